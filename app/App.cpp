@@ -12,12 +12,12 @@
 #include "midi/FileIO.h"
 #include "midi/MessageBoxes.h"
 #include "edit/ParameterPaths.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/DeviceBackEnd.h"
 #include "midi/InstrumentLink.h"
 #include "model/ParameterTable.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "midi/PlayState.h"
 #include "model/EditorPrefs.h"
 #include "app/DataFolderLock.h"
@@ -58,7 +58,7 @@ EditSession& App::NewSession()
     return *session_;
 }
 
-bool App::Event_UnhandledException(const std::exception*)
+bool App::EventUnhandledException(const std::exception*)
 {
     return true; // the run goes on; nothing is shown
 }
@@ -95,14 +95,14 @@ void App::DisconnectMidiSettingsFile()
     app.midiSettingsFile_.reset();
 }
 
-bool App::Event_OpenFirstWindow()
+bool App::EventOpenFirstWindow()
 {
     // Without this a write past `ulimit -f` ends the process at once, in the middle of the
     // quit's saves; ignored, the write fails with EFBIG and the save is reported like one to a
     // full disk, the old file kept.
     std::signal(SIGXFSZ, SIG_IGN);
     Session().SetModel(ModelProfile::Served().Byte);
-    const std::string folder = AppFolders::PREFER_FOLDER(Session());
+    const std::string folder = AppFolders::PreferFolder(Session());
     if (folderLock_.Take(folder) == DataFolderLock::Result::HeldByAnother) {
         MessageBoxes::MsgBox(DataFolderLock::AlreadyRunningMessage(folder));
         return false;
@@ -110,18 +110,18 @@ bool App::Event_OpenFirstWindow()
     return true;
 }
 
-void App::Event_Open()
+void App::EventOpen()
 {
     try {
         call(Services.New_DRAG_P);
         EditorPrefs::Of(Session()).Pref_Control[0] = 1;
-        MIDI_Module::Of(Session()).Receive_TYPE = -1;
+        MidiSetup::Of(Session()).Receive_TYPE = -1;
         StartMeUp();
         RunState::Of(Session()).WoodON = true;
-        Session().SetEditProgram(std::make_shared<TQ_Program>());
+        Session().SetEditProgram(std::make_shared<Program>());
         Session().EditProgram()->INITIALIZE(Session());
         StartValues::LoadLabels(Session());
-        ParameterTable::Construct_TQ(Session());
+        ParameterTable::ConstructTq(Session());
         call(Services.New_PLIB);
         call(Services.New_PhC);
         ConnectMidiSettingsFile();
@@ -135,9 +135,9 @@ void App::Event_Open()
         Link().Open();
     } catch (const std::exception& e) {
         // A failed step ends the start-up there; the first window still opens.
-        Event_UnhandledException(&e);
+        EventUnhandledException(&e);
     } catch (...) {
-        Event_UnhandledException(nullptr);
+        EventUnhandledException(nullptr);
     }
     // One message for every file that was there but could not be read whole.
     if (const std::string damaged = DamagedFiles::Message(); !damaged.empty())
@@ -151,28 +151,28 @@ void App::StartMeUp()
     RunState::ReadWriteIni(Session(), "R");
     Session().SetModel(ModelProfile::Served().Byte);
     // Temporaries of saves that were killed before their rename.
-    using RunState::Data_File_Name, RunState::INI_File_Name, RunState::MIDI_File_Name,
-        RunState::PREF_File_Name;
-    QuitAndSave::RemoveSaveLeftovers(AppFolders::app_App_Path(), {INI_File_Name(), MIDI_File_Name(Session()), PREF_File_Name(Session())});
-    QuitAndSave::RemoveSaveLeftovers(AppFolders::PREFER_FOLDER(Session()),
-                                          {"varnholdlib.ini", "tesk_phantombanks.dat", Data_File_Name(Session()), "soundGen.prfn",
+    using RunState::DataFileName, RunState::IniFileName, RunState::MidiFileName,
+        RunState::PrefFileName;
+    QuitAndSave::RemoveSaveLeftovers(AppFolders::AppAppPath(), {IniFileName(), MidiFileName(Session()), PrefFileName(Session())});
+    QuitAndSave::RemoveSaveLeftovers(AppFolders::PreferFolder(Session()),
+                                          {"varnholdlib.ini", "tesk_phantombanks.dat", DataFileName(Session()), "soundGen.prfn",
                                            "soundMorph.prfn", "soundPad.prfn"});
     EditorPrefs::ReadWritePref(Session(), "R");
     RunState::GetSkinColor();
     RunState::Of(Session()).LIVEEDIT = true;
-    const std::string data = AppFolders::PREFER_FOLDER(Session()) + RunState::Data_File_Name(Session());
+    const std::string data = AppFolders::PreferFolder(Session()) + RunState::DataFileName(Session());
     const std::optional<Bytes> state = DamagedFiles::Read(data);
     // A file that is there but not read whole is kept from the quit's save.
     int kept = 0;
-    if (!DataFiles::PreLoad_App(Session(), state.value_or(Bytes{}), &kept) && state) {
+    if (!DataFiles::PreLoadApp(Session(), state.value_or(Bytes{}), &kept) && state) {
         const int all = Session().Profile().UserBanks * (RunState::ProgramBound + 1);
         DamagedFiles::Note(data, DamagedFiles::ProgramsKept(kept) + (kept < all ? ", the other " + std::to_string(all - kept) + " from the factory banks" : ""));
     }
 }
 
-bool App::Event_CancelClose() { return QuitApp(); }
+bool App::EventCancelClose() { return QuitApp(); }
 
-bool App::is_DoubleClick(int64_t x, int64_t y)
+bool App::IsDoubleClick(int64_t x, int64_t y)
 {
     const int64_t now = TickCount();
     if (now - m_Ticks < 30 && DB_X - 2 < x && x < DB_X + 2 && DB_Y - 2 < y && y < DB_Y + 2) {
@@ -187,11 +187,11 @@ bool App::is_DoubleClick(int64_t x, int64_t y)
     return false;
 }
 
-std::string App::path_Preferences() const { return AppFolders::PREFER_FOLDER(*session_); }
+std::string App::PathPreferences() const { return AppFolders::PreferFolder(*session_); }
 
-MemoryBlock App::Preference_File_Load_Bin(const std::string& name)
+MemoryBlock App::PreferenceFileLoadBin(const std::string& name)
 {
-    const std::string path = path_Preferences();
+    const std::string path = PathPreferences();
     if (path.size() < 6)
         return std::make_shared<Bytes>();
     Bytes bytes;
@@ -203,14 +203,14 @@ MemoryBlock App::Preference_File_Load_Bin(const std::string& name)
     return std::make_shared<Bytes>(std::move(bytes));
 }
 
-void App::Preference_File_Save_Bin(const std::string& name, const MemoryBlock& block)
+void App::PreferenceFileSaveBin(const std::string& name, const MemoryBlock& block)
 {
-    const std::string path = path_Preferences();
+    const std::string path = PathPreferences();
     if (path.size() < 6)
         return;
     if (!QDir().mkpath(QString::fromStdString(path)))
         throw FileError(path, "cannot create folder");
-    FileIO::Save_Settings(path + name, block ? *block : Bytes{});
+    FileIO::SaveSettings(path + name, block ? *block : Bytes{});
 }
 
 bool App::QuitApp()
@@ -219,17 +219,17 @@ bool App::QuitApp()
     bool& confirmed = QuitAndSave::Of(Session()).ExitConfirmed;
     if (confirmed)
         return false;
-    const bool wasDisabled = MIDI_Module::Of(Session()).MIDI_DIS;
-    MIDI_Module::Of(Session()).MIDI_DIS = true;
+    const bool wasDisabled = MidiSetup::Of(Session()).MIDI_DIS;
+    MidiSetup::Of(Session()).MIDI_DIS = true;
     if (!MessageBoxes::YesNo("Are you sure you want to exit?")) {
         // The question must not swallow the next dump request.
-        MIDI_Module::Of(Session()).MIDI_DIS = wasDisabled;
+        MidiSetup::Of(Session()).MIDI_DIS = wasDisabled;
         return true;
     }
     confirmed = true;
     TakeSaveFailures();
     App& app = *this;
-    const std::string folder = AppFolders::PREFER_FOLDER(Session());
+    const std::string folder = AppFolders::PreferFolder(Session());
     // Each save runs whatever happened to the one before; failures are told to the user at the end.
     auto step = [](const std::string& file, const std::function<void()>& f) {
         try {
@@ -244,10 +244,10 @@ bool App::QuitApp()
     step(folder + "varnholdlib.ini", app.Services.PreSave_Lib);
     step(folder + "tesk_phantombanks.dat", app.Services.PreSave_PHANTOM);
     step(folder + "soundGen.prfn", app.Services.PreSave_Generators);
-    step(folder + RunState::Data_File_Name(Session()), [&app] { DataFiles::PreSave_App(app.Session()); });
-    step(AppFolders::app_App_Path() + RunState::INI_File_Name(),
+    step(folder + RunState::DataFileName(Session()), [&app] { DataFiles::PreSaveApp(app.Session()); });
+    step(AppFolders::AppAppPath() + RunState::IniFileName(),
          [&app] { RunState::ReadWriteIni(app.Session(), "W"); });
-    step(AppFolders::app_App_Path() + RunState::MIDI_File_Name(Session()), [&app] {
+    step(AppFolders::AppAppPath() + RunState::MidiFileName(Session()), [&app] {
         ConnectMidiSettingsFile();
         app.Link().Close();
     });

@@ -11,12 +11,12 @@
 class EditSession;
 class InstrumentLink;
 class MidiSettingsFile;
-class TQ_Program;
+class Program;
 
 // Calls of the start-up, the quit and the file kinds into parts that are built elsewhere.
 // The start-up order is fixed: an empty slot is skipped and the order stays the same.
 struct AppServices {
-    // Start-up, inside Event_Open.
+    // Start-up, inside EventOpen.
     std::function<void()> New_DRAG_P;        // the session's Additions_Module DRAG_P := new ProgramDrag
     std::function<void()> New_PLIB;          // RunLibrary::PLIB := new ProgramLibrary (reads its file)
     std::function<void()> New_PhC;           // the session's FileH PhC := new PhantomCollection (reads its file)
@@ -57,18 +57,18 @@ public:
     static constexpr int MajorVersion = 3, MinorVersion = 0, BugVersion = 3;
 
     virtual ~App();
-    virtual bool Event_UnhandledException(const std::exception* error);
+    virtual bool EventUnhandledException(const std::exception* error);
     // What must be settled before the first window shows: writes past the process's file-size
     // limit fail like a full disk instead of ending the run, the model this build serves, and
     // the lock on the user's files. False when another editor holds them: it has said so, and
     // this run must end without writing anything.
-    bool Event_OpenFirstWindow();
-    virtual void Event_Open();
-    virtual bool Event_CancelClose();
+    bool EventOpenFirstWindow();
+    virtual void EventOpen();
+    virtual bool EventCancelClose();
     virtual void StartMeUp();
-    virtual bool is_DoubleClick(int64_t x, int64_t y);
-    virtual MemoryBlock Preference_File_Load_Bin(const std::string& name);
-    virtual void Preference_File_Save_Bin(const std::string& name, const MemoryBlock& block);
+    virtual bool IsDoubleClick(int64_t x, int64_t y);
+    virtual MemoryBlock PreferenceFileLoadBin(const std::string& name);
+    virtual void PreferenceFileSaveBin(const std::string& name, const MemoryBlock& block);
     virtual void Constructor() {}
     // The connection reads and writes its settings file through RunState: connected by the
     // start-up's wiring, as the run opens the connection and before the quit closes it (tests
@@ -88,5 +88,5 @@ private:
     std::unique_ptr<MidiSettingsFile> midiSettingsFile_;
     std::unique_ptr<InstrumentLink> link_;
     std::unique_ptr<EditSession> session_;
-    std::string path_Preferences() const;
+    std::string PathPreferences() const;
 };

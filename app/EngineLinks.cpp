@@ -28,8 +28,8 @@ public:
         App::Instance().Session().SetChannel(m.MIDI_CH);
         PlayState::Of(App::Instance().Session()).MIDIVolume = m.MIDIVolume;
     }
-    void SendEditProgram(const TQ_Program& p) override { ProgramSend::Send_Edit_Program(App::Instance().Session(), p, true); }
-    void SendWriteProgram(const TQ_Program& p, int bank, int program) override
+    void SendEditProgram(const Program& p) override { ProgramSend::Send_Edit_Program(App::Instance().Session(), p, true); }
+    void SendWriteProgram(const Program& p, int bank, int program) override
     {
         ProgramSend::Send_Write_Program(App::Instance().Session(), p, bank, program);
     }

@@ -15,46 +15,46 @@ namespace FileCommands {
 State& Of(EditSession& session) { return session.Part<State>(); }
 
 namespace {
-State& dialog() { return Of(App::Instance().Session()); }
+State& Dialog() { return Of(App::Instance().Session()); }
 }
 
 std::optional<KindInfo> Kind(int64_t kind)
 {
     switch (kind) {
-    case KindMainSettings: return KindInfo{TQ_FileTypes::ApplicationDsM_m(), ".m_m"};
+    case KindMainSettings: return KindInfo{TQ_FileTypes::ApplicationDsMM(), ".m_m"};
     case KindAllBanks: return KindInfo{TQ_FileTypes::ApplicationVirirData(), ".zid"};
     case KindBankPlain:
-    case KindBank: return KindInfo{TQ_FileTypes::ApplicationZorM_b(), ".m_b"};
-    case KindLibrary: return KindInfo{TQ_FileTypes::ApplicationDsM_l(), ".m_l"};
-    case KindPrograms: return KindInfo{TQ_FileTypes::VirirProgramsM_L(), ".m_l"};
-    case KindProgram: return KindInfo{TQ_FileTypes::ApplicationZorM_p(), ".m_p"};
-    case KindTemplates: return KindInfo{TQ_FileTypes::ApplicationZorM_s(), ".m_s"};
-    case KindSnapsLoad: return KindInfo{TQ_FileTypes::VirirProgramsM_L(), ".m_l"};
-    case KindSnapsSave: return KindInfo{TQ_FileTypes::ApplicationDsM_l(), ".m_l"};
+    case KindBank: return KindInfo{TQ_FileTypes::ApplicationZorMB(), ".m_b"};
+    case KindLibrary: return KindInfo{TQ_FileTypes::ApplicationDsML(), ".m_l"};
+    case KindPrograms: return KindInfo{TQ_FileTypes::VirirProgramsML(), ".m_l"};
+    case KindProgram: return KindInfo{TQ_FileTypes::ApplicationZorMP(), ".m_p"};
+    case KindTemplates: return KindInfo{TQ_FileTypes::ApplicationZorMS(), ".m_s"};
+    case KindSnapsLoad: return KindInfo{TQ_FileTypes::VirirProgramsML(), ".m_l"};
+    case KindSnapsSave: return KindInfo{TQ_FileTypes::ApplicationDsML(), ".m_l"};
     case KindRawSysex: return KindInfo{TQ_FileTypes::ApplicationZorSyx(), ".syx"};
     default: return std::nullopt;
     }
 }
 
-void F_LOAD(int64_t kind, const std::string& name, int64_t bank, int64_t)
+void FLoad(int64_t kind, const std::string& name, int64_t bank, int64_t)
 {
     if (!SetFileDial(kind, 1, name))
         return;
-    if (!dialog().FILEMANData) {
+    if (!Dialog().FILEMANData) {
         // The kinds loaded here are told about here; a raw file's caller has its own message.
         if (kind != KindRawSysex)
-            MessageBoxes::MsgBox("The file could not be read:\n" + dialog().FILEMANFileName);
+            MessageBoxes::MsgBox("The file could not be read:\n" + Dialog().FILEMANFileName);
         return;
     }
-    const Bytes bytes = *dialog().FILEMANData;
+    const Bytes bytes = *Dialog().FILEMANData;
     if (bytes.size() < 10)
         return;
     AppServices& s = App::Instance().Services;
     switch (kind) {
-    case KindAllBanks: DataFiles::Load_Virir_All(App::Instance().Session(), bytes); break;
-    case KindBank: DataFiles::Load_Program_Bank(App::Instance().Session(), bytes, int(bank)); break;
-    case KindPrograms: DataFiles::Load_ProgramLibrary(bytes); break;
-    case KindProgram: DataFiles::Filter_Program_Single(bytes); break;
+    case KindAllBanks: DataFiles::LoadVirirAll(App::Instance().Session(), bytes); break;
+    case KindBank: DataFiles::LoadProgramBank(App::Instance().Session(), bytes, int(bank)); break;
+    case KindPrograms: DataFiles::LoadProgramLibrary(bytes); break;
+    case KindProgram: DataFiles::FilterProgramSingle(bytes); break;
     case KindTemplates:
         if (s.Load_Sequence_Templates)
             s.Load_Sequence_Templates(bytes);
@@ -67,20 +67,20 @@ void F_LOAD(int64_t kind, const std::string& name, int64_t bank, int64_t)
     }
 }
 
-void F_SAVE(int64_t kind, const std::string& name, int64_t bank, const Bytes& data)
+void FSave(int64_t kind, const std::string& name, int64_t bank, const Bytes& data)
 {
-    dialog().FILEMANFileName.clear();
+    Dialog().FILEMANFileName.clear();
     std::string suggested = name;
     Bytes bytes;
     AppServices& s = App::Instance().Services;
     switch (kind) {
-    case KindAllBanks: bytes = DataFiles::Save_Virir_All_Banks(App::Instance().Session()); break;
+    case KindAllBanks: bytes = DataFiles::SaveVirirAllBanks(App::Instance().Session()); break;
     case KindBank:
         if (bank >= 0 && bank <= 3)
             suggested = "Bank U" + std::to_string(bank + 1);
-        bytes = DataFiles::Save_Program_Bank(App::Instance().Session(), int(bank));
+        bytes = DataFiles::SaveProgramBank(App::Instance().Session(), int(bank));
         break;
-    case KindLibrary: bytes = data.empty() ? DataFiles::Save_Library() : data; break;
+    case KindLibrary: bytes = data.empty() ? DataFiles::SaveLibrary() : data; break;
     case KindProgram: bytes = data; break;
     case KindTemplates:
         if (s.Save_Sequence_Templates)
@@ -96,7 +96,7 @@ void F_SAVE(int64_t kind, const std::string& name, int64_t bank, const Bytes& da
     }
     if (bytes.empty())
         return;
-    dialog().FILEMANData = std::make_shared<Bytes>(std::move(bytes));
+    Dialog().FILEMANData = std::make_shared<Bytes>(std::move(bytes));
     SetFileDial(kind, 2, suggested);
 }
 
@@ -105,15 +105,15 @@ bool SetFileDial(int64_t kind, int mode, const std::string& name)
     const std::optional<KindInfo> info = Kind(kind);
     if (!info || !info->Type)
         return false;
-    dialog().DefExt = info->DefExt;
-    dialog().FILEMANFileName = name;
+    Dialog().DefExt = info->DefExt;
+    Dialog().FILEMANFileName = name;
     if (mode == 2) {
-        dialog().FILEMANDialogTitle = "Save " + info->Type->Name + " As";
+        Dialog().FILEMANDialogTitle = "Save " + info->Type->Name + " As";
         if (!ShowMeOpen(2, info->Type, name))
             return false;
-        const std::string path = dialog().FILEMANFileName;
+        const std::string path = Dialog().FILEMANFileName;
         try {
-            return QuitAndSave::Save_File(path, dialog().FILEMANData ? *dialog().FILEMANData : Bytes{});
+            return QuitAndSave::SaveFile(path, Dialog().FILEMANData ? *Dialog().FILEMANData : Bytes{});
         } catch (...) {
             // The old file, if any, is still there; the user must know the new one is not.
             MessageBoxes::MsgBox("The file could not be saved:\n" + path);
@@ -121,11 +121,11 @@ bool SetFileDial(int64_t kind, int mode, const std::string& name)
         }
     }
     if (mode == 1) {
-        dialog().FILEMANDialogTitle = "Load " + info->Type->Name;
-        dialog().FILEMANData = std::make_shared<Bytes>();
+        Dialog().FILEMANDialogTitle = "Load " + info->Type->Name;
+        Dialog().FILEMANData = std::make_shared<Bytes>();
         if (!ShowMeOpen(1, info->Type, ""))
             return false;
-        dialog().FILEMANData = Load_File(dialog().FILEMANFileName);
+        Dialog().FILEMANData = LoadFile(Dialog().FILEMANFileName);
         return true;
     }
     return false;
@@ -133,32 +133,32 @@ bool SetFileDial(int64_t kind, int mode, const std::string& name)
 
 bool ShowMeOpen(int mode, const TQ_FileType* type, const std::string& name)
 {
-    const std::string& title = dialog().FILEMANDialogTitle;
+    const std::string& title = Dialog().FILEMANDialogTitle;
     if (mode == 2) {
         const std::optional<std::string> chosen = FileH::Dialog_Save(title, type, name);
         if (!chosen)
             return false;
         std::string path = QuitAndSave::GetFolderPath(*chosen);
         if (StartValues::UseClientBackEnd) {
-            const size_t n = dialog().DefExt.size();
+            const size_t n = Dialog().DefExt.size();
             const std::string tail = path.size() >= n ? path.substr(path.size() - n) : path;
             if (!CheckExtensions(tail))
-                path += dialog().DefExt;
+                path += Dialog().DefExt;
         }
-        dialog().FILEMANFileName = path;
+        Dialog().FILEMANFileName = path;
         return true;
     }
     if (mode == 1) {
         const std::optional<std::string> chosen = FileH::Dialog_Load(title, type, name);
         if (!chosen)
             return false;
-        dialog().FILEMANFileName = QuitAndSave::GetFolderPath(*chosen);
+        Dialog().FILEMANFileName = QuitAndSave::GetFolderPath(*chosen);
         return true;
     }
     return false;
 }
 
-MemoryBlock Load_File(const std::string& path)
+MemoryBlock LoadFile(const std::string& path)
 {
     const QFileInfo info(QString::fromStdString(path));
     if (!info.exists() || info.size() == 0)

@@ -43,10 +43,10 @@ struct State {
 };
 State& Of(EditSession& session);
 
-void F_LOAD(int64_t kind, const std::string& name, int64_t bank, int64_t reserved);
-void F_SAVE(int64_t kind, const std::string& name, int64_t bank, const Bytes& data);
+void FLoad(int64_t kind, const std::string& name, int64_t bank, int64_t reserved);
+void FSave(int64_t kind, const std::string& name, int64_t bank, const Bytes& data);
 bool SetFileDial(int64_t kind, int mode, const std::string& name);
 bool ShowMeOpen(int mode, const TQ_FileType* type, const std::string& name);
-MemoryBlock Load_File(const std::string& path);
+MemoryBlock LoadFile(const std::string& path);
 bool CheckExtensions(const std::string& extension);
 }

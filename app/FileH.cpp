@@ -9,7 +9,7 @@ namespace FileH {
 State& Of(EditSession& session) { return session.Part<State>(); }
 DialogFn DialogHook;
 
-bool Save_a_File(const std::string& path, const Bytes& data) { return QuitAndSave::Save_File(path, data); }
+bool SaveAFile(const std::string& path, const Bytes& data) { return QuitAndSave::SaveFile(path, data); }
 
 std::string CleanFileName(const std::string& name)
 {
@@ -49,17 +49,17 @@ std::optional<std::string> Dialog_Save(const std::string& title, const TQ_FileTy
 
 bool File_Save_As(const Bytes& data, const std::string& title, const TQ_FileType* filter, const std::string& name)
 {
-    return File_Save_As(std::vector<ByteSpan>{ByteSpan(data)}, title, filter, name);
+    return FileSaveAs(std::vector<ByteSpan>{ByteSpan(data)}, title, filter, name);
 }
 
-bool File_Save_As(const std::vector<ByteSpan>& pieces, const std::string& title, const TQ_FileType* filter,
+bool FileSaveAs(const std::vector<ByteSpan>& pieces, const std::string& title, const TQ_FileType* filter,
                   const std::string& name)
 {
     const std::optional<std::string> path = Dialog_Save(title, filter, name);
     if (!path)
         return false;
     try {
-        return QuitAndSave::Save_File(QuitAndSave::GetFolderPath(*path), pieces);
+        return QuitAndSave::SaveFile(QuitAndSave::GetFolderPath(*path), pieces);
     } catch (...) {
         MessageBoxes::MsgBox("The file could not be saved:\n" + *path);
         return false;

@@ -17,14 +17,14 @@ struct State {
 State& Of(EditSession& session);
 
 // Replaces the file (temporary file, then rename). Throws FileError.
-bool Save_a_File(const std::string& path, const Bytes& data);
+bool SaveAFile(const std::string& path, const Bytes& data);
 
 // Modal open and save dialogs; the chosen path, or nothing when cancelled.
 std::optional<std::string> Dialog_Load(const std::string& title, const TQ_FileType* filter, const std::string& name);
 std::optional<std::string> Dialog_Save(const std::string& title, const TQ_FileType* filter, const std::string& name);
 // Asks for a file and writes the bytes to it; false when cancelled or the write failed.
 bool File_Save_As(const Bytes& data, const std::string& title, const TQ_FileType* filter, const std::string& name);
-bool File_Save_As(const std::vector<ByteSpan>& pieces, const std::string& title, const TQ_FileType* filter,
+bool FileSaveAs(const std::vector<ByteSpan>& pieces, const std::string& title, const TQ_FileType* filter,
                   const std::string& name);
 
 // Suggested save name: "/ \ | . , : ;" become blanks, outer white space trimmed.

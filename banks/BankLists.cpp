@@ -4,8 +4,8 @@
 #include "midi/ProgramSend.h"
 #include "model/RunState.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 
 namespace BankLists {
 State& Of(EditSession& session) { return session.Part<State>(); }
@@ -16,23 +16,23 @@ BankModuleServices* Services(EditSession& session) { return SessionConnection<Ba
 
 namespace {
 
-bool inMemory(int bank, int slot)
+bool InMemory(int bank, int slot)
 {
     return bank >= 0 && bank <= RunState::BankBound && slot >= 0 && slot <= RunState::ProgramBound;
 }
 
-TQ_Program& slotProgram(EditSession& session, int bank, int slot)
+Program& SlotProgram(EditSession& session, int bank, int slot)
 {
     return *session.MakeSlot(bank, slot);
 }
 
-std::string trimmedName(EditSession& session, int bank, int slot)
+std::string TrimmedName(EditSession& session, int bank, int slot)
 {
-    const TQ_Program& p = slotProgram(session, bank, slot);
-    return p.Data ? p.trimName() : std::string();
+    const Program& p = SlotProgram(session, bank, slot);
+    return p.Data ? p.TrimName() : std::string();
 }
 
-std::string trim(const std::string& s)
+std::string Trim(const std::string& s)
 {
     const auto b = s.find_first_not_of(' ');
     if (b == std::string::npos)
@@ -54,19 +54,19 @@ std::string categoryName(int category)
 }
 }
 
-void Exchange_SetSource_A(EditSession& session, int bank, int slot)
+void ExchangeSetSourceA(EditSession& session, int bank, int slot)
 {
     Of(session).Exch_Bn_A = bank;
     Of(session).Exch_Pr_A = slot;
 }
 
-void Exchange_SetSource_B(EditSession& session, int bank, int slot)
+void ExchangeSetSourceB(EditSession& session, int bank, int slot)
 {
     Of(session).Exch_Bn_B = bank;
     Of(session).Exch_Pr_B = slot;
 }
 
-bool is_Exchange_Ready(EditSession& session)
+bool IsExchangeReady(EditSession& session)
 {
     State& state = Of(session);
     if (state.Exch_Bn_A < 0 || state.Exch_Bn_B < 0 || state.Exch_Pr_A < 0 || state.Exch_Pr_B < 0)
@@ -76,69 +76,69 @@ bool is_Exchange_Ready(EditSession& session)
         return false;
     }
     // A source past the bank memory cannot be exchanged.
-    return inMemory(state.Exch_Bn_A, state.Exch_Pr_A) && inMemory(state.Exch_Bn_B, state.Exch_Pr_B);
+    return InMemory(state.Exch_Bn_A, state.Exch_Pr_A) && InMemory(state.Exch_Bn_B, state.Exch_Pr_B);
 }
 
 std::string ExchangeTwoProgNames(EditSession& session)
 {
-    if (!is_Exchange_Ready(session))
+    if (!IsExchangeReady(session))
         return {};
-    return "Exchange " + trimmedName(session, Of(session).Exch_Bn_A, Of(session).Exch_Pr_A) + " <-> "
-           + trimmedName(session, Of(session).Exch_Bn_B, Of(session).Exch_Pr_B);
+    return "Exchange " + TrimmedName(session, Of(session).Exch_Bn_A, Of(session).Exch_Pr_A) + " <-> "
+           + TrimmedName(session, Of(session).Exch_Bn_B, Of(session).Exch_Pr_B);
 }
 
-void Exchange_Execute(EditSession& session)
+void ExchangeExecute(EditSession& session)
 {
-    if (!is_Exchange_Ready(session))
+    if (!IsExchangeReady(session))
         return;
     State& state = Of(session);
     const int bA = state.Exch_Bn_A, pA = state.Exch_Pr_A, bB = state.Exch_Bn_B, pB = state.Exch_Pr_B;
     // An empty slot has nothing to exchange.
-    if (!slotProgram(session, bA, pA).Data || !slotProgram(session, bB, pB).Data)
+    if (!SlotProgram(session, bA, pA).Data || !SlotProgram(session, bB, pB).Data)
         return;
-    state.EXCH_PROG_A = std::make_shared<TQ_Program>();
-    state.EXCH_PROG_A->CopyFrom(slotProgram(session, bA, pA));
-    state.EXCH_PROG_B = std::make_shared<TQ_Program>();
-    state.EXCH_PROG_B->CopyFrom(slotProgram(session, bB, pB));
-    slotProgram(session, bA, pA).CopyFrom(*state.EXCH_PROG_B);
-    slotProgram(session, bB, pB).CopyFrom(*state.EXCH_PROG_A);
+    state.EXCH_PROG_A = std::make_shared<Program>();
+    state.EXCH_PROG_A->CopyFrom(SlotProgram(session, bA, pA));
+    state.EXCH_PROG_B = std::make_shared<Program>();
+    state.EXCH_PROG_B->CopyFrom(SlotProgram(session, bB, pB));
+    SlotProgram(session, bA, pA).CopyFrom(*state.EXCH_PROG_B);
+    SlotProgram(session, bB, pB).CopyFrom(*state.EXCH_PROG_A);
     if (BankModuleServices* services = Services(session))
-        services->TimerEX_Start();
+        services->TimerExStart();
     state.EXCH_ENA = true;
     ProgramSend::Send_Write_Program(session, *state.EXCH_PROG_A, bB, pB);
     ProgramSend::Send_Write_Program(session, *state.EXCH_PROG_B, bA, pA);
     state.Exch_Bn_A = state.Exch_Pr_A = state.Exch_Bn_B = state.Exch_Pr_B = -1;
 }
 
-void Change_Current_Bank(EditSession& session, int bank)
+void ChangeCurrentBank(EditSession& session, int bank)
 {
     BankModuleServices* services = Services(session);
-    if (bank == Program_Module::Of(session).Cur_SBn)
+    if (bank == ProgramReceive::Of(session).Cur_SBn)
         return;
-    Program_Module::Of(session).Cur_SBn = bank;
+    ProgramReceive::Of(session).Cur_SBn = bank;
     if (services)
-        services->Update_Captions();
+        services->UpdateCaptions();
 }
 
-void Display_Banks(EditSession& session)
+void DisplayBanks(EditSession& session)
 {
     BankModuleServices* services = Services(session);
     if (!services)
         return;
-    services->Refresh_ALL();
-    services->PrgGrid_RefreshMe();
+    services->RefreshAll();
+    services->PrgGridRefreshMe();
 }
 
 ValueCaptions::MenuItem BuildProgBankMenu(EditSession& session, const std::string& nameIn, int bank, int slot)
 {
     BankModuleServices* services = Services(session);
-    const std::string name = trim(nameIn);
+    const std::string name = Trim(nameIn);
     ValueCaptions::MenuItem root;
     root.Children.push_back(item("Copy " + name, TagCopy));
-    if (services && !services->Copy_RangeString(false).empty())
-        root.Children.push_back(item("Paste " + services->Copy_RangeString(true), TagPaste));
-    Exchange_SetSource_B(session, bank, slot);
-    if (is_Exchange_Ready(session))
+    if (services && !services->CopyRangeString(false).empty())
+        root.Children.push_back(item("Paste " + services->CopyRangeString(true), TagPaste));
+    ExchangeSetSourceB(session, bank, slot);
+    if (IsExchangeReady(session))
         root.Children.push_back(item(ExchangeTwoProgNames(session), TagExchange));
     root.Children.push_back(item("Rename " + name, TagRename));
     root.Children.push_back(item("-", -1));
@@ -162,8 +162,8 @@ void ProgBankMenu(EditSession& session, const std::string& name, int bank, int s
     case TagCopy: command(1); break;
     case TagPaste: command(4); break;
     case TagExchange:
-        if (is_Exchange_Ready(session))
-            Exchange_Execute(session);
+        if (IsExchangeReady(session))
+            ExchangeExecute(session);
         break;
     case TagRename: command(9); break;
     case TagSave: command(5); break;
@@ -184,16 +184,16 @@ void PopCatMenu(EditSession& session, const std::string& tag, int bank, int slot
         return;
     const int category = int(chosen);
     if (tag == "BN") {
-        if (!inMemory(bank, slot))
+        if (!InMemory(bank, slot))
             return;
-        TQ_Program& p = slotProgram(session, bank, slot);
+        Program& p = SlotProgram(session, bank, slot);
         if (!p.Data)
             return;
         p.SetCat(category);
         ProgramSend::Send_Write_Program(session, p, bank, slot);
     } else if (tag == "WR") {
         if (services)
-            services->WriteDialog_SetCategory(category);
+            services->WriteDialogSetCategory(category);
     }
 }
 }

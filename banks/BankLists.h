@@ -5,7 +5,7 @@
 #include <string>
 
 class EditSession;
-class TQ_Program;
+class Program;
 
 // Exchange of two programs of the bank memory, the one refresh of the bank views, the
 // current-bank change and the bank lists' two pop-up menus. The row drag's own values
@@ -16,8 +16,8 @@ struct State {
     int Exch_Pr_A = 0;
     int Exch_Bn_B = -1; // exchange source B
     int Exch_Pr_B = 0;
-    std::shared_ptr<TQ_Program> EXCH_PROG_A; // copies of the two programs of the last exchange
-    std::shared_ptr<TQ_Program> EXCH_PROG_B;
+    std::shared_ptr<Program> EXCH_PROG_A; // copies of the two programs of the last exchange
+    std::shared_ptr<Program> EXCH_PROG_B;
     bool EXCH_ENA = false; // an exchange wrote its slots less than 500 ms ago
 };
 // The session's part.
@@ -29,14 +29,14 @@ void Connect(EditSession& session, BankModuleServices& services);
 void Disconnect(EditSession& session);
 BankModuleServices* Services(EditSession& session);
 
-void Exchange_SetSource_A(EditSession& session, int bank, int slot);
-void Exchange_SetSource_B(EditSession& session, int bank, int slot);
-bool is_Exchange_Ready(EditSession& session);
+void ExchangeSetSourceA(EditSession& session, int bank, int slot);
+void ExchangeSetSourceB(EditSession& session, int bank, int slot);
+bool IsExchangeReady(EditSession& session);
 std::string ExchangeTwoProgNames(EditSession& session);
 // Swaps the two programs in the bank memory and writes both slots, slot B first.
-void Exchange_Execute(EditSession& session);
-void Change_Current_Bank(EditSession& session, int bank);
-void Display_Banks(EditSession& session);
+void ExchangeExecute(EditSession& session);
+void ChangeCurrentBank(EditSession& session, int bank);
+void DisplayBanks(EditSession& session);
 
 // Item tags of the row menu.
 enum RowMenuTag { TagCopy = 1, TagPaste = 2, TagRename = 4, TagSave = 5, TagLoad = 6, TagInitialize = 7,

@@ -7,18 +7,18 @@ class BankModuleServices {
 public:
     virtual ~BankModuleServices() = default;
     // The bank lists' one-shot 500 ms exchange timer; its action clears EXCH_ENA.
-    virtual void TimerEX_Start() = 0;
+    virtual void TimerExStart() = 0;
     // Repaints every bank list of the bank view.
-    virtual void Refresh_ALL() = 0;
+    virtual void RefreshAll() = 0;
     // Repaints the librarian panel's list of the current bank.
-    virtual void PrgGrid_RefreshMe() = 0;
+    virtual void PrgGridRefreshMe() = 0;
     // Marks the current bank on the librarian panel's bank buttons.
-    virtual void Update_Captions() = 0;
+    virtual void UpdateCaptions() = 0;
     // A program command by code on a bank slot (copy 1, paste 4, save 5, load 6,
     // initialize 7, rename 9).
     virtual void ProgramListMenu(int code, int bank, int slot) = 0;
     // The library copy buffer's range text; empty when it holds nothing with a name.
-    virtual std::string Copy_RangeString(bool all) = 0;
+    virtual std::string CopyRangeString(bool all) = 0;
     // The write window takes category as the one it will give the edit program.
-    virtual void WriteDialog_SetCategory(int category) = 0;
+    virtual void WriteDialogSetCategory(int category) = 0;
 };

@@ -40,7 +40,7 @@ void ResizeMe(ContainerViews& v, int containerHeight)
     v.Cat.Height = v.Bank.Height;
 }
 
-void show_CATLIST(ContainerViews& v)
+void ShowCatlist(ContainerViews& v)
 {
     v.Cat.Top = 2;
     v.Bank.Top = 2;
@@ -50,7 +50,7 @@ void show_CATLIST(ContainerViews& v)
     v.Bank.Visible = true;
 }
 
-void show_BANKLIST(ContainerViews& v)
+void ShowBanklist(ContainerViews& v)
 {
     v.Bank.Top = 2;
     v.Cat.Top = 2;

@@ -51,9 +51,9 @@ ContainerViews InitialViews();
 // Both views take the container's height - 6; the bank lists go back to top 2.
 void ResizeMe(ContainerViews& v, int containerHeight);
 // Category view at the left edge, the bank lists right after it, both shown at top 2.
-void show_CATLIST(ContainerViews& v);
+void ShowCatlist(ContainerViews& v);
 // Bank lists at the left edge, the category view right after them, both shown at top 2.
-void show_BANKLIST(ContainerViews& v);
+void ShowBanklist(ContainerViews& v);
 
 // ---- The bank window's tool bar ----
 struct ToolButton {

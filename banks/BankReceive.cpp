@@ -2,9 +2,9 @@
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "midi/MessageBoxes.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
+#include "midi/ProgramReceive.h"
 #include "midi/InstrumentSysex.h"
 
 BankReceive::BankReceive(EditSession& session, BankReceiveView& view) : session_(session), view_(view)
@@ -14,26 +14,26 @@ BankReceive::BankReceive(EditSession& session, BankReceiveView& view) : session_
     Timer1.setTimerType(Qt::PreciseTimer);
     TimerREC.setSingleShot(true);
     TimerREC.setInterval(1200);
-    QObject::connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); });
-    QObject::connect(&TimerREC, &QTimer::timeout, this, [this] { TimerREC_Action(); });
+    QObject::connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Action(); });
+    QObject::connect(&TimerREC, &QTimer::timeout, this, [this] { TimerRecAction(); });
 }
 
-bool BankReceive::validKind(int kind) { return (kind >= 1 && kind <= 4) || kind == 7; }
+bool BankReceive::ValidKind(int kind) { return (kind >= 1 && kind <= 4) || kind == 7; }
 
 int BankReceive::Total() const
 {
-    const int kind = MIDI_Module::Of(session_).Receive_TYPE;
+    const int kind = MidiSetup::Of(session_).Receive_TYPE;
     if (kind == 7)
-        return 128 * (Program_Module::BankCount(session_) + 1);
-    return validKind(kind) ? 128 : 0;
+        return 128 * (ProgramReceive::BankCount(session_) + 1);
+    return ValidKind(kind) ? 128 : 0;
 }
 
-void BankReceive::Event_Activate()
+void BankReceive::EventActivate()
 {
     int& pause = RunState::Of(session_).TimeIntRP;
     if (pause < 1)
         pause = 1;
-    const int kind = MIDI_Module::Of(session_).Receive_TYPE;
+    const int kind = MidiSetup::Of(session_).Receive_TYPE;
     if (kind >= 1 && kind <= 4)
         view_.SetHeading("Receive Program Bank " + std::string(1, char(64 + kind)));
     else if (kind == 7)
@@ -43,33 +43,33 @@ void BankReceive::Event_Activate()
     view_.SetSlider(pause);
 }
 
-void BankReceive::HScroll1_ValueChanged(int n)
+void BankReceive::PauseChanged(int n)
 {
-    if (!validKind(MIDI_Module::Of(session_).Receive_TYPE))
+    if (!ValidKind(MidiSetup::Of(session_).Receive_TYPE))
         return;
     RunState::Of(session_).TimeIntRP = n;
     view_.SetPause(std::to_string(10 * n) + " mS");
     Timer1.setInterval(10 * n + 1);
 }
 
-void BankReceive::send(int64_t bank, int64_t program)
+void BankReceive::Send(int64_t bank, int64_t program)
 {
-    InstrumentSysex::Dump_Request(session_, InstrumentSysex::CmdProgramRequest, int(bank), int(program));
+    InstrumentSysex::DumpRequest(session_, InstrumentSysex::CmdProgramRequest, int(bank), int(program));
 }
 
-void BankReceive::StartCom_Action()
+void BankReceive::StartComAction()
 {
     if (running_) {
         // Start again before any dump came: the first request went unanswered, so it goes out
         // once more. Once dumps come, the chain runs on its own; a second would double it.
-        if (received_ == 0 && validKind(MIDI_Module::Of(session_).Receive_TYPE))
-            send(FirstBank(), 0);
+        if (received_ == 0 && ValidKind(MidiSetup::Of(session_).Receive_TYPE))
+            Send(FirstBank(), 0);
         return;
     }
     view_.SetStat("Check MIDI Communication");
-    Program_Module::Of(session_).Receive_ON = true;
-    const int kind = MIDI_Module::Of(session_).Receive_TYPE;
-    if (!validKind(kind))
+    ProgramReceive::Of(session_).Receive_ON = true;
+    const int kind = MidiSetup::Of(session_).Receive_TYPE;
+    if (!ValidKind(kind))
         return;
     running_ = true;
     started_ = true;
@@ -80,10 +80,10 @@ void BankReceive::StartCom_Action()
         view_.SetStat("Requesting All Program Banks ");
     else
         view_.SetStat("Requesting Program Bank U" + std::to_string(kind));
-    send(FirstBank(), 0);
+    Send(FirstBank(), 0);
 }
 
-int BankReceive::FirstBank() const { return MIDI_Module::Of(session_).Receive_TYPE == 7 ? 0 : MIDI_Module::Of(session_).Receive_TYPE - 1; }
+int BankReceive::FirstBank() const { return MidiSetup::Of(session_).Receive_TYPE == 7 ? 0 : MidiSetup::Of(session_).Receive_TYPE - 1; }
 
 void BankReceive::Fire_Req(int64_t request, int64_t bank, int64_t program)
 {
@@ -94,23 +94,23 @@ void BankReceive::Fire_Req(int64_t request, int64_t bank, int64_t program)
     TimerREC.stop();
 }
 
-void BankReceive::Timer1_Action()
+void BankReceive::Timer1Action()
 {
     TimerREC.start();
-    InstrumentSysex::Dump_Request(session_, int(FireReq), int(FireHH), int(FireLL));
+    InstrumentSysex::DumpRequest(session_, int(FireReq), int(FireHH), int(FireLL));
 }
 
-void BankReceive::TimerREC_Action()
+void BankReceive::TimerRecAction()
 {
     TimerREC.stop();
     if (MessageBoxes::MOKBox(session_, "Data not received or received incomplete - request again?") == 1) {
-        InstrumentSysex::Dump_Request(session_, int(FireReq), int(FireHH), int(FireLL));
+        InstrumentSysex::DumpRequest(session_, int(FireReq), int(FireHH), int(FireLL));
         TimerREC.start();
         return;
     }
     // Stalled: Start begins again from program 0; the status tells what is stored so far.
     running_ = false;
-    view_.SetStat(howFar());
+    view_.SetStat(HowFar());
 }
 
 void BankReceive::Progress(int value, const std::string& text)
@@ -122,20 +122,20 @@ void BankReceive::Progress(int value, const std::string& text)
     view_.SetStat(text);
 }
 
-std::string BankReceive::howFar() const
+std::string BankReceive::HowFar() const
 {
     return "Receive stopped: " + std::to_string(received_) + " of " + std::to_string(Total()) + " programs received";
 }
 
-void BankReceive::Event_Close()
+void BankReceive::EventClose()
 {
     Timer1.stop();
     TimerREC.stop();
     const bool cutShort = started_ && !done_;
-    const std::string text = howFar();
+    const std::string text = HowFar();
     running_ = false;
-    Program_Module::Of(session_).Receive_ON = false;
-    MIDI_Module::Of(session_).Receive_TYPE = 0;
+    ProgramReceive::Of(session_).Receive_ON = false;
+    MidiSetup::Of(session_).Receive_TYPE = 0;
     if (cutShort)
         Program_Hooks::User().ShowMessage(text);
 }

@@ -8,7 +8,7 @@
 class EditSession;
 
 // The bank receive: one program request at a time, the user's pause after each dump and a
-// 1200 ms watchdog. Program_Module::Sound_Dump stores the dumps and calls Fire_Req with the
+// 1200 ms watchdog. ProgramReceive::SoundDump stores the dumps and calls Fire_Req with the
 // next program; the window (banks/view/BankReceiveWindow) shows this object and forwards input.
 class BankReceive : public QObject {
 public:
@@ -18,18 +18,18 @@ public:
     QTimer Timer1;   // the pause: 10 x n + 1 ms, single
     QTimer TimerREC; // the watchdog: 1200 ms, single
 
-    void Event_Activate();
-    void HScroll1_ValueChanged(int n);
-    void StartCom_Action();
+    void EventActivate();
+    void PauseChanged(int n);
+    void StartComAction();
     void Fire_Req(int64_t request, int64_t bank, int64_t program);
-    void Timer1_Action();
-    void TimerREC_Action();
-    // A stored dump (from Program_Module::Sound_Dump): progress value and status text.
+    void Timer1Action();
+    void TimerRecAction();
+    // A stored dump (from ProgramReceive::SoundDump): progress value and status text.
     void Progress(int value, const std::string& text);
     // The window closes: ends the receive; a receive cut short says how far it got.
-    void Event_Close();
+    void EventClose();
 
-    // The last program is stored (Program_Module closes the window next).
+    // The last program is stored (ProgramReceive closes the window next).
     void Finished() { done_ = true; }
     // Programs stored since Start.
     int Received() const { return received_; }
@@ -37,10 +37,10 @@ public:
     int Total() const;
 
 private:
-    static bool validKind(int kind);
+    static bool ValidKind(int kind);
     int FirstBank() const; // the bank of the first request
-    void send(int64_t bank, int64_t program);
-    std::string howFar() const;
+    void Send(int64_t bank, int64_t program);
+    std::string HowFar() const;
 
     EditSession& session_;
     BankReceiveView& view_;

@@ -1,15 +1,15 @@
 #include "banks/BankTransmit.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 
 BankTransmit::BankTransmit(EditSession& session, BankTransmitView& view) : session_(session), view_(view)
 {
     TimerSend.setInterval(10);
     TimerSend.setSingleShot(false);
     TimerSend.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&TimerSend, &QTimer::timeout, this, [this] { TimerSend_Action(); });
+    QObject::connect(&TimerSend, &QTimer::timeout, this, [this] { TimerSendAction(); });
 }
 
 void BankTransmit::ShowMe(int64_t bank)
@@ -18,7 +18,7 @@ void BankTransmit::ShowMe(int64_t bank)
     TimerSend.setInterval(Delay);
     view_.SetProgress(0);
     count_PRG = 0;
-    const int top = Program_Module::BankCount(session_);
+    const int top = ProgramReceive::BankCount(session_);
     if (bank > top || bank < 0) {
         view_.SetHeading("Send All Banks");
         BANKtoSEND = top + 1;
@@ -30,46 +30,46 @@ void BankTransmit::ShowMe(int64_t bank)
     }
 }
 
-void BankTransmit::DelTime_ValueChanged(int value)
+void BankTransmit::DelTimeValueChanged(int value)
 {
     Delay = value;
     view_.SetDelayCaption(std::to_string(value) + " mS");
     TimerSend.setInterval(value);
 }
 
-void BankTransmit::StartCom_Click()
+void BankTransmit::StartComClick()
 {
     TimerSend.start();
     view_.Started();
 }
 
-void BankTransmit::sendOne()
+void BankTransmit::SendOne()
 {
     // Transmit puts a copy into this very slot: the program must outlive the call.
-    const std::shared_ptr<TQ_Program> program = session_.MakeSlot(int(count_BNK), int(count_PRG));
+    const std::shared_ptr<Program> program = session_.MakeSlot(int(count_BNK), int(count_PRG));
     const std::string text = program->Transmit(int(count_BNK), int(count_PRG));
     view_.SetStat("Transmiting Program: " + text);
     ++count_PRG;
     view_.SetProgress(int(count_PRG));
 }
 
-void BankTransmit::TimerSend_Action()
+void BankTransmit::TimerSendAction()
 {
     if (closed_)
         return;
-    const int top = Program_Module::BankCount(session_);
+    const int top = ProgramReceive::BankCount(session_);
     if (count_PRG < 128) {
-        sendOne();
+        SendOne();
     } else if (BANKtoSEND >= top + 1 && count_BNK < top) {
         ++count_BNK;
         count_PRG = 0;
-        sendOne();
+        SendOne();
     } else {
         close();
     }
 }
 
-void BankTransmit::PushButton1_Action() { close(); }
+void BankTransmit::PushButton1Action() { close(); }
 
 void BankTransmit::close()
 {
@@ -80,7 +80,7 @@ void BankTransmit::close()
     view_.Close();
 }
 
-void BankTransmit::Event_Close()
+void BankTransmit::EventClose()
 {
     TimerSend.stop();
     closed_ = true;

@@ -21,14 +21,14 @@ public:
     int Delay = 1; // the slider's value in ms
 
     void ShowMe(int64_t bank);
-    void DelTime_ValueChanged(int value);
-    void StartCom_Click();
-    void TimerSend_Action();
-    void PushButton1_Action();
-    void Event_Close();
+    void DelTimeValueChanged(int value);
+    void StartComClick();
+    void TimerSendAction();
+    void PushButton1Action();
+    void EventClose();
 
 private:
-    void sendOne();
+    void SendOne();
     void close();
     EditSession& session_;
     BankTransmitView& view_;

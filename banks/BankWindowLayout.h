@@ -14,14 +14,14 @@ struct Rect {
 
 // Panel places for one arrangement (window coordinates).
 struct Placement {
-    Rect PRX, LIBW, PCON;
+    Rect Banks, Librarian, Phantom;
 };
 
 // VIEW_TYPE and mVIEW_TYPE of the window.
 struct ViewState {
     int VIEW_TYPE = BankView;
     int mVIEW_TYPE = BankView;
-    // showBank / showLib / showPhan: the old view is remembered, the new one set.
+    // ShowBank / ShowLib / ShowPhan: the old view is remembered, the new one set.
     void Switch(int view)
     {
         mVIEW_TYPE = VIEW_TYPE;

@@ -1,10 +1,10 @@
 #include "banks/BankWriteCommands.h"
 #include "model/EditSession.h"
 #include "banks/WriteSpool.h"
-#include "model/Module_GenSupport.h"
-#include "midi/MIDI_Module.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "model/GeneratorResults.h"
+#include "midi/MidiSetup.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "midi/PlayState.h"
 #include <QTimer>
 
@@ -19,12 +19,12 @@ void Connect(BankWriteViews& v) { views = &v; }
 void Disconnect() { views = nullptr; }
 BankWriteViews* Views() { return views; }
 
-std::string EntryText(int bank, int slot, const TQ_Program& program)
+std::string EntryText(int bank, int slot, const Program& program)
 {
-    return "Transmitting... " + Module_GenSupport::FormatPrg(bank, slot) + "  " + program.trimName();
+    return "Transmitting... " + GeneratorResults::FormatPrg(bank, slot) + "  " + program.TrimName();
 }
 
-void Change_List_View_Mode(EditSession& session, int mode)
+void ChangeListViewMode(EditSession& session, int mode)
 {
     Of(session).RowsHeight = mode == 0 ? 48 : mode == 1 ? 20 : 32;
     if (views)
@@ -37,18 +37,18 @@ void runSpool(const std::string& line1, const std::string& line2, const std::fun
     if (!views)
         return;
     views->RunSpool([&](WriteSpool& spool) {
-        spool.set_Boxes(line1, line2);
+        spool.SetBoxes(line1, line2);
         spool.DATA_COUNT = 0;
-        spool.reset_BCKP();
+        spool.ResetBckp();
         queue(spool);
     });
 }
 }
 
-void EXE_Initialize_Programs_In_Bank(EditSession& session, int bank, const std::string& line1, const std::string& line2,
+void ExeInitializeProgramsInBank(EditSession& session, int bank, const std::string& line1, const std::string& line2,
                                      const std::vector<int>& targets)
 {
-    TQ_Program work;
+    Program work;
     work.INITIALIZE(session);
     runSpool(line1, line2, [&](WriteSpool& spool) {
         for (int slot : targets)
@@ -58,16 +58,16 @@ void EXE_Initialize_Programs_In_Bank(EditSession& session, int bank, const std::
     QTimer::singleShot(500, &session, [&session] {
         const int ch = session.Channel();
         session.Out().SendCC(0xB0 + ch, 0, 0);
-        session.Out().SendCC(0xB0 + ch, 32, Program_Module::Of(session).Cur_SBn);
-        session.Out().SendProgramChange(0xC0 + ch, Program_Module::Of(session).Cur_SPr, Program_Module::Of(session).Cur_SPr);
+        session.Out().SendCC(0xB0 + ch, 32, ProgramReceive::Of(session).Cur_SBn);
+        session.Out().SendProgramChange(0xC0 + ch, ProgramReceive::Of(session).Cur_SPr, ProgramReceive::Of(session).Cur_SPr);
     });
 }
 
-void EXE_PasteToProgramBank(int bank, int first, int last, const std::string& line1, const std::string& line2,
-                            const std::vector<std::shared_ptr<TQ_Program>>& copy)
+void ExePasteToProgramBank(int bank, int first, int last, const std::string& line1, const std::string& line2,
+                            const std::vector<std::shared_ptr<Program>>& copy)
 {
     runSpool(line1, line2, [&](WriteSpool& spool) {
-        TQ_Program work;
+        Program work;
         for (int slot = first, k = 0; slot <= last && slot <= 127; ++slot, ++k) {
             // A copy buffer shorter than the range ends the queue.
             if (size_t(k) >= copy.size() || !copy[size_t(k)])

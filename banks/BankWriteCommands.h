@@ -5,7 +5,7 @@
 #include <vector>
 
 class EditSession;
-class TQ_Program;
+class Program;
 class WriteSpool;
 
 // The bank window's write commands, which fill the write spool and run it modally, and the
@@ -22,14 +22,14 @@ void Connect(BankWriteViews& views);
 void Disconnect();
 BankWriteViews* Views();
 
-void Change_List_View_Mode(EditSession& session, int mode);
+void ChangeListViewMode(EditSession& session, int mode);
 // Initial program into each listed slot of bank; 500 ms after the spool closes the
 // instrument is set back to the current bank and program.
-void EXE_Initialize_Programs_In_Bank(EditSession& session, int bank, const std::string& line1, const std::string& line2,
+void ExeInitializeProgramsInBank(EditSession& session, int bank, const std::string& line1, const std::string& line2,
                                      const std::vector<int>& targets);
 // The programs of copy into the targets first..last of bank.
-void EXE_PasteToProgramBank(int bank, int first, int last, const std::string& line1, const std::string& line2,
-                            const std::vector<std::shared_ptr<TQ_Program>>& copy);
+void ExePasteToProgramBank(int bank, int first, int last, const std::string& line1, const std::string& line2,
+                            const std::vector<std::shared_ptr<Program>>& copy);
 // The queue line of one entry: "Transmitting... " + slot + "  " + trimmed name.
-std::string EntryText(int bank, int slot, const TQ_Program& program);
+std::string EntryText(int bank, int slot, const Program& program);
 }

@@ -2,15 +2,15 @@
 #include "model/EditSession.h"
 #include "midi/BankSelection.h"
 #include "model/RunState.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include <QtCore/QString>
 
 namespace {
-std::string storedName(const EditSession& session, int bank, int program)
+std::string StoredName(const EditSession& session, int bank, int program)
 {
     const auto& p = session.Slot(bank, program);
-    return p && p->Data ? p->trimName() : std::string();
+    return p && p->Data ? p->TrimName() : std::string();
 }
 }
 
@@ -21,10 +21,10 @@ std::vector<std::string> ProgramSearchList::PREPARESEARCH(const std::string& mod
     if (mode == "4") {
         SearchMode = "4";
         size_t j = 0;
-        for (int b = 0; b <= Program_Module::BankCount(session_); ++b) {
+        for (int b = 0; b <= ProgramReceive::BankCount(session_); ++b) {
             for (int p = 0; p <= 127 && j < size_t(Capacity); ++p, ++j) {
                 ENO[j] = int64_t(b) * 1000 + p;
-                ITEMZ[j] = storedName(session_, b, p);
+                ITEMZ[j] = StoredName(session_, b, p);
                 rows.push_back(ITEMZ[j]);
             }
         }
@@ -57,7 +57,7 @@ std::optional<ProgramSearchList::Found> ProgramSearchList::SEARCH(int64_t row)
     if (bank > RunState::BankBound || program > RunState::ProgramBound)
         return std::nullopt;
     BankSelection::SelectBankProgram(session_, int(bank), int(program), true);
-    return Found{bank, program, storedName(session_, int(bank), int(program))};
+    return Found{bank, program, StoredName(session_, int(bank), int(program))};
 }
 
 bool ProgramSearchList::ClosesSearch(int code) { return code == 127 || (code >= 0 && code < 20); }

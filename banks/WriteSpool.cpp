@@ -2,9 +2,9 @@
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "midi/InstrumentSysex.h"
-#include "model/Module_GenSupport.h"
-#include "midi/MIDI_Module.h"
-#include "model/TQ_Program.h"
+#include "model/GeneratorResults.h"
+#include "midi/MidiSetup.h"
+#include "model/Program.h"
 #include "model/SysexPacking.h"
 #include <algorithm>
 
@@ -12,22 +12,22 @@ WriteSpool::WriteSpool(EditSession& session, WriteSpoolView& view) : session_(se
 {
     TimerSpool.setSingleShot(true);
     TimerSpool.setInterval(1000);
-    QObject::connect(&TimerSpool, &QTimer::timeout, this, [this] { Transmit_Continue_PRG(); });
+    QObject::connect(&TimerSpool, &QTimer::timeout, this, [this] { TransmitContinuePrg(); });
 }
 
-void WriteSpool::set_Boxes(const std::string& first, const std::string& second)
+void WriteSpool::SetBoxes(const std::string& first, const std::string& second)
 {
     view_.SetLabelA(first);
     view_.SetLabelB(second);
 }
 
-void WriteSpool::reset_BCKP()
+void WriteSpool::ResetBckp()
 {
     for (auto& p : BCKP)
         p.reset();
 }
 
-Bytes WriteSpool::Format_Program(const TQ_Program& program, int bank, int number) const
+Bytes WriteSpool::Format_Program(const Program& program, int bank, int number) const
 {
     Bytes m = InstrumentSysex::Header(session_);
     m.push_back(0x02);
@@ -39,33 +39,33 @@ Bytes WriteSpool::Format_Program(const TQ_Program& program, int bank, int number
     return m;
 }
 
-std::optional<Bytes> WriteSpool::Make_Write_Program(const TQ_Program& program, int bank, int number)
+std::optional<Bytes> WriteSpool::MakeWriteProgram(const Program& program, int bank, int number)
 {
     if (bank > 6 || number > 127 || bank < 0 || number < 0)
         return std::nullopt;
-    auto copy = std::make_shared<TQ_Program>();
+    auto copy = std::make_shared<Program>();
     copy->CopyFrom(program);
     BCKP[size_t(number)] = copy;
     return Format_Program(program, bank, number);
 }
 
-bool WriteSpool::Queue(const TQ_Program& program, int bank, int number, const std::string& text)
+bool WriteSpool::Queue(const Program& program, int bank, int number, const std::string& text)
 {
     if (DATA_COUNT >= Capacity)
         return false;
-    auto dump = Make_Write_Program(program, bank, number);
+    auto dump = MakeWriteProgram(program, bank, number);
     if (!dump)
         return false;
     const auto k = size_t(DATA_COUNT);
     DATA_DAT[k] = *dump;
     DATA_NAM[k] = text;
-    entries_[k] = std::make_shared<TQ_Program>();
+    entries_[k] = std::make_shared<Program>();
     entries_[k]->CopyFrom(program);
     ++DATA_COUNT;
     return true;
 }
 
-int WriteSpool::Event_Open(int sliderValue)
+int WriteSpool::EventOpen(int sliderValue)
 {
     if (TimerSpoolPeriod >= 1 && TimerSpoolPeriod <= 1000)
         sliderValue = int(TimerSpoolPeriod);
@@ -75,20 +75,20 @@ int WriteSpool::Event_Open(int sliderValue)
     return sliderValue;
 }
 
-void WriteSpool::TM_ValueChanged(int value)
+void WriteSpool::TmValueChanged(int value)
 {
     TimerSpoolPeriod = value;
     view_.SetIntervalCaption(std::to_string(value) + " mS");
 }
 
-std::string WriteSpool::progressLine(int64_t k) const
+std::string WriteSpool::ProgressLine(int64_t k) const
 {
     const Bytes& d = DATA_DAT[size_t(k)];
     // The slot named is the one the dump itself writes.
-    return "To:  " + Module_GenSupport::FormatPrg(d[4], d[5]) + "  " + DATA_NAM[size_t(k)];
+    return "To:  " + GeneratorResults::FormatPrg(d[4], d[5]) + "  " + DATA_NAM[size_t(k)];
 }
 
-void WriteSpool::Transmit_Start_PRG()
+void WriteSpool::TransmitStartPrg()
 {
     view_.ShowDone(false);
     DATA_INCR = 0;
@@ -97,7 +97,7 @@ void WriteSpool::Transmit_Start_PRG()
     session_.Out().SendSysex(DATA_DAT[0]);
     // OK again starts the queue over; what went out before is still on the instrument.
     sent_ = std::max<int64_t>(sent_, 1);
-    const std::string line = progressLine(0);
+    const std::string line = ProgressLine(0);
     view_.SetLabelA(line);
     view_.ClearList();
     view_.AddRow(line);
@@ -107,16 +107,16 @@ void WriteSpool::Transmit_Start_PRG()
         TimerSpool.setInterval(int(TimerSpoolPeriod));
         TimerSpool.start();
     } else {
-        Transmit_Stop_Prg();
+        TransmitStopPrg();
     }
 }
 
-void WriteSpool::Transmit_Continue_PRG()
+void WriteSpool::TransmitContinuePrg()
 {
     if (DATA_INCR < DATA_COUNT) {
         session_.Out().SendSysex(DATA_DAT[size_t(DATA_INCR)]);
         sent_ = std::max(sent_, DATA_INCR + 1);
-        const std::string line = progressLine(DATA_INCR);
+        const std::string line = ProgressLine(DATA_INCR);
         view_.SetLabelA(line);
         view_.SetLabelB("");
         view_.AddRow(line);
@@ -129,13 +129,13 @@ void WriteSpool::Transmit_Continue_PRG()
     if (isMore) {
         view_.ShowDone(true);
     } else {
-        Transmit_Stop_Prg();
+        TransmitStopPrg();
     }
 }
 
-void WriteSpool::Transmit_Stop_Prg()
+void WriteSpool::TransmitStopPrg()
 {
-    refreshTheBank_Prg();
+    RefreshTheBankPrg();
     close();
 }
 
@@ -144,13 +144,13 @@ void WriteSpool::Cancel()
     if (TimerSpool.isActive())
         return;
     // Whatever went out is on the instrument: the bank memory follows it.
-    refreshTheBank_Prg();
+    RefreshTheBankPrg();
     close();
 }
 
-void WriteSpool::a_More(bool more) { isMore = more; }
+void WriteSpool::AMore(bool more) { isMore = more; }
 
-void WriteSpool::refreshTheBank_Prg()
+void WriteSpool::RefreshTheBankPrg()
 {
     // Only entries that were really sent, in queue order: a later entry for the same slot wins.
     for (int64_t k = 0; k < sent_ && k < DATA_COUNT; ++k) {

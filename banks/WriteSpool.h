@@ -10,7 +10,7 @@
 #include <vector>
 
 class EditSession;
-class TQ_Program;
+class Program;
 
 // The write spool: a queue of program dumps into slots of one bank, sent one per tick after
 // the user's OK. At the end the programs that really went out are copied into the bank
@@ -26,40 +26,40 @@ public:
     std::array<Bytes, Capacity> DATA_DAT;
     int64_t DATA_COUNT = 0;
     int64_t DATA_INCR = 0;
-    std::array<std::shared_ptr<TQ_Program>, 128> BCKP;
+    std::array<std::shared_ptr<Program>, 128> BCKP;
     bool isMore = false;
     int64_t TimerSpoolPeriod = 0;
     QTimer TimerSpool;
 
-    void set_Boxes(const std::string& first, const std::string& second);
-    void reset_BCKP();
+    void SetBoxes(const std::string& first, const std::string& second);
+    void ResetBckp();
     // The dump of program into (bank, number); none for bank above 6 or number above 127.
-    std::optional<Bytes> Make_Write_Program(const TQ_Program& program, int bank, int number);
-    Bytes Format_Program(const TQ_Program& program, int bank, int number) const;
+    std::optional<Bytes> MakeWriteProgram(const Program& program, int bank, int number);
+    Bytes Format_Program(const Program& program, int bank, int number) const;
     // One queue entry: the dump, its progress text and the program as queued. False when
     // the slot is refused or the queue is full.
-    bool Queue(const TQ_Program& program, int bank, int number, const std::string& text);
+    bool Queue(const Program& program, int bank, int number, const std::string& text);
 
     // The window opened with the slider at sliderValue; returns the value the slider takes.
-    int Event_Open(int sliderValue);
-    void TM_ValueChanged(int value);
-    void Transmit_Start_PRG();    // OK
-    void Transmit_Continue_PRG(); // each tick
-    void Transmit_Stop_Prg();     // end step (also DONE)
+    int EventOpen(int sliderValue);
+    void TmValueChanged(int value);
+    void TransmitStartPrg();    // OK
+    void TransmitContinuePrg(); // each tick
+    void TransmitStopPrg();     // end step (also DONE)
     // Cancel or a click on the background: ignored while sending; else closes, keeping in
     // the bank memory what was really sent.
     void Cancel();
-    void a_More(bool more);
-    void refreshTheBank_Prg();
+    void AMore(bool more);
+    void RefreshTheBankPrg();
     bool Sending() const { return TimerSpool.isActive(); }
 
 private:
     void close();
-    std::string progressLine(int64_t k) const;
+    std::string ProgressLine(int64_t k) const;
 
     EditSession& session_;
     WriteSpoolView& view_;
-    std::array<std::shared_ptr<TQ_Program>, Capacity> entries_;
+    std::array<std::shared_ptr<Program>, Capacity> entries_;
     int64_t sent_ = 0;
     bool closed_ = false;
 };

@@ -13,7 +13,7 @@ using MemoryBlock = std::shared_ptr<Bytes>;
 using ByteSpan = std::span<const uint8_t>;
 
 inline Bytes toBytes(const std::string& s) { return Bytes(s.begin(), s.end()); }
-inline std::string toString(const Bytes& b) { return std::string(b.begin(), b.end()); }
+inline std::string ToString(const Bytes& b) { return std::string(b.begin(), b.end()); }
 
 // The pieces one after another.
 inline Bytes Join(const std::vector<ByteSpan>& pieces)

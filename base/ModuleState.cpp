@@ -6,7 +6,7 @@
 namespace ModuleState {
 namespace {
 // Function-local so registrars in other units can run before or after this one is initialised.
-std::vector<std::pair<const char*, ResetFn>>& registry()
+std::vector<std::pair<const char*, ResetFn>>& Registry()
 {
     static std::vector<std::pair<const char*, ResetFn>> r;
     return r;
@@ -15,21 +15,21 @@ std::vector<std::pair<const char*, ResetFn>>& registry()
 
 void Register(const char* name, ResetFn reset)
 {
-    for (auto& [n, f] : registry()) {
+    for (auto& [n, f] : Registry()) {
         if (std::strcmp(n, name) == 0) {
             f = reset;
             return;
         }
     }
-    registry().emplace_back(name, reset);
+    Registry().emplace_back(name, reset);
 }
 
 void ResetAll()
 {
-    for (auto& [n, f] : registry())
+    for (auto& [n, f] : Registry())
         if (f)
             f();
 }
 
-int Count() { return int(registry().size()); }
+int Count() { return int(Registry().size()); }
 }

@@ -4,14 +4,14 @@
 #include "model/EditSession.h"
 #include "app/FileCommands.h"
 #include "midi/PlayState.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/ProgramSend.h"
 #include "model/RunState.h"
 #include "model/StartValues.h"
 #include "model/QuitAndSave.h"
 #include "model/AppFolders.h"
 #include "model/EditorPrefs.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/DataFiles.h"
 #include <QApplication>
 #include <QWidget>
@@ -41,7 +41,7 @@ static void BM_StartUpInProcess(benchmark::State& state)
 ZOR_BENCHMARK(BM_StartUpInProcess)->Unit(benchmark::kMillisecond);
 
 namespace {
-Bytes randomBytes(unsigned seed)
+Bytes RandomBytes(unsigned seed)
 {
     std::mt19937 rng(seed);
     Bytes d(256);
@@ -50,18 +50,18 @@ Bytes randomBytes(unsigned seed)
     return d;
 }
 
-std::shared_ptr<TQ_Program> randomProgram(unsigned seed)
+std::shared_ptr<Program> RandomProgram(unsigned seed)
 {
-    auto p = std::make_shared<TQ_Program>();
-    p->Data = std::make_shared<Bytes>(randomBytes(seed));
+    auto p = std::make_shared<Program>();
+    p->Data = std::make_shared<Bytes>(RandomBytes(seed));
     return p;
 }
 
 // Bytes written to a file of the bench folder and read back, as the file dispatcher does.
-MemoryBlock throughFile(const std::string& path, const Bytes& data)
+MemoryBlock ThroughFile(const std::string& path, const Bytes& data)
 {
-    QuitAndSave::Save_File(path, data);
-    return FileCommands::Load_File(path);
+    QuitAndSave::SaveFile(path, data);
+    return FileCommands::LoadFile(path);
 }
 }
 
@@ -69,12 +69,12 @@ MemoryBlock throughFile(const std::string& path, const Bytes& data)
 static void BM_WholeDataWriteAndRead(benchmark::State& state)
 {
     BenchSupport::Folders folders;
-    DataFiles::PreLoad_App(App::Instance().Session(), {}); // banks from the factory file
-    App::Instance().Session().SetSlot(2, 5, randomProgram(5));
+    DataFiles::PreLoadApp(App::Instance().Session(), {}); // banks from the factory file
+    App::Instance().Session().SetSlot(2, 5, RandomProgram(5));
     const Bytes kept = *App::Instance().Session().Slot(2, 5)->Data;
     for (auto _ : state) {
-        DataFiles::PreSave_App(App::Instance().Session());
-        DataFiles::PreLoad_App(App::Instance().Session(), AppFolders::Load_PREFER(App::Instance().Session(), RunState::Data_File_Name(App::Instance().Session())));
+        DataFiles::PreSaveApp(App::Instance().Session());
+        DataFiles::PreLoadApp(App::Instance().Session(), AppFolders::LoadPrefer(App::Instance().Session(), RunState::DataFileName(App::Instance().Session())));
     }
     const auto& back = App::Instance().Session().Slot(2, 5);
     if (!back || !back->Data || *back->Data != kept)
@@ -84,27 +84,27 @@ static void BM_WholeDataWriteAndRead(benchmark::State& state)
 ZOR_BENCHMARK(BM_WholeDataWriteAndRead)->Unit(benchmark::kMillisecond);
 
 namespace {
-void writeSettings()
+void WriteSettings()
 {
     RunState::ReadWriteIni(App::Instance().Session(), "W");
     RunState::ReadWriteMIDI(App::Instance().Session(), App::Instance().Link().Ports(), "W");
     EditorPrefs::ReadWritePref(App::Instance().Session(), "W");
 }
-void readSettings()
+void ReadSettings()
 {
     RunState::ReadWriteIni(App::Instance().Session(), "R");
     RunState::ReadWriteMIDI(App::Instance().Session(), App::Instance().Link().Ports(), "R");
     EditorPrefs::ReadWritePref(App::Instance().Session(), "R");
 }
 // Values of each of the three files, set before a write and looked for after a read.
-void setMarks()
+void SetMarks()
 {
     PlayState::Of(App::Instance().Session()).MIDIVolume = 91;
     TestLink().Ports().MIDI_OUT_STRING = "Bench Out";
     EditorPrefs::Of(App::Instance().Session()).Pref_Control[1] = 1;
 }
-bool marksBack() { return PlayState::Of(App::Instance().Session()).MIDIVolume == 91 && TestLink().Ports().MIDI_OUT_STRING == "Bench Out" && EditorPrefs::Of(App::Instance().Session()).Pref_Control[1] == 1; }
-void clearMarks()
+bool MarksBack() { return PlayState::Of(App::Instance().Session()).MIDIVolume == 91 && TestLink().Ports().MIDI_OUT_STRING == "Bench Out" && EditorPrefs::Of(App::Instance().Session()).Pref_Control[1] == 1; }
+void ClearMarks()
 {
     PlayState::Of(App::Instance().Session()).MIDIVolume = 0;
     TestLink().Ports().MIDI_OUT_STRING.clear();
@@ -118,11 +118,11 @@ static void BM_SettingsFilesWriteAndRead(benchmark::State& state)
     BenchSupport::Folders folders;
     bool back = true;
     for (auto _ : state) {
-        setMarks();
-        writeSettings();
-        clearMarks();
-        readSettings();
-        back = back && marksBack();
+        SetMarks();
+        WriteSettings();
+        ClearMarks();
+        ReadSettings();
+        back = back && MarksBack();
     }
     if (!back)
         state.SkipWithError("the settings did not come back from their files");
@@ -133,13 +133,13 @@ ZOR_BENCHMARK(BM_SettingsFilesWriteAndRead)->Unit(benchmark::kMicrosecond);
 static void BM_SettingsFilesRead(benchmark::State& state)
 {
     BenchSupport::Folders folders;
-    setMarks();
-    writeSettings();
+    SetMarks();
+    WriteSettings();
     bool back = true;
     for (auto _ : state) {
-        clearMarks();
-        readSettings();
-        back = back && marksBack();
+        ClearMarks();
+        ReadSettings();
+        back = back && MarksBack();
     }
     if (!back)
         state.SkipWithError("the settings did not come back from their files");
@@ -152,16 +152,16 @@ static void BM_ProgramSysexFileSaveAndLoad(benchmark::State& state)
 {
     BenchSupport::Folders folders;
     BenchSupport::StartEditor();
-    const auto program = randomProgram(1);
+    const auto program = RandomProgram(1);
     const Bytes file = ProgramSend::Format_TQ_Program(App::Instance().Session(), *program, 0, 5);
-    const std::string path = folders.path("one.m_p");
+    const std::string path = folders.Path("one.m_p");
     bool loaded = true;
     for (auto _ : state) {
         state.PauseTiming();
         App::Instance().Session().EditProgram()->Data->assign(256, 0);
         state.ResumeTiming();
-        MemoryBlock back = throughFile(path, file);
-        DataFiles::Filter_Program_Single(*back);
+        MemoryBlock back = ThroughFile(path, file);
+        DataFiles::FilterProgramSingle(*back);
         state.PauseTiming();
         loaded = loaded && App::Instance().Session().EditProgram()->Data && *App::Instance().Session().EditProgram()->Data == *program->Data;
         state.ResumeTiming();
@@ -176,16 +176,16 @@ static void BM_BankSysexFileSaveAndLoad(benchmark::State& state)
 {
     BenchSupport::Folders folders;
     for (int p = 0; p < 128; ++p)
-        App::Instance().Session().SetSlot(1, size_t(p), randomProgram(unsigned(p)));
-    const std::string path = folders.path("bank.m_b");
+        App::Instance().Session().SetSlot(1, size_t(p), RandomProgram(unsigned(p)));
+    const std::string path = folders.Path("bank.m_b");
     for (auto _ : state) {
-        const Bytes file = DataFiles::Save_Program_Bank(App::Instance().Session(), 1);
-        MemoryBlock back = throughFile(path, file);
+        const Bytes file = DataFiles::SaveProgramBank(App::Instance().Session(), 1);
+        MemoryBlock back = ThroughFile(path, file);
         App::Instance().Session().SetSlot(1, 127, nullptr);
-        DataFiles::Load_Program_Bank(App::Instance().Session(), *back, 1);
+        DataFiles::LoadProgramBank(App::Instance().Session(), *back, 1);
     }
     const auto& last = App::Instance().Session().Slot(1, 127);
-    if (!last || !last->Data || *last->Data != randomBytes(127))
+    if (!last || !last->Data || *last->Data != RandomBytes(127))
         state.SkipWithError("the bank did not come back from its file");
     state.SetBytesProcessed(int64_t(state.iterations()) * 2 * 38400);
 }

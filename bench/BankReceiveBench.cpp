@@ -7,7 +7,7 @@
 #include "midi/BankSelection.h"
 #include "midi/OnLineState.h"
 #include "model/RunState.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "platform/RtMidiClient.h"
 #include <QElapsedTimer>
 #include <QFile>
@@ -40,7 +40,7 @@ void BM_BankReceiveOverJack(benchmark::State& state)
             return !source.empty() && !destination.empty();
         }, 20000);
     }
-    QFile ini(QString::fromStdString(folders.path("bin/zeltdsimphx.ini")));
+    QFile ini(QString::fromStdString(folders.Path("bin/zeltdsimphx.ini")));
     if (source.empty() || destination.empty() || !ini.open(QIODevice::WriteOnly)) {
         state.SkipWithError("the instrument's ports are not listed");
         return;
@@ -82,7 +82,7 @@ void BM_BankReceiveOverJack(benchmark::State& state)
     for (auto _ : state) {
         App::Instance().Session().ClearBank(1);
         RunState::Of(App::Instance().Session()).TimeIntRP = n;
-        BankSelection::P08_RECEIVE_BANK(App::Instance().Session(), 1);
+        BankSelection::P08ReceiveBank(App::Instance().Session(), 1);
         QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
         WaitFor([&] { return w && w->isActiveWindow(); }, 2000);
         if (!w) {

@@ -76,7 +76,7 @@ MemoryRun::~MemoryRun()
     malloc_trim(0);
 }
 
-void MemoryRun::countFaults()
+void MemoryRun::CountFaults()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -96,7 +96,7 @@ void MemoryRun::Prepare()
 
 void MemoryRun::HandBack()
 {
-    countFaults();
+    CountFaults();
     if (mode_ == Memory::FirstTouch)
         malloc_trim(0);
 }
@@ -123,8 +123,8 @@ void Fresh(const benchmark::State&)
 
 Folders::Folders()
 {
-    AppFolders::SetAppFolderOverride(path("bin/"));
-    AppFolders::SetConfigFolderOverride(path("config/"));
+    AppFolders::SetAppFolderOverride(Path("bin/"));
+    AppFolders::SetConfigFolderOverride(Path("config/"));
     QDir().mkpath(dir.path() + "/bin");
     QDir().mkpath(dir.path() + "/config");
     folderHub = hub;
@@ -168,7 +168,7 @@ void OpenMainWindow(QWidget* splash)
     QPointer<SplashWindow> s = qobject_cast<SplashWindow*>(splash);
     // The splash's ticks, without their 400 ms waits.
     for (int tick = 0; tick < 20 && s && s->isVisible(); ++tick)
-        s->Timer3_Action();
+        s->Timer3Action();
     QCoreApplication::processEvents();
 }
 }

@@ -31,7 +31,7 @@ struct Folders {
     std::shared_ptr<platform::LoopbackHub> hub = platform::LoopbackHub::Create();
     Folders();
     ~Folders();
-    std::string path(const std::string& name) const { return dir.path().toStdString() + "/" + name; }
+    std::string Path(const std::string& name) const { return dir.path().toStdString() + "/" + name; }
 };
 
 // How a benchmark that handles tens of megabytes meets memory; its name says which
@@ -77,7 +77,7 @@ private:
     long lastFaults_ = -1;
     long faults_ = 0;
     long iterations_ = 0;
-    void countFaults();
+    void CountFaults();
 };
 // The fixed allocator settings of every benchmark run (set once by BenchMain).
 void SetAllocatorDefaults();

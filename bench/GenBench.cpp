@@ -6,19 +6,19 @@
 #include "model/StartValues.h"
 #include "edit/ParameterPaths.h"
 #include "generators/GeneratorEngine.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "generators/view/GenBarGraph.h"
 #include "model/ParameterTable.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include <QtGui/QPainter>
 #include <benchmark/benchmark.h>
 #include <random>
 
 namespace {
-std::shared_ptr<TQ_Program> randomProgram(unsigned seed)
+std::shared_ptr<Program> RandomProgram(unsigned seed)
 {
     std::mt19937 rng(seed);
-    auto p = std::make_shared<TQ_Program>();
+    auto p = std::make_shared<Program>();
     p->Data = std::make_shared<Bytes>(256);
     for (auto& b : *p->Data)
         b = uint8_t(rng() % 128);
@@ -30,13 +30,13 @@ std::unique_ptr<GeneratorEngine> engine()
 {
     App::Instance().Session().SetModel(0x29);
     StartValues::LoadLabels(App::Instance().Session());
-    ParameterTable::Construct_TQ(App::Instance().Session());
+    ParameterTable::ConstructTq(App::Instance().Session());
     AppView::InstallHooks();
-    App::Instance().Session().SetSlot(0, 0, randomProgram(1));
-    App::Instance().Session().SetSlot(0, 1, randomProgram(2));
+    App::Instance().Session().SetSlot(0, 0, RandomProgram(1));
+    App::Instance().Session().SetSlot(0, 1, RandomProgram(2));
     auto e = std::make_unique<GeneratorEngine>();
     e->Constructor();
-    e->set_LayerFilter(0, true);
+    e->SetLayerFilter(0, true);
     e->MOM_P12 = App::Instance().Session().Slot(0, 0);
     e->DAD_P12 = App::Instance().Session().Slot(0, 1);
     return e;
@@ -48,10 +48,10 @@ static void BM_BreedMix(benchmark::State& state)
 {
     auto e = engine();
     for (auto _ : state) {
-        Module_GenSupport::MW_Kid[127].reset();
-        e->Generate_p8(GeneratorFunctionCode::Mix, 0, 0, 0, 1);
+        GeneratorResults::MW_Kid[127].reset();
+        e->GenerateP8(GeneratorFunctionCode::Mix, 0, 0, 0, 1);
     }
-    const auto& kid = Module_GenSupport::MW_Kid[127];
+    const auto& kid = GeneratorResults::MW_Kid[127];
     if (!kid || !kid->Data || kid->Data->size() != 256)
         state.SkipWithError("the breeding made no 128th child");
 }
@@ -62,13 +62,13 @@ static void BM_Morph(benchmark::State& state)
 {
     auto e = engine();
     for (auto _ : state) {
-        Module_GenSupport::Morphers[0].reset();
-        Module_GenSupport::Morphers[100].reset();
-        e->Morph_Function();
+        GeneratorResults::Morphers[0].reset();
+        GeneratorResults::Morphers[100].reset();
+        e->MorphFunction();
     }
     // The steps lead somewhere: the last differs from the first.
-    const auto& first = Module_GenSupport::Morphers[0];
-    const auto& end = Module_GenSupport::Morphers[100];
+    const auto& first = GeneratorResults::Morphers[0];
+    const auto& end = GeneratorResults::Morphers[100];
     if (!first || !end || !first->Data || !end->Data || *first->Data == *end->Data)
         state.SkipWithError("the morph made no steps");
 }
@@ -78,15 +78,15 @@ ZOR_BENCHMARK(BM_Morph);
 static void BM_BarGraphStep(benchmark::State& state)
 {
     auto e = engine();
-    e->Morph_Function();
+    e->MorphFunction();
     GenBarGraph graph(*e);
-    graph.tq_InitializeMe(34, 10, 607, 130);
+    graph.TqInitializeMe(34, 10, 607, 130);
     QImage target(607, 130, QImage::Format_ARGB32_Premultiplied);
     QPainter g(&target);
     int64_t step = 0;
     target.fill(Qt::black);
     for (auto _ : state) {
-        graph.tq_SetGraph(g, step);
+        graph.TqSetGraph(g, step);
         step = (step + 1) % 101;
     }
     if (target.pixel(300, 65) == QColor(Qt::black).rgb() && target.pixel(100, 100) == QColor(Qt::black).rgb())

@@ -4,7 +4,7 @@
 #include "support/TestProgramHooks.h"
 #include "app/FileH.h"
 #include "banks/view/BankWindow.h"
-#include "controls/view/Zelt_ButView.h"
+#include "controls/view/ToolBarButtonView.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/MenuBarView.h"
 #include "library/ProgramLibrary.h"
@@ -14,7 +14,7 @@
 #include "midi/RunLibrary.h"
 #include "model/Program_Hooks.h"
 #include "model/QuitAndSave.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -32,10 +32,10 @@
 namespace {
 int programs() { return BenchSupport::Quick() ? 1000 : 100000; }
 
-Bytes record(int i) { return BenchSupport::LibraryRecord(i); }
+Bytes Record(int i) { return BenchSupport::LibraryRecord(i); }
 
 // The resident memory of the process, in bytes.
-int64_t residentBytes()
+int64_t ResidentBytes()
 {
     std::ifstream statm("/proc/self/statm");
     int64_t size = 0, resident = 0;
@@ -43,7 +43,7 @@ int64_t residentBytes()
     return resident * int64_t(sysconf(_SC_PAGESIZE));
 }
 
-void click(QWidget* w)
+void Click(QWidget* w)
 {
     const QPointF at(w->width() / 2.0, w->height() / 2.0);
     QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -86,7 +86,7 @@ struct Librarian {
 };
 
 // The SysEx file of the programs' dumps, made once for the run.
-const std::string& dumpFile()
+const std::string& DumpFile()
 {
     static QTemporaryDir dir;
     static std::string path;
@@ -95,13 +95,13 @@ const std::string& dumpFile()
         path = dir.filePath("programs.syx").toStdString();
         Bytes file;
         file.reserve(size_t(programs()) * 300);
-        TQ_Program p;
+        Program p;
         for (int i = 0; i < programs(); ++i) {
-            p.SetData(record(i));
+            p.SetData(Record(i));
             const Bytes d = ProgramSend::Format_TQ_Program(App::Instance().Session(), p, 0, i % 128);
             file.insert(file.end(), d.begin(), d.end());
         }
-        QuitAndSave::Save_File(path, file);
+        QuitAndSave::SaveFile(path, file);
         made = programs();
     }
     return path;
@@ -114,10 +114,10 @@ void BM_LibrarianImport100k(benchmark::State& state, BenchSupport::Memory mode)
         state.SkipWithError("the librarian did not open");
         return;
     }
-    l.chosen = dumpFile();
+    l.chosen = DumpFile();
     BenchSupport::MemoryRun memory(state, mode);
     memory.WarmUp([&] {
-        click(l.panel->But_LibImport());
+        Click(l.panel->ButLibImport());
         QApplication::processEvents();
     });
     int64_t growth = -1;
@@ -126,13 +126,13 @@ void BM_LibrarianImport100k(benchmark::State& state, BenchSupport::Memory mode)
         state.PauseTiming();
         l.Empty();
         memory.HandBack();
-        const int64_t before = residentBytes();
+        const int64_t before = ResidentBytes();
         state.ResumeTiming();
-        click(l.panel->But_LibImport());
+        Click(l.panel->ButLibImport());
         QApplication::processEvents();
         state.PauseTiming();
         if (growth < 0)
-            growth = residentBytes() - before;
+            growth = ResidentBytes() - before;
         const ProgramLibrary& lib = *RunLibrary::Of(App::Instance().Session()).PLIB;
         shown = shown && lib.TotalCount() == programs() && l.panel->LibGrid()->ListCount() == programs();
         state.ResumeTiming();
@@ -154,12 +154,12 @@ void BM_LibrarianSave100k(benchmark::State& state, BenchSupport::Memory mode)
         state.SkipWithError("the librarian did not open");
         return;
     }
-    l.chosen = dumpFile();
-    click(l.panel->But_LibImport());
+    l.chosen = DumpFile();
+    Click(l.panel->ButLibImport());
     QApplication::processEvents();
-    l.chosen = l.folders.path("library.m_l");
+    l.chosen = l.folders.Path("library.m_l");
     auto save = [&] {
-        click(l.panel->But_LibSave());
+        Click(l.panel->ButLibSave());
         QApplication::processEvents();
     };
     BenchSupport::MemoryRun memory(state, mode);

@@ -3,7 +3,7 @@
 #include "midi/ProgramSend.h"
 #include "library/ProgramLibrary.h"
 #include "library/SysexLibraryImport.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -12,32 +12,32 @@ struct AnswerYes final : ProgramLibrary::Services {
     ProgramLibrary::Services* before = ProgramLibrary::Connected();
     AnswerYes() { ProgramLibrary::Connect(this); }
     ~AnswerYes() override { ProgramLibrary::Connect(before); }
-    bool File_Save_As(const std::vector<ByteSpan>&, const std::string&, const TQ_FileType*, const std::string&) override
+    bool FileSaveAs(const std::vector<ByteSpan>&, const std::string&, const TQ_FileType*, const std::string&) override
     {
         return false;
     }
-    std::optional<Bytes> File_Load_As(const std::string&, const TQ_FileType*, const std::string&) override { return Bytes{}; }
+    std::optional<Bytes> FileLoadAs(const std::string&, const TQ_FileType*, const std::string&) override { return Bytes{}; }
     int AskYesNoCancel(const std::string&) override { return 1; }
-    void WriteToBank(int, int, int, const std::string&, const std::string&, const std::vector<TQ_Program>&) override {}
+    void WriteToBank(int, int, int, const std::string&, const std::string&, const std::vector<Program>&) override {}
 };
 
 
-Bytes record(int i) { return BenchSupport::LibraryRecord(i); }
+Bytes Record(int i) { return BenchSupport::LibraryRecord(i); }
 
-void fill(ProgramLibrary& lib, int n)
+void Fill(ProgramLibrary& lib, int n)
 {
     for (int i = 0; i < n; ++i) {
-        Bytes r = record(i);
+        Bytes r = Record(i);
         lib.AddItem(r, i % 32);
     }
 }
 
-Bytes dumps(int n)
+Bytes Dumps(int n)
 {
     Bytes file;
-    TQ_Program p;
+    Program p;
     for (int i = 0; i < n; ++i) {
-        p.SetData(record(i));
+        p.SetData(Record(i));
         const Bytes d = ProgramSend::Format_TQ_Program(App::Instance().Session(), p, 0, i % 128);
         file.insert(file.end(), d.begin(), d.end());
     }
@@ -45,25 +45,25 @@ Bytes dumps(int n)
 }
 
 // 100,000 programs; a thousand in the quick mode.
-int big() { return BenchSupport::Quick() ? 1000 : 100000; }
+int Big() { return BenchSupport::Quick() ? 1000 : 100000; }
 
 // The library file assembled in memory (what the auto-save and SAVE write).
 void BM_LibrarySave100k(benchmark::State& state, BenchSupport::Memory mode)
 {
     ProgramLibrary lib;
-    fill(lib, big());
+    Fill(lib, Big());
     Bytes file;
     BenchSupport::MemoryRun memory(state, mode);
-    memory.WarmUp([&] { file = lib.file_Collect(); });
+    memory.WarmUp([&] { file = lib.FileCollect(); });
     for (auto _ : state) {
         memory.Prepare();
-        file = lib.file_Collect();
+        file = lib.FileCollect();
         state.PauseTiming();
         file = Bytes(); // the next iteration's block is not this one
         state.ResumeTiming();
     }
     ProgramLibrary back;
-    if (!back.file_Load(lib.file_Collect()) || back.TotalCount() != lib.TotalCount())
+    if (!back.FileLoad(lib.FileCollect()) || back.TotalCount() != lib.TotalCount())
         state.SkipWithError("the library file does not hold the library");
 }
 ZOR_MEMORY_BENCHMARK(BM_LibrarySave100k);
@@ -71,15 +71,15 @@ ZOR_MEMORY_BENCHMARK(BM_LibrarySave100k);
 void BM_LibraryLoad100k(benchmark::State& state, BenchSupport::Memory mode)
 {
     ProgramLibrary source;
-    fill(source, big());
-    const Bytes file = source.file_Collect();
+    Fill(source, Big());
+    const Bytes file = source.FileCollect();
     bool loaded = true;
     BenchSupport::MemoryRun memory(state, mode);
-    memory.WarmUp([&] { ProgramLibrary().file_Load(file); });
+    memory.WarmUp([&] { ProgramLibrary().FileLoad(file); });
     for (auto _ : state) {
         memory.Prepare();
         ProgramLibrary lib;
-        loaded = loaded && lib.file_Load(file) && lib.TotalCount() == source.TotalCount();
+        loaded = loaded && lib.FileLoad(file) && lib.TotalCount() == source.TotalCount();
     }
     if (!loaded)
         state.SkipWithError("the library did not load");
@@ -88,13 +88,13 @@ ZOR_MEMORY_BENCHMARK(BM_LibraryLoad100k);
 
 void BM_LibraryImport100kDumps(benchmark::State& state, BenchSupport::Memory mode)
 {
-    const Bytes file = dumps(big());
+    const Bytes file = Dumps(Big());
     AnswerYes yes;
     int64_t imported = 0;
     auto import = [&] {
         ProgramLibrary lib;
         SysexLibraryImport sx(lib);
-        sx.Load_To_PrgLibrary(file);
+        sx.LoadToPrgLibrary(file);
         imported = lib.TotalCount();
     };
     BenchSupport::MemoryRun memory(state, mode);
@@ -103,20 +103,20 @@ void BM_LibraryImport100kDumps(benchmark::State& state, BenchSupport::Memory mod
         memory.Prepare();
         import();
     }
-    if (imported != big())
+    if (imported != Big())
         state.SkipWithError("the dumps were not imported");
 }
 ZOR_MEMORY_BENCHMARK(BM_LibraryImport100kDumps);
 
 void BM_LibraryImport1001Dumps(benchmark::State& state)
 {
-    const Bytes file = dumps(1001);
+    const Bytes file = Dumps(1001);
     AnswerYes yes;
     int64_t imported = 0;
     for (auto _ : state) {
         ProgramLibrary lib;
         SysexLibraryImport sx(lib);
-        sx.Load_To_PrgLibrary(file);
+        sx.LoadToPrgLibrary(file);
         imported = lib.TotalCount();
     }
     if (imported != 1001)
@@ -128,14 +128,14 @@ ZOR_BENCHMARK(BM_LibraryImport1001Dumps)->Unit(benchmark::kMillisecond);
 void BM_LibraryScrollRows(benchmark::State& state)
 {
     ProgramLibrary lib;
-    fill(lib, big());
+    Fill(lib, Big());
     int64_t top = 0;
-    const int64_t rows = lib.getCatSize(0);
+    const int64_t rows = lib.GetCatSize(0);
     std::string name;
     for (auto _ : state) {
         for (int64_t r = top; r < top + 40 && r < rows; ++r) {
-            name = lib.get_Name(0, r);
-            benchmark::DoNotOptimize(lib.get_Cat(0, r));
+            name = lib.GetName(0, r);
+            benchmark::DoNotOptimize(lib.GetCat(0, r));
         }
         top = (top + 40) % rows;
     }
@@ -155,8 +155,8 @@ namespace {
 void BM_LibraryListShow100k(benchmark::State& state)
 {
     auto lib = std::make_shared<ProgramLibrary>();
-    for (int i = 0; i < big(); ++i) {
-        Bytes r = record(i);
+    for (int i = 0; i < Big(); ++i) {
+        Bytes r = Record(i);
         lib->AddItem(r, 0);
     }
     RunLibrary::Of(App::Instance().Session()).PLIB = lib;
@@ -164,7 +164,7 @@ void BM_LibraryListShow100k(benchmark::State& state)
     list.resize(400, 600);
     QImage shown;
     for (auto _ : state) {
-        list.fun_DisplayCat(0);
+        list.FunDisplayCat(0);
         shown = list.Grab();
     }
     RunLibrary::Of(App::Instance().Session()).PLIB.reset();

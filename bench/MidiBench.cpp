@@ -5,12 +5,12 @@
 #include "edit/view/EditorWindow.h"
 #include "midi/InstrumentLink.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/NrpnMap.h"
 #include "midi/ProgramSend.h"
 #include "model/RunState.h"
-#include "model/Module_GenSupport.h"
-#include "model/TQ_Program.h"
+#include "model/GeneratorResults.h"
+#include "model/Program.h"
 #include "model/ParameterControl.h"
 #include <QApplication>
 #include <QWidget>
@@ -49,10 +49,10 @@ struct Editor {
     }
 };
 
-Bytes& edit() { return *App::Instance().Session().EditProgram()->Data; }
+Bytes& Edit() { return *App::Instance().Session().EditProgram()->Data; }
 
 // 32 NRPNs after dump d, each controller message in a packet of its own.
-void appendNrpnPackets(std::vector<Bytes>& packets, int d, std::map<int64_t, int>& last)
+void AppendNrpnPackets(std::vector<Bytes>& packets, int d, std::map<int64_t, int>& last)
 {
     for (int n = 0; n < 32; ++n) {
         const int number = (d + n) % 117;
@@ -66,16 +66,16 @@ void appendNrpnPackets(std::vector<Bytes>& packets, int d, std::map<int64_t, int
 
 // The last value each parameter received after the last dump is in the edit program (the two
 // switches that clear each other aside).
-bool lastValuesStored(const std::map<int64_t, int>& last)
+bool LastValuesStored(const std::map<int64_t, int>& last)
 {
     for (const auto& [index, value] : last)
-        if (index != 104 && index != 106 && edit()[size_t(index)] != value) {
+        if (index != 104 && index != 106 && Edit()[size_t(index)] != value) {
             return false;
         }
     return !last.empty();
 }
 
-size_t byteCount(const std::vector<Bytes>& packets)
+size_t ByteCount(const std::vector<Bytes>& packets)
 {
     size_t bytes = 0;
     for (const auto& p : packets)
@@ -84,7 +84,7 @@ size_t byteCount(const std::vector<Bytes>& packets)
 }
 
 // (Kept out of line: a profiler can count the instructions of one delivery.)
-[[gnu::noinline]] void deliver(const std::vector<Bytes>& packets)
+[[gnu::noinline]] void Deliver(const std::vector<Bytes>& packets)
 {
     for (const auto& p : packets)
         App::Instance().Link().Receive(p);
@@ -105,15 +105,15 @@ void BM_DispatcherMixedStream(benchmark::State& state, bool windows)
         packets.push_back(Bytes(dump.begin(), dump.begin() + 256)); // as two packets
         packets.push_back(Bytes(dump.begin() + 256, dump.end()));
         last.clear(); // the dump replaces the edit program
-        appendNrpnPackets(packets, d, last);
+        AppendNrpnPackets(packets, d, last);
     }
     for (auto _ : state)
-        deliver(packets);
-    if (!lastValuesStored(last) || !App::Instance().Session().Slot(0, 63))
+        Deliver(packets);
+    if (!LastValuesStored(last) || !App::Instance().Session().Slot(0, 63))
         state.SkipWithError("the stream did not reach the edit program and the bank memory");
     if (!editor.WindowsAsSet())
         state.SkipWithError("the windows are not as the variant says");
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(byteCount(packets)));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(ByteCount(packets)));
     state.counters["packets"] = double(packets.size());
 }
 ZOR_BENCHMARK_CAPTURE(BM_DispatcherMixedStream, no_windows, false);
@@ -126,7 +126,7 @@ void BM_MixedStreamIntoBankMemory(benchmark::State& state)
     Editor editor(false);
     std::vector<Bytes> packets;
     std::map<int64_t, int> last;
-    TQ_Program p;
+    Program p;
     p.SetData(Bytes(256, 0));
     for (int d = 0; d < 64; ++d) {
         for (size_t i = 0; i < 184; ++i)
@@ -134,18 +134,18 @@ void BM_MixedStreamIntoBankMemory(benchmark::State& state)
         const Bytes dump = ProgramSend::Format_TQ_Program(App::Instance().Session(), p, d % 4, d);
         packets.push_back(Bytes(dump.begin(), dump.begin() + 256));
         packets.push_back(Bytes(dump.begin() + 256, dump.end()));
-        appendNrpnPackets(packets, d, last);
+        AppendNrpnPackets(packets, d, last);
     }
     for (auto _ : state) {
         state.PauseTiming();
         App::Instance().Session().SetSlot(3, 63, nullptr);
         state.ResumeTiming();
-        deliver(packets);
+        Deliver(packets);
     }
     const auto& slot = App::Instance().Session().Slot(3, 63);
     if (!slot || !slot->Data || (*slot->Data)[1] != uint8_t((7 + 63) & 0x7F))
         state.SkipWithError("the dumps did not reach the bank memory");
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(byteCount(packets)));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(ByteCount(packets)));
     state.counters["packets"] = double(packets.size());
 }
 ZOR_BENCHMARK(BM_MixedStreamIntoBankMemory);
@@ -165,11 +165,11 @@ void BM_ReceivedNrpnToEditProgram(benchmark::State& state, bool windows)
     }
     int k = 0;
     for (auto _ : state) {
-        deliver(packets[k]);
+        Deliver(packets[k]);
         k ^= 1;
     }
     const int value = 77 + (k ^ 1);
-    if (edit()[index] != value)
+    if (Edit()[index] != value)
         state.SkipWithError("the NRPN did not reach the edit program");
     if (windows && App::Instance().Session().Controls()[index]->xValue != value)
         state.SkipWithError("the knob does not show the received value");

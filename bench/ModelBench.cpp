@@ -3,13 +3,13 @@
 #include "app/App.h"
 #include "model/RunState.h"
 #include "midi/ProgramSend.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/SysexPacking.h"
 #include <benchmark/benchmark.h>
 #include <random>
 
 namespace {
-Bytes randomProgram(unsigned seed)
+Bytes RandomProgram(unsigned seed)
 {
     std::mt19937 rng(seed);
     Bytes d(256);
@@ -19,12 +19,12 @@ Bytes randomProgram(unsigned seed)
 }
 
 // A SysEx file of n program dumps of the served model, each followed by a few stray bytes.
-Bytes dumpFile(int n)
+Bytes DumpFile(int n)
 {
     Bytes file;
-    TQ_Program p;
+    Program p;
     for (int i = 0; i < n; ++i) {
-        p.SetData(randomProgram(unsigned(i)));
+        p.SetData(RandomProgram(unsigned(i)));
         Bytes m = ProgramSend::Format_TQ_Program(App::Instance().Session(), p, i / 128 % 4, i % 128);
         file.insert(file.end(), m.begin(), m.end());
         file.push_back(0x00);
@@ -35,7 +35,7 @@ Bytes dumpFile(int n)
 
 static void BM_PackUnpackProgram(benchmark::State& state)
 {
-    const Bytes data = randomProgram(7);
+    const Bytes data = RandomProgram(7);
     Bytes back;
     for (auto _ : state) {
         Bytes packed = SysexPacking::PackData(data);
@@ -48,10 +48,10 @@ ZOR_BENCHMARK(BM_PackUnpackProgram);
 
 static void BM_SplitSysexFile1001(benchmark::State& state)
 {
-    const Bytes file = dumpFile(1001);
+    const Bytes file = DumpFile(1001);
     size_t found = 0;
     for (auto _ : state)
-        found = SysexImport::Sort_Sysex_File(file).size();
+        found = SysexImport::SortSysexFile(file).size();
     if (found != 1001)
         state.SkipWithError("the file did not split into its 1001 dumps");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file.size()));
@@ -60,10 +60,10 @@ ZOR_BENCHMARK(BM_SplitSysexFile1001)->Unit(benchmark::kMillisecond);
 
 static void BM_ImportSysexFile1001(benchmark::State& state)
 {
-    const Bytes file = dumpFile(1001);
+    const Bytes file = DumpFile(1001);
     size_t bytes = 0;
     for (auto _ : state)
-        bytes = SysexImport::getFromSysexCollection(App::Instance().Session(), file).size();
+        bytes = SysexImport::GetFromSysexCollection(App::Instance().Session(), file).size();
     if (bytes != 1001 * 256)
         state.SkipWithError("the file did not give its 1001 programs");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file.size()));

@@ -25,9 +25,9 @@ struct FullCollection {
         for (int b = 0; b < banks; ++b) {
             for (auto& x : bank)
                 x = uint8_t(rnd() & 0x7F);
-            phc.add_Bank(bank, "Bank number " + std::to_string(b + 1));
+            phc.AddBank(bank, "Bank number " + std::to_string(b + 1));
         }
-        phc.PreSave_PHANTOM(path);
+        phc.PreSavePhantom(path);
     }
     // The collection read back is the one written.
     bool Same(const PhantomCollection& other) const
@@ -41,7 +41,7 @@ struct FullCollection {
     }
 };
 
-FullCollection& full()
+FullCollection& Full()
 {
     static FullCollection f;
     return f;
@@ -52,12 +52,12 @@ FullCollection& full()
 // pays, warm the cost of the reading itself.
 static void BM_PhantomRead1001Banks(benchmark::State& state, BenchSupport::Memory mode)
 {
-    FullCollection& f = full();
+    FullCollection& f = Full();
     bool ok = true;
     BenchSupport::MemoryRun memory(state, mode);
     memory.WarmUp([&] {
         PhantomCollection phc{App::Instance().Session(), quiet};
-        ok = phc.PreLoad_PHANTOM(f.path);
+        ok = phc.PreLoadPhantom(f.path);
     });
     std::optional<PhantomCollection> last;
     for (auto _ : state) {
@@ -66,38 +66,38 @@ static void BM_PhantomRead1001Banks(benchmark::State& state, BenchSupport::Memor
         last.emplace(App::Instance().Session(), quiet);
         memory.HandBack();
         state.ResumeTiming();
-        ok = last->PreLoad_PHANTOM(f.path) && ok;
+        ok = last->PreLoadPhantom(f.path) && ok;
     }
     if (!ok || !last || !f.Same(*last))
         state.SkipWithError("the collection read back is not the one written");
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.phc.Format_Collection().size()));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.phc.FormatCollection().size()));
 }
 ZOR_MEMORY_BENCHMARK(BM_PhantomRead1001Banks);
 
 // The collection file written as at quit.
 static void BM_PhantomWrite1001Banks(benchmark::State& state, BenchSupport::Memory mode)
 {
-    FullCollection& f = full();
+    FullCollection& f = Full();
     BenchSupport::MemoryRun memory(state, mode);
-    memory.WarmUp([&] { f.phc.PreSave_PHANTOM(f.path); });
+    memory.WarmUp([&] { f.phc.PreSavePhantom(f.path); });
     for (auto _ : state) {
         memory.Prepare();
-        f.phc.PreSave_PHANTOM(f.path);
+        f.phc.PreSavePhantom(f.path);
     }
     PhantomCollection back{App::Instance().Session(), quiet};
-    if (!back.PreLoad_PHANTOM(f.path) || !f.Same(back))
+    if (!back.PreLoadPhantom(f.path) || !f.Same(back))
         state.SkipWithError("the collection written does not read back");
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.phc.Format_Collection().size()));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.phc.FormatCollection().size()));
 }
 ZOR_MEMORY_BENCHMARK(BM_PhantomWrite1001Banks);
 
 // Choosing another bank in the bank list: 128 records unpacked and listed.
 static void BM_PhantomSwitchBank(benchmark::State& state)
 {
-    FullCollection& f = full();
+    FullCollection& f = Full();
     PhantomList banks, progs;
-    banks.SelectionChanged = [&] { f.phc.Select_Bank(); };
-    f.phc.populate(&banks, &progs);
+    banks.SelectionChanged = [&] { f.phc.SelectBank(); };
+    f.phc.Populate(&banks, &progs);
     int b = 0;
     for (auto _ : state) {
         b = (b + 397) % f.banks;

@@ -171,7 +171,7 @@ private:
     QProcessEnvironment env_;
 };
 
-QString built(const char* relative)
+QString Built(const char* relative)
 {
     QString build = qEnvironmentVariable("ZOR_BUILD_DIR");
     if (build.isEmpty())
@@ -179,7 +179,7 @@ QString built(const char* relative)
     return build + "/" + relative;
 }
 
-double median(std::vector<double> v)
+double Median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
@@ -190,7 +190,7 @@ double median(std::vector<double> v)
 // pair, its time the editor's. The counters give both medians and their ratio.
 void BM_StartUpEditorAgainstEmptyWindow(benchmark::State& state)
 {
-    Starter editor(built("virir_editor")), empty(built("bench/zor_empty_window"));
+    Starter editor(Built("virir_editor")), empty(Built("bench/zor_empty_window"));
     if (!editor.error.empty() || !empty.error.empty()) {
         state.SkipWithError((editor.error + empty.error).c_str());
         return;
@@ -207,7 +207,7 @@ void BM_StartUpEditorAgainstEmptyWindow(benchmark::State& state)
         editorTimes.push_back(t);
         state.SetIterationTime(t);
     }
-    const double m = median(editorTimes), n = median(emptyTimes);
+    const double m = Median(editorTimes), n = Median(emptyTimes);
     state.counters["editor_median_ms"] = m * 1000;
     state.counters["empty_median_ms"] = n * 1000;
     state.counters["ratio"] = n > 0 ? m / n : 0;

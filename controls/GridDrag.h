@@ -41,7 +41,7 @@ struct Exchange {
 };
 extern Exchange Exchanger;
 
-void Exchange_SetSource_A(int64_t bank, int64_t program);
-void Exchange_SetSource_B(int64_t bank, int64_t program);
-void Exchange_Execute();
+void ExchangeSetSourceA(int64_t bank, int64_t program);
+void ExchangeSetSourceB(int64_t bank, int64_t program);
+void ExchangeExecute();
 }

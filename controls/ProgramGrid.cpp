@@ -35,31 +35,31 @@ constexpr std::array<StyleColumn, 2> Style1 = {{
 
 // ---- Styles ----
 
-void ProgramGrid::setWidths(const std::vector<int64_t>& w)
+void ProgramGrid::SetWidths(const std::vector<int64_t>& w)
 {
     for (int64_t c = 0; c <= Cols && c < int64_t(ColWidth.size()) && c < int64_t(w.size()); ++c)
         ColWidth[size_t(c)] = w[size_t(c)];
 }
 
-void ProgramGrid::setTextSizes(const std::vector<int64_t>& s)
+void ProgramGrid::SetTextSizes(const std::vector<int64_t>& s)
 {
     for (size_t c = 0; c < s.size() && c < TextSizes.size(); ++c)
         TextSizes[c] = s[c];
 }
 
-void ProgramGrid::setTextLefts(const std::vector<int64_t>& l)
+void ProgramGrid::SetTextLefts(const std::vector<int64_t>& l)
 {
     for (size_t c = 0; c < l.size() && c < TextLefts.size(); ++c)
         TextLefts[c] = l[c];
 }
 
-void ProgramGrid::setTextTops(const std::vector<int64_t>& t)
+void ProgramGrid::SetTextTops(const std::vector<int64_t>& t)
 {
     for (size_t c = 0; c < t.size() && c < TextTops.size(); ++c)
         TextTops[c] = t[c];
 }
 
-void ProgramGrid::setColors_Columns(int64_t column, uint32_t fore, uint32_t foreSel)
+void ProgramGrid::SetColorsColumns(int64_t column, uint32_t fore, uint32_t foreSel)
 {
     if (column < 0 || column >= int64_t(Color_Fore.size()))
         return;
@@ -67,14 +67,14 @@ void ProgramGrid::setColors_Columns(int64_t column, uint32_t fore, uint32_t fore
     Color_ForeSel[size_t(column)] = foreSel;
 }
 
-void ProgramGrid::SetColors_Back(uint32_t back, uint32_t backSel, uint32_t grid)
+void ProgramGrid::SetColorsBack(uint32_t back, uint32_t backSel, uint32_t grid)
 {
     Color_Back = back;
     Color_BackSel = backSel;
     Color_Grid = grid;
 }
 
-void ProgramGrid::Set_Style(int64_t style)
+void ProgramGrid::SetStyle(int64_t style)
 {
     Style = style;
     auto apply = [this](const auto& table, int64_t rows, int64_t rowHeight) {
@@ -87,16 +87,16 @@ void ProgramGrid::Set_Style(int64_t style)
                 list[c] = table[c].*field;
         };
         fill(&StyleColumn::width);
-        setWidths(list);
+        SetWidths(list);
         fill(&StyleColumn::size);
-        setTextSizes(list);
+        SetTextSizes(list);
         fill(&StyleColumn::left);
-        setTextLefts(list);
+        SetTextLefts(list);
         fill(&StyleColumn::top);
-        setTextTops(list);
+        SetTextTops(list);
         for (size_t c = 0; c < table.size(); ++c)
-            setColors_Columns(int64_t(c), table[c].fore, table[c].foreSel);
-        SetColors_Back(0x000000, 0x4E4E4E, 0x7C7C7C);
+            SetColorsColumns(int64_t(c), table[c].fore, table[c].foreSel);
+        SetColorsBack(0x000000, 0x4E4E4E, 0x7C7C7C);
     };
     if (style == 0)
         apply(Style0, 128, 46);
@@ -106,7 +106,7 @@ void ProgramGrid::Set_Style(int64_t style)
 
 // ---- Drawing ----
 
-ProgramGrid::RowLook ProgramGrid::f_DrawRow(int64_t row) const
+ProgramGrid::RowLook ProgramGrid::FDrawRow(int64_t row) const
 {
     RowLook look;
     look.width = Width - ScrollStrip;
@@ -131,7 +131,7 @@ ProgramGrid::RowLook ProgramGrid::f_DrawRow(int64_t row) const
     return look;
 }
 
-ProgramGrid::ListLook ProgramGrid::Make_LIst() const
+ProgramGrid::ListLook ProgramGrid::MakeLIst() const
 {
     ListLook look;
     look.width = Width - ScrollStrip;
@@ -161,13 +161,13 @@ ProgramGrid::PaintLook ProgramGrid::RePaint()
         return look;
     look.paint = true;
     SetMax();
-    look.list = Make_LIst();
-    Make_Scroll();
+    look.list = MakeLIst();
+    MakeScroll();
     look.track = SLD;
     return look;
 }
 
-int64_t ProgramGrid::get_Row(int64_t, int64_t y) const
+int64_t ProgramGrid::GetRow(int64_t, int64_t y) const
 {
     int64_t r = RowHeight > 0 ? Trunc(double(TopIndex) + double(y) / double(RowHeight)) : TopIndex;
     if (r < 0)
@@ -177,7 +177,7 @@ int64_t ProgramGrid::get_Row(int64_t, int64_t y) const
     return r;
 }
 
-int64_t ProgramGrid::find_column(int64_t x) const
+int64_t ProgramGrid::FindColumn(int64_t x) const
 {
     int64_t sum = 0;
     for (int64_t c = 0; c <= Cols && c < int64_t(ColWidth.size()); ++c) {
@@ -207,7 +207,7 @@ void ProgramGrid::SetMax()
     Max = Rows - v + 1;
 }
 
-void ProgramGrid::setTopIndex(int64_t i)
+void ProgramGrid::SetTopIndex(int64_t i)
 {
     const int64_t v = VisibleRows();
     if (Rows < v || i < 0)
@@ -246,24 +246,24 @@ void ProgramGrid::Increase(int64_t n)
         SetPosition(p);
 }
 
-float ProgramGrid::thumbStep() const
+float ProgramGrid::ThumbStep() const
 {
     return float(double(Height - 74) / double(Max));
 }
 
 int64_t ProgramGrid::CalculateTop() const
 {
-    return Trunc(double(Value) * double(thumbStep()));
+    return Trunc(double(Value) * double(ThumbStep()));
 }
 
-void ProgramGrid::Make_Scroll()
+void ProgramGrid::MakeScroll()
 {
     if (!scrollVisible)
         return;
     SLD = TrackLook{Height - 2 * ArrowSize, CalculateTop()};
 }
 
-bool ProgramGrid::Scroll_MouseDown(int64_t y)
+bool ProgramGrid::ScrollMouseDown(int64_t y)
 {
     if (!scrollVisible)
         return false;
@@ -286,7 +286,7 @@ bool ProgramGrid::Scroll_MouseDown(int64_t y)
 
 // ---- Mouse, wheel and keys ----
 
-bool ProgramGrid::Event_MouseDown(int64_t x, int64_t y, bool contextual, bool dragKeys)
+bool ProgramGrid::EventMouseDown(int64_t x, int64_t y, bool contextual, bool dragKeys)
 {
     drag_On = false;
     drag_OBJ = false;
@@ -301,15 +301,15 @@ bool ProgramGrid::Event_MouseDown(int64_t x, int64_t y, bool contextual, bool dr
     if (Rows <= 0)
         return false;
     if (x > Width - ScrollStrip)
-        return Scroll_MouseDown(y);
+        return ScrollMouseDown(y);
     if (ClearHelpTag)
         ClearHelpTag();
-    const int64_t row = get_Row(x, y);
+    const int64_t row = GetRow(x, y);
     const int64_t yIn = RowHeight > 0 ? y - RowHeight * Trunc(double(y) / double(RowHeight)) : y;
     if (Style == 0) {
         if (contextual) {
             if (Pop_Menu)
-                Pop_Menu(row, find_column(x), x, y);
+                Pop_Menu(row, FindColumn(x), x, y);
             Action();
             return false;
         }
@@ -328,31 +328,31 @@ bool ProgramGrid::Event_MouseDown(int64_t x, int64_t y, bool contextual, bool dr
     return true;
 }
 
-void ProgramGrid::Event_MouseDrag(int64_t x, int64_t y)
+void ProgramGrid::EventMouseDrag(int64_t x, int64_t y)
 {
     if (drag_On) {
         const float offset = float(y - 21 - ArrowSize);
-        const float p = offset / thumbStep();
+        const float p = offset / ThumbStep();
         SetPosition(Trunc(double(p)));
     } else if (drag_OBJ) {
         GridDrag::dragprg_OBJ = true;
-        Bank_Drag_start(x, y, Index, Row);
+        BankDragStart(x, y, Index, Row);
         drag_OBJ = false;
     }
 }
 
-void ProgramGrid::Event_MouseUp(int64_t, int64_t)
+void ProgramGrid::EventMouseUp(int64_t, int64_t)
 {
     if (Style == 0 && !GridDrag::dragprg_OBJ)
-        GridDrag::Exchange_SetSource_A(Index, Row);
+        GridDrag::ExchangeSetSourceA(Index, Row);
 }
 
-void ProgramGrid::Event_MouseMove(int64_t x, int64_t)
+void ProgramGrid::EventMouseMove(int64_t x, int64_t)
 {
     msX = x;
 }
 
-bool ProgramGrid::Event_MouseWheel(int64_t, int64_t, int64_t, int64_t deltaY)
+bool ProgramGrid::EventMouseWheel(int64_t, int64_t, int64_t, int64_t deltaY)
 {
     if (!scrollVisible)
         return true;
@@ -363,15 +363,15 @@ bool ProgramGrid::Event_MouseWheel(int64_t, int64_t, int64_t, int64_t deltaY)
             Increase(-1);
     } else {
         if (deltaY < 0)
-            setTopIndex(TopIndex - 1);
+            SetTopIndex(TopIndex - 1);
         else if (deltaY > 0)
-            setTopIndex(TopIndex + 1);
+            SetTopIndex(TopIndex + 1);
         SetPosition(TopIndex);
     }
     return true;
 }
 
-bool ProgramGrid::Event_KeyDown(const std::string& key)
+bool ProgramGrid::EventKeyDown(const std::string& key)
 {
     if (key.empty())
         return false;
@@ -409,7 +409,7 @@ void ProgramGrid::Increment(int64_t d)
         if ((r - TopIndex > lastVisible || r < TopIndex) && TopIndex + 1 < Max)
             SetPosition(TopIndex + 1);
     }
-    reDraw(false);
+    ReDraw(false);
 }
 
 // ---- Selection by the owner ----
@@ -422,24 +422,24 @@ void ProgramGrid::ListIndex(int64_t i)
         Row = Rows - 1;
     else
         Row = i;
-    reDraw(false);
+    ReDraw(false);
 }
 
 void ProgramGrid::ResetTopIndex()
 {
     Row = -1;
     Value = -999;
-    setTopIndex(0);
+    SetTopIndex(0);
     SetPosition(TopIndex);
     Row = -1;
 }
 
 void ProgramGrid::Action()
 {
-    reDraw(false);
+    ReDraw(false);
 }
 
-void ProgramGrid::reDraw(bool erase)
+void ProgramGrid::ReDraw(bool erase)
 {
     if (Invalidate)
         Invalidate(erase);
@@ -447,20 +447,20 @@ void ProgramGrid::reDraw(bool erase)
 
 // ---- Opening ----
 
-void ProgramGrid::Event_Open()
+void ProgramGrid::EventOpen()
 {
     const bool ownSetUp = OpenMe && OpenMe();
     if (!ownSetUp)
-        Set_Style(Style);
+        SetStyle(Style);
     if (Style == 0 && AcceptTextDrop)
         AcceptTextDrop();
 }
 
 // ---- Row drag ----
 
-void ProgramGrid::Bank_Drag_start(int64_t x, int64_t y, int64_t bank, int64_t row)
+void ProgramGrid::BankDragStart(int64_t x, int64_t y, int64_t bank, int64_t row)
 {
-    GridDrag::Exchange_SetSource_A(bank, row);
+    GridDrag::ExchangeSetSourceA(bank, row);
     GridDrag::DPR.reset();
     auto item = std::make_shared<GridDrag::DragItem>();
     item->Text = GridDrag::DragText;
@@ -474,23 +474,23 @@ void ProgramGrid::Bank_Drag_start(int64_t x, int64_t y, int64_t bank, int64_t ro
         StartDrag(*item);
 }
 
-bool ProgramGrid::Event_DragOver(int64_t x, int64_t y, const std::string& text)
+bool ProgramGrid::EventDragOver(int64_t x, int64_t y, const std::string& text)
 {
     if (text == GridDrag::DragText)
-        GridDrag::Exchange_SetSource_B(Index, get_Row(x, y));
+        GridDrag::ExchangeSetSourceB(Index, GetRow(x, y));
     return false;
 }
 
-void ProgramGrid::Event_DropObject(const std::string& text)
+void ProgramGrid::EventDropObject(const std::string& text)
 {
     if (text == GridDrag::DragText)
-        Bank_Drag_End();
+        BankDragEnd();
 }
 
-void ProgramGrid::Bank_Drag_End()
+void ProgramGrid::BankDragEnd()
 {
     if (!GridDrag::DPR)
         return;
-    GridDrag::Exchange_Execute();
+    GridDrag::ExchangeExecute();
     GridDrag::DPR.reset();
 }

@@ -74,44 +74,44 @@ public:
     std::function<void()> SetFocus;
     std::function<void()> ClearHelpTag;
     std::function<void()> AcceptTextDrop;
-    // Starts the platform drag of DPR (picture: f_DrawRow(item.Row)); may return at once.
+    // Starts the platform drag of DPR (picture: FDrawRow(item.Row)); may return at once.
     std::function<void(const GridDrag::DragItem& item)> StartDrag;
 
     // The application's one double-click detector, shared by all grids (app/ connects it):
     // True when this press completes a double click.
     static std::function<bool(int64_t x, int64_t y)> is_DoubleClick;
 
-    // ---- Canvas events ----
-    void Event_Open();
+    // ---- Events from the widget ----
+    void EventOpen();
     // contextual: the secondary button (or the platform's contextual press);
     // dragKeys: Option, Shift or Command held at this moment. True keeps the mouse.
-    bool Event_MouseDown(int64_t x, int64_t y, bool contextual = false, bool dragKeys = false);
-    void Event_MouseDrag(int64_t x, int64_t y);
-    void Event_MouseUp(int64_t x, int64_t y);
-    void Event_MouseMove(int64_t x, int64_t y);
+    bool EventMouseDown(int64_t x, int64_t y, bool contextual = false, bool dragKeys = false);
+    void EventMouseDrag(int64_t x, int64_t y);
+    void EventMouseUp(int64_t x, int64_t y);
+    void EventMouseMove(int64_t x, int64_t y);
     // deltaY > 0 turns toward the end of the list. Always used up.
-    bool Event_MouseWheel(int64_t x, int64_t y, int64_t deltaX, int64_t deltaY);
+    bool EventMouseWheel(int64_t x, int64_t y, int64_t deltaX, int64_t deltaY);
     // The key's text: its first byte 28..31 are the arrow keys (left, right, up, down).
     // False leaves the key to the window.
-    bool Event_KeyDown(const std::string& key);
+    bool EventKeyDown(const std::string& key);
     // True would refuse the drop.
-    bool Event_DragOver(int64_t x, int64_t y, const std::string& text);
-    void Event_DropObject(const std::string& text);
+    bool EventDragOver(int64_t x, int64_t y, const std::string& text);
+    void EventDropObject(const std::string& text);
 
     // ---- Operations ----
-    void Set_Style(int64_t style);
+    void SetStyle(int64_t style);
     void SetMax();
-    bool Scroll_MouseDown(int64_t y);
-    int64_t find_column(int64_t x) const;
+    bool ScrollMouseDown(int64_t y);
+    int64_t FindColumn(int64_t x) const;
     // Selects row i (limited to -1..Rows-1) without an event or scrolling.
     void ListIndex(int64_t i);
     // Clears the selection and scrolls to the top; after every refill.
     void ResetTopIndex();
     void Action();
-    int64_t get_Row(int64_t x, int64_t y) const;
-    void Bank_Drag_End();
-    void Bank_Drag_start(int64_t x, int64_t y, int64_t bank, int64_t row);
-    void reDraw(bool erase);
+    int64_t GetRow(int64_t x, int64_t y) const;
+    void BankDragEnd();
+    void BankDragStart(int64_t x, int64_t y, int64_t bank, int64_t row);
+    void ReDraw(bool erase);
 
     // Number of whole rows that fit.
     int64_t VisibleRows() const;
@@ -135,7 +135,7 @@ public:
         uint32_t separatorColour = 0;
     };
     // One row; raises GetCaption for each column of a row that exists.
-    RowLook f_DrawRow(int64_t row) const;
+    RowLook FDrawRow(int64_t row) const;
 
     struct ListLook {
         int64_t width = 0, height = 0;
@@ -147,7 +147,7 @@ public:
         uint32_t fillColour = 0, frameColour = 0;
     };
     // The visible rows composed into the list picture.
-    ListLook Make_LIst() const;
+    ListLook MakeLIst() const;
 
     // The scroll track picture made by the last paint that had a working scroll bar.
     struct TrackLook {
@@ -165,16 +165,16 @@ public:
     PaintLook RePaint();
 
 private:
-    void setTopIndex(int64_t i);
+    void SetTopIndex(int64_t i);
     void SetPosition(int64_t p);
     void Increase(int64_t n);
-    void Make_Scroll();
+    void MakeScroll();
     void Increment(int64_t d);
-    float thumbStep() const;
-    void setWidths(const std::vector<int64_t>& w);
-    void setTextSizes(const std::vector<int64_t>& s);
-    void setTextLefts(const std::vector<int64_t>& l);
-    void setTextTops(const std::vector<int64_t>& t);
-    void setColors_Columns(int64_t column, uint32_t fore, uint32_t foreSel);
-    void SetColors_Back(uint32_t back, uint32_t backSel, uint32_t grid);
+    float ThumbStep() const;
+    void SetWidths(const std::vector<int64_t>& w);
+    void SetTextSizes(const std::vector<int64_t>& s);
+    void SetTextLefts(const std::vector<int64_t>& l);
+    void SetTextTops(const std::vector<int64_t>& t);
+    void SetColorsColumns(int64_t column, uint32_t fore, uint32_t foreSel);
+    void SetColorsBack(uint32_t back, uint32_t backSel, uint32_t grid);
 };

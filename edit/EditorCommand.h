@@ -1,7 +1,7 @@
 #pragma once
 
 // The editor's command codes: what a drawn button, LED or menu item asks the command
-// dispatcher (ParameterPaths::SendCommandMessage) or the window opener (ModPop::AccessPRO) for.
+// dispatcher (ParameterPaths::SendCommandMessage) or the window opener (EditorCommands::AccessPRO) for.
 // Codes travel as plain ints through the drawn controls, so the enum is unscoped.
 namespace EditorCommand {
 enum : int {

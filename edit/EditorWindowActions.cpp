@@ -4,28 +4,28 @@
 #include "model/QuitAndSave.h"
 #include "midi/ProgramSend.h"
 #include "midi/Transmit_Support.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/BankSelection.h"
 
 namespace EditorWindowActions {
 namespace {
-void checkConnection()
+void CheckConnection()
 {
     Program_Hooks::User().ShowMessage("Check connection.");
 }
 
-void sendEdit(EditSession& session)
+void SendEdit(EditSession& session)
 {
     if (session.EditProgram())
         ProgramSend::Send_Edit_Program(session, *session.EditProgram(), true);
 }
 
 // A layer goes into the edit program through a block of its own.
-void takeLayer(const EditSession& session, const Bytes& layer)
+void TakeLayer(const EditSession& session, const Bytes& layer)
 {
     if (!session.EditProgram())
         return;
@@ -63,38 +63,38 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
         handlers.Add(name, [f = std::move(f)](int) { return f(); });
     };
     add("AppleAbout", [] { if (services) services->ShowAbout(); return false; });
-    add("ProgramWriteProgram", [w] { Transmit_Support::req_DUMP_toWRITE(w->Session()); return false; });
-    add("OptionsMorpher", [w] { ModPop::AccessPRO(w->Session(), EditorCommand::Morpher, 0, 0); return false; });
-    add("OptionsProgramGenetics", [w] { ModPop::AccessPRO(w->Session(), EditorCommand::Genetics, 0, 0); return false; });
+    add("ProgramWriteProgram", [w] { Transmit_Support::ReqDumpToWrite(w->Session()); return false; });
+    add("OptionsMorpher", [w] { EditorCommands::AccessPRO(w->Session(), EditorCommand::Morpher, 0, 0); return false; });
+    add("OptionsProgramGenetics", [w] { EditorCommands::AccessPRO(w->Session(), EditorCommand::Genetics, 0, 0); return false; });
     add("MIDIGlobalSettings", [w] {
         const int model = w->Session().Model();
         if (w->Session().Profile().Known())
-            if (EditorCommandTargets* t = ModPop::Connected(w->Session()))
+            if (EditorCommandTargets* t = EditorCommands::Connected(w->Session()))
                 t->ShowGlobal(model);
         return false;
     });
     add("meuMIDISet", [w] {
-        if (EditorCommandTargets* t = ModPop::Connected(w->Session()))
-            t->Show_MIDI_Setup();
+        if (EditorCommandTargets* t = EditorCommands::Connected(w->Session()))
+            t->ShowMidiSetup();
         return false;
     });
-    add("meuCopyP", [w] { ModPop::ProgramListMenu(w->Session(), 2, 0, 0); return false; });
-    add("EditPasteProgram", [w] { ModPop::ProgramListMenu(w->Session(), 3, 0, 0); return false; });
-    add("meuIniP", [w] { ModPop::ProgramListMenu(w->Session(), 8, 0, 0); return false; });
+    add("meuCopyP", [w] { EditorCommands::ProgramListMenu(w->Session(), 2, 0, 0); return false; });
+    add("EditPasteProgram", [w] { EditorCommands::ProgramListMenu(w->Session(), 3, 0, 0); return false; });
+    add("meuIniP", [w] { EditorCommands::ProgramListMenu(w->Session(), 8, 0, 0); return false; });
     add("meuRenP", [w] {
-        if (EditorCommandTargets* t = ModPop::Connected(w->Session()))
-            t->Set_Rename(w->Session().EditProgram(), 0, 0, "ED");
+        if (EditorCommandTargets* t = EditorCommands::Connected(w->Session()))
+            t->SetRename(w->Session().EditProgram(), 0, 0, "ED");
         return false;
     });
-    add("OptionsVPiano", [w] { ModPop::EditorsListMenu(w->Session(), "Piano"); return false; });
-    add("MIDIReceiveCurrentProgram", [w] { ModPop::EditorsListMenu(w->Session(), "Receive"); return false; });
-    add("MIDITransmitCurrentProgram", [w] { ModPop::EditorsListMenu(w->Session(), "Send"); return false; });
-    add("FilePhantomBanks", [w] { ModPop::AccessPRO(w->Session(), EditorCommand::PhantomBanks, 0, 0); return false; });
-    add("SnapShotViewSnapShots", [w] { ModPop::AccessPRO(w->Session(), EditorCommand::SnapShots, 0, 0); return false; });
-    add("SnapShotAddSnapshot", [w] { ModPop::AccessPRO(w->Session(), EditorCommand::AddSnapshot, 0, 0); return false; });
+    add("OptionsVPiano", [w] { EditorCommands::EditorsListMenu(w->Session(), "Piano"); return false; });
+    add("MIDIReceiveCurrentProgram", [w] { EditorCommands::EditorsListMenu(w->Session(), "Receive"); return false; });
+    add("MIDITransmitCurrentProgram", [w] { EditorCommands::EditorsListMenu(w->Session(), "Send"); return false; });
+    add("FilePhantomBanks", [w] { EditorCommands::AccessPRO(w->Session(), EditorCommand::PhantomBanks, 0, 0); return false; });
+    add("SnapShotViewSnapShots", [w] { EditorCommands::AccessPRO(w->Session(), EditorCommand::SnapShots, 0, 0); return false; });
+    add("SnapShotAddSnapshot", [w] { EditorCommands::AccessPRO(w->Session(), EditorCommand::AddSnapshot, 0, 0); return false; });
     add("HelpHelpOnLine", [] { if (services) services->OpenHelpPage(); return false; });
-    add("ProgramLoadSingleProgram", [w] { ModPop::ProgramListMenu(w->Session(), 15, 0, 0); return false; });
-    add("ProgramSaveSingleProgram", [w] { ModPop::ProgramListMenu(w->Session(), 12, 0, 0); return false; });
+    add("ProgramLoadSingleProgram", [w] { EditorCommands::ProgramListMenu(w->Session(), 15, 0, 0); return false; });
+    add("ProgramSaveSingleProgram", [w] { EditorCommands::ProgramListMenu(w->Session(), 12, 0, 0); return false; });
     add("LayerCopyLayer", [w] {
         if (w->Session().EditProgram()) {
             const Bytes layer = w->Session().EditProgram()->GetLayerA();
@@ -103,10 +103,10 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
         return false;
     });
     add("LayerInitializeLayer", [w] {
-        TQ_Program fresh;
+        Program fresh;
         fresh.INITIALIZE(w->Session());
-        takeLayer(w->Session(), fresh.GetLayerA());
-        sendEdit(w->Session());
+        TakeLayer(w->Session(), fresh.GetLayerA());
+        SendEdit(w->Session());
         return false;
     });
     add("LayerPasteLayer", [w] {
@@ -114,9 +114,9 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
         // An empty copy buffer changes and sends nothing.
         if (copy.empty())
             return false;
-        takeLayer(w->Session(), Bytes(copy.begin(), copy.end()));
+        TakeLayer(w->Session(), Bytes(copy.begin(), copy.end()));
         if (copy.size() == 200)
-            sendEdit(w->Session());
+            SendEdit(w->Session());
         return false;
     });
     add("FileQuit", [w] { w->CloseWindow(); return false; });
@@ -127,27 +127,27 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     add("ModelVirirKeyboard", [] { return true; });
     add("ModelRerezA4", [] { return true; });
     add("DisplayFullScreen", [w] { w->SetFullScreen(!w->IsFullScreen()); return true; });
-    add("m_File_PhantomBanks", [] { BankSelection::P08_SHOW_PHAN(); return true; });
-    add("m_File_ProgramBanks", [] { BankSelection::P08_SHOW_BANKS(); return true; });
-    add("m_File_ProgramLibrary", [] { BankSelection::P08_SHOW_LIB(); return true; });
+    add("m_File_PhantomBanks", [] { BankSelection::P08ShowPhan(); return true; });
+    add("m_File_ProgramBanks", [] { BankSelection::P08ShowBanks(); return true; });
+    add("m_File_ProgramLibrary", [] { BankSelection::P08ShowLib(); return true; });
 }
 
-void Timer1_Action(EditSession& session) { InstrumentSysex::Dump_Request(session, 6, 0, 0); }
+void Timer1Action(EditSession& session) { InstrumentSysex::DumpRequest(session, 6, 0, 0); }
 
-void TimerED_Action(EditSession& session)
+void TimerEdAction(EditSession& session)
 {
     const EditSession::DumpDestinations& to = session.PendingDump();
     // Each test reads the destinations afresh: a dump handled while a box is up counts.
     if (to.toLibrary || to.toPhantom || to.toCopy)
-        checkConnection();
+        CheckConnection();
     if (to.toSave || to.toWrite)
-        checkConnection();
+        CheckConnection();
     if (to.toWrite)
         Program_Hooks::Banks().ShowWriteWindow();
     session.TakePendingDump();
 }
 
-void TimerONLINE_Action()
+void TimerOnlineAction()
 {
     if (services) {
         services->RepaintMainOnLine();
@@ -157,5 +157,5 @@ void TimerONLINE_Action()
 
 bool PlayKey(const std::string& key) { return services && services->PlayNoteON(key); }
 
-bool Event_CancelClose() { return QuitAndSave::QuitApp(); }
+bool EventCancelClose() { return QuitAndSave::QuitApp(); }
 }

@@ -41,15 +41,15 @@ const std::vector<std::string>& HandlerNames();
 void AddMenuHandlers(MenuHandlers& handlers, Window& window);
 
 // Timer1: the edit-buffer request after an activation.
-void Timer1_Action(EditSession& session);
+void Timer1Action(EditSession& session);
 // TimerED: the reply watchdog of requests that carry a destination.
-void TimerED_Action(EditSession& session);
+void TimerEdAction(EditSession& session);
 // TimerONLINE: repaints the on-line indicators.
-void TimerONLINE_Action();
+void TimerOnlineAction();
 
 // A key for the computer-keyboard player; false while there is none.
 bool PlayKey(const std::string& key);
 
 // The close of the main window: true keeps it open.
-bool Event_CancelClose();
+bool EventCancelClose();
 }

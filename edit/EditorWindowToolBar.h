@@ -6,9 +6,9 @@
 // The main window's tool bar as data: one row of drawn buttons placed from x0 with 2 pixels
 // between neighbours. Member is the TBar index, or one of the single buttons below.
 namespace EditorWindowToolBar {
-constexpr int BANK = -1;  // TBar_BANK
-constexpr int SEQ = -2;   // TBar_SEQ
-constexpr int WRITE = -3; // TBar_WRITE
+constexpr int BANK = -1;  // TBarBank
+constexpr int SEQ = -2;   // TBarSeq
+constexpr int WRITE = -3; // TBarWrite
 
 struct Button {
     int member = 0;

@@ -3,19 +3,19 @@
 
 namespace MainWindowLayout {
 namespace {
-int trunc(double v) { return static_cast<int>(std::trunc(v)); }
+int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
 }
 
 Panels ForSwitch(bool sequencerView, double S, int W)
 {
     Panels p;
     if (sequencerView) {
-        p.sequencer = {W, 20, trunc(S * 1150), trunc(S * 670)};
+        p.sequencer = {W, 20, Trunc(S * 1150), Trunc(S * 670)};
         p.sequencerScale = static_cast<float>(S);
-        p.program = {trunc(S * 630 + W), trunc(S * 170 + 20), trunc(S * 442), trunc(S * 257)};
+        p.program = {Trunc(S * 630 + W), Trunc(S * 170 + 20), Trunc(S * 442), Trunc(S * 257)};
         p.programScale = static_cast<float>(S / 2.6);
     } else {
-        p.program = {W, 20, trunc(S * 1150), trunc(S * 670)};
+        p.program = {W, 20, Trunc(S * 1150), Trunc(S * 670)};
         p.programScale = static_cast<float>(S);
     }
     return p;
@@ -30,16 +30,16 @@ float ScaleFor(float width, bool wood, int ww)
 Panels ForScale(bool sequencerView, float s, bool wood, int ww)
 {
     const double sd = s;
-    const int L0 = wood ? trunc(ww * sd) : 0;
+    const int L0 = wood ? Trunc(ww * sd) : 0;
     Panels p;
     if (sequencerView) {
-        p.sequencer = {L0, 20, trunc(sd * 1150), trunc(sd * 670)};
+        p.sequencer = {L0, 20, Trunc(sd * 1150), Trunc(sd * 670)};
         p.sequencerScale = s;
-        const int L1 = wood ? trunc(sd * (ww + 630)) : trunc(sd * 630);
-        p.program = {L1, trunc(sd * 170 + 20), trunc(sd * 442), trunc(sd * 257)};
+        const int L1 = wood ? Trunc(sd * (ww + 630)) : Trunc(sd * 630);
+        p.program = {L1, Trunc(sd * 170 + 20), Trunc(sd * 442), Trunc(sd * 257)};
         p.programScale = static_cast<float>(sd / 2.6);
     } else {
-        p.program = {L0, 20, trunc(sd * 1150), trunc(sd * 670)};
+        p.program = {L0, 20, Trunc(sd * 1150), Trunc(sd * 670)};
         p.programScale = s;
     }
     return p;
@@ -48,6 +48,6 @@ Panels ForScale(bool sequencerView, float s, bool wood, int ww)
 int RightWoodLeft(float s, int ww)
 {
     const double sd = s;
-    return trunc(ww * sd + 1150 * sd);
+    return Trunc(ww * sd + 1150 * sd);
 }
 }

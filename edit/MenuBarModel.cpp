@@ -3,35 +3,35 @@
 #include <stdexcept>
 
 namespace {
-MenuBarModel::ItemRef findIn(const std::vector<MenuBarModel::ItemRef>& items, const std::string& name, int index)
+MenuBarModel::ItemRef FindIn(const std::vector<MenuBarModel::ItemRef>& items, const std::string& name, int index)
 {
     for (const auto& it : items) {
         if (it->Name == name && (index < 0 || it->Index == index))
             return it;
-        if (auto found = findIn(it->Children, name, index))
+        if (auto found = FindIn(it->Children, name, index))
             return found;
     }
     return nullptr;
 }
 
-void collect(const std::vector<MenuBarModel::ItemRef>& items, std::vector<MenuBarModel::ItemRef>& out)
+void Collect(const std::vector<MenuBarModel::ItemRef>& items, std::vector<MenuBarModel::ItemRef>& out)
 {
     for (const auto& it : items) {
         out.push_back(it);
-        collect(it->Children, out);
+        Collect(it->Children, out);
     }
 }
 }
 
 MenuBarModel::ItemRef MenuBarModel::Find(const std::string& name, int index) const
 {
-    return findIn(tops_, name, index);
+    return FindIn(tops_, name, index);
 }
 
 std::vector<MenuBarModel::ItemRef> MenuBarModel::AllItems() const
 {
     std::vector<ItemRef> out;
-    collect(tops_, out);
+    Collect(tops_, out);
     return out;
 }
 
@@ -82,7 +82,7 @@ bool MenuHandlers::Has(const std::string& name) const
 
 bool MenuHandlers::Choose(const MenuBarModel::Item& item) const
 {
-    if (item.isSeparator())
+    if (item.IsSeparator())
         return false;
     auto it = handlers_.find(item.Name);
     if (it == handlers_.end()) {

@@ -22,7 +22,7 @@ public:
         Kind kind = Kind::Plain;
         std::vector<std::shared_ptr<Item>> Children;
 
-        bool isSeparator() const { return Text == "-"; }
+        bool IsSeparator() const { return Text == "-"; }
     };
     using ItemRef = std::shared_ptr<Item>;
     // A handler gets the member's index (-1 for a plain item) and says whether it handled it.

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-namespace ModPop {
+namespace EditorCommands {
 // A pop-up menu as plain data: each item carries its value as its tag.
 struct MenuItem {
     std::string text;
@@ -12,10 +12,10 @@ struct MenuItem {
 }
 
 // Shows a menu at the mouse position and waits. The views implement it; the start-up hands
-// it to ModPop::ConnectMenus.
+// it to EditorCommands::ConnectMenus.
 class MenuPresenter {
 public:
     virtual ~MenuPresenter() = default;
     // The chosen tag, -1 when dismissed.
-    virtual int PopupMenu(const std::vector<ModPop::MenuItem>& items) = 0;
+    virtual int PopupMenu(const std::vector<EditorCommands::MenuItem>& items) = 0;
 };

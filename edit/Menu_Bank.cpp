@@ -28,8 +28,8 @@ void Menu_Bank::BuildFileMenu()
 
 void Menu_Bank::BuildBankMenu()
 {
-    AddTop("FileMenu", "&Bank");
-    const std::vector<std::string> p{"FileMenu"};
+    AddTop("BankMenu", "&Bank");
+    const std::vector<std::string> p{"BankMenu"};
     AddItem(p, "m_Bank_Copy", "Copy", "Cmd+C");
     AddItem(p, "m_Bank_Paste", "Paste", "Cmd+V");
     AddItem(p, "m_Bank_Rename", "Rename", "Cmd+N");
@@ -38,10 +38,10 @@ void Menu_Bank::BuildBankMenu()
     AddItem(p, "UntitledMenu6", "-");
     AddItem(p, "BankLoadBankDatato", "Load Bank Data to");
     for (int i = 0; i < 4; ++i)
-        AddItem({"FileMenu", "BankLoadBankDatato"}, "m_Banks_Load", Letters[i], {}, Kind::Plain, i);
+        AddItem({"BankMenu", "BankLoadBankDatato"}, "m_Banks_Load", Letters[i], {}, Kind::Plain, i);
     AddItem(p, "BankSaveBankData", "Save Bank Data");
     for (int i = 0; i < 4; ++i)
-        AddItem({"FileMenu", "BankSaveBankData"}, "m_Banks_Save", Letters[i], {}, Kind::Plain, i);
+        AddItem({"BankMenu", "BankSaveBankData"}, "m_Banks_Save", Letters[i], {}, Kind::Plain, i);
     AddItem(p, "UntitledSeparator4", "-");
     AddItem(p, "Bank_Search", "Search", "Cmd+F");
 }

@@ -30,8 +30,8 @@ void Menu_Lib::BuildFileMenu()
 
 void Menu_Lib::BuildBankMenu()
 {
-    AddTop("FileMenu", "&Bank");
-    const std::vector<std::string> p{"FileMenu"};
+    AddTop("BankMenu", "&Bank");
+    const std::vector<std::string> p{"BankMenu"};
     AddItem(p, "m_Bank_Copy", "Copy", "Cmd+C");
     AddItem(p, "m_Bank_Paste", "Paste", "Cmd+V");
     AddItem(p, "m_Bank_Rename", "Rename", "Cmd+N");

@@ -22,21 +22,21 @@ void SetParameterViews(const Panels& p, int index, int value, int panelLast)
 {
     if (index >= 0 && index <= panelLast) {
         if (auto* ea = p.MainEA())
-            ea->Par_SetValue(index, value, false, true);
+            ea->ParSetValue(index, value, false, true);
         if (auto* pop = p.PopEA())
-            pop->Par_SetValue(index, value, false, true);
+            pop->ParSetValue(index, value, false, true);
     } else if (index >= 120 && index <= 183) {
         if (auto* sq = p.MainSQ())
-            sq->Seq_SetValue(index - 120, value, false, true);
+            sq->SeqSetValue(index - 120, value, false, true);
         if (auto* pop = p.PopSQ())
-            pop->Seq_SetValue(index - 120, value, false, true);
+            pop->SeqSetValue(index - 120, value, false, true);
     }
 }
 
 void SequencerKnob(EditViews::SequencerPanel* sq, int knob, int value)
 {
     if (sq)
-        sq->Par_SetValue(knob, value, false, true);
+        sq->ParSetValue(knob, value, false, true);
 }
 
 // A track whose destination is an oscillator pitch (1..3) shows its steps as notes. The
@@ -49,14 +49,14 @@ void ShowDestinationKeyMode(const Panels& p, int track, int value, bool popup)
     if (!view || view->KeyMode() == wanted)
         return;
     view->SetKeyMode(wanted);
-    view->SetValueS(view->xValue(), false);
+    view->SetValueS(view->XValue(), false);
     sq->RefreshSeq(track);
     if (!popup)
         return;
     if (auto* pop = p.PopSQ()) {
         if (auto* popView = pop->SeqC(track)) {
             popView->SetKeyMode(wanted);
-            popView->SetValueS(view->xValue(), false);
+            popView->SetValueS(view->XValue(), false);
         }
         pop->RefreshSeq(track);
     }

@@ -13,11 +13,11 @@ void SendParamChangeKB(EditSession& session, int source, int index, int captionK
 // Send path of the Desktop; index 999 only sends the NRPN.
 void SendParamChangeDK(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag);
 // Envelope and oscillator sync editing: move the linked parameters by the same delta.
-void SYNC_ENV_KB(EditSession& session, int index, int captionKind, int nrpn, int value, bool flag);
-void SYNC_OSC_KB(EditSession& session, int index, int captionKind, int nrpn, int value, bool flag);
+void SyncEnvKb(EditSession& session, int index, int captionKind, int nrpn, int value, bool flag);
+void SyncOscKb(EditSession& session, int index, int captionKind, int nrpn, int value, bool flag);
 // The Desktop's: the same pairs, its third envelope at 62..68.
-void SYNC_ENV_DK(EditSession& session, int index, int captionKind, int nrpn, int value, bool flag);
-void SYNC_OSC_DK(EditSession& session, int index, int captionKind, int nrpn, int value, bool flag);
+void SyncEnvDk(EditSession& session, int index, int captionKind, int nrpn, int value, bool flag);
+void SyncOscDk(EditSession& session, int index, int captionKind, int nrpn, int value, bool flag);
 
 // A parameter change received from the instrument: stored and shown, never sent back.
 // GetParamChange picks the copy of the session's model byte; unknown models do nothing.

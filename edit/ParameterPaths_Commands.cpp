@@ -3,10 +3,10 @@
 #include "edit/EditorCommand.h"
 #include "model/EditViews.h"
 #include "model/EditorViews.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/MainWindowLayout.h"
 #include "edit/ParameterPaths.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include <cmath>
 
 namespace ParameterPaths {
@@ -15,14 +15,14 @@ namespace {
 
 EditorHooks::MainWindow* mainWindow() { return EditorViews::Required().Editor(); }
 
-EditViews::SequencerPanel* mainSequencer() { return EditorViews::Required().EditorSQ(); }
+EditViews::SequencerPanel* MainSequencer() { return EditorViews::Required().EditorSQ(); }
 
-int trunc(double v) { return static_cast<int>(std::trunc(v)); }
+int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
 
-void panelSwitch(int presetMode)
+void PanelSwitch(int presetMode)
 {
     if (auto* w = mainWindow()) {
-        w->SetPanel_Mode(presetMode);
+        w->SetPanelMode(presetMode);
         w->SwitchPanels();
     }
 }
@@ -32,11 +32,11 @@ void penModeMenu()
     auto* w = mainWindow();
     if (!w)
         return;
-    const EditorHooks::ControlBounds b = w->TBar_Bounds(10);
-    w->SQ_SelectPenMode(w->WindowLeft() + b.left, w->WindowTop() + b.top + b.height);
+    const EditorHooks::ControlBounds b = w->TBarBounds(10);
+    w->SqSelectPenMode(w->WindowLeft() + b.left, w->WindowTop() + b.top + b.height);
 }
 
-void syncEditing(EditSession& session, int code, int value)
+void SyncEditing(EditSession& session, int code, int value)
 {
     const bool on = value != 0;
     if (code == EditorCommand::SyncOsc)
@@ -53,15 +53,15 @@ void syncEditing(EditSession& session, int code, int value)
 void SendCommandMessage(EditSession& session, int, int code, int, int value)
 {
     switch (code) {
-    case EditorCommand::SendProgram: ModPop::EditorsListMenu(session, "Send"); break;
-    case EditorCommand::ReceiveProgram: ModPop::EditorsListMenu(session, "Receive"); break;
+    case EditorCommand::SendProgram: EditorCommands::EditorsListMenu(session, "Send"); break;
+    case EditorCommand::ReceiveProgram: EditorCommands::EditorsListMenu(session, "Receive"); break;
     case EditorCommand::PenModeMenu: penModeMenu(); break;
-    case EditorCommand::ProgramView: panelSwitch(1); break; // SwitchPanels flips 1 to 0: the program view
-    case EditorCommand::SequencerView: panelSwitch(0); break; // and 0 to 1: the sequencer view
-    case EditorCommand::Banks: ModPop::EditorsListMenu(session, "Banks"); break;
-    case EditorCommand::WriteProgram: ModPop::EditorsListMenu(session, "Write"); break;
-    case EditorCommand::Globals: ModPop::EditorsListMenu(session, "Global"); break;
-    case EditorCommand::Piano: ModPop::EditorsListMenu(session, "Piano"); break;
+    case EditorCommand::ProgramView: PanelSwitch(1); break; // SwitchPanels flips 1 to 0: the program view
+    case EditorCommand::SequencerView: PanelSwitch(0); break; // and 0 to 1: the sequencer view
+    case EditorCommand::Banks: EditorCommands::EditorsListMenu(session, "Banks"); break;
+    case EditorCommand::WriteProgram: EditorCommands::EditorsListMenu(session, "Write"); break;
+    case EditorCommand::Globals: EditorCommands::EditorsListMenu(session, "Global"); break;
+    case EditorCommand::Piano: EditorCommands::EditorsListMenu(session, "Piano"); break;
     case EditorCommand::SeqFunTrack1: case EditorCommand::SeqFunTrack1 + 1:
     case EditorCommand::SeqFunTrack1 + 2: case EditorCommand::SeqFunTrack1 + 3:
         EditorViews::Required().ShowSeqFun(static_cast<int>(code - EditorCommand::SeqFunTrack1));
@@ -78,9 +78,9 @@ void SendCommandMessage(EditSession& session, int, int code, int, int value)
         break;
     case EditorCommand::Genetics: case EditorCommand::Morpher: case EditorCommand::PhantomBanks:
     case EditorCommand::SeqTemplates: case EditorCommand::XYPad: case EditorCommand::AddSnapshot:
-        ModPop::AccessPRO(session, static_cast<int>(code), 0, 0);
+        EditorCommands::AccessPRO(session, static_cast<int>(code), 0, 0);
         break;
-    case EditorCommand::SyncOsc: case EditorCommand::SyncEnv: syncEditing(session, code, value); break;
+    case EditorCommand::SyncOsc: case EditorCommand::SyncEnv: SyncEditing(session, code, value); break;
     default: break; // unknown codes, 0 and negative ones do nothing
     }
 }
@@ -92,7 +92,7 @@ void ResetTrack(EditSession& session, long long track)
     const auto& edit = session.EditProgram();
     if (!edit || !edit->Data || edit->Data->size() < 184)
         return;
-    auto* sq = mainSequencer();
+    auto* sq = MainSequencer();
     if (!sq)
         return;
     const int first = static_cast<int>(16 * track);
@@ -103,8 +103,8 @@ void ResetTrack(EditSession& session, long long track)
             break;
         }
     for (int j = first; j < first + 16; ++j)
-        sq->Seq_SetValue(j, anySet ? 0 : RunState::Of(session).sp_max[120 + j], true, false);
-    sq->reDraw(false);
+        sq->SeqSetValue(j, anySet ? 0 : RunState::Of(session).sp_max[120 + j], true, false);
+    sq->ReDraw(false);
 }
 
 void SendChangeMessage(long long, long long, long long, long long) {}
@@ -117,36 +117,36 @@ void SwitchPrgSeq(EditSession& session, long long view)
     if (!w)
         return;
     const double S = w->ScaleWN();
-    const int W = RunState::Of(session).WoodON ? trunc(S * RunState::Wood_Width) : 0;
+    const int W = RunState::Of(session).WoodON ? Trunc(S * RunState::Wood_Width) : 0;
     const bool seq = view == EditorCommand::SequencerView;
     const MainWindowLayout::Panels p = MainWindowLayout::ForSwitch(seq, S, W);
     if (seq) {
-        w->TBar_SetVisible(9, true);
-        w->TBar_SetVisible(10, true);
-        w->TBar_SEQ_Set("VOICE", EditorCommand::ProgramView);
-        w->SQ_SetLeft(p.sequencer.left);
-        w->SQ_setBounds(p.sequencer.left, p.sequencer.top, p.sequencer.width, p.sequencer.height);
-        w->SQ_ScaleMe(w->ScaleWN());
-        w->SQ_SetVisible(true);
-        w->EA_SetVisible(false);
-        w->EA_setBounds(p.program.left, p.program.top, p.program.width, p.program.height);
-        w->EA_ScaleMe(p.programScale);
-        const EditorHooks::ControlBounds b = w->TBar_Bounds(10);
-        w->StatLab_SetLeft(b.left + b.width + 4);
-        w->EA_SetVisible(true);
+        w->TBarSetVisible(9, true);
+        w->TBarSetVisible(10, true);
+        w->TBarSeqSet("VOICE", EditorCommand::ProgramView);
+        w->SqSetLeft(p.sequencer.left);
+        w->SqSetBounds(p.sequencer.left, p.sequencer.top, p.sequencer.width, p.sequencer.height);
+        w->SqScaleMe(w->ScaleWN());
+        w->SqSetVisible(true);
+        w->EaSetVisible(false);
+        w->EaSetBounds(p.program.left, p.program.top, p.program.width, p.program.height);
+        w->EaScaleMe(p.programScale);
+        const EditorHooks::ControlBounds b = w->TBarBounds(10);
+        w->StatLabSetLeft(b.left + b.width + 4);
+        w->EaSetVisible(true);
     } else {
-        w->TBar_SetVisible(9, false);
-        w->TBar_SetVisible(10, false);
-        w->TBar_SEQ_Set("SEQUENCER", EditorCommand::SequencerView);
-        w->SQ_CloseMe();
-        w->SQ_SetLeft(-w->SQ_Width());
-        w->EA_SetLeft(p.program.left);
-        w->EA_SetVisible(false);
-        w->EA_setBounds(p.program.left, p.program.top, p.program.width, p.program.height);
-        w->EA_ScaleMe(w->ScaleWN());
-        const EditorHooks::ControlBounds b = w->TBar_Bounds(13);
-        w->StatLab_SetLeft(b.left + b.width + 4);
-        w->EA_SetVisible(true);
+        w->TBarSetVisible(9, false);
+        w->TBarSetVisible(10, false);
+        w->TBarSeqSet("SEQUENCER", EditorCommand::SequencerView);
+        w->SqCloseMe();
+        w->SqSetLeft(-w->SqWidth());
+        w->EaSetLeft(p.program.left);
+        w->EaSetVisible(false);
+        w->EaSetBounds(p.program.left, p.program.top, p.program.width, p.program.height);
+        w->EaScaleMe(w->ScaleWN());
+        const EditorHooks::ControlBounds b = w->TBarBounds(13);
+        w->StatLabSetLeft(b.left + b.width + 4);
+        w->EaSetVisible(true);
     }
 }
 
@@ -159,20 +159,20 @@ void ScaleALL(EditSession& session, float width)
     const int ww = RunState::Wood_Width;
     const float s = MainWindowLayout::ScaleFor(width, wood, ww);
     w->SetScaleWN(s);
-    const bool seq = w->Panel_Mode() == 1;
+    const bool seq = w->PanelMode() == 1;
     const MainWindowLayout::Panels p = MainWindowLayout::ForScale(seq, s, wood, ww);
     if (seq) {
-        w->SQ_setBounds(p.sequencer.left, p.sequencer.top, p.sequencer.width, p.sequencer.height);
-        w->SQ_ScaleMe(p.sequencerScale);
+        w->SqSetBounds(p.sequencer.left, p.sequencer.top, p.sequencer.width, p.sequencer.height);
+        w->SqScaleMe(p.sequencerScale);
     } else {
-        w->SQ_SetVisible(false);
+        w->SqSetVisible(false);
     }
-    w->EA_setBounds(p.program.left, p.program.top, p.program.width, p.program.height);
-    w->EA_ScaleMe(p.programScale);
+    w->EaSetBounds(p.program.left, p.program.top, p.program.width, p.program.height);
+    w->EaScaleMe(p.programScale);
     if (wood) {
-        w->WoodL_ScaleMe(s);
-        w->WoodR_ScaleMe(s);
-        w->WoodR_SetLeft(MainWindowLayout::RightWoodLeft(s, ww));
+        w->WoodLScaleMe(s);
+        w->WoodRScaleMe(s);
+        w->WoodRSetLeft(MainWindowLayout::RightWoodLeft(s, ww));
     }
 }
 

@@ -116,12 +116,12 @@ void SendParamChange(EditSession& session, int source, int index, int captionKin
 void SendParamChangeKB(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag)
 {
     if (const auto* m = ModelPaths::Of(session.Profile().Id == ModelId::Keyboard ? ModelId::Keyboard : ModelId::X4))
-        SendWith(session, *m, source, index, captionKind, nrpn, value, flag, SYNC_OSC_KB, SYNC_ENV_KB);
+        SendWith(session, *m, source, index, captionKind, nrpn, value, flag, SyncOscKb, SyncEnvKb);
 }
 
 void SendParamChangeDK(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag)
 {
     if (const auto* m = ModelPaths::Of(ModelId::Desktop))
-        SendWith(session, *m, source, index, captionKind, nrpn, value, flag, SYNC_OSC_DK, SYNC_ENV_DK);
+        SendWith(session, *m, source, index, captionKind, nrpn, value, flag, SyncOscDk, SyncEnvDk);
 }
 }

@@ -4,7 +4,7 @@
 #include "model/RunState.h"
 #include "model/EditViews.h"
 #include "edit/ParamViews.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 
 #include <algorithm>
 #include <array>
@@ -113,22 +113,22 @@ void SyncEnv(EditSession& session, const std::array<EnvStage, 7>& stages, int in
 }
 }
 
-void SYNC_OSC_KB(EditSession& session, int index, int, int, int value, bool)
+void SyncOscKb(EditSession& session, int index, int, int, int value, bool)
 {
     SyncOsc(session, index, value);
 }
 
-void SYNC_ENV_KB(EditSession& session, int index, int, int, int value, bool)
+void SyncEnvKb(EditSession& session, int index, int, int, int value, bool)
 {
     SyncEnv(session, EnvStages, index, value);
 }
 
-void SYNC_OSC_DK(EditSession& session, int index, int, int, int value, bool)
+void SyncOscDk(EditSession& session, int index, int, int, int value, bool)
 {
     SyncOsc(session, index, value);
 }
 
-void SYNC_ENV_DK(EditSession& session, int index, int, int, int value, bool)
+void SyncEnvDk(EditSession& session, int index, int, int, int value, bool)
 {
     SyncEnv(session, EnvStagesDK, index, value);
 }

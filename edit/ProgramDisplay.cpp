@@ -2,28 +2,28 @@
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/QuietGuard.h"
-#include "edit/EditAConLayout.h"
+#include "edit/FrontPanelLayout.h"
 #include "model/EditViews.h"
 #include "model/EditorViews.h"
 #include "edit/ParameterPaths.h"
 #include "model/Program_Hooks.h"
 #include <QObject>
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 
 namespace ProgramDisplay {
 
 namespace {
 
 // The program's bytes, or null when it has too few to be shown.
-const Bytes* bytesOf(const TQ_Program& program)
+const Bytes* BytesOf(const Program& program)
 {
     if (!program.Data || program.Data->size() < size_t(256))
         return nullptr;
     return program.Data.get();
 }
 
-void setGraph(EditViews::EnvelopeGraph* g, const Bytes& d, int attack, int decay, int sustain, int release)
+void SetGraph(EditViews::EnvelopeGraph* g, const Bytes& d, int attack, int decay, int sustain, int release)
 {
     if (!g)
         return;
@@ -43,52 +43,52 @@ constexpr Layout LayoutKB = {110, 66, 101, 102, 105, 106, 107};
 // The Desktop's two hidden rows 109 and 110 keep what they hold.
 constexpr Layout LayoutDK = {108, 65, 95, 96, 99, 100, 101};
 
-const Layout& layoutFor(int model) { return ModelProfile::For(model).DesktopLayout() ? LayoutDK : LayoutKB; }
+const Layout& LayoutFor(int model) { return ModelProfile::For(model).DesktopLayout() ? LayoutDK : LayoutKB; }
 
-void setGraphs(const Layout& l, EditViews::ProgramPanel& panel, const Bytes& d)
+void SetGraphs(const Layout& l, EditViews::ProgramPanel& panel, const Bytes& d)
 {
     const int env3 = l.env3;
-    setGraph(panel.Env0(), d, 28, 29, 30, 31);
-    setGraph(panel.Env1(), d, 36, 37, 38, 39);
-    setGraph(panel.Env2(), d, env3, env3 + 1, env3 + 2, env3 + 3);
+    SetGraph(panel.Env0(), d, 28, 29, 30, 31);
+    SetGraph(panel.Env1(), d, 36, 37, 38, 39);
+    SetGraph(panel.Env2(), d, env3, env3 + 1, env3 + 2, env3 + 3);
 }
 
-void setLabels(EditSession& session, EditViews::ProgramPanel& panel, const TQ_Program& program)
+void setLabels(EditSession& session, EditViews::ProgramPanel& panel, const Program& program)
 {
     // Without a library there are no category names yet (""); a category byte no name stands
     // for (a foreign or damaged dump) shows none rather than stopping the display.
     const int c = program.Cat();
     const std::string category = c >= 0 && c <= 50 ? program.Category() : std::string();
     panel.SetLabels(program.Name(), category,
-                    EditAConLayout::NumberLabel(Program_Module::Of(session).Cur_SBn, Program_Module::Of(session).Cur_SPr));
+                    FrontPanelLayout::NumberLabel(ProgramReceive::Of(session).Cur_SBn, ProgramReceive::Of(session).Cur_SPr));
 }
 
 // Knobs 4..7 from tempo, clock divide, trigger and switch; then per track its key mode
 // (destinations 1..3 are oscillator pitches) before its destination knob.
-void setSequencerKnobs(const Layout& l, EditViews::SequencerPanel& sq, const Bytes& d)
+void SetSequencerKnobs(const Layout& l, EditViews::SequencerPanel& sq, const Bytes& d)
 {
-    sq.Par_SetValue(4, d[size_t(l.tempo)], false, true);
-    sq.Par_SetValue(5, d[size_t(l.clockDivide)], false, true);
-    sq.Par_SetValue(6, d[size_t(l.trigger)], false, true);
-    sq.Par_SetValue(7, d[size_t(l.seqOn)], false, true);
+    sq.ParSetValue(4, d[size_t(l.tempo)], false, true);
+    sq.ParSetValue(5, d[size_t(l.clockDivide)], false, true);
+    sq.ParSetValue(6, d[size_t(l.trigger)], false, true);
+    sq.ParSetValue(7, d[size_t(l.seqOn)], false, true);
     for (int t = 0; t < 4; ++t) {
         const int v = d[size_t(l.firstDest + t)];
         if (auto* view = sq.SeqC(t))
             view->SetKeyMode(v >= 1 && v <= 3);
-        sq.Par_SetValue(t, v, false, true);
+        sq.ParSetValue(t, v, false, true);
     }
 }
 
 } // namespace
 
 namespace {
-void displaySound(EditSession& session, TQ_Program& program, bool sendSteps)
+void DisplaySound(EditSession& session, Program& program, bool sendSteps)
 {
-    const Bytes* data = bytesOf(program);
+    const Bytes* data = BytesOf(program);
     if (!data)
         return;
     const Bytes& d = *data;
-    const Layout& l = layoutFor(session.Model());
+    const Layout& l = LayoutFor(session.Model());
     StartValues::QuietGuard quiet(session);
 
     EditorViews& views = EditorViews::Required();
@@ -99,51 +99,51 @@ void displaySound(EditSession& session, TQ_Program& program, bool sendSteps)
         if (auto* pop = views.SectionPopupEA())
             setLabels(session, *pop, program);
     if (ea) {
-        for (int i = EditAConLayout::FirstControl; i <= l.lastControl; ++i)
-            ea->Par_SetValue(i, d[i], false, false);
+        for (int i = FrontPanelLayout::FirstControl; i <= l.lastControl; ++i)
+            ea->ParSetValue(i, d[i], false, false);
     }
     if (auto* w = views.ShownEditor())
-        w->reDraw(false);
+        w->ReDraw(false);
     if (ea)
-        setGraphs(l, *ea, d);
+        SetGraphs(l, *ea, d);
     if (auto* sq = views.EditorSQ()) {
-        setSequencerKnobs(l, *sq, d);
+        SetSequencerKnobs(l, *sq, d);
         for (int i = 0; i < 64; ++i)
-            sq->Seq_SetValue(i, d[120 + i], sendSteps, false);
-        sq->reDraw(false);
+            sq->SeqSetValue(i, d[120 + i], sendSteps, false);
+        sq->ReDraw(false);
     }
 }
 
 }
 
 // Both run the one update; the model byte picks the layout it reads.
-void Display_SoundKB(EditSession& session, TQ_Program& program, bool sendSteps) { displaySound(session, program, sendSteps); }
-void Display_SoundDK(EditSession& session, TQ_Program& program, bool sendSteps) { displaySound(session, program, sendSteps); }
+void DisplaySoundKb(EditSession& session, Program& program, bool sendSteps) { DisplaySound(session, program, sendSteps); }
+void DisplaySoundDk(EditSession& session, Program& program, bool sendSteps) { DisplaySound(session, program, sendSteps); }
 
-std::function<void(TQ_Program&)> DisplayDK;
+std::function<void(Program&)> DisplayDK;
 
-void Display(EditSession& session, TQ_Program& program, bool)
+void Display(EditSession& session, Program& program, bool)
 {
     const ModelProfile& m = session.Profile();
     if (m.KeyboardLayout())
-        Display_SoundKB(session, program, false);
+        DisplaySoundKb(session, program, false);
     else if (m.DesktopLayout() && DisplayDK)
         DisplayDK(program);
 }
 
 void Follow(EditSession& session)
 {
-    QObject::connect(&session, &EditSession::programChanged, &session, [&session](bool show) {
+    QObject::connect(&session, &EditSession::ProgramChanged, &session, [&session](bool show) {
         if (show && session.EditProgram())
             Display(session, *session.EditProgram(), false);
     });
 }
 
 
-void Display_FlashEAKB(EditSession& session)
+void DisplayFlashEakb(EditSession& session)
 {
     const auto& edit = session.EditProgram();
-    const Bytes* data = edit ? bytesOf(*edit) : nullptr;
+    const Bytes* data = edit ? BytesOf(*edit) : nullptr;
     if (!data)
         return;
     EditorViews& views = EditorViews::Required();
@@ -151,29 +151,29 @@ void Display_FlashEAKB(EditSession& session)
     if (!pop)
         return;
     StartValues::QuietGuard quiet(session);
-    const ProgramDisplay::Layout& l = ProgramDisplay::layoutFor(session.Model());
+    const ProgramDisplay::Layout& l = ProgramDisplay::LayoutFor(session.Model());
     ProgramDisplay::setLabels(session, *pop, *edit);
-    for (int i = EditAConLayout::FirstControl; i <= l.lastControl; ++i)
-        pop->Par_SetValue(i, (*data)[i], false, false);
+    for (int i = FrontPanelLayout::FirstControl; i <= l.lastControl; ++i)
+        pop->ParSetValue(i, (*data)[i], false, false);
     if (auto* w = views.SectionPopup())
-        w->reDraw(false);
-    ProgramDisplay::setGraphs(l, *pop, *data);
+        w->ReDraw(false);
+    ProgramDisplay::SetGraphs(l, *pop, *data);
 }
 
-void Display_FlashSQKB(EditSession& session)
+void DisplayFlashSqkb(EditSession& session)
 {
     const auto& edit = session.EditProgram();
-    const Bytes* data = edit ? ProgramDisplay::bytesOf(*edit) : nullptr;
+    const Bytes* data = edit ? ProgramDisplay::BytesOf(*edit) : nullptr;
     if (!data)
         return;
     auto* sq = EditorViews::Required().TrackPopupSQ();
     if (!sq)
         return;
     StartValues::QuietGuard quiet(session);
-    ProgramDisplay::setSequencerKnobs(ProgramDisplay::layoutFor(session.Model()), *sq, *data);
+    ProgramDisplay::SetSequencerKnobs(ProgramDisplay::LayoutFor(session.Model()), *sq, *data);
     for (int i = 0; i < 64; ++i)
-        sq->Seq_SetValue(i, (*data)[120 + i], false, false);
-    sq->reDraw(false);
+        sq->SeqSetValue(i, (*data)[120 + i], false, false);
+    sq->ReDraw(false);
 }
 
 } // namespace ProgramDisplay

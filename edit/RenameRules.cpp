@@ -3,9 +3,9 @@
 #include "model/EditSession.h"
 #include "model/SessionConnection.h"
 #include "model/RunState.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 
 namespace RenameRules {
 
@@ -29,7 +29,7 @@ std::string categoryName(int category)
     return Program_Hooks::Library().CategoryName(category);
 }
 
-std::shared_ptr<TQ_Program> bankProgram(const EditSession& session, int bank, int program)
+std::shared_ptr<Program> BankProgram(const EditSession& session, int bank, int program)
 {
     if (bank < 0 || bank > RunState::BankBound || program < 0 || program > RunState::ProgramBound)
         return nullptr;
@@ -38,7 +38,7 @@ std::shared_ptr<TQ_Program> bankProgram(const EditSession& session, int bank, in
 
 } // namespace
 
-State Set_Rename(const TQ_Program& program, int bank, int index, const std::string& mode)
+State SetRename(const Program& program, int bank, int index, const std::string& mode)
 {
     State s;
     s.Typex = mode;
@@ -51,20 +51,20 @@ State Set_Rename(const TQ_Program& program, int bank, int index, const std::stri
     return s;
 }
 
-State Set_RenameLib(EditSession& session, int category, int index, const std::string& mode)
+State SetRenameLib(EditSession& session, int category, int index, const std::string& mode)
 {
     State s;
     s.Typex = mode;
     s.BankX = category;
     s.ProgX = index;
     s.categX = category;
-    s.nameText = Trim(Hooks(session).Library_get_Name(category, index));
+    s.nameText = Trim(Hooks(session).LibraryGetName(category, index));
     s.categText = categoryName(category);
     s.categVisible = false;
     return s;
 }
 
-State Set_RenamePhan(EditSession& session, int row)
+State SetRenamePhan(EditSession& session, int row)
 {
     State s;
     s.Typex = "PHAN";
@@ -88,14 +88,14 @@ void ChooseCategory(State& state, int category)
 
 void ApplyOK(EditSession& session, const State& s, const std::string& typedName)
 {
-    EditorCommandTargets* send = ModPop::Connected(session);
+    EditorCommandTargets* send = EditorCommands::Connected(session);
     Targets& t = Hooks(session);
     if (s.Typex == "BN") {
-        if (auto p = bankProgram(session, s.BankX, s.ProgX)) {
+        if (auto p = BankProgram(session, s.BankX, s.ProgX)) {
             p->SetName(typedName);
             p->SetCat(s.categX);
             if (send)
-                send->Send_Write_Program(p, s.BankX, s.ProgX);
+                send->SendWriteProgram(p, s.BankX, s.ProgX);
         }
     } else if (s.Typex == "SN") {
         if (auto p = t.Snapshot(s.ProgX)) {
@@ -108,15 +108,15 @@ void ApplyOK(EditSession& session, const State& s, const std::string& typedName)
             p->SetName(typedName);
             p->SetCat(s.categX);
             if (send)
-                send->Send_Edit_Program(p, true);
+                send->SendEditProgram(p, true);
         }
     } else if (s.Typex == "LL") {
-        t.Library_set_Name(s.BankX, s.ProgX, typedName);
+        t.LibrarySetName(s.BankX, s.ProgX, typedName);
         t.LibraryListRedraw();
     } else if (s.Typex == "PHAN") {
         if (auto p = t.PhantomProgram(s.ProgX)) {
             p->SetName(typedName);
-            t.Phantom_Update_Row(s.ProgX);
+            t.PhantomUpdateRow(s.ProgX);
         }
     }
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 class EditSession;
-class TQ_Program;
+class Program;
 
 // What the rename dialog shows and writes back, apart from its window. The dialog opens in a
 // rename mode that says where the program lives: "ED" edit program, "BN" bank memory,
@@ -22,11 +22,11 @@ struct State {
 };
 
 // Opening on a program ("ED", "BN", "SN").
-State Set_Rename(const TQ_Program& program, int bank, int index, const std::string& mode);
+State SetRename(const Program& program, int bank, int index, const std::string& mode);
 // Opening on a library entry ("LL").
-State Set_RenameLib(EditSession& session, int category, int index, const std::string& mode);
+State SetRenameLib(EditSession& session, int category, int index, const std::string& mode);
 // Opening on a row of the shown Phantom bank.
-State Set_RenamePhan(EditSession& session, int row);
+State SetRenamePhan(EditSession& session, int row);
 // The category pop-up chose c: only the pending state changes.
 void ChooseCategory(State& state, int category);
 // OK: writes the typed name (not trimmed) and, in "ED", "BN", "SN", the pending category.
@@ -40,13 +40,13 @@ std::string Trim(const std::string& text);
 class Targets {
 public:
     virtual ~Targets() = default;
-    virtual std::shared_ptr<TQ_Program> Snapshot(int index) = 0;   // QSnapShots.SnapPrg(i); null when none
+    virtual std::shared_ptr<Program> Snapshot(int index) = 0;   // SnapshotList.SnapPrg(i); null when none
     virtual void SnapList(int index) = 0;                          // SnapshotWindow.SnapList
-    virtual std::string Library_get_Name(int category, int index) = 0; // "" when missing
-    virtual void Library_set_Name(int category, int index, const std::string& name) = 0;
+    virtual std::string LibraryGetName(int category, int index) = 0; // "" when missing
+    virtual void LibrarySetName(int category, int index, const std::string& name) = 0;
     virtual void LibraryListRedraw() = 0;
-    virtual std::shared_ptr<TQ_Program> PhantomProgram(int row) = 0; // PHAN_P(row); null when none
-    virtual void Phantom_Update_Row(int row) = 0;
+    virtual std::shared_ptr<Program> PhantomProgram(int row) = 0; // PHAN_P(row); null when none
+    virtual void PhantomUpdateRow(int row) = 0;
 };
 void Connect(EditSession& session, Targets* targets);
 Targets* Connected(EditSession& session);

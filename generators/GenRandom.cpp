@@ -6,7 +6,7 @@ namespace {
 class PlatformRandom final : public GenRandom {
 public:
     PlatformRandom() : gen_(QRandomGenerator::securelySeeded()) {}
-    int64_t draw(int64_t lo, int64_t hi) override
+    int64_t Draw(int64_t lo, int64_t hi) override
     {
         if (hi <= lo)
             return lo;

@@ -7,7 +7,7 @@
 class GenRandom {
 public:
     virtual ~GenRandom() = default;
-    virtual int64_t draw(int64_t lo, int64_t hi) = 0;
+    virtual int64_t Draw(int64_t lo, int64_t hi) = 0;
 
     // A generator seeded by the platform; with hi below lo it gives lo.
     static std::unique_ptr<GenRandom> Platform();

@@ -1,18 +1,18 @@
 #include "generators/GenSources.h"
 #include "model/EditSession.h"
 #include "generators/GeneratorLinks.h"
-#include "model/Module_GenSupport.h"
-#include "model/TQ_Program.h"
+#include "model/GeneratorResults.h"
+#include "model/Program.h"
 
 #include <string>
 #include <utility>
 
-namespace Module_GenSupport {
+namespace GeneratorResults {
 namespace {
 constexpr int64_t KidsBank = 8;
 
 template <class Keep>
-SourceRows walkUserBanks(Keep keep)
+SourceRows WalkUserBanks(Keep keep)
 {
     SourceRows rows;
     for (int64_t b = 0; b <= 3; ++b)
@@ -28,7 +28,7 @@ SourceRows walkUserBanks(Keep keep)
 }
 }
 
-SourceRows Populate_Bank(int64_t bank)
+SourceRows PopulateBank(int64_t bank)
 {
     SourceRows rows;
     for (int64_t p = 0; p < 128; ++p) {
@@ -38,18 +38,18 @@ SourceRows Populate_Bank(int64_t bank)
     return rows;
 }
 
-SourceRows Populate_Arp()
+SourceRows PopulateArp()
 {
     const int model = GeneratorLinks::Services().ModelByte();
-    return walkUserBanks([model](const TQ_Program& p) { return p.Arp_ON(model); });
+    return WalkUserBanks([model](const Program& p) { return p.ArpOn(model); });
 }
 
-SourceRows Populate_Cat(int64_t category)
+SourceRows PopulateCat(int64_t category)
 {
-    return walkUserBanks([category](const TQ_Program& p) { return p.Cat() == category; });
+    return WalkUserBanks([category](const Program& p) { return p.Cat() == category; });
 }
 
-std::optional<SourceRows> Populate_Cat_Menu()
+std::optional<SourceRows> PopulateCatMenu()
 {
     std::vector<std::pair<std::string, int64_t>> items;
     for (int64_t i = 0; i <= 31; ++i)
@@ -57,19 +57,19 @@ std::optional<SourceRows> Populate_Cat_Menu()
     const std::optional<int64_t> chosen = GeneratorLinks::Services().PopupTagMenu(items);
     if (!chosen || *chosen < 0 || *chosen > 31)
         return std::nullopt;
-    return Populate_Cat(*chosen);
+    return PopulateCat(*chosen);
 }
 
-std::optional<SourceRows> Populate_FromKids()
+std::optional<SourceRows> PopulateFromKids()
 {
     if (!MW_Kid[0])
         return std::nullopt;
     for (int64_t j = 0; j < 128; ++j) {
-        auto copy = std::make_shared<TQ_Program>();
+        auto copy = std::make_shared<Program>();
         if (MW_Kid[size_t(j)])
             copy->CopyFrom(*MW_Kid[size_t(j)]);
         GeneratorLinks::Services().SetBankProgram(KidsBank, j, copy);
     }
-    return Populate_Bank(KidsBank);
+    return PopulateBank(KidsBank);
 }
 }

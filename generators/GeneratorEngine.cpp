@@ -13,15 +13,15 @@ void GeneratorEngine::Constructor()
     GF_FILTER.assign(1000, 0);
     GF_PADSET.assign(100, 0);
     GF_MOMDAD.assign(100, 0);
-    Init_Generator();
+    InitGenerator();
 }
 
-void GeneratorEngine::Init_Generator()
+void GeneratorEngine::InitGenerator()
 {
     switch (ModelProfile::For(GeneratorLinks::Services().ModelByte()).Id) {
-    case ModelId::Desktop: Init_Generator_DK(); break;
-    case ModelId::Keyboard: Init_Generator_KB(); break;
-    case ModelId::X4: Init_Generator_X4(); break;
+    case ModelId::Desktop: InitGeneratorDk(); break;
+    case ModelId::Keyboard: InitGeneratorKb(); break;
+    case ModelId::X4: InitGeneratorX4(); break;
     default: break;
     }
 }
@@ -33,19 +33,19 @@ bool GeneratorEngine::Included(int64_t entry) const
 
 // ---- filters ----
 
-void GeneratorEngine::set_ButFilter(int64_t box, bool on)
+void GeneratorEngine::SetButFilter(int64_t box, bool on)
 {
     if (box >= 0 && size_t(box) < GF_BUTSET.size())
         GF_BUTSET[size_t(box)] = on ? 1 : 0;
 }
 
-void GeneratorEngine::set_ParFilter(int64_t entry, bool on)
+void GeneratorEngine::SetParFilter(int64_t entry, bool on)
 {
     if (entry >= 0 && size_t(entry) < GF_FILTER.size())
         GF_FILTER[size_t(entry)] = on ? 1 : 0;
 }
 
-void GeneratorEngine::set_LayerFilter(int64_t index, bool on)
+void GeneratorEngine::SetLayerFilter(int64_t index, bool on)
 {
     if (index == 0 || index == 1)
         LAY_F[size_t(index)] = on;
@@ -53,11 +53,11 @@ void GeneratorEngine::set_LayerFilter(int64_t index, bool on)
 
 // ---- parents record: read from a long settings file, otherwise left as it is ----
 
-void GeneratorEngine::default_MOMDAD(int64_t) {}
+void GeneratorEngine::DefaultMomdad(int64_t) {}
 
 // ---- settings files: filters (1000), group boxes (1000), pad record (100) ----
 
-std::string GeneratorEngine::settingsFileName(int64_t channel)
+std::string GeneratorEngine::SettingsFileName(int64_t channel)
 {
     if (channel == GeneticsChannel)
         return "soundGen.prfn";
@@ -66,9 +66,9 @@ std::string GeneratorEngine::settingsFileName(int64_t channel)
     return {};
 }
 
-void GeneratorEngine::File_Save_Instance(int64_t channel)
+void GeneratorEngine::FileSaveInstance(int64_t channel)
 {
-    const std::string name = settingsFileName(channel);
+    const std::string name = SettingsFileName(channel);
     if (name.empty())
         return;
     Bytes data;
@@ -79,9 +79,9 @@ void GeneratorEngine::File_Save_Instance(int64_t channel)
     GeneratorLinks::Services().PrefSaveBin(name, data);
 }
 
-bool GeneratorEngine::File_Load_Instance(int64_t channel)
+bool GeneratorEngine::FileLoadInstance(int64_t channel)
 {
-    const std::string name = settingsFileName(channel);
+    const std::string name = SettingsFileName(channel);
     if (name.empty())
         return false;
     const std::optional<Bytes> block = GeneratorLinks::Services().PrefLoadBin(name);
@@ -97,7 +97,7 @@ bool GeneratorEngine::File_Load_Instance(int64_t channel)
     copy(GF_BUTSET, 1000, 121);
     copy(GF_PADSET, 2000, 100);
     if (b.size() < 2200)
-        default_MOMDAD(channel);
+        DefaultMomdad(channel);
     else
         copy(GF_MOMDAD, 2100, 100);
     return true;
@@ -105,7 +105,7 @@ bool GeneratorEngine::File_Load_Instance(int64_t channel)
 
 // ---- bar graph data ----
 
-void GeneratorEngine::tq_InitializeMe(int64_t left, int64_t top, int64_t width, int64_t height)
+void GeneratorEngine::TqInitializeMe(int64_t left, int64_t top, int64_t width, int64_t height)
 {
     tq_Left = left;
     tq_Top = top;
@@ -122,7 +122,7 @@ void GeneratorEngine::tq_InitializeMe(int64_t left, int64_t top, int64_t width, 
         tq_Kolory[n] = (2 * n) << 16 | (2 * n) << 8 | (256 - 2 * n);
 }
 
-void GeneratorEngine::tq_SetParams()
+void GeneratorEngine::TqSetParams()
 {
     tq_Par_End = int64_t(tq_Par_MA.size()) - 1;
     // Spread over the bar count, so the last bar lies inside the picture too.
@@ -152,7 +152,7 @@ ValueCaptions::MenuItem GeneratorEngine::BuildEntryMenu() const
     return root;
 }
 
-int64_t GeneratorEngine::Pad_Pop(int64_t, int64_t)
+int64_t GeneratorEngine::PadPop(int64_t, int64_t)
 {
     const std::optional<int64_t> chosen = GeneratorLinks::Services().PopupEntryMenu(BuildEntryMenu());
     return chosen ? *chosen : NoChoice;

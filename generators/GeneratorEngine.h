@@ -11,7 +11,7 @@
 #include <vector>
 
 class GenRandom;
-class TQ_Program;
+class Program;
 
 // Breeding function codes: the index of the genetics panel's function buttons.
 namespace GeneratorFunctionCode {
@@ -26,10 +26,10 @@ inline constexpr int64_t Random = 3;
 // breeding, morphing, the data of the morph bar graph and the entry menu, and the settings
 // file of the panel that owns it. Every owner makes its own: create, then Constructor().
 // Owners: each exclude-parameter filter panel (genetics: channel 77, morpher: 88) and each
-// XY pad's preset list, which uses only the entry list and Pad_Pop. The genetics panel calls
-// Generate_p8 and reads Module_GenSupport::MW_Kid; the morpher sets MOM_P12 and DAD_P12,
-// calls Morph_Function and reads Module_GenSupport::Morphers; the generator window calls
-// File_Load_Instance once (then sets Pref_Loaded) and File_Save_Instance on each switch.
+// XY pad's preset list, which uses only the entry list and PadPop. The genetics panel calls
+// GenerateP8 and reads GeneratorResults::MW_Kid; the morpher sets MOM_P12 and DAD_P12,
+// calls MorphFunction and reads GeneratorResults::Morphers; the generator window calls
+// FileLoadInstance once (then sets Pref_Loaded) and FileSaveInstance on each switch.
 //
 // Entries are referred to by number (their position in the list) everywhere outside the
 // list: the filter bytes, the settings files, the menu tags and the XY pad's axes.
@@ -38,7 +38,7 @@ public:
     // Channels: which panel a settings-file operation is for.
     static constexpr int64_t GeneticsChannel = 77; // "soundGen.prfn"
     static constexpr int64_t MorpherChannel = 88;  // "soundMorph.prfn"
-    static constexpr int64_t NoChoice = 10000;     // Pad_Pop: the menu was dismissed
+    static constexpr int64_t NoChoice = 10000;     // PadPop: the menu was dismissed
 
     // ---- the entry list (fixed once the constructor has run) ----
     std::vector<int64_t> GenPar_Inx;       // parameter byte of each entry (0..199)
@@ -48,8 +48,8 @@ public:
     int64_t GenUsablePar_Count = 0;        // number of the last entry before the name characters
 
     // ---- the morpher's programs A (step 0) and B (step 100), set before each morph ----
-    std::shared_ptr<TQ_Program> MOM_P12;
-    std::shared_ptr<TQ_Program> DAD_P12;
+    std::shared_ptr<Program> MOM_P12;
+    std::shared_ptr<Program> DAD_P12;
 
     // ---- bar graph data (drawn by generators/view/GenBarGraph) ----
     int64_t tq_Left = 0, tq_Top = 0, tq_Width = 0, tq_Height = 0;
@@ -76,46 +76,46 @@ public:
     virtual void Constructor();
     // Pops up the menu of entries by group (at the mouse; x and y are not used). Returns the
     // chosen entry number, -1 for "NONE", NoChoice when dismissed.
-    virtual int64_t Pad_Pop(int64_t x, int64_t y);
-    virtual void Init_Generator();
-    // Fills Module_GenSupport::Morphers[0..100] from MOM_P12 to DAD_P12.
-    virtual void Morph_Function();
+    virtual int64_t PadPop(int64_t x, int64_t y);
+    virtual void InitGenerator();
+    // Fills GeneratorResults::Morphers[0..100] from MOM_P12 to DAD_P12.
+    virtual void MorphFunction();
     // Sets the graph's rectangle and the group colours (the view makes the buffer).
-    virtual void tq_InitializeMe(int64_t left, int64_t top, int64_t width, int64_t height);
-    // Collects the bars of one morph step, then tq_SetParams (the view then paints them).
-    virtual void tq_CollectGraph(int64_t step);
-    virtual void tq_SetParams();
+    virtual void TqInitializeMe(int64_t left, int64_t top, int64_t width, int64_t height);
+    // Collects the bars of one morph step, then TqSetParams (the view then paints them).
+    virtual void TqCollectGraph(int64_t step);
+    virtual void TqSetParams();
     // Settings file of a channel: true when a file of at least 1000 bytes was read.
-    virtual bool File_Load_Instance(int64_t channel);
-    virtual void File_Save_Instance(int64_t channel);
-    virtual void set_ButFilter(int64_t box, bool on);
-    virtual void set_ParFilter(int64_t entry, bool on);
+    virtual bool FileLoadInstance(int64_t channel);
+    virtual void FileSaveInstance(int64_t channel);
+    virtual void SetButFilter(int64_t box, bool on);
+    virtual void SetParFilter(int64_t entry, bool on);
 
     // ---- parents record ----
-    virtual void default_MOMDAD(int64_t channel);
+    virtual void DefaultMomdad(int64_t channel);
 
-    virtual void set_LayerFilter(int64_t index, bool on);
+    virtual void SetLayerFilter(int64_t index, bool on);
     // Entry lists by model: the Desktop's has bytes and an order of its own; the Keyboard's
     // is the x4 list with some descriptions of its own.
-    virtual void Init_Generator_DK();
-    virtual void Init_Generator_KB();
-    virtual void Init_Generator_X4();
+    virtual void InitGeneratorDk();
+    virtual void InitGeneratorKb();
+    virtual void InitGeneratorX4();
     // Breeds 128 children of the bank-memory slots (bank1, program1) and (bank2, program2)
-    // into Module_GenSupport::MW_Kid by a GeneratorFunctionCode.
-    virtual void Generate_p8(int64_t function, int64_t bank1, int64_t program1, int64_t bank2, int64_t program2);
+    // into GeneratorResults::MW_Kid by a GeneratorFunctionCode.
+    virtual void GenerateP8(int64_t function, int64_t bank1, int64_t program1, int64_t bank2, int64_t program2);
 
-    // The entry menu as plain data (the root of what Pad_Pop shows).
+    // The entry menu as plain data (the root of what PadPop shows).
     ValueCaptions::MenuItem BuildEntryMenu() const;
     // True when entry j takes part (its filter byte is 0).
     bool Included(int64_t entry) const;
 
 private:
-    void appendEntry(std::string desc, int64_t byte, int64_t group);
-    void appendKeyboardList(bool x4);
+    void AppendEntry(std::string desc, int64_t byte, int64_t group);
+    void AppendKeyboardList(bool x4);
 public:
     struct Run;
 private:
-    void appendList(const std::initializer_list<Run>& runs,
+    void AppendList(const std::initializer_list<Run>& runs,
                     const std::initializer_list<std::pair<int64_t, const char*>>* ownDesc);
-    static std::string settingsFileName(int64_t channel);
+    static std::string SettingsFileName(int64_t channel);
 };

@@ -1,8 +1,8 @@
 #include "generators/GenRandom.h"
 #include "generators/GeneratorEngine.h"
 #include "generators/GeneratorLinks.h"
-#include "model/Module_GenSupport.h"
-#include "model/TQ_Program.h"
+#include "model/GeneratorResults.h"
+#include "model/Program.h"
 
 #include <cmath>
 
@@ -11,7 +11,7 @@ namespace {
 using Row = std::array<int64_t, 256>;
 
 // The 256 data bytes of a program as unsigned values; false when it has no full block.
-bool snapshot(const std::shared_ptr<TQ_Program>& p, Row& row)
+bool Snapshot(const std::shared_ptr<Program>& p, Row& row)
 {
     if (!p || !p->Data || p->Data->size() < 256)
         return false;
@@ -21,7 +21,7 @@ bool snapshot(const std::shared_ptr<TQ_Program>& p, Row& row)
 }
 
 // Upper bound first: with Min above Max the result is Min.
-int64_t clampToRange(int64_t v, const GeneratorLinks::ParamLimits& lim)
+int64_t ClampToRange(int64_t v, const GeneratorLinks::ParamLimits& lim)
 {
     if (v > lim.Max)
         v = lim.Max;
@@ -30,9 +30,9 @@ int64_t clampToRange(int64_t v, const GeneratorLinks::ParamLimits& lim)
     return v;
 }
 
-std::shared_ptr<TQ_Program> newProgram(const Row& w)
+std::shared_ptr<Program> NewProgram(const Row& w)
 {
-    auto p = std::make_shared<TQ_Program>();
+    auto p = std::make_shared<Program>();
     auto block = std::make_shared<Bytes>(256);
     for (size_t k = 0; k < 256; ++k)
         (*block)[k] = uint8_t(w[k]);
@@ -42,15 +42,15 @@ std::shared_ptr<TQ_Program> newProgram(const Row& w)
 
 }
 
-void GeneratorEngine::Generate_p8(int64_t function, int64_t bank1, int64_t program1, int64_t bank2, int64_t program2)
+void GeneratorEngine::GenerateP8(int64_t function, int64_t bank1, int64_t program1, int64_t bank2, int64_t program2)
 {
     std::unique_ptr<GenRandom> random = MakeRandom ? MakeRandom() : GenRandom::Platform();
     Row a{}, b{};
-    if (!snapshot(GeneratorLinks::Services().BankProgram(bank1, program1), a)
-        || !snapshot(GeneratorLinks::Services().BankProgram(bank2, program2), b))
+    if (!Snapshot(GeneratorLinks::Services().BankProgram(bank1, program1), a)
+        || !Snapshot(GeneratorLinks::Services().BankProgram(bank2, program2), b))
         return; // no parents: the children of the last run stay
     Row w = a;
-    std::array<std::shared_ptr<TQ_Program>, 128> kids;
+    std::array<std::shared_ptr<Program>, 128> kids;
     for (int64_t i = 0; i < 128; ++i) {
         for (int64_t j = 0; j <= GenPar_Count && size_t(j) < GenPar_Inx.size(); ++j) {
             if (!Included(j))
@@ -63,7 +63,7 @@ void GeneratorEngine::Generate_p8(int64_t function, int64_t bank1, int64_t progr
             switch (function) {
             case GeneratorFunctionCode::Mix:
             case GeneratorFunctionCode::Mutate:
-                w[E] = random->draw(0, 1) == 0 ? a[E] : b[E];
+                w[E] = random->Draw(0, 1) == 0 ? a[E] : b[E];
                 break;
             case GeneratorFunctionCode::Morph: {
                 const double f = double(i) / 127.0;
@@ -72,22 +72,22 @@ void GeneratorEngine::Generate_p8(int64_t function, int64_t bank1, int64_t progr
                 break;
             }
             case GeneratorFunctionCode::Random:
-                w[E] = random->draw(lim.Min, lim.Max);
+                w[E] = random->Draw(lim.Min, lim.Max);
                 break;
             default:
                 break;
             }
-            w[E] = clampToRange(w[E], lim);
+            w[E] = ClampToRange(w[E], lim);
         }
-        kids[size_t(i)] = newProgram(w);
+        kids[size_t(i)] = NewProgram(w);
     }
-    Module_GenSupport::MW_Kid = kids;
+    GeneratorResults::MW_Kid = kids;
 }
 
-void GeneratorEngine::Morph_Function()
+void GeneratorEngine::MorphFunction()
 {
     Row a{}, b{};
-    if (!snapshot(MOM_P12, a) || !snapshot(DAD_P12, b))
+    if (!Snapshot(MOM_P12, a) || !Snapshot(DAD_P12, b))
         return; // no programs: the steps of the last morph stay
     Row w = a;
     for (int64_t i = 0; i <= 100; ++i) {
@@ -101,22 +101,22 @@ void GeneratorEngine::Morph_Function()
             const double f = double(i) / 100.0;
             const double d = double(b[E] - a[E]);
             const double v = d * f + double(a[E]);
-            w[E] = clampToRange(int64_t(std::trunc(v)), GeneratorLinks::LimitsOf(e));
+            w[E] = ClampToRange(int64_t(std::trunc(v)), GeneratorLinks::LimitsOf(e));
         }
-        Module_GenSupport::Morphers[size_t(i)] = newProgram(w);
+        GeneratorResults::Morphers[size_t(i)] = NewProgram(w);
     }
 }
 
-void GeneratorEngine::tq_CollectGraph(int64_t step)
+void GeneratorEngine::TqCollectGraph(int64_t step)
 {
     tq_Par_MA.clear();
     tq_Par_DA.clear();
     tq_Par_RA.clear();
     tq_Par_G.clear();
     Row a{}, b{}, r{};
-    if (step < 0 || step > 100 || !snapshot(MOM_P12, a) || !snapshot(DAD_P12, b)
-        || !snapshot(Module_GenSupport::Morphers[size_t(step)], r)) {
-        tq_SetParams(); // nothing to show
+    if (step < 0 || step > 100 || !Snapshot(MOM_P12, a) || !Snapshot(DAD_P12, b)
+        || !Snapshot(GeneratorResults::Morphers[size_t(step)], r)) {
+        TqSetParams(); // nothing to show
         return;
     }
     for (int64_t j = 0; j <= GenPar_Count && size_t(j) < GenPar_Inx.size(); ++j) {
@@ -134,5 +134,5 @@ void GeneratorEngine::tq_CollectGraph(int64_t step)
         tq_Par_DA.push_back(shown(b[P]));
         tq_Par_RA.push_back(shown(r[P]));
     }
-    tq_SetParams();
+    TqSetParams();
 }

@@ -81,45 +81,45 @@ const std::initializer_list<std::pair<int64_t, const char*>> KeyboardDesc = {
 
 }
 
-void GeneratorEngine::appendEntry(std::string desc, int64_t byte, int64_t group)
+void GeneratorEngine::AppendEntry(std::string desc, int64_t byte, int64_t group)
 {
     GenPar_Desc.push_back(std::move(desc));
     GenPar_Inx.push_back(byte);
     GenPar_Group.push_back(group);
 }
 
-void GeneratorEngine::appendKeyboardList(bool x4)
+void GeneratorEngine::AppendKeyboardList(bool x4)
 {
-    appendList(X4Runs, x4 ? nullptr : &KeyboardDesc);
+    AppendList(X4Runs, x4 ? nullptr : &KeyboardDesc);
 }
 
 // Fixed entries, the 64 sequencer steps, then the 16 name characters; appended behind
 // whatever the arrays hold, both bounds taken from the new ends.
-void GeneratorEngine::appendList(const std::initializer_list<Run>& runs,
+void GeneratorEngine::AppendList(const std::initializer_list<Run>& runs,
                                  const std::initializer_list<std::pair<int64_t, const char*>>* ownDesc)
 {
     const size_t first = GenPar_Inx.size();
     for (const Run& run : runs) {
         int64_t byte = run.FirstByte;
         for (const char* d : run.Desc)
-            appendEntry(d, byte++, run.Group);
+            AppendEntry(d, byte++, run.Group);
     }
     // The 64 sequencer steps, track by track.
     for (int64_t track = 1; track <= 4; ++track)
         for (int64_t step = 1; step <= 16; ++step)
-            appendEntry("Seq " + std::to_string(track) + " Step " + std::to_string(step),
+            AppendEntry("Seq " + std::to_string(track) + " Step " + std::to_string(step),
                         119 + 16 * (track - 1) + step, 15 + track);
     if (ownDesc)
         for (const auto& [entry, desc] : *ownDesc)
             GenPar_Desc[first + size_t(entry)] = desc;
     GenUsablePar_Count = int64_t(GenPar_Inx.size()) - 1;
     for (int64_t k = 1; k <= 16; ++k)
-        appendEntry("Name Char " + std::to_string(k), 183 + k, 100);
+        AppendEntry("Name Char " + std::to_string(k), 183 + k, 100);
     GenPar_Count = int64_t(GenPar_Inx.size()) - 1;
 }
 
-void GeneratorEngine::Init_Generator_X4() { appendKeyboardList(true); }
+void GeneratorEngine::InitGeneratorX4() { AppendKeyboardList(true); }
 
-void GeneratorEngine::Init_Generator_KB() { appendKeyboardList(false); }
+void GeneratorEngine::InitGeneratorKb() { AppendKeyboardList(false); }
 
-void GeneratorEngine::Init_Generator_DK() { appendList(DesktopRuns, nullptr); }
+void GeneratorEngine::InitGeneratorDk() { AppendList(DesktopRuns, nullptr); }

@@ -1,5 +1,5 @@
 #include "generators/GeneratorLinks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 
 namespace GeneratorLinks {
 namespace {
@@ -8,8 +8,8 @@ class Unconnected final : public GeneratorServices {
 public:
     int ModelByte() override { return 0; }
     ParamLimits Limits(int64_t) override { return {}; }
-    std::shared_ptr<TQ_Program> BankProgram(int64_t, int64_t) override { return nullptr; }
-    void SetBankProgram(int64_t, int64_t, std::shared_ptr<TQ_Program>) override {}
+    std::shared_ptr<Program> BankProgram(int64_t, int64_t) override { return nullptr; }
+    void SetBankProgram(int64_t, int64_t, std::shared_ptr<Program>) override {}
     std::optional<Bytes> PrefLoadBin(const std::string&) override { return std::nullopt; }
     void PrefSaveBin(const std::string&, const Bytes&) override {}
     std::optional<int64_t> PopupEntryMenu(const ValueCaptions::MenuItem&) override { return std::nullopt; }
@@ -17,8 +17,8 @@ public:
     {
         return std::nullopt;
     }
-    void SendEditProgram(const TQ_Program&) override {}
-    std::shared_ptr<TQ_Program> EditProgram() override { return nullptr; }
+    void SendEditProgram(const Program&) override {}
+    std::shared_ptr<Program> EditProgram() override { return nullptr; }
     void RequestWriteDump() override {}
     void ShowMessage(const std::string&) override {}
     std::string LibraryCategoryName(int64_t) override { return {}; }

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-class TQ_Program;
+class Program;
 
 // What the generator engine and its panels need from the rest of the editor. The application
 // implements it (app/view/Wire_Generators) and connects it once with GeneratorLinks::Connect.
@@ -28,9 +28,9 @@ public:
     // Range and group of parameter byte 0..199; 0..255, group 0 for any other byte.
     virtual ParamLimits Limits(int64_t byte) = 0;
     // The program in a slot of the bank memory (bank 0..8, program 0..127), or null.
-    virtual std::shared_ptr<TQ_Program> BankProgram(int64_t bank, int64_t program) = 0;
+    virtual std::shared_ptr<Program> BankProgram(int64_t bank, int64_t program) = 0;
     // Puts a program into a slot of the bank memory ("From Kids" fills bank 8).
-    virtual void SetBankProgram(int64_t bank, int64_t program, std::shared_ptr<TQ_Program> p) = 0;
+    virtual void SetBankProgram(int64_t bank, int64_t program, std::shared_ptr<Program> p) = 0;
     // Whole content of a file in the preferences folder; nullopt when it could not be read.
     virtual std::optional<Bytes> PrefLoadBin(const std::string& name) = 0;
     // Makes a file in the preferences folder hold exactly these bytes; failures are swallowed.
@@ -42,9 +42,9 @@ public:
     virtual std::optional<int64_t> PopupTagMenu(const std::vector<std::pair<std::string, int64_t>>& items) = 0;
     // Sends a program to the instrument's edit buffer and makes it the edit program, shown in
     // the editor (auditioning). May throw when the send fails.
-    virtual void SendEditProgram(const TQ_Program& p) = 0;
+    virtual void SendEditProgram(const Program& p) = 0;
     // The edit program, or null.
-    virtual std::shared_ptr<TQ_Program> EditProgram() = 0;
+    virtual std::shared_ptr<Program> EditProgram() = 0;
     // Asks the instrument for its edit buffer so that it can be written to a slot.
     virtual void RequestWriteDump() = 0;
     // A message box with one OK button.

@@ -1,8 +1,8 @@
 #include "generators/GeneticsCore.h"
 #include "generators/GeneratorEngine.h"
 #include "generators/GeneratorLinks.h"
-#include "model/Module_GenSupport.h"
-#include "model/TQ_Program.h"
+#include "model/GeneratorResults.h"
+#include "model/Program.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,10 +15,10 @@ struct GuardReset {
     ~GuardReset() { flag = false; }
 };
 
-bool whole(const std::shared_ptr<TQ_Program>& p) { return p && p->OK(); }
+bool Whole(const std::shared_ptr<Program>& p) { return p && p->OK(); }
 }
 
-bool GeneticsCore::audition(const TQ_Program& program)
+bool GeneticsCore::Audition(const Program& program)
 {
     SendingOwnProgram = true;
     GuardReset reset{SendingOwnProgram};
@@ -34,7 +34,7 @@ bool GeneticsCore::Generate(int64_t function, std::optional<Slot> mother, std::o
     }
     if (!Engine)
         return false;
-    Engine->Generate_p8(function, mother->bank, mother->program, father->bank, father->program);
+    Engine->GenerateP8(function, mother->bank, mother->program, father->bank, father->program);
     return true;
 }
 
@@ -44,8 +44,8 @@ std::vector<std::pair<std::string, std::string>> GeneticsCore::KidsRows()
     for (int64_t i = 0; i < 128; ++i) {
         char num[16];
         std::snprintf(num, sizeof num, "%02d", int(i + 1));
-        const auto& kid = Module_GenSupport::MW_Kid[size_t(i)];
-        rows.emplace_back(num, whole(kid) ? kid->Name() : std::string());
+        const auto& kid = GeneratorResults::MW_Kid[size_t(i)];
+        rows.emplace_back(num, Whole(kid) ? kid->Name() : std::string());
     }
     return rows;
 }
@@ -57,14 +57,14 @@ std::string GeneticsCore::TopNumber(int64_t index)
     return num;
 }
 
-bool GeneticsCore::ParentChosen(const std::shared_ptr<TQ_Program>& program)
+bool GeneticsCore::ParentChosen(const std::shared_ptr<Program>& program)
 {
-    if (!AutoA || !whole(program))
+    if (!AutoA || !Whole(program))
         return false;
-    return audition(*program);
+    return Audition(*program);
 }
 
-bool GeneticsCore::Kids_Change(int selected, int count, const std::string& column0)
+bool GeneticsCore::KidsChange(int selected, int count, const std::string& column0)
 {
     if (SendingOwnProgram) {
         SendingOwnProgram = false;
@@ -75,13 +75,13 @@ bool GeneticsCore::Kids_Change(int selected, int count, const std::string& colum
     kdrow = std::atoi(column0.substr(0, 3).c_str()) - 1;
     if (kdrow < 0 || kdrow > 127)
         return false;
-    const auto& kid = Module_GenSupport::MW_Kid[size_t(kdrow)];
-    if (!whole(kid) || !AutoA)
+    const auto& kid = GeneratorResults::MW_Kid[size_t(kdrow)];
+    if (!Whole(kid) || !AutoA)
         return false;
-    return audition(*kid);
+    return Audition(*kid);
 }
 
-bool GeneticsCore::TopList_Change(int selected, int count)
+bool GeneticsCore::TopListChange(int selected, int count)
 {
     if (SendingOwnProgram) {
         SendingOwnProgram = false;
@@ -90,37 +90,37 @@ bool GeneticsCore::TopList_Change(int selected, int count)
     if (selected < 0 || count <= 0)
         return false;
     torow = selected;
-    if (torow >= Module_GenSupport::TopKidsCount)
+    if (torow >= GeneratorResults::TopKidsCount)
         return false;
-    const auto& entry = Module_GenSupport::TopKids[size_t(torow)];
-    if (!whole(entry) || !AutoA)
+    const auto& entry = GeneratorResults::TopKids[size_t(torow)];
+    if (!Whole(entry) || !AutoA)
         return false;
-    return audition(*entry);
+    return Audition(*entry);
 }
 
-bool GeneticsCore::AddToTopOf(const TQ_Program& program)
+bool GeneticsCore::AddToTopOf(const Program& program)
 {
-    TQ_Program probe;
+    Program probe;
     probe.Data = program.Data;
     if (!probe.OK())
         return false;
-    if (Module_GenSupport::TopKidsCount > Module_GenSupport::TopKidsBound)
+    if (GeneratorResults::TopKidsCount > GeneratorResults::TopKidsBound)
         return false;
-    auto copy = std::make_shared<TQ_Program>();
+    auto copy = std::make_shared<Program>();
     copy->CopyFrom(program);
-    Module_GenSupport::TopKids[size_t(Module_GenSupport::TopKidsCount)] = copy;
-    ++Module_GenSupport::TopKidsCount;
+    GeneratorResults::TopKids[size_t(GeneratorResults::TopKidsCount)] = copy;
+    ++GeneratorResults::TopKidsCount;
     return true;
 }
 
-bool GeneticsCore::AButton_Action()
+bool GeneticsCore::AButtonAction()
 {
     if (kdrow < 0 || kdrow > 127)
         return false;
-    const auto& kid = Module_GenSupport::MW_Kid[size_t(kdrow)];
-    if (!whole(kid))
+    const auto& kid = GeneratorResults::MW_Kid[size_t(kdrow)];
+    if (!Whole(kid))
         return false;
     return AddToTopOf(*kid);
 }
 
-void GeneticsCore::BUT_CT_Changed() { Module_GenSupport::TopKidsCount = 0; }
+void GeneticsCore::ButCtChanged() { GeneratorResults::TopKidsCount = 0; }

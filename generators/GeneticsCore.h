@@ -6,7 +6,7 @@
 #include <vector>
 
 class GeneratorEngine;
-class TQ_Program;
+class Program;
 
 // What the genetics panel does, without its widgets: the run, the choice and audition of
 // parents, kids and Top Offspring entries, the arrow, drops and Clear. generators/view/
@@ -39,21 +39,21 @@ public:
     static std::string TopNumber(int64_t index);
 
     // A parent chosen in a grid: sent when Auto Audition is on. True when sent.
-    bool ParentChosen(const std::shared_ptr<TQ_Program>& program);
+    bool ParentChosen(const std::shared_ptr<Program>& program);
     // The kids list's selection changed (selected: its lowest selected row or -1, count: rows,
     // column0: that row's first cell). True when a child was sent.
-    bool Kids_Change(int selected, int count, const std::string& column0);
+    bool KidsChange(int selected, int count, const std::string& column0);
     // The Top Offspring list's selection changed. True when an entry was sent.
-    bool TopList_Change(int selected, int count);
+    bool TopListChange(int selected, int count);
 
     // Appends a copy of the program to TopKids. True when added (the view then adds the row);
     // false for a program that is not whole or a full list.
-    bool AddToTopOf(const TQ_Program& program);
+    bool AddToTopOf(const Program& program);
     // The arrow: adds child kdrow. True when added.
-    bool AButton_Action();
+    bool AButtonAction();
     // Clear: empties the list (the copies stay beyond the count until overwritten).
-    void BUT_CT_Changed();
+    void ButCtChanged();
 
 private:
-    bool audition(const TQ_Program& program);
+    bool Audition(const Program& program);
 };

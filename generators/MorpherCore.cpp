@@ -1,47 +1,47 @@
 #include "generators/MorpherCore.h"
 #include "generators/GeneratorEngine.h"
 #include "generators/GeneratorLinks.h"
-#include "model/Module_GenSupport.h"
-#include "model/TQ_Program.h"
+#include "model/GeneratorResults.h"
+#include "model/Program.h"
 
 namespace {
-bool whole(const std::shared_ptr<TQ_Program>& p) { return p && p->Data && p->Data->size() >= 256; }
+bool Whole(const std::shared_ptr<Program>& p) { return p && p->Data && p->Data->size() >= 256; }
 }
 
-std::shared_ptr<TQ_Program> MorpherCore::ProgramAt(Slot s)
+std::shared_ptr<Program> MorpherCore::ProgramAt(Slot s)
 {
     return GeneratorLinks::Services().BankProgram(s.bank, s.program);
 }
 
 bool MorpherCore::Morph(Slot a, Slot b)
 {
-    const std::shared_ptr<TQ_Program> pa = ProgramAt(a), pb = ProgramAt(b);
-    if (!Engine || !whole(pa) || !whole(pb))
+    const std::shared_ptr<Program> pa = ProgramAt(a), pb = ProgramAt(b);
+    if (!Engine || !Whole(pa) || !Whole(pb))
         return false;
     // Copies, so a later change in the bank memory leaves this morph alone.
-    auto mom = std::make_shared<TQ_Program>();
+    auto mom = std::make_shared<Program>();
     mom->CopyFrom(*pa);
-    auto dad = std::make_shared<TQ_Program>();
+    auto dad = std::make_shared<Program>();
     dad->CopyFrom(*pb);
     Engine->MOM_P12 = std::move(mom);
     Engine->DAD_P12 = std::move(dad);
-    Engine->Morph_Function();
+    Engine->MorphFunction();
     SlidTag = -1;
     return true;
 }
 
-bool MorpherCore::qSv_Change(int64_t value)
+bool MorpherCore::QSvChange(int64_t value)
 {
     if (value == SlidTag)
         return false;
     if (value < 0 || value > 100)
         return false;
     SlidTag = value;
-    const auto& step = Module_GenSupport::Morphers[size_t(value)];
-    if (!whole(step) || !GeneratorLinks::Connected())
+    const auto& step = GeneratorResults::Morphers[size_t(value)];
+    if (!Whole(step) || !GeneratorLinks::Connected())
         return false;
     GeneratorLinks::Services().SendEditProgram(*step);
     return true;
 }
 
-std::string MorpherCore::SCR_GetCaption(int64_t value) { return std::to_string(value) + " %"; }
+std::string MorpherCore::ScrGetCaption(int64_t value) { return std::to_string(value) + " %"; }

@@ -4,7 +4,7 @@
 #include <string>
 
 class GeneratorEngine;
-class TQ_Program;
+class Program;
 
 // What the morpher panel does, without its widgets: taking programs A and B from the bank
 // memory into the engine, computing the 101 steps, and sending the step under the slider
@@ -26,14 +26,14 @@ public:
     GeneratorEngine* Engine = nullptr;
 
     // Copies the programs at a and b into the engine as new parents, computes the steps
-    // into Module_GenSupport::Morphers and forces the next send (SlidTag -1). False, with
+    // into GeneratorResults::Morphers and forces the next send (SlidTag -1). False, with
     // nothing changed, when either slot holds no whole program or there is no engine.
     bool Morph(Slot a, Slot b);
     // Sends step `value` (0..100) unless it is the step last sent. True when sent.
-    bool qSv_Change(int64_t value);
+    bool QSvChange(int64_t value);
 
     // The program in a slot of the bank memory, or null.
-    static std::shared_ptr<TQ_Program> ProgramAt(Slot s);
+    static std::shared_ptr<Program> ProgramAt(Slot s);
     // The slider's thumb caption: "41 %".
-    static std::string SCR_GetCaption(int64_t value);
+    static std::string ScrGetCaption(int64_t value);
 };

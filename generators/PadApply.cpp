@@ -7,12 +7,12 @@ int64_t PadApply::SlotValue(int64_t position, int64_t max)
     return int64_t(float(double(position) * double(factor)));
 }
 
-bool PadApply::Pad_Drag(int64_t x, int64_t y, const PadPresets& presets)
+bool PadApply::PadDrag(int64_t x, int64_t y, const PadPresets& presets)
 {
     Pad_X = x;
     Pad_Y = y;
-    const std::array<int64_t, 4> par = {presets.Par_Pad_XA(), presets.Par_Pad_XB(), presets.Par_Pad_YA(),
-                                        presets.Par_Pad_YB()};
+    const std::array<int64_t, 4> par = {presets.ParPadXa(), presets.ParPadXb(), presets.ParPadYa(),
+                                        presets.ParPadYb()};
     const std::array<int64_t, 4> pos = {x, x, Side - y, Side - y};
     std::array<int64_t, 4> value{};
     for (size_t i = 0; i < 4; ++i) {

@@ -22,7 +22,7 @@ public:
     static int64_t SlotValue(int64_t position, int64_t max);
     // Applies a position (y counts from the top); answers whether the pad should repaint.
     // Each slot is sent, in the order X-A, X-B, Y-A, Y-B, when its own value changed.
-    bool Pad_Drag(int64_t x, int64_t y, const PadPresets& presets);
+    bool PadDrag(int64_t x, int64_t y, const PadPresets& presets);
 
 private:
     std::array<int64_t, 4> last_{};         // values of the application before

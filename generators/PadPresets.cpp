@@ -7,7 +7,7 @@ constexpr size_t NameBytes = 60;
 constexpr size_t XAAt = 60, YAAt = 70, XBAt = 80, YBAt = 90;
 constexpr int64_t LargestEntry = 10000;
 
-void putEntry(Bytes& b, size_t at, int64_t v)
+void PutEntry(Bytes& b, size_t at, int64_t v)
 {
     if (v == -1) {
         b[at] = 0xFF;
@@ -18,7 +18,7 @@ void putEntry(Bytes& b, size_t at, int64_t v)
     b[at + 1] = uint8_t(v % 256);
 }
 
-int64_t getEntry(const Bytes& b, size_t at)
+int64_t GetEntry(const Bytes& b, size_t at)
 {
     const int64_t v = int64_t(b[at]) * 256 + b[at + 1];
     return v > LargestEntry ? -1 : v;
@@ -53,7 +53,7 @@ void PadPresets::Factory()
     PST_Factory_Size = Size();
 }
 
-int64_t PadPresets::Select_Preset(int64_t, int64_t)
+int64_t PadPresets::SelectPreset(int64_t, int64_t)
 {
     ValueCaptions::MenuItem root;
     root.IsSubmenu = true;
@@ -63,39 +63,39 @@ int64_t PadPresets::Select_Preset(int64_t, int64_t)
     return chosen ? *chosen : -1;
 }
 
-Bytes PadPresets::Pad_Collect() const
+Bytes PadPresets::PadCollect() const
 {
     Bytes b(RecordSize, 0);
-    const std::string& name = name_[cur()];
+    const std::string& name = name_[Cur()];
     for (size_t i = 0; i < name.size() && i < NameBytes; ++i)
         b[i] = uint8_t(name[i]);
-    putEntry(b, XAAt, xa_[cur()]);
-    putEntry(b, YAAt, ya_[cur()]);
-    putEntry(b, XBAt, xb_[cur()]);
-    putEntry(b, YBAt, yb_[cur()]);
+    PutEntry(b, XAAt, xa_[Cur()]);
+    PutEntry(b, YAAt, ya_[Cur()]);
+    PutEntry(b, XBAt, xb_[Cur()]);
+    PutEntry(b, YBAt, yb_[Cur()]);
     return b;
 }
 
-void PadPresets::Pad_Add(const Bytes& record)
+void PadPresets::PadAdd(const Bytes& record)
 {
     if (record.size() < RecordSize)
         return;
     size_t len = NameBytes;
     while (len > 0 && record[len - 1] == 0)
         --len;
-    AddPreset(std::string(record.begin(), record.begin() + std::ptrdiff_t(len)), getEntry(record, XAAt),
-              getEntry(record, XBAt), getEntry(record, YAAt), getEntry(record, YBAt));
+    AddPreset(std::string(record.begin(), record.begin() + std::ptrdiff_t(len)), GetEntry(record, XAAt),
+              GetEntry(record, XBAt), GetEntry(record, YAAt), GetEntry(record, YBAt));
     Cur_Pad = Size();
 }
 
-size_t PadPresets::cur() const
+size_t PadPresets::Cur() const
 {
     if (Cur_Pad < 0)
         return 0;
     return Cur_Pad > Size() ? size_t(Size()) : size_t(Cur_Pad);
 }
 
-int64_t PadPresets::parOf(int64_t entry) const
+int64_t PadPresets::ParOf(int64_t entry) const
 {
     if (entry < 0)
         return entry;

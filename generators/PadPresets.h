@@ -22,25 +22,25 @@ public:
     int64_t Size() const;                   // index of the last preset
     void Factory();
     // The preset menu at the mouse; the chosen index, -1 when dismissed.
-    int64_t Select_Preset(int64_t x, int64_t y);
-    Bytes Pad_Collect() const;
-    void Pad_Add(const Bytes& record);
+    int64_t SelectPreset(int64_t x, int64_t y);
+    Bytes PadCollect() const;
+    void PadAdd(const Bytes& record);
     // Parameter byte behind each slot of the current preset; negative when it drives nothing.
-    int64_t Par_Pad_XA() const { return parOf(xa_[cur()]); }
-    int64_t Par_Pad_XB() const { return parOf(xb_[cur()]); }
-    int64_t Par_Pad_YA() const { return parOf(ya_[cur()]); }
-    int64_t Par_Pad_YB() const { return parOf(yb_[cur()]); }
-    std::string get_Pad_Name() const { return name_[cur()]; }
-    void set_Pad_XA(int64_t e) { xa_[cur()] = e; }
-    void set_Pad_XB(int64_t e) { xb_[cur()] = e; }
-    void set_Pad_YA(int64_t e) { ya_[cur()] = e; }
-    void set_Pad_YB(int64_t e) { yb_[cur()] = e; }
-    void set_CurPad(int64_t n) { Cur_Pad = n; }
-    int64_t get_CurPad() const { return Cur_Pad; }
-    int64_t get_Pad_XA() const { return xa_[cur()]; }
-    int64_t get_Pad_XB() const { return xb_[cur()]; }
-    int64_t get_Pad_YA() const { return ya_[cur()]; }
-    int64_t get_Pad_YB() const { return yb_[cur()]; }
+    int64_t ParPadXa() const { return ParOf(xa_[Cur()]); }
+    int64_t ParPadXb() const { return ParOf(xb_[Cur()]); }
+    int64_t ParPadYa() const { return ParOf(ya_[Cur()]); }
+    int64_t ParPadYb() const { return ParOf(yb_[Cur()]); }
+    std::string GetPadName() const { return name_[Cur()]; }
+    void SetPadXa(int64_t e) { xa_[Cur()] = e; }
+    void SetPadXb(int64_t e) { xb_[Cur()] = e; }
+    void SetPadYa(int64_t e) { ya_[Cur()] = e; }
+    void SetPadYb(int64_t e) { yb_[Cur()] = e; }
+    void SetCurPad(int64_t n) { Cur_Pad = n; }
+    int64_t GetCurPad() const { return Cur_Pad; }
+    int64_t GetPadXa() const { return xa_[Cur()]; }
+    int64_t GetPadXb() const { return xb_[Cur()]; }
+    int64_t GetPadYa() const { return ya_[Cur()]; }
+    int64_t GetPadYb() const { return yb_[Cur()]; }
 
 private:
     std::vector<std::string> name_;
@@ -48,6 +48,6 @@ private:
     int64_t Cur_Pad = 0;
 
     // Callers keep Cur_Pad in range; clamped here so a stray index cannot read past the lists.
-    size_t cur() const;
-    int64_t parOf(int64_t entry) const;
+    size_t Cur() const;
+    int64_t ParOf(int64_t entry) const;
 };

@@ -3,18 +3,18 @@
 #include "library/ProgramLibrary.h"
 #include "library/ProgLib_Commands.h"
 #include "model/RunState.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include <QtCore/QString>
 #include <algorithm>
 #include <cmath>
 
 namespace LibraryPanel_Rules {
 namespace {
-std::string letter(int bank) { return std::string(1, char(65 + bank)); }
+std::string Letter(int bank) { return std::string(1, char(65 + bank)); }
 
-std::string upper(const std::string& s) { return QString::fromStdString(s).toUpper().toStdString(); }
+std::string Upper(const std::string& s) { return QString::fromStdString(s).toUpper().toStdString(); }
 
-const TQ_Program* bankProgram(const EditSession& session, int bank, int row)
+const Program* BankProgram(const EditSession& session, int bank, int row)
 {
     if (bank < 0 || bank > RunState::BankBound || row < 0 || row > RunState::ProgramBound)
         return nullptr;
@@ -54,8 +54,8 @@ int PrgGridHeight(int panelHeight, int statHeight, int prgTop, int rowHeight)
     return std::max(rows, 0) * rowHeight;
 }
 
-std::string RecvTag(int bank, const std::string& synth) { return "Receive " + letter(bank) + " from " + synth; }
-std::string TransTag(int bank, const std::string& synth) { return "Transmit " + letter(bank) + " to " + synth; }
+std::string RecvTag(int bank, const std::string& synth) { return "Receive " + Letter(bank) + " from " + synth; }
+std::string TransTag(int bank, const std::string& synth) { return "Transmit " + Letter(bank) + " to " + synth; }
 
 std::string CategoryName(const std::string& typed)
 {
@@ -70,10 +70,10 @@ std::vector<std::string> CatMenuTexts(const ProgramLibrary& lib, int category)
     const std::string name = lib.CategoryLabel(category);
     if (lib.COPY_COUNT > 0)
         t[MenuPaste] = "Paste: " + lib.Copy_RangeString(true);
-    if (lib.getCatSize(category) > 0)
+    if (lib.GetCatSize(category) > 0)
         t[MenuClear] = "Clear " + name + " Category";
     t[MenuRename] = "Rename -" + name + "- Category";
-    const std::string def = ProgramLibrary::Default_Category(category);
+    const std::string def = ProgramLibrary::DefaultCategory(category);
     if (name != def)
         t[MenuReset] = "Reset Category Name to -" + def + "-";
     return t;
@@ -88,7 +88,7 @@ std::string ToLibTag(const EditSession& session, const ProgramLibrary& lib, int 
     int shared = -1;
     bool mixed = false;
     for (int r : selected) {
-        const TQ_Program* p = bankProgram(session, bank, r);
+        const Program* p = BankProgram(session, bank, r);
         if (!p)
             continue;
         const int c = OwnCategory(p->Cat());
@@ -100,32 +100,32 @@ std::string ToLibTag(const EditSession& session, const ProgramLibrary& lib, int 
     if (shared < 0)
         return "Copy Presets from Bank to Library. ";
     if (!mixed)
-        return "Copy selected Presets from Bank to " + upper(lib.CategoryLabel(shared)) + " category.";
-    return "Copy selected Presets from Bank to their own categories or to " + upper(lib.CategoryLabel(0)) + " category.";
+        return "Copy selected Presets from Bank to " + Upper(lib.CategoryLabel(shared)) + " category.";
+    return "Copy selected Presets from Bank to their own categories or to " + Upper(lib.CategoryLabel(0)) + " category.";
 }
 
 std::string ToBankTag(int bank, bool librarySelection)
 {
-    return "Copy selected Library Presets to " + letter(bank) + (librarySelection ? " category." : " - no Presets selected.");
+    return "Copy selected Library Presets to " + Letter(bank) + (librarySelection ? " category." : " - no Presets selected.");
 }
 
-bool Add_FromBankToLib(EditSession& session, ProgramLibrary& lib, int bank, const std::vector<int>& selected)
+bool AddFromBankToLib(EditSession& session, ProgramLibrary& lib, int bank, const std::vector<int>& selected)
 {
     if (selected.empty())
         return false;
     if (selected.size() == 1) {
-        const TQ_Program* p = bankProgram(session, bank, selected.front());
+        const Program* p = BankProgram(session, bank, selected.front());
         if (!p)
             return false;
-        ProgLib_Commands::fun_Add_Program(lib, p->GetData(), OwnCategory(p->Cat()));
+        ProgLib_Commands::FunAddProgram(lib, p->GetData(), OwnCategory(p->Cat()));
         return true;
     }
     const int answer = ProgramLibrary::Hooks().AskYesNoCancel("Sort programs into corresponding library categories?");
     if (answer != 1 && answer != 2)
         return false;
-    // Several rows: the shown category stays (fun_Add_ProgramsFromBankToLIB moves it for one only).
+    // Several rows: the shown category stays (FunAddProgramsFromBankToLib moves it for one only).
     const std::vector<int64_t> rows(selected.begin(), selected.end());
-    ProgLib_Commands::fun_Add_ProgramsFromBankToLIB(session, lib, rows, bank, answer == 1 ? -1 : 0);
+    ProgLib_Commands::FunAddProgramsFromBankToLib(session, lib, rows, bank, answer == 1 ? -1 : 0);
     return true;
 }
 }

@@ -66,5 +66,5 @@ std::string ToBankTag(int bank, bool librarySelection);
 // Copies the selected bank programs into the library: one goes to its own category at once;
 // several after "Sort programs into corresponding library categories?" (Yes: each to its own,
 // No: all to the first category, Cancel: nothing). False when nothing was added.
-bool Add_FromBankToLib(EditSession& session, ProgramLibrary& lib, int bank, const std::vector<int>& selected);
+bool AddFromBankToLib(EditSession& session, ProgramLibrary& lib, int bank, const std::vector<int>& selected);
 }

@@ -16,7 +16,7 @@ namespace {
 const std::string Marker = "endofbanks";
 const char* SynthName = "Rerez a4";
 
-std::string categoryText(const TQ_Program& p)
+std::string CategoryText(const Program& p)
 {
     try {
         return p.Category();
@@ -25,7 +25,7 @@ std::string categoryText(const TQ_Program& p)
     }
 }
 
-std::string nameText(const TQ_Program& p)
+std::string NameText(const Program& p)
 {
     try {
         return p.Name();
@@ -34,7 +34,7 @@ std::string nameText(const TQ_Program& p)
     }
 }
 
-std::string trimmed(const std::string& s)
+std::string Trimmed(const std::string& s)
 {
     size_t b = 0, e = s.size();
     while (b < e && s[b] == ' ')
@@ -44,9 +44,9 @@ std::string trimmed(const std::string& s)
     return s.substr(b, e - b);
 }
 
-std::string trimName(const TQ_Program& p) { return trimmed(nameText(p)); }
+std::string TrimName(const Program& p) { return Trimmed(NameText(p)); }
 
-std::string upper(std::string s)
+std::string Upper(std::string s)
 {
     for (char& c : s)
         if (c >= 'a' && c <= 'z')
@@ -54,7 +54,7 @@ std::string upper(std::string s)
     return s;
 }
 
-std::string letter(int bank) { return std::string(1, char('A' + bank)); }
+std::string Letter(int bank) { return std::string(1, char('A' + bank)); }
 }
 
 // ---- construction and file ----
@@ -63,13 +63,13 @@ Bytes PhantomCollection::InitialData() const
 {
     Bytes data;
     try {
-        TQ_Program p;
+        Program p;
         p.INITIALIZE(session_);
         data = p.GetData();
     } catch (...) {
     }
     // A missing initial program still gives a full record, so every fill ends.
-    data.resize(TQ_Program::Size, 0);
+    data.resize(Program::Size, 0);
     return data;
 }
 
@@ -84,36 +84,36 @@ void PhantomCollection::Constructor(const std::string& path)
     if (file) {
         // The editor's own file cut short (a full disk, a crash while it was written) keeps
         // every whole bank it holds.
-        loaded = Load_Collection(*file, true);
+        loaded = LoadCollection(*file, true);
         if (file->Size > 0 && (!loaded || LastLoadFellBack))
             DamagedFiles::Note(path, DamagedFiles::ProgramsKept(loaded ? int64_t(BankCount()) * Programs : 0));
     }
     if (!loaded)
-        EXE_AddInitializedBank();
+        ExeAddInitializedBank();
 }
 
-std::string PhantomCollection::Path_PhantomData() const
+std::string PhantomCollection::PathPhantomData() const
 {
     return Srv.PrefFolder() + "tesk_phantombanks.dat";
 }
 
-bool PhantomCollection::PreLoad_PHANTOM(const std::string& path)
+bool PhantomCollection::PreLoadPhantom(const std::string& path)
 {
     // A missing or unreadable file reads as nothing.
     const std::optional<WholeFile::Buffer> file = WholeFile::ReadBuffer(path);
-    return file && Load_Collection(*file);
+    return file && LoadCollection(*file);
 }
 
-bool PhantomCollection::Load_Collection(const Bytes& file)
+bool PhantomCollection::LoadCollection(const Bytes& file)
 {
     WholeFile::Buffer copy;
     copy.Owner = std::shared_ptr<uint8_t[]>(new uint8_t[std::max<size_t>(file.size(), 1)]);
     copy.Size = file.size();
     std::copy(file.begin(), file.end(), copy.Data());
-    return Load_Collection(copy);
+    return LoadCollection(copy);
 }
 
-bool PhantomCollection::Load_Collection(const WholeFile::Buffer& file, bool orCut)
+bool PhantomCollection::LoadCollection(const WholeFile::Buffer& file, bool orCut)
 {
     LastLoadFellBack = true;
     const uint8_t* const d = file.Data();
@@ -168,7 +168,7 @@ bool PhantomCollection::Load_Collection(const WholeFile::Buffer& file, bool orCu
     return true;
 }
 
-Bytes PhantomCollection::Format_Collection() const
+Bytes PhantomCollection::FormatCollection() const
 {
     Bytes out;
     out.reserve(size_t(BankCount()) * BankSize + 64 * size_t(BankCount()) + 16);
@@ -182,13 +182,13 @@ Bytes PhantomCollection::Format_Collection() const
     return out;
 }
 
-void PhantomCollection::PreSave_PHANTOM(const std::string& path)
+void PhantomCollection::PreSavePhantom(const std::string& path)
 {
     // An empty collection is written too (the marker alone), so removed banks stay removed.
-    FileIO::Save_Settings(path, Format_Collection());
+    FileIO::SaveSettings(path, FormatCollection());
 }
 
-void PhantomCollection::File_Save_Set()
+void PhantomCollection::FileSaveSet()
 {
     if (!ACTIVE)
         return;
@@ -196,13 +196,13 @@ void PhantomCollection::File_Save_Set()
     if (!path)
         return;
     try {
-        PreSave_PHANTOM(*path);
+        PreSavePhantom(*path);
     } catch (const std::exception&) {
         message("The collection could not be saved:\n" + *path);
     }
 }
 
-void PhantomCollection::add_Bank(const Bytes& data, const std::string& name)
+void PhantomCollection::AddBank(const Bytes& data, const std::string& name)
 {
     if (data.size() != size_t(BankSize))
         return;
@@ -230,34 +230,34 @@ void PhantomCollection::add_Bank(const Bytes& data, const std::string& name)
     }
 }
 
-void PhantomCollection::EXE_AddInitializedBank()
+void PhantomCollection::ExeAddInitializedBank()
 {
     const Bytes init = InitialData();
     Bytes bank;
     bank.reserve(BankSize);
     for (int i = 0; i < Programs; ++i)
         bank.insert(bank.end(), init.begin(), init.end());
-    add_Bank(bank, "INITIAL PROGRAMS");
+    AddBank(bank, "INITIAL PROGRAMS");
 }
 
-Bytes PhantomCollection::get_prgData(int bank, int prog) const
+Bytes PhantomCollection::GetPrgData(int bank, int prog) const
 {
     const PhantomBank& d = *DATA.at(size_t(bank));
-    const uint8_t* from = d.begin() + long(prog) * TQ_Program::Size;
-    return Bytes(from, from + TQ_Program::Size);
+    const uint8_t* from = d.begin() + long(prog) * Program::Size;
+    return Bytes(from, from + Program::Size);
 }
 
-void PhantomCollection::set_prgData(int bank, int prog, const Bytes& block)
+void PhantomCollection::SetPrgData(int bank, int prog, const Bytes& block)
 {
     PhantomBank& d = *DATA.at(size_t(bank));
-    if (prog < 0 || prog >= Programs || block.size() < size_t(TQ_Program::Size))
+    if (prog < 0 || prog >= Programs || block.size() < size_t(Program::Size))
         return;
-    std::copy(block.begin(), block.begin() + TQ_Program::Size, d.begin() + long(prog) * TQ_Program::Size);
+    std::copy(block.begin(), block.begin() + Program::Size, d.begin() + long(prog) * Program::Size);
 }
 
 // ---- lists ----
 
-void PhantomCollection::populate(PhantomList* bankList, PhantomList* progList)
+void PhantomCollection::Populate(PhantomList* bankList, PhantomList* progList)
 {
     LIST_BANK = bankList;
     LIST_PROG = progList;
@@ -283,7 +283,7 @@ void PhantomCollection::populate(PhantomList* bankList, PhantomList* progList)
         LIST_BANK->SetListIndex(0);
 }
 
-void PhantomCollection::Select_Bank()
+void PhantomCollection::SelectBank()
 {
     if (!LIST_BANK || LIST_BANK->RowCount() == 0 || !LIST_PROG)
         return;
@@ -293,32 +293,32 @@ void PhantomCollection::Select_Bank()
     LIST_PROG->DeleteAllRows();
     char num[8];
     for (int i = 0; i < Programs; ++i) {
-        PHAN_P[size_t(i)].Data = std::make_shared<Bytes>(get_prgData(phan_BANK, i));
+        PHAN_P[size_t(i)].Data = std::make_shared<Bytes>(GetPrgData(phan_BANK, i));
         std::snprintf(num, sizeof num, "%03d", i);
         LIST_PROG->AddRow(num);
-        LIST_PROG->SetCell(i, 1, nameText(PHAN_P[size_t(i)]));
-        LIST_PROG->SetCell(i, 2, categoryText(PHAN_P[size_t(i)]));
+        LIST_PROG->SetCell(i, 1, NameText(PHAN_P[size_t(i)]));
+        LIST_PROG->SetCell(i, 2, CategoryText(PHAN_P[size_t(i)]));
     }
     LIST_PROG->SetListIndex(phan_PROG);
     phan_BANK = LIST_BANK->ListIndex();
     phan_PROG = LIST_PROG->ListIndex();
 }
 
-void PhantomCollection::Set_HomeLists(PhantomList* bankList, PhantomList* progList)
+void PhantomCollection::SetHomeLists(PhantomList* bankList, PhantomList* progList)
 {
     homeBank = bankList;
     homeProg = progList;
 }
 
-void PhantomCollection::Release_Lists()
+void PhantomCollection::ReleaseLists()
 {
     if (homeBank && homeProg && (LIST_BANK != homeBank || LIST_PROG != homeProg))
-        populate(homeBank, homeProg);
+        Populate(homeBank, homeProg);
 }
 
 // ---- program operations ----
 
-std::optional<Bytes> PhantomCollection::readChosen(const std::string& path) const
+std::optional<Bytes> PhantomCollection::ReadChosen(const std::string& path) const
 {
     try {
         return FileIO::Open_File(path);
@@ -338,29 +338,29 @@ PhantomCollection::Services::Answer PhantomCollection::ask(const std::string& te
     return Srv.Ask(text, cancel);
 }
 
-bool PhantomCollection::assert_BP()
+bool PhantomCollection::AssertBp()
 {
     phan_BANK = LIST_BANK ? LIST_BANK->ListIndex() : -1;
     phan_PROG = LIST_PROG ? LIST_PROG->ListIndex() : -1;
     return phan_BANK >= 0 && phan_PROG >= 0;
 }
 
-void PhantomCollection::Update_Row(int row)
+void PhantomCollection::UpdateRow(int row)
 {
-    if (!assert_BP() || row < 0 || row >= Programs)
+    if (!AssertBp() || row < 0 || row >= Programs)
         return;
-    const TQ_Program& p = PHAN_P[size_t(row)];
-    LIST_PROG->SetCell(row, 1, nameText(p));
-    LIST_PROG->SetCell(row, 2, categoryText(p));
+    const Program& p = PHAN_P[size_t(row)];
+    LIST_PROG->SetCell(row, 1, NameText(p));
+    LIST_PROG->SetCell(row, 2, CategoryText(p));
     if (p.Data && phan_BANK < BankCount())
-        set_prgData(phan_BANK, row, *p.Data);
+        SetPrgData(phan_BANK, row, *p.Data);
 }
 
 std::string PhantomCollection::FormatPhan(int n) { return std::to_string(n + 1); }
 
-void PhantomCollection::EXE_CopyFromPhantom()
+void PhantomCollection::ExeCopyFromPhantom()
 {
-    if (!assert_BP())
+    if (!AssertBp())
         return;
     Srv.CopyClear();
     for (int r = 0; r < LIST_PROG->RowCount() && r < Programs; ++r)
@@ -368,19 +368,19 @@ void PhantomCollection::EXE_CopyFromPhantom()
             Srv.CopyAdd(PHAN_P[size_t(r)]);
 }
 
-void PhantomCollection::reselectRun(int first, int count)
+void PhantomCollection::ReselectRun(int first, int count)
 {
     LIST_PROG->SetListIndex(first);
     for (int r = first + 1; r < first + count && r < LIST_PROG->RowCount(); ++r)
         LIST_PROG->SetSelected(r, true);
-    assert_BP();
+    AssertBp();
 }
 
-void PhantomCollection::EXE_PasteToPhantom()
+void PhantomCollection::ExePasteToPhantom()
 {
-    if (!ACTIVE || !assert_BP())
+    if (!ACTIVE || !AssertBp())
         return;
-    const std::vector<TQ_Program> buffer = Srv.CopyBuffer();
+    const std::vector<Program> buffer = Srv.CopyBuffer();
     if (buffer.empty())
         return;
     const int first = phan_PROG;
@@ -389,15 +389,15 @@ void PhantomCollection::EXE_PasteToPhantom()
         if (slot > Programs - 1)
             break;
         PHAN_P[size_t(slot)].CopyFrom(p);
-        Update_Row(slot);
+        UpdateRow(slot);
         ++slot;
     }
-    reselectRun(first, slot - first);
+    ReselectRun(first, slot - first);
 }
 
-void PhantomCollection::EXE_InitializePhantom()
+void PhantomCollection::ExeInitializePhantom()
 {
-    if (!ACTIVE || !assert_BP())
+    if (!ACTIVE || !AssertBp())
         return;
     const int first = phan_PROG;
     int count = 0;
@@ -406,51 +406,51 @@ void PhantomCollection::EXE_InitializePhantom()
         if (!LIST_PROG->Selected(r))
             continue;
         PHAN_P[size_t(r)].SetData(init);
-        Update_Row(r);
+        UpdateRow(r);
         ++count;
     }
-    reselectRun(first, count);
+    ReselectRun(first, count);
 }
 
-void PhantomCollection::EXE_ChangeName()
+void PhantomCollection::ExeChangeName()
 {
-    if (!ACTIVE || !assert_BP())
+    if (!ACTIVE || !AssertBp())
         return;
     Srv.RenameDialog(phan_PROG);
-    Update_Row(phan_PROG);
+    UpdateRow(phan_PROG);
 }
 
-void PhantomCollection::EXE_renamePhantomRow(int row)
+void PhantomCollection::ExeRenamePhantomRow(int row)
 {
     if (row < 0 || row >= Programs || !LIST_PROG || !PHAN_P[size_t(row)].Data)
         return;
     PHAN_P[size_t(row)].SetName(LIST_PROG->Cell(row, 1));
     if (ACTIVE && LIST_BANK && LIST_BANK->ListIndex() >= 0)
-        Update_Row(row);
+        UpdateRow(row);
 }
 
-void PhantomCollection::EXE_ChangeCategory()
+void PhantomCollection::ExeChangeCategory()
 {
-    if (!ACTIVE || !assert_BP())
+    if (!ACTIVE || !AssertBp())
         return;
     const int c = Srv.PopCategory();
     if (c < 0)
         return;
     const int row = phan_PROG;
     PHAN_P[size_t(row)].SetCat(c);
-    Update_Row(row);
+    UpdateRow(row);
     LIST_PROG->SetListIndex(row);
-    assert_BP();
+    AssertBp();
 }
 
-void PhantomCollection::EXE_renamePhantomBank(int row)
+void PhantomCollection::ExeRenamePhantomBank(int row)
 {
     if (!ACTIVE || !LIST_BANK || LIST_BANK->ListIndex() < 0 || row < 0 || row >= BankCount())
         return;
     BANK_NAME[size_t(row)] = LIST_BANK->Cell(row, 1);
 }
 
-bool PhantomCollection::EXE_AddCurrentProg(const std::string& name, int category, bool ask_)
+bool PhantomCollection::ExeAddCurrentProg(const std::string& name, int category, bool ask_)
 {
     if (!ACTIVE)
         return false;
@@ -469,35 +469,35 @@ bool PhantomCollection::EXE_AddCurrentProg(const std::string& name, int category
         }
         if (phan_PROG >= Programs || phan_BANK >= BankCount() || !LIST_PROG)
             return false;
-        TQ_Program& slot = PHAN_P[size_t(phan_PROG)];
+        Program& slot = PHAN_P[size_t(phan_PROG)];
         if (ask_) {
-            TQ_Program init;
+            Program init;
             init.SetData(InitialData());
-            const std::string current = trimName(slot);
-            if (upper(trimmed(nameText(init))) != upper(current) &&
+            const std::string current = TrimName(slot);
+            if (Upper(Trimmed(NameText(init))) != Upper(current) &&
                 ask("Replace " + current + "?", true) != Services::Yes)
                 return false;
         }
         if (!session_.EditProgram() || !session_.EditProgram()->Data)
             return false;
         // A copy: storing into a bank leaves the edit program's own name and category alone.
-        TQ_Program store;
+        Program store;
         store.SetData(*session_.EditProgram()->Data);
         store.SetName(name);
         store.SetCat(category);
         slot.SetData(store.GetData());
-        Update_Row(phan_PROG);
+        UpdateRow(phan_PROG);
         LIST_PROG->SetListIndex(phan_PROG);
-        assert_BP();
+        AssertBp();
         return true;
     } catch (...) {
         return false;
     }
 }
 
-void PhantomCollection::Send_and_edit()
+void PhantomCollection::SendAndEdit()
 {
-    if (!assert_BP())
+    if (!AssertBp())
         return;
     Srv.SendEdit(PHAN_P[size_t(phan_PROG)]);
     Srv.ShowEditor();
@@ -505,10 +505,10 @@ void PhantomCollection::Send_and_edit()
 
 // ---- pop-up menu ----
 
-std::vector<int> PhantomCollection::get_Selected()
+std::vector<int> PhantomCollection::GetSelected()
 {
     std::vector<int> rows;
-    if (!assert_BP())
+    if (!AssertBp())
         return rows;
     for (int r = 0; r < LIST_PROG->RowCount(); ++r)
         if (LIST_PROG->Selected(r))
@@ -516,63 +516,63 @@ std::vector<int> PhantomCollection::get_Selected()
     return rows;
 }
 
-std::string PhantomCollection::String_PhantomRange(int first, int last) const
+std::string PhantomCollection::StringPhantomRange(int first, int last) const
 {
     first = std::clamp(first, 0, Programs - 1);
     last = std::clamp(last, 0, Programs - 1);
-    auto text = [&](int r) { return std::to_string(r + 1) + "  " + trimName(PHAN_P[size_t(r)]); };
+    auto text = [&](int r) { return std::to_string(r + 1) + "  " + TrimName(PHAN_P[size_t(r)]); };
     if (first == last)
         return text(first);
     if (last == first + 1)
-        return trimmed(text(first)) + " and " + trimmed(text(last));
-    return trimmed(text(first)) + "... to " + trimmed(text(last));
+        return Trimmed(text(first)) + " and " + Trimmed(text(last));
+    return Trimmed(text(first)) + "... to " + Trimmed(text(last));
 }
 
-std::vector<std::pair<std::string, int>> PhantomCollection::PROG_Menu_Items()
+std::vector<std::pair<std::string, int>> PhantomCollection::ProgMenuItems()
 {
     std::vector<std::pair<std::string, int>> items;
-    if (!assert_BP())
+    if (!AssertBp())
         return items;
-    const std::vector<int> rows = get_Selected();
+    const std::vector<int> rows = GetSelected();
     if (rows.empty())
         return items;
-    const std::string name = nameText(PHAN_P[size_t(phan_PROG)]);
-    const std::string range = String_PhantomRange(rows.front(), rows.back());
+    const std::string name = NameText(PHAN_P[size_t(phan_PROG)]);
+    const std::string range = StringPhantomRange(rows.front(), rows.back());
     const bool one = rows.size() == 1;
     if (ACTIVE)
         items.push_back({"Add Current Program ", 5});
     items.push_back({one ? "Copy " + name : "Copy: " + range, 1});
     if (ACTIVE) {
-        const std::vector<TQ_Program> buffer = Srv.CopyBuffer();
+        const std::vector<Program> buffer = Srv.CopyBuffer();
         if (buffer.size() == 1)
-            items.push_back({"Paste " + trimName(buffer.front()), 2});
+            items.push_back({"Paste " + TrimName(buffer.front()), 2});
         else if (buffer.size() > 1)
-            items.push_back({"Paste " + trimName(buffer.front()) + "..." + trimName(buffer.back()), 2});
+            items.push_back({"Paste " + TrimName(buffer.front()) + "..." + TrimName(buffer.back()), 2});
         items.push_back({"-", 0});
         items.push_back({one ? "Initialize " + name : "Initialize: " + range, 4});
     }
     return items;
 }
 
-void PhantomCollection::construct_PROG_Popmenu(int x, int y)
+void PhantomCollection::ConstructProgPopmenu(int x, int y)
 {
-    const auto items = PROG_Menu_Items();
+    const auto items = ProgMenuItems();
     if (items.empty())
         return;
     const int code = Srv.PopMenu(items, x, y);
     if (code != 0)
-        EXE_PROG_menu(code);
+        ExeProgMenu(code);
 }
 
-void PhantomCollection::EXE_PROG_menu(int code)
+void PhantomCollection::ExeProgMenu(int code)
 {
-    if (!assert_BP())
+    if (!AssertBp())
         return;
     switch (code) {
-    case 1: EXE_CopyFromPhantom(); break;
-    case 2: EXE_PasteToPhantom(); break;
-    case 3: EXE_ChangeName(); break;
-    case 4: EXE_InitializePhantom(); break;
+    case 1: ExeCopyFromPhantom(); break;
+    case 2: ExePasteToPhantom(); break;
+    case 3: ExeChangeName(); break;
+    case 4: ExeInitializePhantom(); break;
     case 5:
         Srv.RequestEditBuffer();
         break;
@@ -582,7 +582,7 @@ void PhantomCollection::EXE_PROG_menu(int code)
 
 // ---- menu commands ----
 
-void PhantomCollection::menu_EditNewCollection()
+void PhantomCollection::MenuEditNewCollection()
 {
     const Services::Answer a = ask("Save Current Collection?", true);
     if (a == Services::Cancel)
@@ -595,18 +595,18 @@ void PhantomCollection::menu_EditNewCollection()
         if (!path)
             return;
         try {
-            PreSave_PHANTOM(*path);
+            PreSavePhantom(*path);
         } catch (const std::exception&) {
             message("The collection could not be saved:\n" + *path);
             return;
         }
     }
     uCount = -1;
-    EXE_AddInitializedBank();
-    populate(LIST_BANK, LIST_PROG);
+    ExeAddInitializedBank();
+    Populate(LIST_BANK, LIST_PROG);
 }
 
-void PhantomCollection::menu_FileLoadBankCollectionFile()
+void PhantomCollection::MenuFileLoadBankCollectionFile()
 {
     if (!ACTIVE)
         return;
@@ -618,11 +618,11 @@ void PhantomCollection::menu_FileLoadBankCollectionFile()
         message("The file could not be read:\n" + *path);
         return;
     }
-    if (Load_Collection(*read))
-        populate(LIST_BANK, LIST_PROG);
+    if (LoadCollection(*read))
+        Populate(LIST_BANK, LIST_PROG);
 }
 
-bool PhantomCollection::Load_Bank_File(const Bytes& file, const std::string& fileName)
+bool PhantomCollection::LoadBankFile(const Bytes& file, const std::string& fileName)
 {
     if (!ACTIVE)
         return false;
@@ -633,14 +633,14 @@ bool PhantomCollection::Load_Bank_File(const Bytes& file, const std::string& fil
         for (int k = 0; k < Programs; ++k) {
             const Bytes packed(file.begin() + long(300 * k + 6), file.begin() + long(300 * k + 6 + SysexPacking::PackedSize));
             Bytes rec = SysexPacking::UnPackData(packed);
-            rec.resize(TQ_Program::Size, 0);
+            rec.resize(Program::Size, 0);
             bank.insert(bank.end(), rec.begin(), rec.end());
         }
     } else {
-        bank = SysexImport::getFromSysexCollection(session_, file);
+        bank = SysexImport::GetFromSysexCollection(session_, file);
         // A bank is exactly 128 programs: say why none is added rather than add nothing silently.
         if (bank.size() != size_t(BankSize)) {
-            const size_t programs = bank.size() / size_t(TQ_Program::Size);
+            const size_t programs = bank.size() / size_t(Program::Size);
             message("No bank was added: \"" + fileName + "\" holds " + std::to_string(programs)
                     + (programs == 1 ? " program" : " programs") + " for the " + SynthName
                     + "; a bank needs exactly 128.");
@@ -648,26 +648,26 @@ bool PhantomCollection::Load_Bank_File(const Bytes& file, const std::string& fil
         }
     }
     const int64_t before = uCount;
-    add_Bank(bank, fileName);
+    AddBank(bank, fileName);
     return uCount > before;
 }
 
-void PhantomCollection::menu_LoadBankFromFromFile()
+void PhantomCollection::MenuLoadBankFromFromFile()
 {
     if (!ACTIVE)
         return;
     const auto path = Srv.DialogLoad("Load " + std::string(SynthName) + " Program Banks", TQ_FileTypes::VirirBanks());
     if (!path)
         return;
-    const std::optional<Bytes> read = readChosen(*path);
+    const std::optional<Bytes> read = ReadChosen(*path);
     if (!read)
         return;
     const Bytes& file = *read;
     const size_t slash = path->find_last_of("/\\");
-    Load_Bank_File(file, slash == std::string::npos ? *path : path->substr(slash + 1));
+    LoadBankFile(file, slash == std::string::npos ? *path : path->substr(slash + 1));
 }
 
-void PhantomCollection::menu_LoadFromProgramBank(int bank)
+void PhantomCollection::MenuLoadFromProgramBank(int bank)
 {
     if (!ACTIVE || bank < 0 || bank > RunState::BankBound)
         return;
@@ -675,10 +675,10 @@ void PhantomCollection::menu_LoadFromProgramBank(int bank)
     for (const auto& p : session_.BankSlots(bank))
         if (p && p->Data)
             data.insert(data.end(), p->Data->begin(), p->Data->end());
-    add_Bank(data, std::string(SynthName) + " Bank " + letter(bank));
+    AddBank(data, std::string(SynthName) + " Bank " + Letter(bank));
 }
 
-void PhantomCollection::menu_LoadFromGeneticsTopOffSpring()
+void PhantomCollection::MenuLoadFromGeneticsTopOffSpring()
 {
     if (!ACTIVE)
         return;
@@ -687,22 +687,22 @@ void PhantomCollection::menu_LoadFromGeneticsTopOffSpring()
     Bytes bank;
     for (const Bytes& kid : kids) {
         if (bank.size() == size_t(BankSize)) {
-            add_Bank(bank, "Top Offspring " + std::to_string(n++));
+            AddBank(bank, "Top Offspring " + std::to_string(n++));
             bank.clear();
         }
         Bytes rec = kid;
-        rec.resize(TQ_Program::Size, 0);
+        rec.resize(Program::Size, 0);
         bank.insert(bank.end(), rec.begin(), rec.end());
     }
     const Bytes init = InitialData(); // always 256 bytes, so the fill ends
     while (bank.size() < size_t(BankSize))
         bank.insert(bank.end(), init.begin(), init.end());
-    add_Bank(bank, "Top Offspring " + std::to_string(n));
+    AddBank(bank, "Top Offspring " + std::to_string(n));
 }
 
-std::string PhantomCollection::Export_Name(int bank) const
+std::string PhantomCollection::ExportName(int bank) const
 {
-    const std::string l = letter(bank);
+    const std::string l = Letter(bank);
     if (ACTIVE && uCount >= 0 && phan_BANK >= 0 && phan_BANK < BankCount())
         return BANK_NAME[size_t(phan_BANK)] + " (" + l + ")";
     if (!ACTIVE) {
@@ -713,7 +713,7 @@ std::string PhantomCollection::Export_Name(int bank) const
     return std::string(SynthName) + " Bank " + l;
 }
 
-Bytes PhantomCollection::Format_Phantom_Program_Bank(int bank) const
+Bytes PhantomCollection::FormatPhantomProgramBank(int bank) const
 {
     Bytes out;
     out.reserve(size_t(Programs) * 300);
@@ -730,23 +730,23 @@ Bytes PhantomCollection::Format_Phantom_Program_Bank(int bank) const
     return out;
 }
 
-void PhantomCollection::menu_ExportBank(int bank)
+void PhantomCollection::MenuExportBank(int bank)
 {
-    const std::string name = Export_Name(bank);
+    const std::string name = ExportName(bank);
     for (const auto& p : PHAN_P)
-        if (!p.Data || p.Data->size() != size_t(TQ_Program::Size)) {
+        if (!p.Data || p.Data->size() != size_t(Program::Size)) {
             message("Program Bank not complete!");
             return;
         }
-    Srv.FileSaveAs(Format_Phantom_Program_Bank(bank), "Save " + std::string(SynthName) + " Program Bank", name);
+    Srv.FileSaveAs(FormatPhantomProgramBank(bank), "Save " + std::string(SynthName) + " Program Bank", name);
 }
 
-void PhantomCollection::menu_EditAddCurrentProgram()
+void PhantomCollection::MenuEditAddCurrentProgram()
 {
     Srv.RequestEditBuffer();
 }
 
-void PhantomCollection::menu_EditClearBank()
+void PhantomCollection::MenuEditClearBank()
 {
     if (!ACTIVE || !LIST_BANK)
         return;
@@ -758,34 +758,34 @@ void PhantomCollection::menu_EditClearBank()
         BANK_NAME[size_t(i)] = BANK_NAME[size_t(i) + 1];
     }
     --uCount;
-    populate(LIST_BANK, LIST_PROG);
-    Select_Bank();
+    Populate(LIST_BANK, LIST_PROG);
+    SelectBank();
 }
 
-void PhantomCollection::menu_EditAddIntializedbank()
+void PhantomCollection::MenuEditAddIntializedbank()
 {
     if (ACTIVE)
-        EXE_AddInitializedBank();
+        ExeAddInitializedBank();
 }
 
-void PhantomCollection::menu_MIDIDumpBanktoBank(int bank)
+void PhantomCollection::MenuMidiDumpBanktoBank(int bank)
 {
     Srv.TransmitPhantomBank(bank);
 }
 
 // ---- factory banks ----
 
-Bytes PhantomCollection::Factory_Bank(const Bytes& factoryFile, int n)
+Bytes PhantomCollection::FactoryBank(const Bytes& factoryFile, int n)
 {
     Bytes section;
     if (n >= 0 && n <= 2) {
-        section = DataFiles::GET_DATA_FROM_FILE(toBytes("Virir  Data >"), toBytes("< Virir  Data"), factoryFile);
+        section = DataFiles::GetDataFromFile(toBytes("Virir  Data >"), toBytes("< Virir  Data"), factoryFile);
         if (section.size() < size_t(BankSize) * size_t(n + 1))
             return {};
         return Bytes(section.begin() + long(n) * BankSize, section.begin() + long(n + 1) * BankSize);
     }
     if (n == 3) {
-        section = DataFiles::GET_DATA_FROM_FILE(toBytes("Rereza4Data >"), toBytes("< Rereza4Data"), factoryFile);
+        section = DataFiles::GetDataFromFile(toBytes("Rereza4Data >"), toBytes("< Rereza4Data"), factoryFile);
         if (section.size() < size_t(BankSize))
             return {};
         return Bytes(section.begin(), section.begin() + BankSize);
@@ -793,11 +793,11 @@ Bytes PhantomCollection::Factory_Bank(const Bytes& factoryFile, int n)
     return {};
 }
 
-void PhantomCollection::Change_FactoryList(int n)
+void PhantomCollection::ChangeFactoryList(int n)
 {
     if (n < 0 || !LIST_PROG)
         return;
-    Bytes bank = Factory_Bank(Srv.FactoryFile(), n);
+    Bytes bank = FactoryBank(Srv.FactoryFile(), n);
     // A missing factory file shows initial programs rather than garbage.
     if (bank.size() != size_t(BankSize)) {
         const Bytes init = InitialData();
@@ -807,12 +807,12 @@ void PhantomCollection::Change_FactoryList(int n)
     }
     LIST_PROG->DeleteAllRows();
     for (int k = 0; k < Programs; ++k) {
-        PHAN_P[size_t(k)] = TQ_Program();
+        PHAN_P[size_t(k)] = Program();
         PHAN_P[size_t(k)].Data =
-            std::make_shared<Bytes>(bank.begin() + long(k) * TQ_Program::Size, bank.begin() + long(k + 1) * TQ_Program::Size);
+            std::make_shared<Bytes>(bank.begin() + long(k) * Program::Size, bank.begin() + long(k + 1) * Program::Size);
         LIST_PROG->AddRow(FormatPhan(k));
-        LIST_PROG->SetCell(k, 1, nameText(PHAN_P[size_t(k)]));
-        LIST_PROG->SetCell(k, 2, categoryText(PHAN_P[size_t(k)]));
+        LIST_PROG->SetCell(k, 1, NameText(PHAN_P[size_t(k)]));
+        LIST_PROG->SetCell(k, 2, CategoryText(PHAN_P[size_t(k)]));
     }
     LIST_PROG->SetListIndex(0);
     phan_BANK = LIST_BANK ? LIST_BANK->ListIndex() : -1;
@@ -830,9 +830,9 @@ std::vector<std::string> PhantomCollection::Program_Names(int bank) const
 {
     std::vector<std::string> names;
     for (int slot = 0; bank >= 0 && bank < BankCount() && slot < Programs; ++slot) {
-        TQ_Program p;
-        p.SetData(get_prgData(bank, slot));
-        names.push_back(nameText(p));
+        Program p;
+        p.SetData(GetPrgData(bank, slot));
+        names.push_back(NameText(p));
     }
     return names;
 }
@@ -841,34 +841,34 @@ std::vector<std::string> PhantomCollection::Program_Categories(int bank) const
 {
     std::vector<std::string> categories;
     for (int slot = 0; bank >= 0 && bank < BankCount() && slot < Programs; ++slot) {
-        TQ_Program p;
-        p.SetData(get_prgData(bank, slot));
-        categories.push_back(categoryText(p));
+        Program p;
+        p.SetData(GetPrgData(bank, slot));
+        categories.push_back(CategoryText(p));
     }
     return categories;
 }
 
-bool PhantomCollection::Store_Program(int bank, int slot, const TQ_Program& program)
+bool PhantomCollection::StoreProgram(int bank, int slot, const Program& program)
 {
     if (bank < 0 || bank >= BankCount() || slot < 0 || slot >= Programs || !program.Data ||
-        program.Data->size() != size_t(TQ_Program::Size))
+        program.Data->size() != size_t(Program::Size))
         return false;
-    set_prgData(bank, slot, *program.Data);
+    SetPrgData(bank, slot, *program.Data);
     // The shown bank's program and row follow.
     if (LIST_BANK && LIST_BANK->ListIndex() == bank && ACTIVE) {
         PHAN_P[size_t(slot)].SetData(*program.Data);
         if (LIST_PROG && slot < LIST_PROG->RowCount()) {
-            LIST_PROG->SetCell(slot, 1, nameText(PHAN_P[size_t(slot)]));
-            LIST_PROG->SetCell(slot, 2, categoryText(PHAN_P[size_t(slot)]));
+            LIST_PROG->SetCell(slot, 1, NameText(PHAN_P[size_t(slot)]));
+            LIST_PROG->SetCell(slot, 2, CategoryText(PHAN_P[size_t(slot)]));
         }
     }
     return true;
 }
 
-const TQ_Program* PhantomCollection::Shown_Program(int p) const
+const Program* PhantomCollection::ShownProgram(int p) const
 {
     if (p < 0 || p >= Programs)
         return nullptr;
-    const TQ_Program& prog = PHAN_P[size_t(p)];
-    return prog.Data && prog.Data->size() == size_t(TQ_Program::Size) ? &prog : nullptr;
+    const Program& prog = PHAN_P[size_t(p)];
+    return prog.Data && prog.Data->size() == size_t(Program::Size) ? &prog : nullptr;
 }

@@ -3,7 +3,7 @@
 #include "library/PhantomList.h"
 #include "library/PhantomServices.h"
 #include "base/Bytes.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/WholeFile.h"
 #include <array>
 #include <optional>
@@ -37,7 +37,7 @@ public:
     PhantomList* LIST_PROG = nullptr;
     PhantomList* LIST_BANK = nullptr;
     bool ACTIVE = false;
-    std::array<TQ_Program, Programs> PHAN_P;
+    std::array<Program, Programs> PHAN_P;
     int WRITE_TYPE = 0;
     int phan_BANK = -1;
     int phan_PROG = -1;
@@ -47,86 +47,86 @@ public:
     // Start-up: reads the file at path, or starts with one bank "INITIAL PROGRAMS". A file that
     // cannot be read or read whole is marked damaged; one cut short keeps its whole banks.
     void Constructor(const std::string& path);
-    std::string Path_PhantomData() const;
+    std::string PathPhantomData() const;
 
     // Collection file.
-    bool PreLoad_PHANTOM(const std::string& path);
-    bool Load_Collection(const Bytes& file);
+    bool PreLoadPhantom(const std::string& path);
+    bool LoadCollection(const Bytes& file);
     // The same from a file read into one buffer: the banks stay there, each a view into it.
     // With orCut, a file without its marker (cut short) gives every whole bank it holds.
-    bool Load_Collection(const WholeFile::Buffer& file, bool orCut = false);
-    // The last Load_Collection had to make do: marker off a bank boundary, names missing, cut.
+    bool LoadCollection(const WholeFile::Buffer& file, bool orCut = false);
+    // The last LoadCollection had to make do: marker off a bank boundary, names missing, cut.
     bool LastLoadFellBack = false;
-    void PreSave_PHANTOM(const std::string& path);
-    Bytes Format_Collection() const;
-    void File_Save_Set();
+    void PreSavePhantom(const std::string& path);
+    Bytes FormatCollection() const;
+    void FileSaveSet();
 
-    void add_Bank(const Bytes& data, const std::string& name);
-    void EXE_AddInitializedBank();
-    Bytes get_prgData(int bank, int prog) const;
-    void set_prgData(int bank, int prog, const Bytes& block);
+    void AddBank(const Bytes& data, const std::string& name);
+    void ExeAddInitializedBank();
+    Bytes GetPrgData(int bank, int prog) const;
+    void SetPrgData(int bank, int prog, const Bytes& block);
     int BankCount() const { return int(uCount + 1); }
 
     // Lists.
-    void populate(PhantomList* bankList, PhantomList* progList);
-    void Select_Bank();
+    void Populate(PhantomList* bankList, PhantomList* progList);
+    void SelectBank();
     // The lists that show the collection when no one else has bound theirs (the panel's).
-    void Set_HomeLists(PhantomList* bankList, PhantomList* progList);
+    void SetHomeLists(PhantomList* bankList, PhantomList* progList);
     // A dialog that bound its own lists hands the collection back to the home pair.
-    void Release_Lists();
+    void ReleaseLists();
 
     // Program operations.
-    bool assert_BP();
-    void Update_Row(int row);
+    bool AssertBp();
+    void UpdateRow(int row);
     static std::string FormatPhan(int n);
-    void EXE_CopyFromPhantom();
-    void EXE_PasteToPhantom();
-    void EXE_InitializePhantom();
-    void menu_EditInitialize() { EXE_InitializePhantom(); }
-    void EXE_ChangeName();
-    void EXE_renamePhantomRow(int row);
-    void EXE_ChangeCategory();
-    void EXE_renamePhantomBank(int row);
-    bool EXE_AddCurrentProg(const std::string& name, int category, bool ask);
-    void Send_and_edit();
+    void ExeCopyFromPhantom();
+    void ExePasteToPhantom();
+    void ExeInitializePhantom();
+    void MenuEditInitialize() { ExeInitializePhantom(); }
+    void ExeChangeName();
+    void ExeRenamePhantomRow(int row);
+    void ExeChangeCategory();
+    void ExeRenamePhantomBank(int row);
+    bool ExeAddCurrentProg(const std::string& name, int category, bool ask);
+    void SendAndEdit();
 
     // Pop-up menu.
-    std::vector<std::pair<std::string, int>> PROG_Menu_Items();
-    void construct_PROG_Popmenu(int x, int y);
-    void EXE_PROG_menu(int code);
-    std::vector<int> get_Selected();
-    std::string String_PhantomRange(int first, int last) const;
+    std::vector<std::pair<std::string, int>> ProgMenuItems();
+    void ConstructProgPopmenu(int x, int y);
+    void ExeProgMenu(int code);
+    std::vector<int> GetSelected();
+    std::string StringPhantomRange(int first, int last) const;
 
     // Menu commands.
-    void menu_EditNewCollection();
-    void menu_FileLoadBankCollectionFile();
-    void menu_FileSaveBankCollectionFile() { File_Save_Set(); }
-    void menu_LoadBankFromFromFile();
-    bool Load_Bank_File(const Bytes& file, const std::string& fileName);
-    void menu_LoadFromProgramBank(int bank);
-    void menu_LoadFromGeneticsTopOffSpring();
-    void menu_ExportBank(int bank);
-    std::string Export_Name(int bank) const;
-    Bytes Format_Phantom_Program_Bank(int bank) const;
-    void menu_EditCopyX() { EXE_CopyFromPhantom(); }
-    void menu_EditPaste() { EXE_PasteToPhantom(); }
-    void menu_EditAddCurrentProgram();
-    void menu_EditClearBank();
-    void menu_EditAddIntializedbank();
-    void menu_MIDIDumpBanktoBank(int bank);
+    void MenuEditNewCollection();
+    void MenuFileLoadBankCollectionFile();
+    void MenuFileSaveBankCollectionFile() { FileSaveSet(); }
+    void MenuLoadBankFromFromFile();
+    bool LoadBankFile(const Bytes& file, const std::string& fileName);
+    void MenuLoadFromProgramBank(int bank);
+    void MenuLoadFromGeneticsTopOffSpring();
+    void MenuExportBank(int bank);
+    std::string ExportName(int bank) const;
+    Bytes FormatPhantomProgramBank(int bank) const;
+    void MenuEditCopyX() { ExeCopyFromPhantom(); }
+    void MenuEditPaste() { ExePasteToPhantom(); }
+    void MenuEditAddCurrentProgram();
+    void MenuEditClearBank();
+    void MenuEditAddIntializedbank();
+    void MenuMidiDumpBanktoBank(int bank);
 
     // Factory banks.
-    void Change_FactoryList(int n);
-    static Bytes Factory_Bank(const Bytes& factoryFile, int n);
+    void ChangeFactoryList(int n);
+    static Bytes FactoryBank(const Bytes& factoryFile, int n);
 
     // For the write dialog: bank names, and storing a program into bank k, slot p.
     std::vector<std::string> Bank_Names() const;
     // The stored names and the category names of bank k's 128 slots (empty for no bank k).
     std::vector<std::string> Program_Names(int bank) const;
     std::vector<std::string> Program_Categories(int bank) const;
-    bool Store_Program(int bank, int slot, const TQ_Program& program);
+    bool StoreProgram(int bank, int slot, const Program& program);
     // For the Phantom bank transmit: program p of the shown bank, or null when it holds no data.
-    const TQ_Program* Shown_Program(int p) const;
+    const Program* ShownProgram(int p) const;
 
     // The model's initial program, always 256 bytes (zeros when the bundle has none).
     Bytes InitialData() const;
@@ -136,8 +136,8 @@ private:
     PhantomList* homeBank = nullptr;
     PhantomList* homeProg = nullptr;
     // A chosen file's bytes; nothing, after saying so, when it cannot be read.
-    std::optional<Bytes> readChosen(const std::string& path) const;
+    std::optional<Bytes> ReadChosen(const std::string& path) const;
     void message(const std::string& text) const;
     Services::Answer ask(const std::string& text, bool cancel) const;
-    void reselectRun(int first, int count);
+    void ReselectRun(int first, int count);
 };

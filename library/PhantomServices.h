@@ -1,6 +1,6 @@
 #pragma once
 #include "base/Bytes.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,10 +25,10 @@ public:
     virtual std::string PrefFolder() = 0;
     // The shared copy buffer: emptied, appended to, read.
     virtual void CopyClear() = 0;
-    virtual void CopyAdd(const TQ_Program& program) = 0;
-    virtual std::vector<TQ_Program> CopyBuffer() = 0;
+    virtual void CopyAdd(const Program& program) = 0;
+    virtual std::vector<Program> CopyBuffer() = 0;
     virtual void RequestEditBuffer() = 0;            // ask the instrument for its edit buffer
-    virtual void SendEdit(const TQ_Program& p) = 0;  // edit program := p, sent
+    virtual void SendEdit(const Program& p) = 0;  // edit program := p, sent
     virtual void ShowEditor() = 0;
     virtual int PopCategory() = 0;                   // chosen category, -1 dismissed
     // Pop-up menu of (caption, code); "-" is a separator. Chosen code or 0.

@@ -6,25 +6,25 @@
 #include "model/TQ_FileTypes.h"
 #include "library/ProgramLibrary.h"
 #include "library/SysexLibraryImport.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 
 namespace ProgLib_Commands {
 
 namespace {
-View*& viewSlot()
+View*& ViewSlot()
 {
     static View* view = nullptr;
     return view;
 }
 }
 
-void Connect(View* view) { viewSlot() = view; }
-View* Connected() { return viewSlot(); }
-View& Hooks() { return Wiring::Require(viewSlot(), "ProgLib_Commands::Connected()"); }
+void Connect(View* view) { ViewSlot() = view; }
+View* Connected() { return ViewSlot(); }
+View& Hooks() { return Wiring::Require(ViewSlot(), "ProgLib_Commands::Connected()"); }
 
 namespace {
 void changeCategory() { Hooks().ChangeCategory(); }
-void redrawAll()
+void RedrawAll()
 {
     Hooks().DisplayCats();
     Hooks().DisplayBank();
@@ -34,16 +34,16 @@ constexpr size_t DumpSize = 300;
 constexpr size_t BankSize = 128 * DumpSize;
 
 // A program whose category byte names no category is filed under the first one.
-int64_t fileableCategory(int c) { return c >= 0 && c < ProgramLibrary::CatCount ? c : 0; }
+int64_t FileableCategory(int c) { return c >= 0 && c < ProgramLibrary::CatCount ? c : 0; }
 }
 
 namespace {
 // The file is read, handed to load, and let go; its memory goes back to the system.
-bool withFile(ProgramLibrary& lib, const TQ_FileType* filter, const std::function<bool(const Bytes&)>& load)
+bool WithFile(ProgramLibrary& lib, const TQ_FileType* filter, const std::function<bool(const Bytes&)>& load)
 {
     bool result = true;
     {
-        const auto data = lib.File_Load_As(LoadTitle, filter, "");
+        const auto data = lib.FileLoadAs(LoadTitle, filter, "");
         if (data && data->size() >= 1000)
             result = load(*data);
     }
@@ -52,20 +52,20 @@ bool withFile(ProgramLibrary& lib, const TQ_FileType* filter, const std::functio
 }
 }
 
-bool Load_LibraryPrg_As(ProgramLibrary& lib)
+bool LoadLibraryPrgAs(ProgramLibrary& lib)
 {
-    return withFile(lib, TQ_FileTypes::ApplicationDsM_l(), [&lib](const Bytes& data) {
-        if (lib.file_Load(data)) {
-            redrawAll();
+    return WithFile(lib, TQ_FileTypes::ApplicationDsML(), [&lib](const Bytes& data) {
+        if (lib.FileLoad(data)) {
+            RedrawAll();
             return true;
         }
-        if (Load_LibraryPrgSysex_File(lib, data))
+        if (LoadLibraryPrgSysexFile(lib, data))
             return true;
-        return Load_Program_Single_to_Lib(lib, data);
+        return LoadProgramSingleToLib(lib, data);
     });
 }
 
-bool Load_LibraryPrg_Import_As(ProgramLibrary& lib)
+bool LoadLibraryPrgImportAs(ProgramLibrary& lib)
 {
     // One filter for the four kinds the dispatcher takes.
     static const TQ_FileType importable = [] {
@@ -74,29 +74,29 @@ bool Load_LibraryPrg_Import_As(ProgramLibrary& lib)
         t.Extensions = ".m_b;.m_p;.m_l;.syx";
         return t;
     }();
-    return withFile(lib, &importable, [&lib](const Bytes& data) { return Import_Data(lib, data); });
+    return WithFile(lib, &importable, [&lib](const Bytes& data) { return ImportData(lib, data); });
 }
 
-bool Import_Data(ProgramLibrary& lib, const Bytes& data)
+bool ImportData(ProgramLibrary& lib, const Bytes& data)
 {
-    if (Load_Program_Bank(lib, data))
+    if (LoadProgramBank(lib, data))
         return true;
-    if (lib.file_Load(data)) {
-        redrawAll();
-        return true;
-    }
-    if (Load_Program_Single_to_Lib(lib, data)) {
-        redrawAll();
+    if (lib.FileLoad(data)) {
+        RedrawAll();
         return true;
     }
-    if (Load_LibraryPrgSysex_File(lib, data)) {
+    if (LoadProgramSingleToLib(lib, data)) {
+        RedrawAll();
+        return true;
+    }
+    if (LoadLibraryPrgSysexFile(lib, data)) {
         Hooks().DisplayCats();
         return true;
     }
     return false;
 }
 
-bool isProgramBank(const Bytes& data)
+bool IsProgramBank(const Bytes& data)
 {
     if (data.size() != BankSize)
         return false;
@@ -108,23 +108,23 @@ bool isProgramBank(const Bytes& data)
     return true;
 }
 
-bool Load_Program_Bank(ProgramLibrary& lib, const Bytes& data)
+bool LoadProgramBank(ProgramLibrary& lib, const Bytes& data)
 {
-    if (!isProgramBank(data))
+    if (!IsProgramBank(data))
         return false;
-    TQ_Program p;
+    Program p;
     for (size_t n = 0; n < 128; ++n) {
         p.SetSyxdata(Bytes(data.begin() + long(n * DumpSize), data.begin() + long((n + 1) * DumpSize)));
         Bytes record = p.GetData();
-        lib.AddItem(record, fileableCategory(p.Cat()));
+        lib.AddItem(record, FileableCategory(p.Cat()));
     }
-    redrawAll();
+    RedrawAll();
     return true;
 }
 
-bool Load_Program_Single_to_Lib(ProgramLibrary& lib, const Bytes& data)
+bool LoadProgramSingleToLib(ProgramLibrary& lib, const Bytes& data)
 {
-    TQ_Program p;
+    Program p;
     if (data.size() == 256)
         p.SetData(data);
     else if (data.size() == DumpSize)
@@ -134,36 +134,36 @@ bool Load_Program_Single_to_Lib(ProgramLibrary& lib, const Bytes& data)
     if (!p.OK())
         return false;
     Bytes record = p.GetData();
-    const int64_t category = fileableCategory(p.Cat());
+    const int64_t category = FileableCategory(p.Cat());
     lib.AddItem(record, category);
     lib.Current_Cat = category;
     changeCategory();
     return true;
 }
 
-bool Load_LibraryPrgSysex_File(ProgramLibrary& lib, const Bytes& data)
+bool LoadLibraryPrgSysexFile(ProgramLibrary& lib, const Bytes& data)
 {
     SysexLibraryImport sx(lib);
     sx.Progress = [](int64_t done, int64_t total) { Hooks().ImportProgress(done, total); };
-    const bool ok = sx.Load_To_PrgLibrary(data);
+    const bool ok = sx.LoadToPrgLibrary(data);
     if (ok)
         changeCategory();
     return ok;
 }
 
-void Select_CurCat(ProgramLibrary& lib, int64_t category)
+void SelectCurCat(ProgramLibrary& lib, int64_t category)
 {
     lib.Current_Cat = category;
     changeCategory();
 }
 
-std::string fun_getCatSizeString(const ProgramLibrary& lib, int64_t category)
+std::string FunGetCatSizeString(const ProgramLibrary& lib, int64_t category)
 {
-    const int64_t n = lib.getCatSize(category);
+    const int64_t n = lib.GetCatSize(category);
     return n == 0 ? "-" : "(" + std::to_string(n) + ")";
 }
 
-void fun_Add_Program(ProgramLibrary& lib, const Bytes& block, int64_t category)
+void FunAddProgram(ProgramLibrary& lib, const Bytes& block, int64_t category)
 {
     if (block.size() != 256)
         return;
@@ -173,10 +173,10 @@ void fun_Add_Program(ProgramLibrary& lib, const Bytes& block, int64_t category)
     changeCategory();
 }
 
-void fun_Add_FromCopyToLib(ProgramLibrary& lib, int64_t category)
+void FunAddFromCopyToLib(ProgramLibrary& lib, int64_t category)
 {
     for (int64_t i = 0; i < lib.COPY_COUNT && i < int64_t(lib.COPY.size()); ++i) {
-        const TQ_Program& p = lib.COPY[size_t(i)];
+        const Program& p = lib.COPY[size_t(i)];
         if (p.Data && p.Data->size() == 256) {
             Bytes record = *p.Data;
             lib.AddItem(record, category);
@@ -185,20 +185,20 @@ void fun_Add_FromCopyToLib(ProgramLibrary& lib, int64_t category)
     changeCategory();
 }
 
-void fun_DeleteCurrentCat(ProgramLibrary& lib)
+void FunDeleteCurrentCat(ProgramLibrary& lib)
 {
     lib.ClearCat(lib.Current_Cat);
     changeCategory();
 }
 
-void fun_Delete_All(ProgramLibrary& lib)
+void FunDeleteAll(ProgramLibrary& lib)
 {
     lib.Current_Cat = 0;
     lib.ClearAll();
     changeCategory();
 }
 
-void fun_DeleteRows(ProgramLibrary& lib, const std::vector<int64_t>& rows)
+void FunDeleteRows(ProgramLibrary& lib, const std::vector<int64_t>& rows)
 {
     if (rows.empty())
         return;
@@ -206,12 +206,12 @@ void fun_DeleteRows(ProgramLibrary& lib, const std::vector<int64_t>& rows)
     changeCategory();
 }
 
-void fun_MoveRowsToCat(ProgramLibrary& lib, const std::vector<int64_t>& rows, int64_t category)
+void FunMoveRowsToCat(ProgramLibrary& lib, const std::vector<int64_t>& rows, int64_t category)
 {
     if (category == lib.Current_Cat)
         return;
     for (int64_t r : rows) {
-        Bytes record = lib.getItem(r, lib.Current_Cat);
+        Bytes record = lib.GetItem(r, lib.Current_Cat);
         if (record.size() == 256)
             lib.AddItem(record, category);
     }
@@ -221,7 +221,7 @@ void fun_MoveRowsToCat(ProgramLibrary& lib, const std::vector<int64_t>& rows, in
     changeCategory();
 }
 
-void fun_Add_ProgramsFromBankToLIB(EditSession& session, ProgramLibrary& lib, const std::vector<int64_t>& rows, int bank,
+void FunAddProgramsFromBankToLib(EditSession& session, ProgramLibrary& lib, const std::vector<int64_t>& rows, int bank,
                                    int64_t category)
 {
     if (bank < 0 || bank > RunState::BankBound)
@@ -233,14 +233,14 @@ void fun_Add_ProgramsFromBankToLIB(EditSession& session, ProgramLibrary& lib, co
         if (!p || !p->Data || p->Data->size() != 256)
             continue;
         Bytes record = *p->Data;
-        lib.AddItem(record, category < 0 ? fileableCategory(p->Cat()) : category);
+        lib.AddItem(record, category < 0 ? FileableCategory(p->Cat()) : category);
     }
     if (rows.size() == 1 && category >= 0)
         lib.Current_Cat = category;
     changeCategory();
 }
 
-bool fun_Add_BankToLib(EditSession& session, ProgramLibrary& lib, int bank)
+bool FunAddBankToLib(EditSession& session, ProgramLibrary& lib, int bank)
 {
     const int answer = ProgramLibrary::Hooks().AskYesNoCancel("Sort bank programs into corresponding library categories?");
     if (answer != 1 && answer != 2)
@@ -249,29 +249,29 @@ bool fun_Add_BankToLib(EditSession& session, ProgramLibrary& lib, int bank)
     for (int i = 0; i < 128; ++i)
         all[size_t(i)] = i;
     const int64_t keep = lib.Current_Cat;
-    fun_Add_ProgramsFromBankToLIB(session, lib, all, bank, answer == 1 ? -1 : 0);
+    FunAddProgramsFromBankToLib(session, lib, all, bank, answer == 1 ? -1 : 0);
     lib.Current_Cat = keep;
     return true;
 }
 
 // A library with programs is only emptied once the user has saved it or said to drop it.
-void fun_New_Library(ProgramLibrary& lib)
+void FunNewLibrary(ProgramLibrary& lib)
 {
-    if (lib.hasData()) {
+    if (lib.HasData()) {
         const int answer = ProgramLibrary::Hooks().AskYesNoCancel("Would you like to save changes to the library?");
         if (answer == 0)
             return;
-        if (answer == 1 && !lib.file_Save_Library_As(""))
+        if (answer == 1 && !lib.FileSaveLibraryAs(""))
             return;
     }
-    fun_Delete_All(lib);
+    FunDeleteAll(lib);
 }
 
 std::string SelectionLabel(ProgramLibrary& lib, const std::vector<int64_t>& rows)
 {
     if (rows.empty())
         return {};
-    auto one = [&lib](int64_t r) { return std::to_string(r + 1) + "  " + lib.get_Name(lib.Current_Cat, r); };
+    auto one = [&lib](int64_t r) { return std::to_string(r + 1) + "  " + lib.GetName(lib.Current_Cat, r); };
     return rows.size() == 1 ? one(rows.front()) : one(rows.front()) + " ... " + one(rows.back());
 }
 
@@ -284,22 +284,22 @@ std::vector<std::string> ListMenuTexts(ProgramLibrary& lib, const std::vector<in
     return {"Copy: " + label, paste, "Cut: " + label, "Delete: " + label, "Rename: " + label, "-", "Select All", "", "", "", ""};
 }
 
-void fun_CopyProgramsFromLib(ProgramLibrary& lib, const std::vector<int64_t>& rows)
+void FunCopyProgramsFromLib(ProgramLibrary& lib, const std::vector<int64_t>& rows)
 {
     if (rows.empty())
         return;
-    lib.copy_Add_ProgramsFromLib(rows, lib.Current_Cat, true);
+    lib.CopyAddProgramsFromLib(rows, lib.Current_Cat, true);
 }
 
-bool fun_WriteProgramsFromLib(const EditSession& session, ProgramLibrary& lib, int bank, int first,
+bool FunWriteProgramsFromLib(const EditSession& session, ProgramLibrary& lib, int bank, int first,
                               const std::vector<int64_t>& rows)
 {
     if (first < 0 || first > 127 || rows.empty() || bank < 0 || bank > RunState::BankBound)
         return false;
     const int last = int(std::min<int64_t>(first + int64_t(rows.size()) - 1, 127));
-    std::vector<TQ_Program> programs;
+    std::vector<Program> programs;
     for (int slot = first; slot <= last; ++slot) {
-        const Bytes record = lib.getItem(rows[size_t(slot - first)], lib.Current_Cat);
+        const Bytes record = lib.GetItem(rows[size_t(slot - first)], lib.Current_Cat);
         if (record.size() != 256)
             break;
         programs.emplace_back();

@@ -29,40 +29,40 @@ View* Connected();
 View& Hooks();
 
 // File loading.
-bool Load_LibraryPrg_As(ProgramLibrary& lib);
-bool Load_LibraryPrg_Import_As(ProgramLibrary& lib);
-bool Import_Data(ProgramLibrary& lib, const Bytes& data);
+bool LoadLibraryPrgAs(ProgramLibrary& lib);
+bool LoadLibraryPrgImportAs(ProgramLibrary& lib);
+bool ImportData(ProgramLibrary& lib, const Bytes& data);
 // A bank file is 128 program dumps of 300 bytes back to back, nothing else.
-bool isProgramBank(const Bytes& data);
-bool Load_Program_Bank(ProgramLibrary& lib, const Bytes& data);
-bool Load_Program_Single_to_Lib(ProgramLibrary& lib, const Bytes& data);
-bool Load_LibraryPrgSysex_File(ProgramLibrary& lib, const Bytes& data);
+bool IsProgramBank(const Bytes& data);
+bool LoadProgramBank(ProgramLibrary& lib, const Bytes& data);
+bool LoadProgramSingleToLib(ProgramLibrary& lib, const Bytes& data);
+bool LoadLibraryPrgSysexFile(ProgramLibrary& lib, const Bytes& data);
 
 // List commands.
-void Select_CurCat(ProgramLibrary& lib, int64_t category);
-std::string fun_getCatSizeString(const ProgramLibrary& lib, int64_t category);
-void fun_Add_Program(ProgramLibrary& lib, const Bytes& block, int64_t category);
-void fun_Add_FromCopyToLib(ProgramLibrary& lib, int64_t category);
-void fun_DeleteCurrentCat(ProgramLibrary& lib);
-void fun_Delete_All(ProgramLibrary& lib);
-void fun_DeleteRows(ProgramLibrary& lib, const std::vector<int64_t>& rows);
-void fun_MoveRowsToCat(ProgramLibrary& lib, const std::vector<int64_t>& rows, int64_t category);
-void fun_New_Library(ProgramLibrary& lib);
+void SelectCurCat(ProgramLibrary& lib, int64_t category);
+std::string FunGetCatSizeString(const ProgramLibrary& lib, int64_t category);
+void FunAddProgram(ProgramLibrary& lib, const Bytes& block, int64_t category);
+void FunAddFromCopyToLib(ProgramLibrary& lib, int64_t category);
+void FunDeleteCurrentCat(ProgramLibrary& lib);
+void FunDeleteAll(ProgramLibrary& lib);
+void FunDeleteRows(ProgramLibrary& lib, const std::vector<int64_t>& rows);
+void FunMoveRowsToCat(ProgramLibrary& lib, const std::vector<int64_t>& rows, int64_t category);
+void FunNewLibrary(ProgramLibrary& lib);
 // Bank programs into the library: to the category, or (category < 0) each to its own.
-void fun_Add_ProgramsFromBankToLIB(EditSession& session, ProgramLibrary& lib, const std::vector<int64_t>& rows, int bank,
+void FunAddProgramsFromBankToLib(EditSession& session, ProgramLibrary& lib, const std::vector<int64_t>& rows, int bank,
                                    int64_t category);
 // The whole bank after "Sort bank programs into corresponding library categories?":
 // Yes by their own category, No into the first; false on Cancel.
-bool fun_Add_BankToLib(EditSession& session, ProgramLibrary& lib, int bank);
+bool FunAddBankToLib(EditSession& session, ProgramLibrary& lib, int bank);
 
 // Context menu of the library list (selected rows ascending): its eleven texts (empty: no
 // item, "-": separator) and the label naming the selection.
 std::string SelectionLabel(ProgramLibrary& lib, const std::vector<int64_t>& rows);
 std::vector<std::string> ListMenuTexts(ProgramLibrary& lib, const std::vector<int64_t>& rows);
 // Copy: the selected rows replace the copy buffer.
-void fun_CopyProgramsFromLib(ProgramLibrary& lib, const std::vector<int64_t>& rows);
+void FunCopyProgramsFromLib(ProgramLibrary& lib, const std::vector<int64_t>& rows);
 // Hands the selected rows to the write spool for slots first.. of the bank, which writes
 // them once the user confirms; false when there is nothing to write.
-bool fun_WriteProgramsFromLib(const EditSession& session, ProgramLibrary& lib, int bank, int first,
+bool FunWriteProgramsFromLib(const EditSession& session, ProgramLibrary& lib, int bank, int first,
                               const std::vector<int64_t>& rows);
 }

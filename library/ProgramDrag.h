@@ -1,6 +1,6 @@
 #pragma once
 #include "library/ProgramDragTargets.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -30,7 +30,7 @@ public:
 
     int64_t exBn_A = -1, exPr_A = -1, exBn_B = -1, exPr_B = -1;
     int64_t DRAG_COUNT = 0;
-    std::vector<TQ_Program> DRAG;
+    std::vector<Program> DRAG;
 
     // Without a library it works on the run's library.
     ProgramDrag(EditSession& session, ProgramDragTargets& targets) : session_(session), targets_(targets) {}
@@ -40,24 +40,24 @@ public:
     }
     virtual ~ProgramDrag() = default;
 
-    void Source_A(int64_t bank, int64_t row);
-    void Source_B(int64_t bank, int64_t row);
+    void SourceA(int64_t bank, int64_t row);
+    void SourceB(int64_t bank, int64_t row);
     void reset();
 
     // Drag starts: the rows selected in the source list. True when a drag starts; text is
     // the drag text to give the drag item.
-    bool drag_row_PRG(const std::vector<int64_t>& selected, std::string& text, int64_t bank, int64_t row);
-    bool drag_row_LIBLIST(const std::vector<int64_t>& selected, std::string& text, int64_t category, int64_t row);
-    bool drag_row_TOPKIDS(const std::vector<int64_t>& selected, std::string& text);
-    bool drag_row_KIDS(const std::vector<int64_t>& selected, std::string& text);
-    bool drag_row_PHAN(const std::vector<int64_t>& selected, std::string& text, int64_t row);
+    bool DragRowPrg(const std::vector<int64_t>& selected, std::string& text, int64_t bank, int64_t row);
+    bool DragRowLiblist(const std::vector<int64_t>& selected, std::string& text, int64_t category, int64_t row);
+    bool DragRowTopkids(const std::vector<int64_t>& selected, std::string& text);
+    bool DragRowKids(const std::vector<int64_t>& selected, std::string& text);
+    bool DragRowPhan(const std::vector<int64_t>& selected, std::string& text, int64_t row);
 
     // Drops.
     void drop_toBanks(const std::string& dragText, int64_t bank, const std::string& ownText);
-    void drop_toLibList(const std::string& dragText, int64_t category, const std::string& ownText);
-    void drop_toTopKids(const std::string& dragText);
-    void drop_toPhantom(const std::string& dragText);
-    bool DRAG_CANCEL(const std::string& dragText, const std::string& ownText);
+    void DropToLibList(const std::string& dragText, int64_t category, const std::string& ownText);
+    void DropToTopKids(const std::string& dragText);
+    void DropToPhantom(const std::string& dragText);
+    bool DragCancel(const std::string& dragText, const std::string& ownText);
 
     // Names for the drag picture: the first held program, and "... " + the last when several.
     std::vector<std::string> PictureLines() const;
@@ -65,11 +65,11 @@ public:
     std::string ReplaceQuestion(int64_t bank, int64_t first) const;
 
 private:
-    bool add_Program(const TQ_Program& program, bool restart);
-    void Drag_End();
-    void Drag_End_Lib(int64_t category);
-    void add_ToPhantom();
-    void Drag_End_Phan();
+    bool AddProgram(const Program& program, bool restart);
+    void DragEnd();
+    void DragEndLib(int64_t category);
+    void AddToPhantom();
+    void DragEndPhan();
     // The library given, else the library of the run.
     ProgramLibrary* lib() const;
     EditSession& session_;

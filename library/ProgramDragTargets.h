@@ -1,5 +1,5 @@
 #pragma once
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include <cstdint>
 
 // The program lists that live in other windows, as the drag controller reaches them; app/
@@ -8,15 +8,15 @@ class ProgramDragTargets {
 public:
     virtual ~ProgramDragTargets() = default;
     // Genetics: top offspring and children by row (none for an empty row); append to the top list.
-    virtual const TQ_Program* TopKid(int64_t row) = 0;
-    virtual const TQ_Program* Kid(int64_t row) = 0;
-    virtual void AddToTopOf(const TQ_Program& program) = 0;
+    virtual const Program* TopKid(int64_t row) = 0;
+    virtual const Program* Kid(int64_t row) = 0;
+    virtual void AddToTopOf(const Program& program) = 0;
     // Phantom banks: editable banks shown; selected bank and row (false when none); the
     // program of a row (none for an empty row); store and redisplay a row.
     virtual bool PhantomActive() = 0;
-    virtual bool assert_BP(int64_t& bank, int64_t& row) = 0;
-    virtual TQ_Program* PhantomProgram(int64_t row) = 0;
-    virtual void Update_Row(int64_t row) = 0;
+    virtual bool AssertBp(int64_t& bank, int64_t& row) = 0;
+    virtual Program* PhantomProgram(int64_t row) = 0;
+    virtual void UpdateRow(int64_t row) = 0;
     // The library list: redraw its rows.
     virtual void LibListRefresh() = 0;
 };

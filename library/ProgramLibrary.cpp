@@ -18,16 +18,16 @@
 namespace {
 
 constexpr size_t Rec = 256;
-constexpr int OffCat = TQ_Program::OffCategory;
-constexpr int OffName = TQ_Program::OffName;
-constexpr int NameLen = TQ_Program::NameLength;
+constexpr int OffCat = Program::OffCategory;
+constexpr int OffName = Program::OffName;
+constexpr int NameLen = Program::NameLength;
 
-std::string twoDigits(int64_t n)
+std::string TwoDigits(int64_t n)
 {
     return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
 }
 
-std::string marker(int64_t n) { return "CATEGORY" + twoDigits(n); }
+std::string Marker(int64_t n) { return "CATEGORY" + TwoDigits(n); }
 
 // Position of text in data at or after from; npos when not found.
 size_t find(const Bytes& data, const std::string& text, size_t from)
@@ -43,12 +43,12 @@ bool at(const Bytes& data, size_t pos, const std::string& text)
     return pos + text.size() <= data.size() && std::memcmp(data.data() + pos, text.data(), text.size()) == 0;
 }
 
-void tell(const std::string& text)
+void Tell(const std::string& text)
 {
     Program_Hooks::User().ShowMessage(text);
 }
 
-std::string trimmed(const std::string& s)
+std::string Trimmed(const std::string& s)
 {
     const auto b = s.find_first_not_of(' ');
     if (b == std::string::npos)
@@ -57,7 +57,7 @@ std::string trimmed(const std::string& s)
 }
 
 // "A: 010" for the user banks, the plain slot number for the others.
-std::string formatPrg(int bank, int slot)
+std::string FormatPrg(int bank, int slot)
 {
     if (bank >= 0 && bank <= 3) {
         std::string n = std::to_string(slot + 1);
@@ -70,9 +70,9 @@ std::string formatPrg(int bank, int slot)
 
 // The records stretch of a library file: a record boundary followed by the category block
 // (or by the end of the file) ends it.
-RecordFrame::Stretch recordsStretch(const Bytes& data)
+RecordFrame::Stretch RecordsStretch(const Bytes& data)
 {
-    return RecordFrame::Find(data, ProgramLibrary::StartMarker, ProgramLibrary::EndMarker, Rec, marker(0));
+    return RecordFrame::Find(data, ProgramLibrary::StartMarker, ProgramLibrary::EndMarker, Rec, Marker(0));
 }
 
 // The 32 names of a category block. A name may spell another category's marker, so a name
@@ -82,7 +82,7 @@ RecordFrame::Stretch recordsStretch(const Bytes& data)
 // a name holding the very next category's marker stays ambiguous. After a marker missing from
 // that run (a damaged block) each marker is searched after the one before; a name whose
 // markers are missing gets its default.
-std::array<std::string, ProgramLibrary::CatCount> categoryNames(const Bytes& block)
+std::array<std::string, ProgramLibrary::CatCount> CategoryNames(const Bytes& block)
 {
     constexpr int N = ProgramLibrary::CatCount;
     constexpr size_t M = 10; // "CATEGORY" and two digits
@@ -175,7 +175,7 @@ std::array<std::string, ProgramLibrary::CatCount> categoryNames(const Bytes& blo
 
     std::array<std::string, N> names;
     for (int k = 0; k < N; ++k) {
-        names[size_t(k)] = ProgramLibrary::Default_Category(k);
+        names[size_t(k)] = ProgramLibrary::DefaultCategory(k);
         if (pos[size_t(k)] == None)
             continue;
         const size_t from = pos[size_t(k)] + M;
@@ -189,21 +189,21 @@ std::array<std::string, ProgramLibrary::CatCount> categoryNames(const Bytes& blo
 } // namespace
 
 namespace {
-ProgramLibrary::Services*& servicesSlot()
+ProgramLibrary::Services*& ServicesSlot()
 {
     static ProgramLibrary::Services* services = nullptr;
     return services;
 }
 }
 
-void ProgramLibrary::Connect(Services* services) { servicesSlot() = services; }
-ProgramLibrary::Services* ProgramLibrary::Connected() { return servicesSlot(); }
-ProgramLibrary::Services& ProgramLibrary::Hooks() { return Wiring::Require(servicesSlot(), "ProgramLibrary::Connected()"); }
+void ProgramLibrary::Connect(Services* services) { ServicesSlot() = services; }
+ProgramLibrary::Services* ProgramLibrary::Connected() { return ServicesSlot(); }
+ProgramLibrary::Services& ProgramLibrary::Hooks() { return Wiring::Require(ServicesSlot(), "ProgramLibrary::Connected()"); }
 
 ProgramLibrary::ProgramLibrary()
 {
     for (int n = 0; n < CatCount; ++n)
-        Cat_Label[size_t(n)] = Default_Category(n);
+        Cat_Label[size_t(n)] = DefaultCategory(n);
 }
 
 void ProgramLibrary::Constructor(const EditSession& session)
@@ -211,9 +211,9 @@ void ProgramLibrary::Constructor(const EditSession& session)
     ItemSize = 256;
     for (int n = 0; n < CatCount; ++n) {
         DATAS[size_t(n)].clear();
-        Cat_Label[size_t(n)] = Default_Category(n);
+        Cat_Label[size_t(n)] = DefaultCategory(n);
     }
-    PreLoad_Lib(session);
+    PreLoadLib(session);
 }
 
 Bytes& ProgramLibrary::cat(int64_t category, const char* operation)
@@ -247,7 +247,7 @@ void ProgramLibrary::Reserve(int64_t category, int64_t records)
 void ProgramLibrary::DeleteItemS(const std::vector<int64_t>& indexes, int64_t category)
 {
     Bytes& block = cat(category, "DeleteItemS");
-    const int64_t count = getCatSize(category);
+    const int64_t count = GetCatSize(category);
     std::vector<bool> gone(size_t(count), false);
     bool any = false;
     for (int64_t i : indexes)
@@ -263,10 +263,10 @@ void ProgramLibrary::DeleteItemS(const std::vector<int64_t>& indexes, int64_t ca
     block = std::move(rebuilt);
 }
 
-Bytes ProgramLibrary::getItem(int64_t index, int64_t category) const
+Bytes ProgramLibrary::GetItem(int64_t index, int64_t category) const
 {
     const Bytes& block = cat(category, "getItem");
-    if (index < 0 || index >= getCatSize(category))
+    if (index < 0 || index >= GetCatSize(category))
         return {};
     return Bytes(block.begin() + long(index * Rec), block.begin() + long((index + 1) * Rec));
 }
@@ -274,12 +274,12 @@ Bytes ProgramLibrary::getItem(int64_t index, int64_t category) const
 void ProgramLibrary::ReplaceItem(int64_t category, int64_t index, const Bytes& record)
 {
     Bytes& block = cat(category, "ReplaceItem");
-    if (index < 0 || index >= getCatSize(category) || record.size() < Rec)
+    if (index < 0 || index >= GetCatSize(category) || record.size() < Rec)
         throw OutOfBoundsException("ReplaceItem: index " + std::to_string(index));
     std::copy(record.begin(), record.begin() + Rec, block.begin() + long(index * Rec));
 }
 
-std::string ProgramLibrary::get_Name(int64_t category, int64_t index)
+std::string ProgramLibrary::GetName(int64_t category, int64_t index)
 {
     Bytes& block = cat(category, "get_Name");
     if (index < 0 || size_t(index) * Rec + OffName + NameLen > block.size())
@@ -297,13 +297,13 @@ std::string ProgramLibrary::get_Name(int64_t category, int64_t index)
 void ProgramLibrary::set_Name(int64_t category, int64_t index, const std::string& name)
 {
     Bytes& block = cat(category, "set_Name");
-    if (index < 0 || index >= getCatSize(category))
+    if (index < 0 || index >= GetCatSize(category))
         throw OutOfBoundsException("set_Name: index " + std::to_string(index));
     for (int k = 0; k < NameLen; ++k)
         block[size_t(index) * Rec + OffName + size_t(k)] = k < int(name.size()) ? uint8_t(name[size_t(k)]) : uint8_t(' ');
 }
 
-int ProgramLibrary::get_Cat(int64_t category, int64_t index) const
+int ProgramLibrary::GetCat(int64_t category, int64_t index) const
 {
     const Bytes& block = cat(category, "get_Cat");
     if (index < 0 || size_t(index) * Rec + OffCat >= block.size())
@@ -311,7 +311,7 @@ int ProgramLibrary::get_Cat(int64_t category, int64_t index) const
     return block[size_t(index) * Rec + OffCat];
 }
 
-int64_t ProgramLibrary::getCatSize(int64_t category) const
+int64_t ProgramLibrary::GetCatSize(int64_t category) const
 {
     return int64_t(cat(category, "getCatSize").size() / Rec);
 }
@@ -325,17 +325,17 @@ void ProgramLibrary::ClearAll()
 }
 
 // Every category counts: a library whose programs all lie in 26..31 is worth saving too.
-bool ProgramLibrary::hasData() const { return TotalCount() > 0; }
+bool ProgramLibrary::HasData() const { return TotalCount() > 0; }
 
 int64_t ProgramLibrary::TotalCount() const
 {
     int64_t total = 0;
     for (int n = 0; n < CatCount; ++n)
-        total += getCatSize(n);
+        total += GetCatSize(n);
     return total;
 }
 
-std::string ProgramLibrary::Default_Category(int64_t number)
+std::string ProgramLibrary::DefaultCategory(int64_t number)
 {
     static const char* const names[CatCount] = {
         "- Not Assigned -", "Keys", "Organs", "Strings", "Soft Lead", "Bright Lead", "Res Lead", "Sync",
@@ -345,16 +345,16 @@ std::string ProgramLibrary::Default_Category(int64_t number)
     return number >= 0 && number < CatCount ? names[number] : std::string();
 }
 
-std::string ProgramLibrary::cat_FormatHeader(int64_t number) const
+std::string ProgramLibrary::CatFormatHeader(int64_t number) const
 {
-    return marker(number) + CategoryLabel(number);
+    return Marker(number) + CategoryLabel(number);
 }
 
-Bytes ProgramLibrary::cat_getCategories() const
+Bytes ProgramLibrary::CatGetCategories() const
 {
     std::string all;
     for (int n = 0; n < CatCount; ++n)
-        all += cat_FormatHeader(n);
+        all += CatFormatHeader(n);
     return toBytes(all);
 }
 
@@ -363,7 +363,7 @@ std::string ProgramLibrary::CategoryLabel(int64_t number) const
     return number >= 0 && number < LabelCount ? Cat_Label[size_t(number)] : std::string();
 }
 
-std::vector<ByteSpan> ProgramLibrary::file_Pieces(const Bytes& categoryBlock) const
+std::vector<ByteSpan> ProgramLibrary::FilePieces(const Bytes& categoryBlock) const
 {
     auto text = [](const std::string& t) { return ByteSpan(reinterpret_cast<const uint8_t*>(t.data()), t.size()); };
     std::vector<ByteSpan> pieces{text(StartMarker)};
@@ -374,25 +374,25 @@ std::vector<ByteSpan> ProgramLibrary::file_Pieces(const Bytes& categoryBlock) co
     return pieces;
 }
 
-Bytes ProgramLibrary::file_Collect() const { return Join(file_Pieces(cat_getCategories())); }
+Bytes ProgramLibrary::FileCollect() const { return Join(FilePieces(CatGetCategories())); }
 
-bool ProgramLibrary::file_Load(const Bytes& data)
+bool ProgramLibrary::FileLoad(const Bytes& data)
 {
     LastUnknownCategories = 0;
-    if (!file_Load_Data(data))
+    if (!FileLoadData(data))
         return false;
-    file_Load_LibCaps(data, recordsStretch(data).end);
+    FileLoadLibCaps(data, RecordsStretch(data).end);
     if (LastUnknownCategories > 0)
-        tell(std::to_string(LastUnknownCategories) + (LastUnknownCategories == 1 ? " program" : " programs")
+        Tell(std::to_string(LastUnknownCategories) + (LastUnknownCategories == 1 ? " program" : " programs")
              + " with an unknown category went to the category " + CategoryLabel(0) + ".");
     return true;
 }
 
 // Records go to the category their own byte 117 names. A byte of 32 or more names no
 // category: such a record is filed under category 0 and counted, so nothing is lost.
-bool ProgramLibrary::file_Load_Data(const Bytes& data)
+bool ProgramLibrary::FileLoadData(const Bytes& data)
 {
-    const RecordFrame::Stretch st = recordsStretch(data);
+    const RecordFrame::Stretch st = RecordsStretch(data);
     if (!st.found || st.end - st.begin < Rec)
         return false;
     std::array<size_t, CatCount> adding{};
@@ -416,87 +416,87 @@ bool ProgramLibrary::file_Load_Data(const Bytes& data)
 }
 
 // All 32 names are read back, each from its marker to the next one (the last to the end).
-void ProgramLibrary::file_Load_LibCaps(const Bytes& data, size_t afterRecords)
+void ProgramLibrary::FileLoadLibCaps(const Bytes& data, size_t afterRecords)
 {
     const size_t from = std::min(data.size(), afterRecords);
-    const size_t s = find(data, marker(0), from);
+    const size_t s = find(data, Marker(0), from);
     const Bytes block = s == std::string::npos ? Bytes{} : Bytes(data.begin() + long(s), data.end());
-    const auto names = categoryNames(block);
+    const auto names = CategoryNames(block);
     for (int n = 0; n < CatCount; ++n)
         Cat_Label[size_t(n)] = names[size_t(n)];
 }
 
-bool ProgramLibrary::file_Save_Library_As(const std::string& name)
+bool ProgramLibrary::FileSaveLibraryAs(const std::string& name)
 {
     if (TotalCount() == 0) {
-        tell("Nothing to save.");
+        Tell("Nothing to save.");
         return false;
     }
-    const Bytes names = cat_getCategories();
-    return Hooks().File_Save_As(file_Pieces(names), "Save Rerez a4 Program Library", TQ_FileTypes::ApplicationDsM_l(), name);
+    const Bytes names = CatGetCategories();
+    return Hooks().FileSaveAs(FilePieces(names), "Save Rerez a4 Program Library", TQ_FileTypes::ApplicationDsML(), name);
 }
 
-std::optional<Bytes> ProgramLibrary::File_Load_As(const std::string& title, const TQ_FileType* filter, const std::string& name)
+std::optional<Bytes> ProgramLibrary::FileLoadAs(const std::string& title, const TQ_FileType* filter, const std::string& name)
 {
-    return Hooks().File_Load_As(title, filter, name);
+    return Hooks().FileLoadAs(title, filter, name);
 }
 
-void ProgramLibrary::PreLoad_Lib(const EditSession& session)
+void ProgramLibrary::PreLoadLib(const EditSession& session)
 {
-    const std::string path = AppFolders::PREFER_FOLDER(session) + AutoSaveName;
+    const std::string path = AppFolders::PreferFolder(session) + AutoSaveName;
     const std::optional<Bytes> read = DamagedFiles::Read(path);
     static const Bytes none;
     const Bytes& data = read ? *read : none;
     const int64_t before = TotalCount();
     if (data.size() >= 100) {
         const size_t start = find(data, StartMarker, 0);
-        if (!recordsStretch(data).found && start != std::string::npos) {
+        if (!RecordsStretch(data).found && start != std::string::npos) {
             // Cut before its end marker (a full disk, a crash while another program wrote it):
             // every whole record after the start marker is the user's.
             const size_t begin = start + StartMarker.size();
             Bytes records(data.begin(), data.begin() + long(begin + (data.size() - begin) / Rec * Rec));
             records.insert(records.end(), EndMarker.begin(), EndMarker.end());
-            file_Load(records);
-        } else if (!file_Load(data)) {
+            FileLoad(records);
+        } else if (!FileLoad(data)) {
             // An empty library still keeps the names the user gave its categories.
-            const RecordFrame::Stretch st = recordsStretch(data);
+            const RecordFrame::Stretch st = RecordsStretch(data);
             if (st.found)
-                file_Load_LibCaps(data, st.end);
+                FileLoadLibCaps(data, st.end);
         }
     }
     // The auto-save always holds both markers and the category names: anything the reader
     // must make do without marks the file as damaged, so the quit does not write over it.
-    const bool whole = data.size() >= 100 && recordsStretch(data).exact && find(data, marker(CatCount - 1), 0) != std::string::npos;
+    const bool whole = data.size() >= 100 && RecordsStretch(data).exact && find(data, Marker(CatCount - 1), 0) != std::string::npos;
     if (read && !whole)
         DamagedFiles::Note(path, DamagedFiles::ProgramsKept(TotalCount() - before));
 }
 
-void ProgramLibrary::PreSave_Lib(const EditSession& session)
+void ProgramLibrary::PreSaveLib(const EditSession& session)
 {
     // The quit step reports a failed write by the file's name.
-    const Bytes names = cat_getCategories();
-    if (!AppFolders::Save_PREFER(session, AutoSaveName, file_Pieces(names)))
+    const Bytes names = CatGetCategories();
+    if (!AppFolders::SavePrefer(session, AutoSaveName, FilePieces(names)))
         throw std::runtime_error("library auto-save not written");
 }
 
 // ---- copy buffer ----
 
-bool ProgramLibrary::copyRoom(int64_t adding)
+bool ProgramLibrary::CopyRoom(int64_t adding)
 {
     if (COPY_COUNT + adding <= CopyCapacity)
         return true;
-    tell("The copy buffer holds at most " + std::to_string(CopyCapacity) + " programs; the rest were not copied.");
+    Tell("The copy buffer holds at most " + std::to_string(CopyCapacity) + " programs; the rest were not copied.");
     return false;
 }
 
-bool ProgramLibrary::copy_Add_OneProgram(const TQ_Program& program, bool reset)
+bool ProgramLibrary::CopyAddOneProgram(const Program& program, bool reset)
 {
     if (reset)
         COPY_COUNT = 0;
-    if (!copyRoom(1))
+    if (!CopyRoom(1))
         return false;
     COPY.resize(size_t(COPY_COUNT));
-    TQ_Program entry;
+    Program entry;
     if (program.Data)
         entry.SetData(*program.Data); // a copy: later edits of the source do not reach the buffer
     COPY.push_back(std::move(entry));
@@ -504,15 +504,15 @@ bool ProgramLibrary::copy_Add_OneProgram(const TQ_Program& program, bool reset)
     return true;
 }
 
-bool ProgramLibrary::copy_Add_ProgramsFromLib(const std::vector<int64_t>& indexes, int64_t category, bool reset)
+bool ProgramLibrary::CopyAddProgramsFromLib(const std::vector<int64_t>& indexes, int64_t category, bool reset)
 {
     if (reset)
         COPY_COUNT = 0;
     for (int64_t i : indexes) {
-        if (!copyRoom(1))
+        if (!CopyRoom(1))
             return false;
-        TQ_Program entry;
-        entry.SetData(getItem(i, category));
+        Program entry;
+        entry.SetData(GetItem(i, category));
         COPY.resize(size_t(COPY_COUNT));
         COPY.push_back(std::move(entry));
         ++COPY_COUNT;
@@ -520,17 +520,17 @@ bool ProgramLibrary::copy_Add_ProgramsFromLib(const std::vector<int64_t>& indexe
     return true;
 }
 
-void ProgramLibrary::copy_Add_EditProgram(EditSession& session) { Transmit_Support::req_DUMP_toCOPY(session); }
+void ProgramLibrary::CopyAddEditProgram(EditSession& session) { Transmit_Support::ReqDumpToCopy(session); }
 
 std::pair<std::string, std::string> ProgramLibrary::BankWriteLines(const EditSession& session, int bank, int first,
                                                                   int last)
 {
     if (first == last) {
         const auto& stored = session.Slot(size_t(bank), size_t(first));
-        const std::string name = stored && stored->Data ? trimmed(stored->trimName()) : std::string();
-        return {"Write/Replace Program: ", formatPrg(bank, first) + " " + name + " in the Bank?"};
+        const std::string name = stored && stored->Data ? Trimmed(stored->TrimName()) : std::string();
+        return {"Write/Replace Program: ", FormatPrg(bank, first) + " " + name + " in the Bank?"};
     }
-    return {"Write/Replace Programs: ", formatPrg(bank, first) + "  . . . " + formatPrg(bank, last) + " in the Bank?"};
+    return {"Write/Replace Programs: ", FormatPrg(bank, first) + "  . . . " + FormatPrg(bank, last) + " in the Bank?"};
 }
 
 void ProgramLibrary::copy_PasteToBank(const EditSession& session, int bank, int first)
@@ -540,9 +540,9 @@ void ProgramLibrary::copy_PasteToBank(const EditSession& session, int bank, int 
     const int last = int(std::min<int64_t>(first + COPY_COUNT - 1, 127));
     // The paste goes into the bank the user chose, not the bank the editor shows.
     const auto [line1, line2] = BankWriteLines(session, bank, first, last);
-    std::vector<TQ_Program> programs;
+    std::vector<Program> programs;
     for (int slot = first; slot <= last && size_t(slot - first) < COPY.size(); ++slot)
-        if (const TQ_Program& p = COPY[size_t(slot - first)]; p.Data && p.Data->size() == Rec)
+        if (const Program& p = COPY[size_t(slot - first)]; p.Data && p.Data->size() == Rec)
             programs.push_back(p);
         else
             break;
@@ -551,7 +551,7 @@ void ProgramLibrary::copy_PasteToBank(const EditSession& session, int bank, int 
     Hooks().WriteToBank(bank, first, first + int(programs.size()) - 1, line1, line2, programs);
 }
 
-void ProgramLibrary::copy_PasteToEdit(EditSession& session)
+void ProgramLibrary::CopyPasteToEdit(EditSession& session)
 {
     if (COPY_COUNT > 0 && COPY[0].Data)
         ProgramSend::Send_Edit_Program(session, COPY[0], true);
@@ -561,7 +561,7 @@ std::string ProgramLibrary::Copy_RangeString(bool all) const
 {
     if (COPY_COUNT <= 0 || int64_t(COPY.size()) < COPY_COUNT)
         return {};
-    auto nameOf = [this](int64_t i) { return COPY[size_t(i)].Data ? COPY[size_t(i)].trimName() : std::string(); };
+    auto nameOf = [this](int64_t i) { return COPY[size_t(i)].Data ? COPY[size_t(i)].TrimName() : std::string(); };
     if (!all || COPY_COUNT == 1)
         return nameOf(0);
     if (COPY_COUNT == 2)
@@ -569,12 +569,12 @@ std::string ProgramLibrary::Copy_RangeString(bool all) const
     return nameOf(0) + " ... " + nameOf(COPY_COUNT - 1);
 }
 
-void ProgramLibrary::SEND_Item(EditSession& session, int64_t index, int64_t category)
+void ProgramLibrary::SendItem(EditSession& session, int64_t index, int64_t category)
 {
-    const Bytes record = getItem(index, category);
+    const Bytes record = GetItem(index, category);
     if (record.size() != Rec)
         return;
-    TQ_Program p;
+    Program p;
     p.SetData(record);
     ProgramSend::Send_Edit_Program(session, p, true);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "base/Bytes.h"
 #include "midi/RunLibrary.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include <array>
 #include <functional>
 #include <optional>
@@ -35,18 +35,18 @@ public:
         virtual ~Services() = default;
         // Save dialog and write: the file's pieces (written one after another), title, filter,
         // suggested name -> written.
-        virtual bool File_Save_As(const std::vector<ByteSpan>& pieces, const std::string& title,
+        virtual bool FileSaveAs(const std::vector<ByteSpan>& pieces, const std::string& title,
                                   const TQ_FileType* filter, const std::string& name) = 0;
         // Open dialog: title, filter, suggested name -> whole file; empty when cancelled or
         // empty, nothing when it could not be read.
-        virtual std::optional<Bytes> File_Load_As(const std::string& title, const TQ_FileType* filter,
+        virtual std::optional<Bytes> FileLoadAs(const std::string& title, const TQ_FileType* filter,
                                                   const std::string& name) = 0;
         // Question with Yes, No and Cancel: 1 Yes, 2 No, 0 Cancel.
         virtual int AskYesNoCancel(const std::string& text) = 0;
         // The bank write spool: programs into slots first..last of bank, headed by the two
         // lines; nothing goes out before the user's OK there.
         virtual void WriteToBank(int bank, int first, int last, const std::string& line1, const std::string& line2,
-                                 const std::vector<TQ_Program>& programs) = 0;
+                                 const std::vector<Program>& programs) = 0;
     };
     static void Connect(Services* services);
     static Services* Connected();
@@ -56,10 +56,10 @@ public:
     int64_t ItemSize = 256;
     std::array<std::string, LabelCount> Cat_Label;
     int64_t Current_Cat = 0;
-    std::vector<TQ_Program> COPY;           // entries 0..COPY_COUNT-1 are the buffer
+    std::vector<Program> COPY;           // entries 0..COPY_COUNT-1 are the buffer
     int64_t COPY_COUNT = 0;
 
-    // Empty categories with the default names; does not read the auto-save (PreLoad_Lib does).
+    // Empty categories with the default names; does not read the auto-save (PreLoadLib does).
     ProgramLibrary();
     virtual ~ProgramLibrary() = default;
     // Construction as the start-up does it: defaults, then the auto-save file.
@@ -70,54 +70,54 @@ public:
     // Room for that many more records in the category, so that adding them grows it once.
     void Reserve(int64_t category, int64_t records);
     void DeleteItemS(const std::vector<int64_t>& indexes, int64_t category);
-    Bytes getItem(int64_t index, int64_t category) const;
+    Bytes GetItem(int64_t index, int64_t category) const;
     void ReplaceItem(int64_t category, int64_t index, const Bytes& record);
-    std::string get_Name(int64_t category, int64_t index);
+    std::string GetName(int64_t category, int64_t index);
     void set_Name(int64_t category, int64_t index, const std::string& name);
-    int get_Cat(int64_t category, int64_t index) const;
-    int64_t getCatSize(int64_t category) const;
+    int GetCat(int64_t category, int64_t index) const;
+    int64_t GetCatSize(int64_t category) const;
     void ClearCat(int64_t category);
     void ClearAll();
-    bool hasData() const;
+    bool HasData() const;
     int64_t TotalCount() const;
 
     // Categories.
-    static std::string Default_Category(int64_t number);
-    std::string cat_FormatHeader(int64_t number) const;
-    Bytes cat_getCategories() const;
+    static std::string DefaultCategory(int64_t number);
+    std::string CatFormatHeader(int64_t number) const;
+    Bytes CatGetCategories() const;
     // The name of a category for display; "" outside 0..50.
     std::string CategoryLabel(int64_t number) const;
 
     // Library file.
-    Bytes file_Collect() const;
-    // The library file as the pieces file_Collect joins, in order: the markers, each
+    Bytes FileCollect() const;
+    // The library file as the pieces FileCollect joins, in order: the markers, each
     // category's records (where they lie) and names, the category block given. Saves write
     // these pieces one after another instead of a copy of the whole library.
-    std::vector<ByteSpan> file_Pieces(const Bytes& categoryBlock) const;
-    bool file_Load(const Bytes& data);
-    bool file_Save_Library_As(const std::string& name);
-    std::optional<Bytes> File_Load_As(const std::string& title, const TQ_FileType* filter, const std::string& name);
-    void PreLoad_Lib(const EditSession& session);
-    void PreSave_Lib(const EditSession& session);
+    std::vector<ByteSpan> FilePieces(const Bytes& categoryBlock) const;
+    bool FileLoad(const Bytes& data);
+    bool FileSaveLibraryAs(const std::string& name);
+    std::optional<Bytes> FileLoadAs(const std::string& title, const TQ_FileType* filter, const std::string& name);
+    void PreLoadLib(const EditSession& session);
+    void PreSaveLib(const EditSession& session);
     // Records of the last file read whose category byte was 32 or more (filed under 0).
     int64_t LastUnknownCategories = 0;
 
     // Copy buffer.
-    bool copy_Add_OneProgram(const TQ_Program& program, bool reset);
-    bool copy_Add_ProgramsFromLib(const std::vector<int64_t>& indexes, int64_t category, bool reset);
-    void copy_Add_EditProgram(EditSession& session);
+    bool CopyAddOneProgram(const Program& program, bool reset);
+    bool CopyAddProgramsFromLib(const std::vector<int64_t>& indexes, int64_t category, bool reset);
+    void CopyAddEditProgram(EditSession& session);
     // The buffer into the bank from slot first on, through the write spool.
     void copy_PasteToBank(const EditSession& session, int bank, int first);
     // The spool's two lines for writing slots first..last of bank.
     static std::pair<std::string, std::string> BankWriteLines(const EditSession& session, int bank, int first, int last);
-    void copy_PasteToEdit(EditSession& session);
+    void CopyPasteToEdit(EditSession& session);
     std::string Copy_RangeString(bool all) const;
-    void SEND_Item(EditSession& session, int64_t index, int64_t category);
+    void SendItem(EditSession& session, int64_t index, int64_t category);
 
 private:
     Bytes& cat(int64_t category, const char* operation);
     const Bytes& cat(int64_t category, const char* operation) const;
-    bool file_Load_Data(const Bytes& data);
-    void file_Load_LibCaps(const Bytes& data, size_t afterRecords);
-    bool copyRoom(int64_t adding);
+    bool FileLoadData(const Bytes& data);
+    void FileLoadLibCaps(const Bytes& data, size_t afterRecords);
+    bool CopyRoom(int64_t adding);
 };

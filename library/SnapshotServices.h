@@ -6,10 +6,10 @@
 #include <vector>
 
 class QImage;
-class TQ_Program;
+class Program;
 
 // What the snapshot list and its window need of other parts; app/ implements it and connects
-// it at start-up (QSnapShots::Connect).
+// it at start-up (SnapshotList::Connect).
 class SnapshotServices {
 public:
     // A pop-up menu item: its text and its tag ("-" is a separator).
@@ -20,25 +20,25 @@ public:
     virtual void AddRow(int n) = 0;
     virtual void Beep() = 0;
     // Frameless data handed on as the file-kind dispatcher's SysEx library reader.
-    virtual void Load_LibrarySysex_File(const Bytes& data) = 0;
-    virtual void Send_Edit_Program(std::shared_ptr<TQ_Program> program, bool display) = 0;
+    virtual void LoadLibrarySysexFile(const Bytes& data) = 0;
+    virtual void SendEditProgram(std::shared_ptr<Program> program, bool display) = 0;
     // All Notes Off on all 16 channels.
-    virtual void Set_Silence() = 0;
+    virtual void SetSilence() = 0;
     // Category pop-up of the library's categories: the number chosen, or -1.
     virtual int SetCategory() = 0;
     // Pop-up menu at the mouse: the chosen tag, -1 when dismissed.
     virtual int PopupMenu(const MenuItems& items) = 0;
     // The program-wide copy buffer: replaced by the given programs; its count; the caption of
     // what it holds; and its programs in buffer order.
-    virtual void copy_Add_ProgramsFromSnap(const std::vector<std::shared_ptr<TQ_Program>>& programs) = 0;
-    virtual int COPY_COUNT() = 0;
-    virtual std::string Copy_RangeString(bool all) = 0;
-    virtual std::vector<std::shared_ptr<TQ_Program>> CopyPrograms() = 0;
+    virtual void CopyAddProgramsFromSnap(const std::vector<std::shared_ptr<Program>>& programs) = 0;
+    virtual int CopyCount() = 0;
+    virtual std::string CopyRangeString(bool all) = 0;
+    virtual std::vector<std::shared_ptr<Program>> CopyPrograms() = 0;
     // The rename dialog.
-    virtual void Set_Rename(std::shared_ptr<TQ_Program> program, int bank, int index, const std::string& mode) = 0;
+    virtual void SetRename(std::shared_ptr<Program> program, int bank, int index, const std::string& mode) = 0;
     // Save and load by file kind.
-    virtual void F_SAVE(int kind, const std::string& name, int bank, const Bytes& data) = 0;
-    virtual void F_LOAD(int kind, const std::string& name, int bank, int unused) = 0;
+    virtual void FSave(int kind, const std::string& name, int bank, const Bytes& data) = 0;
+    virtual void FLoad(int kind, const std::string& name, int bank, int unused) = 0;
     // Shows the main editor window.
     virtual void ShowEditor() = 0;
     // Plays the computer keyboard; true when the key was used.

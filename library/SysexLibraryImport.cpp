@@ -45,14 +45,14 @@ void SysexLibraryImport::Extract(const Bytes& data)
     }
 }
 
-int SysexLibraryImport::syxType(int64_t index) const
+int SysexLibraryImport::SyxType(int64_t index) const
 {
     if (index < 0 || index >= Count || !data_)
         return 0;
     return IsProgramDump(data_->data() + Kept[size_t(index)]) ? 5 : 0;
 }
 
-bool SysexLibraryImport::Load_To_PrgLibrary(const Bytes& data)
+bool SysexLibraryImport::LoadToPrgLibrary(const Bytes& data)
 {
     Cancelled = false;
     Added = 0;
@@ -76,14 +76,14 @@ bool SysexLibraryImport::Load_To_PrgLibrary(const Bytes& data)
     // Each category makes room for all its new programs at once (no regrowth, no slack).
     std::array<int64_t, ProgramLibrary::CatCount> adding{};
     for (int64_t i = 0; i < Count; ++i)
-        if (syxType(i) == 5)
+        if (SyxType(i) == 5)
             ++adding[size_t(fileable(answer == 1 ? SysexPacking::UnPackedByte(packed(i), 117) : lib_.Current_Cat))];
     for (int c = 0; c < ProgramLibrary::CatCount; ++c)
         lib_.Reserve(c, adding[size_t(c)]);
     int64_t unknown = 0;
     Bytes record(SysexPacking::UnpackedSize);
     for (int64_t i = 0; i < Count; ++i) {
-        if (syxType(i) != 5)
+        if (SyxType(i) != 5)
             continue;
         SysexPacking::UnPackInto(packed(i), record.data());
         const int64_t category = answer == 1 ? record[117] : lib_.Current_Cat;

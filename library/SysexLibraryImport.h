@@ -20,7 +20,7 @@ public:
     int64_t Count = 0;
     // Of the kept messages, the program dumps.
     int64_t Programs = 0;
-    // Set by Load_To_PrgLibrary: the user cancelled the question; programs added.
+    // Set by LoadToPrgLibrary: the user cancelled the question; programs added.
     bool Cancelled = false;
     int64_t Added = 0;
     // Told how many of the programs are in the library, now and then while they are added
@@ -29,12 +29,12 @@ public:
 
     // The whole import; true when the user answered Yes or No and at least one program was
     // added. A file with no program dump says so, without asking.
-    bool Load_To_PrgLibrary(const Bytes& data);
+    bool LoadToPrgLibrary(const Bytes& data);
     // Finds the 300-byte messages and counts the program dumps among them; the data must
-    // outlive the calls of syxType that follow.
+    // outlive the calls of SyxType that follow.
     void Extract(const Bytes& data);
     // 5 for a kept program dump, 0 otherwise.
-    int syxType(int64_t index) const;
+    int SyxType(int64_t index) const;
 
     // A program dump: 300 bytes, F0, 298 data bytes (below 80 hex, as in every SysEx
     // message) of which the third is 02, F7.

@@ -2,11 +2,11 @@
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "base/ModuleState.h"
-#include "model/Module_GenSupport.h"
-#include "midi/MIDI_Module.h"
+#include "model/GeneratorResults.h"
+#include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/PlayState.h"
 #include <algorithm>
@@ -14,7 +14,7 @@
 namespace BankNaming {
 
 namespace {
-std::string trim(const std::string& s)
+std::string Trim(const std::string& s)
 {
     const auto first = s.find_first_not_of(" \t\r\n");
     if (first == std::string::npos)
@@ -23,39 +23,39 @@ std::string trim(const std::string& s)
     return s.substr(first, last - first + 1);
 }
 
-std::string slotText(const EditSession& session, int bank, int program)
+std::string SlotText(const EditSession& session, int bank, int program)
 {
     const auto& p = session.Slot(bank, program);
-    return Module_GenSupport::FormatPrg(bank, program) + "  " + (p ? p->trimName() : std::string());
+    return GeneratorResults::FormatPrg(bank, program) + "  " + (p ? p->TrimName() : std::string());
 }
 }
 
 std::string FormatBank(int bank) { return std::string(1, char(65 + bank)); }
 
-std::string String_ProgramRange(const EditSession& session, int bank1, int program1, int bank2, int program2)
+std::string StringProgramRange(const EditSession& session, int bank1, int program1, int bank2, int program2)
 {
-    const int top = Program_Module::BankCount(session);
+    const int top = ProgramReceive::BankCount(session);
     auto clampBank = [top](int b) { return std::clamp(b, 0, top); };
     auto clampPrg = [](int p) { return std::clamp(p, 0, 127); };
     bank1 = clampBank(bank1);
     bank2 = clampBank(bank2);
     program1 = clampPrg(program1);
     program2 = clampPrg(program2);
-    const std::string first = slotText(session, bank1, program1);
+    const std::string first = SlotText(session, bank1, program1);
     if (bank1 == bank2 && program1 == program2)
         return first;
-    const std::string second = slotText(session, bank2, program2);
+    const std::string second = SlotText(session, bank2, program2);
     if (program2 == program1 + 1)
-        return trim(first) + " and " + trim(second);
-    return trim(first) + "... to " + trim(second);
+        return Trim(first) + " and " + Trim(second);
+    return Trim(first) + "... to " + Trim(second);
 }
 
-std::string checkFileName(const std::string& name)
+std::string CheckFileName(const std::string& name)
 {
     std::string out = name;
     for (char& c : out)
         if (c == '/' || c == '\\' || c == '|' || c == '.' || c == ',' || c == ':' || c == ';')
             c = ' ';
-    return trim(out);
+    return Trim(out);
 }
 }

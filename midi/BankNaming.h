@@ -8,7 +8,7 @@ namespace BankNaming {
 // The bank's letter: the character 65 + bank.
 std::string FormatBank(int bank);
 // One program, two neighbours (" and ") or a range ("... to "), each with its trimmed name.
-std::string String_ProgramRange(const EditSession& session, int bank1, int program1, int bank2, int program2);
+std::string StringProgramRange(const EditSession& session, int bank1, int program1, int bank2, int program2);
 // The seven separators / \ | . , : ; become blanks; the result is trimmed.
-std::string checkFileName(const std::string& name);
+std::string CheckFileName(const std::string& name);
 }

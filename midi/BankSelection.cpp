@@ -2,34 +2,34 @@
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "base/Wiring.h"
-#include "model/Module_GenSupport.h"
-#include "midi/MIDI_Module.h"
+#include "model/GeneratorResults.h"
+#include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/PlayState.h"
 #include <algorithm>
 
 namespace BankSelection {
 namespace {
-Hooks*& windowsSlot()
+Hooks*& WindowsSlot()
 {
     static Hooks* windows = nullptr;
     return windows;
 }
 }
 
-void Connect(Hooks* windows) { windowsSlot() = windows; }
-Hooks* Connected() { return windowsSlot(); }
-Hooks& hooks() { return Wiring::Require(windowsSlot(), "BankSelection::Connected()"); }
+void Connect(Hooks* windows) { WindowsSlot() = windows; }
+Hooks* Connected() { return WindowsSlot(); }
+Hooks& hooks() { return Wiring::Require(WindowsSlot(), "BankSelection::Connected()"); }
 
 void SelectBankProgram(EditSession& session, int bank, int program, bool send)
 {
     if (program == -1)
         return;
-    Program_Module::Of(session).Cur_SBn = bank;
-    Program_Module::Of(session).Cur_SPr = program;
+    ProgramReceive::Of(session).Cur_SBn = bank;
+    ProgramReceive::Of(session).Cur_SPr = program;
     if (hooks().BankWindowExists(session))
         Program_Hooks::Banks().SelectInBankWindow(bank, program);
     if (!send)
@@ -37,16 +37,16 @@ void SelectBankProgram(EditSession& session, int bank, int program, bool send)
     const int ch = session.Channel();
     session.Out().SendCC(0xB0 + ch, 32, bank);
     session.Out().SendProgramChange(0xC0 + ch, program, program);
-    InstrumentSysex::Dump_Request(session, InstrumentSysex::CmdProgramRequest, bank, program);
+    InstrumentSysex::DumpRequest(session, InstrumentSysex::CmdProgramRequest, bank, program);
 }
 
-void P08_RECEIVE_BANK(EditSession& session, int bank)
+void P08ReceiveBank(EditSession& session, int bank)
 {
-    MIDI_Module::Of(session).Receive_TYPE = bank + 1;
+    MidiSetup::Of(session).Receive_TYPE = bank + 1;
     hooks().ShowReceive();
 }
 
-void P08_SHOW_BANKS() { hooks().P08_SHOW_BANKS(); }
-void P08_SHOW_LIB() { hooks().P08_SHOW_LIB(); }
-void P08_SHOW_PHAN() { hooks().P08_SHOW_PHAN(); }
+void P08ShowBanks() { hooks().P08ShowBanks(); }
+void P08ShowLib() { hooks().P08ShowLib(); }
+void P08ShowPhan() { hooks().P08ShowPhan(); }
 }

@@ -14,9 +14,9 @@ public:
     virtual ~Hooks() = default;
     virtual void ShowReceive() = 0; // the bank receive window
     // The bank window, switched to its bank, library or Phantom view first.
-    virtual void P08_SHOW_BANKS() = 0;
-    virtual void P08_SHOW_LIB() = 0;
-    virtual void P08_SHOW_PHAN() = 0;
+    virtual void P08ShowBanks() = 0;
+    virtual void P08ShowLib() = 0;
+    virtual void P08ShowPhan() = 0;
     // Whether the bank window of session has been made (hidden or shown).
     virtual bool BankWindowExists(EditSession& session) = 0;
 };
@@ -29,8 +29,8 @@ Hooks& hooks();
 void SelectBankProgram(EditSession& session, int bank, int program, bool send);
 
 // Receive one bank: Receive_TYPE = bank + 1, then the receive window.
-void P08_RECEIVE_BANK(EditSession& session, int bank);
-void P08_SHOW_BANKS();
-void P08_SHOW_LIB();
-void P08_SHOW_PHAN();
+void P08ReceiveBank(EditSession& session, int bank);
+void P08ShowBanks();
+void P08ShowLib();
+void P08ShowPhan();
 }

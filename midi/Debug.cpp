@@ -5,7 +5,7 @@
 namespace {
 const char* const LineEnd = "\n";
 
-std::string hexNumber(int64_t v)
+std::string HexNumber(int64_t v)
 {
     char buf[24];
     if (v < 0)
@@ -39,15 +39,15 @@ void Debug::changed()
         Changed();
 }
 
-void Debug::line(const char* prefix, const Bytes& t)
+void Debug::Line(const char* prefix, const Bytes& t)
 {
     DebStr += prefix + std::to_string(t.size()) + ") " + Hex(t) + "\r\n";
     Text1 = DebStr;
     changed();
 }
 
-void Debug::PrintXR(const Bytes& t) { line("REC (", t); }
-void Debug::PrintXS(const Bytes& t) { line("TRN (", t); }
+void Debug::PrintXR(const Bytes& t) { Line("REC (", t); }
+void Debug::PrintXS(const Bytes& t) { Line("TRN (", t); }
 
 void Debug::ClearD()
 {
@@ -84,7 +84,7 @@ void Debug::PrintIL(int64_t n)
 
 void Debug::PrintC(int64_t x, int64_t y, int64_t z)
 {
-    Text1 += hexNumber(x) + " " + hexNumber(y) + " " + hexNumber(z) + LineEnd;
+    Text1 += HexNumber(x) + " " + HexNumber(y) + " " + HexNumber(z) + LineEnd;
     changed();
 }
 

@@ -58,6 +58,6 @@ public:
 
 private:
     TrafficLogOwner* owner_ = nullptr;
-    void line(const char* prefix, const Bytes& t);
+    void Line(const char* prefix, const Bytes& t);
     void changed();
 };

@@ -6,7 +6,7 @@ namespace {
 
 constexpr size_t PieceSize = 256;
 
-std::string name(const std::vector<std::string>& list, int k) { return PortListing::Entry(list, k); }
+std::string Name(const std::vector<std::string>& list, int k) { return PortListing::Entry(list, k); }
 int bounded(int count) { return PortListing::Bounded(count); }
 
 } // namespace
@@ -17,8 +17,8 @@ DeviceBackEnd::DeviceNames::DeviceNames(platform::MidiClient& client)
     : inputs_(client.SourceNames()), outputs_(client.DestinationNames())
 {
 }
-std::string DeviceBackEnd::DeviceNames::InputDevice(int k) const { return name(inputs_, k); }
-std::string DeviceBackEnd::DeviceNames::OutputDevice(int k) const { return name(outputs_, k); }
+std::string DeviceBackEnd::DeviceNames::InputDevice(int k) const { return Name(inputs_, k); }
+std::string DeviceBackEnd::DeviceNames::OutputDevice(int k) const { return Name(outputs_, k); }
 
 // ---- input devices ----
 
@@ -32,7 +32,7 @@ void DeviceBackEnd::DeviceInput::Open(platform::MidiClient* system, const std::s
     port_ = system->CreateInputPort("inport");
     port_->SetReadHandler([this](const Bytes& p) {
         if (started_)
-            received(p);
+            Received(p);
     });
     lastError_ = port_->ConnectSource(device) ? 0 : 1;
 }
@@ -60,7 +60,7 @@ void DeviceBackEnd::DeviceInput::Connect(DeviceOutput* output)
     lastError_ = output ? 0 : 1;
 }
 
-void DeviceBackEnd::DeviceInput::received(const Bytes& p)
+void DeviceBackEnd::DeviceInput::Received(const Bytes& p)
 {
     if (p.empty())
         return;
@@ -121,7 +121,7 @@ DeviceBackEnd::DeviceBackEnd(ClientFactory factory) : factory_(std::move(factory
 
 DeviceBackEnd::~DeviceBackEnd() { Stop(); }
 
-platform::MidiClient* DeviceBackEnd::system()
+platform::MidiClient* DeviceBackEnd::System()
 {
     if (!system_ && factory_)
         system_ = factory_();
@@ -150,7 +150,7 @@ void DeviceBackEnd::Stop()
 PortListing DeviceBackEnd::List()
 {
     PortListing l;
-    platform::MidiClient* sys = system();
+    platform::MidiClient* sys = System();
     if (!sys)
         return l;
     deviceList_ = std::make_unique<DeviceNames>(*sys);
@@ -175,9 +175,9 @@ void DeviceBackEnd::ActivateOut(MidiLinks::MidiPorts& ports, const PortListing& 
     if (n < 0)
         return;
     deviceOut_ = std::make_unique<DeviceOutput>();
-    deviceOut_->Open(system(), deviceList_ ? deviceList_->OutputDevice(n) : std::string());
+    deviceOut_->Open(System(), deviceList_ ? deviceList_->OutputDevice(n) : std::string());
     if (deviceOut_->Lasterror() == 0)
-        ports.MIDI_OUT_STRING = outOn_ = name(listing.Destinations, n);
+        ports.MIDI_OUT_STRING = outOn_ = Name(listing.Destinations, n);
 }
 
 void DeviceBackEnd::ActivateIn(MidiLinks::MidiPorts& ports, const PortListing& listing)
@@ -190,12 +190,12 @@ void DeviceBackEnd::ActivateIn(MidiLinks::MidiPorts& ports, const PortListing& l
         if (receiver_)
             receiver_->InstrumentPacket(packet);
     });
-    deviceIn_->Open(system(), deviceList_ ? deviceList_->InputDevice(n) : std::string(), 65536);
+    deviceIn_->Open(System(), deviceList_ ? deviceList_->InputDevice(n) : std::string(), 65536);
     if (deviceIn_->Lasterror() != 0)
         return;
     deviceIn_->Start();
     if (deviceIn_->Lasterror() == 0)
-        ports.MIDI_IN_STRING = inOn_ = name(listing.Sources, n);
+        ports.MIDI_IN_STRING = inOn_ = Name(listing.Sources, n);
 }
 
 void DeviceBackEnd::ActivateKbd(MidiLinks::MidiPorts& ports, const PortListing& listing)
@@ -209,13 +209,13 @@ void DeviceBackEnd::ActivateKbd(MidiLinks::MidiPorts& ports, const PortListing& 
         if (!longData && receiver_)
             receiver_->KeyboardNote(packet[0], packet[1]);
     });
-    deviceKbd_->Open(system(), deviceList_ ? deviceList_->InputDevice(n) : std::string(), 1024);
+    deviceKbd_->Open(System(), deviceList_ ? deviceList_->InputDevice(n) : std::string(), 1024);
     deviceKbd_->Connect(deviceOut_.get());
     if (deviceKbd_->Lasterror() != 0)
         return;
     deviceKbd_->Start();
     if (deviceKbd_->Lasterror() == 0)
-        ports.MIDI_KBD_STRING = kbdOn_ = name(listing.Sources, n);
+        ports.MIDI_KBD_STRING = kbdOn_ = Name(listing.Sources, n);
 }
 
 void DeviceBackEnd::DeactivateOut()
@@ -239,16 +239,16 @@ void DeviceBackEnd::DeactivateKbd()
         deviceKbd_->Close();
 }
 
-DeviceBackEnd::DeviceOutput* DeviceBackEnd::openOutput() const
+DeviceBackEnd::DeviceOutput* DeviceBackEnd::OpenOutput() const
 {
     return (deviceOut_ && deviceOut_->IsOpen()) ? deviceOut_.get() : nullptr;
 }
 
-bool DeviceBackEnd::OutputOpen() const { return openOutput() != nullptr; }
+bool DeviceBackEnd::OutputOpen() const { return OpenOutput() != nullptr; }
 
 void DeviceBackEnd::SendSysex(const Bytes& message, bool oneBlock)
 {
-    DeviceOutput* out = openOutput();
+    DeviceOutput* out = OpenOutput();
     if (!out)
         return;
     const size_t n = message.size();
@@ -267,7 +267,7 @@ void DeviceBackEnd::SendSysex(const Bytes& message, bool oneBlock)
 
 void DeviceBackEnd::SendShort(int status, int data1, int data2)
 {
-    if (DeviceOutput* out = openOutput()) {
+    if (DeviceOutput* out = OpenOutput()) {
         out->SendMessage(status & 0xFF, data1 & 0xFF, data2 & 0xFF);
         if (receiver_)
             receiver_->Sent({uint8_t(status & 0xFF), uint8_t(data1 & 0xFF), uint8_t(data2 & 0xFF)});
@@ -276,7 +276,7 @@ void DeviceBackEnd::SendShort(int status, int data1, int data2)
 
 void DeviceBackEnd::SendProgramChange(int status, int program, int extra)
 {
-    if (DeviceOutput* out = openOutput()) {
+    if (DeviceOutput* out = OpenOutput()) {
         out->SendData({uint8_t(status & 0xFF), uint8_t(program & 0x7F)}, 2);
         if (receiver_)
             receiver_->Sent({uint8_t(status & 0xFF), uint8_t(program & 0x7F), uint8_t(extra & 0xFF)});
@@ -285,6 +285,6 @@ void DeviceBackEnd::SendProgramChange(int status, int program, int extra)
 
 void DeviceBackEnd::SendThru(const Bytes& message)
 {
-    if (DeviceOutput* out = openOutput())
+    if (DeviceOutput* out = OpenOutput())
         out->SendData(message);
 }

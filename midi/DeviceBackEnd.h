@@ -64,7 +64,7 @@ public:
         void Connect(DeviceOutput* output);
 
     private:
-        void received(const Bytes& packet);
+        void Received(const Bytes& packet);
         Handler handle_;
         std::unique_ptr<platform::MidiInputPort> port_;
         bool started_ = false;
@@ -104,8 +104,8 @@ public:
     const QTimer& IdleTimer() const { return idle_; }
 
 private:
-    platform::MidiClient* system();
-    DeviceOutput* openOutput() const;
+    platform::MidiClient* System();
+    DeviceOutput* OpenOutput() const;
     ClientFactory factory_;
     MidiReceiver* receiver_ = nullptr;
     // The platform client the devices are opened on; made on first use.

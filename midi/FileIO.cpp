@@ -22,5 +22,5 @@ Bytes Open_File(const std::string& path)
     return std::move(*out);
 }
 
-bool Save_Settings(const std::string& path, const Bytes& data) { return QuitAndSave::Save_File(path, data); }
+bool SaveSettings(const std::string& path, const Bytes& data) { return QuitAndSave::SaveFile(path, data); }
 }

@@ -8,5 +8,5 @@ namespace FileIO {
 // Whole file at a full path; "" when it is missing or empty. Throws FileError when it cannot be read.
 Bytes Open_File(const std::string& path);
 // Replaces the file at a full path (temporary file in the same folder, then rename). Throws FileError.
-bool Save_Settings(const std::string& path, const Bytes& data);
+bool SaveSettings(const std::string& path, const Bytes& data);
 }

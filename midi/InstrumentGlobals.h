@@ -30,7 +30,7 @@ State& Of(EditSession& session);
 // Reads a received global parameter dump (F0 01 <model> 0F, value pairs low nibble first, F7)
 // into MAIN_PAR, then refreshes the global settings window. A dump of another model than the
 // editor's, or too short to carry every value before its F7, is ignored.
-void Main_Dump(EditSession& session, const Bytes& message);
+void MainDump(EditSession& session, const Bytes& message);
 
 // Makes channel (0 = all channels, 1..16) the editor's MIDI channel and sends it
 // to the instrument as its global MIDI channel.
@@ -47,12 +47,12 @@ bool InRangeX4(int64_t index, int64_t value);
 
 // One change of a global setting: stored; shown while the window is open and sending is
 // suppressed; sent as its NRPN when sending is not suppressed.
-void MAIN_ParameterX4(EditSession& session, int64_t index, int64_t value);
+void MainParameterX4(EditSession& session, int64_t index, int64_t value);
 // A global NRPN received from the instrument: a number without a setting, or a value outside
 // the setting's range, changes nothing.
-void MAIN_ParameterMapX4(EditSession& session, int64_t number, int64_t value);
+void MainParameterMapX4(EditSession& session, int64_t number, int64_t value);
 // Sets every control of the open window from MAIN_PAR (only while sending is suppressed).
-void Display_MainX4(EditSession& session);
+void DisplayMainX4(EditSession& session);
 
 // Items of the pop-up menu of global index (empty for an index without one).
 std::vector<std::string> PopupItemsX4(int64_t index);
@@ -73,20 +73,20 @@ public:
 // ---- Desktop (0x25) ----
 
 // Shows MAIN_PAR 0..9 in the open window (only while sending is suppressed).
-void Display_MainDK(EditSession& session);
+void DisplayMainDk(EditSession& session);
 // One change made in the editor: stored; shown while the window is open and sending is
 // suppressed, else sent as its NRPN. A channel change moves the editor to that channel too.
-void MAIN_ParameterDK(EditSession& session, int64_t index, int64_t value);
+void MainParameterDk(EditSession& session, int64_t index, int64_t value);
 // A global NRPN received from the instrument: stored and shown; a number without a setting
 // (403 among them) changes nothing.
-void MAIN_ParameterMapDK(EditSession& session, int64_t number, int64_t value);
+void MainParameterMapDk(EditSession& session, int64_t number, int64_t value);
 std::vector<std::string> PopupItemsDK(int64_t index);
 
 // ---- Keyboard (0x27) ----
 
-void Display_MainKB(EditSession& session);
-void MAIN_ParameterKB(EditSession& session, int64_t index, int64_t value);
-void MAIN_ParameterMapKB(EditSession& session, int64_t number, int64_t value);
+void DisplayMainKb(EditSession& session);
+void MainParameterKb(EditSession& session, int64_t index, int64_t value);
+void MainParameterMapKb(EditSession& session, int64_t number, int64_t value);
 // The window's or the MIDI setup window's channel choice: kept as MAIN_PAR 2, then SetMidiChan.
 void ChannelChangeKB(EditSession& session, int channel);
 std::vector<std::string> PopupItemsKB(int64_t index);
@@ -107,5 +107,5 @@ struct Variant {
 // The routines of a model byte, or null for a model without global settings.
 const Variant* ForModel(int model);
 // A received global NRPN, applied by the editor's model.
-void MAIN_ParameterMap(EditSession& session, int64_t number, int64_t value);
+void MainParameterMap(EditSession& session, int64_t number, int64_t value);
 }

@@ -5,7 +5,7 @@
 namespace InstrumentGlobals {
 State& Of(EditSession& session) { return session.Part<State>(); }
 
-void Main_Dump(EditSession& session, const Bytes& message)
+void MainDump(EditSession& session, const Bytes& message)
 {
     const int model = session.Model();
     // The count follows the editor's model; a dump of another model has another layout.

@@ -5,7 +5,7 @@
 #include "model/ParameterPathsState.h"
 #include "midi/PlayState.h"
 #include "midi/MIDI_IO.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include <algorithm>
 
 // The Desktop (0x25) and Keyboard (0x27) global settings, and the one place that picks a
@@ -44,7 +44,7 @@ constexpr Row RowsKB[] = {
 };
 
 template <size_t N>
-const Row* rowOf(const Row (&rows)[N], int64_t index)
+const Row* RowOf(const Row (&rows)[N], int64_t index)
 {
     for (const Row& r : rows)
         if (r.index == index)
@@ -53,7 +53,7 @@ const Row* rowOf(const Row (&rows)[N], int64_t index)
 }
 
 template <size_t N>
-const Row* rowReceiving(const Row (&rows)[N], int64_t number)
+const Row* RowReceiving(const Row (&rows)[N], int64_t number)
 {
     for (const Row& r : rows)
         if (r.receive >= 0 && r.receive == number)
@@ -61,11 +61,11 @@ const Row* rowReceiving(const Row (&rows)[N], int64_t number)
     return nullptr;
 }
 
-bool storable(int64_t index) { return index >= 0 && index < int64_t(Count); }
+bool Storable(int64_t index) { return index >= 0 && index < int64_t(Count); }
 
 // Sets the editor's sending channel from a channel value (0 all channels, 1..16); a value
 // beyond them would leave the channels there are, so it sets none.
-void followChannel(EditSession& session, int64_t v)
+void FollowChannel(EditSession& session, int64_t v)
 {
     if (v >= 0 && v <= 16)
         session.SetChannel(v == 0 ? 0 : int(v) - 1);
@@ -73,7 +73,7 @@ void followChannel(EditSession& session, int64_t v)
 
 // Puts the stored value of one row into the window's controls (and, for the channel, into the
 // editor's sending channel and the MIDI setup window's selector).
-void showRow(EditSession& session, const Row& r, X4Controls* w)
+void ShowRow(EditSession& session, const Row& r, X4Controls* w)
 {
     const int64_t v = Of(session).MAIN_PAR[size_t(r.index)];
     switch (r.kind) {
@@ -84,10 +84,10 @@ void showRow(EditSession& session, const Row& r, X4Controls* w)
         }
         break;
     case Kind::Channel:
-        followChannel(session, v);
+        FollowChannel(session, v);
         if (w && v >= 0 && v <= 16)
             w->SetPopupRow(r.index, int(v));
-        if (v >= 0 && v <= 16 && MIDI_Module::Of(session).Win_MIDI_IO == 1)
+        if (v >= 0 && v <= 16 && MidiSetup::Of(session).Win_MIDI_IO == 1)
             if (MIDI_IO* setup = MIDI_IO::Existing(session))
                 setup->MChannel.SetChannel(int(v));
         break;
@@ -102,44 +102,44 @@ void showRow(EditSession& session, const Row& r, X4Controls* w)
     }
 }
 
-bool filling(EditSession& session) { return RunState::Of(session).Win_Main > 0 && session.Quiet() == 1; }
+bool Filling(EditSession& session) { return RunState::Of(session).Win_Main > 0 && session.Quiet() == 1; }
 
 }
 
 // ---- Desktop ----
 
-void Display_MainDK(EditSession& session)
+void DisplayMainDk(EditSession& session)
 {
     if (session.Quiet() != 1 || RunState::Of(session).Win_Main == 0)
         return;
     for (int64_t i = 0; i <= 9; ++i)
-        showRow(session, *rowOf(RowsDK, i), Of(session).DKWindow);
+        ShowRow(session, *RowOf(RowsDK, i), Of(session).DKWindow);
 }
 
-void MAIN_ParameterDK(EditSession& session, int64_t index, int64_t value)
+void MainParameterDk(EditSession& session, int64_t index, int64_t value)
 {
-    if (!storable(index))
+    if (!Storable(index))
         return;
     Of(session).MAIN_PAR[size_t(index)] = value;
-    const Row* r = rowOf(RowsDK, index);
-    if (filling(session) && r && (index <= 9 || index == 20))
-        showRow(session, *r, Of(session).DKWindow);
+    const Row* r = RowOf(RowsDK, index);
+    if (Filling(session) && r && (index <= 9 || index == 20))
+        ShowRow(session, *r, Of(session).DKWindow);
     if (session.Quiet() == 1 || !r)
         return;
     session.SendNrpn(r->send, value);
     // The instrument listens on the new channel from now on: so does the editor.
     if (index == 2)
-        followChannel(session, value);
+        FollowChannel(session, value);
 }
 
-void MAIN_ParameterMapDK(EditSession& session, int64_t number, int64_t value)
+void MainParameterMapDk(EditSession& session, int64_t number, int64_t value)
 {
-    const Row* r = rowReceiving(RowsDK, number);
+    const Row* r = RowReceiving(RowsDK, number);
     if (!r)
         return;
     Of(session).MAIN_PAR[size_t(r->index)] = value;
-    if (filling(session))
-        showRow(session, *r, Of(session).DKWindow);
+    if (Filling(session))
+        ShowRow(session, *r, Of(session).DKWindow);
 }
 
 std::vector<std::string> PopupItemsDK(int64_t index)
@@ -158,32 +158,32 @@ std::vector<std::string> PopupItemsDK(int64_t index)
 
 // ---- Keyboard ----
 
-void Display_MainKB(EditSession& session)
+void DisplayMainKb(EditSession& session)
 {
     if (session.Quiet() != 1 || RunState::Of(session).Win_Main == 0)
         return;
     for (const Row& r : RowsKB)
-        showRow(session, r, Of(session).KBWindow);
+        ShowRow(session, r, Of(session).KBWindow);
 }
 
-void MAIN_ParameterKB(EditSession& session, int64_t index, int64_t value)
+void MainParameterKb(EditSession& session, int64_t index, int64_t value)
 {
-    if (!storable(index))
+    if (!Storable(index))
         return;
     Of(session).MAIN_PAR[size_t(index)] = value;
-    const Row* r = rowOf(RowsKB, index);
+    const Row* r = RowOf(RowsKB, index);
     if (!r)
         return;
-    if (filling(session))
-        showRow(session, *r, Of(session).KBWindow);
+    if (Filling(session))
+        ShowRow(session, *r, Of(session).KBWindow);
     if (session.Quiet() != 1)
         session.SendNrpn(r->send, value);
 }
 
-void MAIN_ParameterMapKB(EditSession& session, int64_t number, int64_t value)
+void MainParameterMapKb(EditSession& session, int64_t number, int64_t value)
 {
-    if (const Row* r = rowReceiving(RowsKB, number))
-        MAIN_ParameterKB(session, r->index, value);
+    if (const Row* r = RowReceiving(RowsKB, number))
+        MainParameterKb(session, r->index, value);
 }
 
 void ChannelChangeKB(EditSession& session, int channel)
@@ -208,11 +208,11 @@ std::vector<std::string> PopupItemsKB(int64_t index)
 // ---- By model byte ----
 
 namespace {
-void channelDK(EditSession& session, int channel) { MAIN_ParameterDK(session, 2, channel); }
+void ChannelDk(EditSession& session, int channel) { MainParameterDk(session, 2, channel); }
 
-constexpr Variant VariantDK = {Display_MainDK, MAIN_ParameterDK, MAIN_ParameterMapDK, channelDK, PopupItemsDK};
-constexpr Variant VariantKB = {Display_MainKB, MAIN_ParameterKB, MAIN_ParameterMapKB, ChannelChangeKB, PopupItemsKB};
-constexpr Variant VariantX4 = {Display_MainX4, MAIN_ParameterX4, MAIN_ParameterMapX4, SetMidiChan, PopupItemsX4};
+constexpr Variant VariantDK = {DisplayMainDk, MainParameterDk, MainParameterMapDk, ChannelDk, PopupItemsDK};
+constexpr Variant VariantKB = {DisplayMainKb, MainParameterKb, MainParameterMapKb, ChannelChangeKB, PopupItemsKB};
+constexpr Variant VariantX4 = {DisplayMainX4, MainParameterX4, MainParameterMapX4, SetMidiChan, PopupItemsX4};
 }
 
 const Variant* ForModel(int model)
@@ -225,7 +225,7 @@ const Variant* ForModel(int model)
     }
 }
 
-void MAIN_ParameterMap(EditSession& session, int64_t number, int64_t value)
+void MainParameterMap(EditSession& session, int64_t number, int64_t value)
 {
     if (const Variant* v = ForModel(session.Model()))
         v->MAIN_ParameterMap(session, number, value);

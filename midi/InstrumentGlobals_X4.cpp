@@ -3,7 +3,7 @@
 #include "model/StartValues.h"
 #include "midi/InstrumentGlobals.h"
 #include "midi/MIDI_IO.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/PlayState.h"
 #include <iterator>
 
@@ -57,7 +57,7 @@ const Setting* setting(int64_t index)
 
 // The row of one index: its control (and for the channel, the editor's sending channel and
 // the MIDI setup window's selector). A value outside the setting's range sets nothing.
-void showRow(EditSession& session, int64_t index)
+void ShowRow(EditSession& session, int64_t index)
 {
     const Setting* s = setting(index);
     if (!s || s->kind == Kind::None)
@@ -86,7 +86,7 @@ void showRow(EditSession& session, int64_t index)
         session.SetChannel(v == 0 ? 0 : int(v) - 1);
         if (w)
             w->SetPopupRow(i, int(v));
-        if (MIDI_Module::Of(session).Win_MIDI_IO == 1)
+        if (MidiSetup::Of(session).Win_MIDI_IO == 1)
             if (MIDI_IO* setup = MIDI_IO::Existing(session))
                 setup->MChannel.SetChannel(int(v));
         break;
@@ -128,13 +128,13 @@ std::string ValueTextX4(int64_t index, int64_t value)
     return std::to_string(value - (s ? s->offset : 0));
 }
 
-void MAIN_ParameterX4(EditSession& session, int64_t index, int64_t value)
+void MainParameterX4(EditSession& session, int64_t index, int64_t value)
 {
     if (index < 0 || index >= int64_t(Count))
         return;
     Of(session).MAIN_PAR[size_t(index)] = value;
     if (RunState::Of(session).Win_Main > 0 && session.Quiet() == 1)
-        showRow(session, index);
+        ShowRow(session, index);
     if (session.Quiet() != 1) {
         const int number = SendNumberX4(index);
         if (number >= 0)
@@ -142,20 +142,20 @@ void MAIN_ParameterX4(EditSession& session, int64_t index, int64_t value)
     }
 }
 
-void MAIN_ParameterMapX4(EditSession& session, int64_t number, int64_t value)
+void MainParameterMapX4(EditSession& session, int64_t number, int64_t value)
 {
     const int index = ReceivedIndexX4(number);
     if (index < 0 || !InRangeX4(index, value))
         return;
-    MAIN_ParameterX4(session, index, value);
+    MainParameterX4(session, index, value);
 }
 
-void Display_MainX4(EditSession& session)
+void DisplayMainX4(EditSession& session)
 {
     if (session.Quiet() != 1 || RunState::Of(session).Win_Main == 0)
         return;
     for (int64_t i = 0; i <= 24; ++i)
-        showRow(session, i);
+        ShowRow(session, i);
 }
 
 std::vector<std::string> PopupItemsX4(int64_t index)

@@ -72,7 +72,7 @@ void InstrumentLink::Attach(EditSession& session)
 
 namespace {
 // Among equal listed names the last one wins; -1 when the saved name is empty or not listed.
-int savedEntry(const std::string& saved, const std::vector<std::string>& names)
+int SavedEntry(const std::string& saved, const std::vector<std::string>& names)
 {
     return saved.empty() ? -1 : platform::FindLastName(names, saved);
 }
@@ -96,9 +96,9 @@ void InstrumentLink::Open()
     backEnd_->Start(*this);
     ListPorts();
 
-    ports_.MIDI_IN_NUMBER = savedEntry(ports_.MIDI_IN_STRING, listing_.Sources);
-    ports_.MIDI_KBD_NUMBER = savedEntry(ports_.MIDI_KBD_STRING, listing_.Sources);
-    ports_.MIDI_OUT_NUMBER = savedEntry(ports_.MIDI_OUT_STRING, listing_.Destinations);
+    ports_.MIDI_IN_NUMBER = SavedEntry(ports_.MIDI_IN_STRING, listing_.Sources);
+    ports_.MIDI_KBD_NUMBER = SavedEntry(ports_.MIDI_KBD_STRING, listing_.Sources);
+    ports_.MIDI_OUT_NUMBER = SavedEntry(ports_.MIDI_OUT_STRING, listing_.Destinations);
 
     if (ports_.MIDI_OUT_NUMBER >= 0)
         ActivateOut();

@@ -122,10 +122,10 @@ private:
     void KeyboardPacket(const Bytes& packet) override { ReceiveKeyboard(packet); }
     void KeyboardNote(int status, int data1) override;
     void Sent(const Bytes& message) override { LogSent(message); }
-    void separate(const Bytes& packet);
-    bool controlChange(int controller, int value);
-    bool queuePair();
-    void handOver();
+    void Separate(const Bytes& packet);
+    bool ControlChange(int controller, int value);
+    bool QueuePair();
+    void HandOver();
 
     EditSession* session_ = nullptr;
     QMetaObject::Connection sessionGone_;

@@ -2,14 +2,14 @@
 #include "midi/Debug.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/MidiInputTargets.h"
 #include "midi/PlayState.h"
-#include "midi/Program_Module.h"
+#include "midi/ProgramReceive.h"
 #include "model/EditSession.h"
 #include "model/QuietGuard.h"
 #include "model/RunState.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "platform/MidiStreamSplitter.h"
 #include <algorithm>
 
@@ -19,11 +19,11 @@ namespace {
 // rather than grown without end.
 constexpr size_t SysexLimit = 1 << 20;
 
-bool isData(uint8_t b) { return b < 0x80; }
+bool IsData(uint8_t b) { return b < 0x80; }
 
 } // namespace
 
-void InstrumentLink::handOver()
+void InstrumentLink::HandOver()
 {
     Bytes message;
     message.swap(sMIDIMes_); // the buffer starts empty for the next message
@@ -32,7 +32,7 @@ void InstrumentLink::handOver()
 }
 
 // False when the pair could not be queued.
-bool InstrumentLink::queuePair()
+bool InstrumentLink::QueuePair()
 {
     const int64_t number = int64_t(nrpn_.PAR_MSB) * 128 + nrpn_.PAR_LSB;
     const int64_t value = int64_t(nrpn_.VAL_MSB) * 128 + nrpn_.VAL_LSB;
@@ -46,7 +46,7 @@ bool InstrumentLink::queuePair()
 }
 
 // One control change; false ends the handling of the packet.
-bool InstrumentLink::controlChange(int controller, int value)
+bool InstrumentLink::ControlChange(int controller, int value)
 {
     switch (controller) {
     case 99: nrpn_.PAR_MSB = value; break;
@@ -55,7 +55,7 @@ bool InstrumentLink::controlChange(int controller, int value)
     case 38:
         PAR_ON_ = 1;
         nrpn_.VAL_LSB = value;
-        if (!queuePair())
+        if (!QueuePair())
             return false;
         // A running timer is left to run: a burst is applied 10 ms after its first pair and
         // every 10 ms while it lasts, and arming costs nothing per pair.
@@ -66,7 +66,7 @@ bool InstrumentLink::controlChange(int controller, int value)
         if (value > RunState::BankBound)
             break; // no such bank in memory
         if (session_)
-            Program_Module::Of(*session_).Cur_SBn = value;
+            ProgramReceive::Of(*session_).Cur_SBn = value;
         PAR_ON_ = 2;
         PArMIDITimer_.start();
         break;
@@ -92,14 +92,14 @@ void InstrumentLink::Receive(const Bytes& packet)
 
     if (st >= 0xB0 && st <= 0xBF) {
         if (packet.size() > 3)
-            separate(packet);
-        else if (packet.size() == 3 && isData(packet[1]) && isData(packet[2]))
-            controlChange(packet[1], packet[2]);
+            Separate(packet);
+        else if (packet.size() == 3 && IsData(packet[1]) && IsData(packet[2]))
+            ControlChange(packet[1], packet[2]);
         return;
     }
     if (st >= 0xC0 && st <= 0xCF) {
-        if (packet.size() >= 2 && isData(packet[1])) {
-            Program_Module::Of(session).Cur_SPr = packet[1];
+        if (packet.size() >= 2 && IsData(packet[1])) {
+            ProgramReceive::Of(session).Cur_SPr = packet[1];
             PAR_ON_ = 2;
             PArMIDITimer_.start();
         }
@@ -115,27 +115,27 @@ void InstrumentLink::Receive(const Bytes& packet)
             return;
         if (PlayState::Of(session).VPiano_Win > 0 && st % 16 == session.Channel() && targets)
             targets->PianoNoteOn(packet[1] & 0x7F);
-        if (Program_Module::Of(session).SeqEdit_Win && targets)
+        if (ProgramReceive::Of(session).SeqEdit_Win && targets)
             targets->StepNote(packet[1] & 0x7F);
         return;
     }
     if (st == 0xFA) {
-        MIDI_Module::Seq_Start_Stop(11);
+        MidiSetup::SeqStartStop(11);
         return;
     }
     if (st == 0xFC) {
-        MIDI_Module::Seq_Start_Stop(10);
+        MidiSetup::SeqStartStop(10);
         return;
     }
     if (st == 0xF0) {
         sMIDIMes_ = packet;
         if (packet.back() == 0xF7)
-            handOver();
+            HandOver();
         else if (sMIDIMes_.size() > SysexLimit)
             sMIDIMes_.clear();
         return;
     }
-    if (isData(st) || st == 0xF7) {
+    if (IsData(st) || st == 0xF7) {
         // Continues a message only while one is being gathered.
         if (sMIDIMes_.empty())
             return;
@@ -145,13 +145,13 @@ void InstrumentLink::Receive(const Bytes& packet)
         }
         sMIDIMes_.insert(sMIDIMes_.end(), packet.begin(), packet.end());
         if (sMIDIMes_.back() == 0xF7)
-            handOver();
+            HandOver();
         return;
     }
     // Timing clock and everything else: no effect.
 }
 
-void InstrumentLink::separate(const Bytes& packet)
+void InstrumentLink::Separate(const Bytes& packet)
 {
     // Several messages in one packet; running status is resolved, so NRPN
     // groups sent as B0 63 00 62 2A 06 00 26 05 are read as four controllers.
@@ -160,7 +160,7 @@ void InstrumentLink::separate(const Bytes& packet)
         if (!go)
             return;
         if (m.size() == 3 && m[0] >= 0xB0 && m[0] <= 0xBF)
-            go = controlChange(m[1], m[2]);
+            go = ControlChange(m[1], m[2]);
         else if (m[0] != 0xF0)
             Receive(m);
     });
@@ -193,8 +193,8 @@ void InstrumentLink::ParameterTimerAction()
     } else if (PAR_ON_ == 2 && session_) {
         PAR_ON_ = 0;
         EditSession& session = *session_;
-        const int bank = Program_Module::Of(session).Cur_SBn;
-        const int program = Program_Module::Of(session).Cur_SPr;
+        const int bank = ProgramReceive::Of(session).Cur_SBn;
+        const int program = ProgramReceive::Of(session).Cur_SPr;
         if (bank >= 0 && bank <= RunState::BankBound && program >= 0 && program <= RunState::ProgramBound) {
             const auto& slot = session.Slot(bank, program);
             if (slot && slot->Data && session.EditProgram())

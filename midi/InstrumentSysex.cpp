@@ -4,9 +4,9 @@
 #include "midi/OnLineState.h"
 #include "model/ParameterPathsState.h"
 #include "midi/InstrumentGlobals.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
+#include "midi/ProgramReceive.h"
 #include <cstdio>
 
 namespace InstrumentSysex {
@@ -20,10 +20,10 @@ struct SendSuppression {
 };
 }
 
-void Dump_Request(EditSession& session, int kind, int bank, int program)
+void DumpRequest(EditSession& session, int kind, int bank, int program)
 {
-    if (MIDI_Module::Of(session).MIDI_DIS) {
-        MIDI_Module::Of(session).MIDI_DIS = false;
+    if (MidiSetup::Of(session).MIDI_DIS) {
+        MidiSetup::Of(session).MIDI_DIS = false;
         return;
     }
     Bytes msg = Header(session);
@@ -36,7 +36,7 @@ void Dump_Request(EditSession& session, int kind, int bank, int program)
     case CmdEditRequest:
     case CmdGlobalRequest:
         msg.push_back(uint8_t(kind));
-        OnLineState::OnLine_test(session);
+        OnLineState::OnLineTest(session);
         break;
     default:
         return;
@@ -70,19 +70,19 @@ void MIDIExclRec(EditSession& session, const Bytes& m)
     switch (m[3]) {
     case CmdProgramDump:
         OnLineState::Of(session).ON_LINE = true;
-        Program_Module::Sound_Dump(session, m);
+        ProgramReceive::SoundDump(session, m);
         break;
     case CmdEditDump:
         OnLineState::Of(session).ON_LINE = true;
-        Program_Module::Panel_Dump(session, m);
+        ProgramReceive::PanelDump(session, m);
         break;
     case CmdGlobalDump:
         OnLineState::Of(session).ON_LINE = true;
-        if (MIDI_Module::Of(session).Win_MIDI_IO == 1) {
+        if (MidiSetup::Of(session).Win_MIDI_IO == 1) {
             Program_Hooks::Setup().Status(OnLineText(model));
             Program_Hooks::Setup().OnLine();
         }
-        InstrumentGlobals::Main_Dump(session, m);
+        InstrumentGlobals::MainDump(session, m);
         break;
     default:
         break;
@@ -122,7 +122,7 @@ void DeviceInq(const Bytes& m)
         Program_Hooks::Setup().Status(*text);
 }
 
-std::string Display_Excl(const Bytes& m)
+std::string DisplayExcl(const Bytes& m)
 {
     std::string out;
     char buf[4];

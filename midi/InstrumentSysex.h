@@ -30,8 +30,8 @@ using SysexFormat::Header;
 
 // Builds a request and sends it: kind 5 program
 // request (bank, program), 6 edit-buffer request, 14 global request. Kinds 6 and 14 run the
-// on-line test first. With MIDI_Module::MIDI_DIS set, clears it and sends nothing.
-void Dump_Request(EditSession& session, int kind, int bank, int program);
+// on-line test first. With MidiSetup::MIDI_DIS set, clears it and sends nothing.
+void DumpRequest(EditSession& session, int kind, int bank, int program);
 
 // The one entry point of every complete received SysEx message (F0 .. F7).
 void MIDIExclRec(EditSession& session, const Bytes& message);
@@ -42,7 +42,7 @@ void DeviceInq(const Bytes& message);
 std::optional<std::string> DeviceInqText(const Bytes& message);
 
 // Hexadecimal text of a message: "F0 1 29 2 F7".
-std::string Display_Excl(const Bytes& message);
+std::string DisplayExcl(const Bytes& message);
 
 // Status texts of the global-dump path, by model byte (empty for an unknown model).
 std::string OnLineText(int model);

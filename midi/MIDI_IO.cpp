@@ -4,7 +4,7 @@
 #include "model/ParameterPathsState.h"
 #include "midi/InstrumentGlobals.h"
 #include "midi/InstrumentLink.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/SetupWindowView.h"
 #include <QtCore/QCoreApplication>
 #include "model/Program_Hooks.h"
@@ -18,37 +18,37 @@ namespace {
 struct SetupOfSession {
     std::unique_ptr<MIDI_IO> instance;
 };
-std::unique_ptr<MIDI_IO>& instanceSlot(EditSession& session) { return session.Part<SetupOfSession>().instance; }
+std::unique_ptr<MIDI_IO>& InstanceSlot(EditSession& session) { return session.Part<SetupOfSession>().instance; }
 }
 
 MIDI_IO& MIDI_IO::Of(EditSession& session)
 {
-    auto& slot = instanceSlot(session);
+    auto& slot = InstanceSlot(session);
     if (!slot) {
         slot.reset(new MIDI_IO(session, SetupWindowView::Installed(session)));
         MIDI_IO& w = *slot;
         // Controls' opening handlers, then the window's.
-        w.StatC_Open();
-        w.RealCheck_Open();
-        w.SysChk_Open();
+        w.StatCOpen();
+        w.RealCheckOpen();
+        w.SysChkOpen();
         w.MSButton1.Open();
         w.MSButton2.Open();
         w.MSButton3.Open();
-        w.Event_Open();
+        w.EventOpen();
         if (w.view_)
             w.view_->Created(w);
     }
     return *slot;
 }
 
-MIDI_IO* MIDI_IO::Existing(EditSession& session) { return instanceSlot(session).get(); }
+MIDI_IO* MIDI_IO::Existing(EditSession& session) { return InstanceSlot(session).get(); }
 
 void MIDI_IO::Destroy(EditSession& session)
 {
     if (!Existing(session))
         return;
-    MIDI_Module::Of(session).Win_MIDI_IO = 0;
-    instanceSlot(session).reset();
+    MidiSetup::Of(session).Win_MIDI_IO = 0;
+    InstanceSlot(session).reset();
 }
 
 namespace {
@@ -80,18 +80,18 @@ MIDI_IO::MIDI_IO(EditSession& session, SetupWindowView* view)
     }
     MSButton1.Caption = "MIDI PORTS";
     MSButton2.Caption = "MIDI IN - KEYBOARD CONTROLLER";
-    MSButton1.Changed = [this] { MSButton1_Changed(); };
-    MSButton2.Changed = [this] { MSButton2_Changed(); };
-    cbk.Change = [this] { cbk_Change(); };
-    cbi.Change = [this] { cbi_Change(); };
-    Cbo.Change = [this] { Cbo_Change(); };
-    ChKbd.Clicked = [this] { ChKbd_Clicked(); };
-    MIDIClock1.Clicked = [this] { MIDIClock1_Clicked(); };
-    MChannel.Changed = [this](int c) { MChannel_Changed(c); };
+    MSButton1.Changed = [this] { MsButton1Changed(); };
+    MSButton2.Changed = [this] { MsButton2Changed(); };
+    cbk.Change = [this] { CbkChange(); };
+    cbi.Change = [this] { CbiChange(); };
+    Cbo.Change = [this] { CboChange(); };
+    ChKbd.Clicked = [this] { ChKbdClicked(); };
+    MIDIClock1.Clicked = [this] { MidiClock1Clicked(); };
+    MChannel.Changed = [this](int c) { MChannelChanged(c); };
 
     TimerConn.setInterval(500);
     TimerConn.setSingleShot(false);
-    QObject::connect(&TimerConn, &QTimer::timeout, [this] { TimerConn_Action(); });
+    QObject::connect(&TimerConn, &QTimer::timeout, [this] { TimerConnAction(); });
     TimerConn.start();
 }
 
@@ -112,11 +112,11 @@ void MIDI_IO::changed()
 
 // ---- Buttons and option boxes ----
 
-void MIDI_IO::Welcl_Action() { RequestClose(false); }
+void MIDI_IO::WelclAction() { RequestClose(false); }
 
-void MIDI_IO::Gtt_Action() { MIDI_Module::Poll(session_); }
+void MIDI_IO::GttAction() { MidiSetup::Poll(session_); }
 
-void MIDI_IO::StatC_Open()
+void MIDI_IO::StatCOpen()
 {
     if (!link_ || !link_->BackEnd() || link_->BackEnd()->ShowsSetupHint()) {
         StatC.text = MacHint;
@@ -124,23 +124,23 @@ void MIDI_IO::StatC_Open()
     }
 }
 
-void MIDI_IO::CheckMS_Action(bool value)
+void MIDI_IO::CheckMsAction(bool value)
 {
     CheckMS = value;
     if (session_.Quiet() == 1)
         return;
-    MIDI_Module::Of(session_).CCMapActive = value;
+    MidiSetup::Of(session_).CCMapActive = value;
 }
 
-void MIDI_IO::RealCheck_Open() { RealCheck = link_ && link_->Ports().RealTmCnt; }
-void MIDI_IO::RealCheck_Action(bool value)
+void MIDI_IO::RealCheckOpen() { RealCheck = link_ && link_->Ports().RealTmCnt; }
+void MIDI_IO::RealCheckAction(bool value)
 {
     RealCheck = value;
     if (link_)
         link_->Ports().RealTmCnt = value;
 }
-void MIDI_IO::SysChk_Open() { SysChk = link_ && link_->Ports().VsysexOn; }
-void MIDI_IO::SysChk_Action(bool value)
+void MIDI_IO::SysChkOpen() { SysChk = link_ && link_->Ports().VsysexOn; }
+void MIDI_IO::SysChkAction(bool value)
 {
     SysChk = value;
     if (link_)
@@ -149,7 +149,7 @@ void MIDI_IO::SysChk_Action(bool value)
 
 // ---- Port lists ----
 
-void MIDI_IO::cbi_Change()
+void MIDI_IO::CbiChange()
 {
     if (session_.Quiet() == 1 || cbi.ListIndex() < 0 || !link_)
         return;
@@ -157,19 +157,19 @@ void MIDI_IO::cbi_Change()
     if (cbk.ListIndex() == cbi.ListIndex() && ChKbd.mValue)
         ChKbd.SetValue(false);
     link_->ActivateIn();
-    MIDI_Module::Poll(session_);
+    MidiSetup::Poll(session_);
 }
 
-void MIDI_IO::Cbo_Change()
+void MIDI_IO::CboChange()
 {
     if (session_.Quiet() == 1 || Cbo.ListIndex() < 0 || !link_)
         return;
     link_->Ports().MIDI_OUT_NUMBER = Cbo.ListIndex();
     link_->ActivateOut();
-    MIDI_Module::Poll(session_);
+    MidiSetup::Poll(session_);
 }
 
-void MIDI_IO::cbk_Change()
+void MIDI_IO::CbkChange()
 {
     if (session_.Quiet() == 1 || cbk.ListIndex() < 0 || !link_)
         return;
@@ -185,7 +185,7 @@ void MIDI_IO::cbk_Change()
     }
 }
 
-void MIDI_IO::ChKbd_Clicked()
+void MIDI_IO::ChKbdClicked()
 {
     if (cbi.ListIndex() == cbk.ListIndex() && ChKbd.mValue) {
         ChKbd.SetValue(false);
@@ -202,17 +202,17 @@ void MIDI_IO::ChKbd_Clicked()
     }
 }
 
-void MIDI_IO::MIDIClock1_Clicked()
+void MIDI_IO::MidiClock1Clicked()
 {
     if (link_)
         link_->Ports().ClockOn = MIDIClock1.mValue;
 }
 
-void MIDI_IO::MChannel_Changed(int channel)
+void MIDI_IO::MChannelChanged(int channel)
 {
     switch (session_.Model()) {
     case 0x25:
-        InstrumentGlobals::MAIN_ParameterDK(session_, 2, channel);
+        InstrumentGlobals::MainParameterDk(session_, 2, channel);
         break;
     case 0x27:
         InstrumentGlobals::ChannelChangeKB(session_, channel);
@@ -227,34 +227,34 @@ void MIDI_IO::MChannel_Changed(int channel)
 
 // ---- Window events ----
 
-void MIDI_IO::Event_Open()
+void MIDI_IO::EventOpen()
 {
-    MIDI_Module::Of(session_).Win_MIDI_IO = 1;
+    MidiSetup::Of(session_).Win_MIDI_IO = 1;
     MIDIClock1.SetValue(link_ && link_->Ports().ClockOn);
     MChannel.SetChannel(session_.Channel() + 1);
     SetViews(0);
 }
 
-void MIDI_IO::Event_Activate()
+void MIDI_IO::EventActivate()
 {
     session_.SetQuiet(1);
-    CheckMS_Action(MIDI_Module::Of(session_).CCMapActive);
+    CheckMsAction(MidiSetup::Of(session_).CCMapActive);
     ChKbd.SetValue(link_ && link_->Ports().MIDI_KBD_NUMBER >= 0);
     session_.SetQuiet(0);
     DisplayDevices();
 }
 
-bool MIDI_IO::Event_CancelClose(bool appQuitting)
+bool MIDI_IO::EventCancelClose(bool appQuitting)
 {
     if (!appQuitting && link_ && link_->BackEnd() && link_->BackEnd()->SetupWindowHides())
         return true;
-    MIDI_Module::Of(session_).Win_MIDI_IO = 0;
+    MidiSetup::Of(session_).Win_MIDI_IO = 0;
     return false;
 }
 
 void MIDI_IO::RequestClose(bool appQuitting)
 {
-    if (Event_CancelClose(appQuitting)) {
+    if (EventCancelClose(appQuitting)) {
         if (view_)
             view_->Hide(*this);
         return;
@@ -267,7 +267,7 @@ void MIDI_IO::RequestClose(bool appQuitting)
 // A list shows as chosen the port in use, by its name: the row numbers of the last listing may
 // stand for other ports now. A port whose device came back (or that is not open on its
 // name) is opened again, so what the list shows chosen is open.
-void MIDI_IO::restorePort(PortList& list, int& number, const std::string& kept, const std::vector<std::string>& before,
+void MIDI_IO::RestorePort(PortList& list, int& number, const std::string& kept, const std::vector<std::string>& before,
                           const std::string& openOn, const std::function<void()>& open)
 {
     // Activation rewrites the kept name: compare with a copy.
@@ -288,26 +288,26 @@ void MIDI_IO::DisplayDevices()
     const PortListing before = link_->Listing();
     link_->ListPorts();
     session_.SetQuiet(1);
-    cbk.Set_Ports(link_->Listing().Sources);
-    cbi.Set_Ports(link_->Listing().Sources);
-    Cbo.Set_Ports(link_->Listing().Destinations);
+    cbk.SetPorts(link_->Listing().Sources);
+    cbi.SetPorts(link_->Listing().Sources);
+    Cbo.SetPorts(link_->Listing().Destinations);
     MidiLinks::MidiPorts& ports = link_->Ports();
     const MidiBackEnd* backEnd = link_->BackEnd();
     const auto openOn = [backEnd](std::string (MidiBackEnd::*port)() const) {
         return backEnd ? (backEnd->*port)() : std::string();
     };
-    restorePort(Cbo, ports.MIDI_OUT_NUMBER, ports.MIDI_OUT_STRING, before.Destinations, openOn(&MidiBackEnd::OpenOut),
+    RestorePort(Cbo, ports.MIDI_OUT_NUMBER, ports.MIDI_OUT_STRING, before.Destinations, openOn(&MidiBackEnd::OpenOut),
                 [this] { link_->ActivateOut(); });
-    restorePort(cbi, ports.MIDI_IN_NUMBER, ports.MIDI_IN_STRING, before.Sources, openOn(&MidiBackEnd::OpenIn),
+    RestorePort(cbi, ports.MIDI_IN_NUMBER, ports.MIDI_IN_STRING, before.Sources, openOn(&MidiBackEnd::OpenIn),
                 [this] { link_->ActivateIn(); });
     // The controller's name is kept only while its switch is on.
-    restorePort(cbk, ports.MIDI_KBD_NUMBER, ports.MIDI_KBD_STRING, before.Sources, openOn(&MidiBackEnd::OpenKbd),
+    RestorePort(cbk, ports.MIDI_KBD_NUMBER, ports.MIDI_KBD_STRING, before.Sources, openOn(&MidiBackEnd::OpenKbd),
                 [this] { link_->ActivateKbd(); });
     session_.SetQuiet(0);
-    MIDI_Module::Poll(session_);
+    MidiSetup::Poll(session_);
 }
 
-bool MIDI_IO::DeviceList_Changed() { return link_ && link_->ListChanged(); }
+bool MIDI_IO::DeviceListChanged() { return link_ && link_->ListChanged(); }
 
 void MIDI_IO::SetOffLine()
 {
@@ -334,12 +334,12 @@ void MIDI_IO::SetStatusText(const std::string& text)
     changed();
 }
 
-void MIDI_IO::TimerConn_Action()
+void MIDI_IO::TimerConnAction()
 {
     if (!StatC.text.empty() && StatC.text[0] == 'N') {
         StatC.visible = !StatC.visible;
         changed();
-        if (DeviceList_Changed())
+        if (DeviceListChanged())
             DisplayDevices();
         return;
     }

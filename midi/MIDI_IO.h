@@ -75,28 +75,28 @@ public:
     QTimer TimerConn;
 
     // ---- Handlers ----
-    void Welcl_Action(); // OK: closes; may end this instance
-    void Gtt_Action();
-    void StatC_Open();
-    void CheckMS_Action(bool value);
-    void RealCheck_Open();
-    void RealCheck_Action(bool value);
-    void SysChk_Open();
-    void SysChk_Action(bool value);
-    void cbk_Change();
-    void cbi_Change();
-    void Cbo_Change();
-    void ChKbd_Clicked();
-    void MIDIClock1_Clicked();
-    void MSButton1_Changed() { SetViews(0); }
-    void MSButton2_Changed() { SetViews(1); }
-    void MChannel_Changed(int channel);
-    void TimerConn_Action();
+    void WelclAction(); // OK: closes; may end this instance
+    void GttAction();
+    void StatCOpen();
+    void CheckMsAction(bool value);
+    void RealCheckOpen();
+    void RealCheckAction(bool value);
+    void SysChkOpen();
+    void SysChkAction(bool value);
+    void CbkChange();
+    void CbiChange();
+    void CboChange();
+    void ChKbdClicked();
+    void MidiClock1Clicked();
+    void MsButton1Changed() { SetViews(0); }
+    void MsButton2Changed() { SetViews(1); }
+    void MChannelChanged(int channel);
+    void TimerConnAction();
 
-    void Event_Open();
-    void Event_Activate();
+    void EventOpen();
+    void EventActivate();
     // True cancels the close (the window only hides).
-    bool Event_CancelClose(bool appQuitting);
+    bool EventCancelClose(bool appQuitting);
     // A close request from the window (close box or OK); may end this instance.
     void RequestClose(bool appQuitting = false);
 
@@ -105,7 +105,7 @@ public:
     void SetOnLine();
     void SetStatusText(const std::string& text);
     void SetViews(int view);
-    bool DeviceList_Changed();
+    bool DeviceListChanged();
 
     // Any look change of the status line or layout: the view refreshes.
     std::function<void()> Changed;
@@ -119,7 +119,7 @@ private:
     // The window on screen; none without the view.
     SetupWindowView* view_;
     void changed();
-    void restorePort(PortList& list, int& number, const std::string& name, const std::vector<std::string>& before,
+    void RestorePort(PortList& list, int& number, const std::string& name, const std::vector<std::string>& before,
                      const std::string& openOn, const std::function<void()>& open);
     void place(const std::string& name, int left, int top, int width, int height, bool visible);
 };

@@ -29,7 +29,7 @@ QTimer& TimerNote(EditSession& session)
         timer = std::make_unique<QTimer>();
         timer->setInterval(10);
         // The timer goes with the session, and its connection with it.
-        QObject::connect(timer.get(), &QTimer::timeout, [&session] { TimerNote_Action(session); });
+        QObject::connect(timer.get(), &QTimer::timeout, [&session] { TimerNoteAction(session); });
     }
     return *timer;
 }
@@ -86,7 +86,7 @@ void StartTimerNote(EditSession& session)
     TimerNote(session).start();
 }
 
-void TimerNote_Action(EditSession& session)
+void TimerNoteAction(EditSession& session)
 {
     bool anyKey = false;
     for (int k = 0; k <= Keyboard::KeyCodeBound; ++k) {

@@ -19,7 +19,7 @@ int64_t GlobalLast(const EditSession& session);
 QTimer& TimerNote(EditSession& session);
 void StartTimerNote(EditSession& session);
 // One scan: released keys go up; with none held the timer stops.
-void TimerNote_Action(EditSession& session);
+void TimerNoteAction(EditSession& session);
 
 // Released computer-keyboard keys go to MidiInputTargets, received globals too.
 

@@ -14,7 +14,7 @@ int MSButton::CaptionX(int W, double w)
     return static_cast<int>((W - w) / 2);
 }
 
-void MSButton::reDraw()
+void MSButton::ReDraw()
 {
     if (Redraw)
         Redraw();
@@ -32,19 +32,19 @@ void MSButton::Open()
 void MSButton::SetCaption(const std::string& text)
 {
     Caption = text;
-    reDraw();
+    ReDraw();
 }
 
 void MSButton::MouseDown()
 {
     Down = true;
-    reDraw();
+    ReDraw();
 }
 
 void MSButton::MouseUp(double x, double y, double w, double h)
 {
     Down = false;
-    reDraw();
+    ReDraw();
     if (x > 0 && x <= w && y >= 0 && y <= h && Changed)
         Changed();
 }

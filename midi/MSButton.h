@@ -37,5 +37,5 @@ public:
     std::function<void()> Redraw;
 
 private:
-    void reDraw();
+    void ReDraw();
 };

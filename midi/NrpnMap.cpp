@@ -24,7 +24,7 @@ constexpr Run DKRuns[] = {
 };
 
 template <size_t N>
-constexpr Map build(const Run (&runs)[N])
+constexpr Map Build(const Run (&runs)[N])
 {
     Map map{};
     for (const Run& r : runs)
@@ -35,8 +35,8 @@ constexpr Map build(const Run (&runs)[N])
 constexpr Map None{};
 }
 
-const Map KB = build(KBRuns);
-const Map DK = build(DKRuns);
+const Map KB = Build(KBRuns);
+const Map DK = Build(DKRuns);
 
 const Map& For(int modelByte)
 {

@@ -1,4 +1,5 @@
 #include "midi/NrpnQueue.h"
+#include <cstddef>
 
 bool NrpnQueue::Add(int64_t a, int64_t b)
 {

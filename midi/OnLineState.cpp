@@ -5,7 +5,7 @@
 namespace OnLineState {
 State& Of(EditSession& session) { return session.Part<State>(); }
 
-void OnLine_test(EditSession& session)
+void OnLineTest(EditSession& session)
 {
     Of(session).ON_LINE = false;
     MidiHostServices::Required(session).StartOnLineWatch();

@@ -11,5 +11,5 @@ struct State {
 // The session's part.
 State& Of(EditSession& session);
 // Clears ON_LINE and starts the main window's 500 ms timer that repaints the on-line indicators.
-void OnLine_test(EditSession& session);
+void OnLineTest(EditSession& session);
 }

@@ -5,7 +5,7 @@
 namespace PlayState {
 State& Of(EditSession& session) { return session.Part<State>(); }
 
-void Set_Silence(InstrumentOut& out)
+void SetSilence(InstrumentOut& out)
 {
     // Every channel, not only the EditSession's channel: whatever sounds anywhere stops.
     for (int channel = 0; channel <= 15; ++channel)

@@ -19,5 +19,5 @@ inline constexpr int StartVolume = 100;
 inline constexpr int StartOctave = 36;
 
 // All Notes Off (control change 123, value 0) on each of the sixteen channels, 0 first.
-void Set_Silence(InstrumentOut& out);
+void SetSilence(InstrumentOut& out);
 }

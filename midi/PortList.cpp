@@ -47,7 +47,7 @@ void PortList::DeleteAllRows()
     redraw();
 }
 
-void PortList::add_Row(const std::string& name)
+void PortList::AddRow(const std::string& name)
 {
     if (rows_ > RowBound)
         return;
@@ -56,15 +56,15 @@ void PortList::add_Row(const std::string& name)
     redraw();
 }
 
-void PortList::Set_Ports(const std::vector<std::string>& names)
+void PortList::SetPorts(const std::vector<std::string>& names)
 {
     DeleteAllRows();
     const size_t n = std::min(names.size(), size_t(PortListing::PortNameBound));
     for (size_t i = 0; i < n; ++i)
-        add_Row(names[i]);
+        AddRow(names[i]);
 }
 
-PortList::RowLook PortList::ROW_DRAW(bool selected, int row) const
+PortList::RowLook PortList::RowDraw(bool selected, int row) const
 {
     RowLook look;
     look.picture = !selected;

@@ -27,9 +27,9 @@ public:
     int RowOf(const std::string& name) const;
     void DeleteAllRows();
     // Appends a row showing name; a full list takes no more rows.
-    void add_Row(const std::string& name);
+    void AddRow(const std::string& name);
     // Replace all rows by the names of a listing (at most PortNameBound of them); nothing chosen.
-    void Set_Ports(const std::vector<std::string>& names);
+    void SetPorts(const std::vector<std::string>& names);
 
     // How one row is drawn.
     struct RowLook {
@@ -42,7 +42,7 @@ public:
         std::string number;            // row + 1 in decimal
         std::string name;
     };
-    RowLook ROW_DRAW(bool selected, int row) const;
+    RowLook RowDraw(bool selected, int row) const;
     // Space below the last row is filled with this.
     static constexpr uint32_t EmptyColour = 0x000000;
 

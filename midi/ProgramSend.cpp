@@ -1,20 +1,20 @@
 #include "midi/InstrumentLink.h"
 #include "model/EditSession.h"
 #include "midi/ProgramSend.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "base/RuntimeErrors.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "midi/InstrumentSysex.h"
 #include "model/SysexFormat.h"
 
 namespace ProgramSend {
 
-Bytes Format_TQ_Program(const EditSession& session, const TQ_Program& program, int bank, int programNumber)
+Bytes Format_TQ_Program(const EditSession& session, const Program& program, int bank, int programNumber)
 {
     return SysexFormat::ProgramDump(session, program, bank, programNumber);
 }
 
-Bytes Format_TQ_Program_Edit(const EditSession& session, const TQ_Program& program)
+Bytes FormatProgramEdit(const EditSession& session, const Program& program)
 {
     Bytes msg = SysexFormat::EditDump(session, program);
     if (InstrumentLink* link = InstrumentLink::Of(session))
@@ -22,23 +22,23 @@ Bytes Format_TQ_Program_Edit(const EditSession& session, const TQ_Program& progr
     return msg;
 }
 
-void PUSHpr(EditSession& session, const TQ_Program& program, int bank, int programNumber)
+void PUSHpr(EditSession& session, const Program& program, int bank, int programNumber)
 {
-    auto fresh = std::make_shared<TQ_Program>();
+    auto fresh = std::make_shared<Program>();
     fresh->CopyFrom(program);
     session.SetSlot(size_t(bank), size_t(programNumber), fresh);
 }
 
-void Send_Write_Program(EditSession& session, const TQ_Program& program, int bank, int programNumber)
+void Send_Write_Program(EditSession& session, const Program& program, int bank, int programNumber)
 {
     const Bytes dump = Format_TQ_Program(session, program, bank, programNumber);
     PUSHpr(session, program, bank, programNumber);
     session.Out().SendSysex(dump);
 }
 
-void Send_Edit_Program(EditSession& session, const TQ_Program& program, bool redisplay)
+void Send_Edit_Program(EditSession& session, const Program& program, bool redisplay)
 {
-    const Bytes dump = Format_TQ_Program_Edit(session, program);
+    const Bytes dump = FormatProgramEdit(session, program);
     session.TakeProgram(program, redisplay);
     session.Out().SendSysex(dump);
 }

@@ -2,21 +2,21 @@
 #include "base/Bytes.h"
 
 class EditSession;
-class TQ_Program;
+class Program;
 
 // Program dumps to the instrument: formatting, writing to a slot, sending to the edit buffer.
 namespace ProgramSend {
 
 // Program dump of the program for slot (bank, program): 300 bytes for a 256-byte program.
-Bytes Format_TQ_Program(const EditSession& session, const TQ_Program& program, int bank, int programNumber);
+Bytes Format_TQ_Program(const EditSession& session, const Program& program, int bank, int programNumber);
 // Edit-buffer dump of the program: 298 bytes for a 256-byte program.
-Bytes Format_TQ_Program_Edit(const EditSession& session, const TQ_Program& program);
+Bytes FormatProgramEdit(const EditSession& session, const Program& program);
 
 // Writes the program into a bank slot of the instrument and of the bank memory (a separate copy).
-void Send_Write_Program(EditSession& session, const TQ_Program& program, int bank, int programNumber);
+void Send_Write_Program(EditSession& session, const Program& program, int bank, int programNumber);
 // Sends the program to the instrument's edit buffer and copies it into the edit program;
 // redisplay redraws the editor from it. The program may be the edit program itself.
-void Send_Edit_Program(EditSession& session, const TQ_Program& program, bool redisplay);
+void Send_Edit_Program(EditSession& session, const Program& program, bool redisplay);
 // Puts a new program holding a copy of the given one into slot (bank, program) of the bank memory.
-void PUSHpr(EditSession& session, const TQ_Program& program, int bank, int programNumber);
+void PUSHpr(EditSession& session, const Program& program, int bank, int programNumber);
 }

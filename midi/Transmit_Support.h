@@ -8,10 +8,10 @@ namespace Transmit_Support {
 // Each marks its destination on the session, sends the edit-buffer request and starts the
 // main window's 1000 ms time-out (which reports "Check connection." for a destination still
 // waiting and clears them all).
-void req_DUMP_toLIB(EditSession& session);
-void req_DUMP_toPHAN(EditSession& session);
-void req_DUMP_toWRITE(EditSession& session);
-void req_DUMP_toCOPY(EditSession& session);
+void ReqDumpToLib(EditSession& session);
+void ReqDumpToPhan(EditSession& session);
+void ReqDumpToWrite(EditSession& session);
+void ReqDumpToCopy(EditSession& session);
 
 // The main window's time-out starts through MidiHostServices.
 }

@@ -3,24 +3,24 @@
 #include <vector>
 
 class EditSession;
-class TQ_Program;
+class Program;
 
 // Bank dumps and the entry points of bank transmits.
 namespace BankDumps {
 
 // Appends the program dump of the program for (bank, program) to the queue (program dumps in
 // sending order).
-void Format_Program_Set(const EditSession& session, const TQ_Program& program, int bank, int programNumber,
+void FormatProgramSet(const EditSession& session, const Program& program, int bank, int programNumber,
                         std::vector<Bytes>& queue);
 // Appends the 128 dumps of a bank of the bank memory; reset empties the queue first.
-void Format_Program_Bank(const EditSession& session, int bank, std::vector<Bytes>& queue, bool reset);
+void FormatProgramBank(const EditSession& session, int bank, std::vector<Bytes>& queue, bool reset);
 
 // Ask "Send to <synth> Bank <letter>?" and on Yes open the bank transmit window for that bank.
-void P08_TRANSMIT_BANK(int bank);
+void P08TransmitBank(int bank);
 // Ask first; only on Yes load the shown Phantom bank into that bank of the bank memory and
 // open the transmit window. On No the bank memory stays as it was.
-void P08_TRANSMIT_PHANTOM_BANK(EditSession& session, int bank);
+void P08TransmitPhantomBank(EditSession& session, int bank);
 // Ask "Send All Banks to <synth>?" and on Yes open the transmit window for all banks (100).
-void P08_TRANSMIT_ALL_BANKS();
+void P08TransmitAllBanks();
 
 }

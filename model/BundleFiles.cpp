@@ -41,19 +41,19 @@ namespace _x_InitialProgramDK {
 const Bytes& InitialProgramDK() { static HeldFile f{"InitialProgramDK.m_p"}; return f.get(); }
 }
 namespace _x_X4_AllBanks {
-const Bytes& X4_AllBanks() { static HeldFile f{"X4_AllBanks.zid"}; return f.get(); }
+const Bytes& X4AllBanks() { static HeldFile f{"X4_AllBanks.zid"}; return f.get(); }
 }
 namespace _x_virirbanksKB {
-const Bytes& virirbanksKB() { static HeldFile f{"virirbanksKB.zid"}; return f.get(); }
+const Bytes& VirirbanksKb() { static HeldFile f{"virirbanksKB.zid"}; return f.get(); }
 }
 namespace _x_dudidedaziVU {
-const Bytes& dudidedaziVU() { static HeldFile f{"dudidedaziVU.dat"}; return f.get(); }
+const Bytes& DudidedaziVu() { static HeldFile f{"dudidedaziVU.dat"}; return f.get(); }
 }
 namespace _x_knapxslpak {
-const Bytes& knapxslpak() { static HeldFile f{"knapxslpak.dat"}; return f.get(); }
+const Bytes& Knapxslpak() { static HeldFile f{"knapxslpak.dat"}; return f.get(); }
 }
 namespace _x_ebkxgpak {
-const Bytes& ebkxgpak() { static HeldFile f{"ebkxgpak.dat"}; return f.get(); }
+const Bytes& Ebkxgpak() { static HeldFile f{"ebkxgpak.dat"}; return f.get(); }
 }
 
 namespace BundleFiles {

@@ -12,19 +12,19 @@ namespace _x_InitialProgramDK {
 const Bytes& InitialProgramDK(); // "InitialProgramDK.m_p": initial program, Desktop
 }
 namespace _x_X4_AllBanks {
-const Bytes& X4_AllBanks(); // "X4_AllBanks.zid": factory banks of the x4
+const Bytes& X4AllBanks(); // "X4AllBanks.zid": factory banks of the x4
 }
 namespace _x_virirbanksKB {
-const Bytes& virirbanksKB(); // "virirbanksKB.zid": factory banks of the Keyboard
+const Bytes& VirirbanksKb(); // "VirirbanksKb.zid": factory banks of the Keyboard
 }
 namespace _x_dudidedaziVU {
-const Bytes& dudidedaziVU(); // "dudidedaziVU.dat": factory banks of the Desktop
+const Bytes& DudidedaziVu(); // "DudidedaziVu.dat": factory banks of the Desktop
 }
 namespace _x_knapxslpak {
-const Bytes& knapxslpak(); // "knapxslpak.dat": knob strip and splash picture
+const Bytes& Knapxslpak(); // "knapxslpak.dat": knob strip and splash picture
 }
 namespace _x_ebkxgpak {
-const Bytes& ebkxgpak(); // "ebkxgpak.dat": editor and sequencer panel backgrounds
+const Bytes& Ebkxgpak(); // "ebkxgpak.dat": editor and sequencer panel backgrounds
 }
 
 namespace BundleFiles {

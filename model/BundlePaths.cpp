@@ -8,14 +8,14 @@ namespace {
 std::string overrideFolder;
 int generation = 0;
 
-std::string withSlash(QString path)
+std::string WithSlash(QString path)
 {
     if (!path.endsWith('/'))
         path += '/';
     return path.toStdString();
 }
 
-bool isFolder(const QString& path)
+bool IsFolder(const QString& path)
 {
     return !path.isEmpty() && QFileInfo(path).isDir();
 }
@@ -26,21 +26,21 @@ namespace BundlePaths {
 std::string ResourcesFolder()
 {
     if (!overrideFolder.empty())
-        return withSlash(QString::fromStdString(overrideFolder));
+        return WithSlash(QString::fromStdString(overrideFolder));
     if (QCoreApplication::instance()) {
         const QString beside = QCoreApplication::applicationDirPath() + "/resources";
-        if (isFolder(beside))
-            return withSlash(QFileInfo(beside).canonicalFilePath());
+        if (IsFolder(beside))
+            return WithSlash(QFileInfo(beside).canonicalFilePath());
     }
     if (QCoreApplication::instance()) {
         // programs one folder down in the build tree (the test programs)
         const QString above = QCoreApplication::applicationDirPath() + "/../resources";
-        if (isFolder(above))
-            return withSlash(QFileInfo(above).canonicalFilePath());
+        if (IsFolder(above))
+            return WithSlash(QFileInfo(above).canonicalFilePath());
         // the installed editor: <prefix>/bin beside <prefix>/share
         const QString installed = QCoreApplication::applicationDirPath() + "/../" + InstalledFolder;
-        if (isFolder(installed))
-            return withSlash(QFileInfo(installed).canonicalFilePath());
+        if (IsFolder(installed))
+            return WithSlash(QFileInfo(installed).canonicalFilePath());
     }
     return {};
 }

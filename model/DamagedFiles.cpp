@@ -15,16 +15,16 @@ State state;
 static const ModuleState::Registrar reg("DamagedFiles", [] { state = State{}; });
 
 namespace {
-std::string normal(const std::string& path) { return QDir::cleanPath(QString::fromStdString(path)).toStdString(); }
+std::string Normal(const std::string& path) { return QDir::cleanPath(QString::fromStdString(path)).toStdString(); }
 
-bool present(const std::string& path)
+bool Present(const std::string& path)
 {
     // A dangling link or a name held by anything at all counts: it is the user's.
     return QFileInfo(QString::fromStdString(path)).exists() || QFileInfo(QString::fromStdString(path)).isSymLink();
 }
 
 // Moves from to to unless to exists. 0, or the errno.
-int moveNoReplace(const std::string& from, const std::string& to)
+int MoveNoReplace(const std::string& from, const std::string& to)
 {
 #ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
@@ -39,7 +39,7 @@ int moveNoReplace(const std::string& from, const std::string& to)
     }
     if (errno == EEXIST)
         return EEXIST;
-    if (present(to))
+    if (Present(to))
         return EEXIST;
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
@@ -47,7 +47,7 @@ int moveNoReplace(const std::string& from, const std::string& to)
 
 void Note(const std::string& path, const std::string& kept)
 {
-    const std::string p = normal(path);
+    const std::string p = Normal(path);
     const auto it = std::find(state.Noted.begin(), state.Noted.end(), p);
     if (it == state.Noted.end()) {
         state.Kept.resize(state.Noted.size());
@@ -71,7 +71,7 @@ std::vector<std::string> Noted() { return state.Noted; }
 std::optional<Bytes> Read(const std::string& path)
 {
     // A path without a file name (a model not chosen yet) names no file.
-    if (path.empty() || path.back() == '/' || !present(path))
+    if (path.empty() || path.back() == '/' || !Present(path))
         return std::nullopt;
     std::optional<Bytes> out = WholeFile::Read(path);
     if (!out)
@@ -81,7 +81,7 @@ std::optional<Bytes> Read(const std::string& path)
 
 std::optional<WholeFile::Buffer> ReadBuffer(const std::string& path)
 {
-    if (path.empty() || path.back() == '/' || !present(path))
+    if (path.empty() || path.back() == '/' || !Present(path))
         return std::nullopt;
     std::optional<WholeFile::Buffer> out = WholeFile::ReadBuffer(path);
     if (!out)
@@ -91,14 +91,14 @@ std::optional<WholeFile::Buffer> ReadBuffer(const std::string& path)
 
 bool KeepAside(const std::string& path)
 {
-    const std::string p = normal(path);
+    const std::string p = Normal(path);
     const auto it = std::find(state.Noted.begin(), state.Noted.end(), p);
     if (it == state.Noted.end())
         return true;
-    if (present(p)) {
+    if (Present(p)) {
         int err = EEXIST;
         for (int n = 1; n <= 999 && err == EEXIST; ++n)
-            err = moveNoReplace(p, p + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n)));
+            err = MoveNoReplace(p, p + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n)));
         if (err != 0)
             return false;
     }

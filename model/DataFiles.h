@@ -20,28 +20,28 @@ inline constexpr int ThreeBankBytes = 3 * BankBytes;
 extern std::function<const Bytes&()> FactoryBanks;
 
 // Bytes strictly between the first start marker and the first end marker at position 15 or later.
-Bytes GET_DATA_FROM_FILE(const Bytes& startMarker, const Bytes& endMarker, const Bytes& data);
+Bytes GetDataFromFile(const Bytes& startMarker, const Bytes& endMarker, const Bytes& data);
 
 // Whole-data file. False when the bytes did not hold every section whole (the programs they lack
 // come from the factory); `kept` gets the number of programs taken from the bytes.
-bool PreLoad_App(EditSession& session, ByteSpan state, int* kept = nullptr);
-void PreSave_App(const EditSession& session);
+bool PreLoadApp(EditSession& session, ByteSpan state, int* kept = nullptr);
+void PreSaveApp(const EditSession& session);
 Bytes CollectAllData(const EditSession& session);
 // The same into out, in the room it already has (a file saved again and again takes no new block).
 void CollectAllData(const EditSession& session, Bytes& out);
-Bytes Save_Virir_All_Banks(const EditSession& session);
+Bytes SaveVirirAllBanks(const EditSession& session);
 Bytes FormatVirir(const EditSession& session);
-void Load_Virir_All(EditSession& session, const Bytes& data);
+void LoadVirirAll(EditSession& session, const Bytes& data);
 
 // Single-program and bank SysEx files.
-void Filter_Program_Single(const Bytes& data);
-void Load_Program_Single_File(const Bytes& data);
-Bytes Save_Program_Bank(EditSession& session, int bank);
-void Load_Program_Bank(EditSession& session, const Bytes& data, int bank);
-void Load_ProgramLibrary(const Bytes& data);
-bool Load_Library_File(const Bytes& data);
-bool Load_LibrarySysex_File(const Bytes& data);
-bool Load_Program_Single_to_Lib(const Bytes& data);
-Bytes Save_Library();
+void FilterProgramSingle(const Bytes& data);
+void LoadProgramSingleFile(const Bytes& data);
+Bytes SaveProgramBank(EditSession& session, int bank);
+void LoadProgramBank(EditSession& session, const Bytes& data, int bank);
+void LoadProgramLibrary(const Bytes& data);
+bool LoadLibraryFile(const Bytes& data);
+bool LoadLibrarySysexFile(const Bytes& data);
+bool LoadProgramSingleToLib(const Bytes& data);
+Bytes SaveLibrary();
 void OSUPDATER();
 }

@@ -5,7 +5,7 @@
 #include "model/RunState.h"
 #include "model/AppFolders.h"
 #include "model/ParameterPathsState.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
@@ -16,9 +16,9 @@
 namespace DataFiles {
 
 namespace {
-void giveTurn() { EventTurn::Give(); }
+void GiveTurn() { EventTurn::Give(); }
 
-const Bytes& factory(const EditSession& session)
+const Bytes& Factory(const EditSession& session)
 {
     if (FactoryBanks)
         return FactoryBanks();
@@ -48,7 +48,7 @@ bool at(View data, size_t pos, const std::string& text)
 // A section of the all-banks format. A program whose name spells a marker must not cut a
 // section short, so the end marker is taken where the section's length puts it; only when it
 // is not there (a short section, when `orShort`) is the first end marker after the start
-// searched for, as GET_DATA_FROM_FILE does on the data from `from` on. With `orCut`, a section
+// searched for, as GetDataFromFile does on the data from `from` on. With `orCut`, a section
 // whose end marker is missing altogether (a file cut inside it) runs from its start marker to
 // the end of the data. `next` gets the position after the end marker.
 View section(View data, const std::string& start, const std::string& end, size_t length, size_t from, bool orShort,
@@ -87,7 +87,7 @@ View section(View data, const std::string& start, const std::string& end, size_t
 // The two sections of an all-banks file. The x4 section is looked for after the first one, so
 // that a program of the first section named like its start marker is not taken for it; a whole
 // x4 section that stands before the first one is read all the same.
-std::pair<View, View> sections(View data, bool withX4, bool orCut = false)
+std::pair<View, View> Sections(View data, bool withX4, bool orCut = false)
 {
     size_t after = 0;
     const View three = section(data, StartMarker, EndMarker, size_t(ThreeBankBytes), 0, true, &after, orCut);
@@ -112,7 +112,7 @@ public:
         const auto& prg = session.Slot(bank, program);
         if (prg && prg.use_count() == 1 && prg->Data && prg->Data.use_count() == 1)
             return;
-        fresh_ = std::make_shared<TQ_Program>();
+        fresh_ = std::make_shared<Program>();
         fresh_->Data = std::make_shared<Bytes>();
     }
     Bytes& Block() { return fresh_ ? *fresh_->Data : *session_.Slot(bank_, program_)->Data; }
@@ -127,14 +127,14 @@ public:
 private:
     EditSession& session_;
     int bank_, program_;
-    std::shared_ptr<TQ_Program> fresh_;
+    std::shared_ptr<Program> fresh_;
 };
 
 // Fills a bank from bytes at an offset. A program the data does not hold whole comes from the
 // fallback slice (the factory bank), whole: a program is never half the user's and half the
 // factory's. Without a fallback the bytes the data lacks are zeros, so every program holds 256
 // bytes. The number of programs taken from the data.
-int fillBank(EditSession& session, int bank, View data, size_t offset, const View* fallback, size_t fallbackOffset)
+int FillBank(EditSession& session, int bank, View data, size_t offset, const View* fallback, size_t fallbackOffset)
 {
     int fromData = 0;
     for (int p = 0; p <= RunState::ProgramBound; ++p) {
@@ -154,12 +154,12 @@ int fillBank(EditSession& session, int bank, View data, size_t offset, const Vie
             }
         }
         fill.Done();
-        giveTurn();
+        GiveTurn();
     }
     return fromData;
 }
 
-void appendBanks(Bytes& out, const EditSession& session, int first, int last)
+void AppendBanks(Bytes& out, const EditSession& session, int first, int last)
 {
     for (int b = first; b <= last; ++b)
         for (int p = 0; p <= RunState::ProgramBound; ++p) {
@@ -169,20 +169,20 @@ void appendBanks(Bytes& out, const EditSession& session, int first, int last)
         }
 }
 
-Bytes formatBanks(const EditSession& session, int first, int last)
+Bytes FormatBanks(const EditSession& session, int first, int last)
 {
     Bytes out;
     out.reserve(size_t(last - first + 1) * BankBytes);
-    appendBanks(out, session, first, last);
+    AppendBanks(out, session, first, last);
     return out;
 }
 
-void append(Bytes& out, const std::string& text) { out.insert(out.end(), text.begin(), text.end()); }
+void Append(Bytes& out, const std::string& text) { out.insert(out.end(), text.begin(), text.end()); }
 }
 
 std::function<const Bytes&()> FactoryBanks;
 
-Bytes GET_DATA_FROM_FILE(const Bytes& startMarker, const Bytes& endMarker, const Bytes& data)
+Bytes GetDataFromFile(const Bytes& startMarker, const Bytes& endMarker, const Bytes& data)
 {
     if (startMarker.empty() || endMarker.empty())
         return {};
@@ -201,21 +201,21 @@ Bytes GET_DATA_FROM_FILE(const Bytes& startMarker, const Bytes& endMarker, const
     return Bytes(from, e);
 }
 
-Bytes FormatVirir(const EditSession& session) { return formatBanks(session, 0, 2); }
+Bytes FormatVirir(const EditSession& session) { return FormatBanks(session, 0, 2); }
 
 void CollectAllData(const EditSession& session, Bytes& out)
 {
     const bool x4 = session.Profile().HasBankD();
     out.clear();
     out.reserve(size_t(x4 ? 4 : 3) * BankBytes + 4 * StartMarker.size());
-    append(out, StartMarker);
-    appendBanks(out, session, 0, 2);
-    append(out, EndMarker);
+    Append(out, StartMarker);
+    AppendBanks(out, session, 0, 2);
+    Append(out, EndMarker);
     if (!x4)
         return;
-    append(out, StartMarkerX4);
-    appendBanks(out, session, 3, 3);
-    append(out, EndMarkerX4);
+    Append(out, StartMarkerX4);
+    AppendBanks(out, session, 3, 3);
+    Append(out, EndMarkerX4);
 }
 
 Bytes CollectAllData(const EditSession& session)
@@ -225,63 +225,63 @@ Bytes CollectAllData(const EditSession& session)
     return out;
 }
 
-Bytes Save_Virir_All_Banks(const EditSession& session) { return CollectAllData(session); }
+Bytes SaveVirirAllBanks(const EditSession& session) { return CollectAllData(session); }
 
 namespace {
-void fillThree(EditSession& session, View three)
+void FillThree(EditSession& session, View three)
 {
     for (int b = 0; b < 3; ++b) {
-        fillBank(session, b, three, size_t(b) * BankBytes, nullptr, 0);
-        giveTurn();
+        FillBank(session, b, three, size_t(b) * BankBytes, nullptr, 0);
+        GiveTurn();
     }
 }
 }
 
-void Load_Virir_All(EditSession& session, const Bytes& data)
+void LoadVirirAll(EditSession& session, const Bytes& data)
 {
-    const auto [three, x4] = sections(view(data), session.Profile().HasBankD());
+    const auto [three, x4] = Sections(view(data), session.Profile().HasBankD());
     if (three.size() == size_t(ThreeBankBytes))
-        fillThree(session, three);
+        FillThree(session, three);
     if (x4.size() == size_t(BankBytes))
-        fillBank(session, 3, x4, 0, nullptr, 0);
+        FillBank(session, 3, x4, 0, nullptr, 0);
 }
 
-bool PreLoad_App(EditSession& session, ByteSpan state, int* kept)
+bool PreLoadApp(EditSession& session, ByteSpan state, int* kept)
 {
     using namespace RunState;
     const bool x4 = session.Profile().HasBankD();
     // Banks the load does not fill hold empty objects; the others are filled whole below.
     for (int b = x4 ? 8 : 3; b <= 7; ++b) {
         for (int p = 0; p <= ProgramBound; ++p)
-            session.SetSlot(b, p, std::make_shared<TQ_Program>());
-        giveTurn();
+            session.SetSlot(b, p, std::make_shared<Program>());
+        GiveTurn();
     }
-    const Bytes& fac = factory(session);
-    const auto [facThree, facX4] = sections(view(fac), true);
+    const Bytes& fac = Factory(session);
+    const auto [facThree, facX4] = Sections(view(fac), true);
     const size_t threshold = x4 ? 100 : 1000;
 
     View three, four;
     // A file cut inside a section keeps the programs it holds whole.
     if (state.size() >= 100)
-        std::tie(three, four) = sections(state, x4, true);
+        std::tie(three, four) = Sections(state, x4, true);
     int fromFile = 0;
     // A section that is present but short keeps what it has; the rest of its banks come from the factory.
     for (int b = 0; b < 3; ++b) {
         if (three.size() > threshold)
-            fromFile += fillBank(session, b, three, size_t(b) * BankBytes, &facThree, size_t(b) * BankBytes);
+            fromFile += FillBank(session, b, three, size_t(b) * BankBytes, &facThree, size_t(b) * BankBytes);
         else
-            fillBank(session, b, facThree, size_t(b) * BankBytes, nullptr, 0);
-        giveTurn();
+            FillBank(session, b, facThree, size_t(b) * BankBytes, nullptr, 0);
+        GiveTurn();
     }
     const bool whole = three.size() == size_t(ThreeBankBytes) && (!x4 || four.size() == size_t(BankBytes));
     if (x4) {
         if (four.size() > threshold)
-            fromFile += fillBank(session, 3, four, 0, &facX4, 0);
+            fromFile += FillBank(session, 3, four, 0, &facX4, 0);
         else
-            fillBank(session, 3, facX4, 0, nullptr, 0);
+            FillBank(session, 3, facX4, 0, nullptr, 0);
         for (int b = 4; b < 7; ++b)
-            fillBank(session, b, facThree, size_t(b - 4) * BankBytes, nullptr, 0);
-        fillBank(session, 7, facX4, 0, nullptr, 0);
+            FillBank(session, b, facThree, size_t(b - 4) * BankBytes, nullptr, 0);
+        FillBank(session, 7, facX4, 0, nullptr, 0);
     }
     // The other models keep empty objects in banks 3 to 7.
     if (kept)
@@ -289,10 +289,10 @@ bool PreLoad_App(EditSession& session, ByteSpan state, int* kept)
     return whole;
 }
 
-void PreSave_App(const EditSession& session)
+void PreSaveApp(const EditSession& session)
 {
     try {
-        AppFolders::Save_PREFER(session, RunState::Data_File_Name(session), CollectAllData(session));
+        AppFolders::SavePrefer(session, RunState::DataFileName(session), CollectAllData(session));
     } catch (...) {
         // The quit goes on; a failed write is noted for the report.
     }

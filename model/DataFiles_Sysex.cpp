@@ -5,7 +5,7 @@
 #include "model/BankDumps.h"
 #include "model/MidiLinks.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/StartValues.h"
 #include "model/SysexPacking.h"
 #include "model/SysexImport.h"
@@ -19,9 +19,9 @@ void showMessage(const std::string& text)
     Program_Hooks::User().ShowMessage(text);
 }
 
-void giveTurn() { EventTurn::Give(); }
+void GiveTurn() { EventTurn::Give(); }
 
-Bytes unpackAt(const Bytes& message, size_t offset)
+Bytes UnpackAt(const Bytes& message, size_t offset)
 {
     if (message.size() < offset + SysexPacking::PackedSize)
         return {};
@@ -29,19 +29,19 @@ Bytes unpackAt(const Bytes& message, size_t offset)
 }
 }
 
-void Filter_Program_Single(const Bytes& data)
+void FilterProgramSingle(const Bytes& data)
 {
     switch (data.size()) {
     case 256: case 257: case 298: case 299: case 300: case 301:
-        Load_Program_Single_File(data);
+        LoadProgramSingleFile(data);
         break;
     default: break;
     }
 }
 
-void Load_Program_Single_File(const Bytes& data)
+void LoadProgramSingleFile(const Bytes& data)
 {
-    const Bytes inner = GET_DATA_FROM_FILE(Bytes{0xF0}, Bytes{0xF7}, data);
+    const Bytes inner = GetDataFromFile(Bytes{0xF0}, Bytes{0xF7}, data);
     if (inner.empty())
         return;
     Bytes message;
@@ -51,19 +51,19 @@ void Load_Program_Single_File(const Bytes& data)
     message.push_back(0xF7);
     Bytes program;
     switch (message.size()) {
-    case 300: program = unpackAt(message, 6); break;
-    case 298: program = unpackAt(message, 4); break;
+    case 300: program = UnpackAt(message, 6); break;
+    case 298: program = UnpackAt(message, 4); break;
     case 256: program = message; break;
     default: return;
     }
     if (program.size() != 256)
         return;
-    TQ_Program prg;
+    Program prg;
     prg.Data = std::make_shared<Bytes>(std::move(program));
     MidiLinks::SendEditProgram(prg);
 }
 
-Bytes Save_Program_Bank(EditSession& session, int bank)
+Bytes SaveProgramBank(EditSession& session, int bank)
 {
     if (bank < 0 || bank > RunState::BankBound) {
         showMessage("Program Bank not complete!");
@@ -76,7 +76,7 @@ Bytes Save_Program_Bank(EditSession& session, int bank)
             break;
         }
         total += prg->Data->size();
-        giveTurn();
+        GiveTurn();
     }
     if (total != size_t(BankBytes)) {
         showMessage("Program Bank not complete!");
@@ -84,21 +84,21 @@ Bytes Save_Program_Bank(EditSession& session, int bank)
     }
     // The same 128 program dumps the bank transmit sends.
     std::vector<Bytes> dumps;
-    BankDumps::Format_Program_Bank(session, bank, dumps, true);
+    BankDumps::FormatProgramBank(session, bank, dumps, true);
     Bytes out;
     out.reserve(128 * 300);
     for (const Bytes& dump : dumps) {
         out.insert(out.end(), dump.begin(), dump.end());
-        giveTurn();
+        GiveTurn();
     }
     return out;
 }
 
-void Load_Program_Bank(EditSession& session, const Bytes& data, int bank)
+void LoadProgramBank(EditSession& session, const Bytes& data, int bank)
 {
     if (bank < 0 || bank > RunState::BankBound)
         return;
-    const std::vector<Bytes> messages = SysexImport::Sort_Sysex_File(data);
+    const std::vector<Bytes> messages = SysexImport::SortSysexFile(data);
     int n = int(messages.size());
     if (n == 256)
         n = 128;
@@ -107,34 +107,34 @@ void Load_Program_Bank(EditSession& session, const Bytes& data, int bank)
     for (int i = 0; i < 128; ++i) {
         const Bytes& message = messages[size_t(i)];
         if (message.size() == 300) {
-            Bytes program = unpackAt(message, 6);
+            Bytes program = UnpackAt(message, 6);
             if (program.size() == 256) {
                 if (!session.Slot(bank, i))
-                    session.SetSlot(bank, i, std::make_shared<TQ_Program>());
+                    session.SetSlot(bank, i, std::make_shared<Program>());
                 session.Slot(bank, i)->Data = std::make_shared<Bytes>(std::move(program));
                 session.SlotEdited(bank, i);
             }
         }
-        giveTurn();
+        GiveTurn();
     }
 }
 
-void Load_ProgramLibrary(const Bytes& data)
+void LoadProgramLibrary(const Bytes& data)
 {
     if (data.size() < 200)
         return;
-    if (Load_Library_File(data))
+    if (LoadLibraryFile(data))
         return;
-    if (Load_LibrarySysex_File(data))
+    if (LoadLibrarySysexFile(data))
         return;
-    Load_Program_Single_to_Lib(data);
+    LoadProgramSingleToLib(data);
 }
 
 // The library readers of this entry point accept nothing; the library has its own.
-bool Load_Library_File(const Bytes&) { return false; }
-bool Load_LibrarySysex_File(const Bytes&) { return false; }
-bool Load_Program_Single_to_Lib(const Bytes&) { return false; }
-Bytes Save_Library() { return {}; }
+bool LoadLibraryFile(const Bytes&) { return false; }
+bool LoadLibrarySysexFile(const Bytes&) { return false; }
+bool LoadProgramSingleToLib(const Bytes&) { return false; }
+Bytes SaveLibrary() { return {}; }
 
 void OSUPDATER()
 {

@@ -1,6 +1,6 @@
 #include "model/EditSession.h"
 #include "model/NrpnMessage.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include <QtGlobal>
 #include <stdexcept>
 
@@ -8,29 +8,29 @@ EditSession::EditSession(InstrumentOut& out, QObject* parent) : QObject(parent),
 
 EditSession::~EditSession() = default;
 
-void EditSession::SetEditProgram(std::shared_ptr<TQ_Program> program)
+void EditSession::SetEditProgram(std::shared_ptr<Program> program)
 {
     edit_ = std::move(program);
-    emit programChanged(false);
+    emit ProgramChanged(false);
 }
 
-void EditSession::TakeProgram(const TQ_Program& program, bool show)
+void EditSession::TakeProgram(const Program& program, bool show)
 {
     if (!edit_)
-        edit_ = std::make_shared<TQ_Program>();
+        edit_ = std::make_shared<Program>();
     edit_->CopyFrom(program);
-    emit programChanged(show);
+    emit ProgramChanged(show);
 }
 
 void EditSession::TakeProgram(const Bytes& data, bool show)
 {
     if (!edit_)
-        edit_ = std::make_shared<TQ_Program>();
+        edit_ = std::make_shared<Program>();
     edit_->SetData(data);
-    emit programChanged(show);
+    emit ProgramChanged(show);
 }
 
-void EditSession::ProgramEdited() { emit programChanged(true); }
+void EditSession::ProgramEdited() { emit ProgramChanged(true); }
 
 int EditSession::Parameter(int index) const
 {
@@ -46,7 +46,7 @@ void EditSession::SetParameter(int index, int value, Origin origin)
     if (!data || index < 0 || size_t(index) >= data->size() || value < 0 || value > 255)
         return;
     (*data)[size_t(index)] = uint8_t(value);
-    emit parameterChanged(index, value, origin);
+    emit ParameterChanged(index, value, origin);
 }
 
 void EditSession::EditParameter(int index, int value, long long nrpn)
@@ -56,27 +56,27 @@ void EditSession::EditParameter(int index, int value, long long nrpn)
         SendNrpn(nrpn, value);
 }
 
-const std::shared_ptr<TQ_Program>& EditSession::Slot(int bank, int program) const
+const std::shared_ptr<Program>& EditSession::Slot(int bank, int program) const
 {
     return banks_.at(size_t(bank)).at(size_t(program));
 }
 
-const std::shared_ptr<TQ_Program>& EditSession::MakeSlot(int bank, int program)
+const std::shared_ptr<Program>& EditSession::MakeSlot(int bank, int program)
 {
     if (!Slot(bank, program))
-        SetSlot(bank, program, std::make_shared<TQ_Program>());
+        SetSlot(bank, program, std::make_shared<Program>());
     return Slot(bank, program);
 }
 
 const EditSession::Bank& EditSession::BankSlots(int bank) const { return banks_.at(size_t(bank)); }
 
-void EditSession::SetSlot(int bank, int program, std::shared_ptr<TQ_Program> p)
+void EditSession::SetSlot(int bank, int program, std::shared_ptr<Program> p)
 {
     banks_.at(size_t(bank)).at(size_t(program)) = std::move(p);
-    emit bankSlotChanged(bank, program);
+    emit BankSlotChanged(bank, program);
 }
 
-void EditSession::SlotEdited(int bank, int program) { emit bankSlotChanged(bank, program); }
+void EditSession::SlotEdited(int bank, int program) { emit BankSlotChanged(bank, program); }
 
 void EditSession::ClearBank(int bank)
 {
@@ -91,11 +91,11 @@ void EditSession::SendNrpn(long long number, long long value)
     Nrpn::Send(out_, channel, number, value);
 }
 
-void EditSession::ShowStatus(const std::string& text) { emit statusText(QString::fromStdString(text)); }
+void EditSession::ShowStatus(const std::string& text) { emit StatusText(QString::fromStdString(text)); }
 
 void EditSession::RequestEdit(int source, int index, int captionKind, int nrpn, int value, bool flag)
 {
-    emit editRequested(source, index, captionKind, nrpn, value, flag);
+    emit EditRequested(source, index, captionKind, nrpn, value, flag);
 }
 
-void EditSession::ReceiveParameter(long long index, long long value) { emit parameterReceived(index, value); }
+void EditSession::ReceiveParameter(long long index, long long value) { emit ParameterReceived(index, value); }

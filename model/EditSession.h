@@ -11,11 +11,11 @@
 #include <string>
 #include <typeindex>
 
-class TQ_Program;
+class Program;
 class ParameterControl;
 
 // The parameter controls of the edit program (index = parameter index = byte offset in the
-// program); entries 0..200, 0..199 used, built by ParameterTable::Construct_TQ.
+// program); entries 0..200, 0..199 used, built by ParameterTable::ConstructTq.
 using ParameterControls = std::array<std::shared_ptr<ParameterControl>, 201>;
 
 // The one owner of a run's editing state: the edit program, the bank memory (banks 0..8,
@@ -28,7 +28,7 @@ class EditSession : public QObject {
 public:
     static constexpr int BankBound = 8;      // banks 0..8: A-D, factory E-H, genetics children
     static constexpr int ProgramBound = 127; // programs 0..127
-    using Bank = std::array<std::shared_ptr<TQ_Program>, ProgramBound + 1>;
+    using Bank = std::array<std::shared_ptr<Program>, ProgramBound + 1>;
 
     // Where a parameter change comes from: an edit on screen goes out to the instrument,
     // a change received from it never goes back.
@@ -40,13 +40,13 @@ public:
     EditSession& operator=(const EditSession&) = delete;
 
     // ---- Edit program: null until the start-up makes it ----
-    const std::shared_ptr<TQ_Program>& EditProgram() const { return edit_; }
+    const std::shared_ptr<Program>& EditProgram() const { return edit_; }
     // A new edit program object, announced as a change the views need not show yet.
-    void SetEditProgram(std::shared_ptr<TQ_Program> program);
+    void SetEditProgram(std::shared_ptr<Program> program);
     // A received or chosen program (or its 256 bytes) becomes the edit program's contents,
     // announced as a program change the editor shows unless show is false; a blank edit
     // program is made first when there is none.
-    void TakeProgram(const TQ_Program& program, bool show = true);
+    void TakeProgram(const Program& program, bool show = true);
     void TakeProgram(const Bytes& data, bool show = true);
     // Announces an edit program changed in place (its name, category, ...), to be shown.
     void ProgramEdited();
@@ -60,12 +60,12 @@ public:
 
     // ---- Bank memory ----
     // The slot of a bank and program; out of range throws std::out_of_range.
-    const std::shared_ptr<TQ_Program>& Slot(int bank, int program) const;
+    const std::shared_ptr<Program>& Slot(int bank, int program) const;
     const Bank& BankSlots(int bank) const;
     // The slot's program; an empty slot gets a blank program first (announced).
-    const std::shared_ptr<TQ_Program>& MakeSlot(int bank, int program);
+    const std::shared_ptr<Program>& MakeSlot(int bank, int program);
     // Puts a program (or nothing) into a slot and announces it.
-    void SetSlot(int bank, int program, std::shared_ptr<TQ_Program> p);
+    void SetSlot(int bank, int program, std::shared_ptr<Program> p);
     // Announces a slot whose program was changed in place.
     void SlotEdited(int bank, int program);
     void ClearBank(int bank);
@@ -136,17 +136,17 @@ public:
     void ReceiveParameter(long long index, long long value);
 
 signals:
-    void editRequested(int source, int index, int captionKind, int nrpn, int value, bool flag);
-    void parameterReceived(long long index, long long value);
-    void parameterChanged(int index, int value, int origin);
+    void EditRequested(int source, int index, int captionKind, int nrpn, int value, bool flag);
+    void ParameterReceived(long long index, long long value);
+    void ParameterChanged(int index, int value, int origin);
     // shown: the editor's views show the new program (false only for a send that asked not to).
-    void programChanged(bool shown);
-    void bankSlotChanged(int bank, int program);
-    void statusText(const QString& text);
+    void ProgramChanged(bool shown);
+    void BankSlotChanged(int bank, int program);
+    void StatusText(const QString& text);
 
 private:
     InstrumentOut& out_;
-    std::shared_ptr<TQ_Program> edit_;
+    std::shared_ptr<Program> edit_;
     std::array<Bank, BankBound + 1> banks_{};
     ParameterControls controls_{};
     std::map<std::type_index, std::shared_ptr<void>> parts_;

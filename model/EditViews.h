@@ -15,14 +15,14 @@ public:
     virtual void SetValue(int stage, int value) = 0;
 };
 
-// A program panel (EditACon): the main window's or the section pop-up's.
+// A program panel (FrontPanel): the main window's or the section pop-up's.
 class ProgramPanel {
 public:
     virtual ~ProgramPanel() = default;
     // Sets the shared control of the index (clamped for display). With send true the
     // control passes the value on through ParameterPaths::SendParamChange; with redraw true
     // the panel repaints the control at once.
-    virtual void Par_SetValue(int index, int value, bool send, bool redraw) = 0;
+    virtual void ParSetValue(int index, int value, bool send, bool redraw) = 0;
     // The panel's graphs: filter envelope, amplifier envelope, envelope 3.
     virtual EnvelopeGraph* Env0() = 0;
     virtual EnvelopeGraph* Env1() = 0;
@@ -43,7 +43,7 @@ public:
     virtual bool KeyMode() const = 0;
     virtual void SetKeyMode(bool on) = 0;
     // The 16 stored step values.
-    virtual std::array<int, 16> xValue() const = 0;
+    virtual std::array<int, 16> XValue() const = 0;
     // Sets steps 0..15 in order, each limited and repainted as a single step would be.
     virtual void SetValueS(const std::array<int, 16>& values, bool send) = 0;
 };
@@ -54,15 +54,15 @@ public:
     virtual ~SequencerPanel() = default;
     // The panel's own knobs: 0..3 destinations (107..110), 4 tempo (101),
     // 5 clock divide (102), 6 trigger (105), 7 sequencer switch (106).
-    virtual void Par_SetValue(int knob, int value, bool send, bool redraw) = 0;
+    virtual void ParSetValue(int knob, int value, bool send, bool redraw) = 0;
     // Step index 16 * track + step, 0..63.
-    virtual void Seq_SetValue(int step, int value, bool send, bool redraw) = 0;
+    virtual void SeqSetValue(int step, int value, bool send, bool redraw) = 0;
     // Repaints one track view (0..3); any other number does nothing.
     virtual void RefreshSeq(int track) = 0;
     // Track views SeqC0..SeqC3.
     virtual TrackView* SeqC(int track) = 0;
     // Repaints the whole panel.
-    virtual void reDraw(bool erase) { for (int t = 0; t < 4; ++t) RefreshSeq(t); }
+    virtual void ReDraw(bool erase) { for (int t = 0; t < 4; ++t) RefreshSeq(t); }
 };
 
 // The main editor window (EditorWindow): what the note picker is placed by.
@@ -73,7 +73,7 @@ public:
     virtual int Left() const = 0;
     virtual float ScaleWN() const = 0; // scale of the panels, 1.0 at the base width
     // Invalidates the whole window.
-    virtual void reDraw(bool erase) {}
+    virtual void ReDraw(bool erase) {}
 };
 
 // The note picker window (NotePickerWindow).

@@ -18,7 +18,7 @@ int64_t StartValue(size_t k) { return k == 0 ? 1 : 0; }
 // What each switch's users can hold: the wheel step is added to control values (bounded
 // there to a million), the drag mode and the sequencer method are rows of the
 // preferences window's boxes; the reserved ones are only written back.
-bool inRange(size_t k, int64_t v)
+bool InRange(size_t k, int64_t v)
 {
     switch (k) {
     case 0: return v >= -1'000'000 && v <= 1'000'000;
@@ -32,10 +32,10 @@ bool inRange(size_t k, int64_t v)
 bool ReadWritePref(EditSession& session, const std::string& mode)
 {
     auto& [Pref_Control, PrefColor] = Of(session);
-    const std::string path = AppFolders::app_App_Path() + RunState::PREF_File_Name(session);
+    const std::string path = AppFolders::AppAppPath() + RunState::PrefFileName(session);
     if (TextCase::EqualsNoCase(mode, "R")) {
         // A file that cannot be opened keeps every preference.
-        const std::optional<Bytes> data = TextLines::ReadFile(AppFolders::Settings_Read_Path(RunState::PREF_File_Name(session)));
+        const std::optional<Bytes> data = TextLines::ReadFile(AppFolders::SettingsReadPath(RunState::PrefFileName(session)));
         if (!data)
             return true;
         // Only the first lines carry anything; the rest are dropped.
@@ -47,7 +47,7 @@ bool ReadWritePref(EditSession& session, const std::string& mode)
             PrefColor[k] = lines[k];
         for (size_t k = 0; k < Pref_Control.size(); ++k) {
             const int64_t v = TextLines::Val(lines[k + ColorLines]);
-            Pref_Control[k] = inRange(k, v) ? v : StartValue(k);
+            Pref_Control[k] = InRange(k, v) ? v : StartValue(k);
         }
         return true;
     }
@@ -58,7 +58,7 @@ bool ReadWritePref(EditSession& session, const std::string& mode)
         for (int64_t v : Pref_Control)
             text += std::to_string(v) + "\n";
         try {
-            return QuitAndSave::Save_File(path, toBytes(text));
+            return QuitAndSave::SaveFile(path, toBytes(text));
         } catch (...) {
             return false;
         }

@@ -20,11 +20,11 @@ public:
     virtual ~MainWindow() = default;
 
     // Own properties.
-    virtual int Panel_Mode() const = 0; // 0 program view, 1 sequencer view
-    virtual void SetPanel_Mode(int mode) = 0;
+    virtual int PanelMode() const = 0; // 0 program view, 1 sequencer view
+    virtual void SetPanelMode(int mode) = 0;
     virtual float ScaleWN() const = 0;
     virtual void SetScaleWN(float factor) = 0;
-    // Flips Panel_Mode and lays the window out with ParameterPaths::SwitchPrgSeq.
+    // Flips PanelMode and lays the window out with ParameterPaths::SwitchPrgSeq.
     virtual void SwitchPanels() = 0;
     // Screen position of the window (its content area).
     virtual int WindowLeft() const = 0;
@@ -32,36 +32,36 @@ public:
     // Shows and brings the window to the front.
     virtual void ShowAndActivate() = 0;
 
-    // Tool bar: TBar(index) (members 3..5 do not exist: no-ops, bounds 0) and TBar_SEQ.
-    virtual void TBar_SetVisible(int index, bool visible) = 0;
-    virtual ControlBounds TBar_Bounds(int index) const = 0;
-    virtual void TBar_SEQ_Set(const std::string& caption, int commandCode) = 0;
-    virtual void StatLab_SetLeft(int left) = 0;
+    // Tool bar: TBar(index) (members 3..5 do not exist: no-ops, bounds 0) and TBarSeq.
+    virtual void TBarSetVisible(int index, bool visible) = 0;
+    virtual ControlBounds TBarBounds(int index) const = 0;
+    virtual void TBarSeqSet(const std::string& caption, int commandCode) = 0;
+    virtual void StatLabSetLeft(int left) = 0;
 
     // The sequencer panel SQ.
-    virtual int SQ_Width() const = 0;
-    virtual void SQ_SetLeft(int left) = 0;
-    virtual void SQ_setBounds(int left, int top, int width, int height) = 0;
-    virtual void SQ_ScaleMe(float factor) = 0;
-    virtual void SQ_SetVisible(bool visible) = 0;
-    virtual bool SQ_Visible() const = 0;
-    virtual void SQ_CloseMe() = 0;
+    virtual int SqWidth() const = 0;
+    virtual void SqSetLeft(int left) = 0;
+    virtual void SqSetBounds(int left, int top, int width, int height) = 0;
+    virtual void SqScaleMe(float factor) = 0;
+    virtual void SqSetVisible(bool visible) = 0;
+    virtual bool SqVisible() const = 0;
+    virtual void SqCloseMe() = 0;
     // Pen-mode pop-up ("Sliders", "Pen") at a screen point.
-    virtual void SQ_SelectPenMode(int x, int y) = 0;
+    virtual void SqSelectPenMode(int x, int y) = 0;
 
     // The program panel EA.
-    virtual void EA_SetLeft(int left) = 0;
-    virtual void EA_SetVisible(bool visible) = 0;
-    virtual void EA_setBounds(int left, int top, int width, int height) = 0;
-    virtual void EA_ScaleMe(float factor) = 0;
+    virtual void EaSetLeft(int left) = 0;
+    virtual void EaSetVisible(bool visible) = 0;
+    virtual void EaSetBounds(int left, int top, int width, int height) = 0;
+    virtual void EaScaleMe(float factor) = 0;
 
     // The wooden side panels.
-    virtual void WoodL_ScaleMe(float factor) = 0;
-    virtual void WoodR_ScaleMe(float factor) = 0;
-    virtual void WoodR_SetLeft(int left) = 0;
+    virtual void WoodLScaleMe(float factor) = 0;
+    virtual void WoodRScaleMe(float factor) = 0;
+    virtual void WoodRSetLeft(int left) = 0;
 
     // Invalidates the whole window.
-    virtual void reDraw(bool erase) = 0;
+    virtual void ReDraw(bool erase) = 0;
 };
 
 // The section pop-up (SectionPopupWindow): created hidden on first use by the accessor below.
@@ -69,7 +69,7 @@ class SectionPopup {
 public:
     virtual ~SectionPopup() = default;
     virtual void ShowMe(int section) = 0;
-    virtual void reDraw(bool erase) = 0;
+    virtual void ReDraw(bool erase) = 0;
 };
 
 // The track pop-up (TrackPopupWindow).

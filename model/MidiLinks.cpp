@@ -20,13 +20,13 @@ void SetMidiSettings(const MidiSettings& settings)
         slot()->SetMidiSettings(settings);
 }
 
-void SendEditProgram(const TQ_Program& program)
+void SendEditProgram(const Program& program)
 {
     if (slot())
         slot()->SendEditProgram(program);
 }
 
-void SendWriteProgram(const TQ_Program& program, int bank, int programNumber)
+void SendWriteProgram(const Program& program, int bank, int programNumber)
 {
     if (slot())
         slot()->SendWriteProgram(program, bank, programNumber);

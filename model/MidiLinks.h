@@ -2,7 +2,7 @@
 #include "model/MidiLayerLink.h"
 #include "model/MidiSettings.h"
 
-class TQ_Program;
+class Program;
 
 // The program model's reach into the MIDI layer above it, through the one MidiLayerLink the
 // start-up installs (app/EngineLinks). The program model is a set of free functions with no
@@ -17,6 +17,6 @@ MidiSettings CurrentMidiSettings();
 // None installed: dropped.
 void SetMidiSettings(const MidiSettings& settings);
 // None installed: nothing is sent or stored.
-void SendEditProgram(const TQ_Program& program);
-void SendWriteProgram(const TQ_Program& program, int bank, int programNumber);
+void SendEditProgram(const Program& program);
+void SendWriteProgram(const Program& program, int bank, int programNumber);
 }

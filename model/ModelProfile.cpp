@@ -11,14 +11,14 @@ const Bytes& none()
 constexpr ModelProfile X4{.Id = ModelId::X4, .Byte = 0x29, .Folder = "Rerez A4", .MidiFile = "zeltdsimphx.ini",
                           .PrefFile = "zarara.ini", .DataFile = "dunmere_x4.dat",
                           .InitialProgram = &_x_InitialProgramKB::InitialProgramKB,
-                          .FactoryBanks = &_x_X4_AllBanks::X4_AllBanks, .UserBanks = 4, .TempoByte = 101,
+                          .FactoryBanks = &_x_X4_AllBanks::X4AllBanks, .UserBanks = 4, .TempoByte = 101,
                           .ArpModeByte = 103, .PanelRgb = 0x46494B, .PanelStyle = 1, .Subtitle = true,
                           .PopupSequencer = true, .MoreModSources = false, .TriggerMax = 4,
                           .Source44 = "Feedback Amount"};
 constexpr ModelProfile Keyboard{.Id = ModelId::Keyboard, .Byte = 0x27, .Folder = "Virir kbd",
                                 .MidiFile = "zeltdsimphk.ini", .PrefFile = "zarara.ini", .DataFile = "dunmere_kbd.dat",
                                 .InitialProgram = &_x_InitialProgramKB::InitialProgramKB,
-                                .FactoryBanks = &_x_virirbanksKB::virirbanksKB, .UserBanks = 3, .TempoByte = 101,
+                                .FactoryBanks = &_x_virirbanksKB::VirirbanksKb, .UserBanks = 3, .TempoByte = 101,
                                 .ArpModeByte = 103, .PanelRgb = 0xD27B08, .PanelStyle = 2, .Subtitle = false,
                                 .PopupSequencer = true, .MoreModSources = true, .TriggerMax = 5,
                                 .Source44 = "Audio In Vol"};
@@ -26,7 +26,7 @@ constexpr ModelProfile Keyboard{.Id = ModelId::Keyboard, .Byte = 0x27, .Folder =
 constexpr ModelProfile Desktop{.Id = ModelId::Desktop, .Byte = 0x25, .Folder = "Virir", .MidiFile = "zeltdsimph.ini",
                                .PrefFile = "zarara.ini", .DataFile = "dunmere_dsk.dat",
                                .InitialProgram = &_x_InitialProgramDK::InitialProgramDK,
-                               .FactoryBanks = &_x_dudidedaziVU::dudidedaziVU, .UserBanks = 3, .TempoByte = 95,
+                               .FactoryBanks = &_x_dudidedaziVU::DudidedaziVu, .UserBanks = 3, .TempoByte = 95,
                                .ArpModeByte = 97, .PanelRgb = 0xD27B08, .PanelStyle = 2, .Subtitle = false,
                                .PopupSequencer = false, .MoreModSources = false, .TriggerMax = 5,
                                .Source44 = "Audio In Vol"};

@@ -12,7 +12,7 @@ std::function<void(ParameterControl&)> ParameterControl::PaintCntHook;
 std::function<void(ParameterControl&)> ParameterControl::PaintCapHook;
 
 namespace {
-int limit(int v, int lo, int hi)
+int Limit(int v, int lo, int hi)
 {
     if (v > hi)
         v = hi;
@@ -107,9 +107,9 @@ void ParameterControl::ScaleMe(float scale)
     Paint();
 }
 
-void ParameterControl::showValue(int value)
+void ParameterControl::ShowValue(int value)
 {
-    const int u = limit(value, Min, Max);
+    const int u = Limit(value, Min, Max);
     xValue = u;
     if (CntType == TypeKnob)
         KnobIndex = GetValueK(u);
@@ -119,7 +119,7 @@ void ParameterControl::showValue(int value)
 
 void ParameterControl::setValue(EditSession& session, int value, bool send)
 {
-    showValue(value);
+    ShowValue(value);
     // The text names the value the program holds, even outside the range.
     xCaption = ValueText(Param, value);
     stale_ = true;
@@ -129,7 +129,7 @@ void ParameterControl::setValue(EditSession& session, int value, bool send)
 
 void ParameterControl::ValueChanged(int value, const std::string& text)
 {
-    const int u = limit(value, Min, Max);
+    const int u = Limit(value, Min, Max);
     if (u == xValue)
         return;
     ValueChanging(value, text);
@@ -141,21 +141,21 @@ void ParameterControl::ValueChanged(int value, const std::string& text)
 
 void ParameterControl::ValueChanging(int value, const std::string& text)
 {
-    showValue(value);
+    ShowValue(value);
     xCaption = text;
 }
 
-void ParameterControl::Send_Change(EditSession& session)
+void ParameterControl::SendChange(EditSession& session)
 {
-    chValue = limit(chValue, Min, Max);
+    chValue = Limit(chValue, Min, Max);
     if (chValue != xValue)
         SendParamChange(session, 1, xIndex, Param, NRPN, chValue, true);
 }
 
-void ParameterControl::toggle(EditSession& session)
+void ParameterControl::Toggle(EditSession& session)
 {
     chValue = xValue == 0 ? 1 : 0;
-    Send_Change(session);
+    SendChange(session);
 }
 
 void ParameterControl::Paint()
@@ -208,16 +208,16 @@ bool ParameterControl::MouseDown(EditSession& session, int x, int y)
         bValue = xValue;
         return false;
     case TypeToggle:
-        toggle(session);
+        Toggle(session);
         return false;
     case TypeSwitch:
         if (float(x) < 25.0f * s)
-            toggle(session);
+            Toggle(session);
         return false;
     case TypeLed: {
         const float a = (mWidth - 20.0f) / 2.0f;
         if (a * s < float(x) && float(x) < (a + 20.0f) * s)
-            toggle(session);
+            Toggle(session);
         return false;
     }
     default:
@@ -257,28 +257,28 @@ void ParameterControl::MouseDrag(EditSession& session, int x, int y)
             dragAngle = a;
             const int v = dragHeldEnd > 0   ? Max
                           : dragHeldEnd < 0 ? Min
-                                            : limit(KnobImg_Turn(x, y, m) + Min, Min, Max);
+                                            : Limit(KnobImgTurn(x, y, m) + Min, Min, Max);
             if (v == chValue)
                 return;
             chValue = v;
-            Send_Change(session);
+            SendChange(session);
             break;
         }
         case 1:
             chValue = bValue - int(std::trunc(double(y - Y_onMouseDown) / d));
-            Send_Change(session);
+            SendChange(session);
             break;
         case 2:
             chValue = bValue - int(std::trunc(double(y - Y_onMouseDown) / d))
                 + int(std::trunc(double(x - X_onMouseDown) / d));
-            Send_Change(session);
+            SendChange(session);
             break;
         default:
             break;
         }
     } else if (CntType == TypeSlider) {
         chValue = GetValueV(y);
-        Send_Change(session);
+        SendChange(session);
     }
 }
 
@@ -287,10 +287,10 @@ bool ParameterControl::MouseWheel(EditSession& session, int delta)
     const int step = PrefControl(session, 0);
     if (delta < 0) {
         chValue = xValue - step;
-        Send_Change(session);
+        SendChange(session);
     } else if (delta > 0) {
         chValue = xValue + step;
-        Send_Change(session);
+        SendChange(session);
     }
     return false;
 }
@@ -323,7 +323,7 @@ void ParameterControl::MoveSlider(int value)
     ThumbPosition = int(std::trunc(double(Max - value) / double(Range) + 1.0));
 }
 
-int ParameterControl::KnobImg_Turn(int x, int y, int m) const
+int ParameterControl::KnobImgTurn(int x, int y, int m) const
 {
     double g = KnobAngle(x, y, m) - 35.0;
     if (g < 0.0)

@@ -73,7 +73,7 @@ public:
     virtual void setValue(EditSession& session, int value, bool send);
     virtual void ValueChanged(int value, const std::string& text);
     virtual void ValueChanging(int value, const std::string& text);
-    virtual void Send_Change(EditSession& session);
+    virtual void SendChange(EditSession& session);
 
     // Drawing into ImageX (through the view's paint hooks).
     virtual void Paint();
@@ -97,7 +97,7 @@ public:
     virtual int GetValueK(int value) const;
     virtual int GetValueV(int y) const;
     virtual void MoveSlider(int value);
-    virtual int KnobImg_Turn(int x, int y, int centre) const;
+    virtual int KnobImgTurn(int x, int y, int centre) const;
     // Pointer angle around the knob's centre in degrees, 0 straight down, growing clockwise
     // (90 left, 180 up, 270 right); the knob's travel is 35 to 325.
     static double KnobAngle(int x, int y, int centre);
@@ -132,6 +132,6 @@ public:
 private:
     bool stale_ = false;
     // The value limited to the range, with the knob frame or slider thumb that shows it.
-    void showValue(int value);
-    void toggle(EditSession& session);
+    void ShowValue(int value);
+    void Toggle(EditSession& session);
 };

@@ -127,7 +127,7 @@ constexpr const char* GroupNames[24] = {
     "CONTROLLERS",  "MOD CONTROLS", "ARP",        "SEQUENCER",       "SEQUENCER 1",     "SEQUENCER 2",
     "SEQUENCER 3",  "SEQUENCER 4",  "CLOCK",      "UNISON",          "A-B MODE",        "MISC."};
 
-std::array<ParamRow, ParamCount> build(const ModelProfile& model)
+std::array<ParamRow, ParamCount> Build(const ModelProfile& model)
 {
     std::array<ParamRow, ParamCount> t;
     for (int i = 0; i < ParamCount; ++i)
@@ -195,9 +195,9 @@ const std::array<std::string, 31> GrpName = [] {
 
 const std::array<ParamRow, ParamCount>& ParamTable(int modelByte)
 {
-    static const auto x4 = build(ModelProfile::Of(ModelId::X4));
-    static const auto kb = build(ModelProfile::Of(ModelId::Keyboard));
-    static const auto other = build(ModelProfile::Of(ModelId::None));
+    static const auto x4 = Build(ModelProfile::Of(ModelId::X4));
+    static const auto kb = Build(ModelProfile::Of(ModelId::Keyboard));
+    static const auto other = Build(ModelProfile::Of(ModelId::None));
     switch (ModelProfile::For(modelByte).Id) {
     case ModelId::X4: return x4;
     case ModelId::Keyboard: return kb;

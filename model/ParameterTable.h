@@ -67,7 +67,7 @@ const ParamRow* X4Row(int index);
 // and gives descriptors 99..120 without a picture a 10 by 10 placeholder.
 // Runs once at start-up, after StartValues::LoadLabels; sets the session's sp_max 0..110 from
 // the controls the row function defined.
-void Construct_TQ(EditSession& session);
+void ConstructTq(EditSession& session);
 // Row function of the x4 and the Keyboard: rows 0..110 of the session's controls and their
 // NRPN numbers.
 void SetParametersKB(EditSession& session);

@@ -35,7 +35,7 @@ void SetParametersKB(EditSession& session)
     ApplyPanelRows(session.Controls(), table.data(), 111);
 }
 
-void Construct_TQ(EditSession& session)
+void ConstructTq(EditSession& session)
 {
     auto& ParV = session.Controls();
     for (int i = 0; i < ParamCount; ++i)

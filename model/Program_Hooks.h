@@ -5,7 +5,7 @@
 #include <string>
 
 class EditSession;
-class TQ_Program;
+class Program;
 
 // Calls from the program model up to parts that are built elsewhere (windows, the library,
 // the Phantom banks). Engine code never calls a view: each group is an interface that its
@@ -65,7 +65,7 @@ public:
     // Name of library category n (the library's Cat_Label); "" while there is no library.
     virtual std::string CategoryName(int category) = 0;
     virtual void AddToLibrary(const Bytes& data, int category) = 0;
-    virtual void CopyToLibraryBuffer(const TQ_Program& program, bool reset) = 0;
+    virtual void CopyToLibraryBuffer(const Program& program, bool reset) = 0;
 };
 
 // The Phantom banks: a destination of a received edit buffer, and the shown bank's programs.
@@ -75,7 +75,7 @@ public:
     static constexpr const char* Name = "Program_Hooks::PhantomSink";
     virtual bool AddToPhantom(const std::string& name, int category, bool ask) = 0;
     // Program 0..127 of the Phantom bank the Phantom view shows; null when none is shown.
-    virtual const TQ_Program* PhantomProgram(int program) = 0;
+    virtual const Program* PhantomProgram(int program) = 0;
 };
 
 template <class Group>

@@ -20,7 +20,7 @@ namespace {
 std::vector<std::string> failures;
 
 // The rename lives in the folder: sync it so the new name survives a power cut.
-void syncFolder(const std::string& path)
+void SyncFolder(const std::string& path)
 {
     const size_t slash = path.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
@@ -32,9 +32,9 @@ void syncFolder(const std::string& path)
 }
 }
 
-bool Save_File(const std::string& path, const Bytes& data) { return Save_File(path, std::vector<ByteSpan>{ByteSpan(data)}); }
+bool SaveFile(const std::string& path, const Bytes& data) { return SaveFile(path, std::vector<ByteSpan>{ByteSpan(data)}); }
 
-bool Save_File(const std::string& path, const std::vector<ByteSpan>& pieces)
+bool SaveFile(const std::string& path, const std::vector<ByteSpan>& pieces)
 {
     // A file that was damaged at start-up is kept under another name, never written over.
     if (!DamagedFiles::KeepAside(path)) {
@@ -71,7 +71,7 @@ bool Save_File(const std::string& path, const std::vector<ByteSpan>& pieces)
         NoteSaveFailure(path);
         throw FileError(path, "cannot replace");
     }
-    syncFolder(path);
+    SyncFolder(path);
     return true;
 }
 

@@ -18,9 +18,9 @@ State& Of(EditSession& session);
 bool QuitApp();
 extern std::function<bool()> QuitAppHook;
 // Replaces the file at a full path with the bytes (temporary file, then rename). Throws FileError.
-bool Save_File(const std::string& path, const Bytes& data);
+bool SaveFile(const std::string& path, const Bytes& data);
 // The same with the file's bytes given as pieces, written one after another.
-bool Save_File(const std::string& path, const std::vector<ByteSpan>& pieces);
+bool SaveFile(const std::string& path, const std::vector<ByteSpan>& pieces);
 // Removes the temporaries a save killed before its rename left in a folder: regular files
 // named exactly like one of the names followed by a dot and six letters. Nothing else.
 void RemoveSaveLeftovers(const std::string& folder, const std::vector<std::string>& names);

@@ -8,7 +8,7 @@
 #include <string>
 
 class EditSession;
-class TQ_Program;
+class Program;
 
 // State shared by many windows and modules for the whole run. The edit program and the bank
 // memory belong to the EditSession (model/EditSession.h).
@@ -46,10 +46,10 @@ extern std::function<void()> LoadKnobFilmImage;
 void GetSkinColor();
 
 // File names by model byte ("" for an unknown model).
-std::string INI_File_Name();   // settings file, executable folder
-std::string MIDI_File_Name(const EditSession& session);  // MIDI settings file, executable folder
-std::string PREF_File_Name(const EditSession& session);  // preferences file, executable folder
-std::string Data_File_Name(const EditSession& session);  // whole-data file, per-model folder
+std::string IniFileName();   // settings file, executable folder
+std::string MidiFileName(const EditSession& session);  // MIDI settings file, executable folder
+std::string PrefFileName(const EditSession& session);  // preferences file, executable folder
+std::string DataFileName(const EditSession& session);  // whole-data file, per-model folder
 
 // Settings file: "R" reads and applies it, "W" rewrites it (case ignored; anything else does nothing).
 // Returns false only when a write was asked for and failed.

@@ -18,39 +18,39 @@ void GetSkinColor()
         LoadKnobFilmImage();
 }
 
-std::string INI_File_Name() { return "tarnwick.ini"; }
+std::string IniFileName() { return "tarnwick.ini"; }
 
-std::string MIDI_File_Name(const EditSession& session)
+std::string MidiFileName(const EditSession& session)
 {
     return session.Profile().MidiFile;
 }
 
-std::string PREF_File_Name(const EditSession& session)
+std::string PrefFileName(const EditSession& session)
 {
     return session.Profile().PrefFile;
 }
 
-std::string Data_File_Name(const EditSession& session)
+std::string DataFileName(const EditSession& session)
 {
     return session.Profile().DataFile;
 }
 
 namespace {
-bool writeLines(const std::string& path, const std::vector<std::string>& lines)
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines)
 {
     std::string text;
     for (const std::string& l : lines)
         text += l + "\n";
     try {
-        return QuitAndSave::Save_File(path, toBytes(text));
+        return QuitAndSave::SaveFile(path, toBytes(text));
     } catch (...) {
-        return false; // noted by Save_File for the quit report
+        return false; // noted by SaveFile for the quit report
     }
 }
 
 // A number from a settings line, or the fallback when it lies outside lo..hi: the users
 // of these values do arithmetic on them (channel + 1, 0x90 + channel) and show them.
-int inRange(const std::string& line, int64_t lo, int64_t hi, int fallback)
+int InRange(const std::string& line, int64_t lo, int64_t hi, int fallback)
 {
     // An empty or non-numeric line is no value (an empty velocity would make every note a note-off).
     const size_t first = line.find_first_not_of(" \t\r");
@@ -73,10 +73,10 @@ constexpr int64_t PortHigh = INT32_MAX;
 bool ReadWriteIni(EditSession& session, const std::string& mode)
 {
     State& st = Of(session);
-    const std::string path = AppFolders::app_App_Path() + INI_File_Name();
+    const std::string path = AppFolders::AppAppPath() + IniFileName();
     auto& sss = st.sss;
     if (TextCase::EqualsNoCase(mode, "R")) {
-        const std::optional<Bytes> data = DamagedFiles::Read(AppFolders::Settings_Read_Path(INI_File_Name()));
+        const std::optional<Bytes> data = DamagedFiles::Read(AppFolders::SettingsReadPath(IniFileName()));
         if (!data)
             return true;
         // Lines past the buffer are ignored; the settings of the first lines still apply.
@@ -85,13 +85,13 @@ bool ReadWriteIni(EditSession& session, const std::string& mode)
             sss[n] = lines[n];
         // Out-of-range values take the start values: ports 0, channel 0, velocity 100.
         MidiLinks::MidiSettings m = MidiLinks::CurrentMidiSettings();
-        m.MIDI_IN_NUMBER = inRange(sss[2], PortLow, PortHigh, 0);
-        m.MIDI_OUT_NUMBER = inRange(sss[3], PortLow, PortHigh, 0);
-        m.MIDI_KBD_NUMBER = inRange(sss[4], PortLow, PortHigh, 0);
-        m.MIDI_CH = inRange(sss[29], 0, 15, 0);
+        m.MIDI_IN_NUMBER = InRange(sss[2], PortLow, PortHigh, 0);
+        m.MIDI_OUT_NUMBER = InRange(sss[3], PortLow, PortHigh, 0);
+        m.MIDI_KBD_NUMBER = InRange(sss[4], PortLow, PortHigh, 0);
+        m.MIDI_CH = InRange(sss[29], 0, 15, 0);
         st.CubasePatchFileName = sss[30];
         st.CakePatchFileName = sss[31];
-        m.MIDIVolume = inRange(sss[32], 0, 127, 100);
+        m.MIDIVolume = InRange(sss[32], 0, 127, 100);
         MidiLinks::SetMidiSettings(m);
         return true;
     }
@@ -109,7 +109,7 @@ bool ReadWriteIni(EditSession& session, const std::string& mode)
         lines[32] = std::to_string(m.MIDIVolume);
         lines[48] = sss[48];
         lines[49] = std::to_string(session.Model());
-        return writeLines(path, lines);
+        return WriteLines(path, lines);
     }
     return true;
 }
@@ -117,11 +117,11 @@ bool ReadWriteIni(EditSession& session, const std::string& mode)
 bool ReadWriteMIDI(const EditSession& session, MidiLinks::MidiPorts& ports, const std::string& mode)
 {
     // A model without a settings file of its own reads and writes none (not its folder).
-    if (MIDI_File_Name(session).empty())
+    if (MidiFileName(session).empty())
         return true;
-    const std::string path = AppFolders::app_App_Path() + MIDI_File_Name(session);
+    const std::string path = AppFolders::AppAppPath() + MidiFileName(session);
     if (TextCase::EqualsNoCase(mode, "R")) {
-        const std::optional<Bytes> data = DamagedFiles::Read(AppFolders::Settings_Read_Path(MIDI_File_Name(session)));
+        const std::optional<Bytes> data = DamagedFiles::Read(AppFolders::SettingsReadPath(MidiFileName(session)));
         if (!data)
             return true;
         std::vector<std::string> buf = TextLines::Split(*data);
@@ -129,9 +129,9 @@ bool ReadWriteMIDI(const EditSession& session, MidiLinks::MidiPorts& ports, cons
         buf.resize(10);
         // An out-of-range port number keeps the start value the settings file gave.
         MidiLinks::MidiPorts& m = ports;
-        m.MIDI_IN_NUMBER = inRange(buf[0], PortLow, PortHigh, m.MIDI_IN_NUMBER);
-        m.MIDI_OUT_NUMBER = inRange(buf[1], PortLow, PortHigh, m.MIDI_OUT_NUMBER);
-        m.MIDI_KBD_NUMBER = inRange(buf[2], PortLow, PortHigh, m.MIDI_KBD_NUMBER);
+        m.MIDI_IN_NUMBER = InRange(buf[0], PortLow, PortHigh, m.MIDI_IN_NUMBER);
+        m.MIDI_OUT_NUMBER = InRange(buf[1], PortLow, PortHigh, m.MIDI_OUT_NUMBER);
+        m.MIDI_KBD_NUMBER = InRange(buf[2], PortLow, PortHigh, m.MIDI_KBD_NUMBER);
         m.MIDI_IN_STRING = buf[3];
         m.MIDI_KBD_STRING = buf[4];
         m.MIDI_OUT_STRING = buf[5];
@@ -145,7 +145,7 @@ bool ReadWriteMIDI(const EditSession& session, MidiLinks::MidiPorts& ports, cons
     if (TextCase::EqualsNoCase(mode, "W")) {
         auto sw = [](bool on) { return std::string(on ? "on" : "off"); };
         const MidiLinks::MidiPorts& m = ports;
-        return writeLines(path, {std::to_string(m.MIDI_IN_NUMBER), std::to_string(m.MIDI_OUT_NUMBER),
+        return WriteLines(path, {std::to_string(m.MIDI_IN_NUMBER), std::to_string(m.MIDI_OUT_NUMBER),
                                  std::to_string(m.MIDI_KBD_NUMBER), m.MIDI_IN_STRING, m.MIDI_KBD_STRING,
                                  m.MIDI_OUT_STRING, sw(m.ClockOn), sw(m.RealTmCnt), sw(m.VsysexOn),
                                  sw(m.SysexOneBlock)});

@@ -3,13 +3,13 @@
 #include "base/RuntimeErrors.h"
 #include "model/StartValues.h"
 #include "model/ParameterPathsState.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/SysexPacking.h"
 
 namespace SysexFormat {
 
 namespace {
-Bytes packedData(const TQ_Program& program)
+Bytes PackedData(const Program& program)
 {
     if (!program.Data)
         throw NilObjectException("SysexFormat: the program has no parameter block");
@@ -22,23 +22,23 @@ Bytes Header(const EditSession& session)
     return {0xF0, ZorManufacturer, uint8_t(session.Model())};
 }
 
-Bytes ProgramDump(const EditSession& session, const TQ_Program& program, int bank, int programNumber)
+Bytes ProgramDump(const EditSession& session, const Program& program, int bank, int programNumber)
 {
     Bytes msg = Header(session);
     msg.push_back(CmdProgramDump);
     msg.push_back(uint8_t(bank & 0x7F));
     msg.push_back(uint8_t(programNumber & 0x7F));
-    const Bytes packed = packedData(program);
+    const Bytes packed = PackedData(program);
     msg.insert(msg.end(), packed.begin(), packed.end());
     msg.push_back(0xF7);
     return msg;
 }
 
-Bytes EditDump(const EditSession& session, const TQ_Program& program)
+Bytes EditDump(const EditSession& session, const Program& program)
 {
     Bytes msg = Header(session);
     msg.push_back(CmdEditDump);
-    const Bytes packed = packedData(program);
+    const Bytes packed = PackedData(program);
     msg.insert(msg.end(), packed.begin(), packed.end());
     msg.push_back(0xF7);
     return msg;

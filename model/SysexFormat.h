@@ -4,7 +4,7 @@
 #include <cstdint>
 
 class EditSession;
-class TQ_Program;
+class Program;
 
 // Byte layouts of the instrument's SysEx messages, shared by the file formats below the MIDI
 // layer and the senders above it (InstrumentSysex names these too).
@@ -36,7 +36,7 @@ Bytes Header(const EditSession& session);
 
 // The 300-byte program dump of a program for (bank, program), and the 298-byte edit-buffer
 // dump. Both raise NilObjectException for a program without a parameter block.
-Bytes ProgramDump(const EditSession& session, const TQ_Program& program, int bank, int programNumber);
-Bytes EditDump(const EditSession& session, const TQ_Program& program);
+Bytes ProgramDump(const EditSession& session, const Program& program, int bank, int programNumber);
+Bytes EditDump(const EditSession& session, const Program& program);
 
 }

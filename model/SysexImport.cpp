@@ -2,12 +2,12 @@
 #include "model/ParameterPathsState.h"
 #include "model/SysexImport.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include <algorithm>
 
 namespace SysexImport {
 
-std::vector<Bytes> Sort_Sysex_File(const Bytes& data)
+std::vector<Bytes> SortSysexFile(const Bytes& data)
 {
     std::vector<Bytes> col;
     auto pos = data.begin();
@@ -24,9 +24,9 @@ std::vector<Bytes> Sort_Sysex_File(const Bytes& data)
     return col;
 }
 
-Bytes getFromSysexCollection(const EditSession& session, const Bytes& data, std::vector<std::string>* reports)
+Bytes GetFromSysexCollection(const EditSession& session, const Bytes& data, std::vector<std::string>* reports)
 {
-    const std::vector<Bytes> col = Sort_Sysex_File(data);
+    const std::vector<Bytes> col = SortSysexFile(data);
     Bytes result;
     if (col.empty())
         return result;
@@ -35,7 +35,7 @@ Bytes getFromSysexCollection(const EditSession& session, const Bytes& data, std:
             reports->push_back(text);
         Program_Hooks::User().ShowMessage(text);
     };
-    TQ_Program work;
+    Program work;
     int n = 0;
     for (const Bytes& msg : col) {
         ++n;
@@ -49,8 +49,8 @@ Bytes getFromSysexCollection(const EditSession& session, const Bytes& data, std:
         } else if (len > 300) {
             work.UnPackR(Bytes(msg.begin(), msg.begin() + 300));
         } else if (len >= 257) {
-            work.UnPackR_incomplete(msg);
-            report("Program No: " + std::to_string(n) + " " + work.trimName() + " is incomplete - size( "
+            work.UnPackRIncomplete(msg);
+            report("Program No: " + std::to_string(n) + " " + work.TrimName() + " is incomplete - size( "
                    + std::to_string(len) + " )");
         } else {
             report("Program No: " + std::to_string(n) + " is corrupted - size( " + std::to_string(len) + " )");
@@ -59,7 +59,7 @@ Bytes getFromSysexCollection(const EditSession& session, const Bytes& data, std:
         // A record is always 256 bytes, so later records stay aligned even when the initial
         // program is missing.
         Bytes record = work.Data ? *work.Data : Bytes{};
-        record.resize(TQ_Program::Size, 0);
+        record.resize(Program::Size, 0);
         result.insert(result.end(), record.begin(), record.end());
     }
     return result;

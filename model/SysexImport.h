@@ -8,10 +8,10 @@ class EditSession;
 // Import of SysEx collections: a file of F0..F7 messages read into program records.
 namespace SysexImport {
 // Splits a byte string into its F0..F7 messages, in file order.
-std::vector<Bytes> Sort_Sysex_File(const Bytes& data);
+std::vector<Bytes> SortSysexFile(const Bytes& data);
 
 // Unpacks every program dump of the served model into a 256-byte record, back to back.
 // Each foreign, cut-off or corrupted message adds one report text, in message order; each is
 // also shown in a message box (Program_Hooks::User()).
-Bytes getFromSysexCollection(const EditSession& session, const Bytes& data, std::vector<std::string>* reports = nullptr);
+Bytes GetFromSysexCollection(const EditSession& session, const Bytes& data, std::vector<std::string>* reports = nullptr);
 }

@@ -27,7 +27,7 @@ Bytes PackData(const Bytes& data)
 
 namespace {
 // Bit 7 of the k-th byte of a group. A flag of 128 or more marks every byte of its group.
-bool high(uint8_t flag, size_t k) { return flag >= 128 || ((flag >> k) & 1) != 0; }
+bool High(uint8_t flag, size_t k) { return flag >= 128 || ((flag >> k) & 1) != 0; }
 }
 
 Bytes UnPackData(const Bytes& packed)
@@ -49,7 +49,7 @@ uint8_t UnPackedByte(const uint8_t* packed, size_t index)
 {
     const size_t g = index / 7, k = index % 7;
     // A data byte that already has bit 7 keeps the low eight bits of the sum.
-    return uint8_t(packed[8 * g + 1 + k] + (high(packed[8 * g], k) ? 128 : 0));
+    return uint8_t(packed[8 * g + 1 + k] + (High(packed[8 * g], k) ? 128 : 0));
 }
 
 }

@@ -39,7 +39,7 @@ bool ready = false;
 const TQ_FileType* get(Slot s) { return ready ? &types[s] : nullptr; }
 }
 
-void _Initialize()
+void Initialize()
 {
     auto make = [](const char* name, const char* ext, const char* creator) {
         TQ_FileType t;
@@ -62,14 +62,14 @@ void _Initialize()
     ready = true;
 }
 
-const TQ_FileType* ApplicationZorM_p() { return get(ZorM_p); }
-const TQ_FileType* ApplicationDsM_m() { return get(DsM_m); }
-const TQ_FileType* ApplicationZorM_b() { return get(ZorM_b); }
-const TQ_FileType* ApplicationDsM_l() { return get(DsM_l); }
-const TQ_FileType* ApplicationZorM_s() { return get(ZorM_s); }
+const TQ_FileType* ApplicationZorMP() { return get(ZorM_p); }
+const TQ_FileType* ApplicationDsMM() { return get(DsM_m); }
+const TQ_FileType* ApplicationZorMB() { return get(ZorM_b); }
+const TQ_FileType* ApplicationDsML() { return get(DsM_l); }
+const TQ_FileType* ApplicationZorMS() { return get(ZorM_s); }
 const TQ_FileType* ApplicationZorSyx() { return get(ZorSyx); }
 const TQ_FileType* ApplicationVirirData() { return get(VirirData); }
-const TQ_FileType* VirirProgramsM_L() { return get(ProgramsM_L); }
+const TQ_FileType* VirirProgramsML() { return get(ProgramsM_L); }
 const TQ_FileType* BankCollection() { return get(Collection); }
 const TQ_FileType* VirirBanks() { return get(Banks); }
 }

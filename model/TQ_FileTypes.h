@@ -19,15 +19,15 @@ struct TQ_FileType {
 
 // The ten file types; they exist from start-up on and are never copied.
 namespace TQ_FileTypes {
-void _Initialize();
-const TQ_FileType* ApplicationZorM_p();
-const TQ_FileType* ApplicationDsM_m();
-const TQ_FileType* ApplicationZorM_b();
-const TQ_FileType* ApplicationDsM_l();
-const TQ_FileType* ApplicationZorM_s();
+void Initialize();
+const TQ_FileType* ApplicationZorMP();
+const TQ_FileType* ApplicationDsMM();
+const TQ_FileType* ApplicationZorMB();
+const TQ_FileType* ApplicationDsML();
+const TQ_FileType* ApplicationZorMS();
 const TQ_FileType* ApplicationZorSyx();
 const TQ_FileType* ApplicationVirirData();
-const TQ_FileType* VirirProgramsM_L();
+const TQ_FileType* VirirProgramsML();
 const TQ_FileType* BankCollection();
 const TQ_FileType* VirirBanks();
 }

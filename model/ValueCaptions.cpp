@@ -9,11 +9,11 @@ namespace ValueCaptions {
 
 namespace {
 
-std::string dec(int64_t v) { return std::to_string(v); }
+std::string Dec(int64_t v) { return std::to_string(v); }
 
 // Text of v in a list of consecutive names starting at 0; "*/*" outside.
 template <size_t N>
-std::string fromList(const std::array<const char*, N>& names, int64_t v)
+std::string FromList(const std::array<const char*, N>& names, int64_t v)
 {
     if (v < 0 || v >= int64_t(N))
         return Unnamed;
@@ -36,7 +36,7 @@ constexpr std::array<const char*, 47> CommonDestinations = {
     "Mod 1 Amt",    "Mod 2 Amt",    "Mod 3 Amt",        "Mod 4 Amt",         "",
     "Sub Osc 1",    "Sub Osc 2"};
 
-std::string destination(const EditSession& session, int64_t v, const char* at47, const char* at48)
+std::string Destination(const EditSession& session, int64_t v, const char* at47, const char* at48)
 {
     if (v < 0 || v > 48)
         return {};
@@ -85,15 +85,15 @@ std::string SndParDes2(int64_t v)
     case 3: return "SAW/TRI";
     }
     if (v >= 14)
-        return "PW " + dec(v - 4);
-    return "PW 0" + dec(v - 4);
+        return "PW " + Dec(v - 4);
+    return "PW 0" + Dec(v - 4);
 }
 
 std::string SndParDes11(int64_t v)
 {
     static constexpr std::array<const char*, 4> n = {"Fixed Rate", "Fixed Rate Auto", "Fixed Time",
                                                      "Fixed Time Auto"};
-    return fromList(n, v);
+    return FromList(n, v);
 }
 
 std::string SndParDes37(int64_t v)
@@ -104,14 +104,14 @@ std::string SndParDes37(int64_t v)
                                                       "1/4 st", "1/6 st", "1/8 st", "1/16 st"};
     if (v >= 151 && v <= 166)
         return n[size_t(v - 151)];
-    return dec(v);
+    return Dec(v);
 }
 
 std::string SndParDes38(int64_t v)
 {
     static constexpr std::array<const char*, 5> n = {"Triangle", "Reverse Sawtooth", "Sawtooth",
                                                      "Pulse (square)", "Random"};
-    return fromList(n, v);
+    return FromList(n, v);
 }
 
 std::string SndParDes65(int64_t v)
@@ -122,7 +122,7 @@ std::string SndParDes65(int64_t v)
         "Amp Envelope",  "Envelope 3",       "Pitch Bend",       "Mod Wheel",        "Pressure",
         "MIDI Breath",   "MIDI Foot",        "MIDI Expression",  "Velocity",         "Note Number",
         "Noise",         "Env Follow",       "Peak Hold"};
-    return fromList(n, v);
+    return FromList(n, v);
 }
 
 std::string SndParDes92(int64_t v)
@@ -130,16 +130,16 @@ std::string SndParDes92(int64_t v)
     static constexpr std::array<const char*, 13> names = {
         "Half Note",   "Quarter Note", "8th Note", "8th N 1/2S", "8th N FS", "8th N T", "16th N",
         "16th N 1/2S", "16th N S",     "16th N T", "32nd N",     "32nd N T", "64th N T"};
-    return fromList(names, v);
+    return FromList(names, v);
 }
 
-std::string SndParDes93(int64_t v) { return "Range   " + dec(v); }
+std::string SndParDes93(int64_t v) { return "Range   " + Dec(v); }
 
 std::string SndParDes94(int64_t v)
 {
     static constexpr std::array<const char*, 6> n = {"Normal", "No Reset", "No Gate",
                                                      "No G/R", "Key Step", "Audio In"};
-    return fromList(n, v);
+    return FromList(n, v);
 }
 
 std::string SndParDes95(int64_t v)
@@ -147,14 +147,14 @@ std::string SndParDes95(int64_t v)
     static constexpr std::array<const char*, 6> n = {"Low Note ",     "Low Note RT",
                                                      "High Note ",    "High Note RT",
                                                      "Last Note Hit", "Last Note Hit RT"};
-    return fromList(n, v);
+    return FromList(n, v);
 }
 
 std::string SndParDes96(int64_t v)
 {
     static constexpr std::array<const char*, 5> n = {"1 voice", "8 voice", "8 voice detune1",
                                                      "8 voice detune2", "8 voice detune3"};
-    return fromList(n, v);
+    return FromList(n, v);
 }
 
 std::string SndParDes97(int64_t v)
@@ -163,19 +163,19 @@ std::string SndParDes97(int64_t v)
         "Up",           "Down",          "Up/Down",      "Assign",        "Random",
         "2 Oct Up",     "2 Oct Down",    "2 Oct Up/Down", "2 Oct Assign", "2 Oct Random",
         "3 Oct Up",     "3 Oct Down",    "3 Oct Up/Down", "3 Oct Assign", "3 Oct Random"};
-    return fromList(n, v);
+    return FromList(n, v);
 }
 
 std::string SndParDes113(int64_t v)
 {
     static constexpr std::array<const char*, 3> n = {"NORMAL", "TOGGLE", "AUDIO 1"};
-    return fromList(n, v);
+    return FromList(n, v);
 }
 
 std::string SndParDes119(int64_t v)
 {
     static constexpr std::array<const char*, 3> n = {"8 Voice", "Stack", "Split"};
-    return fromList(n, v);
+    return FromList(n, v);
 }
 
 std::string SndParDes120(int64_t v)
@@ -191,21 +191,21 @@ std::string SndParDes500(int64_t v)
 {
     static constexpr std::array<const char*, 5> n = {"1 Voice", "All Voices", "All Detune  1",
                                                      "All Detune 2", "All Detune  3"};
-    return fromList(n, v);
+    return FromList(n, v);
 }
 
 std::string SndParDes501(int64_t v)
 {
     static constexpr std::array<const char*, 6> n = {"Low Note",  "Low Retrig",  "High Note",
                                                      "High Retrig", "Last Note", "Last Retrig"};
-    return fromList(n, v);
+    return FromList(n, v);
 }
 
-std::string SndParDes40(const EditSession& session, int64_t v) { return destination(session, v, "Feedback Gain", "Seq Slew"); }
-std::string SndParDes401(const EditSession& session, int64_t v) { return destination(session, v, "Feedback Gain", "Seq 1 Slew"); }
-std::string SndParDes403(const EditSession& session, int64_t v) { return destination(session, v, "Feedback Gain", "Seq 3 Slew"); }
-std::string SndParDes441(const EditSession& session, int64_t v) { return destination(session, v, "Sequencer 1 Slew", "Sequencer 1 Slew"); }
-std::string SndParDes442(const EditSession& session, int64_t v) { return destination(session, v, "Sequencer 3 Slew", "Sequencer 3 Slew"); }
+std::string SndParDes40(const EditSession& session, int64_t v) { return Destination(session, v, "Feedback Gain", "Seq Slew"); }
+std::string SndParDes401(const EditSession& session, int64_t v) { return Destination(session, v, "Feedback Gain", "Seq 1 Slew"); }
+std::string SndParDes403(const EditSession& session, int64_t v) { return Destination(session, v, "Feedback Gain", "Seq 3 Slew"); }
+std::string SndParDes441(const EditSession& session, int64_t v) { return Destination(session, v, "Sequencer 1 Slew", "Sequencer 1 Slew"); }
+std::string SndParDes442(const EditSession& session, int64_t v) { return Destination(session, v, "Sequencer 3 Slew", "Sequencer 3 Slew"); }
 
 std::string SndParDes105(int64_t v)
 {
@@ -216,16 +216,16 @@ std::string SndParDes105(int64_t v)
     if (v <= 119)
         return "  Reserved";
     if (v <= 183)
-        return "Seq " + dec((v - 120) / 16 + 1) + " Step " + dec((v - 120) % 16 + 1);
+        return "Seq " + Dec((v - 120) / 16 + 1) + " Step " + Dec((v - 120) % 16 + 1);
     return SndParDes184(v);
 }
 
-std::string SndParDes184(int64_t n) { return "Name Character " + dec(n - 183); }
+std::string SndParDes184(int64_t n) { return "Name Character " + Dec(n - 183); }
 
 std::string MainParDes(int64_t kind, int64_t value)
 {
     if (kind != 999)
-        return dec(value);
+        return Dec(value);
     switch (value) {
     case 0: return "Internal";
     case 1: return "Internal-Sent";
@@ -241,7 +241,7 @@ std::string KeyListCol(int64_t note)
     const int64_t step = note - 12 * octave;
     if (step < 0)
         return {};
-    return std::string(SemitoneNames[size_t(step)]) + dec(octave);
+    return std::string(SemitoneNames[size_t(step)]) + Dec(octave);
 }
 
 std::string KeyListCap(int64_t value)
@@ -253,17 +253,17 @@ std::string KeyListCap(int64_t value)
     std::string name = SemitoneNames[size_t(step / 2)];
     if (step % 2)
         name += "+";
-    return name + dec(octave);
+    return name + Dec(octave);
 }
 
 std::string SndValDes(const EditSession& session, int64_t kind, int64_t v)
 {
     switch (kind) {
     case 0: return KeyListCol(v);
-    case 1: return dec(v - 50);
+    case 1: return Dec(v - 50);
     case 2: return SndParDes2(v);
     case 11: return SndParDes11(v);
-    case 20: return dec(v - 127);
+    case 20: return Dec(v - 127);
     case 37: return SndParDes37(v);
     case 38: return SndParDes38(v);
     case 40:
@@ -274,8 +274,8 @@ std::string SndValDes(const EditSession& session, int64_t kind, int64_t v)
     case 442: return SndParDes442(session, v);
     case 65: return SndParDes65(v);
     case 66:
-    case 81: return dec(v - 127);
-    case 91: return dec(v) + " bpm";
+    case 81: return Dec(v - 127);
+    case 91: return Dec(v) + " bpm";
     case 92: return SndParDes92(v);
     case 93: return SndParDes93(v);
     case 94: return SndParDes94(v);
@@ -292,7 +292,7 @@ std::string SndValDes(const EditSession& session, int64_t kind, int64_t v)
     case 501: return SndParDes501(v);
     case 999: return MainParDes(999, v);
     }
-    return dec(v);
+    return Dec(v);
 }
 
 }

@@ -10,14 +10,14 @@ std::function<int64_t(const MenuItem& root, int64_t offsetX)> PopupHook;
 
 namespace {
 
-MenuItem entry(std::string text, int64_t tag) { return MenuItem{std::move(text), tag, {}, false}; }
+MenuItem Entry(std::string text, int64_t tag) { return MenuItem{std::move(text), tag, {}, false}; }
 
-MenuItem submenu(std::string text) { return MenuItem{std::move(text), -1, {}, true}; }
+MenuItem Submenu(std::string text) { return MenuItem{std::move(text), -1, {}, true}; }
 
-MenuItem root() { return MenuItem{{}, -1, {}, true}; }
+MenuItem Root() { return MenuItem{{}, -1, {}, true}; }
 
 // Pops the menu up.
-int64_t show(const MenuItem& menu, int64_t offsetX)
+int64_t Show(const MenuItem& menu, int64_t offsetX)
 {
     if (!PopupHook)
         return -1;
@@ -25,72 +25,72 @@ int64_t show(const MenuItem& menu, int64_t offsetX)
     return chosen < 0 ? -1 : chosen;
 }
 
-void addRange(MenuItem& to, int64_t first, int64_t last, const std::function<std::string(int64_t)>& name)
+void AddRange(MenuItem& to, int64_t first, int64_t last, const std::function<std::string(int64_t)>& name)
 {
     for (int64_t v = first; v <= last; ++v)
-        to.Children.push_back(entry(name(v), v));
+        to.Children.push_back(Entry(name(v), v));
 }
 
 }
 
 MenuItem BuildParameterMenu(const EditSession& session, int64_t kind, int64_t highest)
 {
-    MenuItem menu = root();
+    MenuItem menu = Root();
     for (int64_t i = 0; i <= highest; ++i) {
         std::string text = SndValDes(session, kind, i);
         if (text != Unnamed)
-            menu.Children.push_back(entry(std::move(text), i));
+            menu.Children.push_back(Entry(std::move(text), i));
     }
     return menu;
 }
 
 MenuItem BuildClockMenu()
 {
-    MenuItem menu = root();
+    MenuItem menu = Root();
     for (int64_t v = 0; v <= 3; ++v)
-        menu.Children.push_back(entry(MainParDes(999, v), v));
+        menu.Children.push_back(Entry(MainParDes(999, v), v));
     return menu;
 }
 
 MenuItem BuildDestinationMenu(const EditSession& session, int64_t menuFlag)
 {
     const auto name = [&session](int64_t v) { return SndParDes40(session, v); };
-    MenuItem menu = root();
-    menu.Children.push_back(entry(name(0), 0));
+    MenuItem menu = Root();
+    menu.Children.push_back(Entry(name(0), 0));
 
-    MenuItem osc = submenu("OSC");
-    addRange(osc, 1, 8, name);
-    addRange(osc, 45, 46, name);
+    MenuItem osc = Submenu("OSC");
+    AddRange(osc, 1, 8, name);
+    AddRange(osc, 45, 46, name);
     menu.Children.push_back(std::move(osc));
 
-    addRange(menu, 9, 13, name);
+    AddRange(menu, 9, 13, name);
 
-    MenuItem lfo = submenu("LFO");
-    addRange(lfo, 14, 23, name);
+    MenuItem lfo = Submenu("LFO");
+    AddRange(lfo, 14, 23, name);
     menu.Children.push_back(std::move(lfo));
 
-    MenuItem env = submenu("ENVELOPE");
-    addRange(env, 24, 39, name);
+    MenuItem env = Submenu("ENVELOPE");
+    AddRange(env, 24, 39, name);
     menu.Children.push_back(std::move(env));
 
-    addRange(menu, 40, 43, name);
+    AddRange(menu, 40, 43, name);
 
     switch (menuFlag) {
     case 400:
     case 401:
     case 403:
-        menu.Children.push_back(entry("Feedback Amt", 44));
-        menu.Children.push_back(entry("Feedback Gain", 47));
+        menu.Children.push_back(Entry("Feedback Amt", 44));
+        menu.Children.push_back(Entry("Feedback Gain", 47));
         if (menuFlag == 401)
-            menu.Children.push_back(entry("Sequencer 1 Slew", 48));
+            menu.Children.push_back(Entry("Sequencer 1 Slew", 48));
         else if (menuFlag == 403)
-            menu.Children.push_back(entry("Sequencer 3 Slew", 48));
+            menu.Children.push_back(Entry("Sequencer 3 Slew", 48));
         break;
     case 441:
-        menu.Children.push_back(entry("Sequencer 1 Slew", 47));
+        menu.Children.push_back(Entry("Sequencer 1 Slew", 47));
         break;
     case 442:
-        menu.Children.push_back(entry("Sequencer 3 Slew", 47));
+        menu.Children.push_back(Entry("Sequencer 3 Slew", 47));
         break;
     default:
         break;
@@ -125,16 +125,16 @@ MenuItem BuildAssignMenu()
         {"NAME CHAR", {{184, 199}}},
     };
 
-    MenuItem menu = root();
+    MenuItem menu = Root();
     for (const Row& row : rows) {
         if (!row.submenuTitle) {
             for (const Range& r : row.ranges)
-                addRange(menu, r.first, r.last, SndParDes105);
+                AddRange(menu, r.first, r.last, SndParDes105);
             continue;
         }
-        MenuItem sub = submenu(row.submenuTitle);
+        MenuItem sub = Submenu(row.submenuTitle);
         for (const Range& r : row.ranges)
-            addRange(sub, r.first, r.last, SndParDes105);
+            AddRange(sub, r.first, r.last, SndParDes105);
         menu.Children.push_back(std::move(sub));
     }
     return menu;
@@ -142,22 +142,22 @@ MenuItem BuildAssignMenu()
 
 int64_t ParameterMenus(const EditSession& session, int64_t offsetX, int64_t, int64_t kind, int64_t highest)
 {
-    return show(BuildParameterMenu(session, kind, highest), offsetX);
+    return Show(BuildParameterMenu(session, kind, highest), offsetX);
 }
 
 int64_t ClockMenu(int64_t offsetX, int64_t)
 {
-    return show(BuildClockMenu(), offsetX);
+    return Show(BuildClockMenu(), offsetX);
 }
 
 int64_t DestinationMenu(const EditSession& session, int64_t menuFlag, int64_t offsetX, int64_t)
 {
-    return show(BuildDestinationMenu(session, menuFlag), offsetX);
+    return Show(BuildDestinationMenu(session, menuFlag), offsetX);
 }
 
 int64_t AssignMenu(int64_t offsetX, int64_t)
 {
-    return show(BuildAssignMenu(), offsetX);
+    return Show(BuildAssignMenu(), offsetX);
 }
 
 }

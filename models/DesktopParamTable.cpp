@@ -135,7 +135,7 @@ constexpr RawRow SeqRaw[8] = {
     {100, "Sequencer", 614, 70, 110, 16, 0, 1, 1, 102, 110, 15, 101},
 };
 
-std::array<ParameterTable::ParamRow, RowCount> build()
+std::array<ParameterTable::ParamRow, RowCount> Build()
 {
     std::array<ParameterTable::ParamRow, RowCount> t;
     for (const RawRow& r : Raw)
@@ -147,7 +147,7 @@ std::array<ParameterTable::ParamRow, RowCount> build()
 
 const std::array<ParameterTable::ParamRow, RowCount>& Rows()
 {
-    static const auto rows = build();
+    static const auto rows = Build();
     return rows;
 }
 

@@ -1,6 +1,6 @@
 #include "piano/ComputerKeys.h"
 #include "model/EditSession.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/PlayState.h"
 #include <algorithm>
 
@@ -21,7 +21,7 @@ const std::array<MapEntry, 17>& ComputerKeyboardNoteMap()
 }
 
 namespace {
-const MapEntry* entryOfChar(char c)
+const MapEntry* EntryOfChar(char c)
 {
     for (const MapEntry& e : ComputerKeyboardNoteMap())
         if (e.character == c)
@@ -29,7 +29,7 @@ const MapEntry* entryOfChar(char c)
     return nullptr;
 }
 
-const MapEntry* entryOfCode(int code)
+const MapEntry* EntryOfCode(int code)
 {
     for (const MapEntry& e : ComputerKeyboardNoteMap())
         if (e.keyCode == code && code >= 0)
@@ -37,12 +37,12 @@ const MapEntry* entryOfCode(int code)
     return nullptr;
 }
 
-bool validCode(int code) { return code >= 0 && code <= KeyCodeBound; }
+bool ValidCode(int code) { return code >= 0 && code <= KeyCodeBound; }
 
 int channel(EditSession& session) { return session.Channel() & 0x0F; }
 
 // Octave or velocity key: one step per press, however long it is held.
-bool stepControl(EditSession& session, const MapEntry& e)
+bool StepControl(EditSession& session, const MapEntry& e)
 {
     if (Of(session).NOTE_KEY[size_t(e.keyCode)])
         return false;
@@ -86,25 +86,25 @@ bool PlayNoteON(EditSession& session, const std::string& key)
         return false;
     const char c = key[0];
     if (c == ' ') {
-        PlayState::Set_Silence(session.Out());
+        PlayState::SetSilence(session.Out());
         return true;
     }
-    const MapEntry* e = entryOfChar(c);
+    const MapEntry* e = EntryOfChar(c);
     if (!e)
         return false;
     if (e->semitone >= 0) {
         if (!Of(session).NOTE_KEY[size_t(e->keyCode)])
-            Play_Key_Note_On(session, e->semitone, e->keyCode);
+            PlayKeyNoteOn(session, e->semitone, e->keyCode);
         return true;
     }
-    return stepControl(session, *e);
+    return StepControl(session, *e);
 }
 
-void Play_Key_Note_On(EditSession& session, int semitone, int keyCode)
+void PlayKeyNoteOn(EditSession& session, int semitone, int keyCode)
 {
     const int note = std::min(semitone + PlayState::Of(session).octave, 127);
     session.Out().SendCC(0x90 + channel(session), note, PlayState::Of(session).MIDIVolume);
-    if (validCode(keyCode)) {
+    if (ValidCode(keyCode)) {
         Of(session).NOTE_KEY[size_t(keyCode)] = true;
         Of(session).NoteOfKey[size_t(keyCode)] = note;
     }
@@ -114,25 +114,25 @@ void Play_Key_Note_On(EditSession& session, int semitone, int keyCode)
 
 void PlayNoteOff(EditSession& session, int keyCode)
 {
-    if (!validCode(keyCode))
+    if (!ValidCode(keyCode))
         return;
     const bool wasFlagged = Of(session).NOTE_KEY[size_t(keyCode)];
     Of(session).NOTE_KEY[size_t(keyCode)] = false;
-    const MapEntry* e = entryOfCode(keyCode);
+    const MapEntry* e = EntryOfCode(keyCode);
     if (wasFlagged && e && e->semitone >= 0)
-        Play_Key_Note_Off(session, e->semitone, keyCode);
+        PlayKeyNoteOff(session, e->semitone, keyCode);
 }
 
-void Play_Key_Note_Off(EditSession& session, int semitone, int keyCode)
+void PlayKeyNoteOff(EditSession& session, int semitone, int keyCode)
 {
     // The note the key started; a key never played falls back to the current octave.
     int note = std::min(semitone + PlayState::Of(session).octave, 127);
-    if (validCode(keyCode) && Of(session).NoteOfKey[size_t(keyCode)] >= 0)
+    if (ValidCode(keyCode) && Of(session).NoteOfKey[size_t(keyCode)] >= 0)
         note = Of(session).NoteOfKey[size_t(keyCode)];
-    if (validCode(keyCode))
+    if (ValidCode(keyCode))
         Of(session).NoteOfKey[size_t(keyCode)] = -1;
     session.Out().SendCC(0x80 + channel(session), note, PlayState::Of(session).MIDIVolume);
 }
 
-bool IsFlagged(EditSession& session, int keyCode) { return validCode(keyCode) && Of(session).NOTE_KEY[size_t(keyCode)]; }
+bool IsFlagged(EditSession& session, int keyCode) { return ValidCode(keyCode) && Of(session).NOTE_KEY[size_t(keyCode)]; }
 }

@@ -38,11 +38,11 @@ const std::array<MapEntry, 17>& ComputerKeyboardNoteMap();
 // One key press (the key's text; its first byte decides). True: the key was used.
 bool PlayNoteON(EditSession& session, const std::string& key);
 // Sends the note-on of the semitone in the current octave and flags the key.
-void Play_Key_Note_On(EditSession& session, int semitone, int keyCode);
+void PlayKeyNoteOn(EditSession& session, int semitone, int keyCode);
 // The key was found up: clears its flag and ends its note.
 void PlayNoteOff(EditSession& session, int keyCode);
 // Sends the note-off of the note the key started.
-void Play_Key_Note_Off(EditSession& session, int semitone, int keyCode);
+void PlayKeyNoteOff(EditSession& session, int semitone, int keyCode);
 // The key's flag (for the release scan).
 bool IsFlagged(EditSession& session, int keyCode);
 

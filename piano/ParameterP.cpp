@@ -1,6 +1,6 @@
 #include "piano/ParameterP.h"
 
-void ParameterP::Event_Open(int trackHeight, int thumbHeight)
+void ParameterP::EventOpen(int trackHeight, int thumbHeight)
 {
     mValue = -99;
     Value = Min;
@@ -40,7 +40,7 @@ void ParameterP::Increment(int delta)
     }
 }
 
-void ParameterP::Event_MouseDrag(int y)
+void ParameterP::EventMouseDrag(int y)
 {
     int d = y - 10;
     if (d < 0)

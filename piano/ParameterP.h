@@ -22,13 +22,13 @@ public:
     std::function<void()> reDraw;
 
     // Opening: the control takes the track picture's size; the thumb's height sets the scale.
-    void Event_Open(int trackHeight, int thumbHeight);
+    void EventOpen(int trackHeight, int thumbHeight);
     void SetMinMax(int min, int max);
     // Sets the value and redraws; raises nothing.
     void SetValue(int v);
     void Increment(int delta);
     // A drag step at row y of the control.
-    void Event_MouseDrag(int y);
+    void EventMouseDrag(int y);
     // Top of the thumb in the control.
     int ThumbTop() const;
     int Height() const { return height_; }

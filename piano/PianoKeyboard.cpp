@@ -31,14 +31,14 @@ int PianoKeyboard::PianoZone(int x, int y) const
     return match < 0 ? -1 : 12 * octave + match;
 }
 
-void PianoKeyboard::strike(int key)
+void PianoKeyboard::Strike(int key)
 {
     if (Key_ON)
         Key_ON(key);
     PaintKeyDN(key, true);
 }
 
-bool PianoKeyboard::Event_MouseDown(int x, int y)
+bool PianoKeyboard::EventMouseDown(int x, int y)
 {
     if (x < 0 || x > width_ - 1 || y < 0 || y > LowestRow)
         return false;
@@ -47,11 +47,11 @@ bool PianoKeyboard::Event_MouseDown(int x, int y)
     if (key < 0 || key > 127)
         return false;
     if (key != LastN)
-        strike(key);
+        Strike(key);
     return true;
 }
 
-void PianoKeyboard::Event_MouseDrag(int x, int y)
+void PianoKeyboard::EventMouseDrag(int x, int y)
 {
     if (!DragMe || x == xqx)
         return;
@@ -60,10 +60,10 @@ void PianoKeyboard::Event_MouseDrag(int x, int y)
     xqx = x;
     const int key = PianoZone(x, y);
     if (key != LastN && key >= 0 && key <= 127)
-        strike(key);
+        Strike(key);
 }
 
-void PianoKeyboard::Event_MouseUp()
+void PianoKeyboard::EventMouseUp()
 {
     // Every key that is on goes off, also keys the holder lit (notes received over MIDI
     // that had no note-off yet): a click on the keyboard leaves no key hanging.
@@ -95,7 +95,7 @@ void PianoKeyboard::PaintKeyDN(int key, bool redraw)
     LastN = key;
     KON[size_t(key)] = true;
     if (redraw && surface_)
-        surface_->reDrawKey(key);
+        surface_->ReDrawKey(key);
 }
 
 void PianoKeyboard::PaintKeyUP(int key, bool redraw)
@@ -107,5 +107,5 @@ void PianoKeyboard::PaintKeyUP(int key, bool redraw)
     KON[size_t(key)] = false;
     LastN = -1;
     if (redraw && surface_)
-        surface_->reDrawKey(key);
+        surface_->ReDrawKey(key);
 }

@@ -26,7 +26,7 @@ public:
         // Draws the key's released or pressed picture into the buffer at its left edge.
         virtual void DrawKey(int key, bool pressed) = 0;
         // Asks for a repaint of the key's rectangle.
-        virtual void reDrawKey(int key) = 0;
+        virtual void ReDrawKey(int key) = 0;
     };
 
     bool DragMe = false;
@@ -49,9 +49,9 @@ public:
     void InitializeMe();
 
     // Mouse, in control pixels. MouseDown: true when the press is taken.
-    bool Event_MouseDown(int x, int y);
-    void Event_MouseDrag(int x, int y);
-    void Event_MouseUp();
+    bool EventMouseDown(int x, int y);
+    void EventMouseDrag(int x, int y);
+    void EventMouseUp();
 
     // Draws every key below the current width from its on flag.
     void PaintKeyALL();
@@ -59,7 +59,7 @@ public:
     void PaintKeyUP(int key, bool redraw);
 
 private:
-    void strike(int key);
+    void Strike(int key);
     Surface* surface_ = nullptr;
     int width_ = 0;
 };

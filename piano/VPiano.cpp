@@ -1,21 +1,21 @@
 #include "piano/VPiano.h"
 #include "model/EditSession.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/ValueCaptions.h"
 #include "midi/PlayState.h"
 #include "piano/ComputerKeys.h"
 
-int VPiano::channel() const { return session_->Channel() & 0x0F; }
+int VPiano::Channel() const { return session_->Channel() & 0x0F; }
 
 VPiano::VPiano(EditSession& session) : session_(&session)
 {
     GrandP.DragMe = true;
-    GrandP.Key_ON = [this](int key) { GrandP_Key_ON(key); };
-    GrandP.Key_OFF = [this](int key) { GrandP_Key_OFF(key); };
+    GrandP.Key_ON = [this](int key) { GrandPKeyOn(key); };
+    GrandP.Key_OFF = [this](int key) { GrandPKeyOff(key); };
     WheelC11.CntType = ParameterP::PitchWheel;
     ModC11.CntType = ParameterP::ModulationWheel;
-    ModC11.ValueChanged = [this] { ModC11_ValueChanged(); };
-    WheelC11.ValueChanged = [this] { WheelC11_ValueChanged(); };
+    ModC11.ValueChanged = [this] { ModC11ValueChanged(); };
+    WheelC11.ValueChanged = [this] { WheelC11ValueChanged(); };
 }
 
 VPiano::Places VPiano::ResizeMe(int windowWidth)
@@ -29,7 +29,7 @@ VPiano::Places VPiano::ResizeMe(int windowWidth)
     return p;
 }
 
-void VPiano::Event_Open()
+void VPiano::EventOpen()
 {
     Transp = 36;
     LabOct = " Oct + " + std::to_string(Transp / 12);
@@ -37,22 +37,22 @@ void VPiano::Event_Open()
     changed();
 }
 
-void VPiano::Event_Activate()
+void VPiano::EventActivate()
 {
     LabVol = "Vel." + std::to_string(PlayState::Of(*session_).MIDIVolume);
     MIDIbox = "Chn. " + std::to_string(session_->Channel() + 1);
     changed();
 }
 
-bool VPiano::Event_KeyDown(const std::string& text) { return ComputerKeys::PlayNoteON(*session_, text); }
+bool VPiano::EventKeyDown(const std::string& text) { return ComputerKeys::PlayNoteON(*session_, text); }
 
 void VPiano::FirePiano(int note, int velocity)
 {
     if (note <= 127)
-        session_->Out().SendCC(0x90 + channel(), note, velocity);
+        session_->Out().SendCC(0x90 + Channel(), note, velocity);
 }
 
-void VPiano::GrandP_Key_ON(int key)
+void VPiano::GrandPKeyOn(int key)
 {
     const int note = key + Transp;
     if (note > 127)
@@ -63,36 +63,36 @@ void VPiano::GrandP_Key_ON(int key)
     changed();
 }
 
-void VPiano::GrandP_Key_OFF(int key)
+void VPiano::GrandPKeyOff(int key)
 {
     const int note = key + Transp;
     if (note <= 127)
-        session_->Out().SendCC(0x80 + channel(), note, 0);
+        session_->Out().SendCC(0x80 + Channel(), note, 0);
 }
 
-void VPiano::ModC11_ValueChanged()
+void VPiano::ModC11ValueChanged()
 {
     const int v = ModC11.Value;
     Stat = "Modul: " + std::to_string(v);
     changed();
-    session_->Out().SendCC(0xB0 + channel(), 1, v);
+    session_->Out().SendCC(0xB0 + Channel(), 1, v);
 }
 
-void VPiano::WheelC11_ValueChanged()
+void VPiano::WheelC11ValueChanged()
 {
     const int v = WheelC11.Value;
     Stat = "Pitch: " + std::to_string(v);
     changed();
-    session_->Out().SendCC(0xE0 + channel(), 0, v);
+    session_->Out().SendCC(0xE0 + Channel(), 0, v);
 }
 
-void VPiano::WheelC11_MouseUp()
+void VPiano::WheelC11MouseUp()
 {
     WheelC11.SetValue(64);
-    session_->Out().SendCC(0xE0 + channel(), 0, 64);
+    session_->Out().SendCC(0xE0 + Channel(), 0, 64);
 }
 
-void VPiano::Label_MouseUp(AdjMode mode)
+void VPiano::LabelMouseUp(AdjMode mode)
 {
     Adj = AdjNone;
     switch (mode) {
@@ -105,7 +105,7 @@ void VPiano::Label_MouseUp(AdjMode mode)
     changed();
 }
 
-void VPiano::Slid_ValueChanged(int value)
+void VPiano::SlidValueChanged(int value)
 {
     Slid.Value = value;
     switch (Adj) {
@@ -126,7 +126,7 @@ void VPiano::Slid_ValueChanged(int value)
     changed();
 }
 
-void VPiano::Slid_MouseExit()
+void VPiano::SlidMouseExit()
 {
     Slid.Visible = false;
     changed();

@@ -49,27 +49,27 @@ public:
     void SetSession(EditSession& session) { session_ = &session; }
     EditSession& Session() const { return *session_; }
 
-    void Event_Open();
-    void Event_Activate();
-    bool Event_KeyDown(const std::string& text);
+    void EventOpen();
+    void EventActivate();
+    bool EventKeyDown(const std::string& text);
 
     void FirePiano(int note, int velocity);
-    void GrandP_Key_ON(int key);
-    void GrandP_Key_OFF(int key);
-    void ModC11_ValueChanged();
-    void WheelC11_ValueChanged();
-    void WheelC11_MouseUp();
+    void GrandPKeyOn(int key);
+    void GrandPKeyOff(int key);
+    void ModC11ValueChanged();
+    void WheelC11ValueChanged();
+    void WheelC11MouseUp();
     // Mouse up on one of the three labels: sets the slider up for it and shows it.
-    void Label_MouseUp(AdjMode mode);
-    void Slid_ValueChanged(int value);
-    void Slid_MouseExit();
+    void LabelMouseUp(AdjMode mode);
+    void SlidValueChanged(int value);
+    void SlidMouseExit();
 
     // Received notes on the system's channel.
     void NoteON(int note);
     void NoteOFF(int note);
 
 private:
-    int channel() const;
+    int Channel() const;
     EditSession* session_;
     void changed()
     {

@@ -17,7 +17,7 @@ struct LoopbackHub::Impl {
 class LoopbackInputPort : public MidiInputPort {
 public:
     explicit LoopbackInputPort(std::shared_ptr<LoopbackHub> hub)
-        : hub_(std::move(hub)), relay_([this](const Bytes& p) { deliver(p); })
+        : hub_(std::move(hub)), relay_([this](const Bytes& p) { Deliver(p); })
     {
         hub_->impl().inputs.push_back(this);
     }

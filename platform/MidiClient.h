@@ -28,7 +28,7 @@ public:
 
 protected:
     // Called on the GUI thread by the implementations.
-    void deliver(const Bytes& packet)
+    void Deliver(const Bytes& packet)
     {
         if (handler_)
             handler_(packet);

@@ -6,17 +6,17 @@
 namespace platform::MidiSystemProbe {
 
 namespace {
-void jackMessage(const char*) {}
-void alsaMessage(const char*, int, const char*, int, const char*, ...) {}
+void JackMessage(const char*) {}
+void AlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 } // namespace
 
 void QuietLibraries()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        snd_lib_error_set_handler(&alsaMessage);
-        jack_set_error_function(&jackMessage);
-        jack_set_info_function(&jackMessage);
+        snd_lib_error_set_handler(&AlsaMessage);
+        jack_set_error_function(&JackMessage);
+        jack_set_info_function(&JackMessage);
     });
 }
 

@@ -11,7 +11,7 @@ void SystemPauseClock::Pause(std::chrono::microseconds length)
 }
 
 namespace {
-std::shared_ptr<PauseClock>& clockSlot()
+std::shared_ptr<PauseClock>& ClockSlot()
 {
     static std::shared_ptr<PauseClock> clock = std::make_shared<SystemPauseClock>();
     return clock;
@@ -20,16 +20,16 @@ std::shared_ptr<PauseClock>& clockSlot()
 
 void SetPauseClock(std::shared_ptr<PauseClock> clock)
 {
-    clockSlot() = clock ? std::move(clock) : std::make_shared<SystemPauseClock>();
+    ClockSlot() = clock ? std::move(clock) : std::make_shared<SystemPauseClock>();
 }
 
-std::shared_ptr<PauseClock> CurrentPauseClock() { return clockSlot(); }
+std::shared_ptr<PauseClock> CurrentPauseClock() { return ClockSlot(); }
 
 void DelaySeconds(double seconds)
 {
     if (!(seconds > 0))
         return;
-    auto clock = clockSlot(); // kept alive across the pause
+    auto clock = ClockSlot(); // kept alive across the pause
     clock->Pause(std::chrono::microseconds(static_cast<long long>(seconds * 1e6 + 0.5)));
 }
 

@@ -12,12 +12,12 @@ namespace platform {
 
 namespace {
 
-RtMidi::Api toApi(RtMidiClient::Backend b)
+RtMidi::Api ToApi(RtMidiClient::Backend b)
 {
     return b == RtMidiClient::Backend::Alsa ? RtMidi::LINUX_ALSA : RtMidi::UNIX_JACK;
 }
 
-bool compiled(RtMidi::Api api)
+bool Compiled(RtMidi::Api api)
 {
     std::vector<RtMidi::Api> apis;
     RtMidi::getCompiledApi(apis);
@@ -29,7 +29,7 @@ bool compiled(RtMidi::Api api)
 
 // RtMidi reports problems through this callback instead of throwing (warnings
 // included); the flag tells a caller that its last call failed.
-void noteError(RtMidiError::Type type, const std::string&, void* userData)
+void NoteError(RtMidiError::Type type, const std::string&, void* userData)
 {
     if (type != RtMidiError::DEBUG_WARNING && userData)
         static_cast<std::atomic<bool>*>(userData)->store(true);
@@ -46,9 +46,9 @@ struct RtMidiClient::Impl {
     std::atomic<bool> listError{false};
 
     // Our own ports never show up in the lists.
-    bool ours(const std::string& name) const { return name.rfind(clientName, 0) == 0; }
+    bool Ours(const std::string& name) const { return name.rfind(clientName, 0) == 0; }
 
-    std::vector<std::string> names(RtMidi& lister)
+    std::vector<std::string> Names(RtMidi& lister)
     {
         std::vector<std::string> out;
         if (!valid)
@@ -56,14 +56,14 @@ struct RtMidiClient::Impl {
         const unsigned n = lister.getPortCount();
         for (unsigned i = 0; i < n; ++i) {
             std::string name = StableName(lister.getPortName(i));
-            if (!name.empty() && !ours(name))
+            if (!name.empty() && !Ours(name))
                 out.push_back(name);
         }
         return out;
     }
 
     // System index of the port listed under name (letter case ignored; last wins).
-    static int systemIndex(RtMidi& lister, const std::string& name)
+    static int SystemIndex(RtMidi& lister, const std::string& name)
     {
         int found = -1;
         const unsigned n = lister.getPortCount();
@@ -76,10 +76,10 @@ struct RtMidiClient::Impl {
     // Ports are opened by system index, and other programs add and remove ports
     // at any time: the index is checked against the name on both sides of the
     // open, and a port that moved meanwhile is closed and looked up again.
-    static bool openByName(RtMidi& port, const std::string& name, const std::string& ownName, std::atomic<bool>& error)
+    static bool OpenByName(RtMidi& port, const std::string& name, const std::string& ownName, std::atomic<bool>& error)
     {
         for (int attempt = 0; attempt < 20; ++attempt) {
-            const int index = systemIndex(port, name);
+            const int index = SystemIndex(port, name);
             if (index < 0)
                 return false;
             const auto at = static_cast<unsigned>(index);
@@ -120,7 +120,7 @@ std::string RtMidiClient::StableName(const std::string& systemName)
 class RtMidiInputPort : public MidiInputPort {
 public:
     RtMidiInputPort(std::shared_ptr<RtMidiClient::Impl> client, std::string portName)
-        : client_(std::move(client)), portName_(std::move(portName)), relay_([this](const Bytes& p) { deliver(p); })
+        : client_(std::move(client)), portName_(std::move(portName)), relay_([this](const Bytes& p) { Deliver(p); })
     {
     }
     ~RtMidiInputPort() override { DisconnectSource(); }
@@ -131,11 +131,11 @@ public:
         if (!client_->valid)
             return false;
         try {
-            auto in = std::make_unique<RtMidiIn>(toApi(client_->backend), client_->clientName, 1024);
-            in->setErrorCallback(&noteError, &error_);
+            auto in = std::make_unique<RtMidiIn>(ToApi(client_->backend), client_->clientName, 1024);
+            in->setErrorCallback(&NoteError, &error_);
             in->ignoreTypes(false, false, true); // SysEx and clock wanted; active sensing not
-            in->setCallback(&RtMidiInputPort::onMessage, this);
-            if (!RtMidiClient::Impl::openByName(*in, listedName, portName_, error_))
+            in->setCallback(&RtMidiInputPort::OnMessage, this);
+            if (!RtMidiClient::Impl::OpenByName(*in, listedName, portName_, error_))
                 return false;
             in_ = std::move(in);
             connected_ = listedName;
@@ -161,7 +161,7 @@ public:
 
 private:
     // RtMidi's own thread: hand the message to the GUI thread.
-    static void onMessage(double, std::vector<unsigned char>* message, void* userData)
+    static void OnMessage(double, std::vector<unsigned char>* message, void* userData)
     {
         if (message && !message->empty())
             static_cast<RtMidiInputPort*>(userData)->relay_.Post(Bytes(message->begin(), message->end()));
@@ -180,7 +180,7 @@ private:
 class RtMidiOutputPort : public MidiOutputPort {
 public:
     RtMidiOutputPort(std::shared_ptr<RtMidiClient::Impl> client, std::string portName)
-        : client_(std::move(client)), portName_(std::move(portName)), splitter_([this](const Bytes& m) { sendWhole(m); })
+        : client_(std::move(client)), portName_(std::move(portName)), splitter_([this](const Bytes& m) { SendWhole(m); })
     {
     }
     ~RtMidiOutputPort() override { DisconnectDestination(); }
@@ -191,9 +191,9 @@ public:
         if (!client_->valid)
             return false;
         try {
-            auto out = std::make_unique<RtMidiOut>(toApi(client_->backend), client_->clientName);
-            out->setErrorCallback(&noteError, &error_);
-            if (!RtMidiClient::Impl::openByName(*out, listedName, portName_, error_))
+            auto out = std::make_unique<RtMidiOut>(ToApi(client_->backend), client_->clientName);
+            out->setErrorCallback(&NoteError, &error_);
+            if (!RtMidiClient::Impl::OpenByName(*out, listedName, portName_, error_))
                 return false;
             if (client_->backend == RtMidiClient::Backend::Jack)
                 pacer_ = std::make_unique<JackPacer>(JackPacer::ServerTiming());
@@ -226,15 +226,15 @@ public:
     }
 
 private:
-    void sendWhole(const Bytes& message)
+    void SendWhole(const Bytes& message)
     {
         if (pacer_)
-            pacer_->Send(message, [this](const Bytes& piece) { sendNow(piece); });
+            pacer_->Send(message, [this](const Bytes& piece) { SendNow(piece); });
         else
-            sendNow(message);
+            SendNow(message);
     }
 
-    void sendNow(const Bytes& message)
+    void SendNow(const Bytes& message)
     {
         // Some RtMidi versions report a full JACK ring buffer as a warning and
         // drop the message: wait for room and send it again.
@@ -270,15 +270,15 @@ RtMidiClient::RtMidiClient(const std::string& clientName, Backend backend) : imp
     // kept quiet.
     MidiSystemProbe::QuietLibraries();
     auto tryOpen = [&](Backend b) {
-        if (!compiled(toApi(b)))
+        if (!Compiled(ToApi(b)))
             return false;
         if (b == Backend::Alsa ? !MidiSystemProbe::AlsaSequencerAvailable() : !MidiSystemProbe::JackServerRunning())
             return false;
         try {
-            auto in = std::make_unique<RtMidiIn>(toApi(b), clientName + " list");
-            auto out = std::make_unique<RtMidiOut>(toApi(b), clientName + " list");
-            in->setErrorCallback(&noteError, &impl_->listError);
-            out->setErrorCallback(&noteError, &impl_->listError);
+            auto in = std::make_unique<RtMidiIn>(ToApi(b), clientName + " list");
+            auto out = std::make_unique<RtMidiOut>(ToApi(b), clientName + " list");
+            in->setErrorCallback(&NoteError, &impl_->listError);
+            out->setErrorCallback(&NoteError, &impl_->listError);
             impl_->listError = false;
             in->getPortCount();
             out->getPortCount();
@@ -313,8 +313,8 @@ std::string RtMidiClient::SystemName() const
 }
 RtMidiClient::Backend RtMidiClient::ActiveBackend() const { return impl_->backend; }
 
-std::vector<std::string> RtMidiClient::SourceNames() { return impl_->valid ? impl_->names(*impl_->listIn) : std::vector<std::string>{}; }
-std::vector<std::string> RtMidiClient::DestinationNames() { return impl_->valid ? impl_->names(*impl_->listOut) : std::vector<std::string>{}; }
+std::vector<std::string> RtMidiClient::SourceNames() { return impl_->valid ? impl_->Names(*impl_->listIn) : std::vector<std::string>{}; }
+std::vector<std::string> RtMidiClient::DestinationNames() { return impl_->valid ? impl_->Names(*impl_->listOut) : std::vector<std::string>{}; }
 
 std::unique_ptr<MidiInputPort> RtMidiClient::CreateInputPort(const std::string& portName)
 {

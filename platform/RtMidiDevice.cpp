@@ -12,13 +12,13 @@
 namespace platform {
 
 namespace {
-void noteError(RtMidiError::Type type, const std::string&, void* userData)
+void NoteError(RtMidiError::Type type, const std::string&, void* userData)
 {
     if (type != RtMidiError::DEBUG_WARNING && userData)
         static_cast<std::atomic<bool>*>(userData)->store(true);
 }
 
-RtMidi::Api pickApi(RtMidiClient::Backend b)
+RtMidi::Api PickApi(RtMidiClient::Backend b)
 {
     if (b == RtMidiClient::Backend::Auto) {
         RtMidiClient probe("probe", RtMidiClient::Backend::Auto);
@@ -43,7 +43,7 @@ struct RtMidiDevice::Impl {
     std::unique_ptr<MidiStreamSplitter> splitter;
     std::unique_ptr<JackPacer> pacer;
 
-    static void onMessage(double, std::vector<unsigned char>* message, void* userData)
+    static void OnMessage(double, std::vector<unsigned char>* message, void* userData)
     {
         auto* self = static_cast<Impl*>(userData);
         if (!message || message->empty())
@@ -58,15 +58,15 @@ struct RtMidiDevice::Impl {
         }
     }
 
-    void sendWhole(const Bytes& m)
+    void SendWhole(const Bytes& m)
     {
         if (pacer)
-            pacer->Send(m, [this](const Bytes& piece) { sendNow(piece); });
+            pacer->Send(m, [this](const Bytes& piece) { SendNow(piece); });
         else
-            sendNow(m);
+            SendNow(m);
     }
 
-    void sendNow(const Bytes& m)
+    void SendNow(const Bytes& m)
     {
         for (int attempt = 0; attempt < 4000; ++attempt) {
             outError = false;
@@ -99,18 +99,18 @@ RtMidiDevice::RtMidiDevice(const std::string& name, RtMidiClient::Backend backen
         if (h)
             h(b);
     });
-    impl_->splitter = std::make_unique<MidiStreamSplitter>([this](const Bytes& m) { impl_->sendWhole(m); });
+    impl_->splitter = std::make_unique<MidiStreamSplitter>([this](const Bytes& m) { impl_->SendWhole(m); });
     try {
-        const auto api = pickApi(backend);
+        const auto api = PickApi(backend);
         impl_->out = std::make_unique<RtMidiOut>(api, name);
-        impl_->out->setErrorCallback(&noteError, &impl_->outError);
+        impl_->out->setErrorCallback(&NoteError, &impl_->outError);
         impl_->out->openVirtualPort(sourcePort);
         if (api == RtMidi::UNIX_JACK)
             impl_->pacer = std::make_unique<JackPacer>(JackPacer::ServerTiming());
         impl_->in = std::make_unique<RtMidiIn>(api, name + " In", 1024);
-        impl_->in->setErrorCallback(&noteError, &impl_->inError);
+        impl_->in->setErrorCallback(&NoteError, &impl_->inError);
         impl_->in->ignoreTypes(false, false, true);
-        impl_->in->setCallback(&Impl::onMessage, impl_.get());
+        impl_->in->setCallback(&Impl::OnMessage, impl_.get());
         impl_->in->openVirtualPort(destinationPort);
     } catch (const RtMidiError&) {
         impl_->out.reset();

@@ -3,8 +3,8 @@
 #include "model/RunState.h"
 #include "model/ParameterControl.h"
 #include "model/ValueCaptions.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "sequencer/SeqTrack.h"
 
 #include <algorithm>
@@ -13,7 +13,7 @@ const std::array<const char*, 9> SeqEdit::OfsKeyRows{"-4 Oct", "-3 Oct", "-2 Oct
                                                       "+1 Oct", "+2 Oct", "+3 Oct", "+4 Oct"};
 
 namespace {
-int editStep(const EditSession& session, int64_t track, int step)
+int EditStep(const EditSession& session, int64_t track, int step)
 {
     const auto& edit = session.EditProgram();
     if (!edit || !edit->Data || edit->Data->size() < 184 || track < 0 || track > 3)
@@ -31,7 +31,7 @@ int SeqEdit::SlidSLeft(int step)
     return step >= 0 && step < 16 ? left[step] : 0;
 }
 
-void SeqEdit::Set_SlidS(int step, int value)
+void SeqEdit::SetSlidS(int step, int value)
 {
     if (step < 0 || step > 15)
         return;
@@ -41,7 +41,7 @@ void SeqEdit::Set_SlidS(int step, int value)
     SlidSValue[size_t(step)] = value;
     if (surface_)
         surface_->SetScrollBar(step, value);
-    SlidS_ValueChanged(step);
+    SlidSValueChanged(step);
 }
 
 void SeqEdit::ChangeTrans(int delta)
@@ -78,7 +78,7 @@ void SeqEdit::ChangeStepVal(int step, int value)
         surface_->RepaintStep(step);
     // Moving the bar selects its step; the value is this one, passed on once below.
     settingBar_ = true;
-    Set_SlidS(step, 127 - value);
+    SetSlidS(step, 127 - value);
     settingBar_ = false;
     if (!GO_NOT) {
         const int p = int(120 + 16 * SeqN + step);
@@ -94,7 +94,7 @@ void SeqEdit::ShowMe(int, int track)
     SeqN = track;
     for (int i = 0; i < 16; ++i) {
         ChangeStepNo(i);
-        ChangeStepVal(i, editStep(*session_, track, i));
+        ChangeStepVal(i, EditStep(*session_, track, i));
     }
     ChangeStepNo(0);
     GO_NOT = false;
@@ -109,35 +109,35 @@ void SeqEdit::ChangeByKey(int note)
         ChangeStepNo(Cur_Pos == 15 ? 0 : int(Cur_Pos + 1));
 }
 
-void SeqEdit::GrandP_Key_ON(int key)
+void SeqEdit::GrandPKeyOn(int key)
 {
     const int64_t n = key + 12 * transp;
     if (n <= 127)
         ChangeStepVal(int(Cur_Pos), int(2 * n));
 }
 
-void SeqEdit::SlidS_ValueChanged(int step)
+void SeqEdit::SlidSValueChanged(int step)
 {
     ChangeStepNo(step);
     if (!settingBar_)
         ChangeStepVal(step, 127 - SlidSValue[size_t(step)]);
 }
 
-void SeqEdit::reload()
+void SeqEdit::Reload()
 {
     const bool was = GO_NOT;
     const int64_t selected = Cur_Pos;
     GO_NOT = true;
     for (int i = 0; i < 16; ++i)
-        ChangeStepVal(i, editStep(*session_, SeqN, i));
+        ChangeStepVal(i, EditStep(*session_, SeqN, i));
     GO_NOT = was;
     ChangeStepNo(int(selected));
 }
 
-int SeqEdit::lowest() const { return *std::min_element(StepVal.begin(), StepVal.begin() + 16); }
-int SeqEdit::highest() const { return *std::max_element(StepVal.begin(), StepVal.begin() + 16); }
+int SeqEdit::Lowest() const { return *std::min_element(StepVal.begin(), StepVal.begin() + 16); }
+int SeqEdit::Highest() const { return *std::max_element(StepVal.begin(), StepVal.begin() + 16); }
 
-void SeqEdit::transpose(int change)
+void SeqEdit::Transpose(int change)
 {
     for (int j = 0; j < 16; ++j)
         ChangeStepVal(j, StepVal[size_t(j)] + change);
@@ -145,37 +145,37 @@ void SeqEdit::transpose(int change)
 
 // Each transpose works on the track as it stands now, so edits made elsewhere while the
 // window is open are moved along rather than overwritten.
-void SeqEdit::TransS_Up()
+void SeqEdit::TransSUp()
 {
-    reload();
-    if (highest() <= 124)
-        transpose(1);
+    Reload();
+    if (Highest() <= 124)
+        Transpose(1);
 }
 
-void SeqEdit::TransS_Down()
+void SeqEdit::TransSDown()
 {
-    reload();
-    if (lowest() >= 1)
-        transpose(-1);
+    Reload();
+    if (Lowest() >= 1)
+        Transpose(-1);
 }
 
-void SeqEdit::TransO_Up()
+void SeqEdit::TransOUp()
 {
-    reload();
-    if (highest() + 12 <= 124)
-        transpose(12);
+    Reload();
+    if (Highest() + 12 <= 124)
+        Transpose(12);
 }
 
-void SeqEdit::TransO_Down()
+void SeqEdit::TransODown()
 {
-    reload();
-    if (lowest() > 12)
-        transpose(-12);
+    Reload();
+    if (Lowest() > 12)
+        Transpose(-12);
 }
 
-void SeqEdit::OfsKey_Open() { OfsKeyRow = int(KeyOffset + 4); }
+void SeqEdit::OfsKeyOpen() { OfsKeyRow = int(KeyOffset + 4); }
 
-void SeqEdit::OfsKey_Change(int row)
+void SeqEdit::OfsKeyChange(int row)
 {
     if (row < 0 || row > 8)
         return;
@@ -183,25 +183,25 @@ void SeqEdit::OfsKey_Change(int row)
     KeyOffset = row - 4;
 }
 
-void SeqEdit::PushButton1_Action()
+void SeqEdit::PushButton1Action()
 {
     if (surface_)
         surface_->CloseWindow();
     else
-        Event_Close();
+        EventClose();
 }
 
-void SeqEdit::Event_Open() { Program_Module::Of(*session_).SeqEdit_Win = true; }
+void SeqEdit::EventOpen() { ProgramReceive::Of(*session_).SeqEdit_Win = true; }
 
-void SeqEdit::Event_Close() { Program_Module::Of(*session_).SeqEdit_Win = false; }
+void SeqEdit::EventClose() { ProgramReceive::Of(*session_).SeqEdit_Win = false; }
 
-bool SeqEdit::ButS_MouseDown(int step)
+bool SeqEdit::ButSMouseDown(int step)
 {
     ChangeStepNo(step);
     return true;
 }
 
-bool SeqEdit::ButO_MouseDown(int index)
+bool SeqEdit::ButOMouseDown(int index)
 {
     if (index < 0 || index > 1)
         return false;
@@ -212,7 +212,7 @@ bool SeqEdit::ButO_MouseDown(int index)
     return true;
 }
 
-void SeqEdit::ButO_MouseUp(int index)
+void SeqEdit::ButOMouseUp(int index)
 {
     if (index < 0 || index > 1)
         return;

@@ -54,7 +54,7 @@ public:
     void SetSurface(SeqEditSurface* surface) { surface_ = surface; }
 
     // Setting a bar runs its change handler when the value changes (the user's moves too).
-    void Set_SlidS(int step, int value);
+    void SetSlidS(int step, int value);
 
     void ChangeTrans(int delta);
     void ChangeStepNo(int step);
@@ -62,22 +62,22 @@ public:
     void ShowMe(int first, int track);
     void ChangeByKey(int note);
 
-    void GrandP_Key_ON(int key);
-    void GrandP_Key_OFF(int key) {}
-    void SlidS_ValueChanged(int step);
-    void TransS_Up();
-    void TransS_Down();
-    void TransO_Up();
-    void TransO_Down();
-    void OfsKey_Open();
-    void OfsKey_Change(int row);
-    void PushButton1_Action();
-    void Event_Open();
-    void Event_Close();
+    void GrandPKeyOn(int key);
+    void GrandPKeyOff(int key) {}
+    void SlidSValueChanged(int step);
+    void TransSUp();
+    void TransSDown();
+    void TransOUp();
+    void TransODown();
+    void OfsKeyOpen();
+    void OfsKeyChange(int row);
+    void PushButton1Action();
+    void EventOpen();
+    void EventClose();
 
-    bool ButS_MouseDown(int step);
-    bool ButO_MouseDown(int index);
-    void ButO_MouseUp(int index);
+    bool ButSMouseDown(int step);
+    bool ButOMouseDown(int index);
+    void ButOMouseUp(int index);
 
     // Captions of the octave bars, label 0..6.
     std::string KBarLabel(int label) const;
@@ -89,10 +89,10 @@ public:
 
 private:
     // Takes the steps as the edit program holds them now, passing nothing on.
-    void reload();
-    void transpose(int change);
-    int lowest() const;
-    int highest() const;
+    void Reload();
+    void Transpose(int change);
+    int Lowest() const;
+    int Highest() const;
 
     EditSession* session_;
     SeqEditSurface* surface_ = nullptr;

@@ -2,7 +2,7 @@
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/EditorViews.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "sequencer/SeqPanel.h"
 #include "sequencer/SeqShared.h"
 
@@ -24,13 +24,13 @@ const std::vector<std::vector<int>> chordOffsets{
     {0, 4, 7, 10}, {0, 3, 7, 10}, {0, 7, 10, 12, 16, 19}, {0, 7, 10, 12, 15, 19},
 };
 
-int randomIn(int low, int high)
+int RandomIn(int low, int high)
 {
     static std::mt19937 generator{std::random_device{}()};
     return std::uniform_int_distribution<int>(low, high)(generator);
 }
 
-SeqPanel* mainPanel()
+SeqPanel* MainPanel()
 {
     return dynamic_cast<SeqPanel*>(EditorViews::Required().EditorSQ());
 }
@@ -47,7 +47,7 @@ std::array<int, 16> SeqFun::ChordTable(int chord)
     return table;
 }
 
-std::array<int, 16> SeqFun::snapshot(int track) const
+std::array<int, 16> SeqFun::Snapshot(int track) const
 {
     std::array<int, 16> values{};
     const auto& edit = session_->EditProgram();
@@ -58,15 +58,15 @@ std::array<int, 16> SeqFun::snapshot(int track) const
     return values;
 }
 
-void SeqFun::pushUndo(int track, const std::array<int, 16>& values)
+void SeqFun::PushUndo(int track, const std::array<int, 16>& values)
 {
-    if (!shared().SeqFunUndo)
-        shared().SeqFunUndo.emplace();
+    if (!Shared().SeqFunUndo)
+        Shared().SeqFunUndo.emplace();
     SeqShared::UndoRecord record{};
     record[0] = uint8_t(track);
     for (size_t i = 0; i < 16; ++i)
         record[i + 1] = uint8_t(values[i]);
-    shared().SeqFunUndo->push_back(record);
+    Shared().SeqFunUndo->push_back(record);
     ButUEnabled = true;
 }
 
@@ -77,17 +77,17 @@ void SeqFun::ChangeStep(int index, int value)
     value = std::min(value, RunState::Of(*session_).sp_max[size_t(index + 120)]);
     value = std::max(value, 0);
     if (auto* sq = EditorViews::Required().EditorSQ())
-        sq->Seq_SetValue(index, value, true, true);
+        sq->SeqSetValue(index, value, true, true);
 }
 
 void SeqFun::ApplyFunction(int code)
 {
-    const int t = shared().SeqFunSeq;
-    const std::array<int, 16> snap = snapshot(t);
+    const int t = Shared().SeqFunSeq;
+    const std::array<int, 16> snap = Snapshot(t);
     const int first = snap[0];
-    pushUndo(t, snap);
-    dropMoveCopy();
-    const int from = shared().SeqFunFrom, to = shared().SeqFunTo;
+    PushUndo(t, snap);
+    DropMoveCopy();
+    const int from = Shared().SeqFunFrom, to = Shared().SeqFunTo;
     const int base = 16 * t;
     switch (code) {
     case 0:
@@ -108,11 +108,11 @@ void SeqFun::ApplyFunction(int code)
         break;
     case 4:
         for (int s = from; s <= to; ++s)
-            ChangeStep(base + s, randomIn(0, RampTop));
+            ChangeStep(base + s, RandomIn(0, RampTop));
         break;
     case 5:
         for (int s = from; s <= to; ++s)
-            ChangeStep(base + s, 2 * randomIn(0, 50));
+            ChangeStep(base + s, 2 * RandomIn(0, 50));
         break;
     case 6:
     case 7: {
@@ -133,78 +133,78 @@ void SeqFun::ApplyFunction(int code)
     default:
         break;
     }
-    changed();
+    Changed();
 }
 
 void SeqFun::ApplyChord(int chord)
 {
-    const int t = shared().SeqFunSeq;
-    pushUndo(t, snapshot(t));
-    dropMoveCopy();
+    const int t = Shared().SeqFunSeq;
+    PushUndo(t, Snapshot(t));
+    DropMoveCopy();
     const std::array<int, 16> table = ChordTable(chord);
-    for (int s = shared().SeqFunFrom; s <= shared().SeqFunTo; ++s)
-        ChangeStep(16 * t + s, table[size_t(s - shared().SeqFunFrom)]);
-    changed();
+    for (int s = Shared().SeqFunFrom; s <= Shared().SeqFunTo; ++s)
+        ChangeStep(16 * t + s, table[size_t(s - Shared().SeqFunFrom)]);
+    Changed();
 }
 
-void SeqFun::ButU_Action()
+void SeqFun::ButUAction()
 {
-    if (!shared().SeqFunUndo)
-        shared().SeqFunUndo.emplace();
-    auto& list = *shared().SeqFunUndo;
+    if (!Shared().SeqFunUndo)
+        Shared().SeqFunUndo.emplace();
+    auto& list = *Shared().SeqFunUndo;
     if (list.empty())
         return;
     const SeqShared::UndoRecord record = list.back();
     const int t = std::clamp(int(record[0]), 0, 3);
-    dropMoveCopy();
+    DropMoveCopy();
     for (int i = 0; i < 16; ++i)
         ChangeStep(16 * t + i, record[size_t(i + 1)]);
     list.pop_back();
     if (list.empty())
         ButUEnabled = false;
-    changed();
+    Changed();
 }
 
-void SeqFun::selectSteps(int track, int first, int last, bool on)
+void SeqFun::SelectSteps(int track, int first, int last, bool on)
 {
-    if (SeqPanel* sq = mainPanel())
+    if (SeqPanel* sq = MainPanel())
         sq->SelectSteps(track, first, last, on);
 }
 
-void SeqFun::SeqNu_Click(int track)
+void SeqFun::SeqNuClick(int track)
 {
     if (track < 0 || track > 3)
         return;
-    if (track != shared().SeqFunSeq)
-        dropMoveCopy();
-    shared().SeqFunSeq = track;
-    selectSteps(-1, 0, 15, false);
-    selectSteps(track, shared().SeqFunFrom, shared().SeqFunTo, true);
+    if (track != Shared().SeqFunSeq)
+        DropMoveCopy();
+    Shared().SeqFunSeq = track;
+    SelectSteps(-1, 0, 15, false);
+    SelectSteps(track, Shared().SeqFunFrom, Shared().SeqFunTo, true);
 }
 
-bool SeqFun::List1_CellClick(int row)
+bool SeqFun::List1CellClick(int row)
 {
     List2Index = -1;
     if (row >= 0 && row < int(ChordRows.size())) {
         List1Index = row;
         ApplyChord(row);
     }
-    changed();
+    Changed();
     return false;
 }
 
-bool SeqFun::List2_CellClick(int row)
+bool SeqFun::List2CellClick(int row)
 {
     List1Index = -1;
     if (row >= 0 && row < int(FunctionRows.size())) {
         List2Index = row;
         ApplyFunction(row);
     }
-    changed();
+    Changed();
     return false;
 }
 
-void SeqFun::Set_qSv(int index, int value)
+void SeqFun::SetQSv(int index, int value)
 {
     if (index < 0 || index > 1)
         return;
@@ -212,68 +212,68 @@ void SeqFun::Set_qSv(int index, int value)
     if (qSvValue[size_t(index)] == value)
         return;
     qSvValue[size_t(index)] = value;
-    qSv_ValueChanged(index);
+    QSvValueChanged(index);
 }
 
-void SeqFun::Set_qSM(int value)
+void SeqFun::SetQSm(int value)
 {
     value = std::clamp(value, 0, qSMMax);
     if (qSMValue == value)
         return;
     qSMValue = value;
-    qSM_ValueChanged();
+    QSmValueChanged();
 }
 
-void SeqFun::qSv_ValueChanged(int index)
+void SeqFun::QSvValueChanged(int index)
 {
     if (index == 0) {
-        shared().SeqFunFrom = qSvValue[0];
-        if (shared().SeqFunFrom >= shared().SeqFunTo)
-            Set_qSv(1, qSvValue[0] + 1);
+        Shared().SeqFunFrom = qSvValue[0];
+        if (Shared().SeqFunFrom >= Shared().SeqFunTo)
+            SetQSv(1, qSvValue[0] + 1);
     } else {
-        shared().SeqFunTo = qSvValue[1];
-        if (shared().SeqFunTo <= shared().SeqFunFrom)
-            Set_qSv(0, qSvValue[1] - 1);
+        Shared().SeqFunTo = qSvValue[1];
+        if (Shared().SeqFunTo <= Shared().SeqFunFrom)
+            SetQSv(0, qSvValue[1] - 1);
     }
     GN = true;
-    qSMMax = shared().SeqFunTo - shared().SeqFunFrom + 1;
-    Set_qSM(0);
+    qSMMax = Shared().SeqFunTo - Shared().SeqFunFrom + 1;
+    SetQSm(0);
     GN = false;
     moveCopyTaken_ = false;
-    QspText[0] = std::to_string(shared().SeqFunFrom + 1);
-    QspText[1] = std::to_string(shared().SeqFunTo + 1);
-    SeqNu_Click(shared().SeqFunSeq);
-    changed();
+    QspText[0] = std::to_string(Shared().SeqFunFrom + 1);
+    QspText[1] = std::to_string(Shared().SeqFunTo + 1);
+    SeqNuClick(Shared().SeqFunSeq);
+    Changed();
 }
 
-void SeqFun::dropMoveCopy()
+void SeqFun::DropMoveCopy()
 {
     moveCopyTaken_ = false;
     GN = true;
-    Set_qSM(0);
+    SetQSm(0);
     GN = false;
 }
 
-void SeqFun::qSM_GotFocus()
+void SeqFun::QSmGotFocus()
 {
     // The copy is taken once per move, from the chosen track as it stands: a move
     // never writes a stale copy (zeros, or another track's steps) over the range.
     if (moveCopyTaken_)
         return;
-    const std::array<int, 16> snap = snapshot(shared().SeqFunSeq);
-    for (int s = shared().SeqFunFrom; s <= shared().SeqFunTo && s < 16; ++s)
+    const std::array<int, 16> snap = Snapshot(Shared().SeqFunSeq);
+    for (int s = Shared().SeqFunFrom; s <= Shared().SeqFunTo && s < 16; ++s)
         msVal[size_t(s)] = snap[size_t(s)];
     moveCopyTaken_ = true;
 }
 
-void SeqFun::qSM_ValueChanged()
+void SeqFun::QSmValueChanged()
 {
     if (GN)
         return;
-    qSM_GotFocus();
+    QSmGotFocus();
     const int m = qSMValue;
-    const int from = shared().SeqFunFrom, to = shared().SeqFunTo;
-    const int base = 16 * shared().SeqFunSeq;
+    const int from = Shared().SeqFunFrom, to = Shared().SeqFunTo;
+    const int base = 16 * Shared().SeqFunSeq;
     int next = from;
     for (int i = from; i <= to - m; ++i, ++next)
         ChangeStep(base + i, int(msVal[size_t(i + m)]));
@@ -281,41 +281,41 @@ void SeqFun::qSM_ValueChanged()
         ChangeStep(base + s, int(msVal[size_t(k)]));
 }
 
-void SeqFun::ButD_Action()
+void SeqFun::ButDAction()
 {
     if (surface_)
         surface_->CloseWindow();
     else
-        Event_Close();
+        EventClose();
 }
 
-void SeqFun::Event_Activate()
+void SeqFun::EventActivate()
 {
-    if (shared().SeqFunTo == 0)
-        shared().SeqFunTo = 15;
-    Set_qSv(0, shared().SeqFunFrom);
-    Set_qSv(1, shared().SeqFunTo);
+    if (Shared().SeqFunTo == 0)
+        Shared().SeqFunTo = 15;
+    SetQSv(0, Shared().SeqFunFrom);
+    SetQSv(1, Shared().SeqFunTo);
     // Steps may have changed elsewhere while the window was inactive.
-    dropMoveCopy();
-    SeqNu_Click(shared().SeqFunSeq);
+    DropMoveCopy();
+    SeqNuClick(Shared().SeqFunSeq);
     if (surface_)
         surface_->FocusWindow();
-    shared().SeqFun_Win = 1;
-    changed();
+    Shared().SeqFun_Win = 1;
+    Changed();
 }
 
-void SeqFun::Event_Deactivate() { selectSteps(-1, 0, 15, false); }
+void SeqFun::EventDeactivate() { SelectSteps(-1, 0, 15, false); }
 
-void SeqFun::Event_Close()
+void SeqFun::EventClose()
 {
-    selectSteps(-1, 0, 15, false);
-    shared().SeqFunUndo.reset();
-    shared().SeqFun_Win = 0;
+    SelectSteps(-1, 0, 15, false);
+    Shared().SeqFunUndo.reset();
+    Shared().SeqFun_Win = 0;
 }
 
-bool SeqFun::Event_KeyDown(const std::string& key) { return PlayNoteON ? PlayNoteON(key) : false; }
+bool SeqFun::EventKeyDown(const std::string& key) { return PlayNoteON ? PlayNoteON(key) : false; }
 
-void SeqFun::changed()
+void SeqFun::Changed()
 {
     if (surface_)
         surface_->ControlsChanged();

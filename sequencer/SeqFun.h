@@ -57,41 +57,41 @@ public:
     void SetSurface(SeqFunSurface* surface) { surface_ = surface; }
 
     // Setting a control's value runs its change handler when the value changes.
-    void Set_qSv(int index, int value);
-    void Set_qSM(int value);
+    void SetQSv(int index, int value);
+    void SetQSm(int value);
 
     void ApplyFunction(int code);
     void ApplyChord(int chord);
     void ChangeStep(int index, int value);
-    void ButU_Action();
-    void SeqNu_Action(int index) { SeqNu_Click(index); }
-    void SeqNu_Click(int track);
-    bool List1_CellClick(int row);
-    bool List2_CellClick(int row);
-    void qSv_ValueChanged(int index);
+    void ButUAction();
+    void SeqNuAction(int index) { SeqNuClick(index); }
+    void SeqNuClick(int track);
+    bool List1CellClick(int row);
+    bool List2CellClick(int row);
+    void QSvValueChanged(int index);
     // A move starts: the slider got the focus or was pressed.
-    void qSM_GotFocus();
-    void qSM_ValueChanged();
-    void LittleArrows1_Up() { ApplyFunction(AdjustUp); }
-    void LittleArrows1_Down() { ApplyFunction(AdjustDown); }
-    void ButD_Action();
-    void Event_Activate();
-    void Event_Deactivate();
-    void Event_Close();
-    bool Event_KeyDown(const std::string& key);
+    void QSmGotFocus();
+    void QSmValueChanged();
+    void LittleArrows1Up() { ApplyFunction(AdjustUp); }
+    void LittleArrows1Down() { ApplyFunction(AdjustDown); }
+    void ButDAction();
+    void EventActivate();
+    void EventDeactivate();
+    void EventClose();
+    bool EventKeyDown(const std::string& key);
 
     // The computer-keyboard note player; true when it used the key.
     static std::function<bool(const std::string& key)> PlayNoteON;
 
 private:
     // The track, range and undo list of the session.
-    SeqShared::State& shared() const { return SeqShared::Of(*session_); }
-    std::array<int, 16> snapshot(int track) const;
-    void pushUndo(int track, const std::array<int, 16>& values);
-    void selectSteps(int track, int first, int last, bool on);
+    SeqShared::State& Shared() const { return SeqShared::Of(*session_); }
+    std::array<int, 16> Snapshot(int track) const;
+    void PushUndo(int track, const std::array<int, 16>& values);
+    void SelectSteps(int track, int first, int last, bool on);
     // The Move slider's copy no longer matches the track: the next move takes a new one.
-    void dropMoveCopy();
-    void changed();
+    void DropMoveCopy();
+    void Changed();
 
     EditSession* session_;
     SeqFunSurface* surface_ = nullptr;

@@ -64,7 +64,7 @@ void SeqPanel::SetSession(EditSession& session)
             track->SetSession(session);
 }
 
-void SeqPanel::Event_Open()
+void SeqPanel::EventOpen()
 {
     ScaleWN = 1.0f;
     SeqC0 = std::make_unique<SeqTrack>(*session_);
@@ -88,21 +88,21 @@ void SeqPanel::Event_Open()
         setMe(EditBut[size_t(t)], "Edit", EditCode(t));
         setMe(ResetBut[size_t(t)], "Reset", ResetCode(t));
     }
-    layoutButtons(1.0);
+    LayoutButtons(1.0);
     SetInitial();
     for (int t = 0; t < 4; ++t)
         SeqC(t)->SeqIndex = t;
     for (int t = 0; t < 4; ++t)
-        SeqC(t)->setBounds(137, Row[size_t(t)], 458, 158);
+        SeqC(t)->SetBounds(137, Row[size_t(t)], 458, 158);
     if (surface_) {
         surface_->ButtonsChanged();
-        surface_->setSize(BaseWidth, BaseHeight);
+        surface_->SetSize(BaseWidth, BaseHeight);
         surface_->NewBuffer();
         surface_->PaintBUFF();
     }
 }
 
-void SeqPanel::layoutButtons(double f)
+void SeqPanel::LayoutButtons(double f)
 {
     for (int j = 0; j < 4; ++j) {
         const int row = Row[size_t(j)];
@@ -166,7 +166,7 @@ void SeqPanel::SetParametersDK()
         SetParametersDKHook(*this);
 }
 
-void SeqPanel::Par_SetValue(int knob, int value, bool send, bool redraw)
+void SeqPanel::ParSetValue(int knob, int value, bool send, bool redraw)
 {
     if (knob < 0 || knob > 7 || !ParS[size_t(knob)])
         return;
@@ -180,7 +180,7 @@ void SeqPanel::Par_SetValue(int knob, int value, bool send, bool redraw)
     if (surface_ && k.Picture())
         surface_->DrawPicture(*k.Picture(), k.Left, k.Top);
     if (redraw)
-        reDrawRect(k.Left, k.Top, k.Width, k.Height, false);
+        ReDrawRect(k.Left, k.Top, k.Width, k.Height, false);
 }
 
 void SeqPanel::ScaleMe(float factor)
@@ -197,11 +197,11 @@ void SeqPanel::ScaleMe(float factor)
     const double f = factor;
     for (int t = 0; t < 4; ++t)
         if (auto* v = SeqC(t))
-            v->setBounds(T(137 * f), T(Row[size_t(t)] * f), T(458 * f), T(158 * f));
-    layoutButtons(f);
+            v->SetBounds(T(137 * f), T(Row[size_t(t)] * f), T(458 * f), T(158 * f));
+    LayoutButtons(f);
     if (surface_)
         surface_->ButtonsChanged();
-    reDraw(false);
+    ReDraw(false);
 }
 
 int SeqPanel::FindControl(int x, int y) const
@@ -244,7 +244,7 @@ int SeqPanel::FindFlash(int x, int y) const
     return -1;
 }
 
-bool SeqPanel::Event_MouseDown(int x, int y, bool contextual)
+bool SeqPanel::EventMouseDown(int x, int y, bool contextual)
 {
     if (contextual) {
         const int n = FindFlash(x, y);
@@ -266,7 +266,7 @@ bool SeqPanel::Event_MouseDown(int x, int y, bool contextual)
     return k.MouseDown(*session_, x - k.Left, y - k.Top);
 }
 
-void SeqPanel::Event_MouseDrag(int x, int y)
+void SeqPanel::EventMouseDrag(int x, int y)
 {
     const int h = CurControl;
     if (h >= StepArea && h < StepArea + 4) {
@@ -279,7 +279,7 @@ void SeqPanel::Event_MouseDrag(int x, int y)
     }
 }
 
-void SeqPanel::Event_MouseUp(int x, int y)
+void SeqPanel::EventMouseUp(int x, int y)
 {
     const int h = CurControl;
     if (h >= StepArea && h < StepArea + 4) {
@@ -295,13 +295,13 @@ void SeqPanel::Event_MouseUp(int x, int y)
     }
 }
 
-void SeqPanel::Event_MouseMove(int x, int y)
+void SeqPanel::EventMouseMove(int x, int y)
 {
     msX = x;
     msY = y;
 }
 
-bool SeqPanel::Event_MouseWheel(int, int, int, int deltaY)
+bool SeqPanel::EventMouseWheel(int, int, int, int deltaY)
 {
     // The wheel acts where the mouse last moved.
     const int h = FindControl(msX, msY);
@@ -345,14 +345,14 @@ void SeqPanel::CloseMe()
         views.HideSeqFun();
 }
 
-void SeqPanel::copySteps(const SeqTrack& track, int step)
+void SeqPanel::CopySteps(const SeqTrack& track, int step)
 {
     const auto& p = track.SliderP[size_t(step)];
     if (surface_ && p)
         surface_->DrawPicture(*p, track.SliderLeft[size_t(step)], track.SliderTop);
 }
 
-void SeqPanel::Seq_SetValue(int index, int value, bool send, bool redraw)
+void SeqPanel::SeqSetValue(int index, int value, bool send, bool redraw)
 {
     if (index < 0 || index > 63)
         return;
@@ -368,10 +368,10 @@ void SeqPanel::Seq_SetValue(int index, int value, bool send, bool redraw)
         return;
     }
     v->SetValue(step, value, send);
-    copySteps(*v, step);
+    CopySteps(*v, step);
     if (redraw) {
         const auto& p = v->SliderP[size_t(step)];
-        reDrawRect(v->SliderLeft[size_t(step)], v->SliderTop, p ? p->Width : 0, p ? p->Height : 0, false);
+        ReDrawRect(v->SliderLeft[size_t(step)], v->SliderTop, p ? p->Width : 0, p ? p->Height : 0, false);
     }
 }
 
@@ -393,8 +393,8 @@ void SeqPanel::SelectSteps(int track, int first, int last, bool state)
     for (int i = 0; i < 16; ++i)
         for (int t = from; t <= to; ++t)
             if (auto* v = SeqC(t))
-                copySteps(*v, i);
-    reDraw(false);
+                CopySteps(*v, i);
+    ReDraw(false);
 }
 
 void SeqPanel::SurfaceShown()
@@ -405,7 +405,7 @@ void SeqPanel::SurfaceShown()
             if (k && k->Picture())
                 surface_->DrawPicture(*k->Picture(), k->Left, k->Top);
         if (!stepsUndrawn_)
-            reDraw(false);
+            ReDraw(false);
     }
     if (!stepsUndrawn_)
         return;
@@ -414,9 +414,9 @@ void SeqPanel::SurfaceShown()
         if (auto* v = SeqC(t)) {
             v->RePaint();
             for (int i = 0; i < 16; ++i)
-                copySteps(*v, i);
+                CopySteps(*v, i);
         }
-    reDraw(false);
+    ReDraw(false);
 }
 
 void SeqPanel::RefreshSeq(int track)
@@ -427,18 +427,18 @@ void SeqPanel::RefreshSeq(int track)
     // The track re-rendered its steps itself (a destination switching note names and
     // numbers); the screen shows the buffer, so they go there first.
     for (int i = 0; i < 16; ++i)
-        copySteps(*v, i);
-    reDrawRect(v->Left, v->Top, v->Width, v->Height, false);
+        CopySteps(*v, i);
+    ReDrawRect(v->Left, v->Top, v->Width, v->Height, false);
 }
 
-void SeqPanel::reDraw(bool erase)
+void SeqPanel::ReDraw(bool erase)
 {
     if (surface_)
-        surface_->reDraw(erase);
+        surface_->ReDraw(erase);
 }
 
-void SeqPanel::reDrawRect(int x, int y, int width, int height, bool erase)
+void SeqPanel::ReDrawRect(int x, int y, int width, int height, bool erase)
 {
     if (surface_)
-        surface_->reDrawRect(x, y, width, height, erase);
+        surface_->ReDrawRect(x, y, width, height, erase);
 }

@@ -19,9 +19,9 @@ public:
     virtual void PaintBUFF() = 0;
     // A new buffer of the panel's present size.
     virtual void NewBuffer() = 0;
-    virtual void reDraw(bool erase) = 0;
-    virtual void reDrawRect(int x, int y, int width, int height, bool erase) = 0;
-    virtual void setSize(int width, int height) = 0;
+    virtual void ReDraw(bool erase) = 0;
+    virtual void ReDrawRect(int x, int y, int width, int height, bool erase) = 0;
+    virtual void SetSize(int width, int height) = 0;
     // The button descriptions (SeqPanel::FunBut and its sisters) changed.
     virtual void ButtonsChanged() = 0;
     // Whether the panel is on screen: steps set while it is not are drawn when it shows.
@@ -74,14 +74,14 @@ public:
     void SurfaceShown();
 
     // Opening: track views, buttons, knobs, base size, buffer.
-    virtual void Event_Open();
+    virtual void EventOpen();
 
     // Mouse, in panel pixels. contextual: the platform's contextual click.
-    virtual bool Event_MouseDown(int x, int y, bool contextual);
-    virtual void Event_MouseDrag(int x, int y);
-    virtual void Event_MouseUp(int x, int y);
-    virtual bool Event_MouseWheel(int x, int y, int deltaX, int deltaY);
-    virtual void Event_MouseMove(int x, int y);
+    virtual bool EventMouseDown(int x, int y, bool contextual);
+    virtual void EventMouseDrag(int x, int y);
+    virtual void EventMouseUp(int x, int y);
+    virtual bool EventMouseWheel(int x, int y, int deltaX, int deltaY);
+    virtual void EventMouseMove(int x, int y);
 
     virtual void SetInitial();
     virtual void CloseMe();
@@ -89,14 +89,14 @@ public:
     virtual void SetParametersDK();
     virtual void SetParametersKB();
     virtual void ScaleMe(float factor);
-    void Par_SetValue(int knob, int value, bool send, bool redraw) override;
+    void ParSetValue(int knob, int value, bool send, bool redraw) override;
     virtual int FindControl(int x, int y) const;
     virtual void FlashMe(int track);
-    void Seq_SetValue(int index, int value, bool send, bool redraw) override;
+    void SeqSetValue(int index, int value, bool send, bool redraw) override;
     virtual void SelectSteps(int track, int first, int last, bool state);
     void RefreshSeq(int track) override;
-    virtual void reDraw(bool erase);
-    virtual void reDrawRect(int x, int y, int width, int height, bool erase);
+    virtual void ReDraw(bool erase);
+    virtual void ReDrawRect(int x, int y, int width, int height, bool erase);
     int FindFlash(int x, int y) const;
 
     SeqTrack* SeqC(int track) override;
@@ -112,8 +112,8 @@ public:
     void ApplyKnobs(const ParameterTable::ParamRow* rows);
 
 private:
-    void copySteps(const SeqTrack& track, int step);
-    void layoutButtons(double f);
+    void CopySteps(const SeqTrack& track, int step);
+    void LayoutButtons(double f);
     EditSession* session_;
     SeqPanelSurface* surface_ = nullptr;
     bool stepsUndrawn_ = false;

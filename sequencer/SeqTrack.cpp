@@ -111,7 +111,7 @@ int SeqTrack::FindIndex(int x) const
     return -1;
 }
 
-void SeqTrack::setBounds(int left, int top, int width, int height)
+void SeqTrack::SetBounds(int left, int top, int width, int height)
 {
     Left = left;
     Top = top;

@@ -46,7 +46,7 @@ public:
     // SetValue without drawing the step (its panel is not shown).
     void StoreValue(int step, int value, bool send);
     virtual int FindIndex(int x) const;
-    virtual void setBounds(int left, int top, int width, int height);
+    virtual void SetBounds(int left, int top, int width, int height);
     virtual void SelectSliders(int first, int last, bool state);
     void SetValueS(const std::array<int, 16>& values, bool send) override;
     virtual bool MouseDown(int x, int y);
@@ -59,7 +59,7 @@ public:
     // Note display: values drawn as note names; the note area opens the note picker.
     bool KeyMode() const override { return keyMode_; }
     void SetKeyMode(bool on) override { keyMode_ = on; }
-    std::array<int, 16> xValue() const override { return values_; }
+    std::array<int, 16> XValue() const override { return values_; }
     int xValue(int step) const { return step >= 0 && step < 16 ? values_[size_t(step)] : 0; }
 
     // The parameter index (and NRPN number) of a step of this track.

@@ -7,7 +7,7 @@
 #include "base/Wiring.h"
 #include "model/EditViews.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 
 #include <QCoreApplication>
 
@@ -23,14 +23,14 @@ void ConnectTemplateFiles(TemplateTargets* connected) { files = connected; }
 TemplateTargets* TemplateFilesConnected() { return files; }
 TemplateTargets& TemplateHooks() { return Wiring::Require(files, "SeqShared::TemplateFilesConnected()"); }
 
-Template MakeTemplate(const EditSession& session, const TQ_Program& program)
+Template MakeTemplate(const EditSession& session, const Program& program)
 {
     Template t;
     t.data = program.Sequence1();
     t.data.resize(64, 0);
     t.data.push_back(uint8_t(program.BPM(session)));
     t.data.push_back(uint8_t(program.ClockDiv1()));
-    t.name = program.trimName();
+    t.name = program.TrimName();
     return t;
 }
 
@@ -64,7 +64,7 @@ std::vector<Bytes> ReadFile(const Bytes& fileBytes)
     return out;
 }
 
-Bytes Save_Sequence_Templates(EditSession& session)
+Bytes SaveSequenceTemplates(EditSession& session)
 {
     // Copied: a turn of the event loop may refill the list.
     const std::optional<std::vector<Bytes>> list = TemplatesOf(session).SEQ_COL;
@@ -92,10 +92,10 @@ bool ApplyTemplate(EditSession& session, int item, EditViews::SequencerPanel* pa
     // Copied: a turn of the event loop may refill the list.
     const Bytes t = (*list)[size_t(item) - 1];
     for (int i = 0; i < 64; ++i) {
-        panel->Seq_SetValue(i, t[size_t(NameBytes + i)], true, false);
+        panel->SeqSetValue(i, t[size_t(NameBytes + i)], true, false);
         Turn();
     }
-    panel->reDraw(false);
+    panel->ReDraw(false);
     return true;
 }
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 class EditSession;
-class TQ_Program;
+class Program;
 namespace EditViews {
 class SequencerPanel;
 }
@@ -31,8 +31,8 @@ class TemplateTargets {
 public:
     virtual ~TemplateTargets() = default;
     // The file commands by file kind (12: the template list).
-    virtual void F_LOAD(int kind, const std::string& name, int bank, int unused) = 0;
-    virtual void F_SAVE(int kind, const std::string& name, int bank, const Bytes& data) = 0;
+    virtual void FLoad(int kind, const std::string& name, int bank, int unused) = 0;
+    virtual void FSave(int kind, const std::string& name, int bank, const Bytes& data) = 0;
 };
 void ConnectTemplateFiles(TemplateTargets* files);
 TemplateTargets* TemplateFilesConnected();
@@ -43,7 +43,7 @@ struct Template {
     std::string name;
     Bytes data;
 };
-Template MakeTemplate(const EditSession& session, const TQ_Program& program);
+Template MakeTemplate(const EditSession& session, const Program& program);
 // The stored record: name padded with blanks to 16 bytes, then the data.
 Bytes Record(const std::string& name, const Bytes& data);
 // Appends a record to the list (which must exist).
@@ -53,7 +53,7 @@ void NewList(EditSession& session);
 // The records framed in a template file; the whole records only.
 std::vector<Bytes> ReadFile(const Bytes& fileBytes);
 // The template file of the list; empty without a list, or after "Nothing to save."
-Bytes Save_Sequence_Templates(EditSession& session);
+Bytes SaveSequenceTemplates(EditSession& session);
 // Lays item (counted from 1) onto the panel: 64 steps in order, sent, then one redraw.
 // False when there is no such item or no panel.
 bool ApplyTemplate(EditSession& session, int item, EditViews::SequencerPanel* panel);

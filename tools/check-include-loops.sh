@@ -51,14 +51,14 @@ done < <(grep -rH --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*i
 # other loop may appear. The MIDI layer's is being rebuilt; the others are window and wiring
 # pairs that call into each other.
 known_loops=(
-    "model/EditSession model/TQ_Program"
+    "model/EditSession model/Program"
     "model/RunState model/StartValues"
-    "midi/ClientBackEnd midi/DeviceBackEnd midi/InstrumentGlobals midi/InstrumentInputPort midi/InstrumentLink midi/InstrumentSysex midi/MIDI_IO midi/MIDI_IO_Core midi/MIDI_Module midi/PlayState midi/PortList midi/Program_Module midi/Transmit_Support"
-    "edit/ModPop edit/ModelPaths edit/ParamViews edit/ParameterPaths"
+    "midi/ClientBackEnd midi/DeviceBackEnd midi/InstrumentGlobals midi/InstrumentInputPort midi/InstrumentLink midi/InstrumentSysex midi/MIDI_IO midi/MIDI_IO_Core midi/MidiSetup midi/PlayState midi/PortList midi/ProgramReceive midi/Transmit_Support"
+    "edit/EditorCommands edit/ModelPaths edit/ParamViews edit/ParameterPaths"
     "app/App app/EngineLinks"
     "edit/view/EditorWindow edit/view/TrackPopupWindow"
     "banks/view/WriteDialog banks/view/WritePhantomContainer banks/view/WriteProgContainer"
-    "edit/view/GlbModel edit/view/GlbX4"
+    "edit/view/GlobalsWindow edit/view/X4GlobalsWindow"
     "app/view/Wire_BankViewPanels app/view/Wire_BankWindow"
     "app/view/AppView app/view/Wire_SmallDialogs app/view/WiringCheck"
 )

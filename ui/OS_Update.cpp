@@ -1,6 +1,6 @@
 #include "ui/OS_Update.h"
 #include "model/EditSession.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
 #include "midi/InstrumentSysex.h"
 #include <chrono>
@@ -13,7 +13,7 @@ std::function<int64_t()> Ticks = [] {
 };
 
 namespace {
-void tell(const std::string& text)
+void Tell(const std::string& text)
 {
     Program_Hooks::User().ShowMessage(text);
 }
@@ -60,17 +60,17 @@ bool LoadFile(EditSession& session)
         return false;
     const Chosen chosen = OpenUpdate();
     if (!chosen.Data) {
-        tell("The file could not be read:\n" + chosen.Path);
+        Tell("The file could not be read:\n" + chosen.Path);
         return false;
     }
     // A cancel, or a file that is empty or gone: the dialog stays for another try.
     if (chosen.Data->empty())
         return false;
     if (const std::string why = Refusal(session, *chosen.Data); !why.empty()) {
-        tell(why);
+        Tell(why);
         return false;
     }
-    MIDI_Module::Of(session).SYSEXSTR = *chosen.Data;
+    MidiSetup::Of(session).SYSEXSTR = *chosen.Data;
     return true;
 }
 

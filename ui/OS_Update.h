@@ -38,7 +38,7 @@ extern std::function<Chosen()> OpenUpdate;
 extern std::function<int64_t()> Ticks;
 
 // The file road of the source dialog: asks for the file and, when it is an update, puts its
-// bytes into MIDI_Module::SYSEXSTR. True when the transmit window is to open; a refused or
+// bytes into MidiSetup::SYSEXSTR. True when the transmit window is to open; a refused or
 // unreadable file is reported, a cancel or an empty file is not.
 bool LoadFile(EditSession& session);
 

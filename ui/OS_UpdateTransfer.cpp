@@ -2,29 +2,29 @@
 #include "model/EditSession.h"
 #include "ui/OS_UpdateTransfer.h"
 #include "model/StartValues.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
 #include "platform/PauseClock.h"
 #include "ui/OS_Update.h"
 
 namespace {
-void tell(const std::string& text)
+void Tell(const std::string& text)
 {
     Program_Hooks::User().ShowMessage(text);
 }
 
 }
 
-bool OS_UpdateTransfer::Event_Open()
+bool OS_UpdateTransfer::EventOpen()
 {
-    if (!MIDI_Module::Of(session_).SYSEXSTR.empty())
+    if (!MidiSetup::Of(session_).SYSEXSTR.empty())
         return true;
-    tell(OS_Update::NothingLoaded);
+    Tell(OS_Update::NothingLoaded);
     window_.CloseWindow();
     return false;
 }
 
-void OS_UpdateTransfer::StartCom_Action()
+void OS_UpdateTransfer::StartComAction()
 {
     if (started_)
         return;
@@ -37,14 +37,14 @@ void OS_UpdateTransfer::StartCom_Action()
     window_.ArmTimer1(OS_Update::StartDelayMs);
 }
 
-void OS_UpdateTransfer::PushButton1_Action() { window_.CloseWindow(); }
+void OS_UpdateTransfer::PushButton1Action() { window_.CloseWindow(); }
 
-void OS_UpdateTransfer::Event_Close() { ParameterPaths::Of(session_).Updating = false; }
+void OS_UpdateTransfer::EventClose() { ParameterPaths::Of(session_).Updating = false; }
 
 void OS_UpdateTransfer::SendOS()
 {
     const int64_t start = OS_Update::Ticks();
-    const Bytes& data = MIDI_Module::Of(session_).SYSEXSTR;
+    const Bytes& data = MidiSetup::Of(session_).SYSEXSTR;
     sent_ = data.size();
     reached_ = session_.Out().OutputOpen();
     session_.Out().SendSysex(data);
@@ -55,14 +55,14 @@ void OS_UpdateTransfer::SendOS()
     window_.ArmTimerE(OS_Update::InquiryDelayMs);
 }
 
-void OS_UpdateTransfer::TimerE_Action()
+void OS_UpdateTransfer::TimerEAction()
 {
-    MIDI_Module::Poll(session_);
+    MidiSetup::Poll(session_);
     // The instrument's answer to the inquiry shows in the MIDI setup window.
     if (reached_)
-        tell("The OS update has been sent (" + std::to_string(sent_)
+        Tell("The OS update has been sent (" + std::to_string(sent_)
              + " bytes). The MIDI setup window shows the instrument's answer.");
     else
-        tell("The OS update was not sent: no MIDI output port is open.");
+        Tell("The OS update was not sent: no MIDI output port is open.");
     window_.CloseWindow();
 }

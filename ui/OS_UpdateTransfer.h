@@ -5,7 +5,7 @@ class EditSession;
 #include <string>
 
 // What the OS update transmit window does apart from its widgets: one transfer of
-// MIDI_Module::SYSEXSTR per showing, paced by the line time of its bytes, then the device
+// MidiSetup::SYSEXSTR per showing, paced by the line time of its bytes, then the device
 // inquiry and the report.
 class OS_UpdateTransfer {
 public:
@@ -16,7 +16,7 @@ public:
         virtual void SetStatus(const std::string& text) = 0;
         virtual void DisableStart() = 0;
         virtual void HideCancel() = 0;
-        // Runs Timer1_Action / TimerE_Action once, ms milliseconds later.
+        // Runs Timer1Action / TimerEAction once, ms milliseconds later.
         virtual void ArmTimer1(int ms) = 0;
         virtual void ArmTimerE(int ms) = 0;
         virtual void CloseWindow() = 0;
@@ -26,18 +26,18 @@ public:
 
     // The opening: false when there is nothing to send ("Nothing loaded..." has been shown
     // and the window is to close).
-    bool Event_Open();
+    bool EventOpen();
     // "Start": once per showing.
-    void StartCom_Action();
+    void StartComAction();
     // "Cancel": closes; nothing is sent.
-    void PushButton1_Action();
-    void Timer1_Action() { SendOS(); }
+    void PushButton1Action();
+    void Timer1Action() { SendOS(); }
     // Sends the whole file, holds until the line has carried it, arms the inquiry.
     void SendOS();
     // The device inquiry, the report, the close.
-    void TimerE_Action();
+    void TimerEAction();
     // The window has closed, however it closed: the update is over (the session's ParameterPaths Updating).
-    void Event_Close();
+    void EventClose();
 
     bool Started() const { return started_; }
     // Seconds the last send paused after its bytes (for the report and the tests).

@@ -13,15 +13,15 @@
 #include "controls/view/ParameterControlPaint.h"
 #include "model/EditViews.h"
 #include "edit/EditorWindowActions.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
 #include "edit/ProgramDisplay.h"
 #include "edit/view/EditorWindow.h"
 #include "ui/view/OSUpdateDialog.h"
 #include "edit/view/TrackPopupWindow.h"
-#include "edit/view/ModPopView.h"
+#include "edit/view/EditorCommandsView.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "app/view/Wire_EditorCommands.h"
 #include "app/view/Wire_Generators.h"
 #include "app/view/Wire_Session.h"
@@ -57,8 +57,8 @@
 #include "midi/view/MIDI_IOWindow.h"
 #include "model/ValueCaptions.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "midi/InstrumentSysex.h"
 #include "model/view/ValueMenuPopup.h"
 #include "midi/PlayState.h"
@@ -89,9 +89,9 @@ bool ZorApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        App::Instance().Event_UnhandledException(&e);
+        App::Instance().EventUnhandledException(&e);
     } catch (...) {
-        App::Instance().Event_UnhandledException(nullptr);
+        App::Instance().EventUnhandledException(nullptr);
     }
     return false;
 }
@@ -112,16 +112,16 @@ class NotePicks final : public NotePickerTargets {
 public:
     // The session of the wiring run that last connected these targets.
     EditSession* session = nullptr;
-    void Set_Silence() override { PlayState::Set_Silence(session->Out()); }
+    void SetSilence() override { PlayState::SetSilence(session->Out()); }
     void SetParameter(int index, int value) override
     {
         if (EditViews::ProgramPanel* ea = EditorViews::Required().EditorEA())
-            ea->Par_SetValue(index, value, true, true);
+            ea->ParSetValue(index, value, true, true);
     }
     void SetStep(int step, int value) override
     {
         if (EditViews::SequencerPanel* sq = EditorViews::Required().EditorSQ())
-            sq->Seq_SetValue(step, value, true, true);
+            sq->SeqSetValue(step, value, true, true);
     }
     QWidget* MakePiano(QWidget* parent) override { return new GrandPiano_Roll(parent); }
 };
@@ -164,7 +164,7 @@ void WireMessages(EditSession& session)
 void WireControls(EditSession& session)
 {
     // The knob film strip every parameter knob is drawn from, loaded once at start-up.
-    RunState::LoadKnobFilmImage = [] { ParameterControlPaint::SetKnobFilmImage(SkinPictures::get_Knob_Rerez_a4()); };
+    RunState::LoadKnobFilmImage = [] { ParameterControlPaint::SetKnobFilmImage(SkinPictures::GetKnobRerezA4()); };
     ParameterControlPaint::Install();
     SeqTrackPaint::Install();
     ParameterControl::ValueTextHook = [&session](int kind, int value) { return ValueCaptions::SndValDes(session, kind, value); };
@@ -205,7 +205,7 @@ void WireWindows(EditSession& session)
     };
     // The windows and pop-ups as the engine reaches them, the status line and the drawn
     // buttons' commands.
-    Wire_EditorViews(session);
+    WireEditorViews(session);
     EditorWindow::RegisterHooks(session);
 
     static NotePicks picks;
@@ -221,27 +221,27 @@ void WireWindows(EditSession& session)
 void InstallHooks()
 {
     EditSession& session = App::Instance().Session();
-    Wire_Session(session);
+    WireSession(session);
     WireMessages(session);
     WireControls(session);
     WireMidi(session);
     WireEditorCommands(session);
     WireWindows(session);
-    Wire_ListGridControls(session);
-    Wire_Generators(session);
-    Wire_Sequencer(session);
-    Wire_Piano::Wire_Piano(session);
+    WireListGridControls(session);
+    WireGenerators(session);
+    WireSequencer(session);
+    Wire_Piano::WirePiano(session);
     Wire_Midi::Wire_Midi(session);
-    Wire_SmallDialogs(session);
-    Wire_Snapshots(session);
-    Wire_Banks(session);
-    Wire_Phantom(session);
-    Wire_Library(session);
-    Wire_Models(session);
-    Wire_XYPad(session);
-    Wire_BankModule(session);
-    Wire_BankWindow(session);
-    Wire_BankViewPanels(session);
+    WireSmallDialogs(session);
+    WireSnapshots(session);
+    WireBanks(session);
+    WirePhantom(session);
+    WireLibrary(session);
+    WireModels(session);
+    WireXyPad(session);
+    WireBankModule(session);
+    WireBankWindow(session);
+    WireBankViewPanels(session);
     WiringCheck::Verify();
 }
 
@@ -280,13 +280,13 @@ QWidget* Start()
 {
     AppLook::Apply();
     InstallHooks();
-    TQ_FileTypes::_Initialize();
+    TQ_FileTypes::Initialize();
     App& app = App::Instance();
     // The first window goes up before the rest of the start-up: the settings and data files,
     // the factory banks, the pictures of later windows and the MIDI ports come after it. The
     // instrument sees the same order: the first request goes out only when the main window
     // opens, long after the ports are open.
-    if (!app.Event_OpenFirstWindow())
+    if (!app.EventOpenFirstWindow())
         return nullptr;
     // Messages of the start-up wait for the main window, which the first window opens later.
     StartupMessages::Hold();
@@ -294,7 +294,7 @@ QWidget* Start()
     first->setAttribute(Qt::WA_DeleteOnClose);
     first->show();
     WaitUntilShown(first);
-    app.Event_Open();
+    app.EventOpen();
     if (auto* splash = qobject_cast<SplashWindow*>(first))
         splash->StartUpDone();
     return first;

@@ -5,7 +5,7 @@
 
 struct TQ_FileType;
 
-// The application on the widget side: event errors go to App::Event_UnhandledException.
+// The application on the widget side: event errors go to App::EventUnhandledException.
 class ZorApplication : public QApplication {
 public:
     ZorApplication(int& argc, char** argv);

@@ -5,7 +5,7 @@
 #include "banks/view/BankWindow.h"
 #include "banks/view/WriteDialog.h"
 #include "controls/GridDrag.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "library/ProgramLibrary.h"
 #include "midi/RunLibrary.h"
 #include "app/App.h"
@@ -37,31 +37,31 @@ class BankModuleLinks final : public BankModuleServices {
 public:
     // The session of the wiring run that last connected these links.
     EditSession* session = nullptr;
-    void TimerEX_Start() override { BankExchangeTimer().start(); }
-    void Refresh_ALL() override
+    void TimerExStart() override { BankExchangeTimer().start(); }
+    void RefreshAll() override
     {
         BankWindow* w = session ? BankWindow::ExistingFor(*session) : nullptr;
-        if (auto* c = w ? dynamic_cast<BankViewPanel*>(w->PRX()) : nullptr; c && c->BankHolder())
-            c->BankHolder()->Refresh_ALL();
+        if (auto* c = w ? dynamic_cast<BankViewPanel*>(w->Banks()) : nullptr; c && c->BankHolder())
+            c->BankHolder()->RefreshAll();
     }
-    void PrgGrid_RefreshMe() override
+    void PrgGridRefreshMe() override
     {
         if (BankWindow::Existing() && !(session && BankWindow::ExistingFor(*session)))
             return; // the window of an earlier session
         if (BankWindowPanels* p = session ? BankWindow::Panels(*session) : nullptr)
-            p->LIBW_PrgGrid_RefreshMe();
+            p->LibrarianPrgGridRefreshMe();
     }
-    void Update_Captions() override
+    void UpdateCaptions() override
     {
         if (BankWindow* w = session ? BankWindow::ExistingFor(*session) : nullptr)
-            w->Update_Captions();
+            w->UpdateCaptions();
     }
-    void ProgramListMenu(int code, int bank, int slot) override { ModPop::ProgramListMenu(*session, code, bank, slot); }
-    std::string Copy_RangeString(bool all) override
+    void ProgramListMenu(int code, int bank, int slot) override { EditorCommands::ProgramListMenu(*session, code, bank, slot); }
+    std::string CopyRangeString(bool all) override
     {
         return RunLibrary::Of(*session).PLIB ? RunLibrary::Of(*session).PLIB->Copy_RangeString(all) : std::string();
     }
-    void WriteDialog_SetCategory(int category) override
+    void WriteDialogSetCategory(int category) override
     {
         if (WriteDialog* w = WriteDialog::Existing())
             w->SetCategory(category);
@@ -69,15 +69,15 @@ public:
 };
 }
 
-void Wire_BankModule(EditSession& session)
+void WireBankModule(EditSession& session)
 {
     GridDrag::Exchanger.SetSource_A = [&session](int64_t bank, int64_t program) {
-        BankLists::Exchange_SetSource_A(session, int(bank), int(program));
+        BankLists::ExchangeSetSourceA(session, int(bank), int(program));
     };
     GridDrag::Exchanger.SetSource_B = [&session](int64_t bank, int64_t program) {
-        BankLists::Exchange_SetSource_B(session, int(bank), int(program));
+        BankLists::ExchangeSetSourceB(session, int(bank), int(program));
     };
-    GridDrag::Exchanger.Execute = [&session] { BankLists::Exchange_Execute(session); };
+    GridDrag::Exchanger.Execute = [&session] { BankLists::ExchangeExecute(session); };
 
     // The bank lists follow the bank memory. A whole bank received or loaded announces 128
     // slots: the lists are marked and redrawn once, when the event loop next turns.
@@ -87,9 +87,9 @@ void Wire_BankModule(EditSession& session)
         redraw->setObjectName(redrawTimerName);
         redraw->setSingleShot(true);
         redraw->setInterval(0);
-        QObject::connect(redraw, &QTimer::timeout, redraw, [&session] { BankLists::Display_Banks(session); });
+        QObject::connect(redraw, &QTimer::timeout, redraw, [&session] { BankLists::DisplayBanks(session); });
     }
-    QObject::connect(&session, &EditSession::bankSlotChanged, redraw, [redraw] {
+    QObject::connect(&session, &EditSession::BankSlotChanged, redraw, [redraw] {
         if (!redraw->isActive())
             redraw->start();
     });

@@ -37,18 +37,18 @@ public:
     // The session of the bank view last made with these links.
     EditSession* session = nullptr;
 
-    bool drag_row_PRG(const std::vector<int>& selected, std::string& text, int bank, int row) override
+    bool DragRowPrg(const std::vector<int>& selected, std::string& text, int bank, int row) override
     {
         ProgramDrag* d = Additions_Module::Of(*session).DRAG_P.get();
-        if (!d || !d->drag_row_PRG(std::vector<int64_t>(selected.begin(), selected.end()), text, bank, row))
+        if (!d || !d->DragRowPrg(std::vector<int64_t>(selected.begin(), selected.end()), text, bank, row))
             return false;
         text = DragText::Prx;
         return true;
     }
-    void Source_B(int bank, int row) override
+    void SourceB(int bank, int row) override
     {
         if (ProgramDrag* d = Additions_Module::Of(*session).DRAG_P.get())
-            d->Source_B(bank, row);
+            d->SourceB(bank, row);
     }
     int drop_toBanks(const std::string& text, int bank) override { return dropToBanks(*session, text, bank); }
     bool IsDragText(const std::string& text) override { return isDragText(text); }
@@ -65,7 +65,7 @@ public:
     {
         BankLists::PopCatMenu(*session, kind, bank, program);
     }
-    void TimerEX_Action() override { BankLists::Of(*session).EXCH_ENA = false; }
+    void TimerExAction() override { BankLists::Of(*session).EXCH_ENA = false; }
     QWidget* MakeCatBank(QWidget* parent) override { return new CategoryBankPanel(*session, parent); }
 };
 }

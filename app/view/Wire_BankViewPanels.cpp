@@ -16,35 +16,35 @@
 #include "edit/view/EditorWindow.h"
 #include "edit/view/OnLineIndicator.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
+#include "midi/ProgramReceive.h"
 #include <QPointer>
 
 namespace Wire_BankViewPanelsLinks {
-BankViewPanel* prx()
+BankViewPanel* Prx()
 {
     BankWindow* w = BankWindow::Existing();
-    return w ? dynamic_cast<BankViewPanel*>(w->PRX()) : nullptr;
+    return w ? dynamic_cast<BankViewPanel*>(w->Banks()) : nullptr;
 }
 
 BankLista_pGrid* bankList(int bank)
 {
-    BankViewPanel* p = prx();
+    BankViewPanel* p = Prx();
     if (!p || !p->BankHolder() || bank < 0 || bank > 3)
         return nullptr;
-    return p->BankHolder()->pGrid(bank);
+    return p->BankHolder()->PGrid(bank);
 }
 }
 using Wire_BankViewPanelsLinks::bankList;
-using Wire_BankViewPanelsLinks::prx;
+using Wire_BankViewPanelsLinks::Prx;
 
 namespace {
-CategoryBankPanel* catView()
+CategoryBankPanel* CatView()
 {
-    BankViewPanel* p = prx();
+    BankViewPanel* p = Prx();
     return p ? dynamic_cast<CategoryBankPanel*>(p->CatBank()) : nullptr;
 }
 
-void showSearch(EditSession& session)
+void ShowSearch(EditSession& session)
 {
     ProgramSearchWindow* s = ProgramSearchWindow::ProgramSearchWindow_(session);
     s->show();
@@ -58,17 +58,17 @@ public:
     // The session of the tool bar last made with these links.
     EditSession* session = nullptr;
 
-    void showBank() override
+    void ShowBank() override
     {
         if (BankWindow* w = BankWindow::Existing())
-            w->showBank();
+            w->ShowBank();
     }
-    void PRX_show_CATLIST() override
+    void BanksShowCatlist() override
     {
-        if (BankViewPanel* c = prx())
-            c->show_CATLIST();
+        if (BankViewPanel* c = Prx())
+            c->ShowCatlist();
     }
-    void ShowProgSearch() override { showSearch(*session); }
+    void ShowProgSearch() override { ShowSearch(*session); }
     void ShowEditX() override
     {
         if (auto* w = EditorViews::Required().Editor())
@@ -99,15 +99,15 @@ public:
     {
         for (int i = 0; i <= 3; ++i)
             if (BankLista_pGrid* g = bankList(i))
-                g->Change_View(mode);
-        if (CategoryBankPanel* c = catView(); c && c->PrCat())
-            c->PrCat()->Change_View(mode);
+                g->ChangeView(mode);
+        if (CategoryBankPanel* c = CatView(); c && c->PrCat())
+            c->PrCat()->ChangeView(mode);
         if (BankWindowPanels* p = BankWindow::Panels(*session))
-            p->LIBW_PrgGrid_Change_View(mode);
+            p->LibrarianPrgGridChangeView(mode);
     }
 };
 
-void fillRefresh(EditSession& session)
+void FillRefresh(EditSession& session)
 {
     static BankWriteLinks links;
     links.session = &session;
@@ -115,7 +115,7 @@ void fillRefresh(EditSession& session)
 }
 }
 
-void Wire_BankViewPanels(EditSession& session)
+void WireBankViewPanels(EditSession& session)
 {
-    fillRefresh(session);
+    FillRefresh(session);
 }

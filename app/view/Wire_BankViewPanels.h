@@ -4,7 +4,7 @@ class EditSession;
 
 // Puts the bank view's panels (tool bar, bank lists, category view, search) into the bank
 // window and connects the bank refresh, the program selection and the list menus to them.
-void Wire_BankViewPanels(EditSession& session);
+void WireBankViewPanels(EditSession& session);
 
 class BankLista_pGrid;
 class BankViewPanel;
@@ -13,6 +13,6 @@ namespace Wire_BankViewPanelsLinks {
 // What the bank window's tool bar of session is made with.
 ToolBarLinks& ToolBar(EditSession& session);
 // The bank window's bank view, and its list of bank 0..3; null while the window has none.
-BankViewPanel* prx();
+BankViewPanel* Prx();
 BankLista_pGrid* bankList(int bank);
 }

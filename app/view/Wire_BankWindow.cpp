@@ -14,7 +14,7 @@
 #include "banks/BankWriteCommands.h"
 #include "midi/BankSelection.h"
 #include "midi/RunLibrary.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "banks/view/BankWindow.h"
 #include "banks/view/BankViewPanel.h"
 #include "banks/view/UserBanksPanel.h"
@@ -24,11 +24,11 @@
 #include "edit/Menu_Bank.h"
 #include "edit/Menu_Lib.h"
 #include "edit/Menu_Phantom.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/MenuBarView.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "library/ProgramLibrary.h"
 #include "library/PhantomCollection.h"
 #include "library/ProgLib_Commands.h"
@@ -40,8 +40,8 @@
 #include "library/view/PhantomPanel.h"
 #include "midi/OnLineState.h"
 #include "model/RunState.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "model/DataFiles.h"
 #include <QApplication>
 #include <QMenuBar>
@@ -61,14 +61,14 @@ public:
     MenuHandlers Handlers;
 };
 
-ProgramLibrary* lib(EditSession& session) { return RunLibrary::Of(session).PLIB.get(); }
+ProgramLibrary* Lib(EditSession& session) { return RunLibrary::Of(session).PLIB.get(); }
 // The librarian panel lives only in the bank window; it is reached while the window is
 // still being built, so its opening can mark the current bank.
-LibraryPanel* libw() { return LibraryPanel::Instance(); }
-LibrarianBankList* prgGrid() { return libw() ? dynamic_cast<LibrarianBankList*>(libw()->PrgGrid()) : nullptr; }
-BankWindow* win() { return BankWindow::Existing(); }
+LibraryPanel* Libw() { return LibraryPanel::Instance(); }
+LibrarianBankList* prgGrid() { return Libw() ? dynamic_cast<LibrarianBankList*>(Libw()->PrgGrid()) : nullptr; }
+BankWindow* Win() { return BankWindow::Existing(); }
 
-using Wire_BankViewPanelsLinks::prx;
+using Wire_BankViewPanelsLinks::Prx;
 
 // The bank window's panels: the librarian view (the current bank beside the library), the
 // Phantom panel, the tool bar and the bank view, with the calls the window makes into them.
@@ -77,14 +77,14 @@ public:
     // The session of the wiring run that last connected the panels.
     EditSession* session = nullptr;
 
-    QWidget* LIBW(QWidget* parent) override
+    QWidget* Librarian(QWidget* parent) override
     {
         auto* w = new LibraryPanel(*session, LibraryPanelOps(*session), parent);
         w->DISPLAY_CATS();
         return w;
     }
     // The Phantom panel takes the place the view gives it; its program list follows the height.
-    QWidget* PCON(QWidget* parent) override
+    QWidget* Phantom(QWidget* parent) override
     {
         if (!FileH::Of(App::Instance().Session()).PhC)
             return nullptr;
@@ -97,88 +97,88 @@ public:
     {
         return new ToolBar_Container(Wire_BankViewPanelsLinks::ToolBar(*session), parent);
     }
-    QWidget* PRX(QWidget* parent) override
+    QWidget* Banks(QWidget* parent) override
     {
         return new BankViewPanel(*session, Wire_BankPanelsLinks::BankView(*session), parent);
     }
 
-    void PRX_ResizeMe() override
+    void BanksResizeMe() override
     {
-        if (BankViewPanel* c = prx())
+        if (BankViewPanel* c = Prx())
             c->ResizeMe();
     }
-    void LIBW_ResizeMe() override
+    void LibrarianResizeMe() override
     {
-        if (LibraryPanel* w = libw())
+        if (LibraryPanel* w = Libw())
             w->ResizeMe();
     }
-    void PCON_ResizeMe() override
+    void PhantomResizeMe() override
     {
         BankWindow* w = BankWindow::Existing();
-        auto* panel = w ? qobject_cast<PhantomPanel*>(w->PCON()) : nullptr;
+        auto* panel = w ? qobject_cast<PhantomPanel*>(w->Phantom()) : nullptr;
         if (!panel)
             return;
         const QRect list = panel->Combo_Prog->geometry();
         panel->Combo_Prog->setGeometry(list.x(), list.y(), list.width(), std::max(60, panel->height() - list.y() - 9));
     }
 
-    void PRX_show_BANKLIST() override
+    void BanksShowBanklist() override
     {
-        if (BankViewPanel* c = prx())
-            c->show_BANKLIST();
+        if (BankViewPanel* c = Prx())
+            c->ShowBanklist();
     }
-    void PRX_show_CATLIST() override
+    void BanksShowCatlist() override
     {
-        if (BankViewPanel* c = prx())
-            c->show_CATLIST();
+        if (BankViewPanel* c = Prx())
+            c->ShowCatlist();
     }
 
-    void LIBW_PrgGrid_SetEnabled(bool enabled) override
+    void LibrarianPrgGridSetEnabled(bool enabled) override
     {
-        if (LibraryPanel* w = libw())
+        if (LibraryPanel* w = Libw())
             w->PrgGrid()->setEnabled(enabled);
     }
-    void LIBW_LibGrid_SetEnabled(bool enabled) override
+    void LibrarianLibGridSetEnabled(bool enabled) override
     {
-        if (LibraryPanel* w = libw())
+        if (LibraryPanel* w = Libw())
             w->LibGrid()->setEnabled(enabled);
     }
-    void LIBW_PrgGrid_set_ListIndex(int row) override
+    void LibrarianPrgGridSetListIndex(int row) override
     {
         if (LibrarianBankList* g = prgGrid())
             g->set_ListIndex(row);
     }
-    void LIBW_PrgGrid_RefreshMe() override
+    void LibrarianPrgGridRefreshMe() override
     {
-        if (LibraryPanel* w = libw())
+        if (LibraryPanel* w = Libw())
             w->DISPLAY_BANK();
     }
     // The row height the list view mode has just set.
-    void LIBW_PrgGrid_Change_View(int) override
+    void LibrarianPrgGridChangeView(int) override
     {
-        if (LibraryPanel* w = libw()) {
+        if (LibraryPanel* w = Libw()) {
             w->PrgGrid()->SetDefaultRowHeight(BankWriteCommands::Of(*session).RowsHeight);
             w->LibGrid()->SetDefaultRowHeight(BankWriteCommands::Of(*session).RowsHeight);
             w->DISPLAY_CATS();
         }
     }
-    void LIBW_BankNo_SetValue(int bank, bool on) override
+    void LibrarianBankNoSetValue(int bank, bool on) override
     {
-        if (LibraryPanel* w = libw(); w && on)
+        if (LibraryPanel* w = Libw(); w && on)
             w->MarkBank(bank);
     }
-    int LIBW_LibraryShift(int height) override
+    int LibrarianLibraryShift(int height) override
     {
-        LibraryPanel* w = libw();
+        LibraryPanel* w = Libw();
         return w ? w->LibraryShift(height) : 0;
     }
 
-    void ToolBarC_SetOnLine(bool) override
+    void ToolBarCSetOnLine(bool) override
     {
         BankWindow* w = BankWindow::Existing();
         auto* t = w ? dynamic_cast<ToolBar_Container*>(w->ToolBarC()) : nullptr;
-        if (t && t->STAT_OnLine())
-            t->STAT_OnLine()->update();
+        if (t && t->StatOnLine())
+            t->StatOnLine()->update();
     }
 
     QMenuBar* MenuBar(int view, QWidget* window) override
@@ -192,7 +192,7 @@ public:
                                                 : static_cast<const MenuBarModel&>(Menu_Phantom::Table());
         auto* bar = new MenuBarView(model, holder->Handlers, window);
         barViews[size_t(view)] = bar;
-        return bar->bar();
+        return bar->Bar();
     }
     bool PlayNoteON(const std::string& key) override
     {
@@ -206,12 +206,12 @@ BankWindowPanelsImpl& panels()
     return p;
 }
 
-void showView(EditSession& session, void (BankWindow::*view)())
+void ShowView(EditSession& session, void (BankWindow::*view)())
 {
     BankWindow* w = BankWindow::Of(session);
     (w->*view)();
-    if (view == &BankWindow::showBank)
-        panels().PRX_show_BANKLIST();
+    if (view == &BankWindow::ShowBank)
+        panels().BanksShowBanklist();
     w->ShowWindow();
 }
 
@@ -224,32 +224,32 @@ void showSearch(EditSession& session)
 }
 
 using PhantomOp = std::function<void(PhantomCollection&, int)>;
-const std::map<std::string, PhantomOp>& phantomOps()
+const std::map<std::string, PhantomOp>& PhantomOps()
 {
     static const std::map<std::string, PhantomOp> ops = {
-        {"menu_EditNewCollection", [](PhantomCollection& c, int) { c.menu_EditNewCollection(); }},
-        {"menu_FileLoadBankCollectionFile", [](PhantomCollection& c, int) { c.menu_FileLoadBankCollectionFile(); }},
-        {"menu_FileSaveBankCollectionFile", [](PhantomCollection& c, int) { c.menu_FileSaveBankCollectionFile(); }},
-        {"menu_LoadBankFromFromFile", [](PhantomCollection& c, int) { c.menu_LoadBankFromFromFile(); }},
-        {"menu_LoadFromProgramBank", [](PhantomCollection& c, int b) { c.menu_LoadFromProgramBank(b); }},
-        {"menu_LoadFromGeneticsTopOffSpring", [](PhantomCollection& c, int) { c.menu_LoadFromGeneticsTopOffSpring(); }},
-        {"menu_ExportBank", [](PhantomCollection& c, int b) { c.menu_ExportBank(b); }},
-        {"menu_EditCopyX", [](PhantomCollection& c, int) { c.menu_EditCopyX(); }},
-        {"menu_EditPaste", [](PhantomCollection& c, int) { c.menu_EditPaste(); }},
-        {"menu_EditInitialize", [](PhantomCollection& c, int) { c.menu_EditInitialize(); }},
-        {"menu_EditAddCurrentProgram", [](PhantomCollection& c, int) { c.menu_EditAddCurrentProgram(); }},
-        {"menu_EditClearBank", [](PhantomCollection& c, int) { c.menu_EditClearBank(); }},
-        {"menu_EditAddIntializedbank", [](PhantomCollection& c, int) { c.menu_EditAddIntializedbank(); }},
-        {"menu_MIDIDumpBanktoBank", [](PhantomCollection& c, int b) { c.menu_MIDIDumpBanktoBank(b); }},
+        {"menu_EditNewCollection", [](PhantomCollection& c, int) { c.MenuEditNewCollection(); }},
+        {"menu_FileLoadBankCollectionFile", [](PhantomCollection& c, int) { c.MenuFileLoadBankCollectionFile(); }},
+        {"menu_FileSaveBankCollectionFile", [](PhantomCollection& c, int) { c.MenuFileSaveBankCollectionFile(); }},
+        {"menu_LoadBankFromFromFile", [](PhantomCollection& c, int) { c.MenuLoadBankFromFromFile(); }},
+        {"menu_LoadFromProgramBank", [](PhantomCollection& c, int b) { c.MenuLoadFromProgramBank(b); }},
+        {"menu_LoadFromGeneticsTopOffSpring", [](PhantomCollection& c, int) { c.MenuLoadFromGeneticsTopOffSpring(); }},
+        {"menu_ExportBank", [](PhantomCollection& c, int b) { c.MenuExportBank(b); }},
+        {"menu_EditCopyX", [](PhantomCollection& c, int) { c.MenuEditCopyX(); }},
+        {"menu_EditPaste", [](PhantomCollection& c, int) { c.MenuEditPaste(); }},
+        {"menu_EditInitialize", [](PhantomCollection& c, int) { c.MenuEditInitialize(); }},
+        {"menu_EditAddCurrentProgram", [](PhantomCollection& c, int) { c.MenuEditAddCurrentProgram(); }},
+        {"menu_EditClearBank", [](PhantomCollection& c, int) { c.MenuEditClearBank(); }},
+        {"menu_EditAddIntializedbank", [](PhantomCollection& c, int) { c.MenuEditAddIntializedbank(); }},
+        {"menu_MIDIDumpBanktoBank", [](PhantomCollection& c, int b) { c.MenuMidiDumpBanktoBank(b); }},
     };
     return ops;
 }
 
 // The copy buffer goes through the bank write spool, which writes the slots one by one.
-void pasteToBank(EditSession& session, int bank, int first)
+void PasteToBank(EditSession& session, int bank, int first)
 {
-    if (lib(session))
-        lib(session)->copy_PasteToBank(session, bank, first);
+    if (Lib(session))
+        Lib(session)->copy_PasteToBank(session, bank, first);
 }
 
 // What the bank window's menu commands reach: the window, the librarian panel, the library,
@@ -260,16 +260,16 @@ public:
     EditSession* session = nullptr;
 
     // ---- the window itself ----
-    int VIEW_TYPE() override { return win() ? win()->VIEW_TYPE() : 0; }
+    int ViewType() override { return Win() ? Win()->ViewType() : 0; }
     void Close() override
     {
-        if (win())
-            win()->close();
+        if (Win())
+            Win()->close();
     }
     void HideAndShowEditor() override
     {
-        if (win())
-            win()->hide();
+        if (Win())
+            Win()->hide();
         EditorWindow* e = EditorWindow::Instance(*session);
         e->show();
         e->raise();
@@ -279,21 +279,21 @@ public:
     // library category its own category byte names.
     void CopyFromTopToLib() override
     {
-        if (!lib(*session))
+        if (!Lib(*session))
             return;
-        for (int64_t i = 0; i < Module_GenSupport::TopKidsCount && i <= Module_GenSupport::TopKidsBound; ++i) {
-            const auto& kid = Module_GenSupport::TopKids[size_t(i)];
-            if (!kid || !kid->Data || kid->Data->size() != size_t(TQ_Program::Size))
+        for (int64_t i = 0; i < GeneratorResults::TopKidsCount && i <= GeneratorResults::TopKidsBound; ++i) {
+            const auto& kid = GeneratorResults::TopKids[size_t(i)];
+            if (!kid || !kid->Data || kid->Data->size() != size_t(Program::Size))
                 continue;
             const int category = kid->Cat();
-            ProgLib_Commands::fun_Add_Program(*lib(*session), *kid->Data,
+            ProgLib_Commands::FunAddProgram(*Lib(*session), *kid->Data,
                                               category >= 0 && category < ProgramLibrary::CatCount ? category : 0);
         }
     }
-    void LIBW_RenameB() override {}
+    void LibrarianRenameB() override {}
 
     // ---- the librarian panel and the library ----
-    std::vector<int> LIBW_PrgGrid_get_Selected() override
+    std::vector<int> LibrarianPrgGridGetSelected() override
     {
         std::vector<int> rows;
         if (LibrarianBankList* g = prgGrid())
@@ -302,115 +302,115 @@ public:
                     rows.push_back(i);
         return rows;
     }
-    void LIBW_PrgGrid_set_Selected(const std::vector<int>& rows) override
+    void LibrarianPrgGridSetSelected(const std::vector<int>& rows) override
     {
         if (LibrarianBankList* g = prgGrid())
             g->set_Selected(rows);
     }
-    std::string LIBW_PrgGrid_getFunctionString(int k) override
+    std::string LibrarianPrgGridGetFunctionString(int k) override
     {
         LibrarianBankList* g = prgGrid();
-        return g ? g->getFunctionString(k) : std::string();
+        return g ? g->GetFunctionString(k) : std::string();
     }
-    void LIBW_PrgGrid_ExecuteMe(int k) override
+    void LibrarianPrgGridExecuteMe(int k) override
     {
         if (LibrarianBankList* g = prgGrid())
             g->ExecuteMe(k);
     }
-    void LIBW_LibGrid_fun_CopyProgramsFromLib() override
+    void LibrarianLibGridFunCopyProgramsFromLib() override
     {
-        if (lib(*session) && libw())
-            ProgLib_Commands::fun_CopyProgramsFromLib(*lib(*session), libw()->LibGrid()->SelectedRows());
+        if (Lib(*session) && Libw())
+            ProgLib_Commands::FunCopyProgramsFromLib(*Lib(*session), Libw()->LibGrid()->SelectedRows());
     }
-    void LIBW_LibGrid_fun_Add_FromCopyToLib() override
+    void LibrarianLibGridFunAddFromCopyToLib() override
     {
-        if (lib(*session))
-            ProgLib_Commands::fun_Add_FromCopyToLib(*lib(*session), lib(*session)->Current_Cat);
+        if (Lib(*session))
+            ProgLib_Commands::FunAddFromCopyToLib(*Lib(*session), Lib(*session)->Current_Cat);
     }
-    void LIBW_LibGrid_fun_DeleteSelected() override
+    void LibrarianLibGridFunDeleteSelected() override
     {
-        if (!lib(*session) || !libw())
+        if (!Lib(*session) || !Libw())
             return;
-        const auto rows = libw()->LibGrid()->SelectedRows();
+        const auto rows = Libw()->LibGrid()->SelectedRows();
         if (!rows.empty())
-            ProgLib_Commands::fun_DeleteRows(*lib(*session), rows);
+            ProgLib_Commands::FunDeleteRows(*Lib(*session), rows);
     }
-    void LIBW_LibGrid_fun_DeleteCurrentCat() override
+    void LibrarianLibGridFunDeleteCurrentCat() override
     {
-        if (lib(*session))
-            ProgLib_Commands::fun_DeleteCurrentCat(*lib(*session));
+        if (Lib(*session))
+            ProgLib_Commands::FunDeleteCurrentCat(*Lib(*session));
     }
-    void LIBW_LibGrid_RenameItem() override
+    void LibrarianLibGridRenameItem() override
     {
-        if (lib(*session) && libw() && libw()->LibGrid()->ListIndex() >= 0)
-            LibraryPanelOps(*session).RenameItem(int(lib(*session)->Current_Cat), libw()->LibGrid()->ListIndex());
+        if (Lib(*session) && Libw() && Libw()->LibGrid()->ListIndex() >= 0)
+            LibraryPanelOps(*session).RenameItem(int(Lib(*session)->Current_Cat), Libw()->LibGrid()->ListIndex());
     }
-    void LIBW_LibGrid_fun_New_Library() override
+    void LibrarianLibGridFunNewLibrary() override
     {
-        if (lib(*session))
-            ProgLib_Commands::fun_New_Library(*lib(*session));
+        if (Lib(*session))
+            ProgLib_Commands::FunNewLibrary(*Lib(*session));
     }
-    void LIBW_LibGrid_Load_LibraryPrg_Import_As() override
+    void LibrarianLibGridLoadLibraryPrgImportAs() override
     {
-        if (lib(*session))
-            ProgLib_Commands::Load_LibraryPrg_Import_As(*lib(*session));
+        if (Lib(*session))
+            ProgLib_Commands::LoadLibraryPrgImportAs(*Lib(*session));
     }
-    void LIBW_LibGrid_fun_Add_BankToLib() override
+    void LibrarianLibGridFunAddBankToLib() override
     {
-        if (lib(*session))
-            ProgLib_Commands::fun_Add_BankToLib(*session, *lib(*session), Program_Module::Of(*session).Cur_SBn);
+        if (Lib(*session))
+            ProgLib_Commands::FunAddBankToLib(*session, *Lib(*session), ProgramReceive::Of(*session).Cur_SBn);
     }
-    int LIBW_LibGrid_ListIndex() override { return libw() ? libw()->LibGrid()->ListIndex() : -1; }
-    bool LIBW_LibGrid_notAsserted(int row) override
+    int LibrarianLibGridListIndex() override { return Libw() ? Libw()->LibGrid()->ListIndex() : -1; }
+    bool LibrarianLibGridNotAsserted(int row) override
     {
-        const int n = libw() ? libw()->LibGrid()->ListCount() : 0;
+        const int n = Libw() ? Libw()->LibGrid()->ListCount() : 0;
         return row < 0 || n == 0 || row >= n;
     }
-    void LIBW_LibGrid_SEND(int row) override
+    void LibrarianLibGridSend(int row) override
     {
-        if (lib(*session) && row >= 0)
-            lib(*session)->SEND_Item(*session, row, lib(*session)->Current_Cat);
+        if (Lib(*session) && row >= 0)
+            Lib(*session)->SendItem(*session, row, Lib(*session)->Current_Cat);
     }
-    void PLIB_copy_Add_OneProgram(std::shared_ptr<TQ_Program> program) override
+    void PlibCopyAddOneProgram(std::shared_ptr<Program> program) override
     {
-        if (lib(*session) && program)
-            lib(*session)->copy_Add_OneProgram(*program, false);
+        if (Lib(*session) && program)
+            Lib(*session)->CopyAddOneProgram(*program, false);
     }
-    void PLIB_copy_PasteToBank(int bank, int first) override { pasteToBank(*session, bank, first); }
-    void PLIB_file_Save_Library_As() override
+    void PlibCopyPasteToBank(int bank, int first) override { PasteToBank(*session, bank, first); }
+    void PlibFileSaveLibraryAs() override
     {
-        if (lib(*session))
-            lib(*session)->file_Save_Library_As("");
+        if (Lib(*session))
+            Lib(*session)->FileSaveLibraryAs("");
     }
 
     // ---- the Phantom collection ----
     void PhC(const std::string& operation, int bank) override
     {
-        auto it = phantomOps().find(operation);
-        if (FileH::Of(App::Instance().Session()).PhC && it != phantomOps().end())
+        auto it = PhantomOps().find(operation);
+        if (FileH::Of(App::Instance().Session()).PhC && it != PhantomOps().end())
             it->second(*FileH::Of(App::Instance().Session()).PhC, bank);
     }
 
     // ---- other windows and services ----
-    void Set_Rename(std::shared_ptr<TQ_Program> program, int bank, int slot, const std::string& mode) override
+    void SetRename(std::shared_ptr<Program> program, int bank, int slot, const std::string& mode) override
     {
-        if (EditorCommandTargets* t = ModPop::Connected(*session))
-            t->Set_Rename(std::move(program), bank, slot, mode);
+        if (EditorCommandTargets* t = EditorCommands::Connected(*session))
+            t->SetRename(std::move(program), bank, slot, mode);
     }
     void ShowSearch() override { showSearch(*session); }
     void ShowGen(bool morpher) override
     {
-        if (EditorCommandTargets* t = ModPop::Connected(*session))
+        if (EditorCommandTargets* t = EditorCommands::Connected(*session))
             t->ShowGen(morpher);
     }
     void ShowVPiano() override
     {
-        if (EditorCommandTargets* t = ModPop::Connected(*session))
+        if (EditorCommandTargets* t = EditorCommands::Connected(*session))
             t->ShowPiano();
     }
     void ShowMousePad() override
     {
-        if (EditorCommandTargets* t = ModPop::Connected(*session))
+        if (EditorCommandTargets* t = EditorCommands::Connected(*session))
             t->ShowMousePad();
     }
     void ShowAbout() override
@@ -424,22 +424,22 @@ public:
             s->OpenHelpPage();
     }
     void OSUPDATER() override { Program_Hooks::User().ShowOSUpdate(); }
-    void Show_MIDI_Setup() override
+    void ShowMidiSetup() override
     {
-        if (EditorCommandTargets* t = ModPop::Connected(*session))
-            t->Show_MIDI_Setup();
+        if (EditorCommandTargets* t = EditorCommands::Connected(*session))
+            t->ShowMidiSetup();
     }
     void ShowGlobal() override
     {
-        if (EditorCommandTargets* t = ModPop::Connected(*session))
+        if (EditorCommandTargets* t = EditorCommands::Connected(*session))
             t->ShowGlobal(int(session->Model()));
     }
-    void EditorsListMenu(const std::string& name) override { ModPop::EditorsListMenu(*session, name); }
-    void F_LOAD(int kind, int bank) override { FileCommands::F_LOAD(kind, "", bank, 0); }
-    void F_SAVE(int kind, int bank) override { FileCommands::F_SAVE(kind, "", bank, {}); }
+    void EditorsListMenu(const std::string& name) override { EditorCommands::EditorsListMenu(*session, name); }
+    void FLoad(int kind, int bank) override { FileCommands::FLoad(kind, "", bank, 0); }
+    void FSave(int kind, int bank) override { FileCommands::FSave(kind, "", bank, {}); }
     bool SaveBankAsked(int bank) override
     {
-        Bytes bytes = DataFiles::Save_Program_Bank(*session, bank);
+        Bytes bytes = DataFiles::SaveProgramBank(*session, bank);
         if (bytes.empty())
             return false;
         FileCommands::Of(*session).FILEMANData = std::make_shared<Bytes>(std::move(bytes));
@@ -458,20 +458,20 @@ public:
     EditSession* session = nullptr;
     void CopyClear() override
     {
-        if (lib(*session))
-            lib(*session)->COPY_COUNT = 0;
+        if (Lib(*session))
+            Lib(*session)->COPY_COUNT = 0;
     }
-    void CopyAdd(const TQ_Program& p) override
+    void CopyAdd(const Program& p) override
     {
-        if (lib(*session))
-            lib(*session)->copy_Add_OneProgram(p, false);
+        if (Lib(*session))
+            Lib(*session)->CopyAddOneProgram(p, false);
     }
-    int CopyCount() override { return lib(*session) ? int(lib(*session)->COPY_COUNT) : 0; }
-    std::string CopyRangeString() override { return lib(*session) ? lib(*session)->Copy_RangeString(true) : std::string(); }
-    void CopyPasteToBank(int bank, int first) override { pasteToBank(*session, bank, first); }
-    void Rename(std::shared_ptr<TQ_Program> program, int bank, int slot) override
+    int CopyCount() override { return Lib(*session) ? int(Lib(*session)->COPY_COUNT) : 0; }
+    std::string CopyRangeString() override { return Lib(*session) ? Lib(*session)->Copy_RangeString(true) : std::string(); }
+    void CopyPasteToBank(int bank, int first) override { PasteToBank(*session, bank, first); }
+    void Rename(std::shared_ptr<Program> program, int bank, int slot) override
     {
-        RenameWindow::Set_Rename(*session, std::move(program), bank, slot, "BN");
+        RenameWindow::SetRename(*session, std::move(program), bank, slot, "BN");
     }
     int PopMenu(const std::vector<std::string>& items, int x, int y) override { return BankWriteCommands::PopMenu(items, x, y); }
 };
@@ -488,9 +488,9 @@ public:
         w->raise();
         w->activateWindow();
     }
-    void P08_SHOW_BANKS() override { showView(*session, &BankWindow::showBank); }
-    void P08_SHOW_LIB() override { showView(*session, &BankWindow::showLib); }
-    void P08_SHOW_PHAN() override { showView(*session, &BankWindow::showPhan); }
+    void P08ShowBanks() override { ShowView(*session, &BankWindow::ShowBank); }
+    void P08ShowLib() override { ShowView(*session, &BankWindow::ShowLib); }
+    void P08ShowPhan() override { ShowView(*session, &BankWindow::ShowPhan); }
     bool BankWindowExists(EditSession& s) override { return BankWindow::ExistingFor(s) != nullptr; }
 };
 }
@@ -500,7 +500,7 @@ MenuBarView* MenuBar(int view) { return view >= 0 && view < 3 ? barViews[size_t(
 BankWindowPanels& Panels() { return panels(); }
 }
 
-void Wire_BankWindow(EditSession& session)
+void WireBankWindow(EditSession& session)
 {
     static BankWindowServicesImpl services;
     services.session = &session;

@@ -6,7 +6,7 @@ class MenuBarView;
 
 // Connects the bank window: its panels, its three menu bars with the commands behind them, and
 // the routes that open it in a view (the editor's BANKS button, F2, F3, F4).
-void Wire_BankWindow(EditSession& session);
+void WireBankWindow(EditSession& session);
 
 namespace Wire_BankWindowView {
 // The menu bar view of a bank-window view (0 bank, 1 librarian, 2 Phantom); null until the

@@ -8,7 +8,7 @@
 #include "banks/view/BankWindowPanels.h"
 #include "banks/view/BankLista_pGrid.h"
 #include "midi/InstrumentSysex.h"
-#include "midi/Program_Module.h"
+#include "midi/ProgramReceive.h"
 
 namespace {
 // The bank window and its transfer windows, as the program model reaches them.
@@ -19,11 +19,11 @@ public:
     // The selected program's row in every list of the bank window; the others lose theirs.
     void SelectInBankWindow(int bank, int program) override
     {
-        for (int i = 0; i <= Program_Module::BankCount(*session); ++i)
+        for (int i = 0; i <= ProgramReceive::BankCount(*session); ++i)
             if (BankLista_pGrid* g = Wire_BankViewPanelsLinks::bankList(i))
-                g->setListindex(i == bank ? program : -1);
-        if (bank == Program_Module::Of(*session).Cur_SBn)
-            Wire_BankWindowView::Panels().LIBW_PrgGrid_set_ListIndex(program);
+                g->SetListindex(i == bank ? program : -1);
+        if (bank == ProgramReceive::Of(*session).Cur_SBn)
+            Wire_BankWindowView::Panels().LibrarianPrgGridSetListIndex(program);
     }
     // The receive is driven from the program-dump handler while the window is open; without
     // the window the request goes out at once.
@@ -32,7 +32,7 @@ public:
         if (BankReceiveWindow* w = BankReceiveWindow::Existing())
             w->Receive.Fire_Req(kind, bank, program);
         else
-            InstrumentSysex::Dump_Request(s, kind, bank, program);
+            InstrumentSysex::DumpRequest(s, kind, bank, program);
     }
     void ReceiveProgress(int value, const std::string& text) override
     {
@@ -58,7 +58,7 @@ public:
 
 }
 
-void Wire_Banks(EditSession& session)
+void WireBanks(EditSession& session)
 {
     static Windows windows;
     windows.session = &session;

@@ -4,4 +4,4 @@ class EditSession;
 
 // Installs the bank window, its receive and transmit windows and the write dialog as the
 // program model reaches them (Program_Hooks::BankWindows).
-void Wire_Banks(EditSession& session);
+void WireBanks(EditSession& session);

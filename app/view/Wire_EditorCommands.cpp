@@ -5,24 +5,24 @@
 #include "banks/view/BankWindow.h"
 #include "banks/view/WriteDialog.h"
 #include "edit/EditorWindowActions.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/view/EditorWindow.h"
-#include "edit/view/GlbModel.h"
-#include "edit/view/GlbX4.h"
-#include "edit/view/ModPopView.h"
+#include "edit/view/GlobalsWindow.h"
+#include "edit/view/X4GlobalsWindow.h"
+#include "edit/view/EditorCommandsView.h"
 #include "generators/view/MousePad.h"
-#include "generators/view/SndGen.h"
+#include "generators/view/GeneratorsWindow.h"
 #include "library/ProgramLibrary.h"
-#include "library/QSnapShots.h"
+#include "library/SnapshotList.h"
 #include "library/view/SnapshotWindow.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/Transmit_Support.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/ProgramSend.h"
 #include "midi/BankSelection.h"
 #include "midi/RunLibrary.h"
 #include "midi/OnLineState.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "piano/ComputerKeys.h"
 #include "piano/view/VPianoView.h"
 #include "sequencer/view/SeqTemplatesWindow.h"
@@ -32,7 +32,7 @@
 
 namespace {
 
-ProgramLibrary* lib(EditSession& session) { return RunLibrary::Of(session).PLIB.get(); }
+ProgramLibrary* Lib(EditSession& session) { return RunLibrary::Of(session).PLIB.get(); }
 
 class CommandTargets final : public EditorCommandTargets {
 public:
@@ -40,54 +40,54 @@ public:
     EditSession* session = nullptr;
 
     // The copy buffer is the run's library's, the one every program list copies into.
-    void copy_Add_OneProgram(std::shared_ptr<TQ_Program> p, bool reset) override
+    void CopyAddOneProgram(std::shared_ptr<Program> p, bool reset) override
     {
-        if (lib(*session) && p)
-            lib(*session)->copy_Add_OneProgram(*p, reset);
+        if (Lib(*session) && p)
+            Lib(*session)->CopyAddOneProgram(*p, reset);
     }
-    void copy_Add_EditProgram() override
+    void CopyAddEditProgram() override
     {
-        if (lib(*session))
-            lib(*session)->copy_Add_EditProgram(*session);
+        if (Lib(*session))
+            Lib(*session)->CopyAddEditProgram(*session);
     }
-    void copy_PasteToEdit() override
+    void CopyPasteToEdit() override
     {
-        if (lib(*session))
-            lib(*session)->copy_PasteToEdit(*session);
+        if (Lib(*session))
+            Lib(*session)->CopyPasteToEdit(*session);
     }
-    void copy_PasteToBank(int bank, int program) override
+    void CopyPasteToBank(int bank, int program) override
     {
-        if (lib(*session))
-            lib(*session)->copy_PasteToBank(*session, bank, program);
+        if (Lib(*session))
+            Lib(*session)->copy_PasteToBank(*session, bank, program);
     }
-    void F_SAVE(int kind, const std::string& name, int bank, const Bytes& data) override
+    void FSave(int kind, const std::string& name, int bank, const Bytes& data) override
     {
-        FileCommands::F_SAVE(kind, name, bank, data);
+        FileCommands::FSave(kind, name, bank, data);
     }
-    void F_LOAD(int kind, const std::string& name, int bank, int reserved) override
+    void FLoad(int kind, const std::string& name, int bank, int reserved) override
     {
-        FileCommands::F_LOAD(kind, name, bank, reserved);
+        FileCommands::FLoad(kind, name, bank, reserved);
     }
-    Bytes Format_TQ_Program_Edit(const TQ_Program& p) override { return ProgramSend::Format_TQ_Program_Edit(*session, p); }
-    void Send_Write_Program(std::shared_ptr<TQ_Program> p, int bank, int program) override
+    Bytes FormatProgramEdit(const Program& p) override { return ProgramSend::FormatProgramEdit(*session, p); }
+    void SendWriteProgram(std::shared_ptr<Program> p, int bank, int program) override
     {
         if (p)
             ProgramSend::Send_Write_Program(*session, *p, bank, program);
     }
-    void Send_Edit_Program(std::shared_ptr<TQ_Program> p, bool display) override
+    void SendEditProgram(std::shared_ptr<Program> p, bool display) override
     {
         if (p)
             ProgramSend::Send_Edit_Program(*session, *p, display);
     }
-    void Dump_Request(int type, int bank, int program) override { InstrumentSysex::Dump_Request(*session, type, bank, program); }
-    void req_DUMP_toWRITE() override { Transmit_Support::req_DUMP_toWRITE(*session); }
+    void DumpRequest(int type, int bank, int program) override { InstrumentSysex::DumpRequest(*session, type, bank, program); }
+    void ReqDumpToWrite() override { Transmit_Support::ReqDumpToWrite(*session); }
     // The tool bar's GLOBALS button and the Global Settings menu items: the model's window.
     void ShowGlobal(int model) override { ShowGlobalWindow(*session, model); }
     void ShowPiano() override { VPianoView::ShowPiano(*session); }
-    void Show_MIDI_Setup() override { MIDI_Module::Show_MIDI_Setup(*session); }
+    void ShowMidiSetup() override { MidiSetup::ShowMidiSetup(*session); }
     void ShowGen(bool morpher) override
     {
-        SndGen::Of(*session)->ShowGen(morpher);
+        GeneratorsWindow::Of(*session)->ShowGen(morpher);
     }
     void ShowSnap() override
     {
@@ -102,21 +102,21 @@ public:
         w->raise();
     }
     void ShowMousePad() override { MousePad::ShowMousePad(); }
-    void AddSnapShot(std::shared_ptr<TQ_Program> p) override
+    void AddSnapShot(std::shared_ptr<Program> p) override
     {
         if (p)
-            QSnapShots::AddSnapShot(*session, *p);
+            SnapshotList::AddSnapShot(*session, *p);
     }
-    void WriteDialog_SetCategory(int category) override
+    void WriteDialogSetCategory(int category) override
     {
         if (WriteDialog* w = WriteDialog::Existing())
             w->SetCategory(category);
     }
-    void Set_Rename(std::shared_ptr<TQ_Program> p, int bank, int index, const std::string& mode) override
+    void SetRename(std::shared_ptr<Program> p, int bank, int index, const std::string& mode) override
     {
-        ModPopView::OpenRename(*session, std::move(p), bank, index, mode);
+        EditorCommandsView::OpenRename(*session, std::move(p), bank, index, mode);
     }
-    void RenameWindow_SetCategory(int category) override { ModPopView::RenameCategory(category); }
+    void RenameWindowSetCategory(int category) override { EditorCommandsView::RenameCategory(category); }
 };
 
 class WindowServices final : public MainWindowServices {
@@ -132,7 +132,7 @@ public:
     {
         if (BankWindow::ExistingFor(*session))
             if (BankWindowPanels* p = BankWindow::Panels(*session))
-                p->ToolBarC_SetOnLine(OnLineState::Of(*session).ON_LINE);
+                p->ToolBarCSetOnLine(OnLineState::Of(*session).ON_LINE);
     }
     bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session, key); }
 };
@@ -144,14 +144,14 @@ void Wire_EditorCommands(EditSession& session)
     static CommandTargets targets;
     targets.session = &session;
     // Settings windows an earlier start-up left open work on this session from now on.
-    for (GlbModel* open : {static_cast<GlbModel*>(GlbX4::Existing()), static_cast<GlbModel*>(GlbDK::Existing()),
-                           static_cast<GlbModel*>(GlbKB::Existing())})
+    for (GlobalsWindow* open : {static_cast<GlobalsWindow*>(X4GlobalsWindow::Existing()), static_cast<GlobalsWindow*>(GlbDK::Existing()),
+                           static_cast<GlobalsWindow*>(GlbKB::Existing())})
         if (open)
             open->SetSession(session);
-    static ModPopView::CursorMenus menus;
+    static EditorCommandsView::CursorMenus menus;
     static WindowServices services;
     services.session = &session;
-    ModPop::Connect(session, targets);
-    ModPop::ConnectMenus(session, menus);
+    EditorCommands::Connect(session, targets);
+    EditorCommands::ConnectMenus(session, menus);
     EditorWindowActions::Connect(services);
 }

@@ -31,7 +31,7 @@ public:
 };
 }
 
-void Wire_EditorViews(EditSession& session)
+void WireEditorViews(EditSession& session)
 {
     // Made anew for each session: the views outlive a test's session.
     static std::unique_ptr<ShippedViews> views;

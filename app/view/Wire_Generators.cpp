@@ -7,16 +7,16 @@
 #include "midi/ProgramSend.h"
 #include "model/view/BundlePictures.h"
 #include "midi/Transmit_Support.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "model/ParameterControl.h"
 #include "edit/EditorWindowActions.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
 #include "generators/GeneratorLinks.h"
 #include "generators/view/GenBarGraph.h"
 #include "generators/view/GenEntryMenuPopup.h"
 #include "generators/view/GenScrollBar.h"
-#include "generators/view/SndGen.h"
+#include "generators/view/GeneratorsWindow.h"
 #include "generators/view/GeneticsPanel.h"
 #include "generators/view/GeneratorWindowServices.h"
 #include "generators/view/MorpherPanel.h"
@@ -24,15 +24,15 @@
 #include "piano/ComputerKeys.h"
 #include "library/ProgramDrag.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 
 #include <algorithm>
 #include <map>
 
 namespace {
-std::vector<int64_t> rows64(const std::vector<int>& rows) { return {rows.begin(), rows.end()}; }
+std::vector<int64_t> Rows64(const std::vector<int>& rows) { return {rows.begin(), rows.end()}; }
 
-bool inBankMemory(int64_t bank, int64_t program)
+bool InBankMemory(int64_t bank, int64_t program)
 {
     return bank >= 0 && bank <= RunState::BankBound && program >= 0 && program <= RunState::ProgramBound;
 }
@@ -54,18 +54,18 @@ public:
             lim = {c->Min, c->Max, c->Group};
         return lim;
     }
-    std::shared_ptr<TQ_Program> BankProgram(int64_t bank, int64_t program) override
+    std::shared_ptr<Program> BankProgram(int64_t bank, int64_t program) override
     {
-        return inBankMemory(bank, program) ? session->Slot(bank, program) : nullptr;
+        return InBankMemory(bank, program) ? session->Slot(bank, program) : nullptr;
     }
-    void SetBankProgram(int64_t bank, int64_t program, std::shared_ptr<TQ_Program> p) override
+    void SetBankProgram(int64_t bank, int64_t program, std::shared_ptr<Program> p) override
     {
-        if (inBankMemory(bank, program))
+        if (InBankMemory(bank, program))
             session->SetSlot(bank, program, std::move(p));
     }
     std::optional<Bytes> PrefLoadBin(const std::string& name) override
     {
-        const MemoryBlock block = App::Instance().Preference_File_Load_Bin(name);
+        const MemoryBlock block = App::Instance().PreferenceFileLoadBin(name);
         if (!block)
             return std::nullopt;
         return *block;
@@ -73,7 +73,7 @@ public:
     void PrefSaveBin(const std::string& name, const Bytes& bytes) override
     {
         try {
-            App::Instance().Preference_File_Save_Bin(name, std::make_shared<Bytes>(bytes));
+            App::Instance().PreferenceFileSaveBin(name, std::make_shared<Bytes>(bytes));
         } catch (...) {
             // The generator and pad settings are lost quietly; the next switch or quit writes them again.
         }
@@ -89,9 +89,9 @@ public:
             root.Children.push_back({text, tag, {}, false});
         return GenEntryMenuPopup::Popup(root);
     }
-    void SendEditProgram(const TQ_Program& p) override { ProgramSend::Send_Edit_Program(*session, p, true); }
-    std::shared_ptr<TQ_Program> EditProgram() override { return session->EditProgram(); }
-    void RequestWriteDump() override { Transmit_Support::req_DUMP_toWRITE(*session); }
+    void SendEditProgram(const Program& p) override { ProgramSend::Send_Edit_Program(*session, p, true); }
+    std::shared_ptr<Program> EditProgram() override { return session->EditProgram(); }
+    void RequestWriteDump() override { Transmit_Support::ReqDumpToWrite(*session); }
     void ShowMessage(const std::string& text) override { MessageBoxes::MsgBox(text); }
     // The program library: its category names and the adding of one program come through the
     // program model's hooks, which the library connects.
@@ -112,7 +112,7 @@ public:
     {
         std::string text;
         ProgramDrag* d = Additions_Module::Of(*session).DRAG_P.get();
-        if (!d || !d->drag_row_KIDS(rows64(rows), text))
+        if (!d || !d->DragRowKids(Rows64(rows), text))
             return std::nullopt;
         return text;
     }
@@ -120,14 +120,14 @@ public:
     {
         std::string text;
         ProgramDrag* d = Additions_Module::Of(*session).DRAG_P.get();
-        if (!d || !d->drag_row_TOPKIDS(rows64(rows), text))
+        if (!d || !d->DragRowTopkids(Rows64(rows), text))
             return std::nullopt;
         return text;
     }
     void DropOnTopKids(const std::string& text) override
     {
         if (ProgramDrag* d = Additions_Module::Of(*session).DRAG_P.get())
-            d->drop_toTopKids(text);
+            d->DropToTopKids(text);
     }
     std::vector<std::string> DragNames() override
     {
@@ -140,7 +140,7 @@ class ShippedGeneratorWindow final : public GeneratorWindowServices {
 public:
     // The session of the wiring run that last connected these services.
     EditSession* session = nullptr;
-    std::unique_ptr<GenViewPanel> MakeMorpher(SndGen& window) override { return std::make_unique<MorpherPanel>(window, &window); }
+    std::unique_ptr<GenViewPanel> MakeMorpher(GeneratorsWindow& window) override { return std::make_unique<MorpherPanel>(window, &window); }
     bool PlayNoteON(const std::string& key) override { return EditorWindowActions::PlayKey(key); }
     bool Quitting() override { return QuitAndSave::Of(*session).ExitConfirmed; }
     int64_t ParamMax(int64_t byte) override
@@ -158,7 +158,7 @@ public:
 };
 }
 
-void Wire_Generators(EditSession& session)
+void WireGenerators(EditSession& session)
 {
     static ShippedGenerators generators;
     generators.session = &session;
@@ -167,12 +167,12 @@ void Wire_Generators(EditSession& session)
     GeneratorLinks::Connect(generators);
     GeneratorWindow::Connect(window);
 
-    GenBarGraph::BackgroundHook = [] { return _x_morphpic::morphpic(); };
+    GenBarGraph::BackgroundHook = [] { return _x_morphpic::Morphpic(); };
     GenScrollBar::PictureHook = [](const std::string& name) -> std::shared_ptr<const QImage> {
         static const std::map<std::string, BundlePicture (*)()> pictures = {
-            {"Top_Ver.png", _x_Top_Ver::Top_Ver},       {"Bottom_Ver.png", _x_Bottom_Ver::Bottom_Ver},
-            {"Thumb_Ver.bmp", _x_Thumb_Ver::Thumb_Ver}, {"Left_Hor.png", _x_Left_Hor::Left_Hor},
-            {"right_Hor.png", _x_right_Hor::right_Hor}, {"Thumb_Hor.bmp", _x_Thumb_Hor::Thumb_Hor},
+            {"Top_Ver.png", _x_Top_Ver::TopVer},       {"Bottom_Ver.png", _x_Bottom_Ver::BottomVer},
+            {"Thumb_Ver.bmp", _x_Thumb_Ver::ThumbVer}, {"Left_Hor.png", _x_Left_Hor::LeftHor},
+            {"right_Hor.png", _x_right_Hor::RightHor}, {"Thumb_Hor.bmp", _x_Thumb_Hor::ThumbHor},
         };
         const auto it = pictures.find(name);
         return it == pictures.end() ? nullptr : it->second();
@@ -180,7 +180,7 @@ void Wire_Generators(EditSession& session)
 
     // The generator window's settings files at quit.
     App::Instance().Services.PreSave_Generators = [] {
-        if (SndGen* w = SndGen::Existing()) {
+        if (GeneratorsWindow* w = GeneratorsWindow::Existing()) {
             w->SaveSettings();
             w->close();
         }

@@ -8,4 +8,4 @@ class EditSession;
 // lists, the scroll bar's pictures (GeneratorServices); the morpher view, the keys, the
 // quitting state and the XY pad's parameters (GeneratorWindowServices); opens the generator
 // window from the editor's genetics command and saves its settings files at quit.
-void Wire_Generators(EditSession& session);
+void WireGenerators(EditSession& session);

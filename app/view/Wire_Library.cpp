@@ -11,43 +11,43 @@
 #include "midi/RunLibrary.h"
 #include "banks/view/LibrarianBankList.h"
 #include "edit/ParameterPaths.h"
-#include "midi/Program_Module.h"
+#include "midi/ProgramReceive.h"
 #include "piano/ComputerKeys.h"
 #include "midi/FileIO.h"
 #include "midi/MessageBoxes.h"
 #include "edit/EditorWindowActions.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/RenameRules.h"
 #include "edit/view/RenameWindow.h"
 #include "library/ProgramLibrary.h"
 #include "library/ProgLib_Commands.h"
 #include "library/ProgramDrag.h"
 #include "library/PhantomCollection.h"
-#include "generators/view/SndGen.h"
+#include "generators/view/GeneratorsWindow.h"
 #include "generators/view/GeneticsPanel.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "library/LibraryPanel_BankOps.h"
 #include "library/view/LibraryPanel.h"
 #include "library/view/LibraryList.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include <QApplication>
 #include <QMessageBox>
 
 namespace {
-ProgramLibrary* lib(EditSession& session) { return RunLibrary::Of(session).PLIB.get(); }
+ProgramLibrary* Lib(EditSession& session) { return RunLibrary::Of(session).PLIB.get(); }
 
 // Category names everywhere (the panel's label, the menus, the rename dialog), and a
 // received edit buffer bound for the library or for the copy buffer.
 // The library's dialogs, and its programs and copy buffer into a bank through the write spool.
 class LibraryServices final : public ProgramLibrary::Services {
 public:
-    bool File_Save_As(const std::vector<ByteSpan>& pieces, const std::string& title, const TQ_FileType* filter,
+    bool FileSaveAs(const std::vector<ByteSpan>& pieces, const std::string& title, const TQ_FileType* filter,
                       const std::string& name) override
     {
-        return FileH::File_Save_As(pieces, title, filter, name);
+        return FileH::FileSaveAs(pieces, title, filter, name);
     }
-    std::optional<Bytes> File_Load_As(const std::string& title, const TQ_FileType* filter, const std::string& name) override
+    std::optional<Bytes> FileLoadAs(const std::string& title, const TQ_FileType* filter, const std::string& name) override
     {
         const auto path = FileH::Dialog_Load(title, filter, name);
         if (!path)
@@ -66,14 +66,14 @@ public:
         return b == QMessageBox::Yes ? 1 : b == QMessageBox::No ? 2 : 0;
     }
     void WriteToBank(int bank, int first, int last, const std::string& line1, const std::string& line2,
-                     const std::vector<TQ_Program>& programs) override
+                     const std::vector<Program>& programs) override
     {
-        std::vector<std::shared_ptr<TQ_Program>> copy;
-        for (const TQ_Program& p : programs) {
-            copy.push_back(std::make_shared<TQ_Program>());
+        std::vector<std::shared_ptr<Program>> copy;
+        for (const Program& p : programs) {
+            copy.push_back(std::make_shared<Program>());
             copy.back()->CopyFrom(p);
         }
-        BankWriteCommands::EXE_PasteToProgramBank(bank, first, last, line1, line2, copy);
+        BankWriteCommands::ExePasteToProgramBank(bank, first, last, line1, line2, copy);
     }
 };
 
@@ -101,16 +101,16 @@ public:
 class LibrarySink final : public Program_Hooks::LibrarySink {
 public:
     // The App's session: the sink stays installed across sessions.
-    std::string CategoryName(int category) override { return lib(App::Instance().Session()) ? lib(App::Instance().Session())->CategoryLabel(category) : std::string(); }
+    std::string CategoryName(int category) override { return Lib(App::Instance().Session()) ? Lib(App::Instance().Session())->CategoryLabel(category) : std::string(); }
     void AddToLibrary(const Bytes& data, int category) override
     {
-        if (lib(App::Instance().Session()))
-            ProgLib_Commands::fun_Add_Program(*lib(App::Instance().Session()), data, category);
+        if (Lib(App::Instance().Session()))
+            ProgLib_Commands::FunAddProgram(*Lib(App::Instance().Session()), data, category);
     }
-    void CopyToLibraryBuffer(const TQ_Program& program, bool reset) override
+    void CopyToLibraryBuffer(const Program& program, bool reset) override
     {
-        if (lib(App::Instance().Session()))
-            lib(App::Instance().Session())->copy_Add_OneProgram(program, reset);
+        if (Lib(App::Instance().Session()))
+            Lib(App::Instance().Session())->CopyAddOneProgram(program, reset);
     }
 };
 
@@ -118,46 +118,46 @@ public:
 // list.
 class WiredProgramDrag final : public ProgramDragTargets {
 public:
-    const TQ_Program* Kid(int64_t row) override
+    const Program* Kid(int64_t row) override
     {
-        if (row < 0 || row >= int64_t(Module_GenSupport::MW_Kid.size()))
+        if (row < 0 || row >= int64_t(GeneratorResults::MW_Kid.size()))
             return nullptr;
-        const auto& kid = Module_GenSupport::MW_Kid[size_t(row)];
+        const auto& kid = GeneratorResults::MW_Kid[size_t(row)];
         return kid && kid->Data ? kid.get() : nullptr;
     }
-    const TQ_Program* TopKid(int64_t row) override
+    const Program* TopKid(int64_t row) override
     {
-        if (row < 0 || row >= Module_GenSupport::TopKidsCount || row > Module_GenSupport::TopKidsBound)
+        if (row < 0 || row >= GeneratorResults::TopKidsCount || row > GeneratorResults::TopKidsBound)
             return nullptr;
-        const auto& entry = Module_GenSupport::TopKids[size_t(row)];
+        const auto& entry = GeneratorResults::TopKids[size_t(row)];
         return entry && entry->Data ? entry.get() : nullptr;
     }
-    void AddToTopOf(const TQ_Program& p) override
+    void AddToTopOf(const Program& p) override
     {
-        if (SndGen* w = SndGen::Existing())
+        if (GeneratorsWindow* w = GeneratorsWindow::Existing())
             if (GeneticsPanel* g = w->SndMut())
                 g->AddToTopOf(p);
     }
     // Drags into and out of the Phantom program list act on the shown bank.
     bool PhantomActive() override { return FileH::Of(App::Instance().Session()).PhC && FileH::Of(App::Instance().Session()).PhC->ACTIVE; }
-    bool assert_BP(int64_t& bank, int64_t& row) override
+    bool AssertBp(int64_t& bank, int64_t& row) override
     {
-        if (!FileH::Of(App::Instance().Session()).PhC || !FileH::Of(App::Instance().Session()).PhC->assert_BP())
+        if (!FileH::Of(App::Instance().Session()).PhC || !FileH::Of(App::Instance().Session()).PhC->AssertBp())
             return false;
         bank = FileH::Of(App::Instance().Session()).PhC->phan_BANK;
         row = FileH::Of(App::Instance().Session()).PhC->phan_PROG;
         return true;
     }
-    TQ_Program* PhantomProgram(int64_t row) override
+    Program* PhantomProgram(int64_t row) override
     {
         if (!FileH::Of(App::Instance().Session()).PhC || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(App::Instance().Session()).PhC->PHAN_P[size_t(row)].Data)
             return nullptr;
         return &FileH::Of(App::Instance().Session()).PhC->PHAN_P[size_t(row)];
     }
-    void Update_Row(int64_t row) override
+    void UpdateRow(int64_t row) override
     {
         if (FileH::Of(App::Instance().Session()).PhC)
-            FileH::Of(App::Instance().Session()).PhC->Update_Row(int(row));
+            FileH::Of(App::Instance().Session()).PhC->UpdateRow(int(row));
     }
     void LibListRefresh() override
     {
@@ -173,15 +173,15 @@ class WiredLibraryPanelOps final : public LibraryPanel_BankOps {
 public:
     // The session of the panel last made with these operations.
     EditSession* session = nullptr;
-    void P08_RECEIVE_BANK(int bank) override { BankSelection::P08_RECEIVE_BANK(*session, bank); }
-    void P08_LOAD_BANK(int bank) override { FileCommands::F_LOAD(FileCommands::KindBank, "", bank, 0); }
-    void P08_SAVE_BANK(int bank) override { FileCommands::F_SAVE(FileCommands::KindBank, "", bank, Bytes{}); }
-    void Change_Current_Bank(int bank) override { BankLists::Change_Current_Bank(*session, bank); }
-    void Display_Banks() override { BankLists::Display_Banks(*session); }
+    void P08ReceiveBank(int bank) override { BankSelection::P08ReceiveBank(*session, bank); }
+    void P08LoadBank(int bank) override { FileCommands::FLoad(FileCommands::KindBank, "", bank, 0); }
+    void P08SaveBank(int bank) override { FileCommands::FSave(FileCommands::KindBank, "", bank, Bytes{}); }
+    void ChangeCurrentBank(int bank) override { BankLists::ChangeCurrentBank(*session, bank); }
+    void DisplayBanks() override { BankLists::DisplayBanks(*session); }
     bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session, key); }
     std::string SYNTH_NAME() override { return InstrumentName::SYNTH_NAME(); }
-    int VIRIR_MODEL() override { return int(session->Model()); }
-    void RenameItem(int category, int row) override { RenameWindow::Set_RenameLib(*session, category, row, "LL"); }
+    int VirirModel() override { return int(session->Model()); }
+    void RenameItem(int category, int row) override { RenameWindow::SetRenameLib(*session, category, row, "LL"); }
 };
 
 LibraryPanel_BankOps& LibraryPanelOps(EditSession& session)
@@ -191,7 +191,7 @@ LibraryPanel_BankOps& LibraryPanelOps(EditSession& session)
     return ops;
 }
 
-void Wire_Library(EditSession& session)
+void WireLibrary(EditSession& session)
 {
     AppServices& s = App::Instance().Services;
     s.New_DRAG_P = [&session] {
@@ -204,8 +204,8 @@ void Wire_Library(EditSession& session)
         RunLibrary::Of(session).PLIB = made;
     };
     s.PreSave_Lib = [&session] {
-        if (lib(session))
-            lib(session)->PreSave_Lib(session);
+        if (Lib(session))
+            Lib(session)->PreSaveLib(session);
     };
 
     static LibraryServices services;
@@ -226,7 +226,7 @@ void Wire_Library(EditSession& session)
             list->getParentTop = std::move(top);
             return list;
         }
-        void set_ListIndex(Listbox* list, int row) override
+        void SetListIndex(Listbox* list, int row) override
         {
             if (auto* p = dynamic_cast<LibrarianBankList*>(list))
                 p->set_ListIndex(row);

@@ -4,4 +4,4 @@ class EditSession;
 
 // Connects the list and grid controls to the application: the program grids' shared
 // double-click detector.
-void Wire_ListGridControls(EditSession& session);
+void WireListGridControls(EditSession& session);

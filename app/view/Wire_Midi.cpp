@@ -26,7 +26,7 @@ public:
     }
     void GlobalParameter(EditSession& session, int64_t number, int64_t value) override
     {
-        InstrumentGlobals::MAIN_ParameterMap(session, number, value);
+        InstrumentGlobals::MainParameterMap(session, number, value);
     }
     void NoteKeyUp(int code) override
     {

@@ -9,9 +9,9 @@
 #include "sequencer/SeqPanel.h"
 #include "model/EditorViews.h"
 
-void Wire_Models(EditSession& session)
+void WireModels(EditSession& session)
 {
     ParameterTable::SetParametersDK = DesktopParamTable::SetParametersDK;
-    ProgramDisplay::DisplayDK = [&session](TQ_Program& program) { ProgramDisplay::Display_SoundDK(session, program, false); };
+    ProgramDisplay::DisplayDK = [&session](Program& program) { ProgramDisplay::DisplaySoundDk(session, program, false); };
     SeqPanel::SetParametersDKHook = [](SeqPanel& panel) { panel.ApplyKnobs(DesktopParamTable::SeqKnobs().data()); };
 }

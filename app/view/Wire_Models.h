@@ -4,4 +4,4 @@ class EditSession;
 
 // Connects the Desktop and Keyboard variants that the start-up and
 // the shared paths reach behind their tests of the model byte.
-void Wire_Models(EditSession& session);
+void WireModels(EditSession& session);

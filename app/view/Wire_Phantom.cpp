@@ -21,7 +21,7 @@
 #include "model/EditorViews.h"
 #include "banks/WritePhantomStore.h"
 #include "model/RunState.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -32,10 +32,10 @@ namespace {
 PhantomPanel* panel()
 {
     BankWindow* w = BankWindow::Existing();
-    return w ? qobject_cast<PhantomPanel*>(w->PCON()) : nullptr;
+    return w ? qobject_cast<PhantomPanel*>(w->Phantom()) : nullptr;
 }
 
-QWidget* active() { return QApplication::activeWindow(); }
+QWidget* Active() { return QApplication::activeWindow(); }
 
 // A received edit buffer bound for the collection, and the shown bank's programs once the
 // Phantom panel has shown one.
@@ -43,9 +43,9 @@ class PhantomSink final : public Program_Hooks::PhantomSink {
 public:
     bool AddToPhantom(const std::string& name, int category, bool ask) override
     {
-        return FileH::Of(App::Instance().Session()).PhC && FileH::Of(App::Instance().Session()).PhC->EXE_AddCurrentProg(name, category, ask);
+        return FileH::Of(App::Instance().Session()).PhC && FileH::Of(App::Instance().Session()).PhC->ExeAddCurrentProg(name, category, ask);
     }
-    const TQ_Program* PhantomProgram(int p) override { return FileH::Of(App::Instance().Session()).PhC && panel() ? FileH::Of(App::Instance().Session()).PhC->Shown_Program(p) : nullptr; }
+    const Program* PhantomProgram(int p) override { return FileH::Of(App::Instance().Session()).PhC && panel() ? FileH::Of(App::Instance().Session()).PhC->ShownProgram(p) : nullptr; }
 };
 
 // The write dialog's Phantom page: the edit program into the collection.
@@ -71,11 +71,11 @@ public:
         if (!FileH::Of(App::Instance().Session()).PhC || !edit || !edit->Data)
             return false;
         // A copy under the new name and category; the edit program keeps its own.
-        TQ_Program program;
+        Program program;
         program.SetData(*edit->Data);
         program.SetName(name);
         program.SetCat(category);
-        return FileH::Of(App::Instance().Session()).PhC->Store_Program(bank, slot, program);
+        return FileH::Of(App::Instance().Session()).PhC->StoreProgram(bank, slot, program);
     }
 };
 
@@ -90,37 +90,37 @@ public:
     {
         QMessageBox box(QMessageBox::Question, QString(), QString::fromStdString(text),
                         cancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::Yes | QMessageBox::No,
-                        active());
+                        Active());
         const int r = box.exec();
         return r == QMessageBox::Yes ? Answer::Yes : r == QMessageBox::No ? Answer::No : Answer::Cancel;
     }
     std::optional<std::string> DialogLoad(const std::string& title, const TQ_FileType* filter) override
     {
-        return native(FileH::Dialog_Load(title, filter, ""));
+        return Native(FileH::Dialog_Load(title, filter, ""));
     }
     std::optional<std::string> DialogSave(const std::string& title, const TQ_FileType* filter) override
     {
-        return native(FileH::Dialog_Save(title, filter, ""));
+        return Native(FileH::Dialog_Save(title, filter, ""));
     }
     bool FileSaveAs(const Bytes& data, const std::string& title, const std::string& name) override
     {
         return FileH::File_Save_As(data, title, TQ_FileTypes::VirirBanks(), name);
     }
-    std::string PrefFolder() override { return AppFolders::PREFER_FOLDER(*session); }
+    std::string PrefFolder() override { return AppFolders::PreferFolder(*session); }
     // Copies go into the library's copy buffer, the one the bank lists and the library share.
     void CopyClear() override
     {
         if (ProgramLibrary* l = RunLibrary::Of(*session).PLIB.get())
             l->COPY_COUNT = 0;
     }
-    void CopyAdd(const TQ_Program& p) override
+    void CopyAdd(const Program& p) override
     {
         if (ProgramLibrary* l = RunLibrary::Of(*session).PLIB.get())
-            l->copy_Add_OneProgram(p, false);
+            l->CopyAddOneProgram(p, false);
     }
-    std::vector<TQ_Program> CopyBuffer() override
+    std::vector<Program> CopyBuffer() override
     {
-        std::vector<TQ_Program> buffer;
+        std::vector<Program> buffer;
         if (ProgramLibrary* l = RunLibrary::Of(*session).PLIB.get())
             for (int64_t i = 0; i < l->COPY_COUNT && i < int64_t(l->COPY.size()); ++i) {
                 buffer.emplace_back();
@@ -128,8 +128,8 @@ public:
             }
         return buffer;
     }
-    void RequestEditBuffer() override { Transmit_Support::req_DUMP_toPHAN(*session); }
-    void SendEdit(const TQ_Program& p) override { ProgramSend::Send_Edit_Program(*session, p, true); }
+    void RequestEditBuffer() override { Transmit_Support::ReqDumpToPhan(*session); }
+    void SendEdit(const Program& p) override { ProgramSend::Send_Edit_Program(*session, p, true); }
     void ShowEditor() override
     {
         if (auto* w = EditorViews::Required().Editor())
@@ -138,8 +138,8 @@ public:
     std::vector<Bytes> TopKids() override
     {
         std::vector<Bytes> kids;
-        for (int64_t i = 0; i < Module_GenSupport::TopKidsCount && i <= Module_GenSupport::TopKidsBound; ++i)
-            if (const auto& kid = Module_GenSupport::TopKids[size_t(i)]; kid && kid->Data)
+        for (int64_t i = 0; i < GeneratorResults::TopKidsCount && i <= GeneratorResults::TopKidsBound; ++i)
+            if (const auto& kid = GeneratorResults::TopKids[size_t(i)]; kid && kid->Data)
                 kids.push_back(*kid->Data);
         return kids;
     }
@@ -165,13 +165,13 @@ public:
         QAction* a = menu.exec(QPoint(x, y));
         return a ? a->data().toInt() : 0;
     }
-    void TransmitPhantomBank(int bank) override { BankDumps::P08_TRANSMIT_PHANTOM_BANK(*session, bank); }
-    void RenameDialog(int row) override { RenameWindow::Set_RenamePhan(*session, row); }
-    Bytes FactoryFile() override { return _x_X4_AllBanks::X4_AllBanks(); }
+    void TransmitPhantomBank(int bank) override { BankDumps::P08TransmitPhantomBank(*session, bank); }
+    void RenameDialog(int row) override { RenameWindow::SetRenamePhan(*session, row); }
+    Bytes FactoryFile() override { return _x_X4_AllBanks::X4AllBanks(); }
     std::string FactorySelection() override { return panel() ? panel()->FactorySelection() : std::string(); }
 
 private:
-    static std::optional<std::string> native(const std::optional<std::string>& p)
+    static std::optional<std::string> Native(const std::optional<std::string>& p)
     {
         if (!p)
             return std::nullopt;
@@ -180,19 +180,19 @@ private:
 };
 }
 
-void Wire_Phantom(EditSession& session)
+void WirePhantom(EditSession& session)
 {
     AppServices& app = App::Instance().Services;
     app.New_PhC = [&session] {
         static WiredPhantomServices services;
         services.session = &session;
         auto phc = std::make_shared<PhantomCollection>(session, services);
-        phc->Constructor(phc->Path_PhantomData());
+        phc->Constructor(phc->PathPhantomData());
         FileH::Of(session).PhC = phc;
     };
     app.PreSave_PHANTOM = [] {
         if (FileH::Of(App::Instance().Session()).PhC)
-            FileH::Of(App::Instance().Session()).PhC->PreSave_PHANTOM(FileH::Of(App::Instance().Session()).PhC->Path_PhantomData());
+            FileH::Of(App::Instance().Session()).PhC->PreSavePhantom(FileH::Of(App::Instance().Session()).PhC->PathPhantomData());
     };
     // The write dialog's Phantom page writes the edit program into the collection.
     static PhantomWriteLinks phantomWrite;

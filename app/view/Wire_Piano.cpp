@@ -4,9 +4,9 @@
 #include "model/QuitAndSave.h"
 #include "model/view/BundlePictures.h"
 #include "edit/EditorWindowActions.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/view/KeyStateFilter.h"
 #include "piano/ComputerKeys.h"
 #include "piano/view/PianoPictures.h"
@@ -15,7 +15,7 @@
 #include "piano/view/VPianoView.h"
 
 namespace Wire_Piano {
-void Wire_Piano(EditSession& session)
+void WirePiano(EditSession& session)
 {
     // An open piano window outlives a session: it plays on the one wired now.
     if (VPianoView* w = VPianoView::Existing())

@@ -6,5 +6,5 @@ class EditSession;
 // the "Piano" editor command, the main window's keys, the MIDI layer's key-release scan
 // and received notes, and the pictures and settings the windows read.
 namespace Wire_Piano {
-void Wire_Piano(EditSession& session);
+void WirePiano(EditSession& session);
 }

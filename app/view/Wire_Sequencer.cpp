@@ -1,7 +1,7 @@
 #include "app/view/Wire_Sequencer.h"
 #include "edit/EditorWindowActions.h"
 #include "model/EditorViews.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "sequencer/SeqFun.h"
 #include "model/EditorViews.h"
 #include "sequencer/SeqShared.h"
@@ -9,7 +9,7 @@
 #include "sequencer/view/SeqFunView.h"
 #include "sequencer/view/SeqTemplatesWindow.h"
 
-void Wire_Sequencer(EditSession& session)
+void WireSequencer(EditSession& session)
 {
     // Open sequencer windows outlive a session: they work on the one wired now.
     if (SeqFunView* w = SeqFunView::Existing())

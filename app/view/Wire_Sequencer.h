@@ -4,4 +4,4 @@ class EditSession;
 
 // Puts open sequencer windows on the session given and connects key playing to the editor
 // (the windows themselves are reached through EditorViews).
-void Wire_Sequencer(EditSession& session);
+void WireSequencer(EditSession& session);

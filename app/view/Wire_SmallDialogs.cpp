@@ -21,12 +21,12 @@
 #include "ui/view/PrefWin.h"
 #include "ui/view/SplashArt.h"
 
-void Wire_SmallDialogs(EditSession& session)
+void WireSmallDialogs(EditSession& session)
 {
     struct Art final : SplashArt::Source {
         EditSession* session = nullptr;
         int ModelByte() override { return session->Model(); }
-        QImage Picture() override { return SkinPictures::get_m_x4_spl(); }
+        QImage Picture() override { return SkinPictures::GetMX4Spl(); }
         std::string LongVersion() override { return App_Version::LongText; }
     };
     static Art art;
@@ -42,7 +42,7 @@ void Wire_SmallDialogs(EditSession& session)
     About::OpenLink = [] { UserGuide::Open(); };
 
     OS_Update::OpenUpdate = [] {
-        FileCommands::F_LOAD(FileCommands::KindRawSysex, "", 0, 0);
+        FileCommands::FLoad(FileCommands::KindRawSysex, "", 0, 0);
         const FileCommands::State& opened = FileCommands::Of(App::Instance().Session());
         return OS_Update::Chosen{opened.FILEMANData, opened.FILEMANFileName};
     };

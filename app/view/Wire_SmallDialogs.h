@@ -4,4 +4,4 @@ class EditSession;
 
 // Connects the splash, the About and preferences windows, the message box and the OS update
 // to the editor: the first window of the run, the menu commands and the engine hooks.
-void Wire_SmallDialogs(EditSession& session);
+void WireSmallDialogs(EditSession& session);

@@ -11,17 +11,17 @@
 #include "model/EditViews.h"
 #include "edit/EditorWindowActions.h"
 #include "model/EditorViews.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/RenameRules.h"
 #include "library/ProgramLibrary.h"
-#include "library/QSnapShots.h"
+#include "library/SnapshotList.h"
 #include "library/view/SnapshotWindow.h"
 #include "library/view/LibraryPanel.h"
 #include "library/PhantomCollection.h"
 #include "app/FileH.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/RunLibrary.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "sequencer/SequenceTemplates.h"
 #include "sequencer/view/SeqTemplatesWindow.h"
 
@@ -42,57 +42,57 @@ public:
                 w->AddRow(n);
     }
     void Beep() override { QApplication::beep(); }
-    void Load_LibrarySysex_File(const Bytes& data) override { DataFiles::Load_LibrarySysex_File(data); }
-    void Send_Edit_Program(std::shared_ptr<TQ_Program> p, bool display) override
+    void LoadLibrarySysexFile(const Bytes& data) override { DataFiles::LoadLibrarySysexFile(data); }
+    void SendEditProgram(std::shared_ptr<Program> p, bool display) override
     {
         if (p)
             ProgramSend::Send_Edit_Program(*session, *p, display);
     }
-    void Set_Silence() override { PlayState::Set_Silence(session->Out()); }
-    void copy_Add_ProgramsFromSnap(const std::vector<std::shared_ptr<TQ_Program>>& programs) override
+    void SetSilence() override { PlayState::SetSilence(session->Out()); }
+    void CopyAddProgramsFromSnap(const std::vector<std::shared_ptr<Program>>& programs) override
     {
         // The first program empties the copy buffer.
-        EditorCommandTargets* t = ModPop::Connected(*session);
+        EditorCommandTargets* t = EditorCommands::Connected(*session);
         for (size_t i = 0; i < programs.size() && t; ++i)
-            t->copy_Add_OneProgram(programs[i], i == 0);
+            t->CopyAddOneProgram(programs[i], i == 0);
     }
     // The copy buffer is the library's, the one every program list copies into.
-    int COPY_COUNT() override { return RunLibrary::Of(*session).PLIB ? int(RunLibrary::Of(*session).PLIB->COPY_COUNT) : 0; }
-    std::string Copy_RangeString(bool all) override
+    int CopyCount() override { return RunLibrary::Of(*session).PLIB ? int(RunLibrary::Of(*session).PLIB->COPY_COUNT) : 0; }
+    std::string CopyRangeString(bool all) override
     {
         return RunLibrary::Of(*session).PLIB ? RunLibrary::Of(*session).PLIB->Copy_RangeString(all) : std::string();
     }
-    std::vector<std::shared_ptr<TQ_Program>> CopyPrograms() override
+    std::vector<std::shared_ptr<Program>> CopyPrograms() override
     {
-        std::vector<std::shared_ptr<TQ_Program>> programs;
+        std::vector<std::shared_ptr<Program>> programs;
         if (ProgramLibrary* l = RunLibrary::Of(*session).PLIB.get())
             for (int64_t i = 0; i < l->COPY_COUNT && i < int64_t(l->COPY.size()); ++i) {
-                auto p = std::make_shared<TQ_Program>();
+                auto p = std::make_shared<Program>();
                 p->CopyFrom(l->COPY[size_t(i)]);
                 programs.push_back(p);
             }
         return programs;
     }
-    int SetCategory() override { return ModPop::SetCategory(*session); }
+    int SetCategory() override { return EditorCommands::SetCategory(*session); }
     int PopupMenu(const MenuItems& items) override
     {
-        std::vector<ModPop::MenuItem> menu;
+        std::vector<EditorCommands::MenuItem> menu;
         for (const auto& [text, tag] : items)
             menu.push_back({text, tag, {}});
-        return ModPop::PopupMenu(*session, menu);
+        return EditorCommands::PopupMenu(*session, menu);
     }
-    void Set_Rename(std::shared_ptr<TQ_Program> p, int bank, int index, const std::string& mode) override
+    void SetRename(std::shared_ptr<Program> p, int bank, int index, const std::string& mode) override
     {
-        if (EditorCommandTargets* t = ModPop::Connected(*session))
-            t->Set_Rename(p, bank, index, mode);
+        if (EditorCommandTargets* t = EditorCommands::Connected(*session))
+            t->SetRename(p, bank, index, mode);
     }
-    void F_SAVE(int kind, const std::string& name, int bank, const Bytes& data) override
+    void FSave(int kind, const std::string& name, int bank, const Bytes& data) override
     {
-        FileCommands::F_SAVE(kind, name, bank, data);
+        FileCommands::FSave(kind, name, bank, data);
     }
-    void F_LOAD(int kind, const std::string& name, int bank, int unused) override
+    void FLoad(int kind, const std::string& name, int bank, int unused) override
     {
-        FileCommands::F_LOAD(kind, name, bank, unused);
+        FileCommands::FLoad(kind, name, bank, unused);
     }
     void ShowEditor() override
     {
@@ -103,7 +103,7 @@ public:
     {
         return EditorWindowActions::PlayKey(key);
     }
-    std::shared_ptr<const QImage> SendPicture() override { return _x_SendPh_up::SendPh_up(); }
+    std::shared_ptr<const QImage> SendPicture() override { return _x_SendPh_up::SendPhUp(); }
 };
 }
 
@@ -113,23 +113,23 @@ namespace {
 class RenameTargets final : public RenameRules::Targets {
 public:
     // The App's session: the targets stay connected across sessions.
-    std::shared_ptr<TQ_Program> Snapshot(int i) override { return QSnapShots::At(App::Instance().Session(), i); }
+    std::shared_ptr<Program> Snapshot(int i) override { return SnapshotList::At(App::Instance().Session(), i); }
     void SnapList(int i) override
     {
         if (SnapshotWindow* w = SnapshotWindow::Existing())
             w->SnapList(i);
     }
-    std::string Library_get_Name(int category, int index) override
+    std::string LibraryGetName(int category, int index) override
     {
         ProgramLibrary* lib = RunLibrary::Of(App::Instance().Session()).PLIB.get();
         if (!lib || category < 0 || category >= ProgramLibrary::CatCount)
             return std::string();
-        return lib->get_Name(category, index);
+        return lib->GetName(category, index);
     }
-    void Library_set_Name(int category, int index, const std::string& name) override
+    void LibrarySetName(int category, int index, const std::string& name) override
     {
         ProgramLibrary* lib = RunLibrary::Of(App::Instance().Session()).PLIB.get();
-        if (lib && category >= 0 && category < ProgramLibrary::CatCount && index >= 0 && index < lib->getCatSize(category))
+        if (lib && category >= 0 && category < ProgramLibrary::CatCount && index >= 0 && index < lib->GetCatSize(category))
             lib->set_Name(category, index, name);
     }
     void LibraryListRedraw() override
@@ -138,39 +138,39 @@ public:
             w->DISPLAY_CATS();
     }
     // The collection's own program (not owned by the pointer).
-    std::shared_ptr<TQ_Program> PhantomProgram(int row) override
+    std::shared_ptr<Program> PhantomProgram(int row) override
     {
         if (!FileH::Of(App::Instance().Session()).PhC || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(App::Instance().Session()).PhC->PHAN_P[size_t(row)].Data)
             return nullptr;
-        return std::shared_ptr<TQ_Program>(std::shared_ptr<TQ_Program>(), &FileH::Of(App::Instance().Session()).PhC->PHAN_P[size_t(row)]);
+        return std::shared_ptr<Program>(std::shared_ptr<Program>(), &FileH::Of(App::Instance().Session()).PhC->PHAN_P[size_t(row)]);
     }
-    void Phantom_Update_Row(int row) override
+    void PhantomUpdateRow(int row) override
     {
         if (FileH::Of(App::Instance().Session()).PhC)
-            FileH::Of(App::Instance().Session()).PhC->Update_Row(row);
+            FileH::Of(App::Instance().Session()).PhC->UpdateRow(row);
     }
 };
 }
 
-void Wire_Snapshots(EditSession& session)
+void WireSnapshots(EditSession& session)
 {
     AppServices& s = App::Instance().Services;
-    s.Load_ProgramSnaps = [&session](const Bytes& data) { QSnapShots::Load_ProgramSnaps(session, data); };
-    s.Save_SnapPrg = [&session] { return QSnapShots::Save_SnapPrg(session); };
-    s.Load_Sequence_Templates = [&session](const Bytes& data) { SeqTemplatesWindow::Of(session)->Load_Sequence_Templates(data); };
-    s.Save_Sequence_Templates = [&session] { return SeqShared::Save_Sequence_Templates(session); };
+    s.Load_ProgramSnaps = [&session](const Bytes& data) { SnapshotList::LoadProgramSnaps(session, data); };
+    s.Save_SnapPrg = [&session] { return SnapshotList::SaveSnapPrg(session); };
+    s.Load_Sequence_Templates = [&session](const Bytes& data) { SeqTemplatesWindow::Of(session)->LoadSequenceTemplates(data); };
+    s.Save_Sequence_Templates = [&session] { return SeqShared::SaveSequenceTemplates(session); };
 
     static RenameTargets renameTargets;
     RenameRules::Connect(session, &renameTargets);
 
     static WiredSnapshotServices services;
     services.session = &session;
-    QSnapShots::Connect(services);
+    SnapshotList::Connect(services);
 
     // The template list's files.
     struct TemplateFiles final : SeqShared::TemplateTargets {
-        void F_LOAD(int kind, const std::string& name, int bank, int unused) override { FileCommands::F_LOAD(kind, name, bank, unused); }
-        void F_SAVE(int kind, const std::string& name, int bank, const Bytes& data) override { FileCommands::F_SAVE(kind, name, bank, data); }
+        void FLoad(int kind, const std::string& name, int bank, int unused) override { FileCommands::FLoad(kind, name, bank, unused); }
+        void FSave(int kind, const std::string& name, int bank, const Bytes& data) override { FileCommands::FSave(kind, name, bank, data); }
     };
     static TemplateFiles templateFiles;
     SeqShared::ConnectTemplateFiles(&templateFiles);

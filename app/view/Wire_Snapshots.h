@@ -4,4 +4,4 @@ class EditSession;
 
 // Connects the snapshot list and its window, and the sequence templates and their
 // window, to the editor's commands, the file kinds and the MIDI output.
-void Wire_Snapshots(EditSession& session);
+void WireSnapshots(EditSession& session);

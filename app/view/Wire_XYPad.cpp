@@ -1,10 +1,10 @@
 #include "app/view/Wire_XYPad.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "generators/view/MousePad.h"
 
 #include <QtCore/QCoreApplication>
 
-void Wire_XYPad(EditSession& session)
+void WireXyPad(EditSession& session)
 {
     static bool quitConnected = false;
     if (QCoreApplication* app = QCoreApplication::instance(); app && !quitConnected) {

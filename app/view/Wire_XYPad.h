@@ -4,4 +4,4 @@ class EditSession;
 
 // Connects the XY pad window's X-Y PAD command and its write at quit (the pad file, the
 // parameters it drives and the keys come through the generator window's services).
-void Wire_XYPad(EditSession& session);
+void WireXyPad(EditSession& session);

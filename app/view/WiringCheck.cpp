@@ -10,22 +10,22 @@
 #include "controls/ZeltCommand.h"
 #include "edit/EditorWindowActions.h"
 #include "model/EditorViews.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/ProgramDisplay.h"
 #include "edit/RenameRules.h"
-#include "edit/view/EditACon.h"
+#include "edit/view/FrontPanel.h"
 #include "edit/view/EditorWindow.h"
 #include "generators/GeneratorLinks.h"
 #include "generators/view/GeneratorWindowServices.h"
 #include "library/LibraryPanel_BankOps.h"
 #include "library/ProgramLibrary.h"
 #include "library/ProgLib_Commands.h"
-#include "library/QSnapShots.h"
+#include "library/SnapshotList.h"
 #include "library/view/LibraryPanel.h"
 #include "midi/Debug.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/MidiHostServices.h"
 #include "midi/MidiInputTargets.h"
@@ -69,7 +69,7 @@ namespace WiringCheck {
 namespace {
 #define HOOK(expr) Slot{#expr, [] { return bool(expr); }, false}
 #define SEAM(expr) Slot{#expr, [] { return bool(expr); }, true}
-std::vector<Slot> makeSlots()
+std::vector<Slot> MakeSlots()
 {
     return {
         // Messages, dialogs, start-up.
@@ -84,14 +84,14 @@ std::vector<Slot> makeSlots()
         HOOK(SetupWindowView::Installed(App::Instance().Session())), HOOK(App::Instance().Link().LogView()), HOOK(App::Instance().Link().SettingsFile()),
         HOOK(Program_Hooks::Installed<Program_Hooks::SetupWindow>()),
         // Editor commands, files, the instrument.
-        HOOK(ModPop::Connected(App::Instance().Session())), HOOK(ModPop::ConnectedMenus(App::Instance().Session())), HOOK(EditorWindowActions::Connected()),
+        HOOK(EditorCommands::Connected(App::Instance().Session())), HOOK(EditorCommands::ConnectedMenus(App::Instance().Session())), HOOK(EditorWindowActions::Connected()),
         HOOK(MidiLinks::Installed()), HOOK(MidiInputTargets::Installed()), HOOK(MidiHostServices::Installed(App::Instance().Session())),
         HOOK(QuitAndSave::QuitAppHook),
         // Main window, pop-ups, sequencer panel, note picker.
         HOOK(EditorWindow::MakeSQ), HOOK(EditorViews::Installed()),
         HOOK(NotePickerWindow::Connected(App::Instance().Session())),
         // The library's bank writes, the snapshots' services, the Phantom write page.
-        HOOK(ProgramLibrary::Connected()), HOOK(QSnapShots::Connected()),
+        HOOK(ProgramLibrary::Connected()), HOOK(SnapshotList::Connected()),
         HOOK(WritePhantomStore::Connected(App::Instance().Session())),
 
         // Piano window and computer-keyboard playing.
@@ -145,7 +145,7 @@ std::vector<Slot> makeSlots()
 
 const std::vector<Slot>& Slots()
 {
-    static const std::vector<Slot> all = makeSlots();
+    static const std::vector<Slot> all = MakeSlots();
     return all;
 }
 

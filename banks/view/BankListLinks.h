@@ -10,8 +10,8 @@ public:
     // Start a drag of the selected rows (answers whether it goes on and sets text), record the
     // row under a passing drag, complete a drop. The drop answers the row the dropping list
     // selects afterwards: -1 none, UserBanksPanel::KeepSelection to leave the list as it is.
-    virtual bool drag_row_PRG(const std::vector<int>& selected, std::string& text, int bank, int row) = 0;
-    virtual void Source_B(int bank, int row) = 0;
+    virtual bool DragRowPrg(const std::vector<int>& selected, std::string& text, int bank, int row) = 0;
+    virtual void SourceB(int bank, int row) = 0;
     virtual int drop_toBanks(const std::string& dragText, int bank) = 0;
     // Whether a drag text is one of the system's own; others are refused.
     virtual bool IsDragText(const std::string& text) = 0;
@@ -21,5 +21,5 @@ public:
     virtual void ProgBankMenu(const std::string& name, int bank, int program) = 0;
     virtual void PopCatMenu(const std::string& kind, int bank, int program) = 0;
     // Half a second after an exchange.
-    virtual void TimerEX_Action() = 0;
+    virtual void TimerExAction() = 0;
 };

@@ -27,7 +27,7 @@ BankLista_pGrid::BankLista_pGrid(EditSession& session, int index, QWidget* paren
         const int row = ListIndex();
         if (blocked || row < 0 || ListCount() == 0)
             return;
-        const int bank = bankNo(row), program = progNo(row);
+        const int bank = BankNo(row), program = ProgNo(row);
         if (ACTION)
             ACTION(*this, bank, program);
     });
@@ -37,17 +37,17 @@ BankLista_pGrid::BankLista_pGrid(EditSession& session, int index, QWidget* paren
     });
 }
 
-int BankLista_pGrid::bankNo(int row) { return get_BankNo ? get_BankNo(*this, row) : 0; }
-int BankLista_pGrid::progNo(int row) { return get_ProgNo ? get_ProgNo(*this, row) : 0; }
+int BankLista_pGrid::BankNo(int row) { return get_BankNo ? get_BankNo(*this, row) : 0; }
+int BankLista_pGrid::ProgNo(int row) { return get_ProgNo ? get_ProgNo(*this, row) : 0; }
 
-void BankLista_pGrid::Event_Open()
+void BankLista_pGrid::EventOpen()
 {
     SetDefaultRowHeight(BankWriteCommands::Of(session_).RowsHeight);
     if (OpenMe)
         OpenMe(*this);
 }
 
-void BankLista_pGrid::setListindex(int row)
+void BankLista_pGrid::SetListindex(int row)
 {
     blocked = true;
     SetListIndex(row);
@@ -57,7 +57,7 @@ void BankLista_pGrid::setListindex(int row)
 
 void BankLista_pGrid::RefreshMe() { viewport()->update(); }
 
-void BankLista_pGrid::Change_View(int mode)
+void BankLista_pGrid::ChangeView(int mode)
 {
     SetDefaultRowHeight(mode == 0 ? 48 : mode == 1 ? 20 : 32);
     RefreshMe();
@@ -69,12 +69,12 @@ int BankLista_pGrid::RowAt(const QPoint& pos) const
     return i.isValid() ? i.row() : -1;
 }
 
-bool BankLista_pGrid::Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column)
+bool BankLista_pGrid::EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int column)
 {
     return CellBackgroundPaint ? CellBackgroundPaint(*this, g, cell, row, column) : false;
 }
 
-bool BankLista_pGrid::Event_CellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y)
+bool BankLista_pGrid::EventCellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y)
 {
     return CellTextPaint ? CellTextPaint(*this, g, cell, row, column, x, y) : false;
 }
@@ -86,7 +86,7 @@ void BankLista_pGrid::mousePressEvent(QMouseEvent* e)
     if (row >= 0) {
         const QRect cell = visualRect(indexAt(pos));
         const int x = pos.x() - cell.left(), y = pos.y() - cell.top();
-        const int bank = bankNo(row), program = progNo(row);
+        const int bank = BankNo(row), program = ProgNo(row);
         const bool contextual = e->button() == Qt::RightButton
                                 || (e->button() == Qt::LeftButton && (e->modifiers() & Qt::ControlModifier));
         if (contextual) {
@@ -101,7 +101,7 @@ void BankLista_pGrid::mousePressEvent(QMouseEvent* e)
     Listbox::mousePressEvent(e);
 }
 
-bool BankLista_pGrid::refused(const QPoint& pos, const QString& text)
+bool BankLista_pGrid::Refused(const QPoint& pos, const QString& text)
 {
     return DragOver && DragOver(*this, pos.x(), pos.y(), text.toStdString());
 }
@@ -109,21 +109,21 @@ bool BankLista_pGrid::refused(const QPoint& pos, const QString& text)
 void BankLista_pGrid::dragEnterEvent(QDragEnterEvent* e)
 {
     Listbox::dragEnterEvent(e);
-    if (e->isAccepted() && refused(e->position().toPoint(), e->mimeData()->text()))
+    if (e->isAccepted() && Refused(e->position().toPoint(), e->mimeData()->text()))
         e->ignore();
 }
 
 void BankLista_pGrid::dragMoveEvent(QDragMoveEvent* e)
 {
     Listbox::dragMoveEvent(e);
-    if (e->isAccepted() && refused(e->position().toPoint(), e->mimeData()->text()))
+    if (e->isAccepted() && Refused(e->position().toPoint(), e->mimeData()->text()))
         e->ignore();
 }
 
 void BankLista_pGrid::dropEvent(QDropEvent* e)
 {
     // The drop is judged again: a drop may come without a drag passing over the list first.
-    if (!e->mimeData()->hasText() || refused(e->position().toPoint(), e->mimeData()->text())) {
+    if (!e->mimeData()->hasText() || Refused(e->position().toPoint(), e->mimeData()->text())) {
         e->ignore();
         return;
     }

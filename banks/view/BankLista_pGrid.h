@@ -36,27 +36,27 @@ public:
     std::function<void(BankLista_pGrid&, const std::string& text)> DropObject;
 
     // Selects row (-1: none) without raising ACTION, then repaints.
-    void setListindex(int row);
+    void SetListindex(int row);
     // Repaints every visible row.
     void RefreshMe();
     // Row height by list view mode: 0 → 48, 1 → 20, other → 32.
-    void Change_View(int mode);
+    void ChangeView(int mode);
     // The row under a viewport position, -1 over none.
     int RowAt(const QPoint& pos) const;
 
 protected:
-    void Event_Open() override;
-    bool Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column) override;
-    bool Event_CellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y) override;
+    void EventOpen() override;
+    bool EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int column) override;
+    bool EventCellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y) override;
     void mousePressEvent(QMouseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
 
 private:
-    int bankNo(int row);
-    int progNo(int row);
-    bool refused(const QPoint& pos, const QString& text);
+    int BankNo(int row);
+    int ProgNo(int row);
+    bool Refused(const QPoint& pos, const QString& text);
     EditSession& session_;
     int index_;
 };

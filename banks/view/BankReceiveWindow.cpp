@@ -30,8 +30,8 @@ BankReceiveWindow::BankReceiveWindow(EditSession& session, QWidget* parent) : QD
     StartCom->setDefault(true);
     Stat = new QLabel(":", this);
     Stat->setGeometry(16, 46, 390, 20);
-    SSPanel1 = new QLabel(":", this);
-    SSPanel1->setGeometry(111, 81, 86, 13);
+    PauseText = new QLabel(":", this);
+    PauseText->setGeometry(111, 81, 86, 13);
     PBar = new QProgressBar(this);
     PBar->setGeometry(13, 28, 395, 20);
     PBar->setRange(0, 128);
@@ -40,10 +40,10 @@ BankReceiveWindow::BankReceiveWindow(EditSession& session, QWidget* parent) : QD
     PushButton1 = new QPushButton("Close", this);
     PushButton1->setGeometry(217, 78, 86, 20);
     PushButton1->setAutoDefault(false);
-    HScroll1 = new QSlider(Qt::Horizontal, this);
-    HScroll1->setGeometry(6, 81, 100, 16);
-    HScroll1->setRange(1, 100);
-    HScroll1->setPageStep(1);
+    PauseSlider = new QSlider(Qt::Horizontal, this);
+    PauseSlider->setGeometry(6, 81, 100, 16);
+    PauseSlider->setRange(1, 100);
+    PauseSlider->setPageStep(1);
     SType = new QLabel(":", this);
     SType->setGeometry(8, 2, 405, 20);
     SType->setAlignment(Qt::AlignCenter);
@@ -51,14 +51,14 @@ BankReceiveWindow::BankReceiveWindow(EditSession& session, QWidget* parent) : QD
     bold.setBold(true);
     SType->setFont(bold);
 
-    connect(StartCom, &QPushButton::clicked, this, [this] { Receive.StartCom_Action(); });
+    connect(StartCom, &QPushButton::clicked, this, [this] { Receive.StartComAction(); });
     connect(PushButton1, &QPushButton::clicked, this, [this] { close(); });
-    connect(HScroll1, &QSlider::valueChanged, this, [this](int n) { Receive.HScroll1_ValueChanged(n); });
+    connect(PauseSlider, &QSlider::valueChanged, this, [this](int n) { Receive.PauseChanged(n); });
 }
 
 void BankReceiveWindow::SetHeading(const std::string& text) { SType->setText(QString::fromStdString(text)); }
 void BankReceiveWindow::SetStat(const std::string& text) { Stat->setText(QString::fromStdString(text)); }
-void BankReceiveWindow::SetPause(const std::string& text) { SSPanel1->setText(QString::fromStdString(text)); }
+void BankReceiveWindow::SetPause(const std::string& text) { PauseText->setText(QString::fromStdString(text)); }
 void BankReceiveWindow::SetProgressMax(int max) { PBar->setMaximum(max); }
 void BankReceiveWindow::SetProgress(int value)
 {
@@ -71,9 +71,9 @@ void BankReceiveWindow::SetProgress(int value)
 void BankReceiveWindow::SetSlider(int n)
 {
     // The pause follows the slider even when it already stood there.
-    if (HScroll1->value() == n)
-        Receive.HScroll1_ValueChanged(n);
-    HScroll1->setValue(n);
+    if (PauseSlider->value() == n)
+        Receive.PauseChanged(n);
+    PauseSlider->setValue(n);
 }
 
 void BankReceiveWindow::Close() { close(); }
@@ -81,12 +81,12 @@ void BankReceiveWindow::Close() { close(); }
 bool BankReceiveWindow::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate)
-        Receive.Event_Activate();
+        Receive.EventActivate();
     return QDialog::event(e);
 }
 
 void BankReceiveWindow::closeEvent(QCloseEvent* e)
 {
-    Receive.Event_Close();
+    Receive.EventClose();
     e->accept();
 }

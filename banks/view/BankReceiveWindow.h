@@ -19,10 +19,10 @@ public:
     BankReceive Receive;
     QPushButton* StartCom;
     QLabel* Stat;
-    QLabel* SSPanel1;
+    QLabel* PauseText;
     QProgressBar* PBar;
     QPushButton* PushButton1;
-    QSlider* HScroll1;
+    QSlider* PauseSlider;
     QLabel* SType;
 
 protected:

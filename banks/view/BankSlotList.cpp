@@ -2,8 +2,8 @@
 #include "model/EditSession.h"
 #include "banks/BankWriteCommands.h"
 #include "model/RunState.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include <QtGui/QMouseEvent>
 
 namespace {
@@ -19,45 +19,45 @@ BankSlotList::BankSlotList(EditSession& session, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::StrongFocus);
-    QObject::connect(this, &Listbox::Change, this, [this] { Event_Change(); });
+    QObject::connect(this, &Listbox::Change, this, [this] { EventChange(); });
 }
 
-void BankSlotList::Event_Change()
+void BankSlotList::EventChange()
 {
     if (blocked)
         return;
     const int row = ListIndex();
     if (row < 0 || ListCount() == 0)
         return;
-    const int64_t bank = bankOf(row);
-    const int64_t program = progOf(row);
+    const int64_t bank = BankOf(row);
+    const int64_t program = ProgOf(row);
     if (ACTION)
         ACTION(bank, program);
 }
 
-void BankSlotList::Event_Open()
+void BankSlotList::EventOpen()
 {
     SetDefaultRowHeight(BankWriteCommands::Of(session_).RowsHeight);
     if (OpenMe)
         OpenMe();
 }
 
-bool BankSlotList::Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column)
+bool BankSlotList::EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int column)
 {
     return CellBackgroundPaint ? CellBackgroundPaint(g, cell, row, column) : false;
 }
 
-bool BankSlotList::Event_CellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y)
+bool BankSlotList::EventCellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y)
 {
     return CellTextPaint ? CellTextPaint(g, cell, row, column, x, y) : false;
 }
 
-bool BankSlotList::Event_CellClick(int64_t row, int64_t, int64_t x, int64_t y, bool contextual)
+bool BankSlotList::EventCellClick(int64_t row, int64_t, int64_t x, int64_t y, bool contextual)
 {
     if (row < 0)
         return false;
-    const int64_t bank = bankOf(row);
-    const int64_t program = progOf(row);
+    const int64_t bank = BankOf(row);
+    const int64_t program = ProgOf(row);
     if (contextual) {
         if (Pop_Menu)
             Pop_Menu(bank, program, x, y);
@@ -78,13 +78,13 @@ void BankSlotList::mousePressEvent(QMouseEvent* e)
         const QRect cell = visualRect(index);
         // Select first, as the platform list does before it reports the click.
         Listbox::mousePressEvent(e);
-        Event_CellClick(index.row(), index.column(), pos.x() - cell.left(), pos.y() - cell.top(), contextual);
+        EventCellClick(index.row(), index.column(), pos.x() - cell.left(), pos.y() - cell.top(), contextual);
         return;
     }
     Listbox::mousePressEvent(e);
 }
 
-void BankSlotList::setListindex(int64_t index)
+void BankSlotList::SetListindex(int64_t index)
 {
     blocked = true;
     SetListIndex(int(index));
@@ -94,7 +94,7 @@ void BankSlotList::setListindex(int64_t index)
 
 void BankSlotList::RefreshMe() { viewport()->update(); }
 
-void BankSlotList::Change_View(int64_t mode)
+void BankSlotList::ChangeView(int64_t mode)
 {
     SetDefaultRowHeight(mode == 0 ? 48 : mode == 1 ? 20 : 32);
     RefreshMe();
@@ -111,7 +111,7 @@ void BankSlotList::Add_Row(int64_t bank, int64_t program)
     }
 }
 
-void BankSlotList::Populate_Bank(int64_t bank)
+void BankSlotList::PopulateBank(int64_t bank)
 {
     const bool was = blocked;
     blocked = true; // emptying the list is no choice of the user
@@ -121,12 +121,12 @@ void BankSlotList::Populate_Bank(int64_t bank)
     blocked = was;
 }
 
-void BankSlotList::Populate_Cat(int64_t category)
+void BankSlotList::PopulateCat(int64_t category)
 {
     const bool was = blocked;
     blocked = true;
     DeleteAllRows();
-    for (int b = 0; b <= Program_Module::BankCount(session_); ++b) {
+    for (int b = 0; b <= ProgramReceive::BankCount(session_); ++b) {
         for (int p = 0; p <= 127; ++p) {
             const auto& prog = session_.Slot(b, p);
             if (prog && prog->Data && prog->Cat() == category)

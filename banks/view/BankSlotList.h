@@ -14,7 +14,7 @@ class BankSlotList : public Listbox {
 public:
     explicit BankSlotList(EditSession& session, QWidget* parent = nullptr);
 
-    bool blocked = false;       // set while setListindex changes the selection
+    bool blocked = false;       // set while SetListindex changes the selection
     std::vector<int64_t> BANK;  // bank of each row (10,001 entries)
     std::vector<int64_t> PROG;  // program of each row
 
@@ -28,26 +28,26 @@ public:
     std::function<bool(QPainter& g, QSize cell, int row, int column)> CellBackgroundPaint;
     std::function<bool(QPainter& g, QSize cell, int row, int column, int x, int y)> CellTextPaint;
 
-    void setListindex(int64_t index);
+    void SetListindex(int64_t index);
     void RefreshMe();
-    void Change_View(int64_t mode);
+    void ChangeView(int64_t mode);
     void Add_Row(int64_t bank, int64_t program);
-    void Populate_Cat(int64_t category);
-    void Populate_Bank(int64_t bank);
+    void PopulateCat(int64_t category);
+    void PopulateBank(int64_t bank);
 
     // A click on (row, x, y within the cell); contextual for the right button. Always false:
     // the list goes on to select the row.
-    bool Event_CellClick(int64_t row, int64_t column, int64_t x, int64_t y, bool contextual);
+    bool EventCellClick(int64_t row, int64_t column, int64_t x, int64_t y, bool contextual);
 
 protected:
-    void Event_Change();
-    void Event_Open() override;
-    bool Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column) override;
-    bool Event_CellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y) override;
+    void EventChange();
+    void EventOpen() override;
+    bool EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int column) override;
+    bool EventCellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y) override;
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
     EditSession& session_;
-    int64_t bankOf(int64_t row) const { return get_BankNo ? get_BankNo(row) : 0; }
-    int64_t progOf(int64_t row) const { return get_ProgNo ? get_ProgNo(row) : 0; }
+    int64_t BankOf(int64_t row) const { return get_BankNo ? get_BankNo(row) : 0; }
+    int64_t ProgOf(int64_t row) const { return get_ProgNo ? get_ProgNo(row) : 0; }
 };

@@ -52,9 +52,9 @@ BankTransmitWindow::BankTransmitWindow(EditSession& session, QWidget* parent)
     bold.setBold(true);
     SendCap->setFont(bold);
 
-    connect(StartCom, &QPushButton::clicked, this, [this] { Transmit.StartCom_Click(); });
-    connect(PushButton1, &QPushButton::clicked, this, [this] { Transmit.PushButton1_Action(); });
-    connect(DelTime, &QSlider::valueChanged, this, [this](int value) { Transmit.DelTime_ValueChanged(value); });
+    connect(StartCom, &QPushButton::clicked, this, [this] { Transmit.StartComClick(); });
+    connect(PushButton1, &QPushButton::clicked, this, [this] { Transmit.PushButton1Action(); });
+    connect(DelTime, &QSlider::valueChanged, this, [this](int value) { Transmit.DelTimeValueChanged(value); });
 }
 
 void BankTransmitWindow::SetHeading(const std::string& text) { SendCap->setText(QString::fromStdString(text)); }
@@ -79,6 +79,6 @@ void BankTransmitWindow::Close() { close(); }
 
 void BankTransmitWindow::closeEvent(QCloseEvent* e)
 {
-    Transmit.Event_Close();
+    Transmit.EventClose();
     e->accept();
 }

@@ -21,7 +21,7 @@ BankViewPanel::BankViewPanel(EditSession& session, BankViewLinks& links, QWidget
     catBank_->setVisible(v.Cat.Visible);
 }
 
-BankPanelsLayout::ContainerViews BankViewPanel::current() const
+BankPanelsLayout::ContainerViews BankViewPanel::Current() const
 {
     auto box = [](const QWidget* w) {
         return BankPanelsLayout::Box{w->x(), w->y(), w->width(), w->height(), !w->isHidden()};
@@ -29,7 +29,7 @@ BankPanelsLayout::ContainerViews BankViewPanel::current() const
     return {box(bankHolder_), box(catBank_)};
 }
 
-void BankViewPanel::apply(const BankPanelsLayout::ContainerViews& v)
+void BankViewPanel::Apply(const BankPanelsLayout::ContainerViews& v)
 {
     bankHolder_->setGeometry(v.Bank.Left, v.Bank.Top, v.Bank.Width, v.Bank.Height);
     catBank_->setGeometry(v.Cat.Left, v.Cat.Top, v.Cat.Width, v.Cat.Height);
@@ -37,13 +37,13 @@ void BankViewPanel::apply(const BankPanelsLayout::ContainerViews& v)
 
 void BankViewPanel::ResizeMe()
 {
-    auto v = current();
+    auto v = Current();
     BankPanelsLayout::ResizeMe(v, height());
-    apply(v);
-    showWhatFits();
+    Apply(v);
+    ShowWhatFits();
 }
 
-void BankViewPanel::showWhatFits()
+void BankViewPanel::ShowWhatFits()
 {
     if (!opened_)
         return;
@@ -51,31 +51,31 @@ void BankViewPanel::showWhatFits()
     const int right = w == this ? width() : w->width() - mapTo(w, QPoint(0, 0)).x();
     // The view at the left edge is the chosen one; the other stands to its right.
     if (catBank_->x() != 0)
-        catBank_->setVisible(BankPanelsLayout::WholeWithin(current().Cat, right));
+        catBank_->setVisible(BankPanelsLayout::WholeWithin(Current().Cat, right));
     bankHolder_->ShowListsWithin(right - bankHolder_->x());
 }
 
-void BankViewPanel::show_CATLIST()
+void BankViewPanel::ShowCatlist()
 {
     bankHolder_->hide();
-    auto v = current();
-    BankPanelsLayout::show_CATLIST(v);
-    apply(v);
+    auto v = Current();
+    BankPanelsLayout::ShowCatlist(v);
+    Apply(v);
     catBank_->show();
     bankHolder_->show();
-    showWhatFits();
+    ShowWhatFits();
 }
 
-void BankViewPanel::show_BANKLIST()
+void BankViewPanel::ShowBanklist()
 {
     catBank_->hide();
     bankHolder_->hide();
-    auto v = current();
-    BankPanelsLayout::show_BANKLIST(v);
-    apply(v);
+    auto v = Current();
+    BankPanelsLayout::ShowBanklist(v);
+    Apply(v);
     bankHolder_->show();
     catBank_->show();
-    showWhatFits();
+    ShowWhatFits();
 }
 
 void BankViewPanel::Open()
@@ -85,7 +85,7 @@ void BankViewPanel::Open()
     opened_ = true;
     // The panel sets its own width as it opens; the category view sets its own.
     bankHolder_->Open();
-    show_BANKLIST();
+    ShowBanklist();
 }
 
 void BankViewPanel::showEvent(QShowEvent* e)
@@ -103,7 +103,7 @@ void BankViewPanel::resizeEvent(QResizeEvent* e)
 void BankViewPanel::moveEvent(QMoveEvent* e)
 {
     QWidget::moveEvent(e);
-    showWhatFits();
+    ShowWhatFits();
 }
 
 void BankViewPanel::paintEvent(QPaintEvent*)

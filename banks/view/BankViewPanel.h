@@ -20,9 +20,9 @@ public:
 
     // Both views take the container's height - 6; no left or width changes.
     void ResizeMe();
-    void show_CATLIST();
-    void show_BANKLIST();
-    // Runs show_BANKLIST once (also at the first show).
+    void ShowCatlist();
+    void ShowBanklist();
+    // Runs ShowBanklist once (also at the first show).
     void Open();
 
 protected:
@@ -34,9 +34,9 @@ protected:
 private:
     // The window's edge cuts nothing: the view on the right, or those of its lists, that do
     // not stand whole inside the window are not shown until they do.
-    void showWhatFits();
-    BankPanelsLayout::ContainerViews current() const;
-    void apply(const BankPanelsLayout::ContainerViews& v);
+    void ShowWhatFits();
+    BankPanelsLayout::ContainerViews Current() const;
+    void Apply(const BankPanelsLayout::ContainerViews& v);
     UserBanksPanel* bankHolder_ = nullptr;
     QWidget* catBank_ = nullptr;
     bool opened_ = false;

@@ -6,7 +6,7 @@
 #include "model/SessionWindow.h"
 #include "banks/BankWindowCommands.h"
 #include "model/QuitAndSave.h"
-#include "midi/Program_Module.h"
+#include "midi/ProgramReceive.h"
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
@@ -18,7 +18,7 @@
 namespace {
 
 // A panel as its factory made it, or a plain one where the factory made none.
-QWidget* placeholder(QWidget* w, QWidget* parent, const char* name)
+QWidget* Placeholder(QWidget* w, QWidget* parent, const char* name)
 {
     if (!w)
         w = new QWidget(parent);
@@ -79,15 +79,15 @@ BankWindow::BankWindow(EditSession& session, BankWindowPanels& panels, BankWindo
 
     // Panels in creation order; each stands where the window's layout puts it.
     BankWindowPanels& p = panels_;
-    libw_ = placeholder(p.LIBW(area_), area_, "LIBW");
-    libw_->setGeometry(0, 34, 1280, 740);
-    pcon_ = placeholder(p.PCON(area_), area_, "PCON");
-    pcon_->setGeometry(-133, 97, 394, 465);
-    pcon_->hide();
-    toolbar_ = placeholder(p.ToolBarC(area_), area_, "ToolBarC");
+    librarian_ = Placeholder(p.Librarian(area_), area_, "LIBW");
+    librarian_->setGeometry(0, 34, 1280, 740);
+    phantom_ = Placeholder(p.Phantom(area_), area_, "PCON");
+    phantom_->setGeometry(-133, 97, 394, 465);
+    phantom_->hide();
+    toolbar_ = Placeholder(p.ToolBarC(area_), area_, "ToolBarC");
     toolbar_->setGeometry(4, 0, 1065, 22);
-    prx_ = placeholder(p.PRX(area_), area_, "PRX");
-    prx_->setGeometry(328, -39, 535, 476);
+    banks_ = Placeholder(p.Banks(area_), area_, "PRX");
+    banks_->setGeometry(328, -39, 535, 476);
 
     setFocusPolicy(Qt::StrongFocus);
 
@@ -98,7 +98,7 @@ BankWindow::BankWindow(EditSession& session, BankWindowPanels& panels, BankWindo
     ResizeMe();
 
     // Opening.
-    Update_Captions();
+    UpdateCaptions();
     setWindowTitle("Rerez a4");
 }
 
@@ -141,57 +141,57 @@ void BankWindow::place(QWidget* panel, const BankWindowLayout::Rect& r, const st
 
 void BankWindow::ResizeMe()
 {
-    if (!toolbar_ || !libw_ || !pcon_ || !prx_)
+    if (!toolbar_ || !librarian_ || !phantom_ || !banks_)
         return;
     BankWindowPanels& h = panels_;
     const int panelHeight = area_->height() - toolbar_->y() - toolbar_->height();
-    const int shift = h.LIBW_LibraryShift(panelHeight);
+    const int shift = h.LibrarianLibraryShift(panelHeight);
     const auto p =
         BankWindowLayout::ResizeMe(view_, toolbar_->y(), toolbar_->height(), area_->width(), area_->height(), shift);
     // Panels put away first, so the shown ones never overlap a leaving one.
-    const std::pair<QWidget*, const BankWindowLayout::Rect*> order[] = {{libw_, &p.LIBW}, {pcon_, &p.PCON}, {prx_, &p.PRX}};
+    const std::pair<QWidget*, const BankWindowLayout::Rect*> order[] = {{librarian_, &p.Librarian}, {phantom_, &p.Phantom}, {banks_, &p.Banks}};
     for (const auto& [panel, r] : order)
         if (!r->Visible)
             place(panel, *r, nullptr);
     for (const auto& [panel, r] : order)
         if (r->Visible)
             place(panel, *r, [&h, panel = panel, this] {
-                if (panel == libw_)
-                    h.LIBW_ResizeMe();
-                else if (panel == pcon_)
-                    h.PCON_ResizeMe();
+                if (panel == librarian_)
+                    h.LibrarianResizeMe();
+                else if (panel == phantom_)
+                    h.PhantomResizeMe();
                 else
-                    h.PRX_ResizeMe();
+                    h.BanksResizeMe();
             });
 }
 
-void BankWindow::showBank()
+void BankWindow::ShowBank()
 {
     view_.Switch(BankWindowLayout::BankView);
     InstallMenuBar(BankWindowLayout::BankView);
     ResizeMe();
 }
 
-void BankWindow::showLib()
+void BankWindow::ShowLib()
 {
     view_.Switch(BankWindowLayout::LibrarianView);
     InstallMenuBar(BankWindowLayout::LibrarianView);
     ResizeMe();
 }
 
-void BankWindow::showPhan()
+void BankWindow::ShowPhan()
 {
     view_.Switch(BankWindowLayout::PhantomView);
     InstallMenuBar(BankWindowLayout::PhantomView);
     ResizeMe();
 }
 
-void BankWindow::Update_Captions()
+void BankWindow::UpdateCaptions()
 {
     if (sessionEnded_)
         return;
-    for (int i = 0; i <= Program_Module::BankCount(session_); ++i)
-        panels_.LIBW_BankNo_SetValue(i, i == Program_Module::Of(session_).Cur_SBn);
+    for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i)
+        panels_.LibrarianBankNoSetValue(i, i == ProgramReceive::Of(session_).Cur_SBn);
 }
 
 void BankWindow::ShowWindow()
@@ -208,7 +208,7 @@ bool BankWindow::eventFilter(QObject* watched, QEvent* event)
     // (With no window manager nothing reactivates the window when a dialog over it closes.)
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && !isActiveWindow()
         && static_cast<QWidget*>(watched)->window() == this) {
-        enableLists(true);
+        EnableLists(true);
         return false;
     }
     if (watched == area_) {
@@ -227,35 +227,35 @@ void BankWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange) {
         if (isActiveWindow())
-            Event_Activate();
+            EventActivate();
         else
-            Event_Deactivate();
+            EventDeactivate();
     }
     QWidget::changeEvent(event);
 }
 
-void BankWindow::Event_Activate()
+void BankWindow::EventActivate()
 {
     qApp->removeEventFilter(this);
-    enableLists(true);
+    EnableLists(true);
     if (!sessionEnded_)
-        panels_.LIBW_PrgGrid_set_ListIndex(Program_Module::Of(session_).Cur_SPr);
+        panels_.LibrarianPrgGridSetListIndex(ProgramReceive::Of(session_).Cur_SPr);
     // Typed keys reach the window, not a control of it.
     setFocus();
 }
 
-void BankWindow::Event_Deactivate()
+void BankWindow::EventDeactivate()
 {
-    enableLists(false);
+    EnableLists(false);
     // Watches for the press that will activate the window again.
     qApp->installEventFilter(this);
 }
 
-void BankWindow::enableLists(bool on)
+void BankWindow::EnableLists(bool on)
 {
-    libw_->setEnabled(on);
-    panels_.LIBW_PrgGrid_SetEnabled(on);
-    panels_.LIBW_LibGrid_SetEnabled(on);
+    librarian_->setEnabled(on);
+    panels_.LibrarianPrgGridSetEnabled(on);
+    panels_.LibrarianLibGridSetEnabled(on);
 }
 
 void BankWindow::closeEvent(QCloseEvent* event)

@@ -29,20 +29,20 @@ public:
     static BankWindowServices* Services(EditSession& session);
 
     // The panels and the content area they stand in (window coordinates of the layout).
-    QWidget* LIBW() const { return libw_; }
-    QWidget* PCON() const { return pcon_; }
+    QWidget* Librarian() const { return librarian_; }
+    QWidget* Phantom() const { return phantom_; }
     QWidget* ToolBarC() const { return toolbar_; }
-    QWidget* PRX() const { return prx_; }
+    QWidget* Banks() const { return banks_; }
     QWidget* Area() const { return area_; }
 
-    int VIEW_TYPE() const { return view_.VIEW_TYPE; }
-    int mVIEW_TYPE() const { return view_.mVIEW_TYPE; }
+    int ViewType() const { return view_.VIEW_TYPE; }
+    int MViewType() const { return view_.mVIEW_TYPE; }
 
     void ResizeMe();
-    void showBank();
-    void showLib();
-    void showPhan();
-    void Update_Captions();
+    void ShowBank();
+    void ShowLib();
+    void ShowPhan();
+    void UpdateCaptions();
 
     // Shown and brought to the front.
     void ShowWindow();
@@ -63,9 +63,9 @@ private:
     BankWindow(EditSession& session, BankWindowPanels& panels, BankWindowServices& services);
     void AddMenuHandlers(BankWindowServices& services);
     void InstallMenuBar(int view);
-    void Event_Activate();
-    void Event_Deactivate();
-    void enableLists(bool on);
+    void EventActivate();
+    void EventDeactivate();
+    void EnableLists(bool on);
     void place(QWidget* panel, const BankWindowLayout::Rect& r, const std::function<void()>& resize);
 
     EditSession& session_;
@@ -75,10 +75,10 @@ private:
     BankWindowLayout::ViewState view_;
     QVBoxLayout* layout_ = nullptr;
     QWidget* area_ = nullptr;
-    QWidget* libw_ = nullptr;
-    QWidget* pcon_ = nullptr;
+    QWidget* librarian_ = nullptr;
+    QWidget* phantom_ = nullptr;
     QWidget* toolbar_ = nullptr;
-    QWidget* prx_ = nullptr;
+    QWidget* banks_ = nullptr;
     std::array<QMenuBar*, 3> bars_{};
     QMenuBar* current_ = nullptr;
     std::map<std::string, std::function<bool(int)>> handlers_;

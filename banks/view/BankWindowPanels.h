@@ -13,33 +13,33 @@ public:
     virtual ~BankWindowPanels() = default;
 
     // The panels, created in this order as children of the window's content area.
-    virtual QWidget* LIBW(QWidget* parent) = 0;
-    virtual QWidget* PCON(QWidget* parent) = 0;
+    virtual QWidget* Librarian(QWidget* parent) = 0;
+    virtual QWidget* Phantom(QWidget* parent) = 0;
     virtual QWidget* ToolBarC(QWidget* parent) = 0;
-    virtual QWidget* PRX(QWidget* parent) = 0;
+    virtual QWidget* Banks(QWidget* parent) = 0;
 
     // Each panel fits its contents to its size.
-    virtual void PRX_ResizeMe() = 0;
-    virtual void LIBW_ResizeMe() = 0;
-    virtual void PCON_ResizeMe() = 0;
+    virtual void BanksResizeMe() = 0;
+    virtual void LibrarianResizeMe() = 0;
+    virtual void PhantomResizeMe() = 0;
 
     // The bank view: bank lists or category view.
-    virtual void PRX_show_BANKLIST() = 0;
-    virtual void PRX_show_CATLIST() = 0;
+    virtual void BanksShowBanklist() = 0;
+    virtual void BanksShowCatlist() = 0;
 
     // The librarian panel's lists and bank buttons.
-    virtual void LIBW_PrgGrid_SetEnabled(bool enabled) = 0;
-    virtual void LIBW_LibGrid_SetEnabled(bool enabled) = 0;
-    virtual void LIBW_PrgGrid_set_ListIndex(int row) = 0;
-    virtual void LIBW_PrgGrid_RefreshMe() = 0;
-    virtual void LIBW_PrgGrid_Change_View(int mode) = 0;
-    virtual void LIBW_BankNo_SetValue(int bank, bool on) = 0;
+    virtual void LibrarianPrgGridSetEnabled(bool enabled) = 0;
+    virtual void LibrarianLibGridSetEnabled(bool enabled) = 0;
+    virtual void LibrarianPrgGridSetListIndex(int row) = 0;
+    virtual void LibrarianPrgGridRefreshMe() = 0;
+    virtual void LibrarianPrgGridChangeView(int mode) = 0;
+    virtual void LibrarianBankNoSetValue(int bank, bool on) = 0;
     // How far right of its place in the layout the librarian panel's library side stands when
     // the panel has this height (its category boxes take two columns on a low panel).
-    virtual int LIBW_LibraryShift(int height) = 0;
+    virtual int LibrarianLibraryShift(int height) = 0;
 
     // The tool bar's on-line mark.
-    virtual void ToolBarC_SetOnLine(bool online) = 0;
+    virtual void ToolBarCSetOnLine(bool online) = 0;
 
     // The menu bar of a view (0 bank, 1 librarian, 2 Phantom), asked once per view and kept;
     // its chosen items reach the window's handlers by name.

@@ -3,13 +3,13 @@
 #include "model/EditSession.h"
 #include "midi/BankNaming.h"
 #include "banks/view/BankSlotList.h"
-#include "controls/Zelt_But.h"
+#include "controls/ToolBarButton.h"
 #include "controls/view/ProgramRows.h"
-#include "controls/view/Zelt_ButView.h"
+#include "controls/view/ToolBarButtonView.h"
 #include "model/RunState.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 
@@ -24,20 +24,20 @@ CategoryBankPanel::CategoryBankPanel(EditSession& session, QWidget* parent) : QW
 {
     resize(ViewWidth, 534);
     auto catButton = [this](int i) {
-        butC_[size_t(i)] = makeButton(258 + CatButtonPitch * (i % 3), 110 + 26 * (i / 3), CatButtonWidth);
-        Zelt_But& b = *butC_[size_t(i)]->Model();
-        b.OpenMe = [this, i] { ButC_OpenMe(i); };
-        b.Changed = [this, i] { ButC_Changed(i); };
+        butC_[size_t(i)] = MakeButton(258 + CatButtonPitch * (i % 3), 110 + 26 * (i / 3), CatButtonWidth);
+        ToolBarButton& b = *butC_[size_t(i)]->Model();
+        b.OpenMe = [this, i] { ButCOpenMe(i); };
+        b.Changed = [this, i] { ButCChanged(i); };
     };
     // Creation order: categories 0..25, the mode buttons, the status line, the bank buttons,
     // categories 26..31, the list.
     for (int i = 0; i <= 25; ++i)
         catButton(i);
     for (int i = 0; i < 3; ++i) {
-        butS_[size_t(i)] = makeButton(288 + 88 * i, -30, 86);
-        Zelt_But& b = *butS_[size_t(i)]->Model();
-        b.OpenMe = [this, i] { ButS_OpenMe(i); };
-        b.Changed = [this, i] { ButS_Changed(i); };
+        butS_[size_t(i)] = MakeButton(288 + 88 * i, -30, 86);
+        ToolBarButton& b = *butS_[size_t(i)]->Model();
+        b.OpenMe = [this, i] { ButSOpenMe(i); };
+        b.Changed = [this, i] { ButSChanged(i); };
         butS_[size_t(i)]->setVisible(false);
     }
     stat_ = new QLabel("-", this);
@@ -50,9 +50,9 @@ CategoryBankPanel::CategoryBankPanel(EditSession& session, QWidget* parent) : QW
     stat_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     stat_->setTextInteractionFlags(Qt::NoTextInteraction);
     for (int i = 0; i < 4; ++i) {
-        butB_[size_t(i)] = makeButton(258 + 66 * i, 22, 64);
-        Zelt_But& b = *butB_[size_t(i)]->Model();
-        b.OpenMe = [this, i] { ButB_OpenMe(i); };
+        butB_[size_t(i)] = MakeButton(258 + 66 * i, 22, 64);
+        ToolBarButton& b = *butB_[size_t(i)]->Model();
+        b.OpenMe = [this, i] { ButBOpenMe(i); };
         b.Changed = [this, i] { ButB_Changed(i); };
     }
     for (int i = 26; i <= 31; ++i)
@@ -60,107 +60,107 @@ CategoryBankPanel::CategoryBankPanel(EditSession& session, QWidget* parent) : QW
 
     prCat_ = new BankSlotList(session_, this);
     prCat_->setGeometry(10, 20, 238, 409);
-    prCat_->ACTION = [this](int64_t b, int64_t p) { PrCat_ACTION(b, p); };
-    prCat_->get_BankNo = [this](int64_t r) { return PrCat_get_BankNo(r); };
-    prCat_->get_ProgNo = [this](int64_t r) { return PrCat_get_ProgNo(r); };
+    prCat_->ACTION = [this](int64_t b, int64_t p) { PrCatAction(b, p); };
+    prCat_->get_BankNo = [this](int64_t r) { return PrCatGetBankNo(r); };
+    prCat_->get_ProgNo = [this](int64_t r) { return PrCatGetProgNo(r); };
     prCat_->CellBackgroundPaint = [this](QPainter& g, QSize c, int r, int col) {
-        return PrCat_CellBackgroundPaint(g, c, r, col);
+        return PrCatCellBackgroundPaint(g, c, r, col);
     };
     prCat_->CellTextPaint = [this](QPainter& g, QSize c, int r, int col, int x, int y) {
-        return PrCat_CellTextPaint(g, c, r, col, x, y);
+        return PrCatCellTextPaint(g, c, r, col, x, y);
     };
 }
 
-Zelt_ButView* CategoryBankPanel::makeButton(int left, int top, int width)
+ToolBarButtonView* CategoryBankPanel::MakeButton(int left, int top, int width)
 {
-    auto* v = new Zelt_ButView(nullptr, this);
+    auto* v = new ToolBarButtonView(nullptr, this);
     v->setGeometry(left, top, width, 18);
     return v;
 }
 
-void CategoryBankPanel::ButC_OpenMe(int index)
+void CategoryBankPanel::ButCOpenMe(int index)
 {
-    Zelt_But& b = *ButC(index)->Model();
+    ToolBarButton& b = *ButC(index)->Model();
     b.SetMe("", -1, 0);
     b.SetCaption(Program_Hooks::Library().CategoryName(index));
 }
 
-void CategoryBankPanel::ButC_Changed(int index)
+void CategoryBankPanel::ButCChanged(int index)
 {
-    prCat_->Populate_Cat(index);
+    prCat_->PopulateCat(index);
     stat_->setText(QString::fromStdString("Caregory: " + ButC(index)->Model()->Caption + "   ("
                                           + std::to_string(prCat_->ListCount()) + ")"));
 }
 
-void CategoryBankPanel::ButS_OpenMe(int index)
+void CategoryBankPanel::ButSOpenMe(int index)
 {
     static const char* const captions[] = {"Normal", "Split A | B", "Stack A + B"};
-    Zelt_But& b = *ButS(index)->Model();
+    ToolBarButton& b = *ButS(index)->Model();
     b.SetMe("", -1, 0);
     b.SetCaption(captions[index]);
 }
 
-void CategoryBankPanel::ButS_Changed(int) {}
+void CategoryBankPanel::ButSChanged(int) {}
 
-void CategoryBankPanel::ButB_OpenMe(int index)
+void CategoryBankPanel::ButBOpenMe(int index)
 {
-    Zelt_But& b = *ButB(index)->Model();
+    ToolBarButton& b = *ButB(index)->Model();
     b.SetMe("", -1, 0);
     b.SetCaption("Bank " + BankNaming::FormatBank(index));
 }
 
 void CategoryBankPanel::ButB_Changed(int index)
 {
-    prCat_->Populate_Bank(index);
+    prCat_->PopulateBank(index);
     stat_->setText(QString::fromStdString("Bank: " + ButB(index)->Model()->Caption + "   ("
                                           + std::to_string(prCat_->ListCount()) + ")"));
 }
 
-void CategoryBankPanel::PrCat_ACTION(int64_t bank, int64_t program) { Program_Module::SelectPrg(session_, int(bank), int(program)); }
+void CategoryBankPanel::PrCatAction(int64_t bank, int64_t program) { ProgramReceive::SelectPrg(session_, int(bank), int(program)); }
 
-int64_t CategoryBankPanel::PrCat_get_BankNo(int64_t row) const { return prCat_->BANK[size_t(row)]; }
+int64_t CategoryBankPanel::PrCatGetBankNo(int64_t row) const { return prCat_->BANK[size_t(row)]; }
 
-int64_t CategoryBankPanel::PrCat_get_ProgNo(int64_t row) const { return prCat_->PROG[size_t(row)]; }
+int64_t CategoryBankPanel::PrCatGetProgNo(int64_t row) const { return prCat_->PROG[size_t(row)]; }
 
-void CategoryBankPanel::drawRow(QPainter& g, QSize cell, int row, bool selected) const
+void CategoryBankPanel::DrawRow(QPainter& g, QSize cell, int row, bool selected) const
 {
     const int bank = int(prCat_->BANK[size_t(row)]), program = int(prCat_->PROG[size_t(row)]);
     const auto& p = session_.Slot(bank, program);
     if (!p || !p->Data)
         return;
     switch (prCat_->DefaultRowHeight()) {
-    case 48: ProgramRows::ROW_DRAW_exp(session_.Model(), *p, selected, bank, program, g, cell, 24); break;
-    case 20: ProgramRows::ROW_DRAW_nn(*p, selected, bank, program, g, cell); break;
-    default: ProgramRows::ROW_DRAW_ncat(*p, selected, bank, program, g, cell); break;
+    case 48: ProgramRows::RowDrawExp(session_.Model(), *p, selected, bank, program, g, cell, 24); break;
+    case 20: ProgramRows::RowDrawNn(*p, selected, bank, program, g, cell); break;
+    default: ProgramRows::RowDrawNcat(*p, selected, bank, program, g, cell); break;
     }
 }
 
-bool CategoryBankPanel::PrCat_CellBackgroundPaint(QPainter& g, QSize cell, int row, int)
+bool CategoryBankPanel::PrCatCellBackgroundPaint(QPainter& g, QSize cell, int row, int)
 {
     if (row >= prCat_->ListCount()) {
         g.fillRect(QRect(QPoint(0, 0), cell), Qt::black);
         return true;
     }
-    drawRow(g, cell, row, prCat_->Selected(row));
+    DrawRow(g, cell, row, prCat_->Selected(row));
     return true;
 }
 
-bool CategoryBankPanel::PrCat_CellTextPaint(QPainter& g, QSize cell, int row, int, int, int)
+bool CategoryBankPanel::PrCatCellTextPaint(QPainter& g, QSize cell, int row, int, int, int)
 {
     if (row < prCat_->ListCount() && prCat_->Selected(row))
-        drawRow(g, cell, row, true);
+        DrawRow(g, cell, row, true);
     return true;
 }
 
-void CategoryBankPanel::Event_Open()
+void CategoryBankPanel::EventOpen()
 {
     // The hidden mode buttons open with the others.
-    for (Zelt_ButView* b : butS_)
+    for (ToolBarButtonView* b : butS_)
         b->Open();
     prCat_->move(prCat_->x(), 20);
     resize(ViewWidth, height());
     // Three-bank models have no fourth bank.
-    ButB(3)->setVisible(Program_Module::BankCount(session_) >= 3);
+    ButB(3)->setVisible(ProgramReceive::BankCount(session_) >= 3);
     prCat_->resize(prCat_->width(), height() - prCat_->y() - 10);
 }
 
@@ -169,7 +169,7 @@ void CategoryBankPanel::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     if (!opened_) {
         opened_ = true;
-        Event_Open();
+        EventOpen();
     }
 }
 

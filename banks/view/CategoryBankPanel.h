@@ -6,7 +6,7 @@
 class EditSession;
 class QLabel;
 class BankSlotList;
-class Zelt_ButView;
+class ToolBarButtonView;
 
 // The bank view's second face: the programs of one category across the user banks, or one
 // whole user bank, in one list; a chosen row selects its program on the instrument. Keeps
@@ -16,39 +16,39 @@ class CategoryBankPanel : public QWidget {
 public:
     explicit CategoryBankPanel(EditSession& session, QWidget* parent = nullptr);
 
-    Zelt_ButView* ButC(int index) const { return butC_[size_t(index)]; }
-    Zelt_ButView* ButS(int index) const { return butS_[size_t(index)]; }
+    ToolBarButtonView* ButC(int index) const { return butC_[size_t(index)]; }
+    ToolBarButtonView* ButS(int index) const { return butS_[size_t(index)]; }
     QLabel* Stat() const { return stat_; }
-    Zelt_ButView* ButB(int index) const { return butB_[size_t(index)]; }
+    ToolBarButtonView* ButB(int index) const { return butB_[size_t(index)]; }
     BankSlotList* PrCat() const { return prCat_; }
 
-    void ButC_OpenMe(int index);
-    void ButC_Changed(int index);
-    void ButS_OpenMe(int index);
-    void ButS_Changed(int index);
-    void ButB_OpenMe(int index);
+    void ButCOpenMe(int index);
+    void ButCChanged(int index);
+    void ButSOpenMe(int index);
+    void ButSChanged(int index);
+    void ButBOpenMe(int index);
     void ButB_Changed(int index);
-    void PrCat_ACTION(int64_t bank, int64_t program);
-    int64_t PrCat_get_BankNo(int64_t row) const;
-    int64_t PrCat_get_ProgNo(int64_t row) const;
+    void PrCatAction(int64_t bank, int64_t program);
+    int64_t PrCatGetBankNo(int64_t row) const;
+    int64_t PrCatGetProgNo(int64_t row) const;
 
 protected:
-    void Event_Open();
+    void EventOpen();
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    bool PrCat_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column);
-    bool PrCat_CellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y);
-    void drawRow(QPainter& g, QSize cell, int row, bool selected) const;
-    Zelt_ButView* makeButton(int left, int top, int width);
+    bool PrCatCellBackgroundPaint(QPainter& g, QSize cell, int row, int column);
+    bool PrCatCellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y);
+    void DrawRow(QPainter& g, QSize cell, int row, bool selected) const;
+    ToolBarButtonView* MakeButton(int left, int top, int width);
 
     EditSession& session_;
 
-    std::array<Zelt_ButView*, 32> butC_{};
-    std::array<Zelt_ButView*, 3> butS_{};
-    std::array<Zelt_ButView*, 4> butB_{};
+    std::array<ToolBarButtonView*, 32> butC_{};
+    std::array<ToolBarButtonView*, 3> butS_{};
+    std::array<ToolBarButtonView*, 4> butB_{};
     QLabel* stat_ = nullptr;
     BankSlotList* prCat_ = nullptr;
     bool opened_ = false;

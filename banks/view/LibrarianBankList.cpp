@@ -6,23 +6,23 @@
 #include "banks/BankWriteCommands.h"
 #include "midi/BankNaming.h"
 #include "midi/BankSelection.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "controls/view/ProgramRows.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
-std::shared_ptr<TQ_Program> slot(EditSession& session, int bank, int program)
+std::shared_ptr<Program> slot(EditSession& session, int bank, int program)
 {
     return session.MakeSlot(bank, program);
 }
 
-std::string current(EditSession& session)
+std::string Current(EditSession& session)
 {
-    const int b = Program_Module::Of(session).Cur_SBn, p = Program_Module::Of(session).Cur_SPr;
-    return Module_GenSupport::FormatPrg(b, p) + "  " + slot(session, b, p)->trimName();
+    const int b = ProgramReceive::Of(session).Cur_SBn, p = ProgramReceive::Of(session).Cur_SPr;
+    return GeneratorResults::FormatPrg(b, p) + "  " + slot(session, b, p)->TrimName();
 }
 }
 
@@ -40,10 +40,10 @@ LibrarianBankList::LibrarianBankList(EditSession& session, QWidget* parent) : Li
         if (!DISREG && ListIndex() >= 0)
             Action(ListIndex());
     });
-    QObject::connect(this, &Listbox::DoubleClick, this, [this] { EXE_RenameProgram(); });
+    QObject::connect(this, &Listbox::DoubleClick, this, [this] { ExeRenameProgram(); });
 }
 
-void LibrarianBankList::Event_Open()
+void LibrarianBankList::EventOpen()
 {
     SetDefaultRowHeight(BankWriteCommands::Of(session_).RowsHeight);
     DISREG = true;
@@ -55,18 +55,18 @@ void LibrarianBankList::Event_Open()
 
 void LibrarianBankList::drawRow(QPainter& g, QSize cell, int row, bool selected) const
 {
-    const int bank = Program_Module::Of(session_).Cur_SBn;
+    const int bank = ProgramReceive::Of(session_).Cur_SBn;
     const auto p = slot(session_, bank, row);
     if (!p->Data)
         return;
     switch (DefaultRowHeight()) {
-    case 48: ProgramRows::ROW_DRAW_exp(session_.Model(), *p, selected, bank, row, g, cell, 24); break;
-    case 20: ProgramRows::ROW_DRAW_nn(*p, selected, bank, row, g, cell); break;
-    default: ProgramRows::ROW_DRAW_ncat(*p, selected, bank, row, g, cell); break;
+    case 48: ProgramRows::RowDrawExp(session_.Model(), *p, selected, bank, row, g, cell, 24); break;
+    case 20: ProgramRows::RowDrawNn(*p, selected, bank, row, g, cell); break;
+    default: ProgramRows::RowDrawNcat(*p, selected, bank, row, g, cell); break;
     }
 }
 
-bool LibrarianBankList::Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int)
+bool LibrarianBankList::EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int)
 {
     if (row >= ListCount()) {
         g.fillRect(QRect(QPoint(0, 0), cell), Qt::black);
@@ -76,16 +76,16 @@ bool LibrarianBankList::Event_CellBackgroundPaint(QPainter& g, QSize cell, int r
     return true;
 }
 
-bool LibrarianBankList::Event_CellTextPaint(QPainter& g, QSize cell, int row, int, int, int)
+bool LibrarianBankList::EventCellTextPaint(QPainter& g, QSize cell, int row, int, int, int)
 {
     if (row < ListCount() && Selected(row))
         drawRow(g, cell, row, true);
     return true;
 }
 
-bool LibrarianBankList::assert_() const { return ListIndex() >= 0; }
+bool LibrarianBankList::Assert() const { return ListIndex() >= 0; }
 
-std::vector<int> LibrarianBankList::get_Selected() const
+std::vector<int> LibrarianBankList::GetSelected() const
 {
     std::vector<int> rows;
     if (ListIndex() < 0)
@@ -124,29 +124,29 @@ void LibrarianBankList::Action(int row)
 {
     if (row < 0 || ListCount() == 0 || DISREG)
         return;
-    Program_Module::Of(session_).Cur_SPr = row;
+    ProgramReceive::Of(session_).Cur_SPr = row;
     if (isAUTO && isAUTO()) {
-        slot(session_, Program_Module::Of(session_).Cur_SBn, row)->sendEdit();
+        slot(session_, ProgramReceive::Of(session_).Cur_SBn, row)->sendEdit();
         return;
     }
-    BankSelection::SelectBankProgram(session_, Program_Module::Of(session_).Cur_SBn, Program_Module::Of(session_).Cur_SPr, true);
+    BankSelection::SelectBankProgram(session_, ProgramReceive::Of(session_).Cur_SBn, ProgramReceive::Of(session_).Cur_SPr, true);
 }
 
 std::vector<std::string> LibrarianBankList::menuItems()
 {
     std::vector<std::string> items(9);
-    const auto rows = get_Selected();
+    const auto rows = GetSelected();
     if (rows.empty())
         return items;
-    const int bank = Program_Module::Of(session_).Cur_SBn;
-    const std::string range = BankNaming::String_ProgramRange(session_, bank, rows.front(), bank, rows.back());
+    const int bank = ProgramReceive::Of(session_).Cur_SBn;
+    const std::string range = BankNaming::StringProgramRange(session_, bank, rows.front(), bank, rows.back());
     if (rows.size() == 1) {
-        items[0] = "Copy: " + current(session_);
+        items[0] = "Copy: " + Current(session_);
         Hooks& h = hooks();
         if (h.CopyCount() > 0)
             items[1] = "Paste: " + h.CopyRangeString();
-        items[2] = "Rename: " + current(session_);
-        items[3] = "Initialize: " + current(session_);
+        items[2] = "Rename: " + Current(session_);
+        items[3] = "Initialize: " + Current(session_);
     } else {
         items[0] = "Copy: " + range;
         items[3] = "Initialize: " + range;
@@ -156,9 +156,9 @@ std::vector<std::string> LibrarianBankList::menuItems()
 
 bool LibrarianBankList::PopUp(int x, int y)
 {
-    if (!assert_())
+    if (!Assert())
         return false;
-    if (ListIndex() != Program_Module::Of(session_).Cur_SPr)
+    if (ListIndex() != ProgramReceive::Of(session_).Cur_SPr)
         Action(ListIndex());
     const auto items = menuItems();
     const int X = (getParentLeft ? getParentLeft() : 0) + this->x() + x;
@@ -167,12 +167,12 @@ bool LibrarianBankList::PopUp(int x, int y)
     return true;
 }
 
-std::string LibrarianBankList::getFunctionString(int k)
+std::string LibrarianBankList::GetFunctionString(int k)
 {
     // No selection: no command to name.
-    if (!assert_())
+    if (!Assert())
         return {};
-    if (ListIndex() != Program_Module::Of(session_).Cur_SPr)
+    if (ListIndex() != ProgramReceive::Of(session_).Cur_SPr)
         Action(ListIndex());
     const auto items = menuItems();
     if (k < 0 || k > 3)
@@ -183,59 +183,59 @@ std::string LibrarianBankList::getFunctionString(int k)
 void LibrarianBankList::ExecuteMe(int k)
 {
     switch (k) {
-    case 0: EXE_CopyFromBank(); break;
-    case 1: EXE_PasteToBank(); break;
-    case 2: EXE_RenameProgram(); break;
-    case 3: EXE_InitializeInBank(); break;
+    case 0: ExeCopyFromBank(); break;
+    case 1: ExePasteToBank(); break;
+    case 2: ExeRenameProgram(); break;
+    case 3: ExeInitializeInBank(); break;
     default: break;
     }
 }
 
-void LibrarianBankList::EXE_CopyFromBank()
+void LibrarianBankList::ExeCopyFromBank()
 {
-    const auto rows = get_Selected();
+    const auto rows = GetSelected();
     // Without a selection the copy buffer keeps what it holds.
     if (rows.empty())
         return;
     hooks().CopyClear();
     for (int r : rows)
-        hooks().CopyAdd(*slot(session_, Program_Module::Of(session_).Cur_SBn, r));
+        hooks().CopyAdd(*slot(session_, ProgramReceive::Of(session_).Cur_SBn, r));
 }
 
-void LibrarianBankList::EXE_PasteToBank()
+void LibrarianBankList::ExePasteToBank()
 {
-    if (!assert_())
+    if (!Assert())
         return;
-    hooks().CopyPasteToBank(Program_Module::Of(session_).Cur_SBn, ListIndex());
+    hooks().CopyPasteToBank(ProgramReceive::Of(session_).Cur_SBn, ListIndex());
 }
 
-void LibrarianBankList::EXE_RenameProgram()
+void LibrarianBankList::ExeRenameProgram()
 {
-    if (ListCount() == 0 || !assert_())
+    if (ListCount() == 0 || !Assert())
         return;
-    if (ListIndex() != Program_Module::Of(session_).Cur_SPr)
+    if (ListIndex() != ProgramReceive::Of(session_).Cur_SPr)
         Action(ListIndex());
-    hooks().Rename(slot(session_, Program_Module::Of(session_).Cur_SBn, Program_Module::Of(session_).Cur_SPr), Program_Module::Of(session_).Cur_SBn,
-                   Program_Module::Of(session_).Cur_SPr);
+    hooks().Rename(slot(session_, ProgramReceive::Of(session_).Cur_SBn, ProgramReceive::Of(session_).Cur_SPr), ProgramReceive::Of(session_).Cur_SBn,
+                   ProgramReceive::Of(session_).Cur_SPr);
 }
 
-void LibrarianBankList::EXE_InitializeInBank()
+void LibrarianBankList::ExeInitializeInBank()
 {
-    const auto rows = get_Selected();
+    const auto rows = GetSelected();
     if (rows.empty())
         return;
-    const int bank = Program_Module::Of(session_).Cur_SBn;
+    const int bank = ProgramReceive::Of(session_).Cur_SBn;
     std::string title, question;
     if (rows.size() == 1) {
         title = "Write/Replace Program: ";
-        question = Module_GenSupport::FormatPrg(bank, rows[0]) + " " + slot(session_, bank, rows[0])->trimName()
+        question = GeneratorResults::FormatPrg(bank, rows[0]) + " " + slot(session_, bank, rows[0])->TrimName()
                    + " in the Bank?";
     } else {
         title = "Write/Replace Programs: ";
-        question = Module_GenSupport::FormatPrg(bank, rows.front()) + "  . . . " + Module_GenSupport::FormatPrg(bank, rows.back())
+        question = GeneratorResults::FormatPrg(bank, rows.front()) + "  . . . " + GeneratorResults::FormatPrg(bank, rows.back())
             + " in the Bank?";
     }
-    BankWriteCommands::EXE_Initialize_Programs_In_Bank(session_, bank, title, question, rows);
+    BankWriteCommands::ExeInitializeProgramsInBank(session_, bank, title, question, rows);
 }
 
 void LibrarianBankList::mousePressEvent(QMouseEvent* e)

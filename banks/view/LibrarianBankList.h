@@ -6,7 +6,7 @@
 #include <vector>
 
 class EditSession;
-class TQ_Program;
+class Program;
 
 // The 128 programs of the current bank in the librarian view. Rows hold no data: each is
 // drawn from the bank memory at paint time. Choosing a row makes it current and selects it
@@ -30,11 +30,11 @@ public:
     public:
         virtual ~Hooks() = default;
         virtual void CopyClear() = 0;
-        virtual void CopyAdd(const TQ_Program& program) = 0;
+        virtual void CopyAdd(const Program& program) = 0;
         virtual int CopyCount() = 0;
         virtual std::string CopyRangeString() = 0;              // Copy_RangeString(true)
         virtual void CopyPasteToBank(int bank, int first) = 0; // copy_PasteToBank
-        virtual void Rename(std::shared_ptr<TQ_Program> program, int bank, int slot) = 0;
+        virtual void Rename(std::shared_ptr<Program> program, int bank, int slot) = 0;
         // Shows items at (x, y) on the screen; the chosen index or -1.
         virtual int PopMenu(const std::vector<std::string>& items, int x, int y) = 0;
     };
@@ -42,24 +42,24 @@ public:
     static Hooks* Connected(EditSession& session);
     Hooks& hooks();
 
-    bool assert_() const; // a row is selected
-    std::vector<int> get_Selected() const;
+    bool Assert() const; // a row is selected
+    std::vector<int> GetSelected() const;
     void set_Selected(const std::vector<int>& rows);
     void set_ListIndex(int row);
     void RefreshMe();
     void Action(int row);
     bool PopUp(int x, int y);
-    std::string getFunctionString(int k);
+    std::string GetFunctionString(int k);
     void ExecuteMe(int k);
-    void EXE_CopyFromBank();
-    void EXE_PasteToBank();
-    void EXE_RenameProgram();
-    void EXE_InitializeInBank();
+    void ExeCopyFromBank();
+    void ExePasteToBank();
+    void ExeRenameProgram();
+    void ExeInitializeInBank();
 
 protected:
-    void Event_Open() override;
-    bool Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column) override;
-    bool Event_CellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y) override;
+    void EventOpen() override;
+    bool EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int column) override;
+    bool EventCellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y) override;
     void mousePressEvent(QMouseEvent* e) override;
 
 private:

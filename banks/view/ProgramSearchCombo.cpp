@@ -13,8 +13,8 @@ ProgramSearchCombo::ProgramSearchCombo(EditSession& session, QWidget* parent) : 
         completer()->setCompletionMode(QCompleter::InlineCompletion);
     }
     lineEdit()->installEventFilter(this);
-    connect(this, &QComboBox::activated, this, [this](int row) { Event_Change(row); });
-    connect(this, &QComboBox::editTextChanged, this, [this](const QString& t) { Event_TextChanged(t); });
+    connect(this, &QComboBox::activated, this, [this](int row) { EventChange(row); });
+    connect(this, &QComboBox::editTextChanged, this, [this](const QString& t) { EventTextChanged(t); });
 }
 
 void ProgramSearchCombo::PREPARESEARCH(const std::string& mode)
@@ -44,7 +44,7 @@ void ProgramSearchCombo::SEARCH(int64_t row)
         FOUND(found->bank, found->program, found->name);
 }
 
-void ProgramSearchCombo::hit(int64_t row)
+void ProgramSearchCombo::Hit(int64_t row)
 {
     if (Changing)
         Changing(row);
@@ -55,7 +55,7 @@ void ProgramSearchCombo::hit(int64_t row)
     }
 }
 
-void ProgramSearchCombo::Event_Change(int row)
+void ProgramSearchCombo::EventChange(int row)
 {
     if (preparing_ || row < 0)
         return;
@@ -64,10 +64,10 @@ void ProgramSearchCombo::Event_Change(int row)
         return;
     }
     typedHit_ = -1;
-    hit(row);
+    Hit(row);
 }
 
-void ProgramSearchCombo::Event_TextChanged(const QString& text)
+void ProgramSearchCombo::EventTextChanged(const QString& text)
 {
     if (preparing_)
         return;
@@ -87,7 +87,7 @@ void ProgramSearchCombo::Event_TextChanged(const QString& text)
     typedHit_ = r;
     if (again)
         return;
-    hit(r);
+    Hit(r);
 }
 
 int ProgramSearchCombo::KeyCode(int qtKey, const QString& text)
@@ -110,7 +110,7 @@ int ProgramSearchCombo::KeyCode(int qtKey, const QString& text)
     return bytes.isEmpty() ? -1 : int(uint8_t(bytes[0]));
 }
 
-bool ProgramSearchCombo::Event_KeyDown(int code)
+bool ProgramSearchCombo::EventKeyDown(int code)
 {
     if (!ProgramSearchList::ClosesSearch(code))
         return false;
@@ -123,7 +123,7 @@ bool ProgramSearchCombo::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == lineEdit() && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (Event_KeyDown(KeyCode(k->key(), k->text())))
+        if (EventKeyDown(KeyCode(k->key(), k->text())))
             return true;
     }
     return QComboBox::eventFilter(watched, e);
@@ -131,7 +131,7 @@ bool ProgramSearchCombo::eventFilter(QObject* watched, QEvent* e)
 
 void ProgramSearchCombo::keyPressEvent(QKeyEvent* e)
 {
-    if (Event_KeyDown(KeyCode(e->key(), e->text()))) {
+    if (EventKeyDown(KeyCode(e->key(), e->text()))) {
         e->accept();
         return;
     }

@@ -26,7 +26,7 @@ public:
 
     // A key press with the key's code as the search reads it (ProgramSearchList); true when
     // the key is consumed.
-    bool Event_KeyDown(int code);
+    bool EventKeyDown(int code);
     // Code of a Qt key: the control keys by their codes, else the first byte of its text;
     // -1 for a key without a character (a modifier or function key).
     static int KeyCode(int qtKey, const QString& text);
@@ -36,9 +36,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    void Event_Change(int row);
-    void Event_TextChanged(const QString& text);
-    void hit(int64_t row);
+    void EventChange(int row);
+    void EventTextChanged(const QString& text);
+    void Hit(int64_t row);
     bool preparing_ = false;
     // The row the typed text found last: when editing ends (Return, the window closing) the
     // combo box reports that text's row as chosen, which is no new choice; and while the

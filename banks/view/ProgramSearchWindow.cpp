@@ -1,34 +1,34 @@
 #include "banks/view/ProgramSearchWindow.h"
 #include "banks/view/ProgramSearchCombo.h"
-#include "model/Module_GenSupport.h"
-#include "controls/Zelt_But.h"
-#include "controls/view/Zelt_ButView.h"
+#include "model/GeneratorResults.h"
+#include "controls/ToolBarButton.h"
+#include "controls/view/ToolBarButtonView.h"
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 
 namespace {
-QPointer<ProgramSearchWindow>& instance()
+QPointer<ProgramSearchWindow>& Instance()
 {
     static QPointer<ProgramSearchWindow> p;
     return p;
 }
 }
 
-ProgramSearchWindow* ProgramSearchWindow::Existing() { return instance().data(); }
+ProgramSearchWindow* ProgramSearchWindow::Existing() { return Instance().data(); }
 
 ProgramSearchWindow* ProgramSearchWindow::ProgramSearchWindow_(EditSession& session)
 {
-    if (ProgramSearchWindow* w = instance().data()) {
+    if (ProgramSearchWindow* w = Instance().data()) {
         if (&w->session_ == &session)
             return w;
         delete w;
     }
     auto* w = new ProgramSearchWindow(session);
-    instance() = w;
+    Instance() = w;
     w->show();
-    w->Event_Open();
+    w->EventOpen();
     return w;
 }
 
@@ -41,10 +41,10 @@ ProgramSearchWindow::ProgramSearchWindow(EditSession& session, QWidget* parent)
     setFixedSize(320, 116);
     setWindowModality(Qt::ApplicationModal);
 
-    butSend_ = new Zelt_ButView(nullptr, this);
+    butSend_ = new ToolBarButtonView(nullptr, this);
     butSend_->setGeometry(223, 87, 63, 18);
-    butSend_->Model()->OpenMe = [this] { ButSend_OpenMe(); };
-    butSend_->Model()->Changed = [this] { ButSend_Changed(); };
+    butSend_->Model()->OpenMe = [this] { ButSendOpenMe(); };
+    butSend_->Model()->Changed = [this] { ButSendChanged(); };
 
     stat_ = new QLabel("Search for Program:", this);
     stat_->setGeometry(36, 14, 250, 20);
@@ -54,28 +54,28 @@ ProgramSearchWindow::ProgramSearchWindow(EditSession& session, QWidget* parent)
 
     searchBox_ = new ProgramSearchCombo(session_, this);
     searchBox_->setGeometry(36, 46, 250, 20);
-    searchBox_->FOUND = [this](int64_t b, int64_t p, const std::string& n) { SearchBox_prg_FOUND(b, p, n); };
-    searchBox_->CloseIt = [this] { SearchBox_prg_CloseIt(); };
+    searchBox_->FOUND = [this](int64_t b, int64_t p, const std::string& n) { SearchBoxPrgFound(b, p, n); };
+    searchBox_->CloseIt = [this] { SearchBoxPrgCloseIt(); };
 }
 
-void ProgramSearchWindow::ButSend_OpenMe() { butSend_->Model()->SetMe("OK", -1, 0); }
+void ProgramSearchWindow::ButSendOpenMe() { butSend_->Model()->SetMe("OK", -1, 0); }
 
-void ProgramSearchWindow::ButSend_Changed() { close(); }
+void ProgramSearchWindow::ButSendChanged() { close(); }
 
-void ProgramSearchWindow::SearchBox_prg_FOUND(int64_t bank, int64_t program, const std::string& name)
+void ProgramSearchWindow::SearchBoxPrgFound(int64_t bank, int64_t program, const std::string& name)
 {
-    stat_->setText(QString::fromStdString(Module_GenSupport::FormatPrg(int(bank), int(program)) + "   " + name));
+    stat_->setText(QString::fromStdString(GeneratorResults::FormatPrg(int(bank), int(program)) + "   " + name));
 }
 
-void ProgramSearchWindow::SearchBox_prg_CloseIt() { close(); }
+void ProgramSearchWindow::SearchBoxPrgCloseIt() { close(); }
 
-void ProgramSearchWindow::Event_Open()
+void ProgramSearchWindow::EventOpen()
 {
     searchBox_->PREPARESEARCH("4");
     searchBox_->setFocus();
 }
 
-bool ProgramSearchWindow::Event_KeyDown(int code)
+bool ProgramSearchWindow::EventKeyDown(int code)
 {
     if (code == 27 || code == 3 || code == 13) {
         close();
@@ -87,7 +87,7 @@ bool ProgramSearchWindow::Event_KeyDown(int code)
 void ProgramSearchWindow::keyPressEvent(QKeyEvent* e)
 {
     // No note playing from here: an unhandled key goes no further than the window.
-    if (!Event_KeyDown(ProgramSearchCombo::KeyCode(e->key(), e->text())))
+    if (!EventKeyDown(ProgramSearchCombo::KeyCode(e->key(), e->text())))
         e->ignore();
 }
 

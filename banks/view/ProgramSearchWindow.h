@@ -6,7 +6,7 @@
 class EditSession;
 class QLabel;
 class ProgramSearchCombo;
-class Zelt_ButView;
+class ToolBarButtonView;
 
 // The search dialog of the bank window: type or pick a program name and the program becomes
 // current at once; the status line shows what was found. Closing discards the window; the
@@ -20,26 +20,26 @@ public:
     // The open one, or null.
     static ProgramSearchWindow* Existing();
 
-    Zelt_ButView* ButSend() const { return butSend_; }
+    ToolBarButtonView* ButSend() const { return butSend_; }
     QLabel* STAT() const { return stat_; }
-    ProgramSearchCombo* SearchBox_prg() const { return searchBox_; }
+    ProgramSearchCombo* SearchBoxPrg() const { return searchBox_; }
 
-    void ButSend_OpenMe();
-    void ButSend_Changed();
-    void SearchBox_prg_FOUND(int64_t bank, int64_t program, const std::string& name);
-    void SearchBox_prg_CloseIt();
+    void ButSendOpenMe();
+    void ButSendChanged();
+    void SearchBoxPrgFound(int64_t bank, int64_t program, const std::string& name);
+    void SearchBoxPrgCloseIt();
     // True when the key (its code as ProgramSearchCombo::KeyCode gives it) closed the window.
-    bool Event_KeyDown(int code);
+    bool EventKeyDown(int code);
 
 protected:
-    void Event_Open();
+    void EventOpen();
     void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
     explicit ProgramSearchWindow(EditSession& session, QWidget* parent = nullptr);
     EditSession& session_;
-    Zelt_ButView* butSend_ = nullptr;
+    ToolBarButtonView* butSend_ = nullptr;
     QLabel* stat_ = nullptr;
     ProgramSearchCombo* searchBox_ = nullptr;
 };

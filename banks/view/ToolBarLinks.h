@@ -7,8 +7,8 @@ class QWidget;
 class ToolBarLinks {
 public:
     virtual ~ToolBarLinks() = default;
-    virtual void showBank() = 0;         // the bank window's bank view (BankWindow.showBank)
-    virtual void PRX_show_CATLIST() = 0; // the category view at the bank view's left edge
+    virtual void ShowBank() = 0;         // the bank window's bank view (BankWindow.ShowBank)
+    virtual void BanksShowCatlist() = 0; // the category view at the bank view's left edge
     virtual void ShowProgSearch() = 0;   // the program-search window, to the front
     virtual void ShowEditX() = 0;        // the main editor window, to the front
     // The on-line indicator (it paints itself and opens the MIDI setup when clicked); null

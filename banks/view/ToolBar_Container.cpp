@@ -1,7 +1,7 @@
 #include "banks/view/ToolBar_Container.h"
 #include "banks/BankPanelsLayout.h"
 #include "midi/BankSelection.h"
-#include "controls/view/Zelt_ButView.h"
+#include "controls/view/ToolBarButtonView.h"
 
 ToolBar_Container::ToolBar_Container(ToolBarLinks& links, QWidget* parent) : QWidget(parent), links_(links)
 {
@@ -9,20 +9,20 @@ ToolBar_Container::ToolBar_Container(ToolBarLinks& links, QWidget* parent) : QWi
     resize(BankPanelsLayout::ToolBarSize.Width, BankPanelsLayout::ToolBarSize.Height);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
-    using Handler = void (ToolBar_Container::*)(Zelt_But&);
+    using Handler = void (ToolBar_Container::*)(ToolBarButton&);
     struct Wiring {
-        Zelt_ButView** view;
+        ToolBarButtonView** view;
         Handler open, changed;
     };
     // Same order as BankPanelsLayout::ToolButtons(): PHANTOM, BANKS, LIBRARIAN, CATEGORY,
     // SEARCH, EDIT; the indicator goes between CATEGORY and SEARCH in the tab order.
     const Wiring wiring[] = {
-        {&phan_, &ToolBar_Container::BUT_PHAN_OpenMe, &ToolBar_Container::BUT_PHAN_Changed},
-        {&bank_, &ToolBar_Container::BUT_BANK_OpenMe, &ToolBar_Container::BUT_BANK_Changed},
-        {&lib_, &ToolBar_Container::BUT_LIB_OpenMe, &ToolBar_Container::BUT_LIB_Changed},
-        {&cat_, &ToolBar_Container::BUT_CAT_OpenMe, &ToolBar_Container::BUT_CAT_Changed},
-        {&search_, &ToolBar_Container::BUT_SEARCH_OpenMe, &ToolBar_Container::BUT_SEARCH_Changed},
-        {&edit_, &ToolBar_Container::But_Edit_OpenMe, &ToolBar_Container::But_Edit_Changed},
+        {&phan_, &ToolBar_Container::ButPhanOpenMe, &ToolBar_Container::ButPhanChanged},
+        {&bank_, &ToolBar_Container::ButBankOpenMe, &ToolBar_Container::ButBankChanged},
+        {&lib_, &ToolBar_Container::ButLibOpenMe, &ToolBar_Container::ButLibChanged},
+        {&cat_, &ToolBar_Container::ButCatOpenMe, &ToolBar_Container::ButCatChanged},
+        {&search_, &ToolBar_Container::ButSearchOpenMe, &ToolBar_Container::ButSearchChanged},
+        {&edit_, &ToolBar_Container::ButEditOpenMe, &ToolBar_Container::ButEditChanged},
     };
     const auto& table = BankPanelsLayout::ToolButtons();
     for (size_t i = 0; i < table.size(); ++i) {
@@ -35,12 +35,12 @@ ToolBar_Container::ToolBar_Container(ToolBarLinks& links, QWidget* parent) : QWi
             onLine_->setObjectName("STAT_OnLine");
             onLine_->setGeometry(p.Left, p.Top, p.Width, p.Height);
         }
-        auto* v = new Zelt_ButView(nullptr, this);
+        auto* v = new ToolBarButtonView(nullptr, this);
         v->setObjectName(table[i].Name);
         v->setFocusPolicy(Qt::NoFocus);
         const Box p = table[i].Place;
         v->setGeometry(p.Left, p.Top, p.Width, p.Height);
-        Zelt_But& b = *v->Model();
+        ToolBarButton& b = *v->Model();
         const Wiring w = wiring[i];
         b.OpenMe = [this, w, &b] { (this->*w.open)(b); };
         b.Changed = [this, w, &b] { (this->*w.changed)(b); };
@@ -48,26 +48,26 @@ ToolBar_Container::ToolBar_Container(ToolBarLinks& links, QWidget* parent) : QWi
     }
 }
 
-void ToolBar_Container::BUT_PHAN_OpenMe(Zelt_But& b) { b.SetMe("PHANTOM", -1, 0); }
-void ToolBar_Container::BUT_BANK_OpenMe(Zelt_But& b) { b.SetMe("BANKS", -1, 0); }
-void ToolBar_Container::BUT_LIB_OpenMe(Zelt_But& b) { b.SetMe("LIBRARIAN", -1, 0); }
-void ToolBar_Container::BUT_CAT_OpenMe(Zelt_But& b) { b.SetMe("CATEGORY", -1, 0); }
-void ToolBar_Container::BUT_SEARCH_OpenMe(Zelt_But& b) { b.SetMe("SEARCH", -1, 0); }
-void ToolBar_Container::But_Edit_OpenMe(Zelt_But& b) { b.SetMe("EDIT", -1, 0); }
+void ToolBar_Container::ButPhanOpenMe(ToolBarButton& b) { b.SetMe("PHANTOM", -1, 0); }
+void ToolBar_Container::ButBankOpenMe(ToolBarButton& b) { b.SetMe("BANKS", -1, 0); }
+void ToolBar_Container::ButLibOpenMe(ToolBarButton& b) { b.SetMe("LIBRARIAN", -1, 0); }
+void ToolBar_Container::ButCatOpenMe(ToolBarButton& b) { b.SetMe("CATEGORY", -1, 0); }
+void ToolBar_Container::ButSearchOpenMe(ToolBarButton& b) { b.SetMe("SEARCH", -1, 0); }
+void ToolBar_Container::ButEditOpenMe(ToolBarButton& b) { b.SetMe("EDIT", -1, 0); }
 
-void ToolBar_Container::BUT_PHAN_Changed(Zelt_But&) { BankSelection::P08_SHOW_PHAN(); }
-void ToolBar_Container::BUT_BANK_Changed(Zelt_But&) { BankSelection::P08_SHOW_BANKS(); }
-void ToolBar_Container::BUT_LIB_Changed(Zelt_But&) { BankSelection::P08_SHOW_LIB(); }
+void ToolBar_Container::ButPhanChanged(ToolBarButton&) { BankSelection::P08ShowPhan(); }
+void ToolBar_Container::ButBankChanged(ToolBarButton&) { BankSelection::P08ShowBanks(); }
+void ToolBar_Container::ButLibChanged(ToolBarButton&) { BankSelection::P08ShowLib(); }
 
-void ToolBar_Container::BUT_CAT_Changed(Zelt_But&)
+void ToolBar_Container::ButCatChanged(ToolBarButton&)
 {
-    links_.showBank();
-    links_.PRX_show_CATLIST();
+    links_.ShowBank();
+    links_.BanksShowCatlist();
 }
 
-void ToolBar_Container::BUT_SEARCH_Changed(Zelt_But&) { links_.ShowProgSearch(); }
+void ToolBar_Container::ButSearchChanged(ToolBarButton&) { links_.ShowProgSearch(); }
 
-void ToolBar_Container::But_Edit_Changed(Zelt_But&)
+void ToolBar_Container::ButEditChanged(ToolBarButton&)
 {
     // The bank window is hidden, not closed: it keeps its lists and state.
     if (QWidget* w = window(); w && w != this)

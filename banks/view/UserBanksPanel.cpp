@@ -5,13 +5,13 @@
 #include "controls/view/ProgramRows.h"
 #include "controls/view/ZeltDraw.h"
 #include "model/RunState.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 
 namespace {
-const TQ_Program* slot(const EditSession& session, int bank, int program)
+const Program* slot(const EditSession& session, int bank, int program)
 {
     if (bank < 0 || bank > RunState::BankBound || program < 0 || program > RunState::ProgramBound)
         return nullptr;
@@ -29,28 +29,28 @@ UserBanksPanel::UserBanksPanel(EditSession& session, BankListLinks& links, QWidg
     timerEX_->setObjectName("TimerEX");
     timerEX_->setInterval(500);
     timerEX_->setSingleShot(true);
-    QObject::connect(timerEX_, &QTimer::timeout, this, [this] { TimerEX_Action(); });
+    QObject::connect(timerEX_, &QTimer::timeout, this, [this] { TimerExAction(); });
     static const int lefts[] = {23, 38, 57, 76}, tops[] = {28, 14, 28, 14};
     for (int i = 0; i < 4; ++i) {
         auto* g = new BankLista_pGrid(session_, i, this);
         g->setObjectName("pGrid");
         g->setGeometry(lefts[i], tops[i], 14, 100);
         g->setFocusPolicy(Qt::StrongFocus);
-        g->ACTION = [this](BankLista_pGrid& l, int b, int p) { pGrid_ACTION(l, b, p); };
-        g->Pop_Cat = [this](BankLista_pGrid& l, int b, int p, int x, int y) { pGrid_Pop_Cat(l, b, p, x, y); };
-        g->Pop_Menu = [this](BankLista_pGrid& l, int b, int p, int x, int y) { pGrid_Pop_Menu(l, b, p, x, y); };
-        g->OpenMe = [this](BankLista_pGrid& l) { pGrid_OpenMe(l); };
-        g->get_BankNo = [this](BankLista_pGrid& l, int r) { return pGrid_get_BankNo(l, r); };
-        g->get_ProgNo = [this](BankLista_pGrid& l, int r) { return pGrid_get_ProgNo(l, r); };
+        g->ACTION = [this](BankLista_pGrid& l, int b, int p) { PGridAction(l, b, p); };
+        g->Pop_Cat = [this](BankLista_pGrid& l, int b, int p, int x, int y) { PGridPopCat(l, b, p, x, y); };
+        g->Pop_Menu = [this](BankLista_pGrid& l, int b, int p, int x, int y) { PGridPopMenu(l, b, p, x, y); };
+        g->OpenMe = [this](BankLista_pGrid& l) { PGridOpenMe(l); };
+        g->get_BankNo = [this](BankLista_pGrid& l, int r) { return PGridGetBankNo(l, r); };
+        g->get_ProgNo = [this](BankLista_pGrid& l, int r) { return PGridGetProgNo(l, r); };
         g->CellBackgroundPaint = [this](BankLista_pGrid& l, QPainter& p, QSize c, int r, int col) {
-            return pGrid_CellBackgroundPaint(l, p, c, r, col);
+            return PGridCellBackgroundPaint(l, p, c, r, col);
         };
         g->CellTextPaint = [this](BankLista_pGrid& l, QPainter& p, QSize c, int r, int col, int x, int y) {
-            return pGrid_CellTextPaint(l, p, c, r, col, x, y);
+            return PGridCellTextPaint(l, p, c, r, col, x, y);
         };
-        g->DragOver = [this](BankLista_pGrid& l, int x, int y, const std::string& t) { return pGrid_DragOver(l, x, y, t); };
-        g->DragRow = [this](BankLista_pGrid& l, int r) { return pGrid_DragRow(l, r); };
-        g->DropObject = [this](BankLista_pGrid& l, const std::string& t) { pGrid_DropObject(l, t); };
+        g->DragOver = [this](BankLista_pGrid& l, int x, int y, const std::string& t) { return PGridDragOver(l, x, y, t); };
+        g->DragRow = [this](BankLista_pGrid& l, int r) { return PGridDragRow(l, r); };
+        g->DropObject = [this](BankLista_pGrid& l, const std::string& t) { PGridDropObject(l, t); };
         grids_[size_t(i)] = g;
     }
 }
@@ -60,10 +60,10 @@ void UserBanksPanel::Open()
     if (opened_)
         return;
     opened_ = true;
-    const int last = Program_Module::BankCount(session_);
+    const int last = ProgramReceive::BankCount(session_);
     for (int i = 0; i < 4; ++i) {
         const BankPanelsLayout::Box b = BankPanelsLayout::ListBox(i, last);
-        BankLista_pGrid* g = pGrid(i);
+        BankLista_pGrid* g = PGrid(i);
         g->Open();
         if (!b.Visible) {
             g->move(b.Left, b.Top);
@@ -91,31 +91,31 @@ void UserBanksPanel::resizeEvent(QResizeEvent* e)
 void UserBanksPanel::ResizeMe()
 {
     const int h = BankPanelsLayout::ListHeight(height());
-    for (int i = 0; i <= Program_Module::BankCount(session_); ++i)
-        pGrid(i)->resize(pGrid(i)->width(), h);
+    for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i)
+        PGrid(i)->resize(PGrid(i)->width(), h);
 }
 
 void UserBanksPanel::ShowListsWithin(int right)
 {
-    const int last = Program_Module::BankCount(session_);
+    const int last = ProgramReceive::BankCount(session_);
     const int whole = BankPanelsLayout::ListsWithin(right, last);
     for (int i = 0; i <= last; ++i)
-        pGrid(i)->setVisible(i < whole);
+        PGrid(i)->setVisible(i < whole);
     update();
 }
 
-void UserBanksPanel::Refresh_ALL()
+void UserBanksPanel::RefreshAll()
 {
-    for (int i = 0; i <= Program_Module::BankCount(session_); ++i)
-        pGrid(i)->RefreshMe();
+    for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i)
+        PGrid(i)->RefreshMe();
 }
 
-void UserBanksPanel::TimerEX_Action()
+void UserBanksPanel::TimerExAction()
 {
-    links_.TimerEX_Action();
+    links_.TimerExAction();
 }
 
-void UserBanksPanel::pGrid_OpenMe(BankLista_pGrid& list)
+void UserBanksPanel::PGridOpenMe(BankLista_pGrid& list)
 {
     list.AcceptTextDrop();
     list.SetDragPicture([this] { return links_.DragPicture(); });
@@ -126,74 +126,74 @@ void UserBanksPanel::pGrid_OpenMe(BankLista_pGrid& list)
     list.blocked = false;
 }
 
-int UserBanksPanel::pGrid_get_BankNo(BankLista_pGrid& list, int) { return list.Index(); }
-int UserBanksPanel::pGrid_get_ProgNo(BankLista_pGrid&, int row) { return row; }
+int UserBanksPanel::PGridGetBankNo(BankLista_pGrid& list, int) { return list.Index(); }
+int UserBanksPanel::PGridGetProgNo(BankLista_pGrid&, int row) { return row; }
 
-void UserBanksPanel::pGrid_ACTION(BankLista_pGrid&, int bank, int program) { Program_Module::SelectPrg(session_, bank, program); }
+void UserBanksPanel::PGridAction(BankLista_pGrid&, int bank, int program) { ProgramReceive::SelectPrg(session_, bank, program); }
 
-void UserBanksPanel::pGrid_Pop_Menu(BankLista_pGrid&, int bank, int program, int, int)
+void UserBanksPanel::PGridPopMenu(BankLista_pGrid&, int bank, int program, int, int)
 {
-    const TQ_Program* p = slot(session_, bank, program);
-    links_.ProgBankMenu(p ? p->trimName() : std::string(), bank, program);
+    const Program* p = slot(session_, bank, program);
+    links_.ProgBankMenu(p ? p->TrimName() : std::string(), bank, program);
 }
 
-void UserBanksPanel::pGrid_Pop_Cat(BankLista_pGrid&, int bank, int program, int, int)
+void UserBanksPanel::PGridPopCat(BankLista_pGrid&, int bank, int program, int, int)
 {
     links_.PopCatMenu("BN", bank, program);
 }
 
-void UserBanksPanel::drawRow(BankLista_pGrid& list, QPainter& g, QSize cell, int row, bool selected) const
+void UserBanksPanel::DrawRow(BankLista_pGrid& list, QPainter& g, QSize cell, int row, bool selected) const
 {
     const int bank = list.Index();
-    const TQ_Program* p = slot(session_, bank, row);
+    const Program* p = slot(session_, bank, row);
     if (!p)
         return;
     switch (list.DefaultRowHeight()) {
-    case 48: ProgramRows::ROW_DRAW_exp(session_.Model(), *p, selected, bank, row, g, cell, 24); break;
-    case 20: ProgramRows::ROW_DRAW_nn(*p, selected, bank, row, g, cell); break;
-    default: ProgramRows::ROW_DRAW_ncat(*p, selected, bank, row, g, cell); break;
+    case 48: ProgramRows::RowDrawExp(session_.Model(), *p, selected, bank, row, g, cell, 24); break;
+    case 20: ProgramRows::RowDrawNn(*p, selected, bank, row, g, cell); break;
+    default: ProgramRows::RowDrawNcat(*p, selected, bank, row, g, cell); break;
     }
 }
 
-bool UserBanksPanel::pGrid_CellBackgroundPaint(BankLista_pGrid& list, QPainter& g, QSize cell, int row, int)
+bool UserBanksPanel::PGridCellBackgroundPaint(BankLista_pGrid& list, QPainter& g, QSize cell, int row, int)
 {
     if (row >= list.ListCount()) {
         g.fillRect(QRect(QPoint(0, 0), cell), Qt::black);
         return true;
     }
-    drawRow(list, g, cell, row, list.Selected(row));
+    DrawRow(list, g, cell, row, list.Selected(row));
     return true;
 }
 
-bool UserBanksPanel::pGrid_CellTextPaint(BankLista_pGrid& list, QPainter& g, QSize cell, int row, int, int, int)
+bool UserBanksPanel::PGridCellTextPaint(BankLista_pGrid& list, QPainter& g, QSize cell, int row, int, int, int)
 {
     if (row < list.ListCount() && list.Selected(row))
-        drawRow(list, g, cell, row, true);
+        DrawRow(list, g, cell, row, true);
     return true;
 }
 
-bool UserBanksPanel::pGrid_DragOver(BankLista_pGrid& list, int x, int y, const std::string& text)
+bool UserBanksPanel::PGridDragOver(BankLista_pGrid& list, int x, int y, const std::string& text)
 {
     // Text that is none of the system's drag texts carries no programs: refused.
     if (!links_.IsDragText(text))
         return true;
-    links_.Source_B(list.Index(), list.RowAt(QPoint(x, y)));
+    links_.SourceB(list.Index(), list.RowAt(QPoint(x, y)));
     return false;
 }
 
-std::optional<std::string> UserBanksPanel::pGrid_DragRow(BankLista_pGrid& list, int row)
+std::optional<std::string> UserBanksPanel::PGridDragRow(BankLista_pGrid& list, int row)
 {
     std::vector<int> selected;
     for (int r = 0; r < list.ListCount(); ++r)
         if (list.Selected(r))
             selected.push_back(r);
     std::string text;
-    if (!links_.drag_row_PRG(selected, text, list.Index(), row))
+    if (!links_.DragRowPrg(selected, text, list.Index(), row))
         return std::nullopt;
     return text;
 }
 
-void UserBanksPanel::pGrid_DropObject(BankLista_pGrid& list, const std::string& text)
+void UserBanksPanel::PGridDropObject(BankLista_pGrid& list, const std::string& text)
 {
     if (!links_.IsDragText(text))
         return;
@@ -208,8 +208,8 @@ void UserBanksPanel::paintEvent(QPaintEvent*)
     g.fillRect(rect(), QColor(0x28, 0x28, 0x28));
     g.setFont(ZeltDraw::SystemFont(this, 14, true));
     g.setPen(QColor(0xD7, 0xD7, 0xD7));
-    for (int i = 0; i <= Program_Module::BankCount(session_); ++i) {
-        if (pGrid(i)->isHidden())
+    for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i) {
+        if (PGrid(i)->isHidden())
             continue; // its heading goes with it
         const BankPanelsLayout::Heading h = BankPanelsLayout::ListHeading(i);
         DrawnText::DrawLine(g, this, h.X, h.Y, width(), QString::fromStdString(h.Text));

@@ -23,22 +23,22 @@ public:
     UserBanksPanel(EditSession& session, BankListLinks& links, QWidget* parent = nullptr);
 
     // Bank i's list (0..3; only 0..BankCount are laid out and used).
-    BankLista_pGrid* pGrid(int index) const { return grids_[size_t(index)]; }
+    BankLista_pGrid* PGrid(int index) const { return grids_[size_t(index)]; }
     // Started once by an exchange; ticks once 500 ms later.
     QTimer* TimerEX() const { return timerEX_; }
 
-    void TimerEX_Action();
-    void pGrid_ACTION(BankLista_pGrid& list, int bank, int program);
-    void pGrid_Pop_Cat(BankLista_pGrid& list, int bank, int program, int x, int y);
-    void pGrid_Pop_Menu(BankLista_pGrid& list, int bank, int program, int x, int y);
-    void pGrid_OpenMe(BankLista_pGrid& list);
-    int pGrid_get_BankNo(BankLista_pGrid& list, int row);
-    int pGrid_get_ProgNo(BankLista_pGrid& list, int row);
-    bool pGrid_CellBackgroundPaint(BankLista_pGrid& list, QPainter& g, QSize cell, int row, int column);
-    bool pGrid_CellTextPaint(BankLista_pGrid& list, QPainter& g, QSize cell, int row, int column, int x, int y);
-    bool pGrid_DragOver(BankLista_pGrid& list, int x, int y, const std::string& text);
-    std::optional<std::string> pGrid_DragRow(BankLista_pGrid& list, int row);
-    void pGrid_DropObject(BankLista_pGrid& list, const std::string& text);
+    void TimerExAction();
+    void PGridAction(BankLista_pGrid& list, int bank, int program);
+    void PGridPopCat(BankLista_pGrid& list, int bank, int program, int x, int y);
+    void PGridPopMenu(BankLista_pGrid& list, int bank, int program, int x, int y);
+    void PGridOpenMe(BankLista_pGrid& list);
+    int PGridGetBankNo(BankLista_pGrid& list, int row);
+    int PGridGetProgNo(BankLista_pGrid& list, int row);
+    bool PGridCellBackgroundPaint(BankLista_pGrid& list, QPainter& g, QSize cell, int row, int column);
+    bool PGridCellTextPaint(BankLista_pGrid& list, QPainter& g, QSize cell, int row, int column, int x, int y);
+    bool PGridDragOver(BankLista_pGrid& list, int x, int y, const std::string& text);
+    std::optional<std::string> PGridDragRow(BankLista_pGrid& list, int row);
+    void PGridDropObject(BankLista_pGrid& list, const std::string& text);
 
     // Lays the lists out and sets the panel's width (runs once; also at the first show).
     void Open();
@@ -47,7 +47,7 @@ public:
     // Shows the lists in use that stand whole left of right, hides the others.
     void ShowListsWithin(int right);
     // Repaint every list in use.
-    void Refresh_ALL();
+    void RefreshAll();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -58,7 +58,7 @@ protected:
 private:
     EditSession& session_;
     BankListLinks& links_;
-    void drawRow(BankLista_pGrid& list, QPainter& g, QSize cell, int row, bool selected) const;
+    void DrawRow(BankLista_pGrid& list, QPainter& g, QSize cell, int row, bool selected) const;
     std::array<BankLista_pGrid*, 4> grids_{};
     QTimer* timerEX_ = nullptr;
     bool opened_ = false;

@@ -76,14 +76,14 @@ WriteDialog::WriteDialog(EditSession& session, QWidget* parent) : QDialog(parent
     TimerResize->setSingleShot(true);
     TimerResize->setInterval(100);
     connect(TimerResize, &QTimer::timeout, this, &WriteDialog::ResizeMe);
-    connect(oks, &QPushButton::clicked, this, &WriteDialog::oks_Action);
+    connect(oks, &QPushButton::clicked, this, &WriteDialog::OksAction);
     connect(scl, &QPushButton::clicked, this, &QDialog::close);
-    connect(But_BANKS, &QPushButton::clicked, this, [this] { set_Type(false); });
-    connect(But_PHANTOM, &QPushButton::clicked, this, [this] { set_Type(true); });
-    set_Type(false);
+    connect(But_BANKS, &QPushButton::clicked, this, [this] { SetType(false); });
+    connect(But_PHANTOM, &QPushButton::clicked, this, [this] { SetType(true); });
+    SetType(false);
 }
 
-void WriteDialog::set_Type(bool phantom)
+void WriteDialog::SetType(bool phantom)
 {
     phantom = phantom && WritePhantomStore::Connected(session_);
     WritePhantomChoice::Of(session_).WRITE_TYPE = phantom;
@@ -109,7 +109,7 @@ void WriteDialog::SetCategory(int category)
     WritePhan->SetCategory(category);
 }
 
-void WriteDialog::oks_Action()
+void WriteDialog::OksAction()
 {
     if (WritePhantomChoice::Of(session_).WRITE_TYPE) {
         if (WritePhan->action())
@@ -127,7 +127,7 @@ void WriteDialog::showEvent(QShowEvent* e)
     if (filled_)
         return;
     filled_ = true;
-    set_Type(WritePhantomChoice::Of(session_).WRITE_TYPE);
+    SetType(WritePhantomChoice::Of(session_).WRITE_TYPE);
     WriteProg->Fill();
     if (WritePhantomStore::Connected(session_))
         WritePhan->Fill();

@@ -28,9 +28,9 @@ public:
     WriteProgContainer* WriteProg;
     QTimer* TimerResize;
 
-    void set_Type(bool phantom);
+    void SetType(bool phantom);
     void ResizeMe();
-    void oks_Action();
+    void OksAction();
     void SetCategory(int category);
 
 protected:

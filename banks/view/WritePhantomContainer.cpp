@@ -7,7 +7,7 @@
 #include "controls/view/SkinnedList.h"
 #include "banks/view/WriteDialog.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/view/TextFit.h"
 #include <QEvent>
 #include <algorithm>
@@ -15,7 +15,7 @@
 #include <QLineEdit>
 
 namespace {
-QFont helvetica(int pixels, bool bold = false)
+QFont Helvetica(int pixels, bool bold = false)
 {
     QFont f(QStringLiteral("Helvetica"));
     f.setPixelSize(pixels);
@@ -27,7 +27,7 @@ QLabel* label(QWidget* parent, const char* text, int x, int y, int w, int h)
 {
     auto* l = new QLabel(text, parent);
     l->setGeometry(x, y, w, h);
-    l->setFont(helvetica(12));
+    l->setFont(Helvetica(12));
     l->setStyleSheet("color: #F4F4F4;");
     return l;
 }
@@ -39,13 +39,13 @@ WritePhantomContainer::WritePhantomContainer(EditSession& session, WritePhantomS
     resize(409, 488);
     sper = new QLineEdit(this);
     sper->setGeometry(100, 0, 288, 24);
-    sper->setFont(helvetica(14, true));
+    sper->setFont(Helvetica(14, true));
     sper->setStyleSheet("color: #F5F5F5; background: #0C0C0C; font-weight: bold;");
     Label3 = label(this, "New Name:", 20, 4, 70, 16);
     Label1 = label(this, "Destination:", 20, 61, 72, 15);
     Categ = new QLabel("Category", this);
     Categ->setGeometry(155, 29, 155, 22);
-    Categ->setFont(helvetica(12, true));
+    Categ->setFont(Helvetica(12, true));
     Categ->setStyleSheet("color: #FF9200; font-weight: bold;");
     Categ->installEventFilter(this);
     Categ11 = label(this, "Program Category:", 20, 29, 115, 22);
@@ -57,12 +57,12 @@ WritePhantomContainer::WritePhantomContainer(EditSession& session, WritePhantomS
     Combo_Prog->setGeometry(20, 150, 368, 332);
     Combo_Prog->SetColumnCount(3);
     Combo_Prog->SetColumnWidths("38,200,*");
-    QObject::connect(Combo_Bank, &Listbox::Change, this, [this] { bankChanged(); });
+    QObject::connect(Combo_Bank, &Listbox::Change, this, [this] { BankChanged(); });
     QObject::connect(Combo_Prog, &Listbox::Change, this, [this] { choice_.phan_PROG = Combo_Prog->ListIndex(); });
     TextFit::Children(this);
 }
 
-void WritePhantomContainer::bankChanged()
+void WritePhantomContainer::BankChanged()
 {
     const int b = Combo_Bank->ListIndex();
     if (b < 0)
@@ -88,7 +88,7 @@ void WritePhantomContainer::SetCategory(int category)
 void WritePhantomContainer::Fill()
 {
     if (auto& edit = session_.EditProgram()) {
-        sper->setText(QString::fromStdString(edit->trimName()));
+        sper->setText(QString::fromStdString(edit->TrimName()));
         SetCategory(edit->Cat());
     }
     Combo_Bank->DeleteAllRows();
@@ -99,7 +99,7 @@ void WritePhantomContainer::Fill()
     // No bank chosen yet, or one that is gone: the first.
     const int bank = choice_.phan_BANK >= 0 && choice_.phan_BANK < Combo_Bank->ListCount() ? choice_.phan_BANK : 0;
     Combo_Bank->SetListIndex(bank);
-    bankChanged();
+    BankChanged();
     Combo_Prog->SetListIndex(prog);
 }
 

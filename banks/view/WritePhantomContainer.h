@@ -34,7 +34,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void bankChanged();
+    void BankChanged();
     EditSession& session_;
     WritePhantomStore& store_;
     WritePhantomChoice& choice_;

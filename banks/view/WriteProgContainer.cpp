@@ -5,12 +5,12 @@
 #include "midi/ProgramSend.h"
 #include "midi/BankNaming.h"
 #include "midi/BankSelection.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "controls/view/SkinnedList.h"
 #include "banks/view/WriteDialog.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "model/view/TextFit.h"
 #include <QEvent>
 #include <algorithm>
@@ -24,7 +24,7 @@ std::string categoryName(int category)
     return Program_Hooks::Library().CategoryName(category);
 }
 
-QFont helvetica(int pixels, bool bold = false)
+QFont Helvetica(int pixels, bool bold = false)
 {
     QFont f(QStringLiteral("Helvetica"));
     f.setPixelSize(pixels);
@@ -36,7 +36,7 @@ QLabel* label(QWidget* parent, const char* text, int x, int y, int w, int h)
 {
     auto* l = new QLabel(text, parent);
     l->setGeometry(x, y, w, h);
-    l->setFont(helvetica(12));
+    l->setFont(Helvetica(12));
     l->setStyleSheet("color: #F4F4F4;");
     return l;
 }
@@ -47,7 +47,7 @@ WriteProgContainer::WriteProgContainer(EditSession& session, QWidget* parent) : 
     resize(414, 488);
     sper = new QLineEdit(this);
     sper->setGeometry(100, 0, 288, 24);
-    sper->setFont(helvetica(14, true));
+    sper->setFont(Helvetica(14, true));
     sper->setToolTip("Enter new patch name here");
     sper->setStyleSheet("color: #F5F5F5; background: #0C0C0C; font-weight: bold;");
     Label3 = label(this, "New Name:", 20, 4, 70, 16);
@@ -58,7 +58,7 @@ WriteProgContainer::WriteProgContainer(EditSession& session, QWidget* parent) : 
     Combo_PRG->SetColumnWidths("60,170");
     Categ = new QLabel("Category", this);
     Categ->setGeometry(155, 29, 155, 22);
-    Categ->setFont(helvetica(12, true));
+    Categ->setFont(Helvetica(12, true));
     // Orange on the window's near-black in either appearance, so it stays readable.
     Categ->setStyleSheet("color: #FF9200; font-weight: bold;");
     Categ->installEventFilter(this);
@@ -67,15 +67,15 @@ WriteProgContainer::WriteProgContainer(EditSession& session, QWidget* parent) : 
     Combo_BNK->setGeometry(100, 60, 288, 106);
     Combo_BNK->SetColumnCount(2);
     Combo_BNK->SetColumnWidths("38,*");
-    for (int i = 0; i <= Program_Module::BankCount(session_); ++i)
+    for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i)
         Combo_BNK->AddRow({std::to_string(i + 1), "BANK " + BankNaming::FormatBank(i)});
     Combo_BNK->SetListIndex(-1);
-    QObject::connect(Combo_BNK, &Listbox::Change, this, [this] { Combo_BNK_Change(); });
+    QObject::connect(Combo_BNK, &Listbox::Change, this, [this] { ComboBnkChange(); });
     TextFit::Children(this);
     resizeMe();
 }
 
-void WriteProgContainer::Combo_BNK_Change()
+void WriteProgContainer::ComboBnkChange()
 {
     const int b = Combo_BNK->ListIndex();
     if (b < 0)
@@ -83,10 +83,10 @@ void WriteProgContainer::Combo_BNK_Change()
     Combo_PRG->DeleteAllRows();
     for (int i = 0; i <= RunState::ProgramBound; ++i) {
         const auto& p = session_.Slot(b, i);
-        Combo_PRG->AddRow({Module_GenSupport::FormatPrg(b, i), p ? p->Name() : std::string(16, ' '),
+        Combo_PRG->AddRow({GeneratorResults::FormatPrg(b, i), p ? p->Name() : std::string(16, ' '),
                            p ? categoryName(p->Cat()) : std::string()});
     }
-    Combo_PRG->SetListIndex(Program_Module::Of(session_).Cur_SPr);
+    Combo_PRG->SetListIndex(ProgramReceive::Of(session_).Cur_SPr);
 }
 
 void WriteProgContainer::SetCategory(int category)
@@ -100,12 +100,12 @@ void WriteProgContainer::Fill()
 {
     const auto& edit = session_.EditProgram();
     if (edit) {
-        sper->setText(QString::fromStdString(edit->trimName()));
+        sper->setText(QString::fromStdString(edit->TrimName()));
         SetCategory(edit->Cat());
     }
-    Combo_BNK->SetListIndex(Program_Module::Of(session_).Cur_SBn);
-    Combo_BNK_Change();
-    Combo_PRG->SetListIndex(Program_Module::Of(session_).Cur_SPr);
+    Combo_BNK->SetListIndex(ProgramReceive::Of(session_).Cur_SBn);
+    ComboBnkChange();
+    Combo_PRG->SetListIndex(ProgramReceive::Of(session_).Cur_SPr);
 }
 
 void WriteProgContainer::resizeMe()

@@ -27,7 +27,7 @@ public:
     void resizeMe();
     // False when no slot is chosen: then nothing is stored or sent.
     bool Action();
-    void Combo_BNK_Change();
+    void ComboBnkChange();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -43,19 +43,19 @@ WriteSpoolWindow::WriteSpoolWindow(EditSession& session, QWidget* parent)
     LB->setGeometry(20, 149, 409, 189);
     ButDone = button(178, 350, 80, 22, "DONE");
 
-    connect(PushOK, &QPushButton::clicked, this, [this] { Spool.Transmit_Start_PRG(); });
+    connect(PushOK, &QPushButton::clicked, this, [this] { Spool.TransmitStartPrg(); });
     connect(PushCAN, &QPushButton::clicked, this, [this] { Spool.Cancel(); });
-    connect(ButDone, &QPushButton::clicked, this, [this] { Spool.Transmit_Stop_Prg(); });
+    connect(ButDone, &QPushButton::clicked, this, [this] { Spool.TransmitStopPrg(); });
     connect(PushMORE, &QPushButton::clicked, this, [this] {
         const bool more = !Spool.isMore;
-        Spool.a_More(more);
+        Spool.AMore(more);
         TM->setVisible(more);
         ButTM->setVisible(more);
         LB->setVisible(more);
         setFixedSize(449, more ? 400 : 90);
     });
-    connect(TM, &QSlider::valueChanged, this, [this](int value) { Spool.TM_ValueChanged(value); });
-    TM->setValue(Spool.Event_Open(TM->value()));
+    connect(TM, &QSlider::valueChanged, this, [this](int value) { Spool.TmValueChanged(value); });
+    TM->setValue(Spool.EventOpen(TM->value()));
 }
 
 void WriteSpoolWindow::SetLabelA(const std::string& text) { Label_A->setText(QString::fromStdString(text)); }

@@ -7,7 +7,7 @@
 
 ArrowButton::ArrowButton(QWidget* parent) : ZeltControl(parent) {}
 
-void ArrowButton::reDraw(bool)
+void ArrowButton::ReDraw(bool)
 {
     update();
 }
@@ -36,7 +36,7 @@ void ArrowButton::PaintMe(QPainter& g)
 bool ArrowButton::MouseDown(int, int)
 {
     Arbdowm = true;
-    reDraw(false);
+    ReDraw(false);
     return true;
 }
 
@@ -45,7 +45,7 @@ void ArrowButton::MouseUp(int x, int y)
     Arbdowm = false;
     if (x > 0 && x < width() && y > 0 && y < height())
         emit Action();
-    reDraw(false);
+    ReDraw(false);
 }
 
 void ArrowButton::paintEvent(QPaintEvent*)

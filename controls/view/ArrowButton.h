@@ -12,7 +12,7 @@ public:
     bool Arbdowm = false;
     int64_t Facing = 0;
 
-    void reDraw(bool eraseBackground);
+    void ReDraw(bool eraseBackground);
     void PaintMe(QPainter& g);
     // Where the arrow picture's top-left corner goes.
     QPointF ArrowOrigin() const;

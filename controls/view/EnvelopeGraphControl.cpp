@@ -72,7 +72,7 @@ void EnvelopeGraphControl::InitializeNR(int attack, int decay, int sustain, int 
     NRPN4 = release;
 }
 
-void EnvelopeGraphControl::setBounds(int left, int top, int width, int height)
+void EnvelopeGraphControl::SetBounds(int left, int top, int width, int height)
 {
     setGeometry(left, top, width, height);
 }
@@ -105,10 +105,10 @@ void EnvelopeGraphControl::SetValue(int stage, int value)
     case 3: SetValueX(4, value); break;
     default: break;
     }
-    showLater();
+    ShowLater();
 }
 
-void EnvelopeGraphControl::showLater()
+void EnvelopeGraphControl::ShowLater()
 {
     // Drawn when painted: a burst of values draws the graph once, at the next frame.
     stale_ = true;
@@ -128,7 +128,7 @@ void EnvelopeGraphControl::SetValueS(int attack, int decay, int sustain, int rel
     SetValueX(2, decay);
     SetValueY(2, sustain);
     SetValueX(4, release);
-    showLater();
+    ShowLater();
 }
 
 void EnvelopeGraphControl::ValueChangedX(int point, int time)
@@ -149,7 +149,7 @@ void EnvelopeGraphControl::ValueChangedY(int point, int level)
         ParameterControl::SendParamChange(*session_, 1, Par3, -1, NRPN3, level, true);
 }
 
-void EnvelopeGraphControl::reDraw(bool)
+void EnvelopeGraphControl::ReDraw(bool)
 {
     update();
 }
@@ -215,10 +215,10 @@ void EnvelopeGraphControl::MouseUp(int, int)
         PaintMeP();
     else
         PaintMe();
-    reDraw(false);
+    ReDraw(false);
 }
 
-void EnvelopeGraphControl::drawEnvelope(QPainter& g)
+void EnvelopeGraphControl::DrawEnvelope(QPainter& g)
 {
     g.setPen(ZeltDraw::Rgb(0xC9910E));
     for (int i = 0; i <= NumberOfLines; ++i)
@@ -256,7 +256,7 @@ void EnvelopeGraphControl::PaintMeP()
     g.setBrush(ZeltDraw::Rgb(0x5F4405));
     g.drawPolygon(poly);
     g.setBrush(Qt::NoBrush);
-    drawEnvelope(g);
+    DrawEnvelope(g);
 }
 
 void EnvelopeGraphControl::PaintMe()
@@ -278,7 +278,7 @@ void EnvelopeGraphControl::PaintMe()
         }
     }
     g.setRenderHint(QPainter::Antialiasing);
-    drawEnvelope(g);
+    DrawEnvelope(g);
     g.setRenderHint(QPainter::Antialiasing, false);
     g.setPen(ZeltDraw::Rgb(0x000000));
     g.drawLine(0, 1, EWidth, 1);
@@ -301,7 +301,7 @@ void EnvelopeGraphControl::paintEvent(QPaintEvent*)
 void EnvelopeGraphControl::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    reDraw(false);
+    ReDraw(false);
 }
 
 void EnvelopeGraphControl::mouseMoveEvent(QMouseEvent* e)

@@ -44,7 +44,7 @@ public:
     void Initialize(int left, int top, int width, int height, int lines, bool withBackground, bool withGrid);
     void InitializePar(int attack, int decay, int sustain, int release);
     void InitializeNR(int attack, int decay, int sustain, int release);
-    void setBounds(int left, int top, int width, int height);
+    void SetBounds(int left, int top, int width, int height);
     void ScaleMe(float factor) { ScaleWN = factor; }
 
     void SetValueX(int point, int time);
@@ -59,7 +59,7 @@ public:
     // SLF as drawn for the present values: a value set from outside only marks it (SetValue,
     // SetValueS); it is drawn when painted or asked for here.
     const QImage& Picture();
-    void reDraw(bool eraseBackground);
+    void ReDraw(bool eraseBackground);
 
     // The canvas events, callable directly (canvas coordinates).
     void Open() override;
@@ -73,8 +73,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
-    void drawEnvelope(QPainter& g);
-    void showLater();
+    void DrawEnvelope(QPainter& g);
+    void ShowLater();
     bool stale_ = false;
     EditSession* session_ = nullptr;
 };

@@ -9,9 +9,9 @@
 #include <cmath>
 
 namespace {
-BundlePicture ledPicture(bool on)
+BundlePicture LedPicture(bool on)
 {
-    return on ? _x_LED_Ch1::LED_Ch1() : _x_LED_Ch0::LED_Ch0();
+    return on ? _x_LED_Ch1::LedCh1() : _x_LED_Ch0::LedCh0();
 }
 }
 
@@ -23,10 +23,10 @@ LedCheck::LedCheck(QWidget* parent) : ZeltControl(parent)
 void LedCheck::SetValue(bool value)
 {
     Value = value;
-    reDraw(false);
+    ReDraw(false);
 }
 
-void LedCheck::reDraw(bool)
+void LedCheck::ReDraw(bool)
 {
     update();
 }
@@ -40,7 +40,7 @@ bool LedCheck::MouseDown(int, int)
 
 void LedCheck::paintEvent(QPaintEvent*)
 {
-    const BundlePicture pic = ledPicture(Value);
+    const BundlePicture pic = LedPicture(Value);
     if (!pic || pic->isNull())
         return;
     QPainter g(this);
@@ -60,7 +60,7 @@ void LedCheckClassLb::PaintMe(QPainter& g)
 {
     if (!ZeltDraw::IsDarkMode())
         g.fillRect(QRect(0, 0, width(), height()), ZeltDraw::Rgb(0x282828));
-    const BundlePicture pic = ledPicture(Value);
+    const BundlePicture pic = LedPicture(Value);
     if (!pic || pic->isNull())
         return;
     if (Caption.empty()) {

@@ -14,7 +14,7 @@ public:
     int64_t GroupType = 0;
 
     void SetValue(bool value);
-    void reDraw(bool eraseBackground);
+    void ReDraw(bool eraseBackground);
     // The press: toggles, raises Clicked, and answers false (nothing follows).
     bool MouseDown(int x, int y) override;
 

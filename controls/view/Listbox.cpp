@@ -117,16 +117,16 @@ void Listbox::SetMultipleSelection(bool multiple)
 void Listbox::SetColumnCount(int count)
 {
     setColumnCount(std::max(count, 1));
-    applyWidths();
+    ApplyWidths();
 }
 
 void Listbox::SetColumnWidths(const std::string& widths)
 {
     widths_ = widths;
-    applyWidths();
+    ApplyWidths();
 }
 
-void Listbox::applyWidths()
+void Listbox::ApplyWidths()
 {
     const int n = columnCount();
     std::vector<int> fixed(size_t(n), -1);
@@ -174,7 +174,7 @@ bool Listbox::viewportEvent(QEvent* e)
 {
     // A vertical scroll bar coming or going changes the room the columns share.
     if (e->type() == QEvent::Resize)
-        applyWidths();
+        ApplyWidths();
     return QTreeWidget::viewportEvent(e);
 }
 
@@ -203,7 +203,7 @@ void Listbox::SetTextSize(double pixels)
 void Listbox::resizeEvent(QResizeEvent* e)
 {
     QTreeWidget::resizeEvent(e);
-    applyWidths();
+    ApplyWidths();
 }
 
 // ---- Drag and drop ----
@@ -267,7 +267,7 @@ void Listbox::Open()
     if (opened_)
         return;
     opened_ = true;
-    Event_Open();
+    EventOpen();
 }
 
 void Listbox::showEvent(QShowEvent* e)
@@ -278,10 +278,10 @@ void Listbox::showEvent(QShowEvent* e)
 
 // ---- Painting ----
 
-bool Listbox::Event_CellBackgroundPaint(QPainter&, QSize, int, int) { return false; }
-bool Listbox::Event_CellTextPaint(QPainter&, QSize, int, int, int, int) { return false; }
+bool Listbox::EventCellBackgroundPaint(QPainter&, QSize, int, int) { return false; }
+bool Listbox::EventCellTextPaint(QPainter&, QSize, int, int, int, int) { return false; }
 
-QRect Listbox::columnRect(int column, int top) const
+QRect Listbox::ColumnRect(int column, int top) const
 {
     const int x = header()->sectionViewportPosition(column);
     return QRect(x, top, header()->sectionSize(column), rowHeight_);
@@ -292,7 +292,7 @@ namespace {
 // cell: what it drew stays and counts as drawn. The error goes no further: out of the view's
 // paint it would leave every later row of the list unpainted and the painter open.
 template <class Hook>
-bool drawnBy(Hook&& hook)
+bool DrawnBy(Hook&& hook)
 {
     try {
         return hook();
@@ -302,13 +302,13 @@ bool drawnBy(Hook&& hook)
 }
 }
 
-void Listbox::paintCell(QPainter& g, const QRect& rect, int row, int column, const QString& text) const
+void Listbox::PaintCell(QPainter& g, const QRect& rect, int row, int column, const QString& text) const
 {
     auto* self = const_cast<Listbox*>(this); // the paint hooks are events of the list
     g.save();
     g.translate(rect.topLeft());
     g.setClipRect(QRect(QPoint(0, 0), rect.size()));
-    if (!drawnBy([&] { return self->Event_CellBackgroundPaint(g, rect.size(), row, column); }) && row < ListCount()
+    if (!DrawnBy([&] { return self->EventCellBackgroundPaint(g, rect.size(), row, column); }) && row < ListCount()
         && Selected(row)) {
         QColor h = palette().color(QPalette::Highlight);
         h.setAlpha(90);
@@ -320,7 +320,7 @@ void Listbox::paintCell(QPainter& g, const QRect& rect, int row, int column, con
         const int y = (rect.height() + fm.ascent() - fm.descent()) / 2;
         g.setFont(font());
         g.setPen(palette().color(QPalette::Text));
-        if (!drawnBy([&] { return self->Event_CellTextPaint(g, rect.size(), row, column, x, y); })) {
+        if (!DrawnBy([&] { return self->EventCellTextPaint(g, rect.size(), row, column, x, y); })) {
             g.drawText(QPoint(x, y), text);
             DrawnText::Note(viewport(), rect.adjusted(x, 0, 0, 0), text, font());
         }
@@ -341,7 +341,7 @@ void Listbox::drawRow(QPainter* painter, const QStyleOptionViewItem& option, con
     const int row = index.row();
     const QTreeWidgetItem* item = topLevelItem(row);
     for (int c = 0; c < columnCount(); ++c)
-        paintCell(*painter, columnRect(c, option.rect.top()), row, c, item ? item->text(c) : QString());
+        PaintCell(*painter, ColumnRect(c, option.rect.top()), row, c, item ? item->text(c) : QString());
 }
 
 void Listbox::paintEvent(QPaintEvent* e)
@@ -357,7 +357,7 @@ void Listbox::paintEvent(QPaintEvent* e)
     const int bottom = viewport()->height();
     for (int row = ListCount(); top < bottom; ++row, top += rowHeight_)
         for (int c = 0; c < columnCount(); ++c)
-            paintCell(g, columnRect(c, top), row, c, QString());
+            PaintCell(g, ColumnRect(c, top), row, c, QString());
 }
 
 QImage Listbox::Grab()

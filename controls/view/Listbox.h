@@ -45,7 +45,7 @@ public:
     // Drag of rows out of the list: the hook answers the text the drag carries for the row
     // under the press, none to refuse. An empty hook lets no row be dragged.
     void SetDragRow(std::function<std::optional<std::string>(int row)> dragRow);
-    // The names a started drag shows in its picture (ProgramRows::Drag_Names); none: no picture.
+    // The names a started drag shows in its picture (ProgramRows::DragNames); none: no picture.
     void SetDragPicture(std::function<std::vector<std::string>()> names);
     // Lets text be dropped on the list; each drop raises DropObject.
     void AcceptTextDrop();
@@ -61,13 +61,13 @@ signals:
     void DropObject(const QString& text);
 
 protected:
-    virtual void Event_Open() {}
+    virtual void EventOpen() {}
     // g's origin is the cell's top-left corner and g is clipped to the cell. True: the
     // background is complete; false: the list adds its selection highlight.
-    virtual bool Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column);
+    virtual bool EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int column);
     // (x, y): where the list would draw the text. False: the list draws the cell's text in
     // g's current pen.
-    virtual bool Event_CellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y);
+    virtual bool EventCellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y);
 
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void paintEvent(QPaintEvent* e) override;
@@ -80,9 +80,9 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
-    void paintCell(QPainter& g, const QRect& rect, int row, int column, const QString& text) const;
-    void applyWidths();
-    QRect columnRect(int column, int top) const;
+    void PaintCell(QPainter& g, const QRect& rect, int row, int column, const QString& text) const;
+    void ApplyWidths();
+    QRect ColumnRect(int column, int top) const;
 
     int rowHeight_ = 20;
     std::string widths_;

@@ -13,7 +13,7 @@ OffspringList::OffspringList(QWidget* parent) : Listbox(parent)
     setPalette(pal);
 }
 
-void OffspringList::Event_Open()
+void OffspringList::EventOpen()
 {
     emit OpenMe();
     GridLinesHorizontal = List_BoxLook::GridLines;
@@ -29,35 +29,35 @@ void OffspringList::RefreshMe()
     SetColumnCount(1);
 }
 
-void OffspringList::List_CellBack(QPainter& g, QSize cell) { PaintStrip(g, cell); }
+void OffspringList::ListCellBack(QPainter& g, QSize cell) { PaintStrip(g, cell); }
 
 void OffspringList::PaintStrip(QPainter& g, QSize cell)
 {
-    const BundlePicture strip = _x_MoLCD_2::MoLCD_2();
+    const BundlePicture strip = _x_MoLCD_2::MoLcd2();
     if (!strip || strip->isNull())
         return;
     BundlePictures::Draw(g, QRectF(0, 0, cell.width(), cell.height()), strip,
                          QRectF(0, 0, List_BoxLook::PictureWidth, cell.height()));
 }
 
-void OffspringList::List_CellText(QPainter& g, int row, int listIndex, int column)
+void OffspringList::ListCellText(QPainter& g, int row, int listIndex, int column)
 {
     if (const auto colour = List_BoxLook::CellTextColour(row, listIndex, column))
         g.setPen(ZeltDraw::Rgb(*colour));
 }
 
-bool OffspringList::Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int)
+bool OffspringList::EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int)
 {
     if (List_BoxLook::HasPicture(row, ListCount())) {
-        List_CellBack(g, cell);
+        ListCellBack(g, cell);
         return false;
     }
     g.fillRect(QRect(QPoint(0, 0), cell), ZeltDraw::Rgb(List_BoxLook::EmptyColour));
     return true;
 }
 
-bool OffspringList::Event_CellTextPaint(QPainter& g, QSize, int row, int column, int, int)
+bool OffspringList::EventCellTextPaint(QPainter& g, QSize, int row, int column, int, int)
 {
-    List_CellText(g, row, ListIndex(), column);
+    ListCellText(g, row, ListIndex(), column);
     return false;
 }

@@ -20,19 +20,19 @@ public:
     // Leaves the list with one column (by way of two), rebuilding its display.
     virtual void RefreshMe();
     // Paints the cell picture into g (cell: its size).
-    virtual void List_CellBack(QPainter& g, QSize cell);
+    virtual void ListCellBack(QPainter& g, QSize cell);
     // The skinned lists' cell picture: the LCD strip stretched over the cell. Other drawn
     // lists of the same look paint their rows with it too.
     static void PaintStrip(QPainter& g, QSize cell);
     // Sets g's pen for the text of (row, column); listIndex is the selected row index.
-    virtual void List_CellText(QPainter& g, int row, int listIndex, int column);
+    virtual void ListCellText(QPainter& g, int row, int listIndex, int column);
 
 signals:
     // Raised as the list opens, before its look is applied.
     void OpenMe();
 
 protected:
-    void Event_Open() override;
-    bool Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column) override;
-    bool Event_CellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y) override;
+    void EventOpen() override;
+    bool EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int column) override;
+    bool EventCellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y) override;
 };

@@ -25,22 +25,22 @@ bool knobFilmTried = false;
 
 // A control as laid out: its unscaled place and its caption.
 using Place = std::tuple<int, int, int, std::string>;
-Place placeOf(const ParameterControl& c) { return {int(c.mLeft), int(c.mTop), int(c.mWidth), c.Caption}; }
+Place PlaceOf(const ParameterControl& c) { return {int(c.mLeft), int(c.mTop), int(c.mWidth), c.Caption}; }
 
-std::map<Place, std::pair<float, float>>& captionRooms()
+std::map<Place, std::pair<float, float>>& CaptionRooms()
 {
     static std::map<Place, std::pair<float, float>> rooms;
     return rooms;
 }
 
-std::pair<float, float> roomOf(const ParameterControl& c)
+std::pair<float, float> RoomOf(const ParameterControl& c)
 {
-    const auto found = captionRooms().find(placeOf(c));
-    return found == captionRooms().end() ? std::pair<float, float>() : found->second;
+    const auto found = CaptionRooms().find(PlaceOf(c));
+    return found == CaptionRooms().end() ? std::pair<float, float>() : found->second;
 }
 
 // A painter on the control's own pixels.
-QImage writable(ParameterControl& c)
+QImage Writable(ParameterControl& c)
 {
     ZeltPicture& pic = *c.ImageX;
     return QImage(reinterpret_cast<uchar*>(pic.Pixels.data()), pic.Width, pic.Height, pic.Width * 4,
@@ -48,26 +48,26 @@ QImage writable(ParameterControl& c)
 }
 
 // Left edge of a text centred in the unscaled width at scale s.
-int centred(QPaintDevice* dev, const QFont& f, const QString& t, float mWidth, float s)
+int Centred(QPaintDevice* dev, const QFont& f, const QString& t, float mWidth, float s)
 {
     const float w = float(ZeltDraw::TextWidth(dev, f, t));
     return int(std::trunc((mWidth * s - w) / 2.0f));
 }
 
-void drawPicture(QPainter& g, const BundlePicture& pic, const QRectF& dest, const QRectF& src)
+void DrawPicture(QPainter& g, const BundlePicture& pic, const QRectF& dest, const QRectF& src)
 {
     if (pic && !pic->isNull())
         g.drawImage(dest, *pic, src);
 }
 
 // The value text centred in the control; size and baseline y are unscaled.
-void drawValueText(QPainter& g, QImage& img, const ParameterControl& c, float size, uint32_t rgb, float y)
+void DrawValueText(QPainter& g, QImage& img, const ParameterControl& c, float size, uint32_t rgb, float y)
 {
     const float s = c.ScaleWN;
     const QFont f = ZeltDraw::SystemFont(&img, size * s);
     const QString t = ZeltDraw::Text(c.xCaption);
     g.setPen(ZeltDraw::Rgb(rgb));
-    ZeltDraw::DrawText(g, &img, f, QPointF(centred(&img, f, t, c.mWidth, s), y * s), t);
+    ZeltDraw::DrawText(g, &img, f, QPointF(Centred(&img, f, t, c.mWidth, s), y * s), t);
 }
 }
 
@@ -81,7 +81,7 @@ const QImage& KnobFilmImage()
 {
     if (knobFilm.isNull() && !knobFilmTried) {
         knobFilmTried = true;
-        knobFilm = SkinPictures::get_Knob_Rerez_a4();
+        knobFilm = SkinPictures::GetKnobRerezA4();
     }
     return knobFilm;
 }
@@ -114,7 +114,7 @@ void DrawInto(QPainter& p, ParameterControl& c, const QWidget* panel)
 
 void SetCaptionRoom(const ParameterControl& c, float left, float right)
 {
-    captionRooms()[placeOf(c)] = {std::max(left, 0.0f), std::max(right, 0.0f)};
+    CaptionRooms()[PlaceOf(c)] = {std::max(left, 0.0f), std::max(right, 0.0f)};
 }
 
 CaptionPlace Caption(const ParameterControl& c, float s)
@@ -144,7 +144,7 @@ CaptionPlace Caption(const ParameterControl& c, float s)
     default: return CaptionPlace();
     }
     // The control's width and the room beside it that the panel gives.
-    const auto [besideLeft, besideRight] = roomOf(c);
+    const auto [besideLeft, besideRight] = RoomOf(c);
     if (centre)
         left = -int(besideLeft * s);
     const int right = width + int(besideRight * s);
@@ -158,7 +158,7 @@ CaptionPlace Caption(const ParameterControl& c, float s)
     if (centre) {
         // Centred under the control, moved aside only as far as its neighbours make it.
         const int w = ZeltDraw::Advance(cap.font, cap.shown);
-        x = std::clamp(centred(nullptr, cap.font, cap.shown, c.mWidth, s), left, std::max(left, right - w));
+        x = std::clamp(Centred(nullptr, cap.font, cap.shown, c.mWidth, s), left, std::max(left, right - w));
     }
     cap.at = QPointF(x, baseline);
     return cap;
@@ -188,20 +188,20 @@ void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ParameterControl
         p.restore();
     }
     if (panel)
-        DrawnText::Note(panel, room, cap.shown, cap.font, cap.shortened() ? cap.whole : QString());
+        DrawnText::Note(panel, room, cap.shown, cap.font, cap.Shortened() ? cap.whole : QString());
 }
 
 QString CaptionTip(const ParameterControl& c, float scale)
 {
     const CaptionPlace cap = Caption(c, scale);
-    return cap.shortened() ? cap.whole : QString();
+    return cap.Shortened() ? cap.whole : QString();
 }
 
 void PaintCnt(ParameterControl& c)
 {
     if (!c.ImageX || c.ImageX->Pixels.empty())
         return;
-    QImage img = writable(c);
+    QImage img = Writable(c);
     QPainter g(&img);
     g.setRenderHint(QPainter::SmoothPixmapTransform);
     g.setRenderHint(QPainter::TextAntialiasing);
@@ -209,10 +209,10 @@ void PaintCnt(ParameterControl& c)
     g.fillRect(QRect(0, 0, c.Width, c.Height), ZeltDraw::Rgb(RunState::PanelColor));
     switch (c.CntType) {
     case ParameterControl::TypeList: {
-        drawPicture(g, _x_LabelBoxL::LabelBoxL(), QRectF(0, 0, 200 * s, 18 * s), QRectF(0, 0, 200, 18));
-        drawPicture(g, _x_LabelBoxR::LabelBoxR(), QRectF((c.mWidth - 14) * s, 0, 14 * s, 18 * s),
+        DrawPicture(g, _x_LabelBoxL::LabelBoxL(), QRectF(0, 0, 200 * s, 18 * s), QRectF(0, 0, 200, 18));
+        DrawPicture(g, _x_LabelBoxR::LabelBoxR(), QRectF((c.mWidth - 14) * s, 0, 14 * s, 18 * s),
                     QRectF(0, 0, 14, 18));
-        drawValueText(g, img, c, 11, 0xB7E6FF, 13);
+        DrawValueText(g, img, c, 11, 0xB7E6FF, 13);
         break;
     }
     case ParameterControl::TypeSwitch:
@@ -221,15 +221,15 @@ void PaintCnt(ParameterControl& c)
             break;
         BundlePicture led;
         if (c.xValue == 0)
-            led = _x_LED_Rect0::LED_Rect0();
+            led = _x_LED_Rect0::LedRect0();
         else if (c.xValue == 1 || c.xValue == 2)
-            led = _x_LED_Rect1::LED_Rect1();
+            led = _x_LED_Rect1::LedRect1();
         if (!led)
             break;
         if (c.CntType == ParameterControl::TypeSwitch)
-            drawPicture(g, led, QRectF(0, 3 * s, 19 * s, 12 * s), QRectF(0, 0, 20, 12));
+            DrawPicture(g, led, QRectF(0, 3 * s, 19 * s, 12 * s), QRectF(0, 0, 20, 12));
         else
-            drawPicture(g, led, QRectF((c.mWidth - 20) / 2 * s, 3 * s, 20 * s, 11 * s), QRectF(0, 0, 20, 12));
+            DrawPicture(g, led, QRectF((c.mWidth - 20) / 2 * s, 3 * s, 20 * s, 11 * s), QRectF(0, 0, 20, 12));
         break;
     }
     case ParameterControl::TypeKnob: {
@@ -237,7 +237,7 @@ void PaintCnt(ParameterControl& c)
         if (!film.isNull())
             g.drawImage(QRectF((c.Width - 35 * s) / 2, 0, 48 * s, 48 * s), film,
                         QRectF(49 * c.KnobIndex, 0, 48, 48));
-        drawValueText(g, img, c, 10, 0xFFFFFF, 46);
+        DrawValueText(g, img, c, 10, 0xFFFFFF, 46);
         break;
     }
     default:
@@ -258,7 +258,7 @@ struct CaptionBand {
 };
 // Kept by control; a control made at the address of a gone one finds rows that differ, or
 // the same rows, which give the same pixels.
-std::unordered_map<const ParameterControl*, CaptionBand>& captionBands()
+std::unordered_map<const ParameterControl*, CaptionBand>& CaptionBands()
 {
     static std::unordered_map<const ParameterControl*, CaptionBand> bands;
     return bands;
@@ -278,7 +278,7 @@ void PaintCap(ParameterControl& c)
     const int bottom = std::clamp(cap.room.bottom() + 3, top, pic.Height);
     const auto first = pic.Pixels.begin() + ptrdiff_t(top) * pic.Width;
     const auto last = pic.Pixels.begin() + ptrdiff_t(bottom) * pic.Width;
-    auto& bands = captionBands();
+    auto& bands = CaptionBands();
     if (const auto it = bands.find(&c); it != bands.end()) {
         const CaptionBand& b = it->second;
         if (b.top == top && b.rows == bottom - top && b.width == pic.Width && b.at == cap.at && b.shown == cap.shown &&
@@ -292,7 +292,7 @@ void PaintCap(ParameterControl& c)
     CaptionBand& b = bands[&c];
     b = {cap.shown, cap.at, cap.font, top, bottom - top, pic.Width, std::vector<uint32_t>(first, last), {}};
     {
-        QImage img = writable(c);
+        QImage img = Writable(c);
         QPainter g(&img);
         g.setRenderHint(QPainter::TextAntialiasing);
         g.setPen(ZeltDraw::Rgb(0xFFFFFF));

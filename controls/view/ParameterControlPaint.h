@@ -31,7 +31,7 @@ struct CaptionPlace {
     QPointF at;
     QFont font;
     QString shown, whole;
-    bool shortened() const { return shown != whole; }
+    bool Shortened() const { return shown != whole; }
 };
 CaptionPlace Caption(const ParameterControl& c, float scale);
 // Room beside a control that its caption may take where its own width is too small, in

@@ -12,25 +12,25 @@ PictureButton::PictureButton(QWidget* parent) : ZeltControl(parent)
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void PictureButton::setCaption(const std::string& caption)
+void PictureButton::SetCaption(const std::string& caption)
 {
     mCaption = caption;
-    reDraw(false);
+    ReDraw(false);
 }
 
 void PictureButton::SetValue(bool value)
 {
     mValue = value;
-    reDraw(false);
+    ReDraw(false);
 }
 
-void PictureButton::reDraw(bool)
+void PictureButton::ReDraw(bool)
 {
     update();
 }
 
 // The face picture with the caption centred by an estimated character width.
-void PictureButton::paintFace(QPainter& g, const BundlePicture& pic, uint32_t rgb, double charWidth, int baseline)
+void PictureButton::PaintFace(QPainter& g, const BundlePicture& pic, uint32_t rgb, double charWidth, int baseline)
 {
     if (pic && !pic->isNull())
         g.drawImage(QPoint(0, 0), *pic);
@@ -43,25 +43,25 @@ void PictureButton::paintFace(QPainter& g, const BundlePicture& pic, uint32_t rg
 
 void PictureButton::PicUp(QPainter& g)
 {
-    paintFace(g, _x_bbbut::bbbut(), 0xF5F5F5, 6.0, 13);
+    PaintFace(g, _x_bbbut::Bbbut(), 0xF5F5F5, 6.0, 13);
 }
 
 void PictureButton::PicDn(QPainter& g)
 {
-    paintFace(g, _x_bbbutdn::bbbutdn(), 0xE9E9E9, 5.5, 12);
+    PaintFace(g, _x_bbbutdn::Bbbutdn(), 0xE9E9E9, 5.5, 12);
 }
 
 bool PictureButton::MouseDown(int, int)
 {
     dValue = true;
-    reDraw(false);
+    ReDraw(false);
     return true;
 }
 
 void PictureButton::MouseUp(int x, int y)
 {
     dValue = false;
-    reDraw(false);
+    ReDraw(false);
     if (x >= 0 && x <= width() && y >= 0 && y <= height())
         emit Click();
 }

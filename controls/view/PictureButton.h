@@ -25,9 +25,9 @@ public:
     int64_t ButtonType = 0;
 
     const std::string& Caption() const { return mCaption; }
-    void setCaption(const std::string& caption);
+    void SetCaption(const std::string& caption);
     void SetValue(bool value);
-    void reDraw(bool eraseBackground);
+    void ReDraw(bool eraseBackground);
     void PicUp(QPainter& g);
     void PicDn(QPainter& g);
 
@@ -41,6 +41,6 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    void paintFace(QPainter& g, const std::shared_ptr<const QImage>& pic, uint32_t rgb, double charWidth,
+    void PaintFace(QPainter& g, const std::shared_ptr<const QImage>& pic, uint32_t rgb, double charWidth,
                    int baseline);
 };

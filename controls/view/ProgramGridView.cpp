@@ -67,7 +67,7 @@ ProgramGridView::~ProgramGridView()
     model_->StartDrag = nullptr;
 }
 
-void ProgramGridView::syncSize()
+void ProgramGridView::SyncSize()
 {
     model_->Width = width();
     model_->Height = height();
@@ -75,11 +75,11 @@ void ProgramGridView::syncSize()
 
 void ProgramGridView::Open()
 {
-    syncSize();
+    SyncSize();
     if (opened_)
         return;
     opened_ = true;
-    model_->Event_Open();
+    model_->EventOpen();
 }
 
 void ProgramGridView::showEvent(QShowEvent* e)
@@ -91,7 +91,7 @@ void ProgramGridView::showEvent(QShowEvent* e)
 void ProgramGridView::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    syncSize();
+    SyncSize();
 }
 
 // ---- Painting ----
@@ -123,9 +123,9 @@ QImage ProgramGridView::RowPicture(const ProgramGrid::RowLook& look)
     return p;
 }
 
-void ProgramGridView::paintGrid(QPainter& g)
+void ProgramGridView::PaintGrid(QPainter& g)
 {
-    syncSize();
+    SyncSize();
     const ProgramGrid::PaintLook look = model_->RePaint();
     if (!look.paint)
         return;
@@ -135,7 +135,7 @@ void ProgramGridView::paintGrid(QPainter& g)
     {
         QPainter l(&LIST);
         for (const auto& [row, y] : list.rows)
-            l.drawImage(QPoint(0, int(y)), RowPicture(model_->f_DrawRow(row)));
+            l.drawImage(QPoint(0, int(y)), RowPicture(model_->FDrawRow(row)));
         auto frame = [&] {
             if (!list.frame)
                 return;
@@ -164,29 +164,29 @@ void ProgramGridView::paintGrid(QPainter& g)
         QPainter s(&SLD);
         s.setPen(ZeltDraw::Rgb(ProgramGrid::TrackFrame));
         s.drawRect(QRect(0, 0, 15, th - 1));
-        const BundlePicture thumb = _x_Thumb_Ver::Thumb_Ver();
+        const BundlePicture thumb = _x_Thumb_Ver::ThumbVer();
         if (thumb && !thumb->isNull())
             s.drawImage(QPoint(0, int(look.track->thumbTop)), *thumb);
         s.end();
         g.drawImage(QPoint(W - 16, 16), SLD);
     }
-    if (const BundlePicture top = _x_Top_Ver::Top_Ver(); top && !top->isNull())
+    if (const BundlePicture top = _x_Top_Ver::TopVer(); top && !top->isNull())
         g.drawImage(QPoint(W - 16, 0), *top);
-    if (const BundlePicture bottom = _x_Bottom_Ver::Bottom_Ver(); bottom && !bottom->isNull())
+    if (const BundlePicture bottom = _x_Bottom_Ver::BottomVer(); bottom && !bottom->isNull())
         g.drawImage(QPoint(W - 16, H - 16), *bottom);
 }
 
 void ProgramGridView::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
-    paintGrid(g);
+    PaintGrid(g);
 }
 
 QImage ProgramGridView::Grab()
 {
     QImage img = ZeltDraw::NewPicture(width(), height());
     QPainter g(&img);
-    paintGrid(g);
+    PaintGrid(g);
     return img;
 }
 
@@ -194,23 +194,23 @@ QImage ProgramGridView::Grab()
 
 void ProgramGridView::mousePressEvent(QMouseEvent* e)
 {
-    syncSize();
+    SyncSize();
     if (e->button() != Qt::LeftButton && e->button() != Qt::RightButton) {
         e->ignore();
         return;
     }
     const QPointF p = e->position();
-    pressClaimed_ = model_->Event_MouseDown(PixelX(p), PixelY(p), IsContextual(e), DragKeysDown());
+    pressClaimed_ = model_->EventMouseDown(PixelX(p), PixelY(p), IsContextual(e), DragKeysDown());
 }
 
 void ProgramGridView::mouseMoveEvent(QMouseEvent* e)
 {
-    syncSize();
+    SyncSize();
     const QPointF p = e->position();
     if (e->buttons() == Qt::NoButton)
-        model_->Event_MouseMove(PixelX(p), PixelY(p));
+        model_->EventMouseMove(PixelX(p), PixelY(p));
     else if (pressClaimed_)
-        model_->Event_MouseDrag(PixelX(p), PixelY(p));
+        model_->EventMouseDrag(PixelX(p), PixelY(p));
 }
 
 void ProgramGridView::mouseReleaseEvent(QMouseEvent* e)
@@ -219,16 +219,16 @@ void ProgramGridView::mouseReleaseEvent(QMouseEvent* e)
         return;
     pressClaimed_ = false;
     const QPointF p = e->position();
-    model_->Event_MouseUp(PixelX(p), PixelY(p));
+    model_->EventMouseUp(PixelX(p), PixelY(p));
 }
 
 void ProgramGridView::wheelEvent(QWheelEvent* e)
 {
-    syncSize();
+    SyncSize();
     // The wheel turned toward the user scrolls toward the end of the list.
     const QPoint d = e->angleDelta();
     const QPointF p = e->position();
-    if (model_->Event_MouseWheel(PixelX(p), PixelY(p), -d.x(), -d.y()))
+    if (model_->EventMouseWheel(PixelX(p), PixelY(p), -d.x(), -d.y()))
         e->accept();
     else
         e->ignore();
@@ -236,7 +236,7 @@ void ProgramGridView::wheelEvent(QWheelEvent* e)
 
 void ProgramGridView::keyPressEvent(QKeyEvent* e)
 {
-    syncSize();
+    SyncSize();
     std::string key;
     switch (e->key()) {
     case Qt::Key_Left: key = std::string(1, char(28)); break;
@@ -245,7 +245,7 @@ void ProgramGridView::keyPressEvent(QKeyEvent* e)
     case Qt::Key_Down: key = std::string(1, char(31)); break;
     default: key = e->text().toStdString(); break;
     }
-    if (model_->Event_KeyDown(key))
+    if (model_->EventKeyDown(key))
         e->accept();
     else
         e->ignore(); // the window plays it
@@ -259,7 +259,7 @@ void ProgramGridView::startDrag(const GridDrag::DragItem& item)
     auto* data = new QMimeData;
     data->setText(QString::fromStdString(item.Text));
     drag->setMimeData(data);
-    drag->setPixmap(QPixmap::fromImage(RowPicture(model_->f_DrawRow(item.Row))));
+    drag->setPixmap(QPixmap::fromImage(RowPicture(model_->FDrawRow(item.Row))));
     drag->setHotSpot(QPoint(0, 0));
     pressClaimed_ = false; // the platform takes the mouse until the drop
     drag->exec(Qt::CopyAction | Qt::MoveAction);
@@ -267,21 +267,21 @@ void ProgramGridView::startDrag(const GridDrag::DragItem& item)
 
 void ProgramGridView::dragEnterEvent(QDragEnterEvent* e)
 {
-    syncSize();
+    SyncSize();
     if (!e->mimeData()->hasText())
         return;
     const QPointF p = e->position();
-    if (!model_->Event_DragOver(PixelX(p), PixelY(p), e->mimeData()->text().toStdString()))
+    if (!model_->EventDragOver(PixelX(p), PixelY(p), e->mimeData()->text().toStdString()))
         e->acceptProposedAction();
 }
 
 void ProgramGridView::dragMoveEvent(QDragMoveEvent* e)
 {
-    syncSize();
+    SyncSize();
     if (!e->mimeData()->hasText())
         return;
     const QPointF p = e->position();
-    if (!model_->Event_DragOver(PixelX(p), PixelY(p), e->mimeData()->text().toStdString()))
+    if (!model_->EventDragOver(PixelX(p), PixelY(p), e->mimeData()->text().toStdString()))
         e->acceptProposedAction();
     else
         e->ignore();
@@ -291,6 +291,6 @@ void ProgramGridView::dropEvent(QDropEvent* e)
 {
     if (!e->mimeData()->hasText())
         return;
-    model_->Event_DropObject(e->mimeData()->text().toStdString());
+    model_->EventDropObject(e->mimeData()->text().toStdString());
     e->acceptProposedAction();
 }

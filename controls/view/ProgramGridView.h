@@ -50,8 +50,8 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
-    void syncSize(); // before the grid works with its size: a hidden widget gets no resize events
-    void paintGrid(QPainter& g);
+    void SyncSize(); // before the grid works with its size: a hidden widget gets no resize events
+    void PaintGrid(QPainter& g);
     void startDrag(const GridDrag::DragItem& item);
 
     std::unique_ptr<ProgramGrid> own_;

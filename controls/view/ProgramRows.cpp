@@ -2,13 +2,14 @@
 #include "model/EditSession.h"
 
 #include "model/view/BundlePictures.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "controls/view/ZeltDraw.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>
 #include <QtGui/QPainter>
+#include <QtWidgets/QWidget>
 
 namespace ProgramRows {
 namespace {
@@ -21,7 +22,7 @@ void text(QPainter& g, double size, uint32_t colour, double x, double y, const Q
     g.drawText(QPointF(x, y), t);
 }
 
-void row(int modelByte, const TQ_Program& p, Layout layout, bool selected, int bank, int program, QPainter& g, QSize size,
+void row(int modelByte, const Program& p, Layout layout, bool selected, int bank, int program, QPainter& g, QSize size,
          int margin)
 {
     const int w = size.width(), h = size.height();
@@ -36,18 +37,18 @@ void row(int modelByte, const TQ_Program& p, Layout layout, bool selected, int b
     if (selected) {
         g.fillRect(QRect(0, 0, w, h), ZeltDraw::Rgb(layout == Layout::Nn ? 0x000000 : 0x0078D7));
     } else {
-        const BundlePicture lcd = _x_MoLCD_2::MoLCD_2();
+        const BundlePicture lcd = _x_MoLCD_2::MoLcd2();
         if (lcd && !lcd->isNull())
             g.drawImage(QRectF(0, 0, w, h), *lcd, QRectF(0, 0, 240, h));
     }
     const double y1 = layout == Layout::Nn ? 13 : 15;
-    text(g, 12, selected ? 0xF0C646 : 0xECB613, 6, y1, ZeltDraw::Text(Module_GenSupport::FormatPrg(bank, program)));
+    text(g, 12, selected ? 0xF0C646 : 0xECB613, 6, y1, ZeltDraw::Text(GeneratorResults::FormatPrg(bank, program)));
     text(g, 12, selected ? 0xFFFFFE : 0xF4F4F4, 66, y1, ZeltDraw::Text(p.Name()));
     if (layout == Layout::Exp) {
         text(g, 11, 0x8BB5E2, 8, 42, ZeltDraw::Text(p.Category()));
-        if (p.Arp_ON(modelByte))
+        if (p.ArpOn(modelByte))
             text(g, 10, 0xE18324, w - margin - 74, 42, QStringLiteral("ARP"));
-        if (p.is_Unison())
+        if (p.IsUnison())
             text(g, 10, selected ? 0xDDBFF9 : 0xCA9AF5, w - margin - 52, 42, QStringLiteral("UNI"));
         text(g, 10, selected ? 0xC4ECFF : 0x51C7FF, w - margin - 30, 42, QString::number(p.BPM(modelByte)));
     } else if (layout == Layout::Ncat) {
@@ -58,22 +59,22 @@ void row(int modelByte, const TQ_Program& p, Layout layout, bool selected, int b
 }
 }
 
-void ROW_DRAW_exp(int modelByte, const TQ_Program& p, bool selected, int bank, int program, QPainter& g, QSize size, int margin)
+void RowDrawExp(int modelByte, const Program& p, bool selected, int bank, int program, QPainter& g, QSize size, int margin)
 {
     row(modelByte, p, Layout::Exp, selected, bank, program, g, size, margin);
 }
 
-void ROW_DRAW_ncat(const TQ_Program& p, bool selected, int bank, int program, QPainter& g, QSize size)
+void RowDrawNcat(const Program& p, bool selected, int bank, int program, QPainter& g, QSize size)
 {
     row(0, p, Layout::Ncat, selected, bank, program, g, size, 0);
 }
 
-void ROW_DRAW_nn(const TQ_Program& p, bool selected, int bank, int program, QPainter& g, QSize size)
+void RowDrawNn(const Program& p, bool selected, int bank, int program, QPainter& g, QSize size)
 {
     row(0, p, Layout::Nn, selected, bank, program, g, size, 0);
 }
 
-QImage Drag_Names(const std::vector<std::string>& lines)
+QImage DragNames(const std::vector<std::string>& lines)
 {
     QImage pic(160, 48, QImage::Format_ARGB32_Premultiplied);
     pic.fill(Qt::black);
@@ -91,7 +92,7 @@ void StartDrag(QWidget* source, const std::string& dragText, const std::vector<s
     data->setText(QString::fromStdString(dragText));
     drag->setMimeData(data);
     if (!names.empty())
-        drag->setPixmap(QPixmap::fromImage(Drag_Names(names)));
+        drag->setPixmap(QPixmap::fromImage(DragNames(names)));
     drag->exec(actions);
 }
 

@@ -55,7 +55,7 @@ struct Caches {
 
 // A cache that forgets everything once it holds too many texts (value texts change often).
 template <class Map, class Make>
-auto& remembered(Map& map, TextKey&& key, Make make)
+auto& Remembered(Map& map, TextKey&& key, Make make)
 {
     if (const auto it = map.find(key); it != map.end())
         return it->second;
@@ -64,19 +64,19 @@ auto& remembered(Map& map, TextKey&& key, Make make)
     auto value = make();
     return map.emplace(std::move(key), std::move(value)).first->second;
 }
-Caches*& cachesPtr()
+Caches*& CachesPtr()
 {
     static Caches* c = nullptr;
     return c;
 }
 Caches& caches()
 {
-    Caches*& c = cachesPtr();
+    Caches*& c = CachesPtr();
     if (!c) {
         c = new Caches;
         qAddPostRoutine([] {
-            delete cachesPtr();
-            cachesPtr() = nullptr;
+            delete CachesPtr();
+            CachesPtr() = nullptr;
         });
     }
     return *c;
@@ -117,18 +117,18 @@ double TextWidth(QPaintDevice* device, const QFont& font, const QString& text)
 
 int Advance(const QFont& font, const QString& text)
 {
-    return remembered(caches().advances, textKey(nullptr, font, text), [&] { return QFontMetrics(font).horizontalAdvance(text); });
+    return Remembered(caches().advances, textKey(nullptr, font, text), [&] { return QFontMetrics(font).horizontalAdvance(text); });
 }
 
 QString ElidedRight(const QFont& font, const QString& text, int width)
 {
-    return remembered(caches().elided, TextKey{font, width, -1, text},
+    return Remembered(caches().elided, TextKey{font, width, -1, text},
                       [&] { return QFontMetrics(font).elidedText(text, Qt::ElideRight, width); });
 }
 
 namespace {
 // The text shaped once for its font and device.
-const Shaped& shapedText(QPaintDevice* device, const QFont& font, const QString& text)
+const Shaped& ShapedText(QPaintDevice* device, const QFont& font, const QString& text)
 {
     auto& shaped = caches().shaped;
     TextKey key = textKey(device, font, text);
@@ -152,7 +152,7 @@ const Shaped& shapedText(QPaintDevice* device, const QFont& font, const QString&
 
 void DrawText(QPainter& painter, QPaintDevice* device, const QFont& font, const QPointF& baseline, const QString& text)
 {
-    const Shaped& s = shapedText(device, font, text);
+    const Shaped& s = ShapedText(device, font, text);
     s.layout->draw(&painter, QPointF(baseline.x(), baseline.y() - s.ascent));
 }
 
@@ -164,7 +164,7 @@ std::vector<TextRun> Runs(QPaintDevice* device, const QFont& font, double x, con
         if (i < text.size() && text[i].isDigit() == text[i - 1].isDigit())
             continue;
         TextRun run{text.mid(from, i - from), x, 0};
-        run.advance = shapedText(device, font, run.text).advance;
+        run.advance = ShapedText(device, font, run.text).advance;
         x += run.advance;
         runs.push_back(std::move(run));
         from = i;

@@ -12,7 +12,7 @@
 
 ZeltLabel::ZeltLabel(EditSession& session, QWidget* parent) : ZeltControl(parent), session_(&session) {}
 
-void ZeltLabel::setBounds(int left, int top, int width, int height)
+void ZeltLabel::SetBounds(int left, int top, int width, int height)
 {
     setGeometry(left, top, width, height);
 }
@@ -44,11 +44,11 @@ void ZeltLabel::Caption(const std::string& text)
 const QImage& ZeltLabel::Picture()
 {
     if (!captionDrawn_)
-        drawCaption();
+        DrawCaption();
     return PPP;
 }
 
-void ZeltLabel::drawCaption()
+void ZeltLabel::DrawCaption()
 {
     captionDrawn_ = true;
     if (PPP.isNull())
@@ -86,7 +86,7 @@ void ZeltLabel::drawCaption()
     drawn_ = {std::move(runs), font, panel, ForeColor, OffsetTop, true};
 }
 
-void ZeltLabel::reDraw(bool)
+void ZeltLabel::ReDraw(bool)
 {
     update();
 }

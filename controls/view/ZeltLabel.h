@@ -31,11 +31,11 @@ public:
     uint32_t BackColor = 0;
     QImage PPP;
 
-    void setBounds(int left, int top, int width, int height);
+    void SetBounds(int left, int top, int width, int height);
     void InitializeMe(const std::string& caption, const std::string& font, int64_t size, uint32_t foreColor,
                       bool bold, int64_t justif, uint32_t backColor);
     void Caption(const std::string& text);
-    void reDraw(bool eraseBackground);
+    void ReDraw(bool eraseBackground);
     // The picture with the current caption.
     const QImage& Picture();
 
@@ -57,5 +57,5 @@ private:
         int64_t offsetTop = 0;
         bool valid = false;
     } drawn_;
-    void drawCaption();
+    void DrawCaption();
 };

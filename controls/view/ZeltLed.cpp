@@ -52,7 +52,7 @@ void ZeltLed::ScaleMe(float factor)
                  int(std::trunc(mHeight * f)));
 }
 
-void ZeltLed::reDraw(bool)
+void ZeltLed::ReDraw(bool)
 {
     update();
 }
@@ -99,7 +99,7 @@ void ZeltLed::PaintBUFF()
 bool ZeltLed::MouseDown(int, int)
 {
     Down = true;
-    reDraw(false);
+    ReDraw(false);
     return true;
 }
 
@@ -110,7 +110,7 @@ void ZeltLed::MouseUp(int x, int y)
         xValue = xValue == 0 ? 1 : 0;
         ZeltCommand::SendCommandMessage(Index, int(CommandFlag), 0, int(xValue));
     }
-    reDraw(false);
+    ReDraw(false);
 }
 
 void ZeltLed::paintEvent(QPaintEvent*)

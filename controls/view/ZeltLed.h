@@ -31,7 +31,7 @@ public:
                int64_t cntType, int64_t ledType);
     void ScaleMe(float factor);
     void PaintBUFF();
-    void reDraw(bool eraseBackground);
+    void ReDraw(bool eraseBackground);
 
     // The canvas events, callable directly (coordinates relative to the control).
     void Open() override;

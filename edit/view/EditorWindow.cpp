@@ -6,21 +6,21 @@
 #include "midi/Transmit_Support.h"
 #include "midi/OnLineState.h"
 #include "controls/ZeltCommand.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "controls/view/ZeltLabel.h"
 #include "edit/EditorWindowToolBar.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
 #include "edit/ProgramDisplay.h"
-#include "edit/view/EditACon.h"
+#include "edit/view/FrontPanel.h"
 #include "edit/view/SectionPopupWindow.h"
 #include "edit/view/TrackPopupWindow.h"
 #include "edit/view/OnLineIndicator.h"
 #include "edit/view/WoodPanel.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/InstrumentLink.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "edit/MenuEdit.h"
 #include "edit/view/MenuBarView.h"
 #include <QtCore/QTimer>
@@ -55,7 +55,7 @@ private:
     const EditorWindow& window_;
 };
 
-QTimer* singleShot(QObject* parent, int ms)
+QTimer* SingleShot(QObject* parent, int ms)
 {
     auto* t = new QTimer(parent);
     t->setSingleShot(true);
@@ -69,9 +69,9 @@ EditorWindow* EditorWindow::Instance(EditSession& session)
     if (!instance) {
         instance = new EditorWindow(session);
         instance->show();
-        instance->Event_Open();
+        instance->EventOpen();
     }
-    instance->setSession(session);
+    instance->SetSession(session);
     return instance;
 }
 
@@ -93,7 +93,7 @@ void EditorWindow::RegisterHooks(EditSession& session)
 {
     // Windows an earlier start-up made work on this session from now on.
     if (instance)
-        instance->setSession(session);
+        instance->SetSession(session);
     if (SectionPopupWindow* pop = SectionPopupWindow::Existing())
         pop->SetSession(session);
     // The drawn buttons and LEDs hand their codes to the editor's dispatcher.
@@ -113,7 +113,7 @@ void EditorWindow::RegisterHooks(EditSession& session)
 void EditorWindow::RepaintOnLine()
 {
     if (instance)
-        instance->STAT_OnLine()->Status();
+        instance->StatOnLine()->Status();
 }
 
 const ParamViews::Panels& EditorWindow::ShownPanels(EditSession& session)
@@ -148,18 +148,18 @@ EditorWindow::EditorWindow(EditSession& session) : QMainWindow(nullptr), session
     // The menu bar first, then the window settings, then the controls.
     EditorWindowActions::AddMenuHandlers(handlers_, *this);
     menuView_ = new MenuBarView(menuModel_, handlers_, this);
-    setMenuBar(menuView_->bar());
+    setMenuBar(menuView_->Bar());
 
     setWindowTitle("Virir Quorvel");
     content_ = new ContentArea(*this);
     setCentralWidget(content_);
-    setContentSize(1150, 686);
+    SetContentSize(1150, 686);
     setMinimumSize(380, 64);
     setMaximumSize(1725, 1050 + menuBar()->sizeHint().height());
-    createControls();
+    CreateControls();
 }
 
-void EditorWindow::setSession(EditSession& session)
+void EditorWindow::SetSession(EditSession& session)
 {
     session_ = &session;
     ea_->SetSession(session);
@@ -173,13 +173,13 @@ EditorWindow::~EditorWindow()
         instance = nullptr;
 }
 
-void EditorWindow::setContentSize(int width, int height) { resize(width, height + menuBar()->sizeHint().height()); }
+void EditorWindow::SetContentSize(int width, int height) { resize(width, height + menuBar()->sizeHint().height()); }
 
-void EditorWindow::createControls()
+void EditorWindow::CreateControls()
 {
     QWidget* c = content_;
-    timer1_ = singleShot(this, 100);
-    connect(timer1_, &QTimer::timeout, this, &EditorWindow::Timer1_Action);
+    timer1_ = SingleShot(this, 100);
+    connect(timer1_, &QTimer::timeout, this, &EditorWindow::Timer1Action);
 
     if (MakeSQ)
         sq_ = MakeSQ(c);
@@ -191,9 +191,9 @@ void EditorWindow::createControls()
     sq_.widget->hide();
 
     auto makeBut = [c](int index, int left, int top) {
-        auto* b = new ZeltBut(c);
+        auto* b = new CommandButton(c);
         b->Index = index;
-        b->setBounds(left, top, 66, 15);
+        b->SetBounds(left, top, 66, 15);
         return b;
     };
     tbar_[0] = makeBut(0, 38, -53);
@@ -201,18 +201,18 @@ void EditorWindow::createControls()
     tbar_[2] = makeBut(2, 169, -49);
     tbarWrite_ = makeBut(3, 241, -58);
     tbarBank_ = makeBut(4, 313, -58);
-    connect(tbarBank_, &ZeltBut::Changed, this, &EditorWindow::TBar_BANK_Changed);
+    connect(tbarBank_, &CommandButton::Changed, this, &EditorWindow::TBarBankChanged);
     tbarSeq_ = makeBut(5, 391, -58);
-    connect(tbarSeq_, &ZeltBut::Changed, this, &EditorWindow::TBar_SEQ_Changed);
+    connect(tbarSeq_, &CommandButton::Changed, this, &EditorWindow::TBarSeqChanged);
     const int lefts[] = {460, 528, 596, 666, 733, 802, 870};
     for (int i = 6; i <= 12; ++i)
         tbar_[i] = makeBut(i, lefts[i - 6], -49);
 
-    ea_ = new EditACon(*session_, c);
+    ea_ = new FrontPanel(*session_, c);
     ea_->setGeometry(0, 20, 1148, 667);
     statLab_ = new ZeltLabel(*session_, c);
-    statLab_->setBounds(997, 4, 180, 14);
-    StatLab_Open();
+    statLab_->SetBounds(997, 4, 180, 14);
+    StatLabOpen();
     woodL_ = new WoodPanel(c, 0);
     woodL_->setGeometry(-83, 0, 33, 687);
     woodR_ = new WoodPanel(c, 1);
@@ -220,21 +220,21 @@ void EditorWindow::createControls()
     woodR_->hide();
     tbar_[13] = makeBut(13, 940, -49);
 
-    timerED_ = singleShot(this, 1000);
-    connect(timerED_, &QTimer::timeout, this, &EditorWindow::TimerED_Action);
-    timerONLINE_ = singleShot(this, 500);
-    connect(timerONLINE_, &QTimer::timeout, this, &EditorWindow::TimerONLINE_Action);
+    timerED_ = SingleShot(this, 1000);
+    connect(timerED_, &QTimer::timeout, this, &EditorWindow::TimerEdAction);
+    timerONLINE_ = SingleShot(this, 500);
+    connect(timerONLINE_, &QTimer::timeout, this, &EditorWindow::TimerOnlineAction);
     statOnLine_ = new OnLineIndicator(*session_, c);
     statOnLine_->setGeometry(7, 0, 46, 14);
 }
 
-ZeltBut* EditorWindow::TBar(int index) const
+CommandButton* EditorWindow::TBar(int index) const
 {
     const auto it = tbar_.find(index);
     return it == tbar_.end() ? nullptr : it->second;
 }
 
-ZeltBut* EditorWindow::button(int member) const
+CommandButton* EditorWindow::button(int member) const
 {
     switch (member) {
     case EditorWindowToolBar::BANK:
@@ -256,19 +256,19 @@ QColor EditorWindow::BackColour(int model)
 
 // ---- Control events ----
 
-void EditorWindow::Timer1_Action() { EditorWindowActions::Timer1_Action(Session()); }
-void EditorWindow::TBar_BANK_Changed()
+void EditorWindow::Timer1Action() { EditorWindowActions::Timer1Action(Session()); }
+void EditorWindow::TBarBankChanged()
 {
-    BankSelection::P08_SHOW_BANKS();
+    BankSelection::P08ShowBanks();
 }
-void EditorWindow::TBar_SEQ_Changed() { Instance(*session_)->SwitchPanels(); }
-void EditorWindow::StatLab_Open() { statLab_->InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000); }
-void EditorWindow::TimerED_Action() { EditorWindowActions::TimerED_Action(*session_); }
-void EditorWindow::TimerONLINE_Action() { EditorWindowActions::TimerONLINE_Action(); }
+void EditorWindow::TBarSeqChanged() { Instance(*session_)->SwitchPanels(); }
+void EditorWindow::StatLabOpen() { statLab_->InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000); }
+void EditorWindow::TimerEdAction() { EditorWindowActions::TimerEdAction(*session_); }
+void EditorWindow::TimerOnlineAction() { EditorWindowActions::TimerOnlineAction(); }
 
 // ---- Window events ----
 
-void EditorWindow::Event_Open()
+void EditorWindow::EventOpen()
 {
     if (opened_)
         return;
@@ -294,7 +294,7 @@ void EditorWindow::Event_Open()
         const int ww = RunState::Wood_Width;
         woodL_->move(0, woodL_->y());
         woodR_->move(1150 + ww, woodR_->y());
-        setContentSize(1150 + 2 * ww, 686);
+        SetContentSize(1150 + 2 * ww, 686);
         ea_->move(ww, ea_->y());
         woodL_->setVisible(true);
         woodR_->setVisible(true);
@@ -305,20 +305,20 @@ void EditorWindow::Event_Open()
 
 void EditorWindow::Constuct()
 {
-    ea_->setBounds(0, 20, 1150, 670);
-    SQ_setBounds(-4000, 20, 50, 50);
+    ea_->SetBounds(0, 20, 1150, 670);
+    SqSetBounds(-4000, 20, 50, 50);
     setVisible(true);
     Initialize();
 
     const auto row = EditorWindowToolBar::Layout(RunState::Of(*session_).WoodON, RunState::Wood_Width);
     for (const auto& b : row) {
-        ZeltBut* but = button(b.member);
+        CommandButton* but = button(b.member);
         if (!but)
             continue;
         but->SetMe(b.caption, b.code, b.backColor, EditorWindowToolBar::BackColorDn, EditorWindowToolBar::ForeColor,
                    EditorWindowToolBar::UpFrame, EditorWindowToolBar::DnFrame, 0);
         but->SetJustific(1, 11, 0, 1);
-        but->setBounds(b.left, EditorWindowToolBar::Top, b.width, EditorWindowToolBar::Height);
+        but->SetBounds(b.left, EditorWindowToolBar::Top, b.width, EditorWindowToolBar::Height);
         if (b.hidden)
             but->setVisible(false);
         but->setToolTip(QString::fromStdString(b.tooltip));
@@ -326,7 +326,7 @@ void EditorWindow::Constuct()
     const int64_t style = EditorWindowToolBar::StyleFor(session_->Model());
     if (style != 0) {
         for (int i = 0; i <= 10; ++i)
-            if (ZeltBut* b = TBar(i))
+            if (CommandButton* b = TBar(i))
                 b->Style = style;
         tbarBank_->Style = style;
         tbarSeq_->Style = style;
@@ -341,7 +341,7 @@ void EditorWindow::Initialize()
         link->ForgetNrpnNumber();
 }
 
-void EditorWindow::Event_Activate()
+void EditorWindow::EventActivate()
 {
     EditorViews& views = EditorViews::Required();
     ParameterPaths::State& flags = ParameterPaths::Of(*session_);
@@ -358,7 +358,7 @@ void EditorWindow::Event_Activate()
     setFocus();
 }
 
-bool EditorWindow::Event_KeyDown(int qtKey, const QString& text)
+bool EditorWindow::EventKeyDown(int qtKey, const QString& text)
 {
     if (qtKey == Qt::Key_Home) {
         Instance(*session_)->SwitchPanels();
@@ -374,14 +374,14 @@ bool EditorWindow::Event_KeyDown(int qtKey, const QString& text)
     return EditorWindowActions::PlayKey(text.toStdString());
 }
 
-void EditorWindow::Event_Resized()
+void EditorWindow::EventResized()
 {
     if (!opened_)
         return;
     ParameterPaths::ScaleALL(*session_, static_cast<float>(content_->width()));
 }
 
-bool EditorWindow::Event_CancelClose() { return EditorWindowActions::Event_CancelClose(); }
+bool EditorWindow::EventCancelClose() { return EditorWindowActions::EventCancelClose(); }
 
 void EditorWindow::SwitchPanels()
 {
@@ -394,38 +394,38 @@ void EditorWindow::SwitchPanels()
     }
 }
 
-void EditorWindow::setBounds(int left, int top, int width, int height)
+void EditorWindow::SetBounds(int left, int top, int width, int height)
 {
     move(left, top);
-    setContentSize(width, height);
+    SetContentSize(width, height);
 }
 
-void EditorWindow::setSize(int width, int height) { setContentSize(width, height); }
+void EditorWindow::SetSize(int width, int height) { SetContentSize(width, height); }
 
 // ---- Framework events ----
 
 void EditorWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && opened_)
-        Event_Activate();
+        EventActivate();
     QMainWindow::changeEvent(event);
 }
 
 void EditorWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (!Event_KeyDown(event->key(), event->text()))
+    if (!EventKeyDown(event->key(), event->text()))
         QMainWindow::keyPressEvent(event);
 }
 
 void EditorWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    Event_Resized();
+    EventResized();
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event)
 {
-    if (Event_CancelClose()) {
+    if (EventCancelClose()) {
         event->ignore();
         return;
     }
@@ -448,55 +448,55 @@ void EditorWindow::ShowAndActivate()
     activateWindow();
 }
 
-void EditorWindow::TBar_SetVisible(int index, bool visible)
+void EditorWindow::TBarSetVisible(int index, bool visible)
 {
-    if (ZeltBut* b = TBar(index))
+    if (CommandButton* b = TBar(index))
         b->setVisible(visible);
 }
 
-EditorHooks::ControlBounds EditorWindow::TBar_Bounds(int index) const
+EditorHooks::ControlBounds EditorWindow::TBarBounds(int index) const
 {
-    ZeltBut* b = TBar(index);
+    CommandButton* b = TBar(index);
     if (!b)
         return {};
     return {b->x(), b->y(), b->width(), b->height()};
 }
 
-void EditorWindow::TBar_SEQ_Set(const std::string& caption, int commandCode)
+void EditorWindow::TBarSeqSet(const std::string& caption, int commandCode)
 {
     tbarSeq_->CommandFlag = commandCode;
     tbarSeq_->SetCaption(caption);
 }
 
-void EditorWindow::StatLab_SetLeft(int left) { statLab_->move(left, statLab_->y()); }
-int EditorWindow::SQ_Width() const { return sq_.widget->width(); }
-void EditorWindow::SQ_SetLeft(int left) { sq_.widget->move(left, sq_.widget->y()); }
-void EditorWindow::SQ_setBounds(int left, int top, int width, int height) { sq_.widget->setGeometry(left, top, width, height); }
-void EditorWindow::SQ_ScaleMe(float factor)
+void EditorWindow::StatLabSetLeft(int left) { statLab_->move(left, statLab_->y()); }
+int EditorWindow::SqWidth() const { return sq_.widget->width(); }
+void EditorWindow::SqSetLeft(int left) { sq_.widget->move(left, sq_.widget->y()); }
+void EditorWindow::SqSetBounds(int left, int top, int width, int height) { sq_.widget->setGeometry(left, top, width, height); }
+void EditorWindow::SqScaleMe(float factor)
 {
     if (sq_.ScaleMe)
         sq_.ScaleMe(factor);
 }
-void EditorWindow::SQ_SetVisible(bool visible) { sq_.widget->setVisible(visible); }
-bool EditorWindow::SQ_Visible() const { return sq_.widget->isVisible(); }
-void EditorWindow::SQ_CloseMe()
+void EditorWindow::SqSetVisible(bool visible) { sq_.widget->setVisible(visible); }
+bool EditorWindow::SqVisible() const { return sq_.widget->isVisible(); }
+void EditorWindow::SqCloseMe()
 {
     if (sq_.CloseMe)
         sq_.CloseMe();
 }
-void EditorWindow::SQ_SelectPenMode(int x, int y)
+void EditorWindow::SqSelectPenMode(int x, int y)
 {
     if (sq_.SelectPenMode)
         sq_.SelectPenMode(x, y);
 }
-void EditorWindow::EA_SetLeft(int left) { ea_->move(left, ea_->y()); }
-void EditorWindow::EA_SetVisible(bool visible) { ea_->setVisible(visible); }
-void EditorWindow::EA_setBounds(int left, int top, int width, int height) { ea_->setBounds(left, top, width, height); }
-void EditorWindow::EA_ScaleMe(float factor) { ea_->ScaleMe(factor); }
-void EditorWindow::WoodL_ScaleMe(float factor) { woodL_->ScaleMe(factor); }
-void EditorWindow::WoodR_ScaleMe(float factor) { woodR_->ScaleMe(factor); }
-void EditorWindow::WoodR_SetLeft(int left) { woodR_->move(left, woodR_->y()); }
-void EditorWindow::reDraw(bool)
+void EditorWindow::EaSetLeft(int left) { ea_->move(left, ea_->y()); }
+void EditorWindow::EaSetVisible(bool visible) { ea_->setVisible(visible); }
+void EditorWindow::EaSetBounds(int left, int top, int width, int height) { ea_->SetBounds(left, top, width, height); }
+void EditorWindow::EaScaleMe(float factor) { ea_->ScaleMe(factor); }
+void EditorWindow::WoodLScaleMe(float factor) { woodL_->ScaleMe(factor); }
+void EditorWindow::WoodRScaleMe(float factor) { woodR_->ScaleMe(factor); }
+void EditorWindow::WoodRSetLeft(int left) { woodR_->move(left, woodR_->y()); }
+void EditorWindow::ReDraw(bool)
 {
     // The panels paint from pictures of their own: invalidating only the window leaves them
     // showing what they held before.

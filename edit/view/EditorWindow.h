@@ -9,13 +9,13 @@
 #include <map>
 #include <memory>
 
-class EditACon;
+class FrontPanel;
 class EditSession;
 class MenuBarView;
 class OnLineIndicator;
 class QTimer;
 class WoodPanel;
-class ZeltBut;
+class CommandButton;
 class ZeltLabel;
 
 // The program editor's main window: the program panel or the sequencer panel under a row of
@@ -65,15 +65,15 @@ public:
     QTimer* TimerONLINE() const { return timerONLINE_; }
     QWidget* SQ() const { return sq_.widget; }
     EditViews::SequencerPanel* SQPanel() const { return sq_.panel; }
-    ZeltBut* TBar(int index) const;
-    ZeltBut* TBar_WRITE() const { return tbarWrite_; }
-    ZeltBut* TBar_BANK() const { return tbarBank_; }
-    ZeltBut* TBar_SEQ() const { return tbarSeq_; }
-    EditACon* EA() const { return ea_; }
+    CommandButton* TBar(int index) const;
+    CommandButton* TBarWrite() const { return tbarWrite_; }
+    CommandButton* TBarBank() const { return tbarBank_; }
+    CommandButton* TBarSeq() const { return tbarSeq_; }
+    FrontPanel* EA() const { return ea_; }
     ZeltLabel* StatLab() const { return statLab_; }
     WoodPanel* WoodL() const { return woodL_; }
     WoodPanel* WoodR() const { return woodR_; }
-    OnLineIndicator* STAT_OnLine() const { return statOnLine_; }
+    OnLineIndicator* StatOnLine() const { return statOnLine_; }
     QWidget* Content() const { return content_; }
     const MenuHandlers& Handlers() const { return handlers_; }
     MenuBarView* MenuView() const { return menuView_; }
@@ -81,32 +81,32 @@ public:
     MenuEdit& MenuModel() { return menuModel_; }
 
     // Content size (below the menu bar).
-    void setContentSize(int width, int height);
+    void SetContentSize(int width, int height);
 
     // Control events.
-    void Timer1_Action();
-    void TBar_BANK_Changed();
-    void TBar_SEQ_Changed();
-    void StatLab_Open();
-    void TimerED_Action();
-    void TimerONLINE_Action();
+    void Timer1Action();
+    void TBarBankChanged();
+    void TBarSeqChanged();
+    void StatLabOpen();
+    void TimerEdAction();
+    void TimerOnlineAction();
 
     // Window events.
-    void Event_Activate();
-    bool Event_KeyDown(int qtKey, const QString& text);
-    void Event_Open();
-    void Event_Resized();
-    bool Event_CancelClose();
+    void EventActivate();
+    bool EventKeyDown(int qtKey, const QString& text);
+    void EventOpen();
+    void EventResized();
+    bool EventCancelClose();
 
     void Constuct();
     void Initialize();
-    void setBounds(int left, int top, int width, int height);
-    void setSize(int width, int height);
+    void SetBounds(int left, int top, int width, int height);
+    void SetSize(int width, int height);
 
     // EditorHooks::MainWindow / EditViews::MainWindow / EditorWindowActions::Window
     EditSession& Session() const override { return *session_; }
-    int Panel_Mode() const override { return panelMode_; }
-    void SetPanel_Mode(int mode) override { panelMode_ = mode; }
+    int PanelMode() const override { return panelMode_; }
+    void SetPanelMode(int mode) override { panelMode_ = mode; }
     float ScaleWN() const override { return scaleWN_; }
     void SetScaleWN(float factor) override { scaleWN_ = factor; }
     void SwitchPanels() override;
@@ -115,26 +115,26 @@ public:
     int Left() const override { return WindowLeft(); }
     int Top() const override { return WindowTop(); }
     void ShowAndActivate() override;
-    void TBar_SetVisible(int index, bool visible) override;
-    EditorHooks::ControlBounds TBar_Bounds(int index) const override;
-    void TBar_SEQ_Set(const std::string& caption, int commandCode) override;
-    void StatLab_SetLeft(int left) override;
-    int SQ_Width() const override;
-    void SQ_SetLeft(int left) override;
-    void SQ_setBounds(int left, int top, int width, int height) override;
-    void SQ_ScaleMe(float factor) override;
-    void SQ_SetVisible(bool visible) override;
-    bool SQ_Visible() const override;
-    void SQ_CloseMe() override;
-    void SQ_SelectPenMode(int x, int y) override;
-    void EA_SetLeft(int left) override;
-    void EA_SetVisible(bool visible) override;
-    void EA_setBounds(int left, int top, int width, int height) override;
-    void EA_ScaleMe(float factor) override;
-    void WoodL_ScaleMe(float factor) override;
-    void WoodR_ScaleMe(float factor) override;
-    void WoodR_SetLeft(int left) override;
-    void reDraw(bool erase) override;
+    void TBarSetVisible(int index, bool visible) override;
+    EditorHooks::ControlBounds TBarBounds(int index) const override;
+    void TBarSeqSet(const std::string& caption, int commandCode) override;
+    void StatLabSetLeft(int left) override;
+    int SqWidth() const override;
+    void SqSetLeft(int left) override;
+    void SqSetBounds(int left, int top, int width, int height) override;
+    void SqScaleMe(float factor) override;
+    void SqSetVisible(bool visible) override;
+    bool SqVisible() const override;
+    void SqCloseMe() override;
+    void SqSelectPenMode(int x, int y) override;
+    void EaSetLeft(int left) override;
+    void EaSetVisible(bool visible) override;
+    void EaSetBounds(int left, int top, int width, int height) override;
+    void EaScaleMe(float factor) override;
+    void WoodLScaleMe(float factor) override;
+    void WoodRScaleMe(float factor) override;
+    void WoodRSetLeft(int left) override;
+    void ReDraw(bool erase) override;
     void CloseWindow() override;
     bool IsFullScreen() const override;
     void SetFullScreen(bool on) override;
@@ -151,9 +151,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void createControls();
-    void setSession(EditSession& session);
-    ZeltBut* button(int member) const;
+    void CreateControls();
+    void SetSession(EditSession& session);
+    CommandButton* button(int member) const;
 
     EditSession* session_;
     int panelMode_ = 0;
@@ -164,11 +164,11 @@ private:
     QTimer* timerED_ = nullptr;
     QTimer* timerONLINE_ = nullptr;
     SequencerSlot sq_;
-    std::map<int, ZeltBut*> tbar_;
-    ZeltBut* tbarWrite_ = nullptr;
-    ZeltBut* tbarBank_ = nullptr;
-    ZeltBut* tbarSeq_ = nullptr;
-    EditACon* ea_ = nullptr;
+    std::map<int, CommandButton*> tbar_;
+    CommandButton* tbarWrite_ = nullptr;
+    CommandButton* tbarBank_ = nullptr;
+    CommandButton* tbarSeq_ = nullptr;
+    FrontPanel* ea_ = nullptr;
     ZeltLabel* statLab_ = nullptr;
     WoodPanel* woodL_ = nullptr;
     WoodPanel* woodR_ = nullptr;

@@ -1,6 +1,6 @@
 #include "edit/view/EditorWindowViews.h"
 #include "edit/ProgramDisplay.h"
-#include "edit/view/EditACon.h"
+#include "edit/view/FrontPanel.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/SectionPopupWindow.h"
 #include "edit/view/TrackPopupWindow.h"
@@ -23,13 +23,13 @@ EditViews::SequencerPanel* EditorWindowViews::EditorSQ()
 bool EditorWindowViews::SequencerViewShown()
 {
     EditorWindow* w = EditorWindow::Existing();
-    return w && w->Panel_Mode() == 1;
+    return w && w->PanelMode() == 1;
 }
 
 EditorHooks::SectionPopup* EditorWindowViews::SectionPopup() { return SectionPopupWindow::Instance(*session_); }
 EditViews::ProgramPanel* EditorWindowViews::SectionPopupEA() { return SectionPopupWindow::Instance(*session_)->EA(); }
 EditViews::SequencerPanel* EditorWindowViews::TrackPopupSQ() { return TrackPopupWindow::Instance(*session_)->Panel(); }
-void EditorWindowViews::FillTrackPopup() { ProgramDisplay::Display_FlashSQKB(*session_); }
+void EditorWindowViews::FillTrackPopup() { ProgramDisplay::DisplayFlashSqkb(*session_); }
 void EditorWindowViews::ShowTrackPopup(int track) { TrackPopupWindow::Instance(*session_)->ShowMe(track); }
 
 void EditorWindowViews::HideTrackPopup()

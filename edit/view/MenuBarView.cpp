@@ -12,15 +12,15 @@ MenuBarView::MenuBarView(const MenuBarModel& model, const MenuHandlers& handlers
         menu->setObjectName(QString::fromStdString(top->Name));
         actions_[top.get()] = menu->menuAction();
         for (const auto& child : top->Children)
-            addItems(menu, child);
+            AddItems(menu, child);
     }
     Sync();
 }
 
-void MenuBarView::addItems(QWidget* parentMenu, const MenuBarModel::ItemRef& item)
+void MenuBarView::AddItems(QWidget* parentMenu, const MenuBarModel::ItemRef& item)
 {
     auto* menu = static_cast<QMenu*>(parentMenu);
-    if (item->isSeparator()) {
+    if (item->IsSeparator()) {
         QAction* sep = menu->addSeparator();
         sep->setObjectName(QString::fromStdString(item->Name));
         actions_[item.get()] = sep;
@@ -31,7 +31,7 @@ void MenuBarView::addItems(QWidget* parentMenu, const MenuBarModel::ItemRef& ite
         sub->setObjectName(QString::fromStdString(item->Name));
         actions_[item.get()] = sub->menuAction();
         for (const auto& child : item->Children)
-            addItems(sub, child);
+            AddItems(sub, child);
         return;
     }
     QAction* act = menu->addAction(QString::fromStdString(item->Text));

@@ -13,7 +13,7 @@ class MenuBarView : public QObject {
 public:
     MenuBarView(const MenuBarModel& model, const MenuHandlers& handlers, QWidget* parent);
 
-    QMenuBar* bar() const { return bar_; }
+    QMenuBar* Bar() const { return bar_; }
     QAction* action(const std::string& name, int index = -1) const;
     // Carries run-time changes of the items (visible, checked) over to the actions.
     void Sync();
@@ -22,7 +22,7 @@ public:
     static QString ToQtShortcut(const std::string& shortcut);
 
 private:
-    void addItems(QWidget* menu, const MenuBarModel::ItemRef& item);
+    void AddItems(QWidget* menu, const MenuBarModel::ItemRef& item);
 
     const MenuBarModel& model_;
     const MenuHandlers& handlers_;

@@ -1,6 +1,6 @@
 #include "edit/view/OnLineIndicator.h"
 #include "model/EditSession.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/view/DrawnText.h"
 #include "midi/OnLineState.h"
 #include <QtGui/QMouseEvent>
@@ -44,5 +44,5 @@ void OnLineIndicator::mousePressEvent(QMouseEvent* event)
     // Taken here, so the window under the indicator sees no press.
     event->accept();
     if (session_)
-        MIDI_Module::Show_MIDI_Setup(*session_);
+        MidiSetup::ShowMidiSetup(*session_);
 }

@@ -1,7 +1,7 @@
 #include "edit/view/RenameWindow.h"
 #include "model/view/TextFit.h"
-#include "edit/ModPop.h"
-#include "model/TQ_Program.h"
+#include "edit/EditorCommands.h"
+#include "model/Program.h"
 #include <QtCore/QEvent>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFontDatabase>
@@ -11,7 +11,7 @@
 #include <QtWidgets/QPushButton>
 
 namespace {
-QFont systemFont(int pixels, bool bold)
+QFont SystemFont(int pixels, bool bold)
 {
     QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     f.setPixelSize(pixels);
@@ -40,14 +40,14 @@ RenameWindow::RenameWindow(EditSession& session, QWidget* parent) : QDialog(pare
     ok_->setDefault(true);
     text_ = new QLineEdit(this);
     text_->setGeometry(42, 14, 209, 23);
-    text_->setFont(systemFont(12, false));
+    text_->setFont(SystemFont(12, false));
     text_->setStyleSheet(QStringLiteral("background: white; color: black"));
     categ1_ = new QLabel(QStringLiteral("Program Category:"), this);
     categ1_->setGeometry(40, 40, 111, 20);
-    categ1_->setFont(systemFont(12, false));
+    categ1_->setFont(SystemFont(12, false));
     categ_ = new QLabel(QStringLiteral("Category"), this);
     categ_->setGeometry(163, 40, 108, 20);
-    categ_->setFont(systemFont(12, true));
+    categ_->setFont(SystemFont(12, true));
     // Dark appearance: the system's own text colour instead of the dark blue.
     const bool dark = palette().color(QPalette::Window).lightness() < 128;
     if (!dark) {
@@ -60,8 +60,8 @@ RenameWindow::RenameWindow(EditSession& session, QWidget* parent) : QDialog(pare
     setTabOrder(cancel_, ok_);
     setTabOrder(ok_, text_);
 
-    connect(cancel_, &QPushButton::clicked, this, &RenameWindow::PushButton1_Action);
-    connect(ok_, &QPushButton::clicked, this, &RenameWindow::PushButton2_Action);
+    connect(cancel_, &QPushButton::clicked, this, &RenameWindow::PushButton1Action);
+    connect(ok_, &QPushButton::clicked, this, &RenameWindow::PushButton2Action);
 }
 
 RenameWindow* RenameWindow::Current()
@@ -72,7 +72,7 @@ RenameWindow* RenameWindow::Current()
     return nullptr;
 }
 
-RenameWindow* RenameWindow::fresh(EditSession& session)
+RenameWindow* RenameWindow::Fresh(EditSession& session)
 {
     // Nothing of an earlier opening survives.
     if (RenameWindow* open = Current())
@@ -80,7 +80,7 @@ RenameWindow* RenameWindow::fresh(EditSession& session)
     return new RenameWindow(session);
 }
 
-void RenameWindow::fill(const RenameRules::State& state)
+void RenameWindow::Fill(const RenameRules::State& state)
 {
     state_ = state;
     text_->setText(QString::fromLatin1(state.nameText.c_str()));
@@ -96,26 +96,26 @@ void RenameWindow::fill(const RenameRules::State& state)
     text_->selectAll();
 }
 
-RenameWindow* RenameWindow::Set_Rename(EditSession& session, std::shared_ptr<TQ_Program> program, int bank, int index, const std::string& mode)
+RenameWindow* RenameWindow::SetRename(EditSession& session, std::shared_ptr<Program> program, int bank, int index, const std::string& mode)
 {
     if (!program)
         return nullptr;
-    RenameWindow* w = fresh(session);
-    w->fill(RenameRules::Set_Rename(*program, bank, index, mode));
+    RenameWindow* w = Fresh(session);
+    w->Fill(RenameRules::SetRename(*program, bank, index, mode));
     return w;
 }
 
-RenameWindow* RenameWindow::Set_RenameLib(EditSession& session, int category, int index, const std::string& mode)
+RenameWindow* RenameWindow::SetRenameLib(EditSession& session, int category, int index, const std::string& mode)
 {
-    RenameWindow* w = fresh(session);
-    w->fill(RenameRules::Set_RenameLib(session, category, index, mode));
+    RenameWindow* w = Fresh(session);
+    w->Fill(RenameRules::SetRenameLib(session, category, index, mode));
     return w;
 }
 
-RenameWindow* RenameWindow::Set_RenamePhan(EditSession& session, int row)
+RenameWindow* RenameWindow::SetRenamePhan(EditSession& session, int row)
 {
-    RenameWindow* w = fresh(session);
-    w->fill(RenameRules::Set_RenamePhan(session, row));
+    RenameWindow* w = Fresh(session);
+    w->Fill(RenameRules::SetRenamePhan(session, row));
     return w;
 }
 
@@ -125,17 +125,17 @@ void RenameWindow::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-void RenameWindow::PushButton1_Action() { close(); }
+void RenameWindow::PushButton1Action() { close(); }
 
-void RenameWindow::PushButton2_Action()
+void RenameWindow::PushButton2Action()
 {
     const QByteArray typed = text_->text().toLatin1();
     RenameRules::ApplyOK(session_, state_, std::string(typed.constData(), size_t(typed.size())));
     close();
 }
 
-void RenameWindow::Categ_MouseDown() { ModPop::CatMenu_Pop(session_, "RN", 0, 0); }
-void RenameWindow::Categ1_MouseDown() { ModPop::CatMenu_Pop(session_, "RN", 0, 0); }
+void RenameWindow::CategMouseDown() { EditorCommands::CatMenuPop(session_, "RN", 0, 0); }
+void RenameWindow::Categ1MouseDown() { EditorCommands::CatMenuPop(session_, "RN", 0, 0); }
 
 void RenameWindow::SetCategory(int category)
 {
@@ -147,11 +147,11 @@ bool RenameWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == categ_) {
-            Categ_MouseDown();
+            CategMouseDown();
             return true;
         }
         if (watched == categ1_) {
-            Categ1_MouseDown();
+            Categ1MouseDown();
             return true;
         }
     }

@@ -7,7 +7,7 @@ class EditSession;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TQ_Program;
+class Program;
 
 // The rename dialog: name field and, for programs of the bank memory, snapshots and the edit
 // program, the category with its pop-up. OK writes both back, Cancel writes nothing. Each
@@ -19,9 +19,9 @@ public:
 
     // The dialog that is open now (null when none).
     static RenameWindow* Current();
-    static RenameWindow* Set_Rename(EditSession& session, std::shared_ptr<TQ_Program> program, int bank, int index, const std::string& mode);
-    static RenameWindow* Set_RenameLib(EditSession& session, int category, int index, const std::string& mode);
-    static RenameWindow* Set_RenamePhan(EditSession& session, int row);
+    static RenameWindow* SetRename(EditSession& session, std::shared_ptr<Program> program, int bank, int index, const std::string& mode);
+    static RenameWindow* SetRenameLib(EditSession& session, int category, int index, const std::string& mode);
+    static RenameWindow* SetRenamePhan(EditSession& session, int row);
 
     QPushButton* PushButton1() const { return cancel_; } // Cancel
     QPushButton* PushButton2() const { return ok_; }     // OK
@@ -30,10 +30,10 @@ public:
     QLabel* Categ() const { return categ_; }
     const RenameRules::State& State() const { return state_; }
 
-    void PushButton1_Action(); // Cancel
-    void PushButton2_Action(); // OK
-    void Categ_MouseDown();
-    void Categ1_MouseDown();
+    void PushButton1Action(); // Cancel
+    void PushButton2Action(); // OK
+    void CategMouseDown();
+    void Categ1MouseDown();
     // The category pop-up's choice in mode "RN".
     void SetCategory(int category);
 
@@ -42,8 +42,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static RenameWindow* fresh(EditSession& session);
-    void fill(const RenameRules::State& state);
+    static RenameWindow* Fresh(EditSession& session);
+    void Fill(const RenameRules::State& state);
 
     EditSession& session_;
     // Closed (its deletion may still be pending): no longer the open one.

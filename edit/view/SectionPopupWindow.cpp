@@ -1,7 +1,7 @@
 #include "edit/view/SectionPopupWindow.h"
 #include "model/EditSession.h"
 #include "edit/ParameterPaths.h"
-#include "edit/view/EditACon.h"
+#include "edit/view/FrontPanel.h"
 #include "edit/EditorWindowActions.h"
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
@@ -12,13 +12,13 @@ SectionPopupWindow::SectionPopupWindow(EditSession& session, QWidget* parent)
     setWindowTitle("---");
     setMinimumSize(64, 64);
     resize(777, 433);
-    ea_ = new EditACon(session, this);
+    ea_ = new FrontPanel(session, this);
     ea_->setGeometry(0, 0, 715, 300);
-    ea_->Open_Mac();
+    ea_->OpenMac();
 }
 
 namespace {
-SectionPopupWindow*& one()
+SectionPopupWindow*& One()
 {
     static SectionPopupWindow* made = nullptr;
     return made;
@@ -27,13 +27,13 @@ SectionPopupWindow*& one()
 
 SectionPopupWindow* SectionPopupWindow::Instance(EditSession& session)
 {
-    if (!one())
-        one() = new SectionPopupWindow(session);
-    one()->SetSession(session);
-    return one();
+    if (!One())
+        One() = new SectionPopupWindow(session);
+    One()->SetSession(session);
+    return One();
 }
 
-SectionPopupWindow* SectionPopupWindow::Existing() { return one(); }
+SectionPopupWindow* SectionPopupWindow::Existing() { return One(); }
 
 void SectionPopupWindow::SetSession(EditSession& session)
 {
@@ -71,7 +71,7 @@ void SectionPopupWindow::ShowMe(int section)
     activateWindow();
 }
 
-void SectionPopupWindow::reDraw(bool)
+void SectionPopupWindow::ReDraw(bool)
 {
     // Its panel paints from a picture of its own: invalidate it too.
     update();

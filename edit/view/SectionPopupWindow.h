@@ -2,7 +2,7 @@
 #include "model/EditorViews.h"
 #include <QtWidgets/QWidget>
 
-class EditACon;
+class FrontPanel;
 class EditSession;
 
 // The section pop-up: a box window holding a second program panel at base size, moved so
@@ -23,9 +23,9 @@ public:
     };
     static bool SectionOf(int section, int model, Section& out);
 
-    EditACon* EA() const { return ea_; }
+    FrontPanel* EA() const { return ea_; }
     void ShowMe(int section) override;
-    void reDraw(bool erase) override;
+    void ReDraw(bool erase) override;
 
 protected:
     explicit SectionPopupWindow(EditSession& session, QWidget* parent = nullptr);
@@ -35,5 +35,5 @@ protected:
 
 private:
     EditSession* session_;
-    EditACon* ea_ = nullptr;
+    FrontPanel* ea_ = nullptr;
 };

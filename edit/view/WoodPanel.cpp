@@ -1,6 +1,6 @@
 #include "edit/view/WoodPanel.h"
 #include "model/view/BundlePictures.h"
-#include "edit/EditAConLayout.h"
+#include "edit/FrontPanelLayout.h"
 #include <QtGui/QPainter>
 
 WoodPanel::WoodPanel(QWidget* parent, int type) : QWidget(parent), woodType(type)
@@ -9,19 +9,19 @@ WoodPanel::WoodPanel(QWidget* parent, int type) : QWidget(parent), woodType(type
     resize(BaseWidth, BaseHeight);
 }
 
-void WoodPanel::Event_Open() { ScaleW = 1.0f; }
+void WoodPanel::EventOpen() { ScaleW = 1.0f; }
 
 void WoodPanel::ScaleMe(float factor)
 {
     ScaleW = factor;
-    resize(EditAConLayout::Scaled(factor, BaseWidth), EditAConLayout::Scaled(factor, BaseHeight));
+    resize(FrontPanelLayout::Scaled(factor, BaseWidth), FrontPanelLayout::Scaled(factor, BaseHeight));
 }
 
 void WoodPanel::showEvent(QShowEvent* event)
 {
     if (!opened_) {
         opened_ = true;
-        Event_Open();
+        EventOpen();
     }
     QWidget::showEvent(event);
 }
@@ -30,8 +30,8 @@ void WoodPanel::paintEvent(QPaintEvent*)
 {
     if (!isVisible())
         return;
-    const BundlePicture picture = woodType == 0 ? _x_Rerez_a4_Wood_L::Rerez_a4_Wood_L()
-                                                : _x_Rerez_a4_Wood_R::Rerez_a4_Wood_R();
+    const BundlePicture picture = woodType == 0 ? _x_Rerez_a4_Wood_L::RerezA4WoodL()
+                                                : _x_Rerez_a4_Wood_R::RerezA4WoodR();
     QPainter p(this);
     const QRectF target(0, 0, BaseWidth * double(ScaleW), BaseHeight * double(ScaleW));
     if (picture && !picture->isNull()) {

@@ -13,7 +13,7 @@ public:
     int woodType = 0;    // 0 the left picture, any other value the right one
     float ScaleW = 1.0f; // scale factor
 
-    void Event_Open();
+    void EventOpen();
     // Resizes to trunc(33 f) x trunc(687 f).
     void ScaleMe(float factor);
 

@@ -2,7 +2,7 @@
 #include "controls/view/OpenWindow.h"
 #include "model/view/TextFit.h"
 #include "generators/GeneratorLinks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
@@ -14,12 +14,12 @@
 #include <algorithm>
 
 namespace {
-std::string categoryName(int64_t c)
+std::string CategoryName(int64_t c)
 {
     return GeneratorLinks::Services().LibraryCategoryName(c);
 }
 
-QFont systemFont(int size, bool bold = false)
+QFont SystemFont(int size, bool bold = false)
 {
     QFont f = QApplication::font();
     f.setPixelSize(size);
@@ -50,25 +50,25 @@ AddToWin::AddToWin() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt:
     QFont arial("Arial");
     arial.setPixelSize(11);
     cancel_->setFont(arial);
-    connect(cancel_, &QPushButton::clicked, this, &AddToWin::PushButton1_Action);
+    connect(cancel_, &QPushButton::clicked, this, &AddToWin::PushButton1Action);
     ok_ = new QPushButton("OK", this);
     ok_->setGeometry(152, 83, 69, 22);
     ok_->setFont(arial);
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
-    connect(ok_, &QPushButton::clicked, this, &AddToWin::PushButton2_Action);
+    connect(ok_, &QPushButton::clicked, this, &AddToWin::PushButton2Action);
 
     sText_ = new QLabel("Add To Librarian:", this);
     sText_->setGeometry(42, 8, 209, 20);
-    sText_->setFont(systemFont(12));
+    sText_->setFont(SystemFont(12));
     eText_ = new QLineEdit(this);
     eText_->setGeometry(42, 29, 209, 23);
-    eText_->setFont(systemFont(12));
-    connect(eText_, &QLineEdit::returnPressed, this, &AddToWin::PushButton2_Action);
+    eText_->setFont(SystemFont(12));
+    connect(eText_, &QLineEdit::returnPressed, this, &AddToWin::PushButton2Action);
 
     categ_ = new QLabel("Category", this);
     categ_->setGeometry(163, 55, 108, 20);
-    categ_->setFont(systemFont(12, true));
+    categ_->setFont(SystemFont(12, true));
     const bool dark = palette().color(QPalette::Window).lightness() < 128;
     // Dark: the other labels' colour, the palette's text colour.
     if (!dark)
@@ -76,7 +76,7 @@ AddToWin::AddToWin() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt:
     categ_->installEventFilter(this);
     categ1_ = new QLabel("Program Category:", this);
     categ1_->setGeometry(40, 55, 111, 20);
-    categ1_->setFont(systemFont(12));
+    categ1_->setFont(SystemFont(12));
     categ1_->installEventFilter(this);
     TextFit::Children(this);
 }
@@ -88,9 +88,9 @@ bool AddToWin::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void AddToWin::AddToLib(const TQ_Program& program)
+void AddToWin::AddToLib(const Program& program)
 {
-    ATL = std::make_shared<TQ_Program>();
+    ATL = std::make_shared<Program>();
     if (program.Data)
         ATL->SetData(program.GetData());
     TypeX = 0;
@@ -99,8 +99,8 @@ void AddToWin::AddToLib(const TQ_Program& program)
     // A byte that names none of the 32 categories shows, and adds to, the first.
     if (categX < 0 || categX > 31)
         categX = 0;
-    eText_->setText(ATL->OK() ? QString::fromStdString(ATL->trimName()) : QString());
-    categ_->setText(QString::fromStdString(categoryName(categX)));
+    eText_->setText(ATL->OK() ? QString::fromStdString(ATL->TrimName()) : QString());
+    categ_->setText(QString::fromStdString(CategoryName(categX)));
     categ_->setToolTip({});
     TextFit::Control(categ_);
     show();
@@ -117,7 +117,7 @@ void AddToWin::PopCatAP()
 {
     std::vector<std::pair<std::string, int64_t>> items;
     for (int64_t i = 0; i <= 31; ++i) {
-        const std::string name = categoryName(i);
+        const std::string name = CategoryName(i);
         if (!name.empty())
             items.emplace_back(name, i);
     }
@@ -125,21 +125,21 @@ void AddToWin::PopCatAP()
     if (!chosen || *chosen < 0 || *chosen > 31)
         return;
     categX = *chosen;
-    categ_->setText(QString::fromStdString(categoryName(categX)));
+    categ_->setText(QString::fromStdString(CategoryName(categX)));
     categ_->setToolTip({});
     TextFit::Control(categ_);
 }
 
-void AddToWin::PushButton1_Action() { close(); }
+void AddToWin::PushButton1Action() { close(); }
 
-void AddToWin::PushButton2_Action()
+void AddToWin::PushButton2Action()
 {
     if (ATL && ATL->OK()) {
-        TQ_Program out;
+        Program out;
         out.SetData(ATL->GetData());
         // The name as typed, cut or padded to the program's 16 characters.
         std::string name = eText_->text().toLatin1().toStdString();
-        name.resize(TQ_Program::NameLength, ' ');
+        name.resize(Program::NameLength, ' ');
         out.SetName(name);
         out.SetCat(int(categX));
         GeneratorLinks::Services().LibraryAddItem(out.GetData(), categX);

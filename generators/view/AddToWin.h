@@ -6,7 +6,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TQ_Program;
+class Program;
 
 // The small floating "Add To Librarian:" dialog: a copy of a program on its way into the
 // library, its name (editable) and its library category (chosen from a pop-up of the
@@ -22,7 +22,7 @@ public:
 
     int64_t categX = 0;
     int64_t TypeX = 0;
-    std::shared_ptr<TQ_Program> ATL;
+    std::shared_ptr<Program> ATL;
 
     QLabel* SText() const { return sText_; }
     QLineEdit* EText() const { return eText_; }
@@ -32,11 +32,11 @@ public:
     QPushButton* PushButton2() const { return ok_; }
 
     // Fills the dialog from a copy of the program and shows it centred.
-    void AddToLib(const TQ_Program& program);
+    void AddToLib(const Program& program);
     // The category pop-up at the mouse; a choice sets categX and the label.
     void PopCatAP();
-    void PushButton1_Action();
-    void PushButton2_Action();
+    void PushButton1Action();
+    void PushButton2Action();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -7,20 +7,20 @@
 
 std::function<std::shared_ptr<const QImage>()> GenBarGraph::BackgroundHook;
 
-void GenBarGraph::tq_InitializeMe(int64_t left, int64_t top, int64_t width, int64_t height)
+void GenBarGraph::TqInitializeMe(int64_t left, int64_t top, int64_t width, int64_t height)
 {
-    engine_.tq_InitializeMe(left, top, width, height);
+    engine_.TqInitializeMe(left, top, width, height);
     buffer_ = QImage(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
     buffer_.fill(Qt::black);
 }
 
-void GenBarGraph::tq_SetGraph(QPainter& g, int64_t step)
+void GenBarGraph::TqSetGraph(QPainter& g, int64_t step)
 {
-    engine_.tq_CollectGraph(step);
-    tq_PaintGraph(g);
+    engine_.TqCollectGraph(step);
+    TqPaintGraph(g);
 }
 
-void GenBarGraph::tq_PaintGraph(QPainter& g)
+void GenBarGraph::TqPaintGraph(QPainter& g)
 {
     const GeneratorEngine& e = engine_;
     if (e.tq_Par_End < 1 || buffer_.isNull())

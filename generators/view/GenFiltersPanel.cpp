@@ -2,7 +2,7 @@
 #include "model/view/DrawnText.h"
 #include "model/ModelProfile.h"
 #include "controls/view/LedCheck.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "generators/GeneratorEngine.h"
 #include "generators/GeneratorLinks.h"
 #include "generators/view/AddToWin.h"
@@ -16,9 +16,9 @@
 namespace {
 int modelByte() { return GeneratorLinks::Services().ModelByte(); }
 
-ZeltBut* makeButton(QWidget* parent, int x, int y, int w, int h)
+CommandButton* MakeButton(QWidget* parent, int x, int y, int w, int h)
 {
-    auto* b = new ZeltBut(parent);
+    auto* b = new CommandButton(parent);
     b->setGeometry(x, y, w, h);
     b->Style = 1;
     b->CommandFlag = 0;
@@ -48,43 +48,43 @@ GenFiltersPanel::GenFiltersPanel(QWidget* parent) : QWidget(parent)
         g.fillRect(QRect(QPoint(0, 0), cell), QColor(0x21, 0x33, 0x3D));
         return false;
     };
-    ppGrid_->MouseWheel = [this](int, int, int, int) { return PPGrid_MouseWheel(); };
-    ppGrid_->CellAction = [this](int row, int column) { PPGrid_CellAction(row, column); };
-    ppGrid_->CellClick = [this](int row, int column, int, int) { return PPGrid_CellClick(row, column); };
+    ppGrid_->MouseWheel = [this](int, int, int, int) { return PpGridMouseWheel(); };
+    ppGrid_->CellAction = [this](int row, int column) { PpGridCellAction(row, column); };
+    ppGrid_->CellClick = [this](int row, int column, int, int) { return PpGridCellClick(row, column); };
 
     ls_ = new GenScrollBar(this);
     ls_->setGeometry(342, 106, 16, 100);
 
-    resetBut_ = makeButton(this, 25, 106, 80, 18);
-    connect(resetBut_, &ZeltBut::OpenMe, this, [this] {
+    resetBut_ = MakeButton(this, 25, 106, 80, 18);
+    connect(resetBut_, &CommandButton::OpenMe, this, [this] {
         resetBut_->SetNewGen("Reset All", 0, 0);
         resetBut_->Style = 112;
     });
-    connect(resetBut_, &ZeltBut::Changed, this, &GenFiltersPanel::ResetBut_Changed);
+    connect(resetBut_, &CommandButton::Changed, this, &GenFiltersPanel::ResetButChanged);
 
     auto makeLed = [this](int64_t index, int top) {
         auto* led = new LedCheck(this);
         led->setGeometry(2, top, 136, 13);
         exclf_[index] = led;
-        connect(led, &LedCheck::Clicked, this, [this, led] { EXCLF_Clicked(led); });
+        connect(led, &LedCheck::Clicked, this, [this, led] { ExclfClicked(led); });
     };
     for (int i = 1; i <= 15; ++i)
         makeLed(i, 154 + 20 * (i - 1));
     makeLed(100, 592);
     makeLed(0, 134);
 
-    butAdd_ = makeButton(this, 146, 4, 92, 18);
-    connect(butAdd_, &ZeltBut::OpenMe, this, [this] {
+    butAdd_ = MakeButton(this, 146, 4, 92, 18);
+    connect(butAdd_, &CommandButton::OpenMe, this, [this] {
         butAdd_->SetNewGen("Add to Lib", 0, 0);
         butAdd_->Style = 112;
     });
-    connect(butAdd_, &ZeltBut::Changed, this, &GenFiltersPanel::BUT_ADD_Changed);
-    butWrite_ = makeButton(this, 248, 4, 92, 18);
-    connect(butWrite_, &ZeltBut::OpenMe, this, [this] {
+    connect(butAdd_, &CommandButton::Changed, this, &GenFiltersPanel::ButAddChanged);
+    butWrite_ = MakeButton(this, 248, 4, 92, 18);
+    connect(butWrite_, &CommandButton::OpenMe, this, [this] {
         butWrite_->SetNewGen("Write", 0, 0);
         butWrite_->Style = 112;
     });
-    connect(butWrite_, &ZeltBut::Changed, this, &GenFiltersPanel::BUT_WRITE_Changed);
+    connect(butWrite_, &CommandButton::Changed, this, &GenFiltersPanel::ButWriteChanged);
 
     const int lateTops[] = {459, 484, 509, 528, 553, 572};
     for (int i = 16; i <= 21; ++i)
@@ -138,19 +138,19 @@ void GenFiltersPanel::SetParGrid()
         ppGrid_->AddRow({num, "", GEN_OBJ->GenPar_Desc[size_t(i)]});
         ppGrid_->SetCellCheck(int(i), false);
     }
-    GEN_OBJ->set_LayerFilter(0, true);
-    GEN_OBJ->set_LayerFilter(1, true);
+    GEN_OBJ->SetLayerFilter(0, true);
+    GEN_OBJ->SetLayerFilter(1, true);
 }
 
-void GenFiltersPanel::PPGrid_CellAction(int row, int column)
+void GenFiltersPanel::PpGridCellAction(int row, int column)
 {
     if (row < 0 || gonot || column != 1)
         return;
-    GEN_OBJ->set_ParFilter(row, ppGrid_->CellCheck(row));
+    GEN_OBJ->SetParFilter(row, ppGrid_->CellCheck(row));
     emit Changed();
 }
 
-bool GenFiltersPanel::PPGrid_CellClick(int row, int column)
+bool GenFiltersPanel::PpGridCellClick(int row, int column)
 {
     if (row == -1 || column == 1 || !GEN_OBJ)
         return false;
@@ -160,13 +160,13 @@ bool GenFiltersPanel::PPGrid_CellClick(int row, int column)
     return false;
 }
 
-bool GenFiltersPanel::PPGrid_MouseWheel()
+bool GenFiltersPanel::PpGridMouseWheel()
 {
     ls_->SetPosition(ppGrid_->ScrollPosition(), true);
     return false;
 }
 
-void GenFiltersPanel::EXCLF_Clicked(LedCheck* sender)
+void GenFiltersPanel::ExclfClicked(LedCheck* sender)
 {
     int64_t index = -1;
     for (const auto& [i, led] : exclf_)
@@ -180,15 +180,15 @@ void GenFiltersPanel::EXCLF_Clicked(LedCheck* sender)
 
 void GenFiltersPanel::ExcludeParameters(int64_t button, int64_t group, bool on)
 {
-    GEN_OBJ->set_ButFilter(button, on);
+    GEN_OBJ->SetButFilter(button, on);
     for (int64_t j = 0; j <= GEN_OBJ->GenPar_Count; ++j)
         if (GEN_OBJ->GenPar_Group[size_t(j)] == group) {
-            GEN_OBJ->set_ParFilter(j, on);
+            GEN_OBJ->SetParFilter(j, on);
             ppGrid_->SetCellCheck(int(j), on);
         }
 }
 
-void GenFiltersPanel::ResetBut_Changed()
+void GenFiltersPanel::ResetButChanged()
 {
     gonot = true;
     for (int i = 0; i < ppGrid_->ListCount(); ++i) {
@@ -226,14 +226,14 @@ void GenFiltersPanel::ResizeMe(int64_t h)
     ls_->SetMax(true);
 }
 
-void GenFiltersPanel::BUT_ADD_Changed()
+void GenFiltersPanel::ButAddChanged()
 {
     auto edit = GeneratorLinks::Services().EditProgram();
     if (edit)
         AddToWin::Open()->AddToLib(*edit);
 }
 
-void GenFiltersPanel::BUT_WRITE_Changed()
+void GenFiltersPanel::ButWriteChanged()
 {
     GeneratorLinks::Services().RequestWriteDump();
 }

@@ -8,7 +8,7 @@ class GeneratorEngine;
 class GenParGrid;
 class LedCheck;
 class GenScrollBar;
-class ZeltBut;
+class CommandButton;
 
 // The exclude-parameter filter panel of the genetics and morpher views: owns the view's
 // generator engine GEN_OBJ and keeps its exclusion bytes and the controls in step (an E box
@@ -31,9 +31,9 @@ public:
 
     GenParGrid* PPGrid() const { return ppGrid_; }
     GenScrollBar* LS() const { return ls_; }
-    ZeltBut* ResetBut() const { return resetBut_; }
-    ZeltBut* BUT_ADD() const { return butAdd_; }
-    ZeltBut* BUT_WRITE() const { return butWrite_; }
+    CommandButton* ResetBut() const { return resetBut_; }
+    CommandButton* ButAdd() const { return butAdd_; }
+    CommandButton* ButWrite() const { return butWrite_; }
     // The group LED with that index (0..21, 100), null for any other.
     LedCheck* EXCLF(int64_t index) const;
 
@@ -45,13 +45,13 @@ public:
     void LoadPref();
 
     // Handlers of the controls (callable as the controls would).
-    void PPGrid_CellAction(int row, int column);
-    bool PPGrid_CellClick(int row, int column);
-    bool PPGrid_MouseWheel();
-    void EXCLF_Clicked(LedCheck* sender);
-    void ResetBut_Changed();
-    void BUT_ADD_Changed();
-    void BUT_WRITE_Changed();
+    void PpGridCellAction(int row, int column);
+    bool PpGridCellClick(int row, int column);
+    bool PpGridMouseWheel();
+    void ExclfClicked(LedCheck* sender);
+    void ResetButChanged();
+    void ButAddChanged();
+    void ButWriteChanged();
 
 signals:
     void OpenMe();
@@ -63,9 +63,9 @@ protected:
 private:
     GenParGrid* ppGrid_ = nullptr;
     GenScrollBar* ls_ = nullptr;
-    ZeltBut* resetBut_ = nullptr;
-    ZeltBut* butAdd_ = nullptr;
-    ZeltBut* butWrite_ = nullptr;
+    CommandButton* resetBut_ = nullptr;
+    CommandButton* butAdd_ = nullptr;
+    CommandButton* butWrite_ = nullptr;
     std::map<int64_t, LedCheck*> exclf_;
     bool opened_ = false;
 };

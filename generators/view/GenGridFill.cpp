@@ -2,7 +2,7 @@
 #include "controls/ProgramGrid.h"
 
 namespace GenGridFill {
-void Fill(ProgramGrid& grid, const Module_GenSupport::SourceRows& rows)
+void Fill(ProgramGrid& grid, const GeneratorResults::SourceRows& rows)
 {
     grid.BN = rows.BN;
     grid.PR = rows.PR;

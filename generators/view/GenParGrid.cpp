@@ -12,7 +12,7 @@ GenParGrid::GenParGrid(QWidget* parent) : Listbox(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-std::vector<bool>& GenParGrid::checks() const
+std::vector<bool>& GenParGrid::Checks() const
 {
     checks_.resize(size_t(ListCount()), false);
     return checks_;
@@ -20,14 +20,14 @@ std::vector<bool>& GenParGrid::checks() const
 
 bool GenParGrid::CellCheck(int row) const
 {
-    return row >= 0 && row < ListCount() && checks()[size_t(row)];
+    return row >= 0 && row < ListCount() && Checks()[size_t(row)];
 }
 
 void GenParGrid::SetCellCheck(int row, bool on)
 {
     if (row < 0 || row >= ListCount())
         return;
-    checks()[size_t(row)] = on;
+    Checks()[size_t(row)] = on;
     viewport()->update();
 }
 
@@ -40,12 +40,12 @@ int GenParGrid::RowAt(int y) const
 
 int GenParGrid::ColumnAt(int x) const { return header()->logicalIndexAt(x); }
 
-bool GenParGrid::Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column)
+bool GenParGrid::EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int column)
 {
     return CellBackgroundPaint ? CellBackgroundPaint(g, cell, row, column) : false;
 }
 
-bool GenParGrid::Event_CellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y)
+bool GenParGrid::EventCellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y)
 {
     const bool done = CellTextPaint ? CellTextPaint(g, cell, row, column, x, y) : false;
     if (column == 1) {
@@ -72,7 +72,7 @@ void GenParGrid::mousePressEvent(QMouseEvent* e)
         if (CellClick && CellClick(row, column, x, y))
             return;
         if (row >= 0 && column == 1) {
-            checks()[size_t(row)] = !checks()[size_t(row)];
+            Checks()[size_t(row)] = !Checks()[size_t(row)];
             viewport()->update();
             if (CellAction)
                 CellAction(row, column);

@@ -27,12 +27,12 @@ public:
     std::function<bool(QPainter& g, QSize cell, int row, int column, int x, int y)> CellTextPaint;
 
 protected:
-    bool Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column) override;
-    bool Event_CellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y) override;
+    bool EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int column) override;
+    bool EventCellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y) override;
     void mousePressEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
 
 private:
-    std::vector<bool>& checks() const;
+    std::vector<bool>& Checks() const;
     mutable std::vector<bool> checks_;
 };

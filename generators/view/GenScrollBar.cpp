@@ -25,7 +25,7 @@ GenScrollBar::GenScrollBar(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-float GenScrollBar::ratio(int64_t length) const
+float GenScrollBar::Ratio(int64_t length) const
 {
     return float(double(length - 74) / double(Max));
 }
@@ -42,7 +42,7 @@ void GenScrollBar::SetPosition(int64_t p, bool redraw)
         return;
     Value = p;
     if (redraw)
-        reDraw(false);
+        ReDraw(false);
     emit Changed();
     if (LSB) {
         SetMax(redraw);
@@ -62,10 +62,10 @@ void GenScrollBar::SetMax(bool redraw)
         resize(width(), LSB->height());
     }
     if (redraw)
-        reDraw(false);
+        ReDraw(false);
 }
 
-void GenScrollBar::reDraw(bool)
+void GenScrollBar::ReDraw(bool)
 {
     ++RedrawRequests;
     update();
@@ -85,11 +85,11 @@ void GenScrollBar::Increase(int64_t d)
 int64_t GenScrollBar::CalculateTop() const
 {
     const int64_t len = Orient == 0 ? height() : width();
-    const float r = ratio(len);
+    const float r = Ratio(len);
     return int64_t(std::trunc(double(Value) * double(r) + 16.0));
 }
 
-QImage GenScrollBar::f_Scroll_Ver() const
+QImage GenScrollBar::FScrollVer() const
 {
     int h = height() - 32;
     if (h < 0)
@@ -101,13 +101,13 @@ QImage GenScrollBar::f_Scroll_Ver() const
     QPainter g(&img);
     g.fillRect(0, 0, 16, h, QColor(0x80, 0x80, 0x80));
     if (auto thumb = picture("Thumb_Ver.bmp")) {
-        const int y = int(std::trunc(double(Value) * double(ratio(height()))));
+        const int y = int(std::trunc(double(Value) * double(Ratio(height()))));
         g.drawImage(0, y, *thumb);
     }
     return img;
 }
 
-QImage GenScrollBar::f_Scroll_Hor() const
+QImage GenScrollBar::FScrollHor() const
 {
     int m = width() - 32;
     if (m < 1)
@@ -132,7 +132,7 @@ QImage GenScrollBar::f_Scroll_Hor() const
     return img;
 }
 
-bool GenScrollBar::Mouse_Down(int64_t x, int64_t y)
+bool GenScrollBar::MouseDown(int64_t x, int64_t y)
 {
     if (LSB)
         SetMax(true);
@@ -154,18 +154,18 @@ bool GenScrollBar::Mouse_Down(int64_t x, int64_t y)
     return false;
 }
 
-void GenScrollBar::Mouse_Drag(int64_t x, int64_t y)
+void GenScrollBar::MouseDrag(int64_t x, int64_t y)
 {
     const bool vertical = Orient == 0;
     const int64_t p = vertical ? y : x;
     const int64_t len = vertical ? height() : width();
     const float q = float(p - 21 - 16);
-    const float r = ratio(len);
+    const float r = Ratio(len);
     const float v = q / r;
     SetPosition(int64_t(std::trunc(v)), true);
 }
 
-bool GenScrollBar::Mouse_Wheel(int64_t, int64_t dy)
+bool GenScrollBar::MouseWheel(int64_t, int64_t dy)
 {
     if (dy < 0)
         Increase(1);
@@ -186,7 +186,7 @@ void GenScrollBar::paintEvent(QPaintEvent*)
         if (!bottom)
             return;
         g.drawImage(0, height() - int(ArrowLen), *bottom);
-        g.drawImage(0, 16, f_Scroll_Ver());
+        g.drawImage(0, 16, FScrollVer());
     } else {
         auto left = picture("Left_Hor.png");
         if (!left)
@@ -196,7 +196,7 @@ void GenScrollBar::paintEvent(QPaintEvent*)
         if (!right)
             return;
         g.drawImage(width() - int(ArrowLen), 0, *right);
-        g.drawImage(16, 0, f_Scroll_Hor());
+        g.drawImage(16, 0, FScrollHor());
     }
 }
 
@@ -204,13 +204,13 @@ void GenScrollBar::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(e);
-    dragging_ = Mouse_Down(int64_t(e->position().x()), int64_t(e->position().y()));
+    dragging_ = MouseDown(int64_t(e->position().x()), int64_t(e->position().y()));
 }
 
 void GenScrollBar::mouseMoveEvent(QMouseEvent* e)
 {
     if (dragging_)
-        Mouse_Drag(int64_t(e->position().x()), int64_t(e->position().y()));
+        MouseDrag(int64_t(e->position().x()), int64_t(e->position().y()));
 }
 
 void GenScrollBar::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
@@ -218,6 +218,6 @@ void GenScrollBar::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
 void GenScrollBar::wheelEvent(QWheelEvent* e)
 {
     // Turning toward the user (negative angle) moves down the list, as a negative delta does.
-    Mouse_Wheel(0, e->angleDelta().y() < 0 ? -1 : (e->angleDelta().y() > 0 ? 1 : 0));
+    MouseWheel(0, e->angleDelta().y() < 0 ? -1 : (e->angleDelta().y() > 0 ? 1 : 0));
     e->accept();
 }

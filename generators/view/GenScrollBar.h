@@ -28,18 +28,18 @@ public:
 
     void SetPosition(int64_t p, bool redraw);
     void SetMax(bool redraw);
-    void reDraw(bool erase);
+    void ReDraw(bool erase);
     // Where the thumb begins along the control.
     int64_t CalculateTop() const;
     // The track pictures (vertical: 16 x (Height-32), horizontal: (Width-32) x 16).
-    QImage f_Scroll_Ver() const;
-    QImage f_Scroll_Hor() const;
+    QImage FScrollVer() const;
+    QImage FScrollHor() const;
     // True only for a press on the thumb (then drags follow).
-    bool Mouse_Down(int64_t x, int64_t y);
-    void Mouse_Drag(int64_t x, int64_t y);
-    bool Mouse_Wheel(int64_t dx, int64_t dy);
+    bool MouseDown(int64_t x, int64_t y);
+    void MouseDrag(int64_t x, int64_t y);
+    bool MouseWheel(int64_t dx, int64_t dy);
 
-    // The bundle's pictures by file name ("Top_Ver.png", ...); null while one cannot be opened.
+    // The bundle's pictures by file name ("TopVer.png", ...); null while one cannot be opened.
     static std::function<std::shared_ptr<const QImage>(const std::string& name)> PictureHook;
 
     // Repaint requests made so far (tests count them).
@@ -57,6 +57,6 @@ protected:
 
 private:
     void Increase(int64_t d);
-    float ratio(int64_t length) const;
+    float Ratio(int64_t length) const;
     bool dragging_ = false;
 };

@@ -5,7 +5,7 @@ namespace GeneratorWindow {
 namespace {
 class Unconnected final : public GeneratorWindowServices {
 public:
-    std::unique_ptr<GenViewPanel> MakeMorpher(SndGen&) override { return nullptr; }
+    std::unique_ptr<GenViewPanel> MakeMorpher(GeneratorsWindow&) override { return nullptr; }
     bool PlayNoteON(const std::string&) override { return false; }
     bool Quitting() override { return false; }
     int64_t ParamMax(int64_t) override { return 0; }

@@ -4,7 +4,7 @@
 #include <string>
 
 class GenViewPanel;
-class SndGen;
+class GeneratorsWindow;
 
 // What the generator window and the XY pad need from the rest of the editor besides the
 // engine's services (GeneratorLinks). The application implements it (app/view/Wire_Generators)
@@ -14,7 +14,7 @@ public:
     virtual ~GeneratorWindowServices() = default;
 
     // The morpher panel, built inside the generator window.
-    virtual std::unique_ptr<GenViewPanel> MakeMorpher(SndGen& window) = 0;
+    virtual std::unique_ptr<GenViewPanel> MakeMorpher(GeneratorsWindow& window) = 0;
     // The computer keyboard's note player: true when the key was used.
     virtual bool PlayNoteON(const std::string& key) = 0;
     // True while the application is quitting (closing a window then really closes it).

@@ -1,8 +1,8 @@
 #include "generators/view/GeneticsPanel.h"
 #include "model/view/DrawnText.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "controls/view/ArrowButton.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "controls/view/ProgramGridView.h"
 #include "controls/view/OffspringList.h"
 #include "generators/GenSources.h"
@@ -12,7 +12,7 @@
 #include "generators/view/GenGridFill.h"
 #include "generators/view/GenScrollBar.h"
 #include "generators/view/PadControl.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
@@ -21,7 +21,7 @@
 #include <QtWidgets/QScrollBar>
 
 namespace {
-const char* sourceCaption(int index)
+const char* SourceCaption(int index)
 {
     switch (index) {
     case 0: return "Bank U1";
@@ -35,13 +35,13 @@ const char* sourceCaption(int index)
     return "";
 }
 
-const char* functionCaption(int index)
+const char* FunctionCaption(int index)
 {
     static const char* names[] = {"Mix", "Morph", "Mutate", "Random"};
     return index >= 0 && index < 4 ? names[index] : "";
 }
 
-std::vector<int> selectedRows(OffspringList* list)
+std::vector<int> SelectedRows(OffspringList* list)
 {
     std::vector<int> rows;
     for (int r = 0; r < list->ListCount(); ++r)
@@ -50,7 +50,7 @@ std::vector<int> selectedRows(OffspringList* list)
     return rows;
 }
 
-void setupOffspringList(OffspringList* list)
+void SetupOffspringList(OffspringList* list)
 {
     list->SetColumnCount(2);
     list->SetDefaultRowHeight(20);
@@ -73,10 +73,10 @@ GeneticsPanel::GeneticsPanel(GenKeys& keys, QWidget* parent) : QWidget(parent), 
 
     topList_ = new OffspringList(this);
     topList_->setGeometry(291, 270, 188, 272);
-    setupOffspringList(topList_);
+    SetupOffspringList(topList_);
     kids_ = new OffspringList(this);
     kids_->setGeometry(5, 270, 188, 272);
-    setupOffspringList(kids_);
+    SetupOffspringList(kids_);
 
     gft_ = new GenFiltersPanel(this);
     gft_->setGeometry(534, 0, 364, 556);
@@ -88,8 +88,8 @@ GeneticsPanel::GeneticsPanel(GenKeys& keys, QWidget* parent) : QWidget(parent), 
     kidsLS_->setGeometry(197, 270, 16, 131);
     kidsLS_->hide();
 
-    auto makeBut = [this](std::map<int, ZeltBut*>& family, int index, int x, int y, int w, int h) {
-        auto* b = new ZeltBut(this);
+    auto makeBut = [this](std::map<int, CommandButton*>& family, int index, int x, int y, int w, int h) {
+        auto* b = new CommandButton(this);
         b->setGeometry(x, y, w, h);
         b->Index = index;
         b->Style = 1;
@@ -120,12 +120,12 @@ GeneticsPanel::GeneticsPanel(GenKeys& keys, QWidget* parent) : QWidget(parent), 
         g.Style = 1;
         g.Rows = 0;
         g.Row = -1;
-        g.GetCaption = [this, grid](int64_t row, int64_t column) { return gridCaption(grid, row, column); };
+        g.GetCaption = [this, grid](int64_t row, int64_t column) { return GridCaption(grid, row, column); };
     }
-    prGM_->Model()->ValueChanged = [this](int64_t row) { PrGM_ValueChanged(row); };
-    prGD_->Model()->ValueChanged = [this](int64_t row) { PrGD_ValueChanged(row); };
+    prGM_->Model()->ValueChanged = [this](int64_t row) { PrGmValueChanged(row); };
+    prGD_->Model()->ValueChanged = [this](int64_t row) { PrGdValueChanged(row); };
 
-    butCT_ = new ZeltBut(this);
+    butCT_ = new CommandButton(this);
     butCT_->setGeometry(419, 250, 49, 16);
     butCT_->Style = 1;
     butCT_->CommandFlag = 0;
@@ -153,48 +153,48 @@ GeneticsPanel::GeneticsPanel(GenKeys& keys, QWidget* parent) : QWidget(parent), 
     // Wiring: every member of a family reaches the same handler with itself.
     for (const auto& entry : butM_) {
         // A named copy: lambdas may not capture a structured binding on every compiler.
-        ZeltBut* const b = entry.second;
-        connect(b, &ZeltBut::OpenMe, this, [b] {
+        CommandButton* const b = entry.second;
+        connect(b, &CommandButton::OpenMe, this, [b] {
             b->SetNewGen("", 0, 0);
-            b->Caption = sourceCaption(b->Index);
+            b->Caption = SourceCaption(b->Index);
             b->Style = 112;
         });
-        connect(b, &ZeltBut::Changed, this, [this, b] { BUT_M_Changed(b); });
+        connect(b, &CommandButton::Changed, this, [this, b] { ButMChanged(b); });
     }
     for (const auto& entry : butD_) {
-        ZeltBut* const b = entry.second;
-        connect(b, &ZeltBut::OpenMe, this, [b] {
+        CommandButton* const b = entry.second;
+        connect(b, &CommandButton::OpenMe, this, [b] {
             b->SetNewGen("", 0, 0);
-            b->Caption = sourceCaption(b->Index);
+            b->Caption = SourceCaption(b->Index);
             b->Style = 112;
         });
-        connect(b, &ZeltBut::Changed, this, [this, b] { BUT_D_Changed(b); });
+        connect(b, &CommandButton::Changed, this, [this, b] { ButDChanged(b); });
     }
     for (const auto& entry : butGen_) {
-        ZeltBut* const b = entry.second;
-        connect(b, &ZeltBut::OpenMe, this, [b] {
+        CommandButton* const b = entry.second;
+        connect(b, &CommandButton::OpenMe, this, [b] {
             b->SetNewGen("", 0, 0);
-            b->Caption = functionCaption(b->Index);
+            b->Caption = FunctionCaption(b->Index);
             b->Style = 112;
         });
-        connect(b, &ZeltBut::Changed, this, [this, b] { Generate(b->Index); });
+        connect(b, &CommandButton::Changed, this, [this, b] { Generate(b->Index); });
     }
-    connect(butCT_, &ZeltBut::OpenMe, this, [this] { butCT_->SetNewGen("Clear", -1, 0); });
-    connect(butCT_, &ZeltBut::Changed, this, &GeneticsPanel::BUT_CT_Changed);
-    connect(aButton_, &ArrowButton::Action, this, &GeneticsPanel::AButton_Action);
+    connect(butCT_, &CommandButton::OpenMe, this, [this] { butCT_->SetNewGen("Clear", -1, 0); });
+    connect(butCT_, &CommandButton::Changed, this, &GeneticsPanel::ButCtChanged);
+    connect(aButton_, &ArrowButton::Action, this, &GeneticsPanel::AButtonAction);
 
-    connect(topList_, &Listbox::Change, this, &GeneticsPanel::TopList_Change);
+    connect(topList_, &Listbox::Change, this, &GeneticsPanel::TopListChange);
     connect(topList_, &OffspringList::OpenMe, this, [this] { topList_->AcceptTextDrop(); });
-    connect(topList_, &Listbox::DropObject, this, [this](const QString& text) { TopList_DropObject(text.toStdString()); });
+    connect(topList_, &Listbox::DropObject, this, [this](const QString& text) { TopListDropObject(text.toStdString()); });
     topList_->SetDragRow([this](int) -> std::optional<std::string> {
-        return GeneratorLinks::Services().DragTopKids(selectedRows(topList_));
+        return GeneratorLinks::Services().DragTopKids(SelectedRows(topList_));
     });
     auto dragNames = [] { return GeneratorLinks::Services().DragNames(); };
     topList_->SetDragPicture(dragNames);
     kids_->SetDragPicture(dragNames);
-    connect(kids_, &Listbox::Change, this, &GeneticsPanel::Kids_Change);
+    connect(kids_, &Listbox::Change, this, &GeneticsPanel::KidsChange);
     kids_->SetDragRow([this](int) -> std::optional<std::string> {
-        return GeneratorLinks::Services().DragKids(selectedRows(kids_));
+        return GeneratorLinks::Services().DragKids(SelectedRows(kids_));
     });
     // The wheel over a list moves its bar to the list's position as the wheel turns.
     connect(kids_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) { kidsLS_->SetPosition(v, true); });
@@ -211,59 +211,59 @@ GeneticsPanel::GeneticsPanel(GenKeys& keys, QWidget* parent) : QWidget(parent), 
     kids_->Open();
     gft_->Open();
     core_.Engine = gft_->GEN_OBJ.get();
-    padC_->Event_Open();
+    padC_->EventOpen();
     butM_[3]->show();
     butD_[3]->show();
 }
 
 GeneticsPanel::~GeneticsPanel() = default;
 
-ZeltBut* GeneticsPanel::BUT_M(int index) const
+CommandButton* GeneticsPanel::ButM(int index) const
 {
     auto it = butM_.find(index);
     return it == butM_.end() ? nullptr : it->second;
 }
-ZeltBut* GeneticsPanel::BUT_D(int index) const
+CommandButton* GeneticsPanel::ButD(int index) const
 {
     auto it = butD_.find(index);
     return it == butD_.end() ? nullptr : it->second;
 }
-ZeltBut* GeneticsPanel::ButGen(int index) const
+CommandButton* GeneticsPanel::ButGen(int index) const
 {
     auto it = butGen_.find(index);
     return it == butGen_.end() ? nullptr : it->second;
 }
 
-std::string GeneticsPanel::gridCaption(ProgramGridView* grid, int64_t row, int64_t column) const
+std::string GeneticsPanel::GridCaption(ProgramGridView* grid, int64_t row, int64_t column) const
 {
     const ProgramGrid& g = *grid->Model();
     if (row < 0 || row >= int64_t(g.PR.size()) || row >= int64_t(g.BN.size()))
         return {};
     const int64_t b = g.BN[size_t(row)], p = g.PR[size_t(row)];
     if (column == 0)
-        return Module_GenSupport::FormatPrg(int(b), int(p));
+        return GeneratorResults::FormatPrg(int(b), int(p));
     auto prg = GeneratorLinks::Services().BankProgram(b, p);
     return prg && prg->OK() ? prg->Name() : std::string();
 }
 
-void GeneticsPanel::sourceChosen(ProgramGridView* grid, int index)
+void GeneticsPanel::SourceChosen(ProgramGridView* grid, int index)
 {
     ProgramGrid& g = *grid->Model();
     if (index >= 0 && index <= 3)
-        GenGridFill::Fill(g, Module_GenSupport::Populate_Bank(index));
+        GenGridFill::Fill(g, GeneratorResults::PopulateBank(index));
     else if (index == 10)
-        GenGridFill::Fill(g, Module_GenSupport::Populate_Arp());
+        GenGridFill::Fill(g, GeneratorResults::PopulateArp());
     else if (index == 11) {
-        if (auto rows = Module_GenSupport::Populate_Cat_Menu())
+        if (auto rows = GeneratorResults::PopulateCatMenu())
             GenGridFill::Fill(g, *rows);
     } else if (index == 12) {
-        if (auto rows = Module_GenSupport::Populate_FromKids())
+        if (auto rows = GeneratorResults::PopulateFromKids())
             GenGridFill::Fill(g, *rows);
     }
 }
 
-void GeneticsPanel::BUT_M_Changed(ZeltBut* b) { sourceChosen(prGM_, b->Index); }
-void GeneticsPanel::BUT_D_Changed(ZeltBut* b) { sourceChosen(prGD_, b->Index); }
+void GeneticsPanel::ButMChanged(CommandButton* b) { SourceChosen(prGM_, b->Index); }
+void GeneticsPanel::ButDChanged(CommandButton* b) { SourceChosen(prGD_, b->Index); }
 
 void GeneticsPanel::parentChosen(ProgramGridView* grid, int64_t row)
 {
@@ -275,8 +275,8 @@ void GeneticsPanel::parentChosen(ProgramGridView* grid, int64_t row)
     core_.ParentChosen(prg);
 }
 
-void GeneticsPanel::PrGM_ValueChanged(int64_t row) { parentChosen(prGM_, row); }
-void GeneticsPanel::PrGD_ValueChanged(int64_t row) { parentChosen(prGD_, row); }
+void GeneticsPanel::PrGmValueChanged(int64_t row) { parentChosen(prGM_, row); }
+void GeneticsPanel::PrGdValueChanged(int64_t row) { parentChosen(prGD_, row); }
 
 void GeneticsPanel::Generate(int64_t function)
 {
@@ -299,58 +299,58 @@ void GeneticsPanel::Generate(int64_t function)
     kidsLS_->SetMax(true);
 }
 
-void GeneticsPanel::Kids_Change()
+void GeneticsPanel::KidsChange()
 {
     core_.AutoA = autoA_->isChecked();
     const int sel = kids_->ListIndex();
-    core_.Kids_Change(sel, kids_->ListCount(), sel >= 0 ? kids_->Cell(sel, 0) : std::string());
+    core_.KidsChange(sel, kids_->ListCount(), sel >= 0 ? kids_->Cell(sel, 0) : std::string());
 }
 
-void GeneticsPanel::TopList_Change()
+void GeneticsPanel::TopListChange()
 {
     core_.AutoA = autoA_->isChecked();
-    core_.TopList_Change(topList_->ListIndex(), topList_->ListCount());
+    core_.TopListChange(topList_->ListIndex(), topList_->ListCount());
 }
 
-void GeneticsPanel::syncTopList()
+void GeneticsPanel::SyncTopList()
 {
-    for (int64_t i = topList_->ListCount(); i < Module_GenSupport::TopKidsCount; ++i) {
-        const auto& entry = Module_GenSupport::TopKids[size_t(i)];
+    for (int64_t i = topList_->ListCount(); i < GeneratorResults::TopKidsCount; ++i) {
+        const auto& entry = GeneratorResults::TopKids[size_t(i)];
         topList_->AddRow({GeneticsCore::TopNumber(i), entry ? entry->Name() : std::string()});
     }
     topListLS_->SetMax(true);
 }
 
-bool GeneticsPanel::AddToTopOf(const TQ_Program& program)
+bool GeneticsPanel::AddToTopOf(const Program& program)
 {
     if (core_.AddToTopOf(program))
-        syncTopList();
+        SyncTopList();
     return false;
 }
 
 // The drag controller appends what it takes through AddToTopOf, which shows each new row.
-void GeneticsPanel::TopList_DropObject(const std::string& text)
+void GeneticsPanel::TopListDropObject(const std::string& text)
 {
     GeneratorLinks::Services().DropOnTopKids(text);
 }
 
-void GeneticsPanel::BUT_CT_Changed()
+void GeneticsPanel::ButCtChanged()
 {
-    core_.BUT_CT_Changed();
+    core_.ButCtChanged();
     topList_->DeleteAllRows();
 }
 
-void GeneticsPanel::AButton_Action()
+void GeneticsPanel::AButtonAction()
 {
-    if (core_.AButton_Action())
-        syncTopList();
+    if (core_.AButtonAction())
+        SyncTopList();
 }
 
 void GeneticsPanel::ConstructMe()
 {
     core_.Loaded = true;
-    GenGridFill::Fill(*prGM_->Model(), Module_GenSupport::Populate_Bank(0));
-    GenGridFill::Fill(*prGD_->Model(), Module_GenSupport::Populate_Bank(0));
+    GenGridFill::Fill(*prGM_->Model(), GeneratorResults::PopulateBank(0));
+    GenGridFill::Fill(*prGD_->Model(), GeneratorResults::PopulateBank(0));
     topList_->SetColumnWidths("45,170");
     kids_->SetColumnWidths("45,170");
     topListLS_->LSB = topList_;

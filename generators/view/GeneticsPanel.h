@@ -11,11 +11,11 @@ class ArrowButton;
 class GenFiltersPanel;
 class GenScrollBar;
 class QCheckBox;
-class ZeltBut;
+class CommandButton;
 class ProgramGridView;
 class OffspringList;
 class PadControl;
-class TQ_Program;
+class Program;
 
 // The "Program Genetics" panel of the generator window: parents from the bank memory in
 // PrGM ("Mommy") and PrGD ("Daddy"), their source buttons, the four function buttons, the
@@ -36,12 +36,12 @@ public:
     OffspringList* Kids() const { return kids_; }
     GenScrollBar* TopListLS() const { return topListLS_; }
     GenScrollBar* KidsLS() const { return kidsLS_; }
-    ZeltBut* BUT_M(int index) const;
-    ZeltBut* BUT_D(int index) const;
-    ZeltBut* ButGen(int index) const;
+    CommandButton* ButM(int index) const;
+    CommandButton* ButD(int index) const;
+    CommandButton* ButGen(int index) const;
     ProgramGridView* PrGM() const { return prGM_; }
     ProgramGridView* PrGD() const { return prGD_; }
-    ZeltBut* BUT_CT() const { return butCT_; }
+    CommandButton* ButCt() const { return butCT_; }
     ArrowButton* AButton() const { return aButton_; }
     // The panel's XY pad.
     PadControl* PadC() const { return padC_; }
@@ -63,16 +63,16 @@ public:
 
     // Operations and handlers, callable as the controls would.
     void Generate(int64_t function);
-    bool AddToTopOf(const TQ_Program& program);
-    void BUT_M_Changed(ZeltBut* b);
-    void BUT_D_Changed(ZeltBut* b);
-    void PrGM_ValueChanged(int64_t row);
-    void PrGD_ValueChanged(int64_t row);
-    void Kids_Change();
-    void TopList_Change();
-    void TopList_DropObject(const std::string& text);
-    void BUT_CT_Changed();
-    void AButton_Action();
+    bool AddToTopOf(const Program& program);
+    void ButMChanged(CommandButton* b);
+    void ButDChanged(CommandButton* b);
+    void PrGmValueChanged(int64_t row);
+    void PrGdValueChanged(int64_t row);
+    void KidsChange();
+    void TopListChange();
+    void TopListDropObject(const std::string& text);
+    void ButCtChanged();
+    void AButtonAction();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -80,10 +80,10 @@ protected:
 
 private:
     GenKeys& keys_;
-    void sourceChosen(ProgramGridView* grid, int index);
+    void SourceChosen(ProgramGridView* grid, int index);
     void parentChosen(ProgramGridView* grid, int64_t row);
-    std::string gridCaption(ProgramGridView* grid, int64_t row, int64_t column) const;
-    void syncTopList();
+    std::string GridCaption(ProgramGridView* grid, int64_t row, int64_t column) const;
+    void SyncTopList();
 
     GeneticsCore core_;
     QCheckBox* autoA_ = nullptr;
@@ -92,10 +92,10 @@ private:
     GenFiltersPanel* gft_ = nullptr;
     GenScrollBar* topListLS_ = nullptr;
     GenScrollBar* kidsLS_ = nullptr;
-    std::map<int, ZeltBut*> butM_, butD_, butGen_;
+    std::map<int, CommandButton*> butM_, butD_, butGen_;
     ProgramGridView* prGM_ = nullptr;
     ProgramGridView* prGD_ = nullptr;
-    ZeltBut* butCT_ = nullptr;
+    CommandButton* butCT_ = nullptr;
     ArrowButton* aButton_ = nullptr;
     PadControl* padC_ = nullptr;
 };

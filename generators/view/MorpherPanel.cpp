@@ -1,9 +1,9 @@
 #include "generators/view/MorpherPanel.h"
 #include "model/view/TextFit.h"
 #include "model/view/DrawnText.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "controls/view/LedCheck.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "controls/view/ProgramGridView.h"
 #include "generators/GenSources.h"
 #include "generators/GeneratorEngine.h"
@@ -12,14 +12,14 @@
 #include "generators/view/GenGridFill.h"
 #include "generators/view/GenScrollBar.h"
 #include "generators/view/PadControl.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 
 namespace {
-const char* sourceCaption(int index)
+const char* SourceCaption(int index)
 {
     switch (index) {
     case 0: return "Bank U1";
@@ -32,36 +32,36 @@ const char* sourceCaption(int index)
     return "";
 }
 
-std::optional<MorpherCore::Slot> chosenSlot(const ProgramGrid& g)
+std::optional<MorpherCore::Slot> ChosenSlot(const ProgramGrid& g)
 {
     if (g.Row < 0 || g.Row >= int64_t(g.PR.size()) || g.Row >= int64_t(g.BN.size()))
         return std::nullopt;
     return MorpherCore::Slot{g.BN[size_t(g.Row)], g.PR[size_t(g.Row)]};
 }
 
-std::string numberAndName(MorpherCore::Slot s)
+std::string NumberAndName(MorpherCore::Slot s)
 {
     const auto p = MorpherCore::ProgramAt(s);
-    return Module_GenSupport::FormatPrg(int(s.bank), int(s.program)) + "  " + (p && p->Data ? p->trimName() : std::string());
+    return GeneratorResults::FormatPrg(int(s.bank), int(s.program)) + "  " + (p && p->Data ? p->TrimName() : std::string());
 }
 }
 
 // ---- graph canvas ----
 
-MorphScreenClass::MorphScreenClass(QWidget* parent) : QWidget(parent)
+MorphGraphCanvas::MorphGraphCanvas(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void MorphScreenClass::setBounds(int64_t left, int64_t top, int64_t width, int64_t height)
+void MorphGraphCanvas::SetBounds(int64_t left, int64_t top, int64_t width, int64_t height)
 {
     setGeometry(int(left), int(top), int(width), int(height));
     PPP = QImage(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
     PPP.fill(Qt::black);
 }
 
-void MorphScreenClass::paintEvent(QPaintEvent*)
+void MorphGraphCanvas::paintEvent(QPaintEvent*)
 {
     if (PPP.isNull())
         return;
@@ -87,8 +87,8 @@ MorpherPanel::MorpherPanel(GenKeys& keys, QWidget* parent) : QWidget(parent), ke
     scr_->Max = 100;
     scr_->LargeChange = 10;
 
-    auto makeBut = [this](std::map<int, ZeltBut*>& family, int index, int x, int y, int w, int h) {
-        auto* b = new ZeltBut(this);
+    auto makeBut = [this](std::map<int, CommandButton*>& family, int index, int x, int y, int w, int h) {
+        auto* b = new CommandButton(this);
         b->setGeometry(x, y, w, h);
         b->Index = index;
         b->Style = 1;
@@ -114,11 +114,11 @@ MorpherPanel::MorpherPanel(GenKeys& keys, QWidget* parent) : QWidget(parent), ke
         g.Style = 1;
         g.Rows = 0;
         g.Row = -1;
-        g.GetCaption = [this, grid](int64_t row, int64_t column) { return gridCaption(grid, row, column); };
+        g.GetCaption = [this, grid](int64_t row, int64_t column) { return GridCaption(grid, row, column); };
         grid->setFocusPolicy(Qt::StrongFocus);
     }
-    prGA_->Model()->ValueChanged = [this](int64_t row) { PrGA_ValueChanged(row); };
-    prGB_->Model()->ValueChanged = [this](int64_t row) { PrGB_ValueChanged(row); };
+    prGA_->Model()->ValueChanged = [this](int64_t row) { PrGaValueChanged(row); };
+    prGB_->Model()->ValueChanged = [this](int64_t row) { PrGbValueChanged(row); };
 
     padC_ = new PadControl(this);
     padC_->setObjectName("PadC");
@@ -147,7 +147,7 @@ MorpherPanel::MorpherPanel(GenKeys& keys, QWidget* parent) : QWidget(parent), ke
     labelM_ = makeLabel(198);
     labelB_ = makeLabel(218);
 
-    screen_ = new MorphScreenClass(this);
+    screen_ = new MorphGraphCanvas(this);
     screen_->setGeometry(248, 14, 100, 100);
 
     makeBut(butA_, 2, 117, 174, 51, 18);
@@ -159,18 +159,18 @@ MorpherPanel::MorpherPanel(GenKeys& keys, QWidget* parent) : QWidget(parent), ke
     for (auto* family : {&butA_, &butB_})
         for (const auto& entry : *family) {
             // A named copy: lambdas may not capture a structured binding on every compiler.
-            ZeltBut* const b = entry.second;
-            connect(b, &ZeltBut::OpenMe, this, [b] {
+            CommandButton* const b = entry.second;
+            connect(b, &CommandButton::OpenMe, this, [b] {
                 b->SetNewGen("", -1, 0);
-                b->Caption = sourceCaption(b->Index);
+                b->Caption = SourceCaption(b->Index);
                 b->Style = 112;
             });
             const bool a = family == &butA_;
-            connect(b, &ZeltBut::Changed, this, [this, b, a] { a ? BUT_A_Changed(b) : BUT_B_Changed(b); });
+            connect(b, &CommandButton::Changed, this, [this, b, a] { a ? ButAChanged(b) : BUT_B_Changed(b); });
         }
-    connect(gft_, &GenFiltersPanel::Changed, this, &MorpherPanel::GFT_Changed);
-    connect(scr_, &GenScrollBar::Changed, this, &MorpherPanel::SCR_Changed);
-    scr_->GetCaption = [this] { return MorpherCore::SCR_GetCaption(scr_->Value); };
+    connect(gft_, &GenFiltersPanel::Changed, this, &MorpherPanel::GftChanged);
+    connect(scr_, &GenScrollBar::Changed, this, &MorpherPanel::ScrChanged);
+    scr_->GetCaption = [this] { return MorpherCore::ScrGetCaption(scr_->Value); };
 
     // Opening: the controls set themselves up now, so a later first show redoes nothing
     // the set-up has changed since.
@@ -182,85 +182,85 @@ MorpherPanel::MorpherPanel(GenKeys& keys, QWidget* parent) : QWidget(parent), ke
     graph_ = std::make_unique<GenBarGraph>(*gft_->GEN_OBJ);
     prGA_->Open();
     prGB_->Open();
-    padC_->Event_Open();
-    screen_->setBounds(34, 10, 607, 130);
+    padC_->EventOpen();
+    screen_->SetBounds(34, 10, 607, 130);
     buff_ = QImage(width(), height(), QImage::Format_ARGB32_Premultiplied);
 }
 
 MorpherPanel::~MorpherPanel() = default;
 
-ZeltBut* MorpherPanel::BUT_A(int index) const
+CommandButton* MorpherPanel::ButA(int index) const
 {
     auto it = butA_.find(index);
     return it == butA_.end() ? nullptr : it->second;
 }
-ZeltBut* MorpherPanel::BUT_B(int index) const
+CommandButton* MorpherPanel::ButB(int index) const
 {
     auto it = butB_.find(index);
     return it == butB_.end() ? nullptr : it->second;
 }
 
-std::string MorpherPanel::gridCaption(ProgramGridView* grid, int64_t row, int64_t column) const
+std::string MorpherPanel::GridCaption(ProgramGridView* grid, int64_t row, int64_t column) const
 {
     const ProgramGrid& g = *grid->Model();
     if (row < 0 || row >= int64_t(g.PR.size()) || row >= int64_t(g.BN.size()))
         return {};
     const int64_t b = g.BN[size_t(row)], p = g.PR[size_t(row)];
     if (column == 0)
-        return Module_GenSupport::FormatPrg(int(b), int(p));
+        return GeneratorResults::FormatPrg(int(b), int(p));
     const auto prg = MorpherCore::ProgramAt({b, p});
     return prg && prg->Data ? prg->Name() : std::string();
 }
 
 // ---- sources ----
 
-void MorpherPanel::sourceChosen(ProgramGridView* grid, int index)
+void MorpherPanel::SourceChosen(ProgramGridView* grid, int index)
 {
     ProgramGrid& g = *grid->Model();
     if (index >= 0 && index <= 3)
-        GenGridFill::Fill(g, Module_GenSupport::Populate_Bank(index));
+        GenGridFill::Fill(g, GeneratorResults::PopulateBank(index));
     else if (index == 10)
-        GenGridFill::Fill(g, Module_GenSupport::Populate_Arp());
+        GenGridFill::Fill(g, GeneratorResults::PopulateArp());
     else if (index == 11) {
-        if (auto rows = Module_GenSupport::Populate_Cat_Menu())
+        if (auto rows = GeneratorResults::PopulateCatMenu())
             GenGridFill::Fill(g, *rows);
     }
     grid->update();
 }
 
-void MorpherPanel::BUT_A_Changed(ZeltBut* b) { sourceChosen(prGA_, b->Index); }
-void MorpherPanel::BUT_B_Changed(ZeltBut* b) { sourceChosen(prGB_, b->Index); }
+void MorpherPanel::ButAChanged(CommandButton* b) { SourceChosen(prGA_, b->Index); }
+void MorpherPanel::BUT_B_Changed(CommandButton* b) { SourceChosen(prGB_, b->Index); }
 
 // ---- morphing and sending ----
 
-void MorpherPanel::redrawGraph(int64_t step)
+void MorpherPanel::RedrawGraph(int64_t step)
 {
     if (screen_->PPP.isNull())
         return;
     {
         QPainter g(&screen_->PPP);
-        graph_->tq_SetGraph(g, step);
+        graph_->TqSetGraph(g, step);
     }
     screen_->update();
 }
 
-void MorpherPanel::sendAndDraw()
+void MorpherPanel::SendAndDraw()
 {
-    core_.qSv_Change(scr_->Value);
-    redrawGraph(scr_->Value);
+    core_.QSvChange(scr_->Value);
+    RedrawGraph(scr_->Value);
 }
 
 void MorpherPanel::SetPrograms(int64_t position)
 {
-    const auto a = chosenSlot(*prGA_->Model());
-    const auto b = chosenSlot(*prGB_->Model());
+    const auto a = ChosenSlot(*prGA_->Model());
+    const auto b = ChosenSlot(*prGB_->Model());
     if (!a || !b)
         return;
     if (!core_.Morph(*a, *b))
         return;
-    labelT_->setText(QString::fromStdString(numberAndName(*a)));
-    labelM_->setText(QString::fromStdString(" to -> " + numberAndName(*b)));
-    labelB_->setText(QString::fromStdString(numberAndName(*b)));
+    labelT_->setText(QString::fromStdString(NumberAndName(*a)));
+    labelM_->setText(QString::fromStdString(" to -> " + NumberAndName(*b)));
+    labelB_->setText(QString::fromStdString(NumberAndName(*b)));
     for (QLabel* l : {labelT_, labelM_, labelB_}) {
         l->setToolTip({});
         TextFit::Control(l);
@@ -269,27 +269,27 @@ void MorpherPanel::SetPrograms(int64_t position)
     scr_->Value = -1;
     scr_->SetPosition(position, true);
     if (core_.SlidTag != scr_->Value)
-        sendAndDraw();
+        SendAndDraw();
 }
 
-void MorpherPanel::SCR_Changed() { sendAndDraw(); }
+void MorpherPanel::ScrChanged() { SendAndDraw(); }
 
-void MorpherPanel::GFT_Changed() { SetPrograms(scr_->Value); }
+void MorpherPanel::GftChanged() { SetPrograms(scr_->Value); }
 
-void MorpherPanel::PrGA_ValueChanged(int64_t) { SetPrograms(resetM_->Value ? 0 : scr_->Value); }
+void MorpherPanel::PrGaValueChanged(int64_t) { SetPrograms(resetM_->Value ? 0 : scr_->Value); }
 
-void MorpherPanel::PrGB_ValueChanged(int64_t) { SetPrograms(resetD_->Value ? 100 : scr_->Value); }
+void MorpherPanel::PrGbValueChanged(int64_t) { SetPrograms(resetD_->Value ? 100 : scr_->Value); }
 
 void MorpherPanel::SetMorphPreset(int64_t bankA, int64_t rowA, int64_t bankB, int64_t rowB, int64_t position,
                                  int64_t padPreset)
 {
-    GenGridFill::Fill(*prGA_->Model(), Module_GenSupport::Populate_Bank(bankA));
-    GenGridFill::Fill(*prGB_->Model(), Module_GenSupport::Populate_Bank(bankB));
+    GenGridFill::Fill(*prGA_->Model(), GeneratorResults::PopulateBank(bankA));
+    GenGridFill::Fill(*prGB_->Model(), GeneratorResults::PopulateBank(bankB));
     prGA_->Model()->Row = rowA;
     prGB_->Model()->Row = rowB;
     SetPrograms(0);
     scr_->SetPosition(position, true);
-    padC_->Set_Preset(padPreset);
+    padC_->SetPreset(padPreset);
     prGA_->update();
     prGB_->update();
 }
@@ -299,9 +299,9 @@ void MorpherPanel::ConstructMe()
     core_.Loaded = true;
     resetM_->Value = true;
     resetD_->Value = true;
-    graph_->tq_InitializeMe(34, 10, 607, 130);
-    GenGridFill::Fill(*prGA_->Model(), Module_GenSupport::Populate_Bank(0));
-    GenGridFill::Fill(*prGB_->Model(), Module_GenSupport::Populate_Bank(0));
+    graph_->TqInitializeMe(34, 10, 607, 130);
+    GenGridFill::Fill(*prGA_->Model(), GeneratorResults::PopulateBank(0));
+    GenGridFill::Fill(*prGB_->Model(), GeneratorResults::PopulateBank(0));
     SetMorphPreset(0, 50, 0, 93, 41, 1);
 }
 

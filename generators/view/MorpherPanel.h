@@ -14,18 +14,18 @@ class LedCheck;
 class GenScrollBar;
 class PadControl;
 class QLabel;
-class ZeltBut;
+class CommandButton;
 class ProgramGridView;
 
 // The graph canvas of the morpher: shows its picture PPP, which the engine's bar graph
 // draws into; painting only copies it.
-class MorphScreenClass : public QWidget {
+class MorphGraphCanvas : public QWidget {
     Q_OBJECT
 public:
-    explicit MorphScreenClass(QWidget* parent = nullptr);
+    explicit MorphGraphCanvas(QWidget* parent = nullptr);
     QImage PPP;
     // Places the canvas and gives it a new, blank picture of its size.
-    void setBounds(int64_t left, int64_t top, int64_t width, int64_t height);
+    void SetBounds(int64_t left, int64_t top, int64_t width, int64_t height);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -47,17 +47,17 @@ public:
 
     // Controls.
     GenScrollBar* SCR() const { return scr_; }
-    ZeltBut* BUT_A(int index) const;
-    ZeltBut* BUT_B(int index) const;
+    CommandButton* ButA(int index) const;
+    CommandButton* ButB(int index) const;
     ProgramGridView* PrGA() const { return prGA_; }
     ProgramGridView* PrGB() const { return prGB_; }
     PadControl* PadC() const { return padC_; }
     LedCheck* ResetMBut() const { return resetM_; }
     LedCheck* ResetDBut() const { return resetD_; }
-    QLabel* mLabelT() const { return labelT_; }
-    QLabel* mLabelM() const { return labelM_; }
-    QLabel* mLabelB() const { return labelB_; }
-    MorphScreenClass* Morph_Screen() const { return screen_; }
+    QLabel* MLabelT() const { return labelT_; }
+    QLabel* MLabelM() const { return labelM_; }
+    QLabel* MLabelB() const { return labelB_; }
+    MorphGraphCanvas* MorphScreen() const { return screen_; }
     const QImage& BUFF() const { return buff_; }
 
     // GenViewPanel
@@ -73,12 +73,12 @@ public:
     // Operations and handlers, callable as the controls would.
     void SetPrograms(int64_t position);
     void SetMorphPreset(int64_t bankA, int64_t rowA, int64_t bankB, int64_t rowB, int64_t position, int64_t padPreset);
-    void SCR_Changed();
-    void GFT_Changed();
-    void BUT_A_Changed(ZeltBut* b);
-    void BUT_B_Changed(ZeltBut* b);
-    void PrGA_ValueChanged(int64_t row);
-    void PrGB_ValueChanged(int64_t row);
+    void ScrChanged();
+    void GftChanged();
+    void ButAChanged(CommandButton* b);
+    void BUT_B_Changed(CommandButton* b);
+    void PrGaValueChanged(int64_t row);
+    void PrGbValueChanged(int64_t row);
     // Renders the background into BUFF.
     void PaintBUFF();
 
@@ -89,15 +89,15 @@ protected:
 
 private:
     GenKeys& keys_;
-    void sourceChosen(ProgramGridView* grid, int index);
-    std::string gridCaption(ProgramGridView* grid, int64_t row, int64_t column) const;
-    void redrawGraph(int64_t step);
-    void sendAndDraw();
+    void SourceChosen(ProgramGridView* grid, int index);
+    std::string GridCaption(ProgramGridView* grid, int64_t row, int64_t column) const;
+    void RedrawGraph(int64_t step);
+    void SendAndDraw();
 
     MorpherCore core_;
     GenFiltersPanel* gft_ = nullptr;
     GenScrollBar* scr_ = nullptr;
-    std::map<int, ZeltBut*> butA_, butB_;
+    std::map<int, CommandButton*> butA_, butB_;
     ProgramGridView* prGA_ = nullptr;
     ProgramGridView* prGB_ = nullptr;
     PadControl* padC_ = nullptr;
@@ -106,7 +106,7 @@ private:
     QLabel* labelT_ = nullptr;
     QLabel* labelM_ = nullptr;
     QLabel* labelB_ = nullptr;
-    MorphScreenClass* screen_ = nullptr;
+    MorphGraphCanvas* screen_ = nullptr;
     std::unique_ptr<GenBarGraph> graph_;
     QImage buff_;
 };

@@ -25,7 +25,7 @@ MousePad* MousePad::Instance()
         instance() = new MousePad;
         instance()->show();
         // Opening: the pad has made its factory presets; the file's record joins them.
-        if (instance()->File_Load_Pad())
+        if (instance()->FileLoadPad())
             instance()->padC_->LoadPad(*instance()->GF_PADSET);
     }
     return instance();
@@ -47,7 +47,7 @@ void MousePad::CloseAtQuit()
 {
     if (MousePad* w = Existing()) {
         // A hidden window may not be asked to close by the framework; its file is still due.
-        w->saveOnce();
+        w->SaveOnce();
         w->close();
     }
 }
@@ -70,7 +70,7 @@ MousePad::~MousePad()
         instance() = nullptr;
 }
 
-bool MousePad::File_Load_Pad()
+bool MousePad::FileLoadPad()
 {
     const std::optional<Bytes> block = GeneratorLinks::Services().PrefLoadBin(FileName);
     if (!block || block->size() < PadPresets::RecordSize)
@@ -79,7 +79,7 @@ bool MousePad::File_Load_Pad()
     return true;
 }
 
-void MousePad::File_Save_Pad()
+void MousePad::FileSavePad()
 {
     GF_PADSET = padC_->SavePad();
     GeneratorLinks::Services().PrefSaveBin(FileName, *GF_PADSET);
@@ -93,16 +93,16 @@ void MousePad::closeEvent(QCloseEvent* e)
         return;
     }
     e->accept();
-    saveOnce();
+    SaveOnce();
 }
 
-void MousePad::saveOnce()
+void MousePad::SaveOnce()
 {
     // Written once per run, however often the quit path asks the window to close.
     if (saved_)
         return;
     saved_ = true;
-    File_Save_Pad();
+    FileSavePad();
 }
 
 bool MousePad::event(QEvent* e)

@@ -25,8 +25,8 @@ public:
     PadControl* PadC() const { return padC_; }
     std::optional<Bytes> GF_PADSET;
 
-    bool File_Load_Pad();
-    void File_Save_Pad();
+    bool FileLoadPad();
+    void FileSavePad();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -39,7 +39,7 @@ public:
 
 private:
     MousePad();
-    void saveOnce();
+    void SaveOnce();
     PadControl* padC_ = nullptr;
     bool saved_ = false;
 };

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-class ZeltBut;
+class CommandButton;
 class LedCheck;
 class PadCanvas;
 
@@ -22,12 +22,12 @@ public:
 
     std::unique_ptr<PadPresets> PadPC;
 
-    ZeltBut* Pad_X_assign_A() const { return xa_; }
-    ZeltBut* Pad_Y_assign_B() const { return yb_; }
-    ZeltBut* Pad_X_assign_B() const { return xb_; }
-    ZeltBut* Pad_Y_assign_A() const { return ya_; }
-    ZeltBut* Presets() const { return presets_; }
-    QWidget* P_A_D() const;
+    CommandButton* PadXAssignA() const { return xa_; }
+    CommandButton* PadYAssignB() const { return yb_; }
+    CommandButton* PadXAssignB() const { return xb_; }
+    CommandButton* PadYAssignA() const { return ya_; }
+    CommandButton* Presets() const { return presets_; }
+    QWidget* PAD() const;
     LedCheck* ResetB() const { return resetB_; }
     QTimer* TimePar() { return &timePar_; }
     const PadApply& Applied() const { return apply_; }
@@ -35,27 +35,27 @@ public:
     void LoadPad(const Bytes& record);
     Bytes SavePad() const;
     void SetMousePad(const std::string& name, int64_t xa, int64_t xb, int64_t ya, int64_t yb);
-    void Set_Preset(int64_t n);
+    void SetPreset(int64_t n);
     virtual void OnStart() {}
 
-    void Set_PadX_A(int64_t entry);
-    void Set_PadX_B(int64_t entry);
-    void Set_PadY_A(int64_t entry);
-    void Set_PadY_B(int64_t entry);
-    std::string Get_ParDescription(int64_t entry) const;
+    void SetPadXA(int64_t entry);
+    void SetPadXB(int64_t entry);
+    void SetPadYA(int64_t entry);
+    void SetPadYB(int64_t entry);
+    std::string GetParDescription(int64_t entry) const;
 
     // The pad's mouse events (canvas pixels), callable as the mouse would.
-    bool P_A_D_MouseDown(int x, int y);
-    void P_A_D_MouseDrag(int x, int y);
-    void P_A_D_MouseUp(int x, int y);
-    void TimePar_Action();
+    bool PADMouseDown(int x, int y);
+    void PADMouseDrag(int x, int y);
+    void PADMouseUp(int x, int y);
+    void TimeParAction();
     // A wheel step on one of the five buttons (vertical delta; 0 changes nothing).
-    void ButtonWheel(ZeltBut* button, int verticalDelta);
+    void ButtonWheel(CommandButton* button, int verticalDelta);
     // The panel's opening; runs once, when it is first shown.
-    void Event_Open();
+    void EventOpen();
 
 signals:
-    void Event_Pad_Mouse_Up(int x, int y);
+    void EventPadMouseUp(int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -64,16 +64,16 @@ protected:
 
 private:
     friend class PadCanvas;
-    void paintPad(QPainter& g);
-    void Pad_Drag(int64_t x, int64_t y);
-    void assign(ZeltBut* button, int64_t entry);
-    void axisClicked(ZeltBut* button);
+    void PaintPad(QPainter& g);
+    void PadDrag(int64_t x, int64_t y);
+    void Assign(CommandButton* button, int64_t entry);
+    void AxisClicked(CommandButton* button);
 
-    ZeltBut* xa_ = nullptr;
-    ZeltBut* yb_ = nullptr;
-    ZeltBut* xb_ = nullptr;
-    ZeltBut* ya_ = nullptr;
-    ZeltBut* presets_ = nullptr;
+    CommandButton* xa_ = nullptr;
+    CommandButton* yb_ = nullptr;
+    CommandButton* xb_ = nullptr;
+    CommandButton* ya_ = nullptr;
+    CommandButton* presets_ = nullptr;
     PadCanvas* pad_ = nullptr;
     LedCheck* resetB_ = nullptr;
     QTimer timePar_;

@@ -22,7 +22,7 @@ public:
     std::function<void(const std::string&)> Notify;
     std::function<void(const std::string& text)> DropObject;
 
-    void refreshMe() { update(); }
+    void RefreshMe() { update(); }
     // The box as it draws now.
     QImage DrawLab() const;
 

@@ -38,7 +38,7 @@ public:
     }
 };
 
-Rows& rowsOf(QAbstractListModel* m) { return *static_cast<Rows*>(m); }
+Rows& RowsOf(QAbstractListModel* m) { return *static_cast<Rows*>(m); }
 ProgramLibrary* lib(EditSession& session) { return RunLibrary::Of(session).PLIB.get(); }
 }
 
@@ -65,7 +65,7 @@ LibraryList::LibraryList(EditSession& session, QWidget* parent)
 
 LibraryList::~LibraryList() = default;
 
-void LibraryList::fun_DisplayCat(int64_t category)
+void LibraryList::FunDisplayCat(int64_t category)
 {
     ProgramLibrary* l = lib(session_);
     if (!l)
@@ -73,12 +73,12 @@ void LibraryList::fun_DisplayCat(int64_t category)
     l->Current_Cat = category;
     SetDefaultRowHeight(LibraryRows::RowHeight(RowView));
     const bool hadSelection = selectionModel()->hasSelection();
-    rowsOf(rows_).Show(int(l->getCatSize(category)));
+    RowsOf(rows_).Show(int(l->GetCatSize(category)));
     if (hadSelection)
         emit Change();
 }
 
-int LibraryList::ListCount() const { return rowsOf(rows_).count; }
+int LibraryList::ListCount() const { return RowsOf(rows_).count; }
 
 int LibraryList::ListIndex() const
 {
@@ -132,9 +132,9 @@ int LibraryList::RowAt(const QPoint& pos) const
 void LibraryList::SetDefaultRowHeight(int height)
 {
     rowHeight_ = std::max(height, 1);
-    if (rowsOf(rows_).height == rowHeight_)
+    if (RowsOf(rows_).height == rowHeight_)
         return;
-    rowsOf(rows_).height = rowHeight_;
+    RowsOf(rows_).height = rowHeight_;
     scheduleDelayedItemsLayout();
     viewport()->update();
 }
@@ -154,7 +154,7 @@ QPointF LibraryList::SendSpot(QSize cell) const
 
 // ---- Painting ----
 
-void LibraryList::paintRow(QPainter& g, const QRect& rect, int row) const
+void LibraryList::PaintRow(QPainter& g, const QRect& rect, int row) const
 {
     g.save();
     g.translate(rect.topLeft());
@@ -164,8 +164,8 @@ void LibraryList::paintRow(QPainter& g, const QRect& rect, int row) const
         g.fillRect(QRect(QPoint(0, 0), rect.size()), Qt::black);
     } else {
         LibraryRows::Draw(session_, RowView, *l, g, Selected(row), int(l->Current_Cat), row, rect.size());
-        if (!autoAudition())
-            if (const BundlePicture pic = _x_SendPh_up::SendPh_up(); pic && !pic->isNull())
+        if (!AutoAudition())
+            if (const BundlePicture pic = _x_SendPh_up::SendPhUp(); pic && !pic->isNull())
                 g.drawImage(SendSpot(rect.size()), *pic);
     }
     g.restore();
@@ -173,7 +173,7 @@ void LibraryList::paintRow(QPainter& g, const QRect& rect, int row) const
 
 void LibraryList::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    paintRow(*painter, QRect(0, option.rect.top(), viewport()->width(), rowHeight_), index.row());
+    PaintRow(*painter, QRect(0, option.rect.top(), viewport()->width(), rowHeight_), index.row());
 }
 
 void LibraryList::paintEvent(QPaintEvent* e)
@@ -187,7 +187,7 @@ void LibraryList::paintEvent(QPaintEvent* e)
     }
     QPainter g(viewport());
     for (int row = ListCount(); top < viewport()->height(); ++row, top += rowHeight_)
-        paintRow(g, QRect(0, top, viewport()->width(), rowHeight_), row);
+        PaintRow(g, QRect(0, top, viewport()->width(), rowHeight_), row);
 }
 
 // ---- Mouse ----
@@ -215,8 +215,8 @@ void LibraryList::mousePressEvent(QMouseEvent* e)
             if (ListIndex() != row)
                 SetListIndex(row); // with auto audition the change handler sends it
             ProgramLibrary* l = lib(session_);
-            if (!autoAudition() && l && ListIndex() >= 0)
-                l->SEND_Item(session_, ListIndex(), l->Current_Cat);
+            if (!AutoAudition() && l && ListIndex() >= 0)
+                l->SendItem(session_, ListIndex(), l->Current_Cat);
             e->accept();
             return;
         }
@@ -240,7 +240,7 @@ void LibraryList::startDrag(Qt::DropActions actions)
     ProgramLibrary* l = lib(session_);
     auto& drag = Additions_Module::Of(session_).DRAG_P;
     std::string text;
-    if (row < 0 || !l || !drag || !drag->drag_row_LIBLIST(SelectedRows(), text, l->Current_Cat, row))
+    if (row < 0 || !l || !drag || !drag->DragRowLiblist(SelectedRows(), text, l->Current_Cat, row))
         return;
     ProgramRows::StartDrag(this, text, drag->PictureLines(), actions);
 }
@@ -262,7 +262,7 @@ void LibraryList::dragMoveEvent(QDragMoveEvent* e)
     e->acceptProposedAction();
     ProgramLibrary* l = lib(session_);
     if (l && Additions_Module::Of(session_).DRAG_P)
-        Additions_Module::Of(session_).DRAG_P->Source_B(l->Current_Cat, RowAt(e->position().toPoint()));
+        Additions_Module::Of(session_).DRAG_P->SourceB(l->Current_Cat, RowAt(e->position().toPoint()));
 }
 
 void LibraryList::dropEvent(QDropEvent* e)
@@ -274,5 +274,5 @@ void LibraryList::dropEvent(QDropEvent* e)
     e->acceptProposedAction();
     ProgramLibrary* l = lib(session_);
     if (l && Additions_Module::Of(session_).DRAG_P)
-        Additions_Module::Of(session_).DRAG_P->drop_toLibList(e->mimeData()->text().toStdString(), l->Current_Cat, DragText::Lib);
+        Additions_Module::Of(session_).DRAG_P->DropToLibList(e->mimeData()->text().toStdString(), l->Current_Cat, DragText::Lib);
 }

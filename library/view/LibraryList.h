@@ -24,7 +24,7 @@ public:
     std::function<bool()> isAUTO;
 
     // Shows the category (one row per program) and makes it current; no row stays selected.
-    void fun_DisplayCat(int64_t category);
+    void FunDisplayCat(int64_t category);
     int ListCount() const;
     // Selection: the lowest selected row, -1 when none; setting it selects that row alone.
     int ListIndex() const;
@@ -61,7 +61,7 @@ private:
     EditSession& session_;
     QAbstractListModel* rows_;
     int rowHeight_ = 48;
-    bool autoAudition() const { return isAUTO && isAUTO(); }
+    bool AutoAudition() const { return isAUTO && isAUTO(); }
     // Row r drawn into rect (rows at or beyond the count are empty ground).
-    void paintRow(QPainter& g, const QRect& rect, int row) const;
+    void PaintRow(QPainter& g, const QRect& rect, int row) const;
 };

@@ -7,7 +7,7 @@
 #include "controls/view/ArrowButton.h"
 #include "controls/view/LedCheck.h"
 #include "controls/view/Listbox.h"
-#include "controls/view/Zelt_ButView.h"
+#include "controls/view/ToolBarButtonView.h"
 #include "library/LibraryPanel_BankOps.h"
 #include "library/LibraryPanel_Rules.h"
 #include "library/ProgramLibrary.h"
@@ -17,8 +17,8 @@
 #include "library/view/CategoryBox.h"
 #include "library/view/LibraryList.h"
 #include "midi/Transmit_Support.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "model/BankDumps.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -107,11 +107,11 @@ void LibraryPanel::ShowMe(EditSession& session, LibraryPanel_BankOps& ops)
     standalone->activateWindow();
 }
 
-Zelt_ButView* LibraryPanel::button(int left, int top, int width, const std::string& caption, std::function<void()> changed)
+ToolBarButtonView* LibraryPanel::button(int left, int top, int width, const std::string& caption, std::function<void()> changed)
 {
-    auto* v = new Zelt_ButView(nullptr, this);
+    auto* v = new ToolBarButtonView(nullptr, this);
     v->setGeometry(left, top, width, 18);
-    Zelt_But& b = *v->Model();
+    ToolBarButton& b = *v->Model();
     b.Caption = "BANKS";
     b.OpenMe = [&b, caption] {
         b.SetMe("", -1, 0);
@@ -129,9 +129,9 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWid
     setFocusPolicy(Qt::ClickFocus);
 
     // Bank side.
-    but_Trans_ = button(207, 4, 65, "TRANSMIT", [this] { BankDumps::P08_TRANSMIT_BANK(Program_Module::Of(session_).Cur_SBn); });
+    but_Trans_ = button(207, 4, 65, "TRANSMIT", [this] { BankDumps::P08TransmitBank(ProgramReceive::Of(session_).Cur_SBn); });
     but_Recv_ = button(140, 4, 65, "RECEIVE", [this] {
-        ops_.P08_RECEIVE_BANK(Program_Module::Of(session_).Cur_SBn);
+        ops_.P08ReceiveBank(ProgramReceive::Of(session_).Cur_SBn);
     });
     autoBLD_ = new LedCheckClassLb(this);
     autoBLD_->setGeometry(154, 30, 130, 14);
@@ -143,16 +143,16 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWid
         autoBLD_->tSize = 10;
     });
     but_Load_ = button(6, 4, 65, "LOAD", [this] {
-        ops_.P08_LOAD_BANK(Program_Module::Of(session_).Cur_SBn);
+        ops_.P08LoadBank(ProgramReceive::Of(session_).Cur_SBn);
     });
     but_Load_->setToolTip("Load Virir Data");
     but_Save_ = button(73, 4, 65, "SAVE", [this] {
-        ops_.P08_SAVE_BANK(Program_Module::Of(session_).Cur_SBn);
+        ops_.P08SaveBank(ProgramReceive::Of(session_).Cur_SBn);
     });
     but_Save_->setToolTip("Save Virir Bank");
 
-    prgGrid_ = PrgGridHooks(session_).Make(this, [this] { return PrgGrid_isAUTO(); }, [this] { return PrgGrid_getParentLeft(); },
-                                   [this] { return PrgGrid_getParentTop(); });
+    prgGrid_ = PrgGridHooks(session_).Make(this, [this] { return PrgGridIsAuto(); }, [this] { return PrgGridGetParentLeft(); },
+                                   [this] { return PrgGridGetParentTop(); });
     prgGrid_->setParent(this);
     prgGrid_->setGeometry(6, 78, 352, 544);
     prgGrid_->SetMultipleSelection(true);
@@ -163,13 +163,13 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWid
             return std::nullopt;
         const std::vector<int> sel = selectedRows(prgGrid_);
         std::string text = DragText::Bank; // the drag carries this list's own kind
-        if (!drag->drag_row_PRG(std::vector<int64_t>(sel.begin(), sel.end()), text, Program_Module::Of(session_).Cur_SBn, row))
+        if (!drag->DragRowPrg(std::vector<int64_t>(sel.begin(), sel.end()), text, ProgramReceive::Of(session_).Cur_SBn, row))
             return std::nullopt;
         return text;
     });
     connect(prgGrid_, &Listbox::DropObject, this, [this](const QString& text) {
         if (Additions_Module::Of(session_).DRAG_P)
-            Additions_Module::Of(session_).DRAG_P->drop_toBanks(text.toStdString(), Program_Module::Of(session_).Cur_SBn, DragText::Bank);
+            Additions_Module::Of(session_).DRAG_P->drop_toBanks(text.toStdString(), ProgramReceive::Of(session_).Cur_SBn, DragText::Bank);
     });
     prgGrid_->installEventFilter(this);
     prgGrid_->viewport()->installEventFilter(this);
@@ -179,12 +179,12 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWid
     arrowToLib_ = new ArrowButton(this);
     arrowToLib_->setGeometry(363, 83, 34, 140);
     arrowToLib_->Facing = 1;
-    connect(arrowToLib_, &ArrowButton::Action, this, &LibraryPanel::but_ARROW_toLib_Action);
+    connect(arrowToLib_, &ArrowButton::Action, this, &LibraryPanel::ButArrowToLibAction);
     arrowToLib_->installEventFilter(this);
     arrowToBank_ = new ArrowButton(this);
     arrowToBank_->setGeometry(363, 235, 34, 140);
     arrowToBank_->Facing = 0;
-    connect(arrowToBank_, &ArrowButton::Action, this, &LibraryPanel::but_ARROW_toBank_Action);
+    connect(arrowToBank_, &ArrowButton::Action, this, &LibraryPanel::ButArrowToBankAction);
     arrowToBank_->installEventFilter(this);
     notifyT_ = label(this, QRect(444, 4, 172, 14), 10, false, 0xFFFFFF);
     notifyT_->installEventFilter(this);
@@ -197,15 +197,15 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWid
         if (!items.empty())
             ListMenuChoice(popup(libGrid_, items));
     });
-    libGrid_->isAUTO = [this] { return LibGrid_isAUTO(); };
+    libGrid_->isAUTO = [this] { return LibGridIsAuto(); };
     connect(libGrid_, &LibraryList::DoubleClick, this, [this] {
         if (lib(session_) && libGrid_->ListIndex() >= 0)
             ops_.RenameItem(int(lib(session_)->Current_Cat), libGrid_->ListIndex());
     });
     // Auto audition: a new choice of row goes to the edit buffer.
     connect(libGrid_, &LibraryList::Change, this, [this] {
-        if (LibGrid_isAUTO() && lib(session_) && libGrid_->ListIndex() >= 0)
-            lib(session_)->SEND_Item(session_, libGrid_->ListIndex(), lib(session_)->Current_Cat);
+        if (LibGridIsAuto() && lib(session_) && libGrid_->ListIndex() >= 0)
+            lib(session_)->SendItem(session_, libGrid_->ListIndex(), lib(session_)->Current_Cat);
     });
     autoLAA_ = new LedCheckClassLb(this);
     autoLAA_->setGeometry(870, 26, 130, 18);
@@ -215,26 +215,26 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWid
         autoLAA_->Caption = "Auto Audition";
         autoLAA_->tSize = 10;
     });
-    connect(autoLAA_, &LedCheck::Clicked, this, &LibraryPanel::AutoLAA_Clicked);
-    but_Lib_AddCur_ = button(659, 4, 96, "ADD CURRENT", [this] { Transmit_Support::req_DUMP_toLIB(session_); });
+    connect(autoLAA_, &LedCheck::Clicked, this, &LibraryPanel::AutoLaaClicked);
+    but_Lib_AddCur_ = button(659, 4, 96, "ADD CURRENT", [this] { Transmit_Support::ReqDumpToLib(session_); });
     but_Lib_AddCur_->setToolTip("Add Current Preset to Library");
     but_LibNew_ = button(762, 4, 60, "NEW", [this] {
         if (lib(session_))
-            ProgLib_Commands::fun_New_Library(*lib(session_));
+            ProgLib_Commands::FunNewLibrary(*lib(session_));
     });
     but_LibLoad_ = button(824, 4, 60, "LOAD", [this] {
         if (lib(session_))
-            ProgLib_Commands::Load_LibraryPrg_As(*lib(session_));
+            ProgLib_Commands::LoadLibraryPrgAs(*lib(session_));
     });
     but_LibSave_ = button(948, 4, 60, "SAVE", [this] {
         if (lib(session_))
-            lib(session_)->file_Save_Library_As("");
+            lib(session_)->FileSaveLibraryAs("");
     });
     curCLab_ = label(this, QRect(674, 23, 170, 20), 16, true, 0xFFFFFF);
     curCLab_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     but_LibImport_ = button(886, 4, 60, "IMPORT", [this] {
         if (lib(session_))
-            ProgLib_Commands::Load_LibraryPrg_Import_As(*lib(session_));
+            ProgLib_Commands::LoadLibraryPrgImportAs(*lib(session_));
     });
 
     // Category boxes; the panel places them when it opens.
@@ -242,30 +242,30 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWid
         auto* box = new CategoryBox(i, this);
         catBox_[size_t(i)] = box;
         box->GetCaption = [this, i] { return lib(session_) ? lib(session_)->CategoryLabel(i) : std::string(); };
-        box->getNumOfItems = [this, i] { return lib(session_) ? ProgLib_Commands::fun_getCatSizeString(*lib(session_), i) : std::string(); };
+        box->getNumOfItems = [this, i] { return lib(session_) ? ProgLib_Commands::FunGetCatSizeString(*lib(session_), i) : std::string(); };
         box->getBackColor = [] { return PanelColour; };
         box->getCurCat = [this] { return lib(session_) ? int(lib(session_)->Current_Cat) : 0; };
-        box->MouseDown_Name = [this, i] { CatBox_MouseDown_Name(i); };
-        box->MouseDown_NUM = [this, i] { CatBox_MouseDown_NUM(i); };
-        box->Notify = [this, i](const std::string& t) { CatBox_Notify(i, t); };
-        box->PopUp_Name = [this, i](int x, int y) { CatBox_PopUp_Name(i, x, y); };
-        box->DropObject = [this, i](const std::string& text) { CatBox_DropObject(i, text); };
+        box->MouseDown_Name = [this, i] { CatBoxMouseDownName(i); };
+        box->MouseDown_NUM = [this, i] { CatBoxMouseDownNum(i); };
+        box->Notify = [this, i](const std::string& t) { CatBoxNotify(i, t); };
+        box->PopUp_Name = [this, i](int x, int y) { CatBoxPopUpName(i, x, y); };
+        box->DropObject = [this, i](const std::string& text) { CatBoxDropObject(i, text); };
     }
-    placeColumn();
+    PlaceColumn();
 
     // Bank buttons.
     for (int i = 0; i < 4; ++i) {
-        auto* v = new Zelt_ButView(nullptr, this);
+        auto* v = new ToolBarButtonView(nullptr, this);
         v->setGeometry(6 + 81 * i, 55, 79, 18);
-        Zelt_But& b = *v->Model();
+        ToolBarButton& b = *v->Model();
         b.Caption = "BANKS";
-        b.Changed = [this, i] { BankNo_Changed(i); };
+        b.Changed = [this, i] { BankNoChanged(i); };
         // The buttons open at the panel's first showing, which clears their state, so the
         // current bank the window marked at its own opening is marked again here.
         b.OpenMe = [this, &b, i] {
             b.SetMe("", -1, 0);
             b.SetCaption("BANK " + std::string(1, char('A' + i)));
-            b.Value = i == Program_Module::Of(session_).Cur_SBn;
+            b.Value = i == ProgramReceive::Of(session_).Cur_SBn;
         };
         bankNo_[size_t(i)] = v;
     }
@@ -290,7 +290,7 @@ LibraryPanel::~LibraryPanel() = default;
 
 // ---- Display and layout ----
 
-void LibraryPanel::placeColumn()
+void LibraryPanel::PlaceColumn()
 {
     const LibraryPanel_Rules::Placement p =
         LibraryPanel_Rules::Place(height(), prgGrid_->x(), prgGrid_->width(), arrowToLib_->width(), LibraryPanel_Rules::BoxWidth);
@@ -316,23 +316,23 @@ int LibraryPanel::LibraryShift(int panelHeight) const
     return LibraryPanel_Rules::LibraryShift(panelHeight, prgGrid_->x(), prgGrid_->width(), arrowToLib_->width());
 }
 
-void LibraryPanel::Event_Open()
+void LibraryPanel::EventOpen()
 {
-    if (!ModelProfile::For(ops_.VIRIR_MODEL()).HasBankD())
+    if (!ModelProfile::For(ops_.VirirModel()).HasBankD())
         bankNo_[3]->hide();
     for (CategoryBox* b : catBox_)
         b->show();
-    placeColumn();
+    PlaceColumn();
     DISPLAY_BANK();
     DISPLAY_CATS();
     ResizeMe();
 }
 
-void LibraryPanel::Event_Activate()
+void LibraryPanel::EventActivate()
 {
     prgGrid_->setEnabled(true);
     libGrid_->setEnabled(true);
-    PrgGridHooks(session_).set_ListIndex(prgGrid_, Program_Module::Of(session_).Cur_SPr);
+    PrgGridHooks(session_).SetListIndex(prgGrid_, ProgramReceive::Of(session_).Cur_SPr);
     setFocus();
 }
 
@@ -342,14 +342,14 @@ void LibraryPanel::ResizeMe()
                      LibraryPanel_Rules::PrgGridHeight(height(), stat_->height(), prgGrid_->y(), prgGrid_->DefaultRowHeight()));
     stat_->move(stat_->x(), height() - stat_->height());
     // The column of boxes follows the height so that every category stays reachable.
-    placeColumn();
+    PlaceColumn();
 }
 
 void LibraryPanel::DISPLAY_BANK()
 {
     const std::string synth = ops_.SYNTH_NAME();
-    but_Recv_->setToolTip(QString::fromStdString(LibraryPanel_Rules::RecvTag(Program_Module::Of(session_).Cur_SBn, synth)));
-    but_Trans_->setToolTip(QString::fromStdString(LibraryPanel_Rules::TransTag(Program_Module::Of(session_).Cur_SBn, synth)));
+    but_Recv_->setToolTip(QString::fromStdString(LibraryPanel_Rules::RecvTag(ProgramReceive::Of(session_).Cur_SBn, synth)));
+    but_Trans_->setToolTip(QString::fromStdString(LibraryPanel_Rules::TransTag(ProgramReceive::Of(session_).Cur_SBn, synth)));
     prgGrid_->viewport()->update();
 }
 
@@ -359,16 +359,16 @@ void LibraryPanel::DISPLAY_CATS()
     if (!l)
         return;
     const int64_t k = l->Current_Cat;
-    libGrid_->fun_DisplayCat(k);
+    libGrid_->FunDisplayCat(k);
     // The list fits its rows, no lower than the panel allows, and always has room for a drop.
     const int rh = libGrid_->DefaultRowHeight();
-    const int h = std::min(libGrid_->ListCount() * rh + 4, LibGrid_getParentHeight() - libGrid_->y() - 20);
+    const int h = std::min(libGrid_->ListCount() * rh + 4, LibGridGetParentHeight() - libGrid_->y() - 20);
     libGrid_->resize(libGrid_->width(), std::max(h, rh + 4));
     curCLab_->setText(QString::fromStdString(l->CategoryLabel(k)));
     curCLab_->setToolTip({});
     TextFit::Control(curCLab_);
     for (CategoryBox* b : catBox_)
-        b->refreshMe();
+        b->RefreshMe();
 }
 
 void LibraryPanel::ShowImportProgress(int64_t done, int64_t total)
@@ -389,7 +389,7 @@ void LibraryPanel::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     if (!opened_) {
         opened_ = true;
-        Event_Open();
+        EventOpen();
     }
 }
 
@@ -420,7 +420,7 @@ void LibraryPanel::keyPressEvent(QKeyEvent* e)
 
 void LibraryPanel::mousePressEvent(QMouseEvent* e)
 {
-    CatText_Hide();
+    CatTextHide();
     QWidget::mousePressEvent(e);
 }
 
@@ -428,94 +428,94 @@ void LibraryPanel::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
-        Event_Activate();
+        EventActivate();
 }
 
 bool LibraryPanel::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == prgGrid_) {
         if (e->type() == QEvent::Enter)
-            PrgGrid_MouseEnter();
-        else if (e->type() == QEvent::KeyPress && PrgGrid_KeyDown(static_cast<QKeyEvent*>(e)->text().toStdString()))
+            PrgGridMouseEnter();
+        else if (e->type() == QEvent::KeyPress && PrgGridKeyDown(static_cast<QKeyEvent*>(e)->text().toStdString()))
             return true;
     } else if (watched == prgGrid_->viewport() && e->type() == QEvent::DragMove) {
         const QPoint pos = static_cast<QDragMoveEvent*>(e)->position().toPoint();
         const QModelIndex i = prgGrid_->indexAt(pos);
         if (Additions_Module::Of(session_).DRAG_P)
-            Additions_Module::Of(session_).DRAG_P->Source_B(Program_Module::Of(session_).Cur_SBn, i.isValid() ? i.row() : -1);
+            Additions_Module::Of(session_).DRAG_P->SourceB(ProgramReceive::Of(session_).Cur_SBn, i.isValid() ? i.row() : -1);
     } else if (e->type() == QEvent::Enter) {
         if (watched == arrowToLib_)
-            but_ARROW_toLib_MouseEnter();
+            ButArrowToLibMouseEnter();
         else if (watched == arrowToBank_)
-            but_ARROW_toBank_MouseEnter();
+            ButArrowToBankMouseEnter();
         else if (watched == notifyT_)
-            NotifyT_MouseEnter();
+            NotifyTMouseEnter();
     } else if (watched == catText_ && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
-        CatText_KeyDown(key == Qt::Key_Enter ? 3 : key == Qt::Key_Return ? 13 : 0);
+        CatTextKeyDown(key == Qt::Key_Enter ? 3 : key == Qt::Key_Return ? 13 : 0);
     }
     return QWidget::eventFilter(watched, e);
 }
 
 // ---- Bank side ----
 
-bool LibraryPanel::PrgGrid_isAUTO() const { return autoBLD_->Value; }
-void LibraryPanel::PrgGrid_MouseEnter() { CatText_Hide(); }
-int LibraryPanel::PrgGrid_getParentLeft() const { return mapToGlobal(QPoint(0, 0)).x(); }
-int LibraryPanel::PrgGrid_getParentTop() const { return mapToGlobal(QPoint(0, 0)).y(); }
+bool LibraryPanel::PrgGridIsAuto() const { return autoBLD_->Value; }
+void LibraryPanel::PrgGridMouseEnter() { CatTextHide(); }
+int LibraryPanel::PrgGridGetParentLeft() const { return mapToGlobal(QPoint(0, 0)).x(); }
+int LibraryPanel::PrgGridGetParentTop() const { return mapToGlobal(QPoint(0, 0)).y(); }
 
-bool LibraryPanel::PrgGrid_KeyDown(const std::string& key) { return ops_.PlayNoteON(key); }
+bool LibraryPanel::PrgGridKeyDown(const std::string& key) { return ops_.PlayNoteON(key); }
 
-void LibraryPanel::BankNo_Changed(int index)
+void LibraryPanel::BankNoChanged(int index)
 {
-    ops_.Change_Current_Bank(index);
-    ops_.Display_Banks();
+    ops_.ChangeCurrentBank(index);
+    ops_.DisplayBanks();
 }
 
 // ---- Arrows ----
 
-void LibraryPanel::but_ARROW_toLib_MouseEnter()
+void LibraryPanel::ButArrowToLibMouseEnter()
 {
     if (!lib(session_))
         return;
     arrowToLib_->setToolTip(QString::fromStdString(
-        LibraryPanel_Rules::ToLibTag(session_, *lib(session_), Program_Module::Of(session_).Cur_SBn, selectedRows(prgGrid_))));
+        LibraryPanel_Rules::ToLibTag(session_, *lib(session_), ProgramReceive::Of(session_).Cur_SBn, selectedRows(prgGrid_))));
 }
 
-void LibraryPanel::but_ARROW_toLib_Action()
+void LibraryPanel::ButArrowToLibAction()
 {
     if (prgGrid_->ListIndex() >= 0)
-        Add_FromBankToLib();
+        AddFromBankToLib();
 }
 
-void LibraryPanel::Add_FromBankToLib()
+void LibraryPanel::AddFromBankToLib()
 {
     if (lib(session_))
-        LibraryPanel_Rules::Add_FromBankToLib(session_, *lib(session_), Program_Module::Of(session_).Cur_SBn, selectedRows(prgGrid_));
+        LibraryPanel_Rules::AddFromBankToLib(session_, *lib(session_), ProgramReceive::Of(session_).Cur_SBn, selectedRows(prgGrid_));
 }
 
-void LibraryPanel::but_ARROW_toBank_MouseEnter()
+void LibraryPanel::ButArrowToBankMouseEnter()
 {
     arrowToBank_->setToolTip(
-        QString::fromStdString(LibraryPanel_Rules::ToBankTag(Program_Module::Of(session_).Cur_SBn, !libGrid_->SelectedRows().empty())));
+        QString::fromStdString(LibraryPanel_Rules::ToBankTag(ProgramReceive::Of(session_).Cur_SBn, !libGrid_->SelectedRows().empty())));
 }
 
-void LibraryPanel::but_ARROW_toBank_Action()
+void LibraryPanel::ButArrowToBankAction()
 {
     if (lib(session_))
-        ProgLib_Commands::fun_WriteProgramsFromLib(session_, *lib(session_), Program_Module::Of(session_).Cur_SBn, LibGrid_getCurProgram(),
+        ProgLib_Commands::FunWriteProgramsFromLib(session_, *lib(session_), ProgramReceive::Of(session_).Cur_SBn, LibGridGetCurProgram(),
                                                    libGrid_->SelectedRows());
 }
 
-void LibraryPanel::NotifyT_MouseEnter() { CatText_Hide(); }
+void LibraryPanel::NotifyTMouseEnter() { CatTextHide(); }
 
 // ---- Library side ----
 
-int LibraryPanel::LibGrid_getCurProgram() const { return prgGrid_->ListIndex(); }
-int LibraryPanel::LibGrid_getParentHeight() const { return height(); }
-bool LibraryPanel::LibGrid_isAUTO() const { return autoLAA_->Value; }
+int LibraryPanel::LibGridGetCurProgram() const { return prgGrid_->ListIndex(); }
+int LibraryPanel::LibGridGetParentHeight() const { return height(); }
+bool LibraryPanel::LibGridIsAuto() const { return autoLAA_->Value; }
 
-void LibraryPanel::AutoLAA_Clicked()
+void LibraryPanel::AutoLaaClicked()
 {
     libGrid_->setVisible(false);
     libGrid_->setVisible(true);
@@ -523,37 +523,37 @@ void LibraryPanel::AutoLAA_Clicked()
 
 // ---- Category boxes ----
 
-void LibraryPanel::CatBox_MouseDown_Name(int i)
+void LibraryPanel::CatBoxMouseDownName(int i)
 {
     if (!libGrid_->isEnabled() || !lib(session_))
         return;
     if (catText_->isVisible() && CatToChange != i)
-        CatText_Hide();
-    ProgLib_Commands::Select_CurCat(*lib(session_), i);
+        CatTextHide();
+    ProgLib_Commands::SelectCurCat(*lib(session_), i);
     libGrid_->scrollToTop();
 }
 
-void LibraryPanel::CatBox_MouseDown_NUM(int)
+void LibraryPanel::CatBoxMouseDownNum(int)
 {
     if (libGrid_->isEnabled())
-        CatText_Hide();
+        CatTextHide();
 }
 
-void LibraryPanel::CatBox_Notify(int i, const std::string& text)
+void LibraryPanel::CatBoxNotify(int i, const std::string& text)
 {
     notifyT_->setText(QString::fromStdString(text + (lib(session_) ? lib(session_)->CategoryLabel(i) : std::string())));
 }
 
-void LibraryPanel::CatBox_PopUp_Name(int i, int, int) { CatMenuChoice(i, popup(catBox_[size_t(i)], CatMenuItems(i))); }
+void LibraryPanel::CatBoxPopUpName(int i, int, int) { CatMenuChoice(i, popup(catBox_[size_t(i)], CatMenuItems(i))); }
 
-void LibraryPanel::CatBox_DropObject(int i, const std::string& text)
+void LibraryPanel::CatBoxDropObject(int i, const std::string& text)
 {
     if (!lib(session_))
         return;
     if (text == DragText::Lib)
-        ProgLib_Commands::fun_MoveRowsToCat(*lib(session_), libGrid_->SelectedRows(), i);
+        ProgLib_Commands::FunMoveRowsToCat(*lib(session_), libGrid_->SelectedRows(), i);
     else if (Additions_Module::Of(session_).DRAG_P)
-        Additions_Module::Of(session_).DRAG_P->drop_toLibList(text, i, text);
+        Additions_Module::Of(session_).DRAG_P->DropToLibList(text, i, text);
 }
 
 std::vector<std::string> LibraryPanel::CatMenuItems(int i) const
@@ -570,7 +570,7 @@ void LibraryPanel::CatMenuChoice(int i, int position)
     case LibraryPanel_Rules::MenuPaste: {
         const int64_t n = std::min<int64_t>(l->COPY_COUNT, int64_t(l->COPY.size()));
         for (int64_t k = 0; k < n; ++k) {
-            const TQ_Program& p = l->COPY[size_t(k)];
+            const Program& p = l->COPY[size_t(k)];
             if (p.Data && p.Data->size() == 256) {
                 Bytes record = *p.Data;
                 l->AddItem(record, i);
@@ -587,16 +587,16 @@ void LibraryPanel::CatMenuChoice(int i, int position)
         break;
     case LibraryPanel_Rules::MenuRename:
         CatToChange = i;
-        CatText_Show();
+        CatTextShow();
         break;
-    case LibraryPanel_Rules::MenuReset: RenameCategory(ProgramLibrary::Default_Category(i), i); break;
+    case LibraryPanel_Rules::MenuReset: RenameCategory(ProgramLibrary::DefaultCategory(i), i); break;
     default: break;
     }
 }
 
 // ---- Rename ----
 
-void LibraryPanel::CatText_Show()
+void LibraryPanel::CatTextShow()
 {
     if (CatToChange < 1 || CatToChange >= ProgramLibrary::CatCount || !lib(session_))
         return;
@@ -609,7 +609,7 @@ void LibraryPanel::CatText_Show()
     catText_->setFocus();
 }
 
-void LibraryPanel::CatText_Hide()
+void LibraryPanel::CatTextHide()
 {
     if (!catText_->isVisible())
         return;
@@ -617,10 +617,10 @@ void LibraryPanel::CatText_Hide()
     catText_->hide();
 }
 
-bool LibraryPanel::CatText_KeyDown(int key)
+bool LibraryPanel::CatTextKeyDown(int key)
 {
     if (key == 3 || key == 13)
-        CatText_Hide();
+        CatTextHide();
     return false;
 }
 
@@ -630,7 +630,7 @@ void LibraryPanel::RenameCategory(const std::string& name, int category)
     if (s.empty() || !lib(session_) || category < 0 || category >= ProgramLibrary::CatCount)
         return;
     lib(session_)->Cat_Label[size_t(category)] = s;
-    catBox_[size_t(category)]->refreshMe();
+    catBox_[size_t(category)]->RefreshMe();
     DISPLAY_BANK();
     DISPLAY_CATS();
 }
@@ -649,13 +649,13 @@ void LibraryPanel::ListMenuChoice(int choice)
         return;
     const std::vector<int64_t> rows = libGrid_->SelectedRows();
     switch (choice) {
-    case 0: ProgLib_Commands::fun_CopyProgramsFromLib(*l, rows); break;
-    case 1: ProgLib_Commands::fun_Add_FromCopyToLib(*l, l->Current_Cat); break;
+    case 0: ProgLib_Commands::FunCopyProgramsFromLib(*l, rows); break;
+    case 1: ProgLib_Commands::FunAddFromCopyToLib(*l, l->Current_Cat); break;
     case 2:
-        ProgLib_Commands::fun_CopyProgramsFromLib(*l, rows);
-        ProgLib_Commands::fun_DeleteRows(*l, rows);
+        ProgLib_Commands::FunCopyProgramsFromLib(*l, rows);
+        ProgLib_Commands::FunDeleteRows(*l, rows);
         break;
-    case 3: ProgLib_Commands::fun_DeleteRows(*l, rows); break;
+    case 3: ProgLib_Commands::FunDeleteRows(*l, rows); break;
     case 4:
         if (libGrid_->ListIndex() >= 0)
             ops_.RenameItem(int(l->Current_Cat), libGrid_->ListIndex());

@@ -13,7 +13,7 @@ class Listbox;
 class LibraryList;
 class QLabel;
 class QLineEdit;
-class Zelt_ButView;
+class ToolBarButtonView;
 
 // The librarian panel: the current bank's programs on the left with the bank transfer and
 // bank buttons, two arrows that copy between bank and library, the 32 category boxes, and the
@@ -33,7 +33,7 @@ public:
         virtual Listbox* Make(QWidget* parent, std::function<bool()> isAUTO, std::function<int()> getParentLeft,
                               std::function<int()> getParentTop) = 0;
         // Selects the row without treating it as the user's choice (nothing is sent).
-        virtual void set_ListIndex(Listbox* list, int row) = 0;
+        virtual void SetListIndex(Listbox* list, int row) = 0;
     };
     // Connected to the session by the start-up; a panel made without them stops the run.
     static void ConnectPrgGrid(EditSession& session, PrgGridOps* ops);
@@ -51,25 +51,25 @@ public:
     int CatToChange = 0;
 
     // Members.
-    Zelt_ButView* But_Trans() const { return but_Trans_; }
-    Zelt_ButView* But_Recv() const { return but_Recv_; }
+    ToolBarButtonView* ButTrans() const { return but_Trans_; }
+    ToolBarButtonView* ButRecv() const { return but_Recv_; }
     LedCheckClassLb* AutoBLD() const { return autoBLD_; }
-    Zelt_ButView* But_Load() const { return but_Load_; }
-    Zelt_ButView* But_Save() const { return but_Save_; }
+    ToolBarButtonView* ButLoad() const { return but_Load_; }
+    ToolBarButtonView* ButSave() const { return but_Save_; }
     Listbox* PrgGrid() const { return prgGrid_; }
-    ArrowButton* but_ARROW_toLib() const { return arrowToLib_; }
-    ArrowButton* but_ARROW_toBank() const { return arrowToBank_; }
+    ArrowButton* ButArrowToLib() const { return arrowToLib_; }
+    ArrowButton* ButArrowToBank() const { return arrowToBank_; }
     QLabel* NotifyT() const { return notifyT_; }
     LibraryList* LibGrid() const { return libGrid_; }
     LedCheckClassLb* AutoLAA() const { return autoLAA_; }
-    Zelt_ButView* but_Lib_AddCur() const { return but_Lib_AddCur_; }
-    Zelt_ButView* But_LibNew() const { return but_LibNew_; }
-    Zelt_ButView* But_LibLoad() const { return but_LibLoad_; }
-    Zelt_ButView* But_LibSave() const { return but_LibSave_; }
+    ToolBarButtonView* ButLibAddCur() const { return but_Lib_AddCur_; }
+    ToolBarButtonView* ButLibNew() const { return but_LibNew_; }
+    ToolBarButtonView* ButLibLoad() const { return but_LibLoad_; }
+    ToolBarButtonView* ButLibSave() const { return but_LibSave_; }
     QLabel* CurCLab() const { return curCLab_; }
-    Zelt_ButView* But_LibImport() const { return but_LibImport_; }
+    ToolBarButtonView* ButLibImport() const { return but_LibImport_; }
     CategoryBox* CatBox(int index) const { return catBox_.at(size_t(index)); }
-    Zelt_ButView* BankNo(int index) const { return bankNo_.at(size_t(index)); }
+    ToolBarButtonView* BankNo(int index) const { return bankNo_.at(size_t(index)); }
     QLineEdit* CatText() const { return catText_; }
     QLabel* Stat() const { return stat_; }
 
@@ -77,41 +77,41 @@ public:
     int LibraryShift(int panelHeight) const;
 
     // Bank side.
-    bool PrgGrid_isAUTO() const;
-    void PrgGrid_MouseEnter();
-    int PrgGrid_getParentLeft() const;
-    int PrgGrid_getParentTop() const;
-    bool PrgGrid_KeyDown(const std::string& key);
-    void BankNo_Changed(int index);
+    bool PrgGridIsAuto() const;
+    void PrgGridMouseEnter();
+    int PrgGridGetParentLeft() const;
+    int PrgGridGetParentTop() const;
+    bool PrgGridKeyDown(const std::string& key);
+    void BankNoChanged(int index);
 
     // Arrows.
-    void but_ARROW_toLib_MouseEnter();
-    void but_ARROW_toLib_Action();
-    void but_ARROW_toBank_MouseEnter();
-    void but_ARROW_toBank_Action();
-    void NotifyT_MouseEnter();
-    void Add_FromBankToLib();
+    void ButArrowToLibMouseEnter();
+    void ButArrowToLibAction();
+    void ButArrowToBankMouseEnter();
+    void ButArrowToBankAction();
+    void NotifyTMouseEnter();
+    void AddFromBankToLib();
 
     // Library side.
-    int LibGrid_getCurProgram() const;
-    int LibGrid_getParentHeight() const;
-    bool LibGrid_isAUTO() const;
-    void AutoLAA_Clicked();
+    int LibGridGetCurProgram() const;
+    int LibGridGetParentHeight() const;
+    bool LibGridIsAuto() const;
+    void AutoLaaClicked();
 
     // Category boxes (i: the box's index).
-    void CatBox_MouseDown_Name(int i);
-    void CatBox_MouseDown_NUM(int i);
-    void CatBox_Notify(int i, const std::string& text);
-    void CatBox_PopUp_Name(int i, int x, int y);
-    void CatBox_DropObject(int i, const std::string& text);
+    void CatBoxMouseDownName(int i);
+    void CatBoxMouseDownNum(int i);
+    void CatBoxNotify(int i, const std::string& text);
+    void CatBoxPopUpName(int i, int x, int y);
+    void CatBoxDropObject(int i, const std::string& text);
     // The category menu's texts for box i, and the action for a chosen position.
     std::vector<std::string> CatMenuItems(int i) const;
     void CatMenuChoice(int i, int position);
 
     // Rename.
-    void CatText_Show();
-    void CatText_Hide();
-    bool CatText_KeyDown(int key);
+    void CatTextShow();
+    void CatTextHide();
+    bool CatTextKeyDown(int key);
     void RenameCategory(const std::string& name, int category);
 
     // The library list's context menu (eleven texts) and its commands by position.
@@ -119,8 +119,8 @@ public:
     void ListMenuChoice(int choice);
 
     // Display and layout.
-    void Event_Open();
-    void Event_Activate();
+    void EventOpen();
+    void EventActivate();
     void DISPLAY_BANK();
     void DISPLAY_CATS();
     void ResizeMe();
@@ -142,19 +142,19 @@ protected:
 private:
     EditSession& session_;
     LibraryPanel_BankOps& ops_;
-    Zelt_ButView* button(int left, int top, int width, const std::string& caption, std::function<void()> changed);
-    void placeColumn();
+    ToolBarButtonView* button(int left, int top, int width, const std::string& caption, std::function<void()> changed);
+    void PlaceColumn();
 
-    Zelt_ButView *but_Trans_ = nullptr, *but_Recv_ = nullptr, *but_Load_ = nullptr, *but_Save_ = nullptr;
+    ToolBarButtonView *but_Trans_ = nullptr, *but_Recv_ = nullptr, *but_Load_ = nullptr, *but_Save_ = nullptr;
     LedCheckClassLb *autoBLD_ = nullptr, *autoLAA_ = nullptr;
     Listbox* prgGrid_ = nullptr;
     ArrowButton *arrowToLib_ = nullptr, *arrowToBank_ = nullptr;
     QLabel *notifyT_ = nullptr, *curCLab_ = nullptr, *stat_ = nullptr;
     LibraryList* libGrid_ = nullptr;
-    Zelt_ButView *but_Lib_AddCur_ = nullptr, *but_LibNew_ = nullptr, *but_LibLoad_ = nullptr, *but_LibSave_ = nullptr,
+    ToolBarButtonView *but_Lib_AddCur_ = nullptr, *but_LibNew_ = nullptr, *but_LibLoad_ = nullptr, *but_LibSave_ = nullptr,
                  *but_LibImport_ = nullptr;
     std::array<CategoryBox*, 32> catBox_{};
-    std::array<Zelt_ButView*, 4> bankNo_{};
+    std::array<ToolBarButtonView*, 4> bankNo_{};
     QLineEdit* catText_ = nullptr;
     bool opened_ = false;
 };

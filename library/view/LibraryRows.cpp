@@ -10,7 +10,7 @@ namespace LibraryRows {
 int RowHeight(View view) { return view == View::Expanded ? 48 : view == View::NamesCategory ? 32 : 20; }
 
 namespace {
-void text(QPainter& g, int size, uint32_t rgb, int x, int y, const std::string& s)
+void Text(QPainter& g, int size, uint32_t rgb, int x, int y, const std::string& s)
 {
     QFont f("System");
     f.setBold(false);
@@ -19,9 +19,9 @@ void text(QPainter& g, int size, uint32_t rgb, int x, int y, const std::string& 
     g.setPen(QColor::fromRgb(rgb));
     g.drawText(x, y, QString::fromLatin1(s.data(), int(s.size())));
 }
-int recordByte(const ProgramLibrary& lib, int category, int index, int offset)
+int RecordByte(const ProgramLibrary& lib, int category, int index, int offset)
 {
-    const Bytes item = lib.getItem(index, category);
+    const Bytes item = lib.GetItem(index, category);
     return size_t(offset) < item.size() ? item[size_t(offset)] : -1;
 }
 }
@@ -34,26 +34,26 @@ void Draw(const EditSession& session, View view, ProgramLibrary& lib, QPainter& 
     if (selected) {
         g.fillRect(0, 0, w, h, QColor::fromRgb(oneLine ? 0x000000 : 0x0078D7));
     } else {
-        const BundlePicture back = oneLine ? _x_MoLCD_sm::MoLCD_sm() : _x_MoLCD_2::MoLCD_2();
+        const BundlePicture back = oneLine ? _x_MoLCD_sm::MoLcdSm() : _x_MoLCD_2::MoLcd2();
         if (back)
             BundlePictures::Draw(g, QRectF(0, 0, w, h), back, QRectF(0, 0, 240, h));
         else
             g.fillRect(0, 0, w, h, Qt::black);
     }
     const int base = oneLine ? 13 : 15;
-    text(g, 12, selected ? 0xF0C646 : 0xECB613, 6, base, std::to_string(index + 1));
-    text(g, 12, selected ? 0xFFFFFE : 0xF4F4F4, 66, base, lib.get_Name(category, index));
+    Text(g, 12, selected ? 0xF0C646 : 0xECB613, 6, base, std::to_string(index + 1));
+    Text(g, 12, selected ? 0xFFFFFE : 0xF4F4F4, 66, base, lib.GetName(category, index));
     if (!oneLine) {
-        const std::string cat = lib.CategoryLabel(lib.get_Cat(category, index));
-        text(g, 11, 0x8BB5E2, view == View::Expanded ? 16 : 100, view == View::Expanded ? 42 : 28, cat);
+        const std::string cat = lib.CategoryLabel(lib.GetCat(category, index));
+        Text(g, 11, 0x8BB5E2, view == View::Expanded ? 16 : 100, view == View::Expanded ? 42 : 28, cat);
     }
     if (view == View::Expanded) {
-        const int arp = recordByte(lib, category, index, session.Profile().ArpModeByte);
-        const int bpm = recordByte(lib, category, index, session.Profile().TempoByte);
+        const int arp = RecordByte(lib, category, index, session.Profile().ArpModeByte);
+        const int bpm = RecordByte(lib, category, index, session.Profile().TempoByte);
         if (arp > 0)
-            text(g, 10, 0xE18324, w - 100, 42, "ARP");
+            Text(g, 10, 0xE18324, w - 100, 42, "ARP");
         if (bpm >= 0)
-            text(g, 10, selected ? 0xC4ECFF : 0x51C7FF, w - 54, 42, "BPM " + std::to_string(bpm));
+            Text(g, 10, selected ? 0xC4ECFF : 0x51C7FF, w - 54, 42, "BPM " + std::to_string(bpm));
     }
     g.setPen(QColor::fromRgb(0x8F8F8F));
     g.drawLine(0, h - 1, w, h - 1);

@@ -35,7 +35,7 @@ PhantomListView::PhantomListView(PhantomList& list_, Look look_, QWidget* parent
     QPalette pal = palette();
     pal.setColor(QPalette::Base, Qt::black);
     setPalette(pal);
-    list.Changed = [this] { schedule(); };
+    list.Changed = [this] { Schedule(); };
     connect(this, &Listbox::Change, this, [this] {
         if (syncing)
             return;
@@ -46,7 +46,7 @@ PhantomListView::PhantomListView(PhantomList& list_, Look look_, QWidget* parent
         syncing = true;
         list.SetSelectedRows(rows);
         syncing = false;
-        schedule();
+        Schedule();
     });
     // A double-click renames the row's name in place.
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* it, int) {
@@ -72,7 +72,7 @@ PhantomListView::PhantomListView(PhantomList& list_, Look look_, QWidget* parent
     Refresh();
 }
 
-void PhantomListView::schedule()
+void PhantomListView::Schedule()
 {
     if (syncing || pending)
         return;
@@ -116,7 +116,7 @@ void PhantomListView::Refresh()
 
 QRect PhantomListView::CellRect(int row, int column) const { return visualRect(model()->index(row, column)); }
 
-bool PhantomListView::Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column)
+bool PhantomListView::EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int column)
 {
     const QRect all(QPoint(0, 0), cell);
     if (look == Look::Banks) {
@@ -136,12 +136,12 @@ bool PhantomListView::Event_CellBackgroundPaint(QPainter& g, QSize cell, int row
     const bool current = row < ListCount() && row == ListIndex() && column <= 1;
     g.fillRect(all, ZeltDraw::Rgb(current ? ProgSelected : row % 2 == 0 ? EvenRow : OddRow));
     if (column == 3 && row >= 0 && row < SendRows)
-        if (const BundlePicture send = _x_SendPh_up::SendPh_up(); send && !send->isNull())
+        if (const BundlePicture send = _x_SendPh_up::SendPhUp(); send && !send->isNull())
             BundlePictures::Draw(g, QRectF(QPointF(4, 4), send->size()), send, QRectF(QPointF(0, 0), send->size()));
     return true;
 }
 
-bool PhantomListView::Event_CellTextPaint(QPainter& g, QSize cell, int row, int column, int, int)
+bool PhantomListView::EventCellTextPaint(QPainter& g, QSize cell, int row, int column, int, int)
 {
     if (look == Look::Banks) {
         if (const auto colour = List_BoxLook::CellTextColour(row, ListIndex(), column))

@@ -39,8 +39,8 @@ public:
     QRect CellRect(int row, int column) const;
 
 protected:
-    bool Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column) override;
-    bool Event_CellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y) override;
+    bool EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int column) override;
+    bool EventCellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
 
@@ -50,5 +50,5 @@ private:
     bool syncing = false;
     bool pending = false;
     int lastrow = -1;
-    void schedule();
+    void Schedule();
 };

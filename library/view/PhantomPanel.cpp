@@ -3,12 +3,12 @@
 #include "library/PhantomCollection.h"
 #include "library/ProgramDrag.h"
 #include "library/view/PhantomListView.h"
-#include "controls/view/Zelt_ButView.h"
+#include "controls/view/ToolBarButtonView.h"
 #include "midi/PlayState.h"
 #include <QLabel>
 
 namespace {
-QFont pixelFont(const char* family, int pixels)
+QFont PixelFont(const char* family, int pixels)
 {
     QFont f(QString::fromLatin1(family));
     f.setPixelSize(pixels);
@@ -25,11 +25,11 @@ QLabel* label(QWidget* parent, const char* text, const QRect& place, const QFont
 }
 
 // A drawn drop-down button in the standard look, captioned when it opens.
-Zelt_ButView* button(QWidget* parent, int left, int width, const std::string& caption, std::function<void()> changed)
+ToolBarButtonView* button(QWidget* parent, int left, int width, const std::string& caption, std::function<void()> changed)
 {
-    auto* v = new Zelt_ButView(nullptr, parent);
+    auto* v = new ToolBarButtonView(nullptr, parent);
     v->setGeometry(left, 4, width, 18);
-    Zelt_But& b = *v->Model();
+    ToolBarButton& b = *v->Model();
     b.OpenMe = [&b, caption] {
         b.SetMe("", -1, 0);
         b.SetCaption(caption);
@@ -45,10 +45,10 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, QWidget* parent) : QWidget(p
     setFixedSize(396, 466);
     ButPhantomBanks = button(this, 7, 142, "PHANTOM BANKS", [this] { ShowPhantom(); });
     But_Factory = button(this, 151, 142, "FACTORY BANKS", [this] { ShowFactory(); });
-    But_Edit = button(this, 335, 54, "EDIT", [this] { phc.Send_and_edit(); });
+    But_Edit = button(this, 335, 54, "EDIT", [this] { phc.SendAndEdit(); });
     But_Edit->setToolTip("Edit Current Program");
-    Stat = label(this, "-", QRect(8, 25, 383, 16), pixelFont("System", 11), "#FFFFFF");
-    label(this, "Banks:", QRect(6, 46, 106, 18), pixelFont("Helvetica", 12), "#F7F7F7");
+    Stat = label(this, "-", QRect(8, 25, 383, 16), PixelFont("System", 11), "#FFFFFF");
+    label(this, "Banks:", QRect(6, 46, 106, 18), PixelFont("Helvetica", 12), "#F7F7F7");
     Combo_Bank = new PhantomListView(BankRows, PhantomListView::Look::Banks, this);
     Combo_Bank->setGeometry(6, 64, 379, 106);
     FacList = new PhantomListView(FactoryRows, PhantomListView::Look::Banks, this);
@@ -56,41 +56,41 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, QWidget* parent) : QWidget(p
     FacList->SetColumnWidths("38");
     FacList->hide();
     for (PhantomListView* list : {Combo_Bank, FacList})
-        list->setFont(pixelFont("System", 12));
-    label(this, "Programs:", QRect(6, 176, 106, 20), pixelFont("Helvetica", 12), "#F7F7F7");
+        list->setFont(PixelFont("System", 12));
+    label(this, "Programs:", QRect(6, 176, 106, 20), PixelFont("Helvetica", 12), "#F7F7F7");
     Combo_Prog = new PhantomListView(ProgRows, PhantomListView::Look::Programs, this);
     Combo_Prog->setGeometry(6, 203, 379, 254);
-    Combo_Prog->setFont(pixelFont("Helvetica", 11));
+    Combo_Prog->setFont(PixelFont("Helvetica", 11));
 
     for (int i = 0; i < 4; ++i) {
         FactoryRows.AddRow("");
         FactoryRows.SetCell(i, 1, "Factory Bank " + std::string(1, char('A' + i)));
     }
-    BankRows.SelectionChanged = [this] { phc.Select_Bank(); };
-    FactoryRows.SelectionChanged = [this] { phc.Change_FactoryList(FactoryRows.ListIndex()); };
-    Combo_Prog->Renamed = [this](int row) { phc.EXE_renamePhantomRow(row); };
-    Combo_Bank->Renamed = [this](int row) { phc.EXE_renamePhantomBank(row); };
+    BankRows.SelectionChanged = [this] { phc.SelectBank(); };
+    FactoryRows.SelectionChanged = [this] { phc.ChangeFactoryList(FactoryRows.ListIndex()); };
+    Combo_Prog->Renamed = [this](int row) { phc.ExeRenamePhantomRow(row); };
+    Combo_Bank->Renamed = [this](int row) { phc.ExeRenamePhantomBank(row); };
     Combo_Prog->CellClicked = [this](int row, int column) {
         if (column == 1)
             phc.phan_PROG = row; // the program that Add Current Program replaces
         if (column == 2) {
-            phc.EXE_ChangeCategory();
+            phc.ExeChangeCategory();
         } else if (column == 3 && row >= 0 && row < PhantomCollection::Programs && phc.PHAN_P[size_t(row)].Data) {
             // The program goes to the edit buffer; the editor stays where it is.
             if (ProgRows.ListIndex() != row)
                 ProgRows.SetListIndex(row);
-            const TQ_Program& p = phc.PHAN_P[size_t(row)];
+            const Program& p = phc.PHAN_P[size_t(row)];
             phc.Srv.SendEdit(p);
-            updateStatus("Sent: " + p.Name());
-            PlayState::Set_Silence(phc.Session().Out());
+            UpdateStatus("Sent: " + p.Name());
+            PlayState::SetSilence(phc.Session().Out());
         }
     };
-    Combo_Prog->ContextClick = [this](QPoint p) { phc.construct_PROG_Popmenu(p.x(), p.y()); };
+    Combo_Prog->ContextClick = [this](QPoint p) { phc.ConstructProgPopmenu(p.x(), p.y()); };
     // Programs are dragged out of the shown bank and dropped into it through the drag controller.
     Combo_Prog->DragRow = [this](const std::vector<int>& selected, int row) -> std::optional<std::string> {
         auto& drag = Additions_Module::Of(phc.Session()).DRAG_P;
         std::string text;
-        if (!drag || !drag->drag_row_PHAN(std::vector<int64_t>(selected.begin(), selected.end()), text, row))
+        if (!drag || !drag->DragRowPhan(std::vector<int64_t>(selected.begin(), selected.end()), text, row))
             return std::nullopt;
         return text;
     };
@@ -99,11 +99,11 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, QWidget* parent) : QWidget(p
     };
     Combo_Prog->DragOver = [this](int row) {
         if (Additions_Module::Of(phc.Session()).DRAG_P)
-            Additions_Module::Of(phc.Session()).DRAG_P->Source_B(0, row);
+            Additions_Module::Of(phc.Session()).DRAG_P->SourceB(0, row);
     };
     Combo_Prog->Drop = [this](const std::string& text) {
         if (Additions_Module::Of(phc.Session()).DRAG_P)
-            Additions_Module::Of(phc.Session()).DRAG_P->drop_toPhantom(text);
+            Additions_Module::Of(phc.Session()).DRAG_P->DropToPhantom(text);
     };
     Combo_Prog->EnableProgramDrag();
     TimerStat.setSingleShot(true);
@@ -111,8 +111,8 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, QWidget* parent) : QWidget(p
     connect(&TimerStat, &QTimer::timeout, this, [this] { Stat->setText(""); });
 
     phc.ACTIVE = true;
-    phc.Set_HomeLists(&BankRows, &ProgRows);
-    phc.populate(&BankRows, &ProgRows);
+    phc.SetHomeLists(&BankRows, &ProgRows);
+    phc.Populate(&BankRows, &ProgRows);
 }
 
 void PhantomPanel::showEvent(QShowEvent* e)
@@ -120,7 +120,7 @@ void PhantomPanel::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     // Another window may have bound its own lists meanwhile.
     if (phc.ACTIVE)
-        phc.Release_Lists();
+        phc.ReleaseLists();
 }
 
 void PhantomPanel::ShowPhantom()
@@ -131,27 +131,27 @@ void PhantomPanel::ShowPhantom()
     Combo_Bank->move(6, 64);
     Combo_Bank->show();
     if (phc.LIST_BANK != &BankRows)
-        phc.populate(&BankRows, &ProgRows);
+        phc.Populate(&BankRows, &ProgRows);
     else
-        phc.Select_Bank();
+        phc.SelectBank();
 }
 
 void PhantomPanel::ShowFactory()
 {
     phc.ACTIVE = false;
     if (phc.LIST_BANK != &BankRows)
-        phc.populate(&BankRows, &ProgRows);
+        phc.Populate(&BankRows, &ProgRows);
     Combo_Bank->hide();
     Combo_Bank->move(-2000, 64);
     FacList->move(6, 64);
     FacList->show();
     if (FactoryRows.ListIndex() == 0)
-        phc.Change_FactoryList(0);
+        phc.ChangeFactoryList(0);
     else
         FactoryRows.SetListIndex(0);
 }
 
-void PhantomPanel::updateStatus(const std::string& text)
+void PhantomPanel::UpdateStatus(const std::string& text)
 {
     TimerStat.start();
     Stat->setText(QString::fromStdString(text));

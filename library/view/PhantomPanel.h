@@ -6,7 +6,7 @@
 class PhantomCollection;
 class PhantomListView;
 class QLabel;
-class Zelt_ButView;
+class ToolBarButtonView;
 
 // The Phantom panel: the collection's bank list and program list (Phantom mode) or the four
 // factory banks (factory mode), the EDIT button and a status line. Self-contained, so the
@@ -19,15 +19,15 @@ public:
 
     void ShowPhantom();  // "PHANTOM BANKS"
     void ShowFactory();  // "FACTORY BANKS"
-    void updateStatus(const std::string& text);
+    void UpdateStatus(const std::string& text);
 
     PhantomList BankRows, ProgRows, FactoryRows;
     PhantomListView* Combo_Bank;
     PhantomListView* FacList;
     PhantomListView* Combo_Prog;
-    Zelt_ButView* ButPhantomBanks;
-    Zelt_ButView* But_Factory;
-    Zelt_ButView* But_Edit;
+    ToolBarButtonView* ButPhantomBanks;
+    ToolBarButtonView* But_Factory;
+    ToolBarButtonView* But_Edit;
     QLabel* Stat;
     QTimer TimerStat;
 

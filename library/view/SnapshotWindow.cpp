@@ -6,8 +6,8 @@
 #include "model/RunState.h"
 #include "model/StartValues.h"
 #include "model/QuitAndSave.h"
-#include "library/QSnapShots.h"
-#include "model/TQ_Program.h"
+#include "library/SnapshotList.h"
+#include "model/Program.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
@@ -25,7 +25,7 @@ namespace {
 constexpr int GridLeft = 8, GridTop = 27;
 
 // A dark window colour is the dark appearance.
-bool dark() { return QGuiApplication::palette().color(QPalette::Window).lightness() < 128; }
+bool Dark() { return QGuiApplication::palette().color(QPalette::Window).lightness() < 128; }
 }
 
 // ---- Grid ----
@@ -46,35 +46,35 @@ SnapGrid::SnapGrid(SnapshotWindow* owner) : Listbox(owner), owner_(owner)
     setDragEnabled(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setAttribute(Qt::WA_MacShowFocusRect, false);
-    connect(this, &Listbox::Change, owner, &SnapshotWindow::SnGrid_Change);
-    connect(this, &Listbox::DoubleClick, owner, &SnapshotWindow::SnGrid_DoubleClick);
+    connect(this, &Listbox::Change, owner, &SnapshotWindow::SnGridChange);
+    connect(this, &Listbox::DoubleClick, owner, &SnapshotWindow::SnGridDoubleClick);
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
-        owner_->SnGrid_CellTextChange(indexOfTopLevelItem(item), column, item->text(column).toStdString());
+        owner_->SnGridCellTextChange(indexOfTopLevelItem(item), column, item->text(column).toStdString());
     });
     // The edited cell closes when the editor loses the focus.
-    connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { owner_->SnGrid_LostFocus(); });
+    connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { owner_->SnGridLostFocus(); });
 }
 
-bool SnapGrid::Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column)
+bool SnapGrid::EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int column)
 {
-    if (!dark())
+    if (!Dark())
         g.fillRect(QRect(QPoint(0, 0), cell), row % 2 == 0 ? QColor(0x35, 0x35, 0x35) : QColor(0x24, 0x24, 0x24));
-    if (column == 3 && row >= 0 && owner_ && row < QSnapShots::Of(owner_->Session()).SnapPrgCount && QSnapShots::Connected())
-        if (auto pic = QSnapShots::Services().SendPicture())
+    if (column == 3 && row >= 0 && owner_ && row < SnapshotList::Of(owner_->Session()).SnapPrgCount && SnapshotList::Connected())
+        if (auto pic = SnapshotList::Services().SendPicture())
             g.drawImage(2, 2, *pic);
     return false;
 }
 
-bool SnapGrid::Event_CellTextPaint(QPainter& g, QSize, int row, int column, int, int)
+bool SnapGrid::EventCellTextPaint(QPainter& g, QSize, int row, int column, int, int)
 {
     const bool selected = row == ListIndex() || Selected(row);
-    if (!dark() && selected) {
+    if (!Dark() && selected) {
         g.setPen(QColor(0, 0, 0));
         return false;
     }
     if (column == 0)
         g.setPen(QColor(0xEE, 0xC1, 0x39));
-    else if (column == 1 && !dark())
+    else if (column == 1 && !Dark())
         g.setPen(QColor(0xFF, 0xFF, 0xFF));
     else if (column == 2)
         g.setPen(QColor(0x60, 0x98, 0xD7));
@@ -87,8 +87,8 @@ void SnapGrid::mousePressEvent(QMouseEvent* e)
     const bool contextual = e->button() == Qt::RightButton
         || (e->button() == Qt::LeftButton && (e->modifiers() & Qt::MetaModifier));
     const int row = at.isValid() ? at.row() : -1;
-    if (row >= 0 && owner_->SnGrid_CellClick(row, at.column(), contextual)) {
-        owner_->SnGrid_ContextualMenu();
+    if (row >= 0 && owner_->SnGridCellClick(row, at.column(), contextual)) {
+        owner_->SnGridContextualMenu();
         return;
     }
     Listbox::mousePressEvent(e);
@@ -99,7 +99,7 @@ void SnapGrid::focusOutEvent(QFocusEvent* e)
     Listbox::focusOutEvent(e);
     // An open cell editor holds the focus inside the grid; that is not a loss.
     if (owner_ && !isPersistentEditorOpen(currentIndex()) && !(QApplication::focusWidget() && isAncestorOf(QApplication::focusWidget())))
-        owner_->SnGrid_LostFocus();
+        owner_->SnGridLostFocus();
 }
 
 // ---- Window ----
@@ -109,7 +109,7 @@ SnapshotWindow* SnapshotWindow::Of(EditSession& session)
     QPointer<SnapshotWindow>& window = SessionWindow<SnapshotWindow>::Of(session);
     if (!window) {
         window = new SnapshotWindow(session);
-        window->Event_Open();
+        window->EventOpen();
         window->show();
     }
     return window.data();
@@ -156,22 +156,22 @@ SnapshotWindow::SnapshotWindow(EditSession& session) : QWidget(nullptr, Qt::Wind
     file_->setGeometry(8, 3, 56, 20);
     file_->setFont(buttons);
 
-    connect(edit_, &QPushButton::clicked, this, &SnapshotWindow::PushEdit_Action);
+    connect(edit_, &QPushButton::clicked, this, &SnapshotWindow::PushEditAction);
     connect(send_, &QPushButton::clicked, this, &SnapshotWindow::SendOne);
-    connect(file_, &QPushButton::clicked, this, &SnapshotWindow::PushFile_Action);
+    connect(file_, &QPushButton::clicked, this, &SnapshotWindow::PushFileAction);
     connect(timer_, &QTimer::timeout, this, [this] { stat_->setText(QString()); });
 
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - QPoint(387 / 2, 389 / 2));
 }
 
-void SnapshotWindow::Event_Open()
+void SnapshotWindow::EventOpen()
 {
     CurSnap = -1;
     RunState::Of(session_).Win_Open_SN = 1;
     filling_ = true;
     grid_->DeleteAllRows();
-    for (int i = 0; i < QSnapShots::Of(session_).SnapPrgCount; ++i) {
+    for (int i = 0; i < SnapshotList::Of(session_).SnapPrgCount; ++i) {
         grid_->AddRow({});
         SnapList(i);
         QCoreApplication::processEvents();
@@ -180,7 +180,7 @@ void SnapshotWindow::Event_Open()
     grid_->setVisible(true);
 }
 
-int SnapshotWindow::numberOfRow(int row) const
+int SnapshotWindow::NumberOfRow(int row) const
 {
     if (row < 0 || row >= grid_->ListCount())
         return -1;
@@ -201,12 +201,12 @@ void SnapshotWindow::AddRow(int row)
 
 void SnapshotWindow::SnapList(int row)
 {
-    auto p = QSnapShots::At(session_, row);
+    auto p = SnapshotList::At(session_, row);
     if (!p || row >= grid_->ListCount())
         return;
     filling_ = true;
     grid_->SetCell(row, 0, std::to_string(row + 1));
-    grid_->SetCell(row, 1, p->trimName());
+    grid_->SetCell(row, 1, p->TrimName());
     std::string category;
     try {
         category = p->Category();
@@ -218,17 +218,17 @@ void SnapshotWindow::SnapList(int row)
     filling_ = false;
 }
 
-bool SnapshotWindow::SnGrid_CellClick(int row, int column, bool contextual)
+bool SnapshotWindow::SnGridCellClick(int row, int column, bool contextual)
 {
     if (session_.Quiet() == 1 || row < 0)
         return false;
-    CurSnap = numberOfRow(row);
+    CurSnap = NumberOfRow(row);
     if (contextual)
         return true;
-    auto p = QSnapShots::At(session_, int(CurSnap));
+    auto p = SnapshotList::At(session_, int(CurSnap));
     if (!p || !p->OK())
         return false;
-    SnapshotServices& h = QSnapShots::Services();
+    SnapshotServices& h = SnapshotList::Services();
     if (column == 2) {
         const int c = h.SetCategory();
         if (c >= 0) {
@@ -238,21 +238,21 @@ bool SnapshotWindow::SnGrid_CellClick(int row, int column, bool contextual)
     } else if (column == 3) {
         session_.SetQuiet(1);
         timer_->start();
-        stat_->setText(QString::fromStdString("Sent: " + p->trimName()));
-        h.Send_Edit_Program(p, RunState::Of(session_).LIVEEDIT);
+        stat_->setText(QString::fromStdString("Sent: " + p->TrimName()));
+        h.SendEditProgram(p, RunState::Of(session_).LIVEEDIT);
         session_.SetQuiet(0);
     }
-    h.Set_Silence();
+    h.SetSilence();
     return false;
 }
 
-void SnapshotWindow::SnGrid_DoubleClick()
+void SnapshotWindow::SnGridDoubleClick()
 {
     const int row = grid_->ListIndex();
     if (row < 0)
         return;
-    CurSnap = numberOfRow(row);
-    auto p = QSnapShots::At(session_, int(CurSnap));
+    CurSnap = NumberOfRow(row);
+    auto p = SnapshotList::At(session_, int(CurSnap));
     if (!p || !p->OK())
         return;
     lastrow = row;
@@ -263,21 +263,21 @@ void SnapshotWindow::SnGrid_DoubleClick()
     grid_->editItem(item, 1);
 }
 
-void SnapshotWindow::SnGrid_Change()
+void SnapshotWindow::SnGridChange()
 {
     const int row = grid_->ListIndex();
     if (row >= 0)
-        CurSnap = numberOfRow(row);
+        CurSnap = NumberOfRow(row);
 }
 
-void SnapshotWindow::SnGrid_CellTextChange(int, int column, const std::string& text)
+void SnapshotWindow::SnGridCellTextChange(int, int column, const std::string& text)
 {
     if (filling_ || column != 1)
         return;
     RenameOne(text);
 }
 
-void SnapshotWindow::SnGrid_LostFocus()
+void SnapshotWindow::SnGridLostFocus()
 {
     if (grid_->ListCount() == 0 || lastrow < 0 || lastrow >= grid_->ListCount())
         return;
@@ -289,26 +289,26 @@ void SnapshotWindow::SnGrid_LostFocus()
 
 std::string SnapshotWindow::label() const
 {
-    auto p = QSnapShots::At(session_, int(CurSnap));
+    auto p = SnapshotList::At(session_, int(CurSnap));
     if (!p || !p->OK())
         return {};
     char n[16];
     std::snprintf(n, sizeof n, "%03d", int(CurSnap + 1));
-    return std::string(n) + " " + p->trimName();
+    return std::string(n) + " " + p->TrimName();
 }
 
-void SnapshotWindow::SnGrid_ContextualMenu()
+void SnapshotWindow::SnGridContextualMenu()
 {
-    SnapshotServices& h = QSnapShots::Services();
+    SnapshotServices& h = SnapshotList::Services();
     const std::string l = label();
-    const int count = h.COPY_COUNT();
-    const std::string paste = count != 0 ? "Paste " + h.Copy_RangeString(true) : "Paste";
-    const QSnapShots::MenuItems items{
+    const int count = h.CopyCount();
+    const std::string paste = count != 0 ? "Paste " + h.CopyRangeString(true) : "Paste";
+    const SnapshotList::MenuItems items{
         {l.empty() ? "Copy" : "Copy " + l, 1}, {paste, 2}, {l.empty() ? "Rename" : "Rename " + l, 3}};
     switch (h.PopupMenu(items)) {
-    case 1: mnuCopy(); break;
-    case 2: mnuPaste(); break;
-    case 3: mnuRename(); break;
+    case 1: MnuCopy(); break;
+    case 2: MnuPaste(); break;
+    case 3: MnuRename(); break;
     default: break;
     }
 }
@@ -320,41 +320,41 @@ void SnapshotWindow::SendOne()
     const int row = grid_->ListIndex();
     if (row < 0)
         return;
-    CurSnap = numberOfRow(row);
-    auto p = QSnapShots::At(session_, int(CurSnap));
+    CurSnap = NumberOfRow(row);
+    auto p = SnapshotList::At(session_, int(CurSnap));
     if (!p || !p->OK())
         return;
-    stat_->setText(QString::fromStdString("Sent: " + p->trimName()));
-    QSnapShots::Services().Send_Edit_Program(p, true);
+    stat_->setText(QString::fromStdString("Sent: " + p->TrimName()));
+    SnapshotList::Services().SendEditProgram(p, true);
 }
 
-void SnapshotWindow::PushEdit_Action()
+void SnapshotWindow::PushEditAction()
 {
     const int row = grid_->ListIndex();
     if (row < 0)
         return;
-    auto p = QSnapShots::At(session_, numberOfRow(row));
+    auto p = SnapshotList::At(session_, NumberOfRow(row));
     if (!p || !p->OK())
         return;
-    SnapshotServices& h = QSnapShots::Services();
-    h.Send_Edit_Program(p, true);
+    SnapshotServices& h = SnapshotList::Services();
+    h.SendEditProgram(p, true);
     hide();
     h.ShowEditor();
 }
 
-void SnapshotWindow::PushFile_Action()
+void SnapshotWindow::PushFileAction()
 {
-    SnapshotServices& h = QSnapShots::Services();
-    const QSnapShots::MenuItems items{{"Save Programs", 1}, {"Load Programs", 2}, {"-", 0}, {"Clear the list", 3}};
+    SnapshotServices& h = SnapshotList::Services();
+    const SnapshotList::MenuItems items{{"Save Programs", 1}, {"Load Programs", 2}, {"-", 0}, {"Clear the list", 3}};
     switch (h.PopupMenu(items)) {
     case 1:
-        h.F_SAVE(14, "", 0, {});
+        h.FSave(14, "", 0, {});
         break;
     case 2:
-        h.F_LOAD(13, "", 0, 0);
+        h.FLoad(13, "", 0, 0);
         break;
     case 3:
-        QSnapShots::Clear(session_);
+        SnapshotList::Clear(session_);
         grid_->DeleteAllRows();
         break;
     default: break;
@@ -366,38 +366,38 @@ void SnapshotWindow::RenameOne(const std::string& name)
     const int row = grid_->ListIndex();
     if (row < 0)
         return;
-    auto p = QSnapShots::At(session_, numberOfRow(row));
+    auto p = SnapshotList::At(session_, NumberOfRow(row));
     if (!p || !p->OK())
         return;
     p->SetName(name);
 }
 
-void SnapshotWindow::mnuCopy()
+void SnapshotWindow::MnuCopy()
 {
-    auto p = QSnapShots::At(session_, int(CurSnap));
+    auto p = SnapshotList::At(session_, int(CurSnap));
     if (!p || !p->OK())
         return;
-    std::vector<std::shared_ptr<TQ_Program>> chosen;
+    std::vector<std::shared_ptr<Program>> chosen;
     for (int r = 0; r < grid_->ListCount(); ++r)
         if (grid_->Selected(r))
-            if (auto s = QSnapShots::At(session_, numberOfRow(r)))
+            if (auto s = SnapshotList::At(session_, NumberOfRow(r)))
                 chosen.push_back(s);
-    QSnapShots::Services().copy_Add_ProgramsFromSnap(chosen);
+    SnapshotList::Services().CopyAddProgramsFromSnap(chosen);
 }
 
-void SnapshotWindow::mnuPaste()
+void SnapshotWindow::MnuPaste()
 {
-    for (const auto& p : QSnapShots::Services().CopyPrograms())
+    for (const auto& p : SnapshotList::Services().CopyPrograms())
         if (p && p->Data)
-            QSnapShots::AddSnapShot(session_, *p);
+            SnapshotList::AddSnapShot(session_, *p);
 }
 
-void SnapshotWindow::mnuRename()
+void SnapshotWindow::MnuRename()
 {
-    auto p = QSnapShots::At(session_, int(CurSnap));
+    auto p = SnapshotList::At(session_, int(CurSnap));
     if (!p || !p->OK())
         return;
-    QSnapShots::Services().Set_Rename(p, 0, int(CurSnap), "SN");
+    SnapshotList::Services().SetRename(p, 0, int(CurSnap), "SN");
 }
 
 void SnapshotWindow::ResizeMe()
@@ -427,7 +427,7 @@ void SnapshotWindow::resizeEvent(QResizeEvent* e)
 
 void SnapshotWindow::paintEvent(QPaintEvent*)
 {
-    if (dark())
+    if (Dark())
         return;
     QPainter g(this);
     g.fillRect(rect(), Qt::black);
@@ -435,6 +435,6 @@ void SnapshotWindow::paintEvent(QPaintEvent*)
 
 void SnapshotWindow::keyPressEvent(QKeyEvent* e)
 {
-    if (!QSnapShots::Services().PlayNoteON(e->text().toStdString()))
+    if (!SnapshotList::Services().PlayNoteON(e->text().toStdString()))
         QWidget::keyPressEvent(e);
 }

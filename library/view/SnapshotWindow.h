@@ -21,8 +21,8 @@ public:
     void Detach() { owner_ = nullptr; }
 
 protected:
-    bool Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column) override;
-    bool Event_CellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y) override;
+    bool EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int column) override;
+    bool EventCellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y) override;
     void mousePressEvent(QMouseEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 
@@ -52,24 +52,24 @@ public:
     QTimer* TimerStat() const { return timer_; }
 
     // Grid handlers.
-    bool SnGrid_CellClick(int row, int column, bool contextual);
-    void SnGrid_DoubleClick();
-    void SnGrid_Change();
-    void SnGrid_CellTextChange(int row, int column, const std::string& text);
-    void SnGrid_LostFocus();
-    void SnGrid_ContextualMenu();
+    bool SnGridCellClick(int row, int column, bool contextual);
+    void SnGridDoubleClick();
+    void SnGridChange();
+    void SnGridCellTextChange(int row, int column, const std::string& text);
+    void SnGridLostFocus();
+    void SnGridContextualMenu();
 
     // Commands.
     void SnapList(int row);
     void AddRow(int row);
     void SendOne();
     void RenameOne(const std::string& name);
-    void mnuCopy();
-    void mnuPaste();
-    void mnuRename();
+    void MnuCopy();
+    void MnuPaste();
+    void MnuRename();
     void ResizeMe();
-    void PushEdit_Action();
-    void PushFile_Action();
+    void PushEditAction();
+    void PushFileAction();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -80,8 +80,8 @@ protected:
 private:
     explicit SnapshotWindow(EditSession& session);
     EditSession& session_;
-    void Event_Open();
-    int numberOfRow(int row) const; // the "No." cell minus one, -1 when none
+    void EventOpen();
+    int NumberOfRow(int row) const; // the "No." cell minus one, -1 when none
     std::string label() const;
 
     SnapGrid* grid_;

@@ -10,7 +10,7 @@
 #include <QtWidgets/QPushButton>
 
 namespace {
-QPointer<DebugWindow>& currentWindow()
+QPointer<DebugWindow>& CurrentWindow()
 {
     static QPointer<DebugWindow> w;
     return w;
@@ -24,17 +24,17 @@ public:
     void Created(Debug& d) override
     {
         auto* w = new DebugWindow(d);
-        currentWindow() = w;
+        CurrentWindow() = w;
         w->show();
     }
     void Closed(Debug&) override
     {
-        if (auto* w = currentWindow().data()) {
+        if (auto* w = CurrentWindow().data()) {
             w->Detach();
             w->hide();
             w->deleteLater();
         }
-        currentWindow() = nullptr;
+        CurrentWindow() = nullptr;
     }
 };
 }
@@ -45,7 +45,7 @@ void DebugWindow::Install(InstrumentLink& link)
     link.UseTrafficLogView(&view);
 }
 
-DebugWindow* DebugWindow::Current() { return currentWindow().data(); }
+DebugWindow* DebugWindow::Current() { return CurrentWindow().data(); }
 
 DebugWindow::DebugWindow(Debug& model) : QWidget(nullptr, Qt::Window), model_(&model)
 {

@@ -19,10 +19,10 @@ KeyStateFilter* KeyStateFilter::Install()
 KeyStateFilter::KeyStateFilter(QObject* parent) : QObject(parent)
 {
     if (auto* app = qobject_cast<QGuiApplication*>(QGuiApplication::instance()))
-        connect(app, &QGuiApplication::applicationStateChanged, this, &KeyStateFilter::onStateChanged);
+        connect(app, &QGuiApplication::applicationStateChanged, this, &KeyStateFilter::OnStateChanged);
 }
 
-void KeyStateFilter::onStateChanged(Qt::ApplicationState state)
+void KeyStateFilter::OnStateChanged(Qt::ApplicationState state)
 {
     if (state != Qt::ApplicationActive) {
         Keyboard::ReleaseAll();

@@ -16,7 +16,7 @@ protected:
 
 private:
     explicit KeyStateFilter(QObject* parent);
-    void onStateChanged(Qt::ApplicationState state);
+    void OnStateChanged(Qt::ApplicationState state);
     // Code noted at press time, so the release frees the same code whatever
     // the modifiers did to the key meanwhile.
     std::unordered_map<quint32, int> pressedByScanCode_;

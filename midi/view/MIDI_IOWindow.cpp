@@ -5,7 +5,7 @@
 #include "midi/view/PortListView.h"
 #include "midi/view/LedSwitchView.h"
 #include "midi/MIDI_IO.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/SetupWindowView.h"
 #include "model/QuitAndSave.h"
 #include <QtCore/QPointer>
@@ -20,7 +20,7 @@
 #include <QtWidgets/QPushButton>
 
 namespace {
-QPointer<MIDI_IOWindow>& currentWindow()
+QPointer<MIDI_IOWindow>& CurrentWindow()
 {
     static QPointer<MIDI_IOWindow> w;
     return w;
@@ -40,7 +40,7 @@ QLabel* label(QWidget* parent, const char* text, int px, uint32_t colour, Qt::Al
     return l;
 }
 
-bool darkMode()
+bool DarkMode()
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     return QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark;
@@ -54,19 +54,19 @@ namespace {
 // The window follows the setup state's instance.
 class WindowView final : public SetupWindowView {
 public:
-    void Created(MIDI_IO& m) override { currentWindow() = new MIDI_IOWindow(m); }
+    void Created(MIDI_IO& m) override { CurrentWindow() = new MIDI_IOWindow(m); }
     void Closed(MIDI_IO&) override
     {
-        if (auto* w = currentWindow().data()) {
+        if (auto* w = CurrentWindow().data()) {
             w->Detach();
             w->hide();
             w->deleteLater();
         }
-        currentWindow() = nullptr;
+        CurrentWindow() = nullptr;
     }
     void Hide(MIDI_IO&) override
     {
-        if (auto* w = currentWindow().data())
+        if (auto* w = CurrentWindow().data())
             w->hide();
     }
     void Show(EditSession& session) override { MIDI_IOWindow::Show(session); }
@@ -86,15 +86,15 @@ void MIDI_IOWindow::Show(EditSession& session)
         Install(session);
     MIDI_IO& m = MIDI_IO::Of(session);
     m.UseView(SetupWindowView::Installed(session)); // made before the view was connected
-    MIDI_IOWindow* w = currentWindow().data();
+    MIDI_IOWindow* w = CurrentWindow().data();
     if (!w)
-        currentWindow() = w = new MIDI_IOWindow(m);
+        CurrentWindow() = w = new MIDI_IOWindow(m);
     w->show();
     w->raise();
     w->activateWindow();
 }
 
-MIDI_IOWindow* MIDI_IOWindow::Current() { return currentWindow().data(); }
+MIDI_IOWindow* MIDI_IOWindow::Current() { return CurrentWindow().data(); }
 
 MIDI_IOWindow::MIDI_IOWindow(MIDI_IO& model) : QWidget(nullptr, Qt::Window), model_(&model)
 {
@@ -149,23 +149,23 @@ MIDI_IOWindow::MIDI_IOWindow(MIDI_IO& model) : QWidget(nullptr, Qt::Window), mod
 
     connect(Welcl, &QPushButton::clicked, this, [this] {
         if (model_)
-            model_->Welcl_Action();
+            model_->WelclAction();
     });
     connect(Gtt, &QPushButton::clicked, this, [this] {
         if (model_)
-            model_->Gtt_Action();
+            model_->GttAction();
     });
     connect(CheckMS, &QCheckBox::toggled, this, [this](bool v) {
         if (model_)
-            model_->CheckMS_Action(v);
+            model_->CheckMsAction(v);
     });
     connect(RealCheck, &QCheckBox::toggled, this, [this](bool v) {
         if (model_)
-            model_->RealCheck_Action(v);
+            model_->RealCheckAction(v);
     });
     connect(SysChk, &QCheckBox::toggled, this, [this](bool v) {
         if (model_)
-            model_->SysChk_Action(v);
+            model_->SysChkAction(v);
     });
     model.Changed = [this] { Refresh(); };
     Refresh();
@@ -232,7 +232,7 @@ void MIDI_IOWindow::Refresh()
 
 void MIDI_IOWindow::paintEvent(QPaintEvent*)
 {
-    if (darkMode())
+    if (DarkMode())
         return;
     QPainter g(this);
     g.fillRect(0, 0, width(), height(), QColor::fromRgb(MIDI_IO::Background));
@@ -242,7 +242,7 @@ void MIDI_IOWindow::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && model_)
-        model_->Event_Activate();
+        model_->EventActivate();
 }
 
 void MIDI_IOWindow::closeEvent(QCloseEvent* e)
@@ -252,7 +252,7 @@ void MIDI_IOWindow::closeEvent(QCloseEvent* e)
         model_->RequestClose(quitting);
     // A close the setup lets through has ended this window (it goes later): the close goes
     // ahead, so that the application's quit is not held up by it.
-    e->setAccepted(currentWindow() != this);
+    e->setAccepted(CurrentWindow() != this);
 }
 
 void MIDI_IOWindow::keyPressEvent(QKeyEvent* e)

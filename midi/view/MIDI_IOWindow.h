@@ -15,11 +15,11 @@ class MSButtonView;
 
 // The MIDI setup window on screen: draws the MIDI_IO instance and forwards the
 // user's actions to it. Made hidden with the instance; shown by
-// MIDI_Module::Show_MIDI_Setup.
+// MidiSetup::ShowMidiSetup.
 class MIDI_IOWindow : public QWidget {
 public:
     // Hooks the window to the MIDI layer (start-up): creation with the
-    // instance, Show_MIDI_Setup, close and hide; the received-SysEx code reaches the
+    // instance, ShowMidiSetup, close and hide; the received-SysEx code reaches the
     // instance of session.
     static void Install(EditSession& session);
     // Shows the setup window (the main window's MIDI menu item); installs the hooks when

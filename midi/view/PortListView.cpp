@@ -15,7 +15,7 @@ public:
         if (row >= model_->RowCount())
             return;
         g->save();
-        PortListView::PaintRow(*g, option.rect, model_->ROW_DRAW(model_->ListIndex() == row, row));
+        PortListView::PaintRow(*g, option.rect, model_->RowDraw(model_->ListIndex() == row, row));
         g->restore();
     }
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {100, PortList::RowHeight}; }
@@ -86,7 +86,7 @@ void PortListView::PaintRow(QPainter& g, const QRect& cell, const PortList::RowL
     g.translate(cell.topLeft());
     g.setClipRect(QRect(0, 0, W, H));
     if (look.picture) {
-        const BundlePicture strip = _x_MoLCD_sm::MoLCD_sm();
+        const BundlePicture strip = _x_MoLCD_sm::MoLcdSm();
         if (strip && !strip->isNull())
             BundlePictures::Draw(g, QRectF(0, 0, W, H), strip, QRectF(0, 0, 240, H));
         else

@@ -7,7 +7,7 @@
 
 namespace DrawnText {
 namespace {
-std::unordered_map<const QWidget*, std::vector<Room>>& rooms()
+std::unordered_map<const QWidget*, std::vector<Room>>& Rooms()
 {
     static std::unordered_map<const QWidget*, std::vector<Room>> all;
     return all;
@@ -18,11 +18,11 @@ void Note(const QWidget* widget, const QRect& room, const QString& text, const Q
 {
     if (!widget)
         return;
-    auto& all = rooms();
+    auto& all = Rooms();
     auto found = all.find(widget);
     if (found == all.end()) {
         found = all.emplace(widget, std::vector<Room>()).first;
-        QObject::connect(widget, &QObject::destroyed, [widget] { rooms().erase(widget); });
+        QObject::connect(widget, &QObject::destroyed, [widget] { Rooms().erase(widget); });
     }
     for (Room& r : found->second)
         if (r.rect == room) {
@@ -48,13 +48,13 @@ void DrawLine(QPainter& g, const QWidget* widget, int x, int y, int right, const
 
 std::vector<Room> Of(const QWidget* widget)
 {
-    const auto found = rooms().find(widget);
-    return found == rooms().end() ? std::vector<Room>() : found->second;
+    const auto found = Rooms().find(widget);
+    return found == Rooms().end() ? std::vector<Room>() : found->second;
 }
 
 void Clear(const QWidget* widget)
 {
-    if (const auto found = rooms().find(widget); found != rooms().end())
+    if (const auto found = Rooms().find(widget); found != Rooms().end())
         found->second.clear();
 }
 }

@@ -16,7 +16,7 @@ struct Room {
     QString text;          // as drawn
     QFont font;
     QString whole;         // when text is whole shortened with "…": hovering the room shows it
-    bool elided() const { return !whole.isEmpty() && whole != text; }
+    bool Elided() const { return !whole.isEmpty() && whole != text; }
 };
 
 // Records text drawn in font into room of widget, replacing what that room held; whole is the

@@ -2,7 +2,7 @@
 #include "model/BundleFiles.h"
 
 namespace {
-QImage decodeSlice(const Bytes& pack, BundleFiles::PackSlice slice)
+QImage DecodeSlice(const Bytes& pack, BundleFiles::PackSlice slice)
 {
     const Bytes cut = BundleFiles::Cut(pack, slice);
     if (cut.empty())
@@ -13,24 +13,24 @@ QImage decodeSlice(const Bytes& pack, BundleFiles::PackSlice slice)
 
 namespace SkinPictures {
 
-QImage get_Knob_Rerez_a4()
+QImage GetKnobRerezA4()
 {
-    return decodeSlice(_x_knapxslpak::knapxslpak(), BundleFiles::KnobStrip);
+    return DecodeSlice(_x_knapxslpak::Knapxslpak(), BundleFiles::KnobStrip);
 }
 
-QImage get_m_x4_spl()
+QImage GetMX4Spl()
 {
-    return decodeSlice(_x_knapxslpak::knapxslpak(), BundleFiles::Splash);
+    return DecodeSlice(_x_knapxslpak::Knapxslpak(), BundleFiles::Splash);
 }
 
-QImage get_MobackSndX4()
+QImage GetMobackSndX4()
 {
-    return decodeSlice(_x_ebkxgpak::ebkxgpak(), BundleFiles::EditorBackground);
+    return DecodeSlice(_x_ebkxgpak::Ebkxgpak(), BundleFiles::EditorBackground);
 }
 
-QImage get_MobackSeqX4()
+QImage GetMobackSeqX4()
 {
-    return decodeSlice(_x_ebkxgpak::ebkxgpak(), BundleFiles::SequencerBackground);
+    return DecodeSlice(_x_ebkxgpak::Ebkxgpak(), BundleFiles::SequencerBackground);
 }
 
 }

@@ -16,7 +16,7 @@ namespace TextFit {
 namespace {
 const QChar Ellipsis(0x2026);
 
-QString shownText(const QWidget* w)
+QString ShownText(const QWidget* w)
 {
     if (auto* c = qobject_cast<const QComboBox*>(w)) {
         // A choice box needs the room of its widest row.
@@ -35,7 +35,7 @@ QString shownText(const QWidget* w)
 }
 
 // The room the control leaves its text, in its own coordinates.
-QRect textRoom(const QWidget* w)
+QRect TextRoom(const QWidget* w)
 {
     if (auto* l = qobject_cast<const QLabel*>(w)) {
         const int m = l->margin() + std::max(l->indent(), 0);
@@ -64,7 +64,7 @@ QRect textRoom(const QWidget* w)
     return r;
 }
 
-bool handled(const QWidget* w)
+bool Handled(const QWidget* w)
 {
     if (auto* l = qobject_cast<const QLabel*>(w))
         return !l->wordWrap() && l->pixmap().isNull() && !Qt::mightBeRichText(l->text());
@@ -72,7 +72,7 @@ bool handled(const QWidget* w)
            qobject_cast<const QPushButton*>(w) || qobject_cast<const QComboBox*>(w);
 }
 
-bool centred(const QWidget* w)
+bool Centred(const QWidget* w)
 {
     if (auto* l = qobject_cast<const QLabel*>(w))
         return l->alignment() & Qt::AlignHCenter;
@@ -81,7 +81,7 @@ bool centred(const QWidget* w)
 
 // How far the control may grow on either side: to the nearest visible sibling on its line, or
 // its parent's edges. Gives the left and right limits (the right one exclusive).
-std::pair<int, int> limits(const QWidget* w)
+std::pair<int, int> Limits(const QWidget* w)
 {
     const QWidget* parent = w->parentWidget();
     const QRect g = w->geometry();
@@ -102,7 +102,7 @@ std::pair<int, int> limits(const QWidget* w)
     return {std::min(left, g.left()), std::max(right, g.right() + 1)};
 }
 
-void setShown(QWidget* w, const QString& text)
+void SetShown(QWidget* w, const QString& text)
 {
     if (auto* l = qobject_cast<QLabel*>(w))
         l->setText(text);
@@ -113,24 +113,24 @@ void setShown(QWidget* w, const QString& text)
 
 int NeededWidth(const QWidget* w)
 {
-    const QString text = shownText(w);
+    const QString text = ShownText(w);
     const int advance = QFontMetrics(w->font()).horizontalAdvance(text);
-    return w->width() - textRoom(w).width() + advance;
+    return w->width() - TextRoom(w).width() + advance;
 }
 
 void Control(QWidget* w)
 {
-    if (!w || !handled(w))
+    if (!w || !Handled(w))
         return;
-    const QString text = shownText(w);
+    const QString text = ShownText(w);
     if (text.trimmed().isEmpty() || text.endsWith(Ellipsis))
         return;
     const int need = NeededWidth(w);
     if (need <= w->width())
         return;
     const QRect g = w->geometry();
-    const auto [left, right] = limits(w);
-    if (centred(w)) {
+    const auto [left, right] = Limits(w);
+    if (Centred(w)) {
         // A centred text grows on both sides, so that it stays where it was laid out.
         const int grow = need - g.width();
         const int l = std::min(g.left(), std::max(left, g.left() - grow / 2));
@@ -141,8 +141,8 @@ void Control(QWidget* w)
     if (NeededWidth(w) <= w->width() || qobject_cast<const QComboBox*>(w))
         return; // a choice box's rows are its values: it shortens only what it shows
     // Still too narrow: shortened, and whole in the tooltip.
-    const int spare = textRoom(w).width();
-    setShown(w, QFontMetrics(w->font()).elidedText(text, Qt::ElideRight, spare));
+    const int spare = TextRoom(w).width();
+    SetShown(w, QFontMetrics(w->font()).elidedText(text, Qt::ElideRight, spare));
     if (w->toolTip().isEmpty())
         w->setToolTip(text);
 }

@@ -11,7 +11,7 @@ const char* const downName[12] = {"key_Cd.png", "key_Sd.bmp", "key_Dd.png", "key
 constexpr int KeyHeight = 94;
 constexpr int BlackWidth = 11;
 
-QSize keySize(int pitchClass)
+QSize KeySize(int pitchClass)
 {
     const bool black = PianoKeyboard::IsBlack(pitchClass);
     PianoPictures::Picture pic = PianoPictures::Get(upName[pitchClass]);
@@ -29,7 +29,7 @@ GrandPianoView::GrandPianoView(PianoKeyboard& keys, QWidget* parent) : QWidget(p
 
 GrandPianoView::~GrandPianoView() { keys_.SetSurface(nullptr); }
 
-void GrandPianoView::drawPicture(QPainter& p, int key, bool pressed)
+void GrandPianoView::DrawPicture(QPainter& p, int key, bool pressed)
 {
     const int k = keys_.kIndex[size_t(key)];
     const int left = keys_.kLeft[size_t(key)];
@@ -39,7 +39,7 @@ void GrandPianoView::drawPicture(QPainter& p, int key, bool pressed)
         return;
     }
     // Without the pictures: plain keys, the black keys drawn again over a white one.
-    const QSize s = keySize(k);
+    const QSize s = KeySize(k);
     if (PianoKeyboard::IsBlack(k)) {
         p.fillRect(QRect(QPoint(left, 0), s), pressed ? QColor(0xf0, 0x8a, 0x2a) : QColor(0x10, 0x10, 0x12));
         return;
@@ -48,7 +48,7 @@ void GrandPianoView::drawPicture(QPainter& p, int key, bool pressed)
     p.fillRect(QRect(left + s.width() - 1, 0, 1, s.height()), QColor(0x3c, 0x3c, 0x40));
     for (int neighbour : {key - 1, key + 1})
         if (neighbour >= 0 && neighbour <= 127 && PianoKeyboard::IsBlack(keys_.kIndex[size_t(neighbour)]))
-            drawPicture(p, neighbour, keys_.KON[size_t(neighbour)]);
+            DrawPicture(p, neighbour, keys_.KON[size_t(neighbour)]);
 }
 
 void GrandPianoView::DrawKey(int key, bool pressed)
@@ -56,12 +56,12 @@ void GrandPianoView::DrawKey(int key, bool pressed)
     if (buff_.isNull())
         return;
     QPainter p(&buff_);
-    drawPicture(p, key, pressed);
+    DrawPicture(p, key, pressed);
 }
 
-void GrandPianoView::reDrawKey(int key)
+void GrandPianoView::ReDrawKey(int key)
 {
-    const QSize s = keySize(keys_.kIndex[size_t(key)]);
+    const QSize s = KeySize(keys_.kIndex[size_t(key)]);
     update(QRect(QPoint(keys_.kLeft[size_t(key)], 0), s));
 }
 
@@ -89,7 +89,7 @@ void GrandPianoView::mousePressEvent(QMouseEvent* e)
         return;
     }
     const QPoint pos = e->position().toPoint();
-    pressTaken_ = keys_.Event_MouseDown(pos.x(), pos.y());
+    pressTaken_ = keys_.EventMouseDown(pos.x(), pos.y());
     if (!pressTaken_)
         e->ignore();
 }
@@ -99,7 +99,7 @@ void GrandPianoView::mouseMoveEvent(QMouseEvent* e)
     if (!pressTaken_)
         return;
     const QPoint pos = e->position().toPoint();
-    keys_.Event_MouseDrag(pos.x(), pos.y());
+    keys_.EventMouseDrag(pos.x(), pos.y());
 }
 
 void GrandPianoView::mouseReleaseEvent(QMouseEvent* e)
@@ -107,5 +107,5 @@ void GrandPianoView::mouseReleaseEvent(QMouseEvent* e)
     if (!pressTaken_ || e->button() != Qt::LeftButton)
         return;
     pressTaken_ = false;
-    keys_.Event_MouseUp();
+    keys_.EventMouseUp();
 }

@@ -13,7 +13,7 @@ public:
     const QImage& BUFF() const { return buff_; }
 
     void DrawKey(int key, bool pressed) override;
-    void reDrawKey(int key) override;
+    void ReDrawKey(int key) override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -23,7 +23,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    void drawPicture(QPainter& p, int key, bool pressed);
+    void DrawPicture(QPainter& p, int key, bool pressed);
     PianoKeyboard& keys_;
     QImage buff_;
     bool pressTaken_ = false;

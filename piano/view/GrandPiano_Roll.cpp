@@ -20,13 +20,13 @@ constexpr int kindOf[12] = {0, 1, 2, 1, 3, 0, 1, 2, 1, 2, 1, 3};
 constexpr int OctaveWidth = 63;
 constexpr int BlackRows = 29;
 
-BundlePicture pictureOf(int kind)
+BundlePicture PictureOf(int kind)
 {
     switch (kind) {
-    case 0: return _x_keyGC::keyGC();
-    case 1: return _x_keyGS::keyGS();
+    case 0: return _x_keyGC::KeyGc();
+    case 1: return _x_keyGS::KeyGs();
     case 2: return _x_keyGD::keyGD();
-    case 3: return _x_keyGB::keyGB();
+    case 3: return _x_keyGB::KeyGb();
     default: return nullptr;
     }
 }
@@ -39,7 +39,7 @@ GrandPiano_Roll::GrandPiano_Roll(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     setGeometry(0, 0, 676, 48);
     // Open: the shared cross-hair cursor (the framework's while the bundle has none).
-    const QCursor* cross = _x_MousePointer_Cross::MousePointer_Cross();
+    const QCursor* cross = _x_MousePointer_Cross::MousePointerCross();
     setCursor(cross ? *cross : QCursor(Qt::CrossCursor));
     buff_ = QImage(width(), height(), QImage::Format_ARGB32_Premultiplied);
     buff_.fill(Qt::black);
@@ -72,9 +72,9 @@ int GrandPiano_Roll::PianoZone(int x, int y)
     return 12 * octave + found->pitch;
 }
 
-void GrandPiano_Roll::drawKind(QImage& into, int kind, int x)
+void GrandPiano_Roll::DrawKind(QImage& into, int kind, int x)
 {
-    const BundlePicture pic = pictureOf(kind);
+    const BundlePicture pic = PictureOf(kind);
     if (!pic || pic->isNull())
         return;
     QPainter g(&into);
@@ -83,9 +83,9 @@ void GrandPiano_Roll::drawKind(QImage& into, int kind, int x)
 
 void GrandPiano_Roll::PaintKey(int)
 {
-    const BundlePicture pic = pictureOf(CurK);
+    const BundlePicture pic = PictureOf(CurK);
     if (pic && !pic->isNull()) {
-        drawKind(buff_, CurK, CurX);
+        DrawKind(buff_, CurK, CurX);
         update(CurX, 0, pic->width(), pic->height());
     }
     PreX = CurX;
@@ -105,7 +105,7 @@ void GrandPiano_Roll::SetValue(int key)
     CurK = kindOf[pitch];
 }
 
-bool GrandPiano_Roll::Event_MouseDown(int x, int y)
+bool GrandPiano_Roll::EventMouseDown(int x, int y)
 {
     // A press at the x of the press before is not taken (a repeated click in place).
     if (x == xqx)
@@ -121,7 +121,7 @@ bool GrandPiano_Roll::Event_MouseDown(int x, int y)
     return true;
 }
 
-void GrandPiano_Roll::Event_MouseUp()
+void GrandPiano_Roll::EventMouseUp()
 {
     for (int key = 0; key <= 127; ++key)
         if (KON[size_t(key)]) {
@@ -132,7 +132,7 @@ void GrandPiano_Roll::Event_MouseUp()
     xqx = -1;
 }
 
-void GrandPiano_Roll::Event_MouseMove(int x, int y)
+void GrandPiano_Roll::EventMouseMove(int x, int y)
 {
     const int key = PianoZone(x, y);
     if (key >= 0 && key <= 127 && key != mmValue) {
@@ -150,7 +150,7 @@ void GrandPiano_Roll::paintEvent(QPaintEvent*)
     }
     for (int key = 0; key <= 127; ++key)
         if (KON[size_t(key)])
-            drawKind(buff_, kindOf[key % 12], OctaveWidth * (key / 12) + leftEdge[key % 12]);
+            DrawKind(buff_, kindOf[key % 12], OctaveWidth * (key / 12) + leftEdge[key % 12]);
     QPainter p(this);
     p.drawImage(0, 0, buff_);
 }
@@ -158,7 +158,7 @@ void GrandPiano_Roll::paintEvent(QPaintEvent*)
 void GrandPiano_Roll::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    pressTaken_ = event->button() == Qt::LeftButton && Event_MouseDown(at.x(), at.y());
+    pressTaken_ = event->button() == Qt::LeftButton && EventMouseDown(at.x(), at.y());
     event->setAccepted(pressTaken_);
 }
 
@@ -167,7 +167,7 @@ void GrandPiano_Roll::mouseReleaseEvent(QMouseEvent*)
     if (!pressTaken_)
         return;
     pressTaken_ = false;
-    Event_MouseUp();
+    EventMouseUp();
 }
 
 void GrandPiano_Roll::mouseMoveEvent(QMouseEvent* event)
@@ -175,5 +175,5 @@ void GrandPiano_Roll::mouseMoveEvent(QMouseEvent* event)
     if (event->buttons() != Qt::NoButton)
         return;
     const QPoint at = event->position().toPoint();
-    Event_MouseMove(at.x(), at.y());
+    EventMouseMove(at.x(), at.y());
 }

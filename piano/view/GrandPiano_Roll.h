@@ -29,9 +29,9 @@ public:
     const QImage& BUFF() const { return buff_; }
 
     // The events as the framework delivers them; true when a press is taken.
-    bool Event_MouseDown(int x, int y);
-    void Event_MouseUp();
-    void Event_MouseMove(int x, int y);
+    bool EventMouseDown(int x, int y);
+    void EventMouseUp();
+    void EventMouseMove(int x, int y);
 
 signals:
     void KeyON(int key);
@@ -45,7 +45,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void drawKind(QImage& into, int kind, int x);
+    void DrawKind(QImage& into, int kind, int x);
     QImage buff_;
     bool pressTaken_ = false;
 };

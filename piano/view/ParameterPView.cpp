@@ -8,7 +8,7 @@ namespace {
 const QSize TrackSize(19, 90);
 const QSize ThumbSize(11, 16);
 
-QSize sizeOf(const PianoPictures::Picture& pic, QSize fallback)
+QSize SizeOf(const PianoPictures::Picture& pic, QSize fallback)
 {
     return pic && !pic->isNull() ? pic->size() : fallback;
 }
@@ -21,10 +21,10 @@ ParameterPView::ParameterPView(ParameterP& wheel, QWidget* parent) : QWidget(par
 
 void ParameterPView::Open()
 {
-    const QSize track = sizeOf(PianoPictures::Get("SliderVBlue.bmp"), TrackSize);
-    const QSize thumb = sizeOf(PianoPictures::Get("ThumbBlue.bmp"), ThumbSize);
+    const QSize track = SizeOf(PianoPictures::Get("SliderVBlue.bmp"), TrackSize);
+    const QSize thumb = SizeOf(PianoPictures::Get("ThumbBlue.bmp"), ThumbSize);
     resize(track);
-    wheel_.Event_Open(track.height(), thumb.height());
+    wheel_.EventOpen(track.height(), thumb.height());
 }
 
 void ParameterPView::paintEvent(QPaintEvent*)
@@ -54,7 +54,7 @@ void ParameterPView::mousePressEvent(QMouseEvent* e) { e->accept(); }
 void ParameterPView::mouseMoveEvent(QMouseEvent* e)
 {
     if (e->buttons() & Qt::LeftButton)
-        wheel_.Event_MouseDrag(int(e->position().y()));
+        wheel_.EventMouseDrag(int(e->position().y()));
 }
 
 void ParameterPView::mouseReleaseEvent(QMouseEvent*)

@@ -23,7 +23,7 @@ TransWin::TransWin() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     label_->setFont(f);
     label_->setStyleSheet("background: transparent;");
     // Bound after the start value, so creating the box changes no window.
-    connect(slider_, &QSlider::valueChanged, this, [this](int v) { Slider1_ValueChanged(v); });
+    connect(slider_, &QSlider::valueChanged, this, [this](int v) { Slider1ValueChanged(v); });
     setFixedSize(160, 35);
 }
 
@@ -39,7 +39,7 @@ void TransWin::ShowMe(QWidget* target, int index)
     activateWindow();
 }
 
-void TransWin::Slider1_ValueChanged(int v)
+void TransWin::Slider1ValueChanged(int v)
 {
     label_->setText(QString::number(v) + " %");
     if (target_)

@@ -28,7 +28,7 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    void Slider1_ValueChanged(int v);
+    void Slider1ValueChanged(int v);
     QSlider* slider_ = nullptr;
     QLabel* label_ = nullptr;
     QPointer<QWidget> target_;

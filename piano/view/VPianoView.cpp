@@ -20,7 +20,7 @@
 namespace {
 const QColor Back(0x29, 0x29, 0x29);
 
-QLabel* smallLabel(QWidget* parent, const QRect& r, const char* colour, int size, const char* tip)
+QLabel* SmallLabel(QWidget* parent, const QRect& r, const char* colour, int size, const char* tip)
 {
     auto* l = new QLabel(parent);
     l->setGeometry(r);
@@ -110,14 +110,14 @@ VPianoView::VPianoView(EditSession& session)
 
     wheelC11_ = new ParameterPView(piano_.WheelC11, this);
     wheelC11_->setGeometry(11, 13, 18, 90);
-    wheelC11_->MouseUp = [this] { piano_.WheelC11_MouseUp(); };
+    wheelC11_->MouseUp = [this] { piano_.WheelC11MouseUp(); };
     modC11_ = new ParameterPView(piano_.ModC11, this);
     modC11_->setGeometry(39, 13, 19, 90);
     grandP_ = new GrandPianoView(piano_.GrandP, this);
     grandP_->setGeometry(70, 11, 738, 94);
-    midiBox_ = smallLabel(this, {822, 40, 51, 13}, "#a6a6ff", 12, "MIDI Channel");
-    labVol_ = smallLabel(this, {822, 64, 53, 13}, "#a6a6ff", 12, "Piano Note Velocity");
-    labOct_ = smallLabel(this, {822, 85, 53, 13}, "#a6a6ff", 12, "Keyboard Octave Shift");
+    midiBox_ = SmallLabel(this, {822, 40, 51, 13}, "#a6a6ff", 12, "MIDI Channel");
+    labVol_ = SmallLabel(this, {822, 64, 53, 13}, "#a6a6ff", 12, "Piano Note Velocity");
+    labOct_ = SmallLabel(this, {822, 85, 53, 13}, "#a6a6ff", 12, "Keyboard Octave Shift");
     for (QLabel* l : {midiBox_, labVol_, labOct_})
         l->installEventFilter(this);
     auto* trans = new TransButton(this);
@@ -135,19 +135,19 @@ VPianoView::VPianoView(EditSession& session)
     slid_->setTracking(true);
     slid_->hide();
     slid_->installEventFilter(this);
-    connect(slid_, &QSlider::valueChanged, this, [this](int v) { piano_.Slid_ValueChanged(v); });
-    stat_ = smallLabel(this, {70, 108, 181, 14}, "#ff9d3c", 10, nullptr);
+    connect(slid_, &QSlider::valueChanged, this, [this](int v) { piano_.SlidValueChanged(v); });
+    stat_ = SmallLabel(this, {70, 108, 181, 14}, "#ff9d3c", 10, nullptr);
     stat_->setText("-");
 
-    piano_.Changed = [this] { refresh(); };
+    piano_.Changed = [this] { Refresh(); };
     wheelC11_->Open();
     modC11_->Open();
-    piano_.Event_Open();
+    piano_.EventOpen();
     resize(VPiano::StartWidth, VPiano::Height);
     opened_ = true;
 }
 
-void VPianoView::refresh()
+void VPianoView::Refresh()
 {
     stat_->setText(QString::fromStdString(piano_.Stat));
     midiBox_->setText(QString::fromStdString(piano_.MIDIbox));
@@ -196,7 +196,7 @@ void VPianoView::closeEvent(QCloseEvent* e)
 
 void VPianoView::keyPressEvent(QKeyEvent* e)
 {
-    if (e->text().isEmpty() || !piano_.Event_KeyDown(e->text().toStdString()))
+    if (e->text().isEmpty() || !piano_.EventKeyDown(e->text().toStdString()))
         QWidget::keyPressEvent(e);
 }
 
@@ -204,7 +204,7 @@ void VPianoView::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
-        piano_.Event_Activate();
+        piano_.EventActivate();
         setFocus();
     }
 }
@@ -212,7 +212,7 @@ void VPianoView::changeEvent(QEvent* e)
 bool VPianoView::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == slid_ && e->type() == QEvent::Leave) {
-        piano_.Slid_MouseExit();
+        piano_.SlidMouseExit();
         setFocus();
         return false;
     }
@@ -224,7 +224,7 @@ bool VPianoView::eventFilter(QObject* watched, QEvent* e)
         if (e->type() == QEvent::MouseButtonPress)
             return true;
         if (e->type() == QEvent::MouseButtonRelease) {
-            piano_.Label_MouseUp(mode);
+            piano_.LabelMouseUp(mode);
             return true;
         }
     }

@@ -53,7 +53,7 @@ public:
 
 private:
     explicit VPianoView(EditSession& session);
-    void refresh();
+    void Refresh();
     VPiano piano_;
     GrandPianoView* grandP_ = nullptr;
     ParameterPView* modC11_ = nullptr;

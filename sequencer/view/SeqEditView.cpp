@@ -18,9 +18,9 @@
 
 namespace {
 
-QColor rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+QColor Rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
-QFont systemFont(int pixels)
+QFont SystemFont(int pixels)
 {
     QFont f;
     f.setPixelSize(pixels);
@@ -68,10 +68,10 @@ Canvas* canvas(QWidget* parent, int x, int y, int w, int h)
 }
 
 // A step button, raised or pressed.
-void paintStep(QPainter& g, int w, int h, bool pressed)
+void PaintStep(QPainter& g, int w, int h, bool pressed)
 {
-    const QColor light = rgb(0x3D91ED), dark = rgb(0x0E4D91);
-    g.setPen(rgb(0x000000));
+    const QColor light = Rgb(0x3D91ED), dark = Rgb(0x0E4D91);
+    g.setPen(Rgb(0x000000));
     g.drawRect(0, 0, w - 2, h - 2);
     g.setPen(pressed ? dark : light);
     g.drawLine(1, 1, w - 2, 1);
@@ -79,7 +79,7 @@ void paintStep(QPainter& g, int w, int h, bool pressed)
     g.setPen(pressed ? light : dark);
     g.drawLine(w - 3, 1, w - 3, h - 3);
     g.drawLine(1, h - 3, w - 3, h - 3);
-    g.fillRect(2, 2, w - 5, h - 5, rgb(pressed ? 0x041A31 : 0x07274B));
+    g.fillRect(2, 2, w - 5, h - 5, Rgb(pressed ? 0x041A31 : 0x07274B));
 }
 }
 
@@ -104,13 +104,13 @@ SeqEditView::SeqEditView(EditSession& session)
     setWindowTitle("Sequencer Edit");
     setFixedSize(870, 431);
     edit_.SetSurface(this);
-    createControls();
-    edit_.OfsKey_Open();
+    CreateControls();
+    edit_.OfsKeyOpen();
     {
         QSignalBlocker block(ofsKey_);
         ofsKey_->setCurrentIndex(edit_.OfsKeyRow);
     }
-    edit_.Event_Open();
+    edit_.EventOpen();
 }
 
 SeqEditView::~SeqEditView()
@@ -118,19 +118,19 @@ SeqEditView::~SeqEditView()
     edit_.SetSurface(nullptr);
 }
 
-void SeqEditView::createControls()
+void SeqEditView::CreateControls()
 {
     piano_ = new SeqEditPiano(this);
     piano_->setGeometry(57, 250, 754, 92);
-    piano_->Key_ON = [this](int key) { edit_.GrandP_Key_ON(key); };
-    piano_->Key_OFF = [this](int key) { edit_.GrandP_Key_OFF(key); };
+    piano_->Key_ON = [this](int key) { edit_.GrandPKeyOn(key); };
+    piano_->Key_OFF = [this](int key) { edit_.GrandPKeyOff(key); };
 
     for (int i = 0; i < 2; ++i) {
         Canvas* b = canvas(this, i == 0 ? 33 : 815, 252, 20, 90);
         b->Paint = [this, b, i](QPainter& g) {
             const bool down = edit_.ButO_Down[size_t(i)];
             const int w = b->width(), h = b->height();
-            const QColor grey = rgb(0x808080), black = rgb(0x000000);
+            const QColor grey = Rgb(0x808080), black = Rgb(0x000000);
             g.setPen(down ? black : grey);
             g.drawLine(0, 0, w, 0);
             g.drawLine(0, 0, 0, h);
@@ -138,21 +138,21 @@ void SeqEditView::createControls()
             g.drawLine(w - 1, 0, w - 1, h - 1);
             g.drawLine(0, h - 1, w, h - 1);
         };
-        b->Press = [this, i] { edit_.ButO_MouseDown(i); };
-        b->Release = [this, i] { edit_.ButO_MouseUp(i); };
+        b->Press = [this, i] { edit_.ButOMouseDown(i); };
+        b->Release = [this, i] { edit_.ButOMouseUp(i); };
         butO_[size_t(i)] = b;
     }
     for (int s = 0; s < 16; ++s) {
         Canvas* b = canvas(this, SeqEdit::ButSLeft(s), 186, 40, 19);
-        b->Paint = [this, b, s](QPainter& g) { paintStep(g, b->width(), b->height(), edit_.Cur_Pos == s); };
-        b->Press = [this, s] { edit_.ButS_MouseDown(s); };
+        b->Paint = [this, b, s](QPainter& g) { PaintStep(g, b->width(), b->height(), edit_.Cur_Pos == s); };
+        b->Press = [this, s] { edit_.ButSMouseDown(s); };
         butS_[size_t(s)] = b;
     }
     auto bar = [this](int y, bool names) {
         Canvas* c = canvas(this, 33, y, 802, 16);
         c->Paint = [this, c, names](QPainter& g) {
             g.setPen(Qt::white);
-            g.setFont(systemFont(12));
+            g.setFont(SystemFont(12));
             for (int i = 0; i < 7; ++i) {
                 const std::string text = names ? edit_.KBarLabel(i) : edit_.NBarLabel(i);
                 DrawnText::DrawLine(g, c, 20 + 125 * i, 10, 20 + 125 * (i + 1), QString::fromStdString(text));
@@ -166,7 +166,7 @@ void SeqEditView::createControls()
         Canvas* n = canvas(this, SeqEdit::ButSLeft(s), 206, 40, 19);
         n->Paint = [this, n, s](QPainter& g) {
             g.setPen(Qt::white);
-            g.setFont(systemFont(10));
+            g.setFont(SystemFont(10));
             DrawnText::DrawLine(g, n, 10, 14, n->width(), QString::number(edit_.StepVal[size_t(s)]));
         };
         butN_[size_t(s)] = n;
@@ -175,21 +175,21 @@ void SeqEditView::createControls()
     ok_->setGeometry(755, 401, 80, 20);
     ok_->setAutoDefault(false);
     ok_->setDefault(false);
-    connect(ok_, &QPushButton::clicked, this, [this] { edit_.PushButton1_Action(); });
+    connect(ok_, &QPushButton::clicked, this, [this] { edit_.PushButton1Action(); });
     transS_ = new UpDownArrows(this);
     transS_->setGeometry(814, 115, 13, 23);
-    transS_->Up = [this] { edit_.TransS_Up(); };
-    transS_->Down = [this] { edit_.TransS_Down(); };
+    transS_->Up = [this] { edit_.TransSUp(); };
+    transS_->Down = [this] { edit_.TransSDown(); };
     transO_ = new UpDownArrows(this);
     transO_->setGeometry(833, 115, 13, 23);
-    transO_->Up = [this] { edit_.TransO_Up(); };
-    transO_->Down = [this] { edit_.TransO_Down(); };
+    transO_->Up = [this] { edit_.TransOUp(); };
+    transO_->Down = [this] { edit_.TransODown(); };
     ofsKey_ = new QComboBox(this);
     ofsKey_->setGeometry(99, 368, 72, 20);
     for (const char* row : SeqEdit::OfsKeyRows)
         ofsKey_->addItem(row);
     ofsKey_->setCurrentIndex(0);
-    connect(ofsKey_, &QComboBox::currentIndexChanged, this, [this](int row) { edit_.OfsKey_Change(row); });
+    connect(ofsKey_, &QComboBox::currentIndexChanged, this, [this](int row) { edit_.OfsKeyChange(row); });
     keyLabel_ = new QLabel("Key offset:", this);
     keyLabel_->setGeometry(33, 369, 66, 20);
     QFont arial("Arial");
@@ -208,7 +208,7 @@ void SeqEditView::createControls()
         b->setSingleStep(1);
         b->setPageStep(10);
         b->setTracking(true);
-        connect(b, &QScrollBar::valueChanged, this, [this, s](int v) { edit_.Set_SlidS(s, v); });
+        connect(b, &QScrollBar::valueChanged, this, [this, s](int v) { edit_.SetSlidS(s, v); });
         slidS_[size_t(s)] = b;
     }
 }
@@ -216,9 +216,9 @@ void SeqEditView::createControls()
 void SeqEditView::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
-    g.fillRect(rect(), rgb(Background));
-    g.setFont(systemFont(12));
-    g.setPen(rgb(0xCC941E));
+    g.fillRect(rect(), Rgb(Background));
+    g.setFont(SystemFont(12));
+    g.setPen(Rgb(0xCC941E));
     DrawnText::DrawLine(g, this, 210, 382, width(),
                         "To change Sequencer Step values select a step and press keys on your keyboard.");
     g.setPen(Qt::white);
@@ -227,7 +227,7 @@ void SeqEditView::paintEvent(QPaintEvent*)
         const int next = i < 15 ? slidS_[size_t(i) + 1]->x() : x + 45;
         DrawnText::DrawLine(g, this, x + (i < 9 ? 7 : 4), 20, next, QString("%1.").arg(i + 1));
     }
-    g.setFont(systemFont(10));
+    g.setFont(SystemFont(10));
     DrawnText::DrawLine(g, this, 813, 105, width(), "Xpose:");
     DrawnText::DrawLine(g, this, autoI_->x() + 18, autoI_->y() + 8, ok_->x(), "Auto Increment");
 }
@@ -273,6 +273,6 @@ void SeqEditView::CloseWindow() { close(); }
 
 void SeqEditView::closeEvent(QCloseEvent* e)
 {
-    edit_.Event_Close();
+    edit_.EventClose();
     e->accept();
 }

@@ -59,7 +59,7 @@ protected:
 
 private:
     explicit SeqEditView(EditSession& session);
-    void createControls();
+    void CreateControls();
 
     SeqEdit edit_;
     SeqEditPiano* piano_ = nullptr;

@@ -82,7 +82,7 @@ SeqFunView::SeqFunView(EditSession& session)
     setFixedSize(674, 142);
     setFocusPolicy(Qt::StrongFocus);
     fun_.SetSurface(this);
-    createControls();
+    CreateControls();
 }
 
 SeqFunView::~SeqFunView()
@@ -90,13 +90,13 @@ SeqFunView::~SeqFunView()
     fun_.SetSurface(nullptr);
 }
 
-void SeqFunView::createControls()
+void SeqFunView::CreateControls()
 {
     for (int i = 0; i < 4; ++i) {
         auto* b = new QPushButton(QString("Seq %1").arg(i + 1), this);
         b->setGeometry(16, 12 + 32 * i, 69, 20);
         b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, i] { fun_.SeqNu_Action(i); });
+        connect(b, &QPushButton::clicked, this, [this, i] { fun_.SeqNuAction(i); });
         seqNu_[size_t(i)] = b;
     }
     auto makeList = [this](int x, const std::array<const char*, 9>& rows, bool chords) {
@@ -114,7 +114,7 @@ void SeqFunView::createControls()
         l->setCurrentRow(-1);
         // A click applies at once, also on the selected row; keyboard moves apply nothing.
         connect(l, &QListWidget::clicked, this, [this, chords](const QModelIndex& index) {
-            chords ? fun_.List1_CellClick(index.row()) : fun_.List2_CellClick(index.row());
+            chords ? fun_.List1CellClick(index.row()) : fun_.List2CellClick(index.row());
         });
         return l;
     };
@@ -129,7 +129,7 @@ void SeqFunView::createControls()
     qSv_[0] = slider(this, 170, 45, 0, 14, 0);
     qSv_[1] = slider(this, 170, 73, 1, 15, 1);
     for (int i = 0; i < 2; ++i)
-        connect(qSv_[size_t(i)], &QSlider::valueChanged, this, [this, i](int v) { fun_.Set_qSv(i, v); });
+        connect(qSv_[size_t(i)], &QSlider::valueChanged, this, [this, i](int v) { fun_.SetQSv(i, v); });
     for (int i = 0; i < 2; ++i) {
         qsp_[size_t(i)] = label(this, "-", 276, 40 + 28 * i, 30, 20);
         qsp_[size_t(i)]->setAlignment(Qt::AlignCenter);
@@ -140,23 +140,23 @@ void SeqFunView::createControls()
     title->setFont(bold);
     arrows_ = new UpDownArrows(this);
     arrows_->setGeometry(556, 16, 13, 23);
-    arrows_->Up = [this] { fun_.LittleArrows1_Up(); };
-    arrows_->Down = [this] { fun_.LittleArrows1_Down(); };
+    arrows_->Up = [this] { fun_.LittleArrows1Up(); };
+    arrows_->Down = [this] { fun_.LittleArrows1Down(); };
     label(this, "Control Adjust", 543, 0, 93, 14);
     label(this, "Move <>", 97, 102, 60, 20);
     qSM_ = slider(this, 170, 107, 0, 15, 0);
     // A move starts when the slider is pressed or gets the focus: the copy is taken then.
-    connect(qSM_, &QSlider::sliderPressed, this, [this] { fun_.qSM_GotFocus(); });
+    connect(qSM_, &QSlider::sliderPressed, this, [this] { fun_.QSmGotFocus(); });
     qSM_->installEventFilter(this);
-    connect(qSM_, &QSlider::valueChanged, this, [this](int v) { fun_.Set_qSM(v); });
+    connect(qSM_, &QSlider::valueChanged, this, [this](int v) { fun_.SetQSm(v); });
     butU_ = new QPushButton("Undo", this);
     butU_->setGeometry(570, 89, 69, 20);
     butU_->setAutoDefault(false);
-    connect(butU_, &QPushButton::clicked, this, [this] { fun_.ButU_Action(); });
+    connect(butU_, &QPushButton::clicked, this, [this] { fun_.ButUAction(); });
     butD_ = new QPushButton("Done", this);
     butD_->setGeometry(570, 114, 69, 20);
     butD_->setAutoDefault(false);
-    connect(butD_, &QPushButton::clicked, this, [this] { fun_.ButD_Action(); });
+    connect(butD_, &QPushButton::clicked, this, [this] { fun_.ButDAction(); });
     TextFit::Children(this);
 }
 
@@ -168,7 +168,7 @@ void SeqFunView::ShowAndActivate()
     activateWindow();
     // An active window gets no new activation: run it for the new track.
     if (wasActive)
-        fun_.Event_Activate();
+        fun_.EventActivate();
 }
 
 void SeqFunView::ControlsChanged()
@@ -200,28 +200,28 @@ void SeqFunView::CloseWindow() { close(); }
 bool SeqFunView::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate)
-        fun_.Event_Activate();
+        fun_.EventActivate();
     else if (e->type() == QEvent::WindowDeactivate)
-        fun_.Event_Deactivate();
+        fun_.EventDeactivate();
     return QWidget::event(e);
 }
 
 bool SeqFunView::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == qSM_ && e->type() == QEvent::FocusIn)
-        fun_.qSM_GotFocus();
+        fun_.QSmGotFocus();
     return QWidget::eventFilter(watched, e);
 }
 
 void SeqFunView::closeEvent(QCloseEvent* e)
 {
-    fun_.Event_Close();
+    fun_.EventClose();
     e->accept();
 }
 
 void SeqFunView::keyPressEvent(QKeyEvent* e)
 {
-    if (!e->text().isEmpty() && fun_.Event_KeyDown(e->text().toStdString()))
+    if (!e->text().isEmpty() && fun_.EventKeyDown(e->text().toStdString()))
         e->accept();
     else
         QWidget::keyPressEvent(e);

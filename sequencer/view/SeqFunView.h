@@ -31,9 +31,9 @@ public:
     QPushButton* SeqNu(int i) const { return seqNu_.at(size_t(i)); }
     QListWidget* List1() const { return list1_; }
     QListWidget* List2() const { return list2_; }
-    QSlider* qSv(int i) const { return qSv_.at(size_t(i)); }
+    QSlider* QSv(int i) const { return qSv_.at(size_t(i)); }
     QLabel* Qsp(int i) const { return qsp_.at(size_t(i)); }
-    QSlider* qSM() const { return qSM_; }
+    QSlider* QSm() const { return qSM_; }
     UpDownArrows* LittleArrows1() const { return arrows_; }
     QPushButton* ButU() const { return butU_; }
     QPushButton* ButD() const { return butD_; }
@@ -52,7 +52,7 @@ protected:
 
 private:
     explicit SeqFunView(EditSession& session);
-    void createControls();
+    void CreateControls();
 
     SeqFun fun_;
     std::array<QPushButton*, 4> seqNu_{};

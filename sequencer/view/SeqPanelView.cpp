@@ -3,7 +3,7 @@
 #include "model/RunState.h"
 #include "model/view/BundlePictures.h"
 #include "model/view/SkinPictures.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "controls/view/ZeltDraw.h"
 #include "controls/view/ParameterControlPaint.h"
 #include "model/EditorViews.h"
@@ -18,19 +18,19 @@
 #include <QtWidgets/QToolTip>
 
 namespace {
-ZeltBut* newButton(QWidget* parent, int index)
+CommandButton* NewButton(QWidget* parent, int index)
 {
-    auto* b = new ZeltBut(parent);
+    auto* b = new CommandButton(parent);
     b->Index = index;
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
 
-void apply(ZeltBut& b, const SeqPanel::TrackButton& d)
+void Apply(CommandButton& b, const SeqPanel::TrackButton& d)
 {
     b.SetMe(d.Caption, d.CommandFlag, d.BackColor, d.BackColorDn, d.ForeColor, d.UpFrame, d.DnFrame, d.Style);
     b.SetJustific(d.Justific, d.FontSize, d.leftOffset, d.topOffset);
-    b.setBounds(d.Left, d.Top, d.Width, d.Height);
+    b.SetBounds(d.Left, d.Top, d.Width, d.Height);
     b.update();
 }
 }
@@ -41,19 +41,19 @@ SeqPanelView::SeqPanelView(EditSession& session, QWidget* parent) : QWidget(pare
     setAutoFillBackground(false);
     setMouseTracking(true);
     for (int i = 0; i < 4; ++i)
-        fun_[size_t(i)] = newButton(this, i);
+        fun_[size_t(i)] = NewButton(this, i);
     for (int i = 0; i < 4; ++i)
-        reset_[size_t(i)] = newButton(this, i);
+        reset_[size_t(i)] = NewButton(this, i);
     for (int i = 0; i < 4; ++i)
-        edit_[size_t(i)] = newButton(this, i);
-    sq_.Event_Open();
+        edit_[size_t(i)] = NewButton(this, i);
+    sq_.EventOpen();
 }
 
 SeqPanelView::~SeqPanelView() { sq_.SetSurface(nullptr); }
 
-ZeltBut* SeqPanelView::FunBut(int index) const { return index >= 0 && index < 4 ? fun_[size_t(index)] : nullptr; }
-ZeltBut* SeqPanelView::ResetBut(int index) const { return index >= 0 && index < 4 ? reset_[size_t(index)] : nullptr; }
-ZeltBut* SeqPanelView::EditBut(int index) const { return index >= 0 && index < 4 ? edit_[size_t(index)] : nullptr; }
+CommandButton* SeqPanelView::FunBut(int index) const { return index >= 0 && index < 4 ? fun_[size_t(index)] : nullptr; }
+CommandButton* SeqPanelView::ResetBut(int index) const { return index >= 0 && index < 4 ? reset_[size_t(index)] : nullptr; }
+CommandButton* SeqPanelView::EditBut(int index) const { return index >= 0 && index < 4 ? edit_[size_t(index)] : nullptr; }
 
 int SeqPanelView::PenModeMenu(int x, int y)
 {
@@ -95,7 +95,7 @@ void SeqPanelView::PaintBUFF()
     if (hi && !hi->isNull()) {
         g.drawImage(target, *hi, QRectF(0, 0, 2300, 1400));
     } else {
-        const QImage back = SkinPictures::get_MobackSeqX4();
+        const QImage back = SkinPictures::GetMobackSeqX4();
         if (!back.isNull())
             g.drawImage(target, back, QRectF(0, 0, 1150, 700));
     }
@@ -135,18 +135,18 @@ void SeqPanelView::PaintBUFF()
                 g.drawImage(v->SliderLeft[size_t(i)], v->SliderTop, SeqTrackPaint::Image(*v->SliderP[size_t(i)]));
 }
 
-void SeqPanelView::reDraw(bool) { update(); }
+void SeqPanelView::ReDraw(bool) { update(); }
 
-void SeqPanelView::reDrawRect(int x, int y, int width, int height, bool) { update(x, y, width, height); }
+void SeqPanelView::ReDrawRect(int x, int y, int width, int height, bool) { update(x, y, width, height); }
 
-void SeqPanelView::setSize(int width, int height) { resize(width, height); }
+void SeqPanelView::SetSize(int width, int height) { resize(width, height); }
 
 void SeqPanelView::ButtonsChanged()
 {
     for (int t = 0; t < 4; ++t) {
-        apply(*fun_[size_t(t)], sq_.FunBut[size_t(t)]);
-        apply(*reset_[size_t(t)], sq_.ResetBut[size_t(t)]);
-        apply(*edit_[size_t(t)], sq_.EditBut[size_t(t)]);
+        Apply(*fun_[size_t(t)], sq_.FunBut[size_t(t)]);
+        Apply(*reset_[size_t(t)], sq_.ResetBut[size_t(t)]);
+        Apply(*edit_[size_t(t)], sq_.EditBut[size_t(t)]);
     }
 }
 
@@ -190,7 +190,7 @@ void SeqPanelView::mousePressEvent(QMouseEvent* e)
 {
     const QPoint at = e->position().toPoint();
     const bool contextual = e->button() == Qt::RightButton;
-    dragging_ = sq_.Event_MouseDown(at.x(), at.y(), contextual);
+    dragging_ = sq_.EventMouseDown(at.x(), at.y(), contextual);
     e->setAccepted(dragging_);
 }
 
@@ -198,9 +198,9 @@ void SeqPanelView::mouseMoveEvent(QMouseEvent* e)
 {
     const QPoint at = e->position().toPoint();
     if (dragging_ && (e->buttons() & Qt::LeftButton))
-        sq_.Event_MouseDrag(at.x(), at.y());
+        sq_.EventMouseDrag(at.x(), at.y());
     else if (e->buttons() == Qt::NoButton)
-        sq_.Event_MouseMove(at.x(), at.y());
+        sq_.EventMouseMove(at.x(), at.y());
 }
 
 void SeqPanelView::mouseReleaseEvent(QMouseEvent* e)
@@ -209,7 +209,7 @@ void SeqPanelView::mouseReleaseEvent(QMouseEvent* e)
         return;
     dragging_ = false;
     const QPoint at = e->position().toPoint();
-    sq_.Event_MouseUp(at.x(), at.y());
+    sq_.EventMouseUp(at.x(), at.y());
 }
 
 void SeqPanelView::wheelEvent(QWheelEvent* e)
@@ -217,6 +217,6 @@ void SeqPanelView::wheelEvent(QWheelEvent* e)
     const QPoint at = e->position().toPoint();
     const int dy = ParameterControl::WheelDeltaFromQt(e->angleDelta().y());
     const int dx = e->angleDelta().x();
-    if (!sq_.Event_MouseWheel(at.x(), at.y(), dx, dy))
+    if (!sq_.EventMouseWheel(at.x(), at.y(), dx, dy))
         e->ignore();
 }

@@ -5,7 +5,7 @@
 #include <QtWidgets/QWidget>
 #include <array>
 
-class ZeltBut;
+class CommandButton;
 
 // The sequencer panel as a widget: draws the panel (SeqPanel) through an offscreen
 // buffer, holds the twelve track buttons and feeds the panel the mouse and the wheel.
@@ -21,11 +21,11 @@ public:
     SeqPanel& SQ() { return sq_; }
 
     // The track buttons, index 0..3 = track 1..4.
-    ZeltBut* FunBut(int index) const;
-    ZeltBut* ResetBut(int index) const;
-    ZeltBut* EditBut(int index) const;
+    CommandButton* FunBut(int index) const;
+    CommandButton* ResetBut(int index) const;
+    CommandButton* EditBut(int index) const;
 
-    void setBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+    void SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
 
     // The offscreen picture and the size it was last built for.
     const QImage& BUFF() const { return buff_; }
@@ -38,9 +38,9 @@ public:
     void DrawPicture(const ZeltPicture& picture, int x, int y) override;
     void PaintBUFF() override;
     void NewBuffer() override;
-    void reDraw(bool erase) override;
-    void reDrawRect(int x, int y, int width, int height, bool erase) override;
-    void setSize(int width, int height) override;
+    void ReDraw(bool erase) override;
+    void ReDrawRect(int x, int y, int width, int height, bool erase) override;
+    void SetSize(int width, int height) override;
     void ButtonsChanged() override;
 
     bool Shown() const override { return isVisible(); }
@@ -57,6 +57,6 @@ protected:
 private:
     SeqPanel sq_;
     QImage buff_;
-    std::array<ZeltBut*, 4> fun_{}, reset_{}, edit_{};
+    std::array<CommandButton*, 4> fun_{}, reset_{}, edit_{};
     bool dragging_ = false;
 };

@@ -5,7 +5,7 @@
 
 #include "model/RunState.h"
 #include "model/QuitAndSave.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "sequencer/SequenceTemplates.h"
 #include "model/EditorViews.h"
 
@@ -20,7 +20,7 @@
 namespace {
 constexpr int GridTop = 27;
 
-std::string number(size_t k)
+std::string Number(size_t k)
 {
     char n[24];
     std::snprintf(n, sizeof n, "%03zu", k);
@@ -41,13 +41,13 @@ TemplateGrid::TemplateGrid(SeqTemplatesWindow* owner) : Listbox(owner), owner_(o
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
-bool TemplateGrid::Event_CellBackgroundPaint(QPainter& g, QSize cell, int, int)
+bool TemplateGrid::EventCellBackgroundPaint(QPainter& g, QSize cell, int, int)
 {
     g.fillRect(QRect(QPoint(0, 0), cell), QColor(0x28, 0x28, 0x28));
     return false;
 }
 
-bool TemplateGrid::Event_CellTextPaint(QPainter& g, QSize, int row, int, int, int)
+bool TemplateGrid::EventCellTextPaint(QPainter& g, QSize, int row, int, int, int)
 {
     g.setPen(row == ListIndex() ? QColor(0, 0, 0) : QColor(0x00, 0xFF, 0xFF));
     return false;
@@ -58,7 +58,7 @@ void TemplateGrid::mousePressEvent(QMouseEvent* e)
     const QModelIndex at = indexAt(e->position().toPoint());
     Listbox::mousePressEvent(e);
     if (at.isValid())
-        owner_->LBGrid_CellClick(at.row(), at.column());
+        owner_->LbGridCellClick(at.row(), at.column());
 }
 
 SeqTemplatesWindow* SeqTemplatesWindow::Of(EditSession& session)
@@ -67,7 +67,7 @@ SeqTemplatesWindow* SeqTemplatesWindow::Of(EditSession& session)
     if (!window) {
         window = new SeqTemplatesWindow(session);
         window->show();
-        window->Load_From(0); // Event_Open: the first view shows bank U1
+        window->LoadFrom(0); // EventOpen: the first view shows bank U1
     }
     return window.data();
 }
@@ -100,15 +100,15 @@ SeqTemplatesWindow::SeqTemplatesWindow(EditSession& session)
     for (int i = 0; i < 5; ++i)
         menu_->addAction(items[i])->setData(i);
     load_->setMenu(menu_);
-    connect(menu_, &QMenu::triggered, this, [this](QAction* a) { BevelB_Action(a->data().toInt()); });
-    connect(save_, &QPushButton::clicked, this, &SeqTemplatesWindow::BevelButton1_Action);
-    connect(add_, &QPushButton::clicked, this, &SeqTemplatesWindow::BevelButton2_Action);
+    connect(menu_, &QMenu::triggered, this, [this](QAction* a) { BevelBAction(a->data().toInt()); });
+    connect(save_, &QPushButton::clicked, this, &SeqTemplatesWindow::BevelButton1Action);
+    connect(add_, &QPushButton::clicked, this, &SeqTemplatesWindow::BevelButton2Action);
 
     grid_ = new TemplateGrid(this);
     grid_->setGeometry(7, GridTop, 226, 245);
 }
 
-void SeqTemplatesWindow::LBGrid_CellClick(int row, int column)
+void SeqTemplatesWindow::LbGridCellClick(int row, int column)
 {
     if (column != 2 || row < 0 || row >= grid_->ListCount())
         return;
@@ -117,14 +117,14 @@ void SeqTemplatesWindow::LBGrid_CellClick(int row, int column)
     repaint();
 }
 
-void SeqTemplatesWindow::BevelB_Action(int index) { Load_From(index); }
+void SeqTemplatesWindow::BevelBAction(int index) { LoadFrom(index); }
 
-void SeqTemplatesWindow::BevelButton1_Action()
+void SeqTemplatesWindow::BevelButton1Action()
 {
-    SeqShared::TemplateHooks().F_SAVE(12, "", 0, {});
+    SeqShared::TemplateHooks().FSave(12, "", 0, {});
 }
 
-void SeqTemplatesWindow::BevelButton2_Action()
+void SeqTemplatesWindow::BevelButton2Action()
 {
     if (!SeqShared::TemplatesOf(*session_).SEQ_COL)
         SeqShared::NewList(*session_);
@@ -138,10 +138,10 @@ void SeqTemplatesWindow::BevelButton2_Action()
 void SeqTemplatesWindow::AddSeqTemp(const std::string& name, const Bytes& data)
 {
     SeqShared::Append(*session_, name, data);
-    grid_->AddRow({number(size_t(grid_->ListCount()) + 1), name, "->"});
+    grid_->AddRow({Number(size_t(grid_->ListCount()) + 1), name, "->"});
 }
 
-void SeqTemplatesWindow::Load_Sequence_Templates(const Bytes& fileBytes)
+void SeqTemplatesWindow::LoadSequenceTemplates(const Bytes& fileBytes)
 {
     const std::vector<Bytes> records = SeqShared::ReadFile(fileBytes);
     SeqShared::NewList(*session_);
@@ -153,7 +153,7 @@ void SeqTemplatesWindow::Load_Sequence_Templates(const Bytes& fileBytes)
     grid_->setVisible(true);
 }
 
-void SeqTemplatesWindow::Load_From(int source)
+void SeqTemplatesWindow::LoadFrom(int source)
 {
     if (source >= 0 && source <= 2) {
         SeqShared::NewList(*session_);
@@ -168,7 +168,7 @@ void SeqTemplatesWindow::Load_From(int source)
         }
         grid_->setVisible(true);
     } else if (source == 3) {
-        SeqShared::TemplateHooks().F_LOAD(12, "", 0, 0);
+        SeqShared::TemplateHooks().FLoad(12, "", 0, 0);
     } else if (source == 4) {
         SeqShared::NewList(*session_);
         grid_->DeleteAllRows();

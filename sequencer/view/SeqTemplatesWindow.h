@@ -17,8 +17,8 @@ public:
     explicit TemplateGrid(SeqTemplatesWindow* owner);
 
 protected:
-    bool Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column) override;
-    bool Event_CellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y) override;
+    bool EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int column) override;
+    bool EventCellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y) override;
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
@@ -41,14 +41,14 @@ public:
     QPushButton* BevelButton2() const { return add_; }
     QMenu* BevelBMenu() const { return menu_; }
 
-    void LBGrid_CellClick(int row, int column);
-    void BevelB_Action(int index);
-    void BevelButton1_Action();
-    void BevelButton2_Action();
+    void LbGridCellClick(int row, int column);
+    void BevelBAction(int index);
+    void BevelButton1Action();
+    void BevelButton2Action();
 
     void AddSeqTemp(const std::string& name, const Bytes& data);
-    void Load_Sequence_Templates(const Bytes& fileBytes);
-    void Load_From(int source);
+    void LoadSequenceTemplates(const Bytes& fileBytes);
+    void LoadFrom(int source);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -19,7 +19,7 @@ void draw(QPainter& g, const BundlePicture& pic, const QRectF& target, const QRe
 }
 
 // "RST" or "OFF" on the step button: dim while the step holds an ordinary value.
-void buttonLabel(QPainter& g, QPaintDevice* dev, int v, double s)
+void ButtonLabel(QPainter& g, QPaintDevice* dev, int v, double s)
 {
     const char* text = v == SeqTrack::OFF ? "OFF" : "RST";
     const uint32_t colour = v >= SeqTrack::RST ? 0x00FFFF : 0x009F9F;
@@ -70,8 +70,8 @@ void PaintME(SeqTrack& track, int step)
                 draw(c, _x_SeqSuvBackCol::SeqSuvBackCol(), QRectF(0, y0, 27, 157 - y0), QRectF(0, y0, 27, 157 - y0));
             }
             g.drawImage(slider, composed, artwork);
-            draw(g, _x_littlbut::littlbut(), button, QRectF(0, 0, 27, 13));
-            buttonLabel(g, &face, v, s);
+            draw(g, _x_littlbut::Littlbut(), button, QRectF(0, 0, 27, 13));
+            ButtonLabel(g, &face, v, s);
         } else {
             draw(g, _x_SeqSuvBack::SeqSuvBack(), slider, artwork);
         }
@@ -96,8 +96,8 @@ void PaintME(SeqTrack& track, int step)
         g.drawText(QPointF(T((27 * s - w) / 2), ledY + 11 * s), t);
     } else {
         // A switched step: the button over the plain background, its label lit.
-        draw(g, _x_littlbut::littlbut(), button, QRectF(0, 0, 27, 13));
-        buttonLabel(g, &out, v, s);
+        draw(g, _x_littlbut::Littlbut(), button, QRectF(0, 0, 27, 13));
+        ButtonLabel(g, &out, v, s);
     }
 }
 }

@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include <array>
 
 namespace {
@@ -14,7 +14,7 @@ Bytes program(int bank, int p)
 }
 
 // A factory file in the all-banks format with a recognisable byte per bank.
-Bytes factoryFile(bool withX4 = true)
+Bytes FactoryFile(bool withX4 = true)
 {
     Bytes out = toBytes(DataFiles::StartMarker);
     for (int b = 0; b < 3; ++b)
@@ -31,22 +31,22 @@ Bytes factoryFile(bool withX4 = true)
     return out;
 }
 
-void fillUserBanks()
+void FillUserBanks()
 {
     for (int b = 0; b < 4; ++b)
         for (int p = 0; p < 128; ++p) {
-            auto prg = std::make_shared<TQ_Program>();
+            auto prg = std::make_shared<Program>();
             prg->Data = std::make_shared<Bytes>(program(b, p));
             TestSession().SetSlot(b, p, prg);
         }
 }
 
-Bytes dataOf(int b, int p) { return *TestSession().Slot(b, p)->Data; }
+Bytes DataOf(int b, int p) { return *TestSession().Slot(b, p)->Data; }
 }
 
 class AllBanks : public AppFiles {
 protected:
-    Bytes factory = factoryFile();
+    Bytes factory = FactoryFile();
     void SetUp() override
     {
         AppFiles::SetUp();
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(AllBanks, WholeDataLayoutAndRoundTrip)
 {
-    fillUserBanks();
+    FillUserBanks();
     const Bytes all = DataFiles::CollectAllData(TestSession());
     ASSERT_EQ(all.size(), 131124u);
     auto at = [&](size_t off) { return std::string(all.begin() + ptrdiff_t(off), all.begin() + ptrdiff_t(off + 13)); };
@@ -66,40 +66,40 @@ TEST_F(AllBanks, WholeDataLayoutAndRoundTrip)
     EXPECT_EQ(at(131111), "< Rereza4Data");
     EXPECT_EQ(Bytes(all.begin() + 34061, all.begin() + 34317), program(1, 5));
     EXPECT_EQ(Bytes(all.begin() + 98343 + 256 * 127, all.begin() + 98343 + 256 * 128), program(3, 127));
-    EXPECT_EQ(DataFiles::Save_Virir_All_Banks(TestSession()), all);
+    EXPECT_EQ(DataFiles::SaveVirirAllBanks(TestSession()), all);
 
     // Written at quit through the per-model folder, read back at the next start.
-    DataFiles::PreSave_App(TestSession());
-    EXPECT_EQ(read(configDir + "Rerez A4/dunmere_x4.dat"), toString(all));
+    DataFiles::PreSaveApp(TestSession());
+    EXPECT_EQ(Read(configDir + "Rerez A4/dunmere_x4.dat"), ToString(all));
     for (int b = 0; b < 4; ++b)
         TestSession().ClearBank(b);
-    DataFiles::Load_Virir_All(TestSession(), all);
+    DataFiles::LoadVirirAll(TestSession(), all);
     for (int b = 0; b < 4; ++b)
         for (int p : {0, 64, 127})
-            EXPECT_EQ(dataOf(b, p), program(b, p));
+            EXPECT_EQ(DataOf(b, p), program(b, p));
 }
 
 TEST_F(AllBanks, StartUpWithoutWholeDataGivesFactoryBanks)
 {
     for (const Bytes& state : {Bytes{}, Bytes(99, 'x'), toBytes(std::string(500, 'z'))}) {
-        DataFiles::PreLoad_App(TestSession(), state); // missing, under 100 bytes, corrupt (no markers)
+        DataFiles::PreLoadApp(TestSession(), state); // missing, under 100 bytes, corrupt (no markers)
         for (int b = 0; b < 4; ++b) {
-            EXPECT_EQ(dataOf(b, 0), dataOf(b + 4, 0));
-            EXPECT_EQ(dataOf(b, 127), Bytes(256, uint8_t(0x40 + b)));
+            EXPECT_EQ(DataOf(b, 0), DataOf(b + 4, 0));
+            EXPECT_EQ(DataOf(b, 127), Bytes(256, uint8_t(0x40 + b)));
         }
     }
 }
 
 TEST_F(AllBanks, StartUpTakesEachSectionOnItsOwn)
 {
-    fillUserBanks();
+    FillUserBanks();
     Bytes threeOnly = DataFiles::CollectAllData(TestSession());
     threeOnly.resize(98330); // no x4 section
-    DataFiles::PreLoad_App(TestSession(), threeOnly);
-    EXPECT_EQ(dataOf(2, 9), program(2, 9));
-    EXPECT_EQ(dataOf(3, 9), Bytes(256, 0x43));
-    EXPECT_EQ(dataOf(7, 9), Bytes(256, 0x43));
-    EXPECT_EQ(dataOf(4, 0), Bytes(256, 0x40));
+    DataFiles::PreLoadApp(TestSession(), threeOnly);
+    EXPECT_EQ(DataOf(2, 9), program(2, 9));
+    EXPECT_EQ(DataOf(3, 9), Bytes(256, 0x43));
+    EXPECT_EQ(DataOf(7, 9), Bytes(256, 0x43));
+    EXPECT_EQ(DataOf(4, 0), Bytes(256, 0x40));
 
     // A section present but short: the programs it holds whole are used; one it holds only in
     // part and the rest of its banks come from the factory, each program whole (never half
@@ -110,10 +110,10 @@ TEST_F(AllBanks, StartUpTakesEachSectionOnItsOwn)
     shortState.insert(shortState.end(), 44, 0x11); // a partial second program
     const Bytes e = toBytes(DataFiles::EndMarker);
     shortState.insert(shortState.end(), e.begin(), e.end());
-    DataFiles::PreLoad_App(TestSession(), shortState);
-    EXPECT_EQ(dataOf(0, 0), p0);
-    EXPECT_EQ(dataOf(0, 1), Bytes(256, 0x40));
-    EXPECT_EQ(dataOf(2, 127), Bytes(256, 0x42));
+    DataFiles::PreLoadApp(TestSession(), shortState);
+    EXPECT_EQ(DataOf(0, 0), p0);
+    EXPECT_EQ(DataOf(0, 1), Bytes(256, 0x40));
+    EXPECT_EQ(DataOf(2, 127), Bytes(256, 0x42));
     for (int b = 0; b < 8; ++b)
         for (int p = 0; p < 128; ++p)
             ASSERT_EQ(TestSession().Slot(b, p)->Data->size(), 256u);
@@ -122,7 +122,7 @@ TEST_F(AllBanks, StartUpTakesEachSectionOnItsOwn)
 // A whole-data file cut short keeps every program it holds whole; the rest come from the factory.
 TEST_F(AllBanks, StartUpFromACutFileKeepsItsWholePrograms)
 {
-    fillUserBanks();
+    FillUserBanks();
     const Bytes all = DataFiles::CollectAllData(TestSession());
     const struct {
         size_t length;
@@ -136,17 +136,17 @@ TEST_F(AllBanks, StartUpFromACutFileKeepsItsWholePrograms)
     for (const auto& r : rows) {
         SCOPED_TRACE(std::to_string(r.length) + " bytes");
         int kept = -1;
-        EXPECT_FALSE(DataFiles::PreLoad_App(TestSession(), Bytes(all.begin(), all.begin() + long(r.length)), &kept));
+        EXPECT_FALSE(DataFiles::PreLoadApp(TestSession(), Bytes(all.begin(), all.begin() + long(r.length)), &kept));
         EXPECT_EQ(kept, r.kept);
         for (int i : {0, r.kept - 1, r.kept, 511}) {
             if (i < 0)
                 continue;
             const int b = i / 128, p = i % 128;
-            EXPECT_EQ(dataOf(b, p), i < r.kept ? program(b, p) : Bytes(256, uint8_t(0x40 + b))) << b << ":" << p;
+            EXPECT_EQ(DataOf(b, p), i < r.kept ? program(b, p) : Bytes(256, uint8_t(0x40 + b))) << b << ":" << p;
         }
     }
     int kept = -1;
-    EXPECT_TRUE(DataFiles::PreLoad_App(TestSession(), all, &kept));
+    EXPECT_TRUE(DataFiles::PreLoadApp(TestSession(), all, &kept));
     EXPECT_EQ(kept, 512);
 }
 
@@ -154,59 +154,59 @@ TEST_F(AllBanks, StartUpFromACutFileKeepsItsWholePrograms)
 // edit buffer, a window, a slot sharing its block) keeps its bytes; every slot is announced.
 TEST_F(AllBanks, LoadsLeaveProgramsHeldElsewhereAsTheyWere)
 {
-    fillUserBanks();
+    FillUserBanks();
     const Bytes all = DataFiles::CollectAllData(TestSession());
     for (const bool startUp : {true, false}) {
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p)
                 TestSession().Slot(b, p)->Data = std::make_shared<Bytes>(256, 0x55);
-        const std::shared_ptr<TQ_Program> heldProgram = TestSession().Slot(1, 2);
+        const std::shared_ptr<Program> heldProgram = TestSession().Slot(1, 2);
         const MemoryBlock heldBlock = TestSession().Slot(2, 3)->Data;
         TestSession().Slot(3, 4)->Data = std::make_shared<Bytes>(17, 0x66); // an odd block
         TestSession().SetSlot(3, 5, nullptr);
         std::array<int, 4> announced{};
-        const auto c = QObject::connect(&TestSession(), &EditSession::bankSlotChanged, [&](int bank, int) {
+        const auto c = QObject::connect(&TestSession(), &EditSession::BankSlotChanged, [&](int bank, int) {
             if (bank < 4)
                 ++announced[size_t(bank)];
         });
         if (startUp)
-            DataFiles::PreLoad_App(TestSession(), all);
+            DataFiles::PreLoadApp(TestSession(), all);
         else
-            DataFiles::Load_Virir_All(TestSession(), all);
+            DataFiles::LoadVirirAll(TestSession(), all);
         QObject::disconnect(c);
         EXPECT_EQ(announced, (std::array<int, 4>{128, 128, 128, 128})) << startUp;
         EXPECT_EQ(*heldProgram->Data, Bytes(256, 0x55)) << startUp;
         EXPECT_EQ(*heldBlock, Bytes(256, 0x55)) << startUp;
         for (const auto& [b, p] : {std::pair{1, 2}, {2, 3}, {3, 4}, {3, 5}, {0, 0}})
-            EXPECT_EQ(dataOf(b, p), program(b, p)) << startUp << " " << b << ":" << p;
+            EXPECT_EQ(DataOf(b, p), program(b, p)) << startUp << " " << b << ":" << p;
     }
 }
 
 TEST_F(AllBanks, LoadAllIgnoresWrongSizedSections)
 {
-    fillUserBanks();
+    FillUserBanks();
     Bytes all = DataFiles::CollectAllData(TestSession());
-    const Bytes before = dataOf(1, 1);
+    const Bytes before = DataOf(1, 1);
     Bytes cut = all;
     cut.erase(cut.begin() + 100); // three-bank section of 98,303 bytes
     factory = {};
-    DataFiles::Load_Virir_All(TestSession(), cut);
-    EXPECT_EQ(dataOf(1, 1), before);
+    DataFiles::LoadVirirAll(TestSession(), cut);
+    EXPECT_EQ(DataOf(1, 1), before);
 
     // A Desktop file (no x4 section) replaces banks 0 to 2 and leaves bank 3.
     for (int p = 0; p < 128; ++p)
         TestSession().Slot(3, p)->Data = std::make_shared<Bytes>(256, 0x7F);
-    Bytes desk = factoryFile(false);
-    DataFiles::Load_Virir_All(TestSession(), desk);
-    EXPECT_EQ(dataOf(0, 3), Bytes(256, 0x40));
-    EXPECT_EQ(dataOf(3, 3), Bytes(256, 0x7F));
+    Bytes desk = FactoryFile(false);
+    DataFiles::LoadVirirAll(TestSession(), desk);
+    EXPECT_EQ(DataOf(0, 3), Bytes(256, 0x40));
+    EXPECT_EQ(DataOf(3, 3), Bytes(256, 0x7F));
 
     // The x4 section before the three-bank one reads the same.
     Bytes swapped(all.begin() + 98330, all.end());
     swapped.insert(swapped.end(), all.begin(), all.begin() + 98330);
-    DataFiles::Load_Virir_All(TestSession(), swapped);
-    EXPECT_EQ(dataOf(3, 3), program(3, 3));
-    EXPECT_EQ(dataOf(0, 3), program(0, 3));
+    DataFiles::LoadVirirAll(TestSession(), swapped);
+    EXPECT_EQ(DataOf(3, 3), program(3, 3));
+    EXPECT_EQ(DataOf(0, 3), program(0, 3));
 }
 
 // Programs named like the markers, in a file in the usual order and in one with the x4
@@ -214,35 +214,35 @@ TEST_F(AllBanks, LoadAllIgnoresWrongSizedSections)
 TEST_F(AllBanks, LoadAllTakesSectionsByTheirLengthWhateverTheProgramsAreNamed)
 {
     static const char* names[] = {"< Virir  Data", "Rereza4Data >", "Virir  Data >", "< Rereza4Data"};
-    fillUserBanks();
+    FillUserBanks();
     for (int b = 0; b < 4; ++b)
         for (int p = 0; p < 4; ++p)
             TestSession().Slot(b, p)->SetName(names[(p + b) % 4]);
     std::array<std::array<Bytes, 128>, 4> before;
     for (int b = 0; b < 4; ++b)
         for (int p = 0; p < 128; ++p)
-            before[b][p] = dataOf(b, p);
-    const Bytes all = DataFiles::Save_Virir_All_Banks(TestSession());
+            before[b][p] = DataOf(b, p);
+    const Bytes all = DataFiles::SaveVirirAllBanks(TestSession());
     Bytes swapped(all.begin() + 98330, all.end());
     swapped.insert(swapped.end(), all.begin(), all.begin() + 98330);
     for (const Bytes* file : std::initializer_list<const Bytes*>{&all, &swapped}) {
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p)
                 TestSession().Slot(b, p)->Data = std::make_shared<Bytes>(256, 0);
-        DataFiles::Load_Virir_All(TestSession(), *file);
+        DataFiles::LoadVirirAll(TestSession(), *file);
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p)
-                ASSERT_EQ(dataOf(b, p), before[b][p]) << (file == &all ? "usual" : "swapped") << " " << b << ":" << p;
+                ASSERT_EQ(DataOf(b, p), before[b][p]) << (file == &all ? "usual" : "swapped") << " " << b << ":" << p;
     }
 }
 
 TEST(SectionExtractor, MarkersAndEdges)
 {
     const Bytes s = toBytes("<<"), e = toBytes(">>");
-    EXPECT_EQ(DataFiles::GET_DATA_FROM_FILE(s, e, toBytes("xx<<0123456789abcdef>>")), toBytes("0123456789abcdef"));
+    EXPECT_EQ(DataFiles::GetDataFromFile(s, e, toBytes("xx<<0123456789abcdef>>")), toBytes("0123456789abcdef"));
     // An end marker within the first 14 bytes is not seen.
-    EXPECT_EQ(DataFiles::GET_DATA_FROM_FILE(s, e, toBytes("<<abc>>")), Bytes{});
+    EXPECT_EQ(DataFiles::GetDataFromFile(s, e, toBytes("<<abc>>")), Bytes{});
     // End marker before the start marker.
-    EXPECT_EQ(DataFiles::GET_DATA_FROM_FILE(s, e, toBytes("0123456789abcdef>><<x")), Bytes{});
-    EXPECT_EQ(DataFiles::GET_DATA_FROM_FILE(s, e, Bytes{}), Bytes{});
+    EXPECT_EQ(DataFiles::GetDataFromFile(s, e, toBytes("0123456789abcdef>><<x")), Bytes{});
+    EXPECT_EQ(DataFiles::GetDataFromFile(s, e, Bytes{}), Bytes{});
 }

@@ -9,7 +9,7 @@
 #include "model/AppFolders.h"
 #include "model/DataFiles.h"
 #include "edit/ParameterPaths.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
 #include "midi/PlayState.h"
 #include "model/EditorPrefs.h"
@@ -44,7 +44,7 @@ protected:
         TestLink().Ports().MIDI_OUT_STRING.clear();
         TestLink().Ports().MIDI_KBD_STRING.clear();
         TestLink().Ports().ClockOn = TestLink().Ports().RealTmCnt = TestLink().Ports().VsysexOn = false;
-        MIDI_Module::Of(TestSession()).MIDI_DIS = false;
+        MidiSetup::Of(TestSession()).MIDI_DIS = false;
         TestSession().SetChannel(0);
         PlayState::Of(TestSession()).MIDIVolume = 100;
         RunState::Of(TestSession()).CubasePatchFileName.clear();
@@ -65,13 +65,13 @@ protected:
         DataFiles::FactoryBanks = nullptr;
     }
 
-    static void write(const std::string& path, const std::string& text)
+    static void Write(const std::string& path, const std::string& text)
     {
         QFile f(QString::fromStdString(path));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text.data(), qint64(text.size()));
     }
-    static std::string read(const std::string& path)
+    static std::string Read(const std::string& path)
     {
         QFile f(QString::fromStdString(path));
         if (!f.open(QIODevice::ReadOnly))

@@ -5,7 +5,7 @@
 #include "model/EditSession.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/ClientBackEnd.h"
 #include <csignal>
@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 namespace {
-Bytes factoryFile()
+Bytes FactoryFile()
 {
     Bytes out = toBytes(DataFiles::StartMarker);
     out.insert(out.end(), size_t(DataFiles::ThreeBankBytes), uint8_t(0x21));
@@ -28,10 +28,10 @@ Bytes factoryFile()
 }
 
 // Four banks in which programs 0 to 3 are named like the four section markers.
-Bytes markerNamedProgram(int bank, int p)
+Bytes MarkerNamedProgram(int bank, int p)
 {
     static const char* names[] = {"< Virir  Data", "Rereza4Data >", "Virir  Data >", "< Rereza4Data"};
-    return ProgramFixtures::sampleData(unsigned(bank * 128 + p + 1), p < 4 ? names[p] : "Prog " + std::to_string(p));
+    return ProgramFixtures::SampleData(unsigned(bank * 128 + p + 1), p < 4 ? names[p] : "Prog " + std::to_string(p));
 }
 }
 
@@ -39,7 +39,7 @@ Bytes markerNamedProgram(int bank, int p)
 class StartQuit : public AppFiles {
 protected:
     std::unique_ptr<miditest::LoopbackRig> rig;
-    Bytes factory = factoryFile();
+    Bytes factory = FactoryFile();
     std::vector<std::string> asked;
     bool answerYes = false;
 
@@ -47,7 +47,7 @@ protected:
     {
         AppFiles::SetUp();
         rig = std::make_unique<miditest::LoopbackRig>();
-        ProgramFixtures::installInitialProgram();
+        ProgramFixtures::InstallInitialProgram();
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [this](const std::string& t) {
             asked.push_back(t);
@@ -55,7 +55,7 @@ protected:
         };
         DataFiles::FactoryBanks = [this]() -> const Bytes& { return factory; };
         TestSession().SetModel(0);
-        write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
+        Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
     }
     void TearDown() override
     {
@@ -63,7 +63,7 @@ protected:
         Program_Hooks::InitialProgramKB = nullptr;
         AppFiles::TearDown();
     }
-    void start() { App::Instance().Event_Open(); }
+    void Start() { App::Instance().EventOpen(); }
 };
 
 TEST_F(StartQuit, FirstStartRunsOnDefaultsAndFactoryBanks)
@@ -74,10 +74,10 @@ TEST_F(StartQuit, FirstStartRunsOnDefaultsAndFactoryBanks)
     std::string text;
     for (auto& l : ini)
         text += l + "\n";
-    write(appDir + "tarnwick.ini", text);
-    start();
+    Write(appDir + "tarnwick.ini", text);
+    Start();
     EXPECT_EQ(TestSession().Model(), 0x29);
-    EXPECT_EQ(AppFolders::Model_Folder(TestSession()), "Rerez A4");
+    EXPECT_EQ(AppFolders::ModelFolder(TestSession()), "Rerez A4");
     EXPECT_EQ(SysexFormat::Header(TestSession()), (Bytes{0xF0, 0x01, 0x29}));
     EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 100); // line 32 of the file is empty: the start velocity stays
     EXPECT_EQ(PlayState::Of(TestSession()).octave, 36);
@@ -98,16 +98,16 @@ TEST_F(StartQuit, FirstStartRunsOnDefaultsAndFactoryBanks)
 
 TEST_F(StartQuit, AnsweringNoSavesNothingAndKeepsTheNextRequest)
 {
-    start();
+    Start();
     rig->timeline->clear();
     EXPECT_TRUE(QuitAndSave::QuitApp());
     ASSERT_EQ(asked, std::vector<std::string>{"Are you sure you want to exit?"});
     EXPECT_FALSE(QuitAndSave::Of(TestSession()).ExitConfirmed);
-    EXPECT_FALSE(MIDI_Module::Of(TestSession()).MIDI_DIS);
+    EXPECT_FALSE(MidiSetup::Of(TestSession()).MIDI_DIS);
     EXPECT_FALSE(exists(appDir + "tarnwick.ini"));
     EXPECT_FALSE(exists(configDir + "Rerez A4/dunmere_x4.dat"));
     // The request after the question goes out.
-    InstrumentSysex::Dump_Request(TestSession(), 5, 1, 9);
+    InstrumentSysex::DumpRequest(TestSession(), 5, 1, 9);
     const auto got = rig->Received();
     ASSERT_FALSE(got.empty());
     EXPECT_EQ(got.back(), (Bytes{0xF0, 0x01, 0x29, 0x05, 0x01, 0x09, 0xF7}));
@@ -115,7 +115,7 @@ TEST_F(StartQuit, AnsweringNoSavesNothingAndKeepsTheNextRequest)
 
 TEST_F(StartQuit, YesWritesEveryFileInOrderOnce)
 {
-    start();
+    Start();
     std::vector<std::string> order;
     App::Instance().Services.PreSave_Lib = [&] { order.push_back("library"); };
     App::Instance().Services.PreSave_PHANTOM = [&] { order.push_back("phantom"); };
@@ -125,14 +125,14 @@ TEST_F(StartQuit, YesWritesEveryFileInOrderOnce)
     EXPECT_FALSE(QuitAndSave::QuitApp());
     EXPECT_TRUE(QuitAndSave::Of(TestSession()).ExitConfirmed);
     EXPECT_EQ(order, (std::vector<std::string>{"library", "phantom"}));
-    EXPECT_EQ(read(configDir + "Rerez A4/dunmere_x4.dat").size(), 131124u);
-    EXPECT_NE(read(appDir + "tarnwick.ini").find("\n90\n"), std::string::npos);
-    EXPECT_NE(read(appDir + "zeltdsimphx.ini").find("Peer In\non\n"), std::string::npos);
+    EXPECT_EQ(Read(configDir + "Rerez A4/dunmere_x4.dat").size(), 131124u);
+    EXPECT_NE(Read(appDir + "tarnwick.ini").find("\n90\n"), std::string::npos);
+    EXPECT_NE(Read(appDir + "zeltdsimphx.ini").find("Peer In\non\n"), std::string::npos);
     EXPECT_TRUE(messages.empty());
     // A second close request passes at once: no question, no save.
     asked.clear();
     order.clear();
-    EXPECT_FALSE(App::Instance().Event_CancelClose());
+    EXPECT_FALSE(App::Instance().EventCancelClose());
     EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(order.empty());
     App::Instance().Services.PreSave_Lib = nullptr;
@@ -141,9 +141,9 @@ TEST_F(StartQuit, YesWritesEveryFileInOrderOnce)
 
 TEST_F(StartQuit, AFailedSaveDoesNotStopTheOthersAndIsReported)
 {
-    start();
+    Start();
     // The per-model folder cannot be made: a file stands where it should be.
-    write(configDir + "Rerez A4", "in the way");
+    Write(configDir + "Rerez A4", "in the way");
     App::Instance().Services.PreSave_Lib = [] { throw std::runtime_error("library write failed"); };
     answerYes = true;
     EXPECT_FALSE(QuitAndSave::QuitApp());
@@ -160,15 +160,15 @@ TEST_F(StartQuit, ReadOnlyFolderKeepsTheOldFile)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "folder permissions do not bind the superuser";
-    start();
+    Start();
     const std::string folder = configDir + "Rerez A4/";
     QDir().mkpath(QString::fromStdString(folder));
-    write(folder + "dunmere_x4.dat", "old contents");
+    Write(folder + "dunmere_x4.dat", "old contents");
     QFile::setPermissions(QString::fromStdString(folder), QFile::ReadOwner | QFile::ExeOwner);
     answerYes = true;
     QuitAndSave::QuitApp();
     QFile::setPermissions(QString::fromStdString(folder), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(read(folder + "dunmere_x4.dat"), "old contents");
+    EXPECT_EQ(Read(folder + "dunmere_x4.dat"), "old contents");
     EXPECT_TRUE(exists(appDir + "tarnwick.ini"));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("dunmere_x4.dat"), std::string::npos);
@@ -179,7 +179,7 @@ TEST_F(StartQuit, ReadOnlyFolderKeepsTheOldFile)
 // like one to a full disk (old file kept, named at the end) and the saves after it still run.
 TEST_F(StartQuit, AFileSizeLimitFailsSavesLikeAFullDiskAndTheOthersStillRun)
 {
-    start();
+    Start();
     const std::string folder = configDir + "Rerez A4/";
     QDir().mkpath(QString::fromStdString(folder));
     const std::string data = folder + "dunmere_x4.dat", ini = appDir + "tarnwick.ini", midi = appDir + "zeltdsimphx.ini";
@@ -193,7 +193,7 @@ TEST_F(StartQuit, AFileSizeLimitFailsSavesLikeAFullDiskAndTheOthersStillRun)
     for (const auto& r : rows) {
         SCOPED_TRACE("limit " + std::to_string(r.limit));
         for (const std::string& f : {data, ini, midi})
-            write(f, "old contents of " + f);
+            Write(f, "old contents of " + f);
         answerYes = true;
         const pid_t child = fork();
         if (child == 0) {
@@ -201,7 +201,7 @@ TEST_F(StartQuit, AFileSizeLimitFailsSavesLikeAFullDiskAndTheOthersStillRun)
             const rlimit l{r.limit, r.limit};
             setrlimit(RLIMIT_FSIZE, &l);
             messages.clear();
-            if (!App::Instance().Event_OpenFirstWindow())
+            if (!App::Instance().EventOpenFirstWindow())
                 _exit(4);
             QuitAndSave::Of(TestSession()).ExitConfirmed = false;
             QuitAndSave::QuitApp();
@@ -219,9 +219,9 @@ TEST_F(StartQuit, AFileSizeLimitFailsSavesLikeAFullDiskAndTheOthersStillRun)
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
         EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not one message, 2: a failed file not named, 3: a saved one named, 4: no start";
         for (const std::string& f : r.failed)
-            EXPECT_EQ(read(f), "old contents of " + f);
+            EXPECT_EQ(Read(f), "old contents of " + f);
         for (const std::string& f : r.saved)
-            EXPECT_NE(read(f), "old contents of " + f);
+            EXPECT_NE(Read(f), "old contents of " + f);
     }
 }
 
@@ -236,8 +236,8 @@ TEST_F(StartQuit, AReadOnlyProgramFolderKeepsThePortsAndSettings)
             text += (n == 32 ? std::to_string(velocity) : n == 29 ? "3" : std::string()) + "\n";
         return text;
     };
-    write(appDir + "tarnwick.ini", ini(90));
-    const std::string besideMidi = read(appDir + "zeltdsimphx.ini");
+    Write(appDir + "tarnwick.ini", ini(90));
+    const std::string besideMidi = Read(appDir + "zeltdsimphx.ini");
     QFile::setPermissions(root.path(), QFileDevice::Permissions(0x7755));
     QFile::setPermissions(QString::fromStdString(configDir), QFileDevice::Permissions(0x7777));
     QFile::setPermissions(QString::fromStdString(appDir), QFileDevice::Permissions(0x5555));
@@ -248,7 +248,7 @@ TEST_F(StartQuit, AReadOnlyProgramFolderKeepsThePortsAndSettings)
         if (child == 0) {
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
                 _exit(9);
-            start();
+            Start();
             if (TestLink().Ports().MIDI_OUT_STRING != "Peer In" || TestLink().Ports().MIDI_OUT_NUMBER < 0)
                 _exit(1);
             if (PlayState::Of(TestSession()).MIDIVolume != velocity || TestSession().Channel() != 3)
@@ -262,14 +262,14 @@ TEST_F(StartQuit, AReadOnlyProgramFolderKeepsThePortsAndSettings)
         return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
     };
     EXPECT_EQ(run(90), 0) << "1: ports lost, 2: settings lost, 3: a save failed, 9: no ordinary user";
-    EXPECT_NE(read(configDir + "zeltdsimphx.ini").find("Peer Out\n\nPeer In\n"), std::string::npos);
-    EXPECT_NE(read(configDir + "tarnwick.ini").find("\n90\n"), std::string::npos);
+    EXPECT_NE(Read(configDir + "zeltdsimphx.ini").find("Peer Out\n\nPeer In\n"), std::string::npos);
+    EXPECT_NE(Read(configDir + "tarnwick.ini").find("\n90\n"), std::string::npos);
     // The copy the editor wrote is the newer one: it is read next time.
-    write(configDir + "tarnwick.ini", ini(80));
+    Write(configDir + "tarnwick.ini", ini(80));
     EXPECT_EQ(run(80), 0) << "1: ports lost, 2: settings lost, 3: a save failed, 9: no ordinary user";
     QFile::setPermissions(QString::fromStdString(appDir), QFileDevice::Permissions(0x7755));
-    EXPECT_EQ(read(appDir + "tarnwick.ini"), ini(90));
-    EXPECT_EQ(read(appDir + "zeltdsimphx.ini"), besideMidi);
+    EXPECT_EQ(Read(appDir + "tarnwick.ini"), ini(90));
+    EXPECT_EQ(Read(appDir + "zeltdsimphx.ini"), besideMidi);
 }
 
 TEST_F(StartQuit, StartUpRemovesOnlyItsOwnSaveLeftovers)
@@ -290,11 +290,11 @@ TEST_F(StartQuit, StartUpRemovesOnlyItsOwnSaveLeftovers)
         appDir + "dunmere_x4.dat.QwErTy",    // a per-model file in the other folder
     };
     for (const std::string& f : leftovers)
-        write(f, "x");
+        Write(f, "x");
     for (const std::string& f : kept)
-        write(f, "x");
+        Write(f, "x");
     QDir().mkpath(QString::fromStdString(folder + "soundGen.prfn.AbCdEf")); // a folder stays
-    start();
+    Start();
     for (const std::string& f : leftovers)
         EXPECT_FALSE(exists(f)) << f;
     for (const std::string& f : kept)
@@ -308,12 +308,12 @@ TEST_F(StartQuit, StartUpWithShortAndCorruptWholeData)
     QDir().mkpath(QString::fromStdString(folder));
     // Only an x4 section: banks 0 to 2 from the factory, bank 3 from the file.
     std::string data = DataFiles::StartMarkerX4 + std::string(32768, '\x33') + DataFiles::EndMarkerX4;
-    write(folder + "dunmere_x4.dat", data);
-    start();
+    Write(folder + "dunmere_x4.dat", data);
+    Start();
     EXPECT_EQ(*TestSession().Slot(0, 0)->Data, Bytes(256, 0x21));
     EXPECT_EQ(*TestSession().Slot(3, 5)->Data, Bytes(256, 0x33));
-    write(folder + "dunmere_x4.dat", std::string(5000, '\x7F'));
-    start();
+    Write(folder + "dunmere_x4.dat", std::string(5000, '\x7F'));
+    Start();
     EXPECT_EQ(*TestSession().Slot(3, 5)->Data, Bytes(256, 0x22));
 }
 
@@ -323,7 +323,7 @@ TEST(AppObject, PreferenceFolderByModel)
     const struct { int model; const char* name; } rows[] = {{0x29, "Rerez A4"}, {0x27, "Virir kbd"}, {0x25, "Virir"}, {0, "Virir"}};
     for (const auto& r : rows) {
         TestSession().SetModel(r.model);
-        EXPECT_EQ(AppFolders::Model_Folder(TestSession()), r.name);
+        EXPECT_EQ(AppFolders::ModelFolder(TestSession()), r.name);
     }
     TestSession().SetModel(keep);
 }
@@ -335,22 +335,22 @@ TEST(AppObject, DoubleClick)
     const auto keep = app.TickCount;
     app.TickCount = [&now] { return now; };
     app.DB_X = app.DB_Y = app.m_Ticks = 0;
-    EXPECT_FALSE(app.is_DoubleClick(10, 10));
+    EXPECT_FALSE(app.IsDoubleClick(10, 10));
     now += 29;
-    EXPECT_TRUE(app.is_DoubleClick(11, 9));
-    EXPECT_FALSE(app.is_DoubleClick(11, 9)); // a third click starts over
+    EXPECT_TRUE(app.IsDoubleClick(11, 9));
+    EXPECT_FALSE(app.IsDoubleClick(11, 9)); // a third click starts over
     now += 30;
-    EXPECT_FALSE(app.is_DoubleClick(11, 9));
+    EXPECT_FALSE(app.IsDoubleClick(11, 9));
     now += 1;
-    EXPECT_FALSE(app.is_DoubleClick(13, 9)); // two pixels away
+    EXPECT_FALSE(app.IsDoubleClick(13, 9)); // two pixels away
     app.TickCount = keep;
 }
 
 TEST_F(AppFiles, PreferenceBinaryFiles)
 {
-    EXPECT_EQ(App::Instance().Preference_File_Load_Bin("soundGen.prfn")->size(), 0u);
-    App::Instance().Preference_File_Save_Bin("soundGen.prfn", std::make_shared<Bytes>(Bytes{1, 2, 0x0D, 0x0A, 0xFF}));
-    EXPECT_EQ(*App::Instance().Preference_File_Load_Bin("soundGen.prfn"), (Bytes{1, 2, 0x0D, 0x0A, 0xFF}));
+    EXPECT_EQ(App::Instance().PreferenceFileLoadBin("soundGen.prfn")->size(), 0u);
+    App::Instance().PreferenceFileSaveBin("soundGen.prfn", std::make_shared<Bytes>(Bytes{1, 2, 0x0D, 0x0A, 0xFF}));
+    EXPECT_EQ(*App::Instance().PreferenceFileLoadBin("soundGen.prfn"), (Bytes{1, 2, 0x0D, 0x0A, 0xFF}));
     EXPECT_TRUE(exists(configDir + "Rerez A4/soundGen.prfn"));
 }
 
@@ -369,22 +369,22 @@ TEST_F(StartQuit, ProgramsNamedLikeTheSectionMarkersSurviveAStartAndAQuit)
     auto add = [&](const Bytes& b) { file.insert(file.end(), b.begin(), b.end()); };
     for (int b = 0; b < 3; ++b)
         for (int p = 0; p < 128; ++p)
-            add(markerNamedProgram(b, p));
+            add(MarkerNamedProgram(b, p));
     add(toBytes(DataFiles::EndMarker));
     add(toBytes(DataFiles::StartMarkerX4));
     for (int p = 0; p < 128; ++p)
-        add(markerNamedProgram(3, p));
+        add(MarkerNamedProgram(3, p));
     add(toBytes(DataFiles::EndMarkerX4));
     ASSERT_EQ(file.size(), 131124u);
     QDir().mkpath(QString::fromStdString(configDir + "Rerez A4"));
     const std::string path = configDir + "Rerez A4/dunmere_x4.dat";
-    write(path, toString(file));
+    Write(path, ToString(file));
 
-    start();
+    Start();
     for (int b = 0; b < 4; ++b)
         for (int p = 0; p < 128; ++p)
-            ASSERT_EQ(*TestSession().Slot(size_t(b), size_t(p))->Data, markerNamedProgram(b, p)) << b << ":" << p;
+            ASSERT_EQ(*TestSession().Slot(size_t(b), size_t(p))->Data, MarkerNamedProgram(b, p)) << b << ":" << p;
     answerYes = true;
     EXPECT_FALSE(QuitAndSave::QuitApp());
-    EXPECT_EQ(read(path), toString(file));
+    EXPECT_EQ(Read(path), ToString(file));
 }

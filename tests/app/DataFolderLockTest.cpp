@@ -11,12 +11,12 @@
 namespace {
 struct Folder {
     QTemporaryDir dir;
-    std::string path() const { return dir.path().toStdString() + "/Rerez A4/"; }
-    std::string lockFile() const { return path() + DataFolderLock::FileName; }
-    void writeLock(const std::string& text) const
+    std::string Path() const { return dir.path().toStdString() + "/Rerez A4/"; }
+    std::string LockFile() const { return Path() + DataFolderLock::FileName; }
+    void WriteLock(const std::string& text) const
     {
-        QDir().mkpath(QString::fromStdString(path()));
-        QFile f(QString::fromStdString(lockFile()));
+        QDir().mkpath(QString::fromStdString(Path()));
+        QFile f(QString::fromStdString(LockFile()));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(text.data(), qint64(text.size()));
     }
@@ -45,7 +45,7 @@ struct Holder {
             pid = -1;
         close(ready[0]);
     }
-    void kill()
+    void Kill()
     {
         if (pid > 0) {
             ::kill(pid, SIGKILL);
@@ -53,7 +53,7 @@ struct Holder {
             pid = -1;
         }
     }
-    ~Holder() { kill(); }
+    ~Holder() { Kill(); }
 };
 }
 
@@ -63,18 +63,18 @@ TEST(DataFolderLock, ARunningHolderKeepsTheFolderAndADeadOnesLockIsTakenOver)
 {
     Folder f;
     DataFolderLock lock;
-    Holder other(f.path());
+    Holder other(f.Path());
     ASSERT_GT(other.pid, 0) << "the other process took no lock";
-    EXPECT_EQ(lock.Take(f.path()), DataFolderLock::Result::HeldByAnother);
+    EXPECT_EQ(lock.Take(f.Path()), DataFolderLock::Result::HeldByAnother);
     EXPECT_EQ(lock.Held(), "");
-    other.kill();
-    ASSERT_TRUE(QFile::exists(QString::fromStdString(f.lockFile())));
-    EXPECT_EQ(lock.Take(f.path()), DataFolderLock::Result::Taken);
-    EXPECT_EQ(lock.Held(), f.path());
+    other.Kill();
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(f.LockFile())));
+    EXPECT_EQ(lock.Take(f.Path()), DataFolderLock::Result::Taken);
+    EXPECT_EQ(lock.Held(), f.Path());
     // Asked again by the same run: still its own.
-    EXPECT_EQ(lock.Take(f.path()), DataFolderLock::Result::Taken);
+    EXPECT_EQ(lock.Take(f.Path()), DataFolderLock::Result::Taken);
     lock.Release();
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(f.lockFile())));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(f.LockFile())));
 }
 
 // Lock files whose holder is gone, whatever they say: a process id that no longer runs, this
@@ -93,8 +93,8 @@ TEST(DataFolderLock, LeftoverLockFilesAreTakenOver)
     for (const std::string& content : rows) {
         SCOPED_TRACE(content);
         Folder f;
-        f.writeLock(content);
-        EXPECT_EQ(lock.Take(f.path()), DataFolderLock::Result::Taken);
+        f.WriteLock(content);
+        EXPECT_EQ(lock.Take(f.Path()), DataFolderLock::Result::Taken);
         lock.Release();
     }
 }

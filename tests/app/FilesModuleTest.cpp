@@ -4,7 +4,7 @@
 #include "app/FileH.h"
 #include "app/FileCommands.h"
 #include "model/TQ_FileTypes.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 
 // A dialog that records what it was shown and answers with a chosen path (or cancels).
 class Dispatcher : public AppFiles {
@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         AppFiles::SetUp();
-        TQ_FileTypes::_Initialize();
+        TQ_FileTypes::Initialize();
         FileH::DialogHook = [this](bool save, const std::string& title, const TQ_FileType* f, const std::string& name) {
             shown.push_back({save, title, f ? f->FilterText() : "", name});
             return answer;
@@ -49,7 +49,7 @@ TEST_F(Dispatcher, KindsTitlesFiltersAndExtensions)
     };
     for (const auto& r : rows) {
         shown.clear();
-        FileCommands::F_LOAD(r.kind, "ignored", 0, 0);
+        FileCommands::FLoad(r.kind, "ignored", 0, 0);
         ASSERT_EQ(shown.size(), 1u) << r.kind;
         EXPECT_FALSE(shown[0].save);
         EXPECT_EQ(shown[0].title, r.loadTitle);
@@ -63,14 +63,14 @@ TEST_F(Dispatcher, KindsTitlesFiltersAndExtensions)
     }
     for (int kind : {3, 4, 16}) {
         shown.clear();
-        FileCommands::F_LOAD(kind, "", 0, 0);
-        FileCommands::F_SAVE(kind, "x", 0, toBytes("0123456789"));
+        FileCommands::FLoad(kind, "", 0, 0);
+        FileCommands::FSave(kind, "x", 0, toBytes("0123456789"));
         EXPECT_TRUE(shown.empty()) << kind;
     }
     // The other file types, used by the library and the Phantom banks directly.
     EXPECT_EQ(TQ_FileTypes::BankCollection()->FilterText(), "Virir Bank Collection (*.virir_banks)");
     EXPECT_EQ(TQ_FileTypes::VirirBanks()->FilterText(), "Virir Banks (*.syx *.m_b)");
-    EXPECT_EQ(TQ_FileTypes::ApplicationDsM_l()->MacCreator, "PE00");
+    EXPECT_EQ(TQ_FileTypes::ApplicationDsML()->MacCreator, "PE00");
     EXPECT_EQ(TQ_FileTypes::ApplicationZorSyx()->MacCreator, "PE01");
 }
 
@@ -83,17 +83,17 @@ TEST_F(Dispatcher, SaveAppendsTheDefaultExtensionUnlessKnown)
     for (const auto& c : cases) {
         shown.clear();
         answer = appDir + c.chosen;
-        FileCommands::F_SAVE(FileCommands::KindProgram, "A/B.C ", 0, dump);
+        FileCommands::FSave(FileCommands::KindProgram, "A/B.C ", 0, dump);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_TRUE(shown[0].save);
         EXPECT_EQ(shown[0].title, "Save Virir Program As");
         EXPECT_EQ(shown[0].name, "A B C");
-        EXPECT_EQ(read(appDir + c.written), toString(dump)) << c.chosen;
+        EXPECT_EQ(Read(appDir + c.written), ToString(dump)) << c.chosen;
         EXPECT_EQ(FileCommands::Of(TestSession()).FILEMANFileName, appDir + c.written);
     }
     // Nothing to save: no dialog.
     shown.clear();
-    FileCommands::F_SAVE(FileCommands::KindProgram, "Empty", 0, {});
+    FileCommands::FSave(FileCommands::KindProgram, "Empty", 0, {});
     EXPECT_TRUE(shown.empty());
 }
 
@@ -101,12 +101,12 @@ TEST_F(Dispatcher, BankSaveSuggestsTheBankName)
 {
     for (int b = 0; b < 8; ++b)
         for (int p = 0; p < 128; ++p) {
-            auto prg = std::make_shared<TQ_Program>();
+            auto prg = std::make_shared<Program>();
             prg->Data = std::make_shared<Bytes>(256, uint8_t(p));
             TestSession().SetSlot(b, p, prg);
         }
-    FileCommands::F_SAVE(FileCommands::KindBank, "mine", 2, {});
-    FileCommands::F_SAVE(FileCommands::KindBank, "", 5, {});
+    FileCommands::FSave(FileCommands::KindBank, "mine", 2, {});
+    FileCommands::FSave(FileCommands::KindBank, "", 5, {});
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].name, "Bank U3");
     EXPECT_EQ(shown[1].name, "");
@@ -117,22 +117,22 @@ TEST_F(Dispatcher, OpenHandsTheBytesToTheReaderFromTenBytesOn)
     // Every user bank holds a program, whatever ran before this test.
     for (int b = 0; b <= 3; ++b)
         for (int p = 0; p < 128; ++p) {
-            auto prg = std::make_shared<TQ_Program>();
+            auto prg = std::make_shared<Program>();
             prg->Data = std::make_shared<Bytes>(256, 0x05);
             TestSession().SetSlot(b, p, prg);
         }
     const Bytes all = DataFiles::CollectAllData(TestSession());
     for (auto& slot : TestSession().BankSlots(0))
         slot->Data = std::make_shared<Bytes>(256, 0x06);
-    write(appDir + "nine.zid", "123456789");
+    Write(appDir + "nine.zid", "123456789");
     answer = appDir + "nine.zid";
-    FileCommands::F_LOAD(FileCommands::KindAllBanks, "", 0, 0);
+    FileCommands::FLoad(FileCommands::KindAllBanks, "", 0, 0);
     EXPECT_EQ(FileCommands::Of(TestSession()).FILEMANData->size(), 9u);
     EXPECT_EQ(TestSession().Slot(0, 0)->Data->at(0), 0x06);
 
-    write(appDir + "all.zid", toString(all));
+    Write(appDir + "all.zid", ToString(all));
     answer = appDir + "all.zid";
-    FileCommands::F_LOAD(FileCommands::KindAllBanks, "", 0, 0);
+    FileCommands::FLoad(FileCommands::KindAllBanks, "", 0, 0);
     EXPECT_EQ(FileCommands::Of(TestSession()).FILEMANFileName, appDir + "all.zid");
     EXPECT_EQ(TestSession().Slot(0, 0)->Data->at(0), 0x05);
 }
@@ -141,7 +141,7 @@ TEST_F(Dispatcher, UnreadableChosenFileIsNamedAndLoadsNothing)
 {
     for (int b = 0; b <= 3; ++b)
         for (int p = 0; p < 128; ++p) {
-            auto prg = std::make_shared<TQ_Program>();
+            auto prg = std::make_shared<Program>();
             prg->Data = std::make_shared<Bytes>(256, 0x05);
             TestSession().SetSlot(b, p, prg);
         }
@@ -152,7 +152,7 @@ TEST_F(Dispatcher, UnreadableChosenFileIsNamedAndLoadsNothing)
     for (int kind : {FileCommands::KindAllBanks, FileCommands::KindBank, FileCommands::KindProgram,
                      FileCommands::KindTemplates, FileCommands::KindSnapsLoad}) {
         messages.clear();
-        FileCommands::F_LOAD(kind, "", 1, 0);
+        FileCommands::FLoad(kind, "", 1, 0);
         EXPECT_FALSE(FileCommands::Of(TestSession()).FILEMANData) << kind;
         ASSERT_EQ(messages.size(), 1u) << kind;
         EXPECT_EQ(messages[0], "The file could not be read:\n" + chosen);
@@ -160,7 +160,7 @@ TEST_F(Dispatcher, UnreadableChosenFileIsNamedAndLoadsNothing)
     EXPECT_EQ(*TestSession().Slot(1, 0)->Data, Bytes(256, 0x05));
     // A raw file goes back to its caller, which says so itself.
     messages.clear();
-    FileCommands::F_LOAD(FileCommands::KindRawSysex, "", 0, 0);
+    FileCommands::FLoad(FileCommands::KindRawSysex, "", 0, 0);
     EXPECT_FALSE(FileCommands::Of(TestSession()).FILEMANData);
     EXPECT_TRUE(messages.empty());
 }
@@ -169,7 +169,7 @@ TEST_F(Dispatcher, FailedSaveKeepsTheOldFileAndSaysSo)
 {
     // The chosen path lies in a folder that does not exist: nothing is written, the user is told.
     answer = appDir + "missing/Bass.m_p";
-    FileCommands::F_SAVE(FileCommands::KindProgram, "Bass", 0, Bytes(298, 1));
+    FileCommands::FSave(FileCommands::KindProgram, "Bass", 0, Bytes(298, 1));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("missing/Bass.m_p"), std::string::npos);
 }

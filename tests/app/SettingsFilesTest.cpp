@@ -5,7 +5,7 @@
 
 using Settings = AppFiles;
 
-static std::string lines(const std::vector<std::string>& l)
+static std::string Lines(const std::vector<std::string>& l)
 {
     std::string s;
     for (const auto& x : l)
@@ -39,7 +39,7 @@ TEST_F(Settings, IniWrittenLineByLineAndReadBack)
     expect[32] = "87";
     expect[48] = "reserved";
     expect[49] = "41";
-    EXPECT_EQ(read(appDir + "tarnwick.ini"), lines(expect));
+    EXPECT_EQ(Read(appDir + "tarnwick.ini"), Lines(expect));
 
     TestLink().Ports().MIDI_IN_NUMBER = TestLink().Ports().MIDI_OUT_NUMBER = TestLink().Ports().MIDI_KBD_NUMBER = 0;
     TestSession().SetChannel(PlayState::Of(TestSession()).MIDIVolume = 0);
@@ -66,7 +66,7 @@ TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
     EXPECT_EQ(TestSession().Channel(), 3);
 
     // Ten lines: ports applied, channel and velocity read as empty lines.
-    write(appDir + "tarnwick.ini", "a\r\nb\r\n4\r\n5\r\n6\r\n\r\n\r\n\r\n\r\n\r\n");
+    Write(appDir + "tarnwick.ini", "a\r\nb\r\n4\r\n5\r\n6\r\n\r\n\r\n\r\n\r\n\r\n");
     RunState::ReadWriteIni(TestSession(), "R");
     EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 4);
     EXPECT_EQ(TestLink().Ports().MIDI_KBD_NUMBER, 6);
@@ -78,7 +78,7 @@ TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
     many[2] = "9";
     many[29] = "12";
     many[32] = "64";
-    write(appDir + "tarnwick.ini", lines(many));
+    Write(appDir + "tarnwick.ini", Lines(many));
     RunState::ReadWriteIni(TestSession(), "R");
     EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 9);
     EXPECT_EQ(TestSession().Channel(), 12);
@@ -87,7 +87,7 @@ TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
     // Empty file: everything becomes 0 or empty, but the velocity keeps its start value.
     RunState::Of(TestSession()).sss.fill({});
     PlayState::Of(TestSession()).MIDIVolume = 100;
-    write(appDir + "tarnwick.ini", "");
+    Write(appDir + "tarnwick.ini", "");
     RunState::ReadWriteIni(TestSession(), "R");
     EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 0);
     EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 100);
@@ -114,7 +114,7 @@ TEST_F(Settings, OnlyAVelocityAndChannelInRangeReplaceTheStartValues)
         std::vector<std::string> l(33);
         l[29] = c.channel;
         l[32] = c.velocity;
-        write(appDir + "tarnwick.ini", lines(l));
+        Write(appDir + "tarnwick.ini", Lines(l));
         RunState::ReadWriteIni(TestSession(), "R");
         EXPECT_EQ(TestSession().Channel(), c.channelAfter) << c.channel;
         EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, c.velocityAfter) << c.velocity;
@@ -144,8 +144,8 @@ TEST_F(Settings, MidiFileRoundTripKeepsNamesByteForByte)
     TestLink().Ports().SysexOneBlock = false;
     ASSERT_TRUE(RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), "W"));
     // Numbers go in, out, keyboard; names go in, keyboard, out.
-    EXPECT_EQ(read(appDir + "zeltdsimphx.ini"),
-              lines({"1", "2", "-1", "Rerez a4 \xC3\xA9in", "Keys", "Rerez a4 out", "on", "off", "on", "off"}));
+    EXPECT_EQ(Read(appDir + "zeltdsimphx.ini"),
+              Lines({"1", "2", "-1", "Rerez a4 \xC3\xA9in", "Keys", "Rerez a4 out", "on", "off", "on", "off"}));
 
     TestLink().Ports().MIDI_IN_STRING.clear();
     TestLink().Ports().ClockOn = TestLink().Ports().VsysexOn = false;
@@ -164,7 +164,7 @@ TEST_F(Settings, MidiFileSwitchDefaults)
     EXPECT_FALSE(TestLink().Ports().RealTmCnt);
 
     // Six lines: the real-time update switches on, the others stay off.
-    write(appDir + "zeltdsimphx.ini", lines({"0", "1", "2", "in", "kbd", "out"}));
+    Write(appDir + "zeltdsimphx.ini", Lines({"0", "1", "2", "in", "kbd", "out"}));
     RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), "R");
     EXPECT_TRUE(TestLink().Ports().RealTmCnt);
     EXPECT_FALSE(TestLink().Ports().ClockOn);
@@ -176,7 +176,7 @@ TEST_F(Settings, MidiFileSwitchDefaults)
     std::vector<std::string> l = {"0", "1", "2", "in", "kbd", "out", "ON", "maybe", "yes", "On"};
     for (int i = 0; i < 50; ++i)
         l.push_back("extra"); // more lines than the buffer are ignored
-    write(appDir + "zeltdsimphx.ini", lines(l));
+    Write(appDir + "zeltdsimphx.ini", Lines(l));
     RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), "R");
     EXPECT_TRUE(TestLink().Ports().ClockOn);
     EXPECT_TRUE(TestLink().Ports().RealTmCnt);
@@ -195,14 +195,14 @@ TEST_F(Settings, PreferencesFile)
     expect.push_back("1");
     for (int i = 0; i < 20; ++i)
         expect.push_back("0");
-    EXPECT_EQ(read(appDir + "zarara.ini"), lines(expect));
+    EXPECT_EQ(Read(appDir + "zarara.ini"), Lines(expect));
 
     // Colours come back unchanged, numbers are cut toward zero, lines past 27 are dropped on write.
     std::vector<std::string> file = {"#FF0000", "blue", "", "x y", "1,2,3", "c6", "-1", "2.9", "1", "17"};
     for (int i = 10; i < 27; ++i)
         file.push_back(std::to_string(i));
     file.push_back("line 28");
-    write(appDir + "zarara.ini", lines(file));
+    Write(appDir + "zarara.ini", Lines(file));
     EditorPrefs::ReadWritePref(TestSession(), "R");
     EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[0], -1);
     EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[1], 2);
@@ -211,10 +211,10 @@ TEST_F(Settings, PreferencesFile)
     EditorPrefs::ReadWritePref(TestSession(), "W");
     file.pop_back();
     file[7] = "2";
-    EXPECT_EQ(read(appDir + "zarara.ini"), lines(file));
+    EXPECT_EQ(Read(appDir + "zarara.ini"), Lines(file));
 
     // A short file: missing numbers read as 0, missing colours as empty text.
-    write(appDir + "zarara.ini", lines({"red"}));
+    Write(appDir + "zarara.ini", Lines({"red"}));
     EditorPrefs::ReadWritePref(TestSession(), "R");
     EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[0], 0);
     EXPECT_EQ(EditorPrefs::Of(TestSession()).PrefColor[0], std::optional<std::string>("red"));

@@ -8,7 +8,7 @@
 using SettingsRange = AppFiles;
 
 namespace {
-std::string iniWith(const std::vector<std::pair<int, std::string>>& set)
+std::string IniWith(const std::vector<std::pair<int, std::string>>& set)
 {
     std::vector<std::string> l(50);
     for (const auto& [n, v] : set)
@@ -39,7 +39,7 @@ TEST_F(SettingsRange, IniValuesOutsideTheirRangeTakeStartValues)
     for (const Case& c : cases) {
         TestSession().SetChannel(0);
         PlayState::Of(TestSession()).MIDIVolume = 100;
-        write(appDir + "tarnwick.ini", iniWith({{c.line, c.text}, {32, c.line == 32 ? c.text : "100"}}));
+        Write(appDir + "tarnwick.ini", IniWith({{c.line, c.text}, {32, c.line == 32 ? c.text : "100"}}));
         RunState::ReadWriteIni(TestSession(), "R");
         const int got = c.line == 29 ? TestSession().Channel()
                       : c.line == 32 ? PlayState::Of(TestSession()).MIDIVolume
@@ -54,14 +54,14 @@ TEST_F(SettingsRange, IniValuesOutsideTheirRangeTakeStartValues)
 TEST_F(SettingsRange, BadChannelIsNeitherShownNorWrittenBack)
 {
     for (const char* bad : {"9223372036854775807", "-5"}) {
-        write(appDir + "tarnwick.ini", iniWith({{29, bad}, {32, "90"}}));
+        Write(appDir + "tarnwick.ini", IniWith({{29, bad}, {32, "90"}}));
         RunState::ReadWriteIni(TestSession(), "R");
         MIDI_IO& io = MIDI_IO::Of(TestSession());
-        io.Event_Open();
+        io.EventOpen();
         EXPECT_EQ(io.MChannel.Cap, "Channel 1") << bad;
         MIDI_IO::Destroy(TestSession());
         ASSERT_TRUE(RunState::ReadWriteIni(TestSession(), "W"));
-        EXPECT_EQ(read(appDir + "tarnwick.ini"), iniWith({{2, "0"}, {3, "0"}, {4, "0"}, {29, "0"}, {32, "90"}, {49, "41"}})) << bad;
+        EXPECT_EQ(Read(appDir + "tarnwick.ini"), IniWith({{2, "0"}, {3, "0"}, {4, "0"}, {29, "0"}, {32, "90"}, {49, "41"}})) << bad;
     }
 }
 
@@ -70,7 +70,7 @@ TEST_F(SettingsRange, MidiFilePortOutOfRangeKeepsTheSettingsFileValue)
     TestLink().Ports().MIDI_IN_NUMBER = 3;
     TestLink().Ports().MIDI_OUT_NUMBER = 4;
     TestLink().Ports().MIDI_KBD_NUMBER = 5;
-    write(appDir + "zeltdsimphx.ini", "-7\n4294967296\n-1\nin\nkbd\nout\n");
+    Write(appDir + "zeltdsimphx.ini", "-7\n4294967296\n-1\nin\nkbd\nout\n");
     RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), "R");
     EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 3);
     EXPECT_EQ(TestLink().Ports().MIDI_OUT_NUMBER, 4);
@@ -95,7 +95,7 @@ TEST_F(SettingsRange, PreferenceSwitchesOutsideTheirRangeTakeStartValues)
         std::string text(6, '\n');
         for (size_t k = 0; k < 21; ++k)
             text += (k == c.index ? std::string(c.text) : std::string(k == 0 ? "1" : "0")) + "\n";
-        write(appDir + "zarara.ini", text);
+        Write(appDir + "zarara.ini", text);
         EditorPrefs::ReadWritePref(TestSession(), "R");
         EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[c.index], c.expect) << c.index << ": " << c.text;
     }

@@ -3,18 +3,18 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "AppFixture.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/SysexPacking.h"
 
 namespace {
-Bytes prog(int seed)
+Bytes Prog(int seed)
 {
     Bytes b(256);
     for (int i = 0; i < 256; ++i)
         b[size_t(i)] = uint8_t((seed * 13 + i * 5) & 0xFF);
     return b;
 }
-Bytes programDump(const Bytes& data, int bank = 0, int p = 0)
+Bytes ProgramDump(const Bytes& data, int bank = 0, int p = 0)
 {
     Bytes m = {0xF0, 0x01, 0x29, 0x02, uint8_t(bank), uint8_t(p)};
     const Bytes packed = SysexPacking::PackData(data);
@@ -22,7 +22,7 @@ Bytes programDump(const Bytes& data, int bank = 0, int p = 0)
     m.push_back(0xF7);
     return m;
 }
-Bytes editDump(const Bytes& data)
+Bytes EditDump(const Bytes& data)
 {
     Bytes m = {0xF0, 0x01, 0x29, 0x03};
     const Bytes packed = SysexPacking::PackData(data);
@@ -30,11 +30,11 @@ Bytes editDump(const Bytes& data)
     m.push_back(0xF7);
     return m;
 }
-void fillBank(int bank)
+void FillBank(int bank)
 {
     for (int p = 0; p < 128; ++p) {
-        auto prg = std::make_shared<TQ_Program>();
-        prg->Data = std::make_shared<Bytes>(prog(bank * 128 + p));
+        auto prg = std::make_shared<Program>();
+        prg->Data = std::make_shared<Bytes>(Prog(bank * 128 + p));
         TestSession().SetSlot(bank, p, prg);
     }
 }
@@ -50,8 +50,8 @@ protected:
         RecordingLink(SysexFiles& t, MidiLayerLink& shipped) : t(t), shipped(shipped) {}
         MidiLinks::MidiSettings GetMidiSettings() override { return shipped.GetMidiSettings(); }
         void SetMidiSettings(const MidiLinks::MidiSettings& m) override { shipped.SetMidiSettings(m); }
-        void SendEditProgram(const TQ_Program& p) override { t.sent.push_back(*p.Data); }
-        void SendWriteProgram(const TQ_Program& p, int b, int n) override { shipped.SendWriteProgram(p, b, n); }
+        void SendEditProgram(const Program& p) override { t.sent.push_back(*p.Data); }
+        void SendWriteProgram(const Program& p, int b, int n) override { shipped.SendWriteProgram(p, b, n); }
     };
     MidiLayerLink* shipped = nullptr;
     std::unique_ptr<RecordingLink> recorder;
@@ -71,8 +71,8 @@ protected:
 
 TEST_F(SysexFiles, SingleProgramFileLengths)
 {
-    const Bytes data = prog(3);
-    const Bytes pd = programDump(data, 2, 77), ed = editDump(data);
+    const Bytes data = Prog(3);
+    const Bytes pd = ProgramDump(data, 2, 77), ed = EditDump(data);
     Bytes missingByte = pd;
     missingByte.erase(missingByte.begin() + 100);
     Bytes stray1 = pd, stray2 = ed, stray3 = pd;
@@ -96,22 +96,22 @@ TEST_F(SysexFiles, SingleProgramFileLengths)
     };
     for (const auto& c : cases) {
         sent.clear();
-        DataFiles::Filter_Program_Single(c.file);
+        DataFiles::FilterProgramSingle(c.file);
         ASSERT_EQ(sent.size(), c.loads ? 1u : 0u) << c.what;
         if (c.loads) {
             EXPECT_EQ(sent[0], data) << c.what;
         }
     }
     sent.clear();
-    DataFiles::Filter_Program_Single(raw256);
+    DataFiles::FilterProgramSingle(raw256);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], raw256); // a 256-byte message is the program itself
 }
 
 TEST_F(SysexFiles, BankFileLayoutAndRoundTrip)
 {
-    fillBank(2);
-    const Bytes file = DataFiles::Save_Program_Bank(TestSession(), 2);
+    FillBank(2);
+    const Bytes file = DataFiles::SaveProgramBank(TestSession(), 2);
     ASSERT_EQ(file.size(), 38400u);
     for (int i : {0, 1, 127}) {
         EXPECT_EQ(file[size_t(300 * i)], 0xF0);
@@ -124,51 +124,51 @@ TEST_F(SysexFiles, BankFileLayoutAndRoundTrip)
     auto keep = TestSession().Slot(2, 5);
     for (int p = 0; p < 128; ++p)
         TestSession().Slot(2, p)->Data = std::make_shared<Bytes>(256, 0);
-    DataFiles::Load_Program_Bank(TestSession(), file, 2);
+    DataFiles::LoadProgramBank(TestSession(), file, 2);
     EXPECT_EQ(TestSession().Slot(2, 5), keep); // the slot keeps its object
     for (int p = 0; p < 128; ++p)
-        ASSERT_EQ(*TestSession().Slot(2, p)->Data, prog(256 + p));
+        ASSERT_EQ(*TestSession().Slot(2, p)->Data, Prog(256 + p));
 }
 
 TEST_F(SysexFiles, BankFileThatDoesNotFitChangesNothing)
 {
-    fillBank(1);
-    const Bytes file = DataFiles::Save_Program_Bank(TestSession(), 1);
-    fillBank(0);
+    FillBank(1);
+    const Bytes file = DataFiles::SaveProgramBank(TestSession(), 1);
+    FillBank(0);
     const Bytes before = *TestSession().Slot(0, 0)->Data;
 
     const Bytes truncated(file.begin(), file.end() - 150); // last dump cut off: 127 messages
-    DataFiles::Load_Program_Bank(TestSession(), truncated, 0);
+    DataFiles::LoadProgramBank(TestSession(), truncated, 0);
     EXPECT_EQ(*TestSession().Slot(0, 0)->Data, before);
 
     Bytes edits;
     for (int p = 0; p < 128; ++p) {
-        const Bytes e = editDump(prog(900 + p));
+        const Bytes e = EditDump(Prog(900 + p));
         edits.insert(edits.end(), e.begin(), e.end());
     }
-    DataFiles::Load_Program_Bank(TestSession(), edits, 0);
+    DataFiles::LoadProgramBank(TestSession(), edits, 0);
     EXPECT_EQ(*TestSession().Slot(0, 0)->Data, before);
 
     // 256 dumps: the first 128 fill the bank.
     Bytes twice = file;
-    fillBank(3);
-    const Bytes other = DataFiles::Save_Program_Bank(TestSession(), 3);
+    FillBank(3);
+    const Bytes other = DataFiles::SaveProgramBank(TestSession(), 3);
     twice.insert(twice.end(), other.begin(), other.end());
-    DataFiles::Load_Program_Bank(TestSession(), twice, 0);
-    EXPECT_EQ(*TestSession().Slot(0, 0)->Data, prog(128));
+    DataFiles::LoadProgramBank(TestSession(), twice, 0);
+    EXPECT_EQ(*TestSession().Slot(0, 0)->Data, Prog(128));
 }
 
 TEST_F(SysexFiles, IncompleteBankIsNotSaved)
 {
-    fillBank(1);
+    FillBank(1);
     TestSession().Slot(1, 9)->Data = std::make_shared<Bytes>(255, 0);
-    EXPECT_TRUE(DataFiles::Save_Program_Bank(TestSession(), 1).empty());
+    EXPECT_TRUE(DataFiles::SaveProgramBank(TestSession(), 1).empty());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Program Bank not complete!");
 }
 
 TEST(SysexSplitter, SkipsStrayBytes)
 {
-    EXPECT_EQ(SysexImport::Sort_Sysex_File({0xF7, 0xF0, 0x01, 0xF7, 0x00, 0xF0, 0x02}), (std::vector<Bytes>{{0xF0, 0x01, 0xF7}}));
-    EXPECT_EQ(SysexImport::Sort_Sysex_File({0xF0, 0xF0, 0x05, 0xF7}), (std::vector<Bytes>{{0xF0, 0xF0, 0x05, 0xF7}}));
+    EXPECT_EQ(SysexImport::SortSysexFile({0xF7, 0xF0, 0x01, 0xF7, 0x00, 0xF0, 0x02}), (std::vector<Bytes>{{0xF0, 0x01, 0xF7}}));
+    EXPECT_EQ(SysexImport::SortSysexFile({0xF0, 0xF0, 0x05, 0xF7}), (std::vector<Bytes>{{0xF0, 0xF0, 0x05, 0xF7}}));
 }

@@ -6,8 +6,8 @@
 #include "model/ValueCaptions.h"
 #include "model/RunState.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <gtest/gtest.h>
@@ -21,28 +21,28 @@ public:
     std::vector<std::vector<int>> commands;
     std::vector<std::string> refreshes;
 
-    void TimerEX_Start() override { ++timers; }
-    void Refresh_ALL() override { refreshes.push_back("lists"); }
-    void PrgGrid_RefreshMe() override { refreshes.push_back("librarian"); }
-    void Update_Captions() override { ++captions; }
+    void TimerExStart() override { ++timers; }
+    void RefreshAll() override { refreshes.push_back("lists"); }
+    void PrgGridRefreshMe() override { refreshes.push_back("librarian"); }
+    void UpdateCaptions() override { ++captions; }
     void ProgramListMenu(int code, int bank, int slot) override { commands.push_back({code, bank, slot}); }
-    std::string Copy_RangeString(bool all) override { return all ? range + " (all)" : range; }
-    void WriteDialog_SetCategory(int category) override { written = category; }
+    std::string CopyRangeString(bool all) override { return all ? range + " (all)" : range; }
+    void WriteDialogSetCategory(int category) override { written = category; }
 };
 
 class BankModule : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ProgramFixtures::blankPrograms();
+        ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
         BankLists::Connect(TestSession(), services);
-        put(0, 3, "  Bright Pad  ", 4);
-        put(2, 100, "Deep Bass", 9);
-        put(1, 7, "                ", 2);
+        Put(0, 3, "  Bright Pad  ", 4);
+        Put(2, 100, "Deep Bass", 9);
+        Put(1, 7, "                ", 2);
         TestHooks().Over().CategoryName_ = [](int n) { return "Cat" + std::to_string(n); };
         // The bank lists redraw from the slots the session announces.
-        QObject::connect(&TestSession(), &EditSession::bankSlotChanged, [this](int bank, int program) {
+        QObject::connect(&TestSession(), &EditSession::BankSlotChanged, [this](int bank, int program) {
             log.push_back("slot " + std::to_string(bank) + " " + std::to_string(program));
         });
         ValueCaptions::PopupHook = [this](const ValueCaptions::MenuItem& root, int64_t) {
@@ -55,13 +55,13 @@ protected:
         ValueCaptions::PopupHook = nullptr;
         BankLists::Disconnect(TestSession());
     }
-    static void put(int bank, int slot, const std::string& name, int cat)
+    static void Put(int bank, int slot, const std::string& name, int cat)
     {
-        auto p = std::make_shared<TQ_Program>();
-        p->SetData(ProgramFixtures::sampleData(unsigned(bank * 128 + slot + 1), name, cat));
+        auto p = std::make_shared<Program>();
+        p->SetData(ProgramFixtures::SampleData(unsigned(bank * 128 + slot + 1), name, cat));
         TestSession().SetSlot(bank, slot, p);
     }
-    static std::vector<std::string> texts(const ValueCaptions::MenuItem& root)
+    static std::vector<std::string> Texts(const ValueCaptions::MenuItem& root)
     {
         std::vector<std::string> t;
         for (const auto& c : root.Children)
@@ -79,14 +79,14 @@ TEST_F(BankModule, ExchangeSwapsMemoryWritesSlotBFirstAndResetsReadiness)
 {
     SimLoopback link;
     const Bytes a = TestSession().Slot(0, 3)->GetData(), b = TestSession().Slot(2, 100)->GetData();
-    TQ_Program* slotA = TestSession().Slot(0, 3).get();
+    Program* slotA = TestSession().Slot(0, 3).get();
     const int& timers = services.timers;
 
-    BankLists::Exchange_SetSource_A(TestSession(), 0, 3);
-    BankLists::Exchange_SetSource_B(TestSession(), 2, 100);
-    ASSERT_TRUE(BankLists::is_Exchange_Ready(TestSession()));
+    BankLists::ExchangeSetSourceA(TestSession(), 0, 3);
+    BankLists::ExchangeSetSourceB(TestSession(), 2, 100);
+    ASSERT_TRUE(BankLists::IsExchangeReady(TestSession()));
     EXPECT_EQ(BankLists::ExchangeTwoProgNames(TestSession()), "Exchange Bright Pad <-> Deep Bass");
-    BankLists::Exchange_Execute(TestSession());
+    BankLists::ExchangeExecute(TestSession());
 
     EXPECT_EQ(TestSession().Slot(0, 3)->GetData(), b);
     EXPECT_EQ(TestSession().Slot(2, 100)->GetData(), a);
@@ -97,7 +97,7 @@ TEST_F(BankModule, ExchangeSwapsMemoryWritesSlotBFirstAndResetsReadiness)
     EXPECT_EQ(link.sim.Received[1][4], 0);
     EXPECT_EQ(link.sim.Received[1][5], 3);
     // The dump for slot B carries what stood at A.
-    TQ_Program sentToB;
+    Program sentToB;
     sentToB.SetSyxdata(link.sim.Received[0]);
     EXPECT_EQ(sentToB.GetData(), a);
     EXPECT_EQ(log, (std::vector<std::string>{"slot 2 100", "slot 0 3"}));
@@ -107,7 +107,7 @@ TEST_F(BankModule, ExchangeSwapsMemoryWritesSlotBFirstAndResetsReadiness)
     EXPECT_EQ(BankLists::Of(TestSession()).EXCH_PROG_B->GetData(), b);
     for (int v : {BankLists::Of(TestSession()).Exch_Bn_A, BankLists::Of(TestSession()).Exch_Pr_A, BankLists::Of(TestSession()).Exch_Bn_B, BankLists::Of(TestSession()).Exch_Pr_B})
         EXPECT_EQ(v, -1);
-    EXPECT_FALSE(BankLists::is_Exchange_Ready(TestSession()));
+    EXPECT_FALSE(BankLists::IsExchangeReady(TestSession()));
     // Edits of the exchange copies never reach the bank memory.
     (void)slotA;
     BankLists::Of(TestSession()).EXCH_PROG_A->SetCat(20);
@@ -129,10 +129,10 @@ TEST_F(BankModule, ExchangeNotReadyChangesAndSendsNothing)
     const Bytes a = TestSession().Slot(0, 3)->GetData();
     for (const auto& c : cases) {
         BankLists::Of(TestSession()).EXCH_ENA = true;
-        BankLists::Exchange_SetSource_A(TestSession(), c.bA, c.pA);
-        BankLists::Exchange_SetSource_B(TestSession(), c.bB, c.pB);
+        BankLists::ExchangeSetSourceA(TestSession(), c.bA, c.pA);
+        BankLists::ExchangeSetSourceB(TestSession(), c.bB, c.pB);
         EXPECT_EQ(BankLists::ExchangeTwoProgNames(TestSession()), "");
-        BankLists::Exchange_Execute(TestSession());
+        BankLists::ExchangeExecute(TestSession());
         EXPECT_EQ(BankLists::Of(TestSession()).EXCH_ENA, c.enaAfter) << c.bA << "," << c.pA << " " << c.bB << "," << c.pB;
     }
     EXPECT_TRUE(link.sim.Received.empty());
@@ -142,21 +142,21 @@ TEST_F(BankModule, ExchangeNotReadyChangesAndSendsNothing)
 
 TEST_F(BankModule, BlankNameGivesEmptyPartOfExchangeText)
 {
-    BankLists::Exchange_SetSource_A(TestSession(), 1, 7);
-    BankLists::Exchange_SetSource_B(TestSession(), 2, 100);
+    BankLists::ExchangeSetSourceA(TestSession(), 1, 7);
+    BankLists::ExchangeSetSourceB(TestSession(), 2, 100);
     EXPECT_EQ(BankLists::ExchangeTwoProgNames(TestSession()), "Exchange  <-> Deep Bass");
 }
 
 TEST_F(BankModule, CurrentBankChangeAndRefreshReachTheViews)
 {
     const int& captions = services.captions;
-    Program_Module::Of(TestSession()).Cur_SBn = 1;
-    BankLists::Change_Current_Bank(TestSession(), 1);
+    ProgramReceive::Of(TestSession()).Cur_SBn = 1;
+    BankLists::ChangeCurrentBank(TestSession(), 1);
     EXPECT_EQ(captions, 0);
-    BankLists::Change_Current_Bank(TestSession(), 2);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 2);
+    BankLists::ChangeCurrentBank(TestSession(), 2);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 2);
     EXPECT_EQ(captions, 1);
-    BankLists::Display_Banks(TestSession());
+    BankLists::DisplayBanks(TestSession());
     EXPECT_EQ(services.refreshes, (std::vector<std::string>{"lists", "librarian"}));
 }
 
@@ -167,25 +167,25 @@ TEST_F(BankModule, RowMenuItemsFollowCopyBufferAndExchange)
                                             "Load Program", "-", "Initialize "};
 
     // Empty buffer, source A unset: no paste, no exchange; the row still becomes source B.
-    EXPECT_EQ(texts(BankLists::BuildProgBankMenu(TestSession(), "  Deep Bass ", 2, 100)), plain);
+    EXPECT_EQ(Texts(BankLists::BuildProgBankMenu(TestSession(), "  Deep Bass ", 2, 100)), plain);
     EXPECT_EQ(BankLists::Of(TestSession()).Exch_Bn_B, 2);
     EXPECT_EQ(BankLists::Of(TestSession()).Exch_Pr_B, 100);
 
     // Source A on this very row: no exchange and EXCH_ENA drops.
-    BankLists::Exchange_SetSource_A(TestSession(), 2, 100);
+    BankLists::ExchangeSetSourceA(TestSession(), 2, 100);
     BankLists::Of(TestSession()).EXCH_ENA = true;
-    EXPECT_EQ(texts(BankLists::BuildProgBankMenu(TestSession(), "Deep Bass", 2, 100)), plain);
+    EXPECT_EQ(Texts(BankLists::BuildProgBankMenu(TestSession(), "Deep Bass", 2, 100)), plain);
     EXPECT_FALSE(BankLists::Of(TestSession()).EXCH_ENA);
 
     // Source A elsewhere: the exchange item stands second without a paste item...
-    BankLists::Exchange_SetSource_A(TestSession(), 0, 3);
-    auto items = texts(BankLists::BuildProgBankMenu(TestSession(), "Deep Bass", 2, 100));
+    BankLists::ExchangeSetSourceA(TestSession(), 0, 3);
+    auto items = Texts(BankLists::BuildProgBankMenu(TestSession(), "Deep Bass", 2, 100));
     ASSERT_EQ(items.size(), 8u);
     EXPECT_EQ(items[1], "Exchange Bright Pad <-> Deep Bass");
 
     // ...and third with one; the paste item shows the whole range.
     range = "Lead";
-    items = texts(BankLists::BuildProgBankMenu(TestSession(), "Deep Bass", 2, 100));
+    items = Texts(BankLists::BuildProgBankMenu(TestSession(), "Deep Bass", 2, 100));
     ASSERT_EQ(items.size(), 9u);
     EXPECT_EQ(items[1], "Paste Lead (all)");
     EXPECT_EQ(items[2], "Exchange Bright Pad <-> Deep Bass");
@@ -218,7 +218,7 @@ TEST_F(BankModule, RowMenuChoiceRunsItsCommand)
     // The exchange item runs the exchange.
     SimLoopback link;
     const Bytes a = TestSession().Slot(0, 3)->GetData();
-    BankLists::Exchange_SetSource_A(TestSession(), 0, 3);
+    BankLists::ExchangeSetSourceA(TestSession(), 0, 3);
     choice = BankLists::TagExchange;
     BankLists::ProgBankMenu(TestSession(), "Deep Bass", 2, 100);
     EXPECT_EQ(TestSession().Slot(2, 100)->GetData(), a);

@@ -6,10 +6,10 @@
 #include "midi/BankNaming.h"
 #include "midi/BankSelection.h"
 #include "base/ModuleState.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "midi/PlayState.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
@@ -20,20 +20,20 @@ class BankNamingTexts : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ProgramFixtures::blankPrograms();
+        ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
-        name(0, 5, "  Six  ");
-        name(0, 6, "Seven   ");
-        name(0, 9, "Ten");
-        name(0, 2, "Three");
-        name(0, 127, "Last A");
-        name(3, 0, "First D");
-        name(0, 4, "");
+        Name(0, 5, "  Six  ");
+        Name(0, 6, "Seven   ");
+        Name(0, 9, "Ten");
+        Name(0, 2, "Three");
+        Name(0, 127, "Last A");
+        Name(3, 0, "First D");
+        Name(0, 4, "");
     }
-    static void name(int bank, int program, const std::string& n)
+    static void Name(int bank, int program, const std::string& n)
     {
-        auto p = std::make_shared<TQ_Program>();
-        p->SetData(ProgramFixtures::sampleData(unsigned(bank * 128 + program + 1), n));
+        auto p = std::make_shared<Program>();
+        p->SetData(ProgramFixtures::SampleData(unsigned(bank * 128 + program + 1), n));
         TestSession().SetSlot(bank, program, p);
     }
 };
@@ -52,7 +52,7 @@ TEST_F(BankNamingTexts, ProgramRangeTexts)
         {-4, 300, 9, -1, "A: 128  Last A... to D: 001  First D"}, // clamped to A..D, 0..127
     };
     for (const auto& c : cases)
-        EXPECT_EQ(BankNaming::String_ProgramRange(TestSession(), c.b1, c.p1, c.b2, c.p2), c.text) << c.text;
+        EXPECT_EQ(BankNaming::StringProgramRange(TestSession(), c.b1, c.p1, c.b2, c.p2), c.text) << c.text;
 }
 
 TEST_F(BankNamingTexts, FileNamesLoseSeparatorsAndBanksAreLetters)
@@ -67,7 +67,7 @@ TEST_F(BankNamingTexts, FileNamesLoseSeparatorsAndBanksAreLetters)
         {"Größe", "Größe"}, // multi-byte characters pass unchanged
     };
     for (const auto& c : cases)
-        EXPECT_EQ(BankNaming::checkFileName(c.in), c.out) << c.in;
+        EXPECT_EQ(BankNaming::CheckFileName(c.in), c.out) << c.in;
     EXPECT_EQ(BankNaming::FormatBank(0), "A");
     EXPECT_EQ(BankNaming::FormatBank(3), "D");
     EXPECT_EQ(BankNaming::FormatBank(8), "I");
@@ -84,8 +84,8 @@ TEST_F(BankNamingTexts, SelectBankProgramSendsBankProgramChangeAndRequestOnly)
     EXPECT_TRUE(link.sim.Received.empty());
 
     BankSelection::SelectBankProgram(TestSession(), 1, 10, false);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 1);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 10);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 1);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 10);
     EXPECT_TRUE(link.sim.Received.empty());
     EXPECT_TRUE(marked.empty()); // the bank window is closed
 
@@ -101,11 +101,11 @@ TEST_F(BankNamingTexts, ReceiveEntryPointSetsTheKindAndOpensTheWindow)
 {
     int shown = 0;
     TestRoutes().Over().ShowReceive_ = [&] { ++shown; };
-    BankSelection::P08_RECEIVE_BANK(TestSession(), 0);
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).Receive_TYPE, 1);
-    BankSelection::P08_RECEIVE_BANK(TestSession(), 6);
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).Receive_TYPE, 7);
+    BankSelection::P08ReceiveBank(TestSession(), 0);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).Receive_TYPE, 1);
+    BankSelection::P08ReceiveBank(TestSession(), 6);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).Receive_TYPE, 7);
     EXPECT_EQ(shown, 2);
     TestRoutes().Over().ShowReceive_ = nullptr;
-    MIDI_Module::Of(TestSession()).Receive_TYPE = -1;
+    MidiSetup::Of(TestSession()).Receive_TYPE = -1;
 }

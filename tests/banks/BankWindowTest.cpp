@@ -6,11 +6,11 @@
 #include "banks/BankWindowLayout.h"
 #include "midi/BankSelection.h"
 #include "base/ModuleState.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/RunState.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <gtest/gtest.h>
@@ -67,9 +67,9 @@ TEST(BankWindowLayout, ArrangementsFollowTheSwitches)
                 EXPECT_LE(got.Top, -20000);
             }
         };
-        check(p.PRX, c.prx);
-        check(p.LIBW, c.libw);
-        check(p.PCON, c.pcon);
+        check(p.Banks, c.prx);
+        check(p.Librarian, c.libw);
+        check(p.Phantom, c.pcon);
     }
 }
 
@@ -97,70 +97,70 @@ public:
     int answer = 0;    // AskYesNoCancel: 1 Yes, 2 No, 0 Cancel
     bool saved = false; // SaveBankAsked
     std::vector<std::string> log;
-    std::vector<std::shared_ptr<TQ_Program>> copied;
+    std::vector<std::shared_ptr<Program>> copied;
 
-    int VIEW_TYPE() override { return view; }
-    void Close() override { note("Close"); }
-    void HideAndShowEditor() override { note("HideAndShowEditor"); }
-    void CopyFromTopToLib() override { note("CopyFromTopToLib"); }
-    void LIBW_RenameB() override { note("LIBW_RenameB"); }
-    std::vector<int> LIBW_PrgGrid_get_Selected() override { return selection; }
-    void LIBW_PrgGrid_set_Selected(const std::vector<int>& rows) override
+    int ViewType() override { return view; }
+    void Close() override { Note("Close"); }
+    void HideAndShowEditor() override { Note("HideAndShowEditor"); }
+    void CopyFromTopToLib() override { Note("CopyFromTopToLib"); }
+    void LibrarianRenameB() override { Note("Librarian_RenameB"); }
+    std::vector<int> LibrarianPrgGridGetSelected() override { return selection; }
+    void LibrarianPrgGridSetSelected(const std::vector<int>& rows) override
     {
         std::string r;
         for (int row : rows)
             r += (r.empty() ? "" : ",") + std::to_string(row);
-        note("set_Selected " + r);
+        Note("set_Selected " + r);
     }
-    std::string LIBW_PrgGrid_getFunctionString(int k) override
+    std::string LibrarianPrgGridGetFunctionString(int k) override
     {
         return k == 3 ? "Initialize: B: 003  Name2... to B: 004  Name3?" : "";
     }
-    void LIBW_PrgGrid_ExecuteMe(int k) override { note("ExecuteMe " + std::to_string(k)); }
-    void LIBW_LibGrid_fun_CopyProgramsFromLib() override { note("CopyProgramsFromLib"); }
-    void LIBW_LibGrid_fun_Add_FromCopyToLib() override { note("Add_FromCopyToLib"); }
-    void LIBW_LibGrid_fun_DeleteSelected() override { note("DeleteSelected"); }
-    void LIBW_LibGrid_fun_DeleteCurrentCat() override { note("DeleteCurrentCat"); }
-    void LIBW_LibGrid_RenameItem() override { note("RenameItem"); }
-    void LIBW_LibGrid_fun_New_Library() override { note("New_Library"); }
-    void LIBW_LibGrid_Load_LibraryPrg_Import_As() override { note("Import_As"); }
-    void LIBW_LibGrid_fun_Add_BankToLib() override { note("Add_BankToLib"); }
-    int LIBW_LibGrid_ListIndex() override { return libRow; }
-    bool LIBW_LibGrid_notAsserted(int row) override { return row < 0 || row >= libRows; }
-    void LIBW_LibGrid_SEND(int row) override { note("send " + std::to_string(row)); }
-    void PLIB_copy_Add_OneProgram(std::shared_ptr<TQ_Program> program) override { copied.push_back(program); }
-    void PLIB_copy_PasteToBank(int bank, int program) override { note("PasteToBank " + at(bank, program)); }
-    void PLIB_file_Save_Library_As() override { note("Save_Library_As"); }
-    void PhC(const std::string& operation, int bank) override { note(operation + " " + std::to_string(bank)); }
-    void Set_Rename(std::shared_ptr<TQ_Program>, int bank, int slot, const std::string& mode) override
+    void LibrarianPrgGridExecuteMe(int k) override { Note("ExecuteMe " + std::to_string(k)); }
+    void LibrarianLibGridFunCopyProgramsFromLib() override { Note("CopyProgramsFromLib"); }
+    void LibrarianLibGridFunAddFromCopyToLib() override { Note("Add_FromCopyToLib"); }
+    void LibrarianLibGridFunDeleteSelected() override { Note("DeleteSelected"); }
+    void LibrarianLibGridFunDeleteCurrentCat() override { Note("DeleteCurrentCat"); }
+    void LibrarianLibGridRenameItem() override { Note("RenameItem"); }
+    void LibrarianLibGridFunNewLibrary() override { Note("New_Library"); }
+    void LibrarianLibGridLoadLibraryPrgImportAs() override { Note("Import_As"); }
+    void LibrarianLibGridFunAddBankToLib() override { Note("Add_BankToLib"); }
+    int LibrarianLibGridListIndex() override { return libRow; }
+    bool LibrarianLibGridNotAsserted(int row) override { return row < 0 || row >= libRows; }
+    void LibrarianLibGridSend(int row) override { Note("send " + std::to_string(row)); }
+    void PlibCopyAddOneProgram(std::shared_ptr<Program> program) override { copied.push_back(program); }
+    void PlibCopyPasteToBank(int bank, int program) override { Note("PasteToBank " + at(bank, program)); }
+    void PlibFileSaveLibraryAs() override { Note("Save_Library_As"); }
+    void PhC(const std::string& operation, int bank) override { Note(operation + " " + std::to_string(bank)); }
+    void SetRename(std::shared_ptr<Program>, int bank, int slot, const std::string& mode) override
     {
-        note("Set_Rename " + at(bank, slot) + " " + mode);
+        Note("Set_Rename " + at(bank, slot) + " " + mode);
     }
-    void ShowSearch() override { note("ShowSearch"); }
-    void ShowGen(bool morpher) override { note(morpher ? "ShowGen morpher" : "ShowGen genetics"); }
-    void ShowVPiano() override { note("ShowVPiano"); }
-    void ShowMousePad() override { note("ShowMousePad"); }
-    void ShowAbout() override { note("ShowAbout"); }
-    void OpenHelpPage() override { note("OpenHelpPage"); }
-    void OSUPDATER() override { note("OSUPDATER"); }
-    void Show_MIDI_Setup() override { note("Show_MIDI_Setup"); }
-    void ShowGlobal() override { note("ShowGlobal"); }
-    void EditorsListMenu(const std::string& name) override { note("EditorsListMenu " + name); }
-    void F_LOAD(int kind, int bank) override { note("F_LOAD " + at(kind, bank)); }
-    void F_SAVE(int kind, int bank) override { note("F_SAVE " + at(kind, bank)); }
+    void ShowSearch() override { Note("ShowSearch"); }
+    void ShowGen(bool morpher) override { Note(morpher ? "ShowGen morpher" : "ShowGen genetics"); }
+    void ShowVPiano() override { Note("ShowVPiano"); }
+    void ShowMousePad() override { Note("ShowMousePad"); }
+    void ShowAbout() override { Note("ShowAbout"); }
+    void OpenHelpPage() override { Note("OpenHelpPage"); }
+    void OSUPDATER() override { Note("OSUPDATER"); }
+    void ShowMidiSetup() override { Note("Show_MIDI_Setup"); }
+    void ShowGlobal() override { Note("ShowGlobal"); }
+    void EditorsListMenu(const std::string& name) override { Note("EditorsListMenu " + name); }
+    void FLoad(int kind, int bank) override { Note("F_LOAD " + at(kind, bank)); }
+    void FSave(int kind, int bank) override { Note("F_SAVE " + at(kind, bank)); }
     bool SaveBankAsked(int bank) override
     {
-        note("SaveBankAsked " + std::to_string(bank));
+        Note("SaveBankAsked " + std::to_string(bank));
         return saved;
     }
     int AskYesNoCancel(const std::string& text) override
     {
-        note("AskYesNoCancel " + text);
+        Note("AskYesNoCancel " + text);
         return answer;
     }
 
     // The log entries that start with prefix.
-    std::vector<std::string> calls(const std::string& prefix) const
+    std::vector<std::string> Calls(const std::string& prefix) const
     {
         std::vector<std::string> r;
         for (const auto& l : log)
@@ -170,7 +170,7 @@ public:
     }
 
 private:
-    void note(const std::string& s) { log.push_back(s); }
+    void Note(const std::string& s) { log.push_back(s); }
     static std::string at(int a, int b) { return std::to_string(a) + "," + std::to_string(b); }
 };
 
@@ -186,20 +186,20 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        ProgramFixtures::blankPrograms();
-        initial = ProgramFixtures::installInitialProgram();
+        ProgramFixtures::BlankPrograms();
+        initial = ProgramFixtures::InstallInitialProgram();
         link = std::make_unique<SimLoopback>();
         for (int p = 0; p < 128; ++p)
-            TestSession().Slot(1, p)->SetData(ProgramFixtures::sampleData(unsigned(p + 1), "Name" + std::to_string(p)));
-        Program_Module::Of(TestSession()).Cur_SBn = 1;
-        Program_Module::Of(TestSession()).Cur_SPr = 4;
+            TestSession().Slot(1, p)->SetData(ProgramFixtures::SampleData(unsigned(p + 1), "Name" + std::to_string(p)));
+        ProgramReceive::Of(TestSession()).Cur_SBn = 1;
+        ProgramReceive::Of(TestSession()).Cur_SPr = 4;
         TestRoutes().Reset();
         TestHooks().Over().AskYesNo_ = [this](const std::string& t) {
             questions.push_back(t);
             return yes;
         };
         // The bank lists redraw from the slots the session announces.
-        QObject::connect(&TestSession(), &EditSession::bankSlotChanged, [this](int bank, int) { displays += bank == 1; });
+        QObject::connect(&TestSession(), &EditSession::BankSlotChanged, [this](int bank, int) { displays += bank == 1; });
     }
     void TearDown() override
     {
@@ -207,7 +207,7 @@ protected:
         link.reset();
     }
     // (bank, slot) of each program dump the instrument received.
-    std::vector<std::pair<int, int>> written() const
+    std::vector<std::pair<int, int>> Written() const
     {
         std::vector<std::pair<int, int>> r;
         for (const Bytes& m : link->sim.Received)
@@ -242,10 +242,10 @@ TEST_F(BankWindowCommandsTest, NewBankAsksAndACancelledSaveCancelsTheCommand)
         yes = false;
         w.answer = c.answer;
         w.saved = c.saved;
-        EXPECT_TRUE(C::_m_Bank_NewBank_Action(TestSession(), w));
-        EXPECT_EQ(w.calls("AskYesNoCancel"),
+        EXPECT_TRUE(C::MBankNewBankAction(TestSession(), w));
+        EXPECT_EQ(w.Calls("AskYesNoCancel"),
                   std::vector<std::string>{"AskYesNoCancel Would you like to save changes to the  Rerez a4  Bank?"});
-        EXPECT_EQ(w.calls("SaveBankAsked"), c.saveOffered ? std::vector<std::string>{"SaveBankAsked 1"} : std::vector<std::string>{});
+        EXPECT_EQ(w.Calls("SaveBankAsked"), c.saveOffered ? std::vector<std::string>{"SaveBankAsked 1"} : std::vector<std::string>{});
         // The objects stay in place; only their data changes.
         EXPECT_EQ(TestSession().Slot(1, 0), slot0);
         if (c.initialised) {
@@ -259,7 +259,7 @@ TEST_F(BankWindowCommandsTest, NewBankAsksAndACancelledSaveCancelsTheCommand)
             EXPECT_EQ(displays, 0);
             EXPECT_TRUE(questions.empty());
         }
-        EXPECT_TRUE(written().empty());
+        EXPECT_TRUE(Written().empty());
     }
 }
 
@@ -267,16 +267,16 @@ TEST_F(BankWindowCommandsTest, InitializeInTheBankViewAsksThenWritesTheCurrentSl
 {
     const auto old = TestSession().Slot(1, 4);
     yes = false;
-    C::_m_Bank_Initialize_Action(TestSession(), w);
+    C::MBankInitializeAction(TestSession(), w);
     EXPECT_EQ(questions, std::vector<std::string>{"Initialize B: 5  Name4 ?"});
     EXPECT_EQ(TestSession().Slot(1, 4), old);
     EXPECT_TRUE(link->packets.empty());
 
     yes = true;
-    C::_m_Bank_Initialize_Action(TestSession(), w);
+    C::MBankInitializeAction(TestSession(), w);
     EXPECT_NE(TestSession().Slot(1, 4), old);
     EXPECT_EQ(*TestSession().Slot(1, 4)->Data, initial);
-    EXPECT_EQ(written(), (std::vector<std::pair<int, int>>{{1, 4}}));
+    EXPECT_EQ(Written(), (std::vector<std::pair<int, int>>{{1, 4}}));
 }
 
 TEST_F(BankWindowCommandsTest, InitializeInTheLibrarianViewWorksOnTheSelectedRows)
@@ -284,113 +284,113 @@ TEST_F(BankWindowCommandsTest, InitializeInTheLibrarianViewWorksOnTheSelectedRow
     w.view = 1;
 
     // Nothing selected: nothing asked, nothing written.
-    C::_m_Bank_Initialize_Action(TestSession(), w);
+    C::MBankInitializeAction(TestSession(), w);
     EXPECT_TRUE(questions.empty());
 
     w.selection = {2, 3};
     yes = false;
-    C::_m_Bank_Initialize_Action(TestSession(), w);
+    C::MBankInitializeAction(TestSession(), w);
     EXPECT_EQ(questions.size(), 1u);
-    EXPECT_TRUE(written().empty());
-    EXPECT_TRUE(w.calls("set_Selected").empty());
+    EXPECT_TRUE(Written().empty());
+    EXPECT_TRUE(w.Calls("set_Selected").empty());
 
     yes = true;
-    C::_m_Bank_Initialize_Action(TestSession(), w);
+    C::MBankInitializeAction(TestSession(), w);
     EXPECT_EQ(questions.back(), "Initialize: B: 003  Name2... to B: 004  Name3?");
-    EXPECT_EQ(written(), (std::vector<std::pair<int, int>>{{1, 2}, {1, 3}}));
+    EXPECT_EQ(Written(), (std::vector<std::pair<int, int>>{{1, 2}, {1, 3}}));
     EXPECT_EQ(*TestSession().Slot(1, 2)->Data, initial);
-    EXPECT_EQ(*TestSession().Slot(1, 4)->Data, ProgramFixtures::sampleData(5, "Name4"));
-    EXPECT_EQ(w.calls("set_Selected"), std::vector<std::string>{"set_Selected 2,3"});
+    EXPECT_EQ(*TestSession().Slot(1, 4)->Data, ProgramFixtures::SampleData(5, "Name4"));
+    EXPECT_EQ(w.Calls("set_Selected"), std::vector<std::string>{"set_Selected 2,3"});
 }
 
 TEST_F(BankWindowCommandsTest, CopyDependsOnTheView)
 {
     const auto& copied = w.copied;
     // Bank view: successive copies gather, each sharing its program's data.
-    C::_m_Bank_Copy_Action(TestSession(), w);
-    Program_Module::Of(TestSession()).Cur_SPr = 7;
-    C::_m_Bank_Copy_Action(TestSession(), w);
+    C::MBankCopyAction(TestSession(), w);
+    ProgramReceive::Of(TestSession()).Cur_SPr = 7;
+    C::MBankCopyAction(TestSession(), w);
     ASSERT_EQ(copied.size(), 2u);
     EXPECT_EQ(copied[0]->Data, TestSession().Slot(1, 4)->Data);
     EXPECT_EQ(copied[1]->Data, TestSession().Slot(1, 7)->Data);
-    EXPECT_TRUE(w.calls("ExecuteMe").empty());
+    EXPECT_TRUE(w.Calls("ExecuteMe").empty());
     w.view = 1;
-    C::_m_Bank_Copy_Action(TestSession(), w);
-    EXPECT_EQ(w.calls("ExecuteMe"), std::vector<std::string>{"ExecuteMe 0"});
+    C::MBankCopyAction(TestSession(), w);
+    EXPECT_EQ(w.Calls("ExecuteMe"), std::vector<std::string>{"ExecuteMe 0"});
     w.view = 2;
-    C::_m_Bank_Copy_Action(TestSession(), w);
+    C::MBankCopyAction(TestSession(), w);
     EXPECT_EQ(copied.size(), 2u);
-    EXPECT_EQ(w.calls("ExecuteMe").size(), 1u);
+    EXPECT_EQ(w.Calls("ExecuteMe").size(), 1u);
 }
 
 TEST_F(BankWindowCommandsTest, LibrarianItemsActOnlyInTheLibrarianView)
 {
     for (int v : {0, 2}) {
         w.view = v;
-        C::_Librarian_Cut_Action(w);
-        C::_Librarian_ClearCategory_Action(w);
-        C::_Librarian_Save_Action(w);
+        C::LibrarianCutAction(w);
+        C::LibrarianClearCategoryAction(w);
+        C::LibrarianSaveAction(w);
     }
     EXPECT_EQ(w.log, (std::vector<std::string>{"Save_Library_As", "Save_Library_As"}));
     w.log.clear();
     w.view = 1;
-    C::_Librarian_Cut_Action(w); // copy, then delete
-    C::_Librarian_ClearCategory_Action(w);
+    C::LibrarianCutAction(w); // copy, then delete
+    C::LibrarianClearCategoryAction(w);
     EXPECT_EQ(w.log, (std::vector<std::string>{"CopyProgramsFromLib", "DeleteSelected", "DeleteCurrentCat"}));
 }
 
 TEST_F(BankWindowCommandsTest, EditProgramFromLibSendsOnlyAnAssertedRowThenShowsTheEditor)
 {
-    C::_Librarian_EditProgramFromLib_Action(w);
+    C::LibrarianEditProgramFromLibAction(w);
     EXPECT_TRUE(w.log.empty());
     w.libRow = 3; // one past the last row
-    C::_Librarian_EditProgramFromLib_Action(w);
+    C::LibrarianEditProgramFromLibAction(w);
     EXPECT_TRUE(w.log.empty());
     w.libRow = 2;
-    C::_Librarian_EditProgramFromLib_Action(w);
+    C::LibrarianEditProgramFromLibAction(w);
     EXPECT_EQ(w.log, (std::vector<std::string>{"send 2", "HideAndShowEditor"}));
 }
 
 TEST_F(BankWindowCommandsTest, BankNumbersComeFromTheItemIndexOrTheCurrentBank)
 {
     std::vector<int> receiveTypes;
-    TestRoutes().Over().ShowReceive_ = [&] { receiveTypes.push_back(MIDI_Module::Of(TestSession()).Receive_TYPE); };
+    TestRoutes().Over().ShowReceive_ = [&] { receiveTypes.push_back(MidiSetup::Of(TestSession()).Receive_TYPE); };
     yes = false;
 
-    C::_m_Banks_Load_Action(w, 2);
-    C::_m_BankLoad_Action(TestSession(), w);
-    C::_m_File_LoadAll_Action(w);
-    C::_m_Banks_Save_Action(w, 3);
-    C::_m_BankSave_Action(TestSession(), w);
-    C::_m_File_SaveAll_Action(w);
-    EXPECT_EQ(w.calls("F_LOAD"), (std::vector<std::string>{"F_LOAD 8,2", "F_LOAD 8,1", "F_LOAD 6,0"}));
-    EXPECT_EQ(w.calls("F_SAVE"), (std::vector<std::string>{"F_SAVE 8,3", "F_SAVE 8,1", "F_SAVE 6,0"}));
+    C::MBanksLoadAction(w, 2);
+    C::MBankLoadAction(TestSession(), w);
+    C::MFileLoadAllAction(w);
+    C::MBanksSaveAction(w, 3);
+    C::MBankSaveAction(TestSession(), w);
+    C::MFileSaveAllAction(w);
+    EXPECT_EQ(w.Calls("F_LOAD"), (std::vector<std::string>{"F_LOAD 8,2", "F_LOAD 8,1", "F_LOAD 6,0"}));
+    EXPECT_EQ(w.Calls("F_SAVE"), (std::vector<std::string>{"F_SAVE 8,3", "F_SAVE 8,1", "F_SAVE 6,0"}));
 
-    C::_m_MIDI_Transmit_Banks_Action(2);
-    C::_m_MIDI_TransmitBank_Action(TestSession());
-    C::_TransmitBankAllBanks_Action();
+    C::MMidiTransmitBanksAction(2);
+    C::MMidiTransmitBankAction(TestSession());
+    C::TransmitBankAllBanksAction();
     EXPECT_EQ(questions, (std::vector<std::string>{"Send to Rerez a4 Bank C?", "Send to Rerez a4 Bank B?",
                                                    "Send All Banks to Rerez a4?"}));
 
-    C::_m_MIDI_Receive_Banks_Action(TestSession(), 0);
-    C::_m_MIDI_ReceiveBank_Action(TestSession());
-    C::_ReceiveBankAllBanks_Action(TestSession());
+    C::MMidiReceiveBanksAction(TestSession(), 0);
+    C::MMidiReceiveBankAction(TestSession());
+    C::ReceiveBankAllBanksAction(TestSession());
     EXPECT_EQ(receiveTypes, (std::vector<int>{1, 2, 7}));
 }
 
 TEST_F(BankWindowCommandsTest, ProgramCommandsSendWhatTheySay)
 {
     // Receive Current Program: the edit-buffer request and nothing else.
-    C::_m_MIDI_ReceiveCur_Action(TestSession());
+    C::MMidiReceiveCurAction(TestSession());
     const auto& got = link->sim.Received;
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0], (Bytes{0xF0, 0x01, 0x29, 0x06, 0xF7}));
 
     // Edit Program From Bank: the current program as an edit-buffer dump; not "handled".
-    EXPECT_FALSE(C::_m_Bank_EditProgramFromBank_Action(TestSession()));
+    EXPECT_FALSE(C::MBankEditProgramFromBankAction(TestSession()));
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[1].size(), 298u);
-    EXPECT_EQ(*TestSession().EditProgram()->Data, ProgramFixtures::sampleData(5, "Name4"));
+    EXPECT_EQ(*TestSession().EditProgram()->Data, ProgramFixtures::SampleData(5, "Name4"));
 }
 
 TEST(BankWindowBindings, EveryNameOnceAndTheSevenArraysTakeAnIndex)

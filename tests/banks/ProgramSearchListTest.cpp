@@ -3,8 +3,8 @@
 #include "model/EditSession.h"
 #include "base/ModuleState.h"
 #include "model/RunState.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <gtest/gtest.h>
@@ -14,21 +14,21 @@ class SearchList : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ProgramFixtures::blankPrograms();
+        ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
         for (int b = 0; b <= 7; ++b)
             for (int p = 0; p < 128; ++p)
-                put(b, p, "P" + std::to_string(b) + "-" + std::to_string(p));
-        put(0, 4, "Shared Name");
-        put(2, 16, "Shared Name");
-        put(1, 9, "Short   ");
-        put(3, 50, "                ");
-        put(5, 1, "Factory Only");
+                Put(b, p, "P" + std::to_string(b) + "-" + std::to_string(p));
+        Put(0, 4, "Shared Name");
+        Put(2, 16, "Shared Name");
+        Put(1, 9, "Short   ");
+        Put(3, 50, "                ");
+        Put(5, 1, "Factory Only");
     }
-    static void put(int bank, int program, const std::string& name)
+    static void Put(int bank, int program, const std::string& name)
     {
-        auto p = std::make_shared<TQ_Program>();
-        p->SetData(ProgramFixtures::sampleData(unsigned(bank * 128 + program + 1), name));
+        auto p = std::make_shared<Program>();
+        p->SetData(ProgramFixtures::SampleData(unsigned(bank * 128 + program + 1), name));
         TestSession().SetSlot(bank, program, p);
     }
     ProgramSearchList list{TestSession()};
@@ -90,8 +90,8 @@ TEST_F(SearchList, SearchSelectsOnTheInstrumentAndReportsTheNameNow)
     auto found = list.SEARCH(list.FindSelected("shared name"));
     ASSERT_TRUE(found);
     EXPECT_EQ(*found, (ProgramSearchList::Found{0, 4, "Shared Name"}));
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 0);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 4);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 0);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 4);
     EXPECT_EQ(link.sim.Received, (std::vector<Bytes>{{0xB0, 0x20, 0x00}, {0xC0, 0x04}, {0xF0, 0x01, 0x29, 0x05, 0x00, 0x04, 0xF7}}));
 
     // A name changed after the preparation: the row keeps its text, the report the new name.

@@ -23,7 +23,7 @@ struct Grid {
         g.Width = 208;
         g.Height = height;
         g.Style = style;
-        g.Event_Open();
+        g.EventOpen();
         g.BN.assign(size_t(rows), 0);
         g.PR.assign(size_t(rows), 0);
         for (int64_t i = 0; i < rows; ++i)
@@ -34,7 +34,7 @@ struct Grid {
         g.Invalidate = [this](bool) { ++repaints; };
         g.mouse_DoubleClick = [this] { ++doubleClicks; };
     }
-    void key(int code) { g.Event_KeyDown(std::string(1, char(code))); }
+    void Key(int code) { g.EventKeyDown(std::string(1, char(code))); }
 };
 
 class GridTest : public ::testing::Test {
@@ -50,7 +50,7 @@ protected:
 TEST_F(GridTest, StylesSetColumnsRowsAndColours)
 {
     ProgramGrid g;
-    g.Set_Style(0);
+    g.SetStyle(0);
     EXPECT_EQ(g.Cols, 5);
     EXPECT_EQ(g.Rows, 128);
     EXPECT_EQ(g.RowHeight, 46);
@@ -62,7 +62,7 @@ TEST_F(GridTest, StylesSetColumnsRowsAndColours)
     EXPECT_EQ(g.Color_Grid, 0x7C7C7Cu);
 
     // Style 1 over style 0: entries 2 to 5 keep their style-0 values.
-    g.Set_Style(1);
+    g.SetStyle(1);
     EXPECT_EQ(g.Cols, 1);
     EXPECT_EQ(g.Rows, 127);
     EXPECT_EQ(g.RowHeight, 22);
@@ -72,18 +72,18 @@ TEST_F(GridTest, StylesSetColumnsRowsAndColours)
     EXPECT_EQ(g.Color_Fore[5], 0xE85757u);
 
     // Any other style changes nothing but Style, and draws no rows.
-    g.Set_Style(7);
+    g.SetStyle(7);
     EXPECT_EQ(g.Style, 7);
     EXPECT_EQ(g.Cols, 1);
     g.Width = 208;
     g.Height = 154;
-    EXPECT_TRUE(g.Make_LIst().rows.empty());
+    EXPECT_TRUE(g.MakeLIst().rows.empty());
 
     // An owner that sets the grid up itself keeps its own settings.
     ProgramGrid own;
     own.Style = 1;
     own.OpenMe = [&own] { own.RowHeight = 30; return true; };
-    own.Event_Open();
+    own.EventOpen();
     EXPECT_EQ(own.RowHeight, 30);
     EXPECT_EQ(own.Rows, 0);
 }
@@ -97,7 +97,7 @@ TEST_F(GridTest, RowsAreDrawnFromCaptionsWithTheSelectionLook)
         return "r" + std::to_string(r) + "c" + std::to_string(c);
     };
     t.g.Row = 1;
-    const auto sel = t.g.f_DrawRow(1);
+    const auto sel = t.g.FDrawRow(1);
     EXPECT_EQ(sel.width, 188);
     EXPECT_EQ(sel.height, 22);
     EXPECT_TRUE(sel.selected);
@@ -111,19 +111,19 @@ TEST_F(GridTest, RowsAreDrawnFromCaptionsWithTheSelectionLook)
     EXPECT_TRUE(sel.separator);
     EXPECT_EQ(asked, (std::vector<std::pair<int64_t, int64_t>>{{1, 0}, {1, 1}}));
 
-    const auto plain = t.g.f_DrawRow(0);
+    const auto plain = t.g.FDrawRow(0);
     EXPECT_FALSE(plain.selected);
     EXPECT_FALSE(plain.cells[0].bold);
     EXPECT_EQ(plain.cells[0].colour, 0xEFEFEFu);
 
     // Beyond the last row: background only.
-    const auto beyond = t.g.f_DrawRow(3);
+    const auto beyond = t.g.FDrawRow(3);
     EXPECT_TRUE(beyond.cells.empty());
     EXPECT_FALSE(beyond.separator);
 
     // No caption handler: empty texts, the row still drawn.
     t.g.GetCaption = nullptr;
-    EXPECT_EQ(t.g.f_DrawRow(2).cells[1].text, "");
+    EXPECT_EQ(t.g.FDrawRow(2).cells[1].text, "");
 }
 
 TEST_F(GridTest, ListDrawsOneRowMoreThanFitsAndFillsBelowTheLast)
@@ -144,7 +144,7 @@ TEST_F(GridTest, ListDrawsOneRowMoreThanFitsAndFillsBelowTheLast)
     for (const auto& c : cases) {
         Grid t(c.rows, c.height, c.style);
         t.g.TopIndex = c.top;
-        const auto look = t.g.Make_LIst();
+        const auto look = t.g.MakeLIst();
         ASSERT_FALSE(look.rows.empty());
         EXPECT_EQ(look.rows.front(), (std::pair<int64_t, int64_t>{c.firstRow, 0}));
         EXPECT_EQ(look.rows.back().first, c.lastRow) << c.rows << "/" << c.height;
@@ -164,18 +164,18 @@ TEST_F(GridTest, ListDrawsOneRowMoreThanFitsAndFillsBelowTheLast)
 TEST_F(GridTest, HitTests)
 {
     Grid t(128);
-    EXPECT_EQ(t.g.get_Row(5, -1), 0);
-    EXPECT_EQ(t.g.get_Row(5, 21), 0);
-    EXPECT_EQ(t.g.get_Row(5, 22), 1);
+    EXPECT_EQ(t.g.GetRow(5, -1), 0);
+    EXPECT_EQ(t.g.GetRow(5, 21), 0);
+    EXPECT_EQ(t.g.GetRow(5, 22), 1);
     t.g.TopIndex = 5;
-    EXPECT_EQ(t.g.get_Row(5, -1), 4);
-    EXPECT_EQ(t.g.get_Row(5, 21), 5);
-    EXPECT_EQ(t.g.get_Row(5, 22), 6);
+    EXPECT_EQ(t.g.GetRow(5, -1), 4);
+    EXPECT_EQ(t.g.GetRow(5, 21), 5);
+    EXPECT_EQ(t.g.GetRow(5, 22), 6);
     Grid few(3);
-    EXPECT_EQ(few.g.get_Row(5, 150), 2);
+    EXPECT_EQ(few.g.GetRow(5, 150), 2);
 
     for (auto [x, col] : std::vector<std::pair<int64_t, int64_t>>{{-4, 0}, {0, 0}, {39, 0}, {40, 1}, {179, 1}, {180, 1}, {500, 1}})
-        EXPECT_EQ(t.g.find_column(x), col) << x;
+        EXPECT_EQ(t.g.FindColumn(x), col) << x;
 }
 
 TEST_F(GridTest, ScrollModelBarAndWheel)
@@ -188,52 +188,52 @@ TEST_F(GridTest, ScrollModelBarAndWheel)
 
     // Bottom arrow: ten rows a press, up to Max.
     for (int i = 0; i < 13; ++i)
-        EXPECT_FALSE(t.g.Event_MouseDown(200, 150));
+        EXPECT_FALSE(t.g.EventMouseDown(200, 150));
     EXPECT_EQ(t.g.Value, 122);
     EXPECT_EQ(t.g.TopIndex, 122);
     // Top arrow back by ten.
-    t.g.Event_MouseDown(200, 3);
+    t.g.EventMouseDown(200, 3);
     EXPECT_EQ(t.g.TopIndex, 112);
     EXPECT_TRUE(t.changed.empty()); // scrolling selects nothing
 
     // Track above and below the thumb move ten as well; the thumb itself is held.
     t.g.ResetTopIndex();
-    t.g.Event_MouseDown(200, 120); // below the thumb at T 0
+    t.g.EventMouseDown(200, 120); // below the thumb at T 0
     EXPECT_EQ(t.g.Value, 10);
     const int64_t T = t.g.CalculateTop();
     EXPECT_EQ(T, int64_t(10 * float(double(154 - 74) / 122.0)));
     ASSERT_GT(T, 1);
-    t.g.Event_MouseDown(200, 16 + T - 1);
+    t.g.EventMouseDown(200, 16 + T - 1);
     EXPECT_EQ(t.g.Value, 0);
-    EXPECT_TRUE(t.g.Event_MouseDown(200, 16 + 20)); // on the thumb
+    EXPECT_TRUE(t.g.EventMouseDown(200, 16 + 20)); // on the thumb
     EXPECT_TRUE(t.g.drag_On);
     // Thumb drag: pointer at 37 is position 0; it follows (y - 37) / s within 0..Max.
-    t.g.Event_MouseDrag(200, 37 + 40);
+    t.g.EventMouseDrag(200, 37 + 40);
     EXPECT_EQ(t.g.Value, int64_t(40.0f / float(double(80) / 122.0)));
-    t.g.Event_MouseDrag(200, 37);
+    t.g.EventMouseDrag(200, 37);
     EXPECT_EQ(t.g.Value, 0);
-    t.g.Event_MouseDrag(200, 1000);
+    t.g.EventMouseDrag(200, 1000);
     EXPECT_EQ(t.g.Value, 122);
-    t.g.Event_MouseDrag(200, -50);
+    t.g.EventMouseDrag(200, -50);
     EXPECT_EQ(t.g.Value, 0);
 
     // Wheel: over the list it moves the view, over the bar the position, the other way.
-    t.g.Event_MouseMove(50, 50);
-    t.g.Event_MouseWheel(0, 0, 0, 1);
+    t.g.EventMouseMove(50, 50);
+    t.g.EventMouseWheel(0, 0, 0, 1);
     EXPECT_EQ(t.g.TopIndex, 1);
-    t.g.Event_MouseWheel(0, 0, 0, -120);
+    t.g.EventMouseWheel(0, 0, 0, -120);
     EXPECT_EQ(t.g.TopIndex, 0);
-    t.g.Event_MouseMove(195, 50);
-    EXPECT_TRUE(t.g.Event_MouseWheel(0, 0, 0, -3));
+    t.g.EventMouseMove(195, 50);
+    EXPECT_TRUE(t.g.EventMouseWheel(0, 0, 0, -3));
     EXPECT_EQ(t.g.Value, 1);
     EXPECT_EQ(t.g.TopIndex, 1);
     // The wheel reaches Max, both ways.
     for (int i = 0; i < 200; ++i)
-        t.g.Event_MouseWheel(0, 0, 0, -1);
+        t.g.EventMouseWheel(0, 0, 0, -1);
     EXPECT_EQ(t.g.TopIndex, 122);
-    t.g.Event_MouseMove(50, 50);
+    t.g.EventMouseMove(50, 50);
     for (int i = 0; i < 5; ++i)
-        t.g.Event_MouseWheel(0, 0, 0, 1);
+        t.g.EventMouseWheel(0, 0, 0, 1);
     EXPECT_EQ(t.g.TopIndex, 122);
 
     // Seven rows fit: no scroll bar; strip presses and the wheel do nothing.
@@ -241,8 +241,8 @@ TEST_F(GridTest, ScrollModelBarAndWheel)
     few.g.SetMax();
     EXPECT_EQ(few.g.Max, 6);
     EXPECT_FALSE(few.g.scrollVisible);
-    EXPECT_FALSE(few.g.Event_MouseDown(200, 150));
-    EXPECT_TRUE(few.g.Event_MouseWheel(0, 0, 0, 1));
+    EXPECT_FALSE(few.g.EventMouseDown(200, 150));
+    EXPECT_TRUE(few.g.EventMouseWheel(0, 0, 0, 1));
     EXPECT_EQ(few.g.TopIndex, 0);
     EXPECT_EQ(few.g.Value, 0);
     EXPECT_EQ(few.g.Row, -1);
@@ -252,12 +252,12 @@ TEST_F(GridTest, PressSelectsAndRaisesValueChangedEvenForTheSameRow)
 {
     Grid t(128);
     t.g.TopIndex = 0;
-    EXPECT_TRUE(t.g.Event_MouseDown(30, 50));
+    EXPECT_TRUE(t.g.EventMouseDown(30, 50));
     EXPECT_EQ(t.g.Row, 2);
-    EXPECT_TRUE(t.g.Event_MouseDown(30, 45));
+    EXPECT_TRUE(t.g.EventMouseDown(30, 45));
     EXPECT_EQ(t.changed, (std::vector<int64_t>{2, 2}));
     EXPECT_FALSE(t.g.drag_OBJ);
-    EXPECT_TRUE(t.g.Event_MouseDown(30, 10, false, true));
+    EXPECT_TRUE(t.g.EventMouseDown(30, 10, false, true));
     EXPECT_TRUE(t.g.drag_OBJ);
 
     // Owner selection: limited, silent, no scrolling.
@@ -270,9 +270,9 @@ TEST_F(GridTest, PressSelectsAndRaisesValueChangedEvenForTheSameRow)
     EXPECT_TRUE(t.changed.empty());
 
     // Reset after a refill: top, no selection, one repaint, no event.
-    t.g.Event_MouseMove(195, 0);
+    t.g.EventMouseMove(195, 0);
     for (int i = 0; i < 60; ++i)
-        t.g.Event_MouseWheel(0, 0, 0, -1);
+        t.g.EventMouseWheel(0, 0, 0, -1);
     t.g.ListIndex(70);
     ASSERT_EQ(t.g.TopIndex, 60);
     t.repaints = 0;
@@ -285,55 +285,55 @@ TEST_F(GridTest, PressSelectsAndRaisesValueChangedEvenForTheSameRow)
 
     // An empty grid ignores presses.
     Grid empty(0);
-    EXPECT_FALSE(empty.g.Event_MouseDown(30, 10));
+    EXPECT_FALSE(empty.g.EventMouseDown(30, 10));
     EXPECT_EQ(empty.g.Row, -1);
 }
 
 TEST_F(GridTest, ArrowKeysStepTheSelectionAndScrollOneRow)
 {
     Grid t(128);
-    t.key(30); // up with nothing chosen
+    t.Key(30); // up with nothing chosen
     EXPECT_EQ(t.g.Row, 0);
     EXPECT_EQ(t.changed, std::vector<int64_t>{0});
-    t.key(28); // left acts as up: already on row 0
+    t.Key(28); // left acts as up: already on row 0
     EXPECT_EQ(t.changed.size(), 1u);
-    t.key(29); // right acts as down
+    t.Key(29); // right acts as down
     EXPECT_EQ(t.g.Row, 1);
 
     // Within the view the view stays; on the last visible row it moves along.
     t.g.ListIndex(50);
-    t.g.Event_MouseMove(195, 0);
+    t.g.EventMouseMove(195, 0);
     for (int i = 0; i < 50; ++i)
-        t.g.Event_MouseWheel(0, 0, 0, -1);
+        t.g.EventMouseWheel(0, 0, 0, -1);
     ASSERT_EQ(t.g.TopIndex, 50);
-    t.key(31);
+    t.Key(31);
     EXPECT_EQ(t.g.Row, 51);
     EXPECT_EQ(t.g.TopIndex, 50);
     t.g.ListIndex(56); // last whole row of the 7 that fit
-    t.key(31);
+    t.Key(31);
     EXPECT_EQ(t.g.Row, 57);
     EXPECT_EQ(t.g.TopIndex, 51);
     // Up above the view scrolls back one.
     t.g.ListIndex(51);
-    t.key(30);
+    t.Key(30);
     EXPECT_EQ(t.g.Row, 50);
     EXPECT_EQ(t.g.TopIndex, 50);
 
     // The keys scroll no further than Max - 1; the last row does nothing more.
     for (int i = 0; i < 200; ++i)
-        t.key(31);
+        t.Key(31);
     EXPECT_EQ(t.g.Row, 127);
     EXPECT_EQ(t.g.TopIndex, 121);
     t.changed.clear();
-    t.key(31);
+    t.Key(31);
     EXPECT_TRUE(t.changed.empty());
 
     // Other keys go on to the window; an empty grid ignores the arrows.
-    EXPECT_FALSE(t.g.Event_KeyDown("a"));
-    EXPECT_FALSE(t.g.Event_KeyDown(""));
+    EXPECT_FALSE(t.g.EventKeyDown("a"));
+    EXPECT_FALSE(t.g.EventKeyDown(""));
     Grid empty(0);
-    empty.key(31);
-    empty.key(30);
+    empty.Key(31);
+    empty.Key(30);
     EXPECT_EQ(empty.g.Row, -1);
     EXPECT_TRUE(empty.changed.empty());
 }
@@ -343,16 +343,16 @@ TEST_F(GridTest, DoubleClickReplacesEverythingThePressWouldDo)
     Grid t(128);
     bool next = false;
     ProgramGrid::is_DoubleClick = [&](int64_t, int64_t) { return next; };
-    t.g.Event_MouseDown(30, 10);
+    t.g.EventMouseDown(30, 10);
     next = true;
-    EXPECT_FALSE(t.g.Event_MouseDown(30, 50));
-    EXPECT_FALSE(t.g.Event_MouseDown(200, 150)); // on the bottom arrow
+    EXPECT_FALSE(t.g.EventMouseDown(30, 50));
+    EXPECT_FALSE(t.g.EventMouseDown(200, 150)); // on the bottom arrow
     EXPECT_EQ(t.doubleClicks, 2);
     EXPECT_EQ(t.changed, std::vector<int64_t>{0});
     EXPECT_EQ(t.g.TopIndex, 0);
     // Without a handler it does nothing at all.
     t.g.mouse_DoubleClick = nullptr;
-    EXPECT_FALSE(t.g.Event_MouseDown(30, 50));
+    EXPECT_FALSE(t.g.EventMouseDown(30, 50));
     EXPECT_EQ(t.g.Row, 0);
 }
 
@@ -366,19 +366,19 @@ TEST_F(GridTest, StyleZeroPopEventsAndClickSource)
     GridDrag::Exchanger.SetSource_A = [&](int64_t b, int64_t p) { sourceA.emplace_back(b, p); };
     t.g.Index = 2;
 
-    EXPECT_FALSE(t.g.Event_MouseDown(45, 46 + 10, true));
+    EXPECT_FALSE(t.g.EventMouseDown(45, 46 + 10, true));
     EXPECT_EQ(menus, (std::vector<std::array<int64_t, 4>>{{1, 1, 45, 56}}));
     EXPECT_EQ(t.g.Row, -1);
 
-    EXPECT_FALSE(t.g.Event_MouseDown(100, 46 + 35));
+    EXPECT_FALSE(t.g.EventMouseDown(100, 46 + 35));
     EXPECT_EQ(pops, (std::vector<std::array<int64_t, 4>>{{1, 2, 100, 81}}));
     EXPECT_EQ(t.g.Row, -1);
 
     // 30 pixels down, or at x 90, selects instead; the release makes it exchange source A.
-    EXPECT_TRUE(t.g.Event_MouseDown(100, 46 + 30));
-    t.g.Event_MouseUp(100, 76);
-    EXPECT_TRUE(t.g.Event_MouseDown(90, 46 * 3 + 40));
-    t.g.Event_MouseUp(90, 178);
+    EXPECT_TRUE(t.g.EventMouseDown(100, 46 + 30));
+    t.g.EventMouseUp(100, 76);
+    EXPECT_TRUE(t.g.EventMouseDown(90, 46 * 3 + 40));
+    t.g.EventMouseUp(90, 178);
     EXPECT_EQ(t.changed, (std::vector<int64_t>{1, 3}));
     EXPECT_EQ(pops.size(), 1u);
     EXPECT_EQ(sourceA, (std::vector<std::pair<int64_t, int64_t>>{{2, 1}, {2, 3}}));
@@ -386,8 +386,8 @@ TEST_F(GridTest, StyleZeroPopEventsAndClickSource)
     // Style 1 raises neither pop event and takes no source at a click.
     Grid s1(128);
     s1.g.Pop_Menu = t.g.Pop_Menu;
-    EXPECT_TRUE(s1.g.Event_MouseDown(100, 10, true));
-    s1.g.Event_MouseUp(100, 10);
+    EXPECT_TRUE(s1.g.EventMouseDown(100, 10, true));
+    s1.g.EventMouseUp(100, 10);
     EXPECT_EQ(menus.size(), 1u);
     EXPECT_EQ(sourceA.size(), 2u);
 }
@@ -426,9 +426,9 @@ TEST_F(GridTest, RowDraggedOntoAnotherBankGridSwapsTwoPrograms)
     a.g.StartDrag = [&](const GridDrag::DragItem& item) { started.push_back(item); };
 
     // A Shift press on row 3 arms the drag; the first mouse drag starts it, once.
-    ASSERT_TRUE(a.g.Event_MouseDown(20, 46 * 3 + 5, false, true));
-    a.g.Event_MouseDrag(22, 46 * 3 + 9);
-    a.g.Event_MouseDrag(40, 46 * 3 + 20);
+    ASSERT_TRUE(a.g.EventMouseDown(20, 46 * 3 + 5, false, true));
+    a.g.EventMouseDrag(22, 46 * 3 + 9);
+    a.g.EventMouseDrag(40, 46 * 3 + 20);
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0].Text, "Obj_Bank");
     EXPECT_EQ(started[0].Row, 3);
@@ -441,34 +441,34 @@ TEST_F(GridTest, RowDraggedOntoAnotherBankGridSwapsTwoPrograms)
     EXPECT_EQ(mem.progA, 3);
 
     // Over the other grid: the row under the pointer at the drop counts.
-    EXPECT_FALSE(b.g.Event_DragOver(30, 46 * 9 + 1, "Obj_Bank"));
-    EXPECT_FALSE(b.g.Event_DragOver(30, 46 * 1 + 1, "Obj_Bank"));
-    b.g.Event_DropObject("Obj_Bank");
+    EXPECT_FALSE(b.g.EventDragOver(30, 46 * 9 + 1, "Obj_Bank"));
+    EXPECT_FALSE(b.g.EventDragOver(30, 46 * 1 + 1, "Obj_Bank"));
+    b.g.EventDropObject("Obj_Bank");
     EXPECT_EQ(mem.slots[(std::pair<int64_t, int64_t>{0, 3})], "C1");
     EXPECT_EQ(mem.slots[(std::pair<int64_t, int64_t>{2, 1})], "A3");
     EXPECT_FALSE(GridDrag::DPR);
     // The release after a drag is not a click: no new source A.
-    a.g.Event_MouseUp(40, 46 * 3 + 20);
+    a.g.EventMouseUp(40, 46 * 3 + 20);
     EXPECT_EQ(mem.bankA, -1);
 
     // Dropped on its own place: nothing changes.
-    a.g.Event_MouseDown(20, 46 * 5 + 5, false, true);
-    a.g.Event_MouseDrag(22, 46 * 5 + 9);
-    a.g.Event_DragOver(20, 46 * 5 + 5, "Obj_Bank");
-    a.g.Event_DropObject("Obj_Bank");
+    a.g.EventMouseDown(20, 46 * 5 + 5, false, true);
+    a.g.EventMouseDrag(22, 46 * 5 + 9);
+    a.g.EventDragOver(20, 46 * 5 + 5, "Obj_Bank");
+    a.g.EventDropObject("Obj_Bank");
     EXPECT_EQ(mem.slots[(std::pair<int64_t, int64_t>{0, 5})], "A5");
     EXPECT_FALSE(GridDrag::DPR);
 
     // Other drag texts change nothing; a drop without a drag under way runs no exchange.
     const int before = mem.executed;
-    b.g.Event_DragOver(30, 10, "drag prx prg");
-    b.g.Event_DropObject("drag prx prg");
-    b.g.Event_DropObject("Obj_Bank");
+    b.g.EventDragOver(30, 10, "drag prx prg");
+    b.g.EventDropObject("drag prx prg");
+    b.g.EventDropObject("Obj_Bank");
     EXPECT_EQ(mem.executed, before);
 
     // Without a drag key a press never starts a drag.
-    a.g.Event_MouseDown(20, 46 * 2 + 5);
-    a.g.Event_MouseDrag(30, 46 * 2 + 30);
+    a.g.EventMouseDown(20, 46 * 2 + 5);
+    a.g.EventMouseDrag(30, 46 * 2 + 30);
     EXPECT_EQ(started.size(), 2u);
 }
 
@@ -477,23 +477,23 @@ TEST_F(GridTest, StyleOneGridStartsDragsButTakesNoDrop)
     Grid g1(128);
     int accepted = 0;
     g1.g.AcceptTextDrop = [&] { ++accepted; };
-    g1.g.Event_Open();
+    g1.g.EventOpen();
     EXPECT_EQ(accepted, 0);
     ProgramGrid s0;
     s0.Style = 0;
     s0.AcceptTextDrop = [&] { ++accepted; };
-    s0.Event_Open();
+    s0.EventOpen();
     EXPECT_EQ(accepted, 1);
 
     int started = 0;
     g1.g.StartDrag = [&](const GridDrag::DragItem&) { ++started; };
-    g1.g.Event_MouseDown(20, 5, false, true);
-    g1.g.Event_MouseDrag(20, 30);
+    g1.g.EventMouseDown(20, 5, false, true);
+    g1.g.EventMouseDrag(20, 30);
     EXPECT_EQ(started, 1);
     // Outside a set of grids the bank given to the exchange is negative.
     BankMemory mem;
-    g1.g.Event_MouseDown(20, 50, false, true);
-    g1.g.Event_MouseDrag(20, 60);
+    g1.g.EventMouseDown(20, 50, false, true);
+    g1.g.EventMouseDrag(20, 60);
     EXPECT_EQ(mem.bankA, -1);
     EXPECT_EQ(mem.progA, 2);
 }

@@ -13,12 +13,12 @@
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankTransmitWindow.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "support/MidiTestSupport.h"
 #include "midi/NrpnMap.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "model/BankDumps.h"
 #include "platform/RtMidiClient.h"
 #include "support/ProgramFixtures.h"
@@ -33,7 +33,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-std::string hexOf(const Bytes& m)
+std::string HexOf(const Bytes& m)
 {
     static const char* digits = "0123456789ABCDEF";
     std::string s;
@@ -52,12 +52,12 @@ protected:
     {
         if (!JackWanted())
             GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
-        ProgramFixtures::blankPrograms();
+        ProgramFixtures::BlankPrograms();
         ASSERT_TRUE(folder.isValid());
         AppFolders::SetAppFolderOverride(folder.path().toStdString());
         App::ConnectMidiSettingsFile();
-        MIDI_Module::Of(TestSession()).MIDI_DIS = false;
-        MIDI_Module::Of(TestSession()).Receive_TYPE = -1;
+        MidiSetup::Of(TestSession()).MIDI_DIS = false;
+        MidiSetup::Of(TestSession()).Receive_TYPE = -1;
         RunState::Of(TestSession()).TimeIntRP = 0;
         AppView::InstallHooks();
         TestHooks().Over().SetupStatus_ = [this](const std::string& text) { setupStatus = text; };
@@ -82,7 +82,7 @@ protected:
         TestLink().Use(JackBackEnd());
         TestLink().Open();
         for (int attempt = 0; attempt < 40 && setupStatus.find("Rerez a4") == std::string::npos; ++attempt) {
-            MIDI_Module::Poll(TestSession());
+            MidiSetup::Poll(TestSession());
             WaitFor([&] { return !setupStatus.empty(); }, 500);
         }
         ASSERT_NE(setupStatus.find("Rerez a4"), std::string::npos) << setupStatus;
@@ -100,7 +100,7 @@ protected:
         host.reset();
         MidiHostServices::Install(TestSession(), nullptr);
     }
-    std::vector<std::string> requestLines()
+    std::vector<std::string> RequestLines()
     {
         std::vector<std::string> r;
         for (const std::string& line : sim.Lines())
@@ -108,9 +108,9 @@ protected:
                 r.push_back(line);
         return r;
     }
-    static std::string request(int bank, int program)
+    static std::string Request(int bank, int program)
     {
-        return "in" + hexOf({0xF0, 0x01, 0x29, 0x05, uint8_t(bank), uint8_t(program), 0xF7});
+        return "in" + HexOf({0xF0, 0x01, 0x29, 0x05, uint8_t(bank), uint8_t(program), 0xF7});
     }
 
     QTemporaryDir folder;
@@ -123,7 +123,7 @@ protected:
 
 TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
 {
-    BankSelection::P08_RECEIVE_BANK(TestSession(), 1);
+    BankSelection::P08ReceiveBank(TestSession(), 1);
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(w);
     std::vector<std::string> stats;
@@ -135,7 +135,7 @@ TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
             stats.push_back(w->Stat->text().toStdString());
         return !w;
     }, 120000)) << "the receive did not finish";
-    auto lines = requestLines();
+    auto lines = RequestLines();
     // A watchdog question on a slow machine asks once more, unless the program came in while
     // the question stood.
     EXPECT_GE(lines.size(), 128u);
@@ -143,31 +143,31 @@ TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     ASSERT_EQ(lines.size(), 128u);
     for (int p = 0; p < 128; ++p)
-        EXPECT_EQ(lines[size_t(p)], request(1, p));
+        EXPECT_EQ(lines[size_t(p)], Request(1, p));
     const SimInstrument reference;
     for (int p = 0; p < 128; ++p)
         ASSERT_EQ(*TestSession().Slot(1, p)->Data, reference.Memory[1][size_t(p)]) << p;
     EXPECT_EQ(progress.back(), 128);
     EXPECT_NE(std::find(stats.begin(), stats.end(), "Receiving Programs B: 064 Sim B64"), stats.end());
-    EXPECT_FALSE(Program_Module::Of(TestSession()).Receive_ON);
+    EXPECT_FALSE(ProgramReceive::Of(TestSession()).Receive_ON);
 }
 
 TEST_F(BanksOverJack, ReceiveAllBanksAsksForAToD)
 {
-    MIDI_Module::Of(TestSession()).Receive_TYPE = 7;
+    MidiSetup::Of(TestSession()).Receive_TYPE = 7;
     BankSelection::hooks().ShowReceive();
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return !w; }, 240000));
     // On a loaded machine an answer may miss the watchdog: OK asks once more (the same request),
     // unless the program came in while the question stood.
-    auto lines = requestLines();
+    auto lines = RequestLines();
     EXPECT_GE(lines.size(), 512u);
     EXPECT_LE(lines.size(), 512u + asked.size());
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     ASSERT_EQ(lines.size(), 512u);
     for (int i = 0; i < 512; ++i)
-        ASSERT_EQ(lines[size_t(i)], request(i / 128, i % 128)) << i;
+        ASSERT_EQ(lines[size_t(i)], Request(i / 128, i % 128)) << i;
     const SimInstrument reference;
     EXPECT_EQ(*TestSession().Slot(3, 127)->Data, reference.Memory[3][127]);
 }
@@ -175,8 +175,8 @@ TEST_F(BanksOverJack, ReceiveAllBanksAsksForAToD)
 TEST_F(BanksOverJack, TransmitBankCLeavesTheInstrumentHoldingIt)
 {
     for (int p = 0; p < 128; ++p) {
-        TestSession().SetSlot(2, p, std::make_shared<TQ_Program>());
-        TestSession().Slot(2, p)->SetData(ProgramFixtures::sampleData(unsigned(3000 + p), "Mine C" + std::to_string(p)));
+        TestSession().SetSlot(2, p, std::make_shared<Program>());
+        TestSession().Slot(2, p)->SetData(ProgramFixtures::SampleData(unsigned(3000 + p), "Mine C" + std::to_string(p)));
     }
     JackXruns xruns;
     ASSERT_TRUE(xruns.Listening());
@@ -184,7 +184,7 @@ TEST_F(BanksOverJack, TransmitBankCLeavesTheInstrumentHoldingIt)
     for (int attempt = 1;; ++attempt) {
         const int xrunsBefore = xruns.Count();
         const size_t from = sim.Lines().size();
-        BankDumps::P08_TRANSMIT_BANK(2);
+        BankDumps::P08TransmitBank(2);
         QPointer<BankTransmitWindow> w = BankTransmitWindow::Existing();
         ASSERT_TRUE(w);
         QTest::mouseClick(w->StartCom, Qt::LeftButton);
@@ -208,20 +208,20 @@ TEST_F(BanksOverJack, TransmitBankCLeavesTheInstrumentHoldingIt)
         EXPECT_EQ(sentSlots[size_t(p)], p);
     for (int p : {0, 1, 63, 127}) {
         ASSERT_TRUE(sim.Command("slot 2 " + std::to_string(p)));
-        EXPECT_TRUE(sim.WaitForLine("slot 2 " + std::to_string(p) + hexOf(*TestSession().Slot(2, p)->Data), 5000)) << p;
+        EXPECT_TRUE(sim.WaitForLine("slot 2 " + std::to_string(p) + HexOf(*TestSession().Slot(2, p)->Data), 5000)) << p;
     }
 }
 
 TEST_F(BanksOverJack, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain)
 {
-    BankSelection::P08_RECEIVE_BANK(TestSession(), 0);
+    BankSelection::P08ReceiveBank(TestSession(), 0);
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
-    ASSERT_TRUE(WaitFor([&] { return requestLines().size() >= 5; }, 20000));
+    ASSERT_TRUE(WaitFor([&] { return RequestLines().size() >= 5; }, 20000));
     ASSERT_TRUE(sim.Command("silent 1"));
     ASSERT_TRUE(WaitFor([&] { return asked.size() >= 2; }, 10000));
     EXPECT_EQ(asked[0], "Data not received or received incomplete - request again?");
-    const auto lines = requestLines();
+    const auto lines = RequestLines();
     // OK asked again: the last request repeats the one before it.
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 1], lines[lines.size() - 2]);

@@ -37,17 +37,17 @@ using Child = ChildProcess;
 // The simulated instrument with its report on stdout, read line by line.
 struct Sim : Child {
     QStringList lines;
-    void pump()
+    void Pump()
     {
         while (proc.canReadLine())
             lines << QString::fromLocal8Bit(proc.readLine()).trimmed();
     }
     // Index of the first line from `from` on that the test accepts, or -1 after the time.
-    int waitLine(const std::function<bool(const QString&)>& test, int from, int ms = Short)
+    int WaitLine(const std::function<bool(const QString&)>& test, int from, int ms = Short)
     {
         int found = -1;
         WaitFor([&] {
-            pump();
+            Pump();
             for (int i = from; i < lines.size(); ++i)
                 if (test(lines[i])) {
                     found = i;
@@ -57,23 +57,23 @@ struct Sim : Child {
         }, ms);
         return found;
     }
-    int waitLine(const QString& line, int from, int ms = Short)
+    int WaitLine(const QString& line, int from, int ms = Short)
     {
-        return waitLine([&](const QString& l) { return l == line; }, from, ms);
+        return WaitLine([&](const QString& l) { return l == line; }, from, ms);
     }
     // Runs a command; the instrument has reported everything it received before it.
-    void command(const QString& line)
+    void Command(const QString& line)
     {
         const int from = int(lines.size());
         proc.write((line + "\n").toLocal8Bit());
         proc.waitForBytesWritten(Short);
         const QString verb = line.section(' ', 0, 0);
-        waitLine("done " + verb, from);
+        WaitLine("done " + verb, from);
     }
-    QString since(int from) const { return lines.mid(from).join("\n"); }
+    QString Since(int from) const { return lines.mid(from).join("\n"); }
 };
 
-std::string findName(const std::vector<std::string>& names, const std::string& part)
+std::string FindName(const std::vector<std::string>& names, const std::string& part)
 {
     for (const auto& n : names)
         if (n.find(part) != std::string::npos)
@@ -81,12 +81,12 @@ std::string findName(const std::vector<std::string>& names, const std::string& p
     return {};
 }
 
-bool isRequest(const QString& l) { return l == "in F0 01 29 06 F7"; }
+bool IsRequest(const QString& l) { return l == "in F0 01 29 06 F7"; }
 
 struct Geometry {
     int x = 0, y = 0, w = 0, h = 0;
 };
-Geometry geometryOf(const QString& display, const QString& id)
+Geometry GeometryOf(const QString& display, const QString& id)
 {
     Geometry g;
     for (const QString& line : run(display, "xdotool", {"getwindowgeometry", "--shell", id}).split('\n')) {
@@ -104,14 +104,14 @@ Geometry geometryOf(const QString& display, const QString& id)
 
 const auto keysTo = KeysTo;
 
-QString mainWindowId(const QString& display)
+QString MainWindowId(const QString& display)
 {
     return run(display, "xdotool", {"search", "--sync", "--onlyvisible", "--name", MainTitle}, Long)
         .split('\n', Qt::SkipEmptyParts)
         .value(0);
 }
 
-QImage screenshot(const QString& display, const QString& id, const QString& path)
+QImage Screenshot(const QString& display, const QString& id, const QString& path)
 {
     QFile::remove(path);
     run(display, "import", {"-window", id, path});
@@ -120,7 +120,7 @@ QImage screenshot(const QString& display, const QString& id, const QString& path
 
 // Whether the on-line indicator reads "ON-LINE": its light text is as wide as that, not as
 // "OFF-LINE". The indicator sits at the top left of the content area.
-bool readsOnLine(const QImage& image, int contentTop)
+bool ReadsOnLine(const QImage& image, int contentTop)
 {
     int minX = 1 << 20, maxX = -1;
     for (int y = contentTop; y < contentTop + 14 && y < image.height(); ++y)
@@ -142,7 +142,7 @@ bool readsOnLine(const QImage& image, int contentTop)
 }
 
 // Two knobs drawn alike for the same value: same caption, kind, range and size.
-std::pair<int, int> twinKnobs()
+std::pair<int, int> TwinKnobs()
 {
     const auto& rows = ParameterTable::ParamTable(0x29);
     for (int i = 0; i <= 110; ++i) {
@@ -173,12 +173,12 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
     ASSERT_TRUE(QFileInfo::exists(builtEditor)) << builtEditor.toStdString();
 
     XServer x;
-    ASSERT_TRUE(x.start()) << "Xvfb did not start";
+    ASSERT_TRUE(x.Start()) << "Xvfb did not start";
     const QString display = x.display;
 
     // The instrument, with a program of its own in its edit buffer: the knob at 77, its twin
     // at 20.
-    const auto [knob, twin] = twinKnobs();
+    const auto [knob, twin] = TwinKnobs();
     ASSERT_GE(knob, 0);
     const auto& row = ParameterTable::ParamTable(0x29)[size_t(knob)];
     const auto& twinRow = ParameterTable::ParamTable(0x29)[size_t(twin)];
@@ -187,10 +187,10 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
     const QString client = QString("E2E a4 %1").arg(QCoreApplication::applicationPid());
     sim.proc.start(build + "/tools/siminstrument/siminstrument", {"--name", client, "--report"});
     ASSERT_TRUE(sim.proc.waitForStarted(Short));
-    ASSERT_GE(sim.waitLine("ready", 0, Long), 0) << sim.proc.readAllStandardError().toStdString();
-    sim.command("name E2E Probe");
-    sim.command(QString("set %1 77").arg(knob));
-    sim.command(QString("set %1 %2").arg(twin).arg(twinValue));
+    ASSERT_GE(sim.WaitLine("ready", 0, Long), 0) << sim.proc.readAllStandardError().toStdString();
+    sim.Command("name E2E Probe");
+    sim.Command(QString("set %1 77").arg(knob));
+    sim.Command(QString("set %1 %2").arg(twin).arg(twinValue));
 
     // The editor runs from a folder of its own, beside which it keeps its settings; the MIDI
     // settings file there names the instrument's ports.
@@ -199,8 +199,8 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
         platform::RtMidiClient lister("E2E lister", platform::RtMidiClient::Backend::Jack);
         ASSERT_TRUE(lister.IsValid());
         WaitFor([&] {
-            source = findName(lister.SourceNames(), client.toStdString() + " out");
-            destination = findName(lister.DestinationNames(), client.toStdString() + " in");
+            source = FindName(lister.SourceNames(), client.toStdString() + " out");
+            destination = FindName(lister.DestinationNames(), client.toStdString() + " in");
             return !source.empty() && !destination.empty();
         }, Short);
     }
@@ -233,13 +233,13 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
     editor->proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     editor->proc.start(editorExe, {});
     ASSERT_TRUE(editor->proc.waitForStarted(Short));
-    const QString id = mainWindowId(display);
+    const QString id = MainWindowId(display);
     ASSERT_FALSE(id.isEmpty()) << "the main window did not appear";
     run(display, "xdotool", {"windowfocus", "--sync", id});
-    ASSERT_GE(sim.waitLine(isRequest, 0, Long), 0) << "no edit-buffer request reached the instrument";
+    ASSERT_GE(sim.WaitLine(IsRequest, 0, Long), 0) << "no edit-buffer request reached the instrument";
 
     // The window: menu bar, then the content area of 686 rows; the panel right of the side panel.
-    const Geometry g = geometryOf(display, id);
+    const Geometry g = GeometryOf(display, id);
     EXPECT_EQ(g.w, 1216);
     const int top = g.h - 686;
     const int left = (g.w - 1150) / 2;
@@ -248,7 +248,7 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
     };
     const QString shot = home.filePath("screen.png");
     auto knobsAlike = [&] {
-        const QImage image = screenshot(display, id, shot);
+        const QImage image = Screenshot(display, id, shot);
         return !image.isNull() && image.copy(knobRect(row)) == image.copy(knobRect(twinRow));
     };
 
@@ -256,8 +256,8 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
     // The screenshot of the main window is kept with the build.
     QImage image;
     EXPECT_TRUE(WaitFor([&] {
-        image = screenshot(display, id, shot);
-        return !image.isNull() && readsOnLine(image, top) && image.copy(knobRect(row)) != image.copy(knobRect(twinRow));
+        image = Screenshot(display, id, shot);
+        return !image.isNull() && ReadsOnLine(image, top) && image.copy(knobRect(row)) != image.copy(knobRect(twinRow));
     }, Long)) << "the received program is not shown";
     ASSERT_FALSE(image.isNull()) << "no screenshot";
     QDir(build).mkpath("artifacts");
@@ -270,8 +270,8 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
     run(display, "xdotool", {"mousemove", "--sync", QString::number(g.x + k.center().x()), QString::number(g.y + k.center().y())});
     int from = int(sim.lines.size());
     run(display, "xdotool", {"click", "5"});
-    EXPECT_GE(sim.waitLine(QString("edit %1 78").arg(knob), from), 0)
-        << "the knob did not send 78 for parameter " << knob << ":\n" << sim.since(from).toStdString();
+    EXPECT_GE(sim.WaitLine(QString("edit %1 78").arg(knob), from), 0)
+        << "the knob did not send 78 for parameter " << knob << ":\n" << sim.Since(from).toStdString();
 
     // A drag upwards on the knob turns it as well; whatever the drag mode, it leaves 78.
     from = int(sim.lines.size());
@@ -279,18 +279,18 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
     run(display, "xdotool", {"mousemove", "--sync", QString::number(g.x + k.center().x()), QString::number(g.y + k.center().y() - 12)});
     run(display, "xdotool", {"mouseup", "1"});
     const QString editPrefix = QString("edit %1 ").arg(knob);
-    EXPECT_GE(sim.waitLine([&](const QString& l) { return l.startsWith(editPrefix) && l != editPrefix + "78"; }, from), 0)
-        << "the drag sent nothing:\n" << sim.since(from).toStdString();
+    EXPECT_GE(sim.WaitLine([&](const QString& l) { return l.startsWith(editPrefix) && l != editPrefix + "78"; }, from), 0)
+        << "the drag sent nothing:\n" << sim.Since(from).toStdString();
     run(display, "xdotool", {"mousemove", "--sync", QString::number(g.x + k.center().x()), QString::number(g.y + k.center().y())});
 
     // An NRPN from the instrument moves the knob to its twin's value, and is not sent back:
     // the next wheel turn starts from it, and until that turn the instrument receives nothing.
     from = int(sim.lines.size());
-    sim.command(QString("nrpn %1 %2").arg(row.NRPN).arg(twinValue));
+    sim.Command(QString("nrpn %1 %2").arg(row.NRPN).arg(twinValue));
     EXPECT_TRUE(WaitFor(knobsAlike, Long)) << "the knob did not show the received value";
     run(display, "xdotool", {"click", "5"});
-    const int turned = sim.waitLine(QString("edit %1 %2").arg(knob).arg(twinValue + 1), from);
-    EXPECT_GE(turned, 0) << "the knob did not follow the received NRPN:\n" << sim.since(from).toStdString();
+    const int turned = sim.WaitLine(QString("edit %1 %2").arg(knob).arg(twinValue + 1), from);
+    EXPECT_GE(turned, 0) << "the knob did not follow the received NRPN:\n" << sim.Since(from).toStdString();
     QStringList received;
     for (int i = from; i < turned; ++i)
         if (sim.lines[i].startsWith("in "))
@@ -313,18 +313,18 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
         QThread::msleep(300); // the menu opens under the pointer
         run(display, "xdotool", {"key", "Down", "Down", "Return"});
         const QString lsb = QString::number(glide->NRPN & 0x7F, 16).toUpper().rightJustified(2, '0');
-        const int number = sim.waitLine(QString("in B0 62 %1").arg(lsb), from, Long);
-        EXPECT_GE(number, 0) << "the menu pick sent no NRPN " << glide->NRPN << ":\n" << sim.since(from).toStdString();
-        EXPECT_GE(sim.waitLine("in B0 26 01", number < 0 ? from : number, Long), 0) << sim.since(from).toStdString();
+        const int number = sim.WaitLine(QString("in B0 62 %1").arg(lsb), from, Long);
+        EXPECT_GE(number, 0) << "the menu pick sent no NRPN " << glide->NRPN << ":\n" << sim.Since(from).toStdString();
+        EXPECT_GE(sim.WaitLine("in B0 26 01", number < 0 ? from : number, Long), 0) << sim.Since(from).toStdString();
     }
 
     // Transmit Current Program sends back what the editor holds: the instrument's own program
     // with the edits, so its edit buffer stays as it is (name included).
     from = int(sim.lines.size());
     keysTo(display, id, "ctrl+t");
-    const int dump = sim.waitLine([](const QString& l) { return l.startsWith("in F0 01 29 03"); }, from, Long);
-    EXPECT_GE(dump, 0) << "Ctrl+T sent no program:\n" << sim.since(from).toStdString();
-    sim.command("name E2E Probe"); // changes nothing; the instrument has reported the dump's effect
+    const int dump = sim.WaitLine([](const QString& l) { return l.startsWith("in F0 01 29 03"); }, from, Long);
+    EXPECT_GE(dump, 0) << "Ctrl+T sent no program:\n" << sim.Since(from).toStdString();
+    sim.Command("name E2E Probe"); // changes nothing; the instrument has reported the dump's effect
     for (int i = from; i < sim.lines.size(); ++i)
         EXPECT_FALSE(sim.lines[i].startsWith("edit")) << "the editor held another program: " << sim.lines[i].toStdString();
 
@@ -365,8 +365,8 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
     from = int(sim.lines.size());
     editor->proc.start(editorExe, {});
     ASSERT_TRUE(editor->proc.waitForStarted(Short));
-    const QString id2 = mainWindowId(display);
+    const QString id2 = MainWindowId(display);
     ASSERT_FALSE(id2.isEmpty());
     run(display, "xdotool", {"windowfocus", "--sync", id2});
-    EXPECT_GE(sim.waitLine(isRequest, from, Long), 0) << "the second start did not reach the instrument";
+    EXPECT_GE(sim.WaitLine(IsRequest, from, Long), 0) << "the second start did not reach the instrument";
 }

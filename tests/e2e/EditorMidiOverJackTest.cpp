@@ -10,12 +10,12 @@
 #include "model/AppFolders.h"
 #include "edit/ParameterPaths.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/NrpnMap.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "midi/InstrumentSysex.h"
 #include "platform/RtMidiClient.h"
 #include "platform/RtMidiDevice.h"
@@ -36,7 +36,7 @@ const ClientBackEnd& clientBackEnd()
 }
 
 // A message as the instrument's report prints it: "in F0 01 ...".
-std::string reported(const Bytes& m)
+std::string Reported(const Bytes& m)
 {
     static const char* digits = "0123456789ABCDEF";
     std::string s = "in";
@@ -48,7 +48,7 @@ std::string reported(const Bytes& m)
     return s;
 }
 
-bool contains(const std::vector<std::string>& names, const std::string& name)
+bool Contains(const std::vector<std::string>& names, const std::string& name)
 {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -61,14 +61,14 @@ protected:
     {
         if (!JackWanted())
             GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
-        ProgramFixtures::blankPrograms();
+        ProgramFixtures::BlankPrograms();
         ASSERT_TRUE(folder.isValid());
         AppFolders::SetAppFolderOverride(folder.path().toStdString());
         App::ConnectMidiSettingsFile();
         // Received SysEx goes where the start-up sends it.
         // As the editor wires it at start-up, with every applied change noted.
-        QObject::disconnect(&TestSession(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&TestSession(), &EditSession::parameterReceived, [this](int64_t index, int64_t value) {
+        QObject::disconnect(&TestSession(), &EditSession::ParameterReceived, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::ParameterReceived, [this](int64_t index, int64_t value) {
             applied.emplace_back(index, value);
             ParameterPaths::GetParamChangeX4(TestSession(), index, value);
         });
@@ -92,7 +92,7 @@ protected:
     }
 
     // Starts the MIDI core with the instrument's ports chosen, as the setup window leaves them.
-    void startWithInstrument()
+    void StartWithInstrument()
     {
         TestLink().Ports().MIDI_IN_STRING = source;
         TestLink().Ports().MIDI_OUT_STRING = destination;
@@ -103,11 +103,11 @@ protected:
 
     // Both directions carry: a device inquiry is answered. A connection is live from the
     // server's next period on, so the inquiry is repeated until the answer comes.
-    bool online()
+    bool Online()
     {
         setupStatus.clear();
         for (int attempt = 0; attempt < 40 && setupStatus.empty(); ++attempt) {
-            MIDI_Module::Poll(TestSession());
+            MidiSetup::Poll(TestSession());
             WaitFor([&] { return !setupStatus.empty(); }, 500);
         }
         return setupStatus.find("Rerez a4") != std::string::npos;
@@ -121,16 +121,16 @@ protected:
 
 TEST_F(EditorOverJack, ListsTheInstrumentAndReopensItsPortsBySavedNameAfterARestart)
 {
-    startWithInstrument();
-    EXPECT_TRUE(contains(TestLink().Listing().Sources, source));
-    EXPECT_TRUE(contains(TestLink().Listing().Destinations, destination));
+    StartWithInstrument();
+    EXPECT_TRUE(Contains(TestLink().Listing().Sources, source));
+    EXPECT_TRUE(Contains(TestLink().Listing().Destinations, destination));
     EXPECT_EQ(clientBackEnd().CurrentSource(), source);
     EXPECT_EQ(clientBackEnd().CurrentDest(), destination);
 
     // Shut-down writes the settings; another device appears before the next start, so the
     // saved entry numbers may point elsewhere now, and only the names find the instrument.
     TestLink().Close();
-    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(AppFolders::app_App_Path() + RunState::MIDI_File_Name(TestSession()))));
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(AppFolders::AppAppPath() + RunState::MidiFileName(TestSession()))));
     platform::RtMidiDevice other("Another Device " + sim.Client(), platform::RtMidiClient::Backend::Jack);
     ASSERT_TRUE(other.IsValid());
     TestLink().Ports().MIDI_IN_STRING.clear();
@@ -145,7 +145,7 @@ TEST_F(EditorOverJack, ListsTheInstrumentAndReopensItsPortsBySavedNameAfterARest
     ASSERT_TRUE(TestLink().OutputOpen());
     EXPECT_EQ(clientBackEnd().CurrentDest(), destination);
     EXPECT_EQ(clientBackEnd().CurrentSource(), source);
-    ASSERT_TRUE(online()) << "status: " << setupStatus;
+    ASSERT_TRUE(Online()) << "status: " << setupStatus;
 
     // An NRPN from the editor is applied by the instrument: NRPN 23 is parameter 28.
     ASSERT_TRUE(sim.Command("set 28 1"));
@@ -155,8 +155,8 @@ TEST_F(EditorOverJack, ListsTheInstrumentAndReopensItsPortsBySavedNameAfterARest
 
 TEST_F(EditorOverJack, AnNrpnAndAProgramDumpFromTheInstrumentReachTheEditProgramAndTheBankMemory)
 {
-    startWithInstrument();
-    ASSERT_TRUE(online()) << "status: " << setupStatus;
+    StartWithInstrument();
+    ASSERT_TRUE(Online()) << "status: " << setupStatus;
 
     ASSERT_TRUE(sim.Command("nrpn 23 99"));
     EXPECT_TRUE(WaitFor([] { return (*TestSession().EditProgram()->Data)[28] == 99; }, 20000));
@@ -169,15 +169,15 @@ TEST_F(EditorOverJack, AnNrpnAndAProgramDumpFromTheInstrumentReachTheEditProgram
     const auto& slot = TestSession().Slot(1, 17);
     EXPECT_TRUE(WaitFor([&] { return slot && slot->Data && *slot->Data == stored; }, 20000));
     EXPECT_EQ(*TestSession().EditProgram()->Data, stored);
-    EXPECT_EQ(TestSession().EditProgram()->trimName(), "Sim B18");
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 1);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 17);
+    EXPECT_EQ(TestSession().EditProgram()->TrimName(), "Sim B18");
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 1);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 17);
 }
 
 TEST_F(EditorOverJack, AFloodOfNrpnArrivesWholeAndInOrderAndTheQueueDrains)
 {
-    startWithInstrument();
-    ASSERT_TRUE(online()) << "status: " << setupStatus;
+    StartWithInstrument();
+    ASSERT_TRUE(Online()) << "status: " << setupStatus;
     JackXruns xruns;
     ASSERT_TRUE(xruns.Listening());
 
@@ -213,8 +213,8 @@ TEST_F(EditorOverJack, AFloodOfNrpnArrivesWholeAndInOrderAndTheQueueDrains)
 
 TEST_F(EditorOverJack, AWholeBankWrittenFromTheEditorArrivesByteForByte)
 {
-    startWithInstrument();
-    ASSERT_TRUE(online()) << "status: " << setupStatus;
+    StartWithInstrument();
+    ASSERT_TRUE(Online()) << "status: " << setupStatus;
 
     JackXruns xruns;
     ASSERT_TRUE(xruns.Listening());
@@ -224,10 +224,10 @@ TEST_F(EditorOverJack, AWholeBankWrittenFromTheEditorArrivesByteForByte)
         const int xrunsBefore = xruns.Count();
         sent.clear();
         for (int program = 0; program < 128; ++program) {
-            TQ_Program p;
-            p.SetData(ProgramFixtures::sampleData(unsigned(program + 1), "Bank " + std::to_string(program)));
+            Program p;
+            p.SetData(ProgramFixtures::SampleData(unsigned(program + 1), "Bank " + std::to_string(program)));
             ProgramSend::Send_Write_Program(TestSession(), p, 1, program);
-            sent.push_back(reported(ProgramSend::Format_TQ_Program(TestSession(), p, 1, program)));
+            sent.push_back(Reported(ProgramSend::Format_TQ_Program(TestSession(), p, 1, program)));
         }
         // This exchange's lines only: an earlier attempt's last program must not count.
         const auto arrived = [&] {

@@ -24,14 +24,14 @@ QString run(const QString& display, const QString& program, const QStringList& a
     return RunOnDisplay(display, program, args, ms);
 }
 
-QString windowNamed(const QString& display, const QString& title)
+QString WindowNamed(const QString& display, const QString& title)
 {
     return run(display, "xdotool", {"search", "--sync", "--onlyvisible", "--name", title}, Long)
         .split('\n', Qt::SkipEmptyParts)
         .value(0);
 }
 
-QPoint originOf(const QString& display, const QString& id)
+QPoint OriginOf(const QString& display, const QString& id)
 {
     QPoint p;
     for (const QString& line : run(display, "xdotool", {"getwindowgeometry", "--shell", id}).split('\n')) {
@@ -46,7 +46,7 @@ QPoint originOf(const QString& display, const QString& id)
 
 using Process = ChildProcess;
 
-bool seen(SimInstrumentProcess& sim, const std::string& line, size_t from)
+bool Seen(SimInstrumentProcess& sim, const std::string& line, size_t from)
 {
     const auto lines = sim.Lines();
     return std::find(lines.begin() + long(std::min(from, lines.size())), lines.end(), line) != lines.end();
@@ -65,7 +65,7 @@ TEST(GlobalsEndToEnd, WindowAsksShowsAndSendsOverJackUnderX)
     ASSERT_TRUE(QFileInfo::exists(builtEditor));
 
     XServer x;
-    ASSERT_TRUE(x.start()) << "Xvfb did not start";
+    ASSERT_TRUE(x.Start()) << "Xvfb did not start";
     const QString display = x.display;
 
     // Master transpose 3 and fine tune 41 both read "-9" once the window shows them; at its
@@ -110,7 +110,7 @@ TEST(GlobalsEndToEnd, WindowAsksShowsAndSendsOverJackUnderX)
     editor.proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     editor.proc.start(editorExe, {});
     ASSERT_TRUE(editor.proc.waitForStarted(Short));
-    const QString mainId = windowNamed(display, "Rerez a4 Quorvel");
+    const QString mainId = WindowNamed(display, "Rerez a4 Quorvel");
     ASSERT_FALSE(mainId.isEmpty()) << "the main window did not appear";
     ASSERT_TRUE(sim.WaitForLine("in F0 01 29 06 F7", Long)) << "the editor did not reach the instrument";
 
@@ -118,9 +118,9 @@ TEST(GlobalsEndToEnd, WindowAsksShowsAndSendsOverJackUnderX)
     size_t from = sim.Lines().size();
     run(display, "xdotool", {"windowfocus", "--sync", mainId});
     run(display, "xdotool", {"key", "--clearmodifiers", "ctrl+g"});
-    const QString id = windowNamed(display, "Global Settings");
+    const QString id = WindowNamed(display, "Global Settings");
     ASSERT_FALSE(id.isEmpty()) << "the global settings window did not appear";
-    EXPECT_TRUE(WaitFor([&] { return seen(sim, "in F0 01 29 0E F7", from); }, Long))
+    EXPECT_TRUE(WaitFor([&] { return Seen(sim, "in F0 01 29 0E F7", from); }, Long))
         << "the window's activation sent no global request";
 
     // The instrument's dump fills the window: both value labels come to read alike.
@@ -140,10 +140,10 @@ TEST(GlobalsEndToEnd, WindowAsksShowsAndSendsOverJackUnderX)
     // A click on the transpose slider right of its thumb pages it up by 20, from the 3 shown:
     // the instrument applies 23.
     from = sim.Lines().size();
-    const QPoint origin = originOf(display, id);
+    const QPoint origin = OriginOf(display, id);
     run(display, "xdotool", {"mousemove", "--sync", QString::number(origin.x() + 131 + 140), QString::number(origin.y() + 5 + 11)});
     run(display, "xdotool", {"click", "1"});
-    EXPECT_TRUE(WaitFor([&] { return seen(sim, "global 0 23", from); }, Long)) << [&] {
+    EXPECT_TRUE(WaitFor([&] { return Seen(sim, "global 0 23", from); }, Long)) << [&] {
         std::string all;
         const auto lines = sim.Lines();
         for (size_t i = from; i < lines.size(); ++i)

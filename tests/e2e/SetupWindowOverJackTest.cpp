@@ -19,7 +19,7 @@ using namespace ShippedEditorSteps;
 namespace {
 
 // The ports that `jack_lsp -c` shows connected to port.
-std::vector<std::string> jackConnections(const std::string& port)
+std::vector<std::string> JackConnections(const std::string& port)
 {
     QProcess lsp;
     lsp.start("jack_lsp", {"-c"});
@@ -46,7 +46,7 @@ protected:
         if (!JackWanted())
             GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
         AppFiles::SetUp();
-        ProgramFixtures::installInitialProgram();
+        ProgramFixtures::InstallInitialProgram();
         TestLink().Use(JackBackEnd());
         // A dialog left open by a failed step ends, so the test fails instead of hanging.
         guard.setInterval(60000);
@@ -84,7 +84,7 @@ protected:
     }
     // Poll, as the button does, until the instrument answers (a new connection carries from
     // the server's next period on).
-    bool answers()
+    bool Answers()
     {
         for (int attempt = 0; attempt < 40; ++attempt) {
             w->Gtt->click();
@@ -112,16 +112,16 @@ TEST_F(SetupWindowOverJack, TheInstrumentTurnedOnAfterTheEditorIsConnectedByACli
 
     ClickRow(w->Cbo, rowOf(w->Model().Cbo, destination));
     ClickRow(w->cbi, rowOf(w->Model().cbi, source));
-    EXPECT_FALSE(jackConnections(destination).empty()) << "jack_lsp -c shows no connection to " << destination;
-    ASSERT_TRUE(answers()) << "status: " << w->StatC->text().toStdString();
+    EXPECT_FALSE(JackConnections(destination).empty()) << "jack_lsp -c shows no connection to " << destination;
+    ASSERT_TRUE(Answers()) << "status: " << w->StatC->text().toStdString();
 
     // The link cut outside the editor: a click on the red row opens it again.
-    for (const std::string& ours : jackConnections(destination))
+    for (const std::string& ours : JackConnections(destination))
         QProcess::execute("jack_disconnect", {QString::fromStdString(ours), QString::fromStdString(destination)});
-    ASSERT_TRUE(jackConnections(destination).empty());
+    ASSERT_TRUE(JackConnections(destination).empty());
     ClickRow(w->Cbo, w->Model().Cbo.ListIndex());
-    EXPECT_FALSE(jackConnections(destination).empty());
-    ASSERT_TRUE(answers());
+    EXPECT_FALSE(JackConnections(destination).empty());
+    ASSERT_TRUE(Answers());
 
     // Turned off and on with the window open: the watch lists it again and the ports it had
     // open again by themselves, shown chosen.
@@ -132,6 +132,6 @@ TEST_F(SetupWindowOverJack, TheInstrumentTurnedOnAfterTheEditorIsConnectedByACli
     ASSERT_TRUE(listed());
     EXPECT_EQ(w->Model().Cbo.ListIndex(), rowOf(w->Model().Cbo, destination));
     EXPECT_EQ(w->Model().cbi.ListIndex(), rowOf(w->Model().cbi, source));
-    EXPECT_FALSE(jackConnections(destination).empty());
-    EXPECT_TRUE(answers()) << "status: " << w->StatC->text().toStdString();
+    EXPECT_FALSE(JackConnections(destination).empty());
+    EXPECT_TRUE(Answers()) << "status: " << w->StatC->text().toStdString();
 }

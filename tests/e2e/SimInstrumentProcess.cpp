@@ -28,7 +28,7 @@ std::unique_ptr<platform::MidiClient> JackClient()
 std::unique_ptr<MidiBackEnd> JackBackEnd() { return std::make_unique<ClientBackEnd>(&JackClient); }
 
 namespace {
-std::string findPart(const std::vector<std::string>& names, const std::string& part)
+std::string FindPart(const std::vector<std::string>& names, const std::string& part)
 {
     for (const auto& n : names)
         if (n.size() >= part.size() && n.compare(n.size() - part.size(), part.size(), part) == 0)
@@ -74,15 +74,15 @@ bool SimInstrumentProcess::Start()
 
 std::string SimInstrumentProcess::ListedSource(const std::vector<std::string>& sources) const
 {
-    return findPart(sources, ":" + client_ + " out");
+    return FindPart(sources, ":" + client_ + " out");
 }
 
 std::string SimInstrumentProcess::ListedDestination(const std::vector<std::string>& destinations) const
 {
-    return findPart(destinations, ":" + client_ + " in");
+    return FindPart(destinations, ":" + client_ + " in");
 }
 
-void SimInstrumentProcess::readLines()
+void SimInstrumentProcess::ReadLines()
 {
     while (process_.canReadLine())
         lines_.push_back(process_.readLine().trimmed().toStdString());
@@ -90,7 +90,7 @@ void SimInstrumentProcess::readLines()
 
 std::vector<std::string> SimInstrumentProcess::Lines()
 {
-    readLines();
+    ReadLines();
     return lines_;
 }
 
@@ -99,7 +99,7 @@ bool SimInstrumentProcess::WaitForLine(const std::string& text, int ms)
     return WaitFor([&] {
         if (process_.state() == QProcess::Running)
             process_.waitForReadyRead(1);
-        readLines();
+        ReadLines();
         return std::find(lines_.begin(), lines_.end(), text) != lines_.end();
     }, ms);
 }
@@ -113,7 +113,7 @@ bool SimInstrumentProcess::Command(const std::string& line, int ms)
     const bool ok = WaitFor([&] {
         if (process_.state() == QProcess::Running)
             process_.waitForReadyRead(1);
-        readLines();
+        ReadLines();
         return size_t(std::count_if(lines_.begin(), lines_.end(), [](const std::string& l) { return l.rfind("done ", 0) == 0; }))
             >= wanted;
     }, ms);

@@ -43,7 +43,7 @@ public:
     std::vector<std::string> Lines();
 
 private:
-    void readLines();
+    void ReadLines();
 
     QProcess process_;
     std::string client_;

@@ -4,11 +4,11 @@
 #include "model/EditSession.h"
 #include "model/StartValues.h"
 #include "midi/ProgramSend.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "support/MidiTestSupport.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "midi/InstrumentSysex.h"
 #include "platform/RtMidiClient.h"
 #include "SimInstrumentProcess.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-std::string findName(const std::vector<std::string>& names, const std::string& part)
+std::string FindName(const std::vector<std::string>& names, const std::string& part)
 {
     for (const auto& n : names)
         if (n.find(part) != std::string::npos)
@@ -36,7 +36,7 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
 {
     if (!JackWanted())
         GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
-    ProgramFixtures::blankPrograms();
+    ProgramFixtures::BlankPrograms();
 
     const QString exe = qEnvironmentVariable("ZOR_BUILD_DIR") + "/tools/siminstrument/siminstrument";
     const std::string client = "Sim a4 " + std::to_string(QCoreApplication::applicationPid());
@@ -50,8 +50,8 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     ASSERT_TRUE(lister->IsValid());
     std::string source, destination;
     WaitFor([&] {
-        source = findName(lister->SourceNames(), client + " out");
-        destination = findName(lister->DestinationNames(), client + " in");
+        source = FindName(lister->SourceNames(), client + " out");
+        destination = FindName(lister->DestinationNames(), client + " in");
         return !source.empty() && !destination.empty();
     }, 5000);
     lister.reset();
@@ -68,25 +68,25 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     std::string status;
     TestHooks().Over().SetupStatus_ = [&](const std::string& text) { status = text; };
     for (int attempt = 0; attempt < 40 && status.empty(); ++attempt) {
-        MIDI_Module::Poll(TestSession());
+        MidiSetup::Poll(TestSession());
         WaitFor([&] { return !status.empty(); }, 500);
     }
     ASSERT_FALSE(status.empty()) << "no answer to the device inquiry";
 
     // Write a program into a slot, select it (the instrument loads it into its edit buffer),
     // then ask for the edit buffer.
-    TQ_Program p;
-    p.SetData(ProgramFixtures::sampleData(41, "Over JACK"));
+    Program p;
+    p.SetData(ProgramFixtures::SampleData(41, "Over JACK"));
     ProgramSend::Send_Write_Program(TestSession(), p, 2, 7);
-    Program_Module::SelectPrg(TestSession(), 2, 7);
+    ProgramReceive::SelectPrg(TestSession(), 2, 7);
     EXPECT_TRUE(WaitFor([&] { return *TestSession().EditProgram()->Data == *p.Data; }, 5000)) << "program dump not answered";
     TestSession().EditProgram()->SetData(Bytes(256, 0));
-    InstrumentSysex::Dump_Request(TestSession(), 6, 0, 0);
+    InstrumentSysex::DumpRequest(TestSession(), 6, 0, 0);
     EXPECT_TRUE(WaitFor([&] { return *TestSession().EditProgram()->Data == *p.Data; }, 5000)) << "edit-buffer dump not answered";
-    EXPECT_EQ(TestSession().EditProgram()->trimName(), "Over JACK");
+    EXPECT_EQ(TestSession().EditProgram()->TrimName(), "Over JACK");
 
     miditest::StopBackEnd();
     sim.terminate();
     EXPECT_TRUE(sim.waitForFinished(5000));
-    ProgramFixtures::blankPrograms();
+    ProgramFixtures::BlankPrograms();
 }

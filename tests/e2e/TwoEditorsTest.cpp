@@ -30,17 +30,17 @@ QString run(const QString& display, const QString& program, const QStringList& a
 using Child = ChildProcess;
 
 // The visible windows of one process.
-QStringList windowsOf(const QString& display, const QProcess& p)
+QStringList WindowsOf(const QString& display, const QProcess& p)
 {
     return run(display, "xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(p.processId()), "--name", ".*"})
         .split('\n', Qt::SkipEmptyParts);
 }
 
-QString waitForWindow(const QString& display, const QProcess& p, const QString& other = {})
+QString WaitForWindow(const QString& display, const QProcess& p, const QString& other = {})
 {
     QString found;
     WaitFor([&] {
-        for (const QString& w : windowsOf(display, p))
+        for (const QString& w : WindowsOf(display, p))
             if (w != other)
                 found = w;
         return !found.isEmpty() || p.state() == QProcess::NotRunning;
@@ -51,7 +51,7 @@ QString waitForWindow(const QString& display, const QProcess& p, const QString& 
 const auto keysTo = KeysTo;
 
 // Every file under a folder: its size, modification time and contents' hash.
-std::map<QString, QString> filesUnder(const QString& folder)
+std::map<QString, QString> FilesUnder(const QString& folder)
 {
     std::map<QString, QString> out;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
@@ -79,7 +79,7 @@ TEST(TwoEditors, TheSecondSaysSoAndEndsWithoutWritingAndTheFirstsFilesWin)
     ASSERT_TRUE(QFileInfo::exists(builtEditor));
 
     XServer x;
-    ASSERT_TRUE(x.start()) << "Xvfb did not start";
+    ASSERT_TRUE(x.Start()) << "Xvfb did not start";
     const QString display = x.display;
 
     QTemporaryDir appFolder(build + "/e2e-two-XXXXXX");
@@ -96,10 +96,10 @@ TEST(TwoEditors, TheSecondSaysSoAndEndsWithoutWritingAndTheFirstsFilesWin)
     {
         ProgramLibrary lib;
         for (int n = 0; n < 3; ++n) {
-            Bytes r = ProgramFixtures::sampleData(unsigned(n + 1), "Mine " + std::to_string(n), 4);
+            Bytes r = ProgramFixtures::SampleData(unsigned(n + 1), "Mine " + std::to_string(n), 4);
             lib.AddItem(r, 4);
         }
-        const Bytes file = lib.file_Collect();
+        const Bytes file = lib.FileCollect();
         QFile f(dataFolder + "/varnholdlib.ini");
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(reinterpret_cast<const char*>(file.data()), qint64(file.size()));
@@ -117,28 +117,28 @@ TEST(TwoEditors, TheSecondSaysSoAndEndsWithoutWritingAndTheFirstsFilesWin)
     ASSERT_FALSE(firstMain.isEmpty()) << "the first editor's main window did not appear";
     ASSERT_TRUE(QFileInfo::exists(dataFolder + "/editor.lock"));
     const QString configFolder = home.path() + "/config";
-    const auto before = filesUnder(configFolder);
-    const auto programFolderBefore = filesUnder(appFolder.path());
+    const auto before = FilesUnder(configFolder);
+    const auto programFolderBefore = FilesUnder(appFolder.path());
 
     // The second copy: one message, then it ends by itself once the message is closed.
     Child second;
     second.proc.setProcessEnvironment(env);
     second.proc.start(editorExe, {});
     ASSERT_TRUE(second.proc.waitForStarted(Short));
-    const QString box = waitForWindow(display, second.proc);
+    const QString box = WaitForWindow(display, second.proc);
     ASSERT_FALSE(box.isEmpty()) << "the second editor showed nothing";
-    EXPECT_EQ(windowsOf(display, second.proc).size(), 1) << "more than the one message";
+    EXPECT_EQ(WindowsOf(display, second.proc).size(), 1) << "more than the one message";
     keysTo(display, box, "Return");
     ASSERT_TRUE(WaitFor([&] { return second.proc.state() == QProcess::NotRunning; }, Long)) << "the second editor runs on";
     EXPECT_EQ(second.proc.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.proc.exitCode(), 1);
-    EXPECT_EQ(filesUnder(configFolder), before) << "the second editor wrote to the user's files";
-    EXPECT_EQ(filesUnder(appFolder.path()), programFolderBefore) << "the second editor wrote beside the program";
+    EXPECT_EQ(FilesUnder(configFolder), before) << "the second editor wrote to the user's files";
+    EXPECT_EQ(FilesUnder(appFolder.path()), programFolderBefore) << "the second editor wrote beside the program";
 
     // The first quits as a user quits it: its files are written, the lock is gone.
     ASSERT_EQ(first.proc.state(), QProcess::Running);
     keysTo(display, firstMain, "ctrl+q");
-    const QString question = waitForWindow(display, first.proc, firstMain);
+    const QString question = WaitForWindow(display, first.proc, firstMain);
     ASSERT_FALSE(question.isEmpty()) << "no exit question";
     keysTo(display, question, "alt+y");
     ASSERT_TRUE(WaitFor([&] { return first.proc.state() == QProcess::NotRunning; }, Long)) << "the first editor did not quit";
@@ -149,6 +149,6 @@ TEST(TwoEditors, TheSecondSaysSoAndEndsWithoutWritingAndTheFirstsFilesWin)
     QFile lib(dataFolder + "/varnholdlib.ini");
     ASSERT_TRUE(lib.open(QIODevice::ReadOnly));
     const QByteArray bytes = lib.readAll();
-    EXPECT_TRUE(back.file_Load(Bytes(bytes.begin(), bytes.end())));
+    EXPECT_TRUE(back.FileLoad(Bytes(bytes.begin(), bytes.end())));
     EXPECT_EQ(back.TotalCount(), 3);
 }

@@ -29,7 +29,7 @@ ChildProcess::~ChildProcess()
     }
 }
 
-bool XServer::start()
+bool XServer::Start()
 {
     proc.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1400x900x24", "-nolisten", "tcp"});
     if (!proc.waitForStarted(20000))

@@ -27,6 +27,6 @@ struct ChildProcess {
 // An X server of the test's own: it chooses a free display number itself and tells it.
 struct XServer : ChildProcess {
     QString display; // ":N" once started
-    bool start();
+    bool Start();
     ~XServer();
 };

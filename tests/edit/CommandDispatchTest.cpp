@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string bounds(int l, int t, int w, int h)
+std::string Bounds(int l, int t, int w, int h)
 {
     std::ostringstream o;
     o << l << "," << t << "," << w << "," << h;
@@ -23,24 +23,24 @@ public:
     float scale = 1.0f;
     int sqWidth = 1148;
 
-    void note(const std::string& s) { log.push_back(s); }
-    bool has(const std::string& s) const { return std::find(log.begin(), log.end(), s) != log.end(); }
+    void Note(const std::string& s) { log.push_back(s); }
+    bool Has(const std::string& s) const { return std::find(log.begin(), log.end(), s) != log.end(); }
 
-    int Panel_Mode() const override { return mode; }
-    void SetPanel_Mode(int m) override { mode = m; note("mode=" + std::to_string(m)); }
+    int PanelMode() const override { return mode; }
+    void SetPanelMode(int m) override { mode = m; Note("mode=" + std::to_string(m)); }
     float ScaleWN() const override { return scale; }
     void SetScaleWN(float f) override { scale = f; }
     void SwitchPanels() override
     {
         mode = mode == 1 ? 0 : 1;
-        note("SwitchPanels");
+        Note("SwitchPanels");
         ParameterPaths::SwitchPrgSeq(TestSession(), mode == 1 ? 98 : 97);
     }
     int WindowLeft() const override { return 100; }
     int WindowTop() const override { return 50; }
-    void ShowAndActivate() override { note("ShowAndActivate"); }
-    void TBar_SetVisible(int i, bool v) override { note("TBar" + std::to_string(i) + (v ? " show" : " hide")); }
-    EditorHooks::ControlBounds TBar_Bounds(int i) const override
+    void ShowAndActivate() override { Note("ShowAndActivate"); }
+    void TBarSetVisible(int i, bool v) override { Note("TBar" + std::to_string(i) + (v ? " show" : " hide")); }
+    EditorHooks::ControlBounds TBarBounds(int i) const override
     {
         if (i == 10)
             return {760, 2, 80, 16};
@@ -48,28 +48,28 @@ public:
             return {688, 2, 70, 16};
         return {};
     }
-    void TBar_SEQ_Set(const std::string& caption, int code) override { note("SEQ " + caption + " " + std::to_string(code)); }
-    void StatLab_SetLeft(int left) override { note("StatLab " + std::to_string(left)); }
-    int SQ_Width() const override { return sqWidth; }
-    void SQ_SetLeft(int left) override { note("SQ left " + std::to_string(left)); }
-    void SQ_setBounds(int l, int t, int w, int h) override { note("SQ " + bounds(l, t, w, h)); }
-    void SQ_ScaleMe(float f) override { note("SQ scale " + std::to_string(f)); }
-    void SQ_SetVisible(bool v) override { note(v ? "SQ show" : "SQ hide"); }
-    bool SQ_Visible() const override { return mode == 1; }
-    void SQ_CloseMe() override { note("SQ CloseMe"); }
-    void SQ_SelectPenMode(int x, int y) override { note("PenMode " + std::to_string(x) + "," + std::to_string(y)); }
-    void EA_SetLeft(int left) override { note("EA left " + std::to_string(left)); }
-    void EA_SetVisible(bool v) override { note(v ? "EA show" : "EA hide"); }
-    void EA_setBounds(int l, int t, int w, int h) override { note("EA " + bounds(l, t, w, h)); }
-    void EA_ScaleMe(float f) override
+    void TBarSeqSet(const std::string& caption, int code) override { Note("SEQ " + caption + " " + std::to_string(code)); }
+    void StatLabSetLeft(int left) override { Note("StatLab " + std::to_string(left)); }
+    int SqWidth() const override { return sqWidth; }
+    void SqSetLeft(int left) override { Note("SQ left " + std::to_string(left)); }
+    void SqSetBounds(int l, int t, int w, int h) override { Note("SQ " + Bounds(l, t, w, h)); }
+    void SqScaleMe(float f) override { Note("SQ scale " + std::to_string(f)); }
+    void SqSetVisible(bool v) override { Note(v ? "SQ show" : "SQ hide"); }
+    bool SqVisible() const override { return mode == 1; }
+    void SqCloseMe() override { Note("SQ CloseMe"); }
+    void SqSelectPenMode(int x, int y) override { Note("PenMode " + std::to_string(x) + "," + std::to_string(y)); }
+    void EaSetLeft(int left) override { Note("EA left " + std::to_string(left)); }
+    void EaSetVisible(bool v) override { Note(v ? "EA show" : "EA hide"); }
+    void EaSetBounds(int l, int t, int w, int h) override { Note("EA " + Bounds(l, t, w, h)); }
+    void EaScaleMe(float f) override
     {
         eaScale = f;
-        note("EA scale");
+        Note("EA scale");
     }
-    void WoodL_ScaleMe(float f) override { note("WoodL scale " + std::to_string(f)); }
-    void WoodR_ScaleMe(float f) override { note("WoodR scale " + std::to_string(f)); }
-    void WoodR_SetLeft(int left) override { note("WoodR left " + std::to_string(left)); }
-    void reDraw(bool) override {}
+    void WoodLScaleMe(float f) override { Note("WoodL scale " + std::to_string(f)); }
+    void WoodRScaleMe(float f) override { Note("WoodR scale " + std::to_string(f)); }
+    void WoodRSetLeft(int left) override { Note("WoodR left " + std::to_string(left)); }
+    void ReDraw(bool) override {}
     float eaScale = 0;
 };
 
@@ -77,7 +77,7 @@ class FakeTrack : public EditViews::TrackView {
 public:
     bool KeyMode() const override { return key; }
     void SetKeyMode(bool on) override { key = on; }
-    std::array<int, 16> xValue() const override { return {}; }
+    std::array<int, 16> XValue() const override { return {}; }
     void SetValueS(const std::array<int, 16>&, bool) override {}
     bool key = false;
 };
@@ -93,16 +93,16 @@ public:
     std::map<int, bool> knobRedraw;
     int redraws = 0;
     FakeTrack tracks[4];
-    void Par_SetValue(int knob, int value, bool send, bool redraw) override
+    void ParSetValue(int knob, int value, bool send, bool redraw) override
     {
         knobs[knob] = value;
         knobRedraw[knob] = redraw;
         EXPECT_FALSE(send);
     }
-    void Seq_SetValue(int step, int value, bool send, bool redraw) override { steps.push_back({step, value, send, redraw}); }
+    void SeqSetValue(int step, int value, bool send, bool redraw) override { steps.push_back({step, value, send, redraw}); }
     void RefreshSeq(int) override {}
     EditViews::TrackView* SeqC(int t) override { return t >= 0 && t < 4 ? &tracks[t] : nullptr; }
-    void reDraw(bool) override { ++redraws; }
+    void ReDraw(bool) override { ++redraws; }
 };
 
 class Commands : public PanelFixture {
@@ -112,7 +112,7 @@ protected:
         PanelFixture::SetUp();
         TestViews().EditorWindow = [this] { return &window; };
         TestViews().EditorWindow_SQ = [this] { return &sq; };
-        ModPop::Connect(TestSession(), targets);
+        EditorCommands::Connect(TestSession(), targets);
         TestViews().ShowSeqFunWindow = [this](int t) { hits.push_back("SeqFun " + std::to_string(t)); };
         TestViews().SeqEdit_ShowMe = [this](int first, int t) {
             hits.push_back("SeqEdit " + std::to_string(first) + "," + std::to_string(t));
@@ -122,20 +122,20 @@ protected:
     struct Targets : NoOpCommandTargets {
         std::vector<std::string>& hits;
         explicit Targets(std::vector<std::string>& h) : hits(h) {}
-        void Send_Edit_Program(std::shared_ptr<TQ_Program> p, bool display) override
+        void SendEditProgram(std::shared_ptr<Program> p, bool display) override
         {
             hits.push_back(std::string("Send_Edit_Program") + (display ? " shown" : ""));
             EXPECT_EQ(p, TestSession().EditProgram());
         }
-        void Dump_Request(int type, int, int) override { hits.push_back("Dump_Request " + std::to_string(type)); }
-        void req_DUMP_toWRITE() override { hits.push_back("req_DUMP_toWRITE"); }
+        void DumpRequest(int type, int, int) override { hits.push_back("Dump_Request " + std::to_string(type)); }
+        void ReqDumpToWrite() override { hits.push_back("req_DUMP_toWRITE"); }
         void ShowGlobal(int m) override { hits.push_back("Global " + std::to_string(m)); }
         void ShowPiano() override { hits.push_back("Piano"); }
         void ShowGen(bool morpher) override { hits.push_back(morpher ? "Morpher" : "Genetics"); }
         void ShowSeqlib() override { hits.push_back("SeqTemplatesWindow"); }
         void ShowMousePad() override { hits.push_back("MousePad"); }
         void ShowSnap() override { hits.push_back("SNAP"); }
-        void AddSnapShot(std::shared_ptr<TQ_Program>) override { hits.push_back("AddSnapShot"); }
+        void AddSnapShot(std::shared_ptr<Program>) override { hits.push_back("AddSnapShot"); }
     };
     FakeMainWindow window;
     FakeSequencer sq;
@@ -173,11 +173,11 @@ TEST_F(Commands, PanelSwitchCodesEndOnTheirViewWhateverWasShown)
         window.mode = start;
         ParameterPaths::SendCommandMessage(TestSession(), 0, 98, 0, 0);
         EXPECT_EQ(window.mode, 1);
-        EXPECT_TRUE(window.has("SEQ VOICE 97"));
+        EXPECT_TRUE(window.Has("SEQ VOICE 97"));
         window.log.clear();
         ParameterPaths::SendCommandMessage(TestSession(), 0, 97, 0, 0);
         EXPECT_EQ(window.mode, 0);
-        EXPECT_TRUE(window.has("SEQ SEQUENCER 98"));
+        EXPECT_TRUE(window.Has("SEQ SEQUENCER 98"));
         window.log.clear();
     }
 }
@@ -191,7 +191,7 @@ TEST_F(Commands, PenModeMenuOpensBelowTheDrawModeButton)
 TEST_F(Commands, SyncCodesSetTheModeAndTheMainPanelLed)
 {
     struct Panel : EditViews::ProgramPanel {
-        void Par_SetValue(int, int, bool, bool) override {}
+        void ParSetValue(int, int, bool, bool) override {}
         EditViews::EnvelopeGraph* Env0() override { return nullptr; }
         EditViews::EnvelopeGraph* Env1() override { return nullptr; }
         EditViews::EnvelopeGraph* Env2() override { return nullptr; }
@@ -251,38 +251,38 @@ TEST_F(Commands, ScaleAllWithWoodPanels)
     RunState::Of(TestSession()).WoodON = true;
     ParameterPaths::ScaleALL(TestSession(), 608.0f);
     EXPECT_FLOAT_EQ(window.scale, 0.5f);
-    EXPECT_TRUE(window.has("EA 16,20,575,335"));
-    EXPECT_TRUE(window.has("SQ hide"));
-    EXPECT_TRUE(window.has("WoodR left 591"));
-    EXPECT_TRUE(window.has("WoodL scale 0.500000"));
+    EXPECT_TRUE(window.Has("EA 16,20,575,335"));
+    EXPECT_TRUE(window.Has("SQ hide"));
+    EXPECT_TRUE(window.Has("WoodR left 591"));
+    EXPECT_TRUE(window.Has("WoodL scale 0.500000"));
 
     window.log.clear();
     window.mode = 1;
     ParameterPaths::ScaleALL(TestSession(), 608.0f);
-    EXPECT_TRUE(window.has("SQ 16,20,575,335"));
-    EXPECT_TRUE(window.has("EA 331,105,221,128"));
-    EXPECT_FALSE(window.has("SQ hide"));
+    EXPECT_TRUE(window.Has("SQ 16,20,575,335"));
+    EXPECT_TRUE(window.Has("EA 331,105,221,128"));
+    EXPECT_FALSE(window.Has("SQ hide"));
     EXPECT_FLOAT_EQ(window.eaScale, float(0.5 / 2.6));
 
     window.log.clear();
     ParameterPaths::ScaleALL(TestSession(), 1216.0f);
-    EXPECT_TRUE(window.has("EA 663,190,442,257"));
+    EXPECT_TRUE(window.Has("EA 663,190,442,257"));
     EXPECT_FLOAT_EQ(window.eaScale, 0.384615391f);
-    EXPECT_TRUE(window.has("WoodR left 1183"));
+    EXPECT_TRUE(window.Has("WoodR left 1183"));
 
     window.log.clear();
     ParameterPaths::ScaleALL(TestSession(), 912.0f); // s = 0.75: the resize puts the inset at 497 ...
-    EXPECT_TRUE(window.has("EA 497,147,331,192"));
+    EXPECT_TRUE(window.Has("EA 497,147,331,192"));
     window.log.clear();
     ParameterPaths::SwitchPrgSeq(TestSession(), 98); // ... the switch at 496
-    EXPECT_TRUE(window.has("EA 496,147,331,192"));
+    EXPECT_TRUE(window.Has("EA 496,147,331,192"));
 }
 
 TEST_F(Commands, ScaleAllWithoutWoodAndSwitchLayouts)
 {
     ParameterPaths::ScaleALL(TestSession(), 1150.0f);
-    EXPECT_TRUE(window.has("EA 0,20,1150,670"));
-    EXPECT_FALSE(window.has("WoodR left 1150"));
+    EXPECT_TRUE(window.Has("EA 0,20,1150,670"));
+    EXPECT_FALSE(window.Has("WoodR left 1150"));
 
     window.log.clear();
     ParameterPaths::SwitchPrgSeq(TestSession(), 98);

@@ -7,11 +7,11 @@
 #include "model/RunState.h"
 #include "midi/Transmit_Support.h"
 #include "edit/EditorWindowActions.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "support/FakeEditorCommands.h"
 #include "support/ProgramFixtures.h"
 #include "midi/BankSelection.h"
@@ -30,8 +30,8 @@ protected:
     void SetUp() override
     {
         TestSession().SetModel(0x29);
-        ProgramFixtures::installInitialProgram();
-        ModPop::Connect(TestSession(), targets);
+        ProgramFixtures::InstallInitialProgram();
+        EditorCommands::Connect(TestSession(), targets);
         EditorWindowActions::Connect(services);
         TestRoutes().Over().P08_SHOW_BANKS_ = [this] { log.push_back("banks"); };
         TestRoutes().Over().P08_SHOW_LIB_ = [this] { log.push_back("library"); };
@@ -41,7 +41,7 @@ protected:
         TestHooks().Over().ShowMessage_ = [this](const std::string& text) { log.push_back("box " + text); };
         host = std::make_unique<miditest::FakeHostServices>();
         host->dumpWatch = [this] { log.push_back("watchdog"); };
-        auto edit = std::make_shared<TQ_Program>();
+        auto edit = std::make_shared<Program>();
         edit->Data = std::make_shared<Bytes>(256, 0);
         edit->SetName("Edit Me");
         TestSession().SetEditProgram(edit);
@@ -79,20 +79,20 @@ protected:
         explicit Targets(std::vector<std::string>& l) : log(l) {}
         void ShowGen(bool morpher) override { log.push_back(morpher ? "morpher" : "genetics"); }
         void ShowSnap() override { log.push_back("snapshots"); }
-        void AddSnapShot(std::shared_ptr<TQ_Program>) override { log.push_back("add snapshot"); }
+        void AddSnapShot(std::shared_ptr<Program>) override { log.push_back("add snapshot"); }
         void ShowPiano() override { log.push_back("piano"); }
-        void Show_MIDI_Setup() override { log.push_back("midi setup"); }
+        void ShowMidiSetup() override { log.push_back("midi setup"); }
         void ShowGlobal(int model) override { log.push_back("global " + std::to_string(model)); }
-        void Dump_Request(int type, int, int) override { log.push_back("request " + std::to_string(type)); }
-        void Send_Edit_Program(std::shared_ptr<TQ_Program>, bool) override { log.push_back("send edit"); }
-        void copy_Add_EditProgram() override { log.push_back("copy"); }
-        void copy_PasteToEdit() override { log.push_back("paste"); }
-        void F_LOAD(int kind, const std::string&, int, int) override { log.push_back("load " + std::to_string(kind)); }
-        void F_SAVE(int kind, const std::string& name, int, const Bytes&) override
+        void DumpRequest(int type, int, int) override { log.push_back("request " + std::to_string(type)); }
+        void SendEditProgram(std::shared_ptr<Program>, bool) override { log.push_back("send edit"); }
+        void CopyAddEditProgram() override { log.push_back("copy"); }
+        void CopyPasteToEdit() override { log.push_back("paste"); }
+        void FLoad(int kind, const std::string&, int, int) override { log.push_back("load " + std::to_string(kind)); }
+        void FSave(int kind, const std::string& name, int, const Bytes&) override
         {
             log.push_back("save " + std::to_string(kind) + " " + name);
         }
-        void Set_Rename(std::shared_ptr<TQ_Program> p, int, int, const std::string& mode) override
+        void SetRename(std::shared_ptr<Program> p, int, int, const std::string& mode) override
         {
             log.push_back("rename " + mode + (p == TestSession().EditProgram() ? " edit" : " other"));
         }
@@ -163,7 +163,7 @@ TEST_F(ActionsFixture, EveryMenuItemRunsItsCommand)
 
 TEST_F(ActionsFixture, WriteProgramRequestsTheEditBufferForTheWriteWindowAndArmsTheWatchdog)
 {
-    MIDI_Module::Of(TestSession()).MIDI_DIS = true; // the request itself sends nothing here
+    MidiSetup::Of(TestSession()).MIDI_DIS = true; // the request itself sends nothing here
     EXPECT_FALSE(choose("ProgramWriteProgram"));
     EXPECT_TRUE(TestSession().PendingDump().toWrite);
     EXPECT_EQ(log, std::vector<std::string>{"watchdog"});
@@ -181,7 +181,7 @@ TEST_F(ActionsFixture, EveryLeafItemHasAHandlerAndOnlyTheListedNamesAreBound)
     for (const auto& n : handlers.Names())
         bound.insert(lower(n));
     for (const auto& item : MenuEdit().AllItems()) {
-        const bool leaf = item->Children.empty() && !item->isSeparator();
+        const bool leaf = item->Children.empty() && !item->IsSeparator();
         if (leaf) {
             EXPECT_TRUE(bound.count(lower(item->Name))) << item->Name;
         }
@@ -265,7 +265,7 @@ TEST_F(ActionsFixture, WatchdogReportsPendingDestinationsThenClearsThem)
         log.clear();
         for (bool To::*f : c.pending)
             TestSession().PendingDump().*f = true;
-        EditorWindowActions::TimerED_Action(TestSession());
+        EditorWindowActions::TimerEdAction(TestSession());
         EXPECT_EQ(log, c.effect);
         EXPECT_FALSE(TestSession().PendingDump().Any());
     }
@@ -280,12 +280,12 @@ TEST_F(ActionsFixture, WatchdogCountsADumpHandledWhileItsFirstBoxIsUp)
         log.push_back(text);
         TestSession().PendingDump().toWrite = false;
     };
-    EditorWindowActions::TimerED_Action(TestSession());
+    EditorWindowActions::TimerEdAction(TestSession());
     EXPECT_EQ(log, std::vector<std::string>{"Check connection."});
 }
 
 TEST_F(ActionsFixture, OnLineTimerRepaintsTheMainAndTheBankWindowMarks)
 {
-    EditorWindowActions::TimerONLINE_Action();
+    EditorWindowActions::TimerOnlineAction();
     EXPECT_EQ(log, (std::vector<std::string>{"main", "bank"}));
 }

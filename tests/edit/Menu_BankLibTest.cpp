@@ -15,7 +15,7 @@ Counts count(const MenuBarModel& bar)
     c.items = all.size();
     for (const auto& i : all) {
         names.insert(i->Name);
-        c.separators += i->isSeparator();
+        c.separators += i->IsSeparator();
         c.arrayMembers += i->Index >= 0;
         // A submenu item is a child of a top menu that holds children of its own.
         for (const auto& top : bar.Tops())
@@ -38,7 +38,7 @@ TEST(Menu_Bank, ItemsArraysAndSubmenus)
 {
     const Menu_Bank& bar = Menu_Bank::Table();
     EXPECT_EQ(&bar, &Menu_Bank::Table()); // built once
-    EXPECT_EQ(tops(bar), (std::vector<std::string>{"UntitledMenu8 &File", "FileMenu &Bank", "MIDIMenu &MIDI",
+    EXPECT_EQ(tops(bar), (std::vector<std::string>{"UntitledMenu8 &File", "BankMenu &Bank", "MIDIMenu &MIDI",
                                                    "SoundGeneratorsMenu Sound &Generators", "Options &Options",
                                                    "ViewMenu &View", "HelpMenu &Help"}));
     const Counts c = count(bar);
@@ -66,7 +66,7 @@ TEST(Menu_Lib, ItemsWithoutArraysOrSubmenus)
 {
     const Menu_Lib& bar = Menu_Lib::Table();
     EXPECT_EQ(&bar, &Menu_Lib::Table()); // built once
-    EXPECT_EQ(tops(bar), (std::vector<std::string>{"UntitledMenu8 &File", "FileMenu &Bank", "LibrarianMenu &Librarian",
+    EXPECT_EQ(tops(bar), (std::vector<std::string>{"UntitledMenu8 &File", "BankMenu &Bank", "LibrarianMenu &Librarian",
                                                    "MIDIMenu &MIDI", "SoundGeneratorsMenu Sound &Generators",
                                                    "Options &Options", "ViewMenu &View", "HelpMenu &Help"}));
     const Counts c = count(bar);

@@ -6,16 +6,16 @@
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/StartValues.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "model/ParameterControl.h"
 #include "model/EditViews.h"
 #include "model/EditorViews.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
 #include "model/ParameterTable.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "model/EditorPrefs.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -26,7 +26,7 @@ class PanelFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        clearHooks();
+        ClearHooks();
         TestSession().SetModel(0x29);
         TestSession().SetQuiet(0);
         const auto& rows = ParameterTable::ParamTable(0x29);
@@ -41,32 +41,32 @@ protected:
             c->NRPN = r.NRPN;
             TestSession().Controls()[size_t(i)] = c;
         }
-        QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&TestSession(), &EditSession::editRequested, [this](int, int index, int, int, int value, bool) {
+        QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::EditRequested, [this](int, int index, int, int, int value, bool) {
             sent.push_back({index, value});
         });
-        auto edit = std::make_shared<TQ_Program>();
+        auto edit = std::make_shared<Program>();
         edit->Data = std::make_shared<Bytes>(256, 0);
         for (int i = 0; i < 256; ++i)
             (*edit->Data)[size_t(i)] = uint8_t((i * 7 + 3) % 128);
         TestSession().SetEditProgram(edit);
-        Program_Module::Of(TestSession()).Cur_SBn = 0;
-        Program_Module::Of(TestSession()).Cur_SPr = 0;
+        ProgramReceive::Of(TestSession()).Cur_SBn = 0;
+        ProgramReceive::Of(TestSession()).Cur_SPr = 0;
         // A program taken in shows on the panels, as the start-up connects it.
         ProgramDisplay::Follow(TestSession());
     }
 
     void TearDown() override
     {
-        clearHooks();
+        ClearHooks();
         for (auto& c : TestSession().Controls())
             c.reset();
     }
 
-    static void clearHooks()
+    static void ClearHooks()
     {
         TestViews().Reset();
-        ModPop::Disconnect(TestSession());
+        EditorCommands::Disconnect(TestSession());
         TestHooks().Over().CategoryName_ = nullptr;
         TestSession().SetSyncOsc(false);
         TestSession().SetSyncEnv(false);
@@ -78,7 +78,7 @@ protected:
         EditorPrefs::Of(TestSession()).Pref_Control[0] = 1;
     }
 
-    uint8_t byte(int i) const { return (*TestSession().EditProgram()->Data)[size_t(i)]; }
+    uint8_t Byte(int i) const { return (*TestSession().EditProgram()->Data)[size_t(i)]; }
 
     std::vector<std::pair<int, int>> sent; // (index, value) handed to the send path by controls
 };

@@ -7,7 +7,7 @@
 #include "model/StartValues.h"
 #include "edit/ParameterPaths.h"
 #include "model/ParameterTable.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "midi/PlayState.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ class ParamPathTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+        TestSession().SetEditProgram(std::make_shared<Program>());
         TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
         for (int i = 0; i <= 110; ++i)
             if (const auto* row = ParameterTable::X4Row(i))

@@ -3,7 +3,7 @@
 #include "model/EditSession.h"
 
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/NrpnMap.h"
 
 #include <gmock/gmock.h>
@@ -243,8 +243,8 @@ TEST_F(ReceiveParamChangeTest, KeyboardAndX4ShareThePath)
 TEST_F(ReceiveParamChangeTest, ANrpnFromTheInstrumentReachesTheEditProgramAndIsNotEchoed)
 {
     TestSession().SetQuiet(0); // the drain holds the flag itself
-    QObject::disconnect(&TestSession(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
-    QObject::connect(&TestSession(), &EditSession::parameterReceived,
+    QObject::disconnect(&TestSession(), &EditSession::ParameterReceived, nullptr, nullptr); // one receiver, as a set hook had
+    QObject::connect(&TestSession(), &EditSession::ParameterReceived,
                      [](long long index, long long value) { ParameterPaths::GetParamChangeX4(TestSession(), index, value); });
     SetByte(106, 1);
     // arpeggiator on (NRPN 100 = 1), then the filter attack (NRPN 23 = 77)

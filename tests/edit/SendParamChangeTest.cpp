@@ -2,7 +2,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 
 #include <gmock/gmock.h>
 
@@ -77,8 +77,8 @@ TEST_F(SendParamChangeTest, PopUpsAreNeitherSetNorAskedForUnlessUp)
 TEST_F(SendParamChangeTest, DoNotSendFlagKeepsViewsAndByteButSendsNothing)
 {
     std::vector<std::string> status;
-    QObject::disconnect(&TestSession(), &EditSession::statusText, nullptr, nullptr); // one receiver, as a set hook had
-    QObject::connect(&TestSession(), &EditSession::statusText,
+    QObject::disconnect(&TestSession(), &EditSession::StatusText, nullptr, nullptr); // one receiver, as a set hook had
+    QObject::connect(&TestSession(), &EditSession::StatusText,
                      [&](const QString& text) { status.push_back(text.toStdString()); });
     TestSession().SetQuiet(1);
     ParameterPaths::SendParamChange(TestSession(), 1, 20, 0, 18, 42, true);
@@ -160,7 +160,7 @@ TEST_F(SendParamChangeTest, IndexOutsideTheProgramChangesNothing)
 
 TEST_F(SendParamChangeTest, OnlyTheEditProgramChanges)
 {
-    auto bank = std::make_shared<TQ_Program>();
+    auto bank = std::make_shared<Program>();
     bank->Data = std::make_shared<Bytes>(256, 11);
     auto savedSlot = TestSession().Slot(0, 0);
     TestSession().SetSlot(0, 0, bank);

@@ -163,8 +163,8 @@ TEST_F(SendSyncEditTest, UnlinkedIndexesTakeTheGenericPath)
 
 TEST_F(SendSyncEditTest, SyncEditorsIgnoreIndexesOutsideTheirTables)
 {
-    ParameterPaths::SYNC_OSC_KB(TestSession(), 4, 0, 4, 1, true);
-    ParameterPaths::SYNC_ENV_KB(TestSession(), 32, 0, 27, 1, true);
+    ParameterPaths::SyncOscKb(TestSession(), 4, 0, 4, 1, true);
+    ParameterPaths::SyncEnvKb(TestSession(), 32, 0, 27, 1, true);
     EXPECT_THAT(Log(), IsEmpty());
     EXPECT_EQ(Data(), Bytes(256, 0));
 }
@@ -176,14 +176,14 @@ TEST_F(SendSyncEditTest, DesktopEnvelopeSyncSendsItsOwnThirdEnvelope)
     SetByte(28, 10);
     SetByte(36, 50);
     SetByte(65, 120);
-    ParameterPaths::SYNC_ENV_DK(TestSession(), 28, 0, 999, 30, true);
+    ParameterPaths::SyncEnvDk(TestSession(), 28, 0, 999, 30, true);
     EXPECT_EQ(Byte(28), 30);
     EXPECT_EQ(Byte(36), 70);
     EXPECT_EQ(Byte(65), 127);
     EXPECT_EQ(Sent(), (Strings{"NRPN 23=30", "NRPN 33=70", "NRPN 61=127"}));
 
-    ParameterPaths::SYNC_ENV_DK(TestSession(), 68, 0, 999, 5, true);
+    ParameterPaths::SyncEnvDk(TestSession(), 68, 0, 999, 5, true);
     EXPECT_EQ(Sent(), (Strings{"NRPN 23=30", "NRPN 33=70", "NRPN 61=127", "NRPN 26=5", "NRPN 36=5", "NRPN 64=5"}));
-    ParameterPaths::SYNC_ENV_DK(TestSession(), 69, 0, 999, 5, true); // the Desktop's "Repeat Mode ": no envelope stage
+    ParameterPaths::SyncEnvDk(TestSession(), 69, 0, 999, 5, true); // the Desktop's "Repeat Mode ": no envelope stage
     EXPECT_EQ(Sent().size(), 6u);
 }

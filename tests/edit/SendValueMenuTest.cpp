@@ -1,7 +1,7 @@
 #include "ParamPathFixture.h"
 #include "support/TestSession.h"
 
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "model/ParameterControl.h"
 
 #include <gmock/gmock.h>

@@ -13,7 +13,7 @@
 #include "support/MidiTestSupport.h"
 #include "support/TestSession.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/SysexPacking.h"
 #include "platform/PauseClock.h"
 #include "base/ModuleState.h"
@@ -90,7 +90,7 @@ Bytes factoryBanks()
 }
 
 // The initial-program file: a packed program at offsets 5 to 297.
-Bytes initialProgram()
+Bytes InitialProgram()
 {
     Bytes data(256);
     for (size_t i = 0; i < data.size(); ++i)
@@ -155,7 +155,7 @@ Editor& StartEditor()
 
     static const Bytes factory = factoryBanks();
     DataFiles::FactoryBanks = []() -> const Bytes& { return factory; };
-    const Bytes initial = initialProgram();
+    const Bytes initial = InitialProgram();
     Program_Hooks::InitialProgramKB = [initial] { return initial; };
 
     // The shipped start-up without its first window; questions and messages answer at
@@ -170,8 +170,8 @@ Editor& StartEditor()
             return std::nullopt;
         return e.dialogAnswer;
     };
-    TQ_FileTypes::_Initialize();
-    App::Instance().Event_Open();
+    TQ_FileTypes::Initialize();
+    App::Instance().EventOpen();
     // The start-up wires the library's questions to message boxes. (The Phantom banks' messages
     // go through ShowMessage above; the files they read ask nothing.)
     TestLibrary().Over().AskYesNoCancel_ = [](const std::string&) { return 1; };

@@ -8,7 +8,7 @@
 #include <vector>
 
 // The editor as the fuzz targets meet it: started once per process through the shipped
-// start-up (hooks, file types, App::Event_Open) on temporary folders, with its MIDI back
+// start-up (hooks, file types, App::EventOpen) on temporary folders, with its MIDI back
 // end on a loopback system that has an instrument and a keyboard controller.
 namespace fuzz {
 

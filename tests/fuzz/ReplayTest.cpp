@@ -7,7 +7,7 @@
 
 namespace {
 
-std::vector<std::string> names()
+std::vector<std::string> Names()
 {
     std::vector<std::string> out;
     for (const fuzz::Target& t : fuzz::Targets())
@@ -24,7 +24,7 @@ const fuzz::Target& target(const std::string& name)
 }
 
 // The files of tests/fuzz/<kind>/<target>/.
-std::vector<std::pair<std::string, Bytes>> kept(const std::string& kind, const std::string& name)
+std::vector<std::pair<std::string, Bytes>> Kept(const std::string& kind, const std::string& name)
 {
     const QDir dir(qEnvironmentVariable("ZOR_SOURCE_DIR") + "/tests/fuzz/" + QString::fromStdString(kind) + "/"
                    + QString::fromStdString(name));
@@ -49,7 +49,7 @@ TEST_P(Replay, SeedsCorpusAndCrashInputs)
     for (const Bytes& s : seeds)
         t.run(s.data(), s.size());
     for (const char* kind : {"corpus", "crashes"})
-        for (const auto& [file, bytes] : kept(kind, t.name)) {
+        for (const auto& [file, bytes] : Kept(kind, t.name)) {
             SCOPED_TRACE(std::string(kind) + "/" + t.name + "/" + file);
             t.run(bytes.data(), bytes.size());
         }
@@ -62,13 +62,13 @@ TEST(Replay, KeptInputsBelongToTargets)
     for (const char* kind : {"corpus", "crashes"}) {
         const QDir dir(qEnvironmentVariable("ZOR_SOURCE_DIR") + "/tests/fuzz/" + kind);
         for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            const auto all = names();
+            const auto all = Names();
             EXPECT_NE(std::find(all.begin(), all.end(), sub.toStdString()), all.end()) << kind << "/" << sub.toStdString();
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fuzz, Replay, ::testing::ValuesIn(names()),
+INSTANTIATE_TEST_SUITE_P(Fuzz, Replay, ::testing::ValuesIn(Names()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 } // namespace

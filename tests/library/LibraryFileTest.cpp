@@ -8,11 +8,11 @@
 #include "base/RuntimeErrors.h"
 #include <gtest/gtest.h>
 
-using ProgramFixtures::sampleData;
+using ProgramFixtures::SampleData;
 
 namespace {
 
-std::string text(const Bytes& b, size_t from, size_t n) { return std::string(b.begin() + long(from), b.begin() + long(from + n)); }
+std::string Text(const Bytes& b, size_t from, size_t n) { return std::string(b.begin() + long(from), b.begin() + long(from + n)); }
 
 class LibraryFile : public ::testing::Test {
 protected:
@@ -29,84 +29,84 @@ protected:
         TestHooks().Over().ShowMessage_ = nullptr;
         TestLibrary().Reset();
     }
-    void add(unsigned seed, const std::string& name, int category)
+    void Add(unsigned seed, const std::string& name, int category)
     {
-        Bytes r = sampleData(seed, name, category);
+        Bytes r = SampleData(seed, name, category);
         lib.AddItem(r, category);
     }
 };
 
 TEST_F(LibraryFile, ItemsKeepOrderCopiesAndCategoryByte)
 {
-    Bytes r = sampleData(1, "One", 4);
+    Bytes r = SampleData(1, "One", 4);
     lib.AddItem(r, 9);
     EXPECT_EQ(r[117], 9); // the caller's record carries the category too
     r[0] ^= 0xFF;
-    EXPECT_NE(lib.getItem(0, 9)[0], r[0]); // the library holds its own copy
-    add(2, "Two", 9);
-    add(3, "Three", 9);
-    add(4, "Four", 9);
-    EXPECT_EQ(lib.getCatSize(9), 4);
-    EXPECT_TRUE(lib.getItem(4, 9).empty());
+    EXPECT_NE(lib.GetItem(0, 9)[0], r[0]); // the library holds its own copy
+    Add(2, "Two", 9);
+    Add(3, "Three", 9);
+    Add(4, "Four", 9);
+    EXPECT_EQ(lib.GetCatSize(9), 4);
+    EXPECT_TRUE(lib.GetItem(4, 9).empty());
     lib.DeleteItemS({7, 2, 0, 2}, 9);
-    ASSERT_EQ(lib.getCatSize(9), 2);
-    EXPECT_EQ(lib.get_Name(9, 0), "Two             ");
-    EXPECT_EQ(lib.get_Name(9, 1), "Four            ");
+    ASSERT_EQ(lib.GetCatSize(9), 2);
+    EXPECT_EQ(lib.GetName(9, 0), "Two             ");
+    EXPECT_EQ(lib.GetName(9, 1), "Four            ");
     EXPECT_THROW(lib.AddItem(r, 32), OutOfBoundsException);
-    EXPECT_THROW(lib.getCatSize(32), OutOfBoundsException);
-    EXPECT_EQ(ProgramLibrary::Default_Category(32), "");
+    EXPECT_THROW(lib.GetCatSize(32), OutOfBoundsException);
+    EXPECT_EQ(ProgramLibrary::DefaultCategory(32), "");
     EXPECT_EQ(lib.Cat_Label[31], "Sub Bass");
     EXPECT_EQ(lib.CategoryLabel(40), "");
 
     // Name bytes below 20 read as blanks, and the stored record is repaired.
-    Bytes z = sampleData(5, "Abc", 1);
+    Bytes z = SampleData(5, "Abc", 1);
     std::fill(z.begin() + 187, z.begin() + 200, 0);
     z[190] = 25;
     lib.AddItem(z, 1);
-    EXPECT_EQ(lib.get_Name(1, 0), std::string("Abc   ") + char(25) + "         ");
-    EXPECT_EQ(lib.getItem(0, 1)[187], 32);
+    EXPECT_EQ(lib.GetName(1, 0), std::string("Abc   ") + char(25) + "         ");
+    EXPECT_EQ(lib.GetItem(0, 1)[187], 32);
     lib.set_Name(1, 0, "A twenty char name!!");
-    EXPECT_EQ(lib.get_Name(1, 0), "A twenty char na");
+    EXPECT_EQ(lib.GetName(1, 0), "A twenty char na");
 }
 
 TEST_F(LibraryFile, FileIsMarkersRecordsInCategoryOrderAndNameBlock)
 {
-    EXPECT_EQ(lib.file_Collect().size(), 591u);
-    EXPECT_EQ(lib.cat_getCategories().size(), 565u);
-    EXPECT_EQ(lib.cat_FormatHeader(7), "CATEGORY07Sync");
-    add(1, "Pad B", 24);
-    add(2, "Key A", 1);
-    add(3, "Pad C", 24);
-    const Bytes f = lib.file_Collect();
+    EXPECT_EQ(lib.FileCollect().size(), 591u);
+    EXPECT_EQ(lib.CatGetCategories().size(), 565u);
+    EXPECT_EQ(lib.CatFormatHeader(7), "CATEGORY07Sync");
+    Add(1, "Pad B", 24);
+    Add(2, "Key A", 1);
+    Add(3, "Pad C", 24);
+    const Bytes f = lib.FileCollect();
     ASSERT_EQ(f.size(), 591u + 3 * 256);
-    EXPECT_EQ(text(f, 0, 13), "Virir  Libr >");
-    EXPECT_EQ(text(f, 13 + 184, 5), "Key A");
-    EXPECT_EQ(text(f, 13 + 256 + 184, 5), "Pad B");
-    EXPECT_EQ(text(f, 13 + 512 + 184, 5), "Pad C");
-    EXPECT_EQ(text(f, 13 + 768, 13), "< Virir  Libr");
-    EXPECT_EQ(text(f, 13 + 768 + 13, 26), "CATEGORY00- Not Assigned -");
-    EXPECT_EQ(text(f, f.size() - 18, 18), "CATEGORY31Sub Bass");
+    EXPECT_EQ(Text(f, 0, 13), "Virir  Libr >");
+    EXPECT_EQ(Text(f, 13 + 184, 5), "Key A");
+    EXPECT_EQ(Text(f, 13 + 256 + 184, 5), "Pad B");
+    EXPECT_EQ(Text(f, 13 + 512 + 184, 5), "Pad C");
+    EXPECT_EQ(Text(f, 13 + 768, 13), "< Virir  Libr");
+    EXPECT_EQ(Text(f, 13 + 768 + 13, 26), "CATEGORY00- Not Assigned -");
+    EXPECT_EQ(Text(f, f.size() - 18, 18), "CATEGORY31Sub Bass");
 }
 
 TEST_F(LibraryFile, RoundTripKeepsRecordsAndEveryRenamedCategory)
 {
-    add(1, "Alpha", 0);
-    add(2, "Beta", 25);
-    add(3, "Gamma", 27);
-    add(4, "Delta", 31);
+    Add(1, "Alpha", 0);
+    Add(2, "Beta", 25);
+    Add(3, "Gamma", 27);
+    Add(4, "Delta", 31);
     lib.Cat_Label[0] = "Mine";
     lib.Cat_Label[25] = "Loops";
     lib.Cat_Label[27] = "Bells Two";
     lib.Cat_Label[31] = "Last One";
     lib.Cat_Label[12] = "";
-    const Bytes f = lib.file_Collect();
+    const Bytes f = lib.FileCollect();
 
     ProgramLibrary back;
-    ASSERT_TRUE(back.file_Load(f));
+    ASSERT_TRUE(back.FileLoad(f));
     for (int n = 0; n < 32; ++n) {
-        EXPECT_EQ(back.getCatSize(n), lib.getCatSize(n)) << n;
-        for (int64_t i = 0; i < lib.getCatSize(n); ++i)
-            EXPECT_EQ(back.getItem(i, n), lib.getItem(i, n));
+        EXPECT_EQ(back.GetCatSize(n), lib.GetCatSize(n)) << n;
+        for (int64_t i = 0; i < lib.GetCatSize(n); ++i)
+            EXPECT_EQ(back.GetItem(i, n), lib.GetItem(i, n));
     }
     EXPECT_EQ(back.Cat_Label[0], "Mine");
     EXPECT_EQ(back.Cat_Label[25], "Loops");
@@ -114,24 +114,24 @@ TEST_F(LibraryFile, RoundTripKeepsRecordsAndEveryRenamedCategory)
     EXPECT_EQ(back.Cat_Label[31], "Last One");
     EXPECT_EQ(back.Cat_Label[12], "Brass"); // an empty name reads as the default
     back.Cat_Label[12] = "";
-    EXPECT_EQ(back.file_Collect(), f);
+    EXPECT_EQ(back.FileCollect(), f);
     // Loading again adds after what is there.
-    ASSERT_TRUE(back.file_Load(f));
-    EXPECT_EQ(back.getCatSize(27), 2);
+    ASSERT_TRUE(back.FileLoad(f));
+    EXPECT_EQ(back.GetCatSize(27), 2);
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(LibraryFile, NameHoldingAMarkerDoesNotCutTheFileShort)
 {
-    add(1, "< Virir  Libr", 3);
-    add(2, "After", 3);
-    add(3, "Virir  Libr >", 4);
+    Add(1, "< Virir  Libr", 3);
+    Add(2, "After", 3);
+    Add(3, "Virir  Libr >", 4);
     lib.Cat_Label[5] = "x< Virir  Libry";
     ProgramLibrary back;
-    ASSERT_TRUE(back.file_Load(lib.file_Collect()));
-    EXPECT_EQ(back.getCatSize(3), 2);
-    EXPECT_EQ(back.getCatSize(4), 1);
-    EXPECT_EQ(back.get_Name(3, 1), "After           ");
+    ASSERT_TRUE(back.FileLoad(lib.FileCollect()));
+    EXPECT_EQ(back.GetCatSize(3), 2);
+    EXPECT_EQ(back.GetCatSize(4), 1);
+    EXPECT_EQ(back.GetName(3, 1), "After           ");
     EXPECT_EQ(back.Cat_Label[5], "x< Virir  Libry");
 }
 
@@ -139,7 +139,7 @@ TEST_F(LibraryFile, NameHoldingAMarkerDoesNotCutTheFileShort)
 // other names in place.
 TEST_F(LibraryFile, CategoryNamesSpellingMarkersReadBackWhole)
 {
-    add(1, "One", 1);
+    Add(1, "One", 1);
     const struct {
         int category;
         std::string name;
@@ -151,49 +151,49 @@ TEST_F(LibraryFile, CategoryNamesSpellingMarkersReadBackWhole)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.category) + " " + c.name);
         ProgramLibrary l;
-        Bytes r = sampleData(1, "One", 1);
+        Bytes r = SampleData(1, "One", 1);
         l.AddItem(r, 1);
         l.Cat_Label[size_t(c.category)] = c.name;
         ProgramLibrary back;
-        ASSERT_TRUE(back.file_Load(l.file_Collect()));
+        ASSERT_TRUE(back.FileLoad(l.FileCollect()));
         for (int n = 0; n < 32; ++n)
             EXPECT_EQ(back.Cat_Label[size_t(n)], l.Cat_Label[size_t(n)]) << n;
     }
     // Every category named after the marker of the next one (numbering from 1).
     ProgramLibrary l;
-    Bytes r = sampleData(1, "One", 1);
+    Bytes r = SampleData(1, "One", 1);
     l.AddItem(r, 1);
     for (int n = 0; n < 32; ++n)
         l.Cat_Label[size_t(n)] = std::string("CATEGORY") + (n + 1 < 10 ? "0" : "") + std::to_string(n + 1);
     ProgramLibrary back;
-    ASSERT_TRUE(back.file_Load(l.file_Collect()));
+    ASSERT_TRUE(back.FileLoad(l.FileCollect()));
     EXPECT_EQ(back.Cat_Label, l.Cat_Label);
     // A block cut after the name of 20 keeps the names it holds.
-    Bytes cut = l.file_Collect();
+    Bytes cut = l.FileCollect();
     const std::string m21 = "CATEGORY21";
     cut.erase(std::search(cut.begin(), cut.end(), m21.begin(), m21.end()), cut.end());
     ProgramLibrary damaged;
-    ASSERT_TRUE(damaged.file_Load(cut));
+    ASSERT_TRUE(damaged.FileLoad(cut));
     EXPECT_EQ(damaged.Cat_Label[19], "CATEGORY20");
     EXPECT_EQ(damaged.Cat_Label[20], "Sequence");
 }
 
 TEST_F(LibraryFile, UnknownCategoryIsFiledUnderTheFirstAndTheLoadGoesOn)
 {
-    add(1, "A", 1);
-    add(2, "B", 2);
-    add(3, "C", 3);
-    add(4, "D", 4);
+    Add(1, "A", 1);
+    Add(2, "B", 2);
+    Add(3, "C", 3);
+    Add(4, "D", 4);
     lib.Cat_Label[2] = "Named";
-    Bytes f = lib.file_Collect();
+    Bytes f = lib.FileCollect();
     f[13 + 2 * 256 + 117] = 40; // third record
     f[13 + 3 * 256 + 117] = 255;
 
     ProgramLibrary back;
-    ASSERT_TRUE(back.file_Load(f));
+    ASSERT_TRUE(back.FileLoad(f));
     EXPECT_EQ(back.TotalCount(), 4); // nothing dropped
-    EXPECT_EQ(back.getCatSize(0), 2);
-    EXPECT_EQ(back.get_Name(0, 0), "C               ");
+    EXPECT_EQ(back.GetCatSize(0), 2);
+    EXPECT_EQ(back.GetName(0, 0), "C               ");
     EXPECT_EQ(back.Cat_Label[2], "Named");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "2 programs with an unknown category went to the category - Not Assigned -.");
@@ -207,7 +207,7 @@ TEST_F(LibraryFile, DamagedFilesLoadWhatTheyHold)
         bool ok;
         int64_t count;
     };
-    const Bytes rec = sampleData(7, "R", 6);
+    const Bytes rec = SampleData(7, "R", 6);
     auto lib1 = [&](const Bytes& body, const std::string& tail) {
         Bytes b = toBytes(ProgramLibrary::StartMarker);
         b.insert(b.end(), body.begin(), body.end());
@@ -230,7 +230,7 @@ TEST_F(LibraryFile, DamagedFilesLoadWhatTheyHold)
     for (const Case& c : cases) {
         ProgramLibrary l;
         l.Cat_Label[3] = "Kept?";
-        EXPECT_EQ(l.file_Load(c.data), c.ok) << c.what;
+        EXPECT_EQ(l.FileLoad(c.data), c.ok) << c.what;
         EXPECT_EQ(l.TotalCount(), c.count) << c.what;
         // A file without a name block gives every category its default name.
         EXPECT_EQ(l.Cat_Label[3], c.ok ? "Strings" : "Kept?") << c.what;
@@ -247,12 +247,12 @@ TEST_F(LibraryFile, SaveOneProgramAndRefuseAnEmptyLibrary)
         title = t;
         return true;
     };
-    EXPECT_FALSE(lib.file_Save_Library_As(""));
+    EXPECT_FALSE(lib.FileSaveLibraryAs(""));
     EXPECT_EQ(messages, std::vector<std::string>{"Nothing to save."});
-    add(1, "Solo", 30);
-    EXPECT_TRUE(lib.file_Save_Library_As(""));
+    Add(1, "Solo", 30);
+    EXPECT_TRUE(lib.FileSaveLibraryAs(""));
     EXPECT_EQ(written.size(), 847u);
-    EXPECT_EQ(written, lib.file_Collect()) << "the pieces make the library file";
+    EXPECT_EQ(written, lib.FileCollect()) << "the pieces make the library file";
     EXPECT_EQ(title, "Save Rerez a4 Program Library");
 }
 
@@ -269,22 +269,22 @@ TEST_F(LibraryFile, NewLibraryAsksForAnyProgramAndACancelledSaveKeepsIt)
                                              const std::string&) {
         return saveResult;
     };
-    add(1, "High", 28); // only a category above 25
+    Add(1, "High", 28); // only a category above 25
     lib.Current_Cat = 28;
-    ProgLib_Commands::fun_New_Library(lib); // Yes, save dialog cancelled
+    ProgLib_Commands::FunNewLibrary(lib); // Yes, save dialog cancelled
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(lib.TotalCount(), 1);
     answer = 0; // Cancel
-    ProgLib_Commands::fun_New_Library(lib);
+    ProgLib_Commands::FunNewLibrary(lib);
     EXPECT_EQ(lib.TotalCount(), 1);
     saveResult = true; // Yes, saved
     answer = 1;
-    ProgLib_Commands::fun_New_Library(lib);
+    ProgLib_Commands::FunNewLibrary(lib);
     EXPECT_EQ(lib.TotalCount(), 0);
     EXPECT_EQ(lib.Current_Cat, 0);
     answer = 2;
-    add(2, "Again", 3);
-    ProgLib_Commands::fun_New_Library(lib); // No
+    Add(2, "Again", 3);
+    ProgLib_Commands::FunNewLibrary(lib); // No
     EXPECT_EQ(lib.TotalCount(), 0);
     EXPECT_EQ(asked, 4);
 }

@@ -8,22 +8,22 @@
 #include "library/ProgLib_Commands.h"
 #include "library/SysexLibraryImport.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include <gtest/gtest.h>
 #include <random>
 
-using ProgramFixtures::sampleData;
+using ProgramFixtures::SampleData;
 
 namespace {
 
-Bytes dump(unsigned seed, const std::string& name, int category, int slot = 0)
+Bytes Dump(unsigned seed, const std::string& name, int category, int slot = 0)
 {
-    TQ_Program p;
-    p.SetData(sampleData(seed, name, category));
+    Program p;
+    p.SetData(SampleData(seed, name, category));
     return ProgramSend::Format_TQ_Program(TestSession(), p, 0, slot);
 }
 
-void append(Bytes& to, const Bytes& b) { to.insert(to.end(), b.begin(), b.end()); }
+void Append(Bytes& to, const Bytes& b) { to.insert(to.end(), b.begin(), b.end()); }
 
 class LibraryImport : public ::testing::Test {
 protected:
@@ -52,36 +52,36 @@ protected:
 TEST_F(LibraryImport, DumpsAmongOtherMessagesGoByTheirByteOrToTheCurrentCategory)
 {
     Bytes file = toBytes("text before");
-    append(file, dump(1, "First", 4));
-    append(file, {0xF0, 0x01, 0x29, 0x03, 0x10, 0xF7});          // short message
+    Append(file, Dump(1, "First", 4));
+    Append(file, {0xF0, 0x01, 0x29, 0x03, 0x10, 0xF7});          // short message
     Bytes edit(298, 0x10);                                         // an edit-buffer dump
     edit.front() = 0xF0;
     edit.back() = 0xF7;
-    append(file, edit);
-    append(file, dump(2, "Second", 12));
-    Bytes other = dump(3, "Global", 1);
+    Append(file, edit);
+    Append(file, Dump(2, "Second", 12));
+    Bytes other = Dump(3, "Global", 1);
     other[3] = 0x05;                                               // 300 bytes, not a program dump
-    append(file, other);
-    append(file, toBytes("tail"));
+    Append(file, other);
+    Append(file, toBytes("tail"));
 
-    ASSERT_TRUE(ProgLib_Commands::Import_Data(lib, file));
+    ASSERT_TRUE(ProgLib_Commands::ImportData(lib, file));
     EXPECT_EQ(questions, std::vector<std::string>{"Sort bank programs into corresponding library categories?"});
-    EXPECT_EQ(lib.getCatSize(4), 1);
-    EXPECT_EQ(lib.getCatSize(12), 1);
-    EXPECT_EQ(lib.get_Name(12, 0), "Second          ");
-    EXPECT_EQ(lib.getItem(0, 4), sampleData(1, "First", 4));
+    EXPECT_EQ(lib.GetCatSize(4), 1);
+    EXPECT_EQ(lib.GetCatSize(12), 1);
+    EXPECT_EQ(lib.GetName(12, 0), "Second          ");
+    EXPECT_EQ(lib.GetItem(0, 4), SampleData(1, "First", 4));
     EXPECT_EQ(changes, 1);
 
     answer = 2; // No: the current category
     lib.Current_Cat = 20;
-    ASSERT_TRUE(ProgLib_Commands::Import_Data(lib, file));
-    EXPECT_EQ(lib.getCatSize(20), 2);
-    EXPECT_EQ(lib.get_Name(20, 0), "First           ");
-    EXPECT_EQ(lib.get_Cat(20, 1), 20);
+    ASSERT_TRUE(ProgLib_Commands::ImportData(lib, file));
+    EXPECT_EQ(lib.GetCatSize(20), 2);
+    EXPECT_EQ(lib.GetName(20, 0), "First           ");
+    EXPECT_EQ(lib.GetCat(20, 1), 20);
     EXPECT_EQ(lib.Current_Cat, 20);
 
     answer = 0; // Cancel
-    EXPECT_FALSE(ProgLib_Commands::Import_Data(lib, file));
+    EXPECT_FALSE(ProgLib_Commands::ImportData(lib, file));
     EXPECT_EQ(lib.TotalCount(), 4);
     EXPECT_TRUE(messages.empty());
 }
@@ -90,32 +90,32 @@ TEST_F(LibraryImport, MoreThan1001DumpsAllArrive)
 {
     Bytes file;
     for (int i = 0; i < 1500; ++i)
-        append(file, dump(unsigned(i), "P" + std::to_string(i), i % 32, i % 128));
+        Append(file, Dump(unsigned(i), "P" + std::to_string(i), i % 32, i % 128));
     SysexLibraryImport sx(lib);
-    ASSERT_TRUE(sx.Load_To_PrgLibrary(file));
+    ASSERT_TRUE(sx.LoadToPrgLibrary(file));
     EXPECT_EQ(sx.Count, 1500);
     EXPECT_EQ(lib.TotalCount(), 1500);
 
-    EXPECT_EQ(lib.get_Name(5, 0), "P5              ");
-    EXPECT_EQ(lib.get_Name(5, 1), "P37             ");
+    EXPECT_EQ(lib.GetName(5, 0), "P5              ");
+    EXPECT_EQ(lib.GetName(5, 1), "P37             ");
 }
 
 // Only a file that holds programs asks where they go.
 TEST_F(LibraryImport, FilesThatImportNothingSaySoWithoutAsking)
 {
-    Bytes noF7 = dump(1, "Cut", 2);
+    Bytes noF7 = Dump(1, "Cut", 2);
     noF7.pop_back();
     Bytes notDumps;
-    Bytes g = dump(1, "G", 1);
+    Bytes g = Dump(1, "G", 1);
     g[3] = 0x06;
     for (int i = 0; i < 4; ++i)
-        append(notDumps, g);
+        Append(notDumps, g);
     // Program dumps' length and command, but a byte that no SysEx message carries (two of
     // them: a file of one dump alone is a single program file).
-    Bytes high, h = dump(2, "High", 3);
+    Bytes high, h = Dump(2, "High", 3);
     h[150] = 0x80;
-    append(high, h);
-    append(high, h);
+    Append(high, h);
+    Append(high, h);
     // 50 MB of random bytes: a few hundred F0..F7 stretches of 300 bytes among them.
     std::mt19937 rng(52);
     Bytes noise(50'000'000);
@@ -126,7 +126,7 @@ TEST_F(LibraryImport, FilesThatImportNothingSaySoWithoutAsking)
         {"no program dump", notDumps}, {"a byte of 80", high}, {"random bytes", noise}};
     for (const auto& [what, data] : cases) {
         messages.clear();
-        EXPECT_FALSE(ProgLib_Commands::Import_Data(lib, data)) << what;
+        EXPECT_FALSE(ProgLib_Commands::ImportData(lib, data)) << what;
         EXPECT_EQ(messages, std::vector<std::string>{"No programs found in this file."}) << what;
         EXPECT_TRUE(questions.empty()) << what;
     }
@@ -139,7 +139,7 @@ TEST_F(LibraryImport, ALongImportReportsItsCountAsItGoes)
 {
     Bytes file;
     for (int i = 0; i < 10000; ++i)
-        append(file, dump(unsigned(i), "P" + std::to_string(i), i % 32, i % 128));
+        Append(file, Dump(unsigned(i), "P" + std::to_string(i), i % 32, i % 128));
     std::vector<std::pair<int64_t, int64_t>> seen;
     TestLibrary().Over().ImportProgress_ = [&](int64_t done, int64_t total) {
         seen.emplace_back(done, total);
@@ -147,10 +147,10 @@ TEST_F(LibraryImport, ALongImportReportsItsCountAsItGoes)
     };
     answer = 2; // No: all into the current category
     lib.Current_Cat = 7;
-    ASSERT_TRUE(ProgLib_Commands::Import_Data(lib, file));
+    ASSERT_TRUE(ProgLib_Commands::ImportData(lib, file));
     EXPECT_EQ(seen, (std::vector<std::pair<int64_t, int64_t>>{{4096, 10000}, {8192, 10000}, {10000, 10000}}));
-    EXPECT_EQ(lib.getCatSize(7), 10000);
-    EXPECT_EQ(lib.get_Name(7, 9999), "P9999           ");
+    EXPECT_EQ(lib.GetCatSize(7), 10000);
+    EXPECT_EQ(lib.GetName(7, 9999), "P9999           ");
     EXPECT_EQ(lib.DATAS[7].capacity(), lib.DATAS[7].size());
 }
 
@@ -158,50 +158,50 @@ TEST_F(LibraryImport, BankFileIsOnly128ProgramDumps)
 {
     Bytes bank;
     for (int i = 0; i < 128; ++i)
-        append(bank, dump(unsigned(i), "B" + std::to_string(i), i % 3, i));
+        Append(bank, Dump(unsigned(i), "B" + std::to_string(i), i % 3, i));
     ASSERT_EQ(bank.size(), 38400u);
-    ASSERT_TRUE(ProgLib_Commands::Import_Data(lib, bank));
+    ASSERT_TRUE(ProgLib_Commands::ImportData(lib, bank));
     EXPECT_TRUE(questions.empty());
-    EXPECT_EQ(lib.getCatSize(0) + lib.getCatSize(1) + lib.getCatSize(2), 128);
-    EXPECT_EQ(lib.get_Name(2, 0), "B2              ");
+    EXPECT_EQ(lib.GetCatSize(0) + lib.GetCatSize(1) + lib.GetCatSize(2), 128);
+    EXPECT_EQ(lib.GetName(2, 0), "B2              ");
 
     // Same length, but not 128 dumps: the splitter decides (and asks).
     Bytes odd = bank;
     odd[300 * 5 + 3] = 0x05;
-    EXPECT_FALSE(ProgLib_Commands::isProgramBank(odd));
-    ASSERT_TRUE(ProgLib_Commands::Import_Data(lib, odd));
+    EXPECT_FALSE(ProgLib_Commands::IsProgramBank(odd));
+    ASSERT_TRUE(ProgLib_Commands::ImportData(lib, odd));
     EXPECT_EQ(questions.size(), 1u);
     EXPECT_EQ(lib.TotalCount(), 128 + 127);
 }
 
 TEST_F(LibraryImport, UnknownCategoryInADumpIsKept)
 {
-    Bytes file = dump(1, "Odd", 3);
-    Bytes rec = sampleData(2, "Wild", 0);
+    Bytes file = Dump(1, "Odd", 3);
+    Bytes rec = SampleData(2, "Wild", 0);
     rec[117] = 77;
-    TQ_Program p;
+    Program p;
     p.SetData(rec);
-    append(file, ProgramSend::Format_TQ_Program(TestSession(), p, 0, 1));
-    ASSERT_TRUE(ProgLib_Commands::Load_LibraryPrgSysex_File(lib, file));
-    EXPECT_EQ(lib.getCatSize(0), 1);
-    EXPECT_EQ(lib.getCatSize(3), 1);
+    Append(file, ProgramSend::Format_TQ_Program(TestSession(), p, 0, 1));
+    ASSERT_TRUE(ProgLib_Commands::LoadLibraryPrgSysexFile(lib, file));
+    EXPECT_EQ(lib.GetCatSize(0), 1);
+    EXPECT_EQ(lib.GetCatSize(3), 1);
     EXPECT_EQ(messages.size(), 1u);
 }
 
 TEST_F(LibraryImport, LibraryAndSingleProgramFiles)
 {
     ProgramLibrary source;
-    Bytes r = sampleData(1, "Lib", 7);
+    Bytes r = SampleData(1, "Lib", 7);
     source.AddItem(r, 7);
     source.Cat_Label[7] = "Mine";
-    ASSERT_TRUE(ProgLib_Commands::Import_Data(lib, source.file_Collect()));
-    EXPECT_EQ(lib.getCatSize(7), 1);
+    ASSERT_TRUE(ProgLib_Commands::ImportData(lib, source.FileCollect()));
+    EXPECT_EQ(lib.GetCatSize(7), 1);
     EXPECT_EQ(lib.Cat_Label[7], "Mine");
 
-    ASSERT_TRUE(ProgLib_Commands::Import_Data(lib, dump(5, "Single", 9)));
+    ASSERT_TRUE(ProgLib_Commands::ImportData(lib, Dump(5, "Single", 9)));
     EXPECT_EQ(lib.Current_Cat, 9);
-    EXPECT_EQ(lib.getCatSize(9), 1);
-    ASSERT_TRUE(ProgLib_Commands::Import_Data(lib, sampleData(6, "Raw", 10)));
+    EXPECT_EQ(lib.GetCatSize(9), 1);
+    ASSERT_TRUE(ProgLib_Commands::ImportData(lib, SampleData(6, "Raw", 10)));
     EXPECT_EQ(lib.Current_Cat, 10);
     EXPECT_TRUE(questions.empty());
 }
@@ -216,15 +216,15 @@ TEST_F(LibraryImport, DialogCommandsTakeOnlyFilesOf1000BytesOrMore)
     };
     Bytes three, four;
     for (int i = 0; i < 4; ++i)
-        append(i < 3 ? three : four, dump(unsigned(i), "D", 2));
-    append(four, three);
+        Append(i < 3 ? three : four, Dump(unsigned(i), "D", 2));
+    Append(four, three);
     chosen = three;
-    EXPECT_TRUE(ProgLib_Commands::Load_LibraryPrg_Import_As(lib));
+    EXPECT_TRUE(ProgLib_Commands::LoadLibraryPrgImportAs(lib));
     EXPECT_EQ(title, "Load Rerez a4 Programs");
     EXPECT_EQ(lib.TotalCount(), 0);
     chosen = four;
-    EXPECT_TRUE(ProgLib_Commands::Load_LibraryPrg_As(lib));
-    EXPECT_EQ(lib.getCatSize(2), 4);
+    EXPECT_TRUE(ProgLib_Commands::LoadLibraryPrgAs(lib));
+    EXPECT_EQ(lib.GetCatSize(2), 4);
     EXPECT_EQ(questions.size(), 1u);
 }
 

@@ -6,14 +6,14 @@
 #include "library/ProgramLibrary.h"
 #include "library/ProgLib_Commands.h"
 #include "model/RunState.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include <QtCore/QString>
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-using ProgramFixtures::sampleData;
+using ProgramFixtures::SampleData;
 
 namespace {
 
@@ -90,11 +90,11 @@ TEST(LibraryPanel_CatMenu, OffersPasteClearAndResetOnlyWhenTheyApply)
         EXPECT_EQ(t[size_t(k)], "") << k;
     EXPECT_EQ(t[6], "Rename -- Not Assigned -- Category");
 
-    Bytes r = sampleData(1, "Pad One", 5);
+    Bytes r = SampleData(1, "Pad One", 5);
     lib.AddItem(r, 5);
-    lib.copy_Add_OneProgram([&] {
-        TQ_Program p;
-        p.SetData(sampleData(2, "Bass Two", 8));
+    lib.CopyAddOneProgram([&] {
+        Program p;
+        p.SetData(SampleData(2, "Bass Two", 8));
         return p;
     }(), true);
     lib.Cat_Label[5] = "My Pads";
@@ -102,7 +102,7 @@ TEST(LibraryPanel_CatMenu, OffersPasteClearAndResetOnlyWhenTheyApply)
     EXPECT_EQ(t[1], "Paste: Bass Two");
     EXPECT_EQ(t[2], "Clear My Pads Category");
     EXPECT_EQ(t[6], "Rename -My Pads- Category");
-    EXPECT_EQ(t[7], "Reset Category Name to -" + ProgramLibrary::Default_Category(5) + "-");
+    EXPECT_EQ(t[7], "Reset Category Name to -" + ProgramLibrary::DefaultCategory(5) + "-");
 }
 
 class LibraryPanel_Copy : public ::testing::Test {
@@ -118,8 +118,8 @@ protected:
         const int cats[] = {5, 40, 12};
         const int rows[] = {3, 7, 9};
         for (int k = 0; k < 3; ++k) {
-            auto p = std::make_shared<TQ_Program>();
-            p->SetData(sampleData(unsigned(10 + k), "Prog " + std::to_string(rows[k]), 0));
+            auto p = std::make_shared<Program>();
+            p->SetData(SampleData(unsigned(10 + k), "Prog " + std::to_string(rows[k]), 0));
             (*p->Data)[117] = uint8_t(cats[k]);
             TestSession().SetSlot(1, rows[k], p);
         }
@@ -134,40 +134,40 @@ protected:
         TestLibrary().Over().AskYesNoCancel_ = nullptr;
         ModuleState::ResetAll();
     }
-    std::string lastName(int cat) { return lib.get_Name(cat, lib.getCatSize(cat) - 1); }
+    std::string LastName(int cat) { return lib.GetName(cat, lib.GetCatSize(cat) - 1); }
 };
 
 TEST_F(LibraryPanel_Copy, OneProgramGoesToItsOwnCategoryWithoutAQuestion)
 {
-    EXPECT_TRUE(LibraryPanel_Rules::Add_FromBankToLib(TestSession(), lib, 1, {9}));
+    EXPECT_TRUE(LibraryPanel_Rules::AddFromBankToLib(TestSession(), lib, 1, {9}));
     EXPECT_TRUE(asked.empty());
-    EXPECT_EQ(lib.getCatSize(12), 1);
+    EXPECT_EQ(lib.GetCatSize(12), 1);
     EXPECT_EQ(lib.Current_Cat, 12);
     // A program of no library category lands in the first, never outside the 32.
-    EXPECT_TRUE(LibraryPanel_Rules::Add_FromBankToLib(TestSession(), lib, 1, {7}));
-    EXPECT_EQ(lib.getCatSize(0), 1);
-    EXPECT_EQ(lib.get_Cat(0, 0), 0);
+    EXPECT_TRUE(LibraryPanel_Rules::AddFromBankToLib(TestSession(), lib, 1, {7}));
+    EXPECT_EQ(lib.GetCatSize(0), 1);
+    EXPECT_EQ(lib.GetCat(0, 0), 0);
 }
 
 TEST_F(LibraryPanel_Copy, SeveralFollowTheAnswer)
 {
     answer = 1; // Yes: each to its own
-    EXPECT_TRUE(LibraryPanel_Rules::Add_FromBankToLib(TestSession(), lib, 1, {3, 7, 9}));
+    EXPECT_TRUE(LibraryPanel_Rules::AddFromBankToLib(TestSession(), lib, 1, {3, 7, 9}));
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], "Sort programs into corresponding library categories?");
-    EXPECT_EQ(lib.getCatSize(5), 1);
-    EXPECT_EQ(lib.getCatSize(0), 1);
-    EXPECT_EQ(lib.getCatSize(12), 1);
+    EXPECT_EQ(lib.GetCatSize(5), 1);
+    EXPECT_EQ(lib.GetCatSize(0), 1);
+    EXPECT_EQ(lib.GetCatSize(12), 1);
     EXPECT_EQ(lib.Current_Cat, 20);
 
     answer = 2; // No: all into the first, in row order
-    EXPECT_TRUE(LibraryPanel_Rules::Add_FromBankToLib(TestSession(), lib, 1, {3, 7, 9}));
-    ASSERT_EQ(lib.getCatSize(0), 4);
-    EXPECT_EQ(lib.get_Name(0, 1).substr(0, 6), "Prog 3");
-    EXPECT_EQ(lastName(0).substr(0, 6), "Prog 9");
+    EXPECT_TRUE(LibraryPanel_Rules::AddFromBankToLib(TestSession(), lib, 1, {3, 7, 9}));
+    ASSERT_EQ(lib.GetCatSize(0), 4);
+    EXPECT_EQ(lib.GetName(0, 1).substr(0, 6), "Prog 3");
+    EXPECT_EQ(LastName(0).substr(0, 6), "Prog 9");
 
     answer = 0; // Cancel
-    EXPECT_FALSE(LibraryPanel_Rules::Add_FromBankToLib(TestSession(), lib, 1, {3, 7, 9}));
+    EXPECT_FALSE(LibraryPanel_Rules::AddFromBankToLib(TestSession(), lib, 1, {3, 7, 9}));
     EXPECT_EQ(lib.TotalCount(), 6);
 }
 

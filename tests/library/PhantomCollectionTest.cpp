@@ -14,32 +14,32 @@
 using Answer = PhantomServices::Answer;
 
 namespace {
-Bytes bankOf(unsigned seed, const std::string& prefix = "P")
+Bytes BankOf(unsigned seed, const std::string& prefix = "P")
 {
     Bytes b;
     for (int p = 0; p < 128; ++p) {
-        const Bytes r = ProgramFixtures::sampleData(seed * 1000 + unsigned(p), prefix + std::to_string(p), p % 10);
+        const Bytes r = ProgramFixtures::SampleData(seed * 1000 + unsigned(p), prefix + std::to_string(p), p % 10);
         b.insert(b.end(), r.begin(), r.end());
     }
     return b;
 }
 
-Bytes readFile(const std::string& path)
+Bytes ReadFile(const std::string& path)
 {
     std::ifstream f(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(f), {});
 }
 
-void writeFile(const std::string& path, const Bytes& b)
+void WriteFile(const std::string& path, const Bytes& b)
 {
     std::ofstream f(path, std::ios::binary);
     f.write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
 }
 
-Bytes text(const std::string& s) { return toBytes(s); }
+Bytes Text(const std::string& s) { return toBytes(s); }
 
 // The shown bank's programs joined in slot order.
-Bytes shownBank(const PhantomCollection& phc)
+Bytes ShownBank(const PhantomCollection& phc)
 {
     Bytes out;
     for (const auto& p : phc.PHAN_P)
@@ -74,14 +74,14 @@ protected:
         }
         std::string PrefFolder() override { return {}; }
         void CopyClear() override { t.copyBuffer.clear(); }
-        void CopyAdd(const TQ_Program& p) override
+        void CopyAdd(const Program& p) override
         {
             t.copyBuffer.emplace_back();
             t.copyBuffer.back().CopyFrom(p);
         }
-        std::vector<TQ_Program> CopyBuffer() override { return t.copyBuffer; }
+        std::vector<Program> CopyBuffer() override { return t.copyBuffer; }
         void RequestEditBuffer() override {}
-        void SendEdit(const TQ_Program&) override {}
+        void SendEdit(const Program&) override {}
         void ShowEditor() override {}
         int PopCategory() override { return -1; }
         int PopMenu(const std::vector<std::pair<std::string, int>>&, int, int) override { return 0; }
@@ -96,7 +96,7 @@ protected:
     std::vector<std::string> messages, questions;
     std::vector<Answer> answers;
     std::optional<std::string> savePath;
-    std::vector<TQ_Program> copyBuffer;
+    std::vector<Program> copyBuffer;
     Bytes savedAs;
     std::string suggestedName;
     std::vector<Bytes> topKids;
@@ -108,49 +108,49 @@ protected:
 
     void SetUp() override
     {
-        ProgramFixtures::blankPrograms();
+        ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
-        TestSession().SetEditProgram(std::make_shared<TQ_Program>());
-        initData = ProgramFixtures::installInitialProgram();
+        TestSession().SetEditProgram(std::make_shared<Program>());
+        initData = ProgramFixtures::InstallInitialProgram();
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
-        banks.SelectionChanged = [this] { phc.Select_Bank(); };
+        banks.SelectionChanged = [this] { phc.SelectBank(); };
     }
-    std::string path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
-    void threeBanks()
+    std::string Path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+    void ThreeBanks()
     {
-        phc.add_Bank(bankOf(1), "Strings");
-        phc.add_Bank(bankOf(2), "Second");
-        phc.add_Bank(bankOf(3), "Leads");
+        phc.AddBank(BankOf(1), "Strings");
+        phc.AddBank(BankOf(2), "Second");
+        phc.AddBank(BankOf(3), "Leads");
     }
 };
 }
 
 TEST_F(Phantom, CollectionFileLayoutAndReadBack)
 {
-    threeBanks();
+    ThreeBanks();
     phc.BANK_NAME[1] = "";
-    phc.PreSave_PHANTOM(path("c.dat"));
-    const Bytes file = readFile(path("c.dat"));
-    Bytes expect = bankOf(1);
+    phc.PreSavePhantom(Path("c.dat"));
+    const Bytes file = ReadFile(Path("c.dat"));
+    Bytes expect = BankOf(1);
     for (unsigned s : {2u, 3u}) {
-        Bytes b = bankOf(s);
+        Bytes b = BankOf(s);
         expect.insert(expect.end(), b.begin(), b.end());
     }
-    const Bytes tail = text("endofbanksStrings\r\n\r\nLeads\r\n");
+    const Bytes tail = Text("endofbanksStrings\r\n\r\nLeads\r\n");
     expect.insert(expect.end(), tail.begin(), tail.end());
     ASSERT_EQ(file.size(), 98304u + tail.size());
     EXPECT_EQ(file, expect);
 
     PhantomCollection other{TestSession(), fake};
-    ASSERT_TRUE(other.PreLoad_PHANTOM(path("c.dat")));
+    ASSERT_TRUE(other.PreLoadPhantom(Path("c.dat")));
     EXPECT_EQ(other.uCount, 2);
     EXPECT_EQ(other.Bank_Names(), (std::vector<std::string>{"Strings", "BANK 2", "Leads"}));
-    EXPECT_EQ(other.DATA.at(2)->ToBytes(), bankOf(3));
+    EXPECT_EQ(other.DATA.at(2)->ToBytes(), BankOf(3));
 }
 
 TEST_F(Phantom, ReaderChecks)
 {
-    threeBanks();
+    ThreeBanks();
     struct Case {
         const char* what;
         Bytes file;
@@ -158,15 +158,15 @@ TEST_F(Phantom, ReaderChecks)
         int banks;
         std::vector<std::string> names;
     };
-    Bytes b0 = bankOf(7);
+    Bytes b0 = BankOf(7);
     auto with = [](Bytes data, const std::string& tail) {
-        const Bytes t = text(tail);
+        const Bytes t = Text(tail);
         data.insert(data.end(), t.begin(), t.end());
         return data;
     };
     // A program of bank 0 whose bytes read "endofbanks": the marker only counts after whole banks.
     Bytes inner = b0;
-    const Bytes m = text("endofbanks");
+    const Bytes m = Text("endofbanks");
     std::copy(m.begin(), m.end(), inner.begin() + 184);
     Bytes twoBanks = with(b0, "");
     twoBanks.insert(twoBanks.end(), inner.begin(), inner.end());
@@ -179,13 +179,13 @@ TEST_F(Phantom, ReaderChecks)
         {"more names than banks, last without CR", with(b0, "endofbanksA\r\nB\r\nC"), true, 1, {"A"}},
         {"name without CR", with(with(b0, ""), "endofbanksA"), true, 1, {"BANK 1"}},
         {"LF alone", with(b0, "endofbanksA\nB\n"), true, 1, {"BANK 1"}},
-        {"emptied collection", text("endofbanks"), true, 0, {}},
+        {"emptied collection", Text("endofbanks"), true, 0, {}},
     };
     for (const auto& c : cases) {
         PhantomCollection phc2{TestSession(), fake};
-        phc2.add_Bank(bankOf(1), "Keep");
-        writeFile(path("r.dat"), c.file);
-        EXPECT_EQ(phc2.PreLoad_PHANTOM(path("r.dat")), c.ok) << c.what;
+        phc2.AddBank(BankOf(1), "Keep");
+        WriteFile(Path("r.dat"), c.file);
+        EXPECT_EQ(phc2.PreLoadPhantom(Path("r.dat")), c.ok) << c.what;
         if (c.ok) {
             EXPECT_EQ(phc2.BankCount(), c.banks) << c.what;
             EXPECT_EQ(phc2.Bank_Names(), c.names) << c.what;
@@ -200,22 +200,22 @@ TEST_F(Phantom, ReaderChecks)
 
 TEST_F(Phantom, FirstStartAndRemovingEveryBankLasts)
 {
-    const std::string file = path("tesk_phantombanks.dat");
+    const std::string file = Path("tesk_phantombanks.dat");
     phc.Constructor(file);
     ASSERT_EQ(phc.Bank_Names(), std::vector<std::string>{"INITIAL PROGRAMS"});
-    EXPECT_EQ(phc.get_prgData(0, 127), initData);
-    phc.PreSave_PHANTOM(file);
-    EXPECT_EQ(readFile(file).size(), 32796u);
+    EXPECT_EQ(phc.GetPrgData(0, 127), initData);
+    phc.PreSavePhantom(file);
+    EXPECT_EQ(ReadFile(file).size(), 32796u);
 
     // The user removes the only bank; quit writes the empty collection and the next start keeps it empty.
     phc.ACTIVE = true;
-    phc.populate(&banks, &progs);
-    phc.menu_EditClearBank();
+    phc.Populate(&banks, &progs);
+    phc.MenuEditClearBank();
     EXPECT_EQ(phc.BankCount(), 0);
     EXPECT_EQ(banks.RowCount(), 0);
     EXPECT_EQ(progs.RowCount(), 0);
-    phc.PreSave_PHANTOM(file);
-    EXPECT_EQ(readFile(file), text("endofbanks"));
+    phc.PreSavePhantom(file);
+    EXPECT_EQ(ReadFile(file), Text("endofbanks"));
     PhantomCollection next{TestSession(), fake};
     next.Constructor(file);
     EXPECT_EQ(next.BankCount(), 0);
@@ -223,48 +223,48 @@ TEST_F(Phantom, FirstStartAndRemovingEveryBankLasts)
 
 TEST_F(Phantom, SaveSetWritesItsFileAndNewCollectionKeepsOnCancelledSave)
 {
-    threeBanks();
+    ThreeBanks();
     phc.ACTIVE = true;
-    phc.populate(&banks, &progs);
-    savePath = path("set.virir_banks");
-    phc.menu_FileSaveBankCollectionFile();
-    EXPECT_EQ(readFile(*savePath), phc.Format_Collection());
+    phc.Populate(&banks, &progs);
+    savePath = Path("set.virir_banks");
+    phc.MenuFileSaveBankCollectionFile();
+    EXPECT_EQ(ReadFile(*savePath), phc.FormatCollection());
 
     // Yes, then the save dialog cancelled: nothing is lost.
     savePath.reset();
     answers = {Answer::Yes};
-    phc.menu_EditNewCollection();
+    phc.MenuEditNewCollection();
     EXPECT_EQ(questions.back(), "Save Current Collection?");
     EXPECT_EQ(phc.BankCount(), 3);
     answers = {Answer::Cancel};
-    phc.menu_EditNewCollection();
+    phc.MenuEditNewCollection();
     EXPECT_EQ(phc.BankCount(), 3);
     // Yes with a save: written, then one fresh bank.
-    savePath = path("before-new.virir_banks");
+    savePath = Path("before-new.virir_banks");
     answers = {Answer::Yes};
-    phc.menu_EditNewCollection();
-    EXPECT_EQ(readFile(*savePath).size(), 3u * 32768 + 10 + 24);
+    phc.MenuEditNewCollection();
+    EXPECT_EQ(ReadFile(*savePath).size(), 3u * 32768 + 10 + 24);
     EXPECT_EQ(phc.Bank_Names(), std::vector<std::string>{"INITIAL PROGRAMS"});
     EXPECT_EQ(banks.RowCount(), 1);
     // Loading the saved set back.
-    phc.menu_FileLoadBankCollectionFile();
+    phc.MenuFileLoadBankCollectionFile();
     EXPECT_EQ(phc.Bank_Names(), (std::vector<std::string>{"Strings", "Second", "Leads"}));
     EXPECT_EQ(banks.Cell(2, 1), "Leads");
     // Factory mode saves nothing.
     phc.ACTIVE = false;
-    savePath = path("factory.virir_banks");
-    phc.File_Save_Set();
-    EXPECT_TRUE(readFile(*savePath).empty());
+    savePath = Path("factory.virir_banks");
+    phc.FileSaveSet();
+    EXPECT_TRUE(ReadFile(*savePath).empty());
 }
 
 TEST_F(Phantom, AddBankAndPopulate)
 {
-    phc.add_Bank(Bytes(32767, 0), "Short");
+    phc.AddBank(Bytes(32767, 0), "Short");
     EXPECT_EQ(phc.BankCount(), 0);
-    phc.populate(&banks, &progs);
+    phc.Populate(&banks, &progs);
     for (int i = 0; i < 4; ++i)
-        phc.add_Bank(bankOf(unsigned(i + 1)), "Bank" + std::to_string(i));
-    phc.add_Bank(bankOf(9), "ab");
+        phc.AddBank(BankOf(unsigned(i + 1)), "Bank" + std::to_string(i));
+    phc.AddBank(BankOf(9), "ab");
     EXPECT_EQ(phc.BANK_NAME[4], "5");
     EXPECT_EQ(banks.Cell(4, 0), "5.");
     EXPECT_EQ(banks.ListIndex(), 4);
@@ -276,114 +276,114 @@ TEST_F(Phantom, AddBankAndPopulate)
 
     banks.SetListIndex(1);
     progs.SetListIndex(5);
-    phc.assert_BP();
-    phc.populate(&banks, &progs);
+    phc.AssertBp();
+    phc.Populate(&banks, &progs);
     EXPECT_EQ(banks.ListIndex(), 1);
     EXPECT_EQ(progs.ListIndex(), 5);
-    EXPECT_EQ(*phc.PHAN_P[5].Data, phc.get_prgData(1, 5));
+    EXPECT_EQ(*phc.PHAN_P[5].Data, phc.GetPrgData(1, 5));
 
     // The write dialog binds its own pair; when it hands back, the panel's lists show the collection again.
-    phc.Set_HomeLists(&banks, &progs);
+    phc.SetHomeLists(&banks, &progs);
     PhantomList dlgBanks, dlgProgs;
-    dlgBanks.SelectionChanged = [this] { phc.Select_Bank(); };
-    phc.populate(&dlgBanks, &dlgProgs);
-    ASSERT_TRUE(phc.Store_Program(1, 6, phc.PHAN_P[0]));
-    phc.Release_Lists();
+    dlgBanks.SelectionChanged = [this] { phc.SelectBank(); };
+    phc.Populate(&dlgBanks, &dlgProgs);
+    ASSERT_TRUE(phc.StoreProgram(1, 6, phc.PHAN_P[0]));
+    phc.ReleaseLists();
     EXPECT_EQ(phc.LIST_BANK, &banks);
     EXPECT_EQ(progs.Cell(6, 1), progs.Cell(0, 1));
 }
 
 TEST_F(Phantom, AddCurrentProgramKeepsTheEditProgramAndAsksOnlyOverOthers)
 {
-    threeBanks();
+    ThreeBanks();
     phc.ACTIVE = true;
-    phc.populate(&banks, &progs);
+    phc.Populate(&banks, &progs);
     banks.SetListIndex(0);
-    const Bytes edit = ProgramFixtures::sampleData(5, "Edit Prog", 3);
+    const Bytes edit = ProgramFixtures::SampleData(5, "Edit Prog", 3);
     TestSession().EditProgram()->SetData(edit);
 
     // Slot holding the initial program (stored with different blanks): no question.
-    TQ_Program init;
+    Program init;
     init.SetData(initData);
-    init.SetName("  " + init.trimName());
-    phc.set_prgData(0, 2, init.GetData());
+    init.SetName("  " + init.TrimName());
+    phc.SetPrgData(0, 2, init.GetData());
     banks.SetListIndex(1);
     banks.SetListIndex(0);
     progs.SetListIndex(2);
-    phc.assert_BP();
-    EXPECT_TRUE(phc.EXE_AddCurrentProg("Stored", 7, true));
+    phc.AssertBp();
+    EXPECT_TRUE(phc.ExeAddCurrentProg("Stored", 7, true));
     EXPECT_TRUE(questions.empty());
-    EXPECT_EQ(phc.PHAN_P[2].trimName(), "Stored");
+    EXPECT_EQ(phc.PHAN_P[2].TrimName(), "Stored");
     EXPECT_EQ(phc.PHAN_P[2].Cat(), 7);
-    EXPECT_EQ(phc.get_prgData(0, 2), phc.PHAN_P[2].GetData());
+    EXPECT_EQ(phc.GetPrgData(0, 2), phc.PHAN_P[2].GetData());
     EXPECT_EQ(*TestSession().EditProgram()->Data, edit);
 
     // Another slot: asked, No leaves it.
     progs.SetListIndex(4);
-    phc.assert_BP();
-    const Bytes before = phc.get_prgData(0, 4);
-    EXPECT_FALSE(phc.EXE_AddCurrentProg("Other", 1, true));
+    phc.AssertBp();
+    const Bytes before = phc.GetPrgData(0, 4);
+    EXPECT_FALSE(phc.ExeAddCurrentProg("Other", 1, true));
     EXPECT_EQ(questions, std::vector<std::string>{"Replace P4?"});
-    EXPECT_EQ(phc.get_prgData(0, 4), before);
+    EXPECT_EQ(phc.GetPrgData(0, 4), before);
 
     phc.ACTIVE = false;
-    EXPECT_FALSE(phc.EXE_AddCurrentProg("X", 1, true));
+    EXPECT_FALSE(phc.ExeAddCurrentProg("X", 1, true));
     EXPECT_TRUE(messages.empty());
     PhantomCollection empty{TestSession(), fake};
     PhantomList b2, p2;
     empty.ACTIVE = true;
-    empty.populate(&b2, &p2);
-    EXPECT_FALSE(empty.EXE_AddCurrentProg("X", 1, true));
+    empty.Populate(&b2, &p2);
+    EXPECT_FALSE(empty.ExeAddCurrentProg("X", 1, true));
     EXPECT_EQ(messages, std::vector<std::string>{"No banks avaiable!"});
 }
 
 TEST_F(Phantom, PasteInitializeAndPopup)
 {
-    threeBanks();
+    ThreeBanks();
     phc.ACTIVE = true;
-    phc.populate(&banks, &progs);
+    phc.Populate(&banks, &progs);
     banks.SetListIndex(0);
     progs.SetListIndex(4);
     for (int r = 5; r <= 8; ++r)
         progs.SetSelected(r, true);
-    auto items = phc.PROG_Menu_Items();
+    auto items = phc.ProgMenuItems();
     ASSERT_EQ(items.size(), 4u);
     EXPECT_EQ(items[1].first, "Copy: 5  P4... to 9  P8");
     EXPECT_EQ(items[3].first, "Initialize: 5  P4... to 9  P8");
-    phc.EXE_PROG_menu(1);
+    phc.ExeProgMenu(1);
     ASSERT_EQ(copyBuffer.size(), 5u);
-    items = phc.PROG_Menu_Items();
+    items = phc.ProgMenuItems();
     EXPECT_EQ(items[2].first, "Paste P4...P8");
 
     progs.SetListIndex(125);
-    phc.EXE_PasteToPhantom();
-    EXPECT_EQ(phc.PHAN_P[127].trimName(), "P6");
-    EXPECT_EQ(phc.get_prgData(0, 125), *copyBuffer[0].Data);
-    EXPECT_EQ(phc.get_Selected(), (std::vector<int>{125, 126, 127}));
+    phc.ExePasteToPhantom();
+    EXPECT_EQ(phc.PHAN_P[127].TrimName(), "P6");
+    EXPECT_EQ(phc.GetPrgData(0, 125), *copyBuffer[0].Data);
+    EXPECT_EQ(phc.GetSelected(), (std::vector<int>{125, 126, 127}));
 
     progs.SetListIndex(2);
     progs.SetSelected(5, true);
     progs.SetSelected(9, true);
-    phc.EXE_InitializePhantom();
+    phc.ExeInitializePhantom();
     for (int r : {2, 5, 9})
-        EXPECT_EQ(phc.get_prgData(0, r), initData) << r;
-    EXPECT_EQ(phc.get_Selected(), (std::vector<int>{2, 3, 4}));
-    EXPECT_EQ(phc.String_PhantomRange(-3, 200).substr(0, 3), "1  ");
+        EXPECT_EQ(phc.GetPrgData(0, r), initData) << r;
+    EXPECT_EQ(phc.GetSelected(), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(phc.StringPhantomRange(-3, 200).substr(0, 3), "1  ");
 
     phc.ACTIVE = false;
-    items = phc.PROG_Menu_Items();
+    items = phc.ProgMenuItems();
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].second, 1);
 }
 
 TEST_F(Phantom, ExportAndLoadBack)
 {
-    threeBanks();
+    ThreeBanks();
     phc.ACTIVE = true;
-    phc.populate(&banks, &progs);
+    phc.Populate(&banks, &progs);
     banks.SetListIndex(0);
     Bytes& saved = savedAs;
-    phc.menu_ExportBank(3);
+    phc.MenuExportBank(3);
     ASSERT_EQ(saved.size(), 38400u);
     EXPECT_EQ(suggestedName, "Strings (D)");
     for (int k = 0; k < 128; ++k) {
@@ -392,15 +392,15 @@ TEST_F(Phantom, ExportAndLoadBack)
         EXPECT_EQ(saved[size_t(300 * k + 5)], k);
         EXPECT_EQ(saved[size_t(300 * k + 299)], 0xF7);
     }
-    ASSERT_TRUE(phc.Load_Bank_File(saved, "back.syx"));
-    EXPECT_EQ(phc.DATA.at(3)->ToBytes(), bankOf(1));
+    ASSERT_TRUE(phc.LoadBankFile(saved, "back.syx"));
+    EXPECT_EQ(phc.DATA.at(3)->ToBytes(), BankOf(1));
     EXPECT_EQ(phc.BANK_NAME[3], "back.syx");
-    EXPECT_TRUE(phc.Load_Bank_File(bankOf(4), "raw.m_b"));
-    EXPECT_FALSE(phc.Load_Bank_File(Bytes(300 * 127, 0), "short.syx"));
+    EXPECT_TRUE(phc.LoadBankFile(BankOf(4), "raw.m_b"));
+    EXPECT_FALSE(phc.LoadBankFile(Bytes(300 * 127, 0), "short.syx"));
 
     phc.PHAN_P[10].Data = std::make_shared<Bytes>(200, 0);
     saved.clear();
-    phc.menu_ExportBank(0);
+    phc.MenuExportBank(0);
     EXPECT_TRUE(saved.empty());
     EXPECT_EQ(messages.back(), "Program Bank not complete!");
 }
@@ -410,45 +410,45 @@ TEST_F(Phantom, TopOffspringFillsEvenWithoutAnInitialProgram)
     phc.ACTIVE = true;
     std::vector<Bytes>& kids = topKids;
     for (int i = 0; i < 300; ++i)
-        kids.push_back(ProgramFixtures::sampleData(unsigned(i), "Kid"));
+        kids.push_back(ProgramFixtures::SampleData(unsigned(i), "Kid"));
     Program_Hooks::InitialProgramKB = [] { return Bytes(); };
-    phc.menu_LoadFromGeneticsTopOffSpring();
+    phc.MenuLoadFromGeneticsTopOffSpring();
     EXPECT_EQ(phc.Bank_Names(), (std::vector<std::string>{"Top Offspring 1", "Top Offspring 2", "Top Offspring 3"}));
-    EXPECT_EQ(phc.get_prgData(2, 43), kids[299]);
-    EXPECT_EQ(phc.get_prgData(2, 44), Bytes(256, 0));
+    EXPECT_EQ(phc.GetPrgData(2, 43), kids[299]);
+    EXPECT_EQ(phc.GetPrgData(2, 44), Bytes(256, 0));
     kids.resize(128);
-    phc.menu_LoadFromGeneticsTopOffSpring();
+    phc.MenuLoadFromGeneticsTopOffSpring();
     EXPECT_EQ(phc.BankCount(), 4);
     phc.ACTIVE = false;
-    phc.menu_LoadFromGeneticsTopOffSpring();
-    phc.menu_EditAddIntializedbank();
+    phc.MenuLoadFromGeneticsTopOffSpring();
+    phc.MenuEditAddIntializedbank();
     EXPECT_EQ(phc.BankCount(), 4);
 }
 
 TEST_F(Phantom, FactoryBanks)
 {
-    Bytes file = text("junkVirir  Data >");
+    Bytes file = Text("junkVirir  Data >");
     for (unsigned s : {11u, 12u, 13u}) {
-        Bytes b = bankOf(s, "F");
+        Bytes b = BankOf(s, "F");
         file.insert(file.end(), b.begin(), b.end());
     }
-    const Bytes mid = text("< Virir  DataRereza4Data >");
+    const Bytes mid = Text("< Virir  DataRereza4Data >");
     file.insert(file.end(), mid.begin(), mid.end());
-    Bytes d = bankOf(14, "D");
+    Bytes d = BankOf(14, "D");
     file.insert(file.end(), d.begin(), d.end());
-    const Bytes end = text("< Rereza4Data");
+    const Bytes end = Text("< Rereza4Data");
     file.insert(file.end(), end.begin(), end.end());
     factoryFile = file;
-    threeBanks();
-    phc.populate(&banks, &progs);
-    phc.Change_FactoryList(1);
+    ThreeBanks();
+    phc.Populate(&banks, &progs);
+    phc.ChangeFactoryList(1);
     EXPECT_EQ(progs.Cell(0, 0), "1");
     EXPECT_EQ(progs.Cell(127, 0), "128");
     EXPECT_EQ(progs.ListIndex(), 0);
-    EXPECT_EQ(shownBank(phc), bankOf(12, "F"));
-    phc.Change_FactoryList(3);
-    EXPECT_EQ(shownBank(phc), bankOf(14, "D"));
+    EXPECT_EQ(ShownBank(phc), BankOf(12, "F"));
+    phc.ChangeFactoryList(3);
+    EXPECT_EQ(ShownBank(phc), BankOf(14, "D"));
     // Nothing of the factory bank reaches the collection.
-    phc.EXE_renamePhantomRow(0);
-    EXPECT_EQ(phc.DATA.at(0)->ToBytes(), bankOf(1));
+    phc.ExeRenamePhantomRow(0);
+    EXPECT_EQ(phc.DATA.at(0)->ToBytes(), BankOf(1));
 }

@@ -1,9 +1,9 @@
 #include "base/ModuleState.h"
 #include "support/TestProgramHooks.h"
-#include "library/QSnapShots.h"
+#include "library/SnapshotList.h"
 #include "support/TestSession.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "support/ProgramFixtures.h"
 
 #include <gtest/gtest.h>
@@ -16,18 +16,18 @@ struct FakeSnapshotServices final : SnapshotServices {
     int sysex = 0;
     void AddRow(int) override {}
     void Beep() override { ++beeps; }
-    void Load_LibrarySysex_File(const Bytes&) override { ++sysex; }
-    void Send_Edit_Program(std::shared_ptr<TQ_Program>, bool) override {}
-    void Set_Silence() override {}
+    void LoadLibrarySysexFile(const Bytes&) override { ++sysex; }
+    void SendEditProgram(std::shared_ptr<Program>, bool) override {}
+    void SetSilence() override {}
     int SetCategory() override { return -1; }
     int PopupMenu(const MenuItems&) override { return -1; }
-    void copy_Add_ProgramsFromSnap(const std::vector<std::shared_ptr<TQ_Program>>&) override {}
-    int COPY_COUNT() override { return 0; }
-    std::string Copy_RangeString(bool) override { return {}; }
-    std::vector<std::shared_ptr<TQ_Program>> CopyPrograms() override { return {}; }
-    void Set_Rename(std::shared_ptr<TQ_Program>, int, int, const std::string&) override {}
-    void F_SAVE(int, const std::string&, int, const Bytes&) override {}
-    void F_LOAD(int, const std::string&, int, int) override {}
+    void CopyAddProgramsFromSnap(const std::vector<std::shared_ptr<Program>>&) override {}
+    int CopyCount() override { return 0; }
+    std::string CopyRangeString(bool) override { return {}; }
+    std::vector<std::shared_ptr<Program>> CopyPrograms() override { return {}; }
+    void SetRename(std::shared_ptr<Program>, int, int, const std::string&) override {}
+    void FSave(int, const std::string&, int, const Bytes&) override {}
+    void FLoad(int, const std::string&, int, int) override {}
     void ShowEditor() override {}
     bool PlayNoteON(const std::string&) override { return false; }
     std::shared_ptr<const QImage> SendPicture() override { return nullptr; }
@@ -38,25 +38,25 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        QSnapShots::Connect(services);
+        SnapshotList::Connect(services);
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
     }
     void TearDown() override
     {
-        QSnapShots::Disconnect();
+        SnapshotList::Disconnect();
         TestHooks().Over().ShowMessage_ = nullptr;
     }
-    static TQ_Program program(unsigned seed, const std::string& name)
+    static Program program(unsigned seed, const std::string& name)
     {
-        TQ_Program p;
-        p.SetData(ProgramFixtures::sampleData(seed, name, int(seed % 32)));
+        Program p;
+        p.SetData(ProgramFixtures::SampleData(seed, name, int(seed % 32)));
         return p;
     }
     static Bytes frame(const Bytes& body, const std::string& after = "")
     {
-        Bytes f = toBytes(QSnapShots::FileStart);
+        Bytes f = toBytes(SnapshotList::FileStart);
         f.insert(f.end(), body.begin(), body.end());
-        const Bytes end = toBytes(QSnapShots::FileEnd + after);
+        const Bytes end = toBytes(SnapshotList::FileEnd + after);
         f.insert(f.end(), end.begin(), end.end());
         return f;
     }
@@ -69,12 +69,12 @@ TEST_F(SnapshotFile, SavedListIsFramedRecordsAndLoadsBackAfterTheExistingOnes)
 {
     std::vector<Bytes> data;
     for (unsigned i = 1; i <= 3; ++i) {
-        const TQ_Program p = program(i, "Snap " + std::to_string(i));
-        QSnapShots::AddSnapShot(TestSession(), p);
+        const Program p = program(i, "Snap " + std::to_string(i));
+        SnapshotList::AddSnapShot(TestSession(), p);
         data.push_back(p.GetData());
     }
     EXPECT_EQ(beeps, 3);
-    const Bytes file = QSnapShots::Save_SnapPrg(TestSession());
+    const Bytes file = SnapshotList::SaveSnapPrg(TestSession());
     ASSERT_EQ(file.size(), 26u + 256u * 3u);
     EXPECT_EQ(std::string(file.begin(), file.begin() + 13), "Virir  Libr >");
     EXPECT_EQ(std::string(file.end() - 13, file.end()), "< Virir  Libr");
@@ -82,15 +82,15 @@ TEST_F(SnapshotFile, SavedListIsFramedRecordsAndLoadsBackAfterTheExistingOnes)
         EXPECT_EQ(Bytes(file.begin() + 13 + long(256 * k), file.begin() + 13 + long(256 * (k + 1))), data[k]);
 
     // Clear, take one new snapshot, then load: the file's three follow it.
-    QSnapShots::Clear(TestSession());
-    QSnapShots::AddSnapShot(TestSession(), program(9, "Fresh"));
+    SnapshotList::Clear(TestSession());
+    SnapshotList::AddSnapShot(TestSession(), program(9, "Fresh"));
     beeps = 0;
-    QSnapShots::Load_ProgramSnaps(TestSession(), file);
-    ASSERT_EQ(QSnapShots::Of(TestSession()).SnapPrgCount, 4);
-    EXPECT_EQ(QSnapShots::Of(TestSession()).SnapPrg.size(), 4u); // the left-behind entries are dropped
-    EXPECT_EQ(QSnapShots::At(TestSession(), 0)->trimName(), "Fresh");
+    SnapshotList::LoadProgramSnaps(TestSession(), file);
+    ASSERT_EQ(SnapshotList::Of(TestSession()).SnapPrgCount, 4);
+    EXPECT_EQ(SnapshotList::Of(TestSession()).SnapPrg.size(), 4u); // the left-behind entries are dropped
+    EXPECT_EQ(SnapshotList::At(TestSession(), 0)->TrimName(), "Fresh");
     for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(QSnapShots::At(TestSession(), k + 1)->GetData(), data[size_t(k)]);
+        EXPECT_EQ(SnapshotList::At(TestSession(), k + 1)->GetData(), data[size_t(k)]);
     EXPECT_EQ(beeps, 3);
     EXPECT_TRUE(messages.empty());
 }
@@ -102,51 +102,51 @@ TEST_F(SnapshotFile, RecordsSpellingAMarkerReadBackWhole)
     const std::string names[] = {"< Virir  Libr", "Virir  Libr >", "x< Virir  Libr", "CATEGORY00", "< Virir  Data"};
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        QSnapShots::Of(TestSession()) = {}; // a fresh list
-        QSnapShots::AddSnapShot(TestSession(), program(1, "First"));
-        QSnapShots::AddSnapShot(TestSession(), program(2, name));
-        QSnapShots::AddSnapShot(TestSession(), program(3, "Third"));
+        SnapshotList::Of(TestSession()) = {}; // a fresh list
+        SnapshotList::AddSnapShot(TestSession(), program(1, "First"));
+        SnapshotList::AddSnapShot(TestSession(), program(2, name));
+        SnapshotList::AddSnapShot(TestSession(), program(3, "Third"));
         std::vector<Bytes> data;
         for (int i = 0; i < 3; ++i)
-            data.push_back(QSnapShots::At(TestSession(), i)->GetData());
-        const Bytes file = QSnapShots::Save_SnapPrg(TestSession());
-        QSnapShots::Clear(TestSession());
-        QSnapShots::Load_ProgramSnaps(TestSession(), file);
-        ASSERT_EQ(QSnapShots::Of(TestSession()).SnapPrgCount, 3);
+            data.push_back(SnapshotList::At(TestSession(), i)->GetData());
+        const Bytes file = SnapshotList::SaveSnapPrg(TestSession());
+        SnapshotList::Clear(TestSession());
+        SnapshotList::LoadProgramSnaps(TestSession(), file);
+        ASSERT_EQ(SnapshotList::Of(TestSession()).SnapPrgCount, 3);
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(QSnapShots::At(TestSession(), i)->GetData(), data[size_t(i)]);
+            EXPECT_EQ(SnapshotList::At(TestSession(), i)->GetData(), data[size_t(i)]);
     }
     // A program whose first bytes are the end marker, followed by another.
-    QSnapShots::Of(TestSession()) = {};
+    SnapshotList::Of(TestSession()) = {};
     Bytes head = program(4, "Head").GetData();
-    const Bytes end = toBytes(QSnapShots::FileEnd);
+    const Bytes end = toBytes(SnapshotList::FileEnd);
     std::copy(end.begin(), end.end(), head.begin());
-    TQ_Program p;
+    Program p;
     p.SetData(head);
-    QSnapShots::AddSnapShot(TestSession(), p);
-    QSnapShots::AddSnapShot(TestSession(), program(5, "Tail"));
-    const Bytes file = QSnapShots::Save_SnapPrg(TestSession());
-    QSnapShots::Clear(TestSession());
-    QSnapShots::Load_ProgramSnaps(TestSession(), file);
-    ASSERT_EQ(QSnapShots::Of(TestSession()).SnapPrgCount, 2);
-    EXPECT_EQ(QSnapShots::At(TestSession(), 0)->GetData(), head);
-    EXPECT_EQ(QSnapShots::At(TestSession(), 1)->trimName(), "Tail");
+    SnapshotList::AddSnapShot(TestSession(), p);
+    SnapshotList::AddSnapShot(TestSession(), program(5, "Tail"));
+    const Bytes file = SnapshotList::SaveSnapPrg(TestSession());
+    SnapshotList::Clear(TestSession());
+    SnapshotList::LoadProgramSnaps(TestSession(), file);
+    ASSERT_EQ(SnapshotList::Of(TestSession()).SnapPrgCount, 2);
+    EXPECT_EQ(SnapshotList::At(TestSession(), 0)->GetData(), head);
+    EXPECT_EQ(SnapshotList::At(TestSession(), 1)->TrimName(), "Tail");
 }
 
 TEST_F(SnapshotFile, SnapshotIsACopyOfTheSource)
 {
-    TQ_Program p = program(4, "Original");
-    QSnapShots::AddSnapShot(TestSession(), p);
+    Program p = program(4, "Original");
+    SnapshotList::AddSnapShot(TestSession(), p);
     p.SetName("Changed");
-    EXPECT_EQ(QSnapShots::At(TestSession(), 0)->trimName(), "Original");
+    EXPECT_EQ(SnapshotList::At(TestSession(), 0)->TrimName(), "Original");
 }
 
 TEST_F(SnapshotFile, EmptyListSavesNothingAndSaysSo)
 {
-    EXPECT_TRUE(QSnapShots::Save_SnapPrg(TestSession()).empty());
-    QSnapShots::AddSnapShot(TestSession(), program(1, "A"));
-    QSnapShots::Clear(TestSession());
-    EXPECT_TRUE(QSnapShots::Save_SnapPrg(TestSession()).empty());
+    EXPECT_TRUE(SnapshotList::SaveSnapPrg(TestSession()).empty());
+    SnapshotList::AddSnapShot(TestSession(), program(1, "A"));
+    SnapshotList::Clear(TestSession());
+    EXPECT_TRUE(SnapshotList::SaveSnapPrg(TestSession()).empty());
     EXPECT_EQ(messages, (std::vector<std::string>{"Nothing to save.", "Nothing to save."}));
 }
 
@@ -159,11 +159,11 @@ TEST_F(SnapshotFile, LibraryFileLoadsItsProgramsAsSnapshots)
         data.push_back(program(10 + i, "Lib " + std::to_string(i)).GetData());
         body.insert(body.end(), data.back().begin(), data.back().end());
     }
-    QSnapShots::Load_ProgramSnaps(TestSession(), frame(body, "Bass\rLead\rPad\r"));
-    ASSERT_EQ(QSnapShots::Of(TestSession()).SnapPrgCount, 2);
-    EXPECT_EQ(QSnapShots::At(TestSession(), 0)->GetData(), data[0]);
-    EXPECT_EQ(QSnapShots::At(TestSession(), 1)->trimName(), "Lib 2");
-    EXPECT_EQ(QSnapShots::At(TestSession(), 1)->Cat(), 12);
+    SnapshotList::LoadProgramSnaps(TestSession(), frame(body, "Bass\rLead\rPad\r"));
+    ASSERT_EQ(SnapshotList::Of(TestSession()).SnapPrgCount, 2);
+    EXPECT_EQ(SnapshotList::At(TestSession(), 0)->GetData(), data[0]);
+    EXPECT_EQ(SnapshotList::At(TestSession(), 1)->TrimName(), "Lib 2");
+    EXPECT_EQ(SnapshotList::At(TestSession(), 1)->Cat(), 12);
 }
 
 TEST_F(SnapshotFile, BadFilesAddWholeRecordsOnlyOrNothing)
@@ -173,9 +173,9 @@ TEST_F(SnapshotFile, BadFilesAddWholeRecordsOnlyOrNothing)
     body300.resize(300, 0x11);
     Bytes noStart = frame(rec);
     noStart[0] = 'X';
-    Bytes reversed = toBytes(QSnapShots::FileEnd);
+    Bytes reversed = toBytes(SnapshotList::FileEnd);
     reversed.insert(reversed.end(), rec.begin(), rec.end());
-    const Bytes start = toBytes(QSnapShots::FileStart);
+    const Bytes start = toBytes(SnapshotList::FileStart);
     reversed.insert(reversed.end(), start.begin(), start.end());
     const struct {
         const char* name;
@@ -191,14 +191,14 @@ TEST_F(SnapshotFile, BadFilesAddWholeRecordsOnlyOrNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QSnapShots::Of(TestSession()) = {};
+        SnapshotList::Of(TestSession()) = {};
         int& sysex = services.sysex;
         sysex = 0;
-        QSnapShots::Load_ProgramSnaps(TestSession(), c.data);
-        EXPECT_EQ(QSnapShots::Of(TestSession()).SnapPrgCount, c.added);
+        SnapshotList::LoadProgramSnaps(TestSession(), c.data);
+        EXPECT_EQ(SnapshotList::Of(TestSession()).SnapPrgCount, c.added);
         EXPECT_EQ(sysex, c.toSysex);
         if (c.added) {
-            EXPECT_EQ(QSnapShots::At(TestSession(), 0)->GetData(), rec);
+            EXPECT_EQ(SnapshotList::At(TestSession(), 0)->GetData(), rec);
         }
     }
     EXPECT_TRUE(messages.empty());

@@ -3,13 +3,13 @@
 #include "support/MidiLinkFakes.h"
 #include "model/StartValues.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/DeviceBackEnd.h"
 #include "midi/PlayState.h"
 #include "midi/InstrumentSysex.h"
 #include "model/EditSession.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/SysexPacking.h"
 #include <QCoreApplication>
 #include <QTimer>
@@ -26,19 +26,19 @@ protected:
     {
         // Received SysEx goes to the editor's handler: edit-buffer dumps show as program changes.
         TestSession().SetModel(0x29);
-        TestSession().SetEditProgram(std::make_shared<TQ_Program>());
-        QObject::connect(&TestSession(), &EditSession::programChanged,
+        TestSession().SetEditProgram(std::make_shared<Program>());
+        QObject::connect(&TestSession(), &EditSession::ProgramChanged,
                          [this] { programs.push_back(*TestSession().EditProgram()->Data); });
     }
     // An edit-buffer dump whose packed bytes carry n in two places.
-    static Bytes editDump(int n)
+    static Bytes EditDump(int n)
     {
         Bytes d(InstrumentSysex::EditDumpLength, 0x11);
         d[0] = 0xF0, d[1] = 0x01, d[2] = 0x29, d[3] = 0x03, d.back() = 0xF7;
         d[5] = uint8_t(n / 128), d[6] = uint8_t(n % 128);
         return d;
     }
-    static Bytes unpacked(const Bytes& dump)
+    static Bytes Unpacked(const Bytes& dump)
     {
         return SysexPacking::UnPackData(Bytes(dump.begin() + InstrumentSysex::EditDumpPackedOffset, dump.end() - 1));
     }
@@ -81,7 +81,7 @@ TEST_P(BackEndTest, ListsPortsAndReopensSavedNamesAfterRestart)
     EXPECT_EQ(TestLink().Ports().MIDI_OUT_NUMBER, 0);
     EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, "Peer Out");
 
-    rig.peerOut->Send(editDump(1));
+    rig.peerOut->Send(EditDump(1));
     rig.Deliver();
     ASSERT_EQ(programs.size(), 1u);
     TestLink().SendCC(0xB0, 1, 2);
@@ -95,7 +95,7 @@ TEST_P(BackEndTest, MissingSavedPortStaysClosedAndKeepsItsName)
     start();
     EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, -1);
     EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, "Gone Device");
-    rig.peerOut->Send(editDump(1));
+    rig.peerOut->Send(EditDump(1));
     rig.Deliver();
     EXPECT_TRUE(programs.empty());
 }
@@ -158,8 +158,8 @@ TEST_P(BackEndTest, InputArrivesInOrder)
     start();
     std::vector<Bytes> sent;
     for (int i = 0; i < 500; ++i) {
-        const Bytes m = editDump(i);
-        sent.push_back(unpacked(m));
+        const Bytes m = EditDump(i);
+        sent.push_back(Unpacked(m));
         rig.peerOut->Send(m);
     }
     for (int i = 0; i < 200 && programs.size() < sent.size(); ++i)
@@ -180,8 +180,8 @@ TEST(KeyboardThru, MainBackEndPassesMessagesAndShowsNotes)
     targets.noteOn = [&](int n) { keys.push_back("on" + std::to_string(n)); };
     targets.noteOff = [&](int n) { keys.push_back("off" + std::to_string(n)); };
     int dispatched = 0;
-    TestSession().SetEditProgram(std::make_shared<TQ_Program>());
-    QObject::connect(&TestSession(), &EditSession::programChanged, [&] { ++dispatched; });
+    TestSession().SetEditProgram(std::make_shared<Program>());
+    QObject::connect(&TestSession(), &EditSession::ProgramChanged, [&] { ++dispatched; });
     TestLink().Ports().MIDI_OUT_STRING = "Peer In";
     TestLink().Ports().MIDI_KBD_STRING = "Controller";
     rig.Start();

@@ -5,12 +5,12 @@
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
-#include "midi/Program_Module.h"
+#include "midi/MidiSetup.h"
+#include "midi/ProgramReceive.h"
 #include "midi/PlayState.h"
 #include "midi/InstrumentSysex.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/SysexPacking.h"
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         TestSession().SetModel(0x29);
-        QObject::connect(&TestSession(), &EditSession::programChanged,
+        QObject::connect(&TestSession(), &EditSession::ProgramChanged,
                          [this] {
                              if (const auto& p = TestSession().EditProgram(); p && p->Data)
                                  programs.push_back(*p->Data);
@@ -36,38 +36,38 @@ protected:
         targets.noteOn = [this](int n) { keys.push_back("on" + std::to_string(n)); };
         targets.noteOff = [this](int n) { keys.push_back("off" + std::to_string(n)); };
         targets.step = [this](int n) { steps.push_back(n); };
-        Program_Module::Of(TestSession()).Cur_SBn = 0;
-        Program_Module::Of(TestSession()).Cur_SPr = 0;
+        ProgramReceive::Of(TestSession()).Cur_SBn = 0;
+        ProgramReceive::Of(TestSession()).Cur_SPr = 0;
     }
     void TearDown() override
     {
         TestHooks().Over().SetupStatus_ = nullptr;
     }
 
-    static void feed(std::initializer_list<Bytes> packets)
+    static void Feed(std::initializer_list<Bytes> packets)
     {
         for (const auto& p : packets)
             TestLink().Receive(p);
     }
-    static std::vector<Pair> queued()
+    static std::vector<Pair> Queued()
     {
         std::vector<Pair> out;
         for (int64_t i = 0; i < TestLink().Queue().Count; ++i)
             out.emplace_back(TestLink().Queue().A[size_t(i)], TestLink().Queue().B[size_t(i)]);
         return out;
     }
-    static bool armed() { return TestLink().ParameterTimer().isActive(); }
+    static bool Armed() { return TestLink().ParameterTimer().isActive(); }
 
     // An edit-buffer dump whose packed bytes are all fill; its program bytes are unpacked(fill).
-    static Bytes editDump(uint8_t fill)
+    static Bytes EditDump(uint8_t fill)
     {
         Bytes d(InstrumentSysex::EditDumpLength, fill);
         d[0] = 0xF0, d[1] = 0x01, d[2] = 0x29, d[3] = 0x03, d.back() = 0xF7;
         return d;
     }
-    static Bytes unpacked(uint8_t fill) { return SysexPacking::UnPackData(Bytes(SysexPacking::PackedSize, fill)); }
+    static Bytes Unpacked(uint8_t fill) { return SysexPacking::UnPackData(Bytes(SysexPacking::PackedSize, fill)); }
     // A device-inquiry reply of the x4, main software 1.2, voice software 4.3.
-    static Bytes inquiryReply() { return {0xF0, 0x7E, 0x00, 0x06, 0x02, 0x3E, 0x29, 0x00, 0x00, 0x00, 0x12, 0x03, 0x04, 0xF7}; }
+    static Bytes InquiryReply() { return {0xF0, 0x7E, 0x00, 0x06, 0x02, 0x3E, 0x29, 0x00, 0x00, 0x00, 0x12, 0x03, 0x04, 0xF7}; }
 
     std::vector<Bytes> programs;    // the edit program at each program change
     std::vector<std::string> named; // the setup window's device texts
@@ -78,17 +78,17 @@ protected:
 
 TEST_F(DispatcherTest, NrpnPairIsQueuedWhenController38Completes)
 {
-    feed({{0xB0, 0x63, 0x00}, {0xB0, 0x62, 0x2A}, {0xB0, 0x06, 0x00}});
-    EXPECT_TRUE(queued().empty());
-    EXPECT_FALSE(armed());
-    feed({{0xB0, 0x26, 0x05}});
-    EXPECT_EQ(queued(), std::vector<Pair>{Pair(42, 5)});
+    Feed({{0xB0, 0x63, 0x00}, {0xB0, 0x62, 0x2A}, {0xB0, 0x06, 0x00}});
+    EXPECT_TRUE(Queued().empty());
+    EXPECT_FALSE(Armed());
+    Feed({{0xB0, 0x26, 0x05}});
+    EXPECT_EQ(Queued(), std::vector<Pair>{Pair(42, 5)});
     EXPECT_EQ(TestLink().PendingWork(), 1);
-    EXPECT_TRUE(armed());
+    EXPECT_TRUE(Armed());
 
     // Later value halves reuse the last number; any channel counts.
-    feed({{0xB1, 0x06, 0x01}, {0xB1, 0x26, 0x07}, {0xB5, 0x26, 0x08}});
-    EXPECT_EQ(queued(), (std::vector<Pair>{{42, 5}, {42, 135}, {42, 136}}));
+    Feed({{0xB1, 0x06, 0x01}, {0xB1, 0x26, 0x07}, {0xB5, 0x26, 0x08}});
+    EXPECT_EQ(Queued(), (std::vector<Pair>{{42, 5}, {42, 135}, {42, 136}}));
 }
 
 TEST_F(DispatcherTest, SeveralControllersInOnePacket)
@@ -108,119 +108,119 @@ TEST_F(DispatcherTest, SeveralControllersInOnePacket)
     for (const auto& c : cases) {
         TestLink().DrainQueue(); // each case on an empty queue
         TestLink().Receive(c.packet);
-        EXPECT_EQ(queued(), c.expect) << c.name;
+        EXPECT_EQ(Queued(), c.expect) << c.name;
     }
 }
 
 TEST_F(DispatcherTest, IncompleteTrailingGroupIsIgnored)
 {
     TestLink().ForgetNrpnNumber();
-    feed({{0xB0, 0x63, 0x00, 0xB0, 0x62}});
+    Feed({{0xB0, 0x63, 0x00, 0xB0, 0x62}});
     EXPECT_EQ(TestLink().Assembly().PAR_MSB, 0);
     EXPECT_EQ(TestLink().Assembly().PAR_LSB, 255);
-    feed({{0xB0, 0x63}}); // a short control change changes nothing
+    Feed({{0xB0, 0x63}}); // a short control change changes nothing
     EXPECT_EQ(TestLink().Assembly().PAR_MSB, 0);
-    EXPECT_TRUE(queued().empty());
+    EXPECT_TRUE(Queued().empty());
 }
 
 TEST_F(DispatcherTest, BankSelectAndProgramChange)
 {
-    feed({{0xB0, 0x00, 0x00, 0xB0, 0x20, 0x02}});
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 2);
+    Feed({{0xB0, 0x00, 0x00, 0xB0, 0x20, 0x02}});
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 2);
     EXPECT_EQ(TestLink().PendingWork(), 2);
-    EXPECT_TRUE(armed());
+    EXPECT_TRUE(Armed());
 
-    feed({{0xC3, 0x10}});
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 16);
+    Feed({{0xC3, 0x10}});
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 16);
 
     // A bank beyond the bank memory is not taken.
     TestLink().ParameterTimerAction(); // the empty slot loads nothing
     ASSERT_EQ(TestLink().PendingWork(), 0);
-    feed({{0xB0, 0x20, 0x09}, {0xB0, 0x20, 0x7F}});
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 2);
+    Feed({{0xB0, 0x20, 0x09}, {0xB0, 0x20, 0x7F}});
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 2);
     EXPECT_EQ(TestLink().PendingWork(), 0);
-    feed({{0xB0, 0x20, RunState::BankBound}});
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, RunState::BankBound);
+    Feed({{0xB0, 0x20, RunState::BankBound}});
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, RunState::BankBound);
 }
 
 TEST_F(DispatcherTest, SysexAssembledAcrossPackets)
 {
-    TestSession().SetEditProgram(std::make_shared<TQ_Program>());
-    feed({editDump(0x14)});
+    TestSession().SetEditProgram(std::make_shared<Program>());
+    Feed({EditDump(0x14)});
     ASSERT_EQ(programs.size(), 1u);
-    EXPECT_EQ(programs[0], unpacked(0x14));
+    EXPECT_EQ(programs[0], Unpacked(0x14));
 
-    const Bytes dump = editDump(0x15);
-    feed({Bytes(dump.begin(), dump.begin() + 100), Bytes(dump.begin() + 100, dump.begin() + 256)});
+    const Bytes dump = EditDump(0x15);
+    Feed({Bytes(dump.begin(), dump.begin() + 100), Bytes(dump.begin() + 100, dump.begin() + 256)});
     EXPECT_EQ(programs.size(), 1u);
-    feed({Bytes(dump.begin() + 256, dump.end())});
+    Feed({Bytes(dump.begin() + 256, dump.end())});
     ASSERT_EQ(programs.size(), 2u);
-    EXPECT_EQ(programs[1], unpacked(0x15));
+    EXPECT_EQ(programs[1], Unpacked(0x15));
 
     // A new F0 drops an unfinished message.
-    const Bytes reply = inquiryReply();
-    feed({{0xF0, 0x01, 0x29}, Bytes(reply.begin(), reply.begin() + 3), Bytes(reply.begin() + 3, reply.end())});
+    const Bytes reply = InquiryReply();
+    Feed({{0xF0, 0x01, 0x29}, Bytes(reply.begin(), reply.begin() + 3), Bytes(reply.begin() + 3, reply.end())});
     EXPECT_EQ(named, std::vector<std::string>{*InstrumentSysex::DeviceInqText(reply)});
 
     // A packet is never split, even when it holds two messages: a dump with a message behind
     // it in one packet is one message of the wrong length, and is not taken.
-    Bytes two = editDump(0x16);
+    Bytes two = EditDump(0x16);
     two.insert(two.end(), {0xF0, 0x02, 0xF7});
-    feed({two});
+    Feed({two});
     EXPECT_EQ(programs.size(), 2u);
 }
 
 TEST_F(DispatcherTest, BufferStartsEmptyAfterEachCompleteMessage)
 {
-    TestSession().SetEditProgram(std::make_shared<TQ_Program>());
-    feed({{0x26, 0x05}}); // continuation before any F0
+    TestSession().SetEditProgram(std::make_shared<Program>());
+    Feed({{0x26, 0x05}}); // continuation before any F0
     // An edit-buffer header closed at once, then stray data that would make a whole dump of it
     // if the buffer kept what it had.
-    feed({{0xF0, 0x01, 0x29, 0x03, 0xF7}});
-    const Bytes whole = editDump(0x15);
-    feed({Bytes(whole.begin() + 5, whole.end()), {0xF7}});
+    Feed({{0xF0, 0x01, 0x29, 0x03, 0xF7}});
+    const Bytes whole = EditDump(0x15);
+    Feed({Bytes(whole.begin() + 5, whole.end()), {0xF7}});
     EXPECT_TRUE(programs.empty());
-    feed({editDump(0x15)});
+    Feed({EditDump(0x15)});
     ASSERT_EQ(programs.size(), 1u);
-    EXPECT_EQ(programs[0], unpacked(0x15));
+    EXPECT_EQ(programs[0], Unpacked(0x15));
 }
 
 TEST_F(DispatcherTest, NotesShowOnThePianoAndReachTheStepEditor)
 {
-    feed({{0x90, 0x3C, 0x00}}); // piano window never opened
+    Feed({{0x90, 0x3C, 0x00}}); // piano window never opened
     EXPECT_TRUE(keys.empty());
 
     PlayState::Of(TestSession()).VPiano_Win = 1;
     TestSession().SetChannel(0);
-    feed({{0x90, 0x3C, 0x00}, {0x80, 0x3C, 0x40}, {0x91, 0x3E, 0x40}});
+    Feed({{0x90, 0x3C, 0x00}, {0x80, 0x3C, 0x40}, {0x91, 0x3E, 0x40}});
     EXPECT_EQ(keys, (std::vector<std::string>{"on60", "off60"}));
     EXPECT_TRUE(steps.empty());
 
-    Program_Module::Of(TestSession()).SeqEdit_Win = true;
-    feed({{0x91, 0x3E, 0x40}, {0x81, 0x3E, 0x40}});
+    ProgramReceive::Of(TestSession()).SeqEdit_Win = true;
+    Feed({{0x91, 0x3E, 0x40}, {0x81, 0x3E, 0x40}});
     EXPECT_EQ(steps, std::vector<int>{62}); // any channel, note-ons only
 }
 
 TEST_F(DispatcherTest, ClockAndOtherMessagesChangeNothing)
 {
-    feed({{0xF8}, {0xFA}, {0xFC}, {0xFE}, {0xA0, 0x3C, 0x10}, {0xE0, 0x00, 0x40}, {0xD0, 0x10}});
+    Feed({{0xF8}, {0xFA}, {0xFC}, {0xFE}, {0xA0, 0x3C, 0x10}, {0xE0, 0x00, 0x40}, {0xD0, 0x10}});
     EXPECT_TRUE(programs.empty());
     EXPECT_TRUE(named.empty());
     EXPECT_TRUE(keys.empty());
-    EXPECT_TRUE(queued().empty());
+    EXPECT_TRUE(Queued().empty());
     EXPECT_EQ(TestLink().PendingWork(), 0);
-    EXPECT_FALSE(armed());
+    EXPECT_FALSE(Armed());
 }
 
 TEST_F(DispatcherTest, FullQueueIsAppliedBeforeMoreIsQueuedSoNothingIsLost)
 {
     std::vector<Pair> applied;
-    QObject::disconnect(&TestSession(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
-    QObject::connect(&TestSession(), &EditSession::parameterReceived, [&](int64_t i, int64_t v) { applied.emplace_back(i, v); });
+    QObject::disconnect(&TestSession(), &EditSession::ParameterReceived, nullptr, nullptr); // one receiver, as a set hook had
+    QObject::connect(&TestSession(), &EditSession::ParameterReceived, [&](int64_t i, int64_t v) { applied.emplace_back(i, v); });
     const int total = int(NrpnQueue::Capacity) + 10;
     for (int k = 0; k < total; ++k) {
         const int v = k % 128;
-        feed({{0xB0, 0x63, 0x01}, {0xB0, 0x62, 0x00}, {0xB0, 0x06, 0x00}, {0xB0, 0x26, uint8_t(v)}});
+        Feed({{0xB0, 0x63, 0x01}, {0xB0, 0x62, 0x00}, {0xB0, 0x06, 0x00}, {0xB0, 0x26, uint8_t(v)}});
     }
     TestLink().ParameterTimerAction();
     ASSERT_EQ(applied.size(), size_t(total));

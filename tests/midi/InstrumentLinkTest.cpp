@@ -2,7 +2,7 @@
 #include "midi/NrpnMap.h"
 #include "model/EditSession.h"
 #include "model/NrpnMessage.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "support/MidiTestSupport.h"
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ TEST_F(InstrumentLinkTest, AKnobEditLeavesAsFourControlChangesOnTheSessionsChann
 TEST_F(InstrumentLinkTest, AnNrpnFromTheInstrumentReachesTheSessionWhenTheTimerFires)
 {
     std::vector<std::pair<long long, long long>> received;
-    QObject::connect(session.get(), &EditSession::parameterReceived,
+    QObject::connect(session.get(), &EditSession::ParameterReceived,
                      [&](long long index, long long value) { received.emplace_back(index, value); });
     const Bytes m = Nrpn::Message(0, 23, 99);
     for (size_t i = 0; i < m.size(); i += 3)

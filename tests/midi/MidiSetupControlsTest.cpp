@@ -3,7 +3,7 @@
 #include "midi/MSButton.h"
 #include "midi/PortList.h"
 #include "midi/LedSwitch.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,40 +104,40 @@ TEST(ChannelSelectorTest, ChoiceRaisesChangedBeforeTheCaptionFollows)
 class PortListTest : public ::testing::Test {
 protected:
     std::vector<std::string> inputs;
-    void listInputs(std::vector<std::string> names) { inputs = std::move(names); }
+    void ListInputs(std::vector<std::string> names) { inputs = std::move(names); }
 };
 
 TEST_F(PortListTest, FillsFromTheListedNamesInOrderWithNothingChosen)
 {
-    listInputs({"A:one", "B:two", "C:three"});
+    ListInputs({"A:one", "B:two", "C:three"});
     PortList in, out;
     int changes = 0;
     in.Change = [&] { ++changes; };
-    in.Set_Ports(inputs);
-    out.Set_Ports({"Out"});
+    in.SetPorts(inputs);
+    out.SetPorts({"Out"});
     ASSERT_EQ(in.RowCount(), 3);
-    EXPECT_EQ(in.ROW_DRAW(false, 0).name, "A:one");
-    EXPECT_EQ(in.ROW_DRAW(false, 2).name, "C:three");
-    EXPECT_EQ(in.ROW_DRAW(false, 2).number, "3");
+    EXPECT_EQ(in.RowDraw(false, 0).name, "A:one");
+    EXPECT_EQ(in.RowDraw(false, 2).name, "C:three");
+    EXPECT_EQ(in.RowDraw(false, 2).number, "3");
     EXPECT_EQ(in.ListIndex(), -1);
     EXPECT_EQ(out.RowCount(), 1);
-    EXPECT_EQ(out.ROW_DRAW(false, 0).name, "Out");
+    EXPECT_EQ(out.RowDraw(false, 0).name, "Out");
 
     in.SetListIndex(0);
     EXPECT_EQ(in.ListIndex(), 0);
     EXPECT_EQ(changes, 1);
 
     // Refilling with fewer ports drops the old rows and the choice.
-    listInputs({"Z"});
-    in.Set_Ports(inputs);
+    ListInputs({"Z"});
+    in.SetPorts(inputs);
     EXPECT_EQ(in.RowCount(), 1);
     EXPECT_EQ(in.ListIndex(), -1);
     EXPECT_EQ(changes, 2);
     in.SetListIndex(2);
     EXPECT_EQ(in.ListIndex(), -1) << "no such row";
 
-    listInputs({});
-    in.Set_Ports(inputs);
+    ListInputs({});
+    in.SetPorts(inputs);
     EXPECT_EQ(in.RowCount(), 0);
 }
 
@@ -145,17 +145,17 @@ TEST_F(PortListTest, RowLooksAndBounds)
 {
     PortList list;
     for (int i = 0; i < 140; ++i)
-        list.add_Row("port " + std::to_string(i));
+        list.AddRow("port " + std::to_string(i));
     EXPECT_EQ(list.RowCount(), PortList::RowBound + 1);
-    EXPECT_EQ(list.ROW_DRAW(false, 9).number, "10");
+    EXPECT_EQ(list.RowDraw(false, 9).number, "10");
 
-    const auto sel = list.ROW_DRAW(true, 0);
+    const auto sel = list.RowDraw(true, 0);
     EXPECT_FALSE(sel.picture);
     EXPECT_EQ(sel.background, 0xAA0000u);
     EXPECT_TRUE(sel.bold);
     EXPECT_EQ(sel.numberColour, 0xF0C646u);
     EXPECT_EQ(sel.nameColour, 0xFFFFFEu);
-    const auto plain = list.ROW_DRAW(false, 0);
+    const auto plain = list.RowDraw(false, 0);
     EXPECT_TRUE(plain.picture);
     EXPECT_FALSE(plain.bold);
     EXPECT_EQ(plain.numberColour, 0xECB613u);

@@ -7,10 +7,10 @@
 #include "midi/Transmit_Support.h"
 #include "midi/OnLineState.h"
 #include "midi/InstrumentGlobals.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "midi/InstrumentSysex.h"
 #include "support/ProgramFixtures.h"
 #include <gtest/gtest.h>
@@ -24,17 +24,17 @@ protected:
 
     void SetUp() override
     {
-        ProgramFixtures::blankPrograms();
+        ProgramFixtures::BlankPrograms();
         OnLineState::Of(TestSession()).ON_LINE = false;
-        MIDI_Module::Of(TestSession()).Receive_TYPE = -1;
-        MIDI_Module::Of(TestSession()).Win_MIDI_IO = 0;
+        MidiSetup::Of(TestSession()).Receive_TYPE = -1;
+        MidiSetup::Of(TestSession()).Win_MIDI_IO = 0;
         // What the editor's views and bank lists redraw from.
-        QObject::connect(&TestSession(), &EditSession::programChanged, [this](bool shown) {
+        QObject::connect(&TestSession(), &EditSession::ProgramChanged, [this](bool shown) {
             gonotSeenByDisplay = TestSession().Quiet();
             if (shown)
-                calls.push_back("display " + TestSession().EditProgram()->trimName());
+                calls.push_back("display " + TestSession().EditProgram()->TrimName());
         });
-        QObject::connect(&TestSession(), &EditSession::bankSlotChanged, [this](int bank, int program) {
+        QObject::connect(&TestSession(), &EditSession::BankSlotChanged, [this](int bank, int program) {
             calls.push_back("slot " + std::to_string(bank) + " " + std::to_string(program));
         });
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { calls.push_back("box " + t); };
@@ -53,41 +53,41 @@ protected:
             return true;
         };
         TestHooks().Over().ShowWriteWindow_ = [this] { calls.push_back("write"); };
-        TestHooks().Over().CopyToLibraryBuffer_ = [this](const TQ_Program& p, bool reset) {
-            calls.push_back("copy " + p.trimName() + (reset ? " reset" : ""));
+        TestHooks().Over().CopyToLibraryBuffer_ = [this](const Program& p, bool reset) {
+            calls.push_back("copy " + p.TrimName() + (reset ? " reset" : ""));
         };
         TestHooks().Over().SetupStatus_ = [this](const std::string& t) { calls.push_back("status " + t); };
         TestHooks().Over().SetupOnLine_ = [this] { calls.push_back("online"); };
     }
 
-    static Bytes programDump(int bank, int program, const std::string& name, int model = 0x29)
+    static Bytes ProgramDump(int bank, int program, const std::string& name, int model = 0x29)
     {
-        TQ_Program p;
-        p.SetData(ProgramFixtures::sampleData(unsigned(bank * 200 + program), name, 3));
+        Program p;
+        p.SetData(ProgramFixtures::SampleData(unsigned(bank * 200 + program), name, 3));
         Bytes m = ProgramSend::Format_TQ_Program(TestSession(), p, bank, program);
         m[2] = uint8_t(model);
         return m;
     }
-    static Bytes editDump(const std::string& name)
+    static Bytes EditDump(const std::string& name)
     {
-        TQ_Program p;
-        p.SetData(ProgramFixtures::sampleData(77, name, 6));
-        return ProgramSend::Format_TQ_Program_Edit(TestSession(), p);
+        Program p;
+        p.SetData(ProgramFixtures::SampleData(77, name, 6));
+        return ProgramSend::FormatProgramEdit(TestSession(), p);
     }
 };
 }
 
 TEST_F(ReceivedDumps, SingleProgramDumpBecomesEditAndSlotProgram)
 {
-    Bytes m = programDump(2, 5, "Single");
+    Bytes m = ProgramDump(2, 5, "Single");
     for (int model : {0x25, 0x27, 0x29}) {
         calls.clear();
         m[2] = uint8_t(model);
         TestSession().Slot(2, 5)->SetData(Bytes(256, 0));
         InstrumentSysex::MIDIExclRec(TestSession(), m);
-        EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 2);
-        EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 5);
-        EXPECT_EQ(TestSession().EditProgram()->trimName(), "Single");
+        EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 2);
+        EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 5);
+        EXPECT_EQ(TestSession().EditProgram()->TrimName(), "Single");
         EXPECT_EQ(*TestSession().Slot(2, 5)->Data, *TestSession().EditProgram()->Data);
         EXPECT_NE(TestSession().Slot(2, 5)->Data, TestSession().EditProgram()->Data); // separate copies
         EXPECT_EQ(calls, (std::vector<std::string>{"display Single", "slot 2 5"}));
@@ -101,18 +101,18 @@ TEST_F(ReceivedDumps, DumpForASlotOutsideTheBankMemoryIsIgnored)
 {
     Bytes before = *TestSession().EditProgram()->Data;
     for (auto [bank, program] : {std::pair{9, 0}, std::pair{127, 3}, std::pair{0, 128}, std::pair{255, 255}}) {
-        Bytes m = programDump(0, 0, "Outside");
+        Bytes m = ProgramDump(0, 0, "Outside");
         m[4] = uint8_t(bank);
         m[5] = uint8_t(program);
         for (bool receiving : {false, true}) {
-            Program_Module::Of(TestSession()).Receive_ON = receiving;
-            MIDI_Module::Of(TestSession()).Receive_TYPE = 7;
+            ProgramReceive::Of(TestSession()).Receive_ON = receiving;
+            MidiSetup::Of(TestSession()).Receive_TYPE = 7;
             InstrumentSysex::MIDIExclRec(TestSession(), m);
         }
     }
     EXPECT_EQ(*TestSession().EditProgram()->Data, before);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 0);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 0);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 0);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 0);
     EXPECT_TRUE(calls.empty());
 }
 
@@ -123,10 +123,10 @@ TEST_F(ReceivedDumps, WrongLengthsAreIgnoredShortOnesReported)
     InstrumentSysex::MIDIExclRec(TestSession(), shortMsg);
     EXPECT_EQ(calls, (std::vector<std::string>{"box PROGRAM EDIT BUFFER DUMP len:( 5) F0 1 29 2 F7"}));
     calls.clear();
-    Bytes e = editDump("Edit");
+    Bytes e = EditDump("Edit");
     e.erase(e.begin() + 10); // 297 bytes
     InstrumentSysex::MIDIExclRec(TestSession(), e);
-    Bytes p = programDump(1, 1, "P");
+    Bytes p = ProgramDump(1, 1, "P");
     p.push_back(0xF7); // 301 bytes
     InstrumentSysex::MIDIExclRec(TestSession(), p);
     EXPECT_TRUE(calls.empty());
@@ -136,7 +136,7 @@ TEST_F(ReceivedDumps, WrongLengthsAreIgnoredShortOnesReported)
 TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
 {
     // Foreign model byte, unknown command, a message too short for a command byte.
-    for (const Bytes& m : {programDump(0, 1, "Foreign", 0x30), Bytes{0xF0, 0x01, 0x29, 0x06, 0xF7},
+    for (const Bytes& m : {ProgramDump(0, 1, "Foreign", 0x30), Bytes{0xF0, 0x01, 0x29, 0x06, 0xF7},
                            Bytes{0xF0, 0xF7}, Bytes{0xF0, 0x01, 0x29}, InstrumentSysex::DeviceInquiry}) {
         InstrumentSysex::MIDIExclRec(TestSession(), m);
         EXPECT_EQ(TestSession().Quiet(), 0);
@@ -164,54 +164,54 @@ TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
     for (int k = 0; k < 21; ++k)
         EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[size_t(k)], k) << k;
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[21], -1);
-    MIDI_Module::Of(TestSession()).Win_MIDI_IO = 1;
+    MidiSetup::Of(TestSession()).Win_MIDI_IO = 1;
     InstrumentSysex::MIDIExclRec(TestSession(), global);
     EXPECT_EQ(calls, (std::vector<std::string>{"status VUVI DADUR OROREDARAVE:  Rerez a4 ON-LINE", "online"}));
 }
 
 TEST_F(ReceivedDumps, BankReceiveOfOneBankFollowsTheArrivedSlot)
 {
-    Program_Module::Of(TestSession()).Receive_ON = true;
-    MIDI_Module::Of(TestSession()).Receive_TYPE = 2; // bank B
+    ProgramReceive::Of(TestSession()).Receive_ON = true;
+    MidiSetup::Of(TestSession()).Receive_TYPE = 2; // bank B
     Bytes editBefore = *TestSession().EditProgram()->Data;
-    InstrumentSysex::MIDIExclRec(TestSession(), programDump(1, 126, "  Pad 126 "));
+    InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(1, 126, "  Pad 126 "));
     EXPECT_EQ(calls, (std::vector<std::string>{"slot 1 126", "progress 127 Receiving Programs B: 127 Pad 126", "req 5 1 127"}));
-    EXPECT_EQ(TestSession().Slot(1, 126)->trimName(), "Pad 126");
+    EXPECT_EQ(TestSession().Slot(1, 126)->TrimName(), "Pad 126");
     EXPECT_EQ(*TestSession().EditProgram()->Data, editBefore);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 0);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 0);
     calls.clear();
     // Another slot than the one asked for: stored in its own slot, the next request follows it.
-    InstrumentSysex::MIDIExclRec(TestSession(), programDump(1, 40, "Other"));
+    InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(1, 40, "Other"));
     EXPECT_EQ(calls.back(), "req 5 1 41");
     calls.clear();
-    InstrumentSysex::MIDIExclRec(TestSession(), programDump(1, 127, "Last"));
+    InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(1, 127, "Last"));
     EXPECT_EQ(calls, (std::vector<std::string>{"slot 1 127", "progress 128 Receiving Programs B: 128 Last", "close"}));
-    EXPECT_FALSE(Program_Module::Of(TestSession()).Receive_ON);
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).Receive_TYPE, 0);
+    EXPECT_FALSE(ProgramReceive::Of(TestSession()).Receive_ON);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).Receive_TYPE, 0);
 }
 
 TEST_F(ReceivedDumps, AllBanksReceiveMovesToTheNextBankAndEndsAfterD)
 {
-    Program_Module::Of(TestSession()).Receive_ON = true;
-    MIDI_Module::Of(TestSession()).Receive_TYPE = 7;
-    InstrumentSysex::MIDIExclRec(TestSession(), programDump(0, 127, "A128"));
+    ProgramReceive::Of(TestSession()).Receive_ON = true;
+    MidiSetup::Of(TestSession()).Receive_TYPE = 7;
+    InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(0, 127, "A128"));
     EXPECT_EQ(calls.back(), "req 5 1 0");
-    InstrumentSysex::MIDIExclRec(TestSession(), programDump(3, 127, "D128"));
+    InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(3, 127, "D128"));
     EXPECT_EQ(calls.back(), "close");
-    EXPECT_FALSE(Program_Module::Of(TestSession()).Receive_ON);
+    EXPECT_FALSE(ProgramReceive::Of(TestSession()).Receive_ON);
 }
 
 TEST_F(ReceivedDumps, EditBufferDumpServesPendingDestinationsInOrder)
 {
-    InstrumentSysex::MIDIExclRec(TestSession(), editDump("Unrequested"));
+    InstrumentSysex::MIDIExclRec(TestSession(), EditDump("Unrequested"));
     EXPECT_EQ(calls, (std::vector<std::string>{"display Unrequested"}));
-    EXPECT_EQ(TestSession().EditProgram()->trimName(), "Unrequested");
+    EXPECT_EQ(TestSession().EditProgram()->TrimName(), "Unrequested");
     calls.clear();
 
     EditSession::DumpDestinations& to = TestSession().PendingDump();
     to.toLibrary = to.toPhantom = to.toWrite = to.toCopy = true;
     TestSession().Slot(0, 0)->SetData(Bytes(256, 1));
-    InstrumentSysex::MIDIExclRec(TestSession(), editDump("Wanted"));
+    InstrumentSysex::MIDIExclRec(TestSession(), EditDump("Wanted"));
     EXPECT_EQ(calls, (std::vector<std::string>{"display Wanted", "library 256 6", "phantom Wanted 6 ask", "write",
                                                "copy Wanted reset"}));
     EXPECT_FALSE(TestSession().PendingDump().Any());

@@ -4,7 +4,7 @@
 #include "midi/MIDI_IO.h"
 #include "model/EditSession.h"
 #include "midi/InstrumentGlobals.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/PlayState.h"
 #include <gtest/gtest.h>
 
@@ -21,11 +21,11 @@ protected:
         TestLink().Ports().MIDI_IN_STRING = "Peer Out";
         rig.Start(!GetParam());
         ASSERT_EQ(TestLink().Ports().MIDI_OUT_NUMBER, 0);
-        QObject::disconnect(&TestSession(), &EditSession::statusText, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&TestSession(), &EditSession::statusText, [this](const QString& t) { status = t.toStdString(); });
+        QObject::disconnect(&TestSession(), &EditSession::StatusText, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::StatusText, [this](const QString& t) { status = t.toStdString(); });
     }
 
-    Bytes all() const
+    Bytes All() const
     {
         Bytes out;
         for (const auto& b : rig.Received())
@@ -37,7 +37,7 @@ protected:
     std::string status;
 };
 
-Bytes dump(size_t n, uint8_t fill = 0x11)
+Bytes Dump(size_t n, uint8_t fill = 0x11)
 {
     Bytes b(n, fill);
     b.front() = 0xF0;
@@ -94,15 +94,15 @@ TEST(SendSysex, MainBackEndCutsPiecesOf256AndPausesAfterPiecesEndingInF7)
         Bytes message;
         std::vector<std::string> expect; // "s<size>" for a piece, "p<ms>" for a pause
     };
-    Bytes twoMessages = dump(256);
-    const Bytes second = dump(10);
+    Bytes twoMessages = Dump(256);
+    const Bytes second = Dump(10);
     twoMessages.insert(twoMessages.end(), second.begin(), second.end());
-    Bytes endsInside = dump(100);
+    Bytes endsInside = Dump(100);
     endsInside.insert(endsInside.end(), 20, 0x22); // ends inside a piece without F7
     const Case cases[] = {
         {"device inquiry", {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}, {"s6", "p50"}},
-        {"program dump", dump(300), {"s256", "s44", "p50"}},
-        {"257 bytes", dump(257), {"s256", "s1", "p50"}},
+        {"program dump", Dump(300), {"s256", "s44", "p50"}},
+        {"257 bytes", Dump(257), {"s256", "s1", "p50"}},
         {"first ends at byte 255", twoMessages, {"s256", "p50", "s10", "p50"}},
         {"no F7 at a piece end", endsInside, {"s120"}},
         {"empty", {}, {}},
@@ -115,7 +115,7 @@ TEST(SendSysex, MainBackEndCutsPiecesOf256AndPausesAfterPiecesEndingInF7)
         std::vector<std::string> got;
         Bytes joined;
         for (const auto& e : *rig.timeline) {
-            if (e.isPause())
+            if (e.IsPause())
                 got.push_back("p" + std::to_string(e.pauseUs / 1000));
             else {
                 got.push_back("s" + std::to_string(e.bytes.size()));
@@ -145,10 +145,10 @@ TEST(SendSysex, BlockSendingBackEnd)
         TestLink().Ports().SysexOneBlock = c.oneBlock;
         TestLink().Ports().MIDI_OUT_STRING = "Peer In";
         rig.Start(true);
-        TestLink().SendSysex(dump(c.size));
+        TestLink().SendSysex(Dump(c.size));
         std::vector<std::string> got;
         for (const auto& e : *rig.timeline)
-            got.push_back(e.isPause() ? "p" + std::to_string(e.pauseUs / 1000) : "s" + std::to_string(e.bytes.size()));
+            got.push_back(e.IsPause() ? "p" + std::to_string(e.pauseUs / 1000) : "s" + std::to_string(e.bytes.size()));
         EXPECT_EQ(got, c.expect) << c.name;
     }
 }
@@ -157,7 +157,7 @@ TEST(SendSysex, NothingWithoutAnOpenOutputOnTheBlockSendingBackEnd)
 {
     LoopbackRig rig;
     rig.Start(true); // no saved output name: nothing opens
-    TestLink().SendSysex(dump(300));
+    TestLink().SendSysex(Dump(300));
     TestLink().SendCC(0xB0, 1, 2);
     TestLink().SendProgramChange(0xC0, 1, 1);
     EXPECT_TRUE(rig.timeline->empty());
@@ -198,7 +198,7 @@ TEST(Poll, MarksOffLineThenSendsDeviceInquiry)
         if (setup.StatC.text == MIDI_IO::NotConnected)
             order.push_back("offline:" + std::to_string(rig.Received().size()));
     };
-    MIDI_Module::Poll(TestSession());
+    MidiSetup::Poll(TestSession());
     setup.Changed = nullptr;
     MIDI_IO::Destroy(TestSession());
     EXPECT_EQ(order, std::vector<std::string>{"offline:0"});

@@ -7,8 +7,8 @@
 #include "edit/ParameterPaths.h"
 #include "midi/Debug.h"
 #include "midi/InstrumentLink.h"
-#include "midi/MIDI_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/MidiSetup.h"
+#include "model/Program.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -94,9 +94,9 @@ TEST_F(TrafficLogTest, ReceivedPacketsAndBuiltEditDumpsAreLoggedOnlyWhileSwitche
     EXPECT_EQ(created, 1);
     EXPECT_EQ(TestLink().ExistingTrafficLog()->DebStr, "REC (3) 90 3C 64 \r\n");
 
-    TQ_Program p;
+    Program p;
     p.INITIALIZE(TestSession());
-    const Bytes dump = ProgramSend::Format_TQ_Program_Edit(TestSession(), p);
+    const Bytes dump = ProgramSend::FormatProgramEdit(TestSession(), p);
     const std::string& log = TestLink().ExistingTrafficLog()->DebStr;
     const std::string trn = "TRN (298) F0 1 29 3 ";
     ASSERT_NE(log.find(trn), std::string::npos);

@@ -3,7 +3,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/BankDumps.h"
 #include "support/ProgramFixtures.h"
 #include <gtest/gtest.h>
@@ -14,50 +14,50 @@ protected:
     std::vector<std::string> questions;
     std::vector<int> opened;
     bool answer = false;
-    std::array<TQ_Program, 128> phantom;
+    std::array<Program, 128> phantom;
 
     void SetUp() override
     {
-        ProgramFixtures::blankPrograms();
+        ProgramFixtures::BlankPrograms();
         TestHooks().Over().AskYesNo_ = [this](const std::string& q) {
             questions.push_back(q);
             return answer;
         };
         TestHooks().Over().ShowTransmit_ = [this](int bank) { opened.push_back(bank); };
         for (int p = 0; p < 128; ++p)
-            phantom[size_t(p)].SetData(ProgramFixtures::sampleData(unsigned(1000 + p), "Phantom " + std::to_string(p)));
+            phantom[size_t(p)].SetData(ProgramFixtures::SampleData(unsigned(1000 + p), "Phantom " + std::to_string(p)));
         TestHooks().Over().PhantomProgram_ = [this](int p) { return &phantom[size_t(p)]; };
         for (int p = 0; p < 128; ++p)
-            TestSession().Slot(0, p)->SetData(ProgramFixtures::sampleData(unsigned(p), "User " + std::to_string(p)));
+            TestSession().Slot(0, p)->SetData(ProgramFixtures::SampleData(unsigned(p), "User " + std::to_string(p)));
     }
 };
 }
 
 TEST_F(BankTransmitQuestions, QuestionsAndAnswers)
 {
-    BankDumps::P08_TRANSMIT_BANK(3);
-    BankDumps::P08_TRANSMIT_ALL_BANKS();
+    BankDumps::P08TransmitBank(3);
+    BankDumps::P08TransmitAllBanks();
     EXPECT_EQ(questions, (std::vector<std::string>{"Send to Rerez a4 Bank D?", "Send All Banks to Rerez a4?"}));
     EXPECT_TRUE(opened.empty());
     answer = true;
-    BankDumps::P08_TRANSMIT_BANK(0);
-    BankDumps::P08_TRANSMIT_ALL_BANKS();
+    BankDumps::P08TransmitBank(0);
+    BankDumps::P08TransmitAllBanks();
     EXPECT_EQ(opened, (std::vector<int>{0, 100}));
     // No question box at all: answered No.
     TestHooks().Over().AskYesNo_ = nullptr;
-    BankDumps::P08_TRANSMIT_BANK(1);
+    BankDumps::P08TransmitBank(1);
     EXPECT_EQ(opened.size(), 2u);
 }
 
 TEST_F(BankTransmitQuestions, PhantomBankAnsweredNoLeavesTheUserBankAlone)
 {
     std::vector<Bytes> before;
-    std::vector<TQ_Program*> objects;
+    std::vector<Program*> objects;
     for (int p = 0; p < 128; ++p) {
         before.push_back(*TestSession().Slot(0, p)->Data);
         objects.push_back(TestSession().Slot(0, p).get());
     }
-    BankDumps::P08_TRANSMIT_PHANTOM_BANK(TestSession(), 0);
+    BankDumps::P08TransmitPhantomBank(TestSession(), 0);
     EXPECT_EQ(questions, (std::vector<std::string>{"Send to Rerez a4 Bank A?"}));
     EXPECT_TRUE(opened.empty());
     for (int p = 0; p < 128; ++p)
@@ -66,11 +66,11 @@ TEST_F(BankTransmitQuestions, PhantomBankAnsweredNoLeavesTheUserBankAlone)
 
 TEST_F(BankTransmitQuestions, PhantomBankAnsweredYesIsCopiedIntoTheSameObjects)
 {
-    std::vector<TQ_Program*> objects;
+    std::vector<Program*> objects;
     for (int p = 0; p < 128; ++p)
         objects.push_back(TestSession().Slot(0, p).get());
     answer = true;
-    BankDumps::P08_TRANSMIT_PHANTOM_BANK(TestSession(), 0);
+    BankDumps::P08TransmitPhantomBank(TestSession(), 0);
     EXPECT_EQ(opened, (std::vector<int>{0}));
     for (int p = 0; p < 128; ++p) {
         EXPECT_EQ(TestSession().Slot(0, p).get(), objects[size_t(p)]);
@@ -78,7 +78,7 @@ TEST_F(BankTransmitQuestions, PhantomBankAnsweredYesIsCopiedIntoTheSameObjects)
     }
     // Renaming one leaves the other alone.
     TestSession().Slot(0, 7)->SetName("Renamed");
-    EXPECT_EQ(phantom[7].trimName(), "Phantom 7");
+    EXPECT_EQ(phantom[7].TrimName(), "Phantom 7");
 }
 
 TEST_F(BankTransmitQuestions, PhantomBankWithMissingProgramsSendsNothing)
@@ -91,10 +91,10 @@ TEST_F(BankTransmitQuestions, PhantomBankWithMissingProgramsSendsNothing)
     answer = true;
     phantom[4].Data.reset();
     phantom[9].Data = std::make_shared<Bytes>(100, 0);
-    BankDumps::P08_TRANSMIT_PHANTOM_BANK(TestSession(), 0);
+    BankDumps::P08TransmitPhantomBank(TestSession(), 0);
     // No Phantom store at all.
     TestHooks().Over().PhantomProgram_ = nullptr;
-    BankDumps::P08_TRANSMIT_PHANTOM_BANK(TestSession(), 0);
+    BankDumps::P08TransmitPhantomBank(TestSession(), 0);
 
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(questions.empty());

@@ -4,7 +4,7 @@
 
 #include "model/RunState.h"
 #include "model/StartValues.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "model/ParameterControl.h"
 #include "edit/ParameterPaths.h"
 #include "model/ValueCaptions.h"
@@ -17,12 +17,12 @@ namespace {
 // Builds the table for a model byte and restores the shared state afterwards.
 class Construct : public ::testing::Test {
 protected:
-    void build(int model)
+    void Build(int model)
     {
         TestSession().SetModel(model);
         RunState::Of(TestSession()).sp_max.fill(0);
         StartValues::LoadLabels(TestSession());
-        ParameterTable::Construct_TQ(TestSession());
+        ParameterTable::ConstructTq(TestSession());
     }
     void TearDown() override
     {
@@ -31,7 +31,7 @@ protected:
     decltype(ParameterControl::ValueTextHook) savedHook = ParameterControl::ValueTextHook;
 };
 
-bool hasPicture(int i, int w, int h)
+bool HasPicture(int i, int w, int h)
 {
     return TestSession().Controls()[i]->ImageX && TestSession().Controls()[i]->ImageX->Width == w && TestSession().Controls()[i]->ImageX->Height == h;
 }
@@ -40,7 +40,7 @@ bool hasPicture(int i, int w, int h)
 
 TEST_F(Construct, X4DescriptorsAndTheirRows)
 {
-    build(0x29);
+    Build(0x29);
     for (int i = 0; i < 200; ++i)
         ASSERT_TRUE(TestSession().Controls()[i]) << i;
     EXPECT_FALSE(TestSession().Controls()[200]);
@@ -60,7 +60,7 @@ TEST_F(Construct, X4DescriptorsAndTheirRows)
     EXPECT_EQ(d0.Group, 0);
     EXPECT_EQ(d0.NRPN, 0);
     EXPECT_EQ(d0.xIndex, 0);
-    EXPECT_TRUE(hasPicture(0, 65, 64));
+    EXPECT_TRUE(HasPicture(0, 65, 64));
 
     struct Nrpn {
         int index, nrpn;
@@ -99,13 +99,13 @@ TEST_F(Construct, X4DescriptorsAndTheirRows)
 
 TEST_F(Construct, ValueRowsAndPlaceholders)
 {
-    build(0x29);
+    Build(0x29);
     EXPECT_EQ(TestSession().Controls()[120]->Caption, "Seq 1 Step 1");
     EXPECT_EQ(TestSession().Controls()[120]->Max, 127);
     EXPECT_EQ(TestSession().Controls()[120]->Group, 16);
     EXPECT_EQ(TestSession().Controls()[120]->xValue, -1);
     EXPECT_EQ(TestSession().Controls()[120]->CntType, 0);
-    EXPECT_TRUE(hasPicture(120, 10, 10));
+    EXPECT_TRUE(HasPicture(120, 10, 10));
     EXPECT_FALSE(TestSession().Controls()[121]->ImageX);
     EXPECT_EQ(TestSession().Controls()[136]->Max, 126);
     EXPECT_EQ(TestSession().Controls()[183]->Caption, "Seq 4 Step 16");
@@ -121,7 +121,7 @@ TEST_F(Construct, ValueRowsAndPlaceholders)
         EXPECT_EQ(TestSession().Controls()[i]->Max, 0);
         EXPECT_EQ(TestSession().Controls()[i]->NRPN, 0);
         EXPECT_EQ(TestSession().Controls()[i]->Group, 0);
-        EXPECT_TRUE(hasPicture(i, 10, 10));
+        EXPECT_TRUE(HasPicture(i, 10, 10));
     }
     EXPECT_EQ(ParameterTable::GrpName[21], "UNISON");
     EXPECT_EQ(ParameterTable::GrpName[24], "");
@@ -129,7 +129,7 @@ TEST_F(Construct, ValueRowsAndPlaceholders)
 
 TEST_F(Construct, MaximaOfTheSoundRowsAndTheSteps)
 {
-    build(0x29);
+    Build(0x29);
     auto& m = RunState::Of(TestSession()).sp_max;
     EXPECT_EQ(m[25], 254);
     EXPECT_EQ(m[101], 250);
@@ -146,7 +146,7 @@ TEST_F(Construct, MaximaOfTheSoundRowsAndTheSteps)
 
 TEST_F(Construct, KeyboardTakesItsHigherMaxima)
 {
-    build(0x27);
+    Build(0x27);
     for (int i : {71, 74, 77, 80}) {
         EXPECT_EQ(TestSession().Controls()[i]->Max, 22) << i;
         EXPECT_EQ(RunState::Of(TestSession()).sp_max[i], 22) << i;
@@ -160,10 +160,10 @@ TEST_F(Construct, OtherModelBytesLeaveTheSoundRowsAsNew)
 {
     bool called = false;
     ParameterTable::SetParametersDK = [&](ParameterControls&) { called = true; };
-    build(0x25);
+    Build(0x25);
     EXPECT_TRUE(called);
     ParameterTable::SetParametersDK = nullptr;
-    build(0x11);
+    Build(0x11);
     EXPECT_EQ(TestSession().Controls()[0]->Caption, "");
     EXPECT_EQ(TestSession().Controls()[0]->Max, 0);
     EXPECT_EQ(TestSession().Controls()[120]->Caption, "Seq 1 Step 1");
@@ -173,7 +173,7 @@ TEST_F(Construct, KnobsShowTheValueCaptions)
 {
     // The value captions the start-up gives the knobs.
     ParameterControl::ValueTextHook = [](int kind, int value) { return ValueCaptions::SndValDes(TestSession(), kind, value); };
-    build(0x29);
+    Build(0x29);
     TestSession().Controls()[2]->setValue(TestSession(), 4, false);
     EXPECT_EQ(TestSession().Controls()[2]->xCaption, "PW 00");
     TestSession().Controls()[101]->setValue(TestSession(), 120, false);

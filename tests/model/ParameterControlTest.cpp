@@ -1,4 +1,4 @@
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/ParameterControl.h"
@@ -29,8 +29,8 @@ protected:
 
     void SetUp() override
     {
-        QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&TestSession(), &EditSession::editRequested, [this](int s, int i, int k, int n, int v, bool f) {
+        QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::EditRequested, [this](int s, int i, int k, int n, int v, bool f) {
             sent.push_back({s, i, k, n, v, f});
             if (echoTo && s == 1)
                 echoTo->setValue(TestSession(), v, false);
@@ -260,11 +260,11 @@ TEST_F(ParameterControlTest, CircularDrag)
     c.setValue(TestSession(), 64, false);
     EXPECT_TRUE(c.MouseDown(TestSession(), 10, 10));
     const int m = 65 / 2; // 32
-    EXPECT_EQ(c.KnobImg_Turn(0, m, m), 24);      // level on the left: 90 degrees
-    EXPECT_EQ(c.KnobImg_Turn(64, m, m), 102);    // level on the right: 270 degrees
-    EXPECT_EQ(c.KnobImg_Turn(m, 0, m), 63);      // straight above: 180
-    EXPECT_EQ(c.KnobImg_Turn(m - 1, 60, m), 0);  // in the bottom gap, left: Min
-    EXPECT_EQ(c.KnobImg_Turn(m + 1, 60, m), 127); // in the bottom gap, right: Max
+    EXPECT_EQ(c.KnobImgTurn(0, m, m), 24);      // level on the left: 90 degrees
+    EXPECT_EQ(c.KnobImgTurn(64, m, m), 102);    // level on the right: 270 degrees
+    EXPECT_EQ(c.KnobImgTurn(m, 0, m), 63);      // straight above: 180
+    EXPECT_EQ(c.KnobImgTurn(m - 1, 60, m), 0);  // in the bottom gap, left: Min
+    EXPECT_EQ(c.KnobImgTurn(m + 1, 60, m), 127); // in the bottom gap, right: Max
 
     c.MouseDrag(TestSession(), 0, m);
     c.MouseDrag(TestSession(), 0, m); // same value requested again: dropped
@@ -362,10 +362,10 @@ TEST_F(ParameterControlTest, SendChangeOnlyWhenDifferent)
     ParameterControl c = knob();
     c.setValue(TestSession(), 10, false);
     c.chValue = 10;
-    c.Send_Change(TestSession());
+    c.SendChange(TestSession());
     EXPECT_TRUE(sent.empty());
     c.chValue = 500;
-    c.Send_Change(TestSession());
+    c.SendChange(TestSession());
     EXPECT_EQ(c.chValue, 127);
     ASSERT_EQ(sent.size(), 1u);
     // The control waits for the send path to show the value.
@@ -411,11 +411,11 @@ TEST_F(ParameterControlTest, VerticalSliderMaths)
 
 TEST(ModuleGenSupport, FormatPrg)
 {
-    EXPECT_EQ(Module_GenSupport::FormatPrg(0, 0), "A: 001");
-    EXPECT_EQ(Module_GenSupport::FormatPrg(1, 4), "B: 005");
-    EXPECT_EQ(Module_GenSupport::FormatPrg(3, 127), "D: 128");
-    EXPECT_EQ(Module_GenSupport::FormatPrg(5, 6), "7");
-    EXPECT_EQ(Module_GenSupport::FormatPrg(-1, 99), "100");
+    EXPECT_EQ(GeneratorResults::FormatPrg(0, 0), "A: 001");
+    EXPECT_EQ(GeneratorResults::FormatPrg(1, 4), "B: 005");
+    EXPECT_EQ(GeneratorResults::FormatPrg(3, 127), "D: 128");
+    EXPECT_EQ(GeneratorResults::FormatPrg(5, 6), "7");
+    EXPECT_EQ(GeneratorResults::FormatPrg(-1, 99), "100");
 }
 
 } // namespace

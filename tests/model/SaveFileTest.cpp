@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 namespace {
-std::string readAll(const std::string& path)
+std::string ReadAll(const std::string& path)
 {
     QFile f(QString::fromStdString(path));
     if (!f.open(QIODevice::ReadOnly))
@@ -18,7 +18,7 @@ std::string readAll(const std::string& path)
     return f.readAll().toStdString();
 }
 
-void writeAll(const std::string& path, const std::string& text)
+void WriteAll(const std::string& path, const std::string& text)
 {
     QFile f(QString::fromStdString(path));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -28,7 +28,7 @@ void writeAll(const std::string& path, const std::string& text)
 // Saves in a child process whose files may grow to `limit` bytes at most, as on a disk with
 // that much room. Exit code: 0 saved, 1 refused and noted for the quit report, 2 refused
 // without a note, 3 reported as saved although it failed.
-int saveWithRoomFor(rlim_t limit, const std::string& path, const Bytes& data)
+int SaveWithRoomFor(rlim_t limit, const std::string& path, const Bytes& data)
 {
     const pid_t child = fork();
     if (child == 0) {
@@ -38,7 +38,7 @@ int saveWithRoomFor(rlim_t limit, const std::string& path, const Bytes& data)
         setrlimit(RLIMIT_FSIZE, &l);
         int code = 0;
         try {
-            code = QuitAndSave::Save_File(path, data) ? 0 : 2;
+            code = QuitAndSave::SaveFile(path, data) ? 0 : 2;
         } catch (const FileError& e) {
             const auto noted = QuitAndSave::TakeSaveFailures();
             code = noted.size() == 1 && noted[0] == path && e.Path == path ? 1 : 2;
@@ -52,7 +52,7 @@ int saveWithRoomFor(rlim_t limit, const std::string& path, const Bytes& data)
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
 }
 
-std::vector<std::string> folderEntries(const std::string& folder)
+std::vector<std::string> FolderEntries(const std::string& folder)
 {
     std::vector<std::string> out;
     for (const QString& n : QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
@@ -86,11 +86,11 @@ TEST(SaveFile, FullDiskKeepsTheOldFileAndReportsTheFailure)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE("new " + std::to_string(r.newSize) + " bytes, room " + std::to_string(r.room));
-        writeAll(path, old);
+        WriteAll(path, old);
         const Bytes fresh(r.newSize, uint8_t('n'));
-        EXPECT_EQ(saveWithRoomFor(r.room, path, fresh), r.expected);
-        const std::string now = readAll(path);
+        EXPECT_EQ(SaveWithRoomFor(r.room, path, fresh), r.expected);
+        const std::string now = ReadAll(path);
         EXPECT_TRUE(now == (r.expected == 0 ? std::string(r.newSize, 'n') : old)) << "file holds " << now.size() << " bytes";
-        EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"varnholdlib.ini"});
+        EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"varnholdlib.ini"});
     }
 }

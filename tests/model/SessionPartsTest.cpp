@@ -25,7 +25,7 @@ TEST(SessionParts, EachSessionHoldsItsOwnControlsAndParts)
     NoWayOut out;
     EditSession first(out);
     StartValues::LoadLabels(first);
-    ParameterTable::Construct_TQ(first);
+    ParameterTable::ConstructTq(first);
     ASSERT_NE(first.Control(0), nullptr);
     first.Control(0)->xValue = 99;
     Probe& part = first.Part<Probe>();

@@ -5,10 +5,10 @@
 #include "midi/ProgramSend.h"
 #include "midi/OnLineState.h"
 #include "midi/InstrumentGlobals.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/PlayState.h"
 #include "support/ProgramFixtures.h"
@@ -24,12 +24,12 @@ protected:
 
     void SetUp() override
     {
-        ProgramFixtures::blankPrograms();
+        ProgramFixtures::BlankPrograms();
         TestSession().SetChannel(0);
-        MIDI_Module::Of(TestSession()).MIDI_DIS = false;
-        MIDI_Module::Of(TestSession()).Receive_TYPE = -1;
+        MidiSetup::Of(TestSession()).MIDI_DIS = false;
+        MidiSetup::Of(TestSession()).Receive_TYPE = -1;
         OnLineState::Of(TestSession()).ON_LINE = false;
-        QObject::connect(&TestSession(), &EditSession::programChanged, [this](bool shown) { displays += shown; });
+        QObject::connect(&TestSession(), &EditSession::ProgramChanged, [this](bool shown) { displays += shown; });
         TestHooks().Over().SetStatusLine_ = [this](const std::string& t) { status.push_back(t); };
         TestHooks().Over().SetupStatus_ = [this](const std::string& t) { status.push_back(t); };
         link = std::make_unique<SimLoopback>();
@@ -50,21 +50,21 @@ protected:
 
 TEST_F(WithSimInstrument, EditBufferRequestIsAnsweredAndUnpackedIntoTheEditProgram)
 {
-    link->sim.EditBuffer = ProgramFixtures::sampleData(31, "From Instrument");
-    InstrumentSysex::Dump_Request(TestSession(), 6, 0, 0);
+    link->sim.EditBuffer = ProgramFixtures::SampleData(31, "From Instrument");
+    InstrumentSysex::DumpRequest(TestSession(), 6, 0, 0);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x06, 0xF7}}));
     EXPECT_FALSE(OnLineState::Of(TestSession()).ON_LINE);
     link->Deliver();
     EXPECT_TRUE(OnLineState::Of(TestSession()).ON_LINE);
     EXPECT_EQ(*TestSession().EditProgram()->Data, link->sim.EditBuffer);
-    EXPECT_EQ(TestSession().EditProgram()->trimName(), "From Instrument");
+    EXPECT_EQ(TestSession().EditProgram()->TrimName(), "From Instrument");
     EXPECT_EQ(displays, 1);
 }
 
 TEST_F(WithSimInstrument, ProgramWrittenIntoABankSlotArrivesByteForByte)
 {
-    TQ_Program p;
-    p.SetData(ProgramFixtures::sampleData(32, "Written"));
+    Program p;
+    p.SetData(ProgramFixtures::SampleData(32, "Written"));
     ProgramSend::Send_Write_Program(TestSession(), p, 1, 10);
     Bytes expected = ProgramSend::Format_TQ_Program(TestSession(), p, 1, 10);
     EXPECT_EQ(received(), std::vector<Bytes>{expected});
@@ -79,13 +79,13 @@ TEST_F(WithSimInstrument, ProgramWrittenIntoABankSlotArrivesByteForByte)
     EXPECT_NE(TestSession().Slot(1, 10).get(), &p);
     EXPECT_EQ(*TestSession().Slot(1, 10)->Data, *p.Data);
     p.SetName("Changed");
-    EXPECT_EQ(TestSession().Slot(1, 10)->trimName(), "Written");
+    EXPECT_EQ(TestSession().Slot(1, 10)->TrimName(), "Written");
 }
 
 TEST_F(WithSimInstrument, TransmitWritesAndNamesTheSlot)
 {
-    TQ_Program p;
-    p.SetData(ProgramFixtures::sampleData(33, "Named"));
+    Program p;
+    p.SetData(ProgramFixtures::SampleData(33, "Named"));
     EXPECT_EQ(p.Transmit(1, 9), "B 10 Named           ");
     EXPECT_EQ(p.Transmit(0, 0), "A 1 Named           ");
     EXPECT_EQ(link->sim.Memory[1][9], *p.Data);
@@ -95,7 +95,7 @@ TEST_F(WithSimInstrument, TransmitWritesAndNamesTheSlot)
 TEST_F(WithSimInstrument, SelectingAProgramSendsTwoByteProgramChangesAndLoadsTheAnswer)
 {
     TestSession().SetChannel(0);
-    Program_Module::SelectPrg(TestSession(), 2, 5);
+    ProgramReceive::SelectPrg(TestSession(), 2, 5);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xB0, 0x20, 0x02},
                                               {0xC0, 0x05},
                                               {0xF0, 0x01, 0x29, 0x05, 0x02, 0x05, 0xF7},
@@ -104,25 +104,25 @@ TEST_F(WithSimInstrument, SelectingAProgramSendsTwoByteProgramChangesAndLoadsThe
         if ((packet[0] & 0xF0) == 0xC0)
             EXPECT_EQ(packet.size(), 2u);
     EXPECT_EQ(status, (std::vector<std::string>{"Trn Prg Chng No. 5"}));
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 2);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 5);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 2);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 5);
     link->Deliver();
     EXPECT_EQ(*TestSession().EditProgram()->Data, link->sim.Memory[2][5]);
     EXPECT_EQ(*TestSession().Slot(2, 5)->Data, link->sim.Memory[2][5]);
 
     // Channel 3, and -1 which selects nothing.
     TestSession().SetChannel(3);
-    Program_Module::SelectPrg(TestSession(), 1, 127);
+    ProgramReceive::SelectPrg(TestSession(), 1, 127);
     EXPECT_EQ(received().front(), (Bytes{0xB3, 0x20, 0x01}));
-    Program_Module::SelectPrg(TestSession(), 0, -1);
+    ProgramReceive::SelectPrg(TestSession(), 0, -1);
     EXPECT_TRUE(received().empty());
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 127);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 127);
 }
 
 TEST_F(WithSimInstrument, EditBufferSendCopiesIntoTheEditProgram)
 {
-    TQ_Program p;
-    p.SetData(ProgramFixtures::sampleData(34, "To Edit"));
+    Program p;
+    p.SetData(ProgramFixtures::SampleData(34, "To Edit"));
     ProgramSend::Send_Edit_Program(TestSession(), p, false);
     EXPECT_EQ(link->sim.EditBuffer, *p.Data);
     EXPECT_EQ(*TestSession().EditProgram()->Data, *p.Data);
@@ -141,17 +141,17 @@ TEST_F(WithSimInstrument, EditBufferSendCopiesIntoTheEditProgram)
 TEST_F(WithSimInstrument, QuitFlagSuppressesOneRequest)
 {
     OnLineState::Of(TestSession()).ON_LINE = true;
-    MIDI_Module::Of(TestSession()).MIDI_DIS = true;
-    InstrumentSysex::Dump_Request(TestSession(), 6, 0, 0);
+    MidiSetup::Of(TestSession()).MIDI_DIS = true;
+    InstrumentSysex::DumpRequest(TestSession(), 6, 0, 0);
     EXPECT_TRUE(received().empty());
     EXPECT_TRUE(OnLineState::Of(TestSession()).ON_LINE);
-    EXPECT_FALSE(MIDI_Module::Of(TestSession()).MIDI_DIS);
-    InstrumentSysex::Dump_Request(TestSession(), 14, 0, 0);
+    EXPECT_FALSE(MidiSetup::Of(TestSession()).MIDI_DIS);
+    InstrumentSysex::DumpRequest(TestSession(), 14, 0, 0);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x0E, 0xF7}}));
     EXPECT_FALSE(OnLineState::Of(TestSession()).ON_LINE);
     // A program request leaves the on-line flag alone.
     OnLineState::Of(TestSession()).ON_LINE = true;
-    InstrumentSysex::Dump_Request(TestSession(), 5, 3, 127);
+    InstrumentSysex::DumpRequest(TestSession(), 5, 3, 127);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x05, 0x03, 0x7F, 0xF7}}));
     EXPECT_TRUE(OnLineState::Of(TestSession()).ON_LINE);
 }
@@ -160,7 +160,7 @@ TEST_F(WithSimInstrument, GlobalRequestFillsTheGlobalValues)
 {
     link->sim.Globals[2] = 16;
     link->sim.Globals[20] = 28;
-    InstrumentSysex::Dump_Request(TestSession(), 14, 0, 0);
+    InstrumentSysex::DumpRequest(TestSession(), 14, 0, 0);
     link->Deliver();
     for (int k = 0; k < SimInstrument::GlobalCount; ++k)
         EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[size_t(k)], link->sim.Globals[size_t(k)]) << k;
@@ -168,7 +168,7 @@ TEST_F(WithSimInstrument, GlobalRequestFillsTheGlobalValues)
 
 TEST_F(WithSimInstrument, DeviceInquiryNamesTheInstrument)
 {
-    MIDI_Module::Poll(TestSession());
+    MidiSetup::Poll(TestSession());
     link->Deliver();
     ASSERT_FALSE(status.empty());
     EXPECT_EQ(status.back(), " ZOR - Rerez a4 - Main Software version: 1.2 Voice Software version: 3.4");
@@ -186,12 +186,12 @@ TEST_F(WithSimInstrument, NrpnChangesReachTheInstrumentsEditBuffer)
 
 TEST_F(WithSimInstrument, BankReceiveRunsToTheEndOfTheBank)
 {
-    Program_Module::Of(TestSession()).Receive_ON = true;
-    MIDI_Module::Of(TestSession()).Receive_TYPE = 2; // bank B, no receive window: requests go out at once
-    InstrumentSysex::Dump_Request(TestSession(), 5, 1, 0);
-    for (int i = 0; i < 200 && Program_Module::Of(TestSession()).Receive_ON; ++i)
+    ProgramReceive::Of(TestSession()).Receive_ON = true;
+    MidiSetup::Of(TestSession()).Receive_TYPE = 2; // bank B, no receive window: requests go out at once
+    InstrumentSysex::DumpRequest(TestSession(), 5, 1, 0);
+    for (int i = 0; i < 200 && ProgramReceive::Of(TestSession()).Receive_ON; ++i)
         link->Deliver();
-    EXPECT_FALSE(Program_Module::Of(TestSession()).Receive_ON);
+    EXPECT_FALSE(ProgramReceive::Of(TestSession()).Receive_ON);
     for (int p = 0; p < 128; ++p)
         ASSERT_EQ(*TestSession().Slot(1, p)->Data, link->sim.Memory[1][size_t(p)]) << p;
     EXPECT_EQ(*TestSession().Slot(2, 0)->Data, Bytes(256, 0));

@@ -4,7 +4,7 @@
 #include "support/TestSession.h"
 #include "midi/ProgramSend.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/SysexPacking.h"
 #include "support/ProgramFixtures.h"
 #include <gtest/gtest.h>
@@ -12,17 +12,17 @@
 namespace {
 class SysexImportFile : public ::testing::Test {
 protected:
-    void SetUp() override { ProgramFixtures::blankPrograms(); }
+    void SetUp() override { ProgramFixtures::BlankPrograms(); }
 
-    static Bytes dumpOf(const Bytes& data, int model = 0x29, int program = 0)
+    static Bytes DumpOf(const Bytes& data, int model = 0x29, int program = 0)
     {
-        TQ_Program p;
+        Program p;
         p.SetData(data);
         Bytes m = ProgramSend::Format_TQ_Program(TestSession(), p, 0, program);
         m[2] = uint8_t(model);
         return m;
     }
-    static void append(Bytes& to, const Bytes& b) { to.insert(to.end(), b.begin(), b.end()); }
+    static void Append(Bytes& to, const Bytes& b) { to.insert(to.end(), b.begin(), b.end()); }
 };
 }
 
@@ -37,7 +37,7 @@ TEST_F(SysexImportFile, SplitsOnF0ToFirstF7)
              // An F0 with no F7 after it starts nothing.
              Case{{0xF0, 0x01, 0xF7, 0xF0, 0x02}, {{0xF0, 0x01, 0xF7}}},
          }) {
-        EXPECT_EQ(SysexImport::Sort_Sysex_File(c.in), c.out);
+        EXPECT_EQ(SysexImport::SortSysexFile(c.in), c.out);
     }
 }
 
@@ -46,15 +46,15 @@ TEST_F(SysexImportFile, ABankWithStrayBytesGives128RecordsSilently)
     Bytes file;
     Bytes expected;
     for (int p = 0; p < 128; ++p) {
-        Bytes d = ProgramFixtures::sampleData(unsigned(p + 1));
-        append(file, dumpOf(d, 0x29, p));
-        append(file, {0x00, 0x42, uint8_t(p)});
-        append(expected, d);
+        Bytes d = ProgramFixtures::SampleData(unsigned(p + 1));
+        Append(file, DumpOf(d, 0x29, p));
+        Append(file, {0x00, 0x42, uint8_t(p)});
+        Append(expected, d);
     }
     std::vector<std::string> reports;
     int shown = 0;
     TestHooks().Over().ShowMessage_ = [&](const std::string&) { ++shown; };
-    Bytes result = SysexImport::getFromSysexCollection(TestSession(), file, &reports);
+    Bytes result = SysexImport::GetFromSysexCollection(TestSession(), file, &reports);
     EXPECT_EQ(result.size(), 32768u);
     EXPECT_EQ(result, expected);
     EXPECT_TRUE(reports.empty());
@@ -63,24 +63,24 @@ TEST_F(SysexImportFile, ABankWithStrayBytesGives128RecordsSilently)
 
 TEST_F(SysexImportFile, ReportsForeignCutOffAndCorruptedMessages)
 {
-    Bytes init = ProgramFixtures::installInitialProgram();
-    Bytes a = ProgramFixtures::sampleData(1, "First"), c = ProgramFixtures::sampleData(3, "Third");
-    Bytes cutData = ProgramFixtures::sampleData(4, " Cut Off ");
-    Bytes cut = dumpOf(cutData);
+    Bytes init = ProgramFixtures::InstallInitialProgram();
+    Bytes a = ProgramFixtures::SampleData(1, "First"), c = ProgramFixtures::SampleData(3, "Third");
+    Bytes cutData = ProgramFixtures::SampleData(4, " Cut Off ");
+    Bytes cut = DumpOf(cutData);
     cut.resize(279);
     cut.push_back(0xF7); // 280 bytes ending in F7
 
     Bytes file;
-    append(file, dumpOf(a));
-    append(file, dumpOf(ProgramFixtures::sampleData(2), 0x25)); // a Rodud Ovuvovo dump
-    append(file, dumpOf(c));
-    append(file, cut);
-    append(file, {0xF0, 0xF7});
-    append(file, {0xF0, 0x01, 0x29, 0x02, 0x00, 0x00, 0x11, 0xF7}); // 8 bytes of this model
+    Append(file, DumpOf(a));
+    Append(file, DumpOf(ProgramFixtures::SampleData(2), 0x25)); // a Rodud Ovuvovo dump
+    Append(file, DumpOf(c));
+    Append(file, cut);
+    Append(file, {0xF0, 0xF7});
+    Append(file, {0xF0, 0x01, 0x29, 0x02, 0x00, 0x00, 0x11, 0xF7}); // 8 bytes of this model
 
     std::vector<std::string> reports, shown;
     TestHooks().Over().ShowMessage_ = [&](const std::string& t) { shown.push_back(t); };
-    Bytes result = SysexImport::getFromSysexCollection(TestSession(), file, &reports);
+    Bytes result = SysexImport::GetFromSysexCollection(TestSession(), file, &reports);
     EXPECT_EQ(reports, (std::vector<std::string>{
                            "SysEx Data No: 2 is not Virir data -  size( 300 )",
                            "Program No: 4 Cut Off is incomplete - size( 280 )",
@@ -99,16 +99,16 @@ TEST_F(SysexImportFile, ReportsForeignCutOffAndCorruptedMessages)
 
 TEST_F(SysexImportFile, DumpMissingItsF7RunsIntoTheNext)
 {
-    Bytes a = ProgramFixtures::sampleData(5), b = ProgramFixtures::sampleData(6);
-    Bytes first = dumpOf(a);
+    Bytes a = ProgramFixtures::SampleData(5), b = ProgramFixtures::SampleData(6);
+    Bytes first = DumpOf(a);
     first.pop_back();
     first.push_back(0x00); // 300 bytes, no F7
     Bytes file = first;
-    append(file, dumpOf(b));
-    append(file, {0x10, 0xF0, 0x01}); // after the last F7
+    Append(file, DumpOf(b));
+    Append(file, {0x10, 0xF0, 0x01}); // after the last F7
     std::vector<std::string> reports;
-    Bytes result = SysexImport::getFromSysexCollection(TestSession(), file, &reports);
-    const std::vector<Bytes> split = SysexImport::Sort_Sysex_File(file);
+    Bytes result = SysexImport::GetFromSysexCollection(TestSession(), file, &reports);
+    const std::vector<Bytes> split = SysexImport::SortSysexFile(file);
     ASSERT_EQ(split.size(), 1u);
     EXPECT_EQ(split[0].size(), 600u);
     EXPECT_TRUE(reports.empty());
@@ -118,10 +118,10 @@ TEST_F(SysexImportFile, DumpMissingItsF7RunsIntoTheNext)
 TEST_F(SysexImportFile, CorruptedMessageKeepsRecordsAlignedWithoutAnInitialProgram)
 {
     Program_Hooks::InitialProgramKB = [] { return Bytes{}; };
-    Bytes b = ProgramFixtures::sampleData(8);
+    Bytes b = ProgramFixtures::SampleData(8);
     Bytes file = {0xF0, 0x01, 0x29, 0xF7};
-    append(file, dumpOf(b));
-    Bytes result = SysexImport::getFromSysexCollection(TestSession(), file);
+    Append(file, DumpOf(b));
+    Bytes result = SysexImport::GetFromSysexCollection(TestSession(), file);
     ASSERT_EQ(result.size(), 512u);
     EXPECT_EQ(Bytes(result.begin() + 256, result.end()), b);
 }

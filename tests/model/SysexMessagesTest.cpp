@@ -2,7 +2,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "midi/ProgramSend.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/BankDumps.h"
 #include "midi/InstrumentSysex.h"
 #include "model/SysexPacking.h"
@@ -12,28 +12,28 @@
 namespace {
 class SysexMessages : public ::testing::Test {
 protected:
-    void SetUp() override { ProgramFixtures::blankPrograms(); }
+    void SetUp() override { ProgramFixtures::BlankPrograms(); }
 };
 
-Bytes sub(const Bytes& b, size_t from, size_t n) { return Bytes(b.begin() + from, b.begin() + from + n); }
+Bytes Sub(const Bytes& b, size_t from, size_t n) { return Bytes(b.begin() + from, b.begin() + from + n); }
 }
 
 TEST_F(SysexMessages, ProgramAndEditBufferDumpLayouts)
 {
-    TQ_Program p;
-    p.SetData(ProgramFixtures::sampleData(21, "Layout"));
+    Program p;
+    p.SetData(ProgramFixtures::SampleData(21, "Layout"));
     Bytes packed = SysexPacking::PackData(*p.Data);
 
     Bytes dump = ProgramSend::Format_TQ_Program(TestSession(), p, 2, 5);
     ASSERT_EQ(dump.size(), 300u);
-    EXPECT_EQ(sub(dump, 0, 6), (Bytes{0xF0, 0x01, 0x29, 0x02, 0x02, 0x05}));
-    EXPECT_EQ(sub(dump, 6, 293), packed);
+    EXPECT_EQ(Sub(dump, 0, 6), (Bytes{0xF0, 0x01, 0x29, 0x02, 0x02, 0x05}));
+    EXPECT_EQ(Sub(dump, 6, 293), packed);
     EXPECT_EQ(dump.back(), 0xF7);
 
-    Bytes edit = ProgramSend::Format_TQ_Program_Edit(TestSession(), p);
+    Bytes edit = ProgramSend::FormatProgramEdit(TestSession(), p);
     ASSERT_EQ(edit.size(), 298u);
-    EXPECT_EQ(sub(edit, 0, 4), (Bytes{0xF0, 0x01, 0x29, 0x03}));
-    EXPECT_EQ(sub(edit, 4, 293), packed);
+    EXPECT_EQ(Sub(edit, 0, 4), (Bytes{0xF0, 0x01, 0x29, 0x03}));
+    EXPECT_EQ(Sub(edit, 4, 293), packed);
     EXPECT_EQ(edit.back(), 0xF7);
 
     // Every data byte of a dump is a 7-bit byte.
@@ -43,26 +43,26 @@ TEST_F(SysexMessages, ProgramAndEditBufferDumpLayouts)
 
 TEST_F(SysexMessages, SetSyxdataTellsDumpsApartByLength)
 {
-    TQ_Program p;
-    p.SetData(ProgramFixtures::sampleData(22, "Parsed"));
+    Program p;
+    p.SetData(ProgramFixtures::SampleData(22, "Parsed"));
     Bytes dump = ProgramSend::Format_TQ_Program(TestSession(), p, 1, 9);
-    Bytes edit = ProgramSend::Format_TQ_Program_Edit(TestSession(), p);
+    Bytes edit = ProgramSend::FormatProgramEdit(TestSession(), p);
 
     for (const Bytes& m : {dump, edit}) {
-        TQ_Program q;
+        Program q;
         q.SetSyxdata(m);
         ASSERT_TRUE(q.OK());
         EXPECT_EQ(*q.Data, *p.Data);
     }
     for (size_t n : {299u, 301u}) {
-        TQ_Program q;
+        Program q;
         q.SetData(Bytes(256, 7));
         Bytes m = dump;
         m.resize(n, 0xF7);
         q.SetSyxdata(m);
         EXPECT_EQ(*q.Data, Bytes(256, 7)) << n;
     }
-    TQ_Program e;
+    Program e;
     e.UnPackE(edit);
     EXPECT_EQ(*e.Data, *p.Data);
     // Too short to hold the packed bytes: an empty block.
@@ -72,24 +72,24 @@ TEST_F(SysexMessages, SetSyxdataTellsDumpsApartByLength)
 
 TEST_F(SysexMessages, IncompleteDumpReadsMissingBytesAsZero)
 {
-    TQ_Program p;
-    p.SetData(ProgramFixtures::sampleData(23, "Cut"));
+    Program p;
+    p.SetData(ProgramFixtures::SampleData(23, "Cut"));
     Bytes dump = ProgramSend::Format_TQ_Program(TestSession(), p, 0, 0);
     Bytes cut(dump.begin(), dump.begin() + 280);
-    TQ_Program q;
-    q.UnPackR_incomplete(cut);
+    Program q;
+    q.UnPackRIncomplete(cut);
     ASSERT_TRUE(q.OK());
     Bytes packed(cut.begin() + 6, cut.end());
     packed.resize(293, 0);
     EXPECT_EQ(*q.Data, SysexPacking::UnPackData(packed));
     // The first 7 * 34 bytes come from complete groups.
-    EXPECT_EQ(sub(*q.Data, 0, 238), sub(*p.Data, 0, 238));
+    EXPECT_EQ(Sub(*q.Data, 0, 238), Sub(*p.Data, 0, 238));
 }
 
 TEST_F(SysexMessages, HexTextAndDeviceInquiryReplies)
 {
-    EXPECT_EQ(InstrumentSysex::Display_Excl({0xF0, 0x01, 0x29, 0x02, 0xF7}), "F0 1 29 2 F7");
-    EXPECT_EQ(InstrumentSysex::Display_Excl({}), "");
+    EXPECT_EQ(InstrumentSysex::DisplayExcl({0xF0, 0x01, 0x29, 0x02, 0xF7}), "F0 1 29 2 F7");
+    EXPECT_EQ(InstrumentSysex::DisplayExcl({}), "");
 
     auto reply = [](uint8_t model, uint8_t main, uint8_t v11, uint8_t v12) {
         return Bytes{0xF0, 0x7E, 0x00, 0x06, 0x02, 0x01, model, 0x00, 0x00, 0x00, main, v11, v12, 0x00, 0xF7};
@@ -111,23 +111,23 @@ TEST_F(SysexMessages, HexTextAndDeviceInquiryReplies)
 TEST_F(SysexMessages, BankQueueHoldsOneDumpPerSlot)
 {
     for (int p = 0; p < 128; ++p) {
-        TestSession().Slot(1, p)->SetData(ProgramFixtures::sampleData(unsigned(p), "B" + std::to_string(p)));
-        TestSession().Slot(2, p)->SetData(ProgramFixtures::sampleData(unsigned(p + 500)));
+        TestSession().Slot(1, p)->SetData(ProgramFixtures::SampleData(unsigned(p), "B" + std::to_string(p)));
+        TestSession().Slot(2, p)->SetData(ProgramFixtures::SampleData(unsigned(p + 500)));
     }
     std::vector<Bytes> queue;
-    BankDumps::Format_Program_Bank(TestSession(), 1, queue, true);
-    BankDumps::Format_Program_Bank(TestSession(), 1, queue, true);
+    BankDumps::FormatProgramBank(TestSession(), 1, queue, true);
+    BankDumps::FormatProgramBank(TestSession(), 1, queue, true);
     ASSERT_EQ(queue.size(), 128u);
     size_t total = 0;
     for (int k = 0; k < 128; ++k) {
         const Bytes& item = queue[size_t(k)];
         ASSERT_EQ(item.size(), 300u);
-        EXPECT_EQ(sub(item, 0, 6), (Bytes{0xF0, 0x01, 0x29, 0x02, 0x01, uint8_t(k)}));
+        EXPECT_EQ(Sub(item, 0, 6), (Bytes{0xF0, 0x01, 0x29, 0x02, 0x01, uint8_t(k)}));
         EXPECT_EQ(item, ProgramSend::Format_TQ_Program(TestSession(), *TestSession().Slot(1, k), 1, k));
         total += item.size();
     }
     EXPECT_EQ(total, 38400u);
-    BankDumps::Format_Program_Bank(TestSession(), 2, queue, false);
+    BankDumps::FormatProgramBank(TestSession(), 2, queue, false);
     ASSERT_EQ(queue.size(), 256u);
     EXPECT_EQ(queue[0][4], 1);
     EXPECT_EQ(queue[128][4], 2);

@@ -3,7 +3,7 @@
 #include "model/EditSession.h"
 
 #include "base/ModuleState.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "model/ParameterControl.h"
 #include "edit/ParameterPaths.h"
 #include "midi/MIDI_IO_Core.h"
@@ -69,7 +69,7 @@ TEST_F(DesktopTable, ConstructionAtTheDesktopByteTakesItsRows)
 {
     TestSession().SetModel(0x25);
     ParameterTable::SetParametersDK = DesktopParamTable::SetParametersDK;
-    ParameterTable::Construct_TQ(TestSession());
+    ParameterTable::ConstructTq(TestSession());
     const auto& ParV = TestSession().Controls();
     const auto& rows = DesktopParamTable::Rows();
     for (int i = 0; i <= 110; ++i) {
@@ -97,8 +97,8 @@ TEST_F(DesktopTable, ReceivedUnpairedNumbersAreIgnored)
 {
     TestSession().SetModel(0x25);
     std::vector<std::pair<int64_t, int64_t>> got;
-    QObject::disconnect(&TestSession(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
-    QObject::connect(&TestSession(), &EditSession::parameterReceived, [&](int64_t index, int64_t value) { got.emplace_back(index, value); });
+    QObject::disconnect(&TestSession(), &EditSession::ParameterReceived, nullptr, nullptr); // one receiver, as a set hook had
+    QObject::connect(&TestSession(), &EditSession::ParameterReceived, [&](int64_t index, int64_t value) { got.emplace_back(index, value); });
     for (int n : {28, 95, 99, 102, 103, 104, 109, 110})
         MIDI_IO_Core::FirePar(TestSession(), n, 64);
     EXPECT_TRUE(got.empty());

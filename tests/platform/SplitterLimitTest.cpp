@@ -7,7 +7,7 @@ using platform::MidiStreamSplitter;
 
 // A SysEx of `total` bytes, F0 and F7 included, fed in packets of three bytes as a
 // keyboard controller's thru path delivers it.
-std::vector<Bytes> feedSysex(size_t total, const Bytes& after = {})
+std::vector<Bytes> FeedSysex(size_t total, const Bytes& after = {})
 {
     std::vector<Bytes> got;
     MidiStreamSplitter s([&](const Bytes& m) { got.push_back(m); });
@@ -26,13 +26,13 @@ std::vector<Bytes> feedSysex(size_t total, const Bytes& after = {})
 TEST(MidiStreamSplitterLimit, SysexUpToTheLimitPassesLongerIsDroppedToItsEnd)
 {
     const size_t limit = MidiStreamSplitter::MaxSysex;
-    const auto whole = feedSysex(limit);
+    const auto whole = FeedSysex(limit);
     ASSERT_EQ(whole.size(), 1u);
     EXPECT_EQ(whole[0].size(), limit);
     EXPECT_EQ(whole[0].back(), 0xF7);
 
     // One byte more: nothing of it goes out, and what follows its F7 is read as usual.
-    const auto over = feedSysex(limit + 1, {0x90, 0x3C, 0x40, 0xF0, 0x01, 0xF7});
+    const auto over = FeedSysex(limit + 1, {0x90, 0x3C, 0x40, 0xF0, 0x01, 0xF7});
     EXPECT_EQ(over, (std::vector<Bytes>{{0x90, 0x3C, 0x40}, {0xF0, 0x01, 0xF7}}));
 }
 

@@ -4,8 +4,8 @@
 #include "model/StartValues.h"
 #include "base/ModuleState.h"
 #include "model/ParameterControl.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "sequencer/SeqEdit.h"
 
 #include <gtest/gtest.h>
@@ -46,27 +46,27 @@ protected:
         surface = RecordingSurface{};
         edit = SeqEdit{TestSession(), &surface};
         StartValues::LoadLabels(TestSession());
-        TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+        TestSession().SetEditProgram(std::make_shared<Program>());
         TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
-        QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&TestSession(), &EditSession::editRequested, [this](int source, int index, int, int nrpn, int value, bool) {
+        QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::EditRequested, [this](int source, int index, int, int nrpn, int value, bool) {
             EXPECT_EQ(source, 1);
             EXPECT_EQ(nrpn, index);
             (*TestSession().EditProgram()->Data)[size_t(index)] = uint8_t(value);
             sent.push_back({index, value});
         });
-        edit.Event_Open();
-        edit.OfsKey_Open();
+        edit.EventOpen();
+        edit.OfsKeyOpen();
     }
     void TearDown() override
     {
     }
-    void load(int t, const Track& values)
+    void Load(int t, const Track& values)
     {
         for (int s = 0; s < 16; ++s)
             (*TestSession().EditProgram()->Data)[size_t(120 + 16 * t + s)] = uint8_t(values[size_t(s)]);
     }
-    Track stored(int t) const
+    Track Stored(int t) const
     {
         Track out{};
         for (int s = 0; s < 16; ++s)
@@ -80,7 +80,7 @@ protected:
         return out;
     }
     // The indexes passed on, each run of repeats counted once.
-    std::vector<int> sentOrder() const
+    std::vector<int> SentOrder() const
     {
         std::vector<int> out;
         for (const Sent& s : sent)
@@ -98,10 +98,10 @@ const Track ramp{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}
 
 TEST_F(SeqEditFixture, ShowMeLoadsATrackAndPassesNothingOn)
 {
-    EXPECT_TRUE(Program_Module::Of(TestSession()).SeqEdit_Win);
+    EXPECT_TRUE(ProgramReceive::Of(TestSession()).SeqEdit_Win);
     EXPECT_EQ(edit.OfsKeyRow, 4);
-    load(2, ramp);
-    load(0, {127, 126, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    Load(2, ramp);
+    Load(0, {127, 126, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     edit.ShowMe(0, 2);
     EXPECT_EQ(edit.SeqN, 2);
     EXPECT_EQ(edit.Cur_Pos, 0);
@@ -129,16 +129,16 @@ TEST_F(SeqEditFixture, ReceivedNotesTakeTheKeyOffsetAndMoveTheSelectionOn)
     };
     for (const Case& c : cases) {
         SetUp();
-        load(1, ramp);
+        Load(1, ramp);
         edit.ShowMe(0, 1);
-        edit.OfsKey_Change(c.row);
+        edit.OfsKeyChange(c.row);
         EXPECT_EQ(edit.KeyOffset, c.row - 4);
         edit.ChangeStepNo(c.selected);
         sent.clear();
         edit.ChangeByKey(c.note);
         const int expected = c.value < 0 ? ramp[size_t(c.selected)] : c.value;
         EXPECT_EQ(edit.StepVal[size_t(c.selected)], expected) << c.row << " " << c.note;
-        EXPECT_EQ(stored(1)[size_t(c.selected)], expected) << c.row << " " << c.note;
+        EXPECT_EQ(Stored(1)[size_t(c.selected)], expected) << c.row << " " << c.note;
         EXPECT_EQ(sent.empty(), c.value < 0);
         EXPECT_EQ(edit.Cur_Pos, c.next);
         TearDown();
@@ -154,18 +154,18 @@ TEST_F(SeqEditFixture, TransposesAreRefusedAtTheirLimits)
         int extreme; // one step holds this
         int change;  // 0: refused
     } cases[] = {
-        {"S up 124", &SeqEdit::TransS_Up, 124, 1},     {"S up 125", &SeqEdit::TransS_Up, 125, 0},
-        {"S up 126", &SeqEdit::TransS_Up, 126, 0},     {"S down 1", &SeqEdit::TransS_Down, 1, -1},
-        {"S down 0", &SeqEdit::TransS_Down, 0, 0},     {"O up 112", &SeqEdit::TransO_Up, 112, 12},
-        {"O up 113", &SeqEdit::TransO_Up, 113, 0},     {"O down 13", &SeqEdit::TransO_Down, 13, -12},
-        {"O down 12", &SeqEdit::TransO_Down, 12, 0},   {"O down 126", &SeqEdit::TransO_Down, 126, -12},
+        {"S up 124", &SeqEdit::TransSUp, 124, 1},     {"S up 125", &SeqEdit::TransSUp, 125, 0},
+        {"S up 126", &SeqEdit::TransSUp, 126, 0},     {"S down 1", &SeqEdit::TransSDown, 1, -1},
+        {"S down 0", &SeqEdit::TransSDown, 0, 0},     {"O up 112", &SeqEdit::TransOUp, 112, 12},
+        {"O up 113", &SeqEdit::TransOUp, 113, 0},     {"O down 13", &SeqEdit::TransODown, 13, -12},
+        {"O down 12", &SeqEdit::TransODown, 12, 0},   {"O down 126", &SeqEdit::TransODown, 126, -12},
     };
     for (const Case& c : cases) {
         SetUp();
         Track before{};
         before.fill(c.extreme < 60 ? 60 : 30);
         before[6] = c.extreme;
-        load(0, before);
+        Load(0, before);
         edit.ShowMe(0, 0);
         edit.ChangeStepNo(4);
         (edit.*c.handler)();
@@ -173,7 +173,7 @@ TEST_F(SeqEditFixture, TransposesAreRefusedAtTheirLimits)
         for (int& v : after)
             v += c.change;
         EXPECT_EQ(shown(), after) << c.name;
-        EXPECT_EQ(stored(0), after) << c.name;
+        EXPECT_EQ(Stored(0), after) << c.name;
         if (c.change == 0) {
             EXPECT_TRUE(sent.empty()) << c.name;
             EXPECT_EQ(edit.Cur_Pos, 4) << c.name;
@@ -181,7 +181,7 @@ TEST_F(SeqEditFixture, TransposesAreRefusedAtTheirLimits)
             std::vector<int> order;
             for (int i = 0; i < 16; ++i)
                 order.push_back(120 + i);
-            EXPECT_EQ(sentOrder(), order) << c.name;
+            EXPECT_EQ(SentOrder(), order) << c.name;
             EXPECT_EQ(edit.Cur_Pos, 15) << c.name;
         }
         TearDown();
@@ -190,17 +190,17 @@ TEST_F(SeqEditFixture, TransposesAreRefusedAtTheirLimits)
 
 TEST_F(SeqEditFixture, TransposeMovesEditsMadeElsewhereAlong)
 {
-    load(3, ramp);
+    Load(3, ramp);
     edit.ShowMe(0, 3);
     // The panel changes step 2 while the editor is open.
     (*TestSession().EditProgram()->Data)[120 + 48 + 2] = 90;
-    edit.TransS_Up();
-    EXPECT_EQ(stored(3)[2], 91);
-    EXPECT_EQ(stored(3)[3], 14);
+    edit.TransSUp();
+    EXPECT_EQ(Stored(3)[2], 91);
+    EXPECT_EQ(Stored(3)[3], 14);
     // And a limit is judged on the track as it stands now.
     (*TestSession().EditProgram()->Data)[120 + 48 + 9] = 0;
     sent.clear();
-    edit.TransS_Down();
+    edit.TransSDown();
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(edit.StepVal[9], 0);
 }
@@ -210,11 +210,11 @@ TEST_F(SeqEditFixture, TheTopOfABarGivesWhatTheTrackHolds)
     for (int t : {0, 1, 3}) {
         SetUp();
         edit.ShowMe(0, t);
-        edit.Set_SlidS(7, 0);
+        edit.SetSlidS(7, 0);
         const int top = t == 0 ? 127 : 126;
         EXPECT_EQ(edit.Cur_Pos, 7);
         EXPECT_EQ(edit.StepVal[7], top) << t;
-        EXPECT_EQ(stored(t)[7], top) << t;
+        EXPECT_EQ(Stored(t)[7], top) << t;
         ASSERT_FALSE(sent.empty());
         for (const Sent& s : sent)
             EXPECT_EQ(s, (Sent{120 + 16 * t + 7, top}));
@@ -227,28 +227,28 @@ TEST_F(SeqEditFixture, PianoKeysWriteTheSelectedStepAndStay)
 {
     edit.ShowMe(0, 1);
     edit.ChangeStepNo(5);
-    edit.GrandP_Key_ON(63);
+    edit.GrandPKeyOn(63);
     EXPECT_EQ(edit.StepVal[5], 126);
-    edit.GrandP_Key_ON(64);
+    edit.GrandPKeyOn(64);
     EXPECT_EQ(edit.StepVal[5], 126);
-    edit.GrandP_Key_ON(7);
+    edit.GrandPKeyOn(7);
     EXPECT_EQ(edit.StepVal[5], 14);
     EXPECT_EQ(edit.Cur_Pos, 5);
 
     for (int i = 0; i < 6; ++i)
-        edit.ButO_MouseDown(1);
+        edit.ButOMouseDown(1);
     EXPECT_EQ(edit.transp, 5);
     EXPECT_EQ(edit.KBarLabel(0), "C5");
     EXPECT_EQ(edit.KBarLabel(6), "C11");
     EXPECT_EQ(edit.NBarLabel(6), "132");
-    edit.GrandP_Key_ON(3);
+    edit.GrandPKeyOn(3);
     EXPECT_EQ(edit.StepVal[5], 126);
-    edit.GrandP_Key_ON(2);
+    edit.GrandPKeyOn(2);
     EXPECT_EQ(edit.StepVal[5], 124);
-    edit.GrandP_Key_ON(4);
+    edit.GrandPKeyOn(4);
     EXPECT_EQ(edit.StepVal[5], 124);
     for (int i = 0; i < 7; ++i)
-        edit.ButO_MouseDown(0);
+        edit.ButOMouseDown(0);
     EXPECT_EQ(edit.transp, 0);
     EXPECT_EQ(edit.KBarLabel(0), "C0");
     EXPECT_EQ(edit.NBarLabel(6), "72");

@@ -7,7 +7,7 @@
 #include "model/ParameterControl.h"
 #include "model/EditViews.h"
 #include "edit/ParameterPaths.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "sequencer/SeqPanel.h"
 #include "sequencer/SeqFun.h"
 #include "model/EditorViews.h"
@@ -38,16 +38,16 @@ protected:
         fun = SeqFun{TestSession()};
         TestSession().SetModel(0x29);
         StartValues::LoadLabels(TestSession());
-        TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+        TestSession().SetEditProgram(std::make_shared<Program>());
         TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
-        QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&TestSession(), &EditSession::editRequested, [this](int source, int index, int, int nrpn, int value, bool) {
+        QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::EditRequested, [this](int source, int index, int, int nrpn, int value, bool) {
             EXPECT_EQ(source, 1);
             EXPECT_EQ(nrpn, index);
             (*TestSession().EditProgram()->Data)[size_t(index)] = uint8_t(value);
             sent.push_back({index, value});
         });
-        panel.Event_Open();
+        panel.EventOpen();
         TestViews().EditorWindow_SQ = [this] { return &panel; };
     }
     void TearDown() override
@@ -57,11 +57,11 @@ protected:
         ModuleState::ResetAll();
     }
     // Puts values into a track as the panel holds them, without sending.
-    void load(int t, const Track& values)
+    void Load(int t, const Track& values)
     {
         for (int s = 0; s < 16; ++s) {
             (*TestSession().EditProgram()->Data)[size_t(120 + 16 * t + s)] = uint8_t(values[size_t(s)]);
-            panel.Seq_SetValue(16 * t + s, values[size_t(s)], false, false);
+            panel.SeqSetValue(16 * t + s, values[size_t(s)], false, false);
         }
     }
     Track track(int t) const
@@ -77,7 +77,7 @@ protected:
         SeqShared::Of(TestSession()).SeqFunFrom = from;
         SeqShared::Of(TestSession()).SeqFunTo = to;
     }
-    std::vector<bool> marks(int t) const { return std::vector<bool>(panel.SeqC(t)->Selected.begin(), panel.SeqC(t)->Selected.end()); }
+    std::vector<bool> Marks(int t) const { return std::vector<bool>(panel.SeqC(t)->Selected.begin(), panel.SeqC(t)->Selected.end()); }
 
     SeqPanel panel{TestSession()};
     SeqFun fun{TestSession()};
@@ -101,10 +101,10 @@ TEST_F(SeqFunFixture, ChordsWriteTheirPatternFromTheRangesFirstStep)
     };
     for (const Case& c : cases) {
         SetUp();
-        load(c.t, ramp);
+        Load(c.t, ramp);
         range(c.t, c.from, c.to);
         sent.clear();
-        fun.List1_CellClick(c.chord);
+        fun.List1CellClick(c.chord);
         EXPECT_EQ(track(c.t), c.expected) << SeqFun::ChordRows[size_t(c.chord)];
         ASSERT_EQ(int(sent.size()), c.to - c.from + 1);
         for (size_t i = 0; i < sent.size(); ++i)
@@ -145,13 +145,13 @@ TEST_F(SeqFunFixture, FunctionsOnKnownTracks)
     };
     for (const Case& c : cases) {
         SetUp();
-        load(c.t, c.before);
+        Load(c.t, c.before);
         range(c.t, c.from, c.to);
         fun.ButUEnabled = false;
         sent.clear();
-        fun.List2_CellClick(c.code > 8 ? -1 : c.code);
+        fun.List2CellClick(c.code > 8 ? -1 : c.code);
         if (c.code > 8)
-            c.code == SeqFun::AdjustUp ? fun.LittleArrows1_Up() : fun.LittleArrows1_Down();
+            c.code == SeqFun::AdjustUp ? fun.LittleArrows1Up() : fun.LittleArrows1Down();
         EXPECT_EQ(track(c.t), c.after) << c.name;
         EXPECT_EQ(int(sent.size()), c.writes) << c.name;
         // Every function pushes its record, also when it writes nothing.
@@ -164,7 +164,7 @@ TEST_F(SeqFunFixture, FunctionsOnKnownTracks)
 
 TEST_F(SeqFunFixture, CopyAndPasteAcrossTracksKeepTheTrackMaximum)
 {
-    load(0, {127, 126, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+    Load(0, {127, 126, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
     range(0, 4, 7);
     fun.ApplyFunction(0);
     range(1, 0, 15);
@@ -188,53 +188,53 @@ TEST_F(SeqFunFixture, RandomizeStaysInItsRanges)
 TEST_F(SeqFunFixture, UndoReplaysTheNewestRecordIntoItsOwnTrack)
 {
     const Track withSpecials{126, 127, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-    load(0, withSpecials);
-    load(2, ramp);
+    Load(0, withSpecials);
+    Load(2, ramp);
     range(0, 0, 15);
     fun.ApplyChord(1);
     fun.ApplyChord(1);
-    fun.SeqNu_Click(2);
+    fun.SeqNuClick(2);
     fun.ApplyFunction(2);
     const Track chord = track(0);
 
     sent.clear();
-    fun.ButU_Action(); // the reverse on track 2
+    fun.ButUAction(); // the reverse on track 2
     EXPECT_EQ(track(2), ramp);
     ASSERT_EQ(sent.size(), 16u);
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(sent[size_t(i)], (Sent{152 + i, ramp[size_t(i)]}));
-    fun.ButU_Action(); // the second chord: the values it restores are the chord's
+    fun.ButUAction(); // the second chord: the values it restores are the chord's
     EXPECT_EQ(track(0), chord);
     EXPECT_TRUE(fun.ButUEnabled);
     sent.clear();
-    fun.ButU_Action(); // into track 0 though track 2 is chosen
+    fun.ButUAction(); // into track 0 though track 2 is chosen
     EXPECT_EQ(track(0), withSpecials);
     EXPECT_EQ(sent.size(), 16u);
     EXPECT_FALSE(fun.ButUEnabled);
     fun.ButUEnabled = true;
     sent.clear();
-    fun.ButU_Action(); // empty list: nothing, the button stays
+    fun.ButUAction(); // empty list: nothing, the button stays
     EXPECT_TRUE(sent.empty());
     EXPECT_TRUE(fun.ButUEnabled);
 
     // Copy pushes a record too: undo then takes back panel edits made since.
     fun.ApplyFunction(0);
-    panel.Seq_SetValue(32 + 3, 99, true, false);
-    fun.ButU_Action();
+    panel.SeqSetValue(32 + 3, 99, true, false);
+    fun.ButUAction();
     EXPECT_EQ(track(2), ramp);
 }
 
 TEST_F(SeqFunFixture, MoveTurnsTheRangeFromItsCopy)
 {
-    load(0, ramp);
+    Load(0, ramp);
     range(0, 4, 7); // w x y z = 14 15 16 17
-    fun.Event_Activate();
-    fun.qSM_GotFocus();
+    fun.EventActivate();
+    fun.QSmGotFocus();
     const std::array<std::array<int, 4>, 5> expected{{{15, 16, 17, 14}, {16, 17, 14, 15}, {17, 14, 15, 16},
                                                       {14, 15, 16, 17}, {14, 15, 16, 17}}};
     EXPECT_EQ(fun.qSMMax, 4);
     for (int m : {1, 2, 3, 4, 0}) {
-        fun.Set_qSM(m);
+        fun.SetQSm(m);
         const Track t = track(0);
         EXPECT_EQ((std::array<int, 4>{t[4], t[5], t[6], t[7]}), expected[size_t(m == 0 ? 4 : m - 1)]) << m;
         EXPECT_EQ(t[3], 13);
@@ -247,18 +247,18 @@ TEST_F(SeqFunFixture, MoveNeverWritesAStaleCopy)
 {
     // A move in a new window before the slider had the focus: the copy is taken from the
     // track at the start of the move, not zeros.
-    load(1, ramp);
+    Load(1, ramp);
     range(1, 0, 3);
-    fun.Event_Activate();
-    fun.Set_qSM(1);
+    fun.EventActivate();
+    fun.SetQSm(1);
     EXPECT_EQ(track(1)[0], 11);
     EXPECT_EQ(track(1)[3], 10);
 
     // After a change of track the move works on the new track, not the old copy.
-    load(3, {50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65});
-    fun.SeqNu_Action(3);
+    Load(3, {50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65});
+    fun.SeqNuAction(3);
     EXPECT_EQ(fun.qSMValue, 0);
-    fun.Set_qSM(2);
+    fun.SetQSm(2);
     EXPECT_EQ(track(3)[0], 52);
     EXPECT_EQ(track(3)[2], 50);
     EXPECT_EQ(track(1)[0], 11);
@@ -267,7 +267,7 @@ TEST_F(SeqFunFixture, MoveNeverWritesAStaleCopy)
     fun.ApplyFunction(SeqFun::AdjustUp);
     EXPECT_EQ(track(3)[0], 53);
     EXPECT_EQ(fun.qSMValue, 0);
-    fun.Set_qSM(1);
+    fun.SetQSm(1);
     EXPECT_EQ(track(3)[0], 54);
     EXPECT_EQ(track(3)[3], 53);
 }
@@ -275,65 +275,65 @@ TEST_F(SeqFunFixture, MoveNeverWritesAStaleCopy)
 TEST_F(SeqFunFixture, RangeSlidersKeepTwoStepsAndMarkThePanel)
 {
     range(2, 0, 0);
-    fun.Event_Activate();
+    fun.EventActivate();
     EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunTo, 15);
     EXPECT_EQ(fun.QspText, (std::array<std::string, 2>{"1", "16"}));
     EXPECT_EQ(fun.qSMMax, 16);
     EXPECT_EQ(SeqShared::Of(TestSession()).SeqFun_Win, 1);
-    EXPECT_EQ(marks(2), std::vector<bool>(16, true));
-    EXPECT_EQ(marks(0), std::vector<bool>(16, false));
+    EXPECT_EQ(Marks(2), std::vector<bool>(16, true));
+    EXPECT_EQ(Marks(0), std::vector<bool>(16, false));
 
-    fun.Set_qSv(1, 14);
-    fun.Set_qSv(0, 14);
+    fun.SetQSv(1, 14);
+    fun.SetQSv(0, 14);
     EXPECT_EQ(fun.qSvValue, (std::array<int, 2>{14, 15}));
     EXPECT_EQ(fun.QspText, (std::array<std::string, 2>{"15", "16"}));
-    fun.Set_qSv(0, 1);
-    fun.Set_qSv(1, 1);
+    fun.SetQSv(0, 1);
+    fun.SetQSv(1, 1);
     EXPECT_EQ(fun.qSvValue, (std::array<int, 2>{0, 1}));
     EXPECT_EQ(fun.QspText, (std::array<std::string, 2>{"1", "2"}));
     EXPECT_EQ(fun.qSMMax, 2);
-    fun.Set_qSv(0, 20); // the slider's own range
+    fun.SetQSv(0, 20); // the slider's own range
     EXPECT_EQ(fun.qSvValue[0], 14);
 
-    fun.Set_qSv(0, 2);
-    fun.Set_qSv(1, 5);
-    fun.SeqNu_Action(2);
+    fun.SetQSv(0, 2);
+    fun.SetQSv(1, 5);
+    fun.SeqNuAction(2);
     std::vector<bool> expected(16, false);
     for (int s = 2; s <= 5; ++s)
         expected[size_t(s)] = true;
-    EXPECT_EQ(marks(2), expected);
+    EXPECT_EQ(Marks(2), expected);
     EXPECT_TRUE(sent.empty()); // range and track changes send nothing
 
-    fun.Event_Deactivate();
-    EXPECT_EQ(marks(2), std::vector<bool>(16, false));
-    fun.Event_Activate();
-    EXPECT_EQ(marks(2), expected);
+    fun.EventDeactivate();
+    EXPECT_EQ(Marks(2), std::vector<bool>(16, false));
+    fun.EventActivate();
+    EXPECT_EQ(Marks(2), expected);
 }
 
 TEST_F(SeqFunFixture, ClosingDropsTheUndoListAndKeepsTheRange)
 {
     range(1, 3, 9);
-    fun.Event_Activate();
+    fun.EventActivate();
     fun.ApplyFunction(3);
-    fun.Event_Close();
+    fun.EventClose();
     EXPECT_FALSE(SeqShared::Of(TestSession()).SeqFunUndo);
     EXPECT_EQ(SeqShared::Of(TestSession()).SeqFun_Win, 0);
-    EXPECT_EQ(marks(1), std::vector<bool>(16, false));
+    EXPECT_EQ(Marks(1), std::vector<bool>(16, false));
     EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunSeq, 1);
     EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunFrom, 3);
     EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunTo, 9);
 
     SeqFun again{TestSession()};
     sent.clear();
-    again.ButU_Action();
+    again.ButUAction();
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(again.CopyST, (std::array<int64_t, 16>{}));
 }
 
 TEST_F(SeqFunFixture, KeysGoToTheNotePlayer)
 {
-    EXPECT_FALSE(fun.Event_KeyDown("a"));
+    EXPECT_FALSE(fun.EventKeyDown("a"));
     SeqFun::PlayNoteON = [](const std::string& k) { return k == "a"; };
-    EXPECT_TRUE(fun.Event_KeyDown("a"));
-    EXPECT_FALSE(fun.Event_KeyDown("!"));
+    EXPECT_TRUE(fun.EventKeyDown("a"));
+    EXPECT_FALSE(fun.EventKeyDown("!"));
 }

@@ -28,9 +28,9 @@ public:
     void DrawPicture(const ZeltPicture& p, int x, int y) override { copies.push_back({x, y, p.Width, p.Height}); }
     void PaintBUFF() override { ++composed; }
     void NewBuffer() override { ++buffers; }
-    void reDraw(bool) override { ++wholeRepaints; }
-    void reDrawRect(int x, int y, int w, int h, bool) override { rects.push_back({x, y, w, h}); }
-    void setSize(int w, int h) override { size = {0, 0, w, h}; }
+    void ReDraw(bool) override { ++wholeRepaints; }
+    void ReDrawRect(int x, int y, int w, int h, bool) override { rects.push_back({x, y, w, h}); }
+    void SetSize(int w, int h) override { size = {0, 0, w, h}; }
     void ButtonsChanged() override { ++buttonChanges; }
     void clear()
     {
@@ -54,11 +54,11 @@ protected:
     {
         TestSession().SetModel(0x29);
         EditorPrefs::Of(TestSession()).Pref_Control[0] = 1; // the wheel step start-up sets
-        QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&TestSession(), &EditSession::editRequested, [this](int source, int index, int kind, int nrpn, int value, bool) {
+        QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::EditRequested, [this](int source, int index, int kind, int nrpn, int value, bool) {
             sent.push_back({source, index, kind, nrpn, value});
         });
-        panel.Event_Open();
+        panel.EventOpen();
     }
     void TearDown() override
     {
@@ -130,7 +130,7 @@ TEST_F(PanelFixture, KnobsOfTheX4)
     EXPECT_EQ(SeqPanel::KnobOf(103), -1);
     TestSession().SetModel(0x27);
     SeqPanel keyboard{TestSession()};
-    keyboard.Event_Open();
+    keyboard.EventOpen();
     EXPECT_EQ(keyboard.ParS[6]->Max, 5);
     TestSession().SetModel(0x29);
 }
@@ -138,13 +138,13 @@ TEST_F(PanelFixture, KnobsOfTheX4)
 TEST_F(PanelFixture, KnobValueCopiesItsPictureAndSendsOnRequest)
 {
     surface.clear();
-    panel.Par_SetValue(4, 120, false, true);
+    panel.ParSetValue(4, 120, false, true);
     EXPECT_EQ(panel.ParS[4]->xValue, 120);
     const ParameterControl& k = *panel.ParS[4];
     EXPECT_EQ(surface.copies, (std::vector<Rect>{{k.Left, k.Top, k.Width, k.Height}}));
     EXPECT_EQ(surface.rects, (std::vector<Rect>{{734, 17, 65, 64}}));
     EXPECT_TRUE(sent.empty());
-    panel.Par_SetValue(4, 120, true, false);
+    panel.ParSetValue(4, 120, true, false);
     EXPECT_EQ(sent, (std::vector<Sent>{{1, 101, 91, 91, 120}}));
     EXPECT_EQ(surface.rects.size(), 1u);
 }
@@ -155,7 +155,7 @@ TEST_F(PanelFixture, StepIndexChoosesTrackAndStep)
     int value = 10;
     for (auto [index, t, s] : cases) {
         surface.clear();
-        panel.Seq_SetValue(index, ++value, false, true);
+        panel.SeqSetValue(index, ++value, false, true);
         EXPECT_EQ(panel.SeqC(t)->xValue(s), value) << index;
         const SeqTrack& v = *panel.SeqC(t);
         const Rect r{v.SliderLeft[size_t(s)], v.SliderTop, 27, 153};
@@ -165,13 +165,13 @@ TEST_F(PanelFixture, StepIndexChoosesTrackAndStep)
     EXPECT_EQ(panel.SeqC(3)->SliderLeft[15], 562);
     EXPECT_EQ(panel.SeqC(3)->SliderTop, 500);
     surface.clear();
-    panel.Seq_SetValue(64, 5, true, true);
-    panel.Seq_SetValue(-1, 5, true, true);
+    panel.SeqSetValue(64, 5, true, true);
+    panel.SeqSetValue(-1, 5, true, true);
     EXPECT_TRUE(surface.copies.empty());
     EXPECT_TRUE(surface.rects.empty());
     EXPECT_TRUE(sent.empty());
     // Without redraw the buffer still gets the picture.
-    panel.Seq_SetValue(20, 127, true, false);
+    panel.SeqSetValue(20, 127, true, false);
     EXPECT_EQ(surface.copies.size(), 1u);
     EXPECT_TRUE(surface.rects.empty());
     EXPECT_EQ(panel.SeqC(1)->xValue(4), 126);
@@ -230,21 +230,21 @@ TEST_F(PanelFixture, MouseGoesToThePressedTarget)
     SeqShared::Of(TestSession()).GrMode = 0;
     surface.clear();
     // A press on step 2 of track 2's slider, a drag that leaves the panel.
-    EXPECT_TRUE(panel.Event_MouseDown(137 + 2 * 28 + 10, 167 + 100, false));
+    EXPECT_TRUE(panel.EventMouseDown(137 + 2 * 28 + 10, 167 + 100, false));
     EXPECT_EQ(panel.CurControl, 1001);
-    panel.Event_MouseDrag(-50, 167 + 43);
+    panel.EventMouseDrag(-50, 167 + 43);
     EXPECT_EQ(sent, (std::vector<Sent>{{1, 138, 0, 138, 100}}));
-    panel.Event_MouseUp(-50, 167 + 43);
+    panel.EventMouseUp(-50, 167 + 43);
     // A press outside every target is refused and keeps the target.
-    EXPECT_FALSE(panel.Event_MouseDown(1000, 600, false));
+    EXPECT_FALSE(panel.EventMouseDown(1000, 600, false));
     EXPECT_EQ(panel.CurControl, 1001);
     // A contextual click opens the pop-up of the row and touches nothing else.
     std::vector<int> flashed;
     int filled = 0;
     TestViews().TrackPopupWindow_ShowMe = [&](int n) { flashed.push_back(n); };
     TestViews().Display_FlashSQ = [&] { ++filled; };
-    EXPECT_FALSE(panel.Event_MouseDown(700, 100, true));
-    EXPECT_FALSE(panel.Event_MouseDown(700, 300, true));
+    EXPECT_FALSE(panel.EventMouseDown(700, 100, true));
+    EXPECT_FALSE(panel.EventMouseDown(700, 300, true));
     EXPECT_EQ(flashed, (std::vector<int>{1}));
     EXPECT_EQ(filled, 1);
     EXPECT_EQ(panel.CurControl, 1001);
@@ -260,29 +260,29 @@ TEST_F(PanelFixture, NoteAreaReleaseOpensThePicker)
     } picker;
     TestViews().NotePickerWindow = [&] { return &picker; };
     panel.SeqC(3)->SetKeyMode(true);
-    panel.Event_MouseDown(137 + 5 * 28 + 5, 497 + 100, false); // step 5 of track 4
-    panel.Event_MouseUp(137 + 5 * 28 + 5, 497 + 100);
-    EXPECT_TRUE(panel.Event_MouseDown(400, 658, false)); // note area of track 4
+    panel.EventMouseDown(137 + 5 * 28 + 5, 497 + 100, false); // step 5 of track 4
+    panel.EventMouseUp(137 + 5 * 28 + 5, 497 + 100);
+    EXPECT_TRUE(panel.EventMouseDown(400, 658, false)); // note area of track 4
     EXPECT_EQ(panel.CurControl, 1013);
-    panel.Event_MouseDrag(10, 10);
-    panel.Event_MouseUp(1000, 10); // anywhere
+    panel.EventMouseDrag(10, 10);
+    panel.EventMouseUp(1000, 10); // anywhere
     EXPECT_EQ(picker.shown, (std::vector<int>{120 + 48 + 5}));
     EXPECT_TRUE(sent.empty());
 }
 
 TEST_F(PanelFixture, WheelActsWhereTheMouseLastMoved)
 {
-    EXPECT_FALSE(panel.Event_MouseWheel(300, 80, 0, 1)); // no move yet: (0, 0)
+    EXPECT_FALSE(panel.EventMouseWheel(300, 80, 0, 1)); // no move yet: (0, 0)
     EXPECT_TRUE(sent.empty());
-    panel.Event_MouseMove(137 + 28 + 10, 80);
-    EXPECT_FALSE(panel.Event_MouseWheel(0, 0, 0, 1));
+    panel.EventMouseMove(137 + 28 + 10, 80);
+    EXPECT_FALSE(panel.EventMouseWheel(0, 0, 0, 1));
     EXPECT_EQ(sent, (std::vector<Sent>{{1, 121, 0, 121, 1}}));
-    panel.Event_MouseMove(300, 163); // note area
-    EXPECT_FALSE(panel.Event_MouseWheel(0, 0, 0, 1));
+    panel.EventMouseMove(300, 163); // note area
+    EXPECT_FALSE(panel.EventMouseWheel(0, 0, 0, 1));
     EXPECT_EQ(sent.size(), 1u);
-    panel.Event_MouseMove(750, 50); // tempo
-    panel.Par_SetValue(4, 120, false, false);
-    EXPECT_FALSE(panel.Event_MouseWheel(0, 0, 0, 1));
+    panel.EventMouseMove(750, 50); // tempo
+    panel.ParSetValue(4, 120, false, false);
+    EXPECT_FALSE(panel.EventMouseWheel(0, 0, 0, 1));
     EXPECT_EQ(sent.back(), (Sent{1, 101, 91, 91, 121}));
 }
 
@@ -332,7 +332,7 @@ TEST_F(PanelFixture, SelectionCopiesTheTouchedTracks)
 TEST_F(PanelFixture, CloseMeClearsTheMainPanelsSelection)
 {
     SeqPanel pop{TestSession()};
-    pop.Event_Open();
+    pop.EventOpen();
     TestViews().EditorWindow_SQ = [&] { return &panel; };
     panel.SelectSteps(1, 2, 9, true);
     int hidden = 0;

@@ -2,7 +2,7 @@
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "sequencer/SequenceTemplates.h"
 #include "support/ProgramFixtures.h"
 
@@ -18,7 +18,7 @@ protected:
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
     }
     void TearDown() override { TestHooks().Over().ShowMessage_ = nullptr; }
-    static Bytes framed(const Bytes& body)
+    static Bytes Framed(const Bytes& body)
     {
         Bytes f = toBytes("Virir  Data >");
         f.insert(f.end(), body.begin(), body.end());
@@ -31,8 +31,8 @@ protected:
 
 TEST_F(SeqTemplates, RecordHoldsPaddedNameStepsTempoAndClockDivide)
 {
-    TQ_Program p;
-    p.SetData(ProgramFixtures::sampleData(7, "Bell"));
+    Program p;
+    p.SetData(ProgramFixtures::SampleData(7, "Bell"));
     const Bytes d = p.GetData();
     const SeqShared::Template t = SeqShared::MakeTemplate(TestSession(), p);
     EXPECT_EQ(t.name, "Bell");
@@ -40,7 +40,7 @@ TEST_F(SeqTemplates, RecordHoldsPaddedNameStepsTempoAndClockDivide)
     ASSERT_EQ(r.size(), 82u);
     EXPECT_EQ(std::string(r.begin(), r.begin() + 16), "Bell            ");
     EXPECT_EQ(Bytes(r.begin() + 16, r.begin() + 80), Bytes(d.begin() + 120, d.begin() + 184));
-    EXPECT_EQ(r[80], d[TQ_Program::OffTempo]);
+    EXPECT_EQ(r[80], d[Program::OffTempo]);
     EXPECT_EQ(r[81], d[92]);
 }
 
@@ -48,13 +48,13 @@ TEST_F(SeqTemplates, FileRoundTripKeepsRecordsInOrder)
 {
     std::vector<Bytes> records;
     for (unsigned i = 1; i <= 3; ++i) {
-        TQ_Program p;
-        p.SetData(ProgramFixtures::sampleData(i, "T" + std::to_string(i)));
+        Program p;
+        p.SetData(ProgramFixtures::SampleData(i, "T" + std::to_string(i)));
         const auto t = SeqShared::MakeTemplate(TestSession(), p);
         SeqShared::Append(TestSession(), t.name, t.data);
         records.push_back(SeqShared::Record(t.name, t.data));
     }
-    const Bytes file = SeqShared::Save_Sequence_Templates(TestSession());
+    const Bytes file = SeqShared::SaveSequenceTemplates(TestSession());
     ASSERT_EQ(file.size(), 26u + 82u * 3u);
     EXPECT_EQ(Bytes(file.begin() + 13, file.end() - 13), [&] {
         Bytes b;
@@ -67,8 +67,8 @@ TEST_F(SeqTemplates, FileRoundTripKeepsRecordsInOrder)
     // A trailing part record is dropped; markers back to back hold nothing.
     Bytes body(file.begin() + 13, file.end() - 13);
     body.resize(body.size() + 40, 0x33);
-    EXPECT_EQ(SeqShared::ReadFile(framed(body)), records);
-    EXPECT_TRUE(SeqShared::ReadFile(framed({})).empty());
+    EXPECT_EQ(SeqShared::ReadFile(Framed(body)), records);
+    EXPECT_TRUE(SeqShared::ReadFile(Framed({})).empty());
     EXPECT_TRUE(SeqShared::ReadFile(Bytes(file.begin() + 1, file.end())).empty());
     EXPECT_TRUE(messages.empty());
 }
@@ -95,16 +95,16 @@ TEST_F(SeqTemplates, RecordsSpellingAMarkerReadBackWhole)
         SeqShared::Append(TestSession(), c.name, c.data);
         SeqShared::Append(TestSession(), "After", Bytes(66, 2));
         const std::vector<Bytes> records = *SeqShared::TemplatesOf(TestSession()).SEQ_COL;
-        EXPECT_EQ(SeqShared::ReadFile(SeqShared::Save_Sequence_Templates(TestSession())), records);
+        EXPECT_EQ(SeqShared::ReadFile(SeqShared::SaveSequenceTemplates(TestSession())), records);
     }
 }
 
 TEST_F(SeqTemplates, SavingWithoutTemplates)
 {
-    EXPECT_TRUE(SeqShared::Save_Sequence_Templates(TestSession()).empty()); // no list yet: silent
+    EXPECT_TRUE(SeqShared::SaveSequenceTemplates(TestSession()).empty()); // no list yet: silent
     EXPECT_TRUE(messages.empty());
     SeqShared::NewList(TestSession());
-    EXPECT_TRUE(SeqShared::Save_Sequence_Templates(TestSession()).empty());
+    EXPECT_TRUE(SeqShared::SaveSequenceTemplates(TestSession()).empty());
     EXPECT_EQ(messages, std::vector<std::string>{"Nothing to save."});
 }
 

@@ -22,8 +22,8 @@ class TrackFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&TestSession(), &EditSession::editRequested, [this](int source, int index, int kind, int nrpn, int value, bool) {
+        QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::EditRequested, [this](int source, int index, int kind, int nrpn, int value, bool) {
             sent.push_back({source, index, kind, nrpn, value});
         });
         ParameterControl::PrefControlHook = [this](int element) { return element == 0 ? wheelStep : 0; };
@@ -40,7 +40,7 @@ protected:
         t.SeqIndex = index;
         if (scale != 1.0f)
             t.ScaleMe(scale);
-        t.setBounds(137, 2, t.Width, t.Height);
+        t.SetBounds(137, 2, t.Width, t.Height);
         return t;
     }
     std::vector<Sent> sent;
@@ -286,7 +286,7 @@ TEST_F(TrackFixture, StepPicturesFollowTheScale)
     EXPECT_EQ(v.SliderP[0]->Width, 27);
     EXPECT_EQ(v.SliderP[0]->Height, 153);
     v.ScaleMe(2.0f);
-    v.setBounds(274, 4, v.Width, v.Height);
+    v.SetBounds(274, 4, v.Width, v.Height);
     EXPECT_EQ(v.SliderP[3]->Width, 54);
     EXPECT_EQ(v.SliderP[3]->Height, 316 - 10);
     EXPECT_EQ(v.SliderLeft[1], 274 + 66);

@@ -1,6 +1,6 @@
 #pragma once
 #include "edit/EditorWindowActions.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "support/TestSession.h"
 #include <functional>
 #include <utility>
@@ -9,29 +9,29 @@
 // overrides what it records and connects the object. Each lets go of its connection as it goes.
 class NoOpCommandTargets : public EditorCommandTargets {
 public:
-    ~NoOpCommandTargets() override { ModPop::Disconnect(TestSession(), *this); }
-    void copy_Add_OneProgram(std::shared_ptr<TQ_Program>, bool) override {}
-    void copy_Add_EditProgram() override {}
-    void copy_PasteToEdit() override {}
-    void copy_PasteToBank(int, int) override {}
-    void F_SAVE(int, const std::string&, int, const Bytes&) override {}
-    void F_LOAD(int, const std::string&, int, int) override {}
-    Bytes Format_TQ_Program_Edit(const TQ_Program&) override { return {}; }
-    void Send_Write_Program(std::shared_ptr<TQ_Program>, int, int) override {}
-    void Send_Edit_Program(std::shared_ptr<TQ_Program>, bool) override {}
-    void Dump_Request(int, int, int) override {}
-    void req_DUMP_toWRITE() override {}
+    ~NoOpCommandTargets() override { EditorCommands::Disconnect(TestSession(), *this); }
+    void CopyAddOneProgram(std::shared_ptr<Program>, bool) override {}
+    void CopyAddEditProgram() override {}
+    void CopyPasteToEdit() override {}
+    void CopyPasteToBank(int, int) override {}
+    void FSave(int, const std::string&, int, const Bytes&) override {}
+    void FLoad(int, const std::string&, int, int) override {}
+    Bytes FormatProgramEdit(const Program&) override { return {}; }
+    void SendWriteProgram(std::shared_ptr<Program>, int, int) override {}
+    void SendEditProgram(std::shared_ptr<Program>, bool) override {}
+    void DumpRequest(int, int, int) override {}
+    void ReqDumpToWrite() override {}
     void ShowGlobal(int) override {}
     void ShowPiano() override {}
-    void Show_MIDI_Setup() override {}
+    void ShowMidiSetup() override {}
     void ShowGen(bool) override {}
     void ShowSnap() override {}
     void ShowSeqlib() override {}
     void ShowMousePad() override {}
-    void AddSnapShot(std::shared_ptr<TQ_Program>) override {}
-    void WriteDialog_SetCategory(int) override {}
-    void Set_Rename(std::shared_ptr<TQ_Program>, int, int, const std::string&) override {}
-    void RenameWindow_SetCategory(int) override {}
+    void AddSnapShot(std::shared_ptr<Program>) override {}
+    void WriteDialogSetCategory(int) override {}
+    void SetRename(std::shared_ptr<Program>, int, int, const std::string&) override {}
+    void RenameWindowSetCategory(int) override {}
 };
 
 class NoOpWindowServices : public MainWindowServices {
@@ -52,9 +52,9 @@ public:
 // Pop-up menus that answer with what the test chooses (dismissed while it chooses nothing).
 class ScriptedMenus : public MenuPresenter {
 public:
-    using Choose = std::function<int(const std::vector<ModPop::MenuItem>&)>;
+    using Choose = std::function<int(const std::vector<EditorCommands::MenuItem>&)>;
     explicit ScriptedMenus(Choose c = {}) : choose(std::move(c)) {}
-    ~ScriptedMenus() override { ModPop::Disconnect(TestSession(), *this); }
-    int PopupMenu(const std::vector<ModPop::MenuItem>& items) override { return choose ? choose(items) : -1; }
+    ~ScriptedMenus() override { EditorCommands::Disconnect(TestSession(), *this); }
+    int PopupMenu(const std::vector<EditorCommands::MenuItem>& items) override { return choose ? choose(items) : -1; }
     Choose choose;
 };

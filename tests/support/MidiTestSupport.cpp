@@ -60,7 +60,7 @@ std::vector<Bytes> LoopbackRig::Received() const
 {
     std::vector<Bytes> out;
     for (const auto& e : *timeline)
-        if (!e.isPause())
+        if (!e.IsPause())
             out.push_back(e.bytes);
     return out;
 }
@@ -69,7 +69,7 @@ std::vector<long long> LoopbackRig::Pauses() const
 {
     std::vector<long long> out;
     for (const auto& e : *timeline)
-        if (e.isPause())
+        if (e.IsPause())
             out.push_back(e.pauseUs);
     return out;
 }

@@ -13,7 +13,7 @@ namespace miditest {
 struct Event {
     Bytes bytes;           // empty for a pause
     long long pauseUs = 0; // length of a pause in microseconds
-    bool isPause() const { return bytes.empty(); }
+    bool IsPause() const { return bytes.empty(); }
 };
 
 // Records pauses instead of sleeping, into a shared timeline.

@@ -5,27 +5,27 @@
 #include "model/StartValues.h"
 #include "edit/ParameterPaths.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "model/SysexPacking.h"
 #include <random>
 
 namespace ProgramFixtures {
 
-Bytes sampleData(unsigned seed, const std::string& name, int category)
+Bytes SampleData(unsigned seed, const std::string& name, int category)
 {
     std::mt19937 rng(seed);
     Bytes d(256);
     for (auto& b : d)
         b = uint8_t(rng());
-    d[TQ_Program::OffCategory] = uint8_t(category);
+    d[Program::OffCategory] = uint8_t(category);
     std::string padded = name + std::string(16, ' ');
     for (int i = 0; i < 16; ++i)
-        d[size_t(TQ_Program::OffName + i)] = uint8_t(padded[size_t(i)]);
+        d[size_t(Program::OffName + i)] = uint8_t(padded[size_t(i)]);
     return d;
 }
 
-Bytes initialProgramFile(const Bytes& data)
+Bytes InitialProgramFile(const Bytes& data)
 {
     Bytes file = {0xF0, 0x01, 0x29, 0x03, 0x00};
     Bytes packed = SysexPacking::PackData(data);
@@ -34,20 +34,20 @@ Bytes initialProgramFile(const Bytes& data)
     return file;
 }
 
-Bytes installInitialProgram(const Bytes& data)
+Bytes InstallInitialProgram(const Bytes& data)
 {
-    Bytes file = initialProgramFile(data);
+    Bytes file = InitialProgramFile(data);
     Program_Hooks::InitialProgramKB = [file] { return file; };
     return data;
 }
 
-void blankPrograms()
+void BlankPrograms()
 {
-    TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+    TestSession().SetEditProgram(std::make_shared<Program>());
     TestSession().EditProgram()->SetData(Bytes(256, 0));
     for (int b = 0; b <= EditSession::BankBound; ++b)
         for (int p = 0; p <= EditSession::ProgramBound; ++p) {
-            auto slot = std::make_shared<TQ_Program>();
+            auto slot = std::make_shared<Program>();
             slot->SetData(Bytes(256, 0));
             TestSession().SetSlot(b, p, std::move(slot));
         }

@@ -15,10 +15,10 @@ struct QuietPhantomServices final : PhantomServices {
     bool FileSaveAs(const Bytes&, const std::string&, const std::string&) override { return false; }
     std::string PrefFolder() override { return {}; }
     void CopyClear() override {}
-    void CopyAdd(const TQ_Program&) override {}
-    std::vector<TQ_Program> CopyBuffer() override { return {}; }
+    void CopyAdd(const Program&) override {}
+    std::vector<Program> CopyBuffer() override { return {}; }
     void RequestEditBuffer() override {}
-    void SendEdit(const TQ_Program&) override {}
+    void SendEdit(const Program&) override {}
     void ShowEditor() override {}
     int PopCategory() override { return -1; }
     int PopMenu(const std::vector<std::pair<std::string, int>>&, int, int) override { return 0; }

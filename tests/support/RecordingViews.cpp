@@ -52,7 +52,7 @@ ProgramPanel::ProgramPanel(std::string name, Log& log)
 {
 }
 
-void ProgramPanel::Par_SetValue(int index, int value, bool send, bool redraw)
+void ProgramPanel::ParSetValue(int index, int value, bool send, bool redraw)
 {
     log_.push_back(name_ + ".Par_SetValue(" + I(index) + "," + I(value) + "," + B(send) + "," + B(redraw) + ")");
     values[index] = value;
@@ -85,7 +85,7 @@ SequencerPanel::SequencerPanel(std::string name, Log& log)
 {
 }
 
-void SequencerPanel::Par_SetValue(int knob, int value, bool send, bool redraw)
+void SequencerPanel::ParSetValue(int knob, int value, bool send, bool redraw)
 {
     log_.push_back(name_ + ".Par_SetValue(" + I(knob) + "," + I(value) + "," + B(send) + "," + B(redraw) + ")");
     knobs[knob] = value;
@@ -95,7 +95,7 @@ void SequencerPanel::Par_SetValue(int knob, int value, bool send, bool redraw)
     }
 }
 
-void SequencerPanel::Seq_SetValue(int step, int value, bool send, bool redraw)
+void SequencerPanel::SeqSetValue(int step, int value, bool send, bool redraw)
 {
     log_.push_back(name_ + ".Seq_SetValue(" + I(step) + "," + I(value) + "," + B(send) + "," + B(redraw) + ")");
     steps[step] = value;
@@ -151,7 +151,7 @@ Windows::Windows()
     TestViews().TrackPopupWindow_SQ = [this] { ++popSQAsked; return &popSQ; };
     TestViews().ShownEditorWindow = [this] { return &editX; };
     TestViews().NotePickerWindow = [this] { return &picker; };
-    shown = QObject::connect(&TestSession(), &EditSession::parameterChanged,
+    shown = QObject::connect(&TestSession(), &EditSession::ParameterChanged,
                              [this](int index, int value, int origin) { ParamViews::ShowParameter(TestSession(), panels, index, value, origin); });
 }
 

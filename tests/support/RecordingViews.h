@@ -12,7 +12,7 @@
 #include <vector>
 
 // Recording stand-ins for the windows the parameter paths reach. Every call is
-// appended to one shared log as text ("EA.Par_SetValue(28,50,0,1)"), so a test can
+// appended to one shared log as text ("EA.ParSetValue(28,50,0,1)"), so a test can
 // check what was called and in which order. Controls set with send true pass the
 // change on to ParameterPaths::SendParamChange with their own index, caption kind and
 // NRPN number, as the real controls do.
@@ -33,14 +33,14 @@ private:
 class ProgramPanel : public EditViews::ProgramPanel {
 public:
     ProgramPanel(std::string name, Log& log);
-    void Par_SetValue(int index, int value, bool send, bool redraw) override;
+    void ParSetValue(int index, int value, bool send, bool redraw) override;
     EditViews::EnvelopeGraph* Env0() override { return &env[0]; }
     EditViews::EnvelopeGraph* Env1() override { return &env[1]; }
     EditViews::EnvelopeGraph* Env2() override { return &env[2]; }
 
     std::map<int, int> values; // last value shown per index
     std::array<Graph, 3> env;
-    std::function<void(int index, int value)> onSet; // runs at each Par_SetValue
+    std::function<void(int index, int value)> onSet; // runs at each ParSetValue
 private:
     std::string name_;
     Log& log_;
@@ -51,7 +51,7 @@ public:
     TrackView(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
     bool KeyMode() const override { return keyMode; }
     void SetKeyMode(bool on) override;
-    std::array<int, 16> xValue() const override { return steps; }
+    std::array<int, 16> XValue() const override { return steps; }
     void SetValueS(const std::array<int, 16>& values, bool send) override;
 
     bool keyMode = false;
@@ -64,8 +64,8 @@ private:
 class SequencerPanel : public EditViews::SequencerPanel {
 public:
     SequencerPanel(std::string name, Log& log);
-    void Par_SetValue(int knob, int value, bool send, bool redraw) override;
-    void Seq_SetValue(int step, int value, bool send, bool redraw) override;
+    void ParSetValue(int knob, int value, bool send, bool redraw) override;
+    void SeqSetValue(int step, int value, bool send, bool redraw) override;
     void RefreshSeq(int track) override;
     EditViews::TrackView* SeqC(int track) override;
 

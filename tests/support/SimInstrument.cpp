@@ -3,7 +3,7 @@
 #include "model/SysexPacking.h"
 
 namespace {
-int dataLength(uint8_t status)
+int DataLength(uint8_t status)
 {
     switch (status & 0xF0) {
     case 0xC0:
@@ -60,13 +60,13 @@ int SimInstrument::GlobalIndexOfNrpn(int number)
 
 void SimInstrument::SendNrpn(int number, int value)
 {
-    send({0xB0, 99, uint8_t(number >> 7)});
-    send({0xB0, 98, uint8_t(number & 0x7F)});
-    send({0xB0, 6, uint8_t(value >> 7)});
-    send({0xB0, 38, uint8_t(value & 0x7F)});
+    Send({0xB0, 99, uint8_t(number >> 7)});
+    Send({0xB0, 98, uint8_t(number & 0x7F)});
+    Send({0xB0, 6, uint8_t(value >> 7)});
+    Send({0xB0, 38, uint8_t(value & 0x7F)});
 }
 
-void SimInstrument::send(const Bytes& message)
+void SimInstrument::Send(const Bytes& message)
 {
     if (Output)
         Output(message);
@@ -111,7 +111,7 @@ void SimInstrument::Receive(const Bytes& bytes)
 {
     for (uint8_t b : bytes) {
         if (b >= 0xF8) { // real time: passes through any message
-            handle({b});
+            Handle({b});
             continue;
         }
         if (b == 0xF0) {
@@ -123,7 +123,7 @@ void SimInstrument::Receive(const Bytes& bytes)
             if (b == 0xF7) {
                 sysex_.push_back(b);
                 inSysex_ = false;
-                handle(sysex_);
+                Handle(sysex_);
             } else if (b & 0x80) { // a status byte ends a broken SysEx
                 inSysex_ = false;
             } else {
@@ -143,24 +143,24 @@ void SimInstrument::Receive(const Bytes& bytes)
         if (pending_.empty())
             pending_.assign(1, runningStatus_);
         pending_.push_back(b);
-        if (int(pending_.size()) == 1 + dataLength(runningStatus_)) {
-            handle(pending_);
+        if (int(pending_.size()) == 1 + DataLength(runningStatus_)) {
+            Handle(pending_);
             pending_.clear();
         }
     }
 }
 
-void SimInstrument::handle(const Bytes& m)
+void SimInstrument::Handle(const Bytes& m)
 {
     Received.push_back(m);
     const uint8_t st = m[0];
     if (st == 0xF0) {
-        handleSysex(m);
+        HandleSysex(m);
         return;
     }
     switch (st & 0xF0) {
     case 0xB0:
-        controlChange(m[1], m[2]);
+        ControlChange(m[1], m[2]);
         break;
     case 0xC0:
         if (CurrentBank < Banks)
@@ -171,7 +171,7 @@ void SimInstrument::handle(const Bytes& m)
     }
 }
 
-void SimInstrument::controlChange(int controller, int value)
+void SimInstrument::ControlChange(int controller, int value)
 {
     switch (controller) {
     case 99: nrpnMsb_ = value; break;
@@ -196,10 +196,10 @@ void SimInstrument::controlChange(int controller, int value)
     }
 }
 
-void SimInstrument::handleSysex(const Bytes& m)
+void SimInstrument::HandleSysex(const Bytes& m)
 {
     if (m.size() == 6 && m[1] == 0x7E && m[3] == 0x06 && m[4] == 0x01) {
-        send(DeviceInquiryReply());
+        Send(DeviceInquiryReply());
         return;
     }
     if (m.size() < 5 || m[1] != 0x01 || m[2] != model_)
@@ -217,15 +217,15 @@ void SimInstrument::handleSysex(const Bytes& m)
         break;
     case 0x05:
         if (m.size() == 7 && m[4] < Banks && m[5] < Programs)
-            send(ProgramDump(m[4], m[5]));
+            Send(ProgramDump(m[4], m[5]));
         break;
     case 0x06:
         if (m.size() == 5)
-            send(EditBufferDump());
+            Send(EditBufferDump());
         break;
     case 0x0E:
         if (m.size() == 5)
-            send(GlobalDump());
+            Send(GlobalDump());
         break;
     default:
         break;

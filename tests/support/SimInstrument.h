@@ -48,10 +48,10 @@ public:
     static int GlobalIndexOfNrpn(int number);
 
 private:
-    void handle(const Bytes& message);
-    void handleSysex(const Bytes& message);
-    void controlChange(int controller, int value);
-    void send(const Bytes& message);
+    void Handle(const Bytes& message);
+    void HandleSysex(const Bytes& message);
+    void ControlChange(int controller, int value);
+    void Send(const Bytes& message);
 
     int model_;
     Bytes sysex_;

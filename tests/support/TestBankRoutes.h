@@ -19,9 +19,9 @@ struct TestBankRoutes final : BankSelection::Hooks {
         return *this;
     }
     void ShowReceive() override { ShowReceive_ ? ShowReceive_() : routes_ ? routes_->ShowReceive() : void(); }
-    void P08_SHOW_BANKS() override { P08_SHOW_BANKS_ ? P08_SHOW_BANKS_() : routes_ ? routes_->P08_SHOW_BANKS() : void(); }
-    void P08_SHOW_LIB() override { P08_SHOW_LIB_ ? P08_SHOW_LIB_() : routes_ ? routes_->P08_SHOW_LIB() : void(); }
-    void P08_SHOW_PHAN() override { P08_SHOW_PHAN_ ? P08_SHOW_PHAN_() : routes_ ? routes_->P08_SHOW_PHAN() : void(); }
+    void P08ShowBanks() override { P08_SHOW_BANKS_ ? P08_SHOW_BANKS_() : routes_ ? routes_->P08ShowBanks() : void(); }
+    void P08ShowLib() override { P08_SHOW_LIB_ ? P08_SHOW_LIB_() : routes_ ? routes_->P08ShowLib() : void(); }
+    void P08ShowPhan() override { P08_SHOW_PHAN_ ? P08_SHOW_PHAN_() : routes_ ? routes_->P08ShowPhan() : void(); }
     bool BankWindowExists(EditSession& s) override
     {
         return BankWindowExists_ ? BankWindowExists_(s) : routes_ && routes_->BankWindowExists(s);

@@ -12,7 +12,7 @@ struct TestLibraryHooks final : ProgramLibrary::Services, ProgLib_Commands::View
     std::function<bool(const std::vector<ByteSpan>&, const std::string&, const TQ_FileType*, const std::string&)> File_Save_As_;
     std::function<std::optional<Bytes>(const std::string&, const TQ_FileType*, const std::string&)> File_Load_As_;
     std::function<int(const std::string&)> AskYesNoCancel_;
-    std::function<void(int, int, int, const std::string&, const std::string&, const std::vector<TQ_Program>&)> WriteToBank_;
+    std::function<void(int, int, int, const std::string&, const std::string&, const std::vector<Program>&)> WriteToBank_;
     std::function<void()> ChangeCategory_, DisplayCats_, DisplayBank_;
     std::function<void(int64_t, int64_t)> ImportProgress_;
 
@@ -28,18 +28,18 @@ struct TestLibraryHooks final : ProgramLibrary::Services, ProgLib_Commands::View
         return *this;
     }
 
-    bool File_Save_As(const std::vector<ByteSpan>& pieces, const std::string& title, const TQ_FileType* filter,
+    bool FileSaveAs(const std::vector<ByteSpan>& pieces, const std::string& title, const TQ_FileType* filter,
                       const std::string& name) override
     {
         if (File_Save_As_)
             return File_Save_As_(pieces, title, filter, name);
-        return services_ && services_->File_Save_As(pieces, title, filter, name);
+        return services_ && services_->FileSaveAs(pieces, title, filter, name);
     }
-    std::optional<Bytes> File_Load_As(const std::string& title, const TQ_FileType* filter, const std::string& name) override
+    std::optional<Bytes> FileLoadAs(const std::string& title, const TQ_FileType* filter, const std::string& name) override
     {
         if (File_Load_As_)
             return File_Load_As_(title, filter, name);
-        return services_ ? services_->File_Load_As(title, filter, name) : Bytes{};
+        return services_ ? services_->FileLoadAs(title, filter, name) : Bytes{};
     }
     int AskYesNoCancel(const std::string& text) override
     {
@@ -48,7 +48,7 @@ struct TestLibraryHooks final : ProgramLibrary::Services, ProgLib_Commands::View
         return services_ ? services_->AskYesNoCancel(text) : 0;
     }
     void WriteToBank(int bank, int first, int last, const std::string& line1, const std::string& line2,
-                     const std::vector<TQ_Program>& programs) override
+                     const std::vector<Program>& programs) override
     {
         if (WriteToBank_)
             WriteToBank_(bank, first, last, line1, line2, programs);

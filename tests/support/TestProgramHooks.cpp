@@ -4,7 +4,7 @@
 namespace {
 // The group installed now unless it is the test object itself.
 template <class Group>
-Group* replaced(TestProgramHooks& self, Group* kept)
+Group* Replaced(TestProgramHooks& self, Group* kept)
 {
     Group* now = Program_Hooks::Installed<Group>();
     return now == static_cast<Group*>(&self) ? kept : now;
@@ -15,11 +15,11 @@ void TestProgramHooks::Reset() { *this = TestProgramHooks{}; }
 
 TestProgramHooks& TestProgramHooks::Over()
 {
-    questions_ = replaced<Program_Hooks::Questions>(*this, questions_);
-    banks_ = replaced<Program_Hooks::BankWindows>(*this, banks_);
-    setup_ = replaced<Program_Hooks::SetupWindow>(*this, setup_);
-    library_ = replaced<Program_Hooks::LibrarySink>(*this, library_);
-    phantoms_ = replaced<Program_Hooks::PhantomSink>(*this, phantoms_);
+    questions_ = Replaced<Program_Hooks::Questions>(*this, questions_);
+    banks_ = Replaced<Program_Hooks::BankWindows>(*this, banks_);
+    setup_ = Replaced<Program_Hooks::SetupWindow>(*this, setup_);
+    library_ = Replaced<Program_Hooks::LibrarySink>(*this, library_);
+    phantoms_ = Replaced<Program_Hooks::PhantomSink>(*this, phantoms_);
     Program_Hooks::Install<Program_Hooks::Questions>(this);
     Program_Hooks::Install<Program_Hooks::BankWindows>(this);
     Program_Hooks::Install<Program_Hooks::SetupWindow>(this);
@@ -82,7 +82,7 @@ void TestProgramHooks::FireReq(EditSession& session, int kind, int bank, int pro
     else if (banks_)
         banks_->FireReq(session, kind, bank, program);
     else
-        InstrumentSysex::Dump_Request(session, kind, bank, program);
+        InstrumentSysex::DumpRequest(session, kind, bank, program);
 }
 
 void TestProgramHooks::CloseReceive()
@@ -140,7 +140,7 @@ void TestProgramHooks::AddToLibrary(const Bytes& data, int category)
         library_->AddToLibrary(data, category);
 }
 
-void TestProgramHooks::CopyToLibraryBuffer(const TQ_Program& program, bool reset)
+void TestProgramHooks::CopyToLibraryBuffer(const Program& program, bool reset)
 {
     if (CopyToLibraryBuffer_)
         CopyToLibraryBuffer_(program, reset);
@@ -155,7 +155,7 @@ bool TestProgramHooks::AddToPhantom(const std::string& name, int category, bool 
     return phantoms_ && phantoms_->AddToPhantom(name, category, ask);
 }
 
-const TQ_Program* TestProgramHooks::PhantomProgram(int program)
+const Program* TestProgramHooks::PhantomProgram(int program)
 {
     if (PhantomProgram_)
         return PhantomProgram_(program);

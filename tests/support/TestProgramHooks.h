@@ -27,9 +27,9 @@ struct TestProgramHooks final : Program_Hooks::Questions,
     std::function<void()> SetupOnLine_;
     std::function<std::string(int)> CategoryName_;
     std::function<void(const Bytes&, int)> AddToLibrary_;
-    std::function<void(const TQ_Program&, bool)> CopyToLibraryBuffer_;
+    std::function<void(const Program&, bool)> CopyToLibraryBuffer_;
     std::function<bool(const std::string&, int, bool)> AddToPhantom_;
-    std::function<const TQ_Program*(int)> PhantomProgram_;
+    std::function<const Program*(int)> PhantomProgram_;
 
     // Forgets what a test set and what it replaced.
     void Reset();
@@ -50,9 +50,9 @@ struct TestProgramHooks final : Program_Hooks::Questions,
     void OnLine() override;
     std::string CategoryName(int category) override;
     void AddToLibrary(const Bytes& data, int category) override;
-    void CopyToLibraryBuffer(const TQ_Program& program, bool reset) override;
+    void CopyToLibraryBuffer(const Program& program, bool reset) override;
     bool AddToPhantom(const std::string& name, int category, bool ask) override;
-    const TQ_Program* PhantomProgram(int program) override;
+    const Program* PhantomProgram(int program) override;
 
 private:
     Program_Hooks::Questions* questions_ = nullptr;

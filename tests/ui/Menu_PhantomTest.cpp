@@ -11,7 +11,7 @@ TEST(Menu_Phantom, ItemsArraysAndSubmenus)
     EXPECT_EQ(bar.Tops()[2]->Text, "MIDI");
     int separators = 0;
     for (const auto& i : all)
-        separators += i->isSeparator();
+        separators += i->IsSeparator();
     EXPECT_EQ(separators, 6);
     EXPECT_EQ(bar.Find("ph_UserBankBank", 2)->Text, "Bank C");
     EXPECT_EQ(bar.Find("ph_DumptoUserBank", 3)->Text, "Bank D");

@@ -4,7 +4,7 @@
 #include "model/EditSession.h"
 #include "model/StartValues.h"
 #include "edit/ParameterPaths.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/ClientBackEnd.h"
 #include "model/Program_Hooks.h"
 #include "support/MidiTestSupport.h"
@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 
 namespace {
 // An update file of n bytes made of messages for the Rerez a4 (the last one shorter).
-Bytes updateFile(size_t n)
+Bytes UpdateFile(size_t n)
 {
     Bytes out;
     while (out.size() < n) {
@@ -54,7 +54,7 @@ protected:
     void SetUp() override
     {
         TestSession().SetModel(0x29);
-        MIDI_Module::Of(TestSession()).SYSEXSTR.clear();
+        MidiSetup::Of(TestSession()).SYSEXSTR.clear();
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         OS_Update::Ticks = [this] { return now; };
         link = std::make_unique<SimLoopback>();
@@ -66,7 +66,7 @@ protected:
         OS_Update::OpenUpdate = nullptr;
         TestHooks().Over().ShowMessage_ = nullptr;
     }
-    std::vector<Bytes> packets()
+    std::vector<Bytes> Packets()
     {
         std::vector<Bytes> p = link->packets;
         link->packets.clear();
@@ -100,7 +100,7 @@ TEST(OSUpdatePacing, PauseCountsFromTheWholeSecondTheSendBegan)
 TEST(OSUpdateFile, OnlyWholeMessagesForThisInstrumentPass)
 {
     const struct { Bytes file; const char* why; } table[] = {
-        {updateFile(600), ""},
+        {UpdateFile(600), ""},
         {{0xF0, 0x01, 0x29, 0xF7}, ""},
         {{0x00, 0xF0, 0x01, 0x29, 0xF7}, "outside SysEx messages"},
         {{0xF0, 0x01, 0x29, 0x05, 0xF7, 0x7F}, "outside SysEx messages"},
@@ -121,8 +121,8 @@ TEST(OSUpdateFile, OnlyWholeMessagesForThisInstrumentPass)
 
 TEST_F(OSUpdate, FileRoadTakesAnUpdateAndReportsWhatItRefuses)
 {
-    const Bytes earlier = updateFile(10);
-    MIDI_Module::Of(TestSession()).SYSEXSTR = earlier;
+    const Bytes earlier = UpdateFile(10);
+    MidiSetup::Of(TestSession()).SYSEXSTR = earlier;
     OS_Update::Chosen next;
     OS_Update::OpenUpdate = [&] { return next; };
 
@@ -132,15 +132,15 @@ TEST_F(OSUpdate, FileRoadTakesAnUpdateAndReportsWhatItRefuses)
     EXPECT_FALSE(OS_Update::LoadFile(TestSession()));
     next = {std::make_shared<Bytes>(Bytes{'M', 'T', 'h', 'd'}), "/tmp/song.syx"};
     EXPECT_FALSE(OS_Update::LoadFile(TestSession()));
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).SYSEXSTR, earlier);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).SYSEXSTR, earlier);
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], "The file could not be read:\n/tmp/locked.syx");
     EXPECT_NE(messages[1].find("not an OS update"), std::string::npos);
 
-    const Bytes update = updateFile(700);
+    const Bytes update = UpdateFile(700);
     next = {std::make_shared<Bytes>(update), "/tmp/os.syx"};
     EXPECT_TRUE(OS_Update::LoadFile(TestSession()));
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).SYSEXSTR, update);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).SYSEXSTR, update);
     EXPECT_EQ(messages.size(), 2u);
 }
 
@@ -148,10 +148,10 @@ TEST_F(OSUpdate, NothingLoadedClosesWithoutSending)
 {
     FakeWindow w;
     OS_UpdateTransfer t(TestSession(), w);
-    EXPECT_FALSE(t.Event_Open());
+    EXPECT_FALSE(t.EventOpen());
     EXPECT_EQ(messages, std::vector<std::string>{"Nothing loaded..."});
     EXPECT_EQ(w.log, std::vector<std::string>{"close"});
-    EXPECT_TRUE(packets().empty());
+    EXPECT_TRUE(Packets().empty());
 }
 
 // Each size of the pacing table through the whole transfer: the file reaches the instrument
@@ -161,25 +161,25 @@ TEST_F(OSUpdate, TransferPacesByLineTimeThenAsksTheInstrument)
     const struct { size_t bytes; long long pauseSeconds; } table[] = {{2840, 0}, {2841, 1}, {5682, 2}, {100000, 35}};
     for (const auto& row : table) {
         SCOPED_TRACE(row.bytes);
-        MIDI_Module::Of(TestSession()).SYSEXSTR = updateFile(row.bytes);
+        MidiSetup::Of(TestSession()).SYSEXSTR = UpdateFile(row.bytes);
         messages.clear();
         FakeWindow w;
         OS_UpdateTransfer t(TestSession(), w);
-        ASSERT_TRUE(t.Event_Open());
+        ASSERT_TRUE(t.EventOpen());
         EXPECT_FALSE(ParameterPaths::Of(TestSession()).Updating);
-        t.StartCom_Action();
-        t.StartCom_Action(); // once per showing
+        t.StartComAction();
+        t.StartComAction(); // once per showing
         EXPECT_TRUE(ParameterPaths::Of(TestSession()).Updating); // from the start until the window closes
         EXPECT_EQ(w.status, "Transmitting OS... DO NOT TURN OFF POWER! ");
         EXPECT_EQ(w.log, (std::vector<std::string>{"start off", "cancel hidden", "timer1 500"}));
-        EXPECT_TRUE(packets().empty());
+        EXPECT_TRUE(Packets().empty());
 
         link->pauses.clear();
-        t.Timer1_Action();
+        t.Timer1Action();
         Bytes sent;
-        for (const Bytes& p : packets())
+        for (const Bytes& p : Packets())
             sent.insert(sent.end(), p.begin(), p.end());
-        EXPECT_EQ(sent, MIDI_Module::Of(TestSession()).SYSEXSTR);
+        EXPECT_EQ(sent, MidiSetup::Of(TestSession()).SYSEXSTR);
         // The sender's own pauses after pieces, then the line time.
         ASSERT_FALSE(link->pauses.empty());
         if (row.pauseSeconds > 0)
@@ -191,17 +191,17 @@ TEST_F(OSUpdate, TransferPacesByLineTimeThenAsksTheInstrument)
         EXPECT_TRUE(messages.empty());
 
         link->sim.Received.clear();
-        t.TimerE_Action();
+        t.TimerEAction();
         ASSERT_FALSE(link->sim.Received.empty());
         EXPECT_EQ(link->sim.Received.back(), (Bytes{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}));
         EXPECT_EQ(w.log.back(), "close");
-        t.Event_Close();
+        t.EventClose();
         EXPECT_FALSE(ParameterPaths::Of(TestSession()).Updating);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_NE(messages[0].find("has been sent (" + std::to_string(row.bytes) + " bytes)"), std::string::npos);
         // The instrument's answer reaches the MIDI setup window's status.
         link->Deliver();
-        packets();
+        Packets();
     }
 }
 
@@ -209,25 +209,25 @@ TEST_F(OSUpdate, WithoutAnOutputPortTheReportSaysNothingWasSent)
 {
     TestLink().Ports().MIDI_OUT_NUMBER = -1; // the user chose no output
     TestLink().ActivateOut();
-    MIDI_Module::Of(TestSession()).SYSEXSTR = updateFile(300);
+    MidiSetup::Of(TestSession()).SYSEXSTR = UpdateFile(300);
     FakeWindow w;
     OS_UpdateTransfer t(TestSession(), w);
-    ASSERT_TRUE(t.Event_Open());
-    t.StartCom_Action();
-    t.Timer1_Action();
-    t.TimerE_Action();
-    EXPECT_TRUE(packets().empty());
+    ASSERT_TRUE(t.EventOpen());
+    t.StartComAction();
+    t.Timer1Action();
+    t.TimerEAction();
+    EXPECT_TRUE(Packets().empty());
     EXPECT_EQ(messages, std::vector<std::string>{"The OS update was not sent: no MIDI output port is open."});
 }
 
 TEST_F(OSUpdate, CancelClosesWithoutSending)
 {
-    MIDI_Module::Of(TestSession()).SYSEXSTR = updateFile(300);
+    MidiSetup::Of(TestSession()).SYSEXSTR = UpdateFile(300);
     FakeWindow w;
     OS_UpdateTransfer t(TestSession(), w);
-    ASSERT_TRUE(t.Event_Open());
-    t.PushButton1_Action();
+    ASSERT_TRUE(t.EventOpen());
+    t.PushButton1Action();
     EXPECT_EQ(w.log, std::vector<std::string>{"close"});
-    EXPECT_TRUE(packets().empty());
+    EXPECT_TRUE(Packets().empty());
     EXPECT_TRUE(messages.empty());
 }

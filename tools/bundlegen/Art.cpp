@@ -8,7 +8,7 @@
 
 namespace Art {
 
-QImage render(QSize logical, double scale, const Drawing& draw, bool opaque)
+QImage Render(QSize logical, double scale, const Drawing& draw, bool opaque)
 {
     const QSize px(qRound(logical.width() * scale), qRound(logical.height() * scale));
     QImage img(px, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
@@ -23,13 +23,13 @@ QImage render(QSize logical, double scale, const Drawing& draw, bool opaque)
     return img;
 }
 
-QColor shade(const QColor& c, int delta)
+QColor Shade(const QColor& c, int delta)
 {
     auto clamp = [](int v) { return std::clamp(v, 0, 255); };
     return QColor(clamp(c.red() + delta), clamp(c.green() + delta), clamp(c.blue() + delta), c.alpha());
 }
 
-QBrush vgrad(double y0, double y1, const QColor& top, const QColor& bottom)
+QBrush Vgrad(double y0, double y1, const QColor& top, const QColor& bottom)
 {
     QLinearGradient g(0, y0, 0, y1);
     g.setColorAt(0, top);
@@ -37,7 +37,7 @@ QBrush vgrad(double y0, double y1, const QColor& top, const QColor& bottom)
     return QBrush(g);
 }
 
-void bevelBox(QPainter& p, const QRectF& r, double radius, const QColor& top, const QColor& bottom,
+void BevelBox(QPainter& p, const QRectF& r, double radius, const QColor& top, const QColor& bottom,
               const QColor& outline)
 {
     p.save();
@@ -45,7 +45,7 @@ void bevelBox(QPainter& p, const QRectF& r, double radius, const QColor& top, co
     p.setBrush(outline);
     p.drawRoundedRect(r, radius, radius);
     const QRectF body = r.adjusted(1, 1, -1, -1);
-    p.setBrush(vgrad(body.top(), body.bottom(), top, bottom));
+    p.setBrush(Vgrad(body.top(), body.bottom(), top, bottom));
     p.drawRoundedRect(body, std::max(0.0, radius - 1), std::max(0.0, radius - 1));
     // light catches the upper edge
     p.setPen(QPen(QColor(255, 255, 255, 110), 1));
@@ -55,7 +55,7 @@ void bevelBox(QPainter& p, const QRectF& r, double radius, const QColor& top, co
     p.restore();
 }
 
-void insetBox(QPainter& p, const QRectF& r, double radius, const QColor& fill)
+void InsetBox(QPainter& p, const QRectF& r, double radius, const QColor& fill)
 {
     p.save();
     p.setPen(Qt::NoPen);
@@ -63,12 +63,12 @@ void insetBox(QPainter& p, const QRectF& r, double radius, const QColor& fill)
     p.drawRoundedRect(r, radius, radius);
     p.setBrush(QColor(0, 0, 0, 200));
     p.drawRoundedRect(r.adjusted(0, 0, 0, -1), radius, radius);
-    p.setBrush(vgrad(r.top(), r.bottom(), shade(fill, -12), shade(fill, 6)));
+    p.setBrush(Vgrad(r.top(), r.bottom(), Shade(fill, -12), Shade(fill, 6)));
     p.drawRoundedRect(r.adjusted(1, 1, -1, -1.5), std::max(0.0, radius - 1), std::max(0.0, radius - 1));
     p.restore();
 }
 
-void ledLens(QPainter& p, QPointF c, double r, const QColor& hue, bool lit, bool pressed)
+void LedLens(QPainter& p, QPointF c, double r, const QColor& hue, bool lit, bool pressed)
 {
     p.save();
     p.setPen(Qt::NoPen);
@@ -82,18 +82,18 @@ void ledLens(QPainter& p, QPointF c, double r, const QColor& hue, bool lit, bool
         p.drawEllipse(c, r * 1.9, r * 1.9);
     }
     // bezel
-    p.setBrush(vgrad(c.y() - r - 1, c.y() + r + 1, QColor(0x0a, 0x0a, 0x0b), QColor(0x4a, 0x4d, 0x52)));
+    p.setBrush(Vgrad(c.y() - r - 1, c.y() + r + 1, QColor(0x0a, 0x0a, 0x0b), QColor(0x4a, 0x4d, 0x52)));
     p.drawEllipse(c, r + 1, r + 1);
     QRadialGradient lens(c + QPointF(-r * 0.3, -r * 0.35), r * 1.3);
     if (lit) {
-        const QColor core = pressed ? shade(hue, -40) : hue;
-        lens.setColorAt(0, pressed ? shade(core, 40) : QColor(255, 250, 235));
+        const QColor core = pressed ? Shade(hue, -40) : hue;
+        lens.setColorAt(0, pressed ? Shade(core, 40) : QColor(255, 250, 235));
         lens.setColorAt(0.35, core);
-        lens.setColorAt(1, shade(core, -90));
+        lens.setColorAt(1, Shade(core, -90));
     } else {
         const QColor dim = QColor(hue.red() / 4 + 8, hue.green() / 4 + 8, hue.blue() / 4 + 8);
-        lens.setColorAt(0, shade(dim, pressed ? 40 : 25));
-        lens.setColorAt(1, shade(dim, -20));
+        lens.setColorAt(0, Shade(dim, pressed ? 40 : 25));
+        lens.setColorAt(1, Shade(dim, -20));
     }
     p.setBrush(lens);
     p.drawEllipse(c, r, r);
@@ -103,23 +103,23 @@ void ledLens(QPainter& p, QPointF c, double r, const QColor& hue, bool lit, bool
     p.restore();
 }
 
-void ledRect(QPainter& p, const QRectF& r, const QColor& hue, bool lit, bool pressed)
+void LedRect(QPainter& p, const QRectF& r, const QColor& hue, bool lit, bool pressed)
 {
     p.save();
     p.setPen(Qt::NoPen);
-    p.setBrush(vgrad(r.top(), r.bottom(), QColor(0x08, 0x08, 0x09), QColor(0x45, 0x48, 0x4d)));
+    p.setBrush(Vgrad(r.top(), r.bottom(), QColor(0x08, 0x08, 0x09), QColor(0x45, 0x48, 0x4d)));
     p.drawRoundedRect(r, 2.5, 2.5);
     const QRectF lensR = r.adjusted(1.5, 1.5, -1.5, -1.5);
     QLinearGradient g(0, lensR.top(), 0, lensR.bottom());
     if (lit) {
-        const QColor core = pressed ? shade(hue, -40) : hue;
-        g.setColorAt(0, shade(core, 90));
+        const QColor core = pressed ? Shade(hue, -40) : hue;
+        g.setColorAt(0, Shade(core, 90));
         g.setColorAt(0.45, core);
-        g.setColorAt(1, shade(core, -70));
+        g.setColorAt(1, Shade(core, -70));
     } else {
         const QColor dim = QColor(hue.red() / 4 + 10, hue.green() / 4 + 10, hue.blue() / 4 + 10);
-        g.setColorAt(0, shade(dim, pressed ? 35 : 22));
-        g.setColorAt(1, shade(dim, -18));
+        g.setColorAt(0, Shade(dim, pressed ? 35 : 22));
+        g.setColorAt(1, Shade(dim, -18));
     }
     p.setBrush(g);
     p.drawRoundedRect(lensR, 1.5, 1.5);
@@ -128,7 +128,7 @@ void ledRect(QPainter& p, const QRectF& r, const QColor& hue, bool lit, bool pre
     p.restore();
 }
 
-void brushed(QImage& img, const QRect& r, uint32_t seed, int amplitude)
+void Brushed(QImage& img, const QRect& r, uint32_t seed, int amplitude)
 {
     Rng rng(seed);
     const QRect area = r.intersected(img.rect());
@@ -146,17 +146,17 @@ void brushed(QImage& img, const QRect& r, uint32_t seed, int amplitude)
     }
 }
 
-void wood(QPainter& p, const QRectF& r, uint32_t seed, bool mirror)
+void Wood(QPainter& p, const QRectF& r, uint32_t seed, bool mirror)
 {
     Rng rng(seed);
     p.save();
     p.setClipRect(r);
     QLinearGradient base(r.left(), 0, r.right(), 0);
     const QColor mid(0x6b, 0x3e, 0x22), edge(0x3a, 0x1f, 0x10);
-    base.setColorAt(0, mirror ? shade(mid, -10) : edge);
+    base.setColorAt(0, mirror ? Shade(mid, -10) : edge);
     base.setColorAt(0.25, mid);
-    base.setColorAt(0.7, shade(mid, 8));
-    base.setColorAt(1, mirror ? edge : shade(mid, -10));
+    base.setColorAt(0.7, Shade(mid, 8));
+    base.setColorAt(1, mirror ? edge : Shade(mid, -10));
     p.fillRect(r, base);
     // grain: long wavy fibres
     const int fibres = int(r.width() * 2.2);
@@ -165,8 +165,8 @@ void wood(QPainter& p, const QRectF& r, uint32_t seed, bool mirror)
         const double amp = rng.range(0.4, 2.2);
         const double freq = rng.range(0.004, 0.02);
         const double phase = rng.range(0, 6.28);
-        const bool dark = rng.uniform() < 0.65;
-        QColor c = dark ? QColor(0x2a, 0x14, 0x08, rng.below(70) + 40) : QColor(0xb0, 0x74, 0x44, rng.below(45) + 15);
+        const bool dark = rng.Uniform() < 0.65;
+        QColor c = dark ? QColor(0x2a, 0x14, 0x08, rng.Below(70) + 40) : QColor(0xb0, 0x74, 0x44, rng.Below(45) + 15);
         p.setPen(QPen(c, rng.range(0.35, 1.3)));
         QPainterPath path;
         for (double y = r.top(); y <= r.bottom() + 4; y += 4) {
@@ -204,7 +204,7 @@ void wood(QPainter& p, const QRectF& r, uint32_t seed, bool mirror)
     p.restore();
 }
 
-void screw(QPainter& p, QPointF c, double r, double slotAngleDeg)
+void Screw(QPainter& p, QPointF c, double r, double slotAngleDeg)
 {
     p.save();
     p.setPen(Qt::NoPen);
@@ -223,7 +223,7 @@ void screw(QPainter& p, QPointF c, double r, double slotAngleDeg)
     p.restore();
 }
 
-QPainterPath logoPath(const QRectF& r)
+QPainterPath LogoPath(const QRectF& r)
 {
     // Letters on a unit-height grid, then sheared a little forward.
     const double t = 0.22;  // stroke
@@ -277,7 +277,7 @@ QPainterPath logoPath(const QRectF& r)
     return fit.map(all);
 }
 
-QFont font(double pixelSize, bool bold, bool italic)
+QFont Font(double pixelSize, bool bold, bool italic)
 {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(std::max(1, int(std::lround(pixelSize))));

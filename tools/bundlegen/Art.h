@@ -14,16 +14,16 @@ namespace Art {
 class Rng {
 public:
     explicit Rng(uint32_t seed) : state(seed ? seed : 0x9E3779B9u) {}
-    uint32_t next()
+    uint32_t Next()
     {
         state ^= state << 13;
         state ^= state >> 17;
         state ^= state << 5;
         return state;
     }
-    double uniform() { return (next() & 0xFFFFFF) / double(0x1000000); } // [0, 1)
-    double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
-    int below(int n) { return int(next() % uint32_t(n)); }
+    double Uniform() { return (Next() & 0xFFFFFF) / double(0x1000000); } // [0, 1)
+    double range(double lo, double hi) { return lo + (hi - lo) * Uniform(); }
+    int Below(int n) { return int(Next() % uint32_t(n)); }
 
 private:
     uint32_t state;
@@ -47,40 +47,40 @@ inline const QColor Green{0x52, 0xe0, 0x6a};
 
 // A drawing at logical size, rendered at any scale (1 and 2).
 using Drawing = std::function<void(QPainter&)>;
-QImage render(QSize logical, double scale, const Drawing& draw, bool opaque = false);
+QImage Render(QSize logical, double scale, const Drawing& draw, bool opaque = false);
 
 // Colour c with its lightness shifted by delta (-255..255).
-QColor shade(const QColor& c, int delta);
+QColor Shade(const QColor& c, int delta);
 
 // Vertical linear gradient brush over [y0, y1].
-QBrush vgrad(double y0, double y1, const QColor& top, const QColor& bottom);
+QBrush Vgrad(double y0, double y1, const QColor& top, const QColor& bottom);
 
 // A raised rounded body: gradient fill, light top edge, dark outline.
-void bevelBox(QPainter& p, const QRectF& r, double radius, const QColor& top, const QColor& bottom,
+void BevelBox(QPainter& p, const QRectF& r, double radius, const QColor& top, const QColor& bottom,
               const QColor& outline);
 
 // An inset (sunken) rounded well.
-void insetBox(QPainter& p, const QRectF& r, double radius, const QColor& fill);
+void InsetBox(QPainter& p, const QRectF& r, double radius, const QColor& fill);
 
 // A round LED lens at centre c, radius r; lit adds a glow.
-void ledLens(QPainter& p, QPointF c, double r, const QColor& hue, bool lit, bool pressed = false);
+void LedLens(QPainter& p, QPointF c, double r, const QColor& hue, bool lit, bool pressed = false);
 
 // A rectangular LED lens.
-void ledRect(QPainter& p, const QRectF& r, const QColor& hue, bool lit, bool pressed = false);
+void LedRect(QPainter& p, const QRectF& r, const QColor& hue, bool lit, bool pressed = false);
 
 // Fine brushed-metal texture over r (pixels of the target image, scale applied).
-void brushed(QImage& img, const QRect& r, uint32_t seed, int amplitude);
+void Brushed(QImage& img, const QRect& r, uint32_t seed, int amplitude);
 
 // Walnut end cheek of size w x h, grain running vertically.
-void wood(QPainter& p, const QRectF& r, uint32_t seed, bool mirror);
+void Wood(QPainter& p, const QRectF& r, uint32_t seed, bool mirror);
 
 // A countersunk panel screw.
-void screw(QPainter& p, QPointF c, double r, double slotAngleDeg);
+void Screw(QPainter& p, QPointF c, double r, double slotAngleDeg);
 
 // The "ZOR" logo letters filled into r (keeps its proportions, left aligned).
-QPainterPath logoPath(const QRectF& r);
+QPainterPath LogoPath(const QRectF& r);
 
 // A font that exists on the build machines (falls back to Qt's default).
-QFont font(double pixelSize, bool bold = false, bool italic = false);
+QFont Font(double pixelSize, bool bold = false, bool italic = false);
 
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-uint32_t crc32(const char* data, qsizetype n, uint32_t crc = 0xFFFFFFFFu)
+uint32_t Crc32(const char* data, qsizetype n, uint32_t crc = 0xFFFFFFFFu)
 {
     static const std::array<uint32_t, 256> table = [] {
         std::array<uint32_t, 256> t{};
@@ -23,12 +23,12 @@ uint32_t crc32(const char* data, qsizetype n, uint32_t crc = 0xFFFFFFFFu)
     return crc;
 }
 
-void putBE32(QByteArray& out, uint32_t v)
+void PutBE32(QByteArray& out, uint32_t v)
 {
     out.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
 }
 
-QByteArray encodePng(const QImage& image)
+QByteArray EncodePng(const QImage& image)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -41,9 +41,9 @@ QByteArray encodePng(const QImage& image)
 
 namespace Packs {
 
-QByteArray paddedPng(const QImage& image, qsizetype length)
+QByteArray PaddedPng(const QImage& image, qsizetype length)
 {
-    QByteArray png = encodePng(image);
+    QByteArray png = EncodePng(image);
     constexpr qsizetype iendSize = 12;
     constexpr qsizetype chunkOverhead = 12; // length, type, CRC
     if (png.size() == length)
@@ -53,30 +53,30 @@ QByteArray paddedPng(const QImage& image, qsizetype length)
     const qsizetype padData = length - png.size() - chunkOverhead;
     // "zpAd": ancillary, private, safe to copy
     QByteArray chunk;
-    putBE32(chunk, uint32_t(padData));
+    PutBE32(chunk, uint32_t(padData));
     QByteArray body("zpAd");
     body.append(QByteArray(padData, '\0'));
     chunk.append(body);
-    putBE32(chunk, crc32(body.constData(), body.size()) ^ 0xFFFFFFFFu);
+    PutBE32(chunk, Crc32(body.constData(), body.size()) ^ 0xFFFFFFFFu);
     png.insert(png.size() - iendSize, chunk);
     return png;
 }
 
-QByteArray build(qsizetype size, const std::vector<Slot>& parts, uint32_t fillerSeed, QString* error)
+QByteArray Build(qsizetype size, const std::vector<Slot>& parts, uint32_t fillerSeed, QString* error)
 {
     QByteArray pack(size, '\0');
     Art::Rng rng(fillerSeed);
     for (qsizetype i = 0; i < size; ++i)
-        pack[i] = char(rng.next() & 0xFF);
+        pack[i] = char(rng.Next() & 0xFF);
     for (const Slot& s : parts) {
-        const QByteArray png = paddedPng(s.picture, s.length);
+        const QByteArray png = PaddedPng(s.picture, s.length);
         if (png.size() != s.length) {
             if (error)
                 *error = QStringLiteral("picture of %1 x %2 does not fit in %3 bytes (%4)")
                              .arg(s.picture.width())
                              .arg(s.picture.height())
                              .arg(s.length)
-                             .arg(encodePng(s.picture).size());
+                             .arg(EncodePng(s.picture).size());
             return {};
         }
         pack.replace(s.offset, s.length, png);

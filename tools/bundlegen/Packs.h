@@ -7,7 +7,7 @@ namespace Packs {
 
 // The picture as PNG, grown to exactly `length` bytes with a private ancillary
 // chunk before IEND (decoders skip it). Empty when the PNG is already larger.
-QByteArray paddedPng(const QImage& image, qsizetype length);
+QByteArray PaddedPng(const QImage& image, qsizetype length);
 
 // A pack of `size` bytes: filler everywhere, each picture at its offset.
 struct Slot {
@@ -15,6 +15,6 @@ struct Slot {
     qsizetype length;
     QImage picture;
 };
-QByteArray build(qsizetype size, const std::vector<Slot>& parts, uint32_t fillerSeed, QString* error);
+QByteArray Build(qsizetype size, const std::vector<Slot>& parts, uint32_t fillerSeed, QString* error);
 
 }

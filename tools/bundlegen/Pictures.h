@@ -14,9 +14,9 @@ struct PictureRecipe {
 std::vector<PictureRecipe> bundlePictures();
 
 // The large skin pictures that go into the two packs.
-QImage knobStrip(double scale);          // 61 frames of 48 x 48 at a 49-pixel pitch
-QImage editorBackground(double scale);   // 1150 x 700
-QImage sequencerBackground(double scale); // 1150 x 700
-QImage splashPicture(double scale);      // 550 x 260
+QImage KnobStrip(double scale);          // 61 frames of 48 x 48 at a 49-pixel pitch
+QImage EditorBackground(double scale);   // 1150 x 700
+QImage SequencerBackground(double scale); // 1150 x 700
+QImage SplashPicture(double scale);      // 550 x 260
 // The editor's icon for the desktop, pixels x pixels.
-QImage appIcon(int pixels);
+QImage AppIcon(int pixels);

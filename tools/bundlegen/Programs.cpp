@@ -38,7 +38,7 @@ enum Src : int { SOff = 0, SSeq1 = 1, SSeq2, SSeq3, SSeq4, SLfo1, SLfo2, SLfo3, 
                  SBend, SModWheel, SPressure, SBreath, SFoot, SExpr, SVelocity, SNote, SNoise };
 
 enum Shape : int { Off = 0, Saw = 1, Tri = 2, SawTri = 3 };
-int pulse(int width) { return 4 + std::clamp(width, 0, 99); } // "PW nn"
+int Pulse(int width) { return 4 + std::clamp(width, 0, 99); } // "PW nn"
 
 // Category numbers of the library.
 enum Cat : int {
@@ -51,58 +51,58 @@ class Voice {
 public:
     Voice() : d(256, 0) {}
 
-    Voice& set(int index, int value)
+    Voice& Set(int index, int value)
     {
-        const Programs::ByteRange r = Programs::rangeOf(index);
+        const Programs::ByteRange r = Programs::RangeOf(index);
         d[index] = uint8_t(std::clamp(value, r.min, r.max));
         return *this;
     }
     int get(int index) const { return d[index]; }
     // bipolar amount: -127..127 stored as 0..254
-    Voice& amount(int index, int signedValue) { return set(index, 127 + signedValue); }
+    Voice& Amount(int index, int signedValue) { return Set(index, 127 + signedValue); }
 
-    Voice& osc(int n, int freq, int shape, int fine = 50)
+    Voice& Osc(int n, int freq, int shape, int fine = 50)
     {
         const int base = n == 1 ? Osc1Freq : Osc2Freq;
-        return set(base, freq).set(base + 1, fine).set(base + 2, shape).set(base + 4, 1);
+        return Set(base, freq).Set(base + 1, fine).Set(base + 2, shape).Set(base + 4, 1);
     }
-    Voice& filter(int cutoff, int reso, int envAmt, int key = 64)
+    Voice& Filter(int cutoff, int reso, int envAmt, int key = 64)
     {
-        return set(Cutoff, cutoff).set(Reso, reso).amount(FEnvAmt, envAmt).set(FKey, key);
+        return Set(Cutoff, cutoff).Set(Reso, reso).Amount(FEnvAmt, envAmt).Set(FKey, key);
     }
-    Voice& fenv(int a, int dcy, int s, int r) { return set(FAtt, a).set(FDec, dcy).set(FSus, s).set(FRel, r); }
-    Voice& aenv(int a, int dcy, int s, int r) { return set(AAtt, a).set(ADec, dcy).set(ASus, s).set(ARel, r); }
-    Voice& lfo(int n, int freq, int shape, int amt, int dest, bool sync = false)
+    Voice& Fenv(int a, int dcy, int s, int r) { return Set(FAtt, a).Set(FDec, dcy).Set(FSus, s).Set(FRel, r); }
+    Voice& Aenv(int a, int dcy, int s, int r) { return Set(AAtt, a).Set(ADec, dcy).Set(ASus, s).Set(ARel, r); }
+    Voice& Lfo(int n, int freq, int shape, int amt, int dest, bool sync = false)
     {
         const int base = Lfo1 + 5 * (n - 1);
-        return set(base, freq).set(base + 1, shape).set(base + 2, amt).set(base + 3, dest).set(base + 4, sync);
+        return Set(base, freq).Set(base + 1, shape).Set(base + 2, amt).Set(base + 3, dest).Set(base + 4, sync);
     }
-    Voice& mod(int slot, int src, int amt, int dest)
+    Voice& Mod(int slot, int src, int amt, int dest)
     {
         const int base = Mod1Src + 3 * (slot - 1);
-        return set(base, src).amount(base + 1, amt).set(base + 2, dest);
+        return Set(base, src).Amount(base + 1, amt).Set(base + 2, dest);
     }
-    Voice& env3(int dest, int amt, int a, int dcy, int s, int r, bool repeat = false)
+    Voice& Env3(int dest, int amt, int a, int dcy, int s, int r, bool repeat = false)
     {
-        return set(Env3Dest, dest).amount(Env3Amt, amt).set(Env3Att, a).set(Env3Dec, dcy).set(Env3Sus, s)
-            .set(Env3Rel, r).set(Env3Repeat, repeat);
+        return Set(Env3Dest, dest).Amount(Env3Amt, amt).Set(Env3Att, a).Set(Env3Dec, dcy).Set(Env3Sus, s)
+            .Set(Env3Rel, r).Set(Env3Repeat, repeat);
     }
     // Track t (1..4): destination and 16 step values.
     Voice& track(int t, int dest, const std::array<int, 16>& steps)
     {
-        set(Seq1Dest + t - 1, dest);
+        Set(Seq1Dest + t - 1, dest);
         for (int s = 0; s < 16; ++s)
-            set(Steps + 16 * (t - 1) + s, steps[s]);
+            Set(Steps + 16 * (t - 1) + s, steps[s]);
         return *this;
     }
-    Voice& name(const std::string& n)
+    Voice& Name(const std::string& n)
     {
         std::string padded = n + std::string(16, ' ');
         for (int i = 0; i < 16; ++i)
-            set(Programs::NameByte + i, static_cast<unsigned char>(padded[i]));
+            Set(Programs::NameByte + i, static_cast<unsigned char>(padded[i]));
         return *this;
     }
-    Voice& category(int c)
+    Voice& Category(int c)
     {
         d[Programs::CategoryByte] = uint8_t(std::clamp(c, 0, 31));
         return *this;
@@ -114,62 +114,62 @@ private:
 };
 
 // The plain voice every design starts from.
-Voice baseVoice()
+Voice BaseVoice()
 {
     Voice v;
-    v.osc(1, 24, Saw).osc(2, 24, Saw).set(Sub1, 0).set(Sub2, 0);
-    v.set(Sync, 0).set(GlideMode, 0).set(Slop, 1).set(BendRange, 2).set(Mix, 64).set(Noise, 0);
-    v.set(FbAmt, 0).set(FbGain, 0);
-    v.filter(164, 0, 0, 0).set(FourPole, 1).set(FVel, 0).set(FDel, 0).fenv(0, 0, 0, 0);
-    v.set(VcaLevel, 0).set(VcaAmt, 127).set(VcaVel, 20).set(ADel, 0).aenv(0, 0, 127, 12);
-    v.set(PanSpread, 0).set(Volume, 110);
+    v.Osc(1, 24, Saw).Osc(2, 24, Saw).Set(Sub1, 0).Set(Sub2, 0);
+    v.Set(Sync, 0).Set(GlideMode, 0).Set(Slop, 1).Set(BendRange, 2).Set(Mix, 64).Set(Noise, 0);
+    v.Set(FbAmt, 0).Set(FbGain, 0);
+    v.Filter(164, 0, 0, 0).Set(FourPole, 1).Set(FVel, 0).Set(FDel, 0).Fenv(0, 0, 0, 0);
+    v.Set(VcaLevel, 0).Set(VcaAmt, 127).Set(VcaVel, 20).Set(ADel, 0).Aenv(0, 0, 127, 12);
+    v.Set(PanSpread, 0).Set(Volume, 110);
     for (int n = 1; n <= 4; ++n)
-        v.lfo(n, 80, 0, 0, DOff);
+        v.Lfo(n, 80, 0, 0, DOff);
     // mod wheel brings in vibrato through LFO 1
-    v.lfo(1, 82, 0, 0, DOscAll);
-    v.env3(DOff, 0, 0, 0, 0, 0);
+    v.Lfo(1, 82, 0, 0, DOscAll);
+    v.Env3(DOff, 0, 0, 0, 0, 0);
     for (int s = 1; s <= 4; ++s)
-        v.mod(s, SOff, 0, DOff);
-    v.amount(ModWheelAmt, 40).set(ModWheelDest, DLfo1Amt);
-    v.amount(PressAmt, 0).set(PressDest, DOff);
-    v.amount(BreathAmt, 0).set(BreathDest, DOff);
-    v.amount(VelAmt, 0).set(VelDest, DOff);
-    v.amount(FootAmt, 0).set(FootDest, DOff);
-    v.set(UniMode, 0).set(UniAssign, 4).set(UniOn, 0);
-    v.set(PushNote, 60).set(PushVel, 100).set(PushMode, 0);
-    v.set(Tempo, 120).set(ClockDiv, 6).set(ArpMode, 0).set(ArpOn, 0).set(SeqTrigger, 0).set(SeqOn, 0);
+        v.Mod(s, SOff, 0, DOff);
+    v.Amount(ModWheelAmt, 40).Set(ModWheelDest, DLfo1Amt);
+    v.Amount(PressAmt, 0).Set(PressDest, DOff);
+    v.Amount(BreathAmt, 0).Set(BreathDest, DOff);
+    v.Amount(VelAmt, 0).Set(VelDest, DOff);
+    v.Amount(FootAmt, 0).Set(FootDest, DOff);
+    v.Set(UniMode, 0).Set(UniAssign, 4).Set(UniOn, 0);
+    v.Set(PushNote, 60).Set(PushVel, 100).Set(PushMode, 0);
+    v.Set(Tempo, 120).Set(ClockDiv, 6).Set(ArpMode, 0).Set(ArpOn, 0).Set(SeqTrigger, 0).Set(SeqOn, 0);
     for (int t = 1; t <= 4; ++t)
         v.track(t, DOff, {});
-    v.category(0);
+    v.Category(0);
     return v;
 }
 
 using Rng = Art::Rng;
 
-int jitter(Rng& r, int value, int spread) { return value + r.below(2 * spread + 1) - spread; }
+int Jitter(Rng& r, int value, int spread) { return value + r.Below(2 * spread + 1) - spread; }
 
 // Step patterns in quarter tones (two per semitone) above the played note.
-std::array<int, 16> melodic(Rng& r, std::initializer_list<int> scale, int octaves)
+std::array<int, 16> Melodic(Rng& r, std::initializer_list<int> scale, int octaves)
 {
     std::vector<int> notes(scale);
     std::array<int, 16> out{};
     for (int s = 0; s < 16; ++s) {
-        const int oct = r.below(octaves);
-        out[s] = 2 * (notes[r.below(int(notes.size()))] + 12 * oct);
+        const int oct = r.Below(octaves);
+        out[s] = 2 * (notes[r.Below(int(notes.size()))] + 12 * oct);
     }
     out[0] = 0; // every phrase starts on the played note
     return out;
 }
 
-std::array<int, 16> rhythm(Rng& r, int low, int high)
+std::array<int, 16> Rhythm(Rng& r, int low, int high)
 {
     std::array<int, 16> out{};
     for (int s = 0; s < 16; ++s)
-        out[s] = (s % 4 == 0) ? high : (r.below(3) == 0 ? high * 2 / 3 : low + r.below(std::max(1, high / 4)));
+        out[s] = (s % 4 == 0) ? high : (r.Below(3) == 0 ? high * 2 / 3 : low + r.Below(std::max(1, high / 4)));
     return out;
 }
 
-std::array<int, 16> ramp(int from, int to)
+std::array<int, 16> Ramp(int from, int to)
 {
     std::array<int, 16> out{};
     for (int s = 0; s < 16; ++s)
@@ -185,242 +185,242 @@ using Design = Voice (*)(Rng& r);
 
 Voice softBass(Rng& r)
 {
-    Voice v = baseVoice();
-    v.osc(1, 12, r.below(2) ? Saw : SawTri).osc(2, 12, Tri, jitter(r, 52, 2)).set(Sub1, 60 + r.below(50));
-    v.filter(jitter(r, 50, 12), r.below(30), 40 + r.below(40), 40).fenv(0, jitter(r, 50, 15), 30, 20);
-    v.aenv(0, 60, 110, jitter(r, 14, 6)).set(GlideMode, 0).set(UniAssign, 4);
-    return v.category(SoftBass);
+    Voice v = BaseVoice();
+    v.Osc(1, 12, r.Below(2) ? Saw : SawTri).Osc(2, 12, Tri, Jitter(r, 52, 2)).Set(Sub1, 60 + r.Below(50));
+    v.Filter(Jitter(r, 50, 12), r.Below(30), 40 + r.Below(40), 40).Fenv(0, Jitter(r, 50, 15), 30, 20);
+    v.Aenv(0, 60, 110, Jitter(r, 14, 6)).Set(GlideMode, 0).Set(UniAssign, 4);
+    return v.Category(SoftBass);
 }
 
 Voice brightBass(Rng& r)
 {
-    Voice v = baseVoice();
-    v.osc(1, 12, Saw).osc(2, 12 + (r.below(2) ? 0 : 12), r.below(2) ? Saw : pulse(30 + r.below(40)), jitter(r, 54, 3));
-    v.filter(jitter(r, 70, 12), 20 + r.below(35), 70 + r.below(50), 50).fenv(0, jitter(r, 40, 12), 40, 15);
-    v.aenv(0, 50, 118, 10).set(FourPole, r.below(2));
-    return v.category(BrightBass);
+    Voice v = BaseVoice();
+    v.Osc(1, 12, Saw).Osc(2, 12 + (r.Below(2) ? 0 : 12), r.Below(2) ? Saw : Pulse(30 + r.Below(40)), Jitter(r, 54, 3));
+    v.Filter(Jitter(r, 70, 12), 20 + r.Below(35), 70 + r.Below(50), 50).Fenv(0, Jitter(r, 40, 12), 40, 15);
+    v.Aenv(0, 50, 118, 10).Set(FourPole, r.Below(2));
+    return v.Category(BrightBass);
 }
 
 Voice resBass(Rng& r)
 {
-    Voice v = baseVoice();
-    v.osc(1, 12, r.below(2) ? Saw : pulse(50)).osc(2, 12, Off).set(Sub1, 40 + r.below(40));
-    v.filter(jitter(r, 40, 12), 90 + r.below(30), 80 + r.below(45), 64).fenv(0, jitter(r, 35, 15), r.below(30), 12);
-    v.aenv(0, 45, 120, 8).set(Osc1Glide, r.below(3) ? 0 : 20 + r.below(20));
-    return v.category(ResBass);
+    Voice v = BaseVoice();
+    v.Osc(1, 12, r.Below(2) ? Saw : Pulse(50)).Osc(2, 12, Off).Set(Sub1, 40 + r.Below(40));
+    v.Filter(Jitter(r, 40, 12), 90 + r.Below(30), 80 + r.Below(45), 64).Fenv(0, Jitter(r, 35, 15), r.Below(30), 12);
+    v.Aenv(0, 45, 120, 8).Set(Osc1Glide, r.Below(3) ? 0 : 20 + r.Below(20));
+    return v.Category(ResBass);
 }
 
 Voice subBass(Rng& r)
 {
-    Voice v = baseVoice();
-    v.osc(1, 12, Tri).osc(2, 0, r.below(2) ? Tri : Off).set(Sub1, 127).set(Mix, 40);
-    v.filter(jitter(r, 40, 8), r.below(15), 20, 20).fenv(0, 60, 60, 20);
-    v.aenv(r.below(4), 70, 120, jitter(r, 16, 6)).set(Slop, 0);
-    return v.category(SubBass);
+    Voice v = BaseVoice();
+    v.Osc(1, 12, Tri).Osc(2, 0, r.Below(2) ? Tri : Off).Set(Sub1, 127).Set(Mix, 40);
+    v.Filter(Jitter(r, 40, 8), r.Below(15), 20, 20).Fenv(0, 60, 60, 20);
+    v.Aenv(r.Below(4), 70, 120, Jitter(r, 16, 6)).Set(Slop, 0);
+    return v.Category(SubBass);
 }
 
 Voice softLead(Rng& r)
 {
-    Voice v = baseVoice();
-    v.osc(1, 36, Tri).osc(2, 36, SawTri, jitter(r, 53, 3)).set(Mix, 50 + r.below(40));
-    v.filter(jitter(r, 95, 12), r.below(40), 30, 80).fenv(jitter(r, 10, 8), 60, 70, 30);
-    v.aenv(jitter(r, 6, 5), 60, 110, jitter(r, 30, 10)).set(Osc1Glide, 10 + r.below(20)).set(Osc2Glide, 10 + r.below(20));
-    v.amount(ModWheelAmt, 50);
-    return v.category(SoftLead);
+    Voice v = BaseVoice();
+    v.Osc(1, 36, Tri).Osc(2, 36, SawTri, Jitter(r, 53, 3)).Set(Mix, 50 + r.Below(40));
+    v.Filter(Jitter(r, 95, 12), r.Below(40), 30, 80).Fenv(Jitter(r, 10, 8), 60, 70, 30);
+    v.Aenv(Jitter(r, 6, 5), 60, 110, Jitter(r, 30, 10)).Set(Osc1Glide, 10 + r.Below(20)).Set(Osc2Glide, 10 + r.Below(20));
+    v.Amount(ModWheelAmt, 50);
+    return v.Category(SoftLead);
 }
 
 Voice brightLead(Rng& r)
 {
-    Voice v = baseVoice();
-    v.osc(1, 36, Saw).osc(2, 36 + (r.below(2) ? 7 : 12), Saw, jitter(r, 52, 2));
-    v.filter(jitter(r, 110, 15), 20 + r.below(40), 50 + r.below(40), 90).fenv(0, 50, 80, 25);
-    v.aenv(0, 50, 120, jitter(r, 25, 8)).set(FbAmt, r.below(40)).set(FbGain, r.below(40));
-    return v.category(BrightLead);
+    Voice v = BaseVoice();
+    v.Osc(1, 36, Saw).Osc(2, 36 + (r.Below(2) ? 7 : 12), Saw, Jitter(r, 52, 2));
+    v.Filter(Jitter(r, 110, 15), 20 + r.Below(40), 50 + r.Below(40), 90).Fenv(0, 50, 80, 25);
+    v.Aenv(0, 50, 120, Jitter(r, 25, 8)).Set(FbAmt, r.Below(40)).Set(FbGain, r.Below(40));
+    return v.Category(BrightLead);
 }
 
 Voice resLead(Rng& r)
 {
-    Voice v = baseVoice();
-    v.osc(1, 36, pulse(20 + r.below(60))).osc(2, 36, Saw, jitter(r, 51, 2));
-    v.filter(jitter(r, 75, 12), 95 + r.below(30), 60 + r.below(50), 100).fenv(jitter(r, 5, 5), 55, 40, 30);
-    v.aenv(0, 40, 120, 25).lfo(2, 60 + r.below(30), 0, 15 + r.below(25), DCutoff);
-    return v.category(ResLead);
+    Voice v = BaseVoice();
+    v.Osc(1, 36, Pulse(20 + r.Below(60))).Osc(2, 36, Saw, Jitter(r, 51, 2));
+    v.Filter(Jitter(r, 75, 12), 95 + r.Below(30), 60 + r.Below(50), 100).Fenv(Jitter(r, 5, 5), 55, 40, 30);
+    v.Aenv(0, 40, 120, 25).Lfo(2, 60 + r.Below(30), 0, 15 + r.Below(25), DCutoff);
+    return v.Category(ResLead);
 }
 
-Voice syncLead(Rng& r)
+Voice SyncLead(Rng& r)
 {
-    Voice v = baseVoice();
-    v.osc(1, 36 + 12 + r.below(12), Saw).osc(2, 36, Saw).set(Sync, 1).set(Mix, 20);
-    v.env3(DOsc1, 40 + r.below(60), 0, 50 + r.below(40), 0, 30);
-    v.filter(jitter(r, 115, 12), 20 + r.below(30), 40, 90).fenv(0, 60, 80, 20);
-    v.aenv(0, 50, 120, 22);
-    return v.category(SyncCat);
+    Voice v = BaseVoice();
+    v.Osc(1, 36 + 12 + r.Below(12), Saw).Osc(2, 36, Saw).Set(Sync, 1).Set(Mix, 20);
+    v.Env3(DOsc1, 40 + r.Below(60), 0, 50 + r.Below(40), 0, 30);
+    v.Filter(Jitter(r, 115, 12), 20 + r.Below(30), 40, 90).Fenv(0, 60, 80, 20);
+    v.Aenv(0, 50, 120, 22);
+    return v.Category(SyncCat);
 }
 
 Voice keys(Rng& r)
 {
-    Voice v = baseVoice();
-    v.osc(1, 24, pulse(40 + r.below(40))).osc(2, 36, Tri, jitter(r, 51, 2));
-    v.filter(jitter(r, 85, 12), 10 + r.below(25), 50 + r.below(40), 100).fenv(0, jitter(r, 60, 15), 20, 40);
-    v.aenv(0, jitter(r, 75, 15), 40 + r.below(40), jitter(r, 40, 12)).set(FVel, 40).set(VcaVel, 60);
-    return v.category(Keys);
+    Voice v = BaseVoice();
+    v.Osc(1, 24, Pulse(40 + r.Below(40))).Osc(2, 36, Tri, Jitter(r, 51, 2));
+    v.Filter(Jitter(r, 85, 12), 10 + r.Below(25), 50 + r.Below(40), 100).Fenv(0, Jitter(r, 60, 15), 20, 40);
+    v.Aenv(0, Jitter(r, 75, 15), 40 + r.Below(40), Jitter(r, 40, 12)).Set(FVel, 40).Set(VcaVel, 60);
+    return v.Category(Keys);
 }
 
-Voice organ(Rng& r)
+Voice Organ(Rng& r)
 {
-    Voice v = baseVoice();
-    v.osc(1, 24, pulse(46 + r.below(8))).osc(2, 36 + (r.below(2) ? 7 : 0), pulse(50), 50).set(Sub1, 40 + r.below(60));
-    v.filter(jitter(r, 120, 10), r.below(15), 0, 127).aenv(0, 0, 127, jitter(r, 8, 4)).set(Slop, 0);
-    v.lfo(1, 100, 0, 0, DOscAll).amount(ModWheelAmt, 25);
-    return v.category(Organs);
+    Voice v = BaseVoice();
+    v.Osc(1, 24, Pulse(46 + r.Below(8))).Osc(2, 36 + (r.Below(2) ? 7 : 0), Pulse(50), 50).Set(Sub1, 40 + r.Below(60));
+    v.Filter(Jitter(r, 120, 10), r.Below(15), 0, 127).Aenv(0, 0, 127, Jitter(r, 8, 4)).Set(Slop, 0);
+    v.Lfo(1, 100, 0, 0, DOscAll).Amount(ModWheelAmt, 25);
+    return v.Category(Organs);
 }
 
 Voice strings(Rng& r)
 {
-    Voice v = baseVoice();
-    v.osc(1, 24, Saw, jitter(r, 47, 2)).osc(2, 24, Saw, jitter(r, 53, 2)).set(Slop, 3);
-    v.filter(jitter(r, 95, 12), 10 + r.below(20), 20, 80).fenv(jitter(r, 50, 20), 70, 90, 60);
-    v.aenv(jitter(r, 45, 20), 80, 120, jitter(r, 60, 15)).lfo(3, 40 + r.below(30), 0, 6 + r.below(10), DPwAll);
-    return v.category(Strings);
+    Voice v = BaseVoice();
+    v.Osc(1, 24, Saw, Jitter(r, 47, 2)).Osc(2, 24, Saw, Jitter(r, 53, 2)).Set(Slop, 3);
+    v.Filter(Jitter(r, 95, 12), 10 + r.Below(20), 20, 80).Fenv(Jitter(r, 50, 20), 70, 90, 60);
+    v.Aenv(Jitter(r, 45, 20), 80, 120, Jitter(r, 60, 15)).Lfo(3, 40 + r.Below(30), 0, 6 + r.Below(10), DPwAll);
+    return v.Category(Strings);
 }
 
 Voice brass(Rng& r)
 {
-    Voice v = baseVoice();
-    v.osc(1, 24, Saw).osc(2, 24, Saw, jitter(r, 52, 2));
-    v.filter(jitter(r, 70, 10), 10 + r.below(25), 70 + r.below(40), 80).fenv(jitter(r, 18, 8), 55, 70, 30);
-    v.aenv(jitter(r, 10, 5), 60, 115, 30).set(FVel, 50).mod(1, SVelocity, 30, DCutoff);
-    return v.category(Brass);
+    Voice v = BaseVoice();
+    v.Osc(1, 24, Saw).Osc(2, 24, Saw, Jitter(r, 52, 2));
+    v.Filter(Jitter(r, 70, 10), 10 + r.Below(25), 70 + r.Below(40), 80).Fenv(Jitter(r, 18, 8), 55, 70, 30);
+    v.Aenv(Jitter(r, 10, 5), 60, 115, 30).Set(FVel, 50).Mod(1, SVelocity, 30, DCutoff);
+    return v.Category(Brass);
 }
 
-Voice instrument(Rng& r)
+Voice Instrument(Rng& r)
 {
-    Voice v = baseVoice();
-    v.osc(1, 36, pulse(10 + r.below(30))).osc(2, 48, Tri, jitter(r, 50, 1)).set(Mix, 80);
-    v.filter(jitter(r, 90, 15), 30 + r.below(30), 60, 90).fenv(0, jitter(r, 40, 15), 10, 30);
-    v.aenv(0, jitter(r, 55, 15), r.below(60), jitter(r, 35, 10)).set(VcaVel, 70);
-    return v.category(Instruments);
+    Voice v = BaseVoice();
+    v.Osc(1, 36, Pulse(10 + r.Below(30))).Osc(2, 48, Tri, Jitter(r, 50, 1)).Set(Mix, 80);
+    v.Filter(Jitter(r, 90, 15), 30 + r.Below(30), 60, 90).Fenv(0, Jitter(r, 40, 15), 10, 30);
+    v.Aenv(0, Jitter(r, 55, 15), r.Below(60), Jitter(r, 35, 10)).Set(VcaVel, 70);
+    return v.Category(Instruments);
 }
 
 Voice evolution(Rng& r)
 {
-    Voice v = baseVoice();
-    v.osc(1, 24, Saw, 48).osc(2, 31 + r.below(6), SawTri, 53).set(Slop, 4);
-    v.filter(jitter(r, 60, 15), 40 + r.below(40), 60, 64).fenv(90 + r.below(30), 110, 60, 90);
-    v.aenv(70 + r.below(40), 100, 110, 90 + r.below(30));
-    v.lfo(2, 8 + r.below(20), r.below(2) ? 0 : 4, 20 + r.below(30), DCutoff).lfo(3, 5 + r.below(10), 0, 30, DPan);
-    v.lfo(4, 12 + r.below(10), 1, 20 + r.below(20), DMix);
-    return v.category(Evolution);
+    Voice v = BaseVoice();
+    v.Osc(1, 24, Saw, 48).Osc(2, 31 + r.Below(6), SawTri, 53).Set(Slop, 4);
+    v.Filter(Jitter(r, 60, 15), 40 + r.Below(40), 60, 64).Fenv(90 + r.Below(30), 110, 60, 90);
+    v.Aenv(70 + r.Below(40), 100, 110, 90 + r.Below(30));
+    v.Lfo(2, 8 + r.Below(20), r.Below(2) ? 0 : 4, 20 + r.Below(30), DCutoff).Lfo(3, 5 + r.Below(10), 0, 30, DPan);
+    v.Lfo(4, 12 + r.Below(10), 1, 20 + r.Below(20), DMix);
+    return v.Category(Evolution);
 }
 
 Voice motion(Rng& r)
 {
-    Voice v = baseVoice();
-    v.osc(1, 24, Saw).osc(2, 24, pulse(30 + r.below(40)), 52);
-    v.filter(jitter(r, 55, 12), 60 + r.below(40), 40, 64).fenv(0, 40, 40, 40).aenv(5, 80, 120, 50);
-    v.track(1, DCutoff, rhythm(r, 10, 90 + r.below(30))).set(SeqOn, 1).set(ClockDiv, 6);
-    v.track(2, DPan, ramp(20, 100)).lfo(1, 151 + r.below(8), 3, 30, DReso, true);
-    v.set(Tempo, 90 + r.below(40));
-    return v.category(Motion);
+    Voice v = BaseVoice();
+    v.Osc(1, 24, Saw).Osc(2, 24, Pulse(30 + r.Below(40)), 52);
+    v.Filter(Jitter(r, 55, 12), 60 + r.Below(40), 40, 64).Fenv(0, 40, 40, 40).Aenv(5, 80, 120, 50);
+    v.track(1, DCutoff, Rhythm(r, 10, 90 + r.Below(30))).Set(SeqOn, 1).Set(ClockDiv, 6);
+    v.track(2, DPan, Ramp(20, 100)).Lfo(1, 151 + r.Below(8), 3, 30, DReso, true);
+    v.Set(Tempo, 90 + r.Below(40));
+    return v.Category(Motion);
 }
 
 Voice synthCat(Rng& r)
 {
-    Voice v = baseVoice();
-    v.osc(1, 24, r.below(4)).osc(2, 24 + r.below(13), r.below(2) ? Saw : pulse(r.below(90)), jitter(r, 50, 4));
-    v.filter(jitter(r, 80, 25), r.below(90), r.below(120) - 30, 64).fenv(r.below(40), 30 + r.below(80), r.below(127), 40);
-    v.aenv(r.below(30), 60, 100 + r.below(27), 20 + r.below(40));
-    return v.category(SynthCat);
+    Voice v = BaseVoice();
+    v.Osc(1, 24, r.Below(4)).Osc(2, 24 + r.Below(13), r.Below(2) ? Saw : Pulse(r.Below(90)), Jitter(r, 50, 4));
+    v.Filter(Jitter(r, 80, 25), r.Below(90), r.Below(120) - 30, 64).Fenv(r.Below(40), 30 + r.Below(80), r.Below(127), 40);
+    v.Aenv(r.Below(30), 60, 100 + r.Below(27), 20 + r.Below(40));
+    return v.Category(SynthCat);
 }
 
 Voice vox(Rng& r)
 {
-    Voice v = baseVoice();
-    v.osc(1, 36, pulse(8 + r.below(20))).osc(2, 36, Saw, 52).set(Noise, 10 + r.below(15));
-    v.filter(jitter(r, 80, 10), 95 + r.below(25), 20, 90).set(FourPole, 0).fenv(30, 80, 80, 50);
-    v.aenv(jitter(r, 30, 10), 70, 115, 50).lfo(2, 6 + r.below(8), 0, 25 + r.below(20), DCutoff);
-    return v.category(Vox);
+    Voice v = BaseVoice();
+    v.Osc(1, 36, Pulse(8 + r.Below(20))).Osc(2, 36, Saw, 52).Set(Noise, 10 + r.Below(15));
+    v.Filter(Jitter(r, 80, 10), 95 + r.Below(25), 20, 90).Set(FourPole, 0).Fenv(30, 80, 80, 50);
+    v.Aenv(Jitter(r, 30, 10), 70, 115, 50).Lfo(2, 6 + r.Below(8), 0, 25 + r.Below(20), DCutoff);
+    return v.Category(Vox);
 }
 
 Voice bells(Rng& r)
 {
-    Voice v = baseVoice();
-    v.osc(1, 48, Tri).osc(2, 48 + 7 + r.below(18), Tri, jitter(r, 50, 6)).set(Sync, 0);
-    v.set(FbAmt, 30 + r.below(40)).mod(1, SLfo1, 0, DOff).mod(2, SAmpEnv, 40 + r.below(40), DOsc2);
-    v.filter(jitter(r, 120, 10), 10, 10, 127).aenv(0, 90 + r.below(20), 0, 90 + r.below(25)).set(VcaVel, 70);
-    return v.category(Bells);
+    Voice v = BaseVoice();
+    v.Osc(1, 48, Tri).Osc(2, 48 + 7 + r.Below(18), Tri, Jitter(r, 50, 6)).Set(Sync, 0);
+    v.Set(FbAmt, 30 + r.Below(40)).Mod(1, SLfo1, 0, DOff).Mod(2, SAmpEnv, 40 + r.Below(40), DOsc2);
+    v.Filter(Jitter(r, 120, 10), 10, 10, 127).Aenv(0, 90 + r.Below(20), 0, 90 + r.Below(25)).Set(VcaVel, 70);
+    return v.Category(Bells);
 }
 
 Voice harmonics(Rng& r)
 {
-    Voice v = baseVoice();
-    v.osc(1, 24, Saw).osc(2, 24 + 12 * (1 + r.below(2)) + (r.below(2) ? 7 : 0), pulse(5 + r.below(20))).set(Mix, 90);
-    v.filter(jitter(r, 100, 15), 110 + r.below(17), 30, 100).fenv(20, 90, 60, 60);
-    v.aenv(10, 80, 110, 60).lfo(1, 20 + r.below(20), 0, 20, DPw2);
-    return v.category(Harmonics);
+    Voice v = BaseVoice();
+    v.Osc(1, 24, Saw).Osc(2, 24 + 12 * (1 + r.Below(2)) + (r.Below(2) ? 7 : 0), Pulse(5 + r.Below(20))).Set(Mix, 90);
+    v.Filter(Jitter(r, 100, 15), 110 + r.Below(17), 30, 100).Fenv(20, 90, 60, 60);
+    v.Aenv(10, 80, 110, 60).Lfo(1, 20 + r.Below(20), 0, 20, DPw2);
+    return v.Category(Harmonics);
 }
 
 Voice sequence(Rng& r)
 {
-    Voice v = baseVoice();
-    v.osc(1, 24, Saw).osc(2, 36, pulse(40), 51);
-    v.filter(jitter(r, 65, 12), 50 + r.below(40), 60 + r.below(40), 64).fenv(0, 30 + r.below(20), 10, 20);
-    v.aenv(0, 40, 90, 15).set(SeqOn, 1).set(SeqTrigger, r.below(2) ? 0 : 4).set(Tempo, 100 + r.below(40));
+    Voice v = BaseVoice();
+    v.Osc(1, 24, Saw).Osc(2, 36, Pulse(40), 51);
+    v.Filter(Jitter(r, 65, 12), 50 + r.Below(40), 60 + r.Below(40), 64).Fenv(0, 30 + r.Below(20), 10, 20);
+    v.Aenv(0, 40, 90, 15).Set(SeqOn, 1).Set(SeqTrigger, r.Below(2) ? 0 : 4).Set(Tempo, 100 + r.Below(40));
     static const std::initializer_list<int> minor{0, 3, 5, 7, 10}, major{0, 4, 7, 9, 11}, dorian{0, 2, 3, 7, 9};
-    const int pick = r.below(3);
-    v.track(1, DOscAll, melodic(r, pick == 0 ? minor : pick == 1 ? major : dorian, 2));
-    v.track(2, DCutoff, rhythm(r, 0, 60 + r.below(40)));
-    v.track(3, DVca, rhythm(r, 40, 100));
-    v.set(ClockDiv, r.below(2) ? 6 : 2);
-    return v.category(Sequence);
+    const int pick = r.Below(3);
+    v.track(1, DOscAll, Melodic(r, pick == 0 ? minor : pick == 1 ? major : dorian, 2));
+    v.track(2, DCutoff, Rhythm(r, 0, 60 + r.Below(40)));
+    v.track(3, DVca, Rhythm(r, 40, 100));
+    v.Set(ClockDiv, r.Below(2) ? 6 : 2);
+    return v.Category(Sequence);
 }
 
 Voice percussion(Rng& r)
 {
-    Voice v = baseVoice();
-    v.osc(1, 12 + r.below(24), Tri).osc(2, 12, Off).set(Noise, 40 + r.below(80)).set(Mix, 20);
-    v.env3(DOsc1, 60 + r.below(60), 0, 20 + r.below(15), 0, 10);
-    v.filter(jitter(r, 90, 25), 20 + r.below(50), 50, 64).fenv(0, 20 + r.below(15), 0, 10);
-    v.aenv(0, 25 + r.below(20), 0, 15 + r.below(10)).set(VcaVel, 90).set(Slop, 0);
-    return v.category(Percussion);
+    Voice v = BaseVoice();
+    v.Osc(1, 12 + r.Below(24), Tri).Osc(2, 12, Off).Set(Noise, 40 + r.Below(80)).Set(Mix, 20);
+    v.Env3(DOsc1, 60 + r.Below(60), 0, 20 + r.Below(15), 0, 10);
+    v.Filter(Jitter(r, 90, 25), 20 + r.Below(50), 50, 64).Fenv(0, 20 + r.Below(15), 0, 10);
+    v.Aenv(0, 25 + r.Below(20), 0, 15 + r.Below(10)).Set(VcaVel, 90).Set(Slop, 0);
+    return v.Category(Percussion);
 }
 
 Voice noise(Rng& r)
 {
-    Voice v = baseVoice();
-    v.osc(1, 24, Off).osc(2, 24, Off).set(Noise, 127).set(Mix, 64);
-    v.filter(jitter(r, 70, 25), 60 + r.below(60), 40, 0).fenv(40 + r.below(50), 100, 60, 80);
-    v.aenv(30 + r.below(50), 90, 110, 70 + r.below(40)).lfo(1, 10 + r.below(30), 4, 30, DCutoff);
-    return v.category(NoiseCat);
+    Voice v = BaseVoice();
+    v.Osc(1, 24, Off).Osc(2, 24, Off).Set(Noise, 127).Set(Mix, 64);
+    v.Filter(Jitter(r, 70, 25), 60 + r.Below(60), 40, 0).Fenv(40 + r.Below(50), 100, 60, 80);
+    v.Aenv(30 + r.Below(50), 90, 110, 70 + r.Below(40)).Lfo(1, 10 + r.Below(30), 4, 30, DCutoff);
+    return v.Category(NoiseCat);
 }
 
 Voice soundFx(Rng& r)
 {
-    Voice v = baseVoice();
-    v.osc(1, 36 + r.below(40), r.below(4)).osc(2, 24 + r.below(60), r.below(2) ? Saw : Tri, r.below(101));
-    v.env3(DOscAll, r.below(254) - 127, 0, 60 + r.below(60), 0, 60, r.below(2));
-    v.lfo(1, 120 + r.below(30), r.below(5), 40 + r.below(60), DOscAll).set(FbAmt, r.below(100));
-    v.filter(jitter(r, 90, 30), r.below(120), r.below(200) - 100, 64).aenv(r.below(40), 100, 90, 80);
-    return v.category(SoundFx);
+    Voice v = BaseVoice();
+    v.Osc(1, 36 + r.Below(40), r.Below(4)).Osc(2, 24 + r.Below(60), r.Below(2) ? Saw : Tri, r.Below(101));
+    v.Env3(DOscAll, r.Below(254) - 127, 0, 60 + r.Below(60), 0, 60, r.Below(2));
+    v.Lfo(1, 120 + r.Below(30), r.Below(5), 40 + r.Below(60), DOscAll).Set(FbAmt, r.Below(100));
+    v.Filter(Jitter(r, 90, 30), r.Below(120), r.Below(200) - 100, 64).Aenv(r.Below(40), 100, 90, 80);
+    return v.Category(SoundFx);
 }
 
 Voice pad(Rng& r)
 {
-    Voice v = baseVoice();
-    v.osc(1, 24, Saw, jitter(r, 46, 2)).osc(2, 24 + (r.below(3) == 0 ? 7 : 12), r.below(2) ? Saw : pulse(30), 54);
-    v.set(Slop, 4).filter(jitter(r, 70, 15), 20 + r.below(30), 40, 64).fenv(80 + r.below(30), 110, 70, 90);
-    v.aenv(70 + r.below(40), 110, 120, 90 + r.below(30));
-    v.lfo(2, 20 + r.below(20), 0, 10 + r.below(15), DCutoff).lfo(3, 30, 0, 10, DPwAll);
-    return v.category(Pads);
+    Voice v = BaseVoice();
+    v.Osc(1, 24, Saw, Jitter(r, 46, 2)).Osc(2, 24 + (r.Below(3) == 0 ? 7 : 12), r.Below(2) ? Saw : Pulse(30), 54);
+    v.Set(Slop, 4).Filter(Jitter(r, 70, 15), 20 + r.Below(30), 40, 64).Fenv(80 + r.Below(30), 110, 70, 90);
+    v.Aenv(70 + r.Below(40), 110, 120, 90 + r.Below(30));
+    v.Lfo(2, 20 + r.Below(20), 0, 10 + r.Below(15), DCutoff).Lfo(3, 30, 0, 10, DPwAll);
+    return v.Category(Pads);
 }
 
-Voice arpeggio(Rng& r)
+Voice Arpeggio(Rng& r)
 {
-    Voice v = baseVoice();
-    v.osc(1, 36, pulse(30 + r.below(40))).osc(2, 36, Saw, 51);
-    v.filter(jitter(r, 75, 12), 30 + r.below(40), 60, 80).fenv(0, 35, 20, 20).aenv(0, 40, 80, 20);
-    v.set(ArpOn, 1).set(ArpMode, r.below(15)).set(ClockDiv, 2 + r.below(8)).set(Tempo, 100 + r.below(50));
-    return v.category(Arpeggiator);
+    Voice v = BaseVoice();
+    v.Osc(1, 36, Pulse(30 + r.Below(40))).Osc(2, 36, Saw, 51);
+    v.Filter(Jitter(r, 75, 12), 30 + r.Below(40), 60, 80).Fenv(0, 35, 20, 20).Aenv(0, 40, 80, 20);
+    v.Set(ArpOn, 1).Set(ArpMode, r.Below(15)).Set(ClockDiv, 2 + r.Below(8)).Set(Tempo, 100 + r.Below(50));
+    return v.Category(Arpeggiator);
 }
 
 // ---- names -----------------------------------------------------------------
@@ -439,12 +439,12 @@ const Kind Kinds[] = {
     {softLead, {"Flute", "Whistle", "Silk", "Breeze", "Glass", "Soft"}, {"Lead", "Solo", "Line", "Song"}},
     {brightLead, {"Scream", "Laser", "Blade", "Shine", "Burn", "Bright"}, {"Lead", "Solo", "Cut", "Line"}},
     {resLead, {"Wah", "Talk", "Howl", "Peak", "Reso", "Whine"}, {"Lead", "Solo", "Line", "Voice"}},
-    {syncLead, {"Sync", "Tear", "Rip", "Sweep", "Hard", "Saw"}, {"Lead", "Sync", "Solo", "Rise"}},
+    {SyncLead, {"Sync", "Tear", "Rip", "Sweep", "Hard", "Saw"}, {"Lead", "Sync", "Solo", "Rise"}},
     {keys, {"Clav", "Electric", "Tine", "Pluck", "Ep", "Wurl"}, {"Keys", "Piano", "Stab", "Comp"}},
-    {organ, {"Drawbar", "Church", "Combo", "Reed", "Gospel", "Tone"}, {"Organ", "Pipe", "Wheel", "Keys"}},
+    {Organ, {"Drawbar", "Church", "Combo", "Reed", "Gospel", "Tone"}, {"Organ", "Pipe", "Wheel", "Keys"}},
     {strings, {"Ensemble", "Analog", "Cello", "Viola", "Section", "Chamber"}, {"Strings", "Bow", "Swell", "Tutti"}},
     {brass, {"Poly", "Fanfare", "Horn", "Stab", "Section", "Blast"}, {"Brass", "Horns", "Swell", "Hit"}},
-    {instrument, {"Oboe", "Reed", "Pizz", "Harp", "Koto", "Marimba"}, {"Tone", "Voice", "Pluck", "Solo"}},
+    {Instrument, {"Oboe", "Reed", "Pizz", "Harp", "Koto", "Marimba"}, {"Tone", "Voice", "Pluck", "Solo"}},
     {evolution, {"Drift", "Tide", "Orbit", "Morph", "Bloom", "Aurora"}, {"Scape", "Field", "Wave", "Flow"}},
     {motion, {"Pulse", "Gate", "Pump", "Stutter", "Rotor", "Chop"}, {"Motion", "Drive", "Pattern", "Loop"}},
     {synthCat, {"Classic", "Poly", "Analog", "Vintage", "Modern", "Hybrid"}, {"Synth", "Patch", "Tone", "Voice"}},
@@ -456,16 +456,16 @@ const Kind Kinds[] = {
     {noise, {"Wind", "Surf", "Steam", "Hiss", "Rain", "Storm"}, {"Noise", "Wash", "Blow", "Air"}},
     {soundFx, {"Zap", "Siren", "Alien", "Robot", "Laser", "Warp"}, {"FX", "Sweep", "Drop", "Beam"}},
     {pad, {"Warm", "Velvet", "Cloud", "Haze", "Dream", "Halo"}, {"Pad", "Swell", "Sky", "Layer"}},
-    {arpeggio, {"Arp", "Cascade", "Ripple", "Spiral", "Climb", "Bounce"}, {"Arp", "Run", "Steps", "Trip"}},
+    {Arpeggio, {"Arp", "Cascade", "Ripple", "Spiral", "Climb", "Bounce"}, {"Arp", "Run", "Steps", "Trip"}},
 };
 
-const char* pick(std::initializer_list<const char*> list, int i) { return list.begin()[i % int(list.size())]; }
+const char* Pick(std::initializer_list<const char*> list, int i) { return list.begin()[i % int(list.size())]; }
 
 }
 
 namespace Programs {
 
-ByteRange rangeOf(int byteIndex)
+ByteRange RangeOf(int byteIndex)
 {
     if (byteIndex == CategoryByte)
         return {0, 31};
@@ -475,7 +475,7 @@ ByteRange rangeOf(int byteIndex)
     return {row->Min, row->Max};
 }
 
-ByteRange rangeOf(int byteIndex, int modelByte)
+ByteRange RangeOf(int byteIndex, int modelByte)
 {
     if (byteIndex == CategoryByte)
         return {0, 31};
@@ -489,14 +489,14 @@ ByteRange rangeOf(int byteIndex, int modelByte)
     return {row->Min, row->Max};
 }
 
-Bytes toModel(const Bytes& x4Program, int modelByte)
+Bytes ToModel(const Bytes& x4Program, int modelByte)
 {
     // Where each NRPN number lives in the model's program.
     const NrpnMap::Map& target = modelByte == 0x25 ? NrpnMap::DK : NrpnMap::KB;
 
     Bytes out(256, 0);
     auto put = [&](int index, int value) {
-        const ByteRange r = rangeOf(index, modelByte);
+        const ByteRange r = RangeOf(index, modelByte);
         out[size_t(index)] = uint8_t(std::clamp(value, r.min, r.max));
     };
     for (int i = 0; i <= 110; ++i) {
@@ -512,9 +512,9 @@ Bytes toModel(const Bytes& x4Program, int modelByte)
     return out;
 }
 
-QByteArray initialProgramFile(int modelByte)
+QByteArray InitialProgramFile(int modelByte)
 {
-    const Bytes program = modelByte == 0x29 ? initProgram() : toModel(initProgram(), modelByte);
+    const Bytes program = modelByte == 0x29 ? InitProgram() : ToModel(InitProgram(), modelByte);
     const Bytes packed = SysexPacking::PackData(program);
     QByteArray file("\xF0\x01", 2);
     file.append(char(modelByte));
@@ -524,26 +524,26 @@ QByteArray initialProgramFile(int modelByte)
     return file;
 }
 
-QByteArray threeBankFile(int modelByte)
+QByteArray ThreeBankFile(int modelByte)
 {
-    const std::vector<Bytes> programs = factoryPrograms();
+    const std::vector<Bytes> programs = FactoryPrograms();
     QByteArray file("Virir  Data >");
     for (int p = 0; p < 384; ++p) {
-        const Bytes own = toModel(programs[size_t(p)], modelByte);
+        const Bytes own = ToModel(programs[size_t(p)], modelByte);
         file.append(reinterpret_cast<const char*>(own.data()), 256);
     }
     file.append("< Virir  Data");
     return file;
 }
 
-Bytes initProgram()
+Bytes InitProgram()
 {
-    return baseVoice().name("Init Program").bytes();
+    return BaseVoice().Name("Init Program").bytes();
 }
 
-QByteArray initialProgramFile() { return initialProgramFile(0x29); }
+QByteArray InitialProgramFile() { return InitialProgramFile(0x29); }
 
-std::vector<Bytes> factoryPrograms()
+std::vector<Bytes> FactoryPrograms()
 {
     // Bank plan: A basses and leads, B keys, strings, brass and pads,
     // C sequences, arpeggios and motion, D textures, effects and percussion.
@@ -571,28 +571,28 @@ std::vector<Bytes> factoryPrograms()
                 std::string name;
                 for (int attempt = 0;; ++attempt) {
                     const int k = (i + attempt) % (nf * ns);
-                    name = std::string(pick(kind.first, k % nf)) + " " + pick(kind.second, (k / nf + b) % ns);
+                    name = std::string(Pick(kind.first, k % nf)) + " " + Pick(kind.second, (k / nf + b) % ns);
                     if (attempt >= nf * ns)
                         name += " " + std::to_string(attempt / (nf * ns) + 1);
                     if (name.size() <= 16 && !names.count(name))
                         break;
                 }
                 names.insert(name);
-                out.push_back(v.name(name).bytes());
+                out.push_back(v.Name(name).bytes());
             }
         }
         while (slot < 128) { // keeps every bank full should a plan fall short
             Rng r(0xBADA55u + uint32_t(b) * 131 + uint32_t(slot));
-            out.push_back(synthCat(r).name("Patch " + std::string(1, char('A' + b)) + std::to_string(slot + 1)).bytes());
+            out.push_back(synthCat(r).Name("Patch " + std::string(1, char('A' + b)) + std::to_string(slot + 1)).bytes());
             ++slot;
         }
     }
     return out;
 }
 
-QByteArray factoryBanksFile()
+QByteArray FactoryBanksFile()
 {
-    const std::vector<Bytes> programs = factoryPrograms();
+    const std::vector<Bytes> programs = FactoryPrograms();
     QByteArray file("Virir  Data >");
     for (int p = 0; p < 384; ++p)
         file.append(reinterpret_cast<const char*>(programs[p].data()), 256);

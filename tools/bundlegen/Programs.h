@@ -9,18 +9,18 @@
 namespace Programs {
 
 // The 256 bytes of the initial program: a plain, playable saw voice.
-Bytes initProgram();
+Bytes InitProgram();
 
 // "InitialProgramKB.m_p": a 5-byte header, the packed program (293 bytes from
 // offset 5), F7.
-QByteArray initialProgramFile();
+QByteArray InitialProgramFile();
 
 // The 512 factory programs: banks A to D, 128 each, in bank order.
-std::vector<Bytes> factoryPrograms();
+std::vector<Bytes> FactoryPrograms();
 
-// "X4_AllBanks.zid": banks A to C in the three-bank section, bank D in the x4
+// "X4AllBanks.zid": banks A to C in the three-bank section, bank D in the x4
 // section, each framed by its markers.
-QByteArray factoryBanksFile();
+QByteArray FactoryBanksFile();
 
 // Range of one program byte: the parameter's range, the category byte 0..31,
 // and 0..0 for bytes that hold no parameter.
@@ -28,23 +28,23 @@ struct ByteRange {
     int min;
     int max;
 };
-ByteRange rangeOf(int byteIndex);
+ByteRange RangeOf(int byteIndex);
 // The same in the parameter table of a model byte (0x29 x4, 0x27 Keyboard, 0x25 Desktop).
-ByteRange rangeOf(int byteIndex, int modelByte);
+ByteRange RangeOf(int byteIndex, int modelByte);
 
 // An x4 program in the layout of another model: each parameter goes to the byte that
 // model gives its NRPN number (the instrument's name for the parameter), limited to
 // that model's range; steps, category and name keep their bytes; the rest is 0.
-Bytes toModel(const Bytes& x4Program, int modelByte);
+Bytes ToModel(const Bytes& x4Program, int modelByte);
 
 // The initial-program file of a model byte ("InitialProgramKB.m_p" for 0x29,
 // "InitialProgramDK.m_p" for 0x25): the same header with that byte.
-QByteArray initialProgramFile(int modelByte);
+QByteArray InitialProgramFile(int modelByte);
 
-// The three-bank factory file of the Keyboard ("virirbanksKB.zid", 0x27) and the
-// Desktop ("dudidedaziVU.dat", 0x25): banks A to C between "Virir  Data >" and
+// The three-bank factory file of the Keyboard ("VirirbanksKb.zid", 0x27) and the
+// Desktop ("DudidedaziVu.dat", 0x25): banks A to C between "Virir  Data >" and
 // "< Virir  Data", no fourth bank.
-QByteArray threeBankFile(int modelByte);
+QByteArray ThreeBankFile(int modelByte);
 
 inline constexpr int CategoryByte = 117;
 inline constexpr int NameByte = 184;

@@ -22,7 +22,7 @@
 
 namespace {
 
-bool writeFile(const QString& path, const QByteArray& bytes)
+bool WriteFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
@@ -32,7 +32,7 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return true;
 }
 
-QByteArray encode(const QImage& image, const char* format)
+QByteArray Encode(const QImage& image, const char* format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -44,7 +44,7 @@ QByteArray encode(const QImage& image, const char* format)
     return bytes;
 }
 
-QString hiResName(const QString& fileName)
+QString HiResName(const QString& fileName)
 {
     const QFileInfo info(fileName);
     return info.completeBaseName() + QStringLiteral("@2x.png");
@@ -52,12 +52,12 @@ QString hiResName(const QString& fileName)
 
 // The editor panel put together roughly as the editor paints it: background,
 // panel-coloured boxes, titles, logo, display, one picture per control.
-QImage panelPreview(const std::vector<PictureRecipe>& pictures)
+QImage PanelPreview(const std::vector<PictureRecipe>& pictures)
 {
     auto pic = [&](const char* name) {
         for (const PictureRecipe& s : pictures)
             if (s.fileName == QLatin1String(name))
-                return Art::render(s.size, 1, s.draw, s.opaque);
+                return Art::Render(s.size, 1, s.draw, s.opaque);
         return QImage();
     };
     QImage out(1150 + 66, 700, QImage::Format_RGB32);
@@ -66,7 +66,7 @@ QImage panelPreview(const std::vector<PictureRecipe>& pictures)
     p.drawImage(0, 0, pic("Rerez_a4_Wood_L.png"));
     p.drawImage(33 + 1150, 0, pic("Rerez_a4_Wood_R.png"));
     p.translate(33, 0);
-    p.drawImage(0, 0, editorBackground(1));
+    p.drawImage(0, 0, EditorBackground(1));
     const QColor panel(0x24, 0x24, 0x24);
     const int boxes[][4] = {{15, 3, 648, 152}, {15, 166, 333, 152}, {345, 166, 230, 7}, {345, 244, 230, 74},
                             {564, 166, 11, 152}, {15, 329, 333, 152}, {345, 329, 230, 7}, {345, 407, 230, 74},
@@ -78,18 +78,18 @@ QImage panelPreview(const std::vector<PictureRecipe>& pictures)
     p.drawImage(QRect(365, 582, 180, 51), pic("ZOR_Logo_White_p.png"));
     p.drawImage(QRect(695, 93, 164, 43), pic("MoLCD.png"));
     p.setPen(Qt::white);
-    p.setFont(Art::font(12, true));
+    p.setFont(Art::Font(12, true));
     const std::pair<const char*, QPoint> titles[] = {{"LOW PASS FILTER", {21, 181}}, {"AMP", {21, 344}},
         {"ENVELOPE 3", {21, 507}}, {"MODULATORS", {595, 181}}, {"CONTROLS", {806, 181}}, {"LFO", {595, 507}},
         {"OSCILLATORS", {21, 18}}, {" PUSH IT!", {1016, 181}}, {" UNISON", {1016, 334}}};
     for (auto& [t, at] : titles)
         p.drawText(at, QString::fromLatin1(t));
-    const QImage knobs = knobStrip(1);
+    const QImage knobs = KnobStrip(1);
     const QImage env = pic("EnvBkNew.png"), ledOff = pic("LED_Rect0.png"), ledOn = pic("LED_Rect1.png");
     const QImage boxL = pic("LabelBoxL.png"), boxR = pic("LabelBoxR.png"), iled = pic("IledR1.png");
     for (int y : {171, 334, 497})
         p.drawImage(348 + 9, y + 11, env);
-    p.setFont(Art::font(11));
+    p.setFont(Art::Font(11));
     int frame = 7;
     for (int i = 0; i <= 110; ++i) {
         const ParameterTable::ParamRow& r = ParameterTable::ParamTable(0x29)[i];
@@ -119,33 +119,33 @@ QImage panelPreview(const std::vector<PictureRecipe>& pictures)
 
 // The sequencer panel put together roughly as it is painted: background,
 // patches, titles, knobs and the 64 step pictures at sample values.
-QImage sequencerPreview(const std::vector<PictureRecipe>& pictures)
+QImage SequencerPreview(const std::vector<PictureRecipe>& pictures)
 {
     auto pic = [&](const char* name) {
         for (const PictureRecipe& s : pictures)
             if (s.fileName == QLatin1String(name))
-                return Art::render(s.size, 1, s.draw, s.opaque);
+                return Art::Render(s.size, 1, s.draw, s.opaque);
         return QImage();
     };
     QImage out(1150, 670, QImage::Format_RGB32);
     QPainter p(&out);
     p.setRenderHint(QPainter::Antialiasing);
-    p.drawImage(0, 0, sequencerBackground(1));
+    p.drawImage(0, 0, SequencerBackground(1));
     const QColor panel(0x24, 0x24, 0x24);
     const int patches[][4] = {{9, 3, 128, 153}, {9, 167, 128, 154}, {9, 332, 128, 154}, {9, 497, 128, 154},
                               {596, 3, 211, 153}, {596, 167, 21, 154}, {596, 332, 21, 154}, {596, 497, 21, 154}};
     for (auto& b : patches)
         p.fillRect(b[0], b[1], b[2], b[3], panel);
     p.setPen(Qt::white);
-    p.setFont(Art::font(12, true));
+    p.setFont(Art::Font(12, true));
     for (int t = 0; t < 4; ++t)
         p.drawText(21, 18 + 165 * t, QStringLiteral("SEQUENCER  %1").arg(t + 1));
     const QImage back = pic("SeqSuvBack.png"), bar = pic("SeqSuvBackCol.png"), led = pic("SeqLedNew.png"),
                  button = pic("littlbut.png");
-    const QImage knobs = knobStrip(1);
+    const QImage knobs = KnobStrip(1);
     for (int t = 0; t < 4; ++t)
         p.drawImage(QPointF(45, 40 + 165 * t), knobs, QRectF(49 * (10 + 12 * t), 0, 48, 48));
-    p.setFont(Art::font(9));
+    p.setFont(Art::Font(9));
     for (int t = 0; t < 4; ++t) {
         for (int s = 0; s < 16; ++s) {
             const int v = (t * 37 + s * 23 + (s % 4 == 0 ? 60 : 0)) % 126;
@@ -162,11 +162,11 @@ QImage sequencerPreview(const std::vector<PictureRecipe>& pictures)
             q.drawImage(0, 0, art);
             q.drawImage(0, 0, button);
             q.setPen(QColor(0x00, 0x9f, 0x9f));
-            q.setFont(Art::font(10));
+            q.setFont(Art::Font(10));
             q.drawText(4, 10, QStringLiteral("RST"));
             q.drawImage(0, y0, led);
             q.setPen(Qt::white);
-            q.setFont(Art::font(9));
+            q.setFont(Art::Font(9));
             const QString text = QString::number(v);
             q.drawText((27 - q.fontMetrics().horizontalAdvance(text)) / 2, y0 + 11, text);
             q.end();
@@ -177,22 +177,22 @@ QImage sequencerPreview(const std::vector<PictureRecipe>& pictures)
 }
 
 // All pictures on one sheet, at 1x and 2x, for looking at them.
-QImage contactSheet(const std::vector<PictureRecipe>& pictures)
+QImage ContactSheet(const std::vector<PictureRecipe>& pictures)
 {
     const int width = 1500;
     std::vector<std::pair<QString, QImage>> items;
     for (const PictureRecipe& s : pictures) {
-        items.push_back({s.fileName, Art::render(s.size, 1, s.draw, s.opaque)});
-        items.push_back({s.fileName + " @2x", Art::render(s.size, 2, s.draw, s.opaque)});
+        items.push_back({s.fileName, Art::Render(s.size, 1, s.draw, s.opaque)});
+        items.push_back({s.fileName + " @2x", Art::Render(s.size, 2, s.draw, s.opaque)});
     }
-    QImage knob = knobStrip(1);
+    QImage knob = KnobStrip(1);
     items.push_back({"knob strip (frames 0-20)", knob.copy(0, 0, 49 * 21, 48)});
-    items.push_back({"knob strip @2x (frames 40-60)", knobStrip(2).copy(2 * 49 * 40, 0, 2 * 49 * 21, 96)});
-    items.push_back({"editor background", editorBackground(1)});
-    items.push_back({"sequencer background", sequencerBackground(1)});
-    items.push_back({"splash", splashPicture(1)});
-    items.push_back({"editor panel preview", panelPreview(pictures)});
-    items.push_back({"sequencer panel preview", sequencerPreview(pictures)});
+    items.push_back({"knob strip @2x (frames 40-60)", KnobStrip(2).copy(2 * 49 * 40, 0, 2 * 49 * 21, 96)});
+    items.push_back({"editor background", EditorBackground(1)});
+    items.push_back({"sequencer background", SequencerBackground(1)});
+    items.push_back({"splash", SplashPicture(1)});
+    items.push_back({"editor panel preview", PanelPreview(pictures)});
+    items.push_back({"sequencer panel preview", SequencerPreview(pictures)});
 
     // flow layout
     int x = 10, y = 10, rowH = 0;
@@ -211,7 +211,7 @@ QImage contactSheet(const std::vector<PictureRecipe>& pictures)
     QImage sheet(width, y + rowH + 10, QImage::Format_RGB32);
     sheet.fill(QColor(0x3a, 0x3d, 0x42));
     QPainter p(&sheet);
-    p.setFont(Art::font(10));
+    p.setFont(Art::Font(10));
     for (size_t i = 0; i < items.size(); ++i) {
         const QImage& img = items[i].second;
         const QPoint o = at[i];
@@ -231,7 +231,7 @@ QImage contactSheet(const std::vector<PictureRecipe>& pictures)
 
 namespace {
 // The user guide as one HTML page, made from its Markdown text.
-QByteArray guidePage(const QString& markdownFile)
+QByteArray GuidePage(const QString& markdownFile)
 {
     QFile in(markdownFile);
     if (!in.open(QIODevice::ReadOnly)) {
@@ -265,51 +265,51 @@ int main(int argc, char** argv)
     const std::vector<PictureRecipe> pictures = bundlePictures();
     for (const PictureRecipe& s : pictures) {
         const bool bmp = s.fileName.endsWith(QStringLiteral(".bmp"));
-        ok &= writeFile(out.filePath(s.fileName), encode(Art::render(s.size, 1, s.draw, s.opaque), bmp ? "BMP" : "PNG"));
-        ok &= writeFile(out.filePath(hiResName(s.fileName)), encode(Art::render(s.size, 2, s.draw, s.opaque), "PNG"));
+        ok &= WriteFile(out.filePath(s.fileName), Encode(Art::Render(s.size, 1, s.draw, s.opaque), bmp ? "BMP" : "PNG"));
+        ok &= WriteFile(out.filePath(HiResName(s.fileName)), Encode(Art::Render(s.size, 2, s.draw, s.opaque), "PNG"));
     }
 
     QString error;
-    const QByteArray knap = Packs::build(607327,
-                                         {{4096, 423414, knobStrip(1)}, {445236, 162091, splashPicture(1)}},
+    const QByteArray knap = Packs::Build(607327,
+                                         {{4096, 423414, KnobStrip(1)}, {445236, 162091, SplashPicture(1)}},
                                          0x6B4Au, &error);
     if (knap.isEmpty()) {
         std::fprintf(stderr, "zor_bundlegen: knapxslpak.dat: %s\n", qPrintable(error));
         return 1;
     }
-    const QByteArray ebk = Packs::build(4837004,
-                                        {{4096, 2416454, editorBackground(1)}, {2420550, 2416454, sequencerBackground(1)}},
+    const QByteArray ebk = Packs::Build(4837004,
+                                        {{4096, 2416454, EditorBackground(1)}, {2420550, 2416454, SequencerBackground(1)}},
                                         0xEB46u, &error);
     if (ebk.isEmpty()) {
         std::fprintf(stderr, "zor_bundlegen: ebkxgpak.dat: %s\n", qPrintable(error));
         return 1;
     }
-    ok &= writeFile(out.filePath(QStringLiteral("knapxslpak.dat")), knap);
-    ok &= writeFile(out.filePath(QStringLiteral("ebkxgpak.dat")), ebk);
+    ok &= WriteFile(out.filePath(QStringLiteral("knapxslpak.dat")), knap);
+    ok &= WriteFile(out.filePath(QStringLiteral("ebkxgpak.dat")), ebk);
     // The skin pictures at double resolution, for high-density screens.
-    ok &= writeFile(out.filePath(QStringLiteral("KnobStrip@2x.png")), encode(knobStrip(2), "PNG"));
-    ok &= writeFile(out.filePath(QStringLiteral("m_x4_spl@2x.png")), encode(splashPicture(2), "PNG"));
-    ok &= writeFile(out.filePath(QStringLiteral("MobackSndX4@2x.png")), encode(editorBackground(2), "PNG"));
-    ok &= writeFile(out.filePath(QStringLiteral("MobackSeqX4@2x.png")), encode(sequencerBackground(2), "PNG"));
+    ok &= WriteFile(out.filePath(QStringLiteral("KnobStrip@2x.png")), Encode(KnobStrip(2), "PNG"));
+    ok &= WriteFile(out.filePath(QStringLiteral("m_x4_spl@2x.png")), Encode(SplashPicture(2), "PNG"));
+    ok &= WriteFile(out.filePath(QStringLiteral("MobackSndX4@2x.png")), Encode(EditorBackground(2), "PNG"));
+    ok &= WriteFile(out.filePath(QStringLiteral("MobackSeqX4@2x.png")), Encode(SequencerBackground(2), "PNG"));
 
-    ok &= writeFile(out.filePath(QStringLiteral("InitialProgramKB.m_p")), Programs::initialProgramFile());
-    ok &= writeFile(out.filePath(QStringLiteral("X4_AllBanks.zid")), Programs::factoryBanksFile());
-    ok &= writeFile(out.filePath(QStringLiteral("InitialProgramDK.m_p")), Programs::initialProgramFile(0x25));
-    ok &= writeFile(out.filePath(QStringLiteral("virirbanksKB.zid")), Programs::threeBankFile(0x27));
-    ok &= writeFile(out.filePath(QStringLiteral("dudidedaziVU.dat")), Programs::threeBankFile(0x25));
+    ok &= WriteFile(out.filePath(QStringLiteral("InitialProgramKB.m_p")), Programs::InitialProgramFile());
+    ok &= WriteFile(out.filePath(QStringLiteral("X4_AllBanks.zid")), Programs::FactoryBanksFile());
+    ok &= WriteFile(out.filePath(QStringLiteral("InitialProgramDK.m_p")), Programs::InitialProgramFile(0x25));
+    ok &= WriteFile(out.filePath(QStringLiteral("virirbanksKB.zid")), Programs::ThreeBankFile(0x27));
+    ok &= WriteFile(out.filePath(QStringLiteral("dudidedaziVU.dat")), Programs::ThreeBankFile(0x25));
 
     // The desktop icon, at the sizes a desktop looks for.
     for (int pixels : {48, 128, 256})
-        ok &= writeFile(out.filePath(QStringLiteral("AppIcon%1.png").arg(pixels)), encode(appIcon(pixels), "PNG"));
+        ok &= WriteFile(out.filePath(QStringLiteral("AppIcon%1.png").arg(pixels)), Encode(AppIcon(pixels), "PNG"));
 
     const qsizetype guideAt = args.indexOf(QStringLiteral("--guide"));
     if (guideAt > 0 && guideAt + 1 < args.size()) {
-        const QByteArray page = guidePage(args.at(guideAt + 1));
-        ok &= !page.isEmpty() && writeFile(out.filePath(QStringLiteral("UserGuide.html")), page);
+        const QByteArray page = GuidePage(args.at(guideAt + 1));
+        ok &= !page.isEmpty() && WriteFile(out.filePath(QStringLiteral("UserGuide.html")), page);
     }
 
     const qsizetype sheetAt = args.indexOf(QStringLiteral("--sheet"));
     if (sheetAt > 0 && sheetAt + 1 < args.size())
-        ok &= writeFile(args.at(sheetAt + 1), encode(contactSheet(pictures), "PNG"));
+        ok &= WriteFile(args.at(sheetAt + 1), Encode(ContactSheet(pictures), "PNG"));
     return ok ? 0 : 1;
 }

@@ -33,7 +33,7 @@
 namespace {
 std::atomic<bool> stopRequested{false};
 std::atomic<bool> silent{false};
-void onSignal(int) { stopRequested = true; }
+void OnSignal(int) { stopRequested = true; }
 
 // Messages from JACK's thread, handled on the main thread in arrival order.
 std::mutex mutex;
@@ -42,7 +42,7 @@ std::deque<Bytes> inbox;
 
 std::deque<std::string> commands;
 
-void readCommands()
+void ReadCommands()
 {
     std::string line;
     while (std::getline(std::cin, line)) {
@@ -54,7 +54,7 @@ void readCommands()
     }
 }
 
-std::string hex(const Bytes& m)
+std::string Hex(const Bytes& m)
 {
     static const char* digits = "0123456789ABCDEF";
     std::string s;
@@ -66,7 +66,7 @@ std::string hex(const Bytes& m)
     return s;
 }
 
-void runCommand(SimInstrument& sim, const std::string& line)
+void RunCommand(SimInstrument& sim, const std::string& line)
 {
     std::istringstream in(line);
     std::string verb;
@@ -109,7 +109,7 @@ void runCommand(SimInstrument& sim, const std::string& line)
         in >> bank >> program;
         if (!slotOk(bank, program))
             return;
-        std::cout << "slot " << bank << ' ' << program << hex(sim.Memory[size_t(bank)][size_t(program)]) << std::endl;
+        std::cout << "slot " << bank << ' ' << program << Hex(sim.Memory[size_t(bank)][size_t(program)]) << std::endl;
     } else if (verb == "set") {
         int index = -1, value = -1;
         in >> index >> value;
@@ -130,7 +130,7 @@ void runCommand(SimInstrument& sim, const std::string& line)
     std::cout << "done " << verb << std::endl;
 }
 
-void onInput(const Bytes& message)
+void OnInput(const Bytes& message)
 {
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -151,8 +151,8 @@ int main(int argc, char** argv)
             report = true;
     }
 
-    std::signal(SIGTERM, onSignal);
-    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, OnSignal);
+    std::signal(SIGINT, OnSignal);
 
     {
         // Its sends are paced to what the server carries per period: a flood arrives whole.
@@ -161,7 +161,7 @@ int main(int argc, char** argv)
             std::cerr << "siminstrument: no JACK MIDI ports" << std::endl;
             return 1;
         }
-        device.SetReceiveHandler(&onInput, true);
+        device.SetReceiveHandler(&OnInput, true);
 
         SimInstrument sim;
         sim.Output = [&device](const Bytes& m) {
@@ -170,7 +170,7 @@ int main(int argc, char** argv)
         };
         std::cout << "ready" << std::endl;
         if (report)
-            std::thread(readCommands).detach();
+            std::thread(ReadCommands).detach();
 
         while (!stopRequested) {
             std::deque<Bytes> batch;
@@ -185,14 +185,14 @@ int main(int argc, char** argv)
                 orders.swap(commands);
             }
             for (const std::string& line : orders)
-                runCommand(sim, line);
+                RunCommand(sim, line);
             for (const Bytes& m : batch) {
                 const Bytes before = sim.EditBuffer;
                 const auto globalsBefore = sim.Globals;
                 sim.Receive(m);
                 if (!report)
                     continue;
-                std::cout << "in" << hex(m) << "\n";
+                std::cout << "in" << Hex(m) << "\n";
                 for (size_t i = 0; i < sim.EditBuffer.size() && i < before.size(); ++i)
                     if (sim.EditBuffer[i] != before[i])
                         std::cout << "edit " << i << ' ' << int(sim.EditBuffer[i]) << "\n";

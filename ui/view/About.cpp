@@ -55,14 +55,14 @@ About::About() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::Win
 
     button_ = new PictureButton(this);
     button_->setGeometry(239, 324, 60, 18);
-    button_->setCaption("OK");
+    button_->SetCaption("OK");
     button_->FontSize = 12;
     button_->Bold = true;
     button_->TextColor = 0xFFFFFF;
     button_->RC = button_->GC = button_->BC = 96;
-    connect(button_, &PictureButton::Click, this, &About::ButtonClass1_Click);
+    connect(button_, &PictureButton::Click, this, &About::ButtonClass1Click);
 
-    Event_Open();
+    EventOpen();
 }
 
 About* About::Existing() { return OpenWindow<About>(); }
@@ -78,25 +78,25 @@ void About::ShowMe()
     w->activateWindow();
 }
 
-void About::Event_Open()
+void About::EventOpen()
 {
     urlcap_->setText(QString::fromUtf8(LinkText));
     TextFit::Control(urlcap_);
 }
 
-bool About::URLCAP_MouseDown()
+bool About::UrlcapMouseDown()
 {
     if (OpenLink)
         OpenLink();
     return false;
 }
 
-void About::ButtonClass1_Click() { close(); }
+void About::ButtonClass1Click() { close(); }
 
 bool About::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == urlcap_ && event->type() == QEvent::MouseButtonPress) {
-        URLCAP_MouseDown();
+        UrlcapMouseDown();
         return true;
     }
     return QDialog::eventFilter(watched, event);

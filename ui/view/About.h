@@ -25,9 +25,9 @@ public:
     QLabel* URLCAP() const { return urlcap_; }
     PictureButton* ButtonClass1() const { return button_; }
 
-    void Event_Open();
-    bool URLCAP_MouseDown();
-    void ButtonClass1_Click();
+    void EventOpen();
+    bool UrlcapMouseDown();
+    void ButtonClass1Click();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -8,7 +8,7 @@ class NotePickerTargets {
 public:
     virtual ~NotePickerTargets() = default;
     // All Notes Off before a parameter is set.
-    virtual void Set_Silence() = 0;
+    virtual void SetSilence() = 0;
     // A program parameter of the main window's program panel.
     virtual void SetParameter(int index, int value) = 0;
     // A step 0..63 of its sequencer panel.

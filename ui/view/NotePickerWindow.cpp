@@ -38,9 +38,9 @@ NotePickerWindow::NotePickerWindow(EditSession& session)
     piano_ = targets() ? targets()->MakePiano(this) : new QWidget(this);
     piano_->setGeometry(0, 0, 676, 48);
     // Bound by name: the keyboard is a control of the piano's, made by the factory above.
-    connect(piano_, SIGNAL(KeyON(int)), this, SLOT(Piano_C_KeyON(int)));
-    connect(piano_, SIGNAL(KeyOFF(int)), this, SLOT(Piano_C_KeyOFF(int)));
-    connect(piano_, SIGNAL(ShowKey(int)), this, SLOT(Piano_C_ShowKey(int)));
+    connect(piano_, SIGNAL(KeyON(int)), this, SLOT(PianoCKeyOn(int)));
+    connect(piano_, SIGNAL(KeyOFF(int)), this, SLOT(PianoCKeyOff(int)));
+    connect(piano_, SIGNAL(ShowKey(int)), this, SLOT(PianoCShowKey(int)));
     stat_ = new QLabel(QStringLiteral("C#12"), this);
     stat_->setGeometry(676, 0, 40, 48);
     stat_->setAlignment(Qt::AlignCenter);
@@ -77,13 +77,13 @@ void NotePickerWindow::ShowMe(int target)
     raise();
 }
 
-void NotePickerWindow::Piano_C_KeyON(int key)
+void NotePickerWindow::PianoCKeyOn(int key)
 {
     NotePickerTargets* t = targets();
     if (!t)
         return;
     if (ParamX < 120) {
-        t->Set_Silence();
+        t->SetSilence();
         t->SetParameter(ParamX, key);
         return;
     }
@@ -93,7 +93,7 @@ void NotePickerWindow::Piano_C_KeyON(int key)
     t->SetStep(ParamX - 120, value);
 }
 
-void NotePickerWindow::Piano_C_KeyOFF(int key)
+void NotePickerWindow::PianoCKeyOff(int key)
 {
     const bool again = key == mValue && RunState::Of(session_).Win_split == 1;
     mValue = key;
@@ -103,4 +103,4 @@ void NotePickerWindow::Piano_C_KeyOFF(int key)
         close();
 }
 
-void NotePickerWindow::Piano_C_ShowKey(int key) { stat_->setText(QString::fromStdString(ValueCaptions::KeyListCol(key))); }
+void NotePickerWindow::PianoCShowKey(int key) { stat_->setText(QString::fromStdString(ValueCaptions::KeyListCol(key))); }

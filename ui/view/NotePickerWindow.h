@@ -29,13 +29,13 @@ public:
     int ParamX = 0; // the target
     int mValue = 0; // the key of the last release
 
-    QWidget* Piano_C() const { return piano_; }
+    QWidget* PianoC() const { return piano_; }
     QLabel* STAT() const { return stat_; }
 
 public slots:
-    void Piano_C_KeyON(int key);
-    void Piano_C_KeyOFF(int key);
-    void Piano_C_ShowKey(int key);
+    void PianoCKeyOn(int key);
+    void PianoCKeyOff(int key);
+    void PianoCShowKey(int key);
 
 public:
     // EditViews::NotePicker

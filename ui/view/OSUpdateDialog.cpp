@@ -19,12 +19,12 @@ OSUpdateDialog::OSUpdateDialog(EditSession& session) : QDialog(nullptr, Qt::Dial
     fromFile_->setGeometry(32, 39, 211, 20);
     fromFile_->setFont(f);
     fromFile_->setAutoDefault(false);
-    connect(fromFile_, &QPushButton::clicked, this, [this] { PushBut_Action(fromFile_); });
+    connect(fromFile_, &QPushButton::clicked, this, [this] { PushButAction(fromFile_); });
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancel_->setGeometry(264, 38, 75, 20);
     cancel_->setFont(f);
     cancel_->setAutoDefault(false);
-    connect(cancel_, &QPushButton::clicked, this, &OSUpdateDialog::PushButton1_Action);
+    connect(cancel_, &QPushButton::clicked, this, &OSUpdateDialog::PushButton1Action);
     setTabOrder(fromFile_, cancel_);
 }
 
@@ -36,7 +36,7 @@ void OSUpdateDialog::ShowModal(EditSession& session)
 
 OSUpdateDialog* OSUpdateDialog::Current() { return OpenWindow<OSUpdateDialog>(); }
 
-void OSUpdateDialog::PushBut_Action(PushBut* button)
+void OSUpdateDialog::PushButAction(PushBut* button)
 {
     if (!button || button->Index != 2)
         return;
@@ -47,7 +47,7 @@ void OSUpdateDialog::PushBut_Action(PushBut* button)
     done(QDialog::Accepted);
 }
 
-void OSUpdateDialog::PushButton1_Action() { done(QDialog::Rejected); }
+void OSUpdateDialog::PushButton1Action() { done(QDialog::Rejected); }
 
 void OSUpdateDialog::keyPressEvent(QKeyEvent* event)
 {

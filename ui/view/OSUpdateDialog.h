@@ -26,8 +26,8 @@ public:
     PushBut* pushBut(int index) const { return index == 2 ? fromFile_ : nullptr; }
     QPushButton* PushButton1() const { return cancel_; }
 
-    void PushBut_Action(PushBut* button);
-    void PushButton1_Action();
+    void PushButAction(PushBut* button);
+    void PushButton1Action();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

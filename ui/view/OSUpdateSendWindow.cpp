@@ -8,7 +8,7 @@
 #include <QtWidgets/QPushButton>
 
 namespace {
-QFont systemFont(int pixels)
+QFont SystemFont(int pixels)
 {
     QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     if (pixels > 0)
@@ -16,7 +16,7 @@ QFont systemFont(int pixels)
     return f;
 }
 
-QTimer* oneShot(QObject* parent, int ms)
+QTimer* OneShot(QObject* parent, int ms)
 {
     auto* t = new QTimer(parent);
     t->setSingleShot(true);
@@ -36,22 +36,22 @@ OSUpdateSendWindow::OSUpdateSendWindow(EditSession& session)
 
     start_ = new QPushButton(QStringLiteral("Start"), this);
     start_->setGeometry(364, 38, 75, 20);
-    start_->setFont(systemFont(11));
+    start_->setFont(SystemFont(11));
     start_->setDefault(true);
-    connect(start_, &QPushButton::clicked, this, [this] { core_.StartCom_Action(); });
+    connect(start_, &QPushButton::clicked, this, [this] { core_.StartComAction(); });
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancel_->setGeometry(277, 38, 75, 20);
-    cancel_->setFont(systemFont(11));
+    cancel_->setFont(SystemFont(11));
     cancel_->setAutoDefault(false);
-    connect(cancel_, &QPushButton::clicked, this, [this] { core_.PushButton1_Action(); });
-    timer1_ = oneShot(this, 500);
-    connect(timer1_, &QTimer::timeout, this, [this] { core_.Timer1_Action(); });
-    timerE_ = oneShot(this, 2000);
-    connect(timerE_, &QTimer::timeout, this, [this] { core_.TimerE_Action(); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { core_.PushButton1Action(); });
+    timer1_ = OneShot(this, 500);
+    connect(timer1_, &QTimer::timeout, this, [this] { core_.Timer1Action(); });
+    timerE_ = OneShot(this, 2000);
+    connect(timerE_, &QTimer::timeout, this, [this] { core_.TimerEAction(); });
     stat_ = new QLabel(QStringLiteral("---"), this);
     stat_->setGeometry(43, 9, 396, 20);
-    stat_->setFont(systemFont(0));
-    connect(this, &QDialog::finished, this, [this] { core_.Event_Close(); });
+    stat_->setFont(SystemFont(0));
+    connect(this, &QDialog::finished, this, [this] { core_.EventClose(); });
     setTabOrder(start_, cancel_);
     start_->setFocus();
 }
@@ -59,7 +59,7 @@ OSUpdateSendWindow::OSUpdateSendWindow(EditSession& session)
 void OSUpdateSendWindow::ShowModal(EditSession& session)
 {
     OSUpdateSendWindow window(session);
-    if (!window.core_.Event_Open())
+    if (!window.core_.EventOpen())
         return;
     window.exec();
 }

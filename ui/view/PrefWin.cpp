@@ -14,7 +14,7 @@
 #include <QtWidgets/QTabWidget>
 
 namespace {
-QFont systemFont()
+QFont SystemFont()
 {
     QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     f.setPixelSize(12);
@@ -27,7 +27,7 @@ PrefWin::PrefWin() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt:
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Preferences"));
     setFixedSize(492, 311);
-    setFont(systemFont());
+    setFont(SystemFont());
 
     tab_ = new QTabWidget(this);
     tab_->setGeometry(20, 14, 452, 269);
@@ -51,7 +51,7 @@ PrefWin::PrefWin() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt:
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setGeometry(361, 284, 80, 22);
     ok_->setAutoDefault(false);
-    connect(ok_, &QPushButton::clicked, this, &PrefWin::PushButton1_Action);
+    connect(ok_, &QPushButton::clicked, this, &PrefWin::PushButton1Action);
 
     setTabOrder(tab_, ok_);
     setTabOrder(ok_, ec_[0]);
@@ -84,7 +84,7 @@ void PrefWin::ShowMe(EditSession& session)
     w->activateWindow();
 }
 
-PrefWin::ST* PrefWin::st(int member) const
+PrefWin::ST* PrefWin::St(int member) const
 {
     for (ST* s : st_)
         if (s && s->Index == member)
@@ -92,7 +92,7 @@ PrefWin::ST* PrefWin::st(int member) const
     return nullptr;
 }
 
-PrefWin::ECcom* PrefWin::eccom(int member) const { return member >= 0 && member < 3 ? ec_[member] : nullptr; }
+PrefWin::ECcom* PrefWin::Eccom(int member) const { return member >= 0 && member < 3 ? ec_[member] : nullptr; }
 
 // A choice box: its rows only, no typing.
 PrefWin::ECcom* PrefWin::box(int member, const QRect& place)
@@ -103,13 +103,13 @@ PrefWin::ECcom* PrefWin::box(int member, const QRect& place)
     for (const std::string& row : PrefChoices::Rows(member))
         b->addItem(QString::fromStdString(row));
     b->setCurrentIndex(0);
-    connect(b, &QComboBox::currentIndexChanged, this, [this, b] { ECcom_Change(b); });
+    connect(b, &QComboBox::currentIndexChanged, this, [this, b] { ECcomChange(b); });
     return b;
 }
 
-void PrefWin::PushButton1_Action() { close(); }
+void PrefWin::PushButton1Action() { close(); }
 
-void PrefWin::ECcom_Change(ECcom* box)
+void PrefWin::ECcomChange(ECcom* box)
 {
     // Loading shows the switches; it does not store them back.
     if (loading_ || !box)
@@ -117,7 +117,7 @@ void PrefWin::ECcom_Change(ECcom* box)
     PrefChoices::Store(EditorPrefs::Of(*session_).Pref_Control, box->Index, box->currentIndex());
 }
 
-void PrefWin::Event_Activate()
+void PrefWin::EventActivate()
 {
     loading_ = true;
     for (ECcom* box : ec_)
@@ -125,7 +125,7 @@ void PrefWin::Event_Activate()
     loading_ = false;
 }
 
-void PrefWin::Event_Close()
+void PrefWin::EventClose()
 {
     if (session_)
         EditorPrefs::ReadWritePref(*session_, "W");
@@ -134,19 +134,19 @@ void PrefWin::Event_Close()
 bool PrefWin::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate)
-        Event_Activate();
+        EventActivate();
     return QWidget::event(e);
 }
 
 void PrefWin::showEvent(QShowEvent* e)
 {
     // Shown before the window system activates it: the boxes are right from the first paint.
-    Event_Activate();
+    EventActivate();
     QWidget::showEvent(e);
 }
 
 void PrefWin::closeEvent(QCloseEvent* e)
 {
-    Event_Close();
+    EventClose();
     QWidget::closeEvent(e);
 }

@@ -35,14 +35,14 @@ public:
     static void ShowMe(EditSession& session);
 
     QTabWidget* TabPanel1() const { return tab_; }
-    ST* st(int member) const;
-    ECcom* eccom(int member) const;
+    ST* St(int member) const;
+    ECcom* Eccom(int member) const;
     QPushButton* PushButton1() const { return ok_; }
 
-    void PushButton1_Action();
-    void ECcom_Change(ECcom* box);
-    void Event_Activate();
-    void Event_Close();
+    void PushButton1Action();
+    void ECcomChange(ECcom* box);
+    void EventActivate();
+    void EventClose();
 
 protected:
     bool event(QEvent* e) override;

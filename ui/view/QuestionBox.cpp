@@ -8,7 +8,7 @@
 #include <QtWidgets/QPushButton>
 
 namespace {
-QFont systemFont(int pixels)
+QFont SystemFont(int pixels)
 {
     QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     f.setPixelSize(pixels);
@@ -27,11 +27,11 @@ QuestionBox::QuestionBox()
     for (const auto& b : places) {
         auto* button = new QPushButton(QString::fromUtf8(QuestionBox_Keys::Caption(b.member)), this);
         button->setGeometry(b.left, 59, 75, 20);
-        button->setFont(systemFont(11));
+        button->setFont(SystemFont(11));
         // Return belongs to "&OK" wherever the focus is.
         button->setAutoDefault(false);
         const int member = b.member;
-        connect(button, &QPushButton::clicked, this, [this, member] { cmdOK_Action(member); });
+        connect(button, &QPushButton::clicked, this, [this, member] { CmdOkAction(member); });
         buttons_[b.member] = button;
     }
     buttons_[QuestionBox_Keys::OK]->setDefault(true);
@@ -39,15 +39,15 @@ QuestionBox::QuestionBox()
     label_->setGeometry(7, 5, 316, 48);
     label_->setWordWrap(true);
     label_->setAlignment(Qt::AlignCenter);
-    label_->setFont(systemFont(12));
+    label_->setFont(SystemFont(12));
     label_->setTextInteractionFlags(Qt::NoTextInteraction);
     setTabOrder(buttons_[QuestionBox_Keys::Cancel], buttons_[QuestionBox_Keys::NO]);
     setTabOrder(buttons_[QuestionBox_Keys::NO], buttons_[QuestionBox_Keys::OK]);
 }
 
-QPushButton* QuestionBox::cmdOK(int member) const { return member >= 0 && member < 3 ? buttons_[member] : nullptr; }
+QPushButton* QuestionBox::CmdOk(int member) const { return member >= 0 && member < 3 ? buttons_[member] : nullptr; }
 
-void QuestionBox::cmdOK_Action(int member)
+void QuestionBox::CmdOkAction(int member)
 {
     answer_ = member;
     accept();

@@ -13,9 +13,9 @@ public:
     QuestionBox();
 
     QLabel* Label() const { return label_; }
-    QPushButton* cmdOK(int member) const;
+    QPushButton* CmdOk(int member) const;
     // Stores the member index of the pressed button and closes the box.
-    void cmdOK_Action(int member);
+    void CmdOkAction(int member);
     std::optional<int> Answer() const { return answer_; }
 
     // The box that is up now (null when none).

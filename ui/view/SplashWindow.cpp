@@ -17,7 +17,7 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::Frameless
         move(s->geometry().center() - rect().center());
     timer3_ = new QTimer(this);
     timer3_->setInterval(SplashTicks::PeriodMs);
-    connect(timer3_, &QTimer::timeout, this, &SplashWindow::Timer3_Action);
+    connect(timer3_, &QTimer::timeout, this, &SplashWindow::Timer3Action);
     // The opening: ticks from now on, whatever the start-up took.
     timer3_->start();
 }
@@ -26,7 +26,7 @@ SplashWindow::~SplashWindow() = default;
 
 SplashWindow* SplashWindow::Current() { return OpenWindow<SplashWindow>(); }
 
-void SplashWindow::Timer3_Action()
+void SplashWindow::Timer3Action()
 {
     switch (ticks_.Tick()) {
     case SplashTicks::Action::CreateMenus:

@@ -15,7 +15,7 @@
 #include "model/ValueCaptions.h"
 #include "model/RunState.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <QtCore/QMimeData>
@@ -34,17 +34,17 @@ public:
     explicit CountedRefresh(BankModuleServices& shipped) : shipped_(shipped) {}
     int refreshed = 0;
 
-    void TimerEX_Start() override { shipped_.TimerEX_Start(); }
-    void Refresh_ALL() override
+    void TimerExStart() override { shipped_.TimerExStart(); }
+    void RefreshAll() override
     {
         ++refreshed;
-        shipped_.Refresh_ALL();
+        shipped_.RefreshAll();
     }
-    void PrgGrid_RefreshMe() override { shipped_.PrgGrid_RefreshMe(); }
-    void Update_Captions() override { shipped_.Update_Captions(); }
+    void PrgGridRefreshMe() override { shipped_.PrgGridRefreshMe(); }
+    void UpdateCaptions() override { shipped_.UpdateCaptions(); }
     void ProgramListMenu(int code, int bank, int slot) override { shipped_.ProgramListMenu(code, bank, slot); }
-    std::string Copy_RangeString(bool all) override { return shipped_.Copy_RangeString(all); }
-    void WriteDialog_SetCategory(int category) override { shipped_.WriteDialog_SetCategory(category); }
+    std::string CopyRangeString(bool all) override { return shipped_.CopyRangeString(all); }
+    void WriteDialogSetCategory(int category) override { shipped_.WriteDialogSetCategory(category); }
 
 private:
     BankModuleServices& shipped_;
@@ -54,14 +54,14 @@ class BankModuleWiring : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ProgramFixtures::blankPrograms();
+        ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
         AppView::InstallHooks();
         shipped = BankLists::Services(TestSession());
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 8; ++p) {
-                auto prog = std::make_shared<TQ_Program>();
-                prog->SetData(ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), "N" + std::to_string(b) + std::to_string(p)));
+                auto prog = std::make_shared<Program>();
+                prog->SetData(ProgramFixtures::SampleData(unsigned(b * 128 + p + 1), "N" + std::to_string(b) + std::to_string(p)));
                 TestSession().SetSlot(b, p, prog);
             }
     }
@@ -106,8 +106,8 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
 
     Grid a(0), b(2);
     a.g.StartDrag = [](const GridDrag::DragItem&) {};
-    a.g.Event_MouseDown(30, 46 * 2 + 5, false, true);
-    a.g.Event_MouseDrag(32, 46 * 2 + 8);
+    a.g.EventMouseDown(30, 46 * 2 + 5, false, true);
+    a.g.EventMouseDrag(32, 46 * 2 + 8);
     EXPECT_EQ(BankLists::Of(TestSession()).Exch_Bn_A, 0);
     EXPECT_EQ(BankLists::Of(TestSession()).Exch_Pr_A, 2);
 
@@ -181,7 +181,7 @@ TEST_F(BankModuleWiring, ABankWindowGoesWithItsSessionAndTheNextSessionGetsItsOw
     next.SetModel(0x29);
     AppView::InstallHooks();
     EXPECT_EQ(BankWindow::ExistingFor(next), nullptr);
-    next.SetSlot(0, 0, std::make_shared<TQ_Program>()); // announces the slot: the lists redraw
+    next.SetSlot(0, 0, std::make_shared<Program>()); // announces the slot: the lists redraw
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     BankWindow* fresh = BankWindow::Of(next);

@@ -12,7 +12,7 @@
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/ToolBar_Container.h"
 #include "base/ModuleState.h"
-#include "controls/view/Zelt_ButView.h"
+#include "controls/view/ToolBarButtonView.h"
 #include "model/EditorViews.h"
 #include "edit/ParameterPaths.h"
 #include "edit/view/EditorWindow.h"
@@ -21,7 +21,7 @@
 #include "midi/PlayState.h"
 #include "model/RunState.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <QtCore/QMimeData>
@@ -39,15 +39,15 @@ protected:
 
     void SetUp() override
     {
-        ProgramFixtures::blankPrograms();
+        ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
         TestSession().SetModel(0x29);
         TestSession().SetChannel(0);
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p) {
-                TestSession().SetSlot(b, p, std::make_shared<TQ_Program>());
+                TestSession().SetSlot(b, p, std::make_shared<Program>());
                 TestSession().Slot(b, p)->SetData(
-                    ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), std::string(1, char('A' + b)) + std::to_string(p)));
+                    ProgramFixtures::SampleData(unsigned(b * 128 + p + 1), std::string(1, char('A' + b)) + std::to_string(p)));
             }
         link = std::make_unique<SimLoopback>();
         AppView::InstallHooks();
@@ -69,7 +69,7 @@ protected:
 
     // Drags over a row of a list and drops there, as the window system delivers a drag: the
     // drop only when the list takes the drag.
-    bool dropOn(BankLista_pGrid* list, int row, const std::string& text)
+    bool DropOn(BankLista_pGrid* list, int row, const std::string& text)
     {
         QMimeData data;
         data.setText(QString::fromStdString(text));
@@ -86,14 +86,14 @@ protected:
         return move.isAccepted();
     }
     // Starts a drag of a row the user has selected: the text the drag carries.
-    std::string dragFrom(BankLista_pGrid* list, int row)
+    std::string DragFrom(BankLista_pGrid* list, int row)
     {
         list->scrollToItem(list->topLevelItem(row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(row)).topLeft() + QPoint(10, 5));
         link->sim.Received.clear();
-        return panel->pGrid_DragRow(*list, row).value_or("(refused)");
+        return panel->PGridDragRow(*list, row).value_or("(refused)");
     }
-    std::vector<std::pair<int, int>> dumpsSent() const
+    std::vector<std::pair<int, int>> DumpsSent() const
     {
         std::vector<std::pair<int, int>> found;
         for (const Bytes& m : link->sim.Received)
@@ -101,40 +101,40 @@ protected:
                 found.emplace_back(m[4], m[5]);
         return found;
     }
-    static std::string name(int b, int p) { return TestSession().Slot(b, p)->trimName(); }
+    static std::string Name(int b, int p) { return TestSession().Slot(b, p)->TrimName(); }
 };
 }
 
 TEST_F(BankPanelsWiring, DraggingASlotOntoAnotherExchangesTheTwoInMemoryAndOnTheInstrument)
 {
-    BankLista_pGrid* a = panel->pGrid(0);
-    BankLista_pGrid* c = panel->pGrid(2);
-    EXPECT_EQ(dragFrom(a, 9), "drag prx prg");
-    c->setListindex(100);
-    EXPECT_TRUE(dropOn(c, 100, "drag prx prg"));
-    EXPECT_EQ(name(0, 9), "C100");
-    EXPECT_EQ(name(2, 100), "A9");
-    EXPECT_EQ(dumpsSent(), (std::vector<std::pair<int, int>>{{2, 100}, {0, 9}}));
+    BankLista_pGrid* a = panel->PGrid(0);
+    BankLista_pGrid* c = panel->PGrid(2);
+    EXPECT_EQ(DragFrom(a, 9), "drag prx prg");
+    c->SetListindex(100);
+    EXPECT_TRUE(DropOn(c, 100, "drag prx prg"));
+    EXPECT_EQ(Name(0, 9), "C100");
+    EXPECT_EQ(Name(2, 100), "A9");
+    EXPECT_EQ(DumpsSent(), (std::vector<std::pair<int, int>>{{2, 100}, {0, 9}}));
     EXPECT_EQ(link->sim.Memory[2][100], *TestSession().Slot(2, 100)->Data);
     EXPECT_EQ(link->sim.Memory[0][9], *TestSession().Slot(0, 9)->Data);
     EXPECT_EQ(c->ListIndex(), -1);
     EXPECT_EQ(Additions_Module::Of(TestSession()).DRAG_P->DRAG_COUNT, 0);
 
     // Onto its own slot: nothing written, the row stays selected.
-    EXPECT_EQ(dragFrom(c, 20), "drag prx prg");
-    dropOn(c, 20, "drag prx prg");
-    EXPECT_TRUE(dumpsSent().empty());
+    EXPECT_EQ(DragFrom(c, 20), "drag prx prg");
+    DropOn(c, 20, "drag prx prg");
+    EXPECT_TRUE(DumpsSent().empty());
     EXPECT_EQ(c->ListIndex(), 20);
-    EXPECT_EQ(name(2, 20), "C20");
+    EXPECT_EQ(Name(2, 20), "C20");
 }
 
 // A category byte past the library's names (a program from a foreign file or dump) cannot be
 // named: that row keeps its number and name, and every other row of the list is drawn.
 TEST_F(BankPanelsWiring, AProgramWhoseCategoryHasNoNameSpoilsOnlyItsOwnRow)
 {
-    BankLista_pGrid* a = panel->pGrid(0);
+    BankLista_pGrid* a = panel->PGrid(0);
     for (const int mode : {0, 2}) { // the two layouts that show the category
-        a->Change_View(mode);
+        a->ChangeView(mode);
         const int h = a->DefaultRowHeight();
         TestSession().Slot(0, 2)->SetCat(3);
         const QImage sound = a->viewport()->grab().toImage();
@@ -154,26 +154,26 @@ TEST_F(BankPanelsWiring, ProgramsFromAnotherListAreWrittenFromTheDropSlotNeverPa
 {
     // Three programs dragged out of the librarian's bank list (bank D, rows 0 to 2).
     std::string text;
-    ASSERT_TRUE(Additions_Module::Of(TestSession()).DRAG_P->drag_row_PRG({0, 1, 2}, text, 3, 0));
-    EXPECT_TRUE(dropOn(panel->pGrid(1), 126, "drag bank prg"));
+    ASSERT_TRUE(Additions_Module::Of(TestSession()).DRAG_P->DragRowPrg({0, 1, 2}, text, 3, 0));
+    EXPECT_TRUE(DropOn(panel->PGrid(1), 126, "drag bank prg"));
     EXPECT_EQ(asked, std::vector<std::string>{"Replace Presets: B: 127 B126... to  B: 128 B127?"});
-    EXPECT_EQ(name(1, 126), "D0");
-    EXPECT_EQ(name(1, 127), "D1");
-    EXPECT_EQ(name(1, 125), "B125");
-    EXPECT_EQ(dumpsSent(), (std::vector<std::pair<int, int>>{{1, 126}, {1, 127}}));
+    EXPECT_EQ(Name(1, 126), "D0");
+    EXPECT_EQ(Name(1, 127), "D1");
+    EXPECT_EQ(Name(1, 125), "B125");
+    EXPECT_EQ(DumpsSent(), (std::vector<std::pair<int, int>>{{1, 126}, {1, 127}}));
 }
 
 TEST_F(BankPanelsWiring, TextThatIsNoneOfTheSystemsDragTextsIsRefused)
 {
     // A drag of a bank slot was started and abandoned: the controller still holds A5.
-    EXPECT_EQ(dragFrom(panel->pGrid(0), 5), "drag prx prg");
+    EXPECT_EQ(DragFrom(panel->PGrid(0), 5), "drag prx prg");
     ASSERT_EQ(Additions_Module::Of(TestSession()).DRAG_P->DRAG_COUNT, 1);
     for (const char* foreign : {"hello from a text editor", "drag prx prg ", "Obj_Bank"}) {
-        EXPECT_FALSE(dropOn(panel->pGrid(3), 50, foreign)) << foreign;
-        panel->pGrid_DropObject(*panel->pGrid(3), foreign); // a drop that comes all the same
-        EXPECT_EQ(name(3, 50), "D50");
-        EXPECT_EQ(name(0, 5), "A5");
-        EXPECT_TRUE(dumpsSent().empty()) << foreign;
+        EXPECT_FALSE(DropOn(panel->PGrid(3), 50, foreign)) << foreign;
+        panel->PGridDropObject(*panel->PGrid(3), foreign); // a drop that comes all the same
+        EXPECT_EQ(Name(3, 50), "D50");
+        EXPECT_EQ(Name(0, 5), "A5");
+        EXPECT_TRUE(DumpsSent().empty()) << foreign;
         EXPECT_TRUE(asked.empty());
     }
 }
@@ -183,10 +183,10 @@ TEST_F(BankPanelsWiring, ToolBarShowsTheOnLineIndicatorAndEditGoesBackToTheEdito
     QWidget window;
     auto* bar = new ToolBar_Container(Wire_BankViewPanelsLinks::ToolBar(TestSession()), &window);
     window.show();
-    EXPECT_NE(qobject_cast<OnLineIndicator*>(bar->STAT_OnLine()), nullptr);
+    EXPECT_NE(qobject_cast<OnLineIndicator*>(bar->StatOnLine()), nullptr);
     EditorWindow* editor = EditorWindow::Instance(TestSession());
     editor->hide();
-    QTest::mouseClick(bar->But_Edit(), Qt::LeftButton, {}, QPoint(10, 8));
+    QTest::mouseClick(bar->ButEdit(), Qt::LeftButton, {}, QPoint(10, 8));
     EXPECT_TRUE(window.isHidden());
     EXPECT_TRUE(editor->isVisible());
     editor->hide();

@@ -18,7 +18,7 @@
 #include "banks/view/BankViewPanel.h"
 #include "banks/view/ProgramSearchWindow.h"
 #include "banks/view/ToolBar_Container.h"
-#include "controls/view/Zelt_ButView.h"
+#include "controls/view/ToolBarButtonView.h"
 #include "library/view/LibraryPanel.h"
 #include "banks/view/LibrarianBankList.h"
 #include "banks/view/BankReceiveWindow.h"
@@ -29,13 +29,13 @@
 #include "edit/EditorWindowActions.h"
 #include "edit/MenuEdit.h"
 #include "edit/view/MenuBarView.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "library/ProgramLibrary.h"
 #include "library/PhantomCollection.h"
 #include "library/view/PhantomPanel.h"
-#include "midi/Program_Module.h"
+#include "midi/ProgramReceive.h"
 #include "model/TQ_FileTypes.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <QDrag>
@@ -62,9 +62,9 @@ public:
     void SetFullScreen(bool) override {}
 };
 
-QRect rectOf(const QWidget* w) { return w->geometry(); }
+QRect RectOf(const QWidget* w) { return w->geometry(); }
 
-std::vector<std::string> menuTitles(const QMenuBar* bar)
+std::vector<std::string> MenuTitles(const QMenuBar* bar)
 {
     std::vector<std::string> r;
     for (QAction* a : bar->actions())
@@ -81,14 +81,14 @@ protected:
     {
         AppFiles::SetUp();
         ModuleState::ResetAll();
-        ProgramFixtures::installInitialProgram();
+        ProgramFixtures::InstallInitialProgram();
         TestSession().SetModel(0);
-        writeCollection();
+        WriteCollection();
         AppView::InstallHooks();
-        TQ_FileTypes::_Initialize();
+        TQ_FileTypes::Initialize();
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
-        App::Instance().Event_Open();
+        App::Instance().EventOpen();
         TestHooks().Over().AskYesNo_ = [this](const std::string& t) {
             asked.push_back(t);
             return answerYes;
@@ -96,7 +96,7 @@ protected:
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p)
                 TestSession().Slot(b, p)->SetData(
-                    ProgramFixtures::sampleData(unsigned(1000 + b * 128 + p), "U" + std::to_string(b) + "-" + std::to_string(p)));
+                    ProgramFixtures::SampleData(unsigned(1000 + b * 128 + p), "U" + std::to_string(b) + "-" + std::to_string(p)));
     }
     void TearDown() override
     {
@@ -110,12 +110,12 @@ protected:
         AppFiles::TearDown();
     }
     // A Phantom collection of one bank "Pads", read at start-up.
-    void writeCollection()
+    void WriteCollection()
     {
         QDir().mkpath(QString::fromStdString(configDir + "Rerez A4"));
         Bytes saved;
         for (int p = 0; p < 128; ++p) {
-            const Bytes r = ProgramFixtures::sampleData(unsigned(7 + p), "Pad" + std::to_string(p));
+            const Bytes r = ProgramFixtures::SampleData(unsigned(7 + p), "Pad" + std::to_string(p));
             saved.insert(saved.end(), r.begin(), r.end());
         }
         const Bytes tail = toBytes("endofbanksPads\r\n");
@@ -124,7 +124,7 @@ protected:
         f.write(reinterpret_cast<const char*>(saved.data()), std::streamsize(saved.size()));
     }
     // The editor's own File menu, as the main window binds it.
-    void chooseInEditor(const char* name)
+    void ChooseInEditor(const char* name)
     {
         MenuHandlers handlers;
         NoWindow win;
@@ -137,7 +137,7 @@ protected:
         MenuBarView* bar = Wire_BankWindowView::MenuBar(view);
         return bar ? bar->action(name, index) : nullptr;
     }
-    static BankWindow* activeWindow()
+    static BankWindow* ActiveWindow()
     {
         BankWindow* w = BankWindow::Existing();
         w->activateWindow();
@@ -152,75 +152,75 @@ TEST_F(BankWindowWiring, EditorRoutesOpenTheWindowInItsViews)
     ASSERT_NE(BankSelection::Connected(), static_cast<BankSelection::Hooks*>(&TestRoutes()));
     EXPECT_FALSE(BankWindow::Existing());
     // The tool bar's BANKS button.
-    BankSelection::P08_SHOW_BANKS();
+    BankSelection::P08ShowBanks();
     BankWindow* w = BankWindow::Existing();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(BankSelection::hooks().BankWindowExists(TestSession()));
     EXPECT_EQ(w->windowTitle(), "Rerez a4");
     EXPECT_EQ(w->Area()->size(), QSize(1280, 740));
-    EXPECT_EQ(rectOf(w->PRX()), QRect(0, 22, 1280, 718));
-    EXPECT_FALSE(w->LIBW()->isVisible());
-    EXPECT_FALSE(w->PCON()->isVisible());
+    EXPECT_EQ(RectOf(w->Banks()), QRect(0, 22, 1280, 718));
+    EXPECT_FALSE(w->Librarian()->isVisible());
+    EXPECT_FALSE(w->Phantom()->isVisible());
     EXPECT_EQ(w->ToolBarC()->geometry(), QRect(4, 0, 1065, 22));
     ASSERT_TRUE(w->CurrentMenuBar());
-    EXPECT_EQ(menuTitles(w->CurrentMenuBar()),
+    EXPECT_EQ(MenuTitles(w->CurrentMenuBar()),
               (std::vector<std::string>{"&File", "&Bank", "&MIDI", "Sound &Generators", "&Options", "&View", "&Help"}));
 
     // The editor's F3 and F4 switch the same window.
-    chooseInEditor("m_File_ProgramLibrary");
+    ChooseInEditor("m_File_ProgramLibrary");
     EXPECT_EQ(BankWindow::Existing(), w);
-    EXPECT_EQ(w->VIEW_TYPE(), 1);
-    EXPECT_EQ(rectOf(w->LIBW()), QRect(0, 22, 1280, 718));
-    EXPECT_TRUE(w->LIBW()->isVisible());
-    chooseInEditor("m_File_PhantomBanks");
-    EXPECT_EQ(w->VIEW_TYPE(), 2);
+    EXPECT_EQ(w->ViewType(), 1);
+    EXPECT_EQ(RectOf(w->Librarian()), QRect(0, 22, 1280, 718));
+    EXPECT_TRUE(w->Librarian()->isVisible());
+    ChooseInEditor("m_File_PhantomBanks");
+    EXPECT_EQ(w->ViewType(), 2);
     // The panel is too low for one column of category boxes: with two, the library side stands
     // a column (234) further right, and the Phantom panel beside it.
-    EXPECT_EQ(rectOf(w->LIBW()), QRect(-420, 22, 1010 + 234, 718));
-    EXPECT_EQ(rectOf(w->PCON()), QRect(590 + 234, 22, 393, 718));
-    EXPECT_TRUE(qobject_cast<PhantomPanel*>(w->PCON()));
+    EXPECT_EQ(RectOf(w->Librarian()), QRect(-420, 22, 1010 + 234, 718));
+    EXPECT_EQ(RectOf(w->Phantom()), QRect(590 + 234, 22, 393, 718));
+    EXPECT_TRUE(qobject_cast<PhantomPanel*>(w->Phantom()));
     // Tall enough for one column, they stand where the layout puts them.
     w->resize(w->width(), w->height() + 40);
     QApplication::processEvents();
-    EXPECT_EQ(rectOf(w->LIBW()), QRect(-420, 22, 1010, 758));
-    EXPECT_EQ(rectOf(w->PCON()), QRect(590, 22, 393, 758));
+    EXPECT_EQ(RectOf(w->Librarian()), QRect(-420, 22, 1010, 758));
+    EXPECT_EQ(RectOf(w->Phantom()), QRect(590, 22, 393, 758));
     w->resize(w->width(), w->height() - 40);
     QApplication::processEvents();
-    chooseInEditor("m_File_ProgramBanks");
-    EXPECT_EQ(w->VIEW_TYPE(), 0);
-    EXPECT_EQ(rectOf(w->PRX()), QRect(0, 22, 1280, 718));
+    ChooseInEditor("m_File_ProgramBanks");
+    EXPECT_EQ(w->ViewType(), 0);
+    EXPECT_EQ(RectOf(w->Banks()), QRect(0, 22, 1280, 718));
 }
 
 TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
 {
-    BankSelection::P08_SHOW_BANKS();
-    BankWindow* w = activeWindow();
+    BankSelection::P08ShowBanks();
+    BankWindow* w = ActiveWindow();
     QMenuBar* bankBar = w->CurrentMenuBar();
 
     QTest::keyClick(w, Qt::Key_F3);
-    EXPECT_EQ(w->VIEW_TYPE(), 1);
+    EXPECT_EQ(w->ViewType(), 1);
     ASSERT_NE(w->CurrentMenuBar(), bankBar);
     QMenuBar* libBar = w->CurrentMenuBar();
-    EXPECT_EQ(menuTitles(w->CurrentMenuBar())[2], "&Librarian");
+    EXPECT_EQ(MenuTitles(w->CurrentMenuBar())[2], "&Librarian");
     EXPECT_TRUE(w->CurrentMenuBar()->isVisible());
     EXPECT_FALSE(bankBar->isVisible());
 
     QTest::keyClick(w, Qt::Key_F4);
-    EXPECT_EQ(w->VIEW_TYPE(), 2);
-    EXPECT_EQ(menuTitles(w->CurrentMenuBar()), (std::vector<std::string>{"&File", "&Edit", "MIDI"}));
-    EXPECT_EQ(rectOf(w->PCON()), QRect(590 + 234, 22, 393, 718));
+    EXPECT_EQ(w->ViewType(), 2);
+    EXPECT_EQ(MenuTitles(w->CurrentMenuBar()), (std::vector<std::string>{"&File", "&Edit", "MIDI"}));
+    EXPECT_EQ(RectOf(w->Phantom()), QRect(590 + 234, 22, 393, 718));
     QTest::keyClick(w, Qt::Key_F4);
-    EXPECT_EQ(rectOf(w->PCON()), QRect(0, 22, 1280, 718));
+    EXPECT_EQ(RectOf(w->Phantom()), QRect(0, 22, 1280, 718));
 
     QTest::keyClick(w, Qt::Key_F2);
-    EXPECT_EQ(w->VIEW_TYPE(), 0);
+    EXPECT_EQ(w->ViewType(), 0);
     // The bars are kept: the bank view gets its own bar back, and the librarian bar is not rebuilt.
     EXPECT_EQ(w->CurrentMenuBar(), bankBar);
     EXPECT_TRUE(bankBar->isVisible());
     QTest::keyClick(w, Qt::Key_F3);
     QTest::keyClick(w, Qt::Key_F3);
-    EXPECT_EQ(w->VIEW_TYPE(), 1);
+    EXPECT_EQ(w->ViewType(), 1);
     EXPECT_EQ(w->CurrentMenuBar(), libBar);
 
     // Close (Cmd+Q in the librarian bar) hides the window; it comes back as it was.
@@ -228,18 +228,18 @@ TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(BankSelection::hooks().BankWindowExists(TestSession()));
     EXPECT_EQ(BankWindow::Existing(), w);
-    BankSelection::P08_SHOW_PHAN();
+    BankSelection::P08ShowPhan();
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(rectOf(w->PCON()), QRect(590 + 234, 22, 393, 718));
+    EXPECT_EQ(RectOf(w->Phantom()), QRect(590 + 234, 22, 393, 718));
 }
 
 TEST_F(BankWindowWiring, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
 {
     BankWindow* w = BankWindow::Of(TestSession());
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->VIEW_TYPE(), 0);
-    EXPECT_EQ(rectOf(w->PRX()), QRect(0, 22, 1280, 718));
-    for (QWidget* panel : {w->PRX(), w->LIBW(), w->PCON(), w->ToolBarC()}) {
+    EXPECT_EQ(w->ViewType(), 0);
+    EXPECT_EQ(RectOf(w->Banks()), QRect(0, 22, 1280, 718));
+    for (QWidget* panel : {w->Banks(), w->Librarian(), w->Phantom(), w->ToolBarC()}) {
         if (panel->isVisible()) {
             EXPECT_GE(panel->y(), 0) << panel->objectName().toStdString();
         }
@@ -248,17 +248,17 @@ TEST_F(BankWindowWiring, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
 
 TEST_F(BankWindowWiring, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
 {
-    BankSelection::P08_SHOW_BANKS();
+    BankSelection::P08ShowBanks();
     ASSERT_TRUE(item(0, "m_MIDI_Receive_Banks", 1));
     item(0, "m_MIDI_Receive_Banks", 1)->trigger();
     ASSERT_TRUE(BankReceiveWindow::Existing());
     EXPECT_TRUE(BankReceiveWindow::Existing()->isVisible());
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).Receive_TYPE, 2);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).Receive_TYPE, 2);
     delete BankReceiveWindow::Existing();
 
     item(0, "ReceiveBankAllBanks")->trigger();
     ASSERT_TRUE(BankReceiveWindow::Existing());
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).Receive_TYPE, 7);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).Receive_TYPE, 7);
     delete BankReceiveWindow::Existing();
 
     answerYes = false;
@@ -274,15 +274,15 @@ TEST_F(BankWindowWiring, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
 
 TEST_F(BankWindowWiring, PasteGoesThroughTheWriteSpool)
 {
-    BankSelection::P08_SHOW_BANKS();
+    BankSelection::P08ShowBanks();
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
-    TQ_Program a, b;
-    a.SetData(ProgramFixtures::sampleData(1, "Alpha"));
-    b.SetData(ProgramFixtures::sampleData(2, "Beta"));
-    lib.copy_Add_OneProgram(a, true);
-    lib.copy_Add_OneProgram(b, false);
-    Program_Module::Of(TestSession()).Cur_SBn = 1;
-    Program_Module::Of(TestSession()).Cur_SPr = 9;
+    Program a, b;
+    a.SetData(ProgramFixtures::SampleData(1, "Alpha"));
+    b.SetData(ProgramFixtures::SampleData(2, "Beta"));
+    lib.CopyAddOneProgram(a, true);
+    lib.CopyAddOneProgram(b, false);
+    ProgramReceive::Of(TestSession()).Cur_SBn = 1;
+    ProgramReceive::Of(TestSession()).Cur_SPr = 9;
     const Bytes before = *TestSession().Slot(1, 9)->Data;
 
     std::string line1, line2;
@@ -307,7 +307,7 @@ TEST_F(BankWindowWiring, PasteGoesThroughTheWriteSpool)
 
 TEST_F(BankWindowWiring, DumpToBankAnsweredNoLeavesTheBankAsItWas)
 {
-    BankSelection::P08_SHOW_PHAN();
+    BankSelection::P08ShowPhan();
     QApplication::processEvents();
     ASSERT_TRUE(Program_Hooks::Phantoms().PhantomProgram(0));
     const Bytes before = *TestSession().Slot(0, 5)->Data;
@@ -321,8 +321,8 @@ TEST_F(BankWindowWiring, DumpToBankAnsweredNoLeavesTheBankAsItWas)
 
 TEST_F(BankWindowWiring, NewBankWithACancelledSaveDialogKeepsTheBank)
 {
-    BankSelection::P08_SHOW_LIB();
-    Program_Module::Of(TestSession()).Cur_SBn = 2;
+    BankSelection::P08ShowLib();
+    ProgramReceive::Of(TestSession()).Cur_SBn = 2;
     const Bytes before = *TestSession().Slot(2, 0)->Data;
     // The shipped three-way question, answered Yes.
     QString question;
@@ -346,101 +346,101 @@ TEST_F(BankWindowWiring, NewBankWithACancelledSaveDialogKeepsTheBank)
 
 TEST_F(BankWindowWiring, AddFromTopOffspringFillsTheLibrary)
 {
-    BankSelection::P08_SHOW_LIB();
+    BankSelection::P08ShowLib();
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
-    const int64_t in3 = lib.getCatSize(3), in7 = lib.getCatSize(7);
+    const int64_t in3 = lib.GetCatSize(3), in7 = lib.GetCatSize(7);
     for (int i = 0; i < 3; ++i) {
-        Module_GenSupport::TopKids[size_t(i)] = std::make_shared<TQ_Program>();
-        Module_GenSupport::TopKids[size_t(i)]->SetData(ProgramFixtures::sampleData(unsigned(40 + i), "Kid", i == 1 ? 7 : 3));
+        GeneratorResults::TopKids[size_t(i)] = std::make_shared<Program>();
+        GeneratorResults::TopKids[size_t(i)]->SetData(ProgramFixtures::SampleData(unsigned(40 + i), "Kid", i == 1 ? 7 : 3));
     }
-    Module_GenSupport::TopKidsCount = 3;
+    GeneratorResults::TopKidsCount = 3;
     item(1, "Librarian_AddTopOffspring")->trigger();
-    EXPECT_EQ(lib.getCatSize(3), in3 + 2);
-    EXPECT_EQ(lib.getCatSize(7), in7 + 1);
+    EXPECT_EQ(lib.GetCatSize(3), in3 + 2);
+    EXPECT_EQ(lib.GetCatSize(7), in7 + 1);
 }
 
 TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAndSearch)
 {
-    BankSelection::P08_SHOW_BANKS();
+    BankSelection::P08ShowBanks();
     BankWindow* w = BankWindow::Existing();
     ASSERT_TRUE(w);
-    auto* prx = dynamic_cast<BankViewPanel*>(w->PRX());
+    auto* prx = dynamic_cast<BankViewPanel*>(w->Banks());
     auto* bar = dynamic_cast<ToolBar_Container*>(w->ToolBarC());
     ASSERT_TRUE(prx && prx->BankHolder());
     ASSERT_TRUE(bar);
-    for (int b = 0; b <= Program_Module::BankCount(TestSession()); ++b) {
-        BankLista_pGrid* list = prx->BankHolder()->pGrid(b);
+    for (int b = 0; b <= ProgramReceive::BankCount(TestSession()); ++b) {
+        BankLista_pGrid* list = prx->BankHolder()->PGrid(b);
         ASSERT_TRUE(list) << b;
         EXPECT_EQ(list->x(), 6 + 240 * b);
         EXPECT_EQ(list->ListCount(), 128);
     }
 
     // A program selected elsewhere is selected in its bank's list only.
-    prx->BankHolder()->pGrid(0)->setListindex(3);
+    prx->BankHolder()->PGrid(0)->SetListindex(3);
     Program_Hooks::Banks().SelectInBankWindow(2, 5);
-    EXPECT_EQ(prx->BankHolder()->pGrid(2)->ListIndex(), 5);
-    EXPECT_EQ(prx->BankHolder()->pGrid(0)->ListIndex(), -1);
+    EXPECT_EQ(prx->BankHolder()->PGrid(2)->ListIndex(), 5);
+    EXPECT_EQ(prx->BankHolder()->PGrid(0)->ListIndex(), -1);
 
     // The list view mode reaches the bank lists.
-    BankWriteCommands::Change_List_View_Mode(TestSession(), 1);
-    EXPECT_EQ(prx->BankHolder()->pGrid(1)->DefaultRowHeight(), 20);
-    ASSERT_TRUE(dynamic_cast<LibraryPanel*>(w->LIBW()));
-    EXPECT_EQ(dynamic_cast<LibraryPanel*>(w->LIBW())->PrgGrid()->DefaultRowHeight(), 20);
-    BankWriteCommands::Change_List_View_Mode(TestSession(), 0);
-    EXPECT_EQ(prx->BankHolder()->pGrid(1)->DefaultRowHeight(), 48);
+    BankWriteCommands::ChangeListViewMode(TestSession(), 1);
+    EXPECT_EQ(prx->BankHolder()->PGrid(1)->DefaultRowHeight(), 20);
+    ASSERT_TRUE(dynamic_cast<LibraryPanel*>(w->Librarian()));
+    EXPECT_EQ(dynamic_cast<LibraryPanel*>(w->Librarian())->PrgGrid()->DefaultRowHeight(), 20);
+    BankWriteCommands::ChangeListViewMode(TestSession(), 0);
+    EXPECT_EQ(prx->BankHolder()->PGrid(1)->DefaultRowHeight(), 48);
 
     // CATEGORY puts the category view at the bank view's left edge.
     auto* cat = dynamic_cast<CategoryBankPanel*>(prx->CatBank());
     ASSERT_TRUE(cat);
-    QTest::mouseClick(bar->BUT_CAT(), Qt::LeftButton, {}, QPoint(10, 8));
+    QTest::mouseClick(bar->ButCat(), Qt::LeftButton, {}, QPoint(10, 8));
     QApplication::processEvents();
     EXPECT_EQ(cat->x(), 0);
     EXPECT_NE(prx->BankHolder()->x(), 0);
-    chooseInEditor("m_File_ProgramBanks");
+    ChooseInEditor("m_File_ProgramBanks");
     EXPECT_EQ(prx->BankHolder()->x(), 0);
 
     // SEARCH opens the program search window.
-    QTest::mouseClick(bar->BUT_SEARCH(), Qt::LeftButton, {}, QPoint(10, 8));
+    QTest::mouseClick(bar->ButSearch(), Qt::LeftButton, {}, QPoint(10, 8));
     QApplication::processEvents();
     ASSERT_TRUE(ProgramSearchWindow::Existing());
     EXPECT_TRUE(ProgramSearchWindow::Existing()->isVisible());
     delete ProgramSearchWindow::Existing();
 
     // The librarian view is the librarian panel, with the current bank's list beside the library.
-    chooseInEditor("m_File_ProgramLibrary");
-    auto* lib = dynamic_cast<LibraryPanel*>(w->LIBW());
+    ChooseInEditor("m_File_ProgramLibrary");
+    auto* lib = dynamic_cast<LibraryPanel*>(w->Librarian());
     ASSERT_TRUE(lib);
     EXPECT_TRUE(lib->isVisible());
     // The window's opening marked the current bank on the bank buttons.
     for (int b = 0; b < 4; ++b)
-        EXPECT_EQ(lib->BankNo(b)->Model()->Value, b == Program_Module::Of(TestSession()).Cur_SBn) << b;
+        EXPECT_EQ(lib->BankNo(b)->Model()->Value, b == ProgramReceive::Of(TestSession()).Cur_SBn) << b;
     ASSERT_TRUE(lib->PrgGrid());
-    Program_Hooks::Banks().SelectInBankWindow(Program_Module::Of(TestSession()).Cur_SBn, 7);
+    Program_Hooks::Banks().SelectInBankWindow(ProgramReceive::Of(TestSession()).Cur_SBn, 7);
     EXPECT_EQ(lib->PrgGrid()->ListIndex(), 7);
 
     // Its TRANSMIT and RECEIVE buttons open the bank transmit and receive windows.
-    QTest::mouseClick(lib->But_Trans(), Qt::LeftButton, {}, QPoint(10, 8));
+    QTest::mouseClick(lib->ButTrans(), Qt::LeftButton, {}, QPoint(10, 8));
     QApplication::processEvents();
-    EXPECT_EQ(asked, std::vector<std::string>{"Send to Rerez a4 Bank " + std::string(1, char('A' + Program_Module::Of(TestSession()).Cur_SBn)) + "?"});
+    EXPECT_EQ(asked, std::vector<std::string>{"Send to Rerez a4 Bank " + std::string(1, char('A' + ProgramReceive::Of(TestSession()).Cur_SBn)) + "?"});
     EXPECT_TRUE(BankTransmitWindow::Existing());
     delete BankTransmitWindow::Existing();
-    activeWindow();
-    QTest::mouseClick(lib->But_Recv(), Qt::LeftButton, {}, QPoint(10, 8));
+    ActiveWindow();
+    QTest::mouseClick(lib->ButRecv(), Qt::LeftButton, {}, QPoint(10, 8));
     QApplication::processEvents();
     EXPECT_TRUE(BankReceiveWindow::Existing());
 }
 
 TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesThroughTheSpool)
 {
-    BankSelection::P08_SHOW_LIB();
+    BankSelection::P08ShowLib();
     BankWindow* w = BankWindow::Existing();
-    auto* lib = dynamic_cast<LibraryPanel*>(w->LIBW());
+    auto* lib = dynamic_cast<LibraryPanel*>(w->Librarian());
     ASSERT_TRUE(lib);
     auto* list = dynamic_cast<LibrarianBankList*>(lib->PrgGrid());
     ASSERT_TRUE(list);
-    Program_Module::Of(TestSession()).Cur_SBn = 0;
+    ProgramReceive::Of(TestSession()).Cur_SBn = 0;
     list->set_Selected({4, 5});
-    list->EXE_CopyFromBank();
+    list->ExeCopyFromBank();
     ASSERT_EQ(RunLibrary::Of(TestSession()).PLIB->COPY_COUNT, 2);
     EXPECT_EQ(*RunLibrary::Of(TestSession()).PLIB->COPY[1].Data, *TestSession().Slot(0, 5)->Data);
 
@@ -457,7 +457,7 @@ TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesT
     });
     t->start();
     list->set_ListIndex(20);
-    list->EXE_PasteToBank();
+    list->ExePasteToBank();
     EXPECT_EQ(line2, "A: 021  . . . A: 022 in the Bank?");
 }
 
@@ -466,15 +466,15 @@ TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesT
 TEST_F(BankWindowWiring, ADragWithinTheLibrarianBankListExchangesTheTwoPrograms)
 {
     SimLoopback link;
-    TestSession().Slot(0, 0)->SetData(ProgramFixtures::sampleData(11, "Warm Bass"));
-    TestSession().Slot(0, 2)->SetData(ProgramFixtures::sampleData(13, "Velvet Bass"));
+    TestSession().Slot(0, 0)->SetData(ProgramFixtures::SampleData(11, "Warm Bass"));
+    TestSession().Slot(0, 2)->SetData(ProgramFixtures::SampleData(13, "Velvet Bass"));
     const Bytes warm = *TestSession().Slot(0, 0)->Data, velvet = *TestSession().Slot(0, 2)->Data;
-    BankSelection::P08_SHOW_LIB();
-    BankWindow* w = activeWindow();
-    auto* lib = dynamic_cast<LibraryPanel*>(w->LIBW());
+    BankSelection::P08ShowLib();
+    BankWindow* w = ActiveWindow();
+    auto* lib = dynamic_cast<LibraryPanel*>(w->Librarian());
     ASSERT_TRUE(lib);
     QTest::mouseClick(lib->BankNo(0), Qt::LeftButton, {}, QPoint(10, 8));
-    ASSERT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 0);
+    ASSERT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 0);
     Listbox* list = lib->PrgGrid();
     ASSERT_TRUE(list);
     QApplication::processEvents();
@@ -520,7 +520,7 @@ TEST_F(BankWindowWiring, StartAgainAfterAnUnansweredFirstRequestAsksAgainAndTheR
 {
     SimLoopback link;
     for (int p = 0; p < 128; ++p)
-        link.sim.Memory[3][size_t(p)] = ProgramFixtures::sampleData(unsigned(5000 + p), "Sim D" + std::to_string(p));
+        link.sim.Memory[3][size_t(p)] = ProgramFixtures::SampleData(unsigned(5000 + p), "Sim D" + std::to_string(p));
     std::vector<std::string> boxes;
     miditest::FakeHostServices host;
     host.ask = [&](const std::string& t) {
@@ -537,7 +537,7 @@ TEST_F(BankWindowWiring, StartAgainAfterAnUnansweredFirstRequestAsksAgainAndTheR
     const auto answer = link.sim.Output;
     link.sim.Output = nullptr; // the instrument is not listening yet
 
-    BankSelection::P08_SHOW_BANKS();
+    BankSelection::P08ShowBanks();
     item(0, "m_MIDI_Receive_Banks", 3)->trigger();
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(w);

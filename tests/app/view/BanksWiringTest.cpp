@@ -8,7 +8,7 @@
 #include "banks/view/WriteDialog.h"
 #include "base/ModuleState.h"
 #include "edit/EditorWindowActions.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "model/Program_Hooks.h"
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ TEST(BanksWiring, StartUpSetsEveryHookOfTheBankDialogs)
     ModuleState::ResetAll();
     BankWriteCommands::Disconnect();
     LibrarianBankList::Connect(TestSession(), nullptr);
-    ModPop::Disconnect(TestSession());
+    EditorCommands::Disconnect(TestSession());
 
     AppView::InstallHooks();
 
@@ -27,7 +27,7 @@ TEST(BanksWiring, StartUpSetsEveryHookOfTheBankDialogs)
     EXPECT_TRUE(BankWriteCommands::Views());
     EXPECT_TRUE(LibrarianBankList::Connected(TestSession()));
     EXPECT_TRUE(ShippedHooks<Program_Hooks::BankWindows>());
-    EXPECT_TRUE(ModPop::Connected(TestSession()));
+    EXPECT_TRUE(EditorCommands::Connected(TestSession()));
 
     // The write window opens from the hook the edit-buffer dump calls.
     Program_Hooks::Banks().ShowWriteWindow();

@@ -24,13 +24,13 @@ protected:
         BundlePaths::SetResourcesFolder("");
         BundlePaths::ForgetAllForTests();
     }
-    void write(const QString& name, const QByteArray& bytes)
+    void Write(const QString& name, const QByteArray& bytes)
     {
         QFile f(dir.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    void writePicture(const QString& name, QSize size, const char* format = "PNG")
+    void WritePicture(const QString& name, QSize size, const char* format = "PNG")
     {
         QImage img(size, QImage::Format_RGB32);
         img.fill(Qt::red);
@@ -39,7 +39,7 @@ protected:
     QTemporaryDir dir;
 };
 
-QByteArray png(QSize size)
+QByteArray Png(QSize size)
 {
     QImage img(size, QImage::Format_ARGB32);
     img.fill(Qt::blue);
@@ -54,12 +54,12 @@ QByteArray png(QSize size)
 TEST_F(BundleAccessors, DataFileIsReadOnceAndKeptByteForByte)
 {
     const QByteArray content("\x0d\x0a\x80\xff\x00\x7f\x0d", 7);
-    write("X4_AllBanks.zid", content);
-    const Bytes& first = _x_X4_AllBanks::X4_AllBanks();
+    Write("X4_AllBanks.zid", content);
+    const Bytes& first = _x_X4_AllBanks::X4AllBanks();
     EXPECT_EQ(Bytes(content.begin(), content.end()), first);
 
-    write("X4_AllBanks.zid", "changed");
-    const Bytes& second = _x_X4_AllBanks::X4_AllBanks();
+    Write("X4_AllBanks.zid", "changed");
+    const Bytes& second = _x_X4_AllBanks::X4AllBanks();
     EXPECT_EQ(&first, &second);
     EXPECT_EQ(Bytes(content.begin(), content.end()), second);
 }
@@ -67,25 +67,25 @@ TEST_F(BundleAccessors, DataFileIsReadOnceAndKeptByteForByte)
 TEST_F(BundleAccessors, MissingDataFileStaysEmptyForTheRun)
 {
     EXPECT_TRUE(_x_InitialProgramKB::InitialProgramKB().empty());
-    write("InitialProgramKB.m_p", QByteArray(298, 1));
+    Write("InitialProgramKB.m_p", QByteArray(298, 1));
     EXPECT_TRUE(_x_InitialProgramKB::InitialProgramKB().empty());
 }
 
 TEST_F(BundleAccessors, PictureIsHeldAndSharedOnceOpened)
 {
     EXPECT_EQ(nullptr, _x_Arrowleft::Arrowleft()); // missing: tried again next time
-    writePicture("Arrowleft.png", QSize(28, 31));
+    WritePicture("Arrowleft.png", QSize(28, 31));
     const BundlePicture first = _x_Arrowleft::Arrowleft();
     ASSERT_NE(nullptr, first);
     EXPECT_EQ(QSize(28, 31), first->size());
-    writePicture("Arrowleft.png", QSize(5, 5));
+    WritePicture("Arrowleft.png", QSize(5, 5));
     EXPECT_EQ(first.get(), _x_Arrowleft::Arrowleft().get());
 }
 
 TEST_F(BundleAccessors, LedAccessorsOpenFilesWithoutTheLastDigit)
 {
-    writePicture("IledY2.png", QSize(20, 11));
-    writePicture("IledR0.png", QSize(20, 11));
+    WritePicture("IledY2.png", QSize(20, 11));
+    WritePicture("IledR0.png", QSize(20, 11));
     EXPECT_NE(nullptr, _x_IledY21::IledY21());
     EXPECT_NE(nullptr, _x_IledR01::IledR01());
     EXPECT_EQ(nullptr, _x_IledR11::IledR11());
@@ -93,9 +93,9 @@ TEST_F(BundleAccessors, LedAccessorsOpenFilesWithoutTheLastDigit)
 
 TEST_F(BundleAccessors, BmpNamedPictureOpensAndHasHiResCompanion)
 {
-    writePicture("bbbut.bmp", QSize(30, 20), "BMP");
-    writePicture("bbbut@2x.png", QSize(60, 40));
-    const BundlePicture pic = _x_bbbut::bbbut();
+    WritePicture("bbbut.bmp", QSize(30, 20), "BMP");
+    WritePicture("bbbut@2x.png", QSize(60, 40));
+    const BundlePicture pic = _x_bbbut::Bbbut();
     ASSERT_NE(nullptr, pic);
     const BundlePicture hi = BundlePictures::HiRes(pic);
     ASSERT_NE(nullptr, hi);
@@ -110,7 +110,7 @@ TEST_F(BundleAccessors, DrawTakesTheDoubleResolutionPictureWhenMagnified)
     two.fill(Qt::blue);
     ASSERT_TRUE(one.save(dir.filePath("littlbut.png")));
     ASSERT_TRUE(two.save(dir.filePath("littlbut@2x.png")));
-    const BundlePicture pic = _x_littlbut::littlbut();
+    const BundlePicture pic = _x_littlbut::Littlbut();
     ASSERT_NE(nullptr, pic);
 
     auto drawn = [&](double dpr, double scale) {
@@ -130,36 +130,36 @@ TEST_F(BundleAccessors, DrawTakesTheDoubleResolutionPictureWhenMagnified)
 
 TEST_F(BundleAccessors, CursorAccessorAlwaysReturnsNone)
 {
-    EXPECT_EQ(nullptr, _x_MousePointer_Cross::MousePointer_Cross());
-    EXPECT_EQ(nullptr, _x_MousePointer_Cross::MousePointer_Cross());
+    EXPECT_EQ(nullptr, _x_MousePointer_Cross::MousePointerCross());
+    EXPECT_EQ(nullptr, _x_MousePointer_Cross::MousePointerCross());
 }
 
 TEST_F(BundleAccessors, SkinGettersCutTheirExactRanges)
 {
     // A pack with a picture at each range and junk everywhere else.
     QByteArray knap(607327, '\xAA');
-    const QByteArray knob = png(QSize(2988, 48));
-    const QByteArray splash = png(QSize(400, 300));
+    const QByteArray knob = Png(QSize(2988, 48));
+    const QByteArray splash = Png(QSize(400, 300));
     knap.replace(BundleFiles::KnobStrip.offset, knob.size(), knob);
     knap.replace(BundleFiles::Splash.offset, splash.size(), splash);
-    write("knapxslpak.dat", knap);
+    Write("knapxslpak.dat", knap);
 
     QByteArray ebk(4837004, '\x55');
-    const QByteArray back = png(QSize(1150, 700));
+    const QByteArray back = Png(QSize(1150, 700));
     ebk.replace(BundleFiles::EditorBackground.offset, back.size(), back);
     ebk.replace(BundleFiles::SequencerBackground.offset, back.size(), back);
-    write("ebkxgpak.dat", ebk);
+    Write("ebkxgpak.dat", ebk);
 
-    EXPECT_EQ(QSize(2988, 48), SkinPictures::get_Knob_Rerez_a4().size());
-    EXPECT_EQ(QSize(400, 300), SkinPictures::get_m_x4_spl().size());
-    EXPECT_EQ(QSize(1150, 700), SkinPictures::get_MobackSndX4().size());
-    EXPECT_EQ(QSize(1150, 700), SkinPictures::get_MobackSeqX4().size());
+    EXPECT_EQ(QSize(2988, 48), SkinPictures::GetKnobRerezA4().size());
+    EXPECT_EQ(QSize(400, 300), SkinPictures::GetMX4Spl().size());
+    EXPECT_EQ(QSize(1150, 700), SkinPictures::GetMobackSndX4().size());
+    EXPECT_EQ(QSize(1150, 700), SkinPictures::GetMobackSeqX4().size());
 }
 
 TEST_F(BundleAccessors, MissingPackGivesNullPictures)
 {
-    EXPECT_TRUE(SkinPictures::get_Knob_Rerez_a4().isNull());
-    EXPECT_TRUE(SkinPictures::get_MobackSeqX4().isNull());
+    EXPECT_TRUE(SkinPictures::GetKnobRerezA4().isNull());
+    EXPECT_TRUE(SkinPictures::GetMobackSeqX4().isNull());
 }
 
 TEST(BundlePackSlices, BackgroundsLieBackToBackAndCutStopsAtTheEnd)

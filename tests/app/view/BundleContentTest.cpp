@@ -8,7 +8,7 @@
 #include "edit/ParameterPaths.h"
 #include "model/ParameterTable.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/SysexPacking.h"
 #include "models/DesktopParamTable.h"
 
@@ -25,15 +25,15 @@
 namespace {
 
 // The build folder: $ZOR_BUILD_DIR, else the parent of the test program's folder.
-QString buildFolder()
+QString BuildFolder()
 {
     const QString env = qEnvironmentVariable("ZOR_BUILD_DIR");
     return env.isEmpty() ? QDir(QCoreApplication::applicationDirPath() + "/..").canonicalPath() : env;
 }
 
-QString resourcesFolder()
+QString ResourcesFolder()
 {
-    return buildFolder() + "/resources";
+    return BuildFolder() + "/resources";
 }
 
 // Uses the real resources folder of the build for each test.
@@ -41,8 +41,8 @@ class BundleContent : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(QDir(resourcesFolder()).exists()) << "the build writes the bundle first";
-        BundlePaths::SetResourcesFolder(resourcesFolder().toStdString());
+        ASSERT_TRUE(QDir(ResourcesFolder()).exists()) << "the build writes the bundle first";
+        BundlePaths::SetResourcesFolder(ResourcesFolder().toStdString());
         BundlePaths::ForgetAllForTests();
     }
     void TearDown() override
@@ -63,25 +63,25 @@ const PictureCase Pictures[] = {
     {"Arrowleft", _x_Arrowleft::Arrowleft, {28, 31}},
     {"Arrowright", _x_Arrowright::Arrowright, {28, 31}},
     {"RoundT", _x_RoundT::RoundT, {17, 18}},
-    {"bbbut", _x_bbbut::bbbut, {60, 18}},
-    {"bbbutdn", _x_bbbutdn::bbbutdn, {60, 18}},
+    {"bbbut", _x_bbbut::Bbbut, {60, 18}},
+    {"bbbutdn", _x_bbbutdn::Bbbutdn, {60, 18}},
     {"MoLCD", _x_MoLCD::MoLCD, {164, 43}},
-    {"ZOR_Logo_White_p", _x_ZOR_Logo_White_p::ZOR_Logo_White_p, {180, 51}},
-    {"Rerez_a4_Wood_L", _x_Rerez_a4_Wood_L::Rerez_a4_Wood_L, {33, 687}},
-    {"Rerez_a4_Wood_R", _x_Rerez_a4_Wood_R::Rerez_a4_Wood_R, {33, 687}},
+    {"ZOR_Logo_White_p", _x_ZOR_Logo_White_p::ZorLogoWhiteP, {180, 51}},
+    {"Rerez_a4_Wood_L", _x_Rerez_a4_Wood_L::RerezA4WoodL, {33, 687}},
+    {"Rerez_a4_Wood_R", _x_Rerez_a4_Wood_R::RerezA4WoodR, {33, 687}},
     {"EnvBkNew", _x_EnvBkNew::EnvBkNew, {200, 58}},
     {"SeqSuvBack", _x_SeqSuvBack::SeqSuvBack, {28, 157}},
     {"SeqSuvBackCol", _x_SeqSuvBackCol::SeqSuvBackCol, {28, 157}},
     {"SeqLedNew", _x_SeqLedNew::SeqLedNew, {27, 14}},
-    {"littlbut", _x_littlbut::littlbut, {27, 13}},
+    {"littlbut", _x_littlbut::Littlbut, {27, 13}},
     {"IledR01", _x_IledR01::IledR01, {20, 11}},
     {"IledR11", _x_IledR11::IledR11, {20, 11}},
     {"IledR21", _x_IledR21::IledR21, {20, 11}},
     {"IledY01", _x_IledY01::IledY01, {20, 11}},
     {"IledY11", _x_IledY11::IledY11, {20, 11}},
     {"IledY21", _x_IledY21::IledY21, {20, 11}},
-    {"LED_Rect0", _x_LED_Rect0::LED_Rect0, {20, 12}},
-    {"LED_Rect1", _x_LED_Rect1::LED_Rect1, {20, 12}},
+    {"LED_Rect0", _x_LED_Rect0::LedRect0, {20, 12}},
+    {"LED_Rect1", _x_LED_Rect1::LedRect1, {20, 12}},
     {"LabelBoxL", _x_LabelBoxL::LabelBoxL, {200, 18}},
     {"LabelBoxR", _x_LabelBoxR::LabelBoxR, {14, 18}},
     {"ButtSlvL", _x_ButtSlvL::ButtSlvL, {400, 16}},
@@ -90,54 +90,54 @@ const PictureCase Pictures[] = {
     {"ButtOrgR", _x_ButtOrgR::ButtOrgR, {10, 16}},
     {"ButtSlvL18", _x_ButtSlvL18::ButtSlvL18, {400, 18}},
     {"ButtSlvR18", _x_ButtSlvR18::ButtSlvR18, {10, 18}},
-    {"msButtSlvL", _x_msButtSlvL::msButtSlvL, {400, 16}},
-    {"msButtSlvR", _x_msButtSlvR::msButtSlvR, {10, 16}},
-    {"msButtSlvL18", _x_msButtSlvL18::msButtSlvL18, {400, 18}},
-    {"msButtSlvR18", _x_msButtSlvR18::msButtSlvR18, {10, 18}},
-    {"msLED_Ch0", _x_msLED_Ch0::msLED_Ch0, {14, 14}},
-    {"msLED_Ch1", _x_msLED_Ch1::msLED_Ch1, {14, 14}},
-    {"LED_Ch0", _x_LED_Ch0::LED_Ch0, {16, 12}},
-    {"LED_Ch1", _x_LED_Ch1::LED_Ch1, {16, 12}},
+    {"msButtSlvL", _x_msButtSlvL::MsButtSlvL, {400, 16}},
+    {"msButtSlvR", _x_msButtSlvR::MsButtSlvR, {10, 16}},
+    {"msButtSlvL18", _x_msButtSlvL18::MsButtSlvL18, {400, 18}},
+    {"msButtSlvR18", _x_msButtSlvR18::MsButtSlvR18, {10, 18}},
+    {"msLED_Ch0", _x_msLED_Ch0::MsLedCh0, {14, 14}},
+    {"msLED_Ch1", _x_msLED_Ch1::MsLedCh1, {14, 14}},
+    {"LED_Ch0", _x_LED_Ch0::LedCh0, {16, 12}},
+    {"LED_Ch1", _x_LED_Ch1::LedCh1, {16, 12}},
     {"SliderVBlue", _x_SliderVBlue::SliderVBlue, {19, 90}},
     {"ThumbBlue", _x_ThumbBlue::ThumbBlue, {11, 16}},
     {"OctaveLG127", _x_OctaveLG127::OctaveLG127, {676, 48}},
-    {"keyGC", _x_keyGC::keyGC, {9, 48}},
+    {"keyGC", _x_keyGC::KeyGc, {9, 48}},
     {"keyGD", _x_keyGD::keyGD, {9, 48}},
-    {"keyGB", _x_keyGB::keyGB, {9, 48}},
-    {"keyGS", _x_keyGS::keyGS, {8, 29}},
-    {"key_Cd", _x_key_Cd::key_Cd, {18, 94}},
-    {"key_Dd", _x_key_Dd::key_Dd, {18, 94}},
-    {"key_Ed", _x_key_Ed::key_Ed, {18, 94}},
-    {"key_Fd", _x_key_Fd::key_Fd, {18, 94}},
+    {"keyGB", _x_keyGB::KeyGb, {9, 48}},
+    {"keyGS", _x_keyGS::KeyGs, {8, 29}},
+    {"key_Cd", _x_key_Cd::KeyCd, {18, 94}},
+    {"key_Dd", _x_key_Dd::KeyDd, {18, 94}},
+    {"key_Ed", _x_key_Ed::KeyEd, {18, 94}},
+    {"key_Fd", _x_key_Fd::KeyFd, {18, 94}},
     {"key_Gd", _x_key_Gd::key_Gd, {18, 94}},
-    {"key_Ad", _x_key_Ad::key_Ad, {18, 94}},
-    {"key_Bd", _x_key_Bd::key_Bd, {18, 94}},
-    {"key_Sd", _x_key_Sd::key_Sd, {11, 63}},
-    {"key_Cu", _x_key_Cu::key_Cu, {18, 94}},
-    {"key_Du", _x_key_Du::key_Du, {18, 94}},
-    {"key_Eu", _x_key_Eu::key_Eu, {18, 94}},
-    {"key_Fu", _x_key_Fu::key_Fu, {18, 94}},
-    {"key_Gu", _x_key_Gu::key_Gu, {18, 94}},
-    {"key_Au", _x_key_Au::key_Au, {18, 94}},
-    {"key_Bu", _x_key_Bu::key_Bu, {18, 94}},
-    {"key_Su", _x_key_Su::key_Su, {11, 63}},
-    {"morphpic", _x_morphpic::morphpic, {608, 170}},
-    {"SendPh_up", _x_SendPh_up::SendPh_up, {32, 12}},
-    {"MoLCD_sm", _x_MoLCD_sm::MoLCD_sm, {240, 64}},
-    {"MoLCD_2", _x_MoLCD_2::MoLCD_2, {240, 64}},
+    {"key_Ad", _x_key_Ad::KeyAd, {18, 94}},
+    {"key_Bd", _x_key_Bd::KeyBd, {18, 94}},
+    {"key_Sd", _x_key_Sd::KeySd, {11, 63}},
+    {"key_Cu", _x_key_Cu::KeyCu, {18, 94}},
+    {"key_Du", _x_key_Du::KeyDu, {18, 94}},
+    {"key_Eu", _x_key_Eu::KeyEu, {18, 94}},
+    {"key_Fu", _x_key_Fu::KeyFu, {18, 94}},
+    {"key_Gu", _x_key_Gu::KeyGu, {18, 94}},
+    {"key_Au", _x_key_Au::KeyAu, {18, 94}},
+    {"key_Bu", _x_key_Bu::KeyBu, {18, 94}},
+    {"key_Su", _x_key_Su::KeySu, {11, 63}},
+    {"morphpic", _x_morphpic::Morphpic, {608, 170}},
+    {"SendPh_up", _x_SendPh_up::SendPhUp, {32, 12}},
+    {"MoLCD_sm", _x_MoLCD_sm::MoLcdSm, {240, 64}},
+    {"MoLCD_2", _x_MoLCD_2::MoLcd2, {240, 64}},
     {"Plistrow", _x_Plistrow::Plistrow, {208, 45}},
-    {"Top_Ver", _x_Top_Ver::Top_Ver, {16, 16}},
-    {"Bottom_Ver", _x_Bottom_Ver::Bottom_Ver, {16, 16}},
-    {"Thumb_Ver", _x_Thumb_Ver::Thumb_Ver, {16, 42}},
-    {"Left_Hor", _x_Left_Hor::Left_Hor, {16, 16}},
-    {"right_Hor", _x_right_Hor::right_Hor, {16, 16}},
-    {"Thumb_Hor", _x_Thumb_Hor::Thumb_Hor, {42, 16}},
+    {"Top_Ver", _x_Top_Ver::TopVer, {16, 16}},
+    {"Bottom_Ver", _x_Bottom_Ver::BottomVer, {16, 16}},
+    {"Thumb_Ver", _x_Thumb_Ver::ThumbVer, {16, 42}},
+    {"Left_Hor", _x_Left_Hor::LeftHor, {16, 16}},
+    {"right_Hor", _x_right_Hor::RightHor, {16, 16}},
+    {"Thumb_Hor", _x_Thumb_Hor::ThumbHor, {42, 16}},
 };
 
 // Range of one program byte: the parameter's range, the category 0..31, and
 // 0 for the bytes that hold no parameter.
 // The tables of the model byte (0x29 x4, 0x27 Keyboard, 0x25 Desktop).
-std::pair<int, int> rangeOf(int index, int model = 0x29)
+std::pair<int, int> RangeOf(int index, int model = 0x29)
 {
     if (index == 117)
         return {0, 31};
@@ -151,17 +151,17 @@ std::pair<int, int> rangeOf(int index, int model = 0x29)
     return {row->Min, row->Max};
 }
 
-void expectInRange(const Bytes& program, const std::string& what, int model = 0x29)
+void ExpectInRange(const Bytes& program, const std::string& what, int model = 0x29)
 {
     ASSERT_EQ(256u, program.size()) << what;
     for (int i = 0; i < 256; ++i) {
-        const auto [lo, hi] = rangeOf(i, model);
+        const auto [lo, hi] = RangeOf(i, model);
         EXPECT_TRUE(program[i] >= lo && program[i] <= hi)
             << what << ": byte " << i << " is " << int(program[i]) << ", range " << lo << ".." << hi;
     }
 }
 
-std::string nameOf(const Bytes& program)
+std::string NameOf(const Bytes& program)
 {
     std::string n(program.begin() + 184, program.begin() + 200);
     while (!n.empty() && n.back() == ' ')
@@ -201,7 +201,7 @@ TEST_F(BundleContent, EveryPictureExistsAtTheSizeItsDrawingNeeds)
 TEST_F(BundleContent, WhiteKeysLeaveTheBlackKeysAreaClear)
 {
     // C's right edge lies under C sharp (columns 11..17, rows 0..62); its foot does not.
-    const BundlePicture c = _x_key_Cu::key_Cu();
+    const BundlePicture c = _x_key_Cu::KeyCu();
     ASSERT_NE(nullptr, c);
     EXPECT_EQ(0, qAlpha(c->pixel(14, 30)));
     EXPECT_EQ(255, qAlpha(c->pixel(14, 80)));
@@ -210,21 +210,21 @@ TEST_F(BundleContent, WhiteKeysLeaveTheBlackKeysAreaClear)
 
 TEST_F(BundleContent, PackSlicesDecodeToTheirPictures)
 {
-    EXPECT_EQ(607327u, _x_knapxslpak::knapxslpak().size());
-    EXPECT_EQ(4837004u, _x_ebkxgpak::ebkxgpak().size());
+    EXPECT_EQ(607327u, _x_knapxslpak::Knapxslpak().size());
+    EXPECT_EQ(4837004u, _x_ebkxgpak::Ebkxgpak().size());
 
-    const QImage knob = SkinPictures::get_Knob_Rerez_a4();
+    const QImage knob = SkinPictures::GetKnobRerezA4();
     EXPECT_EQ(QSize(2988, 48), knob.size());
-    EXPECT_EQ(QSize(550, 260), SkinPictures::get_m_x4_spl().size());
-    EXPECT_EQ(QSize(1150, 700), SkinPictures::get_MobackSndX4().size());
-    EXPECT_EQ(QSize(1150, 700), SkinPictures::get_MobackSeqX4().size());
+    EXPECT_EQ(QSize(550, 260), SkinPictures::GetMX4Spl().size());
+    EXPECT_EQ(QSize(1150, 700), SkinPictures::GetMobackSndX4().size());
+    EXPECT_EQ(QSize(1150, 700), SkinPictures::GetMobackSeqX4().size());
 
     // each slice is one whole PNG file, ending exactly at its last byte
     const std::pair<const Bytes*, BundleFiles::PackSlice> slices[] = {
-        {&_x_knapxslpak::knapxslpak(), BundleFiles::KnobStrip},
-        {&_x_knapxslpak::knapxslpak(), BundleFiles::Splash},
-        {&_x_ebkxgpak::ebkxgpak(), BundleFiles::EditorBackground},
-        {&_x_ebkxgpak::ebkxgpak(), BundleFiles::SequencerBackground}};
+        {&_x_knapxslpak::Knapxslpak(), BundleFiles::KnobStrip},
+        {&_x_knapxslpak::Knapxslpak(), BundleFiles::Splash},
+        {&_x_ebkxgpak::Ebkxgpak(), BundleFiles::EditorBackground},
+        {&_x_ebkxgpak::Ebkxgpak(), BundleFiles::SequencerBackground}};
     const Bytes pngStart{0x89, 'P', 'N', 'G'};
     const Bytes iend{'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
     for (const auto& [pack, slice] : slices) {
@@ -256,8 +256,8 @@ TEST_F(BundleContent, InitialProgramUnpacksToAPlayableProgramInRange)
     const Bytes& file = _x_InitialProgramKB::InitialProgramKB();
     ASSERT_GE(file.size(), 298u);
     const Bytes program = SysexPacking::UnPackData(Bytes(file.begin() + 5, file.begin() + 298));
-    expectInRange(program, "initial program");
-    EXPECT_EQ("Init Program", nameOf(program));
+    ExpectInRange(program, "initial program");
+    EXPECT_EQ("Init Program", NameOf(program));
     EXPECT_EQ(0, program[117]);
     EXPECT_GT(program[41], 0) << "volume";
     EXPECT_GT(program[20], 100) << "filter open";
@@ -272,18 +272,18 @@ TEST_F(BundleContent, ProgramInitialiseLoadsTheBundledInitialProgram)
     const int savedModel = TestSession().Model();
     Program_Hooks::InitialProgramKB = nullptr; // read the bundle file itself
     TestSession().SetModel(0x29);
-    TQ_Program program;
+    Program program;
     program.INITIALIZE(TestSession());
     Program_Hooks::InitialProgramKB = savedHook;
     TestSession().SetModel(savedModel);
     ASSERT_TRUE(program.OK());
-    EXPECT_EQ("Init Program", program.trimName());
+    EXPECT_EQ("Init Program", program.TrimName());
     EXPECT_EQ(0, program.Cat());
 }
 
 TEST_F(BundleContent, FactoryBanksHaveTheMarkerLayoutAndFourFullBanks)
 {
-    const Bytes& file = _x_X4_AllBanks::X4_AllBanks();
+    const Bytes& file = _x_X4_AllBanks::X4AllBanks();
     ASSERT_EQ(131124u, file.size());
     auto textAt = [&](size_t at) { return std::string(file.begin() + long(at), file.begin() + long(at + 13)); };
     EXPECT_EQ("Virir  Data >", textAt(0));
@@ -296,7 +296,7 @@ TEST_F(BundleContent, FactoryBanksHaveTheMarkerLayoutAndFourFullBanks)
 
 TEST_F(BundleContent, FactoryProgramsAreDistinctPlayableAndInRange)
 {
-    const Bytes& file = _x_X4_AllBanks::X4_AllBanks();
+    const Bytes& file = _x_X4_AllBanks::X4AllBanks();
     const Bytes three = section(file, "Virir  Data >", "< Virir  Data");
     const Bytes four = section(file, "Rereza4Data >", "< Rereza4Data");
     ASSERT_EQ(98304u, three.size());
@@ -310,10 +310,10 @@ TEST_F(BundleContent, FactoryProgramsAreDistinctPlayableAndInRange)
         const size_t at = size_t(p < 384 ? p : p - 384) * 256;
         const Bytes program(from.begin() + long(at), from.begin() + long(at + 256));
         const std::string what = "program " + std::to_string(p);
-        expectInRange(program, what);
+        ExpectInRange(program, what);
         // a packed round trip keeps every byte: the program survives a dump to the instrument
         EXPECT_EQ(program, SysexPacking::UnPackData(SysexPacking::PackData(program))) << what;
-        const std::string name = nameOf(program);
+        const std::string name = NameOf(program);
         EXPECT_FALSE(name.empty()) << what;
         names.insert(name);
         categories.insert(program[117]);
@@ -338,7 +338,7 @@ TEST_F(BundleContent, FactoryProgramsAreDistinctPlayableAndInRange)
 // model's layout and ranges, carrying the x4 bank's sound parameter by parameter.
 TEST_F(BundleContent, KeyboardAndDesktopFactoryBanksAreThreeBanksInTheirOwnLayout)
 {
-    const Bytes x4 = section(_x_X4_AllBanks::X4_AllBanks(), "Virir  Data >", "< Virir  Data");
+    const Bytes x4 = section(_x_X4_AllBanks::X4AllBanks(), "Virir  Data >", "< Virir  Data");
     ASSERT_EQ(98304u, x4.size());
     struct Case {
         int model;
@@ -347,8 +347,8 @@ TEST_F(BundleContent, KeyboardAndDesktopFactoryBanksAreThreeBanksInTheirOwnLayou
         std::vector<std::pair<int, int>> same;
     };
     const Case cases[] = {
-        {0x27, _x_virirbanksKB::virirbanksKB, {{0, 0}, {66, 66}, {107, 107}, {130, 130}}},
-        {0x25, _x_dudidedaziVU::dudidedaziVU, {{0, 0}, {16, 17}, {17, 18}, {66, 65}, {41, 40}, {107, 101}, {101, 95}, {130, 130}}},
+        {0x27, _x_virirbanksKB::VirirbanksKb, {{0, 0}, {66, 66}, {107, 107}, {130, 130}}},
+        {0x25, _x_dudidedaziVU::DudidedaziVu, {{0, 0}, {16, 17}, {17, 18}, {66, 65}, {41, 40}, {107, 101}, {101, 95}, {130, 130}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
@@ -362,11 +362,11 @@ TEST_F(BundleContent, KeyboardAndDesktopFactoryBanksAreThreeBanksInTheirOwnLayou
             const Bytes own(banks.begin() + p * 256, banks.begin() + p * 256 + 256);
             const Bytes from(x4.begin() + p * 256, x4.begin() + p * 256 + 256);
             const std::string what = "program " + std::to_string(p);
-            expectInRange(own, what, c.model);
-            EXPECT_EQ(nameOf(own), nameOf(from)) << what;
+            ExpectInRange(own, what, c.model);
+            EXPECT_EQ(NameOf(own), NameOf(from)) << what;
             EXPECT_EQ(own[117], from[117]) << what;
             for (const auto& [x4Byte, ownByte] : c.same) {
-                const int hi = rangeOf(ownByte, c.model).second;
+                const int hi = RangeOf(ownByte, c.model).second;
                 EXPECT_EQ(own[size_t(ownByte)], std::min<int>(from[size_t(x4Byte)], hi)) << what << " byte " << ownByte;
             }
         }
@@ -383,13 +383,13 @@ TEST_F(BundleContent, TheDesktopInitialProgramLoadsAtItsModelByte)
     const int savedModel = TestSession().Model();
     Program_Hooks::InitialProgramDK = nullptr; // read the bundle file itself
     TestSession().SetModel(0x25);
-    TQ_Program program;
+    Program program;
     program.INITIALIZE(TestSession());
     Program_Hooks::InitialProgramDK = savedHook;
     TestSession().SetModel(savedModel);
     ASSERT_TRUE(program.OK());
-    EXPECT_EQ("Init Program", program.trimName());
-    expectInRange(*program.Data, "Desktop initial program", 0x25);
+    EXPECT_EQ("Init Program", program.TrimName());
+    ExpectInRange(*program.Data, "Desktop initial program", 0x25);
     EXPECT_GT((*program.Data)[40], 0) << "volume";
     EXPECT_EQ(1, (*program.Data)[2]) << "oscillator 1 saw";
     EXPECT_EQ(0, (*program.Data)[98]) << "arpeggiator off";
@@ -398,7 +398,7 @@ TEST_F(BundleContent, TheDesktopInitialProgramLoadsAtItsModelByte)
 
 TEST_F(BundleContent, GeneratorWritesTheSameBytesEveryRun)
 {
-    const QString tool = buildFolder() + "/tools/bundlegen/zor_bundlegen";
+    const QString tool = BuildFolder() + "/tools/bundlegen/zor_bundlegen";
     ASSERT_TRUE(QFile::exists(tool));
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
@@ -415,7 +415,7 @@ TEST_F(BundleContent, GeneratorWritesTheSameBytesEveryRun)
     QDirIterator it(out.path(), QDir::Files);
     while (it.hasNext()) {
         const QString path = it.next();
-        QFile fresh(path), built(resourcesFolder() + "/" + it.fileName());
+        QFile fresh(path), built(ResourcesFolder() + "/" + it.fileName());
         ASSERT_TRUE(fresh.open(QIODevice::ReadOnly));
         ASSERT_TRUE(built.open(QIODevice::ReadOnly)) << it.fileName().toStdString();
         EXPECT_TRUE(fresh.readAll() == built.readAll()) << it.fileName().toStdString();

@@ -16,7 +16,7 @@
 #include <QFileInfo>
 #include <functional>
 
-using ProgramFixtures::sampleData;
+using ProgramFixtures::SampleData;
 
 // Damaged user files through the shipped start-up and quit: named once at start, kept beside
 // the new file as "<name>.damaged" when the quit writes it.
@@ -30,12 +30,12 @@ protected:
         AppFiles::SetUp();
         ModuleState::ResetAll();
         rig = std::make_unique<miditest::LoopbackRig>();
-        ProgramFixtures::installInitialProgram();
+        ProgramFixtures::InstallInitialProgram();
         AppView::InstallHooks();
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
         TestSession().SetModel(0);
-        write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
+        Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
         folder = configDir + "Rerez A4/";
         QDir().mkpath(QString::fromStdString(folder));
     }
@@ -47,25 +47,25 @@ protected:
         AppFiles::TearDown();
     }
 
-    static std::string half(const Bytes& whole) { return toString(Bytes(whole.begin(), whole.begin() + long(whole.size() / 2))); }
+    static std::string Half(const Bytes& whole) { return ToString(Bytes(whole.begin(), whole.begin() + long(whole.size() / 2))); }
 
-    static Bytes library(int programs)
+    static Bytes Library(int programs)
     {
         ProgramLibrary lib;
         for (int n = 0; n < programs; ++n) {
-            Bytes r = sampleData(unsigned(n + 1), "Lib " + std::to_string(n), n % 20);
+            Bytes r = SampleData(unsigned(n + 1), "Lib " + std::to_string(n), n % 20);
             lib.AddItem(r, n % 20);
         }
         lib.Cat_Label[4] = "Mine";
-        return lib.file_Collect();
+        return lib.FileCollect();
     }
 
-    static Bytes collection(int banks)
+    static Bytes Collection(int banks)
     {
         Bytes out;
         for (int b = 0; b < banks; ++b)
             for (int p = 0; p < 128; ++p) {
-                const Bytes r = sampleData(unsigned(b * 200 + p), "Ph" + std::to_string(p));
+                const Bytes r = SampleData(unsigned(b * 200 + p), "Ph" + std::to_string(p));
                 out.insert(out.end(), r.begin(), r.end());
             }
         const Bytes tail = toBytes("endofbanks");
@@ -77,11 +77,11 @@ protected:
         return out;
     }
 
-    void start()
+    void Start()
     {
-        App::Instance().Event_Open();
+        App::Instance().EventOpen();
     }
-    void quit()
+    void Quit()
     {
         QuitAndSave::Of(TestSession()).ExitConfirmed = false;
         EXPECT_FALSE(QuitAndSave::QuitApp());
@@ -92,70 +92,70 @@ TEST_F(DamagedFilesAtStart, CutAndUnreadableFilesAreNamedOnceAndKeptAtQuit)
 {
     const std::string lib = folder + "varnholdlib.ini", phantom = folder + "tesk_phantombanks.dat",
                       data = folder + "dunmere_x4.dat", midi = appDir + "zeltdsimphx.ini";
-    const std::string cutLib = half(library(40)), cutPhantom = half(collection(3));
+    const std::string cutLib = Half(Library(40)), cutPhantom = Half(Collection(3));
     const std::string cutData = DataFiles::StartMarker + std::string(70000, '\x21');
-    write(lib, cutLib);
-    write(lib + ".damaged", "from an earlier run");
-    write(phantom, cutPhantom);
-    write(data, cutData);
+    Write(lib, cutLib);
+    Write(lib + ".damaged", "from an earlier run");
+    Write(phantom, cutPhantom);
+    Write(data, cutData);
     // A folder where the MIDI settings file should be cannot be read, whoever runs the test.
     QFile::remove(QString::fromStdString(midi));
     QDir().mkpath(QString::fromStdString(midi));
 
-    start();
+    Start();
     ASSERT_EQ(messages.size(), 1u);
     for (const std::string& f : {lib, phantom, data, midi})
         EXPECT_NE(messages[0].find("\n" + f), std::string::npos) << f;
     EXPECT_NE(messages[0].find("damaged or could not be read"), std::string::npos);
     // Nothing written over yet.
-    EXPECT_EQ(read(lib), cutLib);
-    EXPECT_EQ(read(data), cutData);
+    EXPECT_EQ(Read(lib), cutLib);
+    EXPECT_EQ(Read(data), cutData);
 
     messages.clear();
-    quit();
+    Quit();
     EXPECT_TRUE(messages.empty()) << messages[0];
-    EXPECT_EQ(read(lib + ".damaged"), "from an earlier run");
-    EXPECT_EQ(read(lib + ".damaged-2"), cutLib);
-    EXPECT_EQ(read(phantom + ".damaged"), cutPhantom);
-    EXPECT_EQ(read(data + ".damaged"), cutData);
+    EXPECT_EQ(Read(lib + ".damaged"), "from an earlier run");
+    EXPECT_EQ(Read(lib + ".damaged-2"), cutLib);
+    EXPECT_EQ(Read(phantom + ".damaged"), cutPhantom);
+    EXPECT_EQ(Read(data + ".damaged"), cutData);
     EXPECT_TRUE(QFileInfo(QString::fromStdString(midi + ".damaged")).isDir());
     // New files stand in their place and read whole at the next start: no message then.
-    EXPECT_EQ(read(lib), toString(RunLibrary::Of(TestSession()).PLIB->file_Collect()));
-    EXPECT_EQ(read(data).size(), 131124u);
+    EXPECT_EQ(Read(lib), ToString(RunLibrary::Of(TestSession()).PLIB->FileCollect()));
+    EXPECT_EQ(Read(data).size(), 131124u);
     EXPECT_TRUE(QFileInfo(QString::fromStdString(midi)).isFile());
-    EXPECT_NE(read(phantom).find("endofbanks"), std::string::npos);
-    start();
+    EXPECT_NE(Read(phantom).find("endofbanks"), std::string::npos);
+    Start();
     EXPECT_TRUE(messages.empty()) << messages[0];
 }
 
 TEST_F(DamagedFilesAtStart, WholeFilesGiveNoMessageAndAreReplacedInPlace)
 {
     const std::string lib = folder + "varnholdlib.ini", phantom = folder + "tesk_phantombanks.dat";
-    write(lib, toString(library(3)));
-    write(phantom, toString(collection(2)));
-    start();
+    Write(lib, ToString(Library(3)));
+    Write(phantom, ToString(Collection(2)));
+    Start();
     EXPECT_TRUE(messages.empty()) << messages[0];
     EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->TotalCount(), 3);
     EXPECT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 2);
-    quit();
+    Quit();
     EXPECT_FALSE(exists(lib + ".damaged"));
     EXPECT_FALSE(exists(phantom + ".damaged"));
-    EXPECT_EQ(read(phantom), toString(collection(2)));
+    EXPECT_EQ(Read(phantom), ToString(Collection(2)));
 }
 
 // Each kind of damage the readers make do with counts, not only a cut in half.
 TEST_F(DamagedFilesAtStart, ReadersThatMakeDoMarkTheirFile)
 {
-    const Bytes lib = library(5), phantom = collection(2);
-    const std::string noNames = toString(Bytes(lib.begin(), lib.begin() + long(lib.size() - 300)));
+    const Bytes lib = Library(5), phantom = Collection(2);
+    const std::string noNames = ToString(Bytes(lib.begin(), lib.begin() + long(lib.size() - 300)));
     const struct {
         std::string name, content;
     } rows[] = {
         {"varnholdlib.ini", "short"},
         {"varnholdlib.ini", noNames},                                  // category names cut
-        {"varnholdlib.ini", toString(lib).insert(20, "x")},           // records off their boundary
-        {"tesk_phantombanks.dat", toString(phantom).substr(0, phantom.size() - 3)}, // a name lost
-        {"tesk_phantombanks.dat", toString(phantom).insert(100, "x")},             // marker off a bank boundary
+        {"varnholdlib.ini", ToString(lib).insert(20, "x")},           // records off their boundary
+        {"tesk_phantombanks.dat", ToString(phantom).substr(0, phantom.size() - 3)}, // a name lost
+        {"tesk_phantombanks.dat", ToString(phantom).insert(100, "x")},             // marker off a bank boundary
         {"dunmere_x4.dat", ""},                                        // empty
         {"dunmere_x4.dat", std::string(5000, '\x7F')},                 // no markers
     };
@@ -163,9 +163,9 @@ TEST_F(DamagedFilesAtStart, ReadersThatMakeDoMarkTheirFile)
         SCOPED_TRACE(r.name + ", " + std::to_string(r.content.size()) + " bytes");
         QDir(QString::fromStdString(folder)).removeRecursively();
         QDir().mkpath(QString::fromStdString(folder));
-        write(folder + r.name, r.content);
+        Write(folder + r.name, r.content);
         messages.clear();
-        start();
+        Start();
         // The reader may have its own word first (records off their boundary read as others).
         ASSERT_FALSE(messages.empty());
         EXPECT_NE(messages.back().find("damaged or could not be read:\n" + folder + r.name), std::string::npos);
@@ -178,10 +178,10 @@ TEST_F(DamagedFilesAtStart, ReadersThatMakeDoMarkTheirFile)
 // the cut file is kept aside.
 TEST_F(DamagedFilesAtStart, CutFilesKeepTheirWholeRecords)
 {
-    const Bytes lib = library(512);
+    const Bytes lib = Library(512);
     Bytes userBanks = toBytes(DataFiles::StartMarker);
     for (int i = 0; i < 384; ++i) {
-        const Bytes r = sampleData(unsigned(5000 + i), "User " + std::to_string(i));
+        const Bytes r = SampleData(unsigned(5000 + i), "User " + std::to_string(i));
         userBanks.insert(userBanks.end(), r.begin(), r.end());
     }
     for (const std::string& m : {DataFiles::EndMarker, DataFiles::StartMarkerX4})
@@ -189,7 +189,7 @@ TEST_F(DamagedFilesAtStart, CutFilesKeepTheirWholeRecords)
     userBanks.resize(userBanks.size() + 32768, 0x15);
     const Bytes endX4 = toBytes(DataFiles::EndMarkerX4);
     userBanks.insert(userBanks.end(), endX4.begin(), endX4.end());
-    const std::string halfLibrary = half(lib);
+    const std::string halfLibrary = Half(lib);
     const size_t halfRecords = (halfLibrary.size() - 13) / 256;
     const struct {
         std::string name, content, kept;
@@ -197,17 +197,17 @@ TEST_F(DamagedFilesAtStart, CutFilesKeepTheirWholeRecords)
     } rows[] = {
         {"varnholdlib.ini", halfLibrary, DamagedFiles::ProgramsKept(int64_t(halfRecords)),
          [&] { EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->TotalCount(), int64_t(halfRecords)); }},
-        {"varnholdlib.ini", toString(Bytes(lib.begin(), lib.begin() + 13 + 300 * 256)), "300 programs kept",
+        {"varnholdlib.ini", ToString(Bytes(lib.begin(), lib.begin() + 13 + 300 * 256)), "300 programs kept",
          [&] {
              EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->TotalCount(), 300);
-             EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->getItem(0, 0), Bytes(lib.begin() + 13, lib.begin() + 13 + 256));
+             EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->GetItem(0, 0), Bytes(lib.begin() + 13, lib.begin() + 13 + 256));
          }},
-        {"tesk_phantombanks.dat", toString(collection(1)).substr(0, 32768), "128 programs kept",
+        {"tesk_phantombanks.dat", ToString(Collection(1)).substr(0, 32768), "128 programs kept",
          [] {
              ASSERT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 1);
-             EXPECT_EQ(FileH::Of(TestSession()).PhC->get_prgData(0, 4), sampleData(4, "Ph4"));
+             EXPECT_EQ(FileH::Of(TestSession()).PhC->GetPrgData(0, 4), SampleData(4, "Ph4"));
          }},
-        {"dunmere_x4.dat", toString(userBanks).substr(0, userBanks.size() / 2),
+        {"dunmere_x4.dat", ToString(userBanks).substr(0, userBanks.size() / 2),
          "256 programs kept, the other 256 from the factory banks",
          [&] {
              for (int p : {0, 127})
@@ -225,18 +225,18 @@ TEST_F(DamagedFilesAtStart, CutFilesKeepTheirWholeRecords)
         QDir().mkpath(QString::fromStdString(folder));
         DamagedFiles::state = {};
         const std::string path = folder + r.name;
-        write(path, r.content);
+        Write(path, r.content);
         messages.clear();
-        start();
+        Start();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_NE(messages[0].find(path + " (" + r.kept + ")\n"), std::string::npos) << messages[0];
         EXPECT_NE(messages[0].find("What could be read of it is in use."), std::string::npos);
         r.check();
-        quit();
-        EXPECT_EQ(read(path + ".damaged"), r.content);
+        Quit();
+        EXPECT_EQ(Read(path + ".damaged"), r.content);
         // What was kept is what the quit wrote: it reads back whole at the next start.
         messages.clear();
-        start();
+        Start();
         EXPECT_TRUE(messages.empty()) << messages[0];
         r.check();
     }
@@ -245,8 +245,8 @@ TEST_F(DamagedFilesAtStart, CutFilesKeepTheirWholeRecords)
 // An unreadable file chosen in an open dialog is named; what is in memory stays.
 TEST_F(DamagedFilesAtStart, UnreadableChosenFilesAreNamed)
 {
-    start();
-    Bytes r = sampleData(9, "Kept", 2);
+    Start();
+    Bytes r = SampleData(9, "Kept", 2);
     RunLibrary::Of(TestSession()).PLIB->AddItem(r, 2);
     const std::string chosen = appDir + "chosen.m_l";
     QDir().mkpath(QString::fromStdString(chosen));
@@ -255,10 +255,10 @@ TEST_F(DamagedFilesAtStart, UnreadableChosenFilesAreNamed)
     phc.ACTIVE = true;
     const std::vector<std::string> names = phc.Bank_Names();
     const std::pair<const char*, std::function<void()>> loads[] = {
-        {"library load", [] { ProgLib_Commands::Load_LibraryPrg_As(*RunLibrary::Of(TestSession()).PLIB); }},
-        {"library import", [] { ProgLib_Commands::Load_LibraryPrg_Import_As(*RunLibrary::Of(TestSession()).PLIB); }},
-        {"Phantom collection", [&] { phc.menu_FileLoadBankCollectionFile(); }},
-        {"Phantom bank", [&] { phc.menu_LoadBankFromFromFile(); }},
+        {"library load", [] { ProgLib_Commands::LoadLibraryPrgAs(*RunLibrary::Of(TestSession()).PLIB); }},
+        {"library import", [] { ProgLib_Commands::LoadLibraryPrgImportAs(*RunLibrary::Of(TestSession()).PLIB); }},
+        {"Phantom collection", [&] { phc.MenuFileLoadBankCollectionFile(); }},
+        {"Phantom bank", [&] { phc.MenuLoadBankFromFromFile(); }},
     };
     for (const auto& [what, load] : loads) {
         messages.clear();

@@ -44,7 +44,7 @@ protected:
     {
         AppFiles::SetUp();
         rig = std::make_unique<miditest::LoopbackRig>();
-        ProgramFixtures::installInitialProgram();
+        ProgramFixtures::InstallInitialProgram();
         answer.setInterval(1);
         QObject::connect(&answer, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -62,9 +62,9 @@ protected:
         Program_Hooks::InitialProgramKB = nullptr;
         AppFiles::TearDown();
     }
-    void savedPorts(const std::string& in, const std::string& out)
+    void SavedPorts(const std::string& in, const std::string& out)
     {
-        write(appDir + "zeltdsimphx.ini", "0\n0\n-1\n" + in + "\n\n" + out + "\noff\non\noff\noff\n");
+        Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\n" + in + "\n\n" + out + "\noff\non\noff\noff\n");
     }
     void start()
     {
@@ -72,13 +72,13 @@ protected:
         ASSERT_TRUE(first);
     }
     EditorWindow* openEditor() { return ShippedEditorSteps::OpenEditor(first.data()); }
-    void plugInstrumentIn()
+    void PlugInstrumentIn()
     {
         rig->peerOut = rig->hub->AddSource("Peer Out");
         auto timeline = rig->timeline;
         rig->peerIn = rig->hub->AddDestination("Peer In", [timeline](const Bytes& b) { timeline->push_back({b, 0}); });
     }
-    int inquiries() const
+    int Inquiries() const
     {
         int n = 0;
         for (const Bytes& b : rig->Received())
@@ -120,7 +120,7 @@ TEST_F(FirstContact, TheDamagedFileMessageWaitsForTheMainWindowAfterTheClientBox
     TestLink().Use(std::make_unique<ClientBackEnd>([] { return std::make_unique<NoMidiSystem>(); }));
     const std::string folder = configDir + "Rerez A4/";
     QDir().mkpath(QString::fromStdString(folder));
-    write(folder + "dunmere_x4.dat", DataFiles::StartMarker + std::string(70000, '\x21'));
+    Write(folder + "dunmere_x4.dat", DataFiles::StartMarker + std::string(70000, '\x21'));
     start();
     QCoreApplication::processEvents();
     EXPECT_TRUE(boxes.empty());
@@ -142,7 +142,7 @@ TEST_F(FirstContact, SavedPortsThatAppearWithTheSetupWindowOpenAreOpenedAndShown
 {
     rig->peerOut.reset();
     rig->peerIn.reset();
-    savedPorts("Peer Out", "Peer In");
+    SavedPorts("Peer Out", "Peer In");
     start();
     ASSERT_TRUE(openEditor());
     MIDI_IOWindow* w = ShippedEditorSteps::OpenSetup();
@@ -150,21 +150,21 @@ TEST_F(FirstContact, SavedPortsThatAppearWithTheSetupWindowOpenAreOpenedAndShown
     ASSERT_EQ(w->Cbo->count(), 0);
     ASSERT_EQ(w->StatC->text(), "Not Connected");
 
-    plugInstrumentIn();
-    w->Model().TimerConn_Action(); // the watch's tick
+    PlugInstrumentIn();
+    w->Model().TimerConnAction(); // the watch's tick
     EXPECT_EQ(w->Model().Cbo.ListIndex(), 0);
     EXPECT_EQ(w->Model().cbi.ListIndex(), 0);
     EXPECT_EQ(w->Cbo->currentRow(), 0);
     EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
     EXPECT_EQ(TestLink().BackEnd()->OpenIn(), "Peer Out");
-    EXPECT_GE(inquiries(), 1) << "the refill's poll reaches the instrument";
+    EXPECT_GE(Inquiries(), 1) << "the refill's poll reaches the instrument";
 
     // The link cut outside the editor: a click on the red row opens it again.
     TestLink().BackEnd()->DeactivateOut();
-    const int before = inquiries();
+    const int before = Inquiries();
     ShippedEditorSteps::ClickRow(w->Cbo, 0);
     EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
-    EXPECT_EQ(inquiries(), before + 1);
+    EXPECT_EQ(Inquiries(), before + 1);
 }
 
 // The same without saved ports (a first run): nothing is shown chosen that is not open, and a
@@ -173,14 +173,14 @@ TEST_F(FirstContact, PortsThatAppearWithNothingSavedAreChosenByAClick)
 {
     rig->peerOut.reset();
     rig->peerIn.reset();
-    savedPorts("", "");
+    SavedPorts("", "");
     start();
     ASSERT_TRUE(openEditor());
     MIDI_IOWindow* w = ShippedEditorSteps::OpenSetup();
     ASSERT_TRUE(w);
 
-    plugInstrumentIn();
-    w->Model().TimerConn_Action();
+    PlugInstrumentIn();
+    w->Model().TimerConnAction();
     ASSERT_EQ(w->Cbo->count(), 1);
     EXPECT_EQ(w->Model().Cbo.ListIndex(), -1);
     EXPECT_EQ(w->Model().cbi.ListIndex(), -1);
@@ -190,5 +190,5 @@ TEST_F(FirstContact, PortsThatAppearWithNothingSavedAreChosenByAClick)
     ShippedEditorSteps::ClickRow(w->cbi, 0);
     EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
     EXPECT_EQ(TestLink().BackEnd()->OpenIn(), "Peer Out");
-    EXPECT_EQ(inquiries(), 2);
+    EXPECT_EQ(Inquiries(), 2);
 }

@@ -4,13 +4,13 @@
 #include "model/EditSession.h"
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "library/ProgramLibrary.h"
 #include "library/ProgramDrag.h"
 #include "midi/RunLibrary.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
 #include "banks/view/WriteSpoolWindow.h"
@@ -18,7 +18,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
-using ProgramFixtures::sampleData;
+using ProgramFixtures::SampleData;
 
 // The library through the shipped start-up: its auto-save read at start, written at quit,
 // its names shown by the editor, its copy buffer behind the editor's Copy and Paste.
@@ -33,7 +33,7 @@ protected:
         AppFiles::SetUp();
         ModuleState::ResetAll();
         rig = std::make_unique<miditest::LoopbackRig>();
-        ProgramFixtures::installInitialProgram();
+        ProgramFixtures::InstallInitialProgram();
         AppView::InstallHooks();
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [this](const std::string& t) {
@@ -41,7 +41,7 @@ protected:
             return answerYes;
         };
         TestSession().SetModel(0);
-        write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
+        Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
     }
     void TearDown() override
     {
@@ -49,7 +49,7 @@ protected:
         Program_Hooks::InitialProgramKB = nullptr;
         AppFiles::TearDown();
     }
-    std::string autoSave() const { return configDir + "Rerez A4/varnholdlib.ini"; }
+    std::string AutoSave() const { return configDir + "Rerez A4/varnholdlib.ini"; }
 };
 
 TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
@@ -58,70 +58,70 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
     ASSERT_TRUE(app.Services.New_PLIB);
     ASSERT_TRUE(app.Services.New_DRAG_P);
     ASSERT_TRUE(app.Services.PreSave_Lib);
-    ASSERT_TRUE(ModPop::Connected(TestSession()));
+    ASSERT_TRUE(EditorCommands::Connected(TestSession()));
 
     ProgramLibrary before;
-    Bytes a = sampleData(1, "Auto One", 3), b = sampleData(2, "Auto Two", 29);
+    Bytes a = SampleData(1, "Auto One", 3), b = SampleData(2, "Auto Two", 29);
     before.AddItem(a, 3);
     before.AddItem(b, 29);
     before.Cat_Label[29] = "Low End";
     before.Cat_Label[3] = "Violins";
     QDir().mkpath(QString::fromStdString(configDir + "Rerez A4"));
-    const Bytes file = before.file_Collect();
-    write(autoSave(), toString(file));
+    const Bytes file = before.FileCollect();
+    Write(AutoSave(), ToString(file));
 
-    app.Event_Open();
+    app.EventOpen();
     ASSERT_TRUE(RunLibrary::Of(TestSession()).PLIB);
     ASSERT_TRUE(Additions_Module::Of(TestSession()).DRAG_P);
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
-    EXPECT_EQ(lib.getCatSize(3), 1);
-    EXPECT_EQ(lib.getCatSize(29), 1);
+    EXPECT_EQ(lib.GetCatSize(3), 1);
+    EXPECT_EQ(lib.GetCatSize(29), 1);
     EXPECT_EQ(Program_Hooks::Library().CategoryName(29), "Low End");
-    TQ_Program p;
-    p.SetData(sampleData(3, "Shown", 3));
+    Program p;
+    p.SetData(SampleData(3, "Shown", 3));
     EXPECT_EQ(p.Category(), "Violins"); // what the panel's category label shows
 
-    Bytes c = sampleData(4, "Added", 12);
+    Bytes c = SampleData(4, "Added", 12);
     lib.AddItem(c, 12);
     asked.clear();
     EXPECT_FALSE(QuitAndSave::QuitApp());
-    const std::string saved = read(autoSave());
+    const std::string saved = Read(AutoSave());
     EXPECT_EQ(saved.size(), file.size() + 256);
-    EXPECT_EQ(saved, toString(lib.file_Collect()));
+    EXPECT_EQ(saved, ToString(lib.FileCollect()));
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(LibraryWiring, EmptyLibraryKeepsItsNamesAcrossARestart)
 {
-    App::Instance().Event_Open();
+    App::Instance().EventOpen();
     RunLibrary::Of(TestSession()).PLIB->Cat_Label[5] = "Leads";
     EXPECT_FALSE(QuitAndSave::QuitApp());
-    EXPECT_EQ(read(autoSave()).size(), 591u - 11 + 5);
+    EXPECT_EQ(Read(AutoSave()).size(), 591u - 11 + 5);
     App::Instance().Services.New_PLIB();
     EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->Cat_Label[5], "Leads");
 }
 
 TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
 {
-    App::Instance().Event_Open();
+    App::Instance().EventOpen();
     rig->Start();
     TestLink().Ports().MIDI_OUT_NUMBER = 0;
     TestLink().ActivateOut();
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
     const auto& source = TestSession().Slot(1, 5);
-    source->SetData(sampleData(7, "Copied", 2));
+    source->SetData(SampleData(7, "Copied", 2));
 
-    ModPop::ProgramListMenu(TestSession(), 1, 1, 5); // Copy Program of bank B, slot 6
+    EditorCommands::ProgramListMenu(TestSession(), 1, 1, 5); // Copy Program of bank B, slot 6
     ASSERT_EQ(lib.COPY_COUNT, 1);
     (*source->Data)[0] ^= 0xFF;      // an edit of the source later does not reach the buffer
-    EXPECT_EQ(lib.COPY[0].GetData(), sampleData(7, "Copied", 2));
+    EXPECT_EQ(lib.COPY[0].GetData(), SampleData(7, "Copied", 2));
     EXPECT_EQ(lib.Copy_RangeString(true), "Copied");
 
     // Paste from a row of bank C while the editor shows bank A: the write spool asks, and on its
     // OK bank C is written.
-    Program_Module::Of(TestSession()).Cur_SBn = 0;
+    ProgramReceive::Of(TestSession()).Cur_SBn = 0;
     rig->timeline->clear();
-    const std::string replaced = TestSession().Slot(2, 10)->trimName();
+    const std::string replaced = TestSession().Slot(2, 10)->TrimName();
     std::string line1, line2;
     auto* t = new QTimer;
     t->setInterval(5);
@@ -136,11 +136,11 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
         }
     });
     t->start();
-    ModPop::ProgramListMenu(TestSession(), 4, 2, 10);
+    EditorCommands::ProgramListMenu(TestSession(), 4, 2, 10);
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(line1, "Write/Replace Program: ");
     EXPECT_EQ(line2, "C: 011 " + replaced + " in the Bank?");
-    EXPECT_EQ(TestSession().Slot(2, 10)->GetData(), sampleData(7, "Copied", 2));
+    EXPECT_EQ(TestSession().Slot(2, 10)->GetData(), SampleData(7, "Copied", 2));
     Bytes sent;
     for (const Bytes& m : rig->Received())
         sent.insert(sent.end(), m.begin(), m.end());
@@ -150,22 +150,22 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
     EXPECT_EQ(sent[5], 10);
 
     // Paste Program into the edit buffer.
-    ModPop::ProgramListMenu(TestSession(), 3, 0, 0);
-    EXPECT_EQ(TestSession().EditProgram()->GetData(), sampleData(7, "Copied", 2));
+    EditorCommands::ProgramListMenu(TestSession(), 3, 0, 0);
+    EXPECT_EQ(TestSession().EditProgram()->GetData(), SampleData(7, "Copied", 2));
 }
 
 TEST_F(LibraryWiring, CopyBufferRefusesProgramsPastItsSize)
 {
-    App::Instance().Event_Open();
+    App::Instance().EventOpen();
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
-    TQ_Program p;
-    p.SetData(sampleData(1, "Many", 0));
+    Program p;
+    p.SetData(SampleData(1, "Many", 0));
     for (int64_t i = 0; i < ProgramLibrary::CopyCapacity; ++i)
-        ASSERT_TRUE(lib.copy_Add_OneProgram(p, i == 0));
-    EXPECT_FALSE(lib.copy_Add_OneProgram(p, false));
+        ASSERT_TRUE(lib.CopyAddOneProgram(p, i == 0));
+    EXPECT_FALSE(lib.CopyAddOneProgram(p, false));
     EXPECT_EQ(lib.COPY_COUNT, ProgramLibrary::CopyCapacity);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "The copy buffer holds at most 10001 programs; the rest were not copied.");
-    EXPECT_TRUE(lib.copy_Add_OneProgram(p, true)); // a new copy starts over
+    EXPECT_TRUE(lib.CopyAddOneProgram(p, true)); // a new copy starts over
     EXPECT_EQ(lib.COPY_COUNT, 1);
 }

@@ -14,7 +14,7 @@
 #include "midi/RunLibrary.h"
 #include "library/view/PhantomListView.h"
 #include "library/view/PhantomPanel.h"
-#include "controls/view/Zelt_ButView.h"
+#include "controls/view/ToolBarButtonView.h"
 #include "support/ProgramFixtures.h"
 #include "edit/MenuEdit.h"
 #include "edit/view/RenameWindow.h"
@@ -33,7 +33,7 @@
 #include "support/SimLoopback.h"
 
 namespace {
-Bytes readAll(const std::string& path)
+Bytes ReadAll(const std::string& path)
 {
     std::ifstream f(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(f), {});
@@ -53,7 +53,7 @@ protected:
     void SetUp() override
     {
         AppFiles::SetUp();
-        ProgramFixtures::installInitialProgram();
+        ProgramFixtures::InstallInitialProgram();
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
         TestSession().SetModel(0);
     }
@@ -84,7 +84,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     Bytes saved;
     for (int b = 0; b < 2; ++b)
         for (int p = 0; p < 128; ++p) {
-            const Bytes r = ProgramFixtures::sampleData(unsigned(b * 200 + p), "Prog" + std::to_string(p));
+            const Bytes r = ProgramFixtures::SampleData(unsigned(b * 200 + p), "Prog" + std::to_string(p));
             saved.insert(saved.end(), r.begin(), r.end());
         }
     const Bytes tail = toBytes("endofbanksPads\r\nLeads\r\n");
@@ -93,7 +93,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
         std::ofstream f(file, std::ios::binary);
         f.write(reinterpret_cast<const char*>(saved.data()), std::streamsize(saved.size()));
     }
-    app.Event_Open();
+    app.EventOpen();
     ASSERT_TRUE(FileH::Of(TestSession()).PhC);
     EXPECT_EQ(FileH::Of(TestSession()).PhC->Bank_Names(), (std::vector<std::string>{"Pads", "Leads"}));
 
@@ -106,8 +106,8 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     BankWindow* host = BankWindow::Existing();
     ASSERT_TRUE(host);
     EXPECT_TRUE(host->isVisible());
-    EXPECT_EQ(host->VIEW_TYPE(), 2);
-    auto* panel = qobject_cast<PhantomPanel*>(host->PCON());
+    EXPECT_EQ(host->ViewType(), 2);
+    auto* panel = qobject_cast<PhantomPanel*>(host->Phantom());
     ASSERT_TRUE(panel);
     QApplication::processEvents();
     ASSERT_EQ(panel->Combo_Bank->ListCount(), 2);
@@ -119,7 +119,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     panel->Combo_Bank->SetListIndex(1);
     QApplication::processEvents();
     EXPECT_EQ(FileH::Of(TestSession()).PhC->phan_BANK, 1);
-    EXPECT_EQ(*FileH::Of(TestSession()).PhC->PHAN_P[0].Data, ProgramFixtures::sampleData(200, "Prog0"));
+    EXPECT_EQ(*FileH::Of(TestSession()).PhC->PHAN_P[0].Data, ProgramFixtures::SampleData(200, "Prog0"));
     MenuBarView* bar = Wire_BankWindowView::MenuBar(2);
     ASSERT_TRUE(bar);
     bar->action("ph_EditAddIntializedbank")->trigger();
@@ -130,7 +130,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     // Rename on a row opens the rename dialog on that Phantom program; OK renames it in the list.
     FileH::Of(TestSession()).PhC->LIST_PROG->SetListIndex(5);
     QApplication::processEvents();
-    FileH::Of(TestSession()).PhC->EXE_ChangeName();
+    FileH::Of(TestSession()).PhC->ExeChangeName();
     EXPECT_EQ(FileH::Of(TestSession()).PhC->phan_PROG, 5);
     RenameWindow* rename = RenameWindow::Current();
     ASSERT_TRUE(rename);
@@ -138,7 +138,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     rename->EText()->setText("Warm Pad");
     QTest::mouseClick(rename->PushButton2(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->PHAN_P[5].trimName(), "Warm Pad");
+    EXPECT_EQ(FileH::Of(TestSession()).PhC->PHAN_P[5].TrimName(), "Warm Pad");
     EXPECT_NE(panel->Combo_Prog->Cell(5, 1).find("Warm Pad"), std::string::npos);
 
     // The mode buttons and EDIT are the drawn tool-bar buttons, in their standard look.
@@ -169,7 +169,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     QApplication::processEvents();
     EXPECT_EQ(panel->Combo_Bank->ListCount(), 2);
     app.Services.PreSave_PHANTOM();
-    const Bytes written = readAll(file);
+    const Bytes written = ReadAll(file);
     ASSERT_EQ(written.size(), 2u * 32768 + 10 + 7 + 18);
     EXPECT_EQ(Bytes(written.begin(), written.begin() + 32768), Bytes(saved.begin() + 32768, saved.begin() + 65536));
 }
@@ -179,22 +179,22 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
 TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
 {
     AppView::InstallHooks();
-    App::Instance().Event_Open();
+    App::Instance().EventOpen();
     ASSERT_TRUE(FileH::Of(TestSession()).PhC);
-    BankSelection::P08_SHOW_PHAN();
+    BankSelection::P08ShowPhan();
     MenuBarView* bar = Wire_BankWindowView::MenuBar(2);
     ASSERT_TRUE(bar);
     for (int p = 0; p < 128; ++p)
-        TestSession().Slot(2, p)->SetData(ProgramFixtures::sampleData(unsigned(p), "C" + std::to_string(p)));
+        TestSession().Slot(2, p)->SetData(ProgramFixtures::SampleData(unsigned(p), "C" + std::to_string(p)));
     bar->action("ph_UserBankBank", 2)->trigger();
     QApplication::processEvents();
     ASSERT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 2);
     EXPECT_EQ(FileH::Of(TestSession()).PhC->BANK_NAME[1], "Rerez a4 Bank C");
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->get_prgData(1, 5), ProgramFixtures::sampleData(5, "C5"));
+    EXPECT_EQ(FileH::Of(TestSession()).PhC->GetPrgData(1, 5), ProgramFixtures::SampleData(5, "C5"));
     EXPECT_EQ(FileH::Of(TestSession()).PhC->phan_BANK, 1);
     // The shown bank is what a bank transmit sends.
     ASSERT_TRUE(Program_Hooks::Phantoms().PhantomProgram(5));
-    EXPECT_EQ(*Program_Hooks::Phantoms().PhantomProgram(5)->Data, ProgramFixtures::sampleData(5, "C5"));
+    EXPECT_EQ(*Program_Hooks::Phantoms().PhantomProgram(5)->Data, ProgramFixtures::SampleData(5, "C5"));
 
     // Copy Program fills the library's copy buffer, which the bank lists and the library share.
     ASSERT_TRUE(RunLibrary::Of(TestSession()).PLIB);
@@ -202,8 +202,8 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
     FileH::Of(TestSession()).PhC->LIST_PROG->SetSelected(8, true);
     bar->action("ph_EditCopy")->trigger();
     ASSERT_EQ(RunLibrary::Of(TestSession()).PLIB->COPY_COUNT, 2);
-    EXPECT_EQ(*RunLibrary::Of(TestSession()).PLIB->COPY[0].Data, ProgramFixtures::sampleData(7, "C7"));
-    EXPECT_EQ(*RunLibrary::Of(TestSession()).PLIB->COPY[1].Data, ProgramFixtures::sampleData(8, "C8"));
+    EXPECT_EQ(*RunLibrary::Of(TestSession()).PLIB->COPY[0].Data, ProgramFixtures::SampleData(7, "C7"));
+    EXPECT_EQ(*RunLibrary::Of(TestSession()).PLIB->COPY[1].Data, ProgramFixtures::SampleData(8, "C8"));
 }
 
 // Phantom view: a click on row 005's name, then Edit > Add Current Program stores the
@@ -230,12 +230,12 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
         }
     });
     answer.start(20);
-    App::Instance().Event_Open();
+    App::Instance().EventOpen();
 
-    BankSelection::P08_SHOW_PHAN();
+    BankSelection::P08ShowPhan();
     BankWindow* host = BankWindow::Existing();
     ASSERT_TRUE(host);
-    auto* panel = qobject_cast<PhantomPanel*>(host->PCON());
+    auto* panel = qobject_cast<PhantomPanel*>(host->Phantom());
     ASSERT_TRUE(panel);
     QApplication::processEvents();
     PhantomListView* list = panel->Combo_Prog;
@@ -244,13 +244,13 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
     MenuBarView* bar = Wire_BankWindowView::MenuBar(2);
     ASSERT_TRUE(bar);
     auto addCurrent = [&](const std::string& name, int row) {
-        link.sim.EditBuffer = ProgramFixtures::sampleData(unsigned(300 + row), name, 4);
+        link.sim.EditBuffer = ProgramFixtures::SampleData(unsigned(300 + row), name, 4);
         const QRect cell = list->CellRect(row, 1);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
         bar->action("ph_EditAddCurrentProgram")->trigger();
         return QTest::qWaitFor([&] {
             link.Deliver();
-            return FileH::Of(TestSession()).PhC->PHAN_P[size_t(row)].trimName() == name;
+            return FileH::Of(TestSession()).PhC->PHAN_P[size_t(row)].TrimName() == name;
         }, 3000);
     };
 
@@ -258,7 +258,7 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
     EXPECT_EQ(*FileH::Of(TestSession()).PhC->PHAN_P[0].Data, first);
     EXPECT_TRUE(QTest::qWaitFor([&] { return list->Cell(5, 1).find("Moonster") != std::string::npos; }, 1000));
     EXPECT_TRUE(addCurrent("Starling", 8));
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->PHAN_P[5].trimName(), "Moonster");
+    EXPECT_EQ(FileH::Of(TestSession()).PhC->PHAN_P[5].TrimName(), "Moonster");
     EXPECT_EQ(*FileH::Of(TestSession()).PhC->PHAN_P[0].Data, first);
     EXPECT_TRUE(questions.empty()) << ::testing::PrintToString(questions);
 }

@@ -33,7 +33,7 @@ inline EditorWindow* OpenEditor(QWidget* first)
     if (!splash)
         return nullptr;
     for (int i = 0; i < 6; ++i)
-        splash->Timer3_Action();
+        splash->Timer3Action();
     QCoreApplication::processEvents();
     return Editor();
 }
@@ -48,7 +48,7 @@ inline MIDI_IOWindow* OpenSetup()
     item->trigger();
     MIDI_IOWindow* w = MIDI_IOWindow::Current();
     if (w)
-        w->Model().Event_Activate();
+        w->Model().EventActivate();
     return w;
 }
 

@@ -9,16 +9,16 @@
 #include "support/ProgramFixtures.h"
 #include "app/FileH.h"
 #include "app/view/AppView.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "model/ParameterControl.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "controls/view/ZeltLabel.h"
-#include "edit/view/EditACon.h"
+#include "edit/view/FrontPanel.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/TrackPopupWindow.h"
 #include "midi/MIDI_IO_Core.h"
 #include "model/ParameterTable.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/EditorViews.h"
 #include "edit/view/MenuBarView.h"
 #include "edit/view/OnLineIndicator.h"
@@ -38,8 +38,8 @@
 #include "midi/RunLibrary.h"
 #include "generators/view/AddToWin.h"
 #include "generators/view/GenFiltersPanel.h"
-#include "generators/view/SndGen.h"
-#include "controls/view/ZeltBut.h"
+#include "generators/view/GeneratorsWindow.h"
+#include "controls/view/CommandButton.h"
 #include "model/QuitAndSave.h"
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -59,7 +59,7 @@
 #include <typeinfo>
 
 namespace {
-Bytes factoryFile()
+Bytes FactoryFile()
 {
     Bytes out = toBytes(DataFiles::StartMarker);
     out.insert(out.end(), size_t(DataFiles::ThreeBankBytes), uint8_t(0x21));
@@ -79,13 +79,13 @@ Bytes nrpn(int number, int value)
 }
 
 // Picks the entry of the next pop-up menu that opens, by the keyboard as a user would.
-void pickFromNextMenu(int downs, int triesLeft = 500)
+void PickFromNextMenu(int downs, int triesLeft = 500)
 {
     QTimer::singleShot(10, [downs, triesLeft] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) {
             if (triesLeft > 0)
-                pickFromNextMenu(downs, triesLeft - 1);
+                PickFromNextMenu(downs, triesLeft - 1);
             return;
         }
         for (int i = 0; i < downs; ++i)
@@ -95,13 +95,13 @@ void pickFromNextMenu(int downs, int triesLeft = 500)
 }
 
 // The same for an entry of a submenu: opens the submenu at the top-level entry, then picks.
-void pickFromNextSubmenu(int downs, int subDowns, int triesLeft = 500)
+void PickFromNextSubmenu(int downs, int subDowns, int triesLeft = 500)
 {
     QTimer::singleShot(10, [=] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) {
             if (triesLeft > 0)
-                pickFromNextSubmenu(downs, subDowns, triesLeft - 1);
+                PickFromNextSubmenu(downs, subDowns, triesLeft - 1);
             return;
         }
         for (int i = 0; i < downs; ++i)
@@ -119,7 +119,7 @@ void pickFromNextSubmenu(int downs, int subDowns, int triesLeft = 500)
 }
 
 // A window's class, also for windows without their own meta-object.
-std::string classOf(const QWidget* w)
+std::string ClassOf(const QWidget* w)
 {
     int status = 0;
     char* name = abi::__cxa_demangle(typeid(*w).name(), nullptr, nullptr, &status);
@@ -128,7 +128,7 @@ std::string classOf(const QWidget* w)
     return text;
 }
 
-int indexOf(const std::string& caption)
+int IndexOf(const std::string& caption)
 {
     const auto& rows = ParameterTable::ParamTable(0x29);
     for (int i = 0; i < ParameterTable::ParamCount; ++i)
@@ -141,7 +141,7 @@ int indexOf(const std::string& caption)
 class ShippedEditor : public AppFiles {
 protected:
     std::unique_ptr<miditest::LoopbackRig> rig;
-    Bytes factory = factoryFile();
+    Bytes factory = FactoryFile();
     std::string dialogPath;
     EditorWindow* window = nullptr;
     QWidget* splash = nullptr;
@@ -150,10 +150,10 @@ protected:
     {
         AppFiles::SetUp();
         rig = std::make_unique<miditest::LoopbackRig>();
-        write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
+        Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
         // Seams: the bundle's initial program and factory banks (read by the start-up), then the
         // message boxes and the file dialog.
-        ProgramFixtures::installInitialProgram();
+        ProgramFixtures::InstallInitialProgram();
         DataFiles::FactoryBanks = [this]() -> const Bytes& { return factory; };
         splash = AppView::Start();
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
@@ -185,17 +185,17 @@ protected:
         return std::search(all.begin(), all.end(), message.begin(), message.end()) != all.end();
     }
     // A left click on a control of the main window's program panel, near its top.
-    void clickControl(int index)
+    void ClickControl(int index)
     {
         const ParameterControl& c = *TestSession().Controls()[size_t(index)];
         QTest::mouseClick(window->EA(), Qt::LeftButton, {}, QPoint(c.Left + c.Width / 2, c.Top + 5));
     }
-    std::string status() const { return window->StatLab()->xCaption; }
+    std::string Status() const { return window->StatLab()->xCaption; }
 
     // Opens every tool window, quits through File > Quit > Yes and ends the process: exit code 0
     // and "the run ended" when the event loop ended with every window closed and the files
     // written once; otherwise what went wrong, one line each.
-    [[noreturn]] void quitWithEveryToolWindowOpen()
+    [[noreturn]] void QuitWithEveryToolWindowOpen()
     {
         std::vector<std::string> faults;
         int questions = 0;
@@ -217,7 +217,7 @@ protected:
                     shipped();
             };
         }
-        openEveryToolWindow();
+        OpenEveryToolWindow();
         if (::testing::Test::HasFailure())
             faults.push_back("not every tool window opened");
 
@@ -228,7 +228,7 @@ protected:
             faults.push_back("the event loop did not end");
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
-                faults.push_back(classOf(w) + " is still on screen");
+                faults.push_back(ClassOf(w) + " is still on screen");
 
         // The files were written, once.
         if (questions != 1)
@@ -236,7 +236,7 @@ protected:
         for (const char* file : {"library", "phantom", "generators"})
             if (saves[file] != 1)
                 faults.push_back(std::string(file) + " saved " + std::to_string(saves[file]) + " times");
-        if (read(configDir + "Rerez A4/dunmere_x4.dat").size() != 131124u)
+        if (Read(configDir + "Rerez A4/dunmere_x4.dat").size() != 131124u)
             faults.push_back("no whole-data file");
         for (const std::string& file : {configDir + "Rerez A4/varnholdlib.ini", appDir + "tarnwick.ini"})
             if (!exists(file))
@@ -253,7 +253,7 @@ protected:
     // Every window the user can open beside the main window without a modal dialog in the way,
     // from the menus, the tool bar and the panels; the snapshot window is opened and then hidden
     // by its close box.
-    void openEveryToolWindow()
+    void OpenEveryToolWindow()
     {
         for (const char* item : {"m_File_ProgramBanks", "FilePreferences", "meuMIDISet", "OptionsProgramGenetics",
                                  "OptionsVPiano", "SnapShotViewSnapShots"}) {
@@ -265,7 +265,7 @@ protected:
         for (int code : {int(EditorCommand::SeqTemplates), int(EditorCommand::XYPad), int(EditorCommand::SeqFunTrack1),
                          int(EditorCommand::EditTrack1)})
             ParameterPaths::SendCommandMessage(TestSession(), 0, code, 0, 0);
-        clickControl(96); // "Play Note": the note picker
+        ClickControl(96); // "Play Note": the note picker
         EditorViews::Required().FillTrackPopup();
         EditorViews::Required().ShowTrackPopup(2);
         ASSERT_TRUE(Wire_BankWindowView::MenuBar(0));
@@ -280,8 +280,8 @@ protected:
         std::set<std::string> open;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
-                open.insert(classOf(w));
-        for (const char* shown : {"EditorWindow", "BankWindow", "PrefWin", "MIDI_IOWindow", "SndGen", "VPianoView", "SeqTemplatesWindow",
+                open.insert(ClassOf(w));
+        for (const char* shown : {"EditorWindow", "BankWindow", "PrefWin", "MIDI_IOWindow", "GeneratorsWindow", "VPianoView", "SeqTemplatesWindow",
                                   "MousePad", "SeqFunView", "SeqEditView", "NotePickerWindow", "TrackPopupWindow", "BankReceiveWindow"})
             EXPECT_TRUE(open.count(shown)) << shown << " is not open";
     }
@@ -289,14 +289,14 @@ protected:
 
 TEST_F(ShippedEditor, AListControlOpensItsMenuAndTheChosenEntryGoesToTheInstrument)
 {
-    const int glide = indexOf("Glide Mode");
+    const int glide = IndexOf("Glide Mode");
     ASSERT_GE(glide, 0);
     const int nrpnNumber = TestSession().Controls()[size_t(glide)]->NRPN;
-    pickFromNextMenu(2); // the second entry: value 1
-    clickControl(glide);
+    PickFromNextMenu(2); // the second entry: value 1
+    ClickControl(glide);
     EXPECT_EQ(TestSession().Controls()[size_t(glide)]->xValue, 1);
     EXPECT_TRUE(received(nrpn(nrpnNumber, 1)));
-    EXPECT_EQ(status(), "Trn NRPN Index: " + std::to_string(nrpnNumber) + " Val: 1");
+    EXPECT_EQ(Status(), "Trn NRPN Index: " + std::to_string(nrpnNumber) + " Val: 1");
 }
 
 TEST_F(ShippedEditor, TheStatusLineShowsAReceivedParameter)
@@ -304,24 +304,24 @@ TEST_F(ShippedEditor, TheStatusLineShowsAReceivedParameter)
     rig->peerOut->Send(nrpn(20, 33));
     rig->Deliver();
     // The receive timer applies the queued pair: wait for it, not for a time.
-    QTRY_COMPARE_WITH_TIMEOUT(status(), std::string("Rec. NRPN Index: 20 Val: 33"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(Status(), std::string("Rec. NRPN Index: 20 Val: 33"), 20000);
 }
 
 TEST_F(ShippedEditor, SaveThenLoadSingleProgramRoundTripsTheEditProgram)
 {
     dialogPath = appDir + "mine.m_p";
-    const Bytes original = ProgramFixtures::sampleData(7, "Round Trip", 3);
+    const Bytes original = ProgramFixtures::SampleData(7, "Round Trip", 3);
     *TestSession().EditProgram()->Data = original;
     window->MenuView()->action("ProgramSaveSingleProgram")->trigger();
     ASSERT_TRUE(exists(dialogPath));
-    EXPECT_EQ(read(dialogPath).size(), 298u);
+    EXPECT_EQ(Read(dialogPath).size(), 298u);
 
     *TestSession().EditProgram()->Data = Bytes(256, 0);
     rig->timeline->clear();
     window->MenuView()->action("ProgramLoadSingleProgram")->trigger();
     EXPECT_EQ(*TestSession().EditProgram()->Data, original);
     // The instrument's edit buffer gets it too.
-    const std::string file = read(dialogPath);
+    const std::string file = Read(dialogPath);
     EXPECT_EQ(file[3], 0x03); // an edit-buffer dump
     EXPECT_TRUE(received(Bytes(file.begin(), file.end())));
     EXPECT_TRUE(messages.empty());
@@ -367,21 +367,21 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
 {
     const int note = 96; // "Play Note": the one control of caption kind 111
     ASSERT_EQ(TestSession().Controls()[size_t(note)]->Param, 111);
-    clickControl(note);
+    ClickControl(note);
     ASSERT_TRUE(NotePickerWindow::Existing(TestSession()));
     NotePickerWindow* picker = NotePickerWindow::Of(TestSession());
     EXPECT_TRUE(picker->isVisible());
     EXPECT_EQ(picker->width(), 676);
     EXPECT_EQ(RunState::Of(TestSession()).Win_split, 1);
     // C5 (key 60): octave 5 starts at 315; the C's column 320 in the white rows.
-    QTest::mouseClick(picker->Piano_C(), Qt::LeftButton, {}, QPoint(320, 40));
+    QTest::mouseClick(picker->PianoC(), Qt::LeftButton, {}, QPoint(320, 40));
     EXPECT_EQ(TestSession().Controls()[96]->xValue, 60);
     EXPECT_TRUE(received(nrpn(111, 60)));
     for (int ch = 0; ch < 16; ++ch)
         EXPECT_TRUE(received(Bytes{uint8_t(0xB0 + ch), 123, 0})) << ch;
     EXPECT_TRUE(picker->isVisible());
     // The same key again closes it.
-    QTest::mouseClick(picker->Piano_C(), Qt::LeftButton, {}, QPoint(321, 40));
+    QTest::mouseClick(picker->PianoC(), Qt::LeftButton, {}, QPoint(321, 40));
     EXPECT_EQ(RunState::Of(TestSession()).Win_split, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(NotePickerWindow::Existing(TestSession()));
@@ -393,7 +393,7 @@ TEST_F(ShippedEditor, AClickOnEitherOnLineIndicatorOpensTheMidiSetupWindow)
     ASSERT_EQ(OnLineIndicator::Text(TestSession()), "OFF-LINE");
     const MIDI_IOWindow* hidden = MIDI_IOWindow::Current();
     ASSERT_TRUE(!hidden || !hidden->isVisible());
-    QTest::mouseClick(window->STAT_OnLine(), Qt::LeftButton, {}, QPoint(20, 7));
+    QTest::mouseClick(window->StatOnLine(), Qt::LeftButton, {}, QPoint(20, 7));
     MIDI_IOWindow* setup = MIDI_IOWindow::Current();
     ASSERT_TRUE(setup);
     EXPECT_TRUE(setup->isVisible());
@@ -402,12 +402,12 @@ TEST_F(ShippedEditor, AClickOnEitherOnLineIndicatorOpensTheMidiSetupWindow)
     setup->hide();
 
     // The bank window's tool bar carries the same indicator.
-    QTest::mouseClick(window->TBar_BANK(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(window->TBarBank(), Qt::LeftButton, {}, QPoint(5, 5));
     BankWindow* banks = BankWindow::Existing();
     ASSERT_TRUE(banks);
     auto* bar = dynamic_cast<ToolBar_Container*>(banks->ToolBarC());
-    ASSERT_TRUE(bar && bar->STAT_OnLine());
-    QTest::mouseClick(bar->STAT_OnLine(), Qt::LeftButton, {}, QPoint(20, 7));
+    ASSERT_TRUE(bar && bar->StatOnLine());
+    QTest::mouseClick(bar->StatOnLine(), Qt::LeftButton, {}, QPoint(20, 7));
     EXPECT_EQ(MIDI_IOWindow::Current(), setup);
     EXPECT_TRUE(setup->isVisible());
     setup->hide();
@@ -416,16 +416,16 @@ TEST_F(ShippedEditor, AClickOnEitherOnLineIndicatorOpensTheMidiSetupWindow)
 
 namespace {
 // The sequencer panel of the main window, shown as the tool bar's SEQ button shows it.
-SeqPanelView* showSequencer(EditorWindow* window)
+SeqPanelView* ShowSequencer(EditorWindow* window)
 {
-    if (window->Panel_Mode() != 1)
-        QTest::mouseClick(window->TBar_SEQ(), Qt::LeftButton, {}, QPoint(5, 5));
+    if (window->PanelMode() != 1)
+        QTest::mouseClick(window->TBarSeq(), Qt::LeftButton, {}, QPoint(5, 5));
     QCoreApplication::processEvents();
     return dynamic_cast<SeqPanelView*>(window->SQ());
 }
 
 // The 16 steps of a track as the panel paints them on screen.
-QImage paintedSteps(SeqPanelView& panel, int track)
+QImage PaintedSteps(SeqPanelView& panel, int track)
 {
     const SeqTrack& v = *panel.SQ().SeqC(track);
     const ZeltPicture& last = *v.SliderP[15];
@@ -434,37 +434,37 @@ QImage paintedSteps(SeqPanelView& panel, int track)
 }
 
 // The same steps when the whole panel is drawn anew from its tracks.
-QImage freshlyDrawnSteps(SeqPanelView& panel, int track)
+QImage FreshlyDrawnSteps(SeqPanelView& panel, int track)
 {
     panel.NewBuffer();
     panel.PaintBUFF();
-    return paintedSteps(panel, track);
+    return PaintedSteps(panel, track);
 }
 }
 
 TEST_F(ShippedEditor, SequencerStepsFollowADestinationChangeFromThePanelAndFromTheInstrument)
 {
-    SeqPanelView* panel = showSequencer(window);
+    SeqPanelView* panel = ShowSequencer(window);
     ASSERT_TRUE(panel && panel->isVisible());
     for (int s = 0; s < 48; ++s)
-        panel->SQ().Seq_SetValue(s, 20 + 2 * (s % 16), true, true); // as dragged: stored and sent
+        panel->SQ().SeqSetValue(s, 20 + 2 * (s % 16), true, true); // as dragged: stored and sent
     for (int t = 0; t < 3; ++t)
-        panel->SQ().Par_SetValue(t, 0, true, true); // "OFF": numbers
+        panel->SQ().ParSetValue(t, 0, true, true); // "OFF": numbers
     QCoreApplication::processEvents();
-    const QImage numbers0 = paintedSteps(*panel, 0), numbers2 = paintedSteps(*panel, 2);
-    ASSERT_EQ(numbers0, freshlyDrawnSteps(*panel, 0));
+    const QImage numbers0 = PaintedSteps(*panel, 0), numbers2 = PaintedSteps(*panel, 2);
+    ASSERT_EQ(numbers0, FreshlyDrawnSteps(*panel, 0));
     ASSERT_FALSE(panel->SQ().SeqC(0)->KeyMode());
 
     // From the panel: track 1's destination menu, "OSC", its first entry (an oscillator pitch).
     const ParameterControl& knob = *panel->SQ().ParS[0];
-    pickFromNextSubmenu(2, 1);
+    PickFromNextSubmenu(2, 1);
     QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(knob.Left + knob.Width / 2, knob.Top + 5));
     ASSERT_EQ((*TestSession().EditProgram()->Data)[107], 1);
     EXPECT_TRUE(received(nrpn(77, 1)));
     EXPECT_TRUE(panel->SQ().SeqC(0)->KeyMode());
-    const QImage notes0 = paintedSteps(*panel, 0);
+    const QImage notes0 = PaintedSteps(*panel, 0);
     EXPECT_NE(notes0, numbers0) << "the steps kept their number labels";
-    EXPECT_EQ(notes0, freshlyDrawnSteps(*panel, 0));
+    EXPECT_EQ(notes0, FreshlyDrawnSteps(*panel, 0));
 
     // From the instrument: track 3 to a pitch destination, track 1 back to "OFF".
     rig->peerOut->Send(nrpn(79, 3));
@@ -475,15 +475,15 @@ TEST_F(ShippedEditor, SequencerStepsFollowADestinationChangeFromThePanelAndFromT
     EXPECT_EQ((*TestSession().EditProgram()->Data)[109], 3);
     EXPECT_TRUE(panel->SQ().SeqC(2)->KeyMode());
     EXPECT_FALSE(panel->SQ().SeqC(0)->KeyMode());
-    const QImage notes2 = paintedSteps(*panel, 2), back0 = paintedSteps(*panel, 0);
+    const QImage notes2 = PaintedSteps(*panel, 2), back0 = PaintedSteps(*panel, 0);
     EXPECT_NE(notes2, numbers2) << "the received destination left the number labels";
     EXPECT_EQ(back0, numbers0) << "the received destination left the note names";
-    EXPECT_EQ(notes2, freshlyDrawnSteps(*panel, 2));
+    EXPECT_EQ(notes2, FreshlyDrawnSteps(*panel, 2));
 }
 
 TEST_F(ShippedEditor, TheStepEditorsAutoIncrementGovernsWhetherAReceivedNoteMovesOn)
 {
-    SeqPanelView* panel = showSequencer(window);
+    SeqPanelView* panel = ShowSequencer(window);
     ASSERT_TRUE(panel);
     QTest::mouseClick(panel->EditBut(1), Qt::LeftButton, {}, QPoint(5, 5)); // "Edit" of track 2
     SeqEditView* editor = SeqEditView::Existing();
@@ -525,7 +525,7 @@ TEST_F(ShippedEditor, TheStepEditorsAutoIncrementGovernsWhetherAReceivedNoteMove
 // one NRPN per key.
 TEST_F(ShippedEditor, AKeyOfTheStepEditorsPianoSendsTheStepOnce)
 {
-    SeqPanelView* panel = showSequencer(window);
+    SeqPanelView* panel = ShowSequencer(window);
     ASSERT_TRUE(panel);
     QTest::mouseClick(panel->EditBut(0), Qt::LeftButton, {}, QPoint(5, 5)); // "Edit" of track 1
     SeqEditView* editor = SeqEditView::Existing();
@@ -552,7 +552,7 @@ TEST_F(ShippedEditor, AKeyOfTheStepEditorsPianoSendsTheStepOnce)
 TEST_F(ShippedEditor, QuitWithEveryToolWindowOpenEndsTheRunAndWritesTheFilesOnce)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(quitWithEveryToolWindowOpen(), ::testing::ExitedWithCode(0), "the run ended");
+    EXPECT_EXIT(QuitWithEveryToolWindowOpen(), ::testing::ExitedWithCode(0), "the run ended");
 }
 
 // Genetics > "Add to Lib" > a name and a category > OK: one program more in that category,
@@ -560,36 +560,36 @@ TEST_F(ShippedEditor, QuitWithEveryToolWindowOpenEndsTheRunAndWritesTheFilesOnce
 TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory)
 {
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
-    *TestSession().EditProgram()->Data = ProgramFixtures::sampleData(21, "Edit Pad", 2);
-    lib.copy_Add_OneProgram(*TestSession().Slot(0, 9), true); // something the user copied
+    *TestSession().EditProgram()->Data = ProgramFixtures::SampleData(21, "Edit Pad", 2);
+    lib.CopyAddOneProgram(*TestSession().Slot(0, 9), true); // something the user copied
     const Bytes copied = *lib.COPY[0].Data;
-    const int64_t before = lib.getCatSize(5), elsewhere = lib.getCatSize(2);
+    const int64_t before = lib.GetCatSize(5), elsewhere = lib.GetCatSize(2);
 
     window->MenuView()->action("OptionsProgramGenetics")->trigger();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(SndGen::Existing());
+    ASSERT_TRUE(GeneratorsWindow::Existing());
     GenFiltersPanel* filters = nullptr;
-    for (GenFiltersPanel* f : SndGen::Existing()->findChildren<GenFiltersPanel*>())
+    for (GenFiltersPanel* f : GeneratorsWindow::Existing()->findChildren<GenFiltersPanel*>())
         if (f->isVisible())
             filters = f;
     ASSERT_TRUE(filters);
-    QTest::mouseClick(filters->BUT_ADD(), Qt::LeftButton, {}, QPoint(20, 9));
+    QTest::mouseClick(filters->ButAdd(), Qt::LeftButton, {}, QPoint(20, 9));
     AddToWin* dialog = AddToWin::Existing();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->EText()->text(), "Edit Pad");
     dialog->EText()->setText("Night Choir");
-    pickFromNextMenu(6); // the sixth entry: category 5
+    PickFromNextMenu(6); // the sixth entry: category 5
     QTest::mouseClick(dialog->Categ(), Qt::LeftButton);
     EXPECT_EQ(dialog->categX, 5);
     QTest::mouseClick(dialog->PushButton2(), Qt::LeftButton);
 
-    ASSERT_EQ(lib.getCatSize(5), before + 1);
-    EXPECT_EQ(lib.getCatSize(2), elsewhere);
-    TQ_Program added;
-    added.SetData(lib.getItem(before, 5));
-    EXPECT_EQ(added.trimName(), "Night Choir");
+    ASSERT_EQ(lib.GetCatSize(5), before + 1);
+    EXPECT_EQ(lib.GetCatSize(2), elsewhere);
+    Program added;
+    added.SetData(lib.GetItem(before, 5));
+    EXPECT_EQ(added.TrimName(), "Night Choir");
     EXPECT_EQ(added.Cat(), 5);
-    Bytes expected = ProgramFixtures::sampleData(21, "Night Choir", 5);
+    Bytes expected = ProgramFixtures::SampleData(21, "Night Choir", 5);
     EXPECT_EQ(added.GetData(), expected);
     EXPECT_EQ(lib.COPY_COUNT, 1);
     EXPECT_EQ(*lib.COPY[0].Data, copied);
@@ -600,7 +600,7 @@ TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory
 // whatever order it asks: one that refuses stops the quit with the windows after it still open.
 TEST_F(ShippedEditor, OnceTheQuitIsConfirmedEveryWindowAgreesToClose)
 {
-    openEveryToolWindow();
+    OpenEveryToolWindow();
     TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
     ASSERT_FALSE(QuitAndSave::QuitApp());
     std::vector<QPointer<QWidget>> windows;
@@ -609,7 +609,7 @@ TEST_F(ShippedEditor, OnceTheQuitIsConfirmedEveryWindowAgreesToClose)
             windows.emplace_back(w);
     for (const QPointer<QWidget>& w : windows) {
         if (w && w->windowHandle()) {
-            EXPECT_TRUE(w->windowHandle()->close()) << classOf(w);
+            EXPECT_TRUE(w->windowHandle()->close()) << ClassOf(w);
         }
     }
 }

@@ -22,32 +22,32 @@
 #include "banks/view/WriteDialog.h"
 #include "controls/view/ArrowButton.h"
 #include "controls/view/LedCheck.h"
-#include "controls/view/Zelt_ButView.h"
+#include "controls/view/ToolBarButtonView.h"
 #include "controls/view/SkinnedList.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/MenuBarView.h"
 #include "edit/view/RenameWindow.h"
-#include "generators/view/SndGen.h"
+#include "generators/view/GeneratorsWindow.h"
 #include "generators/view/GeneticsPanel.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "controls/view/ProgramGridView.h"
 #include "controls/view/OffspringList.h"
 #include "library/ProgramLibrary.h"
 #include "library/PhantomCollection.h"
 #include "library/ProgramDrag.h"
-#include "library/QSnapShots.h"
+#include "library/SnapshotList.h"
 #include "library/view/LibraryPanel.h"
 #include "library/view/LibraryList.h"
 #include "library/view/PhantomListView.h"
 #include "library/view/PhantomPanel.h"
 #include "library/view/SnapshotWindow.h"
-#include "midi/Program_Module.h"
+#include "midi/ProgramReceive.h"
 #include "midi/Transmit_Support.h"
 #include "midi/RunLibrary.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "model/SysexFormat.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/view/BundlePictures.h"
 #include <QtCore/QMimeData>
 #include <QtCore/QTimer>
@@ -63,10 +63,10 @@
 #include <functional>
 #include <memory>
 
-using ProgramFixtures::sampleData;
+using ProgramFixtures::SampleData;
 
 namespace {
-Bytes factoryFile()
+Bytes FactoryFile()
 {
     Bytes out = toBytes(DataFiles::StartMarker);
     out.insert(out.end(), size_t(DataFiles::ThreeBankBytes), uint8_t(0x21));
@@ -79,17 +79,17 @@ Bytes factoryFile()
     return out;
 }
 
-std::string slotName(int bank, int slot) { return std::string(1, char('A' + bank)) + "-" + std::to_string(slot); }
+std::string SlotName(int bank, int slot) { return std::string(1, char('A' + bank)) + "-" + std::to_string(slot); }
 
 // Chooses, in the next pop-up menu that opens, the first entry whose text starts with prefix
 // (Escape when there is none), as a user does with the keyboard; the entries' texts land in seen.
-void chooseInNextMenu(const QString& prefix, std::shared_ptr<QStringList> seen = nullptr, int triesLeft = 500)
+void ChooseInNextMenu(const QString& prefix, std::shared_ptr<QStringList> seen = nullptr, int triesLeft = 500)
 {
     QTimer::singleShot(10, [=] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) {
             if (triesLeft > 0)
-                chooseInNextMenu(prefix, seen, triesLeft - 1);
+                ChooseInNextMenu(prefix, seen, triesLeft - 1);
             return;
         }
         QAction* pick = nullptr;
@@ -113,7 +113,7 @@ struct SpoolSeen {
     QString line1, line2;
     bool opened = false;
 };
-std::shared_ptr<SpoolSeen> answerNextSpool(bool ok)
+std::shared_ptr<SpoolSeen> AnswerNextSpool(bool ok)
 {
     auto seen = std::make_shared<SpoolSeen>();
     auto* t = new QTimer;
@@ -140,7 +140,7 @@ struct DragSeen {
     QImage picture;
     bool started = false;
 };
-DragSeen dragOut(QAbstractItemView* list, int row)
+DragSeen DragOut(QAbstractItemView* list, int row)
 {
     QWidget* port = list->viewport();
     list->scrollTo(list->model()->index(row, 0));
@@ -168,7 +168,7 @@ DragSeen dragOut(QAbstractItemView* list, int row)
 }
 
 // Drags text over a row of a list and drops it there, as the window system delivers a drop.
-void dropOn(QAbstractItemView* list, int row, const QString& text)
+void DropOn(QAbstractItemView* list, int row, const QString& text)
 {
     QMimeData data;
     data.setText(text);
@@ -183,7 +183,7 @@ void dropOn(QAbstractItemView* list, int row, const QString& text)
 }
 
 // Counts the pixels of a picture near a colour.
-int pixelsNear(const QImage& picture, QColor colour)
+int PixelsNear(const QImage& picture, QColor colour)
 {
     int n = 0;
     for (int y = 0; y < picture.height(); ++y)
@@ -199,7 +199,7 @@ int pixelsNear(const QImage& picture, QColor colour)
 class ShippedLibrary : public AppFiles {
 protected:
     std::unique_ptr<miditest::LoopbackRig> rig;
-    Bytes factory = factoryFile();
+    Bytes factory = FactoryFile();
     EditorWindow* window = nullptr;
     std::vector<std::string> asked;
 
@@ -207,8 +207,8 @@ protected:
     {
         AppFiles::SetUp();
         rig = std::make_unique<miditest::LoopbackRig>();
-        write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
-        ProgramFixtures::installInitialProgram();
+        Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
+        ProgramFixtures::InstallInitialProgram();
         DataFiles::FactoryBanks = [this]() -> const Bytes& { return factory; };
         QWidget* splash = AppView::Start();
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
@@ -221,7 +221,7 @@ protected:
         window->ShowAndActivate();
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p)
-                TestSession().Slot(size_t(b), size_t(p))->SetData(sampleData(unsigned(b * 128 + p + 1), slotName(b, p), p % 7));
+                TestSession().Slot(size_t(b), size_t(p))->SetData(SampleData(unsigned(b * 128 + p + 1), SlotName(b, p), p % 7));
         QCoreApplication::processEvents();
         rig->timeline->clear();
     }
@@ -232,7 +232,7 @@ protected:
         if (WriteDialog* w = WriteDialog::Existing())
             delete w;
         SnapshotWindow::DestroyInstance();
-        delete SndGen::Existing();
+        delete GeneratorsWindow::Existing();
         delete BankWindow::Existing();
         delete window;
         rig.reset();
@@ -240,21 +240,21 @@ protected:
         AppFiles::TearDown();
     }
 
-    void menu(const char* name) { window->MenuView()->action(name)->trigger(); }
+    void Menu(const char* name) { window->MenuView()->action(name)->trigger(); }
     BankWindow* bankWindow(const char* menuItem)
     {
-        menu(menuItem);
+        Menu(menuItem);
         QCoreApplication::processEvents();
         BankWindow* w = BankWindow::Existing();
         return w && w->isVisible() ? w : nullptr;
     }
-    ProgramLibrary& lib() { return *RunLibrary::Of(TestSession()).PLIB; }
+    ProgramLibrary& Lib() { return *RunLibrary::Of(TestSession()).PLIB; }
     // The genetics window from the editor's menu, with 128 children of A: 003 and A: 004 bred.
     GeneticsPanel* breed()
     {
-        menu("OptionsProgramGenetics");
+        Menu("OptionsProgramGenetics");
         QCoreApplication::processEvents();
-        GeneticsPanel* g = SndGen::Existing() ? SndGen::Existing()->SndMut() : nullptr;
+        GeneticsPanel* g = GeneratorsWindow::Existing() ? GeneratorsWindow::Existing()->SndMut() : nullptr;
         if (!g)
             return nullptr;
         QTest::mouseClick(g->PrGM(), Qt::LeftButton, {}, QPoint(40, 2 * 22 + 11));
@@ -264,20 +264,20 @@ protected:
         return g->Kids()->ListCount() == 128 ? g : nullptr;
     }
     template <class List>
-    static void selectRows(List* list, std::initializer_list<int> rows)
+    static void SelectRows(List* list, std::initializer_list<int> rows)
     {
         list->SetListIndex(-1);
         for (int r : rows)
             list->SetSelected(r, true);
         QCoreApplication::processEvents();
     }
-    void setEdit(const std::string& name, int category = 2)
+    void SetEdit(const std::string& name, int category = 2)
     {
-        TestSession().EditProgram()->SetData(sampleData(7, name, category));
+        TestSession().EditProgram()->SetData(SampleData(7, name, category));
     }
 
     // What the instrument received, split into whole messages.
-    std::vector<Bytes> messagesSent() const
+    std::vector<Bytes> MessagesSent() const
     {
         Bytes all;
         for (const Bytes& p : rig->Received())
@@ -299,22 +299,22 @@ protected:
         return out;
     }
     // Indexes of the edit-buffer dumps (command 3), the program dumps (2) and the All Notes Off.
-    std::vector<size_t> sentWhere(const std::function<bool(const Bytes&)>& is) const
+    std::vector<size_t> SentWhere(const std::function<bool(const Bytes&)>& is) const
     {
         std::vector<size_t> at;
-        const auto all = messagesSent();
+        const auto all = MessagesSent();
         for (size_t i = 0; i < all.size(); ++i)
             if (is(all[i]))
                 at.push_back(i);
         return at;
     }
-    static bool editDump(const Bytes& m) { return m.size() == 298 && m[0] == 0xF0 && m[3] == 0x03; }
+    static bool EditDump(const Bytes& m) { return m.size() == 298 && m[0] == 0xF0 && m[3] == 0x03; }
     static bool programDump(const Bytes& m) { return m.size() == 300 && m[0] == 0xF0 && m[3] == 0x02; }
-    static bool notesOff(const Bytes& m) { return m.size() == 3 && (m[0] & 0xF0) == 0xB0 && m[1] == 123; }
-    Bytes editDumpData(size_t index) const
+    static bool NotesOff(const Bytes& m) { return m.size() == 3 && (m[0] & 0xF0) == 0xB0 && m[1] == 123; }
+    Bytes EditDumpData(size_t index) const
     {
-        TQ_Program p;
-        p.SetSyxdata(messagesSent().at(index));
+        Program p;
+        p.SetSyxdata(MessagesSent().at(index));
         return p.GetData();
     }
 };
@@ -323,11 +323,11 @@ protected:
 // it was copied from a snapshot or from a bank list.
 TEST_F(ShippedLibrary, SnapshotPasteAddsWhatTheCopyBufferHolds)
 {
-    setEdit("Alpha");
-    menu("SnapShotAddSnapshot");
-    setEdit("Beta");
-    menu("SnapShotAddSnapshot");
-    menu("SnapShotViewSnapShots");
+    SetEdit("Alpha");
+    Menu("SnapShotAddSnapshot");
+    SetEdit("Beta");
+    Menu("SnapShotAddSnapshot");
+    Menu("SnapShotViewSnapShots");
     SnapshotWindow* w = SnapshotWindow::Existing();
     ASSERT_TRUE(w && w->isVisible());
     Listbox* grid = w->SnGrid();
@@ -337,34 +337,34 @@ TEST_F(ShippedLibrary, SnapshotPasteAddsWhatTheCopyBufferHolds)
     };
 
     grid->SetListIndex(1);
-    chooseInNextMenu("Copy");
+    ChooseInNextMenu("Copy");
     rightClick(1);
-    ASSERT_EQ(lib().COPY_COUNT, 1);
+    ASSERT_EQ(Lib().COPY_COUNT, 1);
     auto seen = std::make_shared<QStringList>();
-    chooseInNextMenu("Paste", seen);
+    ChooseInNextMenu("Paste", seen);
     rightClick(0);
     EXPECT_TRUE(seen->contains("Paste Beta")) << seen->join("|").toStdString();
     ASSERT_EQ(grid->ListCount(), 3);
     EXPECT_EQ(grid->Cell(2, 1), "Beta");
-    EXPECT_EQ(QSnapShots::At(TestSession(), 2)->GetData(), QSnapShots::At(TestSession(), 1)->GetData());
+    EXPECT_EQ(SnapshotList::At(TestSession(), 2)->GetData(), SnapshotList::At(TestSession(), 1)->GetData());
 
     // A program copied from a row of the bank window's bank list.
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
     ASSERT_TRUE(banks);
-    auto* lists = dynamic_cast<BankViewPanel*>(banks->PRX())->BankHolder();
+    auto* lists = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder();
     ASSERT_TRUE(lists);
-    BankLista_pGrid* bankB = lists->pGrid(1);
+    BankLista_pGrid* bankB = lists->PGrid(1);
     bankB->scrollToItem(bankB->topLevelItem(6));
-    chooseInNextMenu("Copy");
+    ChooseInNextMenu("Copy");
     QTest::mouseClick(bankB->viewport(), Qt::RightButton, {}, bankB->visualItemRect(bankB->topLevelItem(6)).center());
-    ASSERT_EQ(lib().COPY_COUNT, 1);
+    ASSERT_EQ(Lib().COPY_COUNT, 1);
     w->show();
     seen->clear();
-    chooseInNextMenu("Paste", seen);
+    ChooseInNextMenu("Paste", seen);
     rightClick(0);
-    EXPECT_TRUE(seen->contains(QString::fromStdString("Paste " + slotName(1, 6)))) << seen->join("|").toStdString();
+    EXPECT_TRUE(seen->contains(QString::fromStdString("Paste " + SlotName(1, 6)))) << seen->join("|").toStdString();
     ASSERT_EQ(grid->ListCount(), 4);
-    EXPECT_EQ(QSnapShots::At(TestSession(), 3)->GetData(), TestSession().Slot(1, 6)->GetData());
+    EXPECT_EQ(SnapshotList::At(TestSession(), 3)->GetData(), TestSession().Slot(1, 6)->GetData());
 }
 
 // EDIT sends the chosen Phantom program and brings the editor forward; the send column sends
@@ -373,7 +373,7 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
 {
     BankWindow* host = bankWindow("m_File_PhantomBanks");
     ASSERT_TRUE(host);
-    auto* panel = dynamic_cast<PhantomPanel*>(host->PCON());
+    auto* panel = dynamic_cast<PhantomPanel*>(host->Phantom());
     ASSERT_TRUE(panel);
     // A Phantom bank made from bank B, as "Load Banks From" > "Bank B" makes it.
     Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 1)->trigger();
@@ -389,9 +389,9 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
     rig->timeline->clear();
     list->scrollToItem(list->topLevelItem(4));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->CellRect(4, 3).center());
-    const auto dumps = sentWhere(editDump), off = sentWhere(notesOff);
+    const auto dumps = SentWhere(EditDump), off = SentWhere(NotesOff);
     ASSERT_EQ(dumps.size(), 1u);
-    EXPECT_EQ(editDumpData(dumps[0]), TestSession().Slot(1, 4)->GetData());
+    EXPECT_EQ(EditDumpData(dumps[0]), TestSession().Slot(1, 4)->GetData());
     ASSERT_EQ(off.size(), 16u);
     EXPECT_GT(off.front(), dumps[0]);
     EXPECT_EQ(panel->Stat->text().toStdString(), "Sent: " + TestSession().Slot(1, 4)->Name());
@@ -405,7 +405,7 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
     rig->timeline->clear();
     QTest::mouseClick(panel->But_Edit, Qt::LeftButton);
     QCoreApplication::processEvents();
-    ASSERT_EQ(sentWhere(editDump).size(), 1u);
+    ASSERT_EQ(SentWhere(EditDump).size(), 1u);
     EXPECT_EQ(TestSession().EditProgram()->GetData(), TestSession().Slot(1, 9)->GetData());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(QApplication::activeWindow(), window);
@@ -418,7 +418,7 @@ TEST_F(ShippedLibrary, ThePhantomListsAreDrawnInTheirLook)
 {
     BankWindow* host = bankWindow("m_File_PhantomBanks");
     ASSERT_TRUE(host);
-    auto* panel = dynamic_cast<PhantomPanel*>(host->PCON());
+    auto* panel = dynamic_cast<PhantomPanel*>(host->Phantom());
     ASSERT_TRUE(panel);
     for (int b : {0, 1})
         Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", b)->trigger();
@@ -434,7 +434,7 @@ TEST_F(ShippedLibrary, ThePhantomListsAreDrawnInTheirLook)
     ASSERT_EQ(FileH::Of(TestSession()).PhC->phan_BANK, 1);
     progs->scrollToTop();
     const auto rgb = [](const QImage& i, int x, int y) { return i.pixel(x, y) & 0xFFFFFFu; };
-    const auto has = [](const QImage& i, const QRect& r, QColor c) { return pixelsNear(i.copy(r), c) > 0; };
+    const auto has = [](const QImage& i, const QRect& r, QColor c) { return PixelsNear(i.copy(r), c) > 0; };
 
     // Banks: rows 0 and 2 on the dark strip with yellow numbers and white names, row 1 blue
     // with pale text, nothing but black under row 2.
@@ -471,7 +471,7 @@ TEST_F(ShippedLibrary, ThePhantomListsAreDrawnInTheirLook)
     EXPECT_TRUE(has(p, progs->CellRect(2, 1), Qt::white));
     EXPECT_TRUE(has(p, progs->CellRect(2, 2), QColor(0x60, 0x98, 0xD7)));
     // The send picture at (4, 4) of the last cell, at its own size.
-    const BundlePicture send = _x_SendPh_up::SendPh_up();
+    const BundlePicture send = _x_SendPh_up::SendPhUp();
     ASSERT_TRUE(send && !send->isNull());
     QImage picture(send->size(), QImage::Format_RGB32);
     picture.fill(QColor(0x35, 0x35, 0x35));
@@ -487,16 +487,16 @@ TEST_F(ShippedLibrary, PhantomBankFromTheTopOffspring)
 {
     ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
     for (int i = 0; i < 3; ++i) {
-        Module_GenSupport::TopKids[size_t(i)] = std::make_shared<TQ_Program>();
-        Module_GenSupport::TopKids[size_t(i)]->SetData(sampleData(unsigned(300 + i), "Kid " + std::to_string(i)));
+        GeneratorResults::TopKids[size_t(i)] = std::make_shared<Program>();
+        GeneratorResults::TopKids[size_t(i)]->SetData(SampleData(unsigned(300 + i), "Kid " + std::to_string(i)));
     }
-    Module_GenSupport::TopKidsCount = 3;
+    GeneratorResults::TopKidsCount = 3;
     Wire_BankWindowView::MenuBar(2)->action("ph_LoadFromGeneticsTopOffSpring")->trigger();
     ASSERT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 2);
     EXPECT_EQ(FileH::Of(TestSession()).PhC->BANK_NAME[1], "Top Offspring 1");
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(FileH::Of(TestSession()).PhC->get_prgData(1, i), sampleData(unsigned(300 + i), "Kid " + std::to_string(i))) << i;
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->get_prgData(1, 3), sampleData(99, "Init Program", 0));
+        EXPECT_EQ(FileH::Of(TestSession()).PhC->GetPrgData(1, i), SampleData(unsigned(300 + i), "Kid " + std::to_string(i))) << i;
+    EXPECT_EQ(FileH::Of(TestSession()).PhC->GetPrgData(1, 3), SampleData(99, "Init Program", 0));
 }
 
 // "Load Banks From" > "From File..." with a SysEx file one program short of a bank: the reader
@@ -508,8 +508,8 @@ TEST_F(ShippedLibrary, ASysexFileShortOfABankSaysWhyNoBankIsAdded)
     const int banks = FileH::Of(TestSession()).PhC->BankCount();
     Bytes file;
     const auto addDump = [&file](int k) {
-        TQ_Program p;
-        p.SetData(sampleData(unsigned(700 + k), "Dump " + std::to_string(k)));
+        Program p;
+        p.SetData(SampleData(unsigned(700 + k), "Dump " + std::to_string(k)));
         const Bytes dump = SysexFormat::ProgramDump(TestSession(), p, 0, k);
         file.insert(file.end(), dump.begin(), dump.end());
     };
@@ -522,7 +522,7 @@ TEST_F(ShippedLibrary, ASysexFileShortOfABankSaysWhyNoBankIsAdded)
         return std::optional<std::string>(path);
     };
     const auto load = [&] {
-        write(path, std::string(file.begin(), file.end()));
+        Write(path, std::string(file.begin(), file.end()));
         messages.clear();
         Wire_BankWindowView::MenuBar(2)->action("ph_FileLoadBankFrom")->trigger();
         QCoreApplication::processEvents();
@@ -547,7 +547,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
 {
     BankWindow* host = bankWindow("m_File_PhantomBanks");
     ASSERT_TRUE(host);
-    auto* panel = dynamic_cast<PhantomPanel*>(host->PCON());
+    auto* panel = dynamic_cast<PhantomPanel*>(host->Phantom());
     Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 0)->trigger();
     QCoreApplication::processEvents();
     PhantomListView* list = panel->Combo_Prog;
@@ -556,29 +556,29 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
 
     list->SetListIndex(2);
     QCoreApplication::processEvents();
-    const DragSeen drag = dragOut(list, 2);
+    const DragSeen drag = DragOut(list, 2);
     ASSERT_TRUE(drag.started);
     EXPECT_EQ(drag.text, "drag phan prg");
     EXPECT_EQ(drag.picture.size(), QSize(160, 48));
-    dropOn(list, 5, drag.text);
+    DropOn(list, 5, drag.text);
     QCoreApplication::processEvents();
     EXPECT_EQ(FileH::Of(TestSession()).PhC->PHAN_P[2].GetData(), a5);
     EXPECT_EQ(FileH::Of(TestSession()).PhC->PHAN_P[5].GetData(), a2);
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->get_prgData(1, 5), a2); // written back into the bank
+    EXPECT_EQ(FileH::Of(TestSession()).PhC->GetPrgData(1, 5), a2); // written back into the bank
 
     // A program of bank C dragged from the bank view lands on the selected Phantom slot.
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
-    BankLista_pGrid* bankC = dynamic_cast<BankViewPanel*>(banks->PRX())->BankHolder()->pGrid(2);
+    BankLista_pGrid* bankC = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(2);
     bankC->scrollToItem(bankC->topLevelItem(20));
-    bankC->setListindex(20);
-    const DragSeen fromBank = dragOut(bankC, 20);
+    bankC->SetListindex(20);
+    const DragSeen fromBank = DragOut(bankC, 20);
     ASSERT_TRUE(fromBank.started);
     bankWindow("m_File_PhantomBanks");
     list->Refresh();
     list->SetListIndex(7);
     QCoreApplication::processEvents();
     asked.clear();
-    dropOn(list, 30, "drag prx prg");
+    DropOn(list, 30, "drag prx prg");
     EXPECT_EQ(asked.size(), 1u);
     EXPECT_EQ(FileH::Of(TestSession()).PhC->PHAN_P[7].GetData(), TestSession().Slot(2, 20)->GetData());
 }
@@ -592,8 +592,8 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
     ASSERT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 2);
     BankWindow::Existing()->close();
     window->ShowAndActivate();
-    setEdit("Written Here", 3);
-    menu("ProgramWriteProgram");
+    SetEdit("Written Here", 3);
+    Menu("ProgramWriteProgram");
     // No answer from the instrument: "Check connection.", then the dialog all the same.
     ASSERT_TRUE(QTest::qWaitFor([] { return WriteDialog::Existing() && WriteDialog::Existing()->isVisible(); }, 3000));
     WriteDialog* w = WriteDialog::Existing();
@@ -619,11 +619,11 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
     QTest::mouseClick(w->oks, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_FALSE(WriteDialog::Existing() && WriteDialog::Existing()->isVisible());
-    TQ_Program stored;
-    stored.SetData(FileH::Of(TestSession()).PhC->get_prgData(1, 12));
+    Program stored;
+    stored.SetData(FileH::Of(TestSession()).PhC->GetPrgData(1, 12));
     EXPECT_EQ(stored.Name(), "Stored          ");
     EXPECT_EQ(stored.Cat(), 3);
-    EXPECT_TRUE(sentWhere(programDump).empty()); // nothing goes to the instrument
+    EXPECT_TRUE(SentWhere(programDump).empty()); // nothing goes to the instrument
 }
 
 // The librarian's library-to-bank arrow and Paste in a bank list's row menu go through the write
@@ -632,14 +632,14 @@ TEST_F(ShippedLibrary, LibraryArrowAndRowPasteGoThroughTheWriteSpool)
 {
     BankWindow* host = bankWindow("m_File_ProgramLibrary");
     ASSERT_TRUE(host);
-    auto* libw = dynamic_cast<LibraryPanel*>(host->LIBW());
+    auto* libw = dynamic_cast<LibraryPanel*>(host->Librarian());
     ASSERT_TRUE(libw);
     for (int i = 0; i < 3; ++i) {
-        Bytes r = sampleData(unsigned(500 + i), "Lib " + std::to_string(i), 4);
-        lib().AddItem(r, 4);
+        Bytes r = SampleData(unsigned(500 + i), "Lib " + std::to_string(i), 4);
+        Lib().AddItem(r, 4);
     }
-    libw->LibGrid()->fun_DisplayCat(4);
-    Program_Module::Of(TestSession()).Cur_SBn = 0;
+    libw->LibGrid()->FunDisplayCat(4);
+    ProgramReceive::Of(TestSession()).Cur_SBn = 0;
     libw->DISPLAY_BANK();
     libw->PrgGrid()->SetListIndex(10);
     libw->LibGrid()->SetListIndex(0);
@@ -648,48 +648,48 @@ TEST_F(ShippedLibrary, LibraryArrowAndRowPasteGoThroughTheWriteSpool)
 
     // Cancel in the spool: nothing sent, nothing changed.
     const Bytes before = TestSession().Slot(0, 10)->GetData();
-    auto seen = answerNextSpool(false);
-    QTest::mouseClick(libw->but_ARROW_toBank(), Qt::LeftButton, {}, libw->but_ARROW_toBank()->rect().center());
+    auto seen = AnswerNextSpool(false);
+    QTest::mouseClick(libw->ButArrowToBank(), Qt::LeftButton, {}, libw->ButArrowToBank()->rect().center());
     ASSERT_TRUE(seen->opened);
     EXPECT_EQ(seen->line1, "Write/Replace Programs: ");
     EXPECT_EQ(seen->line2, "A: 011  . . . A: 012 in the Bank?");
     EXPECT_TRUE(asked.empty());
-    EXPECT_TRUE(sentWhere(programDump).empty());
+    EXPECT_TRUE(SentWhere(programDump).empty());
     EXPECT_EQ(TestSession().Slot(0, 10)->GetData(), before);
 
     // OK: both written, in list order.
     host->activateWindow(); // back from the spool window
     QCoreApplication::processEvents();
-    seen = answerNextSpool(true);
-    QTest::mouseClick(libw->but_ARROW_toBank(), Qt::LeftButton, {}, libw->but_ARROW_toBank()->rect().center());
+    seen = AnswerNextSpool(true);
+    QTest::mouseClick(libw->ButArrowToBank(), Qt::LeftButton, {}, libw->ButArrowToBank()->rect().center());
     ASSERT_TRUE(seen->opened);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return sentWhere(programDump).size() == 2; }, 3000)) << sentWhere(programDump).size();
-    EXPECT_EQ(TestSession().Slot(0, 10)->GetData(), lib().getItem(0, 4));
-    EXPECT_EQ(TestSession().Slot(0, 11)->GetData(), lib().getItem(2, 4));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return SentWhere(programDump).size() == 2; }, 3000)) << SentWhere(programDump).size();
+    EXPECT_EQ(TestSession().Slot(0, 10)->GetData(), Lib().GetItem(0, 4));
+    EXPECT_EQ(TestSession().Slot(0, 11)->GetData(), Lib().GetItem(2, 4));
 
     // Paste in the row menu of bank C while the editor's current bank is A.
-    lib().copy_Add_ProgramsFromLib({1}, 4, true);
+    Lib().CopyAddProgramsFromLib({1}, 4, true);
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
-    BankLista_pGrid* bankC = dynamic_cast<BankViewPanel*>(banks->PRX())->BankHolder()->pGrid(2);
+    BankLista_pGrid* bankC = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(2);
     bankC->scrollToItem(bankC->topLevelItem(40));
-    const std::string replaced = TestSession().Slot(2, 40)->trimName();
+    const std::string replaced = TestSession().Slot(2, 40)->TrimName();
     rig->timeline->clear();
     asked.clear();
     auto menuSeen = std::make_shared<QStringList>();
-    chooseInNextMenu("Paste", menuSeen);
-    seen = answerNextSpool(true);
+    ChooseInNextMenu("Paste", menuSeen);
+    seen = AnswerNextSpool(true);
     QTest::mouseClick(bankC->viewport(), Qt::RightButton, {}, bankC->visualItemRect(bankC->topLevelItem(40)).center());
     EXPECT_TRUE(menuSeen->contains("Paste Lib 1")) << menuSeen->join("|").toStdString();
     ASSERT_TRUE(seen->opened);
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(seen->line1, "Write/Replace Program: ");
     EXPECT_EQ(seen->line2.toStdString(), "C: 041 " + replaced + " in the Bank?");
-    const auto dumps = sentWhere(programDump);
+    const auto dumps = SentWhere(programDump);
     ASSERT_EQ(dumps.size(), 1u);
-    const Bytes d = messagesSent()[dumps[0]];
+    const Bytes d = MessagesSent()[dumps[0]];
     EXPECT_EQ(d[4], 2);
     EXPECT_EQ(d[5], 40);
-    EXPECT_EQ(TestSession().Slot(2, 40)->GetData(), lib().getItem(1, 4));
+    EXPECT_EQ(TestSession().Slot(2, 40)->GetData(), Lib().GetItem(1, 4));
 }
 
 // The search window: OK, Escape, Return and Enter close it and send nothing more than the find.
@@ -704,33 +704,33 @@ TEST_F(ShippedLibrary, SearchWindowClosesWithoutSendingAgain)
     // The main window's activation may ask for the edit buffer at any time; only what the search
     // sends counts.
     auto searchSends = [&] {
-        auto m = messagesSent();
+        auto m = MessagesSent();
         std::erase(m, Bytes{0xF0, 0x01, 0x29, 0x06, 0xF7});
         return m.size();
     };
     int n = 0;
     for (const auto& [way, key] : ways) {
-        QTest::mouseClick(bar->BUT_SEARCH(), Qt::LeftButton, {}, bar->BUT_SEARCH()->rect().center());
+        QTest::mouseClick(bar->ButSearch(), Qt::LeftButton, {}, bar->ButSearch()->rect().center());
         QCoreApplication::processEvents();
         ProgramSearchWindow* s = ProgramSearchWindow::Existing();
         ASSERT_TRUE(s) << way;
         const int slot = 30 + n++;
         rig->timeline->clear();
         // Letter case does not matter (typed in lower case the last time).
-        const QString name = QString::fromStdString(slotName(1, slot));
-        QTest::keyClicks(s->SearchBox_prg()->lineEdit(), key == Qt::Key_Enter ? name.toLower() : name);
+        const QString name = QString::fromStdString(SlotName(1, slot));
+        QTest::keyClicks(s->SearchBoxPrg()->lineEdit(), key == Qt::Key_Enter ? name.toLower() : name);
         const size_t afterFind = searchSends();
         EXPECT_GT(afterFind, 0u) << way;
-        EXPECT_EQ(s->STAT()->text().toStdString(), "B: 0" + std::to_string(slot + 1) + "   " + slotName(1, slot)) << way;
+        EXPECT_EQ(s->STAT()->text().toStdString(), "B: 0" + std::to_string(slot + 1) + "   " + SlotName(1, slot)) << way;
         if (key == Qt::Key_unknown)
             QTest::mouseClick(s->ButSend(), Qt::LeftButton, {}, s->ButSend()->rect().center());
         else
-            QTest::keyClick(s->SearchBox_prg()->lineEdit(), key);
+            QTest::keyClick(s->SearchBoxPrg()->lineEdit(), key);
         QCoreApplication::processEvents();
         EXPECT_FALSE(ProgramSearchWindow::Existing() && ProgramSearchWindow::Existing()->isVisible()) << way;
         EXPECT_EQ(searchSends(), afterFind) << way;
-        EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 1) << way;
-        EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, slot) << way;
+        EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 1) << way;
+        EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, slot) << way;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -742,12 +742,12 @@ TEST_F(ShippedLibrary, SearchBoxSendsEachCompletedNameOnce)
     BankWindow* host = bankWindow("m_File_ProgramBanks");
     ASSERT_TRUE(host);
     auto* bar = dynamic_cast<ToolBar_Container*>(host->ToolBarC());
-    QTest::mouseClick(bar->BUT_SEARCH(), Qt::LeftButton, {}, bar->BUT_SEARCH()->rect().center());
+    QTest::mouseClick(bar->ButSearch(), Qt::LeftButton, {}, bar->ButSearch()->rect().center());
     ProgramSearchWindow* s = ProgramSearchWindow::Existing();
     ASSERT_TRUE(s);
     s->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(s));
-    QLineEdit* edit = s->SearchBox_prg()->lineEdit();
+    QLineEdit* edit = s->SearchBoxPrg()->lineEdit();
     ASSERT_TRUE(edit->hasFocus());
     rig->timeline->clear();
     std::vector<std::string> shown;
@@ -758,12 +758,12 @@ TEST_F(ShippedLibrary, SearchBoxSendsEachCompletedNameOnce)
     // The completion fills in the first name with the typed beginning.
     EXPECT_EQ(shown, (std::vector<std::string>{"b-0", "b-0", "b-1", "b-12"}));
     std::vector<int> programChanges;
-    for (const Bytes& m : messagesSent())
+    for (const Bytes& m : MessagesSent())
         if ((m[0] & 0xF0) == 0xC0)
             programChanges.push_back(m[1]);
     EXPECT_EQ(programChanges, (std::vector<int>{0, 1, 12}));
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 1);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 12);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 1);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 12);
     EXPECT_EQ(s->STAT()->text().toStdString(), "B: 013   B-12");
 }
 
@@ -773,12 +773,12 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
 {
     BankWindow* host = bankWindow("m_File_ProgramLibrary");
     ASSERT_TRUE(host);
-    auto* libw = dynamic_cast<LibraryPanel*>(host->LIBW());
+    auto* libw = dynamic_cast<LibraryPanel*>(host->Librarian());
     for (int i = 0; i < 4; ++i) {
-        Bytes r = sampleData(unsigned(600 + i), "Row " + std::to_string(i), 6);
-        lib().AddItem(r, 6);
+        Bytes r = SampleData(unsigned(600 + i), "Row " + std::to_string(i), 6);
+        Lib().AddItem(r, 6);
     }
-    libw->LibGrid()->fun_DisplayCat(6);
+    libw->LibGrid()->FunDisplayCat(6);
     libw->DISPLAY_CATS();
     LibraryList* list = libw->LibGrid();
     ASSERT_EQ(list->ListCount(), 4);
@@ -788,7 +788,7 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
     // The picture sits at (240, 8) of each row in the expanded view.
     const QRect row2 = list->visualRect(list->model()->index(2, 0));
     const QImage shot = list->viewport()->grab().toImage();
-    const QImage send = _x_SendPh_up::SendPh_up()->copy();
+    const QImage send = _x_SendPh_up::SendPhUp()->copy();
     ASSERT_FALSE(send.isNull());
     const QPoint spot = row2.topLeft() + QPoint(240, 8) + QPoint(send.width() / 2, send.height() / 2);
     EXPECT_EQ(shot.pixelColor(spot * shot.devicePixelRatio()), send.pixelColor(send.width() / 2, send.height() / 2));
@@ -797,14 +797,14 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
     rig->timeline->clear();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row2.topLeft() + QPoint(250, 12));
     EXPECT_EQ(list->ListIndex(), 2);
-    auto dumps = sentWhere(editDump);
+    auto dumps = SentWhere(EditDump);
     ASSERT_EQ(dumps.size(), 1u);
-    EXPECT_EQ(editDumpData(dumps[0]), lib().getItem(2, 6));
+    EXPECT_EQ(EditDumpData(dumps[0]), Lib().GetItem(2, 6));
     // A click elsewhere on a row only selects it.
     rig->timeline->clear();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).topLeft() + QPoint(40, 12));
     EXPECT_EQ(list->ListIndex(), 1);
-    EXPECT_TRUE(sentWhere(editDump).empty());
+    EXPECT_TRUE(SentWhere(EditDump).empty());
 
     // With auto audition on there is no picture, and a new choice of row is sent.
     QTest::mouseClick(libw->AutoLAA(), Qt::LeftButton, {}, libw->AutoLAA()->rect().center());
@@ -818,7 +818,7 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
     list->SetListIndex(0);
     list->SetSelected(1, true);
     auto seen = std::make_shared<QStringList>();
-    chooseInNextMenu("none", seen);
+    ChooseInNextMenu("none", seen);
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, list->visualRect(list->model()->index(3, 0)).center());
     ASSERT_FALSE(seen->isEmpty());
     EXPECT_TRUE(seen->front().startsWith("Copy: 1  Row 0")) << seen->front().toStdString();
@@ -834,7 +834,7 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
     RenameWindow* rename = RenameWindow::Current();
     ASSERT_TRUE(rename);
     EXPECT_EQ(rename->EText()->text(), "Row 3");
-    EXPECT_TRUE(sentWhere(editDump).empty());
+    EXPECT_TRUE(SentWhere(EditDump).empty());
     delete rename;
 }
 
@@ -845,13 +845,13 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
 {
     BankWindow* host = bankWindow("m_File_ProgramLibrary");
     ASSERT_TRUE(host);
-    auto* libw = dynamic_cast<LibraryPanel*>(host->LIBW());
+    auto* libw = dynamic_cast<LibraryPanel*>(host->Librarian());
     ASSERT_TRUE(libw);
     for (int i = 0; i < 4; ++i) {
-        Bytes r = sampleData(unsigned(900 + i), "Lib " + std::to_string(i), 11);
-        lib().AddItem(r, 11);
+        Bytes r = SampleData(unsigned(900 + i), "Lib " + std::to_string(i), 11);
+        Lib().AddItem(r, 11);
     }
-    libw->LibGrid()->fun_DisplayCat(11);
+    libw->LibGrid()->FunDisplayCat(11);
     Listbox* bank = libw->PrgGrid();
     LibraryList* library = libw->LibGrid();
     const auto rowPoint = [](auto* list, int row) {
@@ -880,7 +880,7 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     EXPECT_EQ(bank->ListIndex(), 9);
     host->activateWindow(); // the press asks for the activation, which comes after it
     QCoreApplication::processEvents();
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 9);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 9);
 
     leaveInactive();
     QTest::mouseClick(library->viewport(), Qt::LeftButton, {}, rowPoint(library, 0));
@@ -894,12 +894,12 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     bank->SetSelected(10, true);
     bank->SetSelected(11, true);
     leaveInactive();
-    const DragSeen drag = dragOut(bank, 20);
+    const DragSeen drag = DragOut(bank, 20);
     ASSERT_TRUE(drag.started);
     EXPECT_EQ(bank->ListIndex(), 20);
     ASSERT_TRUE(Additions_Module::Of(TestSession()).DRAG_P);
     ASSERT_EQ(Additions_Module::Of(TestSession()).DRAG_P->DRAG_COUNT, 1);
-    EXPECT_EQ(Additions_Module::Of(TestSession()).DRAG_P->DRAG[0].GetData(), TestSession().Slot(size_t(Program_Module::Of(TestSession()).Cur_SBn), 20)->GetData());
+    EXPECT_EQ(Additions_Module::Of(TestSession()).DRAG_P->DRAG[0].GetData(), TestSession().Slot(size_t(ProgramReceive::Of(TestSession()).Cur_SBn), 20)->GetData());
 }
 
 // Every program list's drag shows the dragged names on a black 160 x 48 picture.
@@ -908,36 +908,36 @@ TEST_F(ShippedLibrary, ProgramDragsShowTheNamesPicture)
     auto check = [](const DragSeen& d, const char* where) {
         EXPECT_TRUE(d.started) << where;
         EXPECT_EQ(d.picture.size(), QSize(160, 48)) << where;
-        EXPECT_GT(pixelsNear(d.picture, QColor(0, 0, 0)), 160 * 48 / 2) << where;
+        EXPECT_GT(PixelsNear(d.picture, QColor(0, 0, 0)), 160 * 48 / 2) << where;
         // Name text in 0xECB613 on the first line, and on the second for several programs.
         const QImage top = d.picture.copy(0, 0, 160, 20), bottom = d.picture.copy(0, 20, 160, 28);
-        return std::pair<int, int>{pixelsNear(top, QColor(0xEC, 0xB6, 0x13)), pixelsNear(bottom, QColor(0xEC, 0xB6, 0x13))};
+        return std::pair<int, int>{PixelsNear(top, QColor(0xEC, 0xB6, 0x13)), PixelsNear(bottom, QColor(0xEC, 0xB6, 0x13))};
     };
 
     // The bank view: one program, one line.
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
-    BankLista_pGrid* bankA = dynamic_cast<BankViewPanel*>(banks->PRX())->BankHolder()->pGrid(0);
-    bankA->setListindex(3);
-    auto [top, bottom] = check(dragOut(bankA, 3), "bank list");
+    BankLista_pGrid* bankA = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(0);
+    bankA->SetListindex(3);
+    auto [top, bottom] = check(DragOut(bankA, 3), "bank list");
     EXPECT_GT(top, 0);
     EXPECT_EQ(bottom, 0);
 
     // The librarian: the bank list and the library list, several programs, two lines.
     BankWindow* host = bankWindow("m_File_ProgramLibrary");
-    auto* libw = dynamic_cast<LibraryPanel*>(host->LIBW());
+    auto* libw = dynamic_cast<LibraryPanel*>(host->Librarian());
     libw->PrgGrid()->SetListIndex(4);
     libw->PrgGrid()->SetSelected(6, true);
-    std::tie(top, bottom) = check(dragOut(libw->PrgGrid(), 4), "librarian bank list");
+    std::tie(top, bottom) = check(DragOut(libw->PrgGrid(), 4), "librarian bank list");
     EXPECT_GT(top, 0);
     EXPECT_GT(bottom, 0);
     for (int i = 0; i < 3; ++i) {
-        Bytes r = sampleData(unsigned(700 + i), "Drag " + std::to_string(i), 9);
-        lib().AddItem(r, 9);
+        Bytes r = SampleData(unsigned(700 + i), "Drag " + std::to_string(i), 9);
+        Lib().AddItem(r, 9);
     }
-    libw->LibGrid()->fun_DisplayCat(9);
+    libw->LibGrid()->FunDisplayCat(9);
     libw->LibGrid()->SetListIndex(0);
     libw->LibGrid()->SetSelected(2, true);
-    const DragSeen fromLib = dragOut(libw->LibGrid(), 0);
+    const DragSeen fromLib = DragOut(libw->LibGrid(), 0);
     std::tie(top, bottom) = check(fromLib, "library list");
     EXPECT_EQ(fromLib.text, "drag lib  prg");
     EXPECT_GT(bottom, 0);
@@ -949,9 +949,9 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
 {
     GeneticsPanel* g = breed();
     ASSERT_TRUE(g);
-    const auto kid = [](int row) { return Module_GenSupport::MW_Kid[size_t(row)]->GetData(); };
-    selectRows(g->Kids(), {5});
-    const DragSeen one = dragOut(g->Kids(), 5);
+    const auto kid = [](int row) { return GeneratorResults::MW_Kid[size_t(row)]->GetData(); };
+    SelectRows(g->Kids(), {5});
+    const DragSeen one = DragOut(g->Kids(), 5);
     ASSERT_TRUE(one.started);
     EXPECT_EQ(one.text, "drag kid  prg");
     EXPECT_EQ(one.picture.size(), QSize(160, 48));
@@ -959,68 +959,68 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     // One child on slot 11 of bank B: written there at once, without a question.
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
     ASSERT_TRUE(banks);
-    BankLista_pGrid* bankB = dynamic_cast<BankViewPanel*>(banks->PRX())->BankHolder()->pGrid(1);
+    BankLista_pGrid* bankB = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(1);
     rig->timeline->clear();
     asked.clear();
-    dropOn(bankB, 10, one.text);
+    DropOn(bankB, 10, one.text);
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(TestSession().Slot(1, 10)->GetData(), kid(5));
-    auto dumps = sentWhere(programDump);
+    auto dumps = SentWhere(programDump);
     ASSERT_EQ(dumps.size(), 1u);
-    EXPECT_EQ(messagesSent()[dumps[0]][4], 1);
-    EXPECT_EQ(messagesSent()[dumps[0]][5], 10);
+    EXPECT_EQ(MessagesSent()[dumps[0]][4], 1);
+    EXPECT_EQ(MessagesSent()[dumps[0]][5], 10);
 
     // Three children on slot 127: asked, and only the slots up to 128 are written.
-    selectRows(g->Kids(), {7, 8, 9});
-    const DragSeen three = dragOut(g->Kids(), 7);
+    SelectRows(g->Kids(), {7, 8, 9});
+    const DragSeen three = DragOut(g->Kids(), 7);
     ASSERT_TRUE(three.started);
     rig->timeline->clear();
     asked.clear();
-    dropOn(bankB, 126, three.text);
+    DropOn(bankB, 126, three.text);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0], "Replace Presets: B: 127 " + slotName(1, 126) + "... to  B: 128 " + slotName(1, 127) + "?");
+    EXPECT_EQ(asked[0], "Replace Presets: B: 127 " + SlotName(1, 126) + "... to  B: 128 " + SlotName(1, 127) + "?");
     EXPECT_EQ(TestSession().Slot(1, 126)->GetData(), kid(7));
     EXPECT_EQ(TestSession().Slot(1, 127)->GetData(), kid(8));
-    EXPECT_EQ(sentWhere(programDump).size(), 2u);
+    EXPECT_EQ(SentWhere(programDump).size(), 2u);
 
     // Two children on the library list: added to its category in their list order.
     BankWindow* host = bankWindow("m_File_ProgramLibrary");
     ASSERT_TRUE(host);
-    auto* libw = dynamic_cast<LibraryPanel*>(host->LIBW());
-    Bytes first = sampleData(650, "Lib first", 4);
-    lib().AddItem(first, 4);
-    libw->LibGrid()->fun_DisplayCat(4);
-    selectRows(g->Kids(), {20, 30});
-    const DragSeen two = dragOut(g->Kids(), 20);
+    auto* libw = dynamic_cast<LibraryPanel*>(host->Librarian());
+    Bytes first = SampleData(650, "Lib first", 4);
+    Lib().AddItem(first, 4);
+    libw->LibGrid()->FunDisplayCat(4);
+    SelectRows(g->Kids(), {20, 30});
+    const DragSeen two = DragOut(g->Kids(), 20);
     ASSERT_TRUE(two.started);
     rig->timeline->clear();
-    dropOn(libw->LibGrid(), 0, two.text);
-    ASSERT_EQ(lib().getCatSize(4), 3);
+    DropOn(libw->LibGrid(), 0, two.text);
+    ASSERT_EQ(Lib().GetCatSize(4), 3);
     for (int i = 0; i < 2; ++i) {
         Bytes expected = kid(i == 0 ? 20 : 30);
         expected[117] = 4;
-        EXPECT_EQ(lib().getItem(1 + i, 4), expected) << i;
+        EXPECT_EQ(Lib().GetItem(1 + i, 4), expected) << i;
     }
     EXPECT_EQ(libw->LibGrid()->ListCount(), 3);
-    EXPECT_TRUE(messagesSent().empty()); // the library keeps them; nothing goes out
+    EXPECT_TRUE(MessagesSent().empty()); // the library keeps them; nothing goes out
 
     // One child on the Phantom list: written into the selected slot after the question.
     BankWindow* phantom = bankWindow("m_File_PhantomBanks");
     ASSERT_TRUE(phantom);
-    auto* panel = dynamic_cast<PhantomPanel*>(phantom->PCON());
+    auto* panel = dynamic_cast<PhantomPanel*>(phantom->Phantom());
     Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 0)->trigger();
     QCoreApplication::processEvents();
     PhantomListView* list = panel->Combo_Prog;
     list->Refresh();
     list->SetListIndex(7);
     QCoreApplication::processEvents();
-    selectRows(g->Kids(), {40});
-    const DragSeen toPhantom = dragOut(g->Kids(), 40);
+    SelectRows(g->Kids(), {40});
+    const DragSeen toPhantom = DragOut(g->Kids(), 40);
     ASSERT_TRUE(toPhantom.started);
     asked.clear();
-    dropOn(list, 30, toPhantom.text);
+    DropOn(list, 30, toPhantom.text);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0], "Replace: 8 " + slotName(0, 7) + "?");
+    EXPECT_EQ(asked[0], "Replace: 8 " + SlotName(0, 7) + "?");
     EXPECT_EQ(FileH::Of(TestSession()).PhC->PHAN_P[7].GetData(), kid(40));
 }
 
@@ -1036,16 +1036,16 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
 
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
     ASSERT_TRUE(banks);
-    BankLista_pGrid* bankC = dynamic_cast<BankViewPanel*>(banks->PRX())->BankHolder()->pGrid(2);
+    BankLista_pGrid* bankC = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(2);
     bankWindow("m_File_ProgramLibrary");
-    auto* libw = dynamic_cast<LibraryPanel*>(banks->LIBW());
+    auto* libw = dynamic_cast<LibraryPanel*>(banks->Librarian());
     for (int i = 0; i < 3; ++i) {
-        Bytes r = sampleData(unsigned(660 + i), "Top lib " + std::to_string(i), 11);
-        lib().AddItem(r, 11);
+        Bytes r = SampleData(unsigned(660 + i), "Top lib " + std::to_string(i), 11);
+        Lib().AddItem(r, 11);
     }
-    libw->LibGrid()->fun_DisplayCat(11);
+    libw->LibGrid()->FunDisplayCat(11);
     bankWindow("m_File_PhantomBanks");
-    auto* panel = dynamic_cast<PhantomPanel*>(banks->PCON());
+    auto* panel = dynamic_cast<PhantomPanel*>(banks->Phantom());
     Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 3)->trigger();
     QCoreApplication::processEvents();
     PhantomListView* phanList = panel->Combo_Prog;
@@ -1056,41 +1056,41 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
         std::function<DragSeen()> drag;
         std::function<std::vector<Bytes>()> appended; // read after the drag started
     };
-    const auto kid = [](int row) { return Module_GenSupport::MW_Kid[size_t(row)]->GetData(); };
+    const auto kid = [](int row) { return GeneratorResults::MW_Kid[size_t(row)]->GetData(); };
     const std::vector<Case> cases = {
         {"drag prx prg", [&] {
              bankWindow("m_File_ProgramBanks");
-             bankC->setListindex(20);
-             return dragOut(bankC, 20);
+             bankC->SetListindex(20);
+             return DragOut(bankC, 20);
          },
          [] { return std::vector<Bytes>{}; }},
         {"drag bank prg", [&] {
              bankWindow("m_File_ProgramLibrary");
              libw->PrgGrid()->SetListIndex(4);
-             return dragOut(libw->PrgGrid(), 4);
+             return DragOut(libw->PrgGrid(), 4);
          },
-         [] { return std::vector<Bytes>{TestSession().Slot(size_t(Program_Module::Of(TestSession()).Cur_SBn), 4)->GetData()}; }},
+         [] { return std::vector<Bytes>{TestSession().Slot(size_t(ProgramReceive::Of(TestSession()).Cur_SBn), 4)->GetData()}; }},
         {"drag lib  prg", [&] {
              bankWindow("m_File_ProgramLibrary");
-             selectRows(libw->LibGrid(), {0, 2});
-             return dragOut(libw->LibGrid(), 0);
+             SelectRows(libw->LibGrid(), {0, 2});
+             return DragOut(libw->LibGrid(), 0);
          },
-         [&] { return std::vector<Bytes>{lib().getItem(0, 11), lib().getItem(2, 11)}; }},
+         [&] { return std::vector<Bytes>{Lib().GetItem(0, 11), Lib().GetItem(2, 11)}; }},
         {"drag phan prg", [&] {
              bankWindow("m_File_PhantomBanks");
              phanList->SetListIndex(9);
              QCoreApplication::processEvents();
-             return dragOut(phanList, 9);
+             return DragOut(phanList, 9);
          },
          [] { return std::vector<Bytes>{FileH::Of(TestSession()).PhC->PHAN_P[9].GetData()}; }},
         {"drag kid  prg", [&] {
-             selectRows(g->Kids(), {3, 9});
-             return dragOut(g->Kids(), 3);
+             SelectRows(g->Kids(), {3, 9});
+             return DragOut(g->Kids(), 3);
          },
          [&] { return std::vector<Bytes>{kid(3), kid(9)}; }},
         {"drag top  prg", [&] {
-             selectRows(top, {0});
-             return dragOut(top, 0);
+             SelectRows(top, {0});
+             return DragOut(top, 0);
          },
          [] { return std::vector<Bytes>{}; }},
     };
@@ -1101,31 +1101,31 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
         ASSERT_EQ(d.text.toStdString(), c.text);
         rig->timeline->clear();
         const std::vector<Bytes> appended = c.appended();
-        dropOn(top, 0, d.text);
+        DropOn(top, 0, d.text);
         expected.insert(expected.end(), appended.begin(), appended.end());
-        ASSERT_EQ(Module_GenSupport::TopKidsCount, int64_t(expected.size())) << c.text;
+        ASSERT_EQ(GeneratorResults::TopKidsCount, int64_t(expected.size())) << c.text;
         ASSERT_EQ(top->ListCount(), int(expected.size())) << c.text;
         for (size_t i = 0; i < expected.size(); ++i) {
-            EXPECT_EQ(Module_GenSupport::TopKids[i]->GetData(), expected[i]) << c.text << " " << i;
+            EXPECT_EQ(GeneratorResults::TopKids[i]->GetData(), expected[i]) << c.text << " " << i;
             EXPECT_EQ(top->Cell(int(i), 0), GeneticsCore::TopNumber(int64_t(i))) << c.text;
-            EXPECT_EQ(top->Cell(int(i), 1), Module_GenSupport::TopKids[i]->Name()) << c.text;
+            EXPECT_EQ(top->Cell(int(i), 1), GeneratorResults::TopKids[i]->Name()) << c.text;
         }
         EXPECT_EQ(Additions_Module::Of(TestSession()).DRAG_P->DRAG_COUNT, 0) << c.text;
-        EXPECT_TRUE(sentWhere(programDump).empty()) << c.text;
+        EXPECT_TRUE(SentWhere(programDump).empty()) << c.text;
     }
 
     // Top offspring go back out: two of them onto slots 1 and 2 of bank D.
-    selectRows(top, {1, 5});
-    const DragSeen out = dragOut(top, 1);
+    SelectRows(top, {1, 5});
+    const DragSeen out = DragOut(top, 1);
     ASSERT_TRUE(out.started);
     EXPECT_EQ(out.text, "drag top  prg");
     bankWindow("m_File_ProgramBanks");
-    BankLista_pGrid* bankD = dynamic_cast<BankViewPanel*>(banks->PRX())->BankHolder()->pGrid(3);
+    BankLista_pGrid* bankD = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(3);
     rig->timeline->clear();
     asked.clear();
-    dropOn(bankD, 0, out.text);
+    DropOn(bankD, 0, out.text);
     EXPECT_EQ(asked.size(), 1u);
     EXPECT_EQ(TestSession().Slot(3, 0)->GetData(), expected[1]);
     EXPECT_EQ(TestSession().Slot(3, 1)->GetData(), expected[5]);
-    EXPECT_EQ(sentWhere(programDump).size(), 2u);
+    EXPECT_EQ(SentWhere(programDump).size(), 2u);
 }

@@ -53,7 +53,7 @@ struct NoPicture final : SplashArt::Source {
 using ShippedEditorSteps::Editor;
 EditorWindow* editor() { return Editor(); }
 
-bool uniform(const QImage& image)
+bool Uniform(const QImage& image)
 {
     const QRgb first = image.pixel(0, 0);
     for (int y = 0; y < image.height(); ++y)
@@ -77,10 +77,10 @@ protected:
     {
         AppFiles::SetUp();
         rig = std::make_unique<miditest::LoopbackRig>();
-        ProgramFixtures::installInitialProgram();
+        ProgramFixtures::InstallInitialProgram();
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
-        write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
-        MIDI_Module::Of(TestSession()).SYSEXSTR.clear();
+        Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
+        MidiSetup::Of(TestSession()).SYSEXSTR.clear();
         guard.setInterval(20000);
         QObject::connect(&guard, &QTimer::timeout, [] {
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
@@ -106,22 +106,22 @@ protected:
     }
     // The splash's six ticks, as its timer brings them.
     EditorWindow* openEditor() { return ShippedEditorSteps::OpenEditor(first.data()); }
-    QAction* menu(const char* name)
+    QAction* Menu(const char* name)
     {
         EditorWindow* e = editor();
         return e && e->MenuView() ? e->MenuView()->action(name) : nullptr;
     }
     // Runs step inside the next modal loop (or at once from the event loop).
-    static void soon(std::function<void()> step) { QTimer::singleShot(0, qApp, std::move(step)); }
-    std::string file(const std::string& name, const Bytes& bytes)
+    static void Soon(std::function<void()> step) { QTimer::singleShot(0, qApp, std::move(step)); }
+    std::string File(const std::string& name, const Bytes& bytes)
     {
         const std::string path = root.path().toStdString() + "/" + name;
-        write(path, std::string(bytes.begin(), bytes.end()));
+        Write(path, std::string(bytes.begin(), bytes.end()));
         return path;
     }
 };
 
-Bytes update(size_t messages)
+Bytes Update(size_t messages)
 {
     Bytes out;
     for (size_t m = 0; m < messages; ++m) {
@@ -154,11 +154,11 @@ TEST_F(ShippedStart, SplashShowsTheEditorOnTheSixthTickAt2400ms)
     EXPECT_FALSE(splash->Timer3()->isSingleShot());
     // The picture with the version over it.
     const QImage shot = splash->grab().toImage();
-    EXPECT_FALSE(uniform(shot));
+    EXPECT_FALSE(Uniform(shot));
     EXPECT_EQ(SplashArt::VersionText(), "Version 3.0.3 by ZOR Instruments");
 
     for (int tick = 1; tick <= 5; ++tick) {
-        splash->Timer3_Action();
+        splash->Timer3Action();
         EXPECT_FALSE(editor() && editor()->isVisible()) << tick;
         if (tick == 2) {
             ASSERT_TRUE(Menus::Existing());
@@ -166,7 +166,7 @@ TEST_F(ShippedStart, SplashShowsTheEditorOnTheSixthTickAt2400ms)
             EXPECT_TRUE(Menus::Existing()->windowTitle().isEmpty());
         }
     }
-    splash->Timer3_Action();
+    splash->Timer3Action();
     ASSERT_TRUE(editor());
     EXPECT_TRUE(editor()->isVisible());
     EXPECT_FALSE(splash->Timer3()->isActive());
@@ -180,7 +180,7 @@ TEST_F(ShippedStart, WithoutItsPictureTheSplashStaysPlainAndStillOpensTheEditor)
 {
     NoPicture art;
     ASSERT_TRUE(first);
-    EXPECT_TRUE(uniform(first->grab().toImage()));
+    EXPECT_TRUE(Uniform(first->grab().toImage()));
     // Its own timer, running on the real clock.
     splashClock.reset();
     QTRY_VERIFY_WITH_TIMEOUT(editor() && editor()->isVisible(), 60000);
@@ -190,48 +190,48 @@ TEST_F(ShippedStart, WithoutItsPictureTheSplashStaysPlainAndStillOpensTheEditor)
 TEST_F(ShippedStart, MessageBoxReturnIsOkNoIsTwoEscapeEndsNothing)
 {
     const std::string question = "Data not received or received incomplete - request again?";
-    soon([] {
+    Soon([] {
         QuestionBox* box = QuestionBox::Current();
         ASSERT_TRUE(box);
         QTest::keyClick(box, Qt::Key_Return);
     });
     EXPECT_EQ(MessageBoxes::MOKBox(TestSession(), question), 1);
 
-    soon([&] {
+    Soon([&] {
         QuestionBox* box = QuestionBox::Current();
         ASSERT_TRUE(box);
         EXPECT_EQ(box->Label()->text().toStdString(), question);
-        EXPECT_EQ(box->cmdOK(2)->text(), "&NO");
-        EXPECT_EQ(box->cmdOK(2)->geometry(), QRect(130, 59, 75, 20));
+        EXPECT_EQ(box->CmdOk(2)->text(), "&NO");
+        EXPECT_EQ(box->CmdOk(2)->geometry(), QRect(130, 59, 75, 20));
         QTest::keyClick(box, Qt::Key_Escape);
         EXPECT_TRUE(box->isVisible());
-        box->cmdOK(2)->click();
+        box->CmdOk(2)->click();
     });
     EXPECT_EQ(MessageBoxes::MOKBox(TestSession(), question), 2);
 
     // Return with the focus on "&Cancel" still answers "&OK"; a fresh box each time.
-    soon([] {
+    Soon([] {
         QuestionBox* box = QuestionBox::Current();
         ASSERT_TRUE(box);
-        box->cmdOK(0)->setFocus();
-        QTest::keyClick(box->cmdOK(0), Qt::Key_Return);
+        box->CmdOk(0)->setFocus();
+        QTest::keyClick(box->CmdOk(0), Qt::Key_Return);
     });
     EXPECT_EQ(MessageBoxes::MOKBox(TestSession(), "again"), 1);
 
-    soon([] { QuestionBox::Current()->cmdOK(0)->click(); });
+    Soon([] { QuestionBox::Current()->CmdOk(0)->click(); });
     EXPECT_EQ(MessageBoxes::MOKBox(TestSession(), "again"), 0);
 
     // A box the window system ends answers Cancel, not the OK of the box before it.
-    soon([] { QuestionBox::Current()->cmdOK(1)->click(); });
+    Soon([] { QuestionBox::Current()->CmdOk(1)->click(); });
     EXPECT_EQ(MessageBoxes::MOKBox(TestSession(), "again"), 1);
-    soon([] { QuestionBox::Current()->reject(); });
+    Soon([] { QuestionBox::Current()->reject(); });
     EXPECT_EQ(MessageBoxes::MOKBox(TestSession(), "again"), 0);
 }
 
 TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
 {
     ASSERT_TRUE(openEditor());
-    QAction* item = menu("FilePreferences");
+    QAction* item = Menu("FilePreferences");
     ASSERT_TRUE(item);
     EXPECT_EQ(item->menuRole(), QAction::PreferencesRole);
     const std::string path = appDir + "zarara.ini";
@@ -245,26 +245,26 @@ TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
     EXPECT_FALSE(w->isModal());
     EXPECT_EQ(w->windowTitle(), "Preferences");
     EXPECT_EQ(w->TabPanel1()->tabText(0), "Editor Controls");
-    EXPECT_EQ(w->eccom(0)->currentText(), "Scroll Down to Increase values");
-    EXPECT_EQ(w->eccom(1)->currentText(), "Circular motion");
+    EXPECT_EQ(w->Eccom(0)->currentText(), "Scroll Down to Increase values");
+    EXPECT_EQ(w->Eccom(1)->currentText(), "Circular motion");
     item->trigger(); // the same window again
     EXPECT_EQ(PrefWin::Existing(), w);
 
-    w->eccom(0)->setCurrentIndex(1);
+    w->Eccom(0)->setCurrentIndex(1);
     EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[0], -1); // before any file is written
     EXPECT_FALSE(exists(path));
-    w->eccom(1)->setCurrentIndex(2);
+    w->Eccom(1)->setCurrentIndex(2);
     EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[1], 2);
     // The boxes offer their rows only; the third, the sequencer control method, lies beyond
     // the window's right edge and is kept all the same.
     for (int member = 0; member < 3; ++member) {
-        ASSERT_TRUE(w->eccom(member));
-        EXPECT_FALSE(w->eccom(member)->isEditable()) << member;
+        ASSERT_TRUE(w->Eccom(member));
+        EXPECT_FALSE(w->Eccom(member)->isEditable()) << member;
     }
-    EXPECT_EQ(w->eccom(2)->geometry(), QRect(545, 32, 202, 20));
-    EXPECT_GE(w->eccom(2)->x(), w->width());
-    EXPECT_EQ(w->eccom(2)->currentText(), "Use MIDI song START/STOP commands");
-    w->eccom(2)->setCurrentIndex(1);
+    EXPECT_EQ(w->Eccom(2)->geometry(), QRect(545, 32, 202, 20));
+    EXPECT_GE(w->Eccom(2)->x(), w->width());
+    EXPECT_EQ(w->Eccom(2)->currentText(), "Use MIDI song START/STOP commands");
+    w->Eccom(2)->setCurrentIndex(1);
     EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[2], 1);
 
     w->PushButton1()->click();
@@ -273,25 +273,25 @@ TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
     std::string expected = std::string(6, '\n') + "-1\n2\n1\n";
     for (int k = 3; k < 21; ++k)
         expected += "0\n";
-    EXPECT_EQ(read(path), expected);
+    EXPECT_EQ(Read(path), expected);
 
     // A fresh window shows what is stored; the close box writes as OK does.
     item->trigger();
     w = PrefWin::Existing();
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->eccom(0)->currentIndex(), 1);
-    EXPECT_EQ(w->eccom(1)->currentIndex(), 2);
-    EXPECT_EQ(w->eccom(2)->currentIndex(), 1);
-    w->eccom(0)->setCurrentIndex(0);
+    EXPECT_EQ(w->Eccom(0)->currentIndex(), 1);
+    EXPECT_EQ(w->Eccom(1)->currentIndex(), 2);
+    EXPECT_EQ(w->Eccom(2)->currentIndex(), 1);
+    w->Eccom(0)->setCurrentIndex(0);
     QFile::remove(QString::fromStdString(path));
     w->close();
-    EXPECT_EQ(read(path).substr(6, 7), "1\n2\n1\n0");
+    EXPECT_EQ(Read(path).substr(6, 7), "1\n2\n1\n0");
 }
 
 TEST_F(ShippedStart, AboutFromTheMenuNamesTheUserGuideOpensItAndClosesOnlyOnOk)
 {
     ASSERT_TRUE(openEditor());
-    QAction* item = menu("AppleAbout");
+    QAction* item = Menu("AppleAbout");
     ASSERT_TRUE(item);
     EXPECT_EQ(item->menuRole(), QAction::AboutRole);
     // The desktop's handler of files, as a browser would take the page.
@@ -320,7 +320,7 @@ TEST_F(ShippedStart, AboutFromTheMenuNamesTheUserGuideOpensItAndClosesOnlyOnOk)
     EXPECT_TRUE(w->isVisible());
     // Without the picture the texts are still drawn on the backdrop.
     NoPicture art;
-    EXPECT_FALSE(uniform(w->grab(QRect(0, 0, 550, 270)).toImage()));
+    EXPECT_FALSE(Uniform(w->grab(QRect(0, 0, 550, 270)).toImage()));
 
     PictureButton* ok = w->ButtonClass1();
     ASSERT_TRUE(ok);
@@ -336,7 +336,7 @@ TEST_F(ShippedStart, AboutFromTheMenuNamesTheUserGuideOpensItAndClosesOnlyOnOk)
 TEST_F(ShippedStart, HelpOnLineOpensTheInstalledUserGuide)
 {
     ASSERT_TRUE(openEditor());
-    QAction* item = menu("HelpHelpOnLine");
+    QAction* item = Menu("HelpHelpOnLine");
     ASSERT_TRUE(item);
     QTextBrowser browser;
     QDesktopServices::setUrlHandler("file", &browser, "setSource");
@@ -354,10 +354,10 @@ TEST_F(ShippedStart, HelpOnLineOpensTheInstalledUserGuide)
 TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
 {
     ASSERT_TRUE(openEditor());
-    QAction* item = menu("HelpRizured08OSUpdate");
+    QAction* item = Menu("HelpRizured08OSUpdate");
     ASSERT_TRUE(item);
-    const Bytes bytes = update(40);
-    const std::string path = file("os.syx", bytes);
+    const Bytes bytes = Update(40);
+    const std::string path = File("os.syx", bytes);
     std::vector<std::string> titles;
     FileH::DialogHook = [&](bool save, const std::string& title, const TQ_FileType*, const std::string&) {
         titles.push_back(title);
@@ -366,11 +366,11 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
     rig->timeline->clear();
     bool sawStart = false;
 
-    soon([&] {
+    Soon([&] {
         OSUpdateDialog* source = OSUpdateDialog::Current();
         ASSERT_TRUE(source);
         EXPECT_EQ(source->pushBut(2)->text(), "OS Update From File...");
-        soon([&] {
+        Soon([&] {
             OSUpdateSendWindow* w = OSUpdateSendWindow::Current();
             ASSERT_TRUE(w);
             EXPECT_EQ(w->windowTitle(), "Raw sysex dumping utility.");
@@ -395,7 +395,7 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
     EXPECT_FALSE(OSUpdateDialog::Current());
     EXPECT_FALSE(OSUpdateSendWindow::Current());
     EXPECT_FALSE(ParameterPaths::Of(TestSession()).Updating);
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).SYSEXSTR, bytes);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).SYSEXSTR, bytes);
     Bytes sent;
     for (const Bytes& p : rig->Received())
         sent.insert(sent.end(), p.begin(), p.end());
@@ -412,7 +412,7 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
 TEST_F(ShippedStart, OSUpdateRefusesWhatIsNoUpdateAndStaysOpen)
 {
     ASSERT_TRUE(openEditor());
-    const std::string foreign = file("other.syx", {0xF0, 0x43, 0x10, 0x4C, 0x00, 0xF7});
+    const std::string foreign = File("other.syx", {0xF0, 0x43, 0x10, 0x4C, 0x00, 0xF7});
     const std::string folder = root.path().toStdString(); // a folder cannot be read as a file
     std::vector<std::string> answers = {foreign, folder};
     FileH::DialogHook = [&](bool, const std::string&, const TQ_FileType*, const std::string&) {
@@ -425,7 +425,7 @@ TEST_F(ShippedStart, OSUpdateRefusesWhatIsNoUpdateAndStaysOpen)
     };
     rig->timeline->clear();
     int presses = 0;
-    soon([&] {
+    Soon([&] {
         OSUpdateDialog* source = OSUpdateDialog::Current();
         ASSERT_TRUE(source);
         for (; presses < 3; ++presses) {
@@ -445,7 +445,7 @@ TEST_F(ShippedStart, OSUpdateRefusesWhatIsNoUpdateAndStaysOpen)
         EXPECT_NE(p, (Bytes{0xF0, 0x43, 0x10, 0x4C, 0x00, 0xF7}));
         EXPECT_NE(p, (Bytes{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}));
     }
-    EXPECT_TRUE(MIDI_Module::Of(TestSession()).SYSEXSTR.empty());
+    EXPECT_TRUE(MidiSetup::Of(TestSession()).SYSEXSTR.empty());
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_NE(messages[0].find("another device"), std::string::npos);
     EXPECT_EQ(messages[1], "The file could not be read:\n" + folder);

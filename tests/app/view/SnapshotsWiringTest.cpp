@@ -9,16 +9,16 @@
 #include "model/TQ_FileTypes.h"
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
 #include "edit/RenameRules.h"
 #include "library/ProgramLibrary.h"
-#include "library/QSnapShots.h"
+#include "library/SnapshotList.h"
 #include "midi/RunLibrary.h"
 #include "library/view/SnapshotWindow.h"
 #include "support/MidiTestSupport.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "platform/LoopbackMidi.h"
 #include "sequencer/view/SeqTemplatesWindow.h"
 #include "support/ProgramFixtures.h"
@@ -41,18 +41,18 @@ protected:
         ModuleState::ResetAll();
         SnapshotWindow::DestroyInstance();
         TestSession().SetQuiet(0);
-        setEdit("First Sound", 3);
+        SetEdit("First Sound", 3);
         AppView::InstallHooks();
-        TQ_FileTypes::_Initialize(); // as AppView::Start does next
+        TQ_FileTypes::Initialize(); // as AppView::Start does next
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat " + std::to_string(c); };
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
-        scripted.choose = [this](const std::vector<ModPop::MenuItem>& items) {
+        scripted.choose = [this](const std::vector<EditorCommands::MenuItem>& items) {
             menus.push_back({});
             for (const auto& i : items)
                 menus.back().push_back(i.text);
             return answer;
         };
-        ModPop::ConnectMenus(TestSession(), scripted);
+        EditorCommands::ConnectMenus(TestSession(), scripted);
         FileH::DialogHook = [this](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
             return dir.filePath("snaps.m_l").toStdString();
         };
@@ -67,17 +67,17 @@ protected:
         miditest::StopBackEnd();
         synth.reset();
         hub.reset();
-        ModPop::Disconnect(TestSession(), scripted);
+        EditorCommands::Disconnect(TestSession(), scripted);
         FileH::DialogHook = nullptr;
         TestHooks().Over().CategoryName_ = nullptr;
         TestHooks().Over().ShowMessage_ = nullptr;
     }
-    void setEdit(const std::string& name, int category)
+    void SetEdit(const std::string& name, int category)
     {
-        TestSession().SetEditProgram(std::make_shared<TQ_Program>());
-        TestSession().EditProgram()->SetData(ProgramFixtures::sampleData(unsigned(name.size()), name, category));
+        TestSession().SetEditProgram(std::make_shared<Program>());
+        TestSession().EditProgram()->SetData(ProgramFixtures::SampleData(unsigned(name.size()), name, category));
     }
-    static void clickCell(Listbox* grid, int row, int column, Qt::MouseButton button = Qt::LeftButton)
+    static void ClickCell(Listbox* grid, int row, int column, Qt::MouseButton button = Qt::LeftButton)
     {
         const QRect r = grid->visualItemRect(grid->topLevelItem(row));
         int x = 0;
@@ -85,14 +85,14 @@ protected:
             x += grid->columnWidth(c);
         QTest::mouseClick(grid->viewport(), button, {}, QPoint(x + grid->columnWidth(column) / 2, r.center().y()));
     }
-    int notesOff() const
+    int NotesOff() const
     {
         int n = 0;
         for (const Bytes& m : sent)
             n += m.size() == 3 && (m[0] & 0xF0) == 0xB0 && m[1] == 123;
         return n;
     }
-    int dumps() const
+    int Dumps() const
     {
         int n = 0;
         for (const Bytes& m : sent)
@@ -112,18 +112,18 @@ protected:
 
 TEST_F(SnapshotsWiring, StartUpConnectsTheCommandsFileKindsAndRenameDialog)
 {
-    EXPECT_TRUE(ModPop::Connected(TestSession()));
+    EXPECT_TRUE(EditorCommands::Connected(TestSession()));
     const AppServices& s = App::Instance().Services;
     EXPECT_TRUE(s.Load_ProgramSnaps && s.Save_SnapPrg && s.Load_Sequence_Templates && s.Save_Sequence_Templates);
     EXPECT_NE(RenameRules::Connected(TestSession()), nullptr);
-    EXPECT_TRUE(QSnapShots::Connected());
+    EXPECT_TRUE(SnapshotList::Connected());
 }
 
 TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
 {
     ParameterPaths::SendCommandMessage(TestSession(), 0, 800, 0, 0); // the tool bar's "SNAP"
-    EXPECT_EQ(QSnapShots::Of(TestSession()).SnapPrgCount, 1);
-    ModPop::AccessPRO(TestSession(), 506, 0, 0); // "View Snap Shots"
+    EXPECT_EQ(SnapshotList::Of(TestSession()).SnapPrgCount, 1);
+    EditorCommands::AccessPRO(TestSession(), 506, 0, 0); // "View Snap Shots"
     SnapshotWindow* w = SnapshotWindow::Existing();
     ASSERT_TRUE(w && w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Snapshots");
@@ -135,59 +135,59 @@ TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
     EXPECT_EQ(g->Cell(0, 2), "Cat 3");
 
     // Later snapshots appear as rows at once; the snapshot keeps its own sound.
-    const Bytes first = QSnapShots::At(TestSession(), 0)->GetData();
-    setEdit("Second", 4);
-    ModPop::AccessPRO(TestSession(), 800, 0, 0);
+    const Bytes first = SnapshotList::At(TestSession(), 0)->GetData();
+    SetEdit("Second", 4);
+    EditorCommands::AccessPRO(TestSession(), 800, 0, 0);
     ASSERT_EQ(g->ListCount(), 2);
     EXPECT_EQ(g->Cell(1, 1), "Second");
 
     // "Send" before any row was chosen does nothing.
     QTest::mouseClick(w->PushSend(), Qt::LeftButton);
-    EXPECT_EQ(dumps(), 0);
+    EXPECT_EQ(Dumps(), 0);
 
     // A click on the name only silences; a click on the send cell sends, then silences.
-    clickCell(g, 0, 1);
-    EXPECT_EQ(notesOff(), 16);
-    EXPECT_EQ(dumps(), 0);
-    clickCell(g, 0, 3);
+    ClickCell(g, 0, 1);
+    EXPECT_EQ(NotesOff(), 16);
+    EXPECT_EQ(Dumps(), 0);
+    ClickCell(g, 0, 3);
     EXPECT_EQ(w->Stat()->text(), "Sent: First Sound");
-    EXPECT_EQ(dumps(), 1);
-    EXPECT_EQ(notesOff(), 32);
+    EXPECT_EQ(Dumps(), 1);
+    EXPECT_EQ(NotesOff(), 32);
     EXPECT_EQ(TestSession().EditProgram()->GetData(), first);
     EXPECT_EQ(TestSession().Quiet(), 0);
     EXPECT_TRUE(w->TimerStat()->isActive());
 
     // The contextual menu names the clicked snapshot.
     answer = -1;
-    clickCell(g, 1, 0, Qt::RightButton);
+    ClickCell(g, 1, 0, Qt::RightButton);
     ASSERT_EQ(menus.size(), 1u);
     EXPECT_EQ(menus[0], (std::vector<std::string>{"Copy 002 Second", "Paste", "Rename 002 Second"}));
 
     // A category chosen in the pop-up is stored and shown; a dismissed one changes nothing.
     answer = 7;
-    clickCell(g, 1, 2);
-    EXPECT_EQ(QSnapShots::At(TestSession(), 1)->Cat(), 7);
+    ClickCell(g, 1, 2);
+    EXPECT_EQ(SnapshotList::At(TestSession(), 1)->Cat(), 7);
     EXPECT_EQ(g->Cell(1, 2), "Cat 7");
     answer = -1;
-    clickCell(g, 1, 2);
-    EXPECT_EQ(QSnapShots::At(TestSession(), 1)->Cat(), 7);
+    ClickCell(g, 1, 2);
+    EXPECT_EQ(SnapshotList::At(TestSession(), 1)->Cat(), 7);
 
     // Double click makes the name editable; the edited text renames the snapshot only.
     g->SetListIndex(1);
-    w->SnGrid_DoubleClick();
+    w->SnGridDoubleClick();
     QTreeWidgetItem* item = g->topLevelItem(1);
     EXPECT_TRUE(item->flags() & Qt::ItemIsEditable);
     item->setText(1, "A Much Longer Name Here");
-    EXPECT_EQ(QSnapShots::At(TestSession(), 1)->Name(), "A Much Longer Na");
-    EXPECT_EQ(QSnapShots::At(TestSession(), 0)->trimName(), "First Sound");
-    w->SnGrid_LostFocus();
+    EXPECT_EQ(SnapshotList::At(TestSession(), 1)->Name(), "A Much Longer Na");
+    EXPECT_EQ(SnapshotList::At(TestSession(), 0)->TrimName(), "First Sound");
+    w->SnGridLostFocus();
     EXPECT_FALSE(item->flags() & Qt::ItemIsEditable);
 
     // Closing only hides; the window comes back as it was.
     w->close();
     EXPECT_FALSE(w->isVisible());
-    ModPop::AccessPRO(TestSession(), 800, 0, 0);
-    ModPop::AccessPRO(TestSession(), 506, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), 800, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), 506, 0, 0);
     EXPECT_EQ(SnapshotWindow::Existing(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(g->ListCount(), 3);
@@ -195,7 +195,7 @@ TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
 
 TEST_F(SnapshotsWiring, FileMenuSavesClearsAndLoadsThroughTheFileKinds)
 {
-    ModPop::AccessPRO(TestSession(), 506, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), 506, 0, 0);
     SnapshotWindow* w = SnapshotWindow::Existing();
     ASSERT_TRUE(w);
     answer = 1; // "Save Programs" with an empty list
@@ -205,8 +205,8 @@ TEST_F(SnapshotsWiring, FileMenuSavesClearsAndLoadsThroughTheFileKinds)
     EXPECT_EQ(menus.at(0), (std::vector<std::string>{"Save Programs", "Load Programs", "-", "Clear the list"}));
 
     for (const char* n : {"One", "Two"}) {
-        setEdit(n, 1);
-        ModPop::AccessPRO(TestSession(), 800, 0, 0);
+        SetEdit(n, 1);
+        EditorCommands::AccessPRO(TestSession(), 800, 0, 0);
     }
     QTest::mouseClick(w->PushFile(), Qt::LeftButton);
     QFile f(dir.filePath("snaps.m_l"));
@@ -216,7 +216,7 @@ TEST_F(SnapshotsWiring, FileMenuSavesClearsAndLoadsThroughTheFileKinds)
 
     answer = 3; // "Clear the list"
     QTest::mouseClick(w->PushFile(), Qt::LeftButton);
-    EXPECT_EQ(QSnapShots::Of(TestSession()).SnapPrgCount, 0);
+    EXPECT_EQ(SnapshotList::Of(TestSession()).SnapPrgCount, 0);
     EXPECT_EQ(w->SnGrid()->ListCount(), 0);
 
     answer = 2; // "Load Programs"
@@ -229,13 +229,13 @@ TEST_F(SnapshotsWiring, FileMenuSavesClearsAndLoadsThroughTheFileKinds)
 
 TEST_F(SnapshotsWiring, EditButtonSendsTheSelectedSnapshotAndHidesTheWindow)
 {
-    ModPop::AccessPRO(TestSession(), 800, 0, 0);
-    ModPop::AccessPRO(TestSession(), 506, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), 800, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), 506, 0, 0);
     SnapshotWindow* w = SnapshotWindow::Existing();
     ASSERT_TRUE(w);
     QTest::mouseClick(w->PushEdit(), Qt::LeftButton); // nothing selected
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(dumps(), 0);
+    EXPECT_EQ(Dumps(), 0);
     // Resizing keeps the width and leaves 14 pixels below the grid.
     w->resize(387, 500);
     QCoreApplication::processEvents();
@@ -243,7 +243,7 @@ TEST_F(SnapshotsWiring, EditButtonSendsTheSelectedSnapshotAndHidesTheWindow)
 
     w->SnGrid()->SetListIndex(0);
     QTest::mouseClick(w->PushEdit(), Qt::LeftButton);
-    EXPECT_EQ(dumps(), 1);
+    EXPECT_EQ(Dumps(), 1);
     EXPECT_FALSE(w->isVisible());
 }
 
@@ -253,37 +253,37 @@ TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
     RunLibrary::Of(TestSession()).PLIB = std::make_shared<ProgramLibrary>();
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
     for (const char* n : {"Alpha", "Beta"}) {
-        setEdit(n, 2);
+        SetEdit(n, 2);
         ParameterPaths::SendCommandMessage(TestSession(), 0, 800, 0, 0);
     }
-    ModPop::AccessPRO(TestSession(), 506, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), 506, 0, 0);
     SnapshotWindow* w = SnapshotWindow::Existing();
     ASSERT_TRUE(w);
     w->SnGrid()->SetListIndex(1);
     answer = 1; // Copy
-    clickCell(w->SnGrid(), 1, 0, Qt::RightButton);
+    ClickCell(w->SnGrid(), 1, 0, Qt::RightButton);
     ASSERT_EQ(lib.COPY_COUNT, 1);
-    EXPECT_EQ(lib.COPY[0].trimName(), "Beta");
+    EXPECT_EQ(lib.COPY[0].TrimName(), "Beta");
     answer = 2; // Paste
-    clickCell(w->SnGrid(), 0, 0, Qt::RightButton);
+    ClickCell(w->SnGrid(), 0, 0, Qt::RightButton);
     EXPECT_EQ(menus.back()[1], "Paste Beta");
     ASSERT_EQ(w->SnGrid()->ListCount(), 3);
     EXPECT_EQ(w->SnGrid()->Cell(2, 1), "Beta");
 
     // Programs copied in another list: Paste names the first and the last and adds them all.
-    TQ_Program a, b, c;
-    a.SetData(ProgramFixtures::sampleData(11, "Lead", 1));
-    b.SetData(ProgramFixtures::sampleData(12, "Pad", 1));
-    c.SetData(ProgramFixtures::sampleData(13, "Bass", 1));
-    lib.copy_Add_OneProgram(a, true);
-    lib.copy_Add_OneProgram(b, false);
-    lib.copy_Add_OneProgram(c, false);
-    clickCell(w->SnGrid(), 0, 0, Qt::RightButton);
+    Program a, b, c;
+    a.SetData(ProgramFixtures::SampleData(11, "Lead", 1));
+    b.SetData(ProgramFixtures::SampleData(12, "Pad", 1));
+    c.SetData(ProgramFixtures::SampleData(13, "Bass", 1));
+    lib.CopyAddOneProgram(a, true);
+    lib.CopyAddOneProgram(b, false);
+    lib.CopyAddOneProgram(c, false);
+    ClickCell(w->SnGrid(), 0, 0, Qt::RightButton);
     EXPECT_EQ(menus.back()[1], "Paste Lead ... Bass");
     ASSERT_EQ(w->SnGrid()->ListCount(), 6);
-    EXPECT_EQ(QSnapShots::At(TestSession(), 5)->GetData(), c.GetData());
+    EXPECT_EQ(SnapshotList::At(TestSession(), 5)->GetData(), c.GetData());
     lib.COPY[0].SetName("Changed");
-    EXPECT_EQ(QSnapShots::At(TestSession(), 3)->trimName(), "Lead"); // a copy, not the buffer's program
+    EXPECT_EQ(SnapshotList::At(TestSession(), 3)->TrimName(), "Lead"); // a copy, not the buffer's program
     RunLibrary::Of(TestSession()).PLIB.reset();
 }
 

@@ -11,13 +11,13 @@
 #include "edit/view/EditorWindow.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/NrpnMap.h"
-#include "model/Module_GenSupport.h"
-#include "model/TQ_Program.h"
+#include "model/GeneratorResults.h"
+#include "model/Program.h"
 #include "model/ParameterControl.h"
 #include "sequencer/view/SeqPanelView.h"
 #include "ui/view/SplashWindow.h"
 #include "app/view/SplashClock.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include <QtCore/QPointer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -57,15 +57,15 @@ class StartOrder : public AppFiles {
 protected:
     std::unique_ptr<miditest::LoopbackRig> rig;
     QPointer<QWidget> splash;
-    // The splash ticks only when a test says so (finishSplash).
+    // The splash ticks only when a test says so (FinishSplash).
     SplashClock splashClock;
 
     void SetUp() override
     {
         AppFiles::SetUp();
         rig = std::make_unique<miditest::LoopbackRig>();
-        write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
-        ProgramFixtures::installInitialProgram();
+        Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
+        ProgramFixtures::InstallInitialProgram();
     }
     void TearDown() override
     {
@@ -76,12 +76,12 @@ protected:
         AppFiles::TearDown();
     }
     // The splash's ticks without their waits: the main window opens and the splash closes.
-    void finishSplash()
+    void FinishSplash()
     {
         auto* s = qobject_cast<SplashWindow*>(splash.data());
         ASSERT_NE(s, nullptr);
         for (int tick = 0; tick < 20 && splash && splash->isVisible(); ++tick)
-            s->Timer3_Action();
+            s->Timer3Action();
         QCoreApplication::processEvents();
     }
 };
@@ -114,7 +114,7 @@ TEST_F(StartOrder, AParameterReceivedBeforeTheMainWindowWaitsInTheEditProgram)
     EXPECT_TRUE(QTest::qWaitFor([&] { return (*TestSession().EditProgram()->Data)[index] == 77; }, 20000));
     EXPECT_EQ(mainWindow(), nullptr) << "the received parameter brought the main window up early";
     EXPECT_TRUE(splash && splash->isVisible());
-    finishSplash();
+    FinishSplash();
     ASSERT_NE(mainWindow(), nullptr);
     EXPECT_EQ(TestSession().Controls()[index]->xValue, 77);
 }
@@ -122,7 +122,7 @@ TEST_F(StartOrder, AParameterReceivedBeforeTheMainWindowWaitsInTheEditProgram)
 TEST_F(StartOrder, StepsReceivedWhileTheSequencerIsHiddenAreDrawnWhenItShows)
 {
     splash = AppView::Start();
-    finishSplash();
+    FinishSplash();
     EditorWindow* window = mainWindow();
     ASSERT_NE(window, nullptr);
     auto* sequencer = qobject_cast<SeqPanelView*>(window->SQ());

@@ -17,31 +17,31 @@
 #include "banks/view/ProgramSearchWindow.h"
 #include "banks/view/ToolBar_Container.h"
 #include "banks/view/WriteDialog.h"
-#include "controls/view/Zelt_ButView.h"
+#include "controls/view/ToolBarButtonView.h"
 #include "edit/ModelPaths.h"
-#include "edit/view/EditACon.h"
+#include "edit/view/FrontPanel.h"
 #include "edit/view/SectionPopupWindow.h"
 #include "edit/view/RenameWindow.h"
 #include "library/view/LibraryPanel.h"
 #include "midi/MessageBoxes.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "model/Program_Hooks.h"
 #include "model/ParameterControl.h"
 #include "ui/view/NotePickerWindow.h"
 #include <QtWidgets/QDialog>
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "controls/view/ZeltControl.h"
 #include "controls/view/ProgramGridView.h"
 #include "controls/view/ZeltLabel.h"
 #include "edit/EditorCommand.h"
 #include "edit/ParameterPaths.h"
 #include "edit/view/EditorWindow.h"
-#include "edit/view/GlbX4.h"
+#include "edit/view/X4GlobalsWindow.h"
 #include "edit/view/MenuBarView.h"
 #include "generators/view/AddToWin.h"
 #include "generators/view/GenViewPanel.h"
 #include "generators/view/MousePad.h"
-#include "generators/view/SndGen.h"
+#include "generators/view/GeneratorsWindow.h"
 #include "generators/view/GeneticsPanel.h"
 #include "controls/view/OffspringList.h"
 #include "controls/view/ArrowButton.h"
@@ -101,7 +101,7 @@
 namespace {
 const QChar Ellipsis(0x2026);
 
-QString describe(const QWidget* w, const QWidget* window)
+QString Describe(const QWidget* w, const QWidget* window)
 {
     QString text;
     if (auto* l = qobject_cast<const QLabel*>(w))
@@ -120,7 +120,7 @@ QString describe(const QWidget* w, const QWidget* window)
 }
 
 // The part of w that its ancestors up to the window leave visible, in w's coordinates.
-QRect shownPart(const QWidget* w, const QWidget* window)
+QRect ShownPart(const QWidget* w, const QWidget* window)
 {
     QRect r = w->rect();
     QPoint offset(0, 0);
@@ -134,18 +134,18 @@ QRect shownPart(const QWidget* w, const QWidget* window)
     return r;
 }
 
-bool shown(const QWidget* w, const QWidget* window) { return w->isVisibleTo(window) && !shownPart(w, window).isEmpty(); }
+bool shown(const QWidget* w, const QWidget* window) { return w->isVisibleTo(window) && !ShownPart(w, window).isEmpty(); }
 
 // The whole text a control shows shortened (kept in its tooltip), or none.
-QString shortenedFrom(const QString& text, const QWidget* w)
+QString ShortenedFrom(const QString& text, const QWidget* w)
 {
     return text.endsWith(Ellipsis) && !w->toolTip().isEmpty() ? w->toolTip() : QString();
 }
 
-QRect inWindow(const QWidget* w, const QWidget* window) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); }
+QRect InWindow(const QWidget* w, const QWidget* window) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); }
 
 // Relative luminance of a colour, as contrast ratios are measured.
-double luminance(QRgb c)
+double Luminance(QRgb c)
 {
     auto linear = [](int v) {
         const double s = v / 255.0;
@@ -154,9 +154,9 @@ double luminance(QRgb c)
     return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
 }
 
-bool light(const QColor& c) { return c.lightness() >= 128; }
+bool Light(const QColor& c) { return c.lightness() >= 128; }
 
-bool standardControl(const QWidget* w)
+bool StandardControl(const QWidget* w)
 {
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
            qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
@@ -167,7 +167,7 @@ bool standardControl(const QWidget* w)
 
 // A one-line text of width advance laid into room by alignment must lie inside the part of
 // room that is shown.
-bool fits(int advance, const QRect& room, Qt::Alignment align, const QRect& visible)
+bool Fits(int advance, const QRect& room, Qt::Alignment align, const QRect& visible)
 {
     if (advance > room.width())
         return false;
@@ -188,17 +188,17 @@ struct Checker {
     std::map<const QWidget*, int> perWidget;
     QImage picture = window->grab().toImage();
 
-    void add(const QWidget* w, const QString& what)
+    void Add(const QWidget* w, const QString& what)
     {
         // A list of a hundred rows cut alike says it once.
         const int n = ++perWidget[w];
         if (n <= 3)
-            faults << describe(w, window) + ": " + what;
+            faults << Describe(w, window) + ": " + what;
         else if (n == 4)
-            faults << describe(w, window) + ": and more alike";
+            faults << Describe(w, window) + ": and more alike";
     }
 
-    bool laidOutSo(const QWidget* w) const
+    bool LaidOutSo(const QWidget* w) const
     {
         for (const QWidget* p = w; p && p != window; p = p->parentWidget())
             for (const QString& name : asLaidOut)
@@ -207,7 +207,7 @@ struct Checker {
         return false;
     }
 
-    void textIn(const QWidget* w, const QString& text, const QFont& font, const QRect& room, Qt::Alignment align,
+    void TextIn(const QWidget* w, const QString& text, const QFont& font, const QRect& room, Qt::Alignment align,
                 bool elided = false, bool tall = true)
     {
         if (text.trimmed().isEmpty() || elided)
@@ -216,15 +216,15 @@ struct Checker {
         if (!window->rect().intersects(room.translated(w->mapTo(window, QPoint(0, 0)))))
             return;
         const QFontMetrics fm(font);
-        const QRect visible = shownPart(w, window);
+        const QRect visible = ShownPart(w, window);
         for (const QString& whole : text.split('\n')) {
             // Blanks that end a name (programs keep 16 characters) show nothing.
             QString line = whole;
             while (line.endsWith(' '))
                 line.chop(1);
             const int advance = fm.horizontalAdvance(line);
-            if (!fits(advance, room, align, visible))
-                add(w, QStringLiteral("\"%1\" needs %2 px, has %3 (%4 shown)")
+            if (!Fits(advance, room, align, visible))
+                Add(w, QStringLiteral("\"%1\" needs %2 px, has %3 (%4 shown)")
                            .arg(line)
                            .arg(advance)
                            .arg(room.width())
@@ -232,7 +232,7 @@ struct Checker {
         }
         const int lines = int(text.split('\n').size());
         if (tall && fm.height() * lines > room.height() + 1)
-            add(w, QStringLiteral("\"%1\" needs %2 px high, has %3").arg(text).arg(fm.height() * lines).arg(room.height()));
+            Add(w, QStringLiteral("\"%1\" needs %2 px high, has %3").arg(text).arg(fm.height() * lines).arg(room.height()));
     }
 
     void label(QLabel* l)
@@ -243,58 +243,58 @@ struct Checker {
         const QRect room = l->contentsRect().adjusted(m, l->margin(), -m, -l->margin());
         if (l->wordWrap()) {
             if (l->heightForWidth(l->width()) > l->height())
-                add(l, "wrapped text taller than the label");
-            readable(l, room);
+                Add(l, "wrapped text taller than the label");
+            Readable(l, room);
             return;
         }
         const QString text = QString(l->text()).remove('&');
-        if (const QString whole = shortenedFrom(text, l); !whole.isEmpty())
-            shortenedWithRoom(l, whole, l->font(), room, l->alignment());
+        if (const QString whole = ShortenedFrom(text, l); !whole.isEmpty())
+            ShortenedWithRoom(l, whole, l->font(), room, l->alignment());
         else
-            textIn(l, text, l->font(), room, l->alignment());
+            TextIn(l, text, l->font(), room, l->alignment());
         const QSize size(QFontMetrics(l->font()).horizontalAdvance(text), QFontMetrics(l->font()).height());
-        readable(l, QStyle::alignedRect(l->layoutDirection(), l->alignment(), size, room) & room);
+        Readable(l, QStyle::alignedRect(l->layoutDirection(), l->alignment(), size, room) & room);
     }
 
     // The label's text (inside textRoom) stands out from what lies behind it: the lightest and
     // the darkest pixel there differ at least as much as grey text on a dark panel does.
-    void readable(QLabel* l, const QRect& textRoom)
+    void Readable(QLabel* l, const QRect& textRoom)
     {
         if (l->text().trimmed().isEmpty())
             return;
         const QRect area = textRoom.translated(l->mapTo(window, QPoint(0, 0))) & picture.rect() &
-                           shownPart(l, window).translated(l->mapTo(window, QPoint(0, 0)));
+                           ShownPart(l, window).translated(l->mapTo(window, QPoint(0, 0)));
         if (area.isEmpty())
             return;
         double darkest = 1, lightest = 0;
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x) {
-                const double v = luminance(picture.pixel(x, y));
+                const double v = Luminance(picture.pixel(x, y));
                 darkest = std::min(darkest, v);
                 lightest = std::max(lightest, v);
             }
         const double contrast = (lightest + 0.05) / (darkest + 0.05);
         if (contrast < 2.5)
-            add(l, QStringLiteral("text hardly stands out from its ground (contrast %1:1)").arg(contrast, 0, 'f', 1));
+            Add(l, QStringLiteral("text hardly stands out from its ground (contrast %1:1)").arg(contrast, 0, 'f', 1));
     }
 
     // A text shortened with "…" where the line it stands on has the room to show it whole:
     // the control could grow into free room beside it, or its neighbours move along into the
     // free room further on.
-    void shortenedWithRoom(const QWidget* w, const QString& whole, const QFont& font, const QRect& room, Qt::Alignment align)
+    void ShortenedWithRoom(const QWidget* w, const QString& whole, const QFont& font, const QRect& room, Qt::Alignment align)
     {
         const int missing = QFontMetrics(font).horizontalAdvance(whole) - room.width();
         if (missing <= 0) {
-            add(w, QStringLiteral("\"%1\" shortened, though its room holds it whole").arg(whole));
+            Add(w, QStringLiteral("\"%1\" shortened, though its room holds it whole").arg(whole));
             return;
         }
         int free = 0;
         if (!(align & Qt::AlignRight))
-            free += freeBeside(w, true);
+            free += FreeBeside(w, true);
         if (align & (Qt::AlignRight | Qt::AlignHCenter))
-            free += freeBeside(w, false);
+            free += FreeBeside(w, false);
         if (free >= missing)
-            add(w, QStringLiteral("\"%1\" shortened by %2 px, but its line has %3 px free")
+            Add(w, QStringLiteral("\"%1\" shortened by %2 px, but its line has %3 px free")
                        .arg(whole)
                        .arg(missing)
                        .arg(free));
@@ -302,15 +302,15 @@ struct Checker {
 
     // The free width on w's line right (or left) of it up to the window's edge: what the other
     // controls there leave, each keeping two pixels from its neighbours.
-    int freeBeside(const QWidget* w, bool right) const
+    int FreeBeside(const QWidget* w, bool right) const
     {
-        const QRect r = inWindow(w, window) & window->rect();
+        const QRect r = InWindow(w, window) & window->rect();
         std::vector<std::pair<int, int>> taken;
         for (QWidget* o : window->findChildren<QWidget*>()) {
             if (o == w || o->isAncestorOf(w) || w->isAncestorOf(o) || !o->isVisibleTo(window) || !shown(o, window) ||
-                !(control(o) || leaf(o)))
+                !(Control(o) || Leaf(o)))
                 continue;
-            const QRect q = inWindow(o, window) & window->rect();
+            const QRect q = InWindow(o, window) & window->rect();
             if (q.isEmpty() || q.bottom() < r.top() || q.top() > r.bottom())
                 continue;
             if (right ? q.left() > r.right() : q.right() < r.left())
@@ -331,7 +331,7 @@ struct Checker {
         return std::max(0, free - 2 * gaps);
     }
 
-    static bool leaf(const QWidget* w)
+    static bool Leaf(const QWidget* w)
     {
         for (const QObject* c : w->children())
             if (auto* cw = qobject_cast<const QWidget*>(c); cw && !cw->isWindow() && cw->isVisibleTo(w))
@@ -339,21 +339,21 @@ struct Checker {
         return true;
     }
 
-    static bool control(const QWidget* w)
+    static bool Control(const QWidget* w)
     {
-        return clickable(w) || qobject_cast<const QLabel*>(w) || qobject_cast<const ZeltControl*>(w) ||
+        return Clickable(w) || qobject_cast<const QLabel*>(w) || qobject_cast<const ZeltControl*>(w) ||
                qobject_cast<const QProgressBar*>(w);
     }
 
     // What is shown of a control is whole: the window's edge cuts none (one wholly beyond the
     // edge is laid out out of sight).
-    void uncut(const QWidget* w)
+    void Uncut(const QWidget* w)
     {
-        if (inScrolledArea(w))
+        if (InScrolledArea(w))
             return;
-        const QRect r = inWindow(w, window);
+        const QRect r = InWindow(w, window);
         if (r.intersects(window->rect()) && !window->rect().contains(r))
-            add(w, QStringLiteral("cut by the window's edge: %1x%2 of %3x%4 inside")
+            Add(w, QStringLiteral("cut by the window's edge: %1x%2 of %3x%4 inside")
                        .arg((r & window->rect()).width())
                        .arg((r & window->rect()).height())
                        .arg(r.width())
@@ -362,20 +362,20 @@ struct Checker {
 
     // A standard control takes the application's dark palette, not the light default one (a
     // field whose own style sheet gives its ground keeps that ground).
-    void darkPalette(const QWidget* w)
+    void DarkPalette(const QWidget* w)
     {
         if (w->styleSheet().contains(QStringLiteral("background")))
             return;
         const QPalette& p = w->palette();
         QStringList lightRoles;
-        if (light(p.color(QPalette::Window)))
+        if (Light(p.color(QPalette::Window)))
             lightRoles << "window";
-        if (light(p.color(QPalette::Button)))
+        if (Light(p.color(QPalette::Button)))
             lightRoles << "button";
-        if (light(p.color(QPalette::Base)))
+        if (Light(p.color(QPalette::Base)))
             lightRoles << "base";
         if (!lightRoles.isEmpty())
-            add(w, "keeps a light palette (" + lightRoles.join(", ") + ")");
+            Add(w, "keeps a light palette (" + lightRoles.join(", ") + ")");
     }
 
     void button(QAbstractButton* b)
@@ -398,13 +398,13 @@ struct Checker {
             return;
         }
         const QString text = QString(b->text()).remove('&');
-        if (const QString whole = shortenedFrom(text, b); !whole.isEmpty())
-            shortenedWithRoom(b, QString(whole).remove('&'), b->font(), room, align);
+        if (const QString whole = ShortenedFrom(text, b); !whole.isEmpty())
+            ShortenedWithRoom(b, QString(whole).remove('&'), b->font(), room, align);
         else
-            textIn(b, text, b->font(), room, align);
+            TextIn(b, text, b->font(), room, align);
     }
 
-    void combo(QComboBox* c)
+    void Combo(QComboBox* c)
     {
         QStyleOptionComboBox opt;
         opt.initFrom(c);
@@ -419,13 +419,13 @@ struct Checker {
         QSignalBlocker quiet(c);
         for (int i = 0; i < c->count(); ++i) {
             if (fm.horizontalAdvance(c->itemText(i)) <= room.width()) {
-                textIn(c, c->itemText(i), c->font(), room, Qt::AlignLeft, false, false);
+                TextIn(c, c->itemText(i), c->font(), room, Qt::AlignLeft, false, false);
                 continue;
             }
             c->setCurrentIndex(i);
             c->grab();
             if (c->toolTip() != c->itemText(i))
-                textIn(c, c->itemText(i), c->font(), room, Qt::AlignLeft, false, false);
+                TextIn(c, c->itemText(i), c->font(), room, Qt::AlignLeft, false, false);
         }
         c->setCurrentIndex(chosen);
     }
@@ -433,38 +433,38 @@ struct Checker {
     void list(QAbstractItemView* v)
     {
         if (v->horizontalScrollBar()->maximum() > 0)
-            add(v, QStringLiteral("columns %1 px wider than the list: it scrolls sideways")
+            Add(v, QStringLiteral("columns %1 px wider than the list: it scrolls sideways")
                        .arg(v->horizontalScrollBar()->maximum()));
     }
 
     void drawn(QWidget* w)
     {
         for (const DrawnText::Room& r : DrawnText::Of(w)) {
-            textIn(w, r.text, r.font, r.rect, Qt::AlignLeft);
-            if (!r.elided())
+            TextIn(w, r.text, r.font, r.rect, Qt::AlignLeft);
+            if (!r.Elided())
                 continue;
-            hoverShowsWhole(w, r);
+            HoverShowsWhole(w, r);
             // A drawn control's caption: the control could grow; a canvas's rooms are its own.
             if (qobject_cast<const ZeltControl*>(w))
-                shortenedWithRoom(w, r.whole, r.font, r.rect, Qt::AlignLeft);
+                ShortenedWithRoom(w, r.whole, r.font, r.rect, Qt::AlignLeft);
         }
     }
 
     // A text drawn shortened ends in "…", and the mouse resting on it shows the whole text.
-    void hoverShowsWhole(QWidget* w, const DrawnText::Room& r)
+    void HoverShowsWhole(QWidget* w, const DrawnText::Room& r)
     {
         if (!r.text.endsWith(Ellipsis))
-            add(w, QStringLiteral("\"%1\" is shortened without \"…\"").arg(r.text));
+            Add(w, QStringLiteral("\"%1\" is shortened without \"…\"").arg(r.text));
         const QPoint at = r.rect.center();
         QHelpEvent hover(QEvent::ToolTip, at, w->mapToGlobal(at));
         QApplication::sendEvent(w, &hover);
         if (!QToolTip::isVisible() || !QToolTip::text().split('\n').contains(r.whole))
-            add(w, QStringLiteral("\"%1\" shortened, but hovering it shows \"%2\", not \"%3\"")
+            Add(w, QStringLiteral("\"%1\" shortened, but hovering it shows \"%2\", not \"%3\"")
                        .arg(r.text, QToolTip::isVisible() ? QToolTip::text() : QString(), r.whole));
         QToolTip::hideText();
     }
 
-    static bool clickable(const QWidget* w)
+    static bool Clickable(const QWidget* w)
     {
         if (qobject_cast<const QScrollBar*>(w) && qobject_cast<const QAbstractScrollArea*>(w->parentWidget()->parentWidget()))
             return false; // part of its list
@@ -478,15 +478,15 @@ struct Checker {
 
     // Every point of a clickable control reaches that control (or a part of it), and no part
     // of it inside the window is cut off by the edge of the panel that holds it.
-    void reachable(QWidget* c)
+    void Reachable(QWidget* c)
     {
         if (!c->isEnabled())
             return;
-        const QRect part = shownPart(c, window);
+        const QRect part = ShownPart(c, window);
         const QPoint origin = c->mapTo(window, QPoint(0, 0));
         const QRect inWindow = c->rect() & window->rect().translated(-origin);
-        if (part != inWindow && !inScrolledArea(c))
-            add(c, QStringLiteral("only %1x%2 of its %3x%4 inside the window shown")
+        if (part != inWindow && !InScrolledArea(c))
+            Add(c, QStringLiteral("only %1x%2 of its %3x%4 inside the window shown")
                        .arg(part.width())
                        .arg(part.height())
                        .arg(inWindow.width())
@@ -498,12 +498,12 @@ struct Checker {
                 if (!hit || hit == c || c->isAncestorOf(hit) || hit->isAncestorOf(c) || reported.count(hit))
                     continue;
                 reported.insert(hit);
-                add(c, "covered by " + describe(hit, window));
+                Add(c, "covered by " + Describe(hit, window));
             }
     }
 
     // A control in a scrolling view shows part of itself when scrolled so.
-    bool inScrolledArea(const QWidget* c) const
+    bool InScrolledArea(const QWidget* c) const
     {
         for (const QWidget* p = c->parentWidget(); p && p != window; p = p->parentWidget())
             if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
@@ -514,17 +514,17 @@ struct Checker {
     void run()
     {
         drawn(window);
-        darkPalette(window);
+        DarkPalette(window);
         for (QWidget* w : window->findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(window) || laidOutSo(w))
+            if (!w->isVisibleTo(window) || LaidOutSo(w))
                 continue;
-            if (standardControl(w))
-                darkPalette(w);
-            if (control(w))
-                uncut(w);
+            if (StandardControl(w))
+                DarkPalette(w);
+            if (Control(w))
+                Uncut(w);
             if (!shown(w, window)) {
-                if (clickable(w))
-                    reachable(w); // wholly cut off by its panel's edge?
+                if (Clickable(w))
+                    Reachable(w); // wholly cut off by its panel's edge?
                 continue;
             }
             if (auto* l = qobject_cast<QLabel*>(w))
@@ -532,17 +532,17 @@ struct Checker {
             else if (auto* b = qobject_cast<QAbstractButton*>(w))
                 button(b);
             else if (auto* c = qobject_cast<QComboBox*>(w))
-                combo(c);
+                Combo(c);
             if (auto* v = qobject_cast<QAbstractItemView*>(w))
                 list(v);
             drawn(w);
-            if (clickable(w))
-                reachable(w);
+            if (Clickable(w))
+                Reachable(w);
         }
     }
 };
 
-QString artifacts()
+QString Artifacts()
 {
     QDir dir(qEnvironmentVariable("ZOR_BUILD_DIR"));
     dir.mkpath(QStringLiteral("artifacts/layout"));
@@ -557,7 +557,7 @@ EditorWindow* editor()
     return nullptr;
 }
 
-void settle()
+void Settle()
 {
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();
@@ -565,9 +565,9 @@ void settle()
     }
 }
 
-void command(int code) { ParameterPaths::SendCommandMessage(TestSession(), 0, code, 0, 0); }
+void Command(int code) { ParameterPaths::SendCommandMessage(TestSession(), 0, code, 0, 0); }
 
-void menu(const char* name)
+void Menu(const char* name)
 {
     EditorWindow* e = editor();
     QAction* a = e && e->MenuView() ? e->MenuView()->action(name) : nullptr;
@@ -576,9 +576,9 @@ void menu(const char* name)
 }
 
 // The drawn button of window with this caption, pressed and released as the mouse does.
-void press(QWidget* window, const std::string& caption)
+void Press(QWidget* window, const std::string& caption)
 {
-    for (ZeltBut* b : window->findChildren<ZeltBut*>())
+    for (CommandButton* b : window->findChildren<CommandButton*>())
         if (b->Caption == caption && b->isVisible()) {
             if (b->MouseDown(5, 5))
                 b->MouseUp(5, 5);
@@ -593,8 +593,8 @@ void breed(GeneticsPanel& g)
 {
     QTest::mouseClick(g.PrGM(), Qt::LeftButton, {}, QPoint(40, 11));
     QTest::mouseClick(g.PrGD(), Qt::LeftButton, {}, QPoint(40, 33));
-    press(&g, "Mix");
-    settle();
+    Press(&g, "Mix");
+    Settle();
     EXPECT_EQ(g.Kids()->ListCount(), 128);
     for (int row : {0, 5, 9}) {
         g.Kids()->scrollToTop();
@@ -602,7 +602,7 @@ void breed(GeneticsPanel& g)
         QTest::mouseClick(g.Kids()->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseClick(g.AButton(), Qt::LeftButton, {}, g.AButton()->rect().center());
     }
-    settle();
+    Settle();
     EXPECT_EQ(g.TopList()->ListCount(), 3);
 }
 
@@ -615,17 +615,17 @@ struct WindowCase {
 };
 
 // The bank window's tool bar.
-ToolBar_Container* bankToolBar()
+ToolBar_Container* BankToolBar()
 {
     return BankWindow::Existing() ? dynamic_cast<ToolBar_Container*>(BankWindow::Existing()->ToolBarC()) : nullptr;
 }
 
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
 // The program panel of the main window (not the miniature of the sequencer view).
-EditACon* programPanel()
+FrontPanel* programPanel()
 {
-    for (EditACon* p : editor()->findChildren<EditACon*>())
+    for (FrontPanel* p : editor()->findChildren<FrontPanel*>())
         if (p->isVisible() && p->ScaleWN == 1.0f)
             return p;
     return nullptr;
@@ -640,124 +640,124 @@ const WindowCase Windows[] = {
     {"main-window", [] { return static_cast<QWidget*>(editor()); }},
     {"main-window-sequencer",
      [] {
-         command(EditorCommand::SequencerView);
+         Command(EditorCommand::SequencerView);
          return static_cast<QWidget*>(editor());
      }},
     {"global-settings",
      [] {
-         menu("MIDIGlobalSettings");
-         return static_cast<QWidget*>(GlbX4::Existing());
+         Menu("MIDIGlobalSettings");
+         return static_cast<QWidget*>(X4GlobalsWindow::Existing());
      }},
     {"sequencer-functions",
      [] {
-         command(EditorCommand::SeqFunTrack1);
+         Command(EditorCommand::SeqFunTrack1);
          return static_cast<QWidget*>(SeqFunView::Existing());
      }},
     {"step-editor",
      [] {
-         command(EditorCommand::EditTrack1);
+         Command(EditorCommand::EditTrack1);
          return static_cast<QWidget*>(SeqEditView::Existing());
      }},
     // With children bred and a few kept, as the user gets them: both lists are measured full.
     {"genetics",
      [] {
-         command(EditorCommand::Genetics);
-         settle();
-         SndGen* window = SndGen::Existing();
+         Command(EditorCommand::Genetics);
+         Settle();
+         GeneratorsWindow* window = GeneratorsWindow::Existing();
          if (window)
              breed(*window->SndMut());
          return static_cast<QWidget*>(window);
      }},
     {"morpher",
      [] {
-         command(EditorCommand::Morpher);
-         return static_cast<QWidget*>(SndGen::Existing());
+         Command(EditorCommand::Morpher);
+         return static_cast<QWidget*>(GeneratorsWindow::Existing());
      }},
     {"add-to-library",
      [] {
-         command(EditorCommand::Genetics);
-         settle();
-         if (SndGen::Existing())
-             press(SndGen::Existing(), "Add to Lib");
+         Command(EditorCommand::Genetics);
+         Settle();
+         if (GeneratorsWindow::Existing())
+             Press(GeneratorsWindow::Existing(), "Add to Lib");
          return static_cast<QWidget*>(AddToWin::Existing());
      }},
     {"xy-pad",
      [] {
-         command(EditorCommand::XYPad);
+         Command(EditorCommand::XYPad);
          return static_cast<QWidget*>(MousePad::Existing());
      }},
     {"preferences",
      [] {
-         menu("FilePreferences");
+         Menu("FilePreferences");
          return static_cast<QWidget*>(PrefWin::Existing());
      }},
     {"about",
      [] {
-         menu("AppleAbout");
+         Menu("AppleAbout");
          return static_cast<QWidget*>(About::Existing());
      }},
     {"bank-window-banks",
      [] {
-         menu("m_File_ProgramBanks");
+         Menu("m_File_ProgramBanks");
          return static_cast<QWidget*>(BankWindow::Existing());
      }},
     {"bank-window-librarian",
      [] {
-         menu("m_File_ProgramLibrary");
+         Menu("m_File_ProgramLibrary");
          return static_cast<QWidget*>(BankWindow::Existing());
      }},
     // The Phantom panel beside the bank lists (reached from the bank view), beside the library
     // (from the librarian view) and alone (asked for again while it shows).
     {"bank-window-phantom",
      [] {
-         menu("m_File_PhantomBanks");
+         Menu("m_File_PhantomBanks");
          return static_cast<QWidget*>(BankWindow::Existing());
      }},
     {"bank-window-phantom-from-librarian",
      [] {
-         menu("m_File_ProgramLibrary");
-         menu("m_File_PhantomBanks");
+         Menu("m_File_ProgramLibrary");
+         Menu("m_File_PhantomBanks");
          return static_cast<QWidget*>(BankWindow::Existing());
      }},
     {"bank-window-phantom-alone",
      [] {
-         menu("m_File_PhantomBanks");
-         menu("m_File_PhantomBanks");
+         Menu("m_File_PhantomBanks");
+         Menu("m_File_PhantomBanks");
          return static_cast<QWidget*>(BankWindow::Existing());
      }},
     {"bank-window-category",
      [] {
-         menu("m_File_ProgramBanks");
-         click(bankToolBar()->BUT_CAT());
+         Menu("m_File_ProgramBanks");
+         Click(BankToolBar()->ButCat());
          return static_cast<QWidget*>(BankWindow::Existing());
      }},
     {"program-search",
      [] {
-         menu("m_File_ProgramBanks");
-         click(bankToolBar()->BUT_SEARCH());
+         Menu("m_File_ProgramBanks");
+         Click(BankToolBar()->ButSearch());
          return static_cast<QWidget*>(ProgramSearchWindow::Existing());
      }},
     {"bank-receive",
      [] {
-         menu("m_File_ProgramLibrary");
-         click(LibraryPanel::Instance()->But_Recv());
+         Menu("m_File_ProgramLibrary");
+         Click(LibraryPanel::Instance()->ButRecv());
          return static_cast<QWidget*>(BankReceiveWindow::Existing());
      }},
     {"bank-transmit",
      [] {
-         menu("m_File_ProgramLibrary");
+         Menu("m_File_ProgramLibrary");
          TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
-         click(LibraryPanel::Instance()->But_Trans());
+         Click(LibraryPanel::Instance()->ButTrans());
          return static_cast<QWidget*>(BankTransmitWindow::Existing());
      }},
     // Writing programs into the bank goes through the write spool's window.
     {"write-spool",
      [] {
-         menu("m_File_ProgramLibrary");
+         Menu("m_File_ProgramLibrary");
          auto* list = dynamic_cast<LibrarianBankList*>(LibraryPanel::Instance()->PrgGrid());
          for (int row : {0, 1, 2})
              list->SetSelected(row, true);
-         list->EXE_InitializeInBank();
+         list->ExeInitializeInBank();
          return static_cast<QWidget*>(nullptr);
      },
      {},
@@ -771,12 +771,12 @@ const WindowCase Windows[] = {
     {"write-program-phantom",
      [] {
          Program_Hooks::Banks().ShowWriteWindow();
-         click(WriteDialog::Existing()->But_PHANTOM);
+         Click(WriteDialog::Existing()->But_PHANTOM);
          return static_cast<QWidget*>(WriteDialog::Existing());
      }},
     {"rename-program",
      [] {
-         click(programPanel()->CurSndT());
+         Click(programPanel()->CurSndT());
          return static_cast<QWidget*>(RenameWindow::Current());
      }},
     // A contextual click on a section of the panel shows that section in a window of its own,
@@ -786,7 +786,7 @@ const WindowCase Windows[] = {
          QTest::mouseClick(programPanel(), Qt::RightButton, {}, QPoint(300, 100));
          return static_cast<QWidget*>(SectionPopupWindow::Instance(TestSession()));
      },
-     {"EditACon"}},
+     {"FrontPanel"}},
     {"note-picker",
      [] {
          const ModelPaths::Layout* m = ModelPaths::Current(TestSession());
@@ -796,7 +796,7 @@ const WindowCase Windows[] = {
      }},
     {"os-update",
      [] {
-         menu("HelpRizured08OSUpdate");
+         Menu("HelpRizured08OSUpdate");
          return static_cast<QWidget*>(nullptr);
      },
      {},
@@ -811,28 +811,28 @@ const WindowCase Windows[] = {
      true},
     {"snapshots",
      [] {
-         menu("SnapShotViewSnapShots");
+         Menu("SnapShotViewSnapShots");
          return static_cast<QWidget*>(SnapshotWindow::Existing());
      }},
     {"sequence-templates",
      [] {
-         command(EditorCommand::SeqTemplates);
+         Command(EditorCommand::SeqTemplates);
          return static_cast<QWidget*>(SeqTemplatesWindow::Existing());
      }},
     {"piano",
      [] {
-         command(EditorCommand::Piano);
+         Command(EditorCommand::Piano);
          return static_cast<QWidget*>(VPianoView::Existing());
      }},
     {"midi-setup",
      [] {
-         menu("meuMIDISet");
+         Menu("meuMIDISet");
          return static_cast<QWidget*>(MIDI_IOWindow::Current());
      }},
     // A track's own window, as a click on its name in the sequencer panel opens it.
     {"track-window",
      [] {
-         command(EditorCommand::SequencerView);
+         Command(EditorCommand::SequencerView);
          EditorViews::Required().ShowTrackPopup(2);
          return static_cast<QWidget*>(TrackPopupWindow::Instance(TestSession()));
      }},
@@ -851,7 +851,7 @@ const WindowCase Windows[] = {
     // What the OS update opens once a file is chosen.
     {"os-update-send",
      [] {
-         MIDI_Module::Of(TestSession()).SYSEXSTR = {0xF0, 0x7D, 0x01, 0xF7};
+         MidiSetup::Of(TestSession()).SYSEXSTR = {0xF0, 0x7D, 0x01, 0xF7};
          OSUpdateSendWindow::ShowModal(TestSession());
          return static_cast<QWidget*>(nullptr);
      },
@@ -869,8 +869,8 @@ protected:
     {
         AppFiles::SetUp();
         rig = std::make_unique<miditest::LoopbackRig>();
-        ProgramFixtures::installInitialProgram();
-        write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
+        ProgramFixtures::InstallInitialProgram();
+        Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
         splash = AppView::Start();
         ASSERT_TRUE(splash);
         Program_Hooks::Questions* shipped = Program_Hooks::Installed<Program_Hooks::Questions>();
@@ -884,8 +884,8 @@ protected:
         auto* intro = qobject_cast<SplashWindow*>(splash.data());
         ASSERT_TRUE(intro);
         for (int i = 0; i < 6; ++i)
-            intro->Timer3_Action();
-        settle();
+            intro->Timer3Action();
+        Settle();
         ASSERT_TRUE(editor());
     }
     void TearDown() override
@@ -893,9 +893,9 @@ protected:
         while (QWidget* modal = QApplication::activeModalWidget())
             delete modal;
         delete AddToWin::Existing();
-        delete SndGen::Existing();
+        delete GeneratorsWindow::Existing();
         delete MousePad::Existing();
-        delete GlbX4::Existing();
+        delete X4GlobalsWindow::Existing();
         if (SeqFunView* f = SeqFunView::Existing())
             f->close();
         if (SeqEditView* e = SeqEditView::Existing())
@@ -939,13 +939,13 @@ struct MenuSeen {
 };
 
 // Reads the next pop-up menu that opens, then dismisses it.
-void readNextMenu(MenuSeen& seen, int triesLeft = 500)
+void ReadNextMenu(MenuSeen& seen, int triesLeft = 500)
 {
     QTimer::singleShot(10, [&seen, triesLeft] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) {
             if (triesLeft > 0)
-                readNextMenu(seen, triesLeft - 1);
+                ReadNextMenu(seen, triesLeft - 1);
             return;
         }
         seen.seen = true;
@@ -957,28 +957,28 @@ void readNextMenu(MenuSeen& seen, int triesLeft = 500)
 }
 
 namespace {
-void measure(const WindowCase& c, QWidget* window)
+void Measure(const WindowCase& c, QWidget* window)
 {
     ASSERT_TRUE(window) << c.name << " did not open";
-    settle();
+    Settle();
     ASSERT_TRUE(window->isVisible()) << c.name;
-    EXPECT_TRUE(window->grab().save(artifacts() + "/" + c.name + ".png"));
+    EXPECT_TRUE(window->grab().save(Artifacts() + "/" + c.name + ".png"));
     Checker check{window, c.asLaidOut, {}, {}};
     check.run();
     EXPECT_TRUE(check.faults.isEmpty()) << c.name << ":\n  " << check.faults.join("\n  ").toStdString();
 }
 
 // Measures the next modal window once its loop runs, then ends it.
-void measureNextModal(const WindowCase& c, bool& measured, int triesLeft = 300)
+void MeasureNextModal(const WindowCase& c, bool& measured, int triesLeft = 300)
 {
     QTimer::singleShot(10, [&c, &measured, triesLeft] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog) {
             if (triesLeft > 0)
-                measureNextModal(c, measured, triesLeft - 1);
+                MeasureNextModal(c, measured, triesLeft - 1);
             return;
         }
-        measure(c, dialog);
+        Measure(c, dialog);
         measured = true;
         dialog->done(QDialog::Rejected);
     });
@@ -989,11 +989,11 @@ TEST_P(ShippedWindows, TextsFitAndControlsCanBeClicked)
 {
     const WindowCase& c = GetParam();
     if (!c.modal) {
-        measure(c, c.open());
+        Measure(c, c.open());
         return;
     }
     bool measured = false;
-    measureNextModal(c, measured);
+    MeasureNextModal(c, measured);
     c.open();
     EXPECT_TRUE(measured) << c.name << " did not open";
 }
@@ -1011,7 +1011,7 @@ TEST_F(ShippedEditorWindows, SplashTextsFit)
     const WindowCase c{"splash", [] { return AppView::FirstWindow(); }};
     std::unique_ptr<QWidget> intro(c.open());
     intro->show();
-    measure(c, intro.get());
+    Measure(c, intro.get());
 }
 
 // Over the splash picture (the splash and the About window) no text runs into the wooden strip
@@ -1020,8 +1020,8 @@ TEST_F(ShippedEditorWindows, TextsOverTheSplashPictureEndBeforeItsWoodenStrip)
 {
     std::unique_ptr<QWidget> intro(AppView::FirstWindow());
     intro->show();
-    menu("AppleAbout");
-    settle();
+    Menu("AppleAbout");
+    Settle();
     ASSERT_TRUE(About::Existing());
     for (QWidget* w : {intro.get(), static_cast<QWidget*>(About::Existing())}) {
         w->grab();
@@ -1037,17 +1037,17 @@ TEST_F(ShippedEditorWindows, TextsOverTheSplashPictureEndBeforeItsWoodenStrip)
 // ground that stands apart from the window, the rest in that ground.
 TEST_F(ShippedEditorWindows, ProgressShowsAsABar)
 {
-    menu("m_File_ProgramLibrary");
-    click(LibraryPanel::Instance()->But_Recv());
+    Menu("m_File_ProgramLibrary");
+    Click(LibraryPanel::Instance()->ButRecv());
     BankReceiveWindow* w = BankReceiveWindow::Existing();
     ASSERT_TRUE(w);
-    settle();
+    Settle();
     auto* bar = w->findChild<QProgressBar*>();
     ASSERT_TRUE(bar);
     bar->setValue(bar->maximum() / 2);
     // As the window shows it, with whatever stands over the bar.
     const QImage picture = w->grab().toImage().copy(QRect(bar->mapTo(w, QPoint(0, 0)), bar->size()));
-    picture.save(artifacts() + "/progress-bar.png");
+    picture.save(Artifacts() + "/progress-bar.png");
     const QPalette& p = bar->palette();
     auto near = [](QRgb a, const QColor& b) {
         return std::abs(qRed(a) - b.red()) + std::abs(qGreen(a) - b.green()) + std::abs(qBlue(a) - b.blue()) < 60;
@@ -1071,15 +1071,15 @@ TEST_F(ShippedEditorWindows, DashInAMenuIsASeparator)
 {
     // A bank list's row menu (two separators) and the snapshot window's File menu (one).
     MenuSeen row;
-    readNextMenu(row);
+    ReadNextMenu(row);
     BankLists::ProgBankMenu(TestSession(), "Lead", 0, 5);
     ASSERT_TRUE(row.seen);
     EXPECT_EQ(row.separators, 2);
     EXPECT_FALSE(row.items.contains("-")) << row.items.join(" | ").toStdString();
     EXPECT_TRUE(row.items.contains("Copy Lead"));
 
-    menu("SnapShotViewSnapShots");
-    settle();
+    Menu("SnapShotViewSnapShots");
+    Settle();
     ASSERT_TRUE(SnapshotWindow::Existing());
     QPushButton* file = nullptr;
     for (QPushButton* b : SnapshotWindow::Existing()->findChildren<QPushButton*>())
@@ -1087,7 +1087,7 @@ TEST_F(ShippedEditorWindows, DashInAMenuIsASeparator)
             file = b;
     ASSERT_TRUE(file);
     MenuSeen files;
-    readNextMenu(files);
+    ReadNextMenu(files);
     file->click();
     ASSERT_TRUE(files.seen);
     EXPECT_EQ(files.separators, 1);

@@ -2,7 +2,7 @@
 #include "model/QuitAndSave.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/MidiLinks.h"
 #include "model/Program_Hooks.h"
 #include "app/AppFixture.h"
@@ -29,17 +29,17 @@
 #include "model/EditViews.h"
 #include "edit/EditorWindowActions.h"
 #include "model/EditorViews.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "midi/InstrumentGlobals.h"
 #include "midi/InstrumentLink.h"
 #include "edit/ProgramDisplay.h"
 #include "edit/RenameRules.h"
-#include "edit/view/EditACon.h"
+#include "edit/view/FrontPanel.h"
 #include "edit/view/EditorWindow.h"
 #include "library/ProgLib_Commands.h"
 #include "library/ProgramDrag.h"
 #include "library/ProgramLibrary.h"
-#include "library/QSnapShots.h"
+#include "library/SnapshotList.h"
 #include "banks/WritePhantomStore.h"
 #include "library/view/LibraryPanel.h"
 #include "midi/Debug.h"
@@ -51,7 +51,7 @@
 #include "sequencer/SeqPanel.h"
 #include "sequencer/SeqTrack.h"
 #include "model/EditorViews.h"
-#include "generators/view/SndGen.h"
+#include "generators/view/GeneratorsWindow.h"
 #include "ui/view/NotePickerWindow.h"
 #include <QtWidgets/QApplication>
 #include <algorithm>
@@ -81,11 +81,11 @@ TEST(WiringDeathTest, AnEmptyConnectionIsNamedAndStopsTheStartUp)
     ModuleState::ResetAll();
     AppView::InstallHooks();
     ProgramLibrary::Connect(nullptr);
-    QSnapShots::Disconnect();
+    SnapshotList::Disconnect();
     const std::vector<std::string> empty = WiringCheck::EmptySlots();
-    EXPECT_EQ(empty, (std::vector<std::string>{"ProgramLibrary::Connected()", "QSnapShots::Connected()"}));
+    EXPECT_EQ(empty, (std::vector<std::string>{"ProgramLibrary::Connected()", "SnapshotList::Connected()"}));
     EXPECT_EQ(WiringCheck::Message(empty), "The start-up left 2 connection(s) empty:\n"
-                                           "  ProgramLibrary::Connected()\n  QSnapShots::Connected()");
+                                           "  ProgramLibrary::Connected()\n  SnapshotList::Connected()");
     ASSERT_TRUE(qEnvironmentVariableIsSet("ZOR_STRICT_WIRING"));
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(WiringCheck::Verify(), "ProgramLibrary::Connected\\(\\)");
@@ -102,9 +102,9 @@ TEST(Wiring, ConnectionsGoWithTheirSessionAndTheNextWiringMakesItsOwn)
     ModuleState::ResetAll();
     QuietHosts::Uninstall();
     AppView::InstallHooks();
-    ASSERT_NE(ModPop::Connected(App::Instance().Session()), nullptr);
+    ASSERT_NE(EditorCommands::Connected(App::Instance().Session()), nullptr);
     EditSession& next = App::Instance().NewSession();
-    EXPECT_EQ(ModPop::Connected(next), nullptr);
+    EXPECT_EQ(EditorCommands::Connected(next), nullptr);
     EXPECT_EQ(BankLists::Services(next), nullptr);
     EXPECT_EQ(RenameRules::Connected(next), nullptr);
     EXPECT_EQ(App::Instance().Link().LogView(), nullptr);
@@ -119,7 +119,7 @@ TEST(Wiring, StartUpConnectsTheEditSessionsRequestsOnce)
     EditSession& session = App::Instance().Session();
     AppView::InstallHooks();
     AppView::InstallHooks(); // a second wiring replaces the first
-    ProgramFixtures::blankPrograms();
+    ProgramFixtures::BlankPrograms();
 
     // A received parameter reaches the edit program.
     session.ReceiveParameter(21, 7);

@@ -10,13 +10,13 @@
 #include "banks/view/BankViewPanel.h"
 #include "banks/view/ToolBar_Container.h"
 #include "base/ModuleState.h"
-#include "controls/view/Zelt_ButView.h"
+#include "controls/view/ToolBarButtonView.h"
 #include "edit/ParameterPaths.h"
 #include "midi/PlayState.h"
 #include "model/RunState.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <QtCore/QMimeData>
@@ -27,17 +27,17 @@
 #include <gtest/gtest.h>
 
 namespace {
-void fillBanks()
+void FillBanks()
 {
     for (int b = 0; b < 4; ++b)
         for (int p = 0; p < 128; ++p) {
-            TestSession().SetSlot(b, p, std::make_shared<TQ_Program>());
+            TestSession().SetSlot(b, p, std::make_shared<Program>());
             TestSession().Slot(b, p)->SetData(
-                ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), "  " + std::string(1, char('A' + b)) + std::to_string(p) + "  "));
+                ProgramFixtures::SampleData(unsigned(b * 128 + p + 1), "  " + std::string(1, char('A' + b)) + std::to_string(p) + "  "));
         }
 }
 
-QPoint rowPoint(BankLista_pGrid* list, int row, int dx = 10, int dy = 5)
+QPoint RowPoint(BankLista_pGrid* list, int row, int dx = 10, int dy = 5)
 {
     const QRect r = list->visualItemRect(list->topLevelItem(row));
     return r.topLeft() + QPoint(dx, dy);
@@ -53,8 +53,8 @@ public:
     bool makesCatBank = false;
     QWidget* made = nullptr;
 
-    bool drag_row_PRG(const std::vector<int>&, std::string&, int, int) override { return false; }
-    void Source_B(int b, int r) override { calls.push_back("over " + at(b, r)); }
+    bool DragRowPrg(const std::vector<int>&, std::string&, int, int) override { return false; }
+    void SourceB(int b, int r) override { calls.push_back("over " + at(b, r)); }
     int drop_toBanks(const std::string& t, int b) override
     {
         calls.push_back("drop " + t + "@" + std::to_string(b));
@@ -67,7 +67,7 @@ public:
     std::vector<std::string> DragPicture() override { return {}; }
     void ProgBankMenu(const std::string& name, int b, int p) override { calls.push_back("slot " + name + " " + at(b, p)); }
     void PopCatMenu(const std::string& kind, int b, int p) override { calls.push_back("cat " + kind + " " + at(b, p)); }
-    void TimerEX_Action() override { calls.push_back("tick"); }
+    void TimerExAction() override { calls.push_back("tick"); }
     QWidget* MakeCatBank(QWidget* parent) override
     {
         if (!makesCatBank)
@@ -87,11 +87,11 @@ protected:
     FakeBankView links;
     void SetUp() override
     {
-        ProgramFixtures::blankPrograms();
+        ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
         TestSession().SetModel(0x29);
         TestSession().SetChannel(0);
-        fillBanks();
+        FillBanks();
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat " + std::to_string(c); };
         link = std::make_unique<SimLoopback>();
     }
@@ -119,19 +119,19 @@ TEST_F(BankPanels, ListsStandSideBySideForEachBankOfTheModel)
         EXPECT_EQ(panel.width(), c.width);
         EXPECT_EQ(panel.height(), 400);
         for (int i = 0; i < int(c.lefts.size()); ++i) {
-            BankLista_pGrid* g = panel.pGrid(i);
+            BankLista_pGrid* g = panel.PGrid(i);
             EXPECT_EQ(g->geometry(), QRect(c.lefts[size_t(i)], 20, 230, 376)) << c.model << " bank " << i;
             EXPECT_EQ(g->ListCount(), 128);
             EXPECT_EQ(g->Index(), i);
             EXPECT_TRUE(g->isVisible());
         }
         if (c.lefts.size() == 3) {
-            EXPECT_EQ(panel.pGrid(3)->pos(), QPoint(-1000, 20));
-            EXPECT_FALSE(panel.pGrid(3)->isVisible());
+            EXPECT_EQ(panel.PGrid(3)->pos(), QPoint(-1000, 20));
+            EXPECT_FALSE(panel.PGrid(3)->isVisible());
         }
         // A later resize keeps places and widths and gives every list the height - 24.
         panel.resize(panel.width(), 300);
-        EXPECT_EQ(panel.pGrid(1)->geometry(), QRect(246, 20, 230, 276));
+        EXPECT_EQ(panel.PGrid(1)->geometry(), QRect(246, 20, 230, 276));
         // The heading of bank B is painted above its list, in the heading colour.
         const QImage img = panel.grab().toImage();
         bool heading = false;
@@ -148,19 +148,19 @@ TEST_F(BankPanels, ARowChosenByTheUserSelectsTheProgramOnTheInstrumentOneSetFrom
     UserBanksPanel panel(TestSession(), links);
     panel.resize(976, 400);
     panel.show();
-    BankLista_pGrid* c = panel.pGrid(2);
-    c->setListindex(4);
+    BankLista_pGrid* c = panel.PGrid(2);
+    c->SetListindex(4);
     EXPECT_TRUE(c->Selected(4));
     EXPECT_TRUE(link->sim.Received.empty());
 
-    QTest::mouseClick(c->viewport(), Qt::LeftButton, {}, rowPoint(c, 3));
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 2);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 3);
+    QTest::mouseClick(c->viewport(), Qt::LeftButton, {}, RowPoint(c, 3));
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 2);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 3);
     EXPECT_EQ(link->sim.Received, (std::vector<Bytes>{{0xB0, 0x20, 0x02}, {0xC0, 0x03}, {0xF0, 0x01, 0x29, 0x05, 0x02, 0x03, 0xF7}, {0xC0, 0x03}}));
 
     // Row heights by list view mode; the rows are drawn from the bank memory in each.
     for (auto [mode, h] : {std::pair{1, 20}, std::pair{2, 32}, std::pair{0, 48}}) {
-        c->Change_View(mode);
+        c->ChangeView(mode);
         EXPECT_EQ(c->DefaultRowHeight(), h);
         EXPECT_EQ(c->visualItemRect(c->topLevelItem(0)).height(), h);
     }
@@ -172,24 +172,24 @@ TEST_F(BankPanels, ContextualClickOpensTheSlotMenuACornerClickOfATallRowTheCateg
     UserBanksPanel panel(TestSession(), links);
     panel.resize(976, 400);
     panel.show();
-    BankLista_pGrid* b = panel.pGrid(1);
+    BankLista_pGrid* b = panel.PGrid(1);
     const int wide = b->viewport()->width();
 
-    QTest::mouseClick(b->viewport(), Qt::RightButton, {}, rowPoint(b, 4));
-    QTest::mouseClick(b->viewport(), Qt::LeftButton, Qt::ControlModifier, rowPoint(b, 5));
+    QTest::mouseClick(b->viewport(), Qt::RightButton, {}, RowPoint(b, 4));
+    QTest::mouseClick(b->viewport(), Qt::LeftButton, Qt::ControlModifier, RowPoint(b, 5));
     ASSERT_EQ(calls, (std::vector<std::string>{"slot B4 1,4", "slot B5 1,5"}));
 
     calls.clear();
     link->sim.Received.clear();
-    QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, rowPoint(b, 6, wide - 20, 30)); // 48-point row
+    QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, RowPoint(b, 6, wide - 20, 30)); // 48-point row
     EXPECT_EQ(calls, std::vector<std::string>{"cat BN 1,6"});
     EXPECT_TRUE(b->Selected(6)); // the click also selects its row
-    QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, rowPoint(b, 2, wide - 20, 10)); // too high in the row
-    QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, rowPoint(b, 3, 20, 30));        // too far left
-    b->Change_View(1);
-    QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, rowPoint(b, 9, wide - 20, 15)); // a 20-point row has no corner
+    QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, RowPoint(b, 2, wide - 20, 10)); // too high in the row
+    QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, RowPoint(b, 3, 20, 30));        // too far left
+    b->ChangeView(1);
+    QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, RowPoint(b, 9, wide - 20, 15)); // a 20-point row has no corner
     EXPECT_EQ(calls, std::vector<std::string>{"cat BN 1,6"});
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 9);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 9);
 }
 
 TEST_F(BankPanels, DropsAreHandedOnOnlyForTheSystemsDragTexts)
@@ -198,12 +198,12 @@ TEST_F(BankPanels, DropsAreHandedOnOnlyForTheSystemsDragTexts)
     UserBanksPanel panel(TestSession(), links);
     panel.resize(976, 400);
     panel.show();
-    BankLista_pGrid* d = panel.pGrid(3);
+    BankLista_pGrid* d = panel.PGrid(3);
     // As the window system delivers a drag: enter, move, and the drop only when taken.
     auto send = [&](const QString& text) {
         QMimeData data;
         data.setText(text);
-        const QPoint at = rowPoint(d, 2);
+        const QPoint at = RowPoint(d, 2);
         QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
         QApplication::sendEvent(d->viewport(), &enter);
         if (!enter.isAccepted())
@@ -216,7 +216,7 @@ TEST_F(BankPanels, DropsAreHandedOnOnlyForTheSystemsDragTexts)
     };
     EXPECT_FALSE(send("some words from an editor"));
     EXPECT_FALSE(send(""));
-    panel.pGrid_DropObject(*d, "some words from an editor"); // a drop that comes all the same
+    panel.PGridDropObject(*d, "some words from an editor"); // a drop that comes all the same
     EXPECT_TRUE(links.calls.empty());
     EXPECT_EQ(d->ListIndex(), -1);
 
@@ -257,7 +257,7 @@ TEST_F(BankPanels, ContainerPutsEitherViewAtItsLeftEdgeAndFitsBothToItsHeight)
     auto listsShown = [bank] {
         std::vector<bool> shown;
         for (int i = 0; i < 4; ++i)
-            shown.push_back(bank->pGrid(i)->isVisible());
+            shown.push_back(bank->PGrid(i)->isVisible());
         return shown;
     };
     EXPECT_EQ(bank->geometry(), QRect(0, 2, 976, 494));
@@ -266,11 +266,11 @@ TEST_F(BankPanels, ContainerPutsEitherViewAtItsLeftEdgeAndFitsBothToItsHeight)
     EXPECT_TRUE(bank->isVisible());
     EXPECT_FALSE(prx.CatBank()->isVisible());
     EXPECT_EQ(listsShown(), std::vector<bool>({true, true, true, true}));
-    EXPECT_EQ(bank->pGrid(0)->height(), 494 - 24);
+    EXPECT_EQ(bank->PGrid(0)->height(), 494 - 24);
 
-    bank->pGrid(1)->setListindex(7);
+    bank->PGrid(1)->SetListindex(7);
     for (int twice = 0; twice < 2; ++twice) {
-        prx.show_CATLIST();
+        prx.ShowCatlist();
         EXPECT_EQ(prx.CatBank()->geometry(), QRect(0, 2, 570, 494));
         EXPECT_EQ(bank->geometry(), QRect(570, 2, 976, 494));
         EXPECT_TRUE(bank->isVisible() && prx.CatBank()->isVisible());
@@ -282,15 +282,15 @@ TEST_F(BankPanels, ContainerPutsEitherViewAtItsLeftEdgeAndFitsBothToItsHeight)
     EXPECT_EQ(bank->geometry(), QRect(570, 2, 976, 294));
     prx.resize(1290, 300); // room for bank C
     EXPECT_EQ(listsShown(), std::vector<bool>({true, true, true, false}));
-    prx.show_BANKLIST();
-    prx.show_BANKLIST();
+    prx.ShowBanklist();
+    prx.ShowBanklist();
     EXPECT_EQ(bank->geometry(), QRect(0, 2, 976, 294));
     EXPECT_EQ(prx.CatBank()->geometry(), QRect(976, 2, 570, 294));
     EXPECT_EQ(listsShown(), std::vector<bool>({true, true, true, true}));
     EXPECT_FALSE(prx.CatBank()->isVisible());
     prx.resize(1546, 300); // wide enough for both views whole
     EXPECT_TRUE(prx.CatBank()->isVisible());
-    EXPECT_TRUE(bank->pGrid(1)->Selected(7)); // switching changes no selection
+    EXPECT_TRUE(bank->PGrid(1)->Selected(7)); // switching changes no selection
     EXPECT_EQ(prx.grab().toImage().pixelColor(1, 1), QColor(0x28, 0x28, 0x28));
 }
 
@@ -305,8 +305,8 @@ TEST_F(BankPanels, ToolBarButtonsStandInOneRowAndHandEachClickOn)
     struct Links final : ToolBarLinks {
         std::vector<std::string>& calls;
         explicit Links(std::vector<std::string>& c) : calls(c) {}
-        void showBank() override { calls.push_back("showBank"); }
-        void PRX_show_CATLIST() override { calls.push_back("catlist"); }
+        void ShowBank() override { calls.push_back("showBank"); }
+        void BanksShowCatlist() override { calls.push_back("catlist"); }
         void ShowProgSearch() override { calls.push_back("search"); }
         void ShowEditX() override { calls.push_back("editx"); }
         QWidget* MakeOnLine(QWidget*) override { return nullptr; }
@@ -318,18 +318,18 @@ TEST_F(BankPanels, ToolBarButtonsStandInOneRowAndHandEachClickOn)
     bar->setGeometry(4, 0, 1065, 22);
     window.show();
     struct Case {
-        Zelt_ButView* button;
+        ToolBarButtonView* button;
         const char* caption;
         int left;
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {bar->BUT_BANK(), "BANKS", 3, {"banks"}},
-        {bar->BUT_LIB(), "LIBRARIAN", 99, {"lib"}},
-        {bar->BUT_PHAN(), "PHANTOM", 195, {"phan"}},
-        {bar->BUT_CAT(), "CATEGORY", 291, {"showBank", "catlist"}},
-        {bar->BUT_SEARCH(), "SEARCH", 387, {"search"}},
-        {bar->But_Edit(), "EDIT", 483, {"editx"}},
+        {bar->ButBank(), "BANKS", 3, {"banks"}},
+        {bar->ButLib(), "LIBRARIAN", 99, {"lib"}},
+        {bar->ButPhan(), "PHANTOM", 195, {"phan"}},
+        {bar->ButCat(), "CATEGORY", 291, {"showBank", "catlist"}},
+        {bar->ButSearch(), "SEARCH", 387, {"search"}},
+        {bar->ButEdit(), "EDIT", 483, {"editx"}},
     };
     for (const Case& c : cases) {
         calls.clear();
@@ -346,9 +346,9 @@ TEST_F(BankPanels, ToolBarButtonsStandInOneRowAndHandEachClickOn)
     }
     // EDIT hides the bank window without closing it.
     EXPECT_TRUE(window.isHidden());
-    EXPECT_EQ(bar->STAT_OnLine()->geometry(), QRect(612, 3, 46, 14));
+    EXPECT_EQ(bar->StatOnLine()->geometry(), QRect(612, 3, 46, 14));
     // Widening the window moves nothing.
     window.show();
     window.resize(1600, 600);
-    EXPECT_EQ(bar->BUT_SEARCH()->geometry(), QRect(387, 2, 94, 17));
+    EXPECT_EQ(bar->ButSearch()->geometry(), QRect(387, 2, 94, 17));
 }

@@ -7,8 +7,8 @@
 #include "banks/view/LibrarianBankList.h"
 #include "base/ModuleState.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "midi/PlayState.h"
 #include "support/FakeWriteSpoolView.h"
 #include "support/ProgramFixtures.h"
@@ -22,11 +22,11 @@ class BankProgramList;
 struct RecordingServices final : LibrarianBankList::Hooks {
     BankProgramList* test = nullptr;
     void CopyClear() override;
-    void CopyAdd(const TQ_Program& p) override;
+    void CopyAdd(const Program& p) override;
     int CopyCount() override;
     std::string CopyRangeString() override;
     void CopyPasteToBank(int, int) override {}
-    void Rename(std::shared_ptr<TQ_Program>, int, int) override {}
+    void Rename(std::shared_ptr<Program>, int, int) override {}
     int PopMenu(const std::vector<std::string>& items, int, int) override;
 };
 
@@ -43,17 +43,17 @@ protected:
 
     void SetUp() override
     {
-        ProgramFixtures::blankPrograms();
+        ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
-        ProgramFixtures::installInitialProgram();
+        ProgramFixtures::InstallInitialProgram();
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat " + std::to_string(c); };
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p) {
-                TestSession().SetSlot(b, p, std::make_shared<TQ_Program>());
-                TestSession().Slot(b, p)->SetData(ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), "P" + std::to_string(p) + " "));
+                TestSession().SetSlot(b, p, std::make_shared<Program>());
+                TestSession().Slot(b, p)->SetData(ProgramFixtures::SampleData(unsigned(b * 128 + p + 1), "P" + std::to_string(p) + " "));
             }
-        Program_Module::Of(TestSession()).Cur_SBn = 1;
-        Program_Module::Of(TestSession()).Cur_SPr = 0;
+        ProgramReceive::Of(TestSession()).Cur_SBn = 1;
+        ProgramReceive::Of(TestSession()).Cur_SPr = 0;
         TestSession().SetChannel(0);
         link = std::make_unique<SimLoopback>();
         services.test = this;
@@ -81,7 +81,7 @@ protected:
 };
 
 void RecordingServices::CopyClear() { ++test->cleared, test->copied.clear(); }
-void RecordingServices::CopyAdd(const TQ_Program& p) { test->copied.push_back(p.trimName()); }
+void RecordingServices::CopyAdd(const Program& p) { test->copied.push_back(p.TrimName()); }
 int RecordingServices::CopyCount() { return int(test->copied.size()); }
 std::string RecordingServices::CopyRangeString() { return test->copied.empty() ? std::string() : test->copied.front(); }
 int RecordingServices::PopMenu(const std::vector<std::string>& items, int, int)
@@ -97,10 +97,10 @@ TEST_F(BankProgramList, ChoosingARowSelectsItOnTheInstrumentSettingItFromCodeDoe
     EXPECT_EQ(list->DefaultRowHeight(), 48);
     list->set_ListIndex(7);
     EXPECT_TRUE(link->sim.Received.empty());
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 0);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 0);
 
     list->SetListIndex(10); // as a click does
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 10);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 10);
     EXPECT_EQ(link->sim.Received, (std::vector<Bytes>{{0xB0, 0x20, 0x01}, {0xC0, 0x0A}, {0xF0, 0x01, 0x29, 0x05, 0x01, 0x0A, 0xF7}}));
 
     // "Use Loaded Data": the stored program goes to the edit buffer, no selection is sent.
@@ -115,7 +115,7 @@ TEST_F(BankProgramList, ChoosingARowSelectsItOnTheInstrumentSettingItFromCodeDoe
 TEST_F(BankProgramList, SelectionIsReadInRowOrder)
 {
     list->set_Selected({8, 3, 7});
-    EXPECT_EQ(list->get_Selected(), (std::vector<int>{3, 7, 8}));
+    EXPECT_EQ(list->GetSelected(), (std::vector<int>{3, 7, 8}));
     EXPECT_TRUE(link->sim.Received.empty());
 }
 
@@ -124,27 +124,27 @@ TEST_F(BankProgramList, MenuFollowsTheSelectionAndNothingRunsWithoutOne)
     // No row selected: no menu, no command, the copy buffer untouched.
     copied = {"Kept"};
     EXPECT_FALSE(list->PopUp(10, 10));
-    EXPECT_EQ(list->getFunctionString(0), "");
-    list->EXE_CopyFromBank();
-    list->EXE_InitializeInBank();
+    EXPECT_EQ(list->GetFunctionString(0), "");
+    list->ExeCopyFromBank();
+    list->ExeInitializeInBank();
     EXPECT_EQ(copied, std::vector<std::string>{"Kept"});
     EXPECT_EQ(cleared, 0);
     EXPECT_TRUE(menus.empty());
 
     copied.clear();
     list->set_Selected({5});
-    Program_Module::Of(TestSession()).Cur_SPr = 5;
+    ProgramReceive::Of(TestSession()).Cur_SPr = 5;
     EXPECT_TRUE(list->PopUp(10, 10));
     EXPECT_EQ(shown(menus.back()), (std::vector<std::string>{"Copy: B: 006  P5", "Rename: B: 006  P5", "Initialize: B: 006  P5"}));
-    EXPECT_EQ(list->getFunctionString(1), "?");
-    EXPECT_EQ(list->getFunctionString(4), "");
+    EXPECT_EQ(list->GetFunctionString(1), "?");
+    EXPECT_EQ(list->GetFunctionString(4), "");
 
     list->set_Selected({5, 6});
     choice = 0; // Copy
     EXPECT_TRUE(list->PopUp(10, 10));
     EXPECT_EQ(shown(menus.back()), (std::vector<std::string>{"Copy: B: 006  P5 and B: 007  P6", "Initialize: B: 006  P5 and B: 007  P6"}));
     EXPECT_EQ(copied, (std::vector<std::string>{"P5", "P6"}));
-    EXPECT_EQ(list->get_Selected(), (std::vector<int>{5, 6}));
+    EXPECT_EQ(list->GetSelected(), (std::vector<int>{5, 6}));
 }
 
 namespace {
@@ -177,7 +177,7 @@ TEST_F(BankProgramList, InitializeQueuesTheInitialProgramForEachSelectedSlot)
     const std::vector<std::string>& lines = spool.lines;
     const std::string &first = spool.first, &second = spool.second;
     list->set_Selected({5, 9, 10});
-    list->EXE_InitializeInBank();
+    list->ExeInitializeInBank();
     EXPECT_EQ(first, "Write/Replace Programs: ");
     EXPECT_EQ(second, "B: 006  . . . B: 011 in the Bank?");
     EXPECT_EQ(lines, (std::vector<std::string>{"Transmitting... B: 006  Init Program", "Transmitting... B: 010  Init Program",

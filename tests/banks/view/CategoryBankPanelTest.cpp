@@ -5,13 +5,13 @@
 #include "banks/view/CategoryBankPanel.h"
 #include "banks/view/BankSlotList.h"
 #include "base/ModuleState.h"
-#include "controls/Zelt_But.h"
-#include "controls/view/Zelt_ButView.h"
+#include "controls/ToolBarButton.h"
+#include "controls/view/ToolBarButtonView.h"
 #include "midi/PlayState.h"
 #include "model/RunState.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <QtTest/QTest>
@@ -26,15 +26,15 @@ protected:
 
     void SetUp() override
     {
-        ProgramFixtures::blankPrograms();
+        ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
         TestSession().SetChannel(0);
         // Category 0 is left unused by the fixture; repeated names for 30 and 31.
         TestHooks().Over().CategoryName_ = [](int c) { return c >= 30 ? std::string("Other") : "Cat" + std::to_string(c); };
         for (int b = 0; b <= 7; ++b)
             for (int p = 0; p < 128; ++p) {
-                auto prog = std::make_shared<TQ_Program>();
-                prog->SetData(ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), "B" + std::to_string(b) + "P" + std::to_string(p),
+                auto prog = std::make_shared<Program>();
+                prog->SetData(ProgramFixtures::SampleData(unsigned(b * 128 + p + 1), "B" + std::to_string(b) + "P" + std::to_string(p),
                                                           1 + (p % 3)));
                 TestSession().SetSlot(b, p, prog);
             }
@@ -53,8 +53,8 @@ protected:
         view.reset();
         link.reset();
     }
-    void click(Zelt_ButView* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(10, 9)); }
-    std::string status() const { return view->Stat()->text().toStdString(); }
+    void Click(ToolBarButtonView* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(10, 9)); }
+    std::string Status() const { return view->Stat()->text().toStdString(); }
     std::vector<std::pair<int64_t, int64_t>> rows() const
     {
         std::vector<std::pair<int64_t, int64_t>> r;
@@ -79,7 +79,7 @@ TEST_F(CategoryView, LayoutAndCaptions)
     EXPECT_EQ(view->ButB(0)->Model()->Caption, "Bank A");
     EXPECT_EQ(view->ButB(3)->Model()->Caption, "Bank D");
     EXPECT_EQ(view->ButS(1)->Model()->Caption, "Split A | B");
-    EXPECT_EQ(status(), "-");
+    EXPECT_EQ(Status(), "-");
     EXPECT_EQ(view->PrCat()->ListCount(), 0);
     view->resize(560, 600);
     EXPECT_EQ(view->PrCat()->height(), 600 - 30);
@@ -87,23 +87,23 @@ TEST_F(CategoryView, LayoutAndCaptions)
 
 TEST_F(CategoryView, CategoryButtonsListTheUserBanksWithTheCount)
 {
-    click(view->ButC(5));
-    EXPECT_EQ(status(), "Caregory: Cat5   (2)");
+    Click(view->ButC(5));
+    EXPECT_EQ(Status(), "Caregory: Cat5   (2)");
     EXPECT_EQ(rows(), (std::vector<std::pair<int64_t, int64_t>>{{0, 100}, {2, 7}}));
 
-    click(view->ButC(0));
-    EXPECT_EQ(status(), "Caregory: Cat0   (0)");
+    Click(view->ButC(0));
+    EXPECT_EQ(Status(), "Caregory: Cat0   (0)");
     EXPECT_EQ(view->PrCat()->ListCount(), 0);
 
     // Two buttons with one caption each list their own number.
-    click(view->ButC(31));
-    EXPECT_EQ(status(), "Caregory: Other   (1)");
+    Click(view->ButC(31));
+    EXPECT_EQ(Status(), "Caregory: Other   (1)");
     EXPECT_EQ(rows(), (std::vector<std::pair<int64_t, int64_t>>{{1, 3}}));
-    click(view->ButC(30));
+    Click(view->ButC(30));
     EXPECT_EQ(rows(), (std::vector<std::pair<int64_t, int64_t>>{{3, 9}}));
 
-    click(view->ButB(2));
-    EXPECT_EQ(status(), "Bank: Bank C   (128)");
+    Click(view->ButB(2));
+    EXPECT_EQ(Status(), "Bank: Bank C   (128)");
     ASSERT_EQ(view->PrCat()->ListCount(), 128);
     EXPECT_EQ(rows()[127], (std::pair<int64_t, int64_t>{2, 127}));
     EXPECT_TRUE(link->sim.Received.empty()); // filling selects nothing
@@ -111,12 +111,12 @@ TEST_F(CategoryView, CategoryButtonsListTheUserBanksWithTheCount)
 
 TEST_F(CategoryView, ChoosingARowSelectsItsProgramAndRefillingDropsTheSelection)
 {
-    click(view->ButB(2));
+    Click(view->ButB(2));
     BankSlotList* list = view->PrCat();
-    list->Change_View(1); // 20-pixel rows so that row 5 is on screen
+    list->ChangeView(1); // 20-pixel rows so that row 5 is on screen
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(5)).center());
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 2);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 5);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 2);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 5);
     ASSERT_FALSE(link->sim.Received.empty());
     EXPECT_EQ(link->sim.Received[0], (Bytes{0xB0, 0x20, 0x02}));
 
@@ -124,11 +124,11 @@ TEST_F(CategoryView, ChoosingARowSelectsItsProgramAndRefillingDropsTheSelection)
     link->sim.Received.clear();
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Down);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 6);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 6);
     EXPECT_FALSE(link->sim.Received.empty());
 
     link->sim.Received.clear();
-    click(view->ButB(2));
+    Click(view->ButB(2));
     EXPECT_EQ(list->ListIndex(), -1);
     EXPECT_TRUE(link->sim.Received.empty());
 }
@@ -139,7 +139,7 @@ TEST_F(CategoryView, ListEventsCarryTheRowsBankAndProgram)
     list.resize(230, 300);
     list.show();
     list.Open();
-    list.Populate_Bank(2);
+    list.PopulateBank(2);
     std::vector<std::vector<int64_t>> events;
     list.ACTION = [&](int64_t b, int64_t p) { events.push_back({0, b, p}); };
     list.Pop_Menu = [&](int64_t b, int64_t p, int64_t, int64_t) { events.push_back({1, b, p}); };
@@ -147,9 +147,9 @@ TEST_F(CategoryView, ListEventsCarryTheRowsBankAndProgram)
     list.get_BankNo = [&](int64_t r) { return list.BANK[size_t(r)]; };
     list.get_ProgNo = [&](int64_t r) { return list.PROG[size_t(r)]; };
 
-    list.setListindex(7); // from code: no ACTION
+    list.SetListindex(7); // from code: no ACTION
     EXPECT_EQ(list.ListIndex(), 7);
-    list.setListindex(-1);
+    list.SetListindex(-1);
     EXPECT_EQ(list.ListIndex(), -1);
     EXPECT_TRUE(events.empty());
 
@@ -167,12 +167,12 @@ TEST_F(CategoryView, ListEventsCarryTheRowsBankAndProgram)
     };
     for (const auto& c : cases) {
         events.clear();
-        EXPECT_FALSE(list.Event_CellClick(c.row, 0, c.x, c.y, c.contextual));
+        EXPECT_FALSE(list.EventCellClick(c.row, 0, c.x, c.y, c.contextual));
         EXPECT_EQ(events, c.ev) << c.row << " " << c.x << " " << c.y;
     }
 
     events.clear();
-    list.SetListIndex(5); // a selection not made through setListindex
+    list.SetListIndex(5); // a selection not made through SetListindex
     EXPECT_EQ(events, (std::vector<std::vector<int64_t>>{{0, 2, 5}}));
     events.clear();
     list.DeleteAllRows();
@@ -180,7 +180,7 @@ TEST_F(CategoryView, ListEventsCarryTheRowsBankAndProgram)
 
     BankWriteCommands::Of(TestSession()).RowsHeight = 48;
     for (auto [mode, height] : std::vector<std::pair<int, int>>{{0, 48}, {1, 20}, {2, 32}, {5, 32}}) {
-        list.Change_View(mode);
+        list.ChangeView(mode);
         EXPECT_EQ(list.DefaultRowHeight(), height) << mode;
     }
 }

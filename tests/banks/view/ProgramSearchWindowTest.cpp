@@ -3,11 +3,11 @@
 #include "model/EditSession.h"
 #include "banks/view/ProgramSearchCombo.h"
 #include "base/ModuleState.h"
-#include "controls/view/Zelt_ButView.h"
+#include "controls/view/ToolBarButtonView.h"
 #include "midi/PlayState.h"
 #include "model/RunState.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <QtTest/QTest>
@@ -22,15 +22,15 @@ protected:
 
     void SetUp() override
     {
-        ProgramFixtures::blankPrograms();
+        ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
         TestSession().SetChannel(0);
         for (int b = 0; b <= 3; ++b)
             for (int p = 0; p < 128; ++p)
-                put(b, p, "Prog " + std::to_string(b) + "-" + std::to_string(p));
-        put(0, 4, "Warm Pad");
-        put(2, 16, "Warm Pad");
-        put(3, 127, "  Last One  ");
+                Put(b, p, "Prog " + std::to_string(b) + "-" + std::to_string(p));
+        Put(0, 4, "Warm Pad");
+        Put(2, 16, "Warm Pad");
+        Put(3, 127, "  Last One  ");
         link = std::make_unique<SimLoopback>();
     }
     void TearDown() override
@@ -39,18 +39,18 @@ protected:
             delete w;
         link.reset();
     }
-    static void put(int bank, int program, const std::string& name)
+    static void Put(int bank, int program, const std::string& name)
     {
-        auto p = std::make_shared<TQ_Program>();
-        p->SetData(ProgramFixtures::sampleData(unsigned(bank * 128 + program + 1), name));
+        auto p = std::make_shared<Program>();
+        p->SetData(ProgramFixtures::SampleData(unsigned(bank * 128 + program + 1), name));
         TestSession().SetSlot(bank, program, p);
     }
-    static void closeNow()
+    static void CloseNow()
     {
         // A closed window is deleted at the next turn of the event loop.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    static std::string stat(ProgramSearchWindow* w) { return w->STAT()->text().toStdString(); }
+    static std::string Stat(ProgramSearchWindow* w) { return w->STAT()->text().toStdString(); }
 };
 }
 
@@ -61,23 +61,23 @@ TEST_F(SearchWindow, OpensPreparedAndFocusedAndReportsEachFind)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Search");
     EXPECT_EQ(w->size(), QSize(320, 116));
-    EXPECT_EQ(stat(w), "Search for Program:");
-    ProgramSearchCombo* box = w->SearchBox_prg();
+    EXPECT_EQ(Stat(w), "Search for Program:");
+    ProgramSearchCombo* box = w->SearchBoxPrg();
     EXPECT_EQ(box->count(), 512);
     EXPECT_EQ(box->itemText(511).toStdString(), "Last One");
     EXPECT_EQ(box->currentText(), "");
 
     // Typing the whole name in other letter case finds the first of two equal names.
     QTest::keyClicks(box->lineEdit(), "warm pad");
-    EXPECT_EQ(stat(w), "A: 005   Warm Pad");
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 0);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 4);
+    EXPECT_EQ(Stat(w), "A: 005   Warm Pad");
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 0);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 4);
 
     // Choosing a row from the list.
     box->activated(511);
-    EXPECT_EQ(stat(w), "D: 128   Last One");
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 3);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 127);
+    EXPECT_EQ(Stat(w), "D: 128   Last One");
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 3);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 127);
     EXPECT_TRUE(w->isVisible()); // a find never closes
 }
 
@@ -91,34 +91,34 @@ TEST_F(SearchWindow, ClosingKeysAndOkCloseWithoutSending)
     for (const auto& c : cases) {
         ProgramSearchWindow* w = ProgramSearchWindow::ProgramSearchWindow_(TestSession());
         link->sim.Received.clear();
-        QTest::keyClick(c.onBox ? static_cast<QWidget*>(w->SearchBox_prg()->lineEdit()) : w, c.key);
-        closeNow();
+        QTest::keyClick(c.onBox ? static_cast<QWidget*>(w->SearchBoxPrg()->lineEdit()) : w, c.key);
+        CloseNow();
         EXPECT_FALSE(ProgramSearchWindow::Existing()) << c.key;
         EXPECT_TRUE(link->sim.Received.empty()) << c.key;
     }
 
     ProgramSearchWindow* w = ProgramSearchWindow::ProgramSearchWindow_(TestSession());
     QTest::mouseClick(w->ButSend(), Qt::LeftButton, {}, QPoint(10, 9));
-    closeNow();
+    CloseNow();
     EXPECT_FALSE(ProgramSearchWindow::Existing());
 }
 
 TEST_F(SearchWindow, OtherKeysReachTheTextAndAReopenedWindowListsTheNamesNow)
 {
     ProgramSearchWindow* w = ProgramSearchWindow::ProgramSearchWindow_(TestSession());
-    ProgramSearchCombo* box = w->SearchBox_prg();
+    ProgramSearchCombo* box = w->SearchBoxPrg();
     for (Qt::Key k : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Shift})
         QTest::keyClick(box->lineEdit(), k);
     QTest::keyClicks(box->lineEdit(), "Warm");
     EXPECT_EQ(ProgramSearchWindow::Existing(), w);
     EXPECT_EQ(box->currentText(), "Warm");
-    EXPECT_EQ(stat(w), "Search for Program:"); // a beginning finds nothing
-    EXPECT_FALSE(w->Event_KeyDown('a'));        // letters are not the window's
+    EXPECT_EQ(Stat(w), "Search for Program:"); // a beginning finds nothing
+    EXPECT_FALSE(w->EventKeyDown('a'));        // letters are not the window's
 
     w->close();
-    closeNow();
+    CloseNow();
     TestSession().Slot(1, 0)->SetName("New Name");
     w = ProgramSearchWindow::ProgramSearchWindow_(TestSession());
-    EXPECT_EQ(stat(w), "Search for Program:");
-    EXPECT_EQ(w->SearchBox_prg()->itemText(128).toStdString(), "New Name");
+    EXPECT_EQ(Stat(w), "Search for Program:");
+    EXPECT_EQ(w->SearchBoxPrg()->itemText(128).toStdString(), "New Name");
 }

@@ -8,10 +8,10 @@
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankTransmitWindow.h"
 #include "base/ModuleState.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "model/BankDumps.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
@@ -33,10 +33,10 @@ protected:
 
     void SetUp() override
     {
-        ProgramFixtures::blankPrograms();
+        ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
-        MIDI_Module::Of(TestSession()).MIDI_DIS = false;
-        MIDI_Module::Of(TestSession()).Receive_TYPE = -1;
+        MidiSetup::Of(TestSession()).MIDI_DIS = false;
+        MidiSetup::Of(TestSession()).Receive_TYPE = -1;
         RunState::Of(TestSession()).TimeIntRP = 0;
         AppView::InstallHooks();
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
@@ -49,7 +49,7 @@ protected:
         link = std::make_unique<SimLoopback>();
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p)
-                link->sim.Memory[size_t(b)][size_t(p)] = ProgramFixtures::sampleData(unsigned(1000 + b * 128 + p), "Sim " + std::to_string(b) + "." + std::to_string(p));
+                link->sim.Memory[size_t(b)][size_t(p)] = ProgramFixtures::SampleData(unsigned(1000 + b * 128 + p), "Sim " + std::to_string(b) + "." + std::to_string(p));
     }
     void TearDown() override
     {
@@ -71,7 +71,7 @@ protected:
             return done();
         }, ms);
     }
-    std::vector<Bytes> requests() const
+    std::vector<Bytes> Requests() const
     {
         std::vector<Bytes> r;
         for (const Bytes& m : link->sim.Received)
@@ -84,13 +84,13 @@ protected:
 
 TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsTheBank)
 {
-    BankSelection::P08_RECEIVE_BANK(TestSession(), 1);
+    BankSelection::P08ReceiveBank(TestSession(), 1);
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_EQ(w->SType->text(), "Receive Program Bank B");
     EXPECT_EQ(RunState::Of(TestSession()).TimeIntRP, 1);
-    EXPECT_EQ(w->SSPanel1->text(), "10 mS");
+    EXPECT_EQ(w->PauseText->text(), "10 mS");
     EXPECT_TRUE(link->sim.Received.empty()); // nothing before Start
     std::vector<int> progress;
     QObject::connect(w->PBar, &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
@@ -102,7 +102,7 @@ TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsT
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
     ASSERT_TRUE(run([&] { return !w; }));
 
-    const auto r = requests();
+    const auto r = Requests();
     ASSERT_EQ(r.size(), 129u);
     EXPECT_EQ(r[0], r[1]);
     for (int p = 0; p < 128; ++p)
@@ -111,14 +111,14 @@ TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsT
         EXPECT_EQ(*TestSession().Slot(1, p)->Data, link->sim.Memory[1][size_t(p)]) << p;
     ASSERT_EQ(progress.size(), 128u);
     EXPECT_EQ(progress.back(), 128);
-    EXPECT_FALSE(Program_Module::Of(TestSession()).Receive_ON);
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).Receive_TYPE, 0);
+    EXPECT_FALSE(ProgramReceive::Of(TestSession()).Receive_ON);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).Receive_TYPE, 0);
     EXPECT_TRUE(messages.empty()); // a complete receive reports nothing
 }
 
 TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
 {
-    MIDI_Module::Of(TestSession()).Receive_TYPE = 7;
+    MidiSetup::Of(TestSession()).Receive_TYPE = 7;
     TestHooks().Over().ShowWriteWindow_ = nullptr;
     BankSelection::hooks().ShowReceive();
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
@@ -126,7 +126,7 @@ TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
     EXPECT_EQ(w->SType->text(), "Receive Program Banks");
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
     ASSERT_TRUE(run([&] { return !w; }, 30000));
-    const auto r = requests();
+    const auto r = Requests();
     ASSERT_EQ(r.size(), 512u);
     for (size_t i = 0; i < r.size(); ++i)
         EXPECT_EQ((std::pair<int, int>{r[i][4], r[i][5]}), (std::pair<int, int>{int(i / 128), int(i % 128)})) << i;
@@ -135,16 +135,16 @@ TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
 
 TEST_F(ReceiveTransmit, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain)
 {
-    BankSelection::P08_RECEIVE_BANK(TestSession(), 0);
+    BankSelection::P08ReceiveBank(TestSession(), 0);
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
     // Let ten programs through, then the instrument falls silent.
-    ASSERT_TRUE(run([&] { return requests().size() >= 11; }));
+    ASSERT_TRUE(run([&] { return Requests().size() >= 11; }));
     link->sim.Output = nullptr; // the instrument falls silent
     ASSERT_TRUE(QTest::qWaitFor([&] { return asked.size() == 1; }, 3000));
     EXPECT_EQ(asked[0], "Data not received or received incomplete - request again?");
-    auto r = requests();
+    auto r = Requests();
     EXPECT_EQ(r[r.size() - 1], r[r.size() - 2]); // OK: the same request again
     const int got = w->Receive.Received();
     EXPECT_GE(got, 10);
@@ -152,34 +152,34 @@ TEST_F(ReceiveTransmit, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain
     ASSERT_TRUE(QTest::qWaitFor([&] { return asked.size() == 2; }, 3000));
     const std::string stopped = "Receive stopped: " + std::to_string(got) + " of 128 programs received";
     EXPECT_EQ(w->Stat->text().toStdString(), stopped);
-    EXPECT_EQ(requests().size(), r.size()); // nothing more is asked
+    EXPECT_EQ(Requests().size(), r.size()); // nothing more is asked
     w->close();
     EXPECT_EQ(messages, std::vector<std::string>{stopped});
-    EXPECT_FALSE(Program_Module::Of(TestSession()).Receive_ON);
+    EXPECT_FALSE(ProgramReceive::Of(TestSession()).Receive_ON);
 }
 
 TEST_F(ReceiveTransmit, AReceivedBankByteOutsideTheUserBanksIsDropped)
 {
-    Program_Module::Of(TestSession()).Receive_ON = true;
-    MIDI_Module::Of(TestSession()).Receive_TYPE = 1;
+    ProgramReceive::Of(TestSession()).Receive_ON = true;
+    MidiSetup::Of(TestSession()).Receive_TYPE = 1;
     int fired = 0;
     TestHooks().Over().FireReq_ = [&](int, int, int) { ++fired; };
     Bytes dump = link->sim.ProgramDump(0, 3);
     dump[4] = 5; // factory bank E
     auto stored = TestSession().Slot(5, 3);
-    Program_Module::Sound_Dump(TestSession(), dump);
+    ProgramReceive::SoundDump(TestSession(), dump);
     EXPECT_EQ(TestSession().Slot(5, 3), stored);
     EXPECT_EQ(fired, 0);
-    Program_Module::Of(TestSession()).Receive_ON = false;
+    ProgramReceive::Of(TestSession()).Receive_ON = false;
 }
 
 TEST_F(ReceiveTransmit, TransmitBankCSendsEveryProgramOncePerTickAndCloses)
 {
     for (int p = 0; p < 128; ++p) {
-        TestSession().SetSlot(2, p, std::make_shared<TQ_Program>());
-        TestSession().Slot(2, p)->SetData(ProgramFixtures::sampleData(unsigned(7000 + p), "Mine " + std::to_string(p)));
+        TestSession().SetSlot(2, p, std::make_shared<Program>());
+        TestSession().Slot(2, p)->SetData(ProgramFixtures::SampleData(unsigned(7000 + p), "Mine " + std::to_string(p)));
     }
-    BankDumps::P08_TRANSMIT_BANK(2);
+    BankDumps::P08TransmitBank(2);
     QPointer<BankTransmitWindow> w = BankTransmitWindow::Existing();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->SendCap->text(), "Send Bank C");
@@ -201,11 +201,11 @@ TEST_F(ReceiveTransmit, TransmitBankCSendsEveryProgramOncePerTickAndCloses)
 
 TEST_F(ReceiveTransmit, TransmitClosedBeforeStartSendsNothing)
 {
-    BankDumps::P08_TRANSMIT_BANK(0);
+    BankDumps::P08TransmitBank(0);
     QPointer<BankTransmitWindow> w = BankTransmitWindow::Existing();
     ASSERT_TRUE(w);
     int changed = 0; // the bank lists redraw from these; nothing was sent, so nothing changed
-    QObject::connect(&TestSession(), &EditSession::bankSlotChanged, [&] { ++changed; });
+    QObject::connect(&TestSession(), &EditSession::BankSlotChanged, [&] { ++changed; });
     QTest::mouseClick(w->PushButton1, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_FALSE(w);

@@ -6,8 +6,8 @@
 #include "banks/WriteSpool.h"
 #include "banks/view/WriteSpoolWindow.h"
 #include "base/ModuleState.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "model/SysexPacking.h"
 #include "support/FakeWriteSpoolView.h"
 #include "support/ProgramFixtures.h"
@@ -21,22 +21,22 @@
 #include <gtest/gtest.h>
 
 namespace {
-std::shared_ptr<TQ_Program> program(unsigned seed, const std::string& name)
+std::shared_ptr<Program> program(unsigned seed, const std::string& name)
 {
-    auto p = std::make_shared<TQ_Program>();
-    p->SetData(ProgramFixtures::sampleData(seed, name));
+    auto p = std::make_shared<Program>();
+    p->SetData(ProgramFixtures::SampleData(seed, name));
     return p;
 }
 
 class WriteSpoolRun : public ::testing::Test {
 protected:
     std::unique_ptr<SimLoopback> link;
-    std::vector<std::shared_ptr<TQ_Program>> copy;
+    std::vector<std::shared_ptr<Program>> copy;
     std::vector<Bytes> before;
 
     void SetUp() override
     {
-        ProgramFixtures::blankPrograms();
+        ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
         link = std::make_unique<SimLoopback>();
         for (int p = 0; p < 128; ++p)
@@ -44,14 +44,14 @@ protected:
         for (int p = 0; p < 128; ++p)
             before.push_back(*TestSession().Slot(1, p)->Data);
         copy = {program(1, " Alpha "), program(2, "Beta"), program(3, "Gamma")};
-        Program_Module::Of(TestSession()).Cur_SBn = 1;
+        ProgramReceive::Of(TestSession()).Cur_SBn = 1;
     }
     void TearDown() override
     {
         link.reset();
     }
     // Program dumps the instrument received: (bank, slot) of each.
-    std::vector<std::pair<int, int>> written() const
+    std::vector<std::pair<int, int>> Written() const
     {
         std::vector<std::pair<int, int>> r;
         for (const Bytes& m : link->sim.Received)
@@ -60,7 +60,7 @@ protected:
         return r;
     }
     // Runs fn on the spool window once it is up (inside its modal loop).
-    static void whenOpen(std::function<void(WriteSpoolWindow&)> fn)
+    static void WhenOpen(std::function<void(WriteSpoolWindow&)> fn)
     {
         auto* t = new QTimer;
         t->setInterval(5);
@@ -73,9 +73,9 @@ protected:
         });
         t->start();
     }
-    void paste()
+    void Paste()
     {
-        BankWriteCommands::EXE_PasteToProgramBank(Program_Module::Of(TestSession()).Cur_SBn, 9, 11, "Write/Replace Programs: ", "B: 010  . . . B: 012 in the Bank?", copy);
+        BankWriteCommands::ExePasteToProgramBank(ProgramReceive::Of(TestSession()).Cur_SBn, 9, 11, "Write/Replace Programs: ", "B: 010  . . . B: 012 in the Bank?", copy);
     }
 };
 }
@@ -90,18 +90,18 @@ TEST_F(WriteSpoolRun, PasteOfThreeSendsOnOkThenOnePerTickAndReplacesExactlyThose
     const std::vector<qint64>& at = view.at;
     const bool& closed = view.closed;
     const std::string& labelB = view.labelB;
-    spool.Event_Open(10);
-    spool.TM_ValueChanged(40);
-    spool.set_Boxes("Write/Replace Programs: ", "second line");
+    spool.EventOpen(10);
+    spool.TmValueChanged(40);
+    spool.SetBoxes("Write/Replace Programs: ", "second line");
     for (int k = 0; k < 3; ++k)
         spool.Queue(*copy[size_t(k)], 1, 9 + k, BankWriteCommands::EntryText(1, 9 + k, *copy[size_t(k)]));
     EXPECT_EQ(spool.DATA_COUNT, 3);
 
-    spool.Transmit_Start_PRG();
-    EXPECT_EQ(written(), (std::vector<std::pair<int, int>>{{1, 9}}));
+    spool.TransmitStartPrg();
+    EXPECT_EQ(Written(), (std::vector<std::pair<int, int>>{{1, 9}}));
     EXPECT_EQ(labelB, "second line");
     ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }, 2000));
-    EXPECT_EQ(written(), (std::vector<std::pair<int, int>>{{1, 9}, {1, 10}, {1, 11}}));
+    EXPECT_EQ(Written(), (std::vector<std::pair<int, int>>{{1, 9}, {1, 10}, {1, 11}}));
     EXPECT_EQ(rows, (std::vector<std::string>{"To:  B: 010  Transmitting... B: 010  Alpha", "To:  B: 011  Transmitting... B: 011  Beta",
                                               "To:  B: 012  Transmitting... B: 012  Gamma"}));
     EXPECT_EQ(labelB, "");
@@ -121,12 +121,12 @@ TEST_F(WriteSpoolRun, SlotsOutsideTheSpoolsRangeAreRefused)
 {
     FakeWriteSpoolView view;
     WriteSpool spool(TestSession(), view);
-    EXPECT_FALSE(spool.Make_Write_Program(*copy[0], 7, 0));
-    EXPECT_FALSE(spool.Make_Write_Program(*copy[0], 0, 128));
+    EXPECT_FALSE(spool.MakeWriteProgram(*copy[0], 7, 0));
+    EXPECT_FALSE(spool.MakeWriteProgram(*copy[0], 0, 128));
     EXPECT_FALSE(spool.BCKP[0]);
-    EXPECT_TRUE(spool.Make_Write_Program(*copy[0], 6, 127));
+    EXPECT_TRUE(spool.MakeWriteProgram(*copy[0], 6, 127));
     EXPECT_TRUE(spool.BCKP[127]);
-    const Bytes dump = *spool.Make_Write_Program(*copy[1], 2, 5);
+    const Bytes dump = *spool.MakeWriteProgram(*copy[1], 2, 5);
     ASSERT_EQ(dump.size(), 300u);
     EXPECT_EQ((Bytes{dump[0], dump[1], dump[2], dump[3], dump[4], dump[5], dump[299]}), (Bytes{0xF0, 0x01, 0x29, 0x02, 2, 5, 0xF7}));
     EXPECT_EQ(SysexPacking::UnPackData(Bytes(dump.begin() + 6, dump.begin() + 299)), *copy[1]->Data);
@@ -138,13 +138,13 @@ TEST_F(WriteSpoolRun, ShippedPasteWaitsForOkThenWritesAndCloses)
 {
     AppView::InstallHooks();
     std::vector<std::string> seen;
-    whenOpen([&](WriteSpoolWindow& w) {
-        seen = {w.Label_A->text().toStdString(), w.Label_B->text().toStdString(), std::to_string(written().size())};
+    WhenOpen([&](WriteSpoolWindow& w) {
+        seen = {w.Label_A->text().toStdString(), w.Label_B->text().toStdString(), std::to_string(Written().size())};
         QTest::mouseClick(w.PushOK, Qt::LeftButton);
     });
-    paste();
+    Paste();
     EXPECT_EQ(seen, (std::vector<std::string>{"Write/Replace Programs: ", "B: 010  . . . B: 012 in the Bank?", "0"}));
-    EXPECT_EQ(written(), (std::vector<std::pair<int, int>>{{1, 9}, {1, 10}, {1, 11}}));
+    EXPECT_EQ(Written(), (std::vector<std::pair<int, int>>{{1, 9}, {1, 10}, {1, 11}}));
     EXPECT_EQ(*TestSession().Slot(1, 11)->Data, *copy[2]->Data);
 }
 
@@ -152,19 +152,19 @@ TEST_F(WriteSpoolRun, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWe
 {
     AppView::InstallHooks();
     // Expanded, DONE before OK: nothing was sent, so the bank memory stays.
-    whenOpen([](WriteSpoolWindow& w) {
+    WhenOpen([](WriteSpoolWindow& w) {
         QTest::mouseClick(w.PushMORE, Qt::LeftButton);
         QTest::mouseClick(w.ButDone, Qt::LeftButton);
     });
-    paste();
-    EXPECT_TRUE(written().empty());
+    Paste();
+    EXPECT_TRUE(Written().empty());
     for (int p = 9; p <= 11; ++p)
         EXPECT_EQ(*TestSession().Slot(1, p)->Data, before[size_t(p)]);
 
     // Expanded, OK, then Cancel once the queue is through (DONE shown): the instrument has the
     // new programs, and so has the bank memory.
     bool cancelIgnoredWhileSending = false;
-    whenOpen([&](WriteSpoolWindow& w) {
+    WhenOpen([&](WriteSpoolWindow& w) {
         QTest::mouseClick(w.PushMORE, Qt::LeftButton);
         w.TM->setValue(30);
         QTest::mouseClick(w.PushOK, Qt::LeftButton);
@@ -174,17 +174,17 @@ TEST_F(WriteSpoolRun, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWe
         EXPECT_EQ(w.LB->count(), 3);
         QTest::mouseClick(w.PushCAN, Qt::LeftButton);
     });
-    paste();
+    Paste();
     EXPECT_TRUE(cancelIgnoredWhileSending);
-    EXPECT_EQ(written().size(), 3u);
+    EXPECT_EQ(Written().size(), 3u);
     for (int p = 9; p <= 11; ++p)
         EXPECT_EQ(*TestSession().Slot(1, p)->Data, *copy[size_t(p - 9)]->Data) << p;
 
     // Cancel before OK: nothing sent, nothing changed.
     link->sim.Received.clear();
     copy = {program(40, "Unsent")};
-    whenOpen([](WriteSpoolWindow& w) { QTest::mouseClick(w.PushCAN, Qt::LeftButton); });
-    BankWriteCommands::EXE_PasteToProgramBank(Program_Module::Of(TestSession()).Cur_SBn, 20, 20, "Write/Replace Program: ", "B: 021 Old 20 in the Bank?", copy);
-    EXPECT_TRUE(written().empty());
+    WhenOpen([](WriteSpoolWindow& w) { QTest::mouseClick(w.PushCAN, Qt::LeftButton); });
+    BankWriteCommands::ExePasteToProgramBank(ProgramReceive::Of(TestSession()).Cur_SBn, 20, 20, "Write/Replace Program: ", "B: 021 Old 20 in the Bank?", copy);
+    EXPECT_TRUE(Written().empty());
     EXPECT_EQ(*TestSession().Slot(1, 20)->Data, before[20]);
 }

@@ -28,8 +28,8 @@ protected:
         env.SetSession(TestSession());
         env.InitializePar(28, 29, 30, 31);
         env.InitializeNR(23, 24, 25, 26);
-        QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&TestSession(), &EditSession::editRequested, [this](int s, int i, int k, int n, int v, bool) {
+        QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::EditRequested, [this](int s, int i, int k, int n, int v, bool) {
             sent.push_back({s, i, k, n, v});
             const int stage = i - 28;
             env.SetValue(stage, v);
@@ -37,8 +37,8 @@ protected:
     }
     void TearDown() override {}
 
-    std::vector<int> xs() const { return {env.XX[0], env.XX[1], env.XX[2], env.XX[3], env.XX[4]}; }
-    std::vector<int> ys() const { return {env.YY[0], env.YY[1], env.YY[2], env.YY[3], env.YY[4]}; }
+    std::vector<int> Xs() const { return {env.XX[0], env.XX[1], env.XX[2], env.XX[3], env.XX[4]}; }
+    std::vector<int> Ys() const { return {env.YY[0], env.YY[1], env.YY[2], env.YY[3], env.YY[4]}; }
     // Screen point of a breakpoint at the graph's zoom.
     QPoint at(int i) const
     {
@@ -51,8 +51,8 @@ TEST_F(EnvelopeGraphControlTest, OpenedGraphPositions)
     EXPECT_EQ(env.EWidth, 200);
     EXPECT_EQ(env.EHeight, 58);
     EXPECT_FLOAT_EQ(env.Scale, 52.0f / 127.0f);
-    EXPECT_EQ(xs(), (std::vector<int>{0, 0, 0, 32, 32}));
-    EXPECT_EQ(ys(), (std::vector<int>{55, 2, 55, 55, 55}));
+    EXPECT_EQ(Xs(), (std::vector<int>{0, 0, 0, 32, 32}));
+    EXPECT_EQ(Ys(), (std::vector<int>{55, 2, 55, 55, 55}));
 
     env.SetValueS(127, 127, 64, 127);
     EXPECT_EQ(env.XX[4], 188);

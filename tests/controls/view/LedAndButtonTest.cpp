@@ -41,7 +41,7 @@ struct CommandRecorder {
     }
 };
 
-QImage grab(QWidget& w)
+QImage Grab(QWidget& w)
 {
     return w.grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
@@ -116,20 +116,20 @@ TEST(ZeltLed, PicturesByStateAndLedType)
     ZeltLed led;
     led.SetMe("Adj Osc 1+2", 600, 522, 24, 100, 15, 0, 1);
     led.ScaleMe(1.0f);
-    EXPECT_EQ(grab(led).pixel(10, 8), TestPictures::rgb(0x404000));
-    EXPECT_EQ(grab(led).pixel(25, 1), TestPictures::rgb(0x242424));
+    EXPECT_EQ(Grab(led).pixel(10, 8), TestPictures::rgb(0x404000));
+    EXPECT_EQ(Grab(led).pixel(25, 1), TestPictures::rgb(0x242424));
     led.xValue = 1;
-    EXPECT_EQ(grab(led).pixel(10, 8), TestPictures::rgb(0xFFFF00));
+    EXPECT_EQ(Grab(led).pixel(10, 8), TestPictures::rgb(0xFFFF00));
     led.Down = true;
-    EXPECT_EQ(grab(led).pixel(10, 8), TestPictures::rgb(0x808000));
+    EXPECT_EQ(Grab(led).pixel(10, 8), TestPictures::rgb(0x808000));
     led.Down = false;
     led.xValue = 2; // no LED
-    EXPECT_EQ(grab(led).pixel(10, 8), TestPictures::rgb(0x242424));
+    EXPECT_EQ(Grab(led).pixel(10, 8), TestPictures::rgb(0x242424));
 
     ZeltLed red;
     red.SetMe("x", 1, 0, 16, 100, 15, 0, 0);
     red.ScaleMe(1.0f);
-    EXPECT_EQ(grab(red).pixel(10, 8), TestPictures::rgb(0x400000));
+    EXPECT_EQ(Grab(red).pixel(10, 8), TestPictures::rgb(0x400000));
 }
 
 TEST(ZeltLed, RedrawsWholeControlAtEveryScale)
@@ -138,16 +138,16 @@ TEST(ZeltLed, RedrawsWholeControlAtEveryScale)
     ZeltLed led;
     led.SetMe("Adj Osc 1+2", 600, 522, 24, 100, 15, 0, 1);
     led.ScaleMe(1.0f);
-    (void)grab(led);
+    (void)Grab(led);
     led.ScaleMe(2.0f);
     ASSERT_EQ(led.width(), 200);
     ASSERT_EQ(led.height(), 30);
-    const QImage img = grab(led);
+    const QImage img = Grab(led);
     // Beyond the first size the background is painted, and the LED is drawn at its scaled place.
     EXPECT_EQ(img.pixel(195, 28), TestPictures::rgb(0x242424));
     EXPECT_EQ(img.pixel(35, 25), TestPictures::rgb(0x404000));
     led.ScaleMe(0.5f);
-    EXPECT_EQ(grab(led).pixel(49, 6), TestPictures::rgb(0x242424));
+    EXPECT_EQ(Grab(led).pixel(49, 6), TestPictures::rgb(0x242424));
 }
 
 TEST(LedCheck, TogglesOnThePressAndClaimsNothing)
@@ -159,7 +159,7 @@ TEST(LedCheck, TogglesOnThePressAndClaimsNothing)
     QObject::connect(&led, &LedCheck::Clicked, [&] { seen = led.Value; });
     EXPECT_FALSE(led.MouseDown(3, 3));
     EXPECT_TRUE(seen);
-    EXPECT_EQ(grab(led).pixel(5, 5), TestPictures::rgb(0x00F000));
+    EXPECT_EQ(Grab(led).pixel(5, 5), TestPictures::rgb(0x00F000));
     QTest::mousePress(&led, Qt::LeftButton, {}, QPoint(3, 3));
     QTest::mouseRelease(&led, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_FALSE(led.Value);
@@ -183,7 +183,7 @@ TEST(LedCheckClassLb, CaptionLayoutByHeight)
         led.Caption = "Auto Audition";
         led.tSize = 10;
         led.SetValue(true);
-        const QImage img = grab(led);
+        const QImage img = Grab(led);
         EXPECT_EQ(img.pixel(5, c.ledTop), TestPictures::rgb(0x00F000)) << c.height;
         if (c.ledTop > 0) {
             EXPECT_NE(img.pixel(5, c.ledTop - 1), TestPictures::rgb(0x00F000)) << c.height;
@@ -192,7 +192,7 @@ TEST(LedCheckClassLb, CaptionLayoutByHeight)
     // An empty caption puts the LED at the corner.
     LedCheckClassLb layer;
     layer.resize(16, 12);
-    EXPECT_EQ(grab(layer).pixel(0, 0), TestPictures::rgb(0x003000));
+    EXPECT_EQ(Grab(layer).pixel(0, 0), TestPictures::rgb(0x003000));
     QSignalSpy clicked(&layer, &LedCheckClassLb::Clicked);
     layer.MouseDown(1, 1);
     EXPECT_EQ(clicked.count(), 1);
@@ -204,7 +204,7 @@ TEST(PictureButton, ClickOnReleaseOverItEdgesIncluded)
     TestPictures pics;
     PictureButton b;
     b.resize(60, 18);
-    b.setCaption("OK");
+    b.SetCaption("OK");
     QSignalSpy click(&b, &PictureButton::Click);
     for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {60, 18}, {30, 9}}) {
         b.MouseDown(10, 10);
@@ -219,12 +219,12 @@ TEST(PictureButton, ClickOnReleaseOverItEdgesIncluded)
     }
     EXPECT_EQ(click.count(), 3);
 
-    EXPECT_EQ(grab(b).pixel(2, 2), TestPictures::rgb(0x505050));
+    EXPECT_EQ(Grab(b).pixel(2, 2), TestPictures::rgb(0x505050));
     b.SetValue(true);
     b.MouseDown(10, 10);
     b.MouseUp(10, 10);
     EXPECT_EQ(click.count(), 4);
-    EXPECT_EQ(grab(b).pixel(2, 2), TestPictures::rgb(0x303030)); // latched
+    EXPECT_EQ(Grab(b).pixel(2, 2), TestPictures::rgb(0x303030)); // latched
 }
 
 TEST(ArrowButton, ActionStrictlyInsideAndArrowPlace)
@@ -246,13 +246,13 @@ TEST(ArrowButton, ActionStrictlyInsideAndArrowPlace)
     a.MouseUp(1, 1);
     EXPECT_EQ(action.count(), 1);
 
-    QImage img = grab(a);
+    QImage img = Grab(a);
     EXPECT_EQ(img.pixel(17, 70), TestPictures::rgb(0xFF00A0));
     EXPECT_EQ(img.pixel(1, 1), TestPictures::rgb(0x383838));
     EXPECT_EQ(img.pixel(0, 0), TestPictures::rgb(0x6A6A6A));
     a.Facing = 2;
     a.Arbdowm = true;
-    img = grab(a);
+    img = Grab(a);
     EXPECT_EQ(img.pixel(17, 70), TestPictures::rgb(0x494949));
     EXPECT_EQ(img.pixel(33, 139), TestPictures::rgb(0x888888));
 

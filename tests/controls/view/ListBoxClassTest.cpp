@@ -125,7 +125,7 @@ TEST(SkinnedListBox, TextColourByRowSelectionAndColumn)
     for (const auto& c : cases) {
         QPainter g(&img);
         g.setPen(keep);
-        box.List_CellText(g, c.row, c.listIndex, c.column);
+        box.ListCellText(g, c.row, c.listIndex, c.column);
         EXPECT_EQ(g.pen().color(), c.expected) << c.row << " " << c.listIndex << " " << c.column;
     }
 }

@@ -14,7 +14,7 @@ namespace {
 
 // A knob strip whose frame k is filled with the colour (k, 0x80, 0x40), so the frame shown
 // can be read back from a pixel.
-QImage testStrip()
+QImage TestStrip()
 {
     QImage strip(61 * 49, 48, QImage::Format_ARGB32_Premultiplied);
     strip.fill(Qt::black);
@@ -29,13 +29,13 @@ protected:
     TestPictures pics;
     void SetUp() override
     {
-        ParameterControlPaint::SetKnobFilmImage(testStrip());
+        ParameterControlPaint::SetKnobFilmImage(TestStrip());
         ParameterControlPaint::Install();
         ParameterControl::ValueTextHook = [](int, int v) { return std::to_string(v); };
     }
     void TearDown() override { ParameterControl::ValueTextHook = nullptr; }
 
-    static int brightPixels(const QImage& img, int y0, int y1)
+    static int BrightPixels(const QImage& img, int y0, int y1)
     {
         int n = 0;
         for (int y = y0; y < y1; ++y)
@@ -56,7 +56,7 @@ TEST_F(ParameterControlPaintTest, KnobShowsItsFrameAtEveryScale)
         ASSERT_EQ(img.width(), int(65 * s));
         EXPECT_EQ(qRed(img.pixel(int(30 * s), int(10 * s))), 29);
         EXPECT_EQ(img.pixel(1, int(50 * s)), TestPictures::rgb(0x242424));
-        EXPECT_GT(brightPixels(img, int(48 * s), int(60 * s)), 5) << "caption below the knob";
+        EXPECT_GT(BrightPixels(img, int(48 * s), int(60 * s)), 5) << "caption below the knob";
         c.setValue(TestSession(), 127, false);
         img = ParameterControlPaint::Image(c);
         EXPECT_EQ(qRed(img.pixel(int(30 * s), int(10 * s))), 59);
@@ -107,7 +107,7 @@ TEST_F(ParameterControlPaintTest, ListSwitchAndLedPictures)
     QImage img = ParameterControlPaint::Image(list);
     EXPECT_EQ(img.pixel(3, 16), TestPictures::rgb(0x303070));
     EXPECT_EQ(img.pixel(90, 3), TestPictures::rgb(0x7070A0));
-    EXPECT_GT(brightPixels(img, 20, 32), 5);
+    EXPECT_GT(BrightPixels(img, 20, 32), 5);
 
     ParameterControl sw;
     sw.InitializeMe(12, "Sync Osc 2->1", 125, 22, 105, 16, 0, 1, ParameterControl::TypeSwitch, 10, 0, 2);
@@ -148,7 +148,7 @@ TEST_F(ParameterControlPaintTest, CaptionTakesTheRoomBesideItElseShowsShortened)
     const int need = QFontMetrics(cap.font).horizontalAdvance(caption);
     ASSERT_GT(need, 80);
     EXPECT_EQ(cap.room, QRect(0, cap.room.top(), 80, cap.room.height()));
-    EXPECT_TRUE(cap.shortened());
+    EXPECT_TRUE(cap.Shortened());
     EXPECT_TRUE(cap.shown.endsWith(QChar(0x2026)));
     EXPECT_LE(QFontMetrics(cap.font).horizontalAdvance(cap.shown), 80);
     EXPECT_EQ(ParameterControlPaint::CaptionTip(list, 1.0f), caption);
@@ -156,7 +156,7 @@ TEST_F(ParameterControlPaintTest, CaptionTakesTheRoomBesideItElseShowsShortened)
     // Room on the left only: the whole caption ends at the control's right edge.
     ParameterControlPaint::SetCaptionRoom(list, float(need), 0);
     cap = ParameterControlPaint::Caption(list, 1.0f);
-    EXPECT_FALSE(cap.shortened());
+    EXPECT_FALSE(cap.Shortened());
     EXPECT_EQ(cap.shown, caption);
     EXPECT_EQ(int(cap.at.x()) + need, 80);
     EXPECT_TRUE(ParameterControlPaint::CaptionTip(list, 1.0f).isEmpty());

@@ -53,7 +53,7 @@ TEST(ProgramGridView, PaintsRowsSelectionScrollBarAndLeavesTheStripBare)
     EXPECT_EQ(qAlpha(img.pixel(189, 50)), 0); // the owner's background shows between list and bar
 
     // The thumb follows the position.
-    t.g.Event_MouseDown(200, 150);
+    t.g.EventMouseDown(200, 150);
     const QImage moved = t.view.Grab();
     const int T = int(t.g.CalculateTop());
     ASSERT_GT(T, 3);
@@ -61,7 +61,7 @@ TEST(ProgramGridView, PaintsRowsSelectionScrollBarAndLeavesTheStripBare)
     EXPECT_EQ(P::At(moved, 200, 16 + T + 1), P::Thumb);
 
     // The drag picture is the selected row.
-    const QImage drag = ProgramGridView::RowPicture(t.g.f_DrawRow(t.g.Row));
+    const QImage drag = ProgramGridView::RowPicture(t.g.FDrawRow(t.g.Row));
     EXPECT_EQ(drag.size(), QSize(188, 22));
     EXPECT_EQ(P::At(drag, 180, 8), 0x4E4E4Eu);
 }
@@ -144,8 +144,8 @@ TEST(ProgramGridView, StyleZeroContextualClickAndRowDrop)
     // The drag leaves grid A (the platform drag itself is not run here)...
     std::vector<GridDrag::DragItem> started;
     a.g.StartDrag = [&](const GridDrag::DragItem& item) { started.push_back(item); };
-    a.g.Event_MouseDown(30, 46 * 2 + 5, false, true);
-    a.g.Event_MouseDrag(32, 46 * 2 + 8);
+    a.g.EventMouseDown(30, 46 * 2 + 5, false, true);
+    a.g.EventMouseDrag(32, 46 * 2 + 8);
     ASSERT_EQ(started.size(), 1u);
 
     // ...and arrives on grid B as the platform delivers a text drop.

@@ -2,7 +2,7 @@
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "RecordingDevice.h"
 #include "TestPictures.h"
 
@@ -15,7 +15,7 @@ namespace {
 class ProgramRowsTest : public ::testing::Test {
 protected:
     TestPictures pics;
-    TQ_Program prog;
+    Program prog;
 
     void SetUp() override
     {
@@ -33,7 +33,7 @@ protected:
         double x, y, size;
         uint32_t colour;
     };
-    static void check(const RecordingDevice& d, const Expect& e)
+    static void Check(const RecordingDevice& d, const Expect& e)
     {
         const RecordingDevice::TextOp* op = d.find(e.text);
         ASSERT_NE(op, nullptr) << e.text.toStdString();
@@ -43,7 +43,7 @@ protected:
         EXPECT_EQ(op->colour.rgb(), TestPictures::rgb(e.colour)) << e.text.toStdString();
         EXPECT_FALSE(op->bold);
     }
-    static void checkBottomLine(const RecordingDevice& d, int w, int h)
+    static void CheckBottomLine(const RecordingDevice& d, int w, int h)
     {
         ASSERT_FALSE(d.lines.empty());
         const auto& l = d.lines.back();
@@ -57,30 +57,30 @@ TEST_F(ProgramRowsTest, TallRowTextsAndMarksAgainstTheMargin)
     RecordingDevice d(400, 48);
     {
         QPainter g(&d);
-        ProgramRows::ROW_DRAW_exp(TestSession().Model(), prog, false, 1, 4, g, QSize(400, 48), 24);
+        ProgramRows::RowDrawExp(TestSession().Model(), prog, false, 1, 4, g, QSize(400, 48), 24);
     }
-    check(d, {"B: 005", 6, 15, 12, 0xECB613});
-    check(d, {"Deep Bass       ", 66, 15, 12, 0xF4F4F4});
-    check(d, {"Basses", 8, 42, 11, 0x8BB5E2});
-    check(d, {"ARP", 302, 42, 10, 0xE18324});
-    check(d, {"120", 346, 42, 10, 0x51C7FF});
+    Check(d, {"B: 005", 6, 15, 12, 0xECB613});
+    Check(d, {"Deep Bass       ", 66, 15, 12, 0xF4F4F4});
+    Check(d, {"Basses", 8, 42, 11, 0x8BB5E2});
+    Check(d, {"ARP", 302, 42, 10, 0xE18324});
+    Check(d, {"120", 346, 42, 10, 0x51C7FF});
     EXPECT_EQ(d.find("UNI"), nullptr);
     // Unselected: the LCD picture, its top 240 x h stretched over the row.
     ASSERT_EQ(d.images.size(), 1u);
     EXPECT_EQ(d.images[0].dest, QRectF(0, 0, 400, 48));
     EXPECT_EQ(d.images[0].src, QRectF(0, 0, 240, 48));
     EXPECT_TRUE(d.rects.empty());
-    checkBottomLine(d, 400, 48);
+    CheckBottomLine(d, 400, 48);
 
     RecordingDevice sel(400, 48);
     {
         QPainter g(&sel);
         (*prog.Data)[103] = 0;
-        ProgramRows::ROW_DRAW_exp(TestSession().Model(), prog, true, 5, 6, g, QSize(400, 48), 0);
+        ProgramRows::RowDrawExp(TestSession().Model(), prog, true, 5, 6, g, QSize(400, 48), 0);
     }
-    check(sel, {"7", 6, 15, 12, 0xF0C646});
-    check(sel, {"Deep Bass       ", 66, 15, 12, 0xFFFFFE});
-    check(sel, {"120", 370, 42, 10, 0xC4ECFF});
+    Check(sel, {"7", 6, 15, 12, 0xF0C646});
+    Check(sel, {"Deep Bass       ", 66, 15, 12, 0xFFFFFE});
+    Check(sel, {"120", 370, 42, 10, 0xC4ECFF});
     EXPECT_EQ(sel.find("ARP"), nullptr);
     ASSERT_FALSE(sel.rects.empty());
     EXPECT_EQ(sel.rects[0].rect, QRectF(0, 0, 400, 48));
@@ -93,26 +93,26 @@ TEST_F(ProgramRowsTest, MiddleAndShortRows)
     RecordingDevice mid(300, 32);
     {
         QPainter g(&mid);
-        ProgramRows::ROW_DRAW_ncat(prog, true, 0, 0, g, QSize(300, 32));
+        ProgramRows::RowDrawNcat(prog, true, 0, 0, g, QSize(300, 32));
     }
-    check(mid, {"A: 001", 6, 15, 12, 0xF0C646});
-    check(mid, {"Basses", 100, 28, 11, 0x8BB5E2});
+    Check(mid, {"A: 001", 6, 15, 12, 0xF0C646});
+    Check(mid, {"Basses", 100, 28, 11, 0x8BB5E2});
     EXPECT_EQ(mid.find("120"), nullptr);
     EXPECT_EQ(mid.rects[0].colour.rgb(), TestPictures::rgb(0x0078D7));
-    checkBottomLine(mid, 300, 32);
+    CheckBottomLine(mid, 300, 32);
 
     RecordingDevice sh(300, 20);
     {
         QPainter g(&sh);
-        ProgramRows::ROW_DRAW_nn(prog, true, 3, 127, g, QSize(300, 20));
+        ProgramRows::RowDrawNn(prog, true, 3, 127, g, QSize(300, 20));
     }
-    check(sh, {"D: 128", 6, 13, 12, 0xF0C646});
-    check(sh, {"Deep Bass       ", 66, 13, 12, 0xFFFFFE});
+    Check(sh, {"D: 128", 6, 13, 12, 0xF0C646});
+    Check(sh, {"Deep Bass       ", 66, 13, 12, 0xFFFFFE});
     EXPECT_EQ(sh.find("Basses"), nullptr);
     ASSERT_FALSE(sh.rects.empty());
     EXPECT_EQ(sh.rects[0].colour.rgb(), TestPictures::rgb(0x000000));
     EXPECT_EQ(sh.texts.size(), 2u);
-    checkBottomLine(sh, 300, 20);
+    CheckBottomLine(sh, 300, 20);
 }
 
 TEST_F(ProgramRowsTest, RenderedRowsForLooking)
@@ -122,13 +122,13 @@ TEST_F(ProgramRowsTest, RenderedRowsForLooking)
     sheet.fill(Qt::black);
     {
         QPainter g(&sheet);
-        ProgramRows::ROW_DRAW_exp(TestSession().Model(), prog, false, 0, 0, g, QSize(420, 48), 24);
+        ProgramRows::RowDrawExp(TestSession().Model(), prog, false, 0, 0, g, QSize(420, 48), 24);
         g.translate(0, 48);
-        ProgramRows::ROW_DRAW_ncat(prog, false, 0, 1, g, QSize(420, 32));
+        ProgramRows::RowDrawNcat(prog, false, 0, 1, g, QSize(420, 32));
         g.translate(0, 32);
-        ProgramRows::ROW_DRAW_nn(prog, false, 0, 2, g, QSize(420, 20));
+        ProgramRows::RowDrawNn(prog, false, 0, 2, g, QSize(420, 20));
         g.translate(0, 20);
-        ProgramRows::ROW_DRAW_exp(TestSession().Model(), prog, true, 0, 3, g, QSize(420, 48), 24);
+        ProgramRows::RowDrawExp(TestSession().Model(), prog, true, 0, 3, g, QSize(420, 48), 24);
     }
     EXPECT_EQ(sheet.pixel(200, 48 + 32 + 20 + 10), TestPictures::rgb(0x0078D7));
     const QString dir = qEnvironmentVariable("ZOR_BUILD_DIR");
@@ -139,10 +139,10 @@ TEST_F(ProgramRowsTest, RenderedRowsForLooking)
 
 TEST_F(ProgramRowsTest, ProgramWithoutDataRaisesToTheCaller)
 {
-    TQ_Program empty;
+    Program empty;
     RecordingDevice d(300, 20);
     QPainter g(&d);
-    EXPECT_ANY_THROW(ProgramRows::ROW_DRAW_nn(empty, false, 0, 0, g, QSize(300, 20)));
+    EXPECT_ANY_THROW(ProgramRows::RowDrawNn(empty, false, 0, 0, g, QSize(300, 20)));
 }
 
 } // namespace

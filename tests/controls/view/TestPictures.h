@@ -13,30 +13,30 @@ class TestPictures {
 public:
     TestPictures()
     {
-        add("LED_Rect0.png", 20, 12, 0x101010);
-        add("LED_Rect1.png", 20, 12, 0x20F020);
-        add("LabelBoxL.png", 200, 18, 0x303070);
-        add("LabelBoxR.png", 14, 18, 0x7070A0);
-        add("IledR0.png", 20, 11, 0x400000);
-        add("IledR1.png", 20, 11, 0xFF0000);
-        add("IledR2.png", 20, 11, 0x800000);
-        add("IledY0.png", 20, 11, 0x404000);
-        add("IledY1.png", 20, 11, 0xFFFF00);
-        add("IledY2.png", 20, 11, 0x808000);
-        add("LED_Ch0.bmp", 12, 12, 0x003000);
-        add("LED_Ch1.bmp", 12, 12, 0x00F000);
-        add("ButtSlvL.png", 300, 16, 0xC0C0C0);
-        add("ButtSlvR.png", 10, 16, 0xA0A0A0);
-        add("ButtSlvL18.png", 300, 18, 0xD0D0E0);
-        add("ButtSlvR18.png", 10, 18, 0xB0B0C0);
-        add("ButtOrgL.png", 300, 16, 0xE08020);
-        add("ButtOrgR.png", 10, 16, 0xC06010);
-        add("EnvBkNew.png", 200, 58, 0x102030);
-        add("bbbut.bmp", 60, 18, 0x505050);
-        add("bbbutdn.bmp", 60, 18, 0x303030);
-        add("Arrowleft.png", 28, 31, 0x00A0FF);
-        add("Arrowright.png", 28, 31, 0xFF00A0);
-        add("MoLCD_2.bmp", 240, 48, 0x224466);
+        Add("LED_Rect0.png", 20, 12, 0x101010);
+        Add("LED_Rect1.png", 20, 12, 0x20F020);
+        Add("LabelBoxL.png", 200, 18, 0x303070);
+        Add("LabelBoxR.png", 14, 18, 0x7070A0);
+        Add("IledR0.png", 20, 11, 0x400000);
+        Add("IledR1.png", 20, 11, 0xFF0000);
+        Add("IledR2.png", 20, 11, 0x800000);
+        Add("IledY0.png", 20, 11, 0x404000);
+        Add("IledY1.png", 20, 11, 0xFFFF00);
+        Add("IledY2.png", 20, 11, 0x808000);
+        Add("LED_Ch0.bmp", 12, 12, 0x003000);
+        Add("LED_Ch1.bmp", 12, 12, 0x00F000);
+        Add("ButtSlvL.png", 300, 16, 0xC0C0C0);
+        Add("ButtSlvR.png", 10, 16, 0xA0A0A0);
+        Add("ButtSlvL18.png", 300, 18, 0xD0D0E0);
+        Add("ButtSlvR18.png", 10, 18, 0xB0B0C0);
+        Add("ButtOrgL.png", 300, 16, 0xE08020);
+        Add("ButtOrgR.png", 10, 16, 0xC06010);
+        Add("EnvBkNew.png", 200, 58, 0x102030);
+        Add("bbbut.bmp", 60, 18, 0x505050);
+        Add("bbbutdn.bmp", 60, 18, 0x303030);
+        Add("Arrowleft.png", 28, 31, 0x00A0FF);
+        Add("Arrowright.png", 28, 31, 0xFF00A0);
+        Add("MoLCD_2.bmp", 240, 48, 0x224466);
         BundlePaths::SetResourcesFolder(dir_.path().toStdString());
         BundlePaths::ForgetAllForTests();
     }
@@ -51,7 +51,7 @@ public:
     static QRgb rgb(uint32_t c) { return QRgb(0xFF000000u | c); }
 
 private:
-    void add(const char* name, int w, int h, uint32_t colour)
+    void Add(const char* name, int w, int h, uint32_t colour)
     {
         QImage img(w, h, QImage::Format_RGB32);
         img.fill(QColor::fromRgb(rgb(colour)));

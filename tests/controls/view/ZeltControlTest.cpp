@@ -1,4 +1,4 @@
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "controls/view/ZeltControl.h"
 
 #include <QtTest/QSignalSpy>
@@ -66,8 +66,8 @@ TEST(ZeltControl, OpensOnceWhenFirstShown)
     p.show();
     EXPECT_EQ(p.opens, 1);
 
-    ZeltBut b;
-    QSignalSpy opened(&b, &ZeltBut::OpenMe);
+    CommandButton b;
+    QSignalSpy opened(&b, &CommandButton::OpenMe);
     b.show();
     b.hide();
     b.show();

@@ -13,7 +13,7 @@
 #include "edit/ParameterPaths.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/OnLineIndicator.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/InstrumentSysex.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        MIDI_Module::Of(TestSession()).MIDI_DIS = false;
+        MidiSetup::Of(TestSession()).MIDI_DIS = false;
         OnLineState::Of(TestSession()).ON_LINE = false;
         EditorWindow::RegisterHooks(TestSession());
         AppView::InstallHooks();
@@ -46,12 +46,12 @@ protected:
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat " + std::to_string(c); };
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p) {
-                auto prog = std::make_shared<TQ_Program>();
-                prog->SetData(ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), "Slot " + std::to_string(p)));
+                auto prog = std::make_shared<Program>();
+                prog->SetData(ProgramFixtures::SampleData(unsigned(b * 128 + p + 1), "Slot " + std::to_string(p)));
                 TestSession().SetSlot(b, p, prog);
             }
         link = std::make_unique<SimLoopback>();
-        link->sim.EditBuffer = ProgramFixtures::sampleData(77, "  From Synth  ", 4);
+        link->sim.EditBuffer = ProgramFixtures::SampleData(77, "  From Synth  ", 4);
         window = EditorWindow::Instance(TestSession());
         QCoreApplication::processEvents();
         window->Timer1()->stop();
@@ -75,7 +75,7 @@ protected:
 TEST_F(EditorWithInstrument, OnLineIndicatorFollowsRealAnswers)
 {
     // Answered edit-buffer request: ON-LINE when the 500 ms timer fires.
-    InstrumentSysex::Dump_Request(TestSession(), 6, 0, 0);
+    InstrumentSysex::DumpRequest(TestSession(), 6, 0, 0);
     EXPECT_TRUE(window->TimerONLINE()->isActive());
     EXPECT_EQ(window->TimerONLINE()->interval(), 500);
     link->Deliver();
@@ -83,7 +83,7 @@ TEST_F(EditorWithInstrument, OnLineIndicatorFollowsRealAnswers)
     EXPECT_EQ(OnLineIndicator::Text(TestSession()), "ON-LINE");
 
     // A program request leaves the flag and the timer alone.
-    InstrumentSysex::Dump_Request(TestSession(), 5, 0, 3);
+    InstrumentSysex::DumpRequest(TestSession(), 5, 0, 3);
     EXPECT_FALSE(window->TimerONLINE()->isActive());
     EXPECT_EQ(OnLineIndicator::Text(TestSession()), "ON-LINE");
     link->Deliver(); // its answer, a program dump, keeps it on-line
@@ -91,7 +91,7 @@ TEST_F(EditorWithInstrument, OnLineIndicatorFollowsRealAnswers)
 
     // Unanswered: OFF-LINE.
     link->sim.Output = nullptr;
-    InstrumentSysex::Dump_Request(TestSession(), 6, 0, 0);
+    InstrumentSysex::DumpRequest(TestSession(), 6, 0, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->TimerONLINE()->isActive(); }, 2000));
     EXPECT_EQ(OnLineIndicator::Text(TestSession()), "OFF-LINE");
 }
@@ -99,8 +99,8 @@ TEST_F(EditorWithInstrument, OnLineIndicatorFollowsRealAnswers)
 TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsProgram)
 {
     // Library, then write: one dump serves both, library first.
-    Transmit_Support::req_DUMP_toLIB(TestSession());
-    ModPop::EditorsListMenu(TestSession(), "Write"); // the editor's WRITE command
+    Transmit_Support::ReqDumpToLib(TestSession());
+    EditorCommands::EditorsListMenu(TestSession(), "Write"); // the editor's WRITE command
     EXPECT_EQ(link->sim.Received, (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x06, 0xF7}, {0xF0, 0x01, 0x29, 0x06, 0xF7}}));
     link->Deliver();
     EXPECT_EQ(log, std::vector<std::string>{"library"});
@@ -141,15 +141,15 @@ TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsPr
     EXPECT_EQ((std::pair<int, int>{link->sim.Received[0][4], link->sim.Received[0][5]}), (std::pair<int, int>{2, 10}));
     EXPECT_EQ(link->sim.Memory[2][10], *TestSession().EditProgram()->Data);
     EXPECT_EQ(TestSession().Slot(2, 10)->Name(), "My Name         ");
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 2);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 10);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 2);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 10);
 }
 
 TEST_F(EditorWithInstrument, UnansweredRequestsReportCheckConnectionThenOpenTheDialog)
 {
     link->sim.Output = nullptr;
-    Transmit_Support::req_DUMP_toCOPY(TestSession());
-    ModPop::EditorsListMenu(TestSession(), "Write");
+    Transmit_Support::ReqDumpToCopy(TestSession());
+    EditorCommands::EditorsListMenu(TestSession(), "Write");
     EXPECT_EQ(window->TimerED()->interval(), 1000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return WriteDialog::Existing() != nullptr; }, 3000));
     EXPECT_EQ(log, (std::vector<std::string>{"box Check connection.", "box Check connection."}));

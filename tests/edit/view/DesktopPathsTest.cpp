@@ -9,7 +9,7 @@
 #include "model/EditViews.h"
 #include "edit/view/EditorWindow.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/NrpnMap.h"
 #include "models/DesktopParamTable.h"
 #include "support/SimLoopback.h"
@@ -32,11 +32,11 @@ protected:
     {
         PanelFixture::SetUp();
         TestSession().SetModel(0x25);
-        MIDI_Module::Of(TestSession()).MIDI_DIS = false;
+        MidiSetup::Of(TestSession()).MIDI_DIS = false;
         EditorWindow::RegisterHooks(TestSession());
         AppView::InstallHooks();
         // What the start-up does for the model byte: the Desktop's rows.
-        ParameterTable::Construct_TQ(TestSession());
+        ParameterTable::ConstructTq(TestSession());
         link = std::make_unique<SimLoopback>(0x25);
         window = EditorWindow::Instance(TestSession());
         QCoreApplication::processEvents();
@@ -51,7 +51,7 @@ protected:
         PanelFixture::TearDown();
     }
     // The NRPN messages the instrument received, as "number=value".
-    std::vector<std::string> nrpnsReceived() const
+    std::vector<std::string> NrpnsReceived() const
     {
         std::vector<std::string> out;
         int parts[4] = {};
@@ -70,7 +70,7 @@ protected:
         }
         return out;
     }
-    void receive(int number, int value)
+    void Receive(int number, int value)
     {
         link->sim.SendNrpn(number, value);
         link->Deliver();
@@ -82,17 +82,17 @@ protected:
 
 TEST_F(DesktopPaths, AKnobTurnedOnTheDesktopReachesItsOwnParameter)
 {
-    const uint8_t x4Destination = byte(107);
-    receive(77, 2); // "Sequence 1 Dest" to "Osc 2 Freq"
-    EXPECT_EQ(byte(101), 2);
-    EXPECT_EQ(byte(107), x4Destination) << "not the x4's path";
+    const uint8_t x4Destination = Byte(107);
+    Receive(77, 2); // "Sequence 1 Dest" to "Osc 2 Freq"
+    EXPECT_EQ(Byte(101), 2);
+    EXPECT_EQ(Byte(107), x4Destination) << "not the x4's path";
     EXPECT_TRUE(EditorViews::Required().EditorSQ()->SeqC(0)->KeyMode());
     EXPECT_EQ(window->StatLab()->xCaption, "Rec. NRPN Index: 77 Val: 2");
 
-    receive(61, 40); // the third envelope's attack
-    EXPECT_EQ(byte(65), 40);
+    Receive(61, 40); // the third envelope's attack
+    EXPECT_EQ(Byte(65), 40);
     EXPECT_EQ(TestSession().Controls()[65]->xValue, 40);
-    EXPECT_TRUE(nrpnsReceived().empty()) << "nothing is echoed";
+    EXPECT_TRUE(NrpnsReceived().empty()) << "nothing is echoed";
 }
 
 TEST_F(DesktopPaths, AnEnvelopeSyncEditOnThePanelReachesTheDesktopsThreeEnvelopes)
@@ -102,9 +102,9 @@ TEST_F(DesktopPaths, AnEnvelopeSyncEditOnThePanelReachesTheDesktopsThreeEnvelope
     data[36] = 50;
     data[65] = 120;
     TestSession().SetSyncEnv(true);
-    EditorViews::Required().EditorEA()->Par_SetValue(28, 30, true, true); // the control passes its change on
-    EXPECT_THAT(nrpnsReceived(), ElementsAre("23=30", "33=70", "61=127"));
-    EXPECT_EQ(byte(36), 70);
-    EXPECT_EQ(byte(65), 127);
+    EditorViews::Required().EditorEA()->ParSetValue(28, 30, true, true); // the control passes its change on
+    EXPECT_THAT(NrpnsReceived(), ElementsAre("23=30", "33=70", "61=127"));
+    EXPECT_EQ(Byte(36), 70);
+    EXPECT_EQ(Byte(65), 127);
     EXPECT_EQ(TestSession().Controls()[65]->xValue, 127);
 }

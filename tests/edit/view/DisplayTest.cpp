@@ -8,7 +8,7 @@
 #include "sequencer/SeqPanel.h"
 #include "model/EditorViews.h"
 #include "edit/ProgramDisplay.h"
-#include "edit/view/EditACon.h"
+#include "edit/view/FrontPanel.h"
 #include <QtWidgets/QLabel>
 #include <map>
 #include <stdexcept>
@@ -24,7 +24,7 @@ public:
 // A program panel that records what it is given and whether sending was off meanwhile.
 class FakePanel : public EditViews::ProgramPanel {
 public:
-    void Par_SetValue(int index, int value, bool send, bool redraw) override
+    void ParSetValue(int index, int value, bool send, bool redraw) override
     {
         values[index] = value;
         EXPECT_FALSE(send);
@@ -50,14 +50,14 @@ class FakeTrack : public EditViews::TrackView {
 public:
     bool KeyMode() const override { return key; }
     void SetKeyMode(bool on) override { key = on; }
-    std::array<int, 16> xValue() const override { return {}; }
+    std::array<int, 16> XValue() const override { return {}; }
     void SetValueS(const std::array<int, 16>&, bool) override {}
     bool key = true;
 };
 
 class FakeSequencer : public EditViews::SequencerPanel {
 public:
-    void Par_SetValue(int knob, int value, bool send, bool redraw) override
+    void ParSetValue(int knob, int value, bool send, bool redraw) override
     {
         knobs[knob] = value;
         EXPECT_FALSE(send);
@@ -66,7 +66,7 @@ public:
         if (knob < 4)
             keyBeforeKnob = keyBeforeKnob && tracks[knob].key == (value >= 1 && value <= 3);
     }
-    void Seq_SetValue(int step, int value, bool send, bool redraw) override
+    void SeqSetValue(int step, int value, bool send, bool redraw) override
     {
         steps[step] = value;
         EXPECT_FALSE(send);
@@ -75,7 +75,7 @@ public:
     }
     void RefreshSeq(int) override {}
     EditViews::TrackView* SeqC(int t) override { return &tracks[t]; }
-    void reDraw(bool) override { ++redraws; }
+    void ReDraw(bool) override { ++redraws; }
     std::map<int, int> knobs, steps;
     FakeTrack tracks[4];
     int redraws = 0;
@@ -88,7 +88,7 @@ public:
     int Top() const override { return 0; }
     int Left() const override { return 0; }
     float ScaleWN() const override { return 1.0f; }
-    void reDraw(bool) override { ++redraws; }
+    void ReDraw(bool) override { ++redraws; }
     int redraws = 0;
 };
 
@@ -104,8 +104,8 @@ protected:
         d[110] = 3;
         d[117] = 4;  // category
         TestSession().EditProgram()->SetName("Warm Pad");
-        Program_Module::Of(TestSession()).Cur_SBn = 3;
-        Program_Module::Of(TestSession()).Cur_SPr = 127;
+        ProgramReceive::Of(TestSession()).Cur_SBn = 3;
+        ProgramReceive::Of(TestSession()).Cur_SPr = 127;
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
         TestViews().EditorWindow_EA = [this] { return &ea; };
         TestViews().EditorWindow_SQ = [this] { return &sq; };
@@ -121,7 +121,7 @@ protected:
     int popupRequests = 0;
 };
 
-void expectGraphs(const FakePanel& p, const Bytes& d)
+void ExpectGraphs(const FakePanel& p, const Bytes& d)
 {
     const int bytes[3][4] = {{28, 29, 30, 31}, {36, 37, 38, 39}, {66, 67, 68, 69}};
     for (int g = 0; g < 3; ++g)
@@ -142,7 +142,7 @@ TEST_F(Display, ShowsEveryViewFromTheProgramsBytesWithoutSending)
     ASSERT_EQ(ea.values.size(), 111u);
     for (int i = 0; i <= 110; ++i)
         EXPECT_EQ(ea.values[i], d[size_t(i)]) << "control " << i;
-    expectGraphs(ea, d);
+    ExpectGraphs(ea, d);
     EXPECT_EQ(window.redraws, 1);
     const std::map<int, int> knobs = {{0, 2}, {1, 5}, {2, 0}, {3, 3}, {4, d[101]}, {5, d[102]}, {6, d[105]}, {7, d[106]}};
     EXPECT_EQ(sq.knobs, knobs);
@@ -180,12 +180,12 @@ TEST_F(Display, SendingFlagIsRestoredAfterNestingAndErrors)
     TestHooks().Over().CategoryName_ = [](int) -> std::string { throw std::runtime_error("no library"); };
     EXPECT_THROW(ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false), std::runtime_error);
     EXPECT_EQ(TestSession().Quiet(), 0) << "a failed display never leaves sending off";
-    EXPECT_THROW(ProgramDisplay::Display_FlashEAKB(TestSession()), std::runtime_error);
+    EXPECT_THROW(ProgramDisplay::DisplayFlashEakb(TestSession()), std::runtime_error);
     EXPECT_EQ(TestSession().Quiet(), 0);
 
     TestSession().SetQuiet(1);
     TestViews().TrackPopupWindow_SQ = [this] { return &sq; };
-    ProgramDisplay::Display_FlashSQKB(TestSession());
+    ProgramDisplay::DisplayFlashSqkb(TestSession());
     EXPECT_EQ(TestSession().Quiet(), 1);
 }
 
@@ -195,7 +195,7 @@ TEST_F(Display, OtherModelsAndShortProgramsShowNothing)
     ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
     EXPECT_TRUE(ea.values.empty());
     TestSession().SetModel(0x29);
-    TQ_Program shortProgram;
+    Program shortProgram;
     shortProgram.Data = std::make_shared<Bytes>(100, 1);
     ProgramDisplay::Display(TestSession(), shortProgram, false);
     EXPECT_TRUE(ea.values.empty());
@@ -206,16 +206,16 @@ TEST_F(Display, SectionPopupRefreshCoversEveryParameterAndGraph)
 {
     struct Popup : EditorHooks::SectionPopup {
         void ShowMe(int) override { ++shown; }
-        void reDraw(bool) override { ++redraws; }
+        void ReDraw(bool) override { ++redraws; }
         int shown = 0, redraws = 0;
     } window;
     TestViews().SectionPopupWindow = [&] { return &window; };
-    ProgramDisplay::Display_FlashEAKB(TestSession());
+    ProgramDisplay::DisplayFlashEakb(TestSession());
     const Bytes& d = *TestSession().EditProgram()->Data;
     ASSERT_EQ(popup.values.size(), 111u);
     for (int i = 0; i <= 110; ++i)
         EXPECT_EQ(popup.values[i], d[size_t(i)]);
-    expectGraphs(popup, d);
+    ExpectGraphs(popup, d);
     EXPECT_EQ(popup.number, "D:128");
     EXPECT_EQ(window.redraws, 1);
     EXPECT_EQ(window.shown, 0) << "the refresh never shows the window";
@@ -227,7 +227,7 @@ TEST_F(Display, SequencerPopupRefreshCoversKnobsKeyModesAndSteps)
 {
     FakeSequencer pop;
     TestViews().TrackPopupWindow_SQ = [&] { return &pop; };
-    ProgramDisplay::Display_FlashSQKB(TestSession());
+    ProgramDisplay::DisplayFlashSqkb(TestSession());
     const Bytes& d = *TestSession().EditProgram()->Data;
     EXPECT_EQ(pop.knobs.size(), 8u);
     EXPECT_EQ(pop.knobs[4], d[101]);
@@ -242,8 +242,8 @@ TEST_F(Display, SequencerPopupRefreshCoversKnobsKeyModesAndSteps)
 
 TEST_F(Display, RealPanelMovesTheSharedControlsAndSendsNothing)
 {
-    EditACon panel(TestSession());
-    panel.Open_Mac();
+    FrontPanel panel(TestSession());
+    panel.OpenMac();
     TestViews().EditorWindow_EA = [&] { return &panel; };
     auto& d = *TestSession().EditProgram()->Data;
     d[4] = 1;    // "Keyboard" switch 0..1
@@ -262,13 +262,13 @@ TEST_F(Display, RealPanelMovesTheSharedControlsAndSendsNothing)
 
 namespace {
 // The Desktop keeps its sequencer settings at 95..104, envelope 3 at 65..68 and two hidden rows
-// at 109 and 110; the shipped wiring reaches its display through TQ_Program::Display.
+// at 109 and 110; the shipped wiring reaches its display through Program::Display.
 class DesktopDisplay : public Display {
 protected:
     void SetUp() override
     {
         Display::SetUp();
-        Wire_Models(TestSession());
+        WireModels(TestSession());
         TestSession().SetModel(0x25);
         auto& d = *TestSession().EditProgram()->Data;
         d[101] = 1; // track 1: osc 1 freq
@@ -285,7 +285,7 @@ protected:
         ParameterTable::SetParametersDK = nullptr;
         Display::TearDown();
     }
-    static std::map<int, int> knobsFrom(const Bytes& d)
+    static std::map<int, int> KnobsFrom(const Bytes& d)
     {
         return {{0, d[101]}, {1, d[102]}, {2, d[103]}, {3, d[104]}, {4, d[95]}, {5, d[96]}, {6, d[99]}, {7, d[100]}};
     }
@@ -307,7 +307,7 @@ TEST_F(DesktopDisplay, ShowsTheDesktopsBytesAndLeavesSendingAsTheCallerHadIt)
     for (int g = 0; g < 3; ++g)
         for (int s = 0; s < 4; ++s)
             EXPECT_EQ(ea.env[g].stages.at(s), d[size_t(bytes[g][s])]) << "graph " << g << " stage " << s;
-    EXPECT_EQ(sq.knobs, knobsFrom(d));
+    EXPECT_EQ(sq.knobs, KnobsFrom(d));
     EXPECT_TRUE(sq.tracks[0].key);
     EXPECT_FALSE(sq.tracks[1].key);
     EXPECT_TRUE(sq.tracks[2].key);
@@ -351,11 +351,11 @@ TEST_F(DesktopDisplay, SequencerPanelsTakeTheDesktopKnobsAndThePopupRefreshesFro
     int shown = 0;
     TestViews().TrackPopupWindow_ShowMe = [&](int track) { shown = track; };
     // The fill the main window's views run (one for every model).
-    TestViews().Display_FlashSQ = [] { ProgramDisplay::Display_FlashSQKB(TestSession()); };
+    TestViews().Display_FlashSQ = [] { ProgramDisplay::DisplayFlashSqkb(TestSession()); };
     panel.FlashMe(3);
     const Bytes& d = *TestSession().EditProgram()->Data;
     EXPECT_EQ(shown, 3);
-    EXPECT_EQ(pop.knobs, knobsFrom(d));
+    EXPECT_EQ(pop.knobs, KnobsFrom(d));
     EXPECT_TRUE(pop.tracks[0].key);
     EXPECT_FALSE(pop.tracks[3].key) << "destination 46 is no pitch";
     EXPECT_EQ(pop.steps[16], d[136]);

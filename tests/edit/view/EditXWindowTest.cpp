@@ -3,10 +3,10 @@
 #include "edit/view/EditorWindowViews.h"
 #include "support/TestSession.h"
 #include "controls/ZeltCommand.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "controls/view/ZeltLabel.h"
 #include "edit/EditorWindowToolBar.h"
-#include "edit/view/EditACon.h"
+#include "edit/view/FrontPanel.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/SectionPopupWindow.h"
 #include "edit/view/TrackPopupWindow.h"
@@ -51,14 +51,14 @@ protected:
         PanelFixture::TearDown();
         EditorViews::Install(nullptr);
     }
-    EditorWindow* open(bool wood)
+    EditorWindow* Open(bool wood)
     {
         RunState::Of(TestSession()).WoodON = wood;
         window = EditorWindow::Instance(TestSession());
         QCoreApplication::processEvents();
         return window;
     }
-    static void press(ZeltBut* b)
+    static void Press(CommandButton* b)
     {
         ASSERT_TRUE(b);
         b->MouseDown(5, 5);
@@ -99,23 +99,23 @@ TEST(EditorWindowToolBar, RowStartsAfterTheWoodAndButtonsFollowTwoPixelsApart)
 
 TEST_F(EditorWindowFixture, OpeningWithSidePanelsLaysOutTheWindowAndItsToolBar)
 {
-    EditorWindow* w = open(true);
+    EditorWindow* w = Open(true);
     EXPECT_EQ(w->Content()->width(), 1216);
     EXPECT_EQ(w->WoodL()->x(), 0);
     EXPECT_EQ(w->WoodR()->x(), 1183);
     EXPECT_TRUE(w->WoodR()->isVisible());
     EXPECT_EQ(w->EA()->x(), 33);
-    EXPECT_EQ(w->STAT_OnLine()->x(), 34);
+    EXPECT_EQ(w->StatOnLine()->x(), 34);
     EXPECT_EQ(w->windowTitle(), "Rerez a4 Quorvel");
     EXPECT_FLOAT_EQ(w->ScaleWN(), 1.0f);
-    EXPECT_EQ(w->Panel_Mode(), 0);
+    EXPECT_EQ(w->PanelMode(), 0);
     EXPECT_EQ(w->StatLab()->xCaption, "Trn");
     EXPECT_EQ(w->StatLab()->ForeColor, 0xFFFFFFu);
 
-    const ZeltBut* inRow[] = {w->TBar_BANK(), w->TBar_SEQ(), w->TBar(0), w->TBar(1), w->TBar_WRITE(), w->TBar(6),
+    const CommandButton* inRow[] = {w->TBarBank(), w->TBarSeq(), w->TBar(0), w->TBar(1), w->TBarWrite(), w->TBar(6),
                               w->TBar(2),     w->TBar(7),    w->TBar(8), w->TBar(13), w->TBar(9),     w->TBar(10)};
     for (size_t i = 0; i < std::size(row); ++i) {
-        const ZeltBut* b = inRow[i];
+        const CommandButton* b = inRow[i];
         ASSERT_TRUE(b);
         EXPECT_EQ(b->Caption, row[i].caption);
         EXPECT_EQ(b->CommandFlag, row[i].code) << row[i].caption;
@@ -144,37 +144,37 @@ TEST_F(EditorWindowFixture, OpeningWithSidePanelsLaysOutTheWindowAndItsToolBar)
 
 TEST_F(EditorWindowFixture, WithoutSidePanelsTheWindowKeepsItsLayoutWidth)
 {
-    EditorWindow* w = open(false);
+    EditorWindow* w = Open(false);
     EXPECT_EQ(w->Content()->width(), 1150);
     EXPECT_FALSE(w->WoodR()->isVisible());
     EXPECT_EQ(w->EA()->x(), 0);
-    EXPECT_EQ(w->TBar_BANK()->x(), 54);
+    EXPECT_EQ(w->TBarBank()->x(), 54);
     EXPECT_EQ(w->TBar(13)->x(), 742);
 }
 
 TEST_F(EditorWindowFixture, SequencerButtonSwitchesViewsAndItsCaptionFollows)
 {
-    EditorWindow* w = open(true);
+    EditorWindow* w = Open(true);
     const struct {
         int mode;
         const char* caption;
         bool seqButtons;
     } steps[] = {{1, "VOICE", true}, {0, "SEQUENCER", false}, {1, "VOICE", true}};
     for (const auto& s : steps) {
-        press(w->TBar_SEQ());
-        EXPECT_EQ(w->Panel_Mode(), s.mode);
-        EXPECT_EQ(w->TBar_SEQ()->Caption, s.caption);
+        Press(w->TBarSeq());
+        EXPECT_EQ(w->PanelMode(), s.mode);
+        EXPECT_EQ(w->TBarSeq()->Caption, s.caption);
         EXPECT_EQ(w->TBar(9)->isVisible(), s.seqButtons);
         EXPECT_EQ(w->TBar(10)->isVisible(), s.seqButtons);
     }
     // A release outside the button does nothing.
-    w->TBar_SEQ()->MouseDown(5, 5);
-    w->TBar_SEQ()->MouseUp(500, 5);
-    EXPECT_EQ(w->Panel_Mode(), 1);
+    w->TBarSeq()->MouseDown(5, 5);
+    w->TBarSeq()->MouseUp(500, 5);
+    EXPECT_EQ(w->PanelMode(), 1);
     // Home switches back, and the key is not used up.
-    EXPECT_FALSE(w->Event_KeyDown(Qt::Key_Home, QString()));
-    EXPECT_EQ(w->Panel_Mode(), 0);
-    EXPECT_EQ(w->TBar_SEQ()->Caption, "SEQUENCER");
+    EXPECT_FALSE(w->EventKeyDown(Qt::Key_Home, QString()));
+    EXPECT_EQ(w->PanelMode(), 0);
+    EXPECT_EQ(w->TBarSeq()->Caption, "SEQUENCER");
 }
 
 TEST_F(EditorWindowFixture, ResizingScalesThePanelsByTheWidthWithOrWithoutSidePanels)
@@ -186,24 +186,24 @@ TEST_F(EditorWindowFixture, ResizingScalesThePanelsByTheWidthWithOrWithoutSidePa
     } cases[] = {{true, 1520, 1.25f}, {false, 1725, 1.5f}, {true, 608, 0.5f}};
     for (const auto& c : cases) {
         delete window;
-        EditorWindow* w = open(c.wood);
-        w->setContentSize(c.width, 686);
+        EditorWindow* w = Open(c.wood);
+        w->SetContentSize(c.width, 686);
         QCoreApplication::processEvents();
         EXPECT_EQ(w->Content()->width(), c.width);
         EXPECT_FLOAT_EQ(w->ScaleWN(), c.scale) << c.width;
         EXPECT_EQ(w->EA()->width(), int(1150 * c.scale));
         // The tool bar is not scaled.
-        EXPECT_EQ(w->TBar_BANK()->width(), 70);
+        EXPECT_EQ(w->TBarBank()->width(), 70);
     }
 }
 
 TEST_F(EditorWindowFixture, ActivationHidesThePopupsAndArmsTheEditBufferRequest)
 {
-    EditorWindow* w = open(true);
+    EditorWindow* w = Open(true);
     ParameterPaths::Of(TestSession()).Win_FlashEA = 1;
     ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
     w->Timer1()->stop();
-    w->Event_Activate();
+    w->EventActivate();
     EXPECT_EQ(ParameterPaths::Of(TestSession()).Win_FlashEA, 0);
     EXPECT_EQ(ParameterPaths::Of(TestSession()).Win_FlashSQ, 0);
     EXPECT_TRUE(w->Timer1()->isActive());
@@ -239,9 +239,9 @@ TEST_F(EditorWindowFixture, PopupsShowOneSectionOrTrackAtBaseSize)
     EXPECT_EQ(sq->SQ()->pos(), QPoint(-7, -166));
 
     // Activating the main window hides both and clears their flags.
-    EditorWindow* w = open(true);
+    EditorWindow* w = Open(true);
     ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
-    w->Event_Activate();
+    w->EventActivate();
     EXPECT_FALSE(sq->isVisible());
     EXPECT_EQ(ParameterPaths::Of(TestSession()).Win_FlashSQ, 0);
 }
@@ -256,7 +256,7 @@ struct PaintLog : QObject {
             rects.push_back(static_cast<QPaintEvent*>(e)->rect());
         return false;
     }
-    bool whole(const QWidget* w) const
+    bool Whole(const QWidget* w) const
     {
         const QRect shown = w->visibleRegion().boundingRect();
         return std::any_of(rects.begin(), rects.end(), [&](const QRect& r) { return r.contains(shown); });
@@ -268,7 +268,7 @@ struct PaintLog : QObject {
 // controls, not only the window behind it.
 TEST_F(EditorWindowFixture, RepaintingTheWindowsRepaintsTheirWholePanels)
 {
-    EditorWindow* w = open(true);
+    EditorWindow* w = Open(true);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     SectionPopupWindow* pop = SectionPopupWindow::Instance(TestSession());
@@ -279,15 +279,15 @@ TEST_F(EditorWindowFixture, RepaintingTheWindowsRepaintsTheirWholePanels)
     pop->repaint();
 
     const struct {
-        EditACon* panel;
+        FrontPanel* panel;
         std::function<void()> repaint;
-    } windows[] = {{w->EA(), [w] { w->reDraw(false); }}, {pop->EA(), [pop] { pop->reDraw(false); }}};
+    } windows[] = {{w->EA(), [w] { w->ReDraw(false); }}, {pop->EA(), [pop] { pop->ReDraw(false); }}};
     for (const auto& c : windows) {
         PaintLog log;
         c.panel->installEventFilter(&log);
-        c.panel->Par_SetValue(3, 77, false, false); // into the panel's picture only
+        c.panel->ParSetValue(3, 77, false, false); // into the panel's picture only
         c.repaint();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return log.whole(c.panel); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return log.Whole(c.panel); }, 5000));
         c.panel->removeEventFilter(&log);
     }
     pop->hide();
@@ -297,7 +297,7 @@ TEST_F(EditorWindowFixture, RepaintingTheWindowsRepaintsTheirWholePanels)
 // start-up's wiring hands them the new one, which they draw and answer for from then on.
 TEST_F(EditorWindowFixture, WindowsLeftOpenWorkOnTheNextSession)
 {
-    EditorWindow* w = open(false);
+    EditorWindow* w = Open(false);
     SectionPopupWindow* pop = SectionPopupWindow::Instance(TestSession());
     EditSession& next = App::Instance().NewSession();
     next.SetModel(0x25);

@@ -10,7 +10,7 @@
 #include "edit/ParameterPaths.h"
 #include "midi/InstrumentGlobals.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/PlayState.h"
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ using miditest::LoopbackRig;
 
 namespace {
 
-Bytes globalDump(const std::vector<std::pair<int, int>>& pairs, int model = 0x29)
+Bytes GlobalDump(const std::vector<std::pair<int, int>>& pairs, int model = 0x29)
 {
     Bytes m = {0xF0, 0x01, uint8_t(model), 0x0F};
     for (auto [lo, hi] : pairs) {
@@ -30,7 +30,7 @@ Bytes globalDump(const std::vector<std::pair<int, int>>& pairs, int model = 0x29
     return m;
 }
 
-std::vector<std::pair<int, int>> pairsOf(int count)
+std::vector<std::pair<int, int>> PairsOf(int count)
 {
     std::vector<std::pair<int, int>> p;
     for (int k = 0; k < count; ++k)
@@ -78,11 +78,11 @@ TEST_F(GlobalSettings, DumpFillsTheTwentyOneValuesFromNibblePairs)
     for (size_t i = 21; i <= 24; ++i)
         InstrumentGlobals::Of(TestSession()).MAIN_PAR[i] = 7;
     // 12 as 0C 00, 100 as 04 06, and the pairs used whole, not masked to four bits.
-    auto pairs = pairsOf(21);
+    auto pairs = PairsOf(21);
     pairs[0] = {0x0C, 0x00};
     pairs[1] = {0x04, 0x06};
     pairs[20] = {0x1C, 0x01};
-    InstrumentSysex::MIDIExclRec(TestSession(), globalDump(pairs));
+    InstrumentSysex::MIDIExclRec(TestSession(), GlobalDump(pairs));
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[0], 12);
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[1], 100);
     for (int k = 2; k < 20; ++k)
@@ -93,9 +93,9 @@ TEST_F(GlobalSettings, DumpFillsTheTwentyOneValuesFromNibblePairs)
     EXPECT_TRUE(sent().empty());
 
     // A longer message is read as far as the count.
-    Bytes longer = globalDump(pairsOf(23));
-    InstrumentGlobals::MAIN_ParameterX4(TestSession(), 21, 7);
-    InstrumentGlobals::MAIN_ParameterX4(TestSession(), 22, 7);
+    Bytes longer = GlobalDump(PairsOf(23));
+    InstrumentGlobals::MainParameterX4(TestSession(), 21, 7);
+    InstrumentGlobals::MainParameterX4(TestSession(), 22, 7);
     InstrumentSysex::MIDIExclRec(TestSession(), longer);
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[20], 4 + 16 * 2);
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[21], 7);
@@ -103,17 +103,17 @@ TEST_F(GlobalSettings, DumpFillsTheTwentyOneValuesFromNibblePairs)
 
 TEST_F(GlobalSettings, ShortForeignOrBrokenDumpsChangeNothing)
 {
-    Bytes cutShort = globalDump(pairsOf(21));
+    Bytes cutShort = GlobalDump(PairsOf(21));
     cutShort.erase(cutShort.end() - 2); // 46 bytes: the F7 would be the last value's high nibble
-    Bytes statusInside = globalDump(pairsOf(21));
+    Bytes statusInside = GlobalDump(PairsOf(21));
     statusInside[10] = 0x90;
     const Bytes cases[] = {
         cutShort,
-        globalDump(pairsOf(20)),
+        GlobalDump(PairsOf(20)),
         Bytes{0xF0, 0x01, 0x29, 0x0F, 0x05, 0xF7},
         Bytes{0xF0, 0x01, 0x29, 0x0F, 0x05},       // ends after the first byte of a pair
-        globalDump(pairsOf(21), 0x27),              // another model's dump
-        globalDump(pairsOf(21), 0x25),
+        GlobalDump(PairsOf(21), 0x27),              // another model's dump
+        GlobalDump(PairsOf(21), 0x25),
         statusInside,
     };
     for (const Bytes& m : cases) {
@@ -125,7 +125,7 @@ TEST_F(GlobalSettings, ShortForeignOrBrokenDumpsChangeNothing)
     // On the Desktop model its 37-byte dump fills 0..16.
     TestSession().SetModel(0x25);
     InstrumentGlobals::Of(TestSession()).MAIN_PAR.fill(-1);
-    InstrumentSysex::MIDIExclRec(TestSession(), globalDump(pairsOf(17), 0x25));
+    InstrumentSysex::MIDIExclRec(TestSession(), GlobalDump(PairsOf(17), 0x25));
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[16], 16 % 16 + 16 * 2);
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[17], -1);
 }
@@ -138,22 +138,22 @@ TEST_F(GlobalSettings, SendTableGivesEachSettingItsNumber)
     TestSession().SetChannel(2);
     for (int i = 0; i <= 18; ++i) {
         EXPECT_EQ(InstrumentGlobals::SendNumberX4(i), numbers[i]) << i;
-        InstrumentGlobals::MAIN_ParameterX4(TestSession(), i, i == 0 ? 24 : 1);
+        InstrumentGlobals::MainParameterX4(TestSession(), i, i == 0 ? 24 : 1);
         EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[size_t(i)], i == 0 ? 24 : 1);
         EXPECT_EQ(sent(), nrpn(2, numbers[i], i == 0 ? 24 : 1)) << i;
     }
     // No number: stored, nothing sent. Outside the table: refused.
     for (int i : {19, 20, 21, 24, 25, 50}) {
         EXPECT_EQ(InstrumentGlobals::SendNumberX4(i), -1) << i;
-        InstrumentGlobals::MAIN_ParameterX4(TestSession(), i, 3);
+        InstrumentGlobals::MainParameterX4(TestSession(), i, 3);
         EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[size_t(i)], 3);
     }
-    InstrumentGlobals::MAIN_ParameterX4(TestSession(), -1, 3);
-    InstrumentGlobals::MAIN_ParameterX4(TestSession(), 51, 3);
+    InstrumentGlobals::MainParameterX4(TestSession(), -1, 3);
+    InstrumentGlobals::MainParameterX4(TestSession(), 51, 3);
     EXPECT_TRUE(sent().empty());
     // Sending suppressed: stored only.
     TestSession().SetQuiet(1);
-    InstrumentGlobals::MAIN_ParameterX4(TestSession(), 15, 0);
+    InstrumentGlobals::MainParameterX4(TestSession(), 15, 0);
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[15], 0);
     EXPECT_TRUE(sent().empty());
 }
@@ -208,12 +208,12 @@ TEST_F(GlobalSettings, ChannelAboveSixteenNeverMakesAStatusOutsideTheControlChan
 {
     RunState::Of(TestSession()).Win_Main = 1;
     TestSession().SetChannel(6);
-    auto pairs = pairsOf(21);
+    auto pairs = PairsOf(21);
     pairs[2] = {0x04, 0x01}; // 20
-    InstrumentSysex::MIDIExclRec(TestSession(), globalDump(pairs));
+    InstrumentSysex::MIDIExclRec(TestSession(), GlobalDump(pairs));
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[2], 20);
     EXPECT_EQ(TestSession().Channel(), 6);
-    InstrumentGlobals::MAIN_ParameterX4(TestSession(), 3, 1);
+    InstrumentGlobals::MainParameterX4(TestSession(), 3, 1);
     InstrumentGlobals::SetMidiChan(TestSession(), 17);
     InstrumentGlobals::SetMidiChan(TestSession(), -1);
     EXPECT_EQ(sent(), nrpn(6, 388, 1));

@@ -6,16 +6,16 @@
 #include "support/MidiTestSupport.h"
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "edit/EditorWindowActions.h"
 #include "midi/InstrumentGlobals.h"
 #include "midi/InstrumentLink.h"
 #include "edit/view/EditorWindow.h"
-#include "edit/view/GlbModel.h"
-#include "edit/view/GlbX4.h"
+#include "edit/view/GlobalsWindow.h"
+#include "edit/view/X4GlobalsWindow.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/PlayState.h"
 #include "edit/view/MenuBarView.h"
@@ -41,14 +41,14 @@ protected:
         ModuleState::ResetAll();
         RunState::Of(TestSession()).Win_Main = 0;
         TestSession().SetChannel(0);
-        MIDI_Module::Of(TestSession()).MIDI_DIS = false;
+        MidiSetup::Of(TestSession()).MIDI_DIS = false;
         TestLink().Ports().MIDI_OUT_STRING = "Peer In";
         rig.Start();
         AppView::InstallHooks();
     }
     void TearDown() override
     {
-        if (GlbX4* g = GlbX4::Existing())
+        if (X4GlobalsWindow* g = X4GlobalsWindow::Existing())
             delete g;
         delete editor;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -63,8 +63,8 @@ protected:
         rig.timeline->clear();
         return r;
     }
-    static size_t requests(const std::vector<Bytes>& got) { return size_t(std::count(got.begin(), got.end(), GlobalRequest)); }
-    static std::vector<Bytes> withoutRequests(std::vector<Bytes> got)
+    static size_t Requests(const std::vector<Bytes>& got) { return size_t(std::count(got.begin(), got.end(), GlobalRequest)); }
+    static std::vector<Bytes> WithoutRequests(std::vector<Bytes> got)
     {
         std::erase_if(got, [](const Bytes& b) { return b.size() > 3; });
         return got;
@@ -76,22 +76,22 @@ protected:
                 {st, 38, uint8_t(value & 127)}};
     }
     // Opens the window from the editor window's tool bar, as a click on GLOBALS does.
-    GlbX4* openFromToolBar()
+    X4GlobalsWindow* OpenFromToolBar()
     {
         if (!editor)
             editor = EditorWindow::Instance(TestSession());
         editor->show();
-        ZeltBut* button = editor->TBar(6);
+        CommandButton* button = editor->TBar(6);
         EXPECT_EQ(button->Caption, "GLOBALS");
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 8));
-        GlbX4* g = GlbX4::Existing();
+        X4GlobalsWindow* g = X4GlobalsWindow::Existing();
         if (g) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(g));
         }
         return g;
     }
     // Answers the next modal message box with the given button, and keeps its text.
-    void answerNextBox(QMessageBox::StandardButton button)
+    void AnswerNextBox(QMessageBox::StandardButton button)
     {
         QTimer::singleShot(0, [this, button] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -100,7 +100,7 @@ protected:
             box->button(button)->click();
         });
     }
-    static Bytes dump(const std::array<int, 21>& values)
+    static Bytes Dump(const std::array<int, 21>& values)
     {
         Bytes m = {0xF0, 0x01, 0x29, 0x0F};
         for (int v : values) {
@@ -118,28 +118,28 @@ protected:
 
 TEST_F(GlobalWindow, StartUpWiresTheOpenersAndTheReceivedGlobals)
 {
-    ASSERT_TRUE(ModPop::Connected(TestSession()));
+    ASSERT_TRUE(EditorCommands::Connected(TestSession()));
     EXPECT_NE(MidiInputTargets::Installed(), nullptr);
     // Each model byte opens its own model's window.
-    ModPop::Connected(TestSession())->ShowGlobal(0x27);
-    EXPECT_EQ(GlbX4::Existing(), nullptr);
+    EditorCommands::Connected(TestSession())->ShowGlobal(0x27);
+    EXPECT_EQ(X4GlobalsWindow::Existing(), nullptr);
     ASSERT_TRUE(GlbKB::Existing());
     delete GlbKB::Existing();
-    ModPop::Connected(TestSession())->ShowGlobal(0x11);
+    EditorCommands::Connected(TestSession())->ShowGlobal(0x11);
     EXPECT_EQ(GlbDK::Existing(), nullptr);
-    EXPECT_EQ(GlbX4::Existing(), nullptr);
+    EXPECT_EQ(X4GlobalsWindow::Existing(), nullptr);
 }
 
 TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivation)
 {
-    GlbX4* g = openFromToolBar();
+    X4GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(g->windowTitle(), "Global Settings");
     EXPECT_EQ(g->size(), QSize(583, 427));
     EXPECT_EQ(g->minimumSize(), g->maximumSize());
     EXPECT_EQ(RunState::Of(TestSession()).Win_Main, 1);
-    EXPECT_EQ(requests(sent()), 1u);
+    EXPECT_EQ(Requests(sent()), 1u);
 
     // "Get" asks once more; so does each return to the window.
     QTest::mouseClick(g->PushButton2(), Qt::LeftButton);
@@ -148,39 +148,39 @@ TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivat
     QEvent deactivate(QEvent::WindowDeactivate), activate(QEvent::WindowActivate);
     QApplication::sendEvent(g, &deactivate);
     QApplication::sendEvent(g, &activate);
-    EXPECT_EQ(requests(sent()), 1u);
+    EXPECT_EQ(Requests(sent()), 1u);
 
     // The menu item shows the same window.
     editor->MenuView()->action("MIDIGlobalSettings")->trigger();
-    EXPECT_EQ(GlbX4::Existing(), g);
+    EXPECT_EQ(X4GlobalsWindow::Existing(), g);
 
     // OK closes it; the menu item then makes a new one.
     QTest::mouseClick(g->PushButton1(), Qt::LeftButton);
     EXPECT_EQ(RunState::Of(TestSession()).Win_Main, 0);
-    EXPECT_EQ(GlbX4::Existing(), nullptr);
+    EXPECT_EQ(X4GlobalsWindow::Existing(), nullptr);
     QApplication::processEvents();
     sent();
     editor->MenuView()->action("MIDIGlobalSettings")->trigger();
-    GlbX4* again = GlbX4::Existing();
+    X4GlobalsWindow* again = X4GlobalsWindow::Existing();
     ASSERT_TRUE(again);
     ASSERT_TRUE(QTest::qWaitForWindowActive(again));
-    EXPECT_EQ(requests(sent()), 1u);
+    EXPECT_EQ(Requests(sent()), 1u);
 }
 
 TEST_F(GlobalWindow, ControlsAreMadeAsLaidOut)
 {
-    GlbX4* g = openFromToolBar();
+    X4GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
     EXPECT_EQ(g->SText(7)->text(), "MIDI Out Select: ");
     EXPECT_EQ(g->SText(19)->text(), "Pedal:");
     EXPECT_EQ(g->SText(16), nullptr);
     EXPECT_EQ(g->VS(2), nullptr);
-    EXPECT_EQ(g->qSc(19), nullptr);
-    EXPECT_EQ(g->qSk(19), nullptr);
+    EXPECT_EQ(g->QSc(19), nullptr);
+    EXPECT_EQ(g->QSk(19), nullptr);
     EXPECT_EQ(g->VS(0)->geometry(), QRect(131, 5, 148, 23));
     EXPECT_EQ(g->VS(0)->maximum(), 24);
     EXPECT_EQ(g->VS(1)->maximum(), 100);
-    EXPECT_EQ(g->qSc(18)->geometry(), QRect(165, 394, 106, 16));
+    EXPECT_EQ(g->QSc(18)->geometry(), QRect(165, 394, 106, 16));
     // The single balance tweak lies beyond the right edge; the four others are hidden.
     EXPECT_GE(g->VS(20)->x(), g->width());
     EXPECT_TRUE(g->VS(20)->isVisibleTo(g));
@@ -189,10 +189,10 @@ TEST_F(GlobalWindow, ControlsAreMadeAsLaidOut)
         EXPECT_FALSE(g->VS(i)->isEnabled());
         EXPECT_FALSE(g->Qsp(i)->isEnabled());
     }
-    EXPECT_EQ(g->qSc(2)->count(), 17);
-    EXPECT_EQ(g->qSc(2)->itemText(16), "Channel 16");
-    EXPECT_EQ(g->qSc(13)->itemText(3), "Arp Latch Normally Closed");
-    EXPECT_EQ(g->qSk(10)->text(), "Local Control On/Off");
+    EXPECT_EQ(g->QSc(2)->count(), 17);
+    EXPECT_EQ(g->QSc(2)->itemText(16), "Channel 16");
+    EXPECT_EQ(g->QSc(13)->itemText(3), "Arp Latch Normally Closed");
+    EXPECT_EQ(g->QSk(10)->text(), "Local Control On/Off");
     EXPECT_EQ(g->PushButton1()->geometry(), QRect(476, 396, 80, 20));
     EXPECT_EQ(g->PushButton2()->geometry(), QRect(384, 396, 80, 20));
 }
@@ -201,18 +201,18 @@ TEST_F(GlobalWindow, ControlsAreMadeAsLaidOut)
 // each caption's text stands level with the text of the menu beside it.
 TEST_F(GlobalWindow, MenusKeepTheirWidthsAndCaptionsStandLevelWithThem)
 {
-    GlbX4* g = openFromToolBar();
+    X4GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
-    EXPECT_EQ(g->qSc(13)->geometry(), QRect(407, 97, 149, 16)); // Damper Polarity
-    EXPECT_EQ(g->qSc(2)->width(), 150);
-    g->qSc(13)->setCurrentIndex(3);
-    g->qSc(13)->grab();
-    EXPECT_EQ(g->qSc(13)->toolTip(), "Arp Latch Normally Closed");
+    EXPECT_EQ(g->QSc(13)->geometry(), QRect(407, 97, 149, 16)); // Damper Polarity
+    EXPECT_EQ(g->QSc(2)->width(), 150);
+    g->QSc(13)->setCurrentIndex(3);
+    g->QSc(13)->grab();
+    EXPECT_EQ(g->QSc(13)->toolTip(), "Arp Latch Normally Closed");
 
     const std::pair<int, int> rows[] = {{6, 2}, {5, 3}, {9, 4}, {8, 5}, {7, 8}, {12, 9}, {13, 11},
                                         {14, 12}, {17, 13}, {19, 14}, {20, 16}, {21, 17}, {15, 18}};
     for (auto [caption, menu] : rows) {
-        const QRect c = g->SText(caption)->geometry(), m = g->qSc(menu)->geometry();
+        const QRect c = g->SText(caption)->geometry(), m = g->QSc(menu)->geometry();
         EXPECT_LE(std::abs((c.top() + c.bottom()) - (m.top() + m.bottom())), 1)
             << g->SText(caption)->text().toStdString() << " at " << c.top() << ", its menu at " << m.top();
         EXPECT_EQ(g->SText(caption)->alignment() & Qt::AlignVertical_Mask, Qt::AlignVCenter);
@@ -222,25 +222,25 @@ TEST_F(GlobalWindow, MenusKeepTheirWidthsAndCaptionsStandLevelWithThem)
 // The instrument's dump fills the open window without sending anything back.
 TEST_F(GlobalWindow, ReceivedDumpFillsTheWindowAndTheSendingChannel)
 {
-    GlbX4* g = openFromToolBar();
+    X4GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
     sent();
     //                    0  1    2   3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20
-    InstrumentSysex::MIDIExclRec(TestSession(), dump({0, 100, 16, 3, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9}));
+    InstrumentSysex::MIDIExclRec(TestSession(), Dump({0, 100, 16, 3, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9}));
     EXPECT_EQ(g->VS(0)->value(), 0);
     EXPECT_EQ(g->Qsp(0)->text(), "-12");
     EXPECT_EQ(g->VS(1)->value(), 100);
     EXPECT_EQ(g->Qsp(1)->text(), "50");
-    EXPECT_EQ(g->qSc(2)->currentText(), "Channel 16");
+    EXPECT_EQ(g->QSc(2)->currentText(), "Channel 16");
     EXPECT_EQ(TestSession().Channel(), 15);
-    EXPECT_EQ(g->qSc(3)->currentIndex(), 3);
-    EXPECT_EQ(g->qSc(9)->currentText(), "Out 16");
-    EXPECT_EQ(g->qSc(14)->currentText(), "LP Filter Half");
-    EXPECT_EQ(g->qSc(18)->currentText(), "ReLatch");
-    EXPECT_TRUE(g->qSk(6)->isChecked());
-    EXPECT_FALSE(g->qSk(7)->isChecked()); // 2 is not on
-    EXPECT_TRUE(g->qSk(10)->isChecked());
-    EXPECT_FALSE(g->qSk(15)->isChecked());
+    EXPECT_EQ(g->QSc(3)->currentIndex(), 3);
+    EXPECT_EQ(g->QSc(9)->currentText(), "Out 16");
+    EXPECT_EQ(g->QSc(14)->currentText(), "LP Filter Half");
+    EXPECT_EQ(g->QSc(18)->currentText(), "ReLatch");
+    EXPECT_TRUE(g->QSk(6)->isChecked());
+    EXPECT_FALSE(g->QSk(7)->isChecked()); // 2 is not on
+    EXPECT_TRUE(g->QSk(10)->isChecked());
+    EXPECT_FALSE(g->QSk(15)->isChecked());
     EXPECT_EQ(g->VS(20)->value(), 15); // index 20 has no row
     EXPECT_TRUE(sent().empty());
 
@@ -249,30 +249,30 @@ TEST_F(GlobalWindow, ReceivedDumpFillsTheWindowAndTheSendingChannel)
     InstrumentGlobals::Of(TestSession()).MAIN_PAR[21] = 0;
     InstrumentGlobals::Of(TestSession()).MAIN_PAR[0] = 12;
     InstrumentGlobals::Of(TestSession()).MAIN_PAR[1] = 50;
-    InstrumentGlobals::Display_MainX4(TestSession());
+    InstrumentGlobals::DisplayMainX4(TestSession());
     TestSession().SetQuiet(0);
     EXPECT_EQ(g->Qsp(21)->text(), "-14");
     EXPECT_EQ(g->Qsp(0)->text(), "0");
     EXPECT_EQ(g->Qsp(1)->text(), "0");
 
     // A damaged dump's out-of-range values leave the controls and the channel as they were.
-    InstrumentSysex::MIDIExclRec(TestSession(), dump({30, 100, 20, 9, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9}));
+    InstrumentSysex::MIDIExclRec(TestSession(), Dump({30, 100, 20, 9, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9}));
     EXPECT_EQ(g->VS(0)->value(), 12);
-    EXPECT_EQ(g->qSc(2)->currentText(), "Channel 16");
-    EXPECT_EQ(g->qSc(3)->currentIndex(), 3);
+    EXPECT_EQ(g->QSc(2)->currentText(), "Channel 16");
+    EXPECT_EQ(g->QSc(3)->currentIndex(), 3);
     EXPECT_EQ(TestSession().Channel(), 15);
     EXPECT_TRUE(sent().empty());
 
     // Closed, the window is left alone, and so is the sending channel.
     g->close();
-    InstrumentSysex::MIDIExclRec(TestSession(), dump({5, 100, 3, 3, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9}));
+    InstrumentSysex::MIDIExclRec(TestSession(), Dump({5, 100, 3, 3, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9}));
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[2], 3);
     EXPECT_EQ(TestSession().Channel(), 15);
 }
 
 TEST_F(GlobalWindow, UserChangesGoOutAsTheirNumbers)
 {
-    GlbX4* g = openFromToolBar();
+    X4GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
     TestSession().SetChannel(1);
     sent();
@@ -282,87 +282,87 @@ TEST_F(GlobalWindow, UserChangesGoOutAsTheirNumbers)
     g->VS(0)->setFocus();
     QTest::keyClick(g->VS(0), Qt::Key_End);
     EXPECT_EQ(g->Qsp(0)->text(), "12");
-    EXPECT_EQ(withoutRequests(sent()), nrpn(1, 384, 24));
+    EXPECT_EQ(WithoutRequests(sent()), nrpn(1, 384, 24));
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[0], 24);
     QTest::keyClick(g->VS(0), Qt::Key_Home);
     EXPECT_EQ(g->Qsp(0)->text(), "-12");
-    EXPECT_EQ(withoutRequests(sent()), nrpn(1, 384, 0));
+    EXPECT_EQ(WithoutRequests(sent()), nrpn(1, 384, 0));
     // Fine tune in the middle reads 0 and goes out as 50.
     for (int i = 0; i < 50; ++i)
         QTest::keyClick(g->VS(1), Qt::Key_Right);
     EXPECT_EQ(g->Qsp(1)->text(), "0");
-    EXPECT_EQ(withoutRequests(sent()).back(), Bytes({0xB1, 38, 50}));
+    EXPECT_EQ(WithoutRequests(sent()).back(), Bytes({0xB1, 38, 50}));
 
     // The pedal's last row is 5; MIDI out select goes out as 406.
-    QTest::keyClick(g->qSc(14), Qt::Key_End);
-    EXPECT_EQ(withoutRequests(sent()), nrpn(1, 396, 5));
-    QTest::keyClick(g->qSc(8), Qt::Key_End);
-    EXPECT_EQ(withoutRequests(sent()), nrpn(1, 406, 1));
+    QTest::keyClick(g->QSc(14), Qt::Key_End);
+    EXPECT_EQ(WithoutRequests(sent()), nrpn(1, 396, 5));
+    QTest::keyClick(g->QSc(8), Qt::Key_End);
+    EXPECT_EQ(WithoutRequests(sent()), nrpn(1, 406, 1));
 
     // The channel menu goes through the channel change, never through its number alone.
-    QTest::keyClick(g->qSc(2), Qt::Key_Home);
-    QTest::keyClick(g->qSc(2), Qt::Key_End);
-    auto got = withoutRequests(sent());
+    QTest::keyClick(g->QSc(2), Qt::Key_Home);
+    QTest::keyClick(g->QSc(2), Qt::Key_End);
+    auto got = WithoutRequests(sent());
     ASSERT_EQ(got.size(), 36u);
     EXPECT_EQ(std::vector<Bytes>(got.begin(), got.begin() + 4), nrpn(1, 386, 16));
     EXPECT_EQ(got.back(), Bytes({0xBF, 38, 16}));
     EXPECT_EQ(TestSession().Channel(), 15);
 
     // Pressure enable goes off and on at once, without a question.
-    QTest::mouseClick(g->qSk(15), Qt::LeftButton, {}, QPoint(5, 9));
-    EXPECT_EQ(withoutRequests(sent()), nrpn(15, 393, 1));
-    QTest::mouseClick(g->qSk(15), Qt::LeftButton, {}, QPoint(5, 9));
-    EXPECT_EQ(withoutRequests(sent()), nrpn(15, 393, 0));
+    QTest::mouseClick(g->QSk(15), Qt::LeftButton, {}, QPoint(5, 9));
+    EXPECT_EQ(WithoutRequests(sent()), nrpn(15, 393, 1));
+    QTest::mouseClick(g->QSk(15), Qt::LeftButton, {}, QPoint(5, 9));
+    EXPECT_EQ(WithoutRequests(sent()), nrpn(15, 393, 0));
 }
 
 TEST_F(GlobalWindow, LocalControlWarningOkTurnsItOffCancelKeepsItOn)
 {
-    GlbX4* g = openFromToolBar();
+    X4GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
-    GlbX4qSk* local = g->qSk(10);
+    GlbX4qSk* local = g->QSk(10);
     QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9)); // on: no question
     EXPECT_TRUE(local->isChecked());
-    EXPECT_EQ(withoutRequests(sent()), nrpn(0, 389, 1));
+    EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 389, 1));
 
-    answerNextBox(QMessageBox::Cancel);
+    AnswerNextBox(QMessageBox::Cancel);
     QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9));
     EXPECT_EQ(boxText, "If Local Control On/Off is set to OFF - the editor will not communicate with the instrument!");
     EXPECT_TRUE(local->isChecked());
-    EXPECT_TRUE(withoutRequests(sent()).empty());
+    EXPECT_TRUE(WithoutRequests(sent()).empty());
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[10], 1);
 
     boxText.clear();
-    answerNextBox(QMessageBox::Ok);
+    AnswerNextBox(QMessageBox::Ok);
     QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9));
     EXPECT_FALSE(boxText.isEmpty());
     EXPECT_FALSE(local->isChecked());
-    EXPECT_EQ(withoutRequests(sent()), nrpn(0, 389, 0));
+    EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 389, 0));
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[10], 0);
 }
 
 // Changes the instrument reports show in the open window and are not sent back.
 TEST_F(GlobalWindow, ReceivedChangesShowInTheOpenWindow)
 {
-    GlbX4* g = openFromToolBar();
+    X4GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
     sent();
     MIDI_IO::Of(TestSession());
-    MIDI_Module::Of(TestSession()).Win_MIDI_IO = 1;
+    MidiSetup::Of(TestSession()).Win_MIDI_IO = 1;
     MIDI_IO_Core::FirePar(TestSession(), 391, 2);
-    EXPECT_EQ(g->qSc(5)->currentText(), "CC only");
+    EXPECT_EQ(g->QSc(5)->currentText(), "CC only");
     MIDI_IO_Core::FirePar(TestSession(), 386, 5);
-    EXPECT_EQ(g->qSc(2)->currentText(), "Channel 5");
+    EXPECT_EQ(g->QSc(2)->currentText(), "Channel 5");
     EXPECT_EQ(TestSession().Channel(), 4);
     EXPECT_EQ(MIDI_IO::Of(TestSession()).MChannel.Cap, "Channel 5");
     MIDI_IO_Core::FirePar(TestSession(), 414, 1);
-    EXPECT_EQ(g->qSc(18)->currentText(), "ReLatch");
+    EXPECT_EQ(g->QSc(18)->currentText(), "ReLatch");
     MIDI_IO_Core::FirePar(TestSession(), 405, 1);
-    EXPECT_EQ(g->qSc(8)->currentText(), "MIDI Thru");
+    EXPECT_EQ(g->QSc(8)->currentText(), "MIDI Thru");
     MIDI_IO_Core::FirePar(TestSession(), 389, 0);
-    EXPECT_FALSE(g->qSk(10)->isChecked());
+    EXPECT_FALSE(g->QSk(10)->isChecked());
     MIDI_IO_Core::FirePar(TestSession(), 384, 0);
     EXPECT_EQ(g->Qsp(0)->text(), "-12");
-    EXPECT_TRUE(withoutRequests(sent()).empty());
+    EXPECT_TRUE(WithoutRequests(sent()).empty());
     EXPECT_EQ(TestSession().Quiet(), 0);
 }
 }
@@ -371,7 +371,7 @@ namespace {
 // Keys typed into the window play the computer keyboard, as in the main window.
 TEST_F(GlobalWindow, TypedKeysGoToTheKeyboardPlayer)
 {
-    GlbX4* g = openFromToolBar();
+    X4GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
     struct Player : NoOpWindowServices {
         std::vector<std::string> played;
@@ -390,7 +390,7 @@ TEST_F(GlobalWindow, TypedKeysGoToTheKeyboardPlayer)
 // it, nor its session's copy.
 TEST_F(GlobalWindow, TheOpenWindowShowsItsOwnSessionOnly)
 {
-    GlbX4* g = openFromToolBar();
+    X4GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).X4Window, static_cast<InstrumentGlobals::X4Controls*>(g));
     EXPECT_EQ(g->VS(0)->value(), 0);
@@ -400,8 +400,8 @@ TEST_F(GlobalWindow, TheOpenWindowShowsItsOwnSessionOnly)
         link.Attach(other);
         EXPECT_EQ(InstrumentGlobals::Of(other).X4Window, nullptr);
         other.SetQuiet(1);
-        InstrumentGlobals::MAIN_ParameterX4(other, 0, 24);
-        InstrumentGlobals::Display_MainX4(other);
+        InstrumentGlobals::MainParameterX4(other, 0, 24);
+        InstrumentGlobals::DisplayMainX4(other);
         EXPECT_EQ(InstrumentGlobals::Of(other).MAIN_PAR[0], 24);
     }
     EXPECT_EQ(g->VS(0)->value(), 0);

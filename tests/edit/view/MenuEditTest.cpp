@@ -110,7 +110,7 @@ TEST(MenuEdit, QtBarCarriesShortcutsRolesAndRunsHandlers)
     QWidget window;
     MenuBarView view(bar, handlers, &window);
 
-    EXPECT_EQ(view.bar()->actions().size(), 7);
+    EXPECT_EQ(view.Bar()->actions().size(), 7);
     EXPECT_EQ(view.action("ProgramLoadSingleProgram")->shortcut(), QKeySequence("Ctrl+0"));
     EXPECT_EQ(view.action("FilePreferences")->shortcut(), QKeySequence("Ctrl+'"));
     EXPECT_EQ(view.action("SnapShotViewSnapShots")->shortcut(), QKeySequence("Ctrl+Shift+Alt+A"));

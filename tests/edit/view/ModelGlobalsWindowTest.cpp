@@ -5,15 +5,15 @@
 #include "support/MidiTestSupport.h"
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "midi/InstrumentGlobals.h"
 #include "edit/view/EditorWindow.h"
-#include "edit/view/GlbModel.h"
+#include "edit/view/GlobalsWindow.h"
 #include "edit/view/MenuBarView.h"
 #include "midi/PlayState.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/InstrumentSysex.h"
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -37,7 +37,7 @@ protected:
         ModuleState::ResetAll();
         RunState::Of(TestSession()).Win_Main = 0;
         TestSession().SetChannel(0);
-        MIDI_Module::Of(TestSession()).MIDI_DIS = false;
+        MidiSetup::Of(TestSession()).MIDI_DIS = false;
         TestLink().Ports().MIDI_OUT_STRING = "Peer In";
         rig.Start();
         AppView::InstallHooks();
@@ -53,7 +53,7 @@ protected:
         PanelFixture::TearDown();
         ModuleState::ResetAll();
     }
-    void serve(int model)
+    void Serve(int model)
     {
         TestSession().SetModel(model);
     }
@@ -63,7 +63,7 @@ protected:
         rig.timeline->clear();
         return r;
     }
-    static std::vector<Bytes> withoutRequests(std::vector<Bytes> got)
+    static std::vector<Bytes> WithoutRequests(std::vector<Bytes> got)
     {
         std::erase_if(got, [](const Bytes& b) { return b.size() > 3; });
         return got;
@@ -76,12 +76,12 @@ protected:
     }
     // Clicks the editor window's GLOBALS button, as the user does, and waits for the window.
     template <class W>
-    W* openFromToolBar()
+    W* OpenFromToolBar()
     {
         if (!editor)
             editor = EditorWindow::Instance(TestSession());
         editor->show();
-        ZeltBut* button = editor->TBar(6);
+        CommandButton* button = editor->TBar(6);
         EXPECT_EQ(button->Caption, "GLOBALS");
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 8));
         W* g = W::Existing();
@@ -90,7 +90,7 @@ protected:
         }
         return g;
     }
-    static Bytes dump(int model, const std::vector<int>& values)
+    static Bytes Dump(int model, const std::vector<int>& values)
     {
         Bytes m = {0xF0, 0x01, uint8_t(model), 0x0F};
         for (int v : values) {
@@ -100,7 +100,7 @@ protected:
         m.push_back(0xF7);
         return m;
     }
-    void answerNextBox(QMessageBox::StandardButton button)
+    void AnswerNextBox(QMessageBox::StandardButton button)
     {
         QTimer::singleShot(0, [this, button] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -109,7 +109,7 @@ protected:
             box->button(button)->click();
         });
     }
-    static int64_t indexOf(QWidget* w)
+    static int64_t IndexOf(QWidget* w)
     {
         if (auto* c = dynamic_cast<GlbSText*>(w)) return c->Index;
         if (auto* c = dynamic_cast<GlbVS*>(w)) return c->Index;
@@ -131,8 +131,8 @@ const Bytes RequestKB = {0xF0, 0x01, 0x27, 0x0E, 0xF7};
 
 TEST_F(ModelGlobals, DesktopWindowOpensFromTheEditorAsLaidOutAndAsksOnActivation)
 {
-    serve(0x25);
-    GlbDK* g = openFromToolBar<GlbDK>();
+    Serve(0x25);
+    GlbDK* g = OpenFromToolBar<GlbDK>();
     ASSERT_TRUE(g);
     EXPECT_EQ(GlbKB::Existing(), nullptr);
     EXPECT_EQ(g->windowTitle(), "Global Settings");
@@ -146,20 +146,20 @@ TEST_F(ModelGlobals, DesktopWindowOpensFromTheEditorAsLaidOutAndAsksOnActivation
     // Creation (tab) order and the indexes of each set.
     std::vector<int64_t> order;
     for (QWidget* w : g->Controls())
-        order.push_back(indexOf(w));
+        order.push_back(IndexOf(w));
     const std::vector<int64_t> laidOut = {0, 1, 5, 12, 6, 0, 1, 2, 3, 7, 8, 9, 8, 4, 5, 9, 7, -1, 0, 1, 6, 2, 20, 20, 19, 14, 21};
     EXPECT_EQ(order, laidOut);
     EXPECT_EQ(g->Controls()[17], g->PushButton1());
-    EXPECT_EQ(g->qSc(6), nullptr);
+    EXPECT_EQ(g->QSc(6), nullptr);
     EXPECT_EQ(g->VS(2), nullptr);
-    for (QWidget* hidden : {(QWidget*)g->qSc(14), (QWidget*)g->qSk(21), (QWidget*)g->VS(20), (QWidget*)g->Qsp(20),
+    for (QWidget* hidden : {(QWidget*)g->QSc(14), (QWidget*)g->QSk(21), (QWidget*)g->VS(20), (QWidget*)g->Qsp(20),
                             (QWidget*)g->SText(2), (QWidget*)g->SText(19)})
         EXPECT_FALSE(hidden->isVisibleTo(g));
     EXPECT_EQ(g->SText(7)->text(), "MIDI Out Select: ");
-    EXPECT_EQ(g->qSc(8)->geometry(), QRect(393, 129, 149, 16));
-    EXPECT_EQ(g->qSc(2)->count(), 17);
-    EXPECT_EQ(g->qSc(14)->itemText(1), "Arp");
-    EXPECT_EQ(g->qSc(9)->itemText(1), "MIDI Thru");
+    EXPECT_EQ(g->QSc(8)->geometry(), QRect(393, 129, 149, 16));
+    EXPECT_EQ(g->QSc(2)->count(), 17);
+    EXPECT_EQ(g->QSc(14)->itemText(1), "Arp");
+    EXPECT_EQ(g->QSc(9)->itemText(1), "MIDI Thru");
 
     // Return presses OK, which closes it; the menu item then makes a new one.
     QTest::keyClick(g, Qt::Key_Return);
@@ -175,8 +175,8 @@ TEST_F(ModelGlobals, DesktopWindowOpensFromTheEditorAsLaidOutAndAsksOnActivation
 
 TEST_F(ModelGlobals, DesktopEditsGoOutAsTheirNumbersAndTheChannelMovesWithTheInstrument)
 {
-    serve(0x25);
-    GlbDK* g = openFromToolBar<GlbDK>();
+    Serve(0x25);
+    GlbDK* g = OpenFromToolBar<GlbDK>();
     ASSERT_TRUE(g);
     TestSession().SetChannel(1);
     sent();
@@ -184,47 +184,47 @@ TEST_F(ModelGlobals, DesktopEditsGoOutAsTheirNumbersAndTheChannelMovesWithTheIns
     g->VS(0)->setFocus();
     QTest::keyClick(g->VS(0), Qt::Key_End);
     EXPECT_EQ(g->Qsp(0)->text(), "12");
-    EXPECT_EQ(withoutRequests(sent()), nrpn(1, 384, 24));
+    EXPECT_EQ(WithoutRequests(sent()), nrpn(1, 384, 24));
     QTest::keyClick(g->VS(0), Qt::Key_Home);
     EXPECT_EQ(g->Qsp(0)->text(), "-12");
-    EXPECT_EQ(withoutRequests(sent()), nrpn(1, 384, 0));
+    EXPECT_EQ(WithoutRequests(sent()), nrpn(1, 384, 0));
 
     // Each menu's last row goes out under its own number.
     const std::vector<std::pair<int, std::pair<int, int>>> lastRows = {
         {3, {388, 3}}, {4, {390, 2}}, {5, {391, 3}}, {8, {405, 1}}, {9, {406, 1}}};
     for (const auto& [index, expected] : lastRows) {
-        QTest::keyClick(g->qSc(index), Qt::Key_End);
-        EXPECT_EQ(withoutRequests(sent()), nrpn(1, expected.first, expected.second)) << "menu " << index;
+        QTest::keyClick(g->QSc(index), Qt::Key_End);
+        EXPECT_EQ(WithoutRequests(sent()), nrpn(1, expected.first, expected.second)) << "menu " << index;
         EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[size_t(index)], expected.second);
     }
     // Check boxes, with no question either way.
-    QTest::mouseClick(g->qSk(6), Qt::LeftButton, {}, QPoint(5, 9));
-    EXPECT_EQ(withoutRequests(sent()), nrpn(1, 394, 1));
-    QTest::mouseClick(g->qSk(6), Qt::LeftButton, {}, QPoint(5, 9));
-    EXPECT_EQ(withoutRequests(sent()), nrpn(1, 394, 0));
+    QTest::mouseClick(g->QSk(6), Qt::LeftButton, {}, QPoint(5, 9));
+    EXPECT_EQ(WithoutRequests(sent()), nrpn(1, 394, 1));
+    QTest::mouseClick(g->QSk(6), Qt::LeftButton, {}, QPoint(5, 9));
+    EXPECT_EQ(WithoutRequests(sent()), nrpn(1, 394, 0));
     // The hidden balance tweak still goes out, as 403.
     g->VS(20)->setValue(20);
-    EXPECT_EQ(withoutRequests(sent()), nrpn(1, 403, 20));
+    EXPECT_EQ(WithoutRequests(sent()), nrpn(1, 403, 20));
 
     // A new channel goes out on the one in use, and the editor follows the instrument to it.
-    QTest::keyClick(g->qSc(2), Qt::Key_End);
-    EXPECT_EQ(withoutRequests(sent()), nrpn(1, 386, 16));
+    QTest::keyClick(g->QSc(2), Qt::Key_End);
+    EXPECT_EQ(WithoutRequests(sent()), nrpn(1, 386, 16));
     EXPECT_EQ(TestSession().Channel(), 15);
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[2], 16);
     QTest::keyClick(g->VS(1), Qt::Key_Right);
-    EXPECT_EQ(withoutRequests(sent()), nrpn(15, 385, 1));
+    EXPECT_EQ(WithoutRequests(sent()), nrpn(15, 385, 1));
 
     // So does a channel picked in the MIDI setup window.
-    MIDI_IO::Of(TestSession()).MChannel_Changed(5);
-    EXPECT_EQ(withoutRequests(sent()), nrpn(15, 386, 5));
+    MIDI_IO::Of(TestSession()).MChannelChanged(5);
+    EXPECT_EQ(WithoutRequests(sent()), nrpn(15, 386, 5));
     EXPECT_EQ(TestSession().Channel(), 4);
-    EXPECT_EQ(g->qSc(2)->currentIndex(), 16) << "a user's change is not written back into the window";
+    EXPECT_EQ(g->QSc(2)->currentIndex(), 16) << "a user's change is not written back into the window";
 
     // While the program fills the controls, nothing goes out.
     TestSession().SetQuiet(1);
     g->VS(0)->setValue(5);
-    g->qSc(3)->setCurrentIndex(0);
-    g->qSk(7)->setChecked(true);
+    g->QSc(3)->setCurrentIndex(0);
+    g->QSk(7)->setChecked(true);
     TestSession().SetQuiet(0);
     EXPECT_EQ(g->Qsp(0)->text(), "-12");
     EXPECT_TRUE(sent().empty());
@@ -232,26 +232,26 @@ TEST_F(ModelGlobals, DesktopEditsGoOutAsTheirNumbersAndTheChannelMovesWithTheIns
 
 TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBack)
 {
-    serve(0x25);
+    Serve(0x25);
     InstrumentGlobals::Of(TestSession()).MAIN_PAR[20] = 7;
-    GlbDK* g = openFromToolBar<GlbDK>();
+    GlbDK* g = OpenFromToolBar<GlbDK>();
     ASSERT_TRUE(g);
     sent();
     MIDI_IO::Of(TestSession());
-    MIDI_Module::Of(TestSession()).Win_MIDI_IO = 1;
+    MidiSetup::Of(TestSession()).Win_MIDI_IO = 1;
 
     MIDI_IO_Core::FirePar(TestSession(), 391, 2);
-    EXPECT_EQ(g->qSc(5)->currentText(), "CC only");
+    EXPECT_EQ(g->QSc(5)->currentText(), "CC only");
     MIDI_IO_Core::FirePar(TestSession(), 386, 5);
-    EXPECT_EQ(g->qSc(2)->currentText(), "Channel 5");
+    EXPECT_EQ(g->QSc(2)->currentText(), "Channel 5");
     EXPECT_EQ(TestSession().Channel(), 4);
     EXPECT_EQ(MIDI_IO::Of(TestSession()).MChannel.Cap, "Channel 5");
     MIDI_IO_Core::FirePar(TestSession(), 396, 1);
-    EXPECT_EQ(g->qSc(14)->currentText(), "Arp");
+    EXPECT_EQ(g->QSc(14)->currentText(), "Arp");
     MIDI_IO_Core::FirePar(TestSession(), 392, 1);
-    EXPECT_TRUE(g->qSk(21)->isChecked());
+    EXPECT_TRUE(g->QSk(21)->isChecked());
     MIDI_IO_Core::FirePar(TestSession(), 395, 2);
-    EXPECT_FALSE(g->qSk(7)->isChecked()) << "only 1 is on";
+    EXPECT_FALSE(g->QSk(7)->isChecked()) << "only 1 is on";
     // Numbers the Desktop does not take: the balance tweak's 403 among them.
     const auto before = InstrumentGlobals::Of(TestSession()).MAIN_PAR;
     for (int n : {387, 389, 393, 397, 400, 403, 404})
@@ -259,16 +259,16 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR, before);
 
     // A dump of 17 values fills the window.
-    InstrumentSysex::MIDIExclRec(TestSession(), dump(0x25, {24, 50, 16, 3, 2, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
+    InstrumentSysex::MIDIExclRec(TestSession(), Dump(0x25, {24, 50, 16, 3, 2, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(g->VS(0)->value(), 24);
     EXPECT_EQ(g->Qsp(0)->text(), "12");
     EXPECT_EQ(g->Qsp(1)->text(), "0");
-    EXPECT_EQ(g->qSc(2)->currentText(), "Channel 16");
+    EXPECT_EQ(g->QSc(2)->currentText(), "Channel 16");
     EXPECT_EQ(TestSession().Channel(), 15);
-    EXPECT_EQ(g->qSc(8)->currentText(), "Mono");
-    EXPECT_TRUE(g->qSk(6)->isChecked());
-    EXPECT_FALSE(g->qSk(7)->isChecked());
-    EXPECT_TRUE(withoutRequests(sent()).empty());
+    EXPECT_EQ(g->QSc(8)->currentText(), "Mono");
+    EXPECT_TRUE(g->QSk(6)->isChecked());
+    EXPECT_FALSE(g->QSk(7)->isChecked());
+    EXPECT_TRUE(WithoutRequests(sent()).empty());
     EXPECT_EQ(TestSession().Quiet(), 0);
 
     // Closed, values are only kept; the next window shows them and takes the channel.
@@ -278,19 +278,19 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
     MIDI_IO_Core::FirePar(TestSession(), 384, 0);
     EXPECT_EQ(TestSession().Channel(), 15);
     GlbDK* again = GlbDK::Of(TestSession());
-    EXPECT_EQ(again->qSc(2)->currentText(), "Channel 3");
+    EXPECT_EQ(again->QSc(2)->currentText(), "Channel 3");
     EXPECT_EQ(again->Qsp(0)->text(), "-12");
     EXPECT_EQ(TestSession().Channel(), 2);
     EXPECT_EQ(again->VS(20)->value(), 15) << "opening shows 0..9 only";
-    EXPECT_TRUE(withoutRequests(sent()).empty());
+    EXPECT_TRUE(WithoutRequests(sent()).empty());
 }
 
 // ---- Keyboard ----
 
 TEST_F(ModelGlobals, KeyboardWindowOpensAsLaidOutAndAsksOnGetAndActivation)
 {
-    serve(0x27);
-    GlbKB* g = openFromToolBar<GlbKB>();
+    Serve(0x27);
+    GlbKB* g = OpenFromToolBar<GlbKB>();
     ASSERT_TRUE(g);
     EXPECT_EQ(g->size(), QSize(583, 396));
     EXPECT_EQ(g->Controls().size(), 39u);
@@ -302,35 +302,35 @@ TEST_F(ModelGlobals, KeyboardWindowOpensAsLaidOutAndAsksOnGetAndActivation)
     EXPECT_EQ(g->Controls()[28], g->PushButton2());
     for (int64_t missing : {2, 18, 19})
         EXPECT_EQ(g->VS(missing), nullptr);
-    EXPECT_EQ(g->qSc(0), nullptr);
-    EXPECT_EQ(g->qSk(8), nullptr);
+    EXPECT_EQ(g->QSc(0), nullptr);
+    EXPECT_EQ(g->QSk(8), nullptr);
     EXPECT_EQ(g->Qsp(2), nullptr);
-    EXPECT_EQ(g->qSc(13)->itemText(2), "Arp +");
-    EXPECT_EQ(g->qSc(9)->count(), 7);
+    EXPECT_EQ(g->QSc(13)->itemText(2), "Arp +");
+    EXPECT_EQ(g->QSc(9)->count(), 7);
     EXPECT_EQ(g->VS(20)->geometry(), QRect(409, 261, 111, 23));
     EXPECT_TRUE(g->VS(20)->isVisibleTo(g));
 }
 
 TEST_F(ModelGlobals, KeyboardEditsGoOutAndAChannelChangeSurvivesReopening)
 {
-    serve(0x27);
-    GlbKB* g = openFromToolBar<GlbKB>();
+    Serve(0x27);
+    GlbKB* g = OpenFromToolBar<GlbKB>();
     ASSERT_TRUE(g);
     sent();
-    QTest::keyClick(g->qSc(9), Qt::Key_End);
-    EXPECT_EQ(withoutRequests(sent()), nrpn(0, 387, 6));
-    g->qSc(14)->setCurrentIndex(3);
-    EXPECT_EQ(withoutRequests(sent()), nrpn(0, 396, 3));
+    QTest::keyClick(g->QSc(9), Qt::Key_End);
+    EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 387, 6));
+    g->QSc(14)->setCurrentIndex(3);
+    EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 396, 3));
     g->VS(20)->setValue(28); // opened on the stored 0
     EXPECT_EQ(g->Qsp(20)->text(), "14");
-    EXPECT_EQ(withoutRequests(sent()), nrpn(0, 403, 28));
-    QTest::mouseClick(g->qSk(15), Qt::LeftButton, {}, QPoint(5, 9));
-    EXPECT_EQ(withoutRequests(sent()), nrpn(0, 393, 1));
+    EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 403, 28));
+    QTest::mouseClick(g->QSk(15), Qt::LeftButton, {}, QPoint(5, 9));
+    EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 393, 1));
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[15], 1);
 
     // The channel menu moves the editor and the instrument together...
-    g->qSc(2)->setCurrentIndex(5);
-    auto got = withoutRequests(sent());
+    g->QSc(2)->setCurrentIndex(5);
+    auto got = WithoutRequests(sent());
     ASSERT_EQ(got.size(), 36u);
     EXPECT_EQ(std::vector<Bytes>(got.begin(), got.begin() + 4), nrpn(0, 386, 5));
     EXPECT_EQ(TestSession().Channel(), 4);
@@ -338,53 +338,53 @@ TEST_F(ModelGlobals, KeyboardEditsGoOutAndAChannelChangeSurvivesReopening)
     g->close();
     QApplication::processEvents();
     GlbKB* again = GlbKB::Of(TestSession());
-    EXPECT_EQ(again->qSc(2)->currentText(), "Channel 5");
+    EXPECT_EQ(again->QSc(2)->currentText(), "Channel 5");
     EXPECT_EQ(TestSession().Channel(), 4);
     delete again;
 
     // The MIDI setup window's selector keeps the choice as well.
-    MIDI_IO::Of(TestSession()).MChannel_Changed(9);
+    MIDI_IO::Of(TestSession()).MChannelChanged(9);
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[2], 9);
     EXPECT_EQ(TestSession().Channel(), 8);
 }
 
 TEST_F(ModelGlobals, KeyboardLocalControlAsksBeforeItGoesOff)
 {
-    serve(0x27);
-    GlbKB* g = openFromToolBar<GlbKB>();
+    Serve(0x27);
+    GlbKB* g = OpenFromToolBar<GlbKB>();
     ASSERT_TRUE(g);
     sent();
-    GlbqSk* local = g->qSk(10);
+    GlbqSk* local = g->QSk(10);
     QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9));
-    EXPECT_EQ(withoutRequests(sent()), nrpn(0, 389, 1));
+    EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 389, 1));
 
-    answerNextBox(QMessageBox::Cancel);
+    AnswerNextBox(QMessageBox::Cancel);
     QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9));
     EXPECT_EQ(boxText, "If Local Control On/Off is set to OFF - the editor will not communicate with the instrument!");
     EXPECT_TRUE(local->isChecked());
-    EXPECT_TRUE(withoutRequests(sent()).empty());
+    EXPECT_TRUE(WithoutRequests(sent()).empty());
 
-    answerNextBox(QMessageBox::Ok);
+    AnswerNextBox(QMessageBox::Ok);
     QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9));
     EXPECT_FALSE(local->isChecked());
-    EXPECT_EQ(withoutRequests(sent()), nrpn(0, 389, 0));
+    EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 389, 0));
 }
 
 TEST_F(ModelGlobals, KeyboardReceivedGlobalsShowOnlyWhileTheWindowIsOpen)
 {
-    serve(0x27);
+    Serve(0x27);
     MIDI_IO_Core::FirePar(TestSession(), 386, 5); // closed: kept only
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[2], 5);
     EXPECT_EQ(TestSession().Channel(), 0);
 
-    GlbKB* g = openFromToolBar<GlbKB>();
+    GlbKB* g = OpenFromToolBar<GlbKB>();
     ASSERT_TRUE(g);
     EXPECT_EQ(TestSession().Channel(), 4);
     sent();
     MIDI_IO_Core::FirePar(TestSession(), 406, 1);
-    EXPECT_EQ(g->qSc(8)->currentText(), "MIDI Thru");
+    EXPECT_EQ(g->QSc(8)->currentText(), "MIDI Thru");
     MIDI_IO_Core::FirePar(TestSession(), 386, 0);
-    EXPECT_EQ(g->qSc(2)->currentText(), "All Channels");
+    EXPECT_EQ(g->QSc(2)->currentText(), "All Channels");
     EXPECT_EQ(TestSession().Channel(), 0);
     const auto before = InstrumentGlobals::Of(TestSession()).MAIN_PAR;
     for (int n : {392, 401, 402, 405, 407, 410})
@@ -392,16 +392,16 @@ TEST_F(ModelGlobals, KeyboardReceivedGlobalsShowOnlyWhileTheWindowIsOpen)
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR, before);
 
     //                      0  1   2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20
-    InstrumentSysex::MIDIExclRec(TestSession(), dump(0x27, {12, 100, 2, 1, 0, 0, 2, 1, 0, 6, 1, 1, 2, 3, 5, 1, 3, 2, 9, 9, 28}));
+    InstrumentSysex::MIDIExclRec(TestSession(), Dump(0x27, {12, 100, 2, 1, 0, 0, 2, 1, 0, 6, 1, 1, 2, 3, 5, 1, 3, 2, 9, 9, 28}));
     EXPECT_EQ(g->Qsp(0)->text(), "0");
     EXPECT_EQ(g->Qsp(1)->text(), "50");
     EXPECT_EQ(g->Qsp(20)->text(), "14");
-    EXPECT_FALSE(g->qSk(6)->isChecked());
-    EXPECT_TRUE(g->qSk(15)->isChecked());
-    EXPECT_EQ(g->qSc(14)->currentText(), "LP Filter Half");
-    EXPECT_EQ(g->qSc(17)->currentText(), "3");
+    EXPECT_FALSE(g->QSk(6)->isChecked());
+    EXPECT_TRUE(g->QSk(15)->isChecked());
+    EXPECT_EQ(g->QSc(14)->currentText(), "LP Filter Half");
+    EXPECT_EQ(g->QSc(17)->currentText(), "3");
     EXPECT_EQ(TestSession().Channel(), 1);
-    EXPECT_TRUE(withoutRequests(sent()).empty());
+    EXPECT_TRUE(WithoutRequests(sent()).empty());
 }
 
 } // namespace

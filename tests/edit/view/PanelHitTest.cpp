@@ -1,12 +1,12 @@
 #include "edit/PanelFixture.h"
 #include "support/TestEditorViews.h"
 #include "support/TestSession.h"
-#include "edit/EditAConLayout.h"
-#include "edit/view/EditACon.h"
+#include "edit/FrontPanelLayout.h"
+#include "edit/view/FrontPanel.h"
 #include "edit/view/WoodPanel.h"
 #include <QtWidgets/QLabel>
 
-using EditAConLayout::Rect;
+using FrontPanelLayout::Rect;
 
 namespace {
 
@@ -19,7 +19,7 @@ struct FlashCase {
 class FakeSectionPopup : public EditorHooks::SectionPopup {
 public:
     void ShowMe(int section) override { shown.push_back(section); }
-    void reDraw(bool) override { ++redraws; }
+    void ReDraw(bool) override { ++redraws; }
     std::vector<int> shown;
     int redraws = 0;
 };
@@ -44,10 +44,10 @@ TEST(PanelFindFlash, SectionsByBaseCoordinatesAtEveryScale)
         {2.0f, 1177, 1000, 6}, // base (588, 500): LFO
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(EditAConLayout::FindFlash(c.scale, c.x, c.y), c.section)
+        EXPECT_EQ(FrontPanelLayout::FindFlash(c.scale, c.x, c.y), c.section)
             << "scale " << c.scale << " at " << c.x << "," << c.y;
     }
-    EXPECT_EQ(EditAConLayout::FindFlash(0.0f, 100, 100), -1) << "a panel never laid out has no sections";
+    EXPECT_EQ(FrontPanelLayout::FindFlash(0.0f, 100, 100), -1) << "a panel never laid out has no sections";
 }
 
 TEST(PanelFindControl, StrictEdgesAndLowestIndexWins)
@@ -61,22 +61,22 @@ TEST(PanelFindControl, StrictEdgesAndLowestIndexWins)
             return {100, 100, 0, 30}; // zero width: never hit
         return {};
     };
-    EXPECT_EQ(EditAConLayout::FindControl(rects, 10, 15), -1); // on the left edge
-    EXPECT_EQ(EditAConLayout::FindControl(rects, 11, 15), 3);
-    EXPECT_EQ(EditAConLayout::FindControl(rects, 29, 29), 3);   // overlap goes to the lower index
-    EXPECT_EQ(EditAConLayout::FindControl(rects, 30, 29), 7);   // left + width of 3 is outside 3
-    EXPECT_EQ(EditAConLayout::FindControl(rects, 34, 34), 7);
-    EXPECT_EQ(EditAConLayout::FindControl(rects, 35, 34), -1);
-    EXPECT_EQ(EditAConLayout::FindControl(rects, 100, 110), -1);
-    EXPECT_EQ(EditAConLayout::FindControl(rects, 0, 0), -1);
+    EXPECT_EQ(FrontPanelLayout::FindControl(rects, 10, 15), -1); // on the left edge
+    EXPECT_EQ(FrontPanelLayout::FindControl(rects, 11, 15), 3);
+    EXPECT_EQ(FrontPanelLayout::FindControl(rects, 29, 29), 3);   // overlap goes to the lower index
+    EXPECT_EQ(FrontPanelLayout::FindControl(rects, 30, 29), 7);   // left + width of 3 is outside 3
+    EXPECT_EQ(FrontPanelLayout::FindControl(rects, 34, 34), 7);
+    EXPECT_EQ(FrontPanelLayout::FindControl(rects, 35, 34), -1);
+    EXPECT_EQ(FrontPanelLayout::FindControl(rects, 100, 110), -1);
+    EXPECT_EQ(FrontPanelLayout::FindControl(rects, 0, 0), -1);
 }
 
 class PanelHit : public PanelFixture {};
 
 TEST_F(PanelHit, KnobRectangleAtScaleOneAndOnePointFive)
 {
-    EditACon panel(TestSession());
-    panel.Open_Mac();
+    FrontPanel panel(TestSession());
+    panel.OpenMac();
     const auto* knob = TestSession().Controls()[0].get(); // "Osc 1 Freq" at 20, 42-16, 65 x 64
     ASSERT_EQ(knob->Left, 20);
     ASSERT_EQ(knob->Top, 26);
@@ -98,10 +98,10 @@ TEST_F(PanelHit, KnobRectangleAtScaleOneAndOnePointFive)
 
 TEST_F(PanelHit, SectionPopupHitTestsSharedControlsAtItsOwnScale)
 {
-    EditACon mainPanel(TestSession());
-    EditACon popup(TestSession());
-    mainPanel.Open_Mac();
-    popup.Open_Mac();
+    FrontPanel mainPanel(TestSession());
+    FrontPanel popup(TestSession());
+    mainPanel.OpenMac();
+    popup.OpenMac();
     mainPanel.ScaleMe(1.5f); // the main window was widened: the shared controls follow it
 
     // The pop-up still works in base coordinates.
@@ -111,7 +111,7 @@ TEST_F(PanelHit, SectionPopupHitTestsSharedControlsAtItsOwnScale)
     EXPECT_EQ(mainPanel.FindControl(85, 50), 0);
 
     // A press on the pop-up reaches the knob in the knob's own (scaled) coordinates.
-    EXPECT_TRUE(popup.Event_MouseDown(40, 46, false));
+    EXPECT_TRUE(popup.EventMouseDown(40, 46, false));
     EXPECT_EQ(popup.CurControl, 0);
     EXPECT_EQ(TestSession().Controls()[0]->X_onMouseDown, 30); // (40 - 20) * 1.5
     EXPECT_EQ(TestSession().Controls()[0]->Y_onMouseDown, 30); // (46 - 26) * 1.5
@@ -121,17 +121,17 @@ TEST_F(PanelHit, SectionPopupHitTestsSharedControlsAtItsOwnScale)
 
 TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
 {
-    EditACon mainPanel(TestSession());
-    EditACon popup(TestSession());
-    mainPanel.Open_Mac();
+    FrontPanel mainPanel(TestSession());
+    FrontPanel popup(TestSession());
+    mainPanel.OpenMac();
     mainPanel.ScaleMe(1.5f);
-    popup.Open_Mac();
+    popup.OpenMac();
     ParameterControl::PaintCntHook = [](ParameterControl& c) {
         // Fill the picture with a colour that tells the scale it was drawn at.
         const uint32_t colour = c.ScaleWN == 1.0f ? 0xFF00FF00u : 0xFFFF0000u;
         std::fill(c.ImageX->Pixels.begin(), c.ImageX->Pixels.end(), colour);
     };
-    popup.Par_SetValue(0, 10, false, false);
+    popup.ParSetValue(0, 10, false, false);
     popup.DrawPending(); // what the pop-up's next paint draws
     ParameterControl::PaintCntHook = nullptr;
 
@@ -145,26 +145,26 @@ TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
 
 TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
 {
-    EditACon mainPanel(TestSession());
-    EditACon popup(TestSession());
-    mainPanel.Open_Mac();
-    popup.Open_Mac();
+    FrontPanel mainPanel(TestSession());
+    FrontPanel popup(TestSession());
+    mainPanel.OpenMac();
+    popup.OpenMac();
     FakeSectionPopup window;
     TestViews().SectionPopupWindow_EA = [&] { return &popup; };
     TestViews().SectionPopupWindow = [&] { return &window; };
 
     mainPanel.CurControl = 5;
-    EXPECT_FALSE(mainPanel.Event_MouseDown(40, 46, true)); // on knob 0, section 1
+    EXPECT_FALSE(mainPanel.EventMouseDown(40, 46, true)); // on knob 0, section 1
     EXPECT_EQ(window.shown, std::vector<int>{1});
     EXPECT_EQ(window.redraws, 1) << "the pop-up is refreshed before it is shown";
     EXPECT_EQ(mainPanel.CurControl, 5) << "no parameter control sees the contextual press";
     EXPECT_EQ(ParameterPaths::Of(TestSession()).FlashTypeEA, 1);
 
-    EXPECT_FALSE(mainPanel.Event_MouseDown(5, 5, true)); // in no section
+    EXPECT_FALSE(mainPanel.EventMouseDown(5, 5, true)); // in no section
     EXPECT_EQ(window.shown.size(), 1u);
 
     TestViews().SequencerViewShownAnswer = [] { return true; };
-    EXPECT_TRUE(mainPanel.Event_MouseDown(40, 46, true)) << "in the sequencer view it is a plain press";
+    EXPECT_TRUE(mainPanel.EventMouseDown(40, 46, true)) << "in the sequencer view it is a plain press";
     TestViews().SequencerViewShownAnswer = nullptr;
     EXPECT_EQ(mainPanel.CurControl, 0);
     EXPECT_EQ(window.shown.size(), 1u);
@@ -172,16 +172,16 @@ TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
 
 TEST_F(PanelHit, PressDragReleaseAndWheelRouting)
 {
-    EditACon panel(TestSession());
-    panel.Open_Mac();
-    EXPECT_FALSE(panel.Event_MouseWheel(40, 46, 0, 1)) << "before any move the wheel looks at (0, 0)";
+    FrontPanel panel(TestSession());
+    panel.OpenMac();
+    EXPECT_FALSE(panel.EventMouseWheel(40, 46, 0, 1)) << "before any move the wheel looks at (0, 0)";
     EXPECT_TRUE(sent.empty());
 
-    EXPECT_FALSE(panel.Event_MouseDown(2, 2, false));
+    EXPECT_FALSE(panel.EventMouseDown(2, 2, false));
     EXPECT_EQ(panel.CurControl, 0);
 
-    panel.Event_MouseMove(40, 46);
-    EXPECT_FALSE(panel.Event_MouseWheel(900, 600, 5, 1)) << "the panel reports the wheel as not handled";
+    panel.EventMouseMove(40, 46);
+    EXPECT_FALSE(panel.EventMouseWheel(900, 600, 5, 1)) << "the panel reports the wheel as not handled";
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].first, 0);
     EXPECT_EQ(sent[0].second, 1) << "one step up from 0 on knob 0";
@@ -189,22 +189,22 @@ TEST_F(PanelHit, PressDragReleaseAndWheelRouting)
 
 TEST(PanelOwnLayout, LabelsGraphsAndWoodAtSeveralFactors)
 {
-    const auto half = EditAConLayout::ScaledOwnLayout(0.5f, 0x29);
+    const auto half = FrontPanelLayout::ScaledOwnLayout(0.5f, 0x29);
     EXPECT_EQ(half.env[0], (Rect{174, 85, 109, 40}));
     EXPECT_EQ(half.curSndN, (Rect{351, 47, 19, 9}));
     EXPECT_DOUBLE_EQ(half.fontN, 6.0);
     EXPECT_EQ(half.curSndT, (Rect{351, 55, 74, 11}));
     EXPECT_DOUBLE_EQ(half.fontT, 9.0);
 
-    EXPECT_EQ(EditAConLayout::ScaledOwnLayout(0.7f, 0x29).env[2].height, 55) << "0.7 is 0.699999988 in single";
+    EXPECT_EQ(FrontPanelLayout::ScaledOwnLayout(0.7f, 0x29).env[2].height, 55) << "0.7 is 0.699999988 in single";
 
-    const auto big = EditAConLayout::ScaledOwnLayout(1.2f, 0x29);
+    const auto big = FrontPanelLayout::ScaledOwnLayout(1.2f, 0x29);
     EXPECT_EQ(big.env[1], (Rect{417, 400, 261, 96}));
     EXPECT_EQ(big.curSndC.left, 907);
     EXPECT_EQ(big.curSndC.width, 114);
 
-    EXPECT_FALSE(EditAConLayout::ScaledOwnLayout(1.0f, 0x11).labelTops) << "an unknown model keeps the tops";
-    EXPECT_EQ(EditAConLayout::ScaledOwnLayout(1.0f, 0x25).curSndT.top, 84);
+    EXPECT_FALSE(FrontPanelLayout::ScaledOwnLayout(1.0f, 0x11).labelTops) << "an unknown model keeps the tops";
+    EXPECT_EQ(FrontPanelLayout::ScaledOwnLayout(1.0f, 0x25).curSndT.top, 84);
 
     WoodPanel wood;
     wood.ScaleMe(0.5f);
@@ -216,8 +216,8 @@ TEST(PanelOwnLayout, LabelsGraphsAndWoodAtSeveralFactors)
 
 TEST_F(PanelHit, ScaleMeWithTheCurrentFactorDoesNothing)
 {
-    EditACon panel(TestSession());
-    panel.Open_Mac();
+    FrontPanel panel(TestSession());
+    panel.OpenMac();
     const QFont before = panel.CurSndT()->font();
     panel.ScaleMe(1.0f);
     EXPECT_EQ(panel.CurSndT()->font(), before) << "labels keep their design-time font until a real rescale";
@@ -228,6 +228,6 @@ TEST_F(PanelHit, ScaleMeWithTheCurrentFactorDoesNothing)
 
 TEST(PanelNumberLabel, BankLetterAndThreeDigits)
 {
-    EXPECT_EQ(EditAConLayout::NumberLabel(0, 0), "A:001");
-    EXPECT_EQ(EditAConLayout::NumberLabel(3, 127), "D:128");
+    EXPECT_EQ(FrontPanelLayout::NumberLabel(0, 0), "A:001");
+    EXPECT_EQ(FrontPanelLayout::NumberLabel(3, 127), "D:128");
 }

@@ -6,7 +6,7 @@
 #include "controls/view/ParameterControlPaint.h"
 #include "edit/ProgramDisplay.h"
 #include "model/ValueCaptions.h"
-#include "edit/view/EditACon.h"
+#include "edit/view/FrontPanel.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtGui/QImage>
@@ -17,7 +17,7 @@
 
 namespace {
 
-QString artifactsDir()
+QString ArtifactsDir()
 {
     const char* build = std::getenv("ZOR_BUILD_DIR");
     QDir dir(QString::fromLocal8Bit(build && *build ? build : "."));
@@ -26,7 +26,7 @@ QString artifactsDir()
 }
 
 // Share of pixels in a rectangle whose colour differs from the given one.
-double differing(const QImage& img, const QRect& r, QRgb colour)
+double Differing(const QImage& img, const QRect& r, QRgb colour)
 {
     int diff = 0, all = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
@@ -43,12 +43,12 @@ protected:
         PanelFixture::SetUp();
         ParameterControlPaint::Install(); // as the start-up connects it
         ParameterControl::ValueTextHook = [](int kind, int value) { return ValueCaptions::SndValDes(TestSession(), kind, value); };
-        ParameterTable::Construct_TQ(TestSession());
+        ParameterTable::ConstructTq(TestSession());
         TestHooks().Over().CategoryName_ = [](int) { return std::string("Pads"); };
         TestSession().EditProgram()->SetName("Glass Choir");
         (*TestSession().EditProgram()->Data)[117] = 3; // a category the library names
-        Program_Module::Of(TestSession()).Cur_SBn = 1;
-        Program_Module::Of(TestSession()).Cur_SPr = 41;
+        ProgramReceive::Of(TestSession()).Cur_SBn = 1;
+        ProgramReceive::Of(TestSession()).Cur_SPr = 41;
     }
 };
 
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(PanelPicture, RenderedOffscreenAtScaleOneAndOnePointFive)
 {
-    EditACon panel(TestSession());
+    FrontPanel panel(TestSession());
     TestViews().EditorWindow_EA = [&] { return &panel; };
     panel.show();
     QCoreApplication::processEvents();
@@ -66,12 +66,12 @@ TEST_F(PanelPicture, RenderedOffscreenAtScaleOneAndOnePointFive)
     const QRgb box = qRgb(0x24, 0x24, 0x24);
     for (const float scale : {1.0f, 1.5f}) {
         if (scale != 1.0f) {
-            panel.setBounds(0, 0, int(1150 * scale), int(670 * scale));
+            panel.SetBounds(0, 0, int(1150 * scale), int(670 * scale));
             panel.ScaleMe(scale);
             QCoreApplication::processEvents();
         }
         const QImage img = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QString file = artifactsDir() + QStringLiteral("/EditACon_scale%1.png").arg(scale == 1.0f ? "1" : "1.5");
+        const QString file = ArtifactsDir() + QStringLiteral("/EditACon_scale%1.png").arg(scale == 1.0f ? "1" : "1.5");
         ASSERT_TRUE(img.save(file)) << file.toStdString();
         ASSERT_EQ(img.width(), int(1150 * scale));
         ASSERT_EQ(img.height(), int(670 * scale));
@@ -81,12 +81,12 @@ TEST_F(PanelPicture, RenderedOffscreenAtScaleOneAndOnePointFive)
         EXPECT_EQ(img.pixel(at(640, 140)) & 0xFFFFFF, box & 0xFFFFFF);
         EXPECT_NE(img.pixel(at(8, 160)) & 0xFFFFFF, box & 0xFFFFFF);
         // The "LOW PASS FILTER" title is drawn in white over the box.
-        EXPECT_GT(differing(img, QRect(at(21, 170), at(120, 181)), box), 0.05);
+        EXPECT_GT(Differing(img, QRect(at(21, 170), at(120, 181)), box), 0.05);
         // The first knob has its picture on the panel.
         const auto* knob = TestSession().Controls()[0].get();
-        EXPECT_GT(differing(img, QRect(knob->Left, knob->Top, knob->Width, knob->Height), box), 0.05);
+        EXPECT_GT(Differing(img, QRect(knob->Left, knob->Top, knob->Width, knob->Height), box), 0.05);
         // The envelope graph covers its frame's window.
-        EXPECT_GT(differing(img, QRect(at(350, 175), at(560, 245)), box), 0.05);
+        EXPECT_GT(Differing(img, QRect(at(350, 175), at(560, 245)), box), 0.05);
     }
     EXPECT_TRUE(sent.empty());
 }
@@ -95,7 +95,7 @@ TEST_F(PanelPicture, RenderedOffscreenAtScaleOneAndOnePointFive)
 // the knob is drawn once, with the last value, and the panel repaints only the knob's place.
 TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
 {
-    EditACon panel(TestSession());
+    FrontPanel panel(TestSession());
     panel.show();
     QCoreApplication::processEvents();
     struct Repaints : QObject {
@@ -118,7 +118,7 @@ TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
     };
 
     for (int v = 0; v < 50; ++v)
-        panel.Par_SetValue(0, v, false, true);
+        panel.ParSetValue(0, v, false, true);
     EXPECT_EQ(drawn, 0) << "a value drew the knob as it arrived";
     ASSERT_TRUE(QTest::qWaitFor([&] { return seen.count > 0; }, 5000));
     EXPECT_EQ(drawn, 1);
@@ -138,19 +138,19 @@ TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
 // picture as it was drawn: the panel must then be what drawing it whole shows.
 TEST_F(PanelPicture, ValuesDrawnOneByOneGiveThePanelDrawnWhole)
 {
-    EditACon panel(TestSession());
+    FrontPanel panel(TestSession());
     panel.show();
     QCoreApplication::processEvents();
     auto whole = [&] {
-        EditACon again(TestSession());
+        FrontPanel again(TestSession());
         again.show();
         QCoreApplication::processEvents();
         return again.BUFF.copy();
     };
     auto setAll = [&](int step) {
-        for (int i = EditAConLayout::FirstControl; i <= EditAConLayout::LastControl; ++i)
+        for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl; ++i)
             if (ParameterControl* c = TestSession().Control(i))
-                panel.Par_SetValue(i, (c->Min + step * 37 + i) % (c->Max - c->Min + 1) + c->Min, false, false);
+                panel.ParSetValue(i, (c->Min + step * 37 + i) % (c->Max - c->Min + 1) + c->Min, false, false);
         panel.DrawPending();
     };
     setAll(1);

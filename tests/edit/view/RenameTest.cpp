@@ -5,7 +5,7 @@
 #include "support/FakeEditorCommands.h"
 #include "model/EditSession.h"
 #include "edit/RenameRules.h"
-#include "edit/view/ModPopView.h"
+#include "edit/view/EditorCommandsView.h"
 #include "edit/view/RenameWindow.h"
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -17,8 +17,8 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        ModPop::Connect(TestSession(), targets);
-        ModPop::ConnectMenus(TestSession(), menus);
+        EditorCommands::Connect(TestSession(), targets);
+        EditorCommands::ConnectMenus(TestSession(), menus);
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
         auto& d = *TestSession().EditProgram()->Data;
         d[117] = 2;
@@ -31,27 +31,27 @@ protected:
         TestRenames().Reset();
         PanelFixture::TearDown();
     }
-    RenameWindow* openOnEdit()
+    RenameWindow* OpenOnEdit()
     {
-        return RenameWindow::Set_Rename(TestSession(), TestSession().EditProgram(), 0, 0, "ED");
+        return RenameWindow::SetRename(TestSession(), TestSession().EditProgram(), 0, 0, "ED");
     }
     // The rename dialog as the start-up connects it; the sends are noted.
     struct Targets : NoOpCommandTargets {
         std::vector<std::string>& sends;
         explicit Targets(std::vector<std::string>& s) : sends(s) {}
-        void Send_Edit_Program(std::shared_ptr<TQ_Program>, bool shown) override
+        void SendEditProgram(std::shared_ptr<Program>, bool shown) override
         {
             sends.push_back(shown ? "edit shown" : "edit");
         }
-        void Send_Write_Program(std::shared_ptr<TQ_Program>, int bank, int program) override
+        void SendWriteProgram(std::shared_ptr<Program>, int bank, int program) override
         {
             sends.push_back("write " + std::to_string(bank) + ":" + std::to_string(program));
         }
-        void Set_Rename(std::shared_ptr<TQ_Program> p, int bank, int index, const std::string& mode) override
+        void SetRename(std::shared_ptr<Program> p, int bank, int index, const std::string& mode) override
         {
-            ModPopView::OpenRename(TestSession(), std::move(p), bank, index, mode);
+            EditorCommandsView::OpenRename(TestSession(), std::move(p), bank, index, mode);
         }
-        void RenameWindow_SetCategory(int category) override { ModPopView::RenameCategory(category); }
+        void RenameWindowSetCategory(int category) override { EditorCommandsView::RenameCategory(category); }
     };
     std::vector<std::string> sends;
     Targets targets{sends};
@@ -68,10 +68,10 @@ TEST_F(Rename, NameIsCutToSixteenOrPaddedWithBlanks)
         {" Lead ", " Lead           "}, // taken as typed, not trimmed
     };
     for (const auto& [typed, stored] : cases) {
-        RenameWindow* w = openOnEdit();
+        RenameWindow* w = OpenOnEdit();
         ASSERT_NE(w, nullptr);
         w->EText()->setText(QString::fromLatin1(typed));
-        w->PushButton2_Action();
+        w->PushButton2Action();
         EXPECT_EQ(TestSession().EditProgram()->Name(), stored) << "typed \"" << typed << "\"";
     }
     EXPECT_EQ(sends, (std::vector<std::string>{"edit shown", "edit shown", "edit shown"}));
@@ -79,7 +79,7 @@ TEST_F(Rename, NameIsCutToSixteenOrPaddedWithBlanks)
 
 TEST_F(Rename, OpeningShowsTheTrimmedNameAndTheCategory)
 {
-    RenameWindow* w = openOnEdit();
+    RenameWindow* w = OpenOnEdit();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Rename "));
     EXPECT_EQ(w->EText()->text(), QStringLiteral("Old Name"));
     EXPECT_EQ(w->EText()->selectedText(), QStringLiteral("Old Name"));
@@ -88,61 +88,61 @@ TEST_F(Rename, OpeningShowsTheTrimmedNameAndTheCategory)
     EXPECT_FALSE(w->Categ1()->isHidden());
 
     // OK without editing stores the name left-aligned.
-    w->PushButton2_Action();
+    w->PushButton2Action();
     EXPECT_EQ(TestSession().EditProgram()->Name(), "Old Name        ");
 }
 
 TEST_F(Rename, CategoryIsWrittenOnOkOnly)
 {
-    menus.choose = [](const std::vector<ModPop::MenuItem>& items) {
+    menus.choose = [](const std::vector<EditorCommands::MenuItem>& items) {
         EXPECT_EQ(items.size(), 32u);
         EXPECT_EQ(items[9].text, "Cat9");
         return items[9].tag;
     };
-    RenameWindow* w = openOnEdit();
-    w->Categ_MouseDown();
+    RenameWindow* w = OpenOnEdit();
+    w->CategMouseDown();
     EXPECT_EQ(w->Categ()->text(), QStringLiteral("Cat9"));
     EXPECT_EQ(TestSession().EditProgram()->Cat(), 2) << "nothing changes before OK";
-    w->PushButton1_Action(); // Cancel
+    w->PushButton1Action(); // Cancel
     EXPECT_EQ(TestSession().EditProgram()->Cat(), 2);
     EXPECT_TRUE(sends.empty());
 
-    w = openOnEdit();
+    w = OpenOnEdit();
     EXPECT_EQ(w->Categ()->text(), QStringLiteral("Cat2")) << "a new opening forgets the cancelled choice";
-    w->Categ1_MouseDown();
-    w->PushButton2_Action();
+    w->Categ1MouseDown();
+    w->PushButton2Action();
     EXPECT_EQ(TestSession().EditProgram()->Cat(), 9);
 
-    menus.choose = [](const std::vector<ModPop::MenuItem>&) { return -1; }; // dismissed
-    w = openOnEdit();
-    w->Categ_MouseDown();
+    menus.choose = [](const std::vector<EditorCommands::MenuItem>&) { return -1; }; // dismissed
+    w = OpenOnEdit();
+    w->CategMouseDown();
     EXPECT_EQ(w->Categ()->text(), QStringLiteral("Cat9"));
 }
 
 TEST_F(Rename, BankProgramIsWrittenToItsSlot)
 {
-    auto p = std::make_shared<TQ_Program>();
+    auto p = std::make_shared<Program>();
     p->Data = std::make_shared<Bytes>(256, 0);
     p->SetName("Bank Sound");
     TestSession().SetSlot(1, 5, p);
-    ModPop::ProgramListMenu(TestSession(), 9, 1, 5);
+    EditorCommands::ProgramListMenu(TestSession(), 9, 1, 5);
     RenameWindow* w = RenameWindow::Current();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->State().Typex, "BN");
     w->EText()->setText(QStringLiteral("New"));
-    w->PushButton2_Action();
+    w->PushButton2Action();
     EXPECT_EQ(p->Name(), "New             ");
     EXPECT_EQ(sends, std::vector<std::string>{"write 1:5"});
     TestSession().SetSlot(1, 5, nullptr);
 
-    ModPop::ProgramListMenu(TestSession(), 9, 4, 5); // factory banks are not renamed
+    EditorCommands::ProgramListMenu(TestSession(), 9, 4, 5); // factory banks are not renamed
     EXPECT_EQ(RenameWindow::Current(), nullptr);
 }
 
 TEST_F(Rename, LibraryAndPhantomChangeTheNameOnly)
 {
     std::vector<std::string> calls;
-    auto phan = std::make_shared<TQ_Program>();
+    auto phan = std::make_shared<Program>();
     phan->Data = std::make_shared<Bytes>(256, 0);
     phan->SetName(" Phantom");
     phan->SetCat(6);
@@ -155,18 +155,18 @@ TEST_F(Rename, LibraryAndPhantomChangeTheNameOnly)
     h.PhantomProgram_ = [&](int row) { return row == 11 ? phan : nullptr; };
     h.Phantom_Update_Row_ = [&](int row) { calls.push_back("row " + std::to_string(row)); };
 
-    RenameWindow* w = RenameWindow::Set_RenameLib(TestSession(), 3, 8, "LL");
+    RenameWindow* w = RenameWindow::SetRenameLib(TestSession(), 3, 8, "LL");
     EXPECT_EQ(w->EText()->text(), QStringLiteral("Lib Entry"));
     EXPECT_TRUE(w->Categ()->isHidden());
     EXPECT_TRUE(w->Categ1()->isHidden());
     w->EText()->setText(QStringLiteral("Lib New"));
-    w->PushButton2_Action();
+    w->PushButton2Action();
 
-    w = RenameWindow::Set_RenamePhan(TestSession(), 11);
+    w = RenameWindow::SetRenamePhan(TestSession(), 11);
     EXPECT_EQ(w->EText()->text(), QStringLiteral("Phantom"));
     EXPECT_TRUE(w->Categ()->isHidden());
     w->EText()->setText(QStringLiteral("Ph New"));
-    w->PushButton2_Action();
+    w->PushButton2Action();
     EXPECT_EQ(phan->Name(), "Ph New          ");
     EXPECT_EQ(phan->Cat(), 6);
     EXPECT_EQ(calls, (std::vector<std::string>{"set 3,8 Lib New", "redraw", "row 11"}));

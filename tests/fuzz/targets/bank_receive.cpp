@@ -11,17 +11,17 @@
 #include "support/TestSession.h"
 #include "banks/view/BankReceiveWindow.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/ProgramSend.h"
 #include "midi/BankSelection.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include <QCoreApplication>
 #include <QEvent>
 
 namespace {
 
-void closeWindow()
+void CloseWindow()
 {
     if (BankReceiveWindow* w = BankReceiveWindow::Existing())
         w->close();
@@ -36,13 +36,13 @@ void run(const uint8_t* data, size_t size)
     fuzz::Input in(data, size);
     const int kind = in.Byte() % 5;
     if (kind < 4) {
-        BankSelection::P08_RECEIVE_BANK(App::Instance().Session(), kind);
+        BankSelection::P08ReceiveBank(App::Instance().Session(), kind);
     } else {
-        MIDI_Module::Of(App::Instance().Session()).Receive_TYPE = 7;
+        MidiSetup::Of(App::Instance().Session()).Receive_TYPE = 7;
         BankSelection::hooks().ShowReceive();
     }
     if (BankReceiveWindow* w = BankReceiveWindow::Existing())
-        w->Receive.StartCom_Action();
+        w->Receive.StartComAction();
     e.hub->DeliverPending();
 
     while (!in.Empty()) {
@@ -52,17 +52,17 @@ void run(const uint8_t* data, size_t size)
             switch (head & 3) {
             case 0:
                 if (w)
-                    w->Receive.Timer1_Action();
+                    w->Receive.Timer1Action();
                 break;
             case 1:
                 if (w)
-                    w->Receive.TimerREC_Action();
+                    w->Receive.TimerRecAction();
                 break;
             case 2:
                 if (w)
-                    w->Receive.StartCom_Action();
+                    w->Receive.StartComAction();
                 break;
-            default: closeWindow(); break;
+            default: CloseWindow(); break;
             }
         } else {
             const Bytes packet = in.Take(in.Byte());
@@ -74,13 +74,13 @@ void run(const uint8_t* data, size_t size)
     TestLink().ParameterTimerAction();
     TestLink().ParameterTimer().stop();
     TestLink().DrainQueue();
-    closeWindow();
+    CloseWindow();
     e.hub->DeliverPending();
-    fuzz::Check(MIDI_Module::Of(App::Instance().Session()).Receive_TYPE == 0, "the receive runs on after its window closed");
+    fuzz::Check(MidiSetup::Of(App::Instance().Session()).Receive_TYPE == 0, "the receive runs on after its window closed");
     fuzz::Check(e.largestSent <= platform::MidiStreamSplitter::MaxSysex, "oversized message sent to the instrument");
 }
 
-Bytes record(const Bytes& packet)
+Bytes Record(const Bytes& packet)
 {
     Bytes out;
     for (size_t at = 0; at < packet.size(); at += 255) {
@@ -92,16 +92,16 @@ Bytes record(const Bytes& packet)
     return out;
 }
 
-std::vector<Bytes> seeds()
+std::vector<Bytes> Seeds()
 {
     fuzz::StartEditor();
     // The instrument answers the first requests of bank B, the pause passing after each.
     auto answers = [](int bank, int count, bool watchdog) {
         Bytes out = {uint8_t(bank)};
         for (int p = 0; p < count; ++p) {
-            TQ_Program program;
-            program.SetData(ProgramFixtures::sampleData(unsigned(p + 1), "Recv " + std::to_string(p), p % 32));
-            out = fuzz::Join({out, record(ProgramSend::Format_TQ_Program(App::Instance().Session(), program, bank, p)), {0xF0}});
+            Program program;
+            program.SetData(ProgramFixtures::SampleData(unsigned(p + 1), "Recv " + std::to_string(p), p % 32));
+            out = fuzz::Join({out, Record(ProgramSend::Format_TQ_Program(App::Instance().Session(), program, bank, p)), {0xF0}});
         }
         if (watchdog)
             out.push_back(0xF1);
@@ -113,4 +113,4 @@ std::vector<Bytes> seeds()
 
 } // namespace
 
-ZOR_FUZZ_TARGET(bank_receive, run, seeds)
+ZOR_FUZZ_TARGET(bank_receive, run, Seeds)

@@ -19,25 +19,25 @@ void run(const uint8_t* data, size_t size)
     const auto file = std::make_shared<Bytes>(in.Rest());
     if (which < 2) {
         const int64_t channel = which == 0 ? GeneratorEngine::GeneticsChannel : GeneratorEngine::MorpherChannel;
-        App::Instance().Preference_File_Save_Bin(which == 0 ? "soundGen.prfn" : "soundMorph.prfn", file);
+        App::Instance().PreferenceFileSaveBin(which == 0 ? "soundGen.prfn" : "soundMorph.prfn", file);
         GeneratorEngine g;
         g.Constructor();
-        if (!g.File_Load_Instance(channel))
+        if (!g.FileLoadInstance(channel))
             return;
-        g.File_Save_Instance(channel);
+        g.FileSaveInstance(channel);
         GeneratorEngine back;
         back.Constructor();
-        fuzz::Check(back.File_Load_Instance(channel), "saved generator settings do not load");
+        fuzz::Check(back.FileLoadInstance(channel), "saved generator settings do not load");
         // The parents record is read from longer files but never written.
         fuzz::Check(back.GF_FILTER == g.GF_FILTER && back.GF_BUTSET == g.GF_BUTSET && back.GF_PADSET == g.GF_PADSET,
                     "generator settings changed on the way through their file");
         return;
     }
-    App::Instance().Preference_File_Save_Bin(MousePad::FileName, file);
+    App::Instance().PreferenceFileSaveBin(MousePad::FileName, file);
     // The window reads its file when it is made.
     delete MousePad::Existing();
     MousePad* pad = MousePad::Instance();
-    pad->File_Save_Pad();
+    pad->FileSavePad();
     const Bytes saved = *pad->GF_PADSET;
     delete pad;
     pad = MousePad::Instance();
@@ -45,7 +45,7 @@ void run(const uint8_t* data, size_t size)
     delete pad;
 }
 
-std::vector<Bytes> seeds()
+std::vector<Bytes> Seeds()
 {
     fuzz::StartEditor();
     std::vector<Bytes> out;
@@ -53,10 +53,10 @@ std::vector<Bytes> seeds()
         const int64_t channel = which == 0 ? GeneratorEngine::GeneticsChannel : GeneratorEngine::MorpherChannel;
         GeneratorEngine g;
         g.Constructor();
-        g.set_ButFilter(3, true);
-        g.set_ParFilter(10, true);
-        g.File_Save_Instance(channel);
-        const MemoryBlock b = App::Instance().Preference_File_Load_Bin(which == 0 ? "soundGen.prfn" : "soundMorph.prfn");
+        g.SetButFilter(3, true);
+        g.SetParFilter(10, true);
+        g.FileSaveInstance(channel);
+        const MemoryBlock b = App::Instance().PreferenceFileLoadBin(which == 0 ? "soundGen.prfn" : "soundMorph.prfn");
         out.push_back(fuzz::Join({{uint8_t(which)}, b ? *b : Bytes{}}));
     }
     delete MousePad::Existing();
@@ -68,4 +68,4 @@ std::vector<Bytes> seeds()
 
 } // namespace
 
-ZOR_FUZZ_TARGET(generator_files, run, seeds)
+ZOR_FUZZ_TARGET(generator_files, run, Seeds)

@@ -11,7 +11,7 @@
 #include "library/ProgLib_Commands.h"
 #include "midi/ProgramSend.h"
 #include "midi/RunLibrary.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/AppFolders.h"
 #include "support/ProgramFixtures.h"
 #include <QDir>
@@ -36,12 +36,12 @@ void run(const uint8_t* data, size_t size)
     ProgramLibrary& lib = *RunLibrary::Of(App::Instance().Session()).PLIB;
     lib.ClearAll();
     for (int n = 0; n < ProgramLibrary::CatCount; ++n)
-        lib.Cat_Label[size_t(n)] = ProgramLibrary::Default_Category(n);
+        lib.Cat_Label[size_t(n)] = ProgramLibrary::DefaultCategory(n);
 
     const std::string path = e.scratch + "library.m_l";
     switch (road) {
     case 0: {
-        const std::string folder = AppFolders::PREFER_FOLDER(TestSession());
+        const std::string folder = AppFolders::PreferFolder(TestSession());
         QDir().mkpath(QString::fromStdString(folder));
         fuzz::WriteFile(folder + ProgramLibrary::AutoSaveName, file);
         lib.Constructor(App::Instance().Session());
@@ -52,26 +52,26 @@ void run(const uint8_t* data, size_t size)
         fuzz::WriteFile(path, file);
         e.dialogAnswer = path;
         if (road == 1)
-            ProgLib_Commands::Load_LibraryPrg_As(lib);
+            ProgLib_Commands::LoadLibraryPrgAs(lib);
         else
-            ProgLib_Commands::Load_LibraryPrg_Import_As(lib);
+            ProgLib_Commands::LoadLibraryPrgImportAs(lib);
         e.dialogAnswer.clear();
         break;
     default:
         if (file.size() >= 256)
-            ProgLib_Commands::Import_Data(lib, file);
+            ProgLib_Commands::ImportData(lib, file);
         break;
     }
 
     if (lib.TotalCount() == 0)
         return;
-    const Bytes saved = lib.file_Collect();
+    const Bytes saved = lib.FileCollect();
     ProgramLibrary back;
-    fuzz::Check(back.file_Load(saved), "saved library does not load");
+    fuzz::Check(back.FileLoad(saved), "saved library does not load");
     for (int n = 0; n < ProgramLibrary::CatCount; ++n) {
-        fuzz::Check(back.getCatSize(n) == lib.getCatSize(n), "category size changed on the way through the file");
-        for (int64_t i = 0; i < lib.getCatSize(n); ++i)
-            fuzz::Check(back.getItem(i, n) == lib.getItem(i, n), "library record changed on the way through the file");
+        fuzz::Check(back.GetCatSize(n) == lib.GetCatSize(n), "category size changed on the way through the file");
+        for (int64_t i = 0; i < lib.GetCatSize(n); ++i)
+            fuzz::Check(back.GetItem(i, n) == lib.GetItem(i, n), "library record changed on the way through the file");
     }
     // A name holding the next category's marker has two readings; other names read back.
     if (count(saved, "CATEGORY") == size_t(ProgramLibrary::CatCount))
@@ -80,23 +80,23 @@ void run(const uint8_t* data, size_t size)
                         "category name changed on the way through the file");
 }
 
-std::vector<Bytes> seeds()
+std::vector<Bytes> Seeds()
 {
     fuzz::StartEditor();
     ProgramLibrary lib;
     const char* names[] = {"Alpha", "< Virir  Libr", "Virir  Libr >", "Delta"};
     for (unsigned i = 0; i < 4; ++i) {
-        Bytes r = ProgramFixtures::sampleData(i + 1, names[i], int(i * 7 % 32));
+        Bytes r = ProgramFixtures::SampleData(i + 1, names[i], int(i * 7 % 32));
         lib.AddItem(r, int(i * 7 % 32));
     }
     lib.Cat_Label[1] = "xCATEGORY03y";
     lib.Cat_Label[5] = "CATEGORY05";
-    const Bytes file = lib.file_Collect();
+    const Bytes file = lib.FileCollect();
     // A bank of 128 program dumps, as IMPORT and a drop take it.
     Bytes bank;
     for (unsigned p = 0; p < 128; ++p) {
-        TQ_Program program;
-        program.SetData(ProgramFixtures::sampleData(p + 1, "Bank " + std::to_string(p), int(p % 32)));
+        Program program;
+        program.SetData(ProgramFixtures::SampleData(p + 1, "Bank " + std::to_string(p), int(p % 32)));
         const Bytes d = ProgramSend::Format_TQ_Program(App::Instance().Session(), program, 0, int(p));
         bank.insert(bank.end(), d.begin(), d.end());
     }
@@ -107,4 +107,4 @@ std::vector<Bytes> seeds()
 
 } // namespace
 
-ZOR_FUZZ_TARGET(library_file, run, seeds)
+ZOR_FUZZ_TARGET(library_file, run, Seeds)

@@ -14,8 +14,8 @@
 #include "model/RunState.h"
 #include "midi/ProgramSend.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/MidiSetup.h"
+#include "model/Program.h"
 #include "midi/InstrumentSysex.h"
 #include <QCoreApplication>
 #include <QTimer>
@@ -70,7 +70,7 @@ void run(const uint8_t* data, size_t size)
 }
 
 // One record; repeatExponent (odd, 1..15) makes it a flood of 2^repeatExponent packets.
-Bytes record(int port, const Bytes& packet, int repeatExponent = -1)
+Bytes Record(int port, const Bytes& packet, int repeatExponent = -1)
 {
     Bytes out;
     uint8_t head = uint8_t(port & 1);
@@ -85,19 +85,19 @@ Bytes record(int port, const Bytes& packet, int repeatExponent = -1)
     return out;
 }
 
-std::vector<Bytes> seeds()
+std::vector<Bytes> Seeds()
 {
     fuzz::Editor& e = fuzz::StartEditor();
     std::vector<Bytes> out;
-    TQ_Program program;
+    Program program;
     program.INITIALIZE(TestSession());
     program.SetName("Fuzz Seed");
     // Dumps as the editor writes them; the instrument sends the same layouts.
-    out.push_back(record(0, ProgramSend::Format_TQ_Program(App::Instance().Session(), program, 1, 5)));
-    out.push_back(record(0, ProgramSend::Format_TQ_Program_Edit(App::Instance().Session(), program)));
+    out.push_back(Record(0, ProgramSend::Format_TQ_Program(App::Instance().Session(), program, 1, 5)));
+    out.push_back(Record(0, ProgramSend::FormatProgramEdit(App::Instance().Session(), program)));
     // A dump cut into pieces, as a MIDI interface delivers it.
     const Bytes dump = ProgramSend::Format_TQ_Program(App::Instance().Session(), program, 0, 0);
-    out.push_back(fuzz::Join({record(0, Bytes(dump.begin(), dump.begin() + 100)), record(0, Bytes(dump.begin() + 100, dump.end()))}));
+    out.push_back(fuzz::Join({Record(0, Bytes(dump.begin(), dump.begin() + 100)), Record(0, Bytes(dump.begin() + 100, dump.end()))}));
 
     // NRPNs, program changes and requests as the editor sends them, captured on the way out.
     std::vector<Bytes> sent;
@@ -109,7 +109,7 @@ std::vector<Bytes> seeds()
     e.toInstrument->SetHandler([&e](const Bytes& b) { e.output->Feed(b); });
     Bytes nrpn;
     for (const Bytes& b : sent)
-        nrpn = fuzz::Join({nrpn, record(0, b)});
+        nrpn = fuzz::Join({nrpn, Record(0, b)});
     out.push_back(nrpn);
 
     // A global parameter dump of the x4, and a device-inquiry reply.
@@ -119,15 +119,15 @@ std::vector<Bytes> seeds()
         global.push_back(0);
     }
     global.push_back(0xF7);
-    out.push_back(record(0, global));
-    out.push_back(record(0, {0xF0, 0x7E, 0x00, 0x06, 0x02, 0x01, 0x29, 0x00, 0x01, 0x00, 0x12, 0x00, 0x00, 0x00, 0xF7}));
+    out.push_back(Record(0, global));
+    out.push_back(Record(0, {0xF0, 0x7E, 0x00, 0x06, 0x02, 0x01, 0x29, 0x00, 0x01, 0x00, 0x12, 0x00, 0x00, 0x00, 0xF7}));
 
     // The controller: notes, clock, a SysEx passing through.
-    out.push_back(fuzz::Join({record(1, {0x90, 0x3C, 0x64}), record(1, {0x80, 0x3C, 0x00}), record(1, {0xF8}),
-                              record(1, {0xFA}), record(1, {0xF0, 0x01, 0x29, 0x06, 0xF7})}));
+    out.push_back(fuzz::Join({Record(1, {0x90, 0x3C, 0x64}), Record(1, {0x80, 0x3C, 0x00}), Record(1, {0xF8}),
+                              Record(1, {0xFA}), Record(1, {0xF0, 0x01, 0x29, 0x06, 0xF7})}));
     return out;
 }
 
 } // namespace
 
-ZOR_FUZZ_TARGET(midi_receive, run, seeds)
+ZOR_FUZZ_TARGET(midi_receive, run, Seeds)

@@ -3,7 +3,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "app/App.h"
 #include "fuzz/FuzzTarget.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "ui/OS_Update.h"
 
 namespace {
@@ -14,22 +14,22 @@ void run(const uint8_t* data, size_t size)
     const Bytes file(data, data + size);
     const std::string path = e.scratch + "update.syx";
     fuzz::WriteFile(path, file);
-    MIDI_Module::Of(App::Instance().Session()).SYSEXSTR.clear();
+    MidiSetup::Of(App::Instance().Session()).SYSEXSTR.clear();
     e.dialogAnswer = path;
     const bool taken = OS_Update::LoadFile(App::Instance().Session());
     e.dialogAnswer.clear();
     const std::string why = OS_Update::Refusal(App::Instance().Session(), file);
     if (taken) {
         fuzz::Check(why.empty(), "a refused file was taken");
-        fuzz::Check(MIDI_Module::Of(App::Instance().Session()).SYSEXSTR == file, "the update was not taken whole");
+        fuzz::Check(MidiSetup::Of(App::Instance().Session()).SYSEXSTR == file, "the update was not taken whole");
     } else {
         fuzz::Check(file.size() < 10 || !why.empty(), "an update was not taken");
     }
     (void)OS_Update::NeededSeconds(file.size());
-    MIDI_Module::Of(App::Instance().Session()).SYSEXSTR.clear();
+    MidiSetup::Of(App::Instance().Session()).SYSEXSTR.clear();
 }
 
-std::vector<Bytes> seeds()
+std::vector<Bytes> Seeds()
 {
     Bytes update;
     for (int m = 0; m < 3; ++m) {
@@ -41,4 +41,4 @@ std::vector<Bytes> seeds()
 
 } // namespace
 
-ZOR_FUZZ_TARGET(os_update, run, seeds)
+ZOR_FUZZ_TARGET(os_update, run, Seeds)

@@ -33,9 +33,9 @@ void run(const uint8_t* data, size_t size)
         ph.ACTIVE = true;
         e.dialogAnswer = path;
         if (road == 1)
-            ph.menu_FileLoadBankCollectionFile();
+            ph.MenuFileLoadBankCollectionFile();
         else
-            ph.menu_LoadBankFromFromFile();
+            ph.MenuLoadBankFromFromFile();
         e.dialogAnswer.clear();
     }
     fuzz::Check(ph.BankCount() >= 0 && ph.BankCount() <= PhantomCollection::MaxBanks, "bank count out of range");
@@ -45,7 +45,7 @@ void run(const uint8_t* data, size_t size)
         fuzz::Check(ph.DATA[size_t(i)] && ph.DATA[size_t(i)]->size() == size_t(PhantomCollection::BankSize),
                     "a bank of another size");
 
-    const Bytes saved = ph.Format_Collection();
+    const Bytes saved = ph.FormatCollection();
     // Banks are found by the marker text; one whose bytes begin with it has two readings.
     size_t markers = 0;
     for (auto it = saved.begin(); (it = std::search(it, saved.end(), Marker.begin(), Marker.end())) != saved.end(); ++it)
@@ -54,11 +54,11 @@ void run(const uint8_t* data, size_t size)
         return;
     static QuietPhantomServices quiet;
     PhantomCollection back{App::Instance().Session(), quiet};
-    fuzz::Check(back.Load_Collection(saved), "saved collection does not load");
-    fuzz::Check(back.Format_Collection() == saved, "collection changed on the way through its file");
+    fuzz::Check(back.LoadCollection(saved), "saved collection does not load");
+    fuzz::Check(back.FormatCollection() == saved, "collection changed on the way through its file");
 }
 
-std::vector<Bytes> seeds()
+std::vector<Bytes> Seeds()
 {
     fuzz::Editor& e = fuzz::StartEditor();
     PhantomCollection& ph = *FileH::Of(TestSession()).PhC;
@@ -67,8 +67,8 @@ std::vector<Bytes> seeds()
     for (size_t i = 0; i < bank.size(); ++i)
         bank[i] = uint8_t(i * 11 % 128);
     ph.ACTIVE = true;
-    ph.add_Bank(bank, "Second Bank");
-    const Bytes collection = ph.Format_Collection();
+    ph.AddBank(bank, "Second Bank");
+    const Bytes collection = ph.FormatCollection();
     ph.Constructor(e.scratch + "none");
     auto with = [](uint8_t road, const Bytes& b) { return fuzz::Join({{road}, b}); };
     return {with(0, collection), with(1, collection), with(2, bank), with(0, toBytes(Marker)),
@@ -77,4 +77,4 @@ std::vector<Bytes> seeds()
 
 } // namespace
 
-ZOR_FUZZ_TARGET(phantom_files, run, seeds)
+ZOR_FUZZ_TARGET(phantom_files, run, Seeds)

@@ -8,18 +8,18 @@
 #include "fuzz/FuzzTarget.h"
 #include "support/TestSession.h"
 #include "model/RunState.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "support/MidiTestSupport.h"
 #include "platform/RtMidiClient.h"
 
 namespace {
 
-std::string text(const Bytes& b) { return std::string(b.begin(), b.end()); }
+std::string Text(const Bytes& b) { return std::string(b.begin(), b.end()); }
 
 // The editor's own back end again, on its own loopback system.
-void restoreEditor(fuzz::Editor& e)
+void RestoreEditor(fuzz::Editor& e)
 {
-    fuzz::WriteFile(e.appDir + RunState::MIDI_File_Name(TestSession()),
+    fuzz::WriteFile(e.appDir + RunState::MidiFileName(TestSession()),
                     toBytes("0\n0\n1\nRerez a4 Out\nKeys Out\nRerez a4 In\non\non\noff\noff\n"));
     TestLink().Use(miditest::LoopbackBackEnd(e.hub));
     TestLink().Open();
@@ -32,7 +32,7 @@ void run(const uint8_t* data, size_t size)
     const size_t listed = in.Byte() % 70; // past the 64 names the lists hold
     std::vector<std::string> names;
     while (!in.Empty() && names.size() < listed + 3)
-        names.push_back(text(in.Until('\n')));
+        names.push_back(Text(in.Until('\n')));
     names.resize(listed + 3);
 
     auto hub = platform::LoopbackHub::Create();
@@ -47,7 +47,7 @@ void run(const uint8_t* data, size_t size)
     }
 
     const std::string saved[3] = {names[listed], names[listed + 1], names[listed + 2]};
-    fuzz::WriteFile(e.appDir + RunState::MIDI_File_Name(TestSession()),
+    fuzz::WriteFile(e.appDir + RunState::MidiFileName(TestSession()),
                     toBytes("0\n0\n0\n" + saved[0] + "\n" + saved[1] + "\n" + saved[2] + "\noff\non\noff\noff\n"));
     // The names as the settings reader sees them.
     MidiLinks::MidiPorts read;
@@ -72,10 +72,10 @@ void run(const uint8_t* data, size_t size)
         s->Send({0x90, 0x3C, 0x40});
     hub->DeliverPending();
     TestLink().SendCC(0xB0, 7, 100);
-    restoreEditor(e);
+    RestoreEditor(e);
 }
 
-std::vector<Bytes> seeds()
+std::vector<Bytes> Seeds()
 {
     return {toBytes(std::string("\x03") + "Rerez a4 Out\nKeys 24:0\nRerez a4 In\nRerez a4 Out\nkeys\nREREZ A4 IN\n"),
             toBytes(std::string("\x02") + "Port\nPort\nport\n\nPORT\n"),
@@ -84,4 +84,4 @@ std::vector<Bytes> seeds()
 
 } // namespace
 
-ZOR_FUZZ_TARGET(port_names, run, seeds)
+ZOR_FUZZ_TARGET(port_names, run, Seeds)

@@ -9,13 +9,13 @@
 #include "fuzz/FuzzTarget.h"
 #include "midi/ProgramSend.h"
 #include "base/RuntimeErrors.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 
 namespace {
 
 // The accessors raise these two by design (to the event that started the work).
 template <typename F>
-void guarded(F f)
+void Guarded(F f)
 {
     try {
         f();
@@ -30,57 +30,57 @@ void run(const uint8_t* data, size_t size)
     fuzz::Input in(data, size);
     const uint8_t mode = in.Byte() % 3;
     const Bytes bytes = in.Rest();
-    TQ_Program p;
+    Program p;
     p.INITIALIZE(TestSession());
-    guarded([&] {
+    Guarded([&] {
         if (mode == 0)
             p.SetSyxdata(bytes);
         else if (mode == 1)
-            p.UnPackR_incomplete(bytes);
+            p.UnPackRIncomplete(bytes);
         else
             p.SetData(bytes);
     });
-    guarded([&] { (void)p.Name(); });
-    guarded([&] { (void)p.trimName(); });
-    guarded([&] { (void)p.Cat(); });
-    guarded([&] { (void)p.Category(); });
-    guarded([&] { (void)p.Sequence1(); });
-    guarded([&] { (void)p.BPM(TestSession()); });
-    guarded([&] { (void)p.ClockDiv1(); });
-    guarded([&] { (void)p.ClockDiv2(); });
-    guarded([&] { (void)p.GetLayerA(); });
-    guarded([&] { (void)p.Arp_ON(TestSession()); });
-    guarded([&] { (void)p.OK(); });
-    guarded([&] { (void)p.GetData(); });
+    Guarded([&] { (void)p.Name(); });
+    Guarded([&] { (void)p.TrimName(); });
+    Guarded([&] { (void)p.Cat(); });
+    Guarded([&] { (void)p.Category(); });
+    Guarded([&] { (void)p.Sequence1(); });
+    Guarded([&] { (void)p.BPM(TestSession()); });
+    Guarded([&] { (void)p.ClockDiv1(); });
+    Guarded([&] { (void)p.ClockDiv2(); });
+    Guarded([&] { (void)p.GetLayerA(); });
+    Guarded([&] { (void)p.ArpOn(TestSession()); });
+    Guarded([&] { (void)p.OK(); });
+    Guarded([&] { (void)p.GetData(); });
 
-    TQ_Program copy;
-    guarded([&] { copy.CopyFrom(p); });
-    guarded([&] { copy.SetName("Renamed"); });
-    guarded([&] { copy.SetCat(7); });
-    guarded([&] { copy.SetLayerA(p.GetLayerA()); });
+    Program copy;
+    Guarded([&] { copy.CopyFrom(p); });
+    Guarded([&] { copy.SetName("Renamed"); });
+    Guarded([&] { copy.SetCat(7); });
+    Guarded([&] { copy.SetLayerA(p.GetLayerA()); });
 
     if (p.Data && p.Data->size() == 256) {
-        TQ_Program back;
+        Program back;
         back.SetSyxdata(ProgramSend::Format_TQ_Program(App::Instance().Session(), p, 2, 77));
         fuzz::Check(back.Data && *back.Data == *p.Data, "program dump does not read back");
-        back.SetSyxdata(ProgramSend::Format_TQ_Program_Edit(App::Instance().Session(), p));
+        back.SetSyxdata(ProgramSend::FormatProgramEdit(App::Instance().Session(), p));
         fuzz::Check(back.Data && *back.Data == *p.Data, "edit-buffer dump does not read back");
     }
 }
 
-std::vector<Bytes> seeds()
+std::vector<Bytes> Seeds()
 {
     fuzz::StartEditor();
-    TQ_Program p;
+    Program p;
     p.INITIALIZE(TestSession());
     p.SetName("Seed Program");
     p.SetCat(3);
     auto with = [](uint8_t mode, const Bytes& b) { return fuzz::Join({{mode}, b}); };
     const Bytes dump = ProgramSend::Format_TQ_Program(App::Instance().Session(), p, 1, 10);
-    return {with(0, dump), with(0, ProgramSend::Format_TQ_Program_Edit(App::Instance().Session(), p)), with(1, Bytes(dump.begin(), dump.begin() + 120)),
+    return {with(0, dump), with(0, ProgramSend::FormatProgramEdit(App::Instance().Session(), p)), with(1, Bytes(dump.begin(), dump.begin() + 120)),
             with(2, p.GetData())};
 }
 
 } // namespace
 
-ZOR_FUZZ_TARGET(program_decode, run, seeds)
+ZOR_FUZZ_TARGET(program_decode, run, Seeds)

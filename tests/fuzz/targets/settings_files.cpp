@@ -9,7 +9,7 @@
 #include "model/RunState.h"
 #include "model/StartValues.h"
 #include "midi/MIDI_IO.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/PlayState.h"
 #include "model/EditorPrefs.h"
 #include <tuple>
@@ -35,14 +35,14 @@ void startValues()
     EditorPrefs::Of(TestSession()).PrefColor.fill(std::nullopt);
 }
 
-void readAll()
+void ReadAll()
 {
     RunState::ReadWriteIni(TestSession(), "R");
     RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), "R");
     EditorPrefs::ReadWritePref(TestSession(), "R");
 }
 
-auto snapshot()
+auto Snapshot()
 {
     const MidiLinks::MidiPorts& p = TestLink().Ports();
     return std::make_tuple(p.MIDI_IN_NUMBER, p.MIDI_OUT_NUMBER, p.MIDI_KBD_NUMBER, p.MIDI_IN_STRING, p.MIDI_KBD_STRING,
@@ -56,42 +56,42 @@ void run(const uint8_t* data, size_t size)
 {
     fuzz::Editor& e = fuzz::StartEditor();
     fuzz::Input in(data, size);
-    const std::string ini = e.appDir + RunState::INI_File_Name();
-    const std::string midi = e.appDir + RunState::MIDI_File_Name(TestSession());
-    const std::string pref = e.appDir + RunState::PREF_File_Name(TestSession());
+    const std::string ini = e.appDir + RunState::IniFileName();
+    const std::string midi = e.appDir + RunState::MidiFileName(TestSession());
+    const std::string pref = e.appDir + RunState::PrefFileName(TestSession());
     fuzz::WriteFile(ini, in.Until(0));
     fuzz::WriteFile(midi, in.Until(0));
     fuzz::WriteFile(pref, in.Rest());
 
     startValues();
-    readAll();
+    ReadAll();
     // Every value read is one its users can hold.
     fuzz::Check(TestSession().Channel() >= 0 && TestSession().Channel() <= 15, "MIDI channel out of range");
     fuzz::Check(PlayState::Of(App::Instance().Session()).MIDIVolume >= 0 && PlayState::Of(App::Instance().Session()).MIDIVolume <= 127, "velocity out of range");
     // The MIDI setup model shows the channel (made on the first NRPN from the instrument).
     MIDI_IO& io = MIDI_IO::Of(TestSession());
-    io.Event_Open();
+    io.EventOpen();
     fuzz::Check(io.MChannel.Cap.rfind("Channel ", 0) == 0, "channel text");
-    const auto read = snapshot();
+    const auto read = Snapshot();
 
     RunState::ReadWriteIni(TestSession(), "W");
     RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), "W");
     EditorPrefs::ReadWritePref(TestSession(), "W");
     startValues();
-    readAll();
-    fuzz::Check(snapshot() == read, "settings changed on the way through their files");
+    ReadAll();
+    fuzz::Check(Snapshot() == read, "settings changed on the way through their files");
 }
 
-std::vector<Bytes> seeds()
+std::vector<Bytes> Seeds()
 {
     fuzz::Editor& e = fuzz::StartEditor();
     auto files = [&e] {
         RunState::ReadWriteIni(TestSession(), "W");
         RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), "W");
         EditorPrefs::ReadWritePref(TestSession(), "W");
-        return fuzz::Join({fuzz::ReadFile(e.appDir + RunState::INI_File_Name()), {0},
-                           fuzz::ReadFile(e.appDir + RunState::MIDI_File_Name(TestSession())), {0},
-                           fuzz::ReadFile(e.appDir + RunState::PREF_File_Name(TestSession()))});
+        return fuzz::Join({fuzz::ReadFile(e.appDir + RunState::IniFileName()), {0},
+                           fuzz::ReadFile(e.appDir + RunState::MidiFileName(TestSession())), {0},
+                           fuzz::ReadFile(e.appDir + RunState::PrefFileName(TestSession()))});
     };
     std::vector<Bytes> out;
     startValues();
@@ -119,4 +119,4 @@ std::vector<Bytes> seeds()
 
 } // namespace
 
-ZOR_FUZZ_TARGET(settings_files, run, seeds)
+ZOR_FUZZ_TARGET(settings_files, run, Seeds)

@@ -6,8 +6,8 @@
 #include "app/App.h"
 #include "app/FileCommands.h"
 #include "library/ProgramLibrary.h"
-#include "library/QSnapShots.h"
-#include "model/TQ_Program.h"
+#include "library/SnapshotList.h"
+#include "model/Program.h"
 #include "support/ProgramFixtures.h"
 
 namespace {
@@ -15,46 +15,46 @@ namespace {
 void run(const uint8_t* data, size_t size)
 {
     fuzz::Editor& e = fuzz::StartEditor();
-    QSnapShots::Clear(App::Instance().Session());
+    SnapshotList::Clear(App::Instance().Session());
     const std::string path = e.scratch + "snapshots.m_l";
     fuzz::WriteFile(path, Bytes(data, data + size));
     e.dialogAnswer = path;
-    FileCommands::F_LOAD(FileCommands::KindSnapsLoad, "", 0, 0);
+    FileCommands::FLoad(FileCommands::KindSnapsLoad, "", 0, 0);
     e.dialogAnswer.clear();
 
-    const int count = QSnapShots::Of(App::Instance().Session()).SnapPrgCount;
+    const int count = SnapshotList::Of(App::Instance().Session()).SnapPrgCount;
     if (count > 0) {
-        const Bytes saved = QSnapShots::Save_SnapPrg(App::Instance().Session());
-        QSnapShots::Clear(App::Instance().Session());
-        QSnapShots::Load_ProgramSnaps(App::Instance().Session(), saved);
-        fuzz::Check(QSnapShots::Of(App::Instance().Session()).SnapPrgCount == count, "snapshot count changed on the way through the file");
-        fuzz::Check(QSnapShots::Save_SnapPrg(App::Instance().Session()) == saved, "snapshot file does not read back");
+        const Bytes saved = SnapshotList::SaveSnapPrg(App::Instance().Session());
+        SnapshotList::Clear(App::Instance().Session());
+        SnapshotList::LoadProgramSnaps(App::Instance().Session(), saved);
+        fuzz::Check(SnapshotList::Of(App::Instance().Session()).SnapPrgCount == count, "snapshot count changed on the way through the file");
+        fuzz::Check(SnapshotList::SaveSnapPrg(App::Instance().Session()) == saved, "snapshot file does not read back");
     }
-    QSnapShots::Clear(App::Instance().Session());
+    SnapshotList::Clear(App::Instance().Session());
 }
 
-std::vector<Bytes> seeds()
+std::vector<Bytes> Seeds()
 {
     fuzz::StartEditor();
-    QSnapShots::Clear(App::Instance().Session());
+    SnapshotList::Clear(App::Instance().Session());
     // Three snapshots, the middle one named like the end marker.
     for (const char* name : {"Snap One", "< Virir  Libr", "Snap Three"}) {
-        TQ_Program p;
-        p.SetData(ProgramFixtures::sampleData(unsigned(name[0]), name, 3));
-        QSnapShots::AddSnapShot(App::Instance().Session(), p);
+        Program p;
+        p.SetData(ProgramFixtures::SampleData(unsigned(name[0]), name, 3));
+        SnapshotList::AddSnapShot(App::Instance().Session(), p);
     }
-    const Bytes snaps = QSnapShots::Save_SnapPrg(App::Instance().Session());
-    QSnapShots::Clear(App::Instance().Session());
+    const Bytes snaps = SnapshotList::SaveSnapPrg(App::Instance().Session());
+    SnapshotList::Clear(App::Instance().Session());
     // A library file with two programs and its category names.
     ProgramLibrary lib;
     for (unsigned i = 1; i <= 2; ++i) {
-        Bytes r = ProgramFixtures::sampleData(i, "Lib " + std::to_string(i), int(i));
+        Bytes r = ProgramFixtures::SampleData(i, "Lib " + std::to_string(i), int(i));
         lib.AddItem(r, int(i));
     }
     lib.Cat_Label[2] = "xCATEGORY03y";
-    return {snaps, lib.file_Collect(), Bytes(snaps.begin(), snaps.begin() + 400)};
+    return {snaps, lib.FileCollect(), Bytes(snaps.begin(), snaps.begin() + 400)};
 }
 
 } // namespace
 
-ZOR_FUZZ_TARGET(snapshot_file, run, seeds)
+ZOR_FUZZ_TARGET(snapshot_file, run, Seeds)

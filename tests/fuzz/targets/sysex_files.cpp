@@ -24,30 +24,30 @@ void run(const uint8_t* data, size_t size)
     const std::string path = e.scratch + "opened.syx";
     fuzz::WriteFile(path, in.Rest());
     e.dialogAnswer = path;
-    FileCommands::F_LOAD(kind, "", bank, 0);
+    FileCommands::FLoad(kind, "", bank, 0);
     e.dialogAnswer.clear();
-    SysexImport::Sort_Sysex_File(FileCommands::Of(TestSession()).FILEMANData ? *FileCommands::Of(TestSession()).FILEMANData : Bytes{});
+    SysexImport::SortSysexFile(FileCommands::Of(TestSession()).FILEMANData ? *FileCommands::Of(TestSession()).FILEMANData : Bytes{});
 
     if (kind == FileCommands::KindBank && bank >= 0 && bank <= RunState::BankBound) {
-        const Bytes saved = DataFiles::Save_Program_Bank(TestSession(), int(bank));
+        const Bytes saved = DataFiles::SaveProgramBank(TestSession(), int(bank));
         if (!saved.empty()) {
-            DataFiles::Load_Program_Bank(TestSession(), saved, int(bank));
-            fuzz::Check(DataFiles::Save_Program_Bank(TestSession(), int(bank)) == saved, "bank file does not read back");
+            DataFiles::LoadProgramBank(TestSession(), saved, int(bank));
+            fuzz::Check(DataFiles::SaveProgramBank(TestSession(), int(bank)) == saved, "bank file does not read back");
         }
     }
     e.hub->DeliverPending();
 }
 
-std::vector<Bytes> seeds()
+std::vector<Bytes> Seeds()
 {
     fuzz::StartEditor();
     auto with = [](uint8_t pick, uint8_t bank, const Bytes& b) { return fuzz::Join({{pick, bank}, b}); };
-    const Bytes bank = DataFiles::Save_Program_Bank(TestSession(), 1);
+    const Bytes bank = DataFiles::SaveProgramBank(TestSession(), 1);
     const Bytes oneProgram = bank.size() >= 300 ? Bytes(bank.begin(), bank.begin() + 300) : Bytes{};
-    return {with(0, 0, DataFiles::Save_Virir_All_Banks(TestSession())), with(1, 1, bank), with(2, 0, bank),
+    return {with(0, 0, DataFiles::SaveVirirAllBanks(TestSession())), with(1, 1, bank), with(2, 0, bank),
             with(3, 0, oneProgram), with(4, 0, oneProgram)};
 }
 
 } // namespace
 
-ZOR_FUZZ_TARGET(sysex_files, run, seeds)
+ZOR_FUZZ_TARGET(sysex_files, run, Seeds)

@@ -15,7 +15,7 @@ void run(const uint8_t* data, size_t size)
     const std::string path = e.scratch + "templates.m_s";
     fuzz::WriteFile(path, Bytes(data, data + size));
     e.dialogAnswer = path;
-    FileCommands::F_LOAD(FileCommands::KindTemplates, "", 0, 0);
+    FileCommands::FLoad(FileCommands::KindTemplates, "", 0, 0);
     e.dialogAnswer.clear();
 
     EditSession& session = App::Instance().Session();
@@ -23,12 +23,12 @@ void run(const uint8_t* data, size_t size)
     if (list && !list->empty()) {
         for (const Bytes& r : *list)
             fuzz::Check(r.size() == size_t(SeqShared::RecordBytes), "template record of another length");
-        const Bytes saved = SeqShared::Save_Sequence_Templates(session);
+        const Bytes saved = SeqShared::SaveSequenceTemplates(session);
         fuzz::Check(SeqShared::ReadFile(saved) == *list, "template file does not read back");
     }
 }
 
-std::vector<Bytes> seeds()
+std::vector<Bytes> Seeds()
 {
     fuzz::StartEditor();
     EditSession& session = App::Instance().Session();
@@ -41,11 +41,11 @@ std::vector<Bytes> seeds()
     Bytes spelled = toBytes("< Virir  Data");
     spelled.resize(66, 7);
     SeqShared::Append(session, "Spelled", spelled);
-    const Bytes file = SeqShared::Save_Sequence_Templates(session);
+    const Bytes file = SeqShared::SaveSequenceTemplates(session);
     SeqShared::NewList(session);
     return {file, Bytes(file.begin(), file.begin() + 120)};
 }
 
 } // namespace
 
-ZOR_FUZZ_TARGET(template_file, run, seeds)
+ZOR_FUZZ_TARGET(template_file, run, Seeds)

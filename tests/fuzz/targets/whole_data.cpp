@@ -9,7 +9,7 @@
 
 namespace {
 
-bool markersOnce(const Bytes& file)
+bool MarkersOnce(const Bytes& file)
 {
     using namespace DataFiles;
     for (const std::string& m : {StartMarker, EndMarker, StartMarkerX4, EndMarkerX4}) {
@@ -30,21 +30,21 @@ void run(const uint8_t* data, size_t size)
     // to input: a block of the file's size is fresh memory each time (a page fault for every
     // 4 KB), which cost more than the load itself.
     static Bytes saved, again;
-    DataFiles::PreLoad_App(TestSession(), ByteSpan(data, size));
+    DataFiles::PreLoadApp(TestSession(), ByteSpan(data, size));
     DataFiles::CollectAllData(TestSession(), saved);
-    DataFiles::PreLoad_App(TestSession(), saved);
+    DataFiles::PreLoadApp(TestSession(), saved);
     // Sections are found by their marker texts, so program bytes that spell a marker
     // (a name such as "< Virir  Data") cut a section short: that file cannot read back.
-    if (markersOnce(saved)) {
+    if (MarkersOnce(saved)) {
         DataFiles::CollectAllData(TestSession(), again);
         fuzz::Check(again == saved, "whole-data file changed on reload");
     }
 }
 
-std::vector<Bytes> seeds()
+std::vector<Bytes> Seeds()
 {
     fuzz::StartEditor();
-    DataFiles::PreLoad_App(TestSession(), {});
+    DataFiles::PreLoadApp(TestSession(), {});
     const Bytes all = DataFiles::CollectAllData(TestSession());
     // The whole file, the older three-bank section alone, and a file cut short.
     return {all, DataFiles::FormatVirir(TestSession()), Bytes(all.begin(), all.begin() + long(all.size() / 3))};
@@ -52,4 +52,4 @@ std::vector<Bytes> seeds()
 
 } // namespace
 
-ZOR_FUZZ_TARGET(whole_data, run, seeds)
+ZOR_FUZZ_TARGET(whole_data, run, Seeds)

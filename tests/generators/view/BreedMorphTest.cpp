@@ -13,10 +13,10 @@ protected:
     void SetUp() override
     {
         GenTest::SetUp();
-        e = newEngine();
-        e->MakeRandom = rnd.factory();
+        e = NewEngine();
+        e->MakeRandom = rnd.Factory();
     }
-    void parents(uint8_t a, uint8_t b, int byte)
+    void Parents(uint8_t a, uint8_t b, int byte)
     {
         TestSession().SetSlot(0, 0, program(0));
         TestSession().SetSlot(1, 5, program(0));
@@ -31,8 +31,8 @@ protected:
     void SetUp() override
     {
         GenTest::SetUp();
-        e = newEngine();
-        e->set_LayerFilter(0, true);
+        e = NewEngine();
+        e->SetLayerFilter(0, true);
         e->MOM_P12 = program(0);
         e->DAD_P12 = program(0);
     }
@@ -55,10 +55,10 @@ TEST_F(Breed, MorphChildrenRoundTowardMinusInfinity)
         {1, 0, {{0, 1}, {1, 0}, {127, 0}}},
     };
     for (const Case& c : cases) {
-        parents(c.a, c.b, MixByte);
-        e->Generate_p8(GeneratorFunctionCode::Morph, 0, 0, 1, 5);
+        Parents(c.a, c.b, MixByte);
+        e->GenerateP8(GeneratorFunctionCode::Morph, 0, 0, 1, 5);
         for (auto [i, v] : c.kids)
-            EXPECT_EQ(kid(i, MixByte), v) << int(c.a) << "->" << int(c.b) << " child " << i;
+            EXPECT_EQ(Kid(i, MixByte), v) << int(c.a) << "->" << int(c.b) << " child " << i;
     }
     EXPECT_TRUE(rnd.log->draws.empty());
 }
@@ -69,13 +69,13 @@ TEST_F(Breed, EveryEntryExcludedGivesCopiesOfParentOneWithoutDraws)
     (*slot(0, 0)->Data)[184] = 3; // below the name characters' range: copied, not clamped
     TestSession().SetSlot(1, 5, program(9));
     for (int j = 0; j <= e->GenPar_Count; ++j)
-        e->set_ParFilter(j, true);
+        e->SetParFilter(j, true);
     for (int64_t fn : {0, 1, 2, 3, 9}) {
-        Module_GenSupport::MW_Kid = {};
-        e->Generate_p8(fn, 0, 0, 1, 5);
+        GeneratorResults::MW_Kid = {};
+        e->GenerateP8(fn, 0, 0, 1, 5);
         for (int i = 0; i < 128; ++i) {
-            ASSERT_TRUE(Module_GenSupport::MW_Kid[size_t(i)]) << fn;
-            EXPECT_EQ(*Module_GenSupport::MW_Kid[size_t(i)]->Data, *slot(0, 0)->Data) << fn << " child " << i;
+            ASSERT_TRUE(GeneratorResults::MW_Kid[size_t(i)]) << fn;
+            EXPECT_EQ(*GeneratorResults::MW_Kid[size_t(i)]->Data, *slot(0, 0)->Data) << fn << " child " << i;
         }
     }
     EXPECT_TRUE(rnd.log->draws.empty());
@@ -86,28 +86,28 @@ TEST_F(Breed, MixAndMutateDrawOneParentPerIncludedEntry)
     TestSession().SetSlot(0, 0, program(10));
     TestSession().SetSlot(1, 5, program(20));
     (*slot(1, 5)->Data)[117] = 99; // category: never bred
-    e->set_ParFilter(1, true);      // byte 1 stays parent 1's
+    e->SetParFilter(1, true);      // byte 1 stays parent 1's
     for (int64_t fn : {GeneratorFunctionCode::Mix, GeneratorFunctionCode::Mutate}) {
         rnd.log->draws.clear();
         rnd.log->answers = {1, 0, 1}; // entries 0, 2, 3 of child 0; the rest draw 0
-        e->Generate_p8(fn, 0, 0, 1, 5);
+        e->GenerateP8(fn, 0, 0, 1, 5);
         ASSERT_EQ(rnd.log->draws.size(), size_t(128 * 184));
         for (auto [lo, hi] : rnd.log->draws)
             ASSERT_TRUE(lo == 0 && hi == 1);
-        EXPECT_EQ(kid(0, 0), 20);
-        EXPECT_EQ(kid(0, 1), 10);
-        EXPECT_EQ(kid(0, 2), 10);
-        EXPECT_EQ(kid(0, 3), 20);
-        EXPECT_EQ(kid(1, 0), 10);
-        EXPECT_EQ(kid(0, 117), 10);
+        EXPECT_EQ(Kid(0, 0), 20);
+        EXPECT_EQ(Kid(0, 1), 10);
+        EXPECT_EQ(Kid(0, 2), 10);
+        EXPECT_EQ(Kid(0, 3), 20);
+        EXPECT_EQ(Kid(1, 0), 10);
+        EXPECT_EQ(Kid(0, 117), 10);
     }
     // With the platform's generator every bred byte is one of the parents' values.
     e->MakeRandom = [] { return GenRandom::Platform(); };
-    e->Generate_p8(GeneratorFunctionCode::Mix, 0, 0, 1, 5);
+    e->GenerateP8(GeneratorFunctionCode::Mix, 0, 0, 1, 5);
     bool sawA = false, sawB = false;
     for (int i = 0; i < 128; ++i)
         for (int64_t b : e->GenPar_Inx) {
-            const uint8_t v = kid(i, int(b));
+            const uint8_t v = Kid(i, int(b));
             const auto lim = GeneratorLinks::LimitsOf(b);
             // A parent value above a small range is clamped to it.
             const auto clamp = [&lim](int64_t x) { return std::max(std::min(x, lim.Max), lim.Min); };
@@ -123,70 +123,70 @@ TEST_F(Breed, RandomDrawsWithinEachParametersRange)
 {
     TestSession().SetSlot(0, 0, program(0));
     TestSession().SetSlot(1, 5, program(0));
-    e->Generate_p8(GeneratorFunctionCode::Random, 0, 0, 1, 5);
+    e->GenerateP8(GeneratorFunctionCode::Random, 0, 0, 1, 5);
     ASSERT_EQ(rnd.log->draws.size(), size_t(128 * 185));
     EXPECT_EQ(rnd.log->draws[0], std::make_pair(int64_t(0), int64_t(120)));   // Osc 1 Freq
     EXPECT_EQ(rnd.log->draws[100], std::make_pair(int64_t(30), int64_t(250))); // BPM Tempo
     EXPECT_EQ(rnd.log->draws[169], std::make_pair(int64_t(32), int64_t(127))); // Name Char 1
-    EXPECT_EQ(kid(0, 101), 30);
-    EXPECT_EQ(kid(0, 184), 32);
+    EXPECT_EQ(Kid(0, 101), 30);
+    EXPECT_EQ(Kid(0, 184), 32);
 
     e->MakeRandom = [] { return GenRandom::Platform(); };
-    e->Generate_p8(GeneratorFunctionCode::Random, 0, 0, 1, 5);
+    e->GenerateP8(GeneratorFunctionCode::Random, 0, 0, 1, 5);
     for (int i = 0; i < 128; ++i)
         for (int64_t b : e->GenPar_Inx) {
             const auto lim = GeneratorLinks::LimitsOf(b);
-            ASSERT_GE(kid(i, int(b)), lim.Min);
-            ASSERT_LE(kid(i, int(b)), lim.Max);
+            ASSERT_GE(Kid(i, int(b)), lim.Min);
+            ASSERT_LE(Kid(i, int(b)), lim.Max);
         }
 }
 
 TEST_F(Breed, OutOfRangeParentValuesAreClampedAndUnknownCodesCopyParentOne)
 {
-    parents(0, 0, 0);
+    Parents(0, 0, 0);
     (*slot(0, 0)->Data)[184] = 10;  // name character below 32
     (*slot(0, 0)->Data)[101] = 255; // tempo above 250
-    e->Generate_p8(GeneratorFunctionCode::Morph, 0, 0, 1, 5);
-    EXPECT_EQ(kid(0, 184), 32);
-    EXPECT_EQ(kid(0, 101), 250);
-    e->Generate_p8(7, 0, 0, 1, 5);
-    EXPECT_EQ(kid(64, 184), 32);
-    EXPECT_EQ(kid(64, 101), 250);
-    EXPECT_EQ(kid(64, 16), 0);
+    e->GenerateP8(GeneratorFunctionCode::Morph, 0, 0, 1, 5);
+    EXPECT_EQ(Kid(0, 184), 32);
+    EXPECT_EQ(Kid(0, 101), 250);
+    e->GenerateP8(7, 0, 0, 1, 5);
+    EXPECT_EQ(Kid(64, 184), 32);
+    EXPECT_EQ(Kid(64, 101), 250);
+    EXPECT_EQ(Kid(64, 16), 0);
 }
 
 TEST_F(Breed, MissingParentLeavesTheLastChildrenAndOldChildrenKeepTheirBytes)
 {
-    parents(0, 100, MixByte);
-    e->Generate_p8(GeneratorFunctionCode::Morph, 0, 0, 1, 5);
-    const auto old = Module_GenSupport::MW_Kid[64];
-    parents(100, 0, MixByte);
-    e->Generate_p8(GeneratorFunctionCode::Morph, 0, 0, 1, 5);
+    Parents(0, 100, MixByte);
+    e->GenerateP8(GeneratorFunctionCode::Morph, 0, 0, 1, 5);
+    const auto old = GeneratorResults::MW_Kid[64];
+    Parents(100, 0, MixByte);
+    e->GenerateP8(GeneratorFunctionCode::Morph, 0, 0, 1, 5);
     EXPECT_EQ((*old->Data)[MixByte], 50);
-    EXPECT_NE(Module_GenSupport::MW_Kid[64], old);
-    const auto kids = Module_GenSupport::MW_Kid;
-    TestSession().SetSlot(2, 0, std::make_shared<TQ_Program>()); // no data
-    e->Generate_p8(GeneratorFunctionCode::Mix, 2, 0, 1, 5);
-    e->Generate_p8(GeneratorFunctionCode::Mix, 9, 0, 1, 5);
-    EXPECT_EQ(Module_GenSupport::MW_Kid, kids);
+    EXPECT_NE(GeneratorResults::MW_Kid[64], old);
+    const auto kids = GeneratorResults::MW_Kid;
+    TestSession().SetSlot(2, 0, std::make_shared<Program>()); // no data
+    e->GenerateP8(GeneratorFunctionCode::Mix, 2, 0, 1, 5);
+    e->GenerateP8(GeneratorFunctionCode::Mix, 9, 0, 1, 5);
+    EXPECT_EQ(GeneratorResults::MW_Kid, kids);
 }
 
 TEST_F(Morph, StepsAreTruncatedAfterTheDoubleProduct)
 {
     at(MixByte, 0, 100);
-    e->Morph_Function();
+    e->MorphFunction();
     for (int i = 0; i <= 100; ++i) {
         const int expect = i == 29 ? 28 : i == 57 ? 56 : i == 58 ? 57 : i;
         EXPECT_EQ(step(i, MixByte), expect) << "step " << i;
     }
     at(MixByte, 100, 0);
-    e->Morph_Function();
+    e->MorphFunction();
     for (int i = 0; i <= 100; ++i) {
         const int expect = i == 55 ? 44 : i == 56 ? 43 : 100 - i;
         EXPECT_EQ(step(i, MixByte), expect) << "step " << i;
     }
     for (int i = 101; i < 128; ++i)
-        EXPECT_FALSE(Module_GenSupport::Morphers[size_t(i)]);
+        EXPECT_FALSE(GeneratorResults::Morphers[size_t(i)]);
 }
 
 TEST_F(Morph, LastStepKeepsCategoryAndExcludedEntriesOfA)
@@ -195,8 +195,8 @@ TEST_F(Morph, LastStepKeepsCategoryAndExcludedEntriesOfA)
     at(0, 10, 20);      // entry 0, excluded below
     at(1, 10, 20);      // entry 1, included
     at(184, 10, 70);    // name character: A's is clamped even at step 0
-    e->set_ParFilter(0, true);
-    e->Morph_Function();
+    e->SetParFilter(0, true);
+    e->MorphFunction();
     EXPECT_EQ(step(100, 117), 5);
     EXPECT_EQ(step(100, 0), 10);
     EXPECT_EQ(step(100, 1), 20);
@@ -206,28 +206,28 @@ TEST_F(Morph, LastStepKeepsCategoryAndExcludedEntriesOfA)
 
 TEST_F(Morph, WithoutLayerSwitchEveryStepIsAnUnclampedCopyOfA)
 {
-    auto fresh = newEngine();
-    fresh->set_LayerFilter(1, true);
+    auto fresh = NewEngine();
+    fresh->SetLayerFilter(1, true);
     fresh->MOM_P12 = program(3);
     fresh->DAD_P12 = program(90);
-    fresh->Morph_Function();
+    fresh->MorphFunction();
     for (int i = 0; i <= 100; ++i)
-        ASSERT_EQ(*Module_GenSupport::Morphers[size_t(i)]->Data, Bytes(256, 3)) << i;
+        ASSERT_EQ(*GeneratorResults::Morphers[size_t(i)]->Data, Bytes(256, 3)) << i;
 }
 
 TEST_F(Morph, MissingProgramLeavesTheLastStepsAndOldStepsKeepTheirBytes)
 {
     at(MixByte, 0, 100);
-    e->Morph_Function();
-    const auto old = Module_GenSupport::Morphers[50];
+    e->MorphFunction();
+    const auto old = GeneratorResults::Morphers[50];
     at(MixByte, 100, 100);
-    e->Morph_Function();
+    e->MorphFunction();
     EXPECT_EQ((*old->Data)[MixByte], 50);
     EXPECT_EQ(step(50, MixByte), 100);
-    const auto steps = Module_GenSupport::Morphers;
+    const auto steps = GeneratorResults::Morphers;
     e->DAD_P12 = nullptr;
-    e->Morph_Function();
-    e->DAD_P12 = std::make_shared<TQ_Program>();
-    e->Morph_Function();
-    EXPECT_EQ(Module_GenSupport::Morphers, steps);
+    e->MorphFunction();
+    e->DAD_P12 = std::make_shared<Program>();
+    e->MorphFunction();
+    EXPECT_EQ(GeneratorResults::Morphers, steps);
 }

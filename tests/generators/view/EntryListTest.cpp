@@ -12,7 +12,7 @@ class EntryList : public GenTest {};
 
 TEST_F(EntryList, NewX4EngineHasTheFullListAndEmptyFilters)
 {
-    auto e = newEngine();
+    auto e = NewEngine();
     EXPECT_EQ(e->GenUsablePar_Count, 168);
     EXPECT_EQ(e->GenPar_Count, 184);
     ASSERT_EQ(e->GenPar_Inx.size(), 185u);
@@ -31,7 +31,7 @@ TEST_F(EntryList, NewX4EngineHasTheFullListAndEmptyFilters)
 
 TEST_F(EntryList, SpotChecksOfTheX4Table)
 {
-    auto e = newEngine();
+    auto e = NewEngine();
     struct Row { int entry; int byte; int group; const char* desc; };
     const Row rows[] = {
         {0, 0, 0, "Osc 1 Freq"},       {2, 2, 0, "Osc 1 Shape/PW"},   {11, 11, 1, "Osc 2 Sub"},
@@ -54,7 +54,7 @@ TEST_F(EntryList, SpotChecksOfTheX4Table)
 
 TEST_F(EntryList, BytesAreUniqueUnnamedOnesAreLeftOutAndGroupsMatchTheParameterTable)
 {
-    auto e = newEngine();
+    auto e = NewEngine();
     std::set<int64_t> named;
     for (size_t j = 0; j < e->GenPar_Inx.size(); ++j) {
         const int64_t b = e->GenPar_Inx[j];
@@ -71,9 +71,9 @@ TEST_F(EntryList, BytesAreUniqueUnnamedOnesAreLeftOutAndGroupsMatchTheParameterT
 
 TEST_F(EntryList, KeyboardModelSharesTheListWithItsOwnDescriptions)
 {
-    auto x4 = newEngine();
+    auto x4 = NewEngine();
     TestSession().SetModel(0x27);
-    auto kb = newEngine();
+    auto kb = NewEngine();
     EXPECT_EQ(kb->GenPar_Inx, x4->GenPar_Inx);
     EXPECT_EQ(kb->GenPar_Group, x4->GenPar_Group);
     EXPECT_EQ(kb->GenUsablePar_Count, 168);
@@ -92,7 +92,7 @@ TEST_F(EntryList, KeyboardModelSharesTheListWithItsOwnDescriptions)
 TEST_F(EntryList, DesktopHasItsOwnOrderAndBytesAndTheSameTail)
 {
     TestSession().SetModel(0x25);
-    auto e = newEngine();
+    auto e = NewEngine();
     EXPECT_EQ(e->GenUsablePar_Count, 163);
     EXPECT_EQ(e->GenPar_Count, 179);
     ASSERT_EQ(e->GenPar_Inx.size(), 180u);
@@ -135,8 +135,8 @@ TEST_F(EntryList, DesktopHasItsOwnOrderAndBytesAndTheSameTail)
 TEST_F(EntryList, TheDesktopListIsAppendedBehindWhatTheArraysHold)
 {
     TestSession().SetModel(0x25);
-    auto e = newEngine();
-    e->Init_Generator_DK();
+    auto e = NewEngine();
+    e->InitGeneratorDk();
     ASSERT_EQ(e->GenPar_Inx.size(), 360u);
     EXPECT_EQ(e->GenPar_Count, 359);
     EXPECT_EQ(e->GenUsablePar_Count, 343);
@@ -147,7 +147,7 @@ TEST_F(EntryList, OtherModelBytesBuildNoList)
 {
     for (int model : {0x00, 0x30}) {
         TestSession().SetModel(model);
-        auto e = newEngine();
+        auto e = NewEngine();
         EXPECT_TRUE(e->GenPar_Inx.empty()) << model;
         EXPECT_EQ(e->GenPar_Count, 0);
         EXPECT_EQ(e->GenUsablePar_Count, 0);
@@ -157,28 +157,28 @@ TEST_F(EntryList, OtherModelBytesBuildNoList)
 
 TEST_F(EntryList, FilterSettersWriteOneByteAndEnginesStaySeparate)
 {
-    auto gen = newEngine();
-    auto morph = newEngine();
-    gen->set_ParFilter(5, true);
-    gen->set_ParFilter(5, true);
+    auto gen = NewEngine();
+    auto morph = NewEngine();
+    gen->SetParFilter(5, true);
+    gen->SetParFilter(5, true);
     Bytes expect(1000, 0);
     expect[5] = 1;
     EXPECT_EQ(gen->GF_FILTER, expect);
     EXPECT_EQ(morph->GF_FILTER, Bytes(1000, 0));
-    gen->set_ParFilter(5, false);
+    gen->SetParFilter(5, false);
     EXPECT_EQ(gen->GF_FILTER, Bytes(1000, 0));
 
-    gen->set_ButFilter(100, true);
+    gen->SetButFilter(100, true);
     EXPECT_EQ(gen->GF_BUTSET[100], 1);
     EXPECT_EQ(gen->GF_FILTER, Bytes(1000, 0)); // the group's entries are the panel's business
 
-    gen->set_LayerFilter(1, true);
+    gen->SetLayerFilter(1, true);
     EXPECT_FALSE(gen->LAY_F[0]);
     EXPECT_TRUE(gen->LAY_F[1]);
 
     // Out-of-range indexes are ignored rather than written past the buffers.
-    gen->set_ParFilter(1000, true);
-    gen->set_ButFilter(-1, true);
-    gen->set_LayerFilter(2, true);
+    gen->SetParFilter(1000, true);
+    gen->SetButFilter(-1, true);
+    gen->SetLayerFilter(2, true);
     EXPECT_EQ(gen->GF_FILTER.size(), 1000u);
 }

@@ -22,33 +22,33 @@ public:
     ForwardingGenerators(const ForwardingGenerators&) = delete;
     ForwardingGenerators& operator=(const ForwardingGenerators&) = delete;
 
-    int ModelByte() override { return next().ModelByte(); }
-    ParamLimits Limits(int64_t byte) override { return next().Limits(byte); }
-    std::shared_ptr<TQ_Program> BankProgram(int64_t bank, int64_t program) override { return next().BankProgram(bank, program); }
-    void SetBankProgram(int64_t bank, int64_t program, std::shared_ptr<TQ_Program> p) override
+    int ModelByte() override { return Next().ModelByte(); }
+    ParamLimits Limits(int64_t byte) override { return Next().Limits(byte); }
+    std::shared_ptr<Program> BankProgram(int64_t bank, int64_t program) override { return Next().BankProgram(bank, program); }
+    void SetBankProgram(int64_t bank, int64_t program, std::shared_ptr<Program> p) override
     {
-        next().SetBankProgram(bank, program, std::move(p));
+        Next().SetBankProgram(bank, program, std::move(p));
     }
-    std::optional<Bytes> PrefLoadBin(const std::string& name) override { return next().PrefLoadBin(name); }
-    void PrefSaveBin(const std::string& name, const Bytes& bytes) override { next().PrefSaveBin(name, bytes); }
-    std::optional<int64_t> PopupEntryMenu(const ValueCaptions::MenuItem& root) override { return next().PopupEntryMenu(root); }
+    std::optional<Bytes> PrefLoadBin(const std::string& name) override { return Next().PrefLoadBin(name); }
+    void PrefSaveBin(const std::string& name, const Bytes& bytes) override { Next().PrefSaveBin(name, bytes); }
+    std::optional<int64_t> PopupEntryMenu(const ValueCaptions::MenuItem& root) override { return Next().PopupEntryMenu(root); }
     std::optional<int64_t> PopupTagMenu(const std::vector<std::pair<std::string, int64_t>>& items) override
     {
-        return next().PopupTagMenu(items);
+        return Next().PopupTagMenu(items);
     }
-    void SendEditProgram(const TQ_Program& p) override { next().SendEditProgram(p); }
-    std::shared_ptr<TQ_Program> EditProgram() override { return next().EditProgram(); }
-    void RequestWriteDump() override { next().RequestWriteDump(); }
-    void ShowMessage(const std::string& text) override { next().ShowMessage(text); }
-    std::string LibraryCategoryName(int64_t category) override { return next().LibraryCategoryName(category); }
-    void LibraryAddItem(const Bytes& block, int64_t category) override { next().LibraryAddItem(block, category); }
-    std::optional<std::string> DragKids(const std::vector<int>& rows) override { return next().DragKids(rows); }
-    std::optional<std::string> DragTopKids(const std::vector<int>& rows) override { return next().DragTopKids(rows); }
-    void DropOnTopKids(const std::string& text) override { next().DropOnTopKids(text); }
-    std::vector<std::string> DragNames() override { return next().DragNames(); }
+    void SendEditProgram(const Program& p) override { Next().SendEditProgram(p); }
+    std::shared_ptr<Program> EditProgram() override { return Next().EditProgram(); }
+    void RequestWriteDump() override { Next().RequestWriteDump(); }
+    void ShowMessage(const std::string& text) override { Next().ShowMessage(text); }
+    std::string LibraryCategoryName(int64_t category) override { return Next().LibraryCategoryName(category); }
+    void LibraryAddItem(const Bytes& block, int64_t category) override { Next().LibraryAddItem(block, category); }
+    std::optional<std::string> DragKids(const std::vector<int>& rows) override { return Next().DragKids(rows); }
+    std::optional<std::string> DragTopKids(const std::vector<int>& rows) override { return Next().DragTopKids(rows); }
+    void DropOnTopKids(const std::string& text) override { Next().DropOnTopKids(text); }
+    std::vector<std::string> DragNames() override { return Next().DragNames(); }
 
 private:
-    GeneratorServices& next() { return shipped_; }
+    GeneratorServices& Next() { return shipped_; }
     bool wasConnected_;
     GeneratorServices& shipped_;
 };
@@ -70,7 +70,7 @@ public:
     ForwardingGeneratorWindow(const ForwardingGeneratorWindow&) = delete;
     ForwardingGeneratorWindow& operator=(const ForwardingGeneratorWindow&) = delete;
 
-    std::unique_ptr<GenViewPanel> MakeMorpher(SndGen& window) override { return shipped_.MakeMorpher(window); }
+    std::unique_ptr<GenViewPanel> MakeMorpher(GeneratorsWindow& window) override { return shipped_.MakeMorpher(window); }
     bool PlayNoteON(const std::string& key) override { return shipped_.PlayNoteON(key); }
     bool Quitting() override { return shipped_.Quitting(); }
     int64_t ParamMax(int64_t byte) override { return shipped_.ParamMax(byte); }

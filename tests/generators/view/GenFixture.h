@@ -6,7 +6,7 @@
 #include "model/StartValues.h"
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "model/ParameterControl.h"
 #include "edit/ParameterPaths.h"
 #include "generators/GenRandom.h"
@@ -14,7 +14,7 @@
 #include "generators/GeneratorLinks.h"
 #include "model/ParameterTable.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 
 #include <gtest/gtest.h>
 #include <deque>
@@ -30,11 +30,11 @@ struct ScriptedRandom {
     };
     std::shared_ptr<Log> log = std::make_shared<Log>();
 
-    std::function<std::unique_ptr<GenRandom>()> factory() const
+    std::function<std::unique_ptr<GenRandom>()> Factory() const
     {
         struct R : GenRandom {
             std::shared_ptr<Log> log;
-            int64_t draw(int64_t lo, int64_t hi) override
+            int64_t Draw(int64_t lo, int64_t hi) override
             {
                 log->draws.emplace_back(lo, hi);
                 if (log->answers.empty())
@@ -62,7 +62,7 @@ protected:
         savedHook = ParameterControl::ValueTextHook;
         TestSession().SetModel(0x29);
         StartValues::LoadLabels(TestSession());
-        ParameterTable::Construct_TQ(TestSession());
+        ParameterTable::ConstructTq(TestSession());
         AppView::InstallHooks(); // the shipped start-up wiring
         TestHooks().Over().ShowMessage_ = nullptr;
         TestHooks().Over().AskYesNo_ = nullptr;
@@ -75,7 +75,7 @@ protected:
         ModuleState::ResetAll();
     }
 
-    static std::unique_ptr<GeneratorEngine> newEngine()
+    static std::unique_ptr<GeneratorEngine> NewEngine()
     {
         auto e = std::make_unique<GeneratorEngine>();
         e->Constructor();
@@ -83,16 +83,16 @@ protected:
     }
 
     // A program of 256 bytes, all `fill`, in a bank-memory slot.
-    static std::shared_ptr<TQ_Program> program(uint8_t fill)
+    static std::shared_ptr<Program> program(uint8_t fill)
     {
-        auto p = std::make_shared<TQ_Program>();
+        auto p = std::make_shared<Program>();
         p->Data = std::make_shared<Bytes>(256, fill);
         return p;
     }
-    static const std::shared_ptr<TQ_Program>& slot(int bank, int prog) { return TestSession().Slot(bank, prog); }
+    static const std::shared_ptr<Program>& slot(int bank, int prog) { return TestSession().Slot(bank, prog); }
 
-    static uint8_t kid(int i, int byte) { return (*Module_GenSupport::MW_Kid[size_t(i)]->Data)[size_t(byte)]; }
-    static uint8_t step(int i, int byte) { return (*Module_GenSupport::Morphers[size_t(i)]->Data)[size_t(byte)]; }
+    static uint8_t Kid(int i, int byte) { return (*GeneratorResults::MW_Kid[size_t(i)]->Data)[size_t(byte)]; }
+    static uint8_t step(int i, int byte) { return (*GeneratorResults::Morphers[size_t(i)]->Data)[size_t(byte)]; }
 
     decltype(ParameterControl::ValueTextHook) savedHook;
 };

@@ -15,7 +15,7 @@ namespace {
 
 class GenView : public GenTest {};
 
-QAction* actionNamed(QMenu* menu, const QString& text)
+QAction* ActionNamed(QMenu* menu, const QString& text)
 {
     for (QAction* a : menu->actions())
         if (a->text() == text)
@@ -25,7 +25,7 @@ QAction* actionNamed(QMenu* menu, const QString& text)
 
 // Answers the next pop-up as a user would with the keyboard: opens the group's submenu and
 // picks the entry, picks a top-level item when group is empty, or dismisses when both are.
-void answerNextPopup(const QString& group, const QString& entry)
+void AnswerNextPopup(const QString& group, const QString& entry)
 {
     QTimer::singleShot(50, [group, entry] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -36,11 +36,11 @@ void answerNextPopup(const QString& group, const QString& entry)
             return;
         }
         if (group.isEmpty()) {
-            menu->setActiveAction(actionNamed(menu, entry));
+            menu->setActiveAction(ActionNamed(menu, entry));
             QTest::keyClick(menu, Qt::Key_Return);
             return;
         }
-        menu->setActiveAction(actionNamed(menu, group));
+        menu->setActiveAction(ActionNamed(menu, group));
         QTest::keyClick(menu, Qt::Key_Right);
         QTimer::singleShot(50, [entry, menu] {
             auto* sub = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -48,7 +48,7 @@ void answerNextPopup(const QString& group, const QString& entry)
                 QTest::keyClick(menu, Qt::Key_Escape);
                 return;
             }
-            sub->setActiveAction(actionNamed(sub, entry));
+            sub->setActiveAction(ActionNamed(sub, entry));
             QTest::keyClick(sub, Qt::Key_Return);
         });
     });
@@ -78,8 +78,8 @@ TEST_F(GenView, StartUpWiringConnectsTheGeneratorLinks)
 
 TEST_F(GenView, EntryMenuOffersTheParameterEntriesByGroup)
 {
-    auto e = newEngine();
-    e->set_ParFilter(100, true); // excluded entries are still offered
+    auto e = NewEngine();
+    e->SetParFilter(100, true); // excluded entries are still offered
     const MenuItem root = e->BuildEntryMenu();
     ASSERT_EQ(root.Children.size(), 19u);
     EXPECT_EQ(root.Children[0], (MenuItem{"NONE", -1, {}, false}));
@@ -108,23 +108,23 @@ TEST_F(GenView, EntryMenuOffersTheParameterEntriesByGroup)
 
 TEST_F(GenView, PadPopShowsTheMenuAndReturnsTheEntryNumber)
 {
-    auto e = newEngine();
-    answerNextPopup("CLOCK", "BPM Tempo");
-    EXPECT_EQ(e->Pad_Pop(0, 0), 100); // the entry number, not its parameter byte 101
-    answerNextPopup("UNISON", "Unison ON/OFF");
-    EXPECT_EQ(e->Pad_Pop(0, 0), 104);
-    answerNextPopup("", "NONE");
-    EXPECT_EQ(e->Pad_Pop(0, 0), -1);
-    answerNextPopup("", "");
-    EXPECT_EQ(e->Pad_Pop(0, 0), GeneratorEngine::NoChoice);
+    auto e = NewEngine();
+    AnswerNextPopup("CLOCK", "BPM Tempo");
+    EXPECT_EQ(e->PadPop(0, 0), 100); // the entry number, not its parameter byte 101
+    AnswerNextPopup("UNISON", "Unison ON/OFF");
+    EXPECT_EQ(e->PadPop(0, 0), 104);
+    AnswerNextPopup("", "NONE");
+    EXPECT_EQ(e->PadPop(0, 0), -1);
+    AnswerNextPopup("", "");
+    EXPECT_EQ(e->PadPop(0, 0), GeneratorEngine::NoChoice);
 }
 
 TEST_F(GenView, GroupColoursOfTheGraph)
 {
-    auto e = newEngine();
+    auto e = NewEngine();
     GenBarGraph graph(*e);
-    graph.tq_InitializeMe(34, 10, 607, 130);
-    EXPECT_EQ(graph.tq_PPP_image().size(), QSize(607, 130));
+    graph.TqInitializeMe(34, 10, 607, 130);
+    EXPECT_EQ(graph.TqPppImage().size(), QSize(607, 130));
     EXPECT_EQ(e->tq_Left, 34);
     EXPECT_EQ(e->tq_Kolory[0], 0xFFFFFFu);
     EXPECT_EQ(e->tq_Kolory[3], 0xFF8000u);
@@ -139,28 +139,28 @@ TEST_F(GenView, GroupColoursOfTheGraph)
 
 TEST_F(GenView, BarsOfAMorphStepStandByRankInTheirGroupColour)
 {
-    auto e = newEngine();
-    e->set_LayerFilter(0, true);
+    auto e = NewEngine();
+    e->SetLayerFilter(0, true);
     for (int j = 0; j <= e->GenPar_Count; ++j)
-        e->set_ParFilter(j, !(j == 15 || j == 24 || j == 100));
+        e->SetParFilter(j, !(j == 15 || j == 24 || j == 100));
     e->MOM_P12 = program(0);
     e->DAD_P12 = program(0);
-    auto set = [](const std::shared_ptr<TQ_Program>& p, int byte, uint8_t v) { (*p->Data)[size_t(byte)] = v; };
+    auto set = [](const std::shared_ptr<Program>& p, int byte, uint8_t v) { (*p->Data)[size_t(byte)] = v; };
     set(e->MOM_P12, 16, 10);   // Mix, Max 127: drawn as is
     set(e->DAD_P12, 16, 100);
     set(e->MOM_P12, 25, 254);  // LPF Amount, Max 254: halved
     set(e->DAD_P12, 25, 1);
     set(e->MOM_P12, 101, 30);  // BPM Tempo, Max 250: halved
     set(e->DAD_P12, 101, 250);
-    e->Morph_Function();
+    e->MorphFunction();
 
     GenBarGraph graph(*e);
-    graph.tq_InitializeMe(34, 10, 607, 130);
+    graph.TqInitializeMe(34, 10, 607, 130);
     QImage target(607, 130, QImage::Format_ARGB32_Premultiplied);
     target.fill(Qt::magenta);
     {
         QPainter g(&target);
-        graph.tq_SetGraph(g, 50);
+        graph.TqSetGraph(g, 50);
     }
     EXPECT_EQ(e->tq_Par_G, (std::vector<int64_t>{2, 3, 20}));
     EXPECT_EQ(e->tq_Par_MA, (std::vector<int64_t>{10, 127, 15}));
@@ -190,7 +190,7 @@ TEST_F(GenView, BarsOfAMorphStepStandByRankInTheirGroupColour)
     EXPECT_TRUE(colourNear(405, 16, 0xC0C0C0));  // BPM Tempo, the last bar, inside the picture
     EXPECT_TRUE(colourNear(600, 121, 0xC0C0C0));
     EXPECT_TRUE(colourNear(500, 69, 0xC0C0C0));
-    EXPECT_EQ(target.pixel(5, 40) & 0xFFFFFF, graph.tq_PPP_image().pixel(5, 40) & 0xFFFFFF);
+    EXPECT_EQ(target.pixel(5, 40) & 0xFFFFFF, graph.TqPppImage().pixel(5, 40) & 0xFFFFFF);
     // Between the bars, and in the two rows along the top and the bottom, lies the bundle's
     // background picture.
     const std::shared_ptr<const QImage> bg = GenBarGraph::BackgroundHook();
@@ -203,14 +203,14 @@ TEST_F(GenView, BarsOfAMorphStepStandByRankInTheirGroupColour)
 
     // With one shown entry nothing is drawn and the target keeps its picture.
     for (int j : {24, 100})
-        e->set_ParFilter(j, true);
-    QImage before = graph.tq_PPP_image().copy();
+        e->SetParFilter(j, true);
+    QImage before = graph.TqPppImage().copy();
     target.fill(Qt::magenta);
     {
         QPainter g(&target);
-        graph.tq_SetGraph(g, 0);
+        graph.TqSetGraph(g, 0);
     }
     EXPECT_EQ(e->tq_Par_End, 0);
     EXPECT_EQ(target.pixel(0, 10) & 0xFFFFFF, 0xFF00FFu);
-    EXPECT_EQ(graph.tq_PPP_image(), before);
+    EXPECT_EQ(graph.TqPppImage(), before);
 }

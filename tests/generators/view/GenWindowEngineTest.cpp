@@ -8,7 +8,7 @@
 
 namespace {
 
-using Module_GenSupport::SourceRows;
+using GeneratorResults::SourceRows;
 
 class GenWindowEngine : public GenTest {
 protected:
@@ -19,11 +19,11 @@ protected:
             for (int p = 0; p < 128; ++p)
                 TestSession().SetSlot(b, p, program(0));
         links = std::make_unique<Links>(*this);
-        engine = newEngine();
+        engine = NewEngine();
         core.Engine = engine.get();
     }
 
-    std::vector<std::pair<int64_t, int64_t>> pairs(const SourceRows& r)
+    std::vector<std::pair<int64_t, int64_t>> Pairs(const SourceRows& r)
     {
         std::vector<std::pair<int64_t, int64_t>> out;
         for (size_t i = 0; i < r.PR.size(); ++i)
@@ -35,7 +35,7 @@ protected:
     struct Links : ForwardingGenerators {
         explicit Links(GenWindowEngine& t) : t(t) {}
         void ShowMessage(const std::string& text) override { t.messages.push_back(text); }
-        void SendEditProgram(const TQ_Program& p) override
+        void SendEditProgram(const Program& p) override
         {
             if (t.failSends)
                 throw std::runtime_error("port gone");
@@ -64,25 +64,25 @@ TEST_F(GenWindowEngine, FormatPrgNamesUserBanksWithLettersAndOthersWithPlainNumb
     } cases[] = {{0, 0, "A: 001"}, {1, 9, "B: 010"}, {3, 127, "D: 128"}, {4, 0, "1"}, {8, 127, "128"},
                  {8, 9, "10"},     {2, 998, "C: 999"}, {0, 999, "A: 1000"}, {-1, 4, "5"}, {0, -1, "A: 000"}};
     for (const auto& c : cases)
-        EXPECT_EQ(Module_GenSupport::FormatPrg(c.bank, c.program), c.text) << c.bank << "," << c.program;
+        EXPECT_EQ(GeneratorResults::FormatPrg(c.bank, c.program), c.text) << c.bank << "," << c.program;
 }
 
 TEST_F(GenWindowEngine, SourcesListBanksArpsAndCategoriesInBankThenProgramOrder)
 {
-    const SourceRows bank2 = Module_GenSupport::Populate_Bank(2);
+    const SourceRows bank2 = GeneratorResults::PopulateBank(2);
     ASSERT_EQ(bank2.PR.size(), 128u);
-    EXPECT_EQ(pairs(bank2).front(), std::make_pair(int64_t(2), int64_t(0)));
-    EXPECT_EQ(pairs(bank2).back(), std::make_pair(int64_t(2), int64_t(127)));
+    EXPECT_EQ(Pairs(bank2).front(), std::make_pair(int64_t(2), int64_t(0)));
+    EXPECT_EQ(Pairs(bank2).back(), std::make_pair(int64_t(2), int64_t(127)));
 
-    (*slot(3, 5)->Data)[TQ_Program::OffArpMode] = 2;
-    (*slot(1, 0)->Data)[TQ_Program::OffArpMode] = 1;
-    (*slot(2, 7)->Data)[TQ_Program::OffArpMode + 1] = 9; // other arp settings alone do not count
-    EXPECT_EQ(pairs(Module_GenSupport::Populate_Arp()), (std::vector<std::pair<int64_t, int64_t>>{{1, 0}, {3, 5}}));
+    (*slot(3, 5)->Data)[Program::OffArpMode] = 2;
+    (*slot(1, 0)->Data)[Program::OffArpMode] = 1;
+    (*slot(2, 7)->Data)[Program::OffArpMode + 1] = 9; // other arp settings alone do not count
+    EXPECT_EQ(Pairs(GeneratorResults::PopulateArp()), (std::vector<std::pair<int64_t, int64_t>>{{1, 0}, {3, 5}}));
 
-    (*slot(0, 3)->Data)[TQ_Program::OffCategory] = 12;
-    (*slot(2, 100)->Data)[TQ_Program::OffCategory] = 12;
-    EXPECT_EQ(pairs(Module_GenSupport::Populate_Cat(12)), (std::vector<std::pair<int64_t, int64_t>>{{0, 3}, {2, 100}}));
-    EXPECT_TRUE(Module_GenSupport::Populate_Cat(31).PR.empty());
+    (*slot(0, 3)->Data)[Program::OffCategory] = 12;
+    (*slot(2, 100)->Data)[Program::OffCategory] = 12;
+    EXPECT_EQ(Pairs(GeneratorResults::PopulateCat(12)), (std::vector<std::pair<int64_t, int64_t>>{{0, 3}, {2, 100}}));
+    EXPECT_TRUE(GeneratorResults::PopulateCat(31).PR.empty());
 
     // The category pop-up offers all 32 categories by number; dismissing lists nothing.
     std::vector<std::pair<std::string, int64_t>> offered;
@@ -91,30 +91,30 @@ TEST_F(GenWindowEngine, SourcesListBanksArpsAndCategoriesInBankThenProgramOrder)
         offered = items;
         return answer;
     };
-    const auto chosen = Module_GenSupport::Populate_Cat_Menu();
+    const auto chosen = GeneratorResults::PopulateCatMenu();
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->PR.size(), 2u);
     ASSERT_EQ(offered.size(), 32u);
     EXPECT_EQ(offered[28].second, 28);
     answer.reset();
-    EXPECT_FALSE(Module_GenSupport::Populate_Cat_Menu());
+    EXPECT_FALSE(GeneratorResults::PopulateCatMenu());
 }
 
 TEST_F(GenWindowEngine, FromKidsCopiesTheChildrenOfThatRunIntoBankEight)
 {
-    EXPECT_FALSE(Module_GenSupport::Populate_FromKids());
+    EXPECT_FALSE(GeneratorResults::PopulateFromKids());
     EXPECT_FALSE(slot(8, 0));
 
     TestSession().SetSlot(0, 1, program(10));
     TestSession().SetSlot(0, 2, program(10));
     ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Mix, GeneticsCore::Slot{0, 1}, GeneticsCore::Slot{0, 2}));
-    const auto rows = Module_GenSupport::Populate_FromKids();
+    const auto rows = GeneratorResults::PopulateFromKids();
     ASSERT_TRUE(rows);
-    EXPECT_EQ(pairs(*rows).front(), std::make_pair(int64_t(8), int64_t(0)));
+    EXPECT_EQ(Pairs(*rows).front(), std::make_pair(int64_t(8), int64_t(0)));
     EXPECT_EQ(rows->PR.size(), 128u);
     ASSERT_TRUE(slot(8, 127));
-    EXPECT_NE(slot(8, 5), Module_GenSupport::MW_Kid[5]); // a copy, not the child itself
-    EXPECT_EQ(*slot(8, 5)->Data, *Module_GenSupport::MW_Kid[5]->Data);
+    EXPECT_NE(slot(8, 5), GeneratorResults::MW_Kid[5]); // a copy, not the child itself
+    EXPECT_EQ(*slot(8, 5)->Data, *GeneratorResults::MW_Kid[5]->Data);
 
     TestSession().SetSlot(0, 1, program(40));
     TestSession().SetSlot(0, 2, program(40));
@@ -128,7 +128,7 @@ TEST_F(GenWindowEngine, ARunNeedsBothParentsAndListsOneToOneHundredTwentyEight)
     TestSession().SetSlot(0, 2, program(30));
     EXPECT_FALSE(core.Generate(GeneratorFunctionCode::Mix, std::nullopt, GeneticsCore::Slot{0, 2}));
     EXPECT_EQ(messages, (std::vector<std::string>{"Please select Parent 1 and 2!"}));
-    EXPECT_FALSE(Module_GenSupport::MW_Kid[0]);
+    EXPECT_FALSE(GeneratorResults::MW_Kid[0]);
 
     ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Morph, GeneticsCore::Slot{0, 1}, GeneticsCore::Slot{0, 2}));
     EXPECT_TRUE(sent.empty()); // a run sends nothing
@@ -138,7 +138,7 @@ TEST_F(GenWindowEngine, ARunNeedsBothParentsAndListsOneToOneHundredTwentyEight)
     EXPECT_EQ(rows[98].first, "99");
     EXPECT_EQ(rows[99].first, "100");
     EXPECT_EQ(rows[127].first, "128");
-    EXPECT_EQ(rows[3].second, Module_GenSupport::MW_Kid[3]->Name());
+    EXPECT_EQ(rows[3].second, GeneratorResults::MW_Kid[3]->Name());
 }
 
 TEST_F(GenWindowEngine, ChoosingKidsAndEntriesAuditionsThemAndAFailedSendSwallowsNothing)
@@ -147,34 +147,34 @@ TEST_F(GenWindowEngine, ChoosingKidsAndEntriesAuditionsThemAndAFailedSendSwallow
     TestSession().SetSlot(0, 2, program(30));
     ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Morph, GeneticsCore::Slot{0, 1}, GeneticsCore::Slot{0, 2}));
 
-    EXPECT_TRUE(core.Kids_Change(36, 128, "37"));
+    EXPECT_TRUE(core.KidsChange(36, 128, "37"));
     EXPECT_EQ(core.kdrow, 36);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(*sent[0], *Module_GenSupport::MW_Kid[36]->Data);
+    EXPECT_EQ(*sent[0], *GeneratorResults::MW_Kid[36]->Data);
     EXPECT_FALSE(core.SendingOwnProgram);
 
     core.AutoA = false;
-    EXPECT_FALSE(core.Kids_Change(4, 128, "05"));
+    EXPECT_FALSE(core.KidsChange(4, 128, "05"));
     EXPECT_EQ(core.kdrow, 4);
     EXPECT_EQ(sent.size(), 1u);
-    EXPECT_FALSE(core.Kids_Change(-1, 128, ""));
+    EXPECT_FALSE(core.KidsChange(-1, 128, ""));
 
     core.AutoA = true;
     failSends = true;
-    EXPECT_THROW(core.Kids_Change(9, 128, "10"), std::runtime_error);
+    EXPECT_THROW(core.KidsChange(9, 128, "10"), std::runtime_error);
     EXPECT_FALSE(core.SendingOwnProgram); // the next choice is heard, not swallowed
     failSends = false;
-    EXPECT_TRUE(core.Kids_Change(10, 128, "11"));
-    ASSERT_TRUE(core.AddToTopOf(*Module_GenSupport::MW_Kid[2]));
+    EXPECT_TRUE(core.KidsChange(10, 128, "11"));
+    ASSERT_TRUE(core.AddToTopOf(*GeneratorResults::MW_Kid[2]));
     failSends = true;
-    EXPECT_THROW(core.TopList_Change(0, 1), std::runtime_error);
+    EXPECT_THROW(core.TopListChange(0, 1), std::runtime_error);
     failSends = false;
-    EXPECT_TRUE(core.TopList_Change(0, 1));
+    EXPECT_TRUE(core.TopListChange(0, 1));
     EXPECT_EQ(core.torow, 0);
 
     // A change that arrives while the panel's own send is under way is consumed once.
     core.SendingOwnProgram = true;
-    EXPECT_FALSE(core.TopList_Change(0, 1));
+    EXPECT_FALSE(core.TopListChange(0, 1));
     EXPECT_FALSE(core.SendingOwnProgram);
 }
 
@@ -186,29 +186,29 @@ TEST_F(GenWindowEngine, TopOffspringKeepsCopiesAndNumbersThem)
     // The arrow before any choice adds child 0; the same child twice gives two entries.
     TestSession().SetSlot(0, 1, program(20));
     TestSession().SetSlot(0, 2, program(30));
-    EXPECT_FALSE(core.AButton_Action()); // no run yet
+    EXPECT_FALSE(core.AButtonAction()); // no run yet
     ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Mix, GeneticsCore::Slot{0, 1}, GeneticsCore::Slot{0, 2}));
-    EXPECT_TRUE(core.AButton_Action());
-    EXPECT_TRUE(core.AButton_Action());
-    EXPECT_EQ(Module_GenSupport::TopKidsCount, 2);
-    EXPECT_NE(Module_GenSupport::TopKids[0], Module_GenSupport::MW_Kid[0]);
-    (*Module_GenSupport::MW_Kid[0]->Data)[3] = 99;
-    EXPECT_NE((*Module_GenSupport::TopKids[0]->Data)[3], 99);
+    EXPECT_TRUE(core.AButtonAction());
+    EXPECT_TRUE(core.AButtonAction());
+    EXPECT_EQ(GeneratorResults::TopKidsCount, 2);
+    EXPECT_NE(GeneratorResults::TopKids[0], GeneratorResults::MW_Kid[0]);
+    (*GeneratorResults::MW_Kid[0]->Data)[3] = 99;
+    EXPECT_NE((*GeneratorResults::TopKids[0]->Data)[3], 99);
 
-    TQ_Program bad;
+    Program bad;
     bad.Data = std::make_shared<Bytes>(10, 0);
     EXPECT_FALSE(core.AddToTopOf(bad));
 
     // Clear empties the count; the next add is entry 0 again.
-    core.BUT_CT_Changed();
-    EXPECT_EQ(Module_GenSupport::TopKidsCount, 0);
-    EXPECT_TRUE(core.AButton_Action());
-    EXPECT_EQ(Module_GenSupport::TopKidsCount, 1);
+    core.ButCtChanged();
+    EXPECT_EQ(GeneratorResults::TopKidsCount, 0);
+    EXPECT_TRUE(core.AButtonAction());
+    EXPECT_EQ(GeneratorResults::TopKidsCount, 1);
 
     // A full list takes nothing more.
-    Module_GenSupport::TopKidsCount = Module_GenSupport::TopKidsBound + 1;
-    EXPECT_FALSE(core.AButton_Action());
-    EXPECT_EQ(Module_GenSupport::TopKidsCount, Module_GenSupport::TopKidsBound + 1);
+    GeneratorResults::TopKidsCount = GeneratorResults::TopKidsBound + 1;
+    EXPECT_FALSE(core.AButtonAction());
+    EXPECT_EQ(GeneratorResults::TopKidsCount, GeneratorResults::TopKidsBound + 1);
 }
 
 }

@@ -3,7 +3,7 @@
 #include "GenFixture.h"
 #include "controls/view/LedCheck.h"
 #include "controls/view/Listbox.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "generators/view/AddToWin.h"
 #include "generators/view/GenFiltersPanel.h"
 #include "generators/view/GenParGrid.h"
@@ -42,28 +42,28 @@ TEST_F(GenWindowView, MorphSliderPlacesItsThumbAndAnswersPressesDragsAndTheWheel
     } drags[] = {{37, 0}, {140, 50}, {243, 100}, {250, 100}, {30, 0}, {39, 0}};
     for (const auto& d : drags) {
         bar.Value = 7;
-        bar.Mouse_Drag(d.x, 5);
+        bar.MouseDrag(d.x, 5);
         EXPECT_EQ(bar.Value, d.value) << d.x;
     }
 
     bar.Value = 50;
-    EXPECT_TRUE(bar.Mouse_Down(160, 5)); // the thumb itself
+    EXPECT_TRUE(bar.MouseDown(160, 5)); // the thumb itself
     EXPECT_EQ(bar.Value, 50);
-    EXPECT_FALSE(bar.Mouse_Down(161, 5));
+    EXPECT_FALSE(bar.MouseDown(161, 5));
     EXPECT_EQ(bar.Value, 60);
     bar.Value = 50;
-    bar.Mouse_Down(117, 5);
+    bar.MouseDown(117, 5);
     EXPECT_EQ(bar.Value, 40);
-    bar.Mouse_Down(10, 5);
+    bar.MouseDown(10, 5);
     EXPECT_EQ(bar.Value, 39); // an arrow of a horizontal bar steps by 1
-    bar.Mouse_Down(270, 5);
+    bar.MouseDown(270, 5);
     EXPECT_EQ(bar.Value, 40);
 
     changed = 0;
-    EXPECT_FALSE(bar.Mouse_Wheel(0, -3));
+    EXPECT_FALSE(bar.MouseWheel(0, -3));
     EXPECT_EQ(bar.Value, 41);
-    bar.Mouse_Wheel(0, 5);
-    bar.Mouse_Wheel(0, 0);
+    bar.MouseWheel(0, 5);
+    bar.MouseWheel(0, 0);
     EXPECT_EQ(bar.Value, 40);
     EXPECT_EQ(changed, 2);
     bar.SetPosition(40, true); // the same position: no event
@@ -79,7 +79,7 @@ TEST_F(GenWindowView, MorphSliderPlacesItsThumbAndAnswersPressesDragsAndTheWheel
         ++asked;
         return std::to_string(bar.Value) + " %";
     };
-    const QImage track = bar.f_Scroll_Hor();
+    const QImage track = bar.FScrollHor();
     EXPECT_EQ(track.size(), QSize(248, 16));
     EXPECT_EQ(asked, 1);
 }
@@ -121,9 +121,9 @@ TEST_F(GenWindowView, ALinkedBarTakesItsRangeHeightAndVisibilityFromTheList)
     EXPECT_EQ(bar.RedrawRequests, before); // no repaint asked
     EXPECT_EQ(list.verticalScrollBar()->value(), 12);
     // A vertical bar's arrows step by LargeChange and stop at 0.
-    bar.Mouse_Down(5, 5);
+    bar.MouseDown(5, 5);
     EXPECT_EQ(bar.Value, 2);
-    bar.Mouse_Down(5, 5);
+    bar.MouseDown(5, 5);
     EXPECT_EQ(bar.Value, 0);
 }
 
@@ -138,7 +138,7 @@ protected:
         QObject::connect(panel.get(), &GenFiltersPanel::Changed, [this] { ++changed; });
     }
     GeneratorEngine& engine() { return *panel->GEN_OBJ; }
-    std::vector<int64_t> excluded()
+    std::vector<int64_t> Excluded()
     {
         std::vector<int64_t> out;
         for (int64_t j = 0; j <= engine().GenPar_Count; ++j)
@@ -146,7 +146,7 @@ protected:
                 out.push_back(j);
         return out;
     }
-    std::vector<int64_t> entriesOfGroup(int64_t g)
+    std::vector<int64_t> EntriesOfGroup(int64_t g)
     {
         std::vector<int64_t> out;
         for (int64_t j = 0; j <= engine().GenPar_Count; ++j)
@@ -155,7 +155,7 @@ protected:
         return out;
     }
     // Presses a cell of the entry grid as the mouse would.
-    void pressCell(int row, int column)
+    void PressCell(int row, int column)
     {
         GenParGrid* g = panel->PPGrid();
         const int xs[] = {10, 39, 100};
@@ -179,8 +179,8 @@ TEST_F(FilterPanel, OpeningStacksTheGroupBoxesAndListsEveryEntry)
     EXPECT_FALSE(panel->EXCLF(22));
     EXPECT_FALSE(panel->EXCLF(99));
     EXPECT_EQ(panel->ResetBut()->Caption, "Reset All");
-    EXPECT_EQ(panel->BUT_ADD()->Caption, "Add to Lib");
-    EXPECT_EQ(panel->BUT_WRITE()->Style, 112);
+    EXPECT_EQ(panel->ButAdd()->Caption, "Add to Lib");
+    EXPECT_EQ(panel->ButWrite()->Style, 112);
 
     GenParGrid* g = panel->PPGrid();
     ASSERT_EQ(g->ListCount(), 185);
@@ -188,65 +188,65 @@ TEST_F(FilterPanel, OpeningStacksTheGroupBoxesAndListsEveryEntry)
     EXPECT_EQ(g->Cell(184, 0), "184");
     EXPECT_EQ(g->Cell(7, 2), engine().GenPar_Desc[7]);
     EXPECT_TRUE(engine().LAY_F[0] && engine().LAY_F[1]);
-    EXPECT_TRUE(excluded().empty());
+    EXPECT_TRUE(Excluded().empty());
     EXPECT_TRUE(panel->LS()->isVisible());
     EXPECT_EQ(panel->LS()->Max, 185 - 16 + 1);
 }
 
 TEST_F(FilterPanel, GroupBoxesExcludeExactlyTheirGroupsEntries)
 {
-    pressCell(2, 1); // an entry excluded by hand
-    ASSERT_EQ(excluded(), (std::vector<int64_t>{2}));
+    PressCell(2, 1); // an entry excluded by hand
+    ASSERT_EQ(Excluded(), (std::vector<int64_t>{2}));
     changed = 0;
 
     LedCheck* osc1 = panel->EXCLF(0);
     osc1->MouseDown(1, 1);
     EXPECT_EQ(changed, 1);
-    std::vector<int64_t> want = entriesOfGroup(0);
+    std::vector<int64_t> want = EntriesOfGroup(0);
     ASSERT_FALSE(want.empty());
     if (std::find(want.begin(), want.end(), 2) == want.end()) {
         want.push_back(2);
         std::sort(want.begin(), want.end());
     }
-    EXPECT_EQ(excluded(), want);
+    EXPECT_EQ(Excluded(), want);
     EXPECT_EQ(engine().GF_BUTSET[0], 1);
-    for (int64_t j : entriesOfGroup(0))
+    for (int64_t j : EntriesOfGroup(0))
         EXPECT_TRUE(panel->PPGrid()->CellCheck(int(j)));
 
     // The program-name box switches group 100; switching a group off includes all of it.
     panel->EXCLF(100)->MouseDown(1, 1);
-    for (int64_t j : entriesOfGroup(100))
+    for (int64_t j : EntriesOfGroup(100))
         EXPECT_EQ(engine().GF_FILTER[size_t(j)], 1);
-    EXPECT_EQ(entriesOfGroup(100).size(), 16u);
+    EXPECT_EQ(EntriesOfGroup(100).size(), 16u);
     osc1->MouseDown(1, 1);
-    for (int64_t j : entriesOfGroup(0))
+    for (int64_t j : EntriesOfGroup(0))
         EXPECT_EQ(engine().GF_FILTER[size_t(j)], 0);
     EXPECT_EQ(engine().GF_BUTSET[0], 0);
 }
 
 TEST_F(FilterPanel, EBoxesRaiseChangedWhileClicksOnTheRowOnlyFlipTheEntry)
 {
-    pressCell(3, 1);
+    PressCell(3, 1);
     EXPECT_EQ(engine().GF_FILTER[3], 1);
     EXPECT_TRUE(panel->PPGrid()->CellCheck(3));
     EXPECT_EQ(changed, 1);
-    pressCell(3, 1);
+    PressCell(3, 1);
     EXPECT_EQ(engine().GF_FILTER[3], 0);
     EXPECT_EQ(changed, 2);
 
-    pressCell(5, 2);
+    PressCell(5, 2);
     EXPECT_EQ(engine().GF_FILTER[5], 1);
     EXPECT_TRUE(panel->PPGrid()->CellCheck(5));
-    pressCell(5, 0);
+    PressCell(5, 0);
     EXPECT_EQ(engine().GF_FILTER[5], 0);
     EXPECT_EQ(changed, 2);
-    EXPECT_FALSE(panel->PPGrid_CellClick(-1, 2));
-    EXPECT_TRUE(excluded().empty());
+    EXPECT_FALSE(panel->PpGridCellClick(-1, 2));
+    EXPECT_TRUE(Excluded().empty());
 }
 
 TEST_F(FilterPanel, ResetAllClearsEveryEntryAndBoxAndTellsTheHostOnce)
 {
-    pressCell(1, 1);
+    PressCell(1, 1);
     panel->EXCLF(0)->MouseDown(1, 1);
     panel->EXCLF(5)->MouseDown(1, 1);
     panel->EXCLF(100)->MouseDown(1, 1);
@@ -254,7 +254,7 @@ TEST_F(FilterPanel, ResetAllClearsEveryEntryAndBoxAndTellsTheHostOnce)
     panel->ResetBut()->MouseDown(2, 2);
     panel->ResetBut()->MouseUp(2, 2);
     EXPECT_EQ(changed, 1);
-    EXPECT_TRUE(excluded().empty());
+    EXPECT_TRUE(Excluded().empty());
     for (int64_t i : {0, 5, 21, 100}) {
         EXPECT_FALSE(panel->EXCLF(i)->Value);
         EXPECT_EQ(engine().GF_BUTSET[size_t(i)], 0);
@@ -275,7 +275,7 @@ TEST_F(FilterPanel, LoadPrefShowsTheEngineAndResizeFitsTheGrid)
     EXPECT_FALSE(panel->EXCLF(4)->Value);
     for (int j = 18; j <= 26; ++j)
         EXPECT_EQ(panel->PPGrid()->CellCheck(j), j >= 19 && j <= 25) << j;
-    pressCell(20, 2); // any value other than 0 counts as on: the click includes it
+    PressCell(20, 2); // any value other than 0 counts as on: the click includes it
     EXPECT_EQ(engine().GF_FILTER[20], 0);
 
     panel->ResizeMe(9);
@@ -319,8 +319,8 @@ protected:
 
 TEST_F(AddToLibDialog, ShowsTheEditProgramAndOkAddsItUnderTheNameAndCategoryShown)
 {
-    TQ_Program p;
-    p.Data = std::make_shared<Bytes>(ProgramFixtures::sampleData(3, "  Warm Pad   ", 24));
+    Program p;
+    p.Data = std::make_shared<Bytes>(ProgramFixtures::SampleData(3, "  Warm Pad   ", 24));
     AddToWin* w = AddToWin::Open();
     w->AddToLib(p);
     EXPECT_EQ(AddToWin::Open(), w);
@@ -348,7 +348,7 @@ TEST_F(AddToLibDialog, ShowsTheEditProgramAndOkAddsItUnderTheNameAndCategoryShow
     QTest::mouseClick(w->PushButton2(), Qt::LeftButton);
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(added[0].second, 28);
-    TQ_Program out;
+    Program out;
     out.Data = std::make_shared<Bytes>(added[0].first);
     EXPECT_EQ(out.Name(), "Brassy          ");
     EXPECT_EQ(out.Cat(), 28);
@@ -356,10 +356,10 @@ TEST_F(AddToLibDialog, ShowsTheEditProgramAndOkAddsItUnderTheNameAndCategoryShow
 
 TEST_F(AddToLibDialog, ACategoryByteBeyondTheNamesStillAdds)
 {
-    TQ_Program p;
-    p.Data = std::make_shared<Bytes>(ProgramFixtures::sampleData(4, "Odd", 200));
+    Program p;
+    p.Data = std::make_shared<Bytes>(ProgramFixtures::SampleData(4, "Odd", 200));
     AddToWin::Open()->AddToLib(p);
-    AddToWin::Open()->PushButton2_Action();
+    AddToWin::Open()->PushButton2Action();
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(added[0].second, 0);
 }

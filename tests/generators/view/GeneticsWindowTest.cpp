@@ -8,19 +8,19 @@
 #include "model/AppFolders.h"
 #include "controls/view/ArrowButton.h"
 #include "controls/view/LedCheck.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "controls/view/ProgramGridView.h"
 #include "controls/view/OffspringList.h"
 #include "edit/EditorWindowActions.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "generators/view/GenFiltersPanel.h"
 #include "generators/view/GenParGrid.h"
 #include "generators/view/GenViewPanel.h"
 #include "generators/view/GenScrollBar.h"
 #include "generators/view/PadControl.h"
-#include "generators/view/SndGen.h"
+#include "generators/view/GeneratorsWindow.h"
 #include "generators/view/GeneticsPanel.h"
 #include "midi/ProgramSend.h"
 #include "support/MidiTestSupport.h"
@@ -56,9 +56,9 @@ protected:
         AppFolders::SetConfigFolderOverride(prefs.filePath("config").toStdString() + "/");
         for (int b = 0; b <= 3; ++b)
             for (int p = 0; p < 128; ++p) {
-                TestSession().SetSlot(b, p, std::make_shared<TQ_Program>());
+                TestSession().SetSlot(b, p, std::make_shared<Program>());
                 slot(b, p)->Data = std::make_shared<Bytes>(
-                    ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), "Prog " + std::to_string(b * 128 + p), 1));
+                    ProgramFixtures::SampleData(unsigned(b * 128 + p + 1), "Prog " + std::to_string(b * 128 + p), 1));
             }
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestLink().Ports().MIDI_OUT_STRING = "Peer In";
@@ -67,14 +67,14 @@ protected:
     }
     void TearDown() override
     {
-        delete SndGen::Existing();
+        delete GeneratorsWindow::Existing();
         AppFolders::SetAppFolderOverride({});
         AppFolders::SetConfigFolderOverride({});
         GenTest::TearDown();
     }
 
     // Whole SysEx messages the instrument received.
-    std::vector<Bytes> dumps() const
+    std::vector<Bytes> Dumps() const
     {
         Bytes all;
         for (const auto& b : rig.Received())
@@ -91,12 +91,12 @@ protected:
         return out;
     }
 
-    static void click(ZeltBut* b)
+    static void Click(CommandButton* b)
     {
         b->MouseDown(3, 3);
         b->MouseUp(3, 3);
     }
-    static void chooseRow(ProgramGridView* grid, int row)
+    static void ChooseRow(ProgramGridView* grid, int row)
     {
         QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(40, row * 22 + 11));
     }
@@ -108,7 +108,7 @@ protected:
 
 TEST_F(GeneticsWindow, StartUpWiresTheGeneticsCommandAndTheQuitSave)
 {
-    EXPECT_TRUE(ModPop::Connected(TestSession()));
+    EXPECT_TRUE(EditorCommands::Connected(TestSession()));
     EXPECT_TRUE(App::Instance().Services.PreSave_Generators);
     EXPECT_TRUE(GeneratorLinks::Connected());
     EXPECT_TRUE(GenScrollBar::PictureHook);
@@ -123,7 +123,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     MenuBarModel::Item item;
     item.Name = "OptionsProgramGenetics"; // the menu item Program Genetics
     handlers.Choose(item);
-    SndGen* w = SndGen::Existing();
+    GeneratorsWindow* w = GeneratorsWindow::Existing();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Program Genetics");
@@ -136,55 +136,55 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     EXPECT_EQ(g->PrGM()->Model()->Rows, 128);
     EXPECT_EQ(g->PrGM()->Model()->GetCaption(0, 0), "A: 001");
     EXPECT_EQ(g->PrGM()->Model()->GetCaption(0, 1), slot(0, 0)->Name());
-    EXPECT_TRUE(g->BUT_M(3)->isVisible());
+    EXPECT_TRUE(g->ButM(3)->isVisible());
     EXPECT_EQ(g->ButGen(2)->Caption, "Mutate");
     EXPECT_FALSE(g->AButton()->isVisible());
     EXPECT_TRUE(g->AutoA()->isChecked());
 
     // Without both parents the run only complains.
-    chooseRow(g->PrGD(), 1);
-    click(g->ButGen(0));
+    ChooseRow(g->PrGD(), 1);
+    Click(g->ButGen(0));
     EXPECT_EQ(messages, (std::vector<std::string>{"Please select Parent 1 and 2!"}));
     EXPECT_EQ(g->Kids()->ListCount(), 0);
 
     // Choosing a parent auditions it.
-    const size_t before = dumps().size();
-    chooseRow(g->PrGM(), 2);
-    ASSERT_EQ(dumps().size(), before + 1);
-    EXPECT_EQ(dumps().back(), ProgramSend::Format_TQ_Program_Edit(TestSession(), *slot(0, 2)));
+    const size_t before = Dumps().size();
+    ChooseRow(g->PrGM(), 2);
+    ASSERT_EQ(Dumps().size(), before + 1);
+    EXPECT_EQ(Dumps().back(), ProgramSend::FormatProgramEdit(TestSession(), *slot(0, 2)));
 
     // Let timers the opening started run out first, so only the run itself is counted.
-    for (size_t settled = size_t(-1); settled != dumps().size();) {
-        settled = dumps().size();
+    for (size_t settled = size_t(-1); settled != Dumps().size();) {
+        settled = Dumps().size();
         QTest::qWait(1000);
     }
-    const size_t beforeRun = dumps().size();
-    click(g->ButGen(0));
-    EXPECT_EQ(dumps().size(), beforeRun); // a run sends nothing
+    const size_t beforeRun = Dumps().size();
+    Click(g->ButGen(0));
+    EXPECT_EQ(Dumps().size(), beforeRun); // a run sends nothing
     ASSERT_EQ(g->Kids()->ListCount(), 128);
     EXPECT_EQ(g->Kids()->Cell(0, 0), "01");
     EXPECT_EQ(g->Kids()->Cell(99, 0), "100");
     EXPECT_EQ(g->Kids()->Cell(127, 0), "128");
-    EXPECT_EQ(g->Kids()->Cell(5, 1), Module_GenSupport::MW_Kid[5]->Name());
+    EXPECT_EQ(g->Kids()->Cell(5, 1), GeneratorResults::MW_Kid[5]->Name());
     EXPECT_EQ(g->Kids()->ListIndex(), -1);
     EXPECT_TRUE(g->AButton()->isVisible());
     EXPECT_TRUE(g->KidsLS()->isVisible());
 
     // Auditioning a child sends exactly one edit-buffer dump of it.
     g->Kids()->SetListIndex(36);
-    ASSERT_EQ(dumps().size(), beforeRun + 1);
-    EXPECT_EQ(dumps().back(), ProgramSend::Format_TQ_Program_Edit(TestSession(), *Module_GenSupport::MW_Kid[36]));
+    ASSERT_EQ(Dumps().size(), beforeRun + 1);
+    EXPECT_EQ(Dumps().back(), ProgramSend::FormatProgramEdit(TestSession(), *GeneratorResults::MW_Kid[36]));
     EXPECT_EQ(g->Core().kdrow, 36);
-    EXPECT_EQ(*TestSession().EditProgram()->Data, *Module_GenSupport::MW_Kid[36]->Data);
+    EXPECT_EQ(*TestSession().EditProgram()->Data, *GeneratorResults::MW_Kid[36]->Data);
 
     // The arrow keeps the child in Top Offspring; choosing the entry auditions it again.
     g->AButton()->MouseDown(5, 5);
     g->AButton()->MouseUp(5, 5);
     ASSERT_EQ(g->TopList()->ListCount(), 1);
     EXPECT_EQ(g->TopList()->Cell(0, 0), "001");
-    EXPECT_EQ(g->TopList()->Cell(0, 1), Module_GenSupport::MW_Kid[36]->Name());
+    EXPECT_EQ(g->TopList()->Cell(0, 1), GeneratorResults::MW_Kid[36]->Name());
     g->TopList()->SetListIndex(0);
-    EXPECT_EQ(dumps().size(), beforeRun + 2);
+    EXPECT_EQ(Dumps().size(), beforeRun + 2);
 
     // Kids dropped on Top Offspring are added in row order; its own rows are not.
     g->Kids()->SetListIndex(-1);
@@ -192,23 +192,23 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
         g->Kids()->SetSelected(r, true);
     App::Instance().Services.New_DRAG_P(); // the drag controller, as the start-up makes it
     ASSERT_EQ(GeneratorLinks::Services().DragKids({3, 4, 9}), "drag kid  prg");
-    g->TopList_DropObject("drag kid  prg");
+    g->TopListDropObject("drag kid  prg");
     ASSERT_EQ(g->TopList()->ListCount(), 4);
     EXPECT_EQ(g->TopList()->Cell(3, 0), "004");
-    EXPECT_EQ(*Module_GenSupport::TopKids[3]->Data, *Module_GenSupport::MW_Kid[9]->Data);
+    EXPECT_EQ(*GeneratorResults::TopKids[3]->Data, *GeneratorResults::MW_Kid[9]->Data);
     ASSERT_EQ(GeneratorLinks::Services().DragTopKids({0, 1}), "drag top  prg");
-    g->TopList_DropObject("drag top  prg");
+    g->TopListDropObject("drag top  prg");
     EXPECT_EQ(g->TopList()->ListCount(), 4);
 
-    click(g->BUT_CT());
+    Click(g->ButCt());
     EXPECT_EQ(g->TopList()->ListCount(), 0);
-    EXPECT_EQ(Module_GenSupport::TopKidsCount, 0);
+    EXPECT_EQ(GeneratorResults::TopKidsCount, 0);
 
     // Closing hides; the same panel comes back with its children.
     w->close();
     EXPECT_FALSE(w->isVisible());
     ParameterPaths::SendCommandMessage(TestSession(), 0, 503, 0, 0); // the tool bar's GENETICS button
-    EXPECT_EQ(SndGen::Existing(), w);
+    EXPECT_EQ(GeneratorsWindow::Existing(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(g->Kids()->ListCount(), 128);
 }
@@ -220,28 +220,28 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
     file[4] = 1;
     file[1002] = 1;
     PadPresets presets;
-    presets.set_CurPad(3);
-    const Bytes padRecord = presets.Pad_Collect(); // "LFO 1 + 2"
+    presets.SetCurPad(3);
+    const Bytes padRecord = presets.PadCollect(); // "LFO 1 + 2"
     std::copy(padRecord.begin(), padRecord.end(), file.begin() + 2000);
     QFile f(prefs.filePath("config/Rerez A4/soundGen.prfn"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(reinterpret_cast<const char*>(file.data()), qint64(file.size()));
     f.close();
 
-    ModPop::AccessPRO(TestSession(), 503, 0, 0);
-    GenFiltersPanel* gft = SndGen::Existing()->SndMut()->GFT();
+    EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
+    GenFiltersPanel* gft = GeneratorsWindow::Existing()->SndMut()->GFT();
     EXPECT_TRUE(gft->GEN_OBJ->Pref_Loaded);
     EXPECT_TRUE(gft->PPGrid()->CellCheck(4));
     EXPECT_TRUE(gft->EXCLF(2)->Value);
     // The pad record goes to the panel's XY pad, as a preset after the factory ones.
-    PadControl* pad = SndGen::Existing()->SndMut()->PadC();
+    PadControl* pad = GeneratorsWindow::Existing()->SndMut()->PadC();
     EXPECT_EQ(pad->Presets()->Caption, "LFO 1 + 2");
-    EXPECT_EQ(pad->PadPC->get_CurPad(), 5);
-    pad->Set_Preset(1);
+    EXPECT_EQ(pad->PadPC->GetCurPad(), 5);
+    pad->SetPreset(1);
 
     // A change after the last switch is not lost when the user quits with the window open.
-    gft->PPGrid_CellClick(7, 2);
-    gft->PPGrid_CellAction(7, 1);
+    gft->PpGridCellClick(7, 2);
+    gft->PpGridCellAction(7, 1);
     TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
     EXPECT_FALSE(QuitAndSave::QuitApp());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -250,8 +250,8 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
     EXPECT_EQ(saved[4], 1);
     EXPECT_EQ(saved[7], 1);
     EXPECT_EQ(saved[1002], 1);
-    presets.set_CurPad(1); // the pad's preset at quit is what the file keeps
-    const Bytes lpf = presets.Pad_Collect();
+    presets.SetCurPad(1); // the pad's preset at quit is what the file keeps
+    const Bytes lpf = presets.PadCollect();
     EXPECT_EQ(Bytes(saved.begin() + 2000, saved.end()), lpf);
     EXPECT_FALSE(QFile::exists(prefs.filePath("config/Rerez A4/soundMorph.prfn")));
 }
@@ -284,7 +284,7 @@ struct PluggedView : GenViewPanel {
 
 // The start-up's window services with the plugged view as the morpher.
 struct PluggedWindow : ForwardingGeneratorWindow {
-    std::unique_ptr<GenViewPanel> MakeMorpher(SndGen& window) override { return std::make_unique<PluggedView>(&window); }
+    std::unique_ptr<GenViewPanel> MakeMorpher(GeneratorsWindow& window) override { return std::make_unique<PluggedView>(&window); }
 };
 
 TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
@@ -293,16 +293,16 @@ TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
     const QString genFile = prefs.filePath("config/Rerez A4/soundGen.prfn");
     const QString morphFile = prefs.filePath("config/Rerez A4/soundMorph.prfn");
 
-    ModPop::AccessPRO(TestSession(), 503, 0, 0);
-    SndGen* w = SndGen::Existing();
+    EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
+    GeneratorsWindow* w = GeneratorsWindow::Existing();
     ASSERT_TRUE(w && w->MorpherC());
     EXPECT_FALSE(w->MorpherC()->Widget()->isVisible());
     EXPECT_FALSE(QFile::exists(genFile));
     EXPECT_FALSE(QFile::exists(morphFile));
 
     // To the morpher: the genetics file is written, the morpher's read (missing here).
-    w->SndMut()->GFT()->PPGrid_CellClick(12, 2);
-    ModPop::AccessPRO(TestSession(), 505, 0, 0);
+    w->SndMut()->GFT()->PpGridCellClick(12, 2);
+    EditorCommands::AccessPRO(TestSession(), 505, 0, 0);
     EXPECT_EQ(w->windowTitle(), "Program Morpher");
     EXPECT_FALSE(w->SndMut()->isVisible());
     EXPECT_EQ(w->SndMut()->geometry(), QRect(-200, 0, 100, 100));
@@ -318,7 +318,7 @@ TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
 
     // Back to genetics: the morpher's file is written with its pad record; genetics is not read again.
     QFile::remove(genFile);
-    ModPop::AccessPRO(TestSession(), 503, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
     EXPECT_EQ(w->windowTitle(), "Program Genetics");
     EXPECT_EQ(w->SndMut()->geometry(), QRect(0, 0, 900, 500));
     QFile f(morphFile);
@@ -327,7 +327,7 @@ TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
     ASSERT_EQ(saved.size(), 2100);
     EXPECT_EQ(saved[2000], 'M');
     EXPECT_TRUE(w->SndMut()->GFT()->PPGrid()->CellCheck(12)); // the genetics view kept its filters
-    ModPop::AccessPRO(TestSession(), 503, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
     EXPECT_FALSE(QFile::exists(genFile)); // asking for the view already shown writes only the other's
 }
 
@@ -344,11 +344,11 @@ struct KeyNotingWindow : ForwardingGeneratorWindow {
 TEST_F(GeneticsWindow, KeysTypedOverEitherPanelPlayThroughTheWindow)
 {
     KeyNotingWindow noting;
-    ModPop::AccessPRO(TestSession(), 503, 0, 0);
-    SndGen* w = SndGen::Existing();
+    EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
+    GeneratorsWindow* w = GeneratorsWindow::Existing();
     ASSERT_TRUE(w && w->MorpherC());
     QTest::keyClick(w->SndMut(), Qt::Key_A);
-    ModPop::AccessPRO(TestSession(), 505, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), 505, 0, 0);
     QTest::keyClick(w->MorpherC()->Widget(), Qt::Key_S);
     QTest::keyClick(w, Qt::Key_D);
     QTest::keyClick(w->SndMut(), Qt::Key_Shift); // no character: not offered
@@ -359,15 +359,15 @@ TEST_F(GeneticsWindow, SourceButtonsRefillOneParentGridAndClearItsChoice)
 {
     for (int b = 0; b <= 3; ++b)
         for (int p = 0; p < 128; ++p)
-            (*slot(b, p)->Data)[TQ_Program::OffArpMode] = 0;
-    (*slot(1, 4)->Data)[TQ_Program::OffArpMode] = 1;
-    ModPop::AccessPRO(TestSession(), 503, 0, 0);
-    GeneticsPanel* g = SndGen::Existing()->SndMut();
-    chooseRow(g->PrGM(), 3);
-    chooseRow(g->PrGD(), 5);
+            (*slot(b, p)->Data)[Program::OffArpMode] = 0;
+    (*slot(1, 4)->Data)[Program::OffArpMode] = 1;
+    EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
+    GeneticsPanel* g = GeneratorsWindow::Existing()->SndMut();
+    ChooseRow(g->PrGM(), 3);
+    ChooseRow(g->PrGD(), 5);
     ASSERT_EQ(g->PrGM()->Model()->Row, 3);
 
-    click(g->BUT_M(2));
+    Click(g->ButM(2));
     ProgramGrid& m = *g->PrGM()->Model();
     EXPECT_EQ(m.Rows, 128);
     EXPECT_EQ(m.Row, -1);
@@ -375,17 +375,17 @@ TEST_F(GeneticsWindow, SourceButtonsRefillOneParentGridAndClearItsChoice)
     EXPECT_EQ(m.GetCaption(127, 1), slot(2, 127)->Name());
     EXPECT_EQ(g->PrGD()->Model()->Row, 5); // the other parent keeps its choice
 
-    click(g->BUT_M(10));
+    Click(g->ButM(10));
     EXPECT_EQ(m.Rows, 1);
     EXPECT_EQ(m.GetCaption(0, 0), "B: 005");
 
     // "From Kids" before any run changes nothing; after one it lists bank 8 with plain numbers.
-    chooseRow(g->PrGM(), 0);
-    click(g->BUT_M(12));
+    ChooseRow(g->PrGM(), 0);
+    Click(g->ButM(12));
     EXPECT_EQ(m.Rows, 1);
     EXPECT_EQ(m.Row, 0);
-    click(g->ButGen(3));
-    click(g->BUT_D(12));
+    Click(g->ButGen(3));
+    Click(g->ButD(12));
     ProgramGrid& d = *g->PrGD()->Model();
     EXPECT_EQ(d.Rows, 128);
     EXPECT_EQ(d.GetCaption(0, 0), "1");
@@ -393,9 +393,9 @@ TEST_F(GeneticsWindow, SourceButtonsRefillOneParentGridAndClearItsChoice)
 
     // Auto Audition off: choosing a parent sends nothing.
     g->AutoA()->setChecked(false);
-    const size_t before = dumps().size();
-    chooseRow(g->PrGD(), 3);
-    EXPECT_EQ(dumps().size(), before);
+    const size_t before = Dumps().size();
+    ChooseRow(g->PrGD(), 3);
+    EXPECT_EQ(Dumps().size(), before);
 
     // Sizing: too low changes nothing; lists below 10 pixels leave the inside alone.
     const QRect was = g->geometry();

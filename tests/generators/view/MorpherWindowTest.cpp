@@ -3,20 +3,20 @@
 #include "generators/view/GeneratorWindowServices.h"
 #include "model/EditSession.h"
 #include "controls/view/LedCheck.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "controls/view/ProgramGridView.h"
 #include "edit/EditorWindowActions.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
 #include "generators/view/GenBarGraph.h"
 #include "generators/view/GenFiltersPanel.h"
 #include "generators/view/GenScrollBar.h"
 #include "generators/view/MorpherPanel.h"
 #include "generators/view/PadControl.h"
-#include "generators/view/SndGen.h"
+#include "generators/view/GeneratorsWindow.h"
 #include "generators/view/GeneratorWindowServices.h"
 #include "generators/view/GeneticsPanel.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/ProgramSend.h"
 #include "model/AppFolders.h"
 #include "support/MidiTestSupport.h"
@@ -53,10 +53,10 @@ protected:
         AppFolders::SetConfigFolderOverride(prefs.filePath("config").toStdString() + "/");
         for (int b = 0; b <= 3; ++b)
             for (int p = 0; p < 128; ++p) {
-                TestSession().SetSlot(b, p, std::make_shared<TQ_Program>());
+                TestSession().SetSlot(b, p, std::make_shared<Program>());
                 slot(b, p)->Data = std::make_shared<Bytes>(
-                    ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), " Prog " + std::to_string(b * 128 + p), 1));
-                (*slot(b, p)->Data)[TQ_Program::OffArpMode] = 0;
+                    ProgramFixtures::SampleData(unsigned(b * 128 + p + 1), " Prog " + std::to_string(b * 128 + p), 1));
+                (*slot(b, p)->Data)[Program::OffArpMode] = 0;
             }
         TestLink().Ports().MIDI_OUT_STRING = "Peer In";
         TestLink().Ports().MIDI_IN_STRING = "Peer Out";
@@ -64,14 +64,14 @@ protected:
     }
     void TearDown() override
     {
-        delete SndGen::Existing();
+        delete GeneratorsWindow::Existing();
         AppFolders::SetAppFolderOverride({});
         AppFolders::SetConfigFolderOverride({});
         GenTest::TearDown();
     }
 
     // The edit-buffer dumps the instrument received.
-    std::vector<Bytes> dumps() const
+    std::vector<Bytes> Dumps() const
     {
         Bytes all;
         for (const auto& b : rig.Received())
@@ -87,25 +87,25 @@ protected:
             }
         return out;
     }
-    std::vector<Bytes> dumpsSince(size_t from) const
+    std::vector<Bytes> DumpsSince(size_t from) const
     {
-        const auto all = dumps();
+        const auto all = Dumps();
         return {all.begin() + long(std::min(from, all.size())), all.end()};
     }
-    static Bytes stepDump(int s) { return ProgramSend::Format_TQ_Program_Edit(TestSession(), *Module_GenSupport::Morphers[size_t(s)]); }
+    static Bytes StepDump(int s) { return ProgramSend::FormatProgramEdit(TestSession(), *GeneratorResults::Morphers[size_t(s)]); }
 
-    static void click(ZeltBut* b)
+    static void Click(CommandButton* b)
     {
         b->MouseDown(3, 3);
         b->MouseUp(3, 3);
     }
-    static void chooseRow(ProgramGridView* grid, int row)
+    static void ChooseRow(ProgramGridView* grid, int row)
     {
         QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(40, row * 22 + 11));
     }
 
     // Opens the morpher with the menu item Morpher, as a user would.
-    MorpherPanel* openFromMenu()
+    MorpherPanel* OpenFromMenu()
     {
         NoWindow main;
         MenuHandlers handlers;
@@ -113,7 +113,7 @@ protected:
         MenuBarModel::Item item;
         item.Name = "OptionsMorpher";
         handlers.Choose(item);
-        SndGen* w = SndGen::Existing();
+        GeneratorsWindow* w = GeneratorsWindow::Existing();
         return w ? dynamic_cast<MorpherPanel*>(w->MorpherC()) : nullptr;
     }
 
@@ -125,9 +125,9 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
 {
     EXPECT_TRUE(GeneratorWindow::Connected());
     const Bytes bankBefore = *slot(0, 50)->Data;
-    MorpherPanel* m = openFromMenu();
+    MorpherPanel* m = OpenFromMenu();
     ASSERT_TRUE(m);
-    SndGen* w = SndGen::Existing();
+    GeneratorsWindow* w = GeneratorsWindow::Existing();
     EXPECT_EQ(w->windowTitle(), "Program Morpher");
     EXPECT_TRUE(m->isVisible());
     EXPECT_FALSE(w->SndMut()->isVisible());
@@ -135,15 +135,15 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
     EXPECT_TRUE(m->Loaded());
 
     // Exactly two edit-buffer dumps: step 0, then step 41 of A: 051 -> A: 094.
-    const auto sent = dumps();
+    const auto sent = Dumps();
     ASSERT_EQ(sent.size(), 2u);
     for (const Bytes& d : sent) {
         EXPECT_EQ(d.size(), 298u);
         EXPECT_EQ(Bytes(d.begin(), d.begin() + 4), (Bytes{0xF0, 0x01, 0x29, 0x03}));
     }
-    EXPECT_EQ(sent[0], stepDump(0));
-    EXPECT_EQ(sent[1], stepDump(41));
-    EXPECT_EQ(*TestSession().EditProgram()->Data, *Module_GenSupport::Morphers[41]->Data);
+    EXPECT_EQ(sent[0], StepDump(0));
+    EXPECT_EQ(sent[1], StepDump(41));
+    EXPECT_EQ(*TestSession().EditProgram()->Data, *GeneratorResults::Morphers[41]->Data);
     EXPECT_EQ(*slot(0, 50)->Data, bankBefore); // the bank memory is never written
     EXPECT_EQ(m->Core().SlidTag, 41);
 
@@ -153,36 +153,36 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
     EXPECT_EQ(m->PrGB()->Model()->Row, 93);
     EXPECT_EQ(m->PrGB()->Model()->GetCaption(93, 0), "A: 094");
     EXPECT_EQ(m->PrGB()->Model()->GetCaption(93, 1), slot(0, 93)->Name()); // blanks kept
-    EXPECT_EQ(m->mLabelT()->text().toStdString(), "A: 051  Prog 50");
-    EXPECT_EQ(m->mLabelM()->text().toStdString(), " to -> A: 094  Prog 93");
-    EXPECT_EQ(m->mLabelB()->text().toStdString(), "A: 094  Prog 93");
+    EXPECT_EQ(m->MLabelT()->text().toStdString(), "A: 051  Prog 50");
+    EXPECT_EQ(m->MLabelM()->text().toStdString(), " to -> A: 094  Prog 93");
+    EXPECT_EQ(m->MLabelB()->text().toStdString(), "A: 094  Prog 93");
     EXPECT_EQ(m->SCR()->Value, 41);
     EXPECT_EQ(m->SCR()->GetCaption(), "41 %");
     EXPECT_TRUE(m->ResetMBut()->Value);
     EXPECT_TRUE(m->ResetDBut()->Value);
-    EXPECT_EQ(m->PadC()->PadPC->get_CurPad(), 1);
+    EXPECT_EQ(m->PadC()->PadPC->GetCurPad(), 1);
     EXPECT_EQ(m->PadC()->Presets()->Caption, "LPF Feedback");
-    EXPECT_EQ(m->BUT_A(11)->Caption, "By Category");
-    EXPECT_EQ(m->BUT_B(3)->Caption, "Bank U4");
-    EXPECT_EQ(m->BUT_A(4), nullptr);
-    EXPECT_EQ(m->Morph_Screen()->geometry(), QRect(34, 10, 607, 130));
-    EXPECT_EQ(m->Morph_Screen()->PPP.size(), QSize(607, 130));
+    EXPECT_EQ(m->ButA(11)->Caption, "By Category");
+    EXPECT_EQ(m->ButB(3)->Caption, "Bank U4");
+    EXPECT_EQ(m->ButA(4), nullptr);
+    EXPECT_EQ(m->MorphScreen()->geometry(), QRect(34, 10, 607, 130));
+    EXPECT_EQ(m->MorphScreen()->PPP.size(), QSize(607, 130));
     // The graph is drawn, its last entry (a name character) inside the picture.
     QImage black(607, 130, QImage::Format_ARGB32_Premultiplied);
     black.fill(Qt::black);
-    EXPECT_NE(m->Morph_Screen()->PPP, black);
+    EXPECT_NE(m->MorphScreen()->PPP, black);
     bool lastSeen = false;
     for (int x = 604; x < 607; ++x)
         for (int y = 0; y < 130; ++y)
-            lastSeen |= (m->Morph_Screen()->PPP.pixel(x, y) & 0xFFFFFF) == m->GFT()->GEN_OBJ->tq_Kolory[100];
+            lastSeen |= (m->MorphScreen()->PPP.pixel(x, y) & 0xFFFFFF) == m->GFT()->GEN_OBJ->tq_Kolory[100];
     EXPECT_TRUE(lastSeen);
 
     // Showing it again (the tool bar's MORPHER button) sends nothing.
     w->close();
     ParameterPaths::SendCommandMessage(TestSession(), 0, 505, 0, 0);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(SndGen::Existing(), w);
-    EXPECT_EQ(dumps().size(), 2u);
+    EXPECT_EQ(GeneratorsWindow::Existing(), w);
+    EXPECT_EQ(Dumps().size(), 2u);
 }
 
 // The graph of A: 051 at the top of every range and A: 094 at the bottom: each marker stands
@@ -193,9 +193,9 @@ TEST_F(MorpherWindow, TheGraphsMarkersStayInsideThePlot)
         (*slot(0, 50)->Data)[i] = 0;
         (*slot(0, 93)->Data)[i] = 127;
     }
-    MorpherPanel* m = openFromMenu();
+    MorpherPanel* m = OpenFromMenu();
     ASSERT_TRUE(m);
-    const QImage graph = m->Morph_Screen()->PPP.convertToFormat(QImage::Format_RGB32);
+    const QImage graph = m->MorphScreen()->PPP.convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(graph.size(), QSize(607, 130));
     const std::shared_ptr<const QImage> bg = GenBarGraph::BackgroundHook();
     ASSERT_TRUE(bg && !bg->isNull());
@@ -217,7 +217,7 @@ TEST_F(MorpherWindow, TheGraphsMarkersStayInsideThePlot)
 // row of the thumb picture is one colour (no grip lines under the text), dark under white text.
 TEST_F(MorpherWindow, TheSlidersCaptionStandsOnAPlainDarkThumb)
 {
-    MorpherPanel* m = openFromMenu();
+    MorpherPanel* m = OpenFromMenu();
     ASSERT_TRUE(m);
     ASSERT_TRUE(GenScrollBar::PictureHook);
     const std::shared_ptr<const QImage> thumb = GenScrollBar::PictureHook("Thumb_Hor.bmp");
@@ -236,92 +236,92 @@ TEST_F(MorpherWindow, TheSlidersCaptionStandsOnAPlainDarkThumb)
 
 TEST_F(MorpherWindow, SliderAndGridsSendEachNewStepOnce)
 {
-    MorpherPanel* m = openFromMenu();
+    MorpherPanel* m = OpenFromMenu();
     ASSERT_TRUE(m);
-    size_t mark = dumps().size();
+    size_t mark = Dumps().size();
 
     // A new slider value sends its step; the same value sends nothing.
     m->SCR()->SetPosition(42, true);
-    EXPECT_EQ(dumpsSince(mark), std::vector<Bytes>{stepDump(42)});
+    EXPECT_EQ(DumpsSince(mark), std::vector<Bytes>{StepDump(42)});
     m->SCR()->SetPosition(42, true);
-    EXPECT_EQ(dumps().size(), mark + 1);
+    EXPECT_EQ(Dumps().size(), mark + 1);
 
     // With the B reset on, a row of B morphs anew and sends step 100 (B itself).
-    mark = dumps().size();
-    chooseRow(m->PrGB(), 2);
+    mark = Dumps().size();
+    ChooseRow(m->PrGB(), 2);
     EXPECT_EQ(m->SCR()->Value, 100);
-    ASSERT_EQ(dumpsSince(mark), std::vector<Bytes>{stepDump(100)});
-    EXPECT_EQ(m->mLabelB()->text().toStdString(), "A: 003  Prog 2");
+    ASSERT_EQ(DumpsSince(mark), std::vector<Bytes>{StepDump(100)});
+    EXPECT_EQ(m->MLabelB()->text().toStdString(), "A: 003  Prog 2");
 
     // With the A reset off, a row of A keeps the slider and sends the new morph's step there,
     // also when that row was already chosen.
     m->ResetMBut()->Value = false;
     m->SCR()->SetPosition(30, true);
-    mark = dumps().size();
-    chooseRow(m->PrGA(), 7);
+    mark = Dumps().size();
+    ChooseRow(m->PrGA(), 7);
     EXPECT_EQ(m->SCR()->Value, 30);
-    EXPECT_EQ(dumpsSince(mark), std::vector<Bytes>{stepDump(30)});
+    EXPECT_EQ(DumpsSince(mark), std::vector<Bytes>{StepDump(30)});
     EXPECT_EQ(*m->GFT()->GEN_OBJ->MOM_P12->Data, *slot(0, 7)->Data);
     QTest::mouseClick(m->PrGA(), Qt::LeftButton, {}, QPoint(120, 7 * 22 + 11)); // elsewhere: no double click
-    EXPECT_EQ(dumps().size(), mark + 2);
+    EXPECT_EQ(Dumps().size(), mark + 2);
 
     // A filter change morphs again and sends the step at the slider once.
-    m->GFT()->PPGrid_CellClick(15, 2);
-    m->GFT()->PPGrid_CellAction(15, 1);
-    EXPECT_EQ(dumps().size(), mark + 3);
-    EXPECT_EQ(dumps().back(), stepDump(30));
+    m->GFT()->PpGridCellClick(15, 2);
+    m->GFT()->PpGridCellAction(15, 1);
+    EXPECT_EQ(Dumps().size(), mark + 3);
+    EXPECT_EQ(Dumps().back(), StepDump(30));
     for (int s : {0, 30, 100})
         EXPECT_EQ(step(s, 16), (*slot(0, 7)->Data)[16]) << "step " << s; // Mix is excluded now
 }
 
 TEST_F(MorpherWindow, SourceButtonsRefillOneGridAndTheMorphWaitsForARow)
 {
-    (*slot(1, 4)->Data)[TQ_Program::OffArpMode] = 1;
-    (*slot(3, 0)->Data)[TQ_Program::OffArpMode] = 1;
-    (*slot(0, 9)->Data)[TQ_Program::OffArpMode] = 1;
-    MorpherPanel* m = openFromMenu();
+    (*slot(1, 4)->Data)[Program::OffArpMode] = 1;
+    (*slot(3, 0)->Data)[Program::OffArpMode] = 1;
+    (*slot(0, 9)->Data)[Program::OffArpMode] = 1;
+    MorpherPanel* m = OpenFromMenu();
     ASSERT_TRUE(m);
     ProgramGrid& a = *m->PrGA()->Model();
     ProgramGrid& b = *m->PrGB()->Model();
 
-    click(m->BUT_A(1));
+    Click(m->ButA(1));
     EXPECT_EQ(a.Rows, 128);
     EXPECT_EQ(a.Row, -1);
     EXPECT_EQ(a.GetCaption(0, 0), "B: 001");
     EXPECT_EQ(b.Row, 93); // the other grid keeps its choice
 
     // Without a row in A, choosing in B changes nothing and sends nothing.
-    const size_t mark = dumps().size();
-    const QString label = m->mLabelB()->text();
-    chooseRow(m->PrGB(), 5);
-    EXPECT_EQ(dumps().size(), mark);
-    EXPECT_EQ(m->mLabelB()->text(), label);
+    const size_t mark = Dumps().size();
+    const QString label = m->MLabelB()->text();
+    ChooseRow(m->PrGB(), 5);
+    EXPECT_EQ(Dumps().size(), mark);
+    EXPECT_EQ(m->MLabelB()->text(), label);
     EXPECT_EQ(m->SCR()->Value, 41);
 
     // Arps: banks 0..3 in order, only programs with the arpeggiator on.
-    click(m->BUT_A(10));
+    Click(m->ButA(10));
     ASSERT_EQ(a.Rows, 3);
     EXPECT_EQ(a.GetCaption(0, 0), "A: 010");
     EXPECT_EQ(a.GetCaption(1, 0), "B: 005");
     EXPECT_EQ(a.GetCaption(2, 0), "D: 001");
     // A click below the last row chooses the last row, which morphs at 0 %.
-    chooseRow(m->PrGA(), 6);
+    ChooseRow(m->PrGA(), 6);
     EXPECT_EQ(a.Row, 2);
-    EXPECT_EQ(dumpsSince(mark), std::vector<Bytes>{stepDump(0)});
-    EXPECT_EQ(m->mLabelT()->text().toStdString(), "D: 001  Prog 384");
+    EXPECT_EQ(DumpsSince(mark), std::vector<Bytes>{StepDump(0)});
+    EXPECT_EQ(m->MLabelT()->text().toStdString(), "D: 001  Prog 384");
     EXPECT_EQ(*m->GFT()->GEN_OBJ->MOM_P12->Data, *slot(3, 0)->Data);
 
     // No arpeggio programs: an empty grid.
     for (auto [bk, pr] : {std::pair{1, 4}, {3, 0}, {0, 9}})
-        (*slot(bk, pr)->Data)[TQ_Program::OffArpMode] = 0;
-    click(m->BUT_B(10));
+        (*slot(bk, pr)->Data)[Program::OffArpMode] = 0;
+    Click(m->ButB(10));
     EXPECT_EQ(b.Rows, 0);
     EXPECT_EQ(b.Row, -1);
 }
 
 TEST_F(MorpherWindow, FittingHidingAndTheBackground)
 {
-    MorpherPanel* m = openFromMenu();
+    MorpherPanel* m = OpenFromMenu();
     ASSERT_TRUE(m);
     const QRect was = m->geometry();
     m->ResizeMe(800, 9);
@@ -355,8 +355,8 @@ namespace {
 TEST_F(MorpherWindow, PadRecordOfTheSettingsFileGoesToThePadAndBack)
 {
     PadPresets presets;
-    presets.set_CurPad(2);
-    const Bytes record = presets.Pad_Collect(); // "Amp Envelope"
+    presets.SetCurPad(2);
+    const Bytes record = presets.PadCollect(); // "Amp Envelope"
     Bytes file(2100, 0);
     std::copy(record.begin(), record.end(), file.begin() + 2000);
     const QString path = prefs.filePath("config/Rerez A4/soundMorph.prfn");
@@ -365,17 +365,17 @@ TEST_F(MorpherWindow, PadRecordOfTheSettingsFileGoesToThePadAndBack)
     f.write(reinterpret_cast<const char*>(file.data()), qint64(file.size()));
     f.close();
 
-    MorpherPanel* m = openFromMenu();
+    MorpherPanel* m = OpenFromMenu();
     ASSERT_TRUE(m);
     EXPECT_EQ(m->PadC()->Presets()->Caption, "Amp Envelope");
-    m->PadC()->Set_Preset(1);
+    m->PadC()->SetPreset(1);
 
-    ModPop::AccessPRO(TestSession(), 503, 0, 0); // to the genetics view: the morpher's file is written
+    EditorCommands::AccessPRO(TestSession(), 503, 0, 0); // to the genetics view: the morpher's file is written
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray saved = f.readAll();
     ASSERT_EQ(saved.size(), 2100);
-    presets.set_CurPad(1);
-    const Bytes lpf = presets.Pad_Collect();
+    presets.SetCurPad(1);
+    const Bytes lpf = presets.PadCollect();
     EXPECT_EQ(Bytes(saved.begin() + 2000, saved.end()), lpf);
 }
 }

@@ -3,13 +3,13 @@
 #include "GenFixture.h"
 #include "model/EditSession.h"
 #include "edit/EditorCommand.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "generators/PadApply.h"
 #include "generators/PadPresets.h"
 #include "generators/view/MousePad.h"
 #include "generators/view/PadControl.h"
 #include "controls/view/LedCheck.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "model/QuitAndSave.h"
 
 #include <QApplication>
@@ -30,7 +30,7 @@ protected:
     }
     std::map<int64_t, int64_t> maxOf;
     // Generator entry that drives a parameter byte.
-    static int64_t entryOf(const PadPresets& p, int64_t byte)
+    static int64_t EntryOf(const PadPresets& p, int64_t byte)
     {
         for (size_t e = 0; e < p.GPC->GenPar_Inx.size(); ++e)
             if (p.GPC->GenPar_Inx[e] == byte)
@@ -39,7 +39,7 @@ protected:
     }
 };
 
-Bytes recordOf(const std::string& name, std::array<uint8_t, 8> entries)
+Bytes RecordOf(const std::string& name, std::array<uint8_t, 8> entries)
 {
     Bytes b(100, 0);
     std::copy(name.begin(), name.end(), b.begin());
@@ -57,8 +57,8 @@ TEST_F(Pad, FactoryPresetsAndTheirPadRecords)
     PadPresets p;
     EXPECT_EQ(p.Size(), 4);
     EXPECT_EQ(p.PST_Factory_Size, 4);
-    EXPECT_EQ(p.get_Pad_Name(), "VCO 1-2 Shaping");
-    EXPECT_EQ((std::array<int64_t, 4>{p.get_Pad_XA(), p.get_Pad_XB(), p.get_Pad_YA(), p.get_Pad_YB()}),
+    EXPECT_EQ(p.GetPadName(), "VCO 1-2 Shaping");
+    EXPECT_EQ((std::array<int64_t, 4>{p.GetPadXa(), p.GetPadXb(), p.GetPadYa(), p.GetPadYb()}),
               (std::array<int64_t, 4>{2, 13, 7, 8}));
 
     Bytes want(100, 0);
@@ -68,48 +68,48 @@ TEST_F(Pad, FactoryPresetsAndTheirPadRecords)
     want[71] = 0x07; // Y-A
     want[81] = 0x0D; // X-B
     want[91] = 0x08; // Y-B
-    EXPECT_EQ(p.Pad_Collect(), want);
+    EXPECT_EQ(p.PadCollect(), want);
 
-    p.set_CurPad(1); // "LPF Feedback": Y-B none
-    const Bytes lpf = p.Pad_Collect();
+    p.SetCurPad(1); // "LPF Feedback": Y-B none
+    const Bytes lpf = p.PadCollect();
     EXPECT_EQ(lpf[90], 0xFF);
     EXPECT_EQ(lpf[91], 0xFF);
     EXPECT_EQ(lpf[81], 20);
 
     // Entry 15 drives byte 16; none and entries past the list drive nothing.
-    EXPECT_EQ(p.Par_Pad_XA(), 16);
-    EXPECT_EQ(p.Par_Pad_YB(), -1);
-    p.set_Pad_XA(185);
-    EXPECT_EQ(p.Par_Pad_XA(), -1);
+    EXPECT_EQ(p.ParPadXa(), 16);
+    EXPECT_EQ(p.ParPadYb(), -1);
+    p.SetPadXa(185);
+    EXPECT_EQ(p.ParPadXa(), -1);
 }
 
 TEST_F(Pad, ReadingPadRecords)
 {
     PadPresets p;
-    p.Pad_Add(Bytes(99, 0x41));
+    p.PadAdd(Bytes(99, 0x41));
     EXPECT_EQ(p.Size(), 4) << "a short record adds nothing";
-    EXPECT_EQ(p.get_CurPad(), 0);
+    EXPECT_EQ(p.GetCurPad(), 0);
 
-    Bytes longOne = recordOf("Lead", {0x27, 0x10, 0x27, 0x11, 0xFF, 0xFF, 0x00, 0x00});
+    Bytes longOne = RecordOf("Lead", {0x27, 0x10, 0x27, 0x11, 0xFF, 0xFF, 0x00, 0x00});
     longOne.resize(120, 0x55);
-    p.Pad_Add(longOne);
-    EXPECT_EQ(p.get_CurPad(), 5);
-    EXPECT_EQ(p.get_Pad_Name(), "Lead");
-    EXPECT_EQ(p.get_Pad_XA(), 10000);
-    EXPECT_EQ(p.get_Pad_YA(), -1);
-    EXPECT_EQ(p.get_Pad_XB(), -1);
-    EXPECT_EQ(p.get_Pad_YB(), 0);
+    p.PadAdd(longOne);
+    EXPECT_EQ(p.GetCurPad(), 5);
+    EXPECT_EQ(p.GetPadName(), "Lead");
+    EXPECT_EQ(p.GetPadXa(), 10000);
+    EXPECT_EQ(p.GetPadYa(), -1);
+    EXPECT_EQ(p.GetPadXb(), -1);
+    EXPECT_EQ(p.GetPadYb(), 0);
 
-    p.Pad_Add(Bytes(100, 0)); // empty name, entry 0 everywhere
-    EXPECT_EQ(p.get_Pad_Name(), "");
-    EXPECT_EQ(p.get_Pad_XA(), 0);
-    EXPECT_EQ(p.Pad_Collect(), Bytes(100, 0));
+    p.PadAdd(Bytes(100, 0)); // empty name, entry 0 everywhere
+    EXPECT_EQ(p.GetPadName(), "");
+    EXPECT_EQ(p.GetPadXa(), 0);
+    EXPECT_EQ(p.PadCollect(), Bytes(100, 0));
 
     p.AddPreset(std::string(70, 'n'), 1, 2, 3, 4);
-    p.set_CurPad(p.Size());
-    const Bytes cut = p.Pad_Collect();
-    p.Pad_Add(cut);
-    EXPECT_EQ(p.get_Pad_Name(), std::string(60, 'n'));
+    p.SetCurPad(p.Size());
+    const Bytes cut = p.PadCollect();
+    p.PadAdd(cut);
+    EXPECT_EQ(p.GetPadName(), std::string(60, 'n'));
 }
 
 TEST(PadValues, SinglePrecisionScale)
@@ -123,28 +123,28 @@ TEST(PadValues, SinglePrecisionScale)
 TEST_F(Pad, EachSlotIsSentWhenItsOwnValueChangesInSlotOrder)
 {
     PadPresets p;
-    p.set_CurPad(2); // X-A 33, X-B 34, Y-A 36, Y-B 30
+    p.SetCurPad(2); // X-A 33, X-B 34, Y-A 36, Y-B 30
     std::vector<std::pair<int64_t, int64_t>> sent;
     PadApply a;
     a.MaxOf = [this](int64_t byte) { return maxOf[byte]; };
     a.Send = [&](int64_t byte, int64_t v) { sent.emplace_back(byte, v); };
-    const std::vector<int64_t> order = {p.Par_Pad_XA(), p.Par_Pad_XB(), p.Par_Pad_YA(), p.Par_Pad_YB()};
+    const std::vector<int64_t> order = {p.ParPadXa(), p.ParPadXb(), p.ParPadYa(), p.ParPadYb()};
 
-    EXPECT_TRUE(a.Pad_Drag(170, 0, p));
+    EXPECT_TRUE(a.PadDrag(170, 0, p));
     ASSERT_EQ(sent.size(), 4u);
     for (size_t i = 0; i < 4; ++i)
         EXPECT_EQ(sent[i], std::make_pair(order[i], PadApply::SlotValue(170, maxOf[order[i]])));
 
     // X-B is a two-valued parameter here; give X-A the same so only X-B would move.
     sent.clear();
-    EXPECT_FALSE(a.Pad_Drag(170, 0, p)) << "nothing changed: nothing sent, no repaint";
+    EXPECT_FALSE(a.PadDrag(170, 0, p)) << "nothing changed: nothing sent, no repaint";
     EXPECT_TRUE(sent.empty());
 
     // Only X-B assigned: every x change sends X-B though the X-A value is unassigned.
-    p.set_Pad_XA(-1);
-    p.set_Pad_YA(-1);
-    p.set_Pad_YB(-1);
-    a.Pad_Drag(100, 0, p);
+    p.SetPadXa(-1);
+    p.SetPadYa(-1);
+    p.SetPadYb(-1);
+    a.PadDrag(100, 0, p);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].first, order[1]);
 }
@@ -154,20 +154,20 @@ TEST_F(Pad, XBIsSentWhenItChangesThoughXADoesNot)
     PadPresets p;
     const int64_t twoValued = [&] {
         for (auto [byte, max] : maxOf)
-            if (max == 1 && entryOf(p, byte) >= 0)
+            if (max == 1 && EntryOf(p, byte) >= 0)
                 return byte;
         return int64_t(-1);
     }();
     ASSERT_GE(twoValued, 0);
-    p.set_Pad_XA(entryOf(p, twoValued));
-    p.set_Pad_XB(15); // Mix, 0..127
-    p.set_Pad_YA(-1);
-    p.set_Pad_YB(-1);
+    p.SetPadXa(EntryOf(p, twoValued));
+    p.SetPadXb(15); // Mix, 0..127
+    p.SetPadYa(-1);
+    p.SetPadYb(-1);
     std::vector<std::pair<int64_t, int64_t>> sent;
     PadApply a;
     a.MaxOf = [this](int64_t byte) { return maxOf[byte]; };
     a.Send = [&](int64_t byte, int64_t v) { sent.emplace_back(byte, v); };
-    a.Pad_Drag(85, 0, p);
+    a.PadDrag(85, 0, p);
     EXPECT_EQ(sent, (std::vector<std::pair<int64_t, int64_t>>{{16, 63}}));
 }
 
@@ -186,10 +186,10 @@ protected:
         delete MousePad::Existing();
         Pad::TearDown();
     }
-    static uint8_t edit(int byte) { return (*TestSession().EditProgram()->Data)[size_t(byte)]; }
-    static void drag(PadControl* pad, int x, int y)
+    static uint8_t Edit(int byte) { return (*TestSession().EditProgram()->Data)[size_t(byte)]; }
+    static void Drag(PadControl* pad, int x, int y)
     {
-        QWidget* c = pad->P_A_D();
+        QWidget* c = pad->PAD();
         QTest::mousePress(c, Qt::LeftButton, {}, QPoint(x, y));
         QMouseEvent move(QEvent::MouseMove, QPointF(x, y), c->mapToGlobal(QPointF(x, y)), Qt::NoButton,
                          Qt::LeftButton, {});
@@ -226,8 +226,8 @@ protected:
 
 TEST_F(PadWindow, XYPadCommandOpensTheWindowWhichDrivesTheEditProgram)
 {
-    EXPECT_TRUE(ModPop::Connected(TestSession()));
-    ModPop::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
+    EXPECT_TRUE(EditorCommands::Connected(TestSession()));
+    EditorCommands::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
     MousePad* w = MousePad::Existing();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
@@ -235,42 +235,42 @@ TEST_F(PadWindow, XYPadCommandOpensTheWindowWhichDrivesTheEditProgram)
     EXPECT_EQ(w->size(), QSize(212, 372));
     EXPECT_EQ(reads, 1);
     PadControl* pad = w->PadC();
-    EXPECT_EQ(pad->P_A_D()->geometry(), QRect(7, 4, 170, 170));
+    EXPECT_EQ(pad->PAD()->geometry(), QRect(7, 4, 170, 170));
     EXPECT_EQ(pad->Presets()->Caption, "VCO 1-2 Shaping");
-    EXPECT_EQ(pad->Pad_X_assign_B()->Caption, "Glide Mode");
+    EXPECT_EQ(pad->PadXAssignB()->Caption, "Glide Mode");
 
     // Tempo 30..250 on X-A: low positions are raised to 30, the right edge gives 250.
     PadPresets& pc = *pad->PadPC;
-    pad->Set_PadX_A(entryOf(pc, 101));
-    pad->Set_PadX_B(-1);
-    pad->Set_PadY_A(-1);
-    pad->Set_PadY_B(-1);
+    pad->SetPadXA(EntryOf(pc, 101));
+    pad->SetPadXB(-1);
+    pad->SetPadYA(-1);
+    pad->SetPadYB(-1);
     pad->ResetB()->SetValue(false);
-    drag(pad, 400, 50);
-    EXPECT_EQ(edit(101), 250);
-    drag(pad, -10, 50);
-    EXPECT_EQ(edit(101), 30);
+    Drag(pad, 400, 50);
+    EXPECT_EQ(Edit(101), 250);
+    Drag(pad, -10, 50);
+    EXPECT_EQ(Edit(101), 30);
     EXPECT_EQ(pad->Applied().Pad_X, 0);
 
     // Timed reset: only the pending position goes out, on the tick; at rest nothing.
     pad->ResetB()->SetValue(true);
-    drag(pad, 170, 50);
-    EXPECT_EQ(edit(101), 30) << "held for the tick";
-    pad->TimePar_Action();
-    EXPECT_EQ(edit(101), 250);
-    pad->Set_PadX_A(15); // Mix, at rest
-    pad->TimePar_Action();
-    EXPECT_EQ(edit(16), 0) << "an assignment at rest sends nothing";
+    Drag(pad, 170, 50);
+    EXPECT_EQ(Edit(101), 30) << "held for the tick";
+    pad->TimeParAction();
+    EXPECT_EQ(Edit(101), 250);
+    pad->SetPadXA(15); // Mix, at rest
+    pad->TimeParAction();
+    EXPECT_EQ(Edit(16), 0) << "an assignment at rest sends nothing";
 
     // Wheel: up from none gives entry 0, horizontal-only does nothing, clamped at 168.
-    pad->Set_PadX_A(-1);
-    wheel(pad->Pad_X_assign_A(), 120);
-    EXPECT_EQ(pad->PadPC->get_Pad_XA(), 0);
-    wheel(pad->Pad_X_assign_A(), 0);
-    EXPECT_EQ(pad->PadPC->get_Pad_XA(), 0);
-    pad->Set_PadX_A(168);
-    wheel(pad->Pad_X_assign_A(), 120);
-    EXPECT_EQ(pad->PadPC->get_Pad_XA(), 168);
+    pad->SetPadXA(-1);
+    wheel(pad->PadXAssignA(), 120);
+    EXPECT_EQ(pad->PadPC->GetPadXa(), 0);
+    wheel(pad->PadXAssignA(), 0);
+    EXPECT_EQ(pad->PadPC->GetPadXa(), 0);
+    pad->SetPadXA(168);
+    wheel(pad->PadXAssignA(), 120);
+    EXPECT_EQ(pad->PadPC->GetPadXa(), 168);
     wheel(pad->Presets(), 120);
     EXPECT_EQ(pad->Presets()->Caption, "LPF Feedback");
     wheel(pad->Presets(), -120);
@@ -280,31 +280,31 @@ TEST_F(PadWindow, XYPadCommandOpensTheWindowWhichDrivesTheEditProgram)
 
 TEST_F(PadWindow, PadFileIsReadOnceAndWrittenAtQuitEvenWhenHidden)
 {
-    file = recordOf("Lead", {0x00, 20, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+    file = RecordOf("Lead", {0x00, 20, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
     file->resize(150, 0x33);
-    ModPop::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
     MousePad* w = MousePad::Existing();
     ASSERT_TRUE(w);
     PadControl* pad = w->PadC();
     EXPECT_EQ(pad->Presets()->Caption, "Lead");
-    EXPECT_EQ(pad->Pad_X_assign_A()->Caption, "Resonance");
+    EXPECT_EQ(pad->PadXAssignA()->Caption, "Resonance");
     EXPECT_EQ(pad->PadPC->Size(), 5);
 
     w->close(); // the close box hides
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(MousePad::Existing(), w);
     EXPECT_TRUE(written.empty());
-    ModPop::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(reads, 1);
     EXPECT_EQ(pad->Presets()->Caption, "Lead");
 
-    pad->Set_PadY_A(7);
+    pad->SetPadYA(7);
     w->close();
     QuitAndSave::Of(TestSession()).ExitConfirmed = true;
     MousePad::CloseAtQuit();
     ASSERT_EQ(written.size(), 1u);
-    Bytes want = recordOf("Lead", {0x00, 20, 0x00, 7, 0xFF, 0xFF, 0xFF, 0xFF});
+    Bytes want = RecordOf("Lead", {0x00, 20, 0x00, 7, 0xFF, 0xFF, 0xFF, 0xFF});
     EXPECT_EQ(written[0], want);
     MousePad::CloseAtQuit();
     EXPECT_EQ(written.size(), 1u);
@@ -313,7 +313,7 @@ TEST_F(PadWindow, PadFileIsReadOnceAndWrittenAtQuitEvenWhenHidden)
 TEST_F(PadWindow, ShortPadFileIsIgnored)
 {
     file = Bytes(99, 0x41);
-    ModPop::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
     ASSERT_TRUE(MousePad::Existing());
     EXPECT_EQ(MousePad::Existing()->PadC()->Presets()->Caption, "VCO 1-2 Shaping");
     EXPECT_EQ(MousePad::Existing()->PadC()->PadPC->Size(), 4);

@@ -22,19 +22,19 @@ protected:
         AppFolders::SetConfigFolderOverride({});
         GenTest::TearDown();
     }
-    QString path(const char* name) const { return root.path() + "/Rerez A4/" + name; }
-    Bytes read(const char* name) const
+    QString Path(const char* name) const { return root.path() + "/Rerez A4/" + name; }
+    Bytes Read(const char* name) const
     {
-        QFile f(path(name));
+        QFile f(Path(name));
         if (!f.open(QIODevice::ReadOnly))
             return {};
         const QByteArray all = f.readAll();
         return Bytes(all.begin(), all.end());
     }
-    void write(const char* name, const Bytes& b) const
+    void Write(const char* name, const Bytes& b) const
     {
         QDir().mkpath(root.path() + "/Rerez A4");
-        QFile f(path(name));
+        QFile f(Path(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(reinterpret_cast<const char*>(b.data()), qint64(b.size()));
     }
@@ -44,25 +44,25 @@ protected:
 
 TEST_F(Settings, SaveAndLoadRoundTripThroughThePreferencesFolder)
 {
-    auto e = newEngine();
-    e->set_ParFilter(3, true);
-    e->set_ParFilter(184, true);
-    e->set_ButFilter(0, true);
-    e->set_ButFilter(100, true);
+    auto e = NewEngine();
+    e->SetParFilter(3, true);
+    e->SetParFilter(184, true);
+    e->SetButFilter(0, true);
+    e->SetButFilter(100, true);
     for (size_t n = 0; n < 100; ++n)
         e->GF_PADSET[n] = uint8_t(n + 1);
-    e->File_Save_Instance(GeneratorEngine::GeneticsChannel);
+    e->FileSaveInstance(GeneratorEngine::GeneticsChannel);
 
-    const Bytes file = read("soundGen.prfn");
+    const Bytes file = Read("soundGen.prfn");
     ASSERT_EQ(file.size(), 2100u);
     for (size_t n = 0; n < 2000; ++n)
         ASSERT_EQ(file[n], (n == 3 || n == 184 || n == 1000 || n == 1100) ? 1 : 0) << n;
     EXPECT_EQ(Bytes(file.begin() + 2000, file.end()), e->GF_PADSET);
-    EXPECT_FALSE(QFile::exists(path("soundMorph.prfn")));
+    EXPECT_FALSE(QFile::exists(Path("soundMorph.prfn")));
 
-    auto back = newEngine();
+    auto back = NewEngine();
     back->GF_BUTSET[500] = 7; // boxes above 120 are never read
-    EXPECT_TRUE(back->File_Load_Instance(GeneratorEngine::GeneticsChannel));
+    EXPECT_TRUE(back->FileLoadInstance(GeneratorEngine::GeneticsChannel));
     EXPECT_EQ(back->GF_FILTER, e->GF_FILTER);
     EXPECT_EQ(back->GF_PADSET, e->GF_PADSET);
     EXPECT_EQ(back->GF_BUTSET[0], 1);
@@ -70,28 +70,28 @@ TEST_F(Settings, SaveAndLoadRoundTripThroughThePreferencesFolder)
     EXPECT_EQ(back->GF_BUTSET[500], 7);
     EXPECT_EQ(back->GF_MOMDAD, Bytes(100, 0));
     // The morpher's file is its own.
-    EXPECT_FALSE(back->File_Load_Instance(GeneratorEngine::MorpherChannel));
+    EXPECT_FALSE(back->FileLoadInstance(GeneratorEngine::MorpherChannel));
 }
 
 TEST_F(Settings, ShortMissingOrForeignFilesAreRefusedAndChangeNothing)
 {
-    auto e = newEngine();
-    EXPECT_FALSE(e->File_Load_Instance(GeneratorEngine::MorpherChannel)); // no file
-    write("soundMorph.prfn", Bytes(999, 1));
-    EXPECT_FALSE(e->File_Load_Instance(GeneratorEngine::MorpherChannel));
-    write("soundMorph.prfn", {});
-    EXPECT_FALSE(e->File_Load_Instance(GeneratorEngine::MorpherChannel));
-    EXPECT_FALSE(e->File_Load_Instance(55));
+    auto e = NewEngine();
+    EXPECT_FALSE(e->FileLoadInstance(GeneratorEngine::MorpherChannel)); // no file
+    Write("soundMorph.prfn", Bytes(999, 1));
+    EXPECT_FALSE(e->FileLoadInstance(GeneratorEngine::MorpherChannel));
+    Write("soundMorph.prfn", {});
+    EXPECT_FALSE(e->FileLoadInstance(GeneratorEngine::MorpherChannel));
+    EXPECT_FALSE(e->FileLoadInstance(55));
     EXPECT_EQ(e->GF_FILTER, Bytes(1000, 0));
     EXPECT_EQ(e->GF_BUTSET, Bytes(1000, 0));
     EXPECT_EQ(e->GF_PADSET, Bytes(100, 0));
 
-    e->File_Save_Instance(55); // names no file
+    e->FileSaveInstance(55); // names no file
     EXPECT_EQ(QDir(root.path() + "/Rerez A4").entryList(QDir::Files), QStringList{"soundMorph.prfn"});
 
     // After a refused read the next save replaces the bad file with a whole one.
-    e->File_Save_Instance(GeneratorEngine::MorpherChannel);
-    EXPECT_EQ(read("soundMorph.prfn"), Bytes(2100, 0));
+    e->FileSaveInstance(GeneratorEngine::MorpherChannel);
+    EXPECT_EQ(Read("soundMorph.prfn"), Bytes(2100, 0));
 }
 
 TEST_F(Settings, FilesOfAtLeast2200BytesCarryTheParentsRecord)
@@ -101,9 +101,9 @@ TEST_F(Settings, FilesOfAtLeast2200BytesCarryTheParentsRecord)
     for (size_t n = 0; n < 100; ++n)
         file[2100 + n] = uint8_t(200 - n);
     file[2250] = 9; // past the record: ignored
-    write("soundGen.prfn", file);
-    auto e = newEngine();
-    ASSERT_TRUE(e->File_Load_Instance(GeneratorEngine::GeneticsChannel));
+    Write("soundGen.prfn", file);
+    auto e = NewEngine();
+    ASSERT_TRUE(e->FileLoadInstance(GeneratorEngine::GeneticsChannel));
     EXPECT_EQ(e->GF_FILTER[0], 1);
     EXPECT_EQ(Bytes(e->GF_MOMDAD), Bytes(file.begin() + 2100, file.begin() + 2200));
 
@@ -111,10 +111,10 @@ TEST_F(Settings, FilesOfAtLeast2200BytesCarryTheParentsRecord)
     Bytes partial(1050, 0);
     partial[184] = 1;
     partial[1000] = 1;
-    write("soundGen.prfn", partial);
-    auto p = newEngine();
+    Write("soundGen.prfn", partial);
+    auto p = NewEngine();
     p->GF_PADSET[0] = 5;
-    ASSERT_TRUE(p->File_Load_Instance(GeneratorEngine::GeneticsChannel));
+    ASSERT_TRUE(p->FileLoadInstance(GeneratorEngine::GeneticsChannel));
     EXPECT_EQ(p->GF_FILTER[184], 1);
     EXPECT_EQ(p->GF_BUTSET[0], 1);
     EXPECT_EQ(p->GF_PADSET[0], 5);
@@ -127,31 +127,31 @@ TEST_F(Settings, AFailedSaveIsSwallowedAndKeepsTheOldFile)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.write("x");
     blocker.close();
-    auto e = newEngine();
-    e->set_ParFilter(1, true);
-    EXPECT_NO_THROW(e->File_Save_Instance(GeneratorEngine::GeneticsChannel));
-    EXPECT_FALSE(e->File_Load_Instance(GeneratorEngine::GeneticsChannel));
+    auto e = NewEngine();
+    e->SetParFilter(1, true);
+    EXPECT_NO_THROW(e->FileSaveInstance(GeneratorEngine::GeneticsChannel));
+    EXPECT_FALSE(e->FileLoadInstance(GeneratorEngine::GeneticsChannel));
     blocker.remove();
 
     // A save over an existing file replaces it whole.
-    write("soundGen.prfn", Bytes(2100, 1));
-    e->File_Save_Instance(GeneratorEngine::GeneticsChannel);
+    Write("soundGen.prfn", Bytes(2100, 1));
+    e->FileSaveInstance(GeneratorEngine::GeneticsChannel);
     Bytes expect(2100, 0);
     expect[1] = 1;
-    EXPECT_EQ(read("soundGen.prfn"), expect);
+    EXPECT_EQ(Read("soundGen.prfn"), expect);
 }
 
 TEST_F(Settings, AFileOfTheWrittenSizeCallsTheParentsRecordHookWithItsChannel)
 {
     struct Recording : GeneratorEngine {
         std::vector<int64_t> calls;
-        void default_MOMDAD(int64_t channel) override { calls.push_back(channel); }
+        void DefaultMomdad(int64_t channel) override { calls.push_back(channel); }
     };
-    write("soundMorph.prfn", Bytes(2100, 0));
-    write("soundGen.prfn", Bytes(2200, 0));
+    Write("soundMorph.prfn", Bytes(2100, 0));
+    Write("soundGen.prfn", Bytes(2200, 0));
     Recording e;
     e.Constructor();
-    EXPECT_TRUE(e.File_Load_Instance(GeneratorEngine::MorpherChannel));
-    EXPECT_TRUE(e.File_Load_Instance(GeneratorEngine::GeneticsChannel));
+    EXPECT_TRUE(e.FileLoadInstance(GeneratorEngine::MorpherChannel));
+    EXPECT_TRUE(e.FileLoadInstance(GeneratorEngine::GeneticsChannel));
     EXPECT_EQ(e.calls, std::vector<int64_t>{88});
 }

@@ -16,13 +16,13 @@
 #include "banks/view/LibrarianBankList.h"
 #include "banks/view/BankWindow.h"
 #include "controls/view/ArrowButton.h"
-#include "controls/view/Zelt_ButView.h"
+#include "controls/view/ToolBarButtonView.h"
 #include "model/RunState.h"
 #include "app/FileH.h"
 #include "midi/ProgramSend.h"
 #include "model/QuitAndSave.h"
 #include <QtCore/QTimer>
-#include "midi/Program_Module.h"
+#include "midi/ProgramReceive.h"
 #include <QtWidgets/QLineEdit>
 #include "library/view/LibraryList.h"
 #include "support/ProgramFixtures.h"
@@ -34,7 +34,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 
-using ProgramFixtures::sampleData;
+using ProgramFixtures::SampleData;
 
 namespace {
 
@@ -56,18 +56,18 @@ protected:
         App::Instance().Services.New_PLIB();
         ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
         for (int i = 0; i < 3; ++i) {
-            Bytes r = sampleData(unsigned(i), "Pad " + std::to_string(i), 24);
+            Bytes r = SampleData(unsigned(i), "Pad " + std::to_string(i), 24);
             r[101] = 120;
             r[103] = i == 1 ? 1 : 0;
             lib.AddItem(r, 24);
         }
-        Bytes b = sampleData(9, "Bass", 8);
+        Bytes b = SampleData(9, "Bass", 8);
         lib.AddItem(b, 8);
         lib.Current_Cat = 24;
-        Program_Module::Of(TestSession()).Cur_SBn = 0;
+        ProgramReceive::Of(TestSession()).Cur_SBn = 0;
         for (int s = 0; s < 128; ++s) {
-            auto p = std::make_shared<TQ_Program>();
-            p->SetData(sampleData(unsigned(50 + s), "Slot " + std::to_string(s), s % 3 == 0 ? 8 : 3));
+            auto p = std::make_shared<Program>();
+            p->SetData(SampleData(unsigned(50 + s), "Slot " + std::to_string(s), s % 3 == 0 ? 8 : 3));
             TestSession().SetSlot(0, s, p);
         }
     }
@@ -81,7 +81,7 @@ protected:
         AppFolders::SetConfigFolderOverride({});
         PanelFixture::TearDown();
     }
-    LibraryPanel* openFromMenu()
+    LibraryPanel* OpenFromMenu()
     {
         editor = EditorWindow::Instance(TestSession());
         QCoreApplication::processEvents();
@@ -92,7 +92,7 @@ protected:
         QCoreApplication::processEvents();
         return LibraryPanel::Instance();
     }
-    void answerWith(int a)
+    void AnswerWith(int a)
     {
         answer = a;
         TestLibrary().Over().AskYesNoCancel_ = [this](const std::string& q) {
@@ -104,7 +104,7 @@ protected:
 
 TEST_F(LibraryPanelTest, OpensFromTheEditorMenuAndFollowsTheCategoryBoxes)
 {
-    LibraryPanel* w = openFromMenu();
+    LibraryPanel* w = OpenFromMenu();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->LibGrid()->ListCount(), 3);
@@ -116,9 +116,9 @@ TEST_F(LibraryPanelTest, OpensFromTheEditorMenuAndFollowsTheCategoryBoxes)
     EXPECT_EQ(w->PrgGrid()->ListCount(), 128);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(w->BankNo(i)->Model()->Caption, "BANK " + std::string(1, char('A' + i)));
-    EXPECT_EQ(w->But_Trans()->Model()->Caption, "TRANSMIT");
-    EXPECT_EQ(w->but_Lib_AddCur()->Model()->Caption, "ADD CURRENT");
-    EXPECT_EQ(w->But_Recv()->toolTip(), "Receive A from Rerez a4");
+    EXPECT_EQ(w->ButTrans()->Model()->Caption, "TRANSMIT");
+    EXPECT_EQ(w->ButLibAddCur()->Model()->Caption, "ADD CURRENT");
+    EXPECT_EQ(w->ButRecv()->toolTip(), "Receive A from Rerez a4");
 
     // A click on the name of box 8 shows that category.
     QTest::mouseClick(w->CatBox(8), Qt::LeftButton, {}, QPoint(20, 10));
@@ -132,7 +132,7 @@ TEST_F(LibraryPanelTest, OpensFromTheEditorMenuAndFollowsTheCategoryBoxes)
 
 TEST_F(LibraryPanelTest, EveryCategoryBoxIsReachableAtTheSmallestHeight)
 {
-    LibraryPanel* w = openFromMenu();
+    LibraryPanel* w = OpenFromMenu();
     ASSERT_TRUE(w);
     w->resize(1010, 566);
     QCoreApplication::processEvents();
@@ -155,7 +155,7 @@ TEST_F(LibraryPanelTest, EveryCategoryBoxIsReachableAtTheSmallestHeight)
 
 TEST_F(LibraryPanelTest, CopyPasteDeleteThroughTheMenus)
 {
-    LibraryPanel* w = openFromMenu();
+    LibraryPanel* w = OpenFromMenu();
     ASSERT_TRUE(w);
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
     w->LibGrid()->SetSelected(0, true);
@@ -174,7 +174,7 @@ TEST_F(LibraryPanelTest, CopyPasteDeleteThroughTheMenus)
     EXPECT_EQ(catItems[2], ""); // nothing to clear
     EXPECT_EQ(catItems[6], "Rename -Strings- Category");
     w->CatMenuChoice(3, 1);
-    EXPECT_EQ(lib.getCatSize(3), 2);
+    EXPECT_EQ(lib.GetCatSize(3), 2);
     EXPECT_EQ(lib.Current_Cat, 24); // several pasted: the shown category stays
     EXPECT_EQ(w->CatBox(3)->getNumOfItems(), "(2)");
     w->CatMenuChoice(3, 2); // Clear, no question
@@ -183,13 +183,13 @@ TEST_F(LibraryPanelTest, CopyPasteDeleteThroughTheMenus)
     EXPECT_TRUE(w->LibGrid()->SelectedRows().empty()); // a command leaves the list rebuilt
     w->ListMenuChoice(6); // Select All
     w->ListMenuChoice(3); // Delete
-    EXPECT_EQ(lib.getCatSize(24), 0);
+    EXPECT_EQ(lib.GetCatSize(24), 0);
     EXPECT_EQ(w->LibGrid()->ListCount(), 0);
 }
 
 TEST_F(LibraryPanelTest, RenameInPlaceAppliesOnReturnAndRefusesCategoryZero)
 {
-    LibraryPanel* w = openFromMenu();
+    LibraryPanel* w = OpenFromMenu();
     ASSERT_TRUE(w);
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
     w->CatMenuChoice(0, 6);
@@ -221,62 +221,62 @@ TEST_F(LibraryPanelTest, RenameInPlaceAppliesOnReturnAndRefusesCategoryZero)
 
 TEST_F(LibraryPanelTest, ArrowCopiesSelectedBankProgramsAndItsTagNamesTheTarget)
 {
-    LibraryPanel* w = openFromMenu();
+    LibraryPanel* w = OpenFromMenu();
     ASSERT_TRUE(w);
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
-    LibraryPanel::PrgGridHooks(TestSession()).set_ListIndex(w->PrgGrid(), 3); // slot 4: a bass
-    w->but_ARROW_toLib_MouseEnter();
-    EXPECT_EQ(w->but_ARROW_toLib()->toolTip(), "Copy selected Presets from Bank to SOFT BASS category.");
-    QTest::mouseClick(w->but_ARROW_toLib(), Qt::LeftButton, {}, QPoint(17, 70));
-    EXPECT_EQ(lib.getCatSize(8), 2);
+    LibraryPanel::PrgGridHooks(TestSession()).SetListIndex(w->PrgGrid(), 3); // slot 4: a bass
+    w->ButArrowToLibMouseEnter();
+    EXPECT_EQ(w->ButArrowToLib()->toolTip(), "Copy selected Presets from Bank to SOFT BASS category.");
+    QTest::mouseClick(w->ButArrowToLib(), Qt::LeftButton, {}, QPoint(17, 70));
+    EXPECT_EQ(lib.GetCatSize(8), 2);
     EXPECT_EQ(lib.Current_Cat, 8);
     EXPECT_EQ(w->LibGrid()->ListCount(), 2);
-    EXPECT_EQ(lib.get_Name(8, 1).substr(0, 6), "Slot 3");
+    EXPECT_EQ(lib.GetName(8, 1).substr(0, 6), "Slot 3");
 
     // Two rows of different categories: the question decides; Cancel adds nothing.
     w->PrgGrid()->SetSelected(4, true);
-    w->but_ARROW_toLib_MouseEnter();
-    EXPECT_NE(w->but_ARROW_toLib()->toolTip().indexOf("their own categories"), -1);
-    answerWith(0);
-    w->but_ARROW_toLib_Action();
+    w->ButArrowToLibMouseEnter();
+    EXPECT_NE(w->ButArrowToLib()->toolTip().indexOf("their own categories"), -1);
+    AnswerWith(0);
+    w->ButArrowToLibAction();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(lib.TotalCount(), 5);
-    answerWith(1);
-    w->but_ARROW_toLib_Action();
-    EXPECT_EQ(lib.getCatSize(8), 3);
-    EXPECT_EQ(lib.getCatSize(3), 1);
+    AnswerWith(1);
+    w->ButArrowToLibAction();
+    EXPECT_EQ(lib.GetCatSize(8), 3);
+    EXPECT_EQ(lib.GetCatSize(3), 1);
 
     // Nothing selected in the bank list: the tag says so and a click adds nothing.
-    LibraryPanel::PrgGridHooks(TestSession()).set_ListIndex(w->PrgGrid(), -1);
+    LibraryPanel::PrgGridHooks(TestSession()).SetListIndex(w->PrgGrid(), -1);
     w->PrgGrid()->clearSelection();
-    w->but_ARROW_toLib_MouseEnter();
-    EXPECT_EQ(w->but_ARROW_toLib()->toolTip(), "Copy Presets from Bank to Library. No presets selected.");
-    w->but_ARROW_toLib_Action();
+    w->ButArrowToLibMouseEnter();
+    EXPECT_EQ(w->ButArrowToLib()->toolTip(), "Copy Presets from Bank to Library. No presets selected.");
+    w->ButArrowToLibAction();
     EXPECT_EQ(lib.TotalCount(), 7);
-    w->but_ARROW_toBank_MouseEnter();
-    EXPECT_EQ(w->but_ARROW_toBank()->toolTip(), "Copy selected Library Presets to A - no Presets selected.");
+    w->ButArrowToBankMouseEnter();
+    EXPECT_EQ(w->ButArrowToBank()->toolTip(), "Copy selected Library Presets to A - no Presets selected.");
 }
 
 TEST_F(LibraryPanelTest, BankButtonsChangeTheCurrentBank)
 {
-    LibraryPanel* w = openFromMenu();
+    LibraryPanel* w = OpenFromMenu();
     ASSERT_TRUE(w);
     QTest::mouseClick(w->BankNo(2), Qt::LeftButton, {}, QPoint(20, 9));
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 2);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 2);
     EXPECT_TRUE(w->BankNo(2)->Model()->Value);
     EXPECT_FALSE(w->BankNo(0)->Model()->Value);
-    EXPECT_EQ(w->But_Recv()->toolTip(), "Receive C from Rerez a4");
-    EXPECT_EQ(w->But_Trans()->toolTip(), "Transmit C to Rerez a4");
+    EXPECT_EQ(w->ButRecv()->toolTip(), "Receive C from Rerez a4");
+    EXPECT_EQ(w->ButTrans()->toolTip(), "Transmit C to Rerez a4");
 }
 
 TEST_F(LibraryPanelTest, ProgramsDroppedOnACategoryBoxGoThere)
 {
-    LibraryPanel* w = openFromMenu();
+    LibraryPanel* w = OpenFromMenu();
     ASSERT_TRUE(w);
     std::string text = DragText::Bank;
-    ASSERT_TRUE(Additions_Module::Of(TestSession()).DRAG_P->drag_row_PRG({0, 1}, text, 0, 0));
+    ASSERT_TRUE(Additions_Module::Of(TestSession()).DRAG_P->DragRowPrg({0, 1}, text, 0, 0));
     w->CatBox(17)->DropObject(text);
-    EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->getCatSize(17), 2);
+    EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->GetCatSize(17), 2);
     EXPECT_EQ(w->CatBox(17)->getNumOfItems(), "(2)");
     EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->Current_Cat, 24);
     // Dragging over a box names it in the notice line.
@@ -310,7 +310,7 @@ TEST(CategoryBoxTest, ASixDigitCountShowsWholeInItsPart)
 TEST(LibraryRowsTest, ExpandedRowShowsTagsFromTheRightEdge)
 {
     ProgramLibrary lib;
-    Bytes r = sampleData(1, "Warm Pad", 24);
+    Bytes r = SampleData(1, "Warm Pad", 24);
     r[101] = 120;
     r[103] = 1;
     lib.AddItem(r, 24);
@@ -335,30 +335,30 @@ TEST(LibraryRowsTest, ExpandedRowShowsTagsFromTheRightEdge)
 // Select All takes them all at once.
 TEST_F(LibraryPanelTest, ALongImportCountsInTheStatusLineAndTheListShowsEveryProgram)
 {
-    LibraryPanel* w = openFromMenu();
+    LibraryPanel* w = OpenFromMenu();
     ASSERT_TRUE(w);
     Bytes file;
-    TQ_Program p;
+    Program p;
     for (int i = 0; i < 10000; ++i) {
-        p.SetData(sampleData(unsigned(i), "Imp " + std::to_string(i), 5));
+        p.SetData(SampleData(unsigned(i), "Imp " + std::to_string(i), 5));
         const Bytes d = ProgramSend::Format_TQ_Program(TestSession(), p, 0, i % 128);
         file.insert(file.end(), d.begin(), d.end());
     }
     const std::string path = root.filePath("many.syx").toStdString();
-    QuitAndSave::Save_File(path, file);
+    QuitAndSave::SaveFile(path, file);
     FileH::DialogHook = [&](bool, const std::string&, const TQ_FileType*, const std::string&) { return path; };
-    answerWith(2); // No: into the current category, which holds three
+    AnswerWith(2); // No: into the current category, which holds three
     std::vector<QString> shown;
     QTimer::singleShot(0, w, [&] { shown.push_back(w->Stat()->text()); });
 
-    w->But_LibImport()->Model()->Changed();
+    w->ButLibImport()->Model()->Changed();
     FileH::DialogHook = nullptr;
 
     EXPECT_EQ(shown, std::vector<QString>{"Importing programs: 4096 of 10000"});
     EXPECT_EQ(w->Stat()->text(), "-");
     EXPECT_EQ(asked, std::vector<std::string>{"Sort bank programs into corresponding library categories?"});
     ASSERT_EQ(w->LibGrid()->ListCount(), 10003);
-    EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->get_Name(24, 10002), "Imp 9999        ");
+    EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->GetName(24, 10002), "Imp 9999        ");
     w->LibGrid()->SetListIndex(10002);
     EXPECT_EQ(w->LibGrid()->ListIndex(), 10002);
     EXPECT_TRUE(w->LibGrid()->viewport()->rect().intersects(w->LibGrid()->visualRect(w->LibGrid()->model()->index(10002, 0))));

@@ -6,7 +6,7 @@
 #include "edit/ParameterPaths.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/PlayState.h"
@@ -39,14 +39,14 @@ protected:
         SetupWindowView::Install(TestSession(), nullptr);
     }
 
-    int inquiriesSent() const
+    int InquiriesSent() const
     {
         int n = 0;
         for (const auto& b : rig.Received())
             n += b == Inquiry;
         return n;
     }
-    static std::vector<std::string> names(const PortList& list)
+    static std::vector<std::string> Names(const PortList& list)
     {
         std::vector<std::string> out;
         for (int r = 0; r < list.RowCount(); ++r)
@@ -63,10 +63,10 @@ TEST_F(MidiIoTest, FirstUseCreatesHiddenInstanceInPortsViewWithSavedSwitchAndCha
     TestLink().Ports().ClockOn = true;
     TestSession().SetChannel(4);
     ASSERT_EQ(MIDI_IO::Existing(TestSession()), nullptr);
-    MIDI_Module::Poll(TestSession()); // any use creates it
+    MidiSetup::Poll(TestSession()); // any use creates it
     MIDI_IO* w = MIDI_IO::Existing(TestSession());
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).Win_MIDI_IO, 1);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 1);
     EXPECT_TRUE(w->MIDIClock1.mValue);
     EXPECT_EQ(w->MChannel.Cap, "Channel 5");
     EXPECT_EQ(w->CurrentView, 0);
@@ -80,15 +80,15 @@ TEST_F(MidiIoTest, ActivationListsPortsInOrderChoosesOnlyTheOutputRowAndPolls)
 {
     TestLink().Ports().MIDI_KBD_NUMBER = 1;
     MIDI_IO& w = MIDI_IO::Of(TestSession());
-    w.Event_Activate();
-    EXPECT_EQ(names(w.cbi), (std::vector<std::string>{"Peer Out", "Keys Out"}));
-    EXPECT_EQ(names(w.cbk), names(w.cbi));
-    EXPECT_EQ(names(w.Cbo), std::vector<std::string>{"Peer In"});
+    w.EventActivate();
+    EXPECT_EQ(Names(w.cbi), (std::vector<std::string>{"Peer Out", "Keys Out"}));
+    EXPECT_EQ(Names(w.cbk), Names(w.cbi));
+    EXPECT_EQ(Names(w.Cbo), std::vector<std::string>{"Peer In"});
     EXPECT_EQ(w.cbi.ListIndex(), -1);
     EXPECT_EQ(w.cbk.ListIndex(), -1);
     EXPECT_TRUE(w.ChKbd.mValue); // a controller number is kept
     EXPECT_EQ(TestSession().Quiet(), 0);
-    EXPECT_EQ(inquiriesSent(), 0) << "the output was not open yet";
+    EXPECT_EQ(InquiriesSent(), 0) << "the output was not open yet";
     EXPECT_EQ(w.StatC.text, MIDI_IO::NotConnected);
     EXPECT_TRUE(w.StatC.bold);
     EXPECT_EQ(w.StatC.colour, MIDI_IO::OffLineColour);
@@ -101,7 +101,7 @@ TEST_F(MidiIoTest, ListsShowTheOpenPortsByNameAndNothingElse)
     TestLink().Ports().MIDI_OUT_NUMBER = 5;
     TestLink().Ports().MIDI_IN_NUMBER = 1;
     MIDI_IO& w = MIDI_IO::Of(TestSession());
-    w.Event_Activate();
+    w.EventActivate();
     EXPECT_EQ(w.Cbo.ListIndex(), -1);
     EXPECT_EQ(w.cbi.ListIndex(), -1);
     EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "") << "listing opens no port of its own";
@@ -113,8 +113,8 @@ TEST_F(MidiIoTest, ListsShowTheOpenPortsByNameAndNothingElse)
     ASSERT_EQ(TestLink().Ports().MIDI_KBD_STRING, "Peer Out");
     // The device listed first goes away: the open ports move up a row and stay open.
     rig.peerOut.reset();
-    w.Event_Activate();
-    EXPECT_EQ(names(w.cbi), std::vector<std::string>{"Keys Out"});
+    w.EventActivate();
+    EXPECT_EQ(Names(w.cbi), std::vector<std::string>{"Keys Out"});
     EXPECT_EQ(w.Cbo.ListIndex(), 0);
     EXPECT_EQ(w.cbi.ListIndex(), 0);
     EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 0);
@@ -130,45 +130,45 @@ TEST_F(MidiIoTest, ListsShowTheOpenPortsByNameAndNothingElse)
 TEST_F(MidiIoTest, APortWhoseDeviceComesBackOpensAgainAndAClickOnTheChosenRowReopensIt)
 {
     MIDI_IO& w = MIDI_IO::Of(TestSession());
-    w.Event_Activate();
+    w.EventActivate();
     w.Cbo.Click(0);
-    ASSERT_EQ(inquiriesSent(), 1);
+    ASSERT_EQ(InquiriesSent(), 1);
 
     rig.peerIn.reset();
-    w.TimerConn_Action();
+    w.TimerConnAction();
     EXPECT_EQ(w.Cbo.RowCount(), 0);
     EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, "Peer In");
 
     auto timeline = rig.timeline;
     rig.peerIn = rig.hub->AddDestination("Peer In", [timeline](const Bytes& b) { timeline->push_back({b, 0}); });
-    w.TimerConn_Action();
+    w.TimerConnAction();
     EXPECT_EQ(w.Cbo.ListIndex(), 0);
     EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
-    EXPECT_EQ(inquiriesSent(), 2) << "the refill's poll reaches the device that came back";
+    EXPECT_EQ(InquiriesSent(), 2) << "the refill's poll reaches the device that came back";
 
     // The link cut outside the editor: the list still shows the row; a click opens it again.
     TestLink().BackEnd()->DeactivateOut();
     w.Cbo.Click(0);
     EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
-    EXPECT_EQ(inquiriesSent(), 3);
+    EXPECT_EQ(InquiriesSent(), 3);
     // Only a click reopens: the program choosing the same row again does nothing.
     w.Cbo.SetListIndex(0);
-    EXPECT_EQ(inquiriesSent(), 3);
+    EXPECT_EQ(InquiriesSent(), 3);
 }
 
 TEST_F(MidiIoTest, ChoosingPortsOpensThemKeepsNumberAndNameAndPolls)
 {
     MIDI_IO& w = MIDI_IO::Of(TestSession());
-    w.Event_Activate();
+    w.EventActivate();
     w.Cbo.SetListIndex(0);
     EXPECT_EQ(TestLink().Ports().MIDI_OUT_NUMBER, 0);
     EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, "Peer In");
-    EXPECT_EQ(inquiriesSent(), 1);
+    EXPECT_EQ(InquiriesSent(), 1);
 
     w.cbi.SetListIndex(1);
     EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 1);
     EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, "Keys Out");
-    EXPECT_EQ(inquiriesSent(), 2);
+    EXPECT_EQ(InquiriesSent(), 2);
 
     // The chosen source really is the instrument's input now.
     keys->Send(Reply);
@@ -180,14 +180,14 @@ TEST_F(MidiIoTest, ChoosingPortsOpensThemKeepsNumberAndNameAndPolls)
     w.cbi.SetListIndex(0);
     TestSession().SetQuiet(0);
     EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 1);
-    EXPECT_EQ(inquiriesSent(), 2);
+    EXPECT_EQ(InquiriesSent(), 2);
 }
 
 TEST_F(MidiIoTest, ControllerSwitchAndListGuardTheInstrumentInput)
 {
     MIDI_IO& w = MIDI_IO::Of(TestSession());
     TestLink().Ports().MIDI_KBD_NUMBER = -1;
-    w.Event_Activate();
+    w.EventActivate();
     ASSERT_FALSE(w.ChKbd.mValue);
 
     // Neither list chosen (both -1): the LED goes straight back off.
@@ -227,16 +227,16 @@ TEST_F(MidiIoTest, SwitchesAndOptionBoxesKeepTheirSettings)
     w.MIDIClock1.MouseDown();
     EXPECT_FALSE(TestLink().Ports().ClockOn);
 
-    w.RealCheck_Action(true);
-    w.SysChk_Action(true);
+    w.RealCheckAction(true);
+    w.SysChkAction(true);
     EXPECT_TRUE(TestLink().Ports().RealTmCnt);
     EXPECT_TRUE(TestLink().Ports().VsysexOn);
-    w.CheckMS_Action(true);
-    EXPECT_TRUE(MIDI_Module::Of(TestSession()).CCMapActive);
+    w.CheckMsAction(true);
+    EXPECT_TRUE(MidiSetup::Of(TestSession()).CCMapActive);
     TestSession().SetQuiet(1);
-    w.CheckMS_Action(false);
+    w.CheckMsAction(false);
     TestSession().SetQuiet(0);
-    EXPECT_TRUE(MIDI_Module::Of(TestSession()).CCMapActive) << "ignored while the program sets it";
+    EXPECT_TRUE(MidiSetup::Of(TestSession()).CCMapActive) << "ignored while the program sets it";
 
     // A new instance's boxes show the kept values.
     MIDI_IO::Destroy(TestSession());
@@ -283,7 +283,7 @@ TEST_F(MidiIoTest, TabButtonsSwitchBetweenPortsAndControllerViews)
 TEST_F(MidiIoTest, ChannelChoiceSetsTheGlobalChannel)
 {
     MIDI_IO& w = MIDI_IO::Of(TestSession());
-    w.Event_Activate();
+    w.EventActivate();
     w.Cbo.SetListIndex(0);
     const size_t before = rig.Received().size();
 
@@ -308,7 +308,7 @@ TEST_F(MidiIoTest, ChannelChoiceSetsTheGlobalChannel)
 TEST_F(MidiIoTest, NotConnectedBlinksUntilTheReplyThenTurnsSteady)
 {
     MIDI_IO& w = MIDI_IO::Of(TestSession());
-    w.Event_Activate();
+    w.EventActivate();
     w.Cbo.SetListIndex(0);
     w.cbi.SetListIndex(0);
     ASSERT_EQ(w.StatC.text, "Not Connected");
@@ -323,7 +323,7 @@ TEST_F(MidiIoTest, NotConnectedBlinksUntilTheReplyThenTurnsSteady)
     rig.Deliver();
     const std::string text = InstrumentSysex::DeviceInqText(Reply).value();
     EXPECT_EQ(w.StatC.text, text);
-    w.TimerConn_Action();
+    w.TimerConnAction();
     EXPECT_TRUE(w.StatC.visible);
     EXPECT_FALSE(w.StatC.bold);
     EXPECT_EQ(w.StatC.colour, MIDI_IO::White);
@@ -334,7 +334,7 @@ TEST_F(MidiIoTest, NotConnectedBlinksUntilTheReplyThenTurnsSteady)
 TEST_F(MidiIoTest, GlobalDumpShowsTheOnLineTextSteadyAtOnce)
 {
     MIDI_IO& w = MIDI_IO::Of(TestSession());
-    MIDI_Module::Poll(TestSession());
+    MidiSetup::Poll(TestSession());
     ASSERT_TRUE(w.StatC.bold);
     Bytes dump = {0xF0, 0x01, 0x29, 0x0F};
     dump.insert(dump.end(), 42, 0x00);
@@ -349,33 +349,33 @@ TEST_F(MidiIoTest, GlobalDumpShowsTheOnLineTextSteadyAtOnce)
 TEST_F(MidiIoTest, DevicePluggedInWhileNotConnectedIsListedAndPolledAgain)
 {
     MIDI_IO& w = MIDI_IO::Of(TestSession());
-    w.Event_Activate();
+    w.EventActivate();
     w.Cbo.SetListIndex(0);
-    const int polls = inquiriesSent();
+    const int polls = InquiriesSent();
     ASSERT_EQ(w.cbi.RowCount(), 2);
 
     auto late = rig.hub->AddSource("Late Out");
-    w.TimerConn_Action();
-    EXPECT_EQ(names(w.cbi), (std::vector<std::string>{"Peer Out", "Keys Out", "Late Out"}));
-    EXPECT_EQ(inquiriesSent(), polls + 1);
+    w.TimerConnAction();
+    EXPECT_EQ(Names(w.cbi), (std::vector<std::string>{"Peer Out", "Keys Out", "Late Out"}));
+    EXPECT_EQ(InquiriesSent(), polls + 1);
 
     // Steady: a change goes unnoticed until the next poll.
     w.SetStatusText("ZOR");
     w.SetOnLine();
     auto later = rig.hub->AddSource("Later Out");
-    w.TimerConn_Action();
+    w.TimerConnAction();
     EXPECT_EQ(w.cbi.RowCount(), 3);
-    EXPECT_EQ(inquiriesSent(), polls + 1);
+    EXPECT_EQ(InquiriesSent(), polls + 1);
 }
 
 TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
 {
-    MIDI_IO::Of(TestSession()).Welcl_Action();
+    MIDI_IO::Of(TestSession()).WelclAction();
     EXPECT_EQ(MIDI_IO::Existing(TestSession()), nullptr);
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).Win_MIDI_IO, 0);
-    MIDI_Module::Poll(TestSession());
+    EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 0);
+    MidiSetup::Poll(TestSession());
     EXPECT_NE(MIDI_IO::Existing(TestSession()), nullptr);
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).Win_MIDI_IO, 1);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 1);
 
     // The same on the block-sending back end: OK only hides the window.
     MIDI_IO::Destroy(TestSession());
@@ -390,10 +390,10 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
         void Show(EditSession&) override {}
     } view(hidden);
     SetupWindowView::Install(TestSession(), &view);
-    MIDI_IO::Of(TestSession()).Welcl_Action();
+    MIDI_IO::Of(TestSession()).WelclAction();
     EXPECT_EQ(hidden, 1);
     EXPECT_NE(MIDI_IO::Existing(TestSession()), nullptr);
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).Win_MIDI_IO, 1);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 1);
     MIDI_IO::Existing(TestSession())->RequestClose(true);
     EXPECT_EQ(MIDI_IO::Existing(TestSession()), nullptr);
 }
@@ -404,17 +404,17 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
 // left to reach them once the next one is made.
 TEST_F(MidiIoTest, TheInstanceAndAnArmedReceiveEndWithTheirSession)
 {
-    MIDI_Module::Poll(TestSession());
+    MidiSetup::Poll(TestSession());
     TestLink().Receive(Nrpn::Message(0, 120, 64));
     ASSERT_NE(MIDI_IO::Existing(TestSession()), nullptr);
     ASSERT_TRUE(TestLink().ParameterTimer().isActive());
     ASSERT_EQ(TestLink().Queue().Count, 1);
     std::vector<long long> applied;
-    QObject::connect(&TestSession(), &EditSession::parameterReceived, [&](long long i, long long) { applied.push_back(i); });
+    QObject::connect(&TestSession(), &EditSession::ParameterReceived, [&](long long i, long long) { applied.push_back(i); });
 
     App::Instance().NewSession();
     EXPECT_EQ(MIDI_IO::Existing(TestSession()), nullptr);
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).Win_MIDI_IO, 0);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 0);
     EXPECT_EQ(TestLink().Queue().Count, 0);
     QTest::qWait(40); // the old timer went with its connection
     EXPECT_TRUE(applied.empty());
@@ -422,7 +422,7 @@ TEST_F(MidiIoTest, TheInstanceAndAnArmedReceiveEndWithTheirSession)
     // The new session's connection receives on its own.
     std::vector<long long> fresh;
     QObject receiver; // the connection ends with this test
-    QObject::connect(&TestSession(), &EditSession::parameterReceived, &receiver, [&](long long i, long long) { fresh.push_back(i); });
+    QObject::connect(&TestSession(), &EditSession::ParameterReceived, &receiver, [&](long long i, long long) { fresh.push_back(i); });
     TestLink().Receive(Nrpn::Message(0, 120, 64));
     QTRY_COMPARE_WITH_TIMEOUT(TestLink().Queue().Count, int64_t(0), 1000);
     EXPECT_EQ(fresh, std::vector<long long>{120});

@@ -12,7 +12,7 @@
 #include "midi/Debug.h"
 #include "midi/InstrumentLink.h"
 #include "midi/MIDI_IO.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/view/DebugWindow.h"
 #include "midi/view/MIDI_IOWindow.h"
@@ -48,7 +48,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    static QPoint rowCentre(PortListView* list, int row) { return list->visualItemRect(list->item(row)).center(); }
+    static QPoint RowCentre(PortListView* list, int row) { return list->visualItemRect(list->item(row)).center(); }
 
     LoopbackRig rig;
     std::shared_ptr<platform::LoopbackSource> keys;
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(MidiIoWindowTest, ShowOpensTheFixedWindowInThePortsView)
 {
-    MIDI_Module::Show_MIDI_Setup(TestSession());
+    MidiSetup::ShowMidiSetup(TestSession());
     MIDI_IOWindow* w = MIDI_IOWindow::Current();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
@@ -74,28 +74,28 @@ TEST_F(MidiIoWindowTest, ShowOpensTheFixedWindowInThePortsView)
 // The mouse on the row that is red already: the list does not change, the port opens again.
 TEST_F(MidiIoWindowTest, AClickOnTheRedRowOpensItsPortAgain)
 {
-    MIDI_Module::Show_MIDI_Setup(TestSession());
+    MidiSetup::ShowMidiSetup(TestSession());
     MIDI_IOWindow* w = MIDI_IOWindow::Current();
-    w->Model().Event_Activate();
-    QTest::mouseClick(w->Cbo->viewport(), Qt::LeftButton, {}, rowCentre(w->Cbo, 0));
+    w->Model().EventActivate();
+    QTest::mouseClick(w->Cbo->viewport(), Qt::LeftButton, {}, RowCentre(w->Cbo, 0));
     ASSERT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
     TestLink().BackEnd()->DeactivateOut();
 
-    QTest::mouseClick(w->Cbo->viewport(), Qt::LeftButton, {}, rowCentre(w->Cbo, 0));
+    QTest::mouseClick(w->Cbo->viewport(), Qt::LeftButton, {}, RowCentre(w->Cbo, 0));
     EXPECT_EQ(w->Model().Cbo.ListIndex(), 0);
     EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
 }
 
 TEST_F(MidiIoWindowTest, ClickingRowsOpensPortsAndTheTabShowsTheControllerView)
 {
-    MIDI_Module::Show_MIDI_Setup(TestSession());
+    MidiSetup::ShowMidiSetup(TestSession());
     MIDI_IOWindow* w = MIDI_IOWindow::Current();
-    w->Model().Event_Activate();
+    w->Model().EventActivate();
     ASSERT_EQ(w->cbi->count(), 2);
     ASSERT_EQ(w->Cbo->count(), 1);
 
-    QTest::mouseClick(w->Cbo->viewport(), Qt::LeftButton, {}, rowCentre(w->Cbo, 0));
-    QTest::mouseClick(w->cbi->viewport(), Qt::LeftButton, {}, rowCentre(w->cbi, 1));
+    QTest::mouseClick(w->Cbo->viewport(), Qt::LeftButton, {}, RowCentre(w->Cbo, 0));
+    QTest::mouseClick(w->cbi->viewport(), Qt::LeftButton, {}, RowCentre(w->cbi, 1));
     EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, "Peer In");
     EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 1);
     EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, "Keys Out");
@@ -103,7 +103,7 @@ TEST_F(MidiIoWindowTest, ClickingRowsOpensPortsAndTheTabShowsTheControllerView)
 
     // The chosen row is drawn as the red bar.
     const QImage shot = w->cbi->viewport()->grab().toImage();
-    const QPoint p = rowCentre(w->cbi, 1);
+    const QPoint p = RowCentre(w->cbi, 1);
     EXPECT_EQ(shot.pixelColor(QPoint(p.x() + 100, p.y())).rgb() & 0xFFFFFF, 0xAA0000u);
 
     QTest::mouseClick(w->MSButton2, Qt::LeftButton, {}, QPoint(20, 8));
@@ -112,7 +112,7 @@ TEST_F(MidiIoWindowTest, ClickingRowsOpensPortsAndTheTabShowsTheControllerView)
     EXPECT_FALSE(w->cbi->isVisible());
 
     // Controller row, then the LED: that source becomes the controller input.
-    QTest::mouseClick(w->cbk->viewport(), Qt::LeftButton, {}, rowCentre(w->cbk, 0));
+    QTest::mouseClick(w->cbk->viewport(), Qt::LeftButton, {}, RowCentre(w->cbk, 0));
     QTest::mouseClick(w->ChKbd, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(w->Model().ChKbd.mValue);
     EXPECT_EQ(TestLink().Ports().MIDI_KBD_STRING, "Peer Out");
@@ -122,7 +122,7 @@ TEST_F(MidiIoWindowTest, ClickingRowsOpensPortsAndTheTabShowsTheControllerView)
 
 TEST_F(MidiIoWindowTest, ChannelMenuChoiceReachesTheGlobalChannel)
 {
-    MIDI_Module::Show_MIDI_Setup(TestSession());
+    MidiSetup::ShowMidiSetup(TestSession());
     MIDI_IOWindow* w = MIDI_IOWindow::Current();
     std::vector<int> tags;
     auto saved = ChannelSelectorView::RunMenu;
@@ -142,23 +142,23 @@ TEST_F(MidiIoWindowTest, ChannelMenuChoiceReachesTheGlobalChannel)
 
 TEST_F(MidiIoWindowTest, ReturnPressesOkWhichClosesTheWindow)
 {
-    MIDI_Module::Show_MIDI_Setup(TestSession());
+    MidiSetup::ShowMidiSetup(TestSession());
     QPointer<MIDI_IOWindow> w = MIDI_IOWindow::Current();
     QTest::keyClick(w.data(), Qt::Key_Return);
     EXPECT_EQ(MIDI_IO::Existing(TestSession()), nullptr);
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).Win_MIDI_IO, 0);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
 
     // The next use makes a new hidden window.
-    MIDI_Module::Poll(TestSession());
+    MidiSetup::Poll(TestSession());
     ASSERT_NE(MIDI_IOWindow::Current(), nullptr);
     EXPECT_FALSE(MIDI_IOWindow::Current()->isVisible());
 }
 
 TEST_F(MidiIoWindowTest, StatusLineFollowsTheConnectionLook)
 {
-    MIDI_Module::Poll(TestSession());
+    MidiSetup::Poll(TestSession());
     MIDI_IOWindow* w = MIDI_IOWindow::Current();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->StatC->font().bold());

@@ -7,12 +7,12 @@
 #include "edit/ParameterPaths.h"
 #include "midi/NrpnQueue.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/NrpnMap.h"
 #include "model/ParameterTable.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include <QTimer>
 #include <QtTest/QTest>
 #include <set>
@@ -93,8 +93,8 @@ protected:
     void SetUp() override
     {
         TestSession().SetModel(0x29);
-        QObject::disconnect(&TestSession(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&TestSession(), &EditSession::parameterReceived, [this](int64_t i, int64_t v) {
+        QObject::disconnect(&TestSession(), &EditSession::ParameterReceived, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::ParameterReceived, [this](int64_t i, int64_t v) {
             program.push_back({i, v});
             gonotSeen.push_back(TestSession().Quiet());
         });
@@ -102,8 +102,8 @@ protected:
             global.push_back({n, v});
             gonotSeen.push_back(TestSession().Quiet());
         };
-        QObject::disconnect(&TestSession(), &EditSession::statusText, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&TestSession(), &EditSession::statusText, [this](const QString& t) { status = t.toStdString(); });
+        QObject::disconnect(&TestSession(), &EditSession::StatusText, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::StatusText, [this](const QString& t) { status = t.toStdString(); });
     }
     void TearDown() override
     {
@@ -187,15 +187,15 @@ TEST_F(ReceiveTest, TimerFiresOnItsOwnAfterTenMilliseconds)
 
 TEST_F(ReceiveTest, ProgramChangeLoadsTheBankSlotIntoTheEditProgram)
 {
-    auto slot = std::make_shared<TQ_Program>();
+    auto slot = std::make_shared<Program>();
     slot->Data = std::make_shared<Bytes>(256, 0x33);
     auto saved = TestSession().Slot(1, 5);
     auto savedEdit = TestSession().EditProgram();
     TestSession().SetSlot(1, 5, slot);
-    TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+    TestSession().SetEditProgram(std::make_shared<Program>());
     TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
     int shown = 0;
-    QObject::connect(&TestSession(), &EditSession::programChanged, [&](bool show) { shown += show; });
+    QObject::connect(&TestSession(), &EditSession::ProgramChanged, [&](bool show) { shown += show; });
 
     miditest::LoopbackRig rig; // nothing may be sent
     TestLink().Ports().MIDI_OUT_STRING = "Peer In";

@@ -18,7 +18,7 @@ using namespace ValueCaptions;
 
 namespace {
 
-std::vector<std::string> texts(const MenuItem& m)
+std::vector<std::string> Texts(const MenuItem& m)
 {
     std::vector<std::string> out;
     for (const MenuItem& c : m.Children)
@@ -26,7 +26,7 @@ std::vector<std::string> texts(const MenuItem& m)
     return out;
 }
 
-std::vector<int64_t> tags(const MenuItem& m)
+std::vector<int64_t> Tags(const MenuItem& m)
 {
     std::vector<int64_t> out;
     for (const MenuItem& c : m.Children)
@@ -34,7 +34,7 @@ std::vector<int64_t> tags(const MenuItem& m)
     return out;
 }
 
-const MenuItem& sub(const MenuItem& m, const std::string& title)
+const MenuItem& Sub(const MenuItem& m, const std::string& title)
 {
     for (const MenuItem& c : m.Children)
         if (c.IsSubmenu && c.Text == title)
@@ -45,11 +45,11 @@ const MenuItem& sub(const MenuItem& m, const std::string& title)
 }
 
 // Every value entry of a menu tree, in order.
-void collect(const MenuItem& m, std::vector<const MenuItem*>& out)
+void Collect(const MenuItem& m, std::vector<const MenuItem*>& out)
 {
     for (const MenuItem& c : m.Children) {
         if (c.IsSubmenu)
-            collect(c, out);
+            Collect(c, out);
         else
             out.push_back(&c);
     }
@@ -63,7 +63,7 @@ struct FakePopup {
             shown = root;
             offset = offsetX;
             std::vector<const MenuItem*> all;
-            collect(root, all);
+            Collect(root, all);
             for (const MenuItem* e : all)
                 if (e->Text == pick)
                     return e->Tag;
@@ -109,15 +109,15 @@ TEST(ValueMenu, FlatMenusLeaveOutUnnamedValues)
     };
     for (const Case& c : cases) {
         const MenuItem m = BuildParameterMenu(TestSession(), c.kind, c.highest);
-        EXPECT_EQ(texts(m), c.texts) << "kind " << c.kind;
-        EXPECT_EQ(tags(m), c.tags) << "kind " << c.kind;
+        EXPECT_EQ(Texts(m), c.texts) << "kind " << c.kind;
+        EXPECT_EQ(Tags(m), c.tags) << "kind " << c.kind;
     }
 
     const MenuItem sources = BuildParameterMenu(TestSession(), 65, 20);
     ASSERT_EQ(sources.Children.size(), 21u);
     EXPECT_EQ(sources.Children.back().Text, "Noise");
     const MenuItem kbSources = BuildParameterMenu(TestSession(), 65, 22);
-    EXPECT_EQ(texts(kbSources).back(), "Peak Hold");
+    EXPECT_EQ(Texts(kbSources).back(), "Peak Hold");
     EXPECT_EQ(kbSources.Children[21].Text, "Env Follow");
 
     const MenuItem range = BuildParameterMenu(TestSession(), 93, 12);
@@ -146,7 +146,7 @@ TEST(ValueMenu, ParameterMenusReturnsTheChosenTagOrMinusOne)
 
 TEST(ValueMenu, ClockMenu)
 {
-    EXPECT_EQ(texts(BuildClockMenu()),
+    EXPECT_EQ(Texts(BuildClockMenu()),
               (std::vector<std::string>{"Internal", "Internal-Sent", "External", "External-Sent"}));
     FakePopup popup("External-Sent");
     EXPECT_EQ(ClockMenu(0, 0), 3);
@@ -158,20 +158,20 @@ TEST(ValueMenu, DestinationMenuTree)
     int saved = TestSession().Model();
     TestSession().SetModel(0x29);
     const MenuItem m = BuildDestinationMenu(TestSession(), 400);
-    EXPECT_EQ(texts(m), (std::vector<std::string>{"OFF", "OSC", "Low Pass", "Resonance", "Audio Mod",
+    EXPECT_EQ(Texts(m), (std::vector<std::string>{"OFF", "OSC", "Low Pass", "Resonance", "Audio Mod",
                                                   "VCA Level", "Output Pan", "LFO", "ENVELOPE",
                                                   "Mod 1 Amt", "Mod 2 Amt", "Mod 3 Amt", "Mod 4 Amt",
                                                   "Feedback Amt", "Feedback Gain"}));
-    EXPECT_EQ(tags(m), (std::vector<int64_t>{0, -1, 9, 10, 11, 12, 13, -1, -1, 40, 41, 42, 43, 44, 47}));
-    const MenuItem& osc = sub(m, "OSC");
-    EXPECT_EQ(tags(osc), (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 45, 46}));
+    EXPECT_EQ(Tags(m), (std::vector<int64_t>{0, -1, 9, 10, 11, 12, 13, -1, -1, 40, 41, 42, 43, 44, 47}));
+    const MenuItem& osc = Sub(m, "OSC");
+    EXPECT_EQ(Tags(osc), (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 45, 46}));
     EXPECT_EQ(osc.Children[8].Text, "Sub Osc 1");
     EXPECT_EQ(osc.Children[9].Text, "Sub Osc 2");
-    const MenuItem& lfo = sub(m, "LFO");
+    const MenuItem& lfo = Sub(m, "LFO");
     ASSERT_EQ(lfo.Children.size(), 10u);
     EXPECT_EQ(lfo.Children.front().Text, "LFO 1 Freq");
     EXPECT_EQ(lfo.Children.back().Text, "LFO All Amt");
-    const MenuItem& env = sub(m, "ENVELOPE");
+    const MenuItem& env = Sub(m, "ENVELOPE");
     ASSERT_EQ(env.Children.size(), 16u);
     EXPECT_EQ(env.Children.front().Tag, 24);
     EXPECT_EQ(env.Children.back().Text, "Env All Releases");
@@ -185,7 +185,7 @@ TEST(ValueMenu, DestinationMenuTree)
                    Case{403, 48, "Sequencer 3 Slew"}}) {
         std::vector<const MenuItem*> all;
         const MenuItem menu = BuildDestinationMenu(TestSession(), c.flag);
-        collect(menu, all);
+        Collect(menu, all);
         std::multiset<int64_t> seen;
         for (const MenuItem* e : all)
             seen.insert(e->Tag);
@@ -195,11 +195,11 @@ TEST(ValueMenu, DestinationMenuTree)
         EXPECT_EQ(seen, want) << c.flag;
         EXPECT_EQ(menu.Children.back().Text, c.lastText);
     }
-    EXPECT_EQ(texts(BuildDestinationMenu(TestSession(), 441)).back(), "Sequencer 1 Slew");
-    EXPECT_EQ(tags(BuildDestinationMenu(TestSession(), 441)).back(), 47);
-    EXPECT_EQ(texts(BuildDestinationMenu(TestSession(), 442)).back(), "Sequencer 3 Slew");
+    EXPECT_EQ(Texts(BuildDestinationMenu(TestSession(), 441)).back(), "Sequencer 1 Slew");
+    EXPECT_EQ(Tags(BuildDestinationMenu(TestSession(), 441)).back(), 47);
+    EXPECT_EQ(Texts(BuildDestinationMenu(TestSession(), 442)).back(), "Sequencer 3 Slew");
     for (int other : {0, 40, 402, 999})
-        EXPECT_EQ(texts(BuildDestinationMenu(TestSession(), other)).back(), "Mod 4 Amt") << other;
+        EXPECT_EQ(Texts(BuildDestinationMenu(TestSession(), other)).back(), "Mod 4 Amt") << other;
     TestSession().SetModel(saved);
 }
 
@@ -227,35 +227,35 @@ TEST(ValueMenu, DestinationMenuEndsAsItsFlagSays)
 TEST(ValueMenu, AssignMenuTree)
 {
     const MenuItem m = BuildAssignMenu();
-    EXPECT_EQ(texts(m), (std::vector<std::string>{
+    EXPECT_EQ(Texts(m), (std::vector<std::string>{
                             "OSC", "LOWPASS FILTER", "VCA", "LFO", "ENVELOPE 3", "P-Bend Range",
                             "OSC 1->2 Mix", "Noise Level", "Audio In Volume", "Preset Volume",
                             "LFO 1 Freq", "MODULATION", "CONTROLS", "Clock Divide", "Arp Mode",
                             "Arp On/Off", "Sequencer Trigger", "Sequencer On/Off", "Sequence 1 Dest",
                             "Sequence 2 Dest", "Sequence 3 Dest", "Sequence 4 Dest", "SEQUENCER MOD/CNTR ",
                             "SEQ 1 STEPS", "SEQ 2 STEPS", "SEQ 3 STEPS", "SEQ 4 STEPS", "NAME CHAR"}));
-    EXPECT_EQ(tags(m)[5], 15);
-    EXPECT_EQ(tags(m)[10], 41);
-    EXPECT_EQ(tags(m)[13], 96);
+    EXPECT_EQ(Tags(m)[5], 15);
+    EXPECT_EQ(Tags(m)[10], 41);
+    EXPECT_EQ(Tags(m)[13], 96);
 
-    const MenuItem& osc = sub(m, "OSC");
+    const MenuItem& osc = Sub(m, "OSC");
     ASSERT_EQ(osc.Children.size(), 16u);
     EXPECT_EQ(osc.Children.back().Text, "Key Assign");
     EXPECT_EQ(osc.Children.back().Tag, 16);
-    EXPECT_EQ(sub(m, "LFO").Children.front().Text, "LFO 1 Shape");
-    EXPECT_EQ(sub(m, "LFO").Children.back().Text, "Env 3 Mod Destin");
-    EXPECT_EQ(sub(m, "ENVELOPE 3").Children.back().Text, "Mod 1 Source");
-    EXPECT_EQ(sub(m, "CONTROLS").Children.front().Text, "Pressure  Dest");
-    EXPECT_EQ(sub(m, "SEQUENCER MOD/CNTR ").Children.back().Text, "  Reserved");
-    const MenuItem& seq3 = sub(m, "SEQ 3 STEPS");
+    EXPECT_EQ(Sub(m, "LFO").Children.front().Text, "LFO 1 Shape");
+    EXPECT_EQ(Sub(m, "LFO").Children.back().Text, "Env 3 Mod Destin");
+    EXPECT_EQ(Sub(m, "ENVELOPE 3").Children.back().Text, "Mod 1 Source");
+    EXPECT_EQ(Sub(m, "CONTROLS").Children.front().Text, "Pressure  Dest");
+    EXPECT_EQ(Sub(m, "SEQUENCER MOD/CNTR ").Children.back().Text, "  Reserved");
+    const MenuItem& seq3 = Sub(m, "SEQ 3 STEPS");
     ASSERT_EQ(seq3.Children.size(), 16u);
     EXPECT_EQ(seq3.Children.front().Text, "Seq 3 Step 1");
     EXPECT_EQ(seq3.Children.front().Tag, 152);
     EXPECT_EQ(seq3.Children.back().Tag, 167);
-    EXPECT_EQ(sub(m, "NAME CHAR").Children.back().Text, "Name Character 16");
+    EXPECT_EQ(Sub(m, "NAME CHAR").Children.back().Text, "Name Character 16");
 
     std::vector<const MenuItem*> all;
-    collect(m, all);
+    Collect(m, all);
     EXPECT_EQ(all.size(), 191u);
     std::set<int64_t> seen;
     for (const MenuItem* e : all) {
@@ -307,7 +307,7 @@ namespace {
 
 // Answers the next pop-up menu: Return on the entry with this text (descending
 // into submenus), or Escape when the text is empty.
-void answerNextPopup(const QString& pick)
+void AnswerNextPopup(const QString& pick)
 {
     QTimer::singleShot(50, [pick] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -333,11 +333,11 @@ void answerNextPopup(const QString& pick)
 TEST(ValueMenu, QtPopupReturnsTheTagOrMinusOne)
 {
     ValueMenuPopup::Install();
-    answerNextPopup("Sawtooth");
+    AnswerNextPopup("Sawtooth");
     EXPECT_EQ(ParameterMenus(TestSession(), 0, 0, 38, 4), 2);
-    answerNextPopup("");
+    AnswerNextPopup("");
     EXPECT_EQ(ParameterMenus(TestSession(), 0, 0, 38, 4), -1);
-    answerNextPopup("0");
+    AnswerNextPopup("0");
     EXPECT_EQ(ParameterMenus(TestSession(), 30, 0, 20, 254), 127);
     PopupHook = nullptr;
 }

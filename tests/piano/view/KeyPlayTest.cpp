@@ -24,7 +24,7 @@ protected:
         PianoRig::TearDown();
     }
     // A press as a window hands it over, with the key down.
-    bool press(const std::string& text, int code)
+    bool Press(const std::string& text, int code)
     {
         if (code >= 0)
             Keyboard::SetKeyDown(code, true);
@@ -34,11 +34,11 @@ protected:
     void release(int code)
     {
         Keyboard::SetKeyDown(code, false);
-        MIDI_IO_Core::TimerNote_Action(TestSession());
+        MIDI_IO_Core::TimerNoteAction(TestSession());
     }
-    void tap(const std::string& text, int code)
+    void Tap(const std::string& text, int code)
     {
-        press(text, code);
+        Press(text, code);
         release(code);
     }
     std::vector<std::string> shown;
@@ -47,15 +47,15 @@ protected:
 
 TEST_F(ComputerKeyboard, HeldNoteSoundsOnceAndEndsWhenTheScanFindsTheKeyUp)
 {
-    EXPECT_TRUE(press("z", 6));
-    EXPECT_TRUE(press("z", 6)); // repeats are consumed, nothing sent
-    EXPECT_TRUE(press("z", 6));
-    EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}}));
+    EXPECT_TRUE(Press("z", 6));
+    EXPECT_TRUE(Press("z", 6)); // repeats are consumed, nothing sent
+    EXPECT_TRUE(Press("z", 6));
+    EXPECT_EQ(Take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}}));
     EXPECT_TRUE(MIDI_IO_Core::TimerNote(TestSession()).isActive());
-    MIDI_IO_Core::TimerNote_Action(TestSession()); // still held: nothing
-    EXPECT_TRUE(take().empty());
+    MIDI_IO_Core::TimerNoteAction(TestSession()); // still held: nothing
+    EXPECT_TRUE(Take().empty());
     release(6);
-    EXPECT_EQ(take(), (std::vector<Bytes>{{0x80, 0x24, 0x64}}));
+    EXPECT_EQ(Take(), (std::vector<Bytes>{{0x80, 0x24, 0x64}}));
     EXPECT_FALSE(MIDI_IO_Core::TimerNote(TestSession()).isActive());
     EXPECT_FALSE(ComputerKeys::Of(TestSession()).NOTE_KEY[6]);
 }
@@ -63,41 +63,41 @@ TEST_F(ComputerKeyboard, HeldNoteSoundsOnceAndEndsWhenTheScanFindsTheKeyUp)
 TEST_F(ComputerKeyboard, SevenOctaveStepsReachTheTopAndNotesStopAt127)
 {
     for (int i = 0; i < 7; ++i)
-        tap("p", 35);
+        Tap("p", 35);
     EXPECT_EQ(PlayState::Of(TestSession()).octave, 120);
     ASSERT_EQ(shown.size(), 7u);
     EXPECT_EQ(shown.front(), "Octave 2");
     EXPECT_EQ(shown.back(), "Octave 8");
-    tap("p", 35); // at the top: unchanged, still shown
+    Tap("p", 35); // at the top: unchanged, still shown
     EXPECT_EQ(shown.back(), "Octave 8");
-    EXPECT_TRUE(take().empty());
-    EXPECT_TRUE(press("m", 46));
-    EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x7F, 0x64}}));
+    EXPECT_TRUE(Take().empty());
+    EXPECT_TRUE(Press("m", 46));
+    EXPECT_EQ(Take(), (std::vector<Bytes>{{0x90, 0x7F, 0x64}}));
     release(46);
-    EXPECT_EQ(take(), (std::vector<Bytes>{{0x80, 0x7F, 0x64}}));
+    EXPECT_EQ(Take(), (std::vector<Bytes>{{0x80, 0x7F, 0x64}}));
 }
 
 TEST_F(ComputerKeyboard, SpaceSilencesEveryChannelOnEachPressAndRepeat)
 {
     TestSession().SetChannel(5); // not looked at
-    EXPECT_TRUE(press(" ", 49));
+    EXPECT_TRUE(Press(" ", 49));
     std::vector<Bytes> expected;
     for (int c = 0; c < 16; ++c)
         expected.push_back({uint8_t(0xB0 + c), 0x7B, 0x00});
-    EXPECT_EQ(take(), expected);
-    EXPECT_TRUE(press(" ", 49));
-    EXPECT_EQ(take().size(), 16u);
+    EXPECT_EQ(Take(), expected);
+    EXPECT_TRUE(Press(" ", 49));
+    EXPECT_EQ(Take().size(), 16u);
 }
 
 TEST_F(ComputerKeyboard, NoteOffEndsTheNoteThatWasPlayedAfterAnOctaveChange)
 {
-    press("z", 6);
-    tap("p", 35);
+    Press("z", 6);
+    Tap("p", 35);
     EXPECT_EQ(PlayState::Of(TestSession()).octave, 48);
-    press("c", 8);
+    Press("c", 8);
     release(6);
     release(8);
-    EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}, {0x90, 0x34, 0x64}, {0x80, 0x24, 0x64}, {0x80, 0x34, 0x64}}));
+    EXPECT_EQ(Take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}, {0x90, 0x34, 0x64}, {0x80, 0x24, 0x64}, {0x80, 0x34, 0x64}}));
 }
 
 TEST_F(ComputerKeyboard, ControlKeysStepOncePerPressWithinTheirLimits)
@@ -124,62 +124,62 @@ TEST_F(ComputerKeyboard, ControlKeysStepOncePerPressWithinTheirLimits)
         PlayState::Of(TestSession()).octave = c.octave;
         PlayState::Of(TestSession()).MIDIVolume = c.velocity;
         for (int i = 0; i < c.presses; ++i)
-            tap(c.key, c.code);
+            Tap(c.key, c.code);
         EXPECT_EQ(PlayState::Of(TestSession()).octave, c.octaveAfter) << c.key << " x" << c.presses;
         EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, c.velocityAfter) << c.key << " x" << c.presses;
         EXPECT_EQ(shown.back(), c.lastShown) << c.key << " x" << c.presses;
     }
     // Held: the repeats change nothing and are not used.
     PlayState::Of(TestSession()).octave = 36;
-    EXPECT_TRUE(press("o", 31));
-    EXPECT_FALSE(press("o", 31));
-    EXPECT_FALSE(press("o", 31));
+    EXPECT_TRUE(Press("o", 31));
+    EXPECT_FALSE(Press("o", 31));
+    EXPECT_FALSE(Press("o", 31));
     EXPECT_EQ(PlayState::Of(TestSession()).octave, 24);
     release(31);
-    EXPECT_TRUE(take().empty());
+    EXPECT_TRUE(Take().empty());
 }
 
 TEST_F(ComputerKeyboard, VelocityZeroAndChannelGoIntoEveryNote)
 {
     PlayState::Of(TestSession()).MIDIVolume = 0;
     TestSession().SetChannel(2);
-    press("h", 4);
+    Press("h", 4);
     release(4);
-    EXPECT_EQ(take(), (std::vector<Bytes>{{0x92, 0x2C, 0x00}, {0x82, 0x2C, 0x00}}));
+    EXPECT_EQ(Take(), (std::vector<Bytes>{{0x92, 0x2C, 0x00}, {0x82, 0x2C, 0x00}}));
 }
 
 TEST_F(ComputerKeyboard, OtherKeysAreLeftToTheWindow)
 {
     for (const char* key : {"Z", "1", "", "q", "\x1b"})
         EXPECT_FALSE(ComputerKeys::PlayNoteON(TestSession(), key)) << key;
-    EXPECT_TRUE(take().empty());
+    EXPECT_TRUE(Take().empty());
     EXPECT_TRUE(shown.empty());
     // Every note key is used, held or not.
     for (const auto& e : ComputerKeys::ComputerKeyboardNoteMap())
         if (e.semitone >= 0) {
-            EXPECT_TRUE(press(std::string(1, e.character), e.keyCode));
-            EXPECT_TRUE(press(std::string(1, e.character), e.keyCode));
+            EXPECT_TRUE(Press(std::string(1, e.character), e.keyCode));
+            EXPECT_TRUE(Press(std::string(1, e.character), e.keyCode));
         }
-    EXPECT_EQ(take().size(), 12u);
+    EXPECT_EQ(Take().size(), 12u);
 }
 
 TEST_F(ComputerKeyboard, AnyHeldKeyKeepsTheScanRunning)
 {
-    press("z", 6);
+    Press("z", 6);
     Keyboard::SetKeyDown(56, true); // shift
     release(6);
-    EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}, {0x80, 0x24, 0x64}}));
+    EXPECT_EQ(Take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}, {0x80, 0x24, 0x64}}));
     EXPECT_TRUE(MIDI_IO_Core::TimerNote(TestSession()).isActive());
     Keyboard::SetKeyDown(56, false);
-    MIDI_IO_Core::TimerNote_Action(TestSession());
+    MIDI_IO_Core::TimerNoteAction(TestSession());
     EXPECT_FALSE(MIDI_IO_Core::TimerNote(TestSession()).isActive());
 }
 
 TEST_F(PianoRig, SilenceSendsAllNotesOffOnSixteenChannelsEachCall)
 {
-    PlayState::Set_Silence(TestLink());
-    PlayState::Set_Silence(TestLink());
-    const auto got = take();
+    PlayState::SetSilence(TestLink());
+    PlayState::SetSilence(TestLink());
+    const auto got = Take();
     ASSERT_EQ(got.size(), 32u);
     for (size_t i = 0; i < got.size(); ++i)
         EXPECT_EQ(got[i], (Bytes{uint8_t(0xB0 + i % 16), 0x7B, 0x00}));

@@ -42,53 +42,53 @@ TEST(PianoZone, FindsTheKeyUnderThePoint)
 
 TEST_F(Keys, PressStrikesOnceAndReleaseEndsWhatThePressStruck)
 {
-    EXPECT_TRUE(keys.Event_MouseDown(5, 80));
-    keys.Event_MouseUp();
+    EXPECT_TRUE(keys.EventMouseDown(5, 80));
+    keys.EventMouseUp();
     EXPECT_EQ(raised, (Raised{"on0", "off0"}));
     EXPECT_FALSE(keys.KON[0]);
     EXPECT_EQ(keys.xqx, -1);
     EXPECT_EQ(keys.LastN, -1);
     // Outside the columns or below row 95: not taken.
     for (auto [x, y] : {std::pair{-1, 10}, {738, 10}, {10, -1}, {10, 96}})
-        EXPECT_FALSE(keys.Event_MouseDown(x, y)) << x << "," << y;
-    EXPECT_TRUE(keys.Event_MouseDown(10, 95));
+        EXPECT_FALSE(keys.EventMouseDown(x, y)) << x << "," << y;
+    EXPECT_TRUE(keys.EventMouseDown(10, 95));
 }
 
 TEST_F(Keys, GlissandoStrikesEachNewKeyAndReleasesThemInOrder)
 {
-    keys.Event_MouseDown(5, 80);  // C
-    keys.Event_MouseDrag(5, 90);  // same column: nothing
-    keys.Event_MouseDrag(20, 80); // D
-    keys.Event_MouseDrag(-5, 80); // outside: ignored, the last place stays
-    keys.Event_MouseDrag(20, 120);
-    keys.Event_MouseDrag(40, 80); // E
-    keys.Event_MouseDrag(5, 80);  // C again while it is on
+    keys.EventMouseDown(5, 80);  // C
+    keys.EventMouseDrag(5, 90);  // same column: nothing
+    keys.EventMouseDrag(20, 80); // D
+    keys.EventMouseDrag(-5, 80); // outside: ignored, the last place stays
+    keys.EventMouseDrag(20, 120);
+    keys.EventMouseDrag(40, 80); // E
+    keys.EventMouseDrag(5, 80);  // C again while it is on
     EXPECT_TRUE(keys.KON[0] && keys.KON[2] && keys.KON[4]);
-    keys.Event_MouseUp();
+    keys.EventMouseUp();
     EXPECT_EQ(raised, (Raised{"on0", "on2", "on4", "on0", "off0", "off2", "off4"}));
     EXPECT_FALSE(keys.KON[0] || keys.KON[2] || keys.KON[4]);
 }
 
 TEST_F(Keys, DraggingDownFromABlackKeyOrWithoutGlissandoStrikesNothing)
 {
-    keys.Event_MouseDown(15, 30);
-    keys.Event_MouseDrag(15, 80);
-    keys.Event_MouseUp();
+    keys.EventMouseDown(15, 30);
+    keys.EventMouseDrag(15, 80);
+    keys.EventMouseUp();
     EXPECT_EQ(raised, (Raised{"on1", "off1"}));
     raised.clear();
     keys.DragMe = false;
-    keys.Event_MouseDown(5, 80);
-    keys.Event_MouseDrag(40, 80);
-    keys.Event_MouseUp();
+    keys.EventMouseDown(5, 80);
+    keys.EventMouseDrag(40, 80);
+    keys.EventMouseUp();
     EXPECT_EQ(raised, (Raised{"on0", "off0"}));
 }
 
 TEST_F(Keys, TheReleaseLetsGoOfKeysLitByTheHolderToo)
 {
     keys.PaintKeyDN(5, true); // a note received over MIDI
-    EXPECT_TRUE(keys.Event_MouseDown(60, 80)); // F: lit last, so nothing is struck
-    keys.Event_MouseDrag(80, 80);              // G
-    keys.Event_MouseUp();
+    EXPECT_TRUE(keys.EventMouseDown(60, 80)); // F: lit last, so nothing is struck
+    keys.EventMouseDrag(80, 80);              // G
+    keys.EventMouseUp();
     EXPECT_EQ(raised, (Raised{"on7", "off5", "off7"}));
     EXPECT_FALSE(keys.KON[5] || keys.KON[7]);
     // Keys outside 0..127 change nothing.
@@ -110,7 +110,7 @@ struct Wheel {
         w.CntType = kind;
         w.ValueChanged = [this] { ++changes; };
         w.reDraw = [this] { ++redraws; };
-        w.Event_Open(90, 16);
+        w.EventOpen(90, 16);
     }
 };
 }
@@ -142,7 +142,7 @@ TEST(WheelControl, DraggingSetsTheValueFromTheRowAndAnnouncesEachChangeOnce)
                           {47, 64, true}, {84, 1, true},   {85, 0, true},     {300, 0, false}};
     for (const Case& c : cases) {
         const int before = mod.changes;
-        mod.w.Event_MouseDrag(c.y);
+        mod.w.EventMouseDrag(c.y);
         EXPECT_EQ(mod.w.Value, c.value) << c.y;
         EXPECT_EQ(mod.changes - before, c.announced ? 1 : 0) << c.y;
     }

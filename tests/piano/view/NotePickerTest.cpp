@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-int argOf(const QSignalSpy& spy, int i) { return spy.at(i).at(0).toInt(); }
+int ArgOf(const QSignalSpy& spy, int i) { return spy.at(i).at(0).toInt(); }
 }
 
 TEST(GrandPiano_Roll, PressesPickTheKeyUnderThePointer)
@@ -23,12 +23,12 @@ TEST(GrandPiano_Roll, PressesPickTheKeyUnderThePointer)
         GrandPiano_Roll roll;
         roll.xqx = -1;
         QSignalSpy on(&roll, &GrandPiano_Roll::KeyON), off(&roll, &GrandPiano_Roll::KeyOFF);
-        ASSERT_TRUE(roll.Event_MouseDown(c.x, c.y)) << c.x << "," << c.y;
-        roll.Event_MouseUp();
+        ASSERT_TRUE(roll.EventMouseDown(c.x, c.y)) << c.x << "," << c.y;
+        roll.EventMouseUp();
         ASSERT_EQ(on.count(), 1);
         ASSERT_EQ(off.count(), 1);
-        EXPECT_EQ(argOf(on, 0), c.key) << c.x << "," << c.y;
-        EXPECT_EQ(argOf(off, 0), c.key);
+        EXPECT_EQ(ArgOf(on, 0), c.key) << c.x << "," << c.y;
+        EXPECT_EQ(ArgOf(off, 0), c.key);
         EXPECT_EQ(roll.xqx, -1);
     }
 }
@@ -37,12 +37,12 @@ TEST(GrandPiano_Roll, PressesOffTheKeysOrInPlaceAreNotTaken)
 {
     GrandPiano_Roll roll;
     QSignalSpy on(&roll, &GrandPiano_Roll::KeyON);
-    EXPECT_FALSE(roll.Event_MouseDown(0, 40)); // xqx starts at 0
-    EXPECT_FALSE(roll.Event_MouseDown(673, 10)); // key 128
-    EXPECT_FALSE(roll.Event_MouseDown(673, 40)); // same x as the press before
-    EXPECT_TRUE(roll.Event_MouseDown(674, 40));
+    EXPECT_FALSE(roll.EventMouseDown(0, 40)); // xqx starts at 0
+    EXPECT_FALSE(roll.EventMouseDown(673, 10)); // key 128
+    EXPECT_FALSE(roll.EventMouseDown(673, 40)); // same x as the press before
+    EXPECT_TRUE(roll.EventMouseDown(674, 40));
     ASSERT_EQ(on.count(), 1);
-    EXPECT_EQ(argOf(on, 0), 127);
+    EXPECT_EQ(ArgOf(on, 0), 127);
     EXPECT_EQ(roll.PianoZone(-1, 5), -1);
     EXPECT_EQ(roll.PianoZone(677, 5), -1);
 }
@@ -53,10 +53,10 @@ TEST(GrandPiano_Roll, MovingNamesEachNewKeyOnce)
         GrandPiano_Roll roll;
         QSignalSpy shown(&roll, &GrandPiano_Roll::ShowKey);
         for (int x = 0; x <= 26; ++x)
-            roll.Event_MouseMove(x, row);
+            roll.EventMouseMove(x, row);
         std::vector<int> keys;
         for (int i = 0; i < shown.count(); ++i)
-            keys.push_back(argOf(shown, i));
+            keys.push_back(ArgOf(shown, i));
         EXPECT_EQ(keys, row == 40 ? std::vector<int>({2, 4}) : std::vector<int>({1, 2, 3, 4})) << row;
     }
     GrandPiano_Roll roll;
@@ -69,7 +69,7 @@ TEST(GrandPiano_Roll, MovingNamesEachNewKeyOnce)
 class NotePicker : public ::testing::Test, public NotePickerTargets {
 protected:
     std::vector<std::string> calls;
-    void Set_Silence() override { calls.push_back("silence"); }
+    void SetSilence() override { calls.push_back("silence"); }
     void SetParameter(int i, int v) override { calls.push_back("param " + std::to_string(i) + "=" + std::to_string(v)); }
     void SetStep(int s, int v) override { calls.push_back("step " + std::to_string(s) + "=" + std::to_string(v)); }
     QWidget* MakePiano(QWidget* parent) override { return new GrandPiano_Roll(parent); }
@@ -79,10 +79,10 @@ protected:
         delete NotePickerWindow::Existing(TestSession());
         NotePickerWindow::Disconnect(TestSession());
     }
-    static void pick(NotePickerWindow* w, int key)
+    static void Pick(NotePickerWindow* w, int key)
     {
-        w->Piano_C_KeyON(key);
-        w->Piano_C_KeyOFF(key);
+        w->PianoCKeyOn(key);
+        w->PianoCKeyOff(key);
     }
 };
 
@@ -92,11 +92,11 @@ TEST_F(NotePicker, AParameterTargetSilencesThenSetsAndARepeatedPickCloses)
     EXPECT_EQ(RunState::Of(TestSession()).Win_split, 1);
     w->ShowMe(96);
     EXPECT_EQ(w->width(), 676);
-    pick(w, 60);
-    pick(w, 62);
-    pick(w, 60);
+    Pick(w, 60);
+    Pick(w, 62);
+    Pick(w, 60);
     EXPECT_EQ(RunState::Of(TestSession()).Win_split, 1);
-    pick(w, 60);
+    Pick(w, 60);
     EXPECT_EQ(RunState::Of(TestSession()).Win_split, 0);
     EXPECT_EQ(calls, (std::vector<std::string>{"silence", "param 96=60", "silence", "param 96=62", "silence",
                                                "param 96=60", "silence", "param 96=60"}));
@@ -107,9 +107,9 @@ TEST_F(NotePicker, AStepTargetStoresTwiceTheKeyAndIgnoresKeysAbove62)
     NotePickerWindow* w = NotePickerWindow::Of(TestSession());
     w->ShowMe(120 + 16 * 2 + 5);
     EXPECT_EQ(w->width(), 332);
-    pick(w, 62);
-    pick(w, 63);
-    pick(w, 127);
+    Pick(w, 62);
+    Pick(w, 63);
+    Pick(w, 127);
     EXPECT_EQ(calls, (std::vector<std::string>{"step 37=124"}));
 }
 
@@ -117,7 +117,7 @@ TEST_F(NotePicker, AFirstPickOfKey0ClosesAtItsReleaseAfterSettingIt)
 {
     NotePickerWindow* w = NotePickerWindow::Of(TestSession());
     w->ShowMe(96);
-    pick(w, 0);
+    Pick(w, 0);
     EXPECT_EQ(RunState::Of(TestSession()).Win_split, 0);
     EXPECT_EQ(calls.back(), "param 96=0");
 }
@@ -127,7 +127,7 @@ TEST_F(NotePicker, HoverNamesTheKeyInTheLabel)
     NotePickerWindow* w = NotePickerWindow::Of(TestSession());
     EXPECT_EQ(w->STAT()->text(), "C#12");
     for (auto [key, name] : {std::pair{0, "C0"}, {60, "C5"}, {127, "G10"}}) {
-        w->Piano_C_ShowKey(key);
+        w->PianoCShowKey(key);
         EXPECT_EQ(w->STAT()->text(), name);
     }
 }

@@ -6,7 +6,7 @@
 #include "midi/MidiHostServices.h"
 #include "midi/MidiInputTargets.h"
 #include "base/ModuleState.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/PlayState.h"
 #include "support/MidiTestSupport.h"
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ protected:
         ASSERT_EQ(TestLink().Ports().MIDI_OUT_NUMBER, 0);
         PlayState::Of(TestSession()).MIDIVolume = PlayState::StartVolume;
         PlayState::Of(TestSession()).octave = PlayState::StartOctave;
-        Wire_Piano::Wire_Piano(TestSession());
+        Wire_Piano::WirePiano(TestSession());
         Wire_Midi::Wire_Midi(TestSession()); // released keys and received notes
     }
     void TearDown() override
@@ -37,7 +37,7 @@ protected:
     }
 
     // Messages the instrument received since the last call.
-    std::vector<Bytes> take()
+    std::vector<Bytes> Take()
     {
         std::vector<Bytes> got = rig.Received();
         rig.timeline->clear();

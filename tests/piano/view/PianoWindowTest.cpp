@@ -10,10 +10,10 @@
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
 #include "edit/EditorWindowActions.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/view/EditorWindow.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
 #include "midi/PlayState.h"
 #include "piano/ComputerKeys.h"
@@ -70,7 +70,7 @@ protected:
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write("0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
         ini.close();
-        ProgramFixtures::installInitialProgram();
+        ProgramFixtures::InstallInitialProgram();
         DataFiles::FactoryBanks = [this]() -> const Bytes& { return factory; };
         TestHooks().Over().ShowMessage_ = [](const std::string&) {};
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
@@ -99,13 +99,13 @@ protected:
 
     // Channel messages the instrument received since the last call (the main window's
     // own program requests left out).
-    std::vector<Bytes> take()
+    std::vector<Bytes> Take()
     {
-        std::vector<Bytes> got = channelMessages();
+        std::vector<Bytes> got = ChannelMessages();
         rig.timeline->clear();
         return got;
     }
-    std::vector<Bytes> channelMessages() const
+    std::vector<Bytes> ChannelMessages() const
     {
         std::vector<Bytes> got;
         for (const Bytes& b : rig.Received())
@@ -114,18 +114,18 @@ protected:
         return got;
     }
     // Waits until the instrument has received a channel message.
-    std::vector<Bytes> awaitSent()
+    std::vector<Bytes> AwaitSent()
     {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !channelMessages().empty(); }, 2000));
-        return take();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !ChannelMessages().empty(); }, 2000));
+        return Take();
     }
     // A drag step with the left button held.
-    static void drag(QWidget* w, QPoint at)
+    static void Drag(QWidget* w, QPoint at)
     {
         QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(w, &move);
     }
-    static QWidget* focusOf(QWidget* window)
+    static QWidget* FocusOf(QWidget* window)
     {
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
@@ -143,7 +143,7 @@ protected:
 TEST_F(ShippedEditor, StartUpWiresThePianoAndTheComputerKeyboard)
 {
     EXPECT_TRUE(EditorWindowActions::Connected());
-    EXPECT_TRUE(ModPop::Connected(TestSession()));
+    EXPECT_TRUE(EditorCommands::Connected(TestSession()));
     EXPECT_NE(MidiInputTargets::Installed(), nullptr);
     EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 100); // no settings file
     EXPECT_EQ(PlayState::Of(TestSession()).octave, 36);
@@ -152,13 +152,13 @@ TEST_F(ShippedEditor, StartUpWiresThePianoAndTheComputerKeyboard)
 
 TEST_F(ShippedEditor, TypingOnTheMainWindowPlaysUntilTheKeyIsLetGo)
 {
-    QWidget* target = focusOf(main);
+    QWidget* target = FocusOf(main);
     QTest::keyPress(target, Qt::Key_Z);
-    EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}}));
+    EXPECT_EQ(Take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}}));
     QTest::qWait(60); // held: the scan sends nothing
-    EXPECT_TRUE(take().empty());
+    EXPECT_TRUE(Take().empty());
     QTest::keyRelease(target, Qt::Key_Z);
-    EXPECT_EQ(awaitSent(), (std::vector<Bytes>{{0x80, 0x24, 0x64}}));
+    EXPECT_EQ(AwaitSent(), (std::vector<Bytes>{{0x80, 0x24, 0x64}}));
 
     // Seven octave steps show the pop-up; the top octave's B is note 127. Each press
     // waits for the scan to find the key up, or it counts as held.
@@ -170,16 +170,16 @@ TEST_F(ShippedEditor, TypingOnTheMainWindowPlaysUntilTheKeyIsLetGo)
     EXPECT_EQ(KeyStatusPopup::Current()->Stat()->text(), "Octave 8");
     // Note keys typed on the pop-up play and leave its text alone.
     QTest::keyPress(KeyStatusPopup::Current(), Qt::Key_Z);
-    EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x78, 0x64}}));
+    EXPECT_EQ(Take(), (std::vector<Bytes>{{0x90, 0x78, 0x64}}));
     QTest::keyRelease(KeyStatusPopup::Current(), Qt::Key_Z);
-    EXPECT_EQ(awaitSent(), (std::vector<Bytes>{{0x80, 0x78, 0x64}}));
+    EXPECT_EQ(AwaitSent(), (std::vector<Bytes>{{0x80, 0x78, 0x64}}));
     EXPECT_EQ(KeyStatusPopup::Current()->Stat()->text(), "Octave 8");
     QTest::keyPress(target, Qt::Key_M);
-    EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x7F, 0x64}}));
+    EXPECT_EQ(Take(), (std::vector<Bytes>{{0x90, 0x7F, 0x64}}));
     QTest::keyRelease(target, Qt::Key_M);
-    EXPECT_EQ(awaitSent(), (std::vector<Bytes>{{0x80, 0x7F, 0x64}}));
+    EXPECT_EQ(AwaitSent(), (std::vector<Bytes>{{0x80, 0x7F, 0x64}}));
     QTest::keyClick(target, Qt::Key_Space);
-    EXPECT_EQ(take().size(), 16u);
+    EXPECT_EQ(Take().size(), 16u);
     // The pop-up closes a second after the last step.
     EXPECT_TRUE(QTest::qWaitFor([] { return KeyStatusPopup::Current() == nullptr; }, 3000));
 }
@@ -207,17 +207,17 @@ TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes
 
     // Key index 24 is C5.
     QTest::mousePress(piano->GrandP(), Qt::LeftButton, {}, QPoint(252 + 4, 80));
-    EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x3C, 0x64}}));
+    EXPECT_EQ(Take(), (std::vector<Bytes>{{0x90, 0x3C, 0x64}}));
     EXPECT_EQ(piano->Stat()->text(), "Play Chn: 1 Key: C5 Vel: 100");
     QTest::mouseRelease(piano->GrandP(), Qt::LeftButton, {}, QPoint(252 + 4, 80));
-    EXPECT_EQ(take(), (std::vector<Bytes>{{0x80, 0x3C, 0x00}}));
+    EXPECT_EQ(Take(), (std::vector<Bytes>{{0x80, 0x3C, 0x00}}));
 
     // The pitch wheel bends while dragged and returns to the centre at the release.
     ParameterPView* wheel = piano->WheelC11();
     QTest::mousePress(wheel, Qt::LeftButton, {}, QPoint(5, 40));
-    drag(wheel, QPoint(5, 2));
+    Drag(wheel, QPoint(5, 2));
     QTest::mouseRelease(wheel, Qt::LeftButton, {}, QPoint(5, 2));
-    EXPECT_EQ(take(), (std::vector<Bytes>{{0xE0, 0x00, 0x7F}, {0xE0, 0x00, 0x40}}));
+    EXPECT_EQ(Take(), (std::vector<Bytes>{{0xE0, 0x00, 0x7F}, {0xE0, 0x00, 0x40}}));
     EXPECT_EQ(piano->Stat()->text(), "Pitch: 127");
 
     // A note from the instrument lights its key; a mouse release releases every key that is
@@ -230,12 +230,12 @@ TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes
     received(0x30);
     EXPECT_TRUE(piano->Piano().GrandP.KON[12]);
     QTest::mouseClick(piano->GrandP(), Qt::LeftButton, {}, QPoint(4, 80));
-    EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}, {0x80, 0x24, 0x00}, {0x80, 0x30, 0x00}}));
+    EXPECT_EQ(Take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}, {0x80, 0x24, 0x00}, {0x80, 0x30, 0x00}}));
     EXPECT_FALSE(piano->Piano().GrandP.KON[12]);
     // A click on the lit key itself strikes nothing, and its release lets the key go.
     received(0x30);
     QTest::mouseClick(piano->GrandP(), Qt::LeftButton, {}, QPoint(126 + 4, 80));
-    EXPECT_EQ(take(), (std::vector<Bytes>{{0x80, 0x30, 0x00}}));
+    EXPECT_EQ(Take(), (std::vector<Bytes>{{0x80, 0x30, 0x00}}));
     EXPECT_FALSE(piano->Piano().GrandP.KON[12]);
 
     // Channel 16 from the channel label; typed keys on the piano play on it.
@@ -244,11 +244,11 @@ TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes
     EXPECT_EQ(piano->Slid()->maximum(), 15);
     piano->Slid()->setValue(15);
     EXPECT_EQ(piano->MIDIbox()->text(), "Chn. 16");
-    QWidget* target = focusOf(piano);
+    QWidget* target = FocusOf(piano);
     QTest::keyPress(target, Qt::Key_X);
-    EXPECT_EQ(take(), (std::vector<Bytes>{{0x9F, 0x26, 0x64}}));
+    EXPECT_EQ(Take(), (std::vector<Bytes>{{0x9F, 0x26, 0x64}}));
     QTest::keyRelease(target, Qt::Key_X);
-    EXPECT_EQ(awaitSent(), (std::vector<Bytes>{{0x8F, 0x26, 0x64}}));
+    EXPECT_EQ(AwaitSent(), (std::vector<Bytes>{{0x8F, 0x26, 0x64}}));
 
     // Closing only hides it: the menu item brings back the same window.
     piano->close();

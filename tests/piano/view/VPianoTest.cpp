@@ -11,17 +11,17 @@ protected:
     {
         PianoRig::SetUp();
         piano.GrandP.SetWidth(738);
-        piano.WheelC11.Event_Open(90, 16); // the wheels' track and thumb heights
-        piano.ModC11.Event_Open(90, 16);
-        piano.Event_Open();
-        piano.Event_Activate();
+        piano.WheelC11.EventOpen(90, 16); // the wheels' track and thumb heights
+        piano.ModC11.EventOpen(90, 16);
+        piano.EventOpen();
+        piano.EventActivate();
     }
     // A click on the key with that index (white-key rows).
-    void click(int key)
+    void Click(int key)
     {
         const int x = piano.GrandP.kLeft[size_t(key)] + 3;
-        ASSERT_TRUE(piano.GrandP.Event_MouseDown(x, PianoKeyboard::IsBlack(key % 12) ? 30 : 80));
-        piano.GrandP.Event_MouseUp();
+        ASSERT_TRUE(piano.GrandP.EventMouseDown(x, PianoKeyboard::IsBlack(key % 12) ? 30 : 80));
+        piano.GrandP.EventMouseUp();
     }
     VPiano piano{TestSession()};
 };
@@ -39,68 +39,68 @@ TEST_F(PianoWindowLogic, OpeningSetsTheShiftAndTellsTheInputTheWindowExists)
 
 TEST_F(PianoWindowLogic, KeyPlaysTheShiftedNoteAndItsReleaseSendsVelocityZero)
 {
-    piano.GrandP.Event_MouseDown(252 + 3, 80);
-    EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x3C, 0x64}}));
+    piano.GrandP.EventMouseDown(252 + 3, 80);
+    EXPECT_EQ(Take(), (std::vector<Bytes>{{0x90, 0x3C, 0x64}}));
     EXPECT_EQ(piano.Stat, "Play Chn: 1 Key: C5 Vel: 100");
-    piano.GrandP.Event_MouseUp();
-    EXPECT_EQ(take(), (std::vector<Bytes>{{0x80, 0x3C, 0x00}}));
+    piano.GrandP.EventMouseUp();
+    EXPECT_EQ(Take(), (std::vector<Bytes>{{0x80, 0x3C, 0x00}}));
     EXPECT_EQ(piano.Stat, "Play Chn: 1 Key: C5 Vel: 100");
 }
 
 TEST_F(PianoWindowLogic, WheelsSendModulationAndPitchBendAndThePitchWheelReturnsToTheCentre)
 {
-    piano.WheelC11_MouseUp(); // not moved: the centre is still sent
-    EXPECT_EQ(take(), (std::vector<Bytes>{{0xE0, 0x00, 0x40}}));
-    piano.WheelC11.Event_MouseDrag(10);
+    piano.WheelC11MouseUp(); // not moved: the centre is still sent
+    EXPECT_EQ(Take(), (std::vector<Bytes>{{0xE0, 0x00, 0x40}}));
+    piano.WheelC11.EventMouseDrag(10);
     EXPECT_EQ(piano.Stat, "Pitch: 127");
-    piano.WheelC11_MouseUp();
+    piano.WheelC11MouseUp();
     EXPECT_EQ(piano.WheelC11.Value, 64);
     EXPECT_EQ(piano.Stat, "Pitch: 127");
-    piano.ModC11.Event_MouseDrag(47);
+    piano.ModC11.EventMouseDrag(47);
     EXPECT_EQ(piano.Stat, "Modul: 64");
-    piano.ModC11.Event_MouseDrag(47);
-    EXPECT_EQ(take(), (std::vector<Bytes>{{0xE0, 0x00, 0x7F}, {0xE0, 0x00, 0x40}, {0xB0, 0x01, 0x40}}));
+    piano.ModC11.EventMouseDrag(47);
+    EXPECT_EQ(Take(), (std::vector<Bytes>{{0xE0, 0x00, 0x7F}, {0xE0, 0x00, 0x40}, {0xB0, 0x01, 0x40}}));
     EXPECT_EQ(piano.ModC11.Value, 64); // the modulation wheel stays where it was left
 }
 
 TEST_F(PianoWindowLogic, TheLabelsSliderSetsChannelVelocityAndShift)
 {
-    piano.Slid_ValueChanged(9); // nothing chosen yet
+    piano.SlidValueChanged(9); // nothing chosen yet
     EXPECT_EQ(TestSession().Channel(), 0);
 
-    piano.Label_MouseUp(VPiano::AdjChannel);
+    piano.LabelMouseUp(VPiano::AdjChannel);
     EXPECT_TRUE(piano.Slid.Visible);
     EXPECT_EQ(piano.Slid.Max, 15);
     EXPECT_EQ(piano.Slid.Value, 0);
-    piano.Slid_ValueChanged(15);
+    piano.SlidValueChanged(15);
     EXPECT_EQ(piano.MIDIbox, "Chn. 16");
-    piano.Slid_MouseExit();
+    piano.SlidMouseExit();
     EXPECT_FALSE(piano.Slid.Visible);
     EXPECT_EQ(piano.Adj, VPiano::AdjChannel);
 
-    piano.Label_MouseUp(VPiano::AdjVelocity);
+    piano.LabelMouseUp(VPiano::AdjVelocity);
     EXPECT_EQ(piano.Slid.Max, 127);
     EXPECT_EQ(piano.Slid.Value, 100);
-    piano.Slid_ValueChanged(0);
+    piano.SlidValueChanged(0);
     EXPECT_EQ(piano.LabVol, "Vel.0");
 
-    piano.Label_MouseUp(VPiano::AdjOctave);
+    piano.LabelMouseUp(VPiano::AdjOctave);
     EXPECT_EQ(piano.Slid.Max, 6);
     EXPECT_EQ(piano.Slid.Value, 3);
-    piano.Slid_ValueChanged(6);
+    piano.SlidValueChanged(6);
     EXPECT_EQ(piano.LabOct, " Oct + 6");
-    EXPECT_TRUE(take().empty()); // none of these sends anything
+    EXPECT_TRUE(Take().empty()); // none of these sends anything
 
     // Key 55 is note 127, on channel 16 at velocity 0; key 56 and up send nothing.
-    click(55);
-    EXPECT_EQ(take(), (std::vector<Bytes>{{0x9F, 0x7F, 0x00}, {0x8F, 0x7F, 0x00}}));
+    Click(55);
+    EXPECT_EQ(Take(), (std::vector<Bytes>{{0x9F, 0x7F, 0x00}, {0x8F, 0x7F, 0x00}}));
     EXPECT_EQ(piano.Stat, "Play Chn: 16 Key: G10 Vel: 0");
-    click(56);
-    EXPECT_TRUE(take().empty());
+    Click(56);
+    EXPECT_TRUE(Take().empty());
     EXPECT_EQ(piano.Stat, "Play Chn: 16 Key: G10 Vel: 0");
     // The editor's parameter messages follow the channel too.
     TestSession().SendNrpn(5, 9);
-    const auto nrpn = take();
+    const auto nrpn = Take();
     ASSERT_EQ(nrpn.size(), 4u);
     EXPECT_EQ(nrpn[0][0], 0xBF);
 }
@@ -113,12 +113,12 @@ TEST_F(PianoWindowLogic, ReceivedNotesLightKeysThatTheMouseReleaseLetsGo)
         EXPECT_FALSE(on);
     piano.NoteON(36);
     EXPECT_TRUE(piano.GrandP.KON[0]);
-    click(2);
-    EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x26, 0x64}, {0x80, 0x24, 0x00}, {0x80, 0x26, 0x00}}));
+    Click(2);
+    EXPECT_EQ(Take(), (std::vector<Bytes>{{0x90, 0x26, 0x64}, {0x80, 0x24, 0x00}, {0x80, 0x26, 0x00}}));
     EXPECT_FALSE(piano.GrandP.KON[0]);
     piano.NoteOFF(36); // the instrument's own note-off later changes nothing
     EXPECT_FALSE(piano.GrandP.KON[0]);
-    EXPECT_TRUE(take().empty());
+    EXPECT_TRUE(Take().empty());
 }
 
 TEST(PianoWindowPlaces, ResizingMovesTheControlsWithTheKeyboardsRightEdge)

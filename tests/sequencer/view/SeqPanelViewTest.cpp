@@ -6,11 +6,11 @@
 #include "model/RunState.h"
 #include "model/StartValues.h"
 #include "model/ParameterControl.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "model/EditViews.h"
 #include "edit/ParameterPaths.h"
 #include "support/MidiTestSupport.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "platform/LoopbackMidi.h"
 #include "sequencer/view/SeqPanelView.h"
 
@@ -23,14 +23,14 @@
 
 namespace {
 
-QString artifacts()
+QString Artifacts()
 {
     const QString dir = qEnvironmentVariable("ZOR_BUILD_DIR") + "/artifacts";
     QDir().mkpath(dir);
     return dir;
 }
 
-int lightness(const QImage& img, int x, int y) { return QColor(img.pixel(x, y)).lightness(); }
+int Lightness(const QImage& img, int x, int y) { return QColor(img.pixel(x, y)).lightness(); }
 
 class ViewFixture : public ::testing::Test {
 protected:
@@ -51,25 +51,25 @@ TEST_F(ViewFixture, PanelRendersItsFace)
     EXPECT_EQ(view.BUFF().size(), QSize(1150, 670));
     EXPECT_EQ(view.gWidth, 0);
     for (int i = 0; i < 16; ++i) {
-        sq.Seq_SetValue(i, i * 8, false, false);           // track 1: a ramp
-        sq.Seq_SetValue(16 + i, 125 - i * 8, false, false); // track 2: falling
-        sq.Seq_SetValue(32 + i, 2 * (24 + i), false, false); // track 3: notes
-        sq.Seq_SetValue(48 + i, (i % 4) * 40, false, false);
+        sq.SeqSetValue(i, i * 8, false, false);           // track 1: a ramp
+        sq.SeqSetValue(16 + i, 125 - i * 8, false, false); // track 2: falling
+        sq.SeqSetValue(32 + i, 2 * (24 + i), false, false); // track 3: notes
+        sq.SeqSetValue(48 + i, (i % 4) * 40, false, false);
     }
     sq.SeqC(2)->SetKeyMode(true);
-    sq.SeqC(2)->SetValueS(sq.SeqC(2)->xValue(), false);
-    sq.Seq_SetValue(3, 126, false, false);
-    sq.Seq_SetValue(4, 127, false, false);
-    sq.Seq_SetValue(20, 126, false, false);
-    sq.Par_SetValue(4, 120, false, false);
-    sq.Par_SetValue(5, 3, false, false);
-    sq.Par_SetValue(6, 1, false, false);
-    sq.Par_SetValue(7, 1, false, false);
-    sq.Par_SetValue(2, 2, false, false);
+    sq.SeqC(2)->SetValueS(sq.SeqC(2)->XValue(), false);
+    sq.SeqSetValue(3, 126, false, false);
+    sq.SeqSetValue(4, 127, false, false);
+    sq.SeqSetValue(20, 126, false, false);
+    sq.ParSetValue(4, 120, false, false);
+    sq.ParSetValue(5, 3, false, false);
+    sq.ParSetValue(6, 1, false, false);
+    sq.ParSetValue(7, 1, false, false);
+    sq.ParSetValue(2, 2, false, false);
     sq.SelectSteps(3, 4, 9, true);
     view.show();
     const QImage shot = view.grab().toImage();
-    ASSERT_TRUE(shot.save(artifacts() + "/sequencer_panel.png"));
+    ASSERT_TRUE(shot.save(Artifacts() + "/sequencer_panel.png"));
     EXPECT_EQ(view.gWidth, 1150); // the first paint rebuilt the buffer
 
     // The title patch is the panel colour; the buttons are drawn over the panel.
@@ -84,7 +84,7 @@ TEST_F(ViewFixture, PanelRendersItsFace)
     // A selected step is drawn brighter than the same value unselected.
     const SeqTrack& t4 = *sq.SeqC(3);
     const int yb = t4.SliderTop + 30; // above the bars: plain background
-    EXPECT_GT(lightness(buff, t4.SliderLeft[4] + 13, yb), lightness(buff, t4.SliderLeft[0] + 13, yb));
+    EXPECT_GT(Lightness(buff, t4.SliderLeft[4] + 13, yb), Lightness(buff, t4.SliderLeft[0] + 13, yb));
 }
 
 TEST_F(ViewFixture, ScaledPanelRenders)
@@ -92,13 +92,13 @@ TEST_F(ViewFixture, ScaledPanelRenders)
     QWidget host;
     host.resize(1725, 1005);
     auto* view = new SeqPanelView(TestSession(), &host);
-    view->setBounds(0, 0, 1725, 1005);
+    view->SetBounds(0, 0, 1725, 1005);
     view->SQ().ScaleMe(1.5f);
     for (int i = 0; i < 64; ++i)
-        view->SQ().Seq_SetValue(i, (i * 37) % 126, false, false);
+        view->SQ().SeqSetValue(i, (i * 37) % 126, false, false);
     host.show();
     const QImage shot = host.grab().toImage();
-    ASSERT_TRUE(shot.save(artifacts() + "/sequencer_panel_scaled.png"));
+    ASSERT_TRUE(shot.save(Artifacts() + "/sequencer_panel_scaled.png"));
     EXPECT_EQ(view->BUFF().size(), QSize(1725, 1005));
     EXPECT_EQ(view->FunBut(0)->geometry(), QRect(67, 123, 90, 22));
     EXPECT_EQ(view->SQ().SeqC(0)->SliderP[0]->Width, 40);
@@ -110,17 +110,17 @@ class WiredFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+        TestSession().SetEditProgram(std::make_shared<Program>());
         TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
         StartValues::LoadLabels(TestSession());
-        QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&TestSession(), &EditSession::editRequested,
+        QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::EditRequested,
                          [](int source, int index, int kind, int nrpn, int value, bool flag) {
                              ParameterPaths::SendParamChange(TestSession(), source, index, kind, nrpn, value, flag);
                          });
         TestViews().EditorWindow_SQ = [this] { return &view.SQ(); };
         hub = platform::LoopbackHub::Create();
-        synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { take(m); });
+        synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { Take(m); });
         miditest::OpenOutputTo(hub, "Rerez a4");
     }
     void TearDown() override
@@ -131,7 +131,7 @@ protected:
         TestViews().Reset();
     }
     // Each complete NRPN as number=value.
-    void take(const Bytes& m)
+    void Take(const Bytes& m)
     {
         if (m.size() != 3 || (m[0] & 0xF0) != 0xB0)
             return;
@@ -180,17 +180,17 @@ TEST_F(WiredFixture, MouseEditReachesProgramAndWire)
 {
     SeqPanel& sq = view.SQ();
     // The step button of track 2, step 0, then a slider drag on step 1.
-    sq.Event_MouseDown(137 + 10, 167 + 5, false);
-    sq.Event_MouseUp(137 + 10, 167 + 5);
-    sq.Event_MouseDown(137 + 28 + 10, 167 + 100, false);
-    sq.Event_MouseDrag(137 + 28 + 10, 167 + 43);
-    sq.Event_MouseUp(137 + 28 + 10, 167 + 43);
+    sq.EventMouseDown(137 + 10, 167 + 5, false);
+    sq.EventMouseUp(137 + 10, 167 + 5);
+    sq.EventMouseDown(137 + 28 + 10, 167 + 100, false);
+    sq.EventMouseDrag(137 + 28 + 10, 167 + 43);
+    sq.EventMouseUp(137 + 28 + 10, 167 + 43);
     EXPECT_EQ(nrpns, (std::vector<std::string>{"136=126", "137=100"}));
     EXPECT_EQ(Byte(136), 126);
     EXPECT_EQ(Byte(137), 100);
     // Nothing goes out while the program itself updates the views.
     TestSession().SetQuiet(1);
-    sq.Seq_SetValue(5, 40, true, true);
+    sq.SeqSetValue(5, 40, true, true);
     TestSession().SetQuiet(0);
     EXPECT_EQ(nrpns.size(), 2u);
     EXPECT_EQ(Byte(125), 40);

@@ -7,10 +7,10 @@
 #include "base/ModuleState.h"
 #include "model/ParameterControl.h"
 #include "model/EditViews.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
 #include "support/MidiTestSupport.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "platform/LoopbackMidi.h"
 #include "sequencer/SequenceTemplates.h"
 #include "sequencer/view/SeqPanelView.h"
@@ -34,11 +34,11 @@ protected:
         SeqTemplatesWindow::DestroyInstance();
         TestSession().SetModel(0x29);
         TestSession().SetQuiet(0);
-        TestSession().SetEditProgram(std::make_shared<TQ_Program>());
-        TestSession().EditProgram()->SetData(ProgramFixtures::sampleData(500, "Edit Me"));
+        TestSession().SetEditProgram(std::make_shared<Program>());
+        TestSession().EditProgram()->SetData(ProgramFixtures::SampleData(500, "Edit Me"));
         for (int p = 0; p < 128; ++p) {
-            auto prg = std::make_shared<TQ_Program>();
-            Bytes d = ProgramFixtures::sampleData(unsigned(p + 1), "U1 " + std::to_string(p + 1));
+            auto prg = std::make_shared<Program>();
+            Bytes d = ProgramFixtures::SampleData(unsigned(p + 1), "U1 " + std::to_string(p + 1));
             for (int i = 0; i < 64; ++i)
                 d[size_t(120 + i)] = uint8_t((p * 3 + i * 5) % 256); // some above the tracks' maxima
             prg->SetData(d);
@@ -46,15 +46,15 @@ protected:
         }
         StartValues::LoadLabels(TestSession());
         AppView::InstallHooks();
-        QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&TestSession(), &EditSession::editRequested,
+        QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::EditRequested,
                          [](int source, int index, int kind, int nrpn, int value, bool flag) {
                              ParameterPaths::SendParamChange(TestSession(), source, index, kind, nrpn, value, flag);
                          });
         TestViews().EditorWindow_SQ = [this] { return &view.SQ(); };
         EditorViews::Install(&TestViews()); // in place of the main window's: the template goes to this panel
         hub = platform::LoopbackHub::Create();
-        synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { take(m); });
+        synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { Take(m); });
         miditest::OpenOutputTo(hub, "Rerez a4");
     }
     void TearDown() override
@@ -66,7 +66,7 @@ protected:
         TestViews().Reset();
         TestSession().ClearBank(0);
     }
-    void take(const Bytes& m)
+    void Take(const Bytes& m)
     {
         if (m.size() != 3 || (m[0] & 0xF0) != 0xB0)
             return;
@@ -76,7 +76,7 @@ protected:
             parts.clear();
         }
     }
-    static void clickCell(Listbox* grid, int row, int column)
+    static void ClickCell(Listbox* grid, int row, int column)
     {
         const QRect r = grid->visualItemRect(grid->topLevelItem(row));
         int x = 0;
@@ -84,7 +84,7 @@ protected:
             x += grid->columnWidth(c);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(x + grid->columnWidth(column) / 2, r.center().y()));
     }
-    SeqTemplatesWindow* open()
+    SeqTemplatesWindow* Open()
     {
         ParameterPaths::SendCommandMessage(TestSession(), 0, 700, 0, 0); // the sequencer panel's "Seq Template" button
         SeqTemplatesWindow* w = SeqTemplatesWindow::Existing();
@@ -101,7 +101,7 @@ protected:
 
 TEST_F(SeqTemplatesWindowTest, FirstOpeningListsBankU1)
 {
-    SeqTemplatesWindow* w = open();
+    SeqTemplatesWindow* w = Open();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "Sequencer Templates");
     Listbox* g = w->LBGrid();
@@ -116,14 +116,14 @@ TEST_F(SeqTemplatesWindowTest, FirstOpeningListsBankU1)
 
 TEST_F(SeqTemplatesWindowTest, SendCellAppliesTheTemplateClampedAndSendsSixtyFourNrpnsInOrder)
 {
-    SeqTemplatesWindow* w = open();
+    SeqTemplatesWindow* w = Open();
     ASSERT_TRUE(w);
     w->LBGrid()->scrollToItem(w->LBGrid()->topLevelItem(40));
-    clickCell(w->LBGrid(), 40, 0); // the number only selects
+    ClickCell(w->LBGrid(), 40, 0); // the number only selects
     EXPECT_TRUE(nrpns.empty());
 
     const Bytes t = (*SeqShared::TemplatesOf(TestSession()).SEQ_COL)[40];
-    clickCell(w->LBGrid(), 40, 2);
+    ClickCell(w->LBGrid(), 40, 2);
     EXPECT_EQ(w->LBGrid()->ListIndex(), 40);
     ASSERT_EQ(nrpns.size(), 64u);
     bool clamped = false;
@@ -140,9 +140,9 @@ TEST_F(SeqTemplatesWindowTest, SendCellAppliesTheTemplateClampedAndSendsSixtyFou
 
 TEST_F(SeqTemplatesWindowTest, ClearAddAndReopenKeepTheList)
 {
-    SeqTemplatesWindow* w = open();
+    SeqTemplatesWindow* w = Open();
     ASSERT_TRUE(w);
-    w->BevelB_Action(4); // "Clear"
+    w->BevelBAction(4); // "Clear"
     EXPECT_FALSE(w->LBGrid()->isVisible());
     EXPECT_EQ(w->BevelBMenu()->actions().at(4)->text(), "Clear");
     QTest::mouseClick(w->BevelButton2(), Qt::LeftButton); // "Add"
@@ -153,14 +153,14 @@ TEST_F(SeqTemplatesWindowTest, ClearAddAndReopenKeepTheList)
 
     w->close();
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(open(), w);
+    EXPECT_EQ(Open(), w);
     EXPECT_EQ(w->LBGrid()->ListCount(), 1); // bank U1 is not reloaded
 
     // A loaded file replaces the list; names show as their 16-byte fields.
-    const Bytes file = SeqShared::Save_Sequence_Templates(TestSession());
+    const Bytes file = SeqShared::SaveSequenceTemplates(TestSession());
     Bytes two(file.begin(), file.end() - 13);
     two.insert(two.end(), file.begin() + 13, file.end());
-    w->Load_Sequence_Templates(two);
+    w->LoadSequenceTemplates(two);
     ASSERT_EQ(w->LBGrid()->ListCount(), 2);
     EXPECT_EQ(w->LBGrid()->Cell(1, 0), "002");
     EXPECT_EQ(w->LBGrid()->Cell(1, 1), "Edit Me         ");

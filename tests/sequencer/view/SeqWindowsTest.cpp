@@ -8,15 +8,15 @@
 #include "base/ModuleState.h"
 #include "controls/ZeltCommand.h"
 #include "model/ParameterControl.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "model/EditViews.h"
 #include "model/EditorViews.h"
 #include "edit/ParameterPaths.h"
 #include "edit/view/EditorWindow.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "support/MidiTestSupport.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "platform/LoopbackMidi.h"
 #include "sequencer/SeqFun.h"
 #include "sequencer/SeqShared.h"
@@ -47,11 +47,11 @@ protected:
         TestSession().SetModel(0x29);
         ParameterPaths::Of(TestSession()).Win_FlashSQ = 0;
         TestSession().SetQuiet(0);
-        TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+        TestSession().SetEditProgram(std::make_shared<Program>());
         TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
         StartValues::LoadLabels(TestSession());
         hub = platform::LoopbackHub::Create();
-        synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { take(m); });
+        synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { Take(m); });
         miditest::OpenOutputTo(hub, "Rerez a4");
 
         AppView::InstallHooks();
@@ -76,7 +76,7 @@ protected:
         SeqFun::PlayNoteON = nullptr;
         ModuleState::ResetAll();
     }
-    void take(const Bytes& m)
+    void Take(const Bytes& m)
     {
         if (m.size() != 3 || (m[0] & 0xF0) != 0xB0)
             return;
@@ -87,22 +87,22 @@ protected:
         }
     }
     int Byte(int i) const { return (*TestSession().EditProgram()->Data)[size_t(i)]; }
-    void showSequencer()
+    void ShowSequencer()
     {
-        if (main->Panel_Mode() != 1)
-            QTest::mouseClick(main->TBar_SEQ(), Qt::LeftButton, {}, QPoint(5, 5));
+        if (main->PanelMode() != 1)
+            QTest::mouseClick(main->TBarSeq(), Qt::LeftButton, {}, QPoint(5, 5));
         QCoreApplication::processEvents();
     }
-    static void click(QWidget* w, QPoint at = {5, 5})
+    static void Click(QWidget* w, QPoint at = {5, 5})
     {
         ASSERT_TRUE(w);
         QTest::mouseClick(w, Qt::LeftButton, {}, at);
         QCoreApplication::processEvents();
     }
-    static void clickRow(QListWidget* list, int row)
+    static void ClickRow(QListWidget* list, int row)
     {
         const QRect r = list->visualItemRect(list->item(row));
-        click(list->viewport(), r.center());
+        Click(list->viewport(), r.center());
     }
 
     EditorWindow* main = nullptr;
@@ -135,9 +135,9 @@ TEST_F(SeqWindows, StartUpWiresBothWindows)
 TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
 {
     ASSERT_TRUE(panel);
-    showSequencer();
-    ASSERT_EQ(main->Panel_Mode(), 1);
-    click(panel->FunBut(1)); // "Functions" of track 2: command 301
+    ShowSequencer();
+    ASSERT_EQ(main->PanelMode(), 1);
+    Click(panel->FunBut(1)); // "Functions" of track 2: command 301
     SeqFunView* w = SeqFunView::Existing();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
@@ -145,15 +145,15 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
     EXPECT_EQ(w->size(), QSize(674, 142));
     EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunSeq, 1);
     if (!QTest::qWaitForWindowActive(w, 500))
-        w->Fun().Event_Activate(); // platforms that do not activate tool windows
+        w->Fun().EventActivate(); // platforms that do not activate tool windows
     EXPECT_EQ(w->Qsp(0)->text(), "1");
     EXPECT_EQ(w->Qsp(1)->text(), "16");
-    EXPECT_EQ(w->qSM()->maximum(), 16);
+    EXPECT_EQ(w->QSm()->maximum(), 16);
     EXPECT_EQ(SeqShared::Of(TestSession()).SeqFun_Win, 1);
     EXPECT_TRUE(panel->SQ().SeqC(1)->Selected[15]);
 
     nrpns.clear();
-    clickRow(w->List1(), 1); // "Major"
+    ClickRow(w->List1(), 1); // "Major"
     std::vector<std::string> expected;
     const int major[3] = {0, 8, 14};
     for (int s = 0; s < 16; ++s) {
@@ -164,32 +164,32 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
     EXPECT_EQ(w->List1()->currentRow(), 1);
 
     // Move by one over steps 1..3 (To dragged down to 3), then undo the chord.
-    w->qSv(1)->setValue(2);
+    w->QSv(1)->setValue(2);
     EXPECT_EQ(w->Qsp(1)->text(), "3");
-    EXPECT_EQ(w->qSM()->maximum(), 3);
-    w->qSM()->setFocus();
-    w->qSM()->setValue(1);
+    EXPECT_EQ(w->QSm()->maximum(), 3);
+    w->QSm()->setFocus();
+    w->QSm()->setValue(1);
     EXPECT_EQ(Byte(136), 8);
     EXPECT_EQ(Byte(137), 14);
     EXPECT_EQ(Byte(138), 0);
 
     // Leaving the sequencer view hides the window and keeps its undo list.
-    showSequencer();
-    click(main->TBar_SEQ());
-    EXPECT_EQ(main->Panel_Mode(), 0);
+    ShowSequencer();
+    Click(main->TBarSeq());
+    EXPECT_EQ(main->PanelMode(), 0);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(SeqFunView::Existing(), w);
-    showSequencer();
-    click(panel->FunBut(1));
+    ShowSequencer();
+    Click(panel->FunBut(1));
     EXPECT_TRUE(w->isVisible());
     nrpns.clear();
-    click(w->ButU());
+    Click(w->ButU());
     EXPECT_EQ(nrpns.size(), 16u);
     for (int s = 0; s < 16; ++s)
         EXPECT_EQ(Byte(136 + s), 0);
     EXPECT_FALSE(w->ButU()->isEnabled());
 
-    click(w->ButD());
+    Click(w->ButD());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(SeqFunView::Existing(), nullptr);
     EXPECT_EQ(SeqShared::Of(TestSession()).SeqFun_Win, 0);
@@ -200,24 +200,24 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
 {
     ASSERT_TRUE(panel);
     for (int s = 0; s < 16; ++s)
-        panel->SQ().Seq_SetValue(48 + s, 20 + s, true, false);
-    showSequencer();
+        panel->SQ().SeqSetValue(48 + s, 20 + s, true, false);
+    ShowSequencer();
     nrpns.clear();
-    click(panel->EditBut(3)); // "Edit" of track 4: command 504
+    Click(panel->EditBut(3)); // "Edit" of track 4: command 504
     SeqEditView* w = SeqEditView::Existing();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "Sequencer Edit");
     EXPECT_EQ(w->size(), QSize(870, 431));
     EXPECT_EQ(w->Edit().SeqN, 3);
-    EXPECT_TRUE(Program_Module::Of(TestSession()).SeqEdit_Win);
+    EXPECT_TRUE(ProgramReceive::Of(TestSession()).SeqEdit_Win);
     EXPECT_EQ(w->SlidS(2)->value(), 127 - 22);
     EXPECT_EQ(w->OfsKey()->currentText(), "NONE");
     EXPECT_TRUE(nrpns.empty()); // loading sends nothing
 
     // The first press on the lowest piano key plays it.
-    click(w->ButS(5));
+    Click(w->ButS(5));
     EXPECT_EQ(w->Edit().Cur_Pos, 5);
-    click(w->GrandP(), w->GrandP()->KeyRect(0).center() + QPoint(0, 30));
+    Click(w->GrandP(), w->GrandP()->KeyRect(0).center() + QPoint(0, 30));
     EXPECT_EQ(w->Edit().StepVal[5], 0);
     EXPECT_EQ(Byte(120 + 48 + 5), 0);
     EXPECT_EQ(panel->SQ().SeqC(3)->xValue(5), 0);
@@ -238,28 +238,28 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
 
     // Transpose up is refused while a step holds 126; down moves the track as it stands.
     nrpns.clear();
-    click(w->TransS(), {5, 3});
+    Click(w->TransS(), {5, 3});
     EXPECT_TRUE(nrpns.empty());
-    panel->SQ().Seq_SetValue(48 + 2, 60, true, false);
-    click(w->TransS(), {5, 20});
+    panel->SQ().SeqSetValue(48 + 2, 60, true, false);
+    Click(w->TransS(), {5, 20});
     EXPECT_EQ(Byte(120 + 48 + 2), 59);
     EXPECT_EQ(Byte(120 + 48 + 9), 125);
     EXPECT_EQ(w->Edit().Cur_Pos, 15);
 
-    click(w->PushButton1());
+    Click(w->PushButton1());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(SeqEditView::Existing(), nullptr);
-    EXPECT_FALSE(Program_Module::Of(TestSession()).SeqEdit_Win);
+    EXPECT_FALSE(ProgramReceive::Of(TestSession()).SeqEdit_Win);
 }
 
 TEST_F(SeqWindows, StepEditorDrawsTheSelectedStepAndHeldOctaveButton)
 {
     ASSERT_TRUE(panel);
-    showSequencer();
-    click(panel->EditBut(0)); // command 500
+    ShowSequencer();
+    Click(panel->EditBut(0)); // command 500
     SeqEditView* w = SeqEditView::Existing();
     ASSERT_TRUE(w);
-    click(w->ButS(2));
+    Click(w->ButS(2));
     const QImage selected = w->ButS(2)->grab().toImage(), other = w->ButS(3)->grab().toImage();
     EXPECT_EQ(selected.pixelColor(10, 8), QColor(0x04, 0x1A, 0x31));
     EXPECT_EQ(other.pixelColor(10, 8), QColor(0x07, 0x27, 0x4B));
@@ -272,7 +272,7 @@ TEST_F(SeqWindows, StepEditorDrawsTheSelectedStepAndHeldOctaveButton)
     EXPECT_EQ(w->Edit().transp, 0);
     QTest::mouseRelease(w->ButO(0), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(w->ButO(0)->grab().toImage().pixelColor(5, 0), QColor(0x80, 0x80, 0x80));
-    click(w->ButO(1));
+    Click(w->ButO(1));
     EXPECT_EQ(w->Edit().transp, 1);
     EXPECT_EQ(w->Edit().KBarLabel(0), "C1");
 
@@ -280,7 +280,7 @@ TEST_F(SeqWindows, StepEditorDrawsTheSelectedStepAndHeldOctaveButton)
     w->OfsKey()->setCurrentIndex(7);
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    click(panel->EditBut(2));
+    Click(panel->EditBut(2));
     w = SeqEditView::Existing();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->Edit().transp, 0);
@@ -291,15 +291,15 @@ TEST_F(SeqWindows, StepEditorDrawsTheSelectedStepAndHeldOctaveButton)
 TEST_F(SeqWindows, FunctionListsPaintTheirRows)
 {
     ASSERT_TRUE(panel);
-    showSequencer();
-    click(panel->FunBut(0));
+    ShowSequencer();
+    Click(panel->FunBut(0));
     SeqFunView* w = SeqFunView::Existing();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->List2()->count(), 9);
     EXPECT_EQ(w->List2()->item(8)->text(), " ");
-    clickRow(w->List2(), 8); // the blank row: an undo record, no step
+    ClickRow(w->List2(), 8); // the blank row: an undo record, no step
     EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunUndo->size(), 1u);
-    clickRow(w->List1(), 0);
+    ClickRow(w->List1(), 0);
     EXPECT_EQ(w->List2()->currentRow(), -1);
     const QImage rows = w->List1()->viewport()->grab().toImage();
     const QRect unselected = w->List1()->visualItemRect(w->List1()->item(4));

@@ -1,0 +1,141 @@
+#include "controls/ToolBarButton.h"
+
+#include <algorithm>
+
+void ToolBarButton::EventOpen()
+{
+    Value = false;
+    Down = false;
+    if (OpenMe)
+        OpenMe();
+    // Replaces any picture that a SetCaption in OpenMe made before the control had its size.
+    if (NewBUFF)
+        NewBUFF();
+    PaintBUFF(false);
+}
+
+bool ToolBarButton::EventMouseDown(int64_t x, int64_t y)
+{
+    if (MenuItemsCount > 0) {
+        if (MenuStatus)
+            MenuStatus();
+        PopUpMenu(x, y);
+        return false;
+    }
+    Down = true;
+    PaintBUFF(true);
+    return true;
+}
+
+void ToolBarButton::EventMouseUp(int64_t x, int64_t y)
+{
+    Down = false;
+    PaintBUFF(true);
+    if (x >= 1 && x <= Width && y >= 0 && y <= Height)
+        Clicked();
+}
+
+void ToolBarButton::SetCaption(const std::string& text)
+{
+    Caption = text;
+    PaintBUFF(true);
+}
+
+void ToolBarButton::PaintBUFF(bool redraw)
+{
+    if (Render)
+        Render();
+    if (redraw)
+        ReDraw(false);
+}
+
+void ToolBarButton::SetValue(bool on)
+{
+    if (on == Value)
+        return;
+    Value = on;
+    PaintBUFF(true);
+    ReDraw(false);
+}
+
+void ToolBarButton::SetBounds(int64_t left, int64_t top, int64_t width, int64_t height)
+{
+    Left = left;
+    Top = top;
+    Width = width;
+    Height = height;
+    if (Place)
+        Place(left, top, width, height);
+}
+
+void ToolBarButton::SetMe(const std::string& caption, int64_t commandCode, int64_t style)
+{
+    Caption = caption;
+    CommandFlag = commandCode;
+    Style = style;
+    SetJustific(1, 11, 0, 1);
+    BackColor = 0x352E43;
+    BackColorDn = 0x202020;
+    ForeColor = 0x000000;
+    UpFrame = 0x2D8CBA;
+    DnFrame = 0x000000;
+}
+
+void ToolBarButton::SetJustific(int64_t justification, int64_t fontSize, int64_t leftOff, int64_t topOff)
+{
+    Justific = justification;
+    FontSize = fontSize;
+    leftOffset = leftOff;
+    topOffset = topOff;
+}
+
+void ToolBarButton::Clicked()
+{
+    if (Changed)
+        Changed();
+}
+
+void ToolBarButton::AddMenuItem(const std::string& text, bool check, bool)
+{
+    Menu_Item.push_back(text);
+    Menu_Check.push_back(check);
+    ++MenuItemsCount;
+}
+
+void ToolBarButton::ReDraw(bool erase)
+{
+    if (Invalidate)
+        Invalidate(erase);
+}
+
+ToolBarButton::Look ToolBarButton::CurrentLook() const
+{
+    Look look;
+    look.centred = Justific != 0;
+    look.baseline = topOffset + FontSize;
+    look.fontSize = FontSize;
+    if (Down) {
+        look.darkened = true;
+        look.captionColour = Value ? 0xFBFBFB : ForeColor;
+    } else if (Value) {
+        look.darkened = true;
+        look.bold = true;
+        look.captionColour = 0xFBFBFB;
+    } else {
+        look.captionColour = ForeColor;
+    }
+    return look;
+}
+
+void ToolBarButton::PopUpMenu(int64_t x, int64_t y)
+{
+    // An owner's lists may have fallen out of step with the count; only items that exist show.
+    const int64_t count = std::min<int64_t>(
+        {MenuItemsCount, int64_t(Menu_Item.size()) - 1, int64_t(Menu_Check.size()) - 1});
+    std::vector<MenuItem> items;
+    for (int64_t k = 1; k <= count; ++k)
+        items.push_back({Menu_Item[size_t(k)], k, Menu_Check[size_t(k)]});
+    const int64_t chosen = ShowMenu ? ShowMenu(items, x, y) : 0;
+    if (chosen > 0 && PopMenu)
+        PopMenu(chosen - 1);
+}

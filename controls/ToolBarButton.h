@@ -1,0 +1,93 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The drawn tool-bar button of the bank window and its panels: a silver skin with a
+// one-line caption, a normal, an on and a pressed look, and an optional drop-down menu.
+// This is its behaviour; ToolBarButtonView renders the look into an off-screen picture, paints
+// that picture and feeds the mouse in. Every Event_ call can be made directly.
+//
+// Owners configure it in OpenMe with SetMe (caption, command code -1, style 0) and
+// SetCaption, switch the on look with SetValue, and act on Changed (a press released
+// inside). A button given items with AddMenuItem shows them as a menu below itself at a
+// press instead, raises MenuStatus first (the owner may change the items there) and
+// reports the chosen item with PopMenu (0 for the first added); it then never raises Changed.
+class ToolBarButton {
+public:
+    int64_t CommandFlag = 0;   // kept for the owner; the button does not act on it
+    uint32_t UpFrame = 0, DnFrame = 0, BackColor = 0, BackColorDn = 0, BackColorOn = 0; // not drawn
+    uint32_t ForeColor = 0;    // caption colour in the normal look and pressed while off
+    uint32_t ForeColorOn = 0;  // not drawn
+    int64_t FontSize = 0;      // points; also the distance from topOffset to the baseline
+    int64_t leftOffset = 0;    // not drawn
+    int64_t topOffset = 0;
+    int64_t Justific = 0;      // 0: caption at x 0; else centred
+    bool Value = false;        // on
+    std::string Caption;
+    bool Down = false;         // pressed, from a press on a button without items to its release
+    // Items: the k-th added is at index k; index 0 is never shown. An owner that edits
+    // these keeps both lists MenuItemsCount + 1 long.
+    std::vector<std::string> Menu_Item{std::string()};
+    int64_t MenuItemsCount = 0;
+    std::vector<bool> Menu_Check{false};
+    int64_t tag = 0;           // for the owner
+
+    // Control bounds; the view keeps the size in step.
+    int64_t Left = 0, Top = 0, Width = 0, Height = 0;
+
+    // ---- Events to the owner; an empty one is skipped ----
+    std::function<void()> OpenMe;
+    std::function<void()> Changed;
+    std::function<void(int64_t item)> PopMenu;
+    std::function<void()> MenuStatus;
+
+    // ---- What the button asks of its widget ----
+    std::function<void()> NewBUFF;                  // a fresh off-screen picture at the current size
+    std::function<void()> Render;                   // render CurrentLook into the off-screen picture
+    std::function<void(bool erase)> Invalidate;
+    std::function<void(int64_t left, int64_t top, int64_t width, int64_t height)> Place;
+    struct MenuItem {
+        std::string text;
+        int64_t tag = 0;
+        bool checked = false;
+    };
+    // Shows the menu with its top-left corner below the button (x, y: the press) and waits;
+    // answers the chosen item's tag, 0 when dismissed.
+    std::function<int64_t(const std::vector<MenuItem>& items, int64_t x, int64_t y)> ShowMenu;
+
+    // ---- Events from the widget ----
+    void EventOpen();
+    bool EventMouseDown(int64_t x, int64_t y);
+    void EventMouseUp(int64_t x, int64_t y);
+
+    // ---- Operations ----
+    void SetCaption(const std::string& text);
+    void PaintBUFF(bool redraw);
+    void SetValue(bool on);
+    void SetBounds(int64_t left, int64_t top, int64_t width, int64_t height);
+    void SetMe(const std::string& caption, int64_t commandCode, int64_t style);
+    void Clicked();
+    void AddMenuItem(const std::string& text, bool check, bool unused = false);
+    void ReDraw(bool erase);
+
+    // How the button looks now.
+    struct Look {
+        static constexpr int Lighten = 15;   // the skin is always brightened by this
+        bool darkened = false;               // then darkened by 30
+        bool bold = false;
+        uint32_t captionColour = 0;
+        bool centred = false;
+        int64_t baseline = 0;                // topOffset + FontSize
+        int64_t fontSize = 0;
+    };
+    Look CurrentLook() const;
+    static constexpr int Darken = -30;
+    static constexpr int RightPieceAt = 10;  // the right skin end sits this far from the right edge
+
+private:
+    int64_t Style = 0;
+    void SetJustific(int64_t justification, int64_t fontSize, int64_t leftOff, int64_t topOff);
+    void PopUpMenu(int64_t x, int64_t y);
+};

@@ -1,0 +1,145 @@
+#include "controls/view/ToolBarButtonView.h"
+
+#include "model/view/BundlePictures.h"
+#include "controls/view/ZeltDraw.h"
+#include "model/view/DrawnText.h"
+
+#include <QtGui/QCursor>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
+#include <QtWidgets/QMenu>
+#include <cmath>
+
+ToolBarButtonView::ToolBarButtonView(ToolBarButton* model, QWidget* parent) : ZeltControl(parent), model_(model)
+{
+    if (!model_) {
+        own_ = std::make_unique<ToolBarButton>();
+        model_ = own_.get();
+    }
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+    model_->Width = width();
+    model_->Height = height();
+    model_->NewBUFF = [this] { MakeBuff(); };
+    model_->Render = [this] { render(); };
+    model_->Invalidate = [this](bool) { update(); };
+    model_->Place = [this](int64_t l, int64_t t, int64_t w, int64_t h) { setGeometry(int(l), int(t), int(w), int(h)); };
+    model_->ShowMenu = [this](const std::vector<ToolBarButton::MenuItem>& items, int64_t x, int64_t y) {
+        return showMenu(items, x, y);
+    };
+}
+
+ToolBarButtonView::~ToolBarButtonView()
+{
+    model_->NewBUFF = nullptr;
+    model_->Render = nullptr;
+    model_->Invalidate = nullptr;
+    model_->Place = nullptr;
+    model_->ShowMenu = nullptr;
+}
+
+void ToolBarButtonView::Open()
+{
+    model_->Width = width();
+    model_->Height = height();
+    model_->EventOpen();
+}
+
+bool ToolBarButtonView::MouseDown(int x, int y)
+{
+    model_->Width = width();
+    model_->Height = height();
+    return model_->EventMouseDown(x, y);
+}
+
+void ToolBarButtonView::MouseUp(int x, int y)
+{
+    model_->EventMouseUp(x, y);
+}
+
+void ToolBarButtonView::resizeEvent(QResizeEvent* e)
+{
+    ZeltControl::resizeEvent(e);
+    model_->Width = width();
+    model_->Height = height();
+}
+
+void ToolBarButtonView::MakeBuff()
+{
+    buff_ = ZeltDraw::NewPicture(width(), height());
+}
+
+void ToolBarButtonView::render()
+{
+    if (buff_.isNull())
+        MakeBuff();
+    const BundlePicture left = _x_ButtSlvL18::ButtSlvL18();
+    const BundlePicture right = _x_ButtSlvR18::ButtSlvR18();
+    // Without its skin nothing is drawn: the picture keeps what it showed.
+    if (!left || !right || left->isNull() || right->isNull())
+        return;
+    const int W = width(), H = height();
+    const ToolBarButton::Look look = model_->CurrentLook();
+    QImage skin = ZeltDraw::ChangeBrightnessAbsolute(ZeltDraw::NewPicture(W, H), ToolBarButton::Look::Lighten);
+    {
+        QPainter s(&skin);
+        s.drawImage(QPoint(0, 0), *left);
+        s.drawImage(QPoint(W - ToolBarButton::RightPieceAt, 0), *right);
+    }
+    if (look.darkened)
+        skin = ZeltDraw::ChangeBrightnessAbsolute(skin, ToolBarButton::Darken);
+
+    buff_.fill(Qt::transparent);
+    QPainter g(&buff_);
+    g.setRenderHint(QPainter::TextAntialiasing);
+    const QFont font = ZeltDraw::SystemFont(&buff_, double(look.fontSize), look.bold);
+    g.setFont(font);
+    const QString whole = ZeltDraw::Text(model_->Caption);
+    // A caption wider than the button shows shortened, and whole in the tooltip.
+    const QString caption = QFontMetrics(font).horizontalAdvance(whole) <= W
+                                ? whole
+                                : QFontMetrics(font).elidedText(whole, Qt::ElideRight, W);
+    if (caption != whole && (toolTip().isEmpty() || toolTip() == captionTip_)) {
+        captionTip_ = whole;
+        setToolTip(whole);
+    } else if (caption == whole && !captionTip_.isEmpty() && toolTip() == captionTip_) {
+        captionTip_.clear();
+        setToolTip({});
+    }
+    int x = 0;
+    if (look.centred)
+        x = int(std::trunc((double(W) - ZeltDraw::TextWidth(&buff_, font, caption)) / 2.0));
+    g.drawImage(QPoint(0, 0), skin);
+    g.setPen(ZeltDraw::Rgb(look.captionColour));
+    g.drawText(QPointF(x, double(look.baseline)), caption);
+    DrawnText::Note(this, QRect(0, 0, W, H), caption, font, caption != whole ? whole : QString());
+}
+
+int64_t ToolBarButtonView::showMenu(const std::vector<ToolBarButton::MenuItem>& items, int64_t x, int64_t y)
+{
+    QMenu menu(this);
+    for (const auto& item : items) {
+        if (item.text == "-") {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* a = menu.addAction(ZeltDraw::Text(item.text));
+        a->setData(qlonglong(item.tag));
+        a->setCheckable(true);
+        a->setChecked(item.checked);
+    }
+    const QPoint mouse = QCursor::pos();
+    const QPoint at(mouse.x() - int(x), mouse.y() - int(y) + height());
+    shownMenu_ = &menu;
+    QAction* chosen = menu.exec(at);
+    shownMenu_ = nullptr;
+    return chosen ? chosen->data().toLongLong() : 0;
+}
+
+void ToolBarButtonView::paintEvent(QPaintEvent*)
+{
+    if (buff_.isNull())
+        return;
+    QPainter g(this);
+    g.drawImage(QPoint(0, 0), buff_);
+}

@@ -1,0 +1,98 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <string>
+
+// Geometry of the program panel: section hit test, control hit test, the scaled places of
+// the panel's own controls and the painted boxes and titles. Plain numbers only, so the
+// widget and the tests share one source of truth.
+namespace FrontPanelLayout {
+
+inline constexpr int BaseWidth = 1150;
+inline constexpr int BaseHeight = 670;
+inline constexpr int BackgroundHeight = 700; // the background picture is taller than the panel
+inline constexpr int FirstControl = 0;
+inline constexpr int LastControl = 110; // parameter controls 0..110 live on the panel
+
+struct Rect {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const Rect&) const = default;
+};
+
+struct RectF {
+    double x = 0, y = 0, w = 0, h = 0;
+};
+
+// Truncation toward zero of factor times base, the product taken in double precision.
+int Scaled(float factor, double base);
+
+// Strict containment: a point on the left or top edge, or at left+width / top+height, is outside.
+bool Inside(const Rect& r, int x, int y);
+
+// First control i in 0..110 whose rectangle strictly contains (x, y); -1 when none.
+// rectOf(i) gives the control's rectangle in panel coordinates.
+int FindControl(const std::function<Rect(int)>& rectOf, int x, int y);
+
+// One editor section: the pop-up shows it on its own.
+struct Section {
+    int number;
+    const char* title;
+    int x0, x1, y0, y1; // inclusive, base coordinates
+};
+const std::array<Section, 10>& Sections();
+
+// Editor section number 1..10 under panel point (x, y) at the given scale; -1 when none.
+int FindFlash(float scale, int x, int y);
+
+// The scaled places of the panel's own controls for one factor and model byte.
+struct OwnLayout {
+    Rect curSndN, curSndC, curSndT; // label tops are kept when labelTops is false
+    bool labelTops = true;          // false for an unknown model byte
+    double fontN = 12, fontC = 12, fontT = 18;
+    std::array<Rect, 3> env;        // Env0, Env1, Env2
+};
+OwnLayout ScaledOwnLayout(float factor, int model);
+
+// Label tops at base size by model byte; false for an unknown model.
+bool LabelTops(int model, int& topN, int& topC, int& topT);
+
+// Envelope graph binding: four stage parameters and NRPN numbers, attack..release.
+struct EnvBinding {
+    std::array<int, 4> par;
+    std::array<int, 4> nrpn;
+};
+// Graph g: 0 filter (Env0), 1 amplifier (Env1), 2 envelope 3 (Env2). False for an unknown model.
+bool EnvelopeBinding(int model, int g, EnvBinding& out);
+
+// The two sync LEDs as their set-up receives them (the LED places itself 16 higher).
+struct LedSetup {
+    const char* caption;
+    int code, left, top, width, height, ctlType, ledType;
+};
+LedSetup SyncOscLed();
+LedSetup SyncEnvLed();
+
+// Painted items at base size, in painting order.
+const std::array<RectF, 20>& Boxes();
+struct Title {
+    const char* text;
+    int x, y; // left end, baseline
+};
+const std::array<Title, 8>& Titles(); // the fixed titles; the model title goes at ModelTitlePos
+inline constexpr int ModelTitleX = 1016;
+inline constexpr int ModelTitleY = 334;
+// " UNISON", " ASSIGN" or nullptr by model byte.
+const char* ModelTitle(int model);
+// LCD picture top by model byte; -1 when no LCD is drawn.
+int LcdTop(int model);
+inline constexpr RectF LogoRect{365, 582, 180, 51};
+inline constexpr int LcdLeft = 695, LcdWidth = 164, LcdHeight = 43;
+inline constexpr const char* Subtitle = "FOUR-VOICE ANALOG SYNTHESIZER";
+bool HasSubtitle(int model);
+// x of the subtitle: 675 s + trunc((200 s - w) / 2), w the truncated text width.
+double SubtitleX(float s, int textWidth);
+
+// "A:001" form of the current bank and program.
+std::string NumberLabel(int bank, int program);
+
+} // namespace FrontPanelLayout

@@ -1,0 +1,47 @@
+#include "edit/view/EditorCommandsView.h"
+#include "edit/view/RenameWindow.h"
+#include <QtGui/QAction>
+#include <QtGui/QCursor>
+#include <QtWidgets/QMenu>
+
+namespace EditorCommandsView {
+
+void Fill(QMenu& menu, const std::vector<EditorCommands::MenuItem>& items)
+{
+    for (const auto& item : items) {
+        const QString text = QString::fromLatin1(item.text.c_str());
+        if (item.text == "-" && item.children.empty()) {
+            menu.addSeparator();
+            continue;
+        }
+        if (!item.children.empty()) {
+            Fill(*menu.addMenu(text), item.children);
+            continue;
+        }
+        QAction* a = menu.addAction(text);
+        a->setData(item.tag);
+    }
+}
+
+int Popup(const std::vector<EditorCommands::MenuItem>& items, const QPoint& at)
+{
+    QMenu menu;
+    Fill(menu, items);
+    QAction* chosen = menu.exec(at);
+    return chosen ? chosen->data().toInt() : -1;
+}
+
+int CursorMenus::PopupMenu(const std::vector<EditorCommands::MenuItem>& items) { return Popup(items, QCursor::pos()); }
+
+void OpenRename(EditSession& session, std::shared_ptr<Program> program, int bank, int index, const std::string& mode)
+{
+    RenameWindow::SetRename(session, std::move(program), bank, index, mode);
+}
+
+void RenameCategory(int category)
+{
+    if (RenameWindow* w = RenameWindow::Current())
+        w->SetCategory(category);
+}
+
+} // namespace EditorCommandsView

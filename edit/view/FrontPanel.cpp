@@ -1,0 +1,661 @@
+#include "edit/view/FrontPanel.h"
+#include "model/EditSession.h"
+#include "model/RunState.h"
+#include "model/view/BundlePictures.h"
+#include "model/view/SkinPictures.h"
+#include "model/ParameterControl.h"
+#include "controls/view/EnvelopeGraphControl.h"
+#include "controls/view/ZeltLed.h"
+#include "controls/view/FrameUpdates.h"
+#include "controls/view/ParameterControlPaint.h"
+#include "model/EditorViews.h"
+#include "edit/EditorCommands.h"
+#include "edit/ParameterPaths.h"
+#include "edit/ProgramDisplay.h"
+#include "model/view/DrawnText.h"
+#include "model/view/TextFit.h"
+#include <QtGui/QFontDatabase>
+#include <QtGui/QHelpEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QToolTip>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using FrontPanelLayout::Rect;
+
+
+struct FrontPanel::Parts {
+    std::array<EnvelopeGraphControl*, 3> env{}; // Env0 filter, Env1 amplifier, Env2 envelope 3
+    ZeltLed* parSyncE = nullptr;
+    ZeltLed* parSyncO = nullptr;
+    ZeltLed* Led(int code) const { return code == 600 ? parSyncO : code == 601 ? parSyncE : nullptr; }
+};
+
+namespace {
+
+QColor Rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+// The platform's "System" face at a size given in panel pixels, rounded to whole pixels.
+QFont PanelFont(double pixels, bool bold, const QPaintDevice*)
+{
+    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    f.setPixelSize(std::max(1, int(std::lround(pixels))));
+    f.setBold(bold);
+    return f;
+}
+
+// The background is decoded from its pack once and kept: it never changes during a run.
+const QImage& Background()
+{
+    static QImage picture = SkinPictures::GetMobackSndX4();
+    return picture;
+}
+
+QImage Wrap(const ZeltPicture& pic)
+{
+    if (pic.Width <= 0 || pic.Height <= 0 || pic.Pixels.size() < size_t(pic.Width) * size_t(pic.Height))
+        return QImage();
+    return QImage(reinterpret_cast<const uchar*>(pic.Pixels.data()), pic.Width, pic.Height, pic.Width * 4,
+                  QImage::Format_ARGB32_Premultiplied);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* text, const char* family, int size, bool bold, QColor colour,
+                  const char* tooltip)
+{
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    QFont f(QString::fromLatin1(family));
+    f.setPixelSize(size);
+    f.setBold(bold);
+    l->setFont(f);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    l->setPalette(pal);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l->setTextInteractionFlags(Qt::NoTextInteraction);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    l->setWordWrap(false);
+    if (tooltip)
+        l->setToolTip(QString::fromUtf8(tooltip));
+    return l;
+}
+
+} // namespace
+
+FrontPanel::FrontPanel(EditSession& session, QWidget* parent)
+    : QWidget(parent), session_(&session), parts_(std::make_unique<Parts>())
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    curSndT_ = MakeLabel(this, "Untitled", "Arial", 18, true, QColor(16, 16, 16), "Program name -click to rename");
+    parts_->env[0] = new EnvelopeGraphControl(this);
+    parts_->env[2] = new EnvelopeGraphControl(this);
+    parts_->env[1] = new EnvelopeGraphControl(this);
+    for (EnvelopeGraphControl* env : parts_->env)
+        env->SetSession(session);
+    curSndC_ = MakeLabel(this, "---------", "Arial", 12, false, QColor(70, 70, 70), "Program category - click to change");
+    curSndN_ = MakeLabel(this, "A:001", "Arial", 12, false, QColor(37, 37, 37), nullptr);
+    parts_->parSyncE = new ZeltLed(this);
+    parts_->parSyncE->setToolTip(QStringLiteral("Adjust all envelopes in the same time"));
+    parts_->parSyncO = new ZeltLed(this);
+    parts_->parSyncO->setToolTip(QStringLiteral("Adjust OSC 1 and OSC 2 parameters in the same time"));
+    for (QLabel* l : {curSndT_, curSndC_, curSndN_})
+        l->installEventFilter(this);
+}
+
+struct FrontPanel::Beside {
+    ParameterControlPaint::CaptionPlace cap;
+    int left = 0, top = 0;
+    float scale = 0;
+    uint32_t panel = 0;
+    bool drawn = false;
+    bool Same(const Beside& o) const
+    {
+        return drawn && o.drawn && left == o.left && top == o.top && scale == o.scale && panel == o.panel &&
+               cap.room == o.cap.room && cap.at == o.cap.at && cap.shown == o.cap.shown && cap.whole == o.cap.whole &&
+               cap.font == o.cap.font;
+    }
+};
+
+FrontPanel::~FrontPanel() = default;
+
+ParameterControl* FrontPanel::control(int index) const { return session_->Control(index); }
+
+Rect FrontPanel::ControlRect(int index) const
+{
+    const ParameterControl* c = control(index);
+    if (!c)
+        return {};
+    if (c->ScaleWN == ScaleWN)
+        return {c->Left, c->Top, c->Width, c->Height};
+    // The shared control carries another panel's scale: place it at ours, with the
+    // control's own single-precision rule.
+    const float s = ScaleWN;
+    return {int(std::trunc(s * c->mLeft)), int(std::trunc(s * c->mTop)), int(std::trunc(s * c->mWidth)),
+            int(std::trunc(s * c->mHeight))};
+}
+
+int FrontPanel::ToControl(const ParameterControl& c, int panelOffset) const
+{
+    if (c.ScaleWN == ScaleWN || !(ScaleWN > 0))
+        return panelOffset;
+    return int(std::trunc(double(panelOffset) * c.ScaleWN / ScaleWN));
+}
+
+QRect FrontPanel::TitleRoom(int x, int baseline, const QFont& font) const
+{
+    const double s = ScaleWN;
+    // From its left end to the right edge of its box, or to the first control on its line.
+    double right = FrontPanelLayout::BaseWidth;
+    for (const auto& b : FrontPanelLayout::Boxes())
+        if (b.x <= x && x < b.x + b.w && b.y <= baseline && baseline < b.y + b.h)
+            right = std::min(right, double(b.x + b.w));
+    QRect line = DrawnText::Line(int(x * s), int(baseline * s), int(right * s), font);
+    for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl; ++i) {
+        const Rect r = ControlRect(i);
+        if (r.left == 0 || r.left <= line.left() || r.top > line.bottom() || r.top + r.height <= line.top())
+            continue;
+        line.setRight(std::min(line.right(), r.left - 1));
+    }
+    return line;
+}
+
+void FrontPanel::DrawControl(QPainter& p, int index, bool besideKept)
+{
+    ParameterControl* c = control(index);
+    if (!c)
+        return;
+    const Rect r = ControlRect(index);
+    if (r.left == 0)
+        return; // no place on the panel
+    if (c->ScaleWN == ScaleWN) {
+        if (const auto& picture = c->Picture())
+            p.drawImage(QPoint(r.left, r.top), Wrap(*picture));
+        // Beside the picture nothing else draws: a caption drawn there as it is stays.
+        if (!besideDrawn_)
+            besideDrawn_ = std::make_unique<std::array<Beside, FrontPanelLayout::LastControl + 1>>();
+        Beside now{ParameterControlPaint::Caption(*c, ScaleWN), r.left, r.top, ScaleWN, RunState::PanelColor, true};
+        Beside& drawn = (*besideDrawn_)[size_t(index)];
+        if (!(besideKept && now.Same(drawn)))
+            ParameterControlPaint::DrawCaptionBeside(p, this, *c, now.cap, ScaleWN, r.left, r.top);
+        drawn = std::move(now);
+        return;
+    }
+    // Draw a copy at this panel's scale, so the shared control keeps the main panel's.
+    ParameterControl copy(*c);
+    copy.ScaleMe(ScaleWN);
+    if (copy.ImageX)
+        p.drawImage(QPoint(r.left, r.top), Wrap(*copy.ImageX));
+    ParameterControlPaint::DrawCaptionBeside(p, this, copy, ScaleWN, r.left, r.top);
+    if (besideDrawn_)
+        (*besideDrawn_)[size_t(index)].drawn = false;
+}
+
+void FrontPanel::GiveCaptionsRoom()
+{
+    // What a caption must not run into: the other controls and the panel's own parts.
+    struct Span {
+        double left, top, right, bottom;
+    };
+    std::vector<Span> taken;
+    for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl; ++i)
+        if (const ParameterControl* c = control(i); c && c->mLeft > 0)
+            taken.push_back({c->mLeft, c->mTop, c->mLeft + c->mWidth, c->mTop + c->mHeight});
+    for (const auto& led : {FrontPanelLayout::SyncOscLed(), FrontPanelLayout::SyncEnvLed()})
+        taken.push_back({double(led.left), double(led.top), double(led.left + led.width), double(led.top + led.height)});
+    for (const int top : {171, 334, 497})
+        taken.push_back({348, double(top), 348 + 218, double(top + 80)});
+    constexpr double gap = 2;
+    for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl; ++i) {
+        ParameterControl* c = control(i);
+        if (!c || c->mLeft <= 0 || c->Caption.empty())
+            continue;
+        ParameterControlPaint::SetCaptionRoom(*c, 0, 0);
+        const QRect line = ParameterControlPaint::Caption(*c, 1.0f).room;
+        const double top = c->mTop + line.top(), bottom = c->mTop + line.bottom() + 1;
+        const double centre = c->mLeft + c->mWidth / 2;
+        // Within the control's box, up to its neighbours on the caption's line.
+        double low = 0, high = FrontPanelLayout::BaseWidth;
+        for (const auto& b : FrontPanelLayout::Boxes())
+            if (b.x <= centre && centre < b.x + b.w && b.y <= c->mTop && c->mTop < b.y + b.h) {
+                low = std::max(low, b.x);
+                high = std::min(high, b.x + b.w);
+            }
+        for (const Span& t : taken) {
+            if (t.left == c->mLeft && t.top == c->mTop)
+                continue;
+            if (t.top >= bottom || t.bottom <= top)
+                continue;
+            if (t.left + (t.right - t.left) / 2 < centre)
+                low = std::max(low, t.right);
+            else
+                high = std::min(high, t.left);
+        }
+        ParameterControlPaint::SetCaptionRoom(*c, float(c->mLeft - low - gap), float(high - gap - (c->mLeft + c->mWidth)));
+        if (c->ImageX)
+            c->Paint();
+    }
+}
+
+void FrontPanel::OpenMac()
+{
+    opened_ = true;
+    ScaleWN = 1.0f;
+    SetInitial();
+    GiveCaptionsRoom();
+    const int tops[3] = {171, 334, 497};
+    for (int g = 0; g < 3; ++g) {
+        parts_->env[size_t(g)]->SetBounds(348, tops[g], 218, 80);
+        parts_->env[size_t(g)]->setVisible(true);
+    }
+    int tN = 0, tC = 0, tT = 0;
+    if (FrontPanelLayout::LabelTops(session_->Model(), tN, tC, tT)) {
+        curSndN_->move(curSndN_->x(), tN);
+        curSndC_->move(curSndC_->x(), tC);
+        curSndT_->move(curSndT_->x(), tT);
+    }
+    curSndC_->setGeometry(756, curSndC_->y(), 95, 18);
+    curSndN_->setGeometry(702, curSndN_->y(), 38, 18);
+    curSndT_->setGeometry(702, curSndT_->y(), 149, 22);
+    FitLabels();
+    resize(FrontPanelLayout::BaseWidth, FrontPanelLayout::BaseHeight);
+    BUFF = QImage(width(), height(), QImage::Format_ARGB32_Premultiplied);
+    PaintBUFF();
+}
+
+void FrontPanel::SetInitial()
+{
+    for (const auto& [led, setup] : {std::pair{parts_->parSyncO, FrontPanelLayout::SyncOscLed()},
+                                     std::pair{parts_->parSyncE, FrontPanelLayout::SyncEnvLed()}})
+        led->SetMe(setup.caption, setup.code, setup.left, setup.top, setup.width, setup.height, setup.ctlType,
+                   setup.ledType);
+    FrontPanelLayout::EnvBinding b;
+    for (int g = 0; g < 3; ++g)
+        if (FrontPanelLayout::EnvelopeBinding(session_->Model(), g, b))
+            parts_->env[size_t(g)]->InitializePar(b.par[0], b.par[1], b.par[2], b.par[3]);
+    for (int g = 0; g < 3; ++g)
+        if (FrontPanelLayout::EnvelopeBinding(session_->Model(), g, b))
+            parts_->env[size_t(g)]->InitializeNR(b.nrpn[0], b.nrpn[1], b.nrpn[2], b.nrpn[3]);
+}
+
+void FrontPanel::PaintBUFF()
+{
+    if (BUFF.isNull())
+        return;
+    QPainter p(&BUFF);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const double s = ScaleWN;
+    const int model = session_->Model();
+    DrawnText::Clear(this);
+
+    const QImage& bg = Background();
+    if (bg.isNull())
+        p.fillRect(BUFF.rect(), QColor(0x46, 0x49, 0x4B));
+    else
+        p.drawImage(QRectF(0, 0, 1150 * s, FrontPanelLayout::BackgroundHeight * s), bg,
+                    QRectF(0, 0, 1150, FrontPanelLayout::BackgroundHeight));
+
+    const QColor panel = Rgb(RunState::PanelColor);
+    for (const auto& b : FrontPanelLayout::Boxes())
+        p.fillRect(QRectF(b.x * s, b.y * s, b.w * s, b.h * s), panel);
+
+    if (auto logo = _x_ZOR_Logo_White_p::ZorLogoWhiteP()) {
+        const auto& r = FrontPanelLayout::LogoRect;
+        p.drawImage(QRectF(r.x * s, r.y * s, r.w * s, r.h * s), *logo, QRectF(0, 0, 180, 51));
+    }
+
+    const QFont titleFont = PanelFont(12 * s, true, &BUFF);
+    p.setFont(titleFont);
+    p.setPen(QColor(0xFF, 0xFF, 0xFF));
+    auto title = [&](const char* text, int x, int y) {
+        const QString t = QString::fromLatin1(text);
+        p.drawText(QPointF(x * s, y * s), t);
+        DrawnText::Note(this, TitleRoom(x, y, titleFont), t, titleFont);
+    };
+    for (const auto& t : FrontPanelLayout::Titles())
+        title(t.text, t.x, t.y);
+    if (const char* t = FrontPanelLayout::ModelTitle(model))
+        title(t, FrontPanelLayout::ModelTitleX, FrontPanelLayout::ModelTitleY);
+    const int lcdTop = FrontPanelLayout::LcdTop(model);
+    if (lcdTop >= 0)
+        if (auto lcd = _x_MoLCD::MoLCD())
+            p.drawImage(QRectF(FrontPanelLayout::LcdLeft * s, lcdTop * s, FrontPanelLayout::LcdWidth * s,
+                               FrontPanelLayout::LcdHeight * s),
+                        *lcd, QRectF(0, 0, FrontPanelLayout::LcdWidth, FrontPanelLayout::LcdHeight));
+    if (FrontPanelLayout::HasSubtitle(model)) {
+        const QFont f = PanelFont(11 * s, false, &BUFF);
+        p.setFont(f);
+        p.setPen(QColor(0xDD, 0xDD, 0xDD));
+        const QString text = QString::fromLatin1(FrontPanelLayout::Subtitle);
+        const int w = int(std::trunc(QFontMetricsF(f, &BUFF).horizontalAdvance(text)));
+        const double x = FrontPanelLayout::SubtitleX(ScaleWN, w);
+        p.drawText(QPointF(x, 150 * s), text);
+        // Centred over the LCD's width.
+        const int left = int(std::trunc(675 * s)), right = int(std::trunc(875 * s));
+        DrawnText::Note(this, DrawnText::Line(left, int(150 * s), right, f), text, f);
+    }
+
+    for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl; ++i)
+        DrawControl(p, i);
+    for (int i : pending_)
+        isPending_[size_t(i)] = false;
+    pending_.clear();
+}
+
+void FrontPanel::DrawPending()
+{
+    if (pending_.empty() || BUFF.isNull())
+        return;
+    QPainter p(&BUFF);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    for (int i : pending_) {
+        isPending_[size_t(i)] = false;
+        DrawControl(p, i, true);
+    }
+    pending_.clear();
+}
+
+void FrontPanel::ReDraw(bool) { update(); }
+
+void FrontPanel::ReDrawRect(int left, int top, int width, int height, bool) { update(left, top, width, height); }
+
+void FrontPanel::SetBounds(int left, int top, int width, int height)
+{
+    if (x() != left || y() != top)
+        move(left, top);
+    if (this->width() != width || this->height() != height)
+        resize(width, height);
+}
+
+void FrontPanel::ScaleMe(float factor) { ScaleMeMac(factor); }
+
+void FrontPanel::ScaleMeMac(float factor)
+{
+    if (factor == ScaleWN)
+        return;
+    ScaleWN = factor;
+    for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl; ++i)
+        if (ParameterControl* c = control(i))
+            c->ScaleMe(factor);
+    ReDraw(false);
+    const auto l = FrontPanelLayout::ScaledOwnLayout(factor, session_->Model());
+    for (int g = 0; g < 3; ++g) {
+        EnvelopeGraphControl* e = parts_->env[size_t(g)];
+        e->ScaleWN = ScaleWN;
+        e->SetBounds(l.env[size_t(g)].left, l.env[size_t(g)].top, l.env[size_t(g)].width, l.env[size_t(g)].height);
+    }
+    parts_->parSyncO->ScaleMe(factor);
+    parts_->parSyncE->ScaleMe(factor);
+    LayoutOwnControls(factor, true);
+}
+
+void FrontPanel::LayoutOwnControls(float factor, bool fonts)
+{
+    const auto l = FrontPanelLayout::ScaledOwnLayout(factor, session_->Model());
+    auto place = [&](QLabel* label, const Rect& r, double size, bool bold) {
+        label->setGeometry(r.left, l.labelTops ? r.top : label->y(), r.width, r.height);
+        if (fonts) {
+            QFont f = PanelFont(size, bold, label);
+            label->setFont(f);
+        }
+    };
+    place(curSndN_, l.curSndN, l.fontN, false);
+    place(curSndC_, l.curSndC, l.fontC, false);
+    place(curSndT_, l.curSndT, l.fontT, true);
+    FitLabels();
+}
+
+int FrontPanel::FindControl(int x, int y) const
+{
+    return FrontPanelLayout::FindControl([this](int i) { return ControlRect(i); }, x, y);
+}
+
+int FrontPanel::FindFlash(int x, int y) const { return FrontPanelLayout::FindFlash(ScaleWN, x, y); }
+
+void FrontPanel::FlashMe(int section)
+{
+    ParameterPaths::Of(*session_).FlashTypeEA = section;
+    ProgramDisplay::DisplayFlashEakb(*session_);
+    EditorViews& views = EditorViews::Required();
+    if (auto* pop = views.SectionPopupEA()) {
+        pop->SetSyncLed(600, SyncLed(600));
+        pop->SetSyncLed(601, SyncLed(601));
+    }
+    if (auto* w = views.SectionPopup())
+        w->ShowMe(section);
+}
+
+void FrontPanel::ParSetValue(int index, int value, bool send, bool redraw)
+{
+    ParameterControl* c = control(index);
+    if (!c)
+        return;
+    c->setValue(*session_, value, send);
+    if (BUFF.isNull() || index > FrontPanelLayout::LastControl)
+        return;
+    if (!isPending_[size_t(index)]) {
+        isPending_[size_t(index)] = true;
+        pending_.push_back(index);
+    }
+    if (redraw) {
+        const Rect r = ControlRect(index);
+        FrameUpdates::Update(this, QRect(r.left, r.top, r.width, r.height));
+    }
+}
+
+EditViews::EnvelopeGraph* FrontPanel::Env0() { return parts_->env[0]; }
+EditViews::EnvelopeGraph* FrontPanel::Env1() { return parts_->env[1]; }
+EditViews::EnvelopeGraph* FrontPanel::Env2() { return parts_->env[2]; }
+EnvelopeGraphControl* FrontPanel::EnvGraph(int g) const { return g >= 0 && g < 3 ? parts_->env[size_t(g)] : nullptr; }
+ZeltLed* FrontPanel::ParSyncO() const { return parts_->parSyncO; }
+ZeltLed* FrontPanel::ParSyncE() const { return parts_->parSyncE; }
+
+void FrontPanel::SetLabels(const std::string& name, const std::string& category, const std::string& number)
+{
+    curSndT_->setText(QString::fromLatin1(name.c_str()));
+    curSndC_->setText(QString::fromLatin1(category.c_str()));
+    curSndN_->setText(QString::fromLatin1(number.c_str()));
+    FitLabels();
+}
+
+void FrontPanel::FitLabels()
+{
+    const std::pair<QLabel*, const char*> labels[] = {
+        {curSndT_, "Program name -click to rename"}, {curSndC_, "Program category - click to change"}, {curSndN_, nullptr}};
+    for (const auto& [label, hint] : labels) {
+        // The whole text when it fits (the blanks that end a name show nothing), else the label
+        // takes the room beside it, else the text shows shortened and whole in the tooltip.
+        QString whole = label->property("wholeText").toString();
+        if (!label->text().endsWith(QChar(0x2026)))
+            whole = label->text();
+        label->setProperty("wholeText", whole);
+        QString trimmed = whole;
+        while (trimmed.endsWith(' '))
+            trimmed.chop(1);
+        label->setText(whole);
+        label->setToolTip({});
+        if (QFontMetrics(label->font()).horizontalAdvance(trimmed) > label->contentsRect().width()) {
+            label->setText(trimmed);
+            TextFit::Control(label);
+        }
+        const bool shortened = label->text() != whole && label->text() != trimmed;
+        const QString tip = shortened ? trimmed : QString();
+        label->setToolTip(hint ? (tip.isEmpty() ? QString::fromUtf8(hint) : tip + "\n" + QString::fromUtf8(hint)) : tip);
+    }
+}
+
+int FrontPanel::SyncLed(int code) const
+{
+    const ZeltLed* led = parts_->Led(code);
+    return led ? int(led->xValue) : 0;
+}
+
+void FrontPanel::SetSyncLed(int code, int value)
+{
+    if (ZeltLed* led = parts_->Led(code)) {
+        led->xValue = value;
+        led->ReDraw(false);
+    }
+}
+
+bool FrontPanel::EventMouseDown(int x, int y, bool contextual)
+{
+    const bool sequencerShown = EditorViews::Required().SequencerViewShown();
+    if (!sequencerShown && contextual) {
+        const int s = FindFlash(x, y);
+        if (s != -1)
+            FlashMe(s);
+        return false;
+    }
+    const int i = FindControl(x, y);
+    if (i == -1)
+        return false;
+    CurControl = i;
+    ParameterControl* c = control(i);
+    const Rect r = ControlRect(i);
+    return c->MouseDown(*session_, ToControl(*c, x - r.left), ToControl(*c, y - r.top));
+}
+
+void FrontPanel::EventMouseDrag(int x, int y)
+{
+    if (ParameterControl* c = control(CurControl)) {
+        const Rect r = ControlRect(CurControl);
+        c->MouseDrag(*session_, ToControl(*c, x - r.left), ToControl(*c, y - r.top));
+    }
+}
+
+void FrontPanel::EventMouseUp(int x, int y)
+{
+    if (ParameterControl* c = control(CurControl)) {
+        const Rect r = ControlRect(CurControl);
+        c->MouseUp(*session_, ToControl(*c, x - r.left), ToControl(*c, y - r.top));
+    }
+}
+
+bool FrontPanel::EventMouseWheel(int, int, int, int deltaY)
+{
+    const int i = FindControl(msX, msY);
+    if (i == -1)
+        return false;
+    return control(i)->MouseWheel(*session_, deltaY);
+}
+
+void FrontPanel::EventMouseMove(int x, int y)
+{
+    msX = x;
+    msY = y;
+}
+
+void FrontPanel::CurSndTMouseUp()
+{
+    if (EditorCommandTargets* t = EditorCommands::Connected(*session_); t && session_->EditProgram())
+        t->SetRename(session_->EditProgram(), 0, 0, "ED");
+}
+
+void FrontPanel::CurSndCMouseUp() { EditorCommands::CatMenuPop(*session_, "ED", 0, 0); }
+
+void FrontPanel::paintEvent(QPaintEvent*)
+{
+    if (width() != gWidth || height() != gHeight) {
+        BUFF = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
+        gWidth = width();
+        gHeight = height();
+        PaintBUFF();
+    }
+    DrawPending();
+    QPainter p(this);
+    p.drawImage(QPoint(0, 0), BUFF);
+}
+
+bool FrontPanel::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    // Over a control whose caption shows shortened, the whole caption.
+    auto* help = static_cast<QHelpEvent*>(event);
+    const int i = FindControl(help->pos().x(), help->pos().y());
+    const ParameterControl* c = control(i);
+    const QString tip = c ? ParameterControlPaint::CaptionTip(*c, ScaleWN) : QString();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    const Rect r = ControlRect(i);
+    QToolTip::showText(help->globalPos(), tip, this, QRect(r.left, r.top, r.width, r.height));
+    return true;
+}
+
+void FrontPanel::showEvent(QShowEvent* event)
+{
+    if (!opened_)
+        OpenMac();
+    QWidget::showEvent(event);
+}
+
+void FrontPanel::mousePressEvent(QMouseEvent* event)
+{
+    const bool contextual = event->button() == Qt::RightButton
+        || (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier));
+    const QPoint pt = event->position().toPoint();
+    pressTaken_ = EventMouseDown(pt.x(), pt.y(), contextual);
+    event->accept();
+}
+
+void FrontPanel::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pt = event->position().toPoint();
+    if (event->buttons() == Qt::NoButton)
+        EventMouseMove(pt.x(), pt.y());
+    else if (pressTaken_)
+        EventMouseDrag(pt.x(), pt.y());
+}
+
+void FrontPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (pressTaken_) {
+        pressTaken_ = false;
+        const QPoint pt = event->position().toPoint();
+        EventMouseUp(pt.x(), pt.y());
+    }
+}
+
+void FrontPanel::wheelEvent(QWheelEvent* event)
+{
+    const QPoint pt = event->position().toPoint();
+    const int dy = ParameterControl::WheelDeltaFromQt(event->angleDelta().y());
+    if (EventMouseWheel(pt.x(), pt.y(), event->angleDelta().x(), dy))
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool FrontPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == curSndT_ || watched == curSndC_ || watched == curSndN_) {
+        if (event->type() == QEvent::MouseButtonPress)
+            return true; // the label takes the press
+        if (event->type() == QEvent::MouseButtonRelease) {
+            if (watched == curSndT_)
+                CurSndTMouseUp();
+            else if (watched == curSndC_)
+                CurSndCMouseUp();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrontPanel::SetSession(EditSession& session)
+{
+    session_ = &session;
+    for (EnvelopeGraphControl* env : parts_->env)
+        if (env)
+            env->SetSession(session);
+}

@@ -1,0 +1,129 @@
+#pragma once
+#include "edit/FrontPanelLayout.h"
+#include "model/EditViews.h"
+#include <QtGui/QImage>
+#include <QtWidgets/QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class EditSession;
+class EnvelopeGraphControl;
+class QLabel;
+class ZeltLed;
+class ParameterControl;
+
+// The drawn front panel of the edit program: a background with section boxes and titles,
+// the pictures of the shared parameter controls 0..110, three labels, three envelope graphs
+// and two sync LEDs. The whole panel is composed into BUFF; painting only copies it. A new
+// value only marks its control: the control is drawn into BUFF when the panel is next
+// painted, and the screen asks for that once per frame (FrameUpdates).
+// Two instances exist: the main window's and the section pop-up's. Each works at its own
+// scale, also for the shared controls it draws and hit-tests.
+class FrontPanel : public QWidget, public EditViews::ProgramPanel {
+    Q_OBJECT
+public:
+    explicit FrontPanel(EditSession& session, QWidget* parent = nullptr);
+    ~FrontPanel() override;
+
+    // The editing state the panel draws for; a window that outlives a session is given the next.
+    void SetSession(EditSession& session);
+
+    float ScaleWN = 0;   // scale against the 1150 x 670 base; 1.0 after OpenMac
+    int CurControl = 0;  // control that took the last press
+    int msX = 0, msY = 0; // last pointer position (for the wheel)
+    int gWidth = 0, gHeight = 0; // size BUFF was last rebuilt for
+    QImage BUFF;
+
+    QLabel* CurSndT() const { return curSndT_; }
+    QLabel* CurSndC() const { return curSndC_; }
+    QLabel* CurSndN() const { return curSndN_; }
+    // Envelope graph g: 0 filter (Env0), 1 amplifier (Env1), 2 envelope 3 (Env2).
+    EnvelopeGraphControl* EnvGraph(int g) const;
+    ZeltLed* ParSyncO() const; // "Adj Osc 1+2", code 600
+    ZeltLed* ParSyncE() const; // "Adj  All Env", code 601
+
+    // Set-up when the panel opens (also run by the first show).
+    void OpenMac();
+    void SetInitial();
+    // Composes the whole panel into BUFF at the present scale.
+    void PaintBUFF();
+    // Draws the controls whose values changed since BUFF was last drawn into it; BUFF then
+    // shows every present value.
+    void DrawPending();
+    void ReDraw(bool erase);
+    void ReDrawRect(int left, int top, int width, int height, bool erase);
+
+    void SetBounds(int left, int top, int width, int height);
+    void ScaleMe(float factor);
+    void ScaleMeMac(float factor);
+
+    int FindControl(int x, int y) const;
+    int FindFlash(int x, int y) const;
+    void FlashMe(int section);
+
+    // The control's rectangle on this panel, at this panel's scale.
+    FrontPanelLayout::Rect ControlRect(int index) const;
+
+    // EditViews::ProgramPanel
+    void ParSetValue(int index, int value, bool send, bool redraw) override;
+    EditViews::EnvelopeGraph* Env0() override;
+    EditViews::EnvelopeGraph* Env1() override;
+    EditViews::EnvelopeGraph* Env2() override;
+    void SetLabels(const std::string& name, const std::string& category, const std::string& number) override;
+    int SyncLed(int code) const override;
+    void SetSyncLed(int code, int value) override;
+
+    // Mouse entry points in panel coordinates (the widget events call them).
+    bool EventMouseDown(int x, int y, bool contextual);
+    void EventMouseDrag(int x, int y);
+    void EventMouseUp(int x, int y);
+    bool EventMouseWheel(int x, int y, int deltaX, int deltaY);
+    void EventMouseMove(int x, int y);
+
+    // Label releases: rename dialog and category menu for the edit program.
+    void CurSndTMouseUp();
+    void CurSndCMouseUp();
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Draws control i into BUFF at this panel's scale.
+    // besideKept: the caption beside the picture is drawn only if it is not the one drawn.
+    void DrawControl(QPainter& p, int index, bool besideKept = false);
+    // Lets each caption wider than its control use the panel's room beside the control.
+    void GiveCaptionsRoom();
+    // The program's name, category and number labels show their texts whole where they can.
+    void FitLabels();
+    // Where a panel title drawn in font from x on its baseline has room (panel pixels, scaled).
+    QRect TitleRoom(int x, int baseline, const QFont& font) const;
+    ParameterControl* control(int index) const;
+    // Control-relative coordinate on the shared control from a panel coordinate.
+    int ToControl(const ParameterControl& c, int panelOffset) const;
+    void LayoutOwnControls(float factor, bool fonts);
+
+    QLabel* curSndT_ = nullptr;
+    QLabel* curSndC_ = nullptr;
+    QLabel* curSndN_ = nullptr;
+    struct Parts;
+    EditSession* session_;
+    std::unique_ptr<Parts> parts_;
+    bool opened_ = false;
+    bool pressTaken_ = false;
+    // Controls with a value not yet drawn into BUFF, and their marks.
+    std::vector<int> pending_;
+    std::array<bool, FrontPanelLayout::LastControl + 1> isPending_{};
+    // What each control's caption beside its picture was drawn from, in BUFF: a new value
+    // leaves it as it is.
+    struct Beside;
+    std::unique_ptr<std::array<Beside, FrontPanelLayout::LastControl + 1>> besideDrawn_;
+};

@@ -1,0 +1,432 @@
+#include "edit/view/GlobalsWindow.h"
+#include "model/view/TextFit.h"
+#include <QtWidgets/QStylePainter>
+#include "model/EditSession.h"
+#include "edit/EditorWindowActions.h"
+#include "edit/view/X4GlobalsWindow.h"
+#include "midi/InstrumentSysex.h"
+#include "model/RunState.h"
+#include "model/StartValues.h"
+#include "midi/ProgramReceive.h"
+#include <QtGui/QCloseEvent>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
+namespace {
+using Row = GlobalsWindow::Row;
+
+// Desktop: ten settings shown, three more made hidden. Creation order is the tab order.
+constexpr Row RowsDK[] = {
+    {'T', 0, 10, 6, 112, 20, "Master Transpose", 0, 0, 0, true},
+    {'T', 1, 10, 36, 112, 20, "Master Fine Tune", 0, 0, 0, true},
+    {'T', 5, 10, 99, 100, 20, "MIDI Clock Select", 0, 0, 0, true},
+    {'T', 12, 274, 129, 113, 20, "Audio Out:", 0, 0, 0, true},
+    {'T', 6, 10, 69, 77, 20, "MIDI Channel", 0, 0, 0, true},
+    {'V', 0, 134, 6, 148, 23, "", 0, 24, 12, true},
+    {'V', 1, 134, 36, 148, 23, "", 0, 100, 0, true},
+    {'C', 2, 122, 69, 133, 16, "", 0, 0, 0, true},
+    {'C', 3, 122, 99, 133, 16, "", 0, 0, 0, true},
+    {'T', 7, 274, 159, 119, 20, "MIDI Out Select: ", 0, 0, 0, true},
+    {'T', 8, 274, 99, 119, 20, "Parameter Receive:", 0, 0, 0, true},
+    {'T', 9, 274, 69, 100, 20, "Parameter Send:", 0, 0, 0, true},
+    {'C', 8, 393, 129, 149, 16, "", 0, 0, 0, true},
+    {'C', 4, 393, 69, 149, 16, "", 0, 0, 0, true},
+    {'C', 5, 393, 99, 149, 16, "", 0, 0, 0, true},
+    {'C', 9, 393, 159, 149, 16, "", 0, 0, 0, true},
+    {'K', 7, 10, 130, 258, 18, "MIDI Sysex Send/Receive Off/On", 0, 0, 0, true},
+    {'1', -1, 427, 256, 80, 20, "OK", 0, 0, 0, true},
+    {'Q', 0, 295, 6, 59, 20, "0", 0, 0, 0, true},
+    {'Q', 1, 295, 36, 59, 20, "0", 0, 0, 0, true},
+    {'K', 6, 10, 160, 258, 18, "MIDI Controller Send/Receive Off/On", 0, 0, 0, true},
+    {'T', 2, 274, 191, 112, 20, "Balance Tweak", 0, 0, 0, false},
+    {'Q', 20, 515, 190, 31, 20, "0", 0, 0, 0, false},
+    {'V', 20, 392, 192, 111, 23, "", 0, 28, 15, false},
+    {'T', 19, 274, 223, 92, 20, "Pedal Mode", 0, 0, 0, false},
+    {'C', 14, 393, 222, 149, 16, "", 0, 0, 0, false},
+    {'K', 21, 10, 192, 233, 18, "MIDI Program Change Off/On", 0, 0, 0, false},
+};
+
+// Keyboard: two columns, "Get" beside "OK".
+constexpr Row RowsKB[] = {
+    {'T', 0, 7, 5, 112, 20, "Master Transpose", 0, 0, 0, true},
+    {'T', 1, 7, 35, 112, 20, "Master Fine Tune", 0, 0, 0, true},
+    {'T', 5, 7, 100, 100, 20, "MIDI Clock Select", 0, 0, 0, true},
+    {'T', 12, 7, 297, 113, 20, "Poly Chain", 0, 0, 0, true},
+    {'T', 6, 7, 67, 77, 20, "MIDI Channel", 0, 0, 0, true},
+    {'V', 0, 131, 5, 148, 23, "", 0, 24, 12, true},
+    {'V', 1, 131, 35, 148, 23, "", 0, 100, 0, true},
+    {'C', 2, 122, 63, 150, 16, "", 0, 0, 0, true},
+    {'C', 3, 122, 99, 150, 16, "", 0, 0, 0, true},
+    {'T', 7, 7, 261, 106, 20, "MIDI Out Select: ", 0, 0, 0, true},
+    {'T', 8, 7, 165, 112, 20, "Parameter Receive:", 0, 0, 0, true},
+    {'T', 9, 7, 133, 100, 20, "Parameter Send:", 0, 0, 0, true},
+    {'C', 9, 121, 294, 150, 16, "", 0, 0, 0, true},
+    {'C', 4, 122, 130, 150, 16, "", 0, 0, 0, true},
+    {'C', 5, 121, 163, 150, 16, "", 0, 0, 0, true},
+    {'C', 8, 122, 258, 149, 16, "", 0, 0, 0, true},
+    {'K', 7, 7, 229, 258, 18, "MIDI Sysex Send/Receive Off/On", 0, 0, 0, true},
+    {'1', -1, 440, 350, 80, 20, "OK", 0, 0, 0, true},
+    {'Q', 0, 291, 5, 59, 20, "0", 0, 0, 0, true},
+    {'Q', 1, 291, 35, 59, 20, "0", 0, 0, 0, true},
+    {'K', 6, 7, 198, 258, 18, "MIDI Controller Send/Receive Off/On", 0, 0, 0, true},
+    {'C', 11, 122, 356, 149, 16, "", 0, 0, 0, true},
+    {'T', 13, 7, 356, 79, 20, "Audio Out", 0, 0, 0, true},
+    {'C', 12, 407, 63, 149, 16, "", 0, 0, 0, true},
+    {'T', 14, 289, 67, 113, 20, "Pot Mode", 0, 0, 0, true},
+    {'T', 2, 291, 263, 112, 20, "Balance Tweak", 0, 0, 0, true},
+    {'Q', 20, 532, 260, 31, 20, "0", 0, 0, 0, true},
+    {'V', 20, 409, 261, 111, 23, "", 0, 28, 15, true},
+    {'2', -1, 348, 350, 80, 20, "Get", 0, 0, 0, true},
+    {'K', 10, 7, 331, 136, 18, "Local Control On/Off", 0, 0, 0, true},
+    {'K', 15, 291, 164, 258, 18, "Pressure Enable Off/On", 0, 0, 0, true},
+    {'C', 13, 407, 97, 149, 16, "", 0, 0, 0, true},
+    {'T', 17, 289, 101, 113, 20, "Damper Polarity", 0, 0, 0, true},
+    {'T', 19, 289, 133, 113, 20, "Pedal", 0, 0, 0, true},
+    {'C', 14, 407, 130, 149, 16, "", 0, 0, 0, true},
+    {'T', 20, 291, 194, 113, 20, "Pressure Curve", 0, 0, 0, true},
+    {'C', 16, 409, 191, 149, 16, "", 0, 0, 0, true},
+    {'T', 21, 291, 228, 113, 20, "Velocity Curve", 0, 0, 0, true},
+    {'C', 17, 410, 225, 149, 16, "", 0, 0, 0, true},
+};
+
+const GlobalsWindow::WindowLayout SpecDK = {ModelId::Desktop, 562, 290, RowsDK, std::size(RowsDK), &InstrumentGlobals::State::DKWindow, -1, 1, true};
+const GlobalsWindow::WindowLayout SpecKB = {ModelId::Keyboard, 583, 396, RowsKB, std::size(RowsKB), &InstrumentGlobals::State::KBWindow, 10, 20, false};
+
+int OffsetOf(int64_t sliderIndex) { return sliderIndex == 0 ? 12 : sliderIndex == 1 ? 50 : 14; }
+
+template <class T>
+T* Element(const std::map<int64_t, T*>& m, int64_t index)
+{
+    auto it = m.find(index);
+    return it == m.end() ? nullptr : it->second;
+}
+
+void RequestGlobals(EditSession& session) { InstrumentSysex::DumpRequest(session, 14, ProgramReceive::Of(session).Cur_SBn, ProgramReceive::Of(session).Cur_SPr); }
+}
+
+// ---- The two models' windows ----
+
+GlbDK::GlbDK(EditSession& session) : GlobalsWindow(session, SpecDK) {}
+GlbDK* GlbDK::Of(EditSession& session) { return GlobalsWindow::Of<GlbDK>(session); }
+GlbDK* GlbDK::Existing() { return GlobalsWindow::Existing<GlbDK>(); }
+
+GlbKB::GlbKB(EditSession& session) : GlobalsWindow(session, SpecKB) {}
+GlbKB* GlbKB::Of(EditSession& session) { return GlobalsWindow::Of<GlbKB>(session); }
+GlbKB* GlbKB::Existing() { return GlobalsWindow::Existing<GlbKB>(); }
+
+namespace {
+void ShowWindow(QWidget* w)
+{
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+}
+
+void GlbDK::ShowMe(EditSession& session) { ShowWindow(Of(session)); }
+void GlbKB::ShowMe(EditSession& session) { ShowWindow(Of(session)); }
+
+void ShowGlobalWindow(EditSession& session, int model)
+{
+    switch (ModelProfile::For(model).Id) {
+    case ModelId::Desktop: GlbDK::ShowMe(session); break;
+    case ModelId::Keyboard: GlbKB::ShowMe(session); break;
+    case ModelId::X4: X4GlobalsWindow::ShowMe(session); break;
+    default: break;
+    }
+}
+
+void GlbqSc::paintEvent(QPaintEvent*)
+{
+    // A row wider than the box shows shortened, and whole in the tooltip.
+    QStylePainter p(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    p.drawComplexControl(QStyle::CC_ComboBox, opt);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    const QString whole = opt.currentText;
+    opt.currentText = fontMetrics().elidedText(whole, Qt::ElideRight, field.width() - 2); // drawn a pixel inside
+    setToolTip(opt.currentText == whole ? QString() : whole);
+    p.drawControl(QStyle::CE_ComboBoxLabel, opt);
+}
+
+// ---- The window ----
+
+GlobalsWindow::GlobalsWindow(EditSession& session, const WindowLayout& layout)
+    : QWidget(nullptr), session_(&session), layout_(layout)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    Layout();
+    CreateControls();
+    // The pop-ups get their rows before anything is bound, and the window fills the controls
+    // only once every pop-up has them.
+    for (auto& [index, menu] : qSc_)
+        QScOpen(menu);
+    // Captions get the room their font needs where the layout leaves it; the menus keep their
+    // widths and show a row too long for them shortened.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (!qobject_cast<QComboBox*>(w))
+            TextFit::Control(w);
+    AlignCaptions();
+    for (auto& [index, slider] : vs_)
+        connect(slider, &QSlider::valueChanged, this, [this, s = slider] { VsValueChanged(s); });
+    for (auto& [index, menu] : qSc_)
+        connect(menu, &QComboBox::currentIndexChanged, this, [this, m = menu] { QScChange(m); });
+    for (auto& [index, box] : qSk_)
+        connect(box, &QCheckBox::toggled, this, [this, b = box] { QSkAction(b); });
+    connect(pushButton1_, &QPushButton::clicked, this, [this] { PushButton1Action(); });
+    if (pushButton2_)
+        connect(pushButton2_, &QPushButton::clicked, this, [this] { PushButton2Action(); });
+    EventOpen();
+    show();
+}
+
+void GlobalsWindow::AlignCaptions()
+{
+    // A caption stands level with the text of the menu to its right.
+    for (auto& [i, caption] : sText_)
+        for (auto& [k, menu] : qSc_) {
+            const QRect c = caption->geometry(), m = menu->geometry();
+            if (m.left() > c.left() && m.top() <= c.bottom() && m.bottom() >= c.top()) {
+                caption->move(c.left(), m.top() + (m.height() - c.height()) / 2);
+                break;
+            }
+        }
+}
+
+GlobalsWindow::~GlobalsWindow()
+{
+    if (!closed_)
+        EventClose();
+}
+
+const InstrumentGlobals::Variant& GlobalsWindow::Routines() const { return *InstrumentGlobals::ForModel(ModelProfile::Of(layout_.model).Byte); }
+
+void GlobalsWindow::Layout()
+{
+    setWindowTitle("Global Settings");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(layout_.width, layout_.height);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void GlobalsWindow::CreateControls()
+{
+    // The layout's 12 and 11 points are sized for 72 dots an inch: as pixels they fit it.
+    QFont font = this->font();
+    font.setPixelSize(12);
+    QFont buttonFont = font;
+    buttonFont.setPixelSize(11);
+    for (size_t k = 0; k < layout_.rowCount; ++k) {
+        const Row& r = layout_.rows[k];
+        QWidget* c = nullptr;
+        switch (r.array) {
+        case 'T': {
+            auto* l = new GlbSText(r.index, this);
+            l->setText(r.text);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            sText_[r.index] = l;
+            c = l;
+            break;
+        }
+        case 'Q': {
+            auto* l = new GlbQsp(r.index, this);
+            l->setText(r.text);
+            l->setAlignment(Qt::AlignCenter);
+            qsp_[r.index] = l;
+            c = l;
+            break;
+        }
+        case 'V': {
+            auto* s = new GlbVS(r.index, this);
+            s->setRange(r.min, r.max);
+            s->setValue(r.initial);
+            s->setSingleStep(1);
+            s->setPageStep(20);
+            s->setTickPosition(QSlider::NoTicks);
+            s->setTracking(true);
+            vs_[r.index] = s;
+            c = s;
+            break;
+        }
+        case 'C': {
+            auto* m = new GlbqSc(r.index, this);
+            qSc_[r.index] = m;
+            c = m;
+            break;
+        }
+        case 'K': {
+            auto* b = new GlbqSk(r.index, this);
+            b->setText(r.text);
+            qSk_[r.index] = b;
+            c = b;
+            break;
+        }
+        default: {
+            auto* b = new QPushButton(r.text, this);
+            b->setDefault(true);
+            if (r.array == '1') {
+                b->setObjectName("PushButton1");
+                pushButton1_ = b;
+            } else {
+                b->setObjectName("PushButton2");
+                b->setToolTip("Request Global Settings");
+                pushButton2_ = b;
+            }
+            c = b;
+            break;
+        }
+        }
+        // The layout's black captions are the default text colour: the palette's.
+        c->setFont(r.array == '1' || r.array == '2' ? buttonFont : font);
+        c->setGeometry(r.left, r.top, r.width, r.height);
+        c->setVisible(r.shown);
+        c->setEnabled(r.enabled);
+        if (!order_.empty())
+            setTabOrder(order_.back(), c);
+        order_.push_back(c);
+    }
+}
+
+GlbSText* GlobalsWindow::SText(int64_t index) const { return Element(sText_, index); }
+GlbVS* GlobalsWindow::VS(int64_t index) const { return Element(vs_, index); }
+GlbqSc* GlobalsWindow::QSc(int64_t index) const { return Element(qSc_, index); }
+GlbqSk* GlobalsWindow::QSk(int64_t index) const { return Element(qSk_, index); }
+GlbQsp* GlobalsWindow::Qsp(int64_t index) const { return Element(qsp_, index); }
+
+// ---- Handlers ----
+
+void GlobalsWindow::VsValueChanged(GlbVS* slider)
+{
+    if (session_->Quiet() == 1)
+        return;
+    const int64_t i = slider->Index;
+    if (i <= layout_.lastLabelledSlider)
+        if (GlbQsp* label = Qsp(i))
+            label->setText(QString::number(slider->value() - OffsetOf(i)));
+    Routines().MAIN_Parameter(*session_, i, slider->value());
+}
+
+void GlobalsWindow::QScOpen(GlbqSc* menu)
+{
+    for (const std::string& item : Routines().PopupItems(menu->Index))
+        menu->addItem(QString::fromStdString(item));
+    // Filling chooses nothing: the stored value does, when the window opens.
+    menu->setCurrentIndex(-1);
+}
+
+void GlobalsWindow::QScChange(GlbqSc* menu)
+{
+    const int row = menu->currentIndex();
+    if (session_->Quiet() == 1 || row < 0)
+        return;
+    if (menu->Index == 2)
+        Routines().ChannelChanged(*session_, row);
+    else
+        Routines().MAIN_Parameter(*session_, menu->Index, row);
+}
+
+void GlobalsWindow::QSkAction(GlbqSk* box)
+{
+    if (session_->Quiet() == 1)
+        return;
+    if (box->Index == layout_.warnOffIndex && !box->isChecked()) {
+        QMessageBox ask(QMessageBox::NoIcon, QString(),
+                        "If " + box->text() + " is set to OFF - the editor will not communicate with the instrument!",
+                        QMessageBox::Ok | QMessageBox::Cancel, this);
+        // OK turns local control off; Cancel keeps it on and sends nothing (as on the x4).
+        if (ask.exec() != QMessageBox::Ok) {
+            session_->SetQuiet(1);
+            box->setChecked(true);
+            session_->SetQuiet(0);
+            return;
+        }
+    }
+    Routines().MAIN_Parameter(*session_, box->Index, box->isChecked() ? 1 : 0);
+}
+
+void GlobalsWindow::PushButton1Action() { close(); }
+
+void GlobalsWindow::PushButton2Action() { RequestGlobals(*session_); }
+
+bool GlobalsWindow::EventKeyDown(const QString& key) { return EditorWindowActions::PlayKey(key.toStdString()); }
+
+void GlobalsWindow::EventOpen()
+{
+    RunState::Of(*session_).Win_Main = 1;
+    InstrumentGlobals::Of(*session_).*layout_.registry = this;
+    session_->SetQuiet(1);
+    Routines().Display_Main(*session_);
+    session_->SetQuiet(0);
+}
+
+void GlobalsWindow::EventClose()
+{
+    closed_ = true;
+    RunState::Of(*session_).Win_Main = 0;
+    // The window goes with its session, so its session is still there when it closes.
+    InstrumentGlobals::X4Controls*& registered = InstrumentGlobals::Of(*session_).*layout_.registry;
+    if (registered == this)
+        registered = nullptr;
+}
+
+void GlobalsWindow::EventActivate()
+{
+    setFocus();
+    RequestGlobals(*session_);
+}
+
+// ---- What the display sets ----
+
+void GlobalsWindow::SetSlider(int index, int value)
+{
+    if (GlbVS* s = VS(index))
+        s->setValue(value);
+}
+
+void GlobalsWindow::SetValueLabel(int index, const std::string& text)
+{
+    if (GlbQsp* l = Qsp(index))
+        l->setText(QString::fromStdString(text));
+}
+
+void GlobalsWindow::SetPopupRow(int index, int row)
+{
+    if (GlbqSc* m = QSc(index); m && row >= 0 && row < m->count())
+        m->setCurrentIndex(row);
+}
+
+void GlobalsWindow::SetChecked(int index, bool on)
+{
+    if (GlbqSk* b = QSk(index))
+        b->setChecked(on);
+}
+
+// ---- Window events ----
+
+bool GlobalsWindow::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        EventActivate();
+    return QWidget::event(e);
+}
+
+void GlobalsWindow::closeEvent(QCloseEvent* e)
+{
+    EventClose();
+    QWidget::closeEvent(e);
+}
+
+void GlobalsWindow::keyPressEvent(QKeyEvent* e)
+{
+    if (layout_.returnPressesOK && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        pushButton1_->click();
+        return;
+    }
+    if (!e->text().isEmpty() && EventKeyDown(e->text()))
+        return;
+    QWidget::keyPressEvent(e);
+}

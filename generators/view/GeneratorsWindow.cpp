@@ -1,0 +1,142 @@
+#include "generators/view/GeneratorsWindow.h"
+#include "controls/view/OpenWindow.h"
+#include "model/SessionWindow.h"
+#include "generators/GeneratorEngine.h"
+#include "generators/view/GenFiltersPanel.h"
+#include "generators/view/GenViewPanel.h"
+#include "generators/view/GeneratorWindowServices.h"
+#include "generators/view/GeneticsPanel.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QKeyEvent>
+
+
+namespace {
+GeneratorEngine* EngineOf(GenViewPanel* view)
+{
+    if (!view || !view->GFT())
+        return nullptr;
+    return view->GFT()->GEN_OBJ.get();
+}
+}
+
+GeneratorsWindow* GeneratorsWindow::Of(EditSession& session)
+{
+    QPointer<GeneratorsWindow>& window = SessionWindow<GeneratorsWindow>::Of(session);
+    if (!window) {
+        window = new GeneratorsWindow;
+        window->show();
+    }
+    return window.data();
+}
+
+GeneratorsWindow* GeneratorsWindow::Existing() { return OpenWindow<GeneratorsWindow>(); }
+
+GeneratorsWindow::GeneratorsWindow() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowTitleHint)
+{
+    resize(1100, 640);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    setWindowTitle("Program Genetics");
+    sndMut_ = new GeneticsPanel(*this, this);
+    sndMut_->setGeometry(0, 0, 1060, 237);
+    morpher_ = GeneratorWindow::Services().MakeMorpher(*this);
+    if (morpher_ && morpher_->Widget()) {
+        morpher_->Widget()->setParent(this);
+        morpher_->Widget()->setGeometry(-6, 0, 680, 491);
+    }
+}
+
+void GeneratorsWindow::SaveView(GenViewPanel* view, int64_t channel)
+{
+    GeneratorEngine* engine = EngineOf(view);
+    if (!engine || !engine->Pref_Loaded)
+        return;
+    Bytes pad = view->SavePad();
+    pad.resize(100, 0);
+    engine->GF_PADSET = pad;
+    engine->FileSaveInstance(channel);
+}
+
+void GeneratorsWindow::HideView(GenViewPanel* view, int64_t channel)
+{
+    if (!view)
+        return;
+    SaveView(view, channel);
+    view->HideMe();
+}
+
+void GeneratorsWindow::ShowView(GenViewPanel* view, GenViewPanel* other, int64_t channel, const char* title)
+{
+    if (!view->Loaded())
+        view->ConstructMe();
+    if (other)
+        other->HideMe();
+    view->ResizeMe(width(), height());
+    setWindowTitle(title);
+    if (GeneratorEngine* engine = EngineOf(view); engine && !engine->Pref_Loaded) {
+        if (engine->FileLoadInstance(channel)) {
+            view->GFT()->LoadPref();
+            view->LoadPad(engine->GF_PADSET);
+        }
+        engine->Pref_Loaded = true;
+    }
+    view->Widget()->setVisible(true);
+}
+
+void GeneratorsWindow::ShowGen(bool morpher)
+{
+    if (morpher) {
+        if (!morpher_)
+            return;
+        HideView(sndMut_, GeneratorEngine::GeneticsChannel);
+        ShowView(morpher_.get(), sndMut_, GeneratorEngine::MorpherChannel, "Program Morpher");
+    } else {
+        HideView(morpher_.get(), GeneratorEngine::MorpherChannel);
+        ShowView(sndMut_, morpher_.get(), GeneratorEngine::GeneticsChannel, "Program Genetics");
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void GeneratorsWindow::SaveSettings()
+{
+    SaveView(sndMut_, GeneratorEngine::GeneticsChannel);
+    SaveView(morpher_.get(), GeneratorEngine::MorpherChannel);
+}
+
+bool GeneratorsWindow::KeyDown(QKeyEvent* e)
+{
+    const std::string key = e->text().toStdString();
+    if (key.empty())
+        return false;
+    return GeneratorWindow::Services().PlayNoteON(key);
+}
+
+void GeneratorsWindow::closeEvent(QCloseEvent* e)
+{
+    if (GeneratorWindow::Services().Quitting()) {
+        e->accept();
+        return;
+    }
+    hide();
+    e->ignore();
+}
+
+void GeneratorsWindow::keyPressEvent(QKeyEvent* e)
+{
+    if (!KeyDown(e))
+        QWidget::keyPressEvent(e);
+}
+
+void GeneratorsWindow::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (morpher_ && morpher_->Widget()->isVisible())
+        morpher_->ResizeMe(width(), height());
+    if (sndMut_ && sndMut_->isVisible())
+        sndMut_->ResizeMe(width(), height());
+    update();
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include "base/Bytes.h"
+#include "generators/view/GenKeys.h"
+#include <QtWidgets/QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+class EditSession;
+class GenViewPanel;
+class QKeyEvent;
+class GeneticsPanel;
+
+// The generator window: shows the genetics panel (SndMut) or the morpher panel (MorpherC),
+// one at a time over the whole window, and decides when each view's settings file is read
+// (the first showing of the view in the run) and written (each switch to the other view,
+// and at quit, once the view has been shown). One for the session; closing only hides.
+//
+// The morpher panel plugs in through GeneratorWindowServices::MakeMorpher, which builds it
+// inside the window. Without one the window has no morpher view and ShowGen(true) does nothing.
+class GeneratorsWindow : public QWidget, public GenKeys {
+    Q_OBJECT
+public:
+    // The session's window, created (and shown) on first use; it goes with the session.
+    static GeneratorsWindow* Of(EditSession& session);
+    // The window if it has been created, else null.
+    static GeneratorsWindow* Existing();
+
+    GeneticsPanel* SndMut() const { return sndMut_; }
+    GenViewPanel* MorpherC() const { return morpher_.get(); }
+
+    // False: genetics view, True: morpher view.
+    void ShowGen(bool morpher);
+    // Writes the settings file of each view that has been shown in the run (at quit).
+    void SaveSettings();
+
+    // The key handler of the window and its panels: true when the key was used.
+    bool KeyDown(QKeyEvent* e) override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    GeneratorsWindow();
+    void HideView(GenViewPanel* view, int64_t channel);
+    void ShowView(GenViewPanel* view, GenViewPanel* other, int64_t channel, const char* title);
+    void SaveView(GenViewPanel* view, int64_t channel);
+
+    GeneticsPanel* sndMut_ = nullptr;
+    std::unique_ptr<GenViewPanel> morpher_;
+};

@@ -1,0 +1,107 @@
+#include "library/SnapshotList.h"
+
+#include "model/RecordFrame.h"
+#include "model/EditSession.h"
+#include "model/Program_Hooks.h"
+#include "model/Program.h"
+
+#include <QCoreApplication>
+#include <stdexcept>
+
+namespace SnapshotList {
+State& Of(EditSession& session) { return session.Part<State>(); }
+
+namespace {
+SnapshotServices* services = nullptr;
+// Long loops give the event loop a turn after each item, so rows appear one by one.
+void Turn() { QCoreApplication::processEvents(); }
+}
+
+void Connect(SnapshotServices& s) { services = &s; }
+void Disconnect() { services = nullptr; }
+bool Connected() { return services != nullptr; }
+
+SnapshotServices& Services()
+{
+    if (!services)
+        throw std::logic_error("SnapshotList: no services connected");
+    return *services;
+}
+
+void AddSnapShot(EditSession& session, const Program& program)
+{
+    State& list = Of(session);
+    const int n = list.SnapPrgCount;
+    list.SnapPrg.resize(size_t(n) + 1);
+    auto copy = std::make_shared<Program>();
+    copy->CopyFrom(program);
+    list.SnapPrg[size_t(n)] = copy;
+    list.SnapPrgCount = n + 1;
+    // The window reads the count while filling the row.
+    Services().AddRow(n);
+    Services().Beep();
+}
+
+std::shared_ptr<Program> At(EditSession& session, int i)
+{
+    const State& list = Of(session);
+    if (i < 0 || i >= list.SnapPrgCount || size_t(i) >= list.SnapPrg.size())
+        return nullptr;
+    return list.SnapPrg[size_t(i)];
+}
+
+void Clear(EditSession& session) { Of(session).SnapPrgCount = 0; }
+
+Bytes SaveSnapPrg(EditSession& session)
+{
+    Bytes out = toBytes(FileStart);
+    for (int i = 0; i < Of(session).SnapPrgCount; ++i) {
+        if (auto p = At(session, i)) {
+            const Bytes d = p->GetData();
+            out.insert(out.end(), d.begin(), d.end());
+        }
+        Turn();
+    }
+    if (out.size() < 20) {
+        Program_Hooks::User().ShowMessage("Nothing to save.");
+        return {};
+    }
+    const Bytes end = toBytes(FileEnd);
+    out.insert(out.end(), end.begin(), end.end());
+    return out;
+}
+
+bool ReadRecords(const Bytes& data, std::vector<Bytes>& records)
+{
+    records.clear();
+    // A library file goes on with its category names after the end marker.
+    const Bytes body = RecordFrame::Body(data, RecordFrame::Find(data, FileStart, FileEnd, RecordBytes, "CATEGORY00"));
+    if (body.empty())
+        return false;
+    for (size_t k = 0; k + RecordBytes <= body.size(); k += RecordBytes)
+        records.emplace_back(body.begin() + long(k), body.begin() + long(k + RecordBytes));
+    return true;
+}
+
+bool LoadSnapFile(EditSession& session, const Bytes& data)
+{
+    std::vector<Bytes> records;
+    if (!ReadRecords(data, records))
+        return false;
+    for (const Bytes& r : records) {
+        Program p;
+        p.SetData(r);
+        AddSnapShot(session, p);
+        Turn();
+    }
+    return true;
+}
+
+void LoadProgramSnaps(EditSession& session, const Bytes& data)
+{
+    if (data.size() < 200)
+        return;
+    if (!LoadSnapFile(session, data))
+        Services().LoadLibrarySysexFile(data);
+}
+}

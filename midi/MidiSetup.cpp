@@ -1,0 +1,27 @@
+#include "midi/MidiSetup.h"
+#include "midi/MIDI_IO.h"
+#include "midi/SetupWindowView.h"
+#include "model/EditSession.h"
+
+namespace MidiSetup {
+State& Of(EditSession& session) { return session.Part<State>(); }
+
+namespace {
+const Bytes DeviceInquiry = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
+}
+
+void Poll(EditSession& session)
+{
+    MIDI_IO::Of(session).SetOffLine();
+    session.Out().SendSysex(DeviceInquiry);
+}
+
+void ShowMidiSetup(EditSession& session)
+{
+    if (SetupWindowView* view = SetupWindowView::Installed(session))
+        view->Show(session);
+}
+
+void SeqStartStop(int) {}
+
+} // namespace MidiSetup

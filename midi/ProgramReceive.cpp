@@ -1,0 +1,139 @@
+#include "midi/ProgramReceive.h"
+#include "model/EditSession.h"
+#include "model/RunState.h"
+#include "midi/Transmit_Support.h"
+#include "model/GeneratorResults.h"
+#include "model/ParameterPathsState.h"
+#include "midi/MidiSetup.h"
+#include "model/Program_Hooks.h"
+#include "model/Program.h"
+#include "midi/InstrumentSysex.h"
+#include "model/SysexPacking.h"
+#include "midi/PlayState.h"
+
+namespace ProgramReceive {
+State& Of(EditSession& session) { return session.Part<State>(); }
+int BankCount(const EditSession& session) { return session.Model() == 0x29 ? 3 : 2; }
+
+namespace {
+Program& editProgram(EditSession& session)
+{
+    if (!session.EditProgram())
+        session.SetEditProgram(std::make_shared<Program>());
+    return *session.EditProgram();
+}
+
+Program& slot(EditSession& session, int bank, int program)
+{
+    return *session.MakeSlot(bank, program);
+}
+
+Bytes PackedAt(const Bytes& m, size_t offset)
+{
+    return Bytes(m.begin() + offset, m.begin() + offset + SysexPacking::PackedSize);
+}
+
+void EndReceive(EditSession& session)
+{
+    Program_Hooks::Banks().CloseReceive();
+    // Closing the receive window ends the receive.
+    Of(session).Receive_ON = false;
+    MidiSetup::Of(session).Receive_TYPE = 0;
+}
+
+void fireReq(EditSession& session, int bank, int program)
+{
+    Program_Hooks::Banks().FireReq(session, InstrumentSysex::CmdProgramRequest, bank, program);
+}
+}
+
+std::string ShortDumpText(const Bytes& m)
+{
+    return "PROGRAM EDIT BUFFER DUMP len:( " + std::to_string(m.size()) + ") " + InstrumentSysex::DisplayExcl(m);
+}
+
+void SelectPrg(EditSession& session, int bank, int program)
+{
+    if (program == -1)
+        return;
+    Of(session).Cur_SBn = bank;
+    Of(session).Cur_SPr = program;
+    Program_Hooks::Banks().SelectInBankWindow(bank, program);
+    const int ch = session.Channel();
+    session.Out().SendCC(0xB0 + ch, 32, bank);
+    session.Out().SendProgramChange(0xC0 + ch, program, program);
+    Program_Hooks::User().SetStatusLine("Trn Prg Chng No. " + std::to_string(program));
+    InstrumentSysex::DumpRequest(session, InstrumentSysex::CmdProgramRequest, Of(session).Cur_SBn, Of(session).Cur_SPr);
+    session.Out().SendProgramChange(0xC0 + ch, program, program);
+}
+
+void SoundDump(EditSession& session, const Bytes& m)
+{
+    if (m.size() <= 15) {
+        Program_Hooks::User().ShowMessage(ShortDumpText(m));
+        return;
+    }
+    if (m.size() != InstrumentSysex::ProgramDumpLength)
+        return;
+    const int bank = m[4];
+    const int program = m[5];
+    // A slot outside the bank memory cannot be stored: the dump is ignored.
+    if (bank > RunState::BankBound || program > RunState::ProgramBound)
+        return;
+    if (!Of(session).Receive_ON) {
+        Of(session).Cur_SBn = bank;
+        Of(session).Cur_SPr = program;
+    }
+    const Bytes data = SysexPacking::UnPackData(PackedAt(m, InstrumentSysex::ProgramDumpPackedOffset));
+    if (!Of(session).Receive_ON) {
+        session.TakeProgram(data);
+        slot(session, Of(session).Cur_SBn, Of(session).Cur_SPr).SetData(data);
+        session.SlotEdited(Of(session).Cur_SBn, Of(session).Cur_SPr);
+        return;
+    }
+    // A bank receive fills only the user banks: a dump for any other bank is dropped.
+    if (bank > BankCount(session))
+        return;
+    Program& stored = slot(session, bank, program);
+    stored.SetData(data);
+    session.SlotEdited(bank, program);
+    Program_Hooks::Banks().ReceiveProgress(program + 1, "Receiving Programs " + GeneratorResults::FormatPrg(bank, program)
+                                                        + " " + stored.TrimName());
+    const int kind = MidiSetup::Of(session).Receive_TYPE;
+    if (kind >= 1 && kind <= BankCount(session) + 1) {
+        if (program < 127)
+            fireReq(session, bank, program + 1);
+        else
+            EndReceive(session);
+    } else if (kind == 7) {
+        if (program < 127)
+            fireReq(session, bank, program + 1);
+        else if (bank < BankCount(session))
+            fireReq(session, bank + 1, 0);
+        else
+            EndReceive(session);
+    }
+}
+
+void PanelDump(EditSession& session, const Bytes& m)
+{
+    if (m.size() <= 15) {
+        Program_Hooks::User().ShowMessage(ShortDumpText(m));
+        return;
+    }
+    if (m.size() != InstrumentSysex::EditDumpLength)
+        return;
+    session.TakeProgram(SysexPacking::UnPackData(PackedAt(m, InstrumentSysex::EditDumpPackedOffset)));
+    Program& edit = editProgram(session);
+
+    const EditSession::DumpDestinations to = session.TakePendingDump();
+    if (to.toLibrary)
+        Program_Hooks::Library().AddToLibrary(*edit.Data, edit.Cat());
+    if (to.toPhantom)
+        Program_Hooks::Phantoms().AddToPhantom(edit.TrimName(), edit.Cat(), true);
+    if (to.toWrite)
+        Program_Hooks::Banks().ShowWriteWindow();
+    if (to.toCopy)
+        Program_Hooks::Library().CopyToLibraryBuffer(edit, true);
+}
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include "base/Bytes.h"
+
+class EditSession;
+
+namespace ProgramReceive {
+struct State {
+    int Cur_SBn = 0;          // bank of the current program (0 = A)
+    int Cur_SPr = 0;          // program 0..127
+    bool Receive_ON = false;  // a bank receive is running
+    bool SeqEdit_Win = false; // the step editor is open
+};
+// The session's part.
+State& Of(EditSession& session);
+// Highest user bank number of the served model.
+int BankCount(const EditSession& session);
+
+// Selects a stored program on the instrument: bank select (CC 32), program change, status
+// text, program request, program change again. Program -1 does nothing.
+void SelectPrg(EditSession& session, int bank, int program);
+
+// A received program dump (command 02): single receive or one step of a bank receive.
+void SoundDump(EditSession& session, const Bytes& message);
+// A received edit-buffer dump (command 03): becomes the edit program, then serves the
+// pending destinations.
+void PanelDump(EditSession& session, const Bytes& message);
+// Text of the box shown for a dump of at most 15 bytes.
+std::string ShortDumpText(const Bytes& message);
+}

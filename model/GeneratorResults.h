@@ -1,0 +1,33 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Program;
+
+// The slot numbering and the generator results.
+namespace GeneratorResults {
+// A slot's number text: "A: 001" to "D: 128" for banks 0 to 3, else program + 1 alone.
+std::string FormatPrg(int bank, int program);
+
+// Highest index of the Top Offspring list (20,001 entries).
+inline constexpr int64_t TopKidsBound = 20000;
+
+struct State {
+    // The 128 children of the last breeding run; empty until the first.
+    std::array<std::shared_ptr<Program>, 128> MW_Kid{};
+    // Morph steps 0..100 of the last morph (step i = i per cent from A to B); 101..127 stay empty.
+    std::array<std::shared_ptr<Program>, 128> Morphers{};
+    // The Top Offspring list: entries 0..TopKidsCount-1 are private copies in the order added;
+    // entries at and above the count mean nothing.
+    std::vector<std::shared_ptr<Program>> TopKids = std::vector<std::shared_ptr<Program>>(TopKidsBound + 1);
+    int64_t TopKidsCount = 0;
+};
+extern State genState;
+inline std::array<std::shared_ptr<Program>, 128>& MW_Kid = genState.MW_Kid;
+inline std::array<std::shared_ptr<Program>, 128>& Morphers = genState.Morphers;
+inline std::vector<std::shared_ptr<Program>>& TopKids = genState.TopKids;
+inline int64_t& TopKidsCount = genState.TopKidsCount;
+}

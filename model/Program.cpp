@@ -1,0 +1,177 @@
+#include "model/Program.h"
+#include "model/EditSession.h"
+#include "model/Program_Hooks.h"
+#include "base/RuntimeErrors.h"
+#include "model/SysexPacking.h"
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+Bytes Slice(const Bytes& b, size_t from, size_t count)
+{
+    if (from >= b.size())
+        return {};
+    return Bytes(b.begin() + from, b.begin() + std::min(b.size(), from + count));
+}
+}
+
+const Bytes& Program::block(const char* operation) const
+{
+    if (!Data)
+        throw NilObjectException(std::string("Program::") + operation + ": no parameter block");
+    return *Data;
+}
+
+Bytes& Program::block(const char* operation)
+{
+    if (!Data)
+        throw NilObjectException(std::string("Program::") + operation + ": no parameter block");
+    return *Data;
+}
+
+int Program::ByteAt(int offset, const char* operation) const
+{
+    const Bytes& b = block(operation);
+    if (offset < 0 || size_t(offset) >= b.size())
+        throw OutOfBoundsException(std::string("Program::") + operation + ": offset "
+                                   + std::to_string(offset) + " outside a block of "
+                                   + std::to_string(b.size()) + " bytes");
+    return b[size_t(offset)];
+}
+
+std::string Program::Name() const
+{
+    return ToString(Slice(block("Name"), OffName, NameLength));
+}
+
+std::string Program::TrimName() const
+{
+    std::string n = Name();
+    auto space = [](unsigned char c) { return std::isspace(c) != 0; };
+    auto first = std::find_if_not(n.begin(), n.end(), space);
+    auto last = std::find_if_not(n.rbegin(), n.rend(), space).base();
+    return first < last ? std::string(first, last) : std::string();
+}
+
+void Program::SetName(const std::string& name)
+{
+    Bytes& b = block("SetName");
+    if (b.size() < size_t(OffName + NameLength))
+        throw OutOfBoundsException("Program::SetName: block too short for a name");
+    std::string padded = name + std::string(20, ' ');
+    for (int i = 0; i < NameLength; ++i)
+        b[size_t(OffName + i)] = uint8_t(padded[size_t(i)]);
+}
+
+int Program::Cat() const
+{
+    const Bytes& b = block("Cat");
+    return b.size() > size_t(OffCategory) ? b[OffCategory] : 0;
+}
+
+void Program::SetCat(int category)
+{
+    const Bytes& old = block("SetCat");
+    auto fresh = std::make_shared<Bytes>();
+    fresh->reserve(std::max<size_t>(old.size(), OffCategory + 1));
+    fresh->insert(fresh->end(), old.begin(), old.begin() + std::min<size_t>(old.size(), OffCategory));
+    fresh->push_back(uint8_t(category));
+    if (old.size() > size_t(OffCategory + 1))
+        fresh->insert(fresh->end(), old.begin() + OffCategory + 1, old.end());
+    Data = fresh;
+}
+
+std::string Program::Category() const
+{
+    int c = Cat();
+    if (c > 50)
+        throw OutOfBoundsException("Program::Category: category " + std::to_string(c) + " above 50");
+    return Program_Hooks::Library().CategoryName(c);
+}
+
+Bytes Program::Sequence1() const { return Slice(block("Sequence1"), OffSteps, 64); }
+
+int Program::BPM(const EditSession& session) const { return BPM(session.Model()); }
+int Program::BPM(int modelByte) const { return ByteAt(ModelProfile::For(modelByte).TempoByte, "BPM"); }
+
+int Program::ClockDiv1() const
+{
+    const Bytes& b = block("ClockDiv1");
+    return b.size() > size_t(OffClockDiv1) ? b[OffClockDiv1] : 0;
+}
+
+int Program::ClockDiv2() const
+{
+    const Bytes& b = block("ClockDiv2");
+    return b.size() > 292 ? b[292] : 0;
+}
+
+Bytes Program::GetLayerA() const { return Slice(block("GetLayerA"), 0, LayerLength); }
+
+void Program::SetLayerA(const Bytes& layer)
+{
+    if (layer.size() != size_t(LayerLength))
+        return;
+    Bytes& b = block("SetLayerA");
+    if (b.size() < size_t(LayerWritten))
+        throw OutOfBoundsException("Program::SetLayerA: block too short for a layer");
+    std::copy(layer.begin(), layer.begin() + LayerWritten, b.begin());
+}
+
+bool Program::OK()
+{
+    if (!Data)
+        Data = std::make_shared<Bytes>();
+    return Data->size() == size_t(Size);
+}
+
+Bytes Program::GetData() const { return block("GetData"); }
+
+void Program::INITIALIZE(const EditSession& session)
+{
+    const ModelProfile& model = session.Profile();
+    if (!model.InitialProgram)
+        return;
+    const auto& hook = model.DesktopLayout() ? Program_Hooks::InitialProgramDK : Program_Hooks::InitialProgramKB;
+    const Bytes file = hook ? hook() : model.InitialProgram();
+    Data = std::make_shared<Bytes>(SysexPacking::UnPackData(Slice(file, 5, SysexPacking::PackedSize)));
+}
+
+void Program::CopyFrom(const Program& source)
+{
+    if (!source.Data)
+        throw NilObjectException("Program::CopyFrom: the source has no parameter block");
+    Data = std::make_shared<Bytes>(*source.Data);
+}
+
+void Program::SetData(const Bytes& bytes) { Data = std::make_shared<Bytes>(bytes); }
+
+bool Program::ArpOn(const EditSession& session) const { return ArpOn(session.Model()); }
+bool Program::ArpOn(int modelByte) const { return ByteAt(ModelProfile::For(modelByte).ArpModeByte, "Arp_ON") > 0; }
+
+void Program::SetSyxdata(const Bytes& message)
+{
+    if (message.size() == 300)
+        UnPackR(message);
+    else if (message.size() == 298)
+        UnPackE(message);
+}
+
+void Program::UnPackR(const Bytes& message)
+{
+    Data = std::make_shared<Bytes>(SysexPacking::UnPackData(Slice(message, 6, SysexPacking::PackedSize)));
+}
+
+void Program::UnPackE(const Bytes& message)
+{
+    Data = std::make_shared<Bytes>(SysexPacking::UnPackData(Slice(message, 4, SysexPacking::PackedSize)));
+}
+
+void Program::UnPackRIncomplete(const Bytes& message)
+{
+    // The packed bytes that a cut-off dump lacks read as zero.
+    Bytes padded = message;
+    padded.resize(message.size() + 298, 0);
+    UnPackR(padded);
+}

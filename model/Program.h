@@ -1,0 +1,70 @@
+#pragma once
+#include "base/Bytes.h"
+#include <memory>
+#include <string>
+
+class EditSession;
+
+// One synthesizer program: 256 unpacked parameter bytes, indexed by parameter index.
+// Row drawing and drag pictures live with the drawn controls (they need a painter).
+//
+// Data is shared by assignment: SetName, SetLayerA and single-byte writes change the block in
+// place (every holder sees them); SetCat, SetData, CopyFrom, INITIALIZE and the unpack operations
+// put a new block in place. Operations that need a block raise NilObjectException when there is
+// none, and OutOfBoundsException when the block is too short for the byte they address.
+class Program {
+public:
+    // Offsets in Data (x4 and Keyboard layout; the Desktop's in brackets).
+    static constexpr int Size = 256;
+    static constexpr int OffClockDiv1 = 92;
+    static constexpr int OffTempo = 101;      // [95]
+    static constexpr int OffArpMode = 103;    // [97]
+    static constexpr int OffCategory = 117;
+    static constexpr int OffSteps = 120;      // 4 tracks x 16 steps
+    static constexpr int OffName = 184;       // 16 bytes, blank padded
+    static constexpr int NameLength = 16;
+    static constexpr int LayerLength = 200;
+    static constexpr int LayerWritten = 117;  // bytes 0..116 are taken back from a layer
+
+    MemoryBlock Data; // none until a block is given
+
+    virtual ~Program() = default;
+
+    std::string Name() const;
+    void SetName(const std::string& name);
+    int Cat() const;
+    void SetCat(int category);
+    std::string Category() const;
+    Bytes Sequence1() const;
+    int BPM(const EditSession& session) const;
+    int BPM(int modelByte) const;
+    int ClockDiv1() const;
+    int ClockDiv2() const;
+    Bytes GetLayerA() const;
+    void SetLayerA(const Bytes& block);
+    bool OK();
+    Bytes GetData() const;
+    void INITIALIZE(const EditSession& session);
+    void CopyFrom(const Program& source);
+    void SetData(const Bytes& block);
+    bool ArpOn(const EditSession& session) const;
+    bool ArpOn(int modelByte) const;
+    bool IsUnison() const { return false; }
+    std::string TrimName() const;
+    // Sends the program to the instrument's edit buffer and makes it the edit program.
+    void sendEdit();
+    // Fills Data from a 300-byte program dump or a 298-byte edit-buffer dump; other lengths are ignored.
+    void SetSyxdata(const Bytes& message);
+    // Writes the program into that slot of the instrument and the bank memory; returns "B 10 <name>".
+    std::string Transmit(int bank, int program);
+    void UnPackR(const Bytes& message);
+    void UnPackE(const Bytes& message);
+    void UnPackRIncomplete(const Bytes& block);
+
+private:
+    const Bytes& block(const char* operation) const;
+    Bytes& block(const char* operation);
+    int ByteAt(int offset, const char* operation) const;
+};
+
+using ProgramRef = std::shared_ptr<Program>;

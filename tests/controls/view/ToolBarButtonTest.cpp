@@ -1,0 +1,206 @@
+#include "controls/ToolBarButton.h"
+#include "controls/view/ToolBarButtonView.h"
+#include "ListGridPictures.h"
+
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QMenu>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+uint32_t Darker(uint32_t c, int by)
+{
+    auto ch = [by](uint32_t v) { return uint32_t(std::clamp(int(v) - by, 0, 255)); };
+    return (ch(c >> 16 & 0xFF) << 16) | (ch(c >> 8 & 0xFF) << 8) | ch(c & 0xFF);
+}
+
+// Leftmost column holding a caption pixel (darker than the skin by far, or near white).
+int CaptionLeft(const QImage& img, bool white)
+{
+    for (int x = 0; x < img.width(); ++x)
+        for (int y = 0; y < img.height(); ++y) {
+            const QRgb p = img.pixel(x, y);
+            const bool hit = white ? (qRed(p) > 0xE0 && qGreen(p) > 0xE0 && qBlue(p) > 0xE0)
+                                   : (qRed(p) < 0x40 && qGreen(p) < 0x40 && qBlue(p) < 0x40 && qAlpha(p) == 255);
+            if (hit)
+                return x;
+        }
+    return -1;
+}
+
+// A button as the bank window's tool bar makes it: configured in OpenMe, 80 x 18.
+struct Button {
+    ListGridPictures pictures;
+    ToolBarButtonView view;
+    ToolBarButton& b = *view.Model();
+    int changed = 0, renders = 0;
+
+    Button()
+    {
+        view.resize(80, 18);
+        b.OpenMe = [this] { b.SetMe("BANKS", -1, 0); };
+        b.Changed = [this] { ++changed; };
+        view.show();
+        auto render = b.Render;
+        b.Render = [this, render] { ++renders; render(); };
+    }
+};
+
+TEST(ToolBarButton, ReleaseCountsInsideFromOneToWidthAndZeroToHeight)
+{
+    struct Case {
+        int x, y;
+        bool raised;
+    };
+    const Case cases[] = {{0, 5, false}, {1, 5, true}, {80, 5, true}, {81, 5, false}, {40, 0, true},
+                          {40, 18, true}, {40, -1, false}, {40, 19, false}, {-20, 40, false}};
+    for (const auto& c : cases) {
+        ToolBarButton b;
+        b.SetBounds(0, 0, 80, 18);
+        int changed = 0;
+        b.Changed = [&] { ++changed; };
+        EXPECT_TRUE(b.EventMouseDown(10, 5));
+        EXPECT_TRUE(b.Down);
+        b.EventMouseUp(c.x, c.y);
+        EXPECT_FALSE(b.Down);
+        EXPECT_EQ(changed, c.raised ? 1 : 0) << c.x << "," << c.y;
+    }
+}
+
+TEST(ToolBarButton, SetMeConfiguresWithoutRendering)
+{
+    ToolBarButton b;
+    int renders = 0;
+    b.Render = [&] { ++renders; };
+    b.Value = true;
+    b.SetMe("EDIT", -1, 0);
+    EXPECT_EQ(renders, 0);
+    EXPECT_EQ(b.Caption, "EDIT");
+    EXPECT_EQ(b.CommandFlag, -1);
+    EXPECT_EQ(b.Justific, 1);
+    EXPECT_EQ(b.FontSize, 11);
+    EXPECT_EQ(b.topOffset, 1);
+    EXPECT_EQ(b.BackColor, 0x352E43u);
+    EXPECT_EQ(b.UpFrame, 0x2D8CBAu);
+    EXPECT_TRUE(b.Value);
+    const auto look = b.CurrentLook();
+    EXPECT_EQ(look.baseline, 12);
+    EXPECT_TRUE(look.centred);
+}
+
+TEST(ToolBarButton, LooksOfNormalOnAndPressed)
+{
+    Button t;
+    const QImage normal = t.view.BUFF();
+    ASSERT_EQ(normal.size(), QSize(80, 18));
+    EXPECT_EQ(ListGridPictures::At(normal, 1, 17), ListGridPictures::SkinLeft);
+    EXPECT_EQ(ListGridPictures::At(normal, 75, 17), ListGridPictures::SkinRight);
+    EXPECT_GT(CaptionLeft(normal, false), 10); // "BANKS" centred, black
+
+    // Press: darker skin until the release, which clicks once.
+    QTest::mousePress(&t.view, Qt::LeftButton, {}, QPoint(40, 9));
+    EXPECT_EQ(ListGridPictures::At(t.view.BUFF(), 1, 17), Darker(ListGridPictures::SkinLeft, 30));
+    EXPECT_EQ(t.changed, 0);
+    QTest::mouseRelease(&t.view, Qt::LeftButton, {}, QPoint(40, 9));
+    EXPECT_EQ(t.changed, 1);
+    EXPECT_EQ(ListGridPictures::At(t.view.BUFF(), 1, 17), ListGridPictures::SkinLeft);
+
+    // Dragged out and released outside: pressed look meanwhile, nothing raised.
+    QTest::mousePress(&t.view, Qt::LeftButton, {}, QPoint(40, 9));
+    QTest::mouseRelease(&t.view, Qt::LeftButton, {}, QPoint(120, 9));
+    EXPECT_EQ(t.changed, 1);
+    EXPECT_FALSE(t.b.Down);
+
+    // On: darker skin, pale bold caption; a second SetValue renders nothing; a click does
+    // not change Value.
+    t.renders = 0;
+    t.b.SetValue(true);
+    EXPECT_EQ(t.renders, 1);
+    t.b.SetValue(true);
+    EXPECT_EQ(t.renders, 1);
+    EXPECT_EQ(ListGridPictures::At(t.view.BUFF(), 1, 17), Darker(ListGridPictures::SkinLeft, 30));
+    EXPECT_GE(CaptionLeft(t.view.BUFF(), true), 0);
+    EXPECT_TRUE(t.b.CurrentLook().bold);
+    QTest::mousePress(&t.view, Qt::LeftButton, {}, QPoint(40, 9));
+    EXPECT_FALSE(t.b.CurrentLook().bold);
+    EXPECT_EQ(t.b.CurrentLook().captionColour, 0xFBFBFBu);
+    QTest::mouseRelease(&t.view, Qt::LeftButton, {}, QPoint(40, 9));
+    EXPECT_TRUE(t.b.CurrentLook().bold);
+    EXPECT_TRUE(t.b.Value);
+
+    // Left-justified: the caption starts at x 0 whatever leftOffset holds.
+    t.b.SetValue(false);
+    t.b.Justific = 0;
+    t.b.leftOffset = 30;
+    t.b.SetCaption("LIBRARIAN");
+    EXPECT_LE(CaptionLeft(t.view.BUFF(), false), 2);
+}
+
+TEST(ToolBarButton, DropDownMenuReportsTheChosenItem)
+{
+    Button t;
+    t.b.AddMenuItem("First", false, true);
+    t.b.AddMenuItem("Second", true);
+    int status = 0;
+    std::vector<int64_t> chosen;
+    t.b.MenuStatus = [&] { ++status; };
+    t.b.PopMenu = [&](int64_t item) { chosen.push_back(item); };
+
+    // Drives the menu the press opens: check what it shows, then pick or dismiss.
+    auto pressWith = [&](std::function<void(QMenu*)> act) {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            QMenu* menu = t.view.ShownMenu();
+            ASSERT_NE(menu, nullptr);
+            shown = true;
+            const auto actions = menu->actions();
+            ASSERT_EQ(actions.size(), 2);
+            EXPECT_EQ(actions[0]->text(), "First");
+            EXPECT_FALSE(actions[0]->isChecked());
+            EXPECT_TRUE(actions[1]->isChecked());
+            EXPECT_FALSE(t.b.Down);
+            act(menu);
+        });
+        QTest::mousePress(&t.view, Qt::LeftButton, {}, QPoint(40, 9));
+        QTest::mouseRelease(&t.view, Qt::LeftButton, {}, QPoint(40, 9));
+        EXPECT_TRUE(shown);
+    };
+    const QImage before = t.view.BUFF();
+    auto pick = [](int i) {
+        return [i](QMenu* m) {
+            m->setActiveAction(m->actions()[i]);
+            QTest::keyClick(m, Qt::Key_Return);
+        };
+    };
+    pressWith(pick(1));
+    pressWith(pick(0));
+    pressWith([](QMenu* m) { QTest::keyClick(m, Qt::Key_Escape); });
+    EXPECT_EQ(status, 3);
+    EXPECT_EQ(chosen, (std::vector<int64_t>{1, 0}));
+    EXPECT_EQ(t.changed, 0);
+    EXPECT_EQ(t.view.BUFF(), before);
+}
+
+TEST(ToolBarButton, OpenReplacesThePictureMadeInOpenMe)
+{
+    ListGridPictures pictures;
+    ToolBarButtonView view;
+    ToolBarButton& b = *view.Model();
+    b.Value = true;
+    b.OpenMe = [&] {
+        b.SetMe("", -1, 0);
+        b.SetCaption("Bank A");
+        EXPECT_FALSE(view.BUFF().isNull());
+    };
+    view.resize(120, 17);
+    view.show();
+    EXPECT_FALSE(b.Value); // cleared at opening
+    EXPECT_EQ(view.BUFF().size(), QSize(120, 17));
+    EXPECT_EQ(b.Caption, "Bank A");
+}
+
+} // namespace
