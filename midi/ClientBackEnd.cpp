@@ -65,6 +65,8 @@ bool ClientBackEnd::ListChanged(const PortListing& last)
     return client_ && last.Differs(*client_);
 }
 
+bool ClientBackEnd::WatchPorts(platform::PortNotice notice) { return client_ && client_->WatchPorts(std::move(notice)); }
+
 void ClientBackEnd::ActivateOut(MidiLinks::MidiPorts& ports, const PortListing& listing)
 {
     DeactivateOut();

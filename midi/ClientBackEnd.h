@@ -27,6 +27,7 @@ public:
     void Stop() override;
     PortListing List() override;
     bool ListChanged(const PortListing& last) override;
+    bool WatchPorts(platform::PortNotice notice) override;
     void ActivateOut(MidiLinks::MidiPorts& ports, const PortListing& listing) override;
     void ActivateIn(MidiLinks::MidiPorts& ports, const PortListing& listing) override;
     void ActivateKbd(MidiLinks::MidiPorts& ports, const PortListing& listing) override;

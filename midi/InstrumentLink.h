@@ -3,6 +3,7 @@
 #include "midi/Debug.h"
 #include "midi/MidiBackEnd.h"
 #include "midi/NrpnQueue.h"
+#include "midi/PortWatch.h"
 #include "model/InstrumentOut.h"
 #include "model/MidiSettings.h"
 #include <QMetaObject>
@@ -41,10 +42,13 @@ public:
     void Use(std::unique_ptr<MidiBackEnd> backEnd);
     MidiBackEnd* BackEnd() const { return backEnd_.get(); }
     // Reads the MIDI settings file into the ports, makes the back end's client and ports, lists
-    // the endpoints and reopens the saved ports by name. Opening again starts it anew.
+    // the endpoints and reopens the saved ports by name; from then on the chosen ports are
+    // watched (Watch). Opening again starts it anew.
     void Open();
     // Writes the MIDI settings file and closes the ports; the back end stays chosen.
     void Close();
+    // The watch that closes a chosen port whose endpoint went and opens it again once it is back.
+    PortWatch& Watch() { return watch_; }
 
     // The MIDI settings file the ports are read from and written to (none: they stay as set).
     void UseSettingsFile(MidiSettingsFile* file) { settingsFile_ = file; }
@@ -133,6 +137,7 @@ private:
     MidiSettingsFile* settingsFile_ = nullptr;
     MidiLinks::MidiPorts ports_;
     PortListing listing_;
+    PortWatch watch_{*this};
     NrpnParts nrpn_;
     NrpnQueue PRMC_;
     int PAR_ON_ = 0;

@@ -53,6 +53,9 @@ public:
     virtual PortListing List() = 0;
     // The system's counts differ from the listing's.
     virtual bool ListChanged(const PortListing& last) = 0;
+    // While started, tells notice of every endpoint that appears or goes away, where the
+    // system gives such notices; false where it does not (the endpoints are listed instead).
+    virtual bool WatchPorts(platform::PortNotice notice) = 0;
 
     // Connect one logical port to the entry of its number in listing (-1: none), noting the
     // listed name in ports as each back end does.
