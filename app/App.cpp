@@ -6,6 +6,7 @@
 #include "model/StartValues.h"
 #include "base/FileError.h"
 #include "model/QuitAndSave.h"
+#include "banks/BankReceive.h"
 #include "model/DamagedFiles.h"
 #include "model/AppFolders.h"
 #include "model/DataFiles.h"
@@ -221,9 +222,15 @@ bool App::QuitApp()
         return false;
     const bool wasDisabled = MidiSetup::Of(Session()).MIDI_DIS;
     MidiSetup::Of(Session()).MIDI_DIS = true;
+    // A bank receive waits while the question is open: its watchdog would ask beside it. On
+    // Yes it stays held until its window closes with the others.
+    if (BankReceive* receive = BankReceive::Of(Session()))
+        receive->Hold();
     if (!MessageBoxes::YesNo("Are you sure you want to exit?")) {
         // The question must not swallow the next dump request.
         MidiSetup::Of(Session()).MIDI_DIS = wasDisabled;
+        if (BankReceive* receive = BankReceive::Of(Session()))
+            receive->Resume();
         return true;
     }
     confirmed = true;

@@ -150,6 +150,14 @@ void ClientBackEnd::send(const Bytes& bytes)
         outport_->Send(bytes);
 }
 
+bool ClientBackEnd::InputWaiting() const { return portIn_ && portIn_->HasWaiting(); }
+
+void ClientBackEnd::DeliverWaitingInput()
+{
+    if (portIn_)
+        portIn_->DeliverWaiting();
+}
+
 void ClientBackEnd::SendSysex(const Bytes& message, bool)
 {
     ForEachSysexPiece(message, [this](const Bytes& piece) {

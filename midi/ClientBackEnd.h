@@ -40,6 +40,8 @@ public:
     std::string OpenKbd() const override;
     bool HasMidiSystem() const override;
     std::string SystemName() const override;
+    bool InputWaiting() const override;
+    void DeliverWaitingInput() override;
     void SendSysex(const Bytes& message, bool oneBlock) override;
     void SendShort(int status, int data1, int data2) override;
     void SendProgramChange(int status, int program, int extra) override;

@@ -114,6 +114,12 @@ public:
     int PendingWork() const { return PAR_ON_; }
     // The SysEx being gathered; empty until the first F0.
     const Bytes& SysexBuffer() const { return sMIDIMes_; }
+    // Hands over at once what reached the instrument's input port and still waits for the
+    // event loop (a watchdog looks there before it calls an answer missing).
+    void DeliverWaitingInput();
+    // A message from the instrument is on its way in: packets wait at the port, or a SysEx
+    // has begun and not ended.
+    bool InputArriving() const;
 
     // The received-parameter timer (10 ms, one shot) and its action.
     QTimer& ParameterTimer() { return PArMIDITimer_; }

@@ -76,6 +76,11 @@ public:
     // The MIDI system reached, as the editor names it to the user ("JACK"); empty when none.
     virtual std::string SystemName() const = 0;
 
+    // Packets from the instrument that reached the input port and wait for the event loop;
+    // DeliverWaitingInput hands them to the receiver now.
+    virtual bool InputWaiting() const { return false; }
+    virtual void DeliverWaitingInput() {}
+
     // Senders: the bytes are written at once; the pauses block the caller.
     // message is not empty; oneBlock is the settings' one-block switch.
     virtual void SendSysex(const Bytes& message, bool oneBlock) = 0;

@@ -52,6 +52,8 @@ public:
     }
     bool IsConnected() const override { return source_ != nullptr; }
     std::string ConnectedName() const override { return source_ ? source_->Name() : std::string(); }
+    bool HasWaiting() override { return relay_.HasWaiting(); }
+    void DeliverWaiting() override { relay_.Drain(); }
 
     const LoopbackSource* source_ = nullptr;
     std::shared_ptr<LoopbackHub> hub_;

@@ -26,6 +26,11 @@ public:
 
     void SetReadHandler(ReadHandler handler) { handler_ = std::move(handler); }
 
+    // Packets that reached the port and wait for the GUI thread's event loop.
+    virtual bool HasWaiting() { return false; }
+    // Hands them to the read handler now, in order (GUI thread).
+    virtual void DeliverWaiting() {}
+
 protected:
     // Called on the GUI thread by the implementations.
     void Deliver(const Bytes& packet)

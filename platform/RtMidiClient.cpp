@@ -160,6 +160,8 @@ public:
 
     bool IsConnected() const override { return in_ != nullptr; }
     std::string ConnectedName() const override { return connected_; }
+    bool HasWaiting() override { return relay_.HasWaiting(); }
+    void DeliverWaiting() override { relay_.Drain(); }
 
 private:
     // RtMidi's own thread: hand the message to the GUI thread.

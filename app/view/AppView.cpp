@@ -1,4 +1,5 @@
 #include "app/view/AppView.h"
+#include "model/StartValues.h"
 #include "app/view/AppLook.h"
 #include "app/view/Wire_EditorViews.h"
 #include "app/App.h"
@@ -304,6 +305,10 @@ int Run(int argc, char** argv)
 {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     ZorApplication qapp(argc, argv);
+    // For developers: ZOR_TRAFFIC_LOG=1 keeps the MIDI traffic log (its window opens with the
+    // first line), to count what went out and what came back.
+    if (qEnvironmentVariableIntValue("ZOR_TRAFFIC_LOG") == 1)
+        StartValues::Debugon = true;
     QApplication::setWindowIcon(QIcon(QString::fromStdString(BundlePaths::ResourcesFolder() + "AppIcon256.png")));
     // Another editor runs on the same files: this one ends having written nothing.
     if (!Start())
