@@ -108,8 +108,6 @@ public:
     const NrpnQueue& Queue() const { return PRMC_; }
     // The timer's work: 0 none, 1 NRPN pairs queued, 2 a received bank select or program change.
     int PendingWork() const { return PAR_ON_; }
-    // The SysEx being gathered; empty until the first F0.
-    const Bytes& SysexBuffer() const { return sMIDIMes_; }
 
     // The received-parameter timer (10 ms, one shot) and its action.
     QTimer& ParameterTimer() { return PArMIDITimer_; }

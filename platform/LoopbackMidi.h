@@ -81,7 +81,6 @@ public:
     std::vector<std::string> DestinationNames() override;
     std::unique_ptr<MidiInputPort> CreateInputPort(const std::string& portName) override;
     std::unique_ptr<MidiOutputPort> CreateOutputPort(const std::string& portName) override;
-    const std::shared_ptr<LoopbackHub>& Hub() const { return hub_; }
 
 private:
     std::shared_ptr<LoopbackHub> hub_;
