@@ -2,6 +2,7 @@
 #include "app/view/AppLook.h"
 #include "app/view/Wire_EditorViews.h"
 #include "app/App.h"
+#include "app/EngineLinks.h"
 #include "model/RunState.h"
 #include "app/FileH.h"
 #include "model/QuitAndSave.h"
@@ -97,8 +98,6 @@ bool ZorApplication::notify(QObject* receiver, QEvent* event)
 }
 
 namespace AppView {
-std::function<QWidget*()> FirstWindow;
-
 QString FilterFor(const TQ_FileType* type)
 {
     if (!type)
@@ -304,6 +303,7 @@ int Run(int argc, char** argv)
 {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     ZorApplication qapp(argc, argv);
+    EngineLinks::Connect();
     QApplication::setWindowIcon(QIcon(QString::fromStdString(BundlePaths::ResourcesFolder() + "AppIcon256.png")));
     // Another editor runs on the same files: this one ends having written nothing.
     if (!Start())

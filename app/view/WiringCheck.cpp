@@ -1,6 +1,6 @@
 #include "app/view/WiringCheck.h"
 #include "app/FileH.h"
-#include "app/view/AppView.h"
+#include "app/view/FirstWindow.h"
 #include "banks/BankLists.h"
 #include "banks/BankWriteCommands.h"
 #include "banks/WritePhantomStore.h"
