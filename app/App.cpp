@@ -1,7 +1,6 @@
 #include "app/App.h"
 #include "midi/MidiSettingsFile.h"
 #include "model/EditSession.h"
-#include "app/EngineLinks.h"
 #include "model/RunState.h"
 #include "model/StartValues.h"
 #include "base/FileError.h"
@@ -35,7 +34,6 @@ App& App::Instance()
 App::App()
 {
     NewSession();
-    EngineLinks::Connect();
     TickCount = [] {
         // Sixtieths of a second since the system started.
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -120,7 +118,7 @@ void App::EventOpen()
         StartMeUp();
         RunState::Of(Session()).WoodON = true;
         Session().SetEditProgram(std::make_shared<Program>());
-        Session().EditProgram()->INITIALIZE(Session());
+        Session().EditProgram()->INITIALIZE(Session().Profile());
         StartValues::LoadLabels(Session());
         ParameterTable::ConstructTq(Session());
         call(Services.New_PLIB);

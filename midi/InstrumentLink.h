@@ -112,8 +112,6 @@ public:
     const NrpnQueue& Queue() const { return PRMC_; }
     // The timer's work: 0 none, 1 NRPN pairs queued, 2 a received bank select or program change.
     int PendingWork() const { return PAR_ON_; }
-    // The SysEx being gathered; empty until the first F0.
-    const Bytes& SysexBuffer() const { return sMIDIMes_; }
     // Hands over at once what reached the instrument's input port and still waits for the
     // event loop (a watchdog looks there before it calls an answer missing).
     void DeliverWaitingInput();

@@ -3,6 +3,7 @@
 #include "app/view/AppLook.h"
 #include "app/view/Wire_EditorViews.h"
 #include "app/App.h"
+#include "app/EngineLinks.h"
 #include "model/RunState.h"
 #include "app/FileH.h"
 #include "model/QuitAndSave.h"
@@ -98,8 +99,6 @@ bool ZorApplication::notify(QObject* receiver, QEvent* event)
 }
 
 namespace AppView {
-std::function<QWidget*()> FirstWindow;
-
 QString FilterFor(const TQ_FileType* type)
 {
     if (!type)
@@ -309,6 +308,7 @@ int Run(int argc, char** argv)
     // first line), to count what went out and what came back.
     if (qEnvironmentVariableIntValue("ZOR_TRAFFIC_LOG") == 1)
         StartValues::Debugon = true;
+    EngineLinks::Connect();
     QApplication::setWindowIcon(QIcon(QString::fromStdString(BundlePaths::ResourcesFolder() + "AppIcon256.png")));
     // Another editor runs on the same files: this one ends having written nothing.
     if (!Start())
