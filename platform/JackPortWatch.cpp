@@ -1,6 +1,5 @@
 #include "platform/JackPortWatch.h"
 #include "platform/PortNoticeRelay.h"
-#include "platform/RtMidiClient.h"
 #include <jack/jack.h>
 
 namespace platform {
@@ -11,13 +10,14 @@ struct JackPortWatch::Impl {
     PortNoticeRelay relay;
 
     // JACK's notification thread. The name is still there while a port goes; a port whose
-    // name cannot be read any more is told with an empty name.
+    // name cannot be read any more is told with an empty name. Names are JACK's own: the
+    // owner maps them to its listed names.
     static void OnRegistration(jack_port_id_t id, int registered, void* arg)
     {
         auto* self = static_cast<Impl*>(arg);
         const jack_port_t* port = jack_port_by_id(self->client, id);
         const char* name = port ? jack_port_name(port) : nullptr;
-        self->relay.Post(name ? RtMidiClient::StableName(name) : std::string(), registered != 0);
+        self->relay.Post(name ? std::string(name) : std::string(), registered != 0);
     }
 };
 

@@ -335,7 +335,10 @@ bool RtMidiClient::WatchPorts(PortNotice notice)
     impl_->watch.reset();
     if (!impl_->valid || impl_->backend != Backend::Jack)
         return false;
-    auto watch = std::make_unique<JackPortWatch>(impl_->clientName + " watch", std::move(notice));
+    auto listed = [notice = std::move(notice)](const PortChange& change) {
+        notice(PortChange{change.name.empty() ? std::string() : StableName(change.name), change.appeared});
+    };
+    auto watch = std::make_unique<JackPortWatch>(impl_->clientName + " watch", std::move(listed));
     if (!watch->Active())
         return false;
     impl_->watch = std::move(watch);
