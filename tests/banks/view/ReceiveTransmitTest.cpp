@@ -166,6 +166,9 @@ TEST_F(ReceiveTransmit, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain
 // input until Deliver. The traffic log counts what was asked and what came.
 TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
 {
+    // The log is kept without its window.
+    TrafficLogView* logView = TestLink().LogView();
+    TestLink().UseTrafficLogView(nullptr);
     StartValues::Debugon = true;
     BankSelection::P08ReceiveBank(TestSession(), 0);
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
@@ -231,6 +234,7 @@ TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
     w->close();
     StartValues::Debugon = false;
     TestLink().CloseTrafficLog();
+    TestLink().UseTrafficLogView(logView);
 }
 
 TEST_F(ReceiveTransmit, AReceivedBankByteOutsideTheUserBanksIsDropped)
