@@ -16,6 +16,7 @@
 #include "midi/ClientBackEnd.h"
 #include "midi/DeviceBackEnd.h"
 #include "midi/InstrumentLink.h"
+#include "midi/MIDI_IO.h"
 #include "model/ParameterTable.h"
 #include "model/Program.h"
 #include "midi/PlayState.h"
@@ -51,6 +52,11 @@ EditSession& App::NewSession()
     link->UseSettingsFile(midiSettingsFile_.get());
     auto fresh = std::make_unique<EditSession>(*link);
     link->Attach(*fresh);
+    // Ports that went or came back by themselves show in the attached session's setup window.
+    link->Watch().Changed = [l = link.get()](const PortWatch::Outcome& outcome) {
+        if (EditSession* session = l->Session())
+            MIDI_IO::PortsChanged(*session, outcome.instrumentBack, outcome.instrumentGone);
+    };
     // The old session goes before the link it was made on.
     session_ = std::move(fresh);
     link_ = std::move(link);

@@ -40,6 +40,22 @@ void SelectBankProgram(EditSession& session, int bank, int program, bool send)
     InstrumentSysex::DumpRequest(session, InstrumentSysex::CmdProgramRequest, bank, program);
 }
 
+void SelectPrg(EditSession& session, int bank, int program)
+{
+    if (program == -1)
+        return;
+    ProgramReceive::Of(session).Cur_SBn = bank;
+    ProgramReceive::Of(session).Cur_SPr = program;
+    Program_Hooks::Banks().SelectInBankWindow(bank, program);
+    const int ch = session.Channel();
+    session.Out().SendCC(0xB0 + ch, 32, bank);
+    session.Out().SendProgramChange(0xC0 + ch, program, program);
+    Program_Hooks::User().SetStatusLine("Trn Prg Chng No. " + std::to_string(program));
+    const ProgramReceive::State& current = ProgramReceive::Of(session);
+    InstrumentSysex::DumpRequest(session, InstrumentSysex::CmdProgramRequest, current.Cur_SBn, current.Cur_SPr);
+    session.Out().SendProgramChange(0xC0 + ch, program, program);
+}
+
 void P08ReceiveBank(EditSession& session, int bank)
 {
     MidiSetup::Of(session).Receive_TYPE = bank + 1;

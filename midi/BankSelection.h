@@ -28,6 +28,10 @@ Hooks& hooks();
 // selects it on the instrument (CC 32, program change) and requests its dump (05).
 void SelectBankProgram(EditSession& session, int bank, int program, bool send);
 
+// Selects a stored program on the instrument: bank select (CC 32), program change, status
+// text, program request, program change again. Program -1 does nothing.
+void SelectPrg(EditSession& session, int bank, int program);
+
 // Receive one bank: Receive_TYPE = bank + 1, then the receive window.
 void P08ReceiveBank(EditSession& session, int bank);
 void P08ShowBanks();

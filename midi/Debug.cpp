@@ -1,4 +1,5 @@
 #include "midi/Debug.h"
+#include "model/EditSession.h"
 #include <cstdio>
 
 
@@ -16,10 +17,20 @@ std::string HexNumber(int64_t v)
 }
 }
 
+TrafficLogOwner* TrafficLogOwner::Of(const EditSession& session) { return dynamic_cast<TrafficLogOwner*>(&session.Out()); }
+
 void Debug::Close()
 {
     if (owner_)
         owner_->CloseTrafficLog(); // ends this object
+}
+
+std::string Debug::DisplayExcl(const Bytes& t)
+{
+    std::string out = Hex(t);
+    if (!out.empty())
+        out.pop_back();
+    return out;
 }
 
 std::string Debug::Hex(const Bytes& t, size_t n)

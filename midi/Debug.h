@@ -9,10 +9,16 @@
 // logged outgoing message, as hexadecimal bytes. The connection to the instrument keeps it
 // (InstrumentLink::TrafficLog) and writes it only while StartValues::Debugon is set; the
 // first line logged creates the log and its window.
+class EditSession;
+
 // Who keeps a log and discards it when its window is closed (the connection).
 class TrafficLogOwner {
 public:
+    // The keeper of the log of the session's way out; none for a way out without a log.
+    static TrafficLogOwner* Of(const EditSession& session);
     virtual void CloseTrafficLog() = 0;
+    // A line for a message as sent, where the sender wants one beside the answers.
+    virtual void LogSent(const Bytes& message) = 0;
 
 protected:
     ~TrafficLogOwner() = default;
@@ -32,6 +38,8 @@ public:
     // Uppercase hexadecimal of the first n bytes, no leading zeros, each followed by a blank.
     static std::string Hex(const Bytes& t, size_t n);
     static std::string Hex(const Bytes& t) { return Hex(t, t.size()); }
+    // The same without the last blank: "F0 1 29 2 F7".
+    static std::string DisplayExcl(const Bytes& t);
 
     std::string DebStr; // REC and TRN lines only: what Copy copies
     std::string Text1;  // the text area's content

@@ -4,7 +4,7 @@
 #include "midi/InstrumentGlobals.h"
 #include "model/ParameterPathsState.h"
 #include "midi/PlayState.h"
-#include "midi/MIDI_IO.h"
+#include "midi/ChannelSelector.h"
 #include "midi/MidiSetup.h"
 #include <algorithm>
 
@@ -88,8 +88,8 @@ void ShowRow(EditSession& session, const Row& r, X4Controls* w)
         if (w && v >= 0 && v <= 16)
             w->SetPopupRow(r.index, int(v));
         if (v >= 0 && v <= 16 && MidiSetup::Of(session).Win_MIDI_IO == 1)
-            if (MIDI_IO* setup = MIDI_IO::Existing(session))
-                setup->MChannel.SetChannel(int(v));
+            if (ChannelSelector* shown = MidiSetup::Of(session).SetupChannel)
+                shown->SetChannel(int(v));
         break;
     case Kind::Popup:
         if (w && v >= 0 && v <= 127)

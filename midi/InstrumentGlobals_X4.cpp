@@ -2,7 +2,7 @@
 #include "model/EditSession.h"
 #include "model/StartValues.h"
 #include "midi/InstrumentGlobals.h"
-#include "midi/MIDI_IO.h"
+#include "midi/ChannelSelector.h"
 #include "midi/MidiSetup.h"
 #include "midi/PlayState.h"
 #include <iterator>
@@ -87,8 +87,8 @@ void ShowRow(EditSession& session, int64_t index)
         if (w)
             w->SetPopupRow(i, int(v));
         if (MidiSetup::Of(session).Win_MIDI_IO == 1)
-            if (MIDI_IO* setup = MIDI_IO::Existing(session))
-                setup->MChannel.SetChannel(int(v));
+            if (ChannelSelector* shown = MidiSetup::Of(session).SetupChannel)
+                shown->SetChannel(int(v));
         break;
     case Kind::Popup:
         if (w)

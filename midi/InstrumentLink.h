@@ -21,7 +21,10 @@ class TrafficLogView;
 // gathered and handed to the SysEx dispatcher, NRPN control changes are gathered into pairs
 // and queued, and the received-parameter timer applies them to the attached session 10 ms later.
 // It keeps the ports as a value that the MIDI settings file reads and writes.
-class InstrumentLink final : public InstrumentOut, public TrafficLogOwner, private MidiReceiver {
+class InstrumentLink final : public InstrumentOut,
+                             public TrafficLogOwner,
+                             private MidiReceiver,
+                             private PortWatch::Connection {
 public:
     InstrumentLink();
     ~InstrumentLink() override;
@@ -40,14 +43,15 @@ public:
     // The back end the link opens on, chosen once before it opens (the start-up chooses the
     // platform's, a test its loopback); one in use is stopped first.
     void Use(std::unique_ptr<MidiBackEnd> backEnd);
-    MidiBackEnd* BackEnd() const { return backEnd_.get(); }
+    MidiBackEnd* BackEnd() const override { return backEnd_.get(); }
     // Reads the MIDI settings file into the ports, makes the back end's client and ports, lists
     // the endpoints and reopens the saved ports by name; from then on the chosen ports are
     // watched (Watch). Opening again starts it anew.
     void Open();
     // Writes the MIDI settings file and closes the ports; the back end stays chosen.
     void Close();
-    // The watch that closes a chosen port whose endpoint went and opens it again once it is back.
+    // The watch that closes a chosen port whose endpoint went and opens it again once it is back;
+    // the link's owner hands it what to do when the ports changed by themselves.
     PortWatch& Watch() { return watch_; }
 
     // The MIDI settings file the ports are read from and written to (none: they stay as set).
@@ -55,16 +59,16 @@ public:
     MidiSettingsFile* SettingsFile() const { return settingsFile_; }
 
     // ---- Ports ----
-    MidiLinks::MidiPorts& Ports() { return ports_; }
-    const PortListing& Listing() const { return listing_; }
+    MidiLinks::MidiPorts& Ports() override { return ports_; }
+    const PortListing& Listing() const override { return listing_; }
     // Lists the endpoints again.
-    void ListPorts();
+    void ListPorts() override;
     // The system's counts differ from the last listing (the setup window's connection watch).
     bool ListChanged();
     // Connect one logical port to the entry of its number (-1: none).
-    void ActivateIn();
-    void ActivateOut();
-    void ActivateKbd();
+    void ActivateIn() override;
+    void ActivateOut() override;
+    void ActivateKbd() override;
     void DeactivateKbd();
 
     // ---- Sending (InstrumentOut): nothing goes out while no back end is open ----
@@ -86,7 +90,7 @@ public:
     // The log is discarded (its window closed); the next line starts a new one.
     void CloseTrafficLog() override;
     void LogReceived(const Bytes& packet);
-    void LogSent(const Bytes& message);
+    void LogSent(const Bytes& message) override;
 
     // ---- Receiving ----
     // Every packet from the instrument's port (the input dispatcher).

@@ -1,11 +1,10 @@
 #include "midi/InstrumentLink.h"
 #include "midi/Debug.h"
 #include "midi/InstrumentSysex.h"
-#include "midi/MIDI_IO_Core.h"
-#include "midi/MidiSetup.h"
 #include "midi/MidiInputTargets.h"
 #include "midi/PlayState.h"
 #include "midi/ProgramReceive.h"
+#include "midi/ReceivedNrpn.h"
 #include "model/EditSession.h"
 #include "model/QuietGuard.h"
 #include "model/RunState.h"
@@ -119,14 +118,6 @@ void InstrumentLink::Receive(const Bytes& packet)
             targets->StepNote(packet[1] & 0x7F);
         return;
     }
-    if (st == 0xFA) {
-        MidiSetup::SeqStartStop(11);
-        return;
-    }
-    if (st == 0xFC) {
-        MidiSetup::SeqStartStop(10);
-        return;
-    }
     if (st == 0xF0) {
         sMIDIMes_ = packet;
         if (packet.back() == 0xF7)
@@ -148,7 +139,7 @@ void InstrumentLink::Receive(const Bytes& packet)
             HandOver();
         return;
     }
-    // Timing clock and everything else: no effect.
+    // MIDI start and stop, timing clock and everything else: no effect.
 }
 
 void InstrumentLink::DeliverWaitingInput()
@@ -188,7 +179,7 @@ void InstrumentLink::DrainQueue()
     while (PRMC_.Count > 0) {
         const int64_t n = PRMC_.A[0];
         const int64_t v = PRMC_.B[0];
-        MIDI_IO_Core::FirePar(session, n, v);
+        ReceivedNrpn::Apply(session, n, v);
         PRMC_.Remove();
     }
 }

@@ -7,8 +7,7 @@
 #include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
 #include "midi/ProgramReceive.h"
-#include "midi/InstrumentLink.h"
-#include <cstdio>
+#include "midi/Debug.h"
 
 namespace InstrumentSysex {
 
@@ -44,8 +43,8 @@ void DumpRequest(EditSession& session, int kind, int bank, int program)
     }
     msg.push_back(0xF7);
     // In the traffic log beside the answers: a request asked again shows as a repeated line.
-    if (InstrumentLink* link = InstrumentLink::Of(session))
-        link->LogSent(msg);
+    if (TrafficLogOwner* log = TrafficLogOwner::Of(session))
+        log->LogSent(msg);
     session.Out().SendSysex(msg);
 }
 
@@ -124,20 +123,6 @@ void DeviceInq(const Bytes& m)
     auto text = DeviceInqText(m);
     if (text)
         Program_Hooks::Setup().Status(*text);
-}
-
-std::string DisplayExcl(const Bytes& m)
-{
-    std::string out;
-    char buf[4];
-    for (uint8_t b : m) {
-        std::snprintf(buf, sizeof buf, "%X", unsigned(b));
-        out += buf;
-        out += ' ';
-    }
-    if (!out.empty())
-        out.pop_back();
-    return out;
 }
 
 }

@@ -41,9 +41,6 @@ void DeviceInq(const Bytes& message);
 // The text DeviceInq shows; none for a reply shorter than 13 bytes.
 std::optional<std::string> DeviceInqText(const Bytes& message);
 
-// Hexadecimal text of a message: "F0 1 29 2 F7".
-std::string DisplayExcl(const Bytes& message);
-
 // Status texts of the global-dump path, by model byte (empty for an unknown model).
 std::string OnLineText(int model);
 

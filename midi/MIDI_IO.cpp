@@ -28,6 +28,7 @@ MIDI_IO& MIDI_IO::Of(EditSession& session)
     if (!slot) {
         slot.reset(new MIDI_IO(session, SetupWindowView::Installed(session)));
         MIDI_IO& w = *slot;
+        MidiSetup::Of(session).SetupChannel = &w.MChannel;
         // Controls' opening handlers, then the window's.
         w.StatCOpen();
         w.RealCheckOpen();
@@ -49,7 +50,24 @@ void MIDI_IO::Destroy(EditSession& session)
     if (!Existing(session))
         return;
     MidiSetup::Of(session).Win_MIDI_IO = 0;
+    MidiSetup::Of(session).SetupChannel = nullptr;
     InstanceSlot(session).reset();
+}
+
+void MIDI_IO::Poll(EditSession& session)
+{
+    Of(session).SetOffLine();
+    MidiSetup::SendInquiry(session);
+}
+
+void MIDI_IO::PortsChanged(EditSession& session, bool instrumentBack, bool instrumentGone)
+{
+    if (MIDI_IO* setup = Existing(session))
+        setup->ShowPorts();
+    if (instrumentBack)
+        Of(session).InstrumentBack();
+    else if (instrumentGone)
+        Of(session).SetOffLine();
 }
 
 namespace {
@@ -115,7 +133,7 @@ void MIDI_IO::changed()
 
 void MIDI_IO::WelclAction() { RequestClose(false); }
 
-void MIDI_IO::GttAction() { MidiSetup::Poll(session_); }
+void MIDI_IO::GttAction() { Poll(session_); }
 
 void MIDI_IO::StatCOpen()
 {
@@ -158,7 +176,7 @@ void MIDI_IO::CbiChange()
     if (cbk.ListIndex() == cbi.ListIndex() && ChKbd.mValue)
         ChKbd.SetValue(false);
     link_->ActivateIn();
-    MidiSetup::Poll(session_);
+    Poll(session_);
 }
 
 void MIDI_IO::CboChange()
@@ -167,7 +185,7 @@ void MIDI_IO::CboChange()
         return;
     link_->Ports().MIDI_OUT_NUMBER = Cbo.ListIndex();
     link_->ActivateOut();
-    MidiSetup::Poll(session_);
+    Poll(session_);
 }
 
 void MIDI_IO::CbkChange()
@@ -273,7 +291,7 @@ void MIDI_IO::DisplayDevices()
     session_.SetQuiet(1);
     fillLists();
     session_.SetQuiet(0);
-    MidiSetup::Poll(session_);
+    Poll(session_);
 }
 
 void MIDI_IO::ShowPorts()
@@ -328,7 +346,7 @@ void MIDI_IO::SetOnLine()
 
 void MIDI_IO::InstrumentBack()
 {
-    MidiSetup::Poll(session_);
+    Poll(session_);
     returnPolls_ = ReturnPolls;
 }
 

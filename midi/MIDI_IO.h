@@ -41,6 +41,11 @@ public:
     static void Uninstall();
     // Ends the session's instance without asking (tests, quit).
     static void Destroy(EditSession& session);
+    // Marks the session's setup window off-line and sends the device inquiry.
+    static void Poll(EditSession& session);
+    // The chosen ports changed by themselves (an endpoint went or came back): the setup window
+    // shows the ports as they are; the instrument's ports back are polled, gone show "Not Connected".
+    static void PortsChanged(EditSession& session, bool instrumentBack, bool instrumentGone);
 
     // The window on screen follows SetupWindowView: the one connected to the session when the
     // instance is made, or the one that shows it later; it is told when the instance ends.

@@ -2,11 +2,12 @@
 #include "base/Bytes.h"
 #include <string>
 
+class ChannelSelector;
 class EditSession;
 
 // Shared MIDI state that is not the connection's (the connection to the instrument, its ports,
-// senders and receive path are midi/InstrumentLink), and the calls every part reaches the
-// setup window through.
+// senders and receive path are midi/InstrumentLink), the device inquiry and the way to show the
+// setup window. The setup window's own work is midi/MIDI_IO, above this.
 namespace MidiSetup {
 
 struct State {
@@ -15,20 +16,16 @@ struct State {
     int Receive_TYPE = 0;     // running bank receive: -1 none yet, bank+1, 7 all, 0 closed
     bool MIDI_DIS = false;    // one-shot: the next dump request sends nothing
     Bytes SYSEXSTR;           // instrument OS file chosen for the update
+    // The setup window's channel selector while its instance exists: a global channel change
+    // shows there.
+    ChannelSelector* SetupChannel = nullptr;
 };
 // The session's part.
 State& Of(EditSession& session);
 
-// Marks the setup window off-line and sends the device inquiry through the session's way out.
-void Poll(EditSession& session);
-// Sends the device inquiry alone.
+// Sends the device inquiry through the session's way out.
 void SendInquiry(EditSession& session);
-// The chosen ports changed by themselves (an endpoint went or came back): the setup window
-// shows the ports as they are; the instrument's ports back are polled, gone show "Not Connected".
-void PortsChanged(EditSession& session, bool instrumentBack, bool instrumentGone);
 // Shows the MIDI setup window.
 void ShowMidiSetup(EditSession& session);
-// Received MIDI start (11) or stop (10): no effect.
-void SeqStartStop(int code);
 
 } // namespace MidiSetup

@@ -1,6 +1,4 @@
 #include "midi/PortWatch.h"
-#include "midi/InstrumentLink.h"
-#include "midi/MidiSetup.h"
 #include "platform/MidiClient.h"
 
 // One logical port as the watch sees it.
@@ -11,14 +9,14 @@ struct PortWatch::Kind {
     bool instrument;
     std::string (MidiBackEnd::*openOn)() const;
     void (MidiBackEnd::*deactivate)();
-    void (InstrumentLink::*activate)();
+    void (Connection::*activate)();
 };
 
 namespace {
 using Ports = MidiLinks::MidiPorts;
 } // namespace
 
-PortWatch::PortWatch(InstrumentLink& link) : link_(link)
+PortWatch::PortWatch(Connection& link) : link_(link)
 {
     timer_.setInterval(ListingInterval);
     QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
@@ -145,20 +143,20 @@ void PortWatch::Show(const Outcome& outcome)
 {
     if (!outcome.listingChanged && !outcome.portsChanged)
         return;
-    if (EditSession* session = link_.Session())
-        MidiSetup::PortsChanged(*session, outcome.instrumentBack, outcome.instrumentGone);
+    if (Changed)
+        Changed(outcome);
 }
 
 const std::array<PortWatch::Kind, 3>& PortWatch::Kinds()
 {
     static const std::array<Kind, 3> kinds{{
         {&Ports::MIDI_OUT_STRING, &Ports::MIDI_OUT_NUMBER, false, true, &MidiBackEnd::OpenOut, &MidiBackEnd::DeactivateOut,
-         &InstrumentLink::ActivateOut},
+         &Connection::ActivateOut},
         {&Ports::MIDI_IN_STRING, &Ports::MIDI_IN_NUMBER, true, true, &MidiBackEnd::OpenIn, &MidiBackEnd::DeactivateIn,
-         &InstrumentLink::ActivateIn},
+         &Connection::ActivateIn},
         // The controller's name is kept only while its switch is on.
         {&Ports::MIDI_KBD_STRING, &Ports::MIDI_KBD_NUMBER, true, false, &MidiBackEnd::OpenKbd, &MidiBackEnd::DeactivateKbd,
-         &InstrumentLink::ActivateKbd},
+         &Connection::ActivateKbd},
     }};
     return kinds;
 }

@@ -1,22 +1,37 @@
 #pragma once
+#include "midi/MidiBackEnd.h"
 #include "platform/MidiClient.h"
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <string>
-
-class InstrumentLink;
 
 // Watches the ports the user chose (the instrument's input and output, the keyboard
 // controller's input) while the link is open. A chosen port whose endpoint goes away is
 // closed and keeps its name; once an endpoint of that name is listed the port opens on it
 // again. The back end's notices drive it where the MIDI system gives them (they also catch an
 // endpoint that goes and comes back at once), else a listing every second. Nothing the user
-// did not choose is opened.
+// did not choose is opened. What a look changed goes to Changed; the watch shows nothing itself.
 class PortWatch {
 public:
     static constexpr int ListingInterval = 1000;
 
-    explicit PortWatch(InstrumentLink& link);
+    // The connection the watch works on: its back end, chosen ports and their listing.
+    class Connection {
+    public:
+        virtual MidiBackEnd* BackEnd() const = 0;
+        virtual MidiLinks::MidiPorts& Ports() = 0;
+        virtual const PortListing& Listing() const = 0;
+        virtual void ListPorts() = 0;
+        virtual void ActivateIn() = 0;
+        virtual void ActivateOut() = 0;
+        virtual void ActivateKbd() = 0;
+
+    protected:
+        ~Connection() = default;
+    };
+
+    explicit PortWatch(Connection& link);
     PortWatch(const PortWatch&) = delete;
     PortWatch& operator=(const PortWatch&) = delete;
 
@@ -39,6 +54,10 @@ public:
     // listed and closed open by name. Shows nothing; the caller does.
     Outcome Look();
 
+    // The listing or a chosen port changed by itself (a notice or a tick, not a Look called
+    // from outside); none: nobody is told.
+    std::function<void(const Outcome&)> Changed;
+
 private:
     struct Kind;
     static const std::array<Kind, 3>& Kinds();
@@ -46,7 +65,7 @@ private:
     void Show(const Outcome& outcome);
     bool MarkGone(size_t kind);
 
-    InstrumentLink& link_;
+    Connection& link_;
     QTimer timer_;
     bool watching_ = false;
     bool notices_ = false;

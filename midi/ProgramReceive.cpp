@@ -6,7 +6,8 @@
 #include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
 #include "model/Program.h"
-#include "midi/InstrumentSysex.h"
+#include "midi/Debug.h"
+#include "model/SysexFormat.h"
 #include "model/SysexPacking.h"
 #include "midi/PlayState.h"
 
@@ -42,28 +43,13 @@ void EndReceive(EditSession& session)
 
 void fireReq(EditSession& session, int bank, int program)
 {
-    Program_Hooks::Banks().FireReq(session, InstrumentSysex::CmdProgramRequest, bank, program);
+    Program_Hooks::Banks().FireReq(session, SysexFormat::CmdProgramRequest, bank, program);
 }
 }
 
 std::string ShortDumpText(const Bytes& m)
 {
-    return "PROGRAM EDIT BUFFER DUMP len:( " + std::to_string(m.size()) + ") " + InstrumentSysex::DisplayExcl(m);
-}
-
-void SelectPrg(EditSession& session, int bank, int program)
-{
-    if (program == -1)
-        return;
-    Of(session).Cur_SBn = bank;
-    Of(session).Cur_SPr = program;
-    Program_Hooks::Banks().SelectInBankWindow(bank, program);
-    const int ch = session.Channel();
-    session.Out().SendCC(0xB0 + ch, 32, bank);
-    session.Out().SendProgramChange(0xC0 + ch, program, program);
-    Program_Hooks::User().SetStatusLine("Trn Prg Chng No. " + std::to_string(program));
-    InstrumentSysex::DumpRequest(session, InstrumentSysex::CmdProgramRequest, Of(session).Cur_SBn, Of(session).Cur_SPr);
-    session.Out().SendProgramChange(0xC0 + ch, program, program);
+    return "PROGRAM EDIT BUFFER DUMP len:( " + std::to_string(m.size()) + ") " + Debug::DisplayExcl(m);
 }
 
 void SoundDump(EditSession& session, const Bytes& m)
@@ -72,7 +58,7 @@ void SoundDump(EditSession& session, const Bytes& m)
         Program_Hooks::User().ShowMessage(ShortDumpText(m));
         return;
     }
-    if (m.size() != InstrumentSysex::ProgramDumpLength)
+    if (m.size() != SysexFormat::ProgramDumpLength)
         return;
     const int bank = m[4];
     const int program = m[5];
@@ -83,7 +69,7 @@ void SoundDump(EditSession& session, const Bytes& m)
         Of(session).Cur_SBn = bank;
         Of(session).Cur_SPr = program;
     }
-    const Bytes data = SysexPacking::UnPackData(PackedAt(m, InstrumentSysex::ProgramDumpPackedOffset));
+    const Bytes data = SysexPacking::UnPackData(PackedAt(m, SysexFormat::ProgramDumpPackedOffset));
     if (!Of(session).Receive_ON) {
         session.TakeProgram(data);
         slot(session, Of(session).Cur_SBn, Of(session).Cur_SPr).SetData(data);
@@ -120,9 +106,9 @@ void PanelDump(EditSession& session, const Bytes& m)
         Program_Hooks::User().ShowMessage(ShortDumpText(m));
         return;
     }
-    if (m.size() != InstrumentSysex::EditDumpLength)
+    if (m.size() != SysexFormat::EditDumpLength)
         return;
-    session.TakeProgram(SysexPacking::UnPackData(PackedAt(m, InstrumentSysex::EditDumpPackedOffset)));
+    session.TakeProgram(SysexPacking::UnPackData(PackedAt(m, SysexFormat::EditDumpPackedOffset)));
     Program& edit = editProgram(session);
 
     const EditSession::DumpDestinations to = session.TakePendingDump();

@@ -15,10 +15,6 @@ State& Of(EditSession& session);
 // Highest user bank number of the served model.
 int BankCount(const EditSession& session);
 
-// Selects a stored program on the instrument: bank select (CC 32), program change, status
-// text, program request, program change again. Program -1 does nothing.
-void SelectPrg(EditSession& session, int bank, int program);
-
 // A received program dump (command 02): single receive or one step of a bank receive.
 void SoundDump(EditSession& session, const Bytes& message);
 // A received edit-buffer dump (command 03): becomes the edit program, then serves the

@@ -1,4 +1,4 @@
-#include "midi/InstrumentLink.h"
+#include "midi/Debug.h"
 #include "model/EditSession.h"
 #include "midi/ProgramSend.h"
 #include "midi/MidiSetup.h"
@@ -17,8 +17,8 @@ Bytes Format_TQ_Program(const EditSession& session, const Program& program, int 
 Bytes FormatProgramEdit(const EditSession& session, const Program& program)
 {
     Bytes msg = SysexFormat::EditDump(session, program);
-    if (InstrumentLink* link = InstrumentLink::Of(session))
-        link->LogSent(msg);
+    if (TrafficLogOwner* log = TrafficLogOwner::Of(session))
+        log->LogSent(msg);
     return msg;
 }
 

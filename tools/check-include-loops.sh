@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fails, naming the modules, on any new include loop among the product sources.
+# Fails, naming the modules, on any include loop among the product sources.
 # A module is a header and its sources: X.h, X.cpp and X_Part.cpp (when X.h exists beside it).
 # Module A depends on module B when one of A's files includes B's header; a loop is a set of
 # modules that reach each other that way (the strongly connected components of that graph).
@@ -47,25 +47,6 @@ while IFS= read -r hit; do
     case " ${edges[$mod]:-} " in *" $dst "*) ;; *) edges[$mod]="${edges[$mod]:-} $dst" ;; esac
 done < <(grep -rH --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "${existing[@]}")
 
-# The one loop left from before this check came: the MIDI layer's, being rebuilt. It may
-# shrink or go, not grow, and no other loop may appear.
-known_loops=(
-    "midi/InstrumentGlobals midi/InstrumentLink midi/InstrumentSysex midi/MIDI_IO midi/MIDI_IO_Core midi/MidiSetup midi/PortWatch midi/ProgramReceive"
-)
-
-# True when every module of the loop lies inside one known loop.
-known_loop() {
-    local known m inside
-    for known in "${known_loops[@]}"; do
-        inside=1
-        for m in "$@"; do
-            case " $known " in *" $m "*) ;; *) inside=0; break ;; esac
-        done
-        (( inside )) && return 0
-    done
-    return 1
-}
-
 # Tarjan's strongly connected components.
 declare -A index=() low=() onstack=()
 stack=()
@@ -96,7 +77,7 @@ visit() {
             component+=("$top")
             [[ "$top" == "$v" ]] && break
         done
-        if (( ${#component[@]} > 1 )) && ! known_loop "${component[@]}"; then
+        if (( ${#component[@]} > 1 )); then
             loops=$((loops + 1))
             echo "include loop: $(printf '%s\n' "${component[@]}" | sort | tr '\n' ' ')"
         fi

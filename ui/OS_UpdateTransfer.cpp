@@ -2,6 +2,7 @@
 #include "model/EditSession.h"
 #include "ui/OS_UpdateTransfer.h"
 #include "model/StartValues.h"
+#include "midi/MIDI_IO.h"
 #include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
 #include "platform/PauseClock.h"
@@ -57,7 +58,7 @@ void OS_UpdateTransfer::SendOS()
 
 void OS_UpdateTransfer::TimerEAction()
 {
-    MidiSetup::Poll(session_);
+    MIDI_IO::Poll(session_);
     // The instrument's answer to the inquiry shows in the MIDI setup window.
     if (reached_)
         Tell("The OS update has been sent (" + std::to_string(sent_)

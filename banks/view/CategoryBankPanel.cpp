@@ -8,6 +8,7 @@
 #include "controls/view/ToolBarButtonView.h"
 #include "model/RunState.h"
 #include "model/Program_Hooks.h"
+#include "midi/BankSelection.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include <QtGui/QPainter>
@@ -116,7 +117,7 @@ void CategoryBankPanel::ButB_Changed(int index)
                                           + std::to_string(prCat_->ListCount()) + ")"));
 }
 
-void CategoryBankPanel::PrCatAction(int64_t bank, int64_t program) { ProgramReceive::SelectPrg(session_, int(bank), int(program)); }
+void CategoryBankPanel::PrCatAction(int64_t bank, int64_t program) { BankSelection::SelectPrg(session_, int(bank), int(program)); }
 
 int64_t CategoryBankPanel::PrCatGetBankNo(int64_t row) const { return prCat_->BANK[size_t(row)]; }
 

@@ -5,6 +5,7 @@
 #include "controls/view/ProgramRows.h"
 #include "controls/view/ZeltDraw.h"
 #include "model/RunState.h"
+#include "midi/BankSelection.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include <QtGui/QKeyEvent>
@@ -129,7 +130,7 @@ void UserBanksPanel::PGridOpenMe(BankLista_pGrid& list)
 int UserBanksPanel::PGridGetBankNo(BankLista_pGrid& list, int) { return list.Index(); }
 int UserBanksPanel::PGridGetProgNo(BankLista_pGrid&, int row) { return row; }
 
-void UserBanksPanel::PGridAction(BankLista_pGrid&, int bank, int program) { ProgramReceive::SelectPrg(session_, bank, program); }
+void UserBanksPanel::PGridAction(BankLista_pGrid&, int bank, int program) { BankSelection::SelectPrg(session_, bank, program); }
 
 void UserBanksPanel::PGridPopMenu(BankLista_pGrid&, int bank, int program, int, int)
 {

@@ -13,6 +13,7 @@
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankTransmitWindow.h"
 #include "midi/MIDI_IO_Core.h"
+#include "midi/MIDI_IO.h"
 #include "midi/MidiSetup.h"
 #include "support/MidiTestSupport.h"
 #include "midi/NrpnMap.h"
@@ -82,7 +83,7 @@ protected:
         TestLink().Use(JackBackEnd());
         TestLink().Open();
         for (int attempt = 0; attempt < 40 && setupStatus.find("Rerez a4") == std::string::npos; ++attempt) {
-            MidiSetup::Poll(TestSession());
+            MIDI_IO::Poll(TestSession());
             WaitFor([&] { return !setupStatus.empty(); }, 500);
         }
         ASSERT_NE(setupStatus.find("Rerez a4"), std::string::npos) << setupStatus;

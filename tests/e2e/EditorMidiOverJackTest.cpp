@@ -10,7 +10,7 @@
 #include "model/AppFolders.h"
 #include "edit/ParameterPaths.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MidiSetup.h"
+#include "midi/MIDI_IO.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/NrpnMap.h"
 #include "model/Program_Hooks.h"
@@ -107,7 +107,7 @@ protected:
     {
         setupStatus.clear();
         for (int attempt = 0; attempt < 40 && setupStatus.empty(); ++attempt) {
-            MidiSetup::Poll(TestSession());
+            MIDI_IO::Poll(TestSession());
             WaitFor([&] { return !setupStatus.empty(); }, 500);
         }
         return setupStatus.find("Rerez a4") != std::string::npos;

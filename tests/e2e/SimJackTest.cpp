@@ -4,10 +4,10 @@
 #include "model/EditSession.h"
 #include "model/StartValues.h"
 #include "midi/ProgramSend.h"
-#include "midi/MidiSetup.h"
+#include "midi/MIDI_IO.h"
 #include "support/MidiTestSupport.h"
 #include "model/Program_Hooks.h"
-#include "midi/ProgramReceive.h"
+#include "midi/BankSelection.h"
 #include "model/Program.h"
 #include "midi/InstrumentSysex.h"
 #include "platform/RtMidiClient.h"
@@ -68,7 +68,7 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     std::string status;
     TestHooks().Over().SetupStatus_ = [&](const std::string& text) { status = text; };
     for (int attempt = 0; attempt < 40 && status.empty(); ++attempt) {
-        MidiSetup::Poll(TestSession());
+        MIDI_IO::Poll(TestSession());
         WaitFor([&] { return !status.empty(); }, 500);
     }
     ASSERT_FALSE(status.empty()) << "no answer to the device inquiry";
@@ -78,7 +78,7 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     Program p;
     p.SetData(ProgramFixtures::SampleData(41, "Over JACK"));
     ProgramSend::Send_Write_Program(TestSession(), p, 2, 7);
-    ProgramReceive::SelectPrg(TestSession(), 2, 7);
+    BankSelection::SelectPrg(TestSession(), 2, 7);
     EXPECT_TRUE(WaitFor([&] { return *TestSession().EditProgram()->Data == *p.Data; }, 5000)) << "program dump not answered";
     TestSession().EditProgram()->SetData(Bytes(256, 0));
     InstrumentSysex::DumpRequest(TestSession(), 6, 0, 0);

@@ -4,7 +4,6 @@
 #include "midi/MIDI_IO.h"
 #include "model/EditSession.h"
 #include "midi/InstrumentGlobals.h"
-#include "midi/MidiSetup.h"
 #include "midi/PlayState.h"
 #include <gtest/gtest.h>
 
@@ -198,7 +197,7 @@ TEST(Poll, MarksOffLineThenSendsDeviceInquiry)
         if (setup.StatC.text == MIDI_IO::NotConnected)
             order.push_back("offline:" + std::to_string(rig.Received().size()));
     };
-    MidiSetup::Poll(TestSession());
+    MIDI_IO::Poll(TestSession());
     setup.Changed = nullptr;
     MIDI_IO::Destroy(TestSession());
     EXPECT_EQ(order, std::vector<std::string>{"offline:0"});

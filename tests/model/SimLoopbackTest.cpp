@@ -5,8 +5,10 @@
 #include "midi/ProgramSend.h"
 #include "midi/OnLineState.h"
 #include "midi/InstrumentGlobals.h"
+#include "midi/MIDI_IO.h"
 #include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
+#include "midi/BankSelection.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include "midi/InstrumentSysex.h"
@@ -95,7 +97,7 @@ TEST_F(WithSimInstrument, TransmitWritesAndNamesTheSlot)
 TEST_F(WithSimInstrument, SelectingAProgramSendsTwoByteProgramChangesAndLoadsTheAnswer)
 {
     TestSession().SetChannel(0);
-    ProgramReceive::SelectPrg(TestSession(), 2, 5);
+    BankSelection::SelectPrg(TestSession(), 2, 5);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xB0, 0x20, 0x02},
                                               {0xC0, 0x05},
                                               {0xF0, 0x01, 0x29, 0x05, 0x02, 0x05, 0xF7},
@@ -112,9 +114,9 @@ TEST_F(WithSimInstrument, SelectingAProgramSendsTwoByteProgramChangesAndLoadsThe
 
     // Channel 3, and -1 which selects nothing.
     TestSession().SetChannel(3);
-    ProgramReceive::SelectPrg(TestSession(), 1, 127);
+    BankSelection::SelectPrg(TestSession(), 1, 127);
     EXPECT_EQ(received().front(), (Bytes{0xB3, 0x20, 0x01}));
-    ProgramReceive::SelectPrg(TestSession(), 0, -1);
+    BankSelection::SelectPrg(TestSession(), 0, -1);
     EXPECT_TRUE(received().empty());
     EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 127);
 }
@@ -168,7 +170,7 @@ TEST_F(WithSimInstrument, GlobalRequestFillsTheGlobalValues)
 
 TEST_F(WithSimInstrument, DeviceInquiryNamesTheInstrument)
 {
-    MidiSetup::Poll(TestSession());
+    MIDI_IO::Poll(TestSession());
     link->Deliver();
     ASSERT_FALSE(status.empty());
     EXPECT_EQ(status.back(), " ZOR - Rerez a4 - Main Software version: 1.2 Voice Software version: 3.4");

@@ -9,7 +9,7 @@
 #include "base/ModuleState.h"
 #include "edit/ParameterPaths.h"
 #include "midi/InstrumentGlobals.h"
-#include "midi/MIDI_IO_Core.h"
+#include "midi/ReceivedNrpn.h"
 #include "midi/MidiSetup.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/PlayState.h"
@@ -170,7 +170,7 @@ TEST_F(GlobalSettings, ReceivedNumbersReachTheirSettingsAndAreNotEchoed)
     };
     for (const Case& c : cases) {
         InstrumentGlobals::Of(TestSession()).MAIN_PAR.fill(-1);
-        MIDI_IO_Core::FirePar(TestSession(), c.number, c.value);
+        ReceivedNrpn::Apply(TestSession(), c.number, c.value);
         EXPECT_EQ(TestSession().Quiet(), 0);
         for (int k = 0; k < 51; ++k)
             EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[size_t(k)], k == c.index ? c.value : -1) << c.number << " " << k;
@@ -187,17 +187,17 @@ TEST_F(GlobalSettings, ReceivedValuesOutsideTheirRangeAreRefused)
     TestSession().SetChannel(3);
     for (auto [number, value] : refused) {
         InstrumentGlobals::Of(TestSession()).MAIN_PAR.fill(-1);
-        MIDI_IO_Core::FirePar(TestSession(), number, value);
+        ReceivedNrpn::Apply(TestSession(), number, value);
         const int index = InstrumentGlobals::ReceivedIndexX4(number);
         EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[size_t(index)], -1) << number << " " << value;
         EXPECT_EQ(TestSession().Channel(), 3);
     }
     // The ends of the ranges are taken; a received channel moves the sending channel.
-    MIDI_IO_Core::FirePar(TestSession(), 386, 16);
+    ReceivedNrpn::Apply(TestSession(), 386, 16);
     EXPECT_EQ(TestSession().Channel(), 15);
-    MIDI_IO_Core::FirePar(TestSession(), 386, 0);
+    ReceivedNrpn::Apply(TestSession(), 386, 0);
     EXPECT_EQ(TestSession().Channel(), 0);
-    MIDI_IO_Core::FirePar(TestSession(), 385, 100);
+    ReceivedNrpn::Apply(TestSession(), 385, 100);
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[1], 100);
     EXPECT_TRUE(sent().empty());
 }

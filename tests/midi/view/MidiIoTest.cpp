@@ -63,7 +63,7 @@ TEST_F(MidiIoTest, FirstUseCreatesHiddenInstanceInPortsViewWithSavedSwitchAndCha
     TestLink().Ports().ClockOn = true;
     TestSession().SetChannel(4);
     ASSERT_EQ(MIDI_IO::Existing(TestSession()), nullptr);
-    MidiSetup::Poll(TestSession()); // any use creates it
+    MIDI_IO::Poll(TestSession()); // any use creates it
     MIDI_IO* w = MIDI_IO::Existing(TestSession());
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 1);
@@ -334,7 +334,7 @@ TEST_F(MidiIoTest, NotConnectedBlinksUntilTheReplyThenTurnsSteady)
 TEST_F(MidiIoTest, GlobalDumpShowsTheOnLineTextSteadyAtOnce)
 {
     MIDI_IO& w = MIDI_IO::Of(TestSession());
-    MidiSetup::Poll(TestSession());
+    MIDI_IO::Poll(TestSession());
     ASSERT_TRUE(w.StatC.bold);
     Bytes dump = {0xF0, 0x01, 0x29, 0x0F};
     dump.insert(dump.end(), 42, 0x00);
@@ -408,7 +408,7 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
     MIDI_IO::Of(TestSession()).WelclAction();
     EXPECT_EQ(MIDI_IO::Existing(TestSession()), nullptr);
     EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 0);
-    MidiSetup::Poll(TestSession());
+    MIDI_IO::Poll(TestSession());
     EXPECT_NE(MIDI_IO::Existing(TestSession()), nullptr);
     EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 1);
 
@@ -439,7 +439,7 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
 // left to reach them once the next one is made.
 TEST_F(MidiIoTest, TheInstanceAndAnArmedReceiveEndWithTheirSession)
 {
-    MidiSetup::Poll(TestSession());
+    MIDI_IO::Poll(TestSession());
     TestLink().Receive(Nrpn::Message(0, 120, 64));
     ASSERT_NE(MIDI_IO::Existing(TestSession()), nullptr);
     ASSERT_TRUE(TestLink().ParameterTimer().isActive());

@@ -151,14 +151,14 @@ TEST_F(MidiIoWindowTest, ReturnPressesOkWhichClosesTheWindow)
     EXPECT_TRUE(w.isNull());
 
     // The next use makes a new hidden window.
-    MidiSetup::Poll(TestSession());
+    MIDI_IO::Poll(TestSession());
     ASSERT_NE(MIDI_IOWindow::Current(), nullptr);
     EXPECT_FALSE(MIDI_IOWindow::Current()->isVisible());
 }
 
 TEST_F(MidiIoWindowTest, StatusLineFollowsTheConnectionLook)
 {
-    MidiSetup::Poll(TestSession());
+    MIDI_IO::Poll(TestSession());
     MIDI_IOWindow* w = MIDI_IOWindow::Current();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->StatC->font().bold());

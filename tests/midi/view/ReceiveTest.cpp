@@ -6,7 +6,7 @@
 #include "model/StartValues.h"
 #include "edit/ParameterPaths.h"
 #include "midi/NrpnQueue.h"
-#include "midi/MIDI_IO_Core.h"
+#include "midi/ReceivedNrpn.h"
 #include "midi/MidiSetup.h"
 #include "midi/NrpnMap.h"
 #include "model/ParameterTable.h"
@@ -123,7 +123,7 @@ protected:
     std::string status;
 };
 
-TEST_F(ReceiveTest, FireParRoutesByNumber)
+TEST_F(ReceiveTest, ReceivedNrpnRoutesByNumber)
 {
     struct Case {
         int64_t n, v;
@@ -151,7 +151,7 @@ TEST_F(ReceiveTest, FireParRoutesByNumber)
     };
     for (const auto& c : cases) {
         program.clear(), global.clear(), status.clear();
-        MIDI_IO_Core::FirePar(TestSession(), c.n, c.v);
+        ReceivedNrpn::Apply(TestSession(), c.n, c.v);
         EXPECT_EQ(program, c.program) << c.n << "/" << c.v;
         EXPECT_EQ(global, c.global) << c.n << "/" << c.v;
         EXPECT_EQ(status, c.status) << c.n << "/" << c.v;
