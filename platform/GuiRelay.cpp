@@ -10,13 +10,13 @@ GuiRelay::GuiRelay(Sink sink) : sink_(std::move(sink))
         moveToThread(QCoreApplication::instance()->thread());
 }
 
-void GuiRelay::Post(Bytes packet)
+void GuiRelay::Post(Bytes packet, bool wake)
 {
     bool schedule = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         waiting_.push_back(std::move(packet));
-        if (!scheduled_) {
+        if (wake && !scheduled_) {
             scheduled_ = true;
             schedule = true;
         }
@@ -47,6 +47,14 @@ void GuiRelay::Drain()
             if (sink_)
                 sink_(packet);
     }
+}
+
+bool GuiRelay::PreparesNext(const Bytes& packet)
+{
+    if (packet.size() != 3 || (packet[0] & 0xF0) != 0xB0)
+        return false;
+    const uint8_t controller = packet[1];
+    return controller == 99 || controller == 98 || controller == 6;
 }
 
 bool GuiRelay::HasWaiting()

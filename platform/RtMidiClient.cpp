@@ -160,11 +160,15 @@ public:
     std::string ConnectedName() const override { return connected_; }
 
 private:
-    // RtMidi's own thread: hand the message to the GUI thread.
+    // RtMidi's own thread: hand the message to the GUI thread, which wakes once for the four
+    // control changes of an NRPN.
     static void OnMessage(double, std::vector<unsigned char>* message, void* userData)
     {
-        if (message && !message->empty())
-            static_cast<RtMidiInputPort*>(userData)->relay_.Post(Bytes(message->begin(), message->end()));
+        if (!message || message->empty())
+            return;
+        Bytes packet(message->begin(), message->end());
+        const bool wake = !GuiRelay::PreparesNext(packet);
+        static_cast<RtMidiInputPort*>(userData)->relay_.Post(std::move(packet), wake);
     }
 
     std::shared_ptr<RtMidiClient::Impl> client_;

@@ -8,6 +8,7 @@
 #include "model/ParameterPathsState.h"
 
 #include <QtGui/QPainter>
+#include <algorithm>
 #include <cmath>
 
 ZeltLabel::ZeltLabel(EditSession& session, QWidget* parent) : ZeltControl(parent), session_(&session) {}
@@ -38,7 +39,7 @@ void ZeltLabel::Caption(const std::string& text)
     xCaption = text;
     captionDrawn_ = false;
     // A status line that changes with every received message is shown once per frame.
-    FrameUpdates::Update(this);
+    FrameUpdates::Update(this, QRect(), this);
 }
 
 const QImage& ZeltLabel::Picture()
@@ -57,7 +58,7 @@ void ZeltLabel::DrawCaption()
     const QFont font = ZeltDraw::SystemFont(&PPP, double(FontSize), Bold);
     const QString text = ZeltDraw::Text(xCaption);
     const double baseline = double(OffsetTop + FontSize);
-    std::vector<ZeltDraw::TextRun> runs = ZeltDraw::Runs(&PPP, font, 2, text);
+    std::vector<ZeltDraw::TextRun> runs = ZeltDraw::SystemRuns(double(FontSize), Bold, 2, text);
     DrawnText::Note(this, QRect(2, 0, width() - 2, height()), text, QFont(font, &PPP));
 
     // A received parameter changes the caption with every message, mostly in its last number:
@@ -69,21 +70,34 @@ void ZeltLabel::DrawCaption()
             ++same;
     if (drawn_.valid && same == runs.size() && same == drawn_.runs.size() && same > 0)
         return;
-    QPainter g(&PPP);
-    g.setRenderHint(QPainter::TextAntialiasing);
-    // The last shared run is drawn again with the rest, and the one before it where it reaches
-    // into it: a glyph's edge may stand out past its run.
-    size_t first = same >= 2 ? same - 2 : 0;
+    // From where the first run that differs starts (a pixel before it: a glyph's edge may stand
+    // out past its run) the picture is drawn anew, the last shared run with it where it reaches.
+    const size_t first = same >= 1 ? same - 1 : 0;
+    QRect clip = QRect(0, 0, width(), height()) & PPP.rect();
     if (same > 0) {
-        const int left = int(std::floor(runs[same - 1].x));
-        g.setClipRect(QRect(left, 0, PPP.width() - left, PPP.height()));
+        const double from = same < runs.size() ? runs[same].x : runs[same - 1].x + runs[same - 1].advance;
+        const double before = same < drawn_.runs.size() ? drawn_.runs[same].x : from;
+        clip.setLeft(std::max(clip.left(), int(std::floor(std::min(from, before))) - 1));
     }
-    g.fillRect(QRect(0, 0, width(), height()), ZeltDraw::Rgb(panel));
-    g.setFont(font);
-    g.setPen(ZeltDraw::Rgb(ForeColor));
+    const QRgb ground = ZeltDraw::Rgb(panel).rgba();
+    for (int y = clip.top(); y <= clip.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(PPP.scanLine(y));
+        std::fill(line + clip.left(), line + clip.right() + 1, ground);
+    }
+    const QRgb fore = 0xFF000000u | ForeColor;
     for (size_t i = first; i < runs.size(); ++i)
-        ZeltDraw::DrawRun(g, &PPP, font, runs[i], baseline);
+        ZeltDraw::StampText(PPP, double(FontSize), Bold, runs[i].text, fore, QPointF(runs[i].x, baseline), clip);
     drawn_ = {std::move(runs), font, panel, ForeColor, OffsetTop, true};
+}
+
+const QImage* ZeltLabel::PixelsOf(const QRect& rect, QPoint& at)
+{
+    // The picture covers the label whole and is opaque once drawn.
+    if (PPP.isNull() || PPP.size() != size() || !PPP.rect().contains(rect))
+        return nullptr;
+    Picture();
+    at = rect.topLeft();
+    return &PPP;
 }
 
 void ZeltLabel::ReDraw(bool)
