@@ -54,7 +54,9 @@ bool GuiRelay::PreparesNext(const Bytes& packet)
     if (packet.size() != 3 || (packet[0] & 0xF0) != 0xB0)
         return false;
     const uint8_t controller = packet[1];
-    return controller == 99 || controller == 98 || controller == 6;
+    if (controller == 38)
+        completesWithLsb_ = true;
+    return controller == 99 || controller == 98 || (controller == 6 && completesWithLsb_);
 }
 
 bool GuiRelay::HasWaiting()
@@ -67,6 +69,7 @@ void GuiRelay::Clear()
 {
     std::lock_guard<std::mutex> lock(mutex_);
     waiting_.clear();
+    completesWithLsb_ = false;
 }
 
 } // namespace platform

@@ -171,8 +171,9 @@ private:
         if (!message || message->empty())
             return;
         Bytes packet(message->begin(), message->end());
-        const bool wake = !GuiRelay::PreparesNext(packet);
-        static_cast<RtMidiInputPort*>(userData)->relay_.Post(std::move(packet), wake);
+        GuiRelay& relay = static_cast<RtMidiInputPort*>(userData)->relay_;
+        const bool wake = !relay.PreparesNext(packet);
+        relay.Post(std::move(packet), wake);
     }
 
     std::shared_ptr<RtMidiClient::Impl> client_;
