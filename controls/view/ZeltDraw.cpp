@@ -183,27 +183,6 @@ void DrawText(QPainter& painter, QPaintDevice* device, const QFont& font, const 
     s.layout->draw(&painter, QPointF(baseline.x(), baseline.y() - s.ascent));
 }
 
-std::vector<TextRun> Runs(QPaintDevice* device, const QFont& font, double x, const QString& text)
-{
-    std::vector<TextRun> runs;
-    qsizetype from = 0;
-    for (qsizetype i = 1; i <= text.size(); ++i) {
-        if (i < text.size() && text[i].isDigit() == text[i - 1].isDigit())
-            continue;
-        TextRun run{text.mid(from, i - from), x, 0};
-        run.advance = ShapedText(device, font, run.text).advance;
-        x += run.advance;
-        runs.push_back(std::move(run));
-        from = i;
-    }
-    return runs;
-}
-
-void DrawRun(QPainter& painter, QPaintDevice* device, const QFont& font, const TextRun& run, double baseline)
-{
-    DrawText(painter, device, font, QPointF(run.x, baseline), run.text);
-}
-
 namespace {
 // The part of a pixel a coordinate lies in, in 64ths, and the whole pixels before it.
 int Fraction(double v) { return int(std::lround((v - std::floor(v)) * 64)) % 64; }
@@ -259,7 +238,10 @@ void StampText(QImage& picture, double size, bool bold, const QString& text, QRg
     QRect area = picture.rect();
     if (!clip.isNull())
         area &= clip;
-    const bool inside = area.contains(stamp.bounds.translated(origin));
+    const QRect placed = stamp.bounds.translated(origin);
+    if (!area.intersects(placed))
+        return;
+    const bool inside = area.contains(placed);
     auto* bits = reinterpret_cast<QRgb*>(picture.bits());
     const qsizetype stride = picture.bytesPerLine() / 4;
     for (const Stamp::Dot& dot : stamp.dots) {

@@ -37,10 +37,6 @@ struct TextRun {
     double x = 0; // where the run starts
     double advance = 0;
 };
-// The runs of text laid end to end from x.
-std::vector<TextRun> Runs(QPaintDevice* device, const QFont& font, double x, const QString& text);
-// Draws a run at its place, its baseline at y, as DrawText does.
-void DrawRun(QPainter& painter, QPaintDevice* device, const QFont& font, const TextRun& run, double baseline);
 
 // A text in the font SystemFont(size, bold) drawn once in a colour into a picture of its own,
 // transparent around the glyphs, to be laid over pictures as often as the text shows there:
@@ -55,7 +51,7 @@ struct Stamp {
     };
     std::vector<Dot> dots;
     QRect bounds; // of the dots
-    double advance = 0; // the text's advance, as Runs lays it out
+    double advance = 0; // the text's advance, as SystemRuns lays it out
 };
 const Stamp& SystemStamp(double size, bool bold, const QString& text, QRgb colour, const QPointF& baseline);
 // Lays the stamp of text over picture (32-bit, premultiplied or opaque), its baseline starting at
@@ -64,7 +60,7 @@ void StampText(QImage& picture, double size, bool bold, const QString& text, QRg
                const QRect& clip = QRect());
 // TextWidth of a text in SystemFont(size, bold).
 double SystemWidth(double size, bool bold, const QString& text);
-// The runs of text in SystemFont(size, bold), laid end to end from x, as Runs lays them.
+// The runs of text in SystemFont(size, bold), laid end to end from x.
 std::vector<TextRun> SystemRuns(double size, bool bold, double x, const QString& text);
 
 // A 32-bit picture of the given size, transparent.

@@ -59,5 +59,9 @@ private:
         bool valid = false;
     } drawn_;
     void DrawCaption();
+    // What of the picture showing runs (of the caption in font) changes from what it shows:
+    // empty when nothing, the whole picture when it is drawn anew; first is the first run to
+    // draw.
+    QRect Changed(const std::vector<ZeltDraw::TextRun>& runs, const QFont& font, size_t& first) const;
     const QImage* PixelsOf(const QRect& rect, QPoint& at) override;
 };

@@ -662,15 +662,15 @@ QRect OnPanel(const FrontPanel& panel, int index)
     return QRect(r.left, r.top, r.width, r.height);
 }
 
-// The control's rectangle as the window's backing store holds it, and as the panel draws it now.
-QImage OnScreen(const FrontPanel& panel, const QRect& rect)
+// A rectangle of a widget as the window's backing store holds it, and as the widget draws it now.
+QImage OnScreen(const QWidget& widget, const QRect& rect)
 {
-    QBackingStore* store = panel.window()->backingStore();
+    QBackingStore* store = widget.window()->backingStore();
     const auto* image = store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
-    return image ? image->copy(rect.translated(panel.mapTo(panel.window(), QPoint(0, 0)))).convertToFormat(QImage::Format_RGB32)
+    return image ? image->copy(rect.translated(widget.mapTo(widget.window(), QPoint(0, 0)))).convertToFormat(QImage::Format_RGB32)
                  : QImage();
 }
-QImage DrawnNow(FrontPanel& panel, const QRect& rect) { return panel.grab(rect).toImage().convertToFormat(QImage::Format_RGB32); }
+QImage DrawnNow(QWidget& widget, const QRect& rect) { return widget.grab(rect).toImage().convertToFormat(QImage::Format_RGB32); }
 }
 
 // A received value paints its control once and nothing else of the panel: the frame puts the
@@ -697,6 +697,11 @@ TEST_F(ShippedEditor, AReceivedValuePaintsOnlyItsControlOnce)
     EXPECT_EQ(paints.pictures, 1);
     EXPECT_EQ(OnScreen(*panel, rect), DrawnNow(*panel, rect));
     EXPECT_EQ(TestSession().Controls()[size_t(index)]->xValue, value);
+    // The status line names the value, on screen as it draws it now.
+    ZeltLabel* status = window->StatLab();
+    ASSERT_TRUE(status && status->isVisible());
+    EXPECT_EQ(status->xCaption, "Rec. NRPN Index: 16 Val: " + std::to_string(value));
+    EXPECT_EQ(OnScreen(*status, status->rect()), DrawnNow(*status, status->rect()));
 }
 
 // A window nobody sees, covered by another or minimized, paints nothing; seen again it shows
