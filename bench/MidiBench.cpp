@@ -298,7 +298,7 @@ void MoveAndShow(QWidget* panel, const QPoint& at)
     FrameUpdates::HandOut();
     QApplication::processEvents();
 }
-[[gnu::noinline]] void DragStep(QWidget* panel, const QPoint& at) { MoveAndShow(panel, at); }
+[[gnu::noinline]] void StepAndFrame(QWidget* panel, const QPoint& at) { MoveAndShow(panel, at); }
 
 void BM_KnobDragStep(benchmark::State& state)
 {
@@ -326,7 +326,7 @@ void BM_KnobDragStep(benchmark::State& state)
     panel->installEventFilter(&paints);
     int k = 1;
     for (auto _ : state) {
-        DragStep(panel, places[k]);
+        StepAndFrame(panel, places[k]);
         k ^= 1;
     }
     panel->removeEventFilter(&paints);

@@ -6,7 +6,7 @@
 Runs zor_bench under callgrind once per function, counting only inside that function (and what
 it calls), and prints the instructions per call. Counts do not move with the machine's load;
 the benchmarks keep the function of one message or one drag step out of line for this
-(ValueAndFrame, DragStep in bench/MidiBench.cpp).
+(ValueAndFrame, StepAndFrame in bench/MidiBench.cpp).
 """
 import os
 import re
