@@ -12,9 +12,15 @@
 #include "model/GeneratorResults.h"
 #include "model/Program.h"
 #include "model/ParameterControl.h"
+#include "controls/view/FrameUpdates.h"
+#include "edit/view/FrontPanel.h"
 #include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QWidget>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <map>
 
 // The received-message paths of the shipped editor, twice: without windows (the start-up done,
@@ -26,8 +32,20 @@ namespace {
 struct Editor {
     BenchSupport::Folders folders;
     bool windows;
-    explicit Editor(bool withWindows) : windows(withWindows)
+    // The instrument's ports on the loopback; what it receives, one entry per packet.
+    std::shared_ptr<platform::LoopbackSource> instrumentOut;
+    std::shared_ptr<platform::LoopbackDestination> instrumentIn;
+    std::vector<Bytes> atInstrument;
+    explicit Editor(bool withWindows, bool withInstrument = false) : windows(withWindows)
     {
+        if (withInstrument) {
+            // The MIDI settings file beside the editor names the instrument's ports.
+            instrumentOut = folders.hub->AddSource("Bench Out");
+            instrumentIn = folders.hub->AddDestination("Bench In", [this](const Bytes& b) { atInstrument.push_back(b); });
+            QFile ini(QString::fromStdString(folders.Path("bin/zeltdsimphx.ini")));
+            if (ini.open(QIODevice::WriteOnly))
+                ini.write("0\n0\n0\nBench Out\n\nBench In\noff\non\noff\noff\n");
+        }
         QWidget* splash = BenchSupport::StartEditor();
         if (windows)
             BenchSupport::OpenMainWindow(splash);
@@ -178,5 +196,159 @@ void BM_ReceivedNrpnToEditProgram(benchmark::State& state, bool windows)
 }
 ZOR_BENCHMARK_CAPTURE(BM_ReceivedNrpnToEditProgram, no_windows, false);
 ZOR_BENCHMARK_CAPTURE(BM_ReceivedNrpnToEditProgram, with_windows, true);
+
+// The common case: a value alone, then the frame that shows it. With the windows the main
+// window's frame shows what the value changed (its knob, and the status line): from the panel's
+// own pixels, or by a paint event of the panel. The counters say how many paint events the
+// panel had per message and how many of its pixels the frame put on screen.
+struct PanelPaints : QObject {
+    int frames = 0;
+    long long area = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            ++frames;
+            for (const QRect& r : static_cast<QPaintEvent*>(e)->region())
+                area += (long long)r.width() * r.height();
+        }
+        return false;
+    }
+    // Whether the panel showed rect, and nothing else of it, in every frame: by paint events
+    // or, the last frame tells, from its pixels.
+    bool OnlyShown(const QWidget* panel, const QRect& rect, long long frameCount) const
+    {
+        const long long px = (long long)rect.width() * rect.height();
+        if (frames > 0)
+            return frames == frameCount && area == frameCount * px;
+        int shown = 0;
+        for (const FrameUpdates::Shown& s : FrameUpdates::LastShown())
+            if (s.widget == panel)
+                shown += s.rect == rect ? 1 : 2;
+        return shown == 1;
+    }
+};
+
+FrontPanel* MainPanel()
+{
+    EditorWindow* w = EditorWindow::Existing();
+    return w && w->isVisible() ? w->EA() : nullptr;
+}
+
+// Resonance: a knob of the panel (index 21, NRPN 16).
+constexpr int KnobIndex = 21;
+constexpr int KnobNrpn = 16;
+
+// (Kept out of line: callgrind counts the instructions of one message and its frame.)
+void DeliverAndShow(const std::vector<Bytes>& packets)
+{
+    for (const auto& p : packets)
+        App::Instance().Link().Receive(p);
+    App::Instance().Link().ParameterTimerAction();
+    FrameUpdates::HandOut();
+    QApplication::processEvents();
+}
+[[gnu::noinline]] void ValueAndFrame(const std::vector<Bytes>& packets) { DeliverAndShow(packets); }
+
+void BM_ReceivedValueAndItsFrame(benchmark::State& state, bool windows)
+{
+    Editor editor(windows);
+    const size_t index = size_t(KnobIndex);
+    std::vector<Bytes> packets[2];
+    for (int k = 0; k < 2; ++k) {
+        const Bytes m = Nrpn::Message(0, KnobNrpn, 40 + 30 * k);
+        for (size_t i = 0; i < m.size(); i += 3)
+            packets[k].push_back(Bytes(m.begin() + long(i), m.begin() + long(i) + 3));
+    }
+    // The first frame paints the new window whole; the counted ones follow.
+    DeliverAndShow(packets[1]);
+    DeliverAndShow(packets[0]);
+    DeliverAndShow(packets[1]);
+    PanelPaints paints;
+    if (FrontPanel* panel = MainPanel())
+        panel->installEventFilter(&paints);
+    int k = 0;
+    for (auto _ : state) {
+        ValueAndFrame(packets[k]);
+        k ^= 1;
+    }
+    const int value = 40 + 30 * (k ^ 1);
+    if (Edit()[index] != value)
+        state.SkipWithError("the NRPN did not reach the edit program");
+    if (!editor.WindowsAsSet())
+        state.SkipWithError("the windows are not as the variant says");
+    if (FrontPanel* panel = MainPanel()) {
+        const FrontPanelLayout::Rect r = panel->ControlRect(KnobIndex);
+        if (!paints.OnlyShown(panel, QRect(r.left, r.top, r.width, r.height), state.iterations()))
+            state.SkipWithError("a frame did not show the knob, or showed more");
+        panel->removeEventFilter(&paints);
+    }
+    state.counters["paint_events_per_msg"] = benchmark::Counter(double(paints.frames), benchmark::Counter::kAvgIterations);
+}
+ZOR_BENCHMARK_CAPTURE(BM_ReceivedValueAndItsFrame, no_windows, false);
+ZOR_BENCHMARK_CAPTURE(BM_ReceivedValueAndItsFrame, with_windows, true);
+
+// One step of a knob dragged with the mouse: a move of the pointer that turns the knob by a
+// value, the NRPN it sends, and the frame that shows the knob. The pointer goes back and forth
+// between two places on its circle around the knob, so every step sends.
+void MoveAndShow(QWidget* panel, const QPoint& at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), panel->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(panel, &move);
+    FrameUpdates::HandOut();
+    QApplication::processEvents();
+}
+[[gnu::noinline]] void StepAndFrame(QWidget* panel, const QPoint& at) { MoveAndShow(panel, at); }
+
+void BM_KnobDragStep(benchmark::State& state)
+{
+    Editor editor(true, true);
+    FrontPanel* panel = MainPanel();
+    if (!panel) {
+        state.SkipWithError("no main window");
+        return;
+    }
+    const FrontPanelLayout::Rect r = panel->ControlRect(KnobIndex);
+    // The knob's drag turns around the middle of its width; 0 degrees straight down.
+    const QPoint centre(r.left + r.width / 2, r.top + r.width / 2);
+    auto on = [&](double degrees) {
+        const double a = degrees * M_PI / 180;
+        return centre + QPoint(int(std::lround(-25 * std::sin(a))), int(std::lround(25 * std::cos(a))));
+    };
+    const QPoint places[2] = {on(150), on(210)};
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(places[0]), panel->mapToGlobal(QPointF(places[0])), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(panel, &press);
+    MoveAndShow(panel, places[1]);
+    MoveAndShow(panel, places[0]);
+    editor.atInstrument.clear();
+    PanelPaints paints;
+    panel->installEventFilter(&paints);
+    int k = 1;
+    for (auto _ : state) {
+        StepAndFrame(panel, places[k]);
+        k ^= 1;
+    }
+    panel->removeEventFilter(&paints);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(places[k ^ 1]), panel->mapToGlobal(QPointF(places[k ^ 1])),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(panel, &release);
+    // Every step sent its value as one NRPN (four control changes; what else the editor sends
+    // meanwhile, such as its requests, aside) and showed the knob.
+    size_t controlChanges = 0, valueLsbs = 0;
+    for (const Bytes& b : editor.atInstrument) {
+        const bool cc = b.size() == 3 && b[0] == 0xB0;
+        controlChanges += cc;
+        valueLsbs += cc && b[1] == 38;
+    }
+    if (controlChanges != 4 * size_t(state.iterations()) || valueLsbs != size_t(state.iterations()))
+        state.SkipWithError("a drag step did not send its value");
+    if (!paints.OnlyShown(panel, QRect(r.left, r.top, r.width, r.height), state.iterations()))
+        state.SkipWithError("a frame did not show the knob, or showed more");
+    if (App::Instance().Session().Controls()[size_t(KnobIndex)]->xValue != Edit()[size_t(KnobIndex)])
+        state.SkipWithError("the knob does not show the edit program");
+    state.counters["paint_events_per_step"] = benchmark::Counter(double(paints.frames), benchmark::Counter::kAvgIterations);
+}
+ZOR_BENCHMARK(BM_KnobDragStep);
 
 } // namespace

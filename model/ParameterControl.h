@@ -15,6 +15,9 @@ struct ZeltPicture {
     int Width = 0;
     int Height = 0;
     std::vector<uint32_t> Pixels;
+    // Every pixel is opaque: the view painted the picture whole (a panel may then copy its
+    // pixels instead of laying the picture over its own).
+    bool Opaque = false;
 };
 
 // One program parameter: its descriptor and the drawn control that edits it (a knob,

@@ -10,13 +10,13 @@ GuiRelay::GuiRelay(Sink sink) : sink_(std::move(sink))
         moveToThread(QCoreApplication::instance()->thread());
 }
 
-void GuiRelay::Post(Bytes packet)
+void GuiRelay::Post(Bytes packet, bool wake)
 {
     bool schedule = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         waiting_.push_back(std::move(packet));
-        if (!scheduled_) {
+        if (wake && !scheduled_) {
             scheduled_ = true;
             schedule = true;
         }
@@ -49,6 +49,16 @@ void GuiRelay::Drain()
     }
 }
 
+bool GuiRelay::PreparesNext(const Bytes& packet)
+{
+    if (packet.size() != 3 || (packet[0] & 0xF0) != 0xB0)
+        return false;
+    const uint8_t controller = packet[1];
+    if (controller == 38)
+        completesWithLsb_ = true;
+    return controller == 99 || controller == 98 || (controller == 6 && completesWithLsb_);
+}
+
 bool GuiRelay::HasWaiting()
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -59,6 +69,7 @@ void GuiRelay::Clear()
 {
     std::lock_guard<std::mutex> lock(mutex_);
     waiting_.clear();
+    completesWithLsb_ = false;
 }
 
 } // namespace platform

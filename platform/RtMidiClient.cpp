@@ -164,11 +164,16 @@ public:
     void DeliverWaiting() override { relay_.Drain(); }
 
 private:
-    // RtMidi's own thread: hand the message to the GUI thread.
+    // RtMidi's own thread: hand the message to the GUI thread, which wakes once for the four
+    // control changes of an NRPN.
     static void OnMessage(double, std::vector<unsigned char>* message, void* userData)
     {
-        if (message && !message->empty())
-            static_cast<RtMidiInputPort*>(userData)->relay_.Post(Bytes(message->begin(), message->end()));
+        if (!message || message->empty())
+            return;
+        Bytes packet(message->begin(), message->end());
+        GuiRelay& relay = static_cast<RtMidiInputPort*>(userData)->relay_;
+        const bool wake = !relay.PreparesNext(packet);
+        relay.Post(std::move(packet), wake);
     }
 
     std::shared_ptr<RtMidiClient::Impl> client_;

@@ -13,6 +13,7 @@
 #include "midi/Transmit_Support.h"
 #include "model/ParameterControl.h"
 #include "controls/view/ParameterControlPaint.h"
+#include "controls/view/WindowSight.h"
 #include "model/EditViews.h"
 #include "edit/EditorWindowActions.h"
 #include "edit/EditorCommands.h"
@@ -294,6 +295,8 @@ QWidget* Start()
     first->setAttribute(Qt::WA_DeleteOnClose);
     first->show();
     WaitUntilShown(first);
+    // From now on a window nobody sees paints nothing until it is seen.
+    WindowSight::Install();
     app.EventOpen();
     if (auto* splash = qobject_cast<SplashWindow*>(first))
         splash->StartUpDone();
@@ -309,10 +312,12 @@ int Run(int argc, char** argv)
     if (qEnvironmentVariableIntValue("ZOR_TRAFFIC_LOG") == 1)
         StartValues::Debugon = true;
     EngineLinks::Connect();
-    QApplication::setWindowIcon(QIcon(QString::fromStdString(BundlePaths::ResourcesFolder() + "AppIcon256.png")));
     // Another editor runs on the same files: this one ends having written nothing.
     if (!Start())
         return 1;
+    // The windows after the first carry the editor's icon; decoding its picture waits until
+    // the first window is up.
+    QApplication::setWindowIcon(QIcon(QString::fromStdString(BundlePaths::ResourcesFolder() + "AppIcon256.png")));
     // The one line for the terminal: the MIDI libraries are kept quiet.
     const MidiBackEnd* backEnd = App::Instance().Link().BackEnd();
     const std::string system = backEnd ? backEnd->SystemName() : std::string();

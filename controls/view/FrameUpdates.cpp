@@ -1,29 +1,156 @@
 #include "controls/view/FrameUpdates.h"
+#include "controls/view/WindowSight.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QBackingStore>
+#include <QtGui/QImage>
+#include <QtGui/QRegion>
+#include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
+#include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
 namespace FrameUpdates {
 namespace {
-struct Frame {
+struct Mark {
+    QPointer<QWidget> widget;
+    QRegion region;
+    bool whole; // all of the widget
+    Pixels* pixels;
+    void Update() const { whole ? widget->update() : widget->update(region); }
+};
+
+// Where part of widget lies in its window, when nothing else is drawn over it there and the
+// widget draws it: false when another widget (a child, a later sibling of it or of a parent)
+// covers some of it, or a parent cuts it off.
+bool OpenToView(const QWidget& widget, QRect& part)
+{
+    if (!widget.isVisible() || !widget.updatesEnabled() || !widget.rect().contains(part) || !widget.mask().isEmpty())
+        return false;
+    for (const QObject* o : widget.children())
+        if (o->isWidgetType())
+            if (const auto* c = static_cast<const QWidget*>(o); !c->isWindow() && c->isVisible() && c->geometry().intersects(part))
+                return false;
+    for (const QWidget* child = &widget; !child->isWindow();) {
+        const QWidget* parent = child->parentWidget();
+        if (!parent || child->internalWinId() || child->graphicsEffect())
+            return false;
+        part.translate(child->pos());
+        if (!parent->rect().contains(part) || !parent->mask().isEmpty())
+            return false;
+        const QObjectList& siblings = parent->children();
+        for (auto it = std::find(siblings.begin(), siblings.end(), child) + 1; it < siblings.end(); ++it)
+            if ((*it)->isWidgetType())
+                if (const auto* s = static_cast<const QWidget*>(*it); !s->isWindow() && s->isVisible() && s->geometry().intersects(part))
+                    return false;
+        child = parent;
+    }
+    return true;
+}
+
+// Puts the parts of window's widgets that their pixels give on screen; the rest goes to update().
+void PutOnScreen(QWidget* window, std::vector<Mark*>& marks, std::vector<Shown>& shown)
+{
+    struct Part {
+        Mark* mark;
+        QRect rect, at; // in the widget, in the window
+    };
+    std::vector<Part> parts;
+    QRegion region;
+    QWindow* handle = window->windowHandle();
+    QBackingStore* store = window->backingStore();
+    const bool possible = store && handle && handle->isExposed() && handle->devicePixelRatio() == 1
+                          && !window->testAttribute(Qt::WA_TranslucentBackground) && !WindowSight::Unseen(window);
+    for (Mark* m : marks) {
+        const QRegion widgetRegion = m->whole ? QRegion(m->widget->rect()) : m->region;
+        const size_t first = parts.size();
+        bool open = possible;
+        for (const QRect& rect : widgetRegion) {
+            QRect at = rect;
+            if (!(open = open && OpenToView(*m->widget, at)))
+                break;
+            parts.push_back({m, rect, at});
+        }
+        if (!open) {
+            parts.resize(first);
+            m->Update();
+        }
+    }
+    if (parts.empty())
+        return;
+    for (const Part& p : parts)
+        region += p.at;
+    store->beginPaint(region);
+    auto* image = store->paintDevice() && store->paintDevice()->devType() == QInternal::Image
+                      ? static_cast<QImage*>(store->paintDevice())
+                      : nullptr;
+    const bool writable = image && image->devicePixelRatio() == 1 && image->depth() == 32
+                          && (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32
+                              || image->format() == QImage::Format_ARGB32_Premultiplied);
+    QRegion put;
+    for (const Part& p : parts) {
+        QPoint from;
+        const QImage* source = writable && image->rect().contains(p.at) ? p.mark->pixels->PixelsOf(p.rect, from) : nullptr;
+        if (!source || source->depth() != 32 || !source->rect().contains(QRect(from, p.rect.size()))) {
+            p.mark->widget->update(p.rect);
+            continue;
+        }
+        const size_t bytes = size_t(p.rect.width()) * 4;
+        uchar* to = image->bits() + p.at.top() * image->bytesPerLine() + p.at.left() * 4;
+        const uchar* in = source->constBits() + from.y() * source->bytesPerLine() + from.x() * 4;
+        for (int y = 0; y < p.rect.height(); ++y)
+            std::memcpy(to + y * image->bytesPerLine(), in + y * source->bytesPerLine(), bytes);
+        put += p.at;
+        shown.push_back({p.mark->widget, p.rect});
+    }
+    store->endPaint();
+    if (!put.isEmpty())
+        store->flush(put, handle);
+}
+
+struct Frame : QObject {
     QTimer timer;
-    // The marked widgets, each with the union of its marks (null: all of it).
-    std::vector<std::pair<QPointer<QWidget>, QRect>> marks;
+    QElapsedTimer sinceLast; // since the last frame was handed out
+    bool due = false;        // a frame is on its way
+    // The marked widgets, each with what of it was marked.
+    std::vector<Mark> marks;
+    std::vector<Shown> shown;
     Frame()
     {
         timer.setSingleShot(true);
         timer.setTimerType(Qt::PreciseTimer);
-        timer.setInterval(FrameMs);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            auto due = std::move(marks);
-            marks.clear();
-            for (const auto& [w, r] : due)
-                if (w)
-                    r.isNull() ? w->update() : w->update(r);
-        });
+        QObject::connect(&timer, &QTimer::timeout, this, [this] { HandOut(); });
+    }
+    void HandOut()
+    {
+        due = false;
+        sinceLast.start();
+        shown.clear();
+        std::vector<Mark> marked;
+        marked.swap(marks);
+        // The marks with pixels go to the screen window by window, the others to update().
+        std::vector<Mark*> same;
+        for (size_t i = 0; i < marked.size(); ++i) {
+            Mark& m = marked[i];
+            if (!m.widget)
+                continue;
+            if (!m.pixels) {
+                m.Update();
+                continue;
+            }
+            QWidget* window = m.widget->window();
+            same.clear();
+            for (size_t j = i; j < marked.size(); ++j)
+                if (marked[j].widget && marked[j].pixels && marked[j].widget->window() == window)
+                    same.push_back(&marked[j]);
+            PutOnScreen(window, same, shown);
+            for (Mark* done : same)
+                done->widget = nullptr;
+        }
     }
 };
 
@@ -35,22 +162,50 @@ Frame& frame()
 }
 }
 
-void Update(QWidget* widget, const QRect& rect)
+void Update(QWidget* widget, const QRect& rect, Pixels* pixels)
 {
     if (!widget)
         return;
+    // A window nobody sees keeps the mark until it is seen, and no frame comes for it.
+    if (WindowSight::Unseen(widget->window())) {
+        rect.isNull() ? widget->update() : widget->update(rect);
+        return;
+    }
     Frame& f = frame();
     bool found = false;
-    for (auto& [w, r] : f.marks)
-        if (w == widget) {
-            if (!r.isNull())
-                r = rect.isNull() ? QRect() : r.united(rect);
+    for (Mark& m : f.marks)
+        if (m.widget == widget) {
+            if (rect.isNull())
+                m.whole = true;
+            else if (!m.whole && !(m.region.rectCount() == 1 && m.region.boundingRect() == rect))
+                m.region += rect;
+            if (m.pixels != pixels)
+                m.pixels = nullptr; // marked both ways: the widget paints
             found = true;
             break;
         }
     if (!found)
-        f.marks.emplace_back(widget, rect);
-    if (!f.timer.isActive())
-        f.timer.start();
+        f.marks.push_back({widget, rect.isNull() ? QRegion() : QRegion(rect), rect.isNull(), pixels});
+    if (f.due)
+        return;
+    f.due = true;
+    // A change after a quiet spell is painted as soon as this turn of the event loop ends (the
+    // other changes of the turn with it); one within a frame of the last waits for the next.
+    const qint64 wait = f.sinceLast.isValid() ? FrameMs - f.sinceLast.elapsed() : 0;
+    if (wait > 0)
+        f.timer.start(int(wait));
+    else
+        QMetaObject::invokeMethod(&f, [&f] { f.HandOut(); }, Qt::QueuedConnection);
 }
+
+bool Pending() { return frame().due; }
+
+void HandOut()
+{
+    Frame& f = frame();
+    f.timer.stop();
+    f.HandOut();
+}
+
+const std::vector<Shown>& LastShown() { return frame().shown; }
 }

@@ -1,15 +1,49 @@
 #pragma once
 #include <QtCore/QRect>
+#include <vector>
 
+class QImage;
+class QPoint;
 class QWidget;
 
 // Repaints paced to the screen's frames: a change marks its part of a widget, and the marked
-// parts are handed to the widgets' update() once per frame (16 ms after the first mark), so a
-// burst of changes, such as a stream of received parameters, repaints once per frame instead
-// of once per change. What a widget draws must not depend on when it is painted: a widget
-// painted or grabbed before the frame comes shows its present state.
+// parts are handed out at most once per frame (16 ms): a change after a quiet spell when the
+// event loop's turn ends, a change within a frame of the last at the next frame. So a burst of
+// changes, such as a stream of received parameters, repaints once per frame instead of once per
+// change, and a lone change costs no timer. Widgets of a window nobody sees are marked with Qt
+// at once and paint when the window is seen (WindowSight).
+// What a widget draws must not depend on when it is painted: a widget painted or grabbed
+// before the frame comes shows its present state.
 namespace FrameUpdates {
 inline constexpr int FrameMs = 16;
-// Marks rect of widget (all of it when rect is null) for the next frame.
-void Update(QWidget* widget, const QRect& rect = QRect());
+
+// A widget that keeps the pixels it paints in a picture of its own (an opaque part of it, up to
+// date when asked) can hand them to the frame, which puts them on screen itself: a knob's
+// pixels cost far less than the repaint of its window, which walks the window's widgets.
+class Pixels {
+public:
+    // The picture that holds rect (widget coordinates) as the widget's paint event would paint
+    // it now, opaque, and where rect starts in it; null when the widget must paint rect itself.
+    virtual const QImage* PixelsOf(const QRect& rect, QPoint& at) = 0;
+
+protected:
+    ~Pixels() = default;
+};
+
+// Marks rect of widget (all of it when rect is null) for the next frame; with pixels the frame
+// takes the widget's pixels from there where it can.
+void Update(QWidget* widget, const QRect& rect = QRect(), Pixels* pixels = nullptr);
+// Whether marks wait for their frame.
+bool Pending();
+// The frame's work now: what the frame's turn does when it comes (benchmarks run one frame
+// after each change with it).
+void HandOut();
+
+// What the last frame put on screen from the widgets' own pixels (each part once), without
+// a paint event; the parts it handed to update() are not listed.
+struct Shown {
+    const QWidget* widget;
+    QRect rect;
+};
+const std::vector<Shown>& LastShown();
 }

@@ -61,14 +61,138 @@ void DrawPicture(QPainter& g, const BundlePicture& pic, const QRectF& dest, cons
 }
 
 // The value text centred in the control; size and baseline y are unscaled.
-void DrawValueText(QPainter& g, QImage& img, const ParameterControl& c, float size, uint32_t rgb, float y)
+void StampValueText(QImage& img, const ParameterControl& c, float size, uint32_t rgb, float y)
 {
     const float s = c.ScaleWN;
-    const QFont f = ZeltDraw::SystemFont(&img, size * s);
     const QString t = ZeltDraw::Text(c.xCaption);
-    g.setPen(ZeltDraw::Rgb(rgb));
-    ZeltDraw::DrawText(g, &img, f, QPointF(Centred(&img, f, t, c.mWidth, s), y * s), t);
+    // Centred as Centred() places it.
+    const float w = float(ZeltDraw::SystemWidth(size * s, false, t));
+    const int x = int(std::trunc((c.mWidth * s - w) / 2.0f));
+    ZeltDraw::StampText(img, size * s, false, t, 0xFF000000u | rgb, QPointF(x, y * s));
 }
+
+// What a control's picture shows before its texts: the panel's colour and the part of its
+// look that a value picks (the knob's frame of the film, the LED's state), drawn once for each
+// look, size and panel colour and copied into the picture with every value.
+struct GroundKey {
+    int type, look, width, height;
+    float scale, mWidth;
+    uint32_t panel;
+    qint64 pictures; // the pictures drawn from, as they are now
+    bool operator==(const GroundKey& o) const
+    {
+        return type == o.type && look == o.look && width == o.width && height == o.height && scale == o.scale
+               && mWidth == o.mWidth && panel == o.panel && pictures == o.pictures;
+    }
+};
+struct GroundKeyHash {
+    size_t operator()(const GroundKey& k) const
+    {
+        return qHashMulti(0, k.type, k.look, k.width, k.height, k.scale, k.mWidth, k.panel, k.pictures);
+    }
+};
+
+qint64 KeyOf(const BundlePicture& pic) { return pic ? pic->cacheKey() : 0; }
+
+// The LED's picture for the control's value, or none.
+BundlePicture LedFor(const ParameterControl& c)
+{
+    if (c.LedType != 1)
+        return {};
+    if (c.xValue == 0)
+        return _x_LED_Rect0::LedRect0();
+    if (c.xValue == 1 || c.xValue == 2)
+        return _x_LED_Rect1::LedRect1();
+    return {};
+}
+
+void DrawGround(QImage& img, const ParameterControl& c)
+{
+    QPainter g(&img);
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
+    g.setRenderHint(QPainter::TextAntialiasing);
+    const float s = c.ScaleWN;
+    g.fillRect(QRect(0, 0, c.Width, c.Height), ZeltDraw::Rgb(RunState::PanelColor));
+    switch (c.CntType) {
+    case ParameterControl::TypeList:
+        DrawPicture(g, _x_LabelBoxL::LabelBoxL(), QRectF(0, 0, 200 * s, 18 * s), QRectF(0, 0, 200, 18));
+        DrawPicture(g, _x_LabelBoxR::LabelBoxR(), QRectF((c.mWidth - 14) * s, 0, 14 * s, 18 * s),
+                    QRectF(0, 0, 14, 18));
+        break;
+    case ParameterControl::TypeSwitch:
+    case ParameterControl::TypeLed: {
+        const BundlePicture led = LedFor(c);
+        if (!led)
+            break;
+        if (c.CntType == ParameterControl::TypeSwitch)
+            DrawPicture(g, led, QRectF(0, 3 * s, 19 * s, 12 * s), QRectF(0, 0, 20, 12));
+        else
+            DrawPicture(g, led, QRectF((c.mWidth - 20) / 2 * s, 3 * s, 20 * s, 11 * s), QRectF(0, 0, 20, 12));
+        break;
+    }
+    case ParameterControl::TypeKnob: {
+        const QImage& film = KnobFilmImage();
+        if (!film.isNull())
+            g.drawImage(QRectF((c.Width - 35 * s) / 2, 0, 48 * s, 48 * s), film, QRectF(49 * c.KnobIndex, 0, 48, 48));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+std::unordered_map<GroundKey, QImage, GroundKeyHash>& Grounds()
+{
+    static std::unordered_map<GroundKey, QImage, GroundKeyHash> grounds;
+    return grounds;
+}
+
+const QImage& Ground(const ParameterControl& c)
+{
+    GroundKey key{c.CntType, 0, c.ImageX->Width, c.ImageX->Height, c.ScaleWN, c.mWidth, RunState::PanelColor, 0};
+    switch (c.CntType) {
+    case ParameterControl::TypeList:
+        key.pictures = KeyOf(_x_LabelBoxL::LabelBoxL()) * 31 + KeyOf(_x_LabelBoxR::LabelBoxR());
+        break;
+    case ParameterControl::TypeSwitch:
+    case ParameterControl::TypeLed:
+        key.look = c.LedType != 1 ? -1 : c.xValue == 0 ? 0 : (c.xValue == 1 || c.xValue == 2) ? 1 : 2;
+        key.pictures = KeyOf(LedFor(c));
+        break;
+    case ParameterControl::TypeKnob:
+        key.look = c.KnobIndex;
+        key.pictures = KnobFilmImage().cacheKey();
+        break;
+    default:
+        break;
+    }
+    auto& grounds = Grounds();
+    if (const auto it = grounds.find(key); it != grounds.end())
+        return it->second;
+    if (grounds.size() > 2048)
+        grounds.clear();
+    QImage img(key.width, key.height, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    DrawGround(img, c);
+    return grounds.emplace(key, std::move(img)).first->second;
+}
+
+// The caption's place is worked out once for each control as it stands: its caption, kind,
+// width, the room beside it and the font.
+struct CaptionEntry {
+    std::string caption;
+    int type = 0;
+    float mLeft = 0, mTop = 0, mWidth = 0, scale = 0;
+    int rooms = -1;
+    CaptionPlace place;
+};
+int roomsChanged = 0; // counts the changes of the rooms beside the controls
+std::unordered_map<const ParameterControl*, CaptionEntry>& CaptionEntries()
+{
+    static std::unordered_map<const ParameterControl*, CaptionEntry> entries;
+    return entries;
+}
+CaptionPlace MakeCaption(const ParameterControl& c, float s);
 }
 
 void Install()
@@ -90,6 +214,7 @@ void SetKnobFilmImage(const QImage& strip)
 {
     knobFilm = strip;
     knobFilmTried = true;
+    Grounds().clear();
 }
 
 QImage Image(ParameterControl& c)
@@ -115,9 +240,30 @@ void DrawInto(QPainter& p, ParameterControl& c, const QWidget* panel)
 void SetCaptionRoom(const ParameterControl& c, float left, float right)
 {
     CaptionRooms()[PlaceOf(c)] = {std::max(left, 0.0f), std::max(right, 0.0f)};
+    ++roomsChanged;
 }
 
 CaptionPlace Caption(const ParameterControl& c, float s)
+{
+    auto& entries = CaptionEntries();
+    auto it = entries.find(&c);
+    if (it != entries.end()) {
+        const CaptionEntry& e = it->second;
+        if (e.rooms == roomsChanged && e.type == c.CntType && e.scale == s && e.mWidth == c.mWidth && e.mLeft == c.mLeft
+            && e.mTop == c.mTop && e.caption == c.Caption
+            && (e.place.whole.isEmpty() || e.place.font == ZeltDraw::SystemFont(nullptr, 11 * s)))
+            return e.place;
+    } else {
+        if (entries.size() > 4096)
+            entries.clear();
+        it = entries.emplace(&c, CaptionEntry()).first;
+    }
+    it->second = {c.Caption, c.CntType, c.mLeft, c.mTop, c.mWidth, s, roomsChanged, MakeCaption(c, s)};
+    return it->second.place;
+}
+
+namespace {
+CaptionPlace MakeCaption(const ParameterControl& c, float s)
 {
     CaptionPlace cap;
     if (c.Caption.empty())
@@ -163,6 +309,7 @@ CaptionPlace Caption(const ParameterControl& c, float s)
     cap.at = QPointF(x, baseline);
     return cap;
 }
+}
 
 void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ParameterControl& c, float scale, int left, int top)
 {
@@ -201,58 +348,30 @@ void PaintCnt(ParameterControl& c)
 {
     if (!c.ImageX || c.ImageX->Pixels.empty())
         return;
+    ZeltPicture& pic = *c.ImageX;
+    const QImage& ground = Ground(c);
+    const auto* from = reinterpret_cast<const uint32_t*>(ground.constBits());
+    const qsizetype stride = ground.bytesPerLine() / 4;
+    for (int y = 0; y < pic.Height; ++y)
+        std::copy(from + y * stride, from + y * stride + pic.Width, pic.Pixels.begin() + ptrdiff_t(y) * pic.Width);
+    pic.Opaque = c.Width >= pic.Width && c.Height >= pic.Height;
+    if (c.CntType != ParameterControl::TypeList && c.CntType != ParameterControl::TypeKnob)
+        return;
     QImage img = Writable(c);
-    QPainter g(&img);
-    g.setRenderHint(QPainter::SmoothPixmapTransform);
-    g.setRenderHint(QPainter::TextAntialiasing);
-    const float s = c.ScaleWN;
-    g.fillRect(QRect(0, 0, c.Width, c.Height), ZeltDraw::Rgb(RunState::PanelColor));
-    switch (c.CntType) {
-    case ParameterControl::TypeList: {
-        DrawPicture(g, _x_LabelBoxL::LabelBoxL(), QRectF(0, 0, 200 * s, 18 * s), QRectF(0, 0, 200, 18));
-        DrawPicture(g, _x_LabelBoxR::LabelBoxR(), QRectF((c.mWidth - 14) * s, 0, 14 * s, 18 * s),
-                    QRectF(0, 0, 14, 18));
-        DrawValueText(g, img, c, 11, 0xB7E6FF, 13);
-        break;
-    }
-    case ParameterControl::TypeSwitch:
-    case ParameterControl::TypeLed: {
-        if (c.LedType != 1)
-            break;
-        BundlePicture led;
-        if (c.xValue == 0)
-            led = _x_LED_Rect0::LedRect0();
-        else if (c.xValue == 1 || c.xValue == 2)
-            led = _x_LED_Rect1::LedRect1();
-        if (!led)
-            break;
-        if (c.CntType == ParameterControl::TypeSwitch)
-            DrawPicture(g, led, QRectF(0, 3 * s, 19 * s, 12 * s), QRectF(0, 0, 20, 12));
-        else
-            DrawPicture(g, led, QRectF((c.mWidth - 20) / 2 * s, 3 * s, 20 * s, 11 * s), QRectF(0, 0, 20, 12));
-        break;
-    }
-    case ParameterControl::TypeKnob: {
-        const QImage& film = KnobFilmImage();
-        if (!film.isNull())
-            g.drawImage(QRectF((c.Width - 35 * s) / 2, 0, 48 * s, 48 * s), film,
-                        QRectF(49 * c.KnobIndex, 0, 48, 48));
-        DrawValueText(g, img, c, 10, 0xFFFFFF, 46);
-        break;
-    }
-    default:
-        break;
-    }
+    if (c.CntType == ParameterControl::TypeList)
+        StampValueText(img, c, 11, 0xB7E6FF, 13);
+    else
+        StampValueText(img, c, 10, 0xFFFFFF, 46);
 }
 
 namespace {
-// The rows of a control's picture that its caption may touch, as they were before and after
-// the caption was drawn on them last. A received value redraws the knob under an unchanged
-// caption: where those rows are as they were, the caption's pixels are taken as they were.
+// The rows of a control's picture that its caption lies on, as they were before and after the
+// caption was drawn on them last. A new value redraws the knob above an unchanged caption:
+// where those rows are as they were, the caption's pixels are taken as they were.
 struct CaptionBand {
     QString shown;
     QPointF at;
-    QFont font;
+    float scale = 0;
     int top = 0, rows = 0, width = 0;
     std::vector<uint32_t> under, over;
 };
@@ -272,17 +391,21 @@ void PaintCap(ParameterControl& c)
     const CaptionPlace cap = Caption(c, c.ScaleWN);
     if (cap.shown.isEmpty())
         return;
+    const double size = 11 * c.ScaleWN;
+    const QRgb white = 0xFFFFFFFFu;
     ZeltPicture& pic = *c.ImageX;
-    // Whole rows from above the caption's line to below it (a glyph's edge may stand out).
-    const int top = std::clamp(cap.room.top() - 2, 0, pic.Height);
-    const int bottom = std::clamp(cap.room.bottom() + 3, top, pic.Height);
+    // Whole rows from above the caption's line to below it, and every row its glyphs touch.
+    const QRect glyphs = ZeltDraw::SystemStamp(size, false, cap.shown, white, cap.at).bounds.translated(
+        int(std::floor(cap.at.x())), int(std::floor(cap.at.y())));
+    const int top = std::clamp(std::min(cap.room.top() - 2, glyphs.top() - 1), 0, pic.Height);
+    const int bottom = std::clamp(std::max(cap.room.bottom() + 3, glyphs.bottom() + 2), top, pic.Height);
     const auto first = pic.Pixels.begin() + ptrdiff_t(top) * pic.Width;
     const auto last = pic.Pixels.begin() + ptrdiff_t(bottom) * pic.Width;
     auto& bands = CaptionBands();
     if (const auto it = bands.find(&c); it != bands.end()) {
         const CaptionBand& b = it->second;
-        if (b.top == top && b.rows == bottom - top && b.width == pic.Width && b.at == cap.at && b.shown == cap.shown &&
-            b.font == cap.font && std::equal(first, last, b.under.begin(), b.under.end())) {
+        if (b.top == top && b.rows == bottom - top && b.width == pic.Width && b.at == cap.at && b.scale == c.ScaleWN &&
+            b.shown == cap.shown && std::equal(first, last, b.under.begin(), b.under.end())) {
             std::copy(b.over.begin(), b.over.end(), first);
             return;
         }
@@ -290,14 +413,9 @@ void PaintCap(ParameterControl& c)
     if (bands.size() > 4096)
         bands.clear();
     CaptionBand& b = bands[&c];
-    b = {cap.shown, cap.at, cap.font, top, bottom - top, pic.Width, std::vector<uint32_t>(first, last), {}};
-    {
-        QImage img = Writable(c);
-        QPainter g(&img);
-        g.setRenderHint(QPainter::TextAntialiasing);
-        g.setPen(ZeltDraw::Rgb(0xFFFFFF));
-        ZeltDraw::DrawText(g, &img, cap.font, cap.at, cap.shown);
-    }
+    b = {cap.shown, cap.at, c.ScaleWN, top, bottom - top, pic.Width, std::vector<uint32_t>(first, last), {}};
+    QImage img = Writable(c);
+    ZeltDraw::StampText(img, size, false, cap.shown, white, cap.at);
     b.over.assign(pic.Pixels.begin() + ptrdiff_t(top) * pic.Width, pic.Pixels.begin() + ptrdiff_t(bottom) * pic.Width);
 }
 }

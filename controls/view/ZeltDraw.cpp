@@ -39,6 +39,27 @@ struct Shaped {
     double advance = 0;
 };
 
+// A stamp is found by what draws it: the system font's size and weight, the text, the colour and
+// where the baseline starts within a pixel (64ths).
+struct StampKey {
+    double size;
+    bool bold;
+    QRgb colour;
+    int fx, fy;
+    QString text;
+    bool operator==(const StampKey& o) const
+    {
+        return size == o.size && bold == o.bold && colour == o.colour && fx == o.fx && fy == o.fy && text == o.text;
+    }
+};
+struct StampKeyHash {
+    size_t operator()(const StampKey& k) const
+    {
+        return qHash(k.text, size_t(k.colour) ^ (size_t(k.fx) << 8) ^ (size_t(k.fy) << 16) ^ (size_t(k.bold) << 24)
+                                 ^ size_t(k.size * 64) << 25);
+    }
+};
+
 // The fonts, text widths and shaped texts made so far. The parameter controls draw their
 // caption and value text on every value they receive: a font made afresh looks up its glyphs
 // again, and measuring or drawing a text shapes it each time. They hold the application's
@@ -51,11 +72,14 @@ struct Caches {
     // Keyed with no device; the elided texts with the width in place of the device's dots.
     std::unordered_map<TextKey, int, TextKeyHash> advances;
     std::unordered_map<TextKey, QString, TextKeyHash> elided;
+    std::unordered_map<StampKey, Stamp, StampKeyHash> stamps;
+    std::unordered_map<StampKey, double, StampKeyHash> systemAdvances; // colour and place 0
+    std::unordered_map<StampKey, double, StampKeyHash> systemWidths;   // colour and place 0
 };
 
 // A cache that forgets everything once it holds too many texts (value texts change often).
-template <class Map, class Make>
-auto& Remembered(Map& map, TextKey&& key, Make make)
+template <class Map, class Key, class Make>
+auto& Remembered(Map& map, Key&& key, Make make)
 {
     if (const auto it = map.find(key); it != map.end())
         return it->second;
@@ -90,6 +114,9 @@ QFont SystemFont(QPaintDevice* device, double size, bool bold)
     if (!(system == c.base)) {
         c.base = system;
         c.fonts.clear();
+        c.stamps.clear();
+        c.systemAdvances.clear();
+        c.systemWidths.clear();
     }
     const auto key = std::make_pair(size, bold);
     if (const auto it = c.fonts.find(key); it != c.fonts.end())
@@ -156,7 +183,96 @@ void DrawText(QPainter& painter, QPaintDevice* device, const QFont& font, const 
     s.layout->draw(&painter, QPointF(baseline.x(), baseline.y() - s.ascent));
 }
 
-std::vector<TextRun> Runs(QPaintDevice* device, const QFont& font, double x, const QString& text)
+namespace {
+// The part of a pixel a coordinate lies in, in 64ths, and the whole pixels before it.
+int Fraction(double v) { return int(std::lround((v - std::floor(v)) * 64)) % 64; }
+int Whole(double v) { return int(std::floor(v)) + (std::lround((v - std::floor(v)) * 64) == 64 ? 1 : 0); }
+}
+
+const Stamp& SystemStamp(double size, bool bold, const QString& text, QRgb colour, const QPointF& baseline)
+{
+    const QFont font = SystemFont(nullptr, size, bold); // first: a new system font forgets the stamps
+    auto& stamps = caches().stamps;
+    StampKey key{size, bold, colour, Fraction(baseline.x()), Fraction(baseline.y()), text};
+    if (const auto it = stamps.find(key); it != stamps.end())
+        return it->second;
+    if (stamps.size() > 4096)
+        stamps.clear();
+    Stamp stamp;
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    const Shaped& shaped = ShapedText(&probe, font, text);
+    stamp.advance = shaped.advance;
+    const QRectF bounds = QFontMetricsF(font, &probe).boundingRect(text);
+    // Room for every glyph's edge around the text's box.
+    const int left = int(std::floor(bounds.left())) - 3, top = int(std::floor(bounds.top())) - 3;
+    const int right = int(std::ceil(bounds.right())) + 4, bottom = int(std::ceil(bounds.bottom())) + 4;
+    if (!text.isEmpty() && right > left && bottom > top) {
+        QImage image(right - left, bottom - top, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.setPen(QColor::fromRgba(colour));
+            DrawText(p, &image, font, QPointF(key.fx / 64.0 - left, key.fy / 64.0 - top), text);
+        }
+        // Only the pixels the glyphs touched are laid over pictures.
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(line[x]) != 0) {
+                    stamp.dots.push_back({left + x, top + y, line[x]});
+                    stamp.bounds |= QRect(left + x, top + y, 1, 1);
+                }
+        }
+    }
+    return stamps.emplace(std::move(key), std::move(stamp)).first->second;
+}
+
+void StampText(QImage& picture, double size, bool bold, const QString& text, QRgb colour, const QPointF& baseline,
+               const QRect& clip)
+{
+    const Stamp& stamp = SystemStamp(size, bold, text, colour, baseline);
+    if (stamp.dots.empty() || picture.depth() != 32)
+        return;
+    const QPoint origin(Whole(baseline.x()), Whole(baseline.y()));
+    QRect area = picture.rect();
+    if (!clip.isNull())
+        area &= clip;
+    const QRect placed = stamp.bounds.translated(origin);
+    if (!area.intersects(placed))
+        return;
+    const bool inside = area.contains(placed);
+    auto* bits = reinterpret_cast<QRgb*>(picture.bits());
+    const qsizetype stride = picture.bytesPerLine() / 4;
+    for (const Stamp::Dot& dot : stamp.dots) {
+        const int x = origin.x() + dot.x, y = origin.y() + dot.y;
+        if (!inside && !area.contains(x, y))
+            continue;
+        QRgb& d = bits[y * stride + x];
+        const uint a = qAlpha(dot.pixel);
+        if (a == 255) {
+            d = dot.pixel;
+            continue;
+        }
+        // Source over, as the raster engine rounds it.
+        const uint ia = 255 - a;
+        uint t = (d & 0xff00ff) * ia;
+        t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+        uint u = ((d >> 8) & 0xff00ff) * ia;
+        u = (u + ((u >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+        d = dot.pixel + (u | t);
+    }
+}
+
+double SystemWidth(double size, bool bold, const QString& text)
+{
+    return Remembered(caches().systemWidths, StampKey{size, bold, 0, 0, 0, text}, [&] {
+        QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+        return QFontMetricsF(SystemFont(nullptr, size, bold), &probe).horizontalAdvance(text);
+    });
+}
+
+std::vector<TextRun> SystemRuns(double size, bool bold, double x, const QString& text)
 {
     std::vector<TextRun> runs;
     qsizetype from = 0;
@@ -164,17 +280,15 @@ std::vector<TextRun> Runs(QPaintDevice* device, const QFont& font, double x, con
         if (i < text.size() && text[i].isDigit() == text[i - 1].isDigit())
             continue;
         TextRun run{text.mid(from, i - from), x, 0};
-        run.advance = ShapedText(device, font, run.text).advance;
+        run.advance = Remembered(caches().systemAdvances, StampKey{size, bold, 0, 0, 0, run.text}, [&] {
+            QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+            return ShapedText(&probe, SystemFont(nullptr, size, bold), run.text).advance;
+        });
         x += run.advance;
         runs.push_back(std::move(run));
         from = i;
     }
     return runs;
-}
-
-void DrawRun(QPainter& painter, QPaintDevice* device, const QFont& font, const TextRun& run, double baseline)
-{
-    DrawText(painter, device, font, QPointF(run.x, baseline), run.text);
 }
 
 QImage NewPicture(int width, int height)

@@ -37,10 +37,31 @@ struct TextRun {
     double x = 0; // where the run starts
     double advance = 0;
 };
-// The runs of text laid end to end from x.
-std::vector<TextRun> Runs(QPaintDevice* device, const QFont& font, double x, const QString& text);
-// Draws a run at its place, its baseline at y, as DrawText does.
-void DrawRun(QPainter& painter, QPaintDevice* device, const QFont& font, const TextRun& run, double baseline);
+
+// A text in the font SystemFont(size, bold) drawn once in a colour into a picture of its own,
+// transparent around the glyphs, to be laid over pictures as often as the text shows there:
+// laying it costs a pass over its pixels instead of laying out and drawing the text. It gives
+// what DrawText gives with a pen of that colour (up to rounding of the last bit).
+struct Stamp {
+    // The pixels the glyphs touch (premultiplied), each with its place from the baseline's
+    // start rounded down; none when the text leaves no pixel.
+    struct Dot {
+        int x, y;
+        QRgb pixel;
+    };
+    std::vector<Dot> dots;
+    QRect bounds; // of the dots
+    double advance = 0; // the text's advance, as SystemRuns lays it out
+};
+const Stamp& SystemStamp(double size, bool bold, const QString& text, QRgb colour, const QPointF& baseline);
+// Lays the stamp of text over picture (32-bit, premultiplied or opaque), its baseline starting at
+// baseline, as QPainter lays one picture over another (source over); only within clip when given.
+void StampText(QImage& picture, double size, bool bold, const QString& text, QRgb colour, const QPointF& baseline,
+               const QRect& clip = QRect());
+// TextWidth of a text in SystemFont(size, bold).
+double SystemWidth(double size, bool bold, const QString& text);
+// The runs of text in SystemFont(size, bold), laid end to end from x.
+std::vector<TextRun> SystemRuns(double size, bool bold, double x, const QString& text);
 
 // A 32-bit picture of the given size, transparent.
 QImage NewPicture(int width, int height);

@@ -8,6 +8,7 @@
 #include "model/ParameterPathsState.h"
 
 #include <QtGui/QPainter>
+#include <algorithm>
 #include <cmath>
 
 ZeltLabel::ZeltLabel(EditSession& session, QWidget* parent) : ZeltControl(parent), session_(&session) {}
@@ -37,8 +38,17 @@ void ZeltLabel::Caption(const std::string& text)
 {
     xCaption = text;
     captionDrawn_ = false;
-    // A status line that changes with every received message is shown once per frame.
-    FrameUpdates::Update(this);
+    // A status line that changes with every received message is shown once per frame, only
+    // where it changes.
+    QRect part;
+    if (!PPP.isNull()) {
+        size_t first = 0;
+        const QFont font = ZeltDraw::SystemFont(&PPP, double(FontSize), Bold);
+        part = Changed(ZeltDraw::SystemRuns(double(FontSize), Bold, 2, ZeltDraw::Text(text)), font, first);
+        if (part.isEmpty() && drawn_.valid)
+            return;
+    }
+    FrameUpdates::Update(this, part, this);
 }
 
 const QImage& ZeltLabel::Picture()
@@ -46,6 +56,41 @@ const QImage& ZeltLabel::Picture()
     if (!captionDrawn_)
         DrawCaption();
     return PPP;
+}
+
+QRect ZeltLabel::Changed(const std::vector<ZeltDraw::TextRun>& runs, const QFont& font, size_t& first) const
+{
+    first = 0;
+    const QRect whole = QRect(0, 0, width(), height()) & PPP.rect();
+    // A received parameter changes the caption with every message, mostly in its last number:
+    // the runs it shares at its start with the caption shown keep their pixels.
+    size_t same = 0;
+    if (drawn_.valid && drawn_.panel == session_->Profile().PanelRgb && drawn_.fore == ForeColor
+        && drawn_.offsetTop == OffsetTop && drawn_.font == font)
+        while (same < runs.size() && same < drawn_.runs.size() && runs[same].text == drawn_.runs[same].text)
+            ++same;
+    if (same == 0)
+        return whole;
+    if (same == runs.size() && same == drawn_.runs.size())
+        return {};
+    // From where the first run that differs starts (a pixel before it: a glyph's edge may stand
+    // out past its run) up to where the old caption's glyphs or the new one's reach; the last
+    // shared run is drawn again with the rest where it reaches in.
+    first = same - 1;
+    const double from = same < runs.size() ? runs[same].x : runs[same - 1].x + runs[same - 1].advance;
+    const double before = same < drawn_.runs.size() ? drawn_.runs[same].x : from;
+    const int left = int(std::floor(std::min(from, before))) - 1;
+    int right = left;
+    const double baseline = double(OffsetTop + FontSize);
+    for (const auto* list : {&runs, &drawn_.runs})
+        for (size_t i = first; i < list->size(); ++i) {
+            const ZeltDraw::TextRun& r = (*list)[i];
+            const QRect ink =
+                ZeltDraw::SystemStamp(double(FontSize), Bold, r.text, 0xFF000000u | ForeColor, QPointF(r.x, baseline)).bounds;
+            // (A stamp may sit a pixel right of where its run starts.)
+            right = std::max(right, int(std::floor(r.x)) + 1 + (ink.isEmpty() ? int(std::ceil(r.advance)) : ink.right() + 1));
+        }
+    return QRect(QPoint(left, whole.top()), QPoint(right, whole.bottom())) & whole;
 }
 
 void ZeltLabel::DrawCaption()
@@ -57,33 +102,32 @@ void ZeltLabel::DrawCaption()
     const QFont font = ZeltDraw::SystemFont(&PPP, double(FontSize), Bold);
     const QString text = ZeltDraw::Text(xCaption);
     const double baseline = double(OffsetTop + FontSize);
-    std::vector<ZeltDraw::TextRun> runs = ZeltDraw::Runs(&PPP, font, 2, text);
+    std::vector<ZeltDraw::TextRun> runs = ZeltDraw::SystemRuns(double(FontSize), Bold, 2, text);
     DrawnText::Note(this, QRect(2, 0, width() - 2, height()), text, QFont(font, &PPP));
 
-    // A received parameter changes the caption with every message, mostly in its last number:
-    // the runs it shares at its start with the caption shown keep their pixels.
-    size_t same = 0;
-    if (drawn_.valid && drawn_.panel == panel && drawn_.fore == ForeColor && drawn_.offsetTop == OffsetTop &&
-        drawn_.font == font)
-        while (same < runs.size() && same < drawn_.runs.size() && runs[same].text == drawn_.runs[same].text)
-            ++same;
-    if (drawn_.valid && same == runs.size() && same == drawn_.runs.size() && same > 0)
+    size_t first = 0;
+    const QRect clip = Changed(runs, font, first);
+    if (clip.isEmpty())
         return;
-    QPainter g(&PPP);
-    g.setRenderHint(QPainter::TextAntialiasing);
-    // The last shared run is drawn again with the rest, and the one before it where it reaches
-    // into it: a glyph's edge may stand out past its run.
-    size_t first = same >= 2 ? same - 2 : 0;
-    if (same > 0) {
-        const int left = int(std::floor(runs[same - 1].x));
-        g.setClipRect(QRect(left, 0, PPP.width() - left, PPP.height()));
+    const QRgb ground = ZeltDraw::Rgb(panel).rgba();
+    for (int y = clip.top(); y <= clip.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(PPP.scanLine(y));
+        std::fill(line + clip.left(), line + clip.right() + 1, ground);
     }
-    g.fillRect(QRect(0, 0, width(), height()), ZeltDraw::Rgb(panel));
-    g.setFont(font);
-    g.setPen(ZeltDraw::Rgb(ForeColor));
+    const QRgb fore = 0xFF000000u | ForeColor;
     for (size_t i = first; i < runs.size(); ++i)
-        ZeltDraw::DrawRun(g, &PPP, font, runs[i], baseline);
+        ZeltDraw::StampText(PPP, double(FontSize), Bold, runs[i].text, fore, QPointF(runs[i].x, baseline), clip);
     drawn_ = {std::move(runs), font, panel, ForeColor, OffsetTop, true};
+}
+
+const QImage* ZeltLabel::PixelsOf(const QRect& rect, QPoint& at)
+{
+    // The picture covers the label whole and is opaque once drawn.
+    if (PPP.isNull() || PPP.size() != size() || !PPP.rect().contains(rect))
+        return nullptr;
+    Picture();
+    at = rect.topLeft();
+    return &PPP;
 }
 
 void ZeltLabel::ReDraw(bool)

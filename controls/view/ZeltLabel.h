@@ -1,5 +1,6 @@
 #pragma once
 #include <QtGui/QImage>
+#include "controls/view/FrameUpdates.h"
 #include "controls/view/ZeltControl.h"
 #include "controls/view/ZeltDraw.h"
 #include <cstdint>
@@ -10,9 +11,9 @@ class EditSession;
 
 // A one-line status label: its caption is rendered into an off-screen picture on the model's
 // colour when it is painted after a change (a burst of captions renders only the last, and
-// the screen shows a new caption at the next frame); painting otherwise only copies that
-// picture.
-class ZeltLabel : public ZeltControl {
+// the screen shows a new caption at the next frame, which takes it from the picture);
+// painting otherwise only copies that picture.
+class ZeltLabel : public ZeltControl, private FrameUpdates::Pixels {
     Q_OBJECT
 public:
     explicit ZeltLabel(EditSession& session, QWidget* parent = nullptr);
@@ -58,4 +59,9 @@ private:
         bool valid = false;
     } drawn_;
     void DrawCaption();
+    // What of the picture showing runs (of the caption in font) changes from what it shows:
+    // empty when nothing, the whole picture when it is drawn anew; first is the first run to
+    // draw.
+    QRect Changed(const std::vector<ZeltDraw::TextRun>& runs, const QFont& font, size_t& first) const;
+    const QImage* PixelsOf(const QRect& rect, QPoint& at) override;
 };

@@ -164,7 +164,31 @@ QRect FrontPanel::TitleRoom(int x, int baseline, const QFont& font) const
     return line;
 }
 
-void FrontPanel::DrawControl(QPainter& p, int index, bool besideKept)
+namespace {
+QPainter& On(std::optional<QPainter>& painter, QImage& image)
+{
+    if (!painter) {
+        painter.emplace(&image);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->setRenderHint(QPainter::TextAntialiasing);
+    }
+    return *painter;
+}
+
+// An opaque picture replaces the pixels under it: copied, not laid over them.
+void CopyPicture(QImage& target, int left, int top, const ZeltPicture& pic)
+{
+    const QRect area = QRect(left, top, pic.Width, pic.Height) & target.rect();
+    auto* to = reinterpret_cast<uint32_t*>(target.bits());
+    const qsizetype stride = target.bytesPerLine() / 4;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uint32_t* from = pic.Pixels.data() + ptrdiff_t(y - top) * pic.Width + (area.left() - left);
+        std::copy(from, from + area.width(), to + y * stride + area.left());
+    }
+}
+}
+
+void FrontPanel::DrawControl(std::optional<QPainter>& painter, int index, bool besideKept)
 {
     ParameterControl* c = control(index);
     if (!c)
@@ -173,21 +197,26 @@ void FrontPanel::DrawControl(QPainter& p, int index, bool besideKept)
     if (r.left == 0)
         return; // no place on the panel
     if (c->ScaleWN == ScaleWN) {
-        if (const auto& picture = c->Picture())
-            p.drawImage(QPoint(r.left, r.top), Wrap(*picture));
+        if (const auto& picture = c->Picture()) {
+            if (picture->Opaque)
+                CopyPicture(BUFF, r.left, r.top, *picture);
+            else
+                On(painter, BUFF).drawImage(QPoint(r.left, r.top), Wrap(*picture));
+        }
         // Beside the picture nothing else draws: a caption drawn there as it is stays.
         if (!besideDrawn_)
             besideDrawn_ = std::make_unique<std::array<Beside, FrontPanelLayout::LastControl + 1>>();
         Beside now{ParameterControlPaint::Caption(*c, ScaleWN), r.left, r.top, ScaleWN, RunState::PanelColor, true};
         Beside& drawn = (*besideDrawn_)[size_t(index)];
         if (!(besideKept && now.Same(drawn)))
-            ParameterControlPaint::DrawCaptionBeside(p, this, *c, now.cap, ScaleWN, r.left, r.top);
+            ParameterControlPaint::DrawCaptionBeside(On(painter, BUFF), this, *c, now.cap, ScaleWN, r.left, r.top);
         drawn = std::move(now);
         return;
     }
     // Draw a copy at this panel's scale, so the shared control keeps the main panel's.
     ParameterControl copy(*c);
     copy.ScaleMe(ScaleWN);
+    QPainter& p = On(painter, BUFF);
     if (copy.ImageX)
         p.drawImage(QPoint(r.left, r.top), Wrap(*copy.ImageX));
     ParameterControlPaint::DrawCaptionBeside(p, this, copy, ScaleWN, r.left, r.top);
@@ -286,17 +315,16 @@ void FrontPanel::PaintBUFF()
 {
     if (BUFF.isNull())
         return;
-    QPainter p(&BUFF);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.setRenderHint(QPainter::TextAntialiasing);
+    std::optional<QPainter> painter;
+    QPainter& p = On(painter, BUFF);
     const double s = ScaleWN;
     const int model = session_->Model();
     DrawnText::Clear(this);
 
+    // BUFF is opaque everywhere: the frame may put any part of it on screen as it is.
     const QImage& bg = Background();
-    if (bg.isNull())
-        p.fillRect(BUFF.rect(), QColor(0x46, 0x49, 0x4B));
-    else
+    p.fillRect(BUFF.rect(), QColor(0x46, 0x49, 0x4B));
+    if (!bg.isNull())
         p.drawImage(QRectF(0, 0, 1150 * s, FrontPanelLayout::BackgroundHeight * s), bg,
                     QRectF(0, 0, 1150, FrontPanelLayout::BackgroundHeight));
 
@@ -341,7 +369,7 @@ void FrontPanel::PaintBUFF()
     }
 
     for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl; ++i)
-        DrawControl(p, i);
+        DrawControl(painter, i);
     for (int i : pending_)
         isPending_[size_t(i)] = false;
     pending_.clear();
@@ -351,14 +379,22 @@ void FrontPanel::DrawPending()
 {
     if (pending_.empty() || BUFF.isNull())
         return;
-    QPainter p(&BUFF);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.setRenderHint(QPainter::TextAntialiasing);
+    std::optional<QPainter> painter;
     for (int i : pending_) {
         isPending_[size_t(i)] = false;
-        DrawControl(p, i, true);
+        DrawControl(painter, i, true);
     }
     pending_.clear();
+}
+
+const QImage* FrontPanel::PixelsOf(const QRect& rect, QPoint& at)
+{
+    // BUFF as paintEvent would find it: the size it was built for, the controls drawn.
+    if (BUFF.isNull() || width() != gWidth || height() != gHeight || !BUFF.rect().contains(rect))
+        return nullptr;
+    DrawPending();
+    at = rect.topLeft();
+    return &BUFF;
 }
 
 void FrontPanel::ReDraw(bool) { update(); }
@@ -445,7 +481,7 @@ void FrontPanel::ParSetValue(int index, int value, bool send, bool redraw)
     }
     if (redraw) {
         const Rect r = ControlRect(index);
-        FrameUpdates::Update(this, QRect(r.left, r.top, r.width, r.height));
+        FrameUpdates::Update(this, QRect(r.left, r.top, r.width, r.height), this);
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/view/FrameUpdates.h"
 #include "edit/FrontPanelLayout.h"
 #include "model/EditViews.h"
 #include <QtGui/QImage>
@@ -6,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class EditSession;
@@ -14,12 +16,12 @@ class ParameterControl;
 
 // The drawn front panel of the edit program: a background with section boxes and titles,
 // the pictures of the shared parameter controls 0..110, three labels, three envelope graphs
-// and two sync LEDs. The whole panel is composed into BUFF; painting only copies it. A new
-// value only marks its control: the control is drawn into BUFF when the panel is next
-// painted, and the screen asks for that once per frame (FrameUpdates).
+// and two sync LEDs. The whole panel is composed into BUFF (opaque); painting only copies it. A
+// new value only marks its control: the control is drawn into BUFF when the panel is next
+// painted or its frame takes the control's pixels from BUFF (FrameUpdates), once per frame.
 // Two instances exist: the main window's and the section pop-up's. Each works at its own
 // scale, also for the shared controls it draws and hit-tests.
-class FrontPanel : public QWidget, public EditViews::ProgramPanel {
+class FrontPanel : public QWidget, public EditViews::ProgramPanel, private FrameUpdates::Pixels {
     Q_OBJECT
 public:
     explicit FrontPanel(EditSession& session, QWidget* parent = nullptr);
@@ -90,9 +92,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Draws control i into BUFF at this panel's scale.
+    // Draws control i into BUFF at this panel's scale, with painter (made on BUFF when a part
+    // needs one).
     // besideKept: the caption beside the picture is drawn only if it is not the one drawn.
-    void DrawControl(QPainter& p, int index, bool besideKept = false);
+    void DrawControl(std::optional<QPainter>& painter, int index, bool besideKept = false);
+    // FrameUpdates::Pixels: BUFF, with the pending controls drawn.
+    const QImage* PixelsOf(const QRect& rect, QPoint& at) override;
     // Lets each caption wider than its control use the panel's room beside the control.
     void GiveCaptionsRoom();
     // The program's name, category and number labels show their texts whole where they can.

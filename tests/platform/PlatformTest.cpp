@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -78,6 +79,45 @@ TEST(GuiRelay, PacketsFromAnotherThreadArriveOnTheGuiThreadInOrder)
     for (int i = 0; i < n; ++i)
         ASSERT_EQ(got[size_t(i)], i);
     EXPECT_FALSE(wrongThread);
+}
+
+// An NRPN wakes the GUI thread once, with its last control change: the parts before it wait.
+// A source that sends 7-bit values (no controller 38) is never kept waiting for an LSB.
+TEST(GuiRelay, ThePartsOfAnNrpnWaitForItsLastControlChange)
+{
+    std::vector<Bytes> got;
+    platform::GuiRelay relay([&](const Bytes& p) { got.push_back(p); });
+    auto post = [&](const Bytes& p) { relay.Post(p, !relay.PreparesNext(p)); };
+    auto delivered = [&] {
+        QCoreApplication::processEvents();
+        return std::exchange(got, {});
+    };
+    const Bytes number[] = {{0xB0, 99, 0}, {0xB0, 98, 16}};
+    const Bytes msb{0xB0, 6, 0}, lsb{0xB0, 38, 60}, note{0x90, 60, 100};
+
+    // 7-bit values: the number waits for the MSB, which goes at once.
+    post(number[0]);
+    post(number[1]);
+    EXPECT_TRUE(delivered().empty());
+    post(msb);
+    EXPECT_EQ(delivered(), (std::vector<Bytes>{number[0], number[1], msb}));
+    post(note);
+    EXPECT_EQ(delivered(), std::vector<Bytes>{note});
+
+    // 14-bit values: once an LSB came, the MSB waits for it too.
+    post(lsb);
+    EXPECT_EQ(delivered(), std::vector<Bytes>{lsb});
+    for (const Bytes& p : {number[0], number[1], msb})
+        post(p);
+    EXPECT_TRUE(delivered().empty());
+    EXPECT_TRUE(relay.HasWaiting());
+    post(lsb);
+    EXPECT_EQ(delivered(), (std::vector<Bytes>{number[0], number[1], msb, lsb}));
+
+    // Another source on the port learns anew.
+    relay.Clear();
+    post(msb);
+    EXPECT_EQ(delivered(), std::vector<Bytes>{msb});
 }
 
 TEST(Loopback, PortsConnectByNameAndFollowTheirEndpoints)

@@ -13,6 +13,8 @@
 #include "model/ParameterControl.h"
 #include "controls/view/CommandButton.h"
 #include "controls/view/ZeltLabel.h"
+#include "controls/view/FrameUpdates.h"
+#include "controls/view/WindowSight.h"
 #include "edit/view/FrontPanel.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/TrackPopupWindow.h"
@@ -47,6 +49,8 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
+#include <QtGui/QBackingStore>
+#include <QtGui/QPaintEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -57,6 +61,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
+#include <functional>
 #include <map>
 #include <set>
 #include <typeinfo>
@@ -614,6 +619,130 @@ TEST_F(ShippedEditor, OnceTheQuitIsConfirmedEveryWindowAgreesToClose)
         if (w && w->windowHandle()) {
             EXPECT_TRUE(w->windowHandle()->close()) << ClassOf(w);
         }
+    }
+}
+
+// What a received value paints: the panel's paint events and the parts the frame put on screen
+// from the panel's own pixels, the knob picture's paintings, and what the window's backing store
+// (the screen) shows of a control.
+namespace {
+struct PanelPaints : QObject {
+    FrontPanel* panel;
+    const ParameterControl* control;
+    std::vector<QRegion> regions;
+    int pictures = 0;
+    std::function<void(ParameterControl&)> shipped = ParameterControl::PaintCntHook;
+    PanelPaints(FrontPanel* p, const ParameterControl* c) : panel(p), control(c)
+    {
+        panel->installEventFilter(this);
+        ParameterControl::PaintCntHook = [this](ParameterControl& painted) {
+            pictures += &painted == control;
+            shipped(painted);
+        };
+    }
+    ~PanelPaints() override { ParameterControl::PaintCntHook = shipped; }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            regions.push_back(static_cast<QPaintEvent*>(e)->region());
+        return false;
+    }
+    // Takes in what the last frame put on screen of the panel without a paint event.
+    void FrameDone()
+    {
+        for (const FrameUpdates::Shown& s : FrameUpdates::LastShown())
+            if (s.widget == panel)
+                regions.push_back(QRegion(s.rect));
+    }
+};
+
+QRect OnPanel(const FrontPanel& panel, int index)
+{
+    const FrontPanelLayout::Rect r = panel.ControlRect(index);
+    return QRect(r.left, r.top, r.width, r.height);
+}
+
+// A rectangle of a widget as the window's backing store holds it, and as the widget draws it now.
+QImage OnScreen(const QWidget& widget, const QRect& rect)
+{
+    QBackingStore* store = widget.window()->backingStore();
+    const auto* image = store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
+    return image ? image->copy(rect.translated(widget.mapTo(widget.window(), QPoint(0, 0)))).convertToFormat(QImage::Format_RGB32)
+                 : QImage();
+}
+QImage DrawnNow(QWidget& widget, const QRect& rect) { return widget.grab(rect).toImage().convertToFormat(QImage::Format_RGB32); }
+}
+
+// A received value paints its control once and nothing else of the panel: the frame puts the
+// control's rectangle on screen only, and the knob's picture is drawn once.
+TEST_F(ShippedEditor, AReceivedValuePaintsOnlyItsControlOnce)
+{
+    const int index = 21; // Resonance, NRPN 16
+    FrontPanel* panel = window->EA();
+    QTRY_VERIFY(!FrameUpdates::Pending());
+    QCoreApplication::processEvents();
+    const QRect rect = OnPanel(*panel, index);
+    const int value = (TestSession().Parameter(index) + 40) % 128;
+    PanelPaints paints(panel, TestSession().Controls()[size_t(index)].get());
+    rig->peerOut->Send(nrpn(16, value));
+    rig->Deliver();
+    TestLink().ParameterTimerAction();
+    ASSERT_TRUE(FrameUpdates::Pending());
+    QTRY_VERIFY(!FrameUpdates::Pending());
+    paints.FrameDone();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(paints.regions.size(), 1u);
+    EXPECT_EQ(paints.regions[0], QRegion(rect));
+    EXPECT_EQ(paints.pictures, 1);
+    EXPECT_EQ(OnScreen(*panel, rect), DrawnNow(*panel, rect));
+    EXPECT_EQ(TestSession().Controls()[size_t(index)]->xValue, value);
+    // The status line names the value, on screen as it draws it now.
+    ZeltLabel* status = window->StatLab();
+    ASSERT_TRUE(status && status->isVisible());
+    EXPECT_EQ(status->xCaption, "Rec. NRPN Index: 16 Val: " + std::to_string(value));
+    EXPECT_EQ(OnScreen(*status, status->rect()), DrawnNow(*status, status->rect()));
+}
+
+// A window nobody sees, covered by another or minimized, paints nothing; seen again it shows
+// the values that came meanwhile.
+TEST_F(ShippedEditor, AWindowNobodySeesPaintsNothingUntilItIsSeenAgain)
+{
+    const int index = 21;
+    FrontPanel* panel = window->EA();
+    QTRY_VERIFY(!FrameUpdates::Pending());
+    QCoreApplication::processEvents();
+    const QRect rect = OnPanel(*panel, index);
+    struct Case {
+        const char* name;
+        std::function<void()> hide, show;
+    };
+    const Case cases[] = {
+        {"covered", [this] { WindowSight::SetCovered(window, true); }, [this] { WindowSight::SetCovered(window, false); }},
+        {"minimized", [this] { window->showMinimized(); }, [this] { window->showNormal(); }},
+    };
+    for (const Case& c : cases) {
+        c.hide();
+        QCoreApplication::processEvents();
+        {
+            PanelPaints paints(panel, TestSession().Controls()[size_t(index)].get());
+            for (int k = 0; k < 3; ++k) {
+                rig->peerOut->Send(nrpn(16, (TestSession().Parameter(index) + 30) % 128));
+                rig->Deliver();
+                TestLink().ParameterTimerAction();
+                for (int i = 0; i < 5; ++i)
+                    QCoreApplication::processEvents();
+            }
+            EXPECT_TRUE(paints.regions.empty()) << c.name;
+            EXPECT_EQ(paints.pictures, 0) << c.name;
+            EXPECT_FALSE(FrameUpdates::Pending()) << c.name;
+        }
+        EXPECT_NE(OnScreen(*panel, rect), DrawnNow(*panel, rect)) << c.name;
+
+        PanelPaints paints(panel, TestSession().Controls()[size_t(index)].get());
+        c.show();
+        QTRY_VERIFY2(!paints.regions.empty(), c.name);
+        EXPECT_EQ(OnScreen(*panel, rect), DrawnNow(*panel, rect)) << c.name;
     }
 }
 

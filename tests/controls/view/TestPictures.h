@@ -49,6 +49,21 @@ public:
     TestPictures& operator=(const TestPictures&) = delete;
 
     static QRgb rgb(uint32_t c) { return QRgb(0xFF000000u | c); }
+    // Whether two pictures are the same but for the last bit of a channel here and there.
+    static bool SameUpToLastBit(const QImage& a, const QImage& b)
+    {
+        if (a.size() != b.size())
+            return false;
+        auto near = [](int x, int y) { return x - y <= 1 && y - x <= 1; };
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                if (!near(qRed(p), qRed(q)) || !near(qGreen(p), qGreen(q)) || !near(qBlue(p), qBlue(q))
+                    || !near(qAlpha(p), qAlpha(q)))
+                    return false;
+            }
+        return true;
+    }
 
 private:
     void Add(const char* name, int w, int h, uint32_t colour)

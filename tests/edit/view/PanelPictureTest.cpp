@@ -7,6 +7,7 @@
 #include "edit/ProgramDisplay.h"
 #include "model/ValueCaptions.h"
 #include "edit/view/FrontPanel.h"
+#include "controls/view/FrameUpdates.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtGui/QImage>
@@ -92,12 +93,14 @@ TEST_F(PanelPicture, RenderedOffscreenAtScaleOneAndOnePointFive)
 }
 
 // A burst of received values of one knob: nothing is drawn as they arrive; at the next frame
-// the knob is drawn once, with the last value, and the panel repaints only the knob's place.
+// the knob is drawn once, with the last value, and only the knob's place goes to the screen
+// (from the panel's picture, or by a paint event).
 TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
 {
     FrontPanel panel(TestSession());
     panel.show();
     QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !FrameUpdates::Pending(); }, 5000));
     struct Repaints : QObject {
         QRegion region;
         int count = 0;
@@ -120,7 +123,14 @@ TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
     for (int v = 0; v < 50; ++v)
         panel.ParSetValue(0, v, false, true);
     EXPECT_EQ(drawn, 0) << "a value drew the knob as it arrived";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.count > 0; }, 5000));
+    ASSERT_TRUE(FrameUpdates::Pending());
+    ASSERT_TRUE(QTest::qWaitFor([] { return !FrameUpdates::Pending(); }, 5000));
+    for (const FrameUpdates::Shown& s : FrameUpdates::LastShown())
+        if (s.widget == &panel) {
+            ++seen.count;
+            seen.region += s.rect;
+        }
+    QCoreApplication::processEvents();
     EXPECT_EQ(drawn, 1);
     EXPECT_EQ(seen.count, 1);
     const auto r = panel.ControlRect(0);
