@@ -12,7 +12,7 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QLabel>
 
-const char* About::LinkText = "Virir Editor User Guide";
+const char* About::LinkText = "User Guide installed with this editor";
 std::function<void()> About::OpenLink;
 
 namespace {
