@@ -69,14 +69,15 @@ std::string SettingsWritePath(const std::string& name)
 
 std::string SettingsReadPath(const std::string& name)
 {
-    // What the editor wrote last is the newest; older editors kept the settings beside the
-    // program, or loose in the configuration folder when they could not write there.
+    // What the editor wrote last is the newest. Older editors wrote loose in the configuration
+    // folder when they could not write beside the program, so a loose copy is this user's own
+    // and stands before one beside the program (left by a run as root, or installed with it).
     const std::string folder = AppAppPath();
     const std::string written = folder + name;
     const QFileInfo w(QString::fromStdString(written));
     if (w.exists() || w.isSymLink() || folder == ExecutableFolder())
         return written;
-    for (const std::string& old : {ExecutableFolder() + name, AppPrefPath() + name})
+    for (const std::string& old : {AppPrefPath() + name, ExecutableFolder() + name})
         if (QFileInfo::exists(QString::fromStdString(old)))
             return old;
     return written;

@@ -18,8 +18,8 @@ std::string ExecutableFolder();
 // Whether the executable is an installed editor's.
 bool InstalledEditor();
 // Where the settings file of that name is read: where it is written when it is there; else, when
-// it is written elsewhere, where older editors kept it (beside the executable, then loose in the
-// configuration folder), so its values are carried over to the file written at quit.
+// it is written elsewhere, where older editors kept it (loose in the configuration folder, then
+// beside the executable), so its values are carried over to the file written at quit.
 std::string SettingsReadPath(const std::string& name);
 // The user's configuration folder.
 std::string AppPrefPath();

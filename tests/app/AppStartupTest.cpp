@@ -300,8 +300,8 @@ TEST_F(StartQuit, SettingsLiveBesideABuildFolderEditorAndWithTheUserOfAnInstalle
         std::vector<std::string> staleAt; // older copies that the newer ones stand before
     } rows[] = {
         {"build folder", false, appDir, appDir, {configDir, modelDir}},
-        {"installed, settings beside the program", true, appDir, modelDir, {configDir}},
-        {"installed, settings loose in the configuration folder", true, configDir, modelDir, {}},
+        {"installed, settings beside the program", true, appDir, modelDir, {}},
+        {"installed, settings loose in the configuration folder", true, configDir, modelDir, {appDir}},
         {"installed, settings in its own folder", true, modelDir, modelDir, {appDir, configDir}},
     };
     answerYes = true;
