@@ -12,9 +12,10 @@ packages=(build-essential cmake ninja-build pkg-config file
 case "$mode" in
   run) ;;
   # GoogleTest, Google Benchmark (with the X connection library its start-up timing uses), a JACK
-  # server for the end-to-end tests, a virtual display and the tools that drive and see it.
+  # server for the end-to-end tests, a virtual display and the tools that drive and see it, and
+  # the desktop entry's checker.
   test) packages+=(ccache libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
-                   jackd2 xvfb xauth xdotool imagemagick) ;;
+                   jackd2 xvfb xauth xdotool imagemagick desktop-file-utils) ;;
   *) echo "usage: $0 [run|test]" >&2
      exit 2 ;;
 esac
