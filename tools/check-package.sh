@@ -42,6 +42,9 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Section)" = sound ] || fail "Section: $(field Section)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 field Description | head -1 | grep -q "Rerez a4" || fail "Description: $(field Description | head -1)"
+[ "$(field Description | wc -l)" -gt 1 ] || fail "no long description"
+long=$(field Description | awk 'length > 80')
+[ -z "$long" ] || fail "Description lines wider than 80 columns: $long"
 
 # apt install pulls in the libraries the editor links: Depends names their packages, each one
 # a package this machine has installed (the build linked against it).
