@@ -25,7 +25,7 @@ if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
   exit 1
 fi
 
-./tools/install-deps.sh
+./tools/install-deps.sh run
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOR_TESTS=OFF -DZOR_BENCH=OFF
 cmake --build build -j"$jobs"
 exec ./build/virir_editor

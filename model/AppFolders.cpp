@@ -3,6 +3,8 @@
 #include "model/QuitAndSave.h"
 #include "base/TextLines.h"
 #include "model/ParameterPathsState.h"
+#include "model/BundlePaths.h"
+#include "model/ModelProfile.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -39,29 +41,45 @@ std::string ExecutableFolder()
     return exe.left(cut + 1).toStdString();
 }
 
+bool InstalledEditor()
+{
+    const std::string folder = ExecutableFolder();
+    return !folder.empty() && BundlePaths::ResourcesOf(folder).Installed;
+}
+
 std::string AppAppPath()
 {
     const std::string folder = ExecutableFolder();
     if (folder.empty())
         return {};
-    // An installed copy's folder is not ours to write: keep the settings with the user.
-    if (!QFileInfo(QString::fromStdString(folder)).isWritable())
-        return AppPrefPath();
+    // An installed editor's bin/ holds programs, not one user's settings; a build folder the
+    // user cannot write is not theirs either.
+    if (InstalledEditor() || !QFileInfo(QString::fromStdString(folder)).isWritable())
+        return AppPrefPath() + ModelProfile::Served().Folder + "/";
     return folder;
+}
+
+std::string SettingsWritePath(const std::string& name)
+{
+    const std::string folder = AppAppPath();
+    // A folder that cannot be made leaves the save to fail and name the file.
+    QDir().mkpath(QString::fromStdString(folder));
+    return folder + name;
 }
 
 std::string SettingsReadPath(const std::string& name)
 {
-    // What the editor wrote last is the newest; a read-only program folder still holds the
-    // settings it had before the editor could not write there (or a copy installed with it).
-    const std::string written = AppAppPath() + name;
+    // What the editor wrote last is the newest. Older editors wrote loose in the configuration
+    // folder when they could not write beside the program, so a loose copy is this user's own
+    // and stands before one beside the program (left by a run as root, or installed with it).
+    const std::string folder = AppAppPath();
+    const std::string written = folder + name;
     const QFileInfo w(QString::fromStdString(written));
-    if (w.exists() || w.isSymLink())
+    if (w.exists() || w.isSymLink() || folder == ExecutableFolder())
         return written;
-    const std::string folder = ExecutableFolder();
-    const std::string beside = folder + name;
-    if (!folder.empty() && beside != written && QFileInfo::exists(QString::fromStdString(beside)))
-        return beside;
+    for (const std::string& old : {AppPrefPath() + name, ExecutableFolder() + name})
+        if (QFileInfo::exists(QString::fromStdString(old)))
+            return old;
     return written;
 }
 

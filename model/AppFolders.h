@@ -6,14 +6,20 @@ class EditSession;
 
 // Where the program keeps its files. Every folder path ends with "/".
 namespace AppFolders {
-// Folder of the executable (the three text settings files are written there); when it cannot
-// be written, the user's configuration folder stands in.
+// Where the three settings files are written. An editor run from its build folder keeps them
+// beside itself; an installed editor (its resources under <prefix>/share) keeps them with the
+// user, in the served model's folder inside the configuration folder, whoever runs it. So does
+// a build-folder editor that cannot write its folder.
 std::string AppAppPath();
+// AppAppPath, made when missing, followed by the file name: where that settings file is written.
+std::string SettingsWritePath(const std::string& name);
 // The folder the executable lies in, writable or not.
 std::string ExecutableFolder();
-// Where the settings file of that name is read: where it is written (AppAppPath) when it is
-// there; else beside the executable when it is there (a read-only program folder: its values
-// are read from there and carried over to the file written at quit); else where it is written.
+// Whether the executable is an installed editor's.
+bool InstalledEditor();
+// Where the settings file of that name is read: where it is written when it is there; else, when
+// it is written elsewhere, where older editors kept it (loose in the configuration folder, then
+// beside the executable), so its values are carried over to the file written at quit.
 std::string SettingsReadPath(const std::string& name);
 // The user's configuration folder.
 std::string AppPrefPath();
@@ -29,8 +35,8 @@ bool SavePrefer(const EditSession& session, const std::string& name, const Bytes
 bool SavePrefer(const EditSession& session, const std::string& name, const std::vector<ByteSpan>& pieces);
 
 // Roots for tests and odd installs; empty restores the platform's folders. The executable's
-// folder set so is treated as the real one: when it cannot be written, settings go to the
-// configuration folder.
+// folder set so is treated as the real one (an install tree around it makes it an installed
+// editor's; when it cannot be written, settings go to the configuration folder).
 void SetAppFolderOverride(const std::string& folder);
 void SetConfigFolderOverride(const std::string& folder);
 }

@@ -27,21 +27,27 @@ std::string ResourcesFolder()
 {
     if (!overrideFolder.empty())
         return WithSlash(QString::fromStdString(overrideFolder));
-    if (QCoreApplication::instance()) {
-        const QString beside = QCoreApplication::applicationDirPath() + "/resources";
-        if (IsFolder(beside))
-            return WithSlash(QFileInfo(beside).canonicalFilePath());
-    }
-    if (QCoreApplication::instance()) {
-        // programs one folder down in the build tree (the test programs)
-        const QString above = QCoreApplication::applicationDirPath() + "/../resources";
-        if (IsFolder(above))
-            return WithSlash(QFileInfo(above).canonicalFilePath());
-        // the installed editor: <prefix>/bin beside <prefix>/share
-        const QString installed = QCoreApplication::applicationDirPath() + "/../" + InstalledFolder;
-        if (IsFolder(installed))
-            return WithSlash(QFileInfo(installed).canonicalFilePath());
-    }
+    if (!QCoreApplication::instance())
+        return {};
+    return ResourcesOf(QCoreApplication::applicationDirPath().toStdString()).Folder;
+}
+
+Found ResourcesOf(const std::string& programFolder)
+{
+    if (programFolder.empty())
+        return {};
+    const QString program = QString::fromStdString(programFolder);
+    const QString beside = program + "/resources";
+    if (IsFolder(beside))
+        return {WithSlash(QFileInfo(beside).canonicalFilePath()), false};
+    // programs one folder down in the build tree (the test programs)
+    const QString above = program + "/../resources";
+    if (IsFolder(above))
+        return {WithSlash(QFileInfo(above).canonicalFilePath()), false};
+    // the installed editor: <prefix>/bin beside <prefix>/share
+    const QString installed = program + "/../" + InstalledFolder;
+    if (IsFolder(installed))
+        return {WithSlash(QFileInfo(installed).canonicalFilePath()), true};
     return {};
 }
 

@@ -12,6 +12,13 @@ std::string ResourcesFolder();
 // Where cmake --install puts the resources, under the install prefix.
 inline constexpr const char* InstalledFolder = "share/virir-editor/resources";
 
+// The resources of a program in programFolder, found by the same search (no test seam).
+struct Found {
+    std::string Folder;     // ending with "/", or "" when none is found
+    bool Installed = false; // found under <prefix>/share beside <prefix>/bin: an installed editor
+};
+Found ResourcesOf(const std::string& programFolder);
+
 // Points every accessor at another folder (tests); "" goes back to the search.
 void SetResourcesFolder(const std::string& folder);
 

@@ -32,7 +32,6 @@ bool InRange(size_t k, int64_t v)
 bool ReadWritePref(EditSession& session, const std::string& mode)
 {
     auto& [Pref_Control, PrefColor] = Of(session);
-    const std::string path = AppFolders::AppAppPath() + RunState::PrefFileName(session);
     if (TextCase::EqualsNoCase(mode, "R")) {
         // A file that cannot be opened keeps every preference.
         const std::optional<Bytes> data = TextLines::ReadFile(AppFolders::SettingsReadPath(RunState::PrefFileName(session)));
@@ -58,7 +57,7 @@ bool ReadWritePref(EditSession& session, const std::string& mode)
         for (int64_t v : Pref_Control)
             text += std::to_string(v) + "\n";
         try {
-            return QuitAndSave::SaveFile(path, toBytes(text));
+            return QuitAndSave::SaveFile(AppFolders::SettingsWritePath(RunState::PrefFileName(session)), toBytes(text));
         } catch (...) {
             return false;
         }

@@ -72,7 +72,6 @@ constexpr int64_t PortHigh = INT32_MAX;
 bool ReadWriteIni(EditSession& session, const std::string& mode)
 {
     State& st = Of(session);
-    const std::string path = AppFolders::AppAppPath() + IniFileName();
     auto& sss = st.sss;
     if (TextCase::EqualsNoCase(mode, "R")) {
         const std::optional<Bytes> data = DamagedFiles::Read(AppFolders::SettingsReadPath(IniFileName()));
@@ -108,7 +107,7 @@ bool ReadWriteIni(EditSession& session, const std::string& mode)
         lines[32] = std::to_string(m.MIDIVolume);
         lines[48] = sss[48];
         lines[49] = std::to_string(session.Model());
-        return WriteLines(path, lines);
+        return WriteLines(AppFolders::SettingsWritePath(IniFileName()), lines);
     }
     return true;
 }
@@ -118,7 +117,6 @@ bool ReadWriteMIDI(const EditSession& session, MidiLinks::MidiPorts& ports, cons
     // A model without a settings file of its own reads and writes none (not its folder).
     if (MidiFileName(session).empty())
         return true;
-    const std::string path = AppFolders::AppAppPath() + MidiFileName(session);
     if (TextCase::EqualsNoCase(mode, "R")) {
         const std::optional<Bytes> data = DamagedFiles::Read(AppFolders::SettingsReadPath(MidiFileName(session)));
         if (!data)
@@ -144,10 +142,11 @@ bool ReadWriteMIDI(const EditSession& session, MidiLinks::MidiPorts& ports, cons
     if (TextCase::EqualsNoCase(mode, "W")) {
         auto sw = [](bool on) { return std::string(on ? "on" : "off"); };
         const MidiLinks::MidiPorts& m = ports;
-        return WriteLines(path, {std::to_string(m.MIDI_IN_NUMBER), std::to_string(m.MIDI_OUT_NUMBER),
-                                 std::to_string(m.MIDI_KBD_NUMBER), m.MIDI_IN_STRING, m.MIDI_KBD_STRING,
-                                 m.MIDI_OUT_STRING, sw(m.ClockOn), sw(m.RealTmCnt), sw(m.VsysexOn),
-                                 sw(m.SysexOneBlock)});
+        return WriteLines(AppFolders::SettingsWritePath(MidiFileName(session)),
+                          {std::to_string(m.MIDI_IN_NUMBER), std::to_string(m.MIDI_OUT_NUMBER),
+                           std::to_string(m.MIDI_KBD_NUMBER), m.MIDI_IN_STRING, m.MIDI_KBD_STRING,
+                           m.MIDI_OUT_STRING, sw(m.ClockOn), sw(m.RealTmCnt), sw(m.VsysexOn),
+                           sw(m.SysexOneBlock)});
     }
     return true;
 }

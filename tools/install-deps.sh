@@ -1,11 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those missing.
+# Installs the Debian packages that are missing for one use:
+#   install-deps.sh run   building and running the editor, and packaging it (the default);
+#   install-deps.sh test  that and what the tests and benchmarks need.
 set -euo pipefail
-packages=(build-essential cmake ninja-build pkg-config ccache
+mode=${1:-run}
+# The compilers and build tools, the libraries the editor links, the fonts it draws with, and
+# file for cpack's Debian package.
+packages=(build-essential cmake ninja-build pkg-config file
           qt6-base-dev libgl-dev librtmidi-dev libjack-jackd2-dev libasound2-dev
-          libgtest-dev libgmock-dev libbenchmark-dev
-          jackd2 xvfb xauth fontconfig fonts-dejavu-core
-          xdotool imagemagick libxcb1-dev)
+          fontconfig fonts-dejavu-core)
+case "$mode" in
+  run) ;;
+  # GoogleTest, Google Benchmark (with the X connection library its start-up timing uses), a JACK
+  # server for the end-to-end tests, a virtual display and the tools that drive and see it, and
+  # the desktop entry's checker.
+  test) packages+=(ccache libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
+                   jackd2 xvfb xauth xdotool imagemagick desktop-file-utils) ;;
+  *) echo "usage: $0 [run|test]" >&2
+     exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -9,6 +9,7 @@
 #include "midi/InstrumentSysex.h"
 #include "midi/ClientBackEnd.h"
 #include <csignal>
+#include <map>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -262,14 +263,100 @@ TEST_F(StartQuit, AReadOnlyProgramFolderKeepsThePortsAndSettings)
         return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
     };
     EXPECT_EQ(run(90), 0) << "1: ports lost, 2: settings lost, 3: a save failed, 9: no ordinary user";
-    EXPECT_NE(Read(configDir + "zeltdsimphx.ini").find("Peer Out\n\nPeer In\n"), std::string::npos);
-    EXPECT_NE(Read(configDir + "tarnwick.ini").find("\n90\n"), std::string::npos);
+    const std::string modelDir = configDir + "Rerez A4/";
+    EXPECT_NE(Read(modelDir + "zeltdsimphx.ini").find("Peer Out\n\nPeer In\n"), std::string::npos);
+    EXPECT_NE(Read(modelDir + "tarnwick.ini").find("\n90\n"), std::string::npos);
     // The copy the editor wrote is the newer one: it is read next time.
-    Write(configDir + "tarnwick.ini", ini(80));
+    Write(modelDir + "tarnwick.ini", ini(80));
     EXPECT_EQ(run(80), 0) << "1: ports lost, 2: settings lost, 3: a save failed, 9: no ordinary user";
     QFile::setPermissions(QString::fromStdString(appDir), QFileDevice::Permissions(0x7755));
     EXPECT_EQ(Read(appDir + "tarnwick.ini"), ini(90));
     EXPECT_EQ(Read(appDir + "zeltdsimphx.ini"), besideMidi);
+}
+
+// An editor run from its build folder keeps its settings beside itself; an installed one (its
+// resources under <prefix>/share) keeps them with the user beside the data files, even where it
+// could write its own folder (run as root, or a --prefix install of the user's own). The
+// installed editor reads what older editors left beside it or loose in the configuration
+// folder, and writes to its own place.
+TEST_F(StartQuit, SettingsLiveBesideABuildFolderEditorAndWithTheUserOfAnInstalledOne)
+{
+    const std::string ports = Read(appDir + "zeltdsimphx.ini");
+    const std::string modelDir = configDir + "Rerez A4/";
+    const std::string share = root.path().toStdString() + "/share/virir-editor/resources";
+    auto ini = [](int velocity) {
+        std::string text;
+        for (int n = 0; n < 50; ++n)
+            text += (n == 32 ? std::to_string(velocity) : std::string()) + "\n";
+        return text;
+    };
+    auto pref = [](int wheelStep) { return std::string(6, '\n') + std::to_string(wheelStep) + "\n"; };
+    const std::string stalePorts = "0\n0\n-1\nGone Out\n\nGone In\noff\non\noff\noff\n";
+    const std::vector<std::string> names = {"tarnwick.ini", "zeltdsimphx.ini", "zarara.ini"};
+    const struct {
+        const char* what;
+        bool installed;
+        std::string readFrom, writtenTo;
+        std::vector<std::string> staleAt; // older copies that the newer ones stand before
+    } rows[] = {
+        {"build folder", false, appDir, appDir, {configDir, modelDir}},
+        {"installed, settings beside the program", true, appDir, modelDir, {}},
+        {"installed, settings loose in the configuration folder", true, configDir, modelDir, {appDir}},
+        {"installed, settings in its own folder", true, modelDir, modelDir, {appDir, configDir}},
+    };
+    answerYes = true;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        for (const std::string& folder : {appDir, configDir, modelDir})
+            for (const std::string& name : names)
+                QFile::remove(QString::fromStdString(folder + name));
+        QDir(QString::fromStdString(modelDir)).removeRecursively();
+        QDir(root.filePath("share")).removeRecursively();
+        if (r.installed)
+            ASSERT_TRUE(QDir().mkpath(QString::fromStdString(share)));
+        QDir().mkpath(QString::fromStdString(r.readFrom));
+        Write(r.readFrom + "tarnwick.ini", ini(90));
+        Write(r.readFrom + "zeltdsimphx.ini", ports);
+        Write(r.readFrom + "zarara.ini", pref(7));
+        for (const std::string& folder : r.staleAt) {
+            QDir().mkpath(QString::fromStdString(folder));
+            Write(folder + "tarnwick.ini", ini(70));
+            Write(folder + "zeltdsimphx.ini", stalePorts);
+            Write(folder + "zarara.ini", pref(3));
+        }
+        EXPECT_EQ(AppFolders::InstalledEditor(), r.installed);
+        std::map<std::string, std::string> besideBefore;
+        for (const std::string& name : names)
+            besideBefore[name] = Read(appDir + name);
+        // A start, a preferences save and a quit in a child, as the user running the tests (root
+        // on a fresh machine); its exit code says what it saw.
+        const pid_t child = fork();
+        if (child == 0) {
+            Start();
+            if (TestLink().Ports().MIDI_OUT_STRING != "Peer In" || TestLink().Ports().MIDI_OUT_NUMBER < 0)
+                _exit(1);
+            if (PlayState::Of(TestSession()).MIDIVolume != 90 || EditorPrefs::Of(TestSession()).Pref_Control[0] != 7)
+                _exit(2);
+            messages.clear();
+            EditorPrefs::ReadWritePref(TestSession(), "W");
+            QuitAndSave::QuitApp();
+            _exit(messages.empty() ? 0 : 3);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: ports lost, 2: settings lost, 3: a save failed";
+        EXPECT_NE(Read(r.writtenTo + "tarnwick.ini").find("\n90\n"), std::string::npos);
+        EXPECT_NE(Read(r.writtenTo + "zeltdsimphx.ini").find("Peer Out\n\nPeer In\n"), std::string::npos);
+        EXPECT_EQ(Read(r.writtenTo + "zarara.ini").substr(0, 8), pref(7).substr(0, 8));
+        // The data files are in the model's folder either way; the older copies are left as they were.
+        EXPECT_TRUE(exists(modelDir + "dunmere_x4.dat"));
+        for (const std::string& folder : r.staleAt)
+            EXPECT_EQ(Read(folder + "tarnwick.ini"), ini(70)) << folder;
+        if (r.installed)
+            for (const std::string& name : names)
+                EXPECT_EQ(Read(appDir + name), besideBefore[name]) << "the program's folder is left alone: " << name;
+    }
 }
 
 TEST_F(StartQuit, StartUpRemovesOnlyItsOwnSaveLeftovers)

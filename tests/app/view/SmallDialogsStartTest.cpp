@@ -38,6 +38,7 @@
 #include <QtWidgets/QTextBrowser>
 #include <QtGui/QDesktopServices>
 #include "app/view/UserGuide.h"
+#include "model/view/TextFit.h"
 
 namespace {
 // The shipped splash art without its picture, while it lives.
@@ -304,7 +305,10 @@ TEST_F(ShippedStart, AboutFromTheMenuNamesTheUserGuideOpensItAndClosesOnlyOnOk)
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->isModal());
     EXPECT_EQ(w->size(), QSize(550, 356));
-    EXPECT_EQ(w->URLCAP()->text(), QString(About::LinkText));
+    // The link says what it opens (a page on this computer, not the maker's site), whole.
+    EXPECT_EQ(w->URLCAP()->text(), "User Guide on this computer");
+    EXPECT_LE(TextFit::NeededWidth(w->URLCAP()), w->URLCAP()->width()) << "shortened or cut";
+    EXPECT_TRUE(w->rect().contains(w->URLCAP()->geometry()));
     EXPECT_EQ(w->StaticText1()->text(), "For software support and updates visit:");
     item->trigger();
     EXPECT_EQ(About::Existing(), w);
