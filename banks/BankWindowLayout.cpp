@@ -1,7 +1,5 @@
 #include "banks/BankWindowLayout.h"
 
-#include <algorithm>
-
 namespace BankWindowLayout {
 
 namespace {
@@ -34,8 +32,7 @@ Placement ResizeMe(const ViewState& view, int toolTop, int toolHeight, int width
         } else if (view.mVIEW_TYPE == LibrarianView) {
             p.Banks = Away(-10000, -30000);
             p.Librarian = Placed(LibraryBesideLeft, top, LibraryBesideWidth, h);
-            const int left = p.Librarian.Left + p.Librarian.Width;
-            p.Phantom = Placed(left, top, std::max(PhantomBesideWidth, width - left), h);
+            p.Phantom = Placed(p.Librarian.Left + p.Librarian.Width, top, PhantomBesideWidth, h);
         } else {
             p.Banks = Away(-10000, -30000);
             p.Librarian = Away(-10000, -20000);

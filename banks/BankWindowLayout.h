@@ -34,7 +34,7 @@ constexpr int LibraryBesideLeft = -420;
 constexpr int LibraryBesideWidth = 1010;
 
 // The arrangement that the view state chooses under a tool bar at toolTop/toolHeight, for a
-// content area of width x height. Beside the library the Phantom panel stands at 590 and takes
-// the window's width right of it, never less than its width beside another view.
+// content area of width x height. Beside the library the Phantom panel stands at 590 with its
+// width beside another view, whatever the window's width.
 Placement ResizeMe(const ViewState& view, int toolTop, int toolHeight, int width, int height);
 }

@@ -60,11 +60,6 @@ void DrawPicture(QPainter& g, const BundlePicture& pic, const QRectF& dest, cons
         g.drawImage(dest, *pic, src);
 }
 
-// A menu control's arrow (the right end of its box picture) and its value text, unscaled.
-constexpr float MenuArrowWidth = 14;
-constexpr float MenuValueSize = 11, SmallestMenuValueSize = 8;
-constexpr float MenuValueBaseline = 13;
-
 // The value text centred in the control; size and baseline y are unscaled.
 void DrawValueText(QPainter& g, QImage& img, const ParameterControl& c, float size, uint32_t rgb, float y)
 {
@@ -74,23 +69,27 @@ void DrawValueText(QPainter& g, QImage& img, const ParameterControl& c, float si
     g.setPen(ZeltDraw::Rgb(rgb));
     ZeltDraw::DrawText(g, &img, f, QPointF(Centred(&img, f, t, c.mWidth, s), y * s), t);
 }
-}
 
-ValuePlace MenuValue(const ParameterControl& c, const QString& text, float s)
+// A menu's value: centred, but kept ArrowGap pixels clear of its arrow (the box picture's last
+// 14 pixels) and of the left edge; a value wider than that room takes a smaller font step.
+void DrawMenuValue(QPainter& g, QImage& img, const ParameterControl& c, uint32_t rgb)
 {
-    ValuePlace v;
-    v.text = text;
-    v.baseline = MenuValueBaseline * s;
-    const int right = int((c.mWidth - MenuArrowWidth) * s) - ValuePlace::ArrowGap;
-    v.field = QRect(ValuePlace::ArrowGap, 0, std::max(right - ValuePlace::ArrowGap, 0), int(18 * s));
-    for (float size = MenuValueSize;; size -= 1) {
-        v.font = ZeltDraw::SystemFont(nullptr, size * s);
-        const int w = ZeltDraw::Advance(v.font, text);
-        v.x = std::clamp(Centred(nullptr, v.font, text, c.mWidth, s), v.field.left(), std::max(v.field.left(), right - w));
-        if (w <= v.field.width() || size <= SmallestMenuValueSize)
+    constexpr int ArrowGap = 3;
+    const float s = c.ScaleWN;
+    const QString t = ZeltDraw::Text(c.xCaption);
+    const int right = int((c.mWidth - 14) * s) - ArrowGap;
+    QFont f;
+    int x = ArrowGap;
+    for (float size = 11;; size -= 1) {
+        f = ZeltDraw::SystemFont(&img, size * s);
+        const int w = int(std::ceil(ZeltDraw::TextWidth(&img, f, t)));
+        x = std::clamp(Centred(&img, f, t, c.mWidth, s), ArrowGap, std::max(ArrowGap, right - w));
+        if (x + w <= right || size <= 8)
             break;
     }
-    return v;
+    g.setPen(ZeltDraw::Rgb(rgb));
+    ZeltDraw::DrawText(g, &img, f, QPointF(x, 13 * s), t);
+}
 }
 
 void Install()
@@ -234,9 +233,7 @@ void PaintCnt(ParameterControl& c)
         DrawPicture(g, _x_LabelBoxL::LabelBoxL(), QRectF(0, 0, 200 * s, 18 * s), QRectF(0, 0, 200, 18));
         DrawPicture(g, _x_LabelBoxR::LabelBoxR(), QRectF((c.mWidth - 14) * s, 0, 14 * s, 18 * s),
                     QRectF(0, 0, 14, 18));
-        const ValuePlace v = MenuValue(c, ZeltDraw::Text(c.xCaption), s);
-        g.setPen(ZeltDraw::Rgb(0xB7E6FF));
-        ZeltDraw::DrawText(g, &img, v.font, QPointF(v.x, v.baseline), v.text);
+        DrawMenuValue(g, img, c, 0xB7E6FF);
         break;
     }
     case ParameterControl::TypeSwitch:

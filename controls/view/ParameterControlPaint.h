@@ -47,19 +47,6 @@ void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ParameterControl
 // The whole caption of a control that shows it shortened (its tooltip), else empty.
 QString CaptionTip(const ParameterControl& c, float scale);
 
-// Where a menu control draws a value text at a scale: centred in the control, moved left of
-// its arrow (never closer than ArrowGap pixels to it) and, where the text is wider than the
-// field left of the arrow, in a smaller font step, so a value is never cut.
-struct ValuePlace {
-    static constexpr int ArrowGap = 3;
-    QFont font;
-    int x = 0;        // left edge of the text in the picture
-    float baseline = 0;
-    QRect field;      // the room the value may take: the box left of the arrow, less the gap
-    QString text;
-};
-ValuePlace MenuValue(const ParameterControl& c, const QString& text, float scale);
-
 // The two halves of Paint, drawing into the control's picture.
 void PaintCnt(ParameterControl& c);
 void PaintCap(ParameterControl& c);

@@ -39,12 +39,11 @@ TEST(BankWindowLayout, ArrangementsFollowTheSwitches)
         {"librarian", {1}, 1280, Away, {0, 22, 1280, 718, true}, Away},
         {"Phantom beside the banks", {2}, 1280, {393, 22, 1280, 718, true}, Away, {0, 22, 393, 718, true}},
         {"BANKS twice, then Phantom", {0, 0, 2}, 1280, {393, 22, 1280, 718, true}, Away, {0, 22, 393, 718, true}},
-        // The Phantom panel stands at 590 and takes the room right of it.
-        {"library beside Phantom", {1, 2}, 1280, Away, {-420, 22, 1010, 718, true}, {590, 22, 690, 718, true}},
-        {"library beside Phantom, 1024 wide", {1, 2}, 1024, Away, {-420, 22, 1010, 718, true}, {590, 22, 434, 718, true}},
+        {"library beside Phantom", {1, 2}, 1280, Away, {-420, 22, 1010, 718, true}, {590, 22, 393, 718, true}},
+        {"library beside Phantom, 1600 wide", {1, 2}, 1600, Away, {-420, 22, 1010, 718, true}, {590, 22, 393, 718, true}},
         {"Phantom alone", {2, 2}, 1280, Away, Away, {0, 22, 1280, 718, true}},
         {"Phantom stays alone", {2, 2, 2}, 1280, Away, Away, {0, 22, 1280, 718, true}},
-        {"librarian from alone, then Phantom", {2, 2, 1, 2}, 1280, Away, {-420, 22, 1010, 718, true}, {590, 22, 690, 718, true}},
+        {"librarian from alone, then Phantom", {2, 2, 1, 2}, 1280, Away, {-420, 22, 1010, 718, true}, {590, 22, 393, 718, true}},
         {"library beside Phantom at the minimum width", {1, 2}, 600, Away, {-420, 22, 1010, 718, true}, {590, 22, 393, 718, true}},
         {"bank view narrower", {2, 0}, 800, {0, 22, 800, 718, true}, Away, Away},
     };

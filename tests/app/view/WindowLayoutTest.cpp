@@ -572,6 +572,7 @@ struct Checker {
     // The views of the bank window: a panel stands whole inside the window's right edge or is
     // not shown, and no wide empty band stands right of what the view shows.
     bool wholePanels = false;
+    int viewEnds = 0;
     static constexpr int WidestEmptyBand = 100;
     void PanelsWhole()
     {
@@ -589,9 +590,10 @@ struct Checker {
             if (Control(w) || qobject_cast<CategoryBox*>(w))
                 rightmost = std::max(rightmost, (r & window->rect()).right() + 1);
         }
-        if (window->width() - rightmost > WidestEmptyBand)
+        const int end = viewEnds > 0 ? std::min(viewEnds, window->width()) : window->width();
+        if (end - rightmost > WidestEmptyBand)
             faults << QStringLiteral("an empty band %1 px wide right of the view (its rightmost control ends at %2 of %3)")
-                          .arg(window->width() - rightmost)
+                          .arg(end - rightmost)
                           .arg(rightmost)
                           .arg(window->width());
     }
@@ -703,6 +705,8 @@ struct WindowCase {
     bool modal = false;
     // The width the window is given once open (0: its own), its views then measured whole.
     int width = 0;
+    // Where the view's arrangement ends whatever the window's width (0: at the window's edge).
+    int viewEnds = 0;
 };
 
 // The bank window's tool bar.
@@ -965,7 +969,6 @@ const WindowCase Windows[] = {
      },
      {},
      true},
-    // What the OS update opens once a file is chosen.
     // The file dialog, with the file type of the longest name.
     {"file-dialog",
      [] {
@@ -974,6 +977,7 @@ const WindowCase Windows[] = {
      },
      {},
      true},
+    // What the OS update opens once a file is chosen.
     {"os-update-send",
      [] {
          MidiSetup::Of(TestSession()).SYSEXSTR = {0xF0, 0x7D, 0x01, 0xF7};
@@ -1096,6 +1100,7 @@ void Measure(const WindowCase& c, QWidget* window)
     EXPECT_TRUE(window->grab().save(Artifacts() + "/" + c.name + ".png"));
     Checker check{window, c.asLaidOut, {}, {}};
     check.wholePanels = c.width > 0;
+    check.viewEnds = c.viewEnds;
     check.run();
     EXPECT_TRUE(check.faults.isEmpty()) << c.name << ":\n  " << check.faults.join("\n  ").toStdString();
 }
@@ -1144,6 +1149,9 @@ std::vector<WindowCase> EveryWindowCase()
             WindowCase wide = c;
             wide.name = names.emplace_back(std::string(c.name) + "-" + std::to_string(width)).c_str();
             wide.width = width;
+            // The library beside the Phantom panel keeps its place: the panel ends at 983.
+            if (QString::fromLatin1(c.name) == "bank-window-phantom-from-librarian")
+                wide.viewEnds = 983;
             cases.push_back(wide);
         }
     }
