@@ -822,9 +822,11 @@ const WindowCase Windows[] = {
          Menu("m_File_ProgramBanks");
          return static_cast<QWidget*>(BankWindow::Existing());
      }},
+    // With a category of the library chosen, so its list shows programs.
     {"bank-window-librarian",
      [] {
          Menu("m_File_ProgramLibrary");
+         Click(LibraryPanel::Instance()->CatBox(1));
          return static_cast<QWidget*>(BankWindow::Existing());
      }},
     // The Phantom panel beside the bank lists (reached from the bank view), beside the library
@@ -837,6 +839,7 @@ const WindowCase Windows[] = {
     {"bank-window-phantom-from-librarian",
      [] {
          Menu("m_File_ProgramLibrary");
+         Click(LibraryPanel::Instance()->CatBox(1));
          Menu("m_File_PhantomBanks");
          return static_cast<QWidget*>(BankWindow::Existing());
      }},
