@@ -1,5 +1,6 @@
 #include "banks/BankPanelsLayout.h"
 #include "midi/BankNaming.h"
+#include <algorithm>
 
 namespace BankPanelsLayout {
 
@@ -24,7 +25,18 @@ int ListsWithin(int right, int lastBank)
     return n;
 }
 
-bool WholeWithin(const Box& box, int right) { return box.Left + box.Width <= right; }
+ListRow ListsIn(int right, int lastBank)
+{
+    ListRow row;
+    row.Shown = ListsWithin(right, lastBank);
+    if (row.Shown == 0)
+        return row;
+    const int gap = ListPitch - ListWidth;
+    const int margin = PanelWidth(lastBank) - ListLeft(lastBank) - ListWidth;
+    row.Width = std::max(ListWidth, (right - margin - ListFirstLeft - gap * (row.Shown - 1)) / row.Shown);
+    row.Pitch = row.Width + gap;
+    return row;
+}
 
 Heading ListHeading(int bank) { return Heading{"Bank " + BankNaming::FormatBank(bank), ListLeft(bank) + 4, 16}; }
 
@@ -58,6 +70,20 @@ void ShowBanklist(ContainerViews& v)
     v.Cat.Left = v.Bank.Left + v.Bank.Width;
     v.Bank.Visible = true;
     v.Cat.Visible = true;
+}
+
+int FitWithin(ContainerViews& v, int right, int layoutWidth)
+{
+    const int room = right - v.Bank.Left;
+    if (v.Bank.Left != 0) {
+        // The category view at the left edge; the bank lists right of it.
+        v.Bank.Width = std::max(layoutWidth, room);
+        return room;
+    }
+    v.Cat.Visible = v.Bank.Left + layoutWidth + v.Cat.Width <= right;
+    v.Bank.Width = v.Cat.Visible ? layoutWidth : std::max(layoutWidth, room);
+    v.Cat.Left = v.Bank.Left + v.Bank.Width;
+    return v.Cat.Visible ? layoutWidth : room;
 }
 
 const std::vector<ToolButton>& ToolButtons()

@@ -37,8 +37,16 @@ Heading ListHeading(int bank);
 // whole left of right (the first x past the window's edge, in the panel's coordinates) is not
 // shown until the window is wide enough. The lists 0..lastBank shown so:
 int ListsWithin(int right, int lastBank);
-// Whether box stands whole left of right.
-bool WholeWithin(const Box& box, int right);
+// The lists shown left of right, spread over that room so that no empty band stands right of
+// them: all equally wide, never narrower than in the layout, as far apart as there and ending
+// the layout's margin short of right.
+struct ListRow {
+    int Shown = 0;
+    int Width = ListWidth;
+    int Pitch = ListPitch;
+    Box Of(int bank) const { return Box{ListFirstLeft + Pitch * bank, ListTop, Width, 0, bank < Shown}; }
+};
+ListRow ListsIn(int right, int lastBank);
 
 // ---- The bank view container: bank lists and category view ----
 struct ContainerViews {
@@ -54,6 +62,12 @@ void ResizeMe(ContainerViews& v, int containerHeight);
 void ShowCatlist(ContainerViews& v);
 // Bank lists at the left edge, the category view right after them, both shown at top 2.
 void ShowBanklist(ContainerViews& v);
+// Fits both views to the room up to right (container coordinates) and gives the room of the
+// bank lists in their own panel's coordinates. With the bank lists at the left edge the
+// category view shows only when it stands whole beside them at their layout width
+// (layoutWidth); else the bank lists take the room. With the category view at the left edge the
+// bank lists take the room right of it.
+int FitWithin(ContainerViews& v, int right, int layoutWidth);
 
 // ---- The bank window's tool bar ----
 struct ToolButton {

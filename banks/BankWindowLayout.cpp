@@ -1,7 +1,5 @@
 #include "banks/BankWindowLayout.h"
 
-#include <algorithm>
-
 namespace BankWindowLayout {
 
 namespace {
@@ -9,7 +7,7 @@ Rect Away(int left, int top) { return Rect{left, top, 0, 0, false}; }
 Rect Placed(int left, int top, int width, int height) { return Rect{left, top, width, height, true}; }
 }
 
-Placement ResizeMe(const ViewState& view, int toolTop, int toolHeight, int width, int height, int librarySideShift)
+Placement ResizeMe(const ViewState& view, int toolTop, int toolHeight, int width, int height)
 {
     const int top = toolTop + toolHeight;
     const int h = height - top;
@@ -33,7 +31,7 @@ Placement ResizeMe(const ViewState& view, int toolTop, int toolHeight, int width
             p.Banks = Placed(p.Phantom.Left + p.Phantom.Width, top, width, h);
         } else if (view.mVIEW_TYPE == LibrarianView) {
             p.Banks = Away(-10000, -30000);
-            p.Librarian = Placed(LibraryBesideLeft, top, LibraryBesideWidth + std::max(librarySideShift, 0), h);
+            p.Librarian = Placed(LibraryBesideLeft, top, LibraryBesideWidth, h);
             p.Phantom = Placed(p.Librarian.Left + p.Librarian.Width, top, PhantomBesideWidth, h);
         } else {
             p.Banks = Away(-10000, -30000);

@@ -34,8 +34,7 @@ constexpr int LibraryBesideLeft = -420;
 constexpr int LibraryBesideWidth = 1010;
 
 // The arrangement that the view state chooses under a tool bar at toolTop/toolHeight, for a
-// content area of width x height. librarySideShift: how far right of its place in the layout
-// the librarian panel's library side stands at the panel's height; beside the Phantom panel the
-// librarian panel is that much wider, so the Phantom panel covers none of it.
-Placement ResizeMe(const ViewState& view, int toolTop, int toolHeight, int width, int height, int librarySideShift = 0);
+// content area of width x height. Beside the library the Phantom panel stands at 590 with its
+// width beside another view, whatever the window's width.
+Placement ResizeMe(const ViewState& view, int toolTop, int toolHeight, int width, int height);
 }

@@ -28,21 +28,23 @@ Placement Place(int panelHeight, int prgLeft, int prgWidth, int arrowWidth, int 
     Placement p;
     p.arrowsLeft = prgLeft + prgWidth + 16;
     const int boxLeft = p.arrowsLeft + arrowWidth + 16;
-    p.columns = panelHeight >= OneColumnHeight() ? 1 : 2;
-    const int perColumn = p.columns == 1 ? 32 : 16;
-    for (int i = 0; i < 32; ++i) {
-        const int column = i / perColumn;
-        p.boxLeft[size_t(i)] = boxLeft + column * (boxWidth + ColumnGap);
-        p.boxTop[size_t(i)] = BoxesTop + BoxPitch * (i % perColumn);
+    const int room = panelHeight - BoxesTop;
+    int pitch = BoxPitch;
+    if (room < OneColumnHeight() - BoxesTop) {
+        pitch = (room - BoxHeight) / 31;
+        if (pitch <= BoxHeight) {
+            // Boxes a pixel apart, as high as the room shares out (a line of the box's text
+            // still fits at the bank window's smallest height).
+            pitch = std::max(room + 1, 0) / 32;
+            p.boxHeight = pitch - 1;
+        }
     }
-    p.libLeft = boxLeft + p.columns * boxWidth + (p.columns - 1) * ColumnGap + 24;
+    for (int i = 0; i < 32; ++i) {
+        p.boxLeft[size_t(i)] = boxLeft;
+        p.boxTop[size_t(i)] = BoxesTop + pitch * i;
+    }
+    p.libLeft = boxLeft + boxWidth + 24;
     return p;
-}
-
-int LibraryShift(int panelHeight, int prgLeft, int prgWidth, int arrowWidth, int boxWidth)
-{
-    return Place(panelHeight, prgLeft, prgWidth, arrowWidth, boxWidth).libLeft -
-           Place(OneColumnHeight(), prgLeft, prgWidth, arrowWidth, boxWidth).libLeft;
 }
 
 int PrgGridHeight(int panelHeight, int statHeight, int prgTop, int rowHeight)

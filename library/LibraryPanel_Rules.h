@@ -17,26 +17,23 @@ constexpr int BoxHeight = 20;
 constexpr int NameWidth = 170;    // a box's name part
 constexpr int CountWidth = 60;    // its count part: room for "(100000)"
 constexpr int BoxWidth = NameWidth + CountWidth; // a box's width once it has opened
-constexpr int ColumnGap = 4;      // between two columns of boxes
 
 struct Placement {
     int arrowsLeft = 0;
     std::array<int, 32> boxLeft{};
     std::array<int, 32> boxTop{};
+    int boxHeight = BoxHeight;
     int libLeft = 0;              // library list and its category label
-    int columns = 1;
 };
 
 // The middle and right of the panel for its height: the arrows right of the bank list, the
-// 32 boxes in one column when the panel is tall enough for all of them, else in two columns
-// of 16 (so every category stays reachable at the bank window's smallest height), and the
-// library list right of the boxes.
+// 32 boxes in one column right of them and the library list right of the boxes. On a panel
+// too low for the column at its pitch the boxes close up, down to a pixel between two, and
+// then grow lower, so every category stays on the panel at any height the bank window allows
+// while the library side keeps its place (the bank window shows it beside the Phantom panel).
 Placement Place(int panelHeight, int prgLeft, int prgWidth, int arrowWidth, int boxWidth = BoxWidth);
-// The panel height from which one column of 32 boxes fits.
+// The panel height from which the column stands at its own pitch.
 constexpr int OneColumnHeight() { return BoxesTop + BoxPitch * 31 + BoxHeight; }
-// How far right of its place in the layout the library side (list, label, switch and buttons)
-// stands for the panel's height: 0 with one column of boxes, a column's width with two.
-int LibraryShift(int panelHeight, int prgLeft, int prgWidth, int arrowWidth, int boxWidth = BoxWidth);
 
 // Height of the bank list: whole rows in the space between its top and the status line.
 int PrgGridHeight(int panelHeight, int statHeight, int prgTop, int rowHeight);

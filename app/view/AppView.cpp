@@ -72,6 +72,7 @@
 #include "ui/view/NotePickerWindow.h"
 #include "ui/view/SplashWindow.h"
 #include "app/view/StartupMessages.h"
+#include <algorithm>
 #include <cstdio>
 #include <QIcon>
 #include "model/BundlePaths.h"
@@ -81,6 +82,8 @@
 #include <QThread>
 #include <QWindow>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
@@ -142,6 +145,23 @@ public:
     void ShowOSUpdate() override { OSUpdateDialog::ShowModal(*session); }
 };
 
+// The file dialog (where the toolkit draws its own) wide enough for the longest file type and
+// a file's whole size, kind and date beside its name.
+void FitFileDialog(QFileDialog& dialog)
+{
+    constexpr int Width = 900, Height = 560;
+    dialog.resize(std::max(dialog.width(), Width), std::max(dialog.height(), Height));
+    // Its grip would stand over the corner of the button beside it; the window resizes by its frame.
+    dialog.setSizeGripEnabled(false);
+    if (auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* columns = files->header();
+        columns->setStretchLastSection(false);
+        columns->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int c = 1; c < columns->count(); ++c)
+            columns->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    }
+}
+
 // Message boxes, the modal question window and the file dialogs.
 void WireMessages(EditSession& session)
 {
@@ -150,13 +170,14 @@ void WireMessages(EditSession& session)
     Program_Hooks::Install<Program_Hooks::Questions>(&questions);
     FileH::DialogHook = [](bool save, const std::string& title, const TQ_FileType* filter,
                            const std::string& name) -> std::optional<std::string> {
-        const QString t = QString::fromStdString(title);
-        const QString f = FilterFor(filter);
-        const QString path = save ? QFileDialog::getSaveFileName(QApplication::activeWindow(), t, QString::fromStdString(name), f)
-                                  : QFileDialog::getOpenFileName(QApplication::activeWindow(), t, QString::fromStdString(name), f);
-        if (path.isEmpty())
+        QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title), QString::fromStdString(name),
+                           FilterFor(filter));
+        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        FitFileDialog(dialog);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() || dialog.selectedFiles().first().isEmpty())
             return std::nullopt;
-        return path.toStdString();
+        return dialog.selectedFiles().first().toStdString();
     };
 }
 

@@ -167,11 +167,6 @@ public:
         if (LibraryPanel* w = Libw(); w && on)
             w->MarkBank(bank);
     }
-    int LibrarianLibraryShift(int height) override
-    {
-        LibraryPanel* w = Libw();
-        return w ? w->LibraryShift(height) : 0;
-    }
 
     void ToolBarCSetOnLine(bool) override
     {

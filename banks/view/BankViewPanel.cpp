@@ -49,10 +49,11 @@ void BankViewPanel::ShowWhatFits()
         return;
     const QWidget* w = window();
     const int right = w == this ? width() : w->width() - mapTo(w, QPoint(0, 0)).x();
-    // The view at the left edge is the chosen one; the other stands to its right.
-    if (catBank_->x() != 0)
-        catBank_->setVisible(BankPanelsLayout::WholeWithin(Current().Cat, right));
-    bankHolder_->ShowListsWithin(right - bankHolder_->x());
+    auto v = Current();
+    const int room = BankPanelsLayout::FitWithin(v, right, bankHolder_->LayoutWidth());
+    Apply(v);
+    catBank_->setVisible(v.Cat.Visible);
+    bankHolder_->ShowListsWithin(room);
 }
 
 void BankViewPanel::ShowCatlist()

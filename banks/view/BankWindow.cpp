@@ -144,10 +144,7 @@ void BankWindow::ResizeMe()
     if (!toolbar_ || !librarian_ || !phantom_ || !banks_)
         return;
     BankWindowPanels& h = panels_;
-    const int panelHeight = area_->height() - toolbar_->y() - toolbar_->height();
-    const int shift = h.LibrarianLibraryShift(panelHeight);
-    const auto p =
-        BankWindowLayout::ResizeMe(view_, toolbar_->y(), toolbar_->height(), area_->width(), area_->height(), shift);
+    const auto p = BankWindowLayout::ResizeMe(view_, toolbar_->y(), toolbar_->height(), area_->width(), area_->height());
     // Panels put away first, so the shown ones never overlap a leaving one.
     const std::pair<QWidget*, const BankWindowLayout::Rect*> order[] = {{librarian_, &p.Librarian}, {phantom_, &p.Phantom}, {banks_, &p.Banks}};
     for (const auto& [panel, r] : order)

@@ -34,9 +34,6 @@ public:
     virtual void LibrarianPrgGridRefreshMe() = 0;
     virtual void LibrarianPrgGridChangeView(int mode) = 0;
     virtual void LibrarianBankNoSetValue(int bank, bool on) = 0;
-    // How far right of its place in the layout the librarian panel's library side stands when
-    // the panel has this height (its category boxes take two columns on a low panel).
-    virtual int LibrarianLibraryShift(int height) = 0;
 
     // The tool bar's on-line mark.
     virtual void ToolBarCSetOnLine(bool online) = 0;

@@ -99,11 +99,17 @@ void UserBanksPanel::ResizeMe()
 void UserBanksPanel::ShowListsWithin(int right)
 {
     const int last = ProgramReceive::BankCount(session_);
-    const int whole = BankPanelsLayout::ListsWithin(right, last);
-    for (int i = 0; i <= last; ++i)
-        PGrid(i)->setVisible(i < whole);
+    const BankPanelsLayout::ListRow row = BankPanelsLayout::ListsIn(right, last);
+    for (int i = 0; i <= last; ++i) {
+        const BankPanelsLayout::Box b = row.Of(i);
+        if (b.Visible)
+            PGrid(i)->setGeometry(b.Left, b.Top, b.Width, PGrid(i)->height());
+        PGrid(i)->setVisible(b.Visible);
+    }
     update();
 }
+
+int UserBanksPanel::LayoutWidth() const { return BankPanelsLayout::PanelWidth(ProgramReceive::BankCount(session_)); }
 
 void UserBanksPanel::RefreshAll()
 {
@@ -212,8 +218,10 @@ void UserBanksPanel::paintEvent(QPaintEvent*)
     for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i) {
         if (PGrid(i)->isHidden())
             continue; // its heading goes with it
+        // Over its list, wherever the room has put it.
         const BankPanelsLayout::Heading h = BankPanelsLayout::ListHeading(i);
-        DrawnText::DrawLine(g, this, h.X, h.Y, width(), QString::fromStdString(h.Text));
+        DrawnText::DrawLine(g, this, PGrid(i)->x() + h.X - BankPanelsLayout::ListLeft(i), h.Y, width(),
+                            QString::fromStdString(h.Text));
     }
 }
 

@@ -44,8 +44,11 @@ public:
     void Open();
     // Every list in use takes the panel's height - 24.
     void ResizeMe();
-    // Shows the lists in use that stand whole left of right, hides the others.
+    // Shows the lists in use that stand whole left of right, spread over that room, and hides
+    // the others.
     void ShowListsWithin(int right);
+    // The panel's width in the layout: right of its last list in use plus the margin.
+    int LayoutWidth() const;
     // Repaint every list in use.
     void RefreshAll();
 

@@ -4,6 +4,7 @@
 #include "model/RunState.h"
 #include "banks/WritePhantomChoice.h"
 #include "banks/WritePhantomStore.h"
+#include "controls/view/BankNameList.h"
 #include "controls/view/SkinnedList.h"
 #include "model/Program_Hooks.h"
 #include "model/Program.h"
@@ -48,7 +49,7 @@ WritePhantomContainer::WritePhantomContainer(EditSession& session, WritePhantomS
     Categ->setStyleSheet("color: #FF9200; font-weight: bold;");
     Categ->installEventFilter(this);
     Categ11 = label(this, "Program Category:", 20, 29, 115, 22);
-    Combo_Bank = new SkinnedList(this);
+    Combo_Bank = new BankNameList(this);
     Combo_Bank->setGeometry(100, 60, 288, 90);
     Combo_Bank->SetColumnCount(2);
     Combo_Bank->SetColumnWidths("38,*");

@@ -4,6 +4,7 @@
 class EditSession;
 class QLabel;
 class QLineEdit;
+class BankNameList;
 class SkinnedList;
 class WritePhantomStore;
 struct WritePhantomChoice;
@@ -20,7 +21,7 @@ public:
     QLabel* Label1;
     QLabel* Categ;
     QLabel* Categ11;
-    SkinnedList* Combo_Bank;
+    BankNameList* Combo_Bank;
     SkinnedList* Combo_Prog;
 
     void Fill();

@@ -193,6 +193,26 @@ std::unordered_map<const ParameterControl*, CaptionEntry>& CaptionEntries()
     return entries;
 }
 CaptionPlace MakeCaption(const ParameterControl& c, float s);
+
+// A menu's value: centred, but kept ArrowGap pixels clear of its arrow (the box picture's last
+// 14 pixels) and of the left edge; a value wider than that room takes a smaller font step.
+void StampMenuValue(QImage& img, const ParameterControl& c, uint32_t rgb)
+{
+    constexpr int ArrowGap = 3;
+    const float s = c.ScaleWN;
+    const QString t = ZeltDraw::Text(c.xCaption);
+    const int right = int((c.mWidth - 14) * s) - ArrowGap;
+    float size = 11;
+    int x = ArrowGap;
+    for (;; size -= 1) {
+        const int w = int(std::ceil(ZeltDraw::SystemWidth(size * s, false, t)));
+        const int centred = int(std::trunc((c.mWidth * s - float(w)) / 2.0f));
+        x = std::clamp(centred, ArrowGap, std::max(ArrowGap, right - w));
+        if (x + w <= right || size <= 8)
+            break;
+    }
+    ZeltDraw::StampText(img, size * s, false, t, 0xFF000000u | rgb, QPointF(x, 13 * s));
+}
 }
 
 void Install()
@@ -359,7 +379,7 @@ void PaintCnt(ParameterControl& c)
         return;
     QImage img = Writable(c);
     if (c.CntType == ParameterControl::TypeList)
-        StampValueText(img, c, 11, 0xB7E6FF, 13);
+        StampMenuValue(img, c, 0xB7E6FF);
     else
         StampValueText(img, c, 10, 0xFFFFFF, 46);
 }

@@ -15,6 +15,9 @@
 namespace {
 using Row = GlobalsWindow::Row;
 
+// What the layouts leave between their controls and the window's edges.
+constexpr int EdgeMargin = 7;
+
 // Desktop: ten settings shown, three more made hidden. Creation order is the tab order.
 constexpr Row RowsDK[] = {
     {'T', 0, 10, 6, 112, 20, "Master Transpose", 0, 0, 0, true},
@@ -152,11 +155,12 @@ GlobalsWindow::GlobalsWindow(EditSession& session, const WindowLayout& layout)
     // only once every pop-up has them.
     for (auto& [index, menu] : qSc_)
         QScOpen(menu);
-    // Captions get the room their font needs where the layout leaves it; the menus keep their
-    // widths and show a row too long for them shortened.
+    // Captions get the room their font needs where the layout leaves it, and so do the menus,
+    // whose rows name the choices: as far as the layout's margin, else in a narrower font. The
+    // menus of a column then end together.
     for (QWidget* w : findChildren<QWidget*>())
-        if (!qobject_cast<QComboBox*>(w))
-            TextFit::Control(w);
+        TextFit::Control(w, EdgeMargin);
+    TextFit::AlignMenus(this, EdgeMargin);
     AlignCaptions();
     for (auto& [index, slider] : vs_)
         connect(slider, &QSlider::valueChanged, this, [this, s = slider] { VsValueChanged(s); });

@@ -15,7 +15,7 @@ using LibraryPanel_Rules::NameWidth;
 
 CategoryBox::CategoryBox(int index, QWidget* parent) : QWidget(parent), index_(index)
 {
-    setFixedSize(BoxWidth, 20);
+    setFixedSize(BoxWidth, LibraryPanel_Rules::BoxHeight);
     setAcceptDrops(true);
 }
 
@@ -32,13 +32,16 @@ QImage CategoryBox::DrawLab() const
     QFont f("System");
     f.setPixelSize(12);
     g.setFont(f);
+    // The line stands in the middle of the box, at 14 in a box of its full height; the column
+    // of boxes makes them lower on a low panel.
+    const int baseline = 14 - (LibraryPanel_Rules::BoxHeight - h + 1) / 2;
     g.setPen(QColor::fromRgb(textcolor));
-    DrawnText::DrawLine(g, this, 6, 14, NameWidth, QString::fromStdString(GetCaption ? GetCaption() : std::string()));
+    DrawnText::DrawLine(g, this, 6, baseline, NameWidth, QString::fromStdString(GetCaption ? GetCaption() : std::string()));
     const QString n = QString::fromStdString(getNumOfItems ? getNumOfItems() : std::string());
     g.setPen(Qt::white);
     const int advance = g.fontMetrics().horizontalAdvance(n);
-    g.drawText(NameWidth + (CountWidth - advance) / 2, 14, n);
-    DrawnText::Note(this, DrawnText::Line(NameWidth + std::max(0, (CountWidth - advance) / 2), 14, BoxWidth, f), n, f);
+    g.drawText(NameWidth + (CountWidth - advance) / 2, baseline, n);
+    DrawnText::Note(this, DrawnText::Line(NameWidth + std::max(0, (CountWidth - advance) / 2), baseline, BoxWidth, f), n, f);
     return img;
 }
 

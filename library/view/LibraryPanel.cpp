@@ -36,6 +36,8 @@ QPointer<LibraryPanel> current;
 QPointer<LibraryPanel> standalone;
 ProgramLibrary* lib(EditSession& session) { return RunLibrary::Of(session).PLIB.get(); }
 constexpr uint32_t PanelColour = 0x282828;
+// The library list's width in the layout, up to the panel's right edge at its design width.
+constexpr int LibraryListWidth = 326;
 
 int popup(QWidget* at, const std::vector<std::string>& items)
 {
@@ -191,7 +193,7 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWid
 
     // Library side.
     libGrid_ = new LibraryList(session_, this);
-    libGrid_->setGeometry(674, 46, 326, 18);
+    libGrid_->setGeometry(674, 46, LibraryListWidth, 18);
     connect(libGrid_, &LibraryList::ContextClick, this, [this] {
         const auto items = ListMenuItems();
         if (!items.empty())
@@ -296,24 +298,16 @@ void LibraryPanel::PlaceColumn()
         LibraryPanel_Rules::Place(height(), prgGrid_->x(), prgGrid_->width(), arrowToLib_->width(), LibraryPanel_Rules::BoxWidth);
     arrowToLib_->move(p.arrowsLeft, arrowToLib_->y());
     arrowToBank_->move(p.arrowsLeft, arrowToBank_->y());
-    for (int i = 0; i < 32; ++i)
-        catBox_[size_t(i)]->move(p.boxLeft[size_t(i)], p.boxTop[size_t(i)]);
-    libGrid_->move(p.libLeft, libGrid_->y());
-    // The rest of the library side keeps its place beside the list: with two columns of boxes
-    // it moves right with the list, so that neither covers the other.
-    const int shift = LibraryShift(height());
-    const std::pair<QWidget*, int> side[] = {{but_Lib_AddCur_, 659}, {but_LibNew_, 762}, {but_LibLoad_, 824},
-                                             {but_LibImport_, 886}, {but_LibSave_, 948}, {autoLAA_, 870}};
-    for (const auto& [w, left] : side)
-        w->move(left + shift, w->y());
+    for (int i = 0; i < 32; ++i) {
+        CategoryBox* box = catBox_[size_t(i)];
+        box->setFixedHeight(p.boxHeight);
+        box->move(p.boxLeft[size_t(i)], p.boxTop[size_t(i)]);
+    }
+    // The library list takes the panel's width right of the boxes; its buttons keep their places.
+    libGrid_->setGeometry(p.libLeft, libGrid_->y(), std::max(LibraryListWidth, width() - p.libLeft - 6), libGrid_->height());
     // The category name is centred over the room up to the audition switch.
     curCLab_->setGeometry(p.libLeft, curCLab_->y(), autoLAA_->x() - 4 - p.libLeft, curCLab_->height());
     TextFit::Control(curCLab_);
-}
-
-int LibraryPanel::LibraryShift(int panelHeight) const
-{
-    return LibraryPanel_Rules::LibraryShift(panelHeight, prgGrid_->x(), prgGrid_->width(), arrowToLib_->width());
 }
 
 void LibraryPanel::EventOpen()

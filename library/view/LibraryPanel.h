@@ -68,9 +68,6 @@ public:
     QLineEdit* CatText() const { return catText_; }
     QLabel* Stat() const { return stat_; }
 
-    // How far right of its place in the layout the library side stands at a panel height.
-    int LibraryShift(int panelHeight) const;
-
     // Bank side.
     bool PrgGridIsAuto() const;
     void PrgGridMouseEnter();

@@ -1,7 +1,7 @@
 #include "library/view/PhantomListView.h"
 #include "library/PhantomList.h"
 #include "controls/List_BoxLook.h"
-#include "controls/view/OffspringList.h"
+#include "controls/view/BankNameList.h"
 #include "controls/view/ZeltDraw.h"
 #include "model/view/BundlePictures.h"
 #include <QContextMenuEvent>
@@ -11,8 +11,6 @@
 
 namespace {
 constexpr int RowHeight = 22;
-// The bank list's selected row.
-constexpr uint32_t BankSelected = 0x0080C0;
 // The program list: row stripes, the selection in the number and name cells, and the
 // text of the number, name and category columns.
 constexpr uint32_t EvenRow = 0x353535, OddRow = 0x242424;
@@ -119,18 +117,8 @@ QRect PhantomListView::CellRect(int row, int column) const { return visualRect(m
 bool PhantomListView::EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int column)
 {
     const QRect all(QPoint(0, 0), cell);
-    if (look == Look::Banks) {
-        if (row >= ListCount()) {
-            g.fillRect(all, Qt::black);
-            return true;
-        }
-        if (row == ListIndex()) {
-            g.fillRect(all, ZeltDraw::Rgb(BankSelected));
-            return true;
-        }
-        OffspringList::PaintStrip(g, cell);
-        return false;
-    }
+    if (look == Look::Banks)
+        return BankNameList::PaintBackground(g, cell, row, ListCount(), ListIndex());
     // Stripes down to the bottom, also below the last row; only the current row's number and
     // name cells are blue here (the text pass marks every selected row).
     const bool current = row < ListCount() && row == ListIndex() && column <= 1;

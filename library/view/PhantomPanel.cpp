@@ -6,8 +6,12 @@
 #include "controls/view/ToolBarButtonView.h"
 #include "midi/PlayState.h"
 #include <QLabel>
+#include <algorithm>
 
 namespace {
+// The panel's width in its layout, and the lists' and the status line's widths in it.
+constexpr int LayoutWidth = 396, ListWidth = 379, StatWidth = 383;
+
 QFont PixelFont(const char* family, int pixels)
 {
     QFont f(QString::fromLatin1(family));
@@ -42,24 +46,24 @@ ToolBarButtonView* button(QWidget* parent, int left, int width, const std::strin
 PhantomPanel::PhantomPanel(PhantomCollection& phc_, QWidget* parent) : QWidget(parent), phc(phc_)
 {
     setObjectName("PhantomPanel");
-    setFixedSize(396, 466);
+    setFixedSize(LayoutWidth, 466);
     ButPhantomBanks = button(this, 7, 142, "PHANTOM BANKS", [this] { ShowPhantom(); });
     But_Factory = button(this, 151, 142, "FACTORY BANKS", [this] { ShowFactory(); });
     But_Edit = button(this, 335, 54, "EDIT", [this] { phc.SendAndEdit(); });
     But_Edit->setToolTip("Edit Current Program");
-    Stat = label(this, "-", QRect(8, 25, 383, 16), PixelFont("System", 11), "#FFFFFF");
+    Stat = label(this, "-", QRect(8, 25, StatWidth, 16), PixelFont("System", 11), "#FFFFFF");
     label(this, "Banks:", QRect(6, 46, 106, 18), PixelFont("Helvetica", 12), "#F7F7F7");
     Combo_Bank = new PhantomListView(BankRows, PhantomListView::Look::Banks, this);
-    Combo_Bank->setGeometry(6, 64, 379, 106);
+    Combo_Bank->setGeometry(6, 64, ListWidth, 106);
     FacList = new PhantomListView(FactoryRows, PhantomListView::Look::Banks, this);
-    FacList->setGeometry(-2000, 64, 379, 106);
+    FacList->setGeometry(-2000, 64, ListWidth, 106);
     FacList->SetColumnWidths("38");
     FacList->hide();
     for (PhantomListView* list : {Combo_Bank, FacList})
         list->setFont(PixelFont("System", 12));
     label(this, "Programs:", QRect(6, 176, 106, 20), PixelFont("Helvetica", 12), "#F7F7F7");
     Combo_Prog = new PhantomListView(ProgRows, PhantomListView::Look::Programs, this);
-    Combo_Prog->setGeometry(6, 203, 379, 254);
+    Combo_Prog->setGeometry(6, 203, ListWidth, 254);
     Combo_Prog->setFont(PixelFont("Helvetica", 11));
 
     for (int i = 0; i < 4; ++i) {
@@ -121,6 +125,17 @@ void PhantomPanel::showEvent(QShowEvent* e)
     // Another window may have bound its own lists meanwhile.
     if (phc.ACTIVE)
         phc.ReleaseLists();
+}
+
+void PhantomPanel::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // A panel wider than its layout (alone in the window, or beside the library in a wide one)
+    // gives the room to its lists, so no empty band stands beside them.
+    const int extra = std::max(0, width() - LayoutWidth);
+    for (PhantomListView* list : {Combo_Bank, FacList, Combo_Prog})
+        list->resize(ListWidth + extra, list->height());
+    Stat->resize(StatWidth + extra, Stat->height());
 }
 
 void PhantomPanel::ShowPhantom()

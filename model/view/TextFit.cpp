@@ -11,10 +11,17 @@
 #include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QStyleOptionComboBox>
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
+#include <QtGui/QFontInfo>
 
 namespace TextFit {
 namespace {
 const QChar Ellipsis(0x2026);
+// A choice box's rows keep this far from its arrow, and step down to this pixel size at the
+// smallest when the box cannot grow wide enough for them.
+constexpr int ArrowGap = 3;
+constexpr int SmallestMenuPixels = 9;
 
 QString ShownText(const QWidget* w)
 {
@@ -41,13 +48,8 @@ QRect TextRoom(const QWidget* w)
         const int m = l->margin() + std::max(l->indent(), 0);
         return l->contentsRect().adjusted(m, 0, -m, 0);
     }
-    if (auto* c = qobject_cast<const QComboBox*>(w)) {
-        QStyleOptionComboBox opt;
-        opt.initFrom(c);
-        opt.editable = c->isEditable();
-        // The style draws the chosen row a pixel inside the field on either side.
-        return c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).adjusted(1, 0, -1, 0);
-    }
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return MenuRoom(c);
     auto* b = qobject_cast<const QAbstractButton*>(w);
     if (!b)
         return w->rect();
@@ -62,6 +64,18 @@ QRect TextRoom(const QWidget* w)
     if (auto* p = qobject_cast<const QPushButton*>(b); p && p->menu())
         r.setRight(r.right() - b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, b));
     return r;
+}
+
+// Steps a choice box's font down until its widest row fits; true when it does.
+bool NarrowerFont(QComboBox* c)
+{
+    QFont f = c->font();
+    int pixels = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+    while (NeededWidth(c) > c->width() && pixels > SmallestMenuPixels) {
+        f.setPixelSize(--pixels);
+        c->setFont(f);
+    }
+    return NeededWidth(c) <= c->width();
 }
 
 bool Handled(const QWidget* w)
@@ -80,12 +94,12 @@ bool Centred(const QWidget* w)
 }
 
 // How far the control may grow on either side: to the nearest visible sibling on its line, or
-// its parent's edges. Gives the left and right limits (the right one exclusive).
-std::pair<int, int> Limits(const QWidget* w)
+// its parent's edges less margin. Gives the left and right limits (the right one exclusive).
+std::pair<int, int> Limits(const QWidget* w, int margin = 0)
 {
     const QWidget* parent = w->parentWidget();
     const QRect g = w->geometry();
-    int left = 0, right = parent ? parent->width() : g.right() + 1;
+    int left = margin, right = parent ? parent->width() - margin : g.right() + 1;
     if (parent)
         for (const QObject* o : parent->children()) {
             auto* s = qobject_cast<const QWidget*>(o);
@@ -118,7 +132,7 @@ int NeededWidth(const QWidget* w)
     return w->width() - TextRoom(w).width() + advance;
 }
 
-void Control(QWidget* w)
+void Control(QWidget* w, int edgeMargin)
 {
     if (!w || !Handled(w))
         return;
@@ -129,7 +143,7 @@ void Control(QWidget* w)
     if (need <= w->width())
         return;
     const QRect g = w->geometry();
-    const auto [left, right] = Limits(w);
+    const auto [left, right] = Limits(w, edgeMargin);
     if (Centred(w)) {
         // A centred text grows on both sides, so that it stays where it was laid out.
         const int grow = need - g.width();
@@ -138,8 +152,13 @@ void Control(QWidget* w)
     } else {
         w->setGeometry(g.left(), g.top(), std::max(g.width(), std::min(need, right - g.left())), g.height());
     }
-    if (NeededWidth(w) <= w->width() || qobject_cast<const QComboBox*>(w))
-        return; // a choice box's rows are its values: it shortens only what it shows
+    if (NeededWidth(w) <= w->width())
+        return;
+    // A choice box's rows name its choices: shown whole, in a narrower font step.
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        NarrowerFont(c);
+        return;
+    }
     // Still too narrow: shortened, and whole in the tooltip.
     const int spare = TextRoom(w).width();
     SetShown(w, QFontMetrics(w->font()).elidedText(text, Qt::ElideRight, spare));
@@ -154,5 +173,43 @@ void Children(QWidget* parent)
     for (QWidget* w : parent->findChildren<QWidget*>())
         if (!w->isWindow())
             Control(w);
+    AlignMenus(parent);
+}
+
+QRect MenuRoom(const QComboBox* c)
+{
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = c->isEditable();
+    // The style draws the chosen row a pixel inside the field on either side.
+    QRect room = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).adjusted(1, 0, -1, 0);
+    const QRect arrow = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, c);
+    if (arrow.isValid() && arrow.left() > room.left())
+        room.setRight(std::min(room.right(), arrow.left() - 1 - ArrowGap));
+    return room;
+}
+
+void AlignMenus(QWidget* parent, int edgeMargin)
+{
+    std::vector<QComboBox*> menus;
+    for (QComboBox* c : parent->findChildren<QComboBox*>())
+        if (!c->isHidden() && !c->isWindow())
+            menus.push_back(c);
+    // Choice boxes standing one under the other (left edges within a few pixels, the same
+    // parent) form a column: they take its leftmost left and rightmost right edge, as far as
+    // nothing beside each one is in the way.
+    for (QComboBox* c : menus) {
+        int left = c->x(), right = c->geometry().right();
+        for (QComboBox* o : menus)
+            if (o->parentWidget() == c->parentWidget() && std::abs(o->x() - c->x()) <= 3) {
+                left = std::min(left, o->x());
+                right = std::max(right, o->geometry().right());
+            }
+        const auto [lo, hi] = Limits(c, edgeMargin);
+        left = std::max(left, lo);
+        right = std::min(right, hi - 1);
+        if (left != c->x() || right != c->geometry().right())
+            c->setGeometry(left, c->y(), right + 1 - left, c->height());
+    }
 }
 }

@@ -79,7 +79,8 @@ SeqFunView::SeqFunView(EditSession& session)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Sequencer Functions");
-    setFixedSize(674, 142);
+    // Lists of nine rows from 13 down, with the margin below them that the buttons have.
+    setFixedSize(674, 148);
     setFocusPolicy(Qt::StrongFocus);
     fun_.SetSurface(this);
     CreateControls();

@@ -28,7 +28,6 @@ struct LayoutCase {
     std::vector<int> switches; // views switched to, in order, from a new window
     int width;
     Rect prx, libw, pcon;      // visible panels; Visible=false means put away
-    int librarySideShift = 0;  // how far right the librarian panel's library side stands
 };
 const Rect Away{};
 }
@@ -41,22 +40,19 @@ TEST(BankWindowLayout, ArrangementsFollowTheSwitches)
         {"Phantom beside the banks", {2}, 1280, {393, 22, 1280, 718, true}, Away, {0, 22, 393, 718, true}},
         {"BANKS twice, then Phantom", {0, 0, 2}, 1280, {393, 22, 1280, 718, true}, Away, {0, 22, 393, 718, true}},
         {"library beside Phantom", {1, 2}, 1280, Away, {-420, 22, 1010, 718, true}, {590, 22, 393, 718, true}},
+        {"library beside Phantom, 1600 wide", {1, 2}, 1600, Away, {-420, 22, 1010, 718, true}, {590, 22, 393, 718, true}},
         {"Phantom alone", {2, 2}, 1280, Away, Away, {0, 22, 1280, 718, true}},
         {"Phantom stays alone", {2, 2, 2}, 1280, Away, Away, {0, 22, 1280, 718, true}},
         {"librarian from alone, then Phantom", {2, 2, 1, 2}, 1280, Away, {-420, 22, 1010, 718, true}, {590, 22, 393, 718, true}},
         {"library beside Phantom at the minimum width", {1, 2}, 600, Away, {-420, 22, 1010, 718, true}, {590, 22, 393, 718, true}},
         {"bank view narrower", {2, 0}, 800, {0, 22, 800, 718, true}, Away, Away},
-        // The library side a column of category boxes further right: the Phantom panel moves with it.
-        {"library beside Phantom, shifted", {1, 2}, 1280, Away, {-420, 22, 1224, 718, true}, {804, 22, 393, 718, true}, 214},
-        {"librarian view, shifted", {1}, 1280, Away, {0, 22, 1280, 718, true}, Away, 214},
-        {"Phantom beside the banks, shifted", {2}, 1280, {393, 22, 1280, 718, true}, Away, {0, 22, 393, 718, true}, 214},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         BankWindowLayout::ViewState v;
         for (int s : c.switches)
             v.Switch(s);
-        const auto p = BankWindowLayout::ResizeMe(v, 0, 22, c.width, 740, c.librarySideShift);
+        const auto p = BankWindowLayout::ResizeMe(v, 0, 22, c.width, 740);
         auto check = [](const Rect& got, const Rect& want) {
             EXPECT_EQ(got.Visible, want.Visible);
             if (want.Visible) {

@@ -19,44 +19,37 @@ namespace {
 
 TEST(LibraryPanel_Layout, EveryCategoryBoxFitsThePanelAtAnyHeightTheBankWindowAllows)
 {
-    // 566: the bank window's smallest height less its tool bar; 706: its design height.
-    for (int h : {566, 600, 680, 701, 702, 706, 900}) {
+    // 566: the bank window's smallest height less its tool bar; 718: its first height less the
+    // tool bar; 706: the librarian panel's design height.
+    for (int h : {566, 578, 600, 680, 690, 691, 701, 706, 718, 721, 722, 900}) {
         const auto p = LibraryPanel_Rules::Place(h, 6, 352, 34);
         EXPECT_EQ(p.arrowsLeft, 374) << h;
-        int rightmost = 0;
+        // A line of the box's text (12 pixels) keeps its room.
+        EXPECT_GE(p.boxHeight, 16) << h;
+        EXPECT_LE(p.boxHeight, LibraryPanel_Rules::BoxHeight) << h;
         for (int i = 0; i < 32; ++i) {
-            EXPECT_LE(p.boxTop[size_t(i)] + LibraryPanel_Rules::BoxHeight, h) << "box " << i << " at height " << h;
-            EXPECT_GE(p.boxLeft[size_t(i)], 424) << h; // right of the bank side the bank window hides
-            rightmost = std::max(rightmost, p.boxLeft[size_t(i)] + LibraryPanel_Rules::BoxWidth);
-            // No two boxes overlap.
-            for (int j = 0; j < i; ++j)
-                EXPECT_FALSE(p.boxLeft[size_t(i)] == p.boxLeft[size_t(j)] &&
-                             std::abs(p.boxTop[size_t(i)] - p.boxTop[size_t(j)]) < LibraryPanel_Rules::BoxHeight)
-                    << i << " " << j << " at " << h;
+            EXPECT_EQ(p.boxLeft[size_t(i)], 424) << h; // one column, right of the bank side
+            EXPECT_LE(p.boxTop[size_t(i)] + p.boxHeight, h) << "box " << i << " at height " << h;
+            if (i > 0)
+                EXPECT_GT(p.boxTop[size_t(i)], p.boxTop[size_t(i - 1)] + p.boxHeight) << "boxes " << i - 1 << ", " << i << " at " << h;
         }
-        EXPECT_EQ(p.libLeft, rightmost + 24) << h;
+        // The library side keeps its place: the bank window puts the Phantom panel beside it.
+        EXPECT_EQ(p.libLeft, 678) << h;
     }
 }
 
-TEST(LibraryPanel_Layout, OneColumnWithItsPitchWhenTallEnoughTwoOtherwise)
+TEST(LibraryPanel_Layout, TheColumnKeepsItsPitchWhenTallEnoughAndClosesUpBelow)
 {
-    const auto tall = LibraryPanel_Rules::Place(722, 6, 352, 34);
-    EXPECT_EQ(tall.columns, 1);
-    EXPECT_EQ(tall.boxLeft[31], 424);
-    EXPECT_EQ(tall.boxTop[1], 42);
-    EXPECT_EQ(tall.boxTop[31], 702);
-    EXPECT_EQ(tall.libLeft, 678);
-
-    const auto low = LibraryPanel_Rules::Place(566, 6, 352, 34);
-    EXPECT_EQ(low.columns, 2);
-    EXPECT_EQ(low.boxLeft[15], 424);
-    EXPECT_EQ(low.boxTop[15], 350);
-    EXPECT_EQ(low.boxLeft[16], 658);
-    EXPECT_EQ(low.boxTop[16], 20);
-    EXPECT_EQ(low.libLeft, 912);
-    // The rest of the library side moves right with the list.
-    EXPECT_EQ(LibraryPanel_Rules::LibraryShift(722, 6, 352, 34), 0);
-    EXPECT_EQ(LibraryPanel_Rules::LibraryShift(566, 6, 352, 34), 234);
+    struct Case {
+        int height, pitch, boxHeight;
+    };
+    for (const Case c : {Case{722, 22, 20}, Case{900, 22, 20}, Case{718, 21, 20}, Case{691, 21, 20}, Case{690, 20, 19},
+                         Case{578, 17, 16}}) {
+        const auto p = LibraryPanel_Rules::Place(c.height, 6, 352, 34);
+        EXPECT_EQ(p.boxTop[0], 20) << c.height;
+        EXPECT_EQ(p.boxTop[1] - p.boxTop[0], c.pitch) << c.height;
+        EXPECT_EQ(p.boxHeight, c.boxHeight) << c.height;
+    }
 }
 
 TEST(LibraryPanel_Layout, BankListShowsWholeRows)

@@ -175,12 +175,11 @@ TEST_F(BankWindowWiring, EditorRoutesOpenTheWindowInItsViews)
     EXPECT_TRUE(w->Librarian()->isVisible());
     ChooseInEditor("m_File_PhantomBanks");
     EXPECT_EQ(w->ViewType(), 2);
-    // The panel is too low for one column of category boxes: with two, the library side stands
-    // a column (234) further right, and the Phantom panel beside it.
-    EXPECT_EQ(RectOf(w->Librarian()), QRect(-420, 22, 1010 + 234, 718));
-    EXPECT_EQ(RectOf(w->Phantom()), QRect(590 + 234, 22, 393, 718));
+    // Whatever the panel's height, the library side keeps its place and the Phantom panel stands
+    // beside it.
+    EXPECT_EQ(RectOf(w->Librarian()), QRect(-420, 22, 1010, 718));
+    EXPECT_EQ(RectOf(w->Phantom()), QRect(590, 22, 393, 718));
     EXPECT_TRUE(qobject_cast<PhantomPanel*>(w->Phantom()));
-    // Tall enough for one column, they stand where the layout puts them.
     w->resize(w->width(), w->height() + 40);
     QApplication::processEvents();
     EXPECT_EQ(RectOf(w->Librarian()), QRect(-420, 22, 1010, 758));
@@ -209,7 +208,7 @@ TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
     QTest::keyClick(w, Qt::Key_F4);
     EXPECT_EQ(w->ViewType(), 2);
     EXPECT_EQ(MenuTitles(w->CurrentMenuBar()), (std::vector<std::string>{"&File", "&Edit", "MIDI"}));
-    EXPECT_EQ(RectOf(w->Phantom()), QRect(590 + 234, 22, 393, 718));
+    EXPECT_EQ(RectOf(w->Phantom()), QRect(590, 22, 393, 718));
     QTest::keyClick(w, Qt::Key_F4);
     EXPECT_EQ(RectOf(w->Phantom()), QRect(0, 22, 1280, 718));
 
@@ -230,7 +229,7 @@ TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
     EXPECT_EQ(BankWindow::Existing(), w);
     BankSelection::P08ShowPhan();
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(RectOf(w->Phantom()), QRect(590 + 234, 22, 393, 718));
+    EXPECT_EQ(RectOf(w->Phantom()), QRect(590, 22, 393, 718));
 }
 
 TEST_F(BankWindowWiring, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
@@ -371,7 +370,9 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     for (int b = 0; b <= ProgramReceive::BankCount(TestSession()); ++b) {
         BankLista_pGrid* list = prx->BankHolder()->PGrid(b);
         ASSERT_TRUE(list) << b;
-        EXPECT_EQ(list->x(), 6 + 240 * b);
+        // Side by side in bank order, sharing the window's width, none narrower than laid out.
+        EXPECT_EQ(list->x(), 6 + (list->width() + 10) * b);
+        EXPECT_GE(list->width(), 230);
         EXPECT_EQ(list->ListCount(), 128);
     }
 

@@ -23,6 +23,7 @@
 #include "controls/view/ArrowButton.h"
 #include "controls/view/LedCheck.h"
 #include "controls/view/ToolBarButtonView.h"
+#include "controls/view/BankNameList.h"
 #include "controls/view/SkinnedList.h"
 #include "edit/EditorCommands.h"
 #include "edit/view/EditorWindow.h"
@@ -601,7 +602,7 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
     QTest::mouseClick(w->But_PHANTOM, Qt::LeftButton);
     EXPECT_EQ(w->windowTitle(), "Write Program to Phantom Banks");
     EXPECT_TRUE(w->WritePhan->isVisible());
-    SkinnedList* banks = w->WritePhan->Combo_Bank;
+    auto* banks = w->WritePhan->Combo_Bank;
     SkinnedList* slotList = w->WritePhan->Combo_Prog;
     ASSERT_EQ(banks->ListCount(), 2);
     EXPECT_EQ(banks->Cell(1, 0), "2.");

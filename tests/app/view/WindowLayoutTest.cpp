@@ -8,6 +8,11 @@
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "app/FileH.h"
+#include "library/PhantomCollection.h"
+#include "library/ProgramLibrary.h"
+#include "midi/RunLibrary.h"
+#include "model/Program.h"
+#include "model/TQ_FileTypes.h"
 #include "app/view/AppView.h"
 #include "banks/BankLists.h"
 #include "banks/view/LibrarianBankList.h"
@@ -27,11 +32,18 @@
 #include "model/GeneratorResults.h"
 #include "model/Program_Hooks.h"
 #include "model/ParameterControl.h"
+#include "controls/view/ParameterControlPaint.h"
 #include "ui/view/NotePickerWindow.h"
 #include <QtWidgets/QDialog>
 #include "controls/view/CommandButton.h"
 #include "controls/view/ZeltControl.h"
 #include "controls/view/ProgramGridView.h"
+#include "banks/view/BankLista_pGrid.h"
+#include "banks/view/WritePhantomContainer.h"
+#include "controls/view/BankNameList.h"
+#include "controls/view/SkinnedList.h"
+#include "library/view/CategoryBox.h"
+#include "library/view/PhantomListView.h"
 #include "controls/view/ZeltLabel.h"
 #include "edit/EditorCommand.h"
 #include "edit/ParameterPaths.h"
@@ -93,13 +105,19 @@
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolTip>
+#include <QtWidgets/QTreeView>
+#include <QtWidgets/QHeaderView>
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
 const QChar Ellipsis(0x2026);
+// The least room between a menu's value and its arrow.
+constexpr int ArrowGap = 3;
 
 QString Describe(const QWidget* w, const QWidget* window)
 {
@@ -404,30 +422,22 @@ struct Checker {
             TextIn(b, text, b->font(), room, align);
     }
 
+    // Every row of a choice box names a choice: each stands whole in the field when chosen, at
+    // least ArrowGap pixels clear of the box's arrow, never shortened.
     void Combo(QComboBox* c)
     {
         QStyleOptionComboBox opt;
         opt.initFrom(c);
         opt.editable = c->isEditable();
         // The style draws the chosen row a pixel inside the field on either side.
-        const QRect room =
+        QRect room =
             c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).adjusted(1, 0, -1, 0);
+        const QRect arrow = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, c);
+        if (arrow.isValid() && arrow.left() > room.left())
+            room.setRight(std::min(room.right(), arrow.left() - 1 - ArrowGap));
         // The layouts give choice boxes 16 pixels, less than a line: their height is not measured.
-        // A row too wide must show shortened, with the whole row in the tooltip, when chosen.
-        const QFontMetrics fm(c->font());
-        const int chosen = c->currentIndex();
-        QSignalBlocker quiet(c);
-        for (int i = 0; i < c->count(); ++i) {
-            if (fm.horizontalAdvance(c->itemText(i)) <= room.width()) {
-                TextIn(c, c->itemText(i), c->font(), room, Qt::AlignLeft, false, false);
-                continue;
-            }
-            c->setCurrentIndex(i);
-            c->grab();
-            if (c->toolTip() != c->itemText(i))
-                TextIn(c, c->itemText(i), c->font(), room, Qt::AlignLeft, false, false);
-        }
-        c->setCurrentIndex(chosen);
+        for (int i = 0; i < c->count(); ++i)
+            TextIn(c, c->itemText(i), c->font(), room, Qt::AlignLeft, false, false);
     }
 
     void list(QAbstractItemView* v)
@@ -435,6 +445,17 @@ struct Checker {
         if (v->horizontalScrollBar()->maximum() > 0)
             Add(v, QStringLiteral("columns %1 px wider than the list: it scrolls sideways")
                        .arg(v->horizontalScrollBar()->maximum()));
+        // A standard list of several columns (a file dialog's sizes, kinds and dates) shows
+        // what stands in each column after the first whole.
+        auto* tree = qobject_cast<QTreeView*>(v);
+        if (!tree || dynamic_cast<Listbox*>(v) || tree->header()->isHidden())
+            return;
+        for (int c = 1; c < tree->header()->count(); ++c)
+            if (!tree->isColumnHidden(c) && tree->columnWidth(c) < v->sizeHintForColumn(c))
+                Add(v, QStringLiteral("column \"%1\" %2 px wide, its texts need %3")
+                           .arg(tree->model()->headerData(c, Qt::Horizontal).toString())
+                           .arg(tree->columnWidth(c))
+                           .arg(v->sizeHintForColumn(c)));
     }
 
     void drawn(QWidget* w)
@@ -511,10 +532,78 @@ struct Checker {
         return false;
     }
 
+    // The colour a list's look gives its selected row, where its look gives one, and the
+    // point of the row (in the viewport) that shows it: the ground clear of the text.
+    static std::optional<std::pair<QRgb, QPoint>> SelectedLook(Listbox* l, int row)
+    {
+        const QRect r = l->visualItemRect(l->topLevelItem(row));
+        const QPoint ground(r.right() - 3, r.top() + 2);
+        // The Phantom bank lists: the Phantom panel's and the write dialog's Phantom page's.
+        if (WriteDialog* w = WriteDialog::Existing(); w && w->WritePhan && l == w->WritePhan->Combo_Bank)
+            return std::make_pair(QRgb(0x0080C0), ground);
+        if (auto* p = qobject_cast<PhantomListView*>(l)) {
+            // Banks: the whole row; programs: the number and name cells.
+            if (p->ColumnCount() == 2)
+                return std::make_pair(QRgb(0x0080C0), ground);
+            return std::make_pair(QRgb(0x0093D9), p->CellRect(row, 0).topLeft() + QPoint(1, 1));
+        }
+        if (dynamic_cast<BankLista_pGrid*>(l))
+            return std::make_pair(QRgb(l->DefaultRowHeight() == 20 ? 0x000000 : 0x0078D7), ground);
+        return std::nullopt;
+    }
+
+    // A list's selected row (the one it reports) is drawn in the colour of its look.
+    void SelectedRow(Listbox* l)
+    {
+        const int row = l->ListIndex();
+        if (row < 0 || row >= l->ListCount())
+            return;
+        const auto look = SelectedLook(l, row);
+        if (!look || !l->viewport()->rect().contains(look->second))
+            return; // scrolled out of sight
+        const QRgb got = l->viewport()->grab().toImage().pixel(look->second);
+        if (std::abs(qRed(got) - qRed(look->first)) + std::abs(qGreen(got) - qGreen(look->first)) +
+                std::abs(qBlue(got) - qBlue(look->first)) > 12)
+            Add(l, QStringLiteral("selected row %1 drawn %2, its look gives %3")
+                       .arg(row)
+                       .arg(QColor(got).name(), QColor(look->first).name()));
+    }
+
+    // The views of the bank window: a panel stands whole inside the window's right edge or is
+    // not shown, and no wide empty band stands right of what the view shows.
+    bool wholePanels = false;
+    int viewEnds = 0;
+    static constexpr int WidestEmptyBand = 100;
+    void PanelsWhole()
+    {
+        int rightmost = 0;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(window) || !shown(w, window))
+                continue;
+            const QRect r = InWindow(w, window);
+            const QString kind = QString::fromLatin1(w->metaObject()->className());
+            if ((kind == "PhantomPanel" || kind == "CategoryBankPanel" || kind == "LibraryPanel") &&
+                r.right() > window->rect().right())
+                Add(w, QStringLiteral("panel cut by the window's right edge: %1 of its %2 px wide inside")
+                           .arg((r & window->rect()).width())
+                           .arg(r.width()));
+            if (Control(w) || qobject_cast<CategoryBox*>(w))
+                rightmost = std::max(rightmost, (r & window->rect()).right() + 1);
+        }
+        const int end = viewEnds > 0 ? std::min(viewEnds, window->width()) : window->width();
+        if (end - rightmost > WidestEmptyBand)
+            faults << QStringLiteral("an empty band %1 px wide right of the view (its rightmost control ends at %2 of %3)")
+                          .arg(end - rightmost)
+                          .arg(rightmost)
+                          .arg(window->width());
+    }
+
     void run()
     {
         drawn(window);
         DarkPalette(window);
+        if (wholePanels)
+            PanelsWhole();
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(window) || LaidOutSo(w))
                 continue;
@@ -535,6 +624,8 @@ struct Checker {
                 Combo(c);
             if (auto* v = qobject_cast<QAbstractItemView*>(w))
                 list(v);
+            if (auto* l = dynamic_cast<Listbox*>(w))
+                SelectedRow(l);
             drawn(w);
             if (Clickable(w))
                 Reachable(w);
@@ -612,6 +703,10 @@ struct WindowCase {
     std::function<QWidget*()> open;
     std::vector<QString> asLaidOut = {};
     bool modal = false;
+    // The width the window is given once open (0: its own), its views then measured whole.
+    int width = 0;
+    // Where the view's arrangement ends whatever the window's width (0: at the window's edge).
+    int viewEnds = 0;
 };
 
 // The bank window's tool bar.
@@ -635,6 +730,32 @@ void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 
 // The message box the shipped start-up shows (the fixture records messages instead).
 std::function<void(const std::string&)> shippedMessage;
+// The file dialog the shipped start-up shows (the fixture answers for it instead).
+FileH::DialogFn shippedFileDialog;
+
+// The lists as a user has them: the user banks (the factory banks the start-up loads), their
+// 512 programs in the library and as Phantom banks.
+void FillLists()
+{
+    EditSession& session = TestSession();
+    ProgramLibrary* lib = RunLibrary::Of(session).PLIB.get();
+    PhantomCollection* phantom = FileH::Of(session).PhC.get();
+    ASSERT_TRUE(lib && phantom);
+    for (int bank = 0; bank < 4; ++bank) {
+        Bytes all;
+        for (int p = 0; p < 128; ++p) {
+            if (!session.Slot(bank, p) || !session.Slot(bank, p)->Data) {
+                session.SetSlot(bank, p, std::make_shared<Program>());
+                session.Slot(bank, p)->SetData(ProgramFixtures::SampleData(unsigned(bank * 128 + p + 1), "Moonstep " + std::to_string(p), p % 32));
+            }
+            const Program& program = *session.Slot(bank, p);
+            Bytes record = *program.Data;
+            lib->AddItem(record, program.Cat() >= 0 && program.Cat() < ProgramLibrary::CatCount ? program.Cat() : 0);
+            all.insert(all.end(), program.Data->begin(), program.Data->end());
+        }
+        phantom->AddBank(all, "Rerez a4 Bank " + std::string(1, char('A' + bank)));
+    }
+}
 
 const WindowCase Windows[] = {
     {"main-window", [] { return static_cast<QWidget*>(editor()); }},
@@ -701,9 +822,11 @@ const WindowCase Windows[] = {
          Menu("m_File_ProgramBanks");
          return static_cast<QWidget*>(BankWindow::Existing());
      }},
+    // With a category of the library chosen, so its list shows programs.
     {"bank-window-librarian",
      [] {
          Menu("m_File_ProgramLibrary");
+         Click(LibraryPanel::Instance()->CatBox(1));
          return static_cast<QWidget*>(BankWindow::Existing());
      }},
     // The Phantom panel beside the bank lists (reached from the bank view), beside the library
@@ -716,6 +839,7 @@ const WindowCase Windows[] = {
     {"bank-window-phantom-from-librarian",
      [] {
          Menu("m_File_ProgramLibrary");
+         Click(LibraryPanel::Instance()->CatBox(1));
          Menu("m_File_PhantomBanks");
          return static_cast<QWidget*>(BankWindow::Existing());
      }},
@@ -848,6 +972,14 @@ const WindowCase Windows[] = {
      },
      {},
      true},
+    // The file dialog, with the file type of the longest name.
+    {"file-dialog",
+     [] {
+         shippedFileDialog(false, "Load Virir Programs", TQ_FileTypes::VirirProgramsML(), "");
+         return static_cast<QWidget*>(nullptr);
+     },
+     {},
+     true},
     // What the OS update opens once a file is chosen.
     {"os-update-send",
      [] {
@@ -876,6 +1008,8 @@ protected:
         Program_Hooks::Questions* shipped = Program_Hooks::Installed<Program_Hooks::Questions>();
         ASSERT_TRUE(shipped);
         shippedMessage = [shipped](const std::string& t) { shipped->ShowMessage(t); };
+        shippedFileDialog = FileH::DialogHook;
+        ASSERT_TRUE(shippedFileDialog);
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
         FileH::DialogHook = [](bool, const std::string&, const TQ_FileType*, const std::string&) {
@@ -887,6 +1021,7 @@ protected:
             intro->Timer3Action();
         Settle();
         ASSERT_TRUE(editor());
+        FillLists();
     }
     void TearDown() override
     {
@@ -924,6 +1059,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         FileH::DialogHook = nullptr;
         shippedMessage = nullptr;
+        shippedFileDialog = nullptr;
         rig.reset();
         Program_Hooks::InitialProgramKB = nullptr;
         AppFiles::TearDown();
@@ -960,10 +1096,14 @@ namespace {
 void Measure(const WindowCase& c, QWidget* window)
 {
     ASSERT_TRUE(window) << c.name << " did not open";
+    if (c.width > 0)
+        window->resize(c.width, window->height());
     Settle();
     ASSERT_TRUE(window->isVisible()) << c.name;
     EXPECT_TRUE(window->grab().save(Artifacts() + "/" + c.name + ".png"));
     Checker check{window, c.asLaidOut, {}, {}};
+    check.wholePanels = c.width > 0;
+    check.viewEnds = c.viewEnds;
     check.run();
     EXPECT_TRUE(check.faults.isEmpty()) << c.name << ":\n  " << check.faults.join("\n  ").toStdString();
 }
@@ -998,12 +1138,91 @@ TEST_P(ShippedWindows, TextsFitAndControlsCanBeClicked)
     EXPECT_TRUE(measured) << c.name << " did not open";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, ShippedWindows, ::testing::ValuesIn(Windows),
+// Every window; the bank window's views at each width from which they must stand whole.
+std::vector<WindowCase> EveryWindowCase()
+{
+    static std::deque<std::string> names;
+    std::vector<WindowCase> cases;
+    for (const WindowCase& c : Windows) {
+        if (!QString::fromLatin1(c.name).startsWith("bank-window")) {
+            cases.push_back(c);
+            continue;
+        }
+        for (int width : {1024, 1280, 1600}) {
+            WindowCase wide = c;
+            wide.name = names.emplace_back(std::string(c.name) + "-" + std::to_string(width)).c_str();
+            wide.width = width;
+            // The library beside the Phantom panel keeps its place: the panel ends at 983.
+            if (QString::fromLatin1(c.name) == "bank-window-phantom-from-librarian")
+                wide.viewEnds = 983;
+            cases.push_back(wide);
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, ShippedWindows, ::testing::ValuesIn(EveryWindowCase()),
                          [](const ::testing::TestParamInfo<WindowCase>& info) {
                              std::string n = info.param.name;
                              std::replace(n.begin(), n.end(), '-', '_');
                              return n;
                          });
+
+// Every value of every menu on the program panel, at the panel's own scale and the one it is
+// shown at: the value stands whole inside the menu's box, at least ArrowGap pixels clear of
+// its arrow (the box picture's last 14 pixels). Read from the pixels: the columns where the
+// menu drawn with the value differs from the menu drawn without one are the value's.
+TEST_F(ShippedEditorWindows, MenuValuesOnThePanelsStandWholeClearOfTheirArrows)
+{
+    ASSERT_TRUE(programPanel());
+    std::set<float> scales = {1.0f, programPanel()->ScaleWN};
+    QStringList faults;
+    int menus = 0;
+    for (const auto& control : TestSession().Controls()) {
+        if (!control || control->CntType != ParameterControl::TypeList || control->mWidth <= 0)
+            continue;
+        ++menus;
+        for (float scale : scales) {
+            ParameterControl probe = *control;
+            probe.ScaleMe(scale); // a picture of its own
+            const int arrowLeft = int((probe.mWidth - 14) * scale);
+            const QRect box(0, 0, probe.Width, std::min(probe.Height, int(18 * scale)));
+            auto drawn = [&probe, &box](int value, const std::string& text) {
+                probe.ValueChanging(value, text);
+                probe.PaintCnt();
+                return ParameterControlPaint::Image(probe).copy(box);
+            };
+            for (int v = probe.Min; v <= probe.Max; ++v) {
+                const std::string text = ParameterControl::ValueText(probe.Param, v);
+                if (QString::fromStdString(text).trimmed().isEmpty())
+                    continue;
+                const QImage without = drawn(v, ""), with = drawn(v, text);
+                int first = box.width(), last = -1;
+                for (int y = 0; y < box.height(); ++y)
+                    for (int x = 0; x < box.width(); ++x)
+                        if (without.pixel(x, y) != with.pixel(x, y)) {
+                            first = std::min(first, x);
+                            last = std::max(last, x);
+                        }
+                const QString where = QStringLiteral("%1 (%2) at scale %3: \"%4\"")
+                                          .arg(QString::fromStdString(probe.Caption))
+                                          .arg(probe.xIndex)
+                                          .arg(scale)
+                                          .arg(QString::fromStdString(text));
+                if (last < 0)
+                    faults << where + " not drawn";
+                else if (first < 1 || arrowLeft - 1 - last < ArrowGap)
+                    faults << where + QStringLiteral(" spans x %1 to %2, %3 px from the arrow at %4")
+                                          .arg(first)
+                                          .arg(last)
+                                          .arg(arrowLeft - 1 - last)
+                                          .arg(arrowLeft);
+            }
+        }
+    }
+    EXPECT_GT(menus, 10);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " values:\n  " << faults.mid(0, 40).join("\n  ").toStdString();
+}
 
 // The splash as the start-up makes its first window.
 TEST_F(ShippedEditorWindows, SplashTextsFit)

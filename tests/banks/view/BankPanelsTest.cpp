@@ -260,13 +260,14 @@ TEST_F(BankPanels, ContainerPutsEitherViewAtItsLeftEdgeAndFitsBothToItsHeight)
             shown.push_back(bank->PGrid(i)->isVisible());
         return shown;
     };
-    EXPECT_EQ(bank->geometry(), QRect(0, 2, 976, 494));
-    EXPECT_EQ(prx.CatBank()->geometry(), QRect(976, 2, 570, 494));
-    // The view on the right would be cut by the window's edge (at 1200): it is not shown.
+    // The view on the right would be cut by the window's edge (at 1200): it is not shown, and
+    // the bank lists take the room, spread evenly up to the layout's margin of 20.
+    EXPECT_EQ(bank->geometry(), QRect(0, 2, 1200, 494));
     EXPECT_TRUE(bank->isVisible());
     EXPECT_FALSE(prx.CatBank()->isVisible());
     EXPECT_EQ(listsShown(), std::vector<bool>({true, true, true, true}));
-    EXPECT_EQ(bank->PGrid(0)->height(), 494 - 24);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(bank->PGrid(i)->geometry(), QRect(6 + 296 * i, 20, 286, 494 - 24)) << i;
 
     bank->PGrid(1)->SetListindex(7);
     for (int twice = 0; twice < 2; ++twice) {
@@ -274,22 +275,28 @@ TEST_F(BankPanels, ContainerPutsEitherViewAtItsLeftEdgeAndFitsBothToItsHeight)
         EXPECT_EQ(prx.CatBank()->geometry(), QRect(0, 2, 570, 494));
         EXPECT_EQ(bank->geometry(), QRect(570, 2, 976, 494));
         EXPECT_TRUE(bank->isVisible() && prx.CatBank()->isVisible());
-        // 630 pixels right of the category view: banks A and B whole, C and D not shown.
+        // 630 pixels right of the category view: banks A and B whole and sharing that room,
+        // C and D not shown.
         EXPECT_EQ(listsShown(), std::vector<bool>({true, true, false, false}));
+        EXPECT_EQ(bank->PGrid(1)->geometry(), QRect(6 + 307, 20, 297, 494 - 24));
     }
     prx.resize(1200, 300); // the mode survives a resize
     EXPECT_EQ(prx.CatBank()->geometry(), QRect(0, 2, 570, 294));
     EXPECT_EQ(bank->geometry(), QRect(570, 2, 976, 294));
-    prx.resize(1290, 300); // room for bank C
+    prx.resize(1290, 300); // room for bank C, the lists at their layout width
     EXPECT_EQ(listsShown(), std::vector<bool>({true, true, true, false}));
+    EXPECT_EQ(bank->PGrid(2)->geometry(), QRect(486, 20, 230, 270));
     prx.ShowBanklist();
     prx.ShowBanklist();
-    EXPECT_EQ(bank->geometry(), QRect(0, 2, 976, 294));
-    EXPECT_EQ(prx.CatBank()->geometry(), QRect(976, 2, 570, 294));
+    EXPECT_EQ(bank->geometry(), QRect(0, 2, 1290, 294));
+    EXPECT_EQ(prx.CatBank()->x(), 1290);
     EXPECT_EQ(listsShown(), std::vector<bool>({true, true, true, true}));
     EXPECT_FALSE(prx.CatBank()->isVisible());
-    prx.resize(1546, 300); // wide enough for both views whole
+    prx.resize(1546, 300); // wide enough for both views whole, at their layout widths
     EXPECT_TRUE(prx.CatBank()->isVisible());
+    EXPECT_EQ(bank->geometry(), QRect(0, 2, 976, 294));
+    EXPECT_EQ(prx.CatBank()->geometry(), QRect(976, 2, 570, 294));
+    EXPECT_EQ(bank->PGrid(3)->geometry(), QRect(726, 20, 230, 270));
     EXPECT_TRUE(bank->PGrid(1)->Selected(7)); // switching changes no selection
     EXPECT_EQ(prx.grab().toImage().pixelColor(1, 1), QColor(0x28, 0x28, 0x28));
 }

@@ -197,17 +197,20 @@ TEST_F(GlobalWindow, ControlsAreMadeAsLaidOut)
     EXPECT_EQ(g->PushButton2()->geometry(), QRect(384, 396, 80, 20));
 }
 
-// The menus keep their laid-out widths (a long row shows shortened, whole in the tooltip), and
-// each caption's text stands level with the text of the menu beside it.
-TEST_F(GlobalWindow, MenusKeepTheirWidthsAndCaptionsStandLevelWithThem)
+// A menu whose rows are too long for it grows up to the window's margin and shows every row
+// whole (never shortened), and each caption's text stands level with the text of the menu
+// beside it.
+TEST_F(GlobalWindow, MenusShowEveryRowWholeAndCaptionsStandLevelWithThem)
 {
     X4GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
-    EXPECT_EQ(g->QSc(13)->geometry(), QRect(407, 97, 149, 16)); // Damper Polarity
+    EXPECT_EQ(g->QSc(13)->geometry(), QRect(407, 97, 169, 16)); // Damper Polarity, up to the margin
     EXPECT_EQ(g->QSc(2)->width(), 150);
-    g->QSc(13)->setCurrentIndex(3);
-    g->QSc(13)->grab();
-    EXPECT_EQ(g->QSc(13)->toolTip(), "Arp Latch Normally Closed");
+    for (int row = 0; row < g->QSc(13)->count(); ++row) {
+        g->QSc(13)->setCurrentIndex(row);
+        g->QSc(13)->grab();
+        EXPECT_TRUE(g->QSc(13)->toolTip().isEmpty()) << g->QSc(13)->itemText(row).toStdString();
+    }
 
     const std::pair<int, int> rows[] = {{6, 2}, {5, 3}, {9, 4}, {8, 5}, {7, 8}, {12, 9}, {13, 11},
                                         {14, 12}, {17, 13}, {19, 14}, {20, 16}, {21, 17}, {15, 18}};

@@ -142,7 +142,7 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Sequencer Functions");
-    EXPECT_EQ(w->size(), QSize(674, 142));
+    EXPECT_EQ(w->size(), QSize(674, 148));
     EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunSeq, 1);
     if (!QTest::qWaitForWindowActive(w, 500))
         w->Fun().EventActivate(); // platforms that do not activate tool windows

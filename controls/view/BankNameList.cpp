@@ -1,0 +1,26 @@
+#include "controls/view/BankNameList.h"
+
+#include "controls/List_BoxLook.h"
+#include "controls/view/ZeltDraw.h"
+
+#include <QtGui/QPainter>
+
+bool BankNameList::PaintBackground(QPainter& g, QSize cell, int row, int rowCount, int listIndex)
+{
+    const QRect all(QPoint(0, 0), cell);
+    if (!List_BoxLook::HasPicture(row, rowCount)) {
+        g.fillRect(all, ZeltDraw::Rgb(List_BoxLook::EmptyColour));
+        return true;
+    }
+    if (row == listIndex) {
+        g.fillRect(all, ZeltDraw::Rgb(SelectedRow));
+        return true;
+    }
+    PaintStrip(g, cell);
+    return false;
+}
+
+bool BankNameList::EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int)
+{
+    return PaintBackground(g, cell, row, ListCount(), ListIndex());
+}
