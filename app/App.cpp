@@ -21,7 +21,6 @@
 #include "midi/PlayState.h"
 #include "model/EditorPrefs.h"
 #include "app/DataFolderLock.h"
-#include <csignal>
 #include <QDir>
 #include <chrono>
 
@@ -97,10 +96,6 @@ void App::DisconnectMidiSettingsFile()
 
 bool App::EventOpenFirstWindow()
 {
-    // Without this a write past `ulimit -f` ends the process at once, in the middle of the
-    // quit's saves; ignored, the write fails with EFBIG and the save is reported like one to a
-    // full disk, the old file kept.
-    std::signal(SIGXFSZ, SIG_IGN);
     Session().SetModel(ModelProfile::Served().Byte);
     const std::string folder = AppFolders::PreferFolder(Session());
     if (folderLock_.Take(folder) == DataFolderLock::Result::HeldByAnother) {
