@@ -79,7 +79,6 @@ private:
     QTimer timePar_;
     PadApply apply_;
     bool Pad_ON = false;
-    bool pending_ = false;   // a drag position waits for the next tick
     bool opened_ = false;
     int64_t XXX = 0, YYY = 0;
 };
