@@ -337,8 +337,9 @@ void GlobalsWindow::QSkAction(GlbqSk* box)
         QMessageBox ask(QMessageBox::NoIcon, QString(),
                         "If " + box->text() + " is set to OFF - the editor will not communicate with the instrument!",
                         QMessageBox::Ok | QMessageBox::Cancel, this);
-        // OK turns local control off; Cancel keeps it on and sends nothing (as on the x4).
-        if (ask.exec() != QMessageBox::Ok) {
+        // OK heeds the warning: the box is checked again and nothing is sent. Any other
+        // answer goes on and sends the setting as off.
+        if (ask.exec() == QMessageBox::Ok) {
             session_->SetQuiet(1);
             box->setChecked(true);
             session_->SetQuiet(0);

@@ -315,7 +315,9 @@ TEST_F(GlobalWindow, UserChangesGoOutAsTheirNumbers)
     EXPECT_EQ(WithoutRequests(sent()), nrpn(15, 393, 0));
 }
 
-TEST_F(GlobalWindow, LocalControlWarningOkTurnsItOffCancelKeepsItOn)
+// The warning's OK heeds it: the box is checked again and nothing goes out. Cancel goes on
+// and turns local control off.
+TEST_F(GlobalWindow, LocalControlWarningOkKeepsItOnCancelTurnsItOff)
 {
     X4GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
@@ -324,7 +326,7 @@ TEST_F(GlobalWindow, LocalControlWarningOkTurnsItOffCancelKeepsItOn)
     EXPECT_TRUE(local->isChecked());
     EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 389, 1));
 
-    AnswerNextBox(QMessageBox::Cancel);
+    AnswerNextBox(QMessageBox::Ok);
     QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9));
     EXPECT_EQ(boxText, "If Local Control On/Off is set to OFF - the editor will not communicate with the instrument!");
     EXPECT_TRUE(local->isChecked());
@@ -332,12 +334,17 @@ TEST_F(GlobalWindow, LocalControlWarningOkTurnsItOffCancelKeepsItOn)
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[10], 1);
 
     boxText.clear();
-    AnswerNextBox(QMessageBox::Ok);
+    AnswerNextBox(QMessageBox::Cancel);
     QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9));
     EXPECT_FALSE(boxText.isEmpty());
     EXPECT_FALSE(local->isChecked());
     EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 389, 0));
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[10], 0);
+
+    boxText.clear();
+    QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9)); // on again: no question
+    EXPECT_TRUE(boxText.isEmpty());
+    EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 389, 1));
 }
 
 // Changes the instrument reports show in the open window and are not sent back.
