@@ -14,6 +14,8 @@ struct State {
 State& Of(EditSession& session);
 // Highest user bank number of the served model.
 int BankCount(const EditSession& session);
+// Makes bank current; a change is shown where the current bank is shown.
+void SetCurrentBank(EditSession& session, int bank);
 
 // Selects a stored program on the instrument: bank select (CC 32), program change, status
 // text, program request, program change again. Program -1 does nothing.
