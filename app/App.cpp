@@ -161,7 +161,7 @@ void App::StartMeUp()
     int kept = 0;
     if (!DataFiles::PreLoadApp(Session(), state.value_or(Bytes{}), &kept) && state) {
         const int all = Session().Profile().UserBanks * (RunState::ProgramBound + 1);
-        DamagedFiles::Note(data, DamagedFiles::ProgramsKept(kept) + (kept < all ? ", the other " + std::to_string(all - kept) + " from the factory banks" : ""));
+        DamagedFiles::Note(data, DamagedFiles::ProgramsKept(kept, all - kept, "the factory banks"));
     }
 }
 
