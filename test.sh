@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with sanitizers and runs every test.
-# ZOR_JOBS sets the number of build jobs (default: all cores).
+# ZOR_JOBS sets the number of build jobs, ZOR_TEST_JOBS the number of tests run at once
+# (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh
@@ -48,4 +49,4 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 
-ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)"
+ctest --test-dir "$BUILD" --output-on-failure -j"${ZOR_TEST_JOBS:-$(nproc)}"

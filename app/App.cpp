@@ -1,11 +1,11 @@
 #include "app/App.h"
 #include "midi/MidiSettingsFile.h"
 #include "model/EditSession.h"
-#include "app/EngineLinks.h"
 #include "model/RunState.h"
 #include "model/StartValues.h"
 #include "base/FileError.h"
 #include "model/QuitAndSave.h"
+#include "banks/BankReceive.h"
 #include "model/DamagedFiles.h"
 #include "model/AppFolders.h"
 #include "model/DataFiles.h"
@@ -33,7 +33,6 @@ App& App::Instance()
 App::App()
 {
     NewSession();
-    EngineLinks::Connect();
     TickCount = [] {
         // Sixtieths of a second since the system started.
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -114,7 +113,7 @@ void App::EventOpen()
         StartMeUp();
         RunState::Of(Session()).WoodON = true;
         Session().SetEditProgram(std::make_shared<Program>());
-        Session().EditProgram()->INITIALIZE(Session());
+        Session().EditProgram()->INITIALIZE(Session().Profile());
         StartValues::LoadLabels(Session());
         ParameterTable::ConstructTq(Session());
         call(Services.New_PLIB);
@@ -216,9 +215,15 @@ bool App::QuitApp()
         return false;
     const bool wasDisabled = MidiSetup::Of(Session()).MIDI_DIS;
     MidiSetup::Of(Session()).MIDI_DIS = true;
+    // A bank receive waits while the question is open: its watchdog would ask beside it. On
+    // Yes it stays held until its window closes with the others.
+    if (BankReceive* receive = BankReceive::Of(Session()))
+        receive->Hold();
     if (!MessageBoxes::YesNo("Are you sure you want to exit?")) {
         // The question must not swallow the next dump request.
         MidiSetup::Of(Session()).MIDI_DIS = wasDisabled;
+        if (BankReceive* receive = BankReceive::Of(Session()))
+            receive->Resume();
         return true;
     }
     confirmed = true;

@@ -76,8 +76,6 @@ public:
     static void ConnectMidiSettingsFile();
     // Tests that connected it leave the next connections without one.
     static void DisconnectMidiSettingsFile();
-    // The run's lock on the user's files, taken as the first window opens.
-    DataFolderLock& FolderLock() { return folderLock_; }
     // QuitAndSave::QuitApp: the exit question and the saves; true keeps the program running.
     bool QuitApp();
 

@@ -6,8 +6,8 @@ class QLockFile;
 
 // One editor at a time on the user's files. Two editors on one folder would each write their
 // own state at quit, and the last to quit would silently undo the other's work. The lock is a
-// file in the per-model folder, held for the whole run (the application holds the one lock,
-// App::FolderLock) and removed when its holder goes; the lock of a process that is gone
+// file in the per-model folder, held for the whole run (the application holds the one
+// lock) and removed when its holder goes; the lock of a process that is gone
 // (killed, crashed) is taken over.
 class DataFolderLock {
 public:

@@ -9,7 +9,6 @@ namespace FileH {
 State& Of(EditSession& session) { return session.Part<State>(); }
 DialogFn DialogHook;
 
-bool SaveAFile(const std::string& path, const Bytes& data) { return QuitAndSave::SaveFile(path, data); }
 
 std::string CleanFileName(const std::string& name)
 {

@@ -16,9 +16,6 @@ struct State {
 };
 State& Of(EditSession& session);
 
-// Replaces the file (temporary file, then rename). Throws FileError.
-bool SaveAFile(const std::string& path, const Bytes& data);
-
 // Modal open and save dialogs; the chosen path, or nothing when cancelled.
 std::optional<std::string> Dialog_Load(const std::string& title, const TQ_FileType* filter, const std::string& name);
 std::optional<std::string> Dialog_Save(const std::string& title, const TQ_FileType* filter, const std::string& name);

@@ -6,6 +6,15 @@
 #include "model/Program_Hooks.h"
 #include "midi/ProgramReceive.h"
 #include "midi/InstrumentSysex.h"
+#include "midi/InstrumentLink.h"
+#include <QPointer>
+
+namespace {
+// The session's receive, while its window is open.
+struct Current {
+    QPointer<BankReceive> receive;
+};
+}
 
 BankReceive::BankReceive(EditSession& session, BankReceiveView& view) : session_(session), view_(view)
 {
@@ -16,7 +25,10 @@ BankReceive::BankReceive(EditSession& session, BankReceiveView& view) : session_
     TimerREC.setInterval(1200);
     QObject::connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Action(); });
     QObject::connect(&TimerREC, &QTimer::timeout, this, [this] { TimerRecAction(); });
+    session.Part<Current>().receive = this;
 }
+
+BankReceive* BankReceive::Of(EditSession& session) { return session.Part<Current>().receive.data(); }
 
 bool BankReceive::ValidKind(int kind) { return (kind >= 1 && kind <= 4) || kind == 7; }
 
@@ -90,27 +102,80 @@ void BankReceive::Fire_Req(int64_t request, int64_t bank, int64_t program)
     FireReq = request;
     FireHH = bank;
     FireLL = program;
-    Timer1.start();
+    awaiting_ = false;
     TimerREC.stop();
+    if (held_) {
+        heldPause_ = true;
+        heldWatch_ = false;
+        return;
+    }
+    Timer1.start();
 }
 
-void BankReceive::Timer1Action()
+void BankReceive::Timer1Action() { Request(); }
+
+void BankReceive::Request()
 {
-    TimerREC.start();
+    awaiting_ = true;
+    postponed_ = false;
+    ArmWatchdog();
     InstrumentSysex::DumpRequest(session_, int(FireReq), int(FireHH), int(FireLL));
+}
+
+void BankReceive::ArmWatchdog()
+{
+    if (held_)
+        heldWatch_ = true;
+    else
+        TimerREC.start();
 }
 
 void BankReceive::TimerRecAction()
 {
     TimerREC.stop();
+    // A busy GUI thread may run the watchdog before the answer that reached the input: what
+    // waits there is handed over first, and an answer still coming in gets one more period.
+    if (InstrumentLink* link = InstrumentLink::Of(session_)) {
+        link->DeliverWaitingInput();
+        if (!awaiting_)
+            return; // the answer was waiting: it is stored and the next request follows
+        if (link->InputArriving() && !postponed_) {
+            postponed_ = true;
+            ArmWatchdog();
+            return;
+        }
+    }
     if (MessageBoxes::MOKBox(session_, "Data not received or received incomplete - request again?") == 1) {
-        InstrumentSysex::DumpRequest(session_, int(FireReq), int(FireHH), int(FireLL));
-        TimerREC.start();
+        Request();
         return;
     }
     // Stalled: Start begins again from program 0; the status tells what is stored so far.
     running_ = false;
+    awaiting_ = false;
     view_.SetStat(HowFar());
+}
+
+void BankReceive::Hold()
+{
+    if (held_)
+        return;
+    held_ = true;
+    heldPause_ = Timer1.isActive();
+    heldWatch_ = TimerREC.isActive();
+    Timer1.stop();
+    TimerREC.stop();
+}
+
+void BankReceive::Resume()
+{
+    if (!held_)
+        return;
+    held_ = false;
+    if (heldPause_)
+        Timer1.start();
+    else if (heldWatch_)
+        TimerREC.start();
+    heldPause_ = heldWatch_ = false;
 }
 
 void BankReceive::Progress(int value, const std::string& text)
@@ -134,6 +199,8 @@ void BankReceive::EventClose()
     const bool cutShort = started_ && !done_;
     const std::string text = HowFar();
     running_ = false;
+    awaiting_ = false;
+    held_ = heldPause_ = heldWatch_ = false;
     ProgramReceive::Of(session_).Receive_ON = false;
     MidiSetup::Of(session_).Receive_TYPE = 0;
     if (cutShort)

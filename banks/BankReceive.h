@@ -13,6 +13,8 @@ class EditSession;
 class BankReceive : public QObject {
 public:
     BankReceive(EditSession& session, BankReceiveView& view);
+    // The session's receive (its window open); null when none.
+    static BankReceive* Of(EditSession& session);
 
     int64_t FireReq = 0, FireHH = 0, FireLL = 0;
     QTimer Timer1;   // the pause: 10 x n + 1 ms, single
@@ -31,6 +33,13 @@ public:
 
     // The last program is stored (ProgramReceive closes the window next).
     void Finished() { done_ = true; }
+
+    // While the exit question is open the receive waits: neither the pause nor the watchdog
+    // runs out, and a dump that comes meanwhile is stored and its next request waits too.
+    // Resume goes on where it stood (the watchdog with a whole period).
+    void Hold();
+    void Resume();
+    bool Held() const { return held_; }
     // Programs stored since Start.
     int Received() const { return received_; }
     // Programs the running kind asks for (128 or 128 x banks); 0 for no receive kind.
@@ -40,6 +49,9 @@ private:
     static bool ValidKind(int kind);
     int FirstBank() const; // the bank of the first request
     void Send(int64_t bank, int64_t program);
+    // The request FireReq, FireHH, FireLL goes out and the watchdog starts on it.
+    void Request();
+    void ArmWatchdog();
     std::string HowFar() const;
 
     EditSession& session_;
@@ -48,4 +60,9 @@ private:
     bool started_ = false; // Start sent a first request
     bool done_ = false;
     int received_ = 0;
+    bool awaiting_ = false;  // a request went out and no dump has come since
+    bool postponed_ = false; // the watchdog gave an answer on its way in one more period
+    bool held_ = false;
+    bool heldPause_ = false; // what runs again on Resume
+    bool heldWatch_ = false;
 };

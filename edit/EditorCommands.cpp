@@ -4,7 +4,6 @@
 #include "edit/EditorCommand.h"
 #include "model/RunState.h"
 #include "model/EditorViews.h"
-#include "edit/ParameterPaths.h"
 #include "model/Program_Hooks.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
@@ -56,7 +55,7 @@ std::shared_ptr<Program> BankProgram(const EditSession& session, int bank, int p
 std::shared_ptr<Program> NewProgram(EditSession& session)
 {
     auto p = std::make_shared<Program>();
-    p->INITIALIZE(session);
+    p->INITIALIZE(session.Profile());
     return p;
 }
 

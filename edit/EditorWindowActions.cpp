@@ -43,19 +43,6 @@ void Connect(MainWindowServices& s) { services = &s; }
 void Disconnect() { services = nullptr; }
 MainWindowServices* Connected() { return services; }
 
-const std::vector<std::string>& HandlerNames()
-{
-    static const std::vector<std::string> names = {
-        "AppleAbout", "ProgramWriteProgram", "OptionsMorpher", "OptionsProgramGenetics", "MIDIGlobalSettings",
-        "meuMIDISet", "meuCopyP", "EditPasteProgram", "meuIniP", "meuRenP", "OptionsVPiano",
-        "MIDIReceiveCurrentProgram", "MIDITransmitCurrentProgram", "FilePhantomBanks", "SnapShotViewSnapShots",
-        "SnapShotAddSnapshot", "HelpHelpOnLine", "ProgramLoadSingleProgram", "ProgramSaveSingleProgram",
-        "LayerCopyLayer", "LayerInitializeLayer", "LayerPasteLayer", "FileQuit", "HelpRizured08OSUpdate",
-        "FilePreferences", "ToggleControls", "ModelVirirDesktop", "ModelVirirKeyboard", "ModelRerezA4",
-        "DisplayFullScreen", "m_File_PhantomBanks", "m_File_ProgramBanks", "m_File_ProgramLibrary"};
-    return names;
-}
-
 void AddMenuHandlers(MenuHandlers& handlers, Window& window)
 {
     Window* w = &window;
@@ -104,7 +91,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     });
     add("LayerInitializeLayer", [w] {
         Program fresh;
-        fresh.INITIALIZE(w->Session());
+        fresh.INITIALIZE(w->Session().Profile());
         TakeLayer(w->Session(), fresh.GetLayerA());
         SendEdit(w->Session());
         return false;

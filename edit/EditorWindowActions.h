@@ -35,8 +35,6 @@ void Connect(MainWindowServices& services);
 void Disconnect();
 MainWindowServices* Connected();
 
-// The handler names in binding order.
-const std::vector<std::string>& HandlerNames();
 // Binds every handler to its name, each calling into the window given.
 void AddMenuHandlers(MenuHandlers& handlers, Window& window);
 

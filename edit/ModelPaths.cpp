@@ -1,17 +1,12 @@
 #include "edit/ModelPaths.h"
 #include "model/EditSession.h"
 
-#include "edit/ParameterPaths.h"
-
 namespace ModelPaths {
 namespace {
-constexpr Layout X4{ModelId::X4, 63, 101, 102, 105, 104, 106, 107, 96, 110, {{{400, 400}, {401, 401}, {403, 403}}}, false,
-                    ParameterPaths::SendParamChangeKB, ParameterPaths::GetParamChangeX4};
-constexpr Layout Keyboard{ModelId::Keyboard, 63, 101, 102, 105, 104, 106, 107, 96, 110, {{{400, 400}, {401, 401}, {403, 403}}}, false,
-                          ParameterPaths::SendParamChangeKB, ParameterPaths::GetParamChangeKB};
+constexpr Layout X4{ModelId::X4, 63, 101, 102, 105, 104, 106, 107, 96, 110, {{{400, 400}, {401, 401}, {403, 403}}}, false};
+constexpr Layout Keyboard{ModelId::Keyboard, 63, 101, 102, 105, 104, 106, 107, 96, 110, {{{400, 400}, {401, 401}, {403, 403}}}, false};
 // The Desktop's destination knobs of tracks 1 and 3 open the plain list (flag 0).
-constexpr Layout Desktop{ModelId::Desktop, 62, 95, 96, 99, 98, 100, 101, 92, 108, {{{40, 0}, {441, 441}, {442, 442}}}, true,
-                         ParameterPaths::SendParamChangeDK, ParameterPaths::GetParamChangeDK};
+constexpr Layout Desktop{ModelId::Desktop, 62, 95, 96, 99, 98, 100, 101, 92, 108, {{{40, 0}, {441, 441}, {442, 442}}}, true};
 }
 
 const Layout* Of(ModelId model)

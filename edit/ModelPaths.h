@@ -30,9 +30,6 @@ struct Layout {
     std::array<DestinationMenu, 3> DestinationMenus;
     // Index 999 (no parameter) still sends its NRPN.
     bool SendsWithoutParameter;
-    // The model's copies of the send path and of the received-change path.
-    void (*Send)(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag);
-    void (*Receive)(EditSession& session, long long index, long long value);
     // NRPN numbers of the two switches (the same on every model).
     int ArpeggiatorNrpn = 100, SequencerNrpn = 101;
 };

@@ -1,6 +1,5 @@
 #include "edit/ParamViews.h"
 #include "edit/ModelPaths.h"
-#include "edit/ParameterPaths.h"
 #include <limits>
 
 namespace ParamViews {
@@ -150,16 +149,5 @@ void StoreByte(EditSession& session, long long index, long long value, EditSessi
 bool MaySend(const EditSession& session)
 {
     return !session.Quiet();
-}
-
-void ClearExcludedSwitch(EditSession& session, const ModelPaths::Layout& m, int index, int value)
-{
-    if (value != 1)
-        return;
-    // The other switch goes off first, through its own send path.
-    if (index == m.Arpeggiator)
-        ParameterPaths::SendParamChange(session, 1, m.Sequencer, 0, m.SequencerNrpn, 0, true);
-    else if (index == m.Sequencer)
-        ParameterPaths::SendParamChange(session, 1, m.Arpeggiator, 0, m.ArpeggiatorNrpn, 0, true);
 }
 }

@@ -39,9 +39,4 @@ void StoreByte(EditSession& session, long long index, long long value, EditSessi
 
 // Nothing is sent while the program itself updates controls.
 bool MaySend(const EditSession& session);
-
-// Arpeggiator on (104 on the x4) and sequencer on (106) exclude each other: a value of 1 at
-// one turns the other off first, through the send path (stored, shown, and sent unless
-// sending is off).
-void ClearExcludedSwitch(EditSession& session, const ModelPaths::Layout& m, int index, int value);
 }

@@ -39,7 +39,13 @@ void GetParamChangeDK(EditSession& session, long long index, long long value)
 
 void GetParamChange(EditSession& session, long long index, long long value)
 {
-    if (const auto* m = ModelPaths::Current(session))
-        m->Receive(session, index, value);
+    const auto* m = ModelPaths::Current(session);
+    if (!m)
+        return;
+    switch (m->Model) {
+    case ModelId::Desktop: GetParamChangeDK(session, index, value); break;
+    case ModelId::Keyboard: GetParamChangeKB(session, index, value); break;
+    default: GetParamChangeX4(session, index, value); break;
+    }
 }
 }

@@ -109,8 +109,24 @@ void SendWith(EditSession& session, const ModelPaths::Layout& m, int source, int
 void SendParamChange(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag)
 {
     // Unknown models do nothing.
-    if (const auto* m = ModelPaths::Current(session))
-        m->Send(session, source, index, captionKind, nrpn, value, flag);
+    const auto* m = ModelPaths::Current(session);
+    if (!m)
+        return;
+    if (m->Model == ModelId::Desktop)
+        SendParamChangeDK(session, source, index, captionKind, nrpn, value, flag);
+    else
+        SendParamChangeKB(session, source, index, captionKind, nrpn, value, flag);
+}
+
+void ClearExcludedSwitch(EditSession& session, const ModelPaths::Layout& m, int index, int value)
+{
+    if (value != 1)
+        return;
+    // The other switch goes off first, through its own send path.
+    if (index == m.Arpeggiator)
+        SendParamChange(session, 1, m.Sequencer, 0, m.SequencerNrpn, 0, true);
+    else if (index == m.Sequencer)
+        SendParamChange(session, 1, m.Arpeggiator, 0, m.ArpeggiatorNrpn, 0, true);
 }
 
 void SendParamChangeKB(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag)

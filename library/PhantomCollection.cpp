@@ -64,7 +64,7 @@ Bytes PhantomCollection::InitialData() const
     Bytes data;
     try {
         Program p;
-        p.INITIALIZE(session_);
+        p.INITIALIZE(session_.Profile());
         data = p.GetData();
     } catch (...) {
     }

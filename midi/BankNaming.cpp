@@ -49,13 +49,4 @@ std::string StringProgramRange(const EditSession& session, int bank1, int progra
         return Trim(first) + " and " + Trim(second);
     return Trim(first) + "... to " + Trim(second);
 }
-
-std::string CheckFileName(const std::string& name)
-{
-    std::string out = name;
-    for (char& c : out)
-        if (c == '/' || c == '\\' || c == '|' || c == '.' || c == ',' || c == ':' || c == ';')
-            c = ' ';
-    return Trim(out);
-}
 }

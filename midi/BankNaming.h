@@ -9,6 +9,4 @@ namespace BankNaming {
 std::string FormatBank(int bank);
 // One program, two neighbours (" and ") or a range ("... to "), each with its trimmed name.
 std::string StringProgramRange(const EditSession& session, int bank1, int program1, int bank2, int program2);
-// The seven separators / \ | . , : ; become blanks; the result is trimmed.
-std::string CheckFileName(const std::string& name);
 }

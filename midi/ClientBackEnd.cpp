@@ -65,6 +65,8 @@ bool ClientBackEnd::ListChanged(const PortListing& last)
     return client_ && last.Differs(*client_);
 }
 
+bool ClientBackEnd::WatchPorts(platform::PortNotice notice) { return client_ && client_->WatchPorts(std::move(notice)); }
+
 void ClientBackEnd::ActivateOut(MidiLinks::MidiPorts& ports, const PortListing& listing)
 {
     DeactivateOut();
@@ -146,6 +148,14 @@ void ClientBackEnd::send(const Bytes& bytes)
 {
     if (outport_)
         outport_->Send(bytes);
+}
+
+bool ClientBackEnd::InputWaiting() const { return portIn_ && portIn_->HasWaiting(); }
+
+void ClientBackEnd::DeliverWaitingInput()
+{
+    if (portIn_)
+        portIn_->DeliverWaiting();
 }
 
 void ClientBackEnd::SendSysex(const Bytes& message, bool)

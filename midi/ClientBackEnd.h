@@ -27,6 +27,7 @@ public:
     void Stop() override;
     PortListing List() override;
     bool ListChanged(const PortListing& last) override;
+    bool WatchPorts(platform::PortNotice notice) override;
     void ActivateOut(MidiLinks::MidiPorts& ports, const PortListing& listing) override;
     void ActivateIn(MidiLinks::MidiPorts& ports, const PortListing& listing) override;
     void ActivateKbd(MidiLinks::MidiPorts& ports, const PortListing& listing) override;
@@ -39,6 +40,8 @@ public:
     std::string OpenKbd() const override;
     bool HasMidiSystem() const override;
     std::string SystemName() const override;
+    bool InputWaiting() const override;
+    void DeliverWaitingInput() override;
     void SendSysex(const Bytes& message, bool oneBlock) override;
     void SendShort(int status, int data1, int data2) override;
     void SendProgramChange(int status, int program, int extra) override;

@@ -69,13 +69,6 @@ void Debug::PrintS(const std::string& t)
     changed();
 }
 
-void Debug::PrintI(int64_t n)
-{
-    Title = std::to_string(n);
-    Text1 += std::to_string(n) + LineEnd;
-    changed();
-}
-
 void Debug::PrintIL(int64_t n)
 {
     Text1 += " " + std::to_string(n);
@@ -87,8 +80,6 @@ void Debug::PrintC(int64_t x, int64_t y, int64_t z)
     Text1 += HexNumber(x) + " " + HexNumber(y) + " " + HexNumber(z) + LineEnd;
     changed();
 }
-
-void Debug::PrintX(const Bytes& t) { PrintXL(t, t.size()); }
 
 void Debug::PrintXL(const Bytes& t, size_t n)
 {

@@ -42,10 +42,8 @@ public:
     void ClearD();
     void Print(const std::string& t);
     void PrintS(const std::string& t);
-    void PrintI(int64_t n);
     void PrintIL(int64_t n);
     void PrintC(int64_t x, int64_t y, int64_t z);
-    void PrintX(const Bytes& t);
     void PrintXL(const Bytes& t, size_t n);
     // "Copy": the text for the clipboard.
     const std::string& CopyText() const { return DebStr; }

@@ -81,6 +81,8 @@ public:
     void Stop() override;
     PortListing List() override;
     bool ListChanged(const PortListing& last) override;
+    // Devices are listed, as the block-sending system tells of none.
+    bool WatchPorts(platform::PortNotice) override { return false; }
     void ActivateOut(MidiLinks::MidiPorts& ports, const PortListing& listing) override;
     void ActivateIn(MidiLinks::MidiPorts& ports, const PortListing& listing) override;
     void ActivateKbd(MidiLinks::MidiPorts& ports, const PortListing& listing) override;

@@ -52,6 +52,7 @@ InstrumentLink::~InstrumentLink()
     PArMIDITimer_.stop();
     CloseTrafficLog();
     // The ports stop delivering before the link goes.
+    watch_.Stop();
     if (backEnd_)
         backEnd_->Stop();
 }
@@ -80,6 +81,7 @@ int SavedEntry(const std::string& saved, const std::vector<std::string>& names)
 
 void InstrumentLink::Use(std::unique_ptr<MidiBackEnd> backEnd)
 {
+    watch_.Stop();
     if (backEnd_)
         backEnd_->Stop();
     backEnd_ = std::move(backEnd);
@@ -87,6 +89,7 @@ void InstrumentLink::Use(std::unique_ptr<MidiBackEnd> backEnd)
 
 void InstrumentLink::Open()
 {
+    watch_.Stop();
     if (backEnd_)
         backEnd_->Stop();
     if (MidiSettingsFile* file = settingsFile_)
@@ -106,12 +109,14 @@ void InstrumentLink::Open()
         ActivateIn();
     if (ports_.MIDI_KBD_NUMBER >= 0)
         ActivateKbd();
+    watch_.Start();
 }
 
 void InstrumentLink::Close()
 {
     if (MidiSettingsFile* file = settingsFile_)
         file->Write(ports_);
+    watch_.Stop();
     if (!backEnd_)
         return;
     backEnd_->DeactivateOut();

@@ -3,6 +3,7 @@
 #include "midi/Debug.h"
 #include "midi/MidiBackEnd.h"
 #include "midi/NrpnQueue.h"
+#include "midi/PortWatch.h"
 #include "model/InstrumentOut.h"
 #include "model/MidiSettings.h"
 #include <QMetaObject>
@@ -41,10 +42,13 @@ public:
     void Use(std::unique_ptr<MidiBackEnd> backEnd);
     MidiBackEnd* BackEnd() const { return backEnd_.get(); }
     // Reads the MIDI settings file into the ports, makes the back end's client and ports, lists
-    // the endpoints and reopens the saved ports by name. Opening again starts it anew.
+    // the endpoints and reopens the saved ports by name; from then on the chosen ports are
+    // watched (Watch). Opening again starts it anew.
     void Open();
     // Writes the MIDI settings file and closes the ports; the back end stays chosen.
     void Close();
+    // The watch that closes a chosen port whose endpoint went and opens it again once it is back.
+    PortWatch& Watch() { return watch_; }
 
     // The MIDI settings file the ports are read from and written to (none: they stay as set).
     void UseSettingsFile(MidiSettingsFile* file) { settingsFile_ = file; }
@@ -108,8 +112,12 @@ public:
     const NrpnQueue& Queue() const { return PRMC_; }
     // The timer's work: 0 none, 1 NRPN pairs queued, 2 a received bank select or program change.
     int PendingWork() const { return PAR_ON_; }
-    // The SysEx being gathered; empty until the first F0.
-    const Bytes& SysexBuffer() const { return sMIDIMes_; }
+    // Hands over at once what reached the instrument's input port and still waits for the
+    // event loop (a watchdog looks there before it calls an answer missing).
+    void DeliverWaitingInput();
+    // A message from the instrument is on its way in: packets wait at the port, or a SysEx
+    // has begun and not ended.
+    bool InputArriving() const;
 
     // The received-parameter timer (10 ms, one shot) and its action.
     QTimer& ParameterTimer() { return PArMIDITimer_; }
@@ -133,6 +141,7 @@ private:
     MidiSettingsFile* settingsFile_ = nullptr;
     MidiLinks::MidiPorts ports_;
     PortListing listing_;
+    PortWatch watch_{*this};
     NrpnParts nrpn_;
     NrpnQueue PRMC_;
     int PAR_ON_ = 0;

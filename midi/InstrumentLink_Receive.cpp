@@ -151,6 +151,14 @@ void InstrumentLink::Receive(const Bytes& packet)
     // Timing clock and everything else: no effect.
 }
 
+void InstrumentLink::DeliverWaitingInput()
+{
+    if (backEnd_)
+        backEnd_->DeliverWaitingInput();
+}
+
+bool InstrumentLink::InputArriving() const { return !sMIDIMes_.empty() || (backEnd_ && backEnd_->InputWaiting()); }
+
 void InstrumentLink::Separate(const Bytes& packet)
 {
     // Several messages in one packet; running status is resolved, so NRPN

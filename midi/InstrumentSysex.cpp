@@ -7,6 +7,7 @@
 #include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
 #include "midi/ProgramReceive.h"
+#include "midi/InstrumentLink.h"
 #include <cstdio>
 
 namespace InstrumentSysex {
@@ -42,6 +43,9 @@ void DumpRequest(EditSession& session, int kind, int bank, int program)
         return;
     }
     msg.push_back(0xF7);
+    // In the traffic log beside the answers: a request asked again shows as a repeated line.
+    if (InstrumentLink* link = InstrumentLink::Of(session))
+        link->LogSent(msg);
     session.Out().SendSysex(msg);
 }
 

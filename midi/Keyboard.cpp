@@ -18,14 +18,6 @@ void SetKeyDown(int code, bool isDown)
 
 void ReleaseAll() { down.fill(false); }
 
-bool AnyKeyDown()
-{
-    for (bool d : down)
-        if (d)
-            return true;
-    return false;
-}
-
 int KeyCodeOfQtKey(int qtKey)
 {
     // The codes of the keys' places on a US keyboard.

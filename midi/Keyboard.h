@@ -10,7 +10,6 @@ bool AsyncKeyDown(int code);
 void SetKeyDown(int code, bool down);
 // Every key counts as released (the application lost the focus).
 void ReleaseAll();
-bool AnyKeyDown();
 
 // Virtual key code of a Qt key (Qt::Key value), -1 when it has none.
 int KeyCodeOfQtKey(int qtKey);

@@ -9,6 +9,7 @@
 #include <QtCore/QCoreApplication>
 #include "model/Program_Hooks.h"
 #include "midi/PlayState.h"
+#include "model/QuietGuard.h"
 #include "platform/MidiClient.h"
 #include <algorithm>
 
@@ -264,47 +265,44 @@ void MIDI_IO::RequestClose(bool appQuitting)
 
 // ---- Listing and connection state ----
 
-// A list shows as chosen the port in use, by its name: the row numbers of the last listing may
-// stand for other ports now. A port whose device came back (or that is not open on its
-// name) is opened again, so what the list shows chosen is open.
-void MIDI_IO::RestorePort(PortList& list, int& number, const std::string& kept, const std::vector<std::string>& before,
-                          const std::string& openOn, const std::function<void()>& open)
-{
-    // Activation rewrites the kept name: compare with a copy.
-    const std::string name = kept;
-    const int row = list.RowOf(name);
-    list.SetListIndex(row);
-    if (row < 0)
-        return;
-    number = row;
-    if (!platform::SameName(openOn, name) || platform::FindLastName(before, name) < 0)
-        open();
-}
-
 void MIDI_IO::DisplayDevices()
 {
     if (!link_)
         return;
-    const PortListing before = link_->Listing();
-    link_->ListPorts();
+    link_->Watch().Look();
     session_.SetQuiet(1);
-    cbk.SetPorts(link_->Listing().Sources);
-    cbi.SetPorts(link_->Listing().Sources);
-    Cbo.SetPorts(link_->Listing().Destinations);
-    MidiLinks::MidiPorts& ports = link_->Ports();
-    const MidiBackEnd* backEnd = link_->BackEnd();
-    const auto openOn = [backEnd](std::string (MidiBackEnd::*port)() const) {
-        return backEnd ? (backEnd->*port)() : std::string();
-    };
-    RestorePort(Cbo, ports.MIDI_OUT_NUMBER, ports.MIDI_OUT_STRING, before.Destinations, openOn(&MidiBackEnd::OpenOut),
-                [this] { link_->ActivateOut(); });
-    RestorePort(cbi, ports.MIDI_IN_NUMBER, ports.MIDI_IN_STRING, before.Sources, openOn(&MidiBackEnd::OpenIn),
-                [this] { link_->ActivateIn(); });
-    // The controller's name is kept only while its switch is on.
-    RestorePort(cbk, ports.MIDI_KBD_NUMBER, ports.MIDI_KBD_STRING, before.Sources, openOn(&MidiBackEnd::OpenKbd),
-                [this] { link_->ActivateKbd(); });
+    fillLists();
     session_.SetQuiet(0);
     MidiSetup::Poll(session_);
+}
+
+void MIDI_IO::ShowPorts()
+{
+    if (!link_)
+        return;
+    const StartValues::QuietGuard quiet(session_);
+    fillLists();
+}
+
+// A list shows as chosen the port that is open, by its name: the row numbers of the last
+// listing may stand for other ports now, and a row shows red only while its port is open.
+void MIDI_IO::fillLists()
+{
+    const PortListing& listing = link_->Listing();
+    cbk.SetPorts(listing.Sources);
+    cbi.SetPorts(listing.Sources);
+    Cbo.SetPorts(listing.Destinations);
+    MidiLinks::MidiPorts& ports = link_->Ports();
+    const MidiBackEnd* backEnd = link_->BackEnd();
+    const auto show = [backEnd](PortList& list, int& number, std::string (MidiBackEnd::*openOn)() const) {
+        const int row = backEnd ? list.RowOf((backEnd->*openOn)()) : -1;
+        list.SetListIndex(row);
+        if (row >= 0)
+            number = row;
+    };
+    show(Cbo, ports.MIDI_OUT_NUMBER, &MidiBackEnd::OpenOut);
+    show(cbi, ports.MIDI_IN_NUMBER, &MidiBackEnd::OpenIn);
+    show(cbk, ports.MIDI_KBD_NUMBER, &MidiBackEnd::OpenKbd);
 }
 
 bool MIDI_IO::DeviceListChanged() { return link_ && link_->ListChanged(); }
@@ -328,6 +326,12 @@ void MIDI_IO::SetOnLine()
     changed();
 }
 
+void MIDI_IO::InstrumentBack()
+{
+    MidiSetup::Poll(session_);
+    returnPolls_ = ReturnPolls;
+}
+
 void MIDI_IO::SetStatusText(const std::string& text)
 {
     StatC.text = text;
@@ -339,10 +343,15 @@ void MIDI_IO::TimerConnAction()
     if (!StatC.text.empty() && StatC.text[0] == 'N') {
         StatC.visible = !StatC.visible;
         changed();
-        if (DeviceListChanged())
+        if (DeviceListChanged()) {
             DisplayDevices();
+        } else if (returnPolls_ > 0) {
+            --returnPolls_;
+            MidiSetup::SendInquiry(session_);
+        }
         return;
     }
+    returnPolls_ = 0;
     StatC.colour = White;
     StatC.bold = false;
     StatC.visible = true;

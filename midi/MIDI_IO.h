@@ -101,8 +101,16 @@ public:
     void RequestClose(bool appQuitting = false);
 
     void DisplayDevices();
+    // Fills the port lists from the last listing; a row is chosen only while its port is open.
+    void ShowPorts();
     void SetOffLine();
     void SetOnLine();
+    // The instrument's ports opened again by themselves: it is polled, and as it may take a
+    // moment to answer (a new connection carries from the MIDI system's next period, an
+    // instrument just switched on is still starting) the watch's next ticks ask again while
+    // no answer has come, ReturnPolls times at most.
+    static constexpr int ReturnPolls = 4;
+    void InstrumentBack();
     void SetStatusText(const std::string& text);
     void SetViews(int view);
     bool DeviceListChanged();
@@ -116,10 +124,11 @@ private:
     EditSession& session_;
     // The connection the session was made on; none for a session on another way out.
     InstrumentLink* link_;
+    // Inquiries the watch still sends after the instrument's ports came back.
+    int returnPolls_ = 0;
     // The window on screen; none without the view.
     SetupWindowView* view_;
     void changed();
-    void RestorePort(PortList& list, int& number, const std::string& name, const std::vector<std::string>& before,
-                     const std::string& openOn, const std::function<void()>& open);
+    void fillLists();
     void place(const std::string& name, int left, int top, int width, int height, bool visible);
 };

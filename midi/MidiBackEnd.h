@@ -53,6 +53,9 @@ public:
     virtual PortListing List() = 0;
     // The system's counts differ from the listing's.
     virtual bool ListChanged(const PortListing& last) = 0;
+    // While started, tells notice of every endpoint that appears or goes away, where the
+    // system gives such notices; false where it does not (the endpoints are listed instead).
+    virtual bool WatchPorts(platform::PortNotice notice) = 0;
 
     // Connect one logical port to the entry of its number in listing (-1: none), noting the
     // listed name in ports as each back end does.
@@ -72,6 +75,11 @@ public:
     virtual bool HasMidiSystem() const = 0;
     // The MIDI system reached, as the editor names it to the user ("JACK"); empty when none.
     virtual std::string SystemName() const = 0;
+
+    // Packets from the instrument that reached the input port and wait for the event loop;
+    // DeliverWaitingInput hands them to the receiver now.
+    virtual bool InputWaiting() const { return false; }
+    virtual void DeliverWaitingInput() {}
 
     // Senders: the bytes are written at once; the pauses block the caller.
     // message is not empty; oneBlock is the settings' one-block switch.

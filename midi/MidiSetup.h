@@ -21,6 +21,11 @@ State& Of(EditSession& session);
 
 // Marks the setup window off-line and sends the device inquiry through the session's way out.
 void Poll(EditSession& session);
+// Sends the device inquiry alone.
+void SendInquiry(EditSession& session);
+// The chosen ports changed by themselves (an endpoint went or came back): the setup window
+// shows the ports as they are; the instrument's ports back are polled, gone show "Not Connected".
+void PortsChanged(EditSession& session, bool instrumentBack, bool instrumentGone);
 // Shows the MIDI setup window.
 void ShowMidiSetup(EditSession& session);
 // Received MIDI start (11) or stop (10): no effect.

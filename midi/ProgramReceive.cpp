@@ -1,7 +1,6 @@
 #include "midi/ProgramReceive.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
-#include "midi/Transmit_Support.h"
 #include "model/GeneratorResults.h"
 #include "model/ParameterPathsState.h"
 #include "midi/MidiSetup.h"

@@ -83,7 +83,6 @@ public:
     // the present value, drawn now when a value came after the last drawing. Whoever copies
     // the picture asks for it here, so a burst of values draws the control once.
     const std::shared_ptr<ZeltPicture>& Picture();
-    bool PictureStale() const { return stale_; }
 
     // Mouse, in control coordinates. MouseDown's answer says whether the control
     // claims this press: only then may its panel pass it the drags and the release.

@@ -1,6 +1,6 @@
 #include "model/Program.h"
-#include "model/EditSession.h"
 #include "model/Program_Hooks.h"
+#include "model/ModelProfile.h"
 #include "base/RuntimeErrors.h"
 #include "model/SysexPacking.h"
 #include <algorithm>
@@ -92,7 +92,6 @@ std::string Program::Category() const
 
 Bytes Program::Sequence1() const { return Slice(block("Sequence1"), OffSteps, 64); }
 
-int Program::BPM(const EditSession& session) const { return BPM(session.Model()); }
 int Program::BPM(int modelByte) const { return ByteAt(ModelProfile::For(modelByte).TempoByte, "BPM"); }
 
 int Program::ClockDiv1() const
@@ -128,9 +127,8 @@ bool Program::OK()
 
 Bytes Program::GetData() const { return block("GetData"); }
 
-void Program::INITIALIZE(const EditSession& session)
+void Program::INITIALIZE(const ModelProfile& model)
 {
-    const ModelProfile& model = session.Profile();
     if (!model.InitialProgram)
         return;
     const auto& hook = model.DesktopLayout() ? Program_Hooks::InitialProgramDK : Program_Hooks::InitialProgramKB;
@@ -147,7 +145,6 @@ void Program::CopyFrom(const Program& source)
 
 void Program::SetData(const Bytes& bytes) { Data = std::make_shared<Bytes>(bytes); }
 
-bool Program::ArpOn(const EditSession& session) const { return ArpOn(session.Model()); }
 bool Program::ArpOn(int modelByte) const { return ByteAt(ModelProfile::For(modelByte).ArpModeByte, "Arp_ON") > 0; }
 
 void Program::SetSyxdata(const Bytes& message)

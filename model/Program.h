@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-class EditSession;
+struct ModelProfile;
 
 // One synthesizer program: 256 unpacked parameter bytes, indexed by parameter index.
 // Row drawing and drag pictures live with the drawn controls (they need a painter).
@@ -36,7 +36,6 @@ public:
     void SetCat(int category);
     std::string Category() const;
     Bytes Sequence1() const;
-    int BPM(const EditSession& session) const;
     int BPM(int modelByte) const;
     int ClockDiv1() const;
     int ClockDiv2() const;
@@ -44,10 +43,10 @@ public:
     void SetLayerA(const Bytes& block);
     bool OK();
     Bytes GetData() const;
-    void INITIALIZE(const EditSession& session);
+    // The model's initial program; nothing when the model has none.
+    void INITIALIZE(const ModelProfile& model);
     void CopyFrom(const Program& source);
     void SetData(const Bytes& block);
-    bool ArpOn(const EditSession& session) const;
     bool ArpOn(int modelByte) const;
     bool IsUnison() const { return false; }
     std::string TrimName() const;

@@ -1,6 +1,5 @@
 #include "model/RunState.h"
 #include "model/EditSession.h"
-#include "model/StartValues.h"
 #include "model/QuitAndSave.h"
 #include "model/DamagedFiles.h"
 #include "model/AppFolders.h"

@@ -2,7 +2,6 @@
 #include <array>
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 class EditSession;
 
@@ -12,11 +11,6 @@ namespace StartValues {
 void LoadLabels(EditSession& session);
 // Note names of the sequencer step values 0..127.
 extern const std::array<std::string, 128> KeyListSeq;
-// Splits text into lines (LF, CR LF or CR) and stores line n in entry n, never
-// past the table's last entry; entries after the last line keep their text.
-// An empty text gives an empty entry 0. Returns the number of entries written;
-// *more is set when the text had lines beyond the table.
-size_t ReadLines(std::string_view text, std::array<std::string, 101>& into, bool* more = nullptr);
 // This build runs on the client back end's platform: the start-up opens the connection to the
 // instrument on the client back end.
 inline constexpr bool UseClientBackEnd = true;

@@ -22,27 +22,4 @@ void LoadLabels(EditSession& session)
         max[i] = 126;
 }
 
-size_t ReadLines(std::string_view text, std::array<std::string, 101>& into, bool* more)
-{
-    if (more)
-        *more = false;
-    size_t n = 0;
-    size_t pos = 0;
-    do {
-        size_t end = text.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos)
-            end = text.size();
-        if (n == into.size()) {
-            if (more)
-                *more = true;
-            break;
-        }
-        into[n++] = std::string(text.substr(pos, end - pos));
-        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
-            ++end;
-        pos = end + 1;
-    } while (pos < text.size());
-    return n;
-}
-
 }

@@ -1,5 +1,6 @@
 #include "platform/LoopbackMidi.h"
 #include "platform/GuiRelay.h"
+#include "platform/PortNoticeRelay.h"
 #include <algorithm>
 
 namespace platform {
@@ -12,6 +13,13 @@ struct LoopbackHub::Impl {
     std::vector<LoopbackDestination*> destinations;
     std::vector<LoopbackInputPort*> inputs;
     std::vector<LoopbackOutputPort*> outputs;
+    std::vector<PortNoticeRelay*> watches;
+
+    void Tell(const std::string& name, bool appeared)
+    {
+        for (auto* w : watches)
+            w->Post(name, appeared);
+    }
 };
 
 class LoopbackInputPort : public MidiInputPort {
@@ -44,6 +52,8 @@ public:
     }
     bool IsConnected() const override { return source_ != nullptr; }
     std::string ConnectedName() const override { return source_ ? source_->Name() : std::string(); }
+    bool HasWaiting() override { return relay_.HasWaiting(); }
+    void DeliverWaiting() override { relay_.Drain(); }
 
     const LoopbackSource* source_ = nullptr;
     std::shared_ptr<LoopbackHub> hub_;
@@ -91,6 +101,7 @@ LoopbackSource::~LoopbackSource()
         for (auto* in : hub->impl().inputs)
             if (in->source_ == this)
                 in->DisconnectSource();
+        hub->impl().Tell(name_, false);
     }
 }
 
@@ -112,6 +123,7 @@ LoopbackDestination::~LoopbackDestination()
         for (auto* out : hub->impl().outputs)
             if (out->dest_ == this)
                 out->dest_ = nullptr;
+        hub->impl().Tell(name_, false);
     }
 }
 
@@ -132,6 +144,7 @@ std::shared_ptr<LoopbackSource> LoopbackHub::AddSource(const std::string& name)
 {
     std::shared_ptr<LoopbackSource> src(new LoopbackSource(weak_from_this(), name));
     impl_->sources.push_back(src.get());
+    impl_->Tell(name, true);
     return src;
 }
 
@@ -140,6 +153,7 @@ std::shared_ptr<LoopbackDestination> LoopbackHub::AddDestination(const std::stri
     std::shared_ptr<LoopbackDestination> dst(new LoopbackDestination(weak_from_this(), name));
     dst->SetHandler(std::move(handler));
     impl_->destinations.push_back(dst.get());
+    impl_->Tell(name, true);
     return dst;
 }
 
@@ -164,6 +178,13 @@ void LoopbackHub::DeliverPending()
     // A delivery may answer (a simulated instrument replying): loop until quiet.
     for (int round = 0; round < 1000; ++round) {
         bool any = false;
+        auto watches = impl_->watches;
+        for (auto* w : watches) {
+            if (std::find(impl_->watches.begin(), impl_->watches.end(), w) == impl_->watches.end())
+                continue;
+            any = w->HasWaiting() || any;
+            w->Drain();
+        }
         auto inputs = impl_->inputs;
         for (auto* in : inputs) {
             if (std::find(impl_->inputs.begin(), impl_->inputs.end(), in) == impl_->inputs.end())
@@ -179,6 +200,27 @@ void LoopbackHub::DeliverPending()
 // ---- client ----
 
 LoopbackClient::LoopbackClient(std::shared_ptr<LoopbackHub> hub) : hub_(std::move(hub)) {}
+
+LoopbackClient::~LoopbackClient() { Close(); }
+
+bool LoopbackClient::WatchPorts(PortNotice notice)
+{
+    Close();
+    if (!hub_->GivesNotices())
+        return false;
+    watch_ = std::make_unique<PortNoticeRelay>(std::move(notice));
+    hub_->impl().watches.push_back(watch_.get());
+    return true;
+}
+
+void LoopbackClient::Close()
+{
+    if (!watch_)
+        return;
+    auto& v = hub_->impl().watches;
+    v.erase(std::remove(v.begin(), v.end(), watch_.get()), v.end());
+    watch_.reset();
+}
 
 std::vector<std::string> LoopbackClient::SourceNames() { return hub_->SourceNames(); }
 std::vector<std::string> LoopbackClient::DestinationNames() { return hub_->DestinationNames(); }

@@ -8,6 +8,7 @@
 namespace platform {
 
 class LoopbackHub;
+class PortNoticeRelay;
 
 // A source endpoint held by a peer (a simulated instrument or a test): what it
 // sends reaches every input port connected to it, through the GUI thread's event
@@ -20,6 +21,7 @@ public:
 
 private:
     friend class LoopbackHub;
+class PortNoticeRelay;
     LoopbackSource(std::weak_ptr<LoopbackHub> hub, std::string name) : hub_(std::move(hub)), name_(std::move(name)) {}
     std::weak_ptr<LoopbackHub> hub_;
     std::string name_;
@@ -42,6 +44,7 @@ public:
 
 private:
     friend class LoopbackHub;
+class PortNoticeRelay;
     LoopbackDestination(std::weak_ptr<LoopbackHub> hub, std::string name) : hub_(std::move(hub)), name_(std::move(name)) {}
     std::weak_ptr<LoopbackHub> hub_;
     std::string name_;
@@ -49,7 +52,8 @@ private:
 };
 
 // An in-process MIDI system for tests: peers plug endpoints into it, and
-// LoopbackClient lists and connects them like real ports.
+// LoopbackClient lists and connects them like real ports. An endpoint goes away when its
+// peer drops it, and comes back when the peer adds one of the same name.
 class LoopbackHub : public std::enable_shared_from_this<LoopbackHub> {
 public:
     static std::shared_ptr<LoopbackHub> Create();
@@ -61,7 +65,13 @@ public:
     std::vector<std::string> SourceNames() const;
     std::vector<std::string> DestinationNames() const;
 
-    // Runs the deliveries still waiting for the event loop (tests that do not spin one).
+    // Whether clients are told of endpoints that appear and go (as JACK tells them), through
+    // the event loop; without, they list on a timer (as on the ALSA sequencer). Off at first.
+    void GiveNotices(bool on) { notices_ = on; }
+    bool GivesNotices() const { return notices_; }
+
+    // Runs the deliveries and notices still waiting for the event loop (tests that do not
+    // spin one).
     void DeliverPending();
 
     struct Impl;
@@ -70,21 +80,26 @@ public:
 private:
     LoopbackHub();
     std::unique_ptr<Impl> impl_;
+    bool notices_ = false;
 };
 
 // Our client on a loopback hub.
 class LoopbackClient : public MidiClient {
 public:
     explicit LoopbackClient(std::shared_ptr<LoopbackHub> hub);
+    ~LoopbackClient() override;
     bool IsValid() const override { return true; }
     std::vector<std::string> SourceNames() override;
     std::vector<std::string> DestinationNames() override;
     std::unique_ptr<MidiInputPort> CreateInputPort(const std::string& portName) override;
     std::unique_ptr<MidiOutputPort> CreateOutputPort(const std::string& portName) override;
+    bool WatchPorts(PortNotice notice) override;
+    void Close() override;
     const std::shared_ptr<LoopbackHub>& Hub() const { return hub_; }
 
 private:
     std::shared_ptr<LoopbackHub> hub_;
+    std::unique_ptr<PortNoticeRelay> watch_;
 };
 
 } // namespace platform

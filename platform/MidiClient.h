@@ -26,6 +26,11 @@ public:
 
     void SetReadHandler(ReadHandler handler) { handler_ = std::move(handler); }
 
+    // Packets that reached the port and wait for the GUI thread's event loop.
+    virtual bool HasWaiting() { return false; }
+    // Hands them to the read handler now, in order (GUI thread).
+    virtual void DeliverWaiting() {}
+
 protected:
     // Called on the GUI thread by the implementations.
     void Deliver(const Bytes& packet)
@@ -51,6 +56,13 @@ public:
     virtual void Send(const Bytes& bytes) = 0;
 };
 
+// An endpoint that appeared or went away, by its listed name.
+struct PortChange {
+    std::string name;
+    bool appeared = false;
+};
+using PortNotice = std::function<void(const PortChange& change)>;
+
 // The MIDI client: lists the system's sources and destinations under stable
 // names (the same name across runs), and creates our ports.
 class MidiClient {
@@ -74,6 +86,15 @@ public:
 
     virtual std::unique_ptr<MidiInputPort> CreateInputPort(const std::string& portName) = 0;
     virtual std::unique_ptr<MidiOutputPort> CreateOutputPort(const std::string& portName) = 0;
+
+    // From now on tells notice, on the GUI thread and in the system's order, of every endpoint
+    // that appears or goes away, until the client closes; false when the system gives no such
+    // notice (the caller then lists on a timer).
+    virtual bool WatchPorts(PortNotice notice)
+    {
+        (void)notice;
+        return false;
+    }
 
     // Releases the connection to the MIDI system; ports made by it go silent.
     virtual void Close() {}

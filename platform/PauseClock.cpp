@@ -23,8 +23,6 @@ void SetPauseClock(std::shared_ptr<PauseClock> clock)
     ClockSlot() = clock ? std::move(clock) : std::make_shared<SystemPauseClock>();
 }
 
-std::shared_ptr<PauseClock> CurrentPauseClock() { return ClockSlot(); }
-
 void DelaySeconds(double seconds)
 {
     if (!(seconds > 0))

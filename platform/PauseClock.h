@@ -20,7 +20,6 @@ public:
 
 // Replaces the clock used by DelaySeconds; nullptr restores the system clock.
 void SetPauseClock(std::shared_ptr<PauseClock> clock);
-std::shared_ptr<PauseClock> CurrentPauseClock();
 
 // Blocking pause of the given length in seconds (negative or zero: no pause).
 void DelaySeconds(double seconds);

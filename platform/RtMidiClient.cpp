@@ -1,6 +1,7 @@
 #include "platform/RtMidiClient.h"
 #include "platform/GuiRelay.h"
 #include "platform/JackPacer.h"
+#include "platform/JackPortWatch.h"
 #include "platform/MidiStreamSplitter.h"
 #include "platform/MidiSystemProbe.h"
 #include <rtmidi/RtMidi.h>
@@ -44,6 +45,7 @@ struct RtMidiClient::Impl {
     std::unique_ptr<RtMidiIn> listIn;
     std::unique_ptr<RtMidiOut> listOut;
     std::atomic<bool> listError{false};
+    std::unique_ptr<JackPortWatch> watch;
 
     // Our own ports never show up in the lists.
     bool Ours(const std::string& name) const { return name.rfind(clientName, 0) == 0; }
@@ -158,6 +160,8 @@ public:
 
     bool IsConnected() const override { return in_ != nullptr; }
     std::string ConnectedName() const override { return connected_; }
+    bool HasWaiting() override { return relay_.HasWaiting(); }
+    void DeliverWaiting() override { relay_.Drain(); }
 
 private:
     // RtMidi's own thread: hand the message to the GUI thread.
@@ -326,8 +330,24 @@ std::unique_ptr<MidiOutputPort> RtMidiClient::CreateOutputPort(const std::string
     return std::make_unique<RtMidiOutputPort>(impl_, portName);
 }
 
+bool RtMidiClient::WatchPorts(PortNotice notice)
+{
+    impl_->watch.reset();
+    if (!impl_->valid || impl_->backend != Backend::Jack)
+        return false;
+    auto listed = [notice = std::move(notice)](const PortChange& change) {
+        notice(PortChange{change.name.empty() ? std::string() : StableName(change.name), change.appeared});
+    };
+    auto watch = std::make_unique<JackPortWatch>(impl_->clientName + " watch", std::move(listed));
+    if (!watch->Active())
+        return false;
+    impl_->watch = std::move(watch);
+    return true;
+}
+
 void RtMidiClient::Close()
 {
+    impl_->watch.reset();
     impl_->valid = false;
     impl_->listIn.reset();
     impl_->listOut.reset();

@@ -20,6 +20,8 @@ public:
     std::vector<std::string> DestinationNames() override;
     std::unique_ptr<MidiInputPort> CreateInputPort(const std::string& portName) override;
     std::unique_ptr<MidiOutputPort> CreateOutputPort(const std::string& portName) override;
+    // JACK tells of its ports itself; the ALSA sequencer is listed on a timer.
+    bool WatchPorts(PortNotice notice) override;
     void Close() override;
 
     // The system's port name made stable across runs: ALSA client and port

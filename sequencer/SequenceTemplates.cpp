@@ -28,7 +28,7 @@ Template MakeTemplate(const EditSession& session, const Program& program)
     Template t;
     t.data = program.Sequence1();
     t.data.resize(64, 0);
-    t.data.push_back(uint8_t(program.BPM(session)));
+    t.data.push_back(uint8_t(program.BPM(session.Model())));
     t.data.push_back(uint8_t(program.ClockDiv1()));
     t.name = program.TrimName();
     return t;

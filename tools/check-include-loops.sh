@@ -47,20 +47,10 @@ while IFS= read -r hit; do
     case " ${edges[$mod]:-} " in *" $dst "*) ;; *) edges[$mod]="${edges[$mod]:-} $dst" ;; esac
 done < <(grep -rH --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "${existing[@]}")
 
-# Loops that were there when this check came: each may shrink or go, none may grow, and no
-# other loop may appear. The MIDI layer's is being rebuilt; the others are window and wiring
-# pairs that call into each other.
+# The one loop left from before this check came: the MIDI layer's, being rebuilt. It may
+# shrink or go, not grow, and no other loop may appear.
 known_loops=(
-    "model/EditSession model/Program"
-    "model/RunState model/StartValues"
-    "midi/ClientBackEnd midi/DeviceBackEnd midi/InstrumentGlobals midi/InstrumentInputPort midi/InstrumentLink midi/InstrumentSysex midi/MIDI_IO midi/MIDI_IO_Core midi/MidiSetup midi/PlayState midi/PortList midi/ProgramReceive midi/Transmit_Support"
-    "edit/EditorCommands edit/ModelPaths edit/ParamViews edit/ParameterPaths"
-    "app/App app/EngineLinks"
-    "edit/view/EditorWindow edit/view/TrackPopupWindow"
-    "banks/view/WriteDialog banks/view/WritePhantomContainer banks/view/WriteProgContainer"
-    "edit/view/GlobalsWindow edit/view/X4GlobalsWindow"
-    "app/view/Wire_BankViewPanels app/view/Wire_BankWindow"
-    "app/view/AppView app/view/Wire_SmallDialogs app/view/WiringCheck"
+    "midi/InstrumentGlobals midi/InstrumentLink midi/InstrumentSysex midi/MIDI_IO midi/MIDI_IO_Core midi/MidiSetup midi/PortWatch midi/ProgramReceive"
 )
 
 # True when every module of the loop lies inside one known loop.

@@ -1,24 +1,22 @@
 #!/usr/bin/env bash
-# Counts the process-wide connections and state of the editor's sources (tests, benchmarks
-# and tools left out). Run from anywhere: tools/hook-census.sh [source root]
+# Counts every mutable process-wide variable of the editor's sources (tests, benchmarks and
+# tools left out). Run from anywhere: tools/hook-census.sh [-v] [source root]
 #
-#   namespace hook slots   std::function variables at namespace scope: "extern std::function"
-#                          in headers, plus namespace-scope definitions in sources that no
-#                          header declares (file-local slots)
-#   static hook members    "static std::function" members of classes
-#   hook-struct members    std::function members of the structs reached through a
-#                          parameterless accessor returning one instance ("Hooks& hooks();")
-#   mutable globals        namespace-scope variables that can be written: module State fields
-#                          exposed by reference ("inline T& X = state.X;"), other inline or
-#                          extern non-const variables in headers, and non-const static data
-#                          members of classes, and the two below
-#     singletons           classes handing out their one instance: a static "Instance(...)"
-#                          accessor declared in a header (one a class)
-#     file-local pointers  pointers kept in a source file between calls: namespace-scope raw,
-#                          QPointer and smart pointers, and function-local "static T* x"; a
-#                          pointer to the file's own class (or its base) that backs its
-#                          Instance() is the singleton's storage and is counted there only
-# With -v each counted line is listed.
+# A variable is process-wide when one copy lives for the whole run: defined at namespace scope
+# (in a named or unnamed namespace, "static" or not, "inline" in a header), a static data
+# member of a class, or a function-local "static". It is mutable unless it is const or
+# constexpr (a reference is not counted: it names a variable counted where it is defined).
+# Each is counted once, however many headers declare it.
+#
+#   std::function slots    process-wide variables of a std::function type (or an alias of
+#                          one), and the std::function members of the objects held by a
+#                          process-wide variable, followed through members held by value
+#                          (a singleton's services struct, a module's State, GridDrag's
+#                          Exchanger); each member is a slot of its own
+#   mutable globals        every other mutable process-wide variable: module State objects,
+#                          file-scope variables, static members, function-local statics
+#                          (a singleton's instance, a window kept in a static QPointer)
+# With -v each counted variable is listed with the place it is defined.
 set -euo pipefail
 verbose=0
 if [ "${1:-}" = "-v" ]; then verbose=1; shift; fi
@@ -29,77 +27,173 @@ for d in base platform model midi edit controls sequencer banks library generato
     [ -d "$d" ] && dirs+=("$d")
 done
 
-show() { # title, lines
-    local n
-    n=$(printf '%s' "$2" | grep -c . || true)
-    printf '%-22s %5d\n' "$1" "$n"
-    if [ $verbose = 1 ] && [ "$n" -gt 0 ]; then printf '%s\n' "$2" | sed 's/^/    /'; fi
-}
+find "${dirs[@]}" \( -name '*.h' -o -name '*.cpp' \) | sort \
+    | ctags --output-format=json --c++-kinds=+lx --kinds-C++=cstvlmx --fields=+nKzSetE \
+        --extras=-q --language-force=C++ -L - -f - \
+    | VERBOSE=$verbose python3 -c '
+import json, os, re, sys
 
-headers=$(find "${dirs[@]}" -name '*.h' | sort)
-sources=$(find "${dirs[@]}" -name '*.cpp' | sort)
+tags = [json.loads(l) for l in sys.stdin if l.startswith("{")]
 
-# Namespace-scope slots: declared extern in a header, or defined at column 0 in a source
-# under a plain name (a "Class::Name" definition is a static member, counted below).
-ns_extern=$(grep -HnE '^\s*extern\s+std::function<' $headers || true)
-ns_local=$(grep -HnE '^(static\s+)?std::function<.*>\s+[A-Za-z_][A-Za-z_0-9]*\s*(=[^;]*)?;' $sources \
-    | while IFS= read -r line; do
-        name=$(printf '%s' "$line" | sed -E 's/.*>\s+([A-Za-z_][A-Za-z_0-9]*)\s*(=.*)?;.*/\1/')
-        grep -qE "extern\s+std::function<.*>\s+$name\s*;" $headers || printf '%s\n' "$line"
-      done || true)
-show "namespace hook slots" "$(printf '%s\n%s' "$ns_extern" "$ns_local" | grep . || true)"
+def typename(t):
+    return t.get("typeref", "").removeprefix("typename:").strip()
 
-show "static hook members" "$(grep -HnE '^\s+static\s+(inline\s+)?std::function<' $headers || true)"
+def text(t):
+    return t.get("pattern", "").strip("/^$")
 
-# Types handed out by a parameterless accessor returning a reference: "Hooks& hooks();".
-singletons=$(grep -hoE '^\s*(static\s+)?[A-Za-z_:]+&\s*[A-Za-z_]+\(\);' $headers \
-    | sed -E 's/^\s*(static\s+)?([A-Za-z_:]+)&.*/\2/; s/.*:://' | sort -u | tr '\n' ' ')
-hook_members=$(awk -v types="$singletons" '
-    BEGIN { n = split(types, t, " "); for (i = 1; i <= n; i++) want[t[i]] = 1 }
-    FNR == 1 { depth = 0; top = 0 }
-    {
-        line = $0
-        if (match(line, /^[ \t]*(struct|class)[ \t]+[A-Za-z_][A-Za-z_0-9]*[^;]*$/)) {
-            split(substr(line, RSTART), w, /[ \t:{]+/)
-            name = (w[1] == "" ? w[3] : w[2])
-            pending = name
-        }
-        opens = gsub(/\{/, "{", line); closes = gsub(/\}/, "}", line)
-        if (pending != "" && opens > 0) { top++; stack[top] = pending; sdepth[top] = depth + 1; pending = "" }
-        cur = top > 0 ? stack[top] : ""
-        if (cur in want && depth + 0 == sdepth[top] - 1 + 1 && $0 ~ /^[ \t]+std::function<[^;]*>[ \t]*[A-Za-z_][A-Za-z_0-9]*[ \t]*(=[^;]*)?;/)
-            print FILENAME ":" FNR ": [" cur "] " $0
-        depth += opens - closes
-        while (top > 0 && depth < sdepth[top]) top--
-    }' $headers || true)
-show "hook-struct members" "$hook_members"
+def head(t):
+    """The declaration up to the variable'"'"'s name."""
+    decl = text(t)
+    m = re.search(r"(?<![A-Za-z_0-9])" + re.escape(t["name"]) + r"(?![A-Za-z_0-9])", decl)
+    return decl[:m.start()] if m else decl
 
-state_refs=$(grep -HnE '^\s*inline\s+[^=()]*&\s*[A-Za-z_][A-Za-z_0-9]*\s*=\s*state\.' $headers || true)
-other_inline=$(grep -HnE '^\s*inline\s+[A-Za-z_:<>, ]+\s+[A-Za-z_][A-Za-z_0-9]*\s*(=[^;(]*|\{[^;]*\})?;' $headers \
-    | grep -vE 'inline\s+(constexpr|const)\b|&' || true)
-externs=$(grep -HnE '^\s*extern\s+' $headers | grep -vE 'extern\s+(const|constexpr)\b|std::function<|\(' || true)
-static_members=$(grep -HnE '^\s+static\s+(inline\s+)?[A-Za-z_:<>, *]+\s+[A-Za-z_][A-Za-z_0-9]*\s*(=[^;(]*|\{[^;]*\})?;' $headers \
-    | grep -vE 'static\s+(inline\s+)?(constexpr|const)\b|std::function<' || true)
-variables=$(printf '%s\n%s\n%s\n%s' "$state_refs" "$other_inline" "$externs" "$static_members" | grep . || true)
+def constant(t):
+    head_ = head(t)
+    ty = typename(t)
+    if re.search(r"\bconstexpr\b|\bconsteval\b|\bconstinit\s+const\b", head_):
+        return True
+    # "const T x" and "T const x" are constants; "const char* x" is a pointer that can be set.
+    top = ty.rstrip()
+    if top.endswith("*"):
+        return bool(re.search(r"\*\s*const\s*$", head_.strip()))
+    # The last statement of the line is the declaration ("... { static const T x").
+    decl = re.split(r"[{;]", head_)[-1].strip()
+    return bool(re.match(r"(static\s+|inline\s+|extern\s+|thread_local\s+)*const\b", decl)) \
+        or bool(re.search(r"\bconst\s*$", decl))
 
-singleton_lines=$(grep -HnE '^\s+static\s+[A-Za-z_0-9:<>]+\s*[*&]\s*Instance\(' $headers || true)
-# Classes with an Instance() accessor, as "file-stem:Class" of the header that declares it.
-singleton_classes=$(printf '%s\n' "$singleton_lines" | grep . | sed -E 's#^([^:]*)\.h:[0-9]+:\s+static\s+([A-Za-z_0-9]+).*#\1:\2#' || true)
-file_pointers=$( { grep -HnE '^(static\s+)?[A-Za-z_:<>]+\s*\*\s*[A-Za-z_][A-Za-z_0-9]*\s*(=\s*nullptr\s*)?;' $sources
-                   grep -HnE '^(static\s+)?(std::unique_ptr|std::shared_ptr|QPointer)<[^;]*>\s+[A-Za-z_][A-Za-z_0-9]*\s*(=[^;]*|\{[^;]*\})?;' $sources
-                   grep -HnE '^\s+static\s+[A-Za-z_:<>]+\s*\*\s*[A-Za-z_][A-Za-z_0-9]*\s*(=\s*nullptr\s*)?;' $sources; } \
-    | while IFS= read -r line; do
-        file=${line%%:*}
-        type=$(printf '%s' "$line" | sed -E 's/^[^:]*:[0-9]+:\s*(static\s+)?(QPointer<|std::unique_ptr<|std::shared_ptr<)?([A-Za-z_:]+).*/\3/')
-        header=${file%.cpp}.h
-        if grep -q "^${file%.cpp}:" <<<"$singleton_classes" \
-            && { [ "$type" = "$(basename "${file%.cpp}")" ] || grep -qE "public\s+$type\b" "$header"; }; then
+def reference(t):
+    ty = typename(t)
+    return ty.endswith("&") and not ty.endswith("&&")
+
+anon = re.compile(r"__anon[0-9a-f]+")
+def where(t):
+    return t.get("scope", "")
+
+# Classes and structs by their last name, and their members.
+classes = {}
+members = {}
+aliases = {}
+for t in tags:
+    k = t["kind"]
+    full = (where(t) + "::" if where(t) else "") + t["name"]
+    if k in ("class", "struct"):
+        classes.setdefault(t["name"], []).append(full)
+    elif k == "member":
+        members.setdefault(where(t), []).append(t)
+    elif k == "typedef":
+        aliases[t["name"]] = typename(t)
+
+def is_function_type(ty, seen=()):
+    ty = re.sub(r"^(static|inline|mutable|const)\s+", "", ty.strip())
+    if ty.startswith("std::function<"):
+        return True
+    last = ty.split("::")[-1]
+    if last in aliases and last not in seen:
+        return is_function_type(aliases[last], seen + (last,))
+    return False
+
+def resolve(ty, scope):
+    """The full name of the class a by-value type names, looked up from scope outwards."""
+    ty = re.sub(r"^(static|inline|mutable|const)\s+", "", ty.strip())
+    if not re.fullmatch(r"[A-Za-z_][A-Za-z_0-9:]*", ty):
+        return None
+    last = ty.split("::")[-1]
+    found = classes.get(last, [])
+    if not found:
+        return None
+    parts = scope.split("::") if scope else []
+    while True:
+        want = "::".join(parts + [ty]) if parts else ty
+        for f in found:
+            if anon.sub("", f).replace("::::", "::").strip(":") == anon.sub("", want).replace("::::", "::").strip(":") or f == want:
+                return f
+        if not parts:
+            break
+        parts.pop()
+    return found[0] if len(found) == 1 else None
+
+def slots_in(cls, path, seen):
+    out = []
+    for m in members.get(cls, []):
+        if re.search(r"\bstatic\b", text(m)):
+            continue  # counted as a static member on its own
+        ty = typename(m)
+        if is_function_type(ty):
+            out.append((path + "." + m["name"], m))
+        else:
+            inner = resolve(ty, cls)
+            if inner and inner not in seen:
+                out += slots_in(inner, path + "." + m["name"], seen | {inner})
+    return out
+
+def place(t):
+    return "%s:%s" % (t["path"], t["line"])
+
+variables = {}
+for t in tags:
+    k = t["kind"]
+    decl = text(t)
+    if k == "local":
+        # The last statement before the name: "f() { static T x" is one, "static f() { T x" is not.
+        if not re.match(r"\s*static\s", re.split(r"[{;]", head(t))[-1]):
             continue
-        fi
-        printf '%s\n' "$line"
-      done || true)
-show "  state and variables" "$variables"
-show "  singletons" "$singleton_lines"
-show "  file-local pointers" "$file_pointers"
-all=$(printf '%s\n%s\n%s' "$variables" "$singleton_lines" "$file_pointers" | grep . || true)
-printf '%-22s %5d\n' "mutable globals" "$(printf '%s' "$all" | grep -c . || true)"
+        key = ("local", t["path"], where(t), t["name"])
+        kind = "function-local static"
+    elif k in ("variable", "externvar"):
+        sk = t.get("scopeKind", "")
+        if sk in ("class", "struct"):
+            kind = "static member"
+        elif sk in ("function",):
+            continue
+        else:
+            kind = "namespace scope"
+        scope = where(t)
+        # An unnamed namespace is its file'"'"'s own.
+        key = ("var", t["path"] if anon.search(scope) or re.match(r"\s*static\b", decl) else "", anon.sub("", scope), t["name"])
+    elif k == "member":
+        if not re.search(r"^\s*(inline\s+)?static\b", head(t)):
+            continue
+        kind = "static member"
+        key = ("var", "", where(t), t["name"])
+    else:
+        continue
+    if reference(t) or constant(t):
+        continue
+    have = variables.get(key)
+    # The definition (a source file) is the place shown; a declaration stands until one is seen.
+    if have is None or (k in ("variable", "local") and have[0]["kind"] not in ("variable", "local")):
+        variables[key] = (t, kind)
+
+slots = []
+globals_ = []
+for key, (t, kind) in sorted(variables.items(), key=lambda kv: place(kv[1][0])):
+    name = (anon.sub("", where(t)).strip(":") + "::" if where(t) and not anon.fullmatch(where(t)) else "") + t["name"]
+    name = re.sub(r"::+", "::", name)
+    ty = typename(t)
+    if is_function_type(ty):
+        slots.append((kind, name, t))
+        continue
+    globals_.append((kind, name, t))
+    cls = resolve(re.sub(r"^(static|inline)\s+", "", ty), where(t).rsplit("::", 1)[0] if kind == "function-local static" else where(t))
+    if cls:
+        for path, m in slots_in(cls, name, {cls}):
+            slots.append(("member of a process-wide object", path, m))
+
+verbose = os.environ.get("VERBOSE") == "1"
+def show(title, items):
+    print("%-34s %5d" % (title, len(items)))
+    if verbose:
+        for kind, name, t in items:
+            print("    %-48s %s" % (name, place(t)))
+
+def by(items, kind):
+    return [i for i in items if i[0] == kind]
+
+show("std::function slots", slots)
+for kind in ("namespace scope", "static member", "function-local static", "member of a process-wide object"):
+    show("  " + kind, by(slots, kind))
+show("mutable globals", globals_)
+for kind in ("namespace scope", "static member", "function-local static"):
+    show("  " + kind, by(globals_, kind))
+print("%-34s %5d" % ("all process-wide mutable state", len(slots) + len(globals_)))
+'

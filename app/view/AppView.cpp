@@ -1,7 +1,9 @@
 #include "app/view/AppView.h"
+#include "model/StartValues.h"
 #include "app/view/AppLook.h"
 #include "app/view/Wire_EditorViews.h"
 #include "app/App.h"
+#include "app/EngineLinks.h"
 #include "model/RunState.h"
 #include "app/FileH.h"
 #include "model/QuitAndSave.h"
@@ -97,8 +99,6 @@ bool ZorApplication::notify(QObject* receiver, QEvent* event)
 }
 
 namespace AppView {
-std::function<QWidget*()> FirstWindow;
-
 QString FilterFor(const TQ_FileType* type)
 {
     if (!type)
@@ -304,6 +304,11 @@ int Run(int argc, char** argv)
 {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     ZorApplication qapp(argc, argv);
+    // For developers: ZOR_TRAFFIC_LOG=1 keeps the MIDI traffic log (its window opens with the
+    // first line), to count what went out and what came back.
+    if (qEnvironmentVariableIntValue("ZOR_TRAFFIC_LOG") == 1)
+        StartValues::Debugon = true;
+    EngineLinks::Connect();
     QApplication::setWindowIcon(QIcon(QString::fromStdString(BundlePaths::ResourcesFolder() + "AppIcon256.png")));
     // Another editor runs on the same files: this one ends having written nothing.
     if (!Start())

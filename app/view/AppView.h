@@ -1,6 +1,7 @@
 #pragma once
 #include <QApplication>
 #include <QWidget>
+#include "app/view/FirstWindow.h"
 #include <functional>
 
 struct TQ_FileType;
@@ -15,9 +16,6 @@ public:
 namespace AppView {
 // The composition root: builds nothing yet, connects every hook of the editor once.
 void InstallHooks();
-// Makes the first window after start-up: the splash window, which later opens the main
-// editor window.
-extern std::function<QWidget*()> FirstWindow;
 // The whole start-up, in its fixed order, ending with the first window shown; returns it.
 // Null when another editor runs on the same files (the user has been told; nothing is written).
 QWidget* Start();

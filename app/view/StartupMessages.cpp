@@ -20,8 +20,6 @@ const ModuleState::Registrar reg("StartupMessages", [] { state = State{}; });
 
 void Hold() { state.holding = true; }
 
-bool Holding() { return state.holding; }
-
 void Add(const std::string& text)
 {
     if (state.holding)

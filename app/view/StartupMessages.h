@@ -10,7 +10,6 @@ namespace StartupMessages {
 
 // From now on messages wait (the start-up calls it before its first step).
 void Hold();
-bool Holding();
 // A message of the start-up: waits while Holding, else is shown at once.
 void Add(const std::string& text);
 // The main window is up: the waiting messages are shown, one after another, parented to it,

@@ -1,6 +1,5 @@
 #include "app/view/Wire_BankViewPanels.h"
 #include "model/EditSession.h"
-#include "app/view/Wire_BankWindow.h"
 #include "banks/view/BankWindowPanels.h"
 #include "banks/BankLists.h"
 #include "banks/BankWriteCommands.h"

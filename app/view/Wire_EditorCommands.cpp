@@ -81,8 +81,17 @@ public:
     }
     void DumpRequest(int type, int bank, int program) override { InstrumentSysex::DumpRequest(*session, type, bank, program); }
     void ReqDumpToWrite() override { Transmit_Support::ReqDumpToWrite(*session); }
-    // The tool bar's GLOBALS button and the Global Settings menu items: the model's window.
-    void ShowGlobal(int model) override { ShowGlobalWindow(*session, model); }
+    // The tool bar's GLOBALS button and the Global Settings menu items: the model byte's
+    // window, shown (not blocking).
+    void ShowGlobal(int model) override
+    {
+        switch (ModelProfile::For(model).Id) {
+        case ModelId::Desktop: GlbDK::ShowMe(*session); break;
+        case ModelId::Keyboard: GlbKB::ShowMe(*session); break;
+        case ModelId::X4: X4GlobalsWindow::ShowMe(*session); break;
+        default: break;
+        }
+    }
     void ShowPiano() override { VPianoView::ShowPiano(*session); }
     void ShowMidiSetup() override { MidiSetup::ShowMidiSetup(*session); }
     void ShowGen(bool morpher) override

@@ -6,7 +6,7 @@
 #include "app/FileCommands.h"
 #include "app/Version.h"
 #include "model/DataFiles.h"
-#include "app/view/AppView.h"
+#include "app/view/FirstWindow.h"
 #include "app/view/StartupMessages.h"
 #include "app/view/UserGuide.h"
 #include "model/view/SkinPictures.h"

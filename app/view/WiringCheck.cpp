@@ -1,6 +1,6 @@
 #include "app/view/WiringCheck.h"
 #include "app/FileH.h"
-#include "app/view/AppView.h"
+#include "app/view/FirstWindow.h"
 #include "banks/BankLists.h"
 #include "banks/BankWriteCommands.h"
 #include "banks/WritePhantomStore.h"
@@ -125,6 +125,7 @@ std::vector<Slot> MakeSlots()
         HOOK(SeqShared::TemplateFilesConnected()),
         // Genetics, morpher and XY pad.
         HOOK(GeneratorLinks::Connected()), HOOK(GeneratorWindow::Connected()),
+        HOOK(App::Instance().Services.PreSave_Generators),
         HOOK(GenBarGraph::BackgroundHook), HOOK(GenScrollBar::PictureHook),
         // Preferences, about and the instrument OS update.
         HOOK(OS_Update::OpenUpdate), HOOK(OS_Update::Ticks), HOOK(About::OpenLink),

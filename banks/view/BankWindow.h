@@ -36,7 +36,6 @@ public:
     QWidget* Area() const { return area_; }
 
     int ViewType() const { return view_.VIEW_TYPE; }
-    int MViewType() const { return view_.mVIEW_TYPE; }
 
     void ResizeMe();
     void ShowBank();

@@ -5,7 +5,6 @@
 #include "banks/WritePhantomChoice.h"
 #include "banks/WritePhantomStore.h"
 #include "controls/view/SkinnedList.h"
-#include "banks/view/WriteDialog.h"
 #include "model/Program_Hooks.h"
 #include "model/Program.h"
 #include "model/view/TextFit.h"

@@ -7,7 +7,6 @@
 #include "midi/BankSelection.h"
 #include "model/GeneratorResults.h"
 #include "controls/view/SkinnedList.h"
-#include "banks/view/WriteDialog.h"
 #include "model/Program_Hooks.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"

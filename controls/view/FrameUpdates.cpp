@@ -53,6 +53,4 @@ void Update(QWidget* widget, const QRect& rect)
     if (!f.timer.isActive())
         f.timer.start();
 }
-
-bool Pending() { return frame().timer.isActive(); }
 }

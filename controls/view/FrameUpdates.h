@@ -12,6 +12,4 @@ namespace FrameUpdates {
 inline constexpr int FrameMs = 16;
 // Marks rect of widget (all of it when rect is null) for the next frame.
 void Update(QWidget* widget, const QRect& rect = QRect());
-// Whether marks wait for their frame.
-bool Pending();
 }

@@ -31,8 +31,6 @@
 #include <QtWidgets/QMenuBar>
 #include <cmath>
 
-std::function<EditorWindow::SequencerSlot(QWidget*)> EditorWindow::MakeSQ;
-
 namespace {
 EditorWindow* instance = nullptr;
 

@@ -4,6 +4,7 @@
 #include "edit/EditorWindowActions.h"
 #include "model/EditorViews.h"
 #include "edit/MenuEdit.h"
+#include "edit/view/SequencerSlot.h"
 #include <QtWidgets/QMainWindow>
 #include <functional>
 #include <map>
@@ -27,16 +28,10 @@ class EditorWindow : public QMainWindow,
               public EditorWindowActions::Window {
     Q_OBJECT
 public:
-    // What the sequencer panel gives the window; made by MakeSQ. An empty factory leaves
-    // a blank panel.
-    struct SequencerSlot {
-        QWidget* widget = nullptr;
-        EditViews::SequencerPanel* panel = nullptr;
-        std::function<void(float)> ScaleMe;
-        std::function<void()> CloseMe;
-        std::function<void(int x, int y)> SelectPenMode;
-    };
-    static std::function<SequencerSlot(QWidget* parent)> MakeSQ;
+    // What the sequencer panel gives the window; made by MakeSQ (the factory the track
+    // pop-up uses too).
+    using SequencerSlot = ::SequencerSlot;
+    static inline std::function<SequencerSlot(QWidget* parent)>& MakeSQ = SequencerSlot::Make;
 
     // The one instance, created (and shown) on first use; a window that outlives a session
     // shows the one given last.

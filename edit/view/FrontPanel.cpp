@@ -452,9 +452,6 @@ void FrontPanel::ParSetValue(int index, int value, bool send, bool redraw)
 EditViews::EnvelopeGraph* FrontPanel::Env0() { return parts_->env[0]; }
 EditViews::EnvelopeGraph* FrontPanel::Env1() { return parts_->env[1]; }
 EditViews::EnvelopeGraph* FrontPanel::Env2() { return parts_->env[2]; }
-EnvelopeGraphControl* FrontPanel::EnvGraph(int g) const { return g >= 0 && g < 3 ? parts_->env[size_t(g)] : nullptr; }
-ZeltLed* FrontPanel::ParSyncO() const { return parts_->parSyncO; }
-ZeltLed* FrontPanel::ParSyncE() const { return parts_->parSyncE; }
 
 void FrontPanel::SetLabels(const std::string& name, const std::string& category, const std::string& number)
 {

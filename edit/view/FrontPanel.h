@@ -9,9 +9,7 @@
 #include <vector>
 
 class EditSession;
-class EnvelopeGraphControl;
 class QLabel;
-class ZeltLed;
 class ParameterControl;
 
 // The drawn front panel of the edit program: a background with section boxes and titles,
@@ -37,12 +35,7 @@ public:
     QImage BUFF;
 
     QLabel* CurSndT() const { return curSndT_; }
-    QLabel* CurSndC() const { return curSndC_; }
     QLabel* CurSndN() const { return curSndN_; }
-    // Envelope graph g: 0 filter (Env0), 1 amplifier (Env1), 2 envelope 3 (Env2).
-    EnvelopeGraphControl* EnvGraph(int g) const;
-    ZeltLed* ParSyncO() const; // "Adj Osc 1+2", code 600
-    ZeltLed* ParSyncE() const; // "Adj  All Env", code 601
 
     // Set-up when the panel opens (also run by the first show).
     void OpenMac();

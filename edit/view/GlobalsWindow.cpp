@@ -3,7 +3,6 @@
 #include <QtWidgets/QStylePainter>
 #include "model/EditSession.h"
 #include "edit/EditorWindowActions.h"
-#include "edit/view/X4GlobalsWindow.h"
 #include "midi/InstrumentSysex.h"
 #include "model/RunState.h"
 #include "model/StartValues.h"
@@ -126,16 +125,6 @@ void ShowWindow(QWidget* w)
 
 void GlbDK::ShowMe(EditSession& session) { ShowWindow(Of(session)); }
 void GlbKB::ShowMe(EditSession& session) { ShowWindow(Of(session)); }
-
-void ShowGlobalWindow(EditSession& session, int model)
-{
-    switch (ModelProfile::For(model).Id) {
-    case ModelId::Desktop: GlbDK::ShowMe(session); break;
-    case ModelId::Keyboard: GlbKB::ShowMe(session); break;
-    case ModelId::X4: X4GlobalsWindow::ShowMe(session); break;
-    default: break;
-    }
-}
 
 void GlbqSc::paintEvent(QPaintEvent*)
 {

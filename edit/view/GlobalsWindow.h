@@ -169,6 +169,3 @@ private:
     friend class GlobalsWindow;
     explicit GlbKB(EditSession& session);
 };
-
-// The openers' entry: the global settings window of the model byte, shown (not blocking).
-void ShowGlobalWindow(EditSession& session, int model);

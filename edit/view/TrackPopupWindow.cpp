@@ -14,8 +14,8 @@ TrackPopupWindow::TrackPopupWindow(EditSession& session)
     setWindowTitle("---");
     setMinimumSize(64, 64);
     resize(777, 433);
-    if (EditorWindow::MakeSQ)
-        sq_ = EditorWindow::MakeSQ(this);
+    if (SequencerSlot::Make)
+        sq_ = SequencerSlot::Make(this);
     if (!sq_.widget)
         sq_.widget = new QWidget(this);
     // The panel opened at its base size (1150 x 670), which it keeps: ShowMe only moves it.

@@ -1,7 +1,9 @@
 #pragma once
 #include "model/EditorViews.h"
-#include "edit/view/EditorWindow.h"
+#include "edit/view/SequencerSlot.h"
 #include <QtWidgets/QWidget>
+
+class EditSession;
 
 // The track pop-up: a box window holding a second sequencer panel at base size, moved so
 // that one track row fills the window. Created hidden, shown and hidden again, never closed.
@@ -30,6 +32,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    EditorWindow::SequencerSlot sq_;
+    SequencerSlot sq_;
     EditSession* session_;
 };

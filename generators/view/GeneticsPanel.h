@@ -34,7 +34,6 @@ public:
     QCheckBox* AutoA() const { return autoA_; }
     OffspringList* TopList() const { return topList_; }
     OffspringList* Kids() const { return kids_; }
-    GenScrollBar* TopListLS() const { return topListLS_; }
     GenScrollBar* KidsLS() const { return kidsLS_; }
     CommandButton* ButM(int index) const;
     CommandButton* ButD(int index) const;

@@ -23,13 +23,10 @@ public:
     std::unique_ptr<PadPresets> PadPC;
 
     CommandButton* PadXAssignA() const { return xa_; }
-    CommandButton* PadYAssignB() const { return yb_; }
     CommandButton* PadXAssignB() const { return xb_; }
-    CommandButton* PadYAssignA() const { return ya_; }
     CommandButton* Presets() const { return presets_; }
     QWidget* PAD() const;
     LedCheck* ResetB() const { return resetB_; }
-    QTimer* TimePar() { return &timePar_; }
     const PadApply& Applied() const { return apply_; }
 
     void LoadPad(const Bytes& record);

@@ -53,9 +53,6 @@ public:
     // Members.
     ToolBarButtonView* ButTrans() const { return but_Trans_; }
     ToolBarButtonView* ButRecv() const { return but_Recv_; }
-    LedCheckClassLb* AutoBLD() const { return autoBLD_; }
-    ToolBarButtonView* ButLoad() const { return but_Load_; }
-    ToolBarButtonView* ButSave() const { return but_Save_; }
     Listbox* PrgGrid() const { return prgGrid_; }
     ArrowButton* ButArrowToLib() const { return arrowToLib_; }
     ArrowButton* ButArrowToBank() const { return arrowToBank_; }
@@ -63,8 +60,6 @@ public:
     LibraryList* LibGrid() const { return libGrid_; }
     LedCheckClassLb* AutoLAA() const { return autoLAA_; }
     ToolBarButtonView* ButLibAddCur() const { return but_Lib_AddCur_; }
-    ToolBarButtonView* ButLibNew() const { return but_LibNew_; }
-    ToolBarButtonView* ButLibLoad() const { return but_LibLoad_; }
     ToolBarButtonView* ButLibSave() const { return but_LibSave_; }
     QLabel* CurCLab() const { return curCLab_; }
     ToolBarButtonView* ButLibImport() const { return but_LibImport_; }

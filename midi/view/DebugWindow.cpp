@@ -6,6 +6,8 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 
@@ -76,8 +78,10 @@ DebugWindow::DebugWindow(Debug& model) : QWidget(nullptr, Qt::Window), model_(&m
             model_->ClearD();
     });
     connect(Text1, &QPlainTextEdit::textChanged, this, [this] {
-        if (model_ && !refreshing_)
+        if (model_ && !refreshing_) {
             model_->UserEdited(Text1->toPlainText().toStdString());
+            shown_ = model_->Text1;
+        }
     });
     model.Changed = [this] { Refresh(); };
     Refresh();
@@ -98,7 +102,19 @@ void DebugWindow::Refresh()
         return;
     refreshing_ = true;
     setWindowTitle(QString::fromStdString(model_->Title));
-    Text1->setPlainText(QString::fromStdString(model_->Text1));
+    // A log line only adds to the text: the text area takes the new end, not the whole log
+    // again, so a long receive does not slow down with the log open.
+    const std::string& text = model_->Text1;
+    if (!shown_.empty() && text.size() >= shown_.size() && text.compare(0, shown_.size(), shown_) == 0) {
+        if (text.size() > shown_.size()) {
+            QTextCursor end(Text1->document());
+            end.movePosition(QTextCursor::End);
+            end.insertText(QString::fromStdString(text.substr(shown_.size())));
+        }
+    } else {
+        Text1->setPlainText(QString::fromStdString(text));
+    }
+    shown_ = text;
     refreshing_ = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QtWidgets/QWidget>
+#include <string>
 
 class Debug;
 class InstrumentLink;
@@ -28,4 +29,6 @@ protected:
 private:
     Debug* model_;
     bool refreshing_ = false;
+    std::string shown_; // the text the text area holds
+
 };

@@ -21,8 +21,6 @@ public:
 
     QSlider* Slider1() const { return slider_; }
     QLabel* StaticT() const { return label_; }
-    QWidget* FFF() const { return target_; }
-    int PIndex() const { return index_; }
 
 protected:
     void changeEvent(QEvent* e) override;

@@ -32,12 +32,8 @@ public:
     SeqEditPiano* GrandP() const { return piano_; }
     QWidget* ButO(int i) const { return butO_.at(size_t(i)); }
     QWidget* ButS(int i) const { return butS_.at(size_t(i)); }
-    QWidget* ButN(int i) const { return butN_.at(size_t(i)); }
-    QWidget* KBar() const { return kBar_; }
-    QWidget* NBar() const { return nBar_; }
     QPushButton* PushButton1() const { return ok_; }
     UpDownArrows* TransS() const { return transS_; }
-    UpDownArrows* TransO() const { return transO_; }
     QComboBox* OfsKey() const { return ofsKey_; }
     QCheckBox* AutoI() const { return autoI_; }
     QScrollBar* SlidS(int i) const { return slidS_.at(size_t(i)); }

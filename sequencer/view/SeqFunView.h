@@ -28,13 +28,11 @@ public:
     // Shows the window in front and activates it.
     void ShowAndActivate();
 
-    QPushButton* SeqNu(int i) const { return seqNu_.at(size_t(i)); }
     QListWidget* List1() const { return list1_; }
     QListWidget* List2() const { return list2_; }
     QSlider* QSv(int i) const { return qSv_.at(size_t(i)); }
     QLabel* Qsp(int i) const { return qsp_.at(size_t(i)); }
     QSlider* QSm() const { return qSM_; }
-    UpDownArrows* LittleArrows1() const { return arrows_; }
     QPushButton* ButU() const { return butU_; }
     QPushButton* ButD() const { return butD_; }
 

@@ -36,7 +36,6 @@ public:
     static void DestroyInstance();
 
     TemplateGrid* LBGrid() const { return grid_; }
-    QPushButton* BevelB() const { return load_; }
     QPushButton* BevelButton1() const { return save_; }
     QPushButton* BevelButton2() const { return add_; }
     QMenu* BevelBMenu() const { return menu_; }

@@ -55,19 +55,8 @@ TEST_F(BankNamingTexts, ProgramRangeTexts)
         EXPECT_EQ(BankNaming::StringProgramRange(TestSession(), c.b1, c.p1, c.b2, c.p2), c.text) << c.text;
 }
 
-TEST_F(BankNamingTexts, FileNamesLoseSeparatorsAndBanksAreLetters)
+TEST_F(BankNamingTexts, BanksAreLetters)
 {
-    struct Case {
-        std::string in, out;
-    } cases[] = {
-        {"..", ""},
-        {" Lead;Pad ", "Lead Pad"},
-        {"Bank A: 1/2.syx", "Bank A  1 2 syx"},
-        {"a\\b|c,d", "a b c d"},
-        {"Größe", "Größe"}, // multi-byte characters pass unchanged
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(BankNaming::CheckFileName(c.in), c.out) << c.in;
     EXPECT_EQ(BankNaming::FormatBank(0), "A");
     EXPECT_EQ(BankNaming::FormatBank(3), "D");
     EXPECT_EQ(BankNaming::FormatBank(8), "I");

@@ -7,6 +7,7 @@
 #include "support/MidiTestSupport.h"
 #include "support/TestSession.h"
 #include "support/ProgramFixtures.h"
+#include "support/SimInstrument.h"
 #include <QtCore/QPointer>
 #include <QtCore/QProcess>
 #include <QtCore/QTimer>
@@ -134,4 +135,46 @@ TEST_F(SetupWindowOverJack, TheInstrumentTurnedOnAfterTheEditorIsConnectedByACli
     EXPECT_EQ(w->Model().cbi.ListIndex(), rowOf(w->Model().cbi, source));
     EXPECT_FALSE(JackConnections(destination).empty());
     EXPECT_TRUE(Answers()) << "status: " << w->StatC->text().toStdString();
+}
+
+// Turned off and on with MIDI Setup closed, as a user does: the ports chosen earlier open
+// again by themselves (the server tells of the instrument's ports), the status line says
+// "Not Connected" while it is away and shows it again once it answers, and what the editor
+// sends after the return reaches it.
+TEST_F(SetupWindowOverJack, TheInstrumentTurnedOffAndOnWithTheSetupWindowClosedIsConnectedAgain)
+{
+    ASSERT_TRUE(sim.Start()) << sim.Error();
+    ASSERT_TRUE(listed()) << "the watch did not list the instrument";
+    ClickRow(w->Cbo, rowOf(w->Model().Cbo, destination));
+    ClickRow(w->cbi, rowOf(w->Model().cbi, source));
+    ASSERT_TRUE(Answers()) << "status: " << w->StatC->text().toStdString();
+    ASSERT_TRUE(TestLink().Watch().UsesNotices()) << "JACK tells of its ports";
+    w->Welcl->click();
+    w = nullptr;
+    QCoreApplication::processEvents();
+    ASSERT_EQ(MIDI_IO::Existing(TestSession()), nullptr) << "OK closed the window";
+
+    const auto status = [] {
+        MIDI_IO* setup = MIDI_IO::Existing(TestSession());
+        return setup ? setup->StatC.text : std::string();
+    };
+    const auto connected = [&] { return !JackConnections(destination).empty() && !JackConnections(source).empty(); };
+    sim.Stop();
+    ASSERT_TRUE(WaitFor([&] { return status() == MIDI_IO::NotConnected; }, 20000)) << "status: " << status();
+    EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "");
+    EXPECT_EQ(TestLink().BackEnd()->OpenIn(), "");
+
+    ASSERT_TRUE(sim.Start()) << sim.Error();
+    EXPECT_TRUE(WaitFor(connected, 20000)) << "jack_lsp -c shows no connection to " << destination << " and " << source;
+    EXPECT_TRUE(WaitFor([&] { return status().find("Rerez a4") != std::string::npos; }, 20000)) << "status: " << status();
+    EXPECT_TRUE(sim.WaitForLine("in F0 7E 7F 06 01 F7", 20000)) << "the inquiry did not reach the instrument";
+
+    int number = 0;
+    while (SimInstrument::ParameterIndexOfNrpn(number) < 0)
+        ++number;
+    // Two values, so that the second is a change whatever the instrument held.
+    TestSession().SendNrpn(number, 3);
+    TestSession().SendNrpn(number, 4);
+    EXPECT_TRUE(sim.WaitForLine("edit " + std::to_string(SimInstrument::ParameterIndexOfNrpn(number)) + " 4", 20000))
+        << "a knob turned after the return did not reach the instrument";
 }

@@ -3,6 +3,7 @@
 #include "support/TestProgramHooks.h"
 #include "support/MidiLinkFakes.h"
 #include "app/App.h"
+#include "app/EngineLinks.h"
 #include "model/StartValues.h"
 #include "app/FileH.h"
 #include "library/ProgramLibrary.h"
@@ -160,6 +161,7 @@ Editor& StartEditor()
 
     // The shipped start-up without its first window; questions and messages answer at
     // once (a modal box would wait for a user), and file dialogs pick dialogAnswer.
+    EngineLinks::Connect();
     AppView::InstallHooks();
     TestHooks().Over().ShowMessage_ = [](const std::string&) {};
     TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };

@@ -28,7 +28,7 @@ TEST_F(ProgramTest, NewObjectHasNoBlock)
     EXPECT_THROW(p.Name(), NilObjectException);
     EXPECT_THROW(p.SetCat(1), NilObjectException);
     EXPECT_THROW(p.GetData(), NilObjectException);
-    EXPECT_THROW(p.BPM(TestSession()), NilObjectException);
+    EXPECT_THROW(p.BPM(TestSession().Model()), NilObjectException);
     EXPECT_FALSE(p.Data);
     EXPECT_FALSE(p.OK());
     ASSERT_TRUE(p.Data);
@@ -88,10 +88,10 @@ TEST_F(ProgramTest, RegionsAndModelDependentBytes)
     EXPECT_EQ(p.ClockDiv2(), 0);
     for (int model : {0x27, 0x29}) {
         TestSession().SetModel(model);
-        EXPECT_EQ(p.BPM(TestSession()), 120);
+        EXPECT_EQ(p.BPM(TestSession().Model()), 120);
     }
     TestSession().SetModel(0x25);
-    EXPECT_EQ(p.BPM(TestSession()), 140);
+    EXPECT_EQ(p.BPM(TestSession().Model()), 140);
     EXPECT_EQ(p.ClockDiv1(), 3);
 
     TestSession().SetModel(0x29);
@@ -99,13 +99,13 @@ TEST_F(ProgramTest, RegionsAndModelDependentBytes)
     for (Arp c : {Arp{0, 1, false}, Arp{3, 0, true}, Arp{14, 0, true}}) {
         (*p.Data)[103] = uint8_t(c.mode);
         (*p.Data)[104] = uint8_t(c.onoff);
-        EXPECT_EQ(p.ArpOn(TestSession()), c.on) << c.mode;
+        EXPECT_EQ(p.ArpOn(TestSession().Model()), c.on) << c.mode;
     }
     EXPECT_FALSE(p.IsUnison());
 
     Program shortOne = WithData(Bytes(50, 1));
-    EXPECT_THROW(shortOne.BPM(TestSession()), OutOfBoundsException);
-    EXPECT_THROW(shortOne.ArpOn(TestSession()), OutOfBoundsException);
+    EXPECT_THROW(shortOne.BPM(TestSession().Model()), OutOfBoundsException);
+    EXPECT_THROW(shortOne.ArpOn(TestSession().Model()), OutOfBoundsException);
     EXPECT_EQ(shortOne.Cat(), 0);
     EXPECT_TRUE(shortOne.Name().empty());
     EXPECT_EQ(shortOne.GetLayerA().size(), 50u);
@@ -152,26 +152,26 @@ TEST_F(ProgramTest, InitializeLoadsTheModelsInitialProgram)
 {
     Bytes init = ProgramFixtures::InstallInitialProgram();
     Program p;
-    p.INITIALIZE(TestSession());
+    p.INITIALIZE(TestSession().Profile());
     ASSERT_TRUE(p.OK());
     EXPECT_EQ(*p.Data, init);
 
     // A missing file leaves an empty block.
     Program_Hooks::InitialProgramKB = [] { return Bytes{}; };
-    p.INITIALIZE(TestSession());
+    p.INITIALIZE(TestSession().Profile());
     EXPECT_FALSE(p.OK());
 
     // An unknown model byte leaves the block as it was.
     TestSession().SetModel(0x30);
     p.SetData(init);
-    p.INITIALIZE(TestSession());
+    p.INITIALIZE(TestSession().Profile());
     EXPECT_EQ(*p.Data, init);
 
     // The Desktop reads its own file.
     TestSession().SetModel(0x25);
     Bytes dk = ProgramFixtures::SampleData(11, "Desktop");
     Program_Hooks::InitialProgramDK = [dk] { return ProgramFixtures::InitialProgramFile(dk); };
-    p.INITIALIZE(TestSession());
+    p.INITIALIZE(TestSession().Profile());
     EXPECT_EQ(*p.Data, dk);
 }
 
@@ -188,7 +188,7 @@ TEST_F(ProgramTest, CategoryComesFromTheLibrary)
 TEST_F(ProgramTest, InitializeReadsTheBundlesInitialProgram)
 {
     Program p;
-    p.INITIALIZE(TestSession());
+    p.INITIALIZE(TestSession().Profile());
     ASSERT_TRUE(p.OK()) << "the bundle's InitialProgramKB.m_p holds no packed program at offsets 5 to 297";
     EXPECT_FALSE(p.TrimName().empty());
 }

@@ -11,15 +11,14 @@ private:
     std::vector<std::chrono::microseconds>& log_;
 };
 
-SimLoopback::SimLoopback(int model) : sim(model)
+SimLoopback::SimLoopback(int model, bool openLink) : sim(model)
 {
     hub_ = platform::LoopbackHub::Create();
-    out_ = hub_->AddSource("Sim a4 out");
-    in_ = hub_->AddDestination("Sim a4 in", [this](const Bytes& packet) {
-        packets.push_back(packet);
-        sim.Receive(packet);
-    });
-    sim.Output = [this](const Bytes& m) { out_->Send(m); };
+    TurnOn();
+    sim.Output = [this](const Bytes& m) {
+        if (out_)
+            out_->Send(m);
+    };
 
     platform::SetPauseClock(std::make_shared<Clock>(pauses));
     MidiLinks::MidiPorts& ports = TestLink().Ports();
@@ -27,7 +26,23 @@ SimLoopback::SimLoopback(int model) : sim(model)
     ports.MIDI_OUT_STRING = "Sim a4 in";
     ports.MIDI_KBD_STRING.clear();
     TestLink().Use(miditest::LoopbackBackEnd(hub_));
-    TestLink().Open();
+    if (openLink)
+        TestLink().Open();
+}
+
+void SimLoopback::TurnOff()
+{
+    out_.reset();
+    in_.reset();
+}
+
+void SimLoopback::TurnOn()
+{
+    out_ = hub_->AddSource("Sim a4 out");
+    in_ = hub_->AddDestination("Sim a4 in", [this](const Bytes& packet) {
+        packets.push_back(packet);
+        sim.Receive(packet);
+    });
 }
 
 SimLoopback::~SimLoopback()

@@ -12,14 +12,22 @@
 // received-SysEx dispatcher. Pauses are recorded, not slept.
 class SimLoopback {
 public:
-    // model: the model byte the simulated instrument answers as.
-    explicit SimLoopback(int model = 0x29);
+    // model: the model byte the simulated instrument answers as. openLink false leaves the
+    // test's connection chosen on the loopback but closed, for the start-up to open it.
+    explicit SimLoopback(int model = 0x29, bool openLink = true);
     ~SimLoopback();
     SimLoopback(const SimLoopback&) = delete;
     SimLoopback& operator=(const SimLoopback&) = delete;
 
-    // Hands what the instrument sent to the editor's input (as the event loop would).
+    // Hands what the instrument sent to the editor's input (as the event loop would), and the
+    // loopback's notices of ports that came and went.
     void Deliver();
+
+    // Turned off (its two ports go away) and on again (they come back under the same names).
+    void TurnOff();
+    void TurnOn();
+    // The MIDI system the instrument is plugged into.
+    const std::shared_ptr<platform::LoopbackHub>& Hub() const { return hub_; }
 
     SimInstrument sim;
     // Every packet the editor sent, as it reached the instrument.

@@ -84,14 +84,6 @@ void PrefWin::ShowMe(EditSession& session)
     w->activateWindow();
 }
 
-PrefWin::ST* PrefWin::St(int member) const
-{
-    for (ST* s : st_)
-        if (s && s->Index == member)
-            return s;
-    return nullptr;
-}
-
 PrefWin::ECcom* PrefWin::Eccom(int member) const { return member >= 0 && member < 3 ? ec_[member] : nullptr; }
 
 // A choice box: its rows only, no typing.

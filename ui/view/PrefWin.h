@@ -35,7 +35,6 @@ public:
     static void ShowMe(EditSession& session);
 
     QTabWidget* TabPanel1() const { return tab_; }
-    ST* St(int member) const;
     ECcom* Eccom(int member) const;
     QPushButton* PushButton1() const { return ok_; }
 

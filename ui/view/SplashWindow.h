@@ -19,7 +19,6 @@ public:
     static std::function<void()> ShowEditor;
 
     QTimer* Timer3() const { return timer3_; }
-    int G3() const { return ticks_.g3; }
     void Timer3Action();
     // The start-up has ended. The ticks count from the opening, but the editor never opens
     // inside the start-up (in one of its turns of the event loop): when the sixth tick came

@@ -273,7 +273,7 @@ TEST_F(BundleContent, ProgramInitialiseLoadsTheBundledInitialProgram)
     Program_Hooks::InitialProgramKB = nullptr; // read the bundle file itself
     TestSession().SetModel(0x29);
     Program program;
-    program.INITIALIZE(TestSession());
+    program.INITIALIZE(TestSession().Profile());
     Program_Hooks::InitialProgramKB = savedHook;
     TestSession().SetModel(savedModel);
     ASSERT_TRUE(program.OK());
@@ -384,7 +384,7 @@ TEST_F(BundleContent, TheDesktopInitialProgramLoadsAtItsModelByte)
     Program_Hooks::InitialProgramDK = nullptr; // read the bundle file itself
     TestSession().SetModel(0x25);
     Program program;
-    program.INITIALIZE(TestSession());
+    program.INITIALIZE(TestSession().Profile());
     Program_Hooks::InitialProgramDK = savedHook;
     TestSession().SetModel(savedModel);
     ASSERT_TRUE(program.OK());

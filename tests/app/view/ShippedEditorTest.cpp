@@ -41,6 +41,9 @@
 #include "generators/view/GeneratorsWindow.h"
 #include "controls/view/CommandButton.h"
 #include "model/QuitAndSave.h"
+#include "banks/view/BankReceiveWindow.h"
+#include "midi/BankSelection.h"
+#include "support/SimInstrument.h"
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -612,4 +615,59 @@ TEST_F(ShippedEditor, OnceTheQuitIsConfirmedEveryWindowAgreesToClose)
             EXPECT_TRUE(w->windowHandle()->close()) << ClassOf(w);
         }
     }
+}
+
+// Quit during a bank receive: while the exit question is open the receive waits (neither its
+// watchdog nor its pause runs out, so no second question opens beside it); No lets it go on,
+// Yes leaves it waiting until its window closes and says how far it got.
+TEST_F(ShippedEditor, ABankReceiveWaitsWhileTheExitQuestionIsOpen)
+{
+    SimInstrument sim;
+    sim.Output = [this](const Bytes& m) { rig->peerOut->Send(m); };
+    rig->peerIn->SetHandler([this, &sim](const Bytes& b) {
+        rig->timeline->push_back({b, 0});
+        sim.Receive(b);
+    });
+    BankSelection::P08ReceiveBank(TestSession(), 0);
+    QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
+    ASSERT_TRUE(w);
+    BankReceive& r = w->Receive;
+    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    rig->Deliver(); // program 0
+    ASSERT_TRUE(r.Timer1.isActive());
+    r.Timer1.stop();
+    r.Timer1Action(); // program 1 asked for: the watchdog runs
+    ASSERT_TRUE(r.TimerREC.isActive());
+
+    bool waited = false;
+    TestHooks().Over().AskYesNo_ = [&](const std::string& q) {
+        EXPECT_EQ(q, "Are you sure you want to exit?");
+        waited = !r.TimerREC.isActive() && !r.Timer1.isActive();
+        rig->Deliver(); // program 1 comes while the question stands: its next request waits too
+        waited = waited && !r.TimerREC.isActive() && !r.Timer1.isActive();
+        return false;
+    };
+    window->MenuView()->action("FileQuit")->trigger();
+    EXPECT_TRUE(waited);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(*TestSession().Slot(0, 1)->Data, sim.Memory[0][1]);
+    // No: the pause before program 2 runs again, and its request is not swallowed.
+    ASSERT_TRUE(r.Timer1.isActive());
+    r.Timer1.stop();
+    r.Timer1Action();
+    EXPECT_EQ(rig->Received().back(), (Bytes{0xF0, 0x01, 0x29, 0x05, 0x00, 0x02, 0xF7}));
+    ASSERT_TRUE(r.TimerREC.isActive());
+    rig->Deliver(); // program 2
+
+    TestHooks().Over().AskYesNo_ = [&](const std::string&) {
+        waited = !r.TimerREC.isActive() && !r.Timer1.isActive();
+        return true;
+    };
+    waited = false;
+    ASSERT_FALSE(QuitAndSave::QuitApp());
+    EXPECT_TRUE(waited);
+    EXPECT_FALSE(r.TimerREC.isActive());
+    EXPECT_FALSE(r.Timer1.isActive());
+    w->close();
+    EXPECT_EQ(messages, std::vector<std::string>{"Receive stopped: 3 of 128 programs received"});
 }

@@ -1,4 +1,7 @@
 #include "model/RunState.h"
+#include "model/StartValues.h"
+#include "midi/InstrumentLink.h"
+#include <sstream>
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
@@ -156,6 +159,78 @@ TEST_F(ReceiveTransmit, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain
     w->close();
     EXPECT_EQ(messages, std::vector<std::string>{stopped});
     EXPECT_FALSE(ProgramReceive::Of(TestSession()).Receive_ON);
+}
+
+// The GUI thread was busy: the watchdog runs before the event loop has handed over what reached
+// the input. The timers are run by hand and the loopback keeps the instrument's answers at the
+// input until Deliver. The traffic log counts what was asked and what came.
+TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
+{
+    StartValues::Debugon = true;
+    BankSelection::P08ReceiveBank(TestSession(), 0);
+    QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
+    ASSERT_TRUE(w);
+    BankReceive& r = w->Receive;
+    auto watchdogRuns = [&] {
+        EXPECT_TRUE(r.TimerREC.isActive());
+        r.TimerREC.stop();
+        r.TimerRecAction();
+    };
+    auto nextRequest = [&] {
+        EXPECT_TRUE(r.Timer1.isActive());
+        r.Timer1.stop();
+        r.Timer1Action();
+    };
+    r.StartComAction();
+    link->Deliver(); // program 0
+
+    // Program 1: its whole answer waits at the input.
+    nextRequest();
+    watchdogRuns();
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(*TestSession().Slot(0, 1)->Data, link->sim.Memory[0][1]);
+
+    // Program 2: half of it has come when the watchdog runs, which waits one period more.
+    const auto send = link->sim.Output;
+    Bytes dump;
+    link->sim.Output = [&](const Bytes& m) { dump = m; };
+    nextRequest();
+    ASSERT_EQ(dump.size(), 300u);
+    send(Bytes(dump.begin(), dump.begin() + 150));
+    watchdogRuns();
+    EXPECT_TRUE(asked.empty());
+    send(Bytes(dump.begin() + 150, dump.end()));
+    watchdogRuns();
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(*TestSession().Slot(0, 2)->Data, link->sim.Memory[0][2]);
+
+    // Program 3: half comes and nothing more; after the extra period the question is asked,
+    // and OK asks again.
+    nextRequest();
+    send(Bytes(dump.begin(), dump.begin() + 150));
+    watchdogRuns();
+    EXPECT_TRUE(asked.empty());
+    link->sim.Output = send;
+    watchdogRuns();
+    EXPECT_EQ(asked, std::vector<std::string>{"Data not received or received incomplete - request again?"});
+    link->Deliver();
+    EXPECT_EQ(*TestSession().Slot(0, 3)->Data, link->sim.Memory[0][3]);
+    EXPECT_TRUE(r.Timer1.isActive()); // the pause before program 4
+
+    // In the traffic log: five requests, program 3 twice, and the whole answers.
+    std::vector<std::string> requests;
+    int answers = 0;
+    std::istringstream log(TestLink().TrafficLog().DebStr);
+    for (std::string line; std::getline(log, line);) {
+        if (line.rfind("TRN (7) F0 1 29 5 ", 0) == 0)
+            requests.push_back(line.substr(18, 4));
+        answers += line.rfind("REC (300) F0 1 29 2 ", 0) == 0;
+    }
+    EXPECT_EQ(requests, (std::vector<std::string>{"0 0 ", "0 1 ", "0 2 ", "0 3 ", "0 3 "}));
+    EXPECT_EQ(answers, 3); // 0, 1 and 3 asked again; program 2 came in two pieces
+    w->close();
+    StartValues::Debugon = false;
+    TestLink().CloseTrafficLog();
 }
 
 TEST_F(ReceiveTransmit, AReceivedBankByteOutsideTheUserBanksIsDropped)

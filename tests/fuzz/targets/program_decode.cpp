@@ -31,7 +31,7 @@ void run(const uint8_t* data, size_t size)
     const uint8_t mode = in.Byte() % 3;
     const Bytes bytes = in.Rest();
     Program p;
-    p.INITIALIZE(TestSession());
+    p.INITIALIZE(TestSession().Profile());
     Guarded([&] {
         if (mode == 0)
             p.SetSyxdata(bytes);
@@ -45,11 +45,11 @@ void run(const uint8_t* data, size_t size)
     Guarded([&] { (void)p.Cat(); });
     Guarded([&] { (void)p.Category(); });
     Guarded([&] { (void)p.Sequence1(); });
-    Guarded([&] { (void)p.BPM(TestSession()); });
+    Guarded([&] { (void)p.BPM(TestSession().Model()); });
     Guarded([&] { (void)p.ClockDiv1(); });
     Guarded([&] { (void)p.ClockDiv2(); });
     Guarded([&] { (void)p.GetLayerA(); });
-    Guarded([&] { (void)p.ArpOn(TestSession()); });
+    Guarded([&] { (void)p.ArpOn(TestSession().Model()); });
     Guarded([&] { (void)p.OK(); });
     Guarded([&] { (void)p.GetData(); });
 
@@ -72,7 +72,7 @@ std::vector<Bytes> Seeds()
 {
     fuzz::StartEditor();
     Program p;
-    p.INITIALIZE(TestSession());
+    p.INITIALIZE(TestSession().Profile());
     p.SetName("Seed Program");
     p.SetCat(3);
     auto with = [](uint8_t mode, const Bytes& b) { return fuzz::Join({{mode}, b}); };

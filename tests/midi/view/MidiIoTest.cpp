@@ -368,6 +368,41 @@ TEST_F(MidiIoTest, DevicePluggedInWhileNotConnectedIsListedAndPolledAgain)
     EXPECT_EQ(InquiriesSent(), polls + 1);
 }
 
+// The instrument's ports back by themselves: the inquiry goes out at once, and again at the
+// connection watch's next ticks while no answer has come, ReturnPolls times at most.
+TEST_F(MidiIoTest, AfterTheInstrumentsReturnTheInquiryIsAskedAgainUntilItAnswers)
+{
+    MIDI_IO& w = MIDI_IO::Of(TestSession());
+    w.EventActivate();
+    w.Cbo.Click(0);
+    w.cbi.Click(0);
+    auto turnOffAndOn = [this] {
+        rig.peerIn.reset();
+        TestLink().Watch().Tick();
+        auto timeline = rig.timeline;
+        rig.peerIn = rig.hub->AddDestination("Peer In", [timeline](const Bytes& b) { timeline->push_back({b, 0}); });
+        TestLink().Watch().Tick();
+    };
+    int before = InquiriesSent();
+    turnOffAndOn();
+    EXPECT_EQ(InquiriesSent(), before + 1);
+    for (int tick = 0; tick < MIDI_IO::ReturnPolls + 2; ++tick)
+        w.TimerConnAction();
+    EXPECT_EQ(InquiriesSent(), before + 1 + MIDI_IO::ReturnPolls);
+
+    // An answer ends the asking.
+    before = InquiriesSent();
+    turnOffAndOn();
+    w.TimerConnAction();
+    EXPECT_EQ(InquiriesSent(), before + 2);
+    rig.peerOut->Send(Reply);
+    rig.Deliver();
+    for (int tick = 0; tick < MIDI_IO::ReturnPolls; ++tick)
+        w.TimerConnAction();
+    EXPECT_EQ(InquiriesSent(), before + 2);
+    EXPECT_FALSE(w.TimerConn.isActive());
+}
+
 TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
 {
     MIDI_IO::Of(TestSession()).WelclAction();

@@ -187,6 +187,13 @@ TEST(TrafficLogWindowTest, FirstLoggedLineShowsTheWindowCopyAndClearWork)
     QTest::mouseClick(w->BevelButton2, Qt::LeftButton);
     EXPECT_TRUE(w->Text1->toPlainText().isEmpty());
     EXPECT_TRUE(TestLink().ExistingTrafficLog()->DebStr.empty());
+    // Each new line is added at the end: the text reads as the whole log set again.
+    for (const Bytes& packet : {Bytes{0x90, 0x3C, 0x64}, Bytes{0x80, 0x3C, 0x00}}) {
+        TestLink().Receive(packet);
+        QPlainTextEdit whole;
+        whole.setPlainText(QString::fromStdString(TestLink().ExistingTrafficLog()->DebStr));
+        EXPECT_EQ(w->Text1->toPlainText(), whole.toPlainText());
+    }
 
     w->close();
     EXPECT_EQ(TestLink().ExistingTrafficLog(), nullptr);

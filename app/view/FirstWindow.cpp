@@ -1,0 +1,5 @@
+#include "app/view/FirstWindow.h"
+
+namespace AppView {
+std::function<QWidget*()> FirstWindow;
+}

@@ -1,0 +1,3 @@
+#include "edit/view/SequencerSlot.h"
+
+std::function<SequencerSlot(QWidget*)> SequencerSlot::Make;

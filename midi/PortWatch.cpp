@@ -1,0 +1,164 @@
+#include "midi/PortWatch.h"
+#include "midi/InstrumentLink.h"
+#include "midi/MidiSetup.h"
+#include "platform/MidiClient.h"
+
+// One logical port as the watch sees it.
+struct PortWatch::Kind {
+    std::string MidiLinks::MidiPorts::*name;
+    int MidiLinks::MidiPorts::*number;
+    bool source;
+    bool instrument;
+    std::string (MidiBackEnd::*openOn)() const;
+    void (MidiBackEnd::*deactivate)();
+    void (InstrumentLink::*activate)();
+};
+
+namespace {
+using Ports = MidiLinks::MidiPorts;
+} // namespace
+
+PortWatch::PortWatch(InstrumentLink& link) : link_(link)
+{
+    timer_.setInterval(ListingInterval);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+}
+
+void PortWatch::Start()
+{
+    Stop();
+    MidiBackEnd* backEnd = link_.BackEnd();
+    if (!backEnd || !backEnd->HasMidiSystem())
+        return;
+    const Ports& ports = link_.Ports();
+    for (size_t k = 0; k < Kinds().size(); ++k) {
+        const Kind& kind = Kinds()[k];
+        const std::string& name = ports.*kind.name;
+        const auto& listed = kind.source ? link_.Listing().Sources : link_.Listing().Destinations;
+        away_[k] = !name.empty() && platform::FindLastName(listed, name) < 0 ? name : std::string();
+    }
+    watching_ = true;
+    notices_ = backEnd->WatchPorts([this](const platform::PortChange& change) { Notice(change); });
+    if (!notices_)
+        timer_.start();
+}
+
+void PortWatch::Stop()
+{
+    watching_ = false;
+    notices_ = false;
+    timer_.stop();
+}
+
+void PortWatch::Tick()
+{
+    if (watching_)
+        Show(Look());
+}
+
+// Closes a chosen port whose endpoint went; false when it was away already.
+bool PortWatch::MarkGone(size_t k)
+{
+    const Kind& kind = Kinds()[k];
+    const std::string& name = link_.Ports().*kind.name;
+    if (platform::SameName(away_[k], name))
+        return false;
+    away_[k] = name;
+    if (MidiBackEnd* backEnd = link_.BackEnd())
+        (backEnd->*kind.deactivate)();
+    return true;
+}
+
+PortWatch::Outcome PortWatch::Look()
+{
+    Outcome outcome;
+    MidiBackEnd* backEnd = link_.BackEnd();
+    if (!backEnd || !backEnd->HasMidiSystem())
+        return outcome;
+    const PortListing before = link_.Listing();
+    link_.ListPorts();
+    const PortListing& now = link_.Listing();
+    outcome.listingChanged = now.Sources != before.Sources || now.Destinations != before.Destinations;
+    Ports& ports = link_.Ports();
+    for (size_t k = 0; k < Kinds().size(); ++k) {
+        const Kind& kind = Kinds()[k];
+        // Activation rewrites the kept name: work on a copy.
+        const std::string name = ports.*kind.name;
+        if (name.empty())
+            continue; // not chosen
+        const int row = platform::FindLastName(kind.source ? now.Sources : now.Destinations, name);
+        if (row < 0) {
+            if (MarkGone(k)) {
+                outcome.portsChanged = true;
+                outcome.instrumentGone = outcome.instrumentGone || kind.instrument;
+            }
+            continue;
+        }
+        if (platform::SameName((backEnd->*kind.openOn)(), name)) {
+            away_[k].clear();
+            continue;
+        }
+        ports.*kind.number = row;
+        (link_.*kind.activate)();
+        if (!platform::SameName((backEnd->*kind.openOn)(), name)) {
+            away_[k] = name; // could not open: the next look tries again
+            continue;
+        }
+        away_[k].clear();
+        outcome.portsChanged = true;
+        outcome.instrumentBack = outcome.instrumentBack || kind.instrument;
+    }
+    return outcome;
+}
+
+void PortWatch::Notice(const platform::PortChange& change)
+{
+    if (!watching_)
+        return;
+    if (change.appeared) {
+        Show(Look());
+        return;
+    }
+    // A port that went: the chosen ports open on it close at once (JACK keeps a connection's
+    // port open on our side), and open again as soon as it is listed, perhaps at once: it may
+    // have gone and come back already. A port whose name could not be read may be any of them.
+    Outcome outcome;
+    MidiBackEnd* backEnd = link_.BackEnd();
+    for (size_t k = 0; backEnd && k < Kinds().size(); ++k) {
+        const Kind& kind = Kinds()[k];
+        const std::string& name = link_.Ports().*kind.name;
+        const bool hit = change.name.empty() ? !(backEnd->*kind.openOn)().empty() : platform::SameName(change.name, name);
+        if (!name.empty() && hit && MarkGone(k)) {
+            outcome.portsChanged = true;
+            outcome.instrumentGone = outcome.instrumentGone || kind.instrument;
+        }
+    }
+    const Outcome listed = Look();
+    outcome.listingChanged = listed.listingChanged;
+    outcome.portsChanged = outcome.portsChanged || listed.portsChanged;
+    outcome.instrumentGone = outcome.instrumentGone || listed.instrumentGone;
+    outcome.instrumentBack = listed.instrumentBack;
+    Show(outcome);
+}
+
+void PortWatch::Show(const Outcome& outcome)
+{
+    if (!outcome.listingChanged && !outcome.portsChanged)
+        return;
+    if (EditSession* session = link_.Session())
+        MidiSetup::PortsChanged(*session, outcome.instrumentBack, outcome.instrumentGone);
+}
+
+const std::array<PortWatch::Kind, 3>& PortWatch::Kinds()
+{
+    static const std::array<Kind, 3> kinds{{
+        {&Ports::MIDI_OUT_STRING, &Ports::MIDI_OUT_NUMBER, false, true, &MidiBackEnd::OpenOut, &MidiBackEnd::DeactivateOut,
+         &InstrumentLink::ActivateOut},
+        {&Ports::MIDI_IN_STRING, &Ports::MIDI_IN_NUMBER, true, true, &MidiBackEnd::OpenIn, &MidiBackEnd::DeactivateIn,
+         &InstrumentLink::ActivateIn},
+        // The controller's name is kept only while its switch is on.
+        {&Ports::MIDI_KBD_STRING, &Ports::MIDI_KBD_NUMBER, true, false, &MidiBackEnd::OpenKbd, &MidiBackEnd::DeactivateKbd,
+         &InstrumentLink::ActivateKbd},
+    }};
+    return kinds;
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include "platform/MidiClient.h"
+#include <QTimer>
+#include <array>
+#include <string>
+
+class InstrumentLink;
+
+// Watches the ports the user chose (the instrument's input and output, the keyboard
+// controller's input) while the link is open. A chosen port whose endpoint goes away is
+// closed and keeps its name; once an endpoint of that name is listed the port opens on it
+// again. The back end's notices drive it where the MIDI system gives them (they also catch an
+// endpoint that goes and comes back at once), else a listing every second. Nothing the user
+// did not choose is opened.
+class PortWatch {
+public:
+    static constexpr int ListingInterval = 1000;
+
+    explicit PortWatch(InstrumentLink& link);
+    PortWatch(const PortWatch&) = delete;
+    PortWatch& operator=(const PortWatch&) = delete;
+
+    // The link has opened: chosen ports that are not listed wait for their endpoint.
+    void Start();
+    void Stop();
+    // The MIDI system tells of its endpoints; otherwise the timer lists them.
+    bool UsesNotices() const { return notices_; }
+    QTimer& Timer() { return timer_; }
+    // The timer's work: one look, and what it changed is shown.
+    void Tick();
+
+    struct Outcome {
+        bool listingChanged = false;
+        bool portsChanged = false;   // a port closed or opened
+        bool instrumentGone = false; // the instrument's input or output went away
+        bool instrumentBack = false; // ... and opened again
+    };
+    // Lists the endpoints: chosen ports whose endpoint is gone close, chosen ports that are
+    // listed and closed open by name. Shows nothing; the caller does.
+    Outcome Look();
+
+private:
+    struct Kind;
+    static const std::array<Kind, 3>& Kinds();
+    void Notice(const platform::PortChange& change);
+    void Show(const Outcome& outcome);
+    bool MarkGone(size_t kind);
+
+    InstrumentLink& link_;
+    QTimer timer_;
+    bool watching_ = false;
+    bool notices_ = false;
+    // Per kind, the chosen name whose endpoint went (empty: none), so that it is told once.
+    std::array<std::string, 3> away_;
+};
