@@ -515,7 +515,10 @@ void ProgramLibrary::PreLoadLib(const EditSession& session)
     }
     // The auto-save always holds both markers and the category names: anything the reader
     // must make do without marks the file as damaged, so the quit does not write over it.
-    const bool whole = data.size() >= 100 && RecordsStretch(data).exact && !LastLoadFellBack;
+    // A cut right after the end marker leaves no category block at all.
+    const RecordFrame::Stretch st = RecordsStretch(data);
+    const bool whole = data.size() >= 100 && st.exact && !LastLoadFellBack
+                       && find(data, Marker(CatCount - 1), st.end) != std::string::npos;
     if (!whole)
         DamagedFiles::Note(path, DamagedFiles::ProgramsKept(LastLoadAdded));
 }

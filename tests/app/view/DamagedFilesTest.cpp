@@ -153,6 +153,7 @@ TEST_F(DamagedFilesAtStart, ReadersThatMakeDoMarkTheirFile)
     } rows[] = {
         {"varnholdlib.ini", "short"},
         {"varnholdlib.ini", noNames},                                  // category names cut
+        {"varnholdlib.ini", ToString(lib).substr(0, 13 + 5 * 256 + 13)}, // cut after the end marker
         {"varnholdlib.ini", ToString(lib).insert(20, "x")},           // records off their boundary
         {"tesk_phantombanks.dat", ToString(phantom).substr(0, phantom.size() - 3)}, // a name lost
         {"tesk_phantombanks.dat", ToString(phantom).insert(100, "x")},             // marker off a bank boundary
