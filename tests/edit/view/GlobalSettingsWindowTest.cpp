@@ -91,12 +91,15 @@ protected:
         return g;
     }
     // Answers the next modal message box with the given button, and keeps its text.
-    void AnswerNextBox(QMessageBox::StandardButton button)
+    // meanwhile: what happens while the box is open, before the answer.
+    void AnswerNextBox(QMessageBox::StandardButton button, std::function<void()> meanwhile = {})
     {
-        QTimer::singleShot(0, [this, button] {
+        QTimer::singleShot(0, [this, button, meanwhile] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_TRUE(box);
             boxText = box->text();
+            if (meanwhile)
+                meanwhile();
             box->button(button)->click();
         });
     }
@@ -345,6 +348,23 @@ TEST_F(GlobalWindow, LocalControlWarningOkKeepsItOnCancelTurnsItOff)
     QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9)); // on again: no question
     EXPECT_TRUE(boxText.isEmpty());
     EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 389, 1));
+
+    // The instrument's globals, local control on, refill the window while the question is
+    // open: the answer still decides.
+    const std::array<int, 21> on = {0, 100, 1, 3, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9};
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Ok, QMessageBox::Cancel}) {
+        SCOPED_TRACE(answer == QMessageBox::Ok ? "OK" : "Cancel");
+        ASSERT_TRUE(local->isChecked());
+        AnswerNextBox(answer, [&] {
+            InstrumentSysex::MIDIExclRec(TestSession(), Dump(on));
+            EXPECT_TRUE(local->isChecked());
+        });
+        QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9));
+        const bool cancelled = answer == QMessageBox::Cancel;
+        EXPECT_EQ(local->isChecked(), !cancelled);
+        EXPECT_EQ(WithoutRequests(sent()), cancelled ? nrpn(0, 389, 0) : std::vector<Bytes>{});
+        EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[10], cancelled ? 0 : 1);
+    }
 }
 
 // Changes the instrument reports show in the open window and are not sent back.
