@@ -261,10 +261,10 @@ TEST_F(LibraryFile, CutFilesKeepEveryWholeRecordAndSaySo)
         std::string name4, name31;
     } cases[] = {
         {"whole", f.size(), 10, false, "Mine", "Sub Bass"},
-        {"inside the fourth record", 13 + 3 * 256 + 100, 3, true, "Strings", "Sub Bass"},
-        {"inside the end marker", records + 6, 10, true, "Strings", "Sub Bass"},
-        {"after the end marker", records + 13, 10, false, "Strings", "Sub Bass"}, // as a snapshot file
-        {"inside the first category marker", records + 13 + 4, 10, true, "Strings", "Sub Bass"},
+        {"inside the fourth record", 13 + 3 * 256 + 100, 3, true, "Soft Lead", "Sub Bass"},
+        {"inside the end marker", records + 6, 10, true, "Soft Lead", "Sub Bass"},
+        {"after the end marker", records + 13, 10, false, "Soft Lead", "Sub Bass"}, // as a snapshot file
+        {"inside the first category marker", records + 13 + 4, 10, true, "Soft Lead", "Sub Bass"},
         {"before the name of category 20", atName20, 10, true, "Mine", "Sub Bass"},
         {"inside the last category name", f.size() - 1, 10, true, "Mine", "Sub Bass"},
         {"right after the last marker", f.size() - 8, 10, true, "Mine", "Sub Bass"},
