@@ -27,6 +27,7 @@ public:
     CommandButton* Presets() const { return presets_; }
     QWidget* PAD() const;
     LedCheck* ResetB() const { return resetB_; }
+    QTimer* TimePar() { return &timePar_; }
     const PadApply& Applied() const { return apply_; }
 
     void LoadPad(const Bytes& record);
