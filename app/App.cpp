@@ -22,7 +22,6 @@
 #include "midi/PlayState.h"
 #include "model/EditorPrefs.h"
 #include "app/DataFolderLock.h"
-#include <csignal>
 #include <QDir>
 #include <chrono>
 
@@ -102,10 +101,6 @@ void App::DisconnectMidiSettingsFile()
 
 bool App::EventOpenFirstWindow()
 {
-    // Without this a write past `ulimit -f` ends the process at once, in the middle of the
-    // quit's saves; ignored, the write fails with EFBIG and the save is reported like one to a
-    // full disk, the old file kept.
-    std::signal(SIGXFSZ, SIG_IGN);
     Session().SetModel(ModelProfile::Served().Byte);
     const std::string folder = AppFolders::PreferFolder(Session());
     if (folderLock_.Take(folder) == DataFolderLock::Result::HeldByAnother) {
@@ -171,7 +166,7 @@ void App::StartMeUp()
     int kept = 0;
     if (!DataFiles::PreLoadApp(Session(), state.value_or(Bytes{}), &kept) && state) {
         const int all = Session().Profile().UserBanks * (RunState::ProgramBound + 1);
-        DamagedFiles::Note(data, DamagedFiles::ProgramsKept(kept) + (kept < all ? ", the other " + std::to_string(all - kept) + " from the factory banks" : ""));
+        DamagedFiles::Note(data, DamagedFiles::ProgramsKept(kept, all - kept, "the factory banks"));
     }
 }
 

@@ -16,7 +16,7 @@ struct AnswerYes final : ProgramLibrary::Services {
     {
         return false;
     }
-    std::optional<Bytes> FileLoadAs(const std::string&, const TQ_FileType*, const std::string&) override { return Bytes{}; }
+    std::optional<ProgramLibrary::Chosen> FileLoadAs(const std::string&, const TQ_FileType*, const std::string&) override { return ProgramLibrary::Chosen{}; }
     int AskYesNoCancel(const std::string&) override { return 1; }
     void WriteToBank(int, int, int, const std::string&, const std::string&, const std::vector<Program>&) override {}
 };

@@ -24,14 +24,12 @@ bool PadApply::PadDrag(int64_t x, int64_t y, const PadPresets& presets)
     }
     Pad_ValueX = value[0];
     Pad_ValueY = value[2];
-    bool changed = false;
-    for (size_t i = 0; i < 4; ++i) {
-        if (value[i] == last_[i])
-            continue;
-        changed = true;
-        if (par[i] >= 0 && Send)
+    const bool sendX = Pad_ValueX != m_Pad_ValueX;
+    const bool sendY = Pad_ValueY != m_Pad_ValueY;
+    for (size_t i = 0; i < 4; ++i)
+        if ((i < 2 ? sendX : sendY) && par[i] >= 0 && Send)
             Send(par[i], value[i]);
-    }
-    last_ = value;
-    return changed;
+    m_Pad_ValueX = Pad_ValueX;
+    m_Pad_ValueY = Pad_ValueY;
+    return sendX || sendY;
 }

@@ -6,7 +6,7 @@
 class PadPresets;
 
 // Turns an XY pad position into the values of the parameters behind its four axis slots
-// and sends those that changed. Kept apart from the widget so the sending runs without one.
+// and sends them. Kept apart from the widget so the sending runs without one.
 class PadApply {
 public:
     static constexpr int64_t Side = 170;  // pad positions run 0..170
@@ -21,9 +21,10 @@ public:
     // Value of a slot at a position 0..170: position * (max / 170), in single precision.
     static int64_t SlotValue(int64_t position, int64_t max);
     // Applies a position (y counts from the top); answers whether the pad should repaint.
-    // Each slot is sent, in the order X-A, X-B, Y-A, Y-B, when its own value changed.
+    // A slot pair goes out whole, X-A then X-B, Y-A then Y-B, when its first slot's value
+    // changed since the application before; a change of the second alone sends nothing.
     bool PadDrag(int64_t x, int64_t y, const PadPresets& presets);
 
 private:
-    std::array<int64_t, 4> last_{};         // values of the application before
+    int64_t m_Pad_ValueX = 0, m_Pad_ValueY = 0; // X-A and Y-A values of the application before
 };

@@ -83,10 +83,10 @@ void PhantomCollection::Constructor(const std::string& path)
     const std::optional<WholeFile::Buffer> file = DamagedFiles::ReadBuffer(path);
     if (file) {
         // The editor's own file cut short (a full disk, a crash while it was written) keeps
-        // every whole bank it holds.
+        // every whole program it holds.
         loaded = LoadCollection(*file, true);
         if (file->Size > 0 && (!loaded || LastLoadFellBack))
-            DamagedFiles::Note(path, DamagedFiles::ProgramsKept(loaded ? int64_t(BankCount()) * Programs : 0));
+            DamagedFiles::Note(path, LastLoadKept());
     }
     if (!loaded)
         ExeAddInitializedBank();
@@ -116,6 +116,7 @@ bool PhantomCollection::LoadCollection(const Bytes& file)
 bool PhantomCollection::LoadCollection(const WholeFile::Buffer& file, bool orCut)
 {
     LastLoadFellBack = true;
+    LastLoadPrograms = LastLoadFilled = 0;
     const uint8_t* const d = file.Data();
     const size_t size = file.Size;
     const auto* const m = reinterpret_cast<const uint8_t*>(Marker.data());
@@ -125,47 +126,65 @@ bool PhantomCollection::LoadCollection(const WholeFile::Buffer& file, bool orCut
     if (markerAt(0)) {
         at = 0;
     } else {
-        if (size < size_t(BankSize))
-            return false;
         // The marker sits behind whole banks; a program may carry the same text inside a bank.
         for (size_t pos = BankSize; pos + Marker.size() <= size; pos += BankSize)
             if (markerAt(pos)) {
                 at = pos;
                 break;
             }
-        if (at == std::string::npos) {
+        if (at == std::string::npos && size > size_t(BankSize)) {
             const uint8_t* it = std::search(d + BankSize, d + size, m, m + Marker.size());
             if (it != d + size)
                 at = size_t(it - d);
-            else if (orCut)
-                at = size; // no marker, no names: the banks as far as they are whole
-            else
-                return false;
         }
+        if (at == std::string::npos && !orCut)
+            return false;
     }
-    bool fellBack = at % size_t(BankSize) != 0 || at / BankSize > size_t(MaxBanks) || at == size;
-    const size_t n = std::min(at / BankSize, size_t(MaxBanks));
+    // No marker: cut short. Every whole program counts; a bank cut short is filled up with
+    // the initial program.
+    const bool cut = at == std::string::npos;
+    const size_t end = cut ? size : at;
+    const size_t n = std::min(end / BankSize, size_t(MaxBanks));
+    const size_t rest = cut && n < size_t(MaxBanks) ? end % BankSize / Program::Size : 0;
+    if (cut && n == 0 && rest == 0)
+        return false;
+    bool fellBack = cut || at % size_t(BankSize) != 0 || at / BankSize > size_t(MaxBanks);
     std::vector<std::shared_ptr<PhantomBank>> data(n);
     for (size_t i = 0; i < n; ++i)
         data[i] = std::make_shared<PhantomBank>(file.Owner, file.Data() + i * BankSize);
-    std::vector<std::string> names(n);
-    size_t j = 0, s = at + Marker.size();
-    for (size_t k = s; k < size && j < n; ++k) {
-        if (d[k] != 13)
-            continue;
-        names[j] = k == s ? "BANK " + std::to_string(j + 1) : std::string(d + s, d + k);
-        ++j;
-        s = k + 2;
-        k = s - 1;
+    if (rest > 0) {
+        Bytes bank(d + n * BankSize, d + n * BankSize + rest * Program::Size);
+        const Bytes init = InitialData();
+        while (bank.size() < size_t(BankSize))
+            bank.insert(bank.end(), init.begin(), init.end());
+        data.push_back(std::make_shared<PhantomBank>(bank.data()));
+        LastLoadFilled = int64_t(Programs) - int64_t(rest);
     }
-    fellBack = fellBack || j < n;
-    for (; j < n; ++j)
+    LastLoadPrograms = int64_t(n) * Programs + int64_t(rest);
+    std::vector<std::string> names(data.size());
+    size_t j = 0;
+    if (!cut)
+        for (size_t k = at + Marker.size(), s = k; k < size && j < names.size(); ++k) {
+            if (d[k] != 13)
+                continue;
+            names[j] = k == s ? "BANK " + std::to_string(j + 1) : std::string(d + s, d + k);
+            ++j;
+            s = k + 2;
+            k = s - 1;
+        }
+    fellBack = fellBack || j < names.size();
+    for (; j < names.size(); ++j)
         names[j] = "BANK " + std::to_string(j + 1);
     LastLoadFellBack = fellBack;
+    uCount = int64_t(data.size()) - 1;
     DATA = std::move(data);
     BANK_NAME = std::move(names);
-    uCount = int64_t(n) - 1;
     return true;
+}
+
+std::string PhantomCollection::LastLoadKept() const
+{
+    return DamagedFiles::ProgramsKept(LastLoadPrograms, LastLoadFilled, "the initial program");
 }
 
 Bytes PhantomCollection::FormatCollection() const
@@ -618,8 +637,13 @@ void PhantomCollection::MenuFileLoadBankCollectionFile()
         message("The file could not be read:\n" + *path);
         return;
     }
-    if (LoadCollection(*read))
-        Populate(LIST_BANK, LIST_PROG);
+    // Read as the start-up reads its own file: one cut short keeps every whole program, and
+    // is named with what was kept and kept aside before a save over it.
+    if (!LoadCollection(*read, true))
+        return;
+    Populate(LIST_BANK, LIST_PROG);
+    if (LastLoadFellBack)
+        message(DamagedFiles::NoteChosen(*path, LastLoadKept()));
 }
 
 bool PhantomCollection::LoadBankFile(const Bytes& file, const std::string& fileName)

@@ -45,7 +45,7 @@ public:
     PhantomCollection(EditSession& session, PhantomServices& services) : Srv(services), session_(session) {}
     EditSession& Session() const { return session_; }
     // Start-up: reads the file at path, or starts with one bank "INITIAL PROGRAMS". A file that
-    // cannot be read or read whole is marked damaged; one cut short keeps its whole banks.
+    // cannot be read or read whole is marked damaged; one cut short keeps its whole programs.
     void Constructor(const std::string& path);
     std::string PathPhantomData() const;
 
@@ -53,10 +53,17 @@ public:
     bool PreLoadPhantom(const std::string& path);
     bool LoadCollection(const Bytes& file);
     // The same from a file read into one buffer: the banks stay there, each a view into it.
-    // With orCut, a file without its marker (cut short) gives every whole bank it holds.
+    // With orCut, a file without its marker (cut short) gives every whole program it holds:
+    // its whole banks, and a bank cut short filled up with the initial program.
     bool LoadCollection(const WholeFile::Buffer& file, bool orCut = false);
     // The last LoadCollection had to make do: marker off a bank boundary, names missing, cut.
     bool LastLoadFellBack = false;
+    // Programs it read from the file, and initial programs that fill a bank cut short.
+    int64_t LastLoadPrograms = 0;
+    int64_t LastLoadFilled = 0;
+    // What it kept, for the damaged-files message ("236 programs kept, the other 20 from the
+    // initial program").
+    std::string LastLoadKept() const;
     void PreSavePhantom(const std::string& path);
     Bytes FormatCollection() const;
     void FileSaveSet();

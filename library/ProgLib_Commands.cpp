@@ -1,7 +1,9 @@
 #include "library/ProgLib_Commands.h"
 #include "base/LargeBlocks.h"
 #include "base/Wiring.h"
+#include "model/DamagedFiles.h"
 #include "model/EditSession.h"
+#include "model/Program_Hooks.h"
 #include "model/RunState.h"
 #include "model/TQ_FileTypes.h"
 #include "library/ProgramLibrary.h"
@@ -39,26 +41,37 @@ int64_t FileableCategory(int c) { return c >= 0 && c < ProgramLibrary::CatCount 
 
 namespace {
 // The file is read, handed to load, and let go; its memory goes back to the system.
-bool WithFile(ProgramLibrary& lib, const TQ_FileType* filter, const std::function<bool(const Bytes&)>& load)
+bool WithFile(ProgramLibrary& lib, const TQ_FileType* filter,
+              const std::function<bool(const Bytes&, const std::string&)>& load)
 {
     bool result = true;
     {
-        const auto data = lib.FileLoadAs(LoadTitle, filter, "");
-        if (data && data->size() >= 1000)
-            result = load(*data);
+        const auto file = lib.FileLoadAs(LoadTitle, filter, "");
+        if (file && file->Data.size() >= 1000)
+            result = load(file->Data, file->Path);
     }
     LargeBlocks::GiveBack();
     return result;
+}
+
+// A library file, read as the start-up reads the auto-save. One the reader had to make do with
+// is named as at start-up, with what was kept, and kept aside before a save over it.
+bool LoadLibraryFile(ProgramLibrary& lib, const Bytes& data, const std::string& path)
+{
+    if (!lib.FileLoad(data))
+        return false;
+    RedrawAll();
+    if (lib.LastLoadFellBack && !path.empty())
+        Program_Hooks::User().ShowMessage(DamagedFiles::NoteChosen(path, DamagedFiles::ProgramsKept(lib.LastLoadAdded)));
+    return true;
 }
 }
 
 bool LoadLibraryPrgAs(ProgramLibrary& lib)
 {
-    return WithFile(lib, TQ_FileTypes::ApplicationDsML(), [&lib](const Bytes& data) {
-        if (lib.FileLoad(data)) {
-            RedrawAll();
+    return WithFile(lib, TQ_FileTypes::ApplicationDsML(), [&lib](const Bytes& data, const std::string& path) {
+        if (LoadLibraryFile(lib, data, path))
             return true;
-        }
         if (LoadLibraryPrgSysexFile(lib, data))
             return true;
         return LoadProgramSingleToLib(lib, data);
@@ -74,17 +87,15 @@ bool LoadLibraryPrgImportAs(ProgramLibrary& lib)
         t.Extensions = ".m_b;.m_p;.m_l;.syx";
         return t;
     }();
-    return WithFile(lib, &importable, [&lib](const Bytes& data) { return ImportData(lib, data); });
+    return WithFile(lib, &importable, [&lib](const Bytes& data, const std::string& path) { return ImportData(lib, data, path); });
 }
 
-bool ImportData(ProgramLibrary& lib, const Bytes& data)
+bool ImportData(ProgramLibrary& lib, const Bytes& data, const std::string& path)
 {
     if (LoadProgramBank(lib, data))
         return true;
-    if (lib.FileLoad(data)) {
-        RedrawAll();
+    if (LoadLibraryFile(lib, data, path))
         return true;
-    }
     if (LoadProgramSingleToLib(lib, data)) {
         RedrawAll();
         return true;

@@ -31,7 +31,8 @@ View& Hooks();
 // File loading.
 bool LoadLibraryPrgAs(ProgramLibrary& lib);
 bool LoadLibraryPrgImportAs(ProgramLibrary& lib);
-bool ImportData(ProgramLibrary& lib, const Bytes& data);
+// The bytes of a file by its kind; path names it in what is said of a damaged library file.
+bool ImportData(ProgramLibrary& lib, const Bytes& data, const std::string& path = {});
 // A bank file is 128 program dumps of 300 bytes back to back, nothing else.
 bool IsProgramBank(const Bytes& data);
 bool LoadProgramBank(ProgramLibrary& lib, const Bytes& data);

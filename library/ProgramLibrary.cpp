@@ -75,6 +75,42 @@ RecordFrame::Stretch RecordsStretch(const Bytes& data)
     return RecordFrame::Find(data, ProgramLibrary::StartMarker, ProgramLibrary::EndMarker, Rec, Marker(0));
 }
 
+// The whole records of a library file and where its category block is looked for. A file cut
+// before its end marker gives every whole record after the start marker.
+struct Records {
+    size_t begin = 0, end = 0; // end - begin: whole records only
+    size_t namesFrom = 0;      // where the end marker starts; the file's end when there is none
+    bool found = false;
+    bool cut = false;          // cut before the end marker, or the end marker off a record boundary
+};
+
+Records WholeRecords(const Bytes& data)
+{
+    Records r;
+    const RecordFrame::Stretch st = RecordsStretch(data);
+    if (st.found) {
+        r.begin = st.begin;
+        r.end = st.begin + (st.end - st.begin) / Rec * Rec;
+        r.namesFrom = st.end;
+        r.found = true;
+        r.cut = r.end != st.end;
+        return r;
+    }
+    const size_t start = find(data, ProgramLibrary::StartMarker, 0);
+    if (start == std::string::npos)
+        return r;
+    r.begin = start + ProgramLibrary::StartMarker.size();
+    r.end = r.begin + (data.size() - r.begin) / Rec * Rec;
+    r.namesFrom = data.size();
+    r.found = r.cut = true;
+    return r;
+}
+
+struct CategoryBlock {
+    std::array<std::string, ProgramLibrary::CatCount> names;
+    bool whole = false; // every marker found and the last name not cut
+};
+
 // The 32 names of a category block. A name may spell another category's marker, so a name
 // is not simply the text after the first occurrence of its marker: the reading taken is the
 // one in which the markers stand in order from 00 on with the most non-empty names (the
@@ -82,7 +118,11 @@ RecordFrame::Stretch RecordsStretch(const Bytes& data)
 // a name holding the very next category's marker stays ambiguous. After a marker missing from
 // that run (a damaged block) each marker is searched after the one before; a name whose
 // markers are missing gets its default.
-std::array<std::string, ProgramLibrary::CatCount> CategoryNames(const Bytes& block)
+//
+// The last name ends with the file, so a cut there leaves only its beginning: a last name that
+// is the beginning of the category's own default name ("Sub Bas", or nothing) is taken as cut
+// and gets that name whole.
+CategoryBlock CategoryNames(const Bytes& block)
 {
     constexpr int N = ProgramLibrary::CatCount;
     constexpr size_t M = 10; // "CATEGORY" and two digits
@@ -173,17 +213,26 @@ std::array<std::string, ProgramLibrary::CatCount> CategoryNames(const Bytes& blo
         cursor = *it + M;
     }
 
-    std::array<std::string, N> names;
+    CategoryBlock out;
+    out.whole = true;
     for (int k = 0; k < N; ++k) {
-        names[size_t(k)] = ProgramLibrary::DefaultCategory(k);
-        if (pos[size_t(k)] == None)
+        const std::string byDefault = ProgramLibrary::DefaultCategory(k);
+        out.names[size_t(k)] = byDefault;
+        if (pos[size_t(k)] == None) {
+            out.whole = false;
             continue;
+        }
         const size_t from = pos[size_t(k)] + M;
         const size_t to = k + 1 == N ? block.size() : pos[size_t(k) + 1];
-        if (to != None && to > from)
-            names[size_t(k)] = std::string(block.begin() + long(from), block.begin() + long(to));
+        const std::string name = to != None && to > from ? std::string(block.begin() + long(from), block.begin() + long(to)) : std::string();
+        if (k + 1 == N && name.size() < byDefault.size() && byDefault.compare(0, name.size(), name) == 0) {
+            out.whole = false;
+            continue;
+        }
+        if (!name.empty())
+            out.names[size_t(k)] = name;
     }
-    return names;
+    return out;
 }
 
 } // namespace
@@ -379,9 +428,13 @@ Bytes ProgramLibrary::FileCollect() const { return Join(FilePieces(CatGetCategor
 bool ProgramLibrary::FileLoad(const Bytes& data)
 {
     LastUnknownCategories = 0;
+    LastLoadAdded = 0;
+    LastLoadFellBack = false;
     if (!FileLoadData(data))
         return false;
-    FileLoadLibCaps(data, RecordsStretch(data).end);
+    const Records r = WholeRecords(data);
+    LastLoadFellBack = r.cut;
+    FileLoadLibCaps(data, r.namesFrom);
     if (LastUnknownCategories > 0)
         Tell(std::to_string(LastUnknownCategories) + (LastUnknownCategories == 1 ? " program" : " programs")
              + " with an unknown category went to the category " + CategoryLabel(0) + ".");
@@ -392,7 +445,7 @@ bool ProgramLibrary::FileLoad(const Bytes& data)
 // category: such a record is filed under category 0 and counted, so nothing is lost.
 bool ProgramLibrary::FileLoadData(const Bytes& data)
 {
-    const RecordFrame::Stretch st = RecordsStretch(data);
+    const Records st = WholeRecords(data);
     if (!st.found || st.end - st.begin < Rec)
         return false;
     std::array<size_t, CatCount> adding{};
@@ -411,6 +464,7 @@ bool ProgramLibrary::FileLoadData(const Bytes& data)
             ++LastUnknownCategories;
         }
         AddItem(record, c);
+        ++LastLoadAdded;
     }
     return true;
 }
@@ -421,9 +475,12 @@ void ProgramLibrary::FileLoadLibCaps(const Bytes& data, size_t afterRecords)
     const size_t from = std::min(data.size(), afterRecords);
     const size_t s = find(data, Marker(0), from);
     const Bytes block = s == std::string::npos ? Bytes{} : Bytes(data.begin() + long(s), data.end());
-    const auto names = CategoryNames(block);
+    const CategoryBlock names = CategoryNames(block);
     for (int n = 0; n < CatCount; ++n)
-        Cat_Label[size_t(n)] = names[size_t(n)];
+        Cat_Label[size_t(n)] = names.names[size_t(n)];
+    // Anything after the end marker is the category block: cut, if it is not whole.
+    if (from + EndMarker.size() < data.size() && !names.whole)
+        LastLoadFellBack = true;
 }
 
 bool ProgramLibrary::FileSaveLibraryAs(const std::string& name)
@@ -436,7 +493,7 @@ bool ProgramLibrary::FileSaveLibraryAs(const std::string& name)
     return Hooks().FileSaveAs(FilePieces(names), "Save Rerez a4 Program Library", TQ_FileTypes::ApplicationDsML(), name);
 }
 
-std::optional<Bytes> ProgramLibrary::FileLoadAs(const std::string& title, const TQ_FileType* filter, const std::string& name)
+std::optional<ProgramLibrary::Chosen> ProgramLibrary::FileLoadAs(const std::string& title, const TQ_FileType* filter, const std::string& name)
 {
     return Hooks().FileLoadAs(title, filter, name);
 }
@@ -445,30 +502,25 @@ void ProgramLibrary::PreLoadLib(const EditSession& session)
 {
     const std::string path = AppFolders::PreferFolder(session) + AutoSaveName;
     const std::optional<Bytes> read = DamagedFiles::Read(path);
-    static const Bytes none;
-    const Bytes& data = read ? *read : none;
-    const int64_t before = TotalCount();
-    if (data.size() >= 100) {
-        const size_t start = find(data, StartMarker, 0);
-        if (!RecordsStretch(data).found && start != std::string::npos) {
-            // Cut before its end marker (a full disk, a crash while another program wrote it):
-            // every whole record after the start marker is the user's.
-            const size_t begin = start + StartMarker.size();
-            Bytes records(data.begin(), data.begin() + long(begin + (data.size() - begin) / Rec * Rec));
-            records.insert(records.end(), EndMarker.begin(), EndMarker.end());
-            FileLoad(records);
-        } else if (!FileLoad(data)) {
-            // An empty library still keeps the names the user gave its categories.
-            const RecordFrame::Stretch st = RecordsStretch(data);
-            if (st.found)
-                FileLoadLibCaps(data, st.end);
-        }
+    LastLoadAdded = 0;
+    LastLoadFellBack = false;
+    if (!read)
+        return;
+    const Bytes& data = *read;
+    if (data.size() >= 100 && !FileLoad(data)) {
+        // An empty library still keeps the names the user gave its categories.
+        const RecordFrame::Stretch st = RecordsStretch(data);
+        if (st.found)
+            FileLoadLibCaps(data, st.end);
     }
     // The auto-save always holds both markers and the category names: anything the reader
     // must make do without marks the file as damaged, so the quit does not write over it.
-    const bool whole = data.size() >= 100 && RecordsStretch(data).exact && find(data, Marker(CatCount - 1), 0) != std::string::npos;
-    if (read && !whole)
-        DamagedFiles::Note(path, DamagedFiles::ProgramsKept(TotalCount() - before));
+    // A cut right after the end marker leaves no category block at all.
+    const RecordFrame::Stretch st = RecordsStretch(data);
+    const bool whole = data.size() >= 100 && st.exact && !LastLoadFellBack
+                       && find(data, Marker(CatCount - 1), st.end) != std::string::npos;
+    if (!whole)
+        DamagedFiles::Note(path, DamagedFiles::ProgramsKept(LastLoadAdded));
 }
 
 void ProgramLibrary::PreSaveLib(const EditSession& session)

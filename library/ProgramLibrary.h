@@ -28,6 +28,12 @@ public:
     static inline const std::string EndMarker = "< Virir  Libr";
     static inline const std::string AutoSaveName = "varnholdlib.ini";
 
+    // A file the user chose: its path and every byte of it.
+    struct Chosen {
+        std::string Path;
+        Bytes Data;
+    };
+
     // What the library needs from the application: the dialogs and the bank write. app/
     // connects them at start-up; Hooks() without them stops the run (a wiring fault).
     class Services {
@@ -37,10 +43,10 @@ public:
         // suggested name -> written.
         virtual bool FileSaveAs(const std::vector<ByteSpan>& pieces, const std::string& title,
                                   const TQ_FileType* filter, const std::string& name) = 0;
-        // Open dialog: title, filter, suggested name -> whole file; empty when cancelled or
-        // empty, nothing when it could not be read.
-        virtual std::optional<Bytes> FileLoadAs(const std::string& title, const TQ_FileType* filter,
-                                                  const std::string& name) = 0;
+        // Open dialog: title, filter, suggested name -> the chosen file; no bytes when cancelled
+        // or empty, nothing when it could not be read.
+        virtual std::optional<Chosen> FileLoadAs(const std::string& title, const TQ_FileType* filter,
+                                                 const std::string& name) = 0;
         // Question with Yes, No and Cancel: 1 Yes, 2 No, 0 Cancel.
         virtual int AskYesNoCancel(const std::string& text) = 0;
         // The bank write spool: programs into slots first..last of bank, headed by the two
@@ -94,13 +100,20 @@ public:
     // category's records (where they lie) and names, the category block given. Saves write
     // these pieces one after another instead of a copy of the whole library.
     std::vector<ByteSpan> FilePieces(const Bytes& categoryBlock) const;
+    // The one reader of library files, the auto-save's and those the user chooses: adds every
+    // whole record and reads the category names. A file cut short (a full disk, a crash while
+    // something wrote it) keeps the whole records before the cut. False when it holds no record.
     bool FileLoad(const Bytes& data);
     bool FileSaveLibraryAs(const std::string& name);
-    std::optional<Bytes> FileLoadAs(const std::string& title, const TQ_FileType* filter, const std::string& name);
+    std::optional<Chosen> FileLoadAs(const std::string& title, const TQ_FileType* filter, const std::string& name);
     void PreLoadLib(const EditSession& session);
     void PreSaveLib(const EditSession& session);
     // Records of the last file read whose category byte was 32 or more (filed under 0).
     int64_t LastUnknownCategories = 0;
+    // What the last file read gave: the records added, and whether the reader had to make do
+    // (cut inside a record or inside the category names, records off their place).
+    int64_t LastLoadAdded = 0;
+    bool LastLoadFellBack = false;
 
     // Copy buffer.
     bool CopyAddOneProgram(const Program& program, bool reset);

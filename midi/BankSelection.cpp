@@ -28,7 +28,7 @@ void SelectBankProgram(EditSession& session, int bank, int program, bool send)
 {
     if (program == -1)
         return;
-    ProgramReceive::Of(session).Cur_SBn = bank;
+    ProgramReceive::SetCurrentBank(session, bank);
     ProgramReceive::Of(session).Cur_SPr = program;
     if (hooks().BankWindowExists(session))
         Program_Hooks::Banks().SelectInBankWindow(bank, program);
@@ -44,7 +44,7 @@ void SelectPrg(EditSession& session, int bank, int program)
 {
     if (program == -1)
         return;
-    ProgramReceive::Of(session).Cur_SBn = bank;
+    ProgramReceive::SetCurrentBank(session, bank);
     ProgramReceive::Of(session).Cur_SPr = program;
     Program_Hooks::Banks().SelectInBankWindow(bank, program);
     const int ch = session.Channel();

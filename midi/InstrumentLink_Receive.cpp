@@ -65,7 +65,7 @@ bool InstrumentLink::ControlChange(int controller, int value)
         if (value > RunState::BankBound)
             break; // no such bank in memory
         if (session_)
-            ProgramReceive::Of(*session_).Cur_SBn = value;
+            ProgramReceive::SetCurrentBank(*session_, value);
         PAR_ON_ = 2;
         PArMIDITimer_.start();
         break;

@@ -15,6 +15,14 @@ namespace ProgramReceive {
 State& Of(EditSession& session) { return session.Part<State>(); }
 int BankCount(const EditSession& session) { return session.Model() == 0x29 ? 3 : 2; }
 
+void SetCurrentBank(EditSession& session, int bank)
+{
+    if (Of(session).Cur_SBn == bank)
+        return;
+    Of(session).Cur_SBn = bank;
+    Program_Hooks::Banks().ShowCurrentBank(bank);
+}
+
 namespace {
 Program& editProgram(EditSession& session)
 {
@@ -66,7 +74,7 @@ void SoundDump(EditSession& session, const Bytes& m)
     if (bank > RunState::BankBound || program > RunState::ProgramBound)
         return;
     if (!Of(session).Receive_ON) {
-        Of(session).Cur_SBn = bank;
+        SetCurrentBank(session, bank);
         Of(session).Cur_SPr = program;
     }
     const Bytes data = SysexPacking::UnPackData(PackedAt(m, SysexFormat::ProgramDumpPackedOffset));

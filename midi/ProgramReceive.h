@@ -14,6 +14,8 @@ struct State {
 State& Of(EditSession& session);
 // Highest user bank number of the served model.
 int BankCount(const EditSession& session);
+// Makes bank current; a change is shown where the current bank is shown.
+void SetCurrentBank(EditSession& session, int bank);
 
 // A received program dump (command 02): single receive or one step of a bank receive.
 void SoundDump(EditSession& session, const Bytes& message);

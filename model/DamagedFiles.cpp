@@ -66,6 +66,11 @@ std::string ProgramsKept(int64_t count)
     return std::to_string(count) + (count == 1 ? " program kept" : " programs kept");
 }
 
+std::string ProgramsKept(int64_t count, int64_t others, const std::string& from)
+{
+    return ProgramsKept(count) + (others > 0 ? ", the other " + std::to_string(others) + " from " + from : "");
+}
+
 std::vector<std::string> Noted() { return state.Noted; }
 
 std::optional<Bytes> Read(const std::string& path)
@@ -110,18 +115,28 @@ bool KeepAside(const std::string& path)
     return true;
 }
 
-std::string Message()
+namespace {
+std::string Report(const std::vector<std::string>& paths, const std::vector<std::string>& kept)
 {
-    if (state.Noted.empty())
+    if (paths.empty())
         return {};
-    const bool one = state.Noted.size() == 1;
+    const bool one = paths.size() == 1;
     std::string text = one ? "This file is damaged or could not be read:\n" : "These files are damaged or could not be read:\n";
-    for (size_t i = 0; i < state.Noted.size(); ++i)
-        text += state.Noted[i] + (i < state.Kept.size() && !state.Kept[i].empty() ? " (" + state.Kept[i] + ")" : "") + "\n";
+    for (size_t i = 0; i < paths.size(); ++i)
+        text += paths[i] + (i < kept.size() && !kept[i].empty() ? " (" + kept[i] + ")" : "") + "\n";
     text += one ? "\nWhat could be read of it is in use. Before a new one is saved, it is kept beside it under its "
                   "name followed by \".damaged\"."
                 : "\nWhat could be read of them is in use. Before a new one is saved, each is kept beside it under "
                   "its name followed by \".damaged\".";
     return text;
+}
+}
+
+std::string Message() { return Report(state.Noted, state.Kept); }
+
+std::string NoteChosen(const std::string& path, const std::string& kept)
+{
+    Note(path, kept);
+    return Report({Normal(path)}, {kept});
 }
 }

@@ -21,6 +21,9 @@ extern State state;
 void Note(const std::string& path, const std::string& kept = {});
 // "no programs kept", "1 program kept", "256 programs kept".
 std::string ProgramsKept(int64_t count);
+// The same, and when others stand in for lost ones: "236 programs kept, the other 20 from the
+// initial program" (from: "the initial program").
+std::string ProgramsKept(int64_t count, int64_t others, const std::string& from);
 std::vector<std::string> Noted();
 
 // The whole file; nothing when it is missing or cannot be read (a file that is present but
@@ -35,4 +38,7 @@ bool KeepAside(const std::string& path);
 
 // The start-up message naming every noted file; empty when there is none.
 std::string Message();
+// A file the user chose that its reader had to make do with: noted as at start-up (so a save
+// over it keeps it aside), and the message naming it alone.
+std::string NoteChosen(const std::string& path, const std::string& kept);
 }

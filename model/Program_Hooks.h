@@ -36,6 +36,8 @@ public:
     // Marks (bank, program) in the bank lists and the librarian program list (only while the
     // window is open: the window checks that itself).
     virtual void SelectInBankWindow(int bank, int program) = 0;
+    // The current bank changed: the librarian's bank buttons and program list show it.
+    virtual void ShowCurrentBank(int bank) = 0;
     // Receive window: progress bar value and status text.
     virtual void ReceiveProgress(int value, const std::string& text) = 0;
     // Receive window: the next request, after the window's pause and with its watchdog.

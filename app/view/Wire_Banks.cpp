@@ -1,6 +1,7 @@
 #include "app/view/Wire_Banks.h"
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankTransmitWindow.h"
+#include "banks/view/BankWindow.h"
 #include "banks/view/WriteDialog.h"
 #include "model/Program_Hooks.h"
 #include "app/view/Wire_BankViewPanels.h"
@@ -24,6 +25,14 @@ public:
                 g->SetListindex(i == bank ? program : -1);
         if (bank == ProgramReceive::Of(*session).Cur_SBn)
             Wire_BankWindowView::Panels().LibrarianPrgGridSetListIndex(program);
+    }
+    void ShowCurrentBank(int) override
+    {
+        if (BankWindow* w = BankWindow::ExistingFor(*session)) {
+            w->UpdateCaptions();
+            if (BankWindowPanels* p = BankWindow::Panels(*session))
+                p->LibrarianPrgGridRefreshMe();
+        }
     }
     // The receive is driven from the program-dump handler while the window is open; without
     // the window the request goes out at once.

@@ -47,13 +47,14 @@ public:
     {
         return FileH::FileSaveAs(pieces, title, filter, name);
     }
-    std::optional<Bytes> FileLoadAs(const std::string& title, const TQ_FileType* filter, const std::string& name) override
+    std::optional<ProgramLibrary::Chosen> FileLoadAs(const std::string& title, const TQ_FileType* filter,
+                                                     const std::string& name) override
     {
         const auto path = FileH::Dialog_Load(title, filter, name);
         if (!path)
-            return Bytes{};
+            return ProgramLibrary::Chosen{};
         try {
-            return FileIO::Open_File(*path);
+            return ProgramLibrary::Chosen{*path, FileIO::Open_File(*path)};
         } catch (...) {
             MessageBoxes::MsgBox("The file could not be read:\n" + *path);
             return std::nullopt;

@@ -330,13 +330,17 @@ void GlobalsWindow::QSkAction(GlbqSk* box)
         QMessageBox ask(QMessageBox::NoIcon, QString(),
                         "If " + box->text() + " is set to OFF - the editor will not communicate with the instrument!",
                         QMessageBox::Ok | QMessageBox::Cancel, this);
-        // OK turns local control off; Cancel keeps it on and sends nothing (as on the x4).
-        if (ask.exec() != QMessageBox::Ok) {
-            session_->SetQuiet(1);
-            box->setChecked(true);
-            session_->SetQuiet(0);
-            return;
-        }
+        // OK heeds the warning: the box is checked again and nothing is sent. Any other
+        // answer goes on and sends the setting as off. The answer alone decides: while the
+        // question is open the instrument's globals may refill the window (an activation asks
+        // for them) and check the box again.
+        const bool heed = ask.exec() == QMessageBox::Ok;
+        session_->SetQuiet(1);
+        box->setChecked(heed);
+        session_->SetQuiet(0);
+        if (!heed)
+            Routines().MAIN_Parameter(*session_, box->Index, 0);
+        return;
     }
     Routines().MAIN_Parameter(*session_, box->Index, box->isChecked() ? 1 : 0);
 }

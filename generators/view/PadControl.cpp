@@ -235,21 +235,15 @@ void PadControl::PADMouseDrag(int x, int y)
         PadDrag(XXX, YYY);
         return;
     }
-    pending_ = true;
+    // Once running the timer ticks for the panel's life, also with the mouse at rest, so an
+    // assignment made meanwhile takes effect at the stored position.
     if (!timePar_.isActive())
         timePar_.start();
 }
 
 void PadControl::PADMouseUp(int x, int y) { emit EventPadMouseUp(x, y); }
 
-void PadControl::TimeParAction()
-{
-    // Only a drag position not yet applied is sent; a pad at rest sends nothing.
-    if (!pending_)
-        return;
-    pending_ = false;
-    PadDrag(XXX, YYY);
-}
+void PadControl::TimeParAction() { PadDrag(XXX, YYY); }
 
 void PadControl::PadDrag(int64_t x, int64_t y)
 {

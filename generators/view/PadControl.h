@@ -27,6 +27,7 @@ public:
     CommandButton* Presets() const { return presets_; }
     QWidget* PAD() const;
     LedCheck* ResetB() const { return resetB_; }
+    QTimer* TimePar() { return &timePar_; }
     const PadApply& Applied() const { return apply_; }
 
     void LoadPad(const Bytes& record);
@@ -76,7 +77,6 @@ private:
     QTimer timePar_;
     PadApply apply_;
     bool Pad_ON = false;
-    bool pending_ = false;   // a drag position waits for the next tick
     bool opened_ = false;
     int64_t XXX = 0, YYY = 0;
 };

@@ -60,6 +60,7 @@ public:
     LibraryList* LibGrid() const { return libGrid_; }
     LedCheckClassLb* AutoLAA() const { return autoLAA_; }
     ToolBarButtonView* ButLibAddCur() const { return but_Lib_AddCur_; }
+    ToolBarButtonView* ButLibLoad() const { return but_LibLoad_; }
     ToolBarButtonView* ButLibSave() const { return but_LibSave_; }
     QLabel* CurCLab() const { return curCLab_; }
     ToolBarButtonView* ButLibImport() const { return but_LibImport_; }

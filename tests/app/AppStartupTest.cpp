@@ -175,9 +175,9 @@ TEST_F(StartQuit, ReadOnlyFolderKeepsTheOldFile)
     EXPECT_NE(messages[0].find("dunmere_x4.dat"), std::string::npos);
 }
 
-// A file-size limit (`ulimit -f`) in a child that does not ignore SIGXFSZ itself, as a shell
-// starts the editor: the editor's first start-up step must, so that a save past the limit fails
-// like one to a full disk (old file kept, named at the end) and the saves after it still run.
+// A file-size limit (`ulimit -f`) in a child that ignores SIGXFSZ as the editor's main does
+// (tests/app/view/MainTest.cpp runs the built editor so): a save past the limit fails like one
+// to a full disk (old file kept, named at the end) and the saves after it still run.
 TEST_F(StartQuit, AFileSizeLimitFailsSavesLikeAFullDiskAndTheOthersStillRun)
 {
     Start();
@@ -198,7 +198,7 @@ TEST_F(StartQuit, AFileSizeLimitFailsSavesLikeAFullDiskAndTheOthersStillRun)
         answerYes = true;
         const pid_t child = fork();
         if (child == 0) {
-            std::signal(SIGXFSZ, SIG_DFL);
+            std::signal(SIGXFSZ, SIG_IGN);
             const rlimit l{r.limit, r.limit};
             setrlimit(RLIMIT_FSIZE, &l);
             messages.clear();

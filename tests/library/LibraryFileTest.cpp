@@ -220,9 +220,14 @@ TEST_F(LibraryFile, DamagedFilesLoadWhatTheyHold)
     Bytes junk = toBytes("junk junk");
     Bytes withJunk = lib1(rec, "");
     withJunk.insert(withJunk.begin(), junk.begin(), junk.end());
+    Bytes cutInThird = toBytes(ProgramLibrary::StartMarker);
+    for (int i = 0; i < 2; ++i)
+        cutInThird.insert(cutInThird.end(), rec.begin(), rec.end());
+    cutInThird.insert(cutInThird.end(), rec.begin(), rec.begin() + 100);
     const std::vector<Case> cases = {
         {"empty", {}, false, 0},
-        {"no end marker", toBytes(ProgramLibrary::StartMarker + std::string(600, 'a')), false, 0},
+        {"no end marker, no whole record", toBytes(ProgramLibrary::StartMarker + std::string(255, 'a')), false, 0},
+        {"no end marker, cut in the third record", cutInThird, true, 2},
         {"empty records", lib1({}, "CATEGORY00x"), false, 0},
         {"300-byte stretch", lib1(rec300, ""), true, 1},
         {"junk before, no names", withJunk, true, 1},
@@ -234,6 +239,55 @@ TEST_F(LibraryFile, DamagedFilesLoadWhatTheyHold)
         EXPECT_EQ(l.TotalCount(), c.count) << c.what;
         // A file without a name block gives every category its default name.
         EXPECT_EQ(l.Cat_Label[3], c.ok ? "Strings" : "Kept?") << c.what;
+    }
+}
+
+// A file cut short keeps every whole record before the cut, and the reader says it had to
+// make do. The last name ends with the file: cut there, it is the default's beginning.
+TEST_F(LibraryFile, CutFilesKeepEveryWholeRecordAndSaySo)
+{
+    for (int i = 0; i < 10; ++i)
+        Add(unsigned(i + 1), "Prog " + std::to_string(i), i);
+    lib.Cat_Label[4] = "Mine";
+    const Bytes f = lib.FileCollect();
+    const size_t records = 13 + 10 * 256;
+    const std::string m20 = "CATEGORY20";
+    const size_t atName20 = size_t(std::search(f.begin(), f.end(), m20.begin(), m20.end()) - f.begin());
+    const struct {
+        const char* what;
+        size_t size;
+        int64_t kept;
+        bool cut;
+        std::string name4, name31;
+    } cases[] = {
+        {"whole", f.size(), 10, false, "Mine", "Sub Bass"},
+        {"inside the fourth record", 13 + 3 * 256 + 100, 3, true, "Soft Lead", "Sub Bass"},
+        {"inside the end marker", records + 6, 10, true, "Soft Lead", "Sub Bass"},
+        {"after the end marker", records + 13, 10, false, "Soft Lead", "Sub Bass"}, // as a snapshot file
+        {"inside the first category marker", records + 13 + 4, 10, true, "Soft Lead", "Sub Bass"},
+        {"before the name of category 20", atName20, 10, true, "Mine", "Sub Bass"},
+        {"inside the last category name", f.size() - 1, 10, true, "Mine", "Sub Bass"},
+        {"right after the last marker", f.size() - 8, 10, true, "Mine", "Sub Bass"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramLibrary back;
+        ASSERT_TRUE(back.FileLoad(Bytes(f.begin(), f.begin() + long(c.size))));
+        EXPECT_EQ(back.LastLoadAdded, c.kept);
+        EXPECT_EQ(back.TotalCount(), c.kept);
+        EXPECT_EQ(back.LastLoadFellBack, c.cut);
+        for (int64_t i = 0; i < c.kept; ++i)
+            EXPECT_EQ(back.GetItem(0, i), lib.GetItem(0, i));
+        EXPECT_EQ(back.Cat_Label[4], c.name4);
+        EXPECT_EQ(back.Cat_Label[31], c.name31);
+    }
+    // A last name of the user's own reads back as it stands, also one beginning as the default.
+    for (const std::string& name : {"Pads", "Sub Basses"}) {
+        lib.Cat_Label[31] = name;
+        ProgramLibrary back;
+        ASSERT_TRUE(back.FileLoad(lib.FileCollect()));
+        EXPECT_FALSE(back.LastLoadFellBack) << name;
+        EXPECT_EQ(back.Cat_Label[31], name);
     }
 }
 

@@ -210,9 +210,10 @@ TEST_F(LibraryImport, DialogCommandsTakeOnlyFilesOf1000BytesOrMore)
 {
     Bytes chosen;
     std::string title;
-    TestLibrary().Over().File_Load_As_ = [&](const std::string& t, const TQ_FileType*, const std::string&) -> std::optional<Bytes> {
+    TestLibrary().Over().File_Load_As_ = [&](const std::string& t, const TQ_FileType*,
+                                             const std::string&) -> std::optional<ProgramLibrary::Chosen> {
         title = t;
-        return chosen;
+        return ProgramLibrary::Chosen{"/tmp/chosen.m_l", chosen};
     };
     Bytes three, four;
     for (int i = 0; i < 4; ++i)

@@ -5,6 +5,7 @@
 #include "model/StartValues.h"
 #include "base/ModuleState.h"
 #include "library/PhantomCollection.h"
+#include "model/WholeFile.h"
 #include "model/Program_Hooks.h"
 #include "support/ProgramFixtures.h"
 #include <QTemporaryDir>
@@ -195,6 +196,50 @@ TEST_F(Phantom, ReaderChecks)
         } else {
             EXPECT_EQ(phc2.Bank_Names(), std::vector<std::string>{"Keep"}) << c.what;
         }
+    }
+}
+
+// A collection cut short, read as the start-up and the collection load read it: every whole
+// program is kept, a bank cut short is filled up with the initial program.
+TEST_F(Phantom, CutCollectionKeepsEveryWholeProgram)
+{
+    ThreeBanks();
+    const Bytes whole = phc.FormatCollection();
+    const struct {
+        const char* what;
+        size_t size;
+        bool ok;
+        std::vector<std::string> names;
+        std::string kept;
+        int lastWhole; // programs of the last bank from the file
+    } cases[] = {
+        {"inside bank 1", 20000, true, {"BANK 1"}, "78 programs kept, the other 50 from the initial program", 78},
+        {"inside the first program", 255, false, {}, "", 0},
+        {"inside bank 2", 60633, true, {"BANK 1", "BANK 2"}, "236 programs kept, the other 20 from the initial program", 108},
+        {"at a bank boundary", 65536, true, {"BANK 1", "BANK 2"}, "256 programs kept", 128},
+        {"inside the marker", 98304 + 5, true, {"BANK 1", "BANK 2", "BANK 3"}, "384 programs kept", 128},
+        {"inside the last name", whole.size() - 3, true, {"Strings", "Second", "BANK 3"}, "384 programs kept", 128},
+        {"whole", whole.size(), true, {"Strings", "Second", "Leads"}, "384 programs kept", 128},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(Path("cut.dat"), Bytes(whole.begin(), whole.begin() + long(c.size)));
+        PhantomCollection back{TestSession(), fake};
+        back.AddBank(BankOf(9), "Keep");
+        ASSERT_EQ(back.LoadCollection(*WholeFile::ReadBuffer(Path("cut.dat")), true), c.ok);
+        if (!c.ok) {
+            EXPECT_EQ(back.Bank_Names(), std::vector<std::string>{"Keep"});
+            continue;
+        }
+        EXPECT_EQ(back.LastLoadFellBack, c.size != whole.size());
+        EXPECT_EQ(back.LastLoadKept(), c.kept);
+        ASSERT_EQ(back.Bank_Names(), c.names);
+        const int last = back.BankCount() - 1;
+        const Bytes source = BankOf(unsigned(last + 1));
+        for (int p : {0, c.lastWhole - 1})
+            EXPECT_EQ(back.GetPrgData(last, p), Bytes(source.begin() + p * 256, source.begin() + (p + 1) * 256)) << p;
+        for (int p = c.lastWhole; p < 128; ++p)
+            EXPECT_EQ(back.GetPrgData(last, p), initData) << p;
     }
 }
 

@@ -10,7 +10,7 @@
 // before every test.
 struct TestLibraryHooks final : ProgramLibrary::Services, ProgLib_Commands::View {
     std::function<bool(const std::vector<ByteSpan>&, const std::string&, const TQ_FileType*, const std::string&)> File_Save_As_;
-    std::function<std::optional<Bytes>(const std::string&, const TQ_FileType*, const std::string&)> File_Load_As_;
+    std::function<std::optional<ProgramLibrary::Chosen>(const std::string&, const TQ_FileType*, const std::string&)> File_Load_As_;
     std::function<int(const std::string&)> AskYesNoCancel_;
     std::function<void(int, int, int, const std::string&, const std::string&, const std::vector<Program>&)> WriteToBank_;
     std::function<void()> ChangeCategory_, DisplayCats_, DisplayBank_;
@@ -35,11 +35,12 @@ struct TestLibraryHooks final : ProgramLibrary::Services, ProgLib_Commands::View
             return File_Save_As_(pieces, title, filter, name);
         return services_ && services_->FileSaveAs(pieces, title, filter, name);
     }
-    std::optional<Bytes> FileLoadAs(const std::string& title, const TQ_FileType* filter, const std::string& name) override
+    std::optional<ProgramLibrary::Chosen> FileLoadAs(const std::string& title, const TQ_FileType* filter,
+                                                     const std::string& name) override
     {
         if (File_Load_As_)
             return File_Load_As_(title, filter, name);
-        return services_ ? services_->FileLoadAs(title, filter, name) : Bytes{};
+        return services_ ? services_->FileLoadAs(title, filter, name) : ProgramLibrary::Chosen{};
     }
     int AskYesNoCancel(const std::string& text) override
     {

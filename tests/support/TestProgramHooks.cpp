@@ -67,6 +67,14 @@ void TestProgramHooks::SelectInBankWindow(int bank, int program)
         banks_->SelectInBankWindow(bank, program);
 }
 
+void TestProgramHooks::ShowCurrentBank(int bank)
+{
+    if (ShowCurrentBank_)
+        ShowCurrentBank_(bank);
+    else if (banks_)
+        banks_->ShowCurrentBank(bank);
+}
+
 void TestProgramHooks::ReceiveProgress(int value, const std::string& text)
 {
     if (ReceiveProgress_)

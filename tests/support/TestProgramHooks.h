@@ -18,6 +18,7 @@ struct TestProgramHooks final : Program_Hooks::Questions,
     std::function<void(const std::string&)> SetStatusLine_;
     std::function<void()> ShowOSUpdate_;
     std::function<void(int, int)> SelectInBankWindow_;
+    std::function<void(int)> ShowCurrentBank_;
     std::function<void(int, const std::string&)> ReceiveProgress_;
     std::function<void(int kind, int bank, int program)> FireReq_;
     std::function<void()> CloseReceive_;
@@ -41,6 +42,7 @@ struct TestProgramHooks final : Program_Hooks::Questions,
     void SetStatusLine(const std::string& text) override;
     void ShowOSUpdate() override;
     void SelectInBankWindow(int bank, int program) override;
+    void ShowCurrentBank(int bank) override;
     void ReceiveProgress(int value, const std::string& text) override;
     void FireReq(EditSession& session, int kind, int bank, int program) override;
     void CloseReceive() override;

@@ -515,6 +515,48 @@ TEST_F(BankWindowWiring, ADragWithinTheLibrarianBankListExchangesTheTwoPrograms)
     EXPECT_EQ(link.sim.Memory[0][2], warm);
 }
 
+// The librarian's bank buttons light the bank its program list shows, wherever the current
+// bank was chosen: its own buttons, a program picked in the bank view, the instrument's bank
+// select, a program dump the instrument sends.
+TEST_F(BankWindowWiring, TheLibrariansBankButtonsShowTheCurrentBankWhereverItWasChosen)
+{
+    SimLoopback link;
+    BankSelection::P08ShowLib();
+    BankWindow* w = ActiveWindow();
+    auto* lib = dynamic_cast<LibraryPanel*>(w->Librarian());
+    ASSERT_TRUE(lib);
+    auto lit = [lib] {
+        std::vector<int> on;
+        for (int b = 0; b < 4; ++b)
+            if (lib->BankNo(b)->Model()->Value)
+                on.push_back(b);
+        return on;
+    };
+    auto current = [] { return ProgramReceive::Of(TestSession()).Cur_SBn; };
+    QTest::mouseClick(lib->BankNo(1), Qt::LeftButton, {}, QPoint(10, 8));
+    ASSERT_EQ(current(), 1);
+    EXPECT_EQ(lit(), std::vector<int>{1});
+
+    ChooseInEditor("m_File_ProgramBanks");
+    BankLista_pGrid* bankC = dynamic_cast<BankViewPanel*>(w->Banks())->BankHolder()->PGrid(2);
+    QTest::mouseClick(bankC->viewport(), Qt::LeftButton, {}, bankC->visualItemRect(bankC->topLevelItem(1)).center());
+    ChooseInEditor("m_File_ProgramLibrary");
+    EXPECT_EQ(current(), 2);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 1);
+    EXPECT_EQ(lit(), std::vector<int>{2});
+
+    link.sim.Output({0xB0, 32, 3});
+    link.sim.Output({0xC0, 9});
+    link.Deliver();
+    EXPECT_EQ(current(), 3);
+    EXPECT_EQ(lit(), std::vector<int>{3});
+
+    link.sim.Output(link.sim.ProgramDump(0, 4));
+    link.Deliver();
+    EXPECT_EQ(current(), 0);
+    EXPECT_EQ(lit(), std::vector<int>{0});
+}
+
 // Bank D asked for while the instrument does not answer: the window waits on its first request
 // without a watchdog, so Start again asks once more, and the receive then runs to its end.
 TEST_F(BankWindowWiring, StartAgainAfterAnUnansweredFirstRequestAsksAgainAndTheReceiveRuns)

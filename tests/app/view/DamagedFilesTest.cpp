@@ -153,6 +153,7 @@ TEST_F(DamagedFilesAtStart, ReadersThatMakeDoMarkTheirFile)
     } rows[] = {
         {"varnholdlib.ini", "short"},
         {"varnholdlib.ini", noNames},                                  // category names cut
+        {"varnholdlib.ini", ToString(lib).substr(0, 13 + 5 * 256 + 13)}, // cut after the end marker
         {"varnholdlib.ini", ToString(lib).insert(20, "x")},           // records off their boundary
         {"tesk_phantombanks.dat", ToString(phantom).substr(0, phantom.size() - 3)}, // a name lost
         {"tesk_phantombanks.dat", ToString(phantom).insert(100, "x")},             // marker off a bank boundary
@@ -202,10 +203,35 @@ TEST_F(DamagedFilesAtStart, CutFilesKeepTheirWholeRecords)
              EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->TotalCount(), 300);
              EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->GetItem(0, 0), Bytes(lib.begin() + 13, lib.begin() + 13 + 256));
          }},
+        // Inside the last category name: the name is the default's beginning ("Sub Bas").
+        {"varnholdlib.ini", ToString(lib).substr(0, lib.size() - 1), "512 programs kept",
+         [&] {
+             EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->TotalCount(), 512);
+             EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->Cat_Label[4], "Mine");
+             EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->Cat_Label[31], "Sub Bass");
+         }},
         {"tesk_phantombanks.dat", ToString(Collection(1)).substr(0, 32768), "128 programs kept",
          [] {
              ASSERT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 1);
              EXPECT_EQ(FileH::Of(TestSession()).PhC->GetPrgData(0, 4), SampleData(4, "Ph4"));
+         }},
+        // Inside the 109th program of bank 2: its 108 whole programs, the rest initial programs.
+        {"tesk_phantombanks.dat", ToString(Collection(3)).substr(0, 60633),
+         "236 programs kept, the other 20 from the initial program",
+         [] {
+             const PhantomCollection& phc = *FileH::Of(TestSession()).PhC;
+             ASSERT_EQ(phc.BankCount(), 2);
+             EXPECT_EQ(phc.Bank_Names(), (std::vector<std::string>{"BANK 1", "BANK 2"}));
+             EXPECT_EQ(phc.GetPrgData(0, 127), SampleData(127, "Ph127"));
+             EXPECT_EQ(phc.GetPrgData(1, 107), SampleData(307, "Ph107"));
+             EXPECT_EQ(phc.GetPrgData(1, 108), SampleData(99, "Init Program", 0));
+             EXPECT_EQ(phc.GetPrgData(1, 127), SampleData(99, "Init Program", 0));
+         }},
+        // At a bank boundary: the two whole banks.
+        {"tesk_phantombanks.dat", ToString(Collection(3)).substr(0, 65536), "256 programs kept",
+         [] {
+             ASSERT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 2);
+             EXPECT_EQ(FileH::Of(TestSession()).PhC->GetPrgData(1, 127), SampleData(327, "Ph127"));
          }},
         {"dunmere_x4.dat", ToString(userBanks).substr(0, userBanks.size() / 2),
          "256 programs kept, the other 256 from the factory banks",

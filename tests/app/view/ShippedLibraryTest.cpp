@@ -1130,3 +1130,95 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
     EXPECT_EQ(TestSession().Slot(3, 1)->GetData(), expected[5]);
     EXPECT_EQ(SentWhere(programDump).size(), 2u);
 }
+
+// A library file and a Phantom collection cut short, chosen with the library's LOAD and IMPORT
+// and the Phantom view's collection load: every whole program is kept, one message names the
+// file with what was kept as the start-up does, and a save over the cut file keeps it beside.
+TEST_F(ShippedLibrary, CutFilesChosenByHandKeepEveryWholeProgramAndSaySo)
+{
+    std::string chosen;
+    FileH::DialogHook = [&chosen](bool, const std::string&, const TQ_FileType*, const std::string&) {
+        return std::optional<std::string>(chosen);
+    };
+    const auto report = [&chosen](const std::string& kept) {
+        return "This file is damaged or could not be read:\n" + chosen + " (" + kept +
+               ")\n\nWhat could be read of it is in use. Before a new one is saved, it is kept beside it under its name "
+               "followed by \".damaged\".";
+    };
+    const auto click = [this](ToolBarButtonView* b) {
+        messages.clear();
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(10, 9));
+        QCoreApplication::processEvents();
+    };
+
+    ProgramLibrary source;
+    for (int i = 0; i < 300; ++i) {
+        Bytes r = SampleData(unsigned(2000 + i), "Cut " + std::to_string(i), i % 32);
+        source.AddItem(r, i % 32);
+    }
+    const Bytes library = source.FileCollect();
+    BankWindow* host = bankWindow("m_File_ProgramLibrary");
+    ASSERT_TRUE(host);
+    auto* libw = dynamic_cast<LibraryPanel*>(host->Librarian());
+    ASSERT_TRUE(libw);
+    chosen = appDir + "x.m_l";
+    // Cut to 37%, inside a record.
+    const size_t at = library.size() * 37 / 100;
+    const int64_t kept = int64_t((at - 13) / 256);
+    Write(chosen, ToString(Bytes(library.begin(), library.begin() + long(at))));
+    click(libw->ButLibLoad());
+    EXPECT_EQ(messages, std::vector<std::string>{report(std::to_string(kept) + " programs kept")});
+    EXPECT_EQ(Lib().TotalCount(), kept);
+    EXPECT_EQ(Lib().GetItem(0, 0), source.GetItem(0, 0));
+    click(libw->ButLibImport());
+    EXPECT_EQ(messages, std::vector<std::string>{report(std::to_string(kept) + " programs kept")});
+    EXPECT_EQ(Lib().TotalCount(), 2 * kept);
+
+    // Cut inside the last category name: every program, and the name whole.
+    const std::string lastNameCut = ToString(Bytes(library.begin(), library.end() - 1));
+    Write(chosen, lastNameCut);
+    click(libw->ButLibLoad());
+    EXPECT_EQ(messages, std::vector<std::string>{report("300 programs kept")});
+    EXPECT_EQ(Lib().TotalCount(), 2 * kept + 300);
+    EXPECT_EQ(Lib().Cat_Label[31], "Sub Bass");
+    // SAVE onto the cut file: it is kept beside the new one.
+    click(libw->ButLibSave());
+    EXPECT_TRUE(messages.empty()) << messages[0];
+    EXPECT_EQ(Read(chosen + ".damaged"), lastNameCut);
+    EXPECT_EQ(Read(chosen), ToString(Lib().FileCollect()));
+
+    // The Phantom collection, three banks cut inside bank 2 and at the end of bank 2.
+    Bytes collection;
+    for (unsigned b = 0; b < 3; ++b)
+        for (unsigned p = 0; p < 128; ++p) {
+            const Bytes r = SampleData(3000 + b * 128 + p, "Ph " + std::to_string(b) + "-" + std::to_string(p));
+            collection.insert(collection.end(), r.begin(), r.end());
+        }
+    const Bytes tail = toBytes("endofbanksOne\r\nTwo\r\nThree\r\n");
+    collection.insert(collection.end(), tail.begin(), tail.end());
+    ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
+    PhantomCollection& phc = *FileH::Of(TestSession()).PhC;
+    const struct {
+        size_t size;
+        std::string kept;
+        int lastWhole; // slots of bank 2 from the file
+    } cuts[] = {{60633, "236 programs kept, the other 20 from the initial program", 108}, {65536, "256 programs kept", 128}};
+    for (const auto& c : cuts) {
+        SCOPED_TRACE(c.size);
+        chosen = appDir + "cut" + std::to_string(c.size) + ".virir_banks";
+        Write(chosen, ToString(Bytes(collection.begin(), collection.begin() + long(c.size))));
+        messages.clear();
+        Wire_BankWindowView::MenuBar(2)->action("ph_FileLoadBankCollectionFile")->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(messages, std::vector<std::string>{report(c.kept)});
+        ASSERT_EQ(phc.BankCount(), 2);
+        ASSERT_TRUE(phc.LIST_BANK);
+        EXPECT_EQ(phc.LIST_BANK->RowCount(), 2);
+        EXPECT_EQ(phc.GetPrgData(0, 0), SampleData(3000, "Ph 0-0"));
+        EXPECT_EQ(phc.GetPrgData(1, c.lastWhole - 1),
+                  SampleData(unsigned(3000 + 128 + c.lastWhole - 1), "Ph 1-" + std::to_string(c.lastWhole - 1)));
+        for (int p = c.lastWhole; p < 128; ++p)
+            EXPECT_EQ(phc.GetPrgData(1, p), SampleData(99, "Init Program", 0)) << p;
+    }
+    FileH::DialogHook = nullptr;
+}

@@ -91,12 +91,15 @@ protected:
         return g;
     }
     // Answers the next modal message box with the given button, and keeps its text.
-    void AnswerNextBox(QMessageBox::StandardButton button)
+    // meanwhile: what happens while the box is open, before the answer.
+    void AnswerNextBox(QMessageBox::StandardButton button, std::function<void()> meanwhile = {})
     {
-        QTimer::singleShot(0, [this, button] {
+        QTimer::singleShot(0, [this, button, meanwhile] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_TRUE(box);
             boxText = box->text();
+            if (meanwhile)
+                meanwhile();
             box->button(button)->click();
         });
     }
@@ -318,7 +321,9 @@ TEST_F(GlobalWindow, UserChangesGoOutAsTheirNumbers)
     EXPECT_EQ(WithoutRequests(sent()), nrpn(15, 393, 0));
 }
 
-TEST_F(GlobalWindow, LocalControlWarningOkTurnsItOffCancelKeepsItOn)
+// The warning's OK heeds it: the box is checked again and nothing goes out. Cancel goes on
+// and turns local control off.
+TEST_F(GlobalWindow, LocalControlWarningOkKeepsItOnCancelTurnsItOff)
 {
     X4GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
@@ -327,7 +332,7 @@ TEST_F(GlobalWindow, LocalControlWarningOkTurnsItOffCancelKeepsItOn)
     EXPECT_TRUE(local->isChecked());
     EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 389, 1));
 
-    AnswerNextBox(QMessageBox::Cancel);
+    AnswerNextBox(QMessageBox::Ok);
     QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9));
     EXPECT_EQ(boxText, "If Local Control On/Off is set to OFF - the editor will not communicate with the instrument!");
     EXPECT_TRUE(local->isChecked());
@@ -335,12 +340,34 @@ TEST_F(GlobalWindow, LocalControlWarningOkTurnsItOffCancelKeepsItOn)
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[10], 1);
 
     boxText.clear();
-    AnswerNextBox(QMessageBox::Ok);
+    AnswerNextBox(QMessageBox::Cancel);
     QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9));
     EXPECT_FALSE(boxText.isEmpty());
     EXPECT_FALSE(local->isChecked());
     EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 389, 0));
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[10], 0);
+
+    boxText.clear();
+    QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9)); // on again: no question
+    EXPECT_TRUE(boxText.isEmpty());
+    EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 389, 1));
+
+    // The instrument's globals, local control on, refill the window while the question is
+    // open: the answer still decides.
+    const std::array<int, 21> on = {0, 100, 1, 3, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9};
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Ok, QMessageBox::Cancel}) {
+        SCOPED_TRACE(answer == QMessageBox::Ok ? "OK" : "Cancel");
+        ASSERT_TRUE(local->isChecked());
+        AnswerNextBox(answer, [&] {
+            InstrumentSysex::MIDIExclRec(TestSession(), Dump(on));
+            EXPECT_TRUE(local->isChecked());
+        });
+        QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9));
+        const bool cancelled = answer == QMessageBox::Cancel;
+        EXPECT_EQ(local->isChecked(), !cancelled);
+        EXPECT_EQ(WithoutRequests(sent()), cancelled ? nrpn(0, 389, 0) : std::vector<Bytes>{});
+        EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[10], cancelled ? 0 : 1);
+    }
 }
 
 // Changes the instrument reports show in the open window and are not sent back.

@@ -358,13 +358,13 @@ TEST_F(ModelGlobals, KeyboardLocalControlAsksBeforeItGoesOff)
     QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9));
     EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 389, 1));
 
-    AnswerNextBox(QMessageBox::Cancel);
+    AnswerNextBox(QMessageBox::Ok);
     QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9));
     EXPECT_EQ(boxText, "If Local Control On/Off is set to OFF - the editor will not communicate with the instrument!");
     EXPECT_TRUE(local->isChecked());
     EXPECT_TRUE(WithoutRequests(sent()).empty());
 
-    AnswerNextBox(QMessageBox::Ok);
+    AnswerNextBox(QMessageBox::Cancel);
     QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9));
     EXPECT_FALSE(local->isChecked());
     EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 389, 0));

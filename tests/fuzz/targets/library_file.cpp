@@ -102,7 +102,8 @@ std::vector<Bytes> Seeds()
     }
     auto with = [](uint8_t road, const Bytes& b) { return fuzz::Join({{road}, b}); };
     return {with(0, file), with(1, file), with(2, file), with(3, file), with(2, bank),
-            with(0, Bytes(file.begin(), file.begin() + long(file.size() / 2)))};
+            with(0, Bytes(file.begin(), file.begin() + long(file.size() / 2))),
+            with(1, Bytes(file.begin(), file.end() - 3))};
 }
 
 } // namespace

@@ -10,7 +10,9 @@
 #include "generators/view/PadControl.h"
 #include "controls/view/LedCheck.h"
 #include "controls/view/CommandButton.h"
+#include "model/NrpnMessage.h"
 #include "model/QuitAndSave.h"
+#include "support/MidiTestSupport.h"
 
 #include <QApplication>
 #include <QTest>
@@ -120,36 +122,49 @@ TEST(PadValues, SinglePrecisionScale)
         EXPECT_EQ(PadApply::SlotValue(c.x, c.max), c.value) << "max " << c.max << " x " << c.x;
 }
 
-TEST_F(Pad, EachSlotIsSentWhenItsOwnValueChangesInSlotOrder)
+TEST_F(Pad, APairGoesOutWholeWhenItsFirstValueChanges)
 {
     PadPresets p;
-    p.SetCurPad(2); // X-A 33, X-B 34, Y-A 36, Y-B 30
+    p.SetCurPad(2); // "Amp Envelope": X-A 33, X-B 34, Y-A 36, Y-B 30
     std::vector<std::pair<int64_t, int64_t>> sent;
     PadApply a;
     a.MaxOf = [this](int64_t byte) { return maxOf[byte]; };
     a.Send = [&](int64_t byte, int64_t v) { sent.emplace_back(byte, v); };
     const std::vector<int64_t> order = {p.ParPadXa(), p.ParPadXb(), p.ParPadYa(), p.ParPadYb()};
+    auto at = [&](size_t slot, int64_t position) {
+        return std::make_pair(order[slot], PadApply::SlotValue(position, maxOf[order[slot]]));
+    };
 
     EXPECT_TRUE(a.PadDrag(170, 0, p));
-    ASSERT_EQ(sent.size(), 4u);
-    for (size_t i = 0; i < 4; ++i)
-        EXPECT_EQ(sent[i], std::make_pair(order[i], PadApply::SlotValue(170, maxOf[order[i]])));
+    EXPECT_EQ(sent, (std::vector<std::pair<int64_t, int64_t>>{at(0, 170), at(1, 170), at(2, 170), at(3, 170)}));
 
-    // X-B is a two-valued parameter here; give X-A the same so only X-B would move.
     sent.clear();
     EXPECT_FALSE(a.PadDrag(170, 0, p)) << "nothing changed: nothing sent, no repaint";
     EXPECT_TRUE(sent.empty());
 
-    // Only X-B assigned: every x change sends X-B though the X-A value is unassigned.
+    // A purely vertical drag sends the Y pair only.
+    EXPECT_TRUE(a.PadDrag(170, 50, p));
+    EXPECT_EQ(sent, (std::vector<std::pair<int64_t, int64_t>>{at(2, 120), at(3, 120)}));
+
+    // Only X-B assigned: the unassigned X-A reads -x, so every x change sends X-B.
     p.SetPadXa(-1);
     p.SetPadYa(-1);
     p.SetPadYb(-1);
-    a.PadDrag(100, 0, p);
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].first, order[1]);
+    sent.clear();
+    a.PadDrag(100, 50, p);
+    a.PadDrag(99, 50, p);
+    EXPECT_EQ(sent, (std::vector<std::pair<int64_t, int64_t>>{at(1, 100), at(1, 99)}));
+
+    // Nothing assigned: nothing goes out, the cross-hair still follows.
+    p.SetPadXb(-1);
+    sent.clear();
+    EXPECT_TRUE(a.PadDrag(98, 40, p));
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(a.Pad_X, 98);
+    EXPECT_EQ(a.Pad_Y, 40);
 }
 
-TEST_F(Pad, XBIsSentWhenItChangesThoughXADoesNot)
+TEST_F(Pad, ASecondSlotWaitsForTheFirstSlotOfItsPair)
 {
     PadPresets p;
     const int64_t twoValued = [&] {
@@ -167,8 +182,13 @@ TEST_F(Pad, XBIsSentWhenItChangesThoughXADoesNot)
     PadApply a;
     a.MaxOf = [this](int64_t byte) { return maxOf[byte]; };
     a.Send = [&](int64_t byte, int64_t v) { sent.emplace_back(byte, v); };
+    // X-A reads 0 below 170, as remembered from the start: Mix waits though it moves.
     a.PadDrag(85, 0, p);
-    EXPECT_EQ(sent, (std::vector<std::pair<int64_t, int64_t>>{{16, 63}}));
+    a.PadDrag(120, 0, p);
+    EXPECT_TRUE(sent.empty());
+    a.PadDrag(170, 0, p);
+    a.PadDrag(100, 0, p);
+    EXPECT_EQ(sent, (std::vector<std::pair<int64_t, int64_t>>{{twoValued, 1}, {16, 127}, {twoValued, 0}, {16, 74}}));
 }
 
 // ---- the pad window through the shipped wiring ----
@@ -180,6 +200,8 @@ protected:
         Pad::SetUp();
         TestSession().SetEditProgram(program(0));
         files = std::make_unique<PadFile>(*this);
+        TestLink().Ports().MIDI_OUT_STRING = "Peer In";
+        rig.Start();
     }
     void TearDown() override
     {
@@ -218,7 +240,24 @@ protected:
         }
         PadWindow& t;
     };
+    // The NRPN messages the instrument received since the last call, as (number, value).
+    std::vector<std::pair<int, int>> Nrpns()
+    {
+        Bytes all;
+        for (const Bytes& b : rig.Received())
+            all.insert(all.end(), b.begin(), b.end());
+        rig.timeline->clear();
+        std::vector<std::pair<int, int>> out;
+        for (size_t i = 0; i + 12 <= all.size(); i += 12) {
+            EXPECT_EQ(Bytes(all.begin() + long(i), all.begin() + long(i) + 12),
+                      Nrpn::Message(0, all[i + 2] * 128 + all[i + 5], all[i + 8] * 128 + all[i + 11]));
+            out.emplace_back(all[i + 2] * 128 + all[i + 5], all[i + 8] * 128 + all[i + 11]);
+        }
+        EXPECT_EQ(all.size() % 12, 0u);
+        return out;
+    }
     std::unique_ptr<PadFile> files;
+    miditest::LoopbackRig rig;
     std::optional<Bytes> file;
     int reads = 0;
     std::vector<Bytes> written;
@@ -252,16 +291,6 @@ TEST_F(PadWindow, XYPadCommandOpensTheWindowWhichDrivesTheEditProgram)
     EXPECT_EQ(Edit(101), 30);
     EXPECT_EQ(pad->Applied().Pad_X, 0);
 
-    // Timed reset: only the pending position goes out, on the tick; at rest nothing.
-    pad->ResetB()->SetValue(true);
-    Drag(pad, 170, 50);
-    EXPECT_EQ(Edit(101), 30) << "held for the tick";
-    pad->TimeParAction();
-    EXPECT_EQ(Edit(101), 250);
-    pad->SetPadXA(15); // Mix, at rest
-    pad->TimeParAction();
-    EXPECT_EQ(Edit(16), 0) << "an assignment at rest sends nothing";
-
     // Wheel: up from none gives entry 0, horizontal-only does nothing, clamped at 168.
     pad->SetPadXA(-1);
     wheel(pad->PadXAssignA(), 120);
@@ -276,6 +305,58 @@ TEST_F(PadWindow, XYPadCommandOpensTheWindowWhichDrivesTheEditProgram)
     wheel(pad->Presets(), -120);
     wheel(pad->Presets(), -120);
     EXPECT_EQ(pad->Presets()->Caption, "VCO 1-2 Shaping");
+}
+
+// "VCO 1-2 Shaping": X-A Osc 1 Shape/PW (NRPN 2, 0..103), X-B Glide Mode (NRPN 11, 0..3),
+// Y-A Osc 2 Fine (NRPN 6, 0..100), Y-B Osc 2 Shape/PW (NRPN 7, 0..103).
+TEST_F(PadWindow, ADragSendsEachPairWhenItsFirstValueChanges)
+{
+    EditorCommands::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
+    ASSERT_TRUE(MousePad::Existing());
+    PadControl* pad = MousePad::Existing()->PadC();
+    ASSERT_EQ(pad->Presets()->Caption, "VCO 1-2 Shaping");
+    pad->ResetB()->SetValue(false);
+    Nrpns();
+    using Sent = std::vector<std::pair<int, int>>;
+
+    Drag(pad, 85, 166);
+    EXPECT_EQ(Nrpns(), (Sent{{2, 51}, {11, 1}, {6, 2}, {7, 2}}));
+    // X-A moves on, Glide Mode goes with it unchanged; Y-B alone would move: no Y pair.
+    Drag(pad, 86, 165);
+    EXPECT_EQ(Nrpns(), (Sent{{2, 52}, {11, 1}}));
+    Drag(pad, 86, 164);
+    EXPECT_EQ(Nrpns(), (Sent{{6, 3}, {7, 3}}));
+    EXPECT_EQ(Edit(8), 3);
+}
+
+// With "Timed reset" on a drag only keeps the position; the ticks apply it, and go on with
+// the mouse at rest, so a slot assigned meanwhile counts at the next tick.
+TEST_F(PadWindow, TicksApplyTheKeptPositionAndANewAssignmentAtRest)
+{
+    EditorCommands::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
+    ASSERT_TRUE(MousePad::Existing());
+    PadControl* pad = MousePad::Existing()->PadC();
+    pad->ResetB()->SetValue(true);
+    Nrpns();
+    using Sent = std::vector<std::pair<int, int>>;
+
+    Drag(pad, 400, -30);
+    EXPECT_TRUE(pad->TimePar()->isActive());
+    pad->TimePar()->stop(); // the test's own ticks from here
+    EXPECT_TRUE(Nrpns().empty()) << "held for the tick";
+    pad->TimeParAction();
+    EXPECT_EQ(Nrpns(), (Sent{{2, 103}, {11, 3}, {6, 100}, {7, 103}}));
+    pad->TimeParAction();
+    EXPECT_TRUE(Nrpns().empty()) << "at rest, nothing changed";
+
+    pad->SetPadXB(20); // Resonance: the pair's first value stays, nothing goes out
+    pad->TimeParAction();
+    EXPECT_TRUE(Nrpns().empty());
+    pad->SetPadXA(15); // Mix, 0..127: a new first value sends the pair
+    pad->TimeParAction();
+    EXPECT_EQ(Nrpns(), (Sent{{13, 127}, {16, 127}}));
+    EXPECT_EQ(Edit(16), 127);
+    EXPECT_EQ(Edit(21), 127);
 }
 
 TEST_F(PadWindow, PadFileIsReadOnceAndWrittenAtQuitEvenWhenHidden)

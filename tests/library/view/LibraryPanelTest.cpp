@@ -23,6 +23,7 @@
 #include "model/QuitAndSave.h"
 #include <QtCore/QTimer>
 #include "midi/ProgramReceive.h"
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include "library/view/LibraryList.h"
 #include "support/ProgramFixtures.h"
@@ -282,6 +283,12 @@ TEST_F(LibraryPanelTest, ProgramsDroppedOnACategoryBoxGoThere)
     // Dragging over a box names it in the notice line.
     w->CatBox(17)->Notify("Drag to ");
     EXPECT_EQ(w->NotifyT()->text().toStdString(), "Drag to " + RunLibrary::Of(TestSession()).PLIB->CategoryLabel(17));
+    // Moving on past the box leaves its bare name there: the notice names the last box
+    // pointed at, not the current category (that is the caption over the library list).
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(w->CatBox(17), &leave);
+    EXPECT_EQ(w->NotifyT()->text().toStdString(), RunLibrary::Of(TestSession()).PLIB->CategoryLabel(17));
+    EXPECT_EQ(w->CurCLab()->text().toStdString(), RunLibrary::Of(TestSession()).PLIB->CategoryLabel(24));
 }
 
 // A category's count is drawn whole in the box's count part, clear of the name part and of
