@@ -1,4 +1,9 @@
 #include "app/App.h"
+#include "app/AppParts.h"
+#include "app/FileH.h"
+#include "library/PhantomCollection.h"
+#include "library/ProgramDrag.h"
+#include "library/ProgramLibrary.h"
 #include "midi/MidiSettingsFile.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
@@ -22,16 +27,37 @@
 #include "midi/PlayState.h"
 #include "model/EditorPrefs.h"
 #include "app/DataFolderLock.h"
+#include "models/RerezA4Model.h"
 #include <QDir>
 #include <chrono>
+#include <stdexcept>
+
+namespace {
+// The application the start-up made; the windows' wiring still reaches it from here.
+App* made = nullptr;
+}
 
 App& App::Instance()
 {
-    static App app;
-    return app;
+    if (!made)
+        throw std::logic_error("no application made");
+    return *made;
 }
 
-App::App()
+namespace {
+// The MIDI settings file the settings code keeps.
+class ShippedMidiSettingsFile final : public MidiSettingsFile {
+public:
+    explicit ShippedMidiSettingsFile(App& app) : app_(app) {}
+    void Read(MidiLinks::MidiPorts& ports) override { RunState::ReadWriteMIDI(app_.Session(), ports, "R"); }
+    void Write(MidiLinks::MidiPorts& ports) override { RunState::ReadWriteMIDI(app_.Session(), ports, "W"); }
+
+private:
+    App& app_;
+};
+}
+
+App::App(AppParts& parts) : parts_(parts), midiSettingsFile_(std::make_unique<ShippedMidiSettingsFile>(*this))
 {
     NewSession();
     TickCount = [] {
@@ -41,15 +67,19 @@ App::App()
         return int64_t(ms.count() * 60 / 1000);
     };
     Constructor();
+    made = this;
 }
 
-App::~App() = default;
+App::~App()
+{
+    if (made == this)
+        made = nullptr;
+}
 
 EditSession& App::NewSession()
 {
     auto link = std::make_unique<InstrumentLink>();
-    link->UseSettingsFile(midiSettingsFile_.get());
-    auto fresh = std::make_unique<EditSession>(*link);
+    auto fresh = std::make_unique<EditSession>(*link, std::make_shared<RerezA4Model>());
     link->Attach(*fresh);
     // Ports that went or came back by themselves show in the attached session's setup window.
     link->Watch().Changed = [l = link.get()](const PortWatch::Outcome& outcome) {
@@ -67,41 +97,8 @@ bool App::EventUnhandledException(const std::exception*)
     return true; // the run goes on; nothing is shown
 }
 
-namespace {
-void call(const std::function<void()>& f)
-{
-    if (f)
-        f();
-}
-}
-
-namespace {
-// The MIDI settings file the settings code keeps.
-class ShippedMidiSettingsFile final : public MidiSettingsFile {
-public:
-    void Read(MidiLinks::MidiPorts& ports) override { RunState::ReadWriteMIDI(App::Instance().Session(), ports, "R"); }
-    void Write(MidiLinks::MidiPorts& ports) override { RunState::ReadWriteMIDI(App::Instance().Session(), ports, "W"); }
-};
-}
-
-void App::ConnectMidiSettingsFile()
-{
-    App& app = Instance();
-    if (!app.midiSettingsFile_)
-        app.midiSettingsFile_ = std::make_unique<ShippedMidiSettingsFile>();
-    app.Link().UseSettingsFile(app.midiSettingsFile_.get());
-}
-
-void App::DisconnectMidiSettingsFile()
-{
-    App& app = Instance();
-    app.Link().UseSettingsFile(nullptr);
-    app.midiSettingsFile_.reset();
-}
-
 bool App::EventOpenFirstWindow()
 {
-    Session().SetModel(ModelProfile::Served().Byte);
     const std::string folder = AppFolders::PreferFolder(Session());
     if (folderLock_.Take(folder) == DataFolderLock::Result::HeldByAnother) {
         MessageBoxes::MsgBox(DataFolderLock::AlreadyRunningMessage(folder));
@@ -113,18 +110,17 @@ bool App::EventOpenFirstWindow()
 void App::EventOpen()
 {
     try {
-        call(Services.New_DRAG_P);
+        MakeProgramDrag();
         EditorPrefs::Of(Session()).Pref_Control[0] = 1;
         MidiSetup::Of(Session()).Receive_TYPE = -1;
         StartMeUp();
         RunState::Of(Session()).WoodON = true;
         Session().SetEditProgram(std::make_shared<Program>());
-        Session().EditProgram()->INITIALIZE(Session().Profile());
+        Session().EditProgram()->INITIALIZE(Session().Instrument());
         StartValues::LoadLabels(Session());
         ParameterTable::ConstructTq(Session());
-        call(Services.New_PLIB);
-        call(Services.New_PhC);
-        ConnectMidiSettingsFile();
+        MakeLibrary();
+        MakePhantomStore();
         // The back end is chosen once: here, unless a test chose its loopback before.
         if (!Link().BackEnd()) {
             if (StartValues::UseClientBackEnd)
@@ -132,7 +128,7 @@ void App::EventOpen()
             else
                 Link().Use(std::make_unique<DeviceBackEnd>(&ClientBackEnd::SystemClient));
         }
-        Link().Open();
+        Link().Open(*midiSettingsFile_);
     } catch (const std::exception& e) {
         // A failed step ends the start-up there; the first window still opens.
         EventUnhandledException(&e);
@@ -144,12 +140,22 @@ void App::EventOpen()
         MessageBoxes::MsgBox(damaged);
 }
 
+void App::MakeProgramDrag() { Additions_Module::Of(Session()).DRAG_P = parts_.MakeProgramDrag(Session()); }
+
+void App::MakeLibrary()
+{
+    auto library = std::make_shared<ProgramLibrary>();
+    library->Constructor(Session());
+    RunLibrary::Of(Session()).PLIB = library;
+}
+
+void App::MakePhantomStore() { FileH::Of(Session()).PhC = parts_.MakePhantomStore(Session()); }
+
 void App::StartMeUp()
 {
     PlayState::Of(Session()).MIDIVolume = 100;
     PlayState::Of(Session()).octave = 36;
     RunState::ReadWriteIni(Session(), "R");
-    Session().SetModel(ModelProfile::Served().Byte);
     // Temporaries of saves that were killed before their rename.
     using RunState::DataFileName, RunState::IniFileName, RunState::MidiFileName,
         RunState::PrefFileName;
@@ -239,24 +245,27 @@ bool App::QuitApp()
     // Each save runs whatever happened to the one before; failures are told to the user at the end.
     auto step = [](const std::string& file, const std::function<void()>& f) {
         try {
-            if (f)
-                f();
+            f();
         } catch (const FileError& e) {
             NoteSaveFailure(e.Path);
         } catch (...) {
             NoteSaveFailure(file);
         }
     };
-    step(folder + "varnholdlib.ini", app.Services.PreSave_Lib);
-    step(folder + "tesk_phantombanks.dat", app.Services.PreSave_PHANTOM);
-    step(folder + "soundGen.prfn", app.Services.PreSave_Generators);
+    // The library and the Phantom store are missing only when a start-up step failed before them.
+    step(folder + "varnholdlib.ini", [&app] {
+        if (ProgramLibrary* library = RunLibrary::Of(app.Session()).PLIB.get())
+            library->PreSaveLib(app.Session());
+    });
+    step(folder + "tesk_phantombanks.dat", [&app] {
+        if (PhantomCollection* store = FileH::Of(app.Session()).PhC.get())
+            store->PreSavePhantom(store->PathPhantomData());
+    });
+    step(folder + "soundGen.prfn", [&app] { app.parts_.SaveGeneratorSettings(); });
     step(folder + RunState::DataFileName(Session()), [&app] { DataFiles::PreSaveApp(app.Session()); });
     step(AppFolders::AppAppPath() + RunState::IniFileName(),
          [&app] { RunState::ReadWriteIni(app.Session(), "W"); });
-    step(AppFolders::AppAppPath() + RunState::MidiFileName(Session()), [&app] {
-        ConnectMidiSettingsFile();
-        app.Link().Close();
-    });
+    step(AppFolders::AppAppPath() + RunState::MidiFileName(Session()), [&app] { app.Link().Close(*app.midiSettingsFile_); });
     std::vector<std::string> failed = TakeSaveFailures();
     if (!failed.empty()) {
         std::string text = failed.size() == 1 ? "This file could not be saved:\n" : "These files could not be saved:\n";

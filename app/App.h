@@ -8,33 +8,20 @@
 #include <memory>
 #include <string>
 
+class AppParts;
 class EditSession;
 class InstrumentLink;
 class MidiSettingsFile;
 class Program;
 
-// Calls of the start-up, the quit and the file kinds into parts that are built elsewhere.
-// The start-up order is fixed: an empty slot is skipped and the order stays the same.
-struct AppServices {
-    // Start-up, inside EventOpen.
-    std::function<void()> New_DRAG_P;        // the session's Additions_Module DRAG_P := new ProgramDrag
-    std::function<void()> New_PLIB;          // RunLibrary::PLIB := new ProgramLibrary (reads its file)
-    std::function<void()> New_PhC;           // the session's FileH PhC := new PhantomCollection (reads its file)
-    // Quit, after a Yes.
-    std::function<void()> PreSave_Lib;       // ProgramLibrary::PreSave_Lib of PLIB
-    std::function<void()> PreSave_PHANTOM;   // PhantomCollection::PreSave_PHANTOM of PhC
-    std::function<void()> PreSave_Generators; // the generator window's settings files, when it is open
-
-    // File kinds served by other parts.
-    std::function<void(const Bytes&)> Load_Sequence_Templates;          // SeqTemplatesWindow::Load_Sequence_Templates
-    std::function<Bytes()> Save_Sequence_Templates;                      // DataFiles::Save_Sequence_Templates
-    std::function<void(const Bytes&)> Load_ProgramSnaps;                // DataFiles::Load_ProgramSnaps
-    std::function<Bytes()> Save_SnapPrg;                                 // DataFiles::Save_SnapPrg
-};
-
-// The application object: start-up, quit, per-model folder and small shared services.
+// The application object: start-up, quit, per-model folder and small shared services. Made
+// once, by the start-up (and by the tests' main), with the parts of the windows' side.
 class App {
 public:
+    explicit App(AppParts& parts);
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+    // The application made last and not yet gone.
     static App& Instance();
 
     // Last single click recorded by is_DoubleClick.
@@ -44,13 +31,13 @@ public:
     // Tick clock in sixtieths of a second; replaceable for tests.
     std::function<int64_t()> TickCount;
 
-    AppServices Services;
-
     // The connection to the instrument, made before the editing state and handed to it as its
     // way out; the start-up opens it, the quit closes it.
     InstrumentLink& Link() { return *link_; }
     // The editing state of the run, made with the application and passed on from here.
     EditSession& Session() { return *session_; }
+    // What the application was made with on the windows' side.
+    AppParts& Parts() { return parts_; }
     // A fresh connection and editing state in place of the old ones (each test starts on them).
     EditSession& NewSession();
 
@@ -64,25 +51,26 @@ public:
     // this run must end without writing anything.
     bool EventOpenFirstWindow();
     virtual void EventOpen();
+    // The start-up's makes, in its order: the drag controller first, the library and the
+    // Phantom store once the parameter table stands.
+    void MakeProgramDrag();
+    void MakeLibrary();
+    void MakePhantomStore();
     virtual bool EventCancelClose();
     virtual void StartMeUp();
     virtual bool IsDoubleClick(int64_t x, int64_t y);
     virtual MemoryBlock PreferenceFileLoadBin(const std::string& name);
     virtual void PreferenceFileSaveBin(const std::string& name, const MemoryBlock& block);
     virtual void Constructor() {}
-    // The connection reads and writes its settings file through RunState: connected by the
-    // start-up's wiring, as the run opens the connection and before the quit closes it (tests
-    // that make the application without starting it keep no MIDI settings file).
-    static void ConnectMidiSettingsFile();
-    // Tests that connected it leave the next connections without one.
-    static void DisconnectMidiSettingsFile();
+    // The MIDI settings file (through RunState): the start-up opens the connection with it and
+    // the quit closes it with it; a connection opened otherwise leaves the file alone.
+    MidiSettingsFile& MidiSettings() { return *midiSettingsFile_; }
     // QuitAndSave::QuitApp: the exit question and the saves; true keeps the program running.
     bool QuitApp();
 
 private:
-    App();
+    AppParts& parts_;
     DataFolderLock folderLock_;
-    // Handed to each connection made after it was connected; it outlives them.
     std::unique_ptr<MidiSettingsFile> midiSettingsFile_;
     std::unique_ptr<InstrumentLink> link_;
     std::unique_ptr<EditSession> session_;

@@ -1,8 +1,5 @@
 #pragma once
-#include <memory>
 #include <string>
-
-class QLockFile;
 
 // One editor at a time on the user's files. Two editors on one folder would each write their
 // own state at quit, and the last to quit would silently undo the other's work. The lock is a
@@ -36,6 +33,7 @@ public:
     static std::string AlreadyRunningMessage(const std::string& folder);
 
 private:
-    std::unique_ptr<QLockFile> lock_;
+    int fd_ = -1; // the open lock file, holding its advisory lock
+    std::string heldPath_;
     std::string heldFolder_;
 };

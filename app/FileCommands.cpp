@@ -1,6 +1,9 @@
 #include "app/FileCommands.h"
 #include "model/EditSession.h"
 #include "app/App.h"
+#include "app/AppParts.h"
+#include "library/SnapshotList.h"
+#include "sequencer/SequenceTemplates.h"
 #include "model/StartValues.h"
 #include "app/FileH.h"
 #include "model/QuitAndSave.h"
@@ -49,20 +52,13 @@ void FLoad(int64_t kind, const std::string& name, int64_t bank, int64_t)
     const Bytes bytes = *Dialog().FILEMANData;
     if (bytes.size() < 10)
         return;
-    AppServices& s = App::Instance().Services;
     switch (kind) {
     case KindAllBanks: DataFiles::LoadVirirAll(App::Instance().Session(), bytes); break;
     case KindBank: DataFiles::LoadProgramBank(App::Instance().Session(), bytes, int(bank)); break;
     case KindPrograms: DataFiles::LoadProgramLibrary(bytes); break;
     case KindProgram: DataFiles::FilterProgramSingle(bytes); break;
-    case KindTemplates:
-        if (s.Load_Sequence_Templates)
-            s.Load_Sequence_Templates(bytes);
-        break;
-    case KindSnapsLoad:
-        if (s.Load_ProgramSnaps)
-            s.Load_ProgramSnaps(bytes);
-        break;
+    case KindTemplates: App::Instance().Parts().LoadSequenceTemplates(App::Instance().Session(), bytes); break;
+    case KindSnapsLoad: SnapshotList::LoadProgramSnaps(App::Instance().Session(), bytes); break;
     default: break; // the caller takes the bytes from the session's FILEMANData
     }
 }
@@ -72,7 +68,6 @@ void FSave(int64_t kind, const std::string& name, int64_t bank, const Bytes& dat
     Dialog().FILEMANFileName.clear();
     std::string suggested = name;
     Bytes bytes;
-    AppServices& s = App::Instance().Services;
     switch (kind) {
     case KindAllBanks: bytes = DataFiles::SaveVirirAllBanks(App::Instance().Session()); break;
     case KindBank:
@@ -82,16 +77,8 @@ void FSave(int64_t kind, const std::string& name, int64_t bank, const Bytes& dat
         break;
     case KindLibrary: bytes = data.empty() ? DataFiles::SaveLibrary() : data; break;
     case KindProgram: bytes = data; break;
-    case KindTemplates:
-        if (s.Save_Sequence_Templates)
-            bytes = s.Save_Sequence_Templates();
-        break;
-    case KindSnapsSave:
-        if (!data.empty())
-            bytes = data;
-        else if (s.Save_SnapPrg)
-            bytes = s.Save_SnapPrg();
-        break;
+    case KindTemplates: bytes = SeqShared::SaveSequenceTemplates(App::Instance().Session()); break;
+    case KindSnapsSave: bytes = data.empty() ? SnapshotList::SaveSnapPrg(App::Instance().Session()) : data; break;
     default: break;
     }
     if (bytes.empty())

@@ -49,7 +49,7 @@ void ExeInitializeProgramsInBank(EditSession& session, int bank, const std::stri
                                      const std::vector<int>& targets)
 {
     Program work;
-    work.INITIALIZE(session.Profile());
+    work.INITIALIZE(session.Instrument());
     runSpool(line1, line2, [&](WriteSpool& spool) {
         for (int slot : targets)
             spool.Queue(work, bank, slot, EntryText(bank, slot, work));

@@ -1,10 +1,12 @@
 #include "BenchSupport.h"
 #include "app/App.h"
 #include "app/EngineLinks.h"
+#include "app/view/ShippedAppParts.h"
 #include "support/QuietHosts.h"
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -69,8 +71,12 @@ int main(int argc, char** argv)
     BenchSupport::SetAllocatorDefaults();
     int n = int(args.size());
     args.push_back(nullptr);
+    // The application outlives the toolkit's, as in the editor; it makes the editing state the
+    // benchmarks work on.
+    ShippedAppParts parts;
+    std::unique_ptr<App> editor;
     QApplication app(n, args.data());
-    App::Instance(); // makes the editing state the benchmarks work on
+    editor = std::make_unique<App>(parts);
     EngineLinks::Connect();
     // What the start-up connects, as stand-ins until a benchmark starts the editor.
     QuietHosts::Install();

@@ -28,7 +28,6 @@ std::shared_ptr<Program> RandomProgram(unsigned seed)
 // An x4 engine as the start-up leaves it, with two parents in the bank memory.
 std::unique_ptr<GeneratorEngine> engine()
 {
-    App::Instance().Session().SetModel(0x29);
     StartValues::LoadLabels(App::Instance().Session());
     ParameterTable::ConstructTq(App::Instance().Session());
     AppView::InstallHooks();

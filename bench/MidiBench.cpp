@@ -6,7 +6,6 @@
 #include "midi/InstrumentLink.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MidiSetup.h"
-#include "midi/NrpnMap.h"
 #include "midi/ProgramSend.h"
 #include "model/RunState.h"
 #include "model/GeneratorResults.h"
@@ -77,8 +76,9 @@ void AppendNrpnPackets(std::vector<Bytes>& packets, int d, std::map<int64_t, int
         const Bytes m = Nrpn::Message(0, number, n);
         for (size_t i = 0; i < m.size(); i += 3)
             packets.push_back(Bytes(m.begin() + long(i), m.begin() + long(i) + 3));
-        if (NrpnMap::Pairs(number, 0x29))
-            last[NrpnMap::KB[size_t(number)]] = n;
+        const InstrumentModel& model = App::Instance().Session().Instrument();
+        if (model.PairsNrpn(number))
+            last[model.Nrpns()[size_t(number)]] = n;
     }
 }
 
@@ -119,7 +119,7 @@ void BM_DispatcherMixedStream(benchmark::State& state, bool windows)
     std::map<int64_t, int> last;
     for (int d = 0; d < 64; ++d) {
         Bytes dump(300, uint8_t(d % 100));
-        dump[0] = 0xF0, dump[1] = 0x01, dump[2] = 0x29, dump[3] = 0x02, dump[4] = 0, dump[5] = uint8_t(d), dump[299] = 0xF7;
+        dump[0] = 0xF0, dump[1] = 0x01, dump[2] = uint8_t(App::Instance().Session().Model()), dump[3] = 0x02, dump[4] = 0, dump[5] = uint8_t(d), dump[299] = 0xF7;
         packets.push_back(Bytes(dump.begin(), dump.begin() + 256)); // as two packets
         packets.push_back(Bytes(dump.begin() + 256, dump.end()));
         last.clear(); // the dump replaces the edit program
@@ -174,7 +174,7 @@ void BM_ReceivedNrpnToEditProgram(benchmark::State& state, bool windows)
 {
     Editor editor(windows);
     constexpr int number = 42;
-    const size_t index = size_t(NrpnMap::KB[number]);
+    const size_t index = size_t(App::Instance().Session().Instrument().Nrpns()[number]);
     std::vector<Bytes> packets[2];
     for (int k = 0; k < 2; ++k) {
         const Bytes m = Nrpn::Message(0, number, 77 + k);

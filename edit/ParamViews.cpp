@@ -1,5 +1,5 @@
 #include "edit/ParamViews.h"
-#include "edit/ModelPaths.h"
+#include "model/ModelPaths.h"
 #include <limits>
 
 namespace ParamViews {
@@ -64,7 +64,7 @@ void ShowDestinationKeyMode(const Panels& p, int track, int value, bool popup)
 
 void ShowParameter(const EditSession& session, const Panels& p, int index, int value, int origin)
 {
-    const ModelPaths::Layout* layout = ModelPaths::Current(session);
+    const ModelPaths::Layout* layout = session.Instrument().Paths();
     if (!layout)
         return;
     const ModelPaths::Layout& m = *layout;

@@ -1,7 +1,7 @@
 #pragma once
 #include "model/EditSession.h"
 #include "model/EditViews.h"
-#include "edit/ModelPaths.h"
+#include "model/ModelPaths.h"
 
 // Shared steps of the parameter send and receive paths: reaching the views that are
 // registered and up, and the edit program's bytes.

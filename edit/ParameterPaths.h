@@ -2,21 +2,17 @@
 
 #include "model/ParameterPathsState.h"
 #include "model/EditSession.h"
-#include "edit/ModelPaths.h"
+#include "model/ModelPaths.h"
 
 // The entry points of parameter sending and editor commands.
 namespace ParameterPaths {
 // Entry of every on-screen parameter edit. Source 99 asks for the value menu, any
-// other source is a change. Chooses the model's send path by the session's model byte.
+// other source is a change. The session's model object gives the layout the path reads.
 void SendParamChange(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag);
 // Arpeggiator on (104 on the x4) and sequencer on (106) exclude each other: a value of 1 at
 // one turns the other off first, through the send path (stored, shown, and sent unless
 // sending is off).
 void ClearExcludedSwitch(EditSession& session, const ModelPaths::Layout& m, int index, int value);
-// Send path of the Keyboard and the x4.
-void SendParamChangeKB(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag);
-// Send path of the Desktop; index 999 only sends the NRPN.
-void SendParamChangeDK(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag);
 // Envelope and oscillator sync editing: move the linked parameters by the same delta.
 void SyncEnvKb(EditSession& session, int index, int captionKind, int nrpn, int value, bool flag);
 void SyncOscKb(EditSession& session, int index, int captionKind, int nrpn, int value, bool flag);
@@ -25,7 +21,7 @@ void SyncEnvDk(EditSession& session, int index, int captionKind, int nrpn, int v
 void SyncOscDk(EditSession& session, int index, int captionKind, int nrpn, int value, bool flag);
 
 // A parameter change received from the instrument: stored and shown, never sent back.
-// GetParamChange picks the copy of the session's model byte; unknown models do nothing.
+// GetParamChange picks the copy of the session's model; unknown models do nothing.
 void GetParamChange(EditSession& session, long long index, long long value);
 void GetParamChangeX4(EditSession& session, long long index, long long value);
 void GetParamChangeKB(EditSession& session, long long index, long long value);

@@ -1,6 +1,6 @@
 #include "edit/ParameterPaths.h"
 
-#include "edit/ModelPaths.h"
+#include "model/ModelPaths.h"
 #include "edit/ParamViews.h"
 
 using namespace ParamViews;
@@ -18,8 +18,9 @@ void GetParamChangeKB(EditSession& session, long long index, long long value)
     const int v = static_cast<int>(value);
     // Clearing the other switch goes through the send path; the caller's do-not-send flag
     // keeps it off the wire.
-    if (i == 104 || i == 106)
-        ClearExcludedSwitch(session, *ModelPaths::Of(ModelId::X4), i, v);
+    const ModelPaths::Layout* m = session.Instrument().Paths();
+    if (m && (i == m->Arpeggiator || i == m->Sequencer))
+        ClearExcludedSwitch(session, *m, i, v);
     StoreByte(session, i, v, EditSession::FromInstrument);
 }
 
@@ -39,7 +40,7 @@ void GetParamChangeDK(EditSession& session, long long index, long long value)
 
 void GetParamChange(EditSession& session, long long index, long long value)
 {
-    const auto* m = ModelPaths::Current(session);
+    const auto* m = session.Instrument().Paths();
     if (!m)
         return;
     switch (m->Model) {

@@ -3,7 +3,7 @@
 
 #include "model/ParameterControl.h"
 #include "model/EditorViews.h"
-#include "edit/ModelPaths.h"
+#include "model/ModelPaths.h"
 #include "edit/ParamViews.h"
 #include "model/ValueCaptions.h"
 
@@ -26,8 +26,8 @@ bool IsOscillatorIndex(int index)
     }
 }
 
-// Places the note picker under the note control and shows it. The control's
-// rectangle already carries the panel's scale; only the fixed offsets are scaled.
+// Places the note picker under the note control and shows it. The control's place on the
+// program panel already carries the panel's scale; only the fixed offsets are scaled.
 void ShowNotePicker(const EditSession& session, const ModelPaths::Layout& m, int index)
 {
     EditorViews& views = EditorViews::Required();
@@ -35,9 +35,8 @@ void ShowNotePicker(const EditSession& session, const ModelPaths::Layout& m, int
     if (!picker)
         return;
     EditViews::MainWindow* win = views.ShownEditor();
-    const ParameterControl* control = session.Control(m.NoteControl);
-    if (win && control) {
-        const ParameterControl& note = *control;
+    if (win && session.Control(m.NoteControl)) {
+        const ParameterControl::Place note = win->ControlPlace(m.NoteControl);
         const double scale = static_cast<double>(win->ScaleWN());
         const double top = static_cast<double>(win->Top()) + note.Top + note.Height + scale * 22.0;
         const double left = static_cast<double>(win->Left()) + note.Left - scale * 610.0;
@@ -109,13 +108,14 @@ void SendWith(EditSession& session, const ModelPaths::Layout& m, int source, int
 void SendParamChange(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag)
 {
     // Unknown models do nothing.
-    const auto* m = ModelPaths::Current(session);
+    const auto* m = session.Instrument().Paths();
     if (!m)
         return;
+    // The Desktop's sync pairs have its third envelope at 62..68.
     if (m->Model == ModelId::Desktop)
-        SendParamChangeDK(session, source, index, captionKind, nrpn, value, flag);
+        SendWith(session, *m, source, index, captionKind, nrpn, value, flag, SyncOscDk, SyncEnvDk);
     else
-        SendParamChangeKB(session, source, index, captionKind, nrpn, value, flag);
+        SendWith(session, *m, source, index, captionKind, nrpn, value, flag, SyncOscKb, SyncEnvKb);
 }
 
 void ClearExcludedSwitch(EditSession& session, const ModelPaths::Layout& m, int index, int value)
@@ -129,15 +129,4 @@ void ClearExcludedSwitch(EditSession& session, const ModelPaths::Layout& m, int 
         SendParamChange(session, 1, m.Arpeggiator, 0, m.ArpeggiatorNrpn, 0, true);
 }
 
-void SendParamChangeKB(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag)
-{
-    if (const auto* m = ModelPaths::Of(session.Profile().Id == ModelId::Keyboard ? ModelId::Keyboard : ModelId::X4))
-        SendWith(session, *m, source, index, captionKind, nrpn, value, flag, SyncOscKb, SyncEnvKb);
-}
-
-void SendParamChangeDK(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag)
-{
-    if (const auto* m = ModelPaths::Of(ModelId::Desktop))
-        SendWith(session, *m, source, index, captionKind, nrpn, value, flag, SyncOscDk, SyncEnvDk);
-}
 }

@@ -120,15 +120,13 @@ void DisplaySound(EditSession& session, Program& program, bool sendSteps)
 void DisplaySoundKb(EditSession& session, Program& program, bool sendSteps) { DisplaySound(session, program, sendSteps); }
 void DisplaySoundDk(EditSession& session, Program& program, bool sendSteps) { DisplaySound(session, program, sendSteps); }
 
-std::function<void(Program&)> DisplayDK;
-
 void Display(EditSession& session, Program& program, bool)
 {
     const ModelProfile& m = session.Profile();
     if (m.KeyboardLayout())
         DisplaySoundKb(session, program, false);
-    else if (m.DesktopLayout() && DisplayDK)
-        DisplayDK(program);
+    else if (m.DesktopLayout())
+        DisplaySoundDk(session, program, false);
 }
 
 void Follow(EditSession& session)

@@ -16,8 +16,6 @@ void DisplaySoundKb(EditSession& session, Program& program, bool sendSteps);
 // The same update on the Desktop, where the Desktop's layout of the bytes holds: panel
 // controls 0..108, the sequencer settings at 95..104, envelope 3 at 65..68.
 void DisplaySoundDk(EditSession& session, Program& program, bool sendSteps);
-// The Desktop's update as Display reaches it (the start-up connects it).
-extern std::function<void(Program&)> DisplayDK;
 // Brings the whole section pop-up panel, and the track pop-up panel, up to date with the
 // edit program, sending nothing.
 void DisplayFlashEakb(EditSession& session);

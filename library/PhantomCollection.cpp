@@ -14,7 +14,7 @@
 
 namespace {
 const std::string Marker = "endofbanks";
-const char* SynthName = "Rerez a4";
+const char* const SynthName = "Rerez a4";
 
 std::string CategoryText(const Program& p)
 {
@@ -64,7 +64,7 @@ Bytes PhantomCollection::InitialData() const
     Bytes data;
     try {
         Program p;
-        p.INITIALIZE(session_.Profile());
+        p.INITIALIZE(session_.Instrument());
         data = p.GetData();
     } catch (...) {
     }

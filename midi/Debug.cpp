@@ -3,20 +3,6 @@
 #include <cstdio>
 
 
-namespace {
-const char* const LineEnd = "\n";
-
-std::string HexNumber(int64_t v)
-{
-    char buf[24];
-    if (v < 0)
-        std::snprintf(buf, sizeof buf, "-%llX", static_cast<unsigned long long>(-(v + 1)) + 1ULL);
-    else
-        std::snprintf(buf, sizeof buf, "%llX", static_cast<unsigned long long>(v));
-    return buf;
-}
-}
-
 TrafficLogOwner* TrafficLogOwner::Of(const EditSession& session) { return dynamic_cast<TrafficLogOwner*>(&session.Out()); }
 
 void Debug::Close()
@@ -67,33 +53,3 @@ void Debug::ClearD()
     changed();
 }
 
-void Debug::Print(const std::string& t)
-{
-    Title = t;
-    Text1 += t + LineEnd;
-    changed();
-}
-
-void Debug::PrintS(const std::string& t)
-{
-    Text1 += t + LineEnd;
-    changed();
-}
-
-void Debug::PrintIL(int64_t n)
-{
-    Text1 += " " + std::to_string(n);
-    changed();
-}
-
-void Debug::PrintC(int64_t x, int64_t y, int64_t z)
-{
-    Text1 += HexNumber(x) + " " + HexNumber(y) + " " + HexNumber(z) + LineEnd;
-    changed();
-}
-
-void Debug::PrintXL(const Bytes& t, size_t n)
-{
-    Text1 += "(" + std::to_string(t.size()) + ") " + Hex(t, n) + "\r\n";
-    changed();
-}

@@ -48,11 +48,6 @@ public:
     void PrintXR(const Bytes& t);
     void PrintXS(const Bytes& t);
     void ClearD();
-    void Print(const std::string& t);
-    void PrintS(const std::string& t);
-    void PrintIL(int64_t n);
-    void PrintC(int64_t x, int64_t y, int64_t z);
-    void PrintXL(const Bytes& t, size_t n);
     // "Copy": the text for the clipboard.
     const std::string& CopyText() const { return DebStr; }
     // The user edited the text area.

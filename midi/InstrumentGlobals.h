@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Bytes.h"
+#include "model/GlobalRoutines.h"
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -70,7 +71,7 @@ public:
     virtual void SetChecked(int index, bool on) = 0;
 };
 
-// ---- Desktop (0x25) ----
+// ---- Desktop ----
 
 // Shows MAIN_PAR 0..9 in the open window (only while sending is suppressed).
 void DisplayMainDk(EditSession& session);
@@ -82,7 +83,7 @@ void MainParameterDk(EditSession& session, int64_t index, int64_t value);
 void MainParameterMapDk(EditSession& session, int64_t number, int64_t value);
 std::vector<std::string> PopupItemsDK(int64_t index);
 
-// ---- Keyboard (0x27) ----
+// ---- Keyboard ----
 
 void DisplayMainKb(EditSession& session);
 void MainParameterKb(EditSession& session, int64_t index, int64_t value);
@@ -93,19 +94,12 @@ std::vector<std::string> PopupItemsKB(int64_t index);
 
 // The open Desktop and Keyboard windows register in DKWindow and KBWindow, as the x4's does.
 
-// ---- By model byte ----
+// ---- Each model's routines (its model object hands them out) ----
 
-// A model's global routines; everything that differs between the models' global settings
-// is chosen here.
-struct Variant {
-    void (*Display_Main)(EditSession& session);
-    void (*MAIN_Parameter)(EditSession& session, int64_t index, int64_t value);
-    void (*MAIN_ParameterMap)(EditSession& session, int64_t number, int64_t value);
-    void (*ChannelChanged)(EditSession& session, int channel);
-    std::vector<std::string> (*PopupItems)(int64_t index);
-};
-// The routines of a model byte, or null for a model without global settings.
-const Variant* ForModel(int model);
+using Variant = GlobalRoutines;
+extern const Variant VariantDK;
+extern const Variant VariantKB;
+extern const Variant VariantX4;
 // A received global NRPN, applied by the editor's model.
 void MainParameterMap(EditSession& session, int64_t number, int64_t value);
 }

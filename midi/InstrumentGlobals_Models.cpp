@@ -8,8 +8,7 @@
 #include "midi/MidiSetup.h"
 #include <algorithm>
 
-// The Desktop (0x25) and Keyboard (0x27) global settings, and the one place that picks a
-// model's global routines by the model byte.
+// The Desktop and Keyboard global settings, and each model's global routines.
 namespace InstrumentGlobals {
 
 namespace {
@@ -205,29 +204,19 @@ std::vector<std::string> PopupItemsKB(int64_t index)
     }
 }
 
-// ---- By model byte ----
+// ---- Each model's routines ----
 
 namespace {
 void ChannelDk(EditSession& session, int channel) { MainParameterDk(session, 2, channel); }
-
-constexpr Variant VariantDK = {DisplayMainDk, MainParameterDk, MainParameterMapDk, ChannelDk, PopupItemsDK};
-constexpr Variant VariantKB = {DisplayMainKb, MainParameterKb, MainParameterMapKb, ChannelChangeKB, PopupItemsKB};
-constexpr Variant VariantX4 = {DisplayMainX4, MainParameterX4, MainParameterMapX4, SetMidiChan, PopupItemsX4};
 }
 
-const Variant* ForModel(int model)
-{
-    switch (model) {
-    case 0x25: return &VariantDK;
-    case 0x27: return &VariantKB;
-    case 0x29: return &VariantX4;
-    default: return nullptr;
-    }
-}
+const Variant VariantDK = {DisplayMainDk, MainParameterDk, MainParameterMapDk, ChannelDk, PopupItemsDK};
+const Variant VariantKB = {DisplayMainKb, MainParameterKb, MainParameterMapKb, ChannelChangeKB, PopupItemsKB};
+const Variant VariantX4 = {DisplayMainX4, MainParameterX4, MainParameterMapX4, SetMidiChan, PopupItemsX4};
 
 void MainParameterMap(EditSession& session, int64_t number, int64_t value)
 {
-    if (const Variant* v = ForModel(session.Model()))
+    if (const Variant* v = session.Instrument().Globals())
         v->MAIN_ParameterMap(session, number, value);
 }
 }

@@ -87,12 +87,16 @@ void InstrumentLink::Use(std::unique_ptr<MidiBackEnd> backEnd)
     backEnd_ = std::move(backEnd);
 }
 
-void InstrumentLink::Open()
+void InstrumentLink::Open() { open(nullptr); }
+
+void InstrumentLink::Open(MidiSettingsFile& file) { open(&file); }
+
+void InstrumentLink::open(MidiSettingsFile* file)
 {
     watch_.Stop();
     if (backEnd_)
         backEnd_->Stop();
-    if (MidiSettingsFile* file = settingsFile_)
+    if (file)
         file->Read(ports_);
     if (!backEnd_)
         return;
@@ -112,10 +116,14 @@ void InstrumentLink::Open()
     watch_.Start();
 }
 
+void InstrumentLink::Close(MidiSettingsFile& file)
+{
+    file.Write(ports_);
+    Close();
+}
+
 void InstrumentLink::Close()
 {
-    if (MidiSettingsFile* file = settingsFile_)
-        file->Write(ports_);
     watch_.Stop();
     if (!backEnd_)
         return;

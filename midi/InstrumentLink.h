@@ -44,19 +44,18 @@ public:
     // platform's, a test its loopback); one in use is stopped first.
     void Use(std::unique_ptr<MidiBackEnd> backEnd);
     MidiBackEnd* BackEnd() const override { return backEnd_.get(); }
-    // Reads the MIDI settings file into the ports, makes the back end's client and ports, lists
-    // the endpoints and reopens the saved ports by name; from then on the chosen ports are
-    // watched (Watch). Opening again starts it anew.
+    // Makes the back end's client and ports, lists the endpoints and reopens the saved ports by
+    // name; from then on the chosen ports are watched (Watch). Opening again starts it anew.
     void Open();
-    // Writes the MIDI settings file and closes the ports; the back end stays chosen.
+    // The same, the ports read from the MIDI settings file first (the start-up's opening).
+    void Open(MidiSettingsFile& file);
+    // Closes the ports; the back end stays chosen.
     void Close();
+    // The same, the ports written to the MIDI settings file first (the quit's closing).
+    void Close(MidiSettingsFile& file);
     // The watch that closes a chosen port whose endpoint went and opens it again once it is back;
     // the link's owner hands it what to do when the ports changed by themselves.
     PortWatch& Watch() { return watch_; }
-
-    // The MIDI settings file the ports are read from and written to (none: they stay as set).
-    void UseSettingsFile(MidiSettingsFile* file) { settingsFile_ = file; }
-    MidiSettingsFile* SettingsFile() const { return settingsFile_; }
 
     // ---- Ports ----
     MidiLinks::MidiPorts& Ports() override { return ports_; }
@@ -138,11 +137,11 @@ private:
     bool ControlChange(int controller, int value);
     bool QueuePair();
     void HandOver();
+    void open(MidiSettingsFile* file);
 
     EditSession* session_ = nullptr;
     QMetaObject::Connection sessionGone_;
     std::unique_ptr<MidiBackEnd> backEnd_;
-    MidiSettingsFile* settingsFile_ = nullptr;
     MidiLinks::MidiPorts ports_;
     PortListing listing_;
     PortWatch watch_{*this};

@@ -48,14 +48,10 @@ void DumpRequest(EditSession& session, int kind, int bank, int program)
     session.Out().SendSysex(msg);
 }
 
-std::string OnLineText(int model)
+std::string OnLineText(const EditSession& session, int model)
 {
-    switch (model) {
-    case 0x25: return "VUVI DADUR OROREDARAVE:  Rodud Ovuvovo ON-LINE";
-    case 0x27: return "VUVI DADUR OROREDARAVE:  Vudor Idovazav ON-LINE";
-    case 0x29: return "VUVI DADUR OROREDARAVE:  Rerez a4 ON-LINE";
-    default: return {};
-    }
+    const auto member = session.Instrument().FamilyMember(model);
+    return member ? "VUVI DADUR OROREDARAVE:  " + member->Name + " ON-LINE" : std::string();
 }
 
 void MIDIExclRec(EditSession& session, const Bytes& m)
@@ -64,11 +60,11 @@ void MIDIExclRec(EditSession& session, const Bytes& m)
     if (m.size() < 4)
         return;
     if (m[3] == 0x06 && m[1] == 0x7E) {
-        DeviceInq(m);
+        DeviceInq(session, m);
         return;
     }
     const int model = m[2];
-    if (model != 0x25 && model != 0x27 && model != 0x29)
+    if (!session.Instrument().FamilyMember(model))
         return;
     switch (m[3]) {
     case CmdProgramDump:
@@ -82,7 +78,7 @@ void MIDIExclRec(EditSession& session, const Bytes& m)
     case CmdGlobalDump:
         OnLineState::Of(session).ON_LINE = true;
         if (MidiSetup::Of(session).Win_MIDI_IO == 1) {
-            Program_Hooks::Setup().Status(OnLineText(model));
+            Program_Hooks::Setup().Status(OnLineText(session, model));
             Program_Hooks::Setup().OnLine();
         }
         InstrumentGlobals::MainDump(session, m);
@@ -92,35 +88,23 @@ void MIDIExclRec(EditSession& session, const Bytes& m)
     }
 }
 
-std::optional<std::string> DeviceInqText(const Bytes& m)
+std::optional<std::string> DeviceInqText(const EditSession& session, const Bytes& m)
 {
     if (m.size() < 13)
         return std::nullopt;
     const int hi = m[10] >> 4, lo = m[10] & 0x0F;
-    std::string prefix;
-    std::string main;
-    switch (m[6]) {
-    case 0x25:
-        prefix = " ZOR - Rodud Ovuvovo - Main Software version: ";
-        main = std::to_string(lo) + "." + std::to_string(hi);
-        break;
-    case 0x27:
-        prefix = " ZOR - Vudor Idovazav - Main Software version: ";
-        main = std::to_string(hi) + "." + std::to_string(lo);
-        break;
-    case 0x29:
-        prefix = " ZOR - Rerez a4 - Main Software version: ";
-        main = std::to_string(hi) + "." + std::to_string(lo);
-        break;
-    default:
+    const auto member = session.Instrument().FamilyMember(m[6]);
+    if (!member)
         return std::string("Connected - Device Unknown");
-    }
+    const std::string prefix = " ZOR - " + member->Name + " - Main Software version: ";
+    const std::string main = member->VersionLowFirst ? std::to_string(lo) + "." + std::to_string(hi)
+                                                     : std::to_string(hi) + "." + std::to_string(lo);
     return prefix + main + " Voice Software version: " + std::to_string(m[12]) + "." + std::to_string(m[11]);
 }
 
-void DeviceInq(const Bytes& m)
+void DeviceInq(const EditSession& session, const Bytes& m)
 {
-    auto text = DeviceInqText(m);
+    auto text = DeviceInqText(session, m);
     if (text)
         Program_Hooks::Setup().Status(*text);
 }

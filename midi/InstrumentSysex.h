@@ -37,11 +37,11 @@ void DumpRequest(EditSession& session, int kind, int bank, int program);
 void MIDIExclRec(EditSession& session, const Bytes& message);
 
 // Shows the device-inquiry reply's text in the MIDI setup window's status line.
-void DeviceInq(const Bytes& message);
+void DeviceInq(const EditSession& session, const Bytes& message);
 // The text DeviceInq shows; none for a reply shorter than 13 bytes.
-std::optional<std::string> DeviceInqText(const Bytes& message);
+std::optional<std::string> DeviceInqText(const EditSession& session, const Bytes& message);
 
 // Status texts of the global-dump path, by model byte (empty for an unknown model).
-std::string OnLineText(int model);
+std::string OnLineText(const EditSession& session, int model);
 
 }

@@ -229,19 +229,8 @@ void MIDI_IO::MidiClock1Clicked()
 
 void MIDI_IO::MChannelChanged(int channel)
 {
-    switch (session_.Model()) {
-    case 0x25:
-        InstrumentGlobals::MainParameterDk(session_, 2, channel);
-        break;
-    case 0x27:
-        InstrumentGlobals::ChannelChangeKB(session_, channel);
-        break;
-    case 0x29:
-        InstrumentGlobals::SetMidiChan(session_, channel);
-        break;
-    default:
-        break;
-    }
+    if (const GlobalRoutines* globals = session_.Instrument().Globals())
+        globals->ChannelChanged(session_, channel);
 }
 
 // ---- Window events ----

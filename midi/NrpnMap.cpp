@@ -32,26 +32,20 @@ constexpr Map Build(const Run (&runs)[N])
             map[static_cast<size_t>(r.nrpn + i)] = r.index + i;
     return map;
 }
-constexpr Map None{};
 }
 
 const Map KB = Build(KBRuns);
 const Map DK = Build(DKRuns);
 
-const Map& For(int modelByte)
+bool PairsDK(int64_t n)
 {
-    const ModelProfile& profile = ModelProfile::For(modelByte);
-    return profile.DesktopLayout() ? DK : profile.KeyboardLayout() ? KB : None;
+    return n >= 0 && n <= 116 && n != 28 && n != 95 && n != 99 && !(n >= 102 && n <= 104) && n != 109 && n != 110;
 }
 
-bool Pairs(int64_t n, int modelByte)
+bool PairsKB(int64_t n)
 {
-    if (n < 0 || n > 116)
-        return false;
-    if (ModelProfile::For(modelByte).DesktopLayout())
-        return n != 28 && n != 95 && n != 99 && !(n >= 102 && n <= 104) && n != 109 && n != 110;
     // 102..109 carry no parameter on the x4 and the Keyboard.
-    return !(n >= 102 && n <= 109);
+    return n >= 0 && n <= 116 && !(n >= 102 && n <= 109);
 }
 
 }

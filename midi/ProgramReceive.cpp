@@ -13,7 +13,7 @@
 
 namespace ProgramReceive {
 State& Of(EditSession& session) { return session.Part<State>(); }
-int BankCount(const EditSession& session) { return session.Model() == 0x29 ? 3 : 2; }
+int BankCount(const EditSession& session) { return session.Profile().UserBanks - 1; }
 
 void SetCurrentBank(EditSession& session, int bank)
 {

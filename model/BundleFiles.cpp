@@ -3,57 +3,92 @@
 
 #include <QtCore/QFile>
 #include <algorithm>
+#include <array>
 
 namespace {
-// One data file: read whole once, on first use, and kept for the run.
-struct HeldFile {
-    explicit HeldFile(const char* fileName) : name(fileName) {}
-    const char* name;
-    bool loaded = false;
-    int generation = 0;
-    Bytes permaText;
+// The files held by the accessors, one place each.
+enum Held : int {
+    InitialProgramKBFile,
+    InitialProgramDKFile,
+    X4AllBanksFile,
+    VirirbanksKbFile,
+    DudidedaziVuFile,
+    KnapxslpakFile,
+    EbkxgpakFile,
+    HeldCount
+};
 
-    const Bytes& get()
+// Everything read from the bundle's data files, in one object for the run. A file is read whole
+// on first use; a failed read is not retried.
+class FileCache {
+public:
+    const Bytes& Get(Held which, const char* name)
     {
-        if (loaded && generation == BundlePaths::Generation())
-            return permaText;
-        // Marked loaded before the read: a failed read is not retried.
-        loaded = true;
-        generation = BundlePaths::Generation();
-        permaText.clear();
+        if (generation_ != BundlePaths::Generation()) {
+            generation_ = BundlePaths::Generation();
+            // Cleared in place: a reference handed out before stays valid.
+            for (HeldFile& file : held_) {
+                file.loaded = false;
+                file.bytes.clear();
+            }
+        }
+        HeldFile& file = held_[which];
+        if (!file.loaded) {
+            file.loaded = true;
+            file.bytes = Read(name);
+        }
+        return file.bytes;
+    }
+
+private:
+    struct HeldFile {
+        bool loaded = false;
+        Bytes bytes;
+    };
+
+    static Bytes Read(const char* name)
+    {
         const std::string folder = BundlePaths::ResourcesFolder();
         if (folder.empty())
-            return permaText;
+            return {};
         QFile file(QString::fromStdString(folder + name));
         if (!file.open(QIODevice::ReadOnly))
-            return permaText;
+            return {};
         const QByteArray all = file.readAll();
-        permaText.assign(all.begin(), all.end());
-        return permaText;
+        return Bytes(all.begin(), all.end());
     }
+
+    int generation_ = 0;
+    std::array<HeldFile, HeldCount> held_;
 };
+
+FileCache& Cache()
+{
+    static FileCache cache;
+    return cache;
+}
 }
 
 namespace _x_InitialProgramKB {
-const Bytes& InitialProgramKB() { static HeldFile f{"InitialProgramKB.m_p"}; return f.get(); }
+const Bytes& InitialProgramKB() { return Cache().Get(InitialProgramKBFile, "InitialProgramKB.m_p"); }
 }
 namespace _x_InitialProgramDK {
-const Bytes& InitialProgramDK() { static HeldFile f{"InitialProgramDK.m_p"}; return f.get(); }
+const Bytes& InitialProgramDK() { return Cache().Get(InitialProgramDKFile, "InitialProgramDK.m_p"); }
 }
 namespace _x_X4_AllBanks {
-const Bytes& X4AllBanks() { static HeldFile f{"X4_AllBanks.zid"}; return f.get(); }
+const Bytes& X4AllBanks() { return Cache().Get(X4AllBanksFile, "X4_AllBanks.zid"); }
 }
 namespace _x_virirbanksKB {
-const Bytes& VirirbanksKb() { static HeldFile f{"virirbanksKB.zid"}; return f.get(); }
+const Bytes& VirirbanksKb() { return Cache().Get(VirirbanksKbFile, "virirbanksKB.zid"); }
 }
 namespace _x_dudidedaziVU {
-const Bytes& DudidedaziVu() { static HeldFile f{"dudidedaziVU.dat"}; return f.get(); }
+const Bytes& DudidedaziVu() { return Cache().Get(DudidedaziVuFile, "dudidedaziVU.dat"); }
 }
 namespace _x_knapxslpak {
-const Bytes& Knapxslpak() { static HeldFile f{"knapxslpak.dat"}; return f.get(); }
+const Bytes& Knapxslpak() { return Cache().Get(KnapxslpakFile, "knapxslpak.dat"); }
 }
 namespace _x_ebkxgpak {
-const Bytes& Ebkxgpak() { static HeldFile f{"ebkxgpak.dat"}; return f.get(); }
+const Bytes& Ebkxgpak() { return Cache().Get(EbkxgpakFile, "ebkxgpak.dat"); }
 }
 
 namespace BundleFiles {

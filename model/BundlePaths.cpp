@@ -5,8 +5,12 @@
 #include <QtCore/QFileInfo>
 
 namespace {
-std::string overrideFolder;
-int generation = 0;
+// The folder tests point the accessors at, and how often what was read has been dropped.
+struct Where {
+    std::string overrideFolder;
+    int generation = 0;
+};
+Where where;
 
 std::string WithSlash(QString path)
 {
@@ -25,8 +29,8 @@ namespace BundlePaths {
 
 std::string ResourcesFolder()
 {
-    if (!overrideFolder.empty())
-        return WithSlash(QString::fromStdString(overrideFolder));
+    if (!where.overrideFolder.empty())
+        return WithSlash(QString::fromStdString(where.overrideFolder));
     if (!QCoreApplication::instance())
         return {};
     return ResourcesOf(QCoreApplication::applicationDirPath().toStdString()).Folder;
@@ -53,17 +57,17 @@ Found ResourcesOf(const std::string& programFolder)
 
 void SetResourcesFolder(const std::string& folder)
 {
-    overrideFolder = folder;
+    where.overrideFolder = folder;
 }
 
 int Generation()
 {
-    return generation;
+    return where.generation;
 }
 
 void ForgetAllForTests()
 {
-    ++generation;
+    ++where.generation;
 }
 
 }

@@ -4,7 +4,19 @@
 #include <QtGlobal>
 #include <stdexcept>
 
-EditSession::EditSession(InstrumentOut& out, QObject* parent) : QObject(parent), out_(out) {}
+EditSession::EditSession(InstrumentOut& out, std::shared_ptr<const InstrumentModel> model, QObject* parent)
+    : QObject(parent), out_(out), model_(std::move(model))
+{
+    if (!model_)
+        throw std::invalid_argument("EditSession: no instrument model");
+}
+
+void EditSession::SetModel(std::shared_ptr<const InstrumentModel> model)
+{
+    if (!model)
+        throw std::invalid_argument("EditSession::SetModel: no instrument model");
+    model_ = std::move(model);
+}
 
 EditSession::~EditSession() = default;
 

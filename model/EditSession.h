@@ -2,7 +2,7 @@
 #include <utility>
 #include "base/Bytes.h"
 #include "model/InstrumentOut.h"
-#include "model/ModelProfile.h"
+#include "model/InstrumentModel.h"
 #include <QObject>
 #include <QString>
 #include <array>
@@ -34,7 +34,8 @@ public:
     // a change received from it never goes back.
     enum Origin : int { FromPanel = 0, FromInstrument = 1 };
 
-    explicit EditSession(InstrumentOut& out, QObject* parent = nullptr);
+    // The session serves the model it is made with (a test may hand in another later).
+    EditSession(InstrumentOut& out, std::shared_ptr<const InstrumentModel> model, QObject* parent = nullptr);
     ~EditSession() override;
     EditSession(const EditSession&) = delete;
     EditSession& operator=(const EditSession&) = delete;
@@ -70,10 +71,11 @@ public:
     void SlotEdited(int bank, int program);
     void ClearBank(int bank);
 
-    // ---- Model byte and its profile, MIDI channel (0..15) ----
-    int Model() const { return model_; }
-    const ModelProfile& Profile() const { return ModelProfile::For(model_); }
-    void SetModel(int model) { model_ = model; }
+    // ---- The instrument model, its byte and profile, MIDI channel (0..15) ----
+    const InstrumentModel& Instrument() const { return *model_; }
+    int Model() const { return model_->Byte(); }
+    const ModelProfile& Profile() const { return model_->Profile(); }
+    void SetModel(std::shared_ptr<const InstrumentModel> model);
     int Channel() const { return channel_; }
     void SetChannel(int channel) { channel_ = channel; }
 
@@ -150,7 +152,7 @@ private:
     std::array<Bank, BankBound + 1> banks_{};
     ParameterControls controls_{};
     std::map<std::type_index, std::shared_ptr<void>> parts_;
-    int model_ = ModelProfile::Served().Byte;
+    std::shared_ptr<const InstrumentModel> model_;
     int channel_ = 0;
     bool quiet_ = false;
     bool syncOsc_ = false;

@@ -1,4 +1,6 @@
 #pragma once
+#include "model/ParameterControl.h"
+
 #include <array>
 #include <string>
 
@@ -72,6 +74,8 @@ public:
     virtual int Top() const = 0;   // screen position of the content area
     virtual int Left() const = 0;
     virtual float ScaleWN() const = 0; // scale of the panels, 1.0 at the base width
+    // Where its program panel shows parameter control index, in the panel's pixels.
+    virtual ParameterControl::Place ControlPlace(int index) const = 0;
     // Invalidates the whole window.
     virtual void ReDraw(bool erase) {}
 };

@@ -65,16 +65,12 @@ const ParamRow* X4Row(int index);
 // (EditSession::Controls, entry 200 stays empty), defines rows 0..110 by the
 // model byte (EditSession::Model), then the sequencer-step and name rows,
 // and gives descriptors 99..120 without a picture a 10 by 10 placeholder.
-// Runs once at start-up, after StartValues::LoadLabels; sets the session's sp_max 0..110 from
-// the controls the row function defined.
+// Runs once at start-up, after StartValues::LoadLabels: the panel controls 0..110 from the
+// model object's panel rows, the rest from its parameter table; sets the session's sp_max
+// 0..110 from the controls so defined.
 void ConstructTq(EditSession& session);
-// Row function of the x4 and the Keyboard: rows 0..110 of the session's controls and their
-// NRPN numbers.
-void SetParametersKB(EditSession& session);
 // Defines the panel controls 0..110 from the given rows (rows with Kind Full only; NRPN
 // numbers after all rows).
 void ApplyPanelRows(ParameterControls& controls, const ParamRow* rows, size_t count);
-// Row function of the Desktop, filled by the Desktop tables.
-extern std::function<void(ParameterControls&)> SetParametersDK;
 
 }

@@ -8,8 +8,6 @@
 
 namespace ParameterTable {
 
-std::function<void(ParameterControls&)> SetParametersDK;
-
 void ApplyPanelRows(ParameterControls& ParV, const ParamRow* rows, size_t count)
 {
     for (size_t k = 0; k < count; ++k) {
@@ -27,39 +25,23 @@ void ApplyPanelRows(ParameterControls& ParV, const ParamRow* rows, size_t count)
     }
 }
 
-void SetParametersKB(EditSession& session)
-{
-    // Any model but the Keyboard takes the x4's rows.
-    const ModelProfile& model = session.Profile();
-    const auto& table = ParamTable((model.Id == ModelId::Keyboard ? model : ModelProfile::Of(ModelId::X4)).Byte);
-    ApplyPanelRows(session.Controls(), table.data(), 111);
-}
-
 void ConstructTq(EditSession& session)
 {
     auto& ParV = session.Controls();
     for (int i = 0; i < ParamCount; ++i)
         ParV[size_t(i)] = std::make_shared<ParameterControl>();
 
-    if (session.Profile().DesktopLayout()) {
-        if (SetParametersDK)
-            SetParametersDK(ParV);
-    } else if (session.Profile().KeyboardLayout()) {
-        SetParametersKB(session);
-    }
+    if (session.Profile().Known())
+        ApplyPanelRows(ParV, session.Instrument().PanelRows(), 111);
     auto& max = RunState::Of(session).sp_max;
     for (size_t i = 0; i <= 110; ++i)
         max[i] = ParV[i] ? ParV[i]->Max : 0;
 
-    const auto& table = ParamTable(session.Model());
+    const ParamRow* table = session.Instrument().ParameterRows();
     for (int i = 120; i < ParamCount; ++i) {
         const ParamRow& r = table[size_t(i)];
         ParV[size_t(i)]->InitializePAR(r.Index, r.Caption, r.Min, r.Max, r.Group);
     }
-
-    for (int i = 99; i <= 120; ++i)
-        if (!ParV[size_t(i)]->ImageX)
-            ParV[size_t(i)]->ImageX = ParameterControl::NewPicture(10, 10);
 }
 
 }

@@ -1,6 +1,7 @@
 #include "model/Program.h"
 #include "model/Program_Hooks.h"
 #include "model/ModelProfile.h"
+#include "model/InstrumentModel.h"
 #include "base/RuntimeErrors.h"
 #include "model/SysexPacking.h"
 #include <algorithm>
@@ -127,13 +128,12 @@ bool Program::OK()
 
 Bytes Program::GetData() const { return block("GetData"); }
 
-void Program::INITIALIZE(const ModelProfile& model)
+void Program::INITIALIZE(const InstrumentModel& model)
 {
-    if (!model.InitialProgram)
+    const std::optional<Bytes> file = model.InitialProgramFile();
+    if (!file)
         return;
-    const auto& hook = model.DesktopLayout() ? Program_Hooks::InitialProgramDK : Program_Hooks::InitialProgramKB;
-    const Bytes file = hook ? hook() : model.InitialProgram();
-    Data = std::make_shared<Bytes>(SysexPacking::UnPackData(Slice(file, 5, SysexPacking::PackedSize)));
+    Data = std::make_shared<Bytes>(SysexPacking::UnPackData(Slice(*file, 5, SysexPacking::PackedSize)));
 }
 
 void Program::CopyFrom(const Program& source)

@@ -12,6 +12,8 @@ struct ModelProfile;
 // place (every holder sees them); SetCat, SetData, CopyFrom, INITIALIZE and the unpack operations
 // put a new block in place. Operations that need a block raise NilObjectException when there is
 // none, and OutOfBoundsException when the block is too short for the byte they address.
+class InstrumentModel;
+
 class Program {
 public:
     // Offsets in Data (x4 and Keyboard layout; the Desktop's in brackets).
@@ -44,7 +46,7 @@ public:
     bool OK();
     Bytes GetData() const;
     // The model's initial program; nothing when the model has none.
-    void INITIALIZE(const ModelProfile& model);
+    void INITIALIZE(const InstrumentModel& model);
     void CopyFrom(const Program& source);
     void SetData(const Bytes& block);
     bool ArpOn(int modelByte) const;

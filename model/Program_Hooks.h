@@ -96,9 +96,4 @@ inline BankWindows& Banks() { return Wiring::Require(Slot<BankWindows>(), BankWi
 inline SetupWindow& Setup() { return Wiring::Require(Slot<SetupWindow>(), SetupWindow::Name); }
 inline LibrarySink& Library() { return Wiring::Require(Slot<LibrarySink>(), LibrarySink::Name); }
 inline PhantomSink& Phantoms() { return Wiring::Require(Slot<PhantomSink>(), PhantomSink::Name); }
-
-// Replace the bundle's initial program files "InitialProgramKB.m_p" and "InitialProgramDK.m_p"
-// (tests). Empty: the bundle accessors are read.
-extern std::function<Bytes()> InitialProgramKB;
-extern std::function<Bytes()> InitialProgramDK;
 }

@@ -162,9 +162,4 @@ const std::array<ParameterTable::ParamRow, 8>& SeqKnobs()
     return knobs;
 }
 
-void SetParametersDK(ParameterControls& controls)
-{
-    ParameterTable::ApplyPanelRows(controls, Rows().data(), Rows().size());
-}
-
 }

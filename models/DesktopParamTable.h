@@ -15,7 +15,4 @@ const std::array<ParameterTable::ParamRow, RowCount>& Rows();
 // The sequencer panel's knobs 0..7 (parameters 101..104, 95, 96, 99, 100).
 const std::array<ParameterTable::ParamRow, 8>& SeqKnobs();
 
-// ParameterTable::SetParametersDK: defines descriptors 0..110 from Rows().
-void SetParametersDK(ParameterControls& controls);
-
 }

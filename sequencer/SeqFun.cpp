@@ -24,16 +24,15 @@ const std::vector<std::vector<int>> chordOffsets{
     {0, 4, 7, 10}, {0, 3, 7, 10}, {0, 7, 10, 12, 16, 19}, {0, 7, 10, 12, 15, 19},
 };
 
-int RandomIn(int low, int high)
-{
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_int_distribution<int>(low, high)(generator);
-}
-
 SeqPanel* MainPanel()
 {
     return dynamic_cast<SeqPanel*>(EditorViews::Required().EditorSQ());
 }
+}
+
+int SeqFun::RandomIn(int low, int high)
+{
+    return std::uniform_int_distribution<int>(low, high)(random_);
 }
 
 std::array<int, 16> SeqFun::ChordTable(int chord)

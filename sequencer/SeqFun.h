@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 
 class EditSession;
@@ -92,8 +93,11 @@ private:
     // The Move slider's copy no longer matches the track: the next move takes a new one.
     void DropMoveCopy();
     void Changed();
+    int RandomIn(int low, int high);
 
     EditSession* session_;
     SeqFunSurface* surface_ = nullptr;
     bool moveCopyTaken_ = false;
+    // Randomize's numbers.
+    std::mt19937 random_{std::random_device{}()};
 };

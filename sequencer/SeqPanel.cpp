@@ -8,7 +8,6 @@
 
 #include <cmath>
 
-std::function<void(SeqPanel&)> SeqPanel::SetParametersDKHook;
 
 namespace {
 int T(double v) { return static_cast<int>(std::trunc(v)); }
@@ -126,11 +125,11 @@ void SeqPanel::SetInitial()
 {
     for (auto& k : ParS)
         k = std::make_shared<ParameterControl>();
-    const ModelProfile& m = session_->Profile();
-    if (m.KeyboardLayout())
+    // A model with knobs of its own (the Desktop) brings them; the Keyboard layout's are here.
+    if (const ParameterTable::ParamRow* knobs = session_->Instrument().SequencerKnobs())
+        ApplyKnobs(knobs);
+    else if (session_->Profile().KeyboardLayout())
         SetParametersKB();
-    else if (m.DesktopLayout())
-        SetParametersDK();
 }
 
 void SeqPanel::SetParametersKB()
@@ -160,27 +159,29 @@ void SeqPanel::ApplyKnobs(const ParameterTable::ParamRow* rows)
             ParS[size_t(i)]->NRPN = rows[i].NRPN;
 }
 
-void SeqPanel::SetParametersDK()
-{
-    if (SetParametersDKHook)
-        SetParametersDKHook(*this);
-}
-
 void SeqPanel::ParSetValue(int knob, int value, bool send, bool redraw)
 {
     if (knob < 0 || knob > 7 || !ParS[size_t(knob)])
         return;
-    ParameterControl& k = *ParS[size_t(knob)];
-    k.setValue(*session_, value, send);
+    ParS[size_t(knob)]->setValue(*session_, value, send);
     if (surface_ && !surface_->Shown()) {
         // As the steps: a hidden panel's knobs are drawn as it shows.
         knobsUndrawn_ = true;
         return;
     }
-    if (surface_ && k.Picture())
-        surface_->DrawPicture(*k.Picture(), k.Left, k.Top);
-    if (redraw)
+    if (surface_)
+        surface_->DrawKnob(knob);
+    if (redraw) {
+        const ParameterControl::Place k = KnobPlace(knob);
         ReDrawRect(k.Left, k.Top, k.Width, k.Height, false);
+    }
+}
+
+ParameterControl::Place SeqPanel::KnobPlace(int knob) const
+{
+    if (knob < 0 || knob > 7 || !ParS[size_t(knob)])
+        return {};
+    return ParS[size_t(knob)]->At(ScaleWN);
 }
 
 void SeqPanel::ScaleMe(float factor)
@@ -188,9 +189,6 @@ void SeqPanel::ScaleMe(float factor)
     if (factor == ScaleWN)
         return;
     ScaleWN = factor;
-    for (auto& k : ParS)
-        if (k)
-            k->ScaleMe(factor);
     for (int t = 0; t < 4; ++t)
         if (auto* v = SeqC(t))
             v->ScaleMe(factor);
@@ -207,7 +205,7 @@ void SeqPanel::ScaleMe(float factor)
 int SeqPanel::FindControl(int x, int y) const
 {
     for (int i = 0; i < 8; ++i)
-        if (ParS[size_t(i)] && ParS[size_t(i)]->Contains(x, y))
+        if (KnobPlace(i).Contains(x, y))
             return i;
     for (int t = 0; t < 4; ++t) {
         const SeqTrack* v = SeqC(t);
@@ -262,8 +260,8 @@ bool SeqPanel::EventMouseDown(int x, int y, bool contextual)
     }
     if (h >= NoteArea && h < NoteArea + 4)
         return true;
-    ParameterControl& k = *ParS[size_t(h)];
-    return k.MouseDown(*session_, x - k.Left, y - k.Top);
+    const ParameterControl::Place k = KnobPlace(h);
+    return surface_ && surface_->KnobMouseDown(h, x - k.Left, y - k.Top);
 }
 
 void SeqPanel::EventMouseDrag(int x, int y)
@@ -273,9 +271,9 @@ void SeqPanel::EventMouseDrag(int x, int y)
         SeqTrack* v = SeqC(h - StepArea);
         if (v)
             v->MouseDrag(x - v->Left, y - v->Top);
-    } else if (h >= 0 && h < 8 && ParS[size_t(h)]) {
-        ParameterControl& k = *ParS[size_t(h)];
-        k.MouseDrag(*session_, x - k.Left, y - k.Top);
+    } else if (h >= 0 && h < 8 && ParS[size_t(h)] && surface_) {
+        const ParameterControl::Place k = KnobPlace(h);
+        surface_->KnobMouseDrag(h, x - k.Left, y - k.Top);
     }
 }
 
@@ -289,9 +287,9 @@ void SeqPanel::EventMouseUp(int x, int y)
     } else if (h >= NoteArea && h < NoteArea + 4) {
         if (SeqTrack* v = SeqC(h - NoteArea))
             v->PopPianoKey();
-    } else if (h >= 0 && h < 8 && ParS[size_t(h)]) {
-        ParameterControl& k = *ParS[size_t(h)];
-        k.MouseUp(*session_, x - k.Left, y - k.Top);
+    } else if (h >= 0 && h < 8 && ParS[size_t(h)] && surface_) {
+        const ParameterControl::Place k = KnobPlace(h);
+        surface_->KnobMouseUp(h, x - k.Left, y - k.Top);
     }
 }
 
@@ -311,7 +309,7 @@ bool SeqPanel::EventMouseWheel(int, int, int, int deltaY)
         SeqTrack* v = SeqC(h - StepArea);
         return v->MouseWheel(msX - v->Left, msY - v->Top, deltaY);
     }
-    return ParS[size_t(h)]->MouseWheel(*session_, deltaY);
+    return surface_ && surface_->KnobMouseWheel(h, deltaY);
 }
 
 void SeqPanel::FlashMe(int track)
@@ -401,9 +399,9 @@ void SeqPanel::SurfaceShown()
 {
     if (knobsUndrawn_) {
         knobsUndrawn_ = false;
-        for (const auto& k : ParS)
-            if (k && k->Picture())
-                surface_->DrawPicture(*k->Picture(), k->Left, k->Top);
+        for (int k = 0; k < 8; ++k)
+            if (ParS[size_t(k)])
+                surface_->DrawKnob(k);
         if (!stepsUndrawn_)
             ReDraw(false);
     }

@@ -26,6 +26,15 @@ public:
     virtual void ButtonsChanged() = 0;
     // Whether the panel is on screen: steps set while it is not are drawn when it shows.
     virtual bool Shown() const { return true; }
+    // The drawn knob k (0..7) of the panel, at the panel's scale: copies its picture, drawn for
+    // its present value, into the buffer at its place.
+    virtual void DrawKnob(int knob) = 0;
+    // The mouse on knob k in the knob's own coordinates (the press's answer: the knob claims it),
+    // and the wheel on it.
+    virtual bool KnobMouseDown(int knob, int x, int y) = 0;
+    virtual void KnobMouseDrag(int knob, int x, int y) = 0;
+    virtual void KnobMouseUp(int knob, int x, int y) = 0;
+    virtual bool KnobMouseWheel(int knob, int delta) = 0;
 };
 
 // The sequencer panel: the four 16-step tracks and the eight sequencer knobs of the
@@ -68,6 +77,7 @@ public:
     explicit SeqPanel(EditSession& session, SeqPanelSurface* surface = nullptr) : session_(&session), surface_(surface) {}
     // A panel that outlives a session (the track pop-up) is given the current one, tracks included.
     void SetSession(EditSession& session);
+    EditSession& Session() const { return *session_; }
     ~SeqPanel() override = default;
     void SetSurface(SeqPanelSurface* surface) { surface_ = surface; }
     // The surface has come on screen: the steps set while it was not are drawn now.
@@ -86,11 +96,12 @@ public:
     virtual void SetInitial();
     virtual void CloseMe();
     virtual void SelectPenMode(int x, int y);
-    virtual void SetParametersDK();
     virtual void SetParametersKB();
     virtual void ScaleMe(float factor);
     void ParSetValue(int knob, int value, bool send, bool redraw) override;
     virtual int FindControl(int x, int y) const;
+    // Where knob k (0..7) lies at the panel's scale.
+    ParameterControl::Place KnobPlace(int knob) const;
     virtual void FlashMe(int track);
     void SeqSetValue(int index, int value, bool send, bool redraw) override;
     virtual void SelectSteps(int track, int first, int last, bool state);
@@ -105,8 +116,6 @@ public:
     // The knob that shows a parameter (101, 102, 105, 106, 107..110), -1 for others.
     static int KnobOf(int parameter);
 
-    // The Desktop's knob definition, when that model is served.
-    static std::function<void(SeqPanel&)> SetParametersDKHook;
     // Defines knobs 0..7 from eight rows (then their NRPN numbers); the models' knob tables
     // come this way.
     void ApplyKnobs(const ParameterTable::ParamRow* rows);

@@ -29,7 +29,9 @@ done
 
 find "${dirs[@]}" \( -name '*.h' -o -name '*.cpp' \) | sort \
     | ctags --output-format=json --c++-kinds=+lx --kinds-C++=cstvlmx --fields=+nKzSetE \
-        --extras=-q --language-force=C++ -L - -f - \
+        --extras=-q --language-force=C++ \
+        -D "Q_GLOBAL_STATIC(T,N)=static T N;" -D "Q_GLOBAL_STATIC_WITH_ARGS(T,N,A)=static T N;" \
+        -D "Q_APPLICATION_STATIC(T,N)=static T N;" -L - -f - \
     | VERBOSE=$verbose python3 -c '
 import json, os, re, sys
 
@@ -64,6 +66,12 @@ def constant(t):
 def reference(t):
     ty = typename(t)
     return ty.endswith("&") and not ty.endswith("&&")
+
+def stateless_lambda(t):
+    """"auto f = [] ..." holds no state: a lambda that captures nothing."""
+    decl = text(t)
+    return typename(t) in ("auto", "") and bool(
+        re.search(r"\b" + re.escape(t["name"]) + r"\s*=\s*\[\s*\]", decl))
 
 anon = re.compile(r"__anon[0-9a-f]+")
 def where(t):
@@ -135,7 +143,8 @@ for t in tags:
     decl = text(t)
     if k == "local":
         # The last statement before the name: "f() { static T x" is one, "static f() { T x" is not.
-        if not re.match(r"\s*static\s", re.split(r"[{;]", head(t))[-1]):
+        # A thread_local is one per thread, alive as long as its thread: counted like a static.
+        if not re.match(r"\s*(static|thread_local)\s", re.split(r"[{;]", head(t))[-1]):
             continue
         key = ("local", t["path"], where(t), t["name"])
         kind = "function-local static"
@@ -157,7 +166,7 @@ for t in tags:
         key = ("var", "", where(t), t["name"])
     else:
         continue
-    if reference(t) or constant(t):
+    if reference(t) or constant(t) or stateless_lambda(t):
         continue
     have = variables.get(key)
     # The definition (a source file) is the place shown; a declaration stands until one is seen.

@@ -1,6 +1,7 @@
 #include "app/view/AppView.h"
 #include "model/StartValues.h"
 #include "app/view/AppLook.h"
+#include "app/view/ShippedAppParts.h"
 #include "app/view/Wire_EditorViews.h"
 #include "app/App.h"
 #include "app/EngineLinks.h"
@@ -11,7 +12,6 @@
 #include "model/view/SkinPictures.h"
 #include "app/FileCommands.h"
 #include "midi/Transmit_Support.h"
-#include "model/ParameterControl.h"
 #include "controls/view/ParameterControlPaint.h"
 #include "controls/view/WindowSight.h"
 #include "model/EditViews.h"
@@ -52,13 +52,11 @@
 #include "app/view/Wire_SmallDialogs.h"
 #include "app/view/Wire_Snapshots.h"
 #include "app/view/Wire_Phantom.h"
-#include "app/view/Wire_Models.h"
 #include "app/view/Wire_XYPad.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/InstrumentLink.h"
 #include "midi/view/DebugWindow.h"
 #include "midi/view/MIDI_IOWindow.h"
-#include "model/ValueCaptions.h"
 #include "model/Program_Hooks.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
@@ -181,22 +179,20 @@ void WireMessages(EditSession& session)
     };
 }
 
-// The drawn controls: their painters, value texts, value menus and where their changes go.
+// The drawn controls: the knob film, the sequencer steps' painter and the value menus (the
+// parameter controls' views are made with their session by the panels that draw them).
 // The controls are built during start-up, so this comes before anything makes a panel.
-void WireControls(EditSession& session)
+void WireControls()
 {
     // The knob film strip every parameter knob is drawn from, loaded once at start-up.
     RunState::LoadKnobFilmImage = [] { ParameterControlPaint::SetKnobFilmImage(SkinPictures::GetKnobRerezA4()); };
-    ParameterControlPaint::Install();
     SeqTrackPaint::Install();
-    ParameterControl::ValueTextHook = [&session](int kind, int value) { return ValueCaptions::SndValDes(session, kind, value); };
     ValueMenuPopup::Install();
 }
 
 // The MIDI setup window and the traffic log.
 void WireMidi(EditSession& session)
 {
-    App::ConnectMidiSettingsFile();
     MIDI_IOWindow::Install(session);
     DebugWindow::Install(App::Instance().Link());
 }
@@ -245,7 +241,7 @@ void InstallHooks()
     EditSession& session = App::Instance().Session();
     WireSession(session);
     WireMessages(session);
-    WireControls(session);
+    WireControls();
     WireMidi(session);
     WireEditorCommands(session);
     WireWindows(session);
@@ -259,7 +255,6 @@ void InstallHooks()
     WireBanks(session);
     WirePhantom(session);
     WireLibrary(session);
-    WireModels(session);
     WireXyPad(session);
     WireBankModule(session);
     WireBankWindow(session);
@@ -327,12 +322,16 @@ QWidget* Start()
 int Run(int argc, char** argv)
 {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // The application outlives the toolkit's: windows still open at the end go before their session.
+    ShippedAppParts parts;
+    std::unique_ptr<App> app;
     ZorApplication qapp(argc, argv);
     // For developers: ZOR_TRAFFIC_LOG=1 keeps the MIDI traffic log (its window opens with the
     // first line), to count what went out and what came back.
     if (qEnvironmentVariableIntValue("ZOR_TRAFFIC_LOG") == 1)
         StartValues::Debugon = true;
     EngineLinks::Connect();
+    app = std::make_unique<App>(parts);
     // Another editor runs on the same files: this one ends having written nothing.
     if (!Start())
         return 1;
@@ -340,7 +339,7 @@ int Run(int argc, char** argv)
     // the first window is up.
     QApplication::setWindowIcon(QIcon(QString::fromStdString(BundlePaths::ResourcesFolder() + "AppIcon256.png")));
     // The one line for the terminal: the MIDI libraries are kept quiet.
-    const MidiBackEnd* backEnd = App::Instance().Link().BackEnd();
+    const MidiBackEnd* backEnd = app->Link().BackEnd();
     const std::string system = backEnd ? backEnd->SystemName() : std::string();
     std::fprintf(stderr, "%s\n",
                  system.empty() ? "Virir Editor: no MIDI system found (no JACK server running, no ALSA sequencer)"

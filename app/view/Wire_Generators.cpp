@@ -177,12 +177,12 @@ void WireGenerators(EditSession& session)
         const auto it = pictures.find(name);
         return it == pictures.end() ? nullptr : it->second();
     };
+}
 
-    // The generator window's settings files at quit.
-    App::Instance().Services.PreSave_Generators = [] {
-        if (GeneratorsWindow* w = GeneratorsWindow::Existing()) {
-            w->SaveSettings();
-            w->close();
-        }
-    };
+void SaveGeneratorSettings()
+{
+    if (GeneratorsWindow* w = GeneratorsWindow::Existing()) {
+        w->SaveSettings();
+        w->close();
+    }
 }

@@ -7,5 +7,7 @@ class EditSession;
 // edit buffer, the program library, the program drags of the kids and Top Offspring
 // lists, the scroll bar's pictures (GeneratorServices); the morpher view, the keys, the
 // quitting state and the XY pad's parameters (GeneratorWindowServices); opens the generator
-// window from the editor's genetics command and saves its settings files at quit.
+// window from the editor's genetics command.
 void WireGenerators(EditSession& session);
+// The quit's save of the generator window's settings files, when it is open; it closes.
+void SaveGeneratorSettings();

@@ -192,23 +192,14 @@ LibraryPanel_BankOps& LibraryPanelOps(EditSession& session)
     return ops;
 }
 
+std::shared_ptr<ProgramDrag> NewProgramDrag(EditSession& session)
+{
+    static WiredProgramDrag targets;
+    return std::make_shared<ProgramDrag>(session, targets);
+}
+
 void WireLibrary(EditSession& session)
 {
-    AppServices& s = App::Instance().Services;
-    s.New_DRAG_P = [&session] {
-        static WiredProgramDrag targets;
-        Additions_Module::Of(session).DRAG_P = std::make_shared<ProgramDrag>(session, targets);
-    };
-    s.New_PLIB = [&session] {
-        auto made = std::make_shared<ProgramLibrary>();
-        made->Constructor(session);
-        RunLibrary::Of(session).PLIB = made;
-    };
-    s.PreSave_Lib = [&session] {
-        if (Lib(session))
-            Lib(session)->PreSaveLib(session);
-    };
-
     static LibraryServices services;
     ProgramLibrary::Connect(&services);
     static LibrarySink sink;

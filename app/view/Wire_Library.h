@@ -1,8 +1,14 @@
 #pragma once
 
-class EditSession;
+#include <memory>
 
-// Connects the program library to the application: its start-up and quit steps, the
+class EditSession;
+class ProgramDrag;
+
+// The drag controller of session's program lists, reaching into the editor's windows.
+std::shared_ptr<ProgramDrag> NewProgramDrag(EditSession& session);
+
+// Connects the program library to the application: the
 // category names the editor shows, the copy buffer behind the editor's Copy and Paste, the
 // edit-buffer receive destinations, the rename dialog's library entries, and its dialogs.
 void WireLibrary(EditSession& session);

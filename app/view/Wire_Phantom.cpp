@@ -180,20 +180,17 @@ private:
 };
 }
 
+std::shared_ptr<PhantomCollection> NewPhantomStore(EditSession& session)
+{
+    static WiredPhantomServices services;
+    services.session = &session;
+    auto phc = std::make_shared<PhantomCollection>(session, services);
+    phc->Constructor(phc->PathPhantomData());
+    return phc;
+}
+
 void WirePhantom(EditSession& session)
 {
-    AppServices& app = App::Instance().Services;
-    app.New_PhC = [&session] {
-        static WiredPhantomServices services;
-        services.session = &session;
-        auto phc = std::make_shared<PhantomCollection>(session, services);
-        phc->Constructor(phc->PathPhantomData());
-        FileH::Of(session).PhC = phc;
-    };
-    app.PreSave_PHANTOM = [] {
-        if (FileH::Of(App::Instance().Session()).PhC)
-            FileH::Of(App::Instance().Session()).PhC->PreSavePhantom(FileH::Of(App::Instance().Session()).PhC->PathPhantomData());
-    };
     // The write dialog's Phantom page writes the edit program into the collection.
     static PhantomWriteLinks phantomWrite;
     phantomWrite.session = &session;

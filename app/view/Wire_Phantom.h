@@ -1,8 +1,13 @@
 #pragma once
 
-class EditSession;
+#include <memory>
 
-// Connects the Phantom banks to the application: the collection read at start-up and written
-// at quit, and the edit-buffer dump and bank transmit hooks. The Phantom panel is the bank
+class EditSession;
+class PhantomCollection;
+
+// The Phantom store of session, its file read, its dialogs and sends through the editor.
+std::shared_ptr<PhantomCollection> NewPhantomStore(EditSession& session);
+
+// Connects the Phantom banks to the application: the edit-buffer dump and bank transmit hooks. The Phantom panel is the bank
 // window's Phantom view.
 void WirePhantom(EditSession& session);

@@ -2,14 +2,12 @@
 #include "model/RunState.h"
 #include "model/StartValues.h"
 #include "model/QuitAndSave.h"
-#include "model/view/BundlePictures.h"
 #include "edit/EditorWindowActions.h"
 #include "edit/EditorCommands.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MidiSetup.h"
 #include "midi/view/KeyStateFilter.h"
 #include "piano/ComputerKeys.h"
-#include "piano/view/PianoPictures.h"
 #include "piano/view/KeyStatusPopup.h"
 #include "piano/view/TransWin.h"
 #include "piano/view/VPianoView.h"
@@ -24,7 +22,5 @@ void WirePiano(EditSession& session)
     KeyStateFilter::Install();
     ComputerKeys::StartReleaseScan = [&session] { MIDI_IO_Core::StartTimerNote(session); };
     ComputerKeys::ShowStat = KeyStatusPopup::ShowStat;
-
-    PianoPictures::Open = [](const std::string& name) { return BundlePictures::OpenFromBundle(name.c_str()); };
 }
 }

@@ -23,7 +23,6 @@
 #include "midi/RunLibrary.h"
 #include "model/Program.h"
 #include "sequencer/SequenceTemplates.h"
-#include "sequencer/view/SeqTemplatesWindow.h"
 
 #include <QtWidgets/QApplication>
 
@@ -154,12 +153,6 @@ public:
 
 void WireSnapshots(EditSession& session)
 {
-    AppServices& s = App::Instance().Services;
-    s.Load_ProgramSnaps = [&session](const Bytes& data) { SnapshotList::LoadProgramSnaps(session, data); };
-    s.Save_SnapPrg = [&session] { return SnapshotList::SaveSnapPrg(session); };
-    s.Load_Sequence_Templates = [&session](const Bytes& data) { SeqTemplatesWindow::Of(session)->LoadSequenceTemplates(data); };
-    s.Save_Sequence_Templates = [&session] { return SeqShared::SaveSequenceTemplates(session); };
-
     static RenameTargets renameTargets;
     RenameRules::Connect(session, &renameTargets);
 

@@ -36,7 +36,6 @@
 #include "midi/Transmit_Support.h"
 #include "midi/BankSelection.h"
 #include "midi/OnLineState.h"
-#include "midi/view/ChannelSelectorView.h"
 #include "model/ValueCaptions.h"
 #include "model/RunState.h"
 #include "model/EditSession.h"
@@ -45,7 +44,6 @@
 #include "model/QuitAndSave.h"
 #include "model/ParameterTable.h"
 #include "model/Program_Hooks.h"
-#include "model/ParameterControl.h"
 #include "sequencer/SeqPanel.h"
 #include "sequencer/SequenceTemplates.h"
 #include "sequencer/SeqTrack.h"
@@ -60,7 +58,6 @@
 #include "generators/view/GenBarGraph.h"
 #include "controls/ProgramGrid.h"
 #include "sequencer/SeqFun.h"
-#include "piano/view/PianoPictures.h"
 #include "piano/ComputerKeys.h"
 #include "model/DataFiles.h"
 #include <QtGlobal>
@@ -77,11 +74,9 @@ std::vector<Slot> MakeSlots()
         HOOK(FileH::DialogHook),
         HOOK(AppView::FirstWindow), HOOK(RunState::LoadKnobFilmImage), HOOK(App::Instance().TickCount),
         // Drawn controls.
-        HOOK(ParameterControl::PaintCntHook), HOOK(ParameterControl::PaintCapHook), HOOK(ParameterControl::ValueTextHook),
         HOOK(ZeltCommand::Installed()), HOOK(ValueCaptions::PopupHook), HOOK(SeqTrack::PaintHook),
-        HOOK(ChannelSelectorView::RunMenu),
         // MIDI setup window and traffic log, the MIDI settings file.
-        HOOK(SetupWindowView::Installed(App::Instance().Session())), HOOK(App::Instance().Link().LogView()), HOOK(App::Instance().Link().SettingsFile()),
+        HOOK(SetupWindowView::Installed(App::Instance().Session())), HOOK(App::Instance().Link().LogView()),
         HOOK(Program_Hooks::Installed<Program_Hooks::SetupWindow>()),
         // Editor commands, files, the instrument.
         HOOK(EditorCommands::Connected(App::Instance().Session())), HOOK(EditorCommands::ConnectedMenus(App::Instance().Session())), HOOK(EditorWindowActions::Connected()),
@@ -95,7 +90,7 @@ std::vector<Slot> MakeSlots()
         HOOK(WritePhantomStore::Connected(App::Instance().Session())),
 
         // Piano window and computer-keyboard playing.
-        HOOK(ComputerKeys::ShowStat), HOOK(ComputerKeys::StartReleaseScan), HOOK(PianoPictures::Open),
+        HOOK(ComputerKeys::ShowStat), HOOK(ComputerKeys::StartReleaseScan),
         // Sequencer functions: a key plays its note.
         HOOK(SeqFun::PlayNoteON),
         // Program lists: the double click's clock.
@@ -103,7 +98,6 @@ std::vector<Slot> MakeSlots()
         // Global settings window.
         // Bank window, bank receive, transmit and write dialogs.
         HOOK(Program_Hooks::Installed<Program_Hooks::BankWindows>()),
-        HOOK(App::Instance().Services.New_DRAG_P),
         // Program exchange, bank refresh and the bank lists' pop-up menus.
         HOOK(GridDrag::Exchanger.SetSource_A), HOOK(GridDrag::Exchanger.SetSource_B),
         HOOK(GridDrag::Exchanger.Execute), HOOK(BankLists::Services(App::Instance().Session())),
@@ -111,33 +105,24 @@ std::vector<Slot> MakeSlots()
         HOOK(LibrarianBankList::Connected(App::Instance().Session())), HOOK(BankWriteCommands::Views()),
         // Program library.
         HOOK(Program_Hooks::Installed<Program_Hooks::LibrarySink>()),
-        HOOK(App::Instance().Services.New_PLIB),
-        HOOK(App::Instance().Services.PreSave_Lib), HOOK(RenameRules::Connected(App::Instance().Session())),
+        HOOK(RenameRules::Connected(App::Instance().Session())),
         HOOK(ProgLib_Commands::Connected()),
         // The librarian panel.
         HOOK(LibraryPanel::PrgGridConnected(App::Instance().Session())),
         // Phantom banks.
         HOOK(Program_Hooks::Installed<Program_Hooks::PhantomSink>()),
-        HOOK(App::Instance().Services.New_PhC), HOOK(App::Instance().Services.PreSave_PHANTOM),
         // Snapshots and sequence templates.
-        HOOK(App::Instance().Services.Load_ProgramSnaps), HOOK(App::Instance().Services.Save_SnapPrg),
-        HOOK(App::Instance().Services.Load_Sequence_Templates), HOOK(App::Instance().Services.Save_Sequence_Templates),
         HOOK(SeqShared::TemplateFilesConnected()),
         // Genetics, morpher and XY pad.
         HOOK(GeneratorLinks::Connected()), HOOK(GeneratorWindow::Connected()),
-        HOOK(App::Instance().Services.PreSave_Generators),
         HOOK(GenBarGraph::BackgroundHook), HOOK(GenScrollBar::PictureHook),
         // Preferences, about and the instrument OS update.
         HOOK(OS_Update::OpenUpdate), HOOK(OS_Update::Ticks), HOOK(About::OpenLink),
         // The splash and the About window's picture and texts.
         HOOK(SplashArt::Installed()),
         HOOK(SplashWindow::ShowEditor),
-        // The Desktop and Keyboard models, which this build never selects.
-        HOOK(ParameterTable::SetParametersDK), HOOK(ProgramDisplay::DisplayDK),
-        HOOK(SeqPanel::SetParametersDKHook),
         // Seams for tests only: the start-up leaves them empty and reads the bundle.
-        SEAM(Program_Hooks::InitialProgramKB), SEAM(Program_Hooks::InitialProgramDK),
-        SEAM(DataFiles::FactoryBanks), SEAM(ParameterControl::PrefControlHook),
+        SEAM(DataFiles::FactoryBanks),
     };
 }
 #undef HOOK

@@ -3,7 +3,7 @@
 #include "model/RunState.h"
 #include "model/view/BundlePictures.h"
 #include "model/view/SkinPictures.h"
-#include "model/ParameterControl.h"
+#include "controls/view/ParameterControlView.h"
 #include "controls/view/ZeltDraw.h"
 #include "model/view/DrawnText.h"
 
@@ -25,7 +25,7 @@ bool knobFilmTried = false;
 
 // A control as laid out: its unscaled place and its caption.
 using Place = std::tuple<int, int, int, std::string>;
-Place PlaceOf(const ParameterControl& c) { return {int(c.mLeft), int(c.mTop), int(c.mWidth), c.Caption}; }
+Place PlaceOf(const ParameterControlView& c) { return {int(c.Value().mLeft), int(c.Value().mTop), int(c.Value().mWidth), c.Value().Caption}; }
 
 std::map<Place, std::pair<float, float>>& CaptionRooms()
 {
@@ -33,14 +33,14 @@ std::map<Place, std::pair<float, float>>& CaptionRooms()
     return rooms;
 }
 
-std::pair<float, float> RoomOf(const ParameterControl& c)
+std::pair<float, float> RoomOf(const ParameterControlView& c)
 {
     const auto found = CaptionRooms().find(PlaceOf(c));
     return found == CaptionRooms().end() ? std::pair<float, float>() : found->second;
 }
 
 // A painter on the control's own pixels.
-QImage Writable(ParameterControl& c)
+QImage Writable(ParameterControlView& c)
 {
     ZeltPicture& pic = *c.ImageX;
     return QImage(reinterpret_cast<uchar*>(pic.Pixels.data()), pic.Width, pic.Height, pic.Width * 4,
@@ -61,13 +61,13 @@ void DrawPicture(QPainter& g, const BundlePicture& pic, const QRectF& dest, cons
 }
 
 // The value text centred in the control; size and baseline y are unscaled.
-void StampValueText(QImage& img, const ParameterControl& c, float size, uint32_t rgb, float y)
+void StampValueText(QImage& img, const ParameterControlView& c, float size, uint32_t rgb, float y)
 {
     const float s = c.ScaleWN;
-    const QString t = ZeltDraw::Text(c.xCaption);
+    const QString t = ZeltDraw::Text(c.Value().xCaption);
     // Centred as Centred() places it.
     const float w = float(ZeltDraw::SystemWidth(size * s, false, t));
-    const int x = int(std::trunc((c.mWidth * s - w) / 2.0f));
+    const int x = int(std::trunc((c.Value().mWidth * s - w) / 2.0f));
     ZeltDraw::StampText(img, size * s, false, t, 0xFF000000u | rgb, QPointF(x, y * s));
 }
 
@@ -95,28 +95,28 @@ struct GroundKeyHash {
 qint64 KeyOf(const BundlePicture& pic) { return pic ? pic->cacheKey() : 0; }
 
 // The LED's picture for the control's value, or none.
-BundlePicture LedFor(const ParameterControl& c)
+BundlePicture LedFor(const ParameterControlView& c)
 {
     if (c.LedType != 1)
         return {};
-    if (c.xValue == 0)
+    if (c.Value().xValue == 0)
         return _x_LED_Rect0::LedRect0();
-    if (c.xValue == 1 || c.xValue == 2)
+    if (c.Value().xValue == 1 || c.Value().xValue == 2)
         return _x_LED_Rect1::LedRect1();
     return {};
 }
 
-void DrawGround(QImage& img, const ParameterControl& c)
+void DrawGround(QImage& img, const ParameterControlView& c)
 {
     QPainter g(&img);
     g.setRenderHint(QPainter::SmoothPixmapTransform);
     g.setRenderHint(QPainter::TextAntialiasing);
     const float s = c.ScaleWN;
     g.fillRect(QRect(0, 0, c.Width, c.Height), ZeltDraw::Rgb(RunState::PanelColor));
-    switch (c.CntType) {
+    switch (c.Value().CntType) {
     case ParameterControl::TypeList:
         DrawPicture(g, _x_LabelBoxL::LabelBoxL(), QRectF(0, 0, 200 * s, 18 * s), QRectF(0, 0, 200, 18));
-        DrawPicture(g, _x_LabelBoxR::LabelBoxR(), QRectF((c.mWidth - 14) * s, 0, 14 * s, 18 * s),
+        DrawPicture(g, _x_LabelBoxR::LabelBoxR(), QRectF((c.Value().mWidth - 14) * s, 0, 14 * s, 18 * s),
                     QRectF(0, 0, 14, 18));
         break;
     case ParameterControl::TypeSwitch:
@@ -124,10 +124,10 @@ void DrawGround(QImage& img, const ParameterControl& c)
         const BundlePicture led = LedFor(c);
         if (!led)
             break;
-        if (c.CntType == ParameterControl::TypeSwitch)
+        if (c.Value().CntType == ParameterControl::TypeSwitch)
             DrawPicture(g, led, QRectF(0, 3 * s, 19 * s, 12 * s), QRectF(0, 0, 20, 12));
         else
-            DrawPicture(g, led, QRectF((c.mWidth - 20) / 2 * s, 3 * s, 20 * s, 11 * s), QRectF(0, 0, 20, 12));
+            DrawPicture(g, led, QRectF((c.Value().mWidth - 20) / 2 * s, 3 * s, 20 * s, 11 * s), QRectF(0, 0, 20, 12));
         break;
     }
     case ParameterControl::TypeKnob: {
@@ -147,16 +147,16 @@ std::unordered_map<GroundKey, QImage, GroundKeyHash>& Grounds()
     return grounds;
 }
 
-const QImage& Ground(const ParameterControl& c)
+const QImage& Ground(const ParameterControlView& c)
 {
-    GroundKey key{c.CntType, 0, c.ImageX->Width, c.ImageX->Height, c.ScaleWN, c.mWidth, RunState::PanelColor, 0};
-    switch (c.CntType) {
+    GroundKey key{c.Value().CntType, 0, c.ImageX->Width, c.ImageX->Height, c.ScaleWN, c.Value().mWidth, RunState::PanelColor, 0};
+    switch (c.Value().CntType) {
     case ParameterControl::TypeList:
         key.pictures = KeyOf(_x_LabelBoxL::LabelBoxL()) * 31 + KeyOf(_x_LabelBoxR::LabelBoxR());
         break;
     case ParameterControl::TypeSwitch:
     case ParameterControl::TypeLed:
-        key.look = c.LedType != 1 ? -1 : c.xValue == 0 ? 0 : (c.xValue == 1 || c.xValue == 2) ? 1 : 2;
+        key.look = c.LedType != 1 ? -1 : c.Value().xValue == 0 ? 0 : (c.Value().xValue == 1 || c.Value().xValue == 2) ? 1 : 2;
         key.pictures = KeyOf(LedFor(c));
         break;
     case ParameterControl::TypeKnob:
@@ -187,38 +187,32 @@ struct CaptionEntry {
     CaptionPlace place;
 };
 int roomsChanged = 0; // counts the changes of the rooms beside the controls
-std::unordered_map<const ParameterControl*, CaptionEntry>& CaptionEntries()
+std::unordered_map<const ParameterControlView*, CaptionEntry>& CaptionEntries()
 {
-    static std::unordered_map<const ParameterControl*, CaptionEntry> entries;
+    static std::unordered_map<const ParameterControlView*, CaptionEntry> entries;
     return entries;
 }
-CaptionPlace MakeCaption(const ParameterControl& c, float s);
+CaptionPlace MakeCaption(const ParameterControlView& c, float s);
 
 // A menu's value: centred, but kept ArrowGap pixels clear of its arrow (the box picture's last
 // 14 pixels) and of the left edge; a value wider than that room takes a smaller font step.
-void StampMenuValue(QImage& img, const ParameterControl& c, uint32_t rgb)
+void StampMenuValue(QImage& img, const ParameterControlView& c, uint32_t rgb)
 {
     constexpr int ArrowGap = 3;
     const float s = c.ScaleWN;
-    const QString t = ZeltDraw::Text(c.xCaption);
-    const int right = int((c.mWidth - 14) * s) - ArrowGap;
+    const QString t = ZeltDraw::Text(c.Value().xCaption);
+    const int right = int((c.Value().mWidth - 14) * s) - ArrowGap;
     float size = 11;
     int x = ArrowGap;
     for (;; size -= 1) {
         const int w = int(std::ceil(ZeltDraw::SystemWidth(size * s, false, t)));
-        const int centred = int(std::trunc((c.mWidth * s - float(w)) / 2.0f));
+        const int centred = int(std::trunc((c.Value().mWidth * s - float(w)) / 2.0f));
         x = std::clamp(centred, ArrowGap, std::max(ArrowGap, right - w));
         if (x + w <= right || size <= 8)
             break;
     }
     ZeltDraw::StampText(img, size * s, false, t, 0xFF000000u | rgb, QPointF(x, 13 * s));
 }
-}
-
-void Install()
-{
-    ParameterControl::PaintCntHook = &PaintCnt;
-    ParameterControl::PaintCapHook = &PaintCap;
 }
 
 const QImage& KnobFilmImage()
@@ -237,9 +231,24 @@ void SetKnobFilmImage(const QImage& strip)
     Grounds().clear();
 }
 
-QImage Image(ParameterControl& c)
+const std::shared_ptr<ZeltPicture>& Picture(ParameterControlView& c)
 {
-    c.Picture();
+    c.Follow();
+    if (c.Stale())
+        Paint(c);
+    return c.ImageX;
+}
+
+void Paint(ParameterControlView& c)
+{
+    c.Painted();
+    PaintCnt(c);
+    PaintCap(c);
+}
+
+QImage Image(ParameterControlView& c)
+{
+    Picture(c);
     if (!c.ImageX || c.ImageX->Width <= 0 || c.ImageX->Height <= 0)
         return QImage();
     const ZeltPicture& pic = *c.ImageX;
@@ -247,7 +256,7 @@ QImage Image(ParameterControl& c)
                   QImage::Format_ARGB32_Premultiplied);
 }
 
-void DrawInto(QPainter& p, ParameterControl& c, const QWidget* panel)
+void DrawInto(QPainter& p, ParameterControlView& c, const QWidget* panel)
 {
     const QImage img = Image(c);
     if (img.isNull())
@@ -257,20 +266,20 @@ void DrawInto(QPainter& p, ParameterControl& c, const QWidget* panel)
         DrawCaptionBeside(p, panel, c, c.ScaleWN, c.Left, c.Top);
 }
 
-void SetCaptionRoom(const ParameterControl& c, float left, float right)
+void SetCaptionRoom(const ParameterControlView& c, float left, float right)
 {
     CaptionRooms()[PlaceOf(c)] = {std::max(left, 0.0f), std::max(right, 0.0f)};
     ++roomsChanged;
 }
 
-CaptionPlace Caption(const ParameterControl& c, float s)
+CaptionPlace Caption(const ParameterControlView& c, float s)
 {
     auto& entries = CaptionEntries();
     auto it = entries.find(&c);
     if (it != entries.end()) {
         const CaptionEntry& e = it->second;
-        if (e.rooms == roomsChanged && e.type == c.CntType && e.scale == s && e.mWidth == c.mWidth && e.mLeft == c.mLeft
-            && e.mTop == c.mTop && e.caption == c.Caption
+        if (e.rooms == roomsChanged && e.type == c.Value().CntType && e.scale == s && e.mWidth == c.Value().mWidth && e.mLeft == c.Value().mLeft
+            && e.mTop == c.Value().mTop && e.caption == c.Value().Caption
             && (e.place.whole.isEmpty() || e.place.font == ZeltDraw::SystemFont(nullptr, 11 * s)))
             return e.place;
     } else {
@@ -278,27 +287,27 @@ CaptionPlace Caption(const ParameterControl& c, float s)
             entries.clear();
         it = entries.emplace(&c, CaptionEntry()).first;
     }
-    it->second = {c.Caption, c.CntType, c.mLeft, c.mTop, c.mWidth, s, roomsChanged, MakeCaption(c, s)};
+    it->second = {c.Value().Caption, c.Value().CntType, c.Value().mLeft, c.Value().mTop, c.Value().mWidth, s, roomsChanged, MakeCaption(c, s)};
     return it->second.place;
 }
 
 namespace {
-CaptionPlace MakeCaption(const ParameterControl& c, float s)
+CaptionPlace MakeCaption(const ParameterControlView& c, float s)
 {
     CaptionPlace cap;
-    if (c.Caption.empty())
+    if (c.Value().Caption.empty())
         return cap;
     cap.font = ZeltDraw::SystemFont(nullptr, 11 * s);
     // Blanks that end a caption show nothing.
-    cap.whole = ZeltDraw::Text(c.Caption);
+    cap.whole = ZeltDraw::Text(c.Value().Caption);
     while (cap.whole.endsWith(' '))
         cap.whole.chop(1);
-    const int width = int(s * c.mWidth);
+    const int width = int(s * c.Value().mWidth);
     const QFontMetrics fm(cap.font);
     int left = 0;
     float baseline = 0;
     bool centre = true;
-    switch (c.CntType) {
+    switch (c.Value().CntType) {
     case ParameterControl::TypeList: baseline = 30 * s; break;
     case ParameterControl::TypeSwitch:
         left = int(30 * s);
@@ -324,25 +333,25 @@ CaptionPlace MakeCaption(const ParameterControl& c, float s)
     if (centre) {
         // Centred under the control, moved aside only as far as its neighbours make it.
         const int w = ZeltDraw::Advance(cap.font, cap.shown);
-        x = std::clamp(Centred(nullptr, cap.font, cap.shown, c.mWidth, s), left, std::max(left, right - w));
+        x = std::clamp(Centred(nullptr, cap.font, cap.shown, c.Value().mWidth, s), left, std::max(left, right - w));
     }
     cap.at = QPointF(x, baseline);
     return cap;
 }
 }
 
-void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ParameterControl& c, float scale, int left, int top)
+void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ParameterControlView& c, float scale, int left, int top)
 {
     DrawCaptionBeside(p, panel, c, Caption(c, scale), scale, left, top);
 }
 
-void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ParameterControl& c, const CaptionPlace& cap, float scale,
+void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ParameterControlView& c, const CaptionPlace& cap, float scale,
                        int left, int top)
 {
     if (cap.whole.isEmpty())
         return;
     const QRect room = cap.room.translated(left, top);
-    const QRect picture(left, top, int(scale * c.mWidth), int(scale * c.mHeight));
+    const QRect picture(left, top, int(scale * c.Value().mWidth), int(scale * c.Value().mHeight));
     if (!picture.contains(room)) {
         // The panel's ground beside the picture, then the caption's ends on it.
         p.save();
@@ -358,14 +367,16 @@ void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ParameterControl
         DrawnText::Note(panel, room, cap.shown, cap.font, cap.Shortened() ? cap.whole : QString());
 }
 
-QString CaptionTip(const ParameterControl& c, float scale)
+QString CaptionTip(const ParameterControlView& c, float scale)
 {
     const CaptionPlace cap = Caption(c, scale);
     return cap.Shortened() ? cap.whole : QString();
 }
 
-void PaintCnt(ParameterControl& c)
+void PaintCnt(ParameterControlView& c)
 {
+    if (c.ImageX)
+        c.CntPainted();
     if (!c.ImageX || c.ImageX->Pixels.empty())
         return;
     ZeltPicture& pic = *c.ImageX;
@@ -375,10 +386,10 @@ void PaintCnt(ParameterControl& c)
     for (int y = 0; y < pic.Height; ++y)
         std::copy(from + y * stride, from + y * stride + pic.Width, pic.Pixels.begin() + ptrdiff_t(y) * pic.Width);
     pic.Opaque = c.Width >= pic.Width && c.Height >= pic.Height;
-    if (c.CntType != ParameterControl::TypeList && c.CntType != ParameterControl::TypeKnob)
+    if (c.Value().CntType != ParameterControl::TypeList && c.Value().CntType != ParameterControl::TypeKnob)
         return;
     QImage img = Writable(c);
-    if (c.CntType == ParameterControl::TypeList)
+    if (c.Value().CntType == ParameterControl::TypeList)
         StampMenuValue(img, c, 0xB7E6FF);
     else
         StampValueText(img, c, 10, 0xFFFFFF, 46);
@@ -397,16 +408,16 @@ struct CaptionBand {
 };
 // Kept by control; a control made at the address of a gone one finds rows that differ, or
 // the same rows, which give the same pixels.
-std::unordered_map<const ParameterControl*, CaptionBand>& CaptionBands()
+std::unordered_map<const ParameterControlView*, CaptionBand>& CaptionBands()
 {
-    static std::unordered_map<const ParameterControl*, CaptionBand> bands;
+    static std::unordered_map<const ParameterControlView*, CaptionBand> bands;
     return bands;
 }
 }
 
-void PaintCap(ParameterControl& c)
+void PaintCap(ParameterControlView& c)
 {
-    if (!c.ImageX || c.ImageX->Pixels.empty() || c.Caption.empty())
+    if (!c.ImageX || c.ImageX->Pixels.empty() || c.Value().Caption.empty())
         return;
     const CaptionPlace cap = Caption(c, c.ScaleWN);
     if (cap.shown.isEmpty())

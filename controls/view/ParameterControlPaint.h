@@ -5,23 +5,29 @@
 #include <QtGui/QFont>
 #include <QtGui/QImage>
 
+#include <memory>
+
 class QPainter;
 class QWidget;
-class ParameterControl;
+class ParameterControlView;
+struct ZeltPicture;
 
 // The drawing of the parameter controls: fills their pictures (ImageX) and lets a panel
-// copy them. Install() connects the painters to the controls; panels call it once before
-// they scale their controls (any later call does nothing).
+// copy them.
 namespace ParameterControlPaint {
-void Install();
+// The control's picture, drawn for its present value and size (drawn now when it is out of
+// date).
+const std::shared_ptr<ZeltPicture>& Picture(ParameterControlView& c);
+// Draws the whole picture: the control part, then the caption.
+void Paint(ParameterControlView& c);
 
 // The control's picture, drawn for its present value, as an image (shares the pixels; valid
 // while ImageX is kept). Null when the control has no picture.
-QImage Image(ParameterControl& c);
+QImage Image(ParameterControlView& c);
 
 // Copies the control's picture, drawn for its present value, to (Left, Top) at its own size;
 // with a panel, as DrawCaptionBeside then does.
-void DrawInto(QPainter& p, ParameterControl& c, const QWidget* panel = nullptr);
+void DrawInto(QPainter& p, ParameterControlView& c, const QWidget* panel = nullptr);
 
 // Where a control draws its caption at a scale: the room its picture gives it, the font, the
 // baseline's start, and the caption as shown, shortened with "…" when the whole one is wider
@@ -33,23 +39,23 @@ struct CaptionPlace {
     QString shown, whole;
     bool Shortened() const { return shown != whole; }
 };
-CaptionPlace Caption(const ParameterControl& c, float scale);
+CaptionPlace Caption(const ParameterControlView& c, float scale);
 // Room beside a control that its caption may take where its own width is too small, in
 // unscaled panel pixels left and right of the control's edges. The panel that lays the control
 // out gives it, for the control laid out at that place with that caption; none by default.
-void SetCaptionRoom(const ParameterControl& c, float left, float right);
+void SetCaptionRoom(const ParameterControlView& c, float left, float right);
 // After c's picture was copied to (left, top) of panel with p: draws the part of its caption
 // that lies beside the picture, and records the caption as drawn there.
-void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ParameterControl& c, float scale, int left, int top);
+void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ParameterControlView& c, float scale, int left, int top);
 // The same with the caption's place as Caption(c, scale) gives it.
-void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ParameterControl& c, const CaptionPlace& cap, float scale,
+void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ParameterControlView& c, const CaptionPlace& cap, float scale,
                        int left, int top);
 // The whole caption of a control that shows it shortened (its tooltip), else empty.
-QString CaptionTip(const ParameterControl& c, float scale);
+QString CaptionTip(const ParameterControlView& c, float scale);
 
 // The two halves of Paint, drawing into the control's picture.
-void PaintCnt(ParameterControl& c);
-void PaintCap(ParameterControl& c);
+void PaintCnt(ParameterControlView& c);
+void PaintCap(ParameterControlView& c);
 
 // The knob film strip; loaded from the bundle on first use unless set before.
 const QImage& KnobFilmImage();

@@ -437,6 +437,14 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) { return QMainWi
 // ---- Layout operations ----
 
 int EditorWindow::WindowLeft() const { return content_->mapToGlobal(QPoint(0, 0)).x(); }
+
+ParameterControl::Place EditorWindow::ControlPlace(int index) const
+{
+    if (!ea_)
+        return {};
+    const FrontPanelLayout::Rect r = ea_->ControlRect(index);
+    return {r.left, r.top, r.width, r.height};
+}
 int EditorWindow::WindowTop() const { return content_->mapToGlobal(QPoint(0, 0)).y(); }
 
 void EditorWindow::ShowAndActivate()

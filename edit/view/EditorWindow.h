@@ -103,6 +103,7 @@ public:
     int PanelMode() const override { return panelMode_; }
     void SetPanelMode(int mode) override { panelMode_ = mode; }
     float ScaleWN() const override { return scaleWN_; }
+    ParameterControl::Place ControlPlace(int index) const override;
     void SetScaleWN(float factor) override { scaleWN_ = factor; }
     void SwitchPanels() override;
     int WindowLeft() const override;

@@ -3,7 +3,7 @@
 #include "model/RunState.h"
 #include "model/view/BundlePictures.h"
 #include "model/view/SkinPictures.h"
-#include "model/ParameterControl.h"
+#include "controls/view/ParameterControlView.h"
 #include "controls/view/EnvelopeGraphControl.h"
 #include "controls/view/ZeltLed.h"
 #include "controls/view/FrameUpdates.h"
@@ -123,11 +123,11 @@ struct FrontPanel::Beside {
 
 FrontPanel::~FrontPanel() = default;
 
-ParameterControl* FrontPanel::control(int index) const { return session_->Control(index); }
+ParameterControlView* FrontPanel::control(int index) const { return ParameterControlView::Of(*session_, index); }
 
 Rect FrontPanel::ControlRect(int index) const
 {
-    const ParameterControl* c = control(index);
+    const ParameterControlView* c = control(index);
     if (!c)
         return {};
     if (c->ScaleWN == ScaleWN)
@@ -135,11 +135,11 @@ Rect FrontPanel::ControlRect(int index) const
     // The shared control carries another panel's scale: place it at ours, with the
     // control's own single-precision rule.
     const float s = ScaleWN;
-    return {int(std::trunc(s * c->mLeft)), int(std::trunc(s * c->mTop)), int(std::trunc(s * c->mWidth)),
-            int(std::trunc(s * c->mHeight))};
+    return {int(std::trunc(s * c->Value().mLeft)), int(std::trunc(s * c->Value().mTop)), int(std::trunc(s * c->Value().mWidth)),
+            int(std::trunc(s * c->Value().mHeight))};
 }
 
-int FrontPanel::ToControl(const ParameterControl& c, int panelOffset) const
+int FrontPanel::ToControl(const ParameterControlView& c, int panelOffset) const
 {
     if (c.ScaleWN == ScaleWN || !(ScaleWN > 0))
         return panelOffset;
@@ -190,14 +190,14 @@ void CopyPicture(QImage& target, int left, int top, const ZeltPicture& pic)
 
 void FrontPanel::DrawControl(std::optional<QPainter>& painter, int index, bool besideKept)
 {
-    ParameterControl* c = control(index);
+    ParameterControlView* c = control(index);
     if (!c)
         return;
     const Rect r = ControlRect(index);
     if (r.left == 0)
         return; // no place on the panel
     if (c->ScaleWN == ScaleWN) {
-        if (const auto& picture = c->Picture()) {
+        if (const auto& picture = ParameterControlPaint::Picture(*c)) {
             if (picture->Opaque)
                 CopyPicture(BUFF, r.left, r.top, *picture);
             else
@@ -214,11 +214,11 @@ void FrontPanel::DrawControl(std::optional<QPainter>& painter, int index, bool b
         return;
     }
     // Draw a copy at this panel's scale, so the shared control keeps the main panel's.
-    ParameterControl copy(*c);
+    ParameterControlView copy(*c);
     copy.ScaleMe(ScaleWN);
     QPainter& p = On(painter, BUFF);
-    if (copy.ImageX)
-        p.drawImage(QPoint(r.left, r.top), Wrap(*copy.ImageX));
+    if (const auto& picture = ParameterControlPaint::Picture(copy))
+        p.drawImage(QPoint(r.left, r.top), Wrap(*picture));
     ParameterControlPaint::DrawCaptionBeside(p, this, copy, ScaleWN, r.left, r.top);
     if (besideDrawn_)
         (*besideDrawn_)[size_t(index)].drawn = false;
@@ -232,7 +232,7 @@ void FrontPanel::GiveCaptionsRoom()
     };
     std::vector<Span> taken;
     for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl; ++i)
-        if (const ParameterControl* c = control(i); c && c->mLeft > 0)
+        if (const ParameterControl* c = session_->Control(i); c && c->mLeft > 0)
             taken.push_back({c->mLeft, c->mTop, c->mLeft + c->mWidth, c->mTop + c->mHeight});
     for (const auto& led : {FrontPanelLayout::SyncOscLed(), FrontPanelLayout::SyncEnvLed()})
         taken.push_back({double(led.left), double(led.top), double(led.left + led.width), double(led.top + led.height)});
@@ -240,11 +240,12 @@ void FrontPanel::GiveCaptionsRoom()
         taken.push_back({348, double(top), 348 + 218, double(top + 80)});
     constexpr double gap = 2;
     for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl; ++i) {
-        ParameterControl* c = control(i);
+        ParameterControlView* view = control(i);
+        const ParameterControl* c = view ? &view->Value() : nullptr;
         if (!c || c->mLeft <= 0 || c->Caption.empty())
             continue;
-        ParameterControlPaint::SetCaptionRoom(*c, 0, 0);
-        const QRect line = ParameterControlPaint::Caption(*c, 1.0f).room;
+        ParameterControlPaint::SetCaptionRoom(*view, 0, 0);
+        const QRect line = ParameterControlPaint::Caption(*view, 1.0f).room;
         const double top = c->mTop + line.top(), bottom = c->mTop + line.bottom() + 1;
         const double centre = c->mLeft + c->mWidth / 2;
         // Within the control's box, up to its neighbours on the caption's line.
@@ -264,9 +265,9 @@ void FrontPanel::GiveCaptionsRoom()
             else
                 high = std::min(high, t.left);
         }
-        ParameterControlPaint::SetCaptionRoom(*c, float(c->mLeft - low - gap), float(high - gap - (c->mLeft + c->mWidth)));
-        if (c->ImageX)
-            c->Paint();
+        ParameterControlPaint::SetCaptionRoom(*view, float(c->mLeft - low - gap), float(high - gap - (c->mLeft + c->mWidth)));
+        if (view->ImageX)
+            ParameterControlPaint::Paint(*view);
     }
 }
 
@@ -417,7 +418,7 @@ void FrontPanel::ScaleMeMac(float factor)
         return;
     ScaleWN = factor;
     for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl; ++i)
-        if (ParameterControl* c = control(i))
+        if (ParameterControlView* c = control(i))
             c->ScaleMe(factor);
     ReDraw(false);
     const auto l = FrontPanelLayout::ScaledOwnLayout(factor, session_->Model());
@@ -469,7 +470,7 @@ void FrontPanel::FlashMe(int section)
 
 void FrontPanel::ParSetValue(int index, int value, bool send, bool redraw)
 {
-    ParameterControl* c = control(index);
+    ParameterControl* c = session_->Control(index);
     if (!c)
         return;
     c->setValue(*session_, value, send);
@@ -550,24 +551,24 @@ bool FrontPanel::EventMouseDown(int x, int y, bool contextual)
     if (i == -1)
         return false;
     CurControl = i;
-    ParameterControl* c = control(i);
+    ParameterControlView* c = control(i);
     const Rect r = ControlRect(i);
-    return c->MouseDown(*session_, ToControl(*c, x - r.left), ToControl(*c, y - r.top));
+    return c->MouseDown(ToControl(*c, x - r.left), ToControl(*c, y - r.top));
 }
 
 void FrontPanel::EventMouseDrag(int x, int y)
 {
-    if (ParameterControl* c = control(CurControl)) {
+    if (ParameterControlView* c = control(CurControl)) {
         const Rect r = ControlRect(CurControl);
-        c->MouseDrag(*session_, ToControl(*c, x - r.left), ToControl(*c, y - r.top));
+        c->MouseDrag(ToControl(*c, x - r.left), ToControl(*c, y - r.top));
     }
 }
 
 void FrontPanel::EventMouseUp(int x, int y)
 {
-    if (ParameterControl* c = control(CurControl)) {
+    if (ParameterControlView* c = control(CurControl)) {
         const Rect r = ControlRect(CurControl);
-        c->MouseUp(*session_, ToControl(*c, x - r.left), ToControl(*c, y - r.top));
+        c->MouseUp(ToControl(*c, x - r.left), ToControl(*c, y - r.top));
     }
 }
 
@@ -576,7 +577,7 @@ bool FrontPanel::EventMouseWheel(int, int, int, int deltaY)
     const int i = FindControl(msX, msY);
     if (i == -1)
         return false;
-    return control(i)->MouseWheel(*session_, deltaY);
+    return control(i)->MouseWheel(deltaY);
 }
 
 void FrontPanel::EventMouseMove(int x, int y)
@@ -613,7 +614,7 @@ bool FrontPanel::event(QEvent* event)
     // Over a control whose caption shows shortened, the whole caption.
     auto* help = static_cast<QHelpEvent*>(event);
     const int i = FindControl(help->pos().x(), help->pos().y());
-    const ParameterControl* c = control(i);
+    const ParameterControlView* c = control(i);
     const QString tip = c ? ParameterControlPaint::CaptionTip(*c, ScaleWN) : QString();
     if (tip.isEmpty()) {
         QToolTip::hideText();
@@ -662,7 +663,7 @@ void FrontPanel::mouseReleaseEvent(QMouseEvent* event)
 void FrontPanel::wheelEvent(QWheelEvent* event)
 {
     const QPoint pt = event->position().toPoint();
-    const int dy = ParameterControl::WheelDeltaFromQt(event->angleDelta().y());
+    const int dy = ParameterControlView::WheelDeltaFromQt(event->angleDelta().y());
     if (EventMouseWheel(pt.x(), pt.y(), event->angleDelta().x(), dy))
         event->accept();
     else

@@ -12,7 +12,7 @@
 
 class EditSession;
 class QLabel;
-class ParameterControl;
+class ParameterControlView;
 
 // The drawn front panel of the edit program: a background with section boxes and titles,
 // the pictures of the shared parameter controls 0..110, three labels, three envelope graphs
@@ -104,9 +104,9 @@ private:
     void FitLabels();
     // Where a panel title drawn in font from x on its baseline has room (panel pixels, scaled).
     QRect TitleRoom(int x, int baseline, const QFont& font) const;
-    ParameterControl* control(int index) const;
+    ParameterControlView* control(int index) const;
     // Control-relative coordinate on the shared control from a panel coordinate.
-    int ToControl(const ParameterControl& c, int panelOffset) const;
+    int ToControl(const ParameterControlView& c, int panelOffset) const;
     void LayoutOwnControls(float factor, bool fonts);
 
     QLabel* curSndT_ = nullptr;

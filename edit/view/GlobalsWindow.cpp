@@ -194,7 +194,14 @@ GlobalsWindow::~GlobalsWindow()
         EventClose();
 }
 
-const InstrumentGlobals::Variant& GlobalsWindow::Routines() const { return *InstrumentGlobals::ForModel(ModelProfile::Of(layout_.model).Byte); }
+const InstrumentGlobals::Variant& GlobalsWindow::Routines() const
+{
+    switch (layout_.model) {
+    case ModelId::Desktop: return InstrumentGlobals::VariantDK;
+    case ModelId::Keyboard: return InstrumentGlobals::VariantKB;
+    default: return InstrumentGlobals::VariantX4;
+    }
+}
 
 void GlobalsWindow::Layout()
 {

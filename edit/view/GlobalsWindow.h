@@ -45,7 +45,7 @@ public:
 };
 
 // A global settings window driven by its model's layout and its model's global routines
-// (InstrumentGlobals::ForModel). One window of a model at a time.
+// (InstrumentGlobals::VariantDK, KB, X4). One window of a model at a time.
 class GlobalsWindow : public QWidget, public InstrumentGlobals::X4Controls {
 public:
     struct Row {

@@ -5,10 +5,11 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QMenu>
 
-std::function<int(QMenu&, const QPoint&)> ChannelSelectorView::RunMenu = [](QMenu& menu, const QPoint& at) {
+int ChannelSelectorView::ExecMenu(QMenu& menu, const QPoint& at)
+{
     QAction* chosen = menu.exec(at);
     return chosen ? chosen->data().toInt() : -1;
-};
+}
 
 ChannelSelectorView::ChannelSelectorView(ChannelSelector* model, QWidget* parent) : QWidget(parent), model_(model)
 {

@@ -14,8 +14,10 @@ public:
 
     // The channel menu: "All Channels" then "Channel 1".."Channel 16", tags in the actions' data.
     static QMenu* BuildMenu(QWidget* parent);
-    // Runs the menu and returns the chosen tag, -1 when dismissed (tests replace it).
-    static std::function<int(QMenu& menu, const QPoint& at)> RunMenu;
+    // Runs this box's menu and returns the chosen tag, -1 when dismissed (a test replaces it
+    // on its box, as the menu runs modally).
+    std::function<int(QMenu& menu, const QPoint& at)> RunMenu = ExecMenu;
+    static int ExecMenu(QMenu& menu, const QPoint& at);
     void PopChan();
     static void DrawArrDown(QPainter& g, int x, int y);
 

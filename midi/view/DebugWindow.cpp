@@ -1,8 +1,8 @@
 #include "midi/view/DebugWindow.h"
+#include "midi/view/WindowShowing.h"
 #include "midi/Debug.h"
 #include "midi/InstrumentLink.h"
 #include "midi/TrafficLogView.h"
-#include <QtCore/QPointer>
 #include <QtGui/QClipboard>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
@@ -12,31 +12,18 @@
 #include <QtWidgets/QPushButton>
 
 namespace {
-QPointer<DebugWindow>& CurrentWindow()
-{
-    static QPointer<DebugWindow> w;
-    return w;
-}
-}
-
-namespace {
 // A new log shows its window at once; the window goes with the log.
 class LogWindowView final : public TrafficLogView {
 public:
-    void Created(Debug& d) override
+    // The window is the application's top-level widget, found again by the log it shows.
+    void Created(Debug& d) override { (new DebugWindow(d))->show(); }
+    void Closed(Debug& d) override
     {
-        auto* w = new DebugWindow(d);
-        CurrentWindow() = w;
-        w->show();
-    }
-    void Closed(Debug&) override
-    {
-        if (auto* w = CurrentWindow().data()) {
+        if (auto* w = DebugWindow::Showing(&d)) {
             w->Detach();
             w->hide();
             w->deleteLater();
         }
-        CurrentWindow() = nullptr;
     }
 };
 }
@@ -47,7 +34,9 @@ void DebugWindow::Install(InstrumentLink& link)
     link.UseTrafficLogView(&view);
 }
 
-DebugWindow* DebugWindow::Current() { return CurrentWindow().data(); }
+DebugWindow* DebugWindow::Showing(const Debug* model) { return WindowShowing<DebugWindow>(model); }
+
+DebugWindow* DebugWindow::Current() { return Showing(nullptr); }
 
 DebugWindow::DebugWindow(Debug& model) : QWidget(nullptr, Qt::Window), model_(&model)
 {

@@ -13,11 +13,15 @@ public:
     // Hooks the log to its window: a new log shows its window at once.
     static void Install(InstrumentLink& link);
     static DebugWindow* Current();
+    // The window showing model (any log's for null); none once it was detached.
+    static DebugWindow* Showing(const Debug* model);
 
     explicit DebugWindow(Debug& model);
     ~DebugWindow() override;
     void Refresh();
     void Detach();
+    // The log drawn; none once detached.
+    const Debug* Shown() const { return model_; }
 
     QPushButton* BevelButton1 = nullptr; // Copy
     QPlainTextEdit* Text1 = nullptr;

@@ -1,4 +1,5 @@
 #include "midi/view/MIDI_IOWindow.h"
+#include "midi/view/WindowShowing.h"
 #include "model/view/TextFit.h"
 #include "midi/view/ChannelSelectorView.h"
 #include "midi/view/MSButtonView.h"
@@ -8,7 +9,6 @@
 #include "midi/MidiSetup.h"
 #include "midi/SetupWindowView.h"
 #include "model/QuitAndSave.h"
-#include <QtCore/QPointer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
@@ -20,12 +20,6 @@
 #include <QtWidgets/QPushButton>
 
 namespace {
-QPointer<MIDI_IOWindow>& CurrentWindow()
-{
-    static QPointer<MIDI_IOWindow> w;
-    return w;
-}
-
 QLabel* label(QWidget* parent, const char* text, int px, uint32_t colour, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
               bool wrap = false)
 {
@@ -54,19 +48,19 @@ namespace {
 // The window follows the setup state's instance.
 class WindowView final : public SetupWindowView {
 public:
-    void Created(MIDI_IO& m) override { CurrentWindow() = new MIDI_IOWindow(m); }
-    void Closed(MIDI_IO&) override
+    // The window is the application's top-level widget, found again by the instance it shows.
+    void Created(MIDI_IO& m) override { new MIDI_IOWindow(m); }
+    void Closed(MIDI_IO& m) override
     {
-        if (auto* w = CurrentWindow().data()) {
+        if (auto* w = MIDI_IOWindow::Showing(&m)) {
             w->Detach();
             w->hide();
             w->deleteLater();
         }
-        CurrentWindow() = nullptr;
     }
-    void Hide(MIDI_IO&) override
+    void Hide(MIDI_IO& m) override
     {
-        if (auto* w = CurrentWindow().data())
+        if (auto* w = MIDI_IOWindow::Showing(&m))
             w->hide();
     }
     void Show(EditSession& session) override { MIDI_IOWindow::Show(session); }
@@ -86,15 +80,17 @@ void MIDI_IOWindow::Show(EditSession& session)
         Install(session);
     MIDI_IO& m = MIDI_IO::Of(session);
     m.UseView(SetupWindowView::Installed(session)); // made before the view was connected
-    MIDI_IOWindow* w = CurrentWindow().data();
+    MIDI_IOWindow* w = Showing(&m);
     if (!w)
-        CurrentWindow() = w = new MIDI_IOWindow(m);
+        w = new MIDI_IOWindow(m);
     w->show();
     w->raise();
     w->activateWindow();
 }
 
-MIDI_IOWindow* MIDI_IOWindow::Current() { return CurrentWindow().data(); }
+MIDI_IOWindow* MIDI_IOWindow::Showing(const MIDI_IO* model) { return WindowShowing<MIDI_IOWindow>(model); }
+
+MIDI_IOWindow* MIDI_IOWindow::Current() { return Showing(nullptr); }
 
 MIDI_IOWindow::MIDI_IOWindow(MIDI_IO& model) : QWidget(nullptr, Qt::Window), model_(&model)
 {
@@ -252,7 +248,7 @@ void MIDI_IOWindow::closeEvent(QCloseEvent* e)
         model_->RequestClose(quitting);
     // A close the setup lets through has ended this window (it goes later): the close goes
     // ahead, so that the application's quit is not held up by it.
-    e->setAccepted(CurrentWindow() != this);
+    e->setAccepted(!model_);
 }
 
 void MIDI_IOWindow::keyPressEvent(QKeyEvent* e)

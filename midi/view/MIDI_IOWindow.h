@@ -27,11 +27,15 @@ public:
     static void Show(EditSession& session);
     // The window of the current instance, if any.
     static MIDI_IOWindow* Current();
+    // The window drawing model (any instance's for null); none once it was detached.
+    static MIDI_IOWindow* Showing(const MIDI_IO* model);
 
     explicit MIDI_IOWindow(MIDI_IO& model);
     ~MIDI_IOWindow() override;
 
     MIDI_IO& Model() { return *model_; }
+    // The instance drawn; none once detached.
+    const MIDI_IO* Shown() const { return model_; }
     QWidget* Control(const std::string& name) const;
     // Takes the instance's layout and status look.
     void Refresh();

@@ -4,19 +4,130 @@
 #include <QtCore/QFileInfo>
 #include <QtGui/QImageReader>
 #include <QtGui/QPainter>
+#include <array>
 #include <cmath>
 #include <map>
 
 namespace {
-// Double-resolution companions, found next to the picture when it is opened.
-struct HiResEntry {
-    std::weak_ptr<const QImage> picture; // guards against a reused address
-    BundlePicture hiRes;
+// The pictures held by the accessors, one place each.
+enum Held : int {
+    ArrowleftPic,
+    ArrowrightPic,
+    RoundTPic,
+    BbbutPic,
+    BbbutdnPic,
+    MoLCDPic,
+    ZorLogoWhitePPic,
+    RerezA4WoodLPic,
+    RerezA4WoodRPic,
+    EnvBkNewPic,
+    SeqSuvBackPic,
+    SeqSuvBackColPic,
+    SeqLedNewPic,
+    LittlbutPic,
+    IledR01Pic,
+    IledR11Pic,
+    IledR21Pic,
+    IledY01Pic,
+    IledY11Pic,
+    IledY21Pic,
+    LedRect0Pic,
+    LedRect1Pic,
+    LabelBoxLPic,
+    LabelBoxRPic,
+    ButtSlvLPic,
+    ButtSlvRPic,
+    ButtOrgLPic,
+    ButtOrgRPic,
+    ButtSlvL18Pic,
+    ButtSlvR18Pic,
+    MsButtSlvLPic,
+    MsButtSlvRPic,
+    MsButtSlvL18Pic,
+    MsButtSlvR18Pic,
+    MsLedCh0Pic,
+    MsLedCh1Pic,
+    LedCh0Pic,
+    LedCh1Pic,
+    SliderVBluePic,
+    ThumbBluePic,
+    OctaveLG127Pic,
+    KeyGcPic,
+    keyGDPic,
+    KeyGbPic,
+    KeyGsPic,
+    MorphpicPic,
+    SendPhUpPic,
+    MoLcdSmPic,
+    MoLcd2Pic,
+    PlistrowPic,
+    TopVerPic,
+    BottomVerPic,
+    ThumbVerPic,
+    LeftHorPic,
+    RightHorPic,
+    ThumbHorPic,
+    SequencerBackgroundHiResPic,
+    HeldCount
 };
-std::map<const QImage*, HiResEntry>& HiResOf()
+
+// Everything read from the bundle's pictures, in one object for the run: the held pictures
+// and the double-resolution drawings found beside them.
+class PictureCache {
+public:
+    // The held picture; the first successful call opens the file, a failed one is tried again.
+    BundlePicture Get(Held which, const char* fileName)
+    {
+        return Hold(held_[which], fileName);
+    }
+
+    BundlePicture Get(const std::string& fileName)
+    {
+        return Hold(byName_[fileName], fileName.c_str());
+    }
+
+    void AddHiRes(const BundlePicture& picture, BundlePicture hiRes)
+    {
+        hiRes_[picture.get()] = HiResEntry{picture, std::move(hiRes)};
+    }
+
+    BundlePicture HiRes(const BundlePicture& picture) const
+    {
+        const auto it = hiRes_.find(picture.get());
+        if (it == hiRes_.end() || it->second.picture.lock() != picture)
+            return nullptr;
+        return it->second.hiRes;
+    }
+
+private:
+    BundlePicture Hold(BundlePicture& pic, const char* fileName)
+    {
+        if (generation_ != BundlePaths::Generation()) {
+            generation_ = BundlePaths::Generation();
+            for (BundlePicture& held : held_)
+                held.reset();
+            for (auto& [name, held] : byName_)
+                held.reset();
+        }
+        if (!pic)
+            pic = BundlePictures::OpenFromBundle(fileName);
+        return pic;
+    }
+
+    struct HiResEntry {
+        std::weak_ptr<const QImage> picture; // guards against a reused address
+        BundlePicture hiRes;
+    };
+    int generation_ = -1;
+    std::array<BundlePicture, HeldCount> held_;
+    std::map<std::string, BundlePicture> byName_;
+    std::map<const QImage*, HiResEntry> hiRes_;
+};
+
+PictureCache& Cache()
 {
-    static std::map<const QImage*, HiResEntry> held;
-    return held;
+    static PictureCache cache;
+    return cache;
 }
 
 BundlePicture openFile(const QString& path)
@@ -30,25 +141,6 @@ BundlePicture openFile(const QString& path)
         return nullptr;
     return std::make_shared<const QImage>(std::move(image));
 }
-
-// One picture accessor's held state: first-use flag and the picture.
-struct HeldPicture {
-    explicit HeldPicture(const char* name) : fileName(name) {}
-    const char* fileName;
-    int generation = -1;
-    BundlePicture pic;
-
-    BundlePicture get()
-    {
-        if (generation != BundlePaths::Generation()) {
-            generation = BundlePaths::Generation();
-            pic.reset();
-        }
-        if (!pic)
-            pic = BundlePictures::OpenFromBundle(fileName);
-        return pic;
-    }
-};
 }
 
 namespace BundlePictures {
@@ -64,7 +156,7 @@ BundlePicture OpenFromBundle(const char* fileName)
         const QFileInfo info(path);
         const QString hi = info.path() + '/' + info.completeBaseName() + "@2x.png";
         if (BundlePicture big = openFile(hi))
-            HiResOf()[pic.get()] = HiResEntry{pic, big};
+            Cache().AddHiRes(pic, big);
     }
     return pic;
 }
@@ -87,123 +179,86 @@ void Draw(QPainter& painter, const QRectF& target, const BundlePicture& picture,
     painter.drawImage(target, *picture, source);
 }
 
-BundlePicture KnobStripHiRes()
-{
-    static HeldPicture held("KnobStrip@2x.png");
-    return held.get();
-}
-
-BundlePicture SplashHiRes()
-{
-    static HeldPicture held("m_x4_spl@2x.png");
-    return held.get();
-}
-
-BundlePicture EditorBackgroundHiRes()
-{
-    static HeldPicture held("MobackSndX4@2x.png");
-    return held.get();
-}
-
 BundlePicture SequencerBackgroundHiRes()
 {
-    static HeldPicture held("MobackSeqX4@2x.png");
-    return held.get();
+    return Cache().Get(SequencerBackgroundHiResPic, "MobackSeqX4@2x.png");
+}
+
+BundlePicture Held(const std::string& fileName)
+{
+    return Cache().Get(fileName);
 }
 
 BundlePicture HiRes(const BundlePicture& picture)
 {
     if (!picture)
         return nullptr;
-    const auto it = HiResOf().find(picture.get());
-    if (it == HiResOf().end() || it->second.picture.lock() != picture)
-        return nullptr;
-    return it->second.hiRes;
+    return Cache().HiRes(picture);
 }
 
 }
 
-namespace _x_Arrowleft { BundlePicture Arrowleft() { static HeldPicture h{"Arrowleft.png"}; return h.get(); } }
-namespace _x_Arrowright { BundlePicture Arrowright() { static HeldPicture h{"Arrowright.png"}; return h.get(); } }
-namespace _x_RoundT { BundlePicture RoundT() { static HeldPicture h{"RoundT.bmp"}; return h.get(); } }
-namespace _x_bbbut { BundlePicture Bbbut() { static HeldPicture h{"bbbut.bmp"}; return h.get(); } }
-namespace _x_bbbutdn { BundlePicture Bbbutdn() { static HeldPicture h{"bbbutdn.bmp"}; return h.get(); } }
-namespace _x_MoLCD { BundlePicture MoLCD() { static HeldPicture h{"MoLCD.png"}; return h.get(); } }
-namespace _x_ZOR_Logo_White_p { BundlePicture ZorLogoWhiteP() { static HeldPicture h{"ZOR_Logo_White_p.png"}; return h.get(); } }
-namespace _x_Rerez_a4_Wood_L { BundlePicture RerezA4WoodL() { static HeldPicture h{"Rerez_a4_Wood_L.png"}; return h.get(); } }
-namespace _x_Rerez_a4_Wood_R { BundlePicture RerezA4WoodR() { static HeldPicture h{"Rerez_a4_Wood_R.png"}; return h.get(); } }
-namespace _x_EnvBkNew { BundlePicture EnvBkNew() { static HeldPicture h{"EnvBkNew.png"}; return h.get(); } }
-namespace _x_SeqSuvBack { BundlePicture SeqSuvBack() { static HeldPicture h{"SeqSuvBack.png"}; return h.get(); } }
-namespace _x_SeqSuvBackCol { BundlePicture SeqSuvBackCol() { static HeldPicture h{"SeqSuvBackCol.png"}; return h.get(); } }
-namespace _x_SeqLedNew { BundlePicture SeqLedNew() { static HeldPicture h{"SeqLedNew.png"}; return h.get(); } }
-namespace _x_littlbut { BundlePicture Littlbut() { static HeldPicture h{"littlbut.png"}; return h.get(); } }
-namespace _x_IledR01 { BundlePicture IledR01() { static HeldPicture h{"IledR0.png"}; return h.get(); } }
-namespace _x_IledR11 { BundlePicture IledR11() { static HeldPicture h{"IledR1.png"}; return h.get(); } }
-namespace _x_IledR21 { BundlePicture IledR21() { static HeldPicture h{"IledR2.png"}; return h.get(); } }
-namespace _x_IledY01 { BundlePicture IledY01() { static HeldPicture h{"IledY0.png"}; return h.get(); } }
-namespace _x_IledY11 { BundlePicture IledY11() { static HeldPicture h{"IledY1.png"}; return h.get(); } }
-namespace _x_IledY21 { BundlePicture IledY21() { static HeldPicture h{"IledY2.png"}; return h.get(); } }
-namespace _x_LED_Rect0 { BundlePicture LedRect0() { static HeldPicture h{"LED_Rect0.png"}; return h.get(); } }
-namespace _x_LED_Rect1 { BundlePicture LedRect1() { static HeldPicture h{"LED_Rect1.png"}; return h.get(); } }
-namespace _x_LabelBoxL { BundlePicture LabelBoxL() { static HeldPicture h{"LabelBoxL.png"}; return h.get(); } }
-namespace _x_LabelBoxR { BundlePicture LabelBoxR() { static HeldPicture h{"LabelBoxR.png"}; return h.get(); } }
-namespace _x_ButtSlvL { BundlePicture ButtSlvL() { static HeldPicture h{"ButtSlvL.png"}; return h.get(); } }
-namespace _x_ButtSlvR { BundlePicture ButtSlvR() { static HeldPicture h{"ButtSlvR.png"}; return h.get(); } }
-namespace _x_ButtOrgL { BundlePicture ButtOrgL() { static HeldPicture h{"ButtOrgL.png"}; return h.get(); } }
-namespace _x_ButtOrgR { BundlePicture ButtOrgR() { static HeldPicture h{"ButtOrgR.png"}; return h.get(); } }
-namespace _x_ButtSlvL18 { BundlePicture ButtSlvL18() { static HeldPicture h{"ButtSlvL18.png"}; return h.get(); } }
-namespace _x_ButtSlvR18 { BundlePicture ButtSlvR18() { static HeldPicture h{"ButtSlvR18.png"}; return h.get(); } }
-namespace _x_msButtSlvL { BundlePicture MsButtSlvL() { static HeldPicture h{"msButtSlvL.png"}; return h.get(); } }
-namespace _x_msButtSlvR { BundlePicture MsButtSlvR() { static HeldPicture h{"msButtSlvR.png"}; return h.get(); } }
-namespace _x_msButtSlvL18 { BundlePicture MsButtSlvL18() { static HeldPicture h{"msButtSlvL18.png"}; return h.get(); } }
-namespace _x_msButtSlvR18 { BundlePicture MsButtSlvR18() { static HeldPicture h{"msButtSlvR18.png"}; return h.get(); } }
-namespace _x_msLED_Ch0 { BundlePicture MsLedCh0() { static HeldPicture h{"msLED_Ch0.bmp"}; return h.get(); } }
-namespace _x_msLED_Ch1 { BundlePicture MsLedCh1() { static HeldPicture h{"msLED_Ch1.bmp"}; return h.get(); } }
-namespace _x_LED_Ch0 { BundlePicture LedCh0() { static HeldPicture h{"LED_Ch0.bmp"}; return h.get(); } }
-namespace _x_LED_Ch1 { BundlePicture LedCh1() { static HeldPicture h{"LED_Ch1.bmp"}; return h.get(); } }
-namespace _x_SliderVBlue { BundlePicture SliderVBlue() { static HeldPicture h{"SliderVBlue.bmp"}; return h.get(); } }
-namespace _x_ThumbBlue { BundlePicture ThumbBlue() { static HeldPicture h{"ThumbBlue.bmp"}; return h.get(); } }
-namespace _x_OctaveLG127 { BundlePicture OctaveLG127() { static HeldPicture h{"OctaveLG127.bmp"}; return h.get(); } }
-namespace _x_keyGC { BundlePicture KeyGc() { static HeldPicture h{"keyGC.bmp"}; return h.get(); } }
-namespace _x_keyGD { BundlePicture keyGD() { static HeldPicture h{"keyGD.bmp"}; return h.get(); } }
-namespace _x_keyGB { BundlePicture KeyGb() { static HeldPicture h{"keyGB.bmp"}; return h.get(); } }
-namespace _x_keyGS { BundlePicture KeyGs() { static HeldPicture h{"keyGS.bmp"}; return h.get(); } }
-namespace _x_key_Cd { BundlePicture KeyCd() { static HeldPicture h{"key_Cd.png"}; return h.get(); } }
-namespace _x_key_Dd { BundlePicture KeyDd() { static HeldPicture h{"key_Dd.png"}; return h.get(); } }
-namespace _x_key_Ed { BundlePicture KeyEd() { static HeldPicture h{"key_Ed.png"}; return h.get(); } }
-namespace _x_key_Fd { BundlePicture KeyFd() { static HeldPicture h{"key_Fd.png"}; return h.get(); } }
-namespace _x_key_Gd { BundlePicture key_Gd() { static HeldPicture h{"key_Gd.png"}; return h.get(); } }
-namespace _x_key_Ad { BundlePicture KeyAd() { static HeldPicture h{"key_Ad.png"}; return h.get(); } }
-namespace _x_key_Bd { BundlePicture KeyBd() { static HeldPicture h{"key_Bd.png"}; return h.get(); } }
-namespace _x_key_Sd { BundlePicture KeySd() { static HeldPicture h{"key_Sd.bmp"}; return h.get(); } }
-namespace _x_key_Cu { BundlePicture KeyCu() { static HeldPicture h{"key_Cu.png"}; return h.get(); } }
-namespace _x_key_Du { BundlePicture KeyDu() { static HeldPicture h{"key_Du.png"}; return h.get(); } }
-namespace _x_key_Eu { BundlePicture KeyEu() { static HeldPicture h{"key_Eu.png"}; return h.get(); } }
-namespace _x_key_Fu { BundlePicture KeyFu() { static HeldPicture h{"key_Fu.png"}; return h.get(); } }
-namespace _x_key_Gu { BundlePicture KeyGu() { static HeldPicture h{"key_Gu.png"}; return h.get(); } }
-namespace _x_key_Au { BundlePicture KeyAu() { static HeldPicture h{"key_Au.png"}; return h.get(); } }
-namespace _x_key_Bu { BundlePicture KeyBu() { static HeldPicture h{"key_Bu.png"}; return h.get(); } }
-namespace _x_key_Su { BundlePicture KeySu() { static HeldPicture h{"key_Su.bmp"}; return h.get(); } }
-namespace _x_morphpic { BundlePicture Morphpic() { static HeldPicture h{"morphpic.png"}; return h.get(); } }
-namespace _x_SendPh_up { BundlePicture SendPhUp() { static HeldPicture h{"SendPh_up.png"}; return h.get(); } }
-namespace _x_MoLCD_sm { BundlePicture MoLcdSm() { static HeldPicture h{"MoLCD_sm.bmp"}; return h.get(); } }
-namespace _x_MoLCD_2 { BundlePicture MoLcd2() { static HeldPicture h{"MoLCD_2.bmp"}; return h.get(); } }
-namespace _x_Plistrow { BundlePicture Plistrow() { static HeldPicture h{"Plistrow.bmp"}; return h.get(); } }
-namespace _x_Top_Ver { BundlePicture TopVer() { static HeldPicture h{"Top_Ver.png"}; return h.get(); } }
-namespace _x_Bottom_Ver { BundlePicture BottomVer() { static HeldPicture h{"Bottom_Ver.png"}; return h.get(); } }
-namespace _x_Thumb_Ver { BundlePicture ThumbVer() { static HeldPicture h{"Thumb_Ver.bmp"}; return h.get(); } }
-namespace _x_Left_Hor { BundlePicture LeftHor() { static HeldPicture h{"Left_Hor.png"}; return h.get(); } }
-namespace _x_right_Hor { BundlePicture RightHor() { static HeldPicture h{"right_Hor.png"}; return h.get(); } }
-namespace _x_Thumb_Hor { BundlePicture ThumbHor() { static HeldPicture h{"Thumb_Hor.bmp"}; return h.get(); } }
+
+namespace _x_Arrowleft { BundlePicture Arrowleft() { return Cache().Get(ArrowleftPic, "Arrowleft.png"); } }
+namespace _x_Arrowright { BundlePicture Arrowright() { return Cache().Get(ArrowrightPic, "Arrowright.png"); } }
+namespace _x_RoundT { BundlePicture RoundT() { return Cache().Get(RoundTPic, "RoundT.bmp"); } }
+namespace _x_bbbut { BundlePicture Bbbut() { return Cache().Get(BbbutPic, "bbbut.bmp"); } }
+namespace _x_bbbutdn { BundlePicture Bbbutdn() { return Cache().Get(BbbutdnPic, "bbbutdn.bmp"); } }
+namespace _x_MoLCD { BundlePicture MoLCD() { return Cache().Get(MoLCDPic, "MoLCD.png"); } }
+namespace _x_ZOR_Logo_White_p { BundlePicture ZorLogoWhiteP() { return Cache().Get(ZorLogoWhitePPic, "ZOR_Logo_White_p.png"); } }
+namespace _x_Rerez_a4_Wood_L { BundlePicture RerezA4WoodL() { return Cache().Get(RerezA4WoodLPic, "Rerez_a4_Wood_L.png"); } }
+namespace _x_Rerez_a4_Wood_R { BundlePicture RerezA4WoodR() { return Cache().Get(RerezA4WoodRPic, "Rerez_a4_Wood_R.png"); } }
+namespace _x_EnvBkNew { BundlePicture EnvBkNew() { return Cache().Get(EnvBkNewPic, "EnvBkNew.png"); } }
+namespace _x_SeqSuvBack { BundlePicture SeqSuvBack() { return Cache().Get(SeqSuvBackPic, "SeqSuvBack.png"); } }
+namespace _x_SeqSuvBackCol { BundlePicture SeqSuvBackCol() { return Cache().Get(SeqSuvBackColPic, "SeqSuvBackCol.png"); } }
+namespace _x_SeqLedNew { BundlePicture SeqLedNew() { return Cache().Get(SeqLedNewPic, "SeqLedNew.png"); } }
+namespace _x_littlbut { BundlePicture Littlbut() { return Cache().Get(LittlbutPic, "littlbut.png"); } }
+namespace _x_IledR01 { BundlePicture IledR01() { return Cache().Get(IledR01Pic, "IledR0.png"); } }
+namespace _x_IledR11 { BundlePicture IledR11() { return Cache().Get(IledR11Pic, "IledR1.png"); } }
+namespace _x_IledR21 { BundlePicture IledR21() { return Cache().Get(IledR21Pic, "IledR2.png"); } }
+namespace _x_IledY01 { BundlePicture IledY01() { return Cache().Get(IledY01Pic, "IledY0.png"); } }
+namespace _x_IledY11 { BundlePicture IledY11() { return Cache().Get(IledY11Pic, "IledY1.png"); } }
+namespace _x_IledY21 { BundlePicture IledY21() { return Cache().Get(IledY21Pic, "IledY2.png"); } }
+namespace _x_LED_Rect0 { BundlePicture LedRect0() { return Cache().Get(LedRect0Pic, "LED_Rect0.png"); } }
+namespace _x_LED_Rect1 { BundlePicture LedRect1() { return Cache().Get(LedRect1Pic, "LED_Rect1.png"); } }
+namespace _x_LabelBoxL { BundlePicture LabelBoxL() { return Cache().Get(LabelBoxLPic, "LabelBoxL.png"); } }
+namespace _x_LabelBoxR { BundlePicture LabelBoxR() { return Cache().Get(LabelBoxRPic, "LabelBoxR.png"); } }
+namespace _x_ButtSlvL { BundlePicture ButtSlvL() { return Cache().Get(ButtSlvLPic, "ButtSlvL.png"); } }
+namespace _x_ButtSlvR { BundlePicture ButtSlvR() { return Cache().Get(ButtSlvRPic, "ButtSlvR.png"); } }
+namespace _x_ButtOrgL { BundlePicture ButtOrgL() { return Cache().Get(ButtOrgLPic, "ButtOrgL.png"); } }
+namespace _x_ButtOrgR { BundlePicture ButtOrgR() { return Cache().Get(ButtOrgRPic, "ButtOrgR.png"); } }
+namespace _x_ButtSlvL18 { BundlePicture ButtSlvL18() { return Cache().Get(ButtSlvL18Pic, "ButtSlvL18.png"); } }
+namespace _x_ButtSlvR18 { BundlePicture ButtSlvR18() { return Cache().Get(ButtSlvR18Pic, "ButtSlvR18.png"); } }
+namespace _x_msButtSlvL { BundlePicture MsButtSlvL() { return Cache().Get(MsButtSlvLPic, "msButtSlvL.png"); } }
+namespace _x_msButtSlvR { BundlePicture MsButtSlvR() { return Cache().Get(MsButtSlvRPic, "msButtSlvR.png"); } }
+namespace _x_msButtSlvL18 { BundlePicture MsButtSlvL18() { return Cache().Get(MsButtSlvL18Pic, "msButtSlvL18.png"); } }
+namespace _x_msButtSlvR18 { BundlePicture MsButtSlvR18() { return Cache().Get(MsButtSlvR18Pic, "msButtSlvR18.png"); } }
+namespace _x_msLED_Ch0 { BundlePicture MsLedCh0() { return Cache().Get(MsLedCh0Pic, "msLED_Ch0.bmp"); } }
+namespace _x_msLED_Ch1 { BundlePicture MsLedCh1() { return Cache().Get(MsLedCh1Pic, "msLED_Ch1.bmp"); } }
+namespace _x_LED_Ch0 { BundlePicture LedCh0() { return Cache().Get(LedCh0Pic, "LED_Ch0.bmp"); } }
+namespace _x_LED_Ch1 { BundlePicture LedCh1() { return Cache().Get(LedCh1Pic, "LED_Ch1.bmp"); } }
+namespace _x_SliderVBlue { BundlePicture SliderVBlue() { return Cache().Get(SliderVBluePic, "SliderVBlue.bmp"); } }
+namespace _x_ThumbBlue { BundlePicture ThumbBlue() { return Cache().Get(ThumbBluePic, "ThumbBlue.bmp"); } }
+namespace _x_OctaveLG127 { BundlePicture OctaveLG127() { return Cache().Get(OctaveLG127Pic, "OctaveLG127.bmp"); } }
+namespace _x_keyGC { BundlePicture KeyGc() { return Cache().Get(KeyGcPic, "keyGC.bmp"); } }
+namespace _x_keyGD { BundlePicture keyGD() { return Cache().Get(keyGDPic, "keyGD.bmp"); } }
+namespace _x_keyGB { BundlePicture KeyGb() { return Cache().Get(KeyGbPic, "keyGB.bmp"); } }
+namespace _x_keyGS { BundlePicture KeyGs() { return Cache().Get(KeyGsPic, "keyGS.bmp"); } }
+namespace _x_morphpic { BundlePicture Morphpic() { return Cache().Get(MorphpicPic, "morphpic.png"); } }
+namespace _x_SendPh_up { BundlePicture SendPhUp() { return Cache().Get(SendPhUpPic, "SendPh_up.png"); } }
+namespace _x_MoLCD_sm { BundlePicture MoLcdSm() { return Cache().Get(MoLcdSmPic, "MoLCD_sm.bmp"); } }
+namespace _x_MoLCD_2 { BundlePicture MoLcd2() { return Cache().Get(MoLcd2Pic, "MoLCD_2.bmp"); } }
+namespace _x_Plistrow { BundlePicture Plistrow() { return Cache().Get(PlistrowPic, "Plistrow.bmp"); } }
+namespace _x_Top_Ver { BundlePicture TopVer() { return Cache().Get(TopVerPic, "Top_Ver.png"); } }
+namespace _x_Bottom_Ver { BundlePicture BottomVer() { return Cache().Get(BottomVerPic, "Bottom_Ver.png"); } }
+namespace _x_Thumb_Ver { BundlePicture ThumbVer() { return Cache().Get(ThumbVerPic, "Thumb_Ver.bmp"); } }
+namespace _x_Left_Hor { BundlePicture LeftHor() { return Cache().Get(LeftHorPic, "Left_Hor.png"); } }
+namespace _x_right_Hor { BundlePicture RightHor() { return Cache().Get(RightHorPic, "right_Hor.png"); } }
+namespace _x_Thumb_Hor { BundlePicture ThumbHor() { return Cache().Get(ThumbHorPic, "Thumb_Hor.bmp"); } }
 
 namespace _x_MousePointer_Cross {
-namespace {
-bool loaded = false;
-const QCursor* permaMouse = nullptr;
-}
 const QCursor* MousePointerCross()
 {
-    loaded = true;
-    return permaMouse;
+    return nullptr;
 }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QtGui/QImage>
 #include <memory>
+#include <string>
 
 class QCursor;
 class QPainter;
@@ -13,6 +14,8 @@ using BundlePicture = std::shared_ptr<const QImage>;
 namespace BundlePictures {
 // Opens a picture of the resources folder by bare file name (no caching).
 BundlePicture OpenFromBundle(const char* fileName);
+// A picture of the resources folder by bare file name, held like the accessors' pictures.
+BundlePicture Held(const std::string& fileName);
 // The double-resolution drawing of a bundle picture ("Name@2x.png" beside it),
 // for painting on high-density screens; null when there is none. Same logical
 // size as the picture, twice the pixels.
@@ -21,14 +24,8 @@ BundlePicture HiRes(const BundlePicture& picture);
 // rectangle, taking the double-resolution drawing when the painter magnifies
 // (a high-density device, a scaling transform or a larger target).
 void Draw(QPainter& painter, const QRectF& target, const BundlePicture& picture, const QRectF& source);
-// The knob strip at double resolution ("KnobStrip@2x.png": frame n at
-// x = 98 n, 96 x 96), held once opened; null when missing.
-BundlePicture KnobStripHiRes();
-// The splash and the two panel backgrounds at double resolution
-// ("m_x4_spl@2x.png" 1100 x 520, "MobackSndX4@2x.png" and "MobackSeqX4@2x.png"
+// The sequencer panel's background at double resolution ("MobackSeqX4@2x.png"
 // 2300 x 1400), held once opened; null when missing.
-BundlePicture SplashHiRes();
-BundlePicture EditorBackgroundHiRes();
 BundlePicture SequencerBackgroundHiRes();
 }
 
@@ -79,22 +76,6 @@ namespace _x_keyGC { BundlePicture KeyGc(); } // "KeyGc.bmp"
 namespace _x_keyGD { BundlePicture keyGD(); } // "keyGD.bmp"
 namespace _x_keyGB { BundlePicture KeyGb(); } // "KeyGb.bmp"
 namespace _x_keyGS { BundlePicture KeyGs(); } // "KeyGs.bmp"
-namespace _x_key_Cd { BundlePicture KeyCd(); } // "KeyCd.png"
-namespace _x_key_Dd { BundlePicture KeyDd(); } // "KeyDd.png"
-namespace _x_key_Ed { BundlePicture KeyEd(); } // "KeyEd.png"
-namespace _x_key_Fd { BundlePicture KeyFd(); } // "KeyFd.png"
-namespace _x_key_Gd { BundlePicture key_Gd(); } // "key_Gd.png"
-namespace _x_key_Ad { BundlePicture KeyAd(); } // "KeyAd.png"
-namespace _x_key_Bd { BundlePicture KeyBd(); } // "KeyBd.png"
-namespace _x_key_Sd { BundlePicture KeySd(); } // "KeySd.bmp"
-namespace _x_key_Cu { BundlePicture KeyCu(); } // "KeyCu.png"
-namespace _x_key_Du { BundlePicture KeyDu(); } // "KeyDu.png"
-namespace _x_key_Eu { BundlePicture KeyEu(); } // "KeyEu.png"
-namespace _x_key_Fu { BundlePicture KeyFu(); } // "KeyFu.png"
-namespace _x_key_Gu { BundlePicture KeyGu(); } // "KeyGu.png"
-namespace _x_key_Au { BundlePicture KeyAu(); } // "KeyAu.png"
-namespace _x_key_Bu { BundlePicture KeyBu(); } // "KeyBu.png"
-namespace _x_key_Su { BundlePicture KeySu(); } // "KeySu.bmp"
 namespace _x_morphpic { BundlePicture Morphpic(); } // "morphpic.png"
 namespace _x_SendPh_up { BundlePicture SendPhUp(); } // "SendPhUp.png"
 namespace _x_MoLCD_sm { BundlePicture MoLcdSm(); } // "MoLcdSm.bmp"

@@ -3,14 +3,18 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
-#include <unordered_map>
+#include <QtCore/QVariant>
+#include <memory>
 
 namespace DrawnText {
 namespace {
-std::unordered_map<const QWidget*, std::vector<Room>>& Rooms()
+// Each widget holds its own rooms, so they go with it.
+using Rooms = std::shared_ptr<std::vector<Room>>;
+constexpr const char* RoomsProperty = "_zor_drawnTextRooms";
+
+Rooms RoomsOf(const QWidget* widget)
 {
-    static std::unordered_map<const QWidget*, std::vector<Room>> all;
-    return all;
+    return widget->property(RoomsProperty).value<Rooms>();
 }
 }
 
@@ -18,20 +22,19 @@ void Note(const QWidget* widget, const QRect& room, const QString& text, const Q
 {
     if (!widget)
         return;
-    auto& all = Rooms();
-    auto found = all.find(widget);
-    if (found == all.end()) {
-        found = all.emplace(widget, std::vector<Room>()).first;
-        QObject::connect(widget, &QObject::destroyed, [widget] { Rooms().erase(widget); });
+    Rooms rooms = RoomsOf(widget);
+    if (!rooms) {
+        rooms = std::make_shared<std::vector<Room>>();
+        const_cast<QWidget*>(widget)->setProperty(RoomsProperty, QVariant::fromValue(rooms));
     }
-    for (Room& r : found->second)
+    for (Room& r : *rooms)
         if (r.rect == room) {
             r.text = text;
             r.font = font;
             r.whole = whole;
             return;
         }
-    found->second.push_back({room, text, font, whole});
+    rooms->push_back({room, text, font, whole});
 }
 
 QRect Line(int x, int baseline, int right, const QFont& font)
@@ -48,13 +51,13 @@ void DrawLine(QPainter& g, const QWidget* widget, int x, int y, int right, const
 
 std::vector<Room> Of(const QWidget* widget)
 {
-    const auto found = Rooms().find(widget);
-    return found == Rooms().end() ? std::vector<Room>() : found->second;
+    const Rooms rooms = widget ? RoomsOf(widget) : nullptr;
+    return rooms ? *rooms : std::vector<Room>();
 }
 
 void Clear(const QWidget* widget)
 {
-    if (const auto found = Rooms().find(widget); found != Rooms().end())
-        found->second.clear();
+    if (const Rooms rooms = widget ? RoomsOf(widget) : nullptr)
+        rooms->clear();
 }
 }

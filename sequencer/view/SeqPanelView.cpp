@@ -6,6 +6,7 @@
 #include "controls/view/CommandButton.h"
 #include "controls/view/ZeltDraw.h"
 #include "controls/view/ParameterControlPaint.h"
+#include "controls/view/ParameterControlView.h"
 #include "model/EditorViews.h"
 #include "sequencer/view/SeqTrackPaint.h"
 #include "model/view/DrawnText.h"
@@ -50,6 +51,49 @@ SeqPanelView::SeqPanelView(EditSession& session, QWidget* parent) : QWidget(pare
 }
 
 SeqPanelView::~SeqPanelView() { sq_.SetSurface(nullptr); }
+
+ParameterControlView* SeqPanelView::Knob(int knob)
+{
+    if (knob < 0 || knob > 7 || !sq_.ParS[size_t(knob)])
+        return nullptr;
+    std::unique_ptr<ParameterControlView>& k = knobs_[size_t(knob)];
+    if (!k || k->Shared() != sq_.ParS[size_t(knob)] || &k->Session() != &sq_.Session())
+        k = std::make_unique<ParameterControlView>(sq_.Session(), sq_.ParS[size_t(knob)]);
+    k->Follow();
+    if (k->ScaleWN != sq_.ScaleWN)
+        k->ScaleMe(sq_.ScaleWN);
+    return k.get();
+}
+
+void SeqPanelView::DrawKnob(int knob)
+{
+    if (ParameterControlView* k = Knob(knob); k && ParameterControlPaint::Picture(*k))
+        DrawPicture(*k->ImageX, k->Left, k->Top);
+}
+
+bool SeqPanelView::KnobMouseDown(int knob, int x, int y)
+{
+    ParameterControlView* k = Knob(knob);
+    return k && k->MouseDown(x, y);
+}
+
+void SeqPanelView::KnobMouseDrag(int knob, int x, int y)
+{
+    if (ParameterControlView* k = Knob(knob))
+        k->MouseDrag(x, y);
+}
+
+void SeqPanelView::KnobMouseUp(int knob, int x, int y)
+{
+    if (ParameterControlView* k = Knob(knob))
+        k->MouseUp(x, y);
+}
+
+bool SeqPanelView::KnobMouseWheel(int knob, int delta)
+{
+    ParameterControlView* k = Knob(knob);
+    return k && k->MouseWheel(delta);
+}
 
 CommandButton* SeqPanelView::FunBut(int index) const { return index >= 0 && index < 4 ? fun_[size_t(index)] : nullptr; }
 CommandButton* SeqPanelView::ResetBut(int index) const { return index >= 0 && index < 4 ? reset_[size_t(index)] : nullptr; }
@@ -122,8 +166,8 @@ void SeqPanelView::PaintBUFF()
                         titleFont);
     }
 
-    for (const auto& k : sq_.ParS)
-        if (k)
+    for (int i = 0; i < 8; ++i)
+        if (ParameterControlView* k = Knob(i))
             ParameterControlPaint::DrawInto(g, *k, this);
 
     for (int t = 0; t < 4; ++t)
@@ -175,7 +219,7 @@ bool SeqPanelView::event(QEvent* e)
     // Over a control whose caption shows shortened, the whole caption.
     auto* help = static_cast<QHelpEvent*>(e);
     const int i = sq_.FindControl(help->pos().x(), help->pos().y());
-    const ParameterControl* k = i >= 0 && i < int(sq_.ParS.size()) ? sq_.ParS[size_t(i)].get() : nullptr;
+    const ParameterControlView* k = Knob(i);
     const QString tip = k ? ParameterControlPaint::CaptionTip(*k, k->ScaleWN) : QString();
     if (tip.isEmpty()) {
         QToolTip::hideText();
@@ -215,7 +259,7 @@ void SeqPanelView::mouseReleaseEvent(QMouseEvent* e)
 void SeqPanelView::wheelEvent(QWheelEvent* e)
 {
     const QPoint at = e->position().toPoint();
-    const int dy = ParameterControl::WheelDeltaFromQt(e->angleDelta().y());
+    const int dy = ParameterControlView::WheelDeltaFromQt(e->angleDelta().y());
     const int dx = e->angleDelta().x();
     if (!sq_.EventMouseWheel(at.x(), at.y(), dx, dy))
         e->ignore();

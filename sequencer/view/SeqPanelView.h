@@ -4,8 +4,10 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 #include <array>
+#include <memory>
 
 class CommandButton;
+class ParameterControlView;
 
 // The sequencer panel as a widget: draws the panel (SeqPanel) through an offscreen
 // buffer, holds the twelve track buttons and feeds the panel the mouse and the wheel.
@@ -44,6 +46,15 @@ public:
     void ButtonsChanged() override;
 
     bool Shown() const override { return isVisible(); }
+    void DrawKnob(int knob) override;
+    bool KnobMouseDown(int knob, int x, int y) override;
+    void KnobMouseDrag(int knob, int x, int y) override;
+    void KnobMouseUp(int knob, int x, int y) override;
+    bool KnobMouseWheel(int knob, int delta) override;
+
+    // The drawn knob k (0..7) at the panel's scale, made for the panel's knob and session;
+    // null for a knob the panel has not defined.
+    ParameterControlView* Knob(int knob);
 
 protected:
     bool event(QEvent* e) override;
@@ -58,5 +69,6 @@ private:
     SeqPanel sq_;
     QImage buff_;
     std::array<CommandButton*, 4> fun_{}, reset_{}, edit_{};
+    std::array<std::unique_ptr<ParameterControlView>, 8> knobs_;
     bool dragging_ = false;
 };

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "models/RerezA4Model.h"
 
 // Temporary executable and configuration folders, and the shared state the app files touch.
 class AppFiles : public ::testing::Test {
@@ -36,7 +37,7 @@ protected:
         QDir().mkpath(QString::fromStdString(configDir));
         AppFolders::SetAppFolderOverride(appDir);
         AppFolders::SetConfigFolderOverride(configDir);
-        TestSession().SetModel(0x29);
+        TestSession().SetModel(std::make_shared<RerezA4Model>());
         RunState::Of(TestSession()).sss.fill({});
         TestLink().Ports().SysexOneBlock = false;
         TestLink().Ports().MIDI_IN_NUMBER = TestLink().Ports().MIDI_OUT_NUMBER = TestLink().Ports().MIDI_KBD_NUMBER = 0;

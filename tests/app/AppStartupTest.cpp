@@ -13,6 +13,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "support/TestModels.h"
 
 namespace {
 Bytes FactoryFile()
@@ -55,13 +56,11 @@ protected:
             return answerYes;
         };
         DataFiles::FactoryBanks = [this]() -> const Bytes& { return factory; };
-        TestSession().SetModel(0);
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
     }
     void TearDown() override
     {
         rig.reset();
-        Program_Hooks::InitialProgramKB = nullptr;
         AppFiles::TearDown();
     }
     void Start() { App::Instance().EventOpen(); }
@@ -114,30 +113,27 @@ TEST_F(StartQuit, AnsweringNoSavesNothingAndKeepsTheNextRequest)
     EXPECT_EQ(got.back(), (Bytes{0xF0, 0x01, 0x29, 0x05, 0x01, 0x09, 0xF7}));
 }
 
-TEST_F(StartQuit, YesWritesEveryFileInOrderOnce)
+TEST_F(StartQuit, YesWritesEveryFileOnce)
 {
     Start();
-    std::vector<std::string> order;
-    App::Instance().Services.PreSave_Lib = [&] { order.push_back("library"); };
-    App::Instance().Services.PreSave_PHANTOM = [&] { order.push_back("phantom"); };
+    const std::string library = configDir + "Rerez A4/varnholdlib.ini";
     PlayState::Of(TestSession()).MIDIVolume = 90;
     TestLink().Ports().ClockOn = true;
     answerYes = true;
     EXPECT_FALSE(QuitAndSave::QuitApp());
     EXPECT_TRUE(QuitAndSave::Of(TestSession()).ExitConfirmed);
-    EXPECT_EQ(order, (std::vector<std::string>{"library", "phantom"}));
+    // The library the start-up made writes its file.
+    EXPECT_TRUE(exists(library));
     EXPECT_EQ(Read(configDir + "Rerez A4/dunmere_x4.dat").size(), 131124u);
     EXPECT_NE(Read(appDir + "tarnwick.ini").find("\n90\n"), std::string::npos);
     EXPECT_NE(Read(appDir + "zeltdsimphx.ini").find("Peer In\non\n"), std::string::npos);
     EXPECT_TRUE(messages.empty());
     // A second close request passes at once: no question, no save.
     asked.clear();
-    order.clear();
+    QFile::remove(QString::fromStdString(library));
     EXPECT_FALSE(App::Instance().EventCancelClose());
     EXPECT_TRUE(asked.empty());
-    EXPECT_TRUE(order.empty());
-    App::Instance().Services.PreSave_Lib = nullptr;
-    App::Instance().Services.PreSave_PHANTOM = nullptr;
+    EXPECT_FALSE(exists(library));
 }
 
 TEST_F(StartQuit, AFailedSaveDoesNotStopTheOthersAndIsReported)
@@ -145,10 +141,8 @@ TEST_F(StartQuit, AFailedSaveDoesNotStopTheOthersAndIsReported)
     Start();
     // The per-model folder cannot be made: a file stands where it should be.
     Write(configDir + "Rerez A4", "in the way");
-    App::Instance().Services.PreSave_Lib = [] { throw std::runtime_error("library write failed"); };
     answerYes = true;
     EXPECT_FALSE(QuitAndSave::QuitApp());
-    App::Instance().Services.PreSave_Lib = nullptr;
     EXPECT_TRUE(exists(appDir + "tarnwick.ini"));
     EXPECT_TRUE(exists(appDir + "zeltdsimphx.ini"));
     ASSERT_EQ(messages.size(), 1u);
@@ -409,10 +403,10 @@ TEST(AppObject, PreferenceFolderByModel)
     const int keep = TestSession().Model();
     const struct { int model; const char* name; } rows[] = {{0x29, "Rerez A4"}, {0x27, "Virir kbd"}, {0x25, "Virir"}, {0, "Virir"}};
     for (const auto& r : rows) {
-        TestSession().SetModel(r.model);
+        TestSession().SetModel(TestModels::Of(r.model));
         EXPECT_EQ(AppFolders::ModelFolder(TestSession()), r.name);
     }
-    TestSession().SetModel(keep);
+    TestSession().SetModel(TestModels::Of(keep));
 }
 
 TEST(AppObject, DoubleClick)

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -97,6 +98,29 @@ TEST(DataFolderLock, LeftoverLockFilesAreTakenOver)
         EXPECT_EQ(lock.Take(f.Path()), DataFolderLock::Result::Taken);
         lock.Release();
     }
+}
+
+// An editor that keeps its lock with a QLockFile (the earlier way) and this one see each other
+// either way round, and neither takes over the other's lock.
+TEST(DataFolderLock, AQLockFileHolderAndThisLockSeeEachOther)
+{
+    Folder f;
+    QDir().mkpath(QString::fromStdString(f.Path()));
+    const QString file = QString::fromStdString(f.LockFile());
+    DataFolderLock lock;
+    {
+        QLockFile earlier(file);
+        earlier.setStaleLockTime(0);
+        ASSERT_TRUE(earlier.tryLock(0));
+        EXPECT_EQ(lock.Take(f.Path()), DataFolderLock::Result::HeldByAnother);
+    }
+    ASSERT_EQ(lock.Take(f.Path()), DataFolderLock::Result::Taken);
+    QLockFile earlier(file);
+    earlier.setStaleLockTime(0);
+    EXPECT_FALSE(earlier.tryLock(0));
+    // What an earlier editor does next: its holder is alive, so the file is not its to remove.
+    EXPECT_FALSE(earlier.removeStaleLockFile());
+    EXPECT_TRUE(QFile::exists(file));
 }
 
 // No lock can be made (the folder cannot be): the run goes on, as it does on a read-only disk.

@@ -56,7 +56,6 @@ protected:
         ProgramFixtures::BlankPrograms();
         ASSERT_TRUE(folder.isValid());
         AppFolders::SetAppFolderOverride(folder.path().toStdString());
-        App::ConnectMidiSettingsFile();
         MidiSetup::Of(TestSession()).MIDI_DIS = false;
         MidiSetup::Of(TestSession()).Receive_TYPE = -1;
         RunState::Of(TestSession()).TimeIntRP = 0;
@@ -81,7 +80,7 @@ protected:
         TestLink().Ports().MIDI_OUT_STRING = destination;
         TestLink().Ports().MIDI_KBD_STRING.clear();
         TestLink().Use(JackBackEnd());
-        TestLink().Open();
+        TestLink().Open(App::Instance().MidiSettings());
         for (int attempt = 0; attempt < 40 && setupStatus.find("Rerez a4") == std::string::npos; ++attempt) {
             MIDI_IO::Poll(TestSession());
             WaitFor([&] { return !setupStatus.empty(); }, 500);
@@ -95,7 +94,6 @@ protected:
         if (BankTransmitWindow* w = BankTransmitWindow::Existing())
             w->close();
         miditest::StopBackEnd();
-        App::DisconnectMidiSettingsFile();
         AppFolders::SetAppFolderOverride("");
         TestHooks().Over().ShowMessage_ = nullptr;
         host.reset();

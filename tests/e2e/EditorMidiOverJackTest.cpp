@@ -64,7 +64,6 @@ protected:
         ProgramFixtures::BlankPrograms();
         ASSERT_TRUE(folder.isValid());
         AppFolders::SetAppFolderOverride(folder.path().toStdString());
-        App::ConnectMidiSettingsFile();
         // Received SysEx goes where the start-up sends it.
         // As the editor wires it at start-up, with every applied change noted.
         QObject::disconnect(&TestSession(), &EditSession::ParameterReceived, nullptr, nullptr); // one receiver, as a set hook had
@@ -87,7 +86,6 @@ protected:
     void TearDown() override
     {
         miditest::StopBackEnd();
-        App::DisconnectMidiSettingsFile();
         AppFolders::SetAppFolderOverride("");
     }
 
@@ -98,7 +96,7 @@ protected:
         TestLink().Ports().MIDI_OUT_STRING = destination;
         TestLink().Ports().MIDI_KBD_STRING.clear();
         TestLink().Use(JackBackEnd());
-        TestLink().Open();
+        TestLink().Open(App::Instance().MidiSettings());
     }
 
     // Both directions carry: a device inquiry is answered. A connection is live from the
@@ -129,7 +127,7 @@ TEST_F(EditorOverJack, ListsTheInstrumentAndReopensItsPortsBySavedNameAfterARest
 
     // Shut-down writes the settings; another device appears before the next start, so the
     // saved entry numbers may point elsewhere now, and only the names find the instrument.
-    TestLink().Close();
+    TestLink().Close(App::Instance().MidiSettings());
     ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(AppFolders::AppAppPath() + RunState::MidiFileName(TestSession()))));
     platform::RtMidiDevice other("Another Device " + sim.Client(), platform::RtMidiClient::Backend::Jack);
     ASSERT_TRUE(other.IsValid());
@@ -139,7 +137,7 @@ TEST_F(EditorOverJack, ListsTheInstrumentAndReopensItsPortsBySavedNameAfterARest
 
     TestLink().Use(JackBackEnd());
 
-    TestLink().Open();
+    TestLink().Open(App::Instance().MidiSettings());
     EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, source);
     EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, destination);
     ASSERT_TRUE(TestLink().OutputOpen());

@@ -70,7 +70,6 @@ protected:
         CloseWindows(first.data());
         FileH::DialogHook = nullptr;
         miditest::StopBackEnd();
-        Program_Hooks::InitialProgramKB = nullptr;
         AppFiles::TearDown();
     }
 

@@ -7,6 +7,9 @@
 #include "models/DesktopParamTable.h"
 
 #include <gmock/gmock.h>
+#include "support/TestModels.h"
+#include "models/RerezA4Model.h"
+#include "models/DesktopModel.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -18,7 +21,7 @@ protected:
     void SetUp() override
     {
         ParamPathTest::SetUp();
-        TestSession().SetModel(0x25);
+        TestSession().SetModel(std::make_shared<DesktopModel>());
         for (const auto& row : DesktopParamTable::Rows())
             RunState::Of(TestSession()).sp_max[size_t(row.Index)] = row.Max;
     }
@@ -149,9 +152,7 @@ TEST_F(DesktopParamPathTest, DestinationMenusTellTheMenuTheirOwnFlag)
 TEST_F(DesktopParamPathTest, TheNoteControlOpensThePickerBelowItself)
 {
     TestSession().Controls()[92] = std::make_shared<ParameterControl>();
-    TestSession().Controls()[92]->Left = 1084;
-    TestSession().Controls()[92]->Top = 198;
-    TestSession().Controls()[92]->Height = 32;
+    views->editX.place = {1084, 198, 0, 32};
     Edit(92, 127, 99);
     TestSession().Controls()[92].reset();
     EXPECT_THAT(Log(), ElementsAre("NotePickerWindow.Top=252", "NotePickerWindow.Left=474", "NotePickerWindow.ShowMe(92)"));
@@ -229,10 +230,10 @@ TEST_F(DesktopParamPathTest, TheModelByteChoosesTheReceivedPath)
     // The same index means the x4's destination of track 1 and the Desktop's "Knob 3".
     ParameterPaths::GetParamChange(TestSession(), 107, 2);
     EXPECT_FALSE(views->mainSQ.tracks[0].keyMode);
-    TestSession().SetModel(0x29);
+    TestSession().SetModel(std::make_shared<RerezA4Model>());
     ParameterPaths::GetParamChange(TestSession(), 107, 2);
     EXPECT_TRUE(views->mainSQ.tracks[0].keyMode);
-    TestSession().SetModel(0x30);
+    TestSession().SetModel(std::make_shared<UnknownModel>(0x30));
     ParameterPaths::GetParamChange(TestSession(), 20, 2);
     EXPECT_EQ(Byte(20), 0);
 }

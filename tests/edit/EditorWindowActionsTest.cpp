@@ -22,6 +22,8 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "support/TestModels.h"
+#include "models/RerezA4Model.h"
 
 namespace {
 // The handler names the binding holds, in binding order.
@@ -39,7 +41,7 @@ class ActionsFixture : public ::testing::Test, public EditorWindowActions::Windo
 protected:
     void SetUp() override
     {
-        TestSession().SetModel(0x29);
+        TestSession().SetModel(std::make_shared<RerezA4Model>());
         ProgramFixtures::InstallInitialProgram();
         EditorCommands::Connect(TestSession(), targets);
         EditorWindowActions::Connect(services);
@@ -65,7 +67,6 @@ protected:
         TestHooks().Over().ShowWriteWindow_ = nullptr;
         TestHooks().Over().ShowOSUpdate_ = nullptr;
         TestHooks().Over().ShowMessage_ = nullptr;
-        Program_Hooks::InitialProgramKB = nullptr;
         host.reset();
     }
 
@@ -206,12 +207,12 @@ TEST_F(ActionsFixture, EveryLeafItemHasAHandlerAndOnlyTheListedNamesAreBound)
 TEST_F(ActionsFixture, GlobalSettingsFollowsTheModelByteAndShowsNothingForAnUnknownOne)
 {
     for (int model : {0x25, 0x27, 0x29}) {
-        TestSession().SetModel(model);
+        TestSession().SetModel(TestModels::Of(model));
         log.clear();
         choose("MIDIGlobalSettings");
         EXPECT_EQ(log, std::vector<std::string>{"global " + std::to_string(model)});
     }
-    TestSession().SetModel(0x30);
+    TestSession().SetModel(std::make_shared<UnknownModel>(0x30));
     log.clear();
     choose("MIDIGlobalSettings");
     EXPECT_TRUE(log.empty());

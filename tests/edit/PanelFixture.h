@@ -19,6 +19,7 @@
 #include "model/EditorPrefs.h"
 #include <gtest/gtest.h>
 #include <memory>
+#include "models/RerezA4Model.h"
 
 // The x4's parameter controls 0..199 defined from the parameter table, the edit program
 // holding a known pattern, and every hook of the editor cleared before and after.
@@ -27,7 +28,7 @@ protected:
     void SetUp() override
     {
         ClearHooks();
-        TestSession().SetModel(0x29);
+        TestSession().SetModel(std::make_shared<RerezA4Model>());
         TestSession().SetQuiet(0);
         const auto& rows = ParameterTable::ParamTable(0x29);
         for (int i = 0; i < ParameterTable::ParamCount; ++i) {

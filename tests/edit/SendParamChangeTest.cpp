@@ -5,6 +5,7 @@
 #include "midi/MidiSetup.h"
 
 #include <gmock/gmock.h>
+#include "support/TestModels.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -132,7 +133,7 @@ TEST_F(SendParamChangeTest, ModelByteChoosesThePath)
 {
     for (int model : {0x25, 0x27, 0x29}) {
         SetUp();
-        TestSession().SetModel(model);
+        TestSession().SetModel(TestModels::Of(model));
         ParameterPaths::SendParamChange(TestSession(), 1, 20, 0, 18, 9, true);
         EXPECT_EQ(Byte(20), 9);
         EXPECT_THAT(Sent(), ElementsAre("NRPN 18=9"));
@@ -140,7 +141,7 @@ TEST_F(SendParamChangeTest, ModelByteChoosesThePath)
     }
     for (int model : {0, 0x30}) {
         SetUp();
-        TestSession().SetModel(model);
+        TestSession().SetModel(TestModels::Of(model));
         ParameterPaths::SendParamChange(TestSession(), 1, 20, 0, 18, 9, true);
         EXPECT_EQ(Byte(20), 0);
         EXPECT_THAT(Log(), IsEmpty());

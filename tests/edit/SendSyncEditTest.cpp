@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <utility>
+#include "models/DesktopModel.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -172,7 +173,7 @@ TEST_F(SendSyncEditTest, SyncEditorsIgnoreIndexesOutsideTheirTables)
 // The Desktop's third envelope sits at 62..68; the numbers sent are those of its table.
 TEST_F(SendSyncEditTest, DesktopEnvelopeSyncSendsItsOwnThirdEnvelope)
 {
-    TestSession().SetModel(0x25);
+    TestSession().SetModel(std::make_shared<DesktopModel>());
     SetByte(28, 10);
     SetByte(36, 50);
     SetByte(65, 120);

@@ -107,9 +107,7 @@ TEST_F(SendValueMenuTest, NotePickerOpensUnderTheNoteControl)
         views->editX.left = 100;
         views->editX.top = 50;
         views->editX.scale = c.scale;
-        note->Left = c.controlLeft;
-        note->Top = c.controlTop;
-        note->Height = c.controlHeight;
+        views->editX.place = {c.controlLeft, c.controlTop, 0, c.controlHeight};
         ParameterPaths::SendParamChange(TestSession(), 99, 96, 111, 111, 127, true);
         EXPECT_THAT(Log(), ElementsAre("NotePickerWindow.Top=" + std::to_string(c.top), "NotePickerWindow.Left=" + std::to_string(c.left),
                                        "NotePickerWindow.ShowMe(96)"));

@@ -11,6 +11,7 @@
 #include "model/TQ_FileTypes.h"
 #include "model/DataFiles.h"
 #include "app/view/AppView.h"
+#include "app/view/ShippedAppParts.h"
 #include "support/MidiTestSupport.h"
 #include "support/TestSession.h"
 #include "model/Program_Hooks.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "models/RerezA4Model.h"
 
 namespace fuzz {
 
@@ -35,6 +37,10 @@ void EnsureQt()
     static char name[] = "zor_fuzz";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
+    // The editor's application, made once as the editor makes it. It is never destroyed:
+    // libFuzzer ends without running destructors, and the toolkit's statics go first.
+    EngineLinks::Connect();
+    new App(*new ShippedAppParts);
 }
 
 void WriteFile(const std::string& path, const Bytes& bytes)
@@ -157,7 +163,7 @@ Editor& StartEditor()
     static const Bytes factory = factoryBanks();
     DataFiles::FactoryBanks = []() -> const Bytes& { return factory; };
     const Bytes initial = InitialProgram();
-    Program_Hooks::InitialProgramKB = [initial] { return initial; };
+    TestSession().SetModel(std::make_shared<RerezA4Model>(initial));
 
     // The shipped start-up without its first window; questions and messages answer at
     // once (a modal box would wait for a user), and file dialogs pick dialogAnswer.

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 #include <gtest/gtest.h>
+#include "models/RerezA4Model.h"
 
 using Answer = PhantomServices::Answer;
 
@@ -456,7 +457,7 @@ TEST_F(Phantom, TopOffspringFillsEvenWithoutAnInitialProgram)
     std::vector<Bytes>& kids = topKids;
     for (int i = 0; i < 300; ++i)
         kids.push_back(ProgramFixtures::SampleData(unsigned(i), "Kid"));
-    Program_Hooks::InitialProgramKB = [] { return Bytes(); };
+    TestSession().SetModel(std::make_shared<RerezA4Model>(Bytes()));
     phc.MenuLoadFromGeneticsTopOffSpring();
     EXPECT_EQ(phc.Bank_Names(), (std::vector<std::string>{"Top Offspring 1", "Top Offspring 2", "Top Offspring 3"}));
     EXPECT_EQ(phc.GetPrgData(2, 43), kids[299]);

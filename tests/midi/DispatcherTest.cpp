@@ -14,6 +14,7 @@
 #include "model/SysexPacking.h"
 #include <QTimer>
 #include <gtest/gtest.h>
+#include "models/RerezA4Model.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class DispatcherTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TestSession().SetModel(0x29);
+        TestSession().SetModel(std::make_shared<RerezA4Model>());
         QObject::connect(&TestSession(), &EditSession::ProgramChanged,
                          [this] {
                              if (const auto& p = TestSession().EditProgram(); p && p->Data)
@@ -160,7 +161,7 @@ TEST_F(DispatcherTest, SysexAssembledAcrossPackets)
     // A new F0 drops an unfinished message.
     const Bytes reply = InquiryReply();
     Feed({{0xF0, 0x01, 0x29}, Bytes(reply.begin(), reply.begin() + 3), Bytes(reply.begin() + 3, reply.end())});
-    EXPECT_EQ(named, std::vector<std::string>{*InstrumentSysex::DeviceInqText(reply)});
+    EXPECT_EQ(named, std::vector<std::string>{*InstrumentSysex::DeviceInqText(TestSession(), reply)});
 
     // A packet is never split, even when it holds two messages: a dump with a message behind
     // it in one packet is one message of the wrong length, and is not taken.

@@ -1,10 +1,12 @@
 #include "midi/InstrumentLink.h"
+#include "midi/MidiSettingsFile.h"
 #include "midi/NrpnMap.h"
 #include "model/EditSession.h"
 #include "model/NrpnMessage.h"
 #include "model/Program.h"
 #include "support/MidiTestSupport.h"
 #include <gtest/gtest.h>
+#include "models/RerezA4Model.h"
 
 namespace {
 
@@ -14,7 +16,7 @@ class InstrumentLinkTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        session = std::make_unique<EditSession>(link);
+        session = std::make_unique<EditSession>(link, std::make_shared<RerezA4Model>());
         link.Attach(*session);
         session->TakeProgram(Bytes(256, 0));
         link.Ports().MIDI_IN_STRING = "Peer Out";
@@ -97,6 +99,34 @@ TEST(InstrumentLinkClosed, SendsNothingBeforeItOpensAndAfterItCloses)
     link.SendCC(0xB0, 3, 4);
     EXPECT_EQ(rig.Received(), std::vector<Bytes>{Bytes({0xB0, 1, 2})});
     EXPECT_TRUE(rig.Pauses().empty());
+}
+
+// The ports the file gives are the ones opened; only the start-up's and the quit's calls with
+// the file read and write it, so a link opened and closed without it leaves the file alone.
+TEST(InstrumentLinkSettings, OnlyTheOpeningAndClosingWithTheFileReadAndWriteIt)
+{
+    struct File final : MidiSettingsFile {
+        std::vector<std::string> calls;
+        void Read(MidiLinks::MidiPorts& ports) override
+        {
+            calls.push_back("read");
+            ports.MIDI_OUT_STRING = "Peer In";
+        }
+        void Write(MidiLinks::MidiPorts& ports) override { calls.push_back("write " + ports.MIDI_OUT_STRING); }
+    } file;
+    miditest::LoopbackRig rig;
+    InstrumentLink link;
+    link.Use(miditest::LoopbackBackEnd(rig.hub));
+    link.Open();
+    link.Close();
+    EXPECT_TRUE(file.calls.empty());
+    EXPECT_FALSE(link.OutputOpen());
+
+    link.Open(file);
+    EXPECT_TRUE(link.OutputOpen());
+    link.Close(file);
+    EXPECT_FALSE(link.OutputOpen());
+    EXPECT_EQ(file.calls, (std::vector<std::string>{"read", "write Peer In"}));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "midi/MidiSetup.h"
 #include "model/Program.h"
 #include <gtest/gtest.h>
+#include "models/RerezA4Model.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ class TrafficLogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TestSession().SetModel(0x29);
+        TestSession().SetModel(std::make_shared<RerezA4Model>());
     }
     void TearDown() override
     {
@@ -53,20 +54,10 @@ TEST_F(TrafficLogTest, OnlyReceivedAndSentLinesReachTheCopiedLog)
     Debug d;
     d.PrintXR({0xF8});
     d.UserEdited("typed by the user");
-    d.PrintS("note");
-    d.PrintIL(1);
-    d.PrintIL(2);
-    EXPECT_EQ(d.Text1, "typed by the user" "note\n 1 2");
+    EXPECT_EQ(d.Text1, "typed by the user");
     EXPECT_EQ(d.CopyText(), "REC (1) F8 \r\n");
     d.PrintXS({0xB0, 0x07, 0x7F});
     EXPECT_EQ(d.Text1, "REC (1) F8 \r\nTRN (3) B0 7 7F \r\n") << "the next line overwrites the rest";
-
-    d.Print("title");
-    EXPECT_EQ(d.Title, "title");
-    d.PrintC(0x1F, 0, -1);
-    EXPECT_NE(d.Text1.find("1F 0 -1\n"), std::string::npos);
-    d.PrintXL({0x01, 0x02, 0x03}, 2);
-    EXPECT_NE(d.Text1.find("(3) 1 2 \r\n"), std::string::npos);
 
     d.ClearD();
     EXPECT_TRUE(d.DebStr.empty());
@@ -95,7 +86,7 @@ TEST_F(TrafficLogTest, ReceivedPacketsAndBuiltEditDumpsAreLoggedOnlyWhileSwitche
     EXPECT_EQ(TestLink().ExistingTrafficLog()->DebStr, "REC (3) 90 3C 64 \r\n");
 
     Program p;
-    p.INITIALIZE(TestSession().Profile());
+    p.INITIALIZE(TestSession().Instrument());
     const Bytes dump = ProgramSend::FormatProgramEdit(TestSession(), p);
     const std::string& log = TestLink().ExistingTrafficLog()->DebStr;
     const std::string trn = "TRN (298) F0 1 29 3 ";

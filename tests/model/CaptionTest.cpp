@@ -5,14 +5,15 @@
 #include "edit/ParameterPaths.h"
 
 #include <gtest/gtest.h>
+#include "support/TestModels.h"
 
 using namespace ValueCaptions;
 
 namespace {
 
 struct ModelByte {
-    explicit ModelByte(int b) : saved(TestSession().Model()) { TestSession().SetModel(b); }
-    ~ModelByte() { TestSession().SetModel(saved); }
+    explicit ModelByte(int b) : saved(TestSession().Model()) { TestSession().SetModel(TestModels::Of(b)); }
+    ~ModelByte() { TestSession().SetModel(TestModels::Of(saved)); }
     int saved;
 };
 

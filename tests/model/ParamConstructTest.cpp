@@ -7,9 +7,9 @@
 #include "model/GeneratorResults.h"
 #include "model/ParameterControl.h"
 #include "edit/ParameterPaths.h"
-#include "model/ValueCaptions.h"
 
 #include <gtest/gtest.h>
+#include "support/TestModels.h"
 
 
 namespace {
@@ -19,22 +19,15 @@ class Construct : public ::testing::Test {
 protected:
     void Build(int model)
     {
-        TestSession().SetModel(model);
+        TestSession().SetModel(TestModels::Of(model));
         RunState::Of(TestSession()).sp_max.fill(0);
         StartValues::LoadLabels(TestSession());
         ParameterTable::ConstructTq(TestSession());
     }
-    void TearDown() override
-    {
-        ParameterControl::ValueTextHook = savedHook;
-    }
-    decltype(ParameterControl::ValueTextHook) savedHook = ParameterControl::ValueTextHook;
 };
 
-bool HasPicture(int i, int w, int h)
-{
-    return TestSession().Controls()[i]->ImageX && TestSession().Controls()[i]->ImageX->Width == w && TestSession().Controls()[i]->ImageX->Height == h;
-}
+// Whether the control has a place on the panel (only those are drawn).
+bool Placed(int i) { return TestSession().Controls()[i]->Definitions() > 0; }
 
 }
 
@@ -50,17 +43,15 @@ TEST_F(Construct, X4DescriptorsAndTheirRows)
     EXPECT_EQ(d0.CntType, 3);
     EXPECT_EQ(d0.Min, 0);
     EXPECT_EQ(d0.Max, 120);
-    EXPECT_EQ(d0.Range, 120);
-    EXPECT_EQ(d0.Left, 20);
-    EXPECT_EQ(d0.Top, 26);
+    EXPECT_FLOAT_EQ(d0.mLeft, 20.0f);
     EXPECT_FLOAT_EQ(d0.mTop, 26.0f);
-    EXPECT_EQ(d0.Width, 65);
-    EXPECT_EQ(d0.Height, 64);
+    EXPECT_FLOAT_EQ(d0.mWidth, 65.0f);
+    EXPECT_FLOAT_EQ(d0.mHeight, 64.0f);
     EXPECT_EQ(d0.Param, 0);
     EXPECT_EQ(d0.Group, 0);
     EXPECT_EQ(d0.NRPN, 0);
     EXPECT_EQ(d0.xIndex, 0);
-    EXPECT_TRUE(HasPicture(0, 65, 64));
+    EXPECT_TRUE(Placed(0));
 
     struct Nrpn {
         int index, nrpn;
@@ -76,7 +67,7 @@ TEST_F(Construct, X4DescriptorsAndTheirRows)
     EXPECT_EQ(TestSession().Controls()[15]->Param, 93);
     EXPECT_EQ(TestSession().Controls()[40]->CntType, -1);
     EXPECT_EQ(TestSession().Controls()[41]->Param, 29);
-    EXPECT_EQ(TestSession().Controls()[107]->Top, -2016);
+    EXPECT_FLOAT_EQ(TestSession().Controls()[107]->mTop, -2016.0f);
     EXPECT_EQ(TestSession().Controls()[70]->Caption, "Repeat Mode ");
 
     // Every row of the table reaches its control unchanged.
@@ -92,8 +83,8 @@ TEST_F(Construct, X4DescriptorsAndTheirRows)
         EXPECT_EQ(d.NRPN, r.NRPN);
         EXPECT_EQ(d.Param, r.Param);
         EXPECT_EQ(d.CntType, r.CntType);
-        EXPECT_EQ(d.Left, r.Left);
-        EXPECT_EQ(d.Top, r.StandingTop());
+        EXPECT_EQ(int(d.mLeft), r.Left);
+        EXPECT_EQ(int(d.mTop), r.StandingTop());
     }
 }
 
@@ -105,8 +96,8 @@ TEST_F(Construct, ValueRowsAndPlaceholders)
     EXPECT_EQ(TestSession().Controls()[120]->Group, 16);
     EXPECT_EQ(TestSession().Controls()[120]->xValue, -1);
     EXPECT_EQ(TestSession().Controls()[120]->CntType, 0);
-    EXPECT_TRUE(HasPicture(120, 10, 10));
-    EXPECT_FALSE(TestSession().Controls()[121]->ImageX);
+    EXPECT_FALSE(Placed(120));
+    EXPECT_FALSE(Placed(121));
     EXPECT_EQ(TestSession().Controls()[136]->Max, 126);
     EXPECT_EQ(TestSession().Controls()[183]->Caption, "Seq 4 Step 16");
     EXPECT_EQ(TestSession().Controls()[183]->Group, 19);
@@ -121,7 +112,7 @@ TEST_F(Construct, ValueRowsAndPlaceholders)
         EXPECT_EQ(TestSession().Controls()[i]->Max, 0);
         EXPECT_EQ(TestSession().Controls()[i]->NRPN, 0);
         EXPECT_EQ(TestSession().Controls()[i]->Group, 0);
-        EXPECT_TRUE(HasPicture(i, 10, 10));
+        EXPECT_FALSE(Placed(i));
     }
     EXPECT_EQ(ParameterTable::GrpName[21], "UNISON");
     EXPECT_EQ(ParameterTable::GrpName[24], "");
@@ -158,11 +149,6 @@ TEST_F(Construct, KeyboardTakesItsHigherMaxima)
 
 TEST_F(Construct, OtherModelBytesLeaveTheSoundRowsAsNew)
 {
-    bool called = false;
-    ParameterTable::SetParametersDK = [&](ParameterControls&) { called = true; };
-    Build(0x25);
-    EXPECT_TRUE(called);
-    ParameterTable::SetParametersDK = nullptr;
     Build(0x11);
     EXPECT_EQ(TestSession().Controls()[0]->Caption, "");
     EXPECT_EQ(TestSession().Controls()[0]->Max, 0);
@@ -171,8 +157,7 @@ TEST_F(Construct, OtherModelBytesLeaveTheSoundRowsAsNew)
 
 TEST_F(Construct, KnobsShowTheValueCaptions)
 {
-    // The value captions the start-up gives the knobs.
-    ParameterControl::ValueTextHook = [](int kind, int value) { return ValueCaptions::SndValDes(TestSession(), kind, value); };
+    // The value captions of the session.
     Build(0x29);
     TestSession().Controls()[2]->setValue(TestSession(), 4, false);
     EXPECT_EQ(TestSession().Controls()[2]->xCaption, "PW 00");

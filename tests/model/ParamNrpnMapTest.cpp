@@ -3,11 +3,13 @@
 #include "midi/NrpnMap.h"
 
 #include <gtest/gtest.h>
+#include "models/RerezA4Model.h"
 
 // The descriptors' NRPN numbers and the receive map translate both ways.
 TEST(ParamNrpnMap, TableAndMapAreExactInverses)
 {
-    const NrpnMap::Map& map = NrpnMap::For(0x29);
+    const RerezA4Model a4;
+    const NrpnMap::Map& map = a4.Nrpns();
     const auto& table = ParameterTable::ParamTable(0x29);
 
     int rows = 0;

@@ -8,6 +8,9 @@
 #include "model/Program.h"
 #include "model/SysexPacking.h"
 #include <gtest/gtest.h>
+#include "support/TestModels.h"
+#include "models/RerezA4Model.h"
+#include "models/DesktopModel.h"
 
 namespace {
 class ProgramTest : public ::testing::Test {
@@ -87,14 +90,14 @@ TEST_F(ProgramTest, RegionsAndModelDependentBytes)
     EXPECT_EQ(p.ClockDiv1(), 3);
     EXPECT_EQ(p.ClockDiv2(), 0);
     for (int model : {0x27, 0x29}) {
-        TestSession().SetModel(model);
+        TestSession().SetModel(TestModels::Of(model));
         EXPECT_EQ(p.BPM(TestSession().Model()), 120);
     }
-    TestSession().SetModel(0x25);
+    TestSession().SetModel(std::make_shared<DesktopModel>());
     EXPECT_EQ(p.BPM(TestSession().Model()), 140);
     EXPECT_EQ(p.ClockDiv1(), 3);
 
-    TestSession().SetModel(0x29);
+    TestSession().SetModel(std::make_shared<RerezA4Model>());
     struct Arp { int mode, onoff; bool on; };
     for (Arp c : {Arp{0, 1, false}, Arp{3, 0, true}, Arp{14, 0, true}}) {
         (*p.Data)[103] = uint8_t(c.mode);
@@ -152,26 +155,25 @@ TEST_F(ProgramTest, InitializeLoadsTheModelsInitialProgram)
 {
     Bytes init = ProgramFixtures::InstallInitialProgram();
     Program p;
-    p.INITIALIZE(TestSession().Profile());
+    p.INITIALIZE(TestSession().Instrument());
     ASSERT_TRUE(p.OK());
     EXPECT_EQ(*p.Data, init);
 
     // A missing file leaves an empty block.
-    Program_Hooks::InitialProgramKB = [] { return Bytes{}; };
-    p.INITIALIZE(TestSession().Profile());
+    TestSession().SetModel(std::make_shared<RerezA4Model>(Bytes{}));
+    p.INITIALIZE(TestSession().Instrument());
     EXPECT_FALSE(p.OK());
 
     // An unknown model byte leaves the block as it was.
-    TestSession().SetModel(0x30);
+    TestSession().SetModel(std::make_shared<UnknownModel>(0x30));
     p.SetData(init);
-    p.INITIALIZE(TestSession().Profile());
+    p.INITIALIZE(TestSession().Instrument());
     EXPECT_EQ(*p.Data, init);
 
     // The Desktop reads its own file.
-    TestSession().SetModel(0x25);
     Bytes dk = ProgramFixtures::SampleData(11, "Desktop");
-    Program_Hooks::InitialProgramDK = [dk] { return ProgramFixtures::InitialProgramFile(dk); };
-    p.INITIALIZE(TestSession().Profile());
+    TestSession().SetModel(std::make_shared<DesktopModel>(ProgramFixtures::InitialProgramFile(dk)));
+    p.INITIALIZE(TestSession().Instrument());
     EXPECT_EQ(*p.Data, dk);
 }
 
@@ -188,7 +190,7 @@ TEST_F(ProgramTest, CategoryComesFromTheLibrary)
 TEST_F(ProgramTest, InitializeReadsTheBundlesInitialProgram)
 {
     Program p;
-    p.INITIALIZE(TestSession().Profile());
+    p.INITIALIZE(TestSession().Instrument());
     ASSERT_TRUE(p.OK()) << "the bundle's InitialProgramKB.m_p holds no packed program at offsets 5 to 297";
     EXPECT_FALSE(p.TrimName().empty());
 }

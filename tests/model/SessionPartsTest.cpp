@@ -3,6 +3,7 @@
 #include "model/ParameterTable.h"
 #include "model/StartValues.h"
 #include <gtest/gtest.h>
+#include "models/RerezA4Model.h"
 
 namespace {
 class NoWayOut final : public InstrumentOut {
@@ -23,7 +24,7 @@ struct Probe {
 TEST(SessionParts, EachSessionHoldsItsOwnControlsAndParts)
 {
     NoWayOut out;
-    EditSession first(out);
+    EditSession first(out, std::make_shared<RerezA4Model>());
     StartValues::LoadLabels(first);
     ParameterTable::ConstructTq(first);
     ASSERT_NE(first.Control(0), nullptr);
@@ -32,7 +33,7 @@ TEST(SessionParts, EachSessionHoldsItsOwnControlsAndParts)
     part.value = 9;
     EXPECT_EQ(&first.Part<Probe>(), &part) << "one part a session, made once";
 
-    EditSession second(out);
+    EditSession second(out, std::make_shared<RerezA4Model>());
     EXPECT_EQ(second.Control(0), nullptr) << "controls are built for a session, not shared";
     EXPECT_EQ(second.Part<Probe>().value, 7);
     EXPECT_EQ(first.Control(0)->xValue, 99);

@@ -8,6 +8,7 @@
 #include "model/SysexPacking.h"
 #include "support/ProgramFixtures.h"
 #include <gtest/gtest.h>
+#include "models/RerezA4Model.h"
 
 namespace {
 class SysexImportFile : public ::testing::Test {
@@ -117,7 +118,7 @@ TEST_F(SysexImportFile, DumpMissingItsF7RunsIntoTheNext)
 
 TEST_F(SysexImportFile, CorruptedMessageKeepsRecordsAlignedWithoutAnInitialProgram)
 {
-    Program_Hooks::InitialProgramKB = [] { return Bytes{}; };
+    TestSession().SetModel(std::make_shared<RerezA4Model>(Bytes{}));
     Bytes b = ProgramFixtures::SampleData(8);
     Bytes file = {0xF0, 0x01, 0x29, 0xF7};
     Append(file, DumpOf(b));

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
+#include "models/DesktopModel.h"
 
 namespace {
 
@@ -25,7 +26,6 @@ protected:
     }
     void TearDown() override
     {
-        ParameterTable::SetParametersDK = nullptr;
         ModuleState::ResetAll();
     }
 };
@@ -41,12 +41,12 @@ TEST_F(DesktopTable, MapIsTheInverseOfTheNrpnColumn)
         ASSERT_TRUE(n >= 0 && n <= 116) << i;
         EXPECT_TRUE(numbers.insert(n).second) << "NRPN " << n << " twice";
         EXPECT_EQ(NrpnMap::DK[size_t(n)], i) << "NRPN " << n;
-        EXPECT_TRUE(NrpnMap::Pairs(n, 0x25)) << n;
+        EXPECT_TRUE(NrpnMap::PairsDK(n)) << n;
     }
     EXPECT_EQ(numbers.size(), 109u);
     for (int n = 0; n <= 116; ++n) {
         if (!numbers.count(n)) {
-            EXPECT_FALSE(NrpnMap::Pairs(n, 0x25)) << n;
+            EXPECT_FALSE(NrpnMap::PairsDK(n)) << n;
             EXPECT_EQ(NrpnMap::DK[size_t(n)], 0) << n;
             continue;
         }
@@ -64,11 +64,10 @@ TEST_F(DesktopTable, MapIsTheInverseOfTheNrpnColumn)
     EXPECT_EQ(rows[110].NRPN, 0);
 }
 
-// The start-up builds the Desktop panel when the model byte selects it.
+// The Desktop panel is built when the session holds the Desktop object.
 TEST_F(DesktopTable, ConstructionAtTheDesktopByteTakesItsRows)
 {
-    TestSession().SetModel(0x25);
-    ParameterTable::SetParametersDK = DesktopParamTable::SetParametersDK;
+    TestSession().SetModel(std::make_shared<DesktopModel>());
     ParameterTable::ConstructTq(TestSession());
     const auto& ParV = TestSession().Controls();
     const auto& rows = DesktopParamTable::Rows();
@@ -95,7 +94,7 @@ TEST_F(DesktopTable, ConstructionAtTheDesktopByteTakesItsRows)
 // parameter 0 ("Osc 1 Freq").
 TEST_F(DesktopTable, ReceivedUnpairedNumbersAreIgnored)
 {
-    TestSession().SetModel(0x25);
+    TestSession().SetModel(std::make_shared<DesktopModel>());
     std::vector<std::pair<int64_t, int64_t>> got;
     QObject::disconnect(&TestSession(), &EditSession::ParameterReceived, nullptr, nullptr); // one receiver, as a set hook had
     QObject::connect(&TestSession(), &EditSession::ParameterReceived, [&](int64_t index, int64_t value) { got.emplace_back(index, value); });

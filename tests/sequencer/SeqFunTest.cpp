@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 #include <vector>
+#include "models/RerezA4Model.h"
 
 namespace {
 using Track = std::array<int, 16>;
@@ -36,7 +37,7 @@ protected:
         SeqShared::Of(TestSession()) = {};
         sent.clear();
         fun = SeqFun{TestSession()};
-        TestSession().SetModel(0x29);
+        TestSession().SetModel(std::make_shared<RerezA4Model>());
         StartValues::LoadLabels(TestSession());
         TestSession().SetEditProgram(std::make_shared<Program>());
         TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);

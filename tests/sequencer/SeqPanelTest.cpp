@@ -14,6 +14,8 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "models/RerezA4Model.h"
+#include "models/KeyboardModel.h"
 
 namespace {
 
@@ -32,13 +34,25 @@ public:
     void ReDrawRect(int x, int y, int w, int h, bool) override { rects.push_back({x, y, w, h}); }
     void SetSize(int w, int h) override { size = {0, 0, w, h}; }
     void ButtonsChanged() override { ++buttonChanges; }
+    // The drawn knobs: what reaches them.
+    void DrawKnob(int k) override { knobs.push_back("draw " + std::to_string(k)); }
+    bool KnobMouseDown(int k, int x, int y) override { return Knob("down", k, x, y), true; }
+    void KnobMouseDrag(int k, int x, int y) override { Knob("drag", k, x, y); }
+    void KnobMouseUp(int k, int x, int y) override { Knob("up", k, x, y); }
+    bool KnobMouseWheel(int k, int delta) override { return Knob("wheel", k, delta, 0), false; }
+    void Knob(const char* what, int k, int x, int y)
+    {
+        knobs.push_back(std::string(what) + " " + std::to_string(k) + " " + std::to_string(x) + "," + std::to_string(y));
+    }
     void clear()
     {
         copies.clear();
         rects.clear();
+        knobs.clear();
         wholeRepaints = 0;
     }
     std::vector<Rect> copies, rects;
+    std::vector<std::string> knobs;
     Rect size{};
     int composed = 0, buffers = 0, wholeRepaints = 0, buttonChanges = 0;
 };
@@ -52,7 +66,7 @@ class PanelFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TestSession().SetModel(0x29);
+        TestSession().SetModel(std::make_shared<RerezA4Model>());
         EditorPrefs::Of(TestSession()).Pref_Control[0] = 1; // the wheel step start-up sets
         QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::EditRequested, [this](int source, int index, int kind, int nrpn, int value, bool) {
@@ -128,11 +142,11 @@ TEST_F(PanelFixture, KnobsOfTheX4)
         EXPECT_EQ(SeqPanel::KnobOf(params[i]), i);
     }
     EXPECT_EQ(SeqPanel::KnobOf(103), -1);
-    TestSession().SetModel(0x27);
+    TestSession().SetModel(std::make_shared<KeyboardModel>());
     SeqPanel keyboard{TestSession()};
     keyboard.EventOpen();
     EXPECT_EQ(keyboard.ParS[6]->Max, 5);
-    TestSession().SetModel(0x29);
+    TestSession().SetModel(std::make_shared<RerezA4Model>());
 }
 
 TEST_F(PanelFixture, KnobValueCopiesItsPictureAndSendsOnRequest)
@@ -140,8 +154,7 @@ TEST_F(PanelFixture, KnobValueCopiesItsPictureAndSendsOnRequest)
     surface.clear();
     panel.ParSetValue(4, 120, false, true);
     EXPECT_EQ(panel.ParS[4]->xValue, 120);
-    const ParameterControl& k = *panel.ParS[4];
-    EXPECT_EQ(surface.copies, (std::vector<Rect>{{k.Left, k.Top, k.Width, k.Height}}));
+    EXPECT_EQ(surface.knobs, std::vector<std::string>{"draw 4"});
     EXPECT_EQ(surface.rects, (std::vector<Rect>{{734, 17, 65, 64}}));
     EXPECT_TRUE(sent.empty());
     panel.ParSetValue(4, 120, true, false);
@@ -250,6 +263,19 @@ TEST_F(PanelFixture, MouseGoesToThePressedTarget)
     EXPECT_EQ(panel.CurControl, 1001);
 }
 
+// The knobs' mouse goes to the drawn knob, in its own coordinates at the panel's scale.
+TEST_F(PanelFixture, KnobPressDragAndReleaseGoToTheKnob)
+{
+    panel.ScaleMe(1.5f);
+    surface.clear();
+    const ParameterControl::Place tempo = panel.KnobPlace(4); // (1101, 25) at 1.5
+    EXPECT_TRUE(panel.EventMouseDown(tempo.Left + 10, tempo.Top + 20, false));
+    EXPECT_EQ(panel.CurControl, 4);
+    panel.EventMouseDrag(tempo.Left + 12, tempo.Top - 30);
+    panel.EventMouseUp(tempo.Left + 12, tempo.Top - 30);
+    EXPECT_EQ(surface.knobs, (std::vector<std::string>{"down 4 10,20", "drag 4 12,-30", "up 4 12,-30"}));
+}
+
 TEST_F(PanelFixture, NoteAreaReleaseOpensThePicker)
 {
     struct Picker : EditViews::NotePicker {
@@ -281,9 +307,8 @@ TEST_F(PanelFixture, WheelActsWhereTheMouseLastMoved)
     EXPECT_FALSE(panel.EventMouseWheel(0, 0, 0, 1));
     EXPECT_EQ(sent.size(), 1u);
     panel.EventMouseMove(750, 50); // tempo
-    panel.ParSetValue(4, 120, false, false);
     EXPECT_FALSE(panel.EventMouseWheel(0, 0, 0, 1));
-    EXPECT_EQ(sent.back(), (Sent{1, 101, 91, 91, 121}));
+    EXPECT_EQ(surface.knobs.back(), "wheel 4 1,0");
 }
 
 TEST_F(PanelFixture, ScalingRelaysTheWholePanel)
@@ -301,7 +326,7 @@ TEST_F(PanelFixture, ScalingRelaysTheWholePanel)
     EXPECT_EQ(f.FontSize, 15);
     EXPECT_EQ(panel.ResetBut[0].Top, 153);
     EXPECT_EQ(panel.EditBut[0].Top, 183);
-    EXPECT_EQ(panel.ParS[4]->Left, int(1.5f * 734));
+    EXPECT_EQ(panel.KnobPlace(4).Left, int(1.5f * 734));
     EXPECT_EQ(panel.SeqC(1)->ScaleWN, 1.5f);
 }
 

@@ -2,6 +2,7 @@
 #include "support/TestEditorViews.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
+#include "model/EditorPrefs.h"
 #include "model/EditViews.h"
 #include "sequencer/SeqTrack.h"
 
@@ -26,11 +27,10 @@ protected:
         QObject::connect(&TestSession(), &EditSession::EditRequested, [this](int source, int index, int kind, int nrpn, int value, bool) {
             sent.push_back({source, index, kind, nrpn, value});
         });
-        ParameterControl::PrefControlHook = [this](int element) { return element == 0 ? wheelStep : 0; };
+        WheelStep(1);
     }
     void TearDown() override
     {
-        ParameterControl::PrefControlHook = nullptr;
         TestViews().Reset();
     }
     SeqTrack track(int index, float scale = 1.0f)
@@ -44,7 +44,8 @@ protected:
         return t;
     }
     std::vector<Sent> sent;
-    int wheelStep = 1;
+    // The session's wheel step (a preference switch).
+    static void WheelStep(int64_t step) { EditorPrefs::Of(TestSession()).Pref_Control[0] = step; }
 };
 
 TEST_F(TrackFixture, EveryStepIsItsParameterAndNrpn)
@@ -227,7 +228,7 @@ TEST_F(TrackFixture, WheelStepsThroughTheSpecialValues)
     EXPECT_EQ(sent.size(), 1u);
     t2.MouseWheel(x, 80, 0);
     EXPECT_EQ(sent.size(), 1u);
-    wheelStep = -1; // reversed wheel direction
+    WheelStep(-1); // reversed wheel direction
     t2.MouseWheel(x, 80, -1);
     EXPECT_EQ(t2.xValue(5), 1);
     EXPECT_FALSE(t2.MouseWheel(28, 80, 1));

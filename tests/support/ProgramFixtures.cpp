@@ -9,6 +9,7 @@
 #include "model/Program.h"
 #include "model/SysexPacking.h"
 #include <random>
+#include "models/RerezA4Model.h"
 
 namespace ProgramFixtures {
 
@@ -37,7 +38,7 @@ Bytes InitialProgramFile(const Bytes& data)
 Bytes InstallInitialProgram(const Bytes& data)
 {
     Bytes file = InitialProgramFile(data);
-    Program_Hooks::InitialProgramKB = [file] { return file; };
+    TestSession().SetModel(std::make_shared<RerezA4Model>(file));
     return data;
 }
 

@@ -7,7 +7,7 @@ namespace ProgramFixtures {
 Bytes SampleData(unsigned seed = 1, const std::string& name = "Test Program", int category = 5);
 // An initial-program file: the packed program at offsets 5 to 297, as the bundle file holds it.
 Bytes InitialProgramFile(const Bytes& data);
-// Registers an initial-program hook that returns InitialProgramFile(data); returns data.
+// Hands the session a Rerez a4 object whose initial program is data; returns data.
 Bytes InstallInitialProgram(const Bytes& data = SampleData(99, "Init Program", 0));
 // An edit program and a whole bank memory of blank programs, under the x4 header.
 void BlankPrograms();

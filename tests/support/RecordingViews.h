@@ -82,8 +82,10 @@ public:
     int Top() const override { return top; }
     int Left() const override { return left; }
     float ScaleWN() const override { return scale; }
+    ParameterControl::Place ControlPlace(int) const override { return place; }
     int top = 0, left = 0;
     float scale = 1.0f;
+    ParameterControl::Place place; // where the program panel shows the control asked for
 };
 
 class NotePicker : public EditViews::NotePicker {

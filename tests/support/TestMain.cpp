@@ -1,15 +1,21 @@
 #include "app/App.h"
+#include "app/AppParts.h"
 #include "app/EngineLinks.h"
 #include "base/ModuleState.h"
 #include "support/QuietHosts.h"
 #ifdef ZOR_TEST_WIDGETS
+#include "app/view/ShippedAppParts.h"
 #include <QApplication>
 #include <QStyle>
 using TestApplication = QApplication;
+using Parts = ShippedAppParts;
 #else
+#include "support/TestAppParts.h"
 #include <QCoreApplication>
 using TestApplication = QCoreApplication;
+using Parts = TestAppParts;
 #endif
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,12 +55,15 @@ int main(int argc, char** argv)
         qputenv("ZOR_SOURCE_DIR", ZOR_SOURCE_DIR_DEFAULT);
     // The shipped start-up stops on a connection it leaves empty, in every test run.
     qputenv("ZOR_STRICT_WIRING", "1");
+    // The editor's application, with the parts of the windows' side (view tests) or none
+    // (engine tests); it outlives the toolkit's, as in the editor. It makes a first editing
+    // state: a death test's child process runs its test without the listeners below.
+    Parts parts;
+    std::unique_ptr<App> editor;
     TestApplication app(argc, argv);
     // The model's links into the MIDI layer, as the application connects them.
     EngineLinks::Connect();
-    // A first editing state: a death test's child process runs its test without the
-    // listeners below.
-    App::Instance();
+    editor = std::make_unique<App>(parts);
     QuietHosts::Install();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetModuleState);

@@ -12,6 +12,7 @@
 #include "ui/OS_Update.h"
 #include "ui/OS_UpdateTransfer.h"
 #include <gtest/gtest.h>
+#include "models/RerezA4Model.h"
 
 using namespace std::chrono_literals;
 
@@ -53,7 +54,7 @@ protected:
 
     void SetUp() override
     {
-        TestSession().SetModel(0x29);
+        TestSession().SetModel(std::make_shared<RerezA4Model>());
         MidiSetup::Of(TestSession()).SYSEXSTR.clear();
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         OS_Update::Ticks = [this] { return now; };

@@ -1,9 +1,8 @@
 #include "Programs.h"
 #include "Art.h"
 
-#include "midi/NrpnMap.h"
 #include "model/ParameterTable.h"
-#include "models/DesktopParamTable.h"
+#include "models/RerezA4Model.h"
 #include "model/SysexPacking.h"
 
 #include <algorithm>
@@ -475,35 +474,36 @@ ByteRange RangeOf(int byteIndex)
     return {row->Min, row->Max};
 }
 
-ByteRange RangeOf(int byteIndex, int modelByte)
+ByteRange RangeOf(int byteIndex, const InstrumentModel& model)
 {
     if (byteIndex == CategoryByte)
         return {0, 31};
     if (byteIndex < 0 || byteIndex >= ParameterTable::ParamCount)
         return {0, 0};
-    const ParameterTable::ParamRow* row = &ParameterTable::ParamTable(modelByte)[size_t(byteIndex)];
-    if (modelByte == 0x25 && byteIndex < DesktopParamTable::RowCount)
-        row = &DesktopParamTable::Rows()[size_t(byteIndex)];
+    // The panel's rows 0..110 are the model's own (the Desktop's differ from its table).
+    const ParameterTable::ParamRow* row =
+        byteIndex <= 110 ? &model.PanelRows()[byteIndex] : &model.ParameterRows()[byteIndex];
     if (row->Kind == ParameterTable::RowKind::None)
         return {0, 0};
     return {row->Min, row->Max};
 }
 
-Bytes ToModel(const Bytes& x4Program, int modelByte)
+Bytes ToModel(const Bytes& x4Program, const InstrumentModel& model)
 {
     // Where each NRPN number lives in the model's program.
-    const NrpnMap::Map& target = modelByte == 0x25 ? NrpnMap::DK : NrpnMap::KB;
+    const InstrumentModel::NrpnIndexes& target = model.Nrpns();
+    const RerezA4Model x4;
 
     Bytes out(256, 0);
     auto put = [&](int index, int value) {
-        const ByteRange r = RangeOf(index, modelByte);
+        const ByteRange r = RangeOf(index, model);
         out[size_t(index)] = uint8_t(std::clamp(value, r.min, r.max));
     };
     for (int i = 0; i <= 110; ++i) {
         const ParameterTable::ParamRow* row = ParameterTable::X4Row(i);
-        if (!row || row->Kind != ParameterTable::RowKind::Full || !NrpnMap::Pairs(row->NRPN, 0x29))
+        if (!row || row->Kind != ParameterTable::RowKind::Full || !x4.PairsNrpn(row->NRPN))
             continue;
-        if (NrpnMap::Pairs(row->NRPN, modelByte))
+        if (model.PairsNrpn(row->NRPN))
             put(int(target[size_t(row->NRPN)]), x4Program[size_t(i)]);
     }
     for (int i = 120; i < 200; ++i)
@@ -512,9 +512,9 @@ Bytes ToModel(const Bytes& x4Program, int modelByte)
     return out;
 }
 
-QByteArray InitialProgramFile(int modelByte)
+namespace {
+QByteArray InitialProgramFile(const Bytes& program, int modelByte)
 {
-    const Bytes program = modelByte == 0x29 ? InitProgram() : ToModel(InitProgram(), modelByte);
     const Bytes packed = SysexPacking::PackData(program);
     QByteArray file("\xF0\x01", 2);
     file.append(char(modelByte));
@@ -523,13 +523,19 @@ QByteArray InitialProgramFile(int modelByte)
     file.append('\xF7');
     return file;
 }
+}
 
-QByteArray ThreeBankFile(int modelByte)
+QByteArray InitialProgramFile(const InstrumentModel& model)
+{
+    return InitialProgramFile(ToModel(InitProgram(), model), model.Byte());
+}
+
+QByteArray ThreeBankFile(const InstrumentModel& model)
 {
     const std::vector<Bytes> programs = FactoryPrograms();
     QByteArray file("Virir  Data >");
     for (int p = 0; p < 384; ++p) {
-        const Bytes own = ToModel(programs[size_t(p)], modelByte);
+        const Bytes own = ToModel(programs[size_t(p)], model);
         file.append(reinterpret_cast<const char*>(own.data()), 256);
     }
     file.append("< Virir  Data");
@@ -541,7 +547,7 @@ Bytes InitProgram()
     return BaseVoice().Name("Init Program").bytes();
 }
 
-QByteArray InitialProgramFile() { return InitialProgramFile(0x29); }
+QByteArray InitialProgramFile() { return InitialProgramFile(InitProgram(), RerezA4Model().Byte()); }
 
 std::vector<Bytes> FactoryPrograms()
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Bytes.h"
+#include "model/InstrumentModel.h"
 #include <QtCore/QByteArray>
 #include <string>
 #include <vector>
@@ -29,22 +30,22 @@ struct ByteRange {
     int max;
 };
 ByteRange RangeOf(int byteIndex);
-// The same in the parameter table of a model byte (0x29 x4, 0x27 Keyboard, 0x25 Desktop).
-ByteRange RangeOf(int byteIndex, int modelByte);
+// The same in the parameter and panel rows of a model.
+ByteRange RangeOf(int byteIndex, const InstrumentModel& model);
 
 // An x4 program in the layout of another model: each parameter goes to the byte that
 // model gives its NRPN number (the instrument's name for the parameter), limited to
 // that model's range; steps, category and name keep their bytes; the rest is 0.
-Bytes ToModel(const Bytes& x4Program, int modelByte);
+Bytes ToModel(const Bytes& x4Program, const InstrumentModel& model);
 
-// The initial-program file of a model byte ("InitialProgramKB.m_p" for 0x29,
-// "InitialProgramDK.m_p" for 0x25): the same header with that byte.
-QByteArray InitialProgramFile(int modelByte);
+// The initial-program file of another model ("InitialProgramDK.m_p" for the Desktop): the
+// x4's initial program in that model's layout, the same header with its model byte.
+QByteArray InitialProgramFile(const InstrumentModel& model);
 
-// The three-bank factory file of the Keyboard ("VirirbanksKb.zid", 0x27) and the
-// Desktop ("DudidedaziVu.dat", 0x25): banks A to C between "Virir  Data >" and
+// The three-bank factory file of the Keyboard ("VirirbanksKb.zid") and the
+// Desktop ("DudidedaziVu.dat"): banks A to C between "Virir  Data >" and
 // "< Virir  Data", no fourth bank.
-QByteArray ThreeBankFile(int modelByte);
+QByteArray ThreeBankFile(const InstrumentModel& model);
 
 inline constexpr int CategoryByte = 117;
 inline constexpr int NameByte = 184;

@@ -10,6 +10,9 @@
 #include "Programs.h"
 
 #include "model/ParameterTable.h"
+#include "models/DesktopModel.h"
+#include "models/KeyboardModel.h"
+#include "models/RerezA4Model.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
@@ -91,8 +94,9 @@ QImage PanelPreview(const std::vector<PictureRecipe>& pictures)
         p.drawImage(348 + 9, y + 11, env);
     p.setFont(Art::Font(11));
     int frame = 7;
+    const RerezA4Model a4;
     for (int i = 0; i <= 110; ++i) {
-        const ParameterTable::ParamRow& r = ParameterTable::ParamTable(0x29)[i];
+        const ParameterTable::ParamRow& r = a4.PanelRows()[i];
         if (r.Kind != ParameterTable::RowKind::Full || r.Top < 0)
             continue;
         const int x = r.Left, y = r.Top - 16;
@@ -294,9 +298,9 @@ int main(int argc, char** argv)
 
     ok &= WriteFile(out.filePath(QStringLiteral("InitialProgramKB.m_p")), Programs::InitialProgramFile());
     ok &= WriteFile(out.filePath(QStringLiteral("X4_AllBanks.zid")), Programs::FactoryBanksFile());
-    ok &= WriteFile(out.filePath(QStringLiteral("InitialProgramDK.m_p")), Programs::InitialProgramFile(0x25));
-    ok &= WriteFile(out.filePath(QStringLiteral("virirbanksKB.zid")), Programs::ThreeBankFile(0x27));
-    ok &= WriteFile(out.filePath(QStringLiteral("dudidedaziVU.dat")), Programs::ThreeBankFile(0x25));
+    ok &= WriteFile(out.filePath(QStringLiteral("InitialProgramDK.m_p")), Programs::InitialProgramFile(DesktopModel()));
+    ok &= WriteFile(out.filePath(QStringLiteral("virirbanksKB.zid")), Programs::ThreeBankFile(KeyboardModel()));
+    ok &= WriteFile(out.filePath(QStringLiteral("dudidedaziVU.dat")), Programs::ThreeBankFile(DesktopModel()));
 
     // The desktop icon, at the sizes a desktop looks for.
     for (int pixels : {48, 128, 256})

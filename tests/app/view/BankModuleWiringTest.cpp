@@ -26,6 +26,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
+#include "models/RerezA4Model.h"
 
 namespace {
 // The shipped services, with the refreshes of the bank lists counted.
@@ -178,7 +179,7 @@ TEST_F(BankModuleWiring, ABankWindowGoesWithItsSessionAndTheNextSessionGetsItsOw
     EditSession& next = App::Instance().NewSession();
     EXPECT_TRUE(old.isNull());
     EXPECT_EQ(BankWindow::Existing(), nullptr);
-    next.SetModel(0x29);
+    next.SetModel(std::make_shared<RerezA4Model>());
     AppView::InstallHooks();
     EXPECT_EQ(BankWindow::ExistingFor(next), nullptr);
     next.SetSlot(0, 0, std::make_shared<Program>()); // announces the slot: the lists redraw

@@ -29,6 +29,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
+#include "models/RerezA4Model.h"
 
 namespace {
 class BankPanelsWiring : public ::testing::Test {
@@ -41,7 +42,7 @@ protected:
     {
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
-        TestSession().SetModel(0x29);
+        TestSession().SetModel(std::make_shared<RerezA4Model>());
         TestSession().SetChannel(0);
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p) {
@@ -51,7 +52,7 @@ protected:
             }
         link = std::make_unique<SimLoopback>();
         AppView::InstallHooks();
-        App::Instance().Services.New_DRAG_P(); // as the start-up makes it
+        App::Instance().MakeProgramDrag(); // as the start-up makes it
         TestHooks().Over().AskYesNo_ = [this](const std::string& q) {
             asked.push_back(q);
             return true;

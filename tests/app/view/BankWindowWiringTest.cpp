@@ -82,7 +82,6 @@ protected:
         AppFiles::SetUp();
         ModuleState::ResetAll();
         ProgramFixtures::InstallInitialProgram();
-        TestSession().SetModel(0);
         WriteCollection();
         AppView::InstallHooks();
         TQ_FileTypes::Initialize();
@@ -104,7 +103,6 @@ protected:
         delete BankTransmitWindow::Existing();
         delete BankWindow::Existing();
         FileH::DialogHook = nullptr;
-        Program_Hooks::InitialProgramKB = nullptr;
         TestHooks().Over().CategoryName_ = nullptr;
         TestHooks().Over().AskYesNo_ = nullptr;
         AppFiles::TearDown();

@@ -21,6 +21,9 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include "support/TestModels.h"
+#include "models/RerezA4Model.h"
+#include "models/DesktopModel.h"
 
 namespace {
 
@@ -53,9 +56,11 @@ protected:
 };
 
 struct PictureCase {
-    const char* name;
+    const char* name; // the file name where the picture is asked for by name
     BundlePicture (*accessor)();
     QSize size; // the size the drawing code relies on
+
+    BundlePicture Open() const { return accessor ? accessor() : BundlePictures::Held(name); }
 };
 
 // Sizes fixed by the controls that draw them.
@@ -105,22 +110,22 @@ const PictureCase Pictures[] = {
     {"keyGD", _x_keyGD::keyGD, {9, 48}},
     {"keyGB", _x_keyGB::KeyGb, {9, 48}},
     {"keyGS", _x_keyGS::KeyGs, {8, 29}},
-    {"key_Cd", _x_key_Cd::KeyCd, {18, 94}},
-    {"key_Dd", _x_key_Dd::KeyDd, {18, 94}},
-    {"key_Ed", _x_key_Ed::KeyEd, {18, 94}},
-    {"key_Fd", _x_key_Fd::KeyFd, {18, 94}},
-    {"key_Gd", _x_key_Gd::key_Gd, {18, 94}},
-    {"key_Ad", _x_key_Ad::KeyAd, {18, 94}},
-    {"key_Bd", _x_key_Bd::KeyBd, {18, 94}},
-    {"key_Sd", _x_key_Sd::KeySd, {11, 63}},
-    {"key_Cu", _x_key_Cu::KeyCu, {18, 94}},
-    {"key_Du", _x_key_Du::KeyDu, {18, 94}},
-    {"key_Eu", _x_key_Eu::KeyEu, {18, 94}},
-    {"key_Fu", _x_key_Fu::KeyFu, {18, 94}},
-    {"key_Gu", _x_key_Gu::KeyGu, {18, 94}},
-    {"key_Au", _x_key_Au::KeyAu, {18, 94}},
-    {"key_Bu", _x_key_Bu::KeyBu, {18, 94}},
-    {"key_Su", _x_key_Su::KeySu, {11, 63}},
+    {"key_Cd.png", nullptr, {18, 94}},
+    {"key_Dd.png", nullptr, {18, 94}},
+    {"key_Ed.png", nullptr, {18, 94}},
+    {"key_Fd.png", nullptr, {18, 94}},
+    {"key_Gd.png", nullptr, {18, 94}},
+    {"key_Ad.png", nullptr, {18, 94}},
+    {"key_Bd.png", nullptr, {18, 94}},
+    {"key_Sd.bmp", nullptr, {11, 63}},
+    {"key_Cu.png", nullptr, {18, 94}},
+    {"key_Du.png", nullptr, {18, 94}},
+    {"key_Eu.png", nullptr, {18, 94}},
+    {"key_Fu.png", nullptr, {18, 94}},
+    {"key_Gu.png", nullptr, {18, 94}},
+    {"key_Au.png", nullptr, {18, 94}},
+    {"key_Bu.png", nullptr, {18, 94}},
+    {"key_Su.bmp", nullptr, {11, 63}},
     {"morphpic", _x_morphpic::Morphpic, {608, 170}},
     {"SendPh_up", _x_SendPh_up::SendPhUp, {32, 12}},
     {"MoLCD_sm", _x_MoLCD_sm::MoLcdSm, {240, 64}},
@@ -188,10 +193,10 @@ TEST_F(BundleContent, EveryPictureExistsAtTheSizeItsDrawingNeeds)
 {
     EXPECT_EQ(72u, std::size(Pictures));
     for (const PictureCase& c : Pictures) {
-        const BundlePicture pic = c.accessor();
+        const BundlePicture pic = c.Open();
         ASSERT_NE(nullptr, pic) << c.name;
         EXPECT_EQ(c.size, pic->size()) << c.name;
-        EXPECT_EQ(pic.get(), c.accessor().get()) << c.name << " is held";
+        EXPECT_EQ(pic.get(), c.Open().get()) << c.name << " is held";
         const BundlePicture hi = BundlePictures::HiRes(pic);
         ASSERT_NE(nullptr, hi) << c.name << " has a double-resolution drawing";
         EXPECT_EQ(c.size * 2, hi->size()) << c.name;
@@ -201,7 +206,7 @@ TEST_F(BundleContent, EveryPictureExistsAtTheSizeItsDrawingNeeds)
 TEST_F(BundleContent, WhiteKeysLeaveTheBlackKeysAreaClear)
 {
     // C's right edge lies under C sharp (columns 11..17, rows 0..62); its foot does not.
-    const BundlePicture c = _x_key_Cu::KeyCu();
+    const BundlePicture c = BundlePictures::Held("key_Cu.png");
     ASSERT_NE(nullptr, c);
     EXPECT_EQ(0, qAlpha(c->pixel(14, 30)));
     EXPECT_EQ(255, qAlpha(c->pixel(14, 80)));
@@ -234,12 +239,12 @@ TEST_F(BundleContent, PackSlicesDecodeToTheirPictures)
         EXPECT_EQ(iend, Bytes(cut.end() - 8, cut.end())) << slice.offset;
     }
 
-    const BundlePicture knob2x = BundlePictures::KnobStripHiRes();
+    const BundlePicture knob2x = BundlePictures::Held("KnobStrip@2x.png");
     ASSERT_NE(nullptr, knob2x);
     EXPECT_EQ(QSize(2 * 2988, 96), knob2x->size());
 
-    const std::pair<BundlePicture, QSize> skins2x[] = {{BundlePictures::SplashHiRes(), {1100, 520}},
-                                                       {BundlePictures::EditorBackgroundHiRes(), {2300, 1400}},
+    const std::pair<BundlePicture, QSize> skins2x[] = {{BundlePictures::Held("m_x4_spl@2x.png"), {1100, 520}},
+                                                       {BundlePictures::Held("MobackSndX4@2x.png"), {2300, 1400}},
                                                        {BundlePictures::SequencerBackgroundHiRes(), {2300, 1400}}};
     for (const auto& [pic, size] : skins2x) {
         ASSERT_NE(nullptr, pic);
@@ -268,14 +273,8 @@ TEST_F(BundleContent, InitialProgramUnpacksToAPlayableProgramInRange)
 
 TEST_F(BundleContent, ProgramInitialiseLoadsTheBundledInitialProgram)
 {
-    const auto savedHook = Program_Hooks::InitialProgramKB;
-    const int savedModel = TestSession().Model();
-    Program_Hooks::InitialProgramKB = nullptr; // read the bundle file itself
-    TestSession().SetModel(0x29);
     Program program;
-    program.INITIALIZE(TestSession().Profile());
-    Program_Hooks::InitialProgramKB = savedHook;
-    TestSession().SetModel(savedModel);
+    program.INITIALIZE(RerezA4Model()); // the bundle file itself
     ASSERT_TRUE(program.OK());
     EXPECT_EQ("Init Program", program.TrimName());
     EXPECT_EQ(0, program.Cat());
@@ -379,14 +378,8 @@ TEST_F(BundleContent, TheDesktopInitialProgramLoadsAtItsModelByte)
     ASSERT_EQ(299u, file.size());
     EXPECT_EQ(Bytes({0xF0, 0x01, 0x25, 0x03, 0x00}), Bytes(file.begin(), file.begin() + 5));
     EXPECT_EQ(0xF7, file.back());
-    const auto savedHook = Program_Hooks::InitialProgramDK;
-    const int savedModel = TestSession().Model();
-    Program_Hooks::InitialProgramDK = nullptr; // read the bundle file itself
-    TestSession().SetModel(0x25);
     Program program;
-    program.INITIALIZE(TestSession().Profile());
-    Program_Hooks::InitialProgramDK = savedHook;
-    TestSession().SetModel(savedModel);
+    program.INITIALIZE(DesktopModel()); // the bundle file itself
     ASSERT_TRUE(program.OK());
     EXPECT_EQ("Init Program", program.TrimName());
     ExpectInRange(*program.Data, "Desktop initial program", 0x25);

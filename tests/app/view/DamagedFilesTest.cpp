@@ -34,7 +34,6 @@ protected:
         AppView::InstallHooks();
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
-        TestSession().SetModel(0);
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
         folder = configDir + "Rerez A4/";
         QDir().mkpath(QString::fromStdString(folder));
@@ -43,7 +42,6 @@ protected:
     {
         FileH::DialogHook = nullptr;
         rig.reset();
-        Program_Hooks::InitialProgramKB = nullptr;
         AppFiles::TearDown();
     }
 

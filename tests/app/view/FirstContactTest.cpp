@@ -59,7 +59,6 @@ protected:
         ShippedEditorSteps::CloseWindows(first.data());
         FileH::DialogHook = nullptr;
         rig.reset();
-        Program_Hooks::InitialProgramKB = nullptr;
         AppFiles::TearDown();
     }
     void SavedPorts(const std::string& in, const std::string& out)

@@ -11,6 +11,7 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
+#include "support/TestSession.h"
 
 // The instrument turned off and on while the shipped editor runs: the ports the user chose
 // close, the status line says so, and they open again by themselves once the instrument is
@@ -52,7 +53,6 @@ protected:
         CloseWindows(first.data());
         FileH::DialogHook = nullptr;
         sim.reset();
-        Program_Hooks::InitialProgramKB = nullptr;
         AppFiles::TearDown();
     }
     // The ports saved by an earlier run, then the start-up.
@@ -125,7 +125,7 @@ TEST_P(InstrumentOffAndOn, TheChosenPortsCloseWhileItIsAwayAndOpenAgainOnceItIsB
     EXPECT_EQ(ports.OpenOut(), "Sim a4 in");
     EXPECT_EQ(ports.OpenIn(), "Sim a4 out");
     EXPECT_EQ(Inquiries(), inquiries + 1) << "the device inquiry goes out again after the reopen";
-    const std::string versions = InstrumentSysex::DeviceInqText(sim->sim.DeviceInquiryReply()).value();
+    const std::string versions = InstrumentSysex::DeviceInqText(TestSession(), sim->sim.DeviceInquiryReply()).value();
     EXPECT_EQ(Status().StatC.text, versions);
     Status().TimerConnAction();
     EXPECT_FALSE(Status().StatC.bold);

@@ -40,13 +40,11 @@ protected:
             asked.push_back(t);
             return answerYes;
         };
-        TestSession().SetModel(0);
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
     }
     void TearDown() override
     {
         rig.reset();
-        Program_Hooks::InitialProgramKB = nullptr;
         AppFiles::TearDown();
     }
     std::string AutoSave() const { return configDir + "Rerez A4/varnholdlib.ini"; }
@@ -54,10 +52,6 @@ protected:
 
 TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
 {
-    App& app = App::Instance();
-    ASSERT_TRUE(app.Services.New_PLIB);
-    ASSERT_TRUE(app.Services.New_DRAG_P);
-    ASSERT_TRUE(app.Services.PreSave_Lib);
     ASSERT_TRUE(EditorCommands::Connected(TestSession()));
 
     ProgramLibrary before;
@@ -70,7 +64,7 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
     const Bytes file = before.FileCollect();
     Write(AutoSave(), ToString(file));
 
-    app.EventOpen();
+    App::Instance().EventOpen();
     ASSERT_TRUE(RunLibrary::Of(TestSession()).PLIB);
     ASSERT_TRUE(Additions_Module::Of(TestSession()).DRAG_P);
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
@@ -97,7 +91,7 @@ TEST_F(LibraryWiring, EmptyLibraryKeepsItsNamesAcrossARestart)
     RunLibrary::Of(TestSession()).PLIB->Cat_Label[5] = "Leads";
     EXPECT_FALSE(QuitAndSave::QuitApp());
     EXPECT_EQ(Read(AutoSave()).size(), 591u - 11 + 5);
-    App::Instance().Services.New_PLIB();
+    App::Instance().MakeLibrary();
     EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->Cat_Label[5], "Leads");
 }
 

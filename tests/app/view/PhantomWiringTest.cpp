@@ -55,12 +55,10 @@ protected:
         AppFiles::SetUp();
         ProgramFixtures::InstallInitialProgram();
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
-        TestSession().SetModel(0);
     }
     void TearDown() override
     {
         delete BankWindow::Existing();
-        Program_Hooks::InitialProgramKB = nullptr;
         TestHooks().Over().CategoryName_ = nullptr;
         AppFiles::TearDown();
     }
@@ -72,9 +70,6 @@ protected:
 TEST_F(PhantomWiring, StartUpMenuAndQuit)
 {
     AppView::InstallHooks();
-    App& app = App::Instance();
-    ASSERT_TRUE(app.Services.New_PhC);
-    ASSERT_TRUE(app.Services.PreSave_PHANTOM);
     ASSERT_TRUE(ShippedHooks<Program_Hooks::PhantomSink>());
     ASSERT_NE(BankSelection::Connected(), static_cast<BankSelection::Hooks*>(&TestRoutes()));
 
@@ -93,7 +88,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
         std::ofstream f(file, std::ios::binary);
         f.write(reinterpret_cast<const char*>(saved.data()), std::streamsize(saved.size()));
     }
-    app.EventOpen();
+    App::Instance().EventOpen();
     ASSERT_TRUE(FileH::Of(TestSession()).PhC);
     EXPECT_EQ(FileH::Of(TestSession()).PhC->Bank_Names(), (std::vector<std::string>{"Pads", "Leads"}));
 
@@ -168,7 +163,8 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     bar->action("ph_EditClearBank")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(panel->Combo_Bank->ListCount(), 2);
-    app.Services.PreSave_PHANTOM();
+    PhantomCollection& store = *FileH::Of(TestSession()).PhC;
+    store.PreSavePhantom(store.PathPhantomData()); // the quit's save
     const Bytes written = ReadAll(file);
     ASSERT_EQ(written.size(), 2u * 32768 + 10 + 7 + 18);
     EXPECT_EQ(Bytes(written.begin(), written.begin() + 32768), Bytes(saved.begin() + 32768, saved.begin() + 65536));

@@ -237,7 +237,6 @@ protected:
         delete BankWindow::Existing();
         delete window;
         rig.reset();
-        Program_Hooks::InitialProgramKB = nullptr;
         AppFiles::TearDown();
     }
 

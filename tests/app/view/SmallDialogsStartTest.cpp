@@ -102,7 +102,6 @@ protected:
         ShippedEditorSteps::CloseWindows(first.data());
         FileH::DialogHook = nullptr;
         rig.reset();
-        Program_Hooks::InitialProgramKB = nullptr;
         AppFiles::TearDown();
     }
     // The splash's six ticks, as its timer brings them.

@@ -113,8 +113,6 @@ protected:
 TEST_F(SnapshotsWiring, StartUpConnectsTheCommandsFileKindsAndRenameDialog)
 {
     EXPECT_TRUE(EditorCommands::Connected(TestSession()));
-    const AppServices& s = App::Instance().Services;
-    EXPECT_TRUE(s.Load_ProgramSnaps && s.Save_SnapPrg && s.Load_Sequence_Templates && s.Save_Sequence_Templates);
     EXPECT_NE(RenameRules::Connected(TestSession()), nullptr);
     EXPECT_TRUE(SnapshotList::Connected());
 }

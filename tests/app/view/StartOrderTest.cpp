@@ -72,7 +72,6 @@ protected:
         delete mainWindow();
         delete splash.data();
         rig.reset();
-        Program_Hooks::InitialProgramKB = nullptr;
         AppFiles::TearDown();
     }
     // The splash's ticks without their waits: the main window opens and the splash closes.
@@ -107,7 +106,7 @@ TEST_F(StartOrder, AParameterReceivedBeforeTheMainWindowWaitsInTheEditProgram)
 {
     splash = AppView::Start();
     const int number = 42;
-    const size_t index = size_t(NrpnMap::For(TestSession().Model())[number]);
+    const size_t index = size_t(TestSession().Instrument().Nrpns()[number]);
     rig->peerOut->Send(nrpn(number, 77));
     rig->Deliver();
     // The 10 ms receive timer applies the queued pair.

@@ -5,6 +5,7 @@
 // standard controls take the application's dark palette and a label's text stands out from
 // its ground. A picture of each window goes to <build>/artifacts/layout/.
 #include "app/AppFixture.h"
+#include "controls/view/ParameterControlView.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "app/FileH.h"
@@ -23,7 +24,7 @@
 #include "banks/view/ToolBar_Container.h"
 #include "banks/view/WriteDialog.h"
 #include "controls/view/ToolBarButtonView.h"
-#include "edit/ModelPaths.h"
+#include "model/ModelPaths.h"
 #include "edit/view/FrontPanel.h"
 #include "edit/view/SectionPopupWindow.h"
 #include "edit/view/RenameWindow.h"
@@ -32,6 +33,7 @@
 #include "model/GeneratorResults.h"
 #include "model/Program_Hooks.h"
 #include "model/ParameterControl.h"
+#include "model/ValueCaptions.h"
 #include "controls/view/ParameterControlPaint.h"
 #include "ui/view/NotePickerWindow.h"
 #include <QtWidgets/QDialog>
@@ -913,8 +915,8 @@ const WindowCase Windows[] = {
      {"FrontPanel"}},
     {"note-picker",
      [] {
-         const ModelPaths::Layout* m = ModelPaths::Current(TestSession());
-         const ParameterControl* note = TestSession().Controls()[size_t(m->NoteControl)].get();
+         const ModelPaths::Layout* m = TestSession().Instrument().Paths();
+         const ParameterControlView* note = ParameterControlView::Of(TestSession(), m->NoteControl);
          QTest::mouseClick(programPanel(), Qt::LeftButton, {}, QPoint(note->Left + 20, note->Top + 8));
          return static_cast<QWidget*>(NotePickerWindow::Of(TestSession()));
      }},
@@ -1061,7 +1063,6 @@ protected:
         shippedMessage = nullptr;
         shippedFileDialog = nullptr;
         rig.reset();
-        Program_Hooks::InitialProgramKB = nullptr;
         AppFiles::TearDown();
     }
 };
@@ -1183,17 +1184,17 @@ TEST_F(ShippedEditorWindows, MenuValuesOnThePanelsStandWholeClearOfTheirArrows)
             continue;
         ++menus;
         for (float scale : scales) {
-            ParameterControl probe = *control;
+            ParameterControlView probe(TestSession(), std::make_shared<ParameterControl>(*control));
             probe.ScaleMe(scale); // a picture of its own
-            const int arrowLeft = int((probe.mWidth - 14) * scale);
+            const int arrowLeft = int((probe.Value().mWidth - 14) * scale);
             const QRect box(0, 0, probe.Width, std::min(probe.Height, int(18 * scale)));
             auto drawn = [&probe, &box](int value, const std::string& text) {
-                probe.ValueChanging(value, text);
-                probe.PaintCnt();
+                probe.Value().ValueChanging(value, text);
+                ParameterControlPaint::PaintCnt(probe);
                 return ParameterControlPaint::Image(probe).copy(box);
             };
-            for (int v = probe.Min; v <= probe.Max; ++v) {
-                const std::string text = ParameterControl::ValueText(probe.Param, v);
+            for (int v = probe.Value().Min; v <= probe.Value().Max; ++v) {
+                const std::string text = ValueCaptions::SndValDes(TestSession(), probe.Value().Param, v);
                 if (QString::fromStdString(text).trimmed().isEmpty())
                     continue;
                 const QImage without = drawn(v, ""), with = drawn(v, text);
@@ -1205,8 +1206,8 @@ TEST_F(ShippedEditorWindows, MenuValuesOnThePanelsStandWholeClearOfTheirArrows)
                             last = std::max(last, x);
                         }
                 const QString where = QStringLiteral("%1 (%2) at scale %3: \"%4\"")
-                                          .arg(QString::fromStdString(probe.Caption))
-                                          .arg(probe.xIndex)
+                                          .arg(QString::fromStdString(probe.Value().Caption))
+                                          .arg(probe.Value().xIndex)
                                           .arg(scale)
                                           .arg(QString::fromStdString(text));
                 if (last < 0)

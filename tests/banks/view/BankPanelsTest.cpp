@@ -25,6 +25,8 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
+#include "support/TestModels.h"
+#include "models/RerezA4Model.h"
 
 namespace {
 void FillBanks()
@@ -89,7 +91,7 @@ protected:
     {
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
-        TestSession().SetModel(0x29);
+        TestSession().SetModel(std::make_shared<RerezA4Model>());
         TestSession().SetChannel(0);
         FillBanks();
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat " + std::to_string(c); };
@@ -112,7 +114,7 @@ TEST_F(BankPanels, ListsStandSideBySideForEachBankOfTheModel)
         int width;
     };
     for (const Case& c : {Case{0x29, {6, 246, 486, 726}, 976}, Case{0x27, {6, 246, 486}, 736}}) {
-        TestSession().SetModel(c.model);
+        TestSession().SetModel(TestModels::Of(c.model));
         UserBanksPanel panel(TestSession(), links);
         panel.resize(500, 400);
         panel.show();

@@ -1,6 +1,6 @@
 #include "model/RunState.h"
 #include "support/TestSession.h"
-#include "model/ParameterControl.h"
+#include "controls/view/ParameterControlView.h"
 #include "controls/view/ParameterControlPaint.h"
 #include "model/view/DrawnText.h"
 #include "TestPictures.h"
@@ -24,16 +24,22 @@ QImage TestStrip()
     return strip;
 }
 
+// A parameter defined as the table defines it, and its view.
+ParameterControlView Made(int index, const std::string& caption, int left, int top, int width, int height, int min,
+                          int max, int type, int kind, int labelWidth, int group)
+{
+    auto c = std::make_shared<ParameterControl>();
+    c->InitializeMe(index, caption, left, top, width, height, min, max, type, kind, labelWidth, group);
+    return ParameterControlView(TestSession(), c);
+}
+
 class ParameterControlPaintTest : public ::testing::Test {
 protected:
     TestPictures pics;
     void SetUp() override
     {
         ParameterControlPaint::SetKnobFilmImage(TestStrip());
-        ParameterControlPaint::Install();
-        ParameterControl::ValueTextHook = [](int, int v) { return std::to_string(v); };
     }
-    void TearDown() override { ParameterControl::ValueTextHook = nullptr; }
 
     static int BrightPixels(const QImage& img, int y0, int y1)
     {
@@ -47,17 +53,16 @@ protected:
 
 TEST_F(ParameterControlPaintTest, KnobShowsItsFrameAtEveryScale)
 {
-    ParameterControl c;
-    c.InitializeMe(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
+    ParameterControlView c = Made(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
     for (float s : {1.0f, 1.5f}) {
         c.ScaleMe(s);
-        c.setValue(TestSession(), 63, false);
+        c.Value().setValue(TestSession(), 63, false);
         QImage img = ParameterControlPaint::Image(c);
         ASSERT_EQ(img.width(), int(65 * s));
         EXPECT_EQ(qRed(img.pixel(int(30 * s), int(10 * s))), 29);
         EXPECT_EQ(img.pixel(1, int(50 * s)), TestPictures::rgb(0x242424));
         EXPECT_GT(BrightPixels(img, int(48 * s), int(60 * s)), 5) << "caption below the knob";
-        c.setValue(TestSession(), 127, false);
+        c.Value().setValue(TestSession(), 127, false);
         img = ParameterControlPaint::Image(c);
         EXPECT_EQ(qRed(img.pixel(int(30 * s), int(10 * s))), 59);
     }
@@ -68,15 +73,13 @@ TEST_F(ParameterControlPaintTest, KnobShowsItsFrameAtEveryScale)
 // after its caption or its scale changed.
 TEST_F(ParameterControlPaintTest, AKnobRedrawnForNewValuesShowsWhatAFreshOneShows)
 {
-    auto fresh = [](const ParameterControl& like, int value) {
-        ParameterControl f;
-        f.InitializeMe(0, like.Caption, 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
+    auto fresh = [](const ParameterControlView& like, int value) {
+        ParameterControlView f = Made(0, like.Value().Caption, 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
         f.ScaleMe(like.ScaleWN);
-        f.setValue(TestSession(), value, false);
+        f.Value().setValue(TestSession(), value, false);
         return ParameterControlPaint::Image(f).copy();
     };
-    ParameterControl c;
-    c.InitializeMe(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
+    ParameterControlView c = Made(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
     c.ScaleMe(1.0f);
     struct Step {
         int value;
@@ -90,10 +93,10 @@ TEST_F(ParameterControlPaintTest, AKnobRedrawnForNewValuesShowsWhatAFreshOneShow
                           {124, "LPF Attack", 1.5f}, {0, "LPF Attack", 1.5f},
                           {7, "Glide", 1.0f}};
     for (const Step& step : steps) {
-        c.Caption = step.caption;
+        c.Value().Caption = step.caption;
         if (c.ScaleWN != step.scale)
             c.ScaleMe(step.scale);
-        c.setValue(TestSession(), step.value, false);
+        c.Value().setValue(TestSession(), step.value, false);
         const QImage shown = ParameterControlPaint::Image(c).copy();
         EXPECT_TRUE(shown == fresh(c, step.value)) << step.value << " " << step.caption << " scale " << step.scale;
     }
@@ -101,25 +104,22 @@ TEST_F(ParameterControlPaintTest, AKnobRedrawnForNewValuesShowsWhatAFreshOneShow
 
 TEST_F(ParameterControlPaintTest, ListSwitchAndLedPictures)
 {
-    ParameterControl list;
-    list.InitializeMe(13, "Glide Mode", 395, 43, 100, 32, 0, 3, ParameterControl::TypeList, 11, 120, 2);
+    ParameterControlView list = Made(13, "Glide Mode", 395, 43, 100, 32, 0, 3, ParameterControl::TypeList, 11, 120, 2);
     list.ScaleMe(1.0f);
     QImage img = ParameterControlPaint::Image(list);
     EXPECT_EQ(img.pixel(3, 16), TestPictures::rgb(0x303070));
     EXPECT_EQ(img.pixel(90, 3), TestPictures::rgb(0x7070A0));
     EXPECT_GT(BrightPixels(img, 20, 32), 5);
 
-    ParameterControl sw;
-    sw.InitializeMe(12, "Sync Osc 2->1", 125, 22, 105, 16, 0, 1, ParameterControl::TypeSwitch, 10, 0, 2);
+    ParameterControlView sw = Made(12, "Sync Osc 2->1", 125, 22, 105, 16, 0, 1, ParameterControl::TypeSwitch, 10, 0, 2);
     sw.ScaleMe(1.0f);
     EXPECT_EQ(ParameterControlPaint::Image(sw).pixel(5, 8), TestPictures::rgb(0x101010));
-    sw.setValue(TestSession(), 1, false);
+    sw.Value().setValue(TestSession(), 1, false);
     EXPECT_EQ(ParameterControlPaint::Image(sw).pixel(5, 8), TestPictures::rgb(0x20F020));
 
-    ParameterControl led;
-    led.InitializeMe(4, "Keyboard", 345, 72, 65, 32, 0, 1, ParameterControl::TypeLed, 4, 0, 0);
+    ParameterControlView led = Made(4, "Keyboard", 345, 72, 65, 32, 0, 1, ParameterControl::TypeLed, 4, 0, 0);
     led.ScaleMe(2.0f);
-    led.setValue(TestSession(), 1, false);
+    led.Value().setValue(TestSession(), 1, false);
     img = ParameterControlPaint::Image(led);
     EXPECT_EQ(img.pixel(65, 12), TestPictures::rgb(0x20F020));
     EXPECT_EQ(img.pixel(40, 12), TestPictures::rgb(0x242424));
@@ -141,8 +141,7 @@ TEST_F(ParameterControlPaintTest, ListSwitchAndLedPictures)
 TEST_F(ParameterControlPaintTest, CaptionTakesTheRoomBesideItElseShowsShortened)
 {
     const QString caption = QStringLiteral("Mod Wheel Destination Long");
-    ParameterControl list;
-    list.InitializeMe(84, caption.toStdString(), 810, 212, 80, 32, 0, 47, ParameterControl::TypeList, 0, 0, 0);
+    ParameterControlView list = Made(84, caption.toStdString(), 810, 212, 80, 32, 0, 47, ParameterControl::TypeList, 0, 0, 0);
     list.ScaleMe(1.0f);
     auto cap = ParameterControlPaint::Caption(list, 1.0f);
     const int need = QFontMetrics(cap.font).horizontalAdvance(caption);

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gmock/gmock.h>
+#include "models/DesktopModel.h"
 
 using ::testing::ElementsAre;
 
@@ -31,7 +32,7 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        TestSession().SetModel(0x25);
+        TestSession().SetModel(std::make_shared<DesktopModel>());
         MidiSetup::Of(TestSession()).MIDI_DIS = false;
         EditorWindow::RegisterHooks(TestSession());
         AppView::InstallHooks();

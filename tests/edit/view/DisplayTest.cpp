@@ -3,7 +3,6 @@
 #include "support/TestEditorViews.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "app/view/Wire_Models.h"
 #include "midi/MIDI_IO.h"
 #include "sequencer/SeqPanel.h"
 #include "model/EditorViews.h"
@@ -12,6 +11,9 @@
 #include <QtWidgets/QLabel>
 #include <map>
 #include <stdexcept>
+#include "support/TestModels.h"
+#include "models/RerezA4Model.h"
+#include "models/DesktopModel.h"
 
 namespace {
 
@@ -88,6 +90,7 @@ public:
     int Top() const override { return 0; }
     int Left() const override { return 0; }
     float ScaleWN() const override { return 1.0f; }
+    ParameterControl::Place ControlPlace(int) const override { return {}; }
     void ReDraw(bool) override { ++redraws; }
     int redraws = 0;
 };
@@ -191,10 +194,10 @@ TEST_F(Display, SendingFlagIsRestoredAfterNestingAndErrors)
 
 TEST_F(Display, OtherModelsAndShortProgramsShowNothing)
 {
-    TestSession().SetModel(0x11);
+    TestSession().SetModel(std::make_shared<UnknownModel>(0x11));
     ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
     EXPECT_TRUE(ea.values.empty());
-    TestSession().SetModel(0x29);
+    TestSession().SetModel(std::make_shared<RerezA4Model>());
     Program shortProgram;
     shortProgram.Data = std::make_shared<Bytes>(100, 1);
     ProgramDisplay::Display(TestSession(), shortProgram, false);
@@ -262,14 +265,13 @@ TEST_F(Display, RealPanelMovesTheSharedControlsAndSendsNothing)
 
 namespace {
 // The Desktop keeps its sequencer settings at 95..104, envelope 3 at 65..68 and two hidden rows
-// at 109 and 110; the shipped wiring reaches its display through Program::Display.
+// at 109 and 110; its model object brings its rows and knobs.
 class DesktopDisplay : public Display {
 protected:
     void SetUp() override
     {
         Display::SetUp();
-        WireModels(TestSession());
-        TestSession().SetModel(0x25);
+        TestSession().SetModel(std::make_shared<DesktopModel>());
         auto& d = *TestSession().EditProgram()->Data;
         d[101] = 1; // track 1: osc 1 freq
         d[102] = 4;
@@ -278,11 +280,8 @@ protected:
     }
     void TearDown() override
     {
-        ProgramDisplay::DisplayDK = nullptr;
         TestViews().Display_FlashSQ = nullptr;
         TestViews().TrackPopupWindow_ShowMe = nullptr;
-        SeqPanel::SetParametersDKHook = nullptr;
-        ParameterTable::SetParametersDK = nullptr;
         Display::TearDown();
     }
     static std::map<int, int> KnobsFrom(const Bytes& d)

@@ -20,6 +20,7 @@
 #include <QtTest/QTest>
 #include <algorithm>
 #include <QtGui/QAction>
+#include "models/DesktopModel.h"
 
 namespace {
 // The main window's views with no sequencer tool windows and no note picker beside them.
@@ -300,7 +301,7 @@ TEST_F(EditorWindowFixture, WindowsLeftOpenWorkOnTheNextSession)
     EditorWindow* w = Open(false);
     SectionPopupWindow* pop = SectionPopupWindow::Instance(TestSession());
     EditSession& next = App::Instance().NewSession();
-    next.SetModel(0x25);
+    next.SetModel(std::make_shared<DesktopModel>());
     views = std::make_unique<WindowViews>(next);
     EditorViews::Install(views.get());
     EditorWindow::RegisterHooks(next);

@@ -14,6 +14,8 @@
 #include "midi/InstrumentSysex.h"
 #include "midi/PlayState.h"
 #include <gtest/gtest.h>
+#include "models/RerezA4Model.h"
+#include "models/DesktopModel.h"
 
 using miditest::LoopbackRig;
 
@@ -44,7 +46,7 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        TestSession().SetModel(0x29);
+        TestSession().SetModel(std::make_shared<RerezA4Model>());
         TestSession().SetQuiet(0);
         RunState::Of(TestSession()).Win_Main = 0;
         TestSession().SetChannel(0);
@@ -123,7 +125,7 @@ TEST_F(GlobalSettings, ShortForeignOrBrokenDumpsChangeNothing)
             ASSERT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[size_t(k)], -1) << "size " << m.size() << " index " << k;
     }
     // On the Desktop model its 37-byte dump fills 0..16.
-    TestSession().SetModel(0x25);
+    TestSession().SetModel(std::make_shared<DesktopModel>());
     InstrumentGlobals::Of(TestSession()).MAIN_PAR.fill(-1);
     InstrumentSysex::MIDIExclRec(TestSession(), GlobalDump(PairsOf(17), 0x25));
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[16], 16 % 16 + 16 * 2);

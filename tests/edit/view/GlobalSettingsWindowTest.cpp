@@ -26,6 +26,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtTest/QTest>
 #include <algorithm>
+#include "models/RerezA4Model.h"
 
 using miditest::LoopbackRig;
 
@@ -445,7 +446,7 @@ TEST_F(GlobalWindow, TheOpenWindowShowsItsOwnSessionOnly)
     EXPECT_EQ(g->VS(0)->value(), 0);
     {
         InstrumentLink link;
-        EditSession other(link);
+        EditSession other(link, std::make_shared<RerezA4Model>());
         link.Attach(other);
         EXPECT_EQ(InstrumentGlobals::Of(other).X4Window, nullptr);
         other.SetQuiet(1);

@@ -22,6 +22,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtTest/QTest>
 #include <algorithm>
+#include "support/TestModels.h"
 
 using miditest::LoopbackRig;
 
@@ -55,7 +56,7 @@ protected:
     }
     void Serve(int model)
     {
-        TestSession().SetModel(model);
+        TestSession().SetModel(TestModels::Of(model));
     }
     std::vector<Bytes> sent()
     {

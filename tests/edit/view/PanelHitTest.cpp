@@ -3,6 +3,8 @@
 #include "support/TestSession.h"
 #include "edit/FrontPanelLayout.h"
 #include "edit/view/FrontPanel.h"
+#include "controls/view/ParameterControlPaint.h"
+#include "controls/view/ParameterControlView.h"
 #include "edit/view/WoodPanel.h"
 #include <QtWidgets/QLabel>
 
@@ -77,7 +79,7 @@ TEST_F(PanelHit, KnobRectangleAtScaleOneAndOnePointFive)
 {
     FrontPanel panel(TestSession());
     panel.OpenMac();
-    const auto* knob = TestSession().Controls()[0].get(); // "Osc 1 Freq" at 20, 42-16, 65 x 64
+    const auto* knob = ParameterControlView::Of(TestSession(), 0); // "Osc 1 Freq" at 20, 42-16, 65 x 64
     ASSERT_EQ(knob->Left, 20);
     ASSERT_EQ(knob->Top, 26);
     EXPECT_EQ(panel.FindControl(20, 50), -1);
@@ -113,10 +115,11 @@ TEST_F(PanelHit, SectionPopupHitTestsSharedControlsAtItsOwnScale)
     // A press on the pop-up reaches the knob in the knob's own (scaled) coordinates.
     EXPECT_TRUE(popup.EventMouseDown(40, 46, false));
     EXPECT_EQ(popup.CurControl, 0);
-    EXPECT_EQ(TestSession().Controls()[0]->X_onMouseDown, 30); // (40 - 20) * 1.5
-    EXPECT_EQ(TestSession().Controls()[0]->Y_onMouseDown, 30); // (46 - 26) * 1.5
+    const ParameterControlView* shared = ParameterControlView::Of(TestSession(), 0);
+    EXPECT_EQ(shared->X_onMouseDown, 30); // (40 - 20) * 1.5
+    EXPECT_EQ(shared->Y_onMouseDown, 30); // (46 - 26) * 1.5
     // The shared control keeps the main panel's scale.
-    EXPECT_EQ(TestSession().Controls()[0]->Left, 30);
+    EXPECT_EQ(shared->Left, 30);
 }
 
 TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
@@ -126,21 +129,17 @@ TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
     mainPanel.OpenMac();
     mainPanel.ScaleMe(1.5f);
     popup.OpenMac();
-    ParameterControl::PaintCntHook = [](ParameterControl& c) {
-        // Fill the picture with a colour that tells the scale it was drawn at.
-        const uint32_t colour = c.ScaleWN == 1.0f ? 0xFF00FF00u : 0xFFFF0000u;
-        std::fill(c.ImageX->Pixels.begin(), c.ImageX->Pixels.end(), colour);
-    };
     popup.ParSetValue(0, 10, false, false);
     popup.DrawPending(); // what the pop-up's next paint draws
-    ParameterControl::PaintCntHook = nullptr;
 
-    // Knob 0 fills (20..84, 26..89) of the pop-up in its base-size picture, and nothing beyond.
-    EXPECT_EQ(popup.BUFF.pixel(21, 27), 0xFF00FF00u);
-    EXPECT_EQ(popup.BUFF.pixel(84, 89), 0xFF00FF00u);
-    EXPECT_NE(popup.BUFF.pixel(100, 80), 0xFF00FF00u);
-    EXPECT_NE(popup.BUFF.pixel(100, 80), 0xFFFF0000u);
-    EXPECT_EQ(TestSession().Controls()[0]->Width, 97) << "the shared control keeps the main panel's size";
+    // Knob 0 fills (20..84, 26..89) of the pop-up with its base-size picture, and nothing beyond.
+    ParameterControlView* shared = ParameterControlView::Of(TestSession(), 0);
+    ParameterControlView base(*shared);
+    base.ScaleMe(1.0f);
+    const QImage drawn = ParameterControlPaint::Image(base);
+    ASSERT_EQ(drawn.size(), QSize(65, 64));
+    EXPECT_EQ(popup.BUFF.copy(20, 26, 65, 64), drawn.convertToFormat(popup.BUFF.format()));
+    EXPECT_EQ(shared->Width, 97) << "the shared control keeps the main panel's size";
 }
 
 TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
@@ -223,7 +222,7 @@ TEST_F(PanelHit, ScaleMeWithTheCurrentFactorDoesNothing)
     EXPECT_EQ(panel.CurSndT()->font(), before) << "labels keep their design-time font until a real rescale";
     panel.ScaleMe(0.5f);
     EXPECT_EQ(panel.CurSndT()->geometry(), QRect(351, 55, 74, 11));
-    EXPECT_EQ(TestSession().Controls()[0]->Left, 10);
+    EXPECT_EQ(ParameterControlView::Of(TestSession(), 0)->Left, 10);
 }
 
 TEST(PanelNumberLabel, BankLetterAndThreeDigits)

@@ -4,8 +4,8 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "controls/view/ParameterControlPaint.h"
+#include "controls/view/ParameterControlView.h"
 #include "edit/ProgramDisplay.h"
-#include "model/ValueCaptions.h"
 #include "edit/view/FrontPanel.h"
 #include "controls/view/FrameUpdates.h"
 #include <QtCore/QCoreApplication>
@@ -42,8 +42,6 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        ParameterControlPaint::Install(); // as the start-up connects it
-        ParameterControl::ValueTextHook = [](int kind, int value) { return ValueCaptions::SndValDes(TestSession(), kind, value); };
         ParameterTable::ConstructTq(TestSession());
         TestHooks().Over().CategoryName_ = [](int) { return std::string("Pads"); };
         TestSession().EditProgram()->SetName("Glass Choir");
@@ -84,7 +82,7 @@ TEST_F(PanelPicture, RenderedOffscreenAtScaleOneAndOnePointFive)
         // The "LOW PASS FILTER" title is drawn in white over the box.
         EXPECT_GT(Differing(img, QRect(at(21, 170), at(120, 181)), box), 0.05);
         // The first knob has its picture on the panel.
-        const auto* knob = TestSession().Controls()[0].get();
+        const auto* knob = ParameterControlView::Of(TestSession(), 0);
         EXPECT_GT(Differing(img, QRect(knob->Left, knob->Top, knob->Width, knob->Height), box), 0.05);
         // The envelope graph covers its frame's window.
         EXPECT_GT(Differing(img, QRect(at(350, 175), at(560, 245)), box), 0.05);
@@ -114,15 +112,12 @@ TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
         }
     } seen;
     panel.installEventFilter(&seen);
-    int drawn = 0;
-    ParameterControl::PaintCntHook = [&](ParameterControl& c) {
-        drawn += c.xIndex == 0;
-        ParameterControlPaint::PaintCnt(c);
-    };
+    ParameterControlView& knob = *ParameterControlView::Of(TestSession(), 0);
+    const unsigned before = knob.Paintings();
 
     for (int v = 0; v < 50; ++v)
         panel.ParSetValue(0, v, false, true);
-    EXPECT_EQ(drawn, 0) << "a value drew the knob as it arrived";
+    EXPECT_EQ(knob.Paintings() - before, 0u) << "a value drew the knob as it arrived";
     ASSERT_TRUE(FrameUpdates::Pending());
     ASSERT_TRUE(QTest::qWaitFor([] { return !FrameUpdates::Pending(); }, 5000));
     for (const FrameUpdates::Shown& s : FrameUpdates::LastShown())
@@ -131,17 +126,16 @@ TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
             seen.region += s.rect;
         }
     QCoreApplication::processEvents();
-    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(knob.Paintings() - before, 1u);
     EXPECT_EQ(seen.count, 1);
     const auto r = panel.ControlRect(0);
     EXPECT_EQ(seen.region, QRegion(r.left, r.top, r.width, r.height));
     EXPECT_EQ(TestSession().Control(0)->xValue, 49);
     // What the panel shows is the knob drawn afresh for that value.
-    ParameterControl fresh(*TestSession().Control(0));
+    ParameterControlView fresh(knob);
     fresh.ImageX = ParameterControl::NewPicture(fresh.Width, fresh.Height);
-    fresh.Paint();
+    ParameterControlPaint::Paint(fresh);
     EXPECT_EQ(panel.BUFF.copy(r.left, r.top, r.width, r.height), ParameterControlPaint::Image(fresh).copy());
-    ParameterControl::PaintCntHook = &ParameterControlPaint::PaintCnt;
 }
 
 // New values are drawn into the panel control by control, leaving a caption beside its

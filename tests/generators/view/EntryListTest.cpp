@@ -5,6 +5,9 @@
 #include "models/DesktopParamTable.h"
 
 #include <set>
+#include "support/TestModels.h"
+#include "models/KeyboardModel.h"
+#include "models/DesktopModel.h"
 
 namespace {
 class EntryList : public GenTest {};
@@ -72,7 +75,7 @@ TEST_F(EntryList, BytesAreUniqueUnnamedOnesAreLeftOutAndGroupsMatchTheParameterT
 TEST_F(EntryList, KeyboardModelSharesTheListWithItsOwnDescriptions)
 {
     auto x4 = NewEngine();
-    TestSession().SetModel(0x27);
+    TestSession().SetModel(std::make_shared<KeyboardModel>());
     auto kb = NewEngine();
     EXPECT_EQ(kb->GenPar_Inx, x4->GenPar_Inx);
     EXPECT_EQ(kb->GenPar_Group, x4->GenPar_Group);
@@ -91,7 +94,7 @@ TEST_F(EntryList, KeyboardModelSharesTheListWithItsOwnDescriptions)
 
 TEST_F(EntryList, DesktopHasItsOwnOrderAndBytesAndTheSameTail)
 {
-    TestSession().SetModel(0x25);
+    TestSession().SetModel(std::make_shared<DesktopModel>());
     auto e = NewEngine();
     EXPECT_EQ(e->GenUsablePar_Count, 163);
     EXPECT_EQ(e->GenPar_Count, 179);
@@ -134,7 +137,7 @@ TEST_F(EntryList, DesktopHasItsOwnOrderAndBytesAndTheSameTail)
 
 TEST_F(EntryList, TheDesktopListIsAppendedBehindWhatTheArraysHold)
 {
-    TestSession().SetModel(0x25);
+    TestSession().SetModel(std::make_shared<DesktopModel>());
     auto e = NewEngine();
     e->InitGeneratorDk();
     ASSERT_EQ(e->GenPar_Inx.size(), 360u);
@@ -146,7 +149,7 @@ TEST_F(EntryList, TheDesktopListIsAppendedBehindWhatTheArraysHold)
 TEST_F(EntryList, OtherModelBytesBuildNoList)
 {
     for (int model : {0x00, 0x30}) {
-        TestSession().SetModel(model);
+        TestSession().SetModel(TestModels::Of(model));
         auto e = NewEngine();
         EXPECT_TRUE(e->GenPar_Inx.empty()) << model;
         EXPECT_EQ(e->GenPar_Count, 0);

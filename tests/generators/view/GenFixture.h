@@ -21,6 +21,7 @@
 #include <memory>
 #include <utility>
 #include <vector>
+#include "models/RerezA4Model.h"
 
 // A random source that answers from a script (then lo) and records every draw.
 struct ScriptedRandom {
@@ -59,8 +60,7 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        savedHook = ParameterControl::ValueTextHook;
-        TestSession().SetModel(0x29);
+        TestSession().SetModel(std::make_shared<RerezA4Model>());
         StartValues::LoadLabels(TestSession());
         ParameterTable::ConstructTq(TestSession());
         AppView::InstallHooks(); // the shipped start-up wiring
@@ -69,7 +69,6 @@ protected:
     }
     void TearDown() override
     {
-        ParameterControl::ValueTextHook = savedHook;
         for (int b = 0; b <= EditSession::BankBound; ++b)
             TestSession().ClearBank(b);
         ModuleState::ResetAll();
@@ -93,6 +92,4 @@ protected:
 
     static uint8_t Kid(int i, int byte) { return (*GeneratorResults::MW_Kid[size_t(i)]->Data)[size_t(byte)]; }
     static uint8_t step(int i, int byte) { return (*GeneratorResults::Morphers[size_t(i)]->Data)[size_t(byte)]; }
-
-    decltype(ParameterControl::ValueTextHook) savedHook;
 };

@@ -109,7 +109,6 @@ protected:
 TEST_F(GeneticsWindow, StartUpWiresTheGeneticsCommandAndTheQuitSave)
 {
     EXPECT_TRUE(EditorCommands::Connected(TestSession()));
-    EXPECT_TRUE(App::Instance().Services.PreSave_Generators);
     EXPECT_TRUE(GeneratorLinks::Connected());
     EXPECT_TRUE(GenScrollBar::PictureHook);
     EXPECT_TRUE(GeneratorWindow::Connected());
@@ -190,7 +189,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     g->Kids()->SetListIndex(-1);
     for (int r : {3, 9, 4})
         g->Kids()->SetSelected(r, true);
-    App::Instance().Services.New_DRAG_P(); // the drag controller, as the start-up makes it
+    App::Instance().MakeProgramDrag(); // the drag controller, as the start-up makes it
     ASSERT_EQ(GeneratorLinks::Services().DragKids({3, 4, 9}), "drag kid  prg");
     g->TopListDropObject("drag kid  prg");
     ASSERT_EQ(g->TopList()->ListCount(), 4);

@@ -53,8 +53,8 @@ protected:
         AppFolders::SetConfigFolderOverride(root.path().toStdString() + "/");
         EditorWindow::RegisterHooks(TestSession());
         AppView::InstallHooks();
-        App::Instance().Services.New_DRAG_P();
-        App::Instance().Services.New_PLIB();
+        App::Instance().MakeProgramDrag();
+        App::Instance().MakeLibrary();
         ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
         for (int i = 0; i < 3; ++i) {
             Bytes r = SampleData(unsigned(i), "Pad " + std::to_string(i), 24);

@@ -12,6 +12,7 @@
 #include "midi/PlayState.h"
 #include <gtest/gtest.h>
 #include <QTest>
+#include "models/RerezA4Model.h"
 
 using miditest::LoopbackRig;
 
@@ -28,7 +29,7 @@ protected:
     void SetUp() override
     {
         keys = rig.hub->AddSource("Keys Out");
-        TestSession().SetModel(0x29);
+        TestSession().SetModel(std::make_shared<RerezA4Model>());
         rig.Start();
         MIDI_IO::Install(TestSession());
     }
@@ -173,7 +174,7 @@ TEST_F(MidiIoTest, ChoosingPortsOpensThemKeepsNumberAndNameAndPolls)
     // The chosen source really is the instrument's input now.
     keys->Send(Reply);
     rig.Deliver();
-    EXPECT_EQ(w.StatC.text, InstrumentSysex::DeviceInqText(Reply).value());
+    EXPECT_EQ(w.StatC.text, InstrumentSysex::DeviceInqText(TestSession(), Reply).value());
 
     // Choices made while the program fills controls open nothing.
     TestSession().SetQuiet(1);
@@ -321,7 +322,7 @@ TEST_F(MidiIoTest, NotConnectedBlinksUntilTheReplyThenTurnsSteady)
 
     rig.peerOut->Send(Reply);
     rig.Deliver();
-    const std::string text = InstrumentSysex::DeviceInqText(Reply).value();
+    const std::string text = InstrumentSysex::DeviceInqText(TestSession(), Reply).value();
     EXPECT_EQ(w.StatC.text, text);
     w.TimerConnAction();
     EXPECT_TRUE(w.StatC.visible);
@@ -340,7 +341,7 @@ TEST_F(MidiIoTest, GlobalDumpShowsTheOnLineTextSteadyAtOnce)
     dump.insert(dump.end(), 42, 0x00);
     dump.push_back(0xF7);
     TestLink().Receive(dump);
-    EXPECT_EQ(w.StatC.text, InstrumentSysex::OnLineText(0x29));
+    EXPECT_EQ(w.StatC.text, InstrumentSysex::OnLineText(TestSession(), 0x29));
     EXPECT_FALSE(w.StatC.bold);
     EXPECT_EQ(w.StatC.colour, MIDI_IO::White);
     EXPECT_FALSE(w.TimerConn.isActive());

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include "models/RerezA4Model.h"
 
 using miditest::LoopbackRig;
 
@@ -36,7 +37,7 @@ protected:
     void SetUp() override
     {
         keys = rig.hub->AddSource("Keys Out");
-        TestSession().SetModel(0x29);
+        TestSession().SetModel(std::make_shared<RerezA4Model>());
         rig.Start();
         MIDI_IOWindow::Install(TestSession());
     }
@@ -125,14 +126,12 @@ TEST_F(MidiIoWindowTest, ChannelMenuChoiceReachesTheGlobalChannel)
     MidiSetup::ShowMidiSetup(TestSession());
     MIDI_IOWindow* w = MIDI_IOWindow::Current();
     std::vector<int> tags;
-    auto saved = ChannelSelectorView::RunMenu;
-    ChannelSelectorView::RunMenu = [&](QMenu& menu, const QPoint&) {
+    w->MChannel->RunMenu = [&](QMenu& menu, const QPoint&) {
         for (QAction* a : menu.actions())
             tags.push_back(a->data().toInt());
         return menu.actions().at(9)->data().toInt();
     };
     QTest::mouseClick(w->MChannel, Qt::LeftButton, {}, QPoint(50, 9));
-    ChannelSelectorView::RunMenu = saved;
     ASSERT_EQ(tags.size(), 17u);
     EXPECT_EQ(tags.front(), 100);
     EXPECT_EQ(tags.back(), 116);
@@ -147,13 +146,16 @@ TEST_F(MidiIoWindowTest, ReturnPressesOkWhichClosesTheWindow)
     QTest::keyClick(w.data(), Qt::Key_Return);
     EXPECT_EQ(MIDI_IO::Existing(TestSession()), nullptr);
     EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 0);
+
+    // The next use makes a new hidden window, the closed one passed over while it waits to go.
+    MIDI_IO::Poll(TestSession());
+    MIDI_IOWindow* next = MIDI_IOWindow::Current();
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, w.data());
+    EXPECT_FALSE(next->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
-
-    // The next use makes a new hidden window.
-    MIDI_IO::Poll(TestSession());
-    ASSERT_NE(MIDI_IOWindow::Current(), nullptr);
-    EXPECT_FALSE(MIDI_IOWindow::Current()->isVisible());
+    EXPECT_EQ(MIDI_IOWindow::Current(), next);
 }
 
 TEST_F(MidiIoWindowTest, StatusLineFollowsTheConnectionLook)

@@ -17,6 +17,7 @@
 #include <QtTest/QTest>
 #include <set>
 #include <gtest/gtest.h>
+#include "models/RerezA4Model.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST(NrpnMap, TableEntries)
         EXPECT_EQ(NrpnMap::KB[size_t(n)], idx) << n;
     for (int n = 102; n <= 109; ++n) {
         EXPECT_EQ(NrpnMap::KB[size_t(n)], 0);
-        EXPECT_FALSE(NrpnMap::Pairs(n)) << n;
+        EXPECT_FALSE(TestSession().Instrument().PairsNrpn(n)) << n;
     }
     for (int n = 117; n <= NrpnMap::MapBound; ++n)
         ASSERT_EQ(NrpnMap::KB[size_t(n)], 0);
@@ -72,12 +73,12 @@ TEST(NrpnMap, InverseOfTheParameterTable)
         if (row.Kind != ParameterTable::RowKind::Full)
             continue;
         indexesWithRow.insert(i);
-        ASSERT_TRUE(NrpnMap::Pairs(row.NRPN)) << "index " << i << " nrpn " << row.NRPN;
+        ASSERT_TRUE(TestSession().Instrument().PairsNrpn(row.NRPN)) << "index " << i << " nrpn " << row.NRPN;
         EXPECT_EQ(NrpnMap::KB[size_t(row.NRPN)], i) << "nrpn " << row.NRPN;
     }
     std::set<int> mapped;
     for (int n = 0; n <= 116; ++n) {
-        if (!NrpnMap::Pairs(n))
+        if (!TestSession().Instrument().PairsNrpn(n))
             continue;
         const int idx = int(NrpnMap::KB[size_t(n)]);
         EXPECT_TRUE(mapped.insert(idx).second) << "index " << idx << " mapped twice";
@@ -92,7 +93,7 @@ class ReceiveTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TestSession().SetModel(0x29);
+        TestSession().SetModel(std::make_shared<RerezA4Model>());
         QObject::disconnect(&TestSession(), &EditSession::ParameterReceived, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::ParameterReceived, [this](int64_t i, int64_t v) {
             program.push_back({i, v});

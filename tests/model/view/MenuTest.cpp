@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include "support/TestModels.h"
+#include "models/RerezA4Model.h"
 
 using namespace ValueCaptions;
 
@@ -156,7 +158,7 @@ TEST(ValueMenu, ClockMenu)
 TEST(ValueMenu, DestinationMenuTree)
 {
     int saved = TestSession().Model();
-    TestSession().SetModel(0x29);
+    TestSession().SetModel(std::make_shared<RerezA4Model>());
     const MenuItem m = BuildDestinationMenu(TestSession(), 400);
     EXPECT_EQ(Texts(m), (std::vector<std::string>{"OFF", "OSC", "Low Pass", "Resonance", "Audio Mod",
                                                   "VCA Level", "Output Pan", "LFO", "ENVELOPE",
@@ -200,7 +202,7 @@ TEST(ValueMenu, DestinationMenuTree)
     EXPECT_EQ(Texts(BuildDestinationMenu(TestSession(), 442)).back(), "Sequencer 3 Slew");
     for (int other : {0, 40, 402, 999})
         EXPECT_EQ(Texts(BuildDestinationMenu(TestSession(), other)).back(), "Mod 4 Amt") << other;
-    TestSession().SetModel(saved);
+    TestSession().SetModel(TestModels::Of(saved));
 }
 
 TEST(ValueMenu, DestinationMenuEndsAsItsFlagSays)

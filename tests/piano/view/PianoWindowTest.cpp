@@ -93,7 +93,6 @@ protected:
         DataFiles::FactoryBanks = nullptr;
         TestHooks().Over().ShowMessage_ = nullptr;
         TestHooks().Over().AskYesNo_ = nullptr;
-        Program_Hooks::InitialProgramKB = nullptr;
         ModuleState::ResetAll();
     }
 

@@ -1,4 +1,5 @@
 #include "controls/view/ParameterControlPaint.h"
+#include "controls/view/ParameterControlView.h"
 #include "support/TestEditorViews.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -6,6 +7,7 @@
 #include "model/RunState.h"
 #include "model/StartValues.h"
 #include "model/ParameterControl.h"
+#include "models/RerezA4Model.h"
 #include "controls/view/CommandButton.h"
 #include "model/EditViews.h"
 #include "edit/ParameterPaths.h"
@@ -13,6 +15,7 @@
 #include "model/Program.h"
 #include "platform/LoopbackMidi.h"
 #include "sequencer/view/SeqPanelView.h"
+#include "model/EditorPrefs.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QColor>
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "models/RerezA4Model.h"
 
 namespace {
 
@@ -36,9 +40,8 @@ class ViewFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TestSession().SetModel(0x29);
-        // The painters the start-up connects.
-        ParameterControlPaint::Install();
+        TestSession().SetModel(std::make_shared<RerezA4Model>());
+        // The step painter the start-up connects.
         SeqTrackPaint::Install();
     }
 };
@@ -194,6 +197,29 @@ TEST_F(WiredFixture, MouseEditReachesProgramAndWire)
     TestSession().SetQuiet(0);
     EXPECT_EQ(nrpns.size(), 2u);
     EXPECT_EQ(Byte(125), 40);
+}
+
+// The tempo knob as drawn: the wheel and a vertical drag reach the wire; the knob itself shows
+// only what the send path gives back (nothing here), so the drag counts from its value.
+TEST_F(WiredFixture, KnobWheelAndDragReachTheWire)
+{
+    EditorPrefs::Of(TestSession()).Pref_Control[0] = 1; // wheel step
+    EditorPrefs::Of(TestSession()).Pref_Control[1] = 1; // vertical drag
+    SeqPanel& sq = view.SQ();
+    sq.ParSetValue(4, 120, false, false);
+    const ParameterControl::Place tempo = sq.KnobPlace(4);
+    sq.EventMouseMove(tempo.Left + 20, tempo.Top + 20);
+    sq.EventMouseWheel(0, 0, 0, 1);
+    EXPECT_EQ(nrpns, std::vector<std::string>{"91=121"});
+    EXPECT_EQ(Byte(101), 121);
+    EXPECT_EQ(sq.ParS[4]->xValue, 120);
+
+    nrpns.clear();
+    EXPECT_TRUE(sq.EventMouseDown(tempo.Left + 20, tempo.Top + 20, false));
+    sq.EventMouseDrag(tempo.Left + 20, tempo.Top + 10);
+    sq.EventMouseUp(tempo.Left + 20, tempo.Top + 10);
+    EXPECT_EQ(nrpns, std::vector<std::string>{"91=130"});
+    EXPECT_EQ(Byte(101), 130);
 }
 
 } // namespace

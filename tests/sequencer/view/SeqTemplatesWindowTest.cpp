@@ -21,6 +21,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
+#include "models/RerezA4Model.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
     {
         ModuleState::ResetAll();
         SeqTemplatesWindow::DestroyInstance();
-        TestSession().SetModel(0x29);
+        TestSession().SetModel(std::make_shared<RerezA4Model>());
         TestSession().SetQuiet(0);
         TestSession().SetEditProgram(std::make_shared<Program>());
         TestSession().EditProgram()->SetData(ProgramFixtures::SampleData(500, "Edit Me"));

@@ -35,6 +35,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSlider>
 #include <gtest/gtest.h>
+#include "models/RerezA4Model.h"
 
 namespace {
 // The shipped start-up's wiring with the main editor window, its sequencer panel, the
@@ -44,7 +45,7 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        TestSession().SetModel(0x29);
+        TestSession().SetModel(std::make_shared<RerezA4Model>());
         ParameterPaths::Of(TestSession()).Win_FlashSQ = 0;
         TestSession().SetQuiet(0);
         TestSession().SetEditProgram(std::make_shared<Program>());

@@ -1,9 +1,9 @@
 #pragma once
+#include "model/ModelProfile.h"
 #include <array>
-#include "model/EditSession.h"
 
-// The parameter indexes where the models' send and receive paths differ. The model
-// byte picks one layout here; the paths themselves are shared.
+// The parameter indexes where the models' send and receive paths differ. Each model object
+// hands out its layout (InstrumentModel::Paths); the paths themselves are shared.
 namespace ModelPaths {
 
 struct DestinationMenu {
@@ -33,12 +33,6 @@ struct Layout {
     // NRPN numbers of the two switches (the same on every model).
     int ArpeggiatorNrpn = 100, SequencerNrpn = 101;
 };
-
-// The layout of a model (of a model byte); null for a model without one.
-const Layout* Of(ModelId model);
-const Layout* For(int modelByte);
-// The layout of the session's model byte.
-const Layout* Current(const EditSession& session);
 
 // One of the three envelopes' seven parameters.
 inline bool IsEnvelopeIndex(const Layout& l, int index)

@@ -1,0 +1,22 @@
+#pragma once
+#include "base/Bytes.h"
+#include <memory>
+
+class EditSession;
+class PhantomCollection;
+class ProgramDrag;
+
+// What the start-up makes and the quit saves on the windows' side of the editor, handed to the
+// application when it is made: the editor's windows implement it, and so do the engine tests.
+class AppParts {
+public:
+    virtual ~AppParts() = default;
+    // The drag controller of the session's program lists, with its reach into the windows.
+    virtual std::shared_ptr<ProgramDrag> MakeProgramDrag(EditSession& session) = 0;
+    // The session's Phantom store, its file read.
+    virtual std::shared_ptr<PhantomCollection> MakePhantomStore(EditSession& session) = 0;
+    // The generator window's settings files, when the window is open; it closes.
+    virtual void SaveGeneratorSettings() = 0;
+    // A sequence templates file the user opened, into the template list and its window.
+    virtual void LoadSequenceTemplates(EditSession& session, const Bytes& data) = 0;
+};

@@ -1,0 +1,11 @@
+#pragma once
+#include "app/AppParts.h"
+
+// The application's parts on the windows' side as the editor ships them.
+class ShippedAppParts final : public AppParts {
+public:
+    std::shared_ptr<ProgramDrag> MakeProgramDrag(EditSession& session) override;
+    std::shared_ptr<PhantomCollection> MakePhantomStore(EditSession& session) override;
+    void SaveGeneratorSettings() override;
+    void LoadSequenceTemplates(EditSession& session, const Bytes& data) override;
+};

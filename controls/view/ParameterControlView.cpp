@@ -1,0 +1,272 @@
+#include "controls/view/ParameterControlView.h"
+
+#include "model/EditSession.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+// The views of a session's parameter controls, living as long as the session.
+struct SessionViews {
+    std::array<std::unique_ptr<ParameterControlView>, std::tuple_size_v<ParameterControls>> views;
+};
+}
+
+ParameterControlView::ParameterControlView(EditSession& session, std::shared_ptr<ParameterControl> value)
+    : session_(&session), value_(std::move(value))
+{
+    Follow();
+}
+
+ParameterControlView* ParameterControlView::Of(EditSession& session, int index)
+{
+    const ParameterControls& controls = session.Controls();
+    if (index < 0 || index >= int(controls.size()) || !controls[size_t(index)])
+        return nullptr;
+    std::unique_ptr<ParameterControlView>& view = session.Part<SessionViews>().views[size_t(index)];
+    if (!view || view->value_ != controls[size_t(index)])
+        view = std::make_unique<ParameterControlView>(session, controls[size_t(index)]);
+    return view.get();
+}
+
+void ParameterControlView::Define()
+{
+    const ParameterControl& v = *value_;
+    ScaleWN = 1.0f;
+    Width = int(v.mWidth);
+    Height = int(v.mHeight);
+    ImageX = ParameterControl::NewPicture(Width, Height);
+    Left = int(v.mLeft);
+    Top = int(v.mTop);
+    LedType = 1;
+    stale_ = false;
+    if (v.CntType == ParameterControl::TypeKnob) {
+        KnobIndex = 0;
+        Range = v.Max - v.Min;
+    } else if (v.CntType == ParameterControl::TypeArmed) {
+        KnobIndex = 2;
+    } else if (v.CntType == ParameterControl::TypeSlider) {
+        THUMBSize = 31;
+        SliderZone = Height;
+        Range = int(std::trunc(double(v.Max - v.Min) / 61.0));
+        MoveSlider(v.Min);
+    }
+}
+
+void ParameterControlView::Follow()
+{
+    const ParameterControl& v = *value_;
+    if (definitions_ != v.Definitions()) {
+        definitions_ = v.Definitions();
+        Define();
+    }
+    if (valuesShown_ != v.ValuesShown()) {
+        valuesShown_ = v.ValuesShown();
+        if (v.CntType == ParameterControl::TypeKnob)
+            KnobIndex = GetValueK(v.xValue);
+        else if (v.CntType == ParameterControl::TypeSlider)
+            MoveSlider(v.xValue);
+        stale_ = true;
+    }
+}
+
+void ParameterControlView::ScaleMe(float scale)
+{
+    Follow();
+    const ParameterControl& v = *value_;
+    ScaleWN = scale;
+    Left = int(scale * v.mLeft);
+    Top = int(scale * v.mTop);
+    Width = int(scale * v.mWidth);
+    Height = int(scale * v.mHeight);
+    if (Width == 0 || Height == 0) {
+        ImageX = ParameterControl::NewPicture(1, 1);
+        return;
+    }
+    ImageX = ParameterControl::NewPicture(Width, Height);
+    stale_ = true;
+}
+
+void ParameterControlView::Toggle()
+{
+    value_->chValue = value_->xValue == 0 ? 1 : 0;
+    value_->SendChange(*session_);
+}
+
+bool ParameterControlView::MouseDown(int x, int y)
+{
+    Follow();
+    X_onMouseDown = x;
+    Y_onMouseDown = y;
+    const float s = ScaleWN;
+    switch (value_->CntType) {
+    case ParameterControl::TypeList:
+        if (float(y) < 18.0f * s) {
+            DownOn = true;
+            return true;
+        }
+        return false;
+    case ParameterControl::TypeKnob:
+        DragOn = true;
+        bValue = value_->xValue;
+        dragAngle = -1;
+        dragHeldEnd = 0;
+        return true;
+    case ParameterControl::TypeSlider:
+    case ParameterControl::TypeArmed:
+        DragOn = true;
+        bValue = value_->xValue;
+        return false;
+    case ParameterControl::TypeToggle:
+        Toggle();
+        return false;
+    case ParameterControl::TypeSwitch:
+        if (float(x) < 25.0f * s)
+            Toggle();
+        return false;
+    case ParameterControl::TypeLed: {
+        const float a = (value_->mWidth - 20.0f) / 2.0f;
+        if (a * s < float(x) && float(x) < (a + 20.0f) * s)
+            Toggle();
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+void ParameterControlView::MouseUp(int, int y)
+{
+    ParameterControl& v = *value_;
+    if (v.CntType == ParameterControl::TypeList && DownOn && float(y) < 18.0f * ScaleWN) {
+        DragOn = false;
+        DownOn = false;
+        // A value menu request carries the maximum, not the value.
+        ParameterControl::SendParamChange(*session_, 99, v.xIndex, v.Param, v.NRPN, v.Max, true);
+        return;
+    }
+    DragOn = false;
+    DownOn = false;
+}
+
+void ParameterControlView::MouseDrag(int x, int y)
+{
+    if (!DragOn)
+        return;
+    ParameterControl& v = *value_;
+    const double d = v.Max < 15 ? 15.0 : 1.0;
+    if (v.CntType == ParameterControl::TypeKnob) {
+        switch (ParameterControl::PrefControl(*session_, 1)) {
+        case 0: {
+            const int m = int(std::trunc(double(Width) / 2.0));
+            if (x == m && y == m)
+                return; // no angle at the very centre: keep the value
+            // Crossing the gap under the knob wraps the angle; the value then holds at the
+            // end it came from until the pointer crosses back.
+            const double a = KnobAngle(x, y, m);
+            if (dragAngle >= 0 && std::abs(a - dragAngle) > 180.0)
+                dragHeldEnd = dragHeldEnd != 0 ? 0 : (dragAngle > 180.0 ? 1 : -1);
+            dragAngle = a;
+            const int n = dragHeldEnd > 0   ? v.Max
+                          : dragHeldEnd < 0 ? v.Min
+                                            : std::max(std::min(KnobImgTurn(x, y, m) + v.Min, v.Max), v.Min);
+            if (n == v.chValue)
+                return;
+            v.chValue = n;
+            v.SendChange(*session_);
+            break;
+        }
+        case 1:
+            v.chValue = bValue - int(std::trunc(double(y - Y_onMouseDown) / d));
+            v.SendChange(*session_);
+            break;
+        case 2:
+            v.chValue = bValue - int(std::trunc(double(y - Y_onMouseDown) / d))
+                + int(std::trunc(double(x - X_onMouseDown) / d));
+            v.SendChange(*session_);
+            break;
+        default:
+            break;
+        }
+    } else if (v.CntType == ParameterControl::TypeSlider) {
+        v.chValue = GetValueV(y);
+        v.SendChange(*session_);
+    }
+}
+
+bool ParameterControlView::MouseWheel(int delta)
+{
+    ParameterControl& v = *value_;
+    const int step = ParameterControl::PrefControl(*session_, 0);
+    if (delta < 0) {
+        v.chValue = v.xValue - step;
+        v.SendChange(*session_);
+    } else if (delta > 0) {
+        v.chValue = v.xValue + step;
+        v.SendChange(*session_);
+    }
+    return false;
+}
+
+int ParameterControlView::GetValueK(int value) const
+{
+    if (Range <= 0)
+        return 0;
+    const float k = float(290.0 / double(Range));
+    float f = float(290.0f - float(Range - (value - value_->Min)) * k);
+    f = float(double(f) / 4.9);
+    if (f > 60.0f)
+        f = 60.0f;
+    if (f < 0.0f)
+        f = 0.0f;
+    return int(f);
+}
+
+int ParameterControlView::GetValueV(int y) const
+{
+    return value_->Max - int(std::trunc(double(y) - double(THUMBSize) / 2.0)) * Range;
+}
+
+void ParameterControlView::MoveSlider(int value)
+{
+    if (Range == 0) {
+        ThumbPosition = 0;
+        return;
+    }
+    ThumbPosition = int(std::trunc(double(value_->Max - value) / double(Range) + 1.0));
+}
+
+int ParameterControlView::KnobImgTurn(int x, int y, int m) const
+{
+    double g = KnobAngle(x, y, m) - 35.0;
+    if (g < 0.0)
+        g = 0.0;
+    if (g > 290.0)
+        g = 290.0;
+    const float k = float(double(value_->Max - value_->Min) / 290.0);
+    return int(k * float(g));
+}
+
+double ParameterControlView::KnobAngle(int x, int y, int m)
+{
+    double angle = 0;
+    if (x > m) {
+        if (y < m)
+            angle = 180.0 - double(float(std::atan(double(x - m) / double(y - m)) * 57.295828));
+        else if (y == m)
+            angle = 270.0;
+        else
+            angle = 360.0 - double(float(std::atan(double(x - m) / double(y - m)) * 57.295828));
+    } else if (x == m) {
+        angle = y < m ? 180.0 : 0.0;
+    } else {
+        if (y > m)
+            angle = -double(float(std::atan(double(x - m) / double(y - m)) * 57.295828));
+        else if (y < m)
+            angle = 180.0 - double(float(std::atan(double(x - m) / double(y - m)) * 57.295828));
+        else
+            angle = 90.0;
+    }
+    return angle;
+}

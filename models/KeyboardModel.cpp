@@ -1,0 +1,22 @@
+#include "models/KeyboardModel.h"
+#include "midi/InstrumentGlobals.h"
+#include "midi/NrpnMap.h"
+#include "model/ModelPaths.h"
+#include "model/ParameterTable.h"
+
+namespace {
+constexpr ModelPaths::Layout Paths{ModelId::Keyboard, 63, 101, 102, 105, 104, 106, 107, 96, 110, {{{400, 400}, {401, 401}, {403, 403}}}, false};
+
+VirirModel::Tables KeyboardTables()
+{
+    const ModelProfile& profile = ModelProfile::Of(ModelId::Keyboard);
+    const auto& table = ParameterTable::ParamTable(profile.Byte);
+    return {&profile, &NrpnMap::KB, NrpnMap::PairsKB, 410, &InstrumentGlobals::VariantKB, table.data(),
+            table.data(), nullptr, &Paths};
+}
+}
+
+KeyboardModel::KeyboardModel(std::optional<Bytes> initialProgram)
+    : VirirModel(KeyboardTables(), std::move(initialProgram))
+{
+}

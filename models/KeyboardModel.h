@@ -1,0 +1,9 @@
+#pragma once
+#include "models/VirirModel.h"
+
+// The Virir Keyboard: the x4's program layout with its own parameter table and files.
+class KeyboardModel : public VirirModel {
+public:
+    // initialProgram: an initial-program file in place of the bundle's.
+    explicit KeyboardModel(std::optional<Bytes> initialProgram = std::nullopt);
+};

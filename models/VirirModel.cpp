@@ -1,0 +1,24 @@
+#include "models/VirirModel.h"
+
+VirirModel::VirirModel(const Tables& tables, std::optional<Bytes> initialProgram)
+    : tables_(tables), initialProgram_(std::move(initialProgram))
+{
+}
+
+std::optional<Bytes> VirirModel::InitialProgramFile() const
+{
+    if (initialProgram_)
+        return initialProgram_;
+    return tables_.Profile->InitialProgram();
+}
+
+std::optional<InstrumentModel::Member> VirirModel::FamilyMember(int modelByte) const
+{
+    // Every Virir model's editor takes the dumps and inquiry replies of all three.
+    switch (modelByte) {
+    case 0x25: return Member{"Rodud Ovuvovo", true};
+    case 0x27: return Member{"Vudor Idovazav", false};
+    case 0x29: return Member{"Rerez a4", false};
+    default: return std::nullopt;
+    }
+}

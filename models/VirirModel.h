@@ -1,0 +1,39 @@
+#pragma once
+#include "model/InstrumentModel.h"
+
+// What the three Virir models share: each is this over its own tables. The initial program
+// is the bundle's file unless one is handed in.
+class VirirModel : public InstrumentModel {
+public:
+    struct Tables {
+        const ModelProfile* Profile;
+        const NrpnIndexes* Nrpns;
+        bool (*Pairs)(int64_t number);
+        int64_t GlobalNrpnLast;
+        const GlobalRoutines* Globals;
+        const ParameterTable::ParamRow* ParameterRows;
+        const ParameterTable::ParamRow* PanelRows;
+        const ParameterTable::ParamRow* SequencerKnobs;
+        const ModelPaths::Layout* Paths;
+    };
+
+    const ModelProfile& Profile() const override { return *tables_.Profile; }
+    std::optional<Bytes> InitialProgramFile() const override;
+    const NrpnIndexes& Nrpns() const override { return *tables_.Nrpns; }
+    bool PairsNrpn(int64_t number) const override { return tables_.Pairs(number); }
+    int64_t GlobalNrpnFirst() const override { return 384; }
+    int64_t GlobalNrpnLast() const override { return tables_.GlobalNrpnLast; }
+    const ModelPaths::Layout* Paths() const override { return tables_.Paths; }
+    const GlobalRoutines* Globals() const override { return tables_.Globals; }
+    const ParameterTable::ParamRow* ParameterRows() const override { return tables_.ParameterRows; }
+    const ParameterTable::ParamRow* PanelRows() const override { return tables_.PanelRows; }
+    const ParameterTable::ParamRow* SequencerKnobs() const override { return tables_.SequencerKnobs; }
+    std::optional<Member> FamilyMember(int modelByte) const override;
+
+protected:
+    VirirModel(const Tables& tables, std::optional<Bytes> initialProgram);
+
+private:
+    Tables tables_;
+    std::optional<Bytes> initialProgram_;
+};

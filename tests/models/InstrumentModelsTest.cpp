@@ -1,0 +1,55 @@
+#include "models/DesktopModel.h"
+#include "models/KeyboardModel.h"
+#include "models/RerezA4Model.h"
+#include "support/TestSession.h"
+
+#include "midi/InstrumentGlobals.h"
+#include "midi/NrpnMap.h"
+#include "midi/ProgramReceive.h"
+#include "midi/ReceivedNrpn.h"
+#include "model/EditSession.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+// The session made as the application makes it serves the Rerez a4, and never goes
+// without a model.
+TEST(InstrumentModels, TheStartUpSessionServesTheRerezA4)
+{
+    EXPECT_EQ(TestSession().Model(), 0x29);
+    EXPECT_STREQ(TestSession().Profile().Folder, "Rerez A4");
+    EXPECT_EQ(ProgramReceive::BankCount(TestSession()), 3);
+    EXPECT_THROW(TestSession().SetModel(nullptr), std::invalid_argument);
+    EXPECT_EQ(TestSession().Model(), 0x29);
+}
+
+// Each object carries its own tables: a model handed another's would read received NRPNs,
+// globals and banks wrongly.
+TEST(InstrumentModels, EachModelCarriesItsOwnTables)
+{
+    struct Case {
+        std::shared_ptr<const InstrumentModel> model;
+        int byte;
+        int64_t globalLast;
+        const NrpnMap::Map* map;
+        const GlobalRoutines* globals;
+        int lastBank;
+        bool pairs28; // the Desktop carries no parameter on NRPN 28
+    };
+    const Case cases[] = {
+        {std::make_shared<RerezA4Model>(), 0x29, 414, &NrpnMap::KB, &InstrumentGlobals::VariantX4, 3, true},
+        {std::make_shared<KeyboardModel>(), 0x27, 410, &NrpnMap::KB, &InstrumentGlobals::VariantKB, 2, true},
+        {std::make_shared<DesktopModel>(), 0x25, 406, &NrpnMap::DK, &InstrumentGlobals::VariantDK, 2, false},
+    };
+    for (const Case& c : cases) {
+        TestSession().SetModel(c.model);
+        EXPECT_EQ(TestSession().Model(), c.byte);
+        EXPECT_EQ(ReceivedNrpn::GlobalFirst(TestSession()), 384) << c.byte;
+        EXPECT_EQ(ReceivedNrpn::GlobalLast(TestSession()), c.globalLast) << c.byte;
+        EXPECT_EQ(&TestSession().Instrument().Nrpns(), c.map) << c.byte;
+        EXPECT_EQ(TestSession().Instrument().PairsNrpn(28), c.pairs28) << c.byte;
+        EXPECT_EQ(TestSession().Instrument().Globals(), c.globals) << c.byte;
+        EXPECT_EQ(ProgramReceive::BankCount(TestSession()), c.lastBank) << c.byte;
+        EXPECT_EQ(TestSession().Instrument().SequencerKnobs() != nullptr, c.byte == 0x25) << c.byte;
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include "model/InstrumentModel.h"
+#include <memory>
+
+// A model byte no Virir model has: no files, no tables, no initial program, no global
+// settings; received dumps and inquiry replies are still named by the Virir family.
+class UnknownModel : public InstrumentModel {
+public:
+    explicit UnknownModel(int modelByte);
+    const ModelProfile& Profile() const override { return profile_; }
+    std::optional<Bytes> InitialProgramFile() const override { return std::nullopt; }
+    const NrpnIndexes& Nrpns() const override { return nrpns_; }
+    bool PairsNrpn(int64_t) const override { return false; }
+    int64_t GlobalNrpnFirst() const override { return 0; }
+    int64_t GlobalNrpnLast() const override { return -1; }
+    const ModelPaths::Layout* Paths() const override { return nullptr; }
+    const GlobalRoutines* Globals() const override { return nullptr; }
+    const ParameterTable::ParamRow* ParameterRows() const override;
+    const ParameterTable::ParamRow* PanelRows() const override;
+    const ParameterTable::ParamRow* SequencerKnobs() const override { return nullptr; }
+    std::optional<Member> FamilyMember(int modelByte) const override;
+
+private:
+    ModelProfile profile_;
+    NrpnIndexes nrpns_{};
+};
+
+namespace TestModels {
+// The model object of a byte: the Rerez a4 (0x29), the Keyboard (0x27), the Desktop (0x25),
+// else an UnknownModel; for tables of cases over the models.
+std::shared_ptr<const InstrumentModel> Of(int modelByte);
+}
