@@ -33,18 +33,6 @@
 #include <stdexcept>
 
 namespace {
-// The application the start-up made; the windows' wiring still reaches it from here.
-App* made = nullptr;
-}
-
-App& App::Instance()
-{
-    if (!made)
-        throw std::logic_error("no application made");
-    return *made;
-}
-
-namespace {
 // The MIDI settings file the settings code keeps.
 class ShippedMidiSettingsFile final : public MidiSettingsFile {
 public:
@@ -67,14 +55,9 @@ App::App(AppParts& parts) : parts_(parts), midiSettingsFile_(std::make_unique<Sh
         return int64_t(ms.count() * 60 / 1000);
     };
     Constructor();
-    made = this;
 }
 
-App::~App()
-{
-    if (made == this)
-        made = nullptr;
-}
+App::~App() = default;
 
 EditSession& App::NewSession()
 {

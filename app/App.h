@@ -15,14 +15,13 @@ class MidiSettingsFile;
 class Program;
 
 // The application object: start-up, quit, per-model folder and small shared services. Made
-// once, by the start-up (and by the tests' main), with the parts of the windows' side.
+// once, by the start-up (and by the tests' main), with the parts of the windows' side, and
+// handed by reference to every part that needs it.
 class App {
 public:
     explicit App(AppParts& parts);
     App(const App&) = delete;
     App& operator=(const App&) = delete;
-    // The application made last and not yet gone.
-    static App& Instance();
 
     // Last single click recorded by is_DoubleClick.
     int64_t DB_X = 0;
@@ -65,7 +64,7 @@ public:
     // The MIDI settings file (through RunState): the start-up opens the connection with it and
     // the quit closes it with it; a connection opened otherwise leaves the file alone.
     MidiSettingsFile& MidiSettings() { return *midiSettingsFile_; }
-    // QuitAndSave::QuitApp: the exit question and the saves; true keeps the program running.
+    // The exit question and the saves (the main window's close asks it); true keeps the program running.
     bool QuitApp();
 
 private:

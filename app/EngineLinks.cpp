@@ -1,47 +1,51 @@
 #include "app/EngineLinks.h"
 #include "model/EditSession.h"
 #include "app/App.h"
-#include "base/ModuleState.h"
 #include "midi/PlayState.h"
 #include "midi/InstrumentLink.h"
 #include "midi/ProgramSend.h"
-#include "model/QuitAndSave.h"
 #include "model/MidiLinks.h"
 
-namespace EngineLinks {
-
 namespace {
-// The program model's reach into the MIDI layer: the layer's settings and its program sends.
+// The program model's reach into the MIDI layer: the layer's settings and its program sends,
+// on the application's current connection and session.
 class ShippedMidiLayerLink final : public MidiLayerLink {
 public:
+    explicit ShippedMidiLayerLink(App& app) : app_(app) {}
     MidiLinks::MidiSettings GetMidiSettings() override
     {
         MidiLinks::MidiSettings m;
-        static_cast<MidiLinks::MidiPorts&>(m) = App::Instance().Link().Ports();
-        m.MIDI_CH = App::Instance().Session().Channel();
-        m.MIDIVolume = PlayState::Of(App::Instance().Session()).MIDIVolume;
+        static_cast<MidiLinks::MidiPorts&>(m) = app_.Link().Ports();
+        m.MIDI_CH = app_.Session().Channel();
+        m.MIDIVolume = PlayState::Of(app_.Session()).MIDIVolume;
         return m;
     }
     void SetMidiSettings(const MidiLinks::MidiSettings& m) override
     {
-        App::Instance().Link().Ports() = m;
-        App::Instance().Session().SetChannel(m.MIDI_CH);
-        PlayState::Of(App::Instance().Session()).MIDIVolume = m.MIDIVolume;
+        app_.Link().Ports() = m;
+        app_.Session().SetChannel(m.MIDI_CH);
+        PlayState::Of(app_.Session()).MIDIVolume = m.MIDIVolume;
     }
-    void SendEditProgram(const Program& p) override { ProgramSend::Send_Edit_Program(App::Instance().Session(), p, true); }
+    void SendEditProgram(const Program& p) override { ProgramSend::Send_Edit_Program(app_.Session(), p, true); }
     void SendWriteProgram(const Program& p, int bank, int program) override
     {
-        ProgramSend::Send_Write_Program(App::Instance().Session(), p, bank, program);
+        ProgramSend::Send_Write_Program(app_.Session(), p, bank, program);
     }
+
+private:
+    App& app_;
 };
 }
 
-void Connect()
+EngineLinks::EngineLinks(App& app) : app_(app), link_(std::make_unique<ShippedMidiLayerLink>(app)) { Connect(); }
+
+EngineLinks::~EngineLinks()
 {
-    static ShippedMidiLayerLink link;
-    MidiLinks::Install(&link);
-    QuitAndSave::QuitAppHook = [] { return App::Instance().QuitApp(); };
+    if (MidiLinks::Installed() == link_.get())
+        MidiLinks::Install(nullptr);
 }
 
-static const ModuleState::Registrar reg("EngineLinks", Connect);
+void EngineLinks::Connect()
+{
+    MidiLinks::Install(link_.get());
 }

@@ -1,9 +1,22 @@
 #pragma once
+#include <memory>
 
-// Connects the program model's links into the layers above it: into the MIDI layer
-// (model/MidiLinks.h) and the quit into the application (QuitAndSave::QuitAppHook).
-// The start-up does it first (the test and benchmark mains too); a module-state reset
-// connects them again, so a test that replaced one cannot leave it replaced for the next.
-namespace EngineLinks {
-void Connect();
-}
+class App;
+class MidiLayerLink;
+
+// The program model's link into the MIDI layer above it (model/MidiLinks.h), on the
+// application's connection and session. The start-up makes it right after the application
+// (the test and benchmark mains too); it is connected while it lives.
+class EngineLinks {
+public:
+    explicit EngineLinks(App& app);
+    EngineLinks(const EngineLinks&) = delete;
+    EngineLinks& operator=(const EngineLinks&) = delete;
+    ~EngineLinks();
+    // Connects it again: a test that replaced it cannot leave it replaced for the next.
+    void Connect();
+
+private:
+    App& app_;
+    std::unique_ptr<MidiLayerLink> link_;
+};

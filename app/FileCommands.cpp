@@ -18,7 +18,7 @@ namespace FileCommands {
 State& Of(EditSession& session) { return session.Part<State>(); }
 
 namespace {
-State& Dialog() { return Of(App::Instance().Session()); }
+State& Dialog(App& app) { return Of(app.Session()); }
 }
 
 std::optional<KindInfo> Kind(int64_t kind)
@@ -39,68 +39,68 @@ std::optional<KindInfo> Kind(int64_t kind)
     }
 }
 
-void FLoad(int64_t kind, const std::string& name, int64_t bank, int64_t)
+void FLoad(App& app, int64_t kind, const std::string& name, int64_t bank, int64_t)
 {
-    if (!SetFileDial(kind, 1, name))
+    if (!SetFileDial(app, kind, 1, name))
         return;
-    if (!Dialog().FILEMANData) {
+    if (!Dialog(app).FILEMANData) {
         // The kinds loaded here are told about here; a raw file's caller has its own message.
         if (kind != KindRawSysex)
-            MessageBoxes::MsgBox("The file could not be read:\n" + Dialog().FILEMANFileName);
+            MessageBoxes::MsgBox("The file could not be read:\n" + Dialog(app).FILEMANFileName);
         return;
     }
-    const Bytes bytes = *Dialog().FILEMANData;
+    const Bytes bytes = *Dialog(app).FILEMANData;
     if (bytes.size() < 10)
         return;
     switch (kind) {
-    case KindAllBanks: DataFiles::LoadVirirAll(App::Instance().Session(), bytes); break;
-    case KindBank: DataFiles::LoadProgramBank(App::Instance().Session(), bytes, int(bank)); break;
+    case KindAllBanks: DataFiles::LoadVirirAll(app.Session(), bytes); break;
+    case KindBank: DataFiles::LoadProgramBank(app.Session(), bytes, int(bank)); break;
     case KindPrograms: DataFiles::LoadProgramLibrary(bytes); break;
     case KindProgram: DataFiles::FilterProgramSingle(bytes); break;
-    case KindTemplates: App::Instance().Parts().LoadSequenceTemplates(App::Instance().Session(), bytes); break;
-    case KindSnapsLoad: SnapshotList::LoadProgramSnaps(App::Instance().Session(), bytes); break;
+    case KindTemplates: app.Parts().LoadSequenceTemplates(app.Session(), bytes); break;
+    case KindSnapsLoad: SnapshotList::LoadProgramSnaps(app.Session(), bytes); break;
     default: break; // the caller takes the bytes from the session's FILEMANData
     }
 }
 
-void FSave(int64_t kind, const std::string& name, int64_t bank, const Bytes& data)
+void FSave(App& app, int64_t kind, const std::string& name, int64_t bank, const Bytes& data)
 {
-    Dialog().FILEMANFileName.clear();
+    Dialog(app).FILEMANFileName.clear();
     std::string suggested = name;
     Bytes bytes;
     switch (kind) {
-    case KindAllBanks: bytes = DataFiles::SaveVirirAllBanks(App::Instance().Session()); break;
+    case KindAllBanks: bytes = DataFiles::SaveVirirAllBanks(app.Session()); break;
     case KindBank:
         if (bank >= 0 && bank <= 3)
             suggested = "Bank U" + std::to_string(bank + 1);
-        bytes = DataFiles::SaveProgramBank(App::Instance().Session(), int(bank));
+        bytes = DataFiles::SaveProgramBank(app.Session(), int(bank));
         break;
     case KindLibrary: bytes = data.empty() ? DataFiles::SaveLibrary() : data; break;
     case KindProgram: bytes = data; break;
-    case KindTemplates: bytes = SeqShared::SaveSequenceTemplates(App::Instance().Session()); break;
-    case KindSnapsSave: bytes = data.empty() ? SnapshotList::SaveSnapPrg(App::Instance().Session()) : data; break;
+    case KindTemplates: bytes = SeqShared::SaveSequenceTemplates(app.Session()); break;
+    case KindSnapsSave: bytes = data.empty() ? SnapshotList::SaveSnapPrg(app.Session()) : data; break;
     default: break;
     }
     if (bytes.empty())
         return;
-    Dialog().FILEMANData = std::make_shared<Bytes>(std::move(bytes));
-    SetFileDial(kind, 2, suggested);
+    Dialog(app).FILEMANData = std::make_shared<Bytes>(std::move(bytes));
+    SetFileDial(app, kind, 2, suggested);
 }
 
-bool SetFileDial(int64_t kind, int mode, const std::string& name)
+bool SetFileDial(App& app, int64_t kind, int mode, const std::string& name)
 {
     const std::optional<KindInfo> info = Kind(kind);
     if (!info || !info->Type)
         return false;
-    Dialog().DefExt = info->DefExt;
-    Dialog().FILEMANFileName = name;
+    Dialog(app).DefExt = info->DefExt;
+    Dialog(app).FILEMANFileName = name;
     if (mode == 2) {
-        Dialog().FILEMANDialogTitle = "Save " + info->Type->Name + " As";
-        if (!ShowMeOpen(2, info->Type, name))
+        Dialog(app).FILEMANDialogTitle = "Save " + info->Type->Name + " As";
+        if (!ShowMeOpen(app, 2, info->Type, name))
             return false;
-        const std::string path = Dialog().FILEMANFileName;
+        const std::string path = Dialog(app).FILEMANFileName;
         try {
-            return QuitAndSave::SaveFile(path, Dialog().FILEMANData ? *Dialog().FILEMANData : Bytes{});
+            return QuitAndSave::SaveFile(path, Dialog(app).FILEMANData ? *Dialog(app).FILEMANData : Bytes{});
         } catch (...) {
             // The old file, if any, is still there; the user must know the new one is not.
             MessageBoxes::MsgBox("The file could not be saved:\n" + path);
@@ -108,38 +108,38 @@ bool SetFileDial(int64_t kind, int mode, const std::string& name)
         }
     }
     if (mode == 1) {
-        Dialog().FILEMANDialogTitle = "Load " + info->Type->Name;
-        Dialog().FILEMANData = std::make_shared<Bytes>();
-        if (!ShowMeOpen(1, info->Type, ""))
+        Dialog(app).FILEMANDialogTitle = "Load " + info->Type->Name;
+        Dialog(app).FILEMANData = std::make_shared<Bytes>();
+        if (!ShowMeOpen(app, 1, info->Type, ""))
             return false;
-        Dialog().FILEMANData = LoadFile(Dialog().FILEMANFileName);
+        Dialog(app).FILEMANData = LoadFile(Dialog(app).FILEMANFileName);
         return true;
     }
     return false;
 }
 
-bool ShowMeOpen(int mode, const TQ_FileType* type, const std::string& name)
+bool ShowMeOpen(App& app, int mode, const TQ_FileType* type, const std::string& name)
 {
-    const std::string& title = Dialog().FILEMANDialogTitle;
+    const std::string& title = Dialog(app).FILEMANDialogTitle;
     if (mode == 2) {
         const std::optional<std::string> chosen = FileH::Dialog_Save(title, type, name);
         if (!chosen)
             return false;
         std::string path = QuitAndSave::GetFolderPath(*chosen);
         if (StartValues::UseClientBackEnd) {
-            const size_t n = Dialog().DefExt.size();
+            const size_t n = Dialog(app).DefExt.size();
             const std::string tail = path.size() >= n ? path.substr(path.size() - n) : path;
             if (!CheckExtensions(tail))
-                path += Dialog().DefExt;
+                path += Dialog(app).DefExt;
         }
-        Dialog().FILEMANFileName = path;
+        Dialog(app).FILEMANFileName = path;
         return true;
     }
     if (mode == 1) {
         const std::optional<std::string> chosen = FileH::Dialog_Load(title, type, name);
         if (!chosen)
             return false;
-        Dialog().FILEMANFileName = QuitAndSave::GetFolderPath(*chosen);
+        Dialog(app).FILEMANFileName = QuitAndSave::GetFolderPath(*chosen);
         return true;
     }
     return false;

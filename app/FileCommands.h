@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+class App;
 class EditSession;
 struct TQ_FileType;
 
@@ -43,10 +44,11 @@ struct State {
 };
 State& Of(EditSession& session);
 
-void FLoad(int64_t kind, const std::string& name, int64_t bank, int64_t reserved);
-void FSave(int64_t kind, const std::string& name, int64_t bank, const Bytes& data);
-bool SetFileDial(int64_t kind, int mode, const std::string& name);
-bool ShowMeOpen(int mode, const TQ_FileType* type, const std::string& name);
+// Each works on the application's current session.
+void FLoad(App& app, int64_t kind, const std::string& name, int64_t bank, int64_t reserved);
+void FSave(App& app, int64_t kind, const std::string& name, int64_t bank, const Bytes& data);
+bool SetFileDial(App& app, int64_t kind, int mode, const std::string& name);
+bool ShowMeOpen(App& app, int mode, const TQ_FileType* type, const std::string& name);
 MemoryBlock LoadFile(const std::string& path);
 bool CheckExtensions(const std::string& extension);
 }

@@ -31,7 +31,7 @@ static void BM_StartUpInProcess(benchmark::State& state)
         QWidget* first = BenchSupport::StartEditor();
         QApplication::processEvents();
         state.PauseTiming();
-        shown = shown && first && first->isVisible() && App::Instance().Session().Slot(3, 127);
+        shown = shown && first && first->isVisible() && TestApp().Session().Slot(3, 127);
         delete first;
         state.ResumeTiming();
     }
@@ -69,14 +69,14 @@ MemoryBlock ThroughFile(const std::string& path, const Bytes& data)
 static void BM_WholeDataWriteAndRead(benchmark::State& state)
 {
     BenchSupport::Folders folders;
-    DataFiles::PreLoadApp(App::Instance().Session(), {}); // banks from the factory file
-    App::Instance().Session().SetSlot(2, 5, RandomProgram(5));
-    const Bytes kept = *App::Instance().Session().Slot(2, 5)->Data;
+    DataFiles::PreLoadApp(TestApp().Session(), {}); // banks from the factory file
+    TestApp().Session().SetSlot(2, 5, RandomProgram(5));
+    const Bytes kept = *TestApp().Session().Slot(2, 5)->Data;
     for (auto _ : state) {
-        DataFiles::PreSaveApp(App::Instance().Session());
-        DataFiles::PreLoadApp(App::Instance().Session(), AppFolders::LoadPrefer(App::Instance().Session(), RunState::DataFileName(App::Instance().Session())));
+        DataFiles::PreSaveApp(TestApp().Session());
+        DataFiles::PreLoadApp(TestApp().Session(), AppFolders::LoadPrefer(TestApp().Session(), RunState::DataFileName(TestApp().Session())));
     }
-    const auto& back = App::Instance().Session().Slot(2, 5);
+    const auto& back = TestApp().Session().Slot(2, 5);
     if (!back || !back->Data || *back->Data != kept)
         state.SkipWithError("the bank memory did not come back from the whole-data file");
     state.SetBytesProcessed(int64_t(state.iterations()) * 2 * 131124);
@@ -86,29 +86,29 @@ ZOR_BENCHMARK(BM_WholeDataWriteAndRead)->Unit(benchmark::kMillisecond);
 namespace {
 void WriteSettings()
 {
-    RunState::ReadWriteIni(App::Instance().Session(), "W");
-    RunState::ReadWriteMIDI(App::Instance().Session(), App::Instance().Link().Ports(), "W");
-    EditorPrefs::ReadWritePref(App::Instance().Session(), "W");
+    RunState::ReadWriteIni(TestApp().Session(), "W");
+    RunState::ReadWriteMIDI(TestApp().Session(), TestApp().Link().Ports(), "W");
+    EditorPrefs::ReadWritePref(TestApp().Session(), "W");
 }
 void ReadSettings()
 {
-    RunState::ReadWriteIni(App::Instance().Session(), "R");
-    RunState::ReadWriteMIDI(App::Instance().Session(), App::Instance().Link().Ports(), "R");
-    EditorPrefs::ReadWritePref(App::Instance().Session(), "R");
+    RunState::ReadWriteIni(TestApp().Session(), "R");
+    RunState::ReadWriteMIDI(TestApp().Session(), TestApp().Link().Ports(), "R");
+    EditorPrefs::ReadWritePref(TestApp().Session(), "R");
 }
 // Values of each of the three files, set before a write and looked for after a read.
 void SetMarks()
 {
-    PlayState::Of(App::Instance().Session()).MIDIVolume = 91;
+    PlayState::Of(TestApp().Session()).MIDIVolume = 91;
     TestLink().Ports().MIDI_OUT_STRING = "Bench Out";
-    EditorPrefs::Of(App::Instance().Session()).Pref_Control[1] = 1;
+    EditorPrefs::Of(TestApp().Session()).Pref_Control[1] = 1;
 }
-bool MarksBack() { return PlayState::Of(App::Instance().Session()).MIDIVolume == 91 && TestLink().Ports().MIDI_OUT_STRING == "Bench Out" && EditorPrefs::Of(App::Instance().Session()).Pref_Control[1] == 1; }
+bool MarksBack() { return PlayState::Of(TestApp().Session()).MIDIVolume == 91 && TestLink().Ports().MIDI_OUT_STRING == "Bench Out" && EditorPrefs::Of(TestApp().Session()).Pref_Control[1] == 1; }
 void ClearMarks()
 {
-    PlayState::Of(App::Instance().Session()).MIDIVolume = 0;
+    PlayState::Of(TestApp().Session()).MIDIVolume = 0;
     TestLink().Ports().MIDI_OUT_STRING.clear();
-    EditorPrefs::Of(App::Instance().Session()).Pref_Control[1] = 0;
+    EditorPrefs::Of(TestApp().Session()).Pref_Control[1] = 0;
 }
 }
 
@@ -153,17 +153,17 @@ static void BM_ProgramSysexFileSaveAndLoad(benchmark::State& state)
     BenchSupport::Folders folders;
     BenchSupport::StartEditor();
     const auto program = RandomProgram(1);
-    const Bytes file = ProgramSend::Format_TQ_Program(App::Instance().Session(), *program, 0, 5);
+    const Bytes file = ProgramSend::Format_TQ_Program(TestApp().Session(), *program, 0, 5);
     const std::string path = folders.Path("one.m_p");
     bool loaded = true;
     for (auto _ : state) {
         state.PauseTiming();
-        App::Instance().Session().EditProgram()->Data->assign(256, 0);
+        TestApp().Session().EditProgram()->Data->assign(256, 0);
         state.ResumeTiming();
         MemoryBlock back = ThroughFile(path, file);
         DataFiles::FilterProgramSingle(*back);
         state.PauseTiming();
-        loaded = loaded && App::Instance().Session().EditProgram()->Data && *App::Instance().Session().EditProgram()->Data == *program->Data;
+        loaded = loaded && TestApp().Session().EditProgram()->Data && *TestApp().Session().EditProgram()->Data == *program->Data;
         state.ResumeTiming();
     }
     if (!loaded)
@@ -176,15 +176,15 @@ static void BM_BankSysexFileSaveAndLoad(benchmark::State& state)
 {
     BenchSupport::Folders folders;
     for (int p = 0; p < 128; ++p)
-        App::Instance().Session().SetSlot(1, size_t(p), RandomProgram(unsigned(p)));
+        TestApp().Session().SetSlot(1, size_t(p), RandomProgram(unsigned(p)));
     const std::string path = folders.Path("bank.m_b");
     for (auto _ : state) {
-        const Bytes file = DataFiles::SaveProgramBank(App::Instance().Session(), 1);
+        const Bytes file = DataFiles::SaveProgramBank(TestApp().Session(), 1);
         MemoryBlock back = ThroughFile(path, file);
-        App::Instance().Session().SetSlot(1, 127, nullptr);
-        DataFiles::LoadProgramBank(App::Instance().Session(), *back, 1);
+        TestApp().Session().SetSlot(1, 127, nullptr);
+        DataFiles::LoadProgramBank(TestApp().Session(), *back, 1);
     }
-    const auto& last = App::Instance().Session().Slot(1, 127);
+    const auto& last = TestApp().Session().Slot(1, 127);
     if (!last || !last->Data || *last->Data != RandomBytes(127))
         state.SkipWithError("the bank did not come back from its file");
     state.SetBytesProcessed(int64_t(state.iterations()) * 2 * 38400);

@@ -1,4 +1,5 @@
 #include "BenchSupport.h"
+#include "support/TestApp.h"
 #include "app/App.h"
 #include "midi/MidiHostServices.h"
 #include "model/EditSession.h"
@@ -54,8 +55,8 @@ void BM_BankReceiveOverJack(benchmark::State& state)
     struct CountingHost final : MidiHostServices {
         int& repeats;
         MidiHostServices* shipped;
-        CountingHost(int& r, MidiHostServices* s) : repeats(r), shipped(s) { Install(App::Instance().Session(), this); }
-        ~CountingHost() override { Install(App::Instance().Session(), shipped); }
+        CountingHost(int& r, MidiHostServices* s) : repeats(r), shipped(s) { Install(TestApp().Session(), this); }
+        ~CountingHost() override { Install(TestApp().Session(), shipped); }
         int AskOK(const std::string&) override
         {
             ++repeats;
@@ -71,8 +72,8 @@ void BM_BankReceiveOverJack(benchmark::State& state)
             if (shipped)
                 shipped->StartDumpWatch();
         }
-    } host(repeats, MidiHostServices::Installed(App::Instance().Session()));
-    if (!WaitFor([] { return OnLineState::Of(App::Instance().Session()).ON_LINE; }, 20000)) {
+    } host(repeats, MidiHostServices::Installed(TestApp().Session()));
+    if (!WaitFor([] { return OnLineState::Of(TestApp().Session()).ON_LINE; }, 20000)) {
         state.SkipWithError("the instrument did not answer the first request");
         return;
     }
@@ -80,9 +81,9 @@ void BM_BankReceiveOverJack(benchmark::State& state)
     double pauses = 127.0 * (10 * n + 1) / 1000.0;
     double sendPauses = 128 * 0.05;
     for (auto _ : state) {
-        App::Instance().Session().ClearBank(1);
-        RunState::Of(App::Instance().Session()).TimeIntRP = n;
-        BankSelection::P08ReceiveBank(App::Instance().Session(), 1);
+        TestApp().Session().ClearBank(1);
+        RunState::Of(TestApp().Session()).TimeIntRP = n;
+        BankSelection::P08ReceiveBank(TestApp().Session(), 1);
         QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
         WaitFor([&] { return w && w->isActiveWindow(); }, 2000);
         if (!w) {
@@ -97,7 +98,7 @@ void BM_BankReceiveOverJack(benchmark::State& state)
             break;
         }
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        for (const auto& p : App::Instance().Session().BankSlots(1))
+        for (const auto& p : TestApp().Session().BankSlots(1))
             if (!p || !p->Data || p->Data->size() != 256) {
                 state.SkipWithError("bank B did not receive 128 programs");
                 break;

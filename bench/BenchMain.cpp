@@ -3,6 +3,7 @@
 #include "app/EngineLinks.h"
 #include "app/view/ShippedAppParts.h"
 #include "support/QuietHosts.h"
+#include "support/TestApp.h"
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -75,9 +76,11 @@ int main(int argc, char** argv)
     // benchmarks work on.
     ShippedAppParts parts;
     std::unique_ptr<App> editor;
+    std::unique_ptr<EngineLinks> links;
     QApplication app(n, args.data());
     editor = std::make_unique<App>(parts);
-    EngineLinks::Connect();
+    SetTestApp(editor.get());
+    links = std::make_unique<EngineLinks>(*editor);
     // What the start-up connects, as stand-ins until a benchmark starts the editor.
     QuietHosts::Install();
     RegisterBankReceiveBench();

@@ -1,4 +1,5 @@
 #include "BenchSupport.h"
+#include "support/TestApp.h"
 #include "app/App.h"
 #include "app/view/AppView.h"
 #include "banks/view/BankWindow.h"
@@ -117,7 +118,7 @@ void Fresh(const benchmark::State&)
         if (w && w->isVisible())
             w->hide();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    App::Instance().NewSession();
+    TestApp().NewSession();
     ModuleState::ResetAll();
 }
 
@@ -132,7 +133,7 @@ Folders::Folders()
 
 Folders::~Folders()
 {
-    if (MidiBackEnd* backEnd = App::Instance().Link().BackEnd())
+    if (MidiBackEnd* backEnd = TestApp().Link().BackEnd())
         backEnd->Stop();
     folderHub.reset();
     AppFolders::SetAppFolderOverride({});
@@ -147,8 +148,8 @@ QWidget* StartEditor(std::unique_ptr<MidiBackEnd> backEnd)
         backEnd = std::make_unique<ClientBackEnd>([h] { return std::make_unique<platform::LoopbackClient>(h); });
     }
     if (backEnd)
-        App::Instance().Link().Use(std::move(backEnd));
-    QWidget* first = AppView::Start();
+        TestApp().Link().Use(std::move(backEnd));
+    QWidget* first = AppView::Start(TestApp());
     // The user answers No to every question; the rest is the start-up's.
     struct AnswerNo final : Program_Hooks::Questions {
         Program_Hooks::Questions* shipped = nullptr;

@@ -1,4 +1,5 @@
 #include "BenchSupport.h"
+#include "support/TestApp.h"
 #include "app/App.h"
 #include "app/view/AppView.h"
 #include "model/RunState.h"
@@ -28,16 +29,16 @@ std::shared_ptr<Program> RandomProgram(unsigned seed)
 // An x4 engine as the start-up leaves it, with two parents in the bank memory.
 std::unique_ptr<GeneratorEngine> engine()
 {
-    StartValues::LoadLabels(App::Instance().Session());
-    ParameterTable::ConstructTq(App::Instance().Session());
-    AppView::InstallHooks();
-    App::Instance().Session().SetSlot(0, 0, RandomProgram(1));
-    App::Instance().Session().SetSlot(0, 1, RandomProgram(2));
+    StartValues::LoadLabels(TestApp().Session());
+    ParameterTable::ConstructTq(TestApp().Session());
+    AppView::InstallHooks(TestApp());
+    TestApp().Session().SetSlot(0, 0, RandomProgram(1));
+    TestApp().Session().SetSlot(0, 1, RandomProgram(2));
     auto e = std::make_unique<GeneratorEngine>();
     e->Constructor();
     e->SetLayerFilter(0, true);
-    e->MOM_P12 = App::Instance().Session().Slot(0, 0);
-    e->DAD_P12 = App::Instance().Session().Slot(0, 1);
+    e->MOM_P12 = TestApp().Session().Slot(0, 0);
+    e->DAD_P12 = TestApp().Session().Slot(0, 1);
     return e;
 }
 }

@@ -1,4 +1,5 @@
 #include "BenchSupport.h"
+#include "support/TestApp.h"
 #include "app/App.h"
 #include "support/TestLibraryHooks.h"
 #include "support/TestProgramHooks.h"
@@ -60,7 +61,7 @@ struct Librarian {
     Librarian()
     {
         BenchSupport::OpenMainWindow(BenchSupport::StartEditor());
-        if (EditorWindow* e = EditorWindow::Instance(App::Instance().Session()); e && e->MenuView())
+        if (EditorWindow* e = EditorWindow::Instance(TestApp().Session()); e && e->MenuView())
             if (QAction* a = e->MenuView()->action("m_File_ProgramLibrary"))
                 a->trigger();
         QApplication::processEvents();
@@ -79,7 +80,7 @@ struct Librarian {
     bool Open() const { return panel && panel->isVisible(); }
     void Empty()
     {
-        RunLibrary::Of(App::Instance().Session()).PLIB->ClearAll();
+        RunLibrary::Of(TestApp().Session()).PLIB->ClearAll();
         panel->DISPLAY_CATS();
         QApplication::processEvents();
     }
@@ -98,7 +99,7 @@ const std::string& DumpFile()
         Program p;
         for (int i = 0; i < programs(); ++i) {
             p.SetData(Record(i));
-            const Bytes d = ProgramSend::Format_TQ_Program(App::Instance().Session(), p, 0, i % 128);
+            const Bytes d = ProgramSend::Format_TQ_Program(TestApp().Session(), p, 0, i % 128);
             file.insert(file.end(), d.begin(), d.end());
         }
         QuitAndSave::SaveFile(path, file);
@@ -133,7 +134,7 @@ void BM_LibrarianImport100k(benchmark::State& state, BenchSupport::Memory mode)
         state.PauseTiming();
         if (growth < 0)
             growth = ResidentBytes() - before;
-        const ProgramLibrary& lib = *RunLibrary::Of(App::Instance().Session()).PLIB;
+        const ProgramLibrary& lib = *RunLibrary::Of(TestApp().Session()).PLIB;
         shown = shown && lib.TotalCount() == programs() && l.panel->LibGrid()->ListCount() == programs();
         state.ResumeTiming();
     }
@@ -169,7 +170,7 @@ void BM_LibrarianSave100k(benchmark::State& state, BenchSupport::Memory mode)
         save();
     }
     QFile saved(QString::fromStdString(l.chosen));
-    if (RunLibrary::Of(App::Instance().Session()).PLIB->TotalCount() != programs() || saved.size() < int64_t(programs()) * 256 || !l.messages.empty())
+    if (RunLibrary::Of(TestApp().Session()).PLIB->TotalCount() != programs() || saved.size() < int64_t(programs()) * 256 || !l.messages.empty())
         state.SkipWithError("the library was not saved whole");
 }
 ZOR_MEMORY_BENCHMARK(BM_LibrarianSave100k);

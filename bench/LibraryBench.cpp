@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/TestApp.h"
 #include "BenchSupport.h"
 #include "midi/ProgramSend.h"
 #include "library/ProgramLibrary.h"
@@ -38,7 +39,7 @@ Bytes Dumps(int n)
     Program p;
     for (int i = 0; i < n; ++i) {
         p.SetData(Record(i));
-        const Bytes d = ProgramSend::Format_TQ_Program(App::Instance().Session(), p, 0, i % 128);
+        const Bytes d = ProgramSend::Format_TQ_Program(TestApp().Session(), p, 0, i % 128);
         file.insert(file.end(), d.begin(), d.end());
     }
     return file;
@@ -159,15 +160,15 @@ void BM_LibraryListShow100k(benchmark::State& state)
         Bytes r = Record(i);
         lib->AddItem(r, 0);
     }
-    RunLibrary::Of(App::Instance().Session()).PLIB = lib;
-    LibraryList list(App::Instance().Session());
+    RunLibrary::Of(TestApp().Session()).PLIB = lib;
+    LibraryList list(TestApp().Session());
     list.resize(400, 600);
     QImage shown;
     for (auto _ : state) {
         list.FunDisplayCat(0);
         shown = list.Grab();
     }
-    RunLibrary::Of(App::Instance().Session()).PLIB.reset();
+    RunLibrary::Of(TestApp().Session()).PLIB.reset();
     if (shown.isNull())
         state.SkipWithError("the list painted nothing");
 }

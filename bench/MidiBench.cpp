@@ -1,4 +1,5 @@
 #include "BenchSupport.h"
+#include "support/TestApp.h"
 #include "model/NrpnMessage.h"
 #include "app/App.h"
 #include "model/EditSession.h"
@@ -66,7 +67,7 @@ struct Editor {
     }
 };
 
-Bytes& Edit() { return *App::Instance().Session().EditProgram()->Data; }
+Bytes& Edit() { return *TestApp().Session().EditProgram()->Data; }
 
 // 32 NRPNs after dump d, each controller message in a packet of its own.
 void AppendNrpnPackets(std::vector<Bytes>& packets, int d, std::map<int64_t, int>& last)
@@ -76,7 +77,7 @@ void AppendNrpnPackets(std::vector<Bytes>& packets, int d, std::map<int64_t, int
         const Bytes m = Nrpn::Message(0, number, n);
         for (size_t i = 0; i < m.size(); i += 3)
             packets.push_back(Bytes(m.begin() + long(i), m.begin() + long(i) + 3));
-        const InstrumentModel& model = App::Instance().Session().Instrument();
+        const InstrumentModel& model = TestApp().Session().Instrument();
         if (model.PairsNrpn(number))
             last[model.Nrpns()[size_t(number)]] = n;
     }
@@ -105,8 +106,8 @@ size_t ByteCount(const std::vector<Bytes>& packets)
 [[gnu::noinline]] void Deliver(const std::vector<Bytes>& packets)
 {
     for (const auto& p : packets)
-        App::Instance().Link().Receive(p);
-    App::Instance().Link().ParameterTimerAction(); // the receive timer applies the burst
+        TestApp().Link().Receive(p);
+    TestApp().Link().ParameterTimerAction(); // the receive timer applies the burst
     QApplication::processEvents();
 }
 
@@ -119,7 +120,7 @@ void BM_DispatcherMixedStream(benchmark::State& state, bool windows)
     std::map<int64_t, int> last;
     for (int d = 0; d < 64; ++d) {
         Bytes dump(300, uint8_t(d % 100));
-        dump[0] = 0xF0, dump[1] = 0x01, dump[2] = uint8_t(App::Instance().Session().Model()), dump[3] = 0x02, dump[4] = 0, dump[5] = uint8_t(d), dump[299] = 0xF7;
+        dump[0] = 0xF0, dump[1] = 0x01, dump[2] = uint8_t(TestApp().Session().Model()), dump[3] = 0x02, dump[4] = 0, dump[5] = uint8_t(d), dump[299] = 0xF7;
         packets.push_back(Bytes(dump.begin(), dump.begin() + 256)); // as two packets
         packets.push_back(Bytes(dump.begin() + 256, dump.end()));
         last.clear(); // the dump replaces the edit program
@@ -127,7 +128,7 @@ void BM_DispatcherMixedStream(benchmark::State& state, bool windows)
     }
     for (auto _ : state)
         Deliver(packets);
-    if (!LastValuesStored(last) || !App::Instance().Session().Slot(0, 63))
+    if (!LastValuesStored(last) || !TestApp().Session().Slot(0, 63))
         state.SkipWithError("the stream did not reach the edit program and the bank memory");
     if (!editor.WindowsAsSet())
         state.SkipWithError("the windows are not as the variant says");
@@ -149,18 +150,18 @@ void BM_MixedStreamIntoBankMemory(benchmark::State& state)
     for (int d = 0; d < 64; ++d) {
         for (size_t i = 0; i < 184; ++i)
             (*p.Data)[i] = uint8_t((i * 7 + size_t(d)) & 0x7F);
-        const Bytes dump = ProgramSend::Format_TQ_Program(App::Instance().Session(), p, d % 4, d);
+        const Bytes dump = ProgramSend::Format_TQ_Program(TestApp().Session(), p, d % 4, d);
         packets.push_back(Bytes(dump.begin(), dump.begin() + 256));
         packets.push_back(Bytes(dump.begin() + 256, dump.end()));
         AppendNrpnPackets(packets, d, last);
     }
     for (auto _ : state) {
         state.PauseTiming();
-        App::Instance().Session().SetSlot(3, 63, nullptr);
+        TestApp().Session().SetSlot(3, 63, nullptr);
         state.ResumeTiming();
         Deliver(packets);
     }
-    const auto& slot = App::Instance().Session().Slot(3, 63);
+    const auto& slot = TestApp().Session().Slot(3, 63);
     if (!slot || !slot->Data || (*slot->Data)[1] != uint8_t((7 + 63) & 0x7F))
         state.SkipWithError("the dumps did not reach the bank memory");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(ByteCount(packets)));
@@ -174,7 +175,7 @@ void BM_ReceivedNrpnToEditProgram(benchmark::State& state, bool windows)
 {
     Editor editor(windows);
     constexpr int number = 42;
-    const size_t index = size_t(App::Instance().Session().Instrument().Nrpns()[number]);
+    const size_t index = size_t(TestApp().Session().Instrument().Nrpns()[number]);
     std::vector<Bytes> packets[2];
     for (int k = 0; k < 2; ++k) {
         const Bytes m = Nrpn::Message(0, number, 77 + k);
@@ -189,7 +190,7 @@ void BM_ReceivedNrpnToEditProgram(benchmark::State& state, bool windows)
     const int value = 77 + (k ^ 1);
     if (Edit()[index] != value)
         state.SkipWithError("the NRPN did not reach the edit program");
-    if (windows && App::Instance().Session().Controls()[index]->xValue != value)
+    if (windows && TestApp().Session().Controls()[index]->xValue != value)
         state.SkipWithError("the knob does not show the received value");
     if (!editor.WindowsAsSet())
         state.SkipWithError("the windows are not as the variant says");
@@ -242,8 +243,8 @@ constexpr int KnobNrpn = 16;
 void DeliverAndShow(const std::vector<Bytes>& packets)
 {
     for (const auto& p : packets)
-        App::Instance().Link().Receive(p);
-    App::Instance().Link().ParameterTimerAction();
+        TestApp().Link().Receive(p);
+    TestApp().Link().ParameterTimerAction();
     FrameUpdates::HandOut();
     QApplication::processEvents();
 }
@@ -345,7 +346,7 @@ void BM_KnobDragStep(benchmark::State& state)
         state.SkipWithError("a drag step did not send its value");
     if (!paints.OnlyShown(panel, QRect(r.left, r.top, r.width, r.height), state.iterations()))
         state.SkipWithError("a frame did not show the knob, or showed more");
-    if (App::Instance().Session().Controls()[size_t(KnobIndex)]->xValue != Edit()[size_t(KnobIndex)])
+    if (TestApp().Session().Controls()[size_t(KnobIndex)]->xValue != Edit()[size_t(KnobIndex)])
         state.SkipWithError("the knob does not show the edit program");
     state.counters["paint_events_per_step"] = benchmark::Counter(double(paints.frames), benchmark::Counter::kAvgIterations);
 }

@@ -1,4 +1,5 @@
 #include "BenchSupport.h"
+#include "support/TestApp.h"
 #include "model/SysexImport.h"
 #include "app/App.h"
 #include "model/RunState.h"
@@ -25,7 +26,7 @@ Bytes DumpFile(int n)
     Program p;
     for (int i = 0; i < n; ++i) {
         p.SetData(RandomProgram(unsigned(i)));
-        Bytes m = ProgramSend::Format_TQ_Program(App::Instance().Session(), p, i / 128 % 4, i % 128);
+        Bytes m = ProgramSend::Format_TQ_Program(TestApp().Session(), p, i / 128 % 4, i % 128);
         file.insert(file.end(), m.begin(), m.end());
         file.push_back(0x00);
     }
@@ -63,7 +64,7 @@ static void BM_ImportSysexFile1001(benchmark::State& state)
     const Bytes file = DumpFile(1001);
     size_t bytes = 0;
     for (auto _ : state)
-        bytes = SysexImport::GetFromSysexCollection(App::Instance().Session(), file).size();
+        bytes = SysexImport::GetFromSysexCollection(TestApp().Session(), file).size();
     if (bytes != 1001 * 256)
         state.SkipWithError("the file did not give its 1001 programs");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file.size()));

@@ -1,4 +1,5 @@
 #include "BenchSupport.h"
+#include "support/TestApp.h"
 #include "library/PhantomCollection.h"
 #include "library/PhantomList.h"
 #include "app/App.h"
@@ -14,7 +15,7 @@ QuietPhantomServices quiet;
 // A full collection of 1001 banks of random bytes: the 32.8 MB file (11 banks in the quick mode).
 struct FullCollection {
     QTemporaryDir dir;
-    PhantomCollection phc{App::Instance().Session(), quiet};
+    PhantomCollection phc{TestApp().Session(), quiet};
     std::string path;
     int banks = BenchSupport::Quick() ? 11 : PhantomCollection::MaxBanks;
     FullCollection()
@@ -56,14 +57,14 @@ static void BM_PhantomRead1001Banks(benchmark::State& state, BenchSupport::Memor
     bool ok = true;
     BenchSupport::MemoryRun memory(state, mode);
     memory.WarmUp([&] {
-        PhantomCollection phc{App::Instance().Session(), quiet};
+        PhantomCollection phc{TestApp().Session(), quiet};
         ok = phc.PreLoadPhantom(f.path);
     });
     std::optional<PhantomCollection> last;
     for (auto _ : state) {
         state.PauseTiming();
         last.reset(); // the blocks of the last read are freed before this one
-        last.emplace(App::Instance().Session(), quiet);
+        last.emplace(TestApp().Session(), quiet);
         memory.HandBack();
         state.ResumeTiming();
         ok = last->PreLoadPhantom(f.path) && ok;
@@ -84,7 +85,7 @@ static void BM_PhantomWrite1001Banks(benchmark::State& state, BenchSupport::Memo
         memory.Prepare();
         f.phc.PreSavePhantom(f.path);
     }
-    PhantomCollection back{App::Instance().Session(), quiet};
+    PhantomCollection back{TestApp().Session(), quiet};
     if (!back.PreLoadPhantom(f.path) || !f.Same(back))
         state.SkipWithError("the collection written does not read back");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.phc.FormatCollection().size()));

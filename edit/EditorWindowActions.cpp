@@ -1,7 +1,6 @@
 #include "edit/EditorWindowActions.h"
 #include "model/EditSession.h"
 #include "edit/EditorCommand.h"
-#include "model/QuitAndSave.h"
 #include "midi/ProgramSend.h"
 #include "midi/Transmit_Support.h"
 #include "edit/EditorCommands.h"
@@ -144,5 +143,5 @@ void TimerOnlineAction()
 
 bool PlayKey(const std::string& key) { return services && services->PlayNoteON(key); }
 
-bool EventCancelClose() { return QuitAndSave::QuitApp(); }
+bool EventCancelClose() { return services && services->QuitApp(); }
 }

@@ -16,4 +16,6 @@ public:
     virtual void RepaintBankOnLine() = 0;
     // ComputerKeys::PlayNoteON: plays the computer keyboard; true when the key was used.
     virtual bool PlayNoteON(const std::string& key) = 0;
+    // The exit question and the saves (the application's quit); true keeps the program running.
+    virtual bool QuitApp() = 0;
 };

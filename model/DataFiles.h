@@ -16,8 +16,12 @@ inline const std::string EndMarkerX4 = "< Rereza4Data";
 inline constexpr int BankBytes = 32768;
 inline constexpr int ThreeBankBytes = 3 * BankBytes;
 
-// Factory banks (all-banks format); when empty, the bundle file of the model.
-extern std::function<const Bytes&()> FactoryBanks;
+// The session's factory banks (all-banks format): Banks when it is given (tests give small
+// ones), else the bundle file of the model.
+struct Factory {
+    std::function<const Bytes&()> Banks;
+};
+Factory& FactoryOf(EditSession& session);
 
 // Bytes strictly between the first start marker and the first end marker at position 15 or later.
 Bytes GetDataFromFile(const Bytes& startMarker, const Bytes& endMarker, const Bytes& data);

@@ -18,10 +18,10 @@ namespace DataFiles {
 namespace {
 void GiveTurn() { EventTurn::Give(); }
 
-const Bytes& Factory(const EditSession& session)
+const Bytes& FactoryBanks(EditSession& session)
 {
-    if (FactoryBanks)
-        return FactoryBanks();
+    if (const Factory& factory = FactoryOf(session); factory.Banks)
+        return factory.Banks();
     return session.Profile().FactoryBanks();
 }
 
@@ -180,7 +180,7 @@ Bytes FormatBanks(const EditSession& session, int first, int last)
 void Append(Bytes& out, const std::string& text) { out.insert(out.end(), text.begin(), text.end()); }
 }
 
-std::function<const Bytes&()> FactoryBanks;
+Factory& FactoryOf(EditSession& session) { return session.Part<Factory>(); }
 
 Bytes GetDataFromFile(const Bytes& startMarker, const Bytes& endMarker, const Bytes& data)
 {
@@ -256,7 +256,7 @@ bool PreLoadApp(EditSession& session, ByteSpan state, int* kept)
             session.SetSlot(b, p, std::make_shared<Program>());
         GiveTurn();
     }
-    const Bytes& fac = Factory(session);
+    const Bytes& fac = FactoryBanks(session);
     const auto [facThree, facX4] = Sections(view(fac), true);
     const size_t threshold = x4 ? 100 : 1000;
 

@@ -12,9 +12,6 @@
 
 namespace QuitAndSave {
 State& Of(EditSession& session) { return session.Part<State>(); }
-std::function<bool()> QuitAppHook;
-
-bool QuitApp() { return QuitAppHook ? QuitAppHook() : false; }
 
 namespace {
 std::vector<std::string> failures;

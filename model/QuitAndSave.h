@@ -13,10 +13,6 @@ struct State {
 };
 // The session's part.
 State& Of(EditSession& session);
-// The exit question and the saves; true keeps the program running. The application runs
-// them (QuitAppHook, connected by app/); without it the close goes on.
-bool QuitApp();
-extern std::function<bool()> QuitAppHook;
 // Replaces the file at a full path with the bytes (temporary file, then rename). Throws FileError.
 bool SaveFile(const std::string& path, const Bytes& data);
 // The same with the file's bytes given as pieces, written one after another.

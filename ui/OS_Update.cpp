@@ -6,11 +6,11 @@
 #include <chrono>
 
 namespace OS_Update {
-std::function<Chosen()> OpenUpdate;
-std::function<int64_t()> Ticks = [] {
+int64_t SteadyTicks()
+{
     using namespace std::chrono;
     return int64_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() * 60 / 1000);
-};
+}
 
 namespace {
 void Tell(const std::string& text)
@@ -54,11 +54,9 @@ std::string Refusal(const EditSession& session, const Bytes& file)
     return {};
 }
 
-bool LoadFile(EditSession& session)
+bool LoadFile(EditSession& session, const OpenUpdate& open)
 {
-    if (!OpenUpdate)
-        return false;
-    const Chosen chosen = OpenUpdate();
+    const Chosen chosen = open();
     if (!chosen.Data) {
         Tell("The file could not be read:\n" + chosen.Path);
         return false;

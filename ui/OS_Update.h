@@ -32,14 +32,14 @@ struct Chosen {
     MemoryBlock Data;
     std::string Path;
 };
-// Runs the open dialog for a raw SysEx file and reads it. Filled at start-up.
-extern std::function<Chosen()> OpenUpdate;
-// The tick clock (60 a second) the pacing counts with; replaceable for tests.
-extern std::function<int64_t()> Ticks;
+// Runs the open dialog for a raw SysEx file and reads it.
+using OpenUpdate = std::function<Chosen()>;
+// The steady tick clock (60 a second) the pacing counts with unless it is given another.
+int64_t SteadyTicks();
 
-// The file road of the source dialog: asks for the file and, when it is an update, puts its
-// bytes into MidiSetup::SYSEXSTR. True when the transmit window is to open; a refused or
-// unreadable file is reported, a cancel or an empty file is not.
-bool LoadFile(EditSession& session);
+// The file road of the source dialog: asks for the file through open and, when it is an
+// update, puts its bytes into MidiSetup::SYSEXSTR. True when the transmit window is to open; a
+// refused or unreadable file is reported, a cancel or an empty file is not.
+bool LoadFile(EditSession& session, const OpenUpdate& open);
 
 }

@@ -44,13 +44,13 @@ void OS_UpdateTransfer::EventClose() { ParameterPaths::Of(session_).Updating = f
 
 void OS_UpdateTransfer::SendOS()
 {
-    const int64_t start = OS_Update::Ticks();
+    const int64_t start = ticks_();
     const Bytes& data = MidiSetup::Of(session_).SYSEXSTR;
     sent_ = data.size();
     reached_ = session_.Out().OutputOpen();
     session_.Out().SendSysex(data);
     const int64_t needed = OS_Update::NeededSeconds(sent_);
-    lastPause_ = OS_Update::PauseSeconds(needed, start, OS_Update::Ticks());
+    lastPause_ = OS_Update::PauseSeconds(needed, start, ticks_());
     if (lastPause_ > 0)
         platform::DelaySeconds(double(lastPause_));
     window_.ArmTimerE(OS_Update::InquiryDelayMs);

@@ -2,7 +2,9 @@
 
 class EditSession;
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 // What the OS update transmit window does apart from its widgets: one transfer of
 // MidiSetup::SYSEXSTR per showing, paced by the line time of its bytes, then the device
@@ -22,7 +24,11 @@ public:
         virtual void CloseWindow() = 0;
     };
 
-    OS_UpdateTransfer(EditSession& session, Window& window) : session_(session), window_(window) {}
+    // ticks: the tick clock (60 a second) the pacing counts with.
+    OS_UpdateTransfer(EditSession& session, Window& window, std::function<int64_t()> ticks)
+        : session_(session), window_(window), ticks_(std::move(ticks))
+    {
+    }
 
     // The opening: false when there is nothing to send ("Nothing loaded..." has been shown
     // and the window is to close).
@@ -46,6 +52,7 @@ public:
 private:
     EditSession& session_;
     Window& window_;
+    std::function<int64_t()> ticks_;
     bool started_ = false;
     int64_t lastPause_ = 0;
     size_t sent_ = 0;

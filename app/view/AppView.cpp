@@ -93,9 +93,11 @@ bool ZorApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        App::Instance().EventUnhandledException(&e);
+        if (OnUnhandledException)
+            OnUnhandledException(&e);
     } catch (...) {
-        App::Instance().EventUnhandledException(nullptr);
+        if (OnUnhandledException)
+            OnUnhandledException(nullptr);
     }
     return false;
 }
@@ -131,7 +133,7 @@ public:
 // What the program model asks of the user.
 class UserQuestions final : public Program_Hooks::Questions {
 public:
-    EditSession* session = nullptr;
+    App* app = nullptr;
     void ShowMessage(const std::string& text) override { StartupMessages::Add(text); }
     bool AskYesNo(const std::string& text) override
     {
@@ -140,7 +142,7 @@ public:
             == QMessageBox::Yes;
     }
     void SetStatusLine(const std::string& text) override { EditorWindow::SetStatusLine(text); }
-    void ShowOSUpdate() override { OSUpdateDialog::ShowModal(*session); }
+    void ShowOSUpdate() override { OSUpdateDialog::ShowModal(app->Session(), OpenUpdateFile(*app)); }
 };
 
 // The file dialog (where the toolkit draws its own) wide enough for the longest file type and
@@ -161,10 +163,10 @@ void FitFileDialog(QFileDialog& dialog)
 }
 
 // Message boxes, the modal question window and the file dialogs.
-void WireMessages(EditSession& session)
+void WireMessages(App& app)
 {
     static UserQuestions questions;
-    questions.session = &session;
+    questions.app = &app;
     Program_Hooks::Install<Program_Hooks::Questions>(&questions);
     FileH::DialogHook = [](bool save, const std::string& title, const TQ_FileType* filter,
                            const std::string& name) -> std::optional<std::string> {
@@ -191,16 +193,16 @@ void WireControls()
 }
 
 // The MIDI setup window and the traffic log.
-void WireMidi(EditSession& session)
+void WireMidi(App& app)
 {
-    MIDI_IOWindow::Install(session);
-    DebugWindow::Install(App::Instance().Link());
+    MIDI_IOWindow::Install(app.Session());
+    DebugWindow::Install(app.Link());
 }
 
 // The editor's commands and menus: the program model, the files and the instrument.
-void WireEditorCommands(EditSession& session)
+void WireEditorCommands(App& app)
 {
-    Wire_EditorCommands(session);
+    Wire_EditorCommands(app);
 }
 
 // The main editor window, its sequencer panel, its pop-ups and the note picker.
@@ -210,7 +212,7 @@ void WireWindows(EditSession& session)
     if (TrackPopupWindow::Exists())
         if (auto* sq = dynamic_cast<SeqPanel*>(TrackPopupWindow::Instance(session)->Panel()))
             sq->SetSession(session);
-    EditorWindow::MakeSQ = [&session](QWidget* parent) {
+    EditorWindow::MakeSQ = [](EditSession& session, QWidget* parent) {
         auto* view = new SeqPanelView(session, parent);
         SeqPanel* sq = &view->SQ();
         EditorWindow::SequencerSlot slot;
@@ -236,30 +238,30 @@ void WireWindows(EditSession& session)
 // Subsystems built later add one Wire_<Subsystem>() line below the windows they need.
 // WiringCheck (app/view/WiringCheck) lists every settable connection; the end of the wiring
 // checks that none is left empty.
-void InstallHooks()
+void InstallHooks(App& app)
 {
-    EditSession& session = App::Instance().Session();
+    EditSession& session = app.Session();
     WireSession(session);
-    WireMessages(session);
+    WireMessages(app);
     WireControls();
-    WireMidi(session);
-    WireEditorCommands(session);
+    WireMidi(app);
+    WireEditorCommands(app);
     WireWindows(session);
-    WireListGridControls(session);
-    WireGenerators(session);
+    WireListGridControls(app);
+    WireGenerators(app);
     WireSequencer(session);
     Wire_Piano::WirePiano(session);
     Wire_Midi::Wire_Midi(session);
-    WireSmallDialogs(session);
-    WireSnapshots(session);
+    WireSmallDialogs(app);
+    WireSnapshots(app);
     WireBanks(session);
-    WirePhantom(session);
-    WireLibrary(session);
+    WirePhantom(app);
+    WireLibrary(app);
     WireXyPad(session);
     WireBankModule(session);
-    WireBankWindow(session);
+    WireBankWindow(app);
     WireBankViewPanels(session);
-    WiringCheck::Verify();
+    WiringCheck::Verify(app);
 }
 
 namespace {
@@ -293,12 +295,11 @@ void WaitUntilShown(QWidget* window)
 }
 }
 
-QWidget* Start()
+QWidget* Start(App& app)
 {
     AppLook::Apply();
-    InstallHooks();
+    InstallHooks(app);
     TQ_FileTypes::Initialize();
-    App& app = App::Instance();
     // The first window goes up before the rest of the start-up: the settings and data files,
     // the factory banks, the pictures of later windows and the MIDI ports come after it. The
     // instrument sees the same order: the first request goes out only when the main window
@@ -307,7 +308,7 @@ QWidget* Start()
         return nullptr;
     // Messages of the start-up wait for the main window, which the first window opens later.
     StartupMessages::Hold();
-    QWidget* first = FirstWindow();
+    QWidget* first = FirstWindow(app);
     first->setAttribute(Qt::WA_DeleteOnClose);
     first->show();
     WaitUntilShown(first);
@@ -325,15 +326,17 @@ int Run(int argc, char** argv)
     // The application outlives the toolkit's: windows still open at the end go before their session.
     ShippedAppParts parts;
     std::unique_ptr<App> app;
+    std::unique_ptr<EngineLinks> engineLinks;
     ZorApplication qapp(argc, argv);
     // For developers: ZOR_TRAFFIC_LOG=1 keeps the MIDI traffic log (its window opens with the
     // first line), to count what went out and what came back.
     if (qEnvironmentVariableIntValue("ZOR_TRAFFIC_LOG") == 1)
         StartValues::Debugon = true;
-    EngineLinks::Connect();
     app = std::make_unique<App>(parts);
+    qapp.OnUnhandledException = [&editor = *app](const std::exception* error) { editor.EventUnhandledException(error); };
+    engineLinks = std::make_unique<EngineLinks>(*app);
     // Another editor runs on the same files: this one ends having written nothing.
-    if (!Start())
+    if (!Start(*app))
         return 1;
     // The windows after the first carry the editor's icon; decoding its picture waits until
     // the first window is up.

@@ -2,23 +2,27 @@
 #include <QApplication>
 #include <QWidget>
 #include "app/view/FirstWindow.h"
+#include <exception>
 #include <functional>
 
+class App;
 struct TQ_FileType;
 
-// The application on the widget side: event errors go to App::EventUnhandledException.
+// The application on the widget side: an event handler's error goes to OnUnhandledException
+// (the start-up points it at App::EventUnhandledException) and the run goes on.
 class ZorApplication : public QApplication {
 public:
     ZorApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+    std::function<void(const std::exception*)> OnUnhandledException;
 };
 
 namespace AppView {
-// The composition root: builds nothing yet, connects every hook of the editor once.
-void InstallHooks();
+// The composition root: connects every hook of the editor to the application given.
+void InstallHooks(App& app);
 // The whole start-up, in its fixed order, ending with the first window shown; returns it.
 // Null when another editor runs on the same files (the user has been told; nothing is written).
-QWidget* Start();
+QWidget* Start(App& app);
 // Start-up, then the event loop. The program takes no command-line arguments.
 int Run(int argc, char** argv);
 // Dialog filter text made from a file type ("Virir Program (*.m_p *.syx)").

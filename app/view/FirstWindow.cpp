@@ -1,5 +1,16 @@
 #include "app/view/FirstWindow.h"
+#include "app/App.h"
+#include "app/view/StartupMessages.h"
+#include "edit/view/EditorWindow.h"
+#include "ui/view/SplashWindow.h"
 
 namespace AppView {
-std::function<QWidget*()> FirstWindow;
+QWidget* FirstWindow(App& app)
+{
+    return new SplashWindow([&app] {
+        EditorWindow* editor = EditorWindow::Instance(app.Session());
+        editor->ShowAndActivate();
+        StartupMessages::ShowOver(editor);
+    });
+}
 }

@@ -1,10 +1,10 @@
 #pragma once
-#include <functional>
 
+class App;
 class QWidget;
 
 namespace AppView {
-// Makes the first window after start-up: the splash window, which later opens the main
-// editor window. The start-up calls it; the small dialogs' wiring fills it.
-extern std::function<QWidget*()> FirstWindow;
+// Makes the first window of the run: the splash window, which later opens the main editor
+// window of the application's session then.
+QWidget* FirstWindow(App& app);
 }

@@ -8,7 +8,6 @@
 #include "edit/EditorCommands.h"
 #include "library/ProgramLibrary.h"
 #include "midi/RunLibrary.h"
-#include "app/App.h"
 #include "model/EditSession.h"
 #include <QtCore/QTimer>
 
@@ -24,7 +23,6 @@ QTimer& BankExchangeTimer()
         auto* timer = new QTimer();
         timer->setSingleShot(true);
         timer->setInterval(500);
-        QObject::connect(timer, &QTimer::timeout, [] { BankLists::Of(App::Instance().Session()).EXCH_ENA = false; });
         return timer;
     }();
     return *t;
@@ -93,6 +91,12 @@ void WireBankModule(EditSession& session)
         if (!redraw->isActive())
             redraw->start();
     });
+
+    // The end of an exchange's mark clears it in the session wired last; the connection goes
+    // with that session.
+    QTimer& exchange = BankExchangeTimer();
+    QObject::disconnect(&exchange, &QTimer::timeout, nullptr, nullptr);
+    QObject::connect(&exchange, &QTimer::timeout, &session, [&session] { BankLists::Of(session).EXCH_ENA = false; });
 
     static BankModuleLinks links;
 

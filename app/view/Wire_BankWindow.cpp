@@ -74,21 +74,22 @@ using Wire_BankViewPanelsLinks::Prx;
 // Phantom panel, the tool bar and the bank view, with the calls the window makes into them.
 class BankWindowPanelsImpl final : public BankWindowPanels {
 public:
-    // The session of the wiring run that last connected the panels.
+    // The application and the session of the wiring run that last connected the panels.
+    App* app = nullptr;
     EditSession* session = nullptr;
 
     QWidget* Librarian(QWidget* parent) override
     {
-        auto* w = new LibraryPanel(*session, LibraryPanelOps(*session), parent);
+        auto* w = new LibraryPanel(*session, LibraryPanelOps(*app), parent);
         w->DISPLAY_CATS();
         return w;
     }
     // The Phantom panel takes the place the view gives it; its program list follows the height.
     QWidget* Phantom(QWidget* parent) override
     {
-        if (!FileH::Of(App::Instance().Session()).PhC)
+        if (!FileH::Of(app->Session()).PhC)
             return nullptr;
-        auto* panel = new PhantomPanel(*FileH::Of(App::Instance().Session()).PhC, parent);
+        auto* panel = new PhantomPanel(*FileH::Of(app->Session()).PhC, parent);
         panel->setMinimumSize(0, 0);
         panel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         return panel;
@@ -251,7 +252,8 @@ void PasteToBank(EditSession& session, int bank, int first)
 // the Phantom collection, the other windows and the files.
 class BankWindowServicesImpl final : public BankWindowServices {
 public:
-    // The session of the wiring run that last connected the services.
+    // The application and the session of the wiring run that last connected the services.
+    App* app = nullptr;
     EditSession* session = nullptr;
 
     // ---- the window itself ----
@@ -338,7 +340,7 @@ public:
     void LibrarianLibGridRenameItem() override
     {
         if (Lib(*session) && Libw() && Libw()->LibGrid()->ListIndex() >= 0)
-            LibraryPanelOps(*session).RenameItem(int(Lib(*session)->Current_Cat), Libw()->LibGrid()->ListIndex());
+            LibraryPanelOps(*app).RenameItem(int(Lib(*session)->Current_Cat), Libw()->LibGrid()->ListIndex());
     }
     void LibrarianLibGridFunNewLibrary() override
     {
@@ -382,8 +384,8 @@ public:
     void PhC(const std::string& operation, int bank) override
     {
         auto it = PhantomOps().find(operation);
-        if (FileH::Of(App::Instance().Session()).PhC && it != PhantomOps().end())
-            it->second(*FileH::Of(App::Instance().Session()).PhC, bank);
+        if (FileH::Of(app->Session()).PhC && it != PhantomOps().end())
+            it->second(*FileH::Of(app->Session()).PhC, bank);
     }
 
     // ---- other windows and services ----
@@ -430,15 +432,15 @@ public:
             t->ShowGlobal(int(session->Model()));
     }
     void EditorsListMenu(const std::string& name) override { EditorCommands::EditorsListMenu(*session, name); }
-    void FLoad(int kind, int bank) override { FileCommands::FLoad(kind, "", bank, 0); }
-    void FSave(int kind, int bank) override { FileCommands::FSave(kind, "", bank, {}); }
+    void FLoad(int kind, int bank) override { FileCommands::FLoad(*app, kind, "", bank, 0); }
+    void FSave(int kind, int bank) override { FileCommands::FSave(*app, kind, "", bank, {}); }
     bool SaveBankAsked(int bank) override
     {
         Bytes bytes = DataFiles::SaveProgramBank(*session, bank);
         if (bytes.empty())
             return false;
         FileCommands::Of(*session).FILEMANData = std::make_shared<Bytes>(std::move(bytes));
-        return FileCommands::SetFileDial(FileCommands::KindBank, 2, "Bank U" + std::to_string(bank + 1));
+        return FileCommands::SetFileDial(*app, FileCommands::KindBank, 2, "Bank U" + std::to_string(bank + 1));
     }
     // The same Yes/No/Cancel box as the library's.
     int AskYesNoCancel(const std::string& text) override { return ProgramLibrary::Hooks().AskYesNoCancel(text); }
@@ -495,10 +497,13 @@ MenuBarView* MenuBar(int view) { return view >= 0 && view < 3 ? barViews[size_t(
 BankWindowPanels& Panels() { return panels(); }
 }
 
-void WireBankWindow(EditSession& session)
+void WireBankWindow(App& app)
 {
+    EditSession& session = app.Session();
     static BankWindowServicesImpl services;
+    services.app = &app;
     services.session = &session;
+    panels().app = &app;
     panels().session = &session;
     BankWindow::Connect(session, panels(), services);
 

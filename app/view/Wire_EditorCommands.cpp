@@ -1,6 +1,7 @@
 #include "app/view/Wire_EditorCommands.h"
 #include "app/view/UserGuide.h"
 #include "model/EditSession.h"
+#include "app/App.h"
 #include "app/FileCommands.h"
 #include "banks/view/BankWindow.h"
 #include "banks/view/WriteDialog.h"
@@ -37,6 +38,7 @@ ProgramLibrary* Lib(EditSession& session) { return RunLibrary::Of(session).PLIB.
 class CommandTargets final : public EditorCommandTargets {
 public:
     // Set by every wiring: the targets outlive a test's session.
+    App* app = nullptr;
     EditSession* session = nullptr;
 
     // The copy buffer is the run's library's, the one every program list copies into.
@@ -62,11 +64,11 @@ public:
     }
     void FSave(int kind, const std::string& name, int bank, const Bytes& data) override
     {
-        FileCommands::FSave(kind, name, bank, data);
+        FileCommands::FSave(*app, kind, name, bank, data);
     }
     void FLoad(int kind, const std::string& name, int bank, int reserved) override
     {
-        FileCommands::FLoad(kind, name, bank, reserved);
+        FileCommands::FLoad(*app, kind, name, bank, reserved);
     }
     Bytes FormatProgramEdit(const Program& p) override { return ProgramSend::FormatProgramEdit(*session, p); }
     void SendWriteProgram(std::shared_ptr<Program> p, int bank, int program) override
@@ -130,10 +132,11 @@ public:
 
 class WindowServices final : public MainWindowServices {
 public:
-    // The session of the wiring run that last connected these services.
+    // The application and the session of the wiring run that last connected these services.
+    App* app = nullptr;
     EditSession* session = nullptr;
     void ShowPreferences() override { PrefWin::ShowMe(*session); }
-    void ShowAbout() override { About::ShowMe(); }
+    void ShowAbout() override { About::ShowMe([] { UserGuide::Open(); }); }
     void OpenHelpPage() override { UserGuide::Open(); }
     void RepaintMainOnLine() override { EditorWindow::RepaintOnLine(); }
     // The on-line mark of the bank window's tool bar, only while the window is open.
@@ -144,13 +147,16 @@ public:
                 p->ToolBarCSetOnLine(OnLineState::Of(*session).ON_LINE);
     }
     bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session, key); }
+    bool QuitApp() override { return app->QuitApp(); }
 };
 
 } // namespace
 
-void Wire_EditorCommands(EditSession& session)
+void Wire_EditorCommands(App& app)
 {
+    EditSession& session = app.Session();
     static CommandTargets targets;
+    targets.app = &app;
     targets.session = &session;
     // Settings windows an earlier start-up left open work on this session from now on.
     for (GlobalsWindow* open : {static_cast<GlobalsWindow*>(X4GlobalsWindow::Existing()), static_cast<GlobalsWindow*>(GlbDK::Existing()),
@@ -159,6 +165,7 @@ void Wire_EditorCommands(EditSession& session)
             open->SetSession(session);
     static EditorCommandsView::CursorMenus menus;
     static WindowServices services;
+    services.app = &app;
     services.session = &session;
     EditorCommands::Connect(session, targets);
     EditorCommands::ConnectMenus(session, menus);

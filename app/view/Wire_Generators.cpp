@@ -44,7 +44,8 @@ ParameterControl* control(const EditSession& session, int64_t byte)
 
 class ShippedGenerators final : public GeneratorServices {
 public:
-    // The session of the wiring run that last connected these services.
+    // The application and the session of the wiring run that last connected these services.
+    App* app = nullptr;
     EditSession* session = nullptr;
     int ModelByte() override { return session->Model(); }
     ParamLimits Limits(int64_t byte) override
@@ -65,7 +66,7 @@ public:
     }
     std::optional<Bytes> PrefLoadBin(const std::string& name) override
     {
-        const MemoryBlock block = App::Instance().PreferenceFileLoadBin(name);
+        const MemoryBlock block = app->PreferenceFileLoadBin(name);
         if (!block)
             return std::nullopt;
         return *block;
@@ -73,7 +74,7 @@ public:
     void PrefSaveBin(const std::string& name, const Bytes& bytes) override
     {
         try {
-            App::Instance().PreferenceFileSaveBin(name, std::make_shared<Bytes>(bytes));
+            app->PreferenceFileSaveBin(name, std::make_shared<Bytes>(bytes));
         } catch (...) {
             // The generator and pad settings are lost quietly; the next switch or quit writes them again.
         }
@@ -158,9 +159,11 @@ public:
 };
 }
 
-void WireGenerators(EditSession& session)
+void WireGenerators(App& app)
 {
+    EditSession& session = app.Session();
     static ShippedGenerators generators;
+    generators.app = &app;
     generators.session = &session;
     static ShippedGeneratorWindow window;
     window.session = &session;

@@ -101,24 +101,26 @@ public:
 
 class LibrarySink final : public Program_Hooks::LibrarySink {
 public:
-    // The App's session: the sink stays installed across sessions.
-    std::string CategoryName(int category) override { return Lib(App::Instance().Session()) ? Lib(App::Instance().Session())->CategoryLabel(category) : std::string(); }
+    // The application's current session: the sink stays installed across sessions.
+    App* app = nullptr;
+    std::string CategoryName(int category) override { return Lib(app->Session()) ? Lib(app->Session())->CategoryLabel(category) : std::string(); }
     void AddToLibrary(const Bytes& data, int category) override
     {
-        if (Lib(App::Instance().Session()))
-            ProgLib_Commands::FunAddProgram(*Lib(App::Instance().Session()), data, category);
+        if (Lib(app->Session()))
+            ProgLib_Commands::FunAddProgram(*Lib(app->Session()), data, category);
     }
     void CopyToLibraryBuffer(const Program& program, bool reset) override
     {
-        if (Lib(App::Instance().Session()))
-            Lib(App::Instance().Session())->CopyAddOneProgram(program, reset);
+        if (Lib(app->Session()))
+            Lib(app->Session())->CopyAddOneProgram(program, reset);
     }
 };
 
 // The drag controller's reach into the genetics lists, the shown Phantom bank and the library
-// list.
+// list; made with the controller, in its session.
 class WiredProgramDrag final : public ProgramDragTargets {
 public:
+    explicit WiredProgramDrag(EditSession& session) : session_(session) {}
     const Program* Kid(int64_t row) override
     {
         if (row < 0 || row >= int64_t(GeneratorResults::MW_Kid.size()))
@@ -140,31 +142,34 @@ public:
                 g->AddToTopOf(p);
     }
     // Drags into and out of the Phantom program list act on the shown bank.
-    bool PhantomActive() override { return FileH::Of(App::Instance().Session()).PhC && FileH::Of(App::Instance().Session()).PhC->ACTIVE; }
+    bool PhantomActive() override { return FileH::Of(session_).PhC && FileH::Of(session_).PhC->ACTIVE; }
     bool AssertBp(int64_t& bank, int64_t& row) override
     {
-        if (!FileH::Of(App::Instance().Session()).PhC || !FileH::Of(App::Instance().Session()).PhC->AssertBp())
+        if (!FileH::Of(session_).PhC || !FileH::Of(session_).PhC->AssertBp())
             return false;
-        bank = FileH::Of(App::Instance().Session()).PhC->phan_BANK;
-        row = FileH::Of(App::Instance().Session()).PhC->phan_PROG;
+        bank = FileH::Of(session_).PhC->phan_BANK;
+        row = FileH::Of(session_).PhC->phan_PROG;
         return true;
     }
     Program* PhantomProgram(int64_t row) override
     {
-        if (!FileH::Of(App::Instance().Session()).PhC || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(App::Instance().Session()).PhC->PHAN_P[size_t(row)].Data)
+        if (!FileH::Of(session_).PhC || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(session_).PhC->PHAN_P[size_t(row)].Data)
             return nullptr;
-        return &FileH::Of(App::Instance().Session()).PhC->PHAN_P[size_t(row)];
+        return &FileH::Of(session_).PhC->PHAN_P[size_t(row)];
     }
     void UpdateRow(int64_t row) override
     {
-        if (FileH::Of(App::Instance().Session()).PhC)
-            FileH::Of(App::Instance().Session()).PhC->UpdateRow(int(row));
+        if (FileH::Of(session_).PhC)
+            FileH::Of(session_).PhC->UpdateRow(int(row));
     }
     void LibListRefresh() override
     {
         if (LibraryPanel* w = LibraryPanel::Instance())
             w->LibGrid()->viewport()->update();
     }
+
+private:
+    EditSession& session_;
 };
 }
 
@@ -172,11 +177,12 @@ public:
 // bank window) and its rename dialog.
 class WiredLibraryPanelOps final : public LibraryPanel_BankOps {
 public:
-    // The session of the panel last made with these operations.
+    // The application and the session of the panel last made with these operations.
+    App* app = nullptr;
     EditSession* session = nullptr;
     void P08ReceiveBank(int bank) override { BankSelection::P08ReceiveBank(*session, bank); }
-    void P08LoadBank(int bank) override { FileCommands::FLoad(FileCommands::KindBank, "", bank, 0); }
-    void P08SaveBank(int bank) override { FileCommands::FSave(FileCommands::KindBank, "", bank, Bytes{}); }
+    void P08LoadBank(int bank) override { FileCommands::FLoad(*app, FileCommands::KindBank, "", bank, 0); }
+    void P08SaveBank(int bank) override { FileCommands::FSave(*app, FileCommands::KindBank, "", bank, Bytes{}); }
     void ChangeCurrentBank(int bank) override { BankLists::ChangeCurrentBank(*session, bank); }
     void DisplayBanks() override { BankLists::DisplayBanks(*session); }
     bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session, key); }
@@ -185,24 +191,33 @@ public:
     void RenameItem(int category, int row) override { RenameWindow::SetRenameLib(*session, category, row, "LL"); }
 };
 
-LibraryPanel_BankOps& LibraryPanelOps(EditSession& session)
+LibraryPanel_BankOps& LibraryPanelOps(App& app)
 {
     static WiredLibraryPanelOps ops;
-    ops.session = &session;
+    ops.app = &app;
+    ops.session = &app.Session();
     return ops;
 }
 
 std::shared_ptr<ProgramDrag> NewProgramDrag(EditSession& session)
 {
-    static WiredProgramDrag targets;
-    return std::make_shared<ProgramDrag>(session, targets);
+    // The targets live as long as the controller that reaches through them.
+    struct Made {
+        WiredProgramDrag targets;
+        ProgramDrag drag;
+        explicit Made(EditSession& s) : targets(s), drag(s, targets) {}
+    };
+    auto made = std::make_shared<Made>(session);
+    return std::shared_ptr<ProgramDrag>(made, &made->drag);
 }
 
-void WireLibrary(EditSession& session)
+void WireLibrary(App& app)
 {
+    EditSession& session = app.Session();
     static LibraryServices services;
     ProgramLibrary::Connect(&services);
     static LibrarySink sink;
+    sink.app = &app;
     Program_Hooks::Install<Program_Hooks::LibrarySink>(&sink);
     static LibraryListView listView;
     ProgLib_Commands::Connect(&listView);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class App;
 class EditSession;
 class ProgramDrag;
 
@@ -11,8 +12,8 @@ std::shared_ptr<ProgramDrag> NewProgramDrag(EditSession& session);
 // Connects the program library to the application: the
 // category names the editor shows, the copy buffer behind the editor's Copy and Paste, the
 // edit-buffer receive destinations, the rename dialog's library entries, and its dialogs.
-void WireLibrary(EditSession& session);
+void WireLibrary(App& app);
 
 class LibraryPanel_BankOps;
-// What the librarian panel of session is made with.
-LibraryPanel_BankOps& LibraryPanelOps(EditSession& session);
+// What the librarian panel of the application's session is made with.
+LibraryPanel_BankOps& LibraryPanelOps(App& app);

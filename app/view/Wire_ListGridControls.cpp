@@ -3,8 +3,8 @@
 #include "app/App.h"
 #include "controls/ProgramGrid.h"
 
-void WireListGridControls(EditSession& session)
+void WireListGridControls(App& app)
 {
     // One detector for the whole application: quick presses on two grids count together.
-    ProgramGrid::is_DoubleClick = [](int64_t x, int64_t y) { return App::Instance().IsDoubleClick(x, y); };
+    ProgramGrid::is_DoubleClick = [&app](int64_t x, int64_t y) { return app.IsDoubleClick(x, y); };
 }

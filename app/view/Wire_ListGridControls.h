@@ -1,7 +1,7 @@
 #pragma once
 
-class EditSession;
+class App;
 
 // Connects the list and grid controls to the application: the program grids' shared
 // double-click detector.
-void WireListGridControls(EditSession& session);
+void WireListGridControls(App& app);

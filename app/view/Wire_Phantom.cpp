@@ -41,41 +41,44 @@ QWidget* Active() { return QApplication::activeWindow(); }
 // Phantom panel has shown one.
 class PhantomSink final : public Program_Hooks::PhantomSink {
 public:
+    // The application's current session: the sink stays installed across sessions.
+    App* app = nullptr;
     bool AddToPhantom(const std::string& name, int category, bool ask) override
     {
-        return FileH::Of(App::Instance().Session()).PhC && FileH::Of(App::Instance().Session()).PhC->ExeAddCurrentProg(name, category, ask);
+        return FileH::Of(app->Session()).PhC && FileH::Of(app->Session()).PhC->ExeAddCurrentProg(name, category, ask);
     }
-    const Program* PhantomProgram(int p) override { return FileH::Of(App::Instance().Session()).PhC && panel() ? FileH::Of(App::Instance().Session()).PhC->ShownProgram(p) : nullptr; }
+    const Program* PhantomProgram(int p) override { return FileH::Of(app->Session()).PhC && panel() ? FileH::Of(app->Session()).PhC->ShownProgram(p) : nullptr; }
 };
 
 // The write dialog's Phantom page: the edit program into the collection.
 class PhantomWriteLinks final : public WritePhantomStore {
 public:
-    // The session of the wiring run that last connected these links.
+    // The application and the session of the wiring run that last connected these links.
+    App* app = nullptr;
     EditSession* session = nullptr;
     std::vector<std::string> BankNames() override
     {
-        return FileH::Of(App::Instance().Session()).PhC ? FileH::Of(App::Instance().Session()).PhC->Bank_Names() : std::vector<std::string>{};
+        return FileH::Of(app->Session()).PhC ? FileH::Of(app->Session()).PhC->Bank_Names() : std::vector<std::string>{};
     }
     std::vector<std::string> ProgramNames(int bank) override
     {
-        return FileH::Of(App::Instance().Session()).PhC ? FileH::Of(App::Instance().Session()).PhC->Program_Names(bank) : std::vector<std::string>{};
+        return FileH::Of(app->Session()).PhC ? FileH::Of(app->Session()).PhC->Program_Names(bank) : std::vector<std::string>{};
     }
     std::vector<std::string> ProgramCategories(int bank) override
     {
-        return FileH::Of(App::Instance().Session()).PhC ? FileH::Of(App::Instance().Session()).PhC->Program_Categories(bank) : std::vector<std::string>{};
+        return FileH::Of(app->Session()).PhC ? FileH::Of(app->Session()).PhC->Program_Categories(bank) : std::vector<std::string>{};
     }
     bool Store(const std::string& name, int category, int bank, int slot) override
     {
         const auto& edit = session->EditProgram();
-        if (!FileH::Of(App::Instance().Session()).PhC || !edit || !edit->Data)
+        if (!FileH::Of(app->Session()).PhC || !edit || !edit->Data)
             return false;
         // A copy under the new name and category; the edit program keeps its own.
         Program program;
         program.SetData(*edit->Data);
         program.SetName(name);
         program.SetCat(category);
-        return FileH::Of(App::Instance().Session()).PhC->StoreProgram(bank, slot, program);
+        return FileH::Of(app->Session()).PhC->StoreProgram(bank, slot, program);
     }
 };
 
@@ -189,13 +192,16 @@ std::shared_ptr<PhantomCollection> NewPhantomStore(EditSession& session)
     return phc;
 }
 
-void WirePhantom(EditSession& session)
+void WirePhantom(App& app)
 {
+    EditSession& session = app.Session();
     // The write dialog's Phantom page writes the edit program into the collection.
     static PhantomWriteLinks phantomWrite;
+    phantomWrite.app = &app;
     phantomWrite.session = &session;
     WritePhantomStore::Connect(session, phantomWrite);
 
     static PhantomSink sink;
+    sink.app = &app;
     Program_Hooks::Install<Program_Hooks::PhantomSink>(&sink);
 }

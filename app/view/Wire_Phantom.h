@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class App;
 class EditSession;
 class PhantomCollection;
 
@@ -10,4 +11,4 @@ std::shared_ptr<PhantomCollection> NewPhantomStore(EditSession& session);
 
 // Connects the Phantom banks to the application: the edit-buffer dump and bank transmit hooks. The Phantom panel is the bank
 // window's Phantom view.
-void WirePhantom(EditSession& session);
+void WirePhantom(App& app);

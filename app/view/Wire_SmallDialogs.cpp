@@ -1,49 +1,30 @@
-#include "model/Program_Hooks.h"
-#include "model/EditSession.h"
 #include "app/view/Wire_SmallDialogs.h"
+#include "model/EditSession.h"
 #include "app/App.h"
-#include "model/RunState.h"
 #include "app/FileCommands.h"
 #include "app/Version.h"
-#include "model/DataFiles.h"
-#include "app/view/FirstWindow.h"
-#include "app/view/StartupMessages.h"
-#include "app/view/UserGuide.h"
 #include "model/view/SkinPictures.h"
-#include "edit/EditorWindowActions.h"
-#include "edit/ParameterPaths.h"
-#include "edit/view/EditorWindow.h"
-#include "ui/OS_Update.h"
-#include "ui/view/OSUpdateDialog.h"
-#include "ui/view/About.h"
-#include "ui/view/SplashWindow.h"
-#include "ui/view/QuestionBox.h"
-#include "ui/view/PrefWin.h"
 #include "ui/view/SplashArt.h"
 
-void WireSmallDialogs(EditSession& session)
+void WireSmallDialogs(App& app)
 {
+    // The application's session when asked: the art stays installed across sessions.
     struct Art final : SplashArt::Source {
-        EditSession* session = nullptr;
-        int ModelByte() override { return session->Model(); }
+        App* app = nullptr;
+        int ModelByte() override { return app->Session().Model(); }
         QImage Picture() override { return SkinPictures::GetMX4Spl(); }
         std::string LongVersion() override { return App_Version::LongText; }
     };
     static Art art;
-    art.session = &session;
+    art.app = &app;
     SplashArt::Install(&art);
-    SplashWindow::ShowEditor = [&session] {
-        EditorWindow* editor = EditorWindow::Instance(session);
-        editor->ShowAndActivate();
-        StartupMessages::ShowOver(editor);
-    };
-    AppView::FirstWindow = []() -> QWidget* { return new SplashWindow; };
+}
 
-    About::OpenLink = [] { UserGuide::Open(); };
-
-    OS_Update::OpenUpdate = [] {
-        FileCommands::FLoad(FileCommands::KindRawSysex, "", 0, 0);
-        const FileCommands::State& opened = FileCommands::Of(App::Instance().Session());
+OS_Update::OpenUpdate OpenUpdateFile(App& app)
+{
+    return [&app] {
+        FileCommands::FLoad(app, FileCommands::KindRawSysex, "", 0, 0);
+        const FileCommands::State& opened = FileCommands::Of(app.Session());
         return OS_Update::Chosen{opened.FILEMANData, opened.FILEMANFileName};
     };
 }

@@ -32,7 +32,8 @@ namespace {
 // instrument.
 class WiredSnapshotServices final : public SnapshotServices {
 public:
-    // The session of the wiring run that last connected these services.
+    // The application and the session of the wiring run that last connected these services.
+    App* app = nullptr;
     EditSession* session = nullptr;
     void AddRow(int n) override
     {
@@ -87,11 +88,11 @@ public:
     }
     void FSave(int kind, const std::string& name, int bank, const Bytes& data) override
     {
-        FileCommands::FSave(kind, name, bank, data);
+        FileCommands::FSave(*app, kind, name, bank, data);
     }
     void FLoad(int kind, const std::string& name, int bank, int unused) override
     {
-        FileCommands::FLoad(kind, name, bank, unused);
+        FileCommands::FLoad(*app, kind, name, bank, unused);
     }
     void ShowEditor() override
     {
@@ -111,8 +112,9 @@ namespace {
 // rows of the shown Phantom bank, each redrawn after OK.
 class RenameTargets final : public RenameRules::Targets {
 public:
-    // The App's session: the targets stay connected across sessions.
-    std::shared_ptr<Program> Snapshot(int i) override { return SnapshotList::At(App::Instance().Session(), i); }
+    // The application's current session: the targets stay connected across sessions.
+    App* app = nullptr;
+    std::shared_ptr<Program> Snapshot(int i) override { return SnapshotList::At(app->Session(), i); }
     void SnapList(int i) override
     {
         if (SnapshotWindow* w = SnapshotWindow::Existing())
@@ -120,14 +122,14 @@ public:
     }
     std::string LibraryGetName(int category, int index) override
     {
-        ProgramLibrary* lib = RunLibrary::Of(App::Instance().Session()).PLIB.get();
+        ProgramLibrary* lib = RunLibrary::Of(app->Session()).PLIB.get();
         if (!lib || category < 0 || category >= ProgramLibrary::CatCount)
             return std::string();
         return lib->GetName(category, index);
     }
     void LibrarySetName(int category, int index, const std::string& name) override
     {
-        ProgramLibrary* lib = RunLibrary::Of(App::Instance().Session()).PLIB.get();
+        ProgramLibrary* lib = RunLibrary::Of(app->Session()).PLIB.get();
         if (lib && category >= 0 && category < ProgramLibrary::CatCount && index >= 0 && index < lib->GetCatSize(category))
             lib->set_Name(category, index, name);
     }
@@ -139,32 +141,37 @@ public:
     // The collection's own program (not owned by the pointer).
     std::shared_ptr<Program> PhantomProgram(int row) override
     {
-        if (!FileH::Of(App::Instance().Session()).PhC || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(App::Instance().Session()).PhC->PHAN_P[size_t(row)].Data)
+        if (!FileH::Of(app->Session()).PhC || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(app->Session()).PhC->PHAN_P[size_t(row)].Data)
             return nullptr;
-        return std::shared_ptr<Program>(std::shared_ptr<Program>(), &FileH::Of(App::Instance().Session()).PhC->PHAN_P[size_t(row)]);
+        return std::shared_ptr<Program>(std::shared_ptr<Program>(), &FileH::Of(app->Session()).PhC->PHAN_P[size_t(row)]);
     }
     void PhantomUpdateRow(int row) override
     {
-        if (FileH::Of(App::Instance().Session()).PhC)
-            FileH::Of(App::Instance().Session()).PhC->UpdateRow(row);
+        if (FileH::Of(app->Session()).PhC)
+            FileH::Of(app->Session()).PhC->UpdateRow(row);
     }
 };
 }
 
-void WireSnapshots(EditSession& session)
+void WireSnapshots(App& app)
 {
+    EditSession& session = app.Session();
     static RenameTargets renameTargets;
+    renameTargets.app = &app;
     RenameRules::Connect(session, &renameTargets);
 
     static WiredSnapshotServices services;
+    services.app = &app;
     services.session = &session;
     SnapshotList::Connect(services);
 
     // The template list's files.
     struct TemplateFiles final : SeqShared::TemplateTargets {
-        void FLoad(int kind, const std::string& name, int bank, int unused) override { FileCommands::FLoad(kind, name, bank, unused); }
-        void FSave(int kind, const std::string& name, int bank, const Bytes& data) override { FileCommands::FSave(kind, name, bank, data); }
+        App* app = nullptr;
+        void FLoad(int kind, const std::string& name, int bank, int unused) override { FileCommands::FLoad(*app, kind, name, bank, unused); }
+        void FSave(int kind, const std::string& name, int bank, const Bytes& data) override { FileCommands::FSave(*app, kind, name, bank, data); }
     };
     static TemplateFiles templateFiles;
+    templateFiles.app = &app;
     SeqShared::ConnectTemplateFiles(&templateFiles);
 }

@@ -1,6 +1,5 @@
 #include "app/view/WiringCheck.h"
 #include "app/FileH.h"
-#include "app/view/FirstWindow.h"
 #include "banks/BankLists.h"
 #include "banks/BankWriteCommands.h"
 #include "banks/WritePhantomStore.h"
@@ -64,30 +63,28 @@
 
 namespace WiringCheck {
 namespace {
-#define HOOK(expr) Slot{#expr, [] { return bool(expr); }, false}
-#define SEAM(expr) Slot{#expr, [] { return bool(expr); }, true}
-std::vector<Slot> MakeSlots()
+#define HOOK(expr) Slot{#expr, [&app] { return bool(expr); }}
+std::vector<Slot> MakeSlots(App& app)
 {
     return {
         // Messages, dialogs, start-up.
         HOOK(Program_Hooks::Installed<Program_Hooks::Questions>()),
         HOOK(FileH::DialogHook),
-        HOOK(AppView::FirstWindow), HOOK(RunState::LoadKnobFilmImage), HOOK(App::Instance().TickCount),
+        HOOK(RunState::LoadKnobFilmImage),
         // Drawn controls.
         HOOK(ZeltCommand::Installed()), HOOK(ValueCaptions::PopupHook), HOOK(SeqTrack::PaintHook),
         // MIDI setup window and traffic log, the MIDI settings file.
-        HOOK(SetupWindowView::Installed(App::Instance().Session())), HOOK(App::Instance().Link().LogView()),
+        HOOK(SetupWindowView::Installed(app.Session())), HOOK(app.Link().LogView()),
         HOOK(Program_Hooks::Installed<Program_Hooks::SetupWindow>()),
         // Editor commands, files, the instrument.
-        HOOK(EditorCommands::Connected(App::Instance().Session())), HOOK(EditorCommands::ConnectedMenus(App::Instance().Session())), HOOK(EditorWindowActions::Connected()),
-        HOOK(MidiLinks::Installed()), HOOK(MidiInputTargets::Installed()), HOOK(MidiHostServices::Installed(App::Instance().Session())),
-        HOOK(QuitAndSave::QuitAppHook),
+        HOOK(EditorCommands::Connected(app.Session())), HOOK(EditorCommands::ConnectedMenus(app.Session())), HOOK(EditorWindowActions::Connected()),
+        HOOK(MidiLinks::Installed()), HOOK(MidiInputTargets::Installed()), HOOK(MidiHostServices::Installed(app.Session())),
         // Main window, pop-ups, sequencer panel, note picker.
         HOOK(EditorWindow::MakeSQ), HOOK(EditorViews::Installed()),
-        HOOK(NotePickerWindow::Connected(App::Instance().Session())),
+        HOOK(NotePickerWindow::Connected(app.Session())),
         // The library's bank writes, the snapshots' services, the Phantom write page.
         HOOK(ProgramLibrary::Connected()), HOOK(SnapshotList::Connected()),
-        HOOK(WritePhantomStore::Connected(App::Instance().Session())),
+        HOOK(WritePhantomStore::Connected(app.Session())),
 
         // Piano window and computer-keyboard playing.
         HOOK(ComputerKeys::ShowStat), HOOK(ComputerKeys::StartReleaseScan),
@@ -95,20 +92,19 @@ std::vector<Slot> MakeSlots()
         HOOK(SeqFun::PlayNoteON),
         // Program lists: the double click's clock.
         HOOK(ProgramGrid::is_DoubleClick),
-        // Global settings window.
         // Bank window, bank receive, transmit and write dialogs.
         HOOK(Program_Hooks::Installed<Program_Hooks::BankWindows>()),
         // Program exchange, bank refresh and the bank lists' pop-up menus.
         HOOK(GridDrag::Exchanger.SetSource_A), HOOK(GridDrag::Exchanger.SetSource_B),
-        HOOK(GridDrag::Exchanger.Execute), HOOK(BankLists::Services(App::Instance().Session())),
-        HOOK(BankSelection::Connected()), HOOK(BankWindow::Panels(App::Instance().Session())), HOOK(BankWindow::Services(App::Instance().Session())),
-        HOOK(LibrarianBankList::Connected(App::Instance().Session())), HOOK(BankWriteCommands::Views()),
+        HOOK(GridDrag::Exchanger.Execute), HOOK(BankLists::Services(app.Session())),
+        HOOK(BankSelection::Connected()), HOOK(BankWindow::Panels(app.Session())), HOOK(BankWindow::Services(app.Session())),
+        HOOK(LibrarianBankList::Connected(app.Session())), HOOK(BankWriteCommands::Views()),
         // Program library.
         HOOK(Program_Hooks::Installed<Program_Hooks::LibrarySink>()),
-        HOOK(RenameRules::Connected(App::Instance().Session())),
+        HOOK(RenameRules::Connected(app.Session())),
         HOOK(ProgLib_Commands::Connected()),
         // The librarian panel.
-        HOOK(LibraryPanel::PrgGridConnected(App::Instance().Session())),
+        HOOK(LibraryPanel::PrgGridConnected(app.Session())),
         // Phantom banks.
         HOOK(Program_Hooks::Installed<Program_Hooks::PhantomSink>()),
         // Snapshots and sequence templates.
@@ -116,30 +112,20 @@ std::vector<Slot> MakeSlots()
         // Genetics, morpher and XY pad.
         HOOK(GeneratorLinks::Connected()), HOOK(GeneratorWindow::Connected()),
         HOOK(GenBarGraph::BackgroundHook), HOOK(GenScrollBar::PictureHook),
-        // Preferences, about and the instrument OS update.
-        HOOK(OS_Update::OpenUpdate), HOOK(OS_Update::Ticks), HOOK(About::OpenLink),
         // The splash and the About window's picture and texts.
         HOOK(SplashArt::Installed()),
-        HOOK(SplashWindow::ShowEditor),
-        // Seams for tests only: the start-up leaves them empty and reads the bundle.
-        SEAM(DataFiles::FactoryBanks),
     };
 }
 #undef HOOK
-#undef SEAM
 }
 
-const std::vector<Slot>& Slots()
-{
-    static const std::vector<Slot> all = MakeSlots();
-    return all;
-}
+std::vector<Slot> Slots(App& app) { return MakeSlots(app); }
 
-std::vector<std::string> EmptySlots()
+std::vector<std::string> EmptySlots(App& app)
 {
     std::vector<std::string> empty;
-    for (const Slot& s : Slots())
-        if (!s.mayStayEmpty && !s.isSet())
+    for (const Slot& s : Slots(app))
+        if (!s.isSet())
             empty.push_back(s.name);
     return empty;
 }
@@ -152,9 +138,9 @@ std::string Message(const std::vector<std::string>& empty)
     return text;
 }
 
-void Verify()
+void Verify(App& app)
 {
-    const std::vector<std::string> empty = EmptySlots();
+    const std::vector<std::string> empty = EmptySlots(app);
     if (empty.empty())
         return;
 #ifdef NDEBUG

@@ -180,7 +180,7 @@ void EditorWindow::CreateControls()
     connect(timer1_, &QTimer::timeout, this, &EditorWindow::Timer1Action);
 
     if (MakeSQ)
-        sq_ = MakeSQ(c);
+        sq_ = MakeSQ(*session_, c);
     if (!sq_.widget) {
         sq_.widget = new QWidget(c);
         sq_.widget->setAttribute(Qt::WA_TranslucentBackground);

@@ -31,7 +31,7 @@ public:
     // What the sequencer panel gives the window; made by MakeSQ (the factory the track
     // pop-up uses too).
     using SequencerSlot = ::SequencerSlot;
-    static inline std::function<SequencerSlot(QWidget* parent)>& MakeSQ = SequencerSlot::Make;
+    static inline std::function<SequencerSlot(EditSession& session, QWidget* parent)>& MakeSQ = SequencerSlot::Make;
 
     // The one instance, created (and shown) on first use; a window that outlives a session
     // shows the one given last.

@@ -1,3 +1,3 @@
 #include "edit/view/SequencerSlot.h"
 
-std::function<SequencerSlot(QWidget*)> SequencerSlot::Make;
+std::function<SequencerSlot(EditSession&, QWidget*)> SequencerSlot::Make;

@@ -15,7 +15,7 @@ TrackPopupWindow::TrackPopupWindow(EditSession& session)
     setMinimumSize(64, 64);
     resize(777, 433);
     if (SequencerSlot::Make)
-        sq_ = SequencerSlot::Make(this);
+        sq_ = SequencerSlot::Make(session, this);
     if (!sq_.widget)
         sq_.widget = new QWidget(this);
     // The panel opened at its base size (1150 x 670), which it keeps: ShowMe only moves it.

@@ -50,7 +50,7 @@ protected:
     void SetUp() override
     {
         AppFiles::SetUp();
-        DataFiles::FactoryBanks = [this]() -> const Bytes& { return factory; };
+        DataFiles::FactoryOf(TestSession()).Banks = [this]() -> const Bytes& { return factory; };
     }
 };
 

@@ -55,7 +55,7 @@ protected:
             asked.push_back(t);
             return answerYes;
         };
-        DataFiles::FactoryBanks = [this]() -> const Bytes& { return factory; };
+        DataFiles::FactoryOf(TestSession()).Banks = [this]() -> const Bytes& { return factory; };
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
     }
     void TearDown() override
@@ -63,7 +63,7 @@ protected:
         rig.reset();
         AppFiles::TearDown();
     }
-    void Start() { App::Instance().EventOpen(); }
+    void Start() { TestApp().EventOpen(); }
 };
 
 TEST_F(StartQuit, FirstStartRunsOnDefaultsAndFactoryBanks)
@@ -100,7 +100,7 @@ TEST_F(StartQuit, AnsweringNoSavesNothingAndKeepsTheNextRequest)
 {
     Start();
     rig->timeline->clear();
-    EXPECT_TRUE(QuitAndSave::QuitApp());
+    EXPECT_TRUE(TestApp().QuitApp());
     ASSERT_EQ(asked, std::vector<std::string>{"Are you sure you want to exit?"});
     EXPECT_FALSE(QuitAndSave::Of(TestSession()).ExitConfirmed);
     EXPECT_FALSE(MidiSetup::Of(TestSession()).MIDI_DIS);
@@ -120,7 +120,7 @@ TEST_F(StartQuit, YesWritesEveryFileOnce)
     PlayState::Of(TestSession()).MIDIVolume = 90;
     TestLink().Ports().ClockOn = true;
     answerYes = true;
-    EXPECT_FALSE(QuitAndSave::QuitApp());
+    EXPECT_FALSE(TestApp().QuitApp());
     EXPECT_TRUE(QuitAndSave::Of(TestSession()).ExitConfirmed);
     // The library the start-up made writes its file.
     EXPECT_TRUE(exists(library));
@@ -131,7 +131,7 @@ TEST_F(StartQuit, YesWritesEveryFileOnce)
     // A second close request passes at once: no question, no save.
     asked.clear();
     QFile::remove(QString::fromStdString(library));
-    EXPECT_FALSE(App::Instance().EventCancelClose());
+    EXPECT_FALSE(TestApp().EventCancelClose());
     EXPECT_TRUE(asked.empty());
     EXPECT_FALSE(exists(library));
 }
@@ -142,7 +142,7 @@ TEST_F(StartQuit, AFailedSaveDoesNotStopTheOthersAndIsReported)
     // The per-model folder cannot be made: a file stands where it should be.
     Write(configDir + "Rerez A4", "in the way");
     answerYes = true;
-    EXPECT_FALSE(QuitAndSave::QuitApp());
+    EXPECT_FALSE(TestApp().QuitApp());
     EXPECT_TRUE(exists(appDir + "tarnwick.ini"));
     EXPECT_TRUE(exists(appDir + "zeltdsimphx.ini"));
     ASSERT_EQ(messages.size(), 1u);
@@ -161,7 +161,7 @@ TEST_F(StartQuit, ReadOnlyFolderKeepsTheOldFile)
     Write(folder + "dunmere_x4.dat", "old contents");
     QFile::setPermissions(QString::fromStdString(folder), QFile::ReadOwner | QFile::ExeOwner);
     answerYes = true;
-    QuitAndSave::QuitApp();
+    TestApp().QuitApp();
     QFile::setPermissions(QString::fromStdString(folder), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(Read(folder + "dunmere_x4.dat"), "old contents");
     EXPECT_TRUE(exists(appDir + "tarnwick.ini"));
@@ -196,10 +196,10 @@ TEST_F(StartQuit, AFileSizeLimitFailsSavesLikeAFullDiskAndTheOthersStillRun)
             const rlimit l{r.limit, r.limit};
             setrlimit(RLIMIT_FSIZE, &l);
             messages.clear();
-            if (!App::Instance().EventOpenFirstWindow())
+            if (!TestApp().EventOpenFirstWindow())
                 _exit(4);
             QuitAndSave::Of(TestSession()).ExitConfirmed = false;
-            QuitAndSave::QuitApp();
+            TestApp().QuitApp();
             int code = messages.size() == 1 ? 0 : 1;
             for (const std::string& f : r.failed)
                 if (code == 0 && messages[0].find(f) == std::string::npos)
@@ -249,7 +249,7 @@ TEST_F(StartQuit, AReadOnlyProgramFolderKeepsThePortsAndSettings)
             if (PlayState::Of(TestSession()).MIDIVolume != velocity || TestSession().Channel() != 3)
                 _exit(2);
             messages.clear();
-            QuitAndSave::QuitApp();
+            TestApp().QuitApp();
             _exit(messages.empty() ? 0 : 3);
         }
         int status = 0;
@@ -333,7 +333,7 @@ TEST_F(StartQuit, SettingsLiveBesideABuildFolderEditorAndWithTheUserOfAnInstalle
                 _exit(2);
             messages.clear();
             EditorPrefs::ReadWritePref(TestSession(), "W");
-            QuitAndSave::QuitApp();
+            TestApp().QuitApp();
             _exit(messages.empty() ? 0 : 3);
         }
         int status = 0;
@@ -411,7 +411,7 @@ TEST(AppObject, PreferenceFolderByModel)
 
 TEST(AppObject, DoubleClick)
 {
-    App& app = App::Instance();
+    App& app = TestApp();
     int64_t now = 1000;
     const auto keep = app.TickCount;
     app.TickCount = [&now] { return now; };
@@ -429,9 +429,9 @@ TEST(AppObject, DoubleClick)
 
 TEST_F(AppFiles, PreferenceBinaryFiles)
 {
-    EXPECT_EQ(App::Instance().PreferenceFileLoadBin("soundGen.prfn")->size(), 0u);
-    App::Instance().PreferenceFileSaveBin("soundGen.prfn", std::make_shared<Bytes>(Bytes{1, 2, 0x0D, 0x0A, 0xFF}));
-    EXPECT_EQ(*App::Instance().PreferenceFileLoadBin("soundGen.prfn"), (Bytes{1, 2, 0x0D, 0x0A, 0xFF}));
+    EXPECT_EQ(TestApp().PreferenceFileLoadBin("soundGen.prfn")->size(), 0u);
+    TestApp().PreferenceFileSaveBin("soundGen.prfn", std::make_shared<Bytes>(Bytes{1, 2, 0x0D, 0x0A, 0xFF}));
+    EXPECT_EQ(*TestApp().PreferenceFileLoadBin("soundGen.prfn"), (Bytes{1, 2, 0x0D, 0x0A, 0xFF}));
     EXPECT_TRUE(exists(configDir + "Rerez A4/soundGen.prfn"));
 }
 
@@ -466,6 +466,6 @@ TEST_F(StartQuit, ProgramsNamedLikeTheSectionMarkersSurviveAStartAndAQuit)
         for (int p = 0; p < 128; ++p)
             ASSERT_EQ(*TestSession().Slot(size_t(b), size_t(p))->Data, MarkerNamedProgram(b, p)) << b << ":" << p;
     answerYes = true;
-    EXPECT_FALSE(QuitAndSave::QuitApp());
+    EXPECT_FALSE(TestApp().QuitApp());
     EXPECT_EQ(Read(path), ToString(file));
 }

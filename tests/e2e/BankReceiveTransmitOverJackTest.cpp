@@ -59,7 +59,7 @@ protected:
         MidiSetup::Of(TestSession()).MIDI_DIS = false;
         MidiSetup::Of(TestSession()).Receive_TYPE = -1;
         RunState::Of(TestSession()).TimeIntRP = 0;
-        AppView::InstallHooks();
+        AppView::InstallHooks(TestApp());
         TestHooks().Over().SetupStatus_ = [this](const std::string& text) { setupStatus = text; };
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
@@ -80,7 +80,7 @@ protected:
         TestLink().Ports().MIDI_OUT_STRING = destination;
         TestLink().Ports().MIDI_KBD_STRING.clear();
         TestLink().Use(JackBackEnd());
-        TestLink().Open(App::Instance().MidiSettings());
+        TestLink().Open(TestApp().MidiSettings());
         for (int attempt = 0; attempt < 40 && setupStatus.find("Rerez a4") == std::string::npos; ++attempt) {
             MIDI_IO::Poll(TestSession());
             WaitFor([&] { return !setupStatus.empty(); }, 500);

@@ -96,7 +96,7 @@ protected:
         TestLink().Ports().MIDI_OUT_STRING = destination;
         TestLink().Ports().MIDI_KBD_STRING.clear();
         TestLink().Use(JackBackEnd());
-        TestLink().Open(App::Instance().MidiSettings());
+        TestLink().Open(TestApp().MidiSettings());
     }
 
     // Both directions carry: a device inquiry is answered. A connection is live from the
@@ -127,7 +127,7 @@ TEST_F(EditorOverJack, ListsTheInstrumentAndReopensItsPortsBySavedNameAfterARest
 
     // Shut-down writes the settings; another device appears before the next start, so the
     // saved entry numbers may point elsewhere now, and only the names find the instrument.
-    TestLink().Close(App::Instance().MidiSettings());
+    TestLink().Close(TestApp().MidiSettings());
     ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(AppFolders::AppAppPath() + RunState::MidiFileName(TestSession()))));
     platform::RtMidiDevice other("Another Device " + sim.Client(), platform::RtMidiClient::Backend::Jack);
     ASSERT_TRUE(other.IsValid());
@@ -137,7 +137,7 @@ TEST_F(EditorOverJack, ListsTheInstrumentAndReopensItsPortsBySavedNameAfterARest
 
     TestLink().Use(JackBackEnd());
 
-    TestLink().Open(App::Instance().MidiSettings());
+    TestLink().Open(TestApp().MidiSettings());
     EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, source);
     EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, destination);
     ASSERT_TRUE(TestLink().OutputOpen());

@@ -56,7 +56,7 @@ protected:
                 dialog->done(0);
         });
         guard.start();
-        first = AppView::Start();
+        first = AppView::Start(TestApp());
         ASSERT_TRUE(first);
         ASSERT_TRUE(OpenEditor(first.data()));
         w = OpenSetup();

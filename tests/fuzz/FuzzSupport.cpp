@@ -14,6 +14,7 @@
 #include "app/view/ShippedAppParts.h"
 #include "support/MidiTestSupport.h"
 #include "support/TestSession.h"
+#include "support/TestApp.h"
 #include "model/Program_Hooks.h"
 #include "model/Program.h"
 #include "model/SysexPacking.h"
@@ -27,6 +28,11 @@
 
 namespace fuzz {
 
+namespace {
+// The model's links into the MIDI layer, made with the application.
+EngineLinks* engineLinks = nullptr;
+}
+
 void EnsureQt()
 {
     if (QCoreApplication::instance())
@@ -39,8 +45,9 @@ void EnsureQt()
     new QApplication(argc, argv);
     // The editor's application, made once as the editor makes it. It is never destroyed:
     // libFuzzer ends without running destructors, and the toolkit's statics go first.
-    EngineLinks::Connect();
-    new App(*new ShippedAppParts);
+    auto* app = new App(*new ShippedAppParts);
+    SetTestApp(app);
+    engineLinks = new EngineLinks(*app);
 }
 
 void WriteFile(const std::string& path, const Bytes& bytes)
@@ -161,14 +168,16 @@ Editor& StartEditor()
     TestLink().Use(miditest::LoopbackBackEnd(e.hub));
 
     static const Bytes factory = factoryBanks();
-    DataFiles::FactoryBanks = []() -> const Bytes& { return factory; };
+    DataFiles::FactoryOf(TestSession()).Banks = []() -> const Bytes& { return factory; };
     const Bytes initial = InitialProgram();
     TestSession().SetModel(std::make_shared<RerezA4Model>(initial));
 
     // The shipped start-up without its first window; questions and messages answer at
     // once (a modal box would wait for a user), and file dialogs pick dialogAnswer.
-    EngineLinks::Connect();
-    AppView::InstallHooks();
+    // Under a test program's main its own links are connected at each test's start.
+    if (engineLinks)
+        engineLinks->Connect();
+    AppView::InstallHooks(TestApp());
     TestHooks().Over().ShowMessage_ = [](const std::string&) {};
     TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
     static miditest::FakeHostServices host; // stays installed for the run
@@ -179,7 +188,7 @@ Editor& StartEditor()
         return e.dialogAnswer;
     };
     TQ_FileTypes::Initialize();
-    App::Instance().EventOpen();
+    TestApp().EventOpen();
     // The start-up wires the library's questions to message boxes. (The Phantom banks' messages
     // go through ShowMessage above; the files they read ask nothing.)
     TestLibrary().Over().AskYesNoCancel_ = [](const std::string&) { return 1; };

@@ -120,7 +120,7 @@ TEST_F(TrafficLogTest, TheLogEndsWithItsConnection)
     TestLink().Receive({0x90, 0x3C, 0x64});
     ASSERT_NE(TestLink().ExistingTrafficLog(), nullptr);
 
-    App::Instance().NewSession();
+    TestApp().NewSession();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(TestLink().ExistingTrafficLog(), nullptr);
     TestLink().Receive({0xF8});

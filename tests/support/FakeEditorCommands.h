@@ -47,6 +47,7 @@ public:
     void RepaintMainOnLine() override {}
     void RepaintBankOnLine() override {}
     bool PlayNoteON(const std::string&) override { return false; }
+    bool QuitApp() override { return false; }
 };
 
 // Pop-up menus that answer with what the test chooses (dismissed while it chooses nothing).

@@ -3,6 +3,7 @@
 #include "app/EngineLinks.h"
 #include "base/ModuleState.h"
 #include "support/QuietHosts.h"
+#include "support/TestApp.h"
 #ifdef ZOR_TEST_WIDGETS
 #include "app/view/ShippedAppParts.h"
 #include <QApplication>
@@ -23,6 +24,11 @@ namespace {
 // modules' start values, whatever the tests before it left; it leaves nothing behind when its
 // fixture is gone (no module keeps objects past the application).
 class ResetModuleState : public ::testing::EmptyTestEventListener {
+public:
+    explicit ResetModuleState(EngineLinks& links) : links_(links) {}
+
+private:
+    EngineLinks& links_;
 #ifdef ZOR_TEST_WIDGETS
     // The shipped start-up sets the application's look: each test starts from the default one.
     const QString style = QApplication::style()->name();
@@ -35,8 +41,9 @@ class ResetModuleState : public ::testing::EmptyTestEventListener {
             QApplication::setStyle(style);
         QApplication::setPalette(palette);
 #endif
-        App::Instance().NewSession();
+        TestApp().NewSession();
         ModuleState::ResetAll();
+        links_.Connect();
         QuietHosts::Install();
     }
     void OnTestEnd(const ::testing::TestInfo&) override { ModuleState::ResetAll(); }
@@ -60,12 +67,16 @@ int main(int argc, char** argv)
     // state: a death test's child process runs its test without the listeners below.
     Parts parts;
     std::unique_ptr<App> editor;
+    std::unique_ptr<EngineLinks> links;
     TestApplication app(argc, argv);
-    // The model's links into the MIDI layer, as the application connects them.
-    EngineLinks::Connect();
     editor = std::make_unique<App>(parts);
+    SetTestApp(editor.get());
+    // The model's links into the MIDI layer, as the application connects them.
+    links = std::make_unique<EngineLinks>(*editor);
     QuietHosts::Install();
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetModuleState);
-    return RUN_ALL_TESTS();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetModuleState(*links));
+    const int result = RUN_ALL_TESTS();
+    SetTestApp(nullptr);
+    return result;
 }

@@ -50,22 +50,23 @@ protected:
     std::unique_ptr<SimLoopback> link;
     std::vector<std::string> messages;
     int64_t now = 600; // ticks
-    std::function<int64_t()> savedTicks = OS_Update::Ticks;
 
     void SetUp() override
     {
         TestSession().SetModel(std::make_shared<RerezA4Model>());
         MidiSetup::Of(TestSession()).SYSEXSTR.clear();
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
-        OS_Update::Ticks = [this] { return now; };
         link = std::make_unique<SimLoopback>();
     }
     void TearDown() override
     {
         link.reset();
-        OS_Update::Ticks = savedTicks;
-        OS_Update::OpenUpdate = nullptr;
         TestHooks().Over().ShowMessage_ = nullptr;
+    }
+    // The test's tick clock: the transfer reads now.
+    std::function<int64_t()> clock()
+    {
+        return [this] { return now; };
     }
     std::vector<Bytes> Packets()
     {
@@ -125,14 +126,14 @@ TEST_F(OSUpdate, FileRoadTakesAnUpdateAndReportsWhatItRefuses)
     const Bytes earlier = UpdateFile(10);
     MidiSetup::Of(TestSession()).SYSEXSTR = earlier;
     OS_Update::Chosen next;
-    OS_Update::OpenUpdate = [&] { return next; };
+    const OS_Update::OpenUpdate open = [&] { return next; };
 
     next = {std::make_shared<Bytes>(), ""}; // cancel, or an empty file
-    EXPECT_FALSE(OS_Update::LoadFile(TestSession()));
+    EXPECT_FALSE(OS_Update::LoadFile(TestSession(), open));
     next = {nullptr, "/tmp/locked.syx"};    // could not be read
-    EXPECT_FALSE(OS_Update::LoadFile(TestSession()));
+    EXPECT_FALSE(OS_Update::LoadFile(TestSession(), open));
     next = {std::make_shared<Bytes>(Bytes{'M', 'T', 'h', 'd'}), "/tmp/song.syx"};
-    EXPECT_FALSE(OS_Update::LoadFile(TestSession()));
+    EXPECT_FALSE(OS_Update::LoadFile(TestSession(), open));
     EXPECT_EQ(MidiSetup::Of(TestSession()).SYSEXSTR, earlier);
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], "The file could not be read:\n/tmp/locked.syx");
@@ -140,7 +141,7 @@ TEST_F(OSUpdate, FileRoadTakesAnUpdateAndReportsWhatItRefuses)
 
     const Bytes update = UpdateFile(700);
     next = {std::make_shared<Bytes>(update), "/tmp/os.syx"};
-    EXPECT_TRUE(OS_Update::LoadFile(TestSession()));
+    EXPECT_TRUE(OS_Update::LoadFile(TestSession(), open));
     EXPECT_EQ(MidiSetup::Of(TestSession()).SYSEXSTR, update);
     EXPECT_EQ(messages.size(), 2u);
 }
@@ -148,7 +149,7 @@ TEST_F(OSUpdate, FileRoadTakesAnUpdateAndReportsWhatItRefuses)
 TEST_F(OSUpdate, NothingLoadedClosesWithoutSending)
 {
     FakeWindow w;
-    OS_UpdateTransfer t(TestSession(), w);
+    OS_UpdateTransfer t(TestSession(), w, clock());
     EXPECT_FALSE(t.EventOpen());
     EXPECT_EQ(messages, std::vector<std::string>{"Nothing loaded..."});
     EXPECT_EQ(w.log, std::vector<std::string>{"close"});
@@ -165,7 +166,7 @@ TEST_F(OSUpdate, TransferPacesByLineTimeThenAsksTheInstrument)
         MidiSetup::Of(TestSession()).SYSEXSTR = UpdateFile(row.bytes);
         messages.clear();
         FakeWindow w;
-        OS_UpdateTransfer t(TestSession(), w);
+        OS_UpdateTransfer t(TestSession(), w, clock());
         ASSERT_TRUE(t.EventOpen());
         EXPECT_FALSE(ParameterPaths::Of(TestSession()).Updating);
         t.StartComAction();
@@ -212,7 +213,7 @@ TEST_F(OSUpdate, WithoutAnOutputPortTheReportSaysNothingWasSent)
     TestLink().ActivateOut();
     MidiSetup::Of(TestSession()).SYSEXSTR = UpdateFile(300);
     FakeWindow w;
-    OS_UpdateTransfer t(TestSession(), w);
+    OS_UpdateTransfer t(TestSession(), w, clock());
     ASSERT_TRUE(t.EventOpen());
     t.StartComAction();
     t.Timer1Action();
@@ -225,7 +226,7 @@ TEST_F(OSUpdate, CancelClosesWithoutSending)
 {
     MidiSetup::Of(TestSession()).SYSEXSTR = UpdateFile(300);
     FakeWindow w;
-    OS_UpdateTransfer t(TestSession(), w);
+    OS_UpdateTransfer t(TestSession(), w, clock());
     ASSERT_TRUE(t.EventOpen());
     t.PushButton1Action();
     EXPECT_EQ(w.log, std::vector<std::string>{"close"});

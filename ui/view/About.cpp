@@ -5,6 +5,7 @@
 #include "controls/view/PictureButton.h"
 #include "ui/view/SplashArt.h"
 #include <QtCore/QPointer>
+#include <utility>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
@@ -13,7 +14,6 @@
 #include <QtWidgets/QLabel>
 
 const char* About::LinkText = "User Guide on this computer";
-std::function<void()> About::OpenLink;
 
 namespace {
 const QColor Backdrop(0x07, 0x11, 0x34);
@@ -37,7 +37,9 @@ QLabel* label(QWidget* parent, const QRect& place, int pixels, bool bold, QColor
 }
 }
 
-About::About() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint)
+About::About(std::function<void()> openLink)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
+      openLink_(std::move(openLink))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
@@ -67,12 +69,12 @@ About::About() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::Win
 
 About* About::Existing() { return OpenWindow<About>(); }
 
-void About::ShowMe()
+void About::ShowMe(const std::function<void()>& openLink)
 {
     // The window owns itself: closing it deletes it.
     About* w = Existing();
     if (!w)
-        w = new About;
+        w = new About(openLink);
     w->show();
     w->raise();
     w->activateWindow();
@@ -86,8 +88,7 @@ void About::EventOpen()
 
 bool About::UrlcapMouseDown()
 {
-    if (OpenLink)
-        OpenLink();
+    openLink_();
     return false;
 }
 

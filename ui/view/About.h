@@ -12,14 +12,12 @@ class About : public QDialog {
 public:
     // What the link shows: the user guide installed with the editor.
     static const char* LinkText;
-    // Opens what the link names; filled at start-up.
-    static std::function<void()> OpenLink;
 
     // The window if one is open (null otherwise).
     static About* Existing();
-    // Shows the open window, or a new one, without blocking the caller (the rest of the editor
-    // waits for OK).
-    static void ShowMe();
+    // Shows the open window, or a new one whose link calls openLink, without blocking the
+    // caller (the rest of the editor waits for OK).
+    static void ShowMe(const std::function<void()>& openLink);
 
     QLabel* StaticText1() const { return staticText1_; }
     QLabel* URLCAP() const { return urlcap_; }
@@ -35,8 +33,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    About();
+    explicit About(std::function<void()> openLink);
 
+    std::function<void()> openLink_;
     QLabel* staticText1_ = nullptr;
     QLabel* urlcap_ = nullptr;
     PictureButton* button_ = nullptr;

@@ -6,7 +6,8 @@
 #include <QtGui/QFontDatabase>
 #include <QtGui/QKeyEvent>
 
-OSUpdateDialog::OSUpdateDialog(EditSession& session) : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), session_(session)
+OSUpdateDialog::OSUpdateDialog(EditSession& session, OS_Update::OpenUpdate open)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), session_(session), open_(std::move(open))
 {
     setWindowTitle(QStringLiteral("Virir OS Update"));
     setFixedSize(399, 111);
@@ -28,9 +29,9 @@ OSUpdateDialog::OSUpdateDialog(EditSession& session) : QDialog(nullptr, Qt::Dial
     setTabOrder(fromFile_, cancel_);
 }
 
-void OSUpdateDialog::ShowModal(EditSession& session)
+void OSUpdateDialog::ShowModal(EditSession& session, OS_Update::OpenUpdate open)
 {
-    OSUpdateDialog dialog(session);
+    OSUpdateDialog dialog(session, std::move(open));
     dialog.exec();
 }
 
@@ -41,7 +42,7 @@ void OSUpdateDialog::PushButAction(PushBut* button)
     if (!button || button->Index != 2)
         return;
     // A cancel, an empty file or a refused one: the dialog stays for another try.
-    if (!OS_Update::LoadFile(session_))
+    if (!OS_Update::LoadFile(session_, open_))
         return;
     OSUpdateSendWindow::ShowModal(session_);
     done(QDialog::Accepted);

@@ -1,6 +1,7 @@
 #pragma once
 
 class EditSession;
+#include "ui/OS_Update.h"
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QPushButton>
 
@@ -16,10 +17,11 @@ public:
         const int Index;
     };
 
-    explicit OSUpdateDialog(EditSession& session);
+    // open: the open dialog for the update file.
+    OSUpdateDialog(EditSession& session, OS_Update::OpenUpdate open);
 
     // Shows a fresh dialog modally; returns when it has closed.
-    static void ShowModal(EditSession& session);
+    static void ShowModal(EditSession& session, OS_Update::OpenUpdate open);
     // The dialog that is up now (null when none).
     static OSUpdateDialog* Current();
 
@@ -36,4 +38,5 @@ private:
     PushBut* fromFile_ = nullptr;
     QPushButton* cancel_ = nullptr;
     EditSession& session_;
+    OS_Update::OpenUpdate open_;
 };

@@ -1,5 +1,6 @@
 #include "ui/view/OSUpdateSendWindow.h"
 #include "controls/view/OpenWindow.h"
+#include "ui/OS_Update.h"
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QFontDatabase>
@@ -28,7 +29,7 @@ QTimer* OneShot(QObject* parent, int ms)
 OSUpdateSendWindow::OSUpdateSendWindow(EditSession& session)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                            | Qt::WindowMinimizeButtonHint),
-      core_(session, *this)
+      core_(session, *this, &OS_Update::SteadyTicks)
 {
     setWindowTitle(QStringLiteral("Raw sysex dumping utility."));
     setFixedSize(481, 101);

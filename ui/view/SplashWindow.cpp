@@ -3,14 +3,14 @@
 #include "ui/view/Menus.h"
 #include "ui/view/SplashArt.h"
 #include <QtCore/QPointer>
+#include <utility>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
 
-std::function<void()> SplashWindow::ShowEditor;
-
-SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+SplashWindow::SplashWindow(std::function<void()> showEditor)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), showEditor_(std::move(showEditor))
 {
     setFixedSize(550, 260);
     if (QScreen* s = QGuiApplication::primaryScreen())
@@ -54,8 +54,7 @@ void SplashWindow::StartUpDone()
 void SplashWindow::showEditor()
 {
     editorDue_ = false;
-    if (ShowEditor)
-        ShowEditor();
+    showEditor_();
     close();
 }
 

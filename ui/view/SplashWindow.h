@@ -10,13 +10,12 @@ class QTimer;
 class SplashWindow : public QWidget {
     Q_OBJECT
 public:
-    SplashWindow();
+    // showEditor shows the main editor window when the splash is done.
+    explicit SplashWindow(std::function<void()> showEditor);
     ~SplashWindow() override;
 
     // The splash that is up now (null when none).
     static SplashWindow* Current();
-    // Shows the main editor window; filled at start-up.
-    static std::function<void()> ShowEditor;
 
     QTimer* Timer3() const { return timer3_; }
     void Timer3Action();
@@ -33,5 +32,6 @@ private:
     SplashTicks ticks_;
     bool startUpDone_ = false;
     bool editorDue_ = false;
+    std::function<void()> showEditor_;
     void showEditor();
 };

@@ -57,7 +57,7 @@ protected:
     {
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
-        AppView::InstallHooks();
+        AppView::InstallHooks(TestApp());
         shipped = BankLists::Services(TestSession());
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 8; ++p) {
@@ -176,11 +176,11 @@ TEST_F(BankModuleWiring, ABankWindowGoesWithItsSessionAndTheNextSessionGetsItsOw
     QPointer<BankWindow> old = BankWindow::Of(TestSession());
     ASSERT_NE(old, nullptr);
     old->hide();
-    EditSession& next = App::Instance().NewSession();
+    EditSession& next = TestApp().NewSession();
     EXPECT_TRUE(old.isNull());
     EXPECT_EQ(BankWindow::Existing(), nullptr);
     next.SetModel(std::make_shared<RerezA4Model>());
-    AppView::InstallHooks();
+    AppView::InstallHooks(TestApp());
     EXPECT_EQ(BankWindow::ExistingFor(next), nullptr);
     next.SetSlot(0, 0, std::make_shared<Program>()); // announces the slot: the lists redraw
     QCoreApplication::processEvents();

@@ -51,8 +51,8 @@ protected:
                     ProgramFixtures::SampleData(unsigned(b * 128 + p + 1), std::string(1, char('A' + b)) + std::to_string(p)));
             }
         link = std::make_unique<SimLoopback>();
-        AppView::InstallHooks();
-        App::Instance().MakeProgramDrag(); // as the start-up makes it
+        AppView::InstallHooks(TestApp());
+        TestApp().MakeProgramDrag(); // as the start-up makes it
         TestHooks().Over().AskYesNo_ = [this](const std::string& q) {
             asked.push_back(q);
             return true;

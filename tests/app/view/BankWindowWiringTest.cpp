@@ -83,11 +83,11 @@ protected:
         ModuleState::ResetAll();
         ProgramFixtures::InstallInitialProgram();
         WriteCollection();
-        AppView::InstallHooks();
+        AppView::InstallHooks(TestApp());
         TQ_FileTypes::Initialize();
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
-        App::Instance().EventOpen();
+        TestApp().EventOpen();
         TestHooks().Over().AskYesNo_ = [this](const std::string& t) {
             asked.push_back(t);
             return answerYes;

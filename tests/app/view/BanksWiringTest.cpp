@@ -21,7 +21,7 @@ TEST(BanksWiring, StartUpSetsEveryHookOfTheBankDialogs)
     LibrarianBankList::Connect(TestSession(), nullptr);
     EditorCommands::Disconnect(TestSession());
 
-    AppView::InstallHooks();
+    AppView::InstallHooks(TestApp());
 
     EXPECT_NE(BankSelection::Connected(), static_cast<BankSelection::Hooks*>(&TestRoutes()));
     EXPECT_TRUE(BankWriteCommands::Views());

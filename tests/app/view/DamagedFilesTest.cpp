@@ -31,7 +31,7 @@ protected:
         ModuleState::ResetAll();
         rig = std::make_unique<miditest::LoopbackRig>();
         ProgramFixtures::InstallInitialProgram();
-        AppView::InstallHooks();
+        AppView::InstallHooks(TestApp());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
@@ -77,12 +77,12 @@ protected:
 
     void Start()
     {
-        App::Instance().EventOpen();
+        TestApp().EventOpen();
     }
     void Quit()
     {
         QuitAndSave::Of(TestSession()).ExitConfirmed = false;
-        EXPECT_FALSE(QuitAndSave::QuitApp());
+        EXPECT_FALSE(TestApp().QuitApp());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "app/AppFixture.h"
+#include "support/TestApp.h"
 #include "app/FileH.h"
 #include "app/view/AppView.h"
 #include "app/view/ShippedEditorSteps.h"
@@ -67,7 +68,7 @@ protected:
     }
     void start()
     {
-        first = AppView::Start();
+        first = AppView::Start(TestApp());
         ASSERT_TRUE(first);
     }
     EditorWindow* openEditor() { return ShippedEditorSteps::OpenEditor(first.data()); }

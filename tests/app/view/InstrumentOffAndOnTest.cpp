@@ -59,7 +59,7 @@ protected:
     void Start(const std::string& in, const std::string& out)
     {
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\n" + in + "\n\n" + out + "\noff\non\noff\noff\n");
-        first = AppView::Start();
+        first = AppView::Start(TestApp());
         ASSERT_TRUE(first);
         ASSERT_TRUE(OpenEditor(first.data()));
         ASSERT_EQ(TestLink().Watch().UsesNotices(), GetParam().notices);

@@ -34,7 +34,7 @@ protected:
         ModuleState::ResetAll();
         rig = std::make_unique<miditest::LoopbackRig>();
         ProgramFixtures::InstallInitialProgram();
-        AppView::InstallHooks();
+        AppView::InstallHooks(TestApp());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [this](const std::string& t) {
             asked.push_back(t);
@@ -64,7 +64,7 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
     const Bytes file = before.FileCollect();
     Write(AutoSave(), ToString(file));
 
-    App::Instance().EventOpen();
+    TestApp().EventOpen();
     ASSERT_TRUE(RunLibrary::Of(TestSession()).PLIB);
     ASSERT_TRUE(Additions_Module::Of(TestSession()).DRAG_P);
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
@@ -78,7 +78,7 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
     Bytes c = SampleData(4, "Added", 12);
     lib.AddItem(c, 12);
     asked.clear();
-    EXPECT_FALSE(QuitAndSave::QuitApp());
+    EXPECT_FALSE(TestApp().QuitApp());
     const std::string saved = Read(AutoSave());
     EXPECT_EQ(saved.size(), file.size() + 256);
     EXPECT_EQ(saved, ToString(lib.FileCollect()));
@@ -87,17 +87,17 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
 
 TEST_F(LibraryWiring, EmptyLibraryKeepsItsNamesAcrossARestart)
 {
-    App::Instance().EventOpen();
+    TestApp().EventOpen();
     RunLibrary::Of(TestSession()).PLIB->Cat_Label[5] = "Leads";
-    EXPECT_FALSE(QuitAndSave::QuitApp());
+    EXPECT_FALSE(TestApp().QuitApp());
     EXPECT_EQ(Read(AutoSave()).size(), 591u - 11 + 5);
-    App::Instance().MakeLibrary();
+    TestApp().MakeLibrary();
     EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->Cat_Label[5], "Leads");
 }
 
 TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
 {
-    App::Instance().EventOpen();
+    TestApp().EventOpen();
     rig->Start();
     TestLink().Ports().MIDI_OUT_NUMBER = 0;
     TestLink().ActivateOut();
@@ -150,7 +150,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
 
 TEST_F(LibraryWiring, CopyBufferRefusesProgramsPastItsSize)
 {
-    App::Instance().EventOpen();
+    TestApp().EventOpen();
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
     Program p;
     p.SetData(SampleData(1, "Many", 0));

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/TestApp.h"
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
 #include "controls/view/ProgramGridView.h"
@@ -14,10 +15,10 @@ TEST(ListGridWiring, GridsShareTheApplicationsDoubleClickDetector)
 {
     ModuleState::ResetAll();
     ProgramGrid::is_DoubleClick = nullptr;
-    AppView::InstallHooks();
+    AppView::InstallHooks(TestApp());
     ASSERT_TRUE(ProgramGrid::is_DoubleClick);
 
-    App& app = App::Instance();
+    App& app = TestApp();
     const auto keep = app.TickCount;
     int64_t now = 5000;
     app.TickCount = [&now] { return now; };

@@ -69,7 +69,7 @@ protected:
 // from its menu bar, and the quit writes the collection back.
 TEST_F(PhantomWiring, StartUpMenuAndQuit)
 {
-    AppView::InstallHooks();
+    AppView::InstallHooks(TestApp());
     ASSERT_TRUE(ShippedHooks<Program_Hooks::PhantomSink>());
     ASSERT_NE(BankSelection::Connected(), static_cast<BankSelection::Hooks*>(&TestRoutes()));
 
@@ -88,7 +88,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
         std::ofstream f(file, std::ios::binary);
         f.write(reinterpret_cast<const char*>(saved.data()), std::streamsize(saved.size()));
     }
-    App::Instance().EventOpen();
+    TestApp().EventOpen();
     ASSERT_TRUE(FileH::Of(TestSession()).PhC);
     EXPECT_EQ(FileH::Of(TestSession()).PhC->Bank_Names(), (std::vector<std::string>{"Pads", "Leads"}));
 
@@ -174,8 +174,8 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
 // From" copies bank 2 of the bank memory into a new Phantom bank.
 TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
 {
-    AppView::InstallHooks();
-    App::Instance().EventOpen();
+    AppView::InstallHooks(TestApp());
+    TestApp().EventOpen();
     ASSERT_TRUE(FileH::Of(TestSession()).PhC);
     BankSelection::P08ShowPhan();
     MenuBarView* bar = Wire_BankWindowView::MenuBar(2);
@@ -206,7 +206,7 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
 // instrument's current program there; a click on row 008's name moves the destination.
 TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
 {
-    AppView::InstallHooks();
+    AppView::InstallHooks(TestApp());
     SimLoopback link;
     // Any question or message is kept and answered No (or closed).
     std::vector<std::string> questions;
@@ -226,7 +226,7 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
         }
     });
     answer.start(20);
-    App::Instance().EventOpen();
+    TestApp().EventOpen();
 
     BankSelection::P08ShowPhan();
     BankWindow* host = BankWindow::Existing();

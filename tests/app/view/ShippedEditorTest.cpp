@@ -163,8 +163,8 @@ protected:
         // Seams: the bundle's initial program and factory banks (read by the start-up), then the
         // message boxes and the file dialog.
         ProgramFixtures::InstallInitialProgram();
-        DataFiles::FactoryBanks = [this]() -> const Bytes& { return factory; };
-        splash = AppView::Start();
+        DataFiles::FactoryOf(TestSession()).Banks = [this]() -> const Bytes& { return factory; };
+        splash = AppView::Start(TestApp());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
         FileH::DialogHook = [this](bool, const std::string&, const TQ_FileType*, const std::string&) {
@@ -595,7 +595,7 @@ TEST_F(ShippedEditor, OnceTheQuitIsConfirmedEveryWindowAgreesToClose)
 {
     OpenEveryToolWindow();
     TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
-    ASSERT_FALSE(QuitAndSave::QuitApp());
+    ASSERT_FALSE(TestApp().QuitApp());
     std::vector<QPointer<QWidget>> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->windowHandle() && (w->isVisible() || w == SnapshotWindow::Existing()))
@@ -775,7 +775,7 @@ TEST_F(ShippedEditor, ABankReceiveWaitsWhileTheExitQuestionIsOpen)
         return true;
     };
     waited = false;
-    ASSERT_FALSE(QuitAndSave::QuitApp());
+    ASSERT_FALSE(TestApp().QuitApp());
     EXPECT_TRUE(waited);
     EXPECT_FALSE(r.TimerREC.isActive());
     EXPECT_FALSE(r.Timer1.isActive());

@@ -210,8 +210,8 @@ protected:
         rig = std::make_unique<miditest::LoopbackRig>();
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
         ProgramFixtures::InstallInitialProgram();
-        DataFiles::FactoryBanks = [this]() -> const Bytes& { return factory; };
-        QWidget* splash = AppView::Start();
+        DataFiles::FactoryOf(TestSession()).Banks = [this]() -> const Bytes& { return factory; };
+        QWidget* splash = AppView::Start(TestApp());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [this](const std::string& q) {
             asked.push_back(q);

@@ -90,7 +90,7 @@ protected:
             }
         });
         guard.start();
-        first = AppView::Start();
+        first = AppView::Start(TestApp());
         ASSERT_TRUE(first);
         // The start-up connects the real message boxes; these tests read the texts instead.
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
@@ -137,10 +137,7 @@ TEST_F(ShippedStart, HooksOfTheSmallWindowsAreSet)
     EXPECT_TRUE(qobject_cast<SplashWindow*>(first.data()));
     EXPECT_NE(MidiHostServices::Installed(TestSession()), nullptr);
     EXPECT_TRUE(EditorWindowActions::Connected());
-    EXPECT_TRUE(OS_Update::OpenUpdate);
-    EXPECT_TRUE(SplashWindow::ShowEditor);
     EXPECT_TRUE(SplashArt::Installed());
-    EXPECT_TRUE(About::OpenLink);
 }
 
 TEST_F(ShippedStart, SplashShowsTheEditorOnTheSixthTickAt2400ms)

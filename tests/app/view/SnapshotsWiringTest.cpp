@@ -42,7 +42,7 @@ protected:
         SnapshotWindow::DestroyInstance();
         TestSession().SetQuiet(0);
         SetEdit("First Sound", 3);
-        AppView::InstallHooks();
+        AppView::InstallHooks(TestApp());
         TQ_FileTypes::Initialize(); // as AppView::Start does next
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat " + std::to_string(c); };
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };

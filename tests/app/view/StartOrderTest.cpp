@@ -89,7 +89,7 @@ TEST_F(StartOrder, TheFirstWindowPaintsBeforeTheBanksAndPortsAndTheRestFollowsAt
 {
     FirstPaintWatch watch;
     qApp->installEventFilter(&watch);
-    splash = AppView::Start();
+    splash = AppView::Start(TestApp());
     qApp->removeEventFilter(&watch);
     ASSERT_TRUE(watch.painted);
     EXPECT_FALSE(watch.portsOpen);
@@ -104,7 +104,7 @@ TEST_F(StartOrder, TheFirstWindowPaintsBeforeTheBanksAndPortsAndTheRestFollowsAt
 
 TEST_F(StartOrder, AParameterReceivedBeforeTheMainWindowWaitsInTheEditProgram)
 {
-    splash = AppView::Start();
+    splash = AppView::Start(TestApp());
     const int number = 42;
     const size_t index = size_t(TestSession().Instrument().Nrpns()[number]);
     rig->peerOut->Send(nrpn(number, 77));
@@ -120,7 +120,7 @@ TEST_F(StartOrder, AParameterReceivedBeforeTheMainWindowWaitsInTheEditProgram)
 
 TEST_F(StartOrder, StepsReceivedWhileTheSequencerIsHiddenAreDrawnWhenItShows)
 {
-    splash = AppView::Start();
+    splash = AppView::Start(TestApp());
     FinishSplash();
     EditorWindow* window = mainWindow();
     ASSERT_NE(window, nullptr);

@@ -1005,7 +1005,7 @@ protected:
         rig = std::make_unique<miditest::LoopbackRig>();
         ProgramFixtures::InstallInitialProgram();
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
-        splash = AppView::Start();
+        splash = AppView::Start(TestApp());
         ASSERT_TRUE(splash);
         Program_Hooks::Questions* shipped = Program_Hooks::Installed<Program_Hooks::Questions>();
         ASSERT_TRUE(shipped);
@@ -1228,7 +1228,7 @@ TEST_F(ShippedEditorWindows, MenuValuesOnThePanelsStandWholeClearOfTheirArrows)
 // The splash as the start-up makes its first window.
 TEST_F(ShippedEditorWindows, SplashTextsFit)
 {
-    const WindowCase c{"splash", [] { return AppView::FirstWindow(); }};
+    const WindowCase c{"splash", [] { return AppView::FirstWindow(TestApp()); }};
     std::unique_ptr<QWidget> intro(c.open());
     intro->show();
     Measure(c, intro.get());
@@ -1238,7 +1238,7 @@ TEST_F(ShippedEditorWindows, SplashTextsFit)
 // at the picture's right.
 TEST_F(ShippedEditorWindows, TextsOverTheSplashPictureEndBeforeItsWoodenStrip)
 {
-    std::unique_ptr<QWidget> intro(AppView::FirstWindow());
+    std::unique_ptr<QWidget> intro(AppView::FirstWindow(TestApp()));
     intro->show();
     Menu("AppleAbout");
     Settle();

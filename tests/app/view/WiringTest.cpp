@@ -58,20 +58,17 @@
 #include <functional>
 #include <set>
 
-TEST(Wiring, StartUpSetsEveryConnectionItChecksAndLeavesOnlyTheTestSeams)
+TEST(Wiring, StartUpSetsEveryConnectionItChecks)
 {
     ModuleState::ResetAll();
     // Nothing of the tests' own stand-ins: the start-up fills every connection itself.
     QuietHosts::Uninstall();
-    AppView::InstallHooks();
-    EXPECT_EQ(WiringCheck::EmptySlots(), std::vector<std::string>{});
+    AppView::InstallHooks(TestApp());
+    EXPECT_EQ(WiringCheck::EmptySlots(TestApp()), std::vector<std::string>{});
     std::set<std::string> names;
-    for (const WiringCheck::Slot& s : WiringCheck::Slots()) {
+    for (const WiringCheck::Slot& s : WiringCheck::Slots(TestApp())) {
         EXPECT_TRUE(names.insert(s.name).second) << s.name << " is listed twice";
-        if (s.mayStayEmpty)
-            EXPECT_FALSE(s.isSet()) << s.name << " is a test seam, yet the start-up fills it";
-        else
-            EXPECT_TRUE(s.isSet()) << s.name << " is empty after start-up";
+        EXPECT_TRUE(s.isSet()) << s.name << " is empty after start-up";
     }
 }
 
@@ -79,20 +76,20 @@ TEST(Wiring, StartUpSetsEveryConnectionItChecksAndLeavesOnlyTheTestSeams)
 TEST(WiringDeathTest, AnEmptyConnectionIsNamedAndStopsTheStartUp)
 {
     ModuleState::ResetAll();
-    AppView::InstallHooks();
+    AppView::InstallHooks(TestApp());
     ProgramLibrary::Connect(nullptr);
     SnapshotList::Disconnect();
-    const std::vector<std::string> empty = WiringCheck::EmptySlots();
+    const std::vector<std::string> empty = WiringCheck::EmptySlots(TestApp());
     EXPECT_EQ(empty, (std::vector<std::string>{"ProgramLibrary::Connected()", "SnapshotList::Connected()"}));
     EXPECT_EQ(WiringCheck::Message(empty), "The start-up left 2 connection(s) empty:\n"
                                            "  ProgramLibrary::Connected()\n  SnapshotList::Connected()");
     ASSERT_TRUE(qEnvironmentVariableIsSet("ZOR_STRICT_WIRING"));
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(WiringCheck::Verify(), "ProgramLibrary::Connected\\(\\)");
+    EXPECT_DEATH(WiringCheck::Verify(TestApp()), "ProgramLibrary::Connected\\(\\)");
     // A call through it stops the run with its name instead of doing nothing.
     EXPECT_DEATH(ProgramLibrary::Hooks(), "connection empty: ProgramLibrary::Connected\\(\\)");
-    AppView::InstallHooks();
-    EXPECT_TRUE(WiringCheck::EmptySlots().empty());
+    AppView::InstallHooks(TestApp());
+    EXPECT_TRUE(WiringCheck::EmptySlots(TestApp()).empty());
 }
 
 // The connections wired for a session are that session's: the next one starts unconnected (a
@@ -101,24 +98,24 @@ TEST(Wiring, ConnectionsGoWithTheirSessionAndTheNextWiringMakesItsOwn)
 {
     ModuleState::ResetAll();
     QuietHosts::Uninstall();
-    AppView::InstallHooks();
-    ASSERT_NE(EditorCommands::Connected(App::Instance().Session()), nullptr);
-    EditSession& next = App::Instance().NewSession();
+    AppView::InstallHooks(TestApp());
+    ASSERT_NE(EditorCommands::Connected(TestApp().Session()), nullptr);
+    EditSession& next = TestApp().NewSession();
     EXPECT_EQ(EditorCommands::Connected(next), nullptr);
     EXPECT_EQ(BankLists::Services(next), nullptr);
     EXPECT_EQ(RenameRules::Connected(next), nullptr);
-    EXPECT_EQ(App::Instance().Link().LogView(), nullptr);
-    const std::vector<std::string> empty = WiringCheck::EmptySlots();
-    EXPECT_NE(std::find(empty.begin(), empty.end(), "MidiHostServices::Installed(App::Instance().Session())"), empty.end());
-    AppView::InstallHooks();
-    EXPECT_EQ(WiringCheck::EmptySlots(), std::vector<std::string>{});
+    EXPECT_EQ(TestApp().Link().LogView(), nullptr);
+    const std::vector<std::string> empty = WiringCheck::EmptySlots(TestApp());
+    EXPECT_NE(std::find(empty.begin(), empty.end(), "MidiHostServices::Installed(app.Session())"), empty.end());
+    AppView::InstallHooks(TestApp());
+    EXPECT_EQ(WiringCheck::EmptySlots(TestApp()), std::vector<std::string>{});
 }
 
 TEST(Wiring, StartUpConnectsTheEditSessionsRequestsOnce)
 {
-    EditSession& session = App::Instance().Session();
-    AppView::InstallHooks();
-    AppView::InstallHooks(); // a second wiring replaces the first
+    EditSession& session = TestApp().Session();
+    AppView::InstallHooks(TestApp());
+    AppView::InstallHooks(TestApp()); // a second wiring replaces the first
     ProgramFixtures::BlankPrograms();
 
     // A received parameter reaches the edit program.

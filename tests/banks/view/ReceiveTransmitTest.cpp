@@ -41,7 +41,7 @@ protected:
         MidiSetup::Of(TestSession()).MIDI_DIS = false;
         MidiSetup::Of(TestSession()).Receive_TYPE = -1;
         RunState::Of(TestSession()).TimeIntRP = 0;
-        AppView::InstallHooks();
+        AppView::InstallHooks(TestApp());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
         host = std::make_unique<miditest::FakeHostServices>();

@@ -136,7 +136,7 @@ TEST_F(WriteSpoolRun, SlotsOutsideTheSpoolsRangeAreRefused)
 // sent before OK, and the window closes itself after the last dump.
 TEST_F(WriteSpoolRun, ShippedPasteWaitsForOkThenWritesAndCloses)
 {
-    AppView::InstallHooks();
+    AppView::InstallHooks(TestApp());
     std::vector<std::string> seen;
     WhenOpen([&](WriteSpoolWindow& w) {
         seen = {w.Label_A->text().toStdString(), w.Label_B->text().toStdString(), std::to_string(Written().size())};
@@ -150,7 +150,7 @@ TEST_F(WriteSpoolRun, ShippedPasteWaitsForOkThenWritesAndCloses)
 
 TEST_F(WriteSpoolRun, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWentOut)
 {
-    AppView::InstallHooks();
+    AppView::InstallHooks(TestApp());
     // Expanded, DONE before OK: nothing was sent, so the bank memory stays.
     WhenOpen([](WriteSpoolWindow& w) {
         QTest::mouseClick(w.PushMORE, Qt::LeftButton);

@@ -38,7 +38,7 @@ protected:
         MidiSetup::Of(TestSession()).MIDI_DIS = false;
         OnLineState::Of(TestSession()).ON_LINE = false;
         EditorWindow::RegisterHooks(TestSession());
-        AppView::InstallHooks();
+        AppView::InstallHooks(TestApp());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { log.push_back("box " + t); };
         TestHooks().Over().AddToLibrary_ = [this](const Bytes&, int) {
             log.push_back(std::string("library") + (WriteDialog::Existing() ? " after dialog" : ""));

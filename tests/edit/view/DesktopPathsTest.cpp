@@ -35,7 +35,7 @@ protected:
         TestSession().SetModel(std::make_shared<DesktopModel>());
         MidiSetup::Of(TestSession()).MIDI_DIS = false;
         EditorWindow::RegisterHooks(TestSession());
-        AppView::InstallHooks();
+        AppView::InstallHooks(TestApp());
         // What the start-up does for the model byte: the Desktop's rows.
         ParameterTable::ConstructTq(TestSession());
         link = std::make_unique<SimLoopback>(0x25);

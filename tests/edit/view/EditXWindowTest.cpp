@@ -300,7 +300,7 @@ TEST_F(EditorWindowFixture, WindowsLeftOpenWorkOnTheNextSession)
 {
     EditorWindow* w = Open(false);
     SectionPopupWindow* pop = SectionPopupWindow::Instance(TestSession());
-    EditSession& next = App::Instance().NewSession();
+    EditSession& next = TestApp().NewSession();
     next.SetModel(std::make_shared<DesktopModel>());
     views = std::make_unique<WindowViews>(next);
     EditorViews::Install(views.get());

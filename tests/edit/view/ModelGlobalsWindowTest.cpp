@@ -41,7 +41,7 @@ protected:
         MidiSetup::Of(TestSession()).MIDI_DIS = false;
         TestLink().Ports().MIDI_OUT_STRING = "Peer In";
         rig.Start();
-        AppView::InstallHooks();
+        AppView::InstallHooks(TestApp());
     }
     void TearDown() override
     {

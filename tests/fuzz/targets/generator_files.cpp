@@ -3,6 +3,7 @@
 //
 // Input: [file][bytes]; file 0 genetics, 1 morpher, 2 pad.
 #include "fuzz/FuzzSupport.h"
+#include "support/TestApp.h"
 #include "fuzz/FuzzTarget.h"
 #include "app/App.h"
 #include "generators/GeneratorEngine.h"
@@ -19,7 +20,7 @@ void run(const uint8_t* data, size_t size)
     const auto file = std::make_shared<Bytes>(in.Rest());
     if (which < 2) {
         const int64_t channel = which == 0 ? GeneratorEngine::GeneticsChannel : GeneratorEngine::MorpherChannel;
-        App::Instance().PreferenceFileSaveBin(which == 0 ? "soundGen.prfn" : "soundMorph.prfn", file);
+        TestApp().PreferenceFileSaveBin(which == 0 ? "soundGen.prfn" : "soundMorph.prfn", file);
         GeneratorEngine g;
         g.Constructor();
         if (!g.FileLoadInstance(channel))
@@ -33,7 +34,7 @@ void run(const uint8_t* data, size_t size)
                     "generator settings changed on the way through their file");
         return;
     }
-    App::Instance().PreferenceFileSaveBin(MousePad::FileName, file);
+    TestApp().PreferenceFileSaveBin(MousePad::FileName, file);
     // The window reads its file when it is made.
     delete MousePad::Existing();
     MousePad* pad = MousePad::Instance();
@@ -56,7 +57,7 @@ std::vector<Bytes> Seeds()
         g.SetButFilter(3, true);
         g.SetParFilter(10, true);
         g.FileSaveInstance(channel);
-        const MemoryBlock b = App::Instance().PreferenceFileLoadBin(which == 0 ? "soundGen.prfn" : "soundMorph.prfn");
+        const MemoryBlock b = TestApp().PreferenceFileLoadBin(which == 0 ? "soundGen.prfn" : "soundMorph.prfn");
         out.push_back(fuzz::Join({{uint8_t(which)}, b ? *b : Bytes{}}));
     }
     delete MousePad::Existing();

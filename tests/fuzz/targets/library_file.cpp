@@ -33,7 +33,7 @@ void run(const uint8_t* data, size_t size)
     fuzz::Input in(data, size);
     const int road = in.Byte() % 4;
     const Bytes file = in.Rest();
-    ProgramLibrary& lib = *RunLibrary::Of(App::Instance().Session()).PLIB;
+    ProgramLibrary& lib = *RunLibrary::Of(TestApp().Session()).PLIB;
     lib.ClearAll();
     for (int n = 0; n < ProgramLibrary::CatCount; ++n)
         lib.Cat_Label[size_t(n)] = ProgramLibrary::DefaultCategory(n);
@@ -44,7 +44,7 @@ void run(const uint8_t* data, size_t size)
         const std::string folder = AppFolders::PreferFolder(TestSession());
         QDir().mkpath(QString::fromStdString(folder));
         fuzz::WriteFile(folder + ProgramLibrary::AutoSaveName, file);
-        lib.Constructor(App::Instance().Session());
+        lib.Constructor(TestApp().Session());
         break;
     }
     case 1:
@@ -97,7 +97,7 @@ std::vector<Bytes> Seeds()
     for (unsigned p = 0; p < 128; ++p) {
         Program program;
         program.SetData(ProgramFixtures::SampleData(p + 1, "Bank " + std::to_string(p), int(p % 32)));
-        const Bytes d = ProgramSend::Format_TQ_Program(App::Instance().Session(), program, 0, int(p));
+        const Bytes d = ProgramSend::Format_TQ_Program(TestApp().Session(), program, 0, int(p));
         bank.insert(bank.end(), d.begin(), d.end());
     }
     auto with = [](uint8_t road, const Bytes& b) { return fuzz::Join({{road}, b}); };

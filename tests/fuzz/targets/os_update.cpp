@@ -1,10 +1,12 @@
 // The OS update file as its source dialog takes it: read through the file-kind dispatcher,
 // refused with a reason or handed to the transmit window's buffer whole.
 #include "fuzz/FuzzSupport.h"
+#include "support/TestApp.h"
 #include "app/App.h"
 #include "fuzz/FuzzTarget.h"
 #include "midi/MidiSetup.h"
 #include "ui/OS_Update.h"
+#include "app/view/Wire_SmallDialogs.h"
 
 namespace {
 
@@ -14,19 +16,19 @@ void run(const uint8_t* data, size_t size)
     const Bytes file(data, data + size);
     const std::string path = e.scratch + "update.syx";
     fuzz::WriteFile(path, file);
-    MidiSetup::Of(App::Instance().Session()).SYSEXSTR.clear();
+    MidiSetup::Of(TestApp().Session()).SYSEXSTR.clear();
     e.dialogAnswer = path;
-    const bool taken = OS_Update::LoadFile(App::Instance().Session());
+    const bool taken = OS_Update::LoadFile(TestApp().Session(), OpenUpdateFile(TestApp()));
     e.dialogAnswer.clear();
-    const std::string why = OS_Update::Refusal(App::Instance().Session(), file);
+    const std::string why = OS_Update::Refusal(TestApp().Session(), file);
     if (taken) {
         fuzz::Check(why.empty(), "a refused file was taken");
-        fuzz::Check(MidiSetup::Of(App::Instance().Session()).SYSEXSTR == file, "the update was not taken whole");
+        fuzz::Check(MidiSetup::Of(TestApp().Session()).SYSEXSTR == file, "the update was not taken whole");
     } else {
         fuzz::Check(file.size() < 10 || !why.empty(), "an update was not taken");
     }
     (void)OS_Update::NeededSeconds(file.size());
-    MidiSetup::Of(App::Instance().Session()).SYSEXSTR.clear();
+    MidiSetup::Of(TestApp().Session()).SYSEXSTR.clear();
 }
 
 std::vector<Bytes> Seeds()

@@ -53,7 +53,7 @@ void run(const uint8_t* data, size_t size)
     if (markers != 1)
         return;
     static QuietPhantomServices quiet;
-    PhantomCollection back{App::Instance().Session(), quiet};
+    PhantomCollection back{TestApp().Session(), quiet};
     fuzz::Check(back.LoadCollection(saved), "saved collection does not load");
     fuzz::Check(back.FormatCollection() == saved, "collection changed on the way through its file");
 }

@@ -23,7 +23,7 @@ void RestoreEditor(fuzz::Editor& e)
     fuzz::WriteFile(e.appDir + RunState::MidiFileName(TestSession()),
                     toBytes("0\n0\n1\nRerez a4 Out\nKeys Out\nRerez a4 In\non\non\noff\noff\n"));
     TestLink().Use(miditest::LoopbackBackEnd(e.hub));
-    TestLink().Open(App::Instance().MidiSettings());
+    TestLink().Open(TestApp().MidiSettings());
 }
 
 void run(const uint8_t* data, size_t size)
@@ -55,7 +55,7 @@ void run(const uint8_t* data, size_t size)
     RunState::ReadWriteMIDI(TestSession(), read, "R");
     const std::string asRead[3] = {read.MIDI_IN_STRING, read.MIDI_KBD_STRING, read.MIDI_OUT_STRING};
     TestLink().Use(miditest::LoopbackBackEnd(hub));
-    TestLink().Open(App::Instance().MidiSettings());
+    TestLink().Open(TestApp().MidiSettings());
     const int numbers[3] = {TestLink().Ports().MIDI_IN_NUMBER, TestLink().Ports().MIDI_KBD_NUMBER, TestLink().Ports().MIDI_OUT_NUMBER};
     const std::string opened[3] = {TestLink().Ports().MIDI_IN_STRING, TestLink().Ports().MIDI_KBD_STRING, TestLink().Ports().MIDI_OUT_STRING};
     for (int i = 0; i < 3; ++i) {

@@ -27,7 +27,7 @@ void startValues()
     TestLink().Ports().ClockOn = TestLink().Ports().RealTmCnt = TestLink().Ports().VsysexOn = false;
     TestLink().Ports().SysexOneBlock = false;
     TestSession().SetChannel(0);
-    PlayState::Of(App::Instance().Session()).MIDIVolume = 100;
+    PlayState::Of(TestApp().Session()).MIDIVolume = 100;
     RunState::Of(TestSession()).CubasePatchFileName.clear();
     RunState::Of(TestSession()).CakePatchFileName.clear();
     EditorPrefs::Of(TestSession()).Pref_Control.fill(0);
@@ -47,7 +47,7 @@ auto Snapshot()
     const MidiLinks::MidiPorts& p = TestLink().Ports();
     return std::make_tuple(p.MIDI_IN_NUMBER, p.MIDI_OUT_NUMBER, p.MIDI_KBD_NUMBER, p.MIDI_IN_STRING, p.MIDI_KBD_STRING,
                            p.MIDI_OUT_STRING, p.ClockOn, p.RealTmCnt, p.VsysexOn, p.SysexOneBlock, TestSession().Channel(),
-                           PlayState::Of(App::Instance().Session()).MIDIVolume, RunState::Of(TestSession()).CubasePatchFileName,
+                           PlayState::Of(TestApp().Session()).MIDIVolume, RunState::Of(TestSession()).CubasePatchFileName,
                            RunState::Of(TestSession()).CakePatchFileName, RunState::Of(TestSession()).sss[0], RunState::Of(TestSession()).sss[1],
                            RunState::Of(TestSession()).sss[48], EditorPrefs::Of(TestSession()).Pref_Control, EditorPrefs::Of(TestSession()).PrefColor);
 }
@@ -67,7 +67,7 @@ void run(const uint8_t* data, size_t size)
     ReadAll();
     // Every value read is one its users can hold.
     fuzz::Check(TestSession().Channel() >= 0 && TestSession().Channel() <= 15, "MIDI channel out of range");
-    fuzz::Check(PlayState::Of(App::Instance().Session()).MIDIVolume >= 0 && PlayState::Of(App::Instance().Session()).MIDIVolume <= 127, "velocity out of range");
+    fuzz::Check(PlayState::Of(TestApp().Session()).MIDIVolume >= 0 && PlayState::Of(TestApp().Session()).MIDIVolume <= 127, "velocity out of range");
     // The MIDI setup model shows the channel (made on the first NRPN from the instrument).
     MIDI_IO& io = MIDI_IO::Of(TestSession());
     io.EventOpen();
@@ -106,7 +106,7 @@ std::vector<Bytes> Seeds()
     TestLink().Ports().MIDI_OUT_STRING = "Rerez a4 In";
     TestLink().Ports().ClockOn = TestLink().Ports().VsysexOn = true;
     TestSession().SetChannel(15);
-    PlayState::Of(App::Instance().Session()).MIDIVolume = 127;
+    PlayState::Of(TestApp().Session()).MIDIVolume = 127;
     RunState::Of(TestSession()).CubasePatchFileName = "names.txt";
     EditorPrefs::Of(TestSession()).Pref_Control[0] = -1;
     EditorPrefs::Of(TestSession()).Pref_Control[1] = 2;

@@ -2,6 +2,7 @@
 // the file-kind dispatcher as "Load Programs" does; a list that loaded saves and loads back
 // unchanged.
 #include "fuzz/FuzzSupport.h"
+#include "support/TestApp.h"
 #include "fuzz/FuzzTarget.h"
 #include "app/App.h"
 #include "app/FileCommands.h"
@@ -15,36 +16,36 @@ namespace {
 void run(const uint8_t* data, size_t size)
 {
     fuzz::Editor& e = fuzz::StartEditor();
-    SnapshotList::Clear(App::Instance().Session());
+    SnapshotList::Clear(TestApp().Session());
     const std::string path = e.scratch + "snapshots.m_l";
     fuzz::WriteFile(path, Bytes(data, data + size));
     e.dialogAnswer = path;
-    FileCommands::FLoad(FileCommands::KindSnapsLoad, "", 0, 0);
+    FileCommands::FLoad(TestApp(), FileCommands::KindSnapsLoad, "", 0, 0);
     e.dialogAnswer.clear();
 
-    const int count = SnapshotList::Of(App::Instance().Session()).SnapPrgCount;
+    const int count = SnapshotList::Of(TestApp().Session()).SnapPrgCount;
     if (count > 0) {
-        const Bytes saved = SnapshotList::SaveSnapPrg(App::Instance().Session());
-        SnapshotList::Clear(App::Instance().Session());
-        SnapshotList::LoadProgramSnaps(App::Instance().Session(), saved);
-        fuzz::Check(SnapshotList::Of(App::Instance().Session()).SnapPrgCount == count, "snapshot count changed on the way through the file");
-        fuzz::Check(SnapshotList::SaveSnapPrg(App::Instance().Session()) == saved, "snapshot file does not read back");
+        const Bytes saved = SnapshotList::SaveSnapPrg(TestApp().Session());
+        SnapshotList::Clear(TestApp().Session());
+        SnapshotList::LoadProgramSnaps(TestApp().Session(), saved);
+        fuzz::Check(SnapshotList::Of(TestApp().Session()).SnapPrgCount == count, "snapshot count changed on the way through the file");
+        fuzz::Check(SnapshotList::SaveSnapPrg(TestApp().Session()) == saved, "snapshot file does not read back");
     }
-    SnapshotList::Clear(App::Instance().Session());
+    SnapshotList::Clear(TestApp().Session());
 }
 
 std::vector<Bytes> Seeds()
 {
     fuzz::StartEditor();
-    SnapshotList::Clear(App::Instance().Session());
+    SnapshotList::Clear(TestApp().Session());
     // Three snapshots, the middle one named like the end marker.
     for (const char* name : {"Snap One", "< Virir  Libr", "Snap Three"}) {
         Program p;
         p.SetData(ProgramFixtures::SampleData(unsigned(name[0]), name, 3));
-        SnapshotList::AddSnapShot(App::Instance().Session(), p);
+        SnapshotList::AddSnapShot(TestApp().Session(), p);
     }
-    const Bytes snaps = SnapshotList::SaveSnapPrg(App::Instance().Session());
-    SnapshotList::Clear(App::Instance().Session());
+    const Bytes snaps = SnapshotList::SaveSnapPrg(TestApp().Session());
+    SnapshotList::Clear(TestApp().Session());
     // A library file with two programs and its category names.
     ProgramLibrary lib;
     for (unsigned i = 1; i <= 2; ++i) {

@@ -1,6 +1,7 @@
 // The sequence template file, loaded through the file-kind dispatcher into the template
 // window as its "Load" does; a list that loaded saves and reads back unchanged.
 #include "fuzz/FuzzSupport.h"
+#include "support/TestApp.h"
 #include "fuzz/FuzzTarget.h"
 #include "app/App.h"
 #include "app/FileCommands.h"
@@ -15,10 +16,10 @@ void run(const uint8_t* data, size_t size)
     const std::string path = e.scratch + "templates.m_s";
     fuzz::WriteFile(path, Bytes(data, data + size));
     e.dialogAnswer = path;
-    FileCommands::FLoad(FileCommands::KindTemplates, "", 0, 0);
+    FileCommands::FLoad(TestApp(), FileCommands::KindTemplates, "", 0, 0);
     e.dialogAnswer.clear();
 
-    EditSession& session = App::Instance().Session();
+    EditSession& session = TestApp().Session();
     const std::optional<std::vector<Bytes>>& list = SeqShared::TemplatesOf(session).SEQ_COL;
     if (list && !list->empty()) {
         for (const Bytes& r : *list)
@@ -31,7 +32,7 @@ void run(const uint8_t* data, size_t size)
 std::vector<Bytes> Seeds()
 {
     fuzz::StartEditor();
-    EditSession& session = App::Instance().Session();
+    EditSession& session = TestApp().Session();
     SeqShared::NewList(session);
     Bytes steps(66);
     for (size_t i = 0; i < steps.size(); ++i)

@@ -63,7 +63,7 @@ protected:
         TestSession().SetModel(std::make_shared<RerezA4Model>());
         StartValues::LoadLabels(TestSession());
         ParameterTable::ConstructTq(TestSession());
-        AppView::InstallHooks(); // the shipped start-up wiring
+        AppView::InstallHooks(TestApp()); // the shipped start-up wiring
         TestHooks().Over().ShowMessage_ = nullptr;
         TestHooks().Over().AskYesNo_ = nullptr;
     }

@@ -61,7 +61,7 @@ TEST_F(GenView, StartUpWiringConnectsTheGeneratorLinks)
     GeneratorLinks::Disconnect();
     GenBarGraph::BackgroundHook = nullptr;
     EXPECT_EQ(GeneratorLinks::Services().ModelByte(), 0); // unconnected: no model, no entries
-    AppView::InstallHooks();
+    AppView::InstallHooks(TestApp());
     EXPECT_TRUE(GeneratorLinks::Connected());
     EXPECT_TRUE(GenBarGraph::BackgroundHook);
     GeneratorServices& links = GeneratorLinks::Services();

@@ -189,7 +189,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     g->Kids()->SetListIndex(-1);
     for (int r : {3, 9, 4})
         g->Kids()->SetSelected(r, true);
-    App::Instance().MakeProgramDrag(); // the drag controller, as the start-up makes it
+    TestApp().MakeProgramDrag(); // the drag controller, as the start-up makes it
     ASSERT_EQ(GeneratorLinks::Services().DragKids({3, 4, 9}), "drag kid  prg");
     g->TopListDropObject("drag kid  prg");
     ASSERT_EQ(g->TopList()->ListCount(), 4);
@@ -242,7 +242,7 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
     gft->PpGridCellClick(7, 2);
     gft->PpGridCellAction(7, 1);
     TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
-    EXPECT_FALSE(QuitAndSave::QuitApp());
+    EXPECT_FALSE(TestApp().QuitApp());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray saved = f.readAll();
     ASSERT_EQ(saved.size(), 2100);

@@ -52,9 +52,9 @@ protected:
         PanelFixture::SetUp();
         AppFolders::SetConfigFolderOverride(root.path().toStdString() + "/");
         EditorWindow::RegisterHooks(TestSession());
-        AppView::InstallHooks();
-        App::Instance().MakeProgramDrag();
-        App::Instance().MakeLibrary();
+        AppView::InstallHooks(TestApp());
+        TestApp().MakeProgramDrag();
+        TestApp().MakeLibrary();
         ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
         for (int i = 0; i < 3; ++i) {
             Bytes r = SampleData(unsigned(i), "Pad " + std::to_string(i), 24);

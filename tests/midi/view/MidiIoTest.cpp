@@ -448,7 +448,7 @@ TEST_F(MidiIoTest, TheInstanceAndAnArmedReceiveEndWithTheirSession)
     std::vector<long long> applied;
     QObject::connect(&TestSession(), &EditSession::ParameterReceived, [&](long long i, long long) { applied.push_back(i); });
 
-    App::Instance().NewSession();
+    TestApp().NewSession();
     EXPECT_EQ(MIDI_IO::Existing(TestSession()), nullptr);
     EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 0);
     EXPECT_EQ(TestLink().Queue().Count, 0);

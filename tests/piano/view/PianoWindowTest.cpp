@@ -71,11 +71,11 @@ protected:
         ini.write("0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
         ini.close();
         ProgramFixtures::InstallInitialProgram();
-        DataFiles::FactoryBanks = [this]() -> const Bytes& { return factory; };
+        DataFiles::FactoryOf(TestSession()).Banks = [this]() -> const Bytes& { return factory; };
         TestHooks().Over().ShowMessage_ = [](const std::string&) {};
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
 
-        QPointer<QWidget> splash = AppView::Start();
+        QPointer<QWidget> splash = AppView::Start(TestApp());
         ASSERT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 10000));
         main = EditorWindow::Instance(TestSession());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
@@ -90,7 +90,7 @@ protected:
         QCoreApplication::processEvents();
         AppFolders::SetAppFolderOverride({});
         AppFolders::SetConfigFolderOverride({});
-        DataFiles::FactoryBanks = nullptr;
+        DataFiles::FactoryOf(TestSession()).Banks = nullptr;
         TestHooks().Over().ShowMessage_ = nullptr;
         TestHooks().Over().AskYesNo_ = nullptr;
         ModuleState::ResetAll();

@@ -46,7 +46,7 @@ protected:
             TestSession().SetSlot(0, p, prg);
         }
         StartValues::LoadLabels(TestSession());
-        AppView::InstallHooks();
+        AppView::InstallHooks(TestApp());
         QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::EditRequested,
                          [](int source, int index, int kind, int nrpn, int value, bool flag) {

@@ -55,7 +55,7 @@ protected:
         synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { Take(m); });
         miditest::OpenOutputTo(hub, "Rerez a4");
 
-        AppView::InstallHooks();
+        AppView::InstallHooks(TestApp());
         main = EditorWindow::Instance(TestSession());
         QCoreApplication::processEvents();
         panel = dynamic_cast<SeqPanelView*>(main->SQ());
