@@ -180,8 +180,10 @@ Editor& StartEditor()
     AppView::InstallHooks(TestApp());
     TestHooks().Over().ShowMessage_ = [](const std::string&) {};
     TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
-    static miditest::FakeHostServices host; // stays installed for the run
-    host.ask = [](const std::string&) { return 1; };
+    // Stays installed for the run, and is never taken down: at exit the application it was
+    // installed in is gone.
+    static auto* host = new miditest::FakeHostServices;
+    host->ask = [](const std::string&) { return 1; };
     FileH::DialogHook = [&e](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
         if (e.dialogAnswer.empty())
             return std::nullopt;

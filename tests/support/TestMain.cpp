@@ -66,6 +66,10 @@ int main(int argc, char** argv)
     // (engine tests); it outlives the toolkit's, as in the editor. It makes a first editing
     // state: a death test's child process runs its test without the listeners below.
     Parts parts;
+    // Once the application is gone, TestApp() says so instead of handing out what is left.
+    struct Forget {
+        ~Forget() { SetTestApp(nullptr); }
+    } forget;
     std::unique_ptr<App> editor;
     std::unique_ptr<EngineLinks> links;
     TestApplication app(argc, argv);
@@ -76,7 +80,6 @@ int main(int argc, char** argv)
     QuietHosts::Install();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetModuleState(*links));
-    const int result = RUN_ALL_TESTS();
-    SetTestApp(nullptr);
-    return result;
+    // The application outlives the toolkit's: what its windows do as they go still finds it.
+    return RUN_ALL_TESTS();
 }
