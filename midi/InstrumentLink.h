@@ -19,7 +19,8 @@ class TrafficLogView;
 // and hands it to the session as its way out. It opens on one back end, chosen once, and
 // every send goes through it; what the back end's input ports receive comes here: SysEx is
 // gathered and handed to the SysEx dispatcher, NRPN control changes are gathered into pairs
-// and queued, and the received-parameter timer applies them to the attached session 10 ms later.
+// and queued, and the received-parameter timer applies them to the attached session 10 ms later;
+// a value that arrives at the port alone is applied at once.
 // It keeps the ports as a value that the MIDI settings file reads and writes.
 class InstrumentLink final : public InstrumentOut,
                              public TrafficLogOwner,
@@ -129,7 +130,7 @@ public:
     void DrainQueue();
 
 private:
-    void InstrumentPacket(const Bytes& packet) override { Receive(packet); }
+    void InstrumentPacket(const Bytes& packet) override;
     void KeyboardPacket(const Bytes& packet) override { ReceiveKeyboard(packet); }
     void KeyboardNote(int status, int data1) override;
     void Sent(const Bytes& message) override { LogSent(message); }
@@ -148,6 +149,7 @@ private:
     NrpnParts nrpn_;
     NrpnQueue PRMC_;
     int PAR_ON_ = 0;
+    bool alone_ = false; // the port's packet being handled found nothing received waiting
     Bytes sMIDIMes_;
     QTimer PArMIDITimer_;
     TrafficLogView* logView_ = nullptr;

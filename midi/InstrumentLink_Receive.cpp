@@ -57,8 +57,9 @@ bool InstrumentLink::ControlChange(int controller, int value)
         if (!QueuePair())
             return false;
         // A running timer is left to run: a burst is applied 10 ms after its first pair and
-        // every 10 ms while it lasts, and arming costs nothing per pair.
-        if (!PArMIDITimer_.isActive())
+        // every 10 ms while it lasts, and arming costs nothing per pair. A pair that may be
+        // alone waits for the end of its packet (InstrumentPacket).
+        if (!alone_ && !PArMIDITimer_.isActive())
             PArMIDITimer_.start();
         break;
     case 32:
@@ -140,6 +141,24 @@ void InstrumentLink::Receive(const Bytes& packet)
         return;
     }
     // MIDI start and stop, timing clock and everything else: no effect.
+}
+
+void InstrumentLink::InstrumentPacket(const Bytes& packet)
+{
+    // The timer gathers a burst. A value that arrives alone, with nothing received waiting
+    // before it and nothing behind it at the port, is no burst: it is applied in the turn of the
+    // event loop that brought it, without a timer and a turn of its own.
+    alone_ = PAR_ON_ == 0 && PRMC_.Count == 0 && !PArMIDITimer_.isActive();
+    Receive(packet);
+    if (!alone_)
+        return;
+    alone_ = false;
+    if (PAR_ON_ != 1 || PRMC_.Count == 0)
+        return;
+    if (InputArriving())
+        PArMIDITimer_.start(); // more is coming: gathered as a burst
+    else
+        ParameterTimerAction();
 }
 
 void InstrumentLink::DeliverWaitingInput()

@@ -34,18 +34,21 @@ void GuiRelay::Drain()
         bool& flag;
         ~Done() { flag = false; }
     } done{draining_};
+    // One packet at a time: while one is handled, the ones behind it still wait (HasWaiting),
+    // and packets that arrive meanwhile are taken by this call without another wake.
     for (;;) {
-        std::deque<Bytes> batch;
+        Bytes packet;
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            scheduled_ = false;
-            batch.swap(waiting_);
+            if (waiting_.empty()) {
+                scheduled_ = false;
+                return;
+            }
+            packet = std::move(waiting_.front());
+            waiting_.pop_front();
         }
-        if (batch.empty())
-            return;
-        for (auto& packet : batch)
-            if (sink_)
-                sink_(packet);
+        if (sink_)
+            sink_(packet);
     }
 }
 

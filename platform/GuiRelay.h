@@ -26,8 +26,9 @@ public:
     // A source that sends 7-bit values, a keyboard whose messages go through to the
     // instrument, is never kept waiting for an LSB. Called by the one producer of the packets.
     bool PreparesNext(const Bytes& packet);
-    // GUI thread: delivers what is waiting now.
+    // GUI thread: delivers what is waiting now, and what arrives before it is done.
     void Drain();
+    // Packets wait, not handed to the sink yet (those behind the one being delivered too).
     bool HasWaiting();
     // Drops what is waiting (the port disconnects; the next source may send otherwise).
     void Clear();

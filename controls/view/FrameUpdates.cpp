@@ -1,6 +1,7 @@
 #include "controls/view/FrameUpdates.h"
 #include "controls/view/WindowSight.h"
 
+#include <QtCore/QAbstractEventDispatcher>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -60,7 +61,6 @@ void PutOnScreen(QWidget* window, std::vector<Mark*>& marks, std::vector<Shown>&
         QRect rect, at; // in the widget, in the window
     };
     std::vector<Part> parts;
-    QRegion region;
     QWindow* handle = window->windowHandle();
     QBackingStore* store = window->backingStore();
     const bool possible = store && handle && handle->isExposed() && handle->devicePixelRatio() == 1
@@ -82,9 +82,10 @@ void PutOnScreen(QWidget* window, std::vector<Mark*>& marks, std::vector<Shown>&
     }
     if (parts.empty())
         return;
-    for (const Part& p : parts)
-        region += p.at;
-    store->beginPaint(region);
+    // The store is told of no region: for a region it put on screen before, beginPaint waits
+    // for the display server to answer that it has read it (a round trip each frame). The parts
+    // are overwritten whole with opaque pixels, and a part read late only shows the newer ones.
+    store->beginPaint(QRegion());
     auto* image = store->paintDevice() && store->paintDevice()->devType() == QInternal::Image
                       ? static_cast<QImage*>(store->paintDevice())
                       : nullptr;
@@ -116,6 +117,8 @@ struct Frame : QObject {
     QTimer timer;
     QElapsedTimer sinceLast; // since the last frame was handed out
     bool due = false;        // a frame is on its way
+    bool turnEnd = false;    // it comes when this turn of the event loop ends
+    bool hooked = false;     // the turns' ends are heard
     // The marked widgets, each with what of it was marked.
     std::vector<Mark> marks;
     std::vector<Shown> shown;
@@ -124,10 +127,24 @@ struct Frame : QObject {
         timer.setSingleShot(true);
         timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer, &QTimer::timeout, this, [this] { HandOut(); });
+        // The event loop's dispatcher tells when a turn has ended (it wakes after handling what
+        // came, or starts another pass) and when it is about to wait: a frame due then goes out
+        // without a posted call, which would cost a wake and a turn of its own.
+        if (auto* dispatcher = QAbstractEventDispatcher::instance(thread())) {
+            QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { TurnEnded(); });
+            QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { TurnEnded(); });
+            hooked = true;
+        }
+    }
+    void TurnEnded()
+    {
+        if (turnEnd)
+            HandOut();
     }
     void HandOut()
     {
         due = false;
+        turnEnd = false;
         sinceLast.start();
         shown.clear();
         std::vector<Mark> marked;
@@ -194,6 +211,8 @@ void Update(QWidget* widget, const QRect& rect, Pixels* pixels)
     const qint64 wait = f.sinceLast.isValid() ? FrameMs - f.sinceLast.elapsed() : 0;
     if (wait > 0)
         f.timer.start(int(wait));
+    else if (f.hooked)
+        f.turnEnd = true;
     else
         QMetaObject::invokeMethod(&f, [&f] { f.HandOut(); }, Qt::QueuedConnection);
 }

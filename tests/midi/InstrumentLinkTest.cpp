@@ -47,22 +47,36 @@ TEST_F(InstrumentLinkTest, AKnobEditLeavesAsFourControlChangesOnTheSessionsChann
     EXPECT_TRUE(rig.Received().empty());
 }
 
-TEST_F(InstrumentLinkTest, AnNrpnFromTheInstrumentReachesTheSessionWhenTheTimerFires)
+// An NRPN that arrives alone is applied in the turn of the event loop that brought it; NRPNs
+// waiting at the port together are a burst, gathered by the timer and applied when it fires.
+TEST_F(InstrumentLinkTest, AnNrpnAloneIsAppliedAsItArrivesABurstWhenTheTimerFires)
 {
-    std::vector<std::pair<long long, long long>> received;
+    using Pairs = std::vector<std::pair<long long, long long>>;
+    Pairs received;
     QObject::connect(session.get(), &EditSession::ParameterReceived,
                      [&](long long index, long long value) { received.emplace_back(index, value); });
-    const Bytes m = Nrpn::Message(0, 23, 99);
-    for (size_t i = 0; i < m.size(); i += 3)
-        rig.peerOut->Send(Bytes(m.begin() + long(i), m.begin() + long(i) + 3));
+    auto send = [&](int value) {
+        const Bytes m = Nrpn::Message(0, 23, value);
+        for (size_t i = 0; i < m.size(); i += 3)
+            rig.peerOut->Send(Bytes(m.begin() + long(i), m.begin() + long(i) + 3));
+    };
+    send(99);
+    rig.Deliver();
+    EXPECT_EQ(received, (Pairs{{NrpnMap::KB[23], 99}}));
+    EXPECT_EQ(link.Queue().Count, 0);
+    EXPECT_FALSE(link.ParameterTimer().isActive());
+
+    received.clear();
+    send(98);
+    send(97);
     rig.Deliver();
     EXPECT_TRUE(received.empty()); // queued, not applied yet
-    ASSERT_EQ(link.Queue().Count, 1);
+    ASSERT_EQ(link.Queue().Count, 2);
     ASSERT_TRUE(link.ParameterTimer().isActive());
     EXPECT_EQ(link.ParameterTimer().interval(), 10);
 
     link.ParameterTimerAction();
-    EXPECT_EQ(received, (std::vector<std::pair<long long, long long>>{{NrpnMap::KB[23], 99}}));
+    EXPECT_EQ(received, (Pairs{{NrpnMap::KB[23], 98}, {NrpnMap::KB[23], 97}}));
     EXPECT_EQ(link.Queue().Count, 0);
     EXPECT_FALSE(link.ParameterTimer().isActive());
 }
@@ -70,6 +84,7 @@ TEST_F(InstrumentLinkTest, AnNrpnFromTheInstrumentReachesTheSessionWhenTheTimerF
 TEST_F(InstrumentLinkTest, WithItsSessionGoneWhatArrivesIsDropped)
 {
     rig.peerOut->Send({0xB0, 38, 5});
+    rig.peerOut->Send({0xB0, 38, 6}); // two: gathered for the timer
     rig.Deliver();
     ASSERT_TRUE(link.ParameterTimer().isActive());
     session.reset();

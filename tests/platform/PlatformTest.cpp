@@ -81,6 +81,27 @@ TEST(GuiRelay, PacketsFromAnotherThreadArriveOnTheGuiThreadInOrder)
     EXPECT_FALSE(wrongThread);
 }
 
+// While a packet is handed over, the ones behind it still wait (the receiver asks whether more
+// is coming), and one posted meanwhile goes out with the same drain, not with a wake of its own.
+TEST(GuiRelay, WhatIsBehindThePacketBeingHandedOverStillWaits)
+{
+    std::vector<std::pair<int, bool>> got; // the packet, whether more waited behind it
+    platform::GuiRelay* relay = nullptr;
+    platform::GuiRelay r([&](const Bytes& p) {
+        got.emplace_back(p[0], relay->HasWaiting());
+        if (p[0] == 1)
+            relay->Post({3});
+    });
+    relay = &r;
+    r.Post({1});
+    r.Post({2});
+    r.Drain();
+    EXPECT_EQ(got, (std::vector<std::pair<int, bool>>{{1, true}, {2, true}, {3, false}}));
+    EXPECT_FALSE(r.HasWaiting());
+    QCoreApplication::processEvents(); // the wake of the first post finds nothing left
+    EXPECT_EQ(got.size(), 3u);
+}
+
 // An NRPN wakes the GUI thread once, with its last control change: the parts before it wait.
 // A source that sends 7-bit values (no controller 38) is never kept waiting for an LSB.
 TEST(GuiRelay, ThePartsOfAnNrpnWaitForItsLastControlChange)

@@ -109,7 +109,7 @@ TEST_F(StartOrder, AParameterReceivedBeforeTheMainWindowWaitsInTheEditProgram)
     const size_t index = size_t(TestSession().Instrument().Nrpns()[number]);
     rig->peerOut->Send(nrpn(number, 77));
     rig->Deliver();
-    // The 10 ms receive timer applies the queued pair.
+    // The pair came alone: it is applied as it arrives.
     EXPECT_TRUE(QTest::qWaitFor([&] { return (*TestSession().EditProgram()->Data)[index] == 77; }, 20000));
     EXPECT_EQ(mainWindow(), nullptr) << "the received parameter brought the main window up early";
     EXPECT_TRUE(splash && splash->isVisible());
@@ -135,11 +135,10 @@ TEST_F(StartOrder, StepsReceivedWhileTheSequencerIsHiddenAreDrawnWhenItShows)
     QCoreApplication::processEvents();
     ASSERT_TRUE(sequencer->isVisible());
     const QImage shown = sequencer->BUFF().copy();
-    // The same value set while the panel is on screen draws the same picture: once the
-    // receive timer has applied it (the queue is empty again), nothing has changed.
+    // The same value set while the panel is on screen draws the same picture: once it is
+    // applied (alone, as it arrives: the queue is empty again), nothing has changed.
     rig->peerOut->Send(nrpn(120, 100));
     rig->Deliver();
-    EXPECT_EQ(TestLink().PendingWork(), 1); // queued, for the receive timer
     EXPECT_TRUE(QTest::qWaitFor([] { return TestLink().Queue().Count == 0 && TestLink().PendingWork() == 0; }, 20000));
     QCoreApplication::processEvents();
     EXPECT_EQ(sequencer->BUFF(), shown);

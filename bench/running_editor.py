@@ -1,0 +1,231 @@
+#!/usr/bin/env python3
+"""Main-thread CPU of the running editor per received value and per drag step.
+
+    bench/running_editor.py <build dir> [received|drag|both] [--count N] [--perf FILE] [--strace FILE]
+
+Starts a JACK server with the dummy driver (a name of its own), an Xvfb, the simulated
+instrument and the built editor connected to it, with the main window open. Then:
+  received  the instrument sends N NRPNs (the Resonance knob) ten a second, twice: values the
+            editor has not drawn yet ("first time"), then the same values again;
+  drag      xdotool holds the Resonance knob and moves the pointer over it ten times a second,
+            N moves; only the moves that made the editor send a value are counted.
+The figure is the main thread's own CPU time (/proc/<pid>/task/<pid>/schedstat, first field)
+over the run, the idle rate measured just before taken off, per value. The machine's load is
+printed with it: on a busy machine every figure is higher.
+--perf records the main thread with perf (call graphs) during the first received run (the drag
+with drag alone); --strace counts its system calls there.
+"""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+# The Resonance knob: NRPN 16, its rectangle on the panel at scale 1 (left, top as it stands).
+NRPN, INDEX, LEFT, TOP, WIDTH, HEIGHT = 16, 21, 85, 205 - 16, 65, 64
+
+
+def cpu_ns(pid):
+    with open(f"/proc/{pid}/task/{pid}/schedstat") as f:
+        return int(f.read().split()[0])
+
+
+def load():
+    with open("/proc/loadavg") as f:
+        return f.read().split()[0]
+
+
+class Sim:
+    def __init__(self, exe, name, env):
+        self.proc = subprocess.Popen([exe, "--name", name, "--report"], stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE, text=True, bufsize=1, env=env)
+        self.lines = []
+        self.lock = threading.Lock()
+        threading.Thread(target=self.read, daemon=True).start()
+
+    def read(self):
+        for line in self.proc.stdout:
+            with self.lock:
+                self.lines.append(line.rstrip("\n"))
+
+    def command(self, text):
+        self.proc.stdin.write(text + "\n")
+        self.proc.stdin.flush()
+
+    def count(self, test):
+        with self.lock:
+            return sum(1 for l in self.lines if test(l))
+
+    def wait(self, test, seconds):
+        end = time.time() + seconds
+        while time.time() < end:
+            if self.count(test):
+                return True
+            time.sleep(0.05)
+        return False
+
+
+def idle_rate(pid, seconds=4.0):
+    t0, c0 = time.monotonic(), cpu_ns(pid)
+    time.sleep(seconds)
+    return (cpu_ns(pid) - c0) / (time.monotonic() - t0)
+
+
+def paced(count, step):
+    """Calls step(i) count times, ten a second; the CPU of the span and its length."""
+    start = time.monotonic()
+    for i in range(count):
+        while time.monotonic() < start + i * 0.1:
+            time.sleep(0.002)
+        step(i)
+    time.sleep(0.3)
+    return time.monotonic() - start
+
+
+def main():
+    args = sys.argv[1:]
+    if not args:
+        sys.exit(__doc__)
+    build = os.path.abspath(args[0])
+    mode = args[1] if len(args) > 1 and not args[1].startswith("--") else "both"
+    count = int(args[args.index("--count") + 1]) if "--count" in args else 100
+    perf_out = args[args.index("--perf") + 1] if "--perf" in args else None
+    strace_out = args[args.index("--strace") + 1] if "--strace" in args else None
+    editor = os.path.join(build, "virir_editor")
+    sim_exe = os.path.join(build, "tools", "siminstrument", "siminstrument")
+    if not os.path.exists(sim_exe):  # a build without tests: the test build's instrument
+        sim_exe = os.path.join(os.path.dirname(build), "build-test", "tools", "siminstrument", "siminstrument")
+
+    server = f"speedbench_{os.getpid()}"
+    env = dict(os.environ, JACK_DEFAULT_SERVER=server, JACK_NO_AUDIO_RESERVATION="1", JACK_NO_START_SERVER="1")
+    tmp = tempfile.mkdtemp(prefix="running-editor-")
+    children = []
+
+    def start(cmd, **kw):
+        p = subprocess.Popen(cmd, env=kw.pop("env", env), **kw)
+        children.append(p)
+        return p
+
+    try:
+        start(["jackd", "--no-realtime", "-n", server, "-d", "dummy", "-r", "48000", "-p", "1024"],
+              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for _ in range(100):
+            r = subprocess.run(["jack_wait", "-s", server, "-c"], env=env, capture_output=True, text=True)
+            if r.stdout.strip() == "running":
+                break
+            time.sleep(0.1)
+        xvfb = start(["Xvfb", "-displayfd", "1", "-screen", "0", "1400x900x24", "-nolisten", "tcp"],
+                     stdout=subprocess.PIPE, text=True)
+        display = ":" + xvfb.stdout.readline().strip()
+        xenv = dict(env, DISPLAY=display)
+
+        name = "Speed a4"
+        sim = Sim(sim_exe, name, env)
+        children.append(sim.proc)
+        if not sim.wait(lambda l: l == "ready", 30):
+            sys.exit("the simulated instrument did not start")
+        ports = subprocess.run(["jack_lsp", "-s", server], env=env, capture_output=True, text=True).stdout.split("\n")
+        source = next(p for p in ports if p.endswith(name + " out"))
+        destination = next(p for p in ports if p.endswith(name + " in"))
+
+        app = os.path.join(tmp, "app")
+        home = os.path.join(tmp, "home")
+        os.makedirs(app)
+        os.makedirs(os.path.join(home, "config"))
+        exe = os.path.join(app, "virir_editor")
+        try:
+            os.link(editor, exe)
+        except OSError:
+            shutil.copy(editor, exe)
+        with open(os.path.join(app, "zeltdsimphx.ini"), "w") as f:
+            f.write(f"0\n0\n0\n{source}\n\n{destination}\noff\non\noff\noff\n")
+        eenv = dict(xenv, QT_QPA_PLATFORM="xcb", HOME=home, XDG_CONFIG_HOME=home + "/config", XDG_RUNTIME_DIR=home)
+        ed = start([exe], env=eenv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wid = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Rerez a4 Quorvel"],
+                             env=xenv, capture_output=True, text=True, timeout=60).stdout.split()[0]
+        subprocess.run(["xdotool", "windowfocus", "--sync", wid], env=xenv)
+        sim.wait(lambda l: l == "in F0 01 29 06 F7", 30)
+        time.sleep(3)
+        pid = ed.pid
+
+        def start_tools():
+            extra = []
+            if perf_out:
+                extra.append(subprocess.Popen(["perf", "record", "--call-graph", "dwarf,16384", "-F", "2000", "-t",
+                                               str(pid), "-o", perf_out],
+                                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            if strace_out:
+                extra.append(subprocess.Popen(["strace", "-c", "-o", strace_out, "-p", str(pid)],
+                                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            if extra:
+                time.sleep(1)
+            return extra
+
+        def received(label, values, tools=False):
+            rate = idle_rate(pid)
+            extra = start_tools() if tools else []
+            l0, c0 = load(), cpu_ns(pid)
+            span = paced(len(values), lambda i: sim.command(f"nrpn {NRPN} {values[i]}"))
+            used = cpu_ns(pid) - c0
+            for p in extra:
+                p.send_signal(signal.SIGINT)
+                p.wait()
+            per = (used - rate * span) / len(values) / 1e6
+            print(f"received {label}: {per:.3f} ms per value (idle {rate / 1e6:.3f} ms/s, load {l0}..{load()})",
+                  flush=True)
+
+        if mode in ("received", "both"):
+            values = [(7 * i + 3) % 128 for i in range(count)]
+            received("first time", values, tools=True)
+            received("again", values)
+
+        if mode in ("drag", "both"):
+            geo = subprocess.run(["xdotool", "getwindowgeometry", "--shell", wid], env=xenv, capture_output=True,
+                                 text=True).stdout
+            g = dict(re.findall(r"(\w+)=(\d+)", geo))
+            x0, y0, w, h = int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"])
+            top = h - 686
+            left = (w - 1150) // 2
+            # The knob turns around the middle of its width; two places on a circle around it.
+            cx = x0 + left + LEFT + WIDTH // 2
+            cy = y0 + top + 20 + TOP + WIDTH // 2
+            places = [(cx - 12, cy - 22), (cx + 12, cy - 22)]
+            subprocess.run(["xdotool", "mousemove", "--sync", str(places[0][0]), str(places[0][1])], env=xenv)
+            subprocess.run(["xdotool", "mousedown", "1"], env=xenv)
+            time.sleep(0.5)
+            sent = lambda l: l.startswith(f"edit {INDEX} ")
+            rate = idle_rate(pid)
+            extra = start_tools() if mode == "drag" else []
+            before = sim.count(sent)
+            l0, c0 = load(), cpu_ns(pid)
+            span = paced(count, lambda i: subprocess.run(
+                ["xdotool", "mousemove", str(places[(i + 1) % 2][0]), str(places[(i + 1) % 2][1])], env=xenv))
+            used = cpu_ns(pid) - c0
+            for p in extra:
+                p.send_signal(signal.SIGINT)
+                p.wait()
+            steps = sim.count(sent) - before
+            subprocess.run(["xdotool", "mouseup", "1"], env=xenv)
+            if steps:
+                per = (used - rate * span) / steps / 1e6
+                print(f"drag: {per:.3f} ms per step that sends ({steps} of {count} moves sent; idle "
+                      f"{rate / 1e6:.3f} ms/s, load {l0}..{load()})", flush=True)
+            else:
+                print("drag: no move sent a value", flush=True)
+    finally:
+        for p in reversed(children):
+            if p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+        shutil.rmtree(tmp, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
