@@ -1,5 +1,6 @@
 #include "app/view/Wire_EditorCommands.h"
 #include "app/view/UserGuide.h"
+#include "app/App.h"
 #include "model/EditSession.h"
 #include "app/FileCommands.h"
 #include "banks/view/BankWindow.h"
@@ -96,7 +97,7 @@ public:
     void ShowMidiSetup() override { MidiSetup::ShowMidiSetup(*session); }
     void ShowGen(bool morpher) override
     {
-        GeneratorsWindow::Of(*session)->ShowGen(morpher);
+        GeneratorsWindow::Of(*session, App::Instance())->ShowGen(morpher);
     }
     void ShowSnap() override
     {

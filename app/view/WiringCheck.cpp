@@ -6,7 +6,6 @@
 #include "banks/WritePhantomStore.h"
 #include "banks/view/LibrarianBankList.h"
 #include "banks/view/BankWindow.h"
-#include "controls/GridDrag.h"
 #include "controls/ZeltCommand.h"
 #include "edit/EditorWindowActions.h"
 #include "model/EditorViews.h"
@@ -54,9 +53,6 @@
 #include "app/App.h"
 #include "ui/view/SplashWindow.h"
 #include "ui/view/About.h"
-#include "generators/view/GenScrollBar.h"
-#include "generators/view/GenBarGraph.h"
-#include "controls/ProgramGrid.h"
 #include "sequencer/SeqFun.h"
 #include "piano/ComputerKeys.h"
 #include "model/DataFiles.h"
@@ -72,9 +68,9 @@ std::vector<Slot> MakeSlots()
         // Messages, dialogs, start-up.
         HOOK(Program_Hooks::Installed<Program_Hooks::Questions>()),
         HOOK(FileH::DialogHook),
-        HOOK(AppView::FirstWindow), HOOK(RunState::LoadKnobFilmImage), HOOK(App::Instance().TickCount),
+        HOOK(AppView::FirstWindow), HOOK(App::Instance().TickCount),
         // Drawn controls.
-        HOOK(ZeltCommand::Installed()), HOOK(ValueCaptions::PopupHook), HOOK(SeqTrack::PaintHook),
+        HOOK(ZeltCommand::Installed()), HOOK(ValueCaptions::PopupHook),
         // MIDI setup window and traffic log, the MIDI settings file.
         HOOK(SetupWindowView::Installed(App::Instance().Session())), HOOK(App::Instance().Link().LogView()),
         HOOK(Program_Hooks::Installed<Program_Hooks::SetupWindow>()),
@@ -90,17 +86,12 @@ std::vector<Slot> MakeSlots()
         HOOK(WritePhantomStore::Connected(App::Instance().Session())),
 
         // Piano window and computer-keyboard playing.
-        HOOK(ComputerKeys::ShowStat), HOOK(ComputerKeys::StartReleaseScan),
-        // Sequencer functions: a key plays its note.
-        HOOK(SeqFun::PlayNoteON),
-        // Program lists: the double click's clock.
-        HOOK(ProgramGrid::is_DoubleClick),
+        HOOK(ComputerKeys::ShowStat),
         // Global settings window.
         // Bank window, bank receive, transmit and write dialogs.
         HOOK(Program_Hooks::Installed<Program_Hooks::BankWindows>()),
         // Program exchange, bank refresh and the bank lists' pop-up menus.
-        HOOK(GridDrag::Exchanger.SetSource_A), HOOK(GridDrag::Exchanger.SetSource_B),
-        HOOK(GridDrag::Exchanger.Execute), HOOK(BankLists::Services(App::Instance().Session())),
+        HOOK(BankLists::Services(App::Instance().Session())),
         HOOK(BankSelection::Connected()), HOOK(BankWindow::Panels(App::Instance().Session())), HOOK(BankWindow::Services(App::Instance().Session())),
         HOOK(LibrarianBankList::Connected(App::Instance().Session())), HOOK(BankWriteCommands::Views()),
         // Program library.
@@ -115,7 +106,6 @@ std::vector<Slot> MakeSlots()
         HOOK(SeqShared::TemplateFilesConnected()),
         // Genetics, morpher and XY pad.
         HOOK(GeneratorLinks::Connected()), HOOK(GeneratorWindow::Connected()),
-        HOOK(GenBarGraph::BackgroundHook), HOOK(GenScrollBar::PictureHook),
         // Preferences, about and the instrument OS update.
         HOOK(OS_Update::OpenUpdate), HOOK(OS_Update::Ticks), HOOK(About::OpenLink),
         // The splash and the About window's picture and texts.
