@@ -147,7 +147,6 @@ void App::StartMeUp()
                                           {"varnholdlib.ini", "tesk_phantombanks.dat", DataFileName(Session()), "soundGen.prfn",
                                            "soundMorph.prfn", "soundPad.prfn"});
     EditorPrefs::ReadWritePref(Session(), "R");
-    RunState::GetSkinColor();
     RunState::Of(Session()).LIVEEDIT = true;
     const std::string data = AppFolders::PreferFolder(Session()) + RunState::DataFileName(Session());
     const std::optional<Bytes> state = DamagedFiles::Read(data);

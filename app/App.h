@@ -1,6 +1,7 @@
 #pragma once
 #include "app/DataFolderLock.h"
 #include "base/Bytes.h"
+#include "controls/DoubleClicks.h"
 #include "midi/RunLibrary.h"
 #include <cstdint>
 #include <exception>
@@ -17,13 +18,13 @@ class Program;
 // The application object: start-up, quit, per-model folder and small shared services. Made
 // once, by the start-up (and by the tests' main), with the parts of the windows' side, and
 // handed by reference to every part that needs it.
-class App {
+class App : public DoubleClicks {
 public:
     explicit App(AppParts& parts);
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    // Last single click recorded by is_DoubleClick.
+    // Last single click recorded by IsDoubleClick.
     int64_t DB_X = 0;
     int64_t DB_Y = 0;
     int64_t m_Ticks = 0;
@@ -57,7 +58,7 @@ public:
     void MakePhantomStore();
     virtual bool EventCancelClose();
     virtual void StartMeUp();
-    virtual bool IsDoubleClick(int64_t x, int64_t y);
+    bool IsDoubleClick(int64_t x, int64_t y) override;
     virtual MemoryBlock PreferenceFileLoadBin(const std::string& name);
     virtual void PreferenceFileSaveBin(const std::string& name, const MemoryBlock& block);
     virtual void Constructor() {}

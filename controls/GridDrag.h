@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,12 +10,16 @@ namespace GridDrag {
 // Text of a program row dragged out of a grid.
 inline constexpr const char* DragText = "Obj_Bank";
 
+class Exchange;
+
 // A drag under way: its text and where its picture starts, in the source grid's
 // coordinates; Row is the row whose picture it shows.
 struct DragItem {
     std::string Text;
     int64_t Left = 0, Top = 0, Width = 0, Height = 0;
     int64_t Row = -1;
+    // The exchange of the set the drag left; null from a grid alone, whose drag completes none.
+    const Exchange* Set = nullptr;
 };
 
 struct State {
@@ -30,18 +33,15 @@ extern State state;
 inline bool& dragprg_OBJ = state.dragprg_OBJ;
 inline std::shared_ptr<DragItem>& DPR = state.DPR;
 
-// The bank memory's program exchange, owned by the bank window panels; app/ connects it.
-// A grid gives the first program at a style-0 click or a drag start, the second while a
-// drag passes over it, and runs the exchange when it takes the drop. The exchange does
-// nothing unless both are set (no negative value) and differ. Empty hooks are skipped.
-struct Exchange {
-    std::function<void(int64_t bank, int64_t program)> SetSource_A;
-    std::function<void(int64_t bank, int64_t program)> SetSource_B;
-    std::function<void()> Execute;
+// The bank memory's program exchange that the grids of one set over the banks share; the
+// set's owner makes its grids with it. A grid gives the first program at a style-0 click or
+// a drag start, the second while a drag passes over it, and runs the exchange when it takes
+// the drop. The exchange does nothing unless both are set (no negative value) and differ.
+class Exchange {
+public:
+    virtual ~Exchange() = default;
+    virtual void SetSourceA(int64_t bank, int64_t program) = 0;
+    virtual void SetSourceB(int64_t bank, int64_t program) = 0;
+    virtual void Execute() = 0;
 };
-extern Exchange Exchanger;
-
-void ExchangeSetSourceA(int64_t bank, int64_t program);
-void ExchangeSetSourceB(int64_t bank, int64_t program);
-void ExchangeExecute();
 }

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-std::function<bool(int64_t, int64_t)> ProgramGrid::is_DoubleClick;
+ProgramGrid::ProgramGrid(DoubleClicks& clicks) : clicks_(&clicks) {}
+
+ProgramGrid::ProgramGrid(DoubleClicks& clicks, int64_t index, GridDrag::Exchange& exchange)
+    : Index(index), clicks_(&clicks), exchange_(&exchange)
+{
+}
 
 namespace {
 // Truncation toward zero; a quotient by zero (a grid without row height or scroll range)
@@ -291,7 +296,7 @@ bool ProgramGrid::EventMouseDown(int64_t x, int64_t y, bool contextual, bool dra
     drag_On = false;
     drag_OBJ = false;
     GridDrag::dragprg_OBJ = false;
-    if (is_DoubleClick && is_DoubleClick(x, y)) {
+    if (clicks_->IsDoubleClick(x, y)) {
         if (mouse_DoubleClick)
             mouse_DoubleClick();
         return false;
@@ -343,8 +348,8 @@ void ProgramGrid::EventMouseDrag(int64_t x, int64_t y)
 
 void ProgramGrid::EventMouseUp(int64_t, int64_t)
 {
-    if (Style == 0 && !GridDrag::dragprg_OBJ)
-        GridDrag::ExchangeSetSourceA(Index, Row);
+    if (Style == 0 && !GridDrag::dragprg_OBJ && exchange_)
+        exchange_->SetSourceA(Index, Row);
 }
 
 void ProgramGrid::EventMouseMove(int64_t x, int64_t)
@@ -460,7 +465,8 @@ void ProgramGrid::EventOpen()
 
 void ProgramGrid::BankDragStart(int64_t x, int64_t y, int64_t bank, int64_t row)
 {
-    GridDrag::ExchangeSetSourceA(bank, row);
+    if (exchange_)
+        exchange_->SetSourceA(bank, row);
     GridDrag::DPR.reset();
     auto item = std::make_shared<GridDrag::DragItem>();
     item->Text = GridDrag::DragText;
@@ -469,6 +475,7 @@ void ProgramGrid::BankDragStart(int64_t x, int64_t y, int64_t bank, int64_t row)
     item->Width = Width - ScrollStrip;
     item->Height = RowHeight;
     item->Row = Row;
+    item->Set = exchange_;
     GridDrag::DPR = item;
     if (StartDrag)
         StartDrag(*item);
@@ -476,8 +483,8 @@ void ProgramGrid::BankDragStart(int64_t x, int64_t y, int64_t bank, int64_t row)
 
 bool ProgramGrid::EventDragOver(int64_t x, int64_t y, const std::string& text)
 {
-    if (text == GridDrag::DragText)
-        GridDrag::ExchangeSetSourceB(Index, GetRow(x, y));
+    if (text == GridDrag::DragText && exchange_)
+        exchange_->SetSourceB(Index, GetRow(x, y));
     return false;
 }
 
@@ -491,6 +498,7 @@ void ProgramGrid::BankDragEnd()
 {
     if (!GridDrag::DPR)
         return;
-    GridDrag::ExchangeExecute();
+    if (exchange_ && GridDrag::DPR->Set == exchange_)
+        exchange_->Execute();
     GridDrag::DPR.reset();
 }

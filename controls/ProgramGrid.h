@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/DoubleClicks.h"
 #include "controls/GridDrag.h"
 
 #include <array>
@@ -20,10 +21,15 @@
 //
 // Style 0 (46-pixel rows, six columns on three lines) is meant for a grid that is one of a
 // set over the banks, its Index the bank: it raises Pop and Pop_Menu, takes row drops and
-// makes a clicked row the first program of an exchange. Style 1 (22-pixel rows, number and
-// name on one line) only selects, and starts drags that no style-1 grid takes.
+// makes a clicked row the first program of the set's exchange. Style 1 (22-pixel rows,
+// number and name on one line) only selects, and starts drags that no style-1 grid takes.
 class ProgramGrid {
 public:
+    // A grid alone (Index -1): its row drags exchange nothing.
+    explicit ProgramGrid(DoubleClicks& clicks);
+    // Grid `index` (its bank) of a set over the banks, sharing the set's exchange.
+    ProgramGrid(DoubleClicks& clicks, int64_t index, GridDrag::Exchange& exchange);
+
     // ---- Model (every size in pixels, every colour 0xRRGGBB) ----
     int64_t Rows = 0;          // number of rows
     int64_t RowHeight = 0;
@@ -50,8 +56,7 @@ public:
     bool drag_OBJ = false;     // a row drag is armed for the coming mouse drag
     int64_t msX = 0;           // x of the last mouse move
 
-    // Element index in a set of grids (the bank of a style-0 grid); negative outside a set,
-    // so that no drag out of such a grid completes an exchange.
+    // Element index in a set of grids (the bank of a style-0 grid); -1 outside a set.
     int64_t Index = -1;
     // Control size; the view keeps it in step.
     int64_t Width = 0, Height = 0;
@@ -76,10 +81,6 @@ public:
     std::function<void()> AcceptTextDrop;
     // Starts the platform drag of DPR (picture: FDrawRow(item.Row)); may return at once.
     std::function<void(const GridDrag::DragItem& item)> StartDrag;
-
-    // The application's one double-click detector, shared by all grids (app/ connects it):
-    // True when this press completes a double click.
-    static std::function<bool(int64_t x, int64_t y)> is_DoubleClick;
 
     // ---- Events from the widget ----
     void EventOpen();
@@ -165,6 +166,10 @@ public:
     PaintLook RePaint();
 
 private:
+    DoubleClicks* clicks_;
+    // The set's exchange; null for a grid alone.
+    GridDrag::Exchange* exchange_ = nullptr;
+
     void SetTopIndex(int64_t i);
     void SetPosition(int64_t p);
     void Increase(int64_t n);

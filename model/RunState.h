@@ -39,12 +39,6 @@ State& Of(EditSession& session);
 inline constexpr int Wood_Width = 33;
 inline constexpr uint32_t PanelColor = 0x242424;
 
-// The knob film strip is a picture: the view side loads and keeps it when this is called.
-extern std::function<void()> LoadKnobFilmImage;
-
-// Loads the knob picture strip; once, at start-up.
-void GetSkinColor();
-
 // File names by model byte ("" for an unknown model).
 std::string IniFileName();   // settings file, executable folder
 std::string MidiFileName(const EditSession& session);  // MIDI settings file, executable folder

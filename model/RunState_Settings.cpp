@@ -9,14 +9,6 @@
 #include "base/TextCase.h"
 
 namespace RunState {
-std::function<void()> LoadKnobFilmImage;
-
-void GetSkinColor()
-{
-    if (LoadKnobFilmImage)
-        LoadKnobFilmImage();
-}
-
 std::string IniFileName() { return "tarnwick.ini"; }
 
 std::string MidiFileName(const EditSession& session)

@@ -1,5 +1,6 @@
 #include "piano/ComputerKeys.h"
 #include "model/EditSession.h"
+#include "midi/MIDI_IO_Core.h"
 #include "midi/MidiSetup.h"
 #include "midi/PlayState.h"
 #include <algorithm>
@@ -8,7 +9,6 @@ namespace ComputerKeys {
 State& Of(EditSession& session) { return session.Part<State>(); }
 
 std::function<void(EditSession&, const std::string&)> ShowStat;
-std::function<void()> StartReleaseScan;
 
 const std::array<MapEntry, 17>& ComputerKeyboardNoteMap()
 {
@@ -47,8 +47,7 @@ bool StepControl(EditSession& session, const MapEntry& e)
     if (Of(session).NOTE_KEY[size_t(e.keyCode)])
         return false;
     Of(session).NOTE_KEY[size_t(e.keyCode)] = true;
-    if (StartReleaseScan)
-        StartReleaseScan();
+    MIDI_IO_Core::StartTimerNote(session);
     int& octave = PlayState::Of(session).octave;
     int& velocity = PlayState::Of(session).MIDIVolume;
     std::string text;
@@ -108,8 +107,7 @@ void PlayKeyNoteOn(EditSession& session, int semitone, int keyCode)
         Of(session).NOTE_KEY[size_t(keyCode)] = true;
         Of(session).NoteOfKey[size_t(keyCode)] = note;
     }
-    if (StartReleaseScan)
-        StartReleaseScan();
+    MIDI_IO_Core::StartTimerNote(session);
 }
 
 void PlayNoteOff(EditSession& session, int keyCode)

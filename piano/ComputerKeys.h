@@ -48,6 +48,4 @@ bool IsFlagged(EditSession& session, int keyCode);
 
 // The octave and velocity pop-up (KeyStatusPopup): shows the text and restarts its close timer.
 extern std::function<void(EditSession& session, const std::string& text)> ShowStat;
-// Starts the release scan (MIDI_IO_Core::StartTimerNote).
-extern std::function<void()> StartReleaseScan;
 }

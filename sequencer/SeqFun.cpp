@@ -10,7 +10,6 @@
 #include <random>
 #include <vector>
 
-std::function<bool(const std::string&)> SeqFun::PlayNoteON;
 
 const std::array<const char*, 9> SeqFun::ChordRows{"Basic",   "Major",   "Minor",       "Major(2)",   "Minor(2)",
                                                    "Major 7", "Minor 7", "Major 7 (2)", "Minor 7 (2)"};
@@ -312,7 +311,7 @@ void SeqFun::EventClose()
     Shared().SeqFun_Win = 0;
 }
 
-bool SeqFun::EventKeyDown(const std::string& key) { return PlayNoteON ? PlayNoteON(key) : false; }
+bool SeqFun::EventKeyDown(const std::string& key) { return playKey_(key); }
 
 void SeqFun::Changed()
 {

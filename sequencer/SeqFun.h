@@ -5,6 +5,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 
 class EditSession;
 
@@ -52,7 +53,14 @@ public:
     int List1Index = -1;
     int List2Index = -1;
 
-    explicit SeqFun(EditSession& session, SeqFunSurface* surface = nullptr) : session_(&session), surface_(surface) {}
+    // The computer keyboard's note player: true when it used the key.
+    using KeyPlayer = std::function<bool(const std::string& key)>;
+
+    // Keys typed in the window go to the note player.
+    SeqFun(EditSession& session, KeyPlayer playKey, SeqFunSurface* surface = nullptr)
+        : session_(&session), playKey_(std::move(playKey)), surface_(surface)
+    {
+    }
     // The window outlives a session: it is given the current one each time it is asked for.
     void SetSession(EditSession& session) { session_ = &session; }
     void SetSurface(SeqFunSurface* surface) { surface_ = surface; }
@@ -81,9 +89,6 @@ public:
     void EventClose();
     bool EventKeyDown(const std::string& key);
 
-    // The computer-keyboard note player; true when it used the key.
-    static std::function<bool(const std::string& key)> PlayNoteON;
-
 private:
     // The track, range and undo list of the session.
     SeqShared::State& Shared() const { return SeqShared::Of(*session_); }
@@ -96,6 +101,7 @@ private:
     int RandomIn(int low, int high);
 
     EditSession* session_;
+    KeyPlayer playKey_;
     SeqFunSurface* surface_ = nullptr;
     bool moveCopyTaken_ = false;
     // Randomize's numbers.

@@ -66,10 +66,15 @@ void SeqPanel::SetSession(EditSession& session)
 void SeqPanel::EventOpen()
 {
     ScaleWN = 1.0f;
-    SeqC0 = std::make_unique<SeqTrack>(*session_);
-    SeqC1 = std::make_unique<SeqTrack>(*session_);
-    SeqC2 = std::make_unique<SeqTrack>(*session_);
-    SeqC3 = std::make_unique<SeqTrack>(*session_);
+    // A panel without its widget draws no step pictures.
+    const SeqTrack::StepPainter painter = [this](SeqTrack& track, int step) {
+        if (surface_)
+            surface_->PaintStep(track, step);
+    };
+    SeqC0 = std::make_unique<SeqTrack>(*session_, painter);
+    SeqC1 = std::make_unique<SeqTrack>(*session_, painter);
+    SeqC2 = std::make_unique<SeqTrack>(*session_, painter);
+    SeqC3 = std::make_unique<SeqTrack>(*session_, painter);
     for (int t = 0; t < 4; ++t)
         SeqC(t)->InitializeMe();
     auto setMe = [](TrackButton& b, const char* caption, int code) {

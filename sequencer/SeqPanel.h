@@ -24,6 +24,8 @@ public:
     virtual void SetSize(int width, int height) = 0;
     // The button descriptions (SeqPanel::FunBut and its sisters) changed.
     virtual void ButtonsChanged() = 0;
+    // Renders one step of a track into its step picture (already sized).
+    virtual void PaintStep(SeqTrack& track, int step) = 0;
     // Whether the panel is on screen: steps set while it is not are drawn when it shows.
     virtual bool Shown() const { return true; }
     // The drawn knob k (0..7) of the panel, at the panel's scale: copies its picture, drawn for

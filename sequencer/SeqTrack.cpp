@@ -2,14 +2,13 @@
 #include "model/EditorViews.h"
 
 #include <cmath>
-
-std::function<void(SeqTrack&, int)> SeqTrack::PaintHook;
+#include <utility>
 
 namespace {
 int T(double v) { return static_cast<int>(std::trunc(v)); }
 }
 
-SeqTrack::SeqTrack(EditSession& session) : session_(&session)
+SeqTrack::SeqTrack(EditSession& session, StepPainter painter) : session_(&session), painter_(std::move(painter))
 {
     for (auto& p : SliderP)
         p = ParameterControl::NewPicture(27, 158);
@@ -202,6 +201,5 @@ void SeqTrack::PaintME(int step)
     SliderLeft[size_t(step)] = T((step * StepWidth + 5) * s + Left);
     SliderTop = T(3 * s + Top);
     SliderP[size_t(step)] = ParameterControl::NewPicture(pw > 0 ? pw : 1, ph > 0 ? ph : 1);
-    if (PaintHook)
-        PaintHook(*this, step);
+    painter_(*this, step);
 }

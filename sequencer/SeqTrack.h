@@ -34,8 +34,11 @@ public:
     std::array<int, 16> SliderLeft{};
     int SliderTop = 0;
 
-    // Its step edits go to the session.
-    explicit SeqTrack(EditSession& session);
+    // Renders one step into SliderP(step), already sized: the panel's widget draws it.
+    using StepPainter = std::function<void(SeqTrack& track, int step)>;
+
+    // Its step edits go to the session; its step pictures are drawn by the painter.
+    SeqTrack(EditSession& session, StepPainter painter);
     void SetSession(EditSession& session) { session_ = &session; }
     ~SeqTrack() override = default;
 
@@ -72,11 +75,9 @@ public:
     // The value a click on the step button leads to from v (bv: the remembered value).
     static int ButtonNext(int track, int v, int bv);
 
-    // The view's renderer of one step into SliderP(step) (already sized); tests leave it empty.
-    static std::function<void(SeqTrack&, int step)> PaintHook;
-
 private:
     EditSession* session_;
+    StepPainter painter_;
     std::array<int, 16> values_{};
     bool keyMode_ = false;
 };

@@ -9,10 +9,8 @@
 #include "app/FileH.h"
 #include "model/QuitAndSave.h"
 #include "model/TQ_FileTypes.h"
-#include "model/view/SkinPictures.h"
 #include "app/FileCommands.h"
 #include "midi/Transmit_Support.h"
-#include "controls/view/ParameterControlPaint.h"
 #include "controls/view/WindowSight.h"
 #include "model/EditViews.h"
 #include "edit/EditorWindowActions.h"
@@ -43,7 +41,6 @@
 #include "model/TQ_FileTypes.h"
 #include "ui/view/QuestionBox.h"
 #include "app/view/Wire_Library.h"
-#include "app/view/Wire_ListGridControls.h"
 #include "app/view/Wire_Sequencer.h"
 #include "app/view/Wire_Piano.h"
 #include "app/view/Wire_Midi.h"
@@ -66,7 +63,6 @@
 #include "piano/view/GrandPiano_Roll.h"
 #include "model/EditorViews.h"
 #include "sequencer/view/SeqPanelView.h"
-#include "sequencer/view/SeqTrackPaint.h"
 #include "ui/view/NotePickerWindow.h"
 #include "ui/view/SplashWindow.h"
 #include "app/view/StartupMessages.h"
@@ -186,9 +182,6 @@ void WireMessages(App& app)
 // The controls are built during start-up, so this comes before anything makes a panel.
 void WireControls()
 {
-    // The knob film strip every parameter knob is drawn from, loaded once at start-up.
-    RunState::LoadKnobFilmImage = [] { ParameterControlPaint::SetKnobFilmImage(SkinPictures::GetKnobRerezA4()); };
-    SeqTrackPaint::Install();
     ValueMenuPopup::Install();
 }
 
@@ -247,7 +240,6 @@ void InstallHooks(App& app)
     WireMidi(app);
     WireEditorCommands(app);
     WireWindows(session);
-    WireListGridControls(app);
     WireGenerators(app);
     WireSequencer(session);
     Wire_Piano::WirePiano(session);

@@ -4,7 +4,6 @@
 #include "banks/view/BankViewPanel.h"
 #include "banks/view/BankWindow.h"
 #include "banks/view/WriteDialog.h"
-#include "controls/GridDrag.h"
 #include "edit/EditorCommands.h"
 #include "library/ProgramLibrary.h"
 #include "midi/RunLibrary.h"
@@ -69,14 +68,6 @@ public:
 
 void WireBankModule(EditSession& session)
 {
-    GridDrag::Exchanger.SetSource_A = [&session](int64_t bank, int64_t program) {
-        BankLists::ExchangeSetSourceA(session, int(bank), int(program));
-    };
-    GridDrag::Exchanger.SetSource_B = [&session](int64_t bank, int64_t program) {
-        BankLists::ExchangeSetSourceB(session, int(bank), int(program));
-    };
-    GridDrag::Exchanger.Execute = [&session] { BankLists::ExchangeExecute(session); };
-
     // The bank lists follow the bank memory. A whole bank received or loaded announces 128
     // slots: the lists are marked and redrawn once, when the event loop next turns.
     auto* redraw = session.findChild<QTimer*>(redrawTimerName, Qt::FindDirectChildrenOnly);

@@ -1,5 +1,6 @@
 #include "app/view/Wire_EditorCommands.h"
 #include "app/view/UserGuide.h"
+#include "app/App.h"
 #include "model/EditSession.h"
 #include "app/App.h"
 #include "app/FileCommands.h"
@@ -98,7 +99,7 @@ public:
     void ShowMidiSetup() override { MidiSetup::ShowMidiSetup(*session); }
     void ShowGen(bool morpher) override
     {
-        GeneratorsWindow::Of(*session)->ShowGen(morpher);
+        GeneratorsWindow::Of(*session, App::Instance())->ShowGen(morpher);
     }
     void ShowSnap() override
     {

@@ -1,4 +1,5 @@
 #include "app/view/Wire_EditorViews.h"
+#include "edit/EditorWindowActions.h"
 #include "edit/view/EditorWindowViews.h"
 #include "sequencer/SeqShared.h"
 #include "sequencer/view/SeqEditView.h"
@@ -16,7 +17,7 @@ public:
     void ShowSeqFun(int track) override
     {
         SeqShared::Of(Session()).SeqFunSeq = track;
-        SeqFunView::Of(Session())->ShowAndActivate();
+        SeqFunView::Of(Session(), [](const std::string& key) { return EditorWindowActions::PlayKey(key); })->ShowAndActivate();
     }
     // The main window left its sequencer view: hide, keeping the window's state.
     void HideSeqFun() override

@@ -5,7 +5,6 @@
 #include "model/QuitAndSave.h"
 #include "midi/MessageBoxes.h"
 #include "midi/ProgramSend.h"
-#include "model/view/BundlePictures.h"
 #include "midi/Transmit_Support.h"
 #include "model/GeneratorResults.h"
 #include "model/ParameterControl.h"
@@ -13,9 +12,7 @@
 #include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
 #include "generators/GeneratorLinks.h"
-#include "generators/view/GenBarGraph.h"
 #include "generators/view/GenEntryMenuPopup.h"
-#include "generators/view/GenScrollBar.h"
 #include "generators/view/GeneratorsWindow.h"
 #include "generators/view/GeneticsPanel.h"
 #include "generators/view/GeneratorWindowServices.h"
@@ -27,7 +24,6 @@
 #include "model/Program.h"
 
 #include <algorithm>
-#include <map>
 
 namespace {
 std::vector<int64_t> Rows64(const std::vector<int>& rows) { return {rows.begin(), rows.end()}; }
@@ -141,7 +137,7 @@ class ShippedGeneratorWindow final : public GeneratorWindowServices {
 public:
     // The session of the wiring run that last connected these services.
     EditSession* session = nullptr;
-    std::unique_ptr<GenViewPanel> MakeMorpher(GeneratorsWindow& window) override { return std::make_unique<MorpherPanel>(window, &window); }
+    std::unique_ptr<GenViewPanel> MakeMorpher(GeneratorsWindow& window) override { return std::make_unique<MorpherPanel>(window, window.Clicks(), &window); }
     bool PlayNoteON(const std::string& key) override { return EditorWindowActions::PlayKey(key); }
     bool Quitting() override { return QuitAndSave::Of(*session).ExitConfirmed; }
     int64_t ParamMax(int64_t byte) override
@@ -169,17 +165,6 @@ void WireGenerators(App& app)
     window.session = &session;
     GeneratorLinks::Connect(generators);
     GeneratorWindow::Connect(window);
-
-    GenBarGraph::BackgroundHook = [] { return _x_morphpic::Morphpic(); };
-    GenScrollBar::PictureHook = [](const std::string& name) -> std::shared_ptr<const QImage> {
-        static const std::map<std::string, BundlePicture (*)()> pictures = {
-            {"Top_Ver.png", _x_Top_Ver::TopVer},       {"Bottom_Ver.png", _x_Bottom_Ver::BottomVer},
-            {"Thumb_Ver.bmp", _x_Thumb_Ver::ThumbVer}, {"Left_Hor.png", _x_Left_Hor::LeftHor},
-            {"right_Hor.png", _x_right_Hor::RightHor}, {"Thumb_Hor.bmp", _x_Thumb_Hor::ThumbHor},
-        };
-        const auto it = pictures.find(name);
-        return it == pictures.end() ? nullptr : it->second();
-    };
 }
 
 void SaveGeneratorSettings()

@@ -4,7 +4,6 @@
 #include "model/QuitAndSave.h"
 #include "edit/EditorWindowActions.h"
 #include "edit/EditorCommands.h"
-#include "midi/MIDI_IO_Core.h"
 #include "midi/MidiSetup.h"
 #include "midi/view/KeyStateFilter.h"
 #include "piano/ComputerKeys.h"
@@ -20,7 +19,6 @@ void WirePiano(EditSession& session)
         w->Piano().SetSession(session);
     // The release scan reads the key state that this filter keeps for the whole application.
     KeyStateFilter::Install();
-    ComputerKeys::StartReleaseScan = [&session] { MIDI_IO_Core::StartTimerNote(session); };
     ComputerKeys::ShowStat = KeyStatusPopup::ShowStat;
 }
 }

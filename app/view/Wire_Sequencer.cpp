@@ -1,5 +1,4 @@
 #include "app/view/Wire_Sequencer.h"
-#include "edit/EditorWindowActions.h"
 #include "model/EditorViews.h"
 #include "midi/MidiSetup.h"
 #include "sequencer/SeqFun.h"
@@ -18,5 +17,4 @@ void WireSequencer(EditSession& session)
         w->Edit().SetSession(session);
     if (SeqTemplatesWindow::Existing())
         SeqTemplatesWindow::Of(session);
-    SeqFun::PlayNoteON = [](const std::string& key) { return EditorWindowActions::PlayKey(key); };
 }

@@ -5,7 +5,6 @@
 #include "banks/WritePhantomStore.h"
 #include "banks/view/LibrarianBankList.h"
 #include "banks/view/BankWindow.h"
-#include "controls/GridDrag.h"
 #include "controls/ZeltCommand.h"
 #include "edit/EditorWindowActions.h"
 #include "model/EditorViews.h"
@@ -53,9 +52,6 @@
 #include "app/App.h"
 #include "ui/view/SplashWindow.h"
 #include "ui/view/About.h"
-#include "generators/view/GenScrollBar.h"
-#include "generators/view/GenBarGraph.h"
-#include "controls/ProgramGrid.h"
 #include "sequencer/SeqFun.h"
 #include "piano/ComputerKeys.h"
 #include "model/DataFiles.h"
@@ -70,9 +66,8 @@ std::vector<Slot> MakeSlots(App& app)
         // Messages, dialogs, start-up.
         HOOK(Program_Hooks::Installed<Program_Hooks::Questions>()),
         HOOK(FileH::DialogHook),
-        HOOK(RunState::LoadKnobFilmImage),
         // Drawn controls.
-        HOOK(ZeltCommand::Installed()), HOOK(ValueCaptions::PopupHook), HOOK(SeqTrack::PaintHook),
+        HOOK(ZeltCommand::Installed()), HOOK(ValueCaptions::PopupHook),
         // MIDI setup window and traffic log, the MIDI settings file.
         HOOK(SetupWindowView::Installed(app.Session())), HOOK(app.Link().LogView()),
         HOOK(Program_Hooks::Installed<Program_Hooks::SetupWindow>()),
@@ -87,16 +82,11 @@ std::vector<Slot> MakeSlots(App& app)
         HOOK(WritePhantomStore::Connected(app.Session())),
 
         // Piano window and computer-keyboard playing.
-        HOOK(ComputerKeys::ShowStat), HOOK(ComputerKeys::StartReleaseScan),
-        // Sequencer functions: a key plays its note.
-        HOOK(SeqFun::PlayNoteON),
-        // Program lists: the double click's clock.
-        HOOK(ProgramGrid::is_DoubleClick),
+        HOOK(ComputerKeys::ShowStat),
         // Bank window, bank receive, transmit and write dialogs.
         HOOK(Program_Hooks::Installed<Program_Hooks::BankWindows>()),
         // Program exchange, bank refresh and the bank lists' pop-up menus.
-        HOOK(GridDrag::Exchanger.SetSource_A), HOOK(GridDrag::Exchanger.SetSource_B),
-        HOOK(GridDrag::Exchanger.Execute), HOOK(BankLists::Services(app.Session())),
+        HOOK(BankLists::Services(app.Session())),
         HOOK(BankSelection::Connected()), HOOK(BankWindow::Panels(app.Session())), HOOK(BankWindow::Services(app.Session())),
         HOOK(LibrarianBankList::Connected(app.Session())), HOOK(BankWriteCommands::Views()),
         // Program library.
@@ -111,7 +101,6 @@ std::vector<Slot> MakeSlots(App& app)
         HOOK(SeqShared::TemplateFilesConnected()),
         // Genetics, morpher and XY pad.
         HOOK(GeneratorLinks::Connected()), HOOK(GeneratorWindow::Connected()),
-        HOOK(GenBarGraph::BackgroundHook), HOOK(GenScrollBar::PictureHook),
         // The splash and the About window's picture and texts.
         HOOK(SplashArt::Installed()),
     };

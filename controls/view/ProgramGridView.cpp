@@ -39,12 +39,16 @@ bool DragKeysDown()
 }
 }
 
-ProgramGridView::ProgramGridView(ProgramGrid* model, QWidget* parent) : QWidget(parent), model_(model)
+ProgramGridView::ProgramGridView(DoubleClicks& clicks, QWidget* parent)
+    : QWidget(parent), own_(std::make_unique<ProgramGrid>(clicks)), model_(own_.get())
 {
-    if (!model_) {
-        own_ = std::make_unique<ProgramGrid>();
-        model_ = own_.get();
-    }
+    Connect();
+}
+
+ProgramGridView::ProgramGridView(ProgramGrid& model, QWidget* parent) : QWidget(parent), model_(&model) { Connect(); }
+
+void ProgramGridView::Connect()
+{
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
     setFocusPolicy(Qt::TabFocus); // a press takes the focus itself, after the double-click test

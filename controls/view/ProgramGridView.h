@@ -7,11 +7,12 @@
 
 // Shows a ProgramGrid: paints its rows, list and scroll bar from the bundle pictures, and
 // feeds it presses, drags, releases, moves, the wheel, the keys and row drops. A row drag
-// leaves as a platform drag carrying the text "Obj_Bank" and the row's picture. Without a
-// model given it keeps one of its own; Model() is the grid to fill and listen to.
+// leaves as a platform drag carrying the text "Obj_Bank" and the row's picture. Made with
+// the double-click detector it keeps a grid alone of its own; Model() is the grid to fill
+// and listen to.
 //
 // In a panel (the grid opens when first shown, so set Style and the events before that):
-//   auto* grid = new ProgramGridView(nullptr, panel);
+//   auto* grid = new ProgramGridView(clicks, panel);
 //   grid->setGeometry(x, y, 208, 154);
 //   ProgramGrid& g = *grid->Model();
 //   g.Style = 1;
@@ -19,12 +20,16 @@
 //   g.ValueChanged = [&g](int64_t row) { use(g.BN[row], g.PR[row]); };
 //   g.mouse_DoubleClick = ...;                      // optional
 //   // fill: g.BN = ...; g.PR = ...; g.Rows = int64_t(g.PR.size()); g.ResetTopIndex();
-// A set of style-0 grids over the banks gives each its bank in Index, handles Pop and
-// Pop_Menu, and has app/ connect GridDrag::Exchanger to the bank memory's exchange.
+// A set of style-0 grids over the banks makes each grid with its bank and the set's
+// exchange (the bank memory's), shows it with ProgramGridView(grid, parent) and handles
+// Pop and Pop_Menu.
 class ProgramGridView : public QWidget {
     Q_OBJECT
 public:
-    explicit ProgramGridView(ProgramGrid* model = nullptr, QWidget* parent = nullptr);
+    // A grid alone, kept by the view.
+    explicit ProgramGridView(DoubleClicks& clicks, QWidget* parent = nullptr);
+    // A grid made by its owner, who keeps it while the view lives.
+    explicit ProgramGridView(ProgramGrid& model, QWidget* parent = nullptr);
     ~ProgramGridView() override;
     ProgramGrid* Model() const { return model_; }
 
@@ -50,6 +55,8 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
+    // Takes the grid's requests to its widget.
+    void Connect();
     void SyncSize(); // before the grid works with its size: a hidden widget gets no resize events
     void PaintGrid(QPainter& g);
     void startDrag(const GridDrag::DragItem& item);

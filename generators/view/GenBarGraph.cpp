@@ -1,11 +1,10 @@
 #include "generators/view/GenBarGraph.h"
 #include "generators/GeneratorEngine.h"
+#include "model/view/BundlePictures.h"
 
 #include <QtGui/QPainter>
 #include <algorithm>
 #include <cmath>
-
-std::function<std::shared_ptr<const QImage>()> GenBarGraph::BackgroundHook;
 
 void GenBarGraph::TqInitializeMe(int64_t left, int64_t top, int64_t width, int64_t height)
 {
@@ -27,9 +26,8 @@ void GenBarGraph::TqPaintGraph(QPainter& g)
         return;
     {
         QPainter p(&buffer_);
-        if (BackgroundHook)
-            if (std::shared_ptr<const QImage> bg = BackgroundHook(); bg && !bg->isNull())
-                p.drawImage(QPointF(0, 0), *bg);
+        if (BundlePicture bg = _x_morphpic::Morphpic(); bg && !bg->isNull())
+            p.drawImage(QPointF(0, 0), *bg);
         p.setBrush(Qt::NoBrush);
         const double w = double(e.tq_Spacer);
         // Values 0..127 (larger lower) span the picture less a margin at either edge, so every

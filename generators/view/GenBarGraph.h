@@ -1,14 +1,12 @@
 #pragma once
 #include <QtGui/QImage>
 #include <cstdint>
-#include <functional>
-#include <memory>
 
 class GeneratorEngine;
 class QPainter;
 
 // The morph bar graph of an engine: per shown entry three bar outlines in its group's
-// colour (program A, program B, the current step) over the background picture. Drawn
+// colour (program A, program B, the current step) over the bundle's background picture ("morphpic.png"). Drawn
 // off screen into TqPppImage, then copied onto the target in one piece.
 // The morpher keeps one beside its engine: TqInitializeMe(34, 10, 607, 130) on its first
 // showing, then TqSetGraph(painter of its canvas picture, slider position) after every
@@ -31,9 +29,6 @@ public:
     void TqPaintGraph(QPainter& g);
 
     const QImage& TqPppImage() const { return buffer_; }
-
-    // The background picture ("morphpic.png" of the bundle); null while it cannot be opened.
-    static std::function<std::shared_ptr<const QImage>()> BackgroundHook;
 
 private:
     GeneratorEngine& engine_;

@@ -1,5 +1,6 @@
 #include "generators/view/GenScrollBar.h"
 #include "controls/view/Listbox.h"
+#include "model/view/BundlePictures.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -7,16 +8,9 @@
 #include <QtWidgets/QScrollBar>
 #include <cmath>
 
-std::function<std::shared_ptr<const QImage>(const std::string&)> GenScrollBar::PictureHook;
-
 namespace {
 constexpr int64_t ArrowLen = 16;
 constexpr int64_t ThumbLen = 42;
-
-std::shared_ptr<const QImage> picture(const char* name)
-{
-    return GenScrollBar::PictureHook ? GenScrollBar::PictureHook(name) : nullptr;
-}
 }
 
 GenScrollBar::GenScrollBar(QWidget* parent) : QWidget(parent)
@@ -100,7 +94,7 @@ QImage GenScrollBar::FScrollVer() const
         return QImage();
     QPainter g(&img);
     g.fillRect(0, 0, 16, h, QColor(0x80, 0x80, 0x80));
-    if (auto thumb = picture("Thumb_Ver.bmp")) {
+    if (auto thumb = _x_Thumb_Ver::ThumbVer()) {
         const int y = int(std::trunc(double(Value) * double(Ratio(height()))));
         g.drawImage(0, y, *thumb);
     }
@@ -119,7 +113,7 @@ QImage GenScrollBar::FScrollHor() const
     g.drawRect(0, 0, m - 1, 15);
     const float r = float(double(m - 42) / double(Max));
     const int x0 = int(std::trunc(double(Value) * double(r)));
-    if (auto thumb = picture("Thumb_Hor.bmp"))
+    if (auto thumb = _x_Thumb_Hor::ThumbHor())
         g.drawImage(x0, 0, *thumb);
     const std::string caption = GetCaption ? GetCaption() : std::string();
     QFont f = font();
@@ -178,21 +172,21 @@ void GenScrollBar::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     if (Orient == 0) {
-        auto top = picture("Top_Ver.png");
+        auto top = _x_Top_Ver::TopVer();
         if (!top)
             return;
         g.drawImage(0, 0, *top);
-        auto bottom = picture("Bottom_Ver.png");
+        auto bottom = _x_Bottom_Ver::BottomVer();
         if (!bottom)
             return;
         g.drawImage(0, height() - int(ArrowLen), *bottom);
         g.drawImage(0, 16, FScrollVer());
     } else {
-        auto left = picture("Left_Hor.png");
+        auto left = _x_Left_Hor::LeftHor();
         if (!left)
             return;
         g.drawImage(0, 0, *left);
-        auto right = picture("right_Hor.png");
+        auto right = _x_right_Hor::RightHor();
         if (!right)
             return;
         g.drawImage(width() - int(ArrowLen), 0, *right);

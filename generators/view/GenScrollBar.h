@@ -39,9 +39,6 @@ public:
     void MouseDrag(int64_t x, int64_t y);
     bool MouseWheel(int64_t dx, int64_t dy);
 
-    // The bundle's pictures by file name ("TopVer.png", ...); null while one cannot be opened.
-    static std::function<std::shared_ptr<const QImage>(const std::string& name)> PictureHook;
-
     // Repaint requests made so far (tests count them).
     int64_t RedrawRequests = 0;
 

@@ -21,11 +21,11 @@ GeneratorEngine* EngineOf(GenViewPanel* view)
 }
 }
 
-GeneratorsWindow* GeneratorsWindow::Of(EditSession& session)
+GeneratorsWindow* GeneratorsWindow::Of(EditSession& session, DoubleClicks& clicks)
 {
     QPointer<GeneratorsWindow>& window = SessionWindow<GeneratorsWindow>::Of(session);
     if (!window) {
-        window = new GeneratorsWindow;
+        window = new GeneratorsWindow(clicks);
         window->show();
     }
     return window.data();
@@ -33,13 +33,14 @@ GeneratorsWindow* GeneratorsWindow::Of(EditSession& session)
 
 GeneratorsWindow* GeneratorsWindow::Existing() { return OpenWindow<GeneratorsWindow>(); }
 
-GeneratorsWindow::GeneratorsWindow() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowTitleHint)
+GeneratorsWindow::GeneratorsWindow(DoubleClicks& clicks)
+    : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowTitleHint), clicks_(clicks)
 {
     resize(1100, 640);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     setWindowTitle("Program Genetics");
-    sndMut_ = new GeneticsPanel(*this, this);
+    sndMut_ = new GeneticsPanel(*this, clicks, this);
     sndMut_->setGeometry(0, 0, 1060, 237);
     morpher_ = GeneratorWindow::Services().MakeMorpher(*this);
     if (morpher_ && morpher_->Widget()) {

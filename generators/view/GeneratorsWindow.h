@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+class DoubleClicks;
 class EditSession;
 class GenViewPanel;
 class QKeyEvent;
@@ -21,13 +22,16 @@ class GeneticsPanel;
 class GeneratorsWindow : public QWidget, public GenKeys {
     Q_OBJECT
 public:
-    // The session's window, created (and shown) on first use; it goes with the session.
-    static GeneratorsWindow* Of(EditSession& session);
+    // The session's window, created (and shown) on first use with the application's
+    // double-click detector; it goes with the session.
+    static GeneratorsWindow* Of(EditSession& session, DoubleClicks& clicks);
     // The window if it has been created, else null.
     static GeneratorsWindow* Existing();
 
     GeneticsPanel* SndMut() const { return sndMut_; }
     GenViewPanel* MorpherC() const { return morpher_.get(); }
+    // The double-click detector the window's program grids are made with.
+    DoubleClicks& Clicks() const { return clicks_; }
 
     // False: genetics view, True: morpher view.
     void ShowGen(bool morpher);
@@ -43,11 +47,12 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    GeneratorsWindow();
+    explicit GeneratorsWindow(DoubleClicks& clicks);
     void HideView(GenViewPanel* view, int64_t channel);
     void ShowView(GenViewPanel* view, GenViewPanel* other, int64_t channel, const char* title);
     void SaveView(GenViewPanel* view, int64_t channel);
 
+    DoubleClicks& clicks_;
     GeneticsPanel* sndMut_ = nullptr;
     std::unique_ptr<GenViewPanel> morpher_;
 };

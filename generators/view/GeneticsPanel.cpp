@@ -61,7 +61,7 @@ void SetupOffspringList(OffspringList* list)
 }
 }
 
-GeneticsPanel::GeneticsPanel(GenKeys& keys, QWidget* parent) : QWidget(parent), keys_(keys)
+GeneticsPanel::GeneticsPanel(GenKeys& keys, DoubleClicks& clicks, QWidget* parent) : QWidget(parent), keys_(keys)
 {
     resize(1191, 600);
     setFocusPolicy(Qt::NoFocus);
@@ -111,9 +111,9 @@ GeneticsPanel::GeneticsPanel(GenKeys& keys, QWidget* parent) : QWidget(parent), 
     makeBut(butGen_, 2, 216, 4, 102, 18);
     makeBut(butGen_, 3, 322, 4, 102, 18);
 
-    prGM_ = new ProgramGridView(nullptr, this);
+    prGM_ = new ProgramGridView(clicks, this);
     prGM_->setGeometry(5, 89, 208, 154);
-    prGD_ = new ProgramGridView(nullptr, this);
+    prGD_ = new ProgramGridView(clicks, this);
     prGD_->setGeometry(291, 89, 208, 154);
     for (ProgramGridView* grid : {prGM_, prGD_}) {
         ProgramGrid& g = *grid->Model();

@@ -12,6 +12,7 @@ class GenFiltersPanel;
 class GenScrollBar;
 class QCheckBox;
 class CommandButton;
+class DoubleClicks;
 class ProgramGridView;
 class OffspringList;
 class PadControl;
@@ -25,8 +26,9 @@ class Program;
 class GeneticsPanel : public QWidget, public GenViewPanel {
     Q_OBJECT
 public:
-    // keys: the generator window's, for the keys typed over the panel.
-    GeneticsPanel(GenKeys& keys, QWidget* parent);
+    // keys: the generator window's, for the keys typed over the panel; clicks: the
+    // application's double-click detector, for the program grids.
+    GeneticsPanel(GenKeys& keys, DoubleClicks& clicks, QWidget* parent);
     ~GeneticsPanel() override;
 
     GeneticsCore& Core() { return core_; }

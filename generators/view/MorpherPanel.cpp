@@ -71,7 +71,7 @@ void MorphGraphCanvas::paintEvent(QPaintEvent*)
 
 // ---- the panel ----
 
-MorpherPanel::MorpherPanel(GenKeys& keys, QWidget* parent) : QWidget(parent), keys_(keys)
+MorpherPanel::MorpherPanel(GenKeys& keys, DoubleClicks& clicks, QWidget* parent) : QWidget(parent), keys_(keys)
 {
     resize(1089, 632);
     setFocusPolicy(Qt::NoFocus);
@@ -105,9 +105,9 @@ MorpherPanel::MorpherPanel(GenKeys& keys, QWidget* parent) : QWidget(parent), ke
     makeBut(butB_, 10, 438, 216, 40, 18);
     makeBut(butB_, 11, 480, 216, 84, 18);
 
-    prGA_ = new ProgramGridView(nullptr, this);
+    prGA_ = new ProgramGridView(clicks, this);
     prGA_->setGeometry(10, 245, 210, 222);
-    prGB_ = new ProgramGridView(nullptr, this);
+    prGB_ = new ProgramGridView(clicks, this);
     prGB_->setGeometry(437, 245, 210, 222);
     for (ProgramGridView* grid : {prGA_, prGB_}) {
         ProgramGrid& g = *grid->Model();

@@ -15,6 +15,7 @@ class GenScrollBar;
 class PadControl;
 class QLabel;
 class CommandButton;
+class DoubleClicks;
 class ProgramGridView;
 
 // The graph canvas of the morpher: shows its picture PPP, which the engine's bar graph
@@ -39,8 +40,9 @@ protected:
 class MorpherPanel : public QWidget, public GenViewPanel {
     Q_OBJECT
 public:
-    // keys: the generator window's, for the keys typed over the panel.
-    MorpherPanel(GenKeys& keys, QWidget* parent);
+    // keys: the generator window's, for the keys typed over the panel; clicks: the
+    // application's double-click detector, for the program grids.
+    MorpherPanel(GenKeys& keys, DoubleClicks& clicks, QWidget* parent);
     ~MorpherPanel() override;
 
     MorpherCore& Core() { return core_; }

@@ -59,11 +59,11 @@ QSlider* slider(QWidget* parent, int x, int y, int low, int high, int value)
 }
 }
 
-SeqFunView* SeqFunView::Of(EditSession& session)
+SeqFunView* SeqFunView::Of(EditSession& session, const SeqFun::KeyPlayer& playKey)
 {
     QPointer<SeqFunView>& window = SessionWindow<SeqFunView>::Of(session);
     if (!window) {
-        window = new SeqFunView(session);
+        window = new SeqFunView(session, playKey);
         // Centred over the window in front when it first opens.
         if (QWidget* parent = QApplication::activeWindow())
             window->move(parent->frameGeometry().center() - window->rect().center());
@@ -73,9 +73,9 @@ SeqFunView* SeqFunView::Of(EditSession& session)
 
 SeqFunView* SeqFunView::Existing() { return OpenWindow<SeqFunView>(); }
 
-SeqFunView::SeqFunView(EditSession& session)
+SeqFunView::SeqFunView(EditSession& session, const SeqFun::KeyPlayer& playKey)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      fun_(session)
+      fun_(session, playKey)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Sequencer Functions");

@@ -19,8 +19,9 @@ class SeqFunView : public QWidget, public SeqFunSurface {
 public:
     // Its owner deletes it with the session.
     friend class SessionWindow<SeqFunView>;
-    // The session's window, created on first use; it goes with the session.
-    static SeqFunView* Of(EditSession& session);
+    // The session's window, created on first use with the note player its keys go to; it
+    // goes with the session.
+    static SeqFunView* Of(EditSession& session, const SeqFun::KeyPlayer& playKey);
     // The open window, or null.
     static SeqFunView* Existing();
 
@@ -49,7 +50,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    explicit SeqFunView(EditSession& session);
+    SeqFunView(EditSession& session, const SeqFun::KeyPlayer& playKey);
     void CreateControls();
 
     SeqFun fun_;

@@ -185,6 +185,8 @@ void SeqPanelView::ReDrawRect(int x, int y, int width, int height, bool) { updat
 
 void SeqPanelView::SetSize(int width, int height) { resize(width, height); }
 
+void SeqPanelView::PaintStep(SeqTrack& track, int step) { SeqTrackPaint::PaintME(track, step); }
+
 void SeqPanelView::ButtonsChanged()
 {
     for (int t = 0; t < 4; ++t) {

@@ -44,6 +44,7 @@ public:
     void ReDrawRect(int x, int y, int width, int height, bool erase) override;
     void SetSize(int width, int height) override;
     void ButtonsChanged() override;
+    void PaintStep(SeqTrack& track, int step) override;
 
     bool Shown() const override { return isVisible(); }
     void DrawKnob(int knob) override;

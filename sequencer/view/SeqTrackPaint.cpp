@@ -36,11 +36,6 @@ QImage Image(const ZeltPicture& picture)
                   QImage::Format_ARGB32_Premultiplied);
 }
 
-void Install()
-{
-    SeqTrack::PaintHook = &PaintME;
-}
-
 void PaintME(SeqTrack& track, int step)
 {
     if (step < 0 || step > 15 || !track.SliderP[size_t(step)])

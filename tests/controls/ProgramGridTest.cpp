@@ -10,15 +10,23 @@
 
 namespace {
 
+// The double-click detector: a press completes a double click while `next` is set.
+struct Clicks final : DoubleClicks {
+    bool next = false;
+    bool IsDoubleClick(int64_t, int64_t) override { return next; }
+};
+
 // A style-1 grid of the genetics panel's size, filled as the owners fill it, with its events
-// recorded.
+// recorded. Given an exchange, the grid is grid `index` of a set.
 struct Grid {
+    Clicks clicks;
     ProgramGrid g;
     std::vector<int64_t> changed;
     int repaints = 0;
     int doubleClicks = 0;
 
-    explicit Grid(int64_t rows, int64_t height = 154, int64_t style = 1)
+    explicit Grid(int64_t rows, int64_t height = 154, int64_t style = 1, GridDrag::Exchange* set = nullptr, int64_t index = -1)
+        : g(set ? ProgramGrid(clicks, index, *set) : ProgramGrid(clicks))
     {
         g.Width = 208;
         g.Height = height;
@@ -39,17 +47,13 @@ struct Grid {
 
 class GridTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ModuleState::ResetAll();
-        ProgramGrid::is_DoubleClick = nullptr;
-    }
-    void TearDown() override { GridDrag::Exchanger = {}; }
+    void SetUp() override { ModuleState::ResetAll(); }
+    Clicks clicks;
 };
 
 TEST_F(GridTest, StylesSetColumnsRowsAndColours)
 {
-    ProgramGrid g;
+    ProgramGrid g(clicks);
     g.SetStyle(0);
     EXPECT_EQ(g.Cols, 5);
     EXPECT_EQ(g.Rows, 128);
@@ -80,7 +84,7 @@ TEST_F(GridTest, StylesSetColumnsRowsAndColours)
     EXPECT_TRUE(g.MakeLIst().rows.empty());
 
     // An owner that sets the grid up itself keeps its own settings.
-    ProgramGrid own;
+    ProgramGrid own(clicks);
     own.Style = 1;
     own.OpenMe = [&own] { own.RowHeight = 30; return true; };
     own.EventOpen();
@@ -341,10 +345,8 @@ TEST_F(GridTest, ArrowKeysStepTheSelectionAndScrollOneRow)
 TEST_F(GridTest, DoubleClickReplacesEverythingThePressWouldDo)
 {
     Grid t(128);
-    bool next = false;
-    ProgramGrid::is_DoubleClick = [&](int64_t, int64_t) { return next; };
     t.g.EventMouseDown(30, 10);
-    next = true;
+    t.clicks.next = true;
     EXPECT_FALSE(t.g.EventMouseDown(30, 50));
     EXPECT_FALSE(t.g.EventMouseDown(200, 150)); // on the bottom arrow
     EXPECT_EQ(t.doubleClicks, 2);
@@ -356,15 +358,49 @@ TEST_F(GridTest, DoubleClickReplacesEverythingThePressWouldDo)
     EXPECT_EQ(t.g.Row, 0);
 }
 
+// The bank memory as the exchange sees it: programs by (bank, program), the exchange
+// behaving as the bank panels' one does, every first program given recorded.
+struct BankMemory final : GridDrag::Exchange {
+    std::map<std::pair<int64_t, int64_t>, std::string> slots;
+    int64_t bankA = -1, progA = 0, bankB = -1, progB = 0;
+    int executed = 0;
+    std::vector<std::pair<int64_t, int64_t>> sourcesA;
+
+    BankMemory()
+    {
+        for (int64_t b = 0; b < 4; ++b)
+            for (int64_t p = 0; p < 128; ++p)
+                slots[{b, p}] = std::string(1, char('A' + b)) + std::to_string(p);
+    }
+    void SetSourceA(int64_t b, int64_t p) override
+    {
+        sourcesA.emplace_back(b, p);
+        bankA = b;
+        progA = p;
+    }
+    void SetSourceB(int64_t b, int64_t p) override
+    {
+        bankB = b;
+        progB = p;
+    }
+    void Execute() override
+    {
+        ++executed;
+        if (bankA < 0 || progA < 0 || bankB < 0 || progB < 0 || (bankA == bankB && progA == progB))
+            return;
+        std::swap(slots[{bankA, progA}], slots[{bankB, progB}]);
+        bankA = bankB = progA = progB = -1;
+    }
+};
+
 TEST_F(GridTest, StyleZeroPopEventsAndClickSource)
 {
-    Grid t(128, 154, 0);
+    BankMemory mem;
+    Grid t(128, 154, 0, &mem, 2);
     std::vector<std::array<int64_t, 4>> pops, menus;
-    std::vector<std::pair<int64_t, int64_t>> sourceA;
+    const auto& sourceA = mem.sourcesA;
     t.g.Pop = [&](int64_t r, int64_t c, int64_t x, int64_t y) { pops.push_back({r, c, x, y}); };
     t.g.Pop_Menu = [&](int64_t r, int64_t c, int64_t x, int64_t y) { menus.push_back({r, c, x, y}); };
-    GridDrag::Exchanger.SetSource_A = [&](int64_t b, int64_t p) { sourceA.emplace_back(b, p); };
-    t.g.Index = 2;
 
     EXPECT_FALSE(t.g.EventMouseDown(45, 46 + 10, true));
     EXPECT_EQ(menus, (std::vector<std::array<int64_t, 4>>{{1, 1, 45, 56}}));
@@ -392,36 +428,10 @@ TEST_F(GridTest, StyleZeroPopEventsAndClickSource)
     EXPECT_EQ(sourceA.size(), 2u);
 }
 
-// The bank memory as the exchange sees it: programs by (bank, program), the exchange
-// behaving as the bank panels' one does.
-struct BankMemory {
-    std::map<std::pair<int64_t, int64_t>, std::string> slots;
-    int64_t bankA = -1, progA = 0, bankB = -1, progB = 0;
-    int executed = 0;
-
-    BankMemory()
-    {
-        for (int64_t b = 0; b < 4; ++b)
-            for (int64_t p = 0; p < 128; ++p)
-                slots[{b, p}] = std::string(1, char('A' + b)) + std::to_string(p);
-        GridDrag::Exchanger.SetSource_A = [this](int64_t b, int64_t p) { bankA = b; progA = p; };
-        GridDrag::Exchanger.SetSource_B = [this](int64_t b, int64_t p) { bankB = b; progB = p; };
-        GridDrag::Exchanger.Execute = [this] {
-            ++executed;
-            if (bankA < 0 || progA < 0 || bankB < 0 || progB < 0 || (bankA == bankB && progA == progB))
-                return;
-            std::swap(slots[{bankA, progA}], slots[{bankB, progB}]);
-            bankA = bankB = progA = progB = -1;
-        };
-    }
-};
-
 TEST_F(GridTest, RowDraggedOntoAnotherBankGridSwapsTwoPrograms)
 {
     BankMemory mem;
-    Grid a(128, 154, 0), b(128, 154, 0);
-    a.g.Index = 0;
-    b.g.Index = 2;
+    Grid a(128, 154, 0, &mem, 0), b(128, 154, 0, &mem, 2);
     std::vector<GridDrag::DragItem> started;
     a.g.StartDrag = [&](const GridDrag::DragItem& item) { started.push_back(item); };
 
@@ -479,7 +489,7 @@ TEST_F(GridTest, StyleOneGridStartsDragsButTakesNoDrop)
     g1.g.AcceptTextDrop = [&] { ++accepted; };
     g1.g.EventOpen();
     EXPECT_EQ(accepted, 0);
-    ProgramGrid s0;
+    ProgramGrid s0(clicks);
     s0.Style = 0;
     s0.AcceptTextDrop = [&] { ++accepted; };
     s0.EventOpen();
@@ -490,12 +500,21 @@ TEST_F(GridTest, StyleOneGridStartsDragsButTakesNoDrop)
     g1.g.EventMouseDown(20, 5, false, true);
     g1.g.EventMouseDrag(20, 30);
     EXPECT_EQ(started, 1);
-    // Outside a set of grids the bank given to the exchange is negative.
+    // A grid alone has no exchange: its drag dropped on a grid of a set exchanges nothing.
     BankMemory mem;
+    Grid bank(128, 154, 0, &mem, 1);
+    bank.g.EventMouseDown(20, 5); // a click makes program (1, 0) the first one
+    bank.g.EventMouseUp(20, 5);
+    ASSERT_EQ(mem.sourcesA, (std::vector<std::pair<int64_t, int64_t>>{{1, 0}}));
     g1.g.EventMouseDown(20, 50, false, true);
     g1.g.EventMouseDrag(20, 60);
-    EXPECT_EQ(mem.bankA, -1);
-    EXPECT_EQ(mem.progA, 2);
+    ASSERT_TRUE(GridDrag::DPR);
+    bank.g.EventDragOver(30, 46 * 4 + 1, "Obj_Bank");
+    bank.g.EventDropObject("Obj_Bank");
+    EXPECT_EQ(mem.executed, 0);
+    EXPECT_EQ(mem.slots[(std::pair<int64_t, int64_t>{1, 0})], "B0");
+    EXPECT_EQ(mem.slots[(std::pair<int64_t, int64_t>{1, 4})], "B4");
+    EXPECT_FALSE(GridDrag::DPR);
 }
 
 } // namespace

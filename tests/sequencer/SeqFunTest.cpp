@@ -36,7 +36,8 @@ protected:
         // session's functions state (range, undo list) from its start values.
         SeqShared::Of(TestSession()) = {};
         sent.clear();
-        fun = SeqFun{TestSession()};
+        fun = NewFun();
+        keys.clear();
         TestSession().SetModel(std::make_shared<RerezA4Model>());
         StartValues::LoadLabels(TestSession());
         TestSession().SetEditProgram(std::make_shared<Program>());
@@ -54,7 +55,6 @@ protected:
     void TearDown() override
     {
         TestViews().Reset();
-        SeqFun::PlayNoteON = nullptr;
         ModuleState::ResetAll();
     }
     // Puts values into a track as the panel holds them, without sending.
@@ -81,8 +81,17 @@ protected:
     std::vector<bool> Marks(int t) const { return std::vector<bool>(panel.SeqC(t)->Selected.begin(), panel.SeqC(t)->Selected.end()); }
 
     SeqPanel panel{TestSession()};
-    SeqFun fun{TestSession()};
+    // A new window's engine; its note player takes "a" alone.
+    SeqFun NewFun()
+    {
+        return SeqFun{TestSession(), [this](const std::string& k) {
+                          keys.push_back(k);
+                          return k == "a";
+                      }};
+    }
+    SeqFun fun = NewFun();
     std::vector<Sent> sent;
+    std::vector<std::string> keys;
 };
 
 const Track ramp{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
@@ -324,7 +333,7 @@ TEST_F(SeqFunFixture, ClosingDropsTheUndoListAndKeepsTheRange)
     EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunFrom, 3);
     EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunTo, 9);
 
-    SeqFun again{TestSession()};
+    SeqFun again{TestSession(), [](const std::string&) { return false; }};
     sent.clear();
     again.ButUAction();
     EXPECT_TRUE(sent.empty());
@@ -333,8 +342,7 @@ TEST_F(SeqFunFixture, ClosingDropsTheUndoListAndKeepsTheRange)
 
 TEST_F(SeqFunFixture, KeysGoToTheNotePlayer)
 {
-    EXPECT_FALSE(fun.EventKeyDown("a"));
-    SeqFun::PlayNoteON = [](const std::string& k) { return k == "a"; };
     EXPECT_TRUE(fun.EventKeyDown("a"));
     EXPECT_FALSE(fun.EventKeyDown("!"));
+    EXPECT_EQ(keys, (std::vector<std::string>{"a", "!"}));
 }

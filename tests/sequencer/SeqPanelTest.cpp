@@ -34,6 +34,7 @@ public:
     void ReDrawRect(int x, int y, int w, int h, bool) override { rects.push_back({x, y, w, h}); }
     void SetSize(int w, int h) override { size = {0, 0, w, h}; }
     void ButtonsChanged() override { ++buttonChanges; }
+    void PaintStep(SeqTrack& track, int step) override { painted.push_back({track.SeqIndex, step}); }
     // The drawn knobs: what reaches them.
     void DrawKnob(int k) override { knobs.push_back("draw " + std::to_string(k)); }
     bool KnobMouseDown(int k, int x, int y) override { return Knob("down", k, x, y), true; }
@@ -49,12 +50,14 @@ public:
         copies.clear();
         rects.clear();
         knobs.clear();
+        painted.clear();
         wholeRepaints = 0;
     }
     std::vector<Rect> copies, rects;
     std::vector<std::string> knobs;
     Rect size{};
     int composed = 0, buffers = 0, wholeRepaints = 0, buttonChanges = 0;
+    std::vector<std::pair<int, int>> painted; // (track, step) pictures drawn
 };
 
 struct Sent {
@@ -174,6 +177,7 @@ TEST_F(PanelFixture, StepIndexChoosesTrackAndStep)
         const Rect r{v.SliderLeft[size_t(s)], v.SliderTop, 27, 153};
         EXPECT_EQ(surface.copies, (std::vector<Rect>{r})) << index;
         EXPECT_EQ(surface.rects, (std::vector<Rect>{r})) << index;
+        EXPECT_EQ(surface.painted, (std::vector<std::pair<int, int>>{{t, s}})) << index;
     }
     EXPECT_EQ(panel.SeqC(3)->SliderLeft[15], 562);
     EXPECT_EQ(panel.SeqC(3)->SliderTop, 500);

@@ -3,6 +3,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "banks/BankLists.h"
+#include "banks/view/BankGridExchange.h"
 #include "banks/view/BankWindow.h"
 #include "banks/view/WriteDialog.h"
 #include "banks/view/WritePhantomContainer.h"
@@ -75,13 +76,14 @@ protected:
     BankModuleServices* shipped = nullptr;
 };
 
+// A grid of a set over the banks, made with the application's double-click detector and the
+// bank memory's exchange.
 struct Grid {
-    ProgramGridView view;
-    ProgramGrid& g = *view.Model();
-    Grid(int64_t index)
+    ProgramGrid g;
+    ProgramGridView view{g};
+    Grid(int64_t index, GridDrag::Exchange& exchange) : g(App::Instance(), index, exchange)
     {
         g.Style = 0;
-        g.Index = index;
         view.resize(208, 154);
         view.show();
         g.BN.assign(128, index);
@@ -105,7 +107,8 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
     const int& refreshed = services.refreshed;
     const Bytes from = TestSession().Slot(0, 2)->GetData(), to = TestSession().Slot(2, 3)->GetData();
 
-    Grid a(0), b(2);
+    BankGridExchange bankExchange(TestSession());
+    Grid a(0, bankExchange), b(2, bankExchange);
     a.g.StartDrag = [](const GridDrag::DragItem&) {};
     a.g.EventMouseDown(30, 46 * 2 + 5, false, true);
     a.g.EventMouseDrag(32, 46 * 2 + 8);

@@ -9,15 +9,11 @@
 
 namespace {
 
-// The shipped start-up connects the program grids to the application's one double-click
-// detector: quick presses count together across grids, and a third press starts over.
+// The program grids made with the application's one double-click detector: quick presses
+// count together across grids, and a third press starts over.
 TEST(ListGridWiring, GridsShareTheApplicationsDoubleClickDetector)
 {
     ModuleState::ResetAll();
-    ProgramGrid::is_DoubleClick = nullptr;
-    AppView::InstallHooks(TestApp());
-    ASSERT_TRUE(ProgramGrid::is_DoubleClick);
-
     App& app = TestApp();
     const auto keep = app.TickCount;
     int64_t now = 5000;
@@ -25,7 +21,7 @@ TEST(ListGridWiring, GridsShareTheApplicationsDoubleClickDetector)
     app.DB_X = app.DB_Y = -100;
     app.m_Ticks = 0;
 
-    ProgramGridView first, second;
+    ProgramGridView first(app), second(app);
     int doubles[2] = {0, 0};
     std::vector<int64_t> chosen;
     ProgramGridView* views[2] = {&first, &second};
@@ -56,7 +52,6 @@ TEST(ListGridWiring, GridsShareTheApplicationsDoubleClickDetector)
     EXPECT_EQ(chosen, (std::vector<int64_t>{1, 1, 1}));
 
     app.TickCount = keep;
-    ProgramGrid::is_DoubleClick = nullptr;
 }
 
 } // namespace

@@ -13,17 +13,25 @@
 
 namespace {
 
-// A grid view filled as the owners fill it; captions "n" and "Name n".
+// No press completes a double click here.
+struct NoDoubleClicks final : DoubleClicks {
+    bool IsDoubleClick(int64_t, int64_t) override { return false; }
+};
+
+// A grid view filled as the owners fill it; captions "n" and "Name n". Given an exchange,
+// the grid is grid `index` of a set.
 struct GridView {
     ListGridPictures pictures;
-    ProgramGridView view;
-    ProgramGrid& g = *view.Model();
+    NoDoubleClicks clicks;
+    ProgramGrid g;
+    ProgramGridView view{g};
     std::vector<int64_t> changed;
 
-    GridView(int64_t rows, int width = 208, int height = 154, int64_t style = 1)
+    GridView(int64_t rows, int width = 208, int height = 154, int64_t style = 1, GridDrag::Exchange* set = nullptr,
+             int64_t index = -1)
+        : g(set ? ProgramGrid(clicks, index, *set) : ProgramGrid(clicks))
     {
         ModuleState::ResetAll();
-        ProgramGrid::is_DoubleClick = nullptr;
         g.Style = style;
         view.resize(width, height);
         view.show();
@@ -123,24 +131,26 @@ TEST(ProgramGridView, MouseKeysAndWheelReachTheGrid)
 
 TEST(ProgramGridView, StyleZeroContextualClickAndRowDrop)
 {
-    GridView a(128, 208, 154, 0), b(128, 208, 154, 0);
-    a.g.Index = 0;
-    b.g.Index = 1;
+    // Programs by bank and slot, swapped by the exchange.
+    struct Memory final : GridDrag::Exchange {
+        std::map<std::pair<int64_t, int64_t>, int> mem{{{0, 2}, 100}, {{1, 4}, 200}};
+        std::pair<int64_t, int64_t> A{-1, 0}, B{-1, 0};
+        void SetSourceA(int64_t bk, int64_t p) override { A = {bk, p}; }
+        void SetSourceB(int64_t bk, int64_t p) override { B = {bk, p}; }
+        void Execute() override
+        {
+            if (A.first >= 0 && B.first >= 0 && A != B)
+                std::swap(mem[A], mem[B]);
+        }
+    } exchange;
+    auto& mem = exchange.mem;
+    GridView a(128, 208, 154, 0, &exchange, 0), b(128, 208, 154, 0, &exchange, 1);
     std::vector<std::array<int64_t, 2>> menus;
     a.g.Pop_Menu = [&](int64_t r, int64_t c, int64_t, int64_t) { menus.push_back({r, c}); };
     QTest::mouseClick(&a.view, Qt::RightButton, {}, QPoint(50, 46 + 10));
     EXPECT_EQ(menus, (std::vector<std::array<int64_t, 2>>{{1, 1}}));
     EXPECT_EQ(a.g.Row, -1);
 
-    // Programs by bank and slot, swapped by the exchange.
-    std::map<std::pair<int64_t, int64_t>, int> mem{{{0, 2}, 100}, {{1, 4}, 200}};
-    std::pair<int64_t, int64_t> A{-1, 0}, B{-1, 0};
-    GridDrag::Exchanger.SetSource_A = [&](int64_t bk, int64_t p) { A = {bk, p}; };
-    GridDrag::Exchanger.SetSource_B = [&](int64_t bk, int64_t p) { B = {bk, p}; };
-    GridDrag::Exchanger.Execute = [&] {
-        if (A.first >= 0 && B.first >= 0 && A != B)
-            std::swap(mem[A], mem[B]);
-    };
     // The drag leaves grid A (the platform drag itself is not run here)...
     std::vector<GridDrag::DragItem> started;
     a.g.StartDrag = [&](const GridDrag::DragItem& item) { started.push_back(item); };
@@ -167,7 +177,6 @@ TEST(ProgramGridView, StyleZeroContextualClickAndRowDrop)
     // Style-1 grids take no drops.
     GridView s1(128);
     EXPECT_FALSE(s1.view.acceptDrops());
-    GridDrag::Exchanger = {};
 }
 
 } // namespace

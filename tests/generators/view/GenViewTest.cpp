@@ -2,6 +2,7 @@
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "generators/view/GenBarGraph.h"
+#include "model/view/BundlePictures.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -59,11 +60,9 @@ void AnswerNextPopup(const QString& group, const QString& entry)
 TEST_F(GenView, StartUpWiringConnectsTheGeneratorLinks)
 {
     GeneratorLinks::Disconnect();
-    GenBarGraph::BackgroundHook = nullptr;
     EXPECT_EQ(GeneratorLinks::Services().ModelByte(), 0); // unconnected: no model, no entries
     AppView::InstallHooks(TestApp());
     EXPECT_TRUE(GeneratorLinks::Connected());
-    EXPECT_TRUE(GenBarGraph::BackgroundHook);
     GeneratorServices& links = GeneratorLinks::Services();
     EXPECT_EQ(links.ModelByte(), 0x29);
     EXPECT_EQ(links.Limits(101).Max, 250);
@@ -193,7 +192,7 @@ TEST_F(GenView, BarsOfAMorphStepStandByRankInTheirGroupColour)
     EXPECT_EQ(target.pixel(5, 40) & 0xFFFFFF, graph.TqPppImage().pixel(5, 40) & 0xFFFFFF);
     // Between the bars, and in the two rows along the top and the bottom, lies the bundle's
     // background picture.
-    const std::shared_ptr<const QImage> bg = GenBarGraph::BackgroundHook();
+    const std::shared_ptr<const QImage> bg = _x_morphpic::Morphpic();
     ASSERT_TRUE(bg && !bg->isNull());
     const QImage back = bg->convertToFormat(QImage::Format_ARGB32_Premultiplied);
     EXPECT_EQ(target.pixel(5, 40), back.pixel(5, 40));

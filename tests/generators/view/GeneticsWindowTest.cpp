@@ -110,7 +110,6 @@ TEST_F(GeneticsWindow, StartUpWiresTheGeneticsCommandAndTheQuitSave)
 {
     EXPECT_TRUE(EditorCommands::Connected(TestSession()));
     EXPECT_TRUE(GeneratorLinks::Connected());
-    EXPECT_TRUE(GenScrollBar::PictureHook);
     EXPECT_TRUE(GeneratorWindow::Connected());
 }
 

@@ -9,6 +9,7 @@
 #include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
 #include "generators/view/GenBarGraph.h"
+#include "model/view/BundlePictures.h"
 #include "generators/view/GenFiltersPanel.h"
 #include "generators/view/GenScrollBar.h"
 #include "generators/view/MorpherPanel.h"
@@ -197,7 +198,7 @@ TEST_F(MorpherWindow, TheGraphsMarkersStayInsideThePlot)
     ASSERT_TRUE(m);
     const QImage graph = m->MorphScreen()->PPP.convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(graph.size(), QSize(607, 130));
-    const std::shared_ptr<const QImage> bg = GenBarGraph::BackgroundHook();
+    const std::shared_ptr<const QImage> bg = _x_morphpic::Morphpic();
     ASSERT_TRUE(bg && !bg->isNull());
     const QImage back = bg->convertToFormat(QImage::Format_RGB32);
     const auto rowIsBackground = [&](int y) {
@@ -219,8 +220,7 @@ TEST_F(MorpherWindow, TheSlidersCaptionStandsOnAPlainDarkThumb)
 {
     MorpherPanel* m = OpenFromMenu();
     ASSERT_TRUE(m);
-    ASSERT_TRUE(GenScrollBar::PictureHook);
-    const std::shared_ptr<const QImage> thumb = GenScrollBar::PictureHook("Thumb_Hor.bmp");
+    const std::shared_ptr<const QImage> thumb = _x_Thumb_Hor::ThumbHor();
     ASSERT_TRUE(thumb && thumb->size() == QSize(42, 16));
     QFont f = m->SCR()->font();
     f.setPixelSize(11);

@@ -41,8 +41,6 @@ protected:
     void SetUp() override
     {
         TestSession().SetModel(std::make_shared<RerezA4Model>());
-        // The step painter the start-up connects.
-        SeqTrackPaint::Install();
     }
 };
 

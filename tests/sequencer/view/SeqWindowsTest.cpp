@@ -74,7 +74,6 @@ protected:
         TestCommands().Over().Command_ = nullptr;
         TestCommands().Over().Change_ = nullptr;
         MidiInputTargets::Install(nullptr);
-        SeqFun::PlayNoteON = nullptr;
         ModuleState::ResetAll();
     }
     void Take(const Bytes& m)
@@ -118,7 +117,6 @@ protected:
 TEST_F(SeqWindows, StartUpWiresBothWindows)
 {
     EXPECT_NE(MidiInputTargets::Installed(), nullptr);
-    EXPECT_TRUE(SeqFun::PlayNoteON);
     // A received note opens nothing.
     TestLink().Receive({0x90, 60, 100});
     EXPECT_EQ(SeqEditView::Existing(), nullptr);

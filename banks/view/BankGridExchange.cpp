@@ -1,0 +1,8 @@
+#include "banks/view/BankGridExchange.h"
+#include "banks/BankLists.h"
+
+void BankGridExchange::SetSourceA(int64_t bank, int64_t program) { BankLists::ExchangeSetSourceA(session_, int(bank), int(program)); }
+
+void BankGridExchange::SetSourceB(int64_t bank, int64_t program) { BankLists::ExchangeSetSourceB(session_, int(bank), int(program)); }
+
+void BankGridExchange::Execute() { BankLists::ExchangeExecute(session_); }
