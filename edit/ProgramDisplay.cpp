@@ -1,7 +1,6 @@
 #include "edit/ProgramDisplay.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
-#include "model/QuietGuard.h"
 #include "edit/FrontPanelLayout.h"
 #include "model/EditViews.h"
 #include "model/EditorViews.h"
@@ -89,7 +88,7 @@ void DisplaySound(EditSession& session, Program& program, bool sendSteps)
         return;
     const Bytes& d = *data;
     const Layout& l = LayoutFor(session.Model());
-    StartValues::QuietGuard quiet(session);
+    EditSession::QuietGuard quiet(session);
 
     EditorViews& views = EditorViews::Required();
     auto* ea = views.EditorEA();
@@ -116,17 +115,11 @@ void DisplaySound(EditSession& session, Program& program, bool sendSteps)
 
 }
 
-// Both run the one update; the model byte picks the layout it reads.
-void DisplaySoundKb(EditSession& session, Program& program, bool sendSteps) { DisplaySound(session, program, sendSteps); }
-void DisplaySoundDk(EditSession& session, Program& program, bool sendSteps) { DisplaySound(session, program, sendSteps); }
-
 void Display(EditSession& session, Program& program, bool)
 {
     const ModelProfile& m = session.Profile();
-    if (m.KeyboardLayout())
-        DisplaySoundKb(session, program, false);
-    else if (m.DesktopLayout())
-        DisplaySoundDk(session, program, false);
+    if (m.KeyboardLayout() || m.DesktopLayout())
+        DisplaySound(session, program, false);
 }
 
 void Follow(EditSession& session)
@@ -148,7 +141,7 @@ void DisplayFlashEakb(EditSession& session)
     auto* pop = views.SectionPopupEA();
     if (!pop)
         return;
-    StartValues::QuietGuard quiet(session);
+    EditSession::QuietGuard quiet(session);
     const ProgramDisplay::Layout& l = ProgramDisplay::LayoutFor(session.Model());
     ProgramDisplay::setLabels(session, *pop, *edit);
     for (int i = FrontPanelLayout::FirstControl; i <= l.lastControl; ++i)
@@ -167,7 +160,7 @@ void DisplayFlashSqkb(EditSession& session)
     auto* sq = EditorViews::Required().TrackPopupSQ();
     if (!sq)
         return;
-    StartValues::QuietGuard quiet(session);
+    EditSession::QuietGuard quiet(session);
     ProgramDisplay::SetSequencerKnobs(ProgramDisplay::LayoutFor(session.Model()), *sq, *data);
     for (int i = 0; i < 64; ++i)
         sq->SeqSetValue(i, (*data)[120 + i], false, false);

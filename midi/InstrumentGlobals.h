@@ -100,6 +100,4 @@ using Variant = GlobalRoutines;
 extern const Variant VariantDK;
 extern const Variant VariantKB;
 extern const Variant VariantX4;
-// A received global NRPN, applied by the editor's model.
-void MainParameterMap(EditSession& session, int64_t number, int64_t value);
 }

@@ -213,10 +213,4 @@ void ChannelDk(EditSession& session, int channel) { MainParameterDk(session, 2, 
 const Variant VariantDK = {DisplayMainDk, MainParameterDk, MainParameterMapDk, ChannelDk, PopupItemsDK};
 const Variant VariantKB = {DisplayMainKb, MainParameterKb, MainParameterMapKb, ChannelChangeKB, PopupItemsKB};
 const Variant VariantX4 = {DisplayMainX4, MainParameterX4, MainParameterMapX4, SetMidiChan, PopupItemsX4};
-
-void MainParameterMap(EditSession& session, int64_t number, int64_t value)
-{
-    if (const Variant* v = session.Instrument().Globals())
-        v->MAIN_ParameterMap(session, number, value);
-}
 }

@@ -4,9 +4,7 @@
 #include "midi/MidiInputTargets.h"
 #include "midi/PlayState.h"
 #include "midi/ProgramReceive.h"
-#include "midi/ReceivedNrpn.h"
 #include "model/EditSession.h"
-#include "model/QuietGuard.h"
 #include "model/RunState.h"
 #include "model/Program.h"
 #include "platform/MidiStreamSplitter.h"
@@ -194,11 +192,11 @@ void InstrumentLink::DrainQueue()
     EditSession& session = *session_;
     // Sending stays off for the whole drain: a global pair in the middle must not switch it
     // back on for the pairs after it.
-    const StartValues::QuietGuard quiet(session);
+    const EditSession::QuietGuard quiet(session);
     while (PRMC_.Count > 0) {
         const int64_t n = PRMC_.A[0];
         const int64_t v = PRMC_.B[0];
-        ReceivedNrpn::Apply(session, n, v);
+        session.ReceiveNrpn(n, v);
         PRMC_.Remove();
     }
 }

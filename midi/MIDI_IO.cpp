@@ -9,7 +9,6 @@
 #include <QtCore/QCoreApplication>
 #include "model/Program_Hooks.h"
 #include "midi/PlayState.h"
-#include "model/QuietGuard.h"
 #include "platform/MidiClient.h"
 #include <algorithm>
 
@@ -287,7 +286,7 @@ void MIDI_IO::ShowPorts()
 {
     if (!link_)
         return;
-    const StartValues::QuietGuard quiet(session_);
+    const EditSession::QuietGuard quiet(session_);
     fillLists();
 }
 

@@ -15,8 +15,6 @@ public:
     virtual void PianoNoteOff(int note) = 0;
     // A note from the instrument while the step editor is open; it never opens it.
     virtual void StepNote(int note) = 0;
-    // A received global parameter (sending stays off meanwhile).
-    virtual void GlobalParameter(EditSession& session, int64_t number, int64_t value) = 0;
     // A computer-keyboard key that is up: its note ends if it was playing.
     virtual void NoteKeyUp(int code) = 0;
 

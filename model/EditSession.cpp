@@ -1,14 +1,27 @@
 #include "model/EditSession.h"
+#include "model/GlobalRoutines.h"
 #include "model/NrpnMessage.h"
 #include "model/Program.h"
 #include <QtGlobal>
 #include <stdexcept>
+#include <string>
 
 EditSession::EditSession(InstrumentOut& out, std::shared_ptr<const InstrumentModel> model, QObject* parent)
     : QObject(parent), out_(out), model_(std::move(model))
 {
     if (!model_)
         throw std::invalid_argument("EditSession: no instrument model");
+    ConnectModelPaths();
+}
+
+void EditSession::ConnectModelPaths()
+{
+    // The model is read at each call, so a model handed in later answers from then on.
+    connect(this, &EditSession::EditRequested, this, [this](int source, int index, int captionKind, int nrpn, int value, bool flag) {
+        model_->Edit(*this, source, index, captionKind, nrpn, value, flag);
+    });
+    connect(this, &EditSession::ParameterReceived, this,
+            [this](long long index, long long value) { model_->ReceiveParameter(*this, index, value); });
 }
 
 void EditSession::SetModel(std::shared_ptr<const InstrumentModel> model)
@@ -111,3 +124,33 @@ void EditSession::RequestEdit(int source, int index, int captionKind, int nrpn, 
 }
 
 void EditSession::ReceiveParameter(long long index, long long value) { emit ParameterReceived(index, value); }
+
+void EditSession::ReceiveNrpn(int64_t number, int64_t value)
+{
+    const InstrumentModel& model = *model_;
+    // A model without a layout receives nothing.
+    if (!model.Paths())
+        return;
+    // A value a program byte cannot hold comes from a broken sender.
+    if (value < 0 || value > 255)
+        return;
+    // Nothing received is sent back, not even a switch the change turns off.
+    const QuietGuard quiet(*this);
+    if (number >= model.GlobalNrpnFirst() && number <= model.GlobalNrpnLast()) {
+        if (const GlobalRoutines* globals = model.Globals())
+            globals->MAIN_ParameterMap(*this, number, value);
+    } else {
+        int64_t index;
+        if (number >= 0 && number <= 116) {
+            if (!model.PairsNrpn(number))
+                return; // no parameter carries this number
+            index = model.Nrpns()[size_t(number)];
+        } else if (number > 116 && number <= 255) {
+            index = number; // sequencer steps, category: the number is the byte
+        } else {
+            return; // addresses no byte of the program
+        }
+        ReceiveParameter(index, value);
+    }
+    ShowStatus("Rec. NRPN Index: " + std::to_string(number) + " Val: " + std::to_string(value));
+}

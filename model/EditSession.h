@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -82,6 +83,20 @@ public:
     // ---- Do-not-send flag: set while the program itself updates controls ----
     bool Quiet() const { return quiet_; }
     void SetQuiet(bool quiet) { quiet_ = quiet; }
+    // Switches sending off for one scope and puts back the value found on entry, also when
+    // the scope is left by an exception: a failed refresh never leaves sending off, and a
+    // refresh nested in another never switches sending on under it.
+    class QuietGuard {
+    public:
+        explicit QuietGuard(EditSession& session) : session_(session), saved_(session.Quiet()) { session_.SetQuiet(true); }
+        ~QuietGuard() { session_.SetQuiet(saved_); }
+        QuietGuard(const QuietGuard&) = delete;
+        QuietGuard& operator=(const QuietGuard&) = delete;
+
+    private:
+        EditSession& session_;
+        bool saved_;
+    };
 
     // ---- Parameter controls: both program panels draw and edit these, each at its scale ----
     ParameterControls& Controls() { return controls_; }
@@ -131,11 +146,18 @@ public:
     // A line for the main window's status line.
     void ShowStatus(const std::string& text);
 
-    // ---- Requests the editor's paths answer (connected in app/) ----
+    // ---- Requests the model object's paths answer (the session connects them when made; a
+    //      test may put its own receiver in their place) ----
     // An edit on a parameter control: source 1 a change, 99 the value menu.
     void RequestEdit(int source, int index, int captionKind, int nrpn, int value, bool flag);
     // A parameter change received from the instrument, already mapped to its index.
     void ReceiveParameter(long long index, long long value);
+    // Connects the two requests above to the model object's paths (the session does when made).
+    void ConnectModelPaths();
+    // A received NRPN pair, sending off meanwhile: a global setting goes to the model's global
+    // settings, a program number through the model's map to ReceiveParameter; shown in the
+    // status line. Nothing for an unknown model or a value no program byte can hold.
+    void ReceiveNrpn(int64_t number, int64_t value);
 
 signals:
     void EditRequested(int source, int index, int captionKind, int nrpn, int value, bool flag);

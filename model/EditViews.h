@@ -22,7 +22,7 @@ class ProgramPanel {
 public:
     virtual ~ProgramPanel() = default;
     // Sets the shared control of the index (clamped for display). With send true the
-    // control passes the value on through ParameterPaths::SendParamChange; with redraw true
+    // control passes the value on as an edit on screen (the model's send path); with redraw true
     // the panel repaints the control at once.
     virtual void ParSetValue(int index, int value, bool send, bool redraw) = 0;
     // The panel's graphs: filter envelope, amplifier envelope, envelope 3.
@@ -78,6 +78,17 @@ public:
     virtual ParameterControl::Place ControlPlace(int index) const = 0;
     // Invalidates the whole window.
     virtual void ReDraw(bool erase) {}
+};
+
+// The panels a parameter change shows on, asked for only when a change shows there; each
+// returns null where there is none, the pop-ups while they are not up.
+class Panels {
+public:
+    virtual ~Panels() = default;
+    virtual ProgramPanel* MainEA() const = 0;
+    virtual SequencerPanel* MainSQ() const = 0;
+    virtual ProgramPanel* PopEA() const = 0;
+    virtual SequencerPanel* PopSQ() const = 0;
 };
 
 // The note picker window (NotePickerWindow).

@@ -1,13 +1,12 @@
 #include "models/DesktopModel.h"
 #include "midi/InstrumentGlobals.h"
-#include "midi/NrpnMap.h"
-#include "model/ModelPaths.h"
+#include "models/NrpnMap.h"
 #include "model/ParameterTable.h"
 #include "models/DesktopParamTable.h"
 
 namespace {
 // The Desktop's destination knobs of tracks 1 and 3 open the plain list (flag 0).
-constexpr ModelPaths::Layout Paths{ModelId::Desktop, 62, 95, 96, 99, 98, 100, 101, 92, 108, {{{40, 0}, {441, 441}, {442, 442}}}, true};
+constexpr InstrumentModel::Layout Paths{62, 95, 96, 99, 98, 100, 101, 92, 108, {{{40, 0}, {441, 441}, {442, 442}}}, true, false};
 
 VirirModel::Tables DesktopTables()
 {

@@ -1,11 +1,10 @@
 #include "models/KeyboardModel.h"
 #include "midi/InstrumentGlobals.h"
-#include "midi/NrpnMap.h"
-#include "model/ModelPaths.h"
+#include "models/NrpnMap.h"
 #include "model/ParameterTable.h"
 
 namespace {
-constexpr ModelPaths::Layout Paths{ModelId::Keyboard, 63, 101, 102, 105, 104, 106, 107, 96, 110, {{{400, 400}, {401, 401}, {403, 403}}}, false};
+constexpr InstrumentModel::Layout Paths{63, 101, 102, 105, 104, 106, 107, 96, 110, {{{400, 400}, {401, 401}, {403, 403}}}, false, true};
 
 VirirModel::Tables KeyboardTables()
 {

@@ -3,6 +3,8 @@
 VirirModel::VirirModel(const Tables& tables, std::optional<Bytes> initialProgram)
     : tables_(tables), initialProgram_(std::move(initialProgram))
 {
+    for (size_t n = 0; n < paired_.size(); ++n)
+        paired_[n] = tables_.Pairs(int64_t(n));
 }
 
 std::optional<Bytes> VirirModel::InitialProgramFile() const

@@ -1,5 +1,6 @@
 #pragma once
 #include "model/InstrumentModel.h"
+#include <bitset>
 
 // What the three Virir models share: each is this over its own tables. The initial program
 // is the bundle's file unless one is handed in.
@@ -14,21 +15,26 @@ public:
         const ParameterTable::ParamRow* ParameterRows;
         const ParameterTable::ParamRow* PanelRows;
         const ParameterTable::ParamRow* SequencerKnobs;
-        const ModelPaths::Layout* Paths;
+        const Layout* Paths;
     };
 
     const ModelProfile& Profile() const override { return *tables_.Profile; }
     std::optional<Bytes> InitialProgramFile() const override;
     const NrpnIndexes& Nrpns() const override { return *tables_.Nrpns; }
-    bool PairsNrpn(int64_t number) const override { return tables_.Pairs(number); }
+    bool PairsNrpn(int64_t number) const override { return number >= 0 && number < 117 && paired_[size_t(number)]; }
     int64_t GlobalNrpnFirst() const override { return 384; }
     int64_t GlobalNrpnLast() const override { return tables_.GlobalNrpnLast; }
-    const ModelPaths::Layout* Paths() const override { return tables_.Paths; }
+    const Layout* Paths() const override { return tables_.Paths; }
     const GlobalRoutines* Globals() const override { return tables_.Globals; }
     const ParameterTable::ParamRow* ParameterRows() const override { return tables_.ParameterRows; }
     const ParameterTable::ParamRow* PanelRows() const override { return tables_.PanelRows; }
     const ParameterTable::ParamRow* SequencerKnobs() const override { return tables_.SequencerKnobs; }
     std::optional<Member> FamilyMember(int modelByte) const override;
+
+    // The paths of every Virir model (VirirModel_Paths.cpp).
+    void Edit(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag) const override;
+    void ReceiveParameter(EditSession& session, long long index, long long value) const override;
+    void ShowParameter(const EditSession& session, const EditViews::Panels& panels, int index, int value, int origin) const override;
 
 protected:
     VirirModel(const Tables& tables, std::optional<Bytes> initialProgram);
@@ -36,4 +42,6 @@ protected:
 private:
     Tables tables_;
     std::optional<Bytes> initialProgram_;
+    // The program NRPN numbers 0..116 that carry a parameter, read once from the tables.
+    std::bitset<117> paired_;
 };

@@ -24,10 +24,6 @@ public:
         if (SeqEditView* w = SeqEditView::Existing())
             w->Edit().ChangeByKey(note);
     }
-    void GlobalParameter(EditSession& session, int64_t number, int64_t value) override
-    {
-        InstrumentGlobals::MainParameterMap(session, number, value);
-    }
     void NoteKeyUp(int code) override
     {
         if (ComputerKeys::IsFlagged(*session, code))

@@ -114,9 +114,9 @@ void EditorWindow::RepaintOnLine()
         instance->StatOnLine()->Status();
 }
 
-const ParamViews::Panels& EditorWindow::ShownPanels(EditSession& session)
+const EditViews::Panels& EditorWindow::ShownPanels(EditSession& session)
 {
-    struct Shown : ParamViews::Panels {
+    struct Shown : EditViews::Panels {
         EditSession* session = nullptr;
         EditViews::ProgramPanel* MainEA() const override { return instance ? instance->EA() : nullptr; }
         EditViews::SequencerPanel* MainSQ() const override { return instance ? instance->sq_.panel : nullptr; }

@@ -1,5 +1,5 @@
 #pragma once
-#include "edit/ParamViews.h"
+#include "model/EditSession.h"
 #include "model/EditViews.h"
 #include "edit/EditorWindowActions.h"
 #include "model/EditorViews.h"
@@ -47,7 +47,7 @@ public:
     static void RepaintOnLine();
     // The panels a parameter change shows on: the main window's once it exists, the pop-ups'
     // while they are up.
-    static const ParamViews::Panels& ShownPanels(EditSession& session);
+    static const EditViews::Panels& ShownPanels(EditSession& session);
 
     ~EditorWindow() override;
 

@@ -16,7 +16,7 @@
 #include "midi/MIDI_IO.h"
 #include "midi/MidiSetup.h"
 #include "support/MidiTestSupport.h"
-#include "midi/NrpnMap.h"
+#include "models/NrpnMap.h"
 #include "model/Program_Hooks.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"

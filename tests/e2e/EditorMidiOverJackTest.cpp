@@ -12,7 +12,7 @@
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_IO.h"
 #include "midi/ClientBackEnd.h"
-#include "midi/NrpnMap.h"
+#include "models/NrpnMap.h"
 #include "model/Program_Hooks.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
@@ -69,7 +69,7 @@ protected:
         QObject::disconnect(&TestSession(), &EditSession::ParameterReceived, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::ParameterReceived, [this](int64_t index, int64_t value) {
             applied.emplace_back(index, value);
-            ParameterPaths::GetParamChangeX4(TestSession(), index, value);
+            TestSession().Instrument().ReceiveParameter(TestSession(), index, value);
         });
         TestHooks().Over().SetupStatus_ = [this](const std::string& text) { setupStatus = text; };
 

@@ -30,11 +30,11 @@ protected:
     static void Edit(int index, int value, int source = 1)
     {
         if (index >= DesktopParamTable::RowCount) {
-            ParameterPaths::SendParamChange(TestSession(), source, index, 0, index, value, true);
+            TestSession().Instrument().Edit(TestSession(), source, index, 0, index, value, true);
             return;
         }
         const auto& row = DesktopParamTable::Rows()[size_t(index)];
-        ParameterPaths::SendParamChange(TestSession(), source, index, row.Param, row.NRPN, value, true);
+        TestSession().Instrument().Edit(TestSession(), source, index, row.Param, row.NRPN, value, true);
     }
 };
 
@@ -135,7 +135,7 @@ TEST_F(DesktopParamPathTest, DestinationMenusTellTheMenuTheirOwnFlag)
         SCOPED_TRACE(c.kind);
         SetUp();
         views->menus.answer = 5;
-        ParameterPaths::SendParamChange(TestSession(), 99, 102, c.kind, 78, 47, true);
+        TestSession().Instrument().Edit(TestSession(), 99, 102, c.kind, 78, 47, true);
         ASSERT_EQ(views->menus.shown.size(), 1u);
         EXPECT_TRUE(views->menus.shown[0] == ValueCaptions::BuildDestinationMenu(TestSession(), c.flag));
         EXPECT_EQ(Byte(102), 5);
@@ -144,7 +144,7 @@ TEST_F(DesktopParamPathTest, DestinationMenusTellTheMenuTheirOwnFlag)
     }
     SetUp();
     views->menus.answer = -1; // closed without a choice
-    ParameterPaths::SendParamChange(TestSession(), 99, 102, 441, 78, 47, true);
+    TestSession().Instrument().Edit(TestSession(), 99, 102, 441, 78, 47, true);
     EXPECT_THAT(Sent(), IsEmpty());
     EXPECT_EQ(Byte(102), 0);
 }
@@ -169,10 +169,10 @@ TEST_F(DesktopParamPathTest, OscillatorSyncAndNoParameter)
     EXPECT_THAT(Sent(), ElementsAre("NRPN 0=64", "NRPN 5=76", "NRPN 4=1"));
 
     Log().clear();
-    ParameterPaths::SendParamChange(TestSession(), 1, 999, 0, 45, 3, true);
+    TestSession().Instrument().Edit(TestSession(), 1, 999, 0, 45, 3, true);
     EXPECT_THAT(Log(), ElementsAre("NRPN 45=3"));
     TestSession().SetQuiet(1);
-    ParameterPaths::SendParamChange(TestSession(), 1, 999, 0, 45, 3, true);
+    TestSession().Instrument().Edit(TestSession(), 1, 999, 0, 45, 3, true);
     Edit(98, 1);
     EXPECT_THAT(Sent(), ElementsAre("NRPN 45=3"));
     EXPECT_EQ(Byte(98), 1);
@@ -206,7 +206,7 @@ TEST_F(DesktopParamPathTest, ReceivedChangesMoveTheDesktopViewsAndSendNothing)
         SetUp();
         TestSession().SetSyncEnv(true); // not read here
         SetByte(98, 1);
-        ParameterPaths::GetParamChange(TestSession(), c.index, c.value);
+        TestSession().Instrument().ReceiveParameter(TestSession(), c.index, c.value);
         EXPECT_EQ(Log(), c.log);
         EXPECT_EQ(Byte(c.index), c.value);
         EXPECT_EQ(Byte(98), c.index == 98 ? c.value : 1);
@@ -219,8 +219,8 @@ TEST_F(DesktopParamPathTest, ReceivedChangesOutsideTheProgramChangeNothing)
 {
     ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
     for (long long index : {999LL, 300LL, -1LL})
-        ParameterPaths::GetParamChange(TestSession(), index, 5);
-    ParameterPaths::GetParamChange(TestSession(), 101, 1);
+        TestSession().Instrument().ReceiveParameter(TestSession(), index, 5);
+    TestSession().Instrument().ReceiveParameter(TestSession(), 101, 1);
     EXPECT_THAT(RecordingViews::With(Log(), "TrackPopupWindow"), IsEmpty()) << "the pop-up keeps its destination";
     EXPECT_EQ(Data(), [] { Bytes d(256, 0); d[101] = 1; return d; }());
 }
@@ -228,12 +228,12 @@ TEST_F(DesktopParamPathTest, ReceivedChangesOutsideTheProgramChangeNothing)
 TEST_F(DesktopParamPathTest, TheModelByteChoosesTheReceivedPath)
 {
     // The same index means the x4's destination of track 1 and the Desktop's "Knob 3".
-    ParameterPaths::GetParamChange(TestSession(), 107, 2);
+    TestSession().Instrument().ReceiveParameter(TestSession(), 107, 2);
     EXPECT_FALSE(views->mainSQ.tracks[0].keyMode);
     TestSession().SetModel(std::make_shared<RerezA4Model>());
-    ParameterPaths::GetParamChange(TestSession(), 107, 2);
+    TestSession().Instrument().ReceiveParameter(TestSession(), 107, 2);
     EXPECT_TRUE(views->mainSQ.tracks[0].keyMode);
     TestSession().SetModel(std::make_shared<UnknownModel>(0x30));
-    ParameterPaths::GetParamChange(TestSession(), 20, 2);
+    TestSession().Instrument().ReceiveParameter(TestSession(), 20, 2);
     EXPECT_EQ(Byte(20), 0);
 }

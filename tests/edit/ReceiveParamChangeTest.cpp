@@ -4,7 +4,8 @@
 
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MidiSetup.h"
-#include "midi/NrpnMap.h"
+#include "models/KeyboardModel.h"
+#include "models/NrpnMap.h"
 
 #include <gmock/gmock.h>
 
@@ -47,7 +48,7 @@ TEST_F(ReceiveParamChangeTest, StoresAndShowsWithoutSending)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         Log().clear();
-        ParameterPaths::GetParamChangeX4(TestSession(), c.index, c.value);
+        TestSession().Instrument().ReceiveParameter(TestSession(), c.index, c.value);
         EXPECT_EQ(Log(), c.log);
         EXPECT_EQ(Byte(c.index), c.value);
     }
@@ -60,7 +61,7 @@ TEST_F(ReceiveParamChangeTest, ViewsShowTheStoredByte)
     SetByte(5, 9);
     int seen = -1;
     views->mainEA.onSet = [&](int, int) { seen = Byte(5); };
-    ParameterPaths::GetParamChangeX4(TestSession(), 5, 10);
+    TestSession().Instrument().ReceiveParameter(TestSession(), 5, 10);
     EXPECT_EQ(seen, 10);
     EXPECT_EQ(Byte(5), 10);
 }
@@ -68,7 +69,7 @@ TEST_F(ReceiveParamChangeTest, ViewsShowTheStoredByte)
 TEST_F(ReceiveParamChangeTest, ClosedPopUpsAreNotAskedFor)
 {
     for (int index : {5, 28, 101, 104, 106, 107, 130})
-        ParameterPaths::GetParamChangeX4(TestSession(), index, 1);
+        TestSession().Instrument().ReceiveParameter(TestSession(), index, 1);
     EXPECT_EQ(views->popEAAsked, 0);
     EXPECT_EQ(views->popSQAsked, 0);
 }
@@ -80,11 +81,11 @@ TEST_F(ReceiveParamChangeTest, ChangesOutsideTheProgramOrAByteAreIgnored)
     };
     const Case cases[] = {{256, 1}, {300, 1}, {-1, 1}, {1LL << 40, 1}, {5, 256}, {5, -1}, {130, 1000}, {104, 257}};
     for (const Case& c : cases)
-        ParameterPaths::GetParamChangeX4(TestSession(), c.index, c.value);
+        TestSession().Instrument().ReceiveParameter(TestSession(), c.index, c.value);
     EXPECT_THAT(Log(), IsEmpty());
     EXPECT_EQ(Data(), Bytes(256, 0));
     // the next pair still applies
-    ParameterPaths::GetParamChangeX4(TestSession(), 5, 7);
+    TestSession().Instrument().ReceiveParameter(TestSession(), 5, 7);
     EXPECT_EQ(Byte(5), 7);
 }
 
@@ -92,21 +93,21 @@ TEST_F(ReceiveParamChangeTest, ReceivingIsTheSameWhateverTheFlag)
 {
     // Nothing is echoed even if the caller forgot the flag (no exclusion involved).
     TestSession().SetQuiet(0);
-    ParameterPaths::GetParamChangeX4(TestSession(), 20, 5);
-    ParameterPaths::GetParamChangeX4(TestSession(), 28, 5);
-    ParameterPaths::GetParamChangeX4(TestSession(), 107, 1);
-    ParameterPaths::GetParamChangeX4(TestSession(), 130, 5);
+    TestSession().Instrument().ReceiveParameter(TestSession(), 20, 5);
+    TestSession().Instrument().ReceiveParameter(TestSession(), 28, 5);
+    TestSession().Instrument().ReceiveParameter(TestSession(), 107, 1);
+    TestSession().Instrument().ReceiveParameter(TestSession(), 130, 5);
     EXPECT_THAT(midi.Messages(), IsEmpty());
 }
 
 TEST_F(ReceiveParamChangeTest, EnvelopeStagesMoveTheirGraphsFirst)
 {
     ParameterPaths::Of(TestSession()).Win_FlashEA = 1;
-    ParameterPaths::GetParamChangeX4(TestSession(), 30, 99);
+    TestSession().Instrument().ReceiveParameter(TestSession(), 30, 99);
     EXPECT_THAT(Log(), ElementsAre("EA.Env0.SetValue(2,99)", "SectionPopupWindow.Env0.SetValue(2,99)", "EA.Par_SetValue(30,99,0,1)",
                                    "SectionPopupWindow.Par_SetValue(30,99,0,1)"));
     Log().clear();
-    ParameterPaths::GetParamChangeX4(TestSession(), 25, 200); // amount: no graph
+    TestSession().Instrument().ReceiveParameter(TestSession(), 25, 200); // amount: no graph
     EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(25,200,0,1)", "SectionPopupWindow.Par_SetValue(25,200,0,1)"));
 }
 
@@ -117,8 +118,8 @@ TEST_F(ReceiveParamChangeTest, SyncEditingPlaysNoPart)
     SetByte(29, 30);
     SetByte(67, 100);
     SetByte(6, 31);
-    ParameterPaths::GetParamChangeX4(TestSession(), 37, 20);
-    ParameterPaths::GetParamChangeX4(TestSession(), 0, 36);
+    TestSession().Instrument().ReceiveParameter(TestSession(), 37, 20);
+    TestSession().Instrument().ReceiveParameter(TestSession(), 0, 36);
     EXPECT_THAT(Log(), ElementsAre("EA.Env1.SetValue(1,20)", "EA.Par_SetValue(37,20,0,1)", "EA.Par_SetValue(0,36,0,1)"));
     EXPECT_EQ(Byte(29), 30);
     EXPECT_EQ(Byte(67), 100);
@@ -128,9 +129,9 @@ TEST_F(ReceiveParamChangeTest, SyncEditingPlaysNoPart)
 TEST_F(ReceiveParamChangeTest, TempoClockAndTriggerMoveOnlyTheMainSequencerKnob)
 {
     ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
-    ParameterPaths::GetParamChangeX4(TestSession(), 101, 120);
-    ParameterPaths::GetParamChangeX4(TestSession(), 102, 4);
-    ParameterPaths::GetParamChangeX4(TestSession(), 105, 2);
+    TestSession().Instrument().ReceiveParameter(TestSession(), 101, 120);
+    TestSession().Instrument().ReceiveParameter(TestSession(), 102, 4);
+    TestSession().Instrument().ReceiveParameter(TestSession(), 105, 2);
     EXPECT_THAT(Log(), ElementsAre("SQ.Par_SetValue(4,120,0,1)", "EA.Par_SetValue(101,120,0,1)",
                                    "SQ.Par_SetValue(5,4,0,1)", "EA.Par_SetValue(102,4,0,1)", "SQ.Par_SetValue(6,2,0,1)",
                                    "EA.Par_SetValue(105,2,0,1)"));
@@ -139,7 +140,7 @@ TEST_F(ReceiveParamChangeTest, TempoClockAndTriggerMoveOnlyTheMainSequencerKnob)
 
 TEST_F(ReceiveParamChangeTest, ReceivedTempoBelowTheRangeIsStoredAsItCame)
 {
-    ParameterPaths::GetParamChangeX4(TestSession(), 101, 20);
+    TestSession().Instrument().ReceiveParameter(TestSession(), 101, 20);
     EXPECT_EQ(Byte(101), 20);
 }
 
@@ -152,7 +153,7 @@ TEST_F(ReceiveParamChangeTest, ArpeggiatorOnClearsTheSequencerThroughTheSendPath
         if (index == 104)
             byte106.push_back(Byte(106));
     };
-    ParameterPaths::GetParamChangeX4(TestSession(), 104, 1);
+    TestSession().Instrument().ReceiveParameter(TestSession(), 104, 1);
     EXPECT_THAT(Log(), ElementsAre("SQ.Par_SetValue(7,0,0,1)", "TrackPopupWindow.Par_SetValue(7,0,0,1)",
                                    "EA.Par_SetValue(106,0,0,1)", "EA.Par_SetValue(104,1,0,1)"));
     EXPECT_THAT(byte106, ElementsAre(0)); // 106 is cleared before 104 is stored
@@ -164,7 +165,7 @@ TEST_F(ReceiveParamChangeTest, SequencerOnClearsTheArpeggiator)
 {
     ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
     SetByte(104, 1);
-    ParameterPaths::GetParamChangeX4(TestSession(), 106, 1);
+    TestSession().Instrument().ReceiveParameter(TestSession(), 106, 1);
     EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(104,0,0,1)", "SQ.Par_SetValue(7,1,0,1)",
                                    "TrackPopupWindow.Par_SetValue(7,1,0,1)", "EA.Par_SetValue(106,1,0,1)"));
     EXPECT_EQ(Byte(104), 0);
@@ -176,8 +177,8 @@ TEST_F(ReceiveParamChangeTest, OnlyTheValueOneClearsTheOtherSwitch)
 {
     SetByte(104, 1);
     SetByte(106, 1);
-    ParameterPaths::GetParamChangeX4(TestSession(), 104, 0);
-    ParameterPaths::GetParamChangeX4(TestSession(), 106, 2);
+    TestSession().Instrument().ReceiveParameter(TestSession(), 104, 0);
+    TestSession().Instrument().ReceiveParameter(TestSession(), 106, 2);
     EXPECT_EQ(Byte(104), 0);
     EXPECT_EQ(Byte(106), 2);
     EXPECT_THAT(RecordingViews::With(Log(), "EA.Par_SetValue(104,0,1"), IsEmpty());
@@ -189,7 +190,7 @@ TEST_F(ReceiveParamChangeTest, ClearingFollowsTheFlagTheCallerLeft)
     // The cleared switch goes through the send path, so without the flag it is sent.
     TestSession().SetQuiet(0);
     SetByte(106, 1);
-    ParameterPaths::GetParamChangeX4(TestSession(), 104, 1);
+    TestSession().Instrument().ReceiveParameter(TestSession(), 104, 1);
     EXPECT_THAT(Sent(), ElementsAre("NRPN 101=0"));
 }
 
@@ -220,7 +221,7 @@ TEST_F(ReceiveParamChangeTest, DestinationsSwitchOnlyTheMainTrackDisplay)
         auto& track = views->mainSQ.tracks[static_cast<size_t>(c.index - 107)];
         track.keyMode = c.from;
         track.steps = {5, 6, 7};
-        ParameterPaths::GetParamChangeX4(TestSession(), c.index, c.value);
+        TestSession().Instrument().ReceiveParameter(TestSession(), c.index, c.value);
         EXPECT_EQ(Log(), c.log);
         EXPECT_EQ(track.steps[2], 7); // steps re-applied from their own values
         EXPECT_EQ(Byte(c.index), c.value);
@@ -232,10 +233,10 @@ TEST_F(ReceiveParamChangeTest, DestinationsSwitchOnlyTheMainTrackDisplay)
 
 TEST_F(ReceiveParamChangeTest, KeyboardAndX4ShareThePath)
 {
-    ParameterPaths::GetParamChangeKB(TestSession(), 37, 12);
+    KeyboardModel().ReceiveParameter(TestSession(), 37, 12);
     const Strings kb = Log();
     Log().clear();
-    ParameterPaths::GetParamChangeX4(TestSession(), 37, 12);
+    TestSession().Instrument().ReceiveParameter(TestSession(), 37, 12);
     EXPECT_EQ(Log(), kb);
     EXPECT_FALSE(kb.empty());
 }
@@ -245,7 +246,7 @@ TEST_F(ReceiveParamChangeTest, ANrpnFromTheInstrumentReachesTheEditProgramAndIsN
     TestSession().SetQuiet(0); // the drain holds the flag itself
     QObject::disconnect(&TestSession(), &EditSession::ParameterReceived, nullptr, nullptr); // one receiver, as a set hook had
     QObject::connect(&TestSession(), &EditSession::ParameterReceived,
-                     [](long long index, long long value) { ParameterPaths::GetParamChangeX4(TestSession(), index, value); });
+                     [](long long index, long long value) { TestSession().Instrument().ReceiveParameter(TestSession(), index, value); });
     SetByte(106, 1);
     // arpeggiator on (NRPN 100 = 1), then the filter attack (NRPN 23 = 77)
     for (const Bytes& packet : {Bytes{0xB0, 99, 0}, Bytes{0xB0, 98, 100}, Bytes{0xB0, 6, 0}, Bytes{0xB0, 38, 1},

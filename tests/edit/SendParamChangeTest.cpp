@@ -38,7 +38,7 @@ TEST_F(SendParamChangeTest, AKnobChangeSendsExactlyItsFourControlChanges)
         SCOPED_TRACE(c.index);
         SetUp();
         TestSession().SetChannel(c.channel);
-        ParameterPaths::SendParamChange(TestSession(), 1, c.index, c.kind, c.nrpn, c.value, true);
+        TestSession().Instrument().Edit(TestSession(), 1, c.index, c.kind, c.nrpn, c.value, true);
         EXPECT_EQ(midi.Messages(), c.wire);
         EXPECT_EQ(Byte(c.index), c.value);
         TearDown();
@@ -53,7 +53,7 @@ TEST_F(SendParamChangeTest, GenericPathStoresTheByteShowsItThenSends)
     views->mainEA.onSet = [&](int, int) { byteSeen.push_back(Byte(20)); };
     views->popEA.onSet = [&](int, int) { byteSeen.push_back(Byte(20)); };
 
-    ParameterPaths::SendParamChange(TestSession(), 1, 20, 0, 18, 99, true);
+    TestSession().Instrument().Edit(TestSession(), 1, 20, 0, 18, 99, true);
 
     EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(20,99,0,1)", "SectionPopupWindow.Par_SetValue(20,99,0,1)", "NRPN 18=99"));
     EXPECT_THAT(byteSeen, ElementsAre(99, 99)); // the views show the stored byte
@@ -66,8 +66,8 @@ TEST_F(SendParamChangeTest, PopUpsAreNeitherSetNorAskedForUnlessUp)
         SetUp();
         ParameterPaths::Of(TestSession()).Win_FlashEA = flag;
         ParameterPaths::Of(TestSession()).Win_FlashSQ = flag;
-        ParameterPaths::SendParamChange(TestSession(), 1, 20, 0, 18, 5, true);
-        ParameterPaths::SendParamChange(TestSession(), 1, 130, 0, 130, 5, true);
+        TestSession().Instrument().Edit(TestSession(), 1, 20, 0, 18, 5, true);
+        TestSession().Instrument().Edit(TestSession(), 1, 130, 0, 130, 5, true);
         EXPECT_EQ(views->popEAAsked, 0);
         EXPECT_EQ(views->popSQAsked, 0);
         EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(20,5,0,1)", "NRPN 18=5", "SQ.Seq_SetValue(10,5,0,1)", "NRPN 130=5"));
@@ -82,14 +82,14 @@ TEST_F(SendParamChangeTest, DoNotSendFlagKeepsViewsAndByteButSendsNothing)
     QObject::connect(&TestSession(), &EditSession::StatusText,
                      [&](const QString& text) { status.push_back(text.toStdString()); });
     TestSession().SetQuiet(1);
-    ParameterPaths::SendParamChange(TestSession(), 1, 20, 0, 18, 42, true);
+    TestSession().Instrument().Edit(TestSession(), 1, 20, 0, 18, 42, true);
     EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(20,42,0,1)"));
     EXPECT_EQ(Byte(20), 42);
     EXPECT_THAT(midi.Messages(), IsEmpty());
     EXPECT_THAT(status, IsEmpty()); // the status line keeps its text
 
     TestSession().SetQuiet(0);
-    ParameterPaths::SendParamChange(TestSession(), 1, 20, 0, 18, 42, true);
+    TestSession().Instrument().Edit(TestSession(), 1, 20, 0, 18, 42, true);
     EXPECT_THAT(status, ElementsAre("Trn NRPN Index: 18 Val: 42"));
 }
 
@@ -113,7 +113,7 @@ TEST_F(SendParamChangeTest, IndexRangesChooseTheViews)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         Log().clear();
-        ParameterPaths::SendParamChange(TestSession(), 1, c.index, 0, c.index, 3, true);
+        TestSession().Instrument().Edit(TestSession(), 1, c.index, 0, c.index, 3, true);
         EXPECT_EQ(Log(), c.log);
         EXPECT_EQ(Byte(c.index), 3);
     }
@@ -124,8 +124,8 @@ TEST_F(SendParamChangeTest, CallerValuesAreUsedUnchanged)
     // No range check and no look-up: the caller's NRPN number goes out; any source
     // but 99 is a change; the flag plays no part; the same value is sent again.
     SetByte(20, 50);
-    ParameterPaths::SendParamChange(TestSession(), 0, 20, 0, 300, 50, false);
-    ParameterPaths::SendParamChange(TestSession(), 2, 20, 0, 300, 50, true);
+    TestSession().Instrument().Edit(TestSession(), 0, 20, 0, 300, 50, false);
+    TestSession().Instrument().Edit(TestSession(), 2, 20, 0, 300, 50, true);
     EXPECT_THAT(Sent(), ElementsAre("NRPN 300=50", "NRPN 300=50"));
 }
 
@@ -134,7 +134,7 @@ TEST_F(SendParamChangeTest, ModelByteChoosesThePath)
     for (int model : {0x25, 0x27, 0x29}) {
         SetUp();
         TestSession().SetModel(TestModels::Of(model));
-        ParameterPaths::SendParamChange(TestSession(), 1, 20, 0, 18, 9, true);
+        TestSession().Instrument().Edit(TestSession(), 1, 20, 0, 18, 9, true);
         EXPECT_EQ(Byte(20), 9);
         EXPECT_THAT(Sent(), ElementsAre("NRPN 18=9"));
         TearDown();
@@ -142,7 +142,7 @@ TEST_F(SendParamChangeTest, ModelByteChoosesThePath)
     for (int model : {0, 0x30}) {
         SetUp();
         TestSession().SetModel(TestModels::Of(model));
-        ParameterPaths::SendParamChange(TestSession(), 1, 20, 0, 18, 9, true);
+        TestSession().Instrument().Edit(TestSession(), 1, 20, 0, 18, 9, true);
         EXPECT_EQ(Byte(20), 0);
         EXPECT_THAT(Log(), IsEmpty());
         TearDown();
@@ -152,8 +152,8 @@ TEST_F(SendParamChangeTest, ModelByteChoosesThePath)
 TEST_F(SendParamChangeTest, IndexOutsideTheProgramChangesNothing)
 {
     for (int index : {-1, 256, 1000}) {
-        ParameterPaths::SendParamChange(TestSession(), 1, index, 0, 5, 9, true);
-        ParameterPaths::SendParamChange(TestSession(), 99, index, 0, 5, 9, true);
+        TestSession().Instrument().Edit(TestSession(), 1, index, 0, 5, 9, true);
+        TestSession().Instrument().Edit(TestSession(), 99, index, 0, 5, 9, true);
     }
     EXPECT_THAT(Log(), IsEmpty());
     EXPECT_EQ(Data(), Bytes(256, 0));
@@ -165,8 +165,8 @@ TEST_F(SendParamChangeTest, OnlyTheEditProgramChanges)
     bank->Data = std::make_shared<Bytes>(256, 11);
     auto savedSlot = TestSession().Slot(0, 0);
     TestSession().SetSlot(0, 0, bank);
-    ParameterPaths::SendParamChange(TestSession(), 1, 20, 0, 18, 99, true);
-    ParameterPaths::SendParamChange(TestSession(), 1, 130, 0, 130, 99, true);
+    TestSession().Instrument().Edit(TestSession(), 1, 20, 0, 18, 99, true);
+    TestSession().Instrument().Edit(TestSession(), 1, 130, 0, 130, 99, true);
     EXPECT_EQ(*bank->Data, Bytes(256, 11));
     TestSession().SetSlot(0, 0, savedSlot);
 }
@@ -176,7 +176,7 @@ TEST_F(SendParamChangeTest, OnlyTheEditProgramChanges)
 TEST_F(SendParamChangeTest, DrawnEnvelopeStageMovesGraphsBeforeControls)
 {
     ParameterPaths::Of(TestSession()).Win_FlashEA = 1;
-    ParameterPaths::SendParamChange(TestSession(), 1, 68, 62, 63, 90, true);
+    TestSession().Instrument().Edit(TestSession(), 1, 68, 62, 63, 90, true);
     EXPECT_THAT(Log(), ElementsAre("EA.Env2.SetValue(2,90)", "SectionPopupWindow.Env2.SetValue(2,90)", "EA.Par_SetValue(68,90,0,1)",
                                    "SectionPopupWindow.Par_SetValue(68,90,0,1)", "NRPN 63=90"));
     EXPECT_EQ(Byte(68), 90);
@@ -196,7 +196,7 @@ TEST_F(SendParamChangeTest, EnvelopeIndexesReachTheirGraphStage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         Log().clear();
-        ParameterPaths::SendParamChange(TestSession(), 1, c.index, 0, 1, 9, true);
+        TestSession().Instrument().Edit(TestSession(), 1, c.index, 0, 1, 9, true);
         Strings expected;
         if (!c.graph.empty())
             expected.push_back(c.graph);
@@ -210,7 +210,7 @@ TEST_F(SendParamChangeTest, EnvelopeSyncLeavesVcaLevelToTheGenericPath)
 {
     TestSession().SetSyncEnv(true);
     SetByte(25, 100);
-    ParameterPaths::SendParamChange(TestSession(), 1, 32, 27, 27, 64, true);
+    TestSession().Instrument().Edit(TestSession(), 1, 32, 27, 27, 64, true);
     EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(32,64,0,1)", "NRPN 27=64"));
     EXPECT_EQ(Byte(25), 100);
 }
@@ -226,7 +226,7 @@ TEST_F(SendParamChangeTest, SequencerKnobsFollowTempoClockAndTrigger)
     for (const Case& c : {Case{101, 91, 4, 120}, Case{102, 92, 5, 7}, Case{105, 94, 6, 3}}) {
         SCOPED_TRACE(c.index);
         Log().clear();
-        ParameterPaths::SendParamChange(TestSession(), 1, c.index, c.nrpn, c.nrpn, c.value, true);
+        TestSession().Instrument().Edit(TestSession(), 1, c.index, c.nrpn, c.nrpn, c.value, true);
         const std::string k = std::to_string(c.knob) + "," + std::to_string(c.value);
         EXPECT_EQ(Log(), (Strings{"SQ.Par_SetValue(" + k + ",0,1)", "TrackPopupWindow.Par_SetValue(" + k + ",0,1)",
                                   "EA.Par_SetValue(" + std::to_string(c.index) + "," + std::to_string(c.value) + ",0,1)",
@@ -239,7 +239,7 @@ TEST_F(SendParamChangeTest, ArpeggiatorOnSwitchesTheSequencerOffFirst)
 {
     ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
     SetByte(106, 1);
-    ParameterPaths::SendParamChange(TestSession(), 1, 104, 101, 100, 1, true);
+    TestSession().Instrument().Edit(TestSession(), 1, 104, 101, 100, 1, true);
     EXPECT_THAT(Log(), ElementsAre(// the nested change of the sequencer switch
                                    "SQ.Par_SetValue(7,0,0,1)", "TrackPopupWindow.Par_SetValue(7,0,0,1)",
                                    "EA.Par_SetValue(106,0,0,1)", "NRPN 101=0",
@@ -252,7 +252,7 @@ TEST_F(SendParamChangeTest, ArpeggiatorOnSwitchesTheSequencerOffFirst)
 TEST_F(SendParamChangeTest, SequencerOnSwitchesTheArpeggiatorOffFirst)
 {
     SetByte(104, 1);
-    ParameterPaths::SendParamChange(TestSession(), 1, 106, 102, 101, 1, true);
+    TestSession().Instrument().Edit(TestSession(), 1, 106, 102, 101, 1, true);
     EXPECT_THAT(Sent(), ElementsAre("NRPN 100=0", "NRPN 101=1"));
     EXPECT_EQ(views->mainEA.values[104], 0);
     EXPECT_EQ(views->mainEA.values[106], 1);
@@ -282,7 +282,7 @@ TEST_F(SendParamChangeTest, OnlyTheValueOneExcludes)
         SetByte(c.index == 104 ? 106 : 104, c.index == 104 && c.value == 1 ? 0 : 1);
         const int other = c.index == 104 ? 106 : 104;
         const int before = Byte(other);
-        ParameterPaths::SendParamChange(TestSession(), 1, c.index, 0, c.nrpn, c.value, true);
+        TestSession().Instrument().Edit(TestSession(), 1, c.index, 0, c.nrpn, c.value, true);
         EXPECT_EQ(Sent(), c.sent);
         if (c.value != 1 || c.index == 103) {
             EXPECT_EQ(Byte(other), before);
@@ -295,7 +295,7 @@ TEST_F(SendParamChangeTest, ExclusionUnderDoNotSendSendsNothing)
 {
     TestSession().SetQuiet(1);
     SetByte(106, 1);
-    ParameterPaths::SendParamChange(TestSession(), 1, 104, 101, 100, 1, true);
+    TestSession().Instrument().Edit(TestSession(), 1, 104, 101, 100, 1, true);
     EXPECT_THAT(midi.Messages(), IsEmpty());
     EXPECT_EQ(Byte(106), 0);
     EXPECT_EQ(Byte(104), 1);
@@ -308,7 +308,7 @@ TEST_F(SendParamChangeTest, PitchDestinationGivesTheTrackTheNoteDisplay)
     ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
     views->mainSQ.tracks[0].steps = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     views->popSQ.tracks[0].steps = {};
-    ParameterPaths::SendParamChange(TestSession(), 1, 107, 400, 77, 1, true);
+    TestSession().Instrument().Edit(TestSession(), 1, 107, 400, 77, 1, true);
     EXPECT_THAT(Log(), ElementsAre("SQ.Par_SetValue(0,1,0,1)", "TrackPopupWindow.Par_SetValue(0,1,0,1)", "SQ.SeqC0.SetKeyMode(1)",
                                    "SQ.SeqC0.SetValueS(0)", "SQ.RefreshSeq(0)", "TrackPopupWindow.SeqC0.SetKeyMode(1)",
                                    "TrackPopupWindow.SeqC0.SetValueS(0)", "TrackPopupWindow.RefreshSeq(0)", "EA.Par_SetValue(107,1,0,1)",
@@ -336,7 +336,7 @@ TEST_F(SendParamChangeTest, DestinationDisplaySwitchesOnlyWhenItChanges)
         SetUp();
         const int track = c.index - 107;
         views->mainSQ.tracks[static_cast<size_t>(track)].keyMode = c.from;
-        ParameterPaths::SendParamChange(TestSession(), 1, c.index, 400, 77 + track, c.value, true);
+        TestSession().Instrument().Edit(TestSession(), 1, c.index, 400, 77 + track, c.value, true);
         EXPECT_EQ(views->mainSQ.tracks[static_cast<size_t>(track)].keyMode, c.value >= 1 && c.value <= 3);
         EXPECT_EQ(RecordingViews::With(Log(), "SQ.RefreshSeq").size(), c.switches ? 1u : 0u);
         EXPECT_EQ(views->mainSQ.knobs[track], c.value);
@@ -355,7 +355,7 @@ TEST_F(SendParamChangeTest, PopUpTrackDisplayIsWrittenOnlyWhenTheMainOneSwitches
     ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
     views->mainSQ.tracks[0].keyMode = false;
     views->popSQ.tracks[0].keyMode = true; // a received destination switched only the main panel
-    ParameterPaths::SendParamChange(TestSession(), 1, 107, 400, 77, 5, true);
+    TestSession().Instrument().Edit(TestSession(), 1, 107, 400, 77, 5, true);
     EXPECT_TRUE(views->popSQ.tracks[0].keyMode);
     EXPECT_THAT(RecordingViews::With(Log(), "TrackPopupWindow.SeqC0"), IsEmpty());
     EXPECT_EQ(views->popSQ.knobs[0], 5);

@@ -31,7 +31,7 @@ protected:
         TestSession().SetSyncEnv(env);
         for (const auto& [i, v] : c.before)
             SetByte(i, v);
-        ParameterPaths::SendParamChange(TestSession(), 1, c.index, 0, 999, c.value, true);
+        TestSession().Instrument().Edit(TestSession(), 1, c.index, 0, 999, c.value, true);
         for (const auto& [i, v] : c.after) {
             EXPECT_EQ(Byte(i), v) << "byte " << i;
             EXPECT_EQ(views->mainEA.values[i], v) << "control " << i;
@@ -84,8 +84,8 @@ TEST_F(SendSyncEditTest, ADifferenceLostToTheClampStaysLost)
     TestSession().SetSyncOsc(true);
     SetByte(1, 40);
     SetByte(7, 90);
-    ParameterPaths::SendParamChange(TestSession(), 1, 1, 0, 1, 60, true);
-    ParameterPaths::SendParamChange(TestSession(), 1, 1, 0, 1, 40, true);
+    TestSession().Instrument().Edit(TestSession(), 1, 1, 0, 1, 60, true);
+    TestSession().Instrument().Edit(TestSession(), 1, 1, 0, 1, 40, true);
     EXPECT_EQ(Byte(1), 40);
     EXPECT_EQ(Byte(7), 80);
 
@@ -93,8 +93,8 @@ TEST_F(SendSyncEditTest, ADifferenceLostToTheClampStaysLost)
     SetByte(29, 30);
     SetByte(37, 60);
     SetByte(67, 100);
-    ParameterPaths::SendParamChange(TestSession(), 1, 37, 0, 34, 20, true);
-    ParameterPaths::SendParamChange(TestSession(), 1, 37, 0, 34, 60, true);
+    TestSession().Instrument().Edit(TestSession(), 1, 37, 0, 34, 20, true);
+    TestSession().Instrument().Edit(TestSession(), 1, 37, 0, 34, 60, true);
     EXPECT_EQ(Byte(29), 40);
     EXPECT_EQ(Byte(37), 60);
     EXPECT_EQ(Byte(67), 100);
@@ -107,7 +107,7 @@ TEST_F(SendSyncEditTest, EnvelopeSyncShowsEachMemberOnEveryPanelBeforeSending)
     SetByte(28, 40);
     SetByte(36, 120);
     SetByte(66, 10);
-    ParameterPaths::SendParamChange(TestSession(), 1, 28, 23, 23, 50, true);
+    TestSession().Instrument().Edit(TestSession(), 1, 28, 23, 23, 50, true);
     // Each stored member is shown (graph, then control; main panel, then pop-up), then sent.
     EXPECT_THAT(Log(), ElementsAre("EA.Env0.SetValue(0,50)", "SectionPopupWindow.Env0.SetValue(0,50)",
                                    "EA.Par_SetValue(28,50,0,1)", "SectionPopupWindow.Par_SetValue(28,50,0,1)",
@@ -121,7 +121,7 @@ TEST_F(SendSyncEditTest, EnvelopeSyncShowsEachMemberOnEveryPanelBeforeSending)
 TEST_F(SendSyncEditTest, UndrawnEnvelopeStagesMoveNoGraph)
 {
     TestSession().SetSyncEnv(true);
-    ParameterPaths::SendParamChange(TestSession(), 1, 27, 22, 22, 5, true);
+    TestSession().Instrument().Edit(TestSession(), 1, 27, 22, 22, 5, true);
     EXPECT_THAT(RecordingViews::With(Log(), "EA.Env"), IsEmpty());
     EXPECT_EQ(Sent().size(), 3u);
 }
@@ -130,7 +130,7 @@ TEST_F(SendSyncEditTest, OscillatorSyncMirrorsEachMemberOnThePopUp)
 {
     TestSession().SetSyncOsc(true);
     ParameterPaths::Of(TestSession()).Win_FlashEA = 1;
-    ParameterPaths::SendParamChange(TestSession(), 1, 6, 0, 5, 10, true);
+    TestSession().Instrument().Edit(TestSession(), 1, 6, 0, 5, 10, true);
     EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(0,10,0,1)", "SectionPopupWindow.Par_SetValue(0,10,0,1)",
                                    "EA.Par_SetValue(6,10,0,1)", "SectionPopupWindow.Par_SetValue(6,10,0,1)", "NRPN 0=10",
                                    "NRPN 5=10"));
@@ -142,8 +142,8 @@ TEST_F(SendSyncEditTest, DoNotSendKeepsViewsAndBytes)
     TestSession().SetSyncOsc(true);
     TestSession().SetSyncEnv(true);
     SetByte(6, 31);
-    ParameterPaths::SendParamChange(TestSession(), 1, 0, 0, 0, 5, true);
-    ParameterPaths::SendParamChange(TestSession(), 1, 30, 25, 25, 5, true);
+    TestSession().Instrument().Edit(TestSession(), 1, 0, 0, 0, 5, true);
+    TestSession().Instrument().Edit(TestSession(), 1, 30, 25, 25, 5, true);
     EXPECT_EQ(Byte(6), 36);
     EXPECT_EQ(Byte(38), 5);
     EXPECT_EQ(views->mainEA.env[2].stages[2], 5);
@@ -157,34 +157,29 @@ TEST_F(SendSyncEditTest, UnlinkedIndexesTakeTheGenericPath)
     for (int index : {4, 10, 12, 32, 62, 70}) {
         SCOPED_TRACE(index);
         Log().clear();
-        ParameterPaths::SendParamChange(TestSession(), 1, index, 0, 40, 1, true);
+        TestSession().Instrument().Edit(TestSession(), 1, index, 0, 40, 1, true);
         EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(" + std::to_string(index) + ",1,0,1)", "NRPN 40=1"));
     }
-}
-
-TEST_F(SendSyncEditTest, SyncEditorsIgnoreIndexesOutsideTheirTables)
-{
-    ParameterPaths::SyncOscKb(TestSession(), 4, 0, 4, 1, true);
-    ParameterPaths::SyncEnvKb(TestSession(), 32, 0, 27, 1, true);
-    EXPECT_THAT(Log(), IsEmpty());
-    EXPECT_EQ(Data(), Bytes(256, 0));
 }
 
 // The Desktop's third envelope sits at 62..68; the numbers sent are those of its table.
 TEST_F(SendSyncEditTest, DesktopEnvelopeSyncSendsItsOwnThirdEnvelope)
 {
     TestSession().SetModel(std::make_shared<DesktopModel>());
+    TestSession().SetSyncEnv(true);
     SetByte(28, 10);
     SetByte(36, 50);
     SetByte(65, 120);
-    ParameterPaths::SyncEnvDk(TestSession(), 28, 0, 999, 30, true);
+    TestSession().Instrument().Edit(TestSession(), 1, 28, 0, 999, 30, true);
     EXPECT_EQ(Byte(28), 30);
     EXPECT_EQ(Byte(36), 70);
     EXPECT_EQ(Byte(65), 127);
     EXPECT_EQ(Sent(), (Strings{"NRPN 23=30", "NRPN 33=70", "NRPN 61=127"}));
 
-    ParameterPaths::SyncEnvDk(TestSession(), 68, 0, 999, 5, true);
+    TestSession().Instrument().Edit(TestSession(), 1, 68, 0, 999, 5, true);
     EXPECT_EQ(Sent(), (Strings{"NRPN 23=30", "NRPN 33=70", "NRPN 61=127", "NRPN 26=5", "NRPN 36=5", "NRPN 64=5"}));
-    ParameterPaths::SyncEnvDk(TestSession(), 69, 0, 999, 5, true); // the Desktop's "Repeat Mode ": no envelope stage
-    EXPECT_EQ(Sent().size(), 6u);
+    // The Desktop's "Repeat Mode " (69) is no envelope stage: an edit of its own, no partner moves.
+    TestSession().Instrument().Edit(TestSession(), 1, 69, 0, 999, 5, true);
+    EXPECT_EQ(Sent().size(), 7u);
+    EXPECT_EQ(Byte(69), 5);
 }

@@ -32,7 +32,7 @@ TEST_F(SendValueMenuTest, TheCaptionKindChoosesTheMenuAndTheChoiceIsSent)
         SCOPED_TRACE("kind " + std::to_string(c.kind));
         SetUp();
         views->menus.answer = c.chosen;
-        ParameterPaths::SendParamChange(TestSession(), 99, c.index, c.kind, c.nrpn, c.max, true);
+        TestSession().Instrument().Edit(TestSession(), 99, c.index, c.kind, c.nrpn, c.max, true);
         ASSERT_EQ(views->menus.shown.size(), 1u);
         EXPECT_TRUE(views->menus.shown[0] == c.menu);
         EXPECT_EQ(Log().front(), "Popup(0)"); // at the pointer
@@ -48,7 +48,7 @@ TEST_F(SendValueMenuTest, AClosedMenuChangesNothing)
     views->menus.answer = -1;
     SetByte(13, 1);
     for (int kind : {11, 400, 401, 403, 105, 999, 92}) {
-        ParameterPaths::SendParamChange(TestSession(), 99, 13, kind, 12, 3, true);
+        TestSession().Instrument().Edit(TestSession(), 99, 13, kind, 12, 3, true);
     }
     EXPECT_EQ(Byte(13), 1);
     EXPECT_THAT(RecordingViews::With(Log(), "EA."), IsEmpty());
@@ -59,7 +59,7 @@ TEST_F(SendValueMenuTest, NoScreenCountsAsClosed)
 {
     auto saved = ValueCaptions::PopupHook;
     ValueCaptions::PopupHook = nullptr;
-    ParameterPaths::SendParamChange(TestSession(), 99, 13, 11, 12, 3, true);
+    TestSession().Instrument().Edit(TestSession(), 99, 13, 11, 12, 3, true);
     ValueCaptions::PopupHook = saved;
     EXPECT_THAT(Log(), IsEmpty());
     EXPECT_EQ(Byte(13), 0);
@@ -69,7 +69,7 @@ TEST_F(SendValueMenuTest, TheCurrentValueChosenIsSentAgain)
 {
     SetByte(13, 2);
     views->menus.answer = 2;
-    ParameterPaths::SendParamChange(TestSession(), 99, 13, 11, 12, 3, true);
+    TestSession().Instrument().Edit(TestSession(), 99, 13, 11, 12, 3, true);
     EXPECT_THAT(Sent(), ElementsAre("NRPN 12=2"));
 }
 
@@ -81,7 +81,7 @@ TEST_F(SendValueMenuTest, AChosenValueTakesTheRoadOfAChange)
     SetByte(34, 20);
     SetByte(64, 30);
     views->menus.answer = 15;
-    ParameterPaths::SendParamChange(TestSession(), 99, 26, 21, 21, 127, true);
+    TestSession().Instrument().Edit(TestSession(), 99, 26, 21, 21, 127, true);
     EXPECT_THAT(Sent(), ElementsAre("NRPN 21=15", "NRPN 31=25", "NRPN 59=35"));
 }
 
@@ -108,7 +108,7 @@ TEST_F(SendValueMenuTest, NotePickerOpensUnderTheNoteControl)
         views->editX.top = 50;
         views->editX.scale = c.scale;
         views->editX.place = {c.controlLeft, c.controlTop, 0, c.controlHeight};
-        ParameterPaths::SendParamChange(TestSession(), 99, 96, 111, 111, 127, true);
+        TestSession().Instrument().Edit(TestSession(), 99, 96, 111, 111, 127, true);
         EXPECT_THAT(Log(), ElementsAre("NotePickerWindow.Top=" + std::to_string(c.top), "NotePickerWindow.Left=" + std::to_string(c.left),
                                        "NotePickerWindow.ShowMe(96)"));
         EXPECT_EQ(Byte(96), 0);

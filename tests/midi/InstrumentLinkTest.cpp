@@ -1,6 +1,6 @@
 #include "midi/InstrumentLink.h"
 #include "midi/MidiSettingsFile.h"
-#include "midi/NrpnMap.h"
+#include "models/NrpnMap.h"
 #include "model/EditSession.h"
 #include "model/NrpnMessage.h"
 #include "model/Program.h"

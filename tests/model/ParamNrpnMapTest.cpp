@@ -1,6 +1,6 @@
 #include "model/ParameterTable.h"
 
-#include "midi/NrpnMap.h"
+#include "models/NrpnMap.h"
 
 #include <gtest/gtest.h>
 #include "models/RerezA4Model.h"

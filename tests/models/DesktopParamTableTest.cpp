@@ -6,8 +6,7 @@
 #include "model/GeneratorResults.h"
 #include "model/ParameterControl.h"
 #include "edit/ParameterPaths.h"
-#include "midi/ReceivedNrpn.h"
-#include "midi/NrpnMap.h"
+#include "models/NrpnMap.h"
 #include "model/RunState.h"
 #include "model/ParameterTable.h"
 
@@ -99,11 +98,11 @@ TEST_F(DesktopTable, ReceivedUnpairedNumbersAreIgnored)
     QObject::disconnect(&TestSession(), &EditSession::ParameterReceived, nullptr, nullptr); // one receiver, as a set hook had
     QObject::connect(&TestSession(), &EditSession::ParameterReceived, [&](int64_t index, int64_t value) { got.emplace_back(index, value); });
     for (int n : {28, 95, 99, 102, 103, 104, 109, 110})
-        ReceivedNrpn::Apply(TestSession(), n, 64);
+        TestSession().ReceiveNrpn(n, 64);
     EXPECT_TRUE(got.empty());
-    ReceivedNrpn::Apply(TestSession(), 114, 64);
-    ReceivedNrpn::Apply(TestSession(), 0, 12);
-    ReceivedNrpn::Apply(TestSession(), 105, 3); // paired on the Desktop, not on the x4
+    TestSession().ReceiveNrpn(114, 64);
+    TestSession().ReceiveNrpn(0, 12);
+    TestSession().ReceiveNrpn(105, 3); // paired on the Desktop, not on the x4
     const std::vector<std::pair<int64_t, int64_t>> expect = {{5, 64}, {0, 12}, {105, 3}};
     EXPECT_EQ(got, expect);
 }

@@ -4,9 +4,8 @@
 #include "support/TestSession.h"
 
 #include "midi/InstrumentGlobals.h"
-#include "midi/NrpnMap.h"
+#include "models/NrpnMap.h"
 #include "midi/ProgramReceive.h"
-#include "midi/ReceivedNrpn.h"
 #include "model/EditSession.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +43,8 @@ TEST(InstrumentModels, EachModelCarriesItsOwnTables)
     for (const Case& c : cases) {
         TestSession().SetModel(c.model);
         EXPECT_EQ(TestSession().Model(), c.byte);
-        EXPECT_EQ(ReceivedNrpn::GlobalFirst(TestSession()), 384) << c.byte;
-        EXPECT_EQ(ReceivedNrpn::GlobalLast(TestSession()), c.globalLast) << c.byte;
+        EXPECT_EQ(TestSession().Instrument().GlobalNrpnFirst(), 384) << c.byte;
+        EXPECT_EQ(TestSession().Instrument().GlobalNrpnLast(), c.globalLast) << c.byte;
         EXPECT_EQ(&TestSession().Instrument().Nrpns(), c.map) << c.byte;
         EXPECT_EQ(TestSession().Instrument().PairsNrpn(28), c.pairs28) << c.byte;
         EXPECT_EQ(TestSession().Instrument().Globals(), c.globals) << c.byte;

@@ -13,7 +13,6 @@ namespace miditest {
 
 struct FakeInputTargets final : MidiInputTargets {
     std::function<void(int)> noteOn, noteOff, step, keyUp;
-    std::function<void(int64_t, int64_t)> global;
 
     FakeInputTargets() : before_(Installed()) { Install(this); }
     ~FakeInputTargets() override { Install(before_); }
@@ -21,11 +20,6 @@ struct FakeInputTargets final : MidiInputTargets {
     void PianoNoteOff(int n) override { call(noteOff, n); }
     void StepNote(int n) override { call(step, n); }
     void NoteKeyUp(int code) override { call(keyUp, code); }
-    void GlobalParameter(EditSession&, int64_t number, int64_t value) override
-    {
-        if (global)
-            global(number, value);
-    }
 
 private:
     static void call(const std::function<void(int)>& f, int n)

@@ -1,7 +1,6 @@
 #include "support/RecordingViews.h"
 #include "support/TestEditorViews.h"
 #include "support/TestSession.h"
-#include "edit/ParamViews.h"
 #include "model/EditSession.h"
 
 #include "edit/ParameterPaths.h"
@@ -61,7 +60,7 @@ void ProgramPanel::ParSetValue(int index, int value, bool send, bool redraw)
     if (send) {
         const ParameterTable::ParamRow* row = RowOf(index);
         if (row)
-            ParameterPaths::SendParamChange(TestSession(), 1, index, row->Param, row->NRPN, value, true);
+            TestSession().Instrument().Edit(TestSession(), 1, index, row->Param, row->NRPN, value, true);
     }
 }
 
@@ -91,7 +90,7 @@ void SequencerPanel::ParSetValue(int knob, int value, bool send, bool redraw)
     knobs[knob] = value;
     if (send && knob >= 0 && knob < 8) {
         const Knob& k = (Desktop() ? SeqKnobsDK : SeqKnobs)[knob];
-        ParameterPaths::SendParamChange(TestSession(), 1, k.index, k.captionKind, k.nrpn, value, true);
+        TestSession().Instrument().Edit(TestSession(), 1, k.index, k.captionKind, k.nrpn, value, true);
     }
 }
 
@@ -152,7 +151,7 @@ Windows::Windows()
     TestViews().ShownEditorWindow = [this] { return &editX; };
     TestViews().NotePickerWindow = [this] { return &picker; };
     shown = QObject::connect(&TestSession(), &EditSession::ParameterChanged,
-                             [this](int index, int value, int origin) { ParamViews::ShowParameter(TestSession(), panels, index, value, origin); });
+                             [this](int index, int value, int origin) { TestSession().Instrument().ShowParameter(TestSession(), panels, index, value, origin); });
 }
 
 EditViews::ProgramPanel* Windows::Shown::MainEA() const { return &w.mainEA; }

@@ -1,6 +1,6 @@
 #pragma once
-#include "edit/ParamViews.h"
 #include <QObject>
+#include "model/EditSession.h"
 #include "model/EditViews.h"
 #include "model/ValueCaptions.h"
 
@@ -14,7 +14,7 @@
 // Recording stand-ins for the windows the parameter paths reach. Every call is
 // appended to one shared log as text ("EA.ParSetValue(28,50,0,1)"), so a test can
 // check what was called and in which order. Controls set with send true pass the
-// change on to ParameterPaths::SendParamChange with their own index, caption kind and
+// change on to the model's send path (InstrumentModel::Edit) with their own index, caption kind and
 // NRPN number, as the real controls do.
 namespace RecordingViews {
 
@@ -132,7 +132,7 @@ struct Windows {
     int popSQAsked = 0;
     // The session's parameter announcements shown on these panels, as the start-up connects
     // them to the editor's (the pop-ups only while their flags say they are up).
-    struct Shown : ParamViews::Panels {
+    struct Shown : EditViews::Panels {
         Windows& w;
         explicit Shown(Windows& windows) : w(windows) {}
         EditViews::ProgramPanel* MainEA() const override;

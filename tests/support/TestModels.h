@@ -13,12 +13,16 @@ public:
     bool PairsNrpn(int64_t) const override { return false; }
     int64_t GlobalNrpnFirst() const override { return 0; }
     int64_t GlobalNrpnLast() const override { return -1; }
-    const ModelPaths::Layout* Paths() const override { return nullptr; }
+    const Layout* Paths() const override { return nullptr; }
     const GlobalRoutines* Globals() const override { return nullptr; }
     const ParameterTable::ParamRow* ParameterRows() const override;
     const ParameterTable::ParamRow* PanelRows() const override;
     const ParameterTable::ParamRow* SequencerKnobs() const override { return nullptr; }
     std::optional<Member> FamilyMember(int modelByte) const override;
+    // Without a layout nothing is sent, received or shown.
+    void Edit(EditSession&, int, int, int, int, int, bool) const override {}
+    void ReceiveParameter(EditSession&, long long, long long) const override {}
+    void ShowParameter(const EditSession&, const EditViews::Panels&, int, int, int) const override {}
 
 private:
     ModelProfile profile_;

@@ -10,7 +10,7 @@
 #include "app/view/AppView.h"
 #include "edit/view/EditorWindow.h"
 #include "midi/ClientBackEnd.h"
-#include "midi/NrpnMap.h"
+#include "models/NrpnMap.h"
 #include "model/GeneratorResults.h"
 #include "model/Program.h"
 #include "model/ParameterControl.h"

@@ -24,7 +24,6 @@
 #include "banks/view/ToolBar_Container.h"
 #include "banks/view/WriteDialog.h"
 #include "controls/view/ToolBarButtonView.h"
-#include "model/ModelPaths.h"
 #include "edit/view/FrontPanel.h"
 #include "edit/view/SectionPopupWindow.h"
 #include "edit/view/RenameWindow.h"
@@ -915,7 +914,7 @@ const WindowCase Windows[] = {
      {"FrontPanel"}},
     {"note-picker",
      [] {
-         const ModelPaths::Layout* m = TestSession().Instrument().Paths();
+         const InstrumentModel::Layout* m = TestSession().Instrument().Paths();
          const ParameterControlView* note = ParameterControlView::Of(TestSession(), m->NoteControl);
          QTest::mouseClick(programPanel(), Qt::LeftButton, {}, QPoint(note->Left + 20, note->Top + 8));
          return static_cast<QWidget*>(NotePickerWindow::Of(TestSession()));

@@ -10,7 +10,7 @@
 #include "edit/view/EditorWindow.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MidiSetup.h"
-#include "midi/NrpnMap.h"
+#include "models/NrpnMap.h"
 #include "models/DesktopParamTable.h"
 #include "support/SimLoopback.h"
 

@@ -9,7 +9,6 @@
 #include "base/ModuleState.h"
 #include "edit/ParameterPaths.h"
 #include "midi/InstrumentGlobals.h"
-#include "midi/ReceivedNrpn.h"
 #include "midi/MidiSetup.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/PlayState.h"
@@ -172,7 +171,7 @@ TEST_F(GlobalSettings, ReceivedNumbersReachTheirSettingsAndAreNotEchoed)
     };
     for (const Case& c : cases) {
         InstrumentGlobals::Of(TestSession()).MAIN_PAR.fill(-1);
-        ReceivedNrpn::Apply(TestSession(), c.number, c.value);
+        TestSession().ReceiveNrpn(c.number, c.value);
         EXPECT_EQ(TestSession().Quiet(), 0);
         for (int k = 0; k < 51; ++k)
             EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[size_t(k)], k == c.index ? c.value : -1) << c.number << " " << k;
@@ -189,17 +188,17 @@ TEST_F(GlobalSettings, ReceivedValuesOutsideTheirRangeAreRefused)
     TestSession().SetChannel(3);
     for (auto [number, value] : refused) {
         InstrumentGlobals::Of(TestSession()).MAIN_PAR.fill(-1);
-        ReceivedNrpn::Apply(TestSession(), number, value);
+        TestSession().ReceiveNrpn(number, value);
         const int index = InstrumentGlobals::ReceivedIndexX4(number);
         EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[size_t(index)], -1) << number << " " << value;
         EXPECT_EQ(TestSession().Channel(), 3);
     }
     // The ends of the ranges are taken; a received channel moves the sending channel.
-    ReceivedNrpn::Apply(TestSession(), 386, 16);
+    TestSession().ReceiveNrpn(386, 16);
     EXPECT_EQ(TestSession().Channel(), 15);
-    ReceivedNrpn::Apply(TestSession(), 386, 0);
+    TestSession().ReceiveNrpn(386, 0);
     EXPECT_EQ(TestSession().Channel(), 0);
-    ReceivedNrpn::Apply(TestSession(), 385, 100);
+    TestSession().ReceiveNrpn(385, 100);
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[1], 100);
     EXPECT_TRUE(sent().empty());
 }

@@ -14,7 +14,6 @@
 #include "edit/view/GlobalsWindow.h"
 #include "edit/view/X4GlobalsWindow.h"
 #include "midi/MIDI_IO.h"
-#include "midi/ReceivedNrpn.h"
 #include "midi/MidiSetup.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/PlayState.h"
@@ -379,19 +378,19 @@ TEST_F(GlobalWindow, ReceivedChangesShowInTheOpenWindow)
     sent();
     MIDI_IO::Of(TestSession());
     MidiSetup::Of(TestSession()).Win_MIDI_IO = 1;
-    ReceivedNrpn::Apply(TestSession(), 391, 2);
+    TestSession().ReceiveNrpn(391, 2);
     EXPECT_EQ(g->QSc(5)->currentText(), "CC only");
-    ReceivedNrpn::Apply(TestSession(), 386, 5);
+    TestSession().ReceiveNrpn(386, 5);
     EXPECT_EQ(g->QSc(2)->currentText(), "Channel 5");
     EXPECT_EQ(TestSession().Channel(), 4);
     EXPECT_EQ(MIDI_IO::Of(TestSession()).MChannel.Cap, "Channel 5");
-    ReceivedNrpn::Apply(TestSession(), 414, 1);
+    TestSession().ReceiveNrpn(414, 1);
     EXPECT_EQ(g->QSc(18)->currentText(), "ReLatch");
-    ReceivedNrpn::Apply(TestSession(), 405, 1);
+    TestSession().ReceiveNrpn(405, 1);
     EXPECT_EQ(g->QSc(8)->currentText(), "MIDI Thru");
-    ReceivedNrpn::Apply(TestSession(), 389, 0);
+    TestSession().ReceiveNrpn(389, 0);
     EXPECT_FALSE(g->QSk(10)->isChecked());
-    ReceivedNrpn::Apply(TestSession(), 384, 0);
+    TestSession().ReceiveNrpn(384, 0);
     EXPECT_EQ(g->Qsp(0)->text(), "-12");
     EXPECT_TRUE(WithoutRequests(sent()).empty());
     EXPECT_EQ(TestSession().Quiet(), 0);
@@ -407,12 +406,12 @@ TEST_F(GlobalWindow, ReceivedChannelAfterTheSetupWindowEnded)
     MIDI_IO::Destroy(TestSession());
     EXPECT_EQ(MidiSetup::Of(TestSession()).SetupChannel, nullptr);
     MidiSetup::Of(TestSession()).Win_MIDI_IO = 1;
-    ReceivedNrpn::Apply(TestSession(), 386, 7);
+    TestSession().ReceiveNrpn(386, 7);
     EXPECT_EQ(g->QSc(2)->currentText(), "Channel 7");
     EXPECT_EQ(TestSession().Channel(), 6);
     // A new instance starts from the session's channel and is told of the next change.
     EXPECT_EQ(MIDI_IO::Of(TestSession()).MChannel.Cap, "Channel 7");
-    ReceivedNrpn::Apply(TestSession(), 386, 3);
+    TestSession().ReceiveNrpn(386, 3);
     EXPECT_EQ(MIDI_IO::Of(TestSession()).MChannel.Cap, "Channel 3");
 }
 }

@@ -12,7 +12,6 @@
 #include "edit/view/MenuBarView.h"
 #include "midi/PlayState.h"
 #include "midi/MIDI_IO.h"
-#include "midi/ReceivedNrpn.h"
 #include "midi/MidiSetup.h"
 #include "midi/InstrumentSysex.h"
 #include <QtCore/QTimer>
@@ -241,22 +240,22 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
     MIDI_IO::Of(TestSession());
     MidiSetup::Of(TestSession()).Win_MIDI_IO = 1;
 
-    ReceivedNrpn::Apply(TestSession(), 391, 2);
+    TestSession().ReceiveNrpn(391, 2);
     EXPECT_EQ(g->QSc(5)->currentText(), "CC only");
-    ReceivedNrpn::Apply(TestSession(), 386, 5);
+    TestSession().ReceiveNrpn(386, 5);
     EXPECT_EQ(g->QSc(2)->currentText(), "Channel 5");
     EXPECT_EQ(TestSession().Channel(), 4);
     EXPECT_EQ(MIDI_IO::Of(TestSession()).MChannel.Cap, "Channel 5");
-    ReceivedNrpn::Apply(TestSession(), 396, 1);
+    TestSession().ReceiveNrpn(396, 1);
     EXPECT_EQ(g->QSc(14)->currentText(), "Arp");
-    ReceivedNrpn::Apply(TestSession(), 392, 1);
+    TestSession().ReceiveNrpn(392, 1);
     EXPECT_TRUE(g->QSk(21)->isChecked());
-    ReceivedNrpn::Apply(TestSession(), 395, 2);
+    TestSession().ReceiveNrpn(395, 2);
     EXPECT_FALSE(g->QSk(7)->isChecked()) << "only 1 is on";
     // Numbers the Desktop does not take: the balance tweak's 403 among them.
     const auto before = InstrumentGlobals::Of(TestSession()).MAIN_PAR;
     for (int n : {387, 389, 393, 397, 400, 403, 404})
-        ReceivedNrpn::Apply(TestSession(), n, 3);
+        TestSession().ReceiveNrpn(n, 3);
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR, before);
 
     // A dump of 17 values fills the window.
@@ -275,8 +274,8 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
     // Closed, values are only kept; the next window shows them and takes the channel.
     g->close();
     QApplication::processEvents();
-    ReceivedNrpn::Apply(TestSession(), 386, 3);
-    ReceivedNrpn::Apply(TestSession(), 384, 0);
+    TestSession().ReceiveNrpn(386, 3);
+    TestSession().ReceiveNrpn(384, 0);
     EXPECT_EQ(TestSession().Channel(), 15);
     GlbDK* again = GlbDK::Of(TestSession());
     EXPECT_EQ(again->QSc(2)->currentText(), "Channel 3");
@@ -374,7 +373,7 @@ TEST_F(ModelGlobals, KeyboardLocalControlAsksBeforeItGoesOff)
 TEST_F(ModelGlobals, KeyboardReceivedGlobalsShowOnlyWhileTheWindowIsOpen)
 {
     Serve(0x27);
-    ReceivedNrpn::Apply(TestSession(), 386, 5); // closed: kept only
+    TestSession().ReceiveNrpn(386, 5); // closed: kept only
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[2], 5);
     EXPECT_EQ(TestSession().Channel(), 0);
 
@@ -382,14 +381,14 @@ TEST_F(ModelGlobals, KeyboardReceivedGlobalsShowOnlyWhileTheWindowIsOpen)
     ASSERT_TRUE(g);
     EXPECT_EQ(TestSession().Channel(), 4);
     sent();
-    ReceivedNrpn::Apply(TestSession(), 406, 1);
+    TestSession().ReceiveNrpn(406, 1);
     EXPECT_EQ(g->QSc(8)->currentText(), "MIDI Thru");
-    ReceivedNrpn::Apply(TestSession(), 386, 0);
+    TestSession().ReceiveNrpn(386, 0);
     EXPECT_EQ(g->QSc(2)->currentText(), "All Channels");
     EXPECT_EQ(TestSession().Channel(), 0);
     const auto before = InstrumentGlobals::Of(TestSession()).MAIN_PAR;
     for (int n : {392, 401, 402, 405, 407, 410})
-        ReceivedNrpn::Apply(TestSession(), n, 1);
+        TestSession().ReceiveNrpn(n, 1);
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR, before);
 
     //                      0  1   2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20

@@ -6,9 +6,8 @@
 #include "model/StartValues.h"
 #include "edit/ParameterPaths.h"
 #include "midi/NrpnQueue.h"
-#include "midi/ReceivedNrpn.h"
 #include "midi/MidiSetup.h"
-#include "midi/NrpnMap.h"
+#include "models/NrpnMap.h"
 #include "model/ParameterTable.h"
 #include "model/Program_Hooks.h"
 #include "midi/ProgramReceive.h"
@@ -18,10 +17,31 @@
 #include <set>
 #include <gtest/gtest.h>
 #include "models/RerezA4Model.h"
+#include "model/GlobalRoutines.h"
+#include <functional>
 
 namespace {
 
 using Pair = std::pair<int64_t, int64_t>;
+
+// Where the model below reports a received global setting.
+std::function<void(int64_t, int64_t)> receivedGlobal;
+
+// The a4 with its received global settings reported instead of applied.
+class RecordingGlobalsModel : public RerezA4Model {
+public:
+    RecordingGlobalsModel() : routines_(*RerezA4Model().Globals())
+    {
+        routines_.MAIN_ParameterMap = [](EditSession&, int64_t n, int64_t v) {
+            if (receivedGlobal)
+                receivedGlobal(n, v);
+        };
+    }
+    const GlobalRoutines* Globals() const override { return &routines_; }
+
+private:
+    GlobalRoutines routines_;
+};
 
 TEST(NrpnQueue, FirstInFirstOutWithFixedCapacity)
 {
@@ -93,13 +113,13 @@ class ReceiveTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TestSession().SetModel(std::make_shared<RerezA4Model>());
+        TestSession().SetModel(std::make_shared<RecordingGlobalsModel>());
         QObject::disconnect(&TestSession(), &EditSession::ParameterReceived, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::ParameterReceived, [this](int64_t i, int64_t v) {
             program.push_back({i, v});
             gonotSeen.push_back(TestSession().Quiet());
         });
-        targets.global = [this](int64_t n, int64_t v) {
+        receivedGlobal = [this](int64_t n, int64_t v) {
             global.push_back({n, v});
             gonotSeen.push_back(TestSession().Quiet());
         };
@@ -108,6 +128,8 @@ protected:
     }
     void TearDown() override
     {
+        receivedGlobal = nullptr;
+        TestSession().SetModel(std::make_shared<RerezA4Model>());
     }
 
     static void nrpn(int number, int value)
@@ -152,7 +174,7 @@ TEST_F(ReceiveTest, ReceivedNrpnRoutesByNumber)
     };
     for (const auto& c : cases) {
         program.clear(), global.clear(), status.clear();
-        ReceivedNrpn::Apply(TestSession(), c.n, c.v);
+        TestSession().ReceiveNrpn(c.n, c.v);
         EXPECT_EQ(program, c.program) << c.n << "/" << c.v;
         EXPECT_EQ(global, c.global) << c.n << "/" << c.v;
         EXPECT_EQ(status, c.status) << c.n << "/" << c.v;

@@ -50,7 +50,7 @@ protected:
         QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::EditRequested,
                          [](int source, int index, int kind, int nrpn, int value, bool flag) {
-                             ParameterPaths::SendParamChange(TestSession(), source, index, kind, nrpn, value, flag);
+                             TestSession().Instrument().Edit(TestSession(), source, index, kind, nrpn, value, flag);
                          });
         TestViews().EditorWindow_SQ = [this] { return &view.SQ(); };
         EditorViews::Install(&TestViews()); // in place of the main window's: the template goes to this panel

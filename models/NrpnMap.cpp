@@ -1,4 +1,4 @@
-#include "midi/NrpnMap.h"
+#include "models/NrpnMap.h"
 
 namespace NrpnMap {
 
