@@ -41,7 +41,10 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(field Architecture)"
 [ "$(field Section)" = sound ] || fail "Section: $(field Section)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
-field Description | head -1 | grep -q "Rerez a4" || fail "Description: $(field Description | head -1)"
+# Fields are read whole before they are searched: with pipefail, a reader that stops early
+# would fail the writer by SIGPIPE now and then.
+description=$(field Description)
+grep -q "Rerez a4" <<<"${description%%$'\n'*}" || fail "Description: ${description%%$'\n'*}"
 [ "$(field Description | wc -l)" -gt 1 ] || fail "no long description"
 long=$(field Description | awk 'length > 80')
 [ -z "$long" ] || fail "Description lines wider than 80 columns: $long"
@@ -56,7 +59,8 @@ done
 IFS=',' read -ra alternatives <<<"$depends"
 for a in "${alternatives[@]}"; do
   name=$(sed -E 's/^ *([^ (|]+).*/\1/' <<<"$a")
-  dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q "install ok installed" ||
+  status=$(dpkg-query -W -f='${Status}' "$name" 2>/dev/null || true)
+  grep -q "install ok installed" <<<"$status" ||
     fail "Depends names $name, which no installed package is called"
 done
 

@@ -99,7 +99,7 @@ public:
     void ShowMidiSetup() override { MidiSetup::ShowMidiSetup(*session); }
     void ShowGen(bool morpher) override
     {
-        GeneratorsWindow::Of(*session, App::Instance())->ShowGen(morpher);
+        GeneratorsWindow::Of(*session, *app)->ShowGen(morpher);
     }
     void ShowSnap() override
     {

@@ -82,10 +82,11 @@ void PutOnScreen(QWidget* window, std::vector<Mark*>& marks, std::vector<Shown>&
     }
     if (parts.empty())
         return;
-    // The store is told of no region: for a region it put on screen before, beginPaint waits
-    // for the display server to answer that it has read it (a round trip each frame). The parts
-    // are overwritten whole with opaque pixels, and a part read late only shows the newer ones.
-    store->beginPaint(QRegion());
+    // The store is told the region: without shared memory it uploads only what it was told of.
+    QRegion region;
+    for (const Part& p : parts)
+        region += p.at;
+    store->beginPaint(region);
     auto* image = store->paintDevice() && store->paintDevice()->devType() == QInternal::Image
                       ? static_cast<QImage*>(store->paintDevice())
                       : nullptr;

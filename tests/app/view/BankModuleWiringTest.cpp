@@ -9,6 +9,7 @@
 #include "banks/view/WritePhantomContainer.h"
 #include "banks/view/WriteProgContainer.h"
 #include "app/App.h"
+#include "support/TestApp.h"
 #include "base/ModuleState.h"
 #include "controls/GridDrag.h"
 #include "controls/view/ListGridPictures.h"
@@ -81,7 +82,7 @@ protected:
 struct Grid {
     ProgramGrid g;
     ProgramGridView view{g};
-    Grid(int64_t index, GridDrag::Exchange& exchange) : g(App::Instance(), index, exchange)
+    Grid(int64_t index, GridDrag::Exchange& exchange) : g(TestApp(), index, exchange)
     {
         g.Style = 0;
         view.resize(208, 154);
