@@ -1,6 +1,7 @@
 #include "platform/GuiRelay.h"
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <exception>
 
 namespace platform {
 
@@ -30,10 +31,22 @@ void GuiRelay::Drain()
     if (draining_)
         return;
     draining_ = true;
+    // A handler that throws leaves the rest waiting: they get a wake of their own, or the port
+    // would stay quiet for good (a later post sees a drain still scheduled and wakes nobody).
     struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{draining_};
+        GuiRelay& relay;
+        const int exceptions = std::uncaught_exceptions();
+        ~Done()
+        {
+            relay.draining_ = false;
+            if (std::uncaught_exceptions() > exceptions) {
+                std::lock_guard<std::mutex> lock(relay.mutex_);
+                relay.scheduled_ = !relay.waiting_.empty();
+                if (relay.scheduled_)
+                    QMetaObject::invokeMethod(&relay, [r = &relay] { r->Drain(); }, Qt::QueuedConnection);
+            }
+        }
+    } done{*this};
     // One packet at a time: while one is handled, the ones behind it still wait (HasWaiting),
     // and packets that arrive meanwhile are taken by this call without another wake.
     for (;;) {

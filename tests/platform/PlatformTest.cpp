@@ -1,4 +1,5 @@
 #include "platform/GuiRelay.h"
+#include <stdexcept>
 #include "platform/LoopbackMidi.h"
 #include "platform/MidiStreamSplitter.h"
 #include "platform/PauseClock.h"
@@ -100,6 +101,26 @@ TEST(GuiRelay, WhatIsBehindThePacketBeingHandedOverStillWaits)
     EXPECT_FALSE(r.HasWaiting());
     QCoreApplication::processEvents(); // the wake of the first post finds nothing left
     EXPECT_EQ(got.size(), 3u);
+}
+
+// A handler that throws does not leave the port quiet: what waited behind the packet, and
+// what comes later, still arrives.
+TEST(GuiRelay, AHandlerThatThrowsLeavesTheRestToArrive)
+{
+    std::vector<int> got;
+    platform::GuiRelay relay([&](const Bytes& p) {
+        if (p[0] == 1)
+            throw std::runtime_error("bad packet");
+        got.push_back(p[0]);
+    });
+    relay.Post({1}, false);
+    relay.Post({2}, false);
+    EXPECT_THROW(relay.Drain(), std::runtime_error);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(got, std::vector<int>{2});
+    relay.Post({3});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(got, (std::vector<int>{2, 3}));
 }
 
 // An NRPN wakes the GUI thread once, with its last control change: the parts before it wait.
