@@ -2,6 +2,8 @@
 #include "support/TestApp.h"
 #include "app/App.h"
 #include "app/view/AppView.h"
+#include "app/view/Wire_Generators.h"
+#include "generators/GeneratorServices.h"
 #include "model/RunState.h"
 #include "model/EditSession.h"
 #include "model/StartValues.h"
@@ -26,15 +28,23 @@ std::shared_ptr<Program> RandomProgram(unsigned seed)
     return p;
 }
 
+// An engine with the services the editor ships, which it keeps while it lives.
+struct Engine {
+    std::shared_ptr<GeneratorServices> links = ShippedGeneratorServices(TestApp());
+    std::unique_ptr<GeneratorEngine> engine = std::make_unique<GeneratorEngine>(*links);
+    GeneratorEngine* operator->() const { return engine.get(); }
+    GeneratorEngine& operator*() const { return *engine; }
+};
+
 // An x4 engine as the start-up leaves it, with two parents in the bank memory.
-std::unique_ptr<GeneratorEngine> engine()
+Engine engine()
 {
     StartValues::LoadLabels(TestApp().Session());
     ParameterTable::ConstructTq(TestApp().Session());
     AppView::InstallHooks(TestApp());
     TestApp().Session().SetSlot(0, 0, RandomProgram(1));
     TestApp().Session().SetSlot(0, 1, RandomProgram(2));
-    auto e = std::make_unique<GeneratorEngine>();
+    Engine e;
     e->Constructor();
     e->SetLayerFilter(0, true);
     e->MOM_P12 = TestApp().Session().Slot(0, 0);

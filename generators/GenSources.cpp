@@ -1,6 +1,5 @@
 #include "generators/GenSources.h"
-#include "model/EditSession.h"
-#include "generators/GeneratorLinks.h"
+#include "generators/GeneratorServices.h"
 #include "model/GeneratorResults.h"
 #include "model/Program.h"
 
@@ -12,12 +11,12 @@ namespace {
 constexpr int64_t KidsBank = 8;
 
 template <class Keep>
-SourceRows WalkUserBanks(Keep keep)
+SourceRows WalkUserBanks(GeneratorServices& links, Keep keep)
 {
     SourceRows rows;
     for (int64_t b = 0; b <= 3; ++b)
         for (int64_t p = 0; p < 128; ++p) {
-            auto prg = GeneratorLinks::Services().BankProgram(b, p);
+            auto prg = links.BankProgram(b, p);
             // An empty slot or one without a whole program is never listed.
             if (prg && prg->OK() && keep(*prg)) {
                 rows.BN.push_back(b);
@@ -38,29 +37,29 @@ SourceRows PopulateBank(int64_t bank)
     return rows;
 }
 
-SourceRows PopulateArp()
+SourceRows PopulateArp(GeneratorServices& links)
 {
-    const int model = GeneratorLinks::Services().ModelByte();
-    return WalkUserBanks([model](const Program& p) { return p.ArpOn(model); });
+    const int model = links.ModelByte();
+    return WalkUserBanks(links, [model](const Program& p) { return p.ArpOn(model); });
 }
 
-SourceRows PopulateCat(int64_t category)
+SourceRows PopulateCat(GeneratorServices& links, int64_t category)
 {
-    return WalkUserBanks([category](const Program& p) { return p.Cat() == category; });
+    return WalkUserBanks(links, [category](const Program& p) { return p.Cat() == category; });
 }
 
-std::optional<SourceRows> PopulateCatMenu()
+std::optional<SourceRows> PopulateCatMenu(GeneratorServices& links)
 {
     std::vector<std::pair<std::string, int64_t>> items;
     for (int64_t i = 0; i <= 31; ++i)
-        items.emplace_back(GeneratorLinks::Services().LibraryCategoryName(i), i);
-    const std::optional<int64_t> chosen = GeneratorLinks::Services().PopupTagMenu(items);
+        items.emplace_back(links.LibraryCategoryName(i), i);
+    const std::optional<int64_t> chosen = links.PopupTagMenu(items);
     if (!chosen || *chosen < 0 || *chosen > 31)
         return std::nullopt;
-    return PopulateCat(*chosen);
+    return PopulateCat(links, *chosen);
 }
 
-std::optional<SourceRows> PopulateFromKids()
+std::optional<SourceRows> PopulateFromKids(GeneratorServices& links)
 {
     if (!MW_Kid[0])
         return std::nullopt;
@@ -68,7 +67,7 @@ std::optional<SourceRows> PopulateFromKids()
         auto copy = std::make_shared<Program>();
         if (MW_Kid[size_t(j)])
             copy->CopyFrom(*MW_Kid[size_t(j)]);
-        GeneratorLinks::Services().SetBankProgram(KidsBank, j, copy);
+        links.SetBankProgram(KidsBank, j, copy);
     }
     return PopulateBank(KidsBank);
 }

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+class GeneratorServices;
+
 // The sources of the generator panels' program grids: which bank-memory slots a grid lists.
 // The grids hold only (bank, program) pairs and read the programs at drawing time;
 // generators/view/GenGridFill puts a result into a grid.
@@ -15,13 +17,13 @@ struct SourceRows {
 // (bank, 0) .. (bank, 127), whatever the slots hold.
 SourceRows PopulateBank(int64_t bank);
 // Programs of banks 0..3 with the arpeggiator on, bank by bank in program order.
-SourceRows PopulateArp();
+SourceRows PopulateArp(GeneratorServices& links);
 // Programs of banks 0..3 whose category byte is the given one.
-SourceRows PopulateCat(int64_t category);
+SourceRows PopulateCat(GeneratorServices& links, int64_t category);
 // The 32 library categories as a pop-up; the chosen one listed by PopulateCat.
 // nullopt when the pop-up is dismissed (the grid stays as it was).
-std::optional<SourceRows> PopulateCatMenu();
+std::optional<SourceRows> PopulateCatMenu(GeneratorServices& links);
 // Copies the children of the last run into bank 8 and lists bank 8; nullopt before the
 // first run (nothing is copied and the grid stays as it was).
-std::optional<SourceRows> PopulateFromKids();
+std::optional<SourceRows> PopulateFromKids(GeneratorServices& links);
 }

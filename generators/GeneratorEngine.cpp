@@ -1,11 +1,11 @@
 #include "generators/GeneratorEngine.h"
 #include "model/ModelProfile.h"
 #include "generators/GenRandom.h"
-#include "generators/GeneratorLinks.h"
+#include "generators/GeneratorServices.h"
 
 #include <algorithm>
 
-GeneratorEngine::GeneratorEngine() : MakeRandom([] { return GenRandom::Platform(); }) {}
+GeneratorEngine::GeneratorEngine(GeneratorServices& links) : MakeRandom([] { return GenRandom::Platform(); }), links_(links) {}
 
 void GeneratorEngine::Constructor()
 {
@@ -18,7 +18,7 @@ void GeneratorEngine::Constructor()
 
 void GeneratorEngine::InitGenerator()
 {
-    switch (ModelProfile::For(GeneratorLinks::Services().ModelByte()).Id) {
+    switch (ModelProfile::For(links_.ModelByte()).Id) {
     case ModelId::Desktop: InitGeneratorDk(); break;
     case ModelId::Keyboard: InitGeneratorKb(); break;
     case ModelId::X4: InitGeneratorX4(); break;
@@ -76,7 +76,7 @@ void GeneratorEngine::FileSaveInstance(int64_t channel)
     data.insert(data.end(), GF_FILTER.begin(), GF_FILTER.end());
     data.insert(data.end(), GF_BUTSET.begin(), GF_BUTSET.end());
     data.insert(data.end(), GF_PADSET.begin(), GF_PADSET.end());
-    GeneratorLinks::Services().PrefSaveBin(name, data);
+    links_.PrefSaveBin(name, data);
 }
 
 bool GeneratorEngine::FileLoadInstance(int64_t channel)
@@ -84,7 +84,7 @@ bool GeneratorEngine::FileLoadInstance(int64_t channel)
     const std::string name = SettingsFileName(channel);
     if (name.empty())
         return false;
-    const std::optional<Bytes> block = GeneratorLinks::Services().PrefLoadBin(name);
+    const std::optional<Bytes> block = links_.PrefLoadBin(name);
     if (!block || block->size() < 1000)
         return false;
     const Bytes& b = *block;
@@ -154,6 +154,6 @@ ValueCaptions::MenuItem GeneratorEngine::BuildEntryMenu() const
 
 int64_t GeneratorEngine::PadPop(int64_t, int64_t)
 {
-    const std::optional<int64_t> chosen = GeneratorLinks::Services().PopupEntryMenu(BuildEntryMenu());
+    const std::optional<int64_t> chosen = links_.PopupEntryMenu(BuildEntryMenu());
     return chosen ? *chosen : NoChoice;
 }

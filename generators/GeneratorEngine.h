@@ -11,6 +11,7 @@
 #include <vector>
 
 class GenRandom;
+class GeneratorServices;
 class Program;
 
 // Breeding function codes: the index of the genetics panel's function buttons.
@@ -24,7 +25,8 @@ inline constexpr int64_t Random = 3;
 // The generator engine: the entry list of the current model (which program bytes the
 // generators may change), the exclusion filters, the XY-pad record and the parents record,
 // breeding, morphing, the data of the morph bar graph and the entry menu, and the settings
-// file of the panel that owns it. Every owner makes its own: create, then Constructor().
+// file of the panel that owns it. Every owner makes its own, with the editor's services:
+// create, then Constructor().
 // Owners: each exclude-parameter filter panel (genetics: channel 77, morpher: 88) and each
 // XY pad's preset list, which uses only the entry list and PadPop. The genetics panel calls
 // GenerateP8 and reads GeneratorResults::MW_Kid; the morpher sets MOM_P12 and DAD_P12,
@@ -69,7 +71,7 @@ public:
     // The random source of each breeding run; the platform's unless replaced.
     std::function<std::unique_ptr<GenRandom>()> MakeRandom;
 
-    GeneratorEngine();
+    explicit GeneratorEngine(GeneratorServices& links);
     virtual ~GeneratorEngine() = default;
 
     // Makes the four byte buffers, then builds the entry list of the current model.
@@ -118,4 +120,7 @@ private:
     void AppendList(const std::initializer_list<Run>& runs,
                     const std::initializer_list<std::pair<int64_t, const char*>>* ownDesc);
     static std::string SettingsFileName(int64_t channel);
+
+protected:
+    GeneratorServices& links_;
 };

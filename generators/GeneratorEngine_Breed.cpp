@@ -1,6 +1,6 @@
 #include "generators/GenRandom.h"
 #include "generators/GeneratorEngine.h"
-#include "generators/GeneratorLinks.h"
+#include "generators/GeneratorServices.h"
 #include "model/GeneratorResults.h"
 #include "model/Program.h"
 
@@ -21,7 +21,7 @@ bool Snapshot(const std::shared_ptr<Program>& p, Row& row)
 }
 
 // Upper bound first: with Min above Max the result is Min.
-int64_t ClampToRange(int64_t v, const GeneratorLinks::ParamLimits& lim)
+int64_t ClampToRange(int64_t v, const GeneratorServices::ParamLimits& lim)
 {
     if (v > lim.Max)
         v = lim.Max;
@@ -46,8 +46,8 @@ void GeneratorEngine::GenerateP8(int64_t function, int64_t bank1, int64_t progra
 {
     std::unique_ptr<GenRandom> random = MakeRandom ? MakeRandom() : GenRandom::Platform();
     Row a{}, b{};
-    if (!Snapshot(GeneratorLinks::Services().BankProgram(bank1, program1), a)
-        || !Snapshot(GeneratorLinks::Services().BankProgram(bank2, program2), b))
+    if (!Snapshot(links_.BankProgram(bank1, program1), a)
+        || !Snapshot(links_.BankProgram(bank2, program2), b))
         return; // no parents: the children of the last run stay
     Row w = a;
     std::array<std::shared_ptr<Program>, 128> kids;
@@ -59,7 +59,7 @@ void GeneratorEngine::GenerateP8(int64_t function, int64_t bank1, int64_t progra
             if (e < 0 || e > 255)
                 continue;
             const size_t E = size_t(e);
-            const GeneratorLinks::ParamLimits lim = GeneratorLinks::LimitsOf(e);
+            const GeneratorServices::ParamLimits lim = links_.Limits(e);
             switch (function) {
             case GeneratorFunctionCode::Mix:
             case GeneratorFunctionCode::Mutate:
@@ -101,7 +101,7 @@ void GeneratorEngine::MorphFunction()
             const double f = double(i) / 100.0;
             const double d = double(b[E] - a[E]);
             const double v = d * f + double(a[E]);
-            w[E] = ClampToRange(int64_t(std::trunc(v)), GeneratorLinks::LimitsOf(e));
+            w[E] = ClampToRange(int64_t(std::trunc(v)), links_.Limits(e));
         }
         GeneratorResults::Morphers[size_t(i)] = NewProgram(w);
     }
@@ -125,7 +125,7 @@ void GeneratorEngine::TqCollectGraph(int64_t step)
         const int64_t p = GenPar_Inx[size_t(j)];
         if (p < 0 || p > 255)
             continue;
-        const GeneratorLinks::ParamLimits lim = GeneratorLinks::LimitsOf(p);
+        const GeneratorServices::ParamLimits lim = links_.Limits(p);
         tq_Par_G.push_back(lim.Group);
         const size_t P = size_t(p);
         // Ranges above 127 are halved so every bar stays within 0..127.

@@ -11,7 +11,7 @@
 class Program;
 
 // What the generator engine and its panels need from the rest of the editor. The application
-// implements it (app/view/Wire_Generators) and connects it once with GeneratorLinks::Connect.
+// implements it (app/view/Wire_Generators); the engines and panels are made with it.
 class GeneratorServices {
 public:
     // Range and group of the parameter at one program byte (the parameter table's control).

@@ -1,6 +1,6 @@
 #include "generators/GeneticsCore.h"
 #include "generators/GeneratorEngine.h"
-#include "generators/GeneratorLinks.h"
+#include "generators/GeneratorServices.h"
 #include "model/GeneratorResults.h"
 #include "model/Program.h"
 
@@ -22,14 +22,14 @@ bool GeneticsCore::Audition(const Program& program)
 {
     SendingOwnProgram = true;
     GuardReset reset{SendingOwnProgram};
-    GeneratorLinks::Services().SendEditProgram(program);
+    links_.SendEditProgram(program);
     return true;
 }
 
 bool GeneticsCore::Generate(int64_t function, std::optional<Slot> mother, std::optional<Slot> father)
 {
     if (!mother || !father) {
-        GeneratorLinks::Services().ShowMessage(NoParents);
+        links_.ShowMessage(NoParents);
         return false;
     }
     if (!Engine)

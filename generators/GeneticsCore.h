@@ -6,6 +6,7 @@
 #include <vector>
 
 class GeneratorEngine;
+class GeneratorServices;
 class Program;
 
 // What the genetics panel does, without its widgets: the run, the choice and audition of
@@ -13,6 +14,8 @@ class Program;
 // GeneticsPanel feeds it the lists' and grids' events and shows what it answers.
 class GeneticsCore {
 public:
+    explicit GeneticsCore(GeneratorServices& links) : links_(links) {}
+
     // A (bank, program) slot chosen in a parent grid.
     struct Slot {
         int64_t bank = 0;
@@ -56,4 +59,5 @@ public:
 
 private:
     bool Audition(const Program& program);
+    GeneratorServices& links_;
 };

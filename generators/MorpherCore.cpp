@@ -1,6 +1,6 @@
 #include "generators/MorpherCore.h"
 #include "generators/GeneratorEngine.h"
-#include "generators/GeneratorLinks.h"
+#include "generators/GeneratorServices.h"
 #include "model/GeneratorResults.h"
 #include "model/Program.h"
 
@@ -8,9 +8,9 @@ namespace {
 bool Whole(const std::shared_ptr<Program>& p) { return p && p->Data && p->Data->size() >= 256; }
 }
 
-std::shared_ptr<Program> MorpherCore::ProgramAt(Slot s)
+std::shared_ptr<Program> MorpherCore::ProgramAt(Slot s) const
 {
-    return GeneratorLinks::Services().BankProgram(s.bank, s.program);
+    return links_.BankProgram(s.bank, s.program);
 }
 
 bool MorpherCore::Morph(Slot a, Slot b)
@@ -38,9 +38,9 @@ bool MorpherCore::QSvChange(int64_t value)
         return false;
     SlidTag = value;
     const auto& step = GeneratorResults::Morphers[size_t(value)];
-    if (!Whole(step) || !GeneratorLinks::Connected())
+    if (!Whole(step))
         return false;
-    GeneratorLinks::Services().SendEditProgram(*step);
+    links_.SendEditProgram(*step);
     return true;
 }
 

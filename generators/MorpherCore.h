@@ -4,6 +4,7 @@
 #include <string>
 
 class GeneratorEngine;
+class GeneratorServices;
 class Program;
 
 // What the morpher panel does, without its widgets: taking programs A and B from the bank
@@ -12,6 +13,8 @@ class Program;
 // the slider and the graph and calls in here.
 class MorpherCore {
 public:
+    explicit MorpherCore(GeneratorServices& links) : links_(links) {}
+
     // A (bank, program) slot of the bank memory chosen in a grid.
     struct Slot {
         int64_t bank = 0;
@@ -33,7 +36,10 @@ public:
     bool QSvChange(int64_t value);
 
     // The program in a slot of the bank memory, or null.
-    static std::shared_ptr<Program> ProgramAt(Slot s);
+    std::shared_ptr<Program> ProgramAt(Slot s) const;
     // The slider's thumb caption: "41 %".
     static std::string ScrGetCaption(int64_t value);
+
+private:
+    GeneratorServices& links_;
 };

@@ -1,5 +1,5 @@
 #include "generators/PadPresets.h"
-#include "generators/GeneratorLinks.h"
+#include "generators/GeneratorServices.h"
 #include "model/ValueCaptions.h"
 
 namespace {
@@ -25,8 +25,8 @@ int64_t GetEntry(const Bytes& b, size_t at)
 }
 }
 
-PadPresets::PadPresets()
-    : GPC(std::make_unique<GeneratorEngine>())
+PadPresets::PadPresets(GeneratorServices& links)
+    : GPC(std::make_unique<GeneratorEngine>(links)), links_(links)
 {
     GPC->Constructor();
     Factory();
@@ -59,7 +59,7 @@ int64_t PadPresets::SelectPreset(int64_t, int64_t)
     root.IsSubmenu = true;
     for (int64_t i = 0; i <= Size(); ++i)
         root.Children.push_back({name_[size_t(i)], i, {}, false});
-    const std::optional<int64_t> chosen = GeneratorLinks::Services().PopupEntryMenu(root);
+    const std::optional<int64_t> chosen = links_.PopupEntryMenu(root);
     return chosen ? *chosen : -1;
 }
 

@@ -9,11 +9,13 @@
 // The XY pad's named presets: five factory presets, then every pad record loaded into the
 // pad. A preset names the generator entry (index into GPC's entry list, -1 none) that each
 // axis slot drives. Only the current preset leaves the list, as a 100-byte pad record.
+class GeneratorServices;
+
 class PadPresets {
 public:
     static constexpr size_t RecordSize = 100;
 
-    PadPresets();
+    explicit PadPresets(GeneratorServices& links);
 
     int64_t PST_Factory_Size = 0;           // index of the last factory preset
     std::unique_ptr<GeneratorEngine> GPC;   // gives the entry numbers their meaning
@@ -43,6 +45,7 @@ public:
     int64_t GetPadYb() const { return yb_[Cur()]; }
 
 private:
+    GeneratorServices& links_;
     std::vector<std::string> name_;
     std::vector<int64_t> xa_, xb_, ya_, yb_;
     int64_t Cur_Pad = 0;

@@ -24,7 +24,6 @@
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MidiSetup.h"
 #include "app/view/Wire_EditorCommands.h"
-#include "app/view/Wire_Generators.h"
 #include "app/view/Wire_Session.h"
 #include "model/EditSession.h"
 #include "app/view/WiringCheck.h"
@@ -240,7 +239,6 @@ void InstallHooks(App& app)
     WireMidi(app);
     WireEditorCommands(app);
     WireWindows(session);
-    WireGenerators(app);
     WireSequencer(session);
     Wire_Piano::WirePiano(session);
     Wire_Midi::Wire_Midi(session);

@@ -1,5 +1,6 @@
 #include "app/view/Wire_EditorCommands.h"
 #include "app/view/UserGuide.h"
+#include "app/view/Wire_Generators.h"
 #include "app/App.h"
 #include "model/EditSession.h"
 #include "app/App.h"
@@ -99,7 +100,7 @@ public:
     void ShowMidiSetup() override { MidiSetup::ShowMidiSetup(*session); }
     void ShowGen(bool morpher) override
     {
-        GeneratorsWindow::Of(*session, *app)->ShowGen(morpher);
+        OpenGenerators(*app, *session).ShowGen(morpher);
     }
     void ShowSnap() override
     {
@@ -113,7 +114,7 @@ public:
         w->show();
         w->raise();
     }
-    void ShowMousePad() override { MousePad::ShowMousePad(); }
+    void ShowMousePad() override { ShowXYPad(*app); }
     void AddSnapShot(std::shared_ptr<Program> p) override
     {
         if (p)

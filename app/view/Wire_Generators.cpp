@@ -11,12 +11,13 @@
 #include "edit/EditorWindowActions.h"
 #include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
-#include "generators/GeneratorLinks.h"
+#include "generators/GeneratorServices.h"
 #include "generators/view/GenEntryMenuPopup.h"
 #include "generators/view/GeneratorsWindow.h"
 #include "generators/view/GeneticsPanel.h"
 #include "generators/view/GeneratorWindowServices.h"
 #include "generators/view/MorpherPanel.h"
+#include "generators/view/MousePad.h"
 #include "model/StartValues.h"
 #include "piano/ComputerKeys.h"
 #include "library/ProgramDrag.h"
@@ -38,31 +39,31 @@ ParameterControl* control(const EditSession& session, int64_t byte)
     return byte >= 0 && byte <= 200 ? session.Control(int(byte)) : nullptr;
 }
 
+// The windows that use these live longer than one session (the XY pad) or go with theirs:
+// each call asks the application for its session.
 class ShippedGenerators final : public GeneratorServices {
 public:
-    // The application and the session of the wiring run that last connected these services.
-    App* app = nullptr;
-    EditSession* session = nullptr;
-    int ModelByte() override { return session->Model(); }
+    explicit ShippedGenerators(App& app) : app_(app) {}
+    int ModelByte() override { return Session().Model(); }
     ParamLimits Limits(int64_t byte) override
     {
         ParamLimits lim;
-        if (const ParameterControl* c = control(*session, byte))
+        if (const ParameterControl* c = control(Session(), byte))
             lim = {c->Min, c->Max, c->Group};
         return lim;
     }
     std::shared_ptr<Program> BankProgram(int64_t bank, int64_t program) override
     {
-        return InBankMemory(bank, program) ? session->Slot(bank, program) : nullptr;
+        return InBankMemory(bank, program) ? Session().Slot(bank, program) : nullptr;
     }
     void SetBankProgram(int64_t bank, int64_t program, std::shared_ptr<Program> p) override
     {
         if (InBankMemory(bank, program))
-            session->SetSlot(bank, program, std::move(p));
+            Session().SetSlot(bank, program, std::move(p));
     }
     std::optional<Bytes> PrefLoadBin(const std::string& name) override
     {
-        const MemoryBlock block = app->PreferenceFileLoadBin(name);
+        const MemoryBlock block = app_.PreferenceFileLoadBin(name);
         if (!block)
             return std::nullopt;
         return *block;
@@ -70,7 +71,7 @@ public:
     void PrefSaveBin(const std::string& name, const Bytes& bytes) override
     {
         try {
-            app->PreferenceFileSaveBin(name, std::make_shared<Bytes>(bytes));
+            app_.PreferenceFileSaveBin(name, std::make_shared<Bytes>(bytes));
         } catch (...) {
             // The generator and pad settings are lost quietly; the next switch or quit writes them again.
         }
@@ -86,9 +87,9 @@ public:
             root.Children.push_back({text, tag, {}, false});
         return GenEntryMenuPopup::Popup(root);
     }
-    void SendEditProgram(const Program& p) override { ProgramSend::Send_Edit_Program(*session, p, true); }
-    std::shared_ptr<Program> EditProgram() override { return session->EditProgram(); }
-    void RequestWriteDump() override { Transmit_Support::ReqDumpToWrite(*session); }
+    void SendEditProgram(const Program& p) override { ProgramSend::Send_Edit_Program(Session(), p, true); }
+    std::shared_ptr<Program> EditProgram() override { return Session().EditProgram(); }
+    void RequestWriteDump() override { Transmit_Support::ReqDumpToWrite(Session()); }
     void ShowMessage(const std::string& text) override { MessageBoxes::MsgBox(text); }
     // The program library: its category names and the adding of one program come through the
     // program model's hooks, which the library connects.
@@ -108,7 +109,7 @@ public:
     std::optional<std::string> DragKids(const std::vector<int>& rows) override
     {
         std::string text;
-        ProgramDrag* d = Additions_Module::Of(*session).DRAG_P.get();
+        ProgramDrag* d = Additions_Module::Of(Session()).DRAG_P.get();
         if (!d || !d->DragRowKids(Rows64(rows), text))
             return std::nullopt;
         return text;
@@ -116,56 +117,68 @@ public:
     std::optional<std::string> DragTopKids(const std::vector<int>& rows) override
     {
         std::string text;
-        ProgramDrag* d = Additions_Module::Of(*session).DRAG_P.get();
+        ProgramDrag* d = Additions_Module::Of(Session()).DRAG_P.get();
         if (!d || !d->DragRowTopkids(Rows64(rows), text))
             return std::nullopt;
         return text;
     }
     void DropOnTopKids(const std::string& text) override
     {
-        if (ProgramDrag* d = Additions_Module::Of(*session).DRAG_P.get())
+        if (ProgramDrag* d = Additions_Module::Of(Session()).DRAG_P.get())
             d->DropToTopKids(text);
     }
     std::vector<std::string> DragNames() override
     {
-        ProgramDrag* d = Additions_Module::Of(*session).DRAG_P.get();
+        ProgramDrag* d = Additions_Module::Of(Session()).DRAG_P.get();
         return d ? d->PictureLines() : std::vector<std::string>{};
     }
+
+private:
+    EditSession& Session() { return app_.Session(); }
+    App& app_;
 };
 
 class ShippedGeneratorWindow final : public GeneratorWindowServices {
 public:
-    // The session of the wiring run that last connected these services.
-    EditSession* session = nullptr;
-    std::unique_ptr<GenViewPanel> MakeMorpher(GeneratorsWindow& window) override { return std::make_unique<MorpherPanel>(window, window.Clicks(), &window); }
+    explicit ShippedGeneratorWindow(App& app) : app_(app) {}
+    std::unique_ptr<GenViewPanel> MakeMorpher(GeneratorsWindow& window) override
+    {
+        return std::make_unique<MorpherPanel>(window.Links(), window.Services(), window, window.Clicks(), &window);
+    }
     bool PlayNoteON(const std::string& key) override { return EditorWindowActions::PlayKey(key); }
-    bool Quitting() override { return QuitAndSave::Of(*session).ExitConfirmed; }
+    bool Quitting() override { return QuitAndSave::Of(Session()).ExitConfirmed; }
     int64_t ParamMax(int64_t byte) override
     {
-        const ParameterControl* c = control(*session, byte);
+        const ParameterControl* c = control(Session(), byte);
         return c ? c->Max : 0;
     }
     void SendParam(int64_t byte, int64_t value) override
     {
         // The pad's scale starts at 0; a parameter whose range starts higher gets its lowest value.
-        if (ParameterControl* c = control(*session, byte))
-            c->setValue(*session, int(std::clamp<int64_t>(value, c->Min, c->Max)), true);
+        if (ParameterControl* c = control(Session(), byte))
+            c->setValue(Session(), int(std::clamp<int64_t>(value, c->Min, c->Max)), true);
     }
     bool IsMac() override { return StartValues::UseClientBackEnd; }
+
+private:
+    EditSession& Session() { return app_.Session(); }
+    App& app_;
 };
 }
 
-void WireGenerators(App& app)
+std::shared_ptr<GeneratorServices> ShippedGeneratorServices(App& app) { return std::make_shared<ShippedGenerators>(app); }
+
+std::shared_ptr<GeneratorWindowServices> ShippedGeneratorWindowServices(App& app)
 {
-    EditSession& session = app.Session();
-    static ShippedGenerators generators;
-    generators.app = &app;
-    generators.session = &session;
-    static ShippedGeneratorWindow window;
-    window.session = &session;
-    GeneratorLinks::Connect(generators);
-    GeneratorWindow::Connect(window);
+    return std::make_shared<ShippedGeneratorWindow>(app);
 }
+
+GeneratorsWindow& OpenGenerators(App& app, EditSession& session)
+{
+    return *GeneratorsWindow::Of(session, app, ShippedGeneratorServices(app), ShippedGeneratorWindowServices(app));
+}
+
+void ShowXYPad(App& app) { MousePad::ShowMousePad(ShippedGeneratorServices(app), ShippedGeneratorWindowServices(app)); }
 
 void SaveGeneratorSettings()
 {

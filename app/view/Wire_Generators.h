@@ -1,13 +1,24 @@
 #pragma once
+#include <memory>
 
 class App;
+class EditSession;
+class GeneratorServices;
+class GeneratorWindowServices;
+class GeneratorsWindow;
 
-// Connects the generator engine to the editor: the model byte, the parameter ranges, the
-// bank memory, the preference-folder files, the entry menu and the bar graph's picture, the
-// edit buffer, the program library, the program drags of the kids and Top Offspring
-// lists, the scroll bar's pictures (GeneratorServices); the morpher view, the keys, the
-// quitting state and the XY pad's parameters (GeneratorWindowServices); opens the generator
-// window from the editor's genetics command.
-void WireGenerators(App& app);
+// The generator engine's reach into the editor, as the editor ships it: the model byte, the
+// parameter ranges, the bank memory, the preference-folder files, the entry menu, the edit
+// buffer, the program library, the program drags of the kids and Top Offspring lists. Each
+// call works on the application's session.
+std::shared_ptr<GeneratorServices> ShippedGeneratorServices(App& app);
+// The generator window's and the XY pad's: the morpher view, the keys, the quitting state and
+// the XY pad's parameters.
+std::shared_ptr<GeneratorWindowServices> ShippedGeneratorWindowServices(App& app);
+// The session's generator window (the editor's genetics and morpher commands), made with the
+// shipped services on first use.
+GeneratorsWindow& OpenGenerators(App& app, EditSession& session);
+// The editor's X-Y PAD command: the pad window, made with the shipped services on first use.
+void ShowXYPad(App& app);
 // The quit's save of the generator window's settings files, when it is open; it closes.
 void SaveGeneratorSettings();

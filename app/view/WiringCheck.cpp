@@ -13,8 +13,6 @@
 #include "edit/RenameRules.h"
 #include "edit/view/FrontPanel.h"
 #include "edit/view/EditorWindow.h"
-#include "generators/GeneratorLinks.h"
-#include "generators/view/GeneratorWindowServices.h"
 #include "library/LibraryPanel_BankOps.h"
 #include "library/ProgramLibrary.h"
 #include "library/ProgLib_Commands.h"
@@ -99,8 +97,6 @@ std::vector<Slot> MakeSlots(App& app)
         HOOK(Program_Hooks::Installed<Program_Hooks::PhantomSink>()),
         // Snapshots and sequence templates.
         HOOK(SeqShared::TemplateFilesConnected()),
-        // Genetics, morpher and XY pad.
-        HOOK(GeneratorLinks::Connected()), HOOK(GeneratorWindow::Connected()),
         // The splash and the About window's picture and texts.
         HOOK(SplashArt::Installed()),
     };

@@ -1,7 +1,7 @@
 #include "generators/view/AddToWin.h"
 #include "controls/view/OpenWindow.h"
 #include "model/view/TextFit.h"
-#include "generators/GeneratorLinks.h"
+#include "generators/GeneratorServices.h"
 #include "model/Program.h"
 
 #include <QtCore/QPointer>
@@ -14,11 +14,6 @@
 #include <algorithm>
 
 namespace {
-std::string CategoryName(int64_t c)
-{
-    return GeneratorLinks::Services().LibraryCategoryName(c);
-}
-
 QFont SystemFont(int size, bool bold = false)
 {
     QFont f = QApplication::font();
@@ -28,19 +23,20 @@ QFont SystemFont(int size, bool bold = false)
 }
 }
 
-AddToWin* AddToWin::Open()
+AddToWin* AddToWin::Open(std::shared_ptr<GeneratorServices> links)
 {
     if (AddToWin* open = Existing())
         return open;
     // The window owns itself: closing it deletes it.
-    auto* window = new AddToWin;
+    auto* window = new AddToWin(std::move(links));
     window->show();
     return window;
 }
 
 AddToWin* AddToWin::Existing() { return OpenWindow<AddToWin>(); }
 
-AddToWin::AddToWin() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint)
+AddToWin::AddToWin(std::shared_ptr<GeneratorServices> links)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint), links_(std::move(links))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(291, 110);
@@ -113,6 +109,8 @@ void AddToWin::AddToLib(const Program& program)
     }
 }
 
+std::string AddToWin::CategoryName(int64_t category) const { return links_->LibraryCategoryName(category); }
+
 void AddToWin::PopCatAP()
 {
     std::vector<std::pair<std::string, int64_t>> items;
@@ -121,7 +119,7 @@ void AddToWin::PopCatAP()
         if (!name.empty())
             items.emplace_back(name, i);
     }
-    const std::optional<int64_t> chosen = GeneratorLinks::Services().PopupTagMenu(items);
+    const std::optional<int64_t> chosen = links_->PopupTagMenu(items);
     if (!chosen || *chosen < 0 || *chosen > 31)
         return;
     categX = *chosen;
@@ -142,7 +140,7 @@ void AddToWin::PushButton2Action()
         name.resize(Program::NameLength, ' ');
         out.SetName(name);
         out.SetCat(int(categX));
-        GeneratorLinks::Services().LibraryAddItem(out.GetData(), categX);
+        links_->LibraryAddItem(out.GetData(), categX);
     }
     close();
 }

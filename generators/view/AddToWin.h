@@ -2,10 +2,12 @@
 #include <QtWidgets/QWidget>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class GeneratorServices;
 class Program;
 
 // The small floating "Add To Librarian:" dialog: a copy of a program on its way into the
@@ -15,8 +17,8 @@ class Program;
 class AddToWin : public QWidget {
     Q_OBJECT
 public:
-    // The open window, else a new one, shown.
-    static AddToWin* Open();
+    // The open window, else a new one, shown, made with the editor's services.
+    static AddToWin* Open(std::shared_ptr<GeneratorServices> links);
     // The window if one is open, else null.
     static AddToWin* Existing();
 
@@ -42,7 +44,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    AddToWin();
+    explicit AddToWin(std::shared_ptr<GeneratorServices> links);
+    std::string CategoryName(int64_t category) const;
+    std::shared_ptr<GeneratorServices> links_;
     QLabel* sText_;
     QLineEdit* eText_;
     QLabel* categ_;

@@ -4,7 +4,7 @@
 #include "controls/view/LedCheck.h"
 #include "controls/view/CommandButton.h"
 #include "generators/GeneratorEngine.h"
-#include "generators/GeneratorLinks.h"
+#include "generators/GeneratorServices.h"
 #include "generators/view/AddToWin.h"
 #include "generators/view/GenParGrid.h"
 #include "generators/view/GenScrollBar.h"
@@ -14,8 +14,6 @@
 #include <cstdio>
 
 namespace {
-int modelByte() { return GeneratorLinks::Services().ModelByte(); }
-
 CommandButton* MakeButton(QWidget* parent, int x, int y, int w, int h)
 {
     auto* b = new CommandButton(parent);
@@ -26,7 +24,8 @@ CommandButton* MakeButton(QWidget* parent, int x, int y, int w, int h)
 }
 }
 
-GenFiltersPanel::GenFiltersPanel(QWidget* parent) : QWidget(parent)
+GenFiltersPanel::GenFiltersPanel(std::shared_ptr<GeneratorServices> links, QWidget* parent)
+    : QWidget(parent), links_(std::move(links))
 {
     resize(397, 585);
     setFocusPolicy(Qt::NoFocus);
@@ -108,7 +107,7 @@ void GenFiltersPanel::Open()
     butAdd_->Open();
     butWrite_->Open();
 
-    GEN_OBJ = std::make_unique<GeneratorEngine>();
+    GEN_OBJ = std::make_unique<GeneratorEngine>(*links_);
     GEN_OBJ->Constructor();
     NoOfFilters = 21;
     const int T = ppGrid_->y();
@@ -120,7 +119,7 @@ void GenFiltersPanel::Open()
     for (int64_t i = 0; i <= NoOfFilters; ++i)
         if (auto* led = EXCLF(i))
             led->GroupType = i;
-    if (ModelProfile::For(modelByte()).DesktopLayout())
+    if (ModelProfile::For(links_->ModelByte()).DesktopLayout())
         EXCLF(21)->setVisible(false);
     EXCLF(100)->GroupType = 100;
     ppGrid_->DeleteAllRows();
@@ -228,14 +227,14 @@ void GenFiltersPanel::ResizeMe(int64_t h)
 
 void GenFiltersPanel::ButAddChanged()
 {
-    auto edit = GeneratorLinks::Services().EditProgram();
+    auto edit = links_->EditProgram();
     if (edit)
-        AddToWin::Open()->AddToLib(*edit);
+        AddToWin::Open(links_)->AddToLib(*edit);
 }
 
 void GenFiltersPanel::ButWriteChanged()
 {
-    GeneratorLinks::Services().RequestWriteDump();
+    links_->RequestWriteDump();
 }
 
 void GenFiltersPanel::paintEvent(QPaintEvent*)
@@ -254,7 +253,7 @@ void GenFiltersPanel::paintEvent(QPaintEvent*)
     DrawnText::DrawLine(g, this, L + 8, T - 5, L + 38, "No.");
     DrawnText::DrawLine(g, this, L + 40, T - 5, L + 68, "E");
     DrawnText::DrawLine(g, this, L + 70, T - 5, L + ppGrid_->width(), "Parameters");
-    const int64_t last = ModelProfile::For(modelByte()).DesktopLayout() ? NoOfFilters - 1 : NoOfFilters;
+    const int64_t last = ModelProfile::For(links_->ModelByte()).DesktopLayout() ? NoOfFilters - 1 : NoOfFilters;
     for (int64_t i = 0; i <= last; ++i)
         if (auto* led = EXCLF(i)) {
             const int64_t grp = led->GroupType;

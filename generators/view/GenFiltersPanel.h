@@ -5,6 +5,7 @@
 #include <memory>
 
 class GeneratorEngine;
+class GeneratorServices;
 class GenParGrid;
 class LedCheck;
 class GenScrollBar;
@@ -22,7 +23,7 @@ class CommandButton;
 class GenFiltersPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit GenFiltersPanel(QWidget* parent = nullptr);
+    explicit GenFiltersPanel(std::shared_ptr<GeneratorServices> links, QWidget* parent = nullptr);
     ~GenFiltersPanel() override;
 
     std::unique_ptr<GeneratorEngine> GEN_OBJ;
@@ -61,6 +62,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    // Shared: the add-to-library dialog it opens may outlive the panel.
+    std::shared_ptr<GeneratorServices> links_;
     GenParGrid* ppGrid_ = nullptr;
     GenScrollBar* ls_ = nullptr;
     CommandButton* resetBut_ = nullptr;

@@ -7,8 +7,8 @@ class GenViewPanel;
 class GeneratorsWindow;
 
 // What the generator window and the XY pad need from the rest of the editor besides the
-// engine's services (GeneratorLinks). The application implements it (app/view/Wire_Generators)
-// and connects it once with GeneratorWindow::Connect.
+// engine's services (GeneratorServices). The application implements it
+// (app/view/Wire_Generators) and hands it to the windows when it makes them.
 class GeneratorWindowServices {
 public:
     virtual ~GeneratorWindowServices() = default;
@@ -27,14 +27,3 @@ public:
     // Whether the system runs with its macOS back ends ("Timed reset" then starts off).
     virtual bool IsMac() = 0;
 };
-
-// The one connection of the generator window and the XY pad, which the start-up's wiring check
-// requires. Until it is made the window has no morpher view, keys play nothing, closing only
-// hides, and the pad moves no parameter.
-namespace GeneratorWindow {
-void Connect(GeneratorWindowServices& services);
-// Back to unconnected (tests).
-void Disconnect();
-bool Connected();
-GeneratorWindowServices& Services();
-}

@@ -21,11 +21,12 @@ GeneratorEngine* EngineOf(GenViewPanel* view)
 }
 }
 
-GeneratorsWindow* GeneratorsWindow::Of(EditSession& session, DoubleClicks& clicks)
+GeneratorsWindow* GeneratorsWindow::Of(EditSession& session, DoubleClicks& clicks, std::shared_ptr<GeneratorServices> links,
+                                       std::shared_ptr<GeneratorWindowServices> services)
 {
     QPointer<GeneratorsWindow>& window = SessionWindow<GeneratorsWindow>::Of(session);
     if (!window) {
-        window = new GeneratorsWindow(clicks);
+        window = new GeneratorsWindow(clicks, std::move(links), std::move(services));
         window->show();
     }
     return window.data();
@@ -33,20 +34,29 @@ GeneratorsWindow* GeneratorsWindow::Of(EditSession& session, DoubleClicks& click
 
 GeneratorsWindow* GeneratorsWindow::Existing() { return OpenWindow<GeneratorsWindow>(); }
 
-GeneratorsWindow::GeneratorsWindow(DoubleClicks& clicks)
-    : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowTitleHint), clicks_(clicks)
+GeneratorsWindow::GeneratorsWindow(DoubleClicks& clicks, std::shared_ptr<GeneratorServices> links,
+                                   std::shared_ptr<GeneratorWindowServices> services)
+    : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowTitleHint),
+      clicks_(clicks), links_(std::move(links)), services_(std::move(services))
 {
     resize(1100, 640);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     setWindowTitle("Program Genetics");
-    sndMut_ = new GeneticsPanel(*this, clicks, this);
+    sndMut_ = new GeneticsPanel(links_, *services_, *this, clicks, this);
     sndMut_->setGeometry(0, 0, 1060, 237);
-    morpher_ = GeneratorWindow::Services().MakeMorpher(*this);
+    morpher_ = services_->MakeMorpher(*this);
     if (morpher_ && morpher_->Widget()) {
         morpher_->Widget()->setParent(this);
         morpher_->Widget()->setGeometry(-6, 0, 680, 491);
     }
+}
+
+// The panels hold the services by reference: they go before the services do.
+GeneratorsWindow::~GeneratorsWindow()
+{
+    morpher_.reset();
+    delete sndMut_;
 }
 
 void GeneratorsWindow::SaveView(GenViewPanel* view, int64_t channel)
@@ -113,12 +123,12 @@ bool GeneratorsWindow::KeyDown(QKeyEvent* e)
     const std::string key = e->text().toStdString();
     if (key.empty())
         return false;
-    return GeneratorWindow::Services().PlayNoteON(key);
+    return services_->PlayNoteON(key);
 }
 
 void GeneratorsWindow::closeEvent(QCloseEvent* e)
 {
-    if (GeneratorWindow::Services().Quitting()) {
+    if (services_->Quitting()) {
         e->accept();
         return;
     }

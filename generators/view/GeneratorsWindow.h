@@ -9,6 +9,8 @@
 class DoubleClicks;
 class EditSession;
 class GenViewPanel;
+class GeneratorServices;
+class GeneratorWindowServices;
 class QKeyEvent;
 class GeneticsPanel;
 
@@ -17,14 +19,18 @@ class GeneticsPanel;
 // (the first showing of the view in the run) and written (each switch to the other view,
 // and at quit, once the view has been shown). One for the session; closing only hides.
 //
-// The morpher panel plugs in through GeneratorWindowServices::MakeMorpher, which builds it
-// inside the window. Without one the window has no morpher view and ShowGen(true) does nothing.
+// The window is made with the editor's services (GeneratorServices for the engines and panels,
+// GeneratorWindowServices for the window and its pads) and hands them to what it makes. The
+// morpher panel plugs in through GeneratorWindowServices::MakeMorpher, which builds it inside
+// the window. Without one the window has no morpher view and ShowGen(true) does nothing.
 class GeneratorsWindow : public QWidget, public GenKeys {
     Q_OBJECT
 public:
     // The session's window, created (and shown) on first use with the application's
-    // double-click detector; it goes with the session.
-    static GeneratorsWindow* Of(EditSession& session, DoubleClicks& clicks);
+    // double-click detector and the services given (an open window keeps its own); it goes
+    // with the session.
+    static GeneratorsWindow* Of(EditSession& session, DoubleClicks& clicks, std::shared_ptr<GeneratorServices> links,
+                                std::shared_ptr<GeneratorWindowServices> services);
     // The window if it has been created, else null.
     static GeneratorsWindow* Existing();
 
@@ -32,6 +38,10 @@ public:
     GenViewPanel* MorpherC() const { return morpher_.get(); }
     // The double-click detector the window's program grids are made with.
     DoubleClicks& Clicks() const { return clicks_; }
+    // The services the window was made with, for the panels made inside it.
+    const std::shared_ptr<GeneratorServices>& Links() const { return links_; }
+    GeneratorWindowServices& Services() const { return *services_; }
+    ~GeneratorsWindow() override;
 
     // False: genetics view, True: morpher view.
     void ShowGen(bool morpher);
@@ -47,12 +57,15 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    explicit GeneratorsWindow(DoubleClicks& clicks);
+    GeneratorsWindow(DoubleClicks& clicks, std::shared_ptr<GeneratorServices> links,
+                     std::shared_ptr<GeneratorWindowServices> services);
     void HideView(GenViewPanel* view, int64_t channel);
     void ShowView(GenViewPanel* view, GenViewPanel* other, int64_t channel, const char* title);
     void SaveView(GenViewPanel* view, int64_t channel);
 
     DoubleClicks& clicks_;
+    std::shared_ptr<GeneratorServices> links_;
+    std::shared_ptr<GeneratorWindowServices> services_;
     GeneticsPanel* sndMut_ = nullptr;
     std::unique_ptr<GenViewPanel> morpher_;
 };

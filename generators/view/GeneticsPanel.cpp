@@ -7,7 +7,7 @@
 #include "controls/view/OffspringList.h"
 #include "generators/GenSources.h"
 #include "generators/GeneratorEngine.h"
-#include "generators/GeneratorLinks.h"
+#include "generators/GeneratorServices.h"
 #include "generators/view/GenFiltersPanel.h"
 #include "generators/view/GenGridFill.h"
 #include "generators/view/GenScrollBar.h"
@@ -61,7 +61,9 @@ void SetupOffspringList(OffspringList* list)
 }
 }
 
-GeneticsPanel::GeneticsPanel(GenKeys& keys, DoubleClicks& clicks, QWidget* parent) : QWidget(parent), keys_(keys)
+GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, GeneratorWindowServices& services, GenKeys& keys,
+                             DoubleClicks& clicks, QWidget* parent)
+    : QWidget(parent), links_(*links), keys_(keys), core_(*links)
 {
     resize(1191, 600);
     setFocusPolicy(Qt::NoFocus);
@@ -78,7 +80,7 @@ GeneticsPanel::GeneticsPanel(GenKeys& keys, DoubleClicks& clicks, QWidget* paren
     kids_->setGeometry(5, 270, 188, 272);
     SetupOffspringList(kids_);
 
-    gft_ = new GenFiltersPanel(this);
+    gft_ = new GenFiltersPanel(links, this);
     gft_->setGeometry(534, 0, 364, 556);
 
     topListLS_ = new GenScrollBar(this);
@@ -139,7 +141,7 @@ GeneticsPanel::GeneticsPanel(GenKeys& keys, DoubleClicks& clicks, QWidget* paren
     makeBut(butM_, 12, 133, 49, 80, 18);
     makeBut(butD_, 12, 419, 49, 80, 18);
 
-    padC_ = new PadControl(this);
+    padC_ = new PadControl(*links, services, this);
     padC_->setObjectName("PadC");
     padC_->setGeometry(904, 79, 184, 364);
     SavePadHook = [this] { return padC_->SavePad(); };
@@ -187,14 +189,14 @@ GeneticsPanel::GeneticsPanel(GenKeys& keys, DoubleClicks& clicks, QWidget* paren
     connect(topList_, &OffspringList::OpenMe, this, [this] { topList_->AcceptTextDrop(); });
     connect(topList_, &Listbox::DropObject, this, [this](const QString& text) { TopListDropObject(text.toStdString()); });
     topList_->SetDragRow([this](int) -> std::optional<std::string> {
-        return GeneratorLinks::Services().DragTopKids(SelectedRows(topList_));
+        return links_.DragTopKids(SelectedRows(topList_));
     });
-    auto dragNames = [] { return GeneratorLinks::Services().DragNames(); };
+    auto dragNames = [this] { return links_.DragNames(); };
     topList_->SetDragPicture(dragNames);
     kids_->SetDragPicture(dragNames);
     connect(kids_, &Listbox::Change, this, &GeneticsPanel::KidsChange);
     kids_->SetDragRow([this](int) -> std::optional<std::string> {
-        return GeneratorLinks::Services().DragKids(SelectedRows(kids_));
+        return links_.DragKids(SelectedRows(kids_));
     });
     // The wheel over a list moves its bar to the list's position as the wheel turns.
     connect(kids_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) { kidsLS_->SetPosition(v, true); });
@@ -242,7 +244,7 @@ std::string GeneticsPanel::GridCaption(ProgramGridView* grid, int64_t row, int64
     const int64_t b = g.BN[size_t(row)], p = g.PR[size_t(row)];
     if (column == 0)
         return GeneratorResults::FormatPrg(int(b), int(p));
-    auto prg = GeneratorLinks::Services().BankProgram(b, p);
+    auto prg = links_.BankProgram(b, p);
     return prg && prg->OK() ? prg->Name() : std::string();
 }
 
@@ -252,12 +254,12 @@ void GeneticsPanel::SourceChosen(ProgramGridView* grid, int index)
     if (index >= 0 && index <= 3)
         GenGridFill::Fill(g, GeneratorResults::PopulateBank(index));
     else if (index == 10)
-        GenGridFill::Fill(g, GeneratorResults::PopulateArp());
+        GenGridFill::Fill(g, GeneratorResults::PopulateArp(links_));
     else if (index == 11) {
-        if (auto rows = GeneratorResults::PopulateCatMenu())
+        if (auto rows = GeneratorResults::PopulateCatMenu(links_))
             GenGridFill::Fill(g, *rows);
     } else if (index == 12) {
-        if (auto rows = GeneratorResults::PopulateFromKids())
+        if (auto rows = GeneratorResults::PopulateFromKids(links_))
             GenGridFill::Fill(g, *rows);
     }
 }
@@ -271,7 +273,7 @@ void GeneticsPanel::parentChosen(ProgramGridView* grid, int64_t row)
     if (row < 0 || row >= int64_t(g.PR.size()))
         return;
     core_.AutoA = autoA_->isChecked();
-    auto prg = GeneratorLinks::Services().BankProgram(g.BN[size_t(row)], g.PR[size_t(row)]);
+    auto prg = links_.BankProgram(g.BN[size_t(row)], g.PR[size_t(row)]);
     core_.ParentChosen(prg);
 }
 
@@ -331,7 +333,7 @@ bool GeneticsPanel::AddToTopOf(const Program& program)
 // The drag controller appends what it takes through AddToTopOf, which shows each new row.
 void GeneticsPanel::TopListDropObject(const std::string& text)
 {
-    GeneratorLinks::Services().DropOnTopKids(text);
+    links_.DropOnTopKids(text);
 }
 
 void GeneticsPanel::ButCtChanged()

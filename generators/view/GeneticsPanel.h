@@ -6,10 +6,13 @@
 #include <QtWidgets/QWidget>
 #include <functional>
 #include <map>
+#include <memory>
 
 class ArrowButton;
 class GenFiltersPanel;
 class GenScrollBar;
+class GeneratorServices;
+class GeneratorWindowServices;
 class QCheckBox;
 class CommandButton;
 class DoubleClicks;
@@ -26,9 +29,11 @@ class Program;
 class GeneticsPanel : public QWidget, public GenViewPanel {
     Q_OBJECT
 public:
-    // keys: the generator window's, for the keys typed over the panel; clicks: the
-    // application's double-click detector, for the program grids.
-    GeneticsPanel(GenKeys& keys, DoubleClicks& clicks, QWidget* parent);
+    // links and services: the editor's, as the generator window was given them; keys: the
+    // generator window's, for the keys typed over the panel; clicks: the application's
+    // double-click detector, for the program grids.
+    GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, GeneratorWindowServices& services, GenKeys& keys,
+                  DoubleClicks& clicks, QWidget* parent);
     ~GeneticsPanel() override;
 
     GeneticsCore& Core() { return core_; }
@@ -80,6 +85,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    GeneratorServices& links_;
     GenKeys& keys_;
     void SourceChosen(ProgramGridView* grid, int index);
     void parentChosen(ProgramGridView* grid, int64_t row);

@@ -39,9 +39,9 @@ std::optional<MorpherCore::Slot> ChosenSlot(const ProgramGrid& g)
     return MorpherCore::Slot{g.BN[size_t(g.Row)], g.PR[size_t(g.Row)]};
 }
 
-std::string NumberAndName(MorpherCore::Slot s)
+std::string NumberAndName(const MorpherCore& core, MorpherCore::Slot s)
 {
-    const auto p = MorpherCore::ProgramAt(s);
+    const auto p = core.ProgramAt(s);
     return GeneratorResults::FormatPrg(int(s.bank), int(s.program)) + "  " + (p && p->Data ? p->TrimName() : std::string());
 }
 }
@@ -71,13 +71,15 @@ void MorphGraphCanvas::paintEvent(QPaintEvent*)
 
 // ---- the panel ----
 
-MorpherPanel::MorpherPanel(GenKeys& keys, DoubleClicks& clicks, QWidget* parent) : QWidget(parent), keys_(keys)
+MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, GeneratorWindowServices& services, GenKeys& keys,
+                           DoubleClicks& clicks, QWidget* parent)
+    : QWidget(parent), links_(*links), keys_(keys), core_(*links)
 {
     resize(1089, 632);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    gft_ = new GenFiltersPanel(this);
+    gft_ = new GenFiltersPanel(links, this);
     gft_->setGeometry(679, 0, 390, 620);
 
     scr_ = new GenScrollBar(this);
@@ -120,7 +122,7 @@ MorpherPanel::MorpherPanel(GenKeys& keys, DoubleClicks& clicks, QWidget* parent)
     prGA_->Model()->ValueChanged = [this](int64_t row) { PrGaValueChanged(row); };
     prGB_->Model()->ValueChanged = [this](int64_t row) { PrGbValueChanged(row); };
 
-    padC_ = new PadControl(this);
+    padC_ = new PadControl(*links, services, this);
     padC_->setObjectName("PadC");
     padC_->setGeometry(236, 245, 184, 354);
 
@@ -208,7 +210,7 @@ std::string MorpherPanel::GridCaption(ProgramGridView* grid, int64_t row, int64_
     const int64_t b = g.BN[size_t(row)], p = g.PR[size_t(row)];
     if (column == 0)
         return GeneratorResults::FormatPrg(int(b), int(p));
-    const auto prg = MorpherCore::ProgramAt({b, p});
+    const auto prg = core_.ProgramAt({b, p});
     return prg && prg->Data ? prg->Name() : std::string();
 }
 
@@ -220,9 +222,9 @@ void MorpherPanel::SourceChosen(ProgramGridView* grid, int index)
     if (index >= 0 && index <= 3)
         GenGridFill::Fill(g, GeneratorResults::PopulateBank(index));
     else if (index == 10)
-        GenGridFill::Fill(g, GeneratorResults::PopulateArp());
+        GenGridFill::Fill(g, GeneratorResults::PopulateArp(links_));
     else if (index == 11) {
-        if (auto rows = GeneratorResults::PopulateCatMenu())
+        if (auto rows = GeneratorResults::PopulateCatMenu(links_))
             GenGridFill::Fill(g, *rows);
     }
     grid->update();
@@ -258,9 +260,9 @@ void MorpherPanel::SetPrograms(int64_t position)
         return;
     if (!core_.Morph(*a, *b))
         return;
-    labelT_->setText(QString::fromStdString(NumberAndName(*a)));
-    labelM_->setText(QString::fromStdString(" to -> " + NumberAndName(*b)));
-    labelB_->setText(QString::fromStdString(NumberAndName(*b)));
+    labelT_->setText(QString::fromStdString(NumberAndName(core_, *a)));
+    labelM_->setText(QString::fromStdString(" to -> " + NumberAndName(core_, *b)));
+    labelB_->setText(QString::fromStdString(NumberAndName(core_, *b)));
     for (QLabel* l : {labelT_, labelM_, labelB_}) {
         l->setToolTip({});
         TextFit::Control(l);

@@ -12,6 +12,8 @@ class GenBarGraph;
 class GenFiltersPanel;
 class LedCheck;
 class GenScrollBar;
+class GeneratorServices;
+class GeneratorWindowServices;
 class PadControl;
 class QLabel;
 class CommandButton;
@@ -40,9 +42,11 @@ protected:
 class MorpherPanel : public QWidget, public GenViewPanel {
     Q_OBJECT
 public:
-    // keys: the generator window's, for the keys typed over the panel; clicks: the
-    // application's double-click detector, for the program grids.
-    MorpherPanel(GenKeys& keys, DoubleClicks& clicks, QWidget* parent);
+    // links and services: the editor's, as the generator window was given them; keys: the
+    // generator window's, for the keys typed over the panel; clicks: the application's
+    // double-click detector, for the program grids.
+    MorpherPanel(const std::shared_ptr<GeneratorServices>& links, GeneratorWindowServices& services, GenKeys& keys,
+                 DoubleClicks& clicks, QWidget* parent);
     ~MorpherPanel() override;
 
     MorpherCore& Core() { return core_; }
@@ -90,6 +94,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    GeneratorServices& links_;
     GenKeys& keys_;
     void SourceChosen(ProgramGridView* grid, int index);
     std::string GridCaption(ProgramGridView* grid, int64_t row, int64_t column) const;

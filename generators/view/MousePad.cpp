@@ -1,6 +1,6 @@
 #include "generators/view/MousePad.h"
 #include "model/view/WindowPlacement.h"
-#include "generators/GeneratorLinks.h"
+#include "generators/GeneratorServices.h"
 #include "generators/view/GeneratorWindowServices.h"
 #include "generators/view/PadControl.h"
 
@@ -19,10 +19,10 @@ MousePad*& instance()
 
 MousePad* MousePad::Existing() { return instance(); }
 
-MousePad* MousePad::Instance()
+MousePad* MousePad::Instance(std::shared_ptr<GeneratorServices> links, std::shared_ptr<GeneratorWindowServices> services)
 {
     if (!instance()) {
-        instance() = new MousePad;
+        instance() = new MousePad(std::move(links), std::move(services));
         instance()->show();
         // Opening: the pad has made its factory presets; the file's record joins them.
         if (instance()->FileLoadPad())
@@ -31,7 +31,7 @@ MousePad* MousePad::Instance()
     return instance();
 }
 
-void MousePad::ShowMousePad()
+void MousePad::ShowMousePad(std::shared_ptr<GeneratorServices> links, std::shared_ptr<GeneratorWindowServices> services)
 {
     // Centred only at its first opening; later it comes back where the user left it.
     if (MousePad* w = Existing()) {
@@ -40,7 +40,7 @@ void MousePad::ShowMousePad()
         w->activateWindow();
         return;
     }
-    WindowPlacement::CenterWithSize(Instance());
+    WindowPlacement::CenterWithSize(Instance(std::move(links), std::move(services)));
 }
 
 void MousePad::CloseAtQuit()
@@ -52,14 +52,15 @@ void MousePad::CloseAtQuit()
     }
 }
 
-MousePad::MousePad()
+MousePad::MousePad(std::shared_ptr<GeneratorServices> links, std::shared_ptr<GeneratorWindowServices> services)
     : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
-                           | Qt::CustomizeWindowHint)
+                           | Qt::CustomizeWindowHint),
+      links_(std::move(links)), services_(std::move(services))
 {
     setWindowTitle("X-Y Pad");
     setFixedSize(212, 372);
     setFocusPolicy(Qt::StrongFocus);
-    padC_ = new PadControl(this);
+    padC_ = new PadControl(*links_, *services_, this);
     padC_->setObjectName("PadC");
     padC_->setGeometry(15, 11, 184, 361);
 }
@@ -68,11 +69,12 @@ MousePad::~MousePad()
 {
     if (instance() == this)
         instance() = nullptr;
+    delete padC_; // it holds the services by reference
 }
 
 bool MousePad::FileLoadPad()
 {
-    const std::optional<Bytes> block = GeneratorLinks::Services().PrefLoadBin(FileName);
+    const std::optional<Bytes> block = links_->PrefLoadBin(FileName);
     if (!block || block->size() < PadPresets::RecordSize)
         return false;
     GF_PADSET = Bytes(block->begin(), block->begin() + PadPresets::RecordSize);
@@ -82,12 +84,12 @@ bool MousePad::FileLoadPad()
 void MousePad::FileSavePad()
 {
     GF_PADSET = padC_->SavePad();
-    GeneratorLinks::Services().PrefSaveBin(FileName, *GF_PADSET);
+    links_->PrefSaveBin(FileName, *GF_PADSET);
 }
 
 void MousePad::closeEvent(QCloseEvent* e)
 {
-    if (!GeneratorWindow::Services().Quitting()) {
+    if (!services_->Quitting()) {
         e->ignore();
         hide();
         return;
@@ -114,7 +116,7 @@ bool MousePad::event(QEvent* e)
 
 void MousePad::keyPressEvent(QKeyEvent* e)
 {
-    if (e->text().isEmpty() || !GeneratorWindow::Services().PlayNoteON(e->text().toStdString()))
+    if (e->text().isEmpty() || !services_->PlayNoteON(e->text().toStdString()))
         QWidget::keyPressEvent(e);
 }
 

@@ -2,9 +2,12 @@
 #include "base/Bytes.h"
 #include <QtWidgets/QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+class GeneratorServices;
+class GeneratorWindowServices;
 class PadControl;
 
 // The floating XY pad window. It exists at most once; its close box only hides it, and it
@@ -15,10 +18,12 @@ class MousePad : public QWidget {
 public:
     static constexpr const char* FileName = "soundPad.prfn";
 
-    static MousePad* Instance();     // creates the window when there is none
+    // Creates the window, with the services given, when there is none.
+    static MousePad* Instance(std::shared_ptr<GeneratorServices> links, std::shared_ptr<GeneratorWindowServices> services);
     static MousePad* Existing();
-    // Editor command "X-Y PAD": creates and centres the window the first time, else shows it.
-    static void ShowMousePad();
+    // Editor command "X-Y PAD": creates (with the services given) and centres the window the
+    // first time, else shows it.
+    static void ShowMousePad(std::shared_ptr<GeneratorServices> links, std::shared_ptr<GeneratorWindowServices> services);
     // At quit: the window, hidden or shown, closes and writes its pad file.
     static void CloseAtQuit();
 
@@ -38,7 +43,9 @@ public:
     ~MousePad() override;
 
 private:
-    MousePad();
+    MousePad(std::shared_ptr<GeneratorServices> links, std::shared_ptr<GeneratorWindowServices> services);
+    std::shared_ptr<GeneratorServices> links_;
+    std::shared_ptr<GeneratorWindowServices> services_;
     void SaveOnce();
     PadControl* padC_ = nullptr;
     bool saved_ = false;

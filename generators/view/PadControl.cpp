@@ -59,8 +59,8 @@ CommandButton* MakeButton(QWidget* parent, const char* name, int left, int top, 
 }
 }
 
-PadControl::PadControl(QWidget* parent)
-    : QWidget(parent)
+PadControl::PadControl(GeneratorServices& links, GeneratorWindowServices& services, QWidget* parent)
+    : QWidget(parent), links_(links), services_(services)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -92,9 +92,9 @@ PadControl::PadControl(QWidget* parent)
         const QPoint at = QCursor::pos();
         SetPreset(PadPC->SelectPreset(at.x(), at.y()));
     });
-    apply_.MaxOf = [](int64_t byte) { return GeneratorWindow::Services().ParamMax(byte); };
-    apply_.Send = [](int64_t byte, int64_t value) {
-        GeneratorWindow::Services().SendParam(byte, value);
+    apply_.MaxOf = [this](int64_t byte) { return services_.ParamMax(byte); };
+    apply_.Send = [this](int64_t byte, int64_t value) {
+        services_.SendParam(byte, value);
     };
 }
 
@@ -114,10 +114,10 @@ void PadControl::EventOpen()
         return;
     opened_ = true;
     if (!PadPC)
-        PadPC = std::make_unique<PadPresets>();
+        PadPC = std::make_unique<PadPresets>(links_);
     pad_->setGeometry(int(double(width() - 170) / 2.0), 4, 170, 170);
     SetPreset(0);
-    if (!GeneratorWindow::Services().IsMac())
+    if (!services_.IsMac())
         resetB_->SetValue(true);
 }
 
@@ -179,7 +179,7 @@ void PadControl::SetPreset(int64_t n)
 void PadControl::LoadPad(const Bytes& record)
 {
     if (!PadPC)
-        PadPC = std::make_unique<PadPresets>();
+        PadPC = std::make_unique<PadPresets>(links_);
     if (record.size() < PadPresets::RecordSize)
         return;
     PadPC->PadAdd(record);

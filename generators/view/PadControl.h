@@ -8,6 +8,8 @@
 #include <memory>
 
 class CommandButton;
+class GeneratorServices;
+class GeneratorWindowServices;
 class LedCheck;
 class PadCanvas;
 
@@ -17,7 +19,7 @@ class PadCanvas;
 class PadControl : public QWidget {
     Q_OBJECT
 public:
-    explicit PadControl(QWidget* parent = nullptr);
+    PadControl(GeneratorServices& links, GeneratorWindowServices& services, QWidget* parent = nullptr);
     ~PadControl() override;
 
     std::unique_ptr<PadPresets> PadPC;
@@ -62,6 +64,8 @@ protected:
 
 private:
     friend class PadCanvas;
+    GeneratorServices& links_;
+    GeneratorWindowServices& services_;
     void PaintPad(QPainter& g);
     void PadDrag(int64_t x, int64_t y);
     void Assign(CommandButton* button, int64_t entry);

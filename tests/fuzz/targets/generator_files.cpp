@@ -6,11 +6,17 @@
 #include "support/TestApp.h"
 #include "fuzz/FuzzTarget.h"
 #include "app/App.h"
+#include "app/view/Wire_Generators.h"
+#include "generators/GeneratorServices.h"
+#include "generators/view/GeneratorWindowServices.h"
 #include "generators/GeneratorEngine.h"
 #include "generators/view/MousePad.h"
 #include "generators/view/PadControl.h"
 
 namespace {
+
+// The pad window as the X-Y PAD command makes it.
+MousePad* NewPad() { return MousePad::Instance(ShippedGeneratorServices(TestApp()), ShippedGeneratorWindowServices(TestApp())); }
 
 void run(const uint8_t* data, size_t size)
 {
@@ -21,12 +27,13 @@ void run(const uint8_t* data, size_t size)
     if (which < 2) {
         const int64_t channel = which == 0 ? GeneratorEngine::GeneticsChannel : GeneratorEngine::MorpherChannel;
         TestApp().PreferenceFileSaveBin(which == 0 ? "soundGen.prfn" : "soundMorph.prfn", file);
-        GeneratorEngine g;
+        const std::shared_ptr<GeneratorServices> links = ShippedGeneratorServices(TestApp());
+        GeneratorEngine g(*links);
         g.Constructor();
         if (!g.FileLoadInstance(channel))
             return;
         g.FileSaveInstance(channel);
-        GeneratorEngine back;
+        GeneratorEngine back(*links);
         back.Constructor();
         fuzz::Check(back.FileLoadInstance(channel), "saved generator settings do not load");
         // The parents record is read from longer files but never written.
@@ -37,11 +44,11 @@ void run(const uint8_t* data, size_t size)
     TestApp().PreferenceFileSaveBin(MousePad::FileName, file);
     // The window reads its file when it is made.
     delete MousePad::Existing();
-    MousePad* pad = MousePad::Instance();
+    MousePad* pad = NewPad();
     pad->FileSavePad();
     const Bytes saved = *pad->GF_PADSET;
     delete pad;
-    pad = MousePad::Instance();
+    pad = NewPad();
     fuzz::Check(pad->GF_PADSET && pad->PadC()->SavePad() == saved, "pad file does not read back");
     delete pad;
 }
@@ -52,7 +59,8 @@ std::vector<Bytes> Seeds()
     std::vector<Bytes> out;
     for (int which = 0; which < 2; ++which) {
         const int64_t channel = which == 0 ? GeneratorEngine::GeneticsChannel : GeneratorEngine::MorpherChannel;
-        GeneratorEngine g;
+        const std::shared_ptr<GeneratorServices> links = ShippedGeneratorServices(TestApp());
+        GeneratorEngine g(*links);
         g.Constructor();
         g.SetButFilter(3, true);
         g.SetParFilter(10, true);
@@ -61,7 +69,7 @@ std::vector<Bytes> Seeds()
         out.push_back(fuzz::Join({{uint8_t(which)}, b ? *b : Bytes{}}));
     }
     delete MousePad::Existing();
-    MousePad* pad = MousePad::Instance();
+    MousePad* pad = NewPad();
     out.push_back(fuzz::Join({{2}, pad->PadC()->SavePad()}));
     delete pad;
     return out;

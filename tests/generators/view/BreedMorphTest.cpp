@@ -108,7 +108,7 @@ TEST_F(Breed, MixAndMutateDrawOneParentPerIncludedEntry)
     for (int i = 0; i < 128; ++i)
         for (int64_t b : e->GenPar_Inx) {
             const uint8_t v = Kid(i, int(b));
-            const auto lim = GeneratorLinks::LimitsOf(b);
+            const auto lim = shipped->Limits(b);
             // A parent value above a small range is clamped to it.
             const auto clamp = [&lim](int64_t x) { return std::max(std::min(x, lim.Max), lim.Min); };
             const bool ok = v == clamp(10) || v == clamp(20);
@@ -135,7 +135,7 @@ TEST_F(Breed, RandomDrawsWithinEachParametersRange)
     e->GenerateP8(GeneratorFunctionCode::Random, 0, 0, 1, 5);
     for (int i = 0; i < 128; ++i)
         for (int64_t b : e->GenPar_Inx) {
-            const auto lim = GeneratorLinks::LimitsOf(b);
+            const auto lim = shipped->Limits(b);
             ASSERT_GE(Kid(i, int(b)), lim.Min);
             ASSERT_LE(Kid(i, int(b)), lim.Max);
         }

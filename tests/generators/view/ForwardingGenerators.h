@@ -1,26 +1,15 @@
 #pragma once
-#include "generators/GeneratorLinks.h"
+#include "app/view/Wire_Generators.h"
+#include "generators/GeneratorServices.h"
 #include "generators/view/GeneratorWindowServices.h"
 #include "generators/view/GenViewPanel.h"
+#include "support/TestApp.h"
 
-// Stand in for the services the start-up connected while they live, passing every call on to
-// them; a test derives and overrides only what it fakes. The start-up's services come back
-// when they go.
+// The services the editor ships, passing every call on to them; a test derives, overrides only
+// what it fakes, and makes its engines and windows with it.
 class ForwardingGenerators : public GeneratorServices {
 public:
-    ForwardingGenerators() : wasConnected_(GeneratorLinks::Connected()), shipped_(GeneratorLinks::Services())
-    {
-        GeneratorLinks::Connect(*this);
-    }
-    ~ForwardingGenerators() override
-    {
-        if (wasConnected_)
-            GeneratorLinks::Connect(shipped_);
-        else
-            GeneratorLinks::Disconnect();
-    }
-    ForwardingGenerators(const ForwardingGenerators&) = delete;
-    ForwardingGenerators& operator=(const ForwardingGenerators&) = delete;
+    ForwardingGenerators() : shipped_(ShippedGeneratorServices(TestApp())) {}
 
     int ModelByte() override { return Next().ModelByte(); }
     ParamLimits Limits(int64_t byte) override { return Next().Limits(byte); }
@@ -48,36 +37,22 @@ public:
     std::vector<std::string> DragNames() override { return Next().DragNames(); }
 
 private:
-    GeneratorServices& Next() { return shipped_; }
-    bool wasConnected_;
-    GeneratorServices& shipped_;
+    GeneratorServices& Next() { return *shipped_; }
+    std::shared_ptr<GeneratorServices> shipped_;
 };
 
 // The same for the generator window's services.
 class ForwardingGeneratorWindow : public GeneratorWindowServices {
 public:
-    ForwardingGeneratorWindow() : wasConnected_(GeneratorWindow::Connected()), shipped_(GeneratorWindow::Services())
-    {
-        GeneratorWindow::Connect(*this);
-    }
-    ~ForwardingGeneratorWindow() override
-    {
-        if (wasConnected_)
-            GeneratorWindow::Connect(shipped_);
-        else
-            GeneratorWindow::Disconnect();
-    }
-    ForwardingGeneratorWindow(const ForwardingGeneratorWindow&) = delete;
-    ForwardingGeneratorWindow& operator=(const ForwardingGeneratorWindow&) = delete;
+    ForwardingGeneratorWindow() : shipped_(ShippedGeneratorWindowServices(TestApp())) {}
 
-    std::unique_ptr<GenViewPanel> MakeMorpher(GeneratorsWindow& window) override { return shipped_.MakeMorpher(window); }
-    bool PlayNoteON(const std::string& key) override { return shipped_.PlayNoteON(key); }
-    bool Quitting() override { return shipped_.Quitting(); }
-    int64_t ParamMax(int64_t byte) override { return shipped_.ParamMax(byte); }
-    void SendParam(int64_t byte, int64_t value) override { shipped_.SendParam(byte, value); }
-    bool IsMac() override { return shipped_.IsMac(); }
+    std::unique_ptr<GenViewPanel> MakeMorpher(GeneratorsWindow& window) override { return shipped_->MakeMorpher(window); }
+    bool PlayNoteON(const std::string& key) override { return shipped_->PlayNoteON(key); }
+    bool Quitting() override { return shipped_->Quitting(); }
+    int64_t ParamMax(int64_t byte) override { return shipped_->ParamMax(byte); }
+    void SendParam(int64_t byte, int64_t value) override { shipped_->SendParam(byte, value); }
+    bool IsMac() override { return shipped_->IsMac(); }
 
 private:
-    bool wasConnected_;
-    GeneratorWindowServices& shipped_;
+    std::shared_ptr<GeneratorWindowServices> shipped_;
 };

@@ -11,7 +11,9 @@
 #include "edit/ParameterPaths.h"
 #include "generators/GenRandom.h"
 #include "generators/GeneratorEngine.h"
-#include "generators/GeneratorLinks.h"
+#include "app/view/Wire_Generators.h"
+#include "generators/GeneratorServices.h"
+#include "support/TestApp.h"
 #include "model/ParameterTable.h"
 #include "model/Program_Hooks.h"
 #include "model/Program.h"
@@ -53,8 +55,8 @@ struct ScriptedRandom {
     }
 };
 
-// The x4 editor as the start-up leaves it for the generators: the parameter table built,
-// the generator links wired by the shipped wiring.
+// The x4 editor as the start-up leaves it for the generators: the parameter table built, the
+// shipped wiring run, and the generator services the editor ships at hand.
 class GenTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -74,9 +76,10 @@ protected:
         ModuleState::ResetAll();
     }
 
-    static std::unique_ptr<GeneratorEngine> NewEngine()
+    std::unique_ptr<GeneratorEngine> NewEngine() { return NewEngine(*shipped); }
+    static std::unique_ptr<GeneratorEngine> NewEngine(GeneratorServices& links)
     {
-        auto e = std::make_unique<GeneratorEngine>();
+        auto e = std::make_unique<GeneratorEngine>(links);
         e->Constructor();
         return e;
     }
@@ -89,6 +92,8 @@ protected:
         return p;
     }
     static const std::shared_ptr<Program>& slot(int bank, int prog) { return TestSession().Slot(bank, prog); }
+
+    std::shared_ptr<GeneratorServices> shipped = ShippedGeneratorServices(TestApp());
 
     static uint8_t Kid(int i, int byte) { return (*GeneratorResults::MW_Kid[size_t(i)]->Data)[size_t(byte)]; }
     static uint8_t step(int i, int byte) { return (*GeneratorResults::Morphers[size_t(i)]->Data)[size_t(byte)]; }

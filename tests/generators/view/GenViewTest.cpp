@@ -57,13 +57,9 @@ void AnswerNextPopup(const QString& group, const QString& entry)
 
 }
 
-TEST_F(GenView, StartUpWiringConnectsTheGeneratorLinks)
+TEST_F(GenView, ShippedServicesReachTheApplicationsSession)
 {
-    GeneratorLinks::Disconnect();
-    EXPECT_EQ(GeneratorLinks::Services().ModelByte(), 0); // unconnected: no model, no entries
-    AppView::InstallHooks(TestApp());
-    EXPECT_TRUE(GeneratorLinks::Connected());
-    GeneratorServices& links = GeneratorLinks::Services();
+    GeneratorServices& links = *shipped;
     EXPECT_EQ(links.ModelByte(), 0x29);
     EXPECT_EQ(links.Limits(101).Max, 250);
     EXPECT_EQ(links.Limits(184).Group, 100);
@@ -71,8 +67,6 @@ TEST_F(GenView, StartUpWiringConnectsTheGeneratorLinks)
     EXPECT_EQ(links.BankProgram(8, 127), slot(8, 127));
     EXPECT_FALSE(links.BankProgram(9, 0));
     EXPECT_FALSE(links.BankProgram(0, 128));
-    TestHooks().Over().ShowMessage_ = nullptr;
-    TestHooks().Over().AskYesNo_ = nullptr;
 }
 
 TEST_F(GenView, EntryMenuOffersTheParameterEntriesByGroup)

@@ -18,8 +18,7 @@ protected:
         for (int b = 0; b <= 3; ++b)
             for (int p = 0; p < 128; ++p)
                 TestSession().SetSlot(b, p, program(0));
-        links = std::make_unique<Links>(*this);
-        engine = NewEngine();
+        engine = NewEngine(*links);
         core.Engine = engine.get();
     }
 
@@ -47,13 +46,13 @@ protected:
         }
         GenWindowEngine& t;
     };
-    std::unique_ptr<Links> links;
+    std::shared_ptr<Links> links = std::make_shared<Links>(*this);
     std::function<std::optional<int64_t>(const std::vector<std::pair<std::string, int64_t>>&)> tagMenu;
     std::vector<std::string> messages;
     std::vector<MemoryBlock> sent;
     bool failSends = false;
     std::unique_ptr<GeneratorEngine> engine;
-    GeneticsCore core;
+    GeneticsCore core{*links};
 };
 
 TEST_F(GenWindowEngine, FormatPrgNamesUserBanksWithLettersAndOthersWithPlainNumbers)
@@ -77,12 +76,12 @@ TEST_F(GenWindowEngine, SourcesListBanksArpsAndCategoriesInBankThenProgramOrder)
     (*slot(3, 5)->Data)[Program::OffArpMode] = 2;
     (*slot(1, 0)->Data)[Program::OffArpMode] = 1;
     (*slot(2, 7)->Data)[Program::OffArpMode + 1] = 9; // other arp settings alone do not count
-    EXPECT_EQ(Pairs(GeneratorResults::PopulateArp()), (std::vector<std::pair<int64_t, int64_t>>{{1, 0}, {3, 5}}));
+    EXPECT_EQ(Pairs(GeneratorResults::PopulateArp(*links)), (std::vector<std::pair<int64_t, int64_t>>{{1, 0}, {3, 5}}));
 
     (*slot(0, 3)->Data)[Program::OffCategory] = 12;
     (*slot(2, 100)->Data)[Program::OffCategory] = 12;
-    EXPECT_EQ(Pairs(GeneratorResults::PopulateCat(12)), (std::vector<std::pair<int64_t, int64_t>>{{0, 3}, {2, 100}}));
-    EXPECT_TRUE(GeneratorResults::PopulateCat(31).PR.empty());
+    EXPECT_EQ(Pairs(GeneratorResults::PopulateCat(*links, 12)), (std::vector<std::pair<int64_t, int64_t>>{{0, 3}, {2, 100}}));
+    EXPECT_TRUE(GeneratorResults::PopulateCat(*links, 31).PR.empty());
 
     // The category pop-up offers all 32 categories by number; dismissing lists nothing.
     std::vector<std::pair<std::string, int64_t>> offered;
@@ -91,24 +90,24 @@ TEST_F(GenWindowEngine, SourcesListBanksArpsAndCategoriesInBankThenProgramOrder)
         offered = items;
         return answer;
     };
-    const auto chosen = GeneratorResults::PopulateCatMenu();
+    const auto chosen = GeneratorResults::PopulateCatMenu(*links);
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->PR.size(), 2u);
     ASSERT_EQ(offered.size(), 32u);
     EXPECT_EQ(offered[28].second, 28);
     answer.reset();
-    EXPECT_FALSE(GeneratorResults::PopulateCatMenu());
+    EXPECT_FALSE(GeneratorResults::PopulateCatMenu(*links));
 }
 
 TEST_F(GenWindowEngine, FromKidsCopiesTheChildrenOfThatRunIntoBankEight)
 {
-    EXPECT_FALSE(GeneratorResults::PopulateFromKids());
+    EXPECT_FALSE(GeneratorResults::PopulateFromKids(*links));
     EXPECT_FALSE(slot(8, 0));
 
     TestSession().SetSlot(0, 1, program(10));
     TestSession().SetSlot(0, 2, program(10));
     ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Mix, GeneticsCore::Slot{0, 1}, GeneticsCore::Slot{0, 2}));
-    const auto rows = GeneratorResults::PopulateFromKids();
+    const auto rows = GeneratorResults::PopulateFromKids(*links);
     ASSERT_TRUE(rows);
     EXPECT_EQ(Pairs(*rows).front(), std::make_pair(int64_t(8), int64_t(0)));
     EXPECT_EQ(rows->PR.size(), 128u);

@@ -132,7 +132,7 @@ protected:
     void SetUp() override
     {
         GenTest::SetUp();
-        panel = std::make_unique<GenFiltersPanel>();
+        panel = std::make_unique<GenFiltersPanel>(shipped);
         panel->Open();
         panel->show();
         QObject::connect(panel.get(), &GenFiltersPanel::Changed, [this] { ++changed; });
@@ -294,7 +294,6 @@ protected:
     {
         GenTest::SetUp();
         TestHooks().Over().CategoryName_ = [](int c) { return c == 3 ? std::string() : "Cat" + std::to_string(c); };
-        links = std::make_unique<Links>(*this);
     }
     void TearDown() override
     {
@@ -312,7 +311,7 @@ protected:
         }
         AddToLibDialog& t;
     };
-    std::unique_ptr<Links> links;
+    std::shared_ptr<Links> links = std::make_shared<Links>(*this);
     std::function<std::optional<int64_t>(const std::vector<std::pair<std::string, int64_t>>&)> tagMenu;
     std::vector<std::pair<Bytes, int64_t>> added;
 };
@@ -321,9 +320,9 @@ TEST_F(AddToLibDialog, ShowsTheEditProgramAndOkAddsItUnderTheNameAndCategoryShow
 {
     Program p;
     p.Data = std::make_shared<Bytes>(ProgramFixtures::SampleData(3, "  Warm Pad   ", 24));
-    AddToWin* w = AddToWin::Open();
+    AddToWin* w = AddToWin::Open(links);
     w->AddToLib(p);
-    EXPECT_EQ(AddToWin::Open(), w);
+    EXPECT_EQ(AddToWin::Open(links), w);
     EXPECT_EQ(w->size(), QSize(291, 110));
     EXPECT_EQ(w->SText()->text(), "Add To Librarian:");
     EXPECT_EQ(w->EText()->text(), "Warm Pad");
@@ -358,8 +357,8 @@ TEST_F(AddToLibDialog, ACategoryByteBeyondTheNamesStillAdds)
 {
     Program p;
     p.Data = std::make_shared<Bytes>(ProgramFixtures::SampleData(4, "Odd", 200));
-    AddToWin::Open()->AddToLib(p);
-    AddToWin::Open()->PushButton2Action();
+    AddToWin::Open(links)->AddToLib(p);
+    AddToWin::Open(links)->PushButton2Action();
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(added[0].second, 0);
 }

@@ -109,8 +109,6 @@ protected:
 TEST_F(GeneticsWindow, StartUpWiresTheGeneticsCommandAndTheQuitSave)
 {
     EXPECT_TRUE(EditorCommands::Connected(TestSession()));
-    EXPECT_TRUE(GeneratorLinks::Connected());
-    EXPECT_TRUE(GeneratorWindow::Connected());
 }
 
 TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedCommand)
@@ -189,12 +187,12 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     for (int r : {3, 9, 4})
         g->Kids()->SetSelected(r, true);
     TestApp().MakeProgramDrag(); // the drag controller, as the start-up makes it
-    ASSERT_EQ(GeneratorLinks::Services().DragKids({3, 4, 9}), "drag kid  prg");
+    ASSERT_EQ(w->Links()->DragKids({3, 4, 9}), "drag kid  prg");
     g->TopListDropObject("drag kid  prg");
     ASSERT_EQ(g->TopList()->ListCount(), 4);
     EXPECT_EQ(g->TopList()->Cell(3, 0), "004");
     EXPECT_EQ(*GeneratorResults::TopKids[3]->Data, *GeneratorResults::MW_Kid[9]->Data);
-    ASSERT_EQ(GeneratorLinks::Services().DragTopKids({0, 1}), "drag top  prg");
+    ASSERT_EQ(w->Links()->DragTopKids({0, 1}), "drag top  prg");
     g->TopListDropObject("drag top  prg");
     EXPECT_EQ(g->TopList()->ListCount(), 4);
 
@@ -217,7 +215,7 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
     Bytes file(2100, 0);
     file[4] = 1;
     file[1002] = 1;
-    PadPresets presets;
+    PadPresets presets(*shipped);
     presets.SetCurPad(3);
     const Bytes padRecord = presets.PadCollect(); // "LFO 1 + 2"
     std::copy(padRecord.begin(), padRecord.end(), file.begin() + 2000);
@@ -257,8 +255,8 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
 
 // A second view plugged in where the morpher panel goes, to watch the window's switching.
 struct PluggedView : GenViewPanel {
-    explicit PluggedView(QWidget* parent)
-        : widget(new QWidget(parent)), filters(new GenFiltersPanel(widget))
+    explicit PluggedView(GeneratorsWindow& window)
+        : widget(new QWidget(&window)), filters(new GenFiltersPanel(window.Links(), widget))
     {
         filters->Open();
     }
@@ -282,12 +280,13 @@ struct PluggedView : GenViewPanel {
 
 // The start-up's window services with the plugged view as the morpher.
 struct PluggedWindow : ForwardingGeneratorWindow {
-    std::unique_ptr<GenViewPanel> MakeMorpher(GeneratorsWindow& window) override { return std::make_unique<PluggedView>(&window); }
+    std::unique_ptr<GenViewPanel> MakeMorpher(GeneratorsWindow& window) override { return std::make_unique<PluggedView>(window); }
 };
 
 TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
 {
-    PluggedWindow plugged;
+    // The window is made with the plugged view before the command finds it.
+    GeneratorsWindow::Of(TestSession(), TestApp(), ShippedGeneratorServices(TestApp()), std::make_shared<PluggedWindow>());
     const QString genFile = prefs.filePath("config/Rerez A4/soundGen.prfn");
     const QString morphFile = prefs.filePath("config/Rerez A4/soundMorph.prfn");
 
@@ -341,7 +340,8 @@ struct KeyNotingWindow : ForwardingGeneratorWindow {
 
 TEST_F(GeneticsWindow, KeysTypedOverEitherPanelPlayThroughTheWindow)
 {
-    KeyNotingWindow noting;
+    auto noting = std::make_shared<KeyNotingWindow>();
+    GeneratorsWindow::Of(TestSession(), TestApp(), ShippedGeneratorServices(TestApp()), noting);
     EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
     GeneratorsWindow* w = GeneratorsWindow::Existing();
     ASSERT_TRUE(w && w->MorpherC());
@@ -350,7 +350,7 @@ TEST_F(GeneticsWindow, KeysTypedOverEitherPanelPlayThroughTheWindow)
     QTest::keyClick(w->MorpherC()->Widget(), Qt::Key_S);
     QTest::keyClick(w, Qt::Key_D);
     QTest::keyClick(w->SndMut(), Qt::Key_Shift); // no character: not offered
-    EXPECT_EQ(noting.keys, (std::vector<std::string>{"a", "s", "d"}));
+    EXPECT_EQ(noting->keys, (std::vector<std::string>{"a", "s", "d"}));
 }
 
 TEST_F(GeneticsWindow, SourceButtonsRefillOneParentGridAndClearItsChoice)

@@ -124,7 +124,6 @@ protected:
 
 TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
 {
-    EXPECT_TRUE(GeneratorWindow::Connected());
     const Bytes bankBefore = *slot(0, 50)->Data;
     MorpherPanel* m = OpenFromMenu();
     ASSERT_TRUE(m);
@@ -354,7 +353,7 @@ TEST_F(MorpherWindow, FittingHidingAndTheBackground)
 namespace {
 TEST_F(MorpherWindow, PadRecordOfTheSettingsFileGoesToThePadAndBack)
 {
-    PadPresets presets;
+    PadPresets presets(*shipped);
     presets.SetCurPad(2);
     const Bytes record = presets.PadCollect(); // "Amp Envelope"
     Bytes file(2100, 0);

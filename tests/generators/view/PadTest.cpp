@@ -56,7 +56,7 @@ Bytes RecordOf(const std::string& name, std::array<uint8_t, 8> entries)
 
 TEST_F(Pad, FactoryPresetsAndTheirPadRecords)
 {
-    PadPresets p;
+    PadPresets p(*shipped);
     EXPECT_EQ(p.Size(), 4);
     EXPECT_EQ(p.PST_Factory_Size, 4);
     EXPECT_EQ(p.GetPadName(), "VCO 1-2 Shaping");
@@ -87,7 +87,7 @@ TEST_F(Pad, FactoryPresetsAndTheirPadRecords)
 
 TEST_F(Pad, ReadingPadRecords)
 {
-    PadPresets p;
+    PadPresets p(*shipped);
     p.PadAdd(Bytes(99, 0x41));
     EXPECT_EQ(p.Size(), 4) << "a short record adds nothing";
     EXPECT_EQ(p.GetCurPad(), 0);
@@ -124,7 +124,7 @@ TEST(PadValues, SinglePrecisionScale)
 
 TEST_F(Pad, APairGoesOutWholeWhenItsFirstValueChanges)
 {
-    PadPresets p;
+    PadPresets p(*shipped);
     p.SetCurPad(2); // "Amp Envelope": X-A 33, X-B 34, Y-A 36, Y-B 30
     std::vector<std::pair<int64_t, int64_t>> sent;
     PadApply a;
@@ -166,7 +166,7 @@ TEST_F(Pad, APairGoesOutWholeWhenItsFirstValueChanges)
 
 TEST_F(Pad, ASecondSlotWaitsForTheFirstSlotOfItsPair)
 {
-    PadPresets p;
+    PadPresets p(*shipped);
     const int64_t twoValued = [&] {
         for (auto [byte, max] : maxOf)
             if (max == 1 && EntryOf(p, byte) >= 0)
@@ -199,7 +199,6 @@ protected:
     {
         Pad::SetUp();
         TestSession().SetEditProgram(program(0));
-        files = std::make_unique<PadFile>(*this);
         TestLink().Ports().MIDI_OUT_STRING = "Peer In";
         rig.Start();
     }
@@ -256,7 +255,9 @@ protected:
         EXPECT_EQ(all.size() % 12, 0u);
         return out;
     }
-    std::unique_ptr<PadFile> files;
+    // Opens the pad window on the faked preference folder, as the X-Y PAD command opens it.
+    void OpenPad() { MousePad::ShowMousePad(files, std::make_shared<ForwardingGeneratorWindow>()); }
+    std::shared_ptr<PadFile> files = std::make_shared<PadFile>(*this);
     miditest::LoopbackRig rig;
     std::optional<Bytes> file;
     int reads = 0;
@@ -272,7 +273,6 @@ TEST_F(PadWindow, XYPadCommandOpensTheWindowWhichDrivesTheEditProgram)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "X-Y Pad");
     EXPECT_EQ(w->size(), QSize(212, 372));
-    EXPECT_EQ(reads, 1);
     PadControl* pad = w->PadC();
     EXPECT_EQ(pad->PAD()->geometry(), QRect(7, 4, 170, 170));
     EXPECT_EQ(pad->Presets()->Caption, "VCO 1-2 Shaping");
@@ -363,7 +363,7 @@ TEST_F(PadWindow, PadFileIsReadOnceAndWrittenAtQuitEvenWhenHidden)
 {
     file = RecordOf("Lead", {0x00, 20, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
     file->resize(150, 0x33);
-    EditorCommands::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
+    OpenPad();
     MousePad* w = MousePad::Existing();
     ASSERT_TRUE(w);
     PadControl* pad = w->PadC();
@@ -394,7 +394,7 @@ TEST_F(PadWindow, PadFileIsReadOnceAndWrittenAtQuitEvenWhenHidden)
 TEST_F(PadWindow, ShortPadFileIsIgnored)
 {
     file = Bytes(99, 0x41);
-    EditorCommands::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
+    OpenPad();
     ASSERT_TRUE(MousePad::Existing());
     EXPECT_EQ(MousePad::Existing()->PadC()->Presets()->Caption, "VCO 1-2 Shaping");
     EXPECT_EQ(MousePad::Existing()->PadC()->PadPC->Size(), 4);

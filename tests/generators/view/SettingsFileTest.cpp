@@ -144,12 +144,13 @@ TEST_F(Settings, AFailedSaveIsSwallowedAndKeepsTheOldFile)
 TEST_F(Settings, AFileOfTheWrittenSizeCallsTheParentsRecordHookWithItsChannel)
 {
     struct Recording : GeneratorEngine {
+        using GeneratorEngine::GeneratorEngine;
         std::vector<int64_t> calls;
         void DefaultMomdad(int64_t channel) override { calls.push_back(channel); }
     };
     Write("soundMorph.prfn", Bytes(2100, 0));
     Write("soundGen.prfn", Bytes(2200, 0));
-    Recording e;
+    Recording e(*shipped);
     e.Constructor();
     EXPECT_TRUE(e.FileLoadInstance(GeneratorEngine::MorpherChannel));
     EXPECT_TRUE(e.FileLoadInstance(GeneratorEngine::GeneticsChannel));
