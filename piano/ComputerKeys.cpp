@@ -8,8 +8,6 @@
 namespace ComputerKeys {
 State& Of(EditSession& session) { return session.Part<State>(); }
 
-std::function<void(EditSession&, const std::string&)> ShowStat;
-
 const std::array<MapEntry, 17>& ComputerKeyboardNoteMap()
 {
     static const std::array<MapEntry, 17> map{{
@@ -42,7 +40,7 @@ bool ValidCode(int code) { return code >= 0 && code <= KeyCodeBound; }
 int channel(EditSession& session) { return session.Channel() & 0x0F; }
 
 // Octave or velocity key: one step per press, however long it is held.
-bool StepControl(EditSession& session, const MapEntry& e)
+bool StepControl(EditSession& session, const MapEntry& e, const ShowStatus& showStat)
 {
     if (Of(session).NOTE_KEY[size_t(e.keyCode)])
         return false;
@@ -73,13 +71,12 @@ bool StepControl(EditSession& session, const MapEntry& e)
         text = "Octave " + std::to_string(octave / 12 - 2);
     else
         text = "Note Velocity: " + std::to_string(velocity);
-    if (ShowStat)
-        ShowStat(session, text);
+    showStat(session, text);
     return true;
 }
 }
 
-bool PlayNoteON(EditSession& session, const std::string& key)
+bool PlayNoteON(EditSession& session, const std::string& key, const ShowStatus& showStat)
 {
     if (key.empty())
         return false;
@@ -96,7 +93,7 @@ bool PlayNoteON(EditSession& session, const std::string& key)
             PlayKeyNoteOn(session, e->semitone, e->keyCode);
         return true;
     }
-    return StepControl(session, *e);
+    return StepControl(session, *e, showStat);
 }
 
 void PlayKeyNoteOn(EditSession& session, int semitone, int keyCode)

@@ -35,8 +35,13 @@ struct MapEntry {
 // The sixteen letter keys and the space bar.
 const std::array<MapEntry, 17>& ComputerKeyboardNoteMap();
 
-// One key press (the key's text; its first byte decides). True: the key was used.
-bool PlayNoteON(EditSession& session, const std::string& key);
+// Shows the computer keyboard's new octave or velocity (the octave and velocity pop-up,
+// KeyStatusPopup): the text, with its close timer restarted.
+using ShowStatus = std::function<void(EditSession& session, const std::string& text)>;
+
+// One key press (the key's text; its first byte decides). True: the key was used. An octave
+// or velocity key shows its new value through showStat.
+bool PlayNoteON(EditSession& session, const std::string& key, const ShowStatus& showStat);
 // Sends the note-on of the semitone in the current octave and flags the key.
 void PlayKeyNoteOn(EditSession& session, int semitone, int keyCode);
 // The key was found up: clears its flag and ends its note.
@@ -45,7 +50,4 @@ void PlayNoteOff(EditSession& session, int keyCode);
 void PlayKeyNoteOff(EditSession& session, int semitone, int keyCode);
 // The key's flag (for the release scan).
 bool IsFlagged(EditSession& session, int keyCode);
-
-// The octave and velocity pop-up (KeyStatusPopup): shows the text and restarts its close timer.
-extern std::function<void(EditSession& session, const std::string& text)> ShowStat;
 }

@@ -7,7 +7,7 @@
 
 int VPiano::Channel() const { return session_->Channel() & 0x0F; }
 
-VPiano::VPiano(EditSession& session) : session_(&session)
+VPiano::VPiano(EditSession& session, ComputerKeys::ShowStatus showStat) : session_(&session), showStat_(std::move(showStat))
 {
     GrandP.DragMe = true;
     GrandP.Key_ON = [this](int key) { GrandPKeyOn(key); };
@@ -44,7 +44,7 @@ void VPiano::EventActivate()
     changed();
 }
 
-bool VPiano::EventKeyDown(const std::string& text) { return ComputerKeys::PlayNoteON(*session_, text); }
+bool VPiano::EventKeyDown(const std::string& text) { return ComputerKeys::PlayNoteON(*session_, text, showStat_); }
 
 void VPiano::FirePiano(int note, int velocity)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include "piano/PianoKeyboard.h"
+#include "piano/ComputerKeys.h"
 #include "piano/ParameterP.h"
 #include <functional>
 #include <string>
@@ -44,7 +45,8 @@ public:
     // Tells the window that texts or the slider changed.
     std::function<void()> Changed;
 
-    explicit VPiano(EditSession& session);
+    // showStat: the octave and velocity pop-up the computer keyboard's keys show.
+    VPiano(EditSession& session, ComputerKeys::ShowStatus showStat);
     // The window outlives a session: it is given the current one each time it is asked for.
     void SetSession(EditSession& session) { session_ = &session; }
     EditSession& Session() const { return *session_; }
@@ -71,6 +73,7 @@ public:
 private:
     int Channel() const;
     EditSession* session_;
+    ComputerKeys::ShowStatus showStat_;
     void changed()
     {
         if (Changed)

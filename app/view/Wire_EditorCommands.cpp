@@ -27,6 +27,7 @@
 #include "midi/OnLineState.h"
 #include "model/Program.h"
 #include "piano/ComputerKeys.h"
+#include "piano/view/KeyStatusPopup.h"
 #include "piano/view/VPianoView.h"
 #include "sequencer/view/SeqTemplatesWindow.h"
 #include "ui/view/About.h"
@@ -148,7 +149,7 @@ public:
             if (BankWindowPanels* p = BankWindow::Panels(*session))
                 p->ToolBarCSetOnLine(OnLineState::Of(*session).ON_LINE);
     }
-    bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session, key); }
+    bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session, key, &KeyStatusPopup::ShowStat); }
     bool QuitApp() override { return app->QuitApp(); }
 };
 

@@ -13,6 +13,7 @@
 #include "edit/ParameterPaths.h"
 #include "midi/ProgramReceive.h"
 #include "piano/ComputerKeys.h"
+#include "piano/view/KeyStatusPopup.h"
 #include "midi/FileIO.h"
 #include "midi/MessageBoxes.h"
 #include "edit/EditorWindowActions.h"
@@ -185,7 +186,7 @@ public:
     void P08SaveBank(int bank) override { FileCommands::FSave(*app, FileCommands::KindBank, "", bank, Bytes{}); }
     void ChangeCurrentBank(int bank) override { BankLists::ChangeCurrentBank(*session, bank); }
     void DisplayBanks() override { BankLists::DisplayBanks(*session); }
-    bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session, key); }
+    bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session, key, &KeyStatusPopup::ShowStat); }
     std::string SYNTH_NAME() override { return InstrumentName::SYNTH_NAME(); }
     int VirirModel() override { return int(session->Model()); }
     void RenameItem(int category, int row) override { RenameWindow::SetRenameLib(*session, category, row, "LL"); }

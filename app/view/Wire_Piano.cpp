@@ -19,6 +19,5 @@ void WirePiano(EditSession& session)
         w->Piano().SetSession(session);
     // The release scan reads the key state that this filter keeps for the whole application.
     KeyStateFilter::Install();
-    ComputerKeys::ShowStat = KeyStatusPopup::ShowStat;
 }
 }

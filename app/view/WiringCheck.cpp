@@ -79,8 +79,6 @@ std::vector<Slot> MakeSlots(App& app)
         HOOK(ProgramLibrary::Connected()), HOOK(SnapshotList::Connected()),
         HOOK(WritePhantomStore::Connected(app.Session())),
 
-        // Piano window and computer-keyboard playing.
-        HOOK(ComputerKeys::ShowStat),
         // Bank window, bank receive, transmit and write dialogs.
         HOOK(Program_Hooks::Installed<Program_Hooks::BankWindows>()),
         // Program exchange, bank refresh and the bank lists' pop-up menus.

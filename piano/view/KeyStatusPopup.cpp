@@ -63,7 +63,7 @@ void KeyStatusPopup::paintEvent(QPaintEvent*)
 
 void KeyStatusPopup::keyPressEvent(QKeyEvent* e)
 {
-    if (e->text().isEmpty() || !ComputerKeys::PlayNoteON(*session_, e->text().toStdString()))
+    if (e->text().isEmpty() || !ComputerKeys::PlayNoteON(*session_, e->text().toStdString(), &KeyStatusPopup::ShowStat))
         QWidget::keyPressEvent(e);
 }
 

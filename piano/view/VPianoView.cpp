@@ -2,6 +2,7 @@
 #include "controls/view/OpenWindow.h"
 #include "model/SessionWindow.h"
 #include "piano/view/GrandPianoView.h"
+#include "piano/view/KeyStatusPopup.h"
 #include "piano/view/ParameterPView.h"
 #include "piano/view/PianoPictures.h"
 #include "piano/view/TransWin.h"
@@ -101,7 +102,7 @@ TransWin* VPianoView::TransBox()
 VPianoView::VPianoView(EditSession& session)
     : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
                            | Qt::CustomizeWindowHint),
-      piano_(session)
+      piano_(session, &KeyStatusPopup::ShowStat)
 {
     setWindowTitle("V-Piano");
     setFocusPolicy(Qt::StrongFocus);

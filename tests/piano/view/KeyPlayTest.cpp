@@ -15,7 +15,6 @@ protected:
     {
         PianoRig::SetUp();
         Keyboard::ReleaseAll();
-        ComputerKeys::ShowStat = [this](EditSession&, const std::string& t) { shown.push_back(t); };
     }
     void TearDown() override
     {
@@ -28,7 +27,7 @@ protected:
     {
         if (code >= 0)
             Keyboard::SetKeyDown(code, true);
-        return ComputerKeys::PlayNoteON(TestSession(), text);
+        return ComputerKeys::PlayNoteON(TestSession(), text, ShowStat());
     }
     // The key goes up and the release scan runs once.
     void release(int code)
@@ -40,6 +39,11 @@ protected:
     {
         Press(text, code);
         release(code);
+    }
+    // The octave and velocity pop-up, noting what it shows.
+    ComputerKeys::ShowStatus ShowStat()
+    {
+        return [this](EditSession&, const std::string& t) { shown.push_back(t); };
     }
     std::vector<std::string> shown;
 };
@@ -151,7 +155,7 @@ TEST_F(ComputerKeyboard, VelocityZeroAndChannelGoIntoEveryNote)
 TEST_F(ComputerKeyboard, OtherKeysAreLeftToTheWindow)
 {
     for (const char* key : {"Z", "1", "", "q", "\x1b"})
-        EXPECT_FALSE(ComputerKeys::PlayNoteON(TestSession(), key)) << key;
+        EXPECT_FALSE(ComputerKeys::PlayNoteON(TestSession(), key, ShowStat())) << key;
     EXPECT_TRUE(Take().empty());
     EXPECT_TRUE(shown.empty());
     // Every note key is used, held or not.

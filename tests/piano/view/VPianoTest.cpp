@@ -23,7 +23,7 @@ protected:
         ASSERT_TRUE(piano.GrandP.EventMouseDown(x, PianoKeyboard::IsBlack(key % 12) ? 30 : 80));
         piano.GrandP.EventMouseUp();
     }
-    VPiano piano{TestSession()};
+    VPiano piano{TestSession(), [](EditSession&, const std::string&) {}};
 };
 }
 
