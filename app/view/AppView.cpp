@@ -58,11 +58,8 @@
 #include "model/Program.h"
 #include "midi/InstrumentSysex.h"
 #include "model/view/ValueMenuPopup.h"
-#include "midi/PlayState.h"
-#include "piano/view/GrandPiano_Roll.h"
 #include "model/EditorViews.h"
 #include "sequencer/view/SeqPanelView.h"
-#include "ui/view/NotePickerWindow.h"
 #include "ui/view/SplashWindow.h"
 #include "app/view/StartupMessages.h"
 #include <algorithm>
@@ -106,25 +103,6 @@ QString FilterFor(const TQ_FileType* type)
 }
 
 namespace {
-// The note picker's picks go to the main window's program and sequencer panels.
-class NotePicks final : public NotePickerTargets {
-public:
-    // The session of the wiring run that last connected these targets.
-    EditSession* session = nullptr;
-    void SetSilence() override { PlayState::SetSilence(session->Out()); }
-    void SetParameter(int index, int value) override
-    {
-        if (EditViews::ProgramPanel* ea = EditorViews::Required().EditorEA())
-            ea->ParSetValue(index, value, true, true);
-    }
-    void SetStep(int step, int value) override
-    {
-        if (EditViews::SequencerPanel* sq = EditorViews::Required().EditorSQ())
-            sq->SeqSetValue(step, value, true, true);
-    }
-    QWidget* MakePiano(QWidget* parent) override { return new GrandPiano_Roll(parent); }
-};
-
 // What the program model asks of the user.
 class UserQuestions final : public Program_Hooks::Questions {
 public:
@@ -219,10 +197,6 @@ void WireWindows(EditSession& session)
     // buttons' commands.
     WireEditorViews(session);
     EditorWindow::RegisterHooks(session);
-
-    static NotePicks picks;
-    picks.session = &session;
-    NotePickerWindow::Connect(session, picks);
 }
 }
 

@@ -74,7 +74,6 @@ std::vector<Slot> MakeSlots(App& app)
         HOOK(MidiLinks::Installed()), HOOK(MidiInputTargets::Installed()), HOOK(MidiHostServices::Installed(app.Session())),
         // Main window, pop-ups, sequencer panel, note picker.
         HOOK(EditorWindow::MakeSQ), HOOK(EditorViews::Installed()),
-        HOOK(NotePickerWindow::Connected(app.Session())),
         // The library's bank writes, the snapshots' services, the Phantom write page.
         HOOK(ProgramLibrary::Connected()), HOOK(SnapshotList::Connected()),
         HOOK(WritePhantomStore::Connected(app.Session())),

@@ -1,6 +1,5 @@
 #include "ui/view/NotePickerWindow.h"
 #include "model/RunState.h"
-#include "model/SessionConnection.h"
 #include "model/SessionWindow.h"
 #include "model/ValueCaptions.h"
 #include <QtGui/QCloseEvent>
@@ -11,31 +10,25 @@ constexpr int ParamWidth = 676;
 constexpr int StepWidth = 332;
 }
 
-void NotePickerWindow::Connect(EditSession& session, NotePickerTargets& t) { SessionConnection<NotePickerTargets>::Of(session) = &t; }
-void NotePickerWindow::Disconnect(EditSession& session) { SessionConnection<NotePickerTargets>::Of(session) = nullptr; }
-bool NotePickerWindow::Connected(EditSession& session) { return SessionConnection<NotePickerTargets>::Of(session) != nullptr; }
-
-NotePickerWindow* NotePickerWindow::Of(EditSession& session)
+NotePickerWindow* NotePickerWindow::Of(EditSession& session, std::unique_ptr<NotePickerTargets> targets)
 {
     QPointer<NotePickerWindow>& window = SessionWindow<NotePickerWindow>::Of(session);
     if (!window)
-        window = new NotePickerWindow(session);
+        window = new NotePickerWindow(session, std::move(targets));
     return window.data();
 }
 
 NotePickerWindow* NotePickerWindow::Existing(EditSession& session) { return SessionWindow<NotePickerWindow>::Of(session).data(); }
 
-NotePickerTargets* NotePickerWindow::targets() const { return SessionConnection<NotePickerTargets>::Of(session_); }
-
-NotePickerWindow::NotePickerWindow(EditSession& session)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), session_(session)
+NotePickerWindow::NotePickerWindow(EditSession& session, std::unique_ptr<NotePickerTargets> targets)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), session_(session), targets_(std::move(targets))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Split Point");
     setMinimumSize(ParamWidth, 48);
     setMaximumSize(716, 716);
     resize(716, 48);
-    piano_ = targets() ? targets()->MakePiano(this) : new QWidget(this);
+    piano_ = targets_->MakePiano(this);
     piano_->setGeometry(0, 0, 676, 48);
     // Bound by name: the keyboard is a control of the piano's, made by the factory above.
     connect(piano_, SIGNAL(KeyON(int)), this, SLOT(PianoCKeyOn(int)));
@@ -79,18 +72,15 @@ void NotePickerWindow::ShowMe(int target)
 
 void NotePickerWindow::PianoCKeyOn(int key)
 {
-    NotePickerTargets* t = targets();
-    if (!t)
-        return;
     if (ParamX < 120) {
-        t->SetSilence();
-        t->SetParameter(ParamX, key);
+        targets_->SetSilence();
+        targets_->SetParameter(ParamX, key);
         return;
     }
     const int value = 2 * key;
     if (value > 125)
         return;
-    t->SetStep(ParamX - 120, value);
+    targets_->SetStep(ParamX - 120, value);
 }
 
 void NotePickerWindow::PianoCKeyOff(int key)

@@ -3,6 +3,7 @@
 #include "ui/view/NotePickerTargets.h"
 #include <QtWidgets/QWidget>
 #include <functional>
+#include <memory>
 
 class EditSession;
 class QLabel;
@@ -14,15 +15,9 @@ class QLabel;
 class NotePickerWindow : public QWidget, public EditViews::NotePicker {
     Q_OBJECT
 public:
-    // Where a session's picks go and what draws the keyboard; connected at start-up, which
-    // checks it. A picker made unconnected shows an empty strip and a pick goes nowhere.
-    static void Connect(EditSession& session, NotePickerTargets& targets);
-    static void Disconnect(EditSession& session);
-    static bool Connected(EditSession& session);
-
-    // The session's picker, created hidden on first use with the targets connected then; it
-    // goes with the session.
-    static NotePickerWindow* Of(EditSession& session);
+    // The session's picker, created hidden on first use with the targets given (where its picks
+    // go and what draws the keyboard; an open picker keeps its own); it goes with the session.
+    static NotePickerWindow* Of(EditSession& session, std::unique_ptr<NotePickerTargets> targets);
     // The session's picker while it is open, else null.
     static NotePickerWindow* Existing(EditSession& session);
 
@@ -46,13 +41,12 @@ public:
     ~NotePickerWindow() override;
 
 protected:
-    explicit NotePickerWindow(EditSession& session);
+    NotePickerWindow(EditSession& session, std::unique_ptr<NotePickerTargets> targets);
     void closeEvent(QCloseEvent* event) override;
 
 private:
     EditSession& session_;
-    // The session's targets as connected now.
-    NotePickerTargets* targets() const;
+    std::unique_ptr<NotePickerTargets> targets_;
     QWidget* piano_ = nullptr;
     QLabel* stat_ = nullptr;
 };

@@ -362,7 +362,7 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
     ASSERT_EQ(TestSession().Controls()[size_t(note)]->Param, 111);
     ClickControl(note);
     ASSERT_TRUE(NotePickerWindow::Existing(TestSession()));
-    NotePickerWindow* picker = NotePickerWindow::Of(TestSession());
+    NotePickerWindow* picker = NotePickerWindow::Existing(TestSession());
     EXPECT_TRUE(picker->isVisible());
     EXPECT_EQ(picker->width(), 676);
     EXPECT_EQ(RunState::Of(TestSession()).Win_split, 1);

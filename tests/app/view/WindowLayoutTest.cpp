@@ -917,7 +917,7 @@ const WindowCase Windows[] = {
          const InstrumentModel::Layout* m = TestSession().Instrument().Paths();
          const ParameterControlView* note = ParameterControlView::Of(TestSession(), m->NoteControl);
          QTest::mouseClick(programPanel(), Qt::LeftButton, {}, QPoint(note->Left + 20, note->Top + 8));
-         return static_cast<QWidget*>(NotePickerWindow::Of(TestSession()));
+         return static_cast<QWidget*>(NotePickerWindow::Existing(TestSession()));
      }},
     {"os-update",
      [] {

@@ -73,11 +73,19 @@ protected:
     void SetParameter(int i, int v) override { calls.push_back("param " + std::to_string(i) + "=" + std::to_string(v)); }
     void SetStep(int s, int v) override { calls.push_back("step " + std::to_string(s) + "=" + std::to_string(v)); }
     QWidget* MakePiano(QWidget* parent) override { return new GrandPiano_Roll(parent); }
-    void SetUp() override { NotePickerWindow::Connect(TestSession(), *this); }
-    void TearDown() override
+    void TearDown() override { delete NotePickerWindow::Existing(TestSession()); }
+    // The session's picker, made with picks that go to this fixture.
+    NotePickerWindow* Picker()
     {
-        delete NotePickerWindow::Existing(TestSession());
-        NotePickerWindow::Disconnect(TestSession());
+        struct Relay : NotePickerTargets {
+            explicit Relay(NotePickerTargets& to) : to(to) {}
+            void SetSilence() override { to.SetSilence(); }
+            void SetParameter(int i, int v) override { to.SetParameter(i, v); }
+            void SetStep(int s, int v) override { to.SetStep(s, v); }
+            QWidget* MakePiano(QWidget* parent) override { return to.MakePiano(parent); }
+            NotePickerTargets& to;
+        };
+        return NotePickerWindow::Of(TestSession(), std::make_unique<Relay>(*this));
     }
     static void Pick(NotePickerWindow* w, int key)
     {
@@ -88,7 +96,7 @@ protected:
 
 TEST_F(NotePicker, AParameterTargetSilencesThenSetsAndARepeatedPickCloses)
 {
-    NotePickerWindow* w = NotePickerWindow::Of(TestSession());
+    NotePickerWindow* w = Picker();
     EXPECT_EQ(RunState::Of(TestSession()).Win_split, 1);
     w->ShowMe(96);
     EXPECT_EQ(w->width(), 676);
@@ -104,7 +112,7 @@ TEST_F(NotePicker, AParameterTargetSilencesThenSetsAndARepeatedPickCloses)
 
 TEST_F(NotePicker, AStepTargetStoresTwiceTheKeyAndIgnoresKeysAbove62)
 {
-    NotePickerWindow* w = NotePickerWindow::Of(TestSession());
+    NotePickerWindow* w = Picker();
     w->ShowMe(120 + 16 * 2 + 5);
     EXPECT_EQ(w->width(), 332);
     Pick(w, 62);
@@ -115,7 +123,7 @@ TEST_F(NotePicker, AStepTargetStoresTwiceTheKeyAndIgnoresKeysAbove62)
 
 TEST_F(NotePicker, AFirstPickOfKey0ClosesAtItsReleaseAfterSettingIt)
 {
-    NotePickerWindow* w = NotePickerWindow::Of(TestSession());
+    NotePickerWindow* w = Picker();
     w->ShowMe(96);
     Pick(w, 0);
     EXPECT_EQ(RunState::Of(TestSession()).Win_split, 0);
@@ -124,7 +132,7 @@ TEST_F(NotePicker, AFirstPickOfKey0ClosesAtItsReleaseAfterSettingIt)
 
 TEST_F(NotePicker, HoverNamesTheKeyInTheLabel)
 {
-    NotePickerWindow* w = NotePickerWindow::Of(TestSession());
+    NotePickerWindow* w = Picker();
     EXPECT_EQ(w->STAT()->text(), "C#12");
     for (auto [key, name] : {std::pair{0, "C0"}, {60, "C5"}, {127, "G10"}}) {
         w->PianoCShowKey(key);
