@@ -168,9 +168,8 @@ Editor& StartEditor()
     TestLink().Use(miditest::LoopbackBackEnd(e.hub));
 
     static const Bytes factory = factoryBanks();
-    DataFiles::FactoryOf(TestSession()).Banks = []() -> const Bytes& { return factory; };
     const Bytes initial = InitialProgram();
-    TestSession().SetModel(std::make_shared<RerezA4Model>(initial));
+    TestSession().SetModel(std::make_shared<RerezA4Model>(initial, factory));
 
     // The shipped start-up without its first window; questions and messages answer at
     // once (a modal box would wait for a user), and file dialogs pick dialogAnswer.

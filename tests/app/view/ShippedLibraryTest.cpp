@@ -200,7 +200,6 @@ int PixelsNear(const QImage& picture, QColor colour)
 class ShippedLibrary : public AppFiles {
 protected:
     std::unique_ptr<miditest::LoopbackRig> rig;
-    Bytes factory = FactoryFile();
     EditorWindow* window = nullptr;
     std::vector<std::string> asked;
 
@@ -210,7 +209,7 @@ protected:
         rig = std::make_unique<miditest::LoopbackRig>();
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
         ProgramFixtures::InstallInitialProgram();
-        DataFiles::FactoryOf(TestSession()).Banks = [this]() -> const Bytes& { return factory; };
+        ProgramFixtures::GiveFactoryBanks(FactoryFile());
         QWidget* splash = AppView::Start(TestApp());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [this](const std::string& q) {
