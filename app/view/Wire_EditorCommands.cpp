@@ -1,4 +1,5 @@
 #include "app/view/Wire_EditorCommands.h"
+#include "app/view/Wire_Snapshots.h"
 #include "app/view/UserGuide.h"
 #include "app/App.h"
 #include "model/EditSession.h"
@@ -103,7 +104,7 @@ public:
     }
     void ShowSnap() override
     {
-        SnapshotWindow* w = SnapshotWindow::Of(*session);
+        SnapshotWindow* w = SnapshotWindow::Of(*session, SnapshotServicesFor(*app));
         w->show();
         w->raise();
     }
@@ -117,7 +118,7 @@ public:
     void AddSnapShot(std::shared_ptr<Program> p) override
     {
         if (p)
-            SnapshotList::AddSnapShot(*session, *p);
+            SnapshotList::AddSnapShot(*session, SnapshotServicesFor(*app), *p);
     }
     void WriteDialogSetCategory(int category) override
     {
@@ -126,7 +127,7 @@ public:
     }
     void SetRename(std::shared_ptr<Program> p, int bank, int index, const std::string& mode) override
     {
-        EditorCommandsView::OpenRename(*session, std::move(p), bank, index, mode);
+        EditorCommandsView::OpenRename(*session, RenameTargets(*session), std::move(p), bank, index, mode);
     }
     void RenameWindowSetCategory(int category) override { EditorCommandsView::RenameCategory(category); }
 };

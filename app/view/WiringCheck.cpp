@@ -77,9 +77,6 @@ std::vector<Slot> MakeSlots(App& app)
         // Main window, pop-ups, sequencer panel, note picker.
         HOOK(EditorWindow::MakeSQ), HOOK(EditorViews::Installed()),
         HOOK(NotePickerWindow::Connected(app.Session())),
-        // The library's bank writes, the snapshots' services, the Phantom write page.
-        HOOK(ProgramLibrary::Connected()), HOOK(SnapshotList::Connected()),
-        HOOK(WritePhantomStore::Connected(app.Session())),
 
         // Piano window and computer-keyboard playing.
         HOOK(ComputerKeys::ShowStat),
@@ -88,13 +85,8 @@ std::vector<Slot> MakeSlots(App& app)
         // Program exchange, bank refresh and the bank lists' pop-up menus.
         HOOK(BankLists::Services(app.Session())),
         HOOK(BankSelection::Connected()), HOOK(BankWindow::Panels(app.Session())), HOOK(BankWindow::Services(app.Session())),
-        HOOK(LibrarianBankList::Connected(app.Session())), HOOK(BankWriteCommands::Views()),
         // Program library.
         HOOK(Program_Hooks::Installed<Program_Hooks::LibrarySink>()),
-        HOOK(RenameRules::Connected(app.Session())),
-        HOOK(ProgLib_Commands::Connected()),
-        // The librarian panel.
-        HOOK(LibraryPanel::PrgGridConnected(app.Session())),
         // Phantom banks.
         HOOK(Program_Hooks::Installed<Program_Hooks::PhantomSink>()),
         // Snapshots and sequence templates.

@@ -2,6 +2,7 @@
 // to a user: the real start-up and wiring, windows opened from the menus, clicks, menus and
 // drags as the window system delivers them, the instrument at the end of a loopback port.
 #include "app/AppFixture.h"
+#include "support/TestLibraryHooks.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -1149,7 +1150,7 @@ TEST_F(ShippedLibrary, CutFilesChosenByHandKeepEveryWholeProgramAndSaySo)
         QCoreApplication::processEvents();
     };
 
-    ProgramLibrary source;
+    ProgramLibrary source{TestLibrary(), TestLibrary()};
     for (int i = 0; i < 300; ++i) {
         Bytes r = SampleData(unsigned(2000 + i), "Cut " + std::to_string(i), i % 32);
         source.AddItem(r, i % 32);
