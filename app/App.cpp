@@ -127,7 +127,7 @@ void App::MakeProgramDrag() { Additions_Module::Of(Session()).DRAG_P = parts_.Ma
 
 void App::MakeLibrary()
 {
-    auto library = std::make_shared<ProgramLibrary>();
+    auto library = std::make_shared<ProgramLibrary>(parts_.LibraryServices(), parts_.LibraryView());
     library->Constructor(Session());
     RunLibrary::Of(Session()).PLIB = library;
 }

@@ -1,10 +1,14 @@
 #pragma once
 #include "base/Bytes.h"
+#include "library/ProgLib_Commands.h"
+#include "library/ProgramLibrary.h"
 #include <memory>
 
+class App;
 class EditSession;
 class PhantomCollection;
 class ProgramDrag;
+class SnapshotServices;
 
 // What the start-up makes and the quit saves on the windows' side of the editor, handed to the
 // application when it is made: the editor's windows implement it, and so do the engine tests.
@@ -19,4 +23,9 @@ public:
     virtual void SaveGeneratorSettings() = 0;
     // A sequence templates file the user opened, into the template list and its window.
     virtual void LoadSequenceTemplates(EditSession& session, const Bytes& data) = 0;
+    // The library's dialogs and bank write, and its list view: the library is made with them.
+    virtual ProgramLibrary::Services& LibraryServices() = 0;
+    virtual ProgLib_Commands::View& LibraryView() = 0;
+    // What the snapshot list of the application's session reaches (its window, the copy buffer).
+    virtual SnapshotServices& Snapshots(App& app) = 0;
 };

@@ -58,7 +58,7 @@ void FLoad(App& app, int64_t kind, const std::string& name, int64_t bank, int64_
     case KindPrograms: DataFiles::LoadProgramLibrary(bytes); break;
     case KindProgram: DataFiles::FilterProgramSingle(bytes); break;
     case KindTemplates: app.Parts().LoadSequenceTemplates(app.Session(), bytes); break;
-    case KindSnapsLoad: SnapshotList::LoadProgramSnaps(app.Session(), bytes); break;
+    case KindSnapsLoad: SnapshotList::LoadProgramSnaps(app.Session(), app.Parts().Snapshots(app), bytes); break;
     default: break; // the caller takes the bytes from the session's FILEMANData
     }
 }

@@ -101,9 +101,9 @@ bool _OptionsXYPad_Action(BankWindowServices& s)
     s.ShowMousePad();
     return true;
 }
-bool ViewExpandedAction(EditSession& session)
+bool ViewExpandedAction(EditSession& session, BankWindowServices& s)
 {
-    BankWriteCommands::ChangeListViewMode(session, 0);
+    BankWriteCommands::ChangeListViewMode(session, s.WriteViews(), 0);
     return true;
 }
 
@@ -279,14 +279,14 @@ bool MidiMidiSetupAction(BankWindowServices& s)
     s.ShowMidiSetup();
     return true;
 }
-bool ViewNamesandCategoryAction(EditSession& session)
+bool ViewNamesandCategoryAction(EditSession& session, BankWindowServices& s)
 {
-    BankWriteCommands::ChangeListViewMode(session, 2);
+    BankWriteCommands::ChangeListViewMode(session, s.WriteViews(), 2);
     return true;
 }
-bool ViewNameOnlyAction(EditSession& session)
+bool ViewNameOnlyAction(EditSession& session, BankWindowServices& s)
 {
-    BankWriteCommands::ChangeListViewMode(session, 1);
+    BankWriteCommands::ChangeListViewMode(session, s.WriteViews(), 1);
     return true;
 }
 bool MFileProgramBanksAction()
@@ -421,7 +421,7 @@ std::vector<Binding> Bindings(EditSession& session, BankWindowServices& s)
         served("SoundGeneratorsPresetGeneticsnew", SoundGeneratorsPresetGeneticsnewAction),
         served("SoundGeneratorsPresetMorpher", SoundGeneratorsPresetMorpherAction),
         served("OptionsXYPad", _OptionsXYPad_Action),
-        withSession("ViewExpanded", ViewExpandedAction),
+        servedWithSession("ViewExpanded", ViewExpandedAction),
         servedWithSession("m_Bank_Initialize", MBankInitializeAction),
         servedWithSession("m_Bank_NewBank", MBankNewBankAction),
         served("Bank_Search", BankSearchAction),
@@ -431,8 +431,8 @@ std::vector<Binding> Bindings(EditSession& session, BankWindowServices& s)
         served("Librarian_New", LibrarianNewAction),
         served("Librarian_Save", LibrarianSaveAction),
         served("MIDI_MidiSetup", MidiMidiSetupAction),
-        withSession("ViewNamesandCategory", ViewNamesandCategoryAction),
-        withSession("ViewNameOnly", ViewNameOnlyAction),
+        servedWithSession("ViewNamesandCategory", ViewNamesandCategoryAction),
+        servedWithSession("ViewNameOnly", ViewNameOnlyAction),
         served("Librarian_Copy", LibrarianCopyAction),
         served("Librarian_Paste", LibrarianPasteAction),
         served("Librarian_Cut", LibrarianCutAction),

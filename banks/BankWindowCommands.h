@@ -39,7 +39,7 @@ bool SoundGeneratorsPresetGeneticsAction(BankWindowServices& s);
 bool SoundGeneratorsPresetGeneticsnewAction(BankWindowServices& s);
 bool SoundGeneratorsPresetMorpherAction(BankWindowServices& s);
 bool _OptionsXYPad_Action(BankWindowServices& s);
-bool ViewExpandedAction();
+bool ViewExpandedAction(EditSession& session, BankWindowServices& s);
 
 // Bank and librarian commands.
 bool MBankInitializeAction(EditSession& session, BankWindowServices& s);
@@ -64,8 +64,8 @@ bool MBankEditProgramFromBankAction(EditSession& session);
 
 // File, MIDI and Phantom commands.
 bool MidiMidiSetupAction(BankWindowServices& s);
-bool ViewNamesandCategoryAction();
-bool ViewNameOnlyAction();
+bool ViewNamesandCategoryAction(EditSession& session, BankWindowServices& s);
+bool ViewNameOnlyAction(EditSession& session, BankWindowServices& s);
 bool MFileProgramBanksAction();
 bool MFileProgramLibraryAction();
 bool MFilePhantomBanksAction();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+class BankWriteViews;
 class Program;
 
 // What the bank window's menu commands reach outside this folder: the window itself, the
@@ -65,4 +66,6 @@ public:
     virtual bool SaveBankAsked(int bank) = 0;
     // 1 Yes, 2 No, 0 Cancel.
     virtual int AskYesNoCancel(const std::string& text) = 0;
+    // The write spool's window and the lists' row height.
+    virtual BankWriteViews& WriteViews() = 0;
 };

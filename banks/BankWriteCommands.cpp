@@ -11,32 +11,22 @@
 namespace BankWriteCommands {
 State& Of(EditSession& session) { return session.Part<State>(); }
 
-namespace {
-BankWriteViews* views = nullptr;
-}
-
-void Connect(BankWriteViews& v) { views = &v; }
-void Disconnect() { views = nullptr; }
-BankWriteViews* Views() { return views; }
-
 std::string EntryText(int bank, int slot, const Program& program)
 {
     return "Transmitting... " + GeneratorResults::FormatPrg(bank, slot) + "  " + program.TrimName();
 }
 
-void ChangeListViewMode(EditSession& session, int mode)
+void ChangeListViewMode(EditSession& session, BankWriteViews& views, int mode)
 {
     Of(session).RowsHeight = mode == 0 ? 48 : mode == 1 ? 20 : 32;
-    if (views)
-        views->ApplyListViewMode(mode);
+    views.ApplyListViewMode(mode);
 }
 
 namespace {
-void runSpool(const std::string& line1, const std::string& line2, const std::function<void(WriteSpool&)>& queue)
+void runSpool(BankWriteViews& views, const std::string& line1, const std::string& line2,
+              const std::function<void(WriteSpool&)>& queue)
 {
-    if (!views)
-        return;
-    views->RunSpool([&](WriteSpool& spool) {
+    views.RunSpool([&](WriteSpool& spool) {
         spool.SetBoxes(line1, line2);
         spool.DATA_COUNT = 0;
         spool.ResetBckp();
@@ -45,12 +35,12 @@ void runSpool(const std::string& line1, const std::string& line2, const std::fun
 }
 }
 
-void ExeInitializeProgramsInBank(EditSession& session, int bank, const std::string& line1, const std::string& line2,
-                                     const std::vector<int>& targets)
+void ExeInitializeProgramsInBank(EditSession& session, BankWriteViews& views, int bank, const std::string& line1,
+                                 const std::string& line2, const std::vector<int>& targets)
 {
     Program work;
     work.INITIALIZE(session.Instrument());
-    runSpool(line1, line2, [&](WriteSpool& spool) {
+    runSpool(views, line1, line2, [&](WriteSpool& spool) {
         for (int slot : targets)
             spool.Queue(work, bank, slot, EntryText(bank, slot, work));
     });
@@ -63,10 +53,10 @@ void ExeInitializeProgramsInBank(EditSession& session, int bank, const std::stri
     });
 }
 
-void ExePasteToProgramBank(int bank, int first, int last, const std::string& line1, const std::string& line2,
-                            const std::vector<std::shared_ptr<Program>>& copy)
+void ExePasteToProgramBank(BankWriteViews& views, int bank, int first, int last, const std::string& line1,
+                           const std::string& line2, const std::vector<std::shared_ptr<Program>>& copy)
 {
-    runSpool(line1, line2, [&](WriteSpool& spool) {
+    runSpool(views, line1, line2, [&](WriteSpool& spool) {
         Program work;
         for (int slot = first, k = 0; slot <= last && slot <= 127; ++slot, ++k) {
             // A copy buffer shorter than the range ends the queue.

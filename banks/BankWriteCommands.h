@@ -16,20 +16,15 @@ struct State {
 };
 State& Of(EditSession& session);
 
-// The spool window and the open lists, which app/ connects at start-up (the start-up checks
-// it is). Until then nothing is queued or sent, and only the row height is kept.
-void Connect(BankWriteViews& views);
-void Disconnect();
-BankWriteViews* Views();
-
-void ChangeListViewMode(EditSession& session, int mode);
+// Each command is handed the spool window and the open lists it works through (views).
+void ChangeListViewMode(EditSession& session, BankWriteViews& views, int mode);
 // Initial program into each listed slot of bank; 500 ms after the spool closes the
 // instrument is set back to the current bank and program.
-void ExeInitializeProgramsInBank(EditSession& session, int bank, const std::string& line1, const std::string& line2,
-                                     const std::vector<int>& targets);
+void ExeInitializeProgramsInBank(EditSession& session, BankWriteViews& views, int bank, const std::string& line1,
+                                 const std::string& line2, const std::vector<int>& targets);
 // The programs of copy into the targets first..last of bank.
-void ExePasteToProgramBank(int bank, int first, int last, const std::string& line1, const std::string& line2,
-                            const std::vector<std::shared_ptr<Program>>& copy);
+void ExePasteToProgramBank(BankWriteViews& views, int bank, int first, int last, const std::string& line1,
+                           const std::string& line2, const std::vector<std::shared_ptr<Program>>& copy);
 // The queue line of one entry: "Transmitting... " + slot + "  " + trimmed name.
 std::string EntryText(int bank, int slot, const Program& program);
 }

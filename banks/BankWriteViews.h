@@ -4,7 +4,7 @@
 class WriteSpool;
 
 // The windows the bank window's write commands and list view mode reach: the write spool's
-// window and the bank window's open lists. app/ implements it and connects it at start-up.
+// window and the bank window's open lists. app/ implements it and hands it to the commands.
 class BankWriteViews {
 public:
     virtual ~BankWriteViews() = default;

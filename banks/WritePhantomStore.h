@@ -2,11 +2,8 @@
 #include <string>
 #include <vector>
 
-class EditSession;
-
-// What the write dialog's Phantom panel needs of the Phantom bank collection. app/ connects
-// the collection to the session at start-up (the start-up checks it is); until then the panel
-// stays hidden and its button disabled.
+// What the write dialog's Phantom panel needs of the Phantom bank collection; app/ hands it to
+// the dialog when it makes it.
 class WritePhantomStore {
 public:
     virtual ~WritePhantomStore() = default;
@@ -16,9 +13,4 @@ public:
     virtual std::vector<std::string> ProgramCategories(int bank) = 0;
     // Stores the edit program under name and category at (bank, slot); true when stored.
     virtual bool Store(const std::string& name, int category, int bank, int slot) = 0;
-
-    static void Connect(EditSession& session, WritePhantomStore& store);
-    static void Disconnect(EditSession& session);
-    // The session's connected collection; null before the start-up connects one.
-    static WritePhantomStore* Connected(EditSession& session);
 };

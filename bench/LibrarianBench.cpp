@@ -66,7 +66,7 @@ struct Librarian {
                 a->trigger();
         QApplication::processEvents();
         panel = LibraryPanel::Instance();
-        TestLibrary().Over().AskYesNoCancel_ = [](const std::string&) { return 2; };
+        TestLibrary().AskYesNoCancel_ = [](const std::string&) { return 2; };
         FileH::DialogHook = [this](bool, const std::string&, const TQ_FileType*, const std::string&) { return chosen; };
         TestHooks().Over().ShowMessage_ = [this](const std::string& text) { messages.push_back(text); };
     }

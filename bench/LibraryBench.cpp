@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/TestLibraryHooks.h"
 #include "support/TestApp.h"
 #include "BenchSupport.h"
 #include "midi/ProgramSend.h"
@@ -8,18 +9,15 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-// The library's question answered Yes (sort into categories) while it lives; no dialogs.
+// The library's question answered Yes (sort into categories); no dialogs.
 struct AnswerYes final : ProgramLibrary::Services {
-    ProgramLibrary::Services* before = ProgramLibrary::Connected();
-    AnswerYes() { ProgramLibrary::Connect(this); }
-    ~AnswerYes() override { ProgramLibrary::Connect(before); }
     bool FileSaveAs(const std::vector<ByteSpan>&, const std::string&, const TQ_FileType*, const std::string&) override
     {
         return false;
     }
     std::optional<ProgramLibrary::Chosen> FileLoadAs(const std::string&, const TQ_FileType*, const std::string&) override { return ProgramLibrary::Chosen{}; }
     int AskYesNoCancel(const std::string&) override { return 1; }
-    void WriteToBank(int, int, int, const std::string&, const std::string&, const std::vector<Program>&) override {}
+    void WriteToBank(EditSession&, int, int, int, const std::string&, const std::string&, const std::vector<Program>&) override {}
 };
 
 
@@ -51,7 +49,7 @@ int Big() { return BenchSupport::Quick() ? 1000 : 100000; }
 // The library file assembled in memory (what the auto-save and SAVE write).
 void BM_LibrarySave100k(benchmark::State& state, BenchSupport::Memory mode)
 {
-    ProgramLibrary lib;
+    ProgramLibrary lib{TestLibrary(), TestLibrary()};
     Fill(lib, Big());
     Bytes file;
     BenchSupport::MemoryRun memory(state, mode);
@@ -63,7 +61,7 @@ void BM_LibrarySave100k(benchmark::State& state, BenchSupport::Memory mode)
         file = Bytes(); // the next iteration's block is not this one
         state.ResumeTiming();
     }
-    ProgramLibrary back;
+    ProgramLibrary back{TestLibrary(), TestLibrary()};
     if (!back.FileLoad(lib.FileCollect()) || back.TotalCount() != lib.TotalCount())
         state.SkipWithError("the library file does not hold the library");
 }
@@ -71,15 +69,15 @@ ZOR_MEMORY_BENCHMARK(BM_LibrarySave100k);
 
 void BM_LibraryLoad100k(benchmark::State& state, BenchSupport::Memory mode)
 {
-    ProgramLibrary source;
+    ProgramLibrary source{TestLibrary(), TestLibrary()};
     Fill(source, Big());
     const Bytes file = source.FileCollect();
     bool loaded = true;
     BenchSupport::MemoryRun memory(state, mode);
-    memory.WarmUp([&] { ProgramLibrary().FileLoad(file); });
+    memory.WarmUp([&] { ProgramLibrary(TestLibrary(), TestLibrary()).FileLoad(file); });
     for (auto _ : state) {
         memory.Prepare();
-        ProgramLibrary lib;
+        ProgramLibrary lib{TestLibrary(), TestLibrary()};
         loaded = loaded && lib.FileLoad(file) && lib.TotalCount() == source.TotalCount();
     }
     if (!loaded)
@@ -93,7 +91,7 @@ void BM_LibraryImport100kDumps(benchmark::State& state, BenchSupport::Memory mod
     AnswerYes yes;
     int64_t imported = 0;
     auto import = [&] {
-        ProgramLibrary lib;
+        ProgramLibrary lib{yes, TestLibrary()};
         SysexLibraryImport sx(lib);
         sx.LoadToPrgLibrary(file);
         imported = lib.TotalCount();
@@ -115,7 +113,7 @@ void BM_LibraryImport1001Dumps(benchmark::State& state)
     AnswerYes yes;
     int64_t imported = 0;
     for (auto _ : state) {
-        ProgramLibrary lib;
+        ProgramLibrary lib{yes, TestLibrary()};
         SysexLibraryImport sx(lib);
         sx.LoadToPrgLibrary(file);
         imported = lib.TotalCount();
@@ -128,7 +126,7 @@ ZOR_BENCHMARK(BM_LibraryImport1001Dumps)->Unit(benchmark::kMillisecond);
 // What one screen of the library list reads while it scrolls: names and categories of 40 rows.
 void BM_LibraryScrollRows(benchmark::State& state)
 {
-    ProgramLibrary lib;
+    ProgramLibrary lib{TestLibrary(), TestLibrary()};
     Fill(lib, Big());
     int64_t top = 0;
     const int64_t rows = lib.GetCatSize(0);
@@ -155,7 +153,7 @@ namespace {
 // Showing a category of 100,000 programs in the library list, and painting one screen of it.
 void BM_LibraryListShow100k(benchmark::State& state)
 {
-    auto lib = std::make_shared<ProgramLibrary>();
+    auto lib = std::make_shared<ProgramLibrary>(TestLibrary(), TestLibrary());
     for (int i = 0; i < Big(); ++i) {
         Bytes r = Record(i);
         lib->AddItem(r, 0);

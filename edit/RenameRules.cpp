@@ -1,17 +1,11 @@
 #include "edit/RenameRules.h"
-#include "base/Wiring.h"
 #include "model/EditSession.h"
-#include "model/SessionConnection.h"
 #include "model/RunState.h"
 #include "edit/EditorCommands.h"
 #include "model/Program_Hooks.h"
 #include "model/Program.h"
 
 namespace RenameRules {
-
-void Connect(EditSession& session, Targets* targets) { SessionConnection<Targets>::Of(session) = targets; }
-Targets* Connected(EditSession& session) { return SessionConnection<Targets>::Of(session); }
-Targets& Hooks(EditSession& session) { return Wiring::Require(Connected(session), "RenameRules::Connected()"); }
 
 std::string Trim(const std::string& text)
 {
@@ -51,25 +45,25 @@ State SetRename(const Program& program, int bank, int index, const std::string& 
     return s;
 }
 
-State SetRenameLib(EditSession& session, int category, int index, const std::string& mode)
+State SetRenameLib(Targets& targets, int category, int index, const std::string& mode)
 {
     State s;
     s.Typex = mode;
     s.BankX = category;
     s.ProgX = index;
     s.categX = category;
-    s.nameText = Trim(Hooks(session).LibraryGetName(category, index));
+    s.nameText = Trim(targets.LibraryGetName(category, index));
     s.categText = categoryName(category);
     s.categVisible = false;
     return s;
 }
 
-State SetRenamePhan(EditSession& session, int row)
+State SetRenamePhan(Targets& targets, int row)
 {
     State s;
     s.Typex = "PHAN";
     s.ProgX = row;
-    if (auto p = Hooks(session).PhantomProgram(row)) {
+    if (auto p = targets.PhantomProgram(row)) {
         s.categX = p->Cat();
         s.nameText = Trim(p->Name());
     }
@@ -86,10 +80,9 @@ void ChooseCategory(State& state, int category)
     state.categText = categoryName(category);
 }
 
-void ApplyOK(EditSession& session, const State& s, const std::string& typedName)
+void ApplyOK(EditSession& session, Targets& t, const State& s, const std::string& typedName)
 {
     EditorCommandTargets* send = EditorCommands::Connected(session);
-    Targets& t = Hooks(session);
     if (s.Typex == "BN") {
         if (auto p = BankProgram(session, s.BankX, s.ProgX)) {
             p->SetName(typedName);

@@ -21,22 +21,8 @@ struct State {
     bool categVisible = true;   // both category labels show
 };
 
-// Opening on a program ("ED", "BN", "SN").
-State SetRename(const Program& program, int bank, int index, const std::string& mode);
-// Opening on a library entry ("LL").
-State SetRenameLib(EditSession& session, int category, int index, const std::string& mode);
-// Opening on a row of the shown Phantom bank.
-State SetRenamePhan(EditSession& session, int row);
-// The category pop-up chose c: only the pending state changes.
-void ChooseCategory(State& state, int category);
-// OK: writes the typed name (not trimmed) and, in "ED", "BN", "SN", the pending category.
-void ApplyOK(EditSession& session, const State& state, const std::string& typedName);
-
-// Blanks removed at both ends.
-std::string Trim(const std::string& text);
-
-// Calls into the snapshot list, the library and the Phantom banks. app/ connects them to the
-// session at start-up, and Hooks() without them stops the run (a wiring fault).
+// Calls into the snapshot list, the library and the Phantom banks; app/ hands them to the
+// dialog when it makes it.
 class Targets {
 public:
     virtual ~Targets() = default;
@@ -48,8 +34,19 @@ public:
     virtual std::shared_ptr<Program> PhantomProgram(int row) = 0; // PHAN_P(row); null when none
     virtual void PhantomUpdateRow(int row) = 0;
 };
-void Connect(EditSession& session, Targets* targets);
-Targets* Connected(EditSession& session);
-Targets& Hooks(EditSession& session);
+
+// Opening on a program ("ED", "BN", "SN").
+State SetRename(const Program& program, int bank, int index, const std::string& mode);
+// Opening on a library entry ("LL").
+State SetRenameLib(Targets& targets, int category, int index, const std::string& mode);
+// Opening on a row of the shown Phantom bank.
+State SetRenamePhan(Targets& targets, int row);
+// The category pop-up chose c: only the pending state changes.
+void ChooseCategory(State& state, int category);
+// OK: writes the typed name (not trimmed) and, in "ED", "BN", "SN", the pending category.
+void ApplyOK(EditSession& session, Targets& targets, const State& state, const std::string& typedName);
+
+// Blanks removed at both ends.
+std::string Trim(const std::string& text);
 
 } // namespace RenameRules

@@ -122,7 +122,7 @@ bool AddFromBankToLib(EditSession& session, ProgramLibrary& lib, int bank, const
         ProgLib_Commands::FunAddProgram(lib, p->GetData(), OwnCategory(p->Cat()));
         return true;
     }
-    const int answer = ProgramLibrary::Hooks().AskYesNoCancel("Sort programs into corresponding library categories?");
+    const int answer = lib.Dialogs().AskYesNoCancel("Sort programs into corresponding library categories?");
     if (answer != 1 && answer != 2)
         return false;
     // Several rows: the shown category stays (FunAddProgramsFromBankToLib moves it for one only).

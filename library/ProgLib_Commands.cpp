@@ -1,6 +1,5 @@
 #include "library/ProgLib_Commands.h"
 #include "base/LargeBlocks.h"
-#include "base/Wiring.h"
 #include "model/DamagedFiles.h"
 #include "model/EditSession.h"
 #include "model/Program_Hooks.h"
@@ -13,23 +12,11 @@
 namespace ProgLib_Commands {
 
 namespace {
-View*& ViewSlot()
+void changeCategory(ProgramLibrary& lib) { lib.ListView().ChangeCategory(); }
+void RedrawAll(ProgramLibrary& lib)
 {
-    static View* view = nullptr;
-    return view;
-}
-}
-
-void Connect(View* view) { ViewSlot() = view; }
-View* Connected() { return ViewSlot(); }
-View& Hooks() { return Wiring::Require(ViewSlot(), "ProgLib_Commands::Connected()"); }
-
-namespace {
-void changeCategory() { Hooks().ChangeCategory(); }
-void RedrawAll()
-{
-    Hooks().DisplayCats();
-    Hooks().DisplayBank();
+    lib.ListView().DisplayCats();
+    lib.ListView().DisplayBank();
 }
 const std::string LoadTitle = "Load Rerez a4 Programs";
 constexpr size_t DumpSize = 300;
@@ -60,7 +47,7 @@ bool LoadLibraryFile(ProgramLibrary& lib, const Bytes& data, const std::string& 
 {
     if (!lib.FileLoad(data))
         return false;
-    RedrawAll();
+    RedrawAll(lib);
     if (lib.LastLoadFellBack && !path.empty())
         Program_Hooks::User().ShowMessage(DamagedFiles::NoteChosen(path, DamagedFiles::ProgramsKept(lib.LastLoadAdded)));
     return true;
@@ -97,11 +84,11 @@ bool ImportData(ProgramLibrary& lib, const Bytes& data, const std::string& path)
     if (LoadLibraryFile(lib, data, path))
         return true;
     if (LoadProgramSingleToLib(lib, data)) {
-        RedrawAll();
+        RedrawAll(lib);
         return true;
     }
     if (LoadLibraryPrgSysexFile(lib, data)) {
-        Hooks().DisplayCats();
+        lib.ListView().DisplayCats();
         return true;
     }
     return false;
@@ -129,7 +116,7 @@ bool LoadProgramBank(ProgramLibrary& lib, const Bytes& data)
         Bytes record = p.GetData();
         lib.AddItem(record, FileableCategory(p.Cat()));
     }
-    RedrawAll();
+    RedrawAll(lib);
     return true;
 }
 
@@ -148,24 +135,24 @@ bool LoadProgramSingleToLib(ProgramLibrary& lib, const Bytes& data)
     const int64_t category = FileableCategory(p.Cat());
     lib.AddItem(record, category);
     lib.Current_Cat = category;
-    changeCategory();
+    changeCategory(lib);
     return true;
 }
 
 bool LoadLibraryPrgSysexFile(ProgramLibrary& lib, const Bytes& data)
 {
     SysexLibraryImport sx(lib);
-    sx.Progress = [](int64_t done, int64_t total) { Hooks().ImportProgress(done, total); };
+    sx.Progress = [&lib](int64_t done, int64_t total) { lib.ListView().ImportProgress(done, total); };
     const bool ok = sx.LoadToPrgLibrary(data);
     if (ok)
-        changeCategory();
+        changeCategory(lib);
     return ok;
 }
 
 void SelectCurCat(ProgramLibrary& lib, int64_t category)
 {
     lib.Current_Cat = category;
-    changeCategory();
+    changeCategory(lib);
 }
 
 std::string FunGetCatSizeString(const ProgramLibrary& lib, int64_t category)
@@ -181,7 +168,7 @@ void FunAddProgram(ProgramLibrary& lib, const Bytes& block, int64_t category)
     Bytes record = block;
     lib.AddItem(record, category);
     lib.Current_Cat = category;
-    changeCategory();
+    changeCategory(lib);
 }
 
 void FunAddFromCopyToLib(ProgramLibrary& lib, int64_t category)
@@ -193,20 +180,20 @@ void FunAddFromCopyToLib(ProgramLibrary& lib, int64_t category)
             lib.AddItem(record, category);
         }
     }
-    changeCategory();
+    changeCategory(lib);
 }
 
 void FunDeleteCurrentCat(ProgramLibrary& lib)
 {
     lib.ClearCat(lib.Current_Cat);
-    changeCategory();
+    changeCategory(lib);
 }
 
 void FunDeleteAll(ProgramLibrary& lib)
 {
     lib.Current_Cat = 0;
     lib.ClearAll();
-    changeCategory();
+    changeCategory(lib);
 }
 
 void FunDeleteRows(ProgramLibrary& lib, const std::vector<int64_t>& rows)
@@ -214,7 +201,7 @@ void FunDeleteRows(ProgramLibrary& lib, const std::vector<int64_t>& rows)
     if (rows.empty())
         return;
     lib.DeleteItemS(rows, lib.Current_Cat);
-    changeCategory();
+    changeCategory(lib);
 }
 
 void FunMoveRowsToCat(ProgramLibrary& lib, const std::vector<int64_t>& rows, int64_t category)
@@ -229,7 +216,7 @@ void FunMoveRowsToCat(ProgramLibrary& lib, const std::vector<int64_t>& rows, int
     lib.DeleteItemS(rows, lib.Current_Cat);
     if (rows.size() == 1)
         lib.Current_Cat = category; // the view follows a single moved program
-    changeCategory();
+    changeCategory(lib);
 }
 
 void FunAddProgramsFromBankToLib(EditSession& session, ProgramLibrary& lib, const std::vector<int64_t>& rows, int bank,
@@ -248,12 +235,12 @@ void FunAddProgramsFromBankToLib(EditSession& session, ProgramLibrary& lib, cons
     }
     if (rows.size() == 1 && category >= 0)
         lib.Current_Cat = category;
-    changeCategory();
+    changeCategory(lib);
 }
 
 bool FunAddBankToLib(EditSession& session, ProgramLibrary& lib, int bank)
 {
-    const int answer = ProgramLibrary::Hooks().AskYesNoCancel("Sort bank programs into corresponding library categories?");
+    const int answer = lib.Dialogs().AskYesNoCancel("Sort bank programs into corresponding library categories?");
     if (answer != 1 && answer != 2)
         return false;
     std::vector<int64_t> all(128);
@@ -269,7 +256,7 @@ bool FunAddBankToLib(EditSession& session, ProgramLibrary& lib, int bank)
 void FunNewLibrary(ProgramLibrary& lib)
 {
     if (lib.HasData()) {
-        const int answer = ProgramLibrary::Hooks().AskYesNoCancel("Would you like to save changes to the library?");
+        const int answer = lib.Dialogs().AskYesNoCancel("Would you like to save changes to the library?");
         if (answer == 0)
             return;
         if (answer == 1 && !lib.FileSaveLibraryAs(""))
@@ -302,7 +289,7 @@ void FunCopyProgramsFromLib(ProgramLibrary& lib, const std::vector<int64_t>& row
     lib.CopyAddProgramsFromLib(rows, lib.Current_Cat, true);
 }
 
-bool FunWriteProgramsFromLib(const EditSession& session, ProgramLibrary& lib, int bank, int first,
+bool FunWriteProgramsFromLib(EditSession& session, ProgramLibrary& lib, int bank, int first,
                               const std::vector<int64_t>& rows)
 {
     if (first < 0 || first > 127 || rows.empty() || bank < 0 || bank > RunState::BankBound)
@@ -320,7 +307,7 @@ bool FunWriteProgramsFromLib(const EditSession& session, ProgramLibrary& lib, in
         return false;
     // Nothing goes out before the user's OK in the write spool.
     const auto [line1, line2] = ProgramLibrary::BankWriteLines(session, bank, first, last);
-    ProgramLibrary::Hooks().WriteToBank(bank, first, first + int(programs.size()) - 1, line1, line2, programs);
+    lib.Dialogs().WriteToBank(session, bank, first, first + int(programs.size()) - 1, line1, line2, programs);
     return true;
 }
 }

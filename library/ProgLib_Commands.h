@@ -23,10 +23,7 @@ public:
     virtual void DisplayBank() = 0;
     virtual void ImportProgress(int64_t done, int64_t total) = 0;
 };
-// app/ connects the list view at start-up; Hooks() without it stops the run (a wiring fault).
-void Connect(View* view);
-View* Connected();
-View& Hooks();
+// The library is made with its list view (ProgramLibrary::ListView).
 
 // File loading.
 bool LoadLibraryPrgAs(ProgramLibrary& lib);
@@ -64,6 +61,6 @@ std::vector<std::string> ListMenuTexts(ProgramLibrary& lib, const std::vector<in
 void FunCopyProgramsFromLib(ProgramLibrary& lib, const std::vector<int64_t>& rows);
 // Hands the selected rows to the write spool for slots first.. of the bank, which writes
 // them once the user confirms; false when there is nothing to write.
-bool FunWriteProgramsFromLib(const EditSession& session, ProgramLibrary& lib, int bank, int first,
+bool FunWriteProgramsFromLib(EditSession& session, ProgramLibrary& lib, int bank, int first,
                               const std::vector<int64_t>& rows);
 }

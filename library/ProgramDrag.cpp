@@ -221,7 +221,7 @@ void ProgramDrag::DropToLibList(const std::string& dragText, int64_t category, c
         Bytes record = DRAG[size_t(i)].GetData();
         lib()->AddItem(record, category);
     }
-    ProgLib_Commands::Hooks().DisplayCats();
+    lib()->ListView().DisplayCats();
     reset();
 }
 

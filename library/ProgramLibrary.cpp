@@ -1,5 +1,4 @@
 #include "library/ProgramLibrary.h"
-#include "base/Wiring.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/AppFolders.h"
@@ -237,19 +236,7 @@ CategoryBlock CategoryNames(const Bytes& block)
 
 } // namespace
 
-namespace {
-ProgramLibrary::Services*& ServicesSlot()
-{
-    static ProgramLibrary::Services* services = nullptr;
-    return services;
-}
-}
-
-void ProgramLibrary::Connect(Services* services) { ServicesSlot() = services; }
-ProgramLibrary::Services* ProgramLibrary::Connected() { return ServicesSlot(); }
-ProgramLibrary::Services& ProgramLibrary::Hooks() { return Wiring::Require(ServicesSlot(), "ProgramLibrary::Connected()"); }
-
-ProgramLibrary::ProgramLibrary()
+ProgramLibrary::ProgramLibrary(Services& services, ProgLib_Commands::View& view) : services_(&services), view_(&view)
 {
     for (int n = 0; n < CatCount; ++n)
         Cat_Label[size_t(n)] = DefaultCategory(n);
@@ -490,12 +477,12 @@ bool ProgramLibrary::FileSaveLibraryAs(const std::string& name)
         return false;
     }
     const Bytes names = CatGetCategories();
-    return Hooks().FileSaveAs(FilePieces(names), "Save Rerez a4 Program Library", TQ_FileTypes::ApplicationDsML(), name);
+    return services_->FileSaveAs(FilePieces(names), "Save Rerez a4 Program Library", TQ_FileTypes::ApplicationDsML(), name);
 }
 
 std::optional<ProgramLibrary::Chosen> ProgramLibrary::FileLoadAs(const std::string& title, const TQ_FileType* filter, const std::string& name)
 {
-    return Hooks().FileLoadAs(title, filter, name);
+    return services_->FileLoadAs(title, filter, name);
 }
 
 void ProgramLibrary::PreLoadLib(const EditSession& session)
@@ -585,7 +572,7 @@ std::pair<std::string, std::string> ProgramLibrary::BankWriteLines(const EditSes
     return {"Write/Replace Programs: ", FormatPrg(bank, first) + "  . . . " + FormatPrg(bank, last) + " in the Bank?"};
 }
 
-void ProgramLibrary::copy_PasteToBank(const EditSession& session, int bank, int first)
+void ProgramLibrary::copy_PasteToBank(EditSession& session, int bank, int first)
 {
     if (first < 0 || COPY_COUNT == 0 || bank < 0 || bank > RunState::BankBound || first > 127)
         return;
@@ -600,7 +587,7 @@ void ProgramLibrary::copy_PasteToBank(const EditSession& session, int bank, int 
             break;
     if (programs.empty())
         return;
-    Hooks().WriteToBank(bank, first, first + int(programs.size()) - 1, line1, line2, programs);
+    services_->WriteToBank(session, bank, first, first + int(programs.size()) - 1, line1, line2, programs);
 }
 
 void ProgramLibrary::CopyPasteToEdit(EditSession& session)

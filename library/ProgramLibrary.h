@@ -10,6 +10,9 @@
 #include <vector>
 
 struct TQ_FileType;
+namespace ProgLib_Commands {
+class View;
+}
 
 // The program library: 32 numbered categories of 256-byte program records (byte 117 the
 // category, bytes 184..199 the name), their names, the library file and its auto-save, and the
@@ -34,8 +37,8 @@ public:
         Bytes Data;
     };
 
-    // What the library needs from the application: the dialogs and the bank write. app/
-    // connects them at start-up; Hooks() without them stops the run (a wiring fault).
+    // What the library needs from the application: the dialogs and the bank write, handed to
+    // it when it is made.
     class Services {
     public:
         virtual ~Services() = default;
@@ -49,14 +52,11 @@ public:
                                                  const std::string& name) = 0;
         // Question with Yes, No and Cancel: 1 Yes, 2 No, 0 Cancel.
         virtual int AskYesNoCancel(const std::string& text) = 0;
-        // The bank write spool: programs into slots first..last of bank, headed by the two
-        // lines; nothing goes out before the user's OK there.
-        virtual void WriteToBank(int bank, int first, int last, const std::string& line1, const std::string& line2,
-                                 const std::vector<Program>& programs) = 0;
+        // The bank write spool of session: programs into slots first..last of bank, headed by
+        // the two lines; nothing goes out before the user's OK there.
+        virtual void WriteToBank(EditSession& session, int bank, int first, int last, const std::string& line1,
+                                 const std::string& line2, const std::vector<Program>& programs) = 0;
     };
-    static void Connect(Services* services);
-    static Services* Connected();
-    static Services& Hooks();
 
     std::array<Bytes, CatCount + 1> DATAS; // index 32 stays empty
     int64_t ItemSize = 256;
@@ -65,8 +65,11 @@ public:
     std::vector<Program> COPY;           // entries 0..COPY_COUNT-1 are the buffer
     int64_t COPY_COUNT = 0;
 
-    // Empty categories with the default names; does not read the auto-save (PreLoadLib does).
-    ProgramLibrary();
+    // Empty categories with the default names, working through the dialogs and the list view
+    // given; does not read the auto-save (PreLoadLib does).
+    ProgramLibrary(Services& services, ProgLib_Commands::View& view);
+    Services& Dialogs() const { return *services_; }
+    ProgLib_Commands::View& ListView() const { return *view_; }
     virtual ~ProgramLibrary() = default;
     // Construction as the start-up does it: defaults, then the auto-save file.
     void Constructor(const EditSession& session);
@@ -120,7 +123,7 @@ public:
     bool CopyAddProgramsFromLib(const std::vector<int64_t>& indexes, int64_t category, bool reset);
     void CopyAddEditProgram(EditSession& session);
     // The buffer into the bank from slot first on, through the write spool.
-    void copy_PasteToBank(const EditSession& session, int bank, int first);
+    void copy_PasteToBank(EditSession& session, int bank, int first);
     // The spool's two lines for writing slots first..last of bank.
     static std::pair<std::string, std::string> BankWriteLines(const EditSession& session, int bank, int first, int last);
     void CopyPasteToEdit(EditSession& session);
@@ -128,6 +131,8 @@ public:
     void SendItem(EditSession& session, int64_t index, int64_t category);
 
 private:
+    Services* services_;
+    ProgLib_Commands::View* view_;
     Bytes& cat(int64_t category, const char* operation);
     const Bytes& cat(int64_t category, const char* operation) const;
     bool FileLoadData(const Bytes& data);

@@ -6,29 +6,16 @@
 #include "model/Program.h"
 
 #include <QCoreApplication>
-#include <stdexcept>
 
 namespace SnapshotList {
 State& Of(EditSession& session) { return session.Part<State>(); }
 
 namespace {
-SnapshotServices* services = nullptr;
 // Long loops give the event loop a turn after each item, so rows appear one by one.
 void Turn() { QCoreApplication::processEvents(); }
 }
 
-void Connect(SnapshotServices& s) { services = &s; }
-void Disconnect() { services = nullptr; }
-bool Connected() { return services != nullptr; }
-
-SnapshotServices& Services()
-{
-    if (!services)
-        throw std::logic_error("SnapshotList: no services connected");
-    return *services;
-}
-
-void AddSnapShot(EditSession& session, const Program& program)
+void AddSnapShot(EditSession& session, SnapshotServices& services, const Program& program)
 {
     State& list = Of(session);
     const int n = list.SnapPrgCount;
@@ -38,8 +25,8 @@ void AddSnapShot(EditSession& session, const Program& program)
     list.SnapPrg[size_t(n)] = copy;
     list.SnapPrgCount = n + 1;
     // The window reads the count while filling the row.
-    Services().AddRow(n);
-    Services().Beep();
+    services.AddRow(n);
+    services.Beep();
 }
 
 std::shared_ptr<Program> At(EditSession& session, int i)
@@ -83,7 +70,7 @@ bool ReadRecords(const Bytes& data, std::vector<Bytes>& records)
     return true;
 }
 
-bool LoadSnapFile(EditSession& session, const Bytes& data)
+bool LoadSnapFile(EditSession& session, SnapshotServices& services, const Bytes& data)
 {
     std::vector<Bytes> records;
     if (!ReadRecords(data, records))
@@ -91,17 +78,17 @@ bool LoadSnapFile(EditSession& session, const Bytes& data)
     for (const Bytes& r : records) {
         Program p;
         p.SetData(r);
-        AddSnapShot(session, p);
+        AddSnapShot(session, services, p);
         Turn();
     }
     return true;
 }
 
-void LoadProgramSnaps(EditSession& session, const Bytes& data)
+void LoadProgramSnaps(EditSession& session, SnapshotServices& services, const Bytes& data)
 {
     if (data.size() < 200)
         return;
-    if (!LoadSnapFile(session, data))
-        Services().LoadLibrarySysexFile(data);
+    if (!LoadSnapFile(session, services, data))
+        services.LoadLibrarySysexFile(data);
 }
 }

@@ -28,15 +28,9 @@ inline constexpr int RecordBytes = 256;
 
 using MenuItems = SnapshotServices::MenuItems;
 
-// The services the list and its window use, connected once at start-up. Services() on an
-// unconnected list is a wiring fault (the start-up check names it first).
-void Connect(SnapshotServices& services);
-void Disconnect();
-bool Connected();
-SnapshotServices& Services();
-
-// Appends a copy of the program (its whole Data, unexamined) as a new snapshot.
-void AddSnapShot(EditSession& session, const Program& program);
+// Appends a copy of the program (its whole Data, unexamined) as a new snapshot; the window's
+// row follows through services.
+void AddSnapShot(EditSession& session, SnapshotServices& services, const Program& program);
 // The snapshot at index i of the list, none outside 0..SnapPrgCount-1.
 std::shared_ptr<Program> At(EditSession& session, int i);
 // Empties the list ("Clear the list").
@@ -45,10 +39,10 @@ void Clear(EditSession& session);
 // The snapshot file of the whole list; empty (after "Nothing to save.") when the list is.
 Bytes SaveSnapPrg(EditSession& session);
 // Appends the snapshots of a snapshot or program library file; frameless data goes to
-// the SysEx library reader; data under 200 bytes is ignored.
-void LoadProgramSnaps(EditSession& session, const Bytes& data);
+// the SysEx library reader of services; data under 200 bytes is ignored.
+void LoadProgramSnaps(EditSession& session, SnapshotServices& services, const Bytes& data);
 // False when the data holds no framed body; otherwise appends every whole record.
-bool LoadSnapFile(EditSession& session, const Bytes& data);
+bool LoadSnapFile(EditSession& session, SnapshotServices& services, const Bytes& data);
 // The 256-byte records inside the frame; a trailing part record is dropped. False when
 // there is no frame. Shared by anything that reads the library file's program part.
 bool ReadRecords(const Bytes& data, std::vector<Bytes>& records);

@@ -8,8 +8,8 @@
 class QImage;
 class Program;
 
-// What the snapshot list and its window need of other parts; app/ implements it and connects
-// it at start-up (SnapshotList::Connect).
+// What the snapshot list and its window need of other parts; app/ implements it and hands it
+// to the window when it makes it and to the list's calls that reach out.
 class SnapshotServices {
 public:
     // A pop-up menu item: its text and its tag ("-" is a separator).

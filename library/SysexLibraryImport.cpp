@@ -65,7 +65,7 @@ bool SysexLibraryImport::LoadToPrgLibrary(const Bytes& data)
         tell("No programs found in this file.");
         return false;
     }
-    const int answer = ProgramLibrary::Hooks().AskYesNoCancel("Sort bank programs into corresponding library categories?");
+    const int answer = lib_.Dialogs().AskYesNoCancel("Sort bank programs into corresponding library categories?");
     if (answer != 1 && answer != 2) {
         Cancelled = true;
         return false;

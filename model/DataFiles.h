@@ -1,6 +1,5 @@
 #pragma once
 #include "base/Bytes.h"
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,13 +14,6 @@ inline const std::string StartMarkerX4 = "Rereza4Data >";
 inline const std::string EndMarkerX4 = "< Rereza4Data";
 inline constexpr int BankBytes = 32768;
 inline constexpr int ThreeBankBytes = 3 * BankBytes;
-
-// The session's factory banks (all-banks format): Banks when it is given (tests give small
-// ones), else the bundle file of the model.
-struct Factory {
-    std::function<const Bytes&()> Banks;
-};
-Factory& FactoryOf(EditSession& session);
 
 // Bytes strictly between the first start marker and the first end marker at position 15 or later.
 Bytes GetDataFromFile(const Bytes& startMarker, const Bytes& endMarker, const Bytes& data);

@@ -18,13 +18,6 @@ namespace DataFiles {
 namespace {
 void GiveTurn() { EventTurn::Give(); }
 
-const Bytes& FactoryBanks(EditSession& session)
-{
-    if (const Factory& factory = FactoryOf(session); factory.Banks)
-        return factory.Banks();
-    return session.Profile().FactoryBanks();
-}
-
 // The file's bytes are looked at where they are: a section is a view into them, never a copy.
 using View = std::span<const uint8_t>;
 
@@ -180,7 +173,6 @@ Bytes FormatBanks(const EditSession& session, int first, int last)
 void Append(Bytes& out, const std::string& text) { out.insert(out.end(), text.begin(), text.end()); }
 }
 
-Factory& FactoryOf(EditSession& session) { return session.Part<Factory>(); }
 
 Bytes GetDataFromFile(const Bytes& startMarker, const Bytes& endMarker, const Bytes& data)
 {
@@ -256,7 +248,7 @@ bool PreLoadApp(EditSession& session, ByteSpan state, int* kept)
             session.SetSlot(b, p, std::make_shared<Program>());
         GiveTurn();
     }
-    const Bytes& fac = FactoryBanks(session);
+    const Bytes& fac = session.Instrument().FactoryBanks();
     const auto [facThree, facX4] = Sections(view(fac), true);
     const size_t threshold = x4 ? 100 : 1000;
 

@@ -76,6 +76,8 @@ public:
     // The initial-program file (a 5-byte header, then the packed program); none: no initial
     // program is made.
     virtual std::optional<Bytes> InitialProgramFile() const = 0;
+    // The factory banks, in the all-banks file format (empty: the model has none).
+    virtual const Bytes& FactoryBanks() const = 0;
 
     // NRPN numbers 0..116 of the program parameters, and which of them carry one.
     virtual const NrpnIndexes& Nrpns() const = 0;

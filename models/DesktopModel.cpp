@@ -18,4 +18,7 @@ VirirModel::Tables DesktopTables()
 }
 }
 
-DesktopModel::DesktopModel(std::optional<Bytes> initialProgram) : VirirModel(DesktopTables(), std::move(initialProgram)) {}
+DesktopModel::DesktopModel(std::optional<Bytes> initialProgram, std::optional<Bytes> factoryBanks)
+    : VirirModel(DesktopTables(), std::move(initialProgram), std::move(factoryBanks))
+{
+}

@@ -15,7 +15,7 @@ VirirModel::Tables KeyboardTables()
 }
 }
 
-KeyboardModel::KeyboardModel(std::optional<Bytes> initialProgram)
-    : VirirModel(KeyboardTables(), std::move(initialProgram))
+KeyboardModel::KeyboardModel(std::optional<Bytes> initialProgram, std::optional<Bytes> factoryBanks)
+    : VirirModel(KeyboardTables(), std::move(initialProgram), std::move(factoryBanks))
 {
 }

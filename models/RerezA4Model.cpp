@@ -15,4 +15,7 @@ VirirModel::Tables A4Tables()
 }
 }
 
-RerezA4Model::RerezA4Model(std::optional<Bytes> initialProgram) : VirirModel(A4Tables(), std::move(initialProgram)) {}
+RerezA4Model::RerezA4Model(std::optional<Bytes> initialProgram, std::optional<Bytes> factoryBanks)
+    : VirirModel(A4Tables(), std::move(initialProgram), std::move(factoryBanks))
+{
+}

@@ -1,7 +1,7 @@
 #include "models/VirirModel.h"
 
-VirirModel::VirirModel(const Tables& tables, std::optional<Bytes> initialProgram)
-    : tables_(tables), initialProgram_(std::move(initialProgram))
+VirirModel::VirirModel(const Tables& tables, std::optional<Bytes> initialProgram, std::optional<Bytes> factoryBanks)
+    : tables_(tables), initialProgram_(std::move(initialProgram)), factoryBanks_(std::move(factoryBanks))
 {
     for (size_t n = 0; n < paired_.size(); ++n)
         paired_[n] = tables_.Pairs(int64_t(n));
@@ -12,6 +12,11 @@ std::optional<Bytes> VirirModel::InitialProgramFile() const
     if (initialProgram_)
         return initialProgram_;
     return tables_.Profile->InitialProgram();
+}
+
+const Bytes& VirirModel::FactoryBanks() const
+{
+    return factoryBanks_ ? *factoryBanks_ : tables_.Profile->FactoryBanks();
 }
 
 std::optional<InstrumentModel::Member> VirirModel::FamilyMember(int modelByte) const

@@ -3,7 +3,7 @@
 #include <bitset>
 
 // What the three Virir models share: each is this over its own tables. The initial program
-// is the bundle's file unless one is handed in.
+// and the factory banks are the bundle's files unless others are handed in.
 class VirirModel : public InstrumentModel {
 public:
     struct Tables {
@@ -20,6 +20,7 @@ public:
 
     const ModelProfile& Profile() const override { return *tables_.Profile; }
     std::optional<Bytes> InitialProgramFile() const override;
+    const Bytes& FactoryBanks() const override;
     const NrpnIndexes& Nrpns() const override { return *tables_.Nrpns; }
     bool PairsNrpn(int64_t number) const override { return number >= 0 && number < 117 && paired_[size_t(number)]; }
     int64_t GlobalNrpnFirst() const override { return 384; }
@@ -37,11 +38,12 @@ public:
     void ShowParameter(const EditSession& session, const EditViews::Panels& panels, int index, int value, int origin) const override;
 
 protected:
-    VirirModel(const Tables& tables, std::optional<Bytes> initialProgram);
+    VirirModel(const Tables& tables, std::optional<Bytes> initialProgram, std::optional<Bytes> factoryBanks);
 
 private:
     Tables tables_;
     std::optional<Bytes> initialProgram_;
+    std::optional<Bytes> factoryBanks_;
     // The program NRPN numbers 0..116 that carry a parameter, read once from the tables.
     std::bitset<117> paired_;
 };

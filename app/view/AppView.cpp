@@ -224,7 +224,6 @@ void InstallHooks(App& app)
     WireXyPad(session);
     WireBankModule(session);
     WireBankWindow(app);
-    WireBankViewPanels(session);
     WiringCheck::Verify(app);
 }
 

@@ -2,6 +2,7 @@
 #include "app/view/Wire_Generators.h"
 #include "app/view/Wire_Library.h"
 #include "app/view/Wire_Phantom.h"
+#include "app/view/Wire_Snapshots.h"
 #include "library/PhantomCollection.h"
 #include "library/ProgramDrag.h"
 #include "sequencer/view/SeqTemplatesWindow.h"
@@ -16,3 +17,9 @@ void ShippedAppParts::LoadSequenceTemplates(EditSession& session, const Bytes& d
 {
     SeqTemplatesWindow::Of(session)->LoadSequenceTemplates(data);
 }
+
+SnapshotServices& ShippedAppParts::Snapshots(App& app) { return SnapshotServicesFor(app); }
+
+ProgramLibrary::Services& ShippedAppParts::LibraryServices() { return LibraryDialogs(); }
+
+ProgLib_Commands::View& ShippedAppParts::LibraryView() { return LibraryListView(); }

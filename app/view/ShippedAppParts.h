@@ -8,4 +8,7 @@ public:
     std::shared_ptr<PhantomCollection> MakePhantomStore(EditSession& session) override;
     void SaveGeneratorSettings() override;
     void LoadSequenceTemplates(EditSession& session, const Bytes& data) override;
+    SnapshotServices& Snapshots(App& app) override;
+    ProgramLibrary::Services& LibraryServices() override;
+    ProgLib_Commands::View& LibraryView() override;
 };

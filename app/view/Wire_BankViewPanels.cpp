@@ -91,7 +91,7 @@ namespace {
 // The write spool's window and the row height of the bank window's lists.
 class BankWriteLinks final : public BankWriteViews {
 public:
-    // The session of the wiring run that last connected the links.
+    // The session of the commands last handed these links.
     EditSession* session = nullptr;
     void RunSpool(const std::function<void(WriteSpool&)>& fill) override { WriteSpoolWindow::Run(*session, fill); }
     void ApplyListViewMode(int mode) override
@@ -106,15 +106,13 @@ public:
     }
 };
 
-void FillRefresh(EditSession& session)
+}
+
+namespace Wire_BankViewPanelsLinks {
+BankWriteViews& WriteViews(EditSession& session)
 {
     static BankWriteLinks links;
     links.session = &session;
-    BankWriteCommands::Connect(links);
+    return links;
 }
-}
-
-void WireBankViewPanels(EditSession& session)
-{
-    FillRefresh(session);
 }

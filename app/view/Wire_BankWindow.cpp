@@ -1,4 +1,5 @@
 #include "model/Program_Hooks.h"
+#include "app/view/Wire_Snapshots.h"
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankWriteCommands_PopMenu.h"
 #include "edit/view/RenameWindow.h"
@@ -8,6 +9,7 @@
 #include "app/view/Wire_BankPanels.h"
 #include "app/view/Wire_BankViewPanels.h"
 #include "app/App.h"
+#include "app/AppParts.h"
 #include "app/FileH.h"
 #include "app/FileCommands.h"
 #include "banks/BankWindowServices.h"
@@ -70,6 +72,8 @@ BankWindow* Win() { return BankWindow::Existing(); }
 
 using Wire_BankViewPanelsLinks::Prx;
 
+LibraryPanel::PrgGridOps& LibrarianGrid(EditSession& session);
+
 // The bank window's panels: the librarian view (the current bank beside the library), the
 // Phantom panel, the tool bar and the bank view, with the calls the window makes into them.
 class BankWindowPanelsImpl final : public BankWindowPanels {
@@ -80,7 +84,7 @@ public:
 
     QWidget* Librarian(QWidget* parent) override
     {
-        auto* w = new LibraryPanel(*session, LibraryPanelOps(*app), parent);
+        auto* w = new LibraryPanel(*session, LibraryPanelOps(*app), LibrarianGrid(*session), parent);
         w->DISPLAY_CATS();
         return w;
     }
@@ -443,7 +447,8 @@ public:
         return FileCommands::SetFileDial(*app, FileCommands::KindBank, 2, "Bank U" + std::to_string(bank + 1));
     }
     // The same Yes/No/Cancel box as the library's.
-    int AskYesNoCancel(const std::string& text) override { return ProgramLibrary::Hooks().AskYesNoCancel(text); }
+    int AskYesNoCancel(const std::string& text) override { return app->Parts().LibraryServices().AskYesNoCancel(text); }
+    BankWriteViews& WriteViews() override { return Wire_BankViewPanelsLinks::WriteViews(*session); }
 };
 }
 
@@ -468,10 +473,44 @@ public:
     void CopyPasteToBank(int bank, int first) override { PasteToBank(*session, bank, first); }
     void Rename(std::shared_ptr<Program> program, int bank, int slot) override
     {
-        RenameWindow::SetRename(*session, std::move(program), bank, slot, "BN");
+        RenameWindow::SetRename(*session, RenameTargets(*session), std::move(program), bank, slot, "BN");
     }
     int PopMenu(const std::vector<std::string>& items, int x, int y) override { return BankWriteCommands::PopMenu(items, x, y); }
+    BankWriteViews& WriteViews() override { return Wire_BankViewPanelsLinks::WriteViews(*session); }
 };
+
+// The librarian panel's bank list is the bank window's program list, made with the services above.
+class LibrarianGridOps final : public LibraryPanel::PrgGridOps {
+public:
+    explicit LibrarianGridOps(BankListServices& services) : services_(services) {}
+    EditSession* session = nullptr;
+    Listbox* Make(QWidget* parent, std::function<bool()> isAUTO, std::function<int()> left, std::function<int()> top) override
+    {
+        auto* list = new LibrarianBankList(*session, services_, parent);
+        list->isAUTO = std::move(isAUTO);
+        list->getParentLeft = std::move(left);
+        list->getParentTop = std::move(top);
+        return list;
+    }
+    void SetListIndex(Listbox* list, int row) override
+    {
+        if (auto* p = dynamic_cast<LibrarianBankList*>(list))
+            p->set_ListIndex(row);
+    }
+
+private:
+    BankListServices& services_;
+};
+
+// What the librarian panel of session makes its bank list with.
+LibraryPanel::PrgGridOps& LibrarianGrid(EditSession& session)
+{
+    static BankListServices services;
+    static LibrarianGridOps grid(services);
+    services.session = &session;
+    grid.session = &session;
+    return grid;
+}
 
 // Every route into the bank window switches its view first, then shows it; the receive
 // window comes up in front.
@@ -510,7 +549,4 @@ void WireBankWindow(App& app)
     static BankRoutes routes;
     routes.session = &session;
     BankSelection::Connect(&routes);
-    static BankListServices list;
-    list.session = &session;
-    LibrarianBankList::Connect(session, &list);
 }

@@ -6,6 +6,7 @@
 #include "model/Program_Hooks.h"
 #include "app/view/Wire_BankViewPanels.h"
 #include "app/view/Wire_BankWindow.h"
+#include "app/view/Wire_Phantom.h"
 #include "banks/view/BankWindowPanels.h"
 #include "banks/view/BankLista_pGrid.h"
 #include "midi/InstrumentSysex.h"
@@ -62,7 +63,7 @@ public:
         w->show();
         w->raise();
     }
-    void ShowWriteWindow() override { WriteDialog::ShowIt(*session); }
+    void ShowWriteWindow() override { WriteDialog::ShowIt(*session, PhantomWriteStore(*session)); }
 };
 
 }

@@ -1,4 +1,5 @@
 #include "app/view/Wire_EditorCommands.h"
+#include "app/view/Wire_Snapshots.h"
 #include "app/view/UserGuide.h"
 #include "app/view/Wire_Generators.h"
 #include "app/App.h"
@@ -105,7 +106,7 @@ public:
     }
     void ShowSnap() override
     {
-        SnapshotWindow* w = SnapshotWindow::Of(*session);
+        SnapshotWindow* w = SnapshotWindow::Of(*session, SnapshotServicesFor(*app));
         w->show();
         w->raise();
     }
@@ -119,7 +120,7 @@ public:
     void AddSnapShot(std::shared_ptr<Program> p) override
     {
         if (p)
-            SnapshotList::AddSnapShot(*session, *p);
+            SnapshotList::AddSnapShot(*session, SnapshotServicesFor(*app), *p);
     }
     void WriteDialogSetCategory(int category) override
     {
@@ -128,7 +129,7 @@ public:
     }
     void SetRename(std::shared_ptr<Program> p, int bank, int index, const std::string& mode) override
     {
-        EditorCommandsView::OpenRename(*session, std::move(p), bank, index, mode);
+        EditorCommandsView::OpenRename(*session, RenameTargets(*session), std::move(p), bank, index, mode);
     }
     void RenameWindowSetCategory(int category) override { EditorCommandsView::RenameCategory(category); }
 };

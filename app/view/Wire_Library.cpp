@@ -1,4 +1,6 @@
 #include "app/view/Wire_Library.h"
+#include "app/view/Wire_BankViewPanels.h"
+#include "app/view/Wire_Snapshots.h"
 #include "model/EditSession.h"
 #include "banks/BankLists.h"
 #include "banks/BankWriteCommands.h"
@@ -41,7 +43,7 @@ ProgramLibrary* Lib(EditSession& session) { return RunLibrary::Of(session).PLIB.
 // Category names everywhere (the panel's label, the menus, the rename dialog), and a
 // received edit buffer bound for the library or for the copy buffer.
 // The library's dialogs, and its programs and copy buffer into a bank through the write spool.
-class LibraryServices final : public ProgramLibrary::Services {
+class WiredLibraryServices final : public ProgramLibrary::Services {
 public:
     bool FileSaveAs(const std::vector<ByteSpan>& pieces, const std::string& title, const TQ_FileType* filter,
                       const std::string& name) override
@@ -67,7 +69,7 @@ public:
                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
         return b == QMessageBox::Yes ? 1 : b == QMessageBox::No ? 2 : 0;
     }
-    void WriteToBank(int bank, int first, int last, const std::string& line1, const std::string& line2,
+    void WriteToBank(EditSession& session, int bank, int first, int last, const std::string& line1, const std::string& line2,
                      const std::vector<Program>& programs) override
     {
         std::vector<std::shared_ptr<Program>> copy;
@@ -75,12 +77,12 @@ public:
             copy.push_back(std::make_shared<Program>());
             copy.back()->CopyFrom(p);
         }
-        BankWriteCommands::ExePasteToProgramBank(bank, first, last, line1, line2, copy);
+        BankWriteCommands::ExePasteToProgramBank(Wire_BankViewPanelsLinks::WriteViews(session), bank, first, last, line1, line2, copy);
     }
 };
 
 // The library panel (the bank window's librarian view) is redrawn after every command.
-class LibraryListView final : public ProgLib_Commands::View {
+class WiredLibraryListView final : public ProgLib_Commands::View {
 public:
     void ChangeCategory() override { DisplayCats(); }
     void DisplayCats() override
@@ -189,8 +191,20 @@ public:
     bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session, key, &KeyStatusPopup::ShowStat); }
     std::string SYNTH_NAME() override { return InstrumentName::SYNTH_NAME(); }
     int VirirModel() override { return int(session->Model()); }
-    void RenameItem(int category, int row) override { RenameWindow::SetRenameLib(*session, category, row, "LL"); }
+    void RenameItem(int category, int row) override { RenameWindow::SetRenameLib(*session, RenameTargets(*session), category, row, "LL"); }
 };
+
+ProgramLibrary::Services& LibraryDialogs()
+{
+    static WiredLibraryServices services;
+    return services;
+}
+
+ProgLib_Commands::View& LibraryListView()
+{
+    static WiredLibraryListView view;
+    return view;
+}
 
 LibraryPanel_BankOps& LibraryPanelOps(App& app)
 {
@@ -215,32 +229,7 @@ std::shared_ptr<ProgramDrag> NewProgramDrag(EditSession& session)
 void WireLibrary(App& app)
 {
     EditSession& session = app.Session();
-    static LibraryServices services;
-    ProgramLibrary::Connect(&services);
     static LibrarySink sink;
     sink.app = &app;
     Program_Hooks::Install<Program_Hooks::LibrarySink>(&sink);
-    static LibraryListView listView;
-    ProgLib_Commands::Connect(&listView);
-
-    // The panel's bank list is the bank window's program list.
-    struct BankList final : LibraryPanel::PrgGridOps {
-        EditSession* session = nullptr;
-        Listbox* Make(QWidget* parent, std::function<bool()> isAUTO, std::function<int()> left, std::function<int()> top) override
-        {
-            auto* list = new LibrarianBankList(*session, parent);
-            list->isAUTO = std::move(isAUTO);
-            list->getParentLeft = std::move(left);
-            list->getParentTop = std::move(top);
-            return list;
-        }
-        void SetListIndex(Listbox* list, int row) override
-        {
-            if (auto* p = dynamic_cast<LibrarianBankList*>(list))
-                p->set_ListIndex(row);
-        }
-    };
-    static BankList bankList;
-    bankList.session = &session;
-    LibraryPanel::ConnectPrgGrid(session, &bankList);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/ProgLib_Commands.h"
+#include "library/ProgramLibrary.h"
 #include <memory>
 
 class App;
@@ -13,6 +15,10 @@ std::shared_ptr<ProgramDrag> NewProgramDrag(EditSession& session);
 // category names the editor shows, the copy buffer behind the editor's Copy and Paste, the
 // edit-buffer receive destinations, the rename dialog's library entries, and its dialogs.
 void WireLibrary(App& app);
+
+// The library's dialogs and bank write, and the librarian panel's list as the library redraws it.
+ProgramLibrary::Services& LibraryDialogs();
+ProgLib_Commands::View& LibraryListView();
 
 class LibraryPanel_BankOps;
 // What the librarian panel of the application's session is made with.

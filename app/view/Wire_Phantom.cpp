@@ -1,4 +1,5 @@
 #include "app/view/Wire_Phantom.h"
+#include "app/view/Wire_Snapshots.h"
 #include "model/EditSession.h"
 #include "app/App.h"
 #include "model/BundleFiles.h"
@@ -53,32 +54,31 @@ public:
 // The write dialog's Phantom page: the edit program into the collection.
 class PhantomWriteLinks final : public WritePhantomStore {
 public:
-    // The application and the session of the wiring run that last connected these links.
-    App* app = nullptr;
+    // The session of the write dialog last made with these links.
     EditSession* session = nullptr;
     std::vector<std::string> BankNames() override
     {
-        return FileH::Of(app->Session()).PhC ? FileH::Of(app->Session()).PhC->Bank_Names() : std::vector<std::string>{};
+        return FileH::Of(*session).PhC ? FileH::Of(*session).PhC->Bank_Names() : std::vector<std::string>{};
     }
     std::vector<std::string> ProgramNames(int bank) override
     {
-        return FileH::Of(app->Session()).PhC ? FileH::Of(app->Session()).PhC->Program_Names(bank) : std::vector<std::string>{};
+        return FileH::Of(*session).PhC ? FileH::Of(*session).PhC->Program_Names(bank) : std::vector<std::string>{};
     }
     std::vector<std::string> ProgramCategories(int bank) override
     {
-        return FileH::Of(app->Session()).PhC ? FileH::Of(app->Session()).PhC->Program_Categories(bank) : std::vector<std::string>{};
+        return FileH::Of(*session).PhC ? FileH::Of(*session).PhC->Program_Categories(bank) : std::vector<std::string>{};
     }
     bool Store(const std::string& name, int category, int bank, int slot) override
     {
         const auto& edit = session->EditProgram();
-        if (!FileH::Of(app->Session()).PhC || !edit || !edit->Data)
+        if (!FileH::Of(*session).PhC || !edit || !edit->Data)
             return false;
         // A copy under the new name and category; the edit program keeps its own.
         Program program;
         program.SetData(*edit->Data);
         program.SetName(name);
         program.SetCat(category);
-        return FileH::Of(app->Session()).PhC->StoreProgram(bank, slot, program);
+        return FileH::Of(*session).PhC->StoreProgram(bank, slot, program);
     }
 };
 
@@ -169,7 +169,7 @@ public:
         return a ? a->data().toInt() : 0;
     }
     void TransmitPhantomBank(int bank) override { BankDumps::P08TransmitPhantomBank(*session, bank); }
-    void RenameDialog(int row) override { RenameWindow::SetRenamePhan(*session, row); }
+    void RenameDialog(int row) override { RenameWindow::SetRenamePhan(*session, RenameTargets(*session), row); }
     Bytes FactoryFile() override { return _x_X4_AllBanks::X4AllBanks(); }
     std::string FactorySelection() override { return panel() ? panel()->FactorySelection() : std::string(); }
 
@@ -192,15 +192,15 @@ std::shared_ptr<PhantomCollection> NewPhantomStore(EditSession& session)
     return phc;
 }
 
+WritePhantomStore& PhantomWriteStore(EditSession& session)
+{
+    static PhantomWriteLinks store;
+    store.session = &session;
+    return store;
+}
+
 void WirePhantom(App& app)
 {
-    EditSession& session = app.Session();
-    // The write dialog's Phantom page writes the edit program into the collection.
-    static PhantomWriteLinks phantomWrite;
-    phantomWrite.app = &app;
-    phantomWrite.session = &session;
-    WritePhantomStore::Connect(session, phantomWrite);
-
     static PhantomSink sink;
     sink.app = &app;
     Program_Hooks::Install<Program_Hooks::PhantomSink>(&sink);

@@ -32,7 +32,7 @@ namespace {
 // instrument.
 class WiredSnapshotServices final : public SnapshotServices {
 public:
-    // The application and the session of the wiring run that last connected these services.
+    // The application, and the session it had when these services were last handed out.
     App* app = nullptr;
     EditSession* session = nullptr;
     void AddRow(int n) override
@@ -110,11 +110,11 @@ public:
 namespace {
 // What the rename dialog renames besides bank programs: snapshots, library entries and the
 // rows of the shown Phantom bank, each redrawn after OK.
-class RenameTargets final : public RenameRules::Targets {
+class WiredRenameTargets final : public RenameRules::Targets {
 public:
-    // The application's current session: the targets stay connected across sessions.
-    App* app = nullptr;
-    std::shared_ptr<Program> Snapshot(int i) override { return SnapshotList::At(app->Session(), i); }
+    // The session of the rename dialog last made with these targets.
+    EditSession* session = nullptr;
+    std::shared_ptr<Program> Snapshot(int i) override { return SnapshotList::At(*session, i); }
     void SnapList(int i) override
     {
         if (SnapshotWindow* w = SnapshotWindow::Existing())
@@ -122,14 +122,14 @@ public:
     }
     std::string LibraryGetName(int category, int index) override
     {
-        ProgramLibrary* lib = RunLibrary::Of(app->Session()).PLIB.get();
+        ProgramLibrary* lib = RunLibrary::Of(*session).PLIB.get();
         if (!lib || category < 0 || category >= ProgramLibrary::CatCount)
             return std::string();
         return lib->GetName(category, index);
     }
     void LibrarySetName(int category, int index, const std::string& name) override
     {
-        ProgramLibrary* lib = RunLibrary::Of(app->Session()).PLIB.get();
+        ProgramLibrary* lib = RunLibrary::Of(*session).PLIB.get();
         if (lib && category >= 0 && category < ProgramLibrary::CatCount && index >= 0 && index < lib->GetCatSize(category))
             lib->set_Name(category, index, name);
     }
@@ -141,30 +141,36 @@ public:
     // The collection's own program (not owned by the pointer).
     std::shared_ptr<Program> PhantomProgram(int row) override
     {
-        if (!FileH::Of(app->Session()).PhC || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(app->Session()).PhC->PHAN_P[size_t(row)].Data)
+        if (!FileH::Of(*session).PhC || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(*session).PhC->PHAN_P[size_t(row)].Data)
             return nullptr;
-        return std::shared_ptr<Program>(std::shared_ptr<Program>(), &FileH::Of(app->Session()).PhC->PHAN_P[size_t(row)]);
+        return std::shared_ptr<Program>(std::shared_ptr<Program>(), &FileH::Of(*session).PhC->PHAN_P[size_t(row)]);
     }
     void PhantomUpdateRow(int row) override
     {
-        if (FileH::Of(app->Session()).PhC)
-            FileH::Of(app->Session()).PhC->UpdateRow(row);
+        if (FileH::Of(*session).PhC)
+            FileH::Of(*session).PhC->UpdateRow(row);
     }
 };
+}
+
+RenameRules::Targets& RenameTargets(EditSession& session)
+{
+    static WiredRenameTargets targets;
+    targets.session = &session;
+    return targets;
+}
+
+SnapshotServices& SnapshotServicesFor(App& app)
+{
+    static WiredSnapshotServices services;
+    services.app = &app;
+    services.session = &app.Session();
+    return services;
 }
 
 void WireSnapshots(App& app)
 {
     EditSession& session = app.Session();
-    static RenameTargets renameTargets;
-    renameTargets.app = &app;
-    RenameRules::Connect(session, &renameTargets);
-
-    static WiredSnapshotServices services;
-    services.app = &app;
-    services.session = &session;
-    SnapshotList::Connect(services);
-
     // The template list's files.
     struct TemplateFiles final : SeqShared::TemplateTargets {
         App* app = nullptr;

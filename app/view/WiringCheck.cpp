@@ -74,22 +74,14 @@ std::vector<Slot> MakeSlots(App& app)
         HOOK(MidiLinks::Installed()), HOOK(MidiInputTargets::Installed()), HOOK(MidiHostServices::Installed(app.Session())),
         // Main window, pop-ups, sequencer panel, note picker.
         HOOK(EditorWindow::MakeSQ), HOOK(EditorViews::Installed()),
-        // The library's bank writes, the snapshots' services, the Phantom write page.
-        HOOK(ProgramLibrary::Connected()), HOOK(SnapshotList::Connected()),
-        HOOK(WritePhantomStore::Connected(app.Session())),
 
         // Bank window, bank receive, transmit and write dialogs.
         HOOK(Program_Hooks::Installed<Program_Hooks::BankWindows>()),
         // Program exchange, bank refresh and the bank lists' pop-up menus.
         HOOK(BankLists::Services(app.Session())),
         HOOK(BankSelection::Connected()), HOOK(BankWindow::Panels(app.Session())), HOOK(BankWindow::Services(app.Session())),
-        HOOK(LibrarianBankList::Connected(app.Session())), HOOK(BankWriteCommands::Views()),
         // Program library.
         HOOK(Program_Hooks::Installed<Program_Hooks::LibrarySink>()),
-        HOOK(RenameRules::Connected(app.Session())),
-        HOOK(ProgLib_Commands::Connected()),
-        // The librarian panel.
-        HOOK(LibraryPanel::PrgGridConnected(app.Session())),
         // Phantom banks.
         HOOK(Program_Hooks::Installed<Program_Hooks::PhantomSink>()),
         // Snapshots and sequence templates.

@@ -1,6 +1,4 @@
 #include "banks/view/LibrarianBankList.h"
-#include "model/SessionConnection.h"
-#include "base/Wiring.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "banks/BankWriteCommands.h"
@@ -26,11 +24,8 @@ std::string Current(EditSession& session)
 }
 }
 
-void LibrarianBankList::Connect(EditSession& session, Hooks* services) { SessionConnection<Hooks>::Of(session) = services; }
-LibrarianBankList::Hooks* LibrarianBankList::Connected(EditSession& session) { return SessionConnection<Hooks>::Of(session); }
-LibrarianBankList::Hooks& LibrarianBankList::hooks() { return Wiring::Require(Connected(session_), "LibrarianBankList::Connected()"); }
-
-LibrarianBankList::LibrarianBankList(EditSession& session, QWidget* parent) : Listbox(parent), session_(session)
+LibrarianBankList::LibrarianBankList(EditSession& session, Hooks& hooks, QWidget* parent)
+    : Listbox(parent), session_(session), hooks_(hooks)
 {
     SetColumnCount(1);
     SetMultipleSelection(true);
@@ -142,7 +137,7 @@ std::vector<std::string> LibrarianBankList::menuItems()
     const std::string range = BankNaming::StringProgramRange(session_, bank, rows.front(), bank, rows.back());
     if (rows.size() == 1) {
         items[0] = "Copy: " + Current(session_);
-        Hooks& h = hooks();
+        Hooks& h = hooks_;
         if (h.CopyCount() > 0)
             items[1] = "Paste: " + h.CopyRangeString();
         items[2] = "Rename: " + Current(session_);
@@ -163,7 +158,7 @@ bool LibrarianBankList::PopUp(int x, int y)
     const auto items = menuItems();
     const int X = (getParentLeft ? getParentLeft() : 0) + this->x() + x;
     const int Y = (getParentTop ? getParentTop() : 0) + this->y() + y;
-    ExecuteMe(hooks().PopMenu(items, X, Y));
+    ExecuteMe(hooks_.PopMenu(items, X, Y));
     return true;
 }
 
@@ -197,16 +192,16 @@ void LibrarianBankList::ExeCopyFromBank()
     // Without a selection the copy buffer keeps what it holds.
     if (rows.empty())
         return;
-    hooks().CopyClear();
+    hooks_.CopyClear();
     for (int r : rows)
-        hooks().CopyAdd(*slot(session_, ProgramReceive::Of(session_).Cur_SBn, r));
+        hooks_.CopyAdd(*slot(session_, ProgramReceive::Of(session_).Cur_SBn, r));
 }
 
 void LibrarianBankList::ExePasteToBank()
 {
     if (!Assert())
         return;
-    hooks().CopyPasteToBank(ProgramReceive::Of(session_).Cur_SBn, ListIndex());
+    hooks_.CopyPasteToBank(ProgramReceive::Of(session_).Cur_SBn, ListIndex());
 }
 
 void LibrarianBankList::ExeRenameProgram()
@@ -215,7 +210,7 @@ void LibrarianBankList::ExeRenameProgram()
         return;
     if (ListIndex() != ProgramReceive::Of(session_).Cur_SPr)
         Action(ListIndex());
-    hooks().Rename(slot(session_, ProgramReceive::Of(session_).Cur_SBn, ProgramReceive::Of(session_).Cur_SPr), ProgramReceive::Of(session_).Cur_SBn,
+    hooks_.Rename(slot(session_, ProgramReceive::Of(session_).Cur_SBn, ProgramReceive::Of(session_).Cur_SPr), ProgramReceive::Of(session_).Cur_SBn,
                    ProgramReceive::Of(session_).Cur_SPr);
 }
 
@@ -235,7 +230,7 @@ void LibrarianBankList::ExeInitializeInBank()
         question = GeneratorResults::FormatPrg(bank, rows.front()) + "  . . . " + GeneratorResults::FormatPrg(bank, rows.back())
             + " in the Bank?";
     }
-    BankWriteCommands::ExeInitializeProgramsInBank(session_, bank, title, question, rows);
+    BankWriteCommands::ExeInitializeProgramsInBank(session_, hooks_.WriteViews(), bank, title, question, rows);
 }
 
 void LibrarianBankList::mousePressEvent(QMouseEvent* e)

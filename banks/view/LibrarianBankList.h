@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class BankWriteViews;
 class EditSession;
 class Program;
 
@@ -14,7 +15,8 @@ class Program;
 // context menu copies, pastes, renames or initializes the selection.
 class LibrarianBankList : public Listbox {
 public:
-    explicit LibrarianBankList(EditSession& session, QWidget* parent = nullptr);
+    class Hooks;
+    LibrarianBankList(EditSession& session, Hooks& hooks, QWidget* parent = nullptr);
 
     bool DISREG = false;
 
@@ -24,8 +26,7 @@ public:
     std::function<int()> getParentTop;
 
     // Services owned elsewhere (the library's copy buffer, the rename dialog, the pop-up
-    // menu); app/ connects them to the session at start-up, and hooks() without them stops
-    // the run.
+    // menu), handed to the list by app/ when it makes it.
     class Hooks {
     public:
         virtual ~Hooks() = default;
@@ -37,10 +38,9 @@ public:
         virtual void Rename(std::shared_ptr<Program> program, int bank, int slot) = 0;
         // Shows items at (x, y) on the screen; the chosen index or -1.
         virtual int PopMenu(const std::vector<std::string>& items, int x, int y) = 0;
+        // The write spool's window, which initializes the chosen slots.
+        virtual BankWriteViews& WriteViews() = 0;
     };
-    static void Connect(EditSession& session, Hooks* services);
-    static Hooks* Connected(EditSession& session);
-    Hooks& hooks();
 
     bool Assert() const; // a row is selected
     std::vector<int> GetSelected() const;
@@ -64,6 +64,7 @@ protected:
 
 private:
     EditSession& session_;
+    Hooks& hooks_;
     std::vector<std::string> menuItems();
     void drawRow(QPainter& g, QSize cell, int row, bool selected) const;
 };

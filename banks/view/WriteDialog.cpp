@@ -11,36 +11,25 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace {
-// Before a Phantom collection is connected: no banks, nothing stored.
-class NoPhantomBanks final : public WritePhantomStore {
-public:
-    std::vector<std::string> BankNames() override { return {}; }
-    std::vector<std::string> ProgramNames(int) override { return {}; }
-    std::vector<std::string> ProgramCategories(int) override { return {}; }
-    bool Store(const std::string&, int, int, int) override { return false; }
-};
-}
-
 WriteDialog* WriteDialog::Existing() { return OpenWindow<WriteDialog>(); }
 
-WriteDialog* WriteDialog::Of(EditSession& session)
+WriteDialog* WriteDialog::Of(EditSession& session, WritePhantomStore& store)
 {
     QPointer<WriteDialog>& window = SessionWindow<WriteDialog>::Of(session);
     if (!window)
-        window = new WriteDialog(session, QApplication::activeWindow());
+        window = new WriteDialog(session, store, QApplication::activeWindow());
     return window.data();
 }
 
-void WriteDialog::ShowIt(EditSession& session)
+void WriteDialog::ShowIt(EditSession& session, WritePhantomStore& store)
 {
-    WriteDialog* w = Of(session);
+    WriteDialog* w = Of(session, store);
     w->show();
     w->raise();
     w->activateWindow();
 }
 
-WriteDialog::WriteDialog(EditSession& session, QWidget* parent) : QDialog(parent), session_(session)
+WriteDialog::WriteDialog(EditSession& session, WritePhantomStore& store, QWidget* parent) : QDialog(parent), session_(session)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
@@ -61,17 +50,13 @@ WriteDialog::WriteDialog(EditSession& session, QWidget* parent) : QDialog(parent
     scl = button("Cancel", 395, 31, 85);
     But_BANKS = button("BANKS", 20, 4, 86);
     But_PHANTOM = button("PHANTOM", 112, 4, 86);
-    static NoPhantomBanks none;
-    WritePhantomStore* store = WritePhantomStore::Connected(session_);
-    WritePhan = new WritePhantomContainer(session_, store ? *store : none, this);
+    WritePhan = new WritePhantomContainer(session_, store, this);
     WritePhan->hide();
     WriteProg = new WriteProgContainer(session_, this);
     WriteProg->hide();
     // The panels reach under OK and Cancel; the buttons stay on top so they can be clicked.
     oks->raise();
     scl->raise();
-    // Without a Phantom collection there is nowhere to write to.
-    But_PHANTOM->setEnabled(store != nullptr);
     TimerResize = new QTimer(this);
     TimerResize->setSingleShot(true);
     TimerResize->setInterval(100);
@@ -85,7 +70,6 @@ WriteDialog::WriteDialog(EditSession& session, QWidget* parent) : QDialog(parent
 
 void WriteDialog::SetType(bool phantom)
 {
-    phantom = phantom && WritePhantomStore::Connected(session_);
     WritePhantomChoice::Of(session_).WRITE_TYPE = phantom;
     WritePhan->move(phantom ? 0 : -2000, 30);
     WriteProg->move(phantom ? -2000 : 0, 30);
@@ -129,8 +113,7 @@ void WriteDialog::showEvent(QShowEvent* e)
     filled_ = true;
     SetType(WritePhantomChoice::Of(session_).WRITE_TYPE);
     WriteProg->Fill();
-    if (WritePhantomStore::Connected(session_))
-        WritePhan->Fill();
+    WritePhan->Fill();
     TimerResize->start();
 }
 

@@ -3,22 +3,23 @@
 #include <functional>
 
 class EditSession;
+class WritePhantomStore;
 class QPushButton;
 class QTimer;
 class WriteProgContainer;
 class WritePhantomContainer;
 
 // The write dialog: the edit program into a slot of the instrument (bank panel) or of a
-// Phantom bank (Phantom panel, only while a Phantom collection is connected). Both panels
+// Phantom bank (Phantom panel, into the store it is made with). Both panels
 // are filled once when the dialog opens, so what the user types survives re-activation.
 class WriteDialog : public QDialog {
 public:
     // The open dialog, created on first use and after it closed; one left from another
     // session is replaced.
-    static WriteDialog* Of(EditSession& session); // the session's window, made on first use
+    static WriteDialog* Of(EditSession& session, WritePhantomStore& store); // the session's window, made on first use
     static WriteDialog* Existing();
     // Shows it (modal, not blocking the caller).
-    static void ShowIt(EditSession& session);
+    static void ShowIt(EditSession& session, WritePhantomStore& store);
 
     QPushButton* oks;
     QPushButton* scl;
@@ -39,7 +40,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    explicit WriteDialog(EditSession& session, QWidget* parent = nullptr);
+    WriteDialog(EditSession& session, WritePhantomStore& store, QWidget* parent = nullptr);
     EditSession& session_;
     bool filled_ = false;
 };

@@ -33,9 +33,10 @@ int Popup(const std::vector<EditorCommands::MenuItem>& items, const QPoint& at)
 
 int CursorMenus::PopupMenu(const std::vector<EditorCommands::MenuItem>& items) { return Popup(items, QCursor::pos()); }
 
-void OpenRename(EditSession& session, std::shared_ptr<Program> program, int bank, int index, const std::string& mode)
+void OpenRename(EditSession& session, RenameRules::Targets& targets, std::shared_ptr<Program> program, int bank, int index,
+                const std::string& mode)
 {
-    RenameWindow::SetRename(session, std::move(program), bank, index, mode);
+    RenameWindow::SetRename(session, targets, std::move(program), bank, index, mode);
 }
 
 void RenameCategory(int category)

@@ -4,6 +4,9 @@
 #include <vector>
 
 class QMenu;
+namespace RenameRules {
+class Targets;
+}
 
 // The widget side of the editor's menus: pop-ups built from EditorCommands's menu data and the
 // rename dialog's entry points, which the start-up connects to the engine.
@@ -18,6 +21,7 @@ public:
     int PopupMenu(const std::vector<EditorCommands::MenuItem>& items) override;
 };
 // The rename dialog opened on a program, and the category its pop-up chose ("RN").
-void OpenRename(EditSession& session, std::shared_ptr<Program> program, int bank, int index, const std::string& mode);
+void OpenRename(EditSession& session, RenameRules::Targets& targets, std::shared_ptr<Program> program, int bank, int index,
+                const std::string& mode);
 void RenameCategory(int category);
 }

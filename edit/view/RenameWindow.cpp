@@ -20,7 +20,8 @@ QFont SystemFont(int pixels, bool bold)
 }
 }
 
-RenameWindow::RenameWindow(EditSession& session, QWidget* parent) : QDialog(parent), session_(session)
+RenameWindow::RenameWindow(EditSession& session, RenameRules::Targets& targets, QWidget* parent)
+    : QDialog(parent), session_(session), targets_(targets)
 {
     setWindowTitle(QStringLiteral("Rename "));
     setFixedSize(291, 101);
@@ -72,12 +73,12 @@ RenameWindow* RenameWindow::Current()
     return nullptr;
 }
 
-RenameWindow* RenameWindow::Fresh(EditSession& session)
+RenameWindow* RenameWindow::Fresh(EditSession& session, RenameRules::Targets& targets)
 {
     // Nothing of an earlier opening survives.
     if (RenameWindow* open = Current())
         open->close();
-    return new RenameWindow(session);
+    return new RenameWindow(session, targets);
 }
 
 void RenameWindow::Fill(const RenameRules::State& state)
@@ -96,26 +97,28 @@ void RenameWindow::Fill(const RenameRules::State& state)
     text_->selectAll();
 }
 
-RenameWindow* RenameWindow::SetRename(EditSession& session, std::shared_ptr<Program> program, int bank, int index, const std::string& mode)
+RenameWindow* RenameWindow::SetRename(EditSession& session, RenameRules::Targets& targets, std::shared_ptr<Program> program,
+                                      int bank, int index, const std::string& mode)
 {
     if (!program)
         return nullptr;
-    RenameWindow* w = Fresh(session);
+    RenameWindow* w = Fresh(session, targets);
     w->Fill(RenameRules::SetRename(*program, bank, index, mode));
     return w;
 }
 
-RenameWindow* RenameWindow::SetRenameLib(EditSession& session, int category, int index, const std::string& mode)
+RenameWindow* RenameWindow::SetRenameLib(EditSession& session, RenameRules::Targets& targets, int category, int index,
+                                         const std::string& mode)
 {
-    RenameWindow* w = Fresh(session);
-    w->Fill(RenameRules::SetRenameLib(session, category, index, mode));
+    RenameWindow* w = Fresh(session, targets);
+    w->Fill(RenameRules::SetRenameLib(targets, category, index, mode));
     return w;
 }
 
-RenameWindow* RenameWindow::SetRenamePhan(EditSession& session, int row)
+RenameWindow* RenameWindow::SetRenamePhan(EditSession& session, RenameRules::Targets& targets, int row)
 {
-    RenameWindow* w = Fresh(session);
-    w->Fill(RenameRules::SetRenamePhan(session, row));
+    RenameWindow* w = Fresh(session, targets);
+    w->Fill(RenameRules::SetRenamePhan(targets, row));
     return w;
 }
 
@@ -130,7 +133,7 @@ void RenameWindow::PushButton1Action() { close(); }
 void RenameWindow::PushButton2Action()
 {
     const QByteArray typed = text_->text().toLatin1();
-    RenameRules::ApplyOK(session_, state_, std::string(typed.constData(), size_t(typed.size())));
+    RenameRules::ApplyOK(session_, targets_, state_, std::string(typed.constData(), size_t(typed.size())));
     close();
 }
 

@@ -15,13 +15,15 @@ class Program;
 class RenameWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit RenameWindow(EditSession& session, QWidget* parent = nullptr);
+    RenameWindow(EditSession& session, RenameRules::Targets& targets, QWidget* parent = nullptr);
 
     // The dialog that is open now (null when none).
     static RenameWindow* Current();
-    static RenameWindow* SetRename(EditSession& session, std::shared_ptr<Program> program, int bank, int index, const std::string& mode);
-    static RenameWindow* SetRenameLib(EditSession& session, int category, int index, const std::string& mode);
-    static RenameWindow* SetRenamePhan(EditSession& session, int row);
+    static RenameWindow* SetRename(EditSession& session, RenameRules::Targets& targets, std::shared_ptr<Program> program,
+                                   int bank, int index, const std::string& mode);
+    static RenameWindow* SetRenameLib(EditSession& session, RenameRules::Targets& targets, int category, int index,
+                                      const std::string& mode);
+    static RenameWindow* SetRenamePhan(EditSession& session, RenameRules::Targets& targets, int row);
 
     QPushButton* PushButton1() const { return cancel_; } // Cancel
     QPushButton* PushButton2() const { return ok_; }     // OK
@@ -42,10 +44,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static RenameWindow* Fresh(EditSession& session);
+    static RenameWindow* Fresh(EditSession& session, RenameRules::Targets& targets);
     void Fill(const RenameRules::State& state);
 
     EditSession& session_;
+    RenameRules::Targets& targets_;
     // Closed (its deletion may still be pending): no longer the open one.
     bool closed_ = false;
     RenameRules::State state_;

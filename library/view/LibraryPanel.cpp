@@ -1,6 +1,4 @@
 #include "library/view/LibraryPanel.h"
-#include "model/SessionConnection.h"
-#include "base/Wiring.h"
 #include "model/view/DrawnText.h"
 #include "model/view/TextFit.h"
 #include "model/EditSession.h"
@@ -33,7 +31,6 @@
 
 namespace {
 QPointer<LibraryPanel> current;
-QPointer<LibraryPanel> standalone;
 ProgramLibrary* lib(EditSession& session) { return RunLibrary::Of(session).PLIB.get(); }
 constexpr uint32_t PanelColour = 0x282828;
 // The library list's width in the layout, up to the panel's right edge at its design width.
@@ -82,32 +79,7 @@ std::vector<int> selectedRows(const Listbox* list)
 }
 }
 
-void LibraryPanel::ConnectPrgGrid(EditSession& session, PrgGridOps* ops) { SessionConnection<PrgGridOps>::Of(session) = ops; }
-LibraryPanel::PrgGridOps* LibraryPanel::PrgGridConnected(EditSession& session) { return SessionConnection<PrgGridOps>::Of(session); }
-LibraryPanel::PrgGridOps& LibraryPanel::PrgGridHooks(EditSession& session)
-{
-    return Wiring::Require(PrgGridConnected(session), "LibraryPanel::PrgGridConnected()");
-}
-
 LibraryPanel* LibraryPanel::Instance() { return current; }
-
-void LibraryPanel::ShowMe(EditSession& session, LibraryPanel_BankOps& ops)
-{
-    if (standalone && &standalone->session_ != &session)
-        delete standalone.data();
-    if (!standalone) {
-        standalone = new LibraryPanel(session, ops);
-        standalone->setAttribute(Qt::WA_DeleteOnClose);
-        standalone->setWindowTitle("Program Library");
-        // The bank window's smallest size less its tool bar.
-        standalone->setMinimumSize(600, 600 - 34);
-        standalone->resize(1010, 680);
-    }
-    current = standalone;
-    standalone->show();
-    standalone->raise();
-    standalone->activateWindow();
-}
 
 ToolBarButtonView* LibraryPanel::button(int left, int top, int width, const std::string& caption, std::function<void()> changed)
 {
@@ -123,8 +95,8 @@ ToolBarButtonView* LibraryPanel::button(int left, int top, int width, const std:
     return v;
 }
 
-LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWidget* parent)
-    : QWidget(parent), session_(session), ops_(ops)
+LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, PrgGridOps& grid, QWidget* parent)
+    : QWidget(parent), session_(session), ops_(ops), grid_(grid)
 {
     current = this;
     resize(1010, 680);
@@ -153,7 +125,7 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWid
     });
     but_Save_->setToolTip("Save Virir Bank");
 
-    prgGrid_ = PrgGridHooks(session_).Make(this, [this] { return PrgGridIsAuto(); }, [this] { return PrgGridGetParentLeft(); },
+    prgGrid_ = grid_.Make(this, [this] { return PrgGridIsAuto(); }, [this] { return PrgGridGetParentLeft(); },
                                    [this] { return PrgGridGetParentTop(); });
     prgGrid_->setParent(this);
     prgGrid_->setGeometry(6, 78, 352, 544);
@@ -326,7 +298,7 @@ void LibraryPanel::EventActivate()
 {
     prgGrid_->setEnabled(true);
     libGrid_->setEnabled(true);
-    PrgGridHooks(session_).SetListIndex(prgGrid_, ProgramReceive::Of(session_).Cur_SPr);
+    grid_.SetListIndex(prgGrid_, ProgramReceive::Of(session_).Cur_SPr);
     setFocus();
 }
 

@@ -17,16 +17,15 @@ class ToolBarButtonView;
 
 // The librarian panel: the current bank's programs on the left with the bank transfer and
 // bank buttons, two arrows that copy between bank and library, the 32 category boxes, and the
-// library list of the current category with the library buttons. The bank window holds one;
-// until it does, the editor's librarian item shows it in a window of its own.
+// library list of the current category with the library buttons. The bank window holds it.
 class LibraryPanel_BankOps;
 
 class LibraryPanel : public QWidget {
     Q_OBJECT
 public:
     // The bank list lives with the bank window's lists; app/ makes it and reaches its own
-    // operations (connected at start-up; a panel made without them stops the run). Make gets
-    // the panel's answers to the list's questions.
+    // operations, handed to the panel when it is made. Make gets the panel's answers to the
+    // list's questions.
     class PrgGridOps {
     public:
         virtual ~PrgGridOps() = default;
@@ -35,18 +34,11 @@ public:
         // Selects the row without treating it as the user's choice (nothing is sent).
         virtual void SetListIndex(Listbox* list, int row) = 0;
     };
-    // Connected to the session by the start-up; a panel made without them stops the run.
-    static void ConnectPrgGrid(EditSession& session, PrgGridOps* ops);
-    static PrgGridOps* PrgGridConnected(EditSession& session);
-    static PrgGridOps& PrgGridHooks(EditSession& session);
-
-    LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWidget* parent = nullptr);
+    LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, PrgGridOps& grid, QWidget* parent = nullptr);
     ~LibraryPanel() override;
 
     // The panel the rest of the program works on (the last one made and still alive).
     static LibraryPanel* Instance();
-    // The panel in a window of its own, made on first use (again for another session).
-    static void ShowMe(EditSession& session, LibraryPanel_BankOps& ops);
 
     int CatToChange = 0;
 
@@ -135,6 +127,7 @@ protected:
 private:
     EditSession& session_;
     LibraryPanel_BankOps& ops_;
+    PrgGridOps& grid_;
     ToolBarButtonView* button(int left, int top, int width, const std::string& caption, std::function<void()> changed);
     void PlaceColumn();
 

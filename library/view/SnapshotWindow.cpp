@@ -59,8 +59,8 @@ bool SnapGrid::EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int co
 {
     if (!Dark())
         g.fillRect(QRect(QPoint(0, 0), cell), row % 2 == 0 ? QColor(0x35, 0x35, 0x35) : QColor(0x24, 0x24, 0x24));
-    if (column == 3 && row >= 0 && owner_ && row < SnapshotList::Of(owner_->Session()).SnapPrgCount && SnapshotList::Connected())
-        if (auto pic = SnapshotList::Services().SendPicture())
+    if (column == 3 && row >= 0 && owner_ && row < SnapshotList::Of(owner_->Session()).SnapPrgCount)
+        if (auto pic = owner_->Services().SendPicture())
             g.drawImage(2, 2, *pic);
     return false;
 }
@@ -104,11 +104,11 @@ void SnapGrid::focusOutEvent(QFocusEvent* e)
 
 // ---- Window ----
 
-SnapshotWindow* SnapshotWindow::Of(EditSession& session)
+SnapshotWindow* SnapshotWindow::Of(EditSession& session, SnapshotServices& services)
 {
     QPointer<SnapshotWindow>& window = SessionWindow<SnapshotWindow>::Of(session);
     if (!window) {
-        window = new SnapshotWindow(session);
+        window = new SnapshotWindow(session, services);
         window->EventOpen();
         window->show();
     }
@@ -123,7 +123,8 @@ void SnapshotWindow::DestroyInstance() { delete Existing(); }
 // longer whole.
 SnapshotWindow::~SnapshotWindow() { grid_->Detach(); }
 
-SnapshotWindow::SnapshotWindow(EditSession& session) : QWidget(nullptr, Qt::Window), session_(session)
+SnapshotWindow::SnapshotWindow(EditSession& session, SnapshotServices& services)
+    : QWidget(nullptr, Qt::Window), session_(session), services_(services)
 {
     setWindowTitle("Snapshots");
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -228,7 +229,7 @@ bool SnapshotWindow::SnGridCellClick(int row, int column, bool contextual)
     auto p = SnapshotList::At(session_, int(CurSnap));
     if (!p || !p->OK())
         return false;
-    SnapshotServices& h = SnapshotList::Services();
+    SnapshotServices& h = services_;
     if (column == 2) {
         const int c = h.SetCategory();
         if (c >= 0) {
@@ -299,7 +300,7 @@ std::string SnapshotWindow::label() const
 
 void SnapshotWindow::SnGridContextualMenu()
 {
-    SnapshotServices& h = SnapshotList::Services();
+    SnapshotServices& h = services_;
     const std::string l = label();
     const int count = h.CopyCount();
     const std::string paste = count != 0 ? "Paste " + h.CopyRangeString(true) : "Paste";
@@ -325,7 +326,7 @@ void SnapshotWindow::SendOne()
     if (!p || !p->OK())
         return;
     stat_->setText(QString::fromStdString("Sent: " + p->TrimName()));
-    SnapshotList::Services().SendEditProgram(p, true);
+    services_.SendEditProgram(p, true);
 }
 
 void SnapshotWindow::PushEditAction()
@@ -336,7 +337,7 @@ void SnapshotWindow::PushEditAction()
     auto p = SnapshotList::At(session_, NumberOfRow(row));
     if (!p || !p->OK())
         return;
-    SnapshotServices& h = SnapshotList::Services();
+    SnapshotServices& h = services_;
     h.SendEditProgram(p, true);
     hide();
     h.ShowEditor();
@@ -344,7 +345,7 @@ void SnapshotWindow::PushEditAction()
 
 void SnapshotWindow::PushFileAction()
 {
-    SnapshotServices& h = SnapshotList::Services();
+    SnapshotServices& h = services_;
     const SnapshotList::MenuItems items{{"Save Programs", 1}, {"Load Programs", 2}, {"-", 0}, {"Clear the list", 3}};
     switch (h.PopupMenu(items)) {
     case 1:
@@ -382,14 +383,14 @@ void SnapshotWindow::MnuCopy()
         if (grid_->Selected(r))
             if (auto s = SnapshotList::At(session_, NumberOfRow(r)))
                 chosen.push_back(s);
-    SnapshotList::Services().CopyAddProgramsFromSnap(chosen);
+    services_.CopyAddProgramsFromSnap(chosen);
 }
 
 void SnapshotWindow::MnuPaste()
 {
-    for (const auto& p : SnapshotList::Services().CopyPrograms())
+    for (const auto& p : services_.CopyPrograms())
         if (p && p->Data)
-            SnapshotList::AddSnapShot(session_, *p);
+            SnapshotList::AddSnapShot(session_, services_, *p);
 }
 
 void SnapshotWindow::MnuRename()
@@ -397,7 +398,7 @@ void SnapshotWindow::MnuRename()
     auto p = SnapshotList::At(session_, int(CurSnap));
     if (!p || !p->OK())
         return;
-    SnapshotList::Services().SetRename(p, 0, int(CurSnap), "SN");
+    services_.SetRename(p, 0, int(CurSnap), "SN");
 }
 
 void SnapshotWindow::ResizeMe()
@@ -435,6 +436,6 @@ void SnapshotWindow::paintEvent(QPaintEvent*)
 
 void SnapshotWindow::keyPressEvent(QKeyEvent* e)
 {
-    if (!SnapshotList::Services().PlayNoteON(e->text().toStdString()))
+    if (!services_.PlayNoteON(e->text().toStdString()))
         QWidget::keyPressEvent(e);
 }

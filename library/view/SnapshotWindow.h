@@ -9,6 +9,7 @@ class EditSession;
 class QLabel;
 class QPushButton;
 class QTimer;
+class SnapshotServices;
 class SnapshotWindow;
 
 // The snapshot grid: "No.", "Program", "Category", "Send". Cell clicks reach the window
@@ -35,8 +36,9 @@ class SnapshotWindow : public QWidget {
     Q_OBJECT
 public:
     // SnapshotWindow.SnapshotWindow: creates the window on first use; one left from another session is replaced.
-    static SnapshotWindow* Of(EditSession& session); // the session's window, made on first use
+    static SnapshotWindow* Of(EditSession& session, SnapshotServices& services); // the session's window, made on first use
     EditSession& Session() const { return session_; }
+    SnapshotServices& Services() const { return services_; }
     static SnapshotWindow* Existing();      // the open window, none before the first use
     static void DestroyInstance(); // closes the open one for good
     ~SnapshotWindow() override;
@@ -78,8 +80,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    explicit SnapshotWindow(EditSession& session);
+    SnapshotWindow(EditSession& session, SnapshotServices& services);
     EditSession& session_;
+    SnapshotServices& services_;
     void EventOpen();
     int NumberOfRow(int row) const; // the "No." cell minus one, -1 when none
     std::string label() const;

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "support/ProgramFixtures.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/Program.h"
@@ -46,11 +47,10 @@ Bytes DataOf(int b, int p) { return *TestSession().Slot(b, p)->Data; }
 
 class AllBanks : public AppFiles {
 protected:
-    Bytes factory = FactoryFile();
     void SetUp() override
     {
         AppFiles::SetUp();
-        DataFiles::FactoryOf(TestSession()).Banks = [this]() -> const Bytes& { return factory; };
+        ProgramFixtures::GiveFactoryBanks(FactoryFile());
     }
 };
 
@@ -189,7 +189,7 @@ TEST_F(AllBanks, LoadAllIgnoresWrongSizedSections)
     const Bytes before = DataOf(1, 1);
     Bytes cut = all;
     cut.erase(cut.begin() + 100); // three-bank section of 98,303 bytes
-    factory = {};
+    ProgramFixtures::GiveFactoryBanks({});
     DataFiles::LoadVirirAll(TestSession(), cut);
     EXPECT_EQ(DataOf(1, 1), before);
 

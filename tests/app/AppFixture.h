@@ -63,7 +63,6 @@ protected:
         AppFolders::SetConfigFolderOverride({});
         TestHooks().Over().ShowMessage_ = nullptr;
         TestHooks().Over().AskYesNo_ = nullptr;
-        DataFiles::FactoryOf(TestSession()).Banks = nullptr;
     }
 
     static void Write(const std::string& path, const std::string& text)

@@ -41,7 +41,6 @@ Bytes MarkerNamedProgram(int bank, int p)
 class StartQuit : public AppFiles {
 protected:
     std::unique_ptr<miditest::LoopbackRig> rig;
-    Bytes factory = FactoryFile();
     std::vector<std::string> asked;
     bool answerYes = false;
 
@@ -55,7 +54,7 @@ protected:
             asked.push_back(t);
             return answerYes;
         };
-        DataFiles::FactoryOf(TestSession()).Banks = [this]() -> const Bytes& { return factory; };
+        ProgramFixtures::GiveFactoryBanks(FactoryFile());
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
     }
     void TearDown() override

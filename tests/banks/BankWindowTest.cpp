@@ -4,6 +4,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "banks/BankWindowLayout.h"
+#include "banks/BankWriteViews.h"
 #include "midi/BankSelection.h"
 #include "base/ModuleState.h"
 #include "midi/MidiSetup.h"
@@ -154,6 +155,14 @@ public:
         Note("AskYesNoCancel " + text);
         return answer;
     }
+    // The list view modes, written to the log too.
+    struct Lists final : BankWriteViews {
+        explicit Lists(FakeBankWindow& w) : owner(w) {}
+        FakeBankWindow& owner;
+        void RunSpool(const std::function<void(WriteSpool&)>&) override { owner.Note("RunSpool"); }
+        void ApplyListViewMode(int mode) override { owner.Note("ApplyListViewMode " + std::to_string(mode)); }
+    } lists{*this};
+    BankWriteViews& WriteViews() override { return lists; }
 
     // The log entries that start with prefix.
     std::vector<std::string> Calls(const std::string& prefix) const

@@ -1,4 +1,5 @@
 #include "SimInstrumentProcess.h"
+#include "support/TestLibraryHooks.h"
 #include "XDisplay.h"
 #include "library/ProgramLibrary.h"
 #include "support/ProgramFixtures.h"
@@ -94,7 +95,7 @@ TEST(TwoEditors, TheSecondSaysSoAndEndsWithoutWritingAndTheFirstsFilesWin)
     const QString dataFolder = home.path() + "/config/Rerez A4";
     ASSERT_TRUE(QDir().mkpath(dataFolder));
     {
-        ProgramLibrary lib;
+        ProgramLibrary lib{TestLibrary(), TestLibrary()};
         for (int n = 0; n < 3; ++n) {
             Bytes r = ProgramFixtures::SampleData(unsigned(n + 1), "Mine " + std::to_string(n), 4);
             lib.AddItem(r, 4);
@@ -145,7 +146,7 @@ TEST(TwoEditors, TheSecondSaysSoAndEndsWithoutWritingAndTheFirstsFilesWin)
     EXPECT_TRUE(QFileInfo::exists(dataFolder + "/dunmere_x4.dat"));
     EXPECT_TRUE(QFileInfo::exists(appFolder.filePath("tarnwick.ini")));
     EXPECT_FALSE(QFileInfo::exists(dataFolder + "/editor.lock"));
-    ProgramLibrary back;
+    ProgramLibrary back{TestLibrary(), TestLibrary()};
     QFile lib(dataFolder + "/varnholdlib.ini");
     ASSERT_TRUE(lib.open(QIODevice::ReadOnly));
     const QByteArray bytes = lib.readAll();

@@ -11,7 +11,7 @@
 #include "model/TQ_FileTypes.h"
 #include "model/DataFiles.h"
 #include "app/view/AppView.h"
-#include "app/view/ShippedAppParts.h"
+#include "support/TestShippedParts.h"
 #include "support/MidiTestSupport.h"
 #include "support/TestSession.h"
 #include "support/TestApp.h"
@@ -45,7 +45,7 @@ void EnsureQt()
     new QApplication(argc, argv);
     // The editor's application, made once as the editor makes it. It is never destroyed:
     // libFuzzer ends without running destructors, and the toolkit's statics go first.
-    auto* app = new App(*new ShippedAppParts);
+    auto* app = new App(*new TestShippedParts);
     SetTestApp(app);
     engineLinks = new EngineLinks(*app);
 }
@@ -168,9 +168,8 @@ Editor& StartEditor()
     TestLink().Use(miditest::LoopbackBackEnd(e.hub));
 
     static const Bytes factory = factoryBanks();
-    DataFiles::FactoryOf(TestSession()).Banks = []() -> const Bytes& { return factory; };
     const Bytes initial = InitialProgram();
-    TestSession().SetModel(std::make_shared<RerezA4Model>(initial));
+    TestSession().SetModel(std::make_shared<RerezA4Model>(initial, factory));
 
     // The shipped start-up without its first window; questions and messages answer at
     // once (a modal box would wait for a user), and file dialogs pick dialogAnswer.
@@ -193,7 +192,7 @@ Editor& StartEditor()
     TestApp().EventOpen();
     // The start-up wires the library's questions to message boxes. (The Phantom banks' messages
     // go through ShowMessage above; the files they read ask nothing.)
-    TestLibrary().Over().AskYesNoCancel_ = [](const std::string&) { return 1; };
+    TestLibrary().AskYesNoCancel_ = [](const std::string&) { return 1; };
     e.hub->DeliverPending();
     live = true;
     return e;

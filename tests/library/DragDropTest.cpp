@@ -50,7 +50,7 @@ struct FakeDragTargets final : ProgramDragTargets {
 
 class DragDrop : public ::testing::Test {
 protected:
-    ProgramLibrary lib;
+    ProgramLibrary lib{TestLibrary(), TestLibrary()};
     FakeDragTargets targets;
     ProgramDrag drag{TestSession(), lib, targets};
     std::unique_ptr<miditest::LoopbackRig> rig;
@@ -186,7 +186,7 @@ TEST_F(DragDrop, DropsIntoTheLibrary)
 {
     int redraws = 0;
     const int& refreshes = targets.refreshes;
-    TestLibrary().Over().DisplayCats_ = [&] { ++redraws; };
+    TestLibrary().DisplayCats_ = [&] { ++redraws; };
     std::string text = DragText::Bank;
     ASSERT_TRUE(drag.DragRowPrg({5, 6}, text, 3, 5));
     drag.DropToLibList(text, 14, DragText::Lib);
@@ -271,7 +271,7 @@ TEST_F(DragDrop, LibraryRowsWrittenIntoTheBankStopAtTheLastSlot)
         std::vector<Bytes> programs;
     };
     std::vector<Spooled> spooled;
-    TestLibrary().Over().WriteToBank_ = [&](int bank, int first, int last, const std::string& l1, const std::string& l2,
+    TestLibrary().WriteToBank_ = [&](int bank, int first, int last, const std::string& l1, const std::string& l2,
                                              const std::vector<Program>& programs) {
         spooled.push_back({bank, first, last, l1, l2, {}});
         for (const Program& p : programs)
@@ -295,14 +295,14 @@ TEST_F(DragDrop, LibraryRowsWrittenIntoTheBankStopAtTheLastSlot)
     EXPECT_EQ(spooled.size(), 2u);
     EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(Dumps().empty());
-    TestLibrary().Over().WriteToBank_ = nullptr;
+    TestLibrary().WriteToBank_ = nullptr;
 }
 
 TEST_F(DragDrop, BankProgramsIntoTheLibrary)
 {
     int answer = 1, changes = 0;
-    TestLibrary().Over().AskYesNoCancel_ = [&](const std::string&) { return answer; };
-    TestLibrary().Over().ChangeCategory_ = [&] { ++changes; };
+    TestLibrary().AskYesNoCancel_ = [&](const std::string&) { return answer; };
+    TestLibrary().ChangeCategory_ = [&] { ++changes; };
     TestSession().Slot(2, 5)->SetCat(7);
     TestSession().Slot(2, 6)->SetCat(200); // no such category: filed under the first
     ProgLib_Commands::FunAddProgramsFromBankToLib(TestSession(), lib, {5, 6}, 2, -1);

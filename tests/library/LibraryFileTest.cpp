@@ -16,7 +16,7 @@ std::string Text(const Bytes& b, size_t from, size_t n) { return std::string(b.b
 
 class LibraryFile : public ::testing::Test {
 protected:
-    ProgramLibrary lib;
+    ProgramLibrary lib{TestLibrary(), TestLibrary()};
     std::vector<std::string> messages;
     void SetUp() override
     {
@@ -101,7 +101,7 @@ TEST_F(LibraryFile, RoundTripKeepsRecordsAndEveryRenamedCategory)
     lib.Cat_Label[12] = "";
     const Bytes f = lib.FileCollect();
 
-    ProgramLibrary back;
+    ProgramLibrary back{TestLibrary(), TestLibrary()};
     ASSERT_TRUE(back.FileLoad(f));
     for (int n = 0; n < 32; ++n) {
         EXPECT_EQ(back.GetCatSize(n), lib.GetCatSize(n)) << n;
@@ -127,7 +127,7 @@ TEST_F(LibraryFile, NameHoldingAMarkerDoesNotCutTheFileShort)
     Add(2, "After", 3);
     Add(3, "Virir  Libr >", 4);
     lib.Cat_Label[5] = "x< Virir  Libry";
-    ProgramLibrary back;
+    ProgramLibrary back{TestLibrary(), TestLibrary()};
     ASSERT_TRUE(back.FileLoad(lib.FileCollect()));
     EXPECT_EQ(back.GetCatSize(3), 2);
     EXPECT_EQ(back.GetCatSize(4), 1);
@@ -150,29 +150,29 @@ TEST_F(LibraryFile, CategoryNamesSpellingMarkersReadBackWhole)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.category) + " " + c.name);
-        ProgramLibrary l;
+        ProgramLibrary l{TestLibrary(), TestLibrary()};
         Bytes r = SampleData(1, "One", 1);
         l.AddItem(r, 1);
         l.Cat_Label[size_t(c.category)] = c.name;
-        ProgramLibrary back;
+        ProgramLibrary back{TestLibrary(), TestLibrary()};
         ASSERT_TRUE(back.FileLoad(l.FileCollect()));
         for (int n = 0; n < 32; ++n)
             EXPECT_EQ(back.Cat_Label[size_t(n)], l.Cat_Label[size_t(n)]) << n;
     }
     // Every category named after the marker of the next one (numbering from 1).
-    ProgramLibrary l;
+    ProgramLibrary l{TestLibrary(), TestLibrary()};
     Bytes r = SampleData(1, "One", 1);
     l.AddItem(r, 1);
     for (int n = 0; n < 32; ++n)
         l.Cat_Label[size_t(n)] = std::string("CATEGORY") + (n + 1 < 10 ? "0" : "") + std::to_string(n + 1);
-    ProgramLibrary back;
+    ProgramLibrary back{TestLibrary(), TestLibrary()};
     ASSERT_TRUE(back.FileLoad(l.FileCollect()));
     EXPECT_EQ(back.Cat_Label, l.Cat_Label);
     // A block cut after the name of 20 keeps the names it holds.
     Bytes cut = l.FileCollect();
     const std::string m21 = "CATEGORY21";
     cut.erase(std::search(cut.begin(), cut.end(), m21.begin(), m21.end()), cut.end());
-    ProgramLibrary damaged;
+    ProgramLibrary damaged{TestLibrary(), TestLibrary()};
     ASSERT_TRUE(damaged.FileLoad(cut));
     EXPECT_EQ(damaged.Cat_Label[19], "CATEGORY20");
     EXPECT_EQ(damaged.Cat_Label[20], "Sequence");
@@ -189,7 +189,7 @@ TEST_F(LibraryFile, UnknownCategoryIsFiledUnderTheFirstAndTheLoadGoesOn)
     f[13 + 2 * 256 + 117] = 40; // third record
     f[13 + 3 * 256 + 117] = 255;
 
-    ProgramLibrary back;
+    ProgramLibrary back{TestLibrary(), TestLibrary()};
     ASSERT_TRUE(back.FileLoad(f));
     EXPECT_EQ(back.TotalCount(), 4); // nothing dropped
     EXPECT_EQ(back.GetCatSize(0), 2);
@@ -233,7 +233,7 @@ TEST_F(LibraryFile, DamagedFilesLoadWhatTheyHold)
         {"junk before, no names", withJunk, true, 1},
     };
     for (const Case& c : cases) {
-        ProgramLibrary l;
+        ProgramLibrary l{TestLibrary(), TestLibrary()};
         l.Cat_Label[3] = "Kept?";
         EXPECT_EQ(l.FileLoad(c.data), c.ok) << c.what;
         EXPECT_EQ(l.TotalCount(), c.count) << c.what;
@@ -271,7 +271,7 @@ TEST_F(LibraryFile, CutFilesKeepEveryWholeRecordAndSaySo)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ProgramLibrary back;
+        ProgramLibrary back{TestLibrary(), TestLibrary()};
         ASSERT_TRUE(back.FileLoad(Bytes(f.begin(), f.begin() + long(c.size))));
         EXPECT_EQ(back.LastLoadAdded, c.kept);
         EXPECT_EQ(back.TotalCount(), c.kept);
@@ -284,7 +284,7 @@ TEST_F(LibraryFile, CutFilesKeepEveryWholeRecordAndSaySo)
     // A last name of the user's own reads back as it stands, also one beginning as the default.
     for (const std::string& name : {"Pads", "Sub Basses"}) {
         lib.Cat_Label[31] = name;
-        ProgramLibrary back;
+        ProgramLibrary back{TestLibrary(), TestLibrary()};
         ASSERT_TRUE(back.FileLoad(lib.FileCollect()));
         EXPECT_FALSE(back.LastLoadFellBack) << name;
         EXPECT_EQ(back.Cat_Label[31], name);
@@ -295,7 +295,7 @@ TEST_F(LibraryFile, SaveOneProgramAndRefuseAnEmptyLibrary)
 {
     Bytes written;
     std::string title;
-    TestLibrary().Over().File_Save_As_ = [&](const std::vector<ByteSpan>& pieces, const std::string& t, const TQ_FileType*,
+    TestLibrary().File_Save_As_ = [&](const std::vector<ByteSpan>& pieces, const std::string& t, const TQ_FileType*,
                                              const std::string&) {
         written = Join(pieces);
         title = t;
@@ -313,13 +313,13 @@ TEST_F(LibraryFile, SaveOneProgramAndRefuseAnEmptyLibrary)
 TEST_F(LibraryFile, NewLibraryAsksForAnyProgramAndACancelledSaveKeepsIt)
 {
     int asked = 0, answer = 1;
-    TestLibrary().Over().AskYesNoCancel_ = [&](const std::string& q) {
+    TestLibrary().AskYesNoCancel_ = [&](const std::string& q) {
         ++asked;
         EXPECT_EQ(q, "Would you like to save changes to the library?");
         return answer;
     };
     bool saveResult = false;
-    TestLibrary().Over().File_Save_As_ = [&](const std::vector<ByteSpan>&, const std::string&, const TQ_FileType*,
+    TestLibrary().File_Save_As_ = [&](const std::vector<ByteSpan>&, const std::string&, const TQ_FileType*,
                                              const std::string&) {
         return saveResult;
     };

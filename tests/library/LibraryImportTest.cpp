@@ -27,7 +27,7 @@ void Append(Bytes& to, const Bytes& b) { to.insert(to.end(), b.begin(), b.end())
 
 class LibraryImport : public ::testing::Test {
 protected:
-    ProgramLibrary lib;
+    ProgramLibrary lib{TestLibrary(), TestLibrary()};
     std::vector<std::string> messages, questions;
     int answer = 1;
     int changes = 0;
@@ -35,12 +35,12 @@ protected:
     {
         ModuleState::ResetAll();
         TestLibrary().Reset();
-        TestLibrary().Over().AskYesNoCancel_ = [this](const std::string& q) {
+        TestLibrary().AskYesNoCancel_ = [this](const std::string& q) {
             questions.push_back(q);
             return answer;
         };
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
-        TestLibrary().Over().ChangeCategory_ = [this] { ++changes; };
+        TestLibrary().ChangeCategory_ = [this] { ++changes; };
     }
     void TearDown() override
     {
@@ -141,7 +141,7 @@ TEST_F(LibraryImport, ALongImportReportsItsCountAsItGoes)
     for (int i = 0; i < 10000; ++i)
         Append(file, Dump(unsigned(i), "P" + std::to_string(i), i % 32, i % 128));
     std::vector<std::pair<int64_t, int64_t>> seen;
-    TestLibrary().Over().ImportProgress_ = [&](int64_t done, int64_t total) {
+    TestLibrary().ImportProgress_ = [&](int64_t done, int64_t total) {
         seen.emplace_back(done, total);
         EXPECT_EQ(lib.TotalCount(), done);
     };
@@ -190,7 +190,7 @@ TEST_F(LibraryImport, UnknownCategoryInADumpIsKept)
 
 TEST_F(LibraryImport, LibraryAndSingleProgramFiles)
 {
-    ProgramLibrary source;
+    ProgramLibrary source{TestLibrary(), TestLibrary()};
     Bytes r = SampleData(1, "Lib", 7);
     source.AddItem(r, 7);
     source.Cat_Label[7] = "Mine";
@@ -210,7 +210,7 @@ TEST_F(LibraryImport, DialogCommandsTakeOnlyFilesOf1000BytesOrMore)
 {
     Bytes chosen;
     std::string title;
-    TestLibrary().Over().File_Load_As_ = [&](const std::string& t, const TQ_FileType*,
+    TestLibrary().File_Load_As_ = [&](const std::string& t, const TQ_FileType*,
                                              const std::string&) -> std::optional<ProgramLibrary::Chosen> {
         title = t;
         return ProgramLibrary::Chosen{"/tmp/chosen.m_l", chosen};

@@ -76,7 +76,7 @@ TEST(LibraryPanel_Rename, NamesUnderTwoBytesChangeNothingLongOnesAreCutAtTwentyB
 
 TEST(LibraryPanel_CatMenu, OffersPasteClearAndResetOnlyWhenTheyApply)
 {
-    ProgramLibrary lib;
+    ProgramLibrary lib{TestLibrary(), TestLibrary()};
     auto t = LibraryPanel_Rules::CatMenuTexts(lib, 0);
     ASSERT_EQ(t.size(), 9u);
     for (int k : {0, 1, 2, 3, 4, 5, 7, 8})
@@ -100,7 +100,7 @@ TEST(LibraryPanel_CatMenu, OffersPasteClearAndResetOnlyWhenTheyApply)
 
 class LibraryPanel_Copy : public ::testing::Test {
 protected:
-    ProgramLibrary lib;
+    ProgramLibrary lib{TestLibrary(), TestLibrary()};
     std::vector<std::string> asked;
     int answer = 1;
     void SetUp() override
@@ -116,7 +116,7 @@ protected:
             (*p->Data)[117] = uint8_t(cats[k]);
             TestSession().SetSlot(1, rows[k], p);
         }
-        TestLibrary().Over().AskYesNoCancel_ = [this](const std::string& q) {
+        TestLibrary().AskYesNoCancel_ = [this](const std::string& q) {
             asked.push_back(q);
             return answer;
         };
@@ -124,7 +124,7 @@ protected:
     }
     void TearDown() override
     {
-        TestLibrary().Over().AskYesNoCancel_ = nullptr;
+        TestLibrary().AskYesNoCancel_ = nullptr;
         ModuleState::ResetAll();
     }
     std::string LastName(int cat) { return lib.GetName(cat, lib.GetCatSize(cat) - 1); }

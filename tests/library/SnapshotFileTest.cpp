@@ -38,12 +38,10 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        SnapshotList::Connect(services);
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
     }
     void TearDown() override
     {
-        SnapshotList::Disconnect();
         TestHooks().Over().ShowMessage_ = nullptr;
     }
     static Program program(unsigned seed, const std::string& name)
@@ -70,7 +68,7 @@ TEST_F(SnapshotFile, SavedListIsFramedRecordsAndLoadsBackAfterTheExistingOnes)
     std::vector<Bytes> data;
     for (unsigned i = 1; i <= 3; ++i) {
         const Program p = program(i, "Snap " + std::to_string(i));
-        SnapshotList::AddSnapShot(TestSession(), p);
+        SnapshotList::AddSnapShot(TestSession(), services, p);
         data.push_back(p.GetData());
     }
     EXPECT_EQ(beeps, 3);
@@ -83,9 +81,9 @@ TEST_F(SnapshotFile, SavedListIsFramedRecordsAndLoadsBackAfterTheExistingOnes)
 
     // Clear, take one new snapshot, then load: the file's three follow it.
     SnapshotList::Clear(TestSession());
-    SnapshotList::AddSnapShot(TestSession(), program(9, "Fresh"));
+    SnapshotList::AddSnapShot(TestSession(), services, program(9, "Fresh"));
     beeps = 0;
-    SnapshotList::LoadProgramSnaps(TestSession(), file);
+    SnapshotList::LoadProgramSnaps(TestSession(), services, file);
     ASSERT_EQ(SnapshotList::Of(TestSession()).SnapPrgCount, 4);
     EXPECT_EQ(SnapshotList::Of(TestSession()).SnapPrg.size(), 4u); // the left-behind entries are dropped
     EXPECT_EQ(SnapshotList::At(TestSession(), 0)->TrimName(), "Fresh");
@@ -103,15 +101,15 @@ TEST_F(SnapshotFile, RecordsSpellingAMarkerReadBackWhole)
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         SnapshotList::Of(TestSession()) = {}; // a fresh list
-        SnapshotList::AddSnapShot(TestSession(), program(1, "First"));
-        SnapshotList::AddSnapShot(TestSession(), program(2, name));
-        SnapshotList::AddSnapShot(TestSession(), program(3, "Third"));
+        SnapshotList::AddSnapShot(TestSession(), services, program(1, "First"));
+        SnapshotList::AddSnapShot(TestSession(), services, program(2, name));
+        SnapshotList::AddSnapShot(TestSession(), services, program(3, "Third"));
         std::vector<Bytes> data;
         for (int i = 0; i < 3; ++i)
             data.push_back(SnapshotList::At(TestSession(), i)->GetData());
         const Bytes file = SnapshotList::SaveSnapPrg(TestSession());
         SnapshotList::Clear(TestSession());
-        SnapshotList::LoadProgramSnaps(TestSession(), file);
+        SnapshotList::LoadProgramSnaps(TestSession(), services, file);
         ASSERT_EQ(SnapshotList::Of(TestSession()).SnapPrgCount, 3);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(SnapshotList::At(TestSession(), i)->GetData(), data[size_t(i)]);
@@ -123,11 +121,11 @@ TEST_F(SnapshotFile, RecordsSpellingAMarkerReadBackWhole)
     std::copy(end.begin(), end.end(), head.begin());
     Program p;
     p.SetData(head);
-    SnapshotList::AddSnapShot(TestSession(), p);
-    SnapshotList::AddSnapShot(TestSession(), program(5, "Tail"));
+    SnapshotList::AddSnapShot(TestSession(), services, p);
+    SnapshotList::AddSnapShot(TestSession(), services, program(5, "Tail"));
     const Bytes file = SnapshotList::SaveSnapPrg(TestSession());
     SnapshotList::Clear(TestSession());
-    SnapshotList::LoadProgramSnaps(TestSession(), file);
+    SnapshotList::LoadProgramSnaps(TestSession(), services, file);
     ASSERT_EQ(SnapshotList::Of(TestSession()).SnapPrgCount, 2);
     EXPECT_EQ(SnapshotList::At(TestSession(), 0)->GetData(), head);
     EXPECT_EQ(SnapshotList::At(TestSession(), 1)->TrimName(), "Tail");
@@ -136,7 +134,7 @@ TEST_F(SnapshotFile, RecordsSpellingAMarkerReadBackWhole)
 TEST_F(SnapshotFile, SnapshotIsACopyOfTheSource)
 {
     Program p = program(4, "Original");
-    SnapshotList::AddSnapShot(TestSession(), p);
+    SnapshotList::AddSnapShot(TestSession(), services, p);
     p.SetName("Changed");
     EXPECT_EQ(SnapshotList::At(TestSession(), 0)->TrimName(), "Original");
 }
@@ -144,7 +142,7 @@ TEST_F(SnapshotFile, SnapshotIsACopyOfTheSource)
 TEST_F(SnapshotFile, EmptyListSavesNothingAndSaysSo)
 {
     EXPECT_TRUE(SnapshotList::SaveSnapPrg(TestSession()).empty());
-    SnapshotList::AddSnapShot(TestSession(), program(1, "A"));
+    SnapshotList::AddSnapShot(TestSession(), services, program(1, "A"));
     SnapshotList::Clear(TestSession());
     EXPECT_TRUE(SnapshotList::SaveSnapPrg(TestSession()).empty());
     EXPECT_EQ(messages, (std::vector<std::string>{"Nothing to save.", "Nothing to save."}));
@@ -159,7 +157,7 @@ TEST_F(SnapshotFile, LibraryFileLoadsItsProgramsAsSnapshots)
         data.push_back(program(10 + i, "Lib " + std::to_string(i)).GetData());
         body.insert(body.end(), data.back().begin(), data.back().end());
     }
-    SnapshotList::LoadProgramSnaps(TestSession(), frame(body, "Bass\rLead\rPad\r"));
+    SnapshotList::LoadProgramSnaps(TestSession(), services, frame(body, "Bass\rLead\rPad\r"));
     ASSERT_EQ(SnapshotList::Of(TestSession()).SnapPrgCount, 2);
     EXPECT_EQ(SnapshotList::At(TestSession(), 0)->GetData(), data[0]);
     EXPECT_EQ(SnapshotList::At(TestSession(), 1)->TrimName(), "Lib 2");
@@ -194,7 +192,7 @@ TEST_F(SnapshotFile, BadFilesAddWholeRecordsOnlyOrNothing)
         SnapshotList::Of(TestSession()) = {};
         int& sysex = services.sysex;
         sysex = 0;
-        SnapshotList::LoadProgramSnaps(TestSession(), c.data);
+        SnapshotList::LoadProgramSnaps(TestSession(), services, c.data);
         EXPECT_EQ(SnapshotList::Of(TestSession()).SnapPrgCount, c.added);
         EXPECT_EQ(sysex, c.toSysex);
         if (c.added) {

@@ -42,6 +42,11 @@ Bytes InstallInitialProgram(const Bytes& data)
     return data;
 }
 
+void GiveFactoryBanks(const Bytes& banks)
+{
+    TestSession().SetModel(std::make_shared<RerezA4Model>(TestSession().Instrument().InitialProgramFile(), banks));
+}
+
 void BlankPrograms()
 {
     TestSession().SetEditProgram(std::make_shared<Program>());

@@ -9,6 +9,9 @@ Bytes SampleData(unsigned seed = 1, const std::string& name = "Test Program", in
 Bytes InitialProgramFile(const Bytes& data);
 // Hands the session a Rerez a4 object whose initial program is data; returns data.
 Bytes InstallInitialProgram(const Bytes& data = SampleData(99, "Init Program", 0));
+// Hands the session a Rerez a4 object whose factory banks are banks (all-banks format),
+// keeping the initial program of the model it has.
+void GiveFactoryBanks(const Bytes& banks);
 // An edit program and a whole bank memory of blank programs, under the x4 header.
 void BlankPrograms();
 }

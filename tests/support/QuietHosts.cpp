@@ -32,15 +32,11 @@ void Install()
     Program_Hooks::Install<Program_Hooks::PhantomSink>(nullptr);
     TestHooks().Reset();
     TestHooks().Over();
-    ProgramLibrary::Connect(nullptr);
-    ProgLib_Commands::Connect(nullptr);
     TestLibrary().Reset();
-    TestLibrary().Over();
     BankSelection::Connect(nullptr);
     TestRoutes().Reset();
     TestRoutes().Over();
     TestRenames().Reset();
-    TestRenames().Over();
     TestCommands().Reset();
     TestCommands().Over();
 }
@@ -56,10 +52,7 @@ void Uninstall()
     Program_Hooks::Install<Program_Hooks::SetupWindow>(nullptr);
     Program_Hooks::Install<Program_Hooks::LibrarySink>(nullptr);
     Program_Hooks::Install<Program_Hooks::PhantomSink>(nullptr);
-    ProgramLibrary::Connect(nullptr);
-    ProgLib_Commands::Connect(nullptr);
     BankSelection::Connect(nullptr);
-    RenameRules::Connect(TestSession(), nullptr);
     ZeltCommand::Install(nullptr);
 }
 }

@@ -1,13 +1,41 @@
 #pragma once
 #include "app/AppParts.h"
+#include "library/SnapshotServices.h"
+#include "model/DataFiles.h"
+#include "support/TestLibraryHooks.h"
 
 // The application's parts for the engine tests, which link no windows: no drag controller, no
-// Phantom store and no generator window to save; opened template files are kept here.
+// Phantom store and no generator window to save; opened template files are kept here, and the
+// snapshot list has no window (frameless files still go to the SysEx library reader); the
+// library is made with TestLibrary().
 class TestAppParts final : public AppParts {
 public:
     std::shared_ptr<ProgramDrag> MakeProgramDrag(EditSession&) override { return nullptr; }
     std::shared_ptr<PhantomCollection> MakePhantomStore(EditSession&) override { return nullptr; }
     void SaveGeneratorSettings() override {}
     void LoadSequenceTemplates(EditSession&, const Bytes& data) override { templates = data; }
+    SnapshotServices& Snapshots(App&) override { return snapshots; }
+    ProgramLibrary::Services& LibraryServices() override { return TestLibrary(); }
+    ProgLib_Commands::View& LibraryView() override { return TestLibrary(); }
     Bytes templates;
+
+    struct NoSnapshotWindow final : SnapshotServices {
+        void AddRow(int) override {}
+        void Beep() override {}
+        void LoadLibrarySysexFile(const Bytes& data) override { DataFiles::LoadLibrarySysexFile(data); }
+        void SendEditProgram(std::shared_ptr<Program>, bool) override {}
+        void SetSilence() override {}
+        int SetCategory() override { return -1; }
+        int PopupMenu(const MenuItems&) override { return -1; }
+        void CopyAddProgramsFromSnap(const std::vector<std::shared_ptr<Program>>&) override {}
+        int CopyCount() override { return 0; }
+        std::string CopyRangeString(bool) override { return {}; }
+        std::vector<std::shared_ptr<Program>> CopyPrograms() override { return {}; }
+        void SetRename(std::shared_ptr<Program>, int, int, const std::string&) override {}
+        void FSave(int, const std::string&, int, const Bytes&) override {}
+        void FLoad(int, const std::string&, int, int) override {}
+        void ShowEditor() override {}
+        bool PlayNoteON(const std::string&) override { return false; }
+        std::shared_ptr<const QImage> SendPicture() override { return nullptr; }
+    } snapshots;
 };

@@ -3,11 +3,11 @@
 #include "library/ProgramLibrary.h"
 #include <functional>
 
-// The library's services and list view as a test gives them. Over() puts this object in
-// place of the ones connected now and returns it: a member the test sets answers, an unset
-// one passes the call on to what it replaced, or, with nothing, answers as the user who
-// cancels (no file, Cancel, nothing written or redrawn). QuietHosts installs it afresh
-// before every test.
+// The library's services and list view as a test gives them: the libraries the tests make and
+// the test application's own are made with this object. A member the test sets answers, an
+// unset one passes the call on to what stands behind it (the shipped ones in a test program
+// with windows), or, with nothing, answers as the user who cancels (no file, Cancel, nothing
+// written or redrawn). QuietHosts resets it before every test.
 struct TestLibraryHooks final : ProgramLibrary::Services, ProgLib_Commands::View {
     std::function<bool(const std::vector<ByteSpan>&, const std::string&, const TQ_FileType*, const std::string&)> File_Save_As_;
     std::function<std::optional<ProgramLibrary::Chosen>(const std::string&, const TQ_FileType*, const std::string&)> File_Load_As_;
@@ -16,16 +16,19 @@ struct TestLibraryHooks final : ProgramLibrary::Services, ProgLib_Commands::View
     std::function<void()> ChangeCategory_, DisplayCats_, DisplayBank_;
     std::function<void(int64_t, int64_t)> ImportProgress_;
 
-    void Reset() { *this = TestLibraryHooks{}; }
-    TestLibraryHooks& Over()
+    // Forgets what a test set; what stands behind stays.
+    void Reset()
     {
-        if (ProgramLibrary::Connected() != this)
-            services_ = ProgramLibrary::Connected();
-        if (ProgLib_Commands::Connected() != this)
-            view_ = ProgLib_Commands::Connected();
-        ProgramLibrary::Connect(this);
-        ProgLib_Commands::Connect(this);
-        return *this;
+        ProgramLibrary::Services* services = services_;
+        ProgLib_Commands::View* view = view_;
+        *this = TestLibraryHooks{};
+        Behind(services, view);
+    }
+    // What answers the calls a test leaves unset.
+    void Behind(ProgramLibrary::Services* services, ProgLib_Commands::View* view)
+    {
+        services_ = services;
+        view_ = view;
     }
 
     bool FileSaveAs(const std::vector<ByteSpan>& pieces, const std::string& title, const TQ_FileType* filter,
@@ -48,13 +51,13 @@ struct TestLibraryHooks final : ProgramLibrary::Services, ProgLib_Commands::View
             return AskYesNoCancel_(text);
         return services_ ? services_->AskYesNoCancel(text) : 0;
     }
-    void WriteToBank(int bank, int first, int last, const std::string& line1, const std::string& line2,
+    void WriteToBank(EditSession& session, int bank, int first, int last, const std::string& line1, const std::string& line2,
                      const std::vector<Program>& programs) override
     {
         if (WriteToBank_)
             WriteToBank_(bank, first, last, line1, line2, programs);
         else if (services_)
-            services_->WriteToBank(bank, first, last, line1, line2, programs);
+            services_->WriteToBank(session, bank, first, last, line1, line2, programs);
     }
     void ChangeCategory() override { ChangeCategory_ ? ChangeCategory_() : view_ ? view_->ChangeCategory() : void(); }
     void DisplayCats() override { DisplayCats_ ? DisplayCats_() : view_ ? view_->DisplayCats() : void(); }

@@ -9,6 +9,7 @@ public:
     explicit UnknownModel(int modelByte);
     const ModelProfile& Profile() const override { return profile_; }
     std::optional<Bytes> InitialProgramFile() const override { return std::nullopt; }
+    const Bytes& FactoryBanks() const override { return noBanks_; }
     const NrpnIndexes& Nrpns() const override { return nrpns_; }
     bool PairsNrpn(int64_t) const override { return false; }
     int64_t GlobalNrpnFirst() const override { return 0; }
@@ -27,6 +28,7 @@ public:
 private:
     ModelProfile profile_;
     NrpnIndexes nrpns_{};
+    Bytes noBanks_;
 };
 
 namespace TestModels {

@@ -1,12 +1,10 @@
 #pragma once
 #include "edit/RenameRules.h"
 #include "model/Program.h"
-#include "support/TestSession.h"
 #include <functional>
 
 // What the rename dialog renames besides bank programs, as a test gives it: a member the test
-// sets answers, an unset one finds nothing and redraws nothing. QuietHosts installs a fresh
-// one before every test.
+// sets answers, an unset one finds nothing and redraws nothing.
 struct TestRenameTargets final : RenameRules::Targets {
     std::function<std::shared_ptr<Program>(int)> Snapshot_;
     std::function<void(int)> SnapList_;
@@ -17,11 +15,6 @@ struct TestRenameTargets final : RenameRules::Targets {
     std::function<void(int)> Phantom_Update_Row_;
 
     void Reset() { *this = TestRenameTargets{}; }
-    TestRenameTargets& Over()
-    {
-        RenameRules::Connect(TestSession(), this);
-        return *this;
-    }
     std::shared_ptr<Program> Snapshot(int i) override { return Snapshot_ ? Snapshot_(i) : nullptr; }
     void SnapList(int i) override { SnapList_ ? SnapList_(i) : void(); }
     std::string LibraryGetName(int c, int i) override { return Library_get_Name_ ? Library_get_Name_(c, i) : std::string(); }

@@ -1,5 +1,6 @@
 #include "app/view/AppView.h"
 #include "app/view/Wire_BankModule.h"
+#include "app/view/Wire_Phantom.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "banks/BankLists.h"
@@ -158,7 +159,7 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
 // categories.
 TEST_F(BankModuleWiring, WriteWindowCategoryMenuOffersTwentySix)
 {
-    WriteDialog* dialog = WriteDialog::Of(TestSession());
+    WriteDialog* dialog = WriteDialog::Of(TestSession(), PhantomWriteStore(TestSession()));
     std::vector<size_t> offered;
     const auto keep = ValueCaptions::PopupHook;
     ValueCaptions::PopupHook = [&](const ValueCaptions::MenuItem& root, int64_t) {

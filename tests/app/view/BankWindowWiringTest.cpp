@@ -10,6 +10,7 @@
 #include "app/FileH.h"
 #include "app/view/AppView.h"
 #include "app/view/Wire_BankWindow.h"
+#include "app/view/Wire_BankViewPanels.h"
 #include "midi/BankSelection.h"
 #include "midi/RunLibrary.h"
 #include "banks/BankWriteCommands.h"
@@ -381,11 +382,11 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     EXPECT_EQ(prx->BankHolder()->PGrid(0)->ListIndex(), -1);
 
     // The list view mode reaches the bank lists.
-    BankWriteCommands::ChangeListViewMode(TestSession(), 1);
+    BankWriteCommands::ChangeListViewMode(TestSession(), Wire_BankViewPanelsLinks::WriteViews(TestSession()), 1);
     EXPECT_EQ(prx->BankHolder()->PGrid(1)->DefaultRowHeight(), 20);
     ASSERT_TRUE(dynamic_cast<LibraryPanel*>(w->Librarian()));
     EXPECT_EQ(dynamic_cast<LibraryPanel*>(w->Librarian())->PrgGrid()->DefaultRowHeight(), 20);
-    BankWriteCommands::ChangeListViewMode(TestSession(), 0);
+    BankWriteCommands::ChangeListViewMode(TestSession(), Wire_BankViewPanelsLinks::WriteViews(TestSession()), 0);
     EXPECT_EQ(prx->BankHolder()->PGrid(1)->DefaultRowHeight(), 48);
 
     // CATEGORY puts the category view at the bank view's left edge.

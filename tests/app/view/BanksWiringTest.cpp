@@ -4,7 +4,6 @@
 #include "support/TestProgramHooks.h"
 #include "banks/BankWriteCommands.h"
 #include "midi/BankSelection.h"
-#include "banks/view/LibrarianBankList.h"
 #include "banks/view/WriteDialog.h"
 #include "base/ModuleState.h"
 #include "edit/EditorWindowActions.h"
@@ -17,15 +16,11 @@
 TEST(BanksWiring, StartUpSetsEveryHookOfTheBankDialogs)
 {
     ModuleState::ResetAll();
-    BankWriteCommands::Disconnect();
-    LibrarianBankList::Connect(TestSession(), nullptr);
     EditorCommands::Disconnect(TestSession());
 
     AppView::InstallHooks(TestApp());
 
     EXPECT_NE(BankSelection::Connected(), static_cast<BankSelection::Hooks*>(&TestRoutes()));
-    EXPECT_TRUE(BankWriteCommands::Views());
-    EXPECT_TRUE(LibrarianBankList::Connected(TestSession()));
     EXPECT_TRUE(ShippedHooks<Program_Hooks::BankWindows>());
     EXPECT_TRUE(EditorCommands::Connected(TestSession()));
 

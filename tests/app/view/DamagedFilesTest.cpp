@@ -1,4 +1,5 @@
 #include "app/AppFixture.h"
+#include "support/TestLibraryHooks.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -49,7 +50,7 @@ protected:
 
     static Bytes Library(int programs)
     {
-        ProgramLibrary lib;
+        ProgramLibrary lib{TestLibrary(), TestLibrary()};
         for (int n = 0; n < programs; ++n) {
             Bytes r = SampleData(unsigned(n + 1), "Lib " + std::to_string(n), n % 20);
             lib.AddItem(r, n % 20);

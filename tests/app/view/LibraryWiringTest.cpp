@@ -1,4 +1,5 @@
 #include "app/AppFixture.h"
+#include "support/TestLibraryHooks.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -54,7 +55,7 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
 {
     ASSERT_TRUE(EditorCommands::Connected(TestSession()));
 
-    ProgramLibrary before;
+    ProgramLibrary before{TestLibrary(), TestLibrary()};
     Bytes a = SampleData(1, "Auto One", 3), b = SampleData(2, "Auto Two", 29);
     before.AddItem(a, 3);
     before.AddItem(b, 29);

@@ -150,7 +150,6 @@ int IndexOf(const std::string& caption)
 class ShippedEditor : public AppFiles {
 protected:
     std::unique_ptr<miditest::LoopbackRig> rig;
-    Bytes factory = FactoryFile();
     std::string dialogPath;
     EditorWindow* window = nullptr;
     QWidget* splash = nullptr;
@@ -163,7 +162,7 @@ protected:
         // Seams: the bundle's initial program and factory banks (read by the start-up), then the
         // message boxes and the file dialog.
         ProgramFixtures::InstallInitialProgram();
-        DataFiles::FactoryOf(TestSession()).Banks = [this]() -> const Bytes& { return factory; };
+        ProgramFixtures::GiveFactoryBanks(FactoryFile());
         splash = AppView::Start(TestApp());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };

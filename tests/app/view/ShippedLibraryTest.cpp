@@ -2,6 +2,7 @@
 // to a user: the real start-up and wiring, windows opened from the menus, clicks, menus and
 // drags as the window system delivers them, the instrument at the end of a loopback port.
 #include "app/AppFixture.h"
+#include "support/TestLibraryHooks.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -200,7 +201,6 @@ int PixelsNear(const QImage& picture, QColor colour)
 class ShippedLibrary : public AppFiles {
 protected:
     std::unique_ptr<miditest::LoopbackRig> rig;
-    Bytes factory = FactoryFile();
     EditorWindow* window = nullptr;
     std::vector<std::string> asked;
 
@@ -210,7 +210,7 @@ protected:
         rig = std::make_unique<miditest::LoopbackRig>();
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
         ProgramFixtures::InstallInitialProgram();
-        DataFiles::FactoryOf(TestSession()).Banks = [this]() -> const Bytes& { return factory; };
+        ProgramFixtures::GiveFactoryBanks(FactoryFile());
         QWidget* splash = AppView::Start(TestApp());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [this](const std::string& q) {
@@ -1150,7 +1150,7 @@ TEST_F(ShippedLibrary, CutFilesChosenByHandKeepEveryWholeProgramAndSaySo)
         QCoreApplication::processEvents();
     };
 
-    ProgramLibrary source;
+    ProgramLibrary source{TestLibrary(), TestLibrary()};
     for (int i = 0; i < 300; ++i) {
         Bytes r = SampleData(unsigned(2000 + i), "Cut " + std::to_string(i), i % 32);
         source.AddItem(r, i % 32);

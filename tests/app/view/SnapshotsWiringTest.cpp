@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/TestLibraryHooks.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "support/FakeEditorCommands.h"
@@ -113,8 +114,6 @@ protected:
 TEST_F(SnapshotsWiring, StartUpConnectsTheCommandsFileKindsAndRenameDialog)
 {
     EXPECT_TRUE(EditorCommands::Connected(TestSession()));
-    EXPECT_NE(RenameRules::Connected(TestSession()), nullptr);
-    EXPECT_TRUE(SnapshotList::Connected());
 }
 
 TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
@@ -248,7 +247,7 @@ TEST_F(SnapshotsWiring, EditButtonSendsTheSelectedSnapshotAndHidesTheWindow)
 TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
 {
     // The library of the run holds the copy buffer every program list shares.
-    RunLibrary::Of(TestSession()).PLIB = std::make_shared<ProgramLibrary>();
+    RunLibrary::Of(TestSession()).PLIB = std::make_shared<ProgramLibrary>(TestLibrary(), TestLibrary());
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
     for (const char* n : {"Alpha", "Beta"}) {
         SetEdit(n, 2);

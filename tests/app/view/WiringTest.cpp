@@ -53,6 +53,7 @@
 #include "model/EditorViews.h"
 #include "generators/view/GeneratorsWindow.h"
 #include "ui/view/NotePickerWindow.h"
+#include "ui/view/SplashArt.h"
 #include <QtWidgets/QApplication>
 #include <algorithm>
 #include <functional>
@@ -77,17 +78,15 @@ TEST(WiringDeathTest, AnEmptyConnectionIsNamedAndStopsTheStartUp)
 {
     ModuleState::ResetAll();
     AppView::InstallHooks(TestApp());
-    ProgramLibrary::Connect(nullptr);
-    SnapshotList::Disconnect();
+    SplashArt::Install(nullptr);
     const std::vector<std::string> empty = WiringCheck::EmptySlots(TestApp());
-    EXPECT_EQ(empty, (std::vector<std::string>{"ProgramLibrary::Connected()", "SnapshotList::Connected()"}));
-    EXPECT_EQ(WiringCheck::Message(empty), "The start-up left 2 connection(s) empty:\n"
-                                           "  ProgramLibrary::Connected()\n  SnapshotList::Connected()");
+    EXPECT_EQ(empty, (std::vector<std::string>{"SplashArt::Installed()"}));
+    EXPECT_EQ(WiringCheck::Message(empty), "The start-up left 1 connection(s) empty:\n  SplashArt::Installed()");
     ASSERT_TRUE(qEnvironmentVariableIsSet("ZOR_STRICT_WIRING"));
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(WiringCheck::Verify(TestApp()), "ProgramLibrary::Connected\\(\\)");
+    EXPECT_DEATH(WiringCheck::Verify(TestApp()), "SplashArt::Installed\\(\\)");
     // A call through it stops the run with its name instead of doing nothing.
-    EXPECT_DEATH(ProgramLibrary::Hooks(), "connection empty: ProgramLibrary::Connected\\(\\)");
+    EXPECT_DEATH(SplashArt::Art(), "connection empty: SplashArt::Installed\\(\\)");
     AppView::InstallHooks(TestApp());
     EXPECT_TRUE(WiringCheck::EmptySlots(TestApp()).empty());
 }
@@ -103,7 +102,6 @@ TEST(Wiring, ConnectionsGoWithTheirSessionAndTheNextWiringMakesItsOwn)
     EditSession& next = TestApp().NewSession();
     EXPECT_EQ(EditorCommands::Connected(next), nullptr);
     EXPECT_EQ(BankLists::Services(next), nullptr);
-    EXPECT_EQ(RenameRules::Connected(next), nullptr);
     EXPECT_EQ(TestApp().Link().LogView(), nullptr);
     const std::vector<std::string> empty = WiringCheck::EmptySlots(TestApp());
     EXPECT_NE(std::find(empty.begin(), empty.end(), "MidiHostServices::Installed(app.Session())"), empty.end());

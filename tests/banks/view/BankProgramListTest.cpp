@@ -28,6 +28,9 @@ struct RecordingServices final : LibrarianBankList::Hooks {
     void CopyPasteToBank(int, int) override {}
     void Rename(std::shared_ptr<Program>, int, int) override {}
     int PopMenu(const std::vector<std::string>& items, int, int) override;
+    // The spool a test puts in; none: nothing is queued.
+    BankWriteViews* spool = nullptr;
+    BankWriteViews& WriteViews() override;
 };
 
 class BankProgramList : public ::testing::Test {
@@ -57,8 +60,7 @@ protected:
         TestSession().SetChannel(0);
         link = std::make_unique<SimLoopback>();
         services.test = this;
-        LibrarianBankList::Connect(TestSession(), &services);
-        list = std::make_unique<LibrarianBankList>(TestSession());
+        list = std::make_unique<LibrarianBankList>(TestSession(), services);
         list->resize(352, 544);
         list->show();
         list->Open();
@@ -67,7 +69,6 @@ protected:
     void TearDown() override
     {
         list.reset();
-        LibrarianBankList::Connect(TestSession(), nullptr);
         link.reset();
     }
     static std::vector<std::string> shown(const std::vector<std::string>& items)
@@ -148,12 +149,12 @@ TEST_F(BankProgramList, MenuFollowsTheSelectionAndNothingRunsWithoutOne)
 }
 
 namespace {
-// A spool that only queues: its headings and queue lines are kept, nothing is sent. It is
-// connected while it lives.
+// A spool that only queues: its headings and queue lines are kept, nothing is sent. The list's
+// services hand it out while it lives.
 class QueueOnly final : public BankWriteViews {
 public:
-    QueueOnly() { BankWriteCommands::Connect(*this); }
-    ~QueueOnly() override { BankWriteCommands::Disconnect(); }
+    explicit QueueOnly(RecordingServices& services) : services_(services) { services_.spool = this; }
+    ~QueueOnly() override { services_.spool = nullptr; }
     std::vector<std::string> lines;
     std::string first, second;
 
@@ -168,12 +169,27 @@ public:
             lines.push_back(spool.DATA_NAM[size_t(k)]);
     }
     void ApplyListViewMode(int) override {}
+
+private:
+    RecordingServices& services_;
 };
+
+// Nothing queued, nothing sent.
+struct NoSpool final : BankWriteViews {
+    void RunSpool(const std::function<void(WriteSpool&)>&) override {}
+    void ApplyListViewMode(int) override {}
+};
+}
+
+BankWriteViews& RecordingServices::WriteViews()
+{
+    static NoSpool none;
+    return spool ? *spool : none;
 }
 
 TEST_F(BankProgramList, InitializeQueuesTheInitialProgramForEachSelectedSlot)
 {
-    QueueOnly spool;
+    QueueOnly spool(services);
     const std::vector<std::string>& lines = spool.lines;
     const std::string &first = spool.first, &second = spool.second;
     list->set_Selected({5, 9, 10});

@@ -2,6 +2,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "app/view/AppView.h"
+#include "app/view/Wire_BankViewPanels.h"
 #include "banks/BankWriteCommands.h"
 #include "banks/WriteSpool.h"
 #include "banks/view/WriteSpoolWindow.h"
@@ -75,7 +76,7 @@ protected:
     }
     void Paste()
     {
-        BankWriteCommands::ExePasteToProgramBank(ProgramReceive::Of(TestSession()).Cur_SBn, 9, 11, "Write/Replace Programs: ", "B: 010  . . . B: 012 in the Bank?", copy);
+        BankWriteCommands::ExePasteToProgramBank(Wire_BankViewPanelsLinks::WriteViews(TestSession()), ProgramReceive::Of(TestSession()).Cur_SBn, 9, 11, "Write/Replace Programs: ", "B: 010  . . . B: 012 in the Bank?", copy);
     }
 };
 }
@@ -184,7 +185,7 @@ TEST_F(WriteSpoolRun, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWe
     link->sim.Received.clear();
     copy = {program(40, "Unsent")};
     WhenOpen([](WriteSpoolWindow& w) { QTest::mouseClick(w.PushCAN, Qt::LeftButton); });
-    BankWriteCommands::ExePasteToProgramBank(ProgramReceive::Of(TestSession()).Cur_SBn, 20, 20, "Write/Replace Program: ", "B: 021 Old 20 in the Bank?", copy);
+    BankWriteCommands::ExePasteToProgramBank(Wire_BankViewPanelsLinks::WriteViews(TestSession()), ProgramReceive::Of(TestSession()).Cur_SBn, 20, 20, "Write/Replace Program: ", "B: 021 Old 20 in the Bank?", copy);
     EXPECT_TRUE(Written().empty());
     EXPECT_EQ(*TestSession().Slot(1, 20)->Data, before[20]);
 }

@@ -33,7 +33,7 @@ protected:
     }
     RenameWindow* OpenOnEdit()
     {
-        return RenameWindow::SetRename(TestSession(), TestSession().EditProgram(), 0, 0, "ED");
+        return RenameWindow::SetRename(TestSession(), TestRenames(), TestSession().EditProgram(), 0, 0, "ED");
     }
     // The rename dialog as the start-up connects it; the sends are noted.
     struct Targets : NoOpCommandTargets {
@@ -49,7 +49,7 @@ protected:
         }
         void SetRename(std::shared_ptr<Program> p, int bank, int index, const std::string& mode) override
         {
-            EditorCommandsView::OpenRename(TestSession(), std::move(p), bank, index, mode);
+            EditorCommandsView::OpenRename(TestSession(), TestRenames(), std::move(p), bank, index, mode);
         }
         void RenameWindowSetCategory(int category) override { EditorCommandsView::RenameCategory(category); }
     };
@@ -146,7 +146,7 @@ TEST_F(Rename, LibraryAndPhantomChangeTheNameOnly)
     phan->Data = std::make_shared<Bytes>(256, 0);
     phan->SetName(" Phantom");
     phan->SetCat(6);
-    auto& h = TestRenames().Over();
+    auto& h = TestRenames();
     h.Library_get_Name_ = [](int cat, int index) { return cat == 3 && index == 8 ? std::string("  Lib Entry     ") : std::string(); };
     h.Library_set_Name_ = [&](int cat, int index, const std::string& n) {
         calls.push_back("set " + std::to_string(cat) + "," + std::to_string(index) + " " + n);
@@ -155,14 +155,14 @@ TEST_F(Rename, LibraryAndPhantomChangeTheNameOnly)
     h.PhantomProgram_ = [&](int row) { return row == 11 ? phan : nullptr; };
     h.Phantom_Update_Row_ = [&](int row) { calls.push_back("row " + std::to_string(row)); };
 
-    RenameWindow* w = RenameWindow::SetRenameLib(TestSession(), 3, 8, "LL");
+    RenameWindow* w = RenameWindow::SetRenameLib(TestSession(), TestRenames(), 3, 8, "LL");
     EXPECT_EQ(w->EText()->text(), QStringLiteral("Lib Entry"));
     EXPECT_TRUE(w->Categ()->isHidden());
     EXPECT_TRUE(w->Categ1()->isHidden());
     w->EText()->setText(QStringLiteral("Lib New"));
     w->PushButton2Action();
 
-    w = RenameWindow::SetRenamePhan(TestSession(), 11);
+    w = RenameWindow::SetRenamePhan(TestSession(), TestRenames(), 11);
     EXPECT_EQ(w->EText()->text(), QStringLiteral("Phantom"));
     EXPECT_TRUE(w->Categ()->isHidden());
     w->EText()->setText(QStringLiteral("Ph New"));

@@ -4,6 +4,7 @@
 //
 // Input: [road][file bytes]; road 0 auto-save, 1 load, 2 import, 3 the bytes imported.
 #include "fuzz/FuzzSupport.h"
+#include "support/TestLibraryHooks.h"
 #include "app/App.h"
 #include "support/TestSession.h"
 #include "fuzz/FuzzTarget.h"
@@ -66,7 +67,7 @@ void run(const uint8_t* data, size_t size)
     if (lib.TotalCount() == 0)
         return;
     const Bytes saved = lib.FileCollect();
-    ProgramLibrary back;
+    ProgramLibrary back{TestLibrary(), TestLibrary()};
     fuzz::Check(back.FileLoad(saved), "saved library does not load");
     for (int n = 0; n < ProgramLibrary::CatCount; ++n) {
         fuzz::Check(back.GetCatSize(n) == lib.GetCatSize(n), "category size changed on the way through the file");
@@ -83,7 +84,7 @@ void run(const uint8_t* data, size_t size)
 std::vector<Bytes> Seeds()
 {
     fuzz::StartEditor();
-    ProgramLibrary lib;
+    ProgramLibrary lib{TestLibrary(), TestLibrary()};
     const char* names[] = {"Alpha", "< Virir  Libr", "Virir  Libr >", "Delta"};
     for (unsigned i = 0; i < 4; ++i) {
         Bytes r = ProgramFixtures::SampleData(i + 1, names[i], int(i * 7 % 32));

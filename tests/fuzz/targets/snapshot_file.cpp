@@ -2,9 +2,11 @@
 // the file-kind dispatcher as "Load Programs" does; a list that loaded saves and loads back
 // unchanged.
 #include "fuzz/FuzzSupport.h"
+#include "support/TestLibraryHooks.h"
 #include "support/TestApp.h"
 #include "fuzz/FuzzTarget.h"
 #include "app/App.h"
+#include "app/AppParts.h"
 #include "app/FileCommands.h"
 #include "library/ProgramLibrary.h"
 #include "library/SnapshotList.h"
@@ -27,7 +29,7 @@ void run(const uint8_t* data, size_t size)
     if (count > 0) {
         const Bytes saved = SnapshotList::SaveSnapPrg(TestApp().Session());
         SnapshotList::Clear(TestApp().Session());
-        SnapshotList::LoadProgramSnaps(TestApp().Session(), saved);
+        SnapshotList::LoadProgramSnaps(TestApp().Session(), TestApp().Parts().Snapshots(TestApp()), saved);
         fuzz::Check(SnapshotList::Of(TestApp().Session()).SnapPrgCount == count, "snapshot count changed on the way through the file");
         fuzz::Check(SnapshotList::SaveSnapPrg(TestApp().Session()) == saved, "snapshot file does not read back");
     }
@@ -42,12 +44,12 @@ std::vector<Bytes> Seeds()
     for (const char* name : {"Snap One", "< Virir  Libr", "Snap Three"}) {
         Program p;
         p.SetData(ProgramFixtures::SampleData(unsigned(name[0]), name, 3));
-        SnapshotList::AddSnapShot(TestApp().Session(), p);
+        SnapshotList::AddSnapShot(TestApp().Session(), TestApp().Parts().Snapshots(TestApp()), p);
     }
     const Bytes snaps = SnapshotList::SaveSnapPrg(TestApp().Session());
     SnapshotList::Clear(TestApp().Session());
     // A library file with two programs and its category names.
-    ProgramLibrary lib;
+    ProgramLibrary lib{TestLibrary(), TestLibrary()};
     for (unsigned i = 1; i <= 2; ++i) {
         Bytes r = ProgramFixtures::SampleData(i, "Lib " + std::to_string(i), int(i));
         lib.AddItem(r, int(i));

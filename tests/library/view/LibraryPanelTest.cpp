@@ -78,7 +78,7 @@ protected:
         delete BankWindow::Existing();
         delete LibraryPanel::Instance();
         delete editor;
-        TestLibrary().Over().AskYesNoCancel_ = nullptr;
+        TestLibrary().AskYesNoCancel_ = nullptr;
         AppFolders::SetConfigFolderOverride({});
         PanelFixture::TearDown();
     }
@@ -96,7 +96,7 @@ protected:
     void AnswerWith(int a)
     {
         answer = a;
-        TestLibrary().Over().AskYesNoCancel_ = [this](const std::string& q) {
+        TestLibrary().AskYesNoCancel_ = [this](const std::string& q) {
             asked.push_back(q);
             return answer;
         };
@@ -225,7 +225,9 @@ TEST_F(LibraryPanelTest, ArrowCopiesSelectedBankProgramsAndItsTagNamesTheTarget)
     LibraryPanel* w = OpenFromMenu();
     ASSERT_TRUE(w);
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
-    LibraryPanel::PrgGridHooks(TestSession()).SetListIndex(w->PrgGrid(), 3); // slot 4: a bass
+    auto* bankList = dynamic_cast<LibrarianBankList*>(w->PrgGrid());
+    ASSERT_TRUE(bankList);
+    bankList->set_ListIndex(3); // slot 4: a bass
     w->ButArrowToLibMouseEnter();
     EXPECT_EQ(w->ButArrowToLib()->toolTip(), "Copy selected Presets from Bank to SOFT BASS category.");
     QTest::mouseClick(w->ButArrowToLib(), Qt::LeftButton, {}, QPoint(17, 70));
@@ -248,7 +250,7 @@ TEST_F(LibraryPanelTest, ArrowCopiesSelectedBankProgramsAndItsTagNamesTheTarget)
     EXPECT_EQ(lib.GetCatSize(3), 1);
 
     // Nothing selected in the bank list: the tag says so and a click adds nothing.
-    LibraryPanel::PrgGridHooks(TestSession()).SetListIndex(w->PrgGrid(), -1);
+    bankList->set_ListIndex(-1);
     w->PrgGrid()->clearSelection();
     w->ButArrowToLibMouseEnter();
     EXPECT_EQ(w->ButArrowToLib()->toolTip(), "Copy Presets from Bank to Library. No presets selected.");
@@ -316,7 +318,7 @@ TEST(CategoryBoxTest, ASixDigitCountShowsWholeInItsPart)
 
 TEST(LibraryRowsTest, ExpandedRowShowsTagsFromTheRightEdge)
 {
-    ProgramLibrary lib;
+    ProgramLibrary lib{TestLibrary(), TestLibrary()};
     Bytes r = SampleData(1, "Warm Pad", 24);
     r[101] = 120;
     r[103] = 1;

@@ -71,7 +71,7 @@ protected:
         ini.write("0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
         ini.close();
         ProgramFixtures::InstallInitialProgram();
-        DataFiles::FactoryOf(TestSession()).Banks = [this]() -> const Bytes& { return factory; };
+        ProgramFixtures::GiveFactoryBanks(factoryBanks());
         TestHooks().Over().ShowMessage_ = [](const std::string&) {};
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
 
@@ -90,7 +90,6 @@ protected:
         QCoreApplication::processEvents();
         AppFolders::SetAppFolderOverride({});
         AppFolders::SetConfigFolderOverride({});
-        DataFiles::FactoryOf(TestSession()).Banks = nullptr;
         TestHooks().Over().ShowMessage_ = nullptr;
         TestHooks().Over().AskYesNo_ = nullptr;
         ModuleState::ResetAll();
@@ -134,7 +133,6 @@ protected:
 
     miditest::LoopbackRig rig;
     QTemporaryDir root;
-    Bytes factory = factoryBanks();
     QPointer<EditorWindow> main;
 };
 }
