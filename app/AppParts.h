@@ -3,8 +3,11 @@
 #include <memory>
 
 class EditSession;
+class MidiHostServices;
+class MidiInputTargets;
 class PhantomCollection;
 class ProgramDrag;
+class TrafficLogView;
 
 // What the start-up makes and the quit saves on the windows' side of the editor, handed to the
 // application when it is made: the editor's windows implement it, and so do the engine tests.
@@ -19,4 +22,10 @@ public:
     virtual void SaveGeneratorSettings() = 0;
     // A sequence templates file the user opened, into the template list and its window.
     virtual void LoadSequenceTemplates(EditSession& session, const Bytes& data) = 0;
+    // Handed to every connection the application makes: where received notes and released
+    // computer keys go, the question box and the main window's watch timers, and the traffic
+    // log's window.
+    virtual MidiInputTargets& InputTargets() = 0;
+    virtual MidiHostServices& MidiHost() = 0;
+    virtual TrafficLogView& TrafficLogWindow() = 0;
 };

@@ -1,7 +1,7 @@
 #include "BenchSupport.h"
 #include "app/App.h"
 #include "app/EngineLinks.h"
-#include "app/view/ShippedAppParts.h"
+#include "support/TestShippedParts.h"
 #include "support/QuietHosts.h"
 #include "support/TestApp.h"
 #include <QApplication>
@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     args.push_back(nullptr);
     // The application outlives the toolkit's, as in the editor; it makes the editing state the
     // benchmarks work on.
-    ShippedAppParts parts;
+    TestShippedParts parts;
     std::unique_ptr<App> editor;
     std::unique_ptr<EngineLinks> links;
     QApplication app(n, args.data());

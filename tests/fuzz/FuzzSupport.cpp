@@ -11,7 +11,7 @@
 #include "model/TQ_FileTypes.h"
 #include "model/DataFiles.h"
 #include "app/view/AppView.h"
-#include "app/view/ShippedAppParts.h"
+#include "support/TestShippedParts.h"
 #include "support/MidiTestSupport.h"
 #include "support/TestSession.h"
 #include "support/TestApp.h"
@@ -45,7 +45,7 @@ void EnsureQt()
     new QApplication(argc, argv);
     // The editor's application, made once as the editor makes it. It is never destroyed:
     // libFuzzer ends without running destructors, and the toolkit's statics go first.
-    auto* app = new App(*new ShippedAppParts);
+    auto* app = new App(*new TestShippedParts);
     SetTestApp(app);
     engineLinks = new EngineLinks(*app);
 }
@@ -184,6 +184,7 @@ Editor& StartEditor()
     // installed in is gone.
     static auto* host = new miditest::FakeHostServices;
     host->ask = [](const std::string&) { return 1; };
+    TestHost().to = host; // each test starts on the routes put back
     FileH::DialogHook = [&e](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
         if (e.dialogAnswer.empty())
             return std::nullopt;

@@ -1,13 +1,18 @@
 #pragma once
 #include "app/AppParts.h"
+#include "support/TestMidiRoutes.h"
 
 // The application's parts for the engine tests, which link no windows: no drag controller, no
-// Phantom store and no generator window to save; opened template files are kept here.
+// Phantom store and no generator window to save; opened template files are kept here;
+// what the connections hand up goes where a test points it.
 class TestAppParts final : public AppParts {
 public:
     std::shared_ptr<ProgramDrag> MakeProgramDrag(EditSession&) override { return nullptr; }
     std::shared_ptr<PhantomCollection> MakePhantomStore(EditSession&) override { return nullptr; }
     void SaveGeneratorSettings() override {}
     void LoadSequenceTemplates(EditSession&, const Bytes& data) override { templates = data; }
+    MidiInputTargets& InputTargets() override { return TestInputs(); }
+    MidiHostServices& MidiHost() override { return TestHost(); }
+    TrafficLogView& TrafficLogWindow() override { return TestLogViews(); }
     Bytes templates;
 };

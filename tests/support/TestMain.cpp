@@ -5,11 +5,11 @@
 #include "support/QuietHosts.h"
 #include "support/TestApp.h"
 #ifdef ZOR_TEST_WIDGETS
-#include "app/view/ShippedAppParts.h"
+#include "support/TestShippedParts.h"
 #include <QApplication>
 #include <QStyle>
 using TestApplication = QApplication;
-using Parts = ShippedAppParts;
+using Parts = TestShippedParts;
 #else
 #include "support/TestAppParts.h"
 #include <QCoreApplication>
@@ -41,6 +41,7 @@ private:
             QApplication::setStyle(style);
         QApplication::setPalette(palette);
 #endif
+        ResetTestRoutes();
         TestApp().NewSession();
         ModuleState::ResetAll();
         links_.Connect();
