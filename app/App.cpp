@@ -61,7 +61,7 @@ App::~App() = default;
 
 EditSession& App::NewSession()
 {
-    auto link = std::make_unique<InstrumentLink>();
+    auto link = std::make_unique<InstrumentLink>(parts_.InputTargets(), parts_.MidiHost(), parts_.TrafficLogWindow());
     auto fresh = std::make_unique<EditSession>(*link, std::make_shared<RerezA4Model>());
     link->Attach(*fresh);
     // Ports that went or came back by themselves show in the attached session's setup window.

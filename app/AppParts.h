@@ -6,9 +6,12 @@
 
 class App;
 class EditSession;
+class MidiHostServices;
+class MidiInputTargets;
 class PhantomCollection;
 class ProgramDrag;
 class SnapshotServices;
+class TrafficLogView;
 
 // What the start-up makes and the quit saves on the windows' side of the editor, handed to the
 // application when it is made: the editor's windows implement it, and so do the engine tests.
@@ -28,4 +31,10 @@ public:
     virtual ProgLib_Commands::View& LibraryView() = 0;
     // What the snapshot list of the application's session reaches (its window, the copy buffer).
     virtual SnapshotServices& Snapshots(App& app) = 0;
+    // Handed to every connection the application makes: where received notes and released
+    // computer keys go, the question box and the main window's watch timers, and the traffic
+    // log's window.
+    virtual MidiInputTargets& InputTargets() = 0;
+    virtual MidiHostServices& MidiHost() = 0;
+    virtual TrafficLogView& TrafficLogWindow() = 0;
 };

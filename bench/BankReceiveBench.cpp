@@ -1,7 +1,7 @@
 #include "BenchSupport.h"
 #include "support/TestApp.h"
 #include "app/App.h"
-#include "midi/MidiHostServices.h"
+#include "support/TestMidiRoutes.h"
 #include "model/EditSession.h"
 #include "banks/view/BankReceiveWindow.h"
 #include "SimInstrumentProcess.h"
@@ -55,8 +55,8 @@ void BM_BankReceiveOverJack(benchmark::State& state)
     struct CountingHost final : MidiHostServices {
         int& repeats;
         MidiHostServices* shipped;
-        CountingHost(int& r, MidiHostServices* s) : repeats(r), shipped(s) { Install(TestApp().Session(), this); }
-        ~CountingHost() override { Install(TestApp().Session(), shipped); }
+        CountingHost(int& r, MidiHostServices* s) : repeats(r), shipped(s) { TestHost().to = this; }
+        ~CountingHost() override { TestHost().to = nullptr; }
         int AskOK(const std::string&) override
         {
             ++repeats;
@@ -72,7 +72,7 @@ void BM_BankReceiveOverJack(benchmark::State& state)
             if (shipped)
                 shipped->StartDumpWatch();
         }
-    } host(repeats, MidiHostServices::Installed(TestApp().Session()));
+    } host(repeats, TestHost().program);
     if (!WaitFor([] { return OnLineState::Of(TestApp().Session()).ON_LINE; }, 20000)) {
         state.SkipWithError("the instrument did not answer the first request");
         return;

@@ -5,14 +5,14 @@
 #include "midi/TrafficLogView.h"
 #include "model/StartValues.h"
 #include "model/EditSession.h"
+#include "model/SessionConnection.h"
 #include "platform/MidiClient.h"
 
 Debug& InstrumentLink::TrafficLog()
 {
     if (!log_) {
         log_ = std::make_unique<Debug>(*this);
-        if (logView_)
-            logView_->Created(*log_);
+        logView_.Created(*log_);
     }
     return *log_;
 }
@@ -22,8 +22,8 @@ void InstrumentLink::CloseTrafficLog()
     if (!log_)
         return;
     // Once the application object is gone the process is ending: its windows are past closing.
-    if (logView_ && QCoreApplication::instance())
-        logView_->Closed(*log_);
+    if (QCoreApplication::instance())
+        logView_.Closed(*log_);
     log_.reset();
 }
 
@@ -39,7 +39,8 @@ void InstrumentLink::LogSent(const Bytes& message)
         TrafficLog().PrintXS(message);
 }
 
-InstrumentLink::InstrumentLink()
+InstrumentLink::InstrumentLink(MidiInputTargets& input, MidiHostServices& host, TrafficLogView& logView)
+    : input_(input), host_(host), logView_(logView)
 {
     PArMIDITimer_.setInterval(10);
     PArMIDITimer_.setSingleShot(true);
@@ -63,6 +64,7 @@ void InstrumentLink::Attach(EditSession& session)
 {
     QObject::disconnect(sessionGone_);
     session_ = &session;
+    SessionConnection<MidiHostServices>::Of(session) = &host_;
     sessionGone_ = QObject::connect(&session, &QObject::destroyed, [this] {
         session_ = nullptr;
         PArMIDITimer_.stop();

@@ -12,6 +12,8 @@
 
 class Debug;
 class EditSession;
+class MidiHostServices;
+class MidiInputTargets;
 class MidiSettingsFile;
 class TrafficLogView;
 
@@ -27,7 +29,9 @@ class InstrumentLink final : public InstrumentOut,
                              private MidiReceiver,
                              private PortWatch::Connection {
 public:
-    InstrumentLink();
+    // Made with where received notes and released keys go, the host's question box and watch
+    // timers (given to the attached session), and the traffic log's window.
+    InstrumentLink(MidiInputTargets& input, MidiHostServices& host, TrafficLogView& logView);
     ~InstrumentLink() override;
     InstrumentLink(const InstrumentLink&) = delete;
     InstrumentLink& operator=(const InstrumentLink&) = delete;
@@ -36,7 +40,7 @@ public:
     static InstrumentLink* Of(const EditSession& session);
 
     // The editing state received data goes to (the application attaches the session it makes on
-    // this link); none once that session is gone.
+    // this link), given the link's host services; none once that session is gone.
     void Attach(EditSession& session);
     EditSession* Session() const { return session_; }
 
@@ -81,9 +85,8 @@ public:
 
     // ---- Traffic log: a line for every packet received and every message logged as sent, while
     //      StartValues::Debugon is set ----
-    // The log's window (none: the log keeps its lines unseen).
-    void UseTrafficLogView(TrafficLogView* view) { logView_ = view; }
-    TrafficLogView* LogView() const { return logView_; }
+    // Where received notes and released computer keys go.
+    MidiInputTargets& Input() const { return input_; }
     // The log, made on first use (its window shows at once); the existing one or none.
     Debug& TrafficLog();
     Debug* ExistingTrafficLog() const { return log_.get(); }
@@ -152,6 +155,8 @@ private:
     bool alone_ = false; // the port's packet being handled found nothing received waiting
     Bytes sMIDIMes_;
     QTimer PArMIDITimer_;
-    TrafficLogView* logView_ = nullptr;
+    MidiInputTargets& input_;
+    MidiHostServices& host_;
+    TrafficLogView& logView_;
     std::unique_ptr<Debug> log_;
 };

@@ -86,8 +86,6 @@ void InstrumentLink::Receive(const Bytes& packet)
         return;
     EditSession& session = *session_;
     const uint8_t st = packet[0];
-    MidiInputTargets* targets = MidiInputTargets::Installed();
-
     if (st >= 0xB0 && st <= 0xBF) {
         if (packet.size() > 3)
             Separate(packet);
@@ -104,17 +102,17 @@ void InstrumentLink::Receive(const Bytes& packet)
         return;
     }
     if (st >= 0x80 && st <= 0x8F) {
-        if (packet.size() >= 2 && PlayState::Of(session).VPiano_Win > 0 && st % 16 == session.Channel() && targets)
-            targets->PianoNoteOff(packet[1] & 0x7F);
+        if (packet.size() >= 2 && PlayState::Of(session).VPiano_Win > 0 && st % 16 == session.Channel())
+            input_.PianoNoteOff(packet[1] & 0x7F);
         return;
     }
     if (st >= 0x90 && st <= 0x9F) {
         if (packet.size() < 2)
             return;
-        if (PlayState::Of(session).VPiano_Win > 0 && st % 16 == session.Channel() && targets)
-            targets->PianoNoteOn(packet[1] & 0x7F);
-        if (ProgramReceive::Of(session).SeqEdit_Win && targets)
-            targets->StepNote(packet[1] & 0x7F);
+        if (PlayState::Of(session).VPiano_Win > 0 && st % 16 == session.Channel())
+            input_.PianoNoteOn(packet[1] & 0x7F);
+        if (ProgramReceive::Of(session).SeqEdit_Win)
+            input_.StepNote(packet[1] & 0x7F);
         return;
     }
     if (st == 0xF0) {
@@ -251,11 +249,10 @@ void InstrumentLink::ReceiveKeyboard(const Bytes& p)
 void InstrumentLink::KeyboardNote(int status, int data1)
 {
     const bool ownChannel = session_ && PlayState::Of(*session_).VPiano_Win > 0 && status % 16 == session_->Channel();
-    MidiInputTargets* targets = MidiInputTargets::Installed();
-    if (!ownChannel || !targets)
+    if (!ownChannel)
         return;
     if (status >= 0x80 && status <= 0x8F)
-        targets->PianoNoteOff(data1 & 0x7F);
+        input_.PianoNoteOff(data1 & 0x7F);
     else if (status >= 0x90 && status <= 0x9F)
-        targets->PianoNoteOn(data1 & 0x7F);
+        input_.PianoNoteOn(data1 & 0x7F);
 }

@@ -2,6 +2,7 @@
 #include "model/EditSession.h"
 #include "midi/Keyboard.h"
 #include "midi/MIDI_IO.h"
+#include "midi/InstrumentLink.h"
 #include "midi/MidiInputTargets.h"
 #include <QTimer>
 #include <memory>
@@ -43,8 +44,8 @@ void TimerNoteAction(EditSession& session)
     for (int k = 0; k <= Keyboard::KeyCodeBound; ++k) {
         if (Keyboard::AsyncKeyDown(k))
             anyKey = true;
-        else if (MidiInputTargets* targets = MidiInputTargets::Installed())
-            targets->NoteKeyUp(k);
+        else if (InstrumentLink* link = InstrumentLink::Of(session))
+            link->Input().NoteKeyUp(session, k);
     }
     if (!anyKey)
         TimerNote(session).stop();

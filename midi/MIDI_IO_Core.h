@@ -14,7 +14,7 @@ void StartTimerNote(EditSession& session);
 // One scan: released keys go up; with none held the timer stops.
 void TimerNoteAction(EditSession& session);
 
-// Released computer-keyboard keys go to MidiInputTargets.
+// Released computer-keyboard keys go to the session's connection's MidiInputTargets.
 
 // Every use of the setup window's instance goes through here: makes it (hidden) on first use.
 void EnsureWindow(EditSession& session);

@@ -2,12 +2,7 @@
 #include "model/SessionConnection.h"
 #include "base/Wiring.h"
 
-void MidiHostServices::Install(EditSession& session, MidiHostServices* services)
-{
-    SessionConnection<MidiHostServices>::Of(session) = services;
-}
-MidiHostServices* MidiHostServices::Installed(EditSession& session) { return SessionConnection<MidiHostServices>::Of(session); }
 MidiHostServices& MidiHostServices::Required(EditSession& session)
 {
-    return Wiring::Require(Installed(session), "MidiHostServices");
+    return Wiring::Require(SessionConnection<MidiHostServices>::Of(session), "MidiHostServices");
 }

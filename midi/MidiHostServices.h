@@ -4,8 +4,8 @@
 class EditSession;
 
 // What the MIDI layer asks of the editor around it: a question box and the main window's two
-// watch timers. app/ implements it and connects it to the session at start-up; the start-up
-// check names it when missing.
+// watch timers. app/ implements it and hands it to each connection it makes, which gives it to
+// the session it is attached to.
 class MidiHostServices {
 public:
     virtual ~MidiHostServices() = default;
@@ -17,8 +17,7 @@ public:
     // main window's watch for its answer.
     virtual void StartDumpWatch() = 0;
 
-    static void Install(EditSession& session, MidiHostServices* services);
-    static MidiHostServices* Installed(EditSession& session);
-    // The session's services; none connected is a wiring fault and stops the run.
+    // The services of the connection the session is attached to; a session on no connection
+    // is a fault and stops the run.
     static MidiHostServices& Required(EditSession& session);
 };

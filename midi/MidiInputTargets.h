@@ -4,9 +4,8 @@
 class EditSession;
 
 // Where received MIDI goes that the MIDI layer does not keep itself: the on-screen piano, the
-// step editor, the instrument's global settings and the computer keyboard's held notes. app/
-// implements it; the receive code is a set of namespace modules with no object to hand it to,
-// so it is installed once at start-up and the start-up check names it when missing.
+// step editor and the computer keyboard's held notes. app/ implements it and hands it to each
+// connection it makes (InstrumentLink's constructor).
 class MidiInputTargets {
 public:
     virtual ~MidiInputTargets() = default;
@@ -15,9 +14,6 @@ public:
     virtual void PianoNoteOff(int note) = 0;
     // A note from the instrument while the step editor is open; it never opens it.
     virtual void StepNote(int note) = 0;
-    // A computer-keyboard key that is up: its note ends if it was playing.
-    virtual void NoteKeyUp(int code) = 0;
-
-    static void Install(MidiInputTargets* targets);
-    static MidiInputTargets* Installed();
+    // A computer-keyboard key of session that is up: its note ends if it was playing.
+    virtual void NoteKeyUp(EditSession& session, int code) = 0;
 };

@@ -2,9 +2,8 @@
 
 class Debug;
 
-// The MIDI traffic log's window (midi/view), as the log sees it. The view implements it and
-// hands it to the connection that keeps the log when it is wired (DebugWindow::Install). The
-// start-up check names it when missing.
+// The MIDI traffic log's window (midi/view), as the log sees it. The view implements it
+// (DebugWindow::LogView); the application hands it to each connection it makes.
 class TrafficLogView {
 public:
     // A new log: its window shows at once.
@@ -14,6 +13,6 @@ public:
 
 protected:
     // Not virtual, so that a view without state is never torn down: the shipped one outlives
-    // the application's connection, which tells it at the end that the log closes.
+    // each connection, which tells it at the end that the log closes.
     ~TrafficLogView() = default;
 };

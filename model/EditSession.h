@@ -4,6 +4,7 @@
 #include "model/InstrumentOut.h"
 #include "model/InstrumentModel.h"
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -14,6 +15,10 @@
 
 class Program;
 class ParameterControl;
+namespace EditViews {
+class ProgramPanel;
+class SequencerPanel;
+}
 
 // The parameter controls of the edit program (index = parameter index = byte offset in the
 // program); entries 0..200, 0..199 used, built by ParameterTable::ConstructTq.
@@ -139,6 +144,22 @@ public:
     // The destinations waiting, cleared: the dump that answers them, or the time-out.
     DumpDestinations TakePendingDump() { return std::exchange(pendingDump_, {}); }
 
+    // ---- The panels a stored parameter shows on: each window registers the panels it makes
+    //      (a panel is gone with its window; a pop-up's is shown on only while its flag is 1) ----
+    struct ShownPanels {
+        QPointer<QObject> main;
+        EditViews::ProgramPanel* mainEA = nullptr;
+        EditViews::SequencerPanel* mainSQ = nullptr;
+        QPointer<QObject> sectionPopup;
+        EditViews::ProgramPanel* popEA = nullptr;
+        const int* popEAUp = nullptr;
+        QPointer<QObject> trackPopup;
+        EditViews::SequencerPanel* popSQ = nullptr;
+        const int* popSQUp = nullptr;
+    };
+    ShownPanels& Panels() { return panels_; }
+    const ShownPanels& Panels() const { return panels_; }
+
     // ---- Way out ----
     InstrumentOut& Out() const { return out_; }
     // One NRPN message (CC 99, 98, 6, 38) on the session's channel; shows it in the status line.
@@ -152,7 +173,8 @@ public:
     void RequestEdit(int source, int index, int captionKind, int nrpn, int value, bool flag);
     // A parameter change received from the instrument, already mapped to its index.
     void ReceiveParameter(long long index, long long value);
-    // Connects the two requests above to the model object's paths (the session does when made).
+    // Connects the two requests above to the model object's paths, and the stored parameters'
+    // announcement to the registered panels (the session does when made).
     void ConnectModelPaths();
     // A received NRPN pair, sending off meanwhile: a global setting goes to the model's global
     // settings, a program number through the model's map to ReceiveParameter; shown in the
@@ -180,4 +202,5 @@ private:
     bool syncOsc_ = false;
     bool syncEnv_ = false;
     DumpDestinations pendingDump_;
+    ShownPanels panels_;
 };

@@ -311,6 +311,27 @@ void VirirModel::ReceiveParameter(EditSession& session, long long index, long lo
     StoreByte(session, i, v, EditSession::FromInstrument);
 }
 
+namespace {
+// The panels the session's windows registered, as the show path asks them.
+class RegisteredPanels final : public EditViews::Panels {
+public:
+    explicit RegisteredPanels(const EditSession::ShownPanels& shown) : s_(shown) {}
+    EditViews::ProgramPanel* MainEA() const override { return s_.main ? s_.mainEA : nullptr; }
+    EditViews::SequencerPanel* MainSQ() const override { return s_.main ? s_.mainSQ : nullptr; }
+    EditViews::ProgramPanel* PopEA() const override { return s_.sectionPopup && Up(s_.popEAUp) ? s_.popEA : nullptr; }
+    EditViews::SequencerPanel* PopSQ() const override { return s_.trackPopup && Up(s_.popSQUp) ? s_.popSQ : nullptr; }
+
+private:
+    static bool Up(const int* flag) { return flag && *flag == 1; }
+    const EditSession::ShownPanels& s_;
+};
+}
+
+void VirirModel::ShowOnPanels(const EditSession& session, int index, int value, int origin) const
+{
+    ShowParameter(session, RegisteredPanels(session.Panels()), index, value, origin);
+}
+
 void VirirModel::ShowParameter(const EditSession&, const EditViews::Panels& p, int index, int value, int origin) const
 {
     const Layout* layout = Paths();

@@ -42,7 +42,6 @@
 #include "app/view/Wire_Library.h"
 #include "app/view/Wire_Sequencer.h"
 #include "app/view/Wire_Piano.h"
-#include "app/view/Wire_Midi.h"
 #include "model/QuitAndSave.h"
 #include "model/TQ_FileTypes.h"
 #include "app/view/Wire_SmallDialogs.h"
@@ -51,7 +50,6 @@
 #include "app/view/Wire_XYPad.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/InstrumentLink.h"
-#include "midi/view/DebugWindow.h"
 #include "midi/view/MIDI_IOWindow.h"
 #include "model/Program_Hooks.h"
 #include "midi/ProgramReceive.h"
@@ -162,11 +160,10 @@ void WireControls()
     ValueMenuPopup::Install();
 }
 
-// The MIDI setup window and the traffic log.
+// The MIDI setup window.
 void WireMidi(App& app)
 {
     MIDI_IOWindow::Install(app.Session());
-    DebugWindow::Install(app.Link());
 }
 
 // The editor's commands and menus: the program model, the files and the instrument.
@@ -215,7 +212,6 @@ void InstallHooks(App& app)
     WireWindows(session);
     WireSequencer(session);
     Wire_Piano::WirePiano(session);
-    Wire_Midi::Wire_Midi(session);
     WireSmallDialogs(app);
     WireSnapshots(app);
     WireBanks(session);

@@ -5,7 +5,48 @@
 #include "app/view/Wire_Snapshots.h"
 #include "library/PhantomCollection.h"
 #include "library/ProgramDrag.h"
+#include "edit/view/EditorWindow.h"
+#include "midi/MidiHostServices.h"
+#include "midi/MidiInputTargets.h"
+#include "piano/ComputerKeys.h"
+#include "piano/view/VPianoView.h"
+#include "sequencer/view/SeqEditView.h"
 #include "sequencer/view/SeqTemplatesWindow.h"
+#include "ui/view/QuestionBox.h"
+#include <QtCore/QString>
+
+namespace {
+// Received notes go to the piano and the step editor when they are open; a released computer
+// key ends its note.
+class Inputs final : public MidiInputTargets {
+public:
+    void PianoNoteOn(int note) override { VPianoView::NoteON(note); }
+    void PianoNoteOff(int note) override { VPianoView::NoteOFF(note); }
+    void StepNote(int note) override
+    {
+        if (SeqEditView* w = SeqEditView::Existing())
+            w->Edit().ChangeByKey(note);
+    }
+    void NoteKeyUp(EditSession& session, int code) override
+    {
+        if (ComputerKeys::IsFlagged(session, code))
+            ComputerKeys::PlayNoteOff(session, code);
+    }
+};
+
+// The question box and the main window's watch timers.
+class HostServices final : public MidiHostServices {
+public:
+    // A box ended without a button answers Cancel.
+    int AskOK(const std::string& text) override { return QuestionBox::Ask(QString::fromStdString(text)).value_or(0); }
+    void StartOnLineWatch() override { EditorWindow::StartOnLineWatch(); }
+    void StartDumpWatch() override { EditorWindow::StartDumpWatch(); }
+};
+}
+
+ShippedAppParts::ShippedAppParts() : input_(std::make_unique<Inputs>()), host_(std::make_unique<HostServices>()) {}
+
+ShippedAppParts::~ShippedAppParts() = default;
 
 std::shared_ptr<ProgramDrag> ShippedAppParts::MakeProgramDrag(EditSession& session) { return NewProgramDrag(session); }
 

@@ -1,9 +1,13 @@
 #pragma once
 #include "app/AppParts.h"
+#include "midi/view/DebugWindow.h"
+#include <memory>
 
 // The application's parts on the windows' side as the editor ships them.
-class ShippedAppParts final : public AppParts {
+class ShippedAppParts : public AppParts {
 public:
+    ShippedAppParts();
+    ~ShippedAppParts() override;
     std::shared_ptr<ProgramDrag> MakeProgramDrag(EditSession& session) override;
     std::shared_ptr<PhantomCollection> MakePhantomStore(EditSession& session) override;
     void SaveGeneratorSettings() override;
@@ -11,4 +15,12 @@ public:
     SnapshotServices& Snapshots(App& app) override;
     ProgramLibrary::Services& LibraryServices() override;
     ProgLib_Commands::View& LibraryView() override;
+    MidiInputTargets& InputTargets() override { return *input_; }
+    MidiHostServices& MidiHost() override { return *host_; }
+    TrafficLogView& TrafficLogWindow() override { return logWindow_; }
+
+private:
+    std::unique_ptr<MidiInputTargets> input_;
+    std::unique_ptr<MidiHostServices> host_;
+    DebugWindow::LogView logWindow_;
 };

@@ -9,11 +9,6 @@ void WireSession(EditSession& session)
     // the session's own (its model's edit and receive paths) are made again.
     QObject::disconnect(&session, nullptr, nullptr, nullptr);
     session.ConnectModelPaths();
-    // The panels redraw a stored parameter from its announcement.
-    QObject::connect(&session, &EditSession::ParameterChanged, &session,
-                     [&session](int index, int value, int origin) {
-                         session.Instrument().ShowParameter(session, EditorWindow::ShownPanels(session), index, value, origin);
-                     });
     // A program taken in (received, chosen, sent) shows on the panels at once.
     ProgramDisplay::Follow(session);
     QObject::connect(&session, &EditSession::StatusText, &session,

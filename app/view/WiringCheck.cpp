@@ -23,8 +23,6 @@
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MidiSetup.h"
 #include "midi/ClientBackEnd.h"
-#include "midi/MidiHostServices.h"
-#include "midi/MidiInputTargets.h"
 #include "midi/InstrumentLink.h"
 #include "midi/SetupWindowView.h"
 #include "midi/TrafficLogView.h"
@@ -67,11 +65,11 @@ std::vector<Slot> MakeSlots(App& app)
         // Drawn controls.
         HOOK(ZeltCommand::Installed()), HOOK(ValueCaptions::PopupHook),
         // MIDI setup window and traffic log, the MIDI settings file.
-        HOOK(SetupWindowView::Installed(app.Session())), HOOK(app.Link().LogView()),
+        HOOK(SetupWindowView::Installed(app.Session())),
         HOOK(Program_Hooks::Installed<Program_Hooks::SetupWindow>()),
         // Editor commands, files, the instrument.
         HOOK(EditorCommands::Connected(app.Session())), HOOK(EditorCommands::ConnectedMenus(app.Session())), HOOK(EditorWindowActions::Connected()),
-        HOOK(MidiLinks::Installed()), HOOK(MidiInputTargets::Installed()), HOOK(MidiHostServices::Installed(app.Session())),
+        HOOK(MidiLinks::Installed()),
         // Main window, pop-ups, sequencer panel, note picker.
         HOOK(EditorWindow::MakeSQ), HOOK(EditorViews::Installed()),
 

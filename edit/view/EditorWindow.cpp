@@ -114,27 +114,6 @@ void EditorWindow::RepaintOnLine()
         instance->StatOnLine()->Status();
 }
 
-const EditViews::Panels& EditorWindow::ShownPanels(EditSession& session)
-{
-    struct Shown : EditViews::Panels {
-        EditSession* session = nullptr;
-        EditViews::ProgramPanel* MainEA() const override { return instance ? instance->EA() : nullptr; }
-        EditViews::SequencerPanel* MainSQ() const override { return instance ? instance->sq_.panel : nullptr; }
-        EditViews::ProgramPanel* PopEA() const override
-        {
-            return ParameterPaths::Of(*session).Win_FlashEA == 1 ? SectionPopupWindow::Instance(*session)->EA() : nullptr;
-        }
-        EditViews::SequencerPanel* PopSQ() const override
-        {
-            return ParameterPaths::Of(*session).Win_FlashSQ == 1 ? TrackPopupWindow::Instance(*session)->Panel() : nullptr;
-        }
-    };
-    // Rebound on every call: the panels outlive a test's session.
-    static Shown shown;
-    shown.session = &session;
-    return shown;
-}
-
 void EditorWindow::SetStatusLine(const std::string& text)
 {
     if (instance && instance->StatLab())
@@ -160,6 +139,10 @@ EditorWindow::EditorWindow(EditSession& session) : QMainWindow(nullptr), session
 void EditorWindow::SetSession(EditSession& session)
 {
     session_ = &session;
+    EditSession::ShownPanels& shown = session.Panels();
+    shown.main = this;
+    shown.mainEA = ea_;
+    shown.mainSQ = sq_.panel;
     ea_->SetSession(session);
     statLab_->SetSession(session);
     statOnLine_->SetSession(session);

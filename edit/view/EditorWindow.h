@@ -45,9 +45,6 @@ public:
     static void SetStatusLine(const std::string& text);
     // Repaints the on-line mark while the window exists.
     static void RepaintOnLine();
-    // The panels a parameter change shows on: the main window's once it exists, the pop-ups'
-    // while they are up.
-    static const EditViews::Panels& ShownPanels(EditSession& session);
 
     ~EditorWindow() override;
 

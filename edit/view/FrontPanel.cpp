@@ -1,5 +1,6 @@
 #include "edit/view/FrontPanel.h"
 #include "model/EditSession.h"
+#include "model/ParameterControl.h"
 #include "model/RunState.h"
 #include "model/view/BundlePictures.h"
 #include "model/view/SkinPictures.h"
@@ -127,16 +128,13 @@ ParameterControlView* FrontPanel::control(int index) const { return ParameterCon
 
 Rect FrontPanel::ControlRect(int index) const
 {
-    const ParameterControlView* c = control(index);
+    // The shared control is placed at this panel's scale, with its own single-precision rule
+    // (its view places it the same way at the scale it was last drawn at).
+    const ParameterControl* c = session_->Control(index);
     if (!c)
         return {};
-    if (c->ScaleWN == ScaleWN)
-        return {c->Left, c->Top, c->Width, c->Height};
-    // The shared control carries another panel's scale: place it at ours, with the
-    // control's own single-precision rule.
-    const float s = ScaleWN;
-    return {int(std::trunc(s * c->Value().mLeft)), int(std::trunc(s * c->Value().mTop)), int(std::trunc(s * c->Value().mWidth)),
-            int(std::trunc(s * c->Value().mHeight))};
+    const ParameterControl::Place p = c->At(ScaleWN);
+    return {p.Left, p.Top, p.Width, p.Height};
 }
 
 int FrontPanel::ToControl(const ParameterControlView& c, int panelOffset) const

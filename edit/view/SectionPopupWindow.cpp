@@ -38,6 +38,10 @@ SectionPopupWindow* SectionPopupWindow::Existing() { return One(); }
 void SectionPopupWindow::SetSession(EditSession& session)
 {
     session_ = &session;
+    EditSession::ShownPanels& shown = session.Panels();
+    shown.sectionPopup = this;
+    shown.popEA = ea_;
+    shown.popEAUp = &ParameterPaths::Of(session).Win_FlashEA;
     ea_->SetSession(session);
 }
 

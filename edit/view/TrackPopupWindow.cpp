@@ -1,6 +1,7 @@
 #include "edit/view/TrackPopupWindow.h"
 #include "edit/EditorWindowActions.h"
 #include "edit/ParameterPaths.h"
+#include "model/EditSession.h"
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 
@@ -27,6 +28,10 @@ TrackPopupWindow* TrackPopupWindow::Instance(EditSession& session)
     if (!one)
         one = new TrackPopupWindow(session);
     one->session_ = &session;
+    EditSession::ShownPanels& shown = session.Panels();
+    shown.trackPopup = one;
+    shown.popSQ = one->Panel();
+    shown.popSQUp = &ParameterPaths::Of(session).Win_FlashSQ;
     return one;
 }
 

@@ -1,8 +1,6 @@
 #include "midi/view/DebugWindow.h"
 #include "midi/view/WindowShowing.h"
 #include "midi/Debug.h"
-#include "midi/InstrumentLink.h"
-#include "midi/TrafficLogView.h"
 #include <QtGui/QClipboard>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
@@ -11,27 +9,16 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 
-namespace {
-// A new log shows its window at once; the window goes with the log.
-class LogWindowView final : public TrafficLogView {
-public:
-    // The window is the application's top-level widget, found again by the log it shows.
-    void Created(Debug& d) override { (new DebugWindow(d))->show(); }
-    void Closed(Debug& d) override
-    {
-        if (auto* w = DebugWindow::Showing(&d)) {
-            w->Detach();
-            w->hide();
-            w->deleteLater();
-        }
-    }
-};
-}
+// The window is the application's top-level widget, found again by the log it shows.
+void DebugWindow::LogView::Created(Debug& d) { (new DebugWindow(d))->show(); }
 
-void DebugWindow::Install(InstrumentLink& link)
+void DebugWindow::LogView::Closed(Debug& d)
 {
-    static LogWindowView view;
-    link.UseTrafficLogView(&view);
+    if (auto* w = DebugWindow::Showing(&d)) {
+        w->Detach();
+        w->hide();
+        w->deleteLater();
+    }
 }
 
 DebugWindow* DebugWindow::Showing(const Debug* model) { return WindowShowing<DebugWindow>(model); }

@@ -1,17 +1,23 @@
 #pragma once
+#include "midi/TrafficLogView.h"
 #include <QtWidgets/QWidget>
 #include <string>
 
 class Debug;
-class InstrumentLink;
 class QPlainTextEdit;
 class QPushButton;
 
 // The MIDI traffic log on screen: the log text with Copy and Clear.
 class DebugWindow : public QWidget {
 public:
-    // Hooks the log to its window: a new log shows its window at once.
-    static void Install(InstrumentLink& link);
+    // The log's window as the connection that keeps the log is handed it: a new log shows its
+    // window at once; the window goes with the log.
+    class LogView final : public TrafficLogView {
+    public:
+        void Created(Debug& log) override;
+        void Closed(Debug& log) override;
+    };
+
     static DebugWindow* Current();
     // The window showing model (any log's for null); none once it was detached.
     static DebugWindow* Showing(const Debug* model);

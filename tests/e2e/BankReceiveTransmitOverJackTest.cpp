@@ -97,7 +97,6 @@ protected:
         AppFolders::SetAppFolderOverride("");
         TestHooks().Over().ShowMessage_ = nullptr;
         host.reset();
-        MidiHostServices::Install(TestSession(), nullptr);
     }
     std::vector<std::string> RequestLines()
     {

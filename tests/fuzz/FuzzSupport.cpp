@@ -183,6 +183,7 @@ Editor& StartEditor()
     // installed in is gone.
     static auto* host = new miditest::FakeHostServices;
     host->ask = [](const std::string&) { return 1; };
+    TestHost().to = host; // each test starts on the routes put back
     FileH::DialogHook = [&e](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
         if (e.dialogAnswer.empty())
             return std::nullopt;

@@ -78,7 +78,7 @@ TEST_F(TrafficLogTest, ReceivedPacketsAndBuiltEditDumpsAreLoggedOnlyWhileSwitche
         void Created(Debug&) override { ++created; }
         void Closed(Debug&) override {}
     } view(created);
-    TestLink().UseTrafficLogView(&view);
+    TestLogViews().to = &view;
     StartValues::Debugon = true;
     TestLink().Receive({0x90, 0x3C, 0x64});
     ASSERT_NE(TestLink().ExistingTrafficLog(), nullptr);
@@ -98,7 +98,6 @@ TEST_F(TrafficLogTest, ReceivedPacketsAndBuiltEditDumpsAreLoggedOnlyWhileSwitche
     TestLink().Receive({0xF8});
     EXPECT_EQ(created, 2);
     EXPECT_EQ(TestLink().ExistingTrafficLog()->DebStr, "REC (1) F8 \r\n");
-    TestLink().UseTrafficLogView(nullptr);
 }
 
 } // namespace
@@ -115,7 +114,7 @@ TEST_F(TrafficLogTest, TheLogEndsWithItsConnection)
         void Created(Debug&) override { ++created; }
         void Closed(Debug&) override { ++closed; }
     } view(created, closed);
-    TestLink().UseTrafficLogView(&view);
+    TestLogViews().to = &view;
     StartValues::Debugon = true;
     TestLink().Receive({0x90, 0x3C, 0x64});
     ASSERT_NE(TestLink().ExistingTrafficLog(), nullptr);
@@ -124,7 +123,7 @@ TEST_F(TrafficLogTest, TheLogEndsWithItsConnection)
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(TestLink().ExistingTrafficLog(), nullptr);
     TestLink().Receive({0xF8});
-    EXPECT_EQ(created, 1) << "the new connection was handed no window";
+    EXPECT_EQ(created, 2) << "the new connection's log shows a window of its own";
     ASSERT_NE(TestLink().ExistingTrafficLog(), nullptr);
     EXPECT_EQ(TestLink().ExistingTrafficLog()->DebStr, "REC (1) F8 \r\n");
     StartValues::Debugon = false;

@@ -1,25 +1,24 @@
 #pragma once
-#include "midi/MidiHostServices.h"
 #include "support/TestSession.h"
-#include "midi/MidiInputTargets.h"
+#include "support/TestMidiRoutes.h"
 #include <cstdint>
 #include <functional>
 #include <string>
 
-// Fakes of what the MIDI layer hands up. Each installs itself while it lives and puts back
-// what was installed before; a member left empty does nothing (the host's timers go to the
-// one installed before, if any).
+// Fakes of what the MIDI layer hands up. Each takes the place of what was there while it lives
+// and puts it back; a member left empty does nothing (the host's timers go to the one
+// installed before, if any).
 namespace miditest {
 
 struct FakeInputTargets final : MidiInputTargets {
     std::function<void(int)> noteOn, noteOff, step, keyUp;
 
-    FakeInputTargets() : before_(Installed()) { Install(this); }
-    ~FakeInputTargets() override { Install(before_); }
+    FakeInputTargets() : before_(TestInputs().to) { TestInputs().to = this; }
+    ~FakeInputTargets() override { TestInputs().to = before_; }
     void PianoNoteOn(int n) override { call(noteOn, n); }
     void PianoNoteOff(int n) override { call(noteOff, n); }
     void StepNote(int n) override { call(step, n); }
-    void NoteKeyUp(int code) override { call(keyUp, code); }
+    void NoteKeyUp(EditSession&, int code) override { call(keyUp, code); }
 
 private:
     static void call(const std::function<void(int)>& f, int n)
@@ -34,8 +33,8 @@ struct FakeHostServices final : MidiHostServices {
     std::function<int(const std::string&)> ask;
     std::function<void()> dumpWatch, onLineWatch;
 
-    FakeHostServices() : before_(Installed(TestSession())) { Install(TestSession(), this); }
-    ~FakeHostServices() override { Install(TestSession(), before_); }
+    FakeHostServices() : before_(TestHost().to) { TestHost().to = this; }
+    ~FakeHostServices() override { TestHost().to = before_; }
     int AskOK(const std::string& text) override
     {
         if (ask)
@@ -46,18 +45,19 @@ struct FakeHostServices final : MidiHostServices {
     {
         if (dumpWatch)
             dumpWatch();
-        else if (before_)
-            before_->StartDumpWatch();
+        else if (MidiHostServices* next = Next())
+            next->StartDumpWatch();
     }
     void StartOnLineWatch() override
     {
         if (onLineWatch)
             onLineWatch();
-        else if (before_)
-            before_->StartOnLineWatch();
+        else if (MidiHostServices* next = Next())
+            next->StartOnLineWatch();
     }
 
 private:
+    MidiHostServices* Next() const { return before_ ? before_ : TestHost().program; }
     MidiHostServices* before_;
 };
 }

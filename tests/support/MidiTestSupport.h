@@ -1,4 +1,5 @@
 #pragma once
+#include "support/TestMidiRoutes.h"
 #include "base/Bytes.h"
 #include "platform/LoopbackMidi.h"
 #include "platform/PauseClock.h"

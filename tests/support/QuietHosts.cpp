@@ -1,5 +1,4 @@
 #include "support/QuietHosts.h"
-#include "midi/MidiHostServices.h"
 #include "support/TestSession.h"
 #include "support/TestEditorViews.h"
 #include "support/TestProgramHooks.h"
@@ -10,18 +9,8 @@
 #include <string>
 
 namespace QuietHosts {
-namespace {
-struct QuietMidiHost final : MidiHostServices {
-    int AskOK(const std::string&) override { return 0; }
-    void StartOnLineWatch() override {}
-    void StartDumpWatch() override {}
-};
-}
-
 void Install()
 {
-    static QuietMidiHost midiHost;
-    MidiHostServices::Install(TestSession(), &midiHost);
     TestViews().Reset();
     EditorViews::Install(&TestViews());
     // Nothing of an earlier test's start-up stays behind the test's own hooks.
@@ -45,7 +34,6 @@ void Install()
 namespace QuietHosts {
 void Uninstall()
 {
-    MidiHostServices::Install(TestSession(), nullptr);
     EditorViews::Install(nullptr);
     Program_Hooks::Install<Program_Hooks::Questions>(nullptr);
     Program_Hooks::Install<Program_Hooks::BankWindows>(nullptr);

@@ -4,10 +4,12 @@
 #include "model/DataFiles.h"
 #include "support/TestLibraryHooks.h"
 
+#include "support/TestMidiRoutes.h"
+
 // The application's parts for the engine tests, which link no windows: no drag controller, no
 // Phantom store and no generator window to save; opened template files are kept here, and the
 // snapshot list has no window (frameless files still go to the SysEx library reader); the
-// library is made with TestLibrary().
+// library is made with TestLibrary(); what the connections hand up goes where a test points it.
 class TestAppParts final : public AppParts {
 public:
     std::shared_ptr<ProgramDrag> MakeProgramDrag(EditSession&) override { return nullptr; }
@@ -17,6 +19,9 @@ public:
     SnapshotServices& Snapshots(App&) override { return snapshots; }
     ProgramLibrary::Services& LibraryServices() override { return TestLibrary(); }
     ProgLib_Commands::View& LibraryView() override { return TestLibrary(); }
+    MidiInputTargets& InputTargets() override { return TestInputs(); }
+    MidiHostServices& MidiHost() override { return TestHost(); }
+    TrafficLogView& TrafficLogWindow() override { return TestLogViews(); }
     Bytes templates;
 
     struct NoSnapshotWindow final : SnapshotServices {

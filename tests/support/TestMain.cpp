@@ -41,6 +41,7 @@ private:
             QApplication::setStyle(style);
         QApplication::setPalette(palette);
 #endif
+        ResetTestRoutes();
         TestApp().NewSession();
         ModuleState::ResetAll();
         links_.Connect();

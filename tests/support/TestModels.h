@@ -24,6 +24,7 @@ public:
     void Edit(EditSession&, int, int, int, int, int, bool) const override {}
     void ReceiveParameter(EditSession&, long long, long long) const override {}
     void ShowParameter(const EditSession&, const EditViews::Panels&, int, int, int) const override {}
+    void ShowOnPanels(const EditSession&, int, int, int) const override {}
 
 private:
     ModelProfile profile_;

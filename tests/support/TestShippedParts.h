@@ -1,12 +1,22 @@
 #pragma once
 #include "app/view/ShippedAppParts.h"
 #include "support/TestLibraryHooks.h"
+#include "support/TestMidiRoutes.h"
 
 // The shipped parts of the windows' side, but the library is made with TestLibrary(), behind
-// which the shipped dialogs and list view answer what a test leaves unset.
+// which the shipped dialogs and list view answer what a test leaves unset; what the parts hand
+// the connections goes through the tests' routes: to the windows unless a test points them
+// elsewhere (the question box never to a modal box).
 class TestShippedParts final : public AppParts {
 public:
-    TestShippedParts() { TestLibrary().Behind(&shipped_.LibraryServices(), &shipped_.LibraryView()); }
+    TestShippedParts()
+    {
+        TestLibrary().Behind(&shipped_.LibraryServices(), &shipped_.LibraryView());
+        TestInputs().program = &shipped_.InputTargets();
+        TestHost().program = &shipped_.MidiHost();
+        TestLogViews().program = &shipped_.TrafficLogWindow();
+        ResetTestRoutes();
+    }
     ~TestShippedParts() override { TestLibrary().Behind(nullptr, nullptr); }
     std::shared_ptr<ProgramDrag> MakeProgramDrag(EditSession& session) override { return shipped_.MakeProgramDrag(session); }
     std::shared_ptr<PhantomCollection> MakePhantomStore(EditSession& session) override
@@ -21,6 +31,9 @@ public:
     SnapshotServices& Snapshots(App& app) override { return shipped_.Snapshots(app); }
     ProgramLibrary::Services& LibraryServices() override { return TestLibrary(); }
     ProgLib_Commands::View& LibraryView() override { return TestLibrary(); }
+    MidiInputTargets& InputTargets() override { return TestInputs(); }
+    MidiHostServices& MidiHost() override { return TestHost(); }
+    TrafficLogView& TrafficLogWindow() override { return TestLogViews(); }
 
 private:
     ShippedAppParts shipped_;

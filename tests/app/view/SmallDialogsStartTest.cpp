@@ -1,6 +1,5 @@
 #include "model/ParameterPathsState.h"
 #include "support/TestProgramHooks.h"
-#include "midi/MidiHostServices.h"
 #include "support/TestSession.h"
 #include "model/Program_Hooks.h"
 #include "app/AppFixture.h"
@@ -135,7 +134,6 @@ Bytes Update(size_t messages)
 TEST_F(ShippedStart, HooksOfTheSmallWindowsAreSet)
 {
     EXPECT_TRUE(qobject_cast<SplashWindow*>(first.data()));
-    EXPECT_NE(MidiHostServices::Installed(TestSession()), nullptr);
     EXPECT_TRUE(EditorWindowActions::Connected());
     EXPECT_TRUE(SplashArt::Installed());
 }
@@ -187,6 +185,7 @@ TEST_F(ShippedStart, WithoutItsPictureTheSplashStaysPlainAndStillOpensTheEditor)
 TEST_F(ShippedStart, MessageBoxReturnIsOkNoIsTwoEscapeEndsNothing)
 {
     const std::string question = "Data not received or received incomplete - request again?";
+    TestHost().to = TestHost().program; // the shipped question box
     Soon([] {
         QuestionBox* box = QuestionBox::Current();
         ASSERT_TRUE(box);

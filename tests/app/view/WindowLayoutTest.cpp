@@ -1006,6 +1006,7 @@ protected:
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
         splash = AppView::Start(TestApp());
         ASSERT_TRUE(splash);
+        TestHost().to = TestHost().program; // the shipped question box
         Program_Hooks::Questions* shipped = Program_Hooks::Installed<Program_Hooks::Questions>();
         ASSERT_TRUE(shipped);
         shippedMessage = [shipped](const std::string& t) { shipped->ShowMessage(t); };

@@ -102,9 +102,6 @@ TEST(Wiring, ConnectionsGoWithTheirSessionAndTheNextWiringMakesItsOwn)
     EditSession& next = TestApp().NewSession();
     EXPECT_EQ(EditorCommands::Connected(next), nullptr);
     EXPECT_EQ(BankLists::Services(next), nullptr);
-    EXPECT_EQ(TestApp().Link().LogView(), nullptr);
-    const std::vector<std::string> empty = WiringCheck::EmptySlots(TestApp());
-    EXPECT_NE(std::find(empty.begin(), empty.end(), "MidiHostServices::Installed(app.Session())"), empty.end());
     AppView::InstallHooks(TestApp());
     EXPECT_EQ(WiringCheck::EmptySlots(TestApp()), std::vector<std::string>{});
 }

@@ -64,7 +64,6 @@ protected:
         link.reset();
         TestHooks().Over().ShowMessage_ = nullptr;
         host.reset();
-        MidiHostServices::Install(TestSession(), nullptr);
     }
     // Runs the event loop, handing the instrument's answers over, until done or ms passed.
     bool run(const std::function<bool()>& done, int ms = 10000)
@@ -167,8 +166,7 @@ TEST_F(ReceiveTransmit, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain
 TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
 {
     // The log is kept without its window.
-    TrafficLogView* logView = TestLink().LogView();
-    TestLink().UseTrafficLogView(nullptr);
+    TestLogViews().to = nullptr;
     StartValues::Debugon = true;
     BankSelection::P08ReceiveBank(TestSession(), 0);
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
@@ -234,7 +232,6 @@ TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
     w->close();
     StartValues::Debugon = false;
     TestLink().CloseTrafficLog();
-    TestLink().UseTrafficLogView(logView);
 }
 
 TEST_F(ReceiveTransmit, AReceivedBankByteOutsideTheUserBanksIsDropped)

@@ -1,8 +1,5 @@
 #include "support/MidiTestSupport.h"
 #include "support/TestSession.h"
-#include "midi/MidiHostServices.h"
-#include "app/view/Wire_Midi.h"
-#include "midi/MidiInputTargets.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/StartValues.h"
@@ -51,12 +48,9 @@ protected:
         TestSession().SetChannel(0);
         TestLink().Ports().MIDI_OUT_STRING = "Peer In";
         rig.Start();
-        Wire_Midi::Wire_Midi(TestSession());
     }
     void TearDown() override
     {
-        MidiInputTargets::Install(nullptr);
-        MidiHostServices::Install(TestSession(), nullptr);
         ModuleState::ResetAll();
     }
     std::vector<Bytes> sent()

@@ -1,6 +1,5 @@
 #include "edit/PanelFixture.h"
 #include "support/TestSession.h"
-#include "midi/MidiInputTargets.h"
 #include "support/FakeEditorCommands.h"
 #include "model/EditSession.h"
 #include "support/MidiTestSupport.h"
@@ -53,7 +52,6 @@ protected:
         delete editor;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MIDI_IO::Destroy(TestSession());
-        MidiInputTargets::Install(nullptr);
         PanelFixture::TearDown();
         ModuleState::ResetAll();
     }
@@ -122,7 +120,6 @@ protected:
 TEST_F(GlobalWindow, StartUpWiresTheOpenersAndTheReceivedGlobals)
 {
     ASSERT_TRUE(EditorCommands::Connected(TestSession()));
-    EXPECT_NE(MidiInputTargets::Installed(), nullptr);
     // Each model byte opens its own model's window.
     EditorCommands::Connected(TestSession())->ShowGlobal(0x27);
     EXPECT_EQ(X4GlobalsWindow::Existing(), nullptr);
@@ -444,7 +441,7 @@ TEST_F(GlobalWindow, TheOpenWindowShowsItsOwnSessionOnly)
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).X4Window, static_cast<InstrumentGlobals::X4Controls*>(g));
     EXPECT_EQ(g->VS(0)->value(), 0);
     {
-        InstrumentLink link;
+        InstrumentLink link(TestInputs(), TestHost(), TestLogViews());
         EditSession other(link, std::make_shared<RerezA4Model>());
         link.Attach(other);
         EXPECT_EQ(InstrumentGlobals::Of(other).X4Window, nullptr);

@@ -1,6 +1,5 @@
 #include "edit/PanelFixture.h"
 #include "support/TestSession.h"
-#include "midi/MidiInputTargets.h"
 #include "model/EditSession.h"
 #include "support/MidiTestSupport.h"
 #include "app/view/AppView.h"
@@ -49,7 +48,6 @@ protected:
         delete editor;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MIDI_IO::Destroy(TestSession());
-        MidiInputTargets::Install(nullptr);
         PanelFixture::TearDown();
         ModuleState::ResetAll();
     }

@@ -174,7 +174,6 @@ TEST_F(MidiIoWindowTest, StatusLineFollowsTheConnectionLook)
 
 TEST(TrafficLogWindowTest, FirstLoggedLineShowsTheWindowCopyAndClearWork)
 {
-    DebugWindow::Install(TestLink());
     StartValues::Debugon = true;
     TestLink().Receive({0x90, 0x3C, 0x64});
     DebugWindow* w = DebugWindow::Current();
@@ -200,7 +199,6 @@ TEST(TrafficLogWindowTest, FirstLoggedLineShowsTheWindowCopyAndClearWork)
     w->close();
     EXPECT_EQ(TestLink().ExistingTrafficLog(), nullptr);
     StartValues::Debugon = false;
-    TestLink().UseTrafficLogView(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -1,10 +1,7 @@
 #pragma once
 #include "model/StartValues.h"
 #include "app/view/Wire_Piano.h"
-#include "app/view/Wire_Midi.h"
 #include "support/TestSession.h"
-#include "midi/MidiHostServices.h"
-#include "midi/MidiInputTargets.h"
 #include "base/ModuleState.h"
 #include "midi/MidiSetup.h"
 #include "midi/PlayState.h"
@@ -27,12 +24,9 @@ protected:
         PlayState::Of(TestSession()).MIDIVolume = PlayState::StartVolume;
         PlayState::Of(TestSession()).octave = PlayState::StartOctave;
         Wire_Piano::WirePiano(TestSession());
-        Wire_Midi::Wire_Midi(TestSession()); // released keys and received notes
     }
     void TearDown() override
     {
-        MidiInputTargets::Install(nullptr);
-        MidiHostServices::Install(TestSession(), nullptr);
         ModuleState::ResetAll();
     }
 

@@ -1,7 +1,6 @@
 #include "app/App.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
-#include "midi/MidiInputTargets.h"
 #include "model/RunState.h"
 #include "model/StartValues.h"
 #include "model/QuitAndSave.h"
@@ -141,7 +140,6 @@ TEST_F(ShippedEditor, StartUpWiresThePianoAndTheComputerKeyboard)
 {
     EXPECT_TRUE(EditorWindowActions::Connected());
     EXPECT_TRUE(EditorCommands::Connected(TestSession()));
-    EXPECT_NE(MidiInputTargets::Installed(), nullptr);
     EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 100); // no settings file
     EXPECT_EQ(PlayState::Of(TestSession()).octave, 36);
     EXPECT_EQ(VPianoView::Existing(), nullptr);

@@ -1,7 +1,6 @@
 #include "model/RunState.h"
 #include "support/TestCommands.h"
 #include "support/TestSession.h"
-#include "midi/MidiInputTargets.h"
 #include "model/EditSession.h"
 #include "model/StartValues.h"
 #include "app/view/AppView.h"
@@ -73,7 +72,6 @@ protected:
         hub.reset();
         TestCommands().Over().Command_ = nullptr;
         TestCommands().Over().Change_ = nullptr;
-        MidiInputTargets::Install(nullptr);
         ModuleState::ResetAll();
     }
     void Take(const Bytes& m)
@@ -116,7 +114,6 @@ protected:
 
 TEST_F(SeqWindows, StartUpWiresBothWindows)
 {
-    EXPECT_NE(MidiInputTargets::Installed(), nullptr);
     // A received note opens nothing.
     TestLink().Receive({0x90, 60, 100});
     EXPECT_EQ(SeqEditView::Existing(), nullptr);

@@ -1,0 +1,96 @@
+#pragma once
+#include "midi/MidiHostServices.h"
+#include "midi/MidiInputTargets.h"
+#include "midi/TrafficLogView.h"
+
+// What the tests' application hands every connection it makes: received notes and released
+// keys, the host's question box and watch timers, and the traffic log's window. Each goes to
+// what a test points it at while it runs (nowhere for null); the test main points it back at
+// the program's own before every test (the windows' in view tests, nowhere in engine tests).
+class TestInputRoute final : public MidiInputTargets {
+public:
+    MidiInputTargets* to = nullptr;
+    MidiInputTargets* program = nullptr;
+    void Reset() { to = program; }
+    void PianoNoteOn(int note) override
+    {
+        if (to)
+            to->PianoNoteOn(note);
+    }
+    void PianoNoteOff(int note) override
+    {
+        if (to)
+            to->PianoNoteOff(note);
+    }
+    void StepNote(int note) override
+    {
+        if (to)
+            to->StepNote(note);
+    }
+    void NoteKeyUp(EditSession& session, int code) override
+    {
+        if (to)
+            to->NoteKeyUp(session, code);
+    }
+};
+
+// The question box is never the program's unless a test asks for it (a modal box would wait
+// for a user): unanswered it is Cancel. The watch timers are the program's unless a test takes
+// them.
+class TestHostRoute final : public MidiHostServices {
+public:
+    MidiHostServices* to = nullptr;
+    MidiHostServices* program = nullptr;
+    void Reset() { to = nullptr; }
+    int AskOK(const std::string& text) override { return to ? to->AskOK(text) : 0; }
+    void StartOnLineWatch() override
+    {
+        if (MidiHostServices* h = to ? to : program)
+            h->StartOnLineWatch();
+    }
+    void StartDumpWatch() override
+    {
+        if (MidiHostServices* h = to ? to : program)
+            h->StartDumpWatch();
+    }
+};
+
+class TestLogRoute final : public TrafficLogView {
+public:
+    TrafficLogView* to = nullptr;
+    TrafficLogView* program = nullptr;
+    void Reset() { to = program; }
+    void Created(Debug& log) override
+    {
+        if (to)
+            to->Created(log);
+    }
+    void Closed(Debug& log) override
+    {
+        if (to)
+            to->Closed(log);
+    }
+};
+
+inline TestInputRoute& TestInputs()
+{
+    static TestInputRoute route;
+    return route;
+}
+inline TestHostRoute& TestHost()
+{
+    static TestHostRoute route;
+    return route;
+}
+inline TestLogRoute& TestLogViews()
+{
+    static TestLogRoute route;
+    return route;
+}
+// Before each test: everything back to the program's own.
+inline void ResetTestRoutes()
+{
+    TestInputs().Reset();
+    TestHost().Reset();
+    TestLogViews().Reset();
+}
