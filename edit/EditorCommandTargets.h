@@ -29,7 +29,7 @@ public:
     // Transmit_Support.ReqDumpToWrite.
     virtual void ReqDumpToWrite() = 0;
     // Windows.
-    virtual void ShowGlobal(int model) = 0; // GlbDK / GlbKB / X4GlobalsWindow by model byte
+    virtual void ShowGlobal() = 0; // the session's model's global settings window
     virtual void ShowPiano() = 0;
     virtual void ShowMidiSetup() = 0;
     virtual void ShowGen(bool morpher) = 0;

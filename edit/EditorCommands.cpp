@@ -142,9 +142,8 @@ void EditorsListMenu(EditSession& session, const std::string& name)
         if (auto* w = EditorViews::Required().Editor())
             w->SwitchPanels();
     } else if (name == "Global") {
-        const int m = session.Model();
         if (session.Profile().Known())
-            if (t) t->ShowGlobal(m);
+            if (t) t->ShowGlobal();
     } else if (name == "Piano") {
         if (t) t->ShowPiano();
     } else if (name == "MIDI") {

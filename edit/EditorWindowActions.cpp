@@ -53,10 +53,9 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     add("OptionsMorpher", [w] { EditorCommands::AccessPRO(w->Session(), EditorCommand::Morpher, 0, 0); return false; });
     add("OptionsProgramGenetics", [w] { EditorCommands::AccessPRO(w->Session(), EditorCommand::Genetics, 0, 0); return false; });
     add("MIDIGlobalSettings", [w] {
-        const int model = w->Session().Model();
         if (w->Session().Profile().Known())
             if (EditorCommandTargets* t = EditorCommands::Connected(w->Session()))
-                t->ShowGlobal(model);
+                t->ShowGlobal();
         return false;
     });
     add("meuMIDISet", [w] {

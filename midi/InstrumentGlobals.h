@@ -71,6 +71,27 @@ public:
     virtual void SetChecked(int index, bool on) = 0;
 };
 
+// A model's global settings window, as its model object gives it: the window's size and its
+// controls in creation order, which is also the tab order.
+struct WindowLayout {
+    struct Row {
+        char array; // T caption, V slider, C pop-up, K check box, Q value label, 1 "OK", 2 "Get"
+        int64_t index;
+        int left, top, width, height;
+        const char* text;
+        int min, max, initial;
+        bool shown;
+        bool enabled = true;
+    };
+    int width, height;
+    const Row* rows;
+    size_t rowCount;
+    X4Controls* State::*registry; // where the routines find the open window
+    int64_t warnOffIndex;         // the check box that asks before it goes off, -1: none
+    int64_t lastLabelledSlider;   // sliders up to this index update their label
+    bool returnPressesOK;
+};
+
 // ---- Desktop ----
 
 // Shows MAIN_PAR 0..9 in the open window (only while sending is suppressed).

@@ -14,6 +14,9 @@ struct ParamRow;
 namespace EditViews {
 class Panels;
 }
+namespace InstrumentGlobals {
+struct WindowLayout;
+}
 
 // Everything that differs between the instruments the editor can serve. The session holds
 // one; the editor asks it instead of comparing model bytes. One implementation per model
@@ -90,6 +93,8 @@ public:
     virtual const Layout* Paths() const = 0;
     // The global settings' routines; null for a model without global settings.
     virtual const GlobalRoutines* Globals() const = 0;
+    // The global settings window's layout; null for a model without one.
+    virtual const InstrumentGlobals::WindowLayout* GlobalsWindow() const = 0;
 
     // The parameter table (ParameterTable::ParamCount rows).
     virtual const ParameterTable::ParamRow* ParameterRows() const = 0;

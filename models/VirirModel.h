@@ -12,6 +12,7 @@ public:
         bool (*Pairs)(int64_t number);
         int64_t GlobalNrpnLast;
         const GlobalRoutines* Globals;
+        const InstrumentGlobals::WindowLayout* GlobalsWindow;
         const ParameterTable::ParamRow* ParameterRows;
         const ParameterTable::ParamRow* PanelRows;
         const ParameterTable::ParamRow* SequencerKnobs;
@@ -27,6 +28,7 @@ public:
     int64_t GlobalNrpnLast() const override { return tables_.GlobalNrpnLast; }
     const Layout* Paths() const override { return tables_.Paths; }
     const GlobalRoutines* Globals() const override { return tables_.Globals; }
+    const InstrumentGlobals::WindowLayout* GlobalsWindow() const override { return tables_.GlobalsWindow; }
     const ParameterTable::ParamRow* ParameterRows() const override { return tables_.ParameterRows; }
     const ParameterTable::ParamRow* PanelRows() const override { return tables_.PanelRows; }
     const ParameterTable::ParamRow* SequencerKnobs() const override { return tables_.SequencerKnobs; }

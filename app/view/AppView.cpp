@@ -286,7 +286,17 @@ int Run(int argc, char** argv)
     ShippedAppParts parts;
     std::unique_ptr<App> app;
     std::unique_ptr<EngineLinks> engineLinks;
+    // On X a window's pixels reach the server either through memory shared with it or in the
+    // request. Shared, each frame first waits for the server to have read the last one: a round
+    // trip for every knob value shown, dearer than sending a knob's few kilobytes. Read once,
+    // when the display connection opens; a user's own setting holds, and programs started from
+    // the editor do not inherit ours.
+    const bool sharedChosen = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+    if (!sharedChosen)
+        qputenv("QT_XCB_NO_MITSHM", "1");
     ZorApplication qapp(argc, argv);
+    if (!sharedChosen)
+        qunsetenv("QT_XCB_NO_MITSHM");
     // For developers: ZOR_TRAFFIC_LOG=1 keeps the MIDI traffic log (its window opens with the
     // first line), to count what went out and what came back.
     if (qEnvironmentVariableIntValue("ZOR_TRAFFIC_LOG") == 1)

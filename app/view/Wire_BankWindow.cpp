@@ -433,7 +433,7 @@ public:
     void ShowGlobal() override
     {
         if (EditorCommandTargets* t = EditorCommands::Connected(*session))
-            t->ShowGlobal(int(session->Model()));
+            t->ShowGlobal();
     }
     void EditorsListMenu(const std::string& name) override { EditorCommands::EditorsListMenu(*session, name); }
     void FLoad(int kind, int bank) override { FileCommands::FLoad(*app, kind, "", bank, 0); }

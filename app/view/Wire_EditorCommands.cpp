@@ -12,7 +12,6 @@
 #include "edit/EditorCommands.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/GlobalsWindow.h"
-#include "edit/view/X4GlobalsWindow.h"
 #include "edit/view/EditorCommandsView.h"
 #include "generators/view/MousePad.h"
 #include "generators/view/GeneratorsWindow.h"
@@ -87,17 +86,9 @@ public:
     }
     void DumpRequest(int type, int bank, int program) override { InstrumentSysex::DumpRequest(*session, type, bank, program); }
     void ReqDumpToWrite() override { Transmit_Support::ReqDumpToWrite(*session); }
-    // The tool bar's GLOBALS button and the Global Settings menu items: the model byte's
+    // The tool bar's GLOBALS button and the Global Settings menu items: the session's model's
     // window, shown (not blocking).
-    void ShowGlobal(int model) override
-    {
-        switch (ModelProfile::For(model).Id) {
-        case ModelId::Desktop: GlbDK::ShowMe(*session); break;
-        case ModelId::Keyboard: GlbKB::ShowMe(*session); break;
-        case ModelId::X4: X4GlobalsWindow::ShowMe(*session); break;
-        default: break;
-        }
-    }
+    void ShowGlobal() override { GlobalsWindow::ShowMe(*session); }
     void ShowPiano() override { VPianoView::ShowPiano(*session); }
     void ShowMidiSetup() override { MidiSetup::ShowMidiSetup(*session); }
     void ShowGen(bool morpher) override
@@ -163,10 +154,8 @@ void Wire_EditorCommands(App& app)
     targets.app = &app;
     targets.session = &session;
     // Settings windows an earlier start-up left open work on this session from now on.
-    for (GlobalsWindow* open : {static_cast<GlobalsWindow*>(X4GlobalsWindow::Existing()), static_cast<GlobalsWindow*>(GlbDK::Existing()),
-                           static_cast<GlobalsWindow*>(GlbKB::Existing())})
-        if (open)
-            open->SetSession(session);
+    if (GlobalsWindow* open = GlobalsWindow::Existing())
+        open->SetSession(session);
     static EditorCommandsView::CursorMenus menus;
     static WindowServices services;
     services.app = &app;

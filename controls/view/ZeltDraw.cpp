@@ -75,6 +75,9 @@ struct Caches {
     std::unordered_map<StampKey, Stamp, StampKeyHash> stamps;
     std::unordered_map<StampKey, double, StampKeyHash> systemAdvances; // colour and place 0
     std::unordered_map<StampKey, double, StampKeyHash> systemWidths;   // colour and place 0
+    // Where new stamps are drawn (and the device texts are measured on): one picture kept with
+    // its paint engine, so a new value's text does not make a picture and an engine each time.
+    QImage scratch;
 };
 
 // A cache that forgets everything once it holds too many texts (value texts change often).
@@ -104,6 +107,20 @@ Caches& caches()
         });
     }
     return *c;
+}
+
+// The scratch picture, at least width x height, its top-left width x height cleared.
+QImage& Scratch(int width, int height)
+{
+    QImage& s = caches().scratch;
+    if (s.width() < width || s.height() < height)
+        s = QImage(std::max({width, s.width(), 256}), std::max({height, s.height(), 64}),
+                   QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(s.scanLine(y));
+        std::fill(line, line + width, 0u);
+    }
+    return s;
 }
 }
 
@@ -199,7 +216,7 @@ const Stamp& SystemStamp(double size, bool bold, const QString& text, QRgb colou
     if (stamps.size() > 4096)
         stamps.clear();
     Stamp stamp;
-    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QImage& probe = Scratch(0, 0);
     const Shaped& shaped = ShapedText(&probe, font, text);
     stamp.advance = shaped.advance;
     const QRectF bounds = QFontMetricsF(font, &probe).boundingRect(text);
@@ -207,23 +224,28 @@ const Stamp& SystemStamp(double size, bool bold, const QString& text, QRgb colou
     const int left = int(std::floor(bounds.left())) - 3, top = int(std::floor(bounds.top())) - 3;
     const int right = int(std::ceil(bounds.right())) + 4, bottom = int(std::ceil(bounds.bottom())) + 4;
     if (!text.isEmpty() && right > left && bottom > top) {
-        QImage image(right - left, bottom - top, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
+        const int width = right - left, height = bottom - top;
+        QImage& image = Scratch(width, height);
         {
             QPainter p(&image);
+            p.setClipRect(0, 0, width, height);
             p.setRenderHint(QPainter::TextAntialiasing);
             p.setPen(QColor::fromRgba(colour));
             DrawText(p, &image, font, QPointF(key.fx / 64.0 - left, key.fy / 64.0 - top), text);
         }
         // Only the pixels the glyphs touched are laid over pictures.
-        for (int y = 0; y < image.height(); ++y) {
+        int x0 = width, y0 = height, x1 = -1, y1 = -1;
+        for (int y = 0; y < height; ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = 0; x < image.width(); ++x)
+            for (int x = 0; x < width; ++x)
                 if (qAlpha(line[x]) != 0) {
                     stamp.dots.push_back({left + x, top + y, line[x]});
-                    stamp.bounds |= QRect(left + x, top + y, 1, 1);
+                    x0 = std::min(x0, x), x1 = std::max(x1, x);
+                    y0 = std::min(y0, y), y1 = y;
                 }
         }
+        if (x1 >= 0)
+            stamp.bounds = QRect(QPoint(left + x0, top + y0), QPoint(left + x1, top + y1));
     }
     return stamps.emplace(std::move(key), std::move(stamp)).first->second;
 }
@@ -267,8 +289,7 @@ void StampText(QImage& picture, double size, bool bold, const QString& text, QRg
 double SystemWidth(double size, bool bold, const QString& text)
 {
     return Remembered(caches().systemWidths, StampKey{size, bold, 0, 0, 0, text}, [&] {
-        QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
-        return QFontMetricsF(SystemFont(nullptr, size, bold), &probe).horizontalAdvance(text);
+        return QFontMetricsF(SystemFont(nullptr, size, bold), &Scratch(0, 0)).horizontalAdvance(text);
     });
 }
 
@@ -281,8 +302,7 @@ std::vector<TextRun> SystemRuns(double size, bool bold, double x, const QString&
             continue;
         TextRun run{text.mid(from, i - from), x, 0};
         run.advance = Remembered(caches().systemAdvances, StampKey{size, bold, 0, 0, 0, run.text}, [&] {
-            QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
-            return ShapedText(&probe, SystemFont(nullptr, size, bold), run.text).advance;
+            return ShapedText(&Scratch(0, 0), SystemFont(nullptr, size, bold), run.text).advance;
         });
         x += run.advance;
         runs.push_back(std::move(run));

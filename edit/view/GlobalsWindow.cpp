@@ -18,83 +18,6 @@ using Row = GlobalsWindow::Row;
 // What the layouts leave between their controls and the window's edges.
 constexpr int EdgeMargin = 7;
 
-// Desktop: ten settings shown, three more made hidden. Creation order is the tab order.
-constexpr Row RowsDK[] = {
-    {'T', 0, 10, 6, 112, 20, "Master Transpose", 0, 0, 0, true},
-    {'T', 1, 10, 36, 112, 20, "Master Fine Tune", 0, 0, 0, true},
-    {'T', 5, 10, 99, 100, 20, "MIDI Clock Select", 0, 0, 0, true},
-    {'T', 12, 274, 129, 113, 20, "Audio Out:", 0, 0, 0, true},
-    {'T', 6, 10, 69, 77, 20, "MIDI Channel", 0, 0, 0, true},
-    {'V', 0, 134, 6, 148, 23, "", 0, 24, 12, true},
-    {'V', 1, 134, 36, 148, 23, "", 0, 100, 0, true},
-    {'C', 2, 122, 69, 133, 16, "", 0, 0, 0, true},
-    {'C', 3, 122, 99, 133, 16, "", 0, 0, 0, true},
-    {'T', 7, 274, 159, 119, 20, "MIDI Out Select: ", 0, 0, 0, true},
-    {'T', 8, 274, 99, 119, 20, "Parameter Receive:", 0, 0, 0, true},
-    {'T', 9, 274, 69, 100, 20, "Parameter Send:", 0, 0, 0, true},
-    {'C', 8, 393, 129, 149, 16, "", 0, 0, 0, true},
-    {'C', 4, 393, 69, 149, 16, "", 0, 0, 0, true},
-    {'C', 5, 393, 99, 149, 16, "", 0, 0, 0, true},
-    {'C', 9, 393, 159, 149, 16, "", 0, 0, 0, true},
-    {'K', 7, 10, 130, 258, 18, "MIDI Sysex Send/Receive Off/On", 0, 0, 0, true},
-    {'1', -1, 427, 256, 80, 20, "OK", 0, 0, 0, true},
-    {'Q', 0, 295, 6, 59, 20, "0", 0, 0, 0, true},
-    {'Q', 1, 295, 36, 59, 20, "0", 0, 0, 0, true},
-    {'K', 6, 10, 160, 258, 18, "MIDI Controller Send/Receive Off/On", 0, 0, 0, true},
-    {'T', 2, 274, 191, 112, 20, "Balance Tweak", 0, 0, 0, false},
-    {'Q', 20, 515, 190, 31, 20, "0", 0, 0, 0, false},
-    {'V', 20, 392, 192, 111, 23, "", 0, 28, 15, false},
-    {'T', 19, 274, 223, 92, 20, "Pedal Mode", 0, 0, 0, false},
-    {'C', 14, 393, 222, 149, 16, "", 0, 0, 0, false},
-    {'K', 21, 10, 192, 233, 18, "MIDI Program Change Off/On", 0, 0, 0, false},
-};
-
-// Keyboard: two columns, "Get" beside "OK".
-constexpr Row RowsKB[] = {
-    {'T', 0, 7, 5, 112, 20, "Master Transpose", 0, 0, 0, true},
-    {'T', 1, 7, 35, 112, 20, "Master Fine Tune", 0, 0, 0, true},
-    {'T', 5, 7, 100, 100, 20, "MIDI Clock Select", 0, 0, 0, true},
-    {'T', 12, 7, 297, 113, 20, "Poly Chain", 0, 0, 0, true},
-    {'T', 6, 7, 67, 77, 20, "MIDI Channel", 0, 0, 0, true},
-    {'V', 0, 131, 5, 148, 23, "", 0, 24, 12, true},
-    {'V', 1, 131, 35, 148, 23, "", 0, 100, 0, true},
-    {'C', 2, 122, 63, 150, 16, "", 0, 0, 0, true},
-    {'C', 3, 122, 99, 150, 16, "", 0, 0, 0, true},
-    {'T', 7, 7, 261, 106, 20, "MIDI Out Select: ", 0, 0, 0, true},
-    {'T', 8, 7, 165, 112, 20, "Parameter Receive:", 0, 0, 0, true},
-    {'T', 9, 7, 133, 100, 20, "Parameter Send:", 0, 0, 0, true},
-    {'C', 9, 121, 294, 150, 16, "", 0, 0, 0, true},
-    {'C', 4, 122, 130, 150, 16, "", 0, 0, 0, true},
-    {'C', 5, 121, 163, 150, 16, "", 0, 0, 0, true},
-    {'C', 8, 122, 258, 149, 16, "", 0, 0, 0, true},
-    {'K', 7, 7, 229, 258, 18, "MIDI Sysex Send/Receive Off/On", 0, 0, 0, true},
-    {'1', -1, 440, 350, 80, 20, "OK", 0, 0, 0, true},
-    {'Q', 0, 291, 5, 59, 20, "0", 0, 0, 0, true},
-    {'Q', 1, 291, 35, 59, 20, "0", 0, 0, 0, true},
-    {'K', 6, 7, 198, 258, 18, "MIDI Controller Send/Receive Off/On", 0, 0, 0, true},
-    {'C', 11, 122, 356, 149, 16, "", 0, 0, 0, true},
-    {'T', 13, 7, 356, 79, 20, "Audio Out", 0, 0, 0, true},
-    {'C', 12, 407, 63, 149, 16, "", 0, 0, 0, true},
-    {'T', 14, 289, 67, 113, 20, "Pot Mode", 0, 0, 0, true},
-    {'T', 2, 291, 263, 112, 20, "Balance Tweak", 0, 0, 0, true},
-    {'Q', 20, 532, 260, 31, 20, "0", 0, 0, 0, true},
-    {'V', 20, 409, 261, 111, 23, "", 0, 28, 15, true},
-    {'2', -1, 348, 350, 80, 20, "Get", 0, 0, 0, true},
-    {'K', 10, 7, 331, 136, 18, "Local Control On/Off", 0, 0, 0, true},
-    {'K', 15, 291, 164, 258, 18, "Pressure Enable Off/On", 0, 0, 0, true},
-    {'C', 13, 407, 97, 149, 16, "", 0, 0, 0, true},
-    {'T', 17, 289, 101, 113, 20, "Damper Polarity", 0, 0, 0, true},
-    {'T', 19, 289, 133, 113, 20, "Pedal", 0, 0, 0, true},
-    {'C', 14, 407, 130, 149, 16, "", 0, 0, 0, true},
-    {'T', 20, 291, 194, 113, 20, "Pressure Curve", 0, 0, 0, true},
-    {'C', 16, 409, 191, 149, 16, "", 0, 0, 0, true},
-    {'T', 21, 291, 228, 113, 20, "Velocity Curve", 0, 0, 0, true},
-    {'C', 17, 410, 225, 149, 16, "", 0, 0, 0, true},
-};
-
-const GlobalsWindow::WindowLayout SpecDK = {ModelId::Desktop, 562, 290, RowsDK, std::size(RowsDK), &InstrumentGlobals::State::DKWindow, -1, 1, true};
-const GlobalsWindow::WindowLayout SpecKB = {ModelId::Keyboard, 583, 396, RowsKB, std::size(RowsKB), &InstrumentGlobals::State::KBWindow, 10, 20, false};
-
 int OffsetOf(int64_t sliderIndex) { return sliderIndex == 0 ? 12 : sliderIndex == 1 ? 50 : 14; }
 
 template <class T>
@@ -107,27 +30,37 @@ T* Element(const std::map<int64_t, T*>& m, int64_t index)
 void RequestGlobals(EditSession& session) { InstrumentSysex::DumpRequest(session, 14, ProgramReceive::Of(session).Cur_SBn, ProgramReceive::Of(session).Cur_SPr); }
 }
 
-// ---- The two models' windows ----
+// ---- The session's window ----
 
-GlbDK::GlbDK(EditSession& session) : GlobalsWindow(session, SpecDK) {}
-GlbDK* GlbDK::Of(EditSession& session) { return GlobalsWindow::Of<GlbDK>(session); }
-GlbDK* GlbDK::Existing() { return GlobalsWindow::Existing<GlbDK>(); }
-
-GlbKB::GlbKB(EditSession& session) : GlobalsWindow(session, SpecKB) {}
-GlbKB* GlbKB::Of(EditSession& session) { return GlobalsWindow::Of<GlbKB>(session); }
-GlbKB* GlbKB::Existing() { return GlobalsWindow::Existing<GlbKB>(); }
-
-namespace {
-void ShowWindow(QWidget* w)
+GlobalsWindow* GlobalsWindow::Of(EditSession& session)
 {
-    w->show();
-    w->raise();
-    w->activateWindow();
-}
+    const InstrumentModel& model = session.Instrument();
+    if (!model.GlobalsWindow() || !model.Globals())
+        return nullptr;
+    QPointer<GlobalsWindow>& window = SessionWindow<GlobalsWindow>::Of(session);
+    if (window && !window->closed_ && &window->layout_ != model.GlobalsWindow())
+        window->close();
+    if (!window || window->closed_)
+        window = new GlobalsWindow(session, *model.GlobalsWindow(), *model.Globals());
+    return window.data();
 }
 
-void GlbDK::ShowMe(EditSession& session) { ShowWindow(Of(session)); }
-void GlbKB::ShowMe(EditSession& session) { ShowWindow(Of(session)); }
+GlobalsWindow* GlobalsWindow::Existing()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = dynamic_cast<GlobalsWindow*>(widget); window && !window->closed_)
+            return window;
+    return nullptr;
+}
+
+void GlobalsWindow::ShowMe(EditSession& session)
+{
+    if (GlobalsWindow* w = Of(session)) {
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+}
 
 void GlbqSc::paintEvent(QPaintEvent*)
 {
@@ -145,8 +78,8 @@ void GlbqSc::paintEvent(QPaintEvent*)
 
 // ---- The window ----
 
-GlobalsWindow::GlobalsWindow(EditSession& session, const WindowLayout& layout)
-    : QWidget(nullptr), session_(&session), layout_(layout)
+GlobalsWindow::GlobalsWindow(EditSession& session, const WindowLayout& layout, const InstrumentGlobals::Variant& routines)
+    : QWidget(nullptr), session_(&session), layout_(layout), routines_(routines)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
@@ -192,15 +125,6 @@ GlobalsWindow::~GlobalsWindow()
 {
     if (!closed_)
         EventClose();
-}
-
-const InstrumentGlobals::Variant& GlobalsWindow::Routines() const
-{
-    switch (layout_.model) {
-    case ModelId::Desktop: return InstrumentGlobals::VariantDK;
-    case ModelId::Keyboard: return InstrumentGlobals::VariantKB;
-    default: return InstrumentGlobals::VariantX4;
-    }
 }
 
 void GlobalsWindow::Layout()

@@ -44,29 +44,20 @@ public:
     const int64_t Index;
 };
 
-// A global settings window driven by its model's layout and its model's global routines
-// (InstrumentGlobals::VariantDK, KB, X4). One window of a model at a time.
+// The global settings window of the session's instrument model, laid out and driven as its
+// model object gives them. One window at a time.
 class GlobalsWindow : public QWidget, public InstrumentGlobals::X4Controls {
 public:
-    struct Row {
-        char array; // T caption, V slider, C pop-up, K check box, Q value label, 1 "OK", 2 "Get"
-        int64_t index;
-        int left, top, width, height;
-        const char* text;
-        int min, max, initial;
-        bool shown;
-        bool enabled = true;
-    };
-    struct WindowLayout {
-        ModelId model;
-        int width, height;
-        const Row* rows;
-        size_t rowCount;
-        InstrumentGlobals::X4Controls* InstrumentGlobals::State::*registry; // where the engine finds the open window
-        int64_t warnOffIndex;                   // the check box that asks before it goes off, -1: none
-        int64_t lastLabelledSlider;             // sliders up to this index update their label
-        bool returnPressesOK;
-    };
+    using Row = InstrumentGlobals::WindowLayout::Row;
+    using WindowLayout = InstrumentGlobals::WindowLayout;
+
+    // The session's window, else a new one (creating it shows it); null for a model without
+    // global settings. A window of another model (the session's model changed) is closed.
+    static GlobalsWindow* Of(EditSession& session);
+    // The open window, if any.
+    static GlobalsWindow* Existing();
+    // The openers' entry: the window, shown (not blocking).
+    static void ShowMe(EditSession& session);
 
     ~GlobalsWindow() override;
 
@@ -103,26 +94,6 @@ public:
     void SetChecked(int index, bool on) override;
 
 protected:
-    GlobalsWindow(EditSession& session, const WindowLayout& layout);
-    // The session's window of kind W, made on first use (creating it shows it); one that was
-    // closed counts as gone, even before it is deleted.
-    template <class W>
-    static W* Of(EditSession& session)
-    {
-        QPointer<W>& window = SessionWindow<W>::Of(session);
-        if (!window || window->closed_)
-            window = new W(session);
-        return window.data();
-    }
-    // The open window of kind W, if any.
-    template <class W>
-    static W* Existing()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* window = dynamic_cast<W*>(widget); window && !window->closed_)
-                return window;
-        return nullptr;
-    }
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -131,10 +102,12 @@ private:
     void Layout();
     void CreateControls();
     void AlignCaptions();
-    const InstrumentGlobals::Variant& Routines() const;
+    GlobalsWindow(EditSession& session, const WindowLayout& layout, const InstrumentGlobals::Variant& routines);
+    const InstrumentGlobals::Variant& Routines() const { return routines_; }
 
     EditSession* session_;
     const WindowLayout& layout_;
+    const InstrumentGlobals::Variant& routines_;
     std::map<int64_t, GlbSText*> sText_;
     std::map<int64_t, GlbVS*> vs_;
     std::map<int64_t, GlbqSc*> qSc_;
@@ -144,28 +117,4 @@ private:
     QPushButton* pushButton1_ = nullptr;
     QPushButton* pushButton2_ = nullptr;
     bool closed_ = false;
-};
-
-// The Desktop's global settings window.
-class GlbDK : public GlobalsWindow {
-public:
-    static GlbDK* Of(EditSession& session); // the session's window, else a new one (creating it shows it)
-    static GlbDK* Existing();
-    static void ShowMe(EditSession& session);
-
-private:
-    friend class GlobalsWindow;
-    explicit GlbDK(EditSession& session);
-};
-
-// The Keyboard's global settings window.
-class GlbKB : public GlobalsWindow {
-public:
-    static GlbKB* Of(EditSession& session);
-    static GlbKB* Existing();
-    static void ShowMe(EditSession& session);
-
-private:
-    friend class GlobalsWindow;
-    explicit GlbKB(EditSession& session);
 };

@@ -129,7 +129,7 @@ protected:
         }
         void DumpRequest(int type, int, int) override { hits.push_back("Dump_Request " + std::to_string(type)); }
         void ReqDumpToWrite() override { hits.push_back("req_DUMP_toWRITE"); }
-        void ShowGlobal(int m) override { hits.push_back("Global " + std::to_string(m)); }
+        void ShowGlobal() override { hits.push_back("Global " + std::to_string(TestSession().Model())); }
         void ShowPiano() override { hits.push_back("Piano"); }
         void ShowGen(bool morpher) override { hits.push_back(morpher ? "Morpher" : "Genetics"); }
         void ShowSeqlib() override { hits.push_back("SeqTemplatesWindow"); }

@@ -93,7 +93,7 @@ protected:
         void AddSnapShot(std::shared_ptr<Program>) override { log.push_back("add snapshot"); }
         void ShowPiano() override { log.push_back("piano"); }
         void ShowMidiSetup() override { log.push_back("midi setup"); }
-        void ShowGlobal(int model) override { log.push_back("global " + std::to_string(model)); }
+        void ShowGlobal() override { log.push_back("global " + std::to_string(TestSession().Model())); }
         void DumpRequest(int type, int, int) override { log.push_back("request " + std::to_string(type)); }
         void SendEditProgram(std::shared_ptr<Program>, bool) override { log.push_back("send edit"); }
         void CopyAddEditProgram() override { log.push_back("copy"); }

@@ -21,7 +21,7 @@ public:
     void SendEditProgram(std::shared_ptr<Program>, bool) override {}
     void DumpRequest(int, int, int) override {}
     void ReqDumpToWrite() override {}
-    void ShowGlobal(int) override {}
+    void ShowGlobal() override {}
     void ShowPiano() override {}
     void ShowMidiSetup() override {}
     void ShowGen(bool) override {}

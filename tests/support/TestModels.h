@@ -16,6 +16,7 @@ public:
     int64_t GlobalNrpnLast() const override { return -1; }
     const Layout* Paths() const override { return nullptr; }
     const GlobalRoutines* Globals() const override { return nullptr; }
+    const InstrumentGlobals::WindowLayout* GlobalsWindow() const override { return nullptr; }
     const ParameterTable::ParamRow* ParameterRows() const override;
     const ParameterTable::ParamRow* PanelRows() const override;
     const ParameterTable::ParamRow* SequencerKnobs() const override { return nullptr; }

@@ -49,7 +49,7 @@
 #include "edit/EditorCommand.h"
 #include "edit/ParameterPaths.h"
 #include "edit/view/EditorWindow.h"
-#include "edit/view/X4GlobalsWindow.h"
+#include "edit/view/GlobalsWindow.h"
 #include "edit/view/MenuBarView.h"
 #include "generators/view/AddToWin.h"
 #include "generators/view/GenViewPanel.h"
@@ -768,7 +768,7 @@ const WindowCase Windows[] = {
     {"global-settings",
      [] {
          Menu("MIDIGlobalSettings");
-         return static_cast<QWidget*>(X4GlobalsWindow::Existing());
+         return static_cast<QWidget*>(GlobalsWindow::Existing());
      }},
     {"sequencer-functions",
      [] {
@@ -1032,7 +1032,7 @@ protected:
         delete AddToWin::Existing();
         delete GeneratorsWindow::Existing();
         delete MousePad::Existing();
-        delete X4GlobalsWindow::Existing();
+        delete GlobalsWindow::Existing();
         if (SeqFunView* f = SeqFunView::Existing())
             f->close();
         if (SeqEditView* e = SeqEditView::Existing())

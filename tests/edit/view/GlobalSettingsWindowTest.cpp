@@ -11,7 +11,8 @@
 #include "midi/InstrumentLink.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/GlobalsWindow.h"
-#include "edit/view/X4GlobalsWindow.h"
+#include "edit/view/GlobalsWindow.h"
+#include "support/TestModels.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MidiSetup.h"
 #include "midi/InstrumentSysex.h"
@@ -47,7 +48,7 @@ protected:
     }
     void TearDown() override
     {
-        if (X4GlobalsWindow* g = X4GlobalsWindow::Existing())
+        if (GlobalsWindow* g = GlobalsWindow::Existing())
             delete g;
         delete editor;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -74,7 +75,7 @@ protected:
                 {st, 38, uint8_t(value & 127)}};
     }
     // Opens the window from the editor window's tool bar, as a click on GLOBALS does.
-    X4GlobalsWindow* OpenFromToolBar()
+    GlobalsWindow* OpenFromToolBar()
     {
         if (!editor)
             editor = EditorWindow::Instance(TestSession());
@@ -82,7 +83,7 @@ protected:
         CommandButton* button = editor->TBar(6);
         EXPECT_EQ(button->Caption, "GLOBALS");
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 8));
-        X4GlobalsWindow* g = X4GlobalsWindow::Existing();
+        GlobalsWindow* g = GlobalsWindow::Existing();
         if (g) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(g));
         }
@@ -120,19 +121,29 @@ protected:
 TEST_F(GlobalWindow, StartUpWiresTheOpenersAndTheReceivedGlobals)
 {
     ASSERT_TRUE(EditorCommands::Connected(TestSession()));
-    // Each model byte opens its own model's window.
-    EditorCommands::Connected(TestSession())->ShowGlobal(0x27);
-    EXPECT_EQ(X4GlobalsWindow::Existing(), nullptr);
-    ASSERT_TRUE(GlbKB::Existing());
-    delete GlbKB::Existing();
-    EditorCommands::Connected(TestSession())->ShowGlobal(0x11);
-    EXPECT_EQ(GlbDK::Existing(), nullptr);
-    EXPECT_EQ(X4GlobalsWindow::Existing(), nullptr);
+    // The session's model's window opens, laid out as its model object gives it; a window
+    // of the model served before closes.
+    EditorCommands::Connected(TestSession())->ShowGlobal();
+    GlobalsWindow* a4 = GlobalsWindow::Existing();
+    ASSERT_TRUE(a4);
+    EXPECT_EQ(a4->size(), QSize(583, 427));
+    TestSession().SetModel(TestModels::Of(0x27));
+    EditorCommands::Connected(TestSession())->ShowGlobal();
+    GlobalsWindow* keyboard = GlobalsWindow::Existing();
+    ASSERT_TRUE(keyboard);
+    EXPECT_NE(keyboard, a4);
+    EXPECT_EQ(keyboard->size(), QSize(583, 396));
+    delete keyboard;
+    // A model without global settings opens none.
+    TestSession().SetModel(TestModels::Of(0x11));
+    EditorCommands::Connected(TestSession())->ShowGlobal();
+    EXPECT_EQ(GlobalsWindow::Existing(), nullptr);
+    TestSession().SetModel(TestModels::Of(0x29));
 }
 
 TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivation)
 {
-    X4GlobalsWindow* g = OpenFromToolBar();
+    GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(g->windowTitle(), "Global Settings");
@@ -152,16 +163,16 @@ TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivat
 
     // The menu item shows the same window.
     editor->MenuView()->action("MIDIGlobalSettings")->trigger();
-    EXPECT_EQ(X4GlobalsWindow::Existing(), g);
+    EXPECT_EQ(GlobalsWindow::Existing(), g);
 
     // OK closes it; the menu item then makes a new one.
     QTest::mouseClick(g->PushButton1(), Qt::LeftButton);
     EXPECT_EQ(RunState::Of(TestSession()).Win_Main, 0);
-    EXPECT_EQ(X4GlobalsWindow::Existing(), nullptr);
+    EXPECT_EQ(GlobalsWindow::Existing(), nullptr);
     QApplication::processEvents();
     sent();
     editor->MenuView()->action("MIDIGlobalSettings")->trigger();
-    X4GlobalsWindow* again = X4GlobalsWindow::Existing();
+    GlobalsWindow* again = GlobalsWindow::Existing();
     ASSERT_TRUE(again);
     ASSERT_TRUE(QTest::qWaitForWindowActive(again));
     EXPECT_EQ(Requests(sent()), 1u);
@@ -169,7 +180,7 @@ TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivat
 
 TEST_F(GlobalWindow, ControlsAreMadeAsLaidOut)
 {
-    X4GlobalsWindow* g = OpenFromToolBar();
+    GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
     EXPECT_EQ(g->SText(7)->text(), "MIDI Out Select: ");
     EXPECT_EQ(g->SText(19)->text(), "Pedal:");
@@ -202,7 +213,7 @@ TEST_F(GlobalWindow, ControlsAreMadeAsLaidOut)
 // beside it.
 TEST_F(GlobalWindow, MenusShowEveryRowWholeAndCaptionsStandLevelWithThem)
 {
-    X4GlobalsWindow* g = OpenFromToolBar();
+    GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
     EXPECT_EQ(g->QSc(13)->geometry(), QRect(407, 97, 169, 16)); // Damper Polarity, up to the margin
     EXPECT_EQ(g->QSc(2)->width(), 150);
@@ -225,7 +236,7 @@ TEST_F(GlobalWindow, MenusShowEveryRowWholeAndCaptionsStandLevelWithThem)
 // The instrument's dump fills the open window without sending anything back.
 TEST_F(GlobalWindow, ReceivedDumpFillsTheWindowAndTheSendingChannel)
 {
-    X4GlobalsWindow* g = OpenFromToolBar();
+    GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
     sent();
     //                    0  1    2   3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20
@@ -275,7 +286,7 @@ TEST_F(GlobalWindow, ReceivedDumpFillsTheWindowAndTheSendingChannel)
 
 TEST_F(GlobalWindow, UserChangesGoOutAsTheirNumbers)
 {
-    X4GlobalsWindow* g = OpenFromToolBar();
+    GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
     TestSession().SetChannel(1);
     sent();
@@ -322,9 +333,9 @@ TEST_F(GlobalWindow, UserChangesGoOutAsTheirNumbers)
 // and turns local control off.
 TEST_F(GlobalWindow, LocalControlWarningOkKeepsItOnCancelTurnsItOff)
 {
-    X4GlobalsWindow* g = OpenFromToolBar();
+    GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
-    GlbX4qSk* local = g->QSk(10);
+    GlbqSk* local = g->QSk(10);
     QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9)); // on: no question
     EXPECT_TRUE(local->isChecked());
     EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 389, 1));
@@ -370,7 +381,7 @@ TEST_F(GlobalWindow, LocalControlWarningOkKeepsItOnCancelTurnsItOff)
 // Changes the instrument reports show in the open window and are not sent back.
 TEST_F(GlobalWindow, ReceivedChangesShowInTheOpenWindow)
 {
-    X4GlobalsWindow* g = OpenFromToolBar();
+    GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
     sent();
     MIDI_IO::Of(TestSession());
@@ -397,7 +408,7 @@ TEST_F(GlobalWindow, ReceivedChangesShowInTheOpenWindow)
 // received channel reaches the global window and the session alone (no stale selector is set).
 TEST_F(GlobalWindow, ReceivedChannelAfterTheSetupWindowEnded)
 {
-    X4GlobalsWindow* g = OpenFromToolBar();
+    GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
     MIDI_IO::Of(TestSession());
     MIDI_IO::Destroy(TestSession());
@@ -417,7 +428,7 @@ namespace {
 // Keys typed into the window play the computer keyboard, as in the main window.
 TEST_F(GlobalWindow, TypedKeysGoToTheKeyboardPlayer)
 {
-    X4GlobalsWindow* g = OpenFromToolBar();
+    GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
     struct Player : NoOpWindowServices {
         std::vector<std::string> played;
@@ -436,7 +447,7 @@ TEST_F(GlobalWindow, TypedKeysGoToTheKeyboardPlayer)
 // it, nor its session's copy.
 TEST_F(GlobalWindow, TheOpenWindowShowsItsOwnSessionOnly)
 {
-    X4GlobalsWindow* g = OpenFromToolBar();
+    GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).X4Window, static_cast<InstrumentGlobals::X4Controls*>(g));
     EXPECT_EQ(g->VS(0)->value(), 0);

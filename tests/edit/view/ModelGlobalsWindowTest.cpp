@@ -43,8 +43,7 @@ protected:
     }
     void TearDown() override
     {
-        delete GlbDK::Existing();
-        delete GlbKB::Existing();
+        delete GlobalsWindow::Existing();
         delete editor;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MIDI_IO::Destroy(TestSession());
@@ -130,9 +129,8 @@ const Bytes RequestKB = {0xF0, 0x01, 0x27, 0x0E, 0xF7};
 TEST_F(ModelGlobals, DesktopWindowOpensFromTheEditorAsLaidOutAndAsksOnActivation)
 {
     Serve(0x25);
-    GlbDK* g = OpenFromToolBar<GlbDK>();
+    GlobalsWindow* g = OpenFromToolBar<GlobalsWindow>();
     ASSERT_TRUE(g);
-    EXPECT_EQ(GlbKB::Existing(), nullptr);
     EXPECT_EQ(g->windowTitle(), "Global Settings");
     EXPECT_EQ(g->size(), QSize(562, 290));
     EXPECT_EQ(g->minimumSize(), g->maximumSize());
@@ -161,20 +159,20 @@ TEST_F(ModelGlobals, DesktopWindowOpensFromTheEditorAsLaidOutAndAsksOnActivation
 
     // Return presses OK, which closes it; the menu item then makes a new one.
     QTest::keyClick(g, Qt::Key_Return);
-    EXPECT_EQ(GlbDK::Existing(), nullptr);
+    EXPECT_EQ(GlobalsWindow::Existing(), nullptr);
     EXPECT_EQ(RunState::Of(TestSession()).Win_Main, 0);
     QApplication::processEvents();
     sent();
     editor->MenuView()->action("MIDIGlobalSettings")->trigger();
-    ASSERT_TRUE(GlbDK::Existing());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(GlbDK::Existing()));
+    ASSERT_TRUE(GlobalsWindow::Existing());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(GlobalsWindow::Existing()));
     EXPECT_EQ(sent(), std::vector<Bytes>{RequestDK});
 }
 
 TEST_F(ModelGlobals, DesktopEditsGoOutAsTheirNumbersAndTheChannelMovesWithTheInstrument)
 {
     Serve(0x25);
-    GlbDK* g = OpenFromToolBar<GlbDK>();
+    GlobalsWindow* g = OpenFromToolBar<GlobalsWindow>();
     ASSERT_TRUE(g);
     TestSession().SetChannel(1);
     sent();
@@ -232,7 +230,7 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
 {
     Serve(0x25);
     InstrumentGlobals::Of(TestSession()).MAIN_PAR[20] = 7;
-    GlbDK* g = OpenFromToolBar<GlbDK>();
+    GlobalsWindow* g = OpenFromToolBar<GlobalsWindow>();
     ASSERT_TRUE(g);
     sent();
     MIDI_IO::Of(TestSession());
@@ -275,7 +273,7 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
     TestSession().ReceiveNrpn(386, 3);
     TestSession().ReceiveNrpn(384, 0);
     EXPECT_EQ(TestSession().Channel(), 15);
-    GlbDK* again = GlbDK::Of(TestSession());
+    GlobalsWindow* again = GlobalsWindow::Of(TestSession());
     EXPECT_EQ(again->QSc(2)->currentText(), "Channel 3");
     EXPECT_EQ(again->Qsp(0)->text(), "-12");
     EXPECT_EQ(TestSession().Channel(), 2);
@@ -288,7 +286,7 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
 TEST_F(ModelGlobals, KeyboardWindowOpensAsLaidOutAndAsksOnGetAndActivation)
 {
     Serve(0x27);
-    GlbKB* g = OpenFromToolBar<GlbKB>();
+    GlobalsWindow* g = OpenFromToolBar<GlobalsWindow>();
     ASSERT_TRUE(g);
     EXPECT_EQ(g->size(), QSize(583, 396));
     EXPECT_EQ(g->Controls().size(), 39u);
@@ -312,7 +310,7 @@ TEST_F(ModelGlobals, KeyboardWindowOpensAsLaidOutAndAsksOnGetAndActivation)
 TEST_F(ModelGlobals, KeyboardEditsGoOutAndAChannelChangeSurvivesReopening)
 {
     Serve(0x27);
-    GlbKB* g = OpenFromToolBar<GlbKB>();
+    GlobalsWindow* g = OpenFromToolBar<GlobalsWindow>();
     ASSERT_TRUE(g);
     sent();
     QTest::keyClick(g->QSc(9), Qt::Key_End);
@@ -335,7 +333,7 @@ TEST_F(ModelGlobals, KeyboardEditsGoOutAndAChannelChangeSurvivesReopening)
     // ...and the next window, showing the stored settings, keeps them together.
     g->close();
     QApplication::processEvents();
-    GlbKB* again = GlbKB::Of(TestSession());
+    GlobalsWindow* again = GlobalsWindow::Of(TestSession());
     EXPECT_EQ(again->QSc(2)->currentText(), "Channel 5");
     EXPECT_EQ(TestSession().Channel(), 4);
     delete again;
@@ -349,7 +347,7 @@ TEST_F(ModelGlobals, KeyboardEditsGoOutAndAChannelChangeSurvivesReopening)
 TEST_F(ModelGlobals, KeyboardLocalControlAsksBeforeItGoesOff)
 {
     Serve(0x27);
-    GlbKB* g = OpenFromToolBar<GlbKB>();
+    GlobalsWindow* g = OpenFromToolBar<GlobalsWindow>();
     ASSERT_TRUE(g);
     sent();
     GlbqSk* local = g->QSk(10);
@@ -375,7 +373,7 @@ TEST_F(ModelGlobals, KeyboardReceivedGlobalsShowOnlyWhileTheWindowIsOpen)
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[2], 5);
     EXPECT_EQ(TestSession().Channel(), 0);
 
-    GlbKB* g = OpenFromToolBar<GlbKB>();
+    GlobalsWindow* g = OpenFromToolBar<GlobalsWindow>();
     ASSERT_TRUE(g);
     EXPECT_EQ(TestSession().Channel(), 4);
     sent();
