@@ -5,32 +5,18 @@
 #include "model/Program_Hooks.h"
 #include "model/Program.h"
 #include "support/ProgramFixtures.h"
+#include "support/QuietSnapshotServices.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // Counts the beeps and the data handed on to the SysEx library reader; the rest does nothing.
-struct FakeSnapshotServices final : SnapshotServices {
+struct FakeSnapshotServices final : QuietSnapshotServices {
     int beeps = 0;
     int sysex = 0;
-    void AddRow(int) override {}
     void Beep() override { ++beeps; }
     void LoadLibrarySysexFile(const Bytes&) override { ++sysex; }
-    void SendEditProgram(std::shared_ptr<Program>, bool) override {}
-    void SetSilence() override {}
-    int SetCategory() override { return -1; }
-    int PopupMenu(const MenuItems&) override { return -1; }
-    void CopyAddProgramsFromSnap(const std::vector<std::shared_ptr<Program>>&) override {}
-    int CopyCount() override { return 0; }
-    std::string CopyRangeString(bool) override { return {}; }
-    std::vector<std::shared_ptr<Program>> CopyPrograms() override { return {}; }
-    void SetRename(std::shared_ptr<Program>, int, int, const std::string&) override {}
-    void FSave(int, const std::string&, int, const Bytes&) override {}
-    void FLoad(int, const std::string&, int, int) override {}
-    void ShowEditor() override {}
-    bool PlayNoteON(const std::string&) override { return false; }
-    std::shared_ptr<const QImage> SendPicture() override { return nullptr; }
 };
 
 class SnapshotFile : public ::testing::Test {

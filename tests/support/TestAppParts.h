@@ -1,6 +1,6 @@
 #pragma once
 #include "app/AppParts.h"
-#include "library/SnapshotServices.h"
+#include "support/QuietSnapshotServices.h"
 #include "model/DataFiles.h"
 #include "support/TestLibraryHooks.h"
 
@@ -24,23 +24,7 @@ public:
     TrafficLogView& TrafficLogWindow() override { return TestLogViews(); }
     Bytes templates;
 
-    struct NoSnapshotWindow final : SnapshotServices {
-        void AddRow(int) override {}
-        void Beep() override {}
+    struct NoSnapshotWindow final : QuietSnapshotServices {
         void LoadLibrarySysexFile(const Bytes& data) override { DataFiles::LoadLibrarySysexFile(data); }
-        void SendEditProgram(std::shared_ptr<Program>, bool) override {}
-        void SetSilence() override {}
-        int SetCategory() override { return -1; }
-        int PopupMenu(const MenuItems&) override { return -1; }
-        void CopyAddProgramsFromSnap(const std::vector<std::shared_ptr<Program>>&) override {}
-        int CopyCount() override { return 0; }
-        std::string CopyRangeString(bool) override { return {}; }
-        std::vector<std::shared_ptr<Program>> CopyPrograms() override { return {}; }
-        void SetRename(std::shared_ptr<Program>, int, int, const std::string&) override {}
-        void FSave(int, const std::string&, int, const Bytes&) override {}
-        void FLoad(int, const std::string&, int, int) override {}
-        void ShowEditor() override {}
-        bool PlayNoteON(const std::string&) override { return false; }
-        std::shared_ptr<const QImage> SendPicture() override { return nullptr; }
     } snapshots;
 };
