@@ -22,6 +22,8 @@ protected:
     }
     void TearDown() override
     {
+        // A test's own view is gone by now: the log closes to the program's.
+        TestLogViews().Reset();
         TestLink().CloseTrafficLog();
     }
 };
@@ -126,5 +128,7 @@ TEST_F(TrafficLogTest, TheLogEndsWithItsConnection)
     EXPECT_EQ(created, 2) << "the new connection's log shows a window of its own";
     ASSERT_NE(TestLink().ExistingTrafficLog(), nullptr);
     EXPECT_EQ(TestLink().ExistingTrafficLog()->DebStr, "REC (1) F8 \r\n");
+    TestLink().CloseTrafficLog();
+    EXPECT_EQ(closed, 2);
     StartValues::Debugon = false;
 }
