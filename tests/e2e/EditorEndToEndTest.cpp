@@ -106,9 +106,16 @@ const auto keysTo = KeysTo;
 
 QString MainWindowId(const QString& display)
 {
-    return run(display, "xdotool", {"search", "--sync", "--onlyvisible", "--name", MainTitle}, Long)
-        .split('\n', Qt::SkipEmptyParts)
-        .value(0);
+    // A --sync search ends with nothing when a window it reads goes away meanwhile (the
+    // splash closing as the main window comes): it asks again until the window is there.
+    QElapsedTimer waited;
+    waited.start();
+    QString id;
+    while (id.isEmpty() && waited.elapsed() < Long)
+        id = run(display, "xdotool", {"search", "--sync", "--onlyvisible", "--name", MainTitle}, Long)
+                 .split('\n', Qt::SkipEmptyParts)
+                 .value(0);
+    return id;
 }
 
 QImage Screenshot(const QString& display, const QString& id, const QString& path)
