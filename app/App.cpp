@@ -61,6 +61,7 @@ App::~App() = default;
 
 EditSession& App::NewSession()
 {
+    wiring_.reset();
     auto link = std::make_unique<InstrumentLink>(parts_.InputTargets(), parts_.MidiHost(), parts_.TrafficLogWindow());
     auto fresh = std::make_unique<EditSession>(*link, std::make_shared<RerezA4Model>());
     link->Attach(*fresh);
@@ -73,6 +74,12 @@ EditSession& App::NewSession()
     session_ = std::move(fresh);
     link_ = std::move(link);
     return *session_;
+}
+
+void App::KeepWiring(std::unique_ptr<AppWiring> wiring)
+{
+    wiring_.reset();
+    wiring_ = std::move(wiring);
 }
 
 bool App::EventUnhandledException(const std::exception*)

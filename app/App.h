@@ -1,4 +1,5 @@
 #pragma once
+#include "app/AppWiring.h"
 #include "app/DataFolderLock.h"
 #include "base/Bytes.h"
 #include "controls/DoubleClicks.h"
@@ -38,8 +39,12 @@ public:
     EditSession& Session() { return *session_; }
     // What the application was made with on the windows' side.
     AppParts& Parts() { return parts_; }
-    // A fresh connection and editing state in place of the old ones (each test starts on them).
+    // A fresh connection and editing state in place of the old ones (each test starts on them);
+    // the wiring kept for the old state goes first.
     EditSession& NewSession();
+    // Keeps what the windows' side made for the current editing state, in place of what it made
+    // before (which goes first, so nothing of it outlives the state it served).
+    void KeepWiring(std::unique_ptr<AppWiring> wiring);
 
     static constexpr int MajorVersion = 3, MinorVersion = 0, BugVersion = 3;
 
@@ -74,5 +79,7 @@ private:
     std::unique_ptr<MidiSettingsFile> midiSettingsFile_;
     std::unique_ptr<InstrumentLink> link_;
     std::unique_ptr<EditSession> session_;
+    // Declared after the session: it goes before it.
+    std::unique_ptr<AppWiring> wiring_;
     std::string PathPreferences() const;
 };

@@ -1,4 +1,5 @@
 #include "app/view/AppView.h"
+#include "app/view/EditorWiring.h"
 #include "model/StartValues.h"
 #include "app/view/AppLook.h"
 #include "app/view/ShippedAppParts.h"
@@ -27,23 +28,15 @@
 #include "app/view/Wire_Session.h"
 #include "model/EditSession.h"
 #include "app/view/WiringCheck.h"
-#include "app/view/Wire_EditorViews.h"
-#include "model/QuitAndSave.h"
-#include "model/TQ_FileTypes.h"
 #include "ui/view/QuestionBox.h"
 #include "app/view/Wire_Banks.h"
 #include "app/view/Wire_BankModule.h"
 #include "app/view/Wire_BankViewPanels.h"
 #include "app/view/Wire_BankWindow.h"
 #include "app/view/Wire_BankPanels.h"
-#include "model/QuitAndSave.h"
-#include "model/TQ_FileTypes.h"
-#include "ui/view/QuestionBox.h"
 #include "app/view/Wire_Library.h"
 #include "app/view/Wire_Sequencer.h"
 #include "app/view/Wire_Piano.h"
-#include "model/QuitAndSave.h"
-#include "model/TQ_FileTypes.h"
 #include "app/view/Wire_SmallDialogs.h"
 #include "app/view/Wire_Snapshots.h"
 #include "app/view/Wire_Phantom.h"
@@ -93,133 +86,11 @@ bool ZorApplication::notify(QObject* receiver, QEvent* event)
 }
 
 namespace AppView {
-QString FilterFor(const TQ_FileType* type)
-{
-    if (!type)
-        return {};
-    return QString::fromStdString(type->FilterText());
-}
-
-namespace {
-// What the program model asks of the user.
-class UserQuestions final : public Program_Hooks::Questions {
-public:
-    App* app = nullptr;
-    void ShowMessage(const std::string& text) override { StartupMessages::Add(text); }
-    bool AskYesNo(const std::string& text) override
-    {
-        return QMessageBox::question(StartupMessages::Parent(), QString(), QString::fromStdString(text),
-                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-            == QMessageBox::Yes;
-    }
-    void SetStatusLine(const std::string& text) override { EditorWindow::SetStatusLine(text); }
-    void ShowOSUpdate() override { OSUpdateDialog::ShowModal(app->Session(), OpenUpdateFile(*app)); }
-};
-
-// The file dialog (where the toolkit draws its own) wide enough for the longest file type and
-// a file's whole size, kind and date beside its name.
-void FitFileDialog(QFileDialog& dialog)
-{
-    constexpr int Width = 900, Height = 560;
-    dialog.resize(std::max(dialog.width(), Width), std::max(dialog.height(), Height));
-    // Its grip would stand over the corner of the button beside it; the window resizes by its frame.
-    dialog.setSizeGripEnabled(false);
-    if (auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
-        QHeaderView* columns = files->header();
-        columns->setStretchLastSection(false);
-        columns->setSectionResizeMode(0, QHeaderView::Stretch);
-        for (int c = 1; c < columns->count(); ++c)
-            columns->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    }
-}
-
-// Message boxes, the modal question window and the file dialogs.
-void WireMessages(App& app)
-{
-    static UserQuestions questions;
-    questions.app = &app;
-    Program_Hooks::Install<Program_Hooks::Questions>(&questions);
-    FileH::DialogHook = [](bool save, const std::string& title, const TQ_FileType* filter,
-                           const std::string& name) -> std::optional<std::string> {
-        QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title), QString::fromStdString(name),
-                           FilterFor(filter));
-        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        FitFileDialog(dialog);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() || dialog.selectedFiles().first().isEmpty())
-            return std::nullopt;
-        return dialog.selectedFiles().first().toStdString();
-    };
-}
-
-// The drawn controls: the knob film, the sequencer steps' painter and the value menus (the
-// parameter controls' views are made with their session by the panels that draw them).
-// The controls are built during start-up, so this comes before anything makes a panel.
-void WireControls()
-{
-    ValueMenuPopup::Install();
-}
-
-// The MIDI setup window.
-void WireMidi(App& app)
-{
-    MIDI_IOWindow::Install(app.Session());
-}
-
-// The editor's commands and menus: the program model, the files and the instrument.
-void WireEditorCommands(App& app)
-{
-    Wire_EditorCommands(app);
-}
-
-// The main editor window, its sequencer panel, its pop-ups and the note picker.
-void WireWindows(EditSession& session)
-{
-    // The track pop-up outlives a session: its panel works on the one wired now.
-    if (TrackPopupWindow::Exists())
-        if (auto* sq = dynamic_cast<SeqPanel*>(TrackPopupWindow::Instance(session)->Panel()))
-            sq->SetSession(session);
-    EditorWindow::MakeSQ = [](EditSession& session, QWidget* parent) {
-        auto* view = new SeqPanelView(session, parent);
-        SeqPanel* sq = &view->SQ();
-        EditorWindow::SequencerSlot slot;
-        slot.widget = view;
-        slot.panel = sq;
-        slot.ScaleMe = [sq](float f) { sq->ScaleMe(f); };
-        slot.CloseMe = [sq] { sq->CloseMe(); };
-        slot.SelectPenMode = [sq](int x, int y) { sq->SelectPenMode(x, y); };
-        return slot;
-    };
-    // The windows and pop-ups as the engine reaches them, the status line and the drawn
-    // buttons' commands.
-    WireEditorViews(session);
-    EditorWindow::RegisterHooks(session);
-}
-}
-
-// The one place that connects the editor: each hook is set once, here, in this order.
-// Subsystems built later add one Wire_<Subsystem>() line below the windows they need.
-// WiringCheck (app/view/WiringCheck) lists every settable connection; the end of the wiring
-// checks that none is left empty.
 void InstallHooks(App& app)
 {
-    EditSession& session = app.Session();
-    WireSession(session);
-    WireMessages(app);
-    WireControls();
-    WireMidi(app);
-    WireEditorCommands(app);
-    WireWindows(session);
-    WireSequencer(session);
-    Wire_Piano::WirePiano(session);
-    WireSmallDialogs(app);
-    WireSnapshots(app);
-    WireBanks(session);
-    WirePhantom(app);
-    WireLibrary(app);
-    WireXyPad(session);
-    WireBankModule(session);
-    WireBankWindow(app);
+    // What was made for an earlier state goes before anything is made for this one.
+    app.KeepWiring(nullptr);
+    app.KeepWiring(std::make_unique<EditorWiring>(app));
     WiringCheck::Verify(app);
 }
 

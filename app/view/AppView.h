@@ -6,7 +6,6 @@
 #include <functional>
 
 class App;
-struct TQ_FileType;
 
 // The application on the widget side: an event handler's error goes to OnUnhandledException
 // (the start-up points it at App::EventUnhandledException) and the run goes on.
@@ -25,6 +24,4 @@ void InstallHooks(App& app);
 QWidget* Start(App& app);
 // Start-up, then the event loop. The program takes no command-line arguments.
 int Run(int argc, char** argv);
-// Dialog filter text made from a file type ("Virir Program (*.m_p *.syx)").
-QString FilterFor(const TQ_FileType* type);
 }

@@ -1,0 +1,13 @@
+#pragma once
+#include "app/AppWiring.h"
+
+class App;
+
+// The composition root of the windows' side: made for the application's current editing state,
+// it makes, in order, what each part is handed and connects the editor. Each area's objects are
+// its members, so they live exactly as long as the state they serve.
+class EditorWiring final : public AppWiring {
+public:
+    explicit EditorWiring(App& app);
+    ~EditorWiring() override;
+};
