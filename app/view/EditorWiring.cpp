@@ -3,9 +3,7 @@
 #include "app/FileCommands.h"
 #include "app/FileH.h"
 #include "app/view/StartupMessages.h"
-#include "app/view/Wire_BankModule.h"
-#include "app/view/Wire_BankWindow.h"
-#include "app/view/Wire_Banks.h"
+#include "app/view/BankWiring.h"
 #include "app/view/Wire_EditorCommands.h"
 #include "app/view/Wire_EditorViews.h"
 #include "app/view/Wire_Library.h"
@@ -154,12 +152,10 @@ EditorWiring::EditorWiring(App& app)
     Wire_Piano::WirePiano(session);
     WireSmallDialogs(app);
     WireSnapshots(app);
-    WireBanks(session);
+    banks_ = std::make_unique<BankWiring>(app);
     WirePhantom(app);
     WireLibrary(app);
     WireXyPad(session);
-    WireBankModule(session);
-    WireBankWindow(app);
 }
 
 EditorWiring::~EditorWiring() = default;

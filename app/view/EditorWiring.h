@@ -1,7 +1,9 @@
 #pragma once
 #include "app/AppWiring.h"
+#include <memory>
 
 class App;
+class BankWiring;
 
 // The composition root of the windows' side: made for the application's current editing state,
 // it makes, in order, what each part is handed and connects the editor. Each area's objects are
@@ -10,4 +12,7 @@ class EditorWiring final : public AppWiring {
 public:
     explicit EditorWiring(App& app);
     ~EditorWiring() override;
+
+private:
+    std::unique_ptr<BankWiring> banks_;
 };

@@ -12,19 +12,21 @@
 
 namespace {
 constexpr const char* redrawTimerName = "bankListsRedraw";
-
+constexpr const char* exchangeTimerName = "bankListsExchange";
 }
 
-// The bank lists' exchange timer: one shot, 500 ms; a new exchange starts it again.
-QTimer& BankExchangeTimer()
+// The session's exchange timer: one shot, 500 ms; a new exchange starts it again. Its end
+// clears the mark in that session.
+QTimer& BankExchangeTimer(EditSession& session)
 {
-    static QTimer* t = [] {
-        auto* timer = new QTimer();
-        timer->setSingleShot(true);
-        timer->setInterval(500);
-        return timer;
-    }();
-    return *t;
+    if (auto* timer = session.findChild<QTimer*>(exchangeTimerName, Qt::FindDirectChildrenOnly))
+        return *timer;
+    auto* timer = new QTimer(&session);
+    timer->setObjectName(exchangeTimerName);
+    timer->setSingleShot(true);
+    timer->setInterval(500);
+    QObject::connect(timer, &QTimer::timeout, &session, [&session] { BankLists::Of(session).EXCH_ENA = false; });
+    return *timer;
 }
 
 namespace {
@@ -32,31 +34,31 @@ namespace {
 // The bank window's views and the library, editor and write window behind the bank lists.
 class BankModuleLinks final : public BankModuleServices {
 public:
-    // The session of the wiring run that last connected these links.
-    EditSession* session = nullptr;
-    void TimerExStart() override { BankExchangeTimer().start(); }
+    BankModuleLinks(EditSession& session, BankWindowPanels& panels) : session(session), panels(panels) {}
+    EditSession& session;
+    BankWindowPanels& panels;
+    void TimerExStart() override { BankExchangeTimer(session).start(); }
     void RefreshAll() override
     {
-        BankWindow* w = session ? BankWindow::ExistingFor(*session) : nullptr;
+        BankWindow* w = BankWindow::ExistingFor(session);
         if (auto* c = w ? dynamic_cast<BankViewPanel*>(w->Banks()) : nullptr; c && c->BankHolder())
             c->BankHolder()->RefreshAll();
     }
     void PrgGridRefreshMe() override
     {
-        if (BankWindow::Existing() && !(session && BankWindow::ExistingFor(*session)))
+        if (BankWindow::Existing() && !BankWindow::ExistingFor(session))
             return; // the window of an earlier session
-        if (BankWindowPanels* p = session ? BankWindow::Panels(*session) : nullptr)
-            p->LibrarianPrgGridRefreshMe();
+        panels.LibrarianPrgGridRefreshMe();
     }
     void UpdateCaptions() override
     {
-        if (BankWindow* w = session ? BankWindow::ExistingFor(*session) : nullptr)
+        if (BankWindow* w = BankWindow::ExistingFor(session))
             w->UpdateCaptions();
     }
-    void ProgramListMenu(int code, int bank, int slot) override { EditorCommands::ProgramListMenu(*session, code, bank, slot); }
+    void ProgramListMenu(int code, int bank, int slot) override { EditorCommands::ProgramListMenu(session, code, bank, slot); }
     std::string CopyRangeString(bool all) override
     {
-        return RunLibrary::Of(*session).PLIB ? RunLibrary::Of(*session).PLIB->Copy_RangeString(all) : std::string();
+        return RunLibrary::Of(session).PLIB ? RunLibrary::Of(session).PLIB->Copy_RangeString(all) : std::string();
     }
     void WriteDialogSetCategory(int category) override
     {
@@ -83,15 +85,10 @@ void WireBankModule(EditSession& session)
             redraw->start();
     });
 
-    // The end of an exchange's mark clears it in the session wired last; the connection goes
-    // with that session.
-    QTimer& exchange = BankExchangeTimer();
-    QObject::disconnect(&exchange, &QTimer::timeout, nullptr, nullptr);
-    QObject::connect(&exchange, &QTimer::timeout, &session, [&session] { BankLists::Of(session).EXCH_ENA = false; });
+    BankExchangeTimer(session);
+}
 
-    static BankModuleLinks links;
-
-    links.session = &session;
-    BankLists::Connect(session, links);
-    // The write window's category label opens the bank category menu.
+std::unique_ptr<BankModuleServices> MakeBankModuleLinks(EditSession& session, BankWindowPanels& panels)
+{
+    return std::make_unique<BankModuleLinks>(session, panels);
 }

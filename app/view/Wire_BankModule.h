@@ -1,12 +1,19 @@
 #pragma once
+#include <memory>
 
+class BankModuleServices;
+class BankWindowPanels;
 class EditSession;
+class QTimer;
 
 // Connects the bank memory's program exchange (the program grids' row gestures and the
 // bank lists' row menu), the bank refresh and the bank lists' pop-up menus to the services
 // they use. The bank window's own lists are connected where that window is wired.
 void WireBankModule(EditSession& session);
 
-class QTimer;
-// The bank lists' exchange timer (one shot, 500 ms): an exchange marks its slots until it ends.
-QTimer& BankExchangeTimer();
+// What the bank lists of session are made with: the bank window's panels and views, the
+// library, the editor and the write window.
+std::unique_ptr<BankModuleServices> MakeBankModuleLinks(EditSession& session, BankWindowPanels& panels);
+
+// The bank lists' exchange timer of session (one shot, 500 ms): an exchange marks its slots until it ends.
+QTimer& BankExchangeTimer(EditSession& session);

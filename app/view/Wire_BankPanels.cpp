@@ -34,12 +34,12 @@ int dropToBanks(EditSession& session, const std::string& text, int bank)
 // the end of an exchange and the category view.
 class BankViewLinksImpl final : public BankViewLinks {
 public:
-    // The session of the bank view last made with these links.
-    EditSession* session = nullptr;
+    explicit BankViewLinksImpl(EditSession& session) : session(session) {}
+    EditSession& session;
 
     bool DragRowPrg(const std::vector<int>& selected, std::string& text, int bank, int row) override
     {
-        ProgramDrag* d = Additions_Module::Of(*session).DRAG_P.get();
+        ProgramDrag* d = Additions_Module::Of(session).DRAG_P.get();
         if (!d || !d->DragRowPrg(std::vector<int64_t>(selected.begin(), selected.end()), text, bank, row))
             return false;
         text = DragText::Prx;
@@ -47,34 +47,29 @@ public:
     }
     void SourceB(int bank, int row) override
     {
-        if (ProgramDrag* d = Additions_Module::Of(*session).DRAG_P.get())
+        if (ProgramDrag* d = Additions_Module::Of(session).DRAG_P.get())
             d->SourceB(bank, row);
     }
-    int drop_toBanks(const std::string& text, int bank) override { return dropToBanks(*session, text, bank); }
+    int drop_toBanks(const std::string& text, int bank) override { return dropToBanks(session, text, bank); }
     bool IsDragText(const std::string& text) override { return isDragText(text); }
     std::vector<std::string> DragPicture() override
     {
-        ProgramDrag* d = Additions_Module::Of(*session).DRAG_P.get();
+        ProgramDrag* d = Additions_Module::Of(session).DRAG_P.get();
         return d ? d->PictureLines() : std::vector<std::string>{};
     }
     void ProgBankMenu(const std::string& name, int bank, int program) override
     {
-        BankLists::ProgBankMenu(*session, name, bank, program);
+        BankLists::ProgBankMenu(session, name, bank, program);
     }
     void PopCatMenu(const std::string& kind, int bank, int program) override
     {
-        BankLists::PopCatMenu(*session, kind, bank, program);
+        BankLists::PopCatMenu(session, kind, bank, program);
     }
-    void TimerExAction() override { BankLists::Of(*session).EXCH_ENA = false; }
-    QWidget* MakeCatBank(QWidget* parent) override { return new CategoryBankPanel(*session, parent); }
+    void TimerExAction() override { BankLists::Of(session).EXCH_ENA = false; }
+    QWidget* MakeCatBank(QWidget* parent) override { return new CategoryBankPanel(session, parent); }
 };
 }
 
 namespace Wire_BankPanelsLinks {
-BankViewLinks& BankView(EditSession& session)
-{
-    static BankViewLinksImpl links;
-    links.session = &session;
-    return links;
-}
+std::unique_ptr<BankViewLinks> MakeBankView(EditSession& session) { return std::make_unique<BankViewLinksImpl>(session); }
 }

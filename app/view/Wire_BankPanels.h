@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 class BankViewLinks;
 class EditSession;
 
@@ -6,5 +8,5 @@ class EditSession;
 // behind the bank lists, which drag texts the lists take, their menus and the category view.
 namespace Wire_BankPanelsLinks {
 // What the bank view (BankViewPanel and its bank lists) of session is made with.
-BankViewLinks& BankView(EditSession& session);
+std::unique_ptr<BankViewLinks> MakeBankView(EditSession& session);
 }

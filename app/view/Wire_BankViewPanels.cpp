@@ -11,6 +11,8 @@
 #include "banks/view/ProgramSearchWindow.h"
 #include "banks/view/ToolBar_Container.h"
 #include "banks/view/WriteSpoolWindow.h"
+#include "library/view/LibraryList.h"
+#include "library/view/LibraryPanel.h"
 #include "model/EditorViews.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/OnLineIndicator.h"
@@ -31,6 +33,16 @@ BankLista_pGrid* bankList(int bank)
     if (!p || !p->BankHolder() || bank < 0 || bank > 3)
         return nullptr;
     return p->BankHolder()->PGrid(bank);
+}
+
+// The row height the list view mode has just set, on the librarian panel's two lists.
+void LibrarianChangeView(EditSession& session)
+{
+    if (LibraryPanel* w = LibraryPanel::Instance()) {
+        w->PrgGrid()->SetDefaultRowHeight(BankWriteCommands::Of(session).RowsHeight);
+        w->LibGrid()->SetDefaultRowHeight(BankWriteCommands::Of(session).RowsHeight);
+        w->DISPLAY_CATS();
+    }
 }
 }
 using Wire_BankViewPanelsLinks::bankList;
@@ -54,8 +66,8 @@ void ShowSearch(EditSession& session)
 // The tool bar's clicks: the bank and category views, the search window, back to the editor.
 class ToolBarLinksImpl final : public ToolBarLinks {
 public:
-    // The session of the tool bar last made with these links.
-    EditSession* session = nullptr;
+    explicit ToolBarLinksImpl(EditSession& session) : session(session) {}
+    EditSession& session;
 
     void ShowBank() override
     {
@@ -67,23 +79,18 @@ public:
         if (BankViewPanel* c = Prx())
             c->ShowCatlist();
     }
-    void ShowProgSearch() override { ShowSearch(*session); }
+    void ShowProgSearch() override { ShowSearch(session); }
     void ShowEditX() override
     {
         if (auto* w = EditorViews::Required().Editor())
             w->ShowAndActivate();
     }
-    QWidget* MakeOnLine(QWidget* parent) override { return new OnLineIndicator(*session, parent); }
+    QWidget* MakeOnLine(QWidget* parent) override { return new OnLineIndicator(session, parent); }
 };
 }
 
 namespace Wire_BankViewPanelsLinks {
-ToolBarLinks& ToolBar(EditSession& session)
-{
-    static ToolBarLinksImpl links;
-    links.session = &session;
-    return links;
-}
+std::unique_ptr<ToolBarLinks> MakeToolBar(EditSession& session) { return std::make_unique<ToolBarLinksImpl>(session); }
 }
 
 namespace {
@@ -91,9 +98,9 @@ namespace {
 // The write spool's window and the row height of the bank window's lists.
 class BankWriteLinks final : public BankWriteViews {
 public:
-    // The session of the commands last handed these links.
-    EditSession* session = nullptr;
-    void RunSpool(const std::function<void(WriteSpool&)>& fill) override { WriteSpoolWindow::Run(*session, fill); }
+    explicit BankWriteLinks(EditSession& session) : session(session) {}
+    EditSession& session;
+    void RunSpool(const std::function<void(WriteSpool&)>& fill) override { WriteSpoolWindow::Run(session, fill); }
     void ApplyListViewMode(int mode) override
     {
         for (int i = 0; i <= 3; ++i)
@@ -101,18 +108,12 @@ public:
                 g->ChangeView(mode);
         if (CategoryBankPanel* c = CatView(); c && c->PrCat())
             c->PrCat()->ChangeView(mode);
-        if (BankWindowPanels* p = BankWindow::Panels(*session))
-            p->LibrarianPrgGridChangeView(mode);
+        Wire_BankViewPanelsLinks::LibrarianChangeView(session);
     }
 };
 
 }
 
 namespace Wire_BankViewPanelsLinks {
-BankWriteViews& WriteViews(EditSession& session)
-{
-    static BankWriteLinks links;
-    links.session = &session;
-    return links;
-}
+std::unique_ptr<BankWriteViews> MakeWriteViews(EditSession& session) { return std::make_unique<BankWriteLinks>(session); }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 
 class EditSession;
 class BankLista_pGrid;
@@ -10,10 +11,12 @@ class ToolBarLinks;
 // the commands reach them.
 namespace Wire_BankViewPanelsLinks {
 // What the bank window's tool bar of session is made with.
-ToolBarLinks& ToolBar(EditSession& session);
+std::unique_ptr<ToolBarLinks> MakeToolBar(EditSession& session);
 // The write spool's window and the lists' row height, as the write commands of session reach them.
-BankWriteViews& WriteViews(EditSession& session);
+std::unique_ptr<BankWriteViews> MakeWriteViews(EditSession& session);
 // The bank window's bank view, and its list of bank 0..3; null while the window has none.
 BankViewPanel* Prx();
 BankLista_pGrid* bankList(int bank);
+// The librarian panel's lists take the row height of the list view mode session has just set.
+void LibrarianChangeView(EditSession& session);
 }

@@ -54,7 +54,8 @@
 #include <map>
 
 namespace {
-std::array<QPointer<MenuBarView>, 3> barViews;
+// The object name of a bank-window view's menu bar view.
+QString BarName(int view) { return QStringLiteral("BankMenuBar%1").arg(view); }
 
 // The handlers of one bar, kept as long as the window that shows it.
 class BarHandlers : public QObject {
@@ -72,39 +73,102 @@ BankWindow* Win() { return BankWindow::Existing(); }
 
 using Wire_BankViewPanelsLinks::Prx;
 
-LibraryPanel::PrgGridOps& LibrarianGrid(EditSession& session);
+// The copy buffer goes through the bank write spool, which writes the slots one by one.
+void PasteToBank(EditSession& session, int bank, int first)
+{
+    if (Lib(session))
+        Lib(session)->copy_PasteToBank(session, bank, first);
+}
+
+// The bank program list's copy and paste share the library's copy buffer; a paste goes
+// through the write spool as the bank window's Paste does. Its menu and rename dialog.
+class BankListServices final : public LibrarianBankList::Hooks {
+public:
+    BankListServices(EditSession& session, BankWriteViews& writeViews) : session(session), writeViews(writeViews) {}
+    EditSession& session;
+    BankWriteViews& writeViews;
+    void CopyClear() override
+    {
+        if (Lib(session))
+            Lib(session)->COPY_COUNT = 0;
+    }
+    void CopyAdd(const Program& p) override
+    {
+        if (Lib(session))
+            Lib(session)->CopyAddOneProgram(p, false);
+    }
+    int CopyCount() override { return Lib(session) ? int(Lib(session)->COPY_COUNT) : 0; }
+    std::string CopyRangeString() override { return Lib(session) ? Lib(session)->Copy_RangeString(true) : std::string(); }
+    void CopyPasteToBank(int bank, int first) override { PasteToBank(session, bank, first); }
+    void Rename(std::shared_ptr<Program> program, int bank, int slot) override
+    {
+        RenameWindow::SetRename(session, RenameTargets(session), std::move(program), bank, slot, "BN");
+    }
+    int PopMenu(const std::vector<std::string>& items, int x, int y) override { return BankWriteCommands::PopMenu(items, x, y); }
+    BankWriteViews& WriteViews() override { return writeViews; }
+};
+
+// The librarian panel's bank list is the bank window's program list, made with the services above.
+class LibrarianGridOps final : public LibraryPanel::PrgGridOps {
+public:
+    LibrarianGridOps(EditSession& session, BankWriteViews& writeViews) : session(session), services_(session, writeViews) {}
+    EditSession& session;
+    Listbox* Make(QWidget* parent, std::function<bool()> isAUTO, std::function<int()> left, std::function<int()> top) override
+    {
+        auto* list = new LibrarianBankList(session, services_, parent);
+        list->isAUTO = std::move(isAUTO);
+        list->getParentLeft = std::move(left);
+        list->getParentTop = std::move(top);
+        return list;
+    }
+    void SetListIndex(Listbox* list, int row) override
+    {
+        if (auto* p = dynamic_cast<LibrarianBankList*>(list))
+            p->set_ListIndex(row);
+    }
+
+private:
+    BankListServices services_;
+};
 
 // The bank window's panels: the librarian view (the current bank beside the library), the
 // Phantom panel, the tool bar and the bank view, with the calls the window makes into them.
 class BankWindowPanelsImpl final : public BankWindowPanels {
 public:
-    // The application and the session of the wiring run that last connected the panels.
-    App* app = nullptr;
-    EditSession* session = nullptr;
+    BankWindowPanelsImpl(App& app, ToolBarLinks& toolBar, BankViewLinks& bankView, BankWriteViews& writeViews)
+        : app(app), session(app.Session()), grid(session, writeViews), toolBar(toolBar), bankView(bankView)
+    {
+    }
+    App& app;
+    EditSession& session;
+    // The librarian panel's bank list is made with the copy buffer and menus these hold.
+    LibrarianGridOps grid;
+    ToolBarLinks& toolBar;
+    BankViewLinks& bankView;
 
     QWidget* Librarian(QWidget* parent) override
     {
-        auto* w = new LibraryPanel(*session, LibraryPanelOps(*app), LibrarianGrid(*session), parent);
+        auto* w = new LibraryPanel(session, LibraryPanelOps(app), grid, parent);
         w->DISPLAY_CATS();
         return w;
     }
     // The Phantom panel takes the place the view gives it; its program list follows the height.
     QWidget* Phantom(QWidget* parent) override
     {
-        if (!FileH::Of(app->Session()).PhC)
+        if (!FileH::Of(app.Session()).PhC)
             return nullptr;
-        auto* panel = new PhantomPanel(*FileH::Of(app->Session()).PhC, parent);
+        auto* panel = new PhantomPanel(*FileH::Of(app.Session()).PhC, parent);
         panel->setMinimumSize(0, 0);
         panel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         return panel;
     }
     QWidget* ToolBarC(QWidget* parent) override
     {
-        return new ToolBar_Container(Wire_BankViewPanelsLinks::ToolBar(*session), parent);
+        return new ToolBar_Container(toolBar, parent);
     }
     QWidget* Banks(QWidget* parent) override
     {
-        return new BankViewPanel(*session, Wire_BankPanelsLinks::BankView(*session), parent);
+        return new BankViewPanel(session, bankView, parent);
     }
 
     void BanksResizeMe() override
@@ -159,14 +223,7 @@ public:
             w->DISPLAY_BANK();
     }
     // The row height the list view mode has just set.
-    void LibrarianPrgGridChangeView(int) override
-    {
-        if (LibraryPanel* w = Libw()) {
-            w->PrgGrid()->SetDefaultRowHeight(BankWriteCommands::Of(*session).RowsHeight);
-            w->LibGrid()->SetDefaultRowHeight(BankWriteCommands::Of(*session).RowsHeight);
-            w->DISPLAY_CATS();
-        }
-    }
+    void LibrarianPrgGridChangeView(int) override { Wire_BankViewPanelsLinks::LibrarianChangeView(session); }
     void LibrarianBankNoSetValue(int bank, bool on) override
     {
         if (LibraryPanel* w = Libw(); w && on)
@@ -191,7 +248,7 @@ public:
                                     : view == 1 ? static_cast<const MenuBarModel&>(Menu_Lib::Table())
                                                 : static_cast<const MenuBarModel&>(Menu_Phantom::Table());
         auto* bar = new MenuBarView(model, holder->Handlers, window);
-        barViews[size_t(view)] = bar;
+        bar->setObjectName(BarName(view));
         return bar->Bar();
     }
     bool PlayNoteON(const std::string& key) override
@@ -200,20 +257,6 @@ public:
     }
 };
 
-BankWindowPanelsImpl& panels()
-{
-    static BankWindowPanelsImpl p;
-    return p;
-}
-
-void ShowView(EditSession& session, void (BankWindow::*view)())
-{
-    BankWindow* w = BankWindow::Of(session);
-    (w->*view)();
-    if (view == &BankWindow::ShowBank)
-        panels().BanksShowBanklist();
-    w->ShowWindow();
-}
 
 void showSearch(EditSession& session)
 {
@@ -245,20 +288,14 @@ const std::map<std::string, PhantomOp>& PhantomOps()
     return ops;
 }
 
-// The copy buffer goes through the bank write spool, which writes the slots one by one.
-void PasteToBank(EditSession& session, int bank, int first)
-{
-    if (Lib(session))
-        Lib(session)->copy_PasteToBank(session, bank, first);
-}
-
 // What the bank window's menu commands reach: the window, the librarian panel, the library,
 // the Phantom collection, the other windows and the files.
 class BankWindowServicesImpl final : public BankWindowServices {
 public:
-    // The application and the session of the wiring run that last connected the services.
-    App* app = nullptr;
-    EditSession* session = nullptr;
+    BankWindowServicesImpl(App& app, BankWriteViews& writeViews) : app(app), session(app.Session()), writeViews(writeViews) {}
+    App& app;
+    EditSession& session;
+    BankWriteViews& writeViews;
 
     // ---- the window itself ----
     int ViewType() override { return Win() ? Win()->ViewType() : 0; }
@@ -271,7 +308,7 @@ public:
     {
         if (Win())
             Win()->hide();
-        EditorWindow* e = EditorWindow::Instance(*session);
+        EditorWindow* e = EditorWindow::Instance(session);
         e->show();
         e->raise();
         e->activateWindow();
@@ -280,14 +317,14 @@ public:
     // library category its own category byte names.
     void CopyFromTopToLib() override
     {
-        if (!Lib(*session))
+        if (!Lib(session))
             return;
         for (int64_t i = 0; i < GeneratorResults::TopKidsCount && i <= GeneratorResults::TopKidsBound; ++i) {
             const auto& kid = GeneratorResults::TopKids[size_t(i)];
             if (!kid || !kid->Data || kid->Data->size() != size_t(Program::Size))
                 continue;
             const int category = kid->Cat();
-            ProgLib_Commands::FunAddProgram(*Lib(*session), *kid->Data,
+            ProgLib_Commands::FunAddProgram(*Lib(session), *kid->Data,
                                               category >= 0 && category < ProgramLibrary::CatCount ? category : 0);
         }
     }
@@ -320,46 +357,46 @@ public:
     }
     void LibrarianLibGridFunCopyProgramsFromLib() override
     {
-        if (Lib(*session) && Libw())
-            ProgLib_Commands::FunCopyProgramsFromLib(*Lib(*session), Libw()->LibGrid()->SelectedRows());
+        if (Lib(session) && Libw())
+            ProgLib_Commands::FunCopyProgramsFromLib(*Lib(session), Libw()->LibGrid()->SelectedRows());
     }
     void LibrarianLibGridFunAddFromCopyToLib() override
     {
-        if (Lib(*session))
-            ProgLib_Commands::FunAddFromCopyToLib(*Lib(*session), Lib(*session)->Current_Cat);
+        if (Lib(session))
+            ProgLib_Commands::FunAddFromCopyToLib(*Lib(session), Lib(session)->Current_Cat);
     }
     void LibrarianLibGridFunDeleteSelected() override
     {
-        if (!Lib(*session) || !Libw())
+        if (!Lib(session) || !Libw())
             return;
         const auto rows = Libw()->LibGrid()->SelectedRows();
         if (!rows.empty())
-            ProgLib_Commands::FunDeleteRows(*Lib(*session), rows);
+            ProgLib_Commands::FunDeleteRows(*Lib(session), rows);
     }
     void LibrarianLibGridFunDeleteCurrentCat() override
     {
-        if (Lib(*session))
-            ProgLib_Commands::FunDeleteCurrentCat(*Lib(*session));
+        if (Lib(session))
+            ProgLib_Commands::FunDeleteCurrentCat(*Lib(session));
     }
     void LibrarianLibGridRenameItem() override
     {
-        if (Lib(*session) && Libw() && Libw()->LibGrid()->ListIndex() >= 0)
-            LibraryPanelOps(*app).RenameItem(int(Lib(*session)->Current_Cat), Libw()->LibGrid()->ListIndex());
+        if (Lib(session) && Libw() && Libw()->LibGrid()->ListIndex() >= 0)
+            LibraryPanelOps(app).RenameItem(int(Lib(session)->Current_Cat), Libw()->LibGrid()->ListIndex());
     }
     void LibrarianLibGridFunNewLibrary() override
     {
-        if (Lib(*session))
-            ProgLib_Commands::FunNewLibrary(*Lib(*session));
+        if (Lib(session))
+            ProgLib_Commands::FunNewLibrary(*Lib(session));
     }
     void LibrarianLibGridLoadLibraryPrgImportAs() override
     {
-        if (Lib(*session))
-            ProgLib_Commands::LoadLibraryPrgImportAs(*Lib(*session));
+        if (Lib(session))
+            ProgLib_Commands::LoadLibraryPrgImportAs(*Lib(session));
     }
     void LibrarianLibGridFunAddBankToLib() override
     {
-        if (Lib(*session))
-            ProgLib_Commands::FunAddBankToLib(*session, *Lib(*session), ProgramReceive::Of(*session).Cur_SBn);
+        if (Lib(session))
+            ProgLib_Commands::FunAddBankToLib(session, *Lib(session), ProgramReceive::Of(session).Cur_SBn);
     }
     int LibrarianLibGridListIndex() override { return Libw() ? Libw()->LibGrid()->ListIndex() : -1; }
     bool LibrarianLibGridNotAsserted(int row) override
@@ -369,49 +406,49 @@ public:
     }
     void LibrarianLibGridSend(int row) override
     {
-        if (Lib(*session) && row >= 0)
-            Lib(*session)->SendItem(*session, row, Lib(*session)->Current_Cat);
+        if (Lib(session) && row >= 0)
+            Lib(session)->SendItem(session, row, Lib(session)->Current_Cat);
     }
     void PlibCopyAddOneProgram(std::shared_ptr<Program> program) override
     {
-        if (Lib(*session) && program)
-            Lib(*session)->CopyAddOneProgram(*program, false);
+        if (Lib(session) && program)
+            Lib(session)->CopyAddOneProgram(*program, false);
     }
-    void PlibCopyPasteToBank(int bank, int first) override { PasteToBank(*session, bank, first); }
+    void PlibCopyPasteToBank(int bank, int first) override { PasteToBank(session, bank, first); }
     void PlibFileSaveLibraryAs() override
     {
-        if (Lib(*session))
-            Lib(*session)->FileSaveLibraryAs("");
+        if (Lib(session))
+            Lib(session)->FileSaveLibraryAs("");
     }
 
     // ---- the Phantom collection ----
     void PhC(const std::string& operation, int bank) override
     {
         auto it = PhantomOps().find(operation);
-        if (FileH::Of(app->Session()).PhC && it != PhantomOps().end())
-            it->second(*FileH::Of(app->Session()).PhC, bank);
+        if (FileH::Of(app.Session()).PhC && it != PhantomOps().end())
+            it->second(*FileH::Of(app.Session()).PhC, bank);
     }
 
     // ---- other windows and services ----
     void SetRename(std::shared_ptr<Program> program, int bank, int slot, const std::string& mode) override
     {
-        if (EditorCommandTargets* t = EditorCommands::Connected(*session))
+        if (EditorCommandTargets* t = EditorCommands::Connected(session))
             t->SetRename(std::move(program), bank, slot, mode);
     }
-    void ShowSearch() override { showSearch(*session); }
+    void ShowSearch() override { showSearch(session); }
     void ShowGen(bool morpher) override
     {
-        if (EditorCommandTargets* t = EditorCommands::Connected(*session))
+        if (EditorCommandTargets* t = EditorCommands::Connected(session))
             t->ShowGen(morpher);
     }
     void ShowVPiano() override
     {
-        if (EditorCommandTargets* t = EditorCommands::Connected(*session))
+        if (EditorCommandTargets* t = EditorCommands::Connected(session))
             t->ShowPiano();
     }
     void ShowMousePad() override
     {
-        if (EditorCommandTargets* t = EditorCommands::Connected(*session))
+        if (EditorCommandTargets* t = EditorCommands::Connected(session))
             t->ShowMousePad();
     }
     void ShowAbout() override
@@ -427,126 +464,89 @@ public:
     void OSUPDATER() override { Program_Hooks::User().ShowOSUpdate(); }
     void ShowMidiSetup() override
     {
-        if (EditorCommandTargets* t = EditorCommands::Connected(*session))
+        if (EditorCommandTargets* t = EditorCommands::Connected(session))
             t->ShowMidiSetup();
     }
     void ShowGlobal() override
     {
-        if (EditorCommandTargets* t = EditorCommands::Connected(*session))
+        if (EditorCommandTargets* t = EditorCommands::Connected(session))
             t->ShowGlobal();
     }
-    void EditorsListMenu(const std::string& name) override { EditorCommands::EditorsListMenu(*session, name); }
-    void FLoad(int kind, int bank) override { FileCommands::FLoad(*app, kind, "", bank, 0); }
-    void FSave(int kind, int bank) override { FileCommands::FSave(*app, kind, "", bank, {}); }
+    void EditorsListMenu(const std::string& name) override { EditorCommands::EditorsListMenu(session, name); }
+    void FLoad(int kind, int bank) override { FileCommands::FLoad(app, kind, "", bank, 0); }
+    void FSave(int kind, int bank) override { FileCommands::FSave(app, kind, "", bank, {}); }
     bool SaveBankAsked(int bank) override
     {
-        Bytes bytes = DataFiles::SaveProgramBank(*session, bank);
+        Bytes bytes = DataFiles::SaveProgramBank(session, bank);
         if (bytes.empty())
             return false;
-        FileCommands::Of(*session).FILEMANData = std::make_shared<Bytes>(std::move(bytes));
-        return FileCommands::SetFileDial(*app, FileCommands::KindBank, 2, "Bank U" + std::to_string(bank + 1));
+        FileCommands::Of(session).FILEMANData = std::make_shared<Bytes>(std::move(bytes));
+        return FileCommands::SetFileDial(app, FileCommands::KindBank, 2, "Bank U" + std::to_string(bank + 1));
     }
     // The same Yes/No/Cancel box as the library's.
-    int AskYesNoCancel(const std::string& text) override { return app->Parts().LibraryServices().AskYesNoCancel(text); }
-    BankWriteViews& WriteViews() override { return Wire_BankViewPanelsLinks::WriteViews(*session); }
+    int AskYesNoCancel(const std::string& text) override { return app.Parts().LibraryServices().AskYesNoCancel(text); }
+    BankWriteViews& WriteViews() override { return writeViews; }
 };
 }
 
 namespace {
-// The bank program list's copy and paste share the library's copy buffer; a paste goes
-// through the write spool as the bank window's Paste does. Its menu and rename dialog.
-class BankListServices final : public LibrarianBankList::Hooks {
-public:
-    EditSession* session = nullptr;
-    void CopyClear() override
-    {
-        if (Lib(*session))
-            Lib(*session)->COPY_COUNT = 0;
-    }
-    void CopyAdd(const Program& p) override
-    {
-        if (Lib(*session))
-            Lib(*session)->CopyAddOneProgram(p, false);
-    }
-    int CopyCount() override { return Lib(*session) ? int(Lib(*session)->COPY_COUNT) : 0; }
-    std::string CopyRangeString() override { return Lib(*session) ? Lib(*session)->Copy_RangeString(true) : std::string(); }
-    void CopyPasteToBank(int bank, int first) override { PasteToBank(*session, bank, first); }
-    void Rename(std::shared_ptr<Program> program, int bank, int slot) override
-    {
-        RenameWindow::SetRename(*session, RenameTargets(*session), std::move(program), bank, slot, "BN");
-    }
-    int PopMenu(const std::vector<std::string>& items, int x, int y) override { return BankWriteCommands::PopMenu(items, x, y); }
-    BankWriteViews& WriteViews() override { return Wire_BankViewPanelsLinks::WriteViews(*session); }
-};
-
-// The librarian panel's bank list is the bank window's program list, made with the services above.
-class LibrarianGridOps final : public LibraryPanel::PrgGridOps {
-public:
-    explicit LibrarianGridOps(BankListServices& services) : services_(services) {}
-    EditSession* session = nullptr;
-    Listbox* Make(QWidget* parent, std::function<bool()> isAUTO, std::function<int()> left, std::function<int()> top) override
-    {
-        auto* list = new LibrarianBankList(*session, services_, parent);
-        list->isAUTO = std::move(isAUTO);
-        list->getParentLeft = std::move(left);
-        list->getParentTop = std::move(top);
-        return list;
-    }
-    void SetListIndex(Listbox* list, int row) override
-    {
-        if (auto* p = dynamic_cast<LibrarianBankList*>(list))
-            p->set_ListIndex(row);
-    }
-
-private:
-    BankListServices& services_;
-};
-
-// What the librarian panel of session makes its bank list with.
-LibraryPanel::PrgGridOps& LibrarianGrid(EditSession& session)
-{
-    static BankListServices services;
-    static LibrarianGridOps grid(services);
-    services.session = &session;
-    grid.session = &session;
-    return grid;
-}
-
 // Every route into the bank window switches its view first, then shows it; the receive
 // window comes up in front.
 class BankRoutes final : public BankSelection::Hooks {
 public:
-    EditSession* session = nullptr;
+    BankRoutes(EditSession& session, BankWindowPanels& panels, BankWindowServices& services)
+        : session(session), panels(panels), services(services)
+    {
+    }
+    EditSession& session;
+    BankWindowPanels& panels;
+    BankWindowServices& services;
     void ShowReceive() override
     {
-        BankReceiveWindow* w = BankReceiveWindow::Of(*session);
+        BankReceiveWindow* w = BankReceiveWindow::Of(session);
         w->show();
         w->raise();
         w->activateWindow();
     }
-    void P08ShowBanks() override { ShowView(*session, &BankWindow::ShowBank); }
-    void P08ShowLib() override { ShowView(*session, &BankWindow::ShowLib); }
-    void P08ShowPhan() override { ShowView(*session, &BankWindow::ShowPhan); }
+    void P08ShowBanks() override { ShowView(&BankWindow::ShowBank); }
+    void P08ShowLib() override { ShowView(&BankWindow::ShowLib); }
+    void P08ShowPhan() override { ShowView(&BankWindow::ShowPhan); }
     bool BankWindowExists(EditSession& s) override { return BankWindow::ExistingFor(s) != nullptr; }
+
+private:
+    void ShowView(void (BankWindow::*view)())
+    {
+        BankWindow* w = BankWindow::Of(session, panels, services);
+        (w->*view)();
+        if (view == &BankWindow::ShowBank)
+            panels.BanksShowBanklist();
+        w->ShowWindow();
+    }
 };
 }
 
 namespace Wire_BankWindowView {
-MenuBarView* MenuBar(int view) { return view >= 0 && view < 3 ? barViews[size_t(view)].data() : nullptr; }
-BankWindowPanels& Panels() { return panels(); }
+MenuBarView* MenuBar(int view)
+{
+    if (BankWindow* w = BankWindow::Existing())
+        for (QObject* child : w->children())
+            if (child->objectName() == BarName(view))
+                return dynamic_cast<MenuBarView*>(child);
+    return nullptr;
 }
 
-void WireBankWindow(App& app)
+std::unique_ptr<BankWindowPanels> MakePanels(App& app, ToolBarLinks& toolBar, BankViewLinks& bankView, BankWriteViews& writeViews)
 {
-    EditSession& session = app.Session();
-    static BankWindowServicesImpl services;
-    services.app = &app;
-    services.session = &session;
-    panels().app = &app;
-    panels().session = &session;
-    BankWindow::Connect(session, panels(), services);
+    return std::make_unique<BankWindowPanelsImpl>(app, toolBar, bankView, writeViews);
+}
 
-    static BankRoutes routes;
-    routes.session = &session;
-    BankSelection::Connect(&routes);
+std::unique_ptr<BankWindowServices> MakeServices(App& app, BankWriteViews& writeViews)
+{
+    return std::make_unique<BankWindowServicesImpl>(app, writeViews);
+}
+
+std::unique_ptr<BankSelection::Hooks> MakeRoutes(EditSession& session, BankWindowPanels& panels, BankWindowServices& services)
+{
+    return std::make_unique<BankRoutes>(session, panels, services);
+}
 }

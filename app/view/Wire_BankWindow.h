@@ -1,17 +1,28 @@
 #pragma once
+#include <memory>
 
 class App;
+class BankViewLinks;
 class BankWindowPanels;
+class BankWindowServices;
+class BankWriteViews;
+class EditSession;
 class MenuBarView;
+class ToolBarLinks;
+namespace BankSelection {
+class Hooks;
+}
 
-// Connects the bank window: its panels, its three menu bars with the commands behind them, and
-// the routes that open it in a view (the editor's BANKS button, F2, F3, F4).
-void WireBankWindow(App& app);
-
+// The bank window: its panels, its three menu bars with the commands behind them, and the
+// routes that make it and open it in a view (the editor's BANKS button, F2, F3, F4).
 namespace Wire_BankWindowView {
-// The menu bar view of a bank-window view (0 bank, 1 librarian, 2 Phantom); null until the
-// window has first shown that view.
+// The menu bar view of a bank-window view (0 bank, 1 librarian, 2 Phantom) of the open bank
+// window; null until the window has first shown that view.
 MenuBarView* MenuBar(int view);
-// The panels the bank window is made with.
-BankWindowPanels& Panels();
+// The panels the bank window of app's session is made with.
+std::unique_ptr<BankWindowPanels> MakePanels(App& app, ToolBarLinks& toolBar, BankViewLinks& bankView, BankWriteViews& writeViews);
+// What the bank window's menu commands reach.
+std::unique_ptr<BankWindowServices> MakeServices(App& app, BankWriteViews& writeViews);
+// The routes into the bank window of session; they make it with panels and services.
+std::unique_ptr<BankSelection::Hooks> MakeRoutes(EditSession& session, BankWindowPanels& panels, BankWindowServices& services);
 }

@@ -5,7 +5,6 @@
 #include "banks/view/WriteDialog.h"
 #include "model/Program_Hooks.h"
 #include "app/view/Wire_BankViewPanels.h"
-#include "app/view/Wire_BankWindow.h"
 #include "app/view/Wire_Phantom.h"
 #include "banks/view/BankWindowPanels.h"
 #include "banks/view/BankLista_pGrid.h"
@@ -16,23 +15,24 @@ namespace {
 // The bank window and its transfer windows, as the program model reaches them.
 class Windows final : public Program_Hooks::BankWindows {
 public:
-    EditSession* session = nullptr;
+    Windows(EditSession& session, BankWindowPanels& panels) : session(session), panels(panels) {}
+    EditSession& session;
+    BankWindowPanels& panels;
 
     // The selected program's row in every list of the bank window; the others lose theirs.
     void SelectInBankWindow(int bank, int program) override
     {
-        for (int i = 0; i <= ProgramReceive::BankCount(*session); ++i)
+        for (int i = 0; i <= ProgramReceive::BankCount(session); ++i)
             if (BankLista_pGrid* g = Wire_BankViewPanelsLinks::bankList(i))
                 g->SetListindex(i == bank ? program : -1);
-        if (bank == ProgramReceive::Of(*session).Cur_SBn)
-            Wire_BankWindowView::Panels().LibrarianPrgGridSetListIndex(program);
+        if (bank == ProgramReceive::Of(session).Cur_SBn)
+            panels.LibrarianPrgGridSetListIndex(program);
     }
     void ShowCurrentBank(int) override
     {
-        if (BankWindow* w = BankWindow::ExistingFor(*session)) {
+        if (BankWindow* w = BankWindow::ExistingFor(session)) {
             w->UpdateCaptions();
-            if (BankWindowPanels* p = BankWindow::Panels(*session))
-                p->LibrarianPrgGridRefreshMe();
+            panels.LibrarianPrgGridRefreshMe();
         }
     }
     // The receive is driven from the program-dump handler while the window is open; without
@@ -58,19 +58,17 @@ public:
     }
     void ShowTransmit(int bank) override
     {
-        BankTransmitWindow* w = BankTransmitWindow::Of(*session);
+        BankTransmitWindow* w = BankTransmitWindow::Of(session);
         w->Transmit.ShowMe(bank);
         w->show();
         w->raise();
     }
-    void ShowWriteWindow() override { WriteDialog::ShowIt(*session, PhantomWriteStore(*session)); }
+    void ShowWriteWindow() override { WriteDialog::ShowIt(session, PhantomWriteStore(session)); }
 };
 
 }
 
-void WireBanks(EditSession& session)
+std::unique_ptr<Program_Hooks::BankWindows> MakeBankWindows(EditSession& session, BankWindowPanels& panels)
 {
-    static Windows windows;
-    windows.session = &session;
-    Program_Hooks::Install<Program_Hooks::BankWindows>(&windows);
+    return std::make_unique<Windows>(session, panels);
 }

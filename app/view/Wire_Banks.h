@@ -1,7 +1,12 @@
 #pragma once
+#include <memory>
 
+class BankWindowPanels;
 class EditSession;
+namespace Program_Hooks {
+class BankWindows;
+}
 
-// Installs the bank window, its receive and transmit windows and the write dialog as the
-// program model reaches them (Program_Hooks::BankWindows).
-void WireBanks(EditSession& session);
+// The bank window, its receive and transmit windows and the write dialog as the program
+// model of session reaches them (Program_Hooks::BankWindows), made with the bank window's panels.
+std::unique_ptr<Program_Hooks::BankWindows> MakeBankWindows(EditSession& session, BankWindowPanels& panels);

@@ -137,9 +137,8 @@ public:
     // The on-line mark of the bank window's tool bar, only while the window is open.
     void RepaintBankOnLine() override
     {
-        if (BankWindow::ExistingFor(*session))
-            if (BankWindowPanels* p = BankWindow::Panels(*session))
-                p->ToolBarCSetOnLine(OnLineState::Of(*session).ON_LINE);
+        if (BankWindow* w = BankWindow::ExistingFor(*session))
+            w->Panels().ToolBarCSetOnLine(OnLineState::Of(*session).ON_LINE);
     }
     bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session, key, &KeyStatusPopup::ShowStat); }
     bool QuitApp() override { return app->QuitApp(); }

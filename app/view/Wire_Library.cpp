@@ -4,6 +4,7 @@
 #include "model/EditSession.h"
 #include "banks/BankLists.h"
 #include "banks/BankWriteCommands.h"
+#include "banks/BankWriteViews.h"
 
 #include "app/App.h"
 #include "app/FileH.h"
@@ -77,7 +78,7 @@ public:
             copy.push_back(std::make_shared<Program>());
             copy.back()->CopyFrom(p);
         }
-        BankWriteCommands::ExePasteToProgramBank(Wire_BankViewPanelsLinks::WriteViews(session), bank, first, last, line1, line2, copy);
+        BankWriteCommands::ExePasteToProgramBank(*Wire_BankViewPanelsLinks::MakeWriteViews(session), bank, first, last, line1, line2, copy);
     }
 };
 

@@ -4,7 +4,6 @@
 #include "banks/BankWriteCommands.h"
 #include "banks/WritePhantomStore.h"
 #include "banks/view/LibrarianBankList.h"
-#include "banks/view/BankWindow.h"
 #include "controls/ZeltCommand.h"
 #include "edit/EditorWindowActions.h"
 #include "model/EditorViews.h"
@@ -77,7 +76,7 @@ std::vector<Slot> MakeSlots(App& app)
         HOOK(Program_Hooks::Installed<Program_Hooks::BankWindows>()),
         // Program exchange, bank refresh and the bank lists' pop-up menus.
         HOOK(BankLists::Services(app.Session())),
-        HOOK(BankSelection::Connected()), HOOK(BankWindow::Panels(app.Session())), HOOK(BankWindow::Services(app.Session())),
+        HOOK(BankSelection::Connected()),
         // Program library.
         HOOK(Program_Hooks::Installed<Program_Hooks::LibrarySink>()),
         // Phantom banks.

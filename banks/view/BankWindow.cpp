@@ -2,7 +2,6 @@
 #include <QtWidgets/QApplication>
 #include "model/EditSession.h"
 #include "controls/view/OpenWindow.h"
-#include "model/SessionConnection.h"
 #include "model/SessionWindow.h"
 #include "banks/BankWindowCommands.h"
 #include "model/QuitAndSave.h"
@@ -30,27 +29,15 @@ QWidget* Placeholder(QWidget* w, QWidget* parent, const char* name)
 }
 }
 
-void BankWindow::Connect(EditSession& session, BankWindowPanels& panels, BankWindowServices& s)
-{
-    SessionConnection<BankWindowPanels>::Of(session) = &panels;
-    SessionConnection<BankWindowServices>::Of(session) = &s;
-}
-BankWindowPanels* BankWindow::Panels(EditSession& session) { return SessionConnection<BankWindowPanels>::Of(session); }
-BankWindowServices* BankWindow::Services(EditSession& session) { return SessionConnection<BankWindowServices>::Of(session); }
-
 BankWindow* BankWindow::Existing() { return OpenWindow<BankWindow>(); }
 
 BankWindow* BankWindow::ExistingFor(EditSession& session) { return SessionWindow<BankWindow>::Of(session).data(); }
 
-BankWindow* BankWindow::Of(EditSession& session)
+BankWindow* BankWindow::Of(EditSession& session, BankWindowPanels& panels, BankWindowServices& services)
 {
     QPointer<BankWindow>& window = SessionWindow<BankWindow>::Of(session);
     if (!window) {
-        BankWindowPanels* panels = Panels(session);
-        BankWindowServices* services = Services(session);
-        if (!panels || !services)
-            qFatal("The bank window was asked for before its panels and services were connected");
-        window = new BankWindow(session, *panels, *services);
+        window = new BankWindow(session, panels, services);
         // Visible from creation, like every first use of the window.
         window->show();
     }

@@ -16,17 +16,16 @@ class QVBoxLayout;
 // One for the session; closing it hides it, quitting closes it.
 class BankWindow : public QWidget {
 public:
-    // The one window of the session, created (and shown) on first use; it goes with the session.
-    static BankWindow* Of(EditSession& session);
+    // The one window of the session, made (and shown) on first use with the panels and what
+    // the menu commands reach outside this folder, which it keeps for its life; it goes with
+    // the session.
+    static BankWindow* Of(EditSession& session, BankWindowPanels& panels, BankWindowServices& services);
     // The window when it exists, else null; never creates it.
     static BankWindow* Existing();
     // The session's window if it is made; never creates it.
     static BankWindow* ExistingFor(EditSession& session);
-    // The panels and what the menu commands reach outside this folder; app/ connects them to
-    // the session before its window is first built, and the window keeps them for its life.
-    static void Connect(EditSession& session, BankWindowPanels& panels, BankWindowServices& services);
-    static BankWindowPanels* Panels(EditSession& session);
-    static BankWindowServices* Services(EditSession& session);
+    // The panels it was made with.
+    BankWindowPanels& Panels() const { return panels_; }
 
     // The panels and the content area they stand in (window coordinates of the layout).
     QWidget* Librarian() const { return librarian_; }

@@ -3,30 +3,24 @@
 #include "model/GeneratorResults.h"
 #include "controls/ToolBarButton.h"
 #include "controls/view/ToolBarButtonView.h"
+#include "controls/view/OpenWindow.h"
+#include "model/SessionWindow.h"
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 
-namespace {
-QPointer<ProgramSearchWindow>& Instance()
-{
-    static QPointer<ProgramSearchWindow> p;
-    return p;
-}
-}
-
-ProgramSearchWindow* ProgramSearchWindow::Existing() { return Instance().data(); }
+ProgramSearchWindow* ProgramSearchWindow::Existing() { return OpenWindow<ProgramSearchWindow>(); }
 
 ProgramSearchWindow* ProgramSearchWindow::ProgramSearchWindow_(EditSession& session)
 {
-    if (ProgramSearchWindow* w = Instance().data()) {
-        if (&w->session_ == &session)
-            return w;
-        delete w;
-    }
+    QPointer<ProgramSearchWindow>& window = SessionWindow<ProgramSearchWindow>::Of(session);
+    if (window)
+        return window.data();
+    // One search window on screen: one left by another session goes.
+    delete Existing();
     auto* w = new ProgramSearchWindow(session);
-    Instance() = w;
+    window = w;
     w->show();
     w->EventOpen();
     return w;

@@ -4,6 +4,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "banks/BankLists.h"
+#include "midi/BankSelection.h"
 #include "banks/view/BankGridExchange.h"
 #include "banks/view/BankWindow.h"
 #include "banks/view/WriteDialog.h"
@@ -134,7 +135,7 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
     EXPECT_EQ(link.sim.Received[0][5], 3);
     // The exchange marks its slots for 500 ms: its one-shot timer runs. The test is the clock
     // from here on, so a busy machine cannot end the mark before the checks.
-    QTimer& exchange = BankExchangeTimer();
+    QTimer& exchange = BankExchangeTimer(TestSession());
     EXPECT_TRUE(BankLists::Of(TestSession()).EXCH_ENA);
     EXPECT_TRUE(exchange.isActive());
     EXPECT_TRUE(exchange.isSingleShot());
@@ -178,7 +179,8 @@ TEST_F(BankModuleWiring, WriteWindowCategoryMenuOffersTwentySix)
 // that read). Benchmarks and tests make one session after another.
 TEST_F(BankModuleWiring, ABankWindowGoesWithItsSessionAndTheNextSessionGetsItsOwn)
 {
-    QPointer<BankWindow> old = BankWindow::Of(TestSession());
+    BankSelection::P08ShowBanks();
+    QPointer<BankWindow> old = BankWindow::ExistingFor(TestSession());
     ASSERT_NE(old, nullptr);
     old->hide();
     EditSession& next = TestApp().NewSession();
@@ -190,7 +192,8 @@ TEST_F(BankModuleWiring, ABankWindowGoesWithItsSessionAndTheNextSessionGetsItsOw
     next.SetSlot(0, 0, std::make_shared<Program>()); // announces the slot: the lists redraw
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    BankWindow* fresh = BankWindow::Of(next);
+    BankSelection::P08ShowBanks();
+    BankWindow* fresh = BankWindow::ExistingFor(next);
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(BankWindow::ExistingFor(next), fresh);
 }

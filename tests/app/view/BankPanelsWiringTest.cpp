@@ -35,6 +35,8 @@ namespace {
 class BankPanelsWiring : public ::testing::Test {
 protected:
     std::unique_ptr<SimLoopback> link;
+    // What the shipped bank view is made with, kept as long as the panel.
+    std::unique_ptr<BankViewLinks> links;
     std::unique_ptr<UserBanksPanel> panel;
     std::vector<std::string> asked;
 
@@ -57,7 +59,8 @@ protected:
             asked.push_back(q);
             return true;
         };
-        panel = std::make_unique<UserBanksPanel>(TestSession(), Wire_BankPanelsLinks::BankView(TestSession()));
+        links = Wire_BankPanelsLinks::MakeBankView(TestSession());
+        panel = std::make_unique<UserBanksPanel>(TestSession(), *links);
         panel->resize(976, 500);
         panel->show();
         link->sim.Received.clear();
@@ -65,6 +68,7 @@ protected:
     void TearDown() override
     {
         panel.reset();
+        links.reset();
         link.reset();
     }
 
@@ -182,7 +186,8 @@ TEST_F(BankPanelsWiring, TextThatIsNoneOfTheSystemsDragTextsIsRefused)
 TEST_F(BankPanelsWiring, ToolBarShowsTheOnLineIndicatorAndEditGoesBackToTheEditor)
 {
     QWidget window;
-    auto* bar = new ToolBar_Container(Wire_BankViewPanelsLinks::ToolBar(TestSession()), &window);
+    const auto links = Wire_BankViewPanelsLinks::MakeToolBar(TestSession());
+    auto* bar = new ToolBar_Container(*links, &window);
     window.show();
     EXPECT_NE(qobject_cast<OnLineIndicator*>(bar->StatOnLine()), nullptr);
     EditorWindow* editor = EditorWindow::Instance(TestSession());

@@ -11,6 +11,10 @@
 #include "app/view/AppView.h"
 #include "app/view/Wire_BankWindow.h"
 #include "app/view/Wire_BankViewPanels.h"
+#include "app/view/Wire_BankPanels.h"
+#include "banks/BankWriteViews.h"
+#include "banks/view/BankViewLinks.h"
+#include "banks/view/ToolBarLinks.h"
 #include "midi/BankSelection.h"
 #include "midi/RunLibrary.h"
 #include "banks/BankWriteCommands.h"
@@ -233,7 +237,13 @@ TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
 
 TEST_F(BankWindowWiring, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
 {
-    BankWindow* w = BankWindow::Of(TestSession());
+    // Made as the routes make it, with the shipped panels and services.
+    const auto writeViews = Wire_BankViewPanelsLinks::MakeWriteViews(TestSession());
+    const auto toolBar = Wire_BankViewPanelsLinks::MakeToolBar(TestSession());
+    const auto bankView = Wire_BankPanelsLinks::MakeBankView(TestSession());
+    const auto panels = Wire_BankWindowView::MakePanels(TestApp(), *toolBar, *bankView, *writeViews);
+    const auto services = Wire_BankWindowView::MakeServices(TestApp(), *writeViews);
+    std::unique_ptr<BankWindow> w(BankWindow::Of(TestSession(), *panels, *services));
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->ViewType(), 0);
     EXPECT_EQ(RectOf(w->Banks()), QRect(0, 22, 1280, 718));
@@ -382,11 +392,12 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     EXPECT_EQ(prx->BankHolder()->PGrid(0)->ListIndex(), -1);
 
     // The list view mode reaches the bank lists.
-    BankWriteCommands::ChangeListViewMode(TestSession(), Wire_BankViewPanelsLinks::WriteViews(TestSession()), 1);
+    const auto views = Wire_BankViewPanelsLinks::MakeWriteViews(TestSession());
+    BankWriteCommands::ChangeListViewMode(TestSession(), *views, 1);
     EXPECT_EQ(prx->BankHolder()->PGrid(1)->DefaultRowHeight(), 20);
     ASSERT_TRUE(dynamic_cast<LibraryPanel*>(w->Librarian()));
     EXPECT_EQ(dynamic_cast<LibraryPanel*>(w->Librarian())->PrgGrid()->DefaultRowHeight(), 20);
-    BankWriteCommands::ChangeListViewMode(TestSession(), Wire_BankViewPanelsLinks::WriteViews(TestSession()), 0);
+    BankWriteCommands::ChangeListViewMode(TestSession(), *views, 0);
     EXPECT_EQ(prx->BankHolder()->PGrid(1)->DefaultRowHeight(), 48);
 
     // CATEGORY puts the category view at the bank view's left edge.

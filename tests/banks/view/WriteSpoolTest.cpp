@@ -4,6 +4,7 @@
 #include "app/view/AppView.h"
 #include "app/view/Wire_BankViewPanels.h"
 #include "banks/BankWriteCommands.h"
+#include "banks/BankWriteViews.h"
 #include "banks/WriteSpool.h"
 #include "banks/view/WriteSpoolWindow.h"
 #include "base/ModuleState.h"
@@ -34,12 +35,15 @@ protected:
     std::unique_ptr<SimLoopback> link;
     std::vector<std::shared_ptr<Program>> copy;
     std::vector<Bytes> before;
+    // The write commands' views as the shipped editor makes them.
+    std::unique_ptr<BankWriteViews> views;
 
     void SetUp() override
     {
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
         link = std::make_unique<SimLoopback>();
+        views = Wire_BankViewPanelsLinks::MakeWriteViews(TestSession());
         for (int p = 0; p < 128; ++p)
             TestSession().SetSlot(1, p, program(unsigned(500 + p), "Old " + std::to_string(p)));
         for (int p = 0; p < 128; ++p)
@@ -76,7 +80,7 @@ protected:
     }
     void Paste()
     {
-        BankWriteCommands::ExePasteToProgramBank(Wire_BankViewPanelsLinks::WriteViews(TestSession()), ProgramReceive::Of(TestSession()).Cur_SBn, 9, 11, "Write/Replace Programs: ", "B: 010  . . . B: 012 in the Bank?", copy);
+        BankWriteCommands::ExePasteToProgramBank(*views, ProgramReceive::Of(TestSession()).Cur_SBn, 9, 11, "Write/Replace Programs: ", "B: 010  . . . B: 012 in the Bank?", copy);
     }
 };
 }
@@ -185,7 +189,7 @@ TEST_F(WriteSpoolRun, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWe
     link->sim.Received.clear();
     copy = {program(40, "Unsent")};
     WhenOpen([](WriteSpoolWindow& w) { QTest::mouseClick(w.PushCAN, Qt::LeftButton); });
-    BankWriteCommands::ExePasteToProgramBank(Wire_BankViewPanelsLinks::WriteViews(TestSession()), ProgramReceive::Of(TestSession()).Cur_SBn, 20, 20, "Write/Replace Program: ", "B: 021 Old 20 in the Bank?", copy);
+    BankWriteCommands::ExePasteToProgramBank(*views, ProgramReceive::Of(TestSession()).Cur_SBn, 20, 20, "Write/Replace Program: ", "B: 021 Old 20 in the Bank?", copy);
     EXPECT_TRUE(Written().empty());
     EXPECT_EQ(*TestSession().Slot(1, 20)->Data, before[20]);
 }

@@ -1,0 +1,49 @@
+#include "app/view/BankWiring.h"
+#include "app/App.h"
+#include "app/view/Wire_BankModule.h"
+#include "app/view/Wire_BankPanels.h"
+#include "app/view/Wire_BankViewPanels.h"
+#include "app/view/Wire_BankWindow.h"
+#include "app/view/Wire_Banks.h"
+#include "banks/BankLists.h"
+#include "banks/BankWindowServices.h"
+#include "banks/BankWriteViews.h"
+#include "banks/view/BankViewLinks.h"
+#include "banks/view/BankWindow.h"
+#include "banks/view/BankWindowPanels.h"
+#include "banks/view/ToolBarLinks.h"
+#include "midi/BankSelection.h"
+#include "model/EditSession.h"
+#include "model/Program_Hooks.h"
+#include <QCoreApplication>
+
+BankWiring::BankWiring(App& app)
+    : session_(app.Session()),
+      writeViews_(Wire_BankViewPanelsLinks::MakeWriteViews(session_)),
+      toolBar_(Wire_BankViewPanelsLinks::MakeToolBar(session_)),
+      bankView_(Wire_BankPanelsLinks::MakeBankView(session_)),
+      panels_(Wire_BankWindowView::MakePanels(app, *toolBar_, *bankView_, *writeViews_)),
+      services_(Wire_BankWindowView::MakeServices(app, *writeViews_)),
+      windows_(MakeBankWindows(session_, *panels_)),
+      lists_(MakeBankModuleLinks(session_, *panels_)),
+      routes_(Wire_BankWindowView::MakeRoutes(session_, *panels_, *services_))
+{
+    Program_Hooks::Install<Program_Hooks::BankWindows>(windows_.get());
+    WireBankModule(session_);
+    BankLists::Connect(session_, *lists_);
+    BankSelection::Connect(routes_.get());
+}
+
+BankWiring::~BankWiring()
+{
+    // The bank window keeps the panels and services it was made with. Past the application's
+    // end Qt can no longer delete it; it is left to the process's end.
+    if (QCoreApplication::instance())
+        delete BankWindow::ExistingFor(session_);
+    if (BankSelection::Connected() == routes_.get())
+        BankSelection::Connect(nullptr);
+    if (BankLists::Services(session_) == lists_.get())
+        BankLists::Disconnect(session_);
+    if (Program_Hooks::Installed<Program_Hooks::BankWindows>() == windows_.get())
+        Program_Hooks::Install<Program_Hooks::BankWindows>(nullptr);
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+
+class App;
+class BankModuleServices;
+class BankViewLinks;
+class BankWindowPanels;
+class BankWindowServices;
+class BankWriteViews;
+class EditSession;
+class ToolBarLinks;
+namespace BankSelection {
+class Hooks;
+}
+namespace Program_Hooks {
+class BankWindows;
+}
+
+// The bank side of the editor, made for one editing state: the bank window's panels, views and
+// menu services, the bank lists' services, the routes into the window and the bank windows as
+// the program model reaches them. The bank window is made with its parts here, so it goes
+// with them.
+class BankWiring {
+public:
+    explicit BankWiring(App& app);
+    ~BankWiring();
+    BankWiring(const BankWiring&) = delete;
+    BankWiring& operator=(const BankWiring&) = delete;
+
+private:
+    EditSession& session_;
+    std::unique_ptr<BankWriteViews> writeViews_;
+    std::unique_ptr<ToolBarLinks> toolBar_;
+    std::unique_ptr<BankViewLinks> bankView_;
+    std::unique_ptr<BankWindowPanels> panels_;
+    std::unique_ptr<BankWindowServices> services_;
+    std::unique_ptr<Program_Hooks::BankWindows> windows_;
+    std::unique_ptr<BankModuleServices> lists_;
+    std::unique_ptr<BankSelection::Hooks> routes_;
+};
