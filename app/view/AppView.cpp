@@ -9,7 +9,6 @@
 #include "model/RunState.h"
 #include "app/FileH.h"
 #include "model/QuitAndSave.h"
-#include "model/TQ_FileTypes.h"
 #include "app/FileCommands.h"
 #include "midi/Transmit_Support.h"
 #include "controls/view/WindowSight.h"
@@ -129,7 +128,6 @@ QWidget* Start(App& app)
 {
     AppLook::Apply();
     InstallHooks(app);
-    TQ_FileTypes::Initialize();
     // The first window goes up before the rest of the start-up: the settings and data files,
     // the factory banks, the pictures of later windows and the MIDI ports come after it. The
     // instrument sees the same order: the first request goes out only when the main window
