@@ -168,9 +168,9 @@ int Run(int argc, char** argv)
         qunsetenv("QT_XCB_NO_MITSHM");
     // For developers: ZOR_TRAFFIC_LOG=1 keeps the MIDI traffic log (its window opens with the
     // first line), to count what went out and what came back.
-    if (qEnvironmentVariableIntValue("ZOR_TRAFFIC_LOG") == 1)
-        StartValues::Debugon = true;
     app = std::make_unique<App>(parts);
+    if (qEnvironmentVariableIntValue("ZOR_TRAFFIC_LOG") == 1)
+        app->Link().LogTraffic(true);
     qapp.OnUnhandledException = [&editor = *app](const std::exception* error) { editor.EventUnhandledException(error); };
     engineLinks = std::make_unique<EngineLinks>(*app);
     // Another editor runs on the same files: this one ends having written nothing.
