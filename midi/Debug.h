@@ -7,7 +7,7 @@
 
 // The MIDI traffic log: one REC line per received packet, one TRN line per
 // logged outgoing message, as hexadecimal bytes. The connection to the instrument keeps it
-// (InstrumentLink::TrafficLog) and writes it only while StartValues::Debugon is set; the
+// (InstrumentLink::TrafficLog) and writes it only while its logging is on (InstrumentLink::LogTraffic); the
 // first line logged creates the log and its window.
 class EditSession;
 

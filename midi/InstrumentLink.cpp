@@ -29,13 +29,13 @@ void InstrumentLink::CloseTrafficLog()
 
 void InstrumentLink::LogReceived(const Bytes& packet)
 {
-    if (StartValues::Debugon)
+    if (logTraffic_)
         TrafficLog().PrintXR(packet);
 }
 
 void InstrumentLink::LogSent(const Bytes& message)
 {
-    if (StartValues::Debugon)
+    if (logTraffic_)
         TrafficLog().PrintXS(message);
 }
 

@@ -84,7 +84,8 @@ public:
     void SendThru(const Bytes& message);
 
     // ---- Traffic log: a line for every packet received and every message logged as sent, while
-    //      StartValues::Debugon is set ----
+    //      logging is on (off unless the user asked for it at start-up) ----
+    void LogTraffic(bool on) { logTraffic_ = on; }
     // Where received notes and released computer keys go.
     MidiInputTargets& Input() const { return input_; }
     // The log, made on first use (its window shows at once); the existing one or none.
@@ -158,5 +159,6 @@ private:
     MidiInputTargets& input_;
     MidiHostServices& host_;
     TrafficLogView& logView_;
+    bool logTraffic_ = false;
     std::unique_ptr<Debug> log_;
 };

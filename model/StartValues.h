@@ -15,10 +15,4 @@ extern const std::array<std::string, 128> KeyListSeq;
 // instrument on the client back end.
 inline constexpr bool UseClientBackEnd = true;
 
-struct State {
-    bool Debugon = false;
-};
-extern State state;
-// MIDI traffic log switch; nothing sets it.
-inline bool& Debugon = state.Debugon;
 }

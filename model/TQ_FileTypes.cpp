@@ -33,33 +33,34 @@ std::string TQ_FileType::FilterText() const
 namespace TQ_FileTypes {
 namespace {
 enum Slot { ZorM_p, DsM_m, ZorM_b, DsM_l, ZorM_s, ZorSyx, VirirData, ProgramsM_L, Collection, Banks, SlotCount };
-std::array<TQ_FileType, SlotCount> types;
-bool ready = false;
 
-const TQ_FileType* get(Slot s) { return ready ? &types[s] : nullptr; }
+TQ_FileType make(const char* name, const char* ext, const char* creator)
+{
+    TQ_FileType t;
+    t.Name = name;
+    t.Extensions = ext;
+    t.MacCreator = creator;
+    t.Imported = true;
+    return t;
 }
 
-void Initialize()
+// Made on first use and never changed: every caller gets the same object.
+const TQ_FileType* get(Slot s)
 {
-    auto make = [](const char* name, const char* ext, const char* creator) {
-        TQ_FileType t;
-        t.Name = name;
-        t.Extensions = ext;
-        t.MacCreator = creator;
-        t.Imported = true;
-        return t;
+    static const std::array<TQ_FileType, SlotCount> types = {
+        make("Virir Program", ".m_p;.syx", ""),
+        make("Virir Main Settings", ".m_m", ""),
+        make("Virir Program Bank", ".m_b;.syx", ""),
+        make("Virir Program Library", ".m_l", "PE00"),
+        make("Sequence Templates", ".m_s", "PE01"),
+        make("Raw Sysex Data", ".syx", "PE01"),
+        make("Virir All Banks Data", ".zid", ""),
+        make("Virir Programs", ".m_l;.m_b;.m_p;.syx", ""),
+        make("Virir Bank Collection", ".virir_banks", ""),
+        make("Virir Banks", ".syx;.m_b", ""),
     };
-    types[ZorM_p] = make("Virir Program", ".m_p;.syx", "");
-    types[DsM_m] = make("Virir Main Settings", ".m_m", "");
-    types[ZorM_b] = make("Virir Program Bank", ".m_b;.syx", "");
-    types[DsM_l] = make("Virir Program Library", ".m_l", "PE00");
-    types[ZorM_s] = make("Sequence Templates", ".m_s", "PE01");
-    types[ZorSyx] = make("Raw Sysex Data", ".syx", "PE01");
-    types[VirirData] = make("Virir All Banks Data", ".zid", "");
-    types[ProgramsM_L] = make("Virir Programs", ".m_l;.m_b;.m_p;.syx", "");
-    types[Collection] = make("Virir Bank Collection", ".virir_banks", "");
-    types[Banks] = make("Virir Banks", ".syx;.m_b", "");
-    ready = true;
+    return &types[s];
+}
 }
 
 const TQ_FileType* ApplicationZorMP() { return get(ZorM_p); }

@@ -17,9 +17,8 @@ struct TQ_FileType {
     std::string FilterText() const;
 };
 
-// The ten file types; they exist from start-up on and are never copied.
+// The ten file types; each is one object for the whole run, never copied.
 namespace TQ_FileTypes {
-void Initialize();
 const TQ_FileType* ApplicationZorMP();
 const TQ_FileType* ApplicationDsMM();
 const TQ_FileType* ApplicationZorMB();

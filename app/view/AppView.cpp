@@ -9,7 +9,6 @@
 #include "model/RunState.h"
 #include "app/FileH.h"
 #include "model/QuitAndSave.h"
-#include "model/TQ_FileTypes.h"
 #include "app/FileCommands.h"
 #include "midi/Transmit_Support.h"
 #include "controls/view/WindowSight.h"
@@ -129,7 +128,6 @@ QWidget* Start(App& app)
 {
     AppLook::Apply();
     InstallHooks(app);
-    TQ_FileTypes::Initialize();
     // The first window goes up before the rest of the start-up: the settings and data files,
     // the factory banks, the pictures of later windows and the MIDI ports come after it. The
     // instrument sees the same order: the first request goes out only when the main window
@@ -170,9 +168,9 @@ int Run(int argc, char** argv)
         qunsetenv("QT_XCB_NO_MITSHM");
     // For developers: ZOR_TRAFFIC_LOG=1 keeps the MIDI traffic log (its window opens with the
     // first line), to count what went out and what came back.
-    if (qEnvironmentVariableIntValue("ZOR_TRAFFIC_LOG") == 1)
-        StartValues::Debugon = true;
     app = std::make_unique<App>(parts);
+    if (qEnvironmentVariableIntValue("ZOR_TRAFFIC_LOG") == 1)
+        app->Link().LogTraffic(true);
     qapp.OnUnhandledException = [&editor = *app](const std::exception* error) { editor.EventUnhandledException(error); };
     engineLinks = std::make_unique<EngineLinks>(*app);
     // Another editor runs on the same files: this one ends having written nothing.

@@ -19,7 +19,6 @@ protected:
     void SetUp() override
     {
         AppFiles::SetUp();
-        TQ_FileTypes::Initialize();
         FileH::DialogHook = [this](bool save, const std::string& title, const TQ_FileType* f, const std::string& name) {
             shown.push_back({save, title, f ? f->FilterText() : "", name});
             return answer;

@@ -189,7 +189,6 @@ Editor& StartEditor()
             return std::nullopt;
         return e.dialogAnswer;
     };
-    TQ_FileTypes::Initialize();
     TestApp().EventOpen();
     // The start-up wires the library's questions to message boxes. (The Phantom banks' messages
     // go through ShowMessage above; the files they read ask nothing.)

@@ -81,7 +81,7 @@ TEST_F(TrafficLogTest, ReceivedPacketsAndBuiltEditDumpsAreLoggedOnlyWhileSwitche
         void Closed(Debug&) override {}
     } view(created);
     TestLogViews().to = &view;
-    StartValues::Debugon = true;
+    TestLink().LogTraffic(true);
     TestLink().Receive({0x90, 0x3C, 0x64});
     ASSERT_NE(TestLink().ExistingTrafficLog(), nullptr);
     EXPECT_EQ(created, 1);
@@ -117,18 +117,19 @@ TEST_F(TrafficLogTest, TheLogEndsWithItsConnection)
         void Closed(Debug&) override { ++closed; }
     } view(created, closed);
     TestLogViews().to = &view;
-    StartValues::Debugon = true;
+    TestLink().LogTraffic(true);
     TestLink().Receive({0x90, 0x3C, 0x64});
     ASSERT_NE(TestLink().ExistingTrafficLog(), nullptr);
 
     TestApp().NewSession();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(TestLink().ExistingTrafficLog(), nullptr);
+    TestLink().LogTraffic(true);
     TestLink().Receive({0xF8});
     EXPECT_EQ(created, 2) << "the new connection's log shows a window of its own";
     ASSERT_NE(TestLink().ExistingTrafficLog(), nullptr);
     EXPECT_EQ(TestLink().ExistingTrafficLog()->DebStr, "REC (1) F8 \r\n");
     TestLink().CloseTrafficLog();
     EXPECT_EQ(closed, 2);
-    StartValues::Debugon = false;
+    TestLink().LogTraffic(false);
 }

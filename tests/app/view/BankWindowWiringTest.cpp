@@ -89,7 +89,6 @@ protected:
         ProgramFixtures::InstallInitialProgram();
         WriteCollection();
         AppView::InstallHooks(TestApp());
-        TQ_FileTypes::Initialize();
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestApp().EventOpen();

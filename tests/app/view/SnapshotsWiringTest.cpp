@@ -44,7 +44,6 @@ protected:
         TestSession().SetQuiet(0);
         SetEdit("First Sound", 3);
         AppView::InstallHooks(TestApp());
-        TQ_FileTypes::Initialize(); // as AppView::Start does next
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat " + std::to_string(c); };
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         scripted.choose = [this](const std::vector<EditorCommands::MenuItem>& items) {

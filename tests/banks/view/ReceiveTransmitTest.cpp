@@ -167,7 +167,7 @@ TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
 {
     // The log is kept without its window.
     TestLogViews().to = nullptr;
-    StartValues::Debugon = true;
+    TestLink().LogTraffic(true);
     BankSelection::P08ReceiveBank(TestSession(), 0);
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(w);
@@ -230,7 +230,7 @@ TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
     EXPECT_EQ(requests, (std::vector<std::string>{"0 0 ", "0 1 ", "0 2 ", "0 3 ", "0 3 "}));
     EXPECT_EQ(answers, 3); // 0, 1 and 3 asked again; program 2 came in two pieces
     w->close();
-    StartValues::Debugon = false;
+    TestLink().LogTraffic(false);
     TestLink().CloseTrafficLog();
 }
 

@@ -174,7 +174,7 @@ TEST_F(MidiIoWindowTest, StatusLineFollowsTheConnectionLook)
 
 TEST(TrafficLogWindowTest, FirstLoggedLineShowsTheWindowCopyAndClearWork)
 {
-    StartValues::Debugon = true;
+    TestLink().LogTraffic(true);
     TestLink().Receive({0x90, 0x3C, 0x64});
     DebugWindow* w = DebugWindow::Current();
     ASSERT_NE(w, nullptr);
@@ -198,7 +198,7 @@ TEST(TrafficLogWindowTest, FirstLoggedLineShowsTheWindowCopyAndClearWork)
 
     w->close();
     EXPECT_EQ(TestLink().ExistingTrafficLog(), nullptr);
-    StartValues::Debugon = false;
+    TestLink().LogTraffic(false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
