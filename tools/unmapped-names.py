@@ -134,7 +134,7 @@ def main():
             return True
         # a family written by its beginning (`pGrid_` handlers) or its end (`_OpenMe`)
         if n.endswith("_") and len(n) > 1:
-            return covered(n[:-1])
+            return any(w.startswith(n) for w in known) or covered(n[:-1])
         if n.startswith("_") and "_" not in n[1:]:
             return True  # the generated ones are in PLATFORM, the rest are endings
         # generated wrappers: _x_<picture> of a bundle picture, _wrapper_<panel> of a panel instance
