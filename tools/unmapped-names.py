@@ -61,13 +61,15 @@ PLATFORM_EVENTS = {
 
 PLATFORM |= PLATFORM_EVENTS | {
     # framework classes and their methods
-    "ContainerControl", "PushButton", "TextField", "AppleMenuItem", "QuitMenuItem", "additem", "DeleteItem",
-    "RowFromXY", "Dragging", "Period", "FromData", "PictureOpenFromApp", "listSelectionNotifier", "Print", "Str", "Len", "Mem", "TimeStamp", "assert", "stack",
+    "ContainerControl", "PushButton", "TextField", "AppleMenuItem", "QuitMenuItem",
+    "RowFromXY", "Period", "FromData", "PictureOpenFromApp", "listSelectionNotifier", "Str", "Len",
+    "Mem", "TimeStamp",
     # names the compiler generates for layouts, handlers and the start-up
     "_CreateControls0", "_CreateControls1", "__Lookup", "_LinkCC", "_EarlyStartup", "_LateStartup",
     "_InitFileTypes", "_NewAppInstance", "_MakeDefaultView", "IsEventImplemented", "_Initialize",
     # MIDI plug-in methods (the kMIDIProperty constants are matched below)
-    "FindObjectByUniqueID", "Init", "FillList", "DataMemory", "GetDestination", "GetSource", "SetCallback", "BinaryProperty", "StringProperty",
+    "FindObjectByUniqueID", "Init", "FillList", "DataMemory", "GetDestination", "GetSource", "SetCallback",
+    "BinaryProperty", "StringProperty",
 }
 
 
