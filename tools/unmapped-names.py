@@ -137,8 +137,8 @@ def main():
         # a family written by its beginning (`pGrid_` handlers) or its end (`_OpenMe`)
         if n.endswith("_") and len(n) > 1:
             return any(w.startswith(n) for w in known) or covered(n[:-1])
-        if n.startswith("_") and "_" not in n[1:]:
-            return True  # the generated ones are in PLATFORM, the rest are endings
+        if n.startswith("_") and "_" not in n[1:] and len(n) > 1:
+            return any(w.endswith(n) for w in known)
         # generated wrappers: _x_<picture> of a bundle picture, _wrapper_<panel> of a panel instance
         for pre in ("_x_", "_wrapper_"):
             if n.startswith(pre) and covered(n[len(pre):]):
