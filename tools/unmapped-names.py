@@ -80,7 +80,10 @@ def is_platform(name):
 
 
 def note_names(spec):
-    """Each name in backticks, split at '.' and '::', a call's arguments left off."""
+    """Each name in backticks, split at '.' and '::', a call's arguments left off.
+
+    The notes put every module, class, operation and property name in backticks; what stands
+    outside them (table cells, quoted texts) is captions, colours and argument names."""
     files = sorted(glob.glob(os.path.join(spec, "piece-*.md"))) + [os.path.join(spec, "overview.md")]
     if len(files) < 2 or not os.path.isfile(files[-1]):
         sys.exit("unmapped-names: no notes in " + spec)
