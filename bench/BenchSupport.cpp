@@ -169,7 +169,7 @@ void OpenMainWindow(QWidget* splash)
     QPointer<SplashWindow> s = qobject_cast<SplashWindow*>(splash);
     // The splash's ticks, without their 400 ms waits.
     for (int tick = 0; tick < 20 && s && s->isVisible(); ++tick)
-        s->Timer3Action();
+        s->Tick();
     QCoreApplication::processEvents();
 }
 }

@@ -145,28 +145,28 @@ void SeqEdit::Transpose(int change)
 
 // Each transpose works on the track as it stands now, so edits made elsewhere while the
 // window is open are moved along rather than overwritten.
-void SeqEdit::TransSUp()
+void SeqEdit::SemitoneUp()
 {
     Reload();
     if (Highest() <= 124)
         Transpose(1);
 }
 
-void SeqEdit::TransSDown()
+void SeqEdit::SemitoneDown()
 {
     Reload();
     if (Lowest() >= 1)
         Transpose(-1);
 }
 
-void SeqEdit::TransOUp()
+void SeqEdit::OctaveUp()
 {
     Reload();
     if (Highest() + 12 <= 124)
         Transpose(12);
 }
 
-void SeqEdit::TransODown()
+void SeqEdit::OctaveDown()
 {
     Reload();
     if (Lowest() > 12)
@@ -221,6 +221,6 @@ void SeqEdit::ButOMouseUp(int index)
         surface_->RepaintButO(index);
 }
 
-std::string SeqEdit::KBarLabel(int label) const { return ValueCaptions::KeyListCol(12 * transp + 12 * label); }
+std::string SeqEdit::NoteNameBarLabel(int label) const { return ValueCaptions::KeyListCol(12 * transp + 12 * label); }
 
-std::string SeqEdit::NBarLabel(int label) const { return std::to_string(12 * transp + 12 * label); }
+std::string SeqEdit::NoteNumberBarLabel(int label) const { return std::to_string(12 * transp + 12 * label); }

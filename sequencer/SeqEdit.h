@@ -65,10 +65,10 @@ public:
     void GrandPKeyOn(int key);
     void GrandPKeyOff(int key) {}
     void SlidSValueChanged(int step);
-    void TransSUp();
-    void TransSDown();
-    void TransOUp();
-    void TransODown();
+    void SemitoneUp();
+    void SemitoneDown();
+    void OctaveUp();
+    void OctaveDown();
     void OfsKeyOpen();
     void OfsKeyChange(int row);
     void PushButton1Action();
@@ -80,8 +80,8 @@ public:
     void ButOMouseUp(int index);
 
     // Captions of the octave bars, label 0..6.
-    std::string KBarLabel(int label) const;
-    std::string NBarLabel(int label) const;
+    std::string NoteNameBarLabel(int label) const;
+    std::string NoteNumberBarLabel(int label) const;
 
     // Left edges of a step's button (and value label) and of its scroll bar.
     static int ButSLeft(int step);

@@ -81,8 +81,8 @@ public:
     // A move starts: the slider got the focus or was pressed.
     void QSmGotFocus();
     void QSmValueChanged();
-    void LittleArrows1Up() { ApplyFunction(AdjustUp); }
-    void LittleArrows1Down() { ApplyFunction(AdjustDown); }
+    void ControlAdjustUp() { ApplyFunction(AdjustUp); }
+    void ControlAdjustDown() { ApplyFunction(AdjustDown); }
     void ButDAction();
     void EventActivate();
     void EventDeactivate();

@@ -7,45 +7,45 @@
 TransWin::TransWin() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
 {
     setWindowTitle(QString());
-    slider_ = new QSlider(Qt::Horizontal, this);
-    slider_->setGeometry(9, 6, 100, 23);
-    slider_->setRange(10, 100);
-    slider_->setValue(100);
-    slider_->setSingleStep(1);
-    slider_->setPageStep(20);
-    slider_->setTracking(true);
-    slider_->setTickPosition(QSlider::NoTicks);
-    label_ = new QLabel("0", this);
-    label_->setGeometry(121, 6, 34, 20);
-    label_->setAlignment(Qt::AlignCenter);
-    QFont f = label_->font();
+    opacitySlider_ = new QSlider(Qt::Horizontal, this);
+    opacitySlider_->setGeometry(9, 6, 100, 23);
+    opacitySlider_->setRange(10, 100);
+    opacitySlider_->setValue(100);
+    opacitySlider_->setSingleStep(1);
+    opacitySlider_->setPageStep(20);
+    opacitySlider_->setTracking(true);
+    opacitySlider_->setTickPosition(QSlider::NoTicks);
+    percentLabel_ = new QLabel("0", this);
+    percentLabel_->setGeometry(121, 6, 34, 20);
+    percentLabel_->setAlignment(Qt::AlignCenter);
+    QFont f = percentLabel_->font();
     f.setPixelSize(12);
-    label_->setFont(f);
-    label_->setStyleSheet("background: transparent;");
+    percentLabel_->setFont(f);
+    percentLabel_->setStyleSheet("background: transparent;");
     // Bound after the start value, so creating the box changes no window.
-    connect(slider_, &QSlider::valueChanged, this, [this](int v) { Slider1ValueChanged(v); });
+    connect(opacitySlider_, &QSlider::valueChanged, this, [this](int v) { OpacityChanged(v); });
     setFixedSize(160, 35);
 }
 
 void TransWin::ShowMe(QWidget* target, int index)
 {
-    target_ = target;
-    index_ = index;
-    if (index >= 0 && index < int(TransPar.size()) && TransPar[size_t(index)] > 0)
-        slider_->setValue(TransPar[size_t(index)]);
-    label_->setText(QString::number(slider_->value()) + " %");
+    targetWindow_ = target;
+    windowIndex_ = index;
+    if (index >= 0 && index < int(lastPercent_.size()) && lastPercent_[size_t(index)] > 0)
+        opacitySlider_->setValue(lastPercent_[size_t(index)]);
+    percentLabel_->setText(QString::number(opacitySlider_->value()) + " %");
     show();
     raise();
     activateWindow();
 }
 
-void TransWin::Slider1ValueChanged(int v)
+void TransWin::OpacityChanged(int v)
 {
-    label_->setText(QString::number(v) + " %");
-    if (target_)
-        target_->setWindowOpacity(double(float(v / 100.0)));
-    if (index_ >= 0 && index_ < int(TransPar.size()))
-        TransPar[size_t(index_)] = v;
+    percentLabel_->setText(QString::number(v) + " %");
+    if (targetWindow_)
+        targetWindow_->setWindowOpacity(double(float(v / 100.0)));
+    if (windowIndex_ >= 0 && windowIndex_ < int(lastPercent_.size()))
+        lastPercent_[size_t(windowIndex_)] = v;
 }
 
 void TransWin::changeEvent(QEvent* e)

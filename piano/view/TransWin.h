@@ -11,24 +11,25 @@ class QSlider;
 // soon as it stops being the active window.
 class TransWin : public QWidget {
 public:
-    // Last percentage chosen per window index (0: none yet), for as long as the box lives.
-    std::array<int, 51> TransPar{};
-
     // Made by the window it serves (VPianoView::TransBox), hidden.
     TransWin();
     // Points the box at the window (index 0..50) and shows it.
     void ShowMe(QWidget* target, int index);
 
-    QSlider* Slider1() const { return slider_; }
-    QLabel* StaticT() const { return label_; }
+    QSlider* OpacitySlider() const { return opacitySlider_; }
+    QLabel* PercentLabel() const { return percentLabel_; }
+    // The last percentage chosen for the window index (0: none yet, or out of range).
+    int LastPercent(int index) const { return index >= 0 && index < int(lastPercent_.size()) ? lastPercent_[size_t(index)] : 0; }
 
 protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    void Slider1ValueChanged(int v);
-    QSlider* slider_ = nullptr;
-    QLabel* label_ = nullptr;
-    QPointer<QWidget> target_;
-    int index_ = 0;
+    void OpacityChanged(int v);
+    QSlider* opacitySlider_ = nullptr;
+    QLabel* percentLabel_ = nullptr;
+    QPointer<QWidget> targetWindow_;
+    int windowIndex_ = 0;
+    // Last percentage chosen per window index (0: none yet), for as long as the box lives.
+    std::array<int, 51> lastPercent_{};
 };

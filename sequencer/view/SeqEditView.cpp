@@ -107,8 +107,8 @@ SeqEditView::SeqEditView(EditSession& session)
     CreateControls();
     edit_.OfsKeyOpen();
     {
-        QSignalBlocker block(ofsKey_);
-        ofsKey_->setCurrentIndex(edit_.OfsKeyRow);
+        QSignalBlocker block(keyOffsetBox_);
+        keyOffsetBox_->setCurrentIndex(edit_.OfsKeyRow);
     }
     edit_.EventOpen();
 }
@@ -154,14 +154,14 @@ void SeqEditView::CreateControls()
             g.setPen(Qt::white);
             g.setFont(SystemFont(12));
             for (int i = 0; i < 7; ++i) {
-                const std::string text = names ? edit_.KBarLabel(i) : edit_.NBarLabel(i);
+                const std::string text = names ? edit_.NoteNameBarLabel(i) : edit_.NoteNumberBarLabel(i);
                 DrawnText::DrawLine(g, c, 20 + 125 * i, 10, 20 + 125 * (i + 1), QString::fromStdString(text));
             }
         };
         return c;
     };
-    kBar_ = bar(234, true);
-    nBar_ = bar(343, false);
+    noteNameBar_ = bar(234, true);
+    noteNumberBar_ = bar(343, false);
     for (int s = 0; s < 16; ++s) {
         Canvas* n = canvas(this, SeqEdit::ButSLeft(s), 206, 40, 19);
         n->Paint = [this, n, s](QPainter& g) {
@@ -169,38 +169,38 @@ void SeqEditView::CreateControls()
             g.setFont(SystemFont(10));
             DrawnText::DrawLine(g, n, 10, 14, n->width(), QString::number(edit_.StepVal[size_t(s)]));
         };
-        butN_[size_t(s)] = n;
+        stepValueLabels_[size_t(s)] = n;
     }
     ok_ = new QPushButton("OK", this);
     ok_->setGeometry(755, 401, 80, 20);
     ok_->setAutoDefault(false);
     ok_->setDefault(false);
     connect(ok_, &QPushButton::clicked, this, [this] { edit_.PushButton1Action(); });
-    transS_ = new UpDownArrows(this);
-    transS_->setGeometry(814, 115, 13, 23);
-    transS_->Up = [this] { edit_.TransSUp(); };
-    transS_->Down = [this] { edit_.TransSDown(); };
-    transO_ = new UpDownArrows(this);
-    transO_->setGeometry(833, 115, 13, 23);
-    transO_->Up = [this] { edit_.TransOUp(); };
-    transO_->Down = [this] { edit_.TransODown(); };
-    ofsKey_ = new QComboBox(this);
-    ofsKey_->setGeometry(99, 368, 72, 20);
+    semitoneArrows_ = new UpDownArrows(this);
+    semitoneArrows_->setGeometry(814, 115, 13, 23);
+    semitoneArrows_->Up = [this] { edit_.SemitoneUp(); };
+    semitoneArrows_->Down = [this] { edit_.SemitoneDown(); };
+    octaveArrows_ = new UpDownArrows(this);
+    octaveArrows_->setGeometry(833, 115, 13, 23);
+    octaveArrows_->Up = [this] { edit_.OctaveUp(); };
+    octaveArrows_->Down = [this] { edit_.OctaveDown(); };
+    keyOffsetBox_ = new QComboBox(this);
+    keyOffsetBox_->setGeometry(99, 368, 72, 20);
     for (const char* row : SeqEdit::OfsKeyRows)
-        ofsKey_->addItem(row);
-    ofsKey_->setCurrentIndex(0);
-    connect(ofsKey_, &QComboBox::currentIndexChanged, this, [this](int row) { edit_.OfsKeyChange(row); });
-    keyLabel_ = new QLabel("Key offset:", this);
-    keyLabel_->setGeometry(33, 369, 66, 20);
+        keyOffsetBox_->addItem(row);
+    keyOffsetBox_->setCurrentIndex(0);
+    connect(keyOffsetBox_, &QComboBox::currentIndexChanged, this, [this](int row) { edit_.OfsKeyChange(row); });
+    keyOffsetLabel_ = new QLabel("Key offset:", this);
+    keyOffsetLabel_->setGeometry(33, 369, 66, 20);
     QFont arial("Arial");
     arial.setPixelSize(11);
-    keyLabel_->setFont(arial);
-    keyLabel_->setStyleSheet("color: #C0C0C0");
+    keyOffsetLabel_->setFont(arial);
+    keyOffsetLabel_->setStyleSheet("color: #C0C0C0");
     autoI_ = new QCheckBox(this);
     autoI_->setGeometry(44, 405, 11, 11);
     autoI_->setChecked(edit_.AutoI);
     connect(autoI_, &QCheckBox::toggled, this, [this](bool on) { edit_.AutoI = on; });
-    TextFit::Control(keyLabel_);
+    TextFit::Control(keyOffsetLabel_);
     for (int s = 0; s < 16; ++s) {
         auto* b = new QScrollBar(Qt::Vertical, this);
         b->setGeometry(SeqEdit::SlidSLeft(s), 21, 16, 153);
@@ -209,7 +209,7 @@ void SeqEditView::CreateControls()
         b->setPageStep(10);
         b->setTracking(true);
         connect(b, &QScrollBar::valueChanged, this, [this, s](int v) { edit_.SetSlidS(s, v); });
-        slidS_[size_t(s)] = b;
+        stepSliders_[size_t(s)] = b;
     }
 }
 
@@ -223,8 +223,8 @@ void SeqEditView::paintEvent(QPaintEvent*)
                         "To change Sequencer Step values select a step and press keys on your keyboard.");
     g.setPen(Qt::white);
     for (int i = 0; i < 16; ++i) {
-        const int x = slidS_[size_t(i)]->x();
-        const int next = i < 15 ? slidS_[size_t(i) + 1]->x() : x + 45;
+        const int x = stepSliders_[size_t(i)]->x();
+        const int next = i < 15 ? stepSliders_[size_t(i) + 1]->x() : x + 45;
         DrawnText::DrawLine(g, this, x + (i < 9 ? 7 : 4), 20, next, QString("%1.").arg(i + 1));
     }
     g.setFont(SystemFont(10));
@@ -237,13 +237,13 @@ void SeqEditView::RepaintStep(int step)
     if (step < 0 || step > 15)
         return;
     butS_[size_t(step)]->update();
-    butN_[size_t(step)]->update();
+    stepValueLabels_[size_t(step)]->update();
 }
 
 void SeqEditView::RepaintBars()
 {
-    kBar_->update();
-    nBar_->update();
+    noteNameBar_->update();
+    noteNumberBar_->update();
 }
 
 void SeqEditView::RepaintButO(int index)
@@ -254,8 +254,8 @@ void SeqEditView::RepaintButO(int index)
 
 void SeqEditView::SetScrollBar(int step, int value)
 {
-    QSignalBlocker block(slidS_[size_t(step)]);
-    slidS_[size_t(step)]->setValue(value);
+    QSignalBlocker block(stepSliders_[size_t(step)]);
+    stepSliders_[size_t(step)]->setValue(value);
 }
 
 void SeqEditView::PaintKeyUP(int key) { piano_->PaintKeyUP(key); }

@@ -33,10 +33,10 @@ public:
     QWidget* ButO(int i) const { return butO_.at(size_t(i)); }
     QWidget* ButS(int i) const { return butS_.at(size_t(i)); }
     QPushButton* PushButton1() const { return ok_; }
-    UpDownArrows* TransS() const { return transS_; }
-    QComboBox* OfsKey() const { return ofsKey_; }
+    UpDownArrows* SemitoneArrows() const { return semitoneArrows_; }
+    QComboBox* KeyOffsetBox() const { return keyOffsetBox_; }
     QCheckBox* AutoI() const { return autoI_; }
-    QScrollBar* SlidS(int i) const { return slidS_.at(size_t(i)); }
+    QScrollBar* StepSlider(int i) const { return stepSliders_.at(size_t(i)); }
 
     // SeqEditSurface.
     void RepaintStep(int step) override;
@@ -60,12 +60,12 @@ private:
     SeqEdit edit_;
     SeqEditPiano* piano_ = nullptr;
     std::array<QWidget*, 2> butO_{};
-    std::array<QWidget*, 16> butS_{}, butN_{};
-    QWidget *kBar_ = nullptr, *nBar_ = nullptr;
+    std::array<QWidget*, 16> butS_{}, stepValueLabels_{};
+    QWidget *noteNameBar_ = nullptr, *noteNumberBar_ = nullptr;
     QPushButton* ok_ = nullptr;
-    UpDownArrows *transS_ = nullptr, *transO_ = nullptr;
-    QComboBox* ofsKey_ = nullptr;
-    QLabel* keyLabel_ = nullptr;
+    UpDownArrows *semitoneArrows_ = nullptr, *octaveArrows_ = nullptr;
+    QComboBox* keyOffsetBox_ = nullptr;
+    QLabel* keyOffsetLabel_ = nullptr;
     QCheckBox* autoI_ = nullptr;
-    std::array<QScrollBar*, 16> slidS_{};
+    std::array<QScrollBar*, 16> stepSliders_{};
 };

@@ -98,7 +98,7 @@ void SeqFunView::CreateControls()
         b->setGeometry(16, 12 + 32 * i, 69, 20);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, i] { fun_.SeqNuAction(i); });
-        seqNu_[size_t(i)] = b;
+        trackButtons_[size_t(i)] = b;
     }
     auto makeList = [this](int x, const std::array<const char*, 9>& rows, bool chords) {
         auto* l = new QListWidget(this);
@@ -119,37 +119,37 @@ void SeqFunView::CreateControls()
         });
         return l;
     };
-    list1_ = makeList(332, SeqFun::ChordRows, true);
-    list2_ = makeList(444, SeqFun::FunctionRows, false);
+    chordList_ = makeList(332, SeqFun::ChordRows, true);
+    functionList_ = makeList(444, SeqFun::FunctionRows, false);
     // The headings stand over the lists, inside the window's top edge.
     label(this, "Chords", 332, 0, 100, 14);
     label(this, "Functions", 444, 0, 100, 14);
     label(this, "From Step:", 97, 40, 60, 20);
     label(this, "To Step:", 97, 68, 60, 20);
     // The sliders and their values stand far enough right for "From Step:" to show whole.
-    qSv_[0] = slider(this, 170, 45, 0, 14, 0);
-    qSv_[1] = slider(this, 170, 73, 1, 15, 1);
+    stepRangeSliders_[0] = slider(this, 170, 45, 0, 14, 0);
+    stepRangeSliders_[1] = slider(this, 170, 73, 1, 15, 1);
     for (int i = 0; i < 2; ++i)
-        connect(qSv_[size_t(i)], &QSlider::valueChanged, this, [this, i](int v) { fun_.SetQSv(i, v); });
+        connect(stepRangeSliders_[size_t(i)], &QSlider::valueChanged, this, [this, i](int v) { fun_.SetQSv(i, v); });
     for (int i = 0; i < 2; ++i) {
-        qsp_[size_t(i)] = label(this, "-", 276, 40 + 28 * i, 30, 20);
-        qsp_[size_t(i)]->setAlignment(Qt::AlignCenter);
+        stepRangeLabels_[size_t(i)] = label(this, "-", 276, 40 + 28 * i, 30, 20);
+        stepRangeLabels_[size_t(i)]->setAlignment(Qt::AlignCenter);
     }
     QLabel* title = label(this, "Sequencer Functions", 118, 13, 186, 20, 14);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    arrows_ = new UpDownArrows(this);
-    arrows_->setGeometry(556, 16, 13, 23);
-    arrows_->Up = [this] { fun_.LittleArrows1Up(); };
-    arrows_->Down = [this] { fun_.LittleArrows1Down(); };
+    adjustArrows_ = new UpDownArrows(this);
+    adjustArrows_->setGeometry(556, 16, 13, 23);
+    adjustArrows_->Up = [this] { fun_.ControlAdjustUp(); };
+    adjustArrows_->Down = [this] { fun_.ControlAdjustDown(); };
     label(this, "Control Adjust", 543, 0, 93, 14);
     label(this, "Move <>", 97, 102, 60, 20);
-    qSM_ = slider(this, 170, 107, 0, 15, 0);
+    moveSlider_ = slider(this, 170, 107, 0, 15, 0);
     // A move starts when the slider is pressed or gets the focus: the copy is taken then.
-    connect(qSM_, &QSlider::sliderPressed, this, [this] { fun_.QSmGotFocus(); });
-    qSM_->installEventFilter(this);
-    connect(qSM_, &QSlider::valueChanged, this, [this](int v) { fun_.SetQSm(v); });
+    connect(moveSlider_, &QSlider::sliderPressed, this, [this] { fun_.QSmGotFocus(); });
+    moveSlider_->installEventFilter(this);
+    connect(moveSlider_, &QSlider::valueChanged, this, [this](int v) { fun_.SetQSm(v); });
     butU_ = new QPushButton("Undo", this);
     butU_->setGeometry(570, 89, 69, 20);
     butU_->setAutoDefault(false);
@@ -175,17 +175,17 @@ void SeqFunView::ShowAndActivate()
 void SeqFunView::ControlsChanged()
 {
     for (int i = 0; i < 2; ++i) {
-        QSignalBlocker block(qSv_[size_t(i)]);
-        qSv_[size_t(i)]->setValue(fun_.qSvValue[size_t(i)]);
-        qsp_[size_t(i)]->setText(QString::fromStdString(fun_.QspText[size_t(i)]));
+        QSignalBlocker block(stepRangeSliders_[size_t(i)]);
+        stepRangeSliders_[size_t(i)]->setValue(fun_.qSvValue[size_t(i)]);
+        stepRangeLabels_[size_t(i)]->setText(QString::fromStdString(fun_.QspText[size_t(i)]));
     }
     {
-        QSignalBlocker block(qSM_);
-        qSM_->setMaximum(fun_.qSMMax);
-        qSM_->setValue(fun_.qSMValue);
+        QSignalBlocker block(moveSlider_);
+        moveSlider_->setMaximum(fun_.qSMMax);
+        moveSlider_->setValue(fun_.qSMValue);
     }
     butU_->setEnabled(fun_.ButUEnabled);
-    for (auto [list, row] : {std::pair{list1_, fun_.List1Index}, std::pair{list2_, fun_.List2Index}}) {
+    for (auto [list, row] : {std::pair{chordList_, fun_.List1Index}, std::pair{functionList_, fun_.List2Index}}) {
         QSignalBlocker block(list);
         if (row < 0)
             list->clearSelection();
@@ -209,7 +209,7 @@ bool SeqFunView::event(QEvent* e)
 
 bool SeqFunView::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == qSM_ && e->type() == QEvent::FocusIn)
+    if (watched == moveSlider_ && e->type() == QEvent::FocusIn)
         fun_.QSmGotFocus();
     return QWidget::eventFilter(watched, e);
 }

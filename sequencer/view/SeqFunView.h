@@ -29,11 +29,11 @@ public:
     // Shows the window in front and activates it.
     void ShowAndActivate();
 
-    QListWidget* List1() const { return list1_; }
-    QListWidget* List2() const { return list2_; }
-    QSlider* QSv(int i) const { return qSv_.at(size_t(i)); }
-    QLabel* Qsp(int i) const { return qsp_.at(size_t(i)); }
-    QSlider* QSm() const { return qSM_; }
+    QListWidget* ChordList() const { return chordList_; }
+    QListWidget* FunctionList() const { return functionList_; }
+    QSlider* StepRangeSlider(int i) const { return stepRangeSliders_.at(size_t(i)); }
+    QLabel* StepRangeLabel(int i) const { return stepRangeLabels_.at(size_t(i)); }
+    QSlider* MoveSlider() const { return moveSlider_; }
     QPushButton* ButU() const { return butU_; }
     QPushButton* ButD() const { return butD_; }
 
@@ -54,11 +54,11 @@ private:
     void CreateControls();
 
     SeqFun fun_;
-    std::array<QPushButton*, 4> seqNu_{};
-    QListWidget *list1_ = nullptr, *list2_ = nullptr;
-    std::array<QSlider*, 2> qSv_{};
-    std::array<QLabel*, 2> qsp_{};
-    QSlider* qSM_ = nullptr;
-    UpDownArrows* arrows_ = nullptr;
+    std::array<QPushButton*, 4> trackButtons_{};
+    QListWidget *chordList_ = nullptr, *functionList_ = nullptr;
+    std::array<QSlider*, 2> stepRangeSliders_{};
+    std::array<QLabel*, 2> stepRangeLabels_{};
+    QSlider* moveSlider_ = nullptr;
+    UpDownArrows* adjustArrows_ = nullptr;
     QPushButton *butU_ = nullptr, *butD_ = nullptr;
 };

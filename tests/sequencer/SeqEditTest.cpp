@@ -154,11 +154,11 @@ TEST_F(SeqEditFixture, TransposesAreRefusedAtTheirLimits)
         int extreme; // one step holds this
         int change;  // 0: refused
     } cases[] = {
-        {"S up 124", &SeqEdit::TransSUp, 124, 1},     {"S up 125", &SeqEdit::TransSUp, 125, 0},
-        {"S up 126", &SeqEdit::TransSUp, 126, 0},     {"S down 1", &SeqEdit::TransSDown, 1, -1},
-        {"S down 0", &SeqEdit::TransSDown, 0, 0},     {"O up 112", &SeqEdit::TransOUp, 112, 12},
-        {"O up 113", &SeqEdit::TransOUp, 113, 0},     {"O down 13", &SeqEdit::TransODown, 13, -12},
-        {"O down 12", &SeqEdit::TransODown, 12, 0},   {"O down 126", &SeqEdit::TransODown, 126, -12},
+        {"S up 124", &SeqEdit::SemitoneUp, 124, 1},     {"S up 125", &SeqEdit::SemitoneUp, 125, 0},
+        {"S up 126", &SeqEdit::SemitoneUp, 126, 0},     {"S down 1", &SeqEdit::SemitoneDown, 1, -1},
+        {"S down 0", &SeqEdit::SemitoneDown, 0, 0},     {"O up 112", &SeqEdit::OctaveUp, 112, 12},
+        {"O up 113", &SeqEdit::OctaveUp, 113, 0},     {"O down 13", &SeqEdit::OctaveDown, 13, -12},
+        {"O down 12", &SeqEdit::OctaveDown, 12, 0},   {"O down 126", &SeqEdit::OctaveDown, 126, -12},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -194,13 +194,13 @@ TEST_F(SeqEditFixture, TransposeMovesEditsMadeElsewhereAlong)
     edit.ShowMe(0, 3);
     // The panel changes step 2 while the editor is open.
     (*TestSession().EditProgram()->Data)[120 + 48 + 2] = 90;
-    edit.TransSUp();
+    edit.SemitoneUp();
     EXPECT_EQ(Stored(3)[2], 91);
     EXPECT_EQ(Stored(3)[3], 14);
     // And a limit is judged on the track as it stands now.
     (*TestSession().EditProgram()->Data)[120 + 48 + 9] = 0;
     sent.clear();
-    edit.TransSDown();
+    edit.SemitoneDown();
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(edit.StepVal[9], 0);
 }
@@ -238,9 +238,9 @@ TEST_F(SeqEditFixture, PianoKeysWriteTheSelectedStepAndStay)
     for (int i = 0; i < 6; ++i)
         edit.ButOMouseDown(1);
     EXPECT_EQ(edit.transp, 5);
-    EXPECT_EQ(edit.KBarLabel(0), "C5");
-    EXPECT_EQ(edit.KBarLabel(6), "C11");
-    EXPECT_EQ(edit.NBarLabel(6), "132");
+    EXPECT_EQ(edit.NoteNameBarLabel(0), "C5");
+    EXPECT_EQ(edit.NoteNameBarLabel(6), "C11");
+    EXPECT_EQ(edit.NoteNumberBarLabel(6), "132");
     edit.GrandPKeyOn(3);
     EXPECT_EQ(edit.StepVal[5], 126);
     edit.GrandPKeyOn(2);
@@ -250,8 +250,8 @@ TEST_F(SeqEditFixture, PianoKeysWriteTheSelectedStepAndStay)
     for (int i = 0; i < 7; ++i)
         edit.ButOMouseDown(0);
     EXPECT_EQ(edit.transp, 0);
-    EXPECT_EQ(edit.KBarLabel(0), "C0");
-    EXPECT_EQ(edit.NBarLabel(6), "72");
+    EXPECT_EQ(edit.NoteNameBarLabel(0), "C0");
+    EXPECT_EQ(edit.NoteNumberBarLabel(6), "72");
 }
 
 TEST_F(SeqEditFixture, StepColumnsFollowTheirGroups)

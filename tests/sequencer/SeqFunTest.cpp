@@ -161,7 +161,7 @@ TEST_F(SeqFunFixture, FunctionsOnKnownTracks)
         sent.clear();
         fun.List2CellClick(c.code > 8 ? -1 : c.code);
         if (c.code > 8)
-            c.code == SeqFun::AdjustUp ? fun.LittleArrows1Up() : fun.LittleArrows1Down();
+            c.code == SeqFun::AdjustUp ? fun.ControlAdjustUp() : fun.ControlAdjustDown();
         EXPECT_EQ(track(c.t), c.after) << c.name;
         EXPECT_EQ(int(sent.size()), c.writes) << c.name;
         // Every function pushes its record, also when it writes nothing.

@@ -29,34 +29,34 @@ PrefWin::PrefWin() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt:
     setFixedSize(492, 311);
     setFont(SystemFont());
 
-    tab_ = new QTabWidget(this);
-    tab_->setGeometry(20, 14, 452, 269);
-    tab_->addTab(new QWidget, QStringLiteral("Editor Controls"));
-    tab_->setCurrentIndex(0);
+    tabs_ = new QTabWidget(this);
+    tabs_->setGeometry(20, 14, 452, 269);
+    tabs_->addTab(new QWidget, QStringLiteral("Editor Controls"));
+    tabs_->setCurrentIndex(0);
 
     // The labels and boxes sit on the tab, placed in window coordinates.
     const struct { int member; int top; const char* text; } rows[] = {
         {0, 79, "Mouse wheel value adjustment:"}, {1, 111, "Knob value adjustments"}};
     for (const auto& r : rows) {
-        auto* label = new ST(r.member + 4, this);
+        auto* label = new RowLabel(r.member + 4, this);
         label->setText(QString::fromUtf8(r.text));
         label->setGeometry(43, r.top, 201, 20);
-        st_[r.member] = label;
+        rowLabels_[r.member] = label;
 
-        ec_[r.member] = box(r.member, QRect(256, r.top, 202, 20));
+        choices_[r.member] = MakeChoice(r.member, QRect(256, r.top, 202, 20));
     }
     // The sequencer control method: made and kept, beyond the window's right edge.
-    ec_[2] = box(2, QRect(545, 32, 202, 20));
+    choices_[2] = MakeChoice(2, QRect(545, 32, 202, 20));
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setGeometry(361, 284, 80, 22);
     ok_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, &PrefWin::PushButton1Action);
 
-    setTabOrder(tab_, ok_);
-    setTabOrder(ok_, ec_[0]);
-    setTabOrder(ec_[0], ec_[1]);
-    setTabOrder(ec_[1], ec_[2]);
+    setTabOrder(tabs_, ok_);
+    setTabOrder(ok_, choices_[0]);
+    setTabOrder(choices_[0], choices_[1]);
+    setTabOrder(choices_[1], choices_[2]);
     TextFit::Children(this);
 
     // Quitting with the window open saves the choices as a close does.
@@ -84,36 +84,36 @@ void PrefWin::ShowMe(EditSession& session)
     w->activateWindow();
 }
 
-PrefWin::ECcom* PrefWin::Eccom(int member) const { return member >= 0 && member < 3 ? ec_[member] : nullptr; }
+PrefWin::ChoiceBox* PrefWin::Choice(int member) const { return member >= 0 && member < 3 ? choices_[member] : nullptr; }
 
 // A choice box: its rows only, no typing.
-PrefWin::ECcom* PrefWin::box(int member, const QRect& place)
+PrefWin::ChoiceBox* PrefWin::MakeChoice(int member, const QRect& place)
 {
-    auto* b = new ECcom(member, this);
+    auto* b = new ChoiceBox(member, this);
     b->setGeometry(place);
     b->setEditable(false);
     for (const std::string& row : PrefChoices::Rows(member))
         b->addItem(QString::fromStdString(row));
     b->setCurrentIndex(0);
-    connect(b, &QComboBox::currentIndexChanged, this, [this, b] { ECcomChange(b); });
+    connect(b, &QComboBox::currentIndexChanged, this, [this, b] { ChoiceChanged(b); });
     return b;
 }
 
 void PrefWin::PushButton1Action() { close(); }
 
-void PrefWin::ECcomChange(ECcom* box)
+void PrefWin::ChoiceChanged(ChoiceBox* box)
 {
     // Loading shows the switches; it does not store them back.
     if (loading_ || !box)
         return;
-    PrefChoices::Store(EditorPrefs::Of(*session_).Pref_Control, box->Index, box->currentIndex());
+    PrefChoices::Store(EditorPrefs::Of(*session_).Pref_Control, box->Index(), box->currentIndex());
 }
 
 void PrefWin::EventActivate()
 {
     loading_ = true;
-    for (ECcom* box : ec_)
-        box->setCurrentIndex(PrefChoices::RowFor(EditorPrefs::Of(*session_).Pref_Control, box->Index));
+    for (ChoiceBox* box : choices_)
+        box->setCurrentIndex(PrefChoices::RowFor(EditorPrefs::Of(*session_).Pref_Control, box->Index()));
     loading_ = false;
 }
 

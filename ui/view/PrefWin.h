@@ -15,16 +15,22 @@ class PrefWin : public QWidget {
     Q_OBJECT
 public:
     // A member of the label array.
-    class ST : public QLabel {
+    class RowLabel : public QLabel {
     public:
-        ST(int index, QWidget* parent) : QLabel(parent), Index(index) {}
-        const int Index;
+        RowLabel(int index, QWidget* parent) : QLabel(parent), index_(index) {}
+        int Index() const { return index_; }
+
+    private:
+        const int index_;
     };
     // A member of the option-box array.
-    class ECcom : public QComboBox {
+    class ChoiceBox : public QComboBox {
     public:
-        ECcom(int index, QWidget* parent) : QComboBox(parent), Index(index) {}
-        const int Index;
+        ChoiceBox(int index, QWidget* parent) : QComboBox(parent), index_(index) {}
+        int Index() const { return index_; }
+
+    private:
+        const int index_;
     };
 
     // The session's window, made on first use; closing releases it.
@@ -34,12 +40,12 @@ public:
     // Shows the window and brings it forward.
     static void ShowMe(EditSession& session);
 
-    QTabWidget* TabPanel1() const { return tab_; }
-    ECcom* Eccom(int member) const;
+    QTabWidget* Tabs() const { return tabs_; }
+    ChoiceBox* Choice(int member) const;
     QPushButton* PushButton1() const { return ok_; }
 
     void PushButton1Action();
-    void ECcomChange(ECcom* box);
+    void ChoiceChanged(ChoiceBox* box);
     void EventActivate();
     void EventClose();
 
@@ -51,11 +57,11 @@ protected:
 private:
     EditSession* session_ = nullptr;
     PrefWin();
-    ECcom* box(int member, const QRect& place);
+    ChoiceBox* MakeChoice(int member, const QRect& place);
 
-    QTabWidget* tab_ = nullptr;
-    ST* st_[2] = {};
-    ECcom* ec_[3] = {};
+    QTabWidget* tabs_ = nullptr;
+    RowLabel* rowLabels_[2] = {};
+    ChoiceBox* choices_[3] = {};
     QPushButton* ok_ = nullptr;
     bool loading_ = false;
 };

@@ -15,27 +15,27 @@ SplashWindow::SplashWindow(std::function<void()> showEditor)
     setFixedSize(550, 260);
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->geometry().center() - rect().center());
-    timer3_ = new QTimer(this);
-    timer3_->setInterval(SplashTicks::PeriodMs);
-    connect(timer3_, &QTimer::timeout, this, &SplashWindow::Timer3Action);
+    tickTimer_ = new QTimer(this);
+    tickTimer_->setInterval(SplashTicks::PeriodMs);
+    connect(tickTimer_, &QTimer::timeout, this, &SplashWindow::Tick);
     // The opening: ticks from now on, whatever the start-up took.
-    timer3_->start();
+    tickTimer_->start();
 }
 
 SplashWindow::~SplashWindow() = default;
 
 SplashWindow* SplashWindow::Current() { return OpenWindow<SplashWindow>(); }
 
-void SplashWindow::Timer3Action()
+void SplashWindow::Tick()
 {
     switch (ticks_.Tick()) {
     case SplashTicks::Action::CreateMenus:
         Menus::Instance()->setWindowTitle(QString());
         break;
     case SplashTicks::Action::ShowEditor:
-        timer3_->stop();
+        tickTimer_->stop();
         if (startUpDone_)
-            showEditor();
+            OpenEditor();
         else
             editorDue_ = true;
         break;
@@ -48,10 +48,10 @@ void SplashWindow::StartUpDone()
 {
     startUpDone_ = true;
     if (editorDue_)
-        showEditor();
+        OpenEditor();
 }
 
-void SplashWindow::showEditor()
+void SplashWindow::OpenEditor()
 {
     editorDue_ = false;
     showEditor_();

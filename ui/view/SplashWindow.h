@@ -17,8 +17,8 @@ public:
     // The splash that is up now (null when none).
     static SplashWindow* Current();
 
-    QTimer* Timer3() const { return timer3_; }
-    void Timer3Action();
+    QTimer* TickTimer() const { return tickTimer_; }
+    void Tick();
     // The start-up has ended. The ticks count from the opening, but the editor never opens
     // inside the start-up (in one of its turns of the event loop): when the sixth tick came
     // first, on a machine slow enough, it opens now.
@@ -28,10 +28,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QTimer* timer3_ = nullptr;
+    QTimer* tickTimer_ = nullptr;
     SplashTicks ticks_;
     bool startUpDone_ = false;
     bool editorDue_ = false;
     std::function<void()> showEditor_;
-    void showEditor();
+    void OpenEditor();
 };

@@ -33,7 +33,7 @@ inline EditorWindow* OpenEditor(QWidget* first)
     if (!splash)
         return nullptr;
     for (int i = 0; i < 6; ++i)
-        splash->Timer3Action();
+        splash->Tick();
     QCoreApplication::processEvents();
     return Editor();
 }

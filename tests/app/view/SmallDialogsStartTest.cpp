@@ -144,16 +144,16 @@ TEST_F(ShippedStart, SplashShowsTheEditorOnTheSixthTickAt2400ms)
     ASSERT_TRUE(splash);
     EXPECT_TRUE(splash->isVisible());
     EXPECT_EQ(splash->size(), QSize(550, 260));
-    EXPECT_EQ(splash->Timer3()->interval(), 400);
-    EXPECT_TRUE(splash->Timer3()->isActive());
-    EXPECT_FALSE(splash->Timer3()->isSingleShot());
+    EXPECT_EQ(splash->TickTimer()->interval(), 400);
+    EXPECT_TRUE(splash->TickTimer()->isActive());
+    EXPECT_FALSE(splash->TickTimer()->isSingleShot());
     // The picture with the version over it.
     const QImage shot = splash->grab().toImage();
     EXPECT_FALSE(Uniform(shot));
     EXPECT_EQ(SplashArt::VersionText(), "Version 3.0.3 by ZOR Instruments");
 
     for (int tick = 1; tick <= 5; ++tick) {
-        splash->Timer3Action();
+        splash->Tick();
         EXPECT_FALSE(editor() && editor()->isVisible()) << tick;
         if (tick == 2) {
             ASSERT_TRUE(Menus::Existing());
@@ -161,10 +161,10 @@ TEST_F(ShippedStart, SplashShowsTheEditorOnTheSixthTickAt2400ms)
             EXPECT_TRUE(Menus::Existing()->windowTitle().isEmpty());
         }
     }
-    splash->Timer3Action();
+    splash->Tick();
     ASSERT_TRUE(editor());
     EXPECT_TRUE(editor()->isVisible());
-    EXPECT_FALSE(splash->Timer3()->isActive());
+    EXPECT_FALSE(splash->TickTimer()->isActive());
     EXPECT_FALSE(splash->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(first); // closed and released
@@ -240,27 +240,27 @@ TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->isModal());
     EXPECT_EQ(w->windowTitle(), "Preferences");
-    EXPECT_EQ(w->TabPanel1()->tabText(0), "Editor Controls");
-    EXPECT_EQ(w->Eccom(0)->currentText(), "Scroll Down to Increase values");
-    EXPECT_EQ(w->Eccom(1)->currentText(), "Circular motion");
+    EXPECT_EQ(w->Tabs()->tabText(0), "Editor Controls");
+    EXPECT_EQ(w->Choice(0)->currentText(), "Scroll Down to Increase values");
+    EXPECT_EQ(w->Choice(1)->currentText(), "Circular motion");
     item->trigger(); // the same window again
     EXPECT_EQ(PrefWin::Existing(), w);
 
-    w->Eccom(0)->setCurrentIndex(1);
+    w->Choice(0)->setCurrentIndex(1);
     EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[0], -1); // before any file is written
     EXPECT_FALSE(exists(path));
-    w->Eccom(1)->setCurrentIndex(2);
+    w->Choice(1)->setCurrentIndex(2);
     EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[1], 2);
     // The boxes offer their rows only; the third, the sequencer control method, lies beyond
     // the window's right edge and is kept all the same.
     for (int member = 0; member < 3; ++member) {
-        ASSERT_TRUE(w->Eccom(member));
-        EXPECT_FALSE(w->Eccom(member)->isEditable()) << member;
+        ASSERT_TRUE(w->Choice(member));
+        EXPECT_FALSE(w->Choice(member)->isEditable()) << member;
     }
-    EXPECT_EQ(w->Eccom(2)->geometry(), QRect(545, 32, 202, 20));
-    EXPECT_GE(w->Eccom(2)->x(), w->width());
-    EXPECT_EQ(w->Eccom(2)->currentText(), "Use MIDI song START/STOP commands");
-    w->Eccom(2)->setCurrentIndex(1);
+    EXPECT_EQ(w->Choice(2)->geometry(), QRect(545, 32, 202, 20));
+    EXPECT_GE(w->Choice(2)->x(), w->width());
+    EXPECT_EQ(w->Choice(2)->currentText(), "Use MIDI song START/STOP commands");
+    w->Choice(2)->setCurrentIndex(1);
     EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[2], 1);
 
     w->PushButton1()->click();
@@ -275,10 +275,10 @@ TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
     item->trigger();
     w = PrefWin::Existing();
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->Eccom(0)->currentIndex(), 1);
-    EXPECT_EQ(w->Eccom(1)->currentIndex(), 2);
-    EXPECT_EQ(w->Eccom(2)->currentIndex(), 1);
-    w->Eccom(0)->setCurrentIndex(0);
+    EXPECT_EQ(w->Choice(0)->currentIndex(), 1);
+    EXPECT_EQ(w->Choice(1)->currentIndex(), 2);
+    EXPECT_EQ(w->Choice(2)->currentIndex(), 1);
+    w->Choice(0)->setCurrentIndex(0);
     QFile::remove(QString::fromStdString(path));
     w->close();
     EXPECT_EQ(Read(path).substr(6, 7), "1\n2\n1\n0");

@@ -6,7 +6,7 @@
 
 // The test is the splash's clock: the events of the splash's own timer are held back, however
 // long the start-up or a wait takes on a busy machine, and the test brings the ticks
-// (SplashWindow::Timer3Action). Made before the start-up, gone with the test.
+// (SplashWindow::Tick). Made before the start-up, gone with the test.
 class SplashClock : public QObject {
 public:
     SplashClock() { QCoreApplication::instance()->installEventFilter(this); }

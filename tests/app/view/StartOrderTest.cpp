@@ -80,7 +80,7 @@ protected:
         auto* s = qobject_cast<SplashWindow*>(splash.data());
         ASSERT_NE(s, nullptr);
         for (int tick = 0; tick < 20 && splash && splash->isVisible(); ++tick)
-            s->Timer3Action();
+            s->Tick();
         QCoreApplication::processEvents();
     }
 };

@@ -1020,7 +1020,7 @@ protected:
         auto* intro = qobject_cast<SplashWindow*>(splash.data());
         ASSERT_TRUE(intro);
         for (int i = 0; i < 6; ++i)
-            intro->Timer3Action();
+            intro->Tick();
         Settle();
         ASSERT_TRUE(editor());
         FillLists();

@@ -262,18 +262,18 @@ TEST_F(ShippedEditor, TransparencyButtonSetsThePianosOpacityAndRemembersIt)
     QTest::mousePress(piano->CTrans(), Qt::LeftButton, {}, QPoint(5, 5));
     TransWin* box = piano->TransBox();
     ASSERT_TRUE(box->isVisible());
-    EXPECT_EQ(box->Slider1()->value(), 100);
-    EXPECT_EQ(box->StaticT()->text(), "100 %");
+    EXPECT_EQ(box->OpacitySlider()->value(), 100);
+    EXPECT_EQ(box->PercentLabel()->text(), "100 %");
     EXPECT_DOUBLE_EQ(piano->windowOpacity(), 1.0);
-    box->Slider1()->setValue(0); // the slider stops at 10
-    EXPECT_EQ(box->StaticT()->text(), "10 %");
+    box->OpacitySlider()->setValue(0); // the slider stops at 10
+    EXPECT_EQ(box->PercentLabel()->text(), "10 %");
     EXPECT_NEAR(piano->windowOpacity(), 0.1, 0.01);
-    EXPECT_EQ(box->TransPar[9], 10);
+    EXPECT_EQ(box->LastPercent(9), 10);
     // Another window taking the focus hides it; opened again, it shows the piano's value.
     main->activateWindow();
     EXPECT_TRUE(QTest::qWaitFor([box] { return !box->isVisible(); }, 2000));
     QTest::mousePress(piano->CTrans(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(box->isVisible());
-    EXPECT_EQ(box->Slider1()->value(), 10);
-    EXPECT_EQ(box->StaticT()->text(), "10 %");
+    EXPECT_EQ(box->OpacitySlider()->value(), 10);
+    EXPECT_EQ(box->PercentLabel()->text(), "10 %");
 }

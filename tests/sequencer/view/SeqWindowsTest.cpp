@@ -142,14 +142,14 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
     EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunSeq, 1);
     if (!QTest::qWaitForWindowActive(w, 500))
         w->Fun().EventActivate(); // platforms that do not activate tool windows
-    EXPECT_EQ(w->Qsp(0)->text(), "1");
-    EXPECT_EQ(w->Qsp(1)->text(), "16");
-    EXPECT_EQ(w->QSm()->maximum(), 16);
+    EXPECT_EQ(w->StepRangeLabel(0)->text(), "1");
+    EXPECT_EQ(w->StepRangeLabel(1)->text(), "16");
+    EXPECT_EQ(w->MoveSlider()->maximum(), 16);
     EXPECT_EQ(SeqShared::Of(TestSession()).SeqFun_Win, 1);
     EXPECT_TRUE(panel->SQ().SeqC(1)->Selected[15]);
 
     nrpns.clear();
-    ClickRow(w->List1(), 1); // "Major"
+    ClickRow(w->ChordList(), 1); // "Major"
     std::vector<std::string> expected;
     const int major[3] = {0, 8, 14};
     for (int s = 0; s < 16; ++s) {
@@ -157,14 +157,14 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
         EXPECT_EQ(panel->SQ().SeqC(1)->xValue(s), major[s % 3]);
     }
     EXPECT_EQ(nrpns, expected);
-    EXPECT_EQ(w->List1()->currentRow(), 1);
+    EXPECT_EQ(w->ChordList()->currentRow(), 1);
 
     // Move by one over steps 1..3 (To dragged down to 3), then undo the chord.
-    w->QSv(1)->setValue(2);
-    EXPECT_EQ(w->Qsp(1)->text(), "3");
-    EXPECT_EQ(w->QSm()->maximum(), 3);
-    w->QSm()->setFocus();
-    w->QSm()->setValue(1);
+    w->StepRangeSlider(1)->setValue(2);
+    EXPECT_EQ(w->StepRangeLabel(1)->text(), "3");
+    EXPECT_EQ(w->MoveSlider()->maximum(), 3);
+    w->MoveSlider()->setFocus();
+    w->MoveSlider()->setValue(1);
     EXPECT_EQ(Byte(136), 8);
     EXPECT_EQ(Byte(137), 14);
     EXPECT_EQ(Byte(138), 0);
@@ -206,8 +206,8 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
     EXPECT_EQ(w->size(), QSize(870, 431));
     EXPECT_EQ(w->Edit().SeqN, 3);
     EXPECT_TRUE(ProgramReceive::Of(TestSession()).SeqEdit_Win);
-    EXPECT_EQ(w->SlidS(2)->value(), 127 - 22);
-    EXPECT_EQ(w->OfsKey()->currentText(), "NONE");
+    EXPECT_EQ(w->StepSlider(2)->value(), 127 - 22);
+    EXPECT_EQ(w->KeyOffsetBox()->currentText(), "NONE");
     EXPECT_TRUE(nrpns.empty()); // loading sends nothing
 
     // The first press on the lowest piano key plays it.
@@ -220,24 +220,24 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
     EXPECT_EQ(nrpns.back(), "173=0");
 
     // A note from the instrument, one octave up: step 5 takes it and step 6 is selected.
-    w->OfsKey()->setCurrentIndex(5);
+    w->KeyOffsetBox()->setCurrentIndex(5);
     TestLink().Receive({0x93, 30, 0});
     EXPECT_EQ(w->Edit().StepVal[5], 84);
     EXPECT_EQ(w->Edit().Cur_Pos, 6);
     EXPECT_EQ(nrpns.back(), "173=84");
 
     // The top of a bar on track 4 gives the 126 the panel shows.
-    w->SlidS(9)->setValue(0);
+    w->StepSlider(9)->setValue(0);
     EXPECT_EQ(Byte(120 + 48 + 9), 126);
     EXPECT_EQ(panel->SQ().SeqC(3)->xValue(9), 126);
     EXPECT_EQ(nrpns.back(), "177=126");
 
     // Transpose up is refused while a step holds 126; down moves the track as it stands.
     nrpns.clear();
-    Click(w->TransS(), {5, 3});
+    Click(w->SemitoneArrows(), {5, 3});
     EXPECT_TRUE(nrpns.empty());
     panel->SQ().SeqSetValue(48 + 2, 60, true, false);
-    Click(w->TransS(), {5, 20});
+    Click(w->SemitoneArrows(), {5, 20});
     EXPECT_EQ(Byte(120 + 48 + 2), 59);
     EXPECT_EQ(Byte(120 + 48 + 9), 125);
     EXPECT_EQ(w->Edit().Cur_Pos, 15);
@@ -270,17 +270,17 @@ TEST_F(SeqWindows, StepEditorDrawsTheSelectedStepAndHeldOctaveButton)
     EXPECT_EQ(w->ButO(0)->grab().toImage().pixelColor(5, 0), QColor(0x80, 0x80, 0x80));
     Click(w->ButO(1));
     EXPECT_EQ(w->Edit().transp, 1);
-    EXPECT_EQ(w->Edit().KBarLabel(0), "C1");
+    EXPECT_EQ(w->Edit().NoteNameBarLabel(0), "C1");
 
     // Closing with the close button; the next opening starts at octave 0 and "NONE".
-    w->OfsKey()->setCurrentIndex(7);
+    w->KeyOffsetBox()->setCurrentIndex(7);
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Click(panel->EditBut(2));
     w = SeqEditView::Existing();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->Edit().transp, 0);
-    EXPECT_EQ(w->OfsKey()->currentText(), "NONE");
+    EXPECT_EQ(w->KeyOffsetBox()->currentText(), "NONE");
     EXPECT_EQ(w->Edit().SeqN, 2);
 }
 
@@ -291,13 +291,13 @@ TEST_F(SeqWindows, FunctionListsPaintTheirRows)
     Click(panel->FunBut(0));
     SeqFunView* w = SeqFunView::Existing();
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->List2()->count(), 9);
-    EXPECT_EQ(w->List2()->item(8)->text(), " ");
-    ClickRow(w->List2(), 8); // the blank row: an undo record, no step
+    EXPECT_EQ(w->FunctionList()->count(), 9);
+    EXPECT_EQ(w->FunctionList()->item(8)->text(), " ");
+    ClickRow(w->FunctionList(), 8); // the blank row: an undo record, no step
     EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunUndo->size(), 1u);
-    ClickRow(w->List1(), 0);
-    EXPECT_EQ(w->List2()->currentRow(), -1);
-    const QImage rows = w->List1()->viewport()->grab().toImage();
-    const QRect unselected = w->List1()->visualItemRect(w->List1()->item(4));
+    ClickRow(w->ChordList(), 0);
+    EXPECT_EQ(w->FunctionList()->currentRow(), -1);
+    const QImage rows = w->ChordList()->viewport()->grab().toImage();
+    const QRect unselected = w->ChordList()->visualItemRect(w->ChordList()->item(4));
     EXPECT_EQ(rows.pixelColor(unselected.right() - 2, unselected.center().y()), QColor(0x3D, 0x3D, 0x3D));
 }
