@@ -8,8 +8,8 @@
 class EditSession;
 
 // Value texts of the parameters, note names and the value pop-up menus.
-// The menus are plain data (text, tag, children); the view layer turns them
-// into real pop-up menus through PopupHook.
+// The menus are plain data (text, tag, children); the editor's views turn them
+// into real pop-up menus (EditorViews::ValueMenu).
 namespace ValueCaptions {
 
 // Text of a value a list does not name; value menus leave such values out.
@@ -65,11 +65,6 @@ struct MenuItem {
 
     bool operator==(const MenuItem&) const = default;
 };
-
-// Shows a menu root at the pointer shifted left by offsetX, waits, and returns
-// the chosen entry's tag or -1. Set by the view layer; unset means no screen,
-// and every menu returns -1.
-extern std::function<int64_t(const MenuItem& root, int64_t offsetX)> PopupHook;
 
 // Menu builders (plain data, no screen).
 MenuItem BuildParameterMenu(const EditSession& session, int64_t kind, int64_t highest);

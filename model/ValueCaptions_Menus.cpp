@@ -1,12 +1,11 @@
 #include "model/ValueCaptions.h"
 
+#include "model/EditorViews.h"
 #include "model/ParameterPathsState.h"
 
 #include <initializer_list>
 
 namespace ValueCaptions {
-
-std::function<int64_t(const MenuItem& root, int64_t offsetX)> PopupHook;
 
 namespace {
 
@@ -19,9 +18,7 @@ MenuItem Root() { return MenuItem{{}, -1, {}, true}; }
 // Pops the menu up.
 int64_t Show(const MenuItem& menu, int64_t offsetX)
 {
-    if (!PopupHook)
-        return -1;
-    const int64_t chosen = PopupHook(menu, offsetX);
+    const int64_t chosen = EditorViews::Required().ValueMenu(menu, offsetX);
     return chosen < 0 ? -1 : chosen;
 }
 

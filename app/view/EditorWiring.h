@@ -1,7 +1,10 @@
 #pragma once
 #include "app/AppWiring.h"
+#include "app/view/SeqPanelSlots.h"
+#include <memory>
 
 class App;
+class EditorViews;
 
 // The composition root of the windows' side: made for the application's current editing state,
 // it makes, in order, what each part is handed and connects the editor. Each area's objects are
@@ -10,4 +13,9 @@ class EditorWiring final : public AppWiring {
 public:
     explicit EditorWiring(App& app);
     ~EditorWiring() override;
+
+private:
+    // The editor window's side: the sequencer panel of its windows, the views the engine reaches.
+    SeqPanelSlots sequencer_;
+    std::unique_ptr<EditorViews> views_;
 };

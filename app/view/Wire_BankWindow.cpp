@@ -5,6 +5,7 @@
 #include "edit/view/RenameWindow.h"
 #include "model/EditSession.h"
 #include "app/view/Wire_BankWindow.h"
+#include "app/view/SeqPanelSlots.h"
 #include "app/view/Wire_Library.h"
 #include "app/view/Wire_BankPanels.h"
 #include "app/view/Wire_BankViewPanels.h"
@@ -271,7 +272,7 @@ public:
     {
         if (Win())
             Win()->hide();
-        EditorWindow* e = EditorWindow::Instance(*session);
+        EditorWindow* e = EditorWindow::Instance(*session, SeqPanelSlots());
         e->show();
         e->raise();
         e->activateWindow();

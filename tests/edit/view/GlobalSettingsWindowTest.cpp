@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "app/view/SeqPanelSlots.h"
 #include "support/TestSession.h"
 #include "support/FakeEditorCommands.h"
 #include "model/EditSession.h"
@@ -78,7 +79,7 @@ protected:
     GlobalsWindow* OpenFromToolBar()
     {
         if (!editor)
-            editor = EditorWindow::Instance(TestSession());
+            editor = EditorWindow::Instance(TestSession(), SeqPanelSlots());
         editor->show();
         CommandButton* button = editor->TBar(6);
         EXPECT_EQ(button->Caption, "GLOBALS");

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/view/SeqPanelSlots.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/RunState.h"
@@ -76,7 +77,7 @@ protected:
 
         QPointer<QWidget> splash = AppView::Start(TestApp());
         ASSERT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 10000));
-        main = EditorWindow::Instance(TestSession());
+        main = EditorWindow::Instance(TestSession(), SeqPanelSlots());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
         rig.timeline->clear();
     }
