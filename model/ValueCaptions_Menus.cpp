@@ -1,6 +1,5 @@
 #include "model/ValueCaptions.h"
 
-#include "model/EditorViews.h"
 #include "model/ParameterPathsState.h"
 
 #include <initializer_list>
@@ -14,13 +13,6 @@ MenuItem Entry(std::string text, int64_t tag) { return MenuItem{std::move(text),
 MenuItem Submenu(std::string text) { return MenuItem{std::move(text), -1, {}, true}; }
 
 MenuItem Root() { return MenuItem{{}, -1, {}, true}; }
-
-// Pops the menu up.
-int64_t Show(const MenuItem& menu, int64_t offsetX)
-{
-    const int64_t chosen = EditorViews::Required().ValueMenu(menu, offsetX);
-    return chosen < 0 ? -1 : chosen;
-}
 
 void AddRange(MenuItem& to, int64_t first, int64_t last, const std::function<std::string(int64_t)>& name)
 {
@@ -135,26 +127,6 @@ MenuItem BuildAssignMenu()
         menu.Children.push_back(std::move(sub));
     }
     return menu;
-}
-
-int64_t ParameterMenus(const EditSession& session, int64_t offsetX, int64_t, int64_t kind, int64_t highest)
-{
-    return Show(BuildParameterMenu(session, kind, highest), offsetX);
-}
-
-int64_t ClockMenu(int64_t offsetX, int64_t)
-{
-    return Show(BuildClockMenu(), offsetX);
-}
-
-int64_t DestinationMenu(const EditSession& session, int64_t menuFlag, int64_t offsetX, int64_t)
-{
-    return Show(BuildDestinationMenu(session, menuFlag), offsetX);
-}
-
-int64_t AssignMenu(int64_t offsetX, int64_t)
-{
-    return Show(BuildAssignMenu(), offsetX);
 }
 
 }

@@ -3,6 +3,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/view/ValueMenuPopup.h"
+#include "model/ValueMenus.h"
 
 #include "edit/ParameterPaths.h"
 
