@@ -6,7 +6,7 @@
 #include "app/view/Wire_BankModule.h"
 #include "app/view/Wire_BankWindow.h"
 #include "app/view/Wire_Banks.h"
-#include "app/view/Wire_EditorCommands.h"
+#include "app/view/EditorCommandsWiring.h"
 #include "app/view/Wire_EditorViews.h"
 #include "app/view/Wire_Library.h"
 #include "app/view/Wire_Phantom.h"
@@ -99,12 +99,6 @@ void WireMidi(App& app)
     MIDI_IOWindow::Install(app.Session());
 }
 
-// The editor's commands and menus: the program model, the files and the instrument.
-void WireEditorCommands(App& app)
-{
-    Wire_EditorCommands(app);
-}
-
 // The main editor window, its sequencer panel, its pop-ups and the note picker.
 std::unique_ptr<EditorViews> WireWindows(EditSession& session, const SequencerSlot::Maker& sequencer)
 {
@@ -129,7 +123,8 @@ EditorWiring::EditorWiring(App& app)
     WireSession(session);
     WireMessages(app);
     WireMidi(app);
-    WireEditorCommands(app);
+    // The editor's commands and menus: the program model, the files and the instrument.
+    commands_ = std::make_unique<EditorCommandsWiring>(app);
     views_ = WireWindows(session, sequencer_);
     WireSequencer(session);
     Wire_Piano::WirePiano(session);

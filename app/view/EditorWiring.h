@@ -4,6 +4,7 @@
 #include <memory>
 
 class App;
+class EditorCommandsWiring;
 class EditorViews;
 
 // The composition root of the windows' side: made for the application's current editing state,
@@ -18,4 +19,5 @@ private:
     // The editor window's side: the sequencer panel of its windows, the views the engine reaches.
     SeqPanelSlots sequencer_;
     std::unique_ptr<EditorViews> views_;
+    std::unique_ptr<EditorCommandsWiring> commands_;
 };

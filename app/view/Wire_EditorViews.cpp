@@ -48,7 +48,7 @@ public:
     void ShowSeqFun(int track) override
     {
         SeqShared::Of(Session()).SeqFunSeq = track;
-        SeqFunView::Of(Session(), [](const std::string& key) { return EditorWindowActions::PlayKey(key); })->ShowAndActivate();
+        SeqFunView::Of(Session(), [s = &Session()](const std::string& key) { return EditorWindowActions::PlayKey(*s, key); })->ShowAndActivate();
     }
     // The main window left its sequencer view: hide, keeping the window's state.
     void HideSeqFun() override

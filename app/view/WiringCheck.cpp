@@ -68,7 +68,6 @@ std::vector<Slot> MakeSlots(App& app)
         HOOK(SetupWindowView::Installed(app.Session())),
         HOOK(Program_Hooks::Installed<Program_Hooks::SetupWindow>()),
         // Editor commands, files, the instrument.
-        HOOK(EditorCommands::Connected(app.Session())), HOOK(EditorCommands::ConnectedMenus(app.Session())), HOOK(EditorWindowActions::Connected()),
         HOOK(MidiLinks::Installed()),
         // Main window, pop-ups, sequencer panel, note picker.
         HOOK(EditorViews::Installed()),

@@ -241,7 +241,7 @@ void EditorWindow::TBarBankChanged()
 void EditorWindow::TBarSeqChanged() { SwitchPanels(); }
 void EditorWindow::StatLabOpen() { statLab_->InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000); }
 void EditorWindow::TimerEdAction() { EditorWindowActions::TimerEdAction(*session_); }
-void EditorWindow::TimerOnlineAction() { EditorWindowActions::TimerOnlineAction(); }
+void EditorWindow::TimerOnlineAction() { EditorWindowActions::TimerOnlineAction(*session_); }
 
 // ---- Window events ----
 
@@ -348,7 +348,7 @@ bool EditorWindow::EventKeyDown(int qtKey, const QString& text)
     }
     if (text.isEmpty())
         return false;
-    return EditorWindowActions::PlayKey(text.toStdString());
+    return EditorWindowActions::PlayKey(*session_, text.toStdString());
 }
 
 void EditorWindow::EventResized()
@@ -358,7 +358,7 @@ void EditorWindow::EventResized()
     ParameterPaths::ScaleALL(*session_, static_cast<float>(content_->width()));
 }
 
-bool EditorWindow::EventCancelClose() { return EditorWindowActions::EventCancelClose(); }
+bool EditorWindow::EventCancelClose() { return EditorWindowActions::EventCancelClose(*session_); }
 
 void EditorWindow::SwitchPanels()
 {

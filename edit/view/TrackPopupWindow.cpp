@@ -72,7 +72,7 @@ void TrackPopupWindow::changeEvent(QEvent* event)
 
 void TrackPopupWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->text().isEmpty() || !EditorWindowActions::PlayKey(event->text().toStdString()))
+    if (event->text().isEmpty() || !EditorWindowActions::PlayKey(*session_, event->text().toStdString()))
         QWidget::keyPressEvent(event);
 }
 

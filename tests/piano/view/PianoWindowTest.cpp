@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "edit/EditorLinks.h"
 #include "app/view/SeqPanelSlots.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
@@ -139,8 +140,8 @@ protected:
 
 TEST_F(ShippedEditor, StartUpWiresThePianoAndTheComputerKeyboard)
 {
-    EXPECT_TRUE(EditorWindowActions::Connected());
-    EXPECT_TRUE(EditorCommands::Connected(TestSession()));
+    EXPECT_TRUE(EditorLinks::Of(TestSession()));
+    EXPECT_TRUE(EditorLinks::Of(TestSession()));
     EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 100); // no settings file
     EXPECT_EQ(PlayState::Of(TestSession()).octave, 36);
     EXPECT_EQ(VPianoView::Existing(), nullptr);
