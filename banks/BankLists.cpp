@@ -1,5 +1,6 @@
 #include "banks/BankLists.h"
 #include "model/EditSession.h"
+#include "model/EditorViews.h"
 #include "model/SessionConnection.h"
 #include "midi/ProgramSend.h"
 #include "model/RunState.h"
@@ -153,7 +154,7 @@ void ProgBankMenu(EditSession& session, const std::string& name, int bank, int s
 {
     BankModuleServices* services = Services(session);
     const ValueCaptions::MenuItem root = BuildProgBankMenu(session, name, bank, slot);
-    const int64_t tag = ValueCaptions::PopupHook ? ValueCaptions::PopupHook(root, 0) : -1;
+    const int64_t tag = EditorViews::Required().ValueMenu(root, 0);
     auto command = [&](int code) {
         if (services)
             services->ProgramListMenu(code, bank, slot);
@@ -179,7 +180,7 @@ void PopCatMenu(EditSession& session, const std::string& tag, int bank, int slot
     ValueCaptions::MenuItem menu;
     for (int i = 0; i <= 25; ++i)
         menu.Children.push_back(item(categoryName(i), i));
-    const int64_t chosen = ValueCaptions::PopupHook ? ValueCaptions::PopupHook(menu, 0) : -1;
+    const int64_t chosen = EditorViews::Required().ValueMenu(menu, 0);
     if (chosen < 0 || chosen > 25)
         return;
     const int category = int(chosen);

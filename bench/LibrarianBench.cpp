@@ -1,3 +1,4 @@
+#include "app/view/SeqPanelSlots.h"
 #include "BenchSupport.h"
 #include "support/TestApp.h"
 #include "app/App.h"
@@ -61,7 +62,7 @@ struct Librarian {
     Librarian()
     {
         BenchSupport::OpenMainWindow(BenchSupport::StartEditor());
-        if (EditorWindow* e = EditorWindow::Instance(TestApp().Session()); e && e->MenuView())
+        if (EditorWindow* e = EditorWindow::Instance(TestApp().Session(), SeqPanelSlots()); e && e->MenuView())
             if (QAction* a = e->MenuView()->action("m_File_ProgramLibrary"))
                 a->trigger();
         QApplication::processEvents();

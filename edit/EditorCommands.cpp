@@ -1,6 +1,6 @@
 #include "edit/EditorCommands.h"
+#include "edit/EditorLinks.h"
 #include "model/EditSession.h"
-#include "model/SessionConnection.h"
 #include "edit/EditorCommand.h"
 #include "model/RunState.h"
 #include "model/EditorViews.h"
@@ -10,30 +10,25 @@
 
 namespace EditorCommands {
 
-EditorCommandTargets* Connected(EditSession& session) { return SessionConnection<EditorCommandTargets>::Of(session); }
-MenuPresenter* ConnectedMenus(EditSession& session) { return SessionConnection<MenuPresenter>::Of(session); }
-void Connect(EditSession& session, EditorCommandTargets& targets) { SessionConnection<EditorCommandTargets>::Of(session) = &targets; }
-void ConnectMenus(EditSession& session, MenuPresenter& m) { SessionConnection<MenuPresenter>::Of(session) = &m; }
-void Disconnect(EditSession& session)
+namespace {
+// The session's command targets; none without windows (an engine test).
+EditorCommandTargets* TargetsOf(EditSession& session)
 {
-    SessionConnection<EditorCommandTargets>::Of(session) = nullptr;
-    SessionConnection<MenuPresenter>::Of(session) = nullptr;
+    EditorLinks* links = EditorLinks::Of(session);
+    return links ? &links->Targets() : nullptr;
 }
-void Disconnect(EditSession& session, const EditorCommandTargets& targets)
-{
-    if (Connected(session) == &targets)
-        SessionConnection<EditorCommandTargets>::Of(session) = nullptr;
-}
-void Disconnect(EditSession& session, const MenuPresenter& m)
-{
-    if (ConnectedMenus(session) == &m)
-        SessionConnection<MenuPresenter>::Of(session) = nullptr;
 }
 
 int PopupMenu(EditSession& session, const std::vector<MenuItem>& items)
 {
-    MenuPresenter* menus = ConnectedMenus(session);
-    return menus ? menus->PopupMenu(items) : -1;
+    EditorLinks* links = EditorLinks::Of(session);
+    return links ? links->Menus().PopupMenu(items) : -1;
+}
+
+void RenameEditProgram(EditSession& session)
+{
+    if (EditorCommandTargets* t = TargetsOf(session); t && session.EditProgram())
+        t->SetRename(session.EditProgram(), 0, 0, "ED");
 }
 
 namespace {
@@ -64,7 +59,7 @@ void SaveSingle(EditSession& session, const std::shared_ptr<Program>& program)
     if (!program)
         return;
     const SingleProgramFile file = SingleFileOf(session, *program);
-    if (EditorCommandTargets* t = Connected(session))
+    if (EditorCommandTargets* t = TargetsOf(session))
         t->FSave(11, file.name, 0, file.bytes);
 }
 
@@ -83,14 +78,14 @@ SingleProgramFile SingleFileOf(EditSession& session, const Program& program)
 {
     SingleProgramFile file;
     file.name = program.TrimName();
-    if (EditorCommandTargets* t = Connected(session))
+    if (EditorCommandTargets* t = TargetsOf(session))
         file.bytes = t->FormatProgramEdit(program);
     return file;
 }
 
 void ProgramListMenu(EditSession& session, int code, int bank, int program)
 {
-    EditorCommandTargets* t = Connected(session);
+    EditorCommandTargets* t = TargetsOf(session);
     switch (code) {
     case 1:
         if (auto p = BankProgram(session, bank, program))
@@ -125,7 +120,7 @@ void ProgramListMenu(EditSession& session, int code, int bank, int program)
 
 void EditorsListMenu(EditSession& session, const std::string& name)
 {
-    EditorCommandTargets* t = Connected(session);
+    EditorCommandTargets* t = TargetsOf(session);
     if (name == "Receive") {
         if (t) t->DumpRequest(6, 0, 0);
     } else if (name == "Send") {
@@ -164,7 +159,7 @@ void EditorsListMenu(EditSession& session, const std::string& name)
 
 void AccessPRO(EditSession& session, int code, int, int)
 {
-    EditorCommandTargets* t = Connected(session);
+    EditorCommandTargets* t = TargetsOf(session);
     switch (code) {
     case EditorCommand::Genetics: if (t) t->ShowGen(false); break;
     case EditorCommand::Morpher: if (t) t->ShowGen(true); break;
@@ -192,7 +187,7 @@ void CatMenuPop(EditSession& session, const std::string& mode, int bank, int pro
     const int c = SetCategory(session);
     if (c < 0)
         return; // dismissed: nothing changes
-    EditorCommandTargets* t = Connected(session);
+    EditorCommandTargets* t = TargetsOf(session);
     if (mode == "RN") {
         if (t) t->RenameWindowSetCategory(c);
     } else if (mode == "ED") {

@@ -11,22 +11,11 @@ class Program;
 
 // The switchboard behind the editor's menus and buttons: program commands by code, named
 // editor commands, tool windows by editor command code, and the category pop-ups. Keeps no
-// state. What lies in subsystems built elsewhere is reached through the targets and the menus the
-// start-up connects (the start-up checks both are there).
+// state. What lies in subsystems built elsewhere is reached through the session's EditorLinks
+// (the targets and the menus the windows' wiring made it with).
 namespace EditorCommands {
 
-// The targets and the menus the commands use, connected to the session they work on.
-// Disconnect() leaves neither; the overloads let go of the one given when it is still
-// connected (a test's fake as it goes).
-void Connect(EditSession& session, EditorCommandTargets& targets);
-void ConnectMenus(EditSession& session, MenuPresenter& menus);
-void Disconnect(EditSession& session);
-void Disconnect(EditSession& session, const EditorCommandTargets& targets);
-void Disconnect(EditSession& session, const MenuPresenter& menus);
-EditorCommandTargets* Connected(EditSession& session);
-MenuPresenter* ConnectedMenus(EditSession& session);
-
-// Shows a menu through the connected menus; the chosen tag, -1 when dismissed or with none.
+// Shows a menu through the session's menus; the chosen tag, -1 when dismissed or with none.
 int PopupMenu(EditSession& session, const std::vector<MenuItem>& items);
 
 // The 32 category items: text Cat_Label(n), tag n.
@@ -38,6 +27,8 @@ void ProgramListMenu(EditSession& session, int code, int bank, int program);
 void EditorsListMenu(EditSession& session, const std::string& name);
 // Tool window or snapshot by editor command code (503, 505, 506, 508, 700, 741, 800).
 void AccessPRO(EditSession& session, int code, int unused1, int unused2);
+// The rename dialog on the edit program ("ED"), while there is one.
+void RenameEditProgram(EditSession& session);
 // Category chosen in the pop-up, or -1.
 int SetCategory(EditSession& session);
 // Category pop-up that writes the choice by rename mode "RN", "ED", "BN", "WR".

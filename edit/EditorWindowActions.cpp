@@ -4,6 +4,7 @@
 #include "midi/ProgramSend.h"
 #include "midi/Transmit_Support.h"
 #include "edit/EditorCommands.h"
+#include "edit/EditorLinks.h"
 #include "edit/ParameterPaths.h"
 #include "model/Program_Hooks.h"
 #include "model/Program.h"
@@ -33,14 +34,21 @@ void TakeLayer(const EditSession& session, const Bytes& layer)
 }
 
 namespace {
-MainWindowServices* services = nullptr;
+// The session's window services; none without windows (an engine test).
+MainWindowServices* ServicesOf(EditSession& session)
+{
+    EditorLinks* links = EditorLinks::Of(session);
+    return links ? &links->Services() : nullptr;
+}
+
+EditorCommandTargets* TargetsOf(EditSession& session)
+{
+    EditorLinks* links = EditorLinks::Of(session);
+    return links ? &links->Targets() : nullptr;
+}
 }
 
 LayerCopy& LayerCopyOf(EditSession& session) { return session.Part<LayerCopy>(); }
-
-void Connect(MainWindowServices& s) { services = &s; }
-void Disconnect() { services = nullptr; }
-MainWindowServices* Connected() { return services; }
 
 void AddMenuHandlers(MenuHandlers& handlers, Window& window)
 {
@@ -48,18 +56,18 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     auto add = [&handlers](const std::string& name, std::function<bool()> f) {
         handlers.Add(name, [f = std::move(f)](int) { return f(); });
     };
-    add("AppleAbout", [] { if (services) services->ShowAbout(); return false; });
+    add("AppleAbout", [w] { if (auto* s = ServicesOf(w->Session())) s->ShowAbout(); return false; });
     add("ProgramWriteProgram", [w] { Transmit_Support::ReqDumpToWrite(w->Session()); return false; });
     add("OptionsMorpher", [w] { EditorCommands::AccessPRO(w->Session(), EditorCommand::Morpher, 0, 0); return false; });
     add("OptionsProgramGenetics", [w] { EditorCommands::AccessPRO(w->Session(), EditorCommand::Genetics, 0, 0); return false; });
     add("MIDIGlobalSettings", [w] {
         if (w->Session().Profile().Known())
-            if (EditorCommandTargets* t = EditorCommands::Connected(w->Session()))
+            if (EditorCommandTargets* t = TargetsOf(w->Session()))
                 t->ShowGlobal();
         return false;
     });
     add("meuMIDISet", [w] {
-        if (EditorCommandTargets* t = EditorCommands::Connected(w->Session()))
+        if (EditorCommandTargets* t = TargetsOf(w->Session()))
             t->ShowMidiSetup();
         return false;
     });
@@ -67,7 +75,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     add("EditPasteProgram", [w] { EditorCommands::ProgramListMenu(w->Session(), 3, 0, 0); return false; });
     add("meuIniP", [w] { EditorCommands::ProgramListMenu(w->Session(), 8, 0, 0); return false; });
     add("meuRenP", [w] {
-        if (EditorCommandTargets* t = EditorCommands::Connected(w->Session()))
+        if (EditorCommandTargets* t = TargetsOf(w->Session()))
             t->SetRename(w->Session().EditProgram(), 0, 0, "ED");
         return false;
     });
@@ -77,7 +85,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     add("FilePhantomBanks", [w] { EditorCommands::AccessPRO(w->Session(), EditorCommand::PhantomBanks, 0, 0); return false; });
     add("SnapShotViewSnapShots", [w] { EditorCommands::AccessPRO(w->Session(), EditorCommand::SnapShots, 0, 0); return false; });
     add("SnapShotAddSnapshot", [w] { EditorCommands::AccessPRO(w->Session(), EditorCommand::AddSnapshot, 0, 0); return false; });
-    add("HelpHelpOnLine", [] { if (services) services->OpenHelpPage(); return false; });
+    add("HelpHelpOnLine", [w] { if (auto* s = ServicesOf(w->Session())) s->OpenHelpPage(); return false; });
     add("ProgramLoadSingleProgram", [w] { EditorCommands::ProgramListMenu(w->Session(), 15, 0, 0); return false; });
     add("ProgramSaveSingleProgram", [w] { EditorCommands::ProgramListMenu(w->Session(), 12, 0, 0); return false; });
     add("LayerCopyLayer", [w] {
@@ -106,7 +114,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     });
     add("FileQuit", [w] { w->CloseWindow(); return false; });
     add("HelpRizured08OSUpdate", [] { Program_Hooks::User().ShowOSUpdate(); return false; });
-    add("FilePreferences", [] { if (services) services->ShowPreferences(); return true; });
+    add("FilePreferences", [w] { if (auto* s = ServicesOf(w->Session())) s->ShowPreferences(); return true; });
     add("ToggleControls", [w] { w->SwitchPanels(); return true; });
     add("ModelVirirDesktop", [] { return true; });
     add("ModelVirirKeyboard", [] { return true; });
@@ -132,15 +140,23 @@ void TimerEdAction(EditSession& session)
     session.TakePendingDump();
 }
 
-void TimerOnlineAction()
+void TimerOnlineAction(EditSession& session)
 {
-    if (services) {
-        services->RepaintMainOnLine();
-        services->RepaintBankOnLine();
+    if (MainWindowServices* s = ServicesOf(session)) {
+        s->RepaintMainOnLine();
+        s->RepaintBankOnLine();
     }
 }
 
-bool PlayKey(const std::string& key) { return services && services->PlayNoteON(key); }
+bool PlayKey(EditSession& session, const std::string& key)
+{
+    MainWindowServices* s = ServicesOf(session);
+    return s && s->PlayNoteON(key);
+}
 
-bool EventCancelClose() { return services && services->QuitApp(); }
+bool EventCancelClose(EditSession& session)
+{
+    MainWindowServices* s = ServicesOf(session);
+    return s && s->QuitApp();
+}
 }

@@ -6,7 +6,7 @@
 
 // What the main editor window does apart from its widgets: the 33 menu handlers bound by
 // item name, the three timer actions and the exit question. The window registers itself
-// as the Window below; what lives elsewhere is reached through the connected services.
+// as the Window below; what lives elsewhere is reached through the session's EditorLinks.
 class EditSession;
 
 namespace EditorWindowActions {
@@ -30,11 +30,6 @@ struct LayerCopy {
 };
 LayerCopy& LayerCopyOf(EditSession& session);
 
-// The services the handlers and timers use; Disconnect leaves none (tests).
-void Connect(MainWindowServices& services);
-void Disconnect();
-MainWindowServices* Connected();
-
 // Binds every handler to its name, each calling into the window given.
 void AddMenuHandlers(MenuHandlers& handlers, Window& window);
 
@@ -43,11 +38,11 @@ void Timer1Action(EditSession& session);
 // TimerED: the reply watchdog of requests that carry a destination.
 void TimerEdAction(EditSession& session);
 // TimerONLINE: repaints the on-line indicators.
-void TimerOnlineAction();
+void TimerOnlineAction(EditSession& session);
 
-// A key for the computer-keyboard player; false while there is none.
-bool PlayKey(const std::string& key);
+// A key for the session's computer-keyboard player; false while there is none.
+bool PlayKey(EditSession& session, const std::string& key);
 
 // The close of the main window: true keeps it open.
-bool EventCancelClose();
+bool EventCancelClose(EditSession& session);
 }

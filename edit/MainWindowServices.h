@@ -2,8 +2,8 @@
 #include <string>
 
 // What the main window's menu handlers and timers reach outside the editor: the small
-// dialogs, the help page, the on-line marks and the computer-keyboard player. The start-up
-// implements it and hands it to EditorWindowActions::Connect.
+// dialogs, the help page, the on-line marks and the computer-keyboard player. The windows'
+// wiring implements it and makes the session's EditorLinks with it.
 class MainWindowServices {
 public:
     virtual ~MainWindowServices() = default;

@@ -11,8 +11,8 @@ struct MenuItem {
 };
 }
 
-// Shows a menu at the mouse position and waits. The views implement it; the start-up hands
-// it to EditorCommands::ConnectMenus.
+// Shows a menu at the mouse position and waits. The views implement it; the windows' wiring
+// makes the session's EditorLinks with it.
 class MenuPresenter {
 public:
     virtual ~MenuPresenter() = default;

@@ -1,4 +1,5 @@
 #include "edit/RenameRules.h"
+#include "edit/EditorLinks.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "edit/EditorCommands.h"
@@ -82,7 +83,8 @@ void ChooseCategory(State& state, int category)
 
 void ApplyOK(EditSession& session, Targets& t, const State& s, const std::string& typedName)
 {
-    EditorCommandTargets* send = EditorCommands::Connected(session);
+    EditorLinks* links = EditorLinks::Of(session);
+    EditorCommandTargets* send = links ? &links->Targets() : nullptr;
     if (s.Typex == "BN") {
         if (auto p = BankProgram(session, s.BankX, s.ProgX)) {
             p->SetName(typedName);

@@ -1,6 +1,11 @@
 #pragma once
 #include "model/EditViews.h"
+#include <cstdint>
 #include <string>
+
+namespace ValueCaptions {
+struct MenuItem;
+}
 
 // The editor's windows and pop-ups as the engine reaches them: the main window, its program
 // and sequencer panels, the section and track pop-ups, the sequencer tool windows and the
@@ -118,6 +123,10 @@ public:
 
     // The note picker window, made on first use.
     virtual EditViews::NotePicker* NotePicker() = 0;
+
+    // Pops a value menu up at the pointer shifted left by offsetX and waits; the chosen
+    // entry's tag, or -1 when it was dismissed.
+    virtual int64_t ValueMenu(const ValueCaptions::MenuItem& root, int64_t offsetX) = 0;
 
     static void Install(EditorViews* views);
     static EditorViews* Installed();

@@ -8,8 +8,8 @@
 class EditSession;
 
 // Value texts of the parameters, note names and the value pop-up menus.
-// The menus are plain data (text, tag, children); the view layer turns them
-// into real pop-up menus through PopupHook.
+// The menus are plain data (text, tag, children); model/ValueMenus pops them up
+// through the editor's views.
 namespace ValueCaptions {
 
 // Text of a value a list does not name; value menus leave such values out.
@@ -66,23 +66,11 @@ struct MenuItem {
     bool operator==(const MenuItem&) const = default;
 };
 
-// Shows a menu root at the pointer shifted left by offsetX, waits, and returns
-// the chosen entry's tag or -1. Set by the view layer; unset means no screen,
-// and every menu returns -1.
-extern std::function<int64_t(const MenuItem& root, int64_t offsetX)> PopupHook;
-
 // Menu builders (plain data, no screen).
 MenuItem BuildParameterMenu(const EditSession& session, int64_t kind, int64_t highest);
 MenuItem BuildClockMenu();
 MenuItem BuildDestinationMenu(const EditSession& session, int64_t menuFlag);
 MenuItem BuildAssignMenu();
 
-// The value menus: build a fresh root into BaseMenu, pop it up, return the
-// chosen value or -1. The current value is never read and nothing is checked.
-int64_t ParameterMenus(const EditSession& session, int64_t offsetX, int64_t unused, int64_t kind, int64_t highest);
-int64_t ClockMenu(int64_t offsetX, int64_t currentValue);
-// menuFlag, the caption kind (400, 401, 403) of the control, chooses its last entries.
-int64_t DestinationMenu(const EditSession& session, int64_t menuFlag, int64_t offsetX, int64_t currentValue);
-int64_t AssignMenu(int64_t offsetX, int64_t currentValue);
 
 }

@@ -6,8 +6,6 @@
 
 namespace ValueCaptions {
 
-std::function<int64_t(const MenuItem& root, int64_t offsetX)> PopupHook;
-
 namespace {
 
 MenuItem Entry(std::string text, int64_t tag) { return MenuItem{std::move(text), tag, {}, false}; }
@@ -15,15 +13,6 @@ MenuItem Entry(std::string text, int64_t tag) { return MenuItem{std::move(text),
 MenuItem Submenu(std::string text) { return MenuItem{std::move(text), -1, {}, true}; }
 
 MenuItem Root() { return MenuItem{{}, -1, {}, true}; }
-
-// Pops the menu up.
-int64_t Show(const MenuItem& menu, int64_t offsetX)
-{
-    if (!PopupHook)
-        return -1;
-    const int64_t chosen = PopupHook(menu, offsetX);
-    return chosen < 0 ? -1 : chosen;
-}
 
 void AddRange(MenuItem& to, int64_t first, int64_t last, const std::function<std::string(int64_t)>& name)
 {
@@ -138,26 +127,6 @@ MenuItem BuildAssignMenu()
         menu.Children.push_back(std::move(sub));
     }
     return menu;
-}
-
-int64_t ParameterMenus(const EditSession& session, int64_t offsetX, int64_t, int64_t kind, int64_t highest)
-{
-    return Show(BuildParameterMenu(session, kind, highest), offsetX);
-}
-
-int64_t ClockMenu(int64_t offsetX, int64_t)
-{
-    return Show(BuildClockMenu(), offsetX);
-}
-
-int64_t DestinationMenu(const EditSession& session, int64_t menuFlag, int64_t offsetX, int64_t)
-{
-    return Show(BuildDestinationMenu(session, menuFlag), offsetX);
-}
-
-int64_t AssignMenu(int64_t offsetX, int64_t)
-{
-    return Show(BuildAssignMenu(), offsetX);
 }
 
 }

@@ -5,6 +5,7 @@
 #include "model/ParameterControl.h"
 #include "model/RunState.h"
 #include "model/ValueCaptions.h"
+#include "model/ValueMenus.h"
 
 #include <algorithm>
 #include <array>

@@ -23,7 +23,7 @@
 #include "edit/view/EditorCommandsView.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MidiSetup.h"
-#include "app/view/Wire_EditorCommands.h"
+#include "app/view/EditorCommandsWiring.h"
 #include "app/view/Wire_Session.h"
 #include "model/EditSession.h"
 #include "app/view/WiringCheck.h"

@@ -4,7 +4,7 @@
 #include "app/FileH.h"
 #include "app/view/StartupMessages.h"
 #include "app/view/BankWiring.h"
-#include "app/view/Wire_EditorCommands.h"
+#include "app/view/EditorCommandsWiring.h"
 #include "app/view/Wire_EditorViews.h"
 #include "app/view/Wire_Library.h"
 #include "app/view/Wire_Phantom.h"
@@ -18,10 +18,10 @@
 #include "edit/view/TrackPopupWindow.h"
 #include "midi/view/MIDI_IOWindow.h"
 #include "model/EditSession.h"
+#include "model/EditorViews.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_FileTypes.h"
-#include "model/view/ValueMenuPopup.h"
-#include "sequencer/view/SeqPanelView.h"
+#include "sequencer/SeqPanel.h"
 #include "ui/view/OSUpdateDialog.h"
 #include <QApplication>
 #include <QFileDialog>
@@ -91,48 +91,24 @@ void WireMessages(App& app)
     };
 }
 
-// The drawn controls: the knob film, the sequencer steps' painter and the value menus (the
-// parameter controls' views are made with their session by the panels that draw them).
-// The controls are built during start-up, so this comes before anything makes a panel.
-void WireControls()
-{
-    ValueMenuPopup::Install();
-}
-
 // The MIDI setup window.
 void WireMidi(App& app)
 {
     MIDI_IOWindow::Install(app.Session());
 }
 
-// The editor's commands and menus: the program model, the files and the instrument.
-void WireEditorCommands(App& app)
-{
-    Wire_EditorCommands(app);
-}
-
 // The main editor window, its sequencer panel, its pop-ups and the note picker.
-void WireWindows(EditSession& session)
+std::unique_ptr<EditorViews> WireWindows(EditSession& session, const SequencerSlot::Maker& sequencer)
 {
     // The track pop-up outlives a session: its panel works on the one wired now.
     if (TrackPopupWindow::Exists())
-        if (auto* sq = dynamic_cast<SeqPanel*>(TrackPopupWindow::Instance(session)->Panel()))
+        if (auto* sq = dynamic_cast<SeqPanel*>(TrackPopupWindow::Instance(session, sequencer)->Panel()))
             sq->SetSession(session);
-    EditorWindow::MakeSQ = [](EditSession& session, QWidget* parent) {
-        auto* view = new SeqPanelView(session, parent);
-        SeqPanel* sq = &view->SQ();
-        EditorWindow::SequencerSlot slot;
-        slot.widget = view;
-        slot.panel = sq;
-        slot.ScaleMe = [sq](float f) { sq->ScaleMe(f); };
-        slot.CloseMe = [sq] { sq->CloseMe(); };
-        slot.SelectPenMode = [sq](int x, int y) { sq->SelectPenMode(x, y); };
-        return slot;
-    };
     // The windows and pop-ups as the engine reaches them, the status line and the drawn
     // buttons' commands.
-    WireEditorViews(session);
+    std::unique_ptr<EditorViews> views = WireEditorViews(session, sequencer);
     EditorWindow::RegisterHooks(session);
+    return views;
 }
 }
 
@@ -144,10 +120,10 @@ EditorWiring::EditorWiring(App& app)
     EditSession& session = app.Session();
     WireSession(session);
     WireMessages(app);
-    WireControls();
     WireMidi(app);
-    WireEditorCommands(app);
-    WireWindows(session);
+    // The editor's commands and menus: the program model, the files and the instrument.
+    commands_ = std::make_unique<EditorCommandsWiring>(app);
+    views_ = WireWindows(session, sequencer_);
     WireSequencer(session);
     Wire_Piano::WirePiano(session);
     WireSmallDialogs(app);

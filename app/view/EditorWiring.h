@@ -1,9 +1,12 @@
 #pragma once
 #include "app/AppWiring.h"
+#include "app/view/SeqPanelSlots.h"
 #include <memory>
 
 class App;
 class BankWiring;
+class EditorCommandsWiring;
+class EditorViews;
 
 // The composition root of the windows' side: made for the application's current editing state,
 // it makes, in order, what each part is handed and connects the editor. Each area's objects are
@@ -14,5 +17,9 @@ public:
     ~EditorWiring() override;
 
 private:
+    // The editor window's side: the sequencer panel of its windows, the views the engine reaches.
+    SeqPanelSlots sequencer_;
+    std::unique_ptr<EditorViews> views_;
+    std::unique_ptr<EditorCommandsWiring> commands_;
     std::unique_ptr<BankWiring> banks_;
 };

@@ -1,5 +1,6 @@
 #include "app/view/FirstWindow.h"
 #include "app/App.h"
+#include "app/view/SeqPanelSlots.h"
 #include "app/view/StartupMessages.h"
 #include "edit/view/EditorWindow.h"
 #include "ui/view/SplashWindow.h"
@@ -8,7 +9,7 @@ namespace AppView {
 QWidget* FirstWindow(App& app)
 {
     return new SplashWindow([&app] {
-        EditorWindow* editor = EditorWindow::Instance(app.Session());
+        EditorWindow* editor = EditorWindow::Instance(app.Session(), SeqPanelSlots());
         editor->ShowAndActivate();
         StartupMessages::ShowOver(editor);
     });

@@ -5,6 +5,8 @@
 #include "edit/view/RenameWindow.h"
 #include "model/EditSession.h"
 #include "app/view/Wire_BankWindow.h"
+#include "app/view/SeqPanelSlots.h"
+#include "edit/EditorLinks.h"
 #include "app/view/Wire_Library.h"
 #include "app/view/Wire_BankPanels.h"
 #include "app/view/Wire_BankViewPanels.h"
@@ -253,7 +255,7 @@ public:
     }
     bool PlayNoteON(const std::string& key) override
     {
-        return EditorWindowActions::PlayKey(key);
+        return EditorWindowActions::PlayKey(session, key);
     }
 };
 
@@ -308,7 +310,7 @@ public:
     {
         if (Win())
             Win()->hide();
-        EditorWindow* e = EditorWindow::Instance(session);
+        EditorWindow* e = EditorWindow::Instance(session, SeqPanelSlots());
         e->show();
         e->raise();
         e->activateWindow();
@@ -432,45 +434,45 @@ public:
     // ---- other windows and services ----
     void SetRename(std::shared_ptr<Program> program, int bank, int slot, const std::string& mode) override
     {
-        if (EditorCommandTargets* t = EditorCommands::Connected(session))
-            t->SetRename(std::move(program), bank, slot, mode);
+        if (EditorLinks* l = EditorLinks::Of(session))
+            l->Targets().SetRename(std::move(program), bank, slot, mode);
     }
     void ShowSearch() override { showSearch(session); }
     void ShowGen(bool morpher) override
     {
-        if (EditorCommandTargets* t = EditorCommands::Connected(session))
-            t->ShowGen(morpher);
+        if (EditorLinks* l = EditorLinks::Of(session))
+            l->Targets().ShowGen(morpher);
     }
     void ShowVPiano() override
     {
-        if (EditorCommandTargets* t = EditorCommands::Connected(session))
-            t->ShowPiano();
+        if (EditorLinks* l = EditorLinks::Of(session))
+            l->Targets().ShowPiano();
     }
     void ShowMousePad() override
     {
-        if (EditorCommandTargets* t = EditorCommands::Connected(session))
-            t->ShowMousePad();
+        if (EditorLinks* l = EditorLinks::Of(session))
+            l->Targets().ShowMousePad();
     }
     void ShowAbout() override
     {
-        if (MainWindowServices* s = EditorWindowActions::Connected())
-            s->ShowAbout();
+        if (EditorLinks* l = EditorLinks::Of(session))
+            l->Services().ShowAbout();
     }
     void OpenHelpPage() override
     {
-        if (MainWindowServices* s = EditorWindowActions::Connected())
-            s->OpenHelpPage();
+        if (EditorLinks* l = EditorLinks::Of(session))
+            l->Services().OpenHelpPage();
     }
     void OSUPDATER() override { Program_Hooks::User().ShowOSUpdate(); }
     void ShowMidiSetup() override
     {
-        if (EditorCommandTargets* t = EditorCommands::Connected(session))
-            t->ShowMidiSetup();
+        if (EditorLinks* l = EditorLinks::Of(session))
+            l->Targets().ShowMidiSetup();
     }
     void ShowGlobal() override
     {
-        if (EditorCommandTargets* t = EditorCommands::Connected(session))
-            t->ShowGlobal();
+        if (EditorLinks* l = EditorLinks::Of(session))
+            l->Targets().ShowGlobal();
     }
     void EditorsListMenu(const std::string& name) override { EditorCommands::EditorsListMenu(session, name); }
     void FLoad(int kind, int bank) override { FileCommands::FLoad(app, kind, "", bank, 0); }

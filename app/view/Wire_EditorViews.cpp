@@ -38,12 +38,17 @@ private:
 class ShippedViews final : public EditorWindowViews {
 public:
     using EditorWindowViews::EditorWindowViews;
+    ~ShippedViews() override
+    {
+        if (EditorViews::Installed() == this)
+            EditorViews::Install(nullptr);
+    }
 
     // "Functions" of a track (commands 300 to 303).
     void ShowSeqFun(int track) override
     {
         SeqShared::Of(Session()).SeqFunSeq = track;
-        SeqFunView::Of(Session(), [](const std::string& key) { return EditorWindowActions::PlayKey(key); })->ShowAndActivate();
+        SeqFunView::Of(Session(), [s = &Session()](const std::string& key) { return EditorWindowActions::PlayKey(*s, key); })->ShowAndActivate();
     }
     // The main window left its sequencer view: hide, keeping the window's state.
     void HideSeqFun() override
@@ -58,10 +63,9 @@ public:
 };
 }
 
-void WireEditorViews(EditSession& session)
+std::unique_ptr<EditorViews> WireEditorViews(EditSession& session, const SequencerSlot::Maker& sequencer)
 {
-    // Made anew for each session: the views outlive a test's session.
-    static std::unique_ptr<ShippedViews> views;
-    views = std::make_unique<ShippedViews>(session);
+    auto views = std::make_unique<ShippedViews>(session, sequencer);
     EditorViews::Install(views.get());
+    return views;
 }

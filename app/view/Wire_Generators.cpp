@@ -145,7 +145,7 @@ public:
     {
         return std::make_unique<MorpherPanel>(window.Links(), window.Services(), window, window.Clicks(), &window);
     }
-    bool PlayNoteON(const std::string& key) override { return EditorWindowActions::PlayKey(key); }
+    bool PlayNoteON(const std::string& key) override { return EditorWindowActions::PlayKey(Session(), key); }
     bool Quitting() override { return QuitAndSave::Of(Session()).ExitConfirmed; }
     int64_t ParamMax(int64_t byte) override
     {

@@ -1,4 +1,5 @@
 #include "app/view/Wire_Snapshots.h"
+#include "edit/EditorLinks.h"
 #include "model/EditSession.h"
 #include "midi/PlayState.h"
 
@@ -52,7 +53,8 @@ public:
     void CopyAddProgramsFromSnap(const std::vector<std::shared_ptr<Program>>& programs) override
     {
         // The first program empties the copy buffer.
-        EditorCommandTargets* t = EditorCommands::Connected(*session);
+        EditorLinks* links = EditorLinks::Of(*session);
+        EditorCommandTargets* t = links ? &links->Targets() : nullptr;
         for (size_t i = 0; i < programs.size() && t; ++i)
             t->CopyAddOneProgram(programs[i], i == 0);
     }
@@ -83,8 +85,8 @@ public:
     }
     void SetRename(std::shared_ptr<Program> p, int bank, int index, const std::string& mode) override
     {
-        if (EditorCommandTargets* t = EditorCommands::Connected(*session))
-            t->SetRename(p, bank, index, mode);
+        if (EditorLinks* l = EditorLinks::Of(*session))
+            l->Targets().SetRename(p, bank, index, mode);
     }
     void FSave(int kind, const std::string& name, int bank, const Bytes& data) override
     {
@@ -101,7 +103,7 @@ public:
     }
     bool PlayNoteON(const std::string& key) override
     {
-        return EditorWindowActions::PlayKey(key);
+        return EditorWindowActions::PlayKey(*session, key);
     }
     std::shared_ptr<const QImage> SendPicture() override { return _x_SendPh_up::SendPhUp(); }
 };

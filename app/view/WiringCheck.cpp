@@ -62,15 +62,14 @@ std::vector<Slot> MakeSlots(App& app)
         HOOK(Program_Hooks::Installed<Program_Hooks::Questions>()),
         HOOK(FileH::DialogHook),
         // Drawn controls.
-        HOOK(ZeltCommand::Installed()), HOOK(ValueCaptions::PopupHook),
+        HOOK(ZeltCommand::Installed()),
         // MIDI setup window and traffic log, the MIDI settings file.
         HOOK(SetupWindowView::Installed(app.Session())),
         HOOK(Program_Hooks::Installed<Program_Hooks::SetupWindow>()),
         // Editor commands, files, the instrument.
-        HOOK(EditorCommands::Connected(app.Session())), HOOK(EditorCommands::ConnectedMenus(app.Session())), HOOK(EditorWindowActions::Connected()),
         HOOK(MidiLinks::Installed()),
         // Main window, pop-ups, sequencer panel, note picker.
-        HOOK(EditorWindow::MakeSQ), HOOK(EditorViews::Installed()),
+        HOOK(EditorViews::Installed()),
 
         // Bank window, bank receive, transmit and write dialogs.
         HOOK(Program_Hooks::Installed<Program_Hooks::BankWindows>()),

@@ -62,10 +62,10 @@ QTimer* SingleShot(QObject* parent, int ms)
 }
 }
 
-EditorWindow* EditorWindow::Instance(EditSession& session)
+EditorWindow* EditorWindow::Instance(EditSession& session, const SequencerSlot::Maker& sequencer)
 {
     if (!instance) {
-        instance = new EditorWindow(session);
+        instance = new EditorWindow(session, sequencer);
         instance->show();
         instance->EventOpen();
     }
@@ -120,7 +120,8 @@ void EditorWindow::SetStatusLine(const std::string& text)
         instance->StatLab()->Caption(text);
 }
 
-EditorWindow::EditorWindow(EditSession& session) : QMainWindow(nullptr), session_(&session)
+EditorWindow::EditorWindow(EditSession& session, const SequencerSlot::Maker& sequencer)
+    : QMainWindow(nullptr), session_(&session)
 {
     // The menu bar first, then the window settings, then the controls.
     EditorWindowActions::AddMenuHandlers(handlers_, *this);
@@ -133,7 +134,7 @@ EditorWindow::EditorWindow(EditSession& session) : QMainWindow(nullptr), session
     SetContentSize(1150, 686);
     setMinimumSize(380, 64);
     setMaximumSize(1725, 1050 + menuBar()->sizeHint().height());
-    CreateControls();
+    CreateControls(sequencer);
 }
 
 void EditorWindow::SetSession(EditSession& session)
@@ -156,18 +157,13 @@ EditorWindow::~EditorWindow()
 
 void EditorWindow::SetContentSize(int width, int height) { resize(width, height + menuBar()->sizeHint().height()); }
 
-void EditorWindow::CreateControls()
+void EditorWindow::CreateControls(const SequencerSlot::Maker& sequencer)
 {
     QWidget* c = content_;
     timer1_ = SingleShot(this, 100);
     connect(timer1_, &QTimer::timeout, this, &EditorWindow::Timer1Action);
 
-    if (MakeSQ)
-        sq_ = MakeSQ(*session_, c);
-    if (!sq_.widget) {
-        sq_.widget = new QWidget(c);
-        sq_.widget->setAttribute(Qt::WA_TranslucentBackground);
-    }
+    sq_ = sequencer.Make(*session_, c);
     sq_.widget->setGeometry(1160, 20, 1148, 690);
     sq_.widget->hide();
 
@@ -242,10 +238,10 @@ void EditorWindow::TBarBankChanged()
 {
     BankSelection::P08ShowBanks();
 }
-void EditorWindow::TBarSeqChanged() { Instance(*session_)->SwitchPanels(); }
+void EditorWindow::TBarSeqChanged() { SwitchPanels(); }
 void EditorWindow::StatLabOpen() { statLab_->InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000); }
 void EditorWindow::TimerEdAction() { EditorWindowActions::TimerEdAction(*session_); }
-void EditorWindow::TimerOnlineAction() { EditorWindowActions::TimerOnlineAction(); }
+void EditorWindow::TimerOnlineAction() { EditorWindowActions::TimerOnlineAction(*session_); }
 
 // ---- Window events ----
 
@@ -342,7 +338,7 @@ void EditorWindow::EventActivate()
 bool EditorWindow::EventKeyDown(int qtKey, const QString& text)
 {
     if (qtKey == Qt::Key_Home) {
-        Instance(*session_)->SwitchPanels();
+        SwitchPanels();
         return false;
     }
     if (qtKey == Qt::Key_Escape) {
@@ -352,7 +348,7 @@ bool EditorWindow::EventKeyDown(int qtKey, const QString& text)
     }
     if (text.isEmpty())
         return false;
-    return EditorWindowActions::PlayKey(text.toStdString());
+    return EditorWindowActions::PlayKey(*session_, text.toStdString());
 }
 
 void EditorWindow::EventResized()
@@ -362,7 +358,7 @@ void EditorWindow::EventResized()
     ParameterPaths::ScaleALL(*session_, static_cast<float>(content_->width()));
 }
 
-bool EditorWindow::EventCancelClose() { return EditorWindowActions::EventCancelClose(); }
+bool EditorWindow::EventCancelClose() { return EditorWindowActions::EventCancelClose(*session_); }
 
 void EditorWindow::SwitchPanels()
 {

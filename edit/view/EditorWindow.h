@@ -28,14 +28,9 @@ class EditorWindow : public QMainWindow,
               public EditorWindowActions::Window {
     Q_OBJECT
 public:
-    // What the sequencer panel gives the window; made by MakeSQ (the factory the track
-    // pop-up uses too).
-    using SequencerSlot = ::SequencerSlot;
-    static inline std::function<SequencerSlot(EditSession& session, QWidget* parent)>& MakeSQ = SequencerSlot::Make;
-
-    // The one instance, created (and shown) on first use; a window that outlives a session
-    // shows the one given last.
-    static EditorWindow* Instance(EditSession& session);
+    // The one instance, created (and shown) on first use with its sequencer panel made by the
+    // maker given; a window that outlives a session shows the one given last.
+    static EditorWindow* Instance(EditSession& session, const SequencerSlot::Maker& sequencer);
     // The instance once it has been made, else null.
     static EditorWindow* Existing();
     // Makes the windows an earlier start-up made work on the session given, and connects the
@@ -136,7 +131,7 @@ public:
     static QColor BackColour(int model);
 
 protected:
-    explicit EditorWindow(EditSession& session);
+    EditorWindow(EditSession& session, const SequencerSlot::Maker& sequencer);
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -144,7 +139,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CreateControls();
+    void CreateControls(const SequencerSlot::Maker& sequencer);
     void SetSession(EditSession& session);
     CommandButton* button(int member) const;
 

@@ -4,8 +4,9 @@
 #include "edit/view/EditorWindow.h"
 #include "edit/view/SectionPopupWindow.h"
 #include "edit/view/TrackPopupWindow.h"
+#include "model/view/ValueMenuPopup.h"
 
-EditorHooks::MainWindow* EditorWindowViews::Editor() { return EditorWindow::Instance(*session_); }
+EditorHooks::MainWindow* EditorWindowViews::Editor() { return EditorWindow::Instance(*session_, sequencer_); }
 EditViews::MainWindow* EditorWindowViews::ShownEditor() { return EditorWindow::Existing(); }
 
 EditViews::ProgramPanel* EditorWindowViews::EditorEA()
@@ -28,12 +29,17 @@ bool EditorWindowViews::SequencerViewShown()
 
 EditorHooks::SectionPopup* EditorWindowViews::SectionPopup() { return SectionPopupWindow::Instance(*session_); }
 EditViews::ProgramPanel* EditorWindowViews::SectionPopupEA() { return SectionPopupWindow::Instance(*session_)->EA(); }
-EditViews::SequencerPanel* EditorWindowViews::TrackPopupSQ() { return TrackPopupWindow::Instance(*session_)->Panel(); }
+EditViews::SequencerPanel* EditorWindowViews::TrackPopupSQ() { return TrackPopupWindow::Instance(*session_, sequencer_)->Panel(); }
 void EditorWindowViews::FillTrackPopup() { ProgramDisplay::DisplayFlashSqkb(*session_); }
-void EditorWindowViews::ShowTrackPopup(int track) { TrackPopupWindow::Instance(*session_)->ShowMe(track); }
+void EditorWindowViews::ShowTrackPopup(int track) { TrackPopupWindow::Instance(*session_, sequencer_)->ShowMe(track); }
 
 void EditorWindowViews::HideTrackPopup()
 {
     if (TrackPopupWindow::Exists())
-        TrackPopupWindow::Instance(*session_)->hide();
+        TrackPopupWindow::Instance(*session_, sequencer_)->hide();
+}
+
+int64_t EditorWindowViews::ValueMenu(const ValueCaptions::MenuItem& root, int64_t offsetX)
+{
+    return ValueMenuPopup::Popup(root, offsetX);
 }

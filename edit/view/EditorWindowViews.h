@@ -1,4 +1,5 @@
 #pragma once
+#include "edit/view/SequencerSlot.h"
 #include "model/EditorViews.h"
 
 class EditSession;
@@ -8,7 +9,8 @@ class EditSession;
 // app/'s to add (they sit beside the editor, not under it).
 class EditorWindowViews : public EditorViews {
 public:
-    explicit EditorWindowViews(EditSession& session) : session_(&session) {}
+    // The main window and the track pop-up get their sequencer panels from the maker given.
+    EditorWindowViews(EditSession& session, const SequencerSlot::Maker& sequencer) : session_(&session), sequencer_(sequencer) {}
 
     EditorHooks::MainWindow* Editor() override;
     EditViews::MainWindow* ShownEditor() override;
@@ -21,10 +23,12 @@ public:
     void FillTrackPopup() override;
     void ShowTrackPopup(int track) override;
     void HideTrackPopup() override;
+    int64_t ValueMenu(const ValueCaptions::MenuItem& root, int64_t offsetX) override;
 
 protected:
     EditSession& Session() const { return *session_; }
 
 private:
     EditSession* session_;
+    const SequencerSlot::Maker& sequencer_;
 };

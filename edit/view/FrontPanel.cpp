@@ -586,8 +586,7 @@ void FrontPanel::EventMouseMove(int x, int y)
 
 void FrontPanel::CurSndTMouseUp()
 {
-    if (EditorCommandTargets* t = EditorCommands::Connected(*session_); t && session_->EditProgram())
-        t->SetRename(session_->EditProgram(), 0, 0, "ED");
+    EditorCommands::RenameEditProgram(*session_);
 }
 
 void FrontPanel::CurSndCMouseUp() { EditorCommands::CatMenuPop(*session_, "ED", 0, 0); }

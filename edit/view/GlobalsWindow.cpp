@@ -280,7 +280,7 @@ void GlobalsWindow::PushButton1Action() { close(); }
 
 void GlobalsWindow::PushButton2Action() { RequestGlobals(*session_); }
 
-bool GlobalsWindow::EventKeyDown(const QString& key) { return EditorWindowActions::PlayKey(key.toStdString()); }
+bool GlobalsWindow::EventKeyDown(const QString& key) { return EditorWindowActions::PlayKey(*session_, key.toStdString()); }
 
 void GlobalsWindow::EventOpen()
 {

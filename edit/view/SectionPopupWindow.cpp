@@ -94,7 +94,7 @@ void SectionPopupWindow::changeEvent(QEvent* event)
 
 void SectionPopupWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->text().isEmpty() || !EditorWindowActions::PlayKey(event->text().toStdString()))
+    if (event->text().isEmpty() || !EditorWindowActions::PlayKey(*session_, event->text().toStdString()))
         QWidget::keyPressEvent(event);
 }
 

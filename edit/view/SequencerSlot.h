@@ -6,8 +6,7 @@ class EditSession;
 class QWidget;
 
 // What the sequencer panel gives a window that holds one (the main window, the track
-// pop-up); made by Make for the window's own session (a factory keeps none: the windows
-// outlive sessions). An empty factory leaves a blank panel.
+// pop-up); made by the Maker the window is handed, for the window's own session.
 struct SequencerSlot {
     QWidget* widget = nullptr;
     EditViews::SequencerPanel* panel = nullptr;
@@ -15,5 +14,10 @@ struct SequencerSlot {
     std::function<void()> CloseMe;
     std::function<void(int x, int y)> SelectPenMode;
 
-    static std::function<SequencerSlot(EditSession& session, QWidget* parent)> Make;
+    // Makes the panel (it lies in another feature, out of the editor's reach).
+    class Maker {
+    public:
+        virtual ~Maker() = default;
+        virtual SequencerSlot Make(EditSession& session, QWidget* parent) const = 0;
+    };
 };

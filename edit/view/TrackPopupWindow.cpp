@@ -9,24 +9,21 @@ namespace {
 TrackPopupWindow* one = nullptr;
 }
 
-TrackPopupWindow::TrackPopupWindow(EditSession& session)
+TrackPopupWindow::TrackPopupWindow(EditSession& session, const SequencerSlot::Maker& sequencer)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), session_(&session)
 {
     setWindowTitle("---");
     setMinimumSize(64, 64);
     resize(777, 433);
-    if (SequencerSlot::Make)
-        sq_ = SequencerSlot::Make(session, this);
-    if (!sq_.widget)
-        sq_.widget = new QWidget(this);
+    sq_ = sequencer.Make(session, this);
     // The panel opened at its base size (1150 x 670), which it keeps: ShowMe only moves it.
     sq_.widget->move(0, 0);
 }
 
-TrackPopupWindow* TrackPopupWindow::Instance(EditSession& session)
+TrackPopupWindow* TrackPopupWindow::Instance(EditSession& session, const SequencerSlot::Maker& sequencer)
 {
     if (!one)
-        one = new TrackPopupWindow(session);
+        one = new TrackPopupWindow(session, sequencer);
     one->session_ = &session;
     EditSession::ShownPanels& shown = session.Panels();
     shown.trackPopup = one;
@@ -75,7 +72,7 @@ void TrackPopupWindow::changeEvent(QEvent* event)
 
 void TrackPopupWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->text().isEmpty() || !EditorWindowActions::PlayKey(event->text().toStdString()))
+    if (event->text().isEmpty() || !EditorWindowActions::PlayKey(*session_, event->text().toStdString()))
         QWidget::keyPressEvent(event);
 }
 

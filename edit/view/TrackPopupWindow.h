@@ -10,9 +10,9 @@ class EditSession;
 class TrackPopupWindow : public QWidget, public EditorHooks::TrackPopup {
     Q_OBJECT
 public:
-    // The one instance, created hidden on first use; it lives on across sessions and works for
-    // the session it was last asked for by.
-    static TrackPopupWindow* Instance(EditSession& session);
+    // The one instance, created hidden on first use with its sequencer panel made by the maker
+    // given; it lives on across sessions and works for the session it was last asked for by.
+    static TrackPopupWindow* Instance(EditSession& session, const SequencerSlot::Maker& sequencer);
     // Whether the pop-up exists (the main window hides it only then).
     static bool Exists();
     struct Track {
@@ -26,7 +26,7 @@ public:
     void ShowMe(int track) override;
 
 protected:
-    explicit TrackPopupWindow(EditSession& session);
+    TrackPopupWindow(EditSession& session, const SequencerSlot::Maker& sequencer);
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -36,6 +36,4 @@ int64_t Popup(const ValueCaptions::MenuItem& root, int64_t offsetX)
     return chosen->data().toLongLong();
 }
 
-void Install() { ValueCaptions::PopupHook = &Popup; }
-
 }

@@ -14,7 +14,4 @@ void FillMenu(QMenu& menu, const ValueCaptions::MenuItem& root);
 // chosen entry's tag, or -1 when dismissed.
 int64_t Popup(const ValueCaptions::MenuItem& root, int64_t offsetX);
 
-// Makes ValueCaptions's value menus use Popup. Called once at start-up.
-void Install();
-
 }

@@ -1,5 +1,6 @@
 #include "banks/BankLists.h"
 #include "support/TestProgramHooks.h"
+#include "support/TestEditorViews.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "base/ModuleState.h"
@@ -45,14 +46,14 @@ protected:
         QObject::connect(&TestSession(), &EditSession::BankSlotChanged, [this](int bank, int program) {
             log.push_back("slot " + std::to_string(bank) + " " + std::to_string(program));
         });
-        ValueCaptions::PopupHook = [this](const ValueCaptions::MenuItem& root, int64_t) {
+        TestViews().ValuePopup = [this](const ValueCaptions::MenuItem& root, int64_t) {
             shown = root;
             return choice;
         };
     }
     void TearDown() override
     {
-        ValueCaptions::PopupHook = nullptr;
+        TestViews().ValuePopup = nullptr;
         BankLists::Disconnect(TestSession());
     }
     static void Put(int bank, int slot, const std::string& name, int cat)

@@ -112,7 +112,7 @@ protected:
         PanelFixture::SetUp();
         TestViews().EditorWindow = [this] { return &window; };
         TestViews().EditorWindow_SQ = [this] { return &sq; };
-        EditorCommands::Connect(TestSession(), targets);
+        links = std::make_unique<EditorLinks>(TestSession(), targets, menus, services);
         TestViews().ShowSeqFunWindow = [this](int t) { hits.push_back("SeqFun " + std::to_string(t)); };
         TestViews().SeqEdit_ShowMe = [this](int first, int t) {
             hits.push_back("SeqEdit " + std::to_string(first) + "," + std::to_string(t));
@@ -141,6 +141,9 @@ protected:
     FakeSequencer sq;
     std::vector<std::string> hits;
     Targets targets{hits};
+    ScriptedMenus menus;
+    NoOpWindowServices services;
+    std::unique_ptr<EditorLinks> links;
 };
 
 } // namespace

@@ -43,8 +43,7 @@ protected:
     {
         TestSession().SetModel(std::make_shared<RerezA4Model>());
         ProgramFixtures::InstallInitialProgram();
-        EditorCommands::Connect(TestSession(), targets);
-        EditorWindowActions::Connect(services);
+        links = std::make_unique<EditorLinks>(TestSession(), targets, menus, services);
         TestRoutes().Over().P08_SHOW_BANKS_ = [this] { log.push_back("banks"); };
         TestRoutes().Over().P08_SHOW_LIB_ = [this] { log.push_back("library"); };
         TestRoutes().Over().P08_SHOW_PHAN_ = [this] { log.push_back("phantom"); };
@@ -125,6 +124,8 @@ protected:
     bool fullScreen = false;
     Targets targets{log};
     Services services{log};
+    ScriptedMenus menus;
+    std::unique_ptr<EditorLinks> links;
 };
 }
 
@@ -297,6 +298,6 @@ TEST_F(ActionsFixture, WatchdogCountsADumpHandledWhileItsFirstBoxIsUp)
 
 TEST_F(ActionsFixture, OnLineTimerRepaintsTheMainAndTheBankWindowMarks)
 {
-    EditorWindowActions::TimerOnlineAction();
+    EditorWindowActions::TimerOnlineAction(TestSession());
     EXPECT_EQ(log, (std::vector<std::string>{"main", "bank"}));
 }

@@ -67,7 +67,6 @@ protected:
     static void ClearHooks()
     {
         TestViews().Reset();
-        EditorCommands::Disconnect(TestSession());
         TestHooks().Over().CategoryName_ = nullptr;
         TestSession().SetSyncOsc(false);
         TestSession().SetSyncEnv(false);

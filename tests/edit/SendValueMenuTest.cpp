@@ -1,4 +1,5 @@
 #include "ParamPathFixture.h"
+#include "support/TestEditorViews.h"
 #include "support/TestSession.h"
 
 #include "model/GeneratorResults.h"
@@ -57,10 +58,10 @@ TEST_F(SendValueMenuTest, AClosedMenuChangesNothing)
 
 TEST_F(SendValueMenuTest, NoScreenCountsAsClosed)
 {
-    auto saved = ValueCaptions::PopupHook;
-    ValueCaptions::PopupHook = nullptr;
+    auto saved = TestViews().ValuePopup;
+    TestViews().ValuePopup = nullptr;
     TestSession().Instrument().Edit(TestSession(), 99, 13, 11, 12, 3, true);
-    ValueCaptions::PopupHook = saved;
+    TestViews().ValuePopup = saved;
     EXPECT_THAT(Log(), IsEmpty());
     EXPECT_EQ(Byte(13), 0);
 }

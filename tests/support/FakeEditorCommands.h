@@ -1,15 +1,15 @@
 #pragma once
 #include "edit/EditorWindowActions.h"
 #include "edit/EditorCommands.h"
+#include "edit/EditorLinks.h"
 #include "support/TestSession.h"
 #include <functional>
 #include <utility>
 
 // Do-nothing command targets and window services for engine tests: a test derives from them,
-// overrides what it records and connects the object. Each lets go of its connection as it goes.
+// overrides what it records and makes the session's EditorLinks with them.
 class NoOpCommandTargets : public EditorCommandTargets {
 public:
-    ~NoOpCommandTargets() override { EditorCommands::Disconnect(TestSession(), *this); }
     void CopyAddOneProgram(std::shared_ptr<Program>, bool) override {}
     void CopyAddEditProgram() override {}
     void CopyPasteToEdit() override {}
@@ -36,11 +36,6 @@ public:
 
 class NoOpWindowServices : public MainWindowServices {
 public:
-    ~NoOpWindowServices() override
-    {
-        if (EditorWindowActions::Connected() == this)
-            EditorWindowActions::Disconnect();
-    }
     void ShowPreferences() override {}
     void ShowAbout() override {}
     void OpenHelpPage() override {}
@@ -55,7 +50,6 @@ class ScriptedMenus : public MenuPresenter {
 public:
     using Choose = std::function<int(const std::vector<EditorCommands::MenuItem>&)>;
     explicit ScriptedMenus(Choose c = {}) : choose(std::move(c)) {}
-    ~ScriptedMenus() override { EditorCommands::Disconnect(TestSession(), *this); }
     int PopupMenu(const std::vector<EditorCommands::MenuItem>& items) override { return choose ? choose(items) : -1; }
     Choose choose;
 };

@@ -128,9 +128,9 @@ void NotePicker::ShowMe(int index)
 }
 
 Menus::Menus(Log& log)
-    : saved_(ValueCaptions::PopupHook)
+    : saved_(TestViews().ValuePopup)
 {
-    ValueCaptions::PopupHook = [this, &log](const ValueCaptions::MenuItem& root, int64_t offsetX) {
+    TestViews().ValuePopup = [this, &log](const ValueCaptions::MenuItem& root, int64_t offsetX) {
         shown.push_back(root);
         log.push_back("Popup(" + std::to_string(offsetX) + ")");
         return answer;
@@ -139,7 +139,7 @@ Menus::Menus(Log& log)
 
 Menus::~Menus()
 {
-    ValueCaptions::PopupHook = saved_;
+    TestViews().ValuePopup = saved_;
 }
 
 Windows::Windows()

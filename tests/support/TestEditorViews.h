@@ -1,5 +1,6 @@
 #pragma once
 #include "model/EditorViews.h"
+#include "model/ValueCaptions.h"
 #include <functional>
 
 // The editor's views as a test gives them: each member answers what the test sets, and an
@@ -22,6 +23,7 @@ struct TestEditorViews final : EditorViews {
     std::function<void(int, int)> SeqEdit_ShowMe;
     std::function<int(int, int)> PenMode;
     std::function<EditViews::NotePicker*()> NotePickerWindow;
+    std::function<int64_t(const ValueCaptions::MenuItem&, int64_t)> ValuePopup;
 
     void Reset() { *this = TestEditorViews{}; }
 
@@ -41,6 +43,10 @@ struct TestEditorViews final : EditorViews {
     void ShowSeqEdit(int first, int track) override { run(SeqEdit_ShowMe, first, track); }
     int PenModeMenu(int x, int y) override { return PenMode ? PenMode(x, y) : -1; }
     EditViews::NotePicker* NotePicker() override { return get(NotePickerWindow); }
+    int64_t ValueMenu(const ValueCaptions::MenuItem& root, int64_t offsetX) override
+    {
+        return ValuePopup ? ValuePopup(root, offsetX) : -1;
+    }
 
 private:
     template <class T>

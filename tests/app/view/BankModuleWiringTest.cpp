@@ -29,6 +29,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 #include <gtest/gtest.h>
 #include "models/RerezA4Model.h"
 
@@ -162,15 +163,20 @@ TEST_F(BankModuleWiring, WriteWindowCategoryMenuOffersTwentySix)
 {
     WriteDialog* dialog = WriteDialog::Of(TestSession(), PhantomWriteStore(TestSession()));
     std::vector<size_t> offered;
-    const auto keep = ValueCaptions::PopupHook;
-    ValueCaptions::PopupHook = [&](const ValueCaptions::MenuItem& root, int64_t) {
-        offered.push_back(root.Children.size());
-        return int64_t(-1);
+    // The shipped pop-up opens; its entries are counted and it is closed with nothing chosen.
+    const auto countNextMenu = [&offered] {
+        QTimer::singleShot(0, [&offered] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                offered.push_back(size_t(menu->actions().size()));
+                QTest::keyClick(menu, Qt::Key_Escape);
+            }
+        });
     };
+    countNextMenu();
     QTest::mouseClick(dialog->WriteProg->Categ, Qt::LeftButton);
+    countNextMenu();
     QTest::mouseClick(dialog->WritePhan->Categ, Qt::LeftButton);
     EXPECT_EQ(offered, (std::vector<size_t>{26u, 26u}));
-    ValueCaptions::PopupHook = keep;
     delete dialog;
 }
 

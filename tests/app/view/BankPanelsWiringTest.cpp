@@ -2,6 +2,7 @@
 // lists and from the other program lists runs the one drag controller of the run, and the
 // tool bar carries the real on-line indicator and leads back to the main editor window.
 #include "app/App.h"
+#include "app/view/SeqPanelSlots.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -190,7 +191,7 @@ TEST_F(BankPanelsWiring, ToolBarShowsTheOnLineIndicatorAndEditGoesBackToTheEdito
     auto* bar = new ToolBar_Container(*links, &window);
     window.show();
     EXPECT_NE(qobject_cast<OnLineIndicator*>(bar->StatOnLine()), nullptr);
-    EditorWindow* editor = EditorWindow::Instance(TestSession());
+    EditorWindow* editor = EditorWindow::Instance(TestSession(), SeqPanelSlots());
     editor->hide();
     QTest::mouseClick(bar->ButEdit(), Qt::LeftButton, {}, QPoint(10, 8));
     EXPECT_TRUE(window.isHidden());

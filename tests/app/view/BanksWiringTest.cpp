@@ -1,4 +1,5 @@
 #include "app/view/AppView.h"
+#include "edit/EditorLinks.h"
 #include "support/TestSession.h"
 #include "support/TestBankRoutes.h"
 #include "support/TestProgramHooks.h"
@@ -16,13 +17,13 @@
 TEST(BanksWiring, StartUpSetsEveryHookOfTheBankDialogs)
 {
     ModuleState::ResetAll();
-    EditorCommands::Disconnect(TestSession());
+    ASSERT_EQ(EditorLinks::Of(TestSession()), nullptr);
 
     AppView::InstallHooks(TestApp());
 
     EXPECT_NE(BankSelection::Connected(), static_cast<BankSelection::Hooks*>(&TestRoutes()));
     EXPECT_TRUE(ShippedHooks<Program_Hooks::BankWindows>());
-    EXPECT_TRUE(EditorCommands::Connected(TestSession()));
+    EXPECT_TRUE(EditorLinks::Of(TestSession()));
 
     // The write window opens from the hook the edit-buffer dump calls.
     Program_Hooks::Banks().ShowWriteWindow();

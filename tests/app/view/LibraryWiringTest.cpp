@@ -1,4 +1,5 @@
 #include "app/AppFixture.h"
+#include "edit/EditorLinks.h"
 #include "support/TestLibraryHooks.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
@@ -53,7 +54,7 @@ protected:
 
 TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
 {
-    ASSERT_TRUE(EditorCommands::Connected(TestSession()));
+    ASSERT_TRUE(EditorLinks::Of(TestSession()));
 
     ProgramLibrary before{TestLibrary(), TestLibrary()};
     Bytes a = SampleData(1, "Auto One", 3), b = SampleData(2, "Auto Two", 29);

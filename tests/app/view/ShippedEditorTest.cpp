@@ -2,6 +2,7 @@
 // drives it, the instrument at the other end of a loopback MIDI port. Only the file dialog
 // is a seam.
 #include "app/AppFixture.h"
+#include "app/view/SeqPanelSlots.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -170,7 +171,7 @@ protected:
             return std::optional<std::string>(dialogPath);
         };
         splash->close(); // the splash window would open the main window after its ticks
-        window = EditorWindow::Instance(TestSession());
+        window = EditorWindow::Instance(TestSession(), SeqPanelSlots());
         window->ShowAndActivate();
         QCoreApplication::processEvents();
         rig->timeline->clear();
@@ -179,7 +180,7 @@ protected:
     {
         delete NotePickerWindow::Existing(TestSession());
         if (TrackPopupWindow::Exists())
-            TrackPopupWindow::Instance(TestSession())->hide();
+            TrackPopupWindow::Instance(TestSession(), SeqPanelSlots())->hide();
         delete window;
         rig.reset();
         AppFiles::TearDown();
@@ -329,7 +330,7 @@ TEST_F(ShippedEditor, EachTrackPopupShowsTheWholePanel)
         EditorViews::Required().FillTrackPopup();
         EditorViews::Required().ShowTrackPopup(track);
         QCoreApplication::processEvents();
-        TrackPopupWindow* pop = TrackPopupWindow::Instance(TestSession());
+        TrackPopupWindow* pop = TrackPopupWindow::Instance(TestSession(), SeqPanelSlots());
         const Row& r = rows[track - 1];
         EXPECT_EQ(pop->size(), QSize(r.w, r.h)) << track;
         EXPECT_EQ(pop->SQ()->size(), QSize(1150, 670)) << track;

@@ -2,6 +2,7 @@
 // to a user: the real start-up and wiring, windows opened from the menus, clicks, menus and
 // drags as the window system delivers them, the instrument at the end of a loopback port.
 #include "app/AppFixture.h"
+#include "app/view/SeqPanelSlots.h"
 #include "support/TestLibraryHooks.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
@@ -218,7 +219,7 @@ protected:
             return true;
         };
         splash->close(); // the splash window would open the main window after its ticks
-        window = EditorWindow::Instance(TestSession());
+        window = EditorWindow::Instance(TestSession(), SeqPanelSlots());
         window->ShowAndActivate();
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p)

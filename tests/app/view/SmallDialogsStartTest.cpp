@@ -1,4 +1,5 @@
 #include "model/ParameterPathsState.h"
+#include "edit/EditorLinks.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/Program_Hooks.h"
@@ -134,7 +135,7 @@ Bytes Update(size_t messages)
 TEST_F(ShippedStart, HooksOfTheSmallWindowsAreSet)
 {
     EXPECT_TRUE(qobject_cast<SplashWindow*>(first.data()));
-    EXPECT_TRUE(EditorWindowActions::Connected());
+    EXPECT_TRUE(EditorLinks::Of(TestSession()));
     EXPECT_TRUE(SplashArt::Installed());
 }
 

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "edit/EditorLinks.h"
 #include "support/TestLibraryHooks.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
@@ -52,7 +53,8 @@ protected:
                 menus.back().push_back(i.text);
             return answer;
         };
-        EditorCommands::ConnectMenus(TestSession(), scripted);
+        EditorLinks& wired = *EditorLinks::Of(TestSession());
+        links = std::make_unique<EditorLinks>(TestSession(), wired.Targets(), scripted, wired.Services());
         FileH::DialogHook = [this](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
             return dir.filePath("snaps.m_l").toStdString();
         };
@@ -67,7 +69,7 @@ protected:
         miditest::StopBackEnd();
         synth.reset();
         hub.reset();
-        EditorCommands::Disconnect(TestSession(), scripted);
+        links.reset();
         FileH::DialogHook = nullptr;
         TestHooks().Over().CategoryName_ = nullptr;
         TestHooks().Over().ShowMessage_ = nullptr;
@@ -104,6 +106,7 @@ protected:
     int answer = -1;
     std::vector<std::vector<std::string>> menus;
     ScriptedMenus scripted;
+    std::unique_ptr<EditorLinks> links;
     std::vector<std::string> messages;
     std::vector<Bytes> sent;
     std::shared_ptr<platform::LoopbackHub> hub;
@@ -112,7 +115,7 @@ protected:
 
 TEST_F(SnapshotsWiring, StartUpConnectsTheCommandsFileKindsAndRenameDialog)
 {
-    EXPECT_TRUE(EditorCommands::Connected(TestSession()));
+    EXPECT_TRUE(EditorLinks::Of(TestSession()));
 }
 
 TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)

@@ -5,6 +5,7 @@
 // standard controls take the application's dark palette and a label's text stands out from
 // its ground. A picture of each window goes to <build>/artifacts/layout/.
 #include "app/AppFixture.h"
+#include "app/view/SeqPanelSlots.h"
 #include "controls/view/ParameterControlView.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
@@ -959,7 +960,7 @@ const WindowCase Windows[] = {
      [] {
          Command(EditorCommand::SequencerView);
          EditorViews::Required().ShowTrackPopup(2);
-         return static_cast<QWidget*>(TrackPopupWindow::Instance(TestSession()));
+         return static_cast<QWidget*>(TrackPopupWindow::Instance(TestSession(), SeqPanelSlots()));
      }},
     {"traffic-log",
      [] {
@@ -1050,7 +1051,7 @@ protected:
         delete WriteDialog::Existing();
         delete RenameWindow::Current();
         if (TrackPopupWindow::Exists())
-            TrackPopupWindow::Instance(TestSession())->hide();
+            TrackPopupWindow::Instance(TestSession(), SeqPanelSlots())->hide();
         TestLink().CloseTrafficLog();
         SectionPopupWindow::Instance(TestSession())->hide();
         if (NotePickerWindow* picker = NotePickerWindow::Existing(TestSession()))

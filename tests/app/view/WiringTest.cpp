@@ -1,5 +1,6 @@
 // The shipped start-up connects every settable connection the start-up check walks.
 #include "model/QuitAndSave.h"
+#include "edit/EditorLinks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "midi/MidiSetup.h"
@@ -98,9 +99,9 @@ TEST(Wiring, ConnectionsGoWithTheirSessionAndTheNextWiringMakesItsOwn)
     ModuleState::ResetAll();
     QuietHosts::Uninstall();
     AppView::InstallHooks(TestApp());
-    ASSERT_NE(EditorCommands::Connected(TestApp().Session()), nullptr);
+    ASSERT_NE(EditorLinks::Of(TestApp().Session()), nullptr);
     EditSession& next = TestApp().NewSession();
-    EXPECT_EQ(EditorCommands::Connected(next), nullptr);
+    EXPECT_EQ(EditorLinks::Of(next), nullptr);
     EXPECT_EQ(BankLists::Services(next), nullptr);
     AppView::InstallHooks(TestApp());
     EXPECT_EQ(WiringCheck::EmptySlots(TestApp()), std::vector<std::string>{});

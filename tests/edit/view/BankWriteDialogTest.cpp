@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "app/view/SeqPanelSlots.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -52,7 +53,7 @@ protected:
             }
         link = std::make_unique<SimLoopback>();
         link->sim.EditBuffer = ProgramFixtures::SampleData(77, "  From Synth  ", 4);
-        window = EditorWindow::Instance(TestSession());
+        window = EditorWindow::Instance(TestSession(), SeqPanelSlots());
         QCoreApplication::processEvents();
         window->Timer1()->stop();
         window->TimerONLINE()->stop();

@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "app/view/SeqPanelSlots.h"
 #include "model/EditorViews.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -39,7 +40,7 @@ protected:
         // What the start-up does for the model byte: the Desktop's rows.
         ParameterTable::ConstructTq(TestSession());
         link = std::make_unique<SimLoopback>(0x25);
-        window = EditorWindow::Instance(TestSession());
+        window = EditorWindow::Instance(TestSession(), SeqPanelSlots());
         QCoreApplication::processEvents();
         window->Timer1()->stop();
         window->TimerONLINE()->stop();

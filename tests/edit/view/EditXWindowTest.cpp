@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "app/view/SeqPanelSlots.h"
 #include "support/TestCommands.h"
 #include "edit/view/EditorWindowViews.h"
 #include "support/TestSession.h"
@@ -35,11 +36,12 @@ struct WindowViews final : EditorWindowViews {
 
 class EditorWindowFixture : public PanelFixture {
 protected:
+    SeqPanelSlots sequencer;
     std::unique_ptr<WindowViews> views;
     void SetUp() override
     {
         PanelFixture::SetUp();
-        views = std::make_unique<WindowViews>(TestSession());
+        views = std::make_unique<WindowViews>(TestSession(), sequencer);
         EditorViews::Install(views.get());
         EditorWindow::RegisterHooks(TestSession());
     }
@@ -55,7 +57,7 @@ protected:
     EditorWindow* Open(bool wood)
     {
         RunState::Of(TestSession()).WoodON = wood;
-        window = EditorWindow::Instance(TestSession());
+        window = EditorWindow::Instance(TestSession(), SeqPanelSlots());
         QCoreApplication::processEvents();
         return window;
     }
@@ -140,7 +142,7 @@ TEST_F(EditorWindowFixture, OpeningWithSidePanelsLaysOutTheWindowAndItsToolBar)
     EXPECT_TRUE(bar->action("ModelRereza4")->isVisible());
     EXPECT_TRUE(bar->action("ModelRereza4")->isChecked());
     bar->action("ModelRereza4")->trigger();
-    EXPECT_TRUE(EditorWindow::Instance(TestSession())->MenuModel().Find("ModelRereza4")->Checked);
+    EXPECT_TRUE(EditorWindow::Instance(TestSession(), SeqPanelSlots())->MenuModel().Find("ModelRereza4")->Checked);
 }
 
 TEST_F(EditorWindowFixture, WithoutSidePanelsTheWindowKeepsItsLayoutWidth)
@@ -231,7 +233,7 @@ TEST_F(EditorWindowFixture, PopupsShowOneSectionOrTrackAtBaseSize)
     EXPECT_EQ(ea->windowTitle(), "UNISON");
     ea->hide();
 
-    TrackPopupWindow* sq = TrackPopupWindow::Instance(TestSession());
+    TrackPopupWindow* sq = TrackPopupWindow::Instance(TestSession(), SeqPanelSlots());
     sq->ShowMe(1);
     EXPECT_EQ(sq->size(), QSize(802, 165));
     sq->ShowMe(2);
@@ -302,7 +304,7 @@ TEST_F(EditorWindowFixture, WindowsLeftOpenWorkOnTheNextSession)
     SectionPopupWindow* pop = SectionPopupWindow::Instance(TestSession());
     EditSession& next = TestApp().NewSession();
     next.SetModel(std::make_shared<DesktopModel>());
-    views = std::make_unique<WindowViews>(next);
+    views = std::make_unique<WindowViews>(next, sequencer);
     EditorViews::Install(views.get());
     EditorWindow::RegisterHooks(next);
 
@@ -312,5 +314,5 @@ TEST_F(EditorWindowFixture, WindowsLeftOpenWorkOnTheNextSession)
     pop->ShowMe(10);
     EXPECT_EQ(pop->windowTitle(), "ASSIGN");
     pop->hide();
-    EXPECT_EQ(EditorWindow::Instance(next), w);
+    EXPECT_EQ(EditorWindow::Instance(next, SeqPanelSlots()), w);
 }

@@ -1,4 +1,6 @@
 #include "edit/PanelFixture.h"
+#include "edit/EditorLinks.h"
+#include "app/view/SeqPanelSlots.h"
 #include "support/TestSession.h"
 #include "support/FakeEditorCommands.h"
 #include "model/EditSession.h"
@@ -78,7 +80,7 @@ protected:
     GlobalsWindow* OpenFromToolBar()
     {
         if (!editor)
-            editor = EditorWindow::Instance(TestSession());
+            editor = EditorWindow::Instance(TestSession(), SeqPanelSlots());
         editor->show();
         CommandButton* button = editor->TBar(6);
         EXPECT_EQ(button->Caption, "GLOBALS");
@@ -120,15 +122,15 @@ protected:
 
 TEST_F(GlobalWindow, StartUpWiresTheOpenersAndTheReceivedGlobals)
 {
-    ASSERT_TRUE(EditorCommands::Connected(TestSession()));
+    ASSERT_TRUE(EditorLinks::Of(TestSession()));
     // The session's model's window opens, laid out as its model object gives it; a window
     // of the model served before closes.
-    EditorCommands::Connected(TestSession())->ShowGlobal();
+    EditorLinks::Of(TestSession())->Targets().ShowGlobal();
     GlobalsWindow* a4 = GlobalsWindow::Existing();
     ASSERT_TRUE(a4);
     EXPECT_EQ(a4->size(), QSize(583, 427));
     TestSession().SetModel(TestModels::Of(0x27));
-    EditorCommands::Connected(TestSession())->ShowGlobal();
+    EditorLinks::Of(TestSession())->Targets().ShowGlobal();
     GlobalsWindow* keyboard = GlobalsWindow::Existing();
     ASSERT_TRUE(keyboard);
     EXPECT_NE(keyboard, a4);
@@ -136,7 +138,7 @@ TEST_F(GlobalWindow, StartUpWiresTheOpenersAndTheReceivedGlobals)
     delete keyboard;
     // A model without global settings opens none.
     TestSession().SetModel(TestModels::Of(0x11));
-    EditorCommands::Connected(TestSession())->ShowGlobal();
+    EditorLinks::Of(TestSession())->Targets().ShowGlobal();
     EXPECT_EQ(GlobalsWindow::Existing(), nullptr);
     TestSession().SetModel(TestModels::Of(0x29));
 }
@@ -438,7 +440,8 @@ TEST_F(GlobalWindow, TypedKeysGoToTheKeyboardPlayer)
             return true;
         }
     } player;
-    EditorWindowActions::Connect(player);
+    EditorLinks& wired = *EditorLinks::Of(TestSession());
+    EditorLinks links(TestSession(), wired.Targets(), wired.Menus(), player);
     QTest::keyClick(g, Qt::Key_A, Qt::NoModifier);
     EXPECT_EQ(player.played, std::vector<std::string>{"a"});
 }

@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "app/view/SeqPanelSlots.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "support/MidiTestSupport.h"
@@ -76,7 +77,7 @@ protected:
     W* OpenFromToolBar()
     {
         if (!editor)
-            editor = EditorWindow::Instance(TestSession());
+            editor = EditorWindow::Instance(TestSession(), SeqPanelSlots());
         editor->show();
         CommandButton* button = editor->TBar(6);
         EXPECT_EQ(button->Caption, "GLOBALS");

@@ -17,8 +17,7 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        EditorCommands::Connect(TestSession(), targets);
-        EditorCommands::ConnectMenus(TestSession(), menus);
+        links = std::make_unique<EditorLinks>(TestSession(), targets, menus, services);
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
         auto& d = *TestSession().EditProgram()->Data;
         d[117] = 2;
@@ -56,6 +55,8 @@ protected:
     std::vector<std::string> sends;
     Targets targets{sends};
     ScriptedMenus menus;
+    NoOpWindowServices services;
+    std::unique_ptr<EditorLinks> links;
 };
 
 } // namespace

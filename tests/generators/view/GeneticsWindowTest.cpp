@@ -1,4 +1,5 @@
 #include "ForwardingGenerators.h"
+#include "edit/EditorLinks.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "GenFixture.h"
@@ -108,7 +109,7 @@ protected:
 
 TEST_F(GeneticsWindow, StartUpWiresTheGeneticsCommandAndTheQuitSave)
 {
-    EXPECT_TRUE(EditorCommands::Connected(TestSession()));
+    EXPECT_TRUE(EditorLinks::Of(TestSession()));
 }
 
 TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedCommand)

@@ -1,4 +1,5 @@
 #include "ForwardingGenerators.h"
+#include "edit/EditorLinks.h"
 #include "support/TestSession.h"
 #include "GenFixture.h"
 #include "model/EditSession.h"
@@ -266,7 +267,7 @@ protected:
 
 TEST_F(PadWindow, XYPadCommandOpensTheWindowWhichDrivesTheEditProgram)
 {
-    EXPECT_TRUE(EditorCommands::Connected(TestSession()));
+    EXPECT_TRUE(EditorLinks::Of(TestSession()));
     EditorCommands::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
     MousePad* w = MousePad::Existing();
     ASSERT_TRUE(w);

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/view/SeqPanelSlots.h"
 #include "support/TestLibraryHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -84,7 +85,7 @@ protected:
     }
     LibraryPanel* OpenFromMenu()
     {
-        editor = EditorWindow::Instance(TestSession());
+        editor = EditorWindow::Instance(TestSession(), SeqPanelSlots());
         QCoreApplication::processEvents();
         QAction* item = editor->MenuView()->action("m_File_ProgramLibrary");
         EXPECT_TRUE(item);

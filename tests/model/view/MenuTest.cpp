@@ -1,7 +1,9 @@
 #include "model/ValueCaptions.h"
+#include "support/TestEditorViews.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/view/ValueMenuPopup.h"
+#include "model/ValueMenus.h"
 
 #include "edit/ParameterPaths.h"
 
@@ -61,7 +63,7 @@ struct FakePopup {
     // Chooses the entry with this text, or dismisses when it is absent.
     explicit FakePopup(std::string pick)
     {
-        PopupHook = [this, pick](const MenuItem& root, int64_t offsetX) -> int64_t {
+        TestViews().ValuePopup = [this, pick](const MenuItem& root, int64_t offsetX) -> int64_t {
             shown = root;
             offset = offsetX;
             std::vector<const MenuItem*> all;
@@ -72,7 +74,7 @@ struct FakePopup {
             return -1;
         };
     }
-    ~FakePopup() { PopupHook = nullptr; }
+    ~FakePopup() { TestViews().ValuePopup = nullptr; }
     MenuItem shown;
     int64_t offset = -99;
 };
@@ -334,12 +336,12 @@ void AnswerNextPopup(const QString& pick)
 
 TEST(ValueMenu, QtPopupReturnsTheTagOrMinusOne)
 {
-    ValueMenuPopup::Install();
+    TestViews().ValuePopup = &ValueMenuPopup::Popup;
     AnswerNextPopup("Sawtooth");
     EXPECT_EQ(ParameterMenus(TestSession(), 0, 0, 38, 4), 2);
     AnswerNextPopup("");
     EXPECT_EQ(ParameterMenus(TestSession(), 0, 0, 38, 4), -1);
     AnswerNextPopup("0");
     EXPECT_EQ(ParameterMenus(TestSession(), 30, 0, 20, 254), 127);
-    PopupHook = nullptr;
+    TestViews().ValuePopup = nullptr;
 }

@@ -1,4 +1,6 @@
 #include "app/App.h"
+#include "edit/EditorLinks.h"
+#include "app/view/SeqPanelSlots.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/RunState.h"
@@ -76,7 +78,7 @@ protected:
 
         QPointer<QWidget> splash = AppView::Start(TestApp());
         ASSERT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 10000));
-        main = EditorWindow::Instance(TestSession());
+        main = EditorWindow::Instance(TestSession(), SeqPanelSlots());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
         rig.timeline->clear();
     }
@@ -138,8 +140,8 @@ protected:
 
 TEST_F(ShippedEditor, StartUpWiresThePianoAndTheComputerKeyboard)
 {
-    EXPECT_TRUE(EditorWindowActions::Connected());
-    EXPECT_TRUE(EditorCommands::Connected(TestSession()));
+    EXPECT_TRUE(EditorLinks::Of(TestSession()));
+    EXPECT_TRUE(EditorLinks::Of(TestSession()));
     EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 100); // no settings file
     EXPECT_EQ(PlayState::Of(TestSession()).octave, 36);
     EXPECT_EQ(VPianoView::Existing(), nullptr);

@@ -1,4 +1,5 @@
 #include "model/RunState.h"
+#include "app/view/SeqPanelSlots.h"
 #include "support/TestCommands.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -55,7 +56,7 @@ protected:
         miditest::OpenOutputTo(hub, "Rerez a4");
 
         AppView::InstallHooks(TestApp());
-        main = EditorWindow::Instance(TestSession());
+        main = EditorWindow::Instance(TestSession(), SeqPanelSlots());
         QCoreApplication::processEvents();
         panel = dynamic_cast<SeqPanelView*>(main->SQ());
     }

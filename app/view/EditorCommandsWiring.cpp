@@ -1,4 +1,5 @@
-#include "app/view/Wire_EditorCommands.h"
+#include "app/view/EditorCommandsWiring.h"
+#include "edit/EditorLinks.h"
 #include "app/view/Wire_Snapshots.h"
 #include "app/view/UserGuide.h"
 #include "app/view/Wire_Generators.h"
@@ -40,9 +41,9 @@ ProgramLibrary* Lib(EditSession& session) { return RunLibrary::Of(session).PLIB.
 
 class CommandTargets final : public EditorCommandTargets {
 public:
-    // Set by every wiring: the targets outlive a test's session.
-    App* app = nullptr;
-    EditSession* session = nullptr;
+    explicit CommandTargets(App& application) : app(&application), session(&application.Session()) {}
+    App* app;
+    EditSession* session;
 
     // The copy buffer is the run's library's, the one every program list copies into.
     void CopyAddOneProgram(std::shared_ptr<Program> p, bool reset) override
@@ -127,9 +128,9 @@ public:
 
 class WindowServices final : public MainWindowServices {
 public:
-    // The application and the session of the wiring run that last connected these services.
-    App* app = nullptr;
-    EditSession* session = nullptr;
+    explicit WindowServices(App& application) : app(&application), session(&application.Session()) {}
+    App* app;
+    EditSession* session;
     void ShowPreferences() override { PrefWin::ShowMe(*session); }
     void ShowAbout() override { About::ShowMe([] { UserGuide::Open(); }); }
     void OpenHelpPage() override { UserGuide::Open(); }
@@ -146,20 +147,16 @@ public:
 
 } // namespace
 
-void Wire_EditorCommands(App& app)
+EditorCommandsWiring::EditorCommandsWiring(App& app)
+    : targets_(std::make_unique<CommandTargets>(app)),
+      menus_(std::make_unique<EditorCommandsView::CursorMenus>()),
+      services_(std::make_unique<WindowServices>(app))
 {
     EditSession& session = app.Session();
-    static CommandTargets targets;
-    targets.app = &app;
-    targets.session = &session;
     // Settings windows an earlier start-up left open work on this session from now on.
     if (GlobalsWindow* open = GlobalsWindow::Existing())
         open->SetSession(session);
-    static EditorCommandsView::CursorMenus menus;
-    static WindowServices services;
-    services.app = &app;
-    services.session = &session;
-    EditorCommands::Connect(session, targets);
-    EditorCommands::ConnectMenus(session, menus);
-    EditorWindowActions::Connect(services);
+    links_ = std::make_unique<EditorLinks>(session, *targets_, *menus_, *services_);
 }
+
+EditorCommandsWiring::~EditorCommandsWiring() = default;

@@ -1,0 +1,16 @@
+#include "app/view/SeqPanelSlots.h"
+#include "sequencer/SeqPanel.h"
+#include "sequencer/view/SeqPanelView.h"
+
+SequencerSlot SeqPanelSlots::Make(EditSession& session, QWidget* parent) const
+{
+    auto* view = new SeqPanelView(session, parent);
+    SeqPanel* sq = &view->SQ();
+    SequencerSlot slot;
+    slot.widget = view;
+    slot.panel = sq;
+    slot.ScaleMe = [sq](float f) { sq->ScaleMe(f); };
+    slot.CloseMe = [sq] { sq->CloseMe(); };
+    slot.SelectPenMode = [sq](int x, int y) { sq->SelectPenMode(x, y); };
+    return slot;
+}

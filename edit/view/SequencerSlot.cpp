@@ -1,3 +1,0 @@
-#include "edit/view/SequencerSlot.h"
-
-std::function<SequencerSlot(EditSession&, QWidget*)> SequencerSlot::Make;
