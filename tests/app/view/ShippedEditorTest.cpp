@@ -2,6 +2,7 @@
 // drives it, the instrument at the other end of a loopback MIDI port. Only the file dialog
 // is a seam.
 #include "app/AppFixture.h"
+#include "support/TestFileDialogs.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -166,7 +167,7 @@ protected:
         splash = AppView::Start(TestApp());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
-        FileH::DialogHook = [this](bool, const std::string&, const TQ_FileType*, const std::string&) {
+        TestDialogs().answer = [this](bool, const std::string&, const TQ_FileType*, const std::string&) {
             return std::optional<std::string>(dialogPath);
         };
         splash->close(); // the splash window would open the main window after its ticks

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/TestFileDialogs.h"
 #include "support/TestLibraryHooks.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
@@ -54,7 +55,7 @@ protected:
             return answer;
         };
         EditorCommands::ConnectMenus(TestSession(), scripted);
-        FileH::DialogHook = [this](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
+        TestDialogs().answer = [this](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
             return dir.filePath("snaps.m_l").toStdString();
         };
         hub = platform::LoopbackHub::Create();
@@ -69,7 +70,7 @@ protected:
         synth.reset();
         hub.reset();
         EditorCommands::Disconnect(TestSession(), scripted);
-        FileH::DialogHook = nullptr;
+        TestDialogs().answer = nullptr;
         TestHooks().Over().CategoryName_ = nullptr;
         TestHooks().Over().ShowMessage_ = nullptr;
     }
