@@ -63,7 +63,7 @@ EditSession& App::NewSession()
 {
     wiring_.reset();
     auto link = std::make_unique<InstrumentLink>(parts_.InputTargets(), parts_.MidiHost(), parts_.TrafficLogWindow());
-    auto fresh = std::make_unique<EditSession>(*link, std::make_shared<RerezA4Model>());
+    auto fresh = std::make_unique<EditSession>(*link, *link, std::make_shared<RerezA4Model>());
     link->Attach(*fresh);
     // Ports that went or came back by themselves show in the attached session's setup window.
     link->Watch().Changed = [l = link.get()](const PortWatch::Outcome& outcome) {

@@ -6,6 +6,7 @@
 
 class App;
 class EditSession;
+class FileDialogs;
 class MidiHostServices;
 class MidiInputTargets;
 class PhantomCollection;
@@ -35,6 +36,8 @@ public:
     // computer keys go, the question box and the main window's watch timers, and the traffic
     // log's window.
     virtual MidiInputTargets& InputTargets() = 0;
+    // The open and save dialogs of the file commands, the library and the Phantom store.
+    virtual FileDialogs& Dialogs() = 0;
     virtual MidiHostServices& MidiHost() = 0;
     virtual TrafficLogView& TrafficLogWindow() = 0;
 };

@@ -11,6 +11,8 @@
 #include "base/TextCase.h"
 #include "model/DataFiles.h"
 #include "midi/MessageBoxes.h"
+#include "midi/ProgramSend.h"
+#include "model/Program.h"
 #include <QFile>
 #include <QFileInfo>
 
@@ -56,7 +58,13 @@ void FLoad(App& app, int64_t kind, const std::string& name, int64_t bank, int64_
     case KindAllBanks: DataFiles::LoadVirirAll(app.Session(), bytes); break;
     case KindBank: DataFiles::LoadProgramBank(app.Session(), bytes, int(bank)); break;
     case KindPrograms: DataFiles::LoadProgramLibrary(bytes); break;
-    case KindProgram: DataFiles::FilterProgramSingle(bytes); break;
+    case KindProgram:
+        if (const std::optional<Bytes> program = DataFiles::FilterProgramSingle(bytes)) {
+            Program p;
+            p.Data = std::make_shared<Bytes>(*program);
+            ProgramSend::Send_Edit_Program(app.Session(), p, true);
+        }
+        break;
     case KindTemplates: app.Parts().LoadSequenceTemplates(app.Session(), bytes); break;
     case KindSnapsLoad: SnapshotList::LoadProgramSnaps(app.Session(), app.Parts().Snapshots(app), bytes); break;
     default: break; // the caller takes the bytes from the session's FILEMANData
@@ -122,7 +130,7 @@ bool ShowMeOpen(App& app, int mode, const TQ_FileType* type, const std::string& 
 {
     const std::string& title = Dialog(app).FILEMANDialogTitle;
     if (mode == 2) {
-        const std::optional<std::string> chosen = FileH::Dialog_Save(title, type, name);
+        const std::optional<std::string> chosen = FileH::Dialog_Save(app.Parts().Dialogs(), title, type, name);
         if (!chosen)
             return false;
         std::string path = QuitAndSave::GetFolderPath(*chosen);
@@ -136,7 +144,7 @@ bool ShowMeOpen(App& app, int mode, const TQ_FileType* type, const std::string& 
         return true;
     }
     if (mode == 1) {
-        const std::optional<std::string> chosen = FileH::Dialog_Load(title, type, name);
+        const std::optional<std::string> chosen = FileH::Dialog_Load(app.Parts().Dialogs(), title, type, name);
         if (!chosen)
             return false;
         Dialog(app).FILEMANFileName = QuitAndSave::GetFolderPath(*chosen);

@@ -1,4 +1,5 @@
 #include "app/FileH.h"
+#include "app/FileDialogs.h"
 #include "model/EditSession.h"
 #include "library/PhantomCollection.h"
 #include "model/QuitAndSave.h"
@@ -7,7 +8,6 @@
 
 namespace FileH {
 State& Of(EditSession& session) { return session.Part<State>(); }
-DialogFn DialogHook;
 
 
 std::string CleanFileName(const std::string& name)
@@ -24,37 +24,36 @@ std::string CleanFileName(const std::string& name)
     return out.substr(b, e - b);
 }
 
-std::optional<std::string> Dialog_Load(const std::string& title, const TQ_FileType* filter, const std::string& name)
+std::optional<std::string> Dialog_Load(FileDialogs& dialogs, const std::string& title, const TQ_FileType* filter,
+                                       const std::string& name)
 {
-    if (!DialogHook)
-        return std::nullopt;
     try {
-        return DialogHook(false, title, filter, name);
+        return dialogs.Choose(false, title, filter, name);
     } catch (...) {
         return std::nullopt;
     }
 }
 
-std::optional<std::string> Dialog_Save(const std::string& title, const TQ_FileType* filter, const std::string& name)
+std::optional<std::string> Dialog_Save(FileDialogs& dialogs, const std::string& title, const TQ_FileType* filter,
+                                       const std::string& name)
 {
-    if (!DialogHook)
-        return std::nullopt;
     try {
-        return DialogHook(true, title, filter, CleanFileName(name));
+        return dialogs.Choose(true, title, filter, CleanFileName(name));
     } catch (...) {
         return std::nullopt;
     }
 }
 
-bool File_Save_As(const Bytes& data, const std::string& title, const TQ_FileType* filter, const std::string& name)
-{
-    return FileSaveAs(std::vector<ByteSpan>{ByteSpan(data)}, title, filter, name);
-}
-
-bool FileSaveAs(const std::vector<ByteSpan>& pieces, const std::string& title, const TQ_FileType* filter,
+bool File_Save_As(FileDialogs& dialogs, const Bytes& data, const std::string& title, const TQ_FileType* filter,
                   const std::string& name)
 {
-    const std::optional<std::string> path = Dialog_Save(title, filter, name);
+    return FileSaveAs(dialogs, std::vector<ByteSpan>{ByteSpan(data)}, title, filter, name);
+}
+
+bool FileSaveAs(FileDialogs& dialogs, const std::vector<ByteSpan>& pieces, const std::string& title,
+                const TQ_FileType* filter, const std::string& name)
+{
+    const std::optional<std::string> path = Dialog_Save(dialogs, title, filter, name);
     if (!path)
         return false;
     try {

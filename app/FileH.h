@@ -1,11 +1,11 @@
 #pragma once
 #include "base/Bytes.h"
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 class EditSession;
+class FileDialogs;
 class PhantomCollection;
 struct TQ_FileType;
 
@@ -16,19 +16,17 @@ struct State {
 };
 State& Of(EditSession& session);
 
-// Modal open and save dialogs; the chosen path, or nothing when cancelled.
-std::optional<std::string> Dialog_Load(const std::string& title, const TQ_FileType* filter, const std::string& name);
-std::optional<std::string> Dialog_Save(const std::string& title, const TQ_FileType* filter, const std::string& name);
+// Modal open and save dialogs; the chosen path, or nothing when cancelled (or when the dialog failed).
+std::optional<std::string> Dialog_Load(FileDialogs& dialogs, const std::string& title, const TQ_FileType* filter,
+                                       const std::string& name);
+std::optional<std::string> Dialog_Save(FileDialogs& dialogs, const std::string& title, const TQ_FileType* filter,
+                                       const std::string& name);
 // Asks for a file and writes the bytes to it; false when cancelled or the write failed.
-bool File_Save_As(const Bytes& data, const std::string& title, const TQ_FileType* filter, const std::string& name);
-bool FileSaveAs(const std::vector<ByteSpan>& pieces, const std::string& title, const TQ_FileType* filter,
+bool File_Save_As(FileDialogs& dialogs, const Bytes& data, const std::string& title, const TQ_FileType* filter,
                   const std::string& name);
+bool FileSaveAs(FileDialogs& dialogs, const std::vector<ByteSpan>& pieces, const std::string& title,
+                const TQ_FileType* filter, const std::string& name);
 
 // Suggested save name: "/ \ | . , : ;" become blanks, outer white space trimmed.
 std::string CleanFileName(const std::string& name);
-
-// The view shows the platform's dialog: save?, title, filter, suggested name -> chosen path.
-using DialogFn = std::function<std::optional<std::string>(bool save, const std::string& title,
-                                                          const TQ_FileType* filter, const std::string& name)>;
-extern DialogFn DialogHook;
 }

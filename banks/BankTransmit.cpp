@@ -2,6 +2,7 @@
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "midi/ProgramReceive.h"
+#include "midi/ProgramSend.h"
 #include "model/Program.h"
 
 BankTransmit::BankTransmit(EditSession& session, BankTransmitView& view) : session_(session), view_(view)
@@ -47,7 +48,7 @@ void BankTransmit::SendOne()
 {
     // Transmit puts a copy into this very slot: the program must outlive the call.
     const std::shared_ptr<Program> program = session_.MakeSlot(int(count_BNK), int(count_PRG));
-    const std::string text = program->Transmit(int(count_BNK), int(count_PRG));
+    const std::string text = ProgramSend::Transmit(session_, *program, int(count_BNK), int(count_PRG));
     view_.SetStat("Transmiting Program: " + text);
     ++count_PRG;
     view_.SetProgress(int(count_PRG));

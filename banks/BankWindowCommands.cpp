@@ -38,7 +38,7 @@ void InitializeSlot(EditSession& session, int bank, int slot)
     auto fresh = std::make_shared<Program>();
     fresh->INITIALIZE(session.Instrument());
     session.SetSlot(bank, slot, fresh);
-    fresh->Transmit(bank, slot);
+    ProgramSend::Send_Write_Program(session, *fresh, bank, slot);
 }
 
 

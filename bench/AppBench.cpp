@@ -161,7 +161,11 @@ static void BM_ProgramSysexFileSaveAndLoad(benchmark::State& state)
         TestApp().Session().EditProgram()->Data->assign(256, 0);
         state.ResumeTiming();
         MemoryBlock back = ThroughFile(path, file);
-        DataFiles::FilterProgramSingle(*back);
+        if (const std::optional<Bytes> data = DataFiles::FilterProgramSingle(*back)) {
+            Program p;
+            p.Data = std::make_shared<Bytes>(*data);
+            ProgramSend::Send_Edit_Program(TestApp().Session(), p, true);
+        }
         state.PauseTiming();
         loaded = loaded && TestApp().Session().EditProgram()->Data && *TestApp().Session().EditProgram()->Data == *program->Data;
         state.ResumeTiming();

@@ -1,6 +1,5 @@
 #include "BenchSupport.h"
 #include "app/App.h"
-#include "app/EngineLinks.h"
 #include "support/TestShippedParts.h"
 #include "support/QuietHosts.h"
 #include "support/TestApp.h"
@@ -76,11 +75,9 @@ int main(int argc, char** argv)
     // benchmarks work on.
     TestShippedParts parts;
     std::unique_ptr<App> editor;
-    std::unique_ptr<EngineLinks> links;
     QApplication app(n, args.data());
     editor = std::make_unique<App>(parts);
     SetTestApp(editor.get());
-    links = std::make_unique<EngineLinks>(*editor);
     // What the start-up connects, as stand-ins until a benchmark starts the editor.
     QuietHosts::Install();
     RegisterBankReceiveBench();

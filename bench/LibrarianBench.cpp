@@ -1,5 +1,6 @@
 #include "app/view/SeqPanelSlots.h"
 #include "BenchSupport.h"
+#include "support/TestFileDialogs.h"
 #include "support/TestApp.h"
 #include "app/App.h"
 #include "support/TestLibraryHooks.h"
@@ -68,12 +69,12 @@ struct Librarian {
         QApplication::processEvents();
         panel = LibraryPanel::Instance();
         TestLibrary().AskYesNoCancel_ = [](const std::string&) { return 2; };
-        FileH::DialogHook = [this](bool, const std::string&, const TQ_FileType*, const std::string&) { return chosen; };
+        TestDialogs().answer = [this](bool, const std::string&, const TQ_FileType*, const std::string&) { return chosen; };
         TestHooks().Over().ShowMessage_ = [this](const std::string& text) { messages.push_back(text); };
     }
     ~Librarian()
     {
-        FileH::DialogHook = nullptr;
+        TestDialogs().answer = nullptr;
         TestHooks().ShowMessage_ = nullptr;
         TestLibrary().AskYesNoCancel_ = nullptr;
     }

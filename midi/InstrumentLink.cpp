@@ -2,6 +2,7 @@
 #include "midi/Debug.h"
 #include <QtCore/QCoreApplication>
 #include "midi/MidiSettingsFile.h"
+#include "midi/PlayState.h"
 #include "midi/TrafficLogView.h"
 #include "model/StartValues.h"
 #include "model/EditSession.h"
@@ -69,6 +70,22 @@ void InstrumentLink::Attach(EditSession& session)
         session_ = nullptr;
         PArMIDITimer_.stop();
     });
+}
+
+MidiLinks::MidiSettings InstrumentLink::GetMidiSettings(EditSession& session)
+{
+    MidiLinks::MidiSettings m;
+    static_cast<MidiLinks::MidiPorts&>(m) = ports_;
+    m.MIDI_CH = session.Channel();
+    m.MIDIVolume = PlayState::Of(session).MIDIVolume;
+    return m;
+}
+
+void InstrumentLink::SetMidiSettings(EditSession& session, const MidiLinks::MidiSettings& m)
+{
+    ports_ = m;
+    session.SetChannel(m.MIDI_CH);
+    PlayState::Of(session).MIDIVolume = m.MIDIVolume;
 }
 
 // ---- Opening and closing ----

@@ -5,6 +5,7 @@
 #include "midi/NrpnQueue.h"
 #include "midi/PortWatch.h"
 #include "model/InstrumentOut.h"
+#include "model/MidiLayerLink.h"
 #include "model/MidiSettings.h"
 #include <QMetaObject>
 #include <QTimer>
@@ -25,6 +26,7 @@ class TrafficLogView;
 // a value that arrives at the port alone is applied at once.
 // It keeps the ports as a value that the MIDI settings file reads and writes.
 class InstrumentLink final : public InstrumentOut,
+                             public MidiLayerLink,
                              public TrafficLogOwner,
                              private MidiReceiver,
                              private PortWatch::Connection {
@@ -64,6 +66,9 @@ public:
 
     // ---- Ports ----
     MidiLinks::MidiPorts& Ports() override { return ports_; }
+    // The settings files' view (MidiLayerLink): these ports, and the session's channel and velocity.
+    MidiLinks::MidiSettings GetMidiSettings(EditSession& session) override;
+    void SetMidiSettings(EditSession& session, const MidiLinks::MidiSettings& settings) override;
     const PortListing& Listing() const override { return listing_; }
     // Lists the endpoints again.
     void ListPorts() override;

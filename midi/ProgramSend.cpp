@@ -36,6 +36,12 @@ void Send_Write_Program(EditSession& session, const Program& program, int bank, 
     session.Out().SendSysex(dump);
 }
 
+std::string Transmit(EditSession& session, const Program& program, int bank, int programNumber)
+{
+    Send_Write_Program(session, program, bank, programNumber);
+    return std::string(1, char('A' + bank)) + " " + std::to_string(programNumber + 1) + " " + program.Name();
+}
+
 void Send_Edit_Program(EditSession& session, const Program& program, bool redisplay)
 {
     const Bytes dump = FormatProgramEdit(session, program);

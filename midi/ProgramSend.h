@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Bytes.h"
+#include <string>
 
 class EditSession;
 class Program;
@@ -14,6 +15,8 @@ Bytes FormatProgramEdit(const EditSession& session, const Program& program);
 
 // Writes the program into a bank slot of the instrument and of the bank memory (a separate copy).
 void Send_Write_Program(EditSession& session, const Program& program, int bank, int programNumber);
+// Writes it as Send_Write_Program does; returns the slot and the program's name ("B 10 <name>").
+std::string Transmit(EditSession& session, const Program& program, int bank, int programNumber);
 // Sends the program to the instrument's edit buffer and copies it into the edit program;
 // redisplay redraws the editor from it. The program may be the edit program itself.
 void Send_Edit_Program(EditSession& session, const Program& program, bool redisplay);

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Bytes.h"
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,10 @@ Bytes FormatVirir(const EditSession& session);
 void LoadVirirAll(EditSession& session, const Bytes& data);
 
 // Single-program and bank SysEx files.
-void FilterProgramSingle(const Bytes& data);
-void LoadProgramSingleFile(const Bytes& data);
+// A single-program file's 256 program bytes, for the edit buffer; nothing for a file that holds
+// no program.
+std::optional<Bytes> FilterProgramSingle(const Bytes& data);
+std::optional<Bytes> LoadProgramSingleFile(const Bytes& data);
 Bytes SaveProgramBank(EditSession& session, int bank);
 void LoadProgramBank(EditSession& session, const Bytes& data, int bank);
 void LoadProgramLibrary(const Bytes& data);

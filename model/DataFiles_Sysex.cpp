@@ -3,7 +3,6 @@
 #include "model/DataFiles.h"
 #include "model/EventTurn.h"
 #include "model/BankDumps.h"
-#include "model/MidiLinks.h"
 #include "model/Program_Hooks.h"
 #include "model/Program.h"
 #include "model/StartValues.h"
@@ -29,21 +28,20 @@ Bytes UnpackAt(const Bytes& message, size_t offset)
 }
 }
 
-void FilterProgramSingle(const Bytes& data)
+std::optional<Bytes> FilterProgramSingle(const Bytes& data)
 {
     switch (data.size()) {
     case 256: case 257: case 298: case 299: case 300: case 301:
-        LoadProgramSingleFile(data);
-        break;
-    default: break;
+        return LoadProgramSingleFile(data);
+    default: return std::nullopt;
     }
 }
 
-void LoadProgramSingleFile(const Bytes& data)
+std::optional<Bytes> LoadProgramSingleFile(const Bytes& data)
 {
     const Bytes inner = GetDataFromFile(Bytes{0xF0}, Bytes{0xF7}, data);
     if (inner.empty())
-        return;
+        return std::nullopt;
     Bytes message;
     message.reserve(inner.size() + 2);
     message.push_back(0xF0);
@@ -54,13 +52,11 @@ void LoadProgramSingleFile(const Bytes& data)
     case 300: program = UnpackAt(message, 6); break;
     case 298: program = UnpackAt(message, 4); break;
     case 256: program = message; break;
-    default: return;
+    default: return std::nullopt;
     }
     if (program.size() != 256)
-        return;
-    Program prg;
-    prg.Data = std::make_shared<Bytes>(std::move(program));
-    MidiLinks::SendEditProgram(prg);
+        return std::nullopt;
+    return program;
 }
 
 Bytes SaveProgramBank(EditSession& session, int bank)

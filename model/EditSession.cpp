@@ -6,8 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-EditSession::EditSession(InstrumentOut& out, std::shared_ptr<const InstrumentModel> model, QObject* parent)
-    : QObject(parent), out_(out), model_(std::move(model))
+EditSession::EditSession(InstrumentOut& out, MidiLayerLink& midi, std::shared_ptr<const InstrumentModel> model,
+                         QObject* parent)
+    : QObject(parent), out_(out), midi_(midi), model_(std::move(model))
 {
     if (!model_)
         throw std::invalid_argument("EditSession: no instrument model");

@@ -13,6 +13,7 @@
 #include <string>
 #include <typeindex>
 
+class MidiLayerLink;
 class Program;
 class ParameterControl;
 namespace EditViews {
@@ -40,8 +41,10 @@ public:
     // a change received from it never goes back.
     enum Origin : int { FromPanel = 0, FromInstrument = 1 };
 
-    // The session serves the model it is made with (a test may hand in another later).
-    EditSession(InstrumentOut& out, std::shared_ptr<const InstrumentModel> model, QObject* parent = nullptr);
+    // The session serves the model it is made with (a test may hand in another later); the
+    // settings files reach the MIDI layer's settings through midi.
+    EditSession(InstrumentOut& out, MidiLayerLink& midi, std::shared_ptr<const InstrumentModel> model,
+                QObject* parent = nullptr);
     ~EditSession() override;
     EditSession(const EditSession&) = delete;
     EditSession& operator=(const EditSession&) = delete;
@@ -162,6 +165,7 @@ public:
 
     // ---- Way out ----
     InstrumentOut& Out() const { return out_; }
+    MidiLayerLink& MidiLayer() const { return midi_; }
     // One NRPN message (CC 99, 98, 6, 38) on the session's channel; shows it in the status line.
     void SendNrpn(long long number, long long value);
     // A line for the main window's status line.
@@ -192,6 +196,7 @@ signals:
 
 private:
     InstrumentOut& out_;
+    MidiLayerLink& midi_;
     std::shared_ptr<Program> edit_;
     std::array<Bank, BankBound + 1> banks_{};
     ParameterControls controls_{};

@@ -1,18 +1,14 @@
 #pragma once
 #include "model/MidiSettings.h"
 
-class Program;
+class EditSession;
 
-// What the program model needs from the MIDI layer above it: the MIDI settings the settings
-// files keep, and sending a program. app/ implements it (app/EngineLinks) and installs it
-// once at start-up through MidiLinks::Install; the start-up check names it when missing.
+// What the settings files read and write of the MIDI layer above the program model: the
+// ports, the channel and the velocity of the notes played from the screen. The connection
+// implements it (midi/InstrumentLink) and the session is made with it.
 class MidiLayerLink {
 public:
     virtual ~MidiLayerLink() = default;
-    virtual MidiLinks::MidiSettings GetMidiSettings() = 0;
-    virtual void SetMidiSettings(const MidiLinks::MidiSettings& settings) = 0;
-    // The program into the instrument's edit buffer, shown in the editor.
-    virtual void SendEditProgram(const Program& program) = 0;
-    // The program written into (bank, program) of the instrument and the bank memory.
-    virtual void SendWriteProgram(const Program& program, int bank, int programNumber) = 0;
+    virtual MidiLinks::MidiSettings GetMidiSettings(EditSession& session) = 0;
+    virtual void SetMidiSettings(EditSession& session, const MidiLinks::MidiSettings& settings) = 0;
 };

@@ -52,12 +52,8 @@ public:
     bool ArpOn(int modelByte) const;
     bool IsUnison() const { return false; }
     std::string TrimName() const;
-    // Sends the program to the instrument's edit buffer and makes it the edit program.
-    void sendEdit();
     // Fills Data from a 300-byte program dump or a 298-byte edit-buffer dump; other lengths are ignored.
     void SetSyxdata(const Bytes& message);
-    // Writes the program into that slot of the instrument and the bank memory; returns "B 10 <name>".
-    std::string Transmit(int bank, int program);
     void UnPackR(const Bytes& message);
     void UnPackE(const Bytes& message);
     void UnPackRIncomplete(const Bytes& block);

@@ -5,7 +5,7 @@
 #include "model/AppFolders.h"
 #include "base/TextLines.h"
 #include "model/ParameterPathsState.h"
-#include "model/MidiLinks.h"
+#include "model/MidiLayerLink.h"
 #include "base/TextCase.h"
 
 namespace RunState {
@@ -74,7 +74,7 @@ bool ReadWriteIni(EditSession& session, const std::string& mode)
         for (size_t n = 0; n < lines.size() && n < sss.size(); ++n)
             sss[n] = lines[n];
         // Out-of-range values take the start values: ports 0, channel 0, velocity 100.
-        MidiLinks::MidiSettings m = MidiLinks::CurrentMidiSettings();
+        MidiLinks::MidiSettings m = session.MidiLayer().GetMidiSettings(session);
         m.MIDI_IN_NUMBER = InRange(sss[2], PortLow, PortHigh, 0);
         m.MIDI_OUT_NUMBER = InRange(sss[3], PortLow, PortHigh, 0);
         m.MIDI_KBD_NUMBER = InRange(sss[4], PortLow, PortHigh, 0);
@@ -82,11 +82,11 @@ bool ReadWriteIni(EditSession& session, const std::string& mode)
         st.CubasePatchFileName = sss[30];
         st.CakePatchFileName = sss[31];
         m.MIDIVolume = InRange(sss[32], 0, 127, 100);
-        MidiLinks::SetMidiSettings(m);
+        session.MidiLayer().SetMidiSettings(session, m);
         return true;
     }
     if (TextCase::EqualsNoCase(mode, "W")) {
-        const MidiLinks::MidiSettings m = MidiLinks::CurrentMidiSettings();
+        const MidiLinks::MidiSettings m = session.MidiLayer().GetMidiSettings(session);
         std::vector<std::string> lines(50);
         lines[0] = sss[0];
         lines[1] = sss[1];

@@ -5,7 +5,6 @@
 #include "app/view/ShippedAppParts.h"
 #include "app/view/Wire_EditorViews.h"
 #include "app/App.h"
-#include "app/EngineLinks.h"
 #include "model/RunState.h"
 #include "app/FileH.h"
 #include "model/QuitAndSave.h"
@@ -39,7 +38,6 @@
 #include "app/view/Wire_SmallDialogs.h"
 #include "app/view/Wire_Snapshots.h"
 #include "app/view/Wire_Phantom.h"
-#include "app/view/Wire_XYPad.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/InstrumentLink.h"
 #include "midi/view/MIDI_IOWindow.h"
@@ -154,7 +152,6 @@ int Run(int argc, char** argv)
     // The application outlives the toolkit's: windows still open at the end go before their session.
     ShippedAppParts parts;
     std::unique_ptr<App> app;
-    std::unique_ptr<EngineLinks> engineLinks;
     // On X a window's pixels reach the server either through memory shared with it or in the
     // request. Shared, each frame first waits for the server to have read the last one: a round
     // trip for every knob value shown, dearer than sending a knob's few kilobytes. Read once,
@@ -172,7 +169,6 @@ int Run(int argc, char** argv)
     if (qEnvironmentVariableIntValue("ZOR_TRAFFIC_LOG") == 1)
         app->Link().LogTraffic(true);
     qapp.OnUnhandledException = [&editor = *app](const std::exception* error) { editor.EventUnhandledException(error); };
-    engineLinks = std::make_unique<EngineLinks>(*app);
     // Another editor runs on the same files: this one ends having written nothing.
     if (!Start(*app))
         return 1;

@@ -1,7 +1,6 @@
 #include "app/view/EditorWiring.h"
 #include "app/App.h"
 #include "app/FileCommands.h"
-#include "app/FileH.h"
 #include "app/view/StartupMessages.h"
 #include "app/view/BankWiring.h"
 #include "app/view/EditorCommandsWiring.h"
@@ -13,33 +12,19 @@
 #include "app/view/Wire_Session.h"
 #include "app/view/Wire_SmallDialogs.h"
 #include "app/view/Wire_Snapshots.h"
-#include "app/view/Wire_XYPad.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/TrackPopupWindow.h"
 #include "midi/view/MIDI_IOWindow.h"
 #include "model/EditSession.h"
 #include "model/EditorViews.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_FileTypes.h"
 #include "sequencer/SeqPanel.h"
 #include "ui/view/OSUpdateDialog.h"
 #include <QApplication>
-#include <QFileDialog>
-#include <QHeaderView>
 #include <QMessageBox>
-#include <QTreeView>
-#include <algorithm>
 
 
 namespace {
-// Dialog filter text made from a file type ("Virir Program (*.m_p *.syx)").
-QString FilterFor(const TQ_FileType* type)
-{
-    if (!type)
-        return {};
-    return QString::fromStdString(type->FilterText());
-}
-
 // What the program model asks of the user.
 class UserQuestions final : public Program_Hooks::Questions {
 public:
@@ -55,40 +40,12 @@ public:
     void ShowOSUpdate() override { OSUpdateDialog::ShowModal(app->Session(), OpenUpdateFile(*app)); }
 };
 
-// The file dialog (where the toolkit draws its own) wide enough for the longest file type and
-// a file's whole size, kind and date beside its name.
-void FitFileDialog(QFileDialog& dialog)
-{
-    constexpr int Width = 900, Height = 560;
-    dialog.resize(std::max(dialog.width(), Width), std::max(dialog.height(), Height));
-    // Its grip would stand over the corner of the button beside it; the window resizes by its frame.
-    dialog.setSizeGripEnabled(false);
-    if (auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
-        QHeaderView* columns = files->header();
-        columns->setStretchLastSection(false);
-        columns->setSectionResizeMode(0, QHeaderView::Stretch);
-        for (int c = 1; c < columns->count(); ++c)
-            columns->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    }
-}
-
-// Message boxes, the modal question window and the file dialogs.
+// Message boxes and the modal question window (the file dialogs are the application's parts).
 void WireMessages(App& app)
 {
     static UserQuestions questions;
     questions.app = &app;
     Program_Hooks::Install<Program_Hooks::Questions>(&questions);
-    FileH::DialogHook = [](bool save, const std::string& title, const TQ_FileType* filter,
-                           const std::string& name) -> std::optional<std::string> {
-        QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title), QString::fromStdString(name),
-                           FilterFor(filter));
-        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        FitFileDialog(dialog);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() || dialog.selectedFiles().first().isEmpty())
-            return std::nullopt;
-        return dialog.selectedFiles().first().toStdString();
-    };
 }
 
 // The MIDI setup window.
@@ -131,7 +88,6 @@ EditorWiring::EditorWiring(App& app)
     banks_ = std::make_unique<BankWiring>(app);
     WirePhantom(app);
     WireLibrary(app);
-    WireXyPad(session);
 }
 
 EditorWiring::~EditorWiring() = default;

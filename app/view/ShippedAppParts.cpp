@@ -44,13 +44,19 @@ public:
 };
 }
 
-ShippedAppParts::ShippedAppParts() : input_(std::make_unique<Inputs>()), host_(std::make_unique<HostServices>()) {}
+ShippedAppParts::ShippedAppParts() : ShippedAppParts(ownDialogs_) {}
+
+ShippedAppParts::ShippedAppParts(FileDialogs& dialogs)
+    : dialogs_(dialogs), libraryDialogs_(NewLibraryDialogs(dialogs_)), libraryView_(NewLibraryListView()), input_(std::make_unique<Inputs>()),
+      host_(std::make_unique<HostServices>())
+{
+}
 
 ShippedAppParts::~ShippedAppParts() = default;
 
 std::shared_ptr<ProgramDrag> ShippedAppParts::MakeProgramDrag(EditSession& session) { return NewProgramDrag(session); }
 
-std::shared_ptr<PhantomCollection> ShippedAppParts::MakePhantomStore(EditSession& session) { return NewPhantomStore(session); }
+std::shared_ptr<PhantomCollection> ShippedAppParts::MakePhantomStore(EditSession& session) { return NewPhantomStore(session, dialogs_); }
 
 void ShippedAppParts::SaveGeneratorSettings() { ::SaveGeneratorSettings(); }
 
@@ -61,6 +67,6 @@ void ShippedAppParts::LoadSequenceTemplates(EditSession& session, const Bytes& d
 
 SnapshotServices& ShippedAppParts::Snapshots(App& app) { return SnapshotServicesFor(app); }
 
-ProgramLibrary::Services& ShippedAppParts::LibraryServices() { return LibraryDialogs(); }
+ProgramLibrary::Services& ShippedAppParts::LibraryServices() { return *libraryDialogs_; }
 
-ProgLib_Commands::View& ShippedAppParts::LibraryView() { return LibraryListView(); }
+ProgLib_Commands::View& ShippedAppParts::LibraryView() { return *libraryView_; }

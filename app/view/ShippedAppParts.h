@@ -1,5 +1,6 @@
 #pragma once
 #include "app/AppParts.h"
+#include "app/view/ShippedFileDialogs.h"
 #include "midi/view/DebugWindow.h"
 #include <memory>
 
@@ -7,6 +8,8 @@
 class ShippedAppParts : public AppParts {
 public:
     ShippedAppParts();
+    // The same, its file dialogs those given (a test's).
+    explicit ShippedAppParts(FileDialogs& dialogs);
     ~ShippedAppParts() override;
     std::shared_ptr<ProgramDrag> MakeProgramDrag(EditSession& session) override;
     std::shared_ptr<PhantomCollection> MakePhantomStore(EditSession& session) override;
@@ -17,9 +20,14 @@ public:
     ProgLib_Commands::View& LibraryView() override;
     MidiInputTargets& InputTargets() override { return *input_; }
     MidiHostServices& MidiHost() override { return *host_; }
+    FileDialogs& Dialogs() override { return dialogs_; }
     TrafficLogView& TrafficLogWindow() override { return logWindow_; }
 
 private:
+    ShippedFileDialogs ownDialogs_;
+    FileDialogs& dialogs_;
+    std::unique_ptr<ProgramLibrary::Services> libraryDialogs_;
+    std::unique_ptr<ProgLib_Commands::View> libraryView_;
     std::unique_ptr<MidiInputTargets> input_;
     std::unique_ptr<MidiHostServices> host_;
     DebugWindow::LogView logWindow_;

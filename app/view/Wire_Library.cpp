@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "app/FileH.h"
+#include "app/FileDialogs.h"
 #include "app/FileCommands.h"
 #include "app/InstrumentName.h"
 #include "midi/BankSelection.h"
@@ -46,15 +47,16 @@ ProgramLibrary* Lib(EditSession& session) { return RunLibrary::Of(session).PLIB.
 // The library's dialogs, and its programs and copy buffer into a bank through the write spool.
 class WiredLibraryServices final : public ProgramLibrary::Services {
 public:
+    explicit WiredLibraryServices(FileDialogs& dialogs) : dialogs_(dialogs) {}
     bool FileSaveAs(const std::vector<ByteSpan>& pieces, const std::string& title, const TQ_FileType* filter,
                       const std::string& name) override
     {
-        return FileH::FileSaveAs(pieces, title, filter, name);
+        return FileH::FileSaveAs(dialogs_, pieces, title, filter, name);
     }
     std::optional<ProgramLibrary::Chosen> FileLoadAs(const std::string& title, const TQ_FileType* filter,
                                                      const std::string& name) override
     {
-        const auto path = FileH::Dialog_Load(title, filter, name);
+        const auto path = FileH::Dialog_Load(dialogs_, title, filter, name);
         if (!path)
             return ProgramLibrary::Chosen{};
         try {
@@ -80,6 +82,9 @@ public:
         }
         BankWriteCommands::ExePasteToProgramBank(*Wire_BankViewPanelsLinks::MakeWriteViews(session), bank, first, last, line1, line2, copy);
     }
+
+private:
+    FileDialogs& dialogs_;
 };
 
 // The library panel (the bank window's librarian view) is redrawn after every command.
@@ -195,17 +200,12 @@ public:
     void RenameItem(int category, int row) override { RenameWindow::SetRenameLib(*session, RenameTargets(*session), category, row, "LL"); }
 };
 
-ProgramLibrary::Services& LibraryDialogs()
+std::unique_ptr<ProgramLibrary::Services> NewLibraryDialogs(FileDialogs& dialogs)
 {
-    static WiredLibraryServices services;
-    return services;
+    return std::make_unique<WiredLibraryServices>(dialogs);
 }
 
-ProgLib_Commands::View& LibraryListView()
-{
-    static WiredLibraryListView view;
-    return view;
-}
+std::unique_ptr<ProgLib_Commands::View> NewLibraryListView() { return std::make_unique<WiredLibraryListView>(); }
 
 LibraryPanel_BankOps& LibraryPanelOps(App& app)
 {

@@ -6,6 +6,7 @@
 
 class App;
 class EditSession;
+class FileDialogs;
 class ProgramDrag;
 
 // The drag controller of session's program lists, reaching into the editor's windows.
@@ -17,8 +18,8 @@ std::shared_ptr<ProgramDrag> NewProgramDrag(EditSession& session);
 void WireLibrary(App& app);
 
 // The library's dialogs and bank write, and the librarian panel's list as the library redraws it.
-ProgramLibrary::Services& LibraryDialogs();
-ProgLib_Commands::View& LibraryListView();
+std::unique_ptr<ProgramLibrary::Services> NewLibraryDialogs(FileDialogs& dialogs);
+std::unique_ptr<ProgLib_Commands::View> NewLibraryListView();
 
 class LibraryPanel_BankOps;
 // What the librarian panel of the application's session is made with.

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "model/BundleFiles.h"
 #include "app/FileH.h"
+#include "app/FileDialogs.h"
 #include "model/QuitAndSave.h"
 #include "model/AppFolders.h"
 #include "model/TQ_FileTypes.h"
@@ -86,8 +87,9 @@ public:
 // instrument.
 class WiredPhantomServices final : public PhantomServices {
 public:
-    // The session of the collection last made with these services.
-    EditSession* session = nullptr;
+    WiredPhantomServices(EditSession& session, FileDialogs& dialogs) : session(&session), dialogs_(dialogs) {}
+    // The session of the collection made with these services.
+    EditSession* session;
     void Message(const std::string& text) override { MessageBoxes::MsgBox(text); }
     Answer Ask(const std::string& text, bool cancel) override
     {
@@ -99,15 +101,15 @@ public:
     }
     std::optional<std::string> DialogLoad(const std::string& title, const TQ_FileType* filter) override
     {
-        return Native(FileH::Dialog_Load(title, filter, ""));
+        return Native(FileH::Dialog_Load(dialogs_, title, filter, ""));
     }
     std::optional<std::string> DialogSave(const std::string& title, const TQ_FileType* filter) override
     {
-        return Native(FileH::Dialog_Save(title, filter, ""));
+        return Native(FileH::Dialog_Save(dialogs_, title, filter, ""));
     }
     bool FileSaveAs(const Bytes& data, const std::string& title, const std::string& name) override
     {
-        return FileH::File_Save_As(data, title, TQ_FileTypes::VirirBanks(), name);
+        return FileH::File_Save_As(dialogs_, data, title, TQ_FileTypes::VirirBanks(), name);
     }
     std::string PrefFolder() override { return AppFolders::PreferFolder(*session); }
     // Copies go into the library's copy buffer, the one the bank lists and the library share.
@@ -174,6 +176,7 @@ public:
     std::string FactorySelection() override { return panel() ? panel()->FactorySelection() : std::string(); }
 
 private:
+    FileDialogs& dialogs_;
     static std::optional<std::string> Native(const std::optional<std::string>& p)
     {
         if (!p)
@@ -183,11 +186,16 @@ private:
 };
 }
 
-std::shared_ptr<PhantomCollection> NewPhantomStore(EditSession& session)
+std::shared_ptr<PhantomCollection> NewPhantomStore(EditSession& session, FileDialogs& dialogs)
 {
-    static WiredPhantomServices services;
-    services.session = &session;
-    auto phc = std::make_shared<PhantomCollection>(session, services);
+    // The services live as long as the collection that reaches through them.
+    struct Made {
+        WiredPhantomServices services;
+        PhantomCollection phc;
+        Made(EditSession& s, FileDialogs& d) : services(s, d), phc(s, services) {}
+    };
+    auto made = std::make_shared<Made>(session, dialogs);
+    std::shared_ptr<PhantomCollection> phc(made, &made->phc);
     phc->Constructor(phc->PathPhantomData());
     return phc;
 }

@@ -1,5 +1,4 @@
 #include "app/view/WiringCheck.h"
-#include "app/FileH.h"
 #include "banks/BankLists.h"
 #include "banks/BankWriteCommands.h"
 #include "banks/WritePhantomStore.h"
@@ -33,7 +32,6 @@
 #include "model/RunState.h"
 #include "model/EditSession.h"
 #include "model/EditorViews.h"
-#include "model/MidiLinks.h"
 #include "model/QuitAndSave.h"
 #include "model/ParameterTable.h"
 #include "model/Program_Hooks.h"
@@ -60,14 +58,12 @@ std::vector<Slot> MakeSlots(App& app)
     return {
         // Messages, dialogs, start-up.
         HOOK(Program_Hooks::Installed<Program_Hooks::Questions>()),
-        HOOK(FileH::DialogHook),
         // Drawn controls.
         HOOK(ZeltCommand::Installed()),
         // MIDI setup window and traffic log, the MIDI settings file.
         HOOK(SetupWindowView::Installed(app.Session())),
         HOOK(Program_Hooks::Installed<Program_Hooks::SetupWindow>()),
         // Editor commands, files, the instrument.
-        HOOK(MidiLinks::Installed()),
         // Main window, pop-ups, sequencer panel, note picker.
         HOOK(EditorViews::Installed()),
 

@@ -7,6 +7,7 @@
 #include "model/GeneratorResults.h"
 #include "controls/view/ProgramRows.h"
 #include "midi/ProgramReceive.h"
+#include "midi/ProgramSend.h"
 #include "model/Program.h"
 #include <QMouseEvent>
 #include <QPainter>
@@ -121,7 +122,7 @@ void LibrarianBankList::Action(int row)
         return;
     ProgramReceive::Of(session_).Cur_SPr = row;
     if (isAUTO && isAUTO()) {
-        slot(session_, ProgramReceive::Of(session_).Cur_SBn, row)->sendEdit();
+        ProgramSend::Send_Edit_Program(session_, *slot(session_, ProgramReceive::Of(session_).Cur_SBn, row), true);
         return;
     }
     BankSelection::SelectBankProgram(session_, ProgramReceive::Of(session_).Cur_SBn, ProgramReceive::Of(session_).Cur_SPr, true);

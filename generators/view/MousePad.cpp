@@ -4,6 +4,7 @@
 #include "generators/view/GeneratorWindowServices.h"
 #include "generators/view/PadControl.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
@@ -23,6 +24,9 @@ MousePad* MousePad::Instance(std::shared_ptr<GeneratorServices> links, std::shar
 {
     if (!instance()) {
         instance() = new MousePad(std::move(links), std::move(services));
+        // It writes its pad file at quit, for as long as it lives.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, instance(), &MousePad::CloseAtQuit);
         instance()->show();
         // Opening: the pad has made its factory presets; the file's record joins them.
         if (instance()->FileLoadPad())

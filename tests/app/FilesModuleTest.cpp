@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "support/TestFileDialogs.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "app/FileH.h"
@@ -19,14 +20,14 @@ protected:
     void SetUp() override
     {
         AppFiles::SetUp();
-        FileH::DialogHook = [this](bool save, const std::string& title, const TQ_FileType* f, const std::string& name) {
+        TestDialogs().answer = [this](bool save, const std::string& title, const TQ_FileType* f, const std::string& name) {
             shown.push_back({save, title, f ? f->FilterText() : "", name});
             return answer;
         };
     }
     void TearDown() override
     {
-        FileH::DialogHook = nullptr;
+        TestDialogs().answer = nullptr;
         AppFiles::TearDown();
     }
 };

@@ -1,5 +1,4 @@
 #include "model/SysexImport.h"
-#include "model/MidiLinks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "AppFixture.h"
@@ -40,34 +39,7 @@ void FillBank(int bank)
 }
 }
 
-class SysexFiles : public AppFiles {
-protected:
-    std::vector<Bytes> sent;
-    // Records the programs sent; the rest goes to the shipped link.
-    struct RecordingLink final : MidiLayerLink {
-        SysexFiles& t;
-        MidiLayerLink& shipped;
-        RecordingLink(SysexFiles& t, MidiLayerLink& shipped) : t(t), shipped(shipped) {}
-        MidiLinks::MidiSettings GetMidiSettings() override { return shipped.GetMidiSettings(); }
-        void SetMidiSettings(const MidiLinks::MidiSettings& m) override { shipped.SetMidiSettings(m); }
-        void SendEditProgram(const Program& p) override { t.sent.push_back(*p.Data); }
-        void SendWriteProgram(const Program& p, int b, int n) override { shipped.SendWriteProgram(p, b, n); }
-    };
-    MidiLayerLink* shipped = nullptr;
-    std::unique_ptr<RecordingLink> recorder;
-    void SetUp() override
-    {
-        AppFiles::SetUp();
-        shipped = MidiLinks::Installed();
-        recorder = std::make_unique<RecordingLink>(*this, *shipped);
-        MidiLinks::Install(recorder.get());
-    }
-    void TearDown() override
-    {
-        MidiLinks::Install(shipped);
-        AppFiles::TearDown();
-    }
-};
+class SysexFiles : public AppFiles {};
 
 TEST_F(SysexFiles, SingleProgramFileLengths)
 {
@@ -95,17 +67,15 @@ TEST_F(SysexFiles, SingleProgramFileLengths)
         {"9 bytes", Bytes(9, 0xF0), false},
     };
     for (const auto& c : cases) {
-        sent.clear();
-        DataFiles::FilterProgramSingle(c.file);
-        ASSERT_EQ(sent.size(), c.loads ? 1u : 0u) << c.what;
+        const std::optional<Bytes> program = DataFiles::FilterProgramSingle(c.file);
+        ASSERT_EQ(program.has_value(), c.loads) << c.what;
         if (c.loads) {
-            EXPECT_EQ(sent[0], data) << c.what;
+            EXPECT_EQ(*program, data) << c.what;
         }
     }
-    sent.clear();
-    DataFiles::FilterProgramSingle(raw256);
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], raw256); // a 256-byte message is the program itself
+    const std::optional<Bytes> program = DataFiles::FilterProgramSingle(raw256);
+    ASSERT_TRUE(program);
+    EXPECT_EQ(*program, raw256); // a 256-byte message is the program itself
 }
 
 TEST_F(SysexFiles, BankFileLayoutAndRoundTrip)

@@ -1,4 +1,5 @@
 #include "SimInstrumentProcess.h"
+#include "support/TestFileDialogs.h"
 #include "app/AppFixture.h"
 #include "app/FileH.h"
 #include "app/view/AppView.h"
@@ -68,7 +69,7 @@ protected:
             return;
         sim.Stop();
         CloseWindows(first.data());
-        FileH::DialogHook = nullptr;
+        TestDialogs().answer = nullptr;
         miditest::StopBackEnd();
         AppFiles::TearDown();
     }

@@ -1,9 +1,9 @@
 #include "fuzz/FuzzSupport.h"
+#include "support/TestFileDialogs.h"
 #include "support/TestLibraryHooks.h"
 #include "support/TestProgramHooks.h"
 #include "support/MidiLinkFakes.h"
 #include "app/App.h"
-#include "app/EngineLinks.h"
 #include "model/StartValues.h"
 #include "app/FileH.h"
 #include "library/ProgramLibrary.h"
@@ -28,11 +28,6 @@
 
 namespace fuzz {
 
-namespace {
-// The model's links into the MIDI layer, made with the application.
-EngineLinks* engineLinks = nullptr;
-}
-
 void EnsureQt()
 {
     if (QCoreApplication::instance())
@@ -47,7 +42,6 @@ void EnsureQt()
     // libFuzzer ends without running destructors, and the toolkit's statics go first.
     auto* app = new App(*new TestShippedParts);
     SetTestApp(app);
-    engineLinks = new EngineLinks(*app);
 }
 
 void WriteFile(const std::string& path, const Bytes& bytes)
@@ -173,9 +167,6 @@ Editor& StartEditor()
 
     // The shipped start-up without its first window; questions and messages answer at
     // once (a modal box would wait for a user), and file dialogs pick dialogAnswer.
-    // Under a test program's main its own links are connected at each test's start.
-    if (engineLinks)
-        engineLinks->Connect();
     AppView::InstallHooks(TestApp());
     TestHooks().Over().ShowMessage_ = [](const std::string&) {};
     TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
@@ -184,7 +175,7 @@ Editor& StartEditor()
     static auto* host = new miditest::FakeHostServices;
     host->ask = [](const std::string&) { return 1; };
     TestHost().to = host; // each test starts on the routes put back
-    FileH::DialogHook = [&e](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
+    TestDialogs().answer = [&e](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
         if (e.dialogAnswer.empty())
             return std::nullopt;
         return e.dialogAnswer;

@@ -16,7 +16,7 @@ class InstrumentLinkTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        session = std::make_unique<EditSession>(link, std::make_shared<RerezA4Model>());
+        session = std::make_unique<EditSession>(link, link, std::make_shared<RerezA4Model>());
         link.Attach(*session);
         session->TakeProgram(Bytes(256, 0));
         link.Ports().MIDI_IN_STRING = "Peer Out";

@@ -1,4 +1,5 @@
 #include "model/EditSession.h"
+#include "model/MidiLayerLink.h"
 #include "model/ParameterControl.h"
 #include "model/ParameterTable.h"
 #include "model/StartValues.h"
@@ -6,12 +7,14 @@
 #include "models/RerezA4Model.h"
 
 namespace {
-class NoWayOut final : public InstrumentOut {
+class NoWayOut final : public InstrumentOut, public MidiLayerLink {
 public:
     void SendCC(int, int, int) override {}
     void SendSysex(const Bytes&) override {}
     void SendProgramChange(int, int, int) override {}
     bool OutputOpen() const override { return false; }
+    MidiLinks::MidiSettings GetMidiSettings(EditSession&) override { return {}; }
+    void SetMidiSettings(EditSession&, const MidiLinks::MidiSettings&) override {}
 };
 // A module's part, with its start value.
 struct Probe {
@@ -24,7 +27,7 @@ struct Probe {
 TEST(SessionParts, EachSessionHoldsItsOwnControlsAndParts)
 {
     NoWayOut out;
-    EditSession first(out, std::make_shared<RerezA4Model>());
+    EditSession first(out, out, std::make_shared<RerezA4Model>());
     StartValues::LoadLabels(first);
     ParameterTable::ConstructTq(first);
     ASSERT_NE(first.Control(0), nullptr);
@@ -33,7 +36,7 @@ TEST(SessionParts, EachSessionHoldsItsOwnControlsAndParts)
     part.value = 9;
     EXPECT_EQ(&first.Part<Probe>(), &part) << "one part a session, made once";
 
-    EditSession second(out, std::make_shared<RerezA4Model>());
+    EditSession second(out, out, std::make_shared<RerezA4Model>());
     EXPECT_EQ(second.Control(0), nullptr) << "controls are built for a session, not shared";
     EXPECT_EQ(second.Part<Probe>().value, 7);
     EXPECT_EQ(first.Control(0)->xValue, 99);

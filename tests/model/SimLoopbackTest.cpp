@@ -88,8 +88,8 @@ TEST_F(WithSimInstrument, TransmitWritesAndNamesTheSlot)
 {
     Program p;
     p.SetData(ProgramFixtures::SampleData(33, "Named"));
-    EXPECT_EQ(p.Transmit(1, 9), "B 10 Named           ");
-    EXPECT_EQ(p.Transmit(0, 0), "A 1 Named           ");
+    EXPECT_EQ(ProgramSend::Transmit(TestSession(), p, 1, 9), "B 10 Named           ");
+    EXPECT_EQ(ProgramSend::Transmit(TestSession(), p, 0, 0), "A 1 Named           ");
     EXPECT_EQ(link->sim.Memory[1][9], *p.Data);
     EXPECT_EQ(link->sim.Memory[0][0], *p.Data);
 }
@@ -130,7 +130,7 @@ TEST_F(WithSimInstrument, EditBufferSendCopiesIntoTheEditProgram)
     EXPECT_EQ(*TestSession().EditProgram()->Data, *p.Data);
     EXPECT_NE(TestSession().EditProgram()->Data, p.Data);
     EXPECT_EQ(displays, 0);
-    p.sendEdit();
+    ProgramSend::Send_Edit_Program(TestSession(), p, true);
     EXPECT_EQ(displays, 1);
     // The edit program itself: its bytes go out unchanged.
     Bytes before = *TestSession().EditProgram()->Data;

@@ -2,6 +2,7 @@
 #include "app/AppParts.h"
 #include "support/QuietSnapshotServices.h"
 #include "model/DataFiles.h"
+#include "support/TestFileDialogs.h"
 #include "support/TestLibraryHooks.h"
 
 #include "support/TestMidiRoutes.h"
@@ -21,6 +22,7 @@ public:
     ProgLib_Commands::View& LibraryView() override { return TestLibrary(); }
     MidiInputTargets& InputTargets() override { return TestInputs(); }
     MidiHostServices& MidiHost() override { return TestHost(); }
+    FileDialogs& Dialogs() override { return TestDialogs(); }
     TrafficLogView& TrafficLogWindow() override { return TestLogViews(); }
     Bytes templates;
 

@@ -1,9 +1,9 @@
 #include "app/App.h"
 #include "app/AppParts.h"
-#include "app/EngineLinks.h"
 #include "base/ModuleState.h"
 #include "support/QuietHosts.h"
 #include "support/TestApp.h"
+#include "support/TestFileDialogs.h"
 #ifdef ZOR_TEST_WIDGETS
 #include "support/TestShippedParts.h"
 #include <QApplication>
@@ -24,11 +24,7 @@ namespace {
 // modules' start values, whatever the tests before it left; it leaves nothing behind when its
 // fixture is gone (no module keeps objects past the application).
 class ResetModuleState : public ::testing::EmptyTestEventListener {
-public:
-    explicit ResetModuleState(EngineLinks& links) : links_(links) {}
-
 private:
-    EngineLinks& links_;
 #ifdef ZOR_TEST_WIDGETS
     // The shipped start-up sets the application's look: each test starts from the default one.
     const QString style = QApplication::style()->name();
@@ -42,9 +38,9 @@ private:
         QApplication::setPalette(palette);
 #endif
         ResetTestRoutes();
+        TestDialogs().Reset();
         TestApp().NewSession();
         ModuleState::ResetAll();
-        links_.Connect();
         QuietHosts::Install();
     }
     void OnTestEnd(const ::testing::TestInfo&) override { ModuleState::ResetAll(); }
@@ -72,15 +68,12 @@ int main(int argc, char** argv)
         ~Forget() { SetTestApp(nullptr); }
     } forget;
     std::unique_ptr<App> editor;
-    std::unique_ptr<EngineLinks> links;
     TestApplication app(argc, argv);
     editor = std::make_unique<App>(parts);
     SetTestApp(editor.get());
-    // The model's links into the MIDI layer, as the application connects them.
-    links = std::make_unique<EngineLinks>(*editor);
     QuietHosts::Install();
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetModuleState(*links));
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetModuleState);
     // The application outlives the toolkit's: what its windows do as they go still finds it.
     return RUN_ALL_TESTS();
 }

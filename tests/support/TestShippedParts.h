@@ -1,5 +1,6 @@
 #pragma once
 #include "app/view/ShippedAppParts.h"
+#include "support/TestFileDialogs.h"
 #include "support/TestLibraryHooks.h"
 #include "support/TestMidiRoutes.h"
 
@@ -9,15 +10,20 @@
 // elsewhere (the question box never to a modal box).
 class TestShippedParts final : public AppParts {
 public:
-    TestShippedParts()
+    TestShippedParts() : shipped_(TestDialogs())
     {
         TestLibrary().Behind(&shipped_.LibraryServices(), &shipped_.LibraryView());
         TestInputs().program = &shipped_.InputTargets();
         TestHost().program = &shipped_.MidiHost();
         TestLogViews().program = &shipped_.TrafficLogWindow();
+        TestDialogs().program = &windowsDialogs_;
         ResetTestRoutes();
     }
-    ~TestShippedParts() override { TestLibrary().Behind(nullptr, nullptr); }
+    ~TestShippedParts() override
+    {
+        TestLibrary().Behind(nullptr, nullptr);
+        TestDialogs().program = nullptr;
+    }
     std::shared_ptr<ProgramDrag> MakeProgramDrag(EditSession& session) override { return shipped_.MakeProgramDrag(session); }
     std::shared_ptr<PhantomCollection> MakePhantomStore(EditSession& session) override
     {
@@ -33,8 +39,10 @@ public:
     ProgLib_Commands::View& LibraryView() override { return TestLibrary(); }
     MidiInputTargets& InputTargets() override { return TestInputs(); }
     MidiHostServices& MidiHost() override { return TestHost(); }
+    FileDialogs& Dialogs() override { return TestDialogs(); }
     TrafficLogView& TrafficLogWindow() override { return TestLogViews(); }
 
 private:
+    ShippedFileDialogs windowsDialogs_;
     ShippedAppParts shipped_;
 };

@@ -13,8 +13,6 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QLabel>
 
-const char* About::LinkText = "User Guide on this computer";
-
 namespace {
 const QColor Backdrop(0x07, 0x11, 0x34);
 

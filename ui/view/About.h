@@ -11,7 +11,7 @@ class About : public QDialog {
     Q_OBJECT
 public:
     // What the link shows: the user guide installed with the editor.
-    static const char* LinkText;
+    static constexpr const char* LinkText = "User Guide on this computer";
 
     // The window if one is open (null otherwise).
     static About* Existing();

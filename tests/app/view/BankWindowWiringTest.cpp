@@ -2,6 +2,7 @@
 // switched by F2/F3/F4 with the menu bar following, its menus reaching the receive, transmit
 // and write-spool windows.
 #include "app/AppFixture.h"
+#include "support/TestFileDialogs.h"
 #include "support/TestBankRoutes.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
@@ -106,7 +107,7 @@ protected:
         delete BankReceiveWindow::Existing();
         delete BankTransmitWindow::Existing();
         delete BankWindow::Existing();
-        FileH::DialogHook = nullptr;
+        TestDialogs().answer = nullptr;
         TestHooks().Over().CategoryName_ = nullptr;
         TestHooks().Over().AskYesNo_ = nullptr;
         AppFiles::TearDown();
@@ -340,7 +341,7 @@ TEST_F(BankWindowWiring, NewBankWithACancelledSaveDialogKeepsTheBank)
         box->button(QMessageBox::Yes)->click();
     });
     int dialogs = 0;
-    FileH::DialogHook = [&](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
+    TestDialogs().answer = [&](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
         ++dialogs;
         return std::nullopt;
     };

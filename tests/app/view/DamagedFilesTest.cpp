@@ -1,4 +1,5 @@
 #include "app/AppFixture.h"
+#include "support/TestFileDialogs.h"
 #include "support/TestLibraryHooks.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
@@ -41,7 +42,7 @@ protected:
     }
     void TearDown() override
     {
-        FileH::DialogHook = nullptr;
+        TestDialogs().answer = nullptr;
         rig.reset();
         AppFiles::TearDown();
     }
@@ -275,7 +276,7 @@ TEST_F(DamagedFilesAtStart, UnreadableChosenFilesAreNamed)
     RunLibrary::Of(TestSession()).PLIB->AddItem(r, 2);
     const std::string chosen = appDir + "chosen.m_l";
     QDir().mkpath(QString::fromStdString(chosen));
-    FileH::DialogHook = [&](bool, const std::string&, const TQ_FileType*, const std::string&) { return chosen; };
+    TestDialogs().answer = [&](bool, const std::string&, const TQ_FileType*, const std::string&) { return chosen; };
     PhantomCollection& phc = *FileH::Of(TestSession()).PhC;
     phc.ACTIVE = true;
     const std::vector<std::string> names = phc.Bank_Names();

@@ -1,4 +1,5 @@
 #include "app/AppFixture.h"
+#include "support/TestFileDialogs.h"
 #include "support/TestApp.h"
 #include "app/FileH.h"
 #include "app/view/AppView.h"
@@ -58,7 +59,7 @@ protected:
     void TearDown() override
     {
         ShippedEditorSteps::CloseWindows(first.data());
-        FileH::DialogHook = nullptr;
+        TestDialogs().answer = nullptr;
         rig.reset();
         AppFiles::TearDown();
     }

@@ -1,4 +1,5 @@
 #include "app/AppFixture.h"
+#include "support/TestFileDialogs.h"
 #include "app/FileH.h"
 #include "app/view/AppView.h"
 #include "app/view/ShippedEditorSteps.h"
@@ -51,7 +52,7 @@ protected:
     {
         EXPECT_TRUE(boxes.empty()) << boxes.front();
         CloseWindows(first.data());
-        FileH::DialogHook = nullptr;
+        TestDialogs().answer = nullptr;
         sim.reset();
         AppFiles::TearDown();
     }

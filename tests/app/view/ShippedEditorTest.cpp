@@ -3,6 +3,7 @@
 // is a seam.
 #include "app/AppFixture.h"
 #include "app/view/SeqPanelSlots.h"
+#include "support/TestFileDialogs.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -167,7 +168,7 @@ protected:
         splash = AppView::Start(TestApp());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
-        FileH::DialogHook = [this](bool, const std::string&, const TQ_FileType*, const std::string&) {
+        TestDialogs().answer = [this](bool, const std::string&, const TQ_FileType*, const std::string&) {
             return std::optional<std::string>(dialogPath);
         };
         splash->close(); // the splash window would open the main window after its ticks

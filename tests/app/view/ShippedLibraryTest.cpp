@@ -3,6 +3,7 @@
 // drags as the window system delivers them, the instrument at the end of a loopback port.
 #include "app/AppFixture.h"
 #include "app/view/SeqPanelSlots.h"
+#include "support/TestFileDialogs.h"
 #include "support/TestLibraryHooks.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
@@ -519,7 +520,7 @@ TEST_F(ShippedLibrary, ASysexFileShortOfABankSaysWhyNoBankIsAdded)
     const Bytes foreign = {0xF0, 0x01, 0x25, 0x02, 0x00, 0x00, 0xF7};
     file.insert(file.end(), foreign.begin(), foreign.end());
     const std::string path = appDir + "short.syx";
-    FileH::DialogHook = [path](bool, const std::string&, const TQ_FileType*, const std::string&) {
+    TestDialogs().answer = [path](bool, const std::string&, const TQ_FileType*, const std::string&) {
         return std::optional<std::string>(path);
     };
     const auto load = [&] {
@@ -1137,7 +1138,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
 TEST_F(ShippedLibrary, CutFilesChosenByHandKeepEveryWholeProgramAndSaySo)
 {
     std::string chosen;
-    FileH::DialogHook = [&chosen](bool, const std::string&, const TQ_FileType*, const std::string&) {
+    TestDialogs().answer = [&chosen](bool, const std::string&, const TQ_FileType*, const std::string&) {
         return std::optional<std::string>(chosen);
     };
     const auto report = [&chosen](const std::string& kept) {
@@ -1220,5 +1221,5 @@ TEST_F(ShippedLibrary, CutFilesChosenByHandKeepEveryWholeProgramAndSaySo)
         for (int p = c.lastWhole; p < 128; ++p)
             EXPECT_EQ(phc.GetPrgData(1, p), SampleData(99, "Init Program", 0)) << p;
     }
-    FileH::DialogHook = nullptr;
+    TestDialogs().answer = nullptr;
 }

@@ -1,5 +1,6 @@
 #include "model/ParameterPathsState.h"
 #include "edit/EditorLinks.h"
+#include "support/TestFileDialogs.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/Program_Hooks.h"
@@ -100,7 +101,7 @@ protected:
     {
         // A dialog left open by a failed check must not hold the next test.
         ShippedEditorSteps::CloseWindows(first.data());
-        FileH::DialogHook = nullptr;
+        TestDialogs().answer = nullptr;
         rig.reset();
         AppFiles::TearDown();
     }
@@ -359,7 +360,7 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
     const Bytes bytes = Update(40);
     const std::string path = File("os.syx", bytes);
     std::vector<std::string> titles;
-    FileH::DialogHook = [&](bool save, const std::string& title, const TQ_FileType*, const std::string&) {
+    TestDialogs().answer = [&](bool save, const std::string& title, const TQ_FileType*, const std::string&) {
         titles.push_back(title);
         return std::optional<std::string>(path);
     };
@@ -415,7 +416,7 @@ TEST_F(ShippedStart, OSUpdateRefusesWhatIsNoUpdateAndStaysOpen)
     const std::string foreign = File("other.syx", {0xF0, 0x43, 0x10, 0x4C, 0x00, 0xF7});
     const std::string folder = root.path().toStdString(); // a folder cannot be read as a file
     std::vector<std::string> answers = {foreign, folder};
-    FileH::DialogHook = [&](bool, const std::string&, const TQ_FileType*, const std::string&) {
+    TestDialogs().answer = [&](bool, const std::string&, const TQ_FileType*, const std::string&) {
         std::optional<std::string> next;
         if (!answers.empty()) {
             next = answers.front();

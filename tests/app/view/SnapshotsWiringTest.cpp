@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "edit/EditorLinks.h"
+#include "support/TestFileDialogs.h"
 #include "support/TestLibraryHooks.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
@@ -55,7 +56,7 @@ protected:
         };
         EditorLinks& wired = *EditorLinks::Of(TestSession());
         links = std::make_unique<EditorLinks>(TestSession(), wired.Targets(), scripted, wired.Services());
-        FileH::DialogHook = [this](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
+        TestDialogs().answer = [this](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
             return dir.filePath("snaps.m_l").toStdString();
         };
         hub = platform::LoopbackHub::Create();
@@ -70,7 +71,7 @@ protected:
         synth.reset();
         hub.reset();
         links.reset();
-        FileH::DialogHook = nullptr;
+        TestDialogs().answer = nullptr;
         TestHooks().Over().CategoryName_ = nullptr;
         TestHooks().Over().ShowMessage_ = nullptr;
     }

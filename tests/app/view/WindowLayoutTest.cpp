@@ -6,6 +6,7 @@
 // its ground. A picture of each window goes to <build>/artifacts/layout/.
 #include "app/AppFixture.h"
 #include "app/view/SeqPanelSlots.h"
+#include "support/TestFileDialogs.h"
 #include "controls/view/ParameterControlView.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
@@ -733,7 +734,7 @@ void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 // The message box the shipped start-up shows (the fixture records messages instead).
 std::function<void(const std::string&)> shippedMessage;
 // The file dialog the shipped start-up shows (the fixture answers for it instead).
-FileH::DialogFn shippedFileDialog;
+TestFileDialogs::Answer shippedFileDialog;
 
 // The lists as a user has them: the user banks (the factory banks the start-up loads), their
 // 512 programs in the library and as Phantom banks.
@@ -1011,11 +1012,13 @@ protected:
         Program_Hooks::Questions* shipped = Program_Hooks::Installed<Program_Hooks::Questions>();
         ASSERT_TRUE(shipped);
         shippedMessage = [shipped](const std::string& t) { shipped->ShowMessage(t); };
-        shippedFileDialog = FileH::DialogHook;
-        ASSERT_TRUE(shippedFileDialog);
+        ASSERT_TRUE(TestDialogs().program);
+        shippedFileDialog = [](bool save, const std::string& title, const TQ_FileType* filter, const std::string& name) {
+            return TestDialogs().program->Choose(save, title, filter, name);
+        };
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
-        FileH::DialogHook = [](bool, const std::string&, const TQ_FileType*, const std::string&) {
+        TestDialogs().answer = [](bool, const std::string&, const TQ_FileType*, const std::string&) {
             return std::optional<std::string>();
         };
         auto* intro = qobject_cast<SplashWindow*>(splash.data());
@@ -1060,7 +1063,7 @@ protected:
         delete editor();
         delete Menus::Existing();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        FileH::DialogHook = nullptr;
+        TestDialogs().answer = nullptr;
         shippedMessage = nullptr;
         shippedFileDialog = nullptr;
         rig.reset();

@@ -4,7 +4,6 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "midi/MidiSetup.h"
-#include "model/MidiLinks.h"
 #include "model/Program_Hooks.h"
 #include "app/AppFixture.h"
 #include "support/MidiTestSupport.h"

@@ -456,7 +456,7 @@ TEST_F(GlobalWindow, TheOpenWindowShowsItsOwnSessionOnly)
     EXPECT_EQ(g->VS(0)->value(), 0);
     {
         InstrumentLink link(TestInputs(), TestHost(), TestLogViews());
-        EditSession other(link, std::make_shared<RerezA4Model>());
+        EditSession other(link, link, std::make_shared<RerezA4Model>());
         link.Attach(other);
         EXPECT_EQ(InstrumentGlobals::Of(other).X4Window, nullptr);
         other.SetQuiet(1);

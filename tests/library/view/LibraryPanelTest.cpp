@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/view/SeqPanelSlots.h"
+#include "support/TestFileDialogs.h"
 #include "support/TestLibraryHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -356,13 +357,13 @@ TEST_F(LibraryPanelTest, ALongImportCountsInTheStatusLineAndTheListShowsEveryPro
     }
     const std::string path = root.filePath("many.syx").toStdString();
     QuitAndSave::SaveFile(path, file);
-    FileH::DialogHook = [&](bool, const std::string&, const TQ_FileType*, const std::string&) { return path; };
+    TestDialogs().answer = [&](bool, const std::string&, const TQ_FileType*, const std::string&) { return path; };
     AnswerWith(2); // No: into the current category, which holds three
     std::vector<QString> shown;
     QTimer::singleShot(0, w, [&] { shown.push_back(w->Stat()->text()); });
 
     w->ButLibImport()->Model()->Changed();
-    FileH::DialogHook = nullptr;
+    TestDialogs().answer = nullptr;
 
     EXPECT_EQ(shown, std::vector<QString>{"Importing programs: 4096 of 10000"});
     EXPECT_EQ(w->Stat()->text(), "-");
