@@ -214,7 +214,7 @@ const Stamp& SystemStamp(double size, bool bold, const QString& text, QRgb colou
     StampKey key{size, bold, colour, Fraction(baseline.x()), Fraction(baseline.y()), text};
     if (const auto it = stamps.find(key); it != stamps.end())
         return it->second;
-    if (stamps.size() > 4096)
+    if (stamps.size() > StampLimit)
         stamps.clear();
     Stamp stamp;
     QImage& probe = Scratch(0, 0);
@@ -254,6 +254,8 @@ const Stamp& SystemStamp(double size, bool bold, const QString& text, QRgb colou
     }
     return stamps.emplace(std::move(key), std::move(stamp)).first->second;
 }
+
+size_t StampCount() { return caches().stamps.size(); }
 
 void StampText(QImage& picture, double size, bool bold, const QString& text, QRgb colour, const QPointF& baseline,
                const QRect& clip)
