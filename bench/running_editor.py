@@ -2,6 +2,7 @@
 """Main-thread CPU of the running editor per received value and per drag step.
 
     bench/running_editor.py <build dir> [received|drag|both] [--count N] [--perf FILE] [--strace FILE]
+                            [--callgrind DIR]
 
 Starts a JACK server with the dummy driver (a name of its own), an Xvfb, the simulated
 instrument and the built editor connected to it, with the main window open. Then:
@@ -13,7 +14,10 @@ The figure is the main thread's own CPU time (/proc/<pid>/task/<pid>/schedstat, 
 over the run, the idle rate measured just before taken off, per value. The machine's load is
 printed with it: on a busy machine every figure is higher.
 --perf records the main thread with perf (call graphs) during the first received run (the drag
-with drag alone); --strace counts its system calls there.
+with drag alone); --strace counts its system calls there. --callgrind DIR runs the editor under
+callgrind, counting only during each run, one profile a run and thread in DIR, and prints the
+instructions per value of the main thread and of all threads (times are then meaningless; the
+values and moves come 2.5 a second, so that each is handled before the next).
 """
 import os
 import re
@@ -75,11 +79,11 @@ def idle_rate(pid, seconds=4.0):
     return (cpu_ns(pid) - c0) / (time.monotonic() - t0)
 
 
-def paced(count, step):
-    """Calls step(i) count times, ten a second; the CPU of the span and its length."""
+def paced(count, step, every=0.1):
+    """Calls step(i) count times, one every `every` seconds; the length of the span."""
     start = time.monotonic()
     for i in range(count):
-        while time.monotonic() < start + i * 0.1:
+        while time.monotonic() < start + i * every:
             time.sleep(0.002)
         step(i)
     time.sleep(0.3)
@@ -95,6 +99,7 @@ def main():
     count = int(args[args.index("--count") + 1]) if "--count" in args else 100
     perf_out = args[args.index("--perf") + 1] if "--perf" in args else None
     strace_out = args[args.index("--strace") + 1] if "--strace" in args else None
+    cg_dir = os.path.abspath(args[args.index("--callgrind") + 1]) if "--callgrind" in args else None
     editor = os.path.join(build, "virir_editor")
     sim_exe = os.path.join(build, "tools", "siminstrument", "siminstrument")
     if not os.path.exists(sim_exe):  # a build without tests: the test build's instrument
@@ -144,13 +149,51 @@ def main():
         with open(os.path.join(app, "zeltdsimphx.ini"), "w") as f:
             f.write(f"0\n0\n0\n{source}\n\n{destination}\noff\non\noff\noff\n")
         eenv = dict(xenv, QT_QPA_PLATFORM="xcb", HOME=home, XDG_CONFIG_HOME=home + "/config", XDG_RUNTIME_DIR=home)
-        ed = start([exe], env=eenv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        cmd = [exe]
+        if cg_dir:
+            os.makedirs(cg_dir, exist_ok=True)
+            cmd = ["valgrind", "--tool=callgrind", "--instr-atstart=no", "--separate-threads=yes",
+                   f"--callgrind-out-file={cg_dir}/callgrind.out.%p"] + cmd
+        ed = start(cmd, env=eenv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wid = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Rerez a4 Quorvel"],
-                             env=xenv, capture_output=True, text=True, timeout=60).stdout.split()[0]
+                             env=xenv, capture_output=True, text=True, timeout=600 if cg_dir else 60).stdout.split()[0]
         subprocess.run(["xdotool", "windowfocus", "--sync", wid], env=xenv)
         sim.wait(lambda l: l == "in F0 01 29 06 F7", 30)
-        time.sleep(3)
+        time.sleep(20 if cg_dir else 3)
         pid = ed.pid
+
+        def counting(on, label=None):
+            """Callgrind: counts from here (on) or stops and writes the run's profile."""
+            if not cg_dir:
+                return
+            subprocess.run(["callgrind_control", "-i", "on" if on else "off", str(pid)], capture_output=True)
+            if not on:
+                subprocess.run(["callgrind_control", "-d", label, str(pid)], capture_output=True)
+
+        # Under callgrind the editor is many times slower: values sent ten a second would arrive
+        # while the last is still being handled and be taken together.
+        every = 0.4 if cg_dir else 0.1
+        dumps = [0]
+
+        def instructions(label, per, moves=None):
+            """The last dump's instructions per value: the main thread's (file -01) and all threads'."""
+            if not cg_dir:
+                return
+            dumps[0] += 1
+            main_thread, total = 0, 0
+            for name in os.listdir(cg_dir):
+                m = re.fullmatch(rf"callgrind\.out\.{pid}\.{dumps[0]}-(\d+)", name)
+                if not m:
+                    continue
+                with open(os.path.join(cg_dir, name)) as f:
+                    n = next((int(l.split()[1]) for l in f if l.startswith("totals:")), 0)
+                total += n
+                if int(m.group(1)) == 1:
+                    main_thread = n
+            print(f"  {label}: {main_thread / per / 1000:.1f}k instructions per value on the main thread, "
+                  f"{total / per / 1000:.1f}k in all threads (callgrind.out.{pid}.{dumps[0]}-*)", flush=True)
+            if moves:
+                print(f"  {label}: {main_thread / moves / 1000:.1f}k instructions per move on the main thread", flush=True)
 
         def start_tools():
             extra = []
@@ -168,15 +211,18 @@ def main():
         def received(label, values, tools=False):
             rate = idle_rate(pid)
             extra = start_tools() if tools else []
+            counting(True)
             l0, c0 = load(), cpu_ns(pid)
-            span = paced(len(values), lambda i: sim.command(f"nrpn {NRPN} {values[i]}"))
+            span = paced(len(values), lambda i: sim.command(f"nrpn {NRPN} {values[i]}"), every)
             used = cpu_ns(pid) - c0
+            counting(False, label.replace(" ", "-"))
             for p in extra:
                 p.send_signal(signal.SIGINT)
                 p.wait()
             per = (used - rate * span) / len(values) / 1e6
             print(f"received {label}: {per:.3f} ms per value (idle {rate / 1e6:.3f} ms/s, load {l0}..{load()})",
                   flush=True)
+            instructions(f"received {label}", len(values))
 
         if mode in ("received", "both"):
             values = [(7 * i + 3) % 128 for i in range(count)]
@@ -201,10 +247,12 @@ def main():
             rate = idle_rate(pid)
             extra = start_tools() if mode == "drag" else []
             before = sim.count(sent)
+            counting(True)
             l0, c0 = load(), cpu_ns(pid)
             span = paced(count, lambda i: subprocess.run(
-                ["xdotool", "mousemove", str(places[(i + 1) % 2][0]), str(places[(i + 1) % 2][1])], env=xenv))
+                ["xdotool", "mousemove", str(places[(i + 1) % 2][0]), str(places[(i + 1) % 2][1])], env=xenv), every)
             used = cpu_ns(pid) - c0
+            counting(False, "drag")
             for p in extra:
                 p.send_signal(signal.SIGINT)
                 p.wait()
@@ -214,6 +262,7 @@ def main():
                 per = (used - rate * span) / steps / 1e6
                 print(f"drag: {per:.3f} ms per step that sends ({steps} of {count} moves sent; idle "
                       f"{rate / 1e6:.3f} ms/s, load {l0}..{load()})", flush=True)
+                instructions("drag", steps, count)
             else:
                 print("drag: no move sent a value", flush=True)
     finally:

@@ -9,6 +9,7 @@
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
+#include <optional>
 #include <QtGui/QRegion>
 #include <algorithm>
 #include <cmath>
@@ -60,15 +61,21 @@ void DrawPicture(QPainter& g, const BundlePicture& pic, const QRectF& dest, cons
         g.drawImage(dest, *pic, src);
 }
 
+// Where a value text is stamped: its size, colour and baseline's start.
+struct ValuePlace {
+    double size;
+    QRgb colour;
+    QPointF at;
+};
+
 // The value text centred in the control; size and baseline y are unscaled.
-void StampValueText(QImage& img, const ParameterControlView& c, float size, uint32_t rgb, float y)
+ValuePlace CentredValue(const ParameterControlPaint::ValueBox& c, const QString& t, float size, uint32_t rgb, float y)
 {
-    const float s = c.ScaleWN;
-    const QString t = ZeltDraw::Text(c.Value().xCaption);
+    const float s = c.scale;
     // Centred as Centred() places it.
     const float w = float(ZeltDraw::SystemWidth(size * s, false, t));
-    const int x = int(std::trunc((c.Value().mWidth * s - w) / 2.0f));
-    ZeltDraw::StampText(img, size * s, false, t, 0xFF000000u | rgb, QPointF(x, y * s));
+    const int x = int(std::trunc((c.mWidth * s - w) / 2.0f));
+    return {size * s, 0xFF000000u | rgb, QPointF(x, y * s)};
 }
 
 // What a control's picture shows before its texts: the panel's colour and the part of its
@@ -196,22 +203,31 @@ CaptionPlace MakeCaption(const ParameterControlView& c, float s);
 
 // A menu's value: centred, but kept ArrowGap pixels clear of its arrow (the box picture's last
 // 14 pixels) and of the left edge; a value wider than that room takes a smaller font step.
-void StampMenuValue(QImage& img, const ParameterControlView& c, uint32_t rgb)
+ValuePlace MenuValue(const ParameterControlPaint::ValueBox& c, const QString& t, uint32_t rgb)
 {
     constexpr int ArrowGap = 3;
-    const float s = c.ScaleWN;
-    const QString t = ZeltDraw::Text(c.Value().xCaption);
-    const int right = int((c.Value().mWidth - 14) * s) - ArrowGap;
+    const float s = c.scale;
+    const int right = int((c.mWidth - 14) * s) - ArrowGap;
     float size = 11;
     int x = ArrowGap;
     for (;; size -= 1) {
         const int w = int(std::ceil(ZeltDraw::SystemWidth(size * s, false, t)));
-        const int centred = int(std::trunc((c.Value().mWidth * s - float(w)) / 2.0f));
+        const int centred = int(std::trunc((c.mWidth * s - float(w)) / 2.0f));
         x = std::clamp(centred, ArrowGap, std::max(ArrowGap, right - w));
         if (x + w <= right || size <= 8)
             break;
     }
-    ZeltDraw::StampText(img, size * s, false, t, 0xFF000000u | rgb, QPointF(x, 13 * s));
+    return {size * s, 0xFF000000u | rgb, QPointF(x, 13 * s)};
+}
+
+// Where the value text t of a list or knob goes; none for the other controls.
+std::optional<ValuePlace> ValueTextPlace(const ParameterControlPaint::ValueBox& c, const QString& t)
+{
+    if (c.type == ParameterControl::TypeList)
+        return MenuValue(c, t, 0xB7E6FF);
+    if (c.type == ParameterControl::TypeKnob)
+        return CentredValue(c, t, 10, 0xFFFFFF, 46);
+    return std::nullopt;
 }
 }
 
@@ -386,13 +402,21 @@ void PaintCnt(ParameterControlView& c)
     for (int y = 0; y < pic.Height; ++y)
         std::copy(from + y * stride, from + y * stride + pic.Width, pic.Pixels.begin() + ptrdiff_t(y) * pic.Width);
     pic.Opaque = c.Width >= pic.Width && c.Height >= pic.Height;
-    if (c.Value().CntType != ParameterControl::TypeList && c.Value().CntType != ParameterControl::TypeKnob)
+    const QString t = ZeltDraw::Text(c.Value().xCaption);
+    const std::optional<ValuePlace> place = ValueTextPlace(BoxOf(c), t);
+    if (!place)
         return;
     QImage img = Writable(c);
-    if (c.Value().CntType == ParameterControl::TypeList)
-        StampMenuValue(img, c, 0xB7E6FF);
-    else
-        StampValueText(img, c, 10, 0xFFFFFF, 46);
+    ZeltDraw::StampText(img, place->size, false, t, place->colour, place->at);
+}
+
+ValueBox BoxOf(const ParameterControlView& c) { return {c.Value().CntType, c.Value().mWidth, c.ScaleWN}; }
+
+void MakeValueStamp(const ValueBox& c, const std::string& caption)
+{
+    const QString t = ZeltDraw::Text(caption);
+    if (const std::optional<ValuePlace> place = ValueTextPlace(c, t))
+        ZeltDraw::SystemStamp(place->size, false, t, place->colour, place->at);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <QtGui/QImage>
 
 #include <memory>
+#include <string>
 
 class QPainter;
 class QWidget;
@@ -56,6 +57,16 @@ QString CaptionTip(const ParameterControlView& c, float scale);
 // The two halves of Paint, drawing into the control's picture.
 void PaintCnt(ParameterControlView& c);
 void PaintCap(ParameterControlView& c);
+// What places a control's value text: its type, unscaled width and scale (BoxOf: as the
+// control stands now).
+struct ValueBox {
+    int type = 0;
+    float mWidth = 0, scale = 0;
+};
+ValueBox BoxOf(const ParameterControlView& c);
+// Makes now the stamp that such a control's value text takes when it shows caption (the same
+// stamp drawing the value makes); none for controls that draw no value text.
+void MakeValueStamp(const ValueBox& c, const std::string& caption);
 
 // The knob film strip; loaded from the bundle on first use unless set before.
 const QImage& KnobFilmImage();

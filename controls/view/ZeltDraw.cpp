@@ -35,7 +35,7 @@ TextKey textKey(QPaintDevice* device, const QFont& font, const QString& text)
 
 struct Shaped {
     std::unique_ptr<QTextLayout> layout;
-    double ascent = 0;
+    double ascent = 0, descent = 0;
     double advance = 0;
 };
 
@@ -187,6 +187,7 @@ const Shaped& ShapedText(QPaintDevice* device, const QFont& font, const QString&
         const QTextLine line = s.layout->createLine();
         s.layout->endLayout();
         s.ascent = line.isValid() ? line.ascent() : 0;
+        s.descent = line.isValid() ? line.descent() : 0;
         s.advance = line.isValid() ? line.horizontalAdvance() : 0;
         it = shaped.emplace(std::move(key), std::move(s)).first;
     }
@@ -213,13 +214,17 @@ const Stamp& SystemStamp(double size, bool bold, const QString& text, QRgb colou
     StampKey key{size, bold, colour, Fraction(baseline.x()), Fraction(baseline.y()), text};
     if (const auto it = stamps.find(key); it != stamps.end())
         return it->second;
-    if (stamps.size() > 4096)
+    if (stamps.size() > StampLimit)
         stamps.clear();
     Stamp stamp;
     QImage& probe = Scratch(0, 0);
     const Shaped& shaped = ShapedText(&probe, font, text);
     stamp.advance = shaped.advance;
-    const QRectF bounds = QFontMetricsF(font, &probe).boundingRect(text);
+    // The line's box with half the font's size around it holds every glyph's edge (accents,
+    // descenders, glyphs leaning past their advance); the pixels the glyphs touch are found
+    // below. (Measuring the glyphs' boxes would shape the text again.)
+    const double pad = std::ceil(size / 2);
+    const QRectF bounds(-pad, -shaped.ascent - pad, shaped.advance + 2 * pad, shaped.ascent + shaped.descent + 2 * pad);
     // Room for every glyph's edge around the text's box.
     const int left = int(std::floor(bounds.left())) - 3, top = int(std::floor(bounds.top())) - 3;
     const int right = int(std::ceil(bounds.right())) + 4, bottom = int(std::ceil(bounds.bottom())) + 4;
@@ -249,6 +254,8 @@ const Stamp& SystemStamp(double size, bool bold, const QString& text, QRgb colou
     }
     return stamps.emplace(std::move(key), std::move(stamp)).first->second;
 }
+
+size_t StampCount() { return caches().stamps.size(); }
 
 void StampText(QImage& picture, double size, bool bold, const QString& text, QRgb colour, const QPointF& baseline,
                const QRect& clip)
@@ -289,7 +296,12 @@ void StampText(QImage& picture, double size, bool bold, const QString& text, QRg
 double SystemWidth(double size, bool bold, const QString& text)
 {
     return Remembered(caches().systemWidths, StampKey{size, bold, 0, 0, 0, text}, [&] {
-        return QFontMetricsF(SystemFont(nullptr, size, bold), &Scratch(0, 0)).horizontalAdvance(text);
+        const QFont font = SystemFont(nullptr, size, bold);
+        // The shaped line's advance is the text's width but for blanks that end it; shaped so,
+        // the text is shaped once for its stamp too.
+        if (text.isEmpty() || !text.back().isSpace())
+            return ShapedText(&Scratch(0, 0), font, text).advance;
+        return QFontMetricsF(font, &Scratch(0, 0)).horizontalAdvance(text);
     });
 }
 

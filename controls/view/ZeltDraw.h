@@ -54,6 +54,9 @@ struct Stamp {
     double advance = 0; // the text's advance, as SystemRuns lays it out
 };
 const Stamp& SystemStamp(double size, bool bold, const QString& text, QRgb colour, const QPointF& baseline);
+// The stamps kept; past StampLimit they are all forgotten.
+constexpr size_t StampLimit = 4096;
+size_t StampCount();
 // Lays the stamp of text over picture (32-bit, premultiplied or opaque), its baseline starting at
 // baseline, as QPainter lays one picture over another (source over); only within clip when given.
 void StampText(QImage& picture, double size, bool bold, const QString& text, QRgb colour, const QPointF& baseline,

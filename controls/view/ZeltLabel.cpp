@@ -9,7 +9,9 @@
 
 #include <QtGui/QPainter>
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <utility>
 
 ZeltLabel::ZeltLabel(EditSession& session, QWidget* parent) : ZeltControl(parent), session_(&session) {}
 
@@ -24,6 +26,7 @@ void ZeltLabel::InitializeMe(const std::string& caption, const std::string& font
     PPP = ZeltDraw::NewPicture(width(), height());
     PPP.fill(ZeltDraw::Rgb(0x000000));
     drawn_ = {};
+    ++drawnCount_;
     xCaption = caption;
     TextFont = font;
     FontSize = size;
@@ -42,13 +45,46 @@ void ZeltLabel::Caption(const std::string& text)
     // where it changes.
     QRect part;
     if (!PPP.isNull()) {
-        size_t first = 0;
-        const QFont font = ZeltDraw::SystemFont(&PPP, double(FontSize), Bold);
-        part = Changed(ZeltDraw::SystemRuns(double(FontSize), Bold, 2, ZeltDraw::Text(text)), font, first);
+        MakePlan(text, ZeltDraw::SystemFont(&PPP, double(FontSize), Bold));
+        part = plan_.part;
         if (part.isEmpty() && drawn_.valid)
             return;
     }
     FrameUpdates::Update(this, part, this);
+}
+
+void ZeltLabel::MakePlan(const std::string& text, const QFont& font)
+{
+    plan_.valid = false;
+    plan_.text = text;
+    plan_.runs = ZeltDraw::SystemRuns(double(FontSize), Bold, 2, ZeltDraw::Text(text));
+    plan_.rights.assign(plan_.runs.size(), INT_MIN);
+    plan_.part = Changed(plan_.runs, plan_.rights, font, plan_.first);
+    plan_.font = font;
+    plan_.panel = session_->Profile().PanelRgb;
+    plan_.fore = ForeColor;
+    plan_.offsetTop = OffsetTop;
+    plan_.fontSize = FontSize;
+    plan_.bold = Bold;
+    plan_.size = size();
+    plan_.drawnCount = drawnCount_;
+    plan_.valid = true;
+}
+
+bool ZeltLabel::PlanHolds(const std::string& text, const QFont& font) const
+{
+    return plan_.valid && plan_.drawnCount == drawnCount_ && plan_.text == text && plan_.panel == session_->Profile().PanelRgb
+           && plan_.fore == ForeColor && plan_.offsetTop == OffsetTop && plan_.fontSize == FontSize && plan_.bold == Bold
+           && plan_.size == size() && plan_.font == font;
+}
+
+int ZeltLabel::InkRight(const ZeltDraw::TextRun& r) const
+{
+    const QRect ink = ZeltDraw::SystemStamp(double(FontSize), Bold, r.text, 0xFF000000u | ForeColor,
+                                            QPointF(r.x, double(OffsetTop + FontSize)))
+                          .bounds;
+    // (A stamp may sit a pixel right of where its run starts.)
+    return int(std::floor(r.x)) + 1 + (ink.isEmpty() ? int(std::ceil(r.advance)) : ink.right() + 1);
 }
 
 const QImage& ZeltLabel::Picture()
@@ -58,7 +94,8 @@ const QImage& ZeltLabel::Picture()
     return PPP;
 }
 
-QRect ZeltLabel::Changed(const std::vector<ZeltDraw::TextRun>& runs, const QFont& font, size_t& first) const
+QRect ZeltLabel::Changed(const std::vector<ZeltDraw::TextRun>& runs, std::vector<int>& rights, const QFont& font,
+                         size_t& first) const
 {
     first = 0;
     const QRect whole = QRect(0, 0, width(), height()) & PPP.rect();
@@ -81,14 +118,14 @@ QRect ZeltLabel::Changed(const std::vector<ZeltDraw::TextRun>& runs, const QFont
     const double before = same < drawn_.runs.size() ? drawn_.runs[same].x : from;
     const int left = int(std::floor(std::min(from, before))) - 1;
     int right = left;
-    const double baseline = double(OffsetTop + FontSize);
-    for (const auto* list : {&runs, &drawn_.runs})
+    // The drawn runs' ink ends were found for the same colour, font and place (same > 0).
+    drawn_.rights.resize(drawn_.runs.size(), INT_MIN);
+    for (auto [list, ends] : {std::pair(&runs, &rights), std::pair(&drawn_.runs, &drawn_.rights)})
         for (size_t i = first; i < list->size(); ++i) {
-            const ZeltDraw::TextRun& r = (*list)[i];
-            const QRect ink =
-                ZeltDraw::SystemStamp(double(FontSize), Bold, r.text, 0xFF000000u | ForeColor, QPointF(r.x, baseline)).bounds;
-            // (A stamp may sit a pixel right of where its run starts.)
-            right = std::max(right, int(std::floor(r.x)) + 1 + (ink.isEmpty() ? int(std::ceil(r.advance)) : ink.right() + 1));
+            int& end = (*ends)[i];
+            if (end == INT_MIN)
+                end = InkRight((*list)[i]);
+            right = std::max(right, end);
         }
     return QRect(QPoint(left, whole.top()), QPoint(right, whole.bottom())) & whole;
 }
@@ -102,11 +139,15 @@ void ZeltLabel::DrawCaption()
     const QFont font = ZeltDraw::SystemFont(&PPP, double(FontSize), Bold);
     const QString text = ZeltDraw::Text(xCaption);
     const double baseline = double(OffsetTop + FontSize);
-    std::vector<ZeltDraw::TextRun> runs = ZeltDraw::SystemRuns(double(FontSize), Bold, 2, text);
     DrawnText::Note(this, QRect(2, 0, width() - 2, height()), text, QFont(font, &PPP));
 
-    size_t first = 0;
-    const QRect clip = Changed(runs, font, first);
+    if (!PlanHolds(xCaption, font))
+        MakePlan(xCaption, font);
+    plan_.valid = false;
+    std::vector<ZeltDraw::TextRun> runs = std::move(plan_.runs);
+    std::vector<int> rights = std::move(plan_.rights);
+    const size_t first = plan_.first;
+    const QRect clip = plan_.part;
     if (clip.isEmpty())
         return;
     const QRgb ground = ZeltDraw::Rgb(panel).rgba();
@@ -117,7 +158,8 @@ void ZeltLabel::DrawCaption()
     const QRgb fore = 0xFF000000u | ForeColor;
     for (size_t i = first; i < runs.size(); ++i)
         ZeltDraw::StampText(PPP, double(FontSize), Bold, runs[i].text, fore, QPointF(runs[i].x, baseline), clip);
-    drawn_ = {std::move(runs), font, panel, ForeColor, OffsetTop, true};
+    drawn_ = {std::move(runs), font, panel, ForeColor, OffsetTop, true, std::move(rights)};
+    ++drawnCount_;
 }
 
 const QImage* ZeltLabel::PixelsOf(const QRect& rect, QPoint& at)

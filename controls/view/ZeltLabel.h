@@ -51,17 +51,42 @@ private:
     bool captionDrawn_ = true;
     // What the picture shows: the caption's runs and how they were drawn (no runs and no
     // font: nothing yet, the next caption is drawn whole).
+    // rights: where each run's ink ends (found when first asked; INT_MIN until then).
     struct Drawn {
         std::vector<ZeltDraw::TextRun> runs;
         QFont font;
         uint32_t panel = 0, fore = 0;
         int64_t offsetTop = 0;
         bool valid = false;
+        mutable std::vector<int> rights;
     } drawn_;
+    // What the last caption given changes, worked out when it came and used when it is drawn
+    // (a new caption is laid out and compared once), for the picture as it then stood.
+    struct Plan {
+        std::string text;
+        std::vector<ZeltDraw::TextRun> runs;
+        std::vector<int> rights;
+        QRect part;
+        size_t first = 0;
+        QFont font;
+        uint32_t panel = 0, fore = 0;
+        int64_t offsetTop = 0, fontSize = 0;
+        bool bold = false;
+        QSize size;
+        unsigned drawnCount = 0;
+        bool valid = false;
+    } plan_;
+    unsigned drawnCount_ = 0; // counts the changes of drawn_
     void DrawCaption();
+    // Lays out text in font and works out what of the picture it changes, into plan_.
+    void MakePlan(const std::string& text, const QFont& font);
+    bool PlanHolds(const std::string& text, const QFont& font) const;
+    // Where the ink of the run ends, in the picture (a pixel right of its start when it has none).
+    int InkRight(const ZeltDraw::TextRun& run) const;
     // What of the picture showing runs (of the caption in font) changes from what it shows:
     // empty when nothing, the whole picture when it is drawn anew; first is the first run to
-    // draw.
-    QRect Changed(const std::vector<ZeltDraw::TextRun>& runs, const QFont& font, size_t& first) const;
+    // draw. rights holds the runs' ink ends, found as needed.
+    QRect Changed(const std::vector<ZeltDraw::TextRun>& runs, std::vector<int>& rights, const QFont& font,
+                  size_t& first) const;
     const QImage* PixelsOf(const QRect& rect, QPoint& at) override;
 };

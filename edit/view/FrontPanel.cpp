@@ -9,6 +9,9 @@
 #include "controls/view/ZeltLed.h"
 #include "controls/view/FrameUpdates.h"
 #include "controls/view/ParameterControlPaint.h"
+#include "controls/view/StampWarming.h"
+#include "controls/view/ZeltDraw.h"
+#include "model/ValueCaptions.h"
 #include "model/EditorViews.h"
 #include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
@@ -23,6 +26,10 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolTip>
 #include <algorithm>
+#include <climits>
+#include <map>
+#include <memory>
+#include <string>
 #include <cmath>
 #include <vector>
 
@@ -602,6 +609,46 @@ void FrontPanel::paintEvent(QPaintEvent*)
     DrawPending();
     QPainter p(this);
     p.drawImage(QPoint(0, 0), BUFF);
+    if (!warming_)
+        StartWarming();
+}
+
+void FrontPanel::StartWarming()
+{
+    // Once the panel has been painted (the window is up), the stamps of every value text its
+    // knobs and menus can show are made while the event loop idles, so that a value shown the
+    // first time finds its text's stamp made. Three quarters of the stamps kept at most, so
+    // that the texts drawn meanwhile do not make them all forgotten.
+    warming_ = new StampWarming(this);
+    // What the job needs is taken now: the panel may outlive its session.
+    struct Item {
+        ParameterControlPaint::ValueBox box;
+        const std::vector<std::string>* captions;
+    };
+    auto captions = std::make_shared<std::map<int, std::vector<std::string>>>();
+    std::vector<Item> items;
+    for (int index = 0; index <= 110; ++index) {
+        const ParameterControl* model = session_->Control(index);
+        const ParameterControlView* c = control(index);
+        if (!model || !c || c->ScaleWN <= 0
+            || (model->CntType != ParameterControl::TypeKnob && model->CntType != ParameterControl::TypeList))
+            continue;
+        auto& texts = (*captions)[model->Param];
+        for (int v = int(texts.size()); v <= model->Max; ++v)
+            texts.push_back(ValueCaptions::SndValDes(*session_, model->Param, v));
+        items.push_back({ParameterControlPaint::BoxOf(*c), &texts});
+    }
+    warming_->Add([captions, items = std::move(items), item = size_t(0), value = size_t(0)]() mutable {
+        for (; item < items.size(); ++item, value = 0) {
+            if (ZeltDraw::StampCount() >= ZeltDraw::StampLimit * 3 / 4)
+                return false;
+            if (value < items[item].captions->size()) {
+                ParameterControlPaint::MakeValueStamp(items[item].box, (*items[item].captions)[value++]);
+                return true;
+            }
+        }
+        return false;
+    });
 }
 
 bool FrontPanel::event(QEvent* event)

@@ -13,6 +13,7 @@
 class EditSession;
 class QLabel;
 class ParameterControlView;
+class StampWarming;
 
 // The drawn front panel of the edit program: a background with section boxes and titles,
 // the pictures of the shared parameter controls 0..110, three labels, three envelope graphs
@@ -116,6 +117,9 @@ private:
     EditSession* session_;
     std::unique_ptr<Parts> parts_;
     bool opened_ = false;
+    // Makes the value texts' stamps once the panel is first shown (StartWarming).
+    StampWarming* warming_ = nullptr;
+    void StartWarming();
     bool pressTaken_ = false;
     // Controls with a value not yet drawn into BUFF, and their marks.
     std::vector<int> pending_;

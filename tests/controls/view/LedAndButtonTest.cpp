@@ -328,4 +328,34 @@ TEST(ZeltLabel, CaptionsDrawnInRunsGiveThePixelsOfTheWholeText)
         }
 }
 
+// A caption is laid out and compared with the picture when it comes; captions that come before
+// the picture is drawn, or a colour changed in between, must still give the last caption in
+// the present colour.
+TEST(ZeltLabel, CaptionsComingBeforeTheDrawingGiveTheLastInThePresentColour)
+{
+    const auto whole = [](const char* caption, QRgb pen) {
+        QImage img = ZeltDraw::NewPicture(180, 14);
+        QPainter g(&img);
+        g.setRenderHint(QPainter::TextAntialiasing);
+        g.fillRect(img.rect(), ZeltDraw::Rgb(TestSession().Profile().PanelRgb));
+        g.setFont(ZeltDraw::SystemFont(&img, 10, false));
+        g.setPen(QColor::fromRgb(pen));
+        g.drawText(QPointF(2, 10), QString::fromLatin1(caption));
+        return img;
+    };
+    ZeltLabel l(TestSession());
+    l.resize(180, 14);
+    l.InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000);
+    l.Caption("Rec. NRPN Index: 39 Val: 100");
+    l.Picture();
+    l.Caption("Rec. NRPN Index: 39 Val: 101");
+    l.Caption("Rec. NRPN Index: 39 Val: 7");
+    EXPECT_TRUE(TestPictures::SameUpToLastBit(l.Picture(), whole("Rec. NRPN Index: 39 Val: 7", 0xFFFFFFFF)));
+    l.Caption("Rec. NRPN Index: 39 Val: 8");
+    l.ForeColor = 0x40C0FF;
+    EXPECT_TRUE(TestPictures::SameUpToLastBit(l.Picture(), whole("Rec. NRPN Index: 39 Val: 8", 0xFF40C0FF)));
+    l.Caption("Rec. NRPN Index: 39 Val: 1234");
+    EXPECT_TRUE(TestPictures::SameUpToLastBit(l.Picture(), whole("Rec. NRPN Index: 39 Val: 1234", 0xFF40C0FF)));
+}
+
 } // namespace

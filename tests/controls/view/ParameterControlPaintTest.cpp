@@ -2,6 +2,7 @@
 #include "support/TestSession.h"
 #include "controls/view/ParameterControlView.h"
 #include "controls/view/ParameterControlPaint.h"
+#include "controls/view/ZeltDraw.h"
 #include "model/view/DrawnText.h"
 #include "TestPictures.h"
 
@@ -9,6 +10,8 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -132,6 +135,52 @@ TEST_F(ParameterControlPaintTest, ListSwitchAndLedPictures)
         ParameterControlPaint::DrawInto(p, led);
     }
     EXPECT_EQ(panel.pixel(led.Left + 65, led.Top + 12), TestPictures::rgb(0x20F020));
+}
+
+// A value text's stamp made ahead (as the panel makes them while idle) is the one the value's
+// drawing takes, and the picture is what a stamp made when drawn gives.
+TEST_F(ParameterControlPaintTest, AValueStampMadeAheadIsTheOneDrawnAndLooksTheSame)
+{
+    ParameterControlView knob = Made(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
+    ParameterControlView list = Made(13, "Glide Mode", 395, 43, 100, 32, 0, 3, ParameterControl::TypeList, 11, 120, 2);
+    struct Case {
+        ParameterControlView* c;
+        float scale;
+        std::string caption;
+        QImage warmed;
+    };
+    std::vector<Case> cases;
+    int n = 0;
+    for (ParameterControlView* c : {&knob, &list})
+        for (float s : {1.0f, 1.5f})
+            for (const char* text : {"ahead 1", "a much longer menu text that takes smaller steps"})
+                cases.push_back({c, s, text + std::string(" #") + std::to_string(++n), {}});
+    for (Case& k : cases) {
+        k.c->ScaleMe(k.scale);
+        ParameterControlPaint::Image(*k.c); // its caption's stamp
+        ParameterControlPaint::MakeValueStamp(ParameterControlPaint::BoxOf(*k.c), k.caption);
+        const size_t made = ZeltDraw::StampCount();
+        k.c->Value().ValueChanging(2, k.caption);
+        k.warmed = ParameterControlPaint::Image(*k.c).copy();
+        EXPECT_EQ(ZeltDraw::StampCount(), made) << k.caption << ": the drawing made a stamp of its own";
+    }
+    // Enough other stamps make the cache forget them all; the values drawn afresh make their
+    // stamps as they draw.
+    for (size_t last = 0; ZeltDraw::StampCount() >= last;) {
+        last = ZeltDraw::StampCount();
+        ZeltDraw::SystemStamp(10, false, QString::number(last) + "x", 0xFFFFFFFFu, {});
+    }
+    for (Case& k : cases) {
+        ParameterControlView fresh = Made(k.c->Value().xIndex, k.c->Value().Caption, int(k.c->Value().mLeft),
+                                          int(k.c->Value().mTop), int(k.c->Value().mWidth), int(k.c->Value().mHeight),
+                                          k.c->Value().Min, k.c->Value().Max, k.c->Value().CntType, k.c->Value().Param,
+                                          k.c->Value().LabWidth, k.c->Value().Group);
+        fresh.ScaleMe(k.scale);
+        const size_t before = ZeltDraw::StampCount();
+        fresh.Value().ValueChanging(2, k.caption);
+        EXPECT_TRUE(ParameterControlPaint::Image(fresh) == k.warmed) << k.caption << " at " << k.scale;
+        EXPECT_GT(ZeltDraw::StampCount(), before) << k.caption;
+    }
 }
 
 } // namespace

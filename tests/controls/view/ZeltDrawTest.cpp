@@ -29,6 +29,8 @@ TEST(ZeltDrawTest, StampsMadeOneAfterAnotherShowOnlyTheirOwnText)
     const Case cases[] = {
         {40, true, "WWWWWWWWWWWWWWWW 888"}, {11, false, "1"}, {11, false, "Resonance"}, {30, true, "Mg"},
         {9, false, "-64"}, {11, false, ""}, {18, false, "127"},
+        // Accents above the capitals' height, descenders, glyphs leaning past their advance.
+        {11, false, "\xC5\xC9\xD1 jgy\xFF"}, {24, true, "\xC7" "f/j\xC2"}, {10, false, "Wf"},
     };
     const QSize size(1000, 80);
     const QPoint baseline(10, 55);
@@ -49,6 +51,19 @@ TEST(ZeltDrawTest, StampsMadeOneAfterAnotherShowOnlyTheirOwnText)
         EXPECT_EQ(ink.isNull() ? QRect() : stamp.bounds.translated(baseline), ink);
         EXPECT_EQ(stamp.bounds.isNull(), ink.isNull());
     }
+}
+
+// A value's text is centred by its width in the system font, as a painter measures it.
+TEST(ZeltDrawTest, SystemWidthIsTheWidthAPainterMeasures)
+{
+    QImage img(10, 10, QImage::Format_ARGB32_Premultiplied);
+    for (const double size : {9.0, 10.0, 11.0, 13.0, 24.0})
+        for (const bool bold : {false, true})
+            for (const char* text : {"0", "64", "-127", "1/4", "Saw Up", "12 ", " 5", "  ", "", "\xC5nv. T\xFCne", "WAVE AVA"}) {
+                const QString t = QString::fromLatin1(text);
+                EXPECT_EQ(ZeltDraw::SystemWidth(size, bold, t), ZeltDraw::TextWidth(&img, ZeltDraw::SystemFont(nullptr, size, bold), t))
+                    << text << " size " << size << (bold ? " bold" : "");
+            }
 }
 
 }
