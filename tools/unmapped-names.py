@@ -1,14 +1,13 @@
 #!/usr/bin/env python3
 """Lists the former names that are neither in the product sources nor in docs/former-names.md.
 
-Usage: tools/unmapped-names.py [SPEC_DIR]   (run from the repository root)
-The notes folder is SPEC_DIR, else $ZOR_SPEC_DIR, else ../shared/spec beside the main checkout.
+Usage: tools/unmapped-names.py NOTES_DIR   (run from the repository root; or set $ZOR_NOTES_DIR)
+NOTES_DIR holds the design notes (Markdown) whose names in backticks are checked.
 Prints one name a line with the notes that use it, then the count; exits 1 when any is left.
 """
 import glob
 import os
 import re
-import subprocess
 import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -17,16 +16,9 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), 
 def notes_dir():
     if len(sys.argv) > 1:
         return sys.argv[1]
-    if os.environ.get("ZOR_SPEC_DIR"):
-        return os.environ["ZOR_SPEC_DIR"]
-    # A worktree lies elsewhere; ../shared sits beside the main checkout.
-    common = subprocess.run(["git", "-C", ROOT, "rev-parse", "--path-format=absolute", "--git-common-dir"],
-                            capture_output=True, text=True).stdout.strip()
-    for base in (ROOT, os.path.dirname(common) if common else ROOT):
-        d = os.path.join(base, "..", "shared", "spec")
-        if os.path.isdir(d):
-            return d
-    sys.exit("unmapped-names: no notes folder; pass it or set ZOR_SPEC_DIR")
+    if os.environ.get("ZOR_NOTES_DIR"):
+        return os.environ["ZOR_NOTES_DIR"]
+    sys.exit("unmapped-names: no notes folder; pass it or set ZOR_NOTES_DIR")
 
 
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
@@ -79,14 +71,14 @@ def is_platform(name):
         or (name.startswith("Event_") and name[6:] in PLATFORM_EVENTS)
 
 
-def note_names(spec):
+def note_names(folder):
     """Each name in backticks, split at '.' and '::', a call's arguments left off.
 
     The notes put every module, class, operation and property name in backticks; what stands
     outside them (table cells, quoted texts) is captions, colours and argument names."""
-    files = sorted(glob.glob(os.path.join(spec, "piece-*.md"))) + [os.path.join(spec, "overview.md")]
-    if len(files) < 2 or not os.path.isfile(files[-1]):
-        sys.exit("unmapped-names: no notes in " + spec)
+    files = sorted(glob.glob(os.path.join(folder, "*.md")))
+    if not files:
+        sys.exit("unmapped-names: no notes in " + folder)
     names = {}
     for f in files:
         for tok in re.findall(r"`([^`\n]+)`", open(f, encoding="utf-8").read()):
