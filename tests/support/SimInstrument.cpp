@@ -60,10 +60,23 @@ int SimInstrument::GlobalIndexOfNrpn(int number)
 
 void SimInstrument::SendNrpn(int number, int value)
 {
+    // The knob changes the instrument's own value first, as on the instrument: an edit-buffer
+    // request afterwards answers with it.
+    Apply(number, value);
     Send({0xB0, 99, uint8_t(number >> 7)});
     Send({0xB0, 98, uint8_t(number & 0x7F)});
     Send({0xB0, 6, uint8_t(value >> 7)});
     Send({0xB0, 38, uint8_t(value & 0x7F)});
+}
+
+void SimInstrument::Apply(int number, int value)
+{
+    if (number >= 384) {
+        if (const int global = GlobalIndexOfNrpn(number); global >= 0)
+            Globals[size_t(global)] = value;
+    } else if (const int index = ParameterIndexOfNrpn(number); index >= 0) {
+        EditBuffer[size_t(index)] = uint8_t(value);
+    }
 }
 
 void SimInstrument::Send(const Bytes& message)
@@ -178,17 +191,7 @@ void SimInstrument::ControlChange(int controller, int value)
     case 98: nrpnLsb_ = value; break;
     case 6: valueMsb_ = value; break;
     case 38: {
-        const int number = nrpnMsb_ * 128 + nrpnLsb_;
-        const int v = valueMsb_ * 128 + value;
-        if (number >= 384) {
-            const int global = GlobalIndexOfNrpn(number);
-            if (global >= 0)
-                Globals[size_t(global)] = v;
-        } else {
-            const int index = ParameterIndexOfNrpn(number);
-            if (index >= 0)
-                EditBuffer[size_t(index)] = uint8_t(v);
-        }
+        Apply(nrpnMsb_ * 128 + nrpnLsb_, valueMsb_ * 128 + value);
         break;
     }
     case 32: CurrentBank = value; break;

@@ -22,7 +22,8 @@ public:
     void Receive(const Bytes& bytes);
     // Every message the instrument sends (one complete message per call).
     std::function<void(const Bytes& message)> Output;
-    // A knob turned on the instrument: the NRPN (CC 99, 98, 6, 38) on channel 1 goes out.
+    // A knob turned on the instrument: its edit buffer (or global value) takes the value and the
+    // NRPN (CC 99, 98, 6, 38) on channel 1 goes out.
     void SendNrpn(int number, int value);
 
     int Model() const { return model_; }
@@ -51,6 +52,8 @@ private:
     void Handle(const Bytes& message);
     void HandleSysex(const Bytes& message);
     void ControlChange(int controller, int value);
+    // An NRPN change to the edit buffer or the global values.
+    void Apply(int number, int value);
     void Send(const Bytes& message);
 
     int model_;

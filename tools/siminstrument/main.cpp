@@ -5,9 +5,10 @@
 // change of its edit buffer ("edit <index> <value>") and of its global values
 // ("global <index> <value>"), and takes commands on stdin, one a line
 // (each answered by "done <command>" once its messages are sent):
-//   nrpn <number> <value>      sends an NRPN parameter change on channel 1
-//   flood <count> <first>      sends count NRPN changes on channel 1: change i sets number
-//                              first + i / 256 to i % 256
+//   nrpn <number> <value>      turns a knob: the edit buffer (or global value) takes the value
+//                              and the NRPN goes out on channel 1
+//   flood <count> <first>      count knob turns as nrpn: turn i sets number first + i / 256
+//                              to i % 256
 //   set <index> <value>        changes its edit buffer silently
 //   global <index> <value>     changes one of its global values silently
 //   name <text>                sets the edit buffer's program name
@@ -17,6 +18,7 @@
 //   slot <bank> <program>      prints "slot <bank> <program>" and the stored 256 bytes in hex
 #include "platform/RtMidiDevice.h"
 #include "support/SimInstrument.h"
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -66,17 +68,23 @@ std::string Hex(const Bytes& m)
     return s;
 }
 
+void ReportChanges(const SimInstrument& sim, const Bytes& before, const std::array<int, SimInstrument::GlobalCount>& globalsBefore)
+{
+    for (size_t i = 0; i < sim.EditBuffer.size() && i < before.size(); ++i)
+        if (sim.EditBuffer[i] != before[i])
+            std::cout << "edit " << i << ' ' << int(sim.EditBuffer[i]) << "\n";
+    for (size_t i = 0; i < sim.Globals.size(); ++i)
+        if (sim.Globals[i] != globalsBefore[i])
+            std::cout << "global " << i << ' ' << sim.Globals[i] << "\n";
+}
+
 void RunCommand(SimInstrument& sim, const std::string& line)
 {
     std::istringstream in(line);
     std::string verb;
     in >> verb;
-    auto nrpn = [&sim](int number, int value) {
-        for (const Bytes& m : {Bytes{0xB0, 99, uint8_t(number >> 7)}, Bytes{0xB0, 98, uint8_t(number & 127)},
-                               Bytes{0xB0, 6, uint8_t(value >> 7)}, Bytes{0xB0, 38, uint8_t(value & 127)}})
-            if (sim.Output)
-                sim.Output(m);
-    };
+    // As a knob turned on the instrument: its own value changes too.
+    auto nrpn = [&sim](int number, int value) { sim.SendNrpn(number, value); };
     auto slotOk = [](int bank, int program) {
         return bank >= 0 && bank < SimInstrument::Banks && program >= 0 && program < SimInstrument::Programs;
     };
@@ -193,12 +201,7 @@ int main(int argc, char** argv)
                 if (!report)
                     continue;
                 std::cout << "in" << Hex(m) << "\n";
-                for (size_t i = 0; i < sim.EditBuffer.size() && i < before.size(); ++i)
-                    if (sim.EditBuffer[i] != before[i])
-                        std::cout << "edit " << i << ' ' << int(sim.EditBuffer[i]) << "\n";
-                for (size_t i = 0; i < sim.Globals.size(); ++i)
-                    if (sim.Globals[i] != globalsBefore[i])
-                        std::cout << "global " << i << ' ' << sim.Globals[i] << "\n";
+                ReportChanges(sim, before, globalsBefore);
                 std::cout.flush();
             }
         }

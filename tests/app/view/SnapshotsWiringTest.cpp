@@ -13,6 +13,8 @@
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
 #include "edit/EditorCommands.h"
+#include "edit/view/EditorWindow.h"
+#include <QtWidgets/QApplication>
 #include "edit/ParameterPaths.h"
 #include "edit/RenameRules.h"
 #include "library/ProgramLibrary.h"
@@ -67,6 +69,12 @@ protected:
     {
         SnapshotWindow::DestroyInstance();
         SeqTemplatesWindow::DestroyInstance();
+        // The Edit button shows the main window: the next test starts without it.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* editor = qobject_cast<EditorWindow*>(w)) {
+                delete editor;
+                break;
+            }
         miditest::StopBackEnd();
         synth.reset();
         hub.reset();
