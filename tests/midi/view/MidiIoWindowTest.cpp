@@ -1,7 +1,8 @@
 #include "support/MidiTestSupport.h"
 #include "support/TestSession.h"
 #include "midi/TrafficLogView.h"
-#include "midi/SetupWindowView.h"
+#include "midi/view/SetupWindowScreen.h"
+#include <optional>
 #include "model/EditSession.h"
 #include "model/StartValues.h"
 #include "midi/view/ChannelSelectorView.h"
@@ -39,13 +40,12 @@ protected:
         keys = rig.hub->AddSource("Keys Out");
         TestSession().SetModel(std::make_shared<RerezA4Model>());
         rig.Start();
-        MIDI_IOWindow::Install(TestSession());
+        screen.emplace(TestSession());
     }
     void TearDown() override
     {
         MIDI_IO::Destroy(TestSession());
-        MIDI_IO::Uninstall();
-        SetupWindowView::Install(TestSession(), nullptr);
+        screen.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -53,6 +53,8 @@ protected:
 
     LoopbackRig rig;
     std::shared_ptr<platform::LoopbackSource> keys;
+    // The window as the start-up makes it.
+    std::optional<SetupWindowScreen> screen;
 };
 
 TEST_F(MidiIoWindowTest, ShowOpensTheFixedWindowInThePortsView)
