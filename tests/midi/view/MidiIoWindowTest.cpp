@@ -204,4 +204,25 @@ TEST(TrafficLogWindowTest, FirstLoggedLineShowsTheWindowCopyAndClearWork)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The window goes with the screen that made it; the setup state lives on with its session but
+// draws nowhere, and the session has no window to show nor answers to give.
+TEST_F(MidiIoWindowTest, TheWindowGoesWithItsScreenAndTheStateDrawsNowhereAfter)
+{
+    MidiSetup::ShowMidiSetup(TestSession());
+    QPointer<MIDI_IOWindow> w = MIDI_IOWindow::Current();
+    ASSERT_TRUE(w);
+    screen.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    ASSERT_NE(MIDI_IO::Existing(TestSession()), nullptr);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).Window, nullptr);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).Answers, nullptr);
+    MidiSetup::ShowMidiSetup(TestSession());
+    EXPECT_EQ(MIDI_IOWindow::Current(), nullptr);
+    // A close and the state's end reach no window.
+    MIDI_IO::Existing(TestSession())->RequestClose(true);
+    EXPECT_EQ(MIDI_IO::Existing(TestSession()), nullptr);
+    EXPECT_EQ(MIDI_IOWindow::Current(), nullptr);
+}
+
 } // namespace
