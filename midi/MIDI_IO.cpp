@@ -7,7 +7,6 @@
 #include "midi/MidiSetup.h"
 #include "midi/SetupWindowView.h"
 #include <QtCore/QCoreApplication>
-#include "model/Program_Hooks.h"
 #include "midi/PlayState.h"
 #include "platform/MidiClient.h"
 #include <algorithm>
@@ -25,7 +24,7 @@ MIDI_IO& MIDI_IO::Of(EditSession& session)
 {
     auto& slot = InstanceSlot(session);
     if (!slot) {
-        slot.reset(new MIDI_IO(session, SetupWindowView::Installed(session)));
+        slot.reset(new MIDI_IO(session, MidiSetup::Of(session).Window));
         MIDI_IO& w = *slot;
         MidiSetup::Of(session).SetupChannel = &w.MChannel;
         // Controls' opening handlers, then the window's.
@@ -68,25 +67,6 @@ void MIDI_IO::PortsChanged(EditSession& session, bool instrumentBack, bool instr
     else if (instrumentGone)
         Of(session).SetOffLine();
 }
-
-namespace {
-// The setup window's state as the receive path reaches it, made on first use.
-class SetupStatusOf final : public Program_Hooks::SetupWindow {
-public:
-    EditSession* session = nullptr;
-    void Status(const std::string& text) override { MIDI_IO::Of(*session).SetStatusText(text); }
-    void OnLine() override { MIDI_IO::Of(*session).SetOnLine(); }
-};
-}
-
-void MIDI_IO::Install(EditSession& session)
-{
-    static SetupStatusOf setup;
-    setup.session = &session;
-    Program_Hooks::Install<Program_Hooks::SetupWindow>(&setup);
-}
-
-void MIDI_IO::Uninstall() { Program_Hooks::Install<Program_Hooks::SetupWindow>(nullptr); }
 
 MIDI_IO::MIDI_IO(EditSession& session, SetupWindowView* view)
     : session_(session), link_(InstrumentLink::Of(session)), view_(view)

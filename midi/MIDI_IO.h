@@ -36,9 +36,6 @@ public:
     static MIDI_IO& Of(EditSession& session);
     // The session's instance when one exists.
     static MIDI_IO* Existing(EditSession& session);
-    // Hooks the received-SysEx code to the instance of session (start-up).
-    static void Install(EditSession& session);
-    static void Uninstall();
     // Ends the session's instance without asking (tests, quit).
     static void Destroy(EditSession& session);
     // Marks the session's setup window off-line and sends the device inquiry.
@@ -47,8 +44,9 @@ public:
     // shows the ports as they are; the instrument's ports back are polled, gone show "Not Connected".
     static void PortsChanged(EditSession& session, bool instrumentBack, bool instrumentGone);
 
-    // The window on screen follows SetupWindowView: the one connected to the session when the
-    // instance is made, or the one that shows it later; it is told when the instance ends.
+    // The window on screen follows SetupWindowView: the one set on the session when the instance
+    // is made, or the one that shows it later (none once the window's maker is gone); it is told
+    // when the instance ends.
     void UseView(SetupWindowView* view) { view_ = view; }
 
     ~MIDI_IO();

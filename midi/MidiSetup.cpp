@@ -13,7 +13,7 @@ void SendInquiry(EditSession& session) { session.Out().SendSysex(DeviceInquiry);
 
 void ShowMidiSetup(EditSession& session)
 {
-    if (SetupWindowView* view = SetupWindowView::Installed(session))
+    if (SetupWindowView* view = Of(session).Window)
         view->Show(session);
 }
 

@@ -4,6 +4,8 @@
 
 class ChannelSelector;
 class EditSession;
+class SetupAnswers;
+class SetupWindowView;
 
 // Shared MIDI state that is not the connection's (the connection to the instrument, its ports,
 // senders and receive path are midi/InstrumentLink), the device inquiry and the way to show the
@@ -19,6 +21,10 @@ struct State {
     // The setup window's channel selector while its instance exists: a global channel change
     // shows there.
     ChannelSelector* SetupChannel = nullptr;
+    // The setup window on screen and where the instrument's answers show, set by whoever
+    // makes the window; none in a session without windows.
+    SetupWindowView* Window = nullptr;
+    SetupAnswers* Answers = nullptr;
 };
 // The session's part.
 State& Of(EditSession& session);

@@ -50,15 +50,6 @@ public:
     virtual void ShowWriteWindow() = 0;
 };
 
-// The MIDI setup window's status line and its connected state.
-class SetupWindow {
-public:
-    virtual ~SetupWindow() = default;
-    static constexpr const char* Name = "Program_Hooks::SetupWindow";
-    virtual void Status(const std::string& text) = 0;
-    virtual void OnLine() = 0;
-};
-
 // The program library: category names, and the destinations of a received edit buffer.
 class LibrarySink {
 public:
@@ -93,7 +84,6 @@ Group* Installed() { return Slot<Group>(); }
 
 inline Questions& User() { return Wiring::Require(Slot<Questions>(), Questions::Name); }
 inline BankWindows& Banks() { return Wiring::Require(Slot<BankWindows>(), BankWindows::Name); }
-inline SetupWindow& Setup() { return Wiring::Require(Slot<SetupWindow>(), SetupWindow::Name); }
 inline LibrarySink& Library() { return Wiring::Require(Slot<LibrarySink>(), LibrarySink::Name); }
 inline PhantomSink& Phantoms() { return Wiring::Require(Slot<PhantomSink>(), PhantomSink::Name); }
 }

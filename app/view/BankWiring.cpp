@@ -1,5 +1,6 @@
 #include "app/view/BankWiring.h"
 #include "app/App.h"
+#include "app/view/LibrarianWiring.h"
 #include "app/view/Wire_BankModule.h"
 #include "app/view/Wire_BankPanels.h"
 #include "app/view/Wire_BankViewPanels.h"
@@ -17,14 +18,14 @@
 #include "model/Program_Hooks.h"
 #include <QCoreApplication>
 
-BankWiring::BankWiring(App& app)
+BankWiring::BankWiring(App& app, LibrarianWiring& librarian)
     : session_(app.Session()),
       writeViews_(Wire_BankViewPanelsLinks::MakeWriteViews(session_)),
       toolBar_(Wire_BankViewPanelsLinks::MakeToolBar(session_)),
       bankView_(Wire_BankPanelsLinks::MakeBankView(session_)),
-      panels_(Wire_BankWindowView::MakePanels(app, *toolBar_, *bankView_, *writeViews_)),
-      services_(Wire_BankWindowView::MakeServices(app, *writeViews_)),
-      windows_(MakeBankWindows(session_, *panels_)),
+      panels_(Wire_BankWindowView::MakePanels(app, librarian.LibraryPanelOps(), librarian.Rename(), *toolBar_, *bankView_, *writeViews_)),
+      services_(Wire_BankWindowView::MakeServices(app, librarian.LibraryPanelOps(), *writeViews_)),
+      windows_(MakeBankWindows(session_, *panels_, librarian.PhantomWrite())),
       lists_(MakeBankModuleLinks(session_, *panels_)),
       routes_(Wire_BankWindowView::MakeRoutes(session_, *panels_, *services_))
 {

@@ -8,6 +8,7 @@ class BankWindowPanels;
 class BankWindowServices;
 class BankWriteViews;
 class EditSession;
+class LibrarianWiring;
 class ToolBarLinks;
 namespace BankSelection {
 class Hooks;
@@ -22,7 +23,8 @@ class BankWindows;
 // with them.
 class BankWiring {
 public:
-    explicit BankWiring(App& app);
+    // The librarian panel, the rename dialog and the write dialog are made with librarian's parts.
+    BankWiring(App& app, LibrarianWiring& librarian);
     ~BankWiring();
     BankWiring(const BankWiring&) = delete;
     BankWiring& operator=(const BankWiring&) = delete;

@@ -1,6 +1,7 @@
 #include "app/view/EditorCommandsWiring.h"
 #include "edit/EditorLinks.h"
-#include "app/view/Wire_Snapshots.h"
+#include "app/AppParts.h"
+#include "edit/RenameRules.h"
 #include "app/view/UserGuide.h"
 #include "app/view/Wire_Generators.h"
 #include "app/App.h"
@@ -41,9 +42,10 @@ ProgramLibrary* Lib(EditSession& session) { return RunLibrary::Of(session).PLIB.
 
 class CommandTargets final : public EditorCommandTargets {
 public:
-    explicit CommandTargets(App& application) : app(&application), session(&application.Session()) {}
+    CommandTargets(App& application, RenameRules::Targets& rename) : app(&application), session(&application.Session()), rename(rename) {}
     App* app;
     EditSession* session;
+    RenameRules::Targets& rename;
 
     // The copy buffer is the run's library's, the one every program list copies into.
     void CopyAddOneProgram(std::shared_ptr<Program> p, bool reset) override
@@ -98,7 +100,7 @@ public:
     }
     void ShowSnap() override
     {
-        SnapshotWindow* w = SnapshotWindow::Of(*session, SnapshotServicesFor(*app));
+        SnapshotWindow* w = SnapshotWindow::Of(*session, app->Parts().Snapshots(*app));
         w->show();
         w->raise();
     }
@@ -112,7 +114,7 @@ public:
     void AddSnapShot(std::shared_ptr<Program> p) override
     {
         if (p)
-            SnapshotList::AddSnapShot(*session, SnapshotServicesFor(*app), *p);
+            SnapshotList::AddSnapShot(*session, app->Parts().Snapshots(*app), *p);
     }
     void WriteDialogSetCategory(int category) override
     {
@@ -121,18 +123,19 @@ public:
     }
     void SetRename(std::shared_ptr<Program> p, int bank, int index, const std::string& mode) override
     {
-        EditorCommandsView::OpenRename(*session, RenameTargets(*session), std::move(p), bank, index, mode);
+        EditorCommandsView::OpenRename(*session, rename, std::move(p), bank, index, mode);
     }
     void RenameWindowSetCategory(int category) override { EditorCommandsView::RenameCategory(category); }
 };
 
 class WindowServices final : public MainWindowServices {
 public:
-    explicit WindowServices(App& application) : app(&application), session(&application.Session()) {}
+    WindowServices(App& application, SplashArt::Source& art) : app(&application), session(&application.Session()), art(art) {}
     App* app;
     EditSession* session;
+    SplashArt::Source& art;
     void ShowPreferences() override { PrefWin::ShowMe(*session); }
-    void ShowAbout() override { About::ShowMe([] { UserGuide::Open(); }); }
+    void ShowAbout() override { About::ShowMe(art, [] { UserGuide::Open(); }); }
     void OpenHelpPage() override { UserGuide::Open(); }
     void RepaintMainOnLine() override { EditorWindow::RepaintOnLine(); }
     // The on-line mark of the bank window's tool bar, only while the window is open.
@@ -147,10 +150,10 @@ public:
 
 } // namespace
 
-EditorCommandsWiring::EditorCommandsWiring(App& app)
-    : targets_(std::make_unique<CommandTargets>(app)),
+EditorCommandsWiring::EditorCommandsWiring(App& app, RenameRules::Targets& rename, SplashArt::Source& art)
+    : targets_(std::make_unique<CommandTargets>(app, rename)),
       menus_(std::make_unique<EditorCommandsView::CursorMenus>()),
-      services_(std::make_unique<WindowServices>(app))
+      services_(std::make_unique<WindowServices>(app, art))
 {
     EditSession& session = app.Session();
     // Settings windows an earlier start-up left open work on this session from now on.

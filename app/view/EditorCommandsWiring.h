@@ -6,13 +6,20 @@ class EditorCommandTargets;
 class EditorLinks;
 class MainWindowServices;
 class MenuPresenter;
+namespace RenameRules {
+class Targets;
+}
+namespace SplashArt {
+class Source;
+}
 
 // The editor's commands and main-window handlers joined to what they reach elsewhere: the
 // library's copy buffer, the files, the program sender, the tool windows and the pop-up menus.
 // Made for the application's editing state; the session's EditorLinks lives as long as it.
 class EditorCommandsWiring {
 public:
-    explicit EditorCommandsWiring(App& app);
+    // Its rename command opens the rename dialog on rename, its About window draws art.
+    EditorCommandsWiring(App& app, RenameRules::Targets& rename, SplashArt::Source& art);
     ~EditorCommandsWiring();
     EditorCommandsWiring(const EditorCommandsWiring&) = delete;
     EditorCommandsWiring& operator=(const EditorCommandsWiring&) = delete;

@@ -4,22 +4,21 @@
 #include "app/view/StartupMessages.h"
 #include "app/view/BankWiring.h"
 #include "app/view/EditorCommandsWiring.h"
+#include "app/view/LibrarianWiring.h"
 #include "app/view/Wire_EditorViews.h"
-#include "app/view/Wire_Library.h"
-#include "app/view/Wire_Phantom.h"
 #include "app/view/Wire_Piano.h"
 #include "app/view/Wire_Sequencer.h"
 #include "app/view/Wire_Session.h"
 #include "app/view/Wire_SmallDialogs.h"
-#include "app/view/Wire_Snapshots.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/TrackPopupWindow.h"
-#include "midi/view/MIDI_IOWindow.h"
+#include "midi/view/SetupWindowScreen.h"
 #include "model/EditSession.h"
 #include "model/EditorViews.h"
 #include "model/Program_Hooks.h"
 #include "sequencer/SeqPanel.h"
 #include "ui/view/OSUpdateDialog.h"
+#include "ui/view/SplashArt.h"
 #include <QApplication>
 #include <QMessageBox>
 
@@ -48,12 +47,6 @@ void WireMessages(App& app)
     Program_Hooks::Install<Program_Hooks::Questions>(&questions);
 }
 
-// The MIDI setup window.
-void WireMidi(App& app)
-{
-    MIDI_IOWindow::Install(app.Session());
-}
-
 // The main editor window, its sequencer panel, its pop-ups and the note picker.
 std::unique_ptr<EditorViews> WireWindows(EditSession& session, const SequencerSlot::Maker& sequencer)
 {
@@ -77,17 +70,15 @@ EditorWiring::EditorWiring(App& app)
     EditSession& session = app.Session();
     WireSession(session);
     WireMessages(app);
-    WireMidi(app);
+    setup_ = std::make_unique<SetupWindowScreen>(session);
+    librarian_ = std::make_unique<LibrarianWiring>(app);
+    art_ = NewSplashArt(app);
     // The editor's commands and menus: the program model, the files and the instrument.
-    commands_ = std::make_unique<EditorCommandsWiring>(app);
+    commands_ = std::make_unique<EditorCommandsWiring>(app, librarian_->Rename(), *art_);
     views_ = WireWindows(session, sequencer_);
     WireSequencer(session);
     Wire_Piano::WirePiano(session);
-    WireSmallDialogs(app);
-    WireSnapshots(app);
-    banks_ = std::make_unique<BankWiring>(app);
-    WirePhantom(app);
-    WireLibrary(app);
+    banks_ = std::make_unique<BankWiring>(app, *librarian_);
 }
 
 EditorWiring::~EditorWiring() = default;

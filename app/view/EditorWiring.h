@@ -7,6 +7,11 @@ class App;
 class BankWiring;
 class EditorCommandsWiring;
 class EditorViews;
+class LibrarianWiring;
+class SetupWindowScreen;
+namespace SplashArt {
+class Source;
+}
 
 // The composition root of the windows' side: made for the application's current editing state,
 // it makes, in order, what each part is handed and connects the editor. Each area's objects are
@@ -16,9 +21,18 @@ public:
     explicit EditorWiring(App& app);
     ~EditorWiring() override;
 
+    // What the splash and the About window draw.
+    SplashArt::Source& Art() { return *art_; }
+
 private:
+    std::unique_ptr<SplashArt::Source> art_;
+    // The MIDI setup window and where the instrument's answers show.
+    std::unique_ptr<SetupWindowScreen> setup_;
     // The editor window's side: the sequencer panel of its windows, the views the engine reaches.
     SeqPanelSlots sequencer_;
+    // What the rename dialog, the librarian panel, the write dialog and the received edit
+    // buffer reach of the library and the Phantom banks.
+    std::unique_ptr<LibrarianWiring> librarian_;
     std::unique_ptr<EditorViews> views_;
     std::unique_ptr<EditorCommandsWiring> commands_;
     std::unique_ptr<BankWiring> banks_;

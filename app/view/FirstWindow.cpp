@@ -6,9 +6,9 @@
 #include "ui/view/SplashWindow.h"
 
 namespace AppView {
-QWidget* FirstWindow(App& app)
+QWidget* FirstWindow(App& app, SplashArt::Source& art)
 {
-    return new SplashWindow([&app] {
+    return new SplashWindow(art, [&app] {
         EditorWindow* editor = EditorWindow::Instance(app.Session(), SeqPanelSlots());
         editor->ShowAndActivate();
         StartupMessages::ShowOver(editor);

@@ -5,6 +5,7 @@
 #include "app/view/Wire_Snapshots.h"
 #include "library/PhantomCollection.h"
 #include "library/ProgramDrag.h"
+#include "library/SnapshotServices.h"
 #include "edit/view/EditorWindow.h"
 #include "midi/MidiHostServices.h"
 #include "midi/MidiInputTargets.h"
@@ -65,7 +66,12 @@ void ShippedAppParts::LoadSequenceTemplates(EditSession& session, const Bytes& d
     SeqTemplatesWindow::Of(session)->LoadSequenceTemplates(data);
 }
 
-SnapshotServices& ShippedAppParts::Snapshots(App& app) { return SnapshotServicesFor(app); }
+SnapshotServices& ShippedAppParts::Snapshots(App& app)
+{
+    if (!snapshots_)
+        snapshots_ = NewSnapshotServices(app);
+    return *snapshots_;
+}
 
 ProgramLibrary::Services& ShippedAppParts::LibraryServices() { return *libraryDialogs_; }
 

@@ -28,6 +28,8 @@ private:
     FileDialogs& dialogs_;
     std::unique_ptr<ProgramLibrary::Services> libraryDialogs_;
     std::unique_ptr<ProgLib_Commands::View> libraryView_;
+    // Made with the application the first time it asks.
+    std::unique_ptr<SnapshotServices> snapshots_;
     std::unique_ptr<MidiInputTargets> input_;
     std::unique_ptr<MidiHostServices> host_;
     DebugWindow::LogView logWindow_;

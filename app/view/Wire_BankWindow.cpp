@@ -1,5 +1,5 @@
 #include "model/Program_Hooks.h"
-#include "app/view/Wire_Snapshots.h"
+#include "edit/RenameRules.h"
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankWriteCommands_PopMenu.h"
 #include "edit/view/RenameWindow.h"
@@ -7,7 +7,6 @@
 #include "app/view/Wire_BankWindow.h"
 #include "app/view/SeqPanelSlots.h"
 #include "edit/EditorLinks.h"
-#include "app/view/Wire_Library.h"
 #include "app/view/Wire_BankPanels.h"
 #include "app/view/Wire_BankViewPanels.h"
 #include "app/App.h"
@@ -86,8 +85,12 @@ void PasteToBank(EditSession& session, int bank, int first)
 // through the write spool as the bank window's Paste does. Its menu and rename dialog.
 class BankListServices final : public LibrarianBankList::Hooks {
 public:
-    BankListServices(EditSession& session, BankWriteViews& writeViews) : session(session), writeViews(writeViews) {}
+    BankListServices(EditSession& session, RenameRules::Targets& rename, BankWriteViews& writeViews)
+        : session(session), rename(rename), writeViews(writeViews)
+    {
+    }
     EditSession& session;
+    RenameRules::Targets& rename;
     BankWriteViews& writeViews;
     void CopyClear() override
     {
@@ -104,7 +107,7 @@ public:
     void CopyPasteToBank(int bank, int first) override { PasteToBank(session, bank, first); }
     void Rename(std::shared_ptr<Program> program, int bank, int slot) override
     {
-        RenameWindow::SetRename(session, RenameTargets(session), std::move(program), bank, slot, "BN");
+        RenameWindow::SetRename(session, rename, std::move(program), bank, slot, "BN");
     }
     int PopMenu(const std::vector<std::string>& items, int x, int y) override { return BankWriteCommands::PopMenu(items, x, y); }
     BankWriteViews& WriteViews() override { return writeViews; }
@@ -113,7 +116,10 @@ public:
 // The librarian panel's bank list is the bank window's program list, made with the services above.
 class LibrarianGridOps final : public LibraryPanel::PrgGridOps {
 public:
-    LibrarianGridOps(EditSession& session, BankWriteViews& writeViews) : session(session), services_(session, writeViews) {}
+    LibrarianGridOps(EditSession& session, RenameRules::Targets& rename, BankWriteViews& writeViews)
+        : session(session), services_(session, rename, writeViews)
+    {
+    }
     EditSession& session;
     Listbox* Make(QWidget* parent, std::function<bool()> isAUTO, std::function<int()> left, std::function<int()> top) override
     {
@@ -137,12 +143,14 @@ private:
 // Phantom panel, the tool bar and the bank view, with the calls the window makes into them.
 class BankWindowPanelsImpl final : public BankWindowPanels {
 public:
-    BankWindowPanelsImpl(App& app, ToolBarLinks& toolBar, BankViewLinks& bankView, BankWriteViews& writeViews)
-        : app(app), session(app.Session()), grid(session, writeViews), toolBar(toolBar), bankView(bankView)
+    BankWindowPanelsImpl(App& app, LibraryPanel_BankOps& libraryOps, RenameRules::Targets& rename, ToolBarLinks& toolBar,
+                         BankViewLinks& bankView, BankWriteViews& writeViews)
+        : app(app), session(app.Session()), libraryOps(libraryOps), grid(session, rename, writeViews), toolBar(toolBar), bankView(bankView)
     {
     }
     App& app;
     EditSession& session;
+    LibraryPanel_BankOps& libraryOps;
     // The librarian panel's bank list is made with the copy buffer and menus these hold.
     LibrarianGridOps grid;
     ToolBarLinks& toolBar;
@@ -150,7 +158,7 @@ public:
 
     QWidget* Librarian(QWidget* parent) override
     {
-        auto* w = new LibraryPanel(session, LibraryPanelOps(app), grid, parent);
+        auto* w = new LibraryPanel(session, libraryOps, grid, parent);
         w->DISPLAY_CATS();
         return w;
     }
@@ -294,9 +302,13 @@ const std::map<std::string, PhantomOp>& PhantomOps()
 // the Phantom collection, the other windows and the files.
 class BankWindowServicesImpl final : public BankWindowServices {
 public:
-    BankWindowServicesImpl(App& app, BankWriteViews& writeViews) : app(app), session(app.Session()), writeViews(writeViews) {}
+    BankWindowServicesImpl(App& app, LibraryPanel_BankOps& libraryOps, BankWriteViews& writeViews)
+        : app(app), session(app.Session()), libraryOps(libraryOps), writeViews(writeViews)
+    {
+    }
     App& app;
     EditSession& session;
+    LibraryPanel_BankOps& libraryOps;
     BankWriteViews& writeViews;
 
     // ---- the window itself ----
@@ -383,7 +395,7 @@ public:
     void LibrarianLibGridRenameItem() override
     {
         if (Lib(session) && Libw() && Libw()->LibGrid()->ListIndex() >= 0)
-            LibraryPanelOps(app).RenameItem(int(Lib(session)->Current_Cat), Libw()->LibGrid()->ListIndex());
+            libraryOps.RenameItem(int(Lib(session)->Current_Cat), Libw()->LibGrid()->ListIndex());
     }
     void LibrarianLibGridFunNewLibrary() override
     {
@@ -537,14 +549,15 @@ MenuBarView* MenuBar(int view)
     return nullptr;
 }
 
-std::unique_ptr<BankWindowPanels> MakePanels(App& app, ToolBarLinks& toolBar, BankViewLinks& bankView, BankWriteViews& writeViews)
+std::unique_ptr<BankWindowPanels> MakePanels(App& app, LibraryPanel_BankOps& libraryOps, RenameRules::Targets& rename,
+                                             ToolBarLinks& toolBar, BankViewLinks& bankView, BankWriteViews& writeViews)
 {
-    return std::make_unique<BankWindowPanelsImpl>(app, toolBar, bankView, writeViews);
+    return std::make_unique<BankWindowPanelsImpl>(app, libraryOps, rename, toolBar, bankView, writeViews);
 }
 
-std::unique_ptr<BankWindowServices> MakeServices(App& app, BankWriteViews& writeViews)
+std::unique_ptr<BankWindowServices> MakeServices(App& app, LibraryPanel_BankOps& libraryOps, BankWriteViews& writeViews)
 {
-    return std::make_unique<BankWindowServicesImpl>(app, writeViews);
+    return std::make_unique<BankWindowServicesImpl>(app, libraryOps, writeViews);
 }
 
 std::unique_ptr<BankSelection::Hooks> MakeRoutes(EditSession& session, BankWindowPanels& panels, BankWindowServices& services)

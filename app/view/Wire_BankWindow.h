@@ -7,10 +7,14 @@ class BankWindowPanels;
 class BankWindowServices;
 class BankWriteViews;
 class EditSession;
+class LibraryPanel_BankOps;
 class MenuBarView;
 class ToolBarLinks;
 namespace BankSelection {
 class Hooks;
+}
+namespace RenameRules {
+class Targets;
 }
 
 // The bank window: its panels, its three menu bars with the commands behind them, and the
@@ -19,10 +23,12 @@ namespace Wire_BankWindowView {
 // The menu bar view of a bank-window view (0 bank, 1 librarian, 2 Phantom) of the open bank
 // window; null until the window has first shown that view.
 MenuBarView* MenuBar(int view);
-// The panels the bank window of app's session is made with.
-std::unique_ptr<BankWindowPanels> MakePanels(App& app, ToolBarLinks& toolBar, BankViewLinks& bankView, BankWriteViews& writeViews);
+// The panels the bank window of app's session is made with: the librarian panel with
+// libraryOps, the bank program list's rename dialog on rename.
+std::unique_ptr<BankWindowPanels> MakePanels(App& app, LibraryPanel_BankOps& libraryOps, RenameRules::Targets& rename,
+                                             ToolBarLinks& toolBar, BankViewLinks& bankView, BankWriteViews& writeViews);
 // What the bank window's menu commands reach.
-std::unique_ptr<BankWindowServices> MakeServices(App& app, BankWriteViews& writeViews);
+std::unique_ptr<BankWindowServices> MakeServices(App& app, LibraryPanel_BankOps& libraryOps, BankWriteViews& writeViews);
 // The routes into the bank window of session; they make it with panels and services.
 std::unique_ptr<BankSelection::Hooks> MakeRoutes(EditSession& session, BankWindowPanels& panels, BankWindowServices& services);
 }

@@ -5,7 +5,6 @@
 #include "banks/view/WriteDialog.h"
 #include "model/Program_Hooks.h"
 #include "app/view/Wire_BankViewPanels.h"
-#include "app/view/Wire_Phantom.h"
 #include "banks/view/BankWindowPanels.h"
 #include "banks/view/BankLista_pGrid.h"
 #include "midi/InstrumentSysex.h"
@@ -15,9 +14,13 @@ namespace {
 // The bank window and its transfer windows, as the program model reaches them.
 class Windows final : public Program_Hooks::BankWindows {
 public:
-    Windows(EditSession& session, BankWindowPanels& panels) : session(session), panels(panels) {}
+    Windows(EditSession& session, BankWindowPanels& panels, WritePhantomStore& phantomWrite)
+        : session(session), panels(panels), phantomWrite(phantomWrite)
+    {
+    }
     EditSession& session;
     BankWindowPanels& panels;
+    WritePhantomStore& phantomWrite;
 
     // The selected program's row in every list of the bank window; the others lose theirs.
     void SelectInBankWindow(int bank, int program) override
@@ -63,12 +66,12 @@ public:
         w->show();
         w->raise();
     }
-    void ShowWriteWindow() override { WriteDialog::ShowIt(session, PhantomWriteStore(session)); }
+    void ShowWriteWindow() override { WriteDialog::ShowIt(session, phantomWrite); }
 };
 
 }
 
-std::unique_ptr<Program_Hooks::BankWindows> MakeBankWindows(EditSession& session, BankWindowPanels& panels)
+std::unique_ptr<Program_Hooks::BankWindows> MakeBankWindows(EditSession& session, BankWindowPanels& panels, WritePhantomStore& phantomWrite)
 {
-    return std::make_unique<Windows>(session, panels);
+    return std::make_unique<Windows>(session, panels, phantomWrite);
 }

@@ -1,6 +1,5 @@
 #include "app/view/Wire_Library.h"
 #include "app/view/Wire_BankViewPanels.h"
-#include "app/view/Wire_Snapshots.h"
 #include "model/EditSession.h"
 #include "banks/BankLists.h"
 #include "banks/BankWriteCommands.h"
@@ -110,18 +109,18 @@ public:
 
 class LibrarySink final : public Program_Hooks::LibrarySink {
 public:
-    // The application's current session: the sink stays installed across sessions.
-    App* app = nullptr;
-    std::string CategoryName(int category) override { return Lib(app->Session()) ? Lib(app->Session())->CategoryLabel(category) : std::string(); }
+    explicit LibrarySink(EditSession& session) : session(session) {}
+    EditSession& session;
+    std::string CategoryName(int category) override { return Lib(session) ? Lib(session)->CategoryLabel(category) : std::string(); }
     void AddToLibrary(const Bytes& data, int category) override
     {
-        if (Lib(app->Session()))
-            ProgLib_Commands::FunAddProgram(*Lib(app->Session()), data, category);
+        if (Lib(session))
+            ProgLib_Commands::FunAddProgram(*Lib(session), data, category);
     }
     void CopyToLibraryBuffer(const Program& program, bool reset) override
     {
-        if (Lib(app->Session()))
-            Lib(app->Session())->CopyAddOneProgram(program, reset);
+        if (Lib(session))
+            Lib(session)->CopyAddOneProgram(program, reset);
     }
 };
 
@@ -186,9 +185,10 @@ private:
 // bank window) and its rename dialog.
 class WiredLibraryPanelOps final : public LibraryPanel_BankOps {
 public:
-    // The application and the session of the panel last made with these operations.
-    App* app = nullptr;
-    EditSession* session = nullptr;
+    WiredLibraryPanelOps(App& app, RenameRules::Targets& rename) : app(&app), session(&app.Session()), rename(rename) {}
+    App* app;
+    EditSession* session;
+    RenameRules::Targets& rename;
     void P08ReceiveBank(int bank) override { BankSelection::P08ReceiveBank(*session, bank); }
     void P08LoadBank(int bank) override { FileCommands::FLoad(*app, FileCommands::KindBank, "", bank, 0); }
     void P08SaveBank(int bank) override { FileCommands::FSave(*app, FileCommands::KindBank, "", bank, Bytes{}); }
@@ -197,7 +197,7 @@ public:
     bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session, key, &KeyStatusPopup::ShowStat); }
     std::string SYNTH_NAME() override { return InstrumentName::SYNTH_NAME(); }
     int VirirModel() override { return int(session->Model()); }
-    void RenameItem(int category, int row) override { RenameWindow::SetRenameLib(*session, RenameTargets(*session), category, row, "LL"); }
+    void RenameItem(int category, int row) override { RenameWindow::SetRenameLib(*session, rename, category, row, "LL"); }
 };
 
 std::unique_ptr<ProgramLibrary::Services> NewLibraryDialogs(FileDialogs& dialogs)
@@ -207,12 +207,9 @@ std::unique_ptr<ProgramLibrary::Services> NewLibraryDialogs(FileDialogs& dialogs
 
 std::unique_ptr<ProgLib_Commands::View> NewLibraryListView() { return std::make_unique<WiredLibraryListView>(); }
 
-LibraryPanel_BankOps& LibraryPanelOps(App& app)
+std::unique_ptr<LibraryPanel_BankOps> NewLibraryPanelOps(App& app, RenameRules::Targets& rename)
 {
-    static WiredLibraryPanelOps ops;
-    ops.app = &app;
-    ops.session = &app.Session();
-    return ops;
+    return std::make_unique<WiredLibraryPanelOps>(app, rename);
 }
 
 std::shared_ptr<ProgramDrag> NewProgramDrag(EditSession& session)
@@ -227,10 +224,4 @@ std::shared_ptr<ProgramDrag> NewProgramDrag(EditSession& session)
     return std::shared_ptr<ProgramDrag>(made, &made->drag);
 }
 
-void WireLibrary(App& app)
-{
-    EditSession& session = app.Session();
-    static LibrarySink sink;
-    sink.app = &app;
-    Program_Hooks::Install<Program_Hooks::LibrarySink>(&sink);
-}
+std::unique_ptr<Program_Hooks::LibrarySink> NewLibrarySink(EditSession& session) { return std::make_unique<LibrarySink>(session); }

@@ -7,20 +7,26 @@
 class App;
 class EditSession;
 class FileDialogs;
+class LibraryPanel_BankOps;
 class ProgramDrag;
+namespace Program_Hooks {
+class LibrarySink;
+}
+namespace RenameRules {
+class Targets;
+}
 
 // The drag controller of session's program lists, reaching into the editor's windows.
 std::shared_ptr<ProgramDrag> NewProgramDrag(EditSession& session);
 
-// Connects the program library to the application: the
-// category names the editor shows, the copy buffer behind the editor's Copy and Paste, the
-// edit-buffer receive destinations, the rename dialog's library entries, and its dialogs.
-void WireLibrary(App& app);
+// The program library of session as the program model reaches it: the category names the
+// editor shows, and the library and its copy buffer as destinations of a received edit buffer.
+std::unique_ptr<Program_Hooks::LibrarySink> NewLibrarySink(EditSession& session);
 
 // The library's dialogs and bank write, and the librarian panel's list as the library redraws it.
 std::unique_ptr<ProgramLibrary::Services> NewLibraryDialogs(FileDialogs& dialogs);
 std::unique_ptr<ProgLib_Commands::View> NewLibraryListView();
 
-class LibraryPanel_BankOps;
-// What the librarian panel of the application's session is made with.
-LibraryPanel_BankOps& LibraryPanelOps(App& app);
+// What the librarian panel of the application's session is made with; its rename item opens
+// the rename dialog on rename.
+std::unique_ptr<LibraryPanel_BankOps> NewLibraryPanelOps(App& app, RenameRules::Targets& rename);

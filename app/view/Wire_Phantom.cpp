@@ -1,7 +1,6 @@
 #include "app/view/Wire_Phantom.h"
 #include "app/view/Wire_Snapshots.h"
 #include "model/EditSession.h"
-#include "app/App.h"
 #include "model/BundleFiles.h"
 #include "app/FileH.h"
 #include "app/FileDialogs.h"
@@ -43,20 +42,20 @@ QWidget* Active() { return QApplication::activeWindow(); }
 // Phantom panel has shown one.
 class PhantomSink final : public Program_Hooks::PhantomSink {
 public:
-    // The application's current session: the sink stays installed across sessions.
-    App* app = nullptr;
+    explicit PhantomSink(EditSession& session) : session(session) {}
+    EditSession& session;
     bool AddToPhantom(const std::string& name, int category, bool ask) override
     {
-        return FileH::Of(app->Session()).PhC && FileH::Of(app->Session()).PhC->ExeAddCurrentProg(name, category, ask);
+        return FileH::Of(session).PhC && FileH::Of(session).PhC->ExeAddCurrentProg(name, category, ask);
     }
-    const Program* PhantomProgram(int p) override { return FileH::Of(app->Session()).PhC && panel() ? FileH::Of(app->Session()).PhC->ShownProgram(p) : nullptr; }
+    const Program* PhantomProgram(int p) override { return FileH::Of(session).PhC && panel() ? FileH::Of(session).PhC->ShownProgram(p) : nullptr; }
 };
 
 // The write dialog's Phantom page: the edit program into the collection.
 class PhantomWriteLinks final : public WritePhantomStore {
 public:
-    // The session of the write dialog last made with these links.
-    EditSession* session = nullptr;
+    explicit PhantomWriteLinks(EditSession& session) : session(&session) {}
+    EditSession* session;
     std::vector<std::string> BankNames() override
     {
         return FileH::Of(*session).PhC ? FileH::Of(*session).PhC->Bank_Names() : std::vector<std::string>{};
@@ -87,7 +86,7 @@ public:
 // instrument.
 class WiredPhantomServices final : public PhantomServices {
 public:
-    WiredPhantomServices(EditSession& session, FileDialogs& dialogs) : session(&session), dialogs_(dialogs) {}
+    WiredPhantomServices(EditSession& session, FileDialogs& dialogs) : session(&session), dialogs_(dialogs), rename_(NewRenameTargets(session)) {}
     // The session of the collection made with these services.
     EditSession* session;
     void Message(const std::string& text) override { MessageBoxes::MsgBox(text); }
@@ -171,12 +170,14 @@ public:
         return a ? a->data().toInt() : 0;
     }
     void TransmitPhantomBank(int bank) override { BankDumps::P08TransmitPhantomBank(*session, bank); }
-    void RenameDialog(int row) override { RenameWindow::SetRenamePhan(*session, RenameTargets(*session), row); }
+    void RenameDialog(int row) override { RenameWindow::SetRenamePhan(*session, *rename_, row); }
     Bytes FactoryFile() override { return _x_X4_AllBanks::X4AllBanks(); }
     std::string FactorySelection() override { return panel() ? panel()->FactorySelection() : std::string(); }
 
 private:
     FileDialogs& dialogs_;
+    // What the rename dialog opened from the Phantom list renames, as long as the collection.
+    std::unique_ptr<RenameRules::Targets> rename_;
     static std::optional<std::string> Native(const std::optional<std::string>& p)
     {
         if (!p)
@@ -200,16 +201,6 @@ std::shared_ptr<PhantomCollection> NewPhantomStore(EditSession& session, FileDia
     return phc;
 }
 
-WritePhantomStore& PhantomWriteStore(EditSession& session)
-{
-    static PhantomWriteLinks store;
-    store.session = &session;
-    return store;
-}
+std::unique_ptr<WritePhantomStore> NewPhantomWriteStore(EditSession& session) { return std::make_unique<PhantomWriteLinks>(session); }
 
-void WirePhantom(App& app)
-{
-    static PhantomSink sink;
-    sink.app = &app;
-    Program_Hooks::Install<Program_Hooks::PhantomSink>(&sink);
-}
+std::unique_ptr<Program_Hooks::PhantomSink> NewPhantomSink(EditSession& session) { return std::make_unique<PhantomSink>(session); }

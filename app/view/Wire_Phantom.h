@@ -2,18 +2,20 @@
 
 #include <memory>
 
-class App;
 class EditSession;
 class FileDialogs;
 class PhantomCollection;
 class WritePhantomStore;
+namespace Program_Hooks {
+class PhantomSink;
+}
 
 // The Phantom store of session, its file read, its dialogs and sends through the editor.
 std::shared_ptr<PhantomCollection> NewPhantomStore(EditSession& session, FileDialogs& dialogs);
 
 // The write dialog's Phantom page of session: the edit program into its collection.
-WritePhantomStore& PhantomWriteStore(EditSession& session);
+std::unique_ptr<WritePhantomStore> NewPhantomWriteStore(EditSession& session);
 
-// Connects the Phantom banks to the application: the edit-buffer dump and bank transmit hooks. The Phantom panel is the bank
-// window's Phantom view.
-void WirePhantom(App& app);
+// The Phantom banks of session as a destination of a received edit buffer, and the programs of
+// the bank the Phantom view shows.
+std::unique_ptr<Program_Hooks::PhantomSink> NewPhantomSink(EditSession& session);

@@ -6,18 +6,16 @@
 #include "model/view/SkinPictures.h"
 #include "ui/view/SplashArt.h"
 
-void WireSmallDialogs(App& app)
+std::unique_ptr<SplashArt::Source> NewSplashArt(App& app)
 {
-    // The application's session when asked: the art stays installed across sessions.
     struct Art final : SplashArt::Source {
-        App* app = nullptr;
-        int ModelByte() override { return app->Session().Model(); }
+        explicit Art(App& app) : app(app) {}
+        App& app;
+        int ModelByte() override { return app.Session().Model(); }
         QImage Picture() override { return SkinPictures::GetMX4Spl(); }
         std::string LongVersion() override { return App_Version::LongText; }
     };
-    static Art art;
-    art.app = &app;
-    SplashArt::Install(&art);
+    return std::make_unique<Art>(app);
 }
 
 OS_Update::OpenUpdate OpenUpdateFile(App& app)

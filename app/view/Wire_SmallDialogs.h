@@ -1,12 +1,16 @@
 #pragma once
 #include "ui/OS_Update.h"
+#include <memory>
 
 class App;
+namespace SplashArt {
+class Source;
+}
 
-// Connects the splash and About windows' picture and texts to the application (the first
-// window is AppView::FirstWindow; the About box and the OS update are given their callbacks
-// when they are made).
-void WireSmallDialogs(App& app);
+// The splash and About windows' picture and texts, for the application's session when they
+// paint (the first window is AppView::FirstWindow; the About box and the OS update are given
+// their callbacks when they are made).
+std::unique_ptr<SplashArt::Source> NewSplashArt(App& app);
 // The OS update's open dialog: a raw SysEx file through the file-kind dispatcher, in the
 // application's session then.
 OS_Update::OpenUpdate OpenUpdateFile(App& app);

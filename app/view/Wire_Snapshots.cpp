@@ -33,12 +33,11 @@ namespace {
 // instrument.
 class WiredSnapshotServices final : public SnapshotServices {
 public:
-    // The application, and the session it had when these services were last handed out.
-    App* app = nullptr;
-    EditSession* session = nullptr;
+    explicit WiredSnapshotServices(App& app) : app(&app) {}
+    App* app;
     void AddRow(int n) override
     {
-        if (session && RunState::Of(*session).Win_Open_SN == 1)
+        if (RunState::Of(session()).Win_Open_SN == 1)
             if (SnapshotWindow* w = SnapshotWindow::Existing())
                 w->AddRow(n);
     }
@@ -47,27 +46,27 @@ public:
     void SendEditProgram(std::shared_ptr<Program> p, bool display) override
     {
         if (p)
-            ProgramSend::Send_Edit_Program(*session, *p, display);
+            ProgramSend::Send_Edit_Program(session(), *p, display);
     }
-    void SetSilence() override { PlayState::SetSilence(session->Out()); }
+    void SetSilence() override { PlayState::SetSilence(session().Out()); }
     void CopyAddProgramsFromSnap(const std::vector<std::shared_ptr<Program>>& programs) override
     {
         // The first program empties the copy buffer.
-        EditorLinks* links = EditorLinks::Of(*session);
+        EditorLinks* links = EditorLinks::Of(session());
         EditorCommandTargets* t = links ? &links->Targets() : nullptr;
         for (size_t i = 0; i < programs.size() && t; ++i)
             t->CopyAddOneProgram(programs[i], i == 0);
     }
     // The copy buffer is the library's, the one every program list copies into.
-    int CopyCount() override { return RunLibrary::Of(*session).PLIB ? int(RunLibrary::Of(*session).PLIB->COPY_COUNT) : 0; }
+    int CopyCount() override { return RunLibrary::Of(session()).PLIB ? int(RunLibrary::Of(session()).PLIB->COPY_COUNT) : 0; }
     std::string CopyRangeString(bool all) override
     {
-        return RunLibrary::Of(*session).PLIB ? RunLibrary::Of(*session).PLIB->Copy_RangeString(all) : std::string();
+        return RunLibrary::Of(session()).PLIB ? RunLibrary::Of(session()).PLIB->Copy_RangeString(all) : std::string();
     }
     std::vector<std::shared_ptr<Program>> CopyPrograms() override
     {
         std::vector<std::shared_ptr<Program>> programs;
-        if (ProgramLibrary* l = RunLibrary::Of(*session).PLIB.get())
+        if (ProgramLibrary* l = RunLibrary::Of(session()).PLIB.get())
             for (int64_t i = 0; i < l->COPY_COUNT && i < int64_t(l->COPY.size()); ++i) {
                 auto p = std::make_shared<Program>();
                 p->CopyFrom(l->COPY[size_t(i)]);
@@ -75,17 +74,17 @@ public:
             }
         return programs;
     }
-    int SetCategory() override { return EditorCommands::SetCategory(*session); }
+    int SetCategory() override { return EditorCommands::SetCategory(session()); }
     int PopupMenu(const MenuItems& items) override
     {
         std::vector<EditorCommands::MenuItem> menu;
         for (const auto& [text, tag] : items)
             menu.push_back({text, tag, {}});
-        return EditorCommands::PopupMenu(*session, menu);
+        return EditorCommands::PopupMenu(session(), menu);
     }
     void SetRename(std::shared_ptr<Program> p, int bank, int index, const std::string& mode) override
     {
-        if (EditorLinks* l = EditorLinks::Of(*session))
+        if (EditorLinks* l = EditorLinks::Of(session()))
             l->Targets().SetRename(p, bank, index, mode);
     }
     void FSave(int kind, const std::string& name, int bank, const Bytes& data) override
@@ -103,9 +102,13 @@ public:
     }
     bool PlayNoteON(const std::string& key) override
     {
-        return EditorWindowActions::PlayKey(*session, key);
+        return EditorWindowActions::PlayKey(session(), key);
     }
     std::shared_ptr<const QImage> SendPicture() override { return _x_SendPh_up::SendPhUp(); }
+
+private:
+    // The application's session when asked: the services outlive a session.
+    EditSession& session() { return app->Session(); }
 };
 }
 
@@ -114,8 +117,8 @@ namespace {
 // rows of the shown Phantom bank, each redrawn after OK.
 class WiredRenameTargets final : public RenameRules::Targets {
 public:
-    // The session of the rename dialog last made with these targets.
-    EditSession* session = nullptr;
+    explicit WiredRenameTargets(EditSession& session) : session(&session) {}
+    EditSession* session;
     std::shared_ptr<Program> Snapshot(int i) override { return SnapshotList::At(*session, i); }
     void SnapList(int i) override
     {
@@ -155,31 +158,17 @@ public:
 };
 }
 
-RenameRules::Targets& RenameTargets(EditSession& session)
-{
-    static WiredRenameTargets targets;
-    targets.session = &session;
-    return targets;
-}
+std::unique_ptr<RenameRules::Targets> NewRenameTargets(EditSession& session) { return std::make_unique<WiredRenameTargets>(session); }
 
-SnapshotServices& SnapshotServicesFor(App& app)
-{
-    static WiredSnapshotServices services;
-    services.app = &app;
-    services.session = &app.Session();
-    return services;
-}
+std::unique_ptr<SnapshotServices> NewSnapshotServices(App& app) { return std::make_unique<WiredSnapshotServices>(app); }
 
-void WireSnapshots(App& app)
+std::unique_ptr<SeqShared::TemplateTargets> NewTemplateFiles(App& app)
 {
-    EditSession& session = app.Session();
-    // The template list's files.
     struct TemplateFiles final : SeqShared::TemplateTargets {
-        App* app = nullptr;
-        void FLoad(int kind, const std::string& name, int bank, int unused) override { FileCommands::FLoad(*app, kind, name, bank, unused); }
-        void FSave(int kind, const std::string& name, int bank, const Bytes& data) override { FileCommands::FSave(*app, kind, name, bank, data); }
+        explicit TemplateFiles(App& app) : app(app) {}
+        App& app;
+        void FLoad(int kind, const std::string& name, int bank, int unused) override { FileCommands::FLoad(app, kind, name, bank, unused); }
+        void FSave(int kind, const std::string& name, int bank, const Bytes& data) override { FileCommands::FSave(app, kind, name, bank, data); }
     };
-    static TemplateFiles templateFiles;
-    templateFiles.app = &app;
-    SeqShared::ConnectTemplateFiles(&templateFiles);
+    return std::make_unique<TemplateFiles>(app);
 }

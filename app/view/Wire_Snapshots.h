@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 
 class App;
 class EditSession;
@@ -6,15 +7,17 @@ class SnapshotServices;
 namespace RenameRules {
 class Targets;
 }
+namespace SeqShared {
+class TemplateTargets;
+}
 
 // What the rename dialog of session renames besides bank programs: snapshots, library entries
 // and the rows of the shown Phantom bank.
-RenameRules::Targets& RenameTargets(EditSession& session);
+std::unique_ptr<RenameRules::Targets> NewRenameTargets(EditSession& session);
 
 // What the snapshot list and window of the application's session reach: the window, the copy
 // buffer, the editor, the files and the instrument.
-SnapshotServices& SnapshotServicesFor(App& app);
+std::unique_ptr<SnapshotServices> NewSnapshotServices(App& app);
 
-// Connects the snapshot list and its window, and the sequence templates and their
-// window, to the editor's commands, the file kinds and the MIDI output.
-void WireSnapshots(App& app);
+// The sequence template list's files, through the application's file kinds.
+std::unique_ptr<SeqShared::TemplateTargets> NewTemplateFiles(App& app);

@@ -22,7 +22,6 @@
 #include "midi/MidiSetup.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/InstrumentLink.h"
-#include "midi/SetupWindowView.h"
 #include "midi/TrafficLogView.h"
 #include "midi/InstrumentGlobals.h"
 #include "midi/Transmit_Support.h"
@@ -40,7 +39,6 @@
 #include "sequencer/SeqTrack.h"
 #include "model/EditorViews.h"
 #include "ui/OS_Update.h"
-#include "ui/view/SplashArt.h"
 #include "ui/view/NotePickerWindow.h"
 #include "app/App.h"
 #include "ui/view/SplashWindow.h"
@@ -61,8 +59,6 @@ std::vector<Slot> MakeSlots(App& app)
         // Drawn controls.
         HOOK(ZeltCommand::Installed()),
         // MIDI setup window and traffic log, the MIDI settings file.
-        HOOK(SetupWindowView::Installed(app.Session())),
-        HOOK(Program_Hooks::Installed<Program_Hooks::SetupWindow>()),
         // Editor commands, files, the instrument.
         // Main window, pop-ups, sequencer panel, note picker.
         HOOK(EditorViews::Installed()),
@@ -78,8 +74,6 @@ std::vector<Slot> MakeSlots(App& app)
         HOOK(Program_Hooks::Installed<Program_Hooks::PhantomSink>()),
         // Snapshots and sequence templates.
         HOOK(SeqShared::TemplateFilesConnected()),
-        // The splash and the About window's picture and texts.
-        HOOK(SplashArt::Installed()),
     };
 }
 #undef HOOK

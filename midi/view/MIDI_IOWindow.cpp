@@ -7,7 +7,6 @@
 #include "midi/view/LedSwitchView.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MidiSetup.h"
-#include "midi/SetupWindowView.h"
 #include "model/QuitAndSave.h"
 #include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
@@ -42,50 +41,6 @@ bool DarkMode()
     return false;
 #endif
 }
-}
-
-namespace {
-// The window follows the setup state's instance.
-class WindowView final : public SetupWindowView {
-public:
-    // The window is the application's top-level widget, found again by the instance it shows.
-    void Created(MIDI_IO& m) override { new MIDI_IOWindow(m); }
-    void Closed(MIDI_IO& m) override
-    {
-        if (auto* w = MIDI_IOWindow::Showing(&m)) {
-            w->Detach();
-            w->hide();
-            w->deleteLater();
-        }
-    }
-    void Hide(MIDI_IO& m) override
-    {
-        if (auto* w = MIDI_IOWindow::Showing(&m))
-            w->hide();
-    }
-    void Show(EditSession& session) override { MIDI_IOWindow::Show(session); }
-};
-}
-
-void MIDI_IOWindow::Install(EditSession& session)
-{
-    MIDI_IO::Install(session);
-    static WindowView view;
-    SetupWindowView::Install(session, &view);
-}
-
-void MIDI_IOWindow::Show(EditSession& session)
-{
-    if (!SetupWindowView::Installed(session))
-        Install(session);
-    MIDI_IO& m = MIDI_IO::Of(session);
-    m.UseView(SetupWindowView::Installed(session)); // made before the view was connected
-    MIDI_IOWindow* w = Showing(&m);
-    if (!w)
-        w = new MIDI_IOWindow(m);
-    w->show();
-    w->raise();
-    w->activateWindow();
 }
 
 MIDI_IOWindow* MIDI_IOWindow::Showing(const MIDI_IO* model) { return WindowShowing<MIDI_IOWindow>(model); }

@@ -15,16 +15,9 @@ class MSButtonView;
 
 // The MIDI setup window on screen: draws the MIDI_IO instance and forwards the
 // user's actions to it. Made hidden with the instance; shown by
-// MidiSetup::ShowMidiSetup.
+// MidiSetup::ShowMidiSetup (through SetupWindowScreen).
 class MIDI_IOWindow : public QWidget {
 public:
-    // Hooks the window to the MIDI layer (start-up): creation with the
-    // instance, ShowMidiSetup, close and hide; the received-SysEx code reaches the
-    // instance of session.
-    static void Install(EditSession& session);
-    // Shows the setup window (the main window's MIDI menu item); installs the hooks when
-    // start-up has not.
-    static void Show(EditSession& session);
     // The window of the current instance, if any.
     static MIDI_IOWindow* Current();
     // The window drawing model (any instance's for null); none once it was detached.

@@ -1,4 +1,5 @@
 #include "SimInstrumentProcess.h"
+#include "support/TestSetupAnswers.h"
 #include "support/TestProgramHooks.h"
 #include "JackXruns.h"
 #include "support/TestSession.h"
@@ -24,6 +25,7 @@
 #include "platform/RtMidiClient.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimInstrument.h"
+#include <optional>
 #include <QPointer>
 #include <algorithm>
 #include <QProgressBar>
@@ -60,7 +62,8 @@ protected:
         MidiSetup::Of(TestSession()).Receive_TYPE = -1;
         RunState::Of(TestSession()).TimeIntRP = 0;
         AppView::InstallHooks(TestApp());
-        TestHooks().Over().SetupStatus_ = [this](const std::string& text) { setupStatus = text; };
+        answers.emplace(TestSession());
+        answers->Status_ = [this](const std::string& text) { setupStatus = text; };
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
         host = std::make_unique<miditest::FakeHostServices>();
@@ -87,6 +90,8 @@ protected:
         }
         ASSERT_NE(setupStatus.find("Rerez a4"), std::string::npos) << setupStatus;
     }
+    std::optional<TestSetupAnswers> answers;
+
     void TearDown() override
     {
         if (BankReceiveWindow* w = BankReceiveWindow::Existing())

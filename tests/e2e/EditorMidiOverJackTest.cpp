@@ -1,5 +1,5 @@
 #include "SimInstrumentProcess.h"
-#include "support/TestProgramHooks.h"
+#include "support/TestSetupAnswers.h"
 #include "JackXruns.h"
 #include "support/TestSession.h"
 #include "support/MidiTestSupport.h"
@@ -21,6 +21,7 @@
 #include "platform/RtMidiDevice.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimInstrument.h"
+#include <optional>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -71,7 +72,8 @@ protected:
             applied.emplace_back(index, value);
             TestSession().Instrument().ReceiveParameter(TestSession(), index, value);
         });
-        TestHooks().Over().SetupStatus_ = [this](const std::string& text) { setupStatus = text; };
+        answers.emplace(TestSession());
+        answers->Status_ = [this](const std::string& text) { setupStatus = text; };
 
         ASSERT_TRUE(sim.Start()) << sim.Error();
         auto lister = JackClient();
@@ -82,6 +84,8 @@ protected:
             return !source.empty() && !destination.empty();
         }, 20000)) << "the instrument's ports are not listed";
     }
+
+    std::optional<TestSetupAnswers> answers;
 
     void TearDown() override
     {

@@ -1,5 +1,5 @@
 #include "model/RunState.h"
-#include "support/TestProgramHooks.h"
+#include "support/TestSetupAnswers.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/StartValues.h"
@@ -66,7 +66,8 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, destination);
     // A connection carries from the server's next period on: ask until the instrument answers.
     std::string status;
-    TestHooks().Over().SetupStatus_ = [&](const std::string& text) { status = text; };
+    TestSetupAnswers answers(TestSession());
+    answers.Status_ = [&](const std::string& text) { status = text; };
     for (int attempt = 0; attempt < 40 && status.empty(); ++attempt) {
         MIDI_IO::Poll(TestSession());
         WaitFor([&] { return !status.empty(); }, 500);

@@ -1,5 +1,5 @@
+#include "support/TestSetupAnswers.h"
 #include "support/MidiTestSupport.h"
-#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
@@ -33,17 +33,14 @@ protected:
                              if (const auto& p = TestSession().EditProgram(); p && p->Data)
                                  programs.push_back(*p->Data);
                          });
-        TestHooks().Over().SetupStatus_ = [this](const std::string& text) { named.push_back(text); };
+        answers.Status_ = [this](const std::string& text) { named.push_back(text); };
         targets.noteOn = [this](int n) { keys.push_back("on" + std::to_string(n)); };
         targets.noteOff = [this](int n) { keys.push_back("off" + std::to_string(n)); };
         targets.step = [this](int n) { steps.push_back(n); };
         ProgramReceive::Of(TestSession()).Cur_SBn = 0;
         ProgramReceive::Of(TestSession()).Cur_SPr = 0;
     }
-    void TearDown() override
-    {
-        TestHooks().Over().SetupStatus_ = nullptr;
-    }
+    TestSetupAnswers answers{TestSession()};
 
     static void Feed(std::initializer_list<Bytes> packets)
     {

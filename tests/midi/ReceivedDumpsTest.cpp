@@ -1,4 +1,5 @@
 #include "model/RunState.h"
+#include "support/TestSetupAnswers.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -21,6 +22,7 @@ class ReceivedDumps : public ::testing::Test {
 protected:
     std::vector<std::string> calls;
     int gonotSeenByDisplay = -1;
+    TestSetupAnswers answers{TestSession()};
 
     void SetUp() override
     {
@@ -56,8 +58,8 @@ protected:
         TestHooks().Over().CopyToLibraryBuffer_ = [this](const Program& p, bool reset) {
             calls.push_back("copy " + p.TrimName() + (reset ? " reset" : ""));
         };
-        TestHooks().Over().SetupStatus_ = [this](const std::string& t) { calls.push_back("status " + t); };
-        TestHooks().Over().SetupOnLine_ = [this] { calls.push_back("online"); };
+        answers.Status_ = [this](const std::string& t) { calls.push_back("status " + t); };
+        answers.OnLine_ = [this] { calls.push_back("online"); };
     }
 
     static Bytes ProgramDump(int bank, int program, const std::string& name, int model = 0x29)

@@ -1,4 +1,5 @@
 #include "model/RunState.h"
+#include "support/TestSetupAnswers.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -23,6 +24,7 @@ protected:
     std::unique_ptr<SimLoopback> link;
     int displays = 0;
     std::vector<std::string> status;
+    TestSetupAnswers answers{TestSession()};
 
     void SetUp() override
     {
@@ -33,7 +35,7 @@ protected:
         OnLineState::Of(TestSession()).ON_LINE = false;
         QObject::connect(&TestSession(), &EditSession::ProgramChanged, [this](bool shown) { displays += shown; });
         TestHooks().Over().SetStatusLine_ = [this](const std::string& t) { status.push_back(t); };
-        TestHooks().Over().SetupStatus_ = [this](const std::string& t) { status.push_back(t); };
+        answers.Status_ = [this](const std::string& t) { status.push_back(t); };
         link = std::make_unique<SimLoopback>();
     }
     void TearDown() override

@@ -16,7 +16,6 @@ void Install()
     // Nothing of an earlier test's start-up stays behind the test's own hooks.
     Program_Hooks::Install<Program_Hooks::Questions>(nullptr);
     Program_Hooks::Install<Program_Hooks::BankWindows>(nullptr);
-    Program_Hooks::Install<Program_Hooks::SetupWindow>(nullptr);
     Program_Hooks::Install<Program_Hooks::LibrarySink>(nullptr);
     Program_Hooks::Install<Program_Hooks::PhantomSink>(nullptr);
     TestHooks().Reset();
@@ -37,7 +36,6 @@ void Uninstall()
     EditorViews::Install(nullptr);
     Program_Hooks::Install<Program_Hooks::Questions>(nullptr);
     Program_Hooks::Install<Program_Hooks::BankWindows>(nullptr);
-    Program_Hooks::Install<Program_Hooks::SetupWindow>(nullptr);
     Program_Hooks::Install<Program_Hooks::LibrarySink>(nullptr);
     Program_Hooks::Install<Program_Hooks::PhantomSink>(nullptr);
     BankSelection::Connect(nullptr);

@@ -17,12 +17,10 @@ TestProgramHooks& TestProgramHooks::Over()
 {
     questions_ = Replaced<Program_Hooks::Questions>(*this, questions_);
     banks_ = Replaced<Program_Hooks::BankWindows>(*this, banks_);
-    setup_ = Replaced<Program_Hooks::SetupWindow>(*this, setup_);
     library_ = Replaced<Program_Hooks::LibrarySink>(*this, library_);
     phantoms_ = Replaced<Program_Hooks::PhantomSink>(*this, phantoms_);
     Program_Hooks::Install<Program_Hooks::Questions>(this);
     Program_Hooks::Install<Program_Hooks::BankWindows>(this);
-    Program_Hooks::Install<Program_Hooks::SetupWindow>(this);
     Program_Hooks::Install<Program_Hooks::LibrarySink>(this);
     Program_Hooks::Install<Program_Hooks::PhantomSink>(this);
     return *this;
@@ -115,22 +113,6 @@ void TestProgramHooks::ShowWriteWindow()
         ShowWriteWindow_();
     else if (banks_)
         banks_->ShowWriteWindow();
-}
-
-void TestProgramHooks::Status(const std::string& text)
-{
-    if (SetupStatus_)
-        SetupStatus_(text);
-    else if (setup_)
-        setup_->Status(text);
-}
-
-void TestProgramHooks::OnLine()
-{
-    if (SetupOnLine_)
-        SetupOnLine_();
-    else if (setup_)
-        setup_->OnLine();
 }
 
 std::string TestProgramHooks::CategoryName(int category)

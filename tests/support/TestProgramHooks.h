@@ -10,7 +10,6 @@
 // library or Phantom bank, the receive's request sent at once).
 struct TestProgramHooks final : Program_Hooks::Questions,
                                 Program_Hooks::BankWindows,
-                                Program_Hooks::SetupWindow,
                                 Program_Hooks::LibrarySink,
                                 Program_Hooks::PhantomSink {
     std::function<void(const std::string&)> ShowMessage_;
@@ -24,8 +23,6 @@ struct TestProgramHooks final : Program_Hooks::Questions,
     std::function<void()> CloseReceive_;
     std::function<void(int)> ShowTransmit_;
     std::function<void()> ShowWriteWindow_;
-    std::function<void(const std::string&)> SetupStatus_;
-    std::function<void()> SetupOnLine_;
     std::function<std::string(int)> CategoryName_;
     std::function<void(const Bytes&, int)> AddToLibrary_;
     std::function<void(const Program&, bool)> CopyToLibraryBuffer_;
@@ -48,8 +45,6 @@ struct TestProgramHooks final : Program_Hooks::Questions,
     void CloseReceive() override;
     void ShowTransmit(int bank) override;
     void ShowWriteWindow() override;
-    void Status(const std::string& text) override;
-    void OnLine() override;
     std::string CategoryName(int category) override;
     void AddToLibrary(const Bytes& data, int category) override;
     void CopyToLibraryBuffer(const Program& program, bool reset) override;
@@ -59,7 +54,6 @@ struct TestProgramHooks final : Program_Hooks::Questions,
 private:
     Program_Hooks::Questions* questions_ = nullptr;
     Program_Hooks::BankWindows* banks_ = nullptr;
-    Program_Hooks::SetupWindow* setup_ = nullptr;
     Program_Hooks::LibrarySink* library_ = nullptr;
     Program_Hooks::PhantomSink* phantoms_ = nullptr;
 };

@@ -35,9 +35,9 @@ QLabel* label(QWidget* parent, const QRect& place, int pixels, bool bold, QColor
 }
 }
 
-About::About(std::function<void()> openLink)
+About::About(SplashArt::Source& art, std::function<void()> openLink)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
-      openLink_(std::move(openLink))
+      art_(art), openLink_(std::move(openLink))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
@@ -67,12 +67,12 @@ About::About(std::function<void()> openLink)
 
 About* About::Existing() { return OpenWindow<About>(); }
 
-void About::ShowMe(const std::function<void()>& openLink)
+void About::ShowMe(SplashArt::Source& art, const std::function<void()>& openLink)
 {
     // The window owns itself: closing it deletes it.
     About* w = Existing();
     if (!w)
-        w = new About(openLink);
+        w = new About(art, openLink);
     w->show();
     w->raise();
     w->activateWindow();
@@ -116,19 +116,19 @@ void About::paintEvent(QPaintEvent*)
         p.setPen(colour);
         DrawnText::DrawLine(p, this, x, y, width(), s);
     };
-    const ModelId model = SplashArt::Model();
+    const ModelId model = SplashArt::Model(art_);
     if (model == ModelId::X4) {
         // A missing picture leaves the backdrop; the texts are drawn all the same.
-        const QImage picture = SplashArt::Art().Picture();
+        const QImage picture = art_.Picture();
         if (!picture.isNull())
             p.drawImage(0, 0, picture);
-        SplashArt::DrawOverPicture(p, this, 340, 126, SplashArt::VersionText(), QColor(0xF0, 0xF0, 0xF0), false, false);
+        SplashArt::DrawOverPicture(p, this, 340, 126, SplashArt::VersionText(art_), QColor(0xF0, 0xF0, 0xF0), false, false);
         SplashArt::DrawOverPicture(p, this, 400, 108, QStringLiteral("EDITOR"), QColor(0xE0, 0xE0, 0xE0), false, true);
         SplashArt::DrawOverPicture(p, this, 185, 250, SplashArt::NoticeLine(), Qt::white, true, false);
     } else if (model == ModelId::Desktop || model == ModelId::Keyboard) {
         if (model == ModelId::Keyboard)
             text(220, 110, QStringLiteral("EDITOR"), Qt::black, false, false);
-        text(360, 138, SplashArt::VersionText(), Qt::black, false, false);
+        text(360, 138, SplashArt::VersionText(art_), Qt::black, false, false);
         text(330, 250, SplashArt::NoticeLine(), model == ModelId::Keyboard ? Qt::white : Qt::black, true, false);
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/view/SplashArt.h"
 #include <QtWidgets/QDialog>
 #include <functional>
 
@@ -15,9 +16,9 @@ public:
 
     // The window if one is open (null otherwise).
     static About* Existing();
-    // Shows the open window, or a new one whose link calls openLink, without blocking the
-    // caller (the rest of the editor waits for OK).
-    static void ShowMe(const std::function<void()>& openLink);
+    // Shows the open window, or a new one drawing art whose link calls openLink, without
+    // blocking the caller (the rest of the editor waits for OK).
+    static void ShowMe(SplashArt::Source& art, const std::function<void()>& openLink);
 
     QLabel* StaticText1() const { return staticText1_; }
     QLabel* URLCAP() const { return urlcap_; }
@@ -33,8 +34,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    explicit About(std::function<void()> openLink);
+    About(SplashArt::Source& art, std::function<void()> openLink);
 
+    SplashArt::Source& art_;
     std::function<void()> openLink_;
     QLabel* staticText1_ = nullptr;
     QLabel* urlcap_ = nullptr;

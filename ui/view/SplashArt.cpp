@@ -1,5 +1,4 @@
 #include "ui/view/SplashArt.h"
-#include "base/Wiring.h"
 #include "model/view/DrawnText.h"
 #include <QtGui/QPainter>
 #include <QtGui/QFontDatabase>
@@ -7,17 +6,9 @@
 #include <algorithm>
 
 namespace SplashArt {
-namespace {
-Source* installed = nullptr;
-}
-
-void Install(Source* source) { installed = source; }
-Source* Installed() { return installed; }
-Source& Art() { return Wiring::Require(installed, "SplashArt::Installed()"); }
-
-QString VersionText()
+QString VersionText(Source& art)
 {
-    return QStringLiteral("Version ") + QString::fromStdString(Art().LongVersion());
+    return QStringLiteral("Version ") + QString::fromStdString(art.LongVersion());
 }
 
 QString NoticeLine() { return QStringLiteral("\u00A9 ZOR Instruments. All rights reserved."); }
@@ -31,7 +22,7 @@ QFont Font(bool bold, bool italic)
     return f;
 }
 
-ModelId Model() { return ModelProfile::For(Art().ModelByte()).Id; }
+ModelId Model(Source& art) { return ModelProfile::For(art.ModelByte()).Id; }
 
 void DrawOverPicture(QPainter& g, const QWidget* widget, int x, int y, const QString& text, const QColor& colour,
                      bool bold, bool italic)

@@ -8,8 +8,8 @@
 class QPainter;
 class QWidget;
 
-// What the splash and the About window draw from the rest of the application; app/ installs
-// it at start-up (painting without it stops the run). Read at every paint.
+// What the splash and the About window draw from the rest of the application; each window is
+// made with it and reads it at every paint.
 namespace SplashArt {
 class Source {
 public:
@@ -21,18 +21,15 @@ public:
     // The application's long version text.
     virtual std::string LongVersion() = 0;
 };
-void Install(Source* source);
-Source* Installed();
-Source& Art();
 
-// "Version " followed by the long version text.
-QString VersionText();
+// "Version " followed by art's long version text.
+QString VersionText(Source& art);
 // The line naming the rights holder.
 QString NoticeLine();
 // The system font at 12 points with the given style.
 QFont Font(bool bold, bool italic);
-// The served model; none for a model byte no profile knows.
-ModelId Model();
+// The model art serves; none for a model byte no profile knows.
+ModelId Model(Source& art);
 
 // The picture's wooden strip on the right starts here; the texts drawn over the picture end
 // a little before it.

@@ -9,8 +9,8 @@
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
 
-SplashWindow::SplashWindow(std::function<void()> showEditor)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), showEditor_(std::move(showEditor))
+SplashWindow::SplashWindow(SplashArt::Source& art, std::function<void()> showEditor)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), art_(art), showEditor_(std::move(showEditor))
 {
     setFixedSize(550, 260);
     if (QScreen* s = QGuiApplication::primaryScreen())
@@ -66,25 +66,25 @@ void SplashWindow::paintEvent(QPaintEvent*)
         p.setPen(colour);
         p.drawText(x, y, s);
     };
-    switch (SplashArt::Model()) {
+    switch (SplashArt::Model(art_)) {
     case ModelId::X4: {
-        const QImage picture = SplashArt::Art().Picture();
+        const QImage picture = art_.Picture();
         // Without its picture the splash stays plain; it still opens the editor on time.
         if (picture.isNull())
             return;
         p.drawImage(0, 0, picture);
-        SplashArt::DrawOverPicture(p, this, 340, 126, SplashArt::VersionText(), QColor(0xF0, 0xF0, 0xF0), false, false);
+        SplashArt::DrawOverPicture(p, this, 340, 126, SplashArt::VersionText(art_), QColor(0xF0, 0xF0, 0xF0), false, false);
         SplashArt::DrawOverPicture(p, this, 400, 108, QStringLiteral("EDITOR"), QColor(0xE8, 0xE8, 0xE8), false, true);
         SplashArt::DrawOverPicture(p, this, 200, 250, SplashArt::NoticeLine(), Qt::white, true, false);
         break;
     }
     case ModelId::Keyboard:
         text(220, 110, QStringLiteral("EDITOR"), Qt::black, false, false);
-        text(360, 138, SplashArt::VersionText(), Qt::black, false, false);
+        text(360, 138, SplashArt::VersionText(art_), Qt::black, false, false);
         text(330, 250, SplashArt::NoticeLine(), Qt::black, true, false);
         break;
     case ModelId::Desktop:
-        text(360, 138, SplashArt::VersionText(), Qt::black, false, false);
+        text(360, 138, SplashArt::VersionText(art_), Qt::black, false, false);
         text(330, 250, SplashArt::NoticeLine(), Qt::black, true, false);
         break;
     default: break;

@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/SplashTicks.h"
+#include "ui/view/SplashArt.h"
 #include <QtWidgets/QWidget>
 #include <functional>
 
@@ -10,8 +11,8 @@ class QTimer;
 class SplashWindow : public QWidget {
     Q_OBJECT
 public:
-    // showEditor shows the main editor window when the splash is done.
-    explicit SplashWindow(std::function<void()> showEditor);
+    // It draws art; showEditor shows the main editor window when the splash is done.
+    SplashWindow(SplashArt::Source& art, std::function<void()> showEditor);
     ~SplashWindow() override;
 
     // The splash that is up now (null when none).
@@ -28,6 +29,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    SplashArt::Source& art_;
     QTimer* tickTimer_ = nullptr;
     SplashTicks ticks_;
     bool startUpDone_ = false;

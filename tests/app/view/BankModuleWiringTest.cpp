@@ -1,6 +1,7 @@
 #include "app/view/AppView.h"
 #include "app/view/Wire_BankModule.h"
 #include "app/view/Wire_Phantom.h"
+#include "banks/WritePhantomStore.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "banks/BankLists.h"
@@ -161,7 +162,8 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
 // categories.
 TEST_F(BankModuleWiring, WriteWindowCategoryMenuOffersTwentySix)
 {
-    WriteDialog* dialog = WriteDialog::Of(TestSession(), PhantomWriteStore(TestSession()));
+    const auto store = NewPhantomWriteStore(TestSession());
+    WriteDialog* dialog = WriteDialog::Of(TestSession(), *store);
     std::vector<size_t> offered;
     // The shipped pop-up opens; its entries are counted and it is closed with nothing chosen.
     const auto countNextMenu = [&offered] {

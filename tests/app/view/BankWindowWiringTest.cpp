@@ -11,6 +11,10 @@
 #include "app/FileH.h"
 #include "app/view/AppView.h"
 #include "app/view/Wire_BankWindow.h"
+#include "app/view/Wire_Library.h"
+#include "app/view/Wire_Snapshots.h"
+#include "edit/RenameRules.h"
+#include "library/LibraryPanel_BankOps.h"
 #include "app/view/Wire_BankViewPanels.h"
 #include "app/view/Wire_BankPanels.h"
 #include "banks/BankWriteViews.h"
@@ -241,8 +245,10 @@ TEST_F(BankWindowWiring, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
     const auto writeViews = Wire_BankViewPanelsLinks::MakeWriteViews(TestSession());
     const auto toolBar = Wire_BankViewPanelsLinks::MakeToolBar(TestSession());
     const auto bankView = Wire_BankPanelsLinks::MakeBankView(TestSession());
-    const auto panels = Wire_BankWindowView::MakePanels(TestApp(), *toolBar, *bankView, *writeViews);
-    const auto services = Wire_BankWindowView::MakeServices(TestApp(), *writeViews);
+    const auto rename = NewRenameTargets(TestSession());
+    const auto libraryOps = NewLibraryPanelOps(TestApp(), *rename);
+    const auto panels = Wire_BankWindowView::MakePanels(TestApp(), *libraryOps, *rename, *toolBar, *bankView, *writeViews);
+    const auto services = Wire_BankWindowView::MakeServices(TestApp(), *libraryOps, *writeViews);
     std::unique_ptr<BankWindow> w(BankWindow::Of(TestSession(), *panels, *services));
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->ViewType(), 0);

@@ -23,6 +23,7 @@
 #include "ui/view/QuestionBox.h"
 #include "ui/view/PrefWin.h"
 #include "ui/view/SplashArt.h"
+#include "app/view/Wire_SmallDialogs.h"
 #include "app/view/SplashClock.h"
 #include <optional>
 #include "edit/view/MenuBarView.h"
@@ -42,11 +43,9 @@
 #include "model/view/TextFit.h"
 
 namespace {
-// The shipped splash art without its picture, while it lives.
+// The shipped splash art without its picture.
 struct NoPicture final : SplashArt::Source {
-    SplashArt::Source* shipped = SplashArt::Installed();
-    NoPicture() { SplashArt::Install(this); }
-    ~NoPicture() override { SplashArt::Install(shipped); }
+    std::unique_ptr<SplashArt::Source> shipped = NewSplashArt(TestApp());
     int ModelByte() override { return shipped->ModelByte(); }
     QImage Picture() override { return QImage(); }
     std::string LongVersion() override { return shipped->LongVersion(); }
@@ -74,6 +73,8 @@ protected:
     QTimer guard;
     // The splash's ticks come from the tests (openEditor and the tick tests).
     std::optional<SplashClock> splashClock{std::in_place};
+    // What a window made without its picture draws; it outlives the windows the test leaves.
+    NoPicture noPicture;
 
     void SetUp() override
     {
@@ -137,7 +138,6 @@ TEST_F(ShippedStart, HooksOfTheSmallWindowsAreSet)
 {
     EXPECT_TRUE(qobject_cast<SplashWindow*>(first.data()));
     EXPECT_TRUE(EditorLinks::Of(TestSession()));
-    EXPECT_TRUE(SplashArt::Installed());
 }
 
 TEST_F(ShippedStart, SplashShowsTheEditorOnTheSixthTickAt2400ms)
@@ -152,7 +152,7 @@ TEST_F(ShippedStart, SplashShowsTheEditorOnTheSixthTickAt2400ms)
     // The picture with the version over it.
     const QImage shot = splash->grab().toImage();
     EXPECT_FALSE(Uniform(shot));
-    EXPECT_EQ(SplashArt::VersionText(), "Version 3.0.3 by ZOR Instruments");
+    EXPECT_EQ(SplashArt::VersionText(*NewSplashArt(TestApp())), "Version 3.0.3 by ZOR Instruments");
 
     for (int tick = 1; tick <= 5; ++tick) {
         splash->Tick();
@@ -175,8 +175,13 @@ TEST_F(ShippedStart, SplashShowsTheEditorOnTheSixthTickAt2400ms)
 
 TEST_F(ShippedStart, WithoutItsPictureTheSplashStaysPlainAndStillOpensTheEditor)
 {
-    NoPicture art;
     ASSERT_TRUE(first);
+    // The start-up's splash makes way for one made without its picture.
+    delete first.data();
+    first = AppView::FirstWindow(TestApp(), noPicture);
+    first->setAttribute(Qt::WA_DeleteOnClose);
+    first->show();
+    qobject_cast<SplashWindow*>(first.data())->StartUpDone();
     EXPECT_TRUE(Uniform(first->grab().toImage()));
     // Its own timer, running on the real clock.
     splashClock.reset();
@@ -319,9 +324,6 @@ TEST_F(ShippedStart, AboutFromTheMenuNamesTheUserGuideOpensItAndClosesOnlyOnOk)
     EXPECT_TRUE(messages.empty());
     QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_TRUE(w->isVisible());
-    // Without the picture the texts are still drawn on the backdrop.
-    NoPicture art;
-    EXPECT_FALSE(Uniform(w->grab(QRect(0, 0, 550, 270)).toImage()));
 
     PictureButton* ok = w->ButtonClass1();
     ASSERT_TRUE(ok);
@@ -330,6 +332,12 @@ TEST_F(ShippedStart, AboutFromTheMenuNamesTheUserGuideOpensItAndClosesOnlyOnOk)
     ok->MouseUp(5, 5);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(About::Existing());
+
+    // Without the picture the texts are still drawn on the backdrop.
+    About::ShowMe(noPicture, [] {});
+    ASSERT_TRUE(About::Existing());
+    EXPECT_FALSE(Uniform(About::Existing()->grab(QRect(0, 0, 550, 270)).toImage()));
+    delete About::Existing();
 }
 
 // Help On Line opens the guide the editor installs; with no program to show it, a message says

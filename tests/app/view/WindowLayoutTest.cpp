@@ -72,6 +72,7 @@
 #include "ui/view/About.h"
 #include "ui/view/SplashWindow.h"
 #include "ui/view/SplashArt.h"
+#include "app/view/Wire_SmallDialogs.h"
 #include "ui/view/Menus.h"
 #include "ui/view/PrefWin.h"
 #include "ui/view/OSUpdateSendWindow.h"
@@ -1232,7 +1233,8 @@ TEST_F(ShippedEditorWindows, MenuValuesOnThePanelsStandWholeClearOfTheirArrows)
 // The splash as the start-up makes its first window.
 TEST_F(ShippedEditorWindows, SplashTextsFit)
 {
-    const WindowCase c{"splash", [] { return AppView::FirstWindow(TestApp()); }};
+    const auto art = NewSplashArt(TestApp());
+    const WindowCase c{"splash", [&art] { return AppView::FirstWindow(TestApp(), *art); }};
     std::unique_ptr<QWidget> intro(c.open());
     intro->show();
     Measure(c, intro.get());
@@ -1242,7 +1244,8 @@ TEST_F(ShippedEditorWindows, SplashTextsFit)
 // at the picture's right.
 TEST_F(ShippedEditorWindows, TextsOverTheSplashPictureEndBeforeItsWoodenStrip)
 {
-    std::unique_ptr<QWidget> intro(AppView::FirstWindow(TestApp()));
+    const auto art = NewSplashArt(TestApp());
+    std::unique_ptr<QWidget> intro(AppView::FirstWindow(TestApp(), *art));
     intro->show();
     Menu("AppleAbout");
     Settle();

@@ -53,7 +53,6 @@
 #include "model/EditorViews.h"
 #include "generators/view/GeneratorsWindow.h"
 #include "ui/view/NotePickerWindow.h"
-#include "ui/view/SplashArt.h"
 #include <QtWidgets/QApplication>
 #include <algorithm>
 #include <functional>
@@ -78,15 +77,15 @@ TEST(WiringDeathTest, AnEmptyConnectionIsNamedAndStopsTheStartUp)
 {
     ModuleState::ResetAll();
     AppView::InstallHooks(TestApp());
-    SplashArt::Install(nullptr);
+    ZeltCommand::Install(nullptr);
     const std::vector<std::string> empty = WiringCheck::EmptySlots(TestApp());
-    EXPECT_EQ(empty, (std::vector<std::string>{"SplashArt::Installed()"}));
-    EXPECT_EQ(WiringCheck::Message(empty), "The start-up left 1 connection(s) empty:\n  SplashArt::Installed()");
+    EXPECT_EQ(empty, (std::vector<std::string>{"ZeltCommand::Installed()"}));
+    EXPECT_EQ(WiringCheck::Message(empty), "The start-up left 1 connection(s) empty:\n  ZeltCommand::Installed()");
     ASSERT_TRUE(qEnvironmentVariableIsSet("ZOR_STRICT_WIRING"));
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(WiringCheck::Verify(TestApp()), "SplashArt::Installed\\(\\)");
+    EXPECT_DEATH(WiringCheck::Verify(TestApp()), "ZeltCommand::Installed\\(\\)");
     // A call through it stops the run with its name instead of doing nothing.
-    EXPECT_DEATH(SplashArt::Art(), "connection empty: SplashArt::Installed\\(\\)");
+    EXPECT_DEATH(ZeltCommand::SendCommandMessage(0, 0, 0, 0), "connection empty: ZeltCommand::Installed\\(\\)");
     AppView::InstallHooks(TestApp());
     EXPECT_TRUE(WiringCheck::EmptySlots(TestApp()).empty());
 }

@@ -1,6 +1,7 @@
 #include "support/MidiTestSupport.h"
 #include "model/NrpnMessage.h"
 #include "support/TestSession.h"
+#include "midi/SetupAnswers.h"
 #include "midi/SetupWindowView.h"
 #include "model/EditSession.h"
 #include "edit/ParameterPaths.h"
@@ -26,18 +27,24 @@ const Bytes Reply = {0xF0, 0x7E, 0x00, 0x06, 0x02, 0x01, 0x29, 0x00, 0x00, 0x00,
 // destination: "Peer Out", "Keys Out" and "Peer In".
 class MidiIoTest : public ::testing::Test {
 protected:
+    // The instrument's answers reach the setup state; there is no window.
+    struct StateOnly final : SetupAnswers {
+        void Status(EditSession& session, const std::string& text) override { MIDI_IO::Of(session).SetStatusText(text); }
+        void OnLine(EditSession& session) override { MIDI_IO::Of(session).SetOnLine(); }
+    } answers;
+
     void SetUp() override
     {
         keys = rig.hub->AddSource("Keys Out");
         TestSession().SetModel(std::make_shared<RerezA4Model>());
         rig.Start();
-        MIDI_IO::Install(TestSession());
+        MidiSetup::Of(TestSession()).Answers = &answers;
     }
     void TearDown() override
     {
         MIDI_IO::Destroy(TestSession());
-        MIDI_IO::Uninstall();
-        SetupWindowView::Install(TestSession(), nullptr);
+        MidiSetup::Of(TestSession()).Answers = nullptr;
+        MidiSetup::Of(TestSession()).Window = nullptr;
     }
 
     int InquiriesSent() const
@@ -425,7 +432,7 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
         void Hide(MIDI_IO&) override { ++hidden; }
         void Show(EditSession&) override {}
     } view(hidden);
-    SetupWindowView::Install(TestSession(), &view);
+    MidiSetup::Of(TestSession()).Window = &view;
     MIDI_IO::Of(TestSession()).WelclAction();
     EXPECT_EQ(hidden, 1);
     EXPECT_NE(MIDI_IO::Existing(TestSession()), nullptr);

@@ -1,7 +1,8 @@
 #include "support/MidiTestSupport.h"
 #include "support/TestSession.h"
 #include "midi/TrafficLogView.h"
-#include "midi/SetupWindowView.h"
+#include "midi/view/SetupWindowScreen.h"
+#include <optional>
 #include "model/EditSession.h"
 #include "model/StartValues.h"
 #include "midi/view/ChannelSelectorView.h"
@@ -39,13 +40,12 @@ protected:
         keys = rig.hub->AddSource("Keys Out");
         TestSession().SetModel(std::make_shared<RerezA4Model>());
         rig.Start();
-        MIDI_IOWindow::Install(TestSession());
+        screen.emplace(TestSession());
     }
     void TearDown() override
     {
         MIDI_IO::Destroy(TestSession());
-        MIDI_IO::Uninstall();
-        SetupWindowView::Install(TestSession(), nullptr);
+        screen.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -53,6 +53,8 @@ protected:
 
     LoopbackRig rig;
     std::shared_ptr<platform::LoopbackSource> keys;
+    // The window as the start-up makes it.
+    std::optional<SetupWindowScreen> screen;
 };
 
 TEST_F(MidiIoWindowTest, ShowOpensTheFixedWindowInThePortsView)
@@ -200,6 +202,27 @@ TEST(TrafficLogWindowTest, FirstLoggedLineShowsTheWindowCopyAndClearWork)
     EXPECT_EQ(TestLink().ExistingTrafficLog(), nullptr);
     TestLink().LogTraffic(false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The window goes with the screen that made it; the setup state lives on with its session but
+// draws nowhere, and the session has no window to show nor answers to give.
+TEST_F(MidiIoWindowTest, TheWindowGoesWithItsScreenAndTheStateDrawsNowhereAfter)
+{
+    MidiSetup::ShowMidiSetup(TestSession());
+    QPointer<MIDI_IOWindow> w = MIDI_IOWindow::Current();
+    ASSERT_TRUE(w);
+    screen.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    ASSERT_NE(MIDI_IO::Existing(TestSession()), nullptr);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).Window, nullptr);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).Answers, nullptr);
+    MidiSetup::ShowMidiSetup(TestSession());
+    EXPECT_EQ(MIDI_IOWindow::Current(), nullptr);
+    // A close and the state's end reach no window.
+    MIDI_IO::Existing(TestSession())->RequestClose(true);
+    EXPECT_EQ(MIDI_IO::Existing(TestSession()), nullptr);
+    EXPECT_EQ(MIDI_IOWindow::Current(), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+
+class App;
+class LibraryPanel_BankOps;
+class WritePhantomStore;
+namespace Program_Hooks {
+class LibrarySink;
+class PhantomSink;
+}
+namespace RenameRules {
+class Targets;
+}
+namespace SeqShared {
+class TemplateTargets;
+}
+
+// The librarian side of the editor, made for one editing state: what the rename dialog renames,
+// the librarian panel's bank operations, the write dialog's Phantom page, the library and the
+// Phantom banks as destinations of a received edit buffer, and the template list's files. The
+// windows that use them are handed them when they are made.
+class LibrarianWiring {
+public:
+    explicit LibrarianWiring(App& app);
+    ~LibrarianWiring();
+    LibrarianWiring(const LibrarianWiring&) = delete;
+    LibrarianWiring& operator=(const LibrarianWiring&) = delete;
+
+    RenameRules::Targets& Rename() { return *rename_; }
+    LibraryPanel_BankOps& LibraryPanelOps() { return *libraryPanel_; }
+    WritePhantomStore& PhantomWrite() { return *phantomWrite_; }
+
+private:
+    std::unique_ptr<RenameRules::Targets> rename_;
+    std::unique_ptr<LibraryPanel_BankOps> libraryPanel_;
+    std::unique_ptr<WritePhantomStore> phantomWrite_;
+    std::unique_ptr<SeqShared::TemplateTargets> templateFiles_;
+    std::unique_ptr<Program_Hooks::PhantomSink> phantomSink_;
+    std::unique_ptr<Program_Hooks::LibrarySink> librarySink_;
+};
