@@ -14,6 +14,7 @@
 #include "app/view/Wire_Snapshots.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/TrackPopupWindow.h"
+#include "midi/view/KeyStateFilter.h"
 #include "midi/view/MIDI_IOWindow.h"
 #include "model/EditSession.h"
 #include "model/EditorViews.h"
@@ -82,7 +83,7 @@ EditorWiring::EditorWiring(App& app)
     commands_ = std::make_unique<EditorCommandsWiring>(app);
     views_ = WireWindows(session, sequencer_);
     WireSequencer(session);
-    Wire_Piano::WirePiano(session);
+    keys_ = Wire_Piano::WirePiano(session);
     WireSmallDialogs(app);
     WireSnapshots(app);
     banks_ = std::make_unique<BankWiring>(app);

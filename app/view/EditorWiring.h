@@ -7,6 +7,7 @@ class App;
 class BankWiring;
 class EditorCommandsWiring;
 class EditorViews;
+class KeyStateFilter;
 
 // The composition root of the windows' side: made for the application's current editing state,
 // it makes, in order, what each part is handed and connects the editor. Each area's objects are
@@ -22,4 +23,5 @@ private:
     std::unique_ptr<EditorViews> views_;
     std::unique_ptr<EditorCommandsWiring> commands_;
     std::unique_ptr<BankWiring> banks_;
+    std::unique_ptr<KeyStateFilter> keys_;
 };
