@@ -83,12 +83,15 @@ bool ZorApplication::notify(QObject* receiver, QEvent* event)
 }
 
 namespace AppView {
-void InstallHooks(App& app)
+EditorWiring& InstallHooks(App& app)
 {
     // What was made for an earlier state goes before anything is made for this one.
     app.KeepWiring(nullptr);
-    app.KeepWiring(std::make_unique<EditorWiring>(app));
+    auto wiring = std::make_unique<EditorWiring>(app);
+    EditorWiring& made = *wiring;
+    app.KeepWiring(std::move(wiring));
     WiringCheck::Verify(app);
+    return made;
 }
 
 namespace {
@@ -125,7 +128,7 @@ void WaitUntilShown(QWidget* window)
 QWidget* Start(App& app)
 {
     AppLook::Apply();
-    InstallHooks(app);
+    EditorWiring& wiring = InstallHooks(app);
     // The first window goes up before the rest of the start-up: the settings and data files,
     // the factory banks, the pictures of later windows and the MIDI ports come after it. The
     // instrument sees the same order: the first request goes out only when the main window
@@ -134,7 +137,7 @@ QWidget* Start(App& app)
         return nullptr;
     // Messages of the start-up wait for the main window, which the first window opens later.
     StartupMessages::Hold();
-    QWidget* first = FirstWindow(app);
+    QWidget* first = FirstWindow(app, wiring);
     first->setAttribute(Qt::WA_DeleteOnClose);
     first->show();
     WaitUntilShown(first);

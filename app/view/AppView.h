@@ -6,6 +6,7 @@
 #include <functional>
 
 class App;
+class EditorWiring;
 
 // The application on the widget side: an event handler's error goes to OnUnhandledException
 // (the start-up points it at App::EventUnhandledException) and the run goes on.
@@ -18,7 +19,8 @@ public:
 
 namespace AppView {
 // The composition root: connects every hook of the editor to the application given.
-void InstallHooks(App& app);
+// The wiring made, which the application keeps.
+EditorWiring& InstallHooks(App& app);
 // The whole start-up, in its fixed order, ending with the first window shown; returns it.
 // Null when another editor runs on the same files (the user has been told; nothing is written).
 QWidget* Start(App& app);

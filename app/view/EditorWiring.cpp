@@ -20,6 +20,7 @@
 #include "model/EditorViews.h"
 #include "model/Program_Hooks.h"
 #include "sequencer/SeqPanel.h"
+#include "ui/view/Menus.h"
 #include "ui/view/OSUpdateDialog.h"
 #include <QApplication>
 #include <QMessageBox>
@@ -92,3 +93,14 @@ EditorWiring::EditorWiring(App& app)
 }
 
 EditorWiring::~EditorWiring() = default;
+
+void EditorWiring::MakeMenus()
+{
+    if (menus_)
+        return;
+    menus_ = std::make_unique<Menus>();
+    menus_->setWindowTitle(QString());
+    // Gone before the toolkit is: the wiring itself outlives it.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QObject::connect(app, &QCoreApplication::aboutToQuit, menus_.get(), [this] { menus_.reset(); });
+}

@@ -8,6 +8,7 @@ class BankWiring;
 class EditorCommandsWiring;
 class EditorViews;
 class KeyStateFilter;
+class Menus;
 
 // The composition root of the windows' side: made for the application's current editing state,
 // it makes, in order, what each part is handed and connects the editor. Each area's objects are
@@ -17,6 +18,10 @@ public:
     explicit EditorWiring(App& app);
     ~EditorWiring() override;
 
+    // The hidden menus window the splash makes on its way, once; it is kept until the
+    // application quits.
+    void MakeMenus();
+
 private:
     // The editor window's side: the sequencer panel of its windows, the views the engine reaches.
     SeqPanelSlots sequencer_;
@@ -24,4 +29,5 @@ private:
     std::unique_ptr<EditorCommandsWiring> commands_;
     std::unique_ptr<BankWiring> banks_;
     std::unique_ptr<KeyStateFilter> keys_;
+    std::unique_ptr<Menus> menus_;
 };

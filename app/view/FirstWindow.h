@@ -1,10 +1,11 @@
 #pragma once
 
 class App;
+class EditorWiring;
 class QWidget;
 
 namespace AppView {
-// Makes the first window of the run: the splash window, which later opens the main editor
-// window of the application's session then.
-QWidget* FirstWindow(App& app);
+// Makes the first window of the run: the splash window, which has the wiring make its hidden
+// menus window on its way and later opens the main editor window of the application's session.
+QWidget* FirstWindow(App& app, EditorWiring& wiring);
 }

@@ -10,8 +10,9 @@ class QTimer;
 class SplashWindow : public QWidget {
     Q_OBJECT
 public:
-    // showEditor shows the main editor window when the splash is done.
-    explicit SplashWindow(std::function<void()> showEditor);
+    // makeMenus makes the hidden menus window on the second tick; showEditor shows the main
+    // editor window when the splash is done.
+    SplashWindow(std::function<void()> makeMenus, std::function<void()> showEditor);
     ~SplashWindow() override;
 
     // The splash that is up now (null when none).
@@ -32,6 +33,7 @@ private:
     SplashTicks ticks_;
     bool startUpDone_ = false;
     bool editorDue_ = false;
+    std::function<void()> makeMenus_;
     std::function<void()> showEditor_;
     void OpenEditor();
 };

@@ -1061,7 +1061,6 @@ protected:
             picker->hide();
         delete splash.data();
         delete editor();
-        delete Menus::Existing();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         TestDialogs().answer = nullptr;
         shippedMessage = nullptr;
@@ -1232,7 +1231,7 @@ TEST_F(ShippedEditorWindows, MenuValuesOnThePanelsStandWholeClearOfTheirArrows)
 // The splash as the start-up makes its first window.
 TEST_F(ShippedEditorWindows, SplashTextsFit)
 {
-    const WindowCase c{"splash", [] { return AppView::FirstWindow(TestApp()); }};
+    const WindowCase c{"splash", [] { return AppView::FirstWindow(TestApp(), AppView::InstallHooks(TestApp())); }};
     std::unique_ptr<QWidget> intro(c.open());
     intro->show();
     Measure(c, intro.get());
@@ -1242,7 +1241,7 @@ TEST_F(ShippedEditorWindows, SplashTextsFit)
 // at the picture's right.
 TEST_F(ShippedEditorWindows, TextsOverTheSplashPictureEndBeforeItsWoodenStrip)
 {
-    std::unique_ptr<QWidget> intro(AppView::FirstWindow(TestApp()));
+    std::unique_ptr<QWidget> intro(AppView::FirstWindow(TestApp(), AppView::InstallHooks(TestApp())));
     intro->show();
     Menu("AppleAbout");
     Settle();
