@@ -3,8 +3,9 @@
 #include <memory>
 #include <string>
 
-// The one row drag that all program grids share: a row dragged out of any grid may be
-// dropped on any other, and one mouse means one drag at a time.
+// The row drag that the program grids made with one State share: a row dragged out of any of
+// them may be dropped on any other, and one mouse means one drag at a time. Their owner (the
+// window that holds them) keeps the State.
 namespace GridDrag {
 
 // Text of a program row dragged out of a grid.
@@ -29,9 +30,6 @@ struct State {
     // The drag item of the row drag under way; empty once a grid has taken its drop.
     std::shared_ptr<DragItem> DPR;
 };
-extern State state;
-inline bool& dragprg_OBJ = state.dragprg_OBJ;
-inline std::shared_ptr<DragItem>& DPR = state.DPR;
 
 // The bank memory's program exchange that the grids of one set over the banks share; the
 // set's owner makes its grids with it. A grid gives the first program at a style-0 click or

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-ProgramGrid::ProgramGrid(DoubleClicks& clicks) : clicks_(&clicks) {}
+ProgramGrid::ProgramGrid(DoubleClicks& clicks, GridDrag::State& drag) : clicks_(&clicks), drag_(&drag) {}
 
-ProgramGrid::ProgramGrid(DoubleClicks& clicks, int64_t index, GridDrag::Exchange& exchange)
-    : Index(index), clicks_(&clicks), exchange_(&exchange)
+ProgramGrid::ProgramGrid(DoubleClicks& clicks, GridDrag::State& drag, int64_t index, GridDrag::Exchange& exchange)
+    : Index(index), clicks_(&clicks), drag_(&drag), exchange_(&exchange)
 {
 }
 
@@ -295,7 +295,7 @@ bool ProgramGrid::EventMouseDown(int64_t x, int64_t y, bool contextual, bool dra
 {
     drag_On = false;
     drag_OBJ = false;
-    GridDrag::dragprg_OBJ = false;
+    drag_->dragprg_OBJ = false;
     if (clicks_->IsDoubleClick(x, y)) {
         if (mouse_DoubleClick)
             mouse_DoubleClick();
@@ -340,7 +340,7 @@ void ProgramGrid::EventMouseDrag(int64_t x, int64_t y)
         const float p = offset / ThumbStep();
         SetPosition(Trunc(double(p)));
     } else if (drag_OBJ) {
-        GridDrag::dragprg_OBJ = true;
+        drag_->dragprg_OBJ = true;
         BankDragStart(x, y, Index, Row);
         drag_OBJ = false;
     }
@@ -348,7 +348,7 @@ void ProgramGrid::EventMouseDrag(int64_t x, int64_t y)
 
 void ProgramGrid::EventMouseUp(int64_t, int64_t)
 {
-    if (Style == 0 && !GridDrag::dragprg_OBJ && exchange_)
+    if (Style == 0 && !drag_->dragprg_OBJ && exchange_)
         exchange_->SetSourceA(Index, Row);
 }
 
@@ -467,7 +467,7 @@ void ProgramGrid::BankDragStart(int64_t x, int64_t y, int64_t bank, int64_t row)
 {
     if (exchange_)
         exchange_->SetSourceA(bank, row);
-    GridDrag::DPR.reset();
+    drag_->DPR.reset();
     auto item = std::make_shared<GridDrag::DragItem>();
     item->Text = GridDrag::DragText;
     item->Left = x;
@@ -476,7 +476,7 @@ void ProgramGrid::BankDragStart(int64_t x, int64_t y, int64_t bank, int64_t row)
     item->Height = RowHeight;
     item->Row = Row;
     item->Set = exchange_;
-    GridDrag::DPR = item;
+    drag_->DPR = item;
     if (StartDrag)
         StartDrag(*item);
 }
@@ -496,9 +496,9 @@ void ProgramGrid::EventDropObject(const std::string& text)
 
 void ProgramGrid::BankDragEnd()
 {
-    if (!GridDrag::DPR)
+    if (!drag_->DPR)
         return;
-    if (exchange_ && GridDrag::DPR->Set == exchange_)
+    if (exchange_ && drag_->DPR->Set == exchange_)
         exchange_->Execute();
-    GridDrag::DPR.reset();
+    drag_->DPR.reset();
 }

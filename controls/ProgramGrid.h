@@ -26,9 +26,10 @@
 class ProgramGrid {
 public:
     // A grid alone (Index -1): its row drags exchange nothing.
-    explicit ProgramGrid(DoubleClicks& clicks);
+    // drag: the row drag it shares with the grids its row drags may reach.
+    ProgramGrid(DoubleClicks& clicks, GridDrag::State& drag);
     // Grid `index` (its bank) of a set over the banks, sharing the set's exchange.
-    ProgramGrid(DoubleClicks& clicks, int64_t index, GridDrag::Exchange& exchange);
+    ProgramGrid(DoubleClicks& clicks, GridDrag::State& drag, int64_t index, GridDrag::Exchange& exchange);
 
     // ---- Model (every size in pixels, every colour 0xRRGGBB) ----
     int64_t Rows = 0;          // number of rows
@@ -167,6 +168,7 @@ public:
 
 private:
     DoubleClicks* clicks_;
+    GridDrag::State* drag_;
     // The set's exchange; null for a grid alone.
     GridDrag::Exchange* exchange_ = nullptr;
 

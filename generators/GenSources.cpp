@@ -61,12 +61,13 @@ std::optional<SourceRows> PopulateCatMenu(GeneratorServices& links)
 
 std::optional<SourceRows> PopulateFromKids(GeneratorServices& links)
 {
-    if (!MW_Kid[0])
+    const auto& kids = links.Results().MW_Kid;
+    if (!kids[0])
         return std::nullopt;
     for (int64_t j = 0; j < 128; ++j) {
         auto copy = std::make_shared<Program>();
-        if (MW_Kid[size_t(j)])
-            copy->CopyFrom(*MW_Kid[size_t(j)]);
+        if (kids[size_t(j)])
+            copy->CopyFrom(*kids[size_t(j)]);
         links.SetBankProgram(KidsBank, j, copy);
     }
     return PopulateBank(KidsBank);

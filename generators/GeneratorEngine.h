@@ -29,8 +29,8 @@ inline constexpr int64_t Random = 3;
 // create, then Constructor().
 // Owners: each exclude-parameter filter panel (genetics: channel 77, morpher: 88) and each
 // XY pad's preset list, which uses only the entry list and PadPop. The genetics panel calls
-// GenerateP8 and reads GeneratorResults::MW_Kid; the morpher sets MOM_P12 and DAD_P12,
-// calls MorphFunction and reads GeneratorResults::Morphers; the generator window calls
+// GenerateP8 and reads the results' MW_Kid; the morpher sets MOM_P12 and DAD_P12,
+// calls MorphFunction and reads the results' Morphers; the generator window calls
 // FileLoadInstance once (then sets Pref_Loaded) and FileSaveInstance on each switch.
 //
 // Entries are referred to by number (their position in the list) everywhere outside the
@@ -80,7 +80,7 @@ public:
     // chosen entry number, -1 for "NONE", NoChoice when dismissed.
     virtual int64_t PadPop(int64_t x, int64_t y);
     virtual void InitGenerator();
-    // Fills GeneratorResults::Morphers[0..100] from MOM_P12 to DAD_P12.
+    // Fills the results' Morphers[0..100] from MOM_P12 to DAD_P12.
     virtual void MorphFunction();
     // Sets the graph's rectangle and the group colours (the view makes the buffer).
     virtual void TqInitializeMe(int64_t left, int64_t top, int64_t width, int64_t height);
@@ -103,7 +103,7 @@ public:
     virtual void InitGeneratorKb();
     virtual void InitGeneratorX4();
     // Breeds 128 children of the bank-memory slots (bank1, program1) and (bank2, program2)
-    // into GeneratorResults::MW_Kid by a GeneratorFunctionCode.
+    // into the results' MW_Kid by a GeneratorFunctionCode.
     virtual void GenerateP8(int64_t function, int64_t bank1, int64_t program1, int64_t bank2, int64_t program2);
 
     // The entry menu as plain data (the root of what PadPop shows).

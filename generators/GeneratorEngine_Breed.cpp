@@ -81,7 +81,7 @@ void GeneratorEngine::GenerateP8(int64_t function, int64_t bank1, int64_t progra
         }
         kids[size_t(i)] = NewProgram(w);
     }
-    GeneratorResults::MW_Kid = kids;
+    links_.Results().MW_Kid = kids;
 }
 
 void GeneratorEngine::MorphFunction()
@@ -103,7 +103,7 @@ void GeneratorEngine::MorphFunction()
             const double v = d * f + double(a[E]);
             w[E] = ClampToRange(int64_t(std::trunc(v)), links_.Limits(e));
         }
-        GeneratorResults::Morphers[size_t(i)] = NewProgram(w);
+        links_.Results().Morphers[size_t(i)] = NewProgram(w);
     }
 }
 
@@ -115,7 +115,7 @@ void GeneratorEngine::TqCollectGraph(int64_t step)
     tq_Par_G.clear();
     Row a{}, b{}, r{};
     if (step < 0 || step > 100 || !Snapshot(MOM_P12, a) || !Snapshot(DAD_P12, b)
-        || !Snapshot(GeneratorResults::Morphers[size_t(step)], r)) {
+        || !Snapshot(links_.Results().Morphers[size_t(step)], r)) {
         TqSetParams(); // nothing to show
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Bytes.h"
+#include "model/GeneratorResults.h"
 #include "model/ValueCaptions.h"
 #include <cstdint>
 #include <memory>
@@ -25,6 +26,8 @@ public:
 
     // Model byte of the served instrument.
     virtual int ModelByte() = 0;
+    // Where the breeding runs, the morphs and the Top Offspring list leave their programs.
+    virtual GeneratorResults::State& Results() = 0;
     // Range and group of parameter byte 0..199; 0..255, group 0 for any other byte.
     virtual ParamLimits Limits(int64_t byte) = 0;
     // The program in a slot of the bank memory (bank 0..8, program 0..127), or null.

@@ -38,13 +38,13 @@ bool GeneticsCore::Generate(int64_t function, std::optional<Slot> mother, std::o
     return true;
 }
 
-std::vector<std::pair<std::string, std::string>> GeneticsCore::KidsRows()
+std::vector<std::pair<std::string, std::string>> GeneticsCore::KidsRows() const
 {
     std::vector<std::pair<std::string, std::string>> rows;
     for (int64_t i = 0; i < 128; ++i) {
         char num[16];
         std::snprintf(num, sizeof num, "%02d", int(i + 1));
-        const auto& kid = GeneratorResults::MW_Kid[size_t(i)];
+        const auto& kid = links_.Results().MW_Kid[size_t(i)];
         rows.emplace_back(num, Whole(kid) ? kid->Name() : std::string());
     }
     return rows;
@@ -75,7 +75,7 @@ bool GeneticsCore::KidsChange(int selected, int count, const std::string& column
     kdrow = std::atoi(column0.substr(0, 3).c_str()) - 1;
     if (kdrow < 0 || kdrow > 127)
         return false;
-    const auto& kid = GeneratorResults::MW_Kid[size_t(kdrow)];
+    const auto& kid = links_.Results().MW_Kid[size_t(kdrow)];
     if (!Whole(kid) || !AutoA)
         return false;
     return Audition(*kid);
@@ -90,9 +90,9 @@ bool GeneticsCore::TopListChange(int selected, int count)
     if (selected < 0 || count <= 0)
         return false;
     torow = selected;
-    if (torow >= GeneratorResults::TopKidsCount)
+    if (torow >= links_.Results().TopKidsCount)
         return false;
-    const auto& entry = GeneratorResults::TopKids[size_t(torow)];
+    const auto& entry = links_.Results().TopKids[size_t(torow)];
     if (!Whole(entry) || !AutoA)
         return false;
     return Audition(*entry);
@@ -104,12 +104,13 @@ bool GeneticsCore::AddToTopOf(const Program& program)
     probe.Data = program.Data;
     if (!probe.OK())
         return false;
-    if (GeneratorResults::TopKidsCount > GeneratorResults::TopKidsBound)
+    GeneratorResults::State& results = links_.Results();
+    if (results.TopKidsCount > GeneratorResults::TopKidsBound)
         return false;
     auto copy = std::make_shared<Program>();
     copy->CopyFrom(program);
-    GeneratorResults::TopKids[size_t(GeneratorResults::TopKidsCount)] = copy;
-    ++GeneratorResults::TopKidsCount;
+    results.TopKids[size_t(results.TopKidsCount)] = copy;
+    ++results.TopKidsCount;
     return true;
 }
 
@@ -117,10 +118,10 @@ bool GeneticsCore::AButtonAction()
 {
     if (kdrow < 0 || kdrow > 127)
         return false;
-    const auto& kid = GeneratorResults::MW_Kid[size_t(kdrow)];
+    const auto& kid = links_.Results().MW_Kid[size_t(kdrow)];
     if (!Whole(kid))
         return false;
     return AddToTopOf(*kid);
 }
 
-void GeneticsCore::ButCtChanged() { GeneratorResults::TopKidsCount = 0; }
+void GeneticsCore::ButCtChanged() { links_.Results().TopKidsCount = 0; }

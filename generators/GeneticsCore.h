@@ -37,7 +37,7 @@ public:
     // false; otherwise breeds 128 children into MW_Kid and answers true. Sends nothing.
     bool Generate(int64_t function, std::optional<Slot> mother, std::optional<Slot> father);
     // The rows of the kids list after a run: "01".."128" and each child's name.
-    static std::vector<std::pair<std::string, std::string>> KidsRows();
+    std::vector<std::pair<std::string, std::string>> KidsRows() const;
     // Column 0 of Top Offspring row i: "001", ..., "999", "1000".
     static std::string TopNumber(int64_t index);
 

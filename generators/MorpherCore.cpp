@@ -37,7 +37,7 @@ bool MorpherCore::QSvChange(int64_t value)
     if (value < 0 || value > 100)
         return false;
     SlidTag = value;
-    const auto& step = GeneratorResults::Morphers[size_t(value)];
+    const auto& step = links_.Results().Morphers[size_t(value)];
     if (!Whole(step))
         return false;
     links_.SendEditProgram(*step);

@@ -29,7 +29,7 @@ public:
     GeneratorEngine* Engine = nullptr;
 
     // Copies the programs at a and b into the engine as new parents, computes the steps
-    // into GeneratorResults::Morphers and forces the next send (SlidTag -1). False, with
+    // into the results' Morphers and forces the next send (SlidTag -1). False, with
     // nothing changed, when either slot holds no whole program or there is no engine.
     bool Morph(Slot a, Slot b);
     // Sends step `value` (0..100) unless it is the step last sent. True when sent.

@@ -1,24 +1,20 @@
 #include "midi/Keyboard.h"
+#include "model/EditSession.h"
 #include <Qt>
-#include <array>
 
-namespace Keyboard {
+Keyboard& Keyboard::Of(EditSession& session) { return session.Part<Keyboard>(); }
 
-namespace {
-std::array<bool, KeyCodeBound + 1> down{};
-}
+bool Keyboard::AsyncKeyDown(int code) const { return code >= 0 && code <= KeyCodeBound && down_[size_t(code)]; }
 
-bool AsyncKeyDown(int code) { return code >= 0 && code <= KeyCodeBound && down[size_t(code)]; }
-
-void SetKeyDown(int code, bool isDown)
+void Keyboard::SetKeyDown(int code, bool isDown)
 {
     if (code >= 0 && code <= KeyCodeBound)
-        down[size_t(code)] = isDown;
+        down_[size_t(code)] = isDown;
 }
 
-void ReleaseAll() { down.fill(false); }
+void Keyboard::ReleaseAll() { down_.fill(false); }
 
-int KeyCodeOfQtKey(int qtKey)
+int Keyboard::KeyCodeOfQtKey(int qtKey)
 {
     // The codes of the keys' places on a US keyboard.
     switch (qtKey) {
@@ -104,5 +100,3 @@ int KeyCodeOfQtKey(int qtKey)
     default: return -1;
     }
 }
-
-} // namespace Keyboard

@@ -1,16 +1,23 @@
 #pragma once
+#include <array>
 
-// State of every computer key, kept by an application-wide event filter
+class EditSession;
+
+// State of every computer key, kept by the key filter the wiring installs on the application
 // (midi/view/KeyStateFilter), keyed by the virtual key codes the note keys use
 // (0..127; Z = 6, S = 1, X = 7, ...).
-namespace Keyboard {
-inline constexpr int KeyCodeBound = 127;
+class Keyboard {
+public:
+    static constexpr int KeyCodeBound = 127;
+    // The session's: its release scan reads what the filter made for it notes.
+    static Keyboard& Of(EditSession& session);
+    bool AsyncKeyDown(int code) const;
+    void SetKeyDown(int code, bool down);
+    // Every key counts as released (the application lost the focus).
+    void ReleaseAll();
+    // Virtual key code of a Qt key (Qt::Key value), -1 when it has none.
+    static int KeyCodeOfQtKey(int qtKey);
 
-bool AsyncKeyDown(int code);
-void SetKeyDown(int code, bool down);
-// Every key counts as released (the application lost the focus).
-void ReleaseAll();
-
-// Virtual key code of a Qt key (Qt::Key value), -1 when it has none.
-int KeyCodeOfQtKey(int qtKey);
-}
+private:
+    std::array<bool, KeyCodeBound + 1> down_{};
+};

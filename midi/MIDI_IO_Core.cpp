@@ -42,7 +42,7 @@ void TimerNoteAction(EditSession& session)
 {
     bool anyKey = false;
     for (int k = 0; k <= Keyboard::KeyCodeBound; ++k) {
-        if (Keyboard::AsyncKeyDown(k))
+        if (Keyboard::Of(session).AsyncKeyDown(k))
             anyKey = true;
         else if (InstrumentLink* link = InstrumentLink::Of(session))
             link->Input().NoteKeyUp(session, k);

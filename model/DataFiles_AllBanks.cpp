@@ -16,7 +16,7 @@
 namespace DataFiles {
 
 namespace {
-void GiveTurn() { EventTurn::Give(); }
+void GiveTurn(EditSession& session) { EventTurn::Of(session).Give(); }
 
 // The file's bytes are looked at where they are: a section is a view into them, never a copy.
 using View = std::span<const uint8_t>;
@@ -147,7 +147,7 @@ int FillBank(EditSession& session, int bank, View data, size_t offset, const Vie
             }
         }
         fill.Done();
-        GiveTurn();
+        GiveTurn(session);
     }
     return fromData;
 }
@@ -224,7 +224,7 @@ void FillThree(EditSession& session, View three)
 {
     for (int b = 0; b < 3; ++b) {
         FillBank(session, b, three, size_t(b) * BankBytes, nullptr, 0);
-        GiveTurn();
+        GiveTurn(session);
     }
 }
 }
@@ -246,7 +246,7 @@ bool PreLoadApp(EditSession& session, ByteSpan state, int* kept)
     for (int b = x4 ? 8 : 3; b <= 7; ++b) {
         for (int p = 0; p <= ProgramBound; ++p)
             session.SetSlot(b, p, std::make_shared<Program>());
-        GiveTurn();
+        GiveTurn(session);
     }
     const Bytes& fac = session.Instrument().FactoryBanks();
     const auto [facThree, facX4] = Sections(view(fac), true);
@@ -263,7 +263,7 @@ bool PreLoadApp(EditSession& session, ByteSpan state, int* kept)
             fromFile += FillBank(session, b, three, size_t(b) * BankBytes, &facThree, size_t(b) * BankBytes);
         else
             FillBank(session, b, facThree, size_t(b) * BankBytes, nullptr, 0);
-        GiveTurn();
+        GiveTurn(session);
     }
     const bool whole = three.size() == size_t(ThreeBankBytes) && (!x4 || four.size() == size_t(BankBytes));
     if (x4) {

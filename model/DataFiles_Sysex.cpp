@@ -18,7 +18,7 @@ void showMessage(const std::string& text)
     Program_Hooks::User().ShowMessage(text);
 }
 
-void GiveTurn() { EventTurn::Give(); }
+void GiveTurn(EditSession& session) { EventTurn::Of(session).Give(); }
 
 Bytes UnpackAt(const Bytes& message, size_t offset)
 {
@@ -72,7 +72,7 @@ Bytes SaveProgramBank(EditSession& session, int bank)
             break;
         }
         total += prg->Data->size();
-        GiveTurn();
+        GiveTurn(session);
     }
     if (total != size_t(BankBytes)) {
         showMessage("Program Bank not complete!");
@@ -85,7 +85,7 @@ Bytes SaveProgramBank(EditSession& session, int bank)
     out.reserve(128 * 300);
     for (const Bytes& dump : dumps) {
         out.insert(out.end(), dump.begin(), dump.end());
-        GiveTurn();
+        GiveTurn(session);
     }
     return out;
 }
@@ -111,7 +111,7 @@ void LoadProgramBank(EditSession& session, const Bytes& data, int bank)
                 session.SlotEdited(bank, i);
             }
         }
-        GiveTurn();
+        GiveTurn(session);
     }
 }
 

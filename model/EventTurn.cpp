@@ -1,16 +1,15 @@
 #include "model/EventTurn.h"
+#include "model/EditSession.h"
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
-namespace EventTurn {
-void Give()
+EventTurn& EventTurn::Of(EditSession& session) { return session.Part<EventTurn>(); }
+
+void EventTurn::Give()
 {
-    static QElapsedTimer last;
     if (!QCoreApplication::instance())
         return;
-    if (last.isValid() && last.elapsed() < 16)
+    if (last_.isValid() && last_.elapsed() < 16)
         return;
     QCoreApplication::processEvents();
-    last.start();
-}
+    last_.start();
 }

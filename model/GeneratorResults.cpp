@@ -1,12 +1,11 @@
 #include "model/GeneratorResults.h"
-#include "base/ModuleState.h"
+#include "model/EditSession.h"
 #include "model/Program.h"
 
 #include <cstdio>
 
 namespace GeneratorResults {
-State genState;
-static const ModuleState::Registrar reg("GeneratorResults", [] { genState = State{}; });
+State& Of(EditSession& session) { return session.Part<State>(); }
 
 std::string FormatPrg(int bank, int program)
 {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class EditSession;
 class Program;
 
 // The slot numbering and the generator results.
@@ -25,9 +26,6 @@ struct State {
     std::vector<std::shared_ptr<Program>> TopKids = std::vector<std::shared_ptr<Program>>(TopKidsBound + 1);
     int64_t TopKidsCount = 0;
 };
-extern State genState;
-inline std::array<std::shared_ptr<Program>, 128>& MW_Kid = genState.MW_Kid;
-inline std::array<std::shared_ptr<Program>, 128>& Morphers = genState.Morphers;
-inline std::vector<std::shared_ptr<Program>>& TopKids = genState.TopKids;
-inline int64_t& TopKidsCount = genState.TopKidsCount;
+// The session's: the generator windows and the lists that take their programs read the same.
+State& Of(EditSession& session);
 }

@@ -137,7 +137,7 @@ QWidget* Start(App& app)
         return nullptr;
     // Messages of the start-up wait for the main window, which the first window opens later.
     StartupMessages::Hold();
-    QWidget* first = FirstWindow(app, wiring.Art());
+    QWidget* first = FirstWindow(app, wiring);
     first->setAttribute(Qt::WA_DeleteOnClose);
     first->show();
     WaitUntilShown(first);

@@ -18,8 +18,8 @@ public:
 };
 
 namespace AppView {
-// The composition root: connects every hook of the editor to the application given; the
-// application keeps what it made.
+// The composition root: connects every hook of the editor to the application given.
+// The wiring made, which the application keeps.
 EditorWiring& InstallHooks(App& app);
 // The whole start-up, in its fixed order, ending with the first window shown; returns it.
 // Null when another editor runs on the same files (the user has been told; nothing is written).

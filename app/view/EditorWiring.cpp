@@ -12,11 +12,13 @@
 #include "app/view/Wire_SmallDialogs.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/TrackPopupWindow.h"
+#include "midi/view/KeyStateFilter.h"
 #include "midi/view/SetupWindowScreen.h"
 #include "model/EditSession.h"
 #include "model/EditorViews.h"
 #include "model/Program_Hooks.h"
 #include "sequencer/SeqPanel.h"
+#include "ui/view/Menus.h"
 #include "ui/view/OSUpdateDialog.h"
 #include "ui/view/SplashArt.h"
 #include <QApplication>
@@ -77,8 +79,19 @@ EditorWiring::EditorWiring(App& app)
     commands_ = std::make_unique<EditorCommandsWiring>(app, librarian_->Rename(), *art_);
     views_ = WireWindows(session, sequencer_);
     WireSequencer(session);
-    Wire_Piano::WirePiano(session);
+    keys_ = Wire_Piano::WirePiano(session);
     banks_ = std::make_unique<BankWiring>(app, *librarian_);
 }
 
 EditorWiring::~EditorWiring() = default;
+
+void EditorWiring::MakeMenus()
+{
+    if (menus_)
+        return;
+    menus_ = std::make_unique<Menus>();
+    menus_->setWindowTitle(QString());
+    // Gone before the toolkit is: the wiring itself outlives it.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QObject::connect(app, &QCoreApplication::aboutToQuit, menus_.get(), [this] { menus_.reset(); });
+}

@@ -12,6 +12,8 @@ class SetupWindowScreen;
 namespace SplashArt {
 class Source;
 }
+class KeyStateFilter;
+class Menus;
 
 // The composition root of the windows' side: made for the application's current editing state,
 // it makes, in order, what each part is handed and connects the editor. Each area's objects are
@@ -23,6 +25,9 @@ public:
 
     // What the splash and the About window draw.
     SplashArt::Source& Art() { return *art_; }
+    // The hidden menus window the splash makes on its way, once; it is kept until the
+    // application quits.
+    void MakeMenus();
 
 private:
     std::unique_ptr<SplashArt::Source> art_;
@@ -36,4 +41,6 @@ private:
     std::unique_ptr<EditorViews> views_;
     std::unique_ptr<EditorCommandsWiring> commands_;
     std::unique_ptr<BankWiring> banks_;
+    std::unique_ptr<KeyStateFilter> keys_;
+    std::unique_ptr<Menus> menus_;
 };

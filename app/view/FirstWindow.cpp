@@ -1,14 +1,15 @@
 #include "app/view/FirstWindow.h"
 #include "app/App.h"
+#include "app/view/EditorWiring.h"
 #include "app/view/SeqPanelSlots.h"
 #include "app/view/StartupMessages.h"
 #include "edit/view/EditorWindow.h"
 #include "ui/view/SplashWindow.h"
 
 namespace AppView {
-QWidget* FirstWindow(App& app, SplashArt::Source& art)
+QWidget* FirstWindow(App& app, EditorWiring& wiring)
 {
-    return new SplashWindow(art, [&app] {
+    return new SplashWindow(wiring.Art(), [&wiring] { wiring.MakeMenus(); }, [&app] {
         EditorWindow* editor = EditorWindow::Instance(app.Session(), SeqPanelSlots());
         editor->ShowAndActivate();
         StartupMessages::ShowOver(editor);

@@ -1,13 +1,15 @@
 #pragma once
 
 class App;
+class EditorWiring;
 class QWidget;
 namespace SplashArt {
 class Source;
 }
 
 namespace AppView {
-// Makes the first window of the run: the splash window drawing art, which later opens the main
-// editor window of the application's session then.
-QWidget* FirstWindow(App& app, SplashArt::Source& art);
+// Makes the first window of the run: the splash window drawing the wiring's art, which has the
+// wiring make its hidden menus window on its way and later opens the main editor window of the
+// application's session.
+QWidget* FirstWindow(App& app, EditorWiring& wiring);
 }

@@ -333,8 +333,9 @@ public:
     {
         if (!Lib(session))
             return;
-        for (int64_t i = 0; i < GeneratorResults::TopKidsCount && i <= GeneratorResults::TopKidsBound; ++i) {
-            const auto& kid = GeneratorResults::TopKids[size_t(i)];
+        const GeneratorResults::State& results = GeneratorResults::Of(session);
+        for (int64_t i = 0; i < results.TopKidsCount && i <= GeneratorResults::TopKidsBound; ++i) {
+            const auto& kid = results.TopKids[size_t(i)];
             if (!kid || !kid->Data || kid->Data->size() != size_t(Program::Size))
                 continue;
             const int category = kid->Cat();

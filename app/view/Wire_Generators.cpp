@@ -45,6 +45,7 @@ class ShippedGenerators final : public GeneratorServices {
 public:
     explicit ShippedGenerators(App& app) : app_(app) {}
     int ModelByte() override { return Session().Model(); }
+    GeneratorResults::State& Results() override { return GeneratorResults::Of(Session()); }
     ParamLimits Limits(int64_t byte) override
     {
         ParamLimits lim;
@@ -143,7 +144,7 @@ public:
     explicit ShippedGeneratorWindow(App& app) : app_(app) {}
     std::unique_ptr<GenViewPanel> MakeMorpher(GeneratorsWindow& window) override
     {
-        return std::make_unique<MorpherPanel>(window.Links(), window.Services(), window, window.Clicks(), &window);
+        return std::make_unique<MorpherPanel>(window.Links(), window.Services(), window, window.Clicks(), window.Drag(), &window);
     }
     bool PlayNoteON(const std::string& key) override { return EditorWindowActions::PlayKey(Session(), key); }
     bool Quitting() override { return QuitAndSave::Of(Session()).ExitConfirmed; }

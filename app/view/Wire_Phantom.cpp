@@ -142,8 +142,9 @@ public:
     std::vector<Bytes> TopKids() override
     {
         std::vector<Bytes> kids;
-        for (int64_t i = 0; i < GeneratorResults::TopKidsCount && i <= GeneratorResults::TopKidsBound; ++i)
-            if (const auto& kid = GeneratorResults::TopKids[size_t(i)]; kid && kid->Data)
+        const GeneratorResults::State& results = GeneratorResults::Of(*session);
+        for (int64_t i = 0; i < results.TopKidsCount && i <= GeneratorResults::TopKidsBound; ++i)
+            if (const auto& kid = results.TopKids[size_t(i)]; kid && kid->Data)
                 kids.push_back(*kid->Data);
         return kids;
     }

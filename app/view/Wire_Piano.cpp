@@ -5,6 +5,7 @@
 #include "edit/EditorWindowActions.h"
 #include "edit/EditorCommands.h"
 #include "midi/MidiSetup.h"
+#include "midi/Keyboard.h"
 #include "midi/view/KeyStateFilter.h"
 #include "piano/ComputerKeys.h"
 #include "piano/view/KeyStatusPopup.h"
@@ -12,12 +13,12 @@
 #include "piano/view/VPianoView.h"
 
 namespace Wire_Piano {
-void WirePiano(EditSession& session)
+std::unique_ptr<KeyStateFilter> WirePiano(EditSession& session)
 {
     // An open piano window outlives a session: it plays on the one wired now.
     if (VPianoView* w = VPianoView::Existing())
         w->Piano().SetSession(session);
     // The release scan reads the key state that this filter keeps for the whole application.
-    KeyStateFilter::Install();
+    return std::make_unique<KeyStateFilter>(Keyboard::Of(session));
 }
 }

@@ -39,8 +39,8 @@ bool DragKeysDown()
 }
 }
 
-ProgramGridView::ProgramGridView(DoubleClicks& clicks, QWidget* parent)
-    : QWidget(parent), own_(std::make_unique<ProgramGrid>(clicks)), model_(own_.get())
+ProgramGridView::ProgramGridView(DoubleClicks& clicks, GridDrag::State& drag, QWidget* parent)
+    : QWidget(parent), own_(std::make_unique<ProgramGrid>(clicks, drag)), model_(own_.get())
 {
     Connect();
 }

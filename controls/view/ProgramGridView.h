@@ -8,11 +8,11 @@
 // Shows a ProgramGrid: paints its rows, list and scroll bar from the bundle pictures, and
 // feeds it presses, drags, releases, moves, the wheel, the keys and row drops. A row drag
 // leaves as a platform drag carrying the text "Obj_Bank" and the row's picture. Made with
-// the double-click detector it keeps a grid alone of its own; Model() is the grid to fill
-// and listen to.
+// the double-click detector and the row drag it shares, it keeps a grid alone of its own;
+// Model() is the grid to fill and listen to.
 //
 // In a panel (the grid opens when first shown, so set Style and the events before that):
-//   auto* grid = new ProgramGridView(clicks, panel);
+//   auto* grid = new ProgramGridView(clicks, drag, panel);
 //   grid->setGeometry(x, y, 208, 154);
 //   ProgramGrid& g = *grid->Model();
 //   g.Style = 1;
@@ -27,7 +27,7 @@ class ProgramGridView : public QWidget {
     Q_OBJECT
 public:
     // A grid alone, kept by the view.
-    explicit ProgramGridView(DoubleClicks& clicks, QWidget* parent = nullptr);
+    ProgramGridView(DoubleClicks& clicks, GridDrag::State& drag, QWidget* parent = nullptr);
     // A grid made by its owner, who keeps it while the view lives.
     explicit ProgramGridView(ProgramGrid& model, QWidget* parent = nullptr);
     ~ProgramGridView() override;

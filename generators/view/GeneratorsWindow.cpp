@@ -43,7 +43,7 @@ GeneratorsWindow::GeneratorsWindow(DoubleClicks& clicks, std::shared_ptr<Generat
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     setWindowTitle("Program Genetics");
-    sndMut_ = new GeneticsPanel(links_, *services_, *this, clicks, this);
+    sndMut_ = new GeneticsPanel(links_, *services_, *this, clicks, drag_, this);
     sndMut_->setGeometry(0, 0, 1060, 237);
     morpher_ = services_->MakeMorpher(*this);
     if (morpher_ && morpher_->Widget()) {

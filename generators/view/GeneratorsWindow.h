@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Bytes.h"
+#include "controls/GridDrag.h"
 #include "generators/view/GenKeys.h"
 #include <QtWidgets/QWidget>
 #include <functional>
@@ -38,6 +39,7 @@ public:
     GenViewPanel* MorpherC() const { return morpher_.get(); }
     // The double-click detector the window's program grids are made with.
     DoubleClicks& Clicks() const { return clicks_; }
+    GridDrag::State& Drag() { return drag_; }
     // The services the window was made with, for the panels made inside it.
     const std::shared_ptr<GeneratorServices>& Links() const { return links_; }
     GeneratorWindowServices& Services() const { return *services_; }
@@ -64,6 +66,8 @@ private:
     void SaveView(GenViewPanel* view, int64_t channel);
 
     DoubleClicks& clicks_;
+    // One mouse drags one row at a time across the window's grids.
+    GridDrag::State drag_;
     std::shared_ptr<GeneratorServices> links_;
     std::shared_ptr<GeneratorWindowServices> services_;
     GeneticsPanel* sndMut_ = nullptr;

@@ -62,7 +62,7 @@ void SetupOffspringList(OffspringList* list)
 }
 
 GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, GeneratorWindowServices& services, GenKeys& keys,
-                             DoubleClicks& clicks, QWidget* parent)
+                             DoubleClicks& clicks, GridDrag::State& drag, QWidget* parent)
     : QWidget(parent), links_(*links), keys_(keys), core_(*links)
 {
     resize(1191, 600);
@@ -113,9 +113,9 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
     makeBut(butGen_, 2, 216, 4, 102, 18);
     makeBut(butGen_, 3, 322, 4, 102, 18);
 
-    prGM_ = new ProgramGridView(clicks, this);
+    prGM_ = new ProgramGridView(clicks, drag, this);
     prGM_->setGeometry(5, 89, 208, 154);
-    prGD_ = new ProgramGridView(clicks, this);
+    prGD_ = new ProgramGridView(clicks, drag, this);
     prGD_->setGeometry(291, 89, 208, 154);
     for (ProgramGridView* grid : {prGM_, prGD_}) {
         ProgramGrid& g = *grid->Model();
@@ -291,7 +291,7 @@ void GeneticsPanel::Generate(int64_t function)
     if (!core_.Generate(function, slotOf(prGM_), slotOf(prGD_)))
         return;
     kids_->DeleteAllRows();
-    for (const auto& [number, name] : GeneticsCore::KidsRows()) {
+    for (const auto& [number, name] : core_.KidsRows()) {
         kids_->AddRow({number, name});
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
@@ -316,8 +316,8 @@ void GeneticsPanel::TopListChange()
 
 void GeneticsPanel::SyncTopList()
 {
-    for (int64_t i = topList_->ListCount(); i < GeneratorResults::TopKidsCount; ++i) {
-        const auto& entry = GeneratorResults::TopKids[size_t(i)];
+    for (int64_t i = topList_->ListCount(); i < links_.Results().TopKidsCount; ++i) {
+        const auto& entry = links_.Results().TopKids[size_t(i)];
         topList_->AddRow({GeneticsCore::TopNumber(i), entry ? entry->Name() : std::string()});
     }
     topListLS_->SetMax(true);

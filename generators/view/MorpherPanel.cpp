@@ -72,7 +72,7 @@ void MorphGraphCanvas::paintEvent(QPaintEvent*)
 // ---- the panel ----
 
 MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, GeneratorWindowServices& services, GenKeys& keys,
-                           DoubleClicks& clicks, QWidget* parent)
+                           DoubleClicks& clicks, GridDrag::State& drag, QWidget* parent)
     : QWidget(parent), links_(*links), keys_(keys), core_(*links)
 {
     resize(1089, 632);
@@ -107,9 +107,9 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
     makeBut(butB_, 10, 438, 216, 40, 18);
     makeBut(butB_, 11, 480, 216, 84, 18);
 
-    prGA_ = new ProgramGridView(clicks, this);
+    prGA_ = new ProgramGridView(clicks, drag, this);
     prGA_->setGeometry(10, 245, 210, 222);
-    prGB_ = new ProgramGridView(clicks, this);
+    prGB_ = new ProgramGridView(clicks, drag, this);
     prGB_->setGeometry(437, 245, 210, 222);
     for (ProgramGridView* grid : {prGA_, prGB_}) {
         ProgramGrid& g = *grid->Model();

@@ -1,5 +1,6 @@
 #pragma once
 #include "generators/MorpherCore.h"
+#include "controls/GridDrag.h"
 #include "generators/view/GenKeys.h"
 #include "generators/view/GenViewPanel.h"
 
@@ -44,9 +45,9 @@ class MorpherPanel : public QWidget, public GenViewPanel {
 public:
     // links and services: the editor's, as the generator window was given them; keys: the
     // generator window's, for the keys typed over the panel; clicks: the application's
-    // double-click detector, for the program grids.
+    // double-click detector, and drag: the row drag its window's grids share, for the program grids.
     MorpherPanel(const std::shared_ptr<GeneratorServices>& links, GeneratorWindowServices& services, GenKeys& keys,
-                 DoubleClicks& clicks, QWidget* parent);
+                 DoubleClicks& clicks, GridDrag::State& drag, QWidget* parent);
     ~MorpherPanel() override;
 
     MorpherCore& Core() { return core_; }

@@ -3,21 +3,11 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
-KeyStateFilter* KeyStateFilter::Install()
+KeyStateFilter::KeyStateFilter(Keyboard& keys) : keys_(keys)
 {
-    // The application owns the filter: one installed before is its child.
-    QCoreApplication* app = QGuiApplication::instance();
-    if (!app)
-        return nullptr;
-    if (auto* installed = app->findChild<KeyStateFilter*>(QString(), Qt::FindDirectChildrenOnly))
-        return installed;
-    auto* filter = new KeyStateFilter(app);
-    app->installEventFilter(filter);
-    return filter;
-}
-
-KeyStateFilter::KeyStateFilter(QObject* parent) : QObject(parent)
-{
+    // Its going removes it from the application's filters.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
     if (auto* app = qobject_cast<QGuiApplication*>(QGuiApplication::instance()))
         connect(app, &QGuiApplication::applicationStateChanged, this, &KeyStateFilter::OnStateChanged);
 }
@@ -25,7 +15,7 @@ KeyStateFilter::KeyStateFilter(QObject* parent) : QObject(parent)
 void KeyStateFilter::OnStateChanged(Qt::ApplicationState state)
 {
     if (state != Qt::ApplicationActive) {
-        Keyboard::ReleaseAll();
+        keys_.ReleaseAll();
         pressedByScanCode_.clear();
     }
 }
@@ -43,7 +33,7 @@ bool KeyStateFilter::eventFilter(QObject* watched, QEvent* event)
             if (type == QEvent::KeyPress) {
                 if (scan)
                     pressedByScanCode_[scan] = code;
-                Keyboard::SetKeyDown(code, true);
+                keys_.SetKeyDown(code, true);
             } else {
                 if (scan) {
                     auto it = pressedByScanCode_.find(scan);
@@ -52,11 +42,11 @@ bool KeyStateFilter::eventFilter(QObject* watched, QEvent* event)
                         pressedByScanCode_.erase(it);
                     }
                 }
-                Keyboard::SetKeyDown(code, false);
+                keys_.SetKeyDown(code, false);
             }
         }
     } else if (type == QEvent::ApplicationDeactivate) {
-        Keyboard::ReleaseAll();
+        keys_.ReleaseAll();
         pressedByScanCode_.clear();
     }
     return QObject::eventFilter(watched, event);

@@ -17,16 +17,19 @@ struct Clicks final : DoubleClicks {
 };
 
 // A style-1 grid of the genetics panel's size, filled as the owners fill it, with its events
-// recorded. Given an exchange, the grid is grid `index` of a set.
+// recorded. Given an exchange, the grid is grid `index` of a set; given a row drag, it shares
+// that one, else it has its own.
 struct Grid {
     Clicks clicks;
+    GridDrag::State ownDrag;
     ProgramGrid g;
     std::vector<int64_t> changed;
     int repaints = 0;
     int doubleClicks = 0;
 
-    explicit Grid(int64_t rows, int64_t height = 154, int64_t style = 1, GridDrag::Exchange* set = nullptr, int64_t index = -1)
-        : g(set ? ProgramGrid(clicks, index, *set) : ProgramGrid(clicks))
+    explicit Grid(int64_t rows, int64_t height = 154, int64_t style = 1, GridDrag::Exchange* set = nullptr, int64_t index = -1,
+                  GridDrag::State* drag = nullptr)
+        : g(set ? ProgramGrid(clicks, drag ? *drag : ownDrag, index, *set) : ProgramGrid(clicks, drag ? *drag : ownDrag))
     {
         g.Width = 208;
         g.Height = height;
@@ -49,11 +52,12 @@ class GridTest : public ::testing::Test {
 protected:
     void SetUp() override { ModuleState::ResetAll(); }
     Clicks clicks;
+    GridDrag::State drag;
 };
 
 TEST_F(GridTest, StylesSetColumnsRowsAndColours)
 {
-    ProgramGrid g(clicks);
+    ProgramGrid g(clicks, drag);
     g.SetStyle(0);
     EXPECT_EQ(g.Cols, 5);
     EXPECT_EQ(g.Rows, 128);
@@ -84,7 +88,7 @@ TEST_F(GridTest, StylesSetColumnsRowsAndColours)
     EXPECT_TRUE(g.MakeLIst().rows.empty());
 
     // An owner that sets the grid up itself keeps its own settings.
-    ProgramGrid own(clicks);
+    ProgramGrid own(clicks, drag);
     own.Style = 1;
     own.OpenMe = [&own] { own.RowHeight = 30; return true; };
     own.EventOpen();
@@ -431,7 +435,7 @@ TEST_F(GridTest, StyleZeroPopEventsAndClickSource)
 TEST_F(GridTest, RowDraggedOntoAnotherBankGridSwapsTwoPrograms)
 {
     BankMemory mem;
-    Grid a(128, 154, 0, &mem, 0), b(128, 154, 0, &mem, 2);
+    Grid a(128, 154, 0, &mem, 0, &drag), b(128, 154, 0, &mem, 2, &drag);
     std::vector<GridDrag::DragItem> started;
     a.g.StartDrag = [&](const GridDrag::DragItem& item) { started.push_back(item); };
 
@@ -445,8 +449,8 @@ TEST_F(GridTest, RowDraggedOntoAnotherBankGridSwapsTwoPrograms)
     EXPECT_EQ(started[0].Width, 188);
     EXPECT_EQ(started[0].Height, 46);
     EXPECT_EQ(started[0].Left, 22);
-    ASSERT_TRUE(GridDrag::DPR);
-    EXPECT_TRUE(GridDrag::dragprg_OBJ);
+    ASSERT_TRUE(drag.DPR);
+    EXPECT_TRUE(drag.dragprg_OBJ);
     EXPECT_EQ(mem.bankA, 0);
     EXPECT_EQ(mem.progA, 3);
 
@@ -456,7 +460,7 @@ TEST_F(GridTest, RowDraggedOntoAnotherBankGridSwapsTwoPrograms)
     b.g.EventDropObject("Obj_Bank");
     EXPECT_EQ(mem.slots[(std::pair<int64_t, int64_t>{0, 3})], "C1");
     EXPECT_EQ(mem.slots[(std::pair<int64_t, int64_t>{2, 1})], "A3");
-    EXPECT_FALSE(GridDrag::DPR);
+    EXPECT_FALSE(drag.DPR);
     // The release after a drag is not a click: no new source A.
     a.g.EventMouseUp(40, 46 * 3 + 20);
     EXPECT_EQ(mem.bankA, -1);
@@ -467,7 +471,7 @@ TEST_F(GridTest, RowDraggedOntoAnotherBankGridSwapsTwoPrograms)
     a.g.EventDragOver(20, 46 * 5 + 5, "Obj_Bank");
     a.g.EventDropObject("Obj_Bank");
     EXPECT_EQ(mem.slots[(std::pair<int64_t, int64_t>{0, 5})], "A5");
-    EXPECT_FALSE(GridDrag::DPR);
+    EXPECT_FALSE(drag.DPR);
 
     // Other drag texts change nothing; a drop without a drag under way runs no exchange.
     const int before = mem.executed;
@@ -484,12 +488,12 @@ TEST_F(GridTest, RowDraggedOntoAnotherBankGridSwapsTwoPrograms)
 
 TEST_F(GridTest, StyleOneGridStartsDragsButTakesNoDrop)
 {
-    Grid g1(128);
+    Grid g1(128, 154, 1, nullptr, -1, &drag);
     int accepted = 0;
     g1.g.AcceptTextDrop = [&] { ++accepted; };
     g1.g.EventOpen();
     EXPECT_EQ(accepted, 0);
-    ProgramGrid s0(clicks);
+    ProgramGrid s0(clicks, drag);
     s0.Style = 0;
     s0.AcceptTextDrop = [&] { ++accepted; };
     s0.EventOpen();
@@ -502,19 +506,19 @@ TEST_F(GridTest, StyleOneGridStartsDragsButTakesNoDrop)
     EXPECT_EQ(started, 1);
     // A grid alone has no exchange: its drag dropped on a grid of a set exchanges nothing.
     BankMemory mem;
-    Grid bank(128, 154, 0, &mem, 1);
+    Grid bank(128, 154, 0, &mem, 1, &drag);
     bank.g.EventMouseDown(20, 5); // a click makes program (1, 0) the first one
     bank.g.EventMouseUp(20, 5);
     ASSERT_EQ(mem.sourcesA, (std::vector<std::pair<int64_t, int64_t>>{{1, 0}}));
     g1.g.EventMouseDown(20, 50, false, true);
     g1.g.EventMouseDrag(20, 60);
-    ASSERT_TRUE(GridDrag::DPR);
+    ASSERT_TRUE(drag.DPR);
     bank.g.EventDragOver(30, 46 * 4 + 1, "Obj_Bank");
     bank.g.EventDropObject("Obj_Bank");
     EXPECT_EQ(mem.executed, 0);
     EXPECT_EQ(mem.slots[(std::pair<int64_t, int64_t>{1, 0})], "B0");
     EXPECT_EQ(mem.slots[(std::pair<int64_t, int64_t>{1, 4})], "B4");
-    EXPECT_FALSE(GridDrag::DPR);
+    EXPECT_FALSE(drag.DPR);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "ui/view/SplashWindow.h"
 #include "controls/view/OpenWindow.h"
-#include "ui/view/Menus.h"
 #include "ui/view/SplashArt.h"
 #include <QtCore/QPointer>
 #include <utility>
@@ -9,8 +8,9 @@
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
 
-SplashWindow::SplashWindow(SplashArt::Source& art, std::function<void()> showEditor)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), art_(art), showEditor_(std::move(showEditor))
+SplashWindow::SplashWindow(SplashArt::Source& art, std::function<void()> makeMenus, std::function<void()> showEditor)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), art_(art), makeMenus_(std::move(makeMenus)),
+      showEditor_(std::move(showEditor))
 {
     setFixedSize(550, 260);
     if (QScreen* s = QGuiApplication::primaryScreen())
@@ -30,7 +30,7 @@ void SplashWindow::Tick()
 {
     switch (ticks_.Tick()) {
     case SplashTicks::Action::CreateMenus:
-        Menus::Instance()->setWindowTitle(QString());
+        makeMenus_();
         break;
     case SplashTicks::Action::ShowEditor:
         tickTimer_->stop();

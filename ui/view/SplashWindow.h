@@ -11,8 +11,9 @@ class QTimer;
 class SplashWindow : public QWidget {
     Q_OBJECT
 public:
-    // It draws art; showEditor shows the main editor window when the splash is done.
-    SplashWindow(SplashArt::Source& art, std::function<void()> showEditor);
+    // It draws art; makeMenus makes the hidden menus window on the second tick; showEditor shows
+    // the main editor window when the splash is done.
+    SplashWindow(SplashArt::Source& art, std::function<void()> makeMenus, std::function<void()> showEditor);
     ~SplashWindow() override;
 
     // The splash that is up now (null when none).
@@ -34,6 +35,7 @@ private:
     SplashTicks ticks_;
     bool startUpDone_ = false;
     bool editorDue_ = false;
+    std::function<void()> makeMenus_;
     std::function<void()> showEditor_;
     void OpenEditor();
 };

@@ -81,12 +81,12 @@ protected:
     BankModuleServices* shipped = nullptr;
 };
 
-// A grid of a set over the banks, made with the application's double-click detector and the
-// bank memory's exchange.
+// A grid of a set over the banks, made with the application's double-click detector, the
+// set's row drag and the bank memory's exchange.
 struct Grid {
     ProgramGrid g;
     ProgramGridView view{g};
-    Grid(int64_t index, GridDrag::Exchange& exchange) : g(TestApp(), index, exchange)
+    Grid(int64_t index, GridDrag::Exchange& exchange, GridDrag::State& drag) : g(TestApp(), drag, index, exchange)
     {
         g.Style = 0;
         view.resize(208, 154);
@@ -113,7 +113,8 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
     const Bytes from = TestSession().Slot(0, 2)->GetData(), to = TestSession().Slot(2, 3)->GetData();
 
     BankGridExchange bankExchange(TestSession());
-    Grid a(0, bankExchange), b(2, bankExchange);
+    GridDrag::State drag;
+    Grid a(0, bankExchange, drag), b(2, bankExchange, drag);
     a.g.StartDrag = [](const GridDrag::DragItem&) {};
     a.g.EventMouseDown(30, 46 * 2 + 5, false, true);
     a.g.EventMouseDrag(32, 46 * 2 + 8);

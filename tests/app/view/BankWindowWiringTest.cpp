@@ -364,10 +364,10 @@ TEST_F(BankWindowWiring, AddFromTopOffspringFillsTheLibrary)
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
     const int64_t in3 = lib.GetCatSize(3), in7 = lib.GetCatSize(7);
     for (int i = 0; i < 3; ++i) {
-        GeneratorResults::TopKids[size_t(i)] = std::make_shared<Program>();
-        GeneratorResults::TopKids[size_t(i)]->SetData(ProgramFixtures::SampleData(unsigned(40 + i), "Kid", i == 1 ? 7 : 3));
+        GeneratorResults::Of(TestSession()).TopKids[size_t(i)] = std::make_shared<Program>();
+        GeneratorResults::Of(TestSession()).TopKids[size_t(i)]->SetData(ProgramFixtures::SampleData(unsigned(40 + i), "Kid", i == 1 ? 7 : 3));
     }
-    GeneratorResults::TopKidsCount = 3;
+    GeneratorResults::Of(TestSession()).TopKidsCount = 3;
     item(1, "Librarian_AddTopOffspring")->trigger();
     EXPECT_EQ(lib.GetCatSize(3), in3 + 2);
     EXPECT_EQ(lib.GetCatSize(7), in7 + 1);

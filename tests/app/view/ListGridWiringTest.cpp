@@ -21,7 +21,8 @@ TEST(ListGridWiring, GridsShareTheApplicationsDoubleClickDetector)
     app.DB_X = app.DB_Y = -100;
     app.m_Ticks = 0;
 
-    ProgramGridView first(app), second(app);
+    GridDrag::State drag;
+    ProgramGridView first(app, drag), second(app, drag);
     int doubles[2] = {0, 0};
     std::vector<int64_t> chosen;
     ProgramGridView* views[2] = {&first, &second};

@@ -52,6 +52,15 @@ inline MIDI_IOWindow* OpenSetup()
     return w;
 }
 
+// The hidden menus window the splash had the wiring make, if any.
+inline Menus* HiddenMenus()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* menus = qobject_cast<Menus*>(w))
+            return menus;
+    return nullptr;
+}
+
 // Ends every window the start-up and the steps made, a dialog left open by a failed check
 // included, so the next test starts on none.
 inline void CloseWindows(QWidget* first)
@@ -60,7 +69,6 @@ inline void CloseWindows(QWidget* first)
         delete modal;
     delete first;
     delete Editor();
-    delete Menus::Existing();
     delete PrefWin::Existing();
     delete About::Existing();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -489,10 +489,10 @@ TEST_F(ShippedLibrary, PhantomBankFromTheTopOffspring)
 {
     ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
     for (int i = 0; i < 3; ++i) {
-        GeneratorResults::TopKids[size_t(i)] = std::make_shared<Program>();
-        GeneratorResults::TopKids[size_t(i)]->SetData(SampleData(unsigned(300 + i), "Kid " + std::to_string(i)));
+        GeneratorResults::Of(TestSession()).TopKids[size_t(i)] = std::make_shared<Program>();
+        GeneratorResults::Of(TestSession()).TopKids[size_t(i)]->SetData(SampleData(unsigned(300 + i), "Kid " + std::to_string(i)));
     }
-    GeneratorResults::TopKidsCount = 3;
+    GeneratorResults::Of(TestSession()).TopKidsCount = 3;
     Wire_BankWindowView::MenuBar(2)->action("ph_LoadFromGeneticsTopOffSpring")->trigger();
     ASSERT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 2);
     EXPECT_EQ(FileH::Of(TestSession()).PhC->BANK_NAME[1], "Top Offspring 1");
@@ -951,7 +951,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
 {
     GeneticsPanel* g = breed();
     ASSERT_TRUE(g);
-    const auto kid = [](int row) { return GeneratorResults::MW_Kid[size_t(row)]->GetData(); };
+    const auto kid = [](int row) { return GeneratorResults::Of(TestSession()).MW_Kid[size_t(row)]->GetData(); };
     SelectRows(g->Kids(), {5});
     const DragSeen one = DragOut(g->Kids(), 5);
     ASSERT_TRUE(one.started);
@@ -1058,7 +1058,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
         std::function<DragSeen()> drag;
         std::function<std::vector<Bytes>()> appended; // read after the drag started
     };
-    const auto kid = [](int row) { return GeneratorResults::MW_Kid[size_t(row)]->GetData(); };
+    const auto kid = [](int row) { return GeneratorResults::Of(TestSession()).MW_Kid[size_t(row)]->GetData(); };
     const std::vector<Case> cases = {
         {"drag prx prg", [&] {
              bankWindow("m_File_ProgramBanks");
@@ -1105,12 +1105,12 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
         const std::vector<Bytes> appended = c.appended();
         DropOn(top, 0, d.text);
         expected.insert(expected.end(), appended.begin(), appended.end());
-        ASSERT_EQ(GeneratorResults::TopKidsCount, int64_t(expected.size())) << c.text;
+        ASSERT_EQ(GeneratorResults::Of(TestSession()).TopKidsCount, int64_t(expected.size())) << c.text;
         ASSERT_EQ(top->ListCount(), int(expected.size())) << c.text;
         for (size_t i = 0; i < expected.size(); ++i) {
-            EXPECT_EQ(GeneratorResults::TopKids[i]->GetData(), expected[i]) << c.text << " " << i;
+            EXPECT_EQ(GeneratorResults::Of(TestSession()).TopKids[i]->GetData(), expected[i]) << c.text << " " << i;
             EXPECT_EQ(top->Cell(int(i), 0), GeneticsCore::TopNumber(int64_t(i))) << c.text;
-            EXPECT_EQ(top->Cell(int(i), 1), GeneratorResults::TopKids[i]->Name()) << c.text;
+            EXPECT_EQ(top->Cell(int(i), 1), GeneratorResults::Of(TestSession()).TopKids[i]->Name()) << c.text;
         }
         EXPECT_EQ(Additions_Module::Of(TestSession()).DRAG_P->DRAG_COUNT, 0) << c.text;
         EXPECT_TRUE(SentWhere(programDump).empty()) << c.text;

@@ -158,9 +158,9 @@ TEST_F(ShippedStart, SplashShowsTheEditorOnTheSixthTickAt2400ms)
         splash->Tick();
         EXPECT_FALSE(editor() && editor()->isVisible()) << tick;
         if (tick == 2) {
-            ASSERT_TRUE(Menus::Existing());
-            EXPECT_FALSE(Menus::Existing()->isVisible());
-            EXPECT_TRUE(Menus::Existing()->windowTitle().isEmpty());
+            ASSERT_TRUE(ShippedEditorSteps::HiddenMenus());
+            EXPECT_FALSE(ShippedEditorSteps::HiddenMenus()->isVisible());
+            EXPECT_TRUE(ShippedEditorSteps::HiddenMenus()->windowTitle().isEmpty());
         }
     }
     splash->Tick();
@@ -170,7 +170,7 @@ TEST_F(ShippedStart, SplashShowsTheEditorOnTheSixthTickAt2400ms)
     EXPECT_FALSE(splash->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(first); // closed and released
-    EXPECT_TRUE(Menus::Existing());
+    EXPECT_TRUE(ShippedEditorSteps::HiddenMenus());
 }
 
 TEST_F(ShippedStart, WithoutItsPictureTheSplashStaysPlainAndStillOpensTheEditor)

@@ -1062,7 +1062,6 @@ protected:
             picker->hide();
         delete splash.data();
         delete editor();
-        delete Menus::Existing();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         TestDialogs().answer = nullptr;
         shippedMessage = nullptr;
@@ -1233,8 +1232,7 @@ TEST_F(ShippedEditorWindows, MenuValuesOnThePanelsStandWholeClearOfTheirArrows)
 // The splash as the start-up makes its first window.
 TEST_F(ShippedEditorWindows, SplashTextsFit)
 {
-    const auto art = NewSplashArt(TestApp());
-    const WindowCase c{"splash", [&art] { return AppView::FirstWindow(TestApp(), *art); }};
+    const WindowCase c{"splash", [] { return AppView::FirstWindow(TestApp(), AppView::InstallHooks(TestApp())); }};
     std::unique_ptr<QWidget> intro(c.open());
     intro->show();
     Measure(c, intro.get());
@@ -1244,8 +1242,7 @@ TEST_F(ShippedEditorWindows, SplashTextsFit)
 // at the picture's right.
 TEST_F(ShippedEditorWindows, TextsOverTheSplashPictureEndBeforeItsWoodenStrip)
 {
-    const auto art = NewSplashArt(TestApp());
-    std::unique_ptr<QWidget> intro(AppView::FirstWindow(TestApp(), *art));
+    std::unique_ptr<QWidget> intro(AppView::FirstWindow(TestApp(), AppView::InstallHooks(TestApp())));
     intro->show();
     Menu("AppleAbout");
     Settle();

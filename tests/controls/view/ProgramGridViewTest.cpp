@@ -23,13 +23,14 @@ struct NoDoubleClicks final : DoubleClicks {
 struct GridView {
     ListGridPictures pictures;
     NoDoubleClicks clicks;
+    GridDrag::State ownDrag;
     ProgramGrid g;
     ProgramGridView view{g};
     std::vector<int64_t> changed;
 
     GridView(int64_t rows, int width = 208, int height = 154, int64_t style = 1, GridDrag::Exchange* set = nullptr,
-             int64_t index = -1)
-        : g(set ? ProgramGrid(clicks, index, *set) : ProgramGrid(clicks))
+             int64_t index = -1, GridDrag::State* drag = nullptr)
+        : g(set ? ProgramGrid(clicks, drag ? *drag : ownDrag, index, *set) : ProgramGrid(clicks, drag ? *drag : ownDrag))
     {
         ModuleState::ResetAll();
         g.Style = style;
@@ -144,7 +145,8 @@ TEST(ProgramGridView, StyleZeroContextualClickAndRowDrop)
         }
     } exchange;
     auto& mem = exchange.mem;
-    GridView a(128, 208, 154, 0, &exchange, 0), b(128, 208, 154, 0, &exchange, 1);
+    GridDrag::State drag;
+    GridView a(128, 208, 154, 0, &exchange, 0, &drag), b(128, 208, 154, 0, &exchange, 1, &drag);
     std::vector<std::array<int64_t, 2>> menus;
     a.g.Pop_Menu = [&](int64_t r, int64_t c, int64_t, int64_t) { menus.push_back({r, c}); };
     QTest::mouseClick(&a.view, Qt::RightButton, {}, QPoint(50, 46 + 10));
@@ -172,7 +174,7 @@ TEST(ProgramGridView, StyleZeroContextualClickAndRowDrop)
     QApplication::sendEvent(&b.view, &drop);
     EXPECT_EQ((mem[{0, 2}]), 200);
     EXPECT_EQ((mem[{1, 4}]), 100);
-    EXPECT_FALSE(GridDrag::DPR);
+    EXPECT_FALSE(drag.DPR);
 
     // Style-1 grids take no drops.
     GridView s1(128);

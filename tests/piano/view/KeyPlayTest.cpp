@@ -14,11 +14,11 @@ protected:
     void SetUp() override
     {
         PianoRig::SetUp();
-        Keyboard::ReleaseAll();
+        Keyboard::Of(TestSession()).ReleaseAll();
     }
     void TearDown() override
     {
-        Keyboard::ReleaseAll();
+        Keyboard::Of(TestSession()).ReleaseAll();
         MIDI_IO_Core::TimerNote(TestSession()).stop();
         PianoRig::TearDown();
     }
@@ -26,13 +26,13 @@ protected:
     bool Press(const std::string& text, int code)
     {
         if (code >= 0)
-            Keyboard::SetKeyDown(code, true);
+            Keyboard::Of(TestSession()).SetKeyDown(code, true);
         return ComputerKeys::PlayNoteON(TestSession(), text, ShowStat());
     }
     // The key goes up and the release scan runs once.
     void release(int code)
     {
-        Keyboard::SetKeyDown(code, false);
+        Keyboard::Of(TestSession()).SetKeyDown(code, false);
         MIDI_IO_Core::TimerNoteAction(TestSession());
     }
     void Tap(const std::string& text, int code)
@@ -170,11 +170,11 @@ TEST_F(ComputerKeyboard, OtherKeysAreLeftToTheWindow)
 TEST_F(ComputerKeyboard, AnyHeldKeyKeepsTheScanRunning)
 {
     Press("z", 6);
-    Keyboard::SetKeyDown(56, true); // shift
+    Keyboard::Of(TestSession()).SetKeyDown(56, true); // shift
     release(6);
     EXPECT_EQ(Take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}, {0x80, 0x24, 0x64}}));
     EXPECT_TRUE(MIDI_IO_Core::TimerNote(TestSession()).isActive());
-    Keyboard::SetKeyDown(56, false);
+    Keyboard::Of(TestSession()).SetKeyDown(56, false);
     MIDI_IO_Core::TimerNoteAction(TestSession());
     EXPECT_FALSE(MIDI_IO_Core::TimerNote(TestSession()).isActive());
 }

@@ -5,8 +5,10 @@
 #include "base/ModuleState.h"
 #include "midi/MidiSetup.h"
 #include "midi/PlayState.h"
+#include "midi/view/KeyStateFilter.h"
 #include "support/MidiTestSupport.h"
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,10 +25,11 @@ protected:
         ASSERT_EQ(TestLink().Ports().MIDI_OUT_NUMBER, 0);
         PlayState::Of(TestSession()).MIDIVolume = PlayState::StartVolume;
         PlayState::Of(TestSession()).octave = PlayState::StartOctave;
-        Wire_Piano::WirePiano(TestSession());
+        keyFilter = Wire_Piano::WirePiano(TestSession());
     }
     void TearDown() override
     {
+        keyFilter.reset();
         ModuleState::ResetAll();
     }
 
@@ -39,4 +42,5 @@ protected:
     }
 
     miditest::LoopbackRig rig;
+    std::unique_ptr<KeyStateFilter> keyFilter;
 };
