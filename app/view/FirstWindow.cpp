@@ -7,9 +7,11 @@
 #include "ui/view/SplashWindow.h"
 
 namespace AppView {
-QWidget* FirstWindow(App& app, EditorWiring& wiring)
+QWidget* FirstWindow(App& app, EditorWiring& wiring) { return FirstWindow(app, wiring, wiring.Art()); }
+
+QWidget* FirstWindow(App& app, EditorWiring& wiring, SplashArt::Source& art)
 {
-    return new SplashWindow(wiring.Art(), [&wiring] { wiring.MakeMenus(); }, [&app] {
+    return new SplashWindow(art, [&wiring] { wiring.MakeMenus(); }, [&app] {
         EditorWindow* editor = EditorWindow::Instance(app.Session(), SeqPanelSlots());
         editor->ShowAndActivate();
         StartupMessages::ShowOver(editor);

@@ -12,4 +12,6 @@ namespace AppView {
 // wiring make its hidden menus window on its way and later opens the main editor window of the
 // application's session.
 QWidget* FirstWindow(App& app, EditorWiring& wiring);
+// The same, drawing art instead of the wiring's.
+QWidget* FirstWindow(App& app, EditorWiring& wiring, SplashArt::Source& art);
 }

@@ -178,7 +178,7 @@ TEST_F(ShippedStart, WithoutItsPictureTheSplashStaysPlainAndStillOpensTheEditor)
     ASSERT_TRUE(first);
     // The start-up's splash makes way for one made without its picture.
     delete first.data();
-    first = AppView::FirstWindow(TestApp(), noPicture);
+    first = AppView::FirstWindow(TestApp(), AppView::InstallHooks(TestApp()), noPicture);
     first->setAttribute(Qt::WA_DeleteOnClose);
     first->show();
     qobject_cast<SplashWindow*>(first.data())->StartUpDone();
