@@ -1,8 +1,9 @@
 #include "controls/view/ParameterControlPaint.h"
 
+#include "controls/view/ControlPaintCache.h"
+
 #include "model/RunState.h"
 #include "model/view/BundlePictures.h"
-#include "model/view/SkinPictures.h"
 #include "controls/view/ParameterControlView.h"
 #include "controls/view/ZeltDraw.h"
 #include "model/view/DrawnText.h"
@@ -21,23 +22,17 @@
 
 namespace ParameterControlPaint {
 namespace {
-QImage knobFilm;
-bool knobFilmTried = false;
-
 // A control as laid out: its unscaled place and its caption.
-using Place = std::tuple<int, int, int, std::string>;
-Place PlaceOf(const ParameterControlView& c) { return {int(c.Value().mLeft), int(c.Value().mTop), int(c.Value().mWidth), c.Value().Caption}; }
-
-std::map<Place, std::pair<float, float>>& CaptionRooms()
+ControlPaintCache::Place PlaceOf(const ParameterControlView& c)
 {
-    static std::map<Place, std::pair<float, float>> rooms;
-    return rooms;
+    return {int(c.Value().mLeft), int(c.Value().mTop), int(c.Value().mWidth), c.Value().Caption};
 }
 
 std::pair<float, float> RoomOf(const ParameterControlView& c)
 {
-    const auto found = CaptionRooms().find(PlaceOf(c));
-    return found == CaptionRooms().end() ? std::pair<float, float>() : found->second;
+    const auto& rooms = c.PaintCache().rooms;
+    const auto found = rooms.find(PlaceOf(c));
+    return found == rooms.end() ? std::pair<float, float>() : found->second;
 }
 
 // A painter on the control's own pixels.
@@ -78,27 +73,6 @@ ValuePlace CentredValue(const ParameterControlPaint::ValueBox& c, const QString&
     return {size * s, 0xFF000000u | rgb, QPointF(x, y * s)};
 }
 
-// What a control's picture shows before its texts: the panel's colour and the part of its
-// look that a value picks (the knob's frame of the film, the LED's state), drawn once for each
-// look, size and panel colour and copied into the picture with every value.
-struct GroundKey {
-    int type, look, width, height;
-    float scale, mWidth;
-    uint32_t panel;
-    qint64 pictures; // the pictures drawn from, as they are now
-    bool operator==(const GroundKey& o) const
-    {
-        return type == o.type && look == o.look && width == o.width && height == o.height && scale == o.scale
-               && mWidth == o.mWidth && panel == o.panel && pictures == o.pictures;
-    }
-};
-struct GroundKeyHash {
-    size_t operator()(const GroundKey& k) const
-    {
-        return qHashMulti(0, k.type, k.look, k.width, k.height, k.scale, k.mWidth, k.panel, k.pictures);
-    }
-};
-
 qint64 KeyOf(const BundlePicture& pic) { return pic ? pic->cacheKey() : 0; }
 
 // The LED's picture for the control's value, or none.
@@ -138,7 +112,7 @@ void DrawGround(QImage& img, const ParameterControlView& c)
         break;
     }
     case ParameterControl::TypeKnob: {
-        const QImage& film = KnobFilmImage();
+        const QImage& film = c.PaintCache().KnobFilm();
         if (!film.isNull())
             g.drawImage(QRectF((c.Width - 35 * s) / 2, 0, 48 * s, 48 * s), film, QRectF(49 * c.KnobIndex, 0, 48, 48));
         break;
@@ -148,15 +122,9 @@ void DrawGround(QImage& img, const ParameterControlView& c)
     }
 }
 
-std::unordered_map<GroundKey, QImage, GroundKeyHash>& Grounds()
-{
-    static std::unordered_map<GroundKey, QImage, GroundKeyHash> grounds;
-    return grounds;
-}
-
 const QImage& Ground(const ParameterControlView& c)
 {
-    GroundKey key{c.Value().CntType, 0, c.ImageX->Width, c.ImageX->Height, c.ScaleWN, c.Value().mWidth, RunState::PanelColor, 0};
+    ControlPaintCache::GroundKey key{c.Value().CntType, 0, c.ImageX->Width, c.ImageX->Height, c.ScaleWN, c.Value().mWidth, RunState::PanelColor, 0};
     switch (c.Value().CntType) {
     case ParameterControl::TypeList:
         key.pictures = KeyOf(_x_LabelBoxL::LabelBoxL()) * 31 + KeyOf(_x_LabelBoxR::LabelBoxR());
@@ -168,12 +136,12 @@ const QImage& Ground(const ParameterControlView& c)
         break;
     case ParameterControl::TypeKnob:
         key.look = c.KnobIndex;
-        key.pictures = KnobFilmImage().cacheKey();
+        key.pictures = c.PaintCache().KnobFilm().cacheKey();
         break;
     default:
         break;
     }
-    auto& grounds = Grounds();
+    auto& grounds = c.PaintCache().grounds;
     if (const auto it = grounds.find(key); it != grounds.end())
         return it->second;
     if (grounds.size() > 2048)
@@ -184,21 +152,6 @@ const QImage& Ground(const ParameterControlView& c)
     return grounds.emplace(key, std::move(img)).first->second;
 }
 
-// The caption's place is worked out once for each control as it stands: its caption, kind,
-// width, the room beside it and the font.
-struct CaptionEntry {
-    std::string caption;
-    int type = 0;
-    float mLeft = 0, mTop = 0, mWidth = 0, scale = 0;
-    int rooms = -1;
-    CaptionPlace place;
-};
-int roomsChanged = 0; // counts the changes of the rooms beside the controls
-std::unordered_map<const ParameterControlView*, CaptionEntry>& CaptionEntries()
-{
-    static std::unordered_map<const ParameterControlView*, CaptionEntry> entries;
-    return entries;
-}
 CaptionPlace MakeCaption(const ParameterControlView& c, float s);
 
 // A menu's value: centred, but kept ArrowGap pixels clear of its arrow (the box picture's last
@@ -229,22 +182,6 @@ std::optional<ValuePlace> ValueTextPlace(const ParameterControlPaint::ValueBox& 
         return CentredValue(c, t, 10, 0xFFFFFF, 46);
     return std::nullopt;
 }
-}
-
-const QImage& KnobFilmImage()
-{
-    if (knobFilm.isNull() && !knobFilmTried) {
-        knobFilmTried = true;
-        knobFilm = SkinPictures::GetKnobRerezA4();
-    }
-    return knobFilm;
-}
-
-void SetKnobFilmImage(const QImage& strip)
-{
-    knobFilm = strip;
-    knobFilmTried = true;
-    Grounds().clear();
 }
 
 const std::shared_ptr<ZeltPicture>& Picture(ParameterControlView& c)
@@ -282,28 +219,33 @@ void DrawInto(QPainter& p, ParameterControlView& c, const QWidget* panel)
         DrawCaptionBeside(p, panel, c, c.ScaleWN, c.Left, c.Top);
 }
 
+void SetKnobFilmImage(EditSession& session, const QImage& strip) { ParameterControlView::PaintCacheOf(session).SetKnobFilm(strip); }
+
 void SetCaptionRoom(const ParameterControlView& c, float left, float right)
 {
-    CaptionRooms()[PlaceOf(c)] = {std::max(left, 0.0f), std::max(right, 0.0f)};
-    ++roomsChanged;
+    ControlPaintCache& cache = c.PaintCache();
+    cache.rooms[PlaceOf(c)] = {std::max(left, 0.0f), std::max(right, 0.0f)};
+    ++cache.roomsChanged;
 }
 
 CaptionPlace Caption(const ParameterControlView& c, float s)
 {
-    auto& entries = CaptionEntries();
+    ControlPaintCache& cache = c.PaintCache();
+    auto& entries = cache.entries;
     auto it = entries.find(&c);
     if (it != entries.end()) {
-        const CaptionEntry& e = it->second;
-        if (e.rooms == roomsChanged && e.type == c.Value().CntType && e.scale == s && e.mWidth == c.Value().mWidth && e.mLeft == c.Value().mLeft
+        const ControlPaintCache::CaptionEntry& e = it->second;
+        if (e.rooms == cache.roomsChanged && e.type == c.Value().CntType && e.scale == s && e.mWidth == c.Value().mWidth && e.mLeft == c.Value().mLeft
             && e.mTop == c.Value().mTop && e.caption == c.Value().Caption
             && (e.place.whole.isEmpty() || e.place.font == ZeltDraw::SystemFont(nullptr, 11 * s)))
             return e.place;
     } else {
         if (entries.size() > 4096)
             entries.clear();
-        it = entries.emplace(&c, CaptionEntry()).first;
+        it = entries.emplace(&c, ControlPaintCache::CaptionEntry()).first;
     }
-    it->second = {c.Value().Caption, c.Value().CntType, c.Value().mLeft, c.Value().mTop, c.Value().mWidth, s, roomsChanged, MakeCaption(c, s)};
+    it->second = {c.Value().Caption, c.Value().CntType,   c.Value().mLeft,    c.Value().mTop,
+                  c.Value().mWidth,  s,                   cache.roomsChanged, MakeCaption(c, s)};
     return it->second.place;
 }
 
@@ -419,26 +361,6 @@ void MakeValueStamp(const ValueBox& c, const std::string& caption)
         ZeltDraw::SystemStamp(place->size, false, t, place->colour, place->at);
 }
 
-namespace {
-// The rows of a control's picture that its caption lies on, as they were before and after the
-// caption was drawn on them last. A new value redraws the knob above an unchanged caption:
-// where those rows are as they were, the caption's pixels are taken as they were.
-struct CaptionBand {
-    QString shown;
-    QPointF at;
-    float scale = 0;
-    int top = 0, rows = 0, width = 0;
-    std::vector<uint32_t> under, over;
-};
-// Kept by control; a control made at the address of a gone one finds rows that differ, or
-// the same rows, which give the same pixels.
-std::unordered_map<const ParameterControlView*, CaptionBand>& CaptionBands()
-{
-    static std::unordered_map<const ParameterControlView*, CaptionBand> bands;
-    return bands;
-}
-}
-
 void PaintCap(ParameterControlView& c)
 {
     if (!c.ImageX || c.ImageX->Pixels.empty() || c.Value().Caption.empty())
@@ -456,9 +378,9 @@ void PaintCap(ParameterControlView& c)
     const int bottom = std::clamp(std::max(cap.room.bottom() + 3, glyphs.bottom() + 2), top, pic.Height);
     const auto first = pic.Pixels.begin() + ptrdiff_t(top) * pic.Width;
     const auto last = pic.Pixels.begin() + ptrdiff_t(bottom) * pic.Width;
-    auto& bands = CaptionBands();
+    auto& bands = c.PaintCache().bands;
     if (const auto it = bands.find(&c); it != bands.end()) {
-        const CaptionBand& b = it->second;
+        const ControlPaintCache::CaptionBand& b = it->second;
         if (b.top == top && b.rows == bottom - top && b.width == pic.Width && b.at == cap.at && b.scale == c.ScaleWN &&
             b.shown == cap.shown && std::equal(first, last, b.under.begin(), b.under.end())) {
             std::copy(b.over.begin(), b.over.end(), first);
@@ -467,7 +389,7 @@ void PaintCap(ParameterControlView& c)
     }
     if (bands.size() > 4096)
         bands.clear();
-    CaptionBand& b = bands[&c];
+    ControlPaintCache::CaptionBand& b = bands[&c];
     b = {cap.shown, cap.at, c.ScaleWN, top, bottom - top, pic.Width, std::vector<uint32_t>(first, last), {}};
     QImage img = Writable(c);
     ZeltDraw::StampText(img, size, false, cap.shown, white, cap.at);

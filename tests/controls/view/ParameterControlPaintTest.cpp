@@ -41,7 +41,7 @@ protected:
     TestPictures pics;
     void SetUp() override
     {
-        ParameterControlPaint::SetKnobFilmImage(TestStrip());
+        ParameterControlPaint::SetKnobFilmImage(TestSession(), TestStrip());
     }
 
     static int BrightPixels(const QImage& img, int y0, int y1)
