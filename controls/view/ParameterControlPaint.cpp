@@ -35,13 +35,20 @@ std::pair<float, float> RoomOf(const ParameterControlView& c)
     return found == rooms.end() ? std::pair<float, float>() : found->second;
 }
 
-// A painter on the control's own pixels.
-QImage Writable(ParameterControlView& c)
-{
-    ZeltPicture& pic = *c.ImageX;
-    return QImage(reinterpret_cast<uchar*>(pic.Pixels.data()), pic.Width, pic.Height, pic.Width * 4,
-                  QImage::Format_ARGB32_Premultiplied);
-}
+// Pixels a control is drawn on: its own picture, or its place in a panel's picture.
+struct Canvas {
+    uint32_t* bits;
+    qsizetype stride; // pixels from one row to the next
+    int width, height;
+    uint32_t* Row(int y) const { return bits + ptrdiff_t(y) * stride; }
+    QImage Image() const
+    {
+        return QImage(reinterpret_cast<uchar*>(bits), width, height, stride * 4, QImage::Format_ARGB32_Premultiplied);
+    }
+};
+Canvas CanvasOf(ZeltPicture& pic) { return {pic.Pixels.data(), pic.Width, pic.Width, pic.Height}; }
+void DrawCnt(const ParameterControlView& c, const Canvas& to);
+void DrawCap(const ParameterControlView& c, const Canvas& to);
 
 // Left edge of a text centred in the unscaled width at scale s.
 int Centred(QPaintDevice* dev, const QFont& f, const QString& t, float mWidth, float s)
@@ -331,6 +338,22 @@ QString CaptionTip(const ParameterControlView& c, float scale)
     return cap.Shortened() ? cap.whole : QString();
 }
 
+bool DrawStraight(ParameterControlView& c, QImage& target, int left, int top)
+{
+    c.Follow();
+    if (!c.Stale() || !c.ImageX || c.ImageX->Pixels.empty() || c.Width < c.ImageX->Width || c.Height < c.ImageX->Height
+        || target.format() != QImage::Format_ARGB32_Premultiplied
+        || !target.rect().contains(QRect(left, top, c.ImageX->Width, c.ImageX->Height)))
+        return false;
+    c.CntPainted();
+    const qsizetype stride = target.bytesPerLine() / 4;
+    const Canvas to{reinterpret_cast<uint32_t*>(target.bits()) + ptrdiff_t(top) * stride + left, stride, c.ImageX->Width,
+                    c.ImageX->Height};
+    DrawCnt(c, to);
+    DrawCap(c, to);
+    return true;
+}
+
 void PaintCnt(ParameterControlView& c)
 {
     if (c.ImageX)
@@ -338,18 +361,8 @@ void PaintCnt(ParameterControlView& c)
     if (!c.ImageX || c.ImageX->Pixels.empty())
         return;
     ZeltPicture& pic = *c.ImageX;
-    const QImage& ground = Ground(c);
-    const auto* from = reinterpret_cast<const uint32_t*>(ground.constBits());
-    const qsizetype stride = ground.bytesPerLine() / 4;
-    for (int y = 0; y < pic.Height; ++y)
-        std::copy(from + y * stride, from + y * stride + pic.Width, pic.Pixels.begin() + ptrdiff_t(y) * pic.Width);
+    DrawCnt(c, CanvasOf(pic));
     pic.Opaque = c.Width >= pic.Width && c.Height >= pic.Height;
-    const QString t = ZeltDraw::Text(c.Value().xCaption);
-    const std::optional<ValuePlace> place = ValueTextPlace(BoxOf(c), t);
-    if (!place)
-        return;
-    QImage img = Writable(c);
-    ZeltDraw::StampText(img, place->size, false, t, place->colour, place->at);
 }
 
 ValueBox BoxOf(const ParameterControlView& c) { return {c.Value().CntType, c.Value().mWidth, c.ScaleWN}; }
@@ -363,36 +376,70 @@ void MakeValueStamp(const ValueBox& c, const std::string& caption)
 
 void PaintCap(ParameterControlView& c)
 {
-    if (!c.ImageX || c.ImageX->Pixels.empty() || c.Value().Caption.empty())
+    if (c.ImageX && !c.ImageX->Pixels.empty())
+        DrawCap(c, CanvasOf(*c.ImageX));
+}
+
+namespace {
+void DrawCnt(const ParameterControlView& c, const Canvas& to)
+{
+    const QImage& ground = Ground(c);
+    const auto* from = reinterpret_cast<const uint32_t*>(ground.constBits());
+    const qsizetype stride = ground.bytesPerLine() / 4;
+    for (int y = 0; y < to.height; ++y)
+        std::copy(from + y * stride, from + y * stride + to.width, to.Row(y));
+    const QString t = ZeltDraw::Text(c.Value().xCaption);
+    const std::optional<ValuePlace> place = ValueTextPlace(BoxOf(c), t);
+    if (!place)
+        return;
+    QImage img = to.Image();
+    ZeltDraw::StampText(img, place->size, false, t, place->colour, place->at);
+}
+
+void DrawCap(const ParameterControlView& c, const Canvas& to)
+{
+    if (c.Value().Caption.empty())
         return;
     const CaptionPlace cap = Caption(c, c.ScaleWN);
     if (cap.shown.isEmpty())
         return;
     const double size = 11 * c.ScaleWN;
     const QRgb white = 0xFFFFFFFFu;
-    ZeltPicture& pic = *c.ImageX;
     // Whole rows from above the caption's line to below it, and every row its glyphs touch.
     const QRect glyphs = ZeltDraw::SystemStamp(size, false, cap.shown, white, cap.at).bounds.translated(
         int(std::floor(cap.at.x())), int(std::floor(cap.at.y())));
-    const int top = std::clamp(std::min(cap.room.top() - 2, glyphs.top() - 1), 0, pic.Height);
-    const int bottom = std::clamp(std::max(cap.room.bottom() + 3, glyphs.bottom() + 2), top, pic.Height);
-    const auto first = pic.Pixels.begin() + ptrdiff_t(top) * pic.Width;
-    const auto last = pic.Pixels.begin() + ptrdiff_t(bottom) * pic.Width;
+    const int top = std::clamp(std::min(cap.room.top() - 2, glyphs.top() - 1), 0, to.height);
+    const int bottom = std::clamp(std::max(cap.room.bottom() + 3, glyphs.bottom() + 2), top, to.height);
+    const int w = to.width;
+    const auto rowsEqual = [&](const std::vector<uint32_t>& rows) {
+        for (int y = top; y < bottom; ++y)
+            if (!std::equal(to.Row(y), to.Row(y) + w, rows.begin() + ptrdiff_t(y - top) * w))
+                return false;
+        return true;
+    };
+    const auto take = [&](std::vector<uint32_t>& rows) {
+        rows.resize(size_t(bottom - top) * size_t(w));
+        for (int y = top; y < bottom; ++y)
+            std::copy(to.Row(y), to.Row(y) + w, rows.begin() + ptrdiff_t(y - top) * w);
+    };
     auto& bands = c.PaintCache().bands;
     if (const auto it = bands.find(&c); it != bands.end()) {
         const ControlPaintCache::CaptionBand& b = it->second;
-        if (b.top == top && b.rows == bottom - top && b.width == pic.Width && b.at == cap.at && b.scale == c.ScaleWN &&
-            b.shown == cap.shown && std::equal(first, last, b.under.begin(), b.under.end())) {
-            std::copy(b.over.begin(), b.over.end(), first);
+        if (b.top == top && b.rows == bottom - top && b.width == w && b.at == cap.at && b.scale == c.ScaleWN
+            && b.shown == cap.shown && rowsEqual(b.under)) {
+            for (int y = top; y < bottom; ++y)
+                std::copy(b.over.begin() + ptrdiff_t(y - top) * w, b.over.begin() + ptrdiff_t(y - top + 1) * w, to.Row(y));
             return;
         }
     }
     if (bands.size() > 4096)
         bands.clear();
     ControlPaintCache::CaptionBand& b = bands[&c];
-    b = {cap.shown, cap.at, c.ScaleWN, top, bottom - top, pic.Width, std::vector<uint32_t>(first, last), {}};
-    QImage img = Writable(c);
+    b = {cap.shown, cap.at, c.ScaleWN, top, bottom - top, w, {}, {}};
+    take(b.under);
+    QImage img = to.Image();
     ZeltDraw::StampText(img, size, false, cap.shown, white, cap.at);
-    b.over.assign(pic.Pixels.begin() + ptrdiff_t(top) * pic.Width, pic.Pixels.begin() + ptrdiff_t(bottom) * pic.Width);
+    take(b.over);
+}
 }
 }

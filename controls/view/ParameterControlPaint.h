@@ -28,6 +28,13 @@ void Paint(ParameterControlView& c);
 // while ImageX is kept). Null when the control has no picture.
 QImage Image(ParameterControlView& c);
 
+// When the control's picture is out of date and opaque: draws the control for its present
+// value straight into target at (left, top), the pixels copying the picture drawn would give,
+// and leaves the picture out of date (a panel that shows the control then copies its pixels
+// once, not twice). False, drawing nothing, otherwise or where it would not lie wholly within
+// target.
+bool DrawStraight(ParameterControlView& c, QImage& target, int left, int top);
+
 // Copies the control's picture, drawn for its present value, to (Left, Top) at its own size;
 // with a panel, as DrawCaptionBeside then does.
 void DrawInto(QPainter& p, ParameterControlView& c, const QWidget* panel = nullptr);

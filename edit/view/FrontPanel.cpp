@@ -206,12 +206,14 @@ void FrontPanel::DrawControl(std::optional<QPainter>& painter, int index, bool b
     if (r.left == 0)
         return; // no place on the panel
     if (c->ScaleWN == ScaleWN) {
-        if (const auto& picture = ParameterControlPaint::Picture(*c)) {
-            if (picture->Opaque)
-                CopyPicture(BUFF, r.left, r.top, *picture);
-            else
-                On(painter, BUFF).drawImage(QPoint(r.left, r.top), Wrap(*picture));
-        }
+        // Drawn straight into BUFF where it can be: the control's pixels copied once, not twice.
+        if (!ParameterControlPaint::DrawStraight(*c, BUFF, r.left, r.top))
+            if (const auto& picture = ParameterControlPaint::Picture(*c)) {
+                if (picture->Opaque)
+                    CopyPicture(BUFF, r.left, r.top, *picture);
+                else
+                    On(painter, BUFF).drawImage(QPoint(r.left, r.top), Wrap(*picture));
+            }
         // Beside the picture nothing else draws: a caption drawn there as it is stays.
         if (!besideDrawn_)
             besideDrawn_ = std::make_unique<std::array<Beside, FrontPanelLayout::LastControl + 1>>();
