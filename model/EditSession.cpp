@@ -1,4 +1,5 @@
 #include "model/EditSession.h"
+#include "model/NrpnStatus.h"
 #include "model/GlobalRoutines.h"
 #include "model/NrpnMessage.h"
 #include "model/Program.h"
@@ -116,7 +117,7 @@ void EditSession::ClearBank(int bank)
 void EditSession::SendNrpn(long long number, long long value)
 {
     const int channel = channel_; // taken before the status line's receivers run
-    ShowStatus("Trn NRPN Index: " + std::to_string(number) + " Val: " + std::to_string(value));
+    ShowStatus(NrpnStatus::Text(false, number, value));
     Nrpn::Send(out_, channel, number, value);
 }
 
@@ -156,5 +157,5 @@ void EditSession::ReceiveNrpn(int64_t number, int64_t value)
         }
         ReceiveParameter(index, value);
     }
-    ShowStatus("Rec. NRPN Index: " + std::to_string(number) + " Val: " + std::to_string(value));
+    ShowStatus(NrpnStatus::Text(true, number, value));
 }

@@ -1,8 +1,9 @@
 #include "controls/view/ParameterControlPaint.h"
 
+#include "controls/view/ControlPaintCache.h"
+
 #include "model/RunState.h"
 #include "model/view/BundlePictures.h"
-#include "model/view/SkinPictures.h"
 #include "controls/view/ParameterControlView.h"
 #include "controls/view/ZeltDraw.h"
 #include "model/view/DrawnText.h"
@@ -21,32 +22,33 @@
 
 namespace ParameterControlPaint {
 namespace {
-QImage knobFilm;
-bool knobFilmTried = false;
-
 // A control as laid out: its unscaled place and its caption.
-using Place = std::tuple<int, int, int, std::string>;
-Place PlaceOf(const ParameterControlView& c) { return {int(c.Value().mLeft), int(c.Value().mTop), int(c.Value().mWidth), c.Value().Caption}; }
-
-std::map<Place, std::pair<float, float>>& CaptionRooms()
+ControlPaintCache::Place PlaceOf(const ParameterControlView& c)
 {
-    static std::map<Place, std::pair<float, float>> rooms;
-    return rooms;
+    return {int(c.Value().mLeft), int(c.Value().mTop), int(c.Value().mWidth), c.Value().Caption};
 }
 
 std::pair<float, float> RoomOf(const ParameterControlView& c)
 {
-    const auto found = CaptionRooms().find(PlaceOf(c));
-    return found == CaptionRooms().end() ? std::pair<float, float>() : found->second;
+    const auto& rooms = c.PaintCache().rooms;
+    const auto found = rooms.find(PlaceOf(c));
+    return found == rooms.end() ? std::pair<float, float>() : found->second;
 }
 
-// A painter on the control's own pixels.
-QImage Writable(ParameterControlView& c)
-{
-    ZeltPicture& pic = *c.ImageX;
-    return QImage(reinterpret_cast<uchar*>(pic.Pixels.data()), pic.Width, pic.Height, pic.Width * 4,
-                  QImage::Format_ARGB32_Premultiplied);
-}
+// Pixels a control is drawn on: its own picture, or its place in a panel's picture.
+struct Canvas {
+    uint32_t* bits;
+    qsizetype stride; // pixels from one row to the next
+    int width, height;
+    uint32_t* Row(int y) const { return bits + ptrdiff_t(y) * stride; }
+    QImage Image() const
+    {
+        return QImage(reinterpret_cast<uchar*>(bits), width, height, stride * 4, QImage::Format_ARGB32_Premultiplied);
+    }
+};
+Canvas CanvasOf(ZeltPicture& pic) { return {pic.Pixels.data(), pic.Width, pic.Width, pic.Height}; }
+void DrawCnt(const ParameterControlView& c, const Canvas& to);
+void DrawCap(const ParameterControlView& c, const Canvas& to);
 
 // Left edge of a text centred in the unscaled width at scale s.
 int Centred(QPaintDevice* dev, const QFont& f, const QString& t, float mWidth, float s)
@@ -77,27 +79,6 @@ ValuePlace CentredValue(const ParameterControlPaint::ValueBox& c, const QString&
     const int x = int(std::trunc((c.mWidth * s - w) / 2.0f));
     return {size * s, 0xFF000000u | rgb, QPointF(x, y * s)};
 }
-
-// What a control's picture shows before its texts: the panel's colour and the part of its
-// look that a value picks (the knob's frame of the film, the LED's state), drawn once for each
-// look, size and panel colour and copied into the picture with every value.
-struct GroundKey {
-    int type, look, width, height;
-    float scale, mWidth;
-    uint32_t panel;
-    qint64 pictures; // the pictures drawn from, as they are now
-    bool operator==(const GroundKey& o) const
-    {
-        return type == o.type && look == o.look && width == o.width && height == o.height && scale == o.scale
-               && mWidth == o.mWidth && panel == o.panel && pictures == o.pictures;
-    }
-};
-struct GroundKeyHash {
-    size_t operator()(const GroundKey& k) const
-    {
-        return qHashMulti(0, k.type, k.look, k.width, k.height, k.scale, k.mWidth, k.panel, k.pictures);
-    }
-};
 
 qint64 KeyOf(const BundlePicture& pic) { return pic ? pic->cacheKey() : 0; }
 
@@ -138,7 +119,7 @@ void DrawGround(QImage& img, const ParameterControlView& c)
         break;
     }
     case ParameterControl::TypeKnob: {
-        const QImage& film = KnobFilmImage();
+        const QImage& film = c.PaintCache().KnobFilm();
         if (!film.isNull())
             g.drawImage(QRectF((c.Width - 35 * s) / 2, 0, 48 * s, 48 * s), film, QRectF(49 * c.KnobIndex, 0, 48, 48));
         break;
@@ -148,15 +129,9 @@ void DrawGround(QImage& img, const ParameterControlView& c)
     }
 }
 
-std::unordered_map<GroundKey, QImage, GroundKeyHash>& Grounds()
-{
-    static std::unordered_map<GroundKey, QImage, GroundKeyHash> grounds;
-    return grounds;
-}
-
 const QImage& Ground(const ParameterControlView& c)
 {
-    GroundKey key{c.Value().CntType, 0, c.ImageX->Width, c.ImageX->Height, c.ScaleWN, c.Value().mWidth, RunState::PanelColor, 0};
+    ControlPaintCache::GroundKey key{c.Value().CntType, 0, c.ImageX->Width, c.ImageX->Height, c.ScaleWN, c.Value().mWidth, RunState::PanelColor, 0};
     switch (c.Value().CntType) {
     case ParameterControl::TypeList:
         key.pictures = KeyOf(_x_LabelBoxL::LabelBoxL()) * 31 + KeyOf(_x_LabelBoxR::LabelBoxR());
@@ -168,12 +143,12 @@ const QImage& Ground(const ParameterControlView& c)
         break;
     case ParameterControl::TypeKnob:
         key.look = c.KnobIndex;
-        key.pictures = KnobFilmImage().cacheKey();
+        key.pictures = c.PaintCache().KnobFilm().cacheKey();
         break;
     default:
         break;
     }
-    auto& grounds = Grounds();
+    auto& grounds = c.PaintCache().grounds;
     if (const auto it = grounds.find(key); it != grounds.end())
         return it->second;
     if (grounds.size() > 2048)
@@ -184,21 +159,6 @@ const QImage& Ground(const ParameterControlView& c)
     return grounds.emplace(key, std::move(img)).first->second;
 }
 
-// The caption's place is worked out once for each control as it stands: its caption, kind,
-// width, the room beside it and the font.
-struct CaptionEntry {
-    std::string caption;
-    int type = 0;
-    float mLeft = 0, mTop = 0, mWidth = 0, scale = 0;
-    int rooms = -1;
-    CaptionPlace place;
-};
-int roomsChanged = 0; // counts the changes of the rooms beside the controls
-std::unordered_map<const ParameterControlView*, CaptionEntry>& CaptionEntries()
-{
-    static std::unordered_map<const ParameterControlView*, CaptionEntry> entries;
-    return entries;
-}
 CaptionPlace MakeCaption(const ParameterControlView& c, float s);
 
 // A menu's value: centred, but kept ArrowGap pixels clear of its arrow (the box picture's last
@@ -229,22 +189,6 @@ std::optional<ValuePlace> ValueTextPlace(const ParameterControlPaint::ValueBox& 
         return CentredValue(c, t, 10, 0xFFFFFF, 46);
     return std::nullopt;
 }
-}
-
-const QImage& KnobFilmImage()
-{
-    if (knobFilm.isNull() && !knobFilmTried) {
-        knobFilmTried = true;
-        knobFilm = SkinPictures::GetKnobRerezA4();
-    }
-    return knobFilm;
-}
-
-void SetKnobFilmImage(const QImage& strip)
-{
-    knobFilm = strip;
-    knobFilmTried = true;
-    Grounds().clear();
 }
 
 const std::shared_ptr<ZeltPicture>& Picture(ParameterControlView& c)
@@ -282,28 +226,33 @@ void DrawInto(QPainter& p, ParameterControlView& c, const QWidget* panel)
         DrawCaptionBeside(p, panel, c, c.ScaleWN, c.Left, c.Top);
 }
 
+void SetKnobFilmImage(EditSession& session, const QImage& strip) { ParameterControlView::PaintCacheOf(session).SetKnobFilm(strip); }
+
 void SetCaptionRoom(const ParameterControlView& c, float left, float right)
 {
-    CaptionRooms()[PlaceOf(c)] = {std::max(left, 0.0f), std::max(right, 0.0f)};
-    ++roomsChanged;
+    ControlPaintCache& cache = c.PaintCache();
+    cache.rooms[PlaceOf(c)] = {std::max(left, 0.0f), std::max(right, 0.0f)};
+    ++cache.roomsChanged;
 }
 
 CaptionPlace Caption(const ParameterControlView& c, float s)
 {
-    auto& entries = CaptionEntries();
+    ControlPaintCache& cache = c.PaintCache();
+    auto& entries = cache.entries;
     auto it = entries.find(&c);
     if (it != entries.end()) {
-        const CaptionEntry& e = it->second;
-        if (e.rooms == roomsChanged && e.type == c.Value().CntType && e.scale == s && e.mWidth == c.Value().mWidth && e.mLeft == c.Value().mLeft
+        const ControlPaintCache::CaptionEntry& e = it->second;
+        if (e.rooms == cache.roomsChanged && e.type == c.Value().CntType && e.scale == s && e.mWidth == c.Value().mWidth && e.mLeft == c.Value().mLeft
             && e.mTop == c.Value().mTop && e.caption == c.Value().Caption
             && (e.place.whole.isEmpty() || e.place.font == ZeltDraw::SystemFont(nullptr, 11 * s)))
             return e.place;
     } else {
         if (entries.size() > 4096)
             entries.clear();
-        it = entries.emplace(&c, CaptionEntry()).first;
+        it = entries.emplace(&c, ControlPaintCache::CaptionEntry()).first;
     }
-    it->second = {c.Value().Caption, c.Value().CntType, c.Value().mLeft, c.Value().mTop, c.Value().mWidth, s, roomsChanged, MakeCaption(c, s)};
+    it->second = {c.Value().Caption, c.Value().CntType,   c.Value().mLeft,    c.Value().mTop,
+                  c.Value().mWidth,  s,                   cache.roomsChanged, MakeCaption(c, s)};
     return it->second.place;
 }
 
@@ -389,6 +338,22 @@ QString CaptionTip(const ParameterControlView& c, float scale)
     return cap.Shortened() ? cap.whole : QString();
 }
 
+bool DrawStraight(ParameterControlView& c, QImage& target, int left, int top)
+{
+    c.Follow();
+    if (!c.Stale() || !c.ImageX || c.ImageX->Pixels.empty() || c.Width < c.ImageX->Width || c.Height < c.ImageX->Height
+        || target.format() != QImage::Format_ARGB32_Premultiplied
+        || !target.rect().contains(QRect(left, top, c.ImageX->Width, c.ImageX->Height)))
+        return false;
+    c.CntPainted();
+    const qsizetype stride = target.bytesPerLine() / 4;
+    const Canvas to{reinterpret_cast<uint32_t*>(target.bits()) + ptrdiff_t(top) * stride + left, stride, c.ImageX->Width,
+                    c.ImageX->Height};
+    DrawCnt(c, to);
+    DrawCap(c, to);
+    return true;
+}
+
 void PaintCnt(ParameterControlView& c)
 {
     if (c.ImageX)
@@ -396,18 +361,8 @@ void PaintCnt(ParameterControlView& c)
     if (!c.ImageX || c.ImageX->Pixels.empty())
         return;
     ZeltPicture& pic = *c.ImageX;
-    const QImage& ground = Ground(c);
-    const auto* from = reinterpret_cast<const uint32_t*>(ground.constBits());
-    const qsizetype stride = ground.bytesPerLine() / 4;
-    for (int y = 0; y < pic.Height; ++y)
-        std::copy(from + y * stride, from + y * stride + pic.Width, pic.Pixels.begin() + ptrdiff_t(y) * pic.Width);
+    DrawCnt(c, CanvasOf(pic));
     pic.Opaque = c.Width >= pic.Width && c.Height >= pic.Height;
-    const QString t = ZeltDraw::Text(c.Value().xCaption);
-    const std::optional<ValuePlace> place = ValueTextPlace(BoxOf(c), t);
-    if (!place)
-        return;
-    QImage img = Writable(c);
-    ZeltDraw::StampText(img, place->size, false, t, place->colour, place->at);
 }
 
 ValueBox BoxOf(const ParameterControlView& c) { return {c.Value().CntType, c.Value().mWidth, c.ScaleWN}; }
@@ -419,58 +374,72 @@ void MakeValueStamp(const ValueBox& c, const std::string& caption)
         ZeltDraw::SystemStamp(place->size, false, t, place->colour, place->at);
 }
 
-namespace {
-// The rows of a control's picture that its caption lies on, as they were before and after the
-// caption was drawn on them last. A new value redraws the knob above an unchanged caption:
-// where those rows are as they were, the caption's pixels are taken as they were.
-struct CaptionBand {
-    QString shown;
-    QPointF at;
-    float scale = 0;
-    int top = 0, rows = 0, width = 0;
-    std::vector<uint32_t> under, over;
-};
-// Kept by control; a control made at the address of a gone one finds rows that differ, or
-// the same rows, which give the same pixels.
-std::unordered_map<const ParameterControlView*, CaptionBand>& CaptionBands()
-{
-    static std::unordered_map<const ParameterControlView*, CaptionBand> bands;
-    return bands;
-}
-}
-
 void PaintCap(ParameterControlView& c)
 {
-    if (!c.ImageX || c.ImageX->Pixels.empty() || c.Value().Caption.empty())
+    if (c.ImageX && !c.ImageX->Pixels.empty())
+        DrawCap(c, CanvasOf(*c.ImageX));
+}
+
+namespace {
+void DrawCnt(const ParameterControlView& c, const Canvas& to)
+{
+    const QImage& ground = Ground(c);
+    const auto* from = reinterpret_cast<const uint32_t*>(ground.constBits());
+    const qsizetype stride = ground.bytesPerLine() / 4;
+    for (int y = 0; y < to.height; ++y)
+        std::copy(from + y * stride, from + y * stride + to.width, to.Row(y));
+    const QString t = ZeltDraw::Text(c.Value().xCaption);
+    const std::optional<ValuePlace> place = ValueTextPlace(BoxOf(c), t);
+    if (!place)
+        return;
+    QImage img = to.Image();
+    ZeltDraw::StampText(img, place->size, false, t, place->colour, place->at);
+}
+
+void DrawCap(const ParameterControlView& c, const Canvas& to)
+{
+    if (c.Value().Caption.empty())
         return;
     const CaptionPlace cap = Caption(c, c.ScaleWN);
     if (cap.shown.isEmpty())
         return;
     const double size = 11 * c.ScaleWN;
     const QRgb white = 0xFFFFFFFFu;
-    ZeltPicture& pic = *c.ImageX;
     // Whole rows from above the caption's line to below it, and every row its glyphs touch.
     const QRect glyphs = ZeltDraw::SystemStamp(size, false, cap.shown, white, cap.at).bounds.translated(
         int(std::floor(cap.at.x())), int(std::floor(cap.at.y())));
-    const int top = std::clamp(std::min(cap.room.top() - 2, glyphs.top() - 1), 0, pic.Height);
-    const int bottom = std::clamp(std::max(cap.room.bottom() + 3, glyphs.bottom() + 2), top, pic.Height);
-    const auto first = pic.Pixels.begin() + ptrdiff_t(top) * pic.Width;
-    const auto last = pic.Pixels.begin() + ptrdiff_t(bottom) * pic.Width;
-    auto& bands = CaptionBands();
+    const int top = std::clamp(std::min(cap.room.top() - 2, glyphs.top() - 1), 0, to.height);
+    const int bottom = std::clamp(std::max(cap.room.bottom() + 3, glyphs.bottom() + 2), top, to.height);
+    const int w = to.width;
+    const auto rowsEqual = [&](const std::vector<uint32_t>& rows) {
+        for (int y = top; y < bottom; ++y)
+            if (!std::equal(to.Row(y), to.Row(y) + w, rows.begin() + ptrdiff_t(y - top) * w))
+                return false;
+        return true;
+    };
+    const auto take = [&](std::vector<uint32_t>& rows) {
+        rows.resize(size_t(bottom - top) * size_t(w));
+        for (int y = top; y < bottom; ++y)
+            std::copy(to.Row(y), to.Row(y) + w, rows.begin() + ptrdiff_t(y - top) * w);
+    };
+    auto& bands = c.PaintCache().bands;
     if (const auto it = bands.find(&c); it != bands.end()) {
-        const CaptionBand& b = it->second;
-        if (b.top == top && b.rows == bottom - top && b.width == pic.Width && b.at == cap.at && b.scale == c.ScaleWN &&
-            b.shown == cap.shown && std::equal(first, last, b.under.begin(), b.under.end())) {
-            std::copy(b.over.begin(), b.over.end(), first);
+        const ControlPaintCache::CaptionBand& b = it->second;
+        if (b.top == top && b.rows == bottom - top && b.width == w && b.at == cap.at && b.scale == c.ScaleWN
+            && b.shown == cap.shown && rowsEqual(b.under)) {
+            for (int y = top; y < bottom; ++y)
+                std::copy(b.over.begin() + ptrdiff_t(y - top) * w, b.over.begin() + ptrdiff_t(y - top + 1) * w, to.Row(y));
             return;
         }
     }
     if (bands.size() > 4096)
         bands.clear();
-    CaptionBand& b = bands[&c];
-    b = {cap.shown, cap.at, c.ScaleWN, top, bottom - top, pic.Width, std::vector<uint32_t>(first, last), {}};
-    QImage img = Writable(c);
+    ControlPaintCache::CaptionBand& b = bands[&c];
+    b = {cap.shown, cap.at, c.ScaleWN, top, bottom - top, w, {}, {}};
+    take(b.under);
+    QImage img = to.Image();
     ZeltDraw::StampText(img, size, false, cap.shown, white, cap.at);
-    b.over.assign(pic.Pixels.begin() + ptrdiff_t(top) * pic.Width, pic.Pixels.begin() + ptrdiff_t(bottom) * pic.Width);
+    take(b.over);
+}
 }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/view/ControlPaintCache.h"
 #include <QtCore/QPointF>
 #include <QtCore/QRect>
 #include <QtCore/QString>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class EditSession;
 class QPainter;
 class QWidget;
 class ParameterControlView;
@@ -26,20 +28,19 @@ void Paint(ParameterControlView& c);
 // while ImageX is kept). Null when the control has no picture.
 QImage Image(ParameterControlView& c);
 
+// When the control's picture is out of date and opaque: draws the control for its present
+// value straight into target at (left, top), the pixels copying the picture drawn would give,
+// and leaves the picture out of date (a panel that shows the control then copies its pixels
+// once, not twice). False, drawing nothing, otherwise or where it would not lie wholly within
+// target.
+bool DrawStraight(ParameterControlView& c, QImage& target, int left, int top);
+
 // Copies the control's picture, drawn for its present value, to (Left, Top) at its own size;
 // with a panel, as DrawCaptionBeside then does.
 void DrawInto(QPainter& p, ParameterControlView& c, const QWidget* panel = nullptr);
 
-// Where a control draws its caption at a scale: the room its picture gives it, the font, the
-// baseline's start, and the caption as shown, shortened with "…" when the whole one is wider
-// than the room. Empty texts when the control draws no caption.
-struct CaptionPlace {
-    QRect room; // in the picture's coordinates
-    QPointF at;
-    QFont font;
-    QString shown, whole;
-    bool Shortened() const { return shown != whole; }
-};
+// Where a control draws its caption at a scale (ControlPaintCache keeps it by control).
+using CaptionPlace = ControlPaintCache::CaptionPlace;
 CaptionPlace Caption(const ParameterControlView& c, float scale);
 // Room beside a control that its caption may take where its own width is too small, in
 // unscaled panel pixels left and right of the control's edges. The panel that lays the control
@@ -68,7 +69,6 @@ ValueBox BoxOf(const ParameterControlView& c);
 // stamp drawing the value makes); none for controls that draw no value text.
 void MakeValueStamp(const ValueBox& c, const std::string& caption);
 
-// The knob film strip; loaded from the bundle on first use unless set before.
-const QImage& KnobFilmImage();
-void SetKnobFilmImage(const QImage& strip);
+// The knob film strip the session's controls draw (for tests: no bundle needed).
+void SetKnobFilmImage(EditSession& session, const QImage& strip);
 }

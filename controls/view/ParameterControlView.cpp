@@ -1,5 +1,6 @@
 #include "controls/view/ParameterControlView.h"
 
+#include "controls/view/ControlPaintCache.h"
 #include "model/EditSession.h"
 
 #include <algorithm>
@@ -7,17 +8,21 @@
 #include <cmath>
 
 namespace {
-// The views of a session's parameter controls, living as long as the session.
+// The views of a session's parameter controls, living as long as the session, and what their
+// drawing keeps (first, so that it goes after the views that point to it).
 struct SessionViews {
+    ControlPaintCache paint;
     std::array<std::unique_ptr<ParameterControlView>, std::tuple_size_v<ParameterControls>> views;
 };
 }
 
 ParameterControlView::ParameterControlView(EditSession& session, std::shared_ptr<ParameterControl> value)
-    : session_(&session), value_(std::move(value))
+    : session_(&session), paint_(&PaintCacheOf(session)), value_(std::move(value))
 {
     Follow();
 }
+
+ControlPaintCache& ParameterControlView::PaintCacheOf(EditSession& session) { return session.Part<SessionViews>().paint; }
 
 ParameterControlView* ParameterControlView::Of(EditSession& session, int index)
 {

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+class ControlPaintCache;
 class EditSession;
 
 // The drawn control of a parameter (a knob, value list, switch or LED toggle): its mouse
@@ -23,6 +24,9 @@ public:
     ParameterControl& Value() const { return *value_; }
     const std::shared_ptr<ParameterControl>& Shared() const { return value_; }
     EditSession& Session() const { return *session_; }
+    // What drawing the session's controls keeps between values (one per session).
+    ControlPaintCache& PaintCache() const { return *paint_; }
+    static ControlPaintCache& PaintCacheOf(EditSession& session);
 
     int KnobIndex = 0;       // frame of the knob film strip shown
     int Y_onMouseDown = 0;
@@ -82,6 +86,7 @@ public:
 
 private:
     EditSession* session_;
+    ControlPaintCache* paint_;
     std::shared_ptr<ParameterControl> value_;
     unsigned definitions_ = 0;
     unsigned valuesShown_ = 0;

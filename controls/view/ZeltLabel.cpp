@@ -87,6 +87,12 @@ int ZeltLabel::InkRight(const ZeltDraw::TextRun& r) const
     return int(std::floor(r.x)) + 1 + (ink.isEmpty() ? int(std::ceil(r.advance)) : ink.right() + 1);
 }
 
+void ZeltLabel::MakeStamps(const std::string& text) const
+{
+    for (const ZeltDraw::TextRun& run : ZeltDraw::SystemRuns(double(FontSize), Bold, 2, ZeltDraw::Text(text)))
+        InkRight(run);
+}
+
 const QImage& ZeltLabel::Picture()
 {
     if (!captionDrawn_)

@@ -39,6 +39,9 @@ public:
     void ReDraw(bool eraseBackground);
     // The picture with the current caption.
     const QImage& Picture();
+    // Makes now the stamps that showing text would make (its runs and where their ink ends),
+    // so that a caption seen for the first time later is laid from stamps already made.
+    void MakeStamps(const std::string& text) const;
 
     bool MouseDown(int x, int y) override { return true; }
     void MouseUp(int x, int y) override;

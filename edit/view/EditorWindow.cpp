@@ -190,6 +190,7 @@ void EditorWindow::CreateControls(const SequencerSlot::Maker& sequencer)
     statLab_ = new ZeltLabel(*session_, c);
     statLab_->SetBounds(997, 4, 180, 14);
     StatLabOpen();
+    ea_->SetStatusLine(statLab_);
     woodL_ = new WoodPanel(c, 0);
     woodL_->setGeometry(-83, 0, 33, 687);
     woodR_ = new WoodPanel(c, 1);

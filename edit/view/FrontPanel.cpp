@@ -1,5 +1,6 @@
 #include "edit/view/FrontPanel.h"
 #include "model/EditSession.h"
+#include "model/NrpnStatus.h"
 #include "model/ParameterControl.h"
 #include "model/RunState.h"
 #include "model/view/BundlePictures.h"
@@ -11,6 +12,7 @@
 #include "controls/view/ParameterControlPaint.h"
 #include "controls/view/StampWarming.h"
 #include "controls/view/ZeltDraw.h"
+#include "controls/view/ZeltLabel.h"
 #include "model/ValueCaptions.h"
 #include "model/EditorViews.h"
 #include "edit/EditorCommands.h"
@@ -18,6 +20,7 @@
 #include "edit/ProgramDisplay.h"
 #include "model/view/DrawnText.h"
 #include "model/view/TextFit.h"
+#include <QtCore/QPointer>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QHelpEvent>
 #include <QtGui/QMouseEvent>
@@ -29,6 +32,7 @@
 #include <climits>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <cmath>
 #include <vector>
@@ -202,12 +206,14 @@ void FrontPanel::DrawControl(std::optional<QPainter>& painter, int index, bool b
     if (r.left == 0)
         return; // no place on the panel
     if (c->ScaleWN == ScaleWN) {
-        if (const auto& picture = ParameterControlPaint::Picture(*c)) {
-            if (picture->Opaque)
-                CopyPicture(BUFF, r.left, r.top, *picture);
-            else
-                On(painter, BUFF).drawImage(QPoint(r.left, r.top), Wrap(*picture));
-        }
+        // Drawn straight into BUFF where it can be: the control's pixels copied once, not twice.
+        if (!ParameterControlPaint::DrawStraight(*c, BUFF, r.left, r.top))
+            if (const auto& picture = ParameterControlPaint::Picture(*c)) {
+                if (picture->Opaque)
+                    CopyPicture(BUFF, r.left, r.top, *picture);
+                else
+                    On(painter, BUFF).drawImage(QPoint(r.left, r.top), Wrap(*picture));
+            }
         // Beside the picture nothing else draws: a caption drawn there as it is stays.
         if (!besideDrawn_)
             besideDrawn_ = std::make_unique<std::array<Beside, FrontPanelLayout::LastControl + 1>>();
@@ -613,6 +619,8 @@ void FrontPanel::paintEvent(QPaintEvent*)
         StartWarming();
 }
 
+bool FrontPanel::Warming() const { return !warming_ || warming_->Busy(); }
+
 void FrontPanel::StartWarming()
 {
     // Once the panel has been painted (the window is up), the stamps of every value text its
@@ -648,6 +656,37 @@ void FrontPanel::StartWarming()
             }
         }
         return false;
+    });
+    if (!statusLine_)
+        return;
+    // The status line's texts for each control's NRPN, sent and received, at every value: most
+    // of their runs ("Rec. NRPN Index: ", a number) are stamped already, so a piece goes on
+    // until it has made a stamp or looked at a few texts.
+    struct Range {
+        int nrpn, min, max;
+    };
+    std::vector<Range> ranges;
+    std::set<int> numbers;
+    for (int index = FrontPanelLayout::FirstControl; index <= FrontPanelLayout::LastControl; ++index)
+        if (const ParameterControl* model = session_->Control(index);
+            model && control(index) && model->NRPN >= 0 && model->Max >= model->Min && numbers.insert(model->NRPN).second)
+            ranges.push_back({model->NRPN, model->Min, model->Max});
+    warming_->Add([label = QPointer<ZeltLabel>(statusLine_), ranges = std::move(ranges), range = size_t(0), value = 0, received = true]() mutable {
+        for (int looked = 0; label && range < ranges.size() && looked < 16; ++looked) {
+            if (ZeltDraw::StampCount() >= ZeltDraw::StampLimit * 3 / 4)
+                return false;
+            const Range& r = ranges[range];
+            const size_t before = ZeltDraw::StampCount();
+            label->MakeStamps(NrpnStatus::Text(received, r.nrpn, std::max(r.min, 0) + value));
+            received = !received;
+            if (received && ++value > r.max - std::max(r.min, 0)) {
+                ++range;
+                value = 0;
+            }
+            if (ZeltDraw::StampCount() != before)
+                return true;
+        }
+        return label && range < ranges.size();
     });
 }
 

@@ -14,6 +14,7 @@ class EditSession;
 class QLabel;
 class ParameterControlView;
 class StampWarming;
+class ZeltLabel;
 
 // The drawn front panel of the edit program: a background with section boxes and titles,
 // the pictures of the shared parameter controls 0..110, three labels, three envelope graphs
@@ -78,6 +79,12 @@ public:
     bool EventMouseWheel(int x, int y, int deltaX, int deltaY);
     void EventMouseMove(int x, int y);
 
+    // The status line that shows the NRPNs its controls send and receive: their texts' stamps
+    // are made ahead with the controls' own.
+    void SetStatusLine(ZeltLabel* label) { statusLine_ = label; }
+    // True until the stamps made ahead are made (they start once the panel has been painted).
+    bool Warming() const;
+
     // Label releases: rename dialog and category menu for the edit program.
     void CurSndTMouseUp();
     void CurSndCMouseUp();
@@ -119,6 +126,7 @@ private:
     bool opened_ = false;
     // Makes the value texts' stamps once the panel is first shown (StartWarming).
     StampWarming* warming_ = nullptr;
+    ZeltLabel* statusLine_ = nullptr; // a sibling: goes with the panel's window
     void StartWarming();
     bool pressTaken_ = false;
     // Controls with a value not yet drawn into BUFF, and their marks.

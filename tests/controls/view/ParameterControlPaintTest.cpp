@@ -41,7 +41,7 @@ protected:
     TestPictures pics;
     void SetUp() override
     {
-        ParameterControlPaint::SetKnobFilmImage(TestStrip());
+        ParameterControlPaint::SetKnobFilmImage(TestSession(), TestStrip());
     }
 
     static int BrightPixels(const QImage& img, int y0, int y1)
@@ -103,6 +103,44 @@ TEST_F(ParameterControlPaintTest, AKnobRedrawnForNewValuesShowsWhatAFreshOneShow
         const QImage shown = ParameterControlPaint::Image(c).copy();
         EXPECT_TRUE(shown == fresh(c, step.value)) << step.value << " " << step.caption << " scale " << step.scale;
     }
+}
+
+// A panel draws a control whose picture is out of date straight into its own picture: the
+// pixels there must be the control's picture drawn afresh, at any place and scale, and nothing
+// around them may change; a control drawn already, or one that would not lie wholly within
+// the panel's picture, is left to the copy of its picture.
+TEST_F(ParameterControlPaintTest, DrawnStraightIntoAPanelGivesThePicturesPixels)
+{
+    ParameterControlView knob = Made(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
+    ParameterControlView list = Made(13, "Glide Mode", 395, 43, 100, 32, 0, 3, ParameterControl::TypeList, 11, 120, 2);
+    const QRgb panel = TestPictures::rgb(0x123456);
+    for (ParameterControlView* c : {&knob, &list})
+        for (const float scale : {1.0f, 1.5f}) {
+            c->ScaleMe(scale);
+            QImage target(301, 203, QImage::Format_ARGB32_Premultiplied);
+            target.fill(panel);
+            const QRect place(7, 5, c->ImageX->Width, c->ImageX->Height);
+            for (const int value : {1, 2, 2, 3, 0}) { // the same value again takes the kept caption rows
+                c->Value().setValue(TestSession(), value, false);
+                ASSERT_TRUE(ParameterControlPaint::DrawStraight(*c, target, place.left(), place.top()));
+                ParameterControlView fresh(*c);
+                fresh.ImageX = ParameterControl::NewPicture(c->ImageX->Width, c->ImageX->Height);
+                EXPECT_TRUE(target.copy(place) == ParameterControlPaint::Image(fresh).copy())
+                    << c->Value().Caption << " " << value << " at " << scale;
+            }
+            QImage around = target.copy();
+            QPainter(&around).fillRect(place, panel);
+            for (int y = 0; y < around.height(); ++y)
+                for (int x = 0; x < around.width(); ++x)
+                    ASSERT_EQ(around.pixel(x, y), panel) << x << "," << y;
+
+            const QImage before = target.copy();
+            c->Value().setValue(TestSession(), 1, false);
+            EXPECT_FALSE(ParameterControlPaint::DrawStraight(*c, target, 301 - place.width() + 1, 0)) << "past the edge";
+            ParameterControlPaint::Picture(*c);
+            EXPECT_FALSE(ParameterControlPaint::DrawStraight(*c, target, 0, 0)) << "drawn already";
+            EXPECT_TRUE(target == before);
+        }
 }
 
 TEST_F(ParameterControlPaintTest, ListSwitchAndLedPictures)

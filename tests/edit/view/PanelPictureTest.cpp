@@ -3,11 +3,14 @@
 #include "support/TestEditorViews.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
+#include "model/NrpnStatus.h"
 #include "controls/view/ParameterControlPaint.h"
 #include "controls/view/ParameterControlView.h"
 #include "edit/ProgramDisplay.h"
 #include "edit/view/FrontPanel.h"
 #include "controls/view/FrameUpdates.h"
+#include "controls/view/ZeltDraw.h"
+#include "controls/view/ZeltLabel.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtGui/QImage>
@@ -161,4 +164,44 @@ TEST_F(PanelPicture, ValuesDrawnOneByOneGiveThePanelDrawnWhole)
     EXPECT_TRUE(panel.BUFF == whole()) << "new values";
     setAll(2);
     EXPECT_TRUE(panel.BUFF == whole()) << "new values again";
+}
+
+// Once the panel has made its stamps ahead, a value received or sent shows its knob's text and
+// the status line's from stamps already made: nothing is stamped while it is drawn.
+TEST_F(PanelPicture, StampsMadeAheadCoverTheValuesAndTheStatusLine)
+{
+    // Start from a cache that has forgotten the stamps of the tests before.
+    for (size_t last = 0; ZeltDraw::StampCount() >= last;) {
+        last = ZeltDraw::StampCount();
+        ZeltDraw::SystemStamp(10, false, QString::number(last) + "y", 0xFFFFFFFFu, {});
+    }
+    FrontPanel panel(TestSession());
+    ZeltLabel status(TestSession(), &panel);
+    status.SetBounds(997, 4, 180, 14);
+    status.InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000);
+    panel.SetStatusLine(&status);
+    panel.show();
+    // The warming works a slice per turn of the event loop.
+    for (int turns = 0; panel.Warming() && turns < 100000; ++turns)
+        QCoreApplication::processEvents();
+    ASSERT_FALSE(panel.Warming());
+    ASSERT_LT(ZeltDraw::StampCount(), ZeltDraw::StampLimit * 3 / 4) << "the warming stopped short";
+    int shown = 0;
+    for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl; i += 7) {
+        const ParameterControl* c = TestSession().Control(i);
+        if (!c || c->CntType != ParameterControl::TypeKnob)
+            continue;
+        for (const int v : {c->Min, (c->Min + c->Max) / 2, c->Max}) {
+            const size_t before = ZeltDraw::StampCount();
+            panel.ParSetValue(i, v, false, true);
+            panel.DrawPending();
+            for (const bool received : {true, false}) {
+                status.Caption(NrpnStatus::Text(received, c->NRPN, v));
+                status.Picture();
+            }
+            EXPECT_EQ(ZeltDraw::StampCount(), before) << "control " << i << " value " << v;
+            ++shown;
+        }
+    }
+    EXPECT_GT(shown, 6);
 }

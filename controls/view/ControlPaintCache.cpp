@@ -1,0 +1,19 @@
+#include "controls/view/ControlPaintCache.h"
+
+#include "model/view/SkinPictures.h"
+
+const QImage& ControlPaintCache::KnobFilm()
+{
+    if (knobFilm_.isNull() && !knobFilmTried_) {
+        knobFilmTried_ = true;
+        knobFilm_ = SkinPictures::GetKnobRerezA4();
+    }
+    return knobFilm_;
+}
+
+void ControlPaintCache::SetKnobFilm(const QImage& strip)
+{
+    knobFilm_ = strip;
+    knobFilmTried_ = true;
+    grounds.clear();
+}
