@@ -65,7 +65,7 @@ GenFiltersPanel::GenFiltersPanel(std::shared_ptr<GeneratorServices> links, QWidg
         auto* led = new LedCheck(this);
         led->setGeometry(2, top, 136, 13);
         exclf_[index] = led;
-        connect(led, &LedCheck::Clicked, this, [this, led] { ExclfClicked(led); });
+        connect(led, &LedCheck::Clicked, this, [this, led] { FilterLedClicked(led); });
     };
     for (int i = 1; i <= 15; ++i)
         makeLed(i, 154 + 20 * (i - 1));
@@ -92,7 +92,7 @@ GenFiltersPanel::GenFiltersPanel(std::shared_ptr<GeneratorServices> links, QWidg
 
 GenFiltersPanel::~GenFiltersPanel() = default;
 
-LedCheck* GenFiltersPanel::EXCLF(int64_t index) const
+LedCheck* GenFiltersPanel::FilterLed(int64_t index) const
 {
     const auto it = exclf_.find(index);
     return it == exclf_.end() ? nullptr : it->second;
@@ -112,16 +112,16 @@ void GenFiltersPanel::Open()
     NoOfFilters = 21;
     const int T = ppGrid_->y();
     for (int64_t i = 0; i <= 21; ++i)
-        if (auto* led = EXCLF(i))
+        if (auto* led = FilterLed(i))
             led->move(led->x(), T + 20 * int(i));
-    EXCLF(100)->move(EXCLF(100)->x(), T + 444);
+    FilterLed(100)->move(FilterLed(100)->x(), T + 444);
     resetBut_->move(resetBut_->x(), T + 470);
     for (int64_t i = 0; i <= NoOfFilters; ++i)
-        if (auto* led = EXCLF(i))
+        if (auto* led = FilterLed(i))
             led->GroupType = i;
     if (ModelProfile::For(links_->ModelByte()).DesktopLayout())
-        EXCLF(21)->setVisible(false);
-    EXCLF(100)->GroupType = 100;
+        FilterLed(21)->setVisible(false);
+    FilterLed(100)->GroupType = 100;
     ppGrid_->DeleteAllRows();
     SetParGrid();
     emit OpenMe();
@@ -165,7 +165,7 @@ bool GenFiltersPanel::PpGridMouseWheel()
     return false;
 }
 
-void GenFiltersPanel::ExclfClicked(LedCheck* sender)
+void GenFiltersPanel::FilterLedClicked(LedCheck* sender)
 {
     int64_t index = -1;
     for (const auto& [i, led] : exclf_)
@@ -195,7 +195,7 @@ void GenFiltersPanel::ResetButChanged()
         ppGrid_->SetCellCheck(i, false);
     }
     for (int64_t i = 0; i <= 120; ++i)
-        if (auto* led = EXCLF(i)) {
+        if (auto* led = FilterLed(i)) {
             led->SetValue(false);
             GEN_OBJ->GF_BUTSET[size_t(i)] = 0;
         }
@@ -208,7 +208,7 @@ void GenFiltersPanel::LoadPref()
     for (int64_t i = 0; i <= GEN_OBJ->GenPar_Count; ++i)
         ppGrid_->SetCellCheck(int(i), GEN_OBJ->GF_FILTER[size_t(i)] != 0);
     for (int64_t i = 0; i <= 120; ++i)
-        if (auto* led = EXCLF(i))
+        if (auto* led = FilterLed(i))
             led->Value = GEN_OBJ->GF_BUTSET[size_t(i)] != 0;
     update();
 }
@@ -246,7 +246,7 @@ void GenFiltersPanel::paintEvent(QPaintEvent*)
     f.setBold(true);
     g.setFont(f);
     const int L = ppGrid_->x(), T = ppGrid_->y();
-    const int B1 = EXCLF(1)->x();
+    const int B1 = FilterLed(1)->x();
     DrawnText::DrawLine(g, this, 6, T - 22, width(), "Exclude Program Parameters:");
     f.setBold(false);
     g.setFont(f);
@@ -255,11 +255,11 @@ void GenFiltersPanel::paintEvent(QPaintEvent*)
     DrawnText::DrawLine(g, this, L + 70, T - 5, L + ppGrid_->width(), "Parameters");
     const int64_t last = ModelProfile::For(links_->ModelByte()).DesktopLayout() ? NoOfFilters - 1 : NoOfFilters;
     for (int64_t i = 0; i <= last; ++i)
-        if (auto* led = EXCLF(i)) {
+        if (auto* led = FilterLed(i)) {
             const int64_t grp = led->GroupType;
             if (grp >= 0 && grp < int64_t(ParameterTable::GrpName.size()))
                 DrawnText::DrawLine(g, this, B1 + 23, led->y() + 12, led->x() + led->width(),
                                     QString::fromStdString(ParameterTable::GrpName[size_t(grp)]));
         }
-    DrawnText::DrawLine(g, this, B1 + 23, EXCLF(100)->y() + 12, EXCLF(100)->x() + EXCLF(100)->width(), "PROGRAM NAME");
+    DrawnText::DrawLine(g, this, B1 + 23, FilterLed(100)->y() + 12, FilterLed(100)->x() + FilterLed(100)->width(), "PROGRAM NAME");
 }

@@ -36,7 +36,7 @@ public:
     CommandButton* ButAdd() const { return butAdd_; }
     CommandButton* ButWrite() const { return butWrite_; }
     // The group LED with that index (0..21, 100), null for any other.
-    LedCheck* EXCLF(int64_t index) const;
+    LedCheck* FilterLed(int64_t index) const;
 
     // Runs the opening once: engine, LED places, grid, scroll bar link.
     void Open();
@@ -49,7 +49,7 @@ public:
     void PpGridCellAction(int row, int column);
     bool PpGridCellClick(int row, int column);
     bool PpGridMouseWheel();
-    void ExclfClicked(LedCheck* sender);
+    void FilterLedClicked(LedCheck* sender);
     void ResetButChanged();
     void ButAddChanged();
     void ButWriteChanged();

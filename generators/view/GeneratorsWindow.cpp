@@ -15,9 +15,9 @@
 namespace {
 GeneratorEngine* EngineOf(GenViewPanel* view)
 {
-    if (!view || !view->GFT())
+    if (!view || !view->FiltersPanel())
         return nullptr;
-    return view->GFT()->GEN_OBJ.get();
+    return view->FiltersPanel()->GEN_OBJ.get();
 }
 }
 
@@ -88,7 +88,7 @@ void GeneratorsWindow::ShowView(GenViewPanel* view, GenViewPanel* other, int64_t
     setWindowTitle(title);
     if (GeneratorEngine* engine = EngineOf(view); engine && !engine->Pref_Loaded) {
         if (engine->FileLoadInstance(channel)) {
-            view->GFT()->LoadPref();
+            view->FiltersPanel()->LoadPref();
             view->LoadPad(engine->GF_PADSET);
         }
         engine->Pref_Loaded = true;

@@ -79,8 +79,8 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    gft_ = new GenFiltersPanel(links, this);
-    gft_->setGeometry(679, 0, 390, 620);
+    filtersPanel_ = new GenFiltersPanel(links, this);
+    filtersPanel_->setGeometry(679, 0, 390, 620);
 
     scr_ = new GenScrollBar(this);
     scr_->setGeometry(182, 150, 280, 16);
@@ -170,7 +170,7 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
             const bool a = family == &butA_;
             connect(b, &CommandButton::Changed, this, [this, b, a] { a ? ButAChanged(b) : BUT_B_Changed(b); });
         }
-    connect(gft_, &GenFiltersPanel::Changed, this, &MorpherPanel::GftChanged);
+    connect(filtersPanel_, &GenFiltersPanel::Changed, this, &MorpherPanel::FiltersPanelChanged);
     connect(scr_, &GenScrollBar::Changed, this, &MorpherPanel::ScrChanged);
     scr_->GetCaption = [this] { return MorpherCore::ScrGetCaption(scr_->Value); };
 
@@ -179,9 +179,9 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
     for (auto* family : {&butA_, &butB_})
         for (auto [index, b] : *family)
             b->Open();
-    gft_->Open();
-    core_.Engine = gft_->GEN_OBJ.get();
-    graph_ = std::make_unique<GenBarGraph>(*gft_->GEN_OBJ);
+    filtersPanel_->Open();
+    core_.Engine = filtersPanel_->GEN_OBJ.get();
+    graph_ = std::make_unique<GenBarGraph>(*filtersPanel_->GEN_OBJ);
     prGA_->Open();
     prGB_->Open();
     padC_->EventOpen();
@@ -276,7 +276,7 @@ void MorpherPanel::SetPrograms(int64_t position)
 
 void MorpherPanel::ScrChanged() { SendAndDraw(); }
 
-void MorpherPanel::GftChanged() { SetPrograms(scr_->Value); }
+void MorpherPanel::FiltersPanelChanged() { SetPrograms(scr_->Value); }
 
 void MorpherPanel::PrGaValueChanged(int64_t) { SetPrograms(resetM_->Value ? 0 : scr_->Value); }
 
@@ -319,7 +319,7 @@ void MorpherPanel::ResizeMe(int64_t W, int64_t H)
         return;
     prGA_->resize(prGA_->width(), int(g));
     prGB_->resize(prGB_->width(), int(g));
-    gft_->ResizeMe(H);
+    filtersPanel_->ResizeMe(H);
 }
 
 void MorpherPanel::HideMe()

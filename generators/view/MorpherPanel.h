@@ -37,7 +37,7 @@ protected:
 // The "Program Morpher" panel of the generator window: program A chosen in PrGA, program B
 // in PrGB (each grid filled from its row of source buttons), the 0..100 % slider SCR whose
 // every new position sends that morph step to the edit buffer, the graph of A, B and the
-// step, the three text lines, the two reset LEDs, the filter panel GFT (whose engine does
+// step, the three text lines, the two reset LEDs, the filter panel FiltersPanel (whose engine does
 // the morphing) and the XY pad PadC. The sending logic lives in MorpherCore (Core()).
 class MorpherPanel : public QWidget, public GenViewPanel {
     Q_OBJECT
@@ -72,7 +72,7 @@ public:
     void ConstructMe() override;
     void ResizeMe(int64_t width, int64_t height) override;
     void HideMe() override;
-    GenFiltersPanel* GFT() const override { return gft_; }
+    GenFiltersPanel* FiltersPanel() const override { return filtersPanel_; }
     Bytes SavePad() override;
     void LoadPad(const Bytes& record) override;
 
@@ -80,7 +80,7 @@ public:
     void SetPrograms(int64_t position);
     void SetMorphPreset(int64_t bankA, int64_t rowA, int64_t bankB, int64_t rowB, int64_t position, int64_t padPreset);
     void ScrChanged();
-    void GftChanged();
+    void FiltersPanelChanged();
     void ButAChanged(CommandButton* b);
     void BUT_B_Changed(CommandButton* b);
     void PrGaValueChanged(int64_t row);
@@ -102,7 +102,7 @@ private:
     void SendAndDraw();
 
     MorpherCore core_;
-    GenFiltersPanel* gft_ = nullptr;
+    GenFiltersPanel* filtersPanel_ = nullptr;
     GenScrollBar* scr_ = nullptr;
     std::map<int, CommandButton*> butA_, butB_;
     ProgramGridView* prGA_ = nullptr;

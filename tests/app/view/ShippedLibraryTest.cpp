@@ -259,8 +259,8 @@ protected:
         GeneticsPanel* g = GeneratorsWindow::Existing() ? GeneratorsWindow::Existing()->SndMut() : nullptr;
         if (!g)
             return nullptr;
-        QTest::mouseClick(g->PrGM(), Qt::LeftButton, {}, QPoint(40, 2 * 22 + 11));
-        QTest::mouseClick(g->PrGD(), Qt::LeftButton, {}, QPoint(40, 3 * 22 + 11));
+        QTest::mouseClick(g->MotherGrid(), Qt::LeftButton, {}, QPoint(40, 2 * 22 + 11));
+        QTest::mouseClick(g->FatherGrid(), Qt::LeftButton, {}, QPoint(40, 3 * 22 + 11));
         g->ButGen(0)->MouseDown(3, 3);
         g->ButGen(0)->MouseUp(3, 3);
         return g->Kids()->ListCount() == 128 ? g : nullptr;

@@ -685,8 +685,8 @@ void Press(QWidget* window, const std::string& caption)
 // Offspring with the arrow, all with the mouse.
 void breed(GeneticsPanel& g)
 {
-    QTest::mouseClick(g.PrGM(), Qt::LeftButton, {}, QPoint(40, 11));
-    QTest::mouseClick(g.PrGD(), Qt::LeftButton, {}, QPoint(40, 33));
+    QTest::mouseClick(g.MotherGrid(), Qt::LeftButton, {}, QPoint(40, 11));
+    QTest::mouseClick(g.FatherGrid(), Qt::LeftButton, {}, QPoint(40, 33));
     Press(&g, "Mix");
     Settle();
     EXPECT_EQ(g.Kids()->ListCount(), 128);

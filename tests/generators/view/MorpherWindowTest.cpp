@@ -174,7 +174,7 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
     bool lastSeen = false;
     for (int x = 604; x < 607; ++x)
         for (int y = 0; y < 130; ++y)
-            lastSeen |= (m->MorphScreen()->PPP.pixel(x, y) & 0xFFFFFF) == m->GFT()->GEN_OBJ->tq_Kolory[100];
+            lastSeen |= (m->MorphScreen()->PPP.pixel(x, y) & 0xFFFFFF) == m->FiltersPanel()->GEN_OBJ->tq_Kolory[100];
     EXPECT_TRUE(lastSeen);
 
     // Showing it again (the tool bar's MORPHER button) sends nothing.
@@ -260,13 +260,13 @@ TEST_F(MorpherWindow, SliderAndGridsSendEachNewStepOnce)
     ChooseRow(m->PrGA(), 7);
     EXPECT_EQ(m->SCR()->Value, 30);
     EXPECT_EQ(DumpsSince(mark), std::vector<Bytes>{StepDump(30)});
-    EXPECT_EQ(*m->GFT()->GEN_OBJ->MOM_P12->Data, *slot(0, 7)->Data);
+    EXPECT_EQ(*m->FiltersPanel()->GEN_OBJ->MOM_P12->Data, *slot(0, 7)->Data);
     QTest::mouseClick(m->PrGA(), Qt::LeftButton, {}, QPoint(120, 7 * 22 + 11)); // elsewhere: no double click
     EXPECT_EQ(Dumps().size(), mark + 2);
 
     // A filter change morphs again and sends the step at the slider once.
-    m->GFT()->PpGridCellClick(15, 2);
-    m->GFT()->PpGridCellAction(15, 1);
+    m->FiltersPanel()->PpGridCellClick(15, 2);
+    m->FiltersPanel()->PpGridCellAction(15, 1);
     EXPECT_EQ(Dumps().size(), mark + 3);
     EXPECT_EQ(Dumps().back(), StepDump(30));
     for (int s : {0, 30, 100})
@@ -308,7 +308,7 @@ TEST_F(MorpherWindow, SourceButtonsRefillOneGridAndTheMorphWaitsForARow)
     EXPECT_EQ(a.Row, 2);
     EXPECT_EQ(DumpsSince(mark), std::vector<Bytes>{StepDump(0)});
     EXPECT_EQ(m->MLabelT()->text().toStdString(), "D: 001  Prog 384");
-    EXPECT_EQ(*m->GFT()->GEN_OBJ->MOM_P12->Data, *slot(3, 0)->Data);
+    EXPECT_EQ(*m->FiltersPanel()->GEN_OBJ->MOM_P12->Data, *slot(3, 0)->Data);
 
     // No arpeggio programs: an empty grid.
     for (auto [bk, pr] : {std::pair{1, 4}, {3, 0}, {0, 9}})
@@ -332,7 +332,7 @@ TEST_F(MorpherWindow, FittingHidingAndTheBackground)
     m->ResizeMe(900, 600);
     EXPECT_EQ(m->PrGA()->height(), 600 - 245 - 10);
     EXPECT_EQ(m->PrGB()->height(), 600 - 245 - 10);
-    EXPECT_EQ(m->GFT()->height(), 600);
+    EXPECT_EQ(m->FiltersPanel()->height(), 600);
 
     m->PaintBUFF();
     const QImage& buff = m->BUFF();
