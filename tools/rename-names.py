@@ -3,7 +3,7 @@
 
 Usage: tools/rename-names.py [--dry] [--only PATH ...] OLD=NEW[:where] ...
 Run from the repository root. Every tracked text file is rewritten except docs/former-names.md, where
-only the "name now" column follows; each OLD gets a row of its own there ("where" names the file).
+only the "name now" column follows (with --only, only the rows under those files' headings); each OLD gets a row of its own there ("where" names the file).
 A file whose name (without extension) is OLD is moved to NEW. Occurrences inside string literals are
 listed and left alone unless --strings is given: a text the user sees or a key in a file keeps its name.
 """
@@ -47,11 +47,17 @@ def rewrite_code(text, pairs, strings, path, report):
     return "".join(out)
 
 
-def rewrite_map(text, pairs):
+def rewrite_map(text, pairs, only):
+    # With --only, a row follows only under a file heading (`folder/File.h`) within those paths.
     lines = []
+    heading = ""
     for line in text.split("\n"):
+        m = re.fullmatch(r"`([^`]+)`", line.strip())
+        if m:
+            heading = m.group(1)
         cells = line.split("|")
-        if line.startswith("|") and len(cells) >= 4:
+        in_scope = not only or any(heading.startswith(o) for o in only)
+        if line.startswith("|") and len(cells) >= 4 and in_scope:
             for old, new, _ in pairs:
                 cells[2:] = [word(old).sub(new, c) for c in cells[2:]]
             line = "|".join(cells)
@@ -89,7 +95,7 @@ def main(argv):
             continue
         text = open(path, encoding="utf-8").read()
         if path == MAP:
-            new_text = rewrite_map(text, pairs)
+            new_text = rewrite_map(text, pairs, only)
         else:
             new_text = rewrite_code(text, pairs, strings, path, report)
         if new_text != text:
