@@ -214,15 +214,15 @@ bool App::QuitApp()
     bool& confirmed = QuitAndSave::Of(Session()).ExitConfirmed;
     if (confirmed)
         return false;
-    const bool wasDisabled = MidiSetup::Of(Session()).MIDI_DIS;
-    MidiSetup::Of(Session()).MIDI_DIS = true;
+    const bool wasDisabled = MidiSetup::Of(Session()).SkipNextDumpRequest;
+    MidiSetup::Of(Session()).SkipNextDumpRequest = true;
     // A bank receive waits while the question is open: its watchdog would ask beside it. On
     // Yes it stays held until its window closes with the others.
     if (BankReceive* receive = BankReceive::Of(Session()))
         receive->Hold();
     if (!MessageBoxes::YesNo("Are you sure you want to exit?")) {
         // The question must not swallow the next dump request.
-        MidiSetup::Of(Session()).MIDI_DIS = wasDisabled;
+        MidiSetup::Of(Session()).SkipNextDumpRequest = wasDisabled;
         if (BankReceive* receive = BankReceive::Of(Session()))
             receive->Resume();
         return true;

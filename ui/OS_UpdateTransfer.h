@@ -7,7 +7,7 @@ class EditSession;
 #include <utility>
 
 // What the OS update transmit window does apart from its widgets: one transfer of
-// MidiSetup::SYSEXSTR per showing, paced by the line time of its bytes, then the device
+// MidiSetup::OsUpdateData per showing, paced by the line time of its bytes, then the device
 // inquiry and the report.
 class OS_UpdateTransfer {
 public:

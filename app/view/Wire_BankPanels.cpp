@@ -65,7 +65,7 @@ public:
     {
         BankLists::PopCatMenu(session, kind, bank, program);
     }
-    void TimerExAction() override { BankLists::Of(session).EXCH_ENA = false; }
+    void TimerExAction() override { BankLists::Of(session).ExchangeJustDone = false; }
     QWidget* MakeCatBank(QWidget* parent) override { return new CategoryBankPanel(session, parent); }
 };
 }

@@ -398,7 +398,7 @@ public:
     void LibrarianLibGridFunAddBankToLib() override
     {
         if (Lib(session))
-            ProgLib_Commands::FunAddBankToLib(session, *Lib(session), ProgramReceive::Of(session).Cur_SBn);
+            ProgLib_Commands::FunAddBankToLib(session, *Lib(session), ProgramReceive::Of(session).CurrentBank);
     }
     int LibrarianLibGridListIndex() override { return Libw() ? Libw()->LibGrid()->ListIndex() : -1; }
     bool LibrarianLibGridNotAsserted(int row) override

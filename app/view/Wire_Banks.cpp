@@ -25,7 +25,7 @@ public:
         for (int i = 0; i <= ProgramReceive::BankCount(session); ++i)
             if (BankLista_pGrid* g = Wire_BankViewPanelsLinks::bankList(i))
                 g->SetListindex(i == bank ? program : -1);
-        if (bank == ProgramReceive::Of(session).Cur_SBn)
+        if (bank == ProgramReceive::Of(session).CurrentBank)
             panels.LibrarianPrgGridSetListIndex(program);
     }
     void ShowCurrentBank(int) override

@@ -27,7 +27,7 @@ T* Element(const std::map<int64_t, T*>& m, int64_t index)
     return it == m.end() ? nullptr : it->second;
 }
 
-void RequestGlobals(EditSession& session) { InstrumentSysex::DumpRequest(session, 14, ProgramReceive::Of(session).Cur_SBn, ProgramReceive::Of(session).Cur_SPr); }
+void RequestGlobals(EditSession& session) { InstrumentSysex::DumpRequest(session, 14, ProgramReceive::Of(session).CurrentBank, ProgramReceive::Of(session).CurrentProgram); }
 }
 
 // ---- The session's window ----

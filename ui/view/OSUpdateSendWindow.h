@@ -6,7 +6,7 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-// The OS update transmit window: "Start" sends MidiSetup::SYSEXSTR to the instrument,
+// The OS update transmit window: "Start" sends MidiSetup::OsUpdateData to the instrument,
 // holds for the line time, asks the instrument to identify itself and closes.
 class OSUpdateSendWindow : public QDialog, private OS_UpdateTransfer::Window {
     Q_OBJECT

@@ -289,8 +289,8 @@ TEST_F(BankWindowWiring, PasteGoesThroughTheWriteSpool)
     b.SetData(ProgramFixtures::SampleData(2, "Beta"));
     lib.CopyAddOneProgram(a, true);
     lib.CopyAddOneProgram(b, false);
-    ProgramReceive::Of(TestSession()).Cur_SBn = 1;
-    ProgramReceive::Of(TestSession()).Cur_SPr = 9;
+    ProgramReceive::Of(TestSession()).CurrentBank = 1;
+    ProgramReceive::Of(TestSession()).CurrentProgram = 9;
     const Bytes before = *TestSession().Slot(1, 9)->Data;
 
     std::string line1, line2;
@@ -330,7 +330,7 @@ TEST_F(BankWindowWiring, DumpToBankAnsweredNoLeavesTheBankAsItWas)
 TEST_F(BankWindowWiring, NewBankWithACancelledSaveDialogKeepsTheBank)
 {
     BankSelection::P08ShowLib();
-    ProgramReceive::Of(TestSession()).Cur_SBn = 2;
+    ProgramReceive::Of(TestSession()).CurrentBank = 2;
     const Bytes before = *TestSession().Slot(2, 0)->Data;
     // The shipped three-way question, answered Yes.
     QString question;
@@ -424,15 +424,15 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     EXPECT_TRUE(lib->isVisible());
     // The window's opening marked the current bank on the bank buttons.
     for (int b = 0; b < 4; ++b)
-        EXPECT_EQ(lib->BankNo(b)->Model()->Value, b == ProgramReceive::Of(TestSession()).Cur_SBn) << b;
+        EXPECT_EQ(lib->BankNo(b)->Model()->Value, b == ProgramReceive::Of(TestSession()).CurrentBank) << b;
     ASSERT_TRUE(lib->PrgGrid());
-    Program_Hooks::Banks().SelectInBankWindow(ProgramReceive::Of(TestSession()).Cur_SBn, 7);
+    Program_Hooks::Banks().SelectInBankWindow(ProgramReceive::Of(TestSession()).CurrentBank, 7);
     EXPECT_EQ(lib->PrgGrid()->ListIndex(), 7);
 
     // Its TRANSMIT and RECEIVE buttons open the bank transmit and receive windows.
     QTest::mouseClick(lib->ButTrans(), Qt::LeftButton, {}, QPoint(10, 8));
     QApplication::processEvents();
-    EXPECT_EQ(asked, std::vector<std::string>{"Send to Rerez a4 Bank " + std::string(1, char('A' + ProgramReceive::Of(TestSession()).Cur_SBn)) + "?"});
+    EXPECT_EQ(asked, std::vector<std::string>{"Send to Rerez a4 Bank " + std::string(1, char('A' + ProgramReceive::Of(TestSession()).CurrentBank)) + "?"});
     EXPECT_TRUE(BankTransmitWindow::Existing());
     delete BankTransmitWindow::Existing();
     ActiveWindow();
@@ -449,7 +449,7 @@ TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesT
     ASSERT_TRUE(lib);
     auto* list = dynamic_cast<LibrarianBankList*>(lib->PrgGrid());
     ASSERT_TRUE(list);
-    ProgramReceive::Of(TestSession()).Cur_SBn = 0;
+    ProgramReceive::Of(TestSession()).CurrentBank = 0;
     list->set_Selected({4, 5});
     list->ExeCopyFromBank();
     ASSERT_EQ(RunLibrary::Of(TestSession()).PLIB->COPY_COUNT, 2);
@@ -485,7 +485,7 @@ TEST_F(BankWindowWiring, ADragWithinTheLibrarianBankListExchangesTheTwoPrograms)
     auto* lib = dynamic_cast<LibraryPanel*>(w->Librarian());
     ASSERT_TRUE(lib);
     QTest::mouseClick(lib->BankNo(0), Qt::LeftButton, {}, QPoint(10, 8));
-    ASSERT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 0);
+    ASSERT_EQ(ProgramReceive::Of(TestSession()).CurrentBank, 0);
     Listbox* list = lib->PrgGrid();
     ASSERT_TRUE(list);
     QApplication::processEvents();
@@ -542,7 +542,7 @@ TEST_F(BankWindowWiring, TheLibrariansBankButtonsShowTheCurrentBankWhereverItWas
                 on.push_back(b);
         return on;
     };
-    auto current = [] { return ProgramReceive::Of(TestSession()).Cur_SBn; };
+    auto current = [] { return ProgramReceive::Of(TestSession()).CurrentBank; };
     QTest::mouseClick(lib->BankNo(1), Qt::LeftButton, {}, QPoint(10, 8));
     ASSERT_EQ(current(), 1);
     EXPECT_EQ(lit(), std::vector<int>{1});
@@ -552,7 +552,7 @@ TEST_F(BankWindowWiring, TheLibrariansBankButtonsShowTheCurrentBankWhereverItWas
     QTest::mouseClick(bankC->viewport(), Qt::LeftButton, {}, bankC->visualItemRect(bankC->topLevelItem(1)).center());
     ChooseInEditor("m_File_ProgramLibrary");
     EXPECT_EQ(current(), 2);
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 1);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, 1);
     EXPECT_EQ(lit(), std::vector<int>{2});
 
     link.sim.Output({0xB0, 32, 3});

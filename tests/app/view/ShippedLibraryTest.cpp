@@ -641,7 +641,7 @@ TEST_F(ShippedLibrary, LibraryArrowAndRowPasteGoThroughTheWriteSpool)
         Lib().AddItem(r, 4);
     }
     libw->LibGrid()->FunDisplayCat(4);
-    ProgramReceive::Of(TestSession()).Cur_SBn = 0;
+    ProgramReceive::Of(TestSession()).CurrentBank = 0;
     libw->DISPLAY_BANK();
     libw->PrgGrid()->SetListIndex(10);
     libw->LibGrid()->SetListIndex(0);
@@ -731,8 +731,8 @@ TEST_F(ShippedLibrary, SearchWindowClosesWithoutSendingAgain)
         QCoreApplication::processEvents();
         EXPECT_FALSE(ProgramSearchWindow::Existing() && ProgramSearchWindow::Existing()->isVisible()) << way;
         EXPECT_EQ(searchSends(), afterFind) << way;
-        EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 1) << way;
-        EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, slot) << way;
+        EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentBank, 1) << way;
+        EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, slot) << way;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -764,8 +764,8 @@ TEST_F(ShippedLibrary, SearchBoxSendsEachCompletedNameOnce)
         if ((m[0] & 0xF0) == 0xC0)
             programChanges.push_back(m[1]);
     EXPECT_EQ(programChanges, (std::vector<int>{0, 1, 12}));
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 1);
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 12);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentBank, 1);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, 12);
     EXPECT_EQ(s->STAT()->text().toStdString(), "B: 013   B-12");
 }
 
@@ -882,7 +882,7 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     EXPECT_EQ(bank->ListIndex(), 9);
     host->activateWindow(); // the press asks for the activation, which comes after it
     QCoreApplication::processEvents();
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 9);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, 9);
 
     leaveInactive();
     QTest::mouseClick(library->viewport(), Qt::LeftButton, {}, rowPoint(library, 0));
@@ -901,7 +901,7 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     EXPECT_EQ(bank->ListIndex(), 20);
     ASSERT_TRUE(Additions_Module::Of(TestSession()).DRAG_P);
     ASSERT_EQ(Additions_Module::Of(TestSession()).DRAG_P->DRAG_COUNT, 1);
-    EXPECT_EQ(Additions_Module::Of(TestSession()).DRAG_P->DRAG[0].GetData(), TestSession().Slot(size_t(ProgramReceive::Of(TestSession()).Cur_SBn), 20)->GetData());
+    EXPECT_EQ(Additions_Module::Of(TestSession()).DRAG_P->DRAG[0].GetData(), TestSession().Slot(size_t(ProgramReceive::Of(TestSession()).CurrentBank), 20)->GetData());
 }
 
 // Every program list's drag shows the dragged names on a black 160 x 48 picture.
@@ -1071,7 +1071,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
              libw->PrgGrid()->SetListIndex(4);
              return DragOut(libw->PrgGrid(), 4);
          },
-         [] { return std::vector<Bytes>{TestSession().Slot(size_t(ProgramReceive::Of(TestSession()).Cur_SBn), 4)->GetData()}; }},
+         [] { return std::vector<Bytes>{TestSession().Slot(size_t(ProgramReceive::Of(TestSession()).CurrentBank), 4)->GetData()}; }},
         {"drag lib  prg", [&] {
              bankWindow("m_File_ProgramLibrary");
              SelectRows(libw->LibGrid(), {0, 2});

@@ -986,7 +986,7 @@ const WindowCase Windows[] = {
     // What the OS update opens once a file is chosen.
     {"os-update-send",
      [] {
-         MidiSetup::Of(TestSession()).SYSEXSTR = {0xF0, 0x7D, 0x01, 0xF7};
+         MidiSetup::Of(TestSession()).OsUpdateData = {0xF0, 0x7D, 0x01, 0xF7};
          OSUpdateSendWindow::ShowModal(TestSession());
          return static_cast<QWidget*>(nullptr);
      },
