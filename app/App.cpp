@@ -106,7 +106,7 @@ void App::EventOpen()
         StartMeUp();
         RunState::Of(Session()).WoodON = true;
         Session().SetEditProgram(std::make_shared<Program>());
-        Session().EditProgram()->INITIALIZE(Session().Instrument());
+        Session().EditProgram()->Initialize(Session().Instrument());
         StartValues::LoadLabels(Session());
         ParameterTable::ConstructTq(Session());
         MakeLibrary();

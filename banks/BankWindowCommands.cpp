@@ -36,7 +36,7 @@ std::shared_ptr<Program> Current(EditSession& session)
 void InitializeSlot(EditSession& session, int bank, int slot)
 {
     auto fresh = std::make_shared<Program>();
-    fresh->INITIALIZE(session.Instrument());
+    fresh->Initialize(session.Instrument());
     session.SetSlot(bank, slot, fresh);
     ProgramSend::Send_Write_Program(session, *fresh, bank, slot);
 }
@@ -149,7 +149,7 @@ bool MBankNewBankAction(EditSession& session, BankWindowServices& s)
     if (answer == 1 && !s.SaveBankAsked(bank))
         return true;
     for (int p = 0; p <= EditSession::ProgramBound; ++p) {
-        session.MakeSlot(bank, p)->INITIALIZE(session.Instrument());
+        session.MakeSlot(bank, p)->Initialize(session.Instrument());
         session.SlotEdited(bank, p);
     }
     BankDumps::P08TransmitBank(bank);

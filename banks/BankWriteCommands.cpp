@@ -39,7 +39,7 @@ void ExeInitializeProgramsInBank(EditSession& session, BankWriteViews& views, in
                                  const std::string& line2, const std::vector<int>& targets)
 {
     Program work;
-    work.INITIALIZE(session.Instrument());
+    work.Initialize(session.Instrument());
     runSpool(views, line1, line2, [&](WriteSpool& spool) {
         for (int slot : targets)
             spool.Queue(work, bank, slot, EntryText(bank, slot, work));

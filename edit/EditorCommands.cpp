@@ -50,7 +50,7 @@ std::shared_ptr<Program> BankProgram(const EditSession& session, int bank, int p
 std::shared_ptr<Program> NewProgram(EditSession& session)
 {
     auto p = std::make_shared<Program>();
-    p->INITIALIZE(session.Instrument());
+    p->Initialize(session.Instrument());
     return p;
 }
 

@@ -97,7 +97,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     });
     add("LayerInitializeLayer", [w] {
         Program fresh;
-        fresh.INITIALIZE(w->Session().Instrument());
+        fresh.Initialize(w->Session().Instrument());
         TakeLayer(w->Session(), fresh.GetLayerA());
         SendEdit(w->Session());
         return false;

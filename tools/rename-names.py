@@ -34,6 +34,9 @@ def rewrite_code(text, pairs, strings, path, report):
 
     if strings:
         return one(text)
+    # An include names a file, not a text: it follows a moved file.
+    text = re.sub(r'^([ \t]*#[ \t]*include[ \t]*)"([^"\n]*)"', lambda m: m.group(1) + '"' + one(m.group(2)) + '"',
+                  text, flags=re.M)
     out, last = [], 0
     for m in STRING.finditer(text):
         out.append(one(text[last:m.start()]))

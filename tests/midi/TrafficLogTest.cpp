@@ -88,7 +88,7 @@ TEST_F(TrafficLogTest, ReceivedPacketsAndBuiltEditDumpsAreLoggedOnlyWhileSwitche
     EXPECT_EQ(TestLink().ExistingTrafficLog()->DebStr, "REC (3) 90 3C 64 \r\n");
 
     Program p;
-    p.INITIALIZE(TestSession().Instrument());
+    p.Initialize(TestSession().Instrument());
     const Bytes dump = ProgramSend::FormatProgramEdit(TestSession(), p);
     const std::string& log = TestLink().ExistingTrafficLog()->DebStr;
     const std::string trn = "TRN (298) F0 1 29 3 ";

@@ -40,7 +40,7 @@
 #include "library/PhantomCollection.h"
 #include "library/view/PhantomPanel.h"
 #include "midi/ProgramReceive.h"
-#include "model/TQ_FileTypes.h"
+#include "model/FileTypes.h"
 #include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
@@ -341,7 +341,7 @@ TEST_F(BankWindowWiring, NewBankWithACancelledSaveDialogKeepsTheBank)
         box->button(QMessageBox::Yes)->click();
     });
     int dialogs = 0;
-    TestDialogs().answer = [&](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
+    TestDialogs().answer = [&](bool, const std::string&, const FileType*, const std::string&) -> std::optional<std::string> {
         ++dialogs;
         return std::nullopt;
     };

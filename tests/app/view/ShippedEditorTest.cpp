@@ -168,7 +168,7 @@ protected:
         splash = AppView::Start(TestApp());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
-        TestDialogs().answer = [this](bool, const std::string&, const TQ_FileType*, const std::string&) {
+        TestDialogs().answer = [this](bool, const std::string&, const FileType*, const std::string&) {
             return std::optional<std::string>(dialogPath);
         };
         splash->close(); // the splash window would open the main window after its ticks

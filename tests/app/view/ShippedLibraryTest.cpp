@@ -520,7 +520,7 @@ TEST_F(ShippedLibrary, ASysexFileShortOfABankSaysWhyNoBankIsAdded)
     const Bytes foreign = {0xF0, 0x01, 0x25, 0x02, 0x00, 0x00, 0xF7};
     file.insert(file.end(), foreign.begin(), foreign.end());
     const std::string path = appDir + "short.syx";
-    TestDialogs().answer = [path](bool, const std::string&, const TQ_FileType*, const std::string&) {
+    TestDialogs().answer = [path](bool, const std::string&, const FileType*, const std::string&) {
         return std::optional<std::string>(path);
     };
     const auto load = [&] {
@@ -1138,7 +1138,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
 TEST_F(ShippedLibrary, CutFilesChosenByHandKeepEveryWholeProgramAndSaySo)
 {
     std::string chosen;
-    TestDialogs().answer = [&chosen](bool, const std::string&, const TQ_FileType*, const std::string&) {
+    TestDialogs().answer = [&chosen](bool, const std::string&, const FileType*, const std::string&) {
         return std::optional<std::string>(chosen);
     };
     const auto report = [&chosen](const std::string& kept) {

@@ -360,7 +360,7 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
     const Bytes bytes = Update(40);
     const std::string path = File("os.syx", bytes);
     std::vector<std::string> titles;
-    TestDialogs().answer = [&](bool save, const std::string& title, const TQ_FileType*, const std::string&) {
+    TestDialogs().answer = [&](bool save, const std::string& title, const FileType*, const std::string&) {
         titles.push_back(title);
         return std::optional<std::string>(path);
     };
@@ -416,7 +416,7 @@ TEST_F(ShippedStart, OSUpdateRefusesWhatIsNoUpdateAndStaysOpen)
     const std::string foreign = File("other.syx", {0xF0, 0x43, 0x10, 0x4C, 0x00, 0xF7});
     const std::string folder = root.path().toStdString(); // a folder cannot be read as a file
     std::vector<std::string> answers = {foreign, folder};
-    TestDialogs().answer = [&](bool, const std::string&, const TQ_FileType*, const std::string&) {
+    TestDialogs().answer = [&](bool, const std::string&, const FileType*, const std::string&) {
         std::optional<std::string> next;
         if (!answers.empty()) {
             next = answers.front();

@@ -15,7 +15,7 @@
 #include "library/ProgramLibrary.h"
 #include "midi/RunLibrary.h"
 #include "model/Program.h"
-#include "model/TQ_FileTypes.h"
+#include "model/FileTypes.h"
 #include "app/view/AppView.h"
 #include "banks/BankLists.h"
 #include "banks/view/LibrarianBankList.h"
@@ -978,7 +978,7 @@ const WindowCase Windows[] = {
     // The file dialog, with the file type of the longest name.
     {"file-dialog",
      [] {
-         shippedFileDialog(false, "Load Virir Programs", TQ_FileTypes::VirirProgramsML(), "");
+         shippedFileDialog(false, "Load Virir Programs", FileTypes::VirirProgramsML(), "");
          return static_cast<QWidget*>(nullptr);
      },
      {},
@@ -1013,12 +1013,12 @@ protected:
         ASSERT_TRUE(shipped);
         shippedMessage = [shipped](const std::string& t) { shipped->ShowMessage(t); };
         ASSERT_TRUE(TestDialogs().program);
-        shippedFileDialog = [](bool save, const std::string& title, const TQ_FileType* filter, const std::string& name) {
+        shippedFileDialog = [](bool save, const std::string& title, const FileType* filter, const std::string& name) {
             return TestDialogs().program->Choose(save, title, filter, name);
         };
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
-        TestDialogs().answer = [](bool, const std::string&, const TQ_FileType*, const std::string&) {
+        TestDialogs().answer = [](bool, const std::string&, const FileType*, const std::string&) {
             return std::optional<std::string>();
         };
         auto* intro = qobject_cast<SplashWindow*>(splash.data());

@@ -357,7 +357,7 @@ TEST_F(LibraryPanelTest, ALongImportCountsInTheStatusLineAndTheListShowsEveryPro
     }
     const std::string path = root.filePath("many.syx").toStdString();
     QuitAndSave::SaveFile(path, file);
-    TestDialogs().answer = [&](bool, const std::string&, const TQ_FileType*, const std::string&) { return path; };
+    TestDialogs().answer = [&](bool, const std::string&, const FileType*, const std::string&) { return path; };
     AnswerWith(2); // No: into the current category, which holds three
     std::vector<QString> shown;
     QTimer::singleShot(0, w, [&] { shown.push_back(w->Stat()->text()); });
