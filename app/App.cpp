@@ -130,7 +130,7 @@ void App::EventOpen()
         MessageBoxes::MsgBox(damaged);
 }
 
-void App::MakeProgramDrag() { Additions_Module::Of(Session()).DRAG_P = parts_.MakeProgramDrag(Session()); }
+void App::MakeProgramDrag() { Additions_Module::Of(Session()).DragController = parts_.MakeProgramDrag(Session()); }
 
 void App::MakeLibrary()
 {

@@ -62,7 +62,7 @@ void FLoad(App& app, int64_t kind, const std::string& name, int64_t bank, int64_
         if (const std::optional<Bytes> program = DataFiles::FilterProgramSingle(bytes)) {
             Program p;
             p.Data = std::make_shared<Bytes>(*program);
-            ProgramSend::Send_Edit_Program(app.Session(), p, true);
+            ProgramSend::SendToEditBuffer(app.Session(), p, true);
         }
         break;
     case KindTemplates: app.Parts().LoadSequenceTemplates(app.Session(), bytes); break;

@@ -44,7 +44,7 @@ std::optional<std::string> Dialog_Save(FileDialogs& dialogs, const std::string& 
     }
 }
 
-bool File_Save_As(FileDialogs& dialogs, const Bytes& data, const std::string& title, const FileType* filter,
+bool SaveBytesAs(FileDialogs& dialogs, const Bytes& data, const std::string& title, const FileType* filter,
                   const std::string& name)
 {
     return FileSaveAs(dialogs, std::vector<ByteSpan>{ByteSpan(data)}, title, filter, name);

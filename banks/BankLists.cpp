@@ -106,8 +106,8 @@ void ExchangeExecute(EditSession& session)
     if (BankModuleServices* services = Services(session))
         services->TimerExStart();
     state.ExchangeJustDone = true;
-    ProgramSend::Send_Write_Program(session, *state.ExchangedProgramA, bB, pB);
-    ProgramSend::Send_Write_Program(session, *state.ExchangedProgramB, bA, pA);
+    ProgramSend::WriteToSlot(session, *state.ExchangedProgramA, bB, pB);
+    ProgramSend::WriteToSlot(session, *state.ExchangedProgramB, bA, pA);
     state.ExchangeBankA = state.ExchangeProgramA = state.ExchangeBankB = state.ExchangeProgramB = -1;
 }
 
@@ -191,7 +191,7 @@ void PopCatMenu(EditSession& session, const std::string& tag, int bank, int slot
         if (!p.Data)
             return;
         p.SetCat(category);
-        ProgramSend::Send_Write_Program(session, p, bank, slot);
+        ProgramSend::WriteToSlot(session, p, bank, slot);
     } else if (tag == "WR") {
         if (services)
             services->WriteDialogSetCategory(category);

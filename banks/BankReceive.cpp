@@ -69,7 +69,7 @@ void BankReceive::Send(int64_t bank, int64_t program)
     InstrumentSysex::DumpRequest(session_, InstrumentSysex::CmdProgramRequest, int(bank), int(program));
 }
 
-void BankReceive::StartComAction()
+void BankReceive::StartButtonAction()
 {
     if (running_) {
         // Start again before any dump came: the first request went unanswered, so it goes out

@@ -38,7 +38,7 @@ void InitializeSlot(EditSession& session, int bank, int slot)
     auto fresh = std::make_shared<Program>();
     fresh->Initialize(session.Instrument());
     session.SetSlot(bank, slot, fresh);
-    ProgramSend::Send_Write_Program(session, *fresh, bank, slot);
+    ProgramSend::WriteToSlot(session, *fresh, bank, slot);
 }
 
 
@@ -268,7 +268,7 @@ bool MBankRenameAction(EditSession& session, BankWindowServices& s)
 bool MBankEditProgramFromBankAction(EditSession& session)
 {
     if (auto p = Current(session); p && p->Data)
-        ProgramSend::Send_Edit_Program(session, *p, true);
+        ProgramSend::SendToEditBuffer(session, *p, true);
     return false;
 }
 

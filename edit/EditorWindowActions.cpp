@@ -21,7 +21,7 @@ void CheckConnection()
 void SendEdit(EditSession& session)
 {
     if (session.EditProgram())
-        ProgramSend::Send_Edit_Program(session, *session.EditProgram(), true);
+        ProgramSend::SendToEditBuffer(session, *session.EditProgram(), true);
 }
 
 // A layer goes into the edit program through a block of its own.

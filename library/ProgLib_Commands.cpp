@@ -171,7 +171,7 @@ void FunAddProgram(ProgramLibrary& lib, const Bytes& block, int64_t category)
     changeCategory(lib);
 }
 
-void FunAddFromCopyToLib(ProgramLibrary& lib, int64_t category)
+void AddCopiedProgramsToLibrary(ProgramLibrary& lib, int64_t category)
 {
     for (int64_t i = 0; i < lib.COPY_COUNT && i < int64_t(lib.COPY.size()); ++i) {
         const Program& p = lib.COPY[size_t(i)];

@@ -593,7 +593,7 @@ void ProgramLibrary::copy_PasteToBank(EditSession& session, int bank, int first)
 void ProgramLibrary::CopyPasteToEdit(EditSession& session)
 {
     if (COPY_COUNT > 0 && COPY[0].Data)
-        ProgramSend::Send_Edit_Program(session, COPY[0], true);
+        ProgramSend::SendToEditBuffer(session, COPY[0], true);
 }
 
 std::string ProgramLibrary::Copy_RangeString(bool all) const
@@ -615,5 +615,5 @@ void ProgramLibrary::SendItem(EditSession& session, int64_t index, int64_t categ
         return;
     Program p;
     p.SetData(record);
-    ProgramSend::Send_Edit_Program(session, p, true);
+    ProgramSend::SendToEditBuffer(session, p, true);
 }

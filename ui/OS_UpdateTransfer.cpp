@@ -25,7 +25,7 @@ bool OS_UpdateTransfer::EventOpen()
     return false;
 }
 
-void OS_UpdateTransfer::StartComAction()
+void OS_UpdateTransfer::StartButtonAction()
 {
     if (started_)
         return;

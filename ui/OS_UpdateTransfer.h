@@ -34,7 +34,7 @@ public:
     // and the window is to close).
     bool EventOpen();
     // "Start": once per showing.
-    void StartComAction();
+    void StartButtonAction();
     // "Cancel": closes; nothing is sent.
     void PushButton1Action();
     void Timer1Action() { SendOS(); }

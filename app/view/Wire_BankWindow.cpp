@@ -365,7 +365,7 @@ public:
     void LibrarianLibGridFunAddFromCopyToLib() override
     {
         if (Lib(session))
-            ProgLib_Commands::FunAddFromCopyToLib(*Lib(session), Lib(session)->Current_Cat);
+            ProgLib_Commands::AddCopiedProgramsToLibrary(*Lib(session), Lib(session)->Current_Cat);
     }
     void LibrarianLibGridFunDeleteSelected() override
     {

@@ -109,7 +109,7 @@ public:
     }
     bool FileSaveAs(const Bytes& data, const std::string& title, const std::string& name) override
     {
-        return FileH::File_Save_As(dialogs_, data, title, FileTypes::VirirBanks(), name);
+        return FileH::SaveBytesAs(dialogs_, data, title, FileTypes::VirirBanks(), name);
     }
     std::string PrefFolder() override { return AppFolders::PreferFolder(*session); }
     // Copies go into the library's copy buffer, the one the bank lists and the library share.
@@ -134,7 +134,7 @@ public:
         return buffer;
     }
     void RequestEditBuffer() override { Transmit_Support::ReqDumpToPhan(*session); }
-    void SendEdit(const Program& p) override { ProgramSend::Send_Edit_Program(*session, p, true); }
+    void SendEdit(const Program& p) override { ProgramSend::SendToEditBuffer(*session, p, true); }
     void ShowEditor() override
     {
         if (auto* w = EditorViews::Required().Editor())

@@ -122,7 +122,7 @@ void LibrarianBankList::Action(int row)
         return;
     ProgramReceive::Of(session_).CurrentProgram = row;
     if (isAUTO && isAUTO()) {
-        ProgramSend::Send_Edit_Program(session_, *slot(session_, ProgramReceive::Of(session_).CurrentBank, row), true);
+        ProgramSend::SendToEditBuffer(session_, *slot(session_, ProgramReceive::Of(session_).CurrentBank, row), true);
         return;
     }
     BankSelection::SelectBankProgram(session_, ProgramReceive::Of(session_).CurrentBank, ProgramReceive::Of(session_).CurrentProgram, true);

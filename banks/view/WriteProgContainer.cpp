@@ -126,7 +126,7 @@ bool WriteProgContainer::Action()
         return false;
     edit->SetName(sper->text().toStdString());
     edit->SetCat(categX);
-    ProgramSend::Send_Write_Program(session_, *edit, b, p);
+    ProgramSend::WriteToSlot(session_, *edit, b, p);
     BankSelection::SelectBankProgram(session_, b, p, false);
     session_.ProgramEdited();
     return true;

@@ -67,7 +67,7 @@ void GeneratorsWindow::SaveView(GenViewPanel* view, int64_t channel)
     Bytes pad = view->SavePad();
     pad.resize(100, 0);
     engine->GF_PADSET = pad;
-    engine->FileSaveInstance(channel);
+    engine->SaveChannelSettings(channel);
 }
 
 void GeneratorsWindow::HideView(GenViewPanel* view, int64_t channel)
@@ -87,7 +87,7 @@ void GeneratorsWindow::ShowView(GenViewPanel* view, GenViewPanel* other, int64_t
     view->ResizeMe(width(), height());
     setWindowTitle(title);
     if (GeneratorEngine* engine = EngineOf(view); engine && !engine->Pref_Loaded) {
-        if (engine->FileLoadInstance(channel)) {
+        if (engine->LoadChannelSettings(channel)) {
             view->FiltersPanel()->LoadPref();
             view->LoadPad(engine->GF_PADSET);
         }

@@ -117,7 +117,7 @@ void PadControl::EventOpen()
         PadPC = std::make_unique<PadPresets>(links_);
     pad_->setGeometry(int(double(width() - 170) / 2.0), 4, 170, 170);
     SetPreset(0);
-    if (!services_.IsMac())
+    if (!services_.UsesClientBackEnd())
         resetB_->SetValue(true);
 }
 

@@ -132,7 +132,7 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, PrgG
     prgGrid_->SetMultipleSelection(true);
     prgGrid_->AcceptTextDrop();
     prgGrid_->SetDragRow([this](int row) -> std::optional<std::string> {
-        auto& drag = Additions_Module::Of(session_).DRAG_P;
+        auto& drag = Additions_Module::Of(session_).DragController;
         if (!drag)
             return std::nullopt;
         const std::vector<int> sel = selectedRows(prgGrid_);
@@ -142,12 +142,12 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, PrgG
         return text;
     });
     connect(prgGrid_, &Listbox::DropObject, this, [this](const QString& text) {
-        if (Additions_Module::Of(session_).DRAG_P)
-            Additions_Module::Of(session_).DRAG_P->drop_toBanks(text.toStdString(), ProgramReceive::Of(session_).CurrentBank, DragText::Bank);
+        if (Additions_Module::Of(session_).DragController)
+            Additions_Module::Of(session_).DragController->drop_toBanks(text.toStdString(), ProgramReceive::Of(session_).CurrentBank, DragText::Bank);
     });
     prgGrid_->installEventFilter(this);
     prgGrid_->viewport()->installEventFilter(this);
-    prgGrid_->SetDragPicture([this] { return Additions_Module::Of(session_).DRAG_P ? Additions_Module::Of(session_).DRAG_P->PictureLines() : std::vector<std::string>{}; });
+    prgGrid_->SetDragPicture([this] { return Additions_Module::Of(session_).DragController ? Additions_Module::Of(session_).DragController->PictureLines() : std::vector<std::string>{}; });
 
     // Middle.
     arrowToLib_ = new ArrowButton(this);
@@ -407,8 +407,8 @@ bool LibraryPanel::eventFilter(QObject* watched, QEvent* e)
     } else if (watched == prgGrid_->viewport() && e->type() == QEvent::DragMove) {
         const QPoint pos = static_cast<QDragMoveEvent*>(e)->position().toPoint();
         const QModelIndex i = prgGrid_->indexAt(pos);
-        if (Additions_Module::Of(session_).DRAG_P)
-            Additions_Module::Of(session_).DRAG_P->SourceB(ProgramReceive::Of(session_).CurrentBank, i.isValid() ? i.row() : -1);
+        if (Additions_Module::Of(session_).DragController)
+            Additions_Module::Of(session_).DragController->SourceB(ProgramReceive::Of(session_).CurrentBank, i.isValid() ? i.row() : -1);
     } else if (e->type() == QEvent::Enter) {
         if (watched == arrowToLib_)
             ButArrowToLibMouseEnter();
@@ -518,8 +518,8 @@ void LibraryPanel::CatBoxDropObject(int i, const std::string& text)
         return;
     if (text == DragText::Lib)
         ProgLib_Commands::FunMoveRowsToCat(*lib(session_), libGrid_->SelectedRows(), i);
-    else if (Additions_Module::Of(session_).DRAG_P)
-        Additions_Module::Of(session_).DRAG_P->DropToLibList(text, i, text);
+    else if (Additions_Module::Of(session_).DragController)
+        Additions_Module::Of(session_).DragController->DropToLibList(text, i, text);
 }
 
 std::vector<std::string> LibraryPanel::CatMenuItems(int i) const
@@ -616,7 +616,7 @@ void LibraryPanel::ListMenuChoice(int choice)
     const std::vector<int64_t> rows = libGrid_->SelectedRows();
     switch (choice) {
     case 0: ProgLib_Commands::FunCopyProgramsFromLib(*l, rows); break;
-    case 1: ProgLib_Commands::FunAddFromCopyToLib(*l, l->Current_Cat); break;
+    case 1: ProgLib_Commands::AddCopiedProgramsToLibrary(*l, l->Current_Cat); break;
     case 2:
         ProgLib_Commands::FunCopyProgramsFromLib(*l, rows);
         ProgLib_Commands::FunDeleteRows(*l, rows);

@@ -67,7 +67,7 @@ TEST_F(WithSimInstrument, ProgramWrittenIntoABankSlotArrivesByteForByte)
 {
     Program p;
     p.SetData(ProgramFixtures::SampleData(32, "Written"));
-    ProgramSend::Send_Write_Program(TestSession(), p, 1, 10);
+    ProgramSend::WriteToSlot(TestSession(), p, 1, 10);
     Bytes expected = ProgramSend::Format_TQ_Program(TestSession(), p, 1, 10);
     EXPECT_EQ(received(), std::vector<Bytes>{expected});
     // Two pieces of 256 and 44 bytes, one pause after the piece that ends the dump.
@@ -125,16 +125,16 @@ TEST_F(WithSimInstrument, EditBufferSendCopiesIntoTheEditProgram)
 {
     Program p;
     p.SetData(ProgramFixtures::SampleData(34, "To Edit"));
-    ProgramSend::Send_Edit_Program(TestSession(), p, false);
+    ProgramSend::SendToEditBuffer(TestSession(), p, false);
     EXPECT_EQ(link->sim.EditBuffer, *p.Data);
     EXPECT_EQ(*TestSession().EditProgram()->Data, *p.Data);
     EXPECT_NE(TestSession().EditProgram()->Data, p.Data);
     EXPECT_EQ(displays, 0);
-    ProgramSend::Send_Edit_Program(TestSession(), p, true);
+    ProgramSend::SendToEditBuffer(TestSession(), p, true);
     EXPECT_EQ(displays, 1);
     // The edit program itself: its bytes go out unchanged.
     Bytes before = *TestSession().EditProgram()->Data;
-    ProgramSend::Send_Edit_Program(TestSession(), *TestSession().EditProgram(), true);
+    ProgramSend::SendToEditBuffer(TestSession(), *TestSession().EditProgram(), true);
     EXPECT_EQ(*TestSession().EditProgram()->Data, before);
     EXPECT_EQ(link->sim.EditBuffer, before);
     EXPECT_EQ(received().size(), 3u);

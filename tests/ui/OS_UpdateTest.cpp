@@ -169,8 +169,8 @@ TEST_F(OSUpdate, TransferPacesByLineTimeThenAsksTheInstrument)
         OS_UpdateTransfer t(TestSession(), w, clock());
         ASSERT_TRUE(t.EventOpen());
         EXPECT_FALSE(ParameterPaths::Of(TestSession()).Updating);
-        t.StartComAction();
-        t.StartComAction(); // once per showing
+        t.StartButtonAction();
+        t.StartButtonAction(); // once per showing
         EXPECT_TRUE(ParameterPaths::Of(TestSession()).Updating); // from the start until the window closes
         EXPECT_EQ(w.status, "Transmitting OS... DO NOT TURN OFF POWER! ");
         EXPECT_EQ(w.log, (std::vector<std::string>{"start off", "cancel hidden", "timer1 500"}));
@@ -215,7 +215,7 @@ TEST_F(OSUpdate, WithoutAnOutputPortTheReportSaysNothingWasSent)
     FakeWindow w;
     OS_UpdateTransfer t(TestSession(), w, clock());
     ASSERT_TRUE(t.EventOpen());
-    t.StartComAction();
+    t.StartButtonAction();
     t.Timer1Action();
     t.TimerEAction();
     EXPECT_TRUE(Packets().empty());

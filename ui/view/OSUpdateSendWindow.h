@@ -18,7 +18,7 @@ public:
     // The window that is up now (null when none).
     static OSUpdateSendWindow* Current();
 
-    QPushButton* StartCom() const { return start_; }
+    QPushButton* StartButton() const { return start_; }
     QPushButton* PushButton1() const { return cancel_; }
     QTimer* Timer1() const { return timer1_; }
     QTimer* TimerE() const { return timerE_; }

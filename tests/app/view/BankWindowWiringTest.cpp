@@ -595,7 +595,7 @@ TEST_F(BankWindowWiring, StartAgainAfterAnUnansweredFirstRequestAsksAgainAndTheR
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    QTest::mouseClick(w->StartButton, Qt::LeftButton);
     EXPECT_EQ(w->Stat->text(), "Requesting Program Bank U4");
     QTest::qWait(1500);
     link.Deliver();
@@ -603,7 +603,7 @@ TEST_F(BankWindowWiring, StartAgainAfterAnUnansweredFirstRequestAsksAgainAndTheR
     EXPECT_TRUE(boxes.empty()); // the first request has no watchdog
 
     link.sim.Output = answer;
-    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    QTest::mouseClick(w->StartButton, Qt::LeftButton);
     EXPECT_EQ(requests(), (std::vector<int>{0, 0}));
     // Once programs come, Start leaves the running chain alone.
     // The cap is for a hang only: 128 programs take long on a busy machine with sanitizers.
@@ -611,7 +611,7 @@ TEST_F(BankWindowWiring, StartAgainAfterAnUnansweredFirstRequestAsksAgainAndTheR
         link.Deliver();
         return requests().size() >= 6;
     }, 120000));
-    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    QTest::mouseClick(w->StartButton, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] {
         link.Deliver();
         return !w;

@@ -68,7 +68,7 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
 
     TestApp().EventOpen();
     ASSERT_TRUE(RunLibrary::Of(TestSession()).PLIB);
-    ASSERT_TRUE(Additions_Module::Of(TestSession()).DRAG_P);
+    ASSERT_TRUE(Additions_Module::Of(TestSession()).DragController);
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
     EXPECT_EQ(lib.GetCatSize(3), 1);
     EXPECT_EQ(lib.GetCatSize(29), 1);

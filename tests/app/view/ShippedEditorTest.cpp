@@ -744,7 +744,7 @@ TEST_F(ShippedEditor, ABankReceiveWaitsWhileTheExitQuestionIsOpen)
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(w);
     BankReceive& r = w->Receive;
-    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    QTest::mouseClick(w->StartButton, Qt::LeftButton);
     rig->Deliver(); // program 0
     ASSERT_TRUE(r.Timer1.isActive());
     r.Timer1.stop();

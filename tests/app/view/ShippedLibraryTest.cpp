@@ -899,9 +899,9 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     const DragSeen drag = DragOut(bank, 20);
     ASSERT_TRUE(drag.started);
     EXPECT_EQ(bank->ListIndex(), 20);
-    ASSERT_TRUE(Additions_Module::Of(TestSession()).DRAG_P);
-    ASSERT_EQ(Additions_Module::Of(TestSession()).DRAG_P->DRAG_COUNT, 1);
-    EXPECT_EQ(Additions_Module::Of(TestSession()).DRAG_P->DRAG[0].GetData(), TestSession().Slot(size_t(ProgramReceive::Of(TestSession()).CurrentBank), 20)->GetData());
+    ASSERT_TRUE(Additions_Module::Of(TestSession()).DragController);
+    ASSERT_EQ(Additions_Module::Of(TestSession()).DragController->DRAG_COUNT, 1);
+    EXPECT_EQ(Additions_Module::Of(TestSession()).DragController->DRAG[0].GetData(), TestSession().Slot(size_t(ProgramReceive::Of(TestSession()).CurrentBank), 20)->GetData());
 }
 
 // Every program list's drag shows the dragged names on a black 160 x 48 picture.
@@ -1112,7 +1112,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
             EXPECT_EQ(top->Cell(int(i), 0), GeneticsCore::TopNumber(int64_t(i))) << c.text;
             EXPECT_EQ(top->Cell(int(i), 1), GeneratorResults::TopKids[i]->Name()) << c.text;
         }
-        EXPECT_EQ(Additions_Module::Of(TestSession()).DRAG_P->DRAG_COUNT, 0) << c.text;
+        EXPECT_EQ(Additions_Module::Of(TestSession()).DragController->DRAG_COUNT, 0) << c.text;
         EXPECT_TRUE(SentWhere(programDump).empty()) << c.text;
     }
 

@@ -379,7 +379,7 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
             QTest::keyClick(w, Qt::Key_Escape); // does nothing
             EXPECT_TRUE(w->isVisible());
             QTest::keyClick(w, Qt::Key_Return); // "Start"
-            EXPECT_FALSE(w->StartCom()->isEnabled());
+            EXPECT_FALSE(w->StartButton()->isEnabled());
             EXPECT_TRUE(w->PushButton1()->isHidden());
             EXPECT_EQ(w->Stat()->text(), "Transmitting OS... DO NOT TURN OFF POWER! ");
             EXPECT_EQ(w->Timer1()->interval(), 500);

@@ -97,11 +97,11 @@ TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsT
     std::vector<int> progress;
     QObject::connect(w->PBar, &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
 
-    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    QTest::mouseClick(w->StartButton, Qt::LeftButton);
     EXPECT_EQ(w->Stat->text(), "Requesting Program Bank U2");
     // A second Start before any answer asks for the first program again; the two answers
     // chain on as one.
-    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    QTest::mouseClick(w->StartButton, Qt::LeftButton);
     ASSERT_TRUE(run([&] { return !w; }));
 
     const auto r = Requests();
@@ -126,7 +126,7 @@ TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_EQ(w->SType->text(), "Receive Program Banks");
-    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    QTest::mouseClick(w->StartButton, Qt::LeftButton);
     ASSERT_TRUE(run([&] { return !w; }, 30000));
     const auto r = Requests();
     ASSERT_EQ(r.size(), 512u);
@@ -140,7 +140,7 @@ TEST_F(ReceiveTransmit, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain
     BankSelection::P08ReceiveBank(TestSession(), 0);
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    QTest::mouseClick(w->StartButton, Qt::LeftButton);
     // Let ten programs through, then the instrument falls silent.
     ASSERT_TRUE(run([&] { return Requests().size() >= 11; }));
     link->sim.Output = nullptr; // the instrument falls silent
@@ -182,7 +182,7 @@ TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
         r.Timer1.stop();
         r.Timer1Action();
     };
-    r.StartComAction();
+    r.StartButtonAction();
     link->Deliver(); // program 0
 
     // Program 1: its whole answer waits at the input.
@@ -260,8 +260,8 @@ TEST_F(ReceiveTransmit, TransmitBankCSendsEveryProgramOncePerTickAndCloses)
     ASSERT_TRUE(w);
     EXPECT_EQ(w->SendCap->text(), "Send Bank C");
     EXPECT_EQ(w->DelTimeCap->text(), "1 mS");
-    QTest::mouseClick(w->StartCom, Qt::LeftButton);
-    EXPECT_FALSE(w->StartCom->isEnabled());
+    QTest::mouseClick(w->StartButton, Qt::LeftButton);
+    EXPECT_FALSE(w->StartButton->isEnabled());
     EXPECT_FALSE(w->DelTime->isVisible());
     ASSERT_TRUE(run([&] { return !w; }));
     std::vector<int> sentSlots;

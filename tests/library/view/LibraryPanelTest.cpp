@@ -279,7 +279,7 @@ TEST_F(LibraryPanelTest, ProgramsDroppedOnACategoryBoxGoThere)
     LibraryPanel* w = OpenFromMenu();
     ASSERT_TRUE(w);
     std::string text = DragText::Bank;
-    ASSERT_TRUE(Additions_Module::Of(TestSession()).DRAG_P->DragRowPrg({0, 1}, text, 0, 0));
+    ASSERT_TRUE(Additions_Module::Of(TestSession()).DragController->DragRowPrg({0, 1}, text, 0, 0));
     w->CatBox(17)->DropObject(text);
     EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->GetCatSize(17), 2);
     EXPECT_EQ(w->CatBox(17)->getNumOfItems(), "(2)");
