@@ -303,14 +303,14 @@ TEST_F(ShippedStart, AboutFromTheMenuNamesTheUserGuideOpensItAndClosesOnlyOnOk)
     EXPECT_TRUE(w->isModal());
     EXPECT_EQ(w->size(), QSize(550, 356));
     // The link says what it opens (a page on this computer, not the maker's site), whole.
-    EXPECT_EQ(w->URLCAP()->text(), "User Guide on this computer");
-    EXPECT_LE(TextFit::NeededWidth(w->URLCAP()), w->URLCAP()->width()) << "shortened or cut";
-    EXPECT_TRUE(w->rect().contains(w->URLCAP()->geometry()));
-    EXPECT_EQ(w->StaticText1()->text(), "For software support and updates visit:");
+    EXPECT_EQ(w->GuideLink()->text(), "User Guide on this computer");
+    EXPECT_LE(TextFit::NeededWidth(w->GuideLink()), w->GuideLink()->width()) << "shortened or cut";
+    EXPECT_TRUE(w->rect().contains(w->GuideLink()->geometry()));
+    EXPECT_EQ(w->SupportText()->text(), "For software support and updates visit:");
     item->trigger();
     EXPECT_EQ(About::Existing(), w);
 
-    QTest::mouseClick(w->URLCAP(), Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseClick(w->GuideLink(), Qt::LeftButton, {}, QPoint(3, 3));
     QDesktopServices::unsetUrlHandler("file");
     ASSERT_FALSE(UserGuide::Path().empty()) << "the build puts the guide into the resources";
     EXPECT_EQ(browser.source(), QUrl::fromLocalFile(QString::fromStdString(UserGuide::Path())));
@@ -323,7 +323,7 @@ TEST_F(ShippedStart, AboutFromTheMenuNamesTheUserGuideOpensItAndClosesOnlyOnOk)
     NoPicture art;
     EXPECT_FALSE(Uniform(w->grab(QRect(0, 0, 550, 270)).toImage()));
 
-    PictureButton* ok = w->ButtonClass1();
+    PictureButton* ok = w->OkButton();
     ASSERT_TRUE(ok);
     EXPECT_EQ(ok->Caption(), "OK");
     ok->MouseDown(5, 5);
