@@ -122,9 +122,9 @@ public:
     // The main window's start: no number received yet (255 in both number parts).
     void ForgetNrpnNumber();
     // The received pairs waiting for the timer.
-    const NrpnQueue& Queue() const { return PRMC_; }
+    const NrpnQueue& Queue() const { return receivedNrpns_; }
     // The timer's work: 0 none, 1 NRPN pairs queued, 2 a received bank select or program change.
-    int PendingWork() const { return PAR_ON_; }
+    int PendingWork() const { return pendingWork_; }
     // Hands over at once what reached the instrument's input port and still waits for the
     // event loop (a watchdog looks there before it calls an answer missing).
     void DeliverWaitingInput();
@@ -133,7 +133,7 @@ public:
     bool InputArriving() const;
 
     // The received-parameter timer (10 ms, one shot) and its action.
-    QTimer& ParameterTimer() { return PArMIDITimer_; }
+    QTimer& ParameterTimer() { return parameterTimer_; }
     void ParameterTimerAction();
     // Applies every queued pair, oldest first, with sending suppressed.
     void DrainQueue();
@@ -156,11 +156,11 @@ private:
     PortListing listing_;
     PortWatch watch_{*this};
     NrpnParts nrpn_;
-    NrpnQueue PRMC_;
-    int PAR_ON_ = 0;
+    NrpnQueue receivedNrpns_;
+    int pendingWork_ = 0;
     bool alone_ = false; // the port's packet being handled found nothing received waiting
-    Bytes sMIDIMes_;
-    QTimer PArMIDITimer_;
+    Bytes sysexBuffer_;
+    QTimer parameterTimer_;
     MidiInputTargets& input_;
     MidiHostServices& host_;
     TrafficLogView& logView_;
