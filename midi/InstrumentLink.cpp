@@ -1,5 +1,5 @@
 #include "midi/InstrumentLink.h"
-#include "midi/Debug.h"
+#include "midi/MidiTrafficLog.h"
 #include <QtCore/QCoreApplication>
 #include "midi/MidiSettingsFile.h"
 #include "midi/PlayState.h"
@@ -9,10 +9,10 @@
 #include "model/SessionConnection.h"
 #include "platform/MidiClient.h"
 
-Debug& InstrumentLink::TrafficLog()
+MidiTrafficLog& InstrumentLink::TrafficLog()
 {
     if (!log_) {
-        log_ = std::make_unique<Debug>(*this);
+        log_ = std::make_unique<MidiTrafficLog>(*this);
         logView_.Created(*log_);
     }
     return *log_;

@@ -1,6 +1,6 @@
 #pragma once
 #include "base/Bytes.h"
-#include "midi/Debug.h"
+#include "midi/MidiTrafficLog.h"
 #include "midi/MidiBackEnd.h"
 #include "midi/NrpnQueue.h"
 #include "midi/PortWatch.h"
@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <memory>
 
-class Debug;
+class MidiTrafficLog;
 class EditSession;
 class MidiHostServices;
 class MidiInputTargets;
@@ -94,8 +94,8 @@ public:
     // Where received notes and released computer keys go.
     MidiInputTargets& Input() const { return input_; }
     // The log, made on first use (its window shows at once); the existing one or none.
-    Debug& TrafficLog();
-    Debug* ExistingTrafficLog() const { return log_.get(); }
+    MidiTrafficLog& TrafficLog();
+    MidiTrafficLog* ExistingTrafficLog() const { return log_.get(); }
     // The log is discarded (its window closed); the next line starts a new one.
     void CloseTrafficLog() override;
     void LogReceived(const Bytes& packet);
@@ -165,5 +165,5 @@ private:
     MidiHostServices& host_;
     TrafficLogView& logView_;
     bool logTraffic_ = false;
-    std::unique_ptr<Debug> log_;
+    std::unique_ptr<MidiTrafficLog> log_;
 };

@@ -1,5 +1,5 @@
 #include "midi/InstrumentLink.h"
-#include "midi/Debug.h"
+#include "midi/MidiTrafficLog.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/MidiInputTargets.h"
 #include "midi/PlayState.h"

@@ -7,7 +7,7 @@
 #include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
 #include "midi/ProgramReceive.h"
-#include "midi/Debug.h"
+#include "midi/MidiTrafficLog.h"
 
 namespace InstrumentSysex {
 

@@ -6,7 +6,7 @@
 #include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
 #include "model/Program.h"
-#include "midi/Debug.h"
+#include "midi/MidiTrafficLog.h"
 #include "model/SysexFormat.h"
 #include "model/SysexPacking.h"
 #include "midi/PlayState.h"
@@ -57,7 +57,7 @@ void fireReq(EditSession& session, int bank, int program)
 
 std::string ShortDumpText(const Bytes& m)
 {
-    return "PROGRAM EDIT BUFFER DUMP len:( " + std::to_string(m.size()) + ") " + Debug::DisplayExcl(m);
+    return "PROGRAM EDIT BUFFER DUMP len:( " + std::to_string(m.size()) + ") " + MidiTrafficLog::DisplayExcl(m);
 }
 
 void SoundDump(EditSession& session, const Bytes& m)

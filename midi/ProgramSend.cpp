@@ -1,4 +1,4 @@
-#include "midi/Debug.h"
+#include "midi/MidiTrafficLog.h"
 #include "model/EditSession.h"
 #include "midi/ProgramSend.h"
 #include "midi/MidiSetup.h"

@@ -76,9 +76,9 @@
 #include "ui/view/PrefWin.h"
 #include "ui/view/OSUpdateSendWindow.h"
 #include "edit/view/TrackPopupWindow.h"
-#include "midi/Debug.h"
+#include "midi/MidiTrafficLog.h"
 #include "midi/InstrumentLink.h"
-#include "midi/view/DebugWindow.h"
+#include "midi/view/MidiTrafficWindow.h"
 #include "model/EditorViews.h"
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
@@ -966,7 +966,7 @@ const WindowCase Windows[] = {
     {"traffic-log",
      [] {
          TestLink().TrafficLog();
-         return static_cast<QWidget*>(DebugWindow::Current());
+         return static_cast<QWidget*>(MidiTrafficWindow::Current());
      }},
     {"message",
      [] {
