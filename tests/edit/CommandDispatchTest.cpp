@@ -195,9 +195,9 @@ TEST_F(Commands, SyncCodesSetTheModeAndTheMainPanelLed)
 {
     struct Panel : EditViews::ProgramPanel {
         void ParSetValue(int, int, bool, bool) override {}
-        EditViews::EnvelopeGraph* Env0() override { return nullptr; }
-        EditViews::EnvelopeGraph* Env1() override { return nullptr; }
-        EditViews::EnvelopeGraph* Env2() override { return nullptr; }
+        EditViews::EnvelopeGraph* FilterEnvelope() override { return nullptr; }
+        EditViews::EnvelopeGraph* AmpEnvelope() override { return nullptr; }
+        EditViews::EnvelopeGraph* ThirdEnvelope() override { return nullptr; }
         void SetSyncLed(int code, int value) override { leds[code] = value; }
         std::map<int, int> leds;
     } panel;

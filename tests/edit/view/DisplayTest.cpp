@@ -33,9 +33,9 @@ public:
         EXPECT_FALSE(redraw);
         quiet = quiet && TestSession().Quiet() == 1;
     }
-    EditViews::EnvelopeGraph* Env0() override { return &env[0]; }
-    EditViews::EnvelopeGraph* Env1() override { return &env[1]; }
-    EditViews::EnvelopeGraph* Env2() override { return &env[2]; }
+    EditViews::EnvelopeGraph* FilterEnvelope() override { return &env[0]; }
+    EditViews::EnvelopeGraph* AmpEnvelope() override { return &env[1]; }
+    EditViews::EnvelopeGraph* ThirdEnvelope() override { return &env[2]; }
     void SetLabels(const std::string& n, const std::string& c, const std::string& num) override
     {
         name = n;
