@@ -75,7 +75,7 @@ protected:
 
     // Drags over a row of a list and drops there, as the window system delivers a drag: the
     // drop only when the list takes the drag.
-    bool DropOn(BankLista_pGrid* list, int row, const std::string& text)
+    bool DropOn(UserBankList* list, int row, const std::string& text)
     {
         QMimeData data;
         data.setText(QString::fromStdString(text));
@@ -92,7 +92,7 @@ protected:
         return move.isAccepted();
     }
     // Starts a drag of a row the user has selected: the text the drag carries.
-    std::string DragFrom(BankLista_pGrid* list, int row)
+    std::string DragFrom(UserBankList* list, int row)
     {
         list->scrollToItem(list->topLevelItem(row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(row)).topLeft() + QPoint(10, 5));
@@ -113,8 +113,8 @@ protected:
 
 TEST_F(BankPanelsWiring, DraggingASlotOntoAnotherExchangesTheTwoInMemoryAndOnTheInstrument)
 {
-    BankLista_pGrid* a = panel->PGrid(0);
-    BankLista_pGrid* c = panel->PGrid(2);
+    UserBankList* a = panel->PGrid(0);
+    UserBankList* c = panel->PGrid(2);
     EXPECT_EQ(DragFrom(a, 9), "drag prx prg");
     c->SetListindex(100);
     EXPECT_TRUE(DropOn(c, 100, "drag prx prg"));
@@ -138,7 +138,7 @@ TEST_F(BankPanelsWiring, DraggingASlotOntoAnotherExchangesTheTwoInMemoryAndOnThe
 // named: that row keeps its number and name, and every other row of the list is drawn.
 TEST_F(BankPanelsWiring, AProgramWhoseCategoryHasNoNameSpoilsOnlyItsOwnRow)
 {
-    BankLista_pGrid* a = panel->PGrid(0);
+    UserBankList* a = panel->PGrid(0);
     for (const int mode : {0, 2}) { // the two layouts that show the category
         a->ChangeView(mode);
         const int h = a->DefaultRowHeight();

@@ -377,7 +377,7 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     ASSERT_TRUE(prx && prx->BankHolder());
     ASSERT_TRUE(bar);
     for (int b = 0; b <= ProgramReceive::BankCount(TestSession()); ++b) {
-        BankLista_pGrid* list = prx->BankHolder()->PGrid(b);
+        UserBankList* list = prx->BankHolder()->PGrid(b);
         ASSERT_TRUE(list) << b;
         // Side by side in bank order, sharing the window's width, none narrower than laid out.
         EXPECT_EQ(list->x(), 6 + (list->width() + 10) * b);
@@ -548,7 +548,7 @@ TEST_F(BankWindowWiring, TheLibrariansBankButtonsShowTheCurrentBankWhereverItWas
     EXPECT_EQ(lit(), std::vector<int>{1});
 
     ChooseInEditor("m_File_ProgramBanks");
-    BankLista_pGrid* bankC = dynamic_cast<BankViewPanel*>(w->Banks())->BankHolder()->PGrid(2);
+    UserBankList* bankC = dynamic_cast<BankViewPanel*>(w->Banks())->BankHolder()->PGrid(2);
     QTest::mouseClick(bankC->viewport(), Qt::LeftButton, {}, bankC->visualItemRect(bankC->topLevelItem(1)).center());
     ChooseInEditor("m_File_ProgramLibrary");
     EXPECT_EQ(current(), 2);

@@ -355,7 +355,7 @@ TEST_F(ShippedLibrary, SnapshotPasteAddsWhatTheCopyBufferHolds)
     ASSERT_TRUE(banks);
     auto* lists = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder();
     ASSERT_TRUE(lists);
-    BankLista_pGrid* bankB = lists->PGrid(1);
+    UserBankList* bankB = lists->PGrid(1);
     bankB->scrollToItem(bankB->topLevelItem(6));
     ChooseInNextMenu("Copy");
     QTest::mouseClick(bankB->viewport(), Qt::RightButton, {}, bankB->visualItemRect(bankB->topLevelItem(6)).center());
@@ -570,7 +570,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
 
     // A program of bank C dragged from the bank view lands on the selected Phantom slot.
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
-    BankLista_pGrid* bankC = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(2);
+    UserBankList* bankC = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(2);
     bankC->scrollToItem(bankC->topLevelItem(20));
     bankC->SetListindex(20);
     const DragSeen fromBank = DragOut(bankC, 20);
@@ -672,7 +672,7 @@ TEST_F(ShippedLibrary, LibraryArrowAndRowPasteGoThroughTheWriteSpool)
     // Paste in the row menu of bank C while the editor's current bank is A.
     Lib().CopyAddProgramsFromLib({1}, 4, true);
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
-    BankLista_pGrid* bankC = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(2);
+    UserBankList* bankC = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(2);
     bankC->scrollToItem(bankC->topLevelItem(40));
     const std::string replaced = TestSession().Slot(2, 40)->TrimName();
     rig->timeline->clear();
@@ -918,7 +918,7 @@ TEST_F(ShippedLibrary, ProgramDragsShowTheNamesPicture)
 
     // The bank view: one program, one line.
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
-    BankLista_pGrid* bankA = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(0);
+    UserBankList* bankA = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(0);
     bankA->SetListindex(3);
     auto [top, bottom] = check(DragOut(bankA, 3), "bank list");
     EXPECT_GT(top, 0);
@@ -961,7 +961,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     // One child on slot 11 of bank B: written there at once, without a question.
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
     ASSERT_TRUE(banks);
-    BankLista_pGrid* bankB = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(1);
+    UserBankList* bankB = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(1);
     rig->timeline->clear();
     asked.clear();
     DropOn(bankB, 10, one.text);
@@ -1038,7 +1038,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
 
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
     ASSERT_TRUE(banks);
-    BankLista_pGrid* bankC = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(2);
+    UserBankList* bankC = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(2);
     bankWindow("m_File_ProgramLibrary");
     auto* libw = dynamic_cast<LibraryPanel*>(banks->Librarian());
     for (int i = 0; i < 3; ++i) {
@@ -1122,7 +1122,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
     ASSERT_TRUE(out.started);
     EXPECT_EQ(out.text, "drag top  prg");
     bankWindow("m_File_ProgramBanks");
-    BankLista_pGrid* bankD = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(3);
+    UserBankList* bankD = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(3);
     rig->timeline->clear();
     asked.clear();
     DropOn(bankD, 0, out.text);

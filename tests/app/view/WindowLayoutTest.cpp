@@ -41,7 +41,7 @@
 #include "controls/view/CommandButton.h"
 #include "controls/view/ZeltControl.h"
 #include "controls/view/ProgramGridView.h"
-#include "banks/view/BankLista_pGrid.h"
+#include "banks/view/UserBankList.h"
 #include "banks/view/WritePhantomContainer.h"
 #include "controls/view/BankNameList.h"
 #include "controls/view/SkinnedList.h"
@@ -550,7 +550,7 @@ struct Checker {
                 return std::make_pair(QRgb(0x0080C0), ground);
             return std::make_pair(QRgb(0x0093D9), p->CellRect(row, 0).topLeft() + QPoint(1, 1));
         }
-        if (dynamic_cast<BankLista_pGrid*>(l))
+        if (dynamic_cast<UserBankList*>(l))
             return std::make_pair(QRgb(l->DefaultRowHeight() == 20 ? 0x000000 : 0x0078D7), ground);
         return std::nullopt;
     }

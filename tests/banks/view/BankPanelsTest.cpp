@@ -39,7 +39,7 @@ void FillBanks()
         }
 }
 
-QPoint RowPoint(BankLista_pGrid* list, int row, int dx = 10, int dy = 5)
+QPoint RowPoint(UserBankList* list, int row, int dx = 10, int dy = 5)
 {
     const QRect r = list->visualItemRect(list->topLevelItem(row));
     return r.topLeft() + QPoint(dx, dy);
@@ -121,7 +121,7 @@ TEST_F(BankPanels, ListsStandSideBySideForEachBankOfTheModel)
         EXPECT_EQ(panel.width(), c.width);
         EXPECT_EQ(panel.height(), 400);
         for (int i = 0; i < int(c.lefts.size()); ++i) {
-            BankLista_pGrid* g = panel.PGrid(i);
+            UserBankList* g = panel.PGrid(i);
             EXPECT_EQ(g->geometry(), QRect(c.lefts[size_t(i)], 20, 230, 376)) << c.model << " bank " << i;
             EXPECT_EQ(g->ListCount(), 128);
             EXPECT_EQ(g->Index(), i);
@@ -150,7 +150,7 @@ TEST_F(BankPanels, ARowChosenByTheUserSelectsTheProgramOnTheInstrumentOneSetFrom
     UserBanksPanel panel(TestSession(), links);
     panel.resize(976, 400);
     panel.show();
-    BankLista_pGrid* c = panel.PGrid(2);
+    UserBankList* c = panel.PGrid(2);
     c->SetListindex(4);
     EXPECT_TRUE(c->Selected(4));
     EXPECT_TRUE(link->sim.Received.empty());
@@ -174,7 +174,7 @@ TEST_F(BankPanels, ContextualClickOpensTheSlotMenuACornerClickOfATallRowTheCateg
     UserBanksPanel panel(TestSession(), links);
     panel.resize(976, 400);
     panel.show();
-    BankLista_pGrid* b = panel.PGrid(1);
+    UserBankList* b = panel.PGrid(1);
     const int wide = b->viewport()->width();
 
     QTest::mouseClick(b->viewport(), Qt::RightButton, {}, RowPoint(b, 4));
@@ -200,7 +200,7 @@ TEST_F(BankPanels, DropsAreHandedOnOnlyForTheSystemsDragTexts)
     UserBanksPanel panel(TestSession(), links);
     panel.resize(976, 400);
     panel.show();
-    BankLista_pGrid* d = panel.PGrid(3);
+    UserBankList* d = panel.PGrid(3);
     // As the window system delivers a drag: enter, move, and the drop only when taken.
     auto send = [&](const QString& text) {
         QMimeData data;
