@@ -17,7 +17,7 @@ GeneratorEngine* EngineOf(GenViewPanel* view)
 {
     if (!view || !view->FiltersPanel())
         return nullptr;
-    return view->FiltersPanel()->GEN_OBJ.get();
+    return view->FiltersPanel()->Engine();
 }
 }
 

@@ -212,7 +212,7 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
     topList_->Open();
     kids_->Open();
     filtersPanel_->Open();
-    core_.Engine = filtersPanel_->GEN_OBJ.get();
+    core_.Engine = filtersPanel_->Engine();
     padC_->EventOpen();
     butM_[3]->show();
     butD_[3]->show();
@@ -355,8 +355,8 @@ void GeneticsPanel::ConstructMe()
     GenGridFill::Fill(*fatherGrid_->Model(), GeneratorResults::PopulateBank(0));
     topList_->SetColumnWidths("45,170");
     kids_->SetColumnWidths("45,170");
-    topListLS_->LSB = topList_;
-    kidsLS_->LSB = kids_;
+    topListLS_->LinkedList = topList_;
+    kidsLS_->LinkedList = kids_;
 }
 
 void GeneticsPanel::ResizeMe(int64_t W, int64_t H)
@@ -390,7 +390,7 @@ Bytes GeneticsPanel::SavePad()
 {
     if (SavePadHook)
         return SavePadHook();
-    return filtersPanel_->GEN_OBJ ? filtersPanel_->GEN_OBJ->GF_PADSET : Bytes(100, 0);
+    return filtersPanel_->Engine() ? filtersPanel_->Engine()->GF_PADSET : Bytes(100, 0);
 }
 
 void GeneticsPanel::LoadPad(const Bytes& record)

@@ -57,16 +57,16 @@ MorphGraphCanvas::MorphGraphCanvas(QWidget* parent) : QWidget(parent)
 void MorphGraphCanvas::SetBounds(int64_t left, int64_t top, int64_t width, int64_t height)
 {
     setGeometry(int(left), int(top), int(width), int(height));
-    PPP = QImage(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
-    PPP.fill(Qt::black);
+    picture_ = QImage(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+    picture_.fill(Qt::black);
 }
 
 void MorphGraphCanvas::paintEvent(QPaintEvent*)
 {
-    if (PPP.isNull())
+    if (picture_.isNull())
         return;
     QPainter g(this);
-    g.drawImage(QPointF(0, 0), PPP);
+    g.drawImage(QPointF(0, 0), picture_);
 }
 
 // ---- the panel ----
@@ -180,8 +180,8 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
         for (auto [index, b] : *family)
             b->Open();
     filtersPanel_->Open();
-    core_.Engine = filtersPanel_->GEN_OBJ.get();
-    graph_ = std::make_unique<GenBarGraph>(*filtersPanel_->GEN_OBJ);
+    core_.Engine = filtersPanel_->Engine();
+    graph_ = std::make_unique<GenBarGraph>(*filtersPanel_->Engine());
     prGA_->Open();
     prGB_->Open();
     padC_->EventOpen();
@@ -237,10 +237,10 @@ void MorpherPanel::BUT_B_Changed(CommandButton* b) { SourceChosen(prGB_, b->Inde
 
 void MorpherPanel::RedrawGraph(int64_t step)
 {
-    if (screen_->PPP.isNull())
+    if (screen_->Picture().isNull())
         return;
     {
-        QPainter g(&screen_->PPP);
+        QPainter g(&screen_->Picture());
         graph_->TqSetGraph(g, step);
     }
     screen_->update();

@@ -20,18 +20,22 @@ class CommandButton;
 class DoubleClicks;
 class ProgramGridView;
 
-// The graph canvas of the morpher: shows its picture PPP, which the engine's bar graph
+// The graph canvas of the morpher: shows its picture (Picture()), which the engine's bar graph
 // draws into; painting only copies it.
 class MorphGraphCanvas : public QWidget {
     Q_OBJECT
 public:
     explicit MorphGraphCanvas(QWidget* parent = nullptr);
-    QImage PPP;
+    QImage& Picture() { return picture_; }
+    const QImage& Picture() const { return picture_; }
     // Places the canvas and gives it a new, blank picture of its size.
     void SetBounds(int64_t left, int64_t top, int64_t width, int64_t height);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    QImage picture_;
 };
 
 // The "Program Morpher" panel of the generator window: program A chosen in PrGA, program B

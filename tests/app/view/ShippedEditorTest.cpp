@@ -574,7 +574,7 @@ TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory
     dialog->EText()->setText("Night Choir");
     PickFromNextMenu(6); // the sixth entry: category 5
     QTest::mouseClick(dialog->Categ(), Qt::LeftButton);
-    EXPECT_EQ(dialog->categX, 5);
+    EXPECT_EQ(dialog->Category(), 5);
     QTest::mouseClick(dialog->PushButton2(), Qt::LeftButton);
 
     ASSERT_EQ(lib.GetCatSize(5), before + 1);

@@ -93,7 +93,7 @@ TEST_F(GenWindowView, ALinkedBarTakesItsRangeHeightAndVisibilityFromTheList)
     list.setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     GenScrollBar bar(&host);
     bar.resize(16, 100);
-    bar.LSB = &list;
+    bar.LinkedList = &list;
     host.show();
 
     const struct {
@@ -137,7 +137,7 @@ protected:
         panel->show();
         QObject::connect(panel.get(), &GenFiltersPanel::Changed, [this] { ++changed; });
     }
-    GeneratorEngine& engine() { return *panel->GEN_OBJ; }
+    GeneratorEngine& engine() { return *panel->Engine(); }
     std::vector<int64_t> Excluded()
     {
         std::vector<int64_t> out;
@@ -261,7 +261,7 @@ TEST_F(FilterPanel, ResetAllClearsEveryEntryAndBoxAndTellsTheHostOnce)
     }
     for (int r = 0; r < panel->PPGrid()->ListCount(); ++r)
         ASSERT_FALSE(panel->PPGrid()->CellCheck(r));
-    EXPECT_FALSE(panel->gonot);
+    EXPECT_FALSE(panel->Resetting());
 }
 
 TEST_F(FilterPanel, LoadPrefShowsTheEngineAndResizeFitsTheGrid)
@@ -327,9 +327,9 @@ TEST_F(AddToLibDialog, ShowsTheEditProgramAndOkAddsItUnderTheNameAndCategoryShow
     EXPECT_EQ(w->SText()->text(), "Add To Librarian:");
     EXPECT_EQ(w->EText()->text(), "Warm Pad");
     EXPECT_EQ(w->Categ()->text(), "Cat24");
-    EXPECT_EQ(w->categX, 24);
+    EXPECT_EQ(w->Category(), 24);
     (*p.Data)[0] = 77; // the dialog holds its own copy
-    EXPECT_NE((*w->ATL->Data)[0], 77);
+    EXPECT_NE((*w->Copy()->Data)[0], 77);
 
     // The pop-up offers the named categories by number; a choice sets label and number.
     std::vector<std::pair<std::string, int64_t>> offered;
@@ -340,7 +340,7 @@ TEST_F(AddToLibDialog, ShowsTheEditProgramAndOkAddsItUnderTheNameAndCategoryShow
     QTest::mouseClick(w->Categ1(), Qt::LeftButton);
     EXPECT_EQ(offered.size(), 31u); // category 3 has no name
     EXPECT_EQ(offered[3].second, 4);
-    EXPECT_EQ(w->categX, 28);
+    EXPECT_EQ(w->Category(), 28);
     EXPECT_EQ(w->Categ()->text(), "Cat28");
 
     w->EText()->setText("Brassy");

@@ -227,13 +227,13 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
 
     EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
     GenFiltersPanel* gft = GeneratorsWindow::Existing()->SndMut()->FiltersPanel();
-    EXPECT_TRUE(gft->GEN_OBJ->Pref_Loaded);
+    EXPECT_TRUE(gft->Engine()->Pref_Loaded);
     EXPECT_TRUE(gft->PPGrid()->CellCheck(4));
     EXPECT_TRUE(gft->FilterLed(2)->Value);
     // The pad record goes to the panel's XY pad, as a preset after the factory ones.
     PadControl* pad = GeneratorsWindow::Existing()->SndMut()->PadC();
     EXPECT_EQ(pad->Presets()->Caption, "LFO 1 + 2");
-    EXPECT_EQ(pad->PadPC->GetCurPad(), 5);
+    EXPECT_EQ(pad->PresetList()->GetCurPad(), 5);
     pad->SetPreset(1);
 
     // A change after the last switch is not lost when the user quits with the window open.
@@ -307,7 +307,7 @@ TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
     EXPECT_EQ(w->MorpherC()->Widget()->geometry(), QRect(0, 0, 1100, 640));
     ASSERT_TRUE(QFile::exists(genFile));
     EXPECT_FALSE(QFile::exists(morphFile));
-    EXPECT_TRUE(w->MorpherC()->FiltersPanel()->GEN_OBJ->Pref_Loaded);
+    EXPECT_TRUE(w->MorpherC()->FiltersPanel()->Engine()->Pref_Loaded);
 
     // Resizing fits only the view shown.
     w->resize(900, 500);

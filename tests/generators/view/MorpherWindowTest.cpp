@@ -160,21 +160,21 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
     EXPECT_EQ(m->SCR()->GetCaption(), "41 %");
     EXPECT_TRUE(m->ResetMBut()->Value);
     EXPECT_TRUE(m->ResetDBut()->Value);
-    EXPECT_EQ(m->PadC()->PadPC->GetCurPad(), 1);
+    EXPECT_EQ(m->PadC()->PresetList()->GetCurPad(), 1);
     EXPECT_EQ(m->PadC()->Presets()->Caption, "LPF Feedback");
     EXPECT_EQ(m->ButA(11)->Caption, "By Category");
     EXPECT_EQ(m->ButB(3)->Caption, "Bank U4");
     EXPECT_EQ(m->ButA(4), nullptr);
     EXPECT_EQ(m->MorphScreen()->geometry(), QRect(34, 10, 607, 130));
-    EXPECT_EQ(m->MorphScreen()->PPP.size(), QSize(607, 130));
+    EXPECT_EQ(m->MorphScreen()->Picture().size(), QSize(607, 130));
     // The graph is drawn, its last entry (a name character) inside the picture.
     QImage black(607, 130, QImage::Format_ARGB32_Premultiplied);
     black.fill(Qt::black);
-    EXPECT_NE(m->MorphScreen()->PPP, black);
+    EXPECT_NE(m->MorphScreen()->Picture(), black);
     bool lastSeen = false;
     for (int x = 604; x < 607; ++x)
         for (int y = 0; y < 130; ++y)
-            lastSeen |= (m->MorphScreen()->PPP.pixel(x, y) & 0xFFFFFF) == m->FiltersPanel()->GEN_OBJ->tq_Kolory[100];
+            lastSeen |= (m->MorphScreen()->Picture().pixel(x, y) & 0xFFFFFF) == m->FiltersPanel()->Engine()->tq_Kolory[100];
     EXPECT_TRUE(lastSeen);
 
     // Showing it again (the tool bar's MORPHER button) sends nothing.
@@ -195,7 +195,7 @@ TEST_F(MorpherWindow, TheGraphsMarkersStayInsideThePlot)
     }
     MorpherPanel* m = OpenFromMenu();
     ASSERT_TRUE(m);
-    const QImage graph = m->MorphScreen()->PPP.convertToFormat(QImage::Format_RGB32);
+    const QImage graph = m->MorphScreen()->Picture().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(graph.size(), QSize(607, 130));
     const std::shared_ptr<const QImage> bg = _x_morphpic::Morphpic();
     ASSERT_TRUE(bg && !bg->isNull());
@@ -260,7 +260,7 @@ TEST_F(MorpherWindow, SliderAndGridsSendEachNewStepOnce)
     ChooseRow(m->PrGA(), 7);
     EXPECT_EQ(m->SCR()->Value, 30);
     EXPECT_EQ(DumpsSince(mark), std::vector<Bytes>{StepDump(30)});
-    EXPECT_EQ(*m->FiltersPanel()->GEN_OBJ->MOM_P12->Data, *slot(0, 7)->Data);
+    EXPECT_EQ(*m->FiltersPanel()->Engine()->MOM_P12->Data, *slot(0, 7)->Data);
     QTest::mouseClick(m->PrGA(), Qt::LeftButton, {}, QPoint(120, 7 * 22 + 11)); // elsewhere: no double click
     EXPECT_EQ(Dumps().size(), mark + 2);
 
@@ -308,7 +308,7 @@ TEST_F(MorpherWindow, SourceButtonsRefillOneGridAndTheMorphWaitsForARow)
     EXPECT_EQ(a.Row, 2);
     EXPECT_EQ(DumpsSince(mark), std::vector<Bytes>{StepDump(0)});
     EXPECT_EQ(m->MLabelT()->text().toStdString(), "D: 001  Prog 384");
-    EXPECT_EQ(*m->FiltersPanel()->GEN_OBJ->MOM_P12->Data, *slot(3, 0)->Data);
+    EXPECT_EQ(*m->FiltersPanel()->Engine()->MOM_P12->Data, *slot(3, 0)->Data);
 
     // No arpeggio programs: an empty grid.
     for (auto [bk, pr] : {std::pair{1, 4}, {3, 0}, {0, 9}})
