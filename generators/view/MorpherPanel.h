@@ -38,8 +38,8 @@ private:
     QImage picture_;
 };
 
-// The "Program Morpher" panel of the generator window: program A chosen in PrGA, program B
-// in PrGB (each grid filled from its row of source buttons), the 0..100 % slider SCR whose
+// The "Program Morpher" panel of the generator window: program A chosen in ProgramAGrid, program B
+// in ProgramBGrid (each grid filled from its row of source buttons), the 0..100 % slider StepSlider whose
 // every new position sends that morph step to the edit buffer, the graph of A, B and the
 // step, the three text lines, the two reset LEDs, the filter panel FiltersPanel (whose engine does
 // the morphing) and the XY pad PadC. The sending logic lives in MorpherCore (Core()).
@@ -56,11 +56,11 @@ public:
     MorpherCore& Core() { return core_; }
 
     // Controls.
-    GenScrollBar* SCR() const { return scr_; }
+    GenScrollBar* StepSlider() const { return stepSlider_; }
     CommandButton* ButA(int index) const;
     CommandButton* ButB(int index) const;
-    ProgramGridView* PrGA() const { return prGA_; }
-    ProgramGridView* PrGB() const { return prGB_; }
+    ProgramGridView* ProgramAGrid() const { return programAGrid_; }
+    ProgramGridView* ProgramBGrid() const { return programBGrid_; }
     PadControl* PadC() const { return padC_; }
     LedCheck* ResetMBut() const { return resetM_; }
     LedCheck* ResetDBut() const { return resetD_; }
@@ -83,12 +83,12 @@ public:
     // Operations and handlers, callable as the controls would.
     void SetPrograms(int64_t position);
     void SetMorphPreset(int64_t bankA, int64_t rowA, int64_t bankB, int64_t rowB, int64_t position, int64_t padPreset);
-    void ScrChanged();
+    void StepSliderChanged();
     void FiltersPanelChanged();
     void ButAChanged(CommandButton* b);
-    void BUT_B_Changed(CommandButton* b);
-    void PrGaValueChanged(int64_t row);
-    void PrGbValueChanged(int64_t row);
+    void ButBChanged(CommandButton* b);
+    void ProgramAGridValueChanged(int64_t row);
+    void ProgramBGridValueChanged(int64_t row);
     // Renders the background into BUFF.
     void PaintBUFF();
 
@@ -107,10 +107,10 @@ private:
 
     MorpherCore core_;
     GenFiltersPanel* filtersPanel_ = nullptr;
-    GenScrollBar* scr_ = nullptr;
+    GenScrollBar* stepSlider_ = nullptr;
     std::map<int, CommandButton*> butA_, butB_;
-    ProgramGridView* prGA_ = nullptr;
-    ProgramGridView* prGB_ = nullptr;
+    ProgramGridView* programAGrid_ = nullptr;
+    ProgramGridView* programBGrid_ = nullptr;
     PadControl* padC_ = nullptr;
     LedCheck* resetM_ = nullptr;
     LedCheck* resetD_ = nullptr;
