@@ -106,7 +106,7 @@ void App::EventOpen()
         StartMeUp();
         RunState::Of(Session()).WoodON = true;
         Session().SetEditProgram(std::make_shared<Program>());
-        Session().EditProgram()->INITIALIZE(Session().Instrument());
+        Session().EditProgram()->Initialize(Session().Instrument());
         StartValues::LoadLabels(Session());
         ParameterTable::ConstructTq(Session());
         MakeLibrary();
@@ -130,7 +130,7 @@ void App::EventOpen()
         MessageBoxes::MsgBox(damaged);
 }
 
-void App::MakeProgramDrag() { Additions_Module::Of(Session()).DRAG_P = parts_.MakeProgramDrag(Session()); }
+void App::MakeProgramDrag() { Additions_Module::Of(Session()).DragController = parts_.MakeProgramDrag(Session()); }
 
 void App::MakeLibrary()
 {
@@ -214,15 +214,15 @@ bool App::QuitApp()
     bool& confirmed = QuitAndSave::Of(Session()).ExitConfirmed;
     if (confirmed)
         return false;
-    const bool wasDisabled = MidiSetup::Of(Session()).MIDI_DIS;
-    MidiSetup::Of(Session()).MIDI_DIS = true;
+    const bool wasDisabled = MidiSetup::Of(Session()).SkipNextDumpRequest;
+    MidiSetup::Of(Session()).SkipNextDumpRequest = true;
     // A bank receive waits while the question is open: its watchdog would ask beside it. On
     // Yes it stays held until its window closes with the others.
     if (BankReceive* receive = BankReceive::Of(Session()))
         receive->Hold();
     if (!MessageBoxes::YesNo("Are you sure you want to exit?")) {
         // The question must not swallow the next dump request.
-        MidiSetup::Of(Session()).MIDI_DIS = wasDisabled;
+        MidiSetup::Of(Session()).SkipNextDumpRequest = wasDisabled;
         if (BankReceive* receive = BankReceive::Of(Session()))
             receive->Resume();
         return true;

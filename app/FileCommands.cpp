@@ -7,7 +7,7 @@
 #include "model/StartValues.h"
 #include "app/FileH.h"
 #include "model/QuitAndSave.h"
-#include "model/TQ_FileTypes.h"
+#include "model/FileTypes.h"
 #include "base/TextCase.h"
 #include "model/DataFiles.h"
 #include "midi/MessageBoxes.h"
@@ -26,17 +26,17 @@ State& Dialog(App& app) { return Of(app.Session()); }
 std::optional<KindInfo> Kind(int64_t kind)
 {
     switch (kind) {
-    case KindMainSettings: return KindInfo{TQ_FileTypes::ApplicationDsMM(), ".m_m"};
-    case KindAllBanks: return KindInfo{TQ_FileTypes::ApplicationVirirData(), ".zid"};
+    case KindMainSettings: return KindInfo{FileTypes::ApplicationDsMM(), ".m_m"};
+    case KindAllBanks: return KindInfo{FileTypes::ApplicationVirirData(), ".zid"};
     case KindBankPlain:
-    case KindBank: return KindInfo{TQ_FileTypes::ApplicationZorMB(), ".m_b"};
-    case KindLibrary: return KindInfo{TQ_FileTypes::ApplicationDsML(), ".m_l"};
-    case KindPrograms: return KindInfo{TQ_FileTypes::VirirProgramsML(), ".m_l"};
-    case KindProgram: return KindInfo{TQ_FileTypes::ApplicationZorMP(), ".m_p"};
-    case KindTemplates: return KindInfo{TQ_FileTypes::ApplicationZorMS(), ".m_s"};
-    case KindSnapsLoad: return KindInfo{TQ_FileTypes::VirirProgramsML(), ".m_l"};
-    case KindSnapsSave: return KindInfo{TQ_FileTypes::ApplicationDsML(), ".m_l"};
-    case KindRawSysex: return KindInfo{TQ_FileTypes::ApplicationZorSyx(), ".syx"};
+    case KindBank: return KindInfo{FileTypes::ApplicationZorMB(), ".m_b"};
+    case KindLibrary: return KindInfo{FileTypes::ApplicationDsML(), ".m_l"};
+    case KindPrograms: return KindInfo{FileTypes::VirirProgramsML(), ".m_l"};
+    case KindProgram: return KindInfo{FileTypes::ApplicationZorMP(), ".m_p"};
+    case KindTemplates: return KindInfo{FileTypes::ApplicationZorMS(), ".m_s"};
+    case KindSnapsLoad: return KindInfo{FileTypes::VirirProgramsML(), ".m_l"};
+    case KindSnapsSave: return KindInfo{FileTypes::ApplicationDsML(), ".m_l"};
+    case KindRawSysex: return KindInfo{FileTypes::ApplicationZorSyx(), ".syx"};
     default: return std::nullopt;
     }
 }
@@ -62,7 +62,7 @@ void FLoad(App& app, int64_t kind, const std::string& name, int64_t bank, int64_
         if (const std::optional<Bytes> program = DataFiles::FilterProgramSingle(bytes)) {
             Program p;
             p.Data = std::make_shared<Bytes>(*program);
-            ProgramSend::Send_Edit_Program(app.Session(), p, true);
+            ProgramSend::SendToEditBuffer(app.Session(), p, true);
         }
         break;
     case KindTemplates: app.Parts().LoadSequenceTemplates(app.Session(), bytes); break;
@@ -126,7 +126,7 @@ bool SetFileDial(App& app, int64_t kind, int mode, const std::string& name)
     return false;
 }
 
-bool ShowMeOpen(App& app, int mode, const TQ_FileType* type, const std::string& name)
+bool ShowMeOpen(App& app, int mode, const FileType* type, const std::string& name)
 {
     const std::string& title = Dialog(app).FILEMANDialogTitle;
     if (mode == 2) {

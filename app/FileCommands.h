@@ -7,7 +7,7 @@
 
 class App;
 class EditSession;
-struct TQ_FileType;
+struct FileType;
 
 // Open and save commands by file kind: picks the type, shows the dialog, moves the bytes.
 namespace FileCommands {
@@ -28,7 +28,7 @@ enum FileKindCode : int64_t {
 
 // The row of the kind table: file type and default extension; nothing for an unknown kind.
 struct KindInfo {
-    const TQ_FileType* Type;
+    const FileType* Type;
     std::string DefExt;
 };
 std::optional<KindInfo> Kind(int64_t kind);
@@ -48,7 +48,7 @@ State& Of(EditSession& session);
 void FLoad(App& app, int64_t kind, const std::string& name, int64_t bank, int64_t reserved);
 void FSave(App& app, int64_t kind, const std::string& name, int64_t bank, const Bytes& data);
 bool SetFileDial(App& app, int64_t kind, int mode, const std::string& name);
-bool ShowMeOpen(App& app, int mode, const TQ_FileType* type, const std::string& name);
+bool ShowMeOpen(App& app, int mode, const FileType* type, const std::string& name);
 MemoryBlock LoadFile(const std::string& path);
 bool CheckExtensions(const std::string& extension);
 }

@@ -24,7 +24,7 @@ std::string CleanFileName(const std::string& name)
     return out.substr(b, e - b);
 }
 
-std::optional<std::string> Dialog_Load(FileDialogs& dialogs, const std::string& title, const TQ_FileType* filter,
+std::optional<std::string> Dialog_Load(FileDialogs& dialogs, const std::string& title, const FileType* filter,
                                        const std::string& name)
 {
     try {
@@ -34,7 +34,7 @@ std::optional<std::string> Dialog_Load(FileDialogs& dialogs, const std::string& 
     }
 }
 
-std::optional<std::string> Dialog_Save(FileDialogs& dialogs, const std::string& title, const TQ_FileType* filter,
+std::optional<std::string> Dialog_Save(FileDialogs& dialogs, const std::string& title, const FileType* filter,
                                        const std::string& name)
 {
     try {
@@ -44,14 +44,14 @@ std::optional<std::string> Dialog_Save(FileDialogs& dialogs, const std::string& 
     }
 }
 
-bool File_Save_As(FileDialogs& dialogs, const Bytes& data, const std::string& title, const TQ_FileType* filter,
+bool SaveBytesAs(FileDialogs& dialogs, const Bytes& data, const std::string& title, const FileType* filter,
                   const std::string& name)
 {
     return FileSaveAs(dialogs, std::vector<ByteSpan>{ByteSpan(data)}, title, filter, name);
 }
 
 bool FileSaveAs(FileDialogs& dialogs, const std::vector<ByteSpan>& pieces, const std::string& title,
-                const TQ_FileType* filter, const std::string& name)
+                const FileType* filter, const std::string& name)
 {
     const std::optional<std::string> path = Dialog_Save(dialogs, title, filter, name);
     if (!path)

@@ -7,7 +7,7 @@
 class EditSession;
 class FileDialogs;
 class PhantomCollection;
-struct TQ_FileType;
+struct FileType;
 
 namespace FileH {
 // The Phantom banks of the session; created at start-up.
@@ -17,15 +17,15 @@ struct State {
 State& Of(EditSession& session);
 
 // Modal open and save dialogs; the chosen path, or nothing when cancelled (or when the dialog failed).
-std::optional<std::string> Dialog_Load(FileDialogs& dialogs, const std::string& title, const TQ_FileType* filter,
+std::optional<std::string> Dialog_Load(FileDialogs& dialogs, const std::string& title, const FileType* filter,
                                        const std::string& name);
-std::optional<std::string> Dialog_Save(FileDialogs& dialogs, const std::string& title, const TQ_FileType* filter,
+std::optional<std::string> Dialog_Save(FileDialogs& dialogs, const std::string& title, const FileType* filter,
                                        const std::string& name);
 // Asks for a file and writes the bytes to it; false when cancelled or the write failed.
-bool File_Save_As(FileDialogs& dialogs, const Bytes& data, const std::string& title, const TQ_FileType* filter,
+bool SaveBytesAs(FileDialogs& dialogs, const Bytes& data, const std::string& title, const FileType* filter,
                   const std::string& name);
 bool FileSaveAs(FileDialogs& dialogs, const std::vector<ByteSpan>& pieces, const std::string& title,
-                const TQ_FileType* filter, const std::string& name);
+                const FileType* filter, const std::string& name);
 
 // Suggested save name: "/ \ | . , : ;" become blanks, outer white space trimmed.
 std::string CleanFileName(const std::string& name);

@@ -57,35 +57,35 @@ std::string categoryName(int category)
 
 void ExchangeSetSourceA(EditSession& session, int bank, int slot)
 {
-    Of(session).Exch_Bn_A = bank;
-    Of(session).Exch_Pr_A = slot;
+    Of(session).ExchangeBankA = bank;
+    Of(session).ExchangeProgramA = slot;
 }
 
 void ExchangeSetSourceB(EditSession& session, int bank, int slot)
 {
-    Of(session).Exch_Bn_B = bank;
-    Of(session).Exch_Pr_B = slot;
+    Of(session).ExchangeBankB = bank;
+    Of(session).ExchangeProgramB = slot;
 }
 
 bool IsExchangeReady(EditSession& session)
 {
     State& state = Of(session);
-    if (state.Exch_Bn_A < 0 || state.Exch_Bn_B < 0 || state.Exch_Pr_A < 0 || state.Exch_Pr_B < 0)
+    if (state.ExchangeBankA < 0 || state.ExchangeBankB < 0 || state.ExchangeProgramA < 0 || state.ExchangeProgramB < 0)
         return false;
-    if (state.Exch_Bn_A == state.Exch_Bn_B && state.Exch_Pr_A == state.Exch_Pr_B) {
-        state.EXCH_ENA = false;
+    if (state.ExchangeBankA == state.ExchangeBankB && state.ExchangeProgramA == state.ExchangeProgramB) {
+        state.ExchangeJustDone = false;
         return false;
     }
     // A source past the bank memory cannot be exchanged.
-    return InMemory(state.Exch_Bn_A, state.Exch_Pr_A) && InMemory(state.Exch_Bn_B, state.Exch_Pr_B);
+    return InMemory(state.ExchangeBankA, state.ExchangeProgramA) && InMemory(state.ExchangeBankB, state.ExchangeProgramB);
 }
 
 std::string ExchangeTwoProgNames(EditSession& session)
 {
     if (!IsExchangeReady(session))
         return {};
-    return "Exchange " + TrimmedName(session, Of(session).Exch_Bn_A, Of(session).Exch_Pr_A) + " <-> "
-           + TrimmedName(session, Of(session).Exch_Bn_B, Of(session).Exch_Pr_B);
+    return "Exchange " + TrimmedName(session, Of(session).ExchangeBankA, Of(session).ExchangeProgramA) + " <-> "
+           + TrimmedName(session, Of(session).ExchangeBankB, Of(session).ExchangeProgramB);
 }
 
 void ExchangeExecute(EditSession& session)
@@ -93,30 +93,30 @@ void ExchangeExecute(EditSession& session)
     if (!IsExchangeReady(session))
         return;
     State& state = Of(session);
-    const int bA = state.Exch_Bn_A, pA = state.Exch_Pr_A, bB = state.Exch_Bn_B, pB = state.Exch_Pr_B;
+    const int bA = state.ExchangeBankA, pA = state.ExchangeProgramA, bB = state.ExchangeBankB, pB = state.ExchangeProgramB;
     // An empty slot has nothing to exchange.
     if (!SlotProgram(session, bA, pA).Data || !SlotProgram(session, bB, pB).Data)
         return;
-    state.EXCH_PROG_A = std::make_shared<Program>();
-    state.EXCH_PROG_A->CopyFrom(SlotProgram(session, bA, pA));
-    state.EXCH_PROG_B = std::make_shared<Program>();
-    state.EXCH_PROG_B->CopyFrom(SlotProgram(session, bB, pB));
-    SlotProgram(session, bA, pA).CopyFrom(*state.EXCH_PROG_B);
-    SlotProgram(session, bB, pB).CopyFrom(*state.EXCH_PROG_A);
+    state.ExchangedProgramA = std::make_shared<Program>();
+    state.ExchangedProgramA->CopyFrom(SlotProgram(session, bA, pA));
+    state.ExchangedProgramB = std::make_shared<Program>();
+    state.ExchangedProgramB->CopyFrom(SlotProgram(session, bB, pB));
+    SlotProgram(session, bA, pA).CopyFrom(*state.ExchangedProgramB);
+    SlotProgram(session, bB, pB).CopyFrom(*state.ExchangedProgramA);
     if (BankModuleServices* services = Services(session))
         services->TimerExStart();
-    state.EXCH_ENA = true;
-    ProgramSend::Send_Write_Program(session, *state.EXCH_PROG_A, bB, pB);
-    ProgramSend::Send_Write_Program(session, *state.EXCH_PROG_B, bA, pA);
-    state.Exch_Bn_A = state.Exch_Pr_A = state.Exch_Bn_B = state.Exch_Pr_B = -1;
+    state.ExchangeJustDone = true;
+    ProgramSend::WriteToSlot(session, *state.ExchangedProgramA, bB, pB);
+    ProgramSend::WriteToSlot(session, *state.ExchangedProgramB, bA, pA);
+    state.ExchangeBankA = state.ExchangeProgramA = state.ExchangeBankB = state.ExchangeProgramB = -1;
 }
 
 void ChangeCurrentBank(EditSession& session, int bank)
 {
     BankModuleServices* services = Services(session);
-    if (bank == ProgramReceive::Of(session).Cur_SBn)
+    if (bank == ProgramReceive::Of(session).CurrentBank)
         return;
-    ProgramReceive::Of(session).Cur_SBn = bank;
+    ProgramReceive::Of(session).CurrentBank = bank;
     if (services)
         services->UpdateCaptions();
 }
@@ -191,7 +191,7 @@ void PopCatMenu(EditSession& session, const std::string& tag, int bank, int slot
         if (!p.Data)
             return;
         p.SetCat(category);
-        ProgramSend::Send_Write_Program(session, p, bank, slot);
+        ProgramSend::WriteToSlot(session, p, bank, slot);
     } else if (tag == "WR") {
         if (services)
             services->WriteDialogSetCategory(category);

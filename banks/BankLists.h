@@ -12,13 +12,13 @@ class Program;
 // (its drag item and the click-or-drag flag) are kept by the grids, in GridDrag.
 namespace BankLists {
 struct State {
-    int Exch_Bn_A = -1; // exchange source A: set once both numbers are 0 or more
-    int Exch_Pr_A = 0;
-    int Exch_Bn_B = -1; // exchange source B
-    int Exch_Pr_B = 0;
-    std::shared_ptr<Program> EXCH_PROG_A; // copies of the two programs of the last exchange
-    std::shared_ptr<Program> EXCH_PROG_B;
-    bool EXCH_ENA = false; // an exchange wrote its slots less than 500 ms ago
+    int ExchangeBankA = -1; // exchange source A: set once both numbers are 0 or more
+    int ExchangeProgramA = 0;
+    int ExchangeBankB = -1; // exchange source B
+    int ExchangeProgramB = 0;
+    std::shared_ptr<Program> ExchangedProgramA; // copies of the two programs of the last exchange
+    std::shared_ptr<Program> ExchangedProgramB;
+    bool ExchangeJustDone = false; // an exchange wrote its slots less than 500 ms ago
 };
 // The session's part.
 State& Of(EditSession& session);

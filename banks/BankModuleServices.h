@@ -6,7 +6,7 @@
 class BankModuleServices {
 public:
     virtual ~BankModuleServices() = default;
-    // The bank lists' one-shot 500 ms exchange timer; its action clears EXCH_ENA.
+    // The bank lists' one-shot 500 ms exchange timer; its action clears ExchangeJustDone.
     virtual void TimerExStart() = 0;
     // Repaints every bank list of the bank view.
     virtual void RefreshAll() = 0;

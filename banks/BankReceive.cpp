@@ -69,7 +69,7 @@ void BankReceive::Send(int64_t bank, int64_t program)
     InstrumentSysex::DumpRequest(session_, InstrumentSysex::CmdProgramRequest, int(bank), int(program));
 }
 
-void BankReceive::StartComAction()
+void BankReceive::StartButtonAction()
 {
     if (running_) {
         // Start again before any dump came: the first request went unanswered, so it goes out
@@ -79,7 +79,7 @@ void BankReceive::StartComAction()
         return;
     }
     view_.SetStat("Check MIDI Communication");
-    ProgramReceive::Of(session_).Receive_ON = true;
+    ProgramReceive::Of(session_).BankReceiveRunning = true;
     const int kind = MidiSetup::Of(session_).Receive_TYPE;
     if (!ValidKind(kind))
         return;
@@ -201,7 +201,7 @@ void BankReceive::EventClose()
     running_ = false;
     awaiting_ = false;
     held_ = heldPause_ = heldWatch_ = false;
-    ProgramReceive::Of(session_).Receive_ON = false;
+    ProgramReceive::Of(session_).BankReceiveRunning = false;
     MidiSetup::Of(session_).Receive_TYPE = 0;
     if (cutShort)
         Program_Hooks::User().ShowMessage(text);

@@ -22,7 +22,7 @@ public:
 
     void EventActivate();
     void PauseChanged(int n);
-    void StartComAction();
+    void StartButtonAction();
     void Fire_Req(int64_t request, int64_t bank, int64_t program);
     void Timer1Action();
     void TimerRecAction();

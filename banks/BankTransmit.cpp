@@ -38,7 +38,7 @@ void BankTransmit::DelTimeValueChanged(int value)
     TimerSend.setInterval(value);
 }
 
-void BankTransmit::StartComClick()
+void BankTransmit::StartButtonClick()
 {
     TimerSend.start();
     view_.Started();

@@ -22,7 +22,7 @@ public:
 
     void ShowMe(int64_t bank);
     void DelTimeValueChanged(int value);
-    void StartComClick();
+    void StartButtonClick();
     void TimerSendAction();
     void PushButton1Action();
     void EventClose();

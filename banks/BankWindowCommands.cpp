@@ -26,7 +26,7 @@ bool ValidSlot(const EditSession& session, int bank, int slot)
 // The program in the current slot, or nothing when the slot is outside the user banks or empty.
 std::shared_ptr<Program> Current(EditSession& session)
 {
-    const int b = ProgramReceive::Of(session).Cur_SBn, p = ProgramReceive::Of(session).Cur_SPr;
+    const int b = ProgramReceive::Of(session).CurrentBank, p = ProgramReceive::Of(session).CurrentProgram;
     if (!ValidSlot(session, b, p))
         return nullptr;
     return session.Slot(b, p);
@@ -36,9 +36,9 @@ std::shared_ptr<Program> Current(EditSession& session)
 void InitializeSlot(EditSession& session, int bank, int slot)
 {
     auto fresh = std::make_shared<Program>();
-    fresh->INITIALIZE(session.Instrument());
+    fresh->Initialize(session.Instrument());
     session.SetSlot(bank, slot, fresh);
-    ProgramSend::Send_Write_Program(session, *fresh, bank, slot);
+    ProgramSend::WriteToSlot(session, *fresh, bank, slot);
 }
 
 
@@ -111,16 +111,16 @@ bool ViewExpandedAction(EditSession& session, BankWindowServices& s)
 
 bool MBankInitializeAction(EditSession& session, BankWindowServices& s)
 {
-    const int bank = ProgramReceive::Of(session).Cur_SBn;
+    const int bank = ProgramReceive::Of(session).CurrentBank;
     if (s.ViewType() == 0) {
         auto p = Current(session);
         if (!p)
             return true;
         const std::string text = "Initialize " + BankNaming::FormatBank(bank) + ": " +
-                                 std::to_string(ProgramReceive::Of(session).Cur_SPr + 1) + "  " + (p->Data ? p->TrimName() : "") + " ?";
+                                 std::to_string(ProgramReceive::Of(session).CurrentProgram + 1) + "  " + (p->Data ? p->TrimName() : "") + " ?";
         if (!Ask(text))
             return true;
-        InitializeSlot(session, bank, ProgramReceive::Of(session).Cur_SPr);
+        InitializeSlot(session, bank, ProgramReceive::Of(session).CurrentProgram);
         return true;
     }
     const std::vector<int> rows = s.LibrarianPrgGridGetSelected();
@@ -139,7 +139,7 @@ bool MBankInitializeAction(EditSession& session, BankWindowServices& s)
 
 bool MBankNewBankAction(EditSession& session, BankWindowServices& s)
 {
-    const int bank = ProgramReceive::Of(session).Cur_SBn;
+    const int bank = ProgramReceive::Of(session).CurrentBank;
     if (!ValidSlot(session, bank, 0))
         return true;
     const int answer = s.AskYesNoCancel("Would you like to save changes to the  Rerez a4  Bank?");
@@ -149,7 +149,7 @@ bool MBankNewBankAction(EditSession& session, BankWindowServices& s)
     if (answer == 1 && !s.SaveBankAsked(bank))
         return true;
     for (int p = 0; p <= EditSession::ProgramBound; ++p) {
-        session.MakeSlot(bank, p)->INITIALIZE(session.Instrument());
+        session.MakeSlot(bank, p)->Initialize(session.Instrument());
         session.SlotEdited(bank, p);
     }
     BankDumps::P08TransmitBank(bank);
@@ -256,19 +256,19 @@ bool MBankCopyAction(EditSession& session, BankWindowServices& s)
 }
 bool MBankPasteAction(EditSession& session, BankWindowServices& s)
 {
-    s.PlibCopyPasteToBank(ProgramReceive::Of(session).Cur_SBn, ProgramReceive::Of(session).Cur_SPr);
+    s.PlibCopyPasteToBank(ProgramReceive::Of(session).CurrentBank, ProgramReceive::Of(session).CurrentProgram);
     return true;
 }
 bool MBankRenameAction(EditSession& session, BankWindowServices& s)
 {
     if (auto p = Current(session))
-        s.SetRename(p, ProgramReceive::Of(session).Cur_SBn, ProgramReceive::Of(session).Cur_SPr, std::string("BN"));
+        s.SetRename(p, ProgramReceive::Of(session).CurrentBank, ProgramReceive::Of(session).CurrentProgram, std::string("BN"));
     return true;
 }
 bool MBankEditProgramFromBankAction(EditSession& session)
 {
     if (auto p = Current(session); p && p->Data)
-        ProgramSend::Send_Edit_Program(session, *p, true);
+        ProgramSend::SendToEditBuffer(session, *p, true);
     return false;
 }
 
@@ -321,10 +321,10 @@ bool HelpAboutAction(BankWindowServices& s)
     return true;
 }
 bool HelpHelpOnLineAction(BankWindowServices& s) { return HelpOnLineAction(s); }
-bool MBankLoadAction(EditSession& session, BankWindowServices& s) { return MBanksLoadAction(s, ProgramReceive::Of(session).Cur_SBn); }
-bool MBankSaveAction(EditSession& session, BankWindowServices& s) { return MBanksSaveAction(s, ProgramReceive::Of(session).Cur_SBn); }
-bool MMidiReceiveBankAction(EditSession& session) { return MMidiReceiveBanksAction(session, ProgramReceive::Of(session).Cur_SBn); }
-bool MMidiTransmitBankAction(EditSession& session) { return MMidiTransmitBanksAction(ProgramReceive::Of(session).Cur_SBn); }
+bool MBankLoadAction(EditSession& session, BankWindowServices& s) { return MBanksLoadAction(s, ProgramReceive::Of(session).CurrentBank); }
+bool MBankSaveAction(EditSession& session, BankWindowServices& s) { return MBanksSaveAction(s, ProgramReceive::Of(session).CurrentBank); }
+bool MMidiReceiveBankAction(EditSession& session) { return MMidiReceiveBanksAction(session, ProgramReceive::Of(session).CurrentBank); }
+bool MMidiTransmitBankAction(EditSession& session) { return MMidiTransmitBanksAction(ProgramReceive::Of(session).CurrentBank); }
 bool MBanksLoadAction(BankWindowServices& s, int index)
 {
     s.FLoad(KindBank, index);

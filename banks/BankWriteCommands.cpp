@@ -39,7 +39,7 @@ void ExeInitializeProgramsInBank(EditSession& session, BankWriteViews& views, in
                                  const std::string& line2, const std::vector<int>& targets)
 {
     Program work;
-    work.INITIALIZE(session.Instrument());
+    work.Initialize(session.Instrument());
     runSpool(views, line1, line2, [&](WriteSpool& spool) {
         for (int slot : targets)
             spool.Queue(work, bank, slot, EntryText(bank, slot, work));
@@ -48,8 +48,8 @@ void ExeInitializeProgramsInBank(EditSession& session, BankWriteViews& views, in
     QTimer::singleShot(500, &session, [&session] {
         const int ch = session.Channel();
         session.Out().SendCC(0xB0 + ch, 0, 0);
-        session.Out().SendCC(0xB0 + ch, 32, ProgramReceive::Of(session).Cur_SBn);
-        session.Out().SendProgramChange(0xC0 + ch, ProgramReceive::Of(session).Cur_SPr, ProgramReceive::Of(session).Cur_SPr);
+        session.Out().SendCC(0xB0 + ch, 32, ProgramReceive::Of(session).CurrentBank);
+        session.Out().SendProgramChange(0xC0 + ch, ProgramReceive::Of(session).CurrentProgram, ProgramReceive::Of(session).CurrentProgram);
     });
 }
 

@@ -164,7 +164,7 @@ static void BM_ProgramSysexFileSaveAndLoad(benchmark::State& state)
         if (const std::optional<Bytes> data = DataFiles::FilterProgramSingle(*back)) {
             Program p;
             p.Data = std::make_shared<Bytes>(*data);
-            ProgramSend::Send_Edit_Program(TestApp().Session(), p, true);
+            ProgramSend::SendToEditBuffer(TestApp().Session(), p, true);
         }
         state.PauseTiming();
         loaded = loaded && TestApp().Session().EditProgram()->Data && *TestApp().Session().EditProgram()->Data == *program->Data;

@@ -69,7 +69,7 @@ struct Librarian {
         QApplication::processEvents();
         panel = LibraryPanel::Instance();
         TestLibrary().AskYesNoCancel_ = [](const std::string&) { return 2; };
-        TestDialogs().answer = [this](bool, const std::string&, const TQ_FileType*, const std::string&) { return chosen; };
+        TestDialogs().answer = [this](bool, const std::string&, const FileType*, const std::string&) { return chosen; };
         TestHooks().Over().ShowMessage_ = [this](const std::string& text) { messages.push_back(text); };
     }
     ~Librarian()

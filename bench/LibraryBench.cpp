@@ -11,11 +11,11 @@
 namespace {
 // The library's question answered Yes (sort into categories); no dialogs.
 struct AnswerYes final : ProgramLibrary::Services {
-    bool FileSaveAs(const std::vector<ByteSpan>&, const std::string&, const TQ_FileType*, const std::string&) override
+    bool FileSaveAs(const std::vector<ByteSpan>&, const std::string&, const FileType*, const std::string&) override
     {
         return false;
     }
-    std::optional<ProgramLibrary::Chosen> FileLoadAs(const std::string&, const TQ_FileType*, const std::string&) override { return ProgramLibrary::Chosen{}; }
+    std::optional<ProgramLibrary::Chosen> FileLoadAs(const std::string&, const FileType*, const std::string&) override { return ProgramLibrary::Chosen{}; }
     int AskYesNoCancel(const std::string&) override { return 1; }
     void WriteToBank(EditSession&, int, int, int, const std::string&, const std::string&, const std::vector<Program>&) override {}
 };

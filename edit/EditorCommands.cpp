@@ -50,7 +50,7 @@ std::shared_ptr<Program> BankProgram(const EditSession& session, int bank, int p
 std::shared_ptr<Program> NewProgram(EditSession& session)
 {
     auto p = std::make_shared<Program>();
-    p->INITIALIZE(session.Instrument());
+    p->Initialize(session.Instrument());
     return p;
 }
 
@@ -110,7 +110,7 @@ void ProgramListMenu(EditSession& session, int code, int bank, int program)
         }
         break;
     case 11:
-        if (auto p = BankProgram(session, ProgramReceive::Of(session).Cur_SBn, ProgramReceive::Of(session).Cur_SPr))
+        if (auto p = BankProgram(session, ProgramReceive::Of(session).CurrentBank, ProgramReceive::Of(session).CurrentProgram))
             if (t) t->SendEditProgram(p, true);
         break;
     case 12: SaveSingle(session, session.EditProgram()); break;

@@ -21,7 +21,7 @@ void CheckConnection()
 void SendEdit(EditSession& session)
 {
     if (session.EditProgram())
-        ProgramSend::Send_Edit_Program(session, *session.EditProgram(), true);
+        ProgramSend::SendToEditBuffer(session, *session.EditProgram(), true);
 }
 
 // A layer goes into the edit program through a block of its own.
@@ -97,7 +97,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     });
     add("LayerInitializeLayer", [w] {
         Program fresh;
-        fresh.INITIALIZE(w->Session().Instrument());
+        fresh.Initialize(w->Session().Instrument());
         TakeLayer(w->Session(), fresh.GetLayerA());
         SendEdit(w->Session());
         return false;

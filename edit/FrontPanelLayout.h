@@ -49,7 +49,7 @@ struct OwnLayout {
     Rect curSndN, curSndC, curSndT; // label tops are kept when labelTops is false
     bool labelTops = true;          // false for an unknown model byte
     double fontN = 12, fontC = 12, fontT = 18;
-    std::array<Rect, 3> env;        // Env0, Env1, Env2
+    std::array<Rect, 3> env;        // FilterEnvelope, AmpEnvelope, ThirdEnvelope
 };
 OwnLayout ScaledOwnLayout(float factor, int model);
 
@@ -61,7 +61,7 @@ struct EnvBinding {
     std::array<int, 4> par;
     std::array<int, 4> nrpn;
 };
-// Graph g: 0 filter (Env0), 1 amplifier (Env1), 2 envelope 3 (Env2). False for an unknown model.
+// Graph g: 0 FilterEnvelope, 1 AmpEnvelope, 2 ThirdEnvelope. False for an unknown model.
 bool EnvelopeBinding(int model, int g, EnvBinding& out);
 
 // The two sync LEDs as their set-up receives them (the LED places itself 16 higher).

@@ -17,13 +17,13 @@ void MenuEdit::BuildFileMenu()
     const std::vector<std::string> p{"FileMenu"};
     AddItem(p, "ProgramLoadSingleProgram", "Load Single Program", "Cmd+0");
     AddItem(p, "ProgramSaveSingleProgram", "Save Single Program", "Cmd+S");
-    AddItem(p, "UntitledSeparator", "-");
+    AddItem(p, "FileSeparatorAfterPrograms", "-");
     AddItem(p, "m_File_ProgramBanks", "Program Banks", "F2");
     AddItem(p, "m_File_ProgramLibrary", "Virir Bank Manager/Librarian", "F3");
     AddItem(p, "m_File_PhantomBanks", "Phantom Banks", "F4");
-    AddItem(p, "UntitledMenu18", "-");
+    AddItem(p, "FileSeparatorAfterBanks", "-");
     AddItem(p, "FilePreferences", "Preferences", "Cmd+'", Kind::ApplicationMenu);
-    AddItem(p, "UntitledSeparator4", "-");
+    AddItem(p, "FileSeparatorBeforeQuit", "-");
     AddItem(p, "FileQuit", "Quit", "Cmd+Q", Kind::Quit);
 }
 
@@ -32,11 +32,11 @@ void MenuEdit::BuildEditMenu()
     AddTop("EditMenu", "&Edit");
     const std::vector<std::string> p{"EditMenu"};
     AddItem(p, "ToggleControls", "Sequencer/Controls     Home key");
-    AddItem(p, "UntitledSeparator0", "-");
+    AddItem(p, "EditSeparatorAfterToggle", "-");
     AddItem(p, "meuCopyP", "Copy Program", "Cmd+C");
     AddItem(p, "EditPasteProgram", "Paste Program", "Cmd+V");
     AddItem(p, "ProgramWriteProgram", "Write Program", "Cmd+W");
-    AddItem(p, "UntitledMenu17", "-");
+    AddItem(p, "EditSeparatorAfterWrite", "-");
     AddItem(p, "meuRenP", "Rename Program", "Cmd+N");
     AddItem(p, "meuIniP", "Initialize Program", "Cmd+I");
 }
@@ -47,7 +47,7 @@ void MenuEdit::BuildMIDIMenu()
     const std::vector<std::string> p{"MIDImnu"};
     AddItem(p, "meuMIDISet", "MIDI Setup", "Cmd+M");
     AddItem(p, "MIDIGlobalSettings", "Global Settings", "Cmd+G");
-    AddItem(p, "UntitledMenu14", "-");
+    AddItem(p, "MIDISeparatorAfterSettings", "-");
     AddItem(p, "MIDIReceiveCurrentProgram", "Receive Current Program", "Cmd+R");
     AddItem(p, "MIDITransmitCurrentProgram", "Transmit Current Program", "Cmd+T");
 }
@@ -58,7 +58,7 @@ void MenuEdit::BuildOptionsMenu()
     const std::vector<std::string> p{"OptionMenu"};
     AddItem(p, "OptionsProgramGenetics", "Program Genetics", "Cmd+Shift+G");
     AddItem(p, "OptionsMorpher", "Morpher", "Cmd+Shift+M");
-    AddItem(p, "UntitledSeparator2", "-");
+    AddItem(p, "OptionSeparatorBeforePiano", "-");
     AddItem(p, "OptionsVPiano", "V-Piano", "Cmd+P");
 }
 

@@ -47,9 +47,9 @@ const Layout& LayoutFor(int model) { return ModelProfile::For(model).DesktopLayo
 void SetGraphs(const Layout& l, EditViews::ProgramPanel& panel, const Bytes& d)
 {
     const int env3 = l.env3;
-    SetGraph(panel.Env0(), d, 28, 29, 30, 31);
-    SetGraph(panel.Env1(), d, 36, 37, 38, 39);
-    SetGraph(panel.Env2(), d, env3, env3 + 1, env3 + 2, env3 + 3);
+    SetGraph(panel.FilterEnvelope(), d, 28, 29, 30, 31);
+    SetGraph(panel.AmpEnvelope(), d, 36, 37, 38, 39);
+    SetGraph(panel.ThirdEnvelope(), d, env3, env3 + 1, env3 + 2, env3 + 3);
 }
 
 void setLabels(EditSession& session, EditViews::ProgramPanel& panel, const Program& program)
@@ -59,7 +59,7 @@ void setLabels(EditSession& session, EditViews::ProgramPanel& panel, const Progr
     const int c = program.Cat();
     const std::string category = c >= 0 && c <= 50 ? program.Category() : std::string();
     panel.SetLabels(program.Name(), category,
-                    FrontPanelLayout::NumberLabel(ProgramReceive::Of(session).Cur_SBn, ProgramReceive::Of(session).Cur_SPr));
+                    FrontPanelLayout::NumberLabel(ProgramReceive::Of(session).CurrentBank, ProgramReceive::Of(session).CurrentProgram));
 }
 
 // Knobs 4..7 from tempo, clock divide, trigger and switch; then per track its key mode

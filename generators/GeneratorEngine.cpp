@@ -66,7 +66,7 @@ std::string GeneratorEngine::SettingsFileName(int64_t channel)
     return {};
 }
 
-void GeneratorEngine::FileSaveInstance(int64_t channel)
+void GeneratorEngine::SaveChannelSettings(int64_t channel)
 {
     const std::string name = SettingsFileName(channel);
     if (name.empty())
@@ -79,7 +79,7 @@ void GeneratorEngine::FileSaveInstance(int64_t channel)
     links_.PrefSaveBin(name, data);
 }
 
-bool GeneratorEngine::FileLoadInstance(int64_t channel)
+bool GeneratorEngine::LoadChannelSettings(int64_t channel)
 {
     const std::string name = SettingsFileName(channel);
     if (name.empty())

@@ -31,7 +31,7 @@ inline constexpr int64_t Random = 3;
 // XY pad's preset list, which uses only the entry list and PadPop. The genetics panel calls
 // GenerateP8 and reads the results' MW_Kid; the morpher sets MOM_P12 and DAD_P12,
 // calls MorphFunction and reads the results' Morphers; the generator window calls
-// FileLoadInstance once (then sets Pref_Loaded) and FileSaveInstance on each switch.
+// LoadChannelSettings once (then sets Pref_Loaded) and SaveChannelSettings on each switch.
 //
 // Entries are referred to by number (their position in the list) everywhere outside the
 // list: the filter bytes, the settings files, the menu tags and the XY pad's axes.
@@ -88,8 +88,8 @@ public:
     virtual void TqCollectGraph(int64_t step);
     virtual void TqSetParams();
     // Settings file of a channel: true when a file of at least 1000 bytes was read.
-    virtual bool FileLoadInstance(int64_t channel);
-    virtual void FileSaveInstance(int64_t channel);
+    virtual bool LoadChannelSettings(int64_t channel);
+    virtual void SaveChannelSettings(int64_t channel);
     virtual void SetButFilter(int64_t box, bool on);
     virtual void SetParFilter(int64_t entry, bool on);
 

@@ -4,7 +4,7 @@
 #include "model/RunState.h"
 #include "model/SysexFormat.h"
 #include "model/DamagedFiles.h"
-#include "model/TQ_FileTypes.h"
+#include "model/FileTypes.h"
 #include "model/DataFiles.h"
 #include "midi/FileIO.h"
 #include "model/SysexPacking.h"
@@ -64,7 +64,7 @@ Bytes PhantomCollection::InitialData() const
     Bytes data;
     try {
         Program p;
-        p.INITIALIZE(session_.Instrument());
+        p.Initialize(session_.Instrument());
         data = p.GetData();
     } catch (...) {
     }
@@ -211,7 +211,7 @@ void PhantomCollection::FileSaveSet()
 {
     if (!ACTIVE)
         return;
-    const auto path = Srv.DialogSave("Save Program Banks Collection", TQ_FileTypes::BankCollection());
+    const auto path = Srv.DialogSave("Save Program Banks Collection", FileTypes::BankCollection());
     if (!path)
         return;
     try {
@@ -610,7 +610,7 @@ void PhantomCollection::MenuEditNewCollection()
         // Only a written file lets the collection go: a cancelled or refused save keeps it.
         if (!ACTIVE)
             return;
-        const auto path = Srv.DialogSave("Save Program Banks Collection", TQ_FileTypes::BankCollection());
+        const auto path = Srv.DialogSave("Save Program Banks Collection", FileTypes::BankCollection());
         if (!path)
             return;
         try {
@@ -629,7 +629,7 @@ void PhantomCollection::MenuFileLoadBankCollectionFile()
 {
     if (!ACTIVE)
         return;
-    const auto path = Srv.DialogLoad("Load Program Banks Collection", TQ_FileTypes::BankCollection());
+    const auto path = Srv.DialogLoad("Load Program Banks Collection", FileTypes::BankCollection());
     if (!path)
         return;
     const std::optional<WholeFile::Buffer> read = WholeFile::ReadBuffer(*path);
@@ -680,7 +680,7 @@ void PhantomCollection::MenuLoadBankFromFromFile()
 {
     if (!ACTIVE)
         return;
-    const auto path = Srv.DialogLoad("Load " + std::string(SynthName) + " Program Banks", TQ_FileTypes::VirirBanks());
+    const auto path = Srv.DialogLoad("Load " + std::string(SynthName) + " Program Banks", FileTypes::VirirBanks());
     if (!path)
         return;
     const std::optional<Bytes> read = ReadChosen(*path);

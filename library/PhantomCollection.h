@@ -12,7 +12,7 @@
 
 class EditSession;
 
-struct TQ_FileType;
+struct FileType;
 
 // The Phantom banks: up to 1001 named banks of 128 programs kept only in the editor, held as
 // raw 32768-byte blocks (only the shown bank is unpacked into PHAN_P). Read at start-up from

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-struct TQ_FileType;
+struct FileType;
 
 // What the Phantom banks need of the windows and of other parts; app/ implements it and hands
 // it to the collection when it is made.
@@ -17,8 +17,8 @@ public:
 
     virtual void Message(const std::string& text) = 0;            // OK box
     virtual Answer Ask(const std::string& text, bool cancel) = 0; // question
-    virtual std::optional<std::string> DialogLoad(const std::string& title, const TQ_FileType* filter) = 0;
-    virtual std::optional<std::string> DialogSave(const std::string& title, const TQ_FileType* filter) = 0;
+    virtual std::optional<std::string> DialogLoad(const std::string& title, const FileType* filter) = 0;
+    virtual std::optional<std::string> DialogSave(const std::string& title, const FileType* filter) = 0;
     // Save-as of whole bytes with a suggested name; false when cancelled or failed.
     virtual bool FileSaveAs(const Bytes& data, const std::string& title, const std::string& name) = 0;
     // Preferences folder of the model, ending in a separator.

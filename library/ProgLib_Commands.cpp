@@ -4,7 +4,7 @@
 #include "model/EditSession.h"
 #include "model/Program_Hooks.h"
 #include "model/RunState.h"
-#include "model/TQ_FileTypes.h"
+#include "model/FileTypes.h"
 #include "library/ProgramLibrary.h"
 #include "library/SysexLibraryImport.h"
 #include "model/Program.h"
@@ -28,7 +28,7 @@ int64_t FileableCategory(int c) { return c >= 0 && c < ProgramLibrary::CatCount 
 
 namespace {
 // The file is read, handed to load, and let go; its memory goes back to the system.
-bool WithFile(ProgramLibrary& lib, const TQ_FileType* filter,
+bool WithFile(ProgramLibrary& lib, const FileType* filter,
               const std::function<bool(const Bytes&, const std::string&)>& load)
 {
     bool result = true;
@@ -56,7 +56,7 @@ bool LoadLibraryFile(ProgramLibrary& lib, const Bytes& data, const std::string& 
 
 bool LoadLibraryPrgAs(ProgramLibrary& lib)
 {
-    return WithFile(lib, TQ_FileTypes::ApplicationDsML(), [&lib](const Bytes& data, const std::string& path) {
+    return WithFile(lib, FileTypes::ApplicationDsML(), [&lib](const Bytes& data, const std::string& path) {
         if (LoadLibraryFile(lib, data, path))
             return true;
         if (LoadLibraryPrgSysexFile(lib, data))
@@ -68,8 +68,8 @@ bool LoadLibraryPrgAs(ProgramLibrary& lib)
 bool LoadLibraryPrgImportAs(ProgramLibrary& lib)
 {
     // One filter for the four kinds the dispatcher takes.
-    static const TQ_FileType importable = [] {
-        TQ_FileType t;
+    static const FileType importable = [] {
+        FileType t;
         t.Name = "Virir Program Bank, Program, Library or Raw Sysex Data";
         t.Extensions = ".m_b;.m_p;.m_l;.syx";
         return t;
@@ -171,7 +171,7 @@ void FunAddProgram(ProgramLibrary& lib, const Bytes& block, int64_t category)
     changeCategory(lib);
 }
 
-void FunAddFromCopyToLib(ProgramLibrary& lib, int64_t category)
+void AddCopiedProgramsToLibrary(ProgramLibrary& lib, int64_t category)
 {
     for (int64_t i = 0; i < lib.COPY_COUNT && i < int64_t(lib.COPY.size()); ++i) {
         const Program& p = lib.COPY[size_t(i)];

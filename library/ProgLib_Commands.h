@@ -40,7 +40,7 @@ bool LoadLibraryPrgSysexFile(ProgramLibrary& lib, const Bytes& data);
 void SelectCurCat(ProgramLibrary& lib, int64_t category);
 std::string FunGetCatSizeString(const ProgramLibrary& lib, int64_t category);
 void FunAddProgram(ProgramLibrary& lib, const Bytes& block, int64_t category);
-void FunAddFromCopyToLib(ProgramLibrary& lib, int64_t category);
+void AddCopiedProgramsToLibrary(ProgramLibrary& lib, int64_t category);
 void FunDeleteCurrentCat(ProgramLibrary& lib);
 void FunDeleteAll(ProgramLibrary& lib);
 void FunDeleteRows(ProgramLibrary& lib, const std::vector<int64_t>& rows);

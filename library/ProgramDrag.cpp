@@ -182,7 +182,7 @@ void ProgramDrag::drop_toBanks(const std::string& dragText, int64_t bank, const 
         return;
     const int64_t last = std::min<int64_t>(first + DRAG_COUNT - 1, 127);
     for (int64_t s = first; s <= last; ++s)
-        ProgramSend::Send_Write_Program(session_, DRAG[size_t(s - first)], int(bank), int(s));
+        ProgramSend::WriteToSlot(session_, DRAG[size_t(s - first)], int(bank), int(s));
     reset();
 }
 
@@ -200,8 +200,8 @@ void ProgramDrag::DragEnd()
     a.CopyFrom(*pa);
     b.CopyFrom(*pb);
     const int64_t bnA = exBn_A, prA = exPr_A, bnB = exBn_B, prB = exPr_B;
-    ProgramSend::Send_Write_Program(session_, a, int(bnB), int(prB));
-    ProgramSend::Send_Write_Program(session_, b, int(bnA), int(prA));
+    ProgramSend::WriteToSlot(session_, a, int(bnB), int(prB));
+    ProgramSend::WriteToSlot(session_, b, int(bnA), int(prA));
     reset();
 }
 

@@ -80,7 +80,7 @@ private:
 // The session's controller (the start-up makes it first, for the App's session).
 namespace Additions_Module {
 struct State {
-    std::shared_ptr<ProgramDrag> DRAG_P;
+    std::shared_ptr<ProgramDrag> DragController;
 };
 State& Of(EditSession& session);
 }

@@ -3,7 +3,7 @@
 #include "model/RunState.h"
 #include "model/AppFolders.h"
 #include "model/DamagedFiles.h"
-#include "model/TQ_FileTypes.h"
+#include "model/FileTypes.h"
 #include "midi/ProgramSend.h"
 #include "midi/Transmit_Support.h"
 #include "model/Program_Hooks.h"
@@ -477,10 +477,10 @@ bool ProgramLibrary::FileSaveLibraryAs(const std::string& name)
         return false;
     }
     const Bytes names = CatGetCategories();
-    return services_->FileSaveAs(FilePieces(names), "Save Rerez a4 Program Library", TQ_FileTypes::ApplicationDsML(), name);
+    return services_->FileSaveAs(FilePieces(names), "Save Rerez a4 Program Library", FileTypes::ApplicationDsML(), name);
 }
 
-std::optional<ProgramLibrary::Chosen> ProgramLibrary::FileLoadAs(const std::string& title, const TQ_FileType* filter, const std::string& name)
+std::optional<ProgramLibrary::Chosen> ProgramLibrary::FileLoadAs(const std::string& title, const FileType* filter, const std::string& name)
 {
     return services_->FileLoadAs(title, filter, name);
 }
@@ -593,7 +593,7 @@ void ProgramLibrary::copy_PasteToBank(EditSession& session, int bank, int first)
 void ProgramLibrary::CopyPasteToEdit(EditSession& session)
 {
     if (COPY_COUNT > 0 && COPY[0].Data)
-        ProgramSend::Send_Edit_Program(session, COPY[0], true);
+        ProgramSend::SendToEditBuffer(session, COPY[0], true);
 }
 
 std::string ProgramLibrary::Copy_RangeString(bool all) const
@@ -615,5 +615,5 @@ void ProgramLibrary::SendItem(EditSession& session, int64_t index, int64_t categ
         return;
     Program p;
     p.SetData(record);
-    ProgramSend::Send_Edit_Program(session, p, true);
+    ProgramSend::SendToEditBuffer(session, p, true);
 }

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-struct TQ_FileType;
+struct FileType;
 namespace ProgLib_Commands {
 class View;
 }
@@ -45,10 +45,10 @@ public:
         // Save dialog and write: the file's pieces (written one after another), title, filter,
         // suggested name -> written.
         virtual bool FileSaveAs(const std::vector<ByteSpan>& pieces, const std::string& title,
-                                  const TQ_FileType* filter, const std::string& name) = 0;
+                                  const FileType* filter, const std::string& name) = 0;
         // Open dialog: title, filter, suggested name -> the chosen file; no bytes when cancelled
         // or empty, nothing when it could not be read.
-        virtual std::optional<Chosen> FileLoadAs(const std::string& title, const TQ_FileType* filter,
+        virtual std::optional<Chosen> FileLoadAs(const std::string& title, const FileType* filter,
                                                  const std::string& name) = 0;
         // Question with Yes, No and Cancel: 1 Yes, 2 No, 0 Cancel.
         virtual int AskYesNoCancel(const std::string& text) = 0;
@@ -108,7 +108,7 @@ public:
     // something wrote it) keeps the whole records before the cut. False when it holds no record.
     bool FileLoad(const Bytes& data);
     bool FileSaveLibraryAs(const std::string& name);
-    std::optional<Chosen> FileLoadAs(const std::string& title, const TQ_FileType* filter, const std::string& name);
+    std::optional<Chosen> FileLoadAs(const std::string& title, const FileType* filter, const std::string& name);
     void PreLoadLib(const EditSession& session);
     void PreSaveLib(const EditSession& session);
     // Records of the last file read whose category byte was 32 or more (filed under 0).

@@ -29,7 +29,7 @@ void SelectBankProgram(EditSession& session, int bank, int program, bool send)
     if (program == -1)
         return;
     ProgramReceive::SetCurrentBank(session, bank);
-    ProgramReceive::Of(session).Cur_SPr = program;
+    ProgramReceive::Of(session).CurrentProgram = program;
     if (hooks().BankWindowExists(session))
         Program_Hooks::Banks().SelectInBankWindow(bank, program);
     if (!send)
@@ -45,14 +45,14 @@ void SelectPrg(EditSession& session, int bank, int program)
     if (program == -1)
         return;
     ProgramReceive::SetCurrentBank(session, bank);
-    ProgramReceive::Of(session).Cur_SPr = program;
+    ProgramReceive::Of(session).CurrentProgram = program;
     Program_Hooks::Banks().SelectInBankWindow(bank, program);
     const int ch = session.Channel();
     session.Out().SendCC(0xB0 + ch, 32, bank);
     session.Out().SendProgramChange(0xC0 + ch, program, program);
     Program_Hooks::User().SetStatusLine("Trn Prg Chng No. " + std::to_string(program));
     const ProgramReceive::State& current = ProgramReceive::Of(session);
-    InstrumentSysex::DumpRequest(session, InstrumentSysex::CmdProgramRequest, current.Cur_SBn, current.Cur_SPr);
+    InstrumentSysex::DumpRequest(session, InstrumentSysex::CmdProgramRequest, current.CurrentBank, current.CurrentProgram);
     session.Out().SendProgramChange(0xC0 + ch, program, program);
 }
 

@@ -1,5 +1,5 @@
 #include "midi/InstrumentLink.h"
-#include "midi/Debug.h"
+#include "midi/MidiTrafficLog.h"
 #include <QtCore/QCoreApplication>
 #include "midi/MidiSettingsFile.h"
 #include "midi/PlayState.h"
@@ -9,10 +9,10 @@
 #include "model/SessionConnection.h"
 #include "platform/MidiClient.h"
 
-Debug& InstrumentLink::TrafficLog()
+MidiTrafficLog& InstrumentLink::TrafficLog()
 {
     if (!log_) {
-        log_ = std::make_unique<Debug>(*this);
+        log_ = std::make_unique<MidiTrafficLog>(*this);
         logView_.Created(*log_);
     }
     return *log_;
@@ -43,15 +43,15 @@ void InstrumentLink::LogSent(const Bytes& message)
 InstrumentLink::InstrumentLink(MidiInputTargets& input, MidiHostServices& host, TrafficLogView& logView)
     : input_(input), host_(host), logView_(logView)
 {
-    PArMIDITimer_.setInterval(10);
-    PArMIDITimer_.setSingleShot(true);
-    QObject::connect(&PArMIDITimer_, &QTimer::timeout, [this] { ParameterTimerAction(); });
+    parameterTimer_.setInterval(10);
+    parameterTimer_.setSingleShot(true);
+    QObject::connect(&parameterTimer_, &QTimer::timeout, [this] { ParameterTimerAction(); });
 }
 
 InstrumentLink::~InstrumentLink()
 {
     QObject::disconnect(sessionGone_);
-    PArMIDITimer_.stop();
+    parameterTimer_.stop();
     CloseTrafficLog();
     // The ports stop delivering before the link goes.
     watch_.Stop();
@@ -68,7 +68,7 @@ void InstrumentLink::Attach(EditSession& session)
     SessionConnection<MidiHostServices>::Of(session) = &host_;
     sessionGone_ = QObject::connect(&session, &QObject::destroyed, [this] {
         session_ = nullptr;
-        PArMIDITimer_.stop();
+        parameterTimer_.stop();
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "base/Bytes.h"
-#include "midi/Debug.h"
+#include "midi/MidiTrafficLog.h"
 #include "midi/MidiBackEnd.h"
 #include "midi/NrpnQueue.h"
 #include "midi/PortWatch.h"
@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <memory>
 
-class Debug;
+class MidiTrafficLog;
 class EditSession;
 class MidiHostServices;
 class MidiInputTargets;
@@ -94,8 +94,8 @@ public:
     // Where received notes and released computer keys go.
     MidiInputTargets& Input() const { return input_; }
     // The log, made on first use (its window shows at once); the existing one or none.
-    Debug& TrafficLog();
-    Debug* ExistingTrafficLog() const { return log_.get(); }
+    MidiTrafficLog& TrafficLog();
+    MidiTrafficLog* ExistingTrafficLog() const { return log_.get(); }
     // The log is discarded (its window closed); the next line starts a new one.
     void CloseTrafficLog() override;
     void LogReceived(const Bytes& packet);
@@ -122,9 +122,9 @@ public:
     // The main window's start: no number received yet (255 in both number parts).
     void ForgetNrpnNumber();
     // The received pairs waiting for the timer.
-    const NrpnQueue& Queue() const { return PRMC_; }
+    const NrpnQueue& Queue() const { return receivedNrpns_; }
     // The timer's work: 0 none, 1 NRPN pairs queued, 2 a received bank select or program change.
-    int PendingWork() const { return PAR_ON_; }
+    int PendingWork() const { return pendingWork_; }
     // Hands over at once what reached the instrument's input port and still waits for the
     // event loop (a watchdog looks there before it calls an answer missing).
     void DeliverWaitingInput();
@@ -133,7 +133,7 @@ public:
     bool InputArriving() const;
 
     // The received-parameter timer (10 ms, one shot) and its action.
-    QTimer& ParameterTimer() { return PArMIDITimer_; }
+    QTimer& ParameterTimer() { return parameterTimer_; }
     void ParameterTimerAction();
     // Applies every queued pair, oldest first, with sending suppressed.
     void DrainQueue();
@@ -156,14 +156,14 @@ private:
     PortListing listing_;
     PortWatch watch_{*this};
     NrpnParts nrpn_;
-    NrpnQueue PRMC_;
-    int PAR_ON_ = 0;
+    NrpnQueue receivedNrpns_;
+    int pendingWork_ = 0;
     bool alone_ = false; // the port's packet being handled found nothing received waiting
-    Bytes sMIDIMes_;
-    QTimer PArMIDITimer_;
+    Bytes sysexBuffer_;
+    QTimer parameterTimer_;
     MidiInputTargets& input_;
     MidiHostServices& host_;
     TrafficLogView& logView_;
     bool logTraffic_ = false;
-    std::unique_ptr<Debug> log_;
+    std::unique_ptr<MidiTrafficLog> log_;
 };

@@ -1,5 +1,5 @@
 #include "midi/InstrumentLink.h"
-#include "midi/Debug.h"
+#include "midi/MidiTrafficLog.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/MidiInputTargets.h"
 #include "midi/PlayState.h"
@@ -23,7 +23,7 @@ bool IsData(uint8_t b) { return b < 0x80; }
 void InstrumentLink::HandOver()
 {
     Bytes message;
-    message.swap(sMIDIMes_); // the buffer starts empty for the next message
+    message.swap(sysexBuffer_); // the buffer starts empty for the next message
     if (session_)
         InstrumentSysex::MIDIExclRec(*session_, message);
 }
@@ -33,10 +33,10 @@ bool InstrumentLink::QueuePair()
 {
     const int64_t number = int64_t(nrpn_.PAR_MSB) * 128 + nrpn_.PAR_LSB;
     const int64_t value = int64_t(nrpn_.VAL_MSB) * 128 + nrpn_.VAL_LSB;
-    if (!PRMC_.Add(number, value)) {
+    if (!receivedNrpns_.Add(number, value)) {
         // Full: apply what is queued now, in order, so nothing is lost.
         DrainQueue();
-        if (!PRMC_.Add(number, value))
+        if (!receivedNrpns_.Add(number, value))
             return false;
     }
     return true;
@@ -50,23 +50,23 @@ bool InstrumentLink::ControlChange(int controller, int value)
     case 98: nrpn_.PAR_LSB = value; break;
     case 6: nrpn_.VAL_MSB = value; break;
     case 38:
-        PAR_ON_ = 1;
+        pendingWork_ = 1;
         nrpn_.VAL_LSB = value;
         if (!QueuePair())
             return false;
         // A running timer is left to run: a burst is applied 10 ms after its first pair and
         // every 10 ms while it lasts, and arming costs nothing per pair. A pair that may be
         // alone waits for the end of its packet (InstrumentPacket).
-        if (!alone_ && !PArMIDITimer_.isActive())
-            PArMIDITimer_.start();
+        if (!alone_ && !parameterTimer_.isActive())
+            parameterTimer_.start();
         break;
     case 32:
         if (value > RunState::BankBound)
             break; // no such bank in memory
         if (session_)
             ProgramReceive::SetCurrentBank(*session_, value);
-        PAR_ON_ = 2;
-        PArMIDITimer_.start();
+        pendingWork_ = 2;
+        parameterTimer_.start();
         break;
     default: break;
     }
@@ -95,44 +95,44 @@ void InstrumentLink::Receive(const Bytes& packet)
     }
     if (st >= 0xC0 && st <= 0xCF) {
         if (packet.size() >= 2 && IsData(packet[1])) {
-            ProgramReceive::Of(session).Cur_SPr = packet[1];
-            PAR_ON_ = 2;
-            PArMIDITimer_.start();
+            ProgramReceive::Of(session).CurrentProgram = packet[1];
+            pendingWork_ = 2;
+            parameterTimer_.start();
         }
         return;
     }
     if (st >= 0x80 && st <= 0x8F) {
-        if (packet.size() >= 2 && PlayState::Of(session).VPiano_Win > 0 && st % 16 == session.Channel())
+        if (packet.size() >= 2 && PlayState::Of(session).PianoOpened > 0 && st % 16 == session.Channel())
             input_.PianoNoteOff(packet[1] & 0x7F);
         return;
     }
     if (st >= 0x90 && st <= 0x9F) {
         if (packet.size() < 2)
             return;
-        if (PlayState::Of(session).VPiano_Win > 0 && st % 16 == session.Channel())
+        if (PlayState::Of(session).PianoOpened > 0 && st % 16 == session.Channel())
             input_.PianoNoteOn(packet[1] & 0x7F);
-        if (ProgramReceive::Of(session).SeqEdit_Win)
+        if (ProgramReceive::Of(session).StepEditorOpen)
             input_.StepNote(packet[1] & 0x7F);
         return;
     }
     if (st == 0xF0) {
-        sMIDIMes_ = packet;
+        sysexBuffer_ = packet;
         if (packet.back() == 0xF7)
             HandOver();
-        else if (sMIDIMes_.size() > SysexLimit)
-            sMIDIMes_.clear();
+        else if (sysexBuffer_.size() > SysexLimit)
+            sysexBuffer_.clear();
         return;
     }
     if (IsData(st) || st == 0xF7) {
         // Continues a message only while one is being gathered.
-        if (sMIDIMes_.empty())
+        if (sysexBuffer_.empty())
             return;
-        if (sMIDIMes_.size() + packet.size() > SysexLimit) {
-            sMIDIMes_.clear();
+        if (sysexBuffer_.size() + packet.size() > SysexLimit) {
+            sysexBuffer_.clear();
             return;
         }
-        sMIDIMes_.insert(sMIDIMes_.end(), packet.begin(), packet.end());
-        if (sMIDIMes_.back() == 0xF7)
+        sysexBuffer_.insert(sysexBuffer_.end(), packet.begin(), packet.end());
+        if (sysexBuffer_.back() == 0xF7)
             HandOver();
         return;
     }
@@ -144,15 +144,15 @@ void InstrumentLink::InstrumentPacket(const Bytes& packet)
     // The timer gathers a burst. A value that arrives alone, with nothing received waiting
     // before it and nothing behind it at the port, is no burst: it is applied in the turn of the
     // event loop that brought it, without a timer and a turn of its own.
-    alone_ = PAR_ON_ == 0 && PRMC_.Count == 0 && !PArMIDITimer_.isActive();
+    alone_ = pendingWork_ == 0 && receivedNrpns_.Count == 0 && !parameterTimer_.isActive();
     Receive(packet);
     if (!alone_)
         return;
     alone_ = false;
-    if (PAR_ON_ != 1 || PRMC_.Count == 0)
+    if (pendingWork_ != 1 || receivedNrpns_.Count == 0)
         return;
     if (InputArriving())
-        PArMIDITimer_.start(); // more is coming: gathered as a burst
+        parameterTimer_.start(); // more is coming: gathered as a burst
     else
         ParameterTimerAction();
 }
@@ -163,7 +163,7 @@ void InstrumentLink::DeliverWaitingInput()
         backEnd_->DeliverWaitingInput();
 }
 
-bool InstrumentLink::InputArriving() const { return !sMIDIMes_.empty() || (backEnd_ && backEnd_->InputWaiting()); }
+bool InstrumentLink::InputArriving() const { return !sysexBuffer_.empty() || (backEnd_ && backEnd_->InputWaiting()); }
 
 void InstrumentLink::Separate(const Bytes& packet)
 {
@@ -191,31 +191,31 @@ void InstrumentLink::DrainQueue()
     // Sending stays off for the whole drain: a global pair in the middle must not switch it
     // back on for the pairs after it.
     const EditSession::QuietGuard quiet(session);
-    while (PRMC_.Count > 0) {
-        const int64_t n = PRMC_.A[0];
-        const int64_t v = PRMC_.B[0];
+    while (receivedNrpns_.Count > 0) {
+        const int64_t n = receivedNrpns_.A[0];
+        const int64_t v = receivedNrpns_.B[0];
         session.ReceiveNrpn(n, v);
-        PRMC_.Remove();
+        receivedNrpns_.Remove();
     }
 }
 
 void InstrumentLink::ParameterTimerAction()
 {
-    if (PAR_ON_ == 1) {
-        PAR_ON_ = 0;
+    if (pendingWork_ == 1) {
+        pendingWork_ = 0;
         DrainQueue();
-    } else if (PAR_ON_ == 2 && session_) {
-        PAR_ON_ = 0;
+    } else if (pendingWork_ == 2 && session_) {
+        pendingWork_ = 0;
         EditSession& session = *session_;
-        const int bank = ProgramReceive::Of(session).Cur_SBn;
-        const int program = ProgramReceive::Of(session).Cur_SPr;
+        const int bank = ProgramReceive::Of(session).CurrentBank;
+        const int program = ProgramReceive::Of(session).CurrentProgram;
         if (bank >= 0 && bank <= RunState::BankBound && program >= 0 && program <= RunState::ProgramBound) {
             const auto& slot = session.Slot(bank, program);
             if (slot && slot->Data && session.EditProgram())
                 session.TakeProgram(*slot);
         }
     }
-    PArMIDITimer_.stop();
+    parameterTimer_.stop();
 }
 
 // ---- The keyboard controller ----
@@ -248,7 +248,7 @@ void InstrumentLink::ReceiveKeyboard(const Bytes& p)
 
 void InstrumentLink::KeyboardNote(int status, int data1)
 {
-    const bool ownChannel = session_ && PlayState::Of(*session_).VPiano_Win > 0 && status % 16 == session_->Channel();
+    const bool ownChannel = session_ && PlayState::Of(*session_).PianoOpened > 0 && status % 16 == session_->Channel();
     if (!ownChannel)
         return;
     if (status >= 0x80 && status <= 0x8F)

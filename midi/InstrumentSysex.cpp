@@ -7,7 +7,7 @@
 #include "midi/MidiSetup.h"
 #include "midi/SetupAnswers.h"
 #include "midi/ProgramReceive.h"
-#include "midi/Debug.h"
+#include "midi/MidiTrafficLog.h"
 
 namespace InstrumentSysex {
 
@@ -22,8 +22,8 @@ struct SendSuppression {
 
 void DumpRequest(EditSession& session, int kind, int bank, int program)
 {
-    if (MidiSetup::Of(session).MIDI_DIS) {
-        MidiSetup::Of(session).MIDI_DIS = false;
+    if (MidiSetup::Of(session).SkipNextDumpRequest) {
+        MidiSetup::Of(session).SkipNextDumpRequest = false;
         return;
     }
     Bytes msg = Header(session);

@@ -7,7 +7,7 @@ class InstrumentOut;
 // the computer keyboard's base note and whether the piano window exists.
 namespace PlayState {
 struct State {
-    int VPiano_Win = 0; // above 0 once the on-screen piano window has been opened
+    int PianoOpened = 0; // above 0 once the on-screen piano window has been opened
     int MIDIVolume = 0; // velocity of notes played from the screen and the computer keyboard
     int octave = 0;     // base note of the computer keyboard (0, 12, ..., 120)
 };

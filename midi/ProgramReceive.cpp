@@ -6,7 +6,7 @@
 #include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
 #include "model/Program.h"
-#include "midi/Debug.h"
+#include "midi/MidiTrafficLog.h"
 #include "model/SysexFormat.h"
 #include "model/SysexPacking.h"
 #include "midi/PlayState.h"
@@ -17,9 +17,9 @@ int BankCount(const EditSession& session) { return session.Profile().UserBanks -
 
 void SetCurrentBank(EditSession& session, int bank)
 {
-    if (Of(session).Cur_SBn == bank)
+    if (Of(session).CurrentBank == bank)
         return;
-    Of(session).Cur_SBn = bank;
+    Of(session).CurrentBank = bank;
     Program_Hooks::Banks().ShowCurrentBank(bank);
 }
 
@@ -45,7 +45,7 @@ void EndReceive(EditSession& session)
 {
     Program_Hooks::Banks().CloseReceive();
     // Closing the receive window ends the receive.
-    Of(session).Receive_ON = false;
+    Of(session).BankReceiveRunning = false;
     MidiSetup::Of(session).Receive_TYPE = 0;
 }
 
@@ -57,7 +57,7 @@ void fireReq(EditSession& session, int bank, int program)
 
 std::string ShortDumpText(const Bytes& m)
 {
-    return "PROGRAM EDIT BUFFER DUMP len:( " + std::to_string(m.size()) + ") " + Debug::DisplayExcl(m);
+    return "PROGRAM EDIT BUFFER DUMP len:( " + std::to_string(m.size()) + ") " + MidiTrafficLog::DisplayExcl(m);
 }
 
 void SoundDump(EditSession& session, const Bytes& m)
@@ -73,15 +73,15 @@ void SoundDump(EditSession& session, const Bytes& m)
     // A slot outside the bank memory cannot be stored: the dump is ignored.
     if (bank > RunState::BankBound || program > RunState::ProgramBound)
         return;
-    if (!Of(session).Receive_ON) {
+    if (!Of(session).BankReceiveRunning) {
         SetCurrentBank(session, bank);
-        Of(session).Cur_SPr = program;
+        Of(session).CurrentProgram = program;
     }
     const Bytes data = SysexPacking::UnPackData(PackedAt(m, SysexFormat::ProgramDumpPackedOffset));
-    if (!Of(session).Receive_ON) {
+    if (!Of(session).BankReceiveRunning) {
         session.TakeProgram(data);
-        slot(session, Of(session).Cur_SBn, Of(session).Cur_SPr).SetData(data);
-        session.SlotEdited(Of(session).Cur_SBn, Of(session).Cur_SPr);
+        slot(session, Of(session).CurrentBank, Of(session).CurrentProgram).SetData(data);
+        session.SlotEdited(Of(session).CurrentBank, Of(session).CurrentProgram);
         return;
     }
     // A bank receive fills only the user banks: a dump for any other bank is dropped.

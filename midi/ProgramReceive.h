@@ -5,10 +5,10 @@ class EditSession;
 
 namespace ProgramReceive {
 struct State {
-    int Cur_SBn = 0;          // bank of the current program (0 = A)
-    int Cur_SPr = 0;          // program 0..127
-    bool Receive_ON = false;  // a bank receive is running
-    bool SeqEdit_Win = false; // the step editor is open
+    int CurrentBank = 0;             // bank of the current program (0 = A)
+    int CurrentProgram = 0;          // program 0..127
+    bool BankReceiveRunning = false; // a bank receive is running
+    bool StepEditorOpen = false;     // the step editor is open
 };
 // The session's part.
 State& Of(EditSession& session);

@@ -1,4 +1,4 @@
-#include "midi/Debug.h"
+#include "midi/MidiTrafficLog.h"
 #include "model/EditSession.h"
 #include "midi/ProgramSend.h"
 #include "midi/MidiSetup.h"
@@ -29,7 +29,7 @@ void PUSHpr(EditSession& session, const Program& program, int bank, int programN
     session.SetSlot(size_t(bank), size_t(programNumber), fresh);
 }
 
-void Send_Write_Program(EditSession& session, const Program& program, int bank, int programNumber)
+void WriteToSlot(EditSession& session, const Program& program, int bank, int programNumber)
 {
     const Bytes dump = Format_TQ_Program(session, program, bank, programNumber);
     PUSHpr(session, program, bank, programNumber);
@@ -38,11 +38,11 @@ void Send_Write_Program(EditSession& session, const Program& program, int bank, 
 
 std::string Transmit(EditSession& session, const Program& program, int bank, int programNumber)
 {
-    Send_Write_Program(session, program, bank, programNumber);
+    WriteToSlot(session, program, bank, programNumber);
     return std::string(1, char('A' + bank)) + " " + std::to_string(programNumber + 1) + " " + program.Name();
 }
 
-void Send_Edit_Program(EditSession& session, const Program& program, bool redisplay)
+void SendToEditBuffer(EditSession& session, const Program& program, bool redisplay)
 {
     const Bytes dump = FormatProgramEdit(session, program);
     session.TakeProgram(program, redisplay);

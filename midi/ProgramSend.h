@@ -14,12 +14,12 @@ Bytes Format_TQ_Program(const EditSession& session, const Program& program, int 
 Bytes FormatProgramEdit(const EditSession& session, const Program& program);
 
 // Writes the program into a bank slot of the instrument and of the bank memory (a separate copy).
-void Send_Write_Program(EditSession& session, const Program& program, int bank, int programNumber);
-// Writes it as Send_Write_Program does; returns the slot and the program's name ("B 10 <name>").
+void WriteToSlot(EditSession& session, const Program& program, int bank, int programNumber);
+// Writes it as WriteToSlot does; returns the slot and the program's name ("B 10 <name>").
 std::string Transmit(EditSession& session, const Program& program, int bank, int programNumber);
 // Sends the program to the instrument's edit buffer and copies it into the edit program;
 // redisplay redraws the editor from it. The program may be the edit program itself.
-void Send_Edit_Program(EditSession& session, const Program& program, bool redisplay);
+void SendToEditBuffer(EditSession& session, const Program& program, bool redisplay);
 // Puts a new program holding a copy of the given one into slot (bank, program) of the bank memory.
 void PUSHpr(EditSession& session, const Program& program, int bank, int programNumber);
 }

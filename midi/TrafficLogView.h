@@ -1,15 +1,15 @@
 #pragma once
 
-class Debug;
+class MidiTrafficLog;
 
 // The MIDI traffic log's window (midi/view), as the log sees it. The view implements it
-// (DebugWindow::LogView); the application hands it to each connection it makes.
+// (MidiTrafficWindow::LogView); the application hands it to each connection it makes.
 class TrafficLogView {
 public:
     // A new log: its window shows at once.
-    virtual void Created(Debug& log) = 0;
+    virtual void Created(MidiTrafficLog& log) = 0;
     // The log is about to end.
-    virtual void Closed(Debug& log) = 0;
+    virtual void Closed(MidiTrafficLog& log) = 0;
 
 protected:
     // Not virtual, so that a view without state is never torn down: the shipped one outlives

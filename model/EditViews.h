@@ -26,9 +26,9 @@ public:
     // the panel repaints the control at once.
     virtual void ParSetValue(int index, int value, bool send, bool redraw) = 0;
     // The panel's graphs: filter envelope, amplifier envelope, envelope 3.
-    virtual EnvelopeGraph* Env0() = 0;
-    virtual EnvelopeGraph* Env1() = 0;
-    virtual EnvelopeGraph* Env2() = 0;
+    virtual EnvelopeGraph* FilterEnvelope() = 0;
+    virtual EnvelopeGraph* AmpEnvelope() = 0;
+    virtual EnvelopeGraph* ThirdEnvelope() = 0;
     // The three labels: program name, category name, "A:001" bank and number.
     virtual void SetLabels(const std::string& name, const std::string& category, const std::string& number) {}
     // State of a sync LED by its editor command code (600 oscillators, 601 envelopes);

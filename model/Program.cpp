@@ -128,7 +128,7 @@ bool Program::OK()
 
 Bytes Program::GetData() const { return block("GetData"); }
 
-void Program::INITIALIZE(const InstrumentModel& model)
+void Program::Initialize(const InstrumentModel& model)
 {
     const std::optional<Bytes> file = model.InitialProgramFile();
     if (!file)

@@ -9,7 +9,7 @@ struct ModelProfile;
 // Row drawing and drag pictures live with the drawn controls (they need a painter).
 //
 // Data is shared by assignment: SetName, SetLayerA and single-byte writes change the block in
-// place (every holder sees them); SetCat, SetData, CopyFrom, INITIALIZE and the unpack operations
+// place (every holder sees them); SetCat, SetData, CopyFrom, Initialize and the unpack operations
 // put a new block in place. Operations that need a block raise NilObjectException when there is
 // none, and OutOfBoundsException when the block is too short for the byte they address.
 class InstrumentModel;
@@ -46,7 +46,7 @@ public:
     bool OK();
     Bytes GetData() const;
     // The model's initial program; nothing when the model has none.
-    void INITIALIZE(const InstrumentModel& model);
+    void Initialize(const InstrumentModel& model);
     void CopyFrom(const Program& source);
     void SetData(const Bytes& block);
     bool ArpOn(int modelByte) const;

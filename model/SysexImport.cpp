@@ -54,7 +54,7 @@ Bytes GetFromSysexCollection(const EditSession& session, const Bytes& data, std:
                    + std::to_string(len) + " )");
         } else {
             report("Program No: " + std::to_string(n) + " is corrupted - size( " + std::to_string(len) + " )");
-            work.INITIALIZE(session.Instrument());
+            work.Initialize(session.Instrument());
         }
         // A record is always 256 bytes, so later records stay aligned even when the initial
         // program is missing.

@@ -193,15 +193,15 @@ EditViews::EnvelopeGraph* GraphOf(EditViews::ProgramPanel* panel, int index, int
         return nullptr;
     if (index >= 28 && index <= 31) {
         stage = index - 28;
-        return panel->Env0();
+        return panel->FilterEnvelope();
     }
     if (index >= 36 && index <= 39) {
         stage = index - 36;
-        return panel->Env1();
+        return panel->AmpEnvelope();
     }
     if (index >= env3Attack && index <= env3Attack + 3) {
         stage = index - env3Attack;
-        return panel->Env2();
+        return panel->ThirdEnvelope();
     }
     return nullptr;
 }

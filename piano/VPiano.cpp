@@ -33,7 +33,7 @@ void VPiano::EventOpen()
 {
     Transp = 36;
     LabOct = " Oct + " + std::to_string(Transp / 12);
-    PlayState::Of(*session_).VPiano_Win = 1;
+    PlayState::Of(*session_).PianoOpened = 1;
     changed();
 }
 

@@ -191,9 +191,9 @@ void SeqEdit::PushButton1Action()
         EventClose();
 }
 
-void SeqEdit::EventOpen() { ProgramReceive::Of(*session_).SeqEdit_Win = true; }
+void SeqEdit::EventOpen() { ProgramReceive::Of(*session_).StepEditorOpen = true; }
 
-void SeqEdit::EventClose() { ProgramReceive::Of(*session_).SeqEdit_Win = false; }
+void SeqEdit::EventClose() { ProgramReceive::Of(*session_).StepEditorOpen = false; }
 
 bool SeqEdit::ButSMouseDown(int step)
 {

@@ -298,7 +298,7 @@ void SeqFun::EventActivate()
     SeqNuClick(Shared().SeqFunSeq);
     if (surface_)
         surface_->FocusWindow();
-    Shared().SeqFun_Win = 1;
+    Shared().FunctionsWindowOpen = 1;
     Changed();
 }
 
@@ -308,7 +308,7 @@ void SeqFun::EventClose()
 {
     SelectSteps(-1, 0, 15, false);
     Shared().SeqFunUndo.reset();
-    Shared().SeqFun_Win = 0;
+    Shared().FunctionsWindowOpen = 0;
 }
 
 bool SeqFun::EventKeyDown(const std::string& key) { return playKey_(key); }

@@ -344,7 +344,7 @@ void SeqPanel::CloseMe()
     if (auto* p = dynamic_cast<SeqPanel*>(views.EditorSQ()))
         main = p;
     main->SelectSteps(-1, 0, 15, false);
-    if (SeqShared::Of(*session_).SeqFun_Win > 0)
+    if (SeqShared::Of(*session_).FunctionsWindowOpen > 0)
         views.HideSeqFun();
 }
 

@@ -19,7 +19,7 @@ struct State {
     int SeqFunFrom = 0; // first step of the range, 0-based
     int SeqFunTo = 0;   // last step of the range; 0 until the window's first activation
     std::optional<std::vector<UndoRecord>> SeqFunUndo; // absent until first used
-    int SeqFun_Win = 0; // 1 from the window's activation until it closes
+    int FunctionsWindowOpen = 0; // 1 from the window's activation until it closes
     int GrMode = 0;     // sequencer draw mode last chosen: 0 sliders, 1 pen
 };
 // The session's part.

@@ -68,7 +68,7 @@ bool LoadFile(EditSession& session, const OpenUpdate& open)
         Tell(why);
         return false;
     }
-    MidiSetup::Of(session).SYSEXSTR = *chosen.Data;
+    MidiSetup::Of(session).OsUpdateData = *chosen.Data;
     return true;
 }
 

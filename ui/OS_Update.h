@@ -38,7 +38,7 @@ using OpenUpdate = std::function<Chosen()>;
 int64_t SteadyTicks();
 
 // The file road of the source dialog: asks for the file through open and, when it is an
-// update, puts its bytes into MidiSetup::SYSEXSTR. True when the transmit window is to open; a
+// update, puts its bytes into MidiSetup::OsUpdateData. True when the transmit window is to open; a
 // refused or unreadable file is reported, a cancel or an empty file is not.
 bool LoadFile(EditSession& session, const OpenUpdate& open);
 

@@ -18,14 +18,14 @@ void Tell(const std::string& text)
 
 bool OS_UpdateTransfer::EventOpen()
 {
-    if (!MidiSetup::Of(session_).SYSEXSTR.empty())
+    if (!MidiSetup::Of(session_).OsUpdateData.empty())
         return true;
     Tell(OS_Update::NothingLoaded);
     window_.CloseWindow();
     return false;
 }
 
-void OS_UpdateTransfer::StartComAction()
+void OS_UpdateTransfer::StartButtonAction()
 {
     if (started_)
         return;
@@ -45,7 +45,7 @@ void OS_UpdateTransfer::EventClose() { ParameterPaths::Of(session_).Updating = f
 void OS_UpdateTransfer::SendOS()
 {
     const int64_t start = ticks_();
-    const Bytes& data = MidiSetup::Of(session_).SYSEXSTR;
+    const Bytes& data = MidiSetup::Of(session_).OsUpdateData;
     sent_ = data.size();
     reached_ = session_.Out().OutputOpen();
     session_.Out().SendSysex(data);

@@ -7,7 +7,7 @@ class EditSession;
 #include <utility>
 
 // What the OS update transmit window does apart from its widgets: one transfer of
-// MidiSetup::SYSEXSTR per showing, paced by the line time of its bytes, then the device
+// MidiSetup::OsUpdateData per showing, paced by the line time of its bytes, then the device
 // inquiry and the report.
 class OS_UpdateTransfer {
 public:
@@ -34,7 +34,7 @@ public:
     // and the window is to close).
     bool EventOpen();
     // "Start": once per showing.
-    void StartComAction();
+    void StartButtonAction();
     // "Cancel": closes; nothing is sent.
     void PushButton1Action();
     void Timer1Action() { SendOS(); }

@@ -80,12 +80,12 @@ public:
     void SendWriteProgram(std::shared_ptr<Program> p, int bank, int program) override
     {
         if (p)
-            ProgramSend::Send_Write_Program(*session, *p, bank, program);
+            ProgramSend::WriteToSlot(*session, *p, bank, program);
     }
     void SendEditProgram(std::shared_ptr<Program> p, bool display) override
     {
         if (p)
-            ProgramSend::Send_Edit_Program(*session, *p, display);
+            ProgramSend::SendToEditBuffer(*session, *p, display);
     }
     void DumpRequest(int type, int bank, int program) override { InstrumentSysex::DumpRequest(*session, type, bank, program); }
     void ReqDumpToWrite() override { Transmit_Support::ReqDumpToWrite(*session); }

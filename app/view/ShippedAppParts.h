@@ -1,7 +1,7 @@
 #pragma once
 #include "app/AppParts.h"
 #include "app/view/ShippedFileDialogs.h"
-#include "midi/view/DebugWindow.h"
+#include "midi/view/MidiTrafficWindow.h"
 #include <memory>
 
 // The application's parts on the windows' side as the editor ships them.
@@ -32,5 +32,5 @@ private:
     std::unique_ptr<SnapshotServices> snapshots_;
     std::unique_ptr<MidiInputTargets> input_;
     std::unique_ptr<MidiHostServices> host_;
-    DebugWindow::LogView logWindow_;
+    MidiTrafficWindow::LogView logWindow_;
 };

@@ -1,5 +1,5 @@
 #include "app/view/ShippedFileDialogs.h"
-#include "model/TQ_FileTypes.h"
+#include "model/FileTypes.h"
 #include <QApplication>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -8,7 +8,7 @@
 
 namespace {
 // Dialog filter text made from a file type ("Virir Program (*.m_p *.syx)").
-QString FilterFor(const TQ_FileType* type)
+QString FilterFor(const FileType* type)
 {
     if (!type)
         return {};
@@ -33,7 +33,7 @@ void FitFileDialog(QFileDialog& dialog)
 }
 }
 
-std::optional<std::string> ShippedFileDialogs::Choose(bool save, const std::string& title, const TQ_FileType* filter,
+std::optional<std::string> ShippedFileDialogs::Choose(bool save, const std::string& title, const FileType* filter,
                                                       const std::string& name)
 {
     QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title), QString::fromStdString(name),

@@ -5,6 +5,6 @@
 // type and a file's whole size, kind and date beside its name.
 class ShippedFileDialogs final : public FileDialogs {
 public:
-    std::optional<std::string> Choose(bool save, const std::string& title, const TQ_FileType* filter,
+    std::optional<std::string> Choose(bool save, const std::string& title, const FileType* filter,
                                       const std::string& name) override;
 };

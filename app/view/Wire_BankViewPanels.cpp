@@ -27,7 +27,7 @@ BankViewPanel* Prx()
     return w ? dynamic_cast<BankViewPanel*>(w->Banks()) : nullptr;
 }
 
-BankLista_pGrid* bankList(int bank)
+UserBankList* bankList(int bank)
 {
     BankViewPanel* p = Prx();
     if (!p || !p->BankHolder() || bank < 0 || bank > 3)
@@ -104,7 +104,7 @@ public:
     void ApplyListViewMode(int mode) override
     {
         for (int i = 0; i <= 3; ++i)
-            if (BankLista_pGrid* g = bankList(i))
+            if (UserBankList* g = bankList(i))
                 g->ChangeView(mode);
         if (CategoryBankPanel* c = CatView(); c && c->PrCat())
             c->PrCat()->ChangeView(mode);

@@ -2,7 +2,7 @@
 #include <memory>
 
 class EditSession;
-class BankLista_pGrid;
+class UserBankList;
 class BankViewPanel;
 class BankWriteViews;
 class ToolBarLinks;
@@ -16,7 +16,7 @@ std::unique_ptr<ToolBarLinks> MakeToolBar(EditSession& session);
 std::unique_ptr<BankWriteViews> MakeWriteViews(EditSession& session);
 // The bank window's bank view, and its list of bank 0..3; null while the window has none.
 BankViewPanel* Prx();
-BankLista_pGrid* bankList(int bank);
+UserBankList* bankList(int bank);
 // The librarian panel's lists take the row height of the list view mode session has just set.
 void LibrarianChangeView(EditSession& session);
 }

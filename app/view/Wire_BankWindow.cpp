@@ -378,7 +378,7 @@ public:
     void LibrarianLibGridFunAddFromCopyToLib() override
     {
         if (Lib(session))
-            ProgLib_Commands::FunAddFromCopyToLib(*Lib(session), Lib(session)->Current_Cat);
+            ProgLib_Commands::AddCopiedProgramsToLibrary(*Lib(session), Lib(session)->Current_Cat);
     }
     void LibrarianLibGridFunDeleteSelected() override
     {
@@ -411,7 +411,7 @@ public:
     void LibrarianLibGridFunAddBankToLib() override
     {
         if (Lib(session))
-            ProgLib_Commands::FunAddBankToLib(session, *Lib(session), ProgramReceive::Of(session).Cur_SBn);
+            ProgLib_Commands::FunAddBankToLib(session, *Lib(session), ProgramReceive::Of(session).CurrentBank);
     }
     int LibrarianLibGridListIndex() override { return Libw() ? Libw()->LibGrid()->ListIndex() : -1; }
     bool LibrarianLibGridNotAsserted(int row) override

@@ -6,7 +6,7 @@
 #include "model/Program_Hooks.h"
 #include "app/view/Wire_BankViewPanels.h"
 #include "banks/view/BankWindowPanels.h"
-#include "banks/view/BankLista_pGrid.h"
+#include "banks/view/UserBankList.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/ProgramReceive.h"
 
@@ -26,9 +26,9 @@ public:
     void SelectInBankWindow(int bank, int program) override
     {
         for (int i = 0; i <= ProgramReceive::BankCount(session); ++i)
-            if (BankLista_pGrid* g = Wire_BankViewPanelsLinks::bankList(i))
+            if (UserBankList* g = Wire_BankViewPanelsLinks::bankList(i))
                 g->SetListindex(i == bank ? program : -1);
-        if (bank == ProgramReceive::Of(session).Cur_SBn)
+        if (bank == ProgramReceive::Of(session).CurrentBank)
             panels.LibrarianPrgGridSetListIndex(program);
     }
     void ShowCurrentBank(int) override

@@ -88,7 +88,7 @@ public:
             root.Children.push_back({text, tag, {}, false});
         return GenEntryMenuPopup::Popup(root);
     }
-    void SendEditProgram(const Program& p) override { ProgramSend::Send_Edit_Program(Session(), p, true); }
+    void SendEditProgram(const Program& p) override { ProgramSend::SendToEditBuffer(Session(), p, true); }
     std::shared_ptr<Program> EditProgram() override { return Session().EditProgram(); }
     void RequestWriteDump() override { Transmit_Support::ReqDumpToWrite(Session()); }
     void ShowMessage(const std::string& text) override { MessageBoxes::MsgBox(text); }
@@ -110,7 +110,7 @@ public:
     std::optional<std::string> DragKids(const std::vector<int>& rows) override
     {
         std::string text;
-        ProgramDrag* d = Additions_Module::Of(Session()).DRAG_P.get();
+        ProgramDrag* d = Additions_Module::Of(Session()).DragController.get();
         if (!d || !d->DragRowKids(Rows64(rows), text))
             return std::nullopt;
         return text;
@@ -118,19 +118,19 @@ public:
     std::optional<std::string> DragTopKids(const std::vector<int>& rows) override
     {
         std::string text;
-        ProgramDrag* d = Additions_Module::Of(Session()).DRAG_P.get();
+        ProgramDrag* d = Additions_Module::Of(Session()).DragController.get();
         if (!d || !d->DragRowTopkids(Rows64(rows), text))
             return std::nullopt;
         return text;
     }
     void DropOnTopKids(const std::string& text) override
     {
-        if (ProgramDrag* d = Additions_Module::Of(Session()).DRAG_P.get())
+        if (ProgramDrag* d = Additions_Module::Of(Session()).DragController.get())
             d->DropToTopKids(text);
     }
     std::vector<std::string> DragNames() override
     {
-        ProgramDrag* d = Additions_Module::Of(Session()).DRAG_P.get();
+        ProgramDrag* d = Additions_Module::Of(Session()).DragController.get();
         return d ? d->PictureLines() : std::vector<std::string>{};
     }
 
@@ -159,7 +159,7 @@ public:
         if (ParameterControl* c = control(Session(), byte))
             c->setValue(Session(), int(std::clamp<int64_t>(value, c->Min, c->Max)), true);
     }
-    bool IsMac() override { return StartValues::UseClientBackEnd; }
+    bool UsesClientBackEnd() override { return StartValues::UseClientBackEnd; }
 
 private:
     EditSession& Session() { return app_.Session(); }

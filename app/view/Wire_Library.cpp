@@ -47,12 +47,12 @@ ProgramLibrary* Lib(EditSession& session) { return RunLibrary::Of(session).PLIB.
 class WiredLibraryServices final : public ProgramLibrary::Services {
 public:
     explicit WiredLibraryServices(FileDialogs& dialogs) : dialogs_(dialogs) {}
-    bool FileSaveAs(const std::vector<ByteSpan>& pieces, const std::string& title, const TQ_FileType* filter,
+    bool FileSaveAs(const std::vector<ByteSpan>& pieces, const std::string& title, const FileType* filter,
                       const std::string& name) override
     {
         return FileH::FileSaveAs(dialogs_, pieces, title, filter, name);
     }
-    std::optional<ProgramLibrary::Chosen> FileLoadAs(const std::string& title, const TQ_FileType* filter,
+    std::optional<ProgramLibrary::Chosen> FileLoadAs(const std::string& title, const FileType* filter,
                                                      const std::string& name) override
     {
         const auto path = FileH::Dialog_Load(dialogs_, title, filter, name);

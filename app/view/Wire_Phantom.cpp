@@ -6,7 +6,7 @@
 #include "app/FileDialogs.h"
 #include "model/QuitAndSave.h"
 #include "model/AppFolders.h"
-#include "model/TQ_FileTypes.h"
+#include "model/FileTypes.h"
 #include "midi/MessageBoxes.h"
 #include "midi/ProgramSend.h"
 #include "midi/Transmit_Support.h"
@@ -98,17 +98,17 @@ public:
         const int r = box.exec();
         return r == QMessageBox::Yes ? Answer::Yes : r == QMessageBox::No ? Answer::No : Answer::Cancel;
     }
-    std::optional<std::string> DialogLoad(const std::string& title, const TQ_FileType* filter) override
+    std::optional<std::string> DialogLoad(const std::string& title, const FileType* filter) override
     {
         return Native(FileH::Dialog_Load(dialogs_, title, filter, ""));
     }
-    std::optional<std::string> DialogSave(const std::string& title, const TQ_FileType* filter) override
+    std::optional<std::string> DialogSave(const std::string& title, const FileType* filter) override
     {
         return Native(FileH::Dialog_Save(dialogs_, title, filter, ""));
     }
     bool FileSaveAs(const Bytes& data, const std::string& title, const std::string& name) override
     {
-        return FileH::File_Save_As(dialogs_, data, title, TQ_FileTypes::VirirBanks(), name);
+        return FileH::SaveBytesAs(dialogs_, data, title, FileTypes::VirirBanks(), name);
     }
     std::string PrefFolder() override { return AppFolders::PreferFolder(*session); }
     // Copies go into the library's copy buffer, the one the bank lists and the library share.
@@ -133,7 +133,7 @@ public:
         return buffer;
     }
     void RequestEditBuffer() override { Transmit_Support::ReqDumpToPhan(*session); }
-    void SendEdit(const Program& p) override { ProgramSend::Send_Edit_Program(*session, p, true); }
+    void SendEdit(const Program& p) override { ProgramSend::SendToEditBuffer(*session, p, true); }
     void ShowEditor() override
     {
         if (auto* w = EditorViews::Required().Editor())

@@ -46,7 +46,7 @@ public:
     void SendEditProgram(std::shared_ptr<Program> p, bool display) override
     {
         if (p)
-            ProgramSend::Send_Edit_Program(session(), *p, display);
+            ProgramSend::SendToEditBuffer(session(), *p, display);
     }
     void SetSilence() override { PlayState::SetSilence(session().Out()); }
     void CopyAddProgramsFromSnap(const std::vector<std::shared_ptr<Program>>& programs) override

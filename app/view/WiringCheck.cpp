@@ -16,7 +16,7 @@
 #include "library/ProgLib_Commands.h"
 #include "library/SnapshotList.h"
 #include "library/view/LibraryPanel.h"
-#include "midi/Debug.h"
+#include "midi/MidiTrafficLog.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MidiSetup.h"

@@ -25,9 +25,9 @@ BankReceiveWindow::BankReceiveWindow(EditSession& session, QWidget* parent) : QD
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Receive");
     setFixedSize(423, 106);
-    StartCom = new QPushButton("Start", this);
-    StartCom->setGeometry(315, 78, 86, 20);
-    StartCom->setDefault(true);
+    StartButton = new QPushButton("Start", this);
+    StartButton->setGeometry(315, 78, 86, 20);
+    StartButton->setDefault(true);
     Stat = new QLabel(":", this);
     Stat->setGeometry(16, 46, 390, 20);
     PauseText = new QLabel(":", this);
@@ -51,7 +51,7 @@ BankReceiveWindow::BankReceiveWindow(EditSession& session, QWidget* parent) : QD
     bold.setBold(true);
     SType->setFont(bold);
 
-    connect(StartCom, &QPushButton::clicked, this, [this] { Receive.StartComAction(); });
+    connect(StartButton, &QPushButton::clicked, this, [this] { Receive.StartButtonAction(); });
     connect(PushButton1, &QPushButton::clicked, this, [this] { close(); });
     connect(PauseSlider, &QSlider::valueChanged, this, [this](int n) { Receive.PauseChanged(n); });
 }

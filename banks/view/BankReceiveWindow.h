@@ -17,7 +17,7 @@ public:
     static BankReceiveWindow* Existing();
 
     BankReceive Receive;
-    QPushButton* StartCom;
+    QPushButton* StartButton;
     QLabel* Stat;
     QLabel* PauseText;
     QProgressBar* PBar;

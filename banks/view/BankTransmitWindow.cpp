@@ -25,9 +25,9 @@ BankTransmitWindow::BankTransmitWindow(EditSession& session, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Transmit");
     setFixedSize(425, 107);
-    StartCom = new QPushButton("Start", this);
-    StartCom->setGeometry(315, 82, 86, 20);
-    StartCom->setDefault(true);
+    StartButton = new QPushButton("Start", this);
+    StartButton->setGeometry(315, 82, 86, 20);
+    StartButton->setDefault(true);
     Stat = new QLabel(":", this);
     Stat->setGeometry(15, 52, 395, 17);
     DelTimeCap = new QLabel(":", this);
@@ -52,7 +52,7 @@ BankTransmitWindow::BankTransmitWindow(EditSession& session, QWidget* parent)
     bold.setBold(true);
     SendCap->setFont(bold);
 
-    connect(StartCom, &QPushButton::clicked, this, [this] { Transmit.StartComClick(); });
+    connect(StartButton, &QPushButton::clicked, this, [this] { Transmit.StartButtonClick(); });
     connect(PushButton1, &QPushButton::clicked, this, [this] { Transmit.PushButton1Action(); });
     connect(DelTime, &QSlider::valueChanged, this, [this](int value) { Transmit.DelTimeValueChanged(value); });
 }
@@ -72,7 +72,7 @@ void BankTransmitWindow::Started()
 {
     DelTime->hide();
     DelTimeCap->hide();
-    StartCom->setEnabled(false);
+    StartButton->setEnabled(false);
 }
 
 void BankTransmitWindow::Close() { close(); }

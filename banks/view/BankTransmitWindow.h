@@ -16,7 +16,7 @@ public:
     static BankTransmitWindow* Existing();
 
     BankTransmit Transmit;
-    QPushButton* StartCom;
+    QPushButton* StartButton;
     QLabel* Stat;
     QLabel* DelTimeCap;
     QProgressBar* PBar;

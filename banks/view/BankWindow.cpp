@@ -175,7 +175,7 @@ void BankWindow::UpdateCaptions()
     if (sessionEnded_)
         return;
     for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i)
-        panels_.LibrarianBankNoSetValue(i, i == ProgramReceive::Of(session_).Cur_SBn);
+        panels_.LibrarianBankNoSetValue(i, i == ProgramReceive::Of(session_).CurrentBank);
 }
 
 void BankWindow::ShowWindow()
@@ -223,7 +223,7 @@ void BankWindow::EventActivate()
     qApp->removeEventFilter(this);
     EnableLists(true);
     if (!sessionEnded_)
-        panels_.LibrarianPrgGridSetListIndex(ProgramReceive::Of(session_).Cur_SPr);
+        panels_.LibrarianPrgGridSetListIndex(ProgramReceive::Of(session_).CurrentProgram);
     // Typed keys reach the window, not a control of it.
     setFocus();
 }

@@ -20,7 +20,7 @@ std::shared_ptr<Program> slot(EditSession& session, int bank, int program)
 
 std::string Current(EditSession& session)
 {
-    const int b = ProgramReceive::Of(session).Cur_SBn, p = ProgramReceive::Of(session).Cur_SPr;
+    const int b = ProgramReceive::Of(session).CurrentBank, p = ProgramReceive::Of(session).CurrentProgram;
     return GeneratorResults::FormatPrg(b, p) + "  " + slot(session, b, p)->TrimName();
 }
 }
@@ -51,7 +51,7 @@ void LibrarianBankList::EventOpen()
 
 void LibrarianBankList::drawRow(QPainter& g, QSize cell, int row, bool selected) const
 {
-    const int bank = ProgramReceive::Of(session_).Cur_SBn;
+    const int bank = ProgramReceive::Of(session_).CurrentBank;
     const auto p = slot(session_, bank, row);
     if (!p->Data)
         return;
@@ -120,12 +120,12 @@ void LibrarianBankList::Action(int row)
 {
     if (row < 0 || ListCount() == 0 || DISREG)
         return;
-    ProgramReceive::Of(session_).Cur_SPr = row;
+    ProgramReceive::Of(session_).CurrentProgram = row;
     if (isAUTO && isAUTO()) {
-        ProgramSend::Send_Edit_Program(session_, *slot(session_, ProgramReceive::Of(session_).Cur_SBn, row), true);
+        ProgramSend::SendToEditBuffer(session_, *slot(session_, ProgramReceive::Of(session_).CurrentBank, row), true);
         return;
     }
-    BankSelection::SelectBankProgram(session_, ProgramReceive::Of(session_).Cur_SBn, ProgramReceive::Of(session_).Cur_SPr, true);
+    BankSelection::SelectBankProgram(session_, ProgramReceive::Of(session_).CurrentBank, ProgramReceive::Of(session_).CurrentProgram, true);
 }
 
 std::vector<std::string> LibrarianBankList::menuItems()
@@ -134,7 +134,7 @@ std::vector<std::string> LibrarianBankList::menuItems()
     const auto rows = GetSelected();
     if (rows.empty())
         return items;
-    const int bank = ProgramReceive::Of(session_).Cur_SBn;
+    const int bank = ProgramReceive::Of(session_).CurrentBank;
     const std::string range = BankNaming::StringProgramRange(session_, bank, rows.front(), bank, rows.back());
     if (rows.size() == 1) {
         items[0] = "Copy: " + Current(session_);
@@ -154,7 +154,7 @@ bool LibrarianBankList::PopUp(int x, int y)
 {
     if (!Assert())
         return false;
-    if (ListIndex() != ProgramReceive::Of(session_).Cur_SPr)
+    if (ListIndex() != ProgramReceive::Of(session_).CurrentProgram)
         Action(ListIndex());
     const auto items = menuItems();
     const int X = (getParentLeft ? getParentLeft() : 0) + this->x() + x;
@@ -168,7 +168,7 @@ std::string LibrarianBankList::GetFunctionString(int k)
     // No selection: no command to name.
     if (!Assert())
         return {};
-    if (ListIndex() != ProgramReceive::Of(session_).Cur_SPr)
+    if (ListIndex() != ProgramReceive::Of(session_).CurrentProgram)
         Action(ListIndex());
     const auto items = menuItems();
     if (k < 0 || k > 3)
@@ -195,24 +195,24 @@ void LibrarianBankList::ExeCopyFromBank()
         return;
     hooks_.CopyClear();
     for (int r : rows)
-        hooks_.CopyAdd(*slot(session_, ProgramReceive::Of(session_).Cur_SBn, r));
+        hooks_.CopyAdd(*slot(session_, ProgramReceive::Of(session_).CurrentBank, r));
 }
 
 void LibrarianBankList::ExePasteToBank()
 {
     if (!Assert())
         return;
-    hooks_.CopyPasteToBank(ProgramReceive::Of(session_).Cur_SBn, ListIndex());
+    hooks_.CopyPasteToBank(ProgramReceive::Of(session_).CurrentBank, ListIndex());
 }
 
 void LibrarianBankList::ExeRenameProgram()
 {
     if (ListCount() == 0 || !Assert())
         return;
-    if (ListIndex() != ProgramReceive::Of(session_).Cur_SPr)
+    if (ListIndex() != ProgramReceive::Of(session_).CurrentProgram)
         Action(ListIndex());
-    hooks_.Rename(slot(session_, ProgramReceive::Of(session_).Cur_SBn, ProgramReceive::Of(session_).Cur_SPr), ProgramReceive::Of(session_).Cur_SBn,
-                   ProgramReceive::Of(session_).Cur_SPr);
+    hooks_.Rename(slot(session_, ProgramReceive::Of(session_).CurrentBank, ProgramReceive::Of(session_).CurrentProgram), ProgramReceive::Of(session_).CurrentBank,
+                   ProgramReceive::Of(session_).CurrentProgram);
 }
 
 void LibrarianBankList::ExeInitializeInBank()
@@ -220,7 +220,7 @@ void LibrarianBankList::ExeInitializeInBank()
     const auto rows = GetSelected();
     if (rows.empty())
         return;
-    const int bank = ProgramReceive::Of(session_).Cur_SBn;
+    const int bank = ProgramReceive::Of(session_).CurrentBank;
     std::string title, question;
     if (rows.size() == 1) {
         title = "Write/Replace Program: ";

@@ -33,25 +33,25 @@ UserBanksPanel::UserBanksPanel(EditSession& session, BankListLinks& links, QWidg
     QObject::connect(timerEX_, &QTimer::timeout, this, [this] { TimerExAction(); });
     static const int lefts[] = {23, 38, 57, 76}, tops[] = {28, 14, 28, 14};
     for (int i = 0; i < 4; ++i) {
-        auto* g = new BankLista_pGrid(session_, i, this);
+        auto* g = new UserBankList(session_, i, this);
         g->setObjectName("pGrid");
         g->setGeometry(lefts[i], tops[i], 14, 100);
         g->setFocusPolicy(Qt::StrongFocus);
-        g->ACTION = [this](BankLista_pGrid& l, int b, int p) { PGridAction(l, b, p); };
-        g->Pop_Cat = [this](BankLista_pGrid& l, int b, int p, int x, int y) { PGridPopCat(l, b, p, x, y); };
-        g->Pop_Menu = [this](BankLista_pGrid& l, int b, int p, int x, int y) { PGridPopMenu(l, b, p, x, y); };
-        g->OpenMe = [this](BankLista_pGrid& l) { PGridOpenMe(l); };
-        g->get_BankNo = [this](BankLista_pGrid& l, int r) { return PGridGetBankNo(l, r); };
-        g->get_ProgNo = [this](BankLista_pGrid& l, int r) { return PGridGetProgNo(l, r); };
-        g->CellBackgroundPaint = [this](BankLista_pGrid& l, QPainter& p, QSize c, int r, int col) {
+        g->ACTION = [this](UserBankList& l, int b, int p) { PGridAction(l, b, p); };
+        g->Pop_Cat = [this](UserBankList& l, int b, int p, int x, int y) { PGridPopCat(l, b, p, x, y); };
+        g->Pop_Menu = [this](UserBankList& l, int b, int p, int x, int y) { PGridPopMenu(l, b, p, x, y); };
+        g->OpenMe = [this](UserBankList& l) { PGridOpenMe(l); };
+        g->get_BankNo = [this](UserBankList& l, int r) { return PGridGetBankNo(l, r); };
+        g->get_ProgNo = [this](UserBankList& l, int r) { return PGridGetProgNo(l, r); };
+        g->CellBackgroundPaint = [this](UserBankList& l, QPainter& p, QSize c, int r, int col) {
             return PGridCellBackgroundPaint(l, p, c, r, col);
         };
-        g->CellTextPaint = [this](BankLista_pGrid& l, QPainter& p, QSize c, int r, int col, int x, int y) {
+        g->CellTextPaint = [this](UserBankList& l, QPainter& p, QSize c, int r, int col, int x, int y) {
             return PGridCellTextPaint(l, p, c, r, col, x, y);
         };
-        g->DragOver = [this](BankLista_pGrid& l, int x, int y, const std::string& t) { return PGridDragOver(l, x, y, t); };
-        g->DragRow = [this](BankLista_pGrid& l, int r) { return PGridDragRow(l, r); };
-        g->DropObject = [this](BankLista_pGrid& l, const std::string& t) { PGridDropObject(l, t); };
+        g->DragOver = [this](UserBankList& l, int x, int y, const std::string& t) { return PGridDragOver(l, x, y, t); };
+        g->DragRow = [this](UserBankList& l, int r) { return PGridDragRow(l, r); };
+        g->DropObject = [this](UserBankList& l, const std::string& t) { PGridDropObject(l, t); };
         grids_[size_t(i)] = g;
     }
 }
@@ -64,7 +64,7 @@ void UserBanksPanel::Open()
     const int last = ProgramReceive::BankCount(session_);
     for (int i = 0; i < 4; ++i) {
         const BankPanelsLayout::Box b = BankPanelsLayout::ListBox(i, last);
-        BankLista_pGrid* g = PGrid(i);
+        UserBankList* g = PGrid(i);
         g->Open();
         if (!b.Visible) {
             g->move(b.Left, b.Top);
@@ -122,7 +122,7 @@ void UserBanksPanel::TimerExAction()
     links_.TimerExAction();
 }
 
-void UserBanksPanel::PGridOpenMe(BankLista_pGrid& list)
+void UserBanksPanel::PGridOpenMe(UserBankList& list)
 {
     list.AcceptTextDrop();
     list.SetDragPicture([this] { return links_.DragPicture(); });
@@ -133,23 +133,23 @@ void UserBanksPanel::PGridOpenMe(BankLista_pGrid& list)
     list.blocked = false;
 }
 
-int UserBanksPanel::PGridGetBankNo(BankLista_pGrid& list, int) { return list.Index(); }
-int UserBanksPanel::PGridGetProgNo(BankLista_pGrid&, int row) { return row; }
+int UserBanksPanel::PGridGetBankNo(UserBankList& list, int) { return list.Index(); }
+int UserBanksPanel::PGridGetProgNo(UserBankList&, int row) { return row; }
 
-void UserBanksPanel::PGridAction(BankLista_pGrid&, int bank, int program) { BankSelection::SelectPrg(session_, bank, program); }
+void UserBanksPanel::PGridAction(UserBankList&, int bank, int program) { BankSelection::SelectPrg(session_, bank, program); }
 
-void UserBanksPanel::PGridPopMenu(BankLista_pGrid&, int bank, int program, int, int)
+void UserBanksPanel::PGridPopMenu(UserBankList&, int bank, int program, int, int)
 {
     const Program* p = slot(session_, bank, program);
     links_.ProgBankMenu(p ? p->TrimName() : std::string(), bank, program);
 }
 
-void UserBanksPanel::PGridPopCat(BankLista_pGrid&, int bank, int program, int, int)
+void UserBanksPanel::PGridPopCat(UserBankList&, int bank, int program, int, int)
 {
     links_.PopCatMenu("BN", bank, program);
 }
 
-void UserBanksPanel::DrawRow(BankLista_pGrid& list, QPainter& g, QSize cell, int row, bool selected) const
+void UserBanksPanel::DrawRow(UserBankList& list, QPainter& g, QSize cell, int row, bool selected) const
 {
     const int bank = list.Index();
     const Program* p = slot(session_, bank, row);
@@ -162,7 +162,7 @@ void UserBanksPanel::DrawRow(BankLista_pGrid& list, QPainter& g, QSize cell, int
     }
 }
 
-bool UserBanksPanel::PGridCellBackgroundPaint(BankLista_pGrid& list, QPainter& g, QSize cell, int row, int)
+bool UserBanksPanel::PGridCellBackgroundPaint(UserBankList& list, QPainter& g, QSize cell, int row, int)
 {
     if (row >= list.ListCount()) {
         g.fillRect(QRect(QPoint(0, 0), cell), Qt::black);
@@ -172,14 +172,14 @@ bool UserBanksPanel::PGridCellBackgroundPaint(BankLista_pGrid& list, QPainter& g
     return true;
 }
 
-bool UserBanksPanel::PGridCellTextPaint(BankLista_pGrid& list, QPainter& g, QSize cell, int row, int, int, int)
+bool UserBanksPanel::PGridCellTextPaint(UserBankList& list, QPainter& g, QSize cell, int row, int, int, int)
 {
     if (row < list.ListCount() && list.Selected(row))
         DrawRow(list, g, cell, row, true);
     return true;
 }
 
-bool UserBanksPanel::PGridDragOver(BankLista_pGrid& list, int x, int y, const std::string& text)
+bool UserBanksPanel::PGridDragOver(UserBankList& list, int x, int y, const std::string& text)
 {
     // Text that is none of the system's drag texts carries no programs: refused.
     if (!links_.IsDragText(text))
@@ -188,7 +188,7 @@ bool UserBanksPanel::PGridDragOver(BankLista_pGrid& list, int x, int y, const st
     return false;
 }
 
-std::optional<std::string> UserBanksPanel::PGridDragRow(BankLista_pGrid& list, int row)
+std::optional<std::string> UserBanksPanel::PGridDragRow(UserBankList& list, int row)
 {
     std::vector<int> selected;
     for (int r = 0; r < list.ListCount(); ++r)
@@ -200,7 +200,7 @@ std::optional<std::string> UserBanksPanel::PGridDragRow(BankLista_pGrid& list, i
     return text;
 }
 
-void UserBanksPanel::PGridDropObject(BankLista_pGrid& list, const std::string& text)
+void UserBanksPanel::PGridDropObject(UserBankList& list, const std::string& text)
 {
     if (!links_.IsDragText(text))
         return;

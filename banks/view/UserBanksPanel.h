@@ -1,5 +1,5 @@
 #pragma once
-#include "banks/view/BankLista_pGrid.h"
+#include "banks/view/UserBankList.h"
 #include "banks/view/BankListLinks.h"
 #include <QtCore/QTimer>
 #include <QtWidgets/QWidget>
@@ -23,22 +23,22 @@ public:
     UserBanksPanel(EditSession& session, BankListLinks& links, QWidget* parent = nullptr);
 
     // Bank i's list (0..3; only 0..BankCount are laid out and used).
-    BankLista_pGrid* PGrid(int index) const { return grids_[size_t(index)]; }
+    UserBankList* PGrid(int index) const { return grids_[size_t(index)]; }
     // Started once by an exchange; ticks once 500 ms later.
     QTimer* TimerEX() const { return timerEX_; }
 
     void TimerExAction();
-    void PGridAction(BankLista_pGrid& list, int bank, int program);
-    void PGridPopCat(BankLista_pGrid& list, int bank, int program, int x, int y);
-    void PGridPopMenu(BankLista_pGrid& list, int bank, int program, int x, int y);
-    void PGridOpenMe(BankLista_pGrid& list);
-    int PGridGetBankNo(BankLista_pGrid& list, int row);
-    int PGridGetProgNo(BankLista_pGrid& list, int row);
-    bool PGridCellBackgroundPaint(BankLista_pGrid& list, QPainter& g, QSize cell, int row, int column);
-    bool PGridCellTextPaint(BankLista_pGrid& list, QPainter& g, QSize cell, int row, int column, int x, int y);
-    bool PGridDragOver(BankLista_pGrid& list, int x, int y, const std::string& text);
-    std::optional<std::string> PGridDragRow(BankLista_pGrid& list, int row);
-    void PGridDropObject(BankLista_pGrid& list, const std::string& text);
+    void PGridAction(UserBankList& list, int bank, int program);
+    void PGridPopCat(UserBankList& list, int bank, int program, int x, int y);
+    void PGridPopMenu(UserBankList& list, int bank, int program, int x, int y);
+    void PGridOpenMe(UserBankList& list);
+    int PGridGetBankNo(UserBankList& list, int row);
+    int PGridGetProgNo(UserBankList& list, int row);
+    bool PGridCellBackgroundPaint(UserBankList& list, QPainter& g, QSize cell, int row, int column);
+    bool PGridCellTextPaint(UserBankList& list, QPainter& g, QSize cell, int row, int column, int x, int y);
+    bool PGridDragOver(UserBankList& list, int x, int y, const std::string& text);
+    std::optional<std::string> PGridDragRow(UserBankList& list, int row);
+    void PGridDropObject(UserBankList& list, const std::string& text);
 
     // Lays the lists out and sets the panel's width (runs once; also at the first show).
     void Open();
@@ -61,8 +61,8 @@ protected:
 private:
     EditSession& session_;
     BankListLinks& links_;
-    void DrawRow(BankLista_pGrid& list, QPainter& g, QSize cell, int row, bool selected) const;
-    std::array<BankLista_pGrid*, 4> grids_{};
+    void DrawRow(UserBankList& list, QPainter& g, QSize cell, int row, bool selected) const;
+    std::array<UserBankList*, 4> grids_{};
     QTimer* timerEX_ = nullptr;
     bool opened_ = false;
 };

@@ -85,7 +85,7 @@ void WriteProgContainer::ComboBnkChange()
         Combo_PRG->AddRow({GeneratorResults::FormatPrg(b, i), p ? p->Name() : std::string(16, ' '),
                            p ? categoryName(p->Cat()) : std::string()});
     }
-    Combo_PRG->SetListIndex(ProgramReceive::Of(session_).Cur_SPr);
+    Combo_PRG->SetListIndex(ProgramReceive::Of(session_).CurrentProgram);
 }
 
 void WriteProgContainer::SetCategory(int category)
@@ -102,9 +102,9 @@ void WriteProgContainer::Fill()
         sper->setText(QString::fromStdString(edit->TrimName()));
         SetCategory(edit->Cat());
     }
-    Combo_BNK->SetListIndex(ProgramReceive::Of(session_).Cur_SBn);
+    Combo_BNK->SetListIndex(ProgramReceive::Of(session_).CurrentBank);
     ComboBnkChange();
-    Combo_PRG->SetListIndex(ProgramReceive::Of(session_).Cur_SPr);
+    Combo_PRG->SetListIndex(ProgramReceive::Of(session_).CurrentProgram);
 }
 
 void WriteProgContainer::resizeMe()
@@ -126,7 +126,7 @@ bool WriteProgContainer::Action()
         return false;
     edit->SetName(sper->text().toStdString());
     edit->SetCat(categX);
-    ProgramSend::Send_Write_Program(session_, *edit, b, p);
+    ProgramSend::WriteToSlot(session_, *edit, b, p);
     BankSelection::SelectBankProgram(session_, b, p, false);
     session_.ProgramEdited();
     return true;

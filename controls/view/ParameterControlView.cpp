@@ -195,7 +195,7 @@ void ParameterControlView::MouseDrag(int x, int y)
             break;
         }
     } else if (v.CntType == ParameterControl::TypeSlider) {
-        v.chValue = GetValueV(y);
+        v.chValue = ValueAtY(y);
         v.SendChange(*session_);
     }
 }
@@ -228,7 +228,7 @@ int ParameterControlView::GetValueK(int value) const
     return int(f);
 }
 
-int ParameterControlView::GetValueV(int y) const
+int ParameterControlView::ValueAtY(int y) const
 {
     return value_->Max - int(std::trunc(double(y) - double(THUMBSize) / 2.0)) * Range;
 }

@@ -71,7 +71,7 @@ public:
 
     // Maths.
     int GetValueK(int value) const;
-    int GetValueV(int y) const;
+    int ValueAtY(int y) const;
     void MoveSlider(int value);
     int KnobImgTurn(int x, int y, int centre) const;
     // Pointer angle around the knob's centre in degrees, 0 straight down, growing clockwise

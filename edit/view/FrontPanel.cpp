@@ -41,7 +41,7 @@ using FrontPanelLayout::Rect;
 
 
 struct FrontPanel::Parts {
-    std::array<EnvelopeGraphControl*, 3> env{}; // Env0 filter, Env1 amplifier, Env2 envelope 3
+    std::array<EnvelopeGraphControl*, 3> env{}; // the filter, amplifier and third envelope
     ZeltLed* parSyncE = nullptr;
     ZeltLed* parSyncO = nullptr;
     ZeltLed* Led(int code) const { return code == 600 ? parSyncO : code == 601 ? parSyncE : nullptr; }
@@ -497,9 +497,9 @@ void FrontPanel::ParSetValue(int index, int value, bool send, bool redraw)
     }
 }
 
-EditViews::EnvelopeGraph* FrontPanel::Env0() { return parts_->env[0]; }
-EditViews::EnvelopeGraph* FrontPanel::Env1() { return parts_->env[1]; }
-EditViews::EnvelopeGraph* FrontPanel::Env2() { return parts_->env[2]; }
+EditViews::EnvelopeGraph* FrontPanel::FilterEnvelope() { return parts_->env[0]; }
+EditViews::EnvelopeGraph* FrontPanel::AmpEnvelope() { return parts_->env[1]; }
+EditViews::EnvelopeGraph* FrontPanel::ThirdEnvelope() { return parts_->env[2]; }
 
 void FrontPanel::SetLabels(const std::string& name, const std::string& category, const std::string& number)
 {

@@ -65,9 +65,9 @@ public:
 
     // EditViews::ProgramPanel
     void ParSetValue(int index, int value, bool send, bool redraw) override;
-    EditViews::EnvelopeGraph* Env0() override;
-    EditViews::EnvelopeGraph* Env1() override;
-    EditViews::EnvelopeGraph* Env2() override;
+    EditViews::EnvelopeGraph* FilterEnvelope() override;
+    EditViews::EnvelopeGraph* AmpEnvelope() override;
+    EditViews::EnvelopeGraph* ThirdEnvelope() override;
     void SetLabels(const std::string& name, const std::string& category, const std::string& number) override;
     int SyncLed(int code) const override;
     void SetSyncLed(int code, int value) override;

@@ -27,7 +27,7 @@ T* Element(const std::map<int64_t, T*>& m, int64_t index)
     return it == m.end() ? nullptr : it->second;
 }
 
-void RequestGlobals(EditSession& session) { InstrumentSysex::DumpRequest(session, 14, ProgramReceive::Of(session).Cur_SBn, ProgramReceive::Of(session).Cur_SPr); }
+void RequestGlobals(EditSession& session) { InstrumentSysex::DumpRequest(session, 14, ProgramReceive::Of(session).CurrentBank, ProgramReceive::Of(session).CurrentProgram); }
 }
 
 // ---- The session's window ----
@@ -62,7 +62,7 @@ void GlobalsWindow::ShowMe(EditSession& session)
     }
 }
 
-void GlbqSc::paintEvent(QPaintEvent*)
+void GlobalsMenu::paintEvent(QPaintEvent*)
 {
     // A row wider than the box shows shortened, and whole in the tooltip.
     QStylePainter p(this);
@@ -86,8 +86,8 @@ GlobalsWindow::GlobalsWindow(EditSession& session, const WindowLayout& layout, c
     CreateControls();
     // The pop-ups get their rows before anything is bound, and the window fills the controls
     // only once every pop-up has them.
-    for (auto& [index, menu] : qSc_)
-        QScOpen(menu);
+    for (auto& [index, menu] : menus_)
+        MenuOpen(menu);
     // Captions get the room their font needs where the layout leaves it, and so do the menus,
     // whose rows name the choices: as far as the layout's margin, else in a narrower font. The
     // menus of a column then end together.
@@ -95,15 +95,15 @@ GlobalsWindow::GlobalsWindow(EditSession& session, const WindowLayout& layout, c
         TextFit::Control(w, EdgeMargin);
     TextFit::AlignMenus(this, EdgeMargin);
     AlignCaptions();
-    for (auto& [index, slider] : vs_)
-        connect(slider, &QSlider::valueChanged, this, [this, s = slider] { VsValueChanged(s); });
-    for (auto& [index, menu] : qSc_)
-        connect(menu, &QComboBox::currentIndexChanged, this, [this, m = menu] { QScChange(m); });
-    for (auto& [index, box] : qSk_)
-        connect(box, &QCheckBox::toggled, this, [this, b = box] { QSkAction(b); });
-    connect(pushButton1_, &QPushButton::clicked, this, [this] { PushButton1Action(); });
-    if (pushButton2_)
-        connect(pushButton2_, &QPushButton::clicked, this, [this] { PushButton2Action(); });
+    for (auto& [index, slider] : sliders_)
+        connect(slider, &QSlider::valueChanged, this, [this, s = slider] { SliderValueChanged(s); });
+    for (auto& [index, menu] : menus_)
+        connect(menu, &QComboBox::currentIndexChanged, this, [this, m = menu] { MenuChange(m); });
+    for (auto& [index, box] : checkBoxes_)
+        connect(box, &QCheckBox::toggled, this, [this, b = box] { CheckBoxAction(b); });
+    connect(closeButton_, &QPushButton::clicked, this, [this] { CloseButtonAction(); });
+    if (requestButton_)
+        connect(requestButton_, &QPushButton::clicked, this, [this] { RequestButtonAction(); });
     EventOpen();
     show();
 }
@@ -111,8 +111,8 @@ GlobalsWindow::GlobalsWindow(EditSession& session, const WindowLayout& layout, c
 void GlobalsWindow::AlignCaptions()
 {
     // A caption stands level with the text of the menu to its right.
-    for (auto& [i, caption] : sText_)
-        for (auto& [k, menu] : qSc_) {
+    for (auto& [i, caption] : captions_)
+        for (auto& [k, menu] : menus_) {
             const QRect c = caption->geometry(), m = menu->geometry();
             if (m.left() > c.left() && m.top() <= c.bottom() && m.bottom() >= c.top()) {
                 caption->move(c.left(), m.top() + (m.height() - c.height()) / 2);
@@ -149,43 +149,43 @@ void GlobalsWindow::CreateControls()
         QWidget* c = nullptr;
         switch (r.array) {
         case 'T': {
-            auto* l = new GlbSText(r.index, this);
+            auto* l = new GlobalsCaption(r.index, this);
             l->setText(r.text);
             l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            sText_[r.index] = l;
+            captions_[r.index] = l;
             c = l;
             break;
         }
         case 'Q': {
-            auto* l = new GlbQsp(r.index, this);
+            auto* l = new GlobalsValueText(r.index, this);
             l->setText(r.text);
             l->setAlignment(Qt::AlignCenter);
-            qsp_[r.index] = l;
+            valueTexts_[r.index] = l;
             c = l;
             break;
         }
         case 'V': {
-            auto* s = new GlbVS(r.index, this);
+            auto* s = new GlobalsSlider(r.index, this);
             s->setRange(r.min, r.max);
             s->setValue(r.initial);
             s->setSingleStep(1);
             s->setPageStep(20);
             s->setTickPosition(QSlider::NoTicks);
             s->setTracking(true);
-            vs_[r.index] = s;
+            sliders_[r.index] = s;
             c = s;
             break;
         }
         case 'C': {
-            auto* m = new GlbqSc(r.index, this);
-            qSc_[r.index] = m;
+            auto* m = new GlobalsMenu(r.index, this);
+            menus_[r.index] = m;
             c = m;
             break;
         }
         case 'K': {
-            auto* b = new GlbqSk(r.index, this);
+            auto* b = new GlobalsCheckBox(r.index, this);
             b->setText(r.text);
-            qSk_[r.index] = b;
+            checkBoxes_[r.index] = b;
             c = b;
             break;
         }
@@ -194,11 +194,11 @@ void GlobalsWindow::CreateControls()
             b->setDefault(true);
             if (r.array == '1') {
                 b->setObjectName("PushButton1");
-                pushButton1_ = b;
+                closeButton_ = b;
             } else {
                 b->setObjectName("PushButton2");
                 b->setToolTip("Request Global Settings");
-                pushButton2_ = b;
+                requestButton_ = b;
             }
             c = b;
             break;
@@ -215,26 +215,26 @@ void GlobalsWindow::CreateControls()
     }
 }
 
-GlbSText* GlobalsWindow::SText(int64_t index) const { return Element(sText_, index); }
-GlbVS* GlobalsWindow::VS(int64_t index) const { return Element(vs_, index); }
-GlbqSc* GlobalsWindow::QSc(int64_t index) const { return Element(qSc_, index); }
-GlbqSk* GlobalsWindow::QSk(int64_t index) const { return Element(qSk_, index); }
-GlbQsp* GlobalsWindow::Qsp(int64_t index) const { return Element(qsp_, index); }
+GlobalsCaption* GlobalsWindow::Caption(int64_t index) const { return Element(captions_, index); }
+GlobalsSlider* GlobalsWindow::Slider(int64_t index) const { return Element(sliders_, index); }
+GlobalsMenu* GlobalsWindow::Menu(int64_t index) const { return Element(menus_, index); }
+GlobalsCheckBox* GlobalsWindow::CheckBox(int64_t index) const { return Element(checkBoxes_, index); }
+GlobalsValueText* GlobalsWindow::ValueText(int64_t index) const { return Element(valueTexts_, index); }
 
 // ---- Handlers ----
 
-void GlobalsWindow::VsValueChanged(GlbVS* slider)
+void GlobalsWindow::SliderValueChanged(GlobalsSlider* slider)
 {
     if (session_->Quiet() == 1)
         return;
     const int64_t i = slider->Index;
     if (i <= layout_.lastLabelledSlider)
-        if (GlbQsp* label = Qsp(i))
+        if (GlobalsValueText* label = ValueText(i))
             label->setText(QString::number(slider->value() - OffsetOf(i)));
     Routines().MAIN_Parameter(*session_, i, slider->value());
 }
 
-void GlobalsWindow::QScOpen(GlbqSc* menu)
+void GlobalsWindow::MenuOpen(GlobalsMenu* menu)
 {
     for (const std::string& item : Routines().PopupItems(menu->Index))
         menu->addItem(QString::fromStdString(item));
@@ -242,7 +242,7 @@ void GlobalsWindow::QScOpen(GlbqSc* menu)
     menu->setCurrentIndex(-1);
 }
 
-void GlobalsWindow::QScChange(GlbqSc* menu)
+void GlobalsWindow::MenuChange(GlobalsMenu* menu)
 {
     const int row = menu->currentIndex();
     if (session_->Quiet() == 1 || row < 0)
@@ -253,7 +253,7 @@ void GlobalsWindow::QScChange(GlbqSc* menu)
         Routines().MAIN_Parameter(*session_, menu->Index, row);
 }
 
-void GlobalsWindow::QSkAction(GlbqSk* box)
+void GlobalsWindow::CheckBoxAction(GlobalsCheckBox* box)
 {
     if (session_->Quiet() == 1)
         return;
@@ -276,9 +276,9 @@ void GlobalsWindow::QSkAction(GlbqSk* box)
     Routines().MAIN_Parameter(*session_, box->Index, box->isChecked() ? 1 : 0);
 }
 
-void GlobalsWindow::PushButton1Action() { close(); }
+void GlobalsWindow::CloseButtonAction() { close(); }
 
-void GlobalsWindow::PushButton2Action() { RequestGlobals(*session_); }
+void GlobalsWindow::RequestButtonAction() { RequestGlobals(*session_); }
 
 bool GlobalsWindow::EventKeyDown(const QString& key) { return EditorWindowActions::PlayKey(*session_, key.toStdString()); }
 
@@ -311,25 +311,25 @@ void GlobalsWindow::EventActivate()
 
 void GlobalsWindow::SetSlider(int index, int value)
 {
-    if (GlbVS* s = VS(index))
+    if (GlobalsSlider* s = Slider(index))
         s->setValue(value);
 }
 
 void GlobalsWindow::SetValueLabel(int index, const std::string& text)
 {
-    if (GlbQsp* l = Qsp(index))
+    if (GlobalsValueText* l = ValueText(index))
         l->setText(QString::fromStdString(text));
 }
 
 void GlobalsWindow::SetPopupRow(int index, int row)
 {
-    if (GlbqSc* m = QSc(index); m && row >= 0 && row < m->count())
+    if (GlobalsMenu* m = Menu(index); m && row >= 0 && row < m->count())
         m->setCurrentIndex(row);
 }
 
 void GlobalsWindow::SetChecked(int index, bool on)
 {
-    if (GlbqSk* b = QSk(index))
+    if (GlobalsCheckBox* b = CheckBox(index))
         b->setChecked(on);
 }
 
@@ -351,7 +351,7 @@ void GlobalsWindow::closeEvent(QCloseEvent* e)
 void GlobalsWindow::keyPressEvent(QKeyEvent* e)
 {
     if (layout_.returnPressesOK && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
-        pushButton1_->click();
+        closeButton_->click();
         return;
     }
     if (!e->text().isEmpty() && EventKeyDown(e->text()))

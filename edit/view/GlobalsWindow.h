@@ -15,32 +15,32 @@ class QPushButton;
 
 // The indexed controls of the models' global windows: each carries the index it
 // was made with (for all but the captions, the global parameter index it shows).
-class GlbSText : public QLabel {
+class GlobalsCaption : public QLabel {
 public:
-    GlbSText(int64_t index, QWidget* parent) : QLabel(parent), Index(index) {}
+    GlobalsCaption(int64_t index, QWidget* parent) : QLabel(parent), Index(index) {}
     const int64_t Index;
 };
-class GlbVS : public QSlider {
+class GlobalsSlider : public QSlider {
 public:
-    GlbVS(int64_t index, QWidget* parent) : QSlider(Qt::Horizontal, parent), Index(index) {}
+    GlobalsSlider(int64_t index, QWidget* parent) : QSlider(Qt::Horizontal, parent), Index(index) {}
     const int64_t Index;
 };
-class GlbqSc : public QComboBox {
+class GlobalsMenu : public QComboBox {
 public:
-    GlbqSc(int64_t index, QWidget* parent) : QComboBox(parent), Index(index) {}
+    GlobalsMenu(int64_t index, QWidget* parent) : QComboBox(parent), Index(index) {}
     const int64_t Index;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 };
-class GlbqSk : public QCheckBox {
+class GlobalsCheckBox : public QCheckBox {
 public:
-    GlbqSk(int64_t index, QWidget* parent) : QCheckBox(parent), Index(index) {}
+    GlobalsCheckBox(int64_t index, QWidget* parent) : QCheckBox(parent), Index(index) {}
     const int64_t Index;
 };
-class GlbQsp : public QLabel {
+class GlobalsValueText : public QLabel {
 public:
-    GlbQsp(int64_t index, QWidget* parent) : QLabel(parent), Index(index) {}
+    GlobalsValueText(int64_t index, QWidget* parent) : QLabel(parent), Index(index) {}
     const int64_t Index;
 };
 
@@ -65,23 +65,23 @@ public:
     void SetSession(EditSession& session) { session_ = &session; }
 
     // Elements by index; null for an index without one.
-    GlbSText* SText(int64_t index) const;
-    GlbVS* VS(int64_t index) const;
-    GlbqSc* QSc(int64_t index) const;
-    GlbqSk* QSk(int64_t index) const;
-    GlbQsp* Qsp(int64_t index) const;
-    QPushButton* PushButton1() const { return pushButton1_; }
-    QPushButton* PushButton2() const { return pushButton2_; }
+    GlobalsCaption* Caption(int64_t index) const;
+    GlobalsSlider* Slider(int64_t index) const;
+    GlobalsMenu* Menu(int64_t index) const;
+    GlobalsCheckBox* CheckBox(int64_t index) const;
+    GlobalsValueText* ValueText(int64_t index) const;
+    QPushButton* CloseButton() const { return closeButton_; }
+    QPushButton* RequestButton() const { return requestButton_; }
     // Every control in creation (tab) order.
     const std::vector<QWidget*>& Controls() const { return order_; }
 
     // Handlers.
-    void VsValueChanged(GlbVS* slider);
-    void QScOpen(GlbqSc* menu);
-    void QScChange(GlbqSc* menu);
-    void QSkAction(GlbqSk* box);
-    void PushButton1Action();
-    void PushButton2Action();
+    void SliderValueChanged(GlobalsSlider* slider);
+    void MenuOpen(GlobalsMenu* menu);
+    void MenuChange(GlobalsMenu* menu);
+    void CheckBoxAction(GlobalsCheckBox* box);
+    void CloseButtonAction();
+    void RequestButtonAction();
     bool EventKeyDown(const QString& key);
     void EventOpen();
     void EventClose();
@@ -108,13 +108,13 @@ private:
     EditSession* session_;
     const WindowLayout& layout_;
     const InstrumentGlobals::Variant& routines_;
-    std::map<int64_t, GlbSText*> sText_;
-    std::map<int64_t, GlbVS*> vs_;
-    std::map<int64_t, GlbqSc*> qSc_;
-    std::map<int64_t, GlbqSk*> qSk_;
-    std::map<int64_t, GlbQsp*> qsp_;
+    std::map<int64_t, GlobalsCaption*> captions_;
+    std::map<int64_t, GlobalsSlider*> sliders_;
+    std::map<int64_t, GlobalsMenu*> menus_;
+    std::map<int64_t, GlobalsCheckBox*> checkBoxes_;
+    std::map<int64_t, GlobalsValueText*> valueTexts_;
     std::vector<QWidget*> order_;
-    QPushButton* pushButton1_ = nullptr;
-    QPushButton* pushButton2_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QPushButton* requestButton_ = nullptr;
     bool closed_ = false;
 };

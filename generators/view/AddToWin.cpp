@@ -86,17 +86,16 @@ bool AddToWin::eventFilter(QObject* watched, QEvent* event)
 
 void AddToWin::AddToLib(const Program& program)
 {
-    ATL = std::make_shared<Program>();
+    copy_ = std::make_shared<Program>();
     if (program.Data)
-        ATL->SetData(program.GetData());
-    TypeX = 0;
+        copy_->SetData(program.GetData());
     sText_->setText("Add To Librarian:");
-    categX = ATL->OK() ? ATL->Cat() : 0;
+    category_ = copy_->OK() ? copy_->Cat() : 0;
     // A byte that names none of the 32 categories shows, and adds to, the first.
-    if (categX < 0 || categX > 31)
-        categX = 0;
-    eText_->setText(ATL->OK() ? QString::fromStdString(ATL->TrimName()) : QString());
-    categ_->setText(QString::fromStdString(CategoryName(categX)));
+    if (category_ < 0 || category_ > 31)
+        category_ = 0;
+    eText_->setText(copy_->OK() ? QString::fromStdString(copy_->TrimName()) : QString());
+    categ_->setText(QString::fromStdString(CategoryName(category_)));
     categ_->setToolTip({});
     TextFit::Control(categ_);
     show();
@@ -122,8 +121,8 @@ void AddToWin::PopCatAP()
     const std::optional<int64_t> chosen = links_->PopupTagMenu(items);
     if (!chosen || *chosen < 0 || *chosen > 31)
         return;
-    categX = *chosen;
-    categ_->setText(QString::fromStdString(CategoryName(categX)));
+    category_ = *chosen;
+    categ_->setText(QString::fromStdString(CategoryName(category_)));
     categ_->setToolTip({});
     TextFit::Control(categ_);
 }
@@ -132,15 +131,15 @@ void AddToWin::PushButton1Action() { close(); }
 
 void AddToWin::PushButton2Action()
 {
-    if (ATL && ATL->OK()) {
+    if (copy_ && copy_->OK()) {
         Program out;
-        out.SetData(ATL->GetData());
+        out.SetData(copy_->GetData());
         // The name as typed, cut or padded to the program's 16 characters.
         std::string name = eText_->text().toLatin1().toStdString();
         name.resize(Program::NameLength, ' ');
         out.SetName(name);
-        out.SetCat(int(categX));
-        links_->LibraryAddItem(out.GetData(), categX);
+        out.SetCat(int(category_));
+        links_->LibraryAddItem(out.GetData(), category_);
     }
     close();
 }

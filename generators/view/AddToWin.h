@@ -22,9 +22,9 @@ public:
     // The window if one is open, else null.
     static AddToWin* Existing();
 
-    int64_t categX = 0;
-    int64_t TypeX = 0;
-    std::shared_ptr<Program> ATL;
+    // The category the copy is added under, and the copy itself (null before AddToLib).
+    int64_t Category() const { return category_; }
+    const Program* Copy() const { return copy_.get(); }
 
     QLabel* SText() const { return sText_; }
     QLineEdit* EText() const { return eText_; }
@@ -35,7 +35,7 @@ public:
 
     // Fills the dialog from a copy of the program and shows it centred.
     void AddToLib(const Program& program);
-    // The category pop-up at the mouse; a choice sets categX and the label.
+    // The category pop-up at the mouse; a choice sets the category and the label.
     void PopCatAP();
     void PushButton1Action();
     void PushButton2Action();
@@ -47,6 +47,8 @@ private:
     explicit AddToWin(std::shared_ptr<GeneratorServices> links);
     std::string CategoryName(int64_t category) const;
     std::shared_ptr<GeneratorServices> links_;
+    int64_t category_ = 0;
+    std::shared_ptr<Program> copy_;
     QLabel* sText_;
     QLineEdit* eText_;
     QLabel* categ_;

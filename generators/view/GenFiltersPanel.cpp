@@ -64,8 +64,8 @@ GenFiltersPanel::GenFiltersPanel(std::shared_ptr<GeneratorServices> links, QWidg
     auto makeLed = [this](int64_t index, int top) {
         auto* led = new LedCheck(this);
         led->setGeometry(2, top, 136, 13);
-        exclf_[index] = led;
-        connect(led, &LedCheck::Clicked, this, [this, led] { ExclfClicked(led); });
+        filterLeds_[index] = led;
+        connect(led, &LedCheck::Clicked, this, [this, led] { FilterLedClicked(led); });
     };
     for (int i = 1; i <= 15; ++i)
         makeLed(i, 154 + 20 * (i - 1));
@@ -92,10 +92,10 @@ GenFiltersPanel::GenFiltersPanel(std::shared_ptr<GeneratorServices> links, QWidg
 
 GenFiltersPanel::~GenFiltersPanel() = default;
 
-LedCheck* GenFiltersPanel::EXCLF(int64_t index) const
+LedCheck* GenFiltersPanel::FilterLed(int64_t index) const
 {
-    const auto it = exclf_.find(index);
-    return it == exclf_.end() ? nullptr : it->second;
+    const auto it = filterLeds_.find(index);
+    return it == filterLeds_.end() ? nullptr : it->second;
 }
 
 void GenFiltersPanel::Open()
@@ -107,54 +107,54 @@ void GenFiltersPanel::Open()
     butAdd_->Open();
     butWrite_->Open();
 
-    GEN_OBJ = std::make_unique<GeneratorEngine>(*links_);
-    GEN_OBJ->Constructor();
-    NoOfFilters = 21;
+    engine_ = std::make_unique<GeneratorEngine>(*links_);
+    engine_->Constructor();
+    filterCount_ = 21;
     const int T = ppGrid_->y();
     for (int64_t i = 0; i <= 21; ++i)
-        if (auto* led = EXCLF(i))
+        if (auto* led = FilterLed(i))
             led->move(led->x(), T + 20 * int(i));
-    EXCLF(100)->move(EXCLF(100)->x(), T + 444);
+    FilterLed(100)->move(FilterLed(100)->x(), T + 444);
     resetBut_->move(resetBut_->x(), T + 470);
-    for (int64_t i = 0; i <= NoOfFilters; ++i)
-        if (auto* led = EXCLF(i))
+    for (int64_t i = 0; i <= filterCount_; ++i)
+        if (auto* led = FilterLed(i))
             led->GroupType = i;
     if (ModelProfile::For(links_->ModelByte()).DesktopLayout())
-        EXCLF(21)->setVisible(false);
-    EXCLF(100)->GroupType = 100;
+        FilterLed(21)->setVisible(false);
+    FilterLed(100)->GroupType = 100;
     ppGrid_->DeleteAllRows();
     SetParGrid();
     emit OpenMe();
-    ls_->LSB = ppGrid_;
+    ls_->LinkedList = ppGrid_;
     ls_->SetMax(true);
 }
 
 void GenFiltersPanel::SetParGrid()
 {
-    for (int64_t i = 0; i <= GEN_OBJ->GenPar_Count; ++i) {
+    for (int64_t i = 0; i <= engine_->GenPar_Count; ++i) {
         char num[16];
         std::snprintf(num, sizeof num, "%03d", int(i));
-        ppGrid_->AddRow({num, "", GEN_OBJ->GenPar_Desc[size_t(i)]});
+        ppGrid_->AddRow({num, "", engine_->GenPar_Desc[size_t(i)]});
         ppGrid_->SetCellCheck(int(i), false);
     }
-    GEN_OBJ->SetLayerFilter(0, true);
-    GEN_OBJ->SetLayerFilter(1, true);
+    engine_->SetLayerFilter(0, true);
+    engine_->SetLayerFilter(1, true);
 }
 
 void GenFiltersPanel::PpGridCellAction(int row, int column)
 {
-    if (row < 0 || gonot || column != 1)
+    if (row < 0 || resetting_ || column != 1)
         return;
-    GEN_OBJ->SetParFilter(row, ppGrid_->CellCheck(row));
+    engine_->SetParFilter(row, ppGrid_->CellCheck(row));
     emit Changed();
 }
 
 bool GenFiltersPanel::PpGridCellClick(int row, int column)
 {
-    if (row == -1 || column == 1 || !GEN_OBJ)
+    if (row == -1 || column == 1 || !engine_)
         return false;
-    const bool nowOn = GEN_OBJ->GF_FILTER[size_t(row)] == 0;
-    GEN_OBJ->GF_FILTER[size_t(row)] = nowOn ? 1 : 0;
+    const bool nowOn = engine_->GF_FILTER[size_t(row)] == 0;
+    engine_->GF_FILTER[size_t(row)] = nowOn ? 1 : 0;
     ppGrid_->SetCellCheck(row, nowOn);
     return false;
 }
@@ -165,10 +165,10 @@ bool GenFiltersPanel::PpGridMouseWheel()
     return false;
 }
 
-void GenFiltersPanel::ExclfClicked(LedCheck* sender)
+void GenFiltersPanel::FilterLedClicked(LedCheck* sender)
 {
     int64_t index = -1;
-    for (const auto& [i, led] : exclf_)
+    for (const auto& [i, led] : filterLeds_)
         if (led == sender)
             index = i;
     if (index < 0)
@@ -179,37 +179,37 @@ void GenFiltersPanel::ExclfClicked(LedCheck* sender)
 
 void GenFiltersPanel::ExcludeParameters(int64_t button, int64_t group, bool on)
 {
-    GEN_OBJ->SetButFilter(button, on);
-    for (int64_t j = 0; j <= GEN_OBJ->GenPar_Count; ++j)
-        if (GEN_OBJ->GenPar_Group[size_t(j)] == group) {
-            GEN_OBJ->SetParFilter(j, on);
+    engine_->SetButFilter(button, on);
+    for (int64_t j = 0; j <= engine_->GenPar_Count; ++j)
+        if (engine_->GenPar_Group[size_t(j)] == group) {
+            engine_->SetParFilter(j, on);
             ppGrid_->SetCellCheck(int(j), on);
         }
 }
 
 void GenFiltersPanel::ResetButChanged()
 {
-    gonot = true;
+    resetting_ = true;
     for (int i = 0; i < ppGrid_->ListCount(); ++i) {
-        GEN_OBJ->GF_FILTER[size_t(i)] = 0;
+        engine_->GF_FILTER[size_t(i)] = 0;
         ppGrid_->SetCellCheck(i, false);
     }
     for (int64_t i = 0; i <= 120; ++i)
-        if (auto* led = EXCLF(i)) {
+        if (auto* led = FilterLed(i)) {
             led->SetValue(false);
-            GEN_OBJ->GF_BUTSET[size_t(i)] = 0;
+            engine_->GF_BUTSET[size_t(i)] = 0;
         }
-    gonot = false;
+    resetting_ = false;
     emit Changed();
 }
 
 void GenFiltersPanel::LoadPref()
 {
-    for (int64_t i = 0; i <= GEN_OBJ->GenPar_Count; ++i)
-        ppGrid_->SetCellCheck(int(i), GEN_OBJ->GF_FILTER[size_t(i)] != 0);
+    for (int64_t i = 0; i <= engine_->GenPar_Count; ++i)
+        ppGrid_->SetCellCheck(int(i), engine_->GF_FILTER[size_t(i)] != 0);
     for (int64_t i = 0; i <= 120; ++i)
-        if (auto* led = EXCLF(i))
-            led->Value = GEN_OBJ->GF_BUTSET[size_t(i)] != 0;
+        if (auto* led = FilterLed(i))
+            led->Value = engine_->GF_BUTSET[size_t(i)] != 0;
     update();
 }
 
@@ -246,20 +246,20 @@ void GenFiltersPanel::paintEvent(QPaintEvent*)
     f.setBold(true);
     g.setFont(f);
     const int L = ppGrid_->x(), T = ppGrid_->y();
-    const int B1 = EXCLF(1)->x();
+    const int B1 = FilterLed(1)->x();
     DrawnText::DrawLine(g, this, 6, T - 22, width(), "Exclude Program Parameters:");
     f.setBold(false);
     g.setFont(f);
     DrawnText::DrawLine(g, this, L + 8, T - 5, L + 38, "No.");
     DrawnText::DrawLine(g, this, L + 40, T - 5, L + 68, "E");
     DrawnText::DrawLine(g, this, L + 70, T - 5, L + ppGrid_->width(), "Parameters");
-    const int64_t last = ModelProfile::For(links_->ModelByte()).DesktopLayout() ? NoOfFilters - 1 : NoOfFilters;
+    const int64_t last = ModelProfile::For(links_->ModelByte()).DesktopLayout() ? filterCount_ - 1 : filterCount_;
     for (int64_t i = 0; i <= last; ++i)
-        if (auto* led = EXCLF(i)) {
+        if (auto* led = FilterLed(i)) {
             const int64_t grp = led->GroupType;
             if (grp >= 0 && grp < int64_t(ParameterTable::GrpName.size()))
                 DrawnText::DrawLine(g, this, B1 + 23, led->y() + 12, led->x() + led->width(),
                                     QString::fromStdString(ParameterTable::GrpName[size_t(grp)]));
         }
-    DrawnText::DrawLine(g, this, B1 + 23, EXCLF(100)->y() + 12, EXCLF(100)->x() + EXCLF(100)->width(), "PROGRAM NAME");
+    DrawnText::DrawLine(g, this, B1 + 23, FilterLed(100)->y() + 12, FilterLed(100)->x() + FilterLed(100)->width(), "PROGRAM NAME");
 }

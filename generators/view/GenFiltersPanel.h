@@ -12,7 +12,7 @@ class GenScrollBar;
 class CommandButton;
 
 // The exclude-parameter filter panel of the genetics and morpher views: owns the view's
-// generator engine GEN_OBJ and keeps its exclusion bytes and the controls in step (an E box
+// generator engine (Engine()) and keeps its exclusion bytes and the controls in step (an E box
 // per entry in PPGrid, a group LED per parameter group, "Reset All"), and carries
 // "Add to Lib" (the add-to-library dialog for the edit program) and "Write" (asks the
 // instrument for its edit buffer to write it). The engine alone holds the state.
@@ -26,9 +26,10 @@ public:
     explicit GenFiltersPanel(std::shared_ptr<GeneratorServices> links, QWidget* parent = nullptr);
     ~GenFiltersPanel() override;
 
-    std::unique_ptr<GeneratorEngine> GEN_OBJ;
-    int64_t NoOfFilters = 0;
-    bool gonot = false;
+    // The generator engine the panel keeps its exclusions in; null before Open().
+    GeneratorEngine* Engine() const { return engine_.get(); }
+    // True while Reset clears the grid (its cell changes then exclude nothing on their own).
+    bool Resetting() const { return resetting_; }
 
     GenParGrid* PPGrid() const { return ppGrid_; }
     GenScrollBar* LS() const { return ls_; }
@@ -36,7 +37,7 @@ public:
     CommandButton* ButAdd() const { return butAdd_; }
     CommandButton* ButWrite() const { return butWrite_; }
     // The group LED with that index (0..21, 100), null for any other.
-    LedCheck* EXCLF(int64_t index) const;
+    LedCheck* FilterLed(int64_t index) const;
 
     // Runs the opening once: engine, LED places, grid, scroll bar link.
     void Open();
@@ -49,7 +50,7 @@ public:
     void PpGridCellAction(int row, int column);
     bool PpGridCellClick(int row, int column);
     bool PpGridMouseWheel();
-    void ExclfClicked(LedCheck* sender);
+    void FilterLedClicked(LedCheck* sender);
     void ResetButChanged();
     void ButAddChanged();
     void ButWriteChanged();
@@ -69,6 +70,9 @@ private:
     CommandButton* resetBut_ = nullptr;
     CommandButton* butAdd_ = nullptr;
     CommandButton* butWrite_ = nullptr;
-    std::map<int64_t, LedCheck*> exclf_;
+    std::map<int64_t, LedCheck*> filterLeds_;
+    std::unique_ptr<GeneratorEngine> engine_;
+    int64_t filterCount_ = 0;
+    bool resetting_ = false;
     bool opened_ = false;
 };

@@ -38,22 +38,22 @@ void GenScrollBar::SetPosition(int64_t p, bool redraw)
     if (redraw)
         ReDraw(false);
     emit Changed();
-    if (LSB) {
+    if (LinkedList) {
         SetMax(redraw);
-        LSB->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-        LSB->verticalScrollBar()->setValue(int(Value));
+        LinkedList->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        LinkedList->verticalScrollBar()->setValue(int(Value));
     }
 }
 
 void GenScrollBar::SetMax(bool redraw)
 {
-    if (LSB) {
-        Max = LSB->ListCount() - 1;
-        const int rowHeight = LSB->DefaultRowHeight() > 0 ? LSB->DefaultRowHeight() : 1;
-        const int64_t rows = int64_t(std::trunc(double(LSB->height()) / double(rowHeight)));
+    if (LinkedList) {
+        Max = LinkedList->ListCount() - 1;
+        const int rowHeight = LinkedList->DefaultRowHeight() > 0 ? LinkedList->DefaultRowHeight() : 1;
+        const int64_t rows = int64_t(std::trunc(double(LinkedList->height()) / double(rowHeight)));
         setVisible(Max >= rows);
         Max = Max - rows + 2;
-        resize(width(), LSB->height());
+        resize(width(), LinkedList->height());
     }
     if (redraw)
         ReDraw(false);
@@ -128,7 +128,7 @@ QImage GenScrollBar::FScrollHor() const
 
 bool GenScrollBar::MouseDown(int64_t x, int64_t y)
 {
-    if (LSB)
+    if (LinkedList)
         SetMax(true);
     const int64_t top = CalculateTop();
     const bool vertical = Orient == 0;

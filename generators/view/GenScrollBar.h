@@ -10,7 +10,7 @@ class Listbox;
 
 // The drawn scroll bar of the generator panels: vertical (Orient 0) or horizontal, a
 // position Value in 0..Max, arrows and track stepping, a draggable thumb and the wheel.
-// Linked to a list box (LSB) it takes its range, height and visibility from the list and
+// Linked to a list box (LinkedList) it takes its range, height and visibility from the list and
 // scrolls the list to every position it takes. Every mouse event can be called directly.
 class GenScrollBar : public QWidget {
     Q_OBJECT
@@ -20,7 +20,7 @@ public:
     int64_t Value = 0;
     int64_t Max = 100;
     int64_t Orient = 0;
-    Listbox* LSB = nullptr;
+    Listbox* LinkedList = nullptr;
     int64_t LargeChange = 10;
 
     // A horizontal bar's thumb caption; empty when unset.

@@ -16,7 +16,7 @@ public:
     virtual void ConstructMe() = 0;
     virtual void ResizeMe(int64_t width, int64_t height) = 0;
     virtual void HideMe() = 0;
-    virtual GenFiltersPanel* GFT() const = 0;
+    virtual GenFiltersPanel* FiltersPanel() const = 0;
     // The pad's current setting as a 100-byte record, and the pad taking a loaded record.
     virtual Bytes SavePad() = 0;
     virtual void LoadPad(const Bytes& record) = 0;

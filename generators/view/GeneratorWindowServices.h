@@ -24,6 +24,6 @@ public:
     // edit of it (sent like a knob turn).
     virtual int64_t ParamMax(int64_t byte) = 0;
     virtual void SendParam(int64_t byte, int64_t value) = 0;
-    // Whether the system runs with its macOS back ends ("Timed reset" then starts off).
-    virtual bool IsMac() = 0;
+    // Whether the client back end is used ("Timed reset" then starts off).
+    virtual bool UsesClientBackEnd() = 0;
 };

@@ -15,9 +15,9 @@
 namespace {
 GeneratorEngine* EngineOf(GenViewPanel* view)
 {
-    if (!view || !view->GFT())
+    if (!view || !view->FiltersPanel())
         return nullptr;
-    return view->GFT()->GEN_OBJ.get();
+    return view->FiltersPanel()->Engine();
 }
 }
 
@@ -67,7 +67,7 @@ void GeneratorsWindow::SaveView(GenViewPanel* view, int64_t channel)
     Bytes pad = view->SavePad();
     pad.resize(100, 0);
     engine->GF_PADSET = pad;
-    engine->FileSaveInstance(channel);
+    engine->SaveChannelSettings(channel);
 }
 
 void GeneratorsWindow::HideView(GenViewPanel* view, int64_t channel)
@@ -87,8 +87,8 @@ void GeneratorsWindow::ShowView(GenViewPanel* view, GenViewPanel* other, int64_t
     view->ResizeMe(width(), height());
     setWindowTitle(title);
     if (GeneratorEngine* engine = EngineOf(view); engine && !engine->Pref_Loaded) {
-        if (engine->FileLoadInstance(channel)) {
-            view->GFT()->LoadPref();
+        if (engine->LoadChannelSettings(channel)) {
+            view->FiltersPanel()->LoadPref();
             view->LoadPad(engine->GF_PADSET);
         }
         engine->Pref_Loaded = true;

@@ -80,8 +80,8 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
     kids_->setGeometry(5, 270, 188, 272);
     SetupOffspringList(kids_);
 
-    gft_ = new GenFiltersPanel(links, this);
-    gft_->setGeometry(534, 0, 364, 556);
+    filtersPanel_ = new GenFiltersPanel(links, this);
+    filtersPanel_->setGeometry(534, 0, 364, 556);
 
     topListLS_ = new GenScrollBar(this);
     topListLS_->setGeometry(483, 270, 16, 131);
@@ -113,19 +113,19 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
     makeBut(butGen_, 2, 216, 4, 102, 18);
     makeBut(butGen_, 3, 322, 4, 102, 18);
 
-    prGM_ = new ProgramGridView(clicks, drag, this);
-    prGM_->setGeometry(5, 89, 208, 154);
-    prGD_ = new ProgramGridView(clicks, drag, this);
-    prGD_->setGeometry(291, 89, 208, 154);
-    for (ProgramGridView* grid : {prGM_, prGD_}) {
+    motherGrid_ = new ProgramGridView(clicks, drag, this);
+    motherGrid_->setGeometry(5, 89, 208, 154);
+    fatherGrid_ = new ProgramGridView(clicks, drag, this);
+    fatherGrid_->setGeometry(291, 89, 208, 154);
+    for (ProgramGridView* grid : {motherGrid_, fatherGrid_}) {
         ProgramGrid& g = *grid->Model();
         g.Style = 1;
         g.Rows = 0;
         g.Row = -1;
         g.GetCaption = [this, grid](int64_t row, int64_t column) { return GridCaption(grid, row, column); };
     }
-    prGM_->Model()->ValueChanged = [this](int64_t row) { PrGmValueChanged(row); };
-    prGD_->Model()->ValueChanged = [this](int64_t row) { PrGdValueChanged(row); };
+    motherGrid_->Model()->ValueChanged = [this](int64_t row) { MotherGridValueChanged(row); };
+    fatherGrid_->Model()->ValueChanged = [this](int64_t row) { FatherGridValueChanged(row); };
 
     butCT_ = new CommandButton(this);
     butCT_->setGeometry(419, 250, 49, 16);
@@ -211,8 +211,8 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
     butCT_->Open();
     topList_->Open();
     kids_->Open();
-    gft_->Open();
-    core_.Engine = gft_->GEN_OBJ.get();
+    filtersPanel_->Open();
+    core_.Engine = filtersPanel_->Engine();
     padC_->EventOpen();
     butM_[3]->show();
     butD_[3]->show();
@@ -264,8 +264,8 @@ void GeneticsPanel::SourceChosen(ProgramGridView* grid, int index)
     }
 }
 
-void GeneticsPanel::ButMChanged(CommandButton* b) { SourceChosen(prGM_, b->Index); }
-void GeneticsPanel::ButDChanged(CommandButton* b) { SourceChosen(prGD_, b->Index); }
+void GeneticsPanel::ButMChanged(CommandButton* b) { SourceChosen(motherGrid_, b->Index); }
+void GeneticsPanel::ButDChanged(CommandButton* b) { SourceChosen(fatherGrid_, b->Index); }
 
 void GeneticsPanel::parentChosen(ProgramGridView* grid, int64_t row)
 {
@@ -277,8 +277,8 @@ void GeneticsPanel::parentChosen(ProgramGridView* grid, int64_t row)
     core_.ParentChosen(prg);
 }
 
-void GeneticsPanel::PrGmValueChanged(int64_t row) { parentChosen(prGM_, row); }
-void GeneticsPanel::PrGdValueChanged(int64_t row) { parentChosen(prGD_, row); }
+void GeneticsPanel::MotherGridValueChanged(int64_t row) { parentChosen(motherGrid_, row); }
+void GeneticsPanel::FatherGridValueChanged(int64_t row) { parentChosen(fatherGrid_, row); }
 
 void GeneticsPanel::Generate(int64_t function)
 {
@@ -288,7 +288,7 @@ void GeneticsPanel::Generate(int64_t function)
             return std::nullopt;
         return GeneticsCore::Slot{g.BN[size_t(g.Row)], g.PR[size_t(g.Row)]};
     };
-    if (!core_.Generate(function, slotOf(prGM_), slotOf(prGD_)))
+    if (!core_.Generate(function, slotOf(motherGrid_), slotOf(fatherGrid_)))
         return;
     kids_->DeleteAllRows();
     for (const auto& [number, name] : core_.KidsRows()) {
@@ -351,12 +351,12 @@ void GeneticsPanel::AButtonAction()
 void GeneticsPanel::ConstructMe()
 {
     core_.Loaded = true;
-    GenGridFill::Fill(*prGM_->Model(), GeneratorResults::PopulateBank(0));
-    GenGridFill::Fill(*prGD_->Model(), GeneratorResults::PopulateBank(0));
+    GenGridFill::Fill(*motherGrid_->Model(), GeneratorResults::PopulateBank(0));
+    GenGridFill::Fill(*fatherGrid_->Model(), GeneratorResults::PopulateBank(0));
     topList_->SetColumnWidths("45,170");
     kids_->SetColumnWidths("45,170");
-    topListLS_->LSB = topList_;
-    kidsLS_->LSB = kids_;
+    topListLS_->LinkedList = topList_;
+    kidsLS_->LinkedList = kids_;
 }
 
 void GeneticsPanel::ResizeMe(int64_t W, int64_t H)
@@ -373,10 +373,10 @@ void GeneticsPanel::ResizeMe(int64_t W, int64_t H)
     topListLS_->resize(topListLS_->width(), int(L));
     topListLS_->SetMax(true);
     kidsLS_->SetMax(true);
-    const int64_t F = H - gft_->y() - 20;
+    const int64_t F = H - filtersPanel_->y() - 20;
     if (F < 10)
         return;
-    gft_->ResizeMe(F);
+    filtersPanel_->ResizeMe(F);
 }
 
 void GeneticsPanel::HideMe()
@@ -390,7 +390,7 @@ Bytes GeneticsPanel::SavePad()
 {
     if (SavePadHook)
         return SavePadHook();
-    return gft_->GEN_OBJ ? gft_->GEN_OBJ->GF_PADSET : Bytes(100, 0);
+    return filtersPanel_->Engine() ? filtersPanel_->Engine()->GF_PADSET : Bytes(100, 0);
 }
 
 void GeneticsPanel::LoadPad(const Bytes& record)
@@ -408,11 +408,11 @@ void GeneticsPanel::paintEvent(QPaintEvent*)
     f.setPixelSize(11);
     g.setFont(f);
     auto right = [](const QWidget* w) { return w->x() + w->width(); };
-    DrawnText::DrawLine(g, this, prGM_->x() + 8, prGM_->y() - 5, right(prGM_), "Mommy");
-    DrawnText::DrawLine(g, this, prGD_->x() + 8, prGD_->y() - 5, right(prGD_), "Daddy");
+    DrawnText::DrawLine(g, this, motherGrid_->x() + 8, motherGrid_->y() - 5, right(motherGrid_), "Mommy");
+    DrawnText::DrawLine(g, this, fatherGrid_->x() + 8, fatherGrid_->y() - 5, right(fatherGrid_), "Daddy");
     DrawnText::DrawLine(g, this, kids_->x() + 8, kids_->y() - 5, right(kids_), "The Kids");
     DrawnText::DrawLine(g, this, topList_->x() + 8, topList_->y() - 5, right(topList_), "Top Offspring");
-    DrawnText::DrawLine(g, this, autoA_->x() + 23, autoA_->y() + 12, gft_->x(), "Auto Audition");
+    DrawnText::DrawLine(g, this, autoA_->x() + 23, autoA_->y() + 12, filtersPanel_->x(), "Auto Audition");
 }
 
 void GeneticsPanel::keyPressEvent(QKeyEvent* e)

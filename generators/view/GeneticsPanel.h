@@ -23,8 +23,8 @@ class PadControl;
 class Program;
 
 // The "Program Genetics" panel of the generator window: parents from the bank memory in
-// PrGM ("Mommy") and PrGD ("Daddy"), their source buttons, the four function buttons, the
-// kids list, the Top Offspring list with its arrow and Clear, the filter panel GFT and the
+// MotherGrid ("Mommy") and FatherGrid ("Daddy"), their source buttons, the four function buttons, the
+// kids list, the Top Offspring list with its arrow and Clear, the filter panel FiltersPanel and the
 // place of the XY pad PadC. What it does lives in GeneticsCore (Core()); this class lays the
 // controls out, hands their events to the core and shows the results.
 class GeneticsPanel : public QWidget, public GenViewPanel {
@@ -46,8 +46,8 @@ public:
     CommandButton* ButM(int index) const;
     CommandButton* ButD(int index) const;
     CommandButton* ButGen(int index) const;
-    ProgramGridView* PrGM() const { return prGM_; }
-    ProgramGridView* PrGD() const { return prGD_; }
+    ProgramGridView* MotherGrid() const { return motherGrid_; }
+    ProgramGridView* FatherGrid() const { return fatherGrid_; }
     CommandButton* ButCt() const { return butCT_; }
     ArrowButton* AButton() const { return aButton_; }
     // The panel's XY pad.
@@ -64,7 +64,7 @@ public:
     void ConstructMe() override;
     void ResizeMe(int64_t width, int64_t height) override;
     void HideMe() override;
-    GenFiltersPanel* GFT() const override { return gft_; }
+    GenFiltersPanel* FiltersPanel() const override { return filtersPanel_; }
     Bytes SavePad() override;
     void LoadPad(const Bytes& record) override;
 
@@ -73,8 +73,8 @@ public:
     bool AddToTopOf(const Program& program);
     void ButMChanged(CommandButton* b);
     void ButDChanged(CommandButton* b);
-    void PrGmValueChanged(int64_t row);
-    void PrGdValueChanged(int64_t row);
+    void MotherGridValueChanged(int64_t row);
+    void FatherGridValueChanged(int64_t row);
     void KidsChange();
     void TopListChange();
     void TopListDropObject(const std::string& text);
@@ -97,12 +97,12 @@ private:
     QCheckBox* autoA_ = nullptr;
     OffspringList* topList_ = nullptr;
     OffspringList* kids_ = nullptr;
-    GenFiltersPanel* gft_ = nullptr;
+    GenFiltersPanel* filtersPanel_ = nullptr;
     GenScrollBar* topListLS_ = nullptr;
     GenScrollBar* kidsLS_ = nullptr;
     std::map<int, CommandButton*> butM_, butD_, butGen_;
-    ProgramGridView* prGM_ = nullptr;
-    ProgramGridView* prGD_ = nullptr;
+    ProgramGridView* motherGrid_ = nullptr;
+    ProgramGridView* fatherGrid_ = nullptr;
     CommandButton* butCT_ = nullptr;
     ArrowButton* aButton_ = nullptr;
     PadControl* padC_ = nullptr;

@@ -57,16 +57,16 @@ MorphGraphCanvas::MorphGraphCanvas(QWidget* parent) : QWidget(parent)
 void MorphGraphCanvas::SetBounds(int64_t left, int64_t top, int64_t width, int64_t height)
 {
     setGeometry(int(left), int(top), int(width), int(height));
-    PPP = QImage(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
-    PPP.fill(Qt::black);
+    picture_ = QImage(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+    picture_.fill(Qt::black);
 }
 
 void MorphGraphCanvas::paintEvent(QPaintEvent*)
 {
-    if (PPP.isNull())
+    if (picture_.isNull())
         return;
     QPainter g(this);
-    g.drawImage(QPointF(0, 0), PPP);
+    g.drawImage(QPointF(0, 0), picture_);
 }
 
 // ---- the panel ----
@@ -79,15 +79,15 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    gft_ = new GenFiltersPanel(links, this);
-    gft_->setGeometry(679, 0, 390, 620);
+    filtersPanel_ = new GenFiltersPanel(links, this);
+    filtersPanel_->setGeometry(679, 0, 390, 620);
 
-    scr_ = new GenScrollBar(this);
-    scr_->setGeometry(182, 150, 280, 16);
-    scr_->Orient = 1;
-    scr_->Value = 0;
-    scr_->Max = 100;
-    scr_->LargeChange = 10;
+    stepSlider_ = new GenScrollBar(this);
+    stepSlider_->setGeometry(182, 150, 280, 16);
+    stepSlider_->Orient = 1;
+    stepSlider_->Value = 0;
+    stepSlider_->Max = 100;
+    stepSlider_->LargeChange = 10;
 
     auto makeBut = [this](std::map<int, CommandButton*>& family, int index, int x, int y, int w, int h) {
         auto* b = new CommandButton(this);
@@ -107,11 +107,11 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
     makeBut(butB_, 10, 438, 216, 40, 18);
     makeBut(butB_, 11, 480, 216, 84, 18);
 
-    prGA_ = new ProgramGridView(clicks, drag, this);
-    prGA_->setGeometry(10, 245, 210, 222);
-    prGB_ = new ProgramGridView(clicks, drag, this);
-    prGB_->setGeometry(437, 245, 210, 222);
-    for (ProgramGridView* grid : {prGA_, prGB_}) {
+    programAGrid_ = new ProgramGridView(clicks, drag, this);
+    programAGrid_->setGeometry(10, 245, 210, 222);
+    programBGrid_ = new ProgramGridView(clicks, drag, this);
+    programBGrid_->setGeometry(437, 245, 210, 222);
+    for (ProgramGridView* grid : {programAGrid_, programBGrid_}) {
         ProgramGrid& g = *grid->Model();
         g.Style = 1;
         g.Rows = 0;
@@ -119,8 +119,8 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
         g.GetCaption = [this, grid](int64_t row, int64_t column) { return GridCaption(grid, row, column); };
         grid->setFocusPolicy(Qt::StrongFocus);
     }
-    prGA_->Model()->ValueChanged = [this](int64_t row) { PrGaValueChanged(row); };
-    prGB_->Model()->ValueChanged = [this](int64_t row) { PrGbValueChanged(row); };
+    programAGrid_->Model()->ValueChanged = [this](int64_t row) { ProgramAGridValueChanged(row); };
+    programBGrid_->Model()->ValueChanged = [this](int64_t row) { ProgramBGridValueChanged(row); };
 
     padC_ = new PadControl(*links, services, this);
     padC_->setObjectName("PadC");
@@ -168,22 +168,22 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
                 b->Style = 112;
             });
             const bool a = family == &butA_;
-            connect(b, &CommandButton::Changed, this, [this, b, a] { a ? ButAChanged(b) : BUT_B_Changed(b); });
+            connect(b, &CommandButton::Changed, this, [this, b, a] { a ? ButAChanged(b) : ButBChanged(b); });
         }
-    connect(gft_, &GenFiltersPanel::Changed, this, &MorpherPanel::GftChanged);
-    connect(scr_, &GenScrollBar::Changed, this, &MorpherPanel::ScrChanged);
-    scr_->GetCaption = [this] { return MorpherCore::ScrGetCaption(scr_->Value); };
+    connect(filtersPanel_, &GenFiltersPanel::Changed, this, &MorpherPanel::FiltersPanelChanged);
+    connect(stepSlider_, &GenScrollBar::Changed, this, &MorpherPanel::StepSliderChanged);
+    stepSlider_->GetCaption = [this] { return MorpherCore::ScrGetCaption(stepSlider_->Value); };
 
     // Opening: the controls set themselves up now, so a later first show redoes nothing
     // the set-up has changed since.
     for (auto* family : {&butA_, &butB_})
         for (auto [index, b] : *family)
             b->Open();
-    gft_->Open();
-    core_.Engine = gft_->GEN_OBJ.get();
-    graph_ = std::make_unique<GenBarGraph>(*gft_->GEN_OBJ);
-    prGA_->Open();
-    prGB_->Open();
+    filtersPanel_->Open();
+    core_.Engine = filtersPanel_->Engine();
+    graph_ = std::make_unique<GenBarGraph>(*filtersPanel_->Engine());
+    programAGrid_->Open();
+    programBGrid_->Open();
     padC_->EventOpen();
     screen_->SetBounds(34, 10, 607, 130);
     buff_ = QImage(width(), height(), QImage::Format_ARGB32_Premultiplied);
@@ -230,17 +230,17 @@ void MorpherPanel::SourceChosen(ProgramGridView* grid, int index)
     grid->update();
 }
 
-void MorpherPanel::ButAChanged(CommandButton* b) { SourceChosen(prGA_, b->Index); }
-void MorpherPanel::BUT_B_Changed(CommandButton* b) { SourceChosen(prGB_, b->Index); }
+void MorpherPanel::ButAChanged(CommandButton* b) { SourceChosen(programAGrid_, b->Index); }
+void MorpherPanel::ButBChanged(CommandButton* b) { SourceChosen(programBGrid_, b->Index); }
 
 // ---- morphing and sending ----
 
 void MorpherPanel::RedrawGraph(int64_t step)
 {
-    if (screen_->PPP.isNull())
+    if (screen_->Picture().isNull())
         return;
     {
-        QPainter g(&screen_->PPP);
+        QPainter g(&screen_->Picture());
         graph_->TqSetGraph(g, step);
     }
     screen_->update();
@@ -248,14 +248,14 @@ void MorpherPanel::RedrawGraph(int64_t step)
 
 void MorpherPanel::SendAndDraw()
 {
-    core_.QSvChange(scr_->Value);
-    RedrawGraph(scr_->Value);
+    core_.QSvChange(stepSlider_->Value);
+    RedrawGraph(stepSlider_->Value);
 }
 
 void MorpherPanel::SetPrograms(int64_t position)
 {
-    const auto a = ChosenSlot(*prGA_->Model());
-    const auto b = ChosenSlot(*prGB_->Model());
+    const auto a = ChosenSlot(*programAGrid_->Model());
+    const auto b = ChosenSlot(*programBGrid_->Model());
     if (!a || !b)
         return;
     if (!core_.Morph(*a, *b))
@@ -268,32 +268,32 @@ void MorpherPanel::SetPrograms(int64_t position)
         TextFit::Control(l);
     }
     // The slider passes through -1, so moving it always raises its change, which sends.
-    scr_->Value = -1;
-    scr_->SetPosition(position, true);
-    if (core_.SlidTag != scr_->Value)
+    stepSlider_->Value = -1;
+    stepSlider_->SetPosition(position, true);
+    if (core_.SlidTag != stepSlider_->Value)
         SendAndDraw();
 }
 
-void MorpherPanel::ScrChanged() { SendAndDraw(); }
+void MorpherPanel::StepSliderChanged() { SendAndDraw(); }
 
-void MorpherPanel::GftChanged() { SetPrograms(scr_->Value); }
+void MorpherPanel::FiltersPanelChanged() { SetPrograms(stepSlider_->Value); }
 
-void MorpherPanel::PrGaValueChanged(int64_t) { SetPrograms(resetM_->Value ? 0 : scr_->Value); }
+void MorpherPanel::ProgramAGridValueChanged(int64_t) { SetPrograms(resetM_->Value ? 0 : stepSlider_->Value); }
 
-void MorpherPanel::PrGbValueChanged(int64_t) { SetPrograms(resetD_->Value ? 100 : scr_->Value); }
+void MorpherPanel::ProgramBGridValueChanged(int64_t) { SetPrograms(resetD_->Value ? 100 : stepSlider_->Value); }
 
 void MorpherPanel::SetMorphPreset(int64_t bankA, int64_t rowA, int64_t bankB, int64_t rowB, int64_t position,
                                  int64_t padPreset)
 {
-    GenGridFill::Fill(*prGA_->Model(), GeneratorResults::PopulateBank(bankA));
-    GenGridFill::Fill(*prGB_->Model(), GeneratorResults::PopulateBank(bankB));
-    prGA_->Model()->Row = rowA;
-    prGB_->Model()->Row = rowB;
+    GenGridFill::Fill(*programAGrid_->Model(), GeneratorResults::PopulateBank(bankA));
+    GenGridFill::Fill(*programBGrid_->Model(), GeneratorResults::PopulateBank(bankB));
+    programAGrid_->Model()->Row = rowA;
+    programBGrid_->Model()->Row = rowB;
     SetPrograms(0);
-    scr_->SetPosition(position, true);
+    stepSlider_->SetPosition(position, true);
     padC_->SetPreset(padPreset);
-    prGA_->update();
-    prGB_->update();
+    programAGrid_->update();
+    programBGrid_->update();
 }
 
 void MorpherPanel::ConstructMe()
@@ -302,8 +302,8 @@ void MorpherPanel::ConstructMe()
     resetM_->Value = true;
     resetD_->Value = true;
     graph_->TqInitializeMe(34, 10, 607, 130);
-    GenGridFill::Fill(*prGA_->Model(), GeneratorResults::PopulateBank(0));
-    GenGridFill::Fill(*prGB_->Model(), GeneratorResults::PopulateBank(0));
+    GenGridFill::Fill(*programAGrid_->Model(), GeneratorResults::PopulateBank(0));
+    GenGridFill::Fill(*programBGrid_->Model(), GeneratorResults::PopulateBank(0));
     SetMorphPreset(0, 50, 0, 93, 41, 1);
 }
 
@@ -314,12 +314,12 @@ void MorpherPanel::ResizeMe(int64_t W, int64_t H)
     if (H < 10)
         return;
     setGeometry(0, 0, int(W), int(H));
-    const int64_t g = H - prGA_->y() - 10;
+    const int64_t g = H - programAGrid_->y() - 10;
     if (g < 10)
         return;
-    prGA_->resize(prGA_->width(), int(g));
-    prGB_->resize(prGB_->width(), int(g));
-    gft_->ResizeMe(H);
+    programAGrid_->resize(programAGrid_->width(), int(g));
+    programBGrid_->resize(programBGrid_->width(), int(g));
+    filtersPanel_->ResizeMe(H);
 }
 
 void MorpherPanel::HideMe()

@@ -21,24 +21,28 @@ class CommandButton;
 class DoubleClicks;
 class ProgramGridView;
 
-// The graph canvas of the morpher: shows its picture PPP, which the engine's bar graph
+// The graph canvas of the morpher: shows its picture (Picture()), which the engine's bar graph
 // draws into; painting only copies it.
 class MorphGraphCanvas : public QWidget {
     Q_OBJECT
 public:
     explicit MorphGraphCanvas(QWidget* parent = nullptr);
-    QImage PPP;
+    QImage& Picture() { return picture_; }
+    const QImage& Picture() const { return picture_; }
     // Places the canvas and gives it a new, blank picture of its size.
     void SetBounds(int64_t left, int64_t top, int64_t width, int64_t height);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    QImage picture_;
 };
 
-// The "Program Morpher" panel of the generator window: program A chosen in PrGA, program B
-// in PrGB (each grid filled from its row of source buttons), the 0..100 % slider SCR whose
+// The "Program Morpher" panel of the generator window: program A chosen in ProgramAGrid, program B
+// in ProgramBGrid (each grid filled from its row of source buttons), the 0..100 % slider StepSlider whose
 // every new position sends that morph step to the edit buffer, the graph of A, B and the
-// step, the three text lines, the two reset LEDs, the filter panel GFT (whose engine does
+// step, the three text lines, the two reset LEDs, the filter panel FiltersPanel (whose engine does
 // the morphing) and the XY pad PadC. The sending logic lives in MorpherCore (Core()).
 class MorpherPanel : public QWidget, public GenViewPanel {
     Q_OBJECT
@@ -53,11 +57,11 @@ public:
     MorpherCore& Core() { return core_; }
 
     // Controls.
-    GenScrollBar* SCR() const { return scr_; }
+    GenScrollBar* StepSlider() const { return stepSlider_; }
     CommandButton* ButA(int index) const;
     CommandButton* ButB(int index) const;
-    ProgramGridView* PrGA() const { return prGA_; }
-    ProgramGridView* PrGB() const { return prGB_; }
+    ProgramGridView* ProgramAGrid() const { return programAGrid_; }
+    ProgramGridView* ProgramBGrid() const { return programBGrid_; }
     PadControl* PadC() const { return padC_; }
     LedCheck* ResetMBut() const { return resetM_; }
     LedCheck* ResetDBut() const { return resetD_; }
@@ -73,19 +77,19 @@ public:
     void ConstructMe() override;
     void ResizeMe(int64_t width, int64_t height) override;
     void HideMe() override;
-    GenFiltersPanel* GFT() const override { return gft_; }
+    GenFiltersPanel* FiltersPanel() const override { return filtersPanel_; }
     Bytes SavePad() override;
     void LoadPad(const Bytes& record) override;
 
     // Operations and handlers, callable as the controls would.
     void SetPrograms(int64_t position);
     void SetMorphPreset(int64_t bankA, int64_t rowA, int64_t bankB, int64_t rowB, int64_t position, int64_t padPreset);
-    void ScrChanged();
-    void GftChanged();
+    void StepSliderChanged();
+    void FiltersPanelChanged();
     void ButAChanged(CommandButton* b);
-    void BUT_B_Changed(CommandButton* b);
-    void PrGaValueChanged(int64_t row);
-    void PrGbValueChanged(int64_t row);
+    void ButBChanged(CommandButton* b);
+    void ProgramAGridValueChanged(int64_t row);
+    void ProgramBGridValueChanged(int64_t row);
     // Renders the background into BUFF.
     void PaintBUFF();
 
@@ -103,11 +107,11 @@ private:
     void SendAndDraw();
 
     MorpherCore core_;
-    GenFiltersPanel* gft_ = nullptr;
-    GenScrollBar* scr_ = nullptr;
+    GenFiltersPanel* filtersPanel_ = nullptr;
+    GenScrollBar* stepSlider_ = nullptr;
     std::map<int, CommandButton*> butA_, butB_;
-    ProgramGridView* prGA_ = nullptr;
-    ProgramGridView* prGB_ = nullptr;
+    ProgramGridView* programAGrid_ = nullptr;
+    ProgramGridView* programBGrid_ = nullptr;
     PadControl* padC_ = nullptr;
     LedCheck* resetM_ = nullptr;
     LedCheck* resetD_ = nullptr;

@@ -90,7 +90,7 @@ PadControl::PadControl(GeneratorServices& links, GeneratorWindowServices& servic
         connect(b, &CommandButton::Changed, this, [b, this] { AxisClicked(b); });
     connect(presets_, &CommandButton::Changed, this, [this] {
         const QPoint at = QCursor::pos();
-        SetPreset(PadPC->SelectPreset(at.x(), at.y()));
+        SetPreset(padPresets_->SelectPreset(at.x(), at.y()));
     });
     apply_.MaxOf = [this](int64_t byte) { return services_.ParamMax(byte); };
     apply_.Send = [this](int64_t byte, int64_t value) {
@@ -113,11 +113,11 @@ void PadControl::EventOpen()
     if (opened_)
         return;
     opened_ = true;
-    if (!PadPC)
-        PadPC = std::make_unique<PadPresets>(links_);
+    if (!padPresets_)
+        padPresets_ = std::make_unique<PadPresets>(links_);
     pad_->setGeometry(int(double(width() - 170) / 2.0), 4, 170, 170);
     SetPreset(0);
-    if (!services_.IsMac())
+    if (!services_.UsesClientBackEnd())
         resetB_->SetValue(true);
 }
 
@@ -125,21 +125,21 @@ void PadControl::EventOpen()
 
 std::string PadControl::GetParDescription(int64_t entry) const
 {
-    if (entry < 0 || !PadPC || entry >= int64_t(PadPC->GPC->GenPar_Desc.size()))
+    if (entry < 0 || !padPresets_ || entry >= int64_t(padPresets_->GPC->GenPar_Desc.size()))
         return "NONE";
-    return PadPC->GPC->GenPar_Desc[size_t(entry)];
+    return padPresets_->GPC->GenPar_Desc[size_t(entry)];
 }
 
 void PadControl::Assign(CommandButton* button, int64_t entry)
 {
     if (button == xa_)
-        PadPC->SetPadXa(entry);
+        padPresets_->SetPadXa(entry);
     else if (button == xb_)
-        PadPC->SetPadXb(entry);
+        padPresets_->SetPadXb(entry);
     else if (button == ya_)
-        PadPC->SetPadYa(entry);
+        padPresets_->SetPadYa(entry);
     else
-        PadPC->SetPadYb(entry);
+        padPresets_->SetPadYb(entry);
     button->tag = entry;
     button->SetCaption(GetParDescription(entry));
 }
@@ -152,7 +152,7 @@ void PadControl::SetPadYB(int64_t entry) { Assign(yb_, entry); }
 void PadControl::AxisClicked(CommandButton* button)
 {
     const QPoint at = QCursor::pos();
-    const int64_t chosen = PadPC->GPC->PadPop(at.x(), at.y());
+    const int64_t chosen = padPresets_->GPC->PadPop(at.x(), at.y());
     if (chosen <= 999)
         Assign(button, chosen);
 }
@@ -168,40 +168,40 @@ void PadControl::SetMousePad(const std::string& name, int64_t xa, int64_t xb, in
 
 void PadControl::SetPreset(int64_t n)
 {
-    if (n < 0 || !PadPC || n > PadPC->Size())
+    if (n < 0 || !padPresets_ || n > padPresets_->Size())
         return;
     presets_->tag = n;
-    PadPC->SetCurPad(n);
-    SetMousePad(PadPC->GetPadName(), PadPC->GetPadXa(), PadPC->GetPadXb(), PadPC->GetPadYa(),
-                PadPC->GetPadYb());
+    padPresets_->SetCurPad(n);
+    SetMousePad(padPresets_->GetPadName(), padPresets_->GetPadXa(), padPresets_->GetPadXb(), padPresets_->GetPadYa(),
+                padPresets_->GetPadYb());
 }
 
 void PadControl::LoadPad(const Bytes& record)
 {
-    if (!PadPC)
-        PadPC = std::make_unique<PadPresets>(links_);
+    if (!padPresets_)
+        padPresets_ = std::make_unique<PadPresets>(links_);
     if (record.size() < PadPresets::RecordSize)
         return;
-    PadPC->PadAdd(record);
-    SetPreset(PadPC->PST_Factory_Size + 1);
+    padPresets_->PadAdd(record);
+    SetPreset(padPresets_->PST_Factory_Size + 1);
 }
 
 Bytes PadControl::SavePad() const
 {
-    return PadPC ? PadPC->PadCollect() : Bytes(PadPresets::RecordSize, 0);
+    return padPresets_ ? padPresets_->PadCollect() : Bytes(PadPresets::RecordSize, 0);
 }
 
 void PadControl::ButtonWheel(CommandButton* button, int verticalDelta)
 {
     // A purely horizontal scroll says nothing about up or down.
-    if (verticalDelta == 0 || !PadPC)
+    if (verticalDelta == 0 || !padPresets_)
         return;
     const int64_t next = button->tag + (verticalDelta < 0 ? -1 : 1);
     if (button == presets_) {
-        SetPreset(ValueFit::AssertSize(next, -1, PadPC->Size()));
+        SetPreset(ValueFit::AssertSize(next, -1, padPresets_->Size()));
         return;
     }
-    Assign(button, ValueFit::AssertSize(next, -1, PadPC->GPC->GenUsablePar_Count));
+    Assign(button, ValueFit::AssertSize(next, -1, padPresets_->GPC->GenUsablePar_Count));
 }
 
 bool PadControl::eventFilter(QObject* watched, QEvent* event)
@@ -220,19 +220,19 @@ bool PadControl::eventFilter(QObject* watched, QEvent* event)
 
 bool PadControl::PADMouseDown(int, int)
 {
-    Pad_ON = true;
+    pressed_ = true;
     OnStart();
     return true;
 }
 
 void PadControl::PADMouseDrag(int x, int y)
 {
-    if (!Pad_ON)
+    if (!pressed_)
         return;
-    XXX = ValueFit::AssertSize(x, 0, PadApply::Side);
-    YYY = ValueFit::AssertSize(y, 0, PadApply::Side);
+    dragX_ = ValueFit::AssertSize(x, 0, PadApply::Side);
+    dragY_ = ValueFit::AssertSize(y, 0, PadApply::Side);
     if (!resetB_->Value) {
-        PadDrag(XXX, YYY);
+        PadDrag(dragX_, dragY_);
         return;
     }
     // Once running the timer ticks for the panel's life, also with the mouse at rest, so an
@@ -243,13 +243,13 @@ void PadControl::PADMouseDrag(int x, int y)
 
 void PadControl::PADMouseUp(int x, int y) { emit EventPadMouseUp(x, y); }
 
-void PadControl::TimeParAction() { PadDrag(XXX, YYY); }
+void PadControl::TimeParAction() { PadDrag(dragX_, dragY_); }
 
 void PadControl::PadDrag(int64_t x, int64_t y)
 {
-    if (!PadPC)
+    if (!padPresets_)
         return;
-    if (apply_.PadDrag(x, y, *PadPC))
+    if (apply_.PadDrag(x, y, *padPresets_))
         pad_->update();
 }
 

@@ -22,7 +22,8 @@ public:
     PadControl(GeneratorServices& links, GeneratorWindowServices& services, QWidget* parent = nullptr);
     ~PadControl() override;
 
-    std::unique_ptr<PadPresets> PadPC;
+    // The presets, made when the pad first opens or loads a record.
+    PadPresets* PresetList() const { return padPresets_.get(); }
 
     CommandButton* PadXAssignA() const { return xa_; }
     CommandButton* PadXAssignB() const { return xb_; }
@@ -80,7 +81,8 @@ private:
     LedCheck* resetB_ = nullptr;
     QTimer timePar_;
     PadApply apply_;
-    bool Pad_ON = false;
+    std::unique_ptr<PadPresets> padPresets_;
+    bool pressed_ = false; // a press on the pad started a drag
     bool opened_ = false;
-    int64_t XXX = 0, YYY = 0;
+    int64_t dragX_ = 0, dragY_ = 0; // the drag's last point, clamped to the pad
 };

@@ -103,9 +103,9 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, PrgG
     setFocusPolicy(Qt::ClickFocus);
 
     // Bank side.
-    but_Trans_ = button(207, 4, 65, "TRANSMIT", [this] { BankDumps::P08TransmitBank(ProgramReceive::Of(session_).Cur_SBn); });
+    but_Trans_ = button(207, 4, 65, "TRANSMIT", [this] { BankDumps::P08TransmitBank(ProgramReceive::Of(session_).CurrentBank); });
     but_Recv_ = button(140, 4, 65, "RECEIVE", [this] {
-        ops_.P08ReceiveBank(ProgramReceive::Of(session_).Cur_SBn);
+        ops_.P08ReceiveBank(ProgramReceive::Of(session_).CurrentBank);
     });
     autoBLD_ = new LedCheckClassLb(this);
     autoBLD_->setGeometry(154, 30, 130, 14);
@@ -117,11 +117,11 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, PrgG
         autoBLD_->tSize = 10;
     });
     but_Load_ = button(6, 4, 65, "LOAD", [this] {
-        ops_.P08LoadBank(ProgramReceive::Of(session_).Cur_SBn);
+        ops_.P08LoadBank(ProgramReceive::Of(session_).CurrentBank);
     });
     but_Load_->setToolTip("Load Virir Data");
     but_Save_ = button(73, 4, 65, "SAVE", [this] {
-        ops_.P08SaveBank(ProgramReceive::Of(session_).Cur_SBn);
+        ops_.P08SaveBank(ProgramReceive::Of(session_).CurrentBank);
     });
     but_Save_->setToolTip("Save Virir Bank");
 
@@ -132,22 +132,22 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, PrgG
     prgGrid_->SetMultipleSelection(true);
     prgGrid_->AcceptTextDrop();
     prgGrid_->SetDragRow([this](int row) -> std::optional<std::string> {
-        auto& drag = Additions_Module::Of(session_).DRAG_P;
+        auto& drag = Additions_Module::Of(session_).DragController;
         if (!drag)
             return std::nullopt;
         const std::vector<int> sel = selectedRows(prgGrid_);
         std::string text = DragText::Bank; // the drag carries this list's own kind
-        if (!drag->DragRowPrg(std::vector<int64_t>(sel.begin(), sel.end()), text, ProgramReceive::Of(session_).Cur_SBn, row))
+        if (!drag->DragRowPrg(std::vector<int64_t>(sel.begin(), sel.end()), text, ProgramReceive::Of(session_).CurrentBank, row))
             return std::nullopt;
         return text;
     });
     connect(prgGrid_, &Listbox::DropObject, this, [this](const QString& text) {
-        if (Additions_Module::Of(session_).DRAG_P)
-            Additions_Module::Of(session_).DRAG_P->drop_toBanks(text.toStdString(), ProgramReceive::Of(session_).Cur_SBn, DragText::Bank);
+        if (Additions_Module::Of(session_).DragController)
+            Additions_Module::Of(session_).DragController->drop_toBanks(text.toStdString(), ProgramReceive::Of(session_).CurrentBank, DragText::Bank);
     });
     prgGrid_->installEventFilter(this);
     prgGrid_->viewport()->installEventFilter(this);
-    prgGrid_->SetDragPicture([this] { return Additions_Module::Of(session_).DRAG_P ? Additions_Module::Of(session_).DRAG_P->PictureLines() : std::vector<std::string>{}; });
+    prgGrid_->SetDragPicture([this] { return Additions_Module::Of(session_).DragController ? Additions_Module::Of(session_).DragController->PictureLines() : std::vector<std::string>{}; });
 
     // Middle.
     arrowToLib_ = new ArrowButton(this);
@@ -239,7 +239,7 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, PrgG
         b.OpenMe = [this, &b, i] {
             b.SetMe("", -1, 0);
             b.SetCaption("BANK " + std::string(1, char('A' + i)));
-            b.Value = i == ProgramReceive::Of(session_).Cur_SBn;
+            b.Value = i == ProgramReceive::Of(session_).CurrentBank;
         };
         bankNo_[size_t(i)] = v;
     }
@@ -298,7 +298,7 @@ void LibraryPanel::EventActivate()
 {
     prgGrid_->setEnabled(true);
     libGrid_->setEnabled(true);
-    grid_.SetListIndex(prgGrid_, ProgramReceive::Of(session_).Cur_SPr);
+    grid_.SetListIndex(prgGrid_, ProgramReceive::Of(session_).CurrentProgram);
     setFocus();
 }
 
@@ -314,8 +314,8 @@ void LibraryPanel::ResizeMe()
 void LibraryPanel::DISPLAY_BANK()
 {
     const std::string synth = ops_.SYNTH_NAME();
-    but_Recv_->setToolTip(QString::fromStdString(LibraryPanel_Rules::RecvTag(ProgramReceive::Of(session_).Cur_SBn, synth)));
-    but_Trans_->setToolTip(QString::fromStdString(LibraryPanel_Rules::TransTag(ProgramReceive::Of(session_).Cur_SBn, synth)));
+    but_Recv_->setToolTip(QString::fromStdString(LibraryPanel_Rules::RecvTag(ProgramReceive::Of(session_).CurrentBank, synth)));
+    but_Trans_->setToolTip(QString::fromStdString(LibraryPanel_Rules::TransTag(ProgramReceive::Of(session_).CurrentBank, synth)));
     prgGrid_->viewport()->update();
 }
 
@@ -407,8 +407,8 @@ bool LibraryPanel::eventFilter(QObject* watched, QEvent* e)
     } else if (watched == prgGrid_->viewport() && e->type() == QEvent::DragMove) {
         const QPoint pos = static_cast<QDragMoveEvent*>(e)->position().toPoint();
         const QModelIndex i = prgGrid_->indexAt(pos);
-        if (Additions_Module::Of(session_).DRAG_P)
-            Additions_Module::Of(session_).DRAG_P->SourceB(ProgramReceive::Of(session_).Cur_SBn, i.isValid() ? i.row() : -1);
+        if (Additions_Module::Of(session_).DragController)
+            Additions_Module::Of(session_).DragController->SourceB(ProgramReceive::Of(session_).CurrentBank, i.isValid() ? i.row() : -1);
     } else if (e->type() == QEvent::Enter) {
         if (watched == arrowToLib_)
             ButArrowToLibMouseEnter();
@@ -445,7 +445,7 @@ void LibraryPanel::ButArrowToLibMouseEnter()
     if (!lib(session_))
         return;
     arrowToLib_->setToolTip(QString::fromStdString(
-        LibraryPanel_Rules::ToLibTag(session_, *lib(session_), ProgramReceive::Of(session_).Cur_SBn, selectedRows(prgGrid_))));
+        LibraryPanel_Rules::ToLibTag(session_, *lib(session_), ProgramReceive::Of(session_).CurrentBank, selectedRows(prgGrid_))));
 }
 
 void LibraryPanel::ButArrowToLibAction()
@@ -457,19 +457,19 @@ void LibraryPanel::ButArrowToLibAction()
 void LibraryPanel::AddFromBankToLib()
 {
     if (lib(session_))
-        LibraryPanel_Rules::AddFromBankToLib(session_, *lib(session_), ProgramReceive::Of(session_).Cur_SBn, selectedRows(prgGrid_));
+        LibraryPanel_Rules::AddFromBankToLib(session_, *lib(session_), ProgramReceive::Of(session_).CurrentBank, selectedRows(prgGrid_));
 }
 
 void LibraryPanel::ButArrowToBankMouseEnter()
 {
     arrowToBank_->setToolTip(
-        QString::fromStdString(LibraryPanel_Rules::ToBankTag(ProgramReceive::Of(session_).Cur_SBn, !libGrid_->SelectedRows().empty())));
+        QString::fromStdString(LibraryPanel_Rules::ToBankTag(ProgramReceive::Of(session_).CurrentBank, !libGrid_->SelectedRows().empty())));
 }
 
 void LibraryPanel::ButArrowToBankAction()
 {
     if (lib(session_))
-        ProgLib_Commands::FunWriteProgramsFromLib(session_, *lib(session_), ProgramReceive::Of(session_).Cur_SBn, LibGridGetCurProgram(),
+        ProgLib_Commands::FunWriteProgramsFromLib(session_, *lib(session_), ProgramReceive::Of(session_).CurrentBank, LibGridGetCurProgram(),
                                                    libGrid_->SelectedRows());
 }
 
@@ -518,8 +518,8 @@ void LibraryPanel::CatBoxDropObject(int i, const std::string& text)
         return;
     if (text == DragText::Lib)
         ProgLib_Commands::FunMoveRowsToCat(*lib(session_), libGrid_->SelectedRows(), i);
-    else if (Additions_Module::Of(session_).DRAG_P)
-        Additions_Module::Of(session_).DRAG_P->DropToLibList(text, i, text);
+    else if (Additions_Module::Of(session_).DragController)
+        Additions_Module::Of(session_).DragController->DropToLibList(text, i, text);
 }
 
 std::vector<std::string> LibraryPanel::CatMenuItems(int i) const
@@ -616,7 +616,7 @@ void LibraryPanel::ListMenuChoice(int choice)
     const std::vector<int64_t> rows = libGrid_->SelectedRows();
     switch (choice) {
     case 0: ProgLib_Commands::FunCopyProgramsFromLib(*l, rows); break;
-    case 1: ProgLib_Commands::FunAddFromCopyToLib(*l, l->Current_Cat); break;
+    case 1: ProgLib_Commands::AddCopiedProgramsToLibrary(*l, l->Current_Cat); break;
     case 2:
         ProgLib_Commands::FunCopyProgramsFromLib(*l, rows);
         ProgLib_Commands::FunDeleteRows(*l, rows);

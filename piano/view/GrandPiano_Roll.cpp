@@ -66,9 +66,8 @@ int GrandPiano_Roll::PianoZone(int x, int y)
             }
     if (!found)
         return -1;
-    CurX = OctaveWidth * octave + found->left;
-    PreK = CurK;
-    CurK = found->kind;
+    keyLeft_ = OctaveWidth * octave + found->left;
+    keyKind_ = found->kind;
     return 12 * octave + found->pitch;
 }
 
@@ -83,39 +82,37 @@ void GrandPiano_Roll::DrawKind(QImage& into, int kind, int x)
 
 void GrandPiano_Roll::PaintKey(int)
 {
-    const BundlePicture pic = PictureOf(CurK);
+    const BundlePicture pic = PictureOf(keyKind_);
     if (pic && !pic->isNull()) {
-        DrawKind(buff_, CurK, CurX);
-        update(CurX, 0, pic->width(), pic->height());
+        DrawKind(buff_, keyKind_, keyLeft_);
+        update(keyLeft_, 0, pic->width(), pic->height());
     }
-    PreX = CurX;
 }
 
 void GrandPiano_Roll::SetValue(int key)
 {
-    if (key == Value)
+    if (key == value_)
         return;
-    Value = key;
+    value_ = key;
     const int octave = key / 12;
     const int pitch = key - 12 * octave;
     if (pitch < 0 || pitch > 11)
         return;
-    CurX = OctaveWidth * octave + leftEdge[pitch];
-    PreK = CurK;
-    CurK = kindOf[pitch];
+    keyLeft_ = OctaveWidth * octave + leftEdge[pitch];
+    keyKind_ = kindOf[pitch];
 }
 
 bool GrandPiano_Roll::EventMouseDown(int x, int y)
 {
     // A press at the x of the press before is not taken (a repeated click in place).
-    if (x == xqx)
+    if (x == lastPressX_)
         return false;
-    xqx = x;
+    lastPressX_ = x;
     const int key = PianoZone(x, y);
     if (key < 0 || key > 127)
         return false;
-    Value = key;
-    KON[size_t(key)] = true;
+    value_ = key;
+    held_[size_t(key)] = true;
     PaintKey(key);
     emit KeyON(key);
     return true;
@@ -124,19 +121,19 @@ bool GrandPiano_Roll::EventMouseDown(int x, int y)
 void GrandPiano_Roll::EventMouseUp()
 {
     for (int key = 0; key <= 127; ++key)
-        if (KON[size_t(key)]) {
+        if (held_[size_t(key)]) {
             emit KeyOFF(key);
-            KON[size_t(key)] = false;
+            held_[size_t(key)] = false;
         }
     update();
-    xqx = -1;
+    lastPressX_ = -1;
 }
 
 void GrandPiano_Roll::EventMouseMove(int x, int y)
 {
     const int key = PianoZone(x, y);
-    if (key >= 0 && key <= 127 && key != mmValue) {
-        mmValue = key;
+    if (key >= 0 && key <= 127 && key != shownKey_) {
+        shownKey_ = key;
         emit ShowKey(key);
     }
 }
@@ -149,7 +146,7 @@ void GrandPiano_Roll::paintEvent(QPaintEvent*)
             g.drawImage(0, 0, *all);
     }
     for (int key = 0; key <= 127; ++key)
-        if (KON[size_t(key)])
+        if (held_[size_t(key)])
             DrawKind(buff_, kindOf[key % 12], OctaveWidth * (key / 12) + leftEdge[key % 12]);
     QPainter p(this);
     p.drawImage(0, 0, buff_);

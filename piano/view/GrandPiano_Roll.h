@@ -11,15 +11,11 @@ class GrandPiano_Roll : public QWidget {
 public:
     explicit GrandPiano_Roll(QWidget* parent = nullptr);
 
-    int xqx = 0;    // x of the last press, taken or not; -1 after a release
-    int Value = 0;  // the key last picked or set
-    int CurX = 0;   // left edge of the key last located
-    int CurK = 0;   // its picture kind: 0 C/F, 1 black, 2 D/G/A, 3 E/B
-    int PreX = 0;
-    int PreK = 0;
-    bool DragMe = false;
-    std::array<bool, 128> KON{}; // held by the mouse
-    int mmValue = 0;             // the key last reported by ShowKey
+    // The x of the last press, taken or not; -1 after a release.
+    int LastPressX() const { return lastPressX_; }
+    // The left edge and the picture kind (0 C/F, 1 black, 2 D/G/A, 3 E/B) of the key last located.
+    int KeyLeft() const { return keyLeft_; }
+    int KeyKind() const { return keyKind_; }
 
     // The key under a point, or -1 left of 0 / right of 676; may exceed 127 at the right edge.
     int PianoZone(int x, int y);
@@ -48,4 +44,10 @@ private:
     void DrawKind(QImage& into, int kind, int x);
     QImage buff_;
     bool pressTaken_ = false;
+    int lastPressX_ = 0;
+    int value_ = 0;                // the key last picked or set
+    int keyLeft_ = 0;
+    int keyKind_ = 0;
+    std::array<bool, 128> held_{}; // held by the mouse
+    int shownKey_ = 0;             // the key last reported by ShowKey
 };

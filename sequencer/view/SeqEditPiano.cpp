@@ -77,12 +77,12 @@ void SeqEditPiano::paintEvent(QPaintEvent*)
 void SeqEditPiano::mousePressEvent(QMouseEvent* e)
 {
     const int key = KeyAt(e->position().toPoint());
-    if (key < 0 || key == LastN)
+    if (key < 0 || key == lastKey_)
         return;
-    if (Key_ON)
-        Key_ON(key);
+    if (KeyOn)
+        KeyOn(key);
     held_[size_t(key)] = true;
-    LastN = key;
+    lastKey_ = key;
     update();
 }
 
@@ -91,9 +91,9 @@ void SeqEditPiano::mouseReleaseEvent(QMouseEvent*)
     for (int key = 0; key < Keys; ++key)
         if (held_[size_t(key)]) {
             held_[size_t(key)] = false;
-            if (Key_OFF)
-                Key_OFF(key);
+            if (KeyOff)
+                KeyOff(key);
         }
-    LastN = -1;
+    lastKey_ = -1;
     update();
 }

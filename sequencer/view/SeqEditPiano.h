@@ -5,7 +5,7 @@
 
 // The step editor's piano keyboard: six octaves of drawn keys from a C at the left
 // edge, 12 keys to an octave 126 pixels wide. It plays nothing itself: a press on a key
-// raises Key_ON with the key number, the release raises Key_OFF for every held key.
+// raises KeyOn with the key number, the release raises KeyOff for every held key.
 // Drags play no further keys.
 class SeqEditPiano : public QWidget {
 public:
@@ -15,10 +15,7 @@ public:
 
     explicit SeqEditPiano(QWidget* parent = nullptr);
 
-    std::function<void(int key)> Key_ON, Key_OFF;
-    // The key last pressed with the mouse and still held; -1 when none, also at the
-    // start, so the very first press on the lowest key plays it.
-    int LastN = -1;
+    std::function<void(int key)> KeyOn, KeyOff;
 
     // Draws a key held or released; keys outside the keyboard are ignored.
     void PaintKeyDN(int key);
@@ -38,4 +35,7 @@ protected:
 
 private:
     std::array<bool, Keys> held_{};
+    // The key last pressed with the mouse and still held; -1 when none, also at the
+    // start, so the very first press on the lowest key plays it.
+    int lastKey_ = -1;
 };

@@ -122,8 +122,8 @@ void SeqEditView::CreateControls()
 {
     piano_ = new SeqEditPiano(this);
     piano_->setGeometry(57, 250, 754, 92);
-    piano_->Key_ON = [this](int key) { edit_.GrandPKeyOn(key); };
-    piano_->Key_OFF = [this](int key) { edit_.GrandPKeyOff(key); };
+    piano_->KeyOn = [this](int key) { edit_.GrandPKeyOn(key); };
+    piano_->KeyOff = [this](int key) { edit_.GrandPKeyOff(key); };
 
     for (int i = 0; i < 2; ++i) {
         Canvas* b = canvas(this, i == 0 ? 33 : 815, 252, 20, 90);

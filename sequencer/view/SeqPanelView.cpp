@@ -204,10 +204,9 @@ void SeqPanelView::showEvent(QShowEvent* e)
 
 void SeqPanelView::paintEvent(QPaintEvent*)
 {
-    if (width() != gWidth || height() != gHeight) {
+    if (size() != builtSize_) {
         NewBuffer();
-        gWidth = width();
-        gHeight = height();
+        builtSize_ = size();
         PaintBUFF();
     }
     QPainter p(this);

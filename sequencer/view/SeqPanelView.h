@@ -31,7 +31,7 @@ public:
 
     // The offscreen picture and the size it was last built for.
     const QImage& BUFF() const { return buff_; }
-    int gWidth = 0, gHeight = 0;
+    QSize BuiltSize() const { return builtSize_; }
 
     // The draw-mode menu at a screen point: 0 "Sliders", 1 "Pen", -1 dismissed.
     static int PenModeMenu(int x, int y);
@@ -69,6 +69,7 @@ protected:
 private:
     SeqPanel sq_;
     QImage buff_;
+    QSize builtSize_{0, 0};
     std::array<CommandButton*, 4> fun_{}, reset_{}, edit_{};
     std::array<std::unique_ptr<ParameterControlView>, 8> knobs_;
     bool dragging_ = false;

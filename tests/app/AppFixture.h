@@ -45,7 +45,7 @@ protected:
         TestLink().Ports().MIDI_OUT_STRING.clear();
         TestLink().Ports().MIDI_KBD_STRING.clear();
         TestLink().Ports().ClockOn = TestLink().Ports().RealTmCnt = TestLink().Ports().VsysexOn = false;
-        MidiSetup::Of(TestSession()).MIDI_DIS = false;
+        MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
         TestSession().SetChannel(0);
         PlayState::Of(TestSession()).MIDIVolume = 100;
         RunState::Of(TestSession()).CubasePatchFileName.clear();

@@ -102,7 +102,7 @@ TEST_F(StartQuit, AnsweringNoSavesNothingAndKeepsTheNextRequest)
     EXPECT_TRUE(TestApp().QuitApp());
     ASSERT_EQ(asked, std::vector<std::string>{"Are you sure you want to exit?"});
     EXPECT_FALSE(QuitAndSave::Of(TestSession()).ExitConfirmed);
-    EXPECT_FALSE(MidiSetup::Of(TestSession()).MIDI_DIS);
+    EXPECT_FALSE(MidiSetup::Of(TestSession()).SkipNextDumpRequest);
     EXPECT_FALSE(exists(appDir + "tarnwick.ini"));
     EXPECT_FALSE(exists(configDir + "Rerez A4/dunmere_x4.dat"));
     // The request after the question goes out.

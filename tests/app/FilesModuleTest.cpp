@@ -4,7 +4,7 @@
 #include "model/EditSession.h"
 #include "app/FileH.h"
 #include "app/FileCommands.h"
-#include "model/TQ_FileTypes.h"
+#include "model/FileTypes.h"
 #include "model/Program.h"
 
 // A dialog that records what it was shown and answers with a chosen path (or cancels).
@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         AppFiles::SetUp();
-        TestDialogs().answer = [this](bool save, const std::string& title, const TQ_FileType* f, const std::string& name) {
+        TestDialogs().answer = [this](bool save, const std::string& title, const FileType* f, const std::string& name) {
             shown.push_back({save, title, f ? f->FilterText() : "", name});
             return answer;
         };
@@ -68,10 +68,10 @@ TEST_F(Dispatcher, KindsTitlesFiltersAndExtensions)
         EXPECT_TRUE(shown.empty()) << kind;
     }
     // The other file types, used by the library and the Phantom banks directly.
-    EXPECT_EQ(TQ_FileTypes::BankCollection()->FilterText(), "Virir Bank Collection (*.virir_banks)");
-    EXPECT_EQ(TQ_FileTypes::VirirBanks()->FilterText(), "Virir Banks (*.syx *.m_b)");
-    EXPECT_EQ(TQ_FileTypes::ApplicationDsML()->MacCreator, "PE00");
-    EXPECT_EQ(TQ_FileTypes::ApplicationZorSyx()->MacCreator, "PE01");
+    EXPECT_EQ(FileTypes::BankCollection()->FilterText(), "Virir Bank Collection (*.virir_banks)");
+    EXPECT_EQ(FileTypes::VirirBanks()->FilterText(), "Virir Banks (*.syx *.m_b)");
+    EXPECT_EQ(FileTypes::ApplicationDsML()->MacCreator, "PE00");
+    EXPECT_EQ(FileTypes::ApplicationZorSyx()->MacCreator, "PE01");
 }
 
 TEST_F(Dispatcher, SaveAppendsTheDefaultExtensionUnlessKnown)

@@ -73,8 +73,8 @@ TEST_F(BankNamingTexts, SelectBankProgramSendsBankProgramChangeAndRequestOnly)
     EXPECT_TRUE(link.sim.Received.empty());
 
     BankSelection::SelectBankProgram(TestSession(), 1, 10, false);
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 1);
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 10);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentBank, 1);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, 10);
     EXPECT_TRUE(link.sim.Received.empty());
     EXPECT_TRUE(marked.empty()); // the bank window is closed
 

@@ -196,8 +196,8 @@ protected:
         link = std::make_unique<SimLoopback>();
         for (int p = 0; p < 128; ++p)
             TestSession().Slot(1, p)->SetData(ProgramFixtures::SampleData(unsigned(p + 1), "Name" + std::to_string(p)));
-        ProgramReceive::Of(TestSession()).Cur_SBn = 1;
-        ProgramReceive::Of(TestSession()).Cur_SPr = 4;
+        ProgramReceive::Of(TestSession()).CurrentBank = 1;
+        ProgramReceive::Of(TestSession()).CurrentProgram = 4;
         TestRoutes().Reset();
         TestHooks().Over().AskYesNo_ = [this](const std::string& t) {
             questions.push_back(t);
@@ -313,7 +313,7 @@ TEST_F(BankWindowCommandsTest, CopyDependsOnTheView)
     const auto& copied = w.copied;
     // Bank view: successive copies gather, each sharing its program's data.
     C::MBankCopyAction(TestSession(), w);
-    ProgramReceive::Of(TestSession()).Cur_SPr = 7;
+    ProgramReceive::Of(TestSession()).CurrentProgram = 7;
     C::MBankCopyAction(TestSession(), w);
     ASSERT_EQ(copied.size(), 2u);
     EXPECT_EQ(copied[0]->Data, TestSession().Slot(1, 4)->Data);

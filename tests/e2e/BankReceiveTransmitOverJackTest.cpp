@@ -58,7 +58,7 @@ protected:
         ProgramFixtures::BlankPrograms();
         ASSERT_TRUE(folder.isValid());
         AppFolders::SetAppFolderOverride(folder.path().toStdString());
-        MidiSetup::Of(TestSession()).MIDI_DIS = false;
+        MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
         MidiSetup::Of(TestSession()).Receive_TYPE = -1;
         RunState::Of(TestSession()).TimeIntRP = 0;
         AppView::InstallHooks(TestApp());
@@ -132,7 +132,7 @@ TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
     std::vector<std::string> stats;
     std::vector<int> progress;
     QObject::connect(w->PBar, &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
-    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    QTest::mouseClick(w->StartButton, Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] {
         if (w)
             stats.push_back(w->Stat->text().toStdString());
@@ -152,7 +152,7 @@ TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
         ASSERT_EQ(*TestSession().Slot(1, p)->Data, reference.Memory[1][size_t(p)]) << p;
     EXPECT_EQ(progress.back(), 128);
     EXPECT_NE(std::find(stats.begin(), stats.end(), "Receiving Programs B: 064 Sim B64"), stats.end());
-    EXPECT_FALSE(ProgramReceive::Of(TestSession()).Receive_ON);
+    EXPECT_FALSE(ProgramReceive::Of(TestSession()).BankReceiveRunning);
 }
 
 TEST_F(BanksOverJack, ReceiveAllBanksAsksForAToD)
@@ -160,7 +160,7 @@ TEST_F(BanksOverJack, ReceiveAllBanksAsksForAToD)
     MidiSetup::Of(TestSession()).Receive_TYPE = 7;
     BankSelection::hooks().ShowReceive();
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
-    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    QTest::mouseClick(w->StartButton, Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return !w; }, 240000));
     // On a loaded machine an answer may miss the watchdog: OK asks once more (the same request),
     // unless the program came in while the question stood.
@@ -190,7 +190,7 @@ TEST_F(BanksOverJack, TransmitBankCLeavesTheInstrumentHoldingIt)
         BankDumps::P08TransmitBank(2);
         QPointer<BankTransmitWindow> w = BankTransmitWindow::Existing();
         ASSERT_TRUE(w);
-        QTest::mouseClick(w->StartCom, Qt::LeftButton);
+        QTest::mouseClick(w->StartButton, Qt::LeftButton);
         ASSERT_TRUE(WaitFor([&] { return !w; }, 120000));
         // The last program is still on its way when the window closes.
         auto collect = [&] {
@@ -219,7 +219,7 @@ TEST_F(BanksOverJack, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain)
 {
     BankSelection::P08ReceiveBank(TestSession(), 0);
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
-    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    QTest::mouseClick(w->StartButton, Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return RequestLines().size() >= 5; }, 20000));
     ASSERT_TRUE(sim.Command("silent 1"));
     ASSERT_TRUE(WaitFor([&] { return asked.size() >= 2; }, 10000));

@@ -172,8 +172,8 @@ TEST_F(EditorOverJack, AnNrpnAndAProgramDumpFromTheInstrumentReachTheEditProgram
     EXPECT_TRUE(WaitFor([&] { return slot && slot->Data && *slot->Data == stored; }, 20000));
     EXPECT_EQ(*TestSession().EditProgram()->Data, stored);
     EXPECT_EQ(TestSession().EditProgram()->TrimName(), "Sim B18");
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 1);
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 17);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentBank, 1);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, 17);
 }
 
 TEST_F(EditorOverJack, AFloodOfNrpnArrivesWholeAndInOrderAndTheQueueDrains)
@@ -228,7 +228,7 @@ TEST_F(EditorOverJack, AWholeBankWrittenFromTheEditorArrivesByteForByte)
         for (int program = 0; program < 128; ++program) {
             Program p;
             p.SetData(ProgramFixtures::SampleData(unsigned(program + 1), "Bank " + std::to_string(program)));
-            ProgramSend::Send_Write_Program(TestSession(), p, 1, program);
+            ProgramSend::WriteToSlot(TestSession(), p, 1, program);
             sent.push_back(Reported(ProgramSend::Format_TQ_Program(TestSession(), p, 1, program)));
         }
         // This exchange's lines only: an earlier attempt's last program must not count.

@@ -78,7 +78,7 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     // then ask for the edit buffer.
     Program p;
     p.SetData(ProgramFixtures::SampleData(41, "Over JACK"));
-    ProgramSend::Send_Write_Program(TestSession(), p, 2, 7);
+    ProgramSend::WriteToSlot(TestSession(), p, 2, 7);
     BankSelection::SelectPrg(TestSession(), 2, 7);
     EXPECT_TRUE(WaitFor([&] { return *TestSession().EditProgram()->Data == *p.Data; }, 5000)) << "program dump not answered";
     TestSession().EditProgram()->SetData(Bytes(256, 0));

@@ -124,7 +124,7 @@ protected:
         explicit Targets(std::vector<std::string>& h) : hits(h) {}
         void SendEditProgram(std::shared_ptr<Program> p, bool display) override
         {
-            hits.push_back(std::string("Send_Edit_Program") + (display ? " shown" : ""));
+            hits.push_back(std::string("SendToEditBuffer") + (display ? " shown" : ""));
             EXPECT_EQ(p, TestSession().EditProgram());
         }
         void DumpRequest(int type, int, int) override { hits.push_back("Dump_Request " + std::to_string(type)); }
@@ -151,7 +151,7 @@ protected:
 TEST_F(Commands, EachCodeReachesItsTarget)
 {
     const std::pair<int, const char*> table[] = {
-        {70, "Send_Edit_Program shown"}, {71, "Dump_Request 6"}, {104, "req_DUMP_toWRITE"},
+        {70, "SendToEditBuffer shown"}, {71, "Dump_Request 6"}, {104, "req_DUMP_toWRITE"},
         {106, "Global 41"}, {200, "Piano"}, {300, "SeqFun 0"}, {303, "SeqFun 3"},
         {500, "SeqEdit 0,0"}, {502, "SeqEdit 0,2"}, {ParameterPaths::EditTrack4Code, "SeqEdit 0,3"},
         {503, "Genetics"}, {505, "Morpher"}, {700, "SeqTemplatesWindow"}, {741, "MousePad"}, {800, "AddSnapShot"},
@@ -195,9 +195,9 @@ TEST_F(Commands, SyncCodesSetTheModeAndTheMainPanelLed)
 {
     struct Panel : EditViews::ProgramPanel {
         void ParSetValue(int, int, bool, bool) override {}
-        EditViews::EnvelopeGraph* Env0() override { return nullptr; }
-        EditViews::EnvelopeGraph* Env1() override { return nullptr; }
-        EditViews::EnvelopeGraph* Env2() override { return nullptr; }
+        EditViews::EnvelopeGraph* FilterEnvelope() override { return nullptr; }
+        EditViews::EnvelopeGraph* AmpEnvelope() override { return nullptr; }
+        EditViews::EnvelopeGraph* ThirdEnvelope() override { return nullptr; }
         void SetSyncLed(int code, int value) override { leds[code] = value; }
         std::map<int, int> leds;
     } panel;

@@ -175,7 +175,7 @@ TEST_F(ActionsFixture, EveryMenuItemRunsItsCommand)
 
 TEST_F(ActionsFixture, WriteProgramRequestsTheEditBufferForTheWriteWindowAndArmsTheWatchdog)
 {
-    MidiSetup::Of(TestSession()).MIDI_DIS = true; // the request itself sends nothing here
+    MidiSetup::Of(TestSession()).SkipNextDumpRequest = true; // the request itself sends nothing here
     EXPECT_FALSE(choose("ProgramWriteProgram"));
     EXPECT_TRUE(TestSession().PendingDump().toWrite);
     EXPECT_EQ(log, std::vector<std::string>{"watchdog"});

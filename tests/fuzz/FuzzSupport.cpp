@@ -8,7 +8,7 @@
 #include "app/FileH.h"
 #include "library/ProgramLibrary.h"
 #include "model/AppFolders.h"
-#include "model/TQ_FileTypes.h"
+#include "model/FileTypes.h"
 #include "model/DataFiles.h"
 #include "app/view/AppView.h"
 #include "support/TestShippedParts.h"
@@ -175,7 +175,7 @@ Editor& StartEditor()
     static auto* host = new miditest::FakeHostServices;
     host->ask = [](const std::string&) { return 1; };
     TestHost().to = host; // each test starts on the routes put back
-    TestDialogs().answer = [&e](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
+    TestDialogs().answer = [&e](bool, const std::string&, const FileType*, const std::string&) -> std::optional<std::string> {
         if (e.dialogAnswer.empty())
             return std::nullopt;
         return e.dialogAnswer;

@@ -295,7 +295,7 @@ TEST_F(LibraryFile, SaveOneProgramAndRefuseAnEmptyLibrary)
 {
     Bytes written;
     std::string title;
-    TestLibrary().File_Save_As_ = [&](const std::vector<ByteSpan>& pieces, const std::string& t, const TQ_FileType*,
+    TestLibrary().File_Save_As_ = [&](const std::vector<ByteSpan>& pieces, const std::string& t, const FileType*,
                                              const std::string&) {
         written = Join(pieces);
         title = t;
@@ -319,7 +319,7 @@ TEST_F(LibraryFile, NewLibraryAsksForAnyProgramAndACancelledSaveKeepsIt)
         return answer;
     };
     bool saveResult = false;
-    TestLibrary().File_Save_As_ = [&](const std::vector<ByteSpan>&, const std::string&, const TQ_FileType*,
+    TestLibrary().File_Save_As_ = [&](const std::vector<ByteSpan>&, const std::string&, const FileType*,
                                              const std::string&) {
         return saveResult;
     };

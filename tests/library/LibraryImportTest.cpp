@@ -210,7 +210,7 @@ TEST_F(LibraryImport, DialogCommandsTakeOnlyFilesOf1000BytesOrMore)
 {
     Bytes chosen;
     std::string title;
-    TestLibrary().File_Load_As_ = [&](const std::string& t, const TQ_FileType*,
+    TestLibrary().File_Load_As_ = [&](const std::string& t, const FileType*,
                                              const std::string&) -> std::optional<ProgramLibrary::Chosen> {
         title = t;
         return ProgramLibrary::Chosen{"/tmp/chosen.m_l", chosen};

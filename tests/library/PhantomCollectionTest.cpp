@@ -66,8 +66,8 @@ protected:
             t.answers.erase(t.answers.begin());
             return a;
         }
-        std::optional<std::string> DialogLoad(const std::string&, const TQ_FileType*) override { return t.savePath; }
-        std::optional<std::string> DialogSave(const std::string&, const TQ_FileType*) override { return t.savePath; }
+        std::optional<std::string> DialogLoad(const std::string&, const FileType*) override { return t.savePath; }
+        std::optional<std::string> DialogSave(const std::string&, const FileType*) override { return t.savePath; }
         bool FileSaveAs(const Bytes& d, const std::string&, const std::string& name) override
         {
             t.savedAs = d;

@@ -87,8 +87,8 @@ TEST_F(ReceivedDumps, SingleProgramDumpBecomesEditAndSlotProgram)
         m[2] = uint8_t(model);
         TestSession().Slot(2, 5)->SetData(Bytes(256, 0));
         InstrumentSysex::MIDIExclRec(TestSession(), m);
-        EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 2);
-        EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 5);
+        EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentBank, 2);
+        EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, 5);
         EXPECT_EQ(TestSession().EditProgram()->TrimName(), "Single");
         EXPECT_EQ(*TestSession().Slot(2, 5)->Data, *TestSession().EditProgram()->Data);
         EXPECT_NE(TestSession().Slot(2, 5)->Data, TestSession().EditProgram()->Data); // separate copies
@@ -107,14 +107,14 @@ TEST_F(ReceivedDumps, DumpForASlotOutsideTheBankMemoryIsIgnored)
         m[4] = uint8_t(bank);
         m[5] = uint8_t(program);
         for (bool receiving : {false, true}) {
-            ProgramReceive::Of(TestSession()).Receive_ON = receiving;
+            ProgramReceive::Of(TestSession()).BankReceiveRunning = receiving;
             MidiSetup::Of(TestSession()).Receive_TYPE = 7;
             InstrumentSysex::MIDIExclRec(TestSession(), m);
         }
     }
     EXPECT_EQ(*TestSession().EditProgram()->Data, before);
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 0);
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 0);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentBank, 0);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, 0);
     EXPECT_TRUE(calls.empty());
 }
 
@@ -173,14 +173,14 @@ TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
 
 TEST_F(ReceivedDumps, BankReceiveOfOneBankFollowsTheArrivedSlot)
 {
-    ProgramReceive::Of(TestSession()).Receive_ON = true;
+    ProgramReceive::Of(TestSession()).BankReceiveRunning = true;
     MidiSetup::Of(TestSession()).Receive_TYPE = 2; // bank B
     Bytes editBefore = *TestSession().EditProgram()->Data;
     InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(1, 126, "  Pad 126 "));
     EXPECT_EQ(calls, (std::vector<std::string>{"slot 1 126", "progress 127 Receiving Programs B: 127 Pad 126", "req 5 1 127"}));
     EXPECT_EQ(TestSession().Slot(1, 126)->TrimName(), "Pad 126");
     EXPECT_EQ(*TestSession().EditProgram()->Data, editBefore);
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 0);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentBank, 0);
     calls.clear();
     // Another slot than the one asked for: stored in its own slot, the next request follows it.
     InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(1, 40, "Other"));
@@ -188,19 +188,19 @@ TEST_F(ReceivedDumps, BankReceiveOfOneBankFollowsTheArrivedSlot)
     calls.clear();
     InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(1, 127, "Last"));
     EXPECT_EQ(calls, (std::vector<std::string>{"slot 1 127", "progress 128 Receiving Programs B: 128 Last", "close"}));
-    EXPECT_FALSE(ProgramReceive::Of(TestSession()).Receive_ON);
+    EXPECT_FALSE(ProgramReceive::Of(TestSession()).BankReceiveRunning);
     EXPECT_EQ(MidiSetup::Of(TestSession()).Receive_TYPE, 0);
 }
 
 TEST_F(ReceivedDumps, AllBanksReceiveMovesToTheNextBankAndEndsAfterD)
 {
-    ProgramReceive::Of(TestSession()).Receive_ON = true;
+    ProgramReceive::Of(TestSession()).BankReceiveRunning = true;
     MidiSetup::Of(TestSession()).Receive_TYPE = 7;
     InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(0, 127, "A128"));
     EXPECT_EQ(calls.back(), "req 5 1 0");
     InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(3, 127, "D128"));
     EXPECT_EQ(calls.back(), "close");
-    EXPECT_FALSE(ProgramReceive::Of(TestSession()).Receive_ON);
+    EXPECT_FALSE(ProgramReceive::Of(TestSession()).BankReceiveRunning);
 }
 
 TEST_F(ReceivedDumps, EditBufferDumpServesPendingDestinationsInOrder)

@@ -5,7 +5,7 @@
 #include "model/StartValues.h"
 #include "midi/ProgramSend.h"
 #include "edit/ParameterPaths.h"
-#include "midi/Debug.h"
+#include "midi/MidiTrafficLog.h"
 #include "midi/InstrumentLink.h"
 #include "midi/MidiSetup.h"
 #include "model/Program.h"
@@ -41,7 +41,7 @@ TEST_F(TrafficLogTest, LinesListEveryByteInHexWithoutLeadingZeros)
         {{}, "REC (0) \r\n"},
     };
     for (const auto& c : cases) {
-        Debug d;
+        MidiTrafficLog d;
         d.PrintXR(c.bytes);
         EXPECT_EQ(d.DebStr, c.rec);
         EXPECT_EQ(d.Text1, c.rec);
@@ -53,7 +53,7 @@ TEST_F(TrafficLogTest, LinesListEveryByteInHexWithoutLeadingZeros)
 
 TEST_F(TrafficLogTest, OnlyReceivedAndSentLinesReachTheCopiedLog)
 {
-    Debug d;
+    MidiTrafficLog d;
     d.PrintXR({0xF8});
     d.UserEdited("typed by the user");
     EXPECT_EQ(d.Text1, "typed by the user");
@@ -77,8 +77,8 @@ TEST_F(TrafficLogTest, ReceivedPacketsAndBuiltEditDumpsAreLoggedOnlyWhileSwitche
     struct CountingView final : TrafficLogView {
         int& created;
         explicit CountingView(int& c) : created(c) {}
-        void Created(Debug&) override { ++created; }
-        void Closed(Debug&) override {}
+        void Created(MidiTrafficLog&) override { ++created; }
+        void Closed(MidiTrafficLog&) override {}
     } view(created);
     TestLogViews().to = &view;
     TestLink().LogTraffic(true);
@@ -88,12 +88,12 @@ TEST_F(TrafficLogTest, ReceivedPacketsAndBuiltEditDumpsAreLoggedOnlyWhileSwitche
     EXPECT_EQ(TestLink().ExistingTrafficLog()->DebStr, "REC (3) 90 3C 64 \r\n");
 
     Program p;
-    p.INITIALIZE(TestSession().Instrument());
+    p.Initialize(TestSession().Instrument());
     const Bytes dump = ProgramSend::FormatProgramEdit(TestSession(), p);
     const std::string& log = TestLink().ExistingTrafficLog()->DebStr;
     const std::string trn = "TRN (298) F0 1 29 3 ";
     ASSERT_NE(log.find(trn), std::string::npos);
-    EXPECT_EQ(log.substr(log.find(trn)), "TRN (298) " + Debug::Hex(dump) + "\r\n");
+    EXPECT_EQ(log.substr(log.find(trn)), "TRN (298) " + MidiTrafficLog::Hex(dump) + "\r\n");
 
     // Closing discards the log; the next line starts a new one.
     TestLink().CloseTrafficLog();
@@ -113,8 +113,8 @@ TEST_F(TrafficLogTest, TheLogEndsWithItsConnection)
         int& created;
         int& closed;
         CountingView(int& c, int& d) : created(c), closed(d) {}
-        void Created(Debug&) override { ++created; }
-        void Closed(Debug&) override { ++closed; }
+        void Created(MidiTrafficLog&) override { ++created; }
+        void Closed(MidiTrafficLog&) override { ++closed; }
     } view(created, closed);
     TestLogViews().to = &view;
     TestLink().LogTraffic(true);

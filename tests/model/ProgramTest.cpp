@@ -155,25 +155,25 @@ TEST_F(ProgramTest, InitializeLoadsTheModelsInitialProgram)
 {
     Bytes init = ProgramFixtures::InstallInitialProgram();
     Program p;
-    p.INITIALIZE(TestSession().Instrument());
+    p.Initialize(TestSession().Instrument());
     ASSERT_TRUE(p.OK());
     EXPECT_EQ(*p.Data, init);
 
     // A missing file leaves an empty block.
     TestSession().SetModel(std::make_shared<RerezA4Model>(Bytes{}));
-    p.INITIALIZE(TestSession().Instrument());
+    p.Initialize(TestSession().Instrument());
     EXPECT_FALSE(p.OK());
 
     // An unknown model byte leaves the block as it was.
     TestSession().SetModel(std::make_shared<UnknownModel>(0x30));
     p.SetData(init);
-    p.INITIALIZE(TestSession().Instrument());
+    p.Initialize(TestSession().Instrument());
     EXPECT_EQ(*p.Data, init);
 
     // The Desktop reads its own file.
     Bytes dk = ProgramFixtures::SampleData(11, "Desktop");
     TestSession().SetModel(std::make_shared<DesktopModel>(ProgramFixtures::InitialProgramFile(dk)));
-    p.INITIALIZE(TestSession().Instrument());
+    p.Initialize(TestSession().Instrument());
     EXPECT_EQ(*p.Data, dk);
 }
 
@@ -190,7 +190,7 @@ TEST_F(ProgramTest, CategoryComesFromTheLibrary)
 TEST_F(ProgramTest, InitializeReadsTheBundlesInitialProgram)
 {
     Program p;
-    p.INITIALIZE(TestSession().Instrument());
+    p.Initialize(TestSession().Instrument());
     ASSERT_TRUE(p.OK()) << "the bundle's InitialProgramKB.m_p holds no packed program at offsets 5 to 297";
     EXPECT_FALSE(p.TrimName().empty());
 }

@@ -30,7 +30,7 @@ protected:
     {
         ProgramFixtures::BlankPrograms();
         TestSession().SetChannel(0);
-        MidiSetup::Of(TestSession()).MIDI_DIS = false;
+        MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
         MidiSetup::Of(TestSession()).Receive_TYPE = -1;
         OnLineState::Of(TestSession()).ON_LINE = false;
         QObject::connect(&TestSession(), &EditSession::ProgramChanged, [this](bool shown) { displays += shown; });
@@ -69,7 +69,7 @@ TEST_F(WithSimInstrument, ProgramWrittenIntoABankSlotArrivesByteForByte)
 {
     Program p;
     p.SetData(ProgramFixtures::SampleData(32, "Written"));
-    ProgramSend::Send_Write_Program(TestSession(), p, 1, 10);
+    ProgramSend::WriteToSlot(TestSession(), p, 1, 10);
     Bytes expected = ProgramSend::Format_TQ_Program(TestSession(), p, 1, 10);
     EXPECT_EQ(received(), std::vector<Bytes>{expected});
     // Two pieces of 256 and 44 bytes, one pause after the piece that ends the dump.
@@ -108,8 +108,8 @@ TEST_F(WithSimInstrument, SelectingAProgramSendsTwoByteProgramChangesAndLoadsThe
         if ((packet[0] & 0xF0) == 0xC0)
             EXPECT_EQ(packet.size(), 2u);
     EXPECT_EQ(status, (std::vector<std::string>{"Trn Prg Chng No. 5"}));
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 2);
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 5);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentBank, 2);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, 5);
     link->Deliver();
     EXPECT_EQ(*TestSession().EditProgram()->Data, link->sim.Memory[2][5]);
     EXPECT_EQ(*TestSession().Slot(2, 5)->Data, link->sim.Memory[2][5]);
@@ -120,23 +120,23 @@ TEST_F(WithSimInstrument, SelectingAProgramSendsTwoByteProgramChangesAndLoadsThe
     EXPECT_EQ(received().front(), (Bytes{0xB3, 0x20, 0x01}));
     BankSelection::SelectPrg(TestSession(), 0, -1);
     EXPECT_TRUE(received().empty());
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 127);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, 127);
 }
 
 TEST_F(WithSimInstrument, EditBufferSendCopiesIntoTheEditProgram)
 {
     Program p;
     p.SetData(ProgramFixtures::SampleData(34, "To Edit"));
-    ProgramSend::Send_Edit_Program(TestSession(), p, false);
+    ProgramSend::SendToEditBuffer(TestSession(), p, false);
     EXPECT_EQ(link->sim.EditBuffer, *p.Data);
     EXPECT_EQ(*TestSession().EditProgram()->Data, *p.Data);
     EXPECT_NE(TestSession().EditProgram()->Data, p.Data);
     EXPECT_EQ(displays, 0);
-    ProgramSend::Send_Edit_Program(TestSession(), p, true);
+    ProgramSend::SendToEditBuffer(TestSession(), p, true);
     EXPECT_EQ(displays, 1);
     // The edit program itself: its bytes go out unchanged.
     Bytes before = *TestSession().EditProgram()->Data;
-    ProgramSend::Send_Edit_Program(TestSession(), *TestSession().EditProgram(), true);
+    ProgramSend::SendToEditBuffer(TestSession(), *TestSession().EditProgram(), true);
     EXPECT_EQ(*TestSession().EditProgram()->Data, before);
     EXPECT_EQ(link->sim.EditBuffer, before);
     EXPECT_EQ(received().size(), 3u);
@@ -145,11 +145,11 @@ TEST_F(WithSimInstrument, EditBufferSendCopiesIntoTheEditProgram)
 TEST_F(WithSimInstrument, QuitFlagSuppressesOneRequest)
 {
     OnLineState::Of(TestSession()).ON_LINE = true;
-    MidiSetup::Of(TestSession()).MIDI_DIS = true;
+    MidiSetup::Of(TestSession()).SkipNextDumpRequest = true;
     InstrumentSysex::DumpRequest(TestSession(), 6, 0, 0);
     EXPECT_TRUE(received().empty());
     EXPECT_TRUE(OnLineState::Of(TestSession()).ON_LINE);
-    EXPECT_FALSE(MidiSetup::Of(TestSession()).MIDI_DIS);
+    EXPECT_FALSE(MidiSetup::Of(TestSession()).SkipNextDumpRequest);
     InstrumentSysex::DumpRequest(TestSession(), 14, 0, 0);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x0E, 0xF7}}));
     EXPECT_FALSE(OnLineState::Of(TestSession()).ON_LINE);
@@ -190,12 +190,12 @@ TEST_F(WithSimInstrument, NrpnChangesReachTheInstrumentsEditBuffer)
 
 TEST_F(WithSimInstrument, BankReceiveRunsToTheEndOfTheBank)
 {
-    ProgramReceive::Of(TestSession()).Receive_ON = true;
+    ProgramReceive::Of(TestSession()).BankReceiveRunning = true;
     MidiSetup::Of(TestSession()).Receive_TYPE = 2; // bank B, no receive window: requests go out at once
     InstrumentSysex::DumpRequest(TestSession(), 5, 1, 0);
-    for (int i = 0; i < 200 && ProgramReceive::Of(TestSession()).Receive_ON; ++i)
+    for (int i = 0; i < 200 && ProgramReceive::Of(TestSession()).BankReceiveRunning; ++i)
         link->Deliver();
-    EXPECT_FALSE(ProgramReceive::Of(TestSession()).Receive_ON);
+    EXPECT_FALSE(ProgramReceive::Of(TestSession()).BankReceiveRunning);
     for (int p = 0; p < 128; ++p)
         ASSERT_EQ(*TestSession().Slot(1, p)->Data, link->sim.Memory[1][size_t(p)]) << p;
     EXPECT_EQ(*TestSession().Slot(2, 0)->Data, Bytes(256, 0));

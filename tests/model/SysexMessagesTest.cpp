@@ -4,7 +4,7 @@
 #include "midi/ProgramSend.h"
 #include "model/Program.h"
 #include "model/BankDumps.h"
-#include "midi/Debug.h"
+#include "midi/MidiTrafficLog.h"
 #include "midi/InstrumentSysex.h"
 #include "model/SysexPacking.h"
 #include "support/ProgramFixtures.h"
@@ -89,8 +89,8 @@ TEST_F(SysexMessages, IncompleteDumpReadsMissingBytesAsZero)
 
 TEST_F(SysexMessages, HexTextAndDeviceInquiryReplies)
 {
-    EXPECT_EQ(Debug::DisplayExcl({0xF0, 0x01, 0x29, 0x02, 0xF7}), "F0 1 29 2 F7");
-    EXPECT_EQ(Debug::DisplayExcl({}), "");
+    EXPECT_EQ(MidiTrafficLog::DisplayExcl({0xF0, 0x01, 0x29, 0x02, 0xF7}), "F0 1 29 2 F7");
+    EXPECT_EQ(MidiTrafficLog::DisplayExcl({}), "");
 
     auto reply = [](uint8_t model, uint8_t main, uint8_t v11, uint8_t v12) {
         return Bytes{0xF0, 0x7E, 0x00, 0x06, 0x02, 0x01, model, 0x00, 0x00, 0x00, main, v11, v12, 0x00, 0xF7};

@@ -289,7 +289,7 @@ TEST_F(SeqFunFixture, RangeSlidersKeepTwoStepsAndMarkThePanel)
     EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunTo, 15);
     EXPECT_EQ(fun.QspText, (std::array<std::string, 2>{"1", "16"}));
     EXPECT_EQ(fun.qSMMax, 16);
-    EXPECT_EQ(SeqShared::Of(TestSession()).SeqFun_Win, 1);
+    EXPECT_EQ(SeqShared::Of(TestSession()).FunctionsWindowOpen, 1);
     EXPECT_EQ(Marks(2), std::vector<bool>(16, true));
     EXPECT_EQ(Marks(0), std::vector<bool>(16, false));
 
@@ -327,7 +327,7 @@ TEST_F(SeqFunFixture, ClosingDropsTheUndoListAndKeepsTheRange)
     fun.ApplyFunction(3);
     fun.EventClose();
     EXPECT_FALSE(SeqShared::Of(TestSession()).SeqFunUndo);
-    EXPECT_EQ(SeqShared::Of(TestSession()).SeqFun_Win, 0);
+    EXPECT_EQ(SeqShared::Of(TestSession()).FunctionsWindowOpen, 0);
     EXPECT_EQ(Marks(1), std::vector<bool>(16, false));
     EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunSeq, 1);
     EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunFrom, 3);

@@ -370,7 +370,7 @@ TEST_F(PanelFixture, CloseMeClearsTheMainPanelsSelection)
     for (bool b : panel.SeqC(1)->Selected)
         EXPECT_FALSE(b);
     EXPECT_EQ(hidden, 0);
-    SeqShared::Of(TestSession()).SeqFun_Win = 1;
+    SeqShared::Of(TestSession()).FunctionsWindowOpen = 1;
     panel.CloseMe();
     EXPECT_EQ(hidden, 1);
 }

@@ -10,8 +10,8 @@ struct QuietPhantomServices final : PhantomServices {
 
     void Message(const std::string&) override {}
     Answer Ask(const std::string&, bool) override { return answer; }
-    std::optional<std::string> DialogLoad(const std::string&, const TQ_FileType*) override { return chosen; }
-    std::optional<std::string> DialogSave(const std::string&, const TQ_FileType*) override { return chosen; }
+    std::optional<std::string> DialogLoad(const std::string&, const FileType*) override { return chosen; }
+    std::optional<std::string> DialogSave(const std::string&, const FileType*) override { return chosen; }
     bool FileSaveAs(const Bytes&, const std::string&, const std::string&) override { return false; }
     std::string PrefFolder() override { return {}; }
     void CopyClear() override {}

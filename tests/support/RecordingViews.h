@@ -34,9 +34,9 @@ class ProgramPanel : public EditViews::ProgramPanel {
 public:
     ProgramPanel(std::string name, Log& log);
     void ParSetValue(int index, int value, bool send, bool redraw) override;
-    EditViews::EnvelopeGraph* Env0() override { return &env[0]; }
-    EditViews::EnvelopeGraph* Env1() override { return &env[1]; }
-    EditViews::EnvelopeGraph* Env2() override { return &env[2]; }
+    EditViews::EnvelopeGraph* FilterEnvelope() override { return &env[0]; }
+    EditViews::EnvelopeGraph* AmpEnvelope() override { return &env[1]; }
+    EditViews::EnvelopeGraph* ThirdEnvelope() override { return &env[2]; }
 
     std::map<int, int> values; // last value shown per index
     std::array<Graph, 3> env;

@@ -8,11 +8,11 @@
 class TestFileDialogs final : public FileDialogs {
 public:
     using Answer = std::function<std::optional<std::string>(bool save, const std::string& title,
-                                                            const TQ_FileType* filter, const std::string& name)>;
+                                                            const FileType* filter, const std::string& name)>;
     Answer answer;
     FileDialogs* program = nullptr;
     void Reset() { answer = nullptr; }
-    std::optional<std::string> Choose(bool save, const std::string& title, const TQ_FileType* filter,
+    std::optional<std::string> Choose(bool save, const std::string& title, const FileType* filter,
                                       const std::string& name) override
     {
         if (!answer)

@@ -9,8 +9,8 @@
 // with windows), or, with nothing, answers as the user who cancels (no file, Cancel, nothing
 // written or redrawn). QuietHosts resets it before every test.
 struct TestLibraryHooks final : ProgramLibrary::Services, ProgLib_Commands::View {
-    std::function<bool(const std::vector<ByteSpan>&, const std::string&, const TQ_FileType*, const std::string&)> File_Save_As_;
-    std::function<std::optional<ProgramLibrary::Chosen>(const std::string&, const TQ_FileType*, const std::string&)> File_Load_As_;
+    std::function<bool(const std::vector<ByteSpan>&, const std::string&, const FileType*, const std::string&)> File_Save_As_;
+    std::function<std::optional<ProgramLibrary::Chosen>(const std::string&, const FileType*, const std::string&)> File_Load_As_;
     std::function<int(const std::string&)> AskYesNoCancel_;
     std::function<void(int, int, int, const std::string&, const std::string&, const std::vector<Program>&)> WriteToBank_;
     std::function<void()> ChangeCategory_, DisplayCats_, DisplayBank_;
@@ -31,14 +31,14 @@ struct TestLibraryHooks final : ProgramLibrary::Services, ProgLib_Commands::View
         view_ = view;
     }
 
-    bool FileSaveAs(const std::vector<ByteSpan>& pieces, const std::string& title, const TQ_FileType* filter,
+    bool FileSaveAs(const std::vector<ByteSpan>& pieces, const std::string& title, const FileType* filter,
                       const std::string& name) override
     {
         if (File_Save_As_)
             return File_Save_As_(pieces, title, filter, name);
         return services_ && services_->FileSaveAs(pieces, title, filter, name);
     }
-    std::optional<ProgramLibrary::Chosen> FileLoadAs(const std::string& title, const TQ_FileType* filter,
+    std::optional<ProgramLibrary::Chosen> FileLoadAs(const std::string& title, const FileType* filter,
                                                      const std::string& name) override
     {
         if (File_Load_As_)

@@ -60,12 +60,12 @@ public:
     TrafficLogView* to = nullptr;
     TrafficLogView* program = nullptr;
     void Reset() { to = program; }
-    void Created(Debug& log) override
+    void Created(MidiTrafficLog& log) override
     {
         if (to)
             to->Created(log);
     }
-    void Closed(Debug& log) override
+    void Closed(MidiTrafficLog& log) override
     {
         if (to)
             to->Closed(log);

@@ -54,7 +54,7 @@ protected:
     void SetUp() override
     {
         TestSession().SetModel(std::make_shared<RerezA4Model>());
-        MidiSetup::Of(TestSession()).SYSEXSTR.clear();
+        MidiSetup::Of(TestSession()).OsUpdateData.clear();
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         link = std::make_unique<SimLoopback>();
     }
@@ -124,7 +124,7 @@ TEST(OSUpdateFile, OnlyWholeMessagesForThisInstrumentPass)
 TEST_F(OSUpdate, FileRoadTakesAnUpdateAndReportsWhatItRefuses)
 {
     const Bytes earlier = UpdateFile(10);
-    MidiSetup::Of(TestSession()).SYSEXSTR = earlier;
+    MidiSetup::Of(TestSession()).OsUpdateData = earlier;
     OS_Update::Chosen next;
     const OS_Update::OpenUpdate open = [&] { return next; };
 
@@ -134,7 +134,7 @@ TEST_F(OSUpdate, FileRoadTakesAnUpdateAndReportsWhatItRefuses)
     EXPECT_FALSE(OS_Update::LoadFile(TestSession(), open));
     next = {std::make_shared<Bytes>(Bytes{'M', 'T', 'h', 'd'}), "/tmp/song.syx"};
     EXPECT_FALSE(OS_Update::LoadFile(TestSession(), open));
-    EXPECT_EQ(MidiSetup::Of(TestSession()).SYSEXSTR, earlier);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).OsUpdateData, earlier);
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], "The file could not be read:\n/tmp/locked.syx");
     EXPECT_NE(messages[1].find("not an OS update"), std::string::npos);
@@ -142,7 +142,7 @@ TEST_F(OSUpdate, FileRoadTakesAnUpdateAndReportsWhatItRefuses)
     const Bytes update = UpdateFile(700);
     next = {std::make_shared<Bytes>(update), "/tmp/os.syx"};
     EXPECT_TRUE(OS_Update::LoadFile(TestSession(), open));
-    EXPECT_EQ(MidiSetup::Of(TestSession()).SYSEXSTR, update);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).OsUpdateData, update);
     EXPECT_EQ(messages.size(), 2u);
 }
 
@@ -163,14 +163,14 @@ TEST_F(OSUpdate, TransferPacesByLineTimeThenAsksTheInstrument)
     const struct { size_t bytes; long long pauseSeconds; } table[] = {{2840, 0}, {2841, 1}, {5682, 2}, {100000, 35}};
     for (const auto& row : table) {
         SCOPED_TRACE(row.bytes);
-        MidiSetup::Of(TestSession()).SYSEXSTR = UpdateFile(row.bytes);
+        MidiSetup::Of(TestSession()).OsUpdateData = UpdateFile(row.bytes);
         messages.clear();
         FakeWindow w;
         OS_UpdateTransfer t(TestSession(), w, clock());
         ASSERT_TRUE(t.EventOpen());
         EXPECT_FALSE(ParameterPaths::Of(TestSession()).Updating);
-        t.StartComAction();
-        t.StartComAction(); // once per showing
+        t.StartButtonAction();
+        t.StartButtonAction(); // once per showing
         EXPECT_TRUE(ParameterPaths::Of(TestSession()).Updating); // from the start until the window closes
         EXPECT_EQ(w.status, "Transmitting OS... DO NOT TURN OFF POWER! ");
         EXPECT_EQ(w.log, (std::vector<std::string>{"start off", "cancel hidden", "timer1 500"}));
@@ -181,7 +181,7 @@ TEST_F(OSUpdate, TransferPacesByLineTimeThenAsksTheInstrument)
         Bytes sent;
         for (const Bytes& p : Packets())
             sent.insert(sent.end(), p.begin(), p.end());
-        EXPECT_EQ(sent, MidiSetup::Of(TestSession()).SYSEXSTR);
+        EXPECT_EQ(sent, MidiSetup::Of(TestSession()).OsUpdateData);
         // The sender's own pauses after pieces, then the line time.
         ASSERT_FALSE(link->pauses.empty());
         if (row.pauseSeconds > 0)
@@ -211,11 +211,11 @@ TEST_F(OSUpdate, WithoutAnOutputPortTheReportSaysNothingWasSent)
 {
     TestLink().Ports().MIDI_OUT_NUMBER = -1; // the user chose no output
     TestLink().ActivateOut();
-    MidiSetup::Of(TestSession()).SYSEXSTR = UpdateFile(300);
+    MidiSetup::Of(TestSession()).OsUpdateData = UpdateFile(300);
     FakeWindow w;
     OS_UpdateTransfer t(TestSession(), w, clock());
     ASSERT_TRUE(t.EventOpen());
-    t.StartComAction();
+    t.StartButtonAction();
     t.Timer1Action();
     t.TimerEAction();
     EXPECT_TRUE(Packets().empty());
@@ -224,7 +224,7 @@ TEST_F(OSUpdate, WithoutAnOutputPortTheReportSaysNothingWasSent)
 
 TEST_F(OSUpdate, CancelClosesWithoutSending)
 {
-    MidiSetup::Of(TestSession()).SYSEXSTR = UpdateFile(300);
+    MidiSetup::Of(TestSession()).OsUpdateData = UpdateFile(300);
     FakeWindow w;
     OS_UpdateTransfer t(TestSession(), w, clock());
     ASSERT_TRUE(t.EventOpen());

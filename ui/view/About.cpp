@@ -46,21 +46,21 @@ About::About(SplashArt::Source& art, std::function<void()> openLink)
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->geometry().center() - rect().center());
 
-    staticText1_ = label(this, QRect(147, 277, 257, 21), 12, false, Qt::white);
-    staticText1_->setText(QStringLiteral("For software support and updates visit:"));
-    urlcap_ = label(this, QRect(126, 291, 299, 21), 14, true, QColor(0x03, 0xC4, 0xFC));
-    urlcap_->setText(QString::fromUtf8(LinkText));
+    supportText_ = label(this, QRect(147, 277, 257, 21), 12, false, Qt::white);
+    supportText_->setText(QStringLiteral("For software support and updates visit:"));
+    guideLink_ = label(this, QRect(126, 291, 299, 21), 14, true, QColor(0x03, 0xC4, 0xFC));
+    guideLink_->setText(QString::fromUtf8(LinkText));
     // The cross-hair resource holds no cursor: the link keeps the standard pointer.
-    urlcap_->installEventFilter(this);
+    guideLink_->installEventFilter(this);
 
-    button_ = new PictureButton(this);
-    button_->setGeometry(239, 324, 60, 18);
-    button_->SetCaption("OK");
-    button_->FontSize = 12;
-    button_->Bold = true;
-    button_->TextColor = 0xFFFFFF;
-    button_->RC = button_->GC = button_->BC = 96;
-    connect(button_, &PictureButton::Click, this, &About::ButtonClass1Click);
+    okButton_ = new PictureButton(this);
+    okButton_->setGeometry(239, 324, 60, 18);
+    okButton_->SetCaption("OK");
+    okButton_->FontSize = 12;
+    okButton_->Bold = true;
+    okButton_->TextColor = 0xFFFFFF;
+    okButton_->RC = okButton_->GC = okButton_->BC = 96;
+    connect(okButton_, &PictureButton::Click, this, &About::OkButtonClick);
 
     EventOpen();
 }
@@ -80,22 +80,22 @@ void About::ShowMe(SplashArt::Source& art, const std::function<void()>& openLink
 
 void About::EventOpen()
 {
-    urlcap_->setText(QString::fromUtf8(LinkText));
-    TextFit::Control(urlcap_);
+    guideLink_->setText(QString::fromUtf8(LinkText));
+    TextFit::Control(guideLink_);
 }
 
-bool About::UrlcapMouseDown()
+bool About::GuideLinkMouseDown()
 {
     openLink_();
     return false;
 }
 
-void About::ButtonClass1Click() { close(); }
+void About::OkButtonClick() { close(); }
 
 bool About::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == urlcap_ && event->type() == QEvent::MouseButtonPress) {
-        UrlcapMouseDown();
+    if (watched == guideLink_ && event->type() == QEvent::MouseButtonPress) {
+        GuideLinkMouseDown();
         return true;
     }
     return QDialog::eventFilter(watched, event);

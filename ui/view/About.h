@@ -20,13 +20,13 @@ public:
     // blocking the caller (the rest of the editor waits for OK).
     static void ShowMe(SplashArt::Source& art, const std::function<void()>& openLink);
 
-    QLabel* StaticText1() const { return staticText1_; }
-    QLabel* URLCAP() const { return urlcap_; }
-    PictureButton* ButtonClass1() const { return button_; }
+    QLabel* SupportText() const { return supportText_; }
+    QLabel* GuideLink() const { return guideLink_; }
+    PictureButton* OkButton() const { return okButton_; }
 
     void EventOpen();
-    bool UrlcapMouseDown();
-    void ButtonClass1Click();
+    bool GuideLinkMouseDown();
+    void OkButtonClick();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,7 +38,7 @@ private:
 
     SplashArt::Source& art_;
     std::function<void()> openLink_;
-    QLabel* staticText1_ = nullptr;
-    QLabel* urlcap_ = nullptr;
-    PictureButton* button_ = nullptr;
+    QLabel* supportText_ = nullptr;
+    QLabel* guideLink_ = nullptr;
+    PictureButton* okButton_ = nullptr;
 };

@@ -61,7 +61,7 @@ void NotePickerWindow::SetLeft(int left) { move(left, y()); }
 
 void NotePickerWindow::ShowMe(int target)
 {
-    ParamX = target;
+    target_ = target;
     const int w = target < 120 ? ParamWidth : StepWidth;
     setMinimumWidth(w);
     setMaximumWidth(w);
@@ -72,21 +72,21 @@ void NotePickerWindow::ShowMe(int target)
 
 void NotePickerWindow::PianoCKeyOn(int key)
 {
-    if (ParamX < 120) {
+    if (target_ < 120) {
         targets_->SetSilence();
-        targets_->SetParameter(ParamX, key);
+        targets_->SetParameter(target_, key);
         return;
     }
     const int value = 2 * key;
     if (value > 125)
         return;
-    targets_->SetStep(ParamX - 120, value);
+    targets_->SetStep(target_ - 120, value);
 }
 
 void NotePickerWindow::PianoCKeyOff(int key)
 {
-    const bool again = key == mValue && RunState::Of(session_).Win_split == 1;
-    mValue = key;
+    const bool again = key == lastKey_ && RunState::Of(session_).Win_split == 1;
+    lastKey_ = key;
     // The keyboard is still inside its release handling: the close only schedules the
     // deletion, so both stay valid until that handling has returned.
     if (again)

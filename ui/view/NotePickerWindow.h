@@ -21,9 +21,6 @@ public:
     // The session's picker while it is open, else null.
     static NotePickerWindow* Existing(EditSession& session);
 
-    int ParamX = 0; // the target
-    int mValue = 0; // the key of the last release
-
     QWidget* PianoC() const { return piano_; }
     QLabel* STAT() const { return stat_; }
 
@@ -47,6 +44,8 @@ protected:
 private:
     EditSession& session_;
     std::unique_ptr<NotePickerTargets> targets_;
+    int target_ = 0;  // the parameter (below 120) or the step (120 on) a pick goes to
+    int lastKey_ = 0; // the key of the last release
     QWidget* piano_ = nullptr;
     QLabel* stat_ = nullptr;
 };

@@ -39,7 +39,7 @@ OSUpdateSendWindow::OSUpdateSendWindow(EditSession& session)
     start_->setGeometry(364, 38, 75, 20);
     start_->setFont(SystemFont(11));
     start_->setDefault(true);
-    connect(start_, &QPushButton::clicked, this, [this] { core_.StartComAction(); });
+    connect(start_, &QPushButton::clicked, this, [this] { core_.StartButtonAction(); });
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancel_->setGeometry(277, 38, 75, 20);
     cancel_->setFont(SystemFont(11));

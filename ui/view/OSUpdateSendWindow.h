@@ -6,7 +6,7 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-// The OS update transmit window: "Start" sends MidiSetup::SYSEXSTR to the instrument,
+// The OS update transmit window: "Start" sends MidiSetup::OsUpdateData to the instrument,
 // holds for the line time, asks the instrument to identify itself and closes.
 class OSUpdateSendWindow : public QDialog, private OS_UpdateTransfer::Window {
     Q_OBJECT
@@ -18,7 +18,7 @@ public:
     // The window that is up now (null when none).
     static OSUpdateSendWindow* Current();
 
-    QPushButton* StartCom() const { return start_; }
+    QPushButton* StartButton() const { return start_; }
     QPushButton* PushButton1() const { return cancel_; }
     QTimer* Timer1() const { return timer1_; }
     QTimer* TimerE() const { return timerE_; }

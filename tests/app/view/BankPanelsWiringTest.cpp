@@ -75,7 +75,7 @@ protected:
 
     // Drags over a row of a list and drops there, as the window system delivers a drag: the
     // drop only when the list takes the drag.
-    bool DropOn(BankLista_pGrid* list, int row, const std::string& text)
+    bool DropOn(UserBankList* list, int row, const std::string& text)
     {
         QMimeData data;
         data.setText(QString::fromStdString(text));
@@ -92,7 +92,7 @@ protected:
         return move.isAccepted();
     }
     // Starts a drag of a row the user has selected: the text the drag carries.
-    std::string DragFrom(BankLista_pGrid* list, int row)
+    std::string DragFrom(UserBankList* list, int row)
     {
         list->scrollToItem(list->topLevelItem(row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(row)).topLeft() + QPoint(10, 5));
@@ -113,8 +113,8 @@ protected:
 
 TEST_F(BankPanelsWiring, DraggingASlotOntoAnotherExchangesTheTwoInMemoryAndOnTheInstrument)
 {
-    BankLista_pGrid* a = panel->PGrid(0);
-    BankLista_pGrid* c = panel->PGrid(2);
+    UserBankList* a = panel->PGrid(0);
+    UserBankList* c = panel->PGrid(2);
     EXPECT_EQ(DragFrom(a, 9), "drag prx prg");
     c->SetListindex(100);
     EXPECT_TRUE(DropOn(c, 100, "drag prx prg"));
@@ -124,7 +124,7 @@ TEST_F(BankPanelsWiring, DraggingASlotOntoAnotherExchangesTheTwoInMemoryAndOnThe
     EXPECT_EQ(link->sim.Memory[2][100], *TestSession().Slot(2, 100)->Data);
     EXPECT_EQ(link->sim.Memory[0][9], *TestSession().Slot(0, 9)->Data);
     EXPECT_EQ(c->ListIndex(), -1);
-    EXPECT_EQ(Additions_Module::Of(TestSession()).DRAG_P->DRAG_COUNT, 0);
+    EXPECT_EQ(Additions_Module::Of(TestSession()).DragController->DRAG_COUNT, 0);
 
     // Onto its own slot: nothing written, the row stays selected.
     EXPECT_EQ(DragFrom(c, 20), "drag prx prg");
@@ -138,7 +138,7 @@ TEST_F(BankPanelsWiring, DraggingASlotOntoAnotherExchangesTheTwoInMemoryAndOnThe
 // named: that row keeps its number and name, and every other row of the list is drawn.
 TEST_F(BankPanelsWiring, AProgramWhoseCategoryHasNoNameSpoilsOnlyItsOwnRow)
 {
-    BankLista_pGrid* a = panel->PGrid(0);
+    UserBankList* a = panel->PGrid(0);
     for (const int mode : {0, 2}) { // the two layouts that show the category
         a->ChangeView(mode);
         const int h = a->DefaultRowHeight();
@@ -160,7 +160,7 @@ TEST_F(BankPanelsWiring, ProgramsFromAnotherListAreWrittenFromTheDropSlotNeverPa
 {
     // Three programs dragged out of the librarian's bank list (bank D, rows 0 to 2).
     std::string text;
-    ASSERT_TRUE(Additions_Module::Of(TestSession()).DRAG_P->DragRowPrg({0, 1, 2}, text, 3, 0));
+    ASSERT_TRUE(Additions_Module::Of(TestSession()).DragController->DragRowPrg({0, 1, 2}, text, 3, 0));
     EXPECT_TRUE(DropOn(panel->PGrid(1), 126, "drag bank prg"));
     EXPECT_EQ(asked, std::vector<std::string>{"Replace Presets: B: 127 B126... to  B: 128 B127?"});
     EXPECT_EQ(Name(1, 126), "D0");
@@ -173,7 +173,7 @@ TEST_F(BankPanelsWiring, TextThatIsNoneOfTheSystemsDragTextsIsRefused)
 {
     // A drag of a bank slot was started and abandoned: the controller still holds A5.
     EXPECT_EQ(DragFrom(panel->PGrid(0), 5), "drag prx prg");
-    ASSERT_EQ(Additions_Module::Of(TestSession()).DRAG_P->DRAG_COUNT, 1);
+    ASSERT_EQ(Additions_Module::Of(TestSession()).DragController->DRAG_COUNT, 1);
     for (const char* foreign : {"hello from a text editor", "drag prx prg ", "Obj_Bank"}) {
         EXPECT_FALSE(DropOn(panel->PGrid(3), 50, foreign)) << foreign;
         panel->PGridDropObject(*panel->PGrid(3), foreign); // a drop that comes all the same

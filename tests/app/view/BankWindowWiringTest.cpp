@@ -44,7 +44,7 @@
 #include "library/PhantomCollection.h"
 #include "library/view/PhantomPanel.h"
 #include "midi/ProgramReceive.h"
-#include "model/TQ_FileTypes.h"
+#include "model/FileTypes.h"
 #include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
@@ -295,8 +295,8 @@ TEST_F(BankWindowWiring, PasteGoesThroughTheWriteSpool)
     b.SetData(ProgramFixtures::SampleData(2, "Beta"));
     lib.CopyAddOneProgram(a, true);
     lib.CopyAddOneProgram(b, false);
-    ProgramReceive::Of(TestSession()).Cur_SBn = 1;
-    ProgramReceive::Of(TestSession()).Cur_SPr = 9;
+    ProgramReceive::Of(TestSession()).CurrentBank = 1;
+    ProgramReceive::Of(TestSession()).CurrentProgram = 9;
     const Bytes before = *TestSession().Slot(1, 9)->Data;
 
     std::string line1, line2;
@@ -336,7 +336,7 @@ TEST_F(BankWindowWiring, DumpToBankAnsweredNoLeavesTheBankAsItWas)
 TEST_F(BankWindowWiring, NewBankWithACancelledSaveDialogKeepsTheBank)
 {
     BankSelection::P08ShowLib();
-    ProgramReceive::Of(TestSession()).Cur_SBn = 2;
+    ProgramReceive::Of(TestSession()).CurrentBank = 2;
     const Bytes before = *TestSession().Slot(2, 0)->Data;
     // The shipped three-way question, answered Yes.
     QString question;
@@ -347,7 +347,7 @@ TEST_F(BankWindowWiring, NewBankWithACancelledSaveDialogKeepsTheBank)
         box->button(QMessageBox::Yes)->click();
     });
     int dialogs = 0;
-    TestDialogs().answer = [&](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
+    TestDialogs().answer = [&](bool, const std::string&, const FileType*, const std::string&) -> std::optional<std::string> {
         ++dialogs;
         return std::nullopt;
     };
@@ -383,7 +383,7 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     ASSERT_TRUE(prx && prx->BankHolder());
     ASSERT_TRUE(bar);
     for (int b = 0; b <= ProgramReceive::BankCount(TestSession()); ++b) {
-        BankLista_pGrid* list = prx->BankHolder()->PGrid(b);
+        UserBankList* list = prx->BankHolder()->PGrid(b);
         ASSERT_TRUE(list) << b;
         // Side by side in bank order, sharing the window's width, none narrower than laid out.
         EXPECT_EQ(list->x(), 6 + (list->width() + 10) * b);
@@ -430,15 +430,15 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     EXPECT_TRUE(lib->isVisible());
     // The window's opening marked the current bank on the bank buttons.
     for (int b = 0; b < 4; ++b)
-        EXPECT_EQ(lib->BankNo(b)->Model()->Value, b == ProgramReceive::Of(TestSession()).Cur_SBn) << b;
+        EXPECT_EQ(lib->BankNo(b)->Model()->Value, b == ProgramReceive::Of(TestSession()).CurrentBank) << b;
     ASSERT_TRUE(lib->PrgGrid());
-    Program_Hooks::Banks().SelectInBankWindow(ProgramReceive::Of(TestSession()).Cur_SBn, 7);
+    Program_Hooks::Banks().SelectInBankWindow(ProgramReceive::Of(TestSession()).CurrentBank, 7);
     EXPECT_EQ(lib->PrgGrid()->ListIndex(), 7);
 
     // Its TRANSMIT and RECEIVE buttons open the bank transmit and receive windows.
     QTest::mouseClick(lib->ButTrans(), Qt::LeftButton, {}, QPoint(10, 8));
     QApplication::processEvents();
-    EXPECT_EQ(asked, std::vector<std::string>{"Send to Rerez a4 Bank " + std::string(1, char('A' + ProgramReceive::Of(TestSession()).Cur_SBn)) + "?"});
+    EXPECT_EQ(asked, std::vector<std::string>{"Send to Rerez a4 Bank " + std::string(1, char('A' + ProgramReceive::Of(TestSession()).CurrentBank)) + "?"});
     EXPECT_TRUE(BankTransmitWindow::Existing());
     delete BankTransmitWindow::Existing();
     ActiveWindow();
@@ -455,7 +455,7 @@ TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesT
     ASSERT_TRUE(lib);
     auto* list = dynamic_cast<LibrarianBankList*>(lib->PrgGrid());
     ASSERT_TRUE(list);
-    ProgramReceive::Of(TestSession()).Cur_SBn = 0;
+    ProgramReceive::Of(TestSession()).CurrentBank = 0;
     list->set_Selected({4, 5});
     list->ExeCopyFromBank();
     ASSERT_EQ(RunLibrary::Of(TestSession()).PLIB->COPY_COUNT, 2);
@@ -491,7 +491,7 @@ TEST_F(BankWindowWiring, ADragWithinTheLibrarianBankListExchangesTheTwoPrograms)
     auto* lib = dynamic_cast<LibraryPanel*>(w->Librarian());
     ASSERT_TRUE(lib);
     QTest::mouseClick(lib->BankNo(0), Qt::LeftButton, {}, QPoint(10, 8));
-    ASSERT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 0);
+    ASSERT_EQ(ProgramReceive::Of(TestSession()).CurrentBank, 0);
     Listbox* list = lib->PrgGrid();
     ASSERT_TRUE(list);
     QApplication::processEvents();
@@ -548,17 +548,17 @@ TEST_F(BankWindowWiring, TheLibrariansBankButtonsShowTheCurrentBankWhereverItWas
                 on.push_back(b);
         return on;
     };
-    auto current = [] { return ProgramReceive::Of(TestSession()).Cur_SBn; };
+    auto current = [] { return ProgramReceive::Of(TestSession()).CurrentBank; };
     QTest::mouseClick(lib->BankNo(1), Qt::LeftButton, {}, QPoint(10, 8));
     ASSERT_EQ(current(), 1);
     EXPECT_EQ(lit(), std::vector<int>{1});
 
     ChooseInEditor("m_File_ProgramBanks");
-    BankLista_pGrid* bankC = dynamic_cast<BankViewPanel*>(w->Banks())->BankHolder()->PGrid(2);
+    UserBankList* bankC = dynamic_cast<BankViewPanel*>(w->Banks())->BankHolder()->PGrid(2);
     QTest::mouseClick(bankC->viewport(), Qt::LeftButton, {}, bankC->visualItemRect(bankC->topLevelItem(1)).center());
     ChooseInEditor("m_File_ProgramLibrary");
     EXPECT_EQ(current(), 2);
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 1);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, 1);
     EXPECT_EQ(lit(), std::vector<int>{2});
 
     link.sim.Output({0xB0, 32, 3});
@@ -601,7 +601,7 @@ TEST_F(BankWindowWiring, StartAgainAfterAnUnansweredFirstRequestAsksAgainAndTheR
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    QTest::mouseClick(w->StartButton, Qt::LeftButton);
     EXPECT_EQ(w->Stat->text(), "Requesting Program Bank U4");
     QTest::qWait(1500);
     link.Deliver();
@@ -609,7 +609,7 @@ TEST_F(BankWindowWiring, StartAgainAfterAnUnansweredFirstRequestAsksAgainAndTheR
     EXPECT_TRUE(boxes.empty()); // the first request has no watchdog
 
     link.sim.Output = answer;
-    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    QTest::mouseClick(w->StartButton, Qt::LeftButton);
     EXPECT_EQ(requests(), (std::vector<int>{0, 0}));
     // Once programs come, Start leaves the running chain alone.
     // The cap is for a hang only: 128 programs take long on a busy machine with sanitizers.
@@ -617,7 +617,7 @@ TEST_F(BankWindowWiring, StartAgainAfterAnUnansweredFirstRequestAsksAgainAndTheR
         link.Deliver();
         return requests().size() >= 6;
     }, 120000));
-    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    QTest::mouseClick(w->StartButton, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] {
         link.Deliver();
         return !w;

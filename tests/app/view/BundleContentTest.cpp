@@ -274,7 +274,7 @@ TEST_F(BundleContent, InitialProgramUnpacksToAPlayableProgramInRange)
 TEST_F(BundleContent, ProgramInitialiseLoadsTheBundledInitialProgram)
 {
     Program program;
-    program.INITIALIZE(RerezA4Model()); // the bundle file itself
+    program.Initialize(RerezA4Model()); // the bundle file itself
     ASSERT_TRUE(program.OK());
     EXPECT_EQ("Init Program", program.TrimName());
     EXPECT_EQ(0, program.Cat());
@@ -379,7 +379,7 @@ TEST_F(BundleContent, TheDesktopInitialProgramLoadsAtItsModelByte)
     EXPECT_EQ(Bytes({0xF0, 0x01, 0x25, 0x03, 0x00}), Bytes(file.begin(), file.begin() + 5));
     EXPECT_EQ(0xF7, file.back());
     Program program;
-    program.INITIALIZE(DesktopModel()); // the bundle file itself
+    program.Initialize(DesktopModel()); // the bundle file itself
     ASSERT_TRUE(program.OK());
     EXPECT_EQ("Init Program", program.TrimName());
     ExpectInRange(*program.Data, "Desktop initial program", 0x25);

@@ -276,7 +276,7 @@ TEST_F(DamagedFilesAtStart, UnreadableChosenFilesAreNamed)
     RunLibrary::Of(TestSession()).PLIB->AddItem(r, 2);
     const std::string chosen = appDir + "chosen.m_l";
     QDir().mkpath(QString::fromStdString(chosen));
-    TestDialogs().answer = [&](bool, const std::string&, const TQ_FileType*, const std::string&) { return chosen; };
+    TestDialogs().answer = [&](bool, const std::string&, const FileType*, const std::string&) { return chosen; };
     PhantomCollection& phc = *FileH::Of(TestSession()).PhC;
     phc.ACTIVE = true;
     const std::vector<std::string> names = phc.Bank_Names();

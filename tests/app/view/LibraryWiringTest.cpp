@@ -68,7 +68,7 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
 
     TestApp().EventOpen();
     ASSERT_TRUE(RunLibrary::Of(TestSession()).PLIB);
-    ASSERT_TRUE(Additions_Module::Of(TestSession()).DRAG_P);
+    ASSERT_TRUE(Additions_Module::Of(TestSession()).DragController);
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
     EXPECT_EQ(lib.GetCatSize(3), 1);
     EXPECT_EQ(lib.GetCatSize(29), 1);
@@ -115,7 +115,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
 
     // Paste from a row of bank C while the editor shows bank A: the write spool asks, and on its
     // OK bank C is written.
-    ProgramReceive::Of(TestSession()).Cur_SBn = 0;
+    ProgramReceive::Of(TestSession()).CurrentBank = 0;
     rig->timeline->clear();
     const std::string replaced = TestSession().Slot(2, 10)->TrimName();
     std::string line1, line2;

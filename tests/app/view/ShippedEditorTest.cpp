@@ -168,7 +168,7 @@ protected:
         splash = AppView::Start(TestApp());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
-        TestDialogs().answer = [this](bool, const std::string&, const TQ_FileType*, const std::string&) {
+        TestDialogs().answer = [this](bool, const std::string&, const FileType*, const std::string&) {
             return std::optional<std::string>(dialogPath);
         };
         splash->close(); // the splash window would open the main window after its ticks
@@ -574,7 +574,7 @@ TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory
     dialog->EText()->setText("Night Choir");
     PickFromNextMenu(6); // the sixth entry: category 5
     QTest::mouseClick(dialog->Categ(), Qt::LeftButton);
-    EXPECT_EQ(dialog->categX, 5);
+    EXPECT_EQ(dialog->Category(), 5);
     QTest::mouseClick(dialog->PushButton2(), Qt::LeftButton);
 
     ASSERT_EQ(lib.GetCatSize(5), before + 1);
@@ -744,7 +744,7 @@ TEST_F(ShippedEditor, ABankReceiveWaitsWhileTheExitQuestionIsOpen)
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(w);
     BankReceive& r = w->Receive;
-    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    QTest::mouseClick(w->StartButton, Qt::LeftButton);
     rig->Deliver(); // program 0
     ASSERT_TRUE(r.Timer1.isActive());
     r.Timer1.stop();

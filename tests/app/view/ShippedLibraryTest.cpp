@@ -259,8 +259,8 @@ protected:
         GeneticsPanel* g = GeneratorsWindow::Existing() ? GeneratorsWindow::Existing()->SndMut() : nullptr;
         if (!g)
             return nullptr;
-        QTest::mouseClick(g->PrGM(), Qt::LeftButton, {}, QPoint(40, 2 * 22 + 11));
-        QTest::mouseClick(g->PrGD(), Qt::LeftButton, {}, QPoint(40, 3 * 22 + 11));
+        QTest::mouseClick(g->MotherGrid(), Qt::LeftButton, {}, QPoint(40, 2 * 22 + 11));
+        QTest::mouseClick(g->FatherGrid(), Qt::LeftButton, {}, QPoint(40, 3 * 22 + 11));
         g->ButGen(0)->MouseDown(3, 3);
         g->ButGen(0)->MouseUp(3, 3);
         return g->Kids()->ListCount() == 128 ? g : nullptr;
@@ -355,7 +355,7 @@ TEST_F(ShippedLibrary, SnapshotPasteAddsWhatTheCopyBufferHolds)
     ASSERT_TRUE(banks);
     auto* lists = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder();
     ASSERT_TRUE(lists);
-    BankLista_pGrid* bankB = lists->PGrid(1);
+    UserBankList* bankB = lists->PGrid(1);
     bankB->scrollToItem(bankB->topLevelItem(6));
     ChooseInNextMenu("Copy");
     QTest::mouseClick(bankB->viewport(), Qt::RightButton, {}, bankB->visualItemRect(bankB->topLevelItem(6)).center());
@@ -520,7 +520,7 @@ TEST_F(ShippedLibrary, ASysexFileShortOfABankSaysWhyNoBankIsAdded)
     const Bytes foreign = {0xF0, 0x01, 0x25, 0x02, 0x00, 0x00, 0xF7};
     file.insert(file.end(), foreign.begin(), foreign.end());
     const std::string path = appDir + "short.syx";
-    TestDialogs().answer = [path](bool, const std::string&, const TQ_FileType*, const std::string&) {
+    TestDialogs().answer = [path](bool, const std::string&, const FileType*, const std::string&) {
         return std::optional<std::string>(path);
     };
     const auto load = [&] {
@@ -570,7 +570,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
 
     // A program of bank C dragged from the bank view lands on the selected Phantom slot.
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
-    BankLista_pGrid* bankC = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(2);
+    UserBankList* bankC = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(2);
     bankC->scrollToItem(bankC->topLevelItem(20));
     bankC->SetListindex(20);
     const DragSeen fromBank = DragOut(bankC, 20);
@@ -641,7 +641,7 @@ TEST_F(ShippedLibrary, LibraryArrowAndRowPasteGoThroughTheWriteSpool)
         Lib().AddItem(r, 4);
     }
     libw->LibGrid()->FunDisplayCat(4);
-    ProgramReceive::Of(TestSession()).Cur_SBn = 0;
+    ProgramReceive::Of(TestSession()).CurrentBank = 0;
     libw->DISPLAY_BANK();
     libw->PrgGrid()->SetListIndex(10);
     libw->LibGrid()->SetListIndex(0);
@@ -672,7 +672,7 @@ TEST_F(ShippedLibrary, LibraryArrowAndRowPasteGoThroughTheWriteSpool)
     // Paste in the row menu of bank C while the editor's current bank is A.
     Lib().CopyAddProgramsFromLib({1}, 4, true);
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
-    BankLista_pGrid* bankC = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(2);
+    UserBankList* bankC = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(2);
     bankC->scrollToItem(bankC->topLevelItem(40));
     const std::string replaced = TestSession().Slot(2, 40)->TrimName();
     rig->timeline->clear();
@@ -731,8 +731,8 @@ TEST_F(ShippedLibrary, SearchWindowClosesWithoutSendingAgain)
         QCoreApplication::processEvents();
         EXPECT_FALSE(ProgramSearchWindow::Existing() && ProgramSearchWindow::Existing()->isVisible()) << way;
         EXPECT_EQ(searchSends(), afterFind) << way;
-        EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 1) << way;
-        EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, slot) << way;
+        EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentBank, 1) << way;
+        EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, slot) << way;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -764,8 +764,8 @@ TEST_F(ShippedLibrary, SearchBoxSendsEachCompletedNameOnce)
         if ((m[0] & 0xF0) == 0xC0)
             programChanges.push_back(m[1]);
     EXPECT_EQ(programChanges, (std::vector<int>{0, 1, 12}));
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 1);
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 12);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentBank, 1);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, 12);
     EXPECT_EQ(s->STAT()->text().toStdString(), "B: 013   B-12");
 }
 
@@ -882,7 +882,7 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     EXPECT_EQ(bank->ListIndex(), 9);
     host->activateWindow(); // the press asks for the activation, which comes after it
     QCoreApplication::processEvents();
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 9);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, 9);
 
     leaveInactive();
     QTest::mouseClick(library->viewport(), Qt::LeftButton, {}, rowPoint(library, 0));
@@ -899,9 +899,9 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     const DragSeen drag = DragOut(bank, 20);
     ASSERT_TRUE(drag.started);
     EXPECT_EQ(bank->ListIndex(), 20);
-    ASSERT_TRUE(Additions_Module::Of(TestSession()).DRAG_P);
-    ASSERT_EQ(Additions_Module::Of(TestSession()).DRAG_P->DRAG_COUNT, 1);
-    EXPECT_EQ(Additions_Module::Of(TestSession()).DRAG_P->DRAG[0].GetData(), TestSession().Slot(size_t(ProgramReceive::Of(TestSession()).Cur_SBn), 20)->GetData());
+    ASSERT_TRUE(Additions_Module::Of(TestSession()).DragController);
+    ASSERT_EQ(Additions_Module::Of(TestSession()).DragController->DRAG_COUNT, 1);
+    EXPECT_EQ(Additions_Module::Of(TestSession()).DragController->DRAG[0].GetData(), TestSession().Slot(size_t(ProgramReceive::Of(TestSession()).CurrentBank), 20)->GetData());
 }
 
 // Every program list's drag shows the dragged names on a black 160 x 48 picture.
@@ -918,7 +918,7 @@ TEST_F(ShippedLibrary, ProgramDragsShowTheNamesPicture)
 
     // The bank view: one program, one line.
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
-    BankLista_pGrid* bankA = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(0);
+    UserBankList* bankA = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(0);
     bankA->SetListindex(3);
     auto [top, bottom] = check(DragOut(bankA, 3), "bank list");
     EXPECT_GT(top, 0);
@@ -961,7 +961,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     // One child on slot 11 of bank B: written there at once, without a question.
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
     ASSERT_TRUE(banks);
-    BankLista_pGrid* bankB = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(1);
+    UserBankList* bankB = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(1);
     rig->timeline->clear();
     asked.clear();
     DropOn(bankB, 10, one.text);
@@ -1038,7 +1038,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
 
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
     ASSERT_TRUE(banks);
-    BankLista_pGrid* bankC = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(2);
+    UserBankList* bankC = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(2);
     bankWindow("m_File_ProgramLibrary");
     auto* libw = dynamic_cast<LibraryPanel*>(banks->Librarian());
     for (int i = 0; i < 3; ++i) {
@@ -1071,7 +1071,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
              libw->PrgGrid()->SetListIndex(4);
              return DragOut(libw->PrgGrid(), 4);
          },
-         [] { return std::vector<Bytes>{TestSession().Slot(size_t(ProgramReceive::Of(TestSession()).Cur_SBn), 4)->GetData()}; }},
+         [] { return std::vector<Bytes>{TestSession().Slot(size_t(ProgramReceive::Of(TestSession()).CurrentBank), 4)->GetData()}; }},
         {"drag lib  prg", [&] {
              bankWindow("m_File_ProgramLibrary");
              SelectRows(libw->LibGrid(), {0, 2});
@@ -1112,7 +1112,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
             EXPECT_EQ(top->Cell(int(i), 0), GeneticsCore::TopNumber(int64_t(i))) << c.text;
             EXPECT_EQ(top->Cell(int(i), 1), GeneratorResults::Of(TestSession()).TopKids[i]->Name()) << c.text;
         }
-        EXPECT_EQ(Additions_Module::Of(TestSession()).DRAG_P->DRAG_COUNT, 0) << c.text;
+        EXPECT_EQ(Additions_Module::Of(TestSession()).DragController->DRAG_COUNT, 0) << c.text;
         EXPECT_TRUE(SentWhere(programDump).empty()) << c.text;
     }
 
@@ -1122,7 +1122,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
     ASSERT_TRUE(out.started);
     EXPECT_EQ(out.text, "drag top  prg");
     bankWindow("m_File_ProgramBanks");
-    BankLista_pGrid* bankD = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(3);
+    UserBankList* bankD = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(3);
     rig->timeline->clear();
     asked.clear();
     DropOn(bankD, 0, out.text);
@@ -1138,7 +1138,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
 TEST_F(ShippedLibrary, CutFilesChosenByHandKeepEveryWholeProgramAndSaySo)
 {
     std::string chosen;
-    TestDialogs().answer = [&chosen](bool, const std::string&, const TQ_FileType*, const std::string&) {
+    TestDialogs().answer = [&chosen](bool, const std::string&, const FileType*, const std::string&) {
         return std::optional<std::string>(chosen);
     };
     const auto report = [&chosen](const std::string& kept) {

@@ -83,7 +83,7 @@ protected:
         ProgramFixtures::InstallInitialProgram();
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
-        MidiSetup::Of(TestSession()).SYSEXSTR.clear();
+        MidiSetup::Of(TestSession()).OsUpdateData.clear();
         guard.setInterval(20000);
         QObject::connect(&guard, &QTimer::timeout, [] {
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
@@ -308,14 +308,14 @@ TEST_F(ShippedStart, AboutFromTheMenuNamesTheUserGuideOpensItAndClosesOnlyOnOk)
     EXPECT_TRUE(w->isModal());
     EXPECT_EQ(w->size(), QSize(550, 356));
     // The link says what it opens (a page on this computer, not the maker's site), whole.
-    EXPECT_EQ(w->URLCAP()->text(), "User Guide on this computer");
-    EXPECT_LE(TextFit::NeededWidth(w->URLCAP()), w->URLCAP()->width()) << "shortened or cut";
-    EXPECT_TRUE(w->rect().contains(w->URLCAP()->geometry()));
-    EXPECT_EQ(w->StaticText1()->text(), "For software support and updates visit:");
+    EXPECT_EQ(w->GuideLink()->text(), "User Guide on this computer");
+    EXPECT_LE(TextFit::NeededWidth(w->GuideLink()), w->GuideLink()->width()) << "shortened or cut";
+    EXPECT_TRUE(w->rect().contains(w->GuideLink()->geometry()));
+    EXPECT_EQ(w->SupportText()->text(), "For software support and updates visit:");
     item->trigger();
     EXPECT_EQ(About::Existing(), w);
 
-    QTest::mouseClick(w->URLCAP(), Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseClick(w->GuideLink(), Qt::LeftButton, {}, QPoint(3, 3));
     QDesktopServices::unsetUrlHandler("file");
     ASSERT_FALSE(UserGuide::Path().empty()) << "the build puts the guide into the resources";
     EXPECT_EQ(browser.source(), QUrl::fromLocalFile(QString::fromStdString(UserGuide::Path())));
@@ -325,7 +325,7 @@ TEST_F(ShippedStart, AboutFromTheMenuNamesTheUserGuideOpensItAndClosesOnlyOnOk)
     QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_TRUE(w->isVisible());
 
-    PictureButton* ok = w->ButtonClass1();
+    PictureButton* ok = w->OkButton();
     ASSERT_TRUE(ok);
     EXPECT_EQ(ok->Caption(), "OK");
     ok->MouseDown(5, 5);
@@ -368,7 +368,7 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
     const Bytes bytes = Update(40);
     const std::string path = File("os.syx", bytes);
     std::vector<std::string> titles;
-    TestDialogs().answer = [&](bool save, const std::string& title, const TQ_FileType*, const std::string&) {
+    TestDialogs().answer = [&](bool save, const std::string& title, const FileType*, const std::string&) {
         titles.push_back(title);
         return std::optional<std::string>(path);
     };
@@ -387,7 +387,7 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
             QTest::keyClick(w, Qt::Key_Escape); // does nothing
             EXPECT_TRUE(w->isVisible());
             QTest::keyClick(w, Qt::Key_Return); // "Start"
-            EXPECT_FALSE(w->StartCom()->isEnabled());
+            EXPECT_FALSE(w->StartButton()->isEnabled());
             EXPECT_TRUE(w->PushButton1()->isHidden());
             EXPECT_EQ(w->Stat()->text(), "Transmitting OS... DO NOT TURN OFF POWER! ");
             EXPECT_EQ(w->Timer1()->interval(), 500);
@@ -404,7 +404,7 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
     EXPECT_FALSE(OSUpdateDialog::Current());
     EXPECT_FALSE(OSUpdateSendWindow::Current());
     EXPECT_FALSE(ParameterPaths::Of(TestSession()).Updating);
-    EXPECT_EQ(MidiSetup::Of(TestSession()).SYSEXSTR, bytes);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).OsUpdateData, bytes);
     Bytes sent;
     for (const Bytes& p : rig->Received())
         sent.insert(sent.end(), p.begin(), p.end());
@@ -424,7 +424,7 @@ TEST_F(ShippedStart, OSUpdateRefusesWhatIsNoUpdateAndStaysOpen)
     const std::string foreign = File("other.syx", {0xF0, 0x43, 0x10, 0x4C, 0x00, 0xF7});
     const std::string folder = root.path().toStdString(); // a folder cannot be read as a file
     std::vector<std::string> answers = {foreign, folder};
-    TestDialogs().answer = [&](bool, const std::string&, const TQ_FileType*, const std::string&) {
+    TestDialogs().answer = [&](bool, const std::string&, const FileType*, const std::string&) {
         std::optional<std::string> next;
         if (!answers.empty()) {
             next = answers.front();
@@ -454,7 +454,7 @@ TEST_F(ShippedStart, OSUpdateRefusesWhatIsNoUpdateAndStaysOpen)
         EXPECT_NE(p, (Bytes{0xF0, 0x43, 0x10, 0x4C, 0x00, 0xF7}));
         EXPECT_NE(p, (Bytes{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}));
     }
-    EXPECT_TRUE(MidiSetup::Of(TestSession()).SYSEXSTR.empty());
+    EXPECT_TRUE(MidiSetup::Of(TestSession()).OsUpdateData.empty());
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_NE(messages[0].find("another device"), std::string::npos);
     EXPECT_EQ(messages[1], "The file could not be read:\n" + folder);

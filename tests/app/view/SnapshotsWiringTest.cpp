@@ -9,7 +9,7 @@
 #include "model/RunState.h"
 #include "model/StartValues.h"
 #include "app/FileH.h"
-#include "model/TQ_FileTypes.h"
+#include "model/FileTypes.h"
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
 #include "edit/EditorCommands.h"
@@ -58,7 +58,7 @@ protected:
         };
         EditorLinks& wired = *EditorLinks::Of(TestSession());
         links = std::make_unique<EditorLinks>(TestSession(), wired.Targets(), scripted, wired.Services());
-        TestDialogs().answer = [this](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
+        TestDialogs().answer = [this](bool, const std::string&, const FileType*, const std::string&) -> std::optional<std::string> {
             return dir.filePath("snaps.m_l").toStdString();
         };
         hub = platform::LoopbackHub::Create();

@@ -15,7 +15,7 @@
 #include "library/ProgramLibrary.h"
 #include "midi/RunLibrary.h"
 #include "model/Program.h"
-#include "model/TQ_FileTypes.h"
+#include "model/FileTypes.h"
 #include "app/view/AppView.h"
 #include "banks/BankLists.h"
 #include "banks/view/LibrarianBankList.h"
@@ -41,7 +41,7 @@
 #include "controls/view/CommandButton.h"
 #include "controls/view/ZeltControl.h"
 #include "controls/view/ProgramGridView.h"
-#include "banks/view/BankLista_pGrid.h"
+#include "banks/view/UserBankList.h"
 #include "banks/view/WritePhantomContainer.h"
 #include "controls/view/BankNameList.h"
 #include "controls/view/SkinnedList.h"
@@ -77,9 +77,9 @@
 #include "ui/view/PrefWin.h"
 #include "ui/view/OSUpdateSendWindow.h"
 #include "edit/view/TrackPopupWindow.h"
-#include "midi/Debug.h"
+#include "midi/MidiTrafficLog.h"
 #include "midi/InstrumentLink.h"
-#include "midi/view/DebugWindow.h"
+#include "midi/view/MidiTrafficWindow.h"
 #include "model/EditorViews.h"
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
@@ -551,7 +551,7 @@ struct Checker {
                 return std::make_pair(QRgb(0x0080C0), ground);
             return std::make_pair(QRgb(0x0093D9), p->CellRect(row, 0).topLeft() + QPoint(1, 1));
         }
-        if (dynamic_cast<BankLista_pGrid*>(l))
+        if (dynamic_cast<UserBankList*>(l))
             return std::make_pair(QRgb(l->DefaultRowHeight() == 20 ? 0x000000 : 0x0078D7), ground);
         return std::nullopt;
     }
@@ -686,8 +686,8 @@ void Press(QWidget* window, const std::string& caption)
 // Offspring with the arrow, all with the mouse.
 void breed(GeneticsPanel& g)
 {
-    QTest::mouseClick(g.PrGM(), Qt::LeftButton, {}, QPoint(40, 11));
-    QTest::mouseClick(g.PrGD(), Qt::LeftButton, {}, QPoint(40, 33));
+    QTest::mouseClick(g.MotherGrid(), Qt::LeftButton, {}, QPoint(40, 11));
+    QTest::mouseClick(g.FatherGrid(), Qt::LeftButton, {}, QPoint(40, 33));
     Press(&g, "Mix");
     Settle();
     EXPECT_EQ(g.Kids()->ListCount(), 128);
@@ -967,7 +967,7 @@ const WindowCase Windows[] = {
     {"traffic-log",
      [] {
          TestLink().TrafficLog();
-         return static_cast<QWidget*>(DebugWindow::Current());
+         return static_cast<QWidget*>(MidiTrafficWindow::Current());
      }},
     {"message",
      [] {
@@ -979,7 +979,7 @@ const WindowCase Windows[] = {
     // The file dialog, with the file type of the longest name.
     {"file-dialog",
      [] {
-         shippedFileDialog(false, "Load Virir Programs", TQ_FileTypes::VirirProgramsML(), "");
+         shippedFileDialog(false, "Load Virir Programs", FileTypes::VirirProgramsML(), "");
          return static_cast<QWidget*>(nullptr);
      },
      {},
@@ -987,7 +987,7 @@ const WindowCase Windows[] = {
     // What the OS update opens once a file is chosen.
     {"os-update-send",
      [] {
-         MidiSetup::Of(TestSession()).SYSEXSTR = {0xF0, 0x7D, 0x01, 0xF7};
+         MidiSetup::Of(TestSession()).OsUpdateData = {0xF0, 0x7D, 0x01, 0xF7};
          OSUpdateSendWindow::ShowModal(TestSession());
          return static_cast<QWidget*>(nullptr);
      },
@@ -1014,12 +1014,12 @@ protected:
         ASSERT_TRUE(shipped);
         shippedMessage = [shipped](const std::string& t) { shipped->ShowMessage(t); };
         ASSERT_TRUE(TestDialogs().program);
-        shippedFileDialog = [](bool save, const std::string& title, const TQ_FileType* filter, const std::string& name) {
+        shippedFileDialog = [](bool save, const std::string& title, const FileType* filter, const std::string& name) {
             return TestDialogs().program->Choose(save, title, filter, name);
         };
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
-        TestDialogs().answer = [](bool, const std::string&, const TQ_FileType*, const std::string&) {
+        TestDialogs().answer = [](bool, const std::string&, const FileType*, const std::string&) {
             return std::optional<std::string>();
         };
         auto* intro = qobject_cast<SplashWindow*>(splash.data());

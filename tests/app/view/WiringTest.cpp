@@ -42,7 +42,7 @@
 #include "library/SnapshotList.h"
 #include "banks/WritePhantomStore.h"
 #include "library/view/LibraryPanel.h"
-#include "midi/Debug.h"
+#include "midi/MidiTrafficLog.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/ClientBackEnd.h"

@@ -39,7 +39,7 @@ void FillBanks()
         }
 }
 
-QPoint RowPoint(BankLista_pGrid* list, int row, int dx = 10, int dy = 5)
+QPoint RowPoint(UserBankList* list, int row, int dx = 10, int dy = 5)
 {
     const QRect r = list->visualItemRect(list->topLevelItem(row));
     return r.topLeft() + QPoint(dx, dy);
@@ -121,7 +121,7 @@ TEST_F(BankPanels, ListsStandSideBySideForEachBankOfTheModel)
         EXPECT_EQ(panel.width(), c.width);
         EXPECT_EQ(panel.height(), 400);
         for (int i = 0; i < int(c.lefts.size()); ++i) {
-            BankLista_pGrid* g = panel.PGrid(i);
+            UserBankList* g = panel.PGrid(i);
             EXPECT_EQ(g->geometry(), QRect(c.lefts[size_t(i)], 20, 230, 376)) << c.model << " bank " << i;
             EXPECT_EQ(g->ListCount(), 128);
             EXPECT_EQ(g->Index(), i);
@@ -150,14 +150,14 @@ TEST_F(BankPanels, ARowChosenByTheUserSelectsTheProgramOnTheInstrumentOneSetFrom
     UserBanksPanel panel(TestSession(), links);
     panel.resize(976, 400);
     panel.show();
-    BankLista_pGrid* c = panel.PGrid(2);
+    UserBankList* c = panel.PGrid(2);
     c->SetListindex(4);
     EXPECT_TRUE(c->Selected(4));
     EXPECT_TRUE(link->sim.Received.empty());
 
     QTest::mouseClick(c->viewport(), Qt::LeftButton, {}, RowPoint(c, 3));
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 2);
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 3);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentBank, 2);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, 3);
     EXPECT_EQ(link->sim.Received, (std::vector<Bytes>{{0xB0, 0x20, 0x02}, {0xC0, 0x03}, {0xF0, 0x01, 0x29, 0x05, 0x02, 0x03, 0xF7}, {0xC0, 0x03}}));
 
     // Row heights by list view mode; the rows are drawn from the bank memory in each.
@@ -174,7 +174,7 @@ TEST_F(BankPanels, ContextualClickOpensTheSlotMenuACornerClickOfATallRowTheCateg
     UserBanksPanel panel(TestSession(), links);
     panel.resize(976, 400);
     panel.show();
-    BankLista_pGrid* b = panel.PGrid(1);
+    UserBankList* b = panel.PGrid(1);
     const int wide = b->viewport()->width();
 
     QTest::mouseClick(b->viewport(), Qt::RightButton, {}, RowPoint(b, 4));
@@ -191,7 +191,7 @@ TEST_F(BankPanels, ContextualClickOpensTheSlotMenuACornerClickOfATallRowTheCateg
     b->ChangeView(1);
     QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, RowPoint(b, 9, wide - 20, 15)); // a 20-point row has no corner
     EXPECT_EQ(calls, std::vector<std::string>{"cat BN 1,6"});
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 9);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, 9);
 }
 
 TEST_F(BankPanels, DropsAreHandedOnOnlyForTheSystemsDragTexts)
@@ -200,7 +200,7 @@ TEST_F(BankPanels, DropsAreHandedOnOnlyForTheSystemsDragTexts)
     UserBanksPanel panel(TestSession(), links);
     panel.resize(976, 400);
     panel.show();
-    BankLista_pGrid* d = panel.PGrid(3);
+    UserBankList* d = panel.PGrid(3);
     // As the window system delivers a drag: enter, move, and the drop only when taken.
     auto send = [&](const QString& text) {
         QMimeData data;

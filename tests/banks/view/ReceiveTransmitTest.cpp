@@ -38,7 +38,7 @@ protected:
     {
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
-        MidiSetup::Of(TestSession()).MIDI_DIS = false;
+        MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
         MidiSetup::Of(TestSession()).Receive_TYPE = -1;
         RunState::Of(TestSession()).TimeIntRP = 0;
         AppView::InstallHooks(TestApp());
@@ -97,11 +97,11 @@ TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsT
     std::vector<int> progress;
     QObject::connect(w->PBar, &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
 
-    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    QTest::mouseClick(w->StartButton, Qt::LeftButton);
     EXPECT_EQ(w->Stat->text(), "Requesting Program Bank U2");
     // A second Start before any answer asks for the first program again; the two answers
     // chain on as one.
-    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    QTest::mouseClick(w->StartButton, Qt::LeftButton);
     ASSERT_TRUE(run([&] { return !w; }));
 
     const auto r = Requests();
@@ -113,7 +113,7 @@ TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsT
         EXPECT_EQ(*TestSession().Slot(1, p)->Data, link->sim.Memory[1][size_t(p)]) << p;
     ASSERT_EQ(progress.size(), 128u);
     EXPECT_EQ(progress.back(), 128);
-    EXPECT_FALSE(ProgramReceive::Of(TestSession()).Receive_ON);
+    EXPECT_FALSE(ProgramReceive::Of(TestSession()).BankReceiveRunning);
     EXPECT_EQ(MidiSetup::Of(TestSession()).Receive_TYPE, 0);
     EXPECT_TRUE(messages.empty()); // a complete receive reports nothing
 }
@@ -126,7 +126,7 @@ TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_EQ(w->SType->text(), "Receive Program Banks");
-    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    QTest::mouseClick(w->StartButton, Qt::LeftButton);
     ASSERT_TRUE(run([&] { return !w; }, 30000));
     const auto r = Requests();
     ASSERT_EQ(r.size(), 512u);
@@ -140,7 +140,7 @@ TEST_F(ReceiveTransmit, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain
     BankSelection::P08ReceiveBank(TestSession(), 0);
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    QTest::mouseClick(w->StartButton, Qt::LeftButton);
     // Let ten programs through, then the instrument falls silent.
     ASSERT_TRUE(run([&] { return Requests().size() >= 11; }));
     link->sim.Output = nullptr; // the instrument falls silent
@@ -157,7 +157,7 @@ TEST_F(ReceiveTransmit, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain
     EXPECT_EQ(Requests().size(), r.size()); // nothing more is asked
     w->close();
     EXPECT_EQ(messages, std::vector<std::string>{stopped});
-    EXPECT_FALSE(ProgramReceive::Of(TestSession()).Receive_ON);
+    EXPECT_FALSE(ProgramReceive::Of(TestSession()).BankReceiveRunning);
 }
 
 // The GUI thread was busy: the watchdog runs before the event loop has handed over what reached
@@ -182,7 +182,7 @@ TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
         r.Timer1.stop();
         r.Timer1Action();
     };
-    r.StartComAction();
+    r.StartButtonAction();
     link->Deliver(); // program 0
 
     // Program 1: its whole answer waits at the input.
@@ -236,7 +236,7 @@ TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
 
 TEST_F(ReceiveTransmit, AReceivedBankByteOutsideTheUserBanksIsDropped)
 {
-    ProgramReceive::Of(TestSession()).Receive_ON = true;
+    ProgramReceive::Of(TestSession()).BankReceiveRunning = true;
     MidiSetup::Of(TestSession()).Receive_TYPE = 1;
     int fired = 0;
     TestHooks().Over().FireReq_ = [&](int, int, int) { ++fired; };
@@ -246,7 +246,7 @@ TEST_F(ReceiveTransmit, AReceivedBankByteOutsideTheUserBanksIsDropped)
     ProgramReceive::SoundDump(TestSession(), dump);
     EXPECT_EQ(TestSession().Slot(5, 3), stored);
     EXPECT_EQ(fired, 0);
-    ProgramReceive::Of(TestSession()).Receive_ON = false;
+    ProgramReceive::Of(TestSession()).BankReceiveRunning = false;
 }
 
 TEST_F(ReceiveTransmit, TransmitBankCSendsEveryProgramOncePerTickAndCloses)
@@ -260,8 +260,8 @@ TEST_F(ReceiveTransmit, TransmitBankCSendsEveryProgramOncePerTickAndCloses)
     ASSERT_TRUE(w);
     EXPECT_EQ(w->SendCap->text(), "Send Bank C");
     EXPECT_EQ(w->DelTimeCap->text(), "1 mS");
-    QTest::mouseClick(w->StartCom, Qt::LeftButton);
-    EXPECT_FALSE(w->StartCom->isEnabled());
+    QTest::mouseClick(w->StartButton, Qt::LeftButton);
+    EXPECT_FALSE(w->StartButton->isEnabled());
     EXPECT_FALSE(w->DelTime->isVisible());
     ASSERT_TRUE(run([&] { return !w; }));
     std::vector<int> sentSlots;

@@ -379,7 +379,7 @@ TEST_F(ParameterControlViewTest, VerticalSliderMaths)
     EXPECT_EQ(s.THUMBSize, 31);
     EXPECT_EQ(s.SliderZone, 100);
     EXPECT_EQ(s.ThumbPosition, 64);
-    EXPECT_EQ(s.GetValueV(20), 127 - 4 * 2);
+    EXPECT_EQ(s.ValueAtY(20), 127 - 4 * 2);
     // Arms the drag but does not take the press.
     EXPECT_FALSE(s.MouseDown(5, 20));
     s.MouseDrag(5, 20);

@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        MidiSetup::Of(TestSession()).MIDI_DIS = false;
+        MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
         OnLineState::Of(TestSession()).ON_LINE = false;
         EditorWindow::RegisterHooks(TestSession());
         AppView::InstallHooks(TestApp());
@@ -142,8 +142,8 @@ TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsPr
     EXPECT_EQ((std::pair<int, int>{link->sim.Received[0][4], link->sim.Received[0][5]}), (std::pair<int, int>{2, 10}));
     EXPECT_EQ(link->sim.Memory[2][10], *TestSession().EditProgram()->Data);
     EXPECT_EQ(TestSession().Slot(2, 10)->Name(), "My Name         ");
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 2);
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 10);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentBank, 2);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, 10);
 }
 
 TEST_F(EditorWithInstrument, UnansweredRequestsReportCheckConnectionThenOpenTheDialog)

@@ -34,7 +34,7 @@ protected:
     {
         PanelFixture::SetUp();
         TestSession().SetModel(std::make_shared<DesktopModel>());
-        MidiSetup::Of(TestSession()).MIDI_DIS = false;
+        MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
         EditorWindow::RegisterHooks(TestSession());
         AppView::InstallHooks(TestApp());
         // What the start-up does for the model byte: the Desktop's rows.

@@ -33,9 +33,9 @@ public:
         EXPECT_FALSE(redraw);
         quiet = quiet && TestSession().Quiet() == 1;
     }
-    EditViews::EnvelopeGraph* Env0() override { return &env[0]; }
-    EditViews::EnvelopeGraph* Env1() override { return &env[1]; }
-    EditViews::EnvelopeGraph* Env2() override { return &env[2]; }
+    EditViews::EnvelopeGraph* FilterEnvelope() override { return &env[0]; }
+    EditViews::EnvelopeGraph* AmpEnvelope() override { return &env[1]; }
+    EditViews::EnvelopeGraph* ThirdEnvelope() override { return &env[2]; }
     void SetLabels(const std::string& n, const std::string& c, const std::string& num) override
     {
         name = n;
@@ -107,8 +107,8 @@ protected:
         d[110] = 3;
         d[117] = 4;  // category
         TestSession().EditProgram()->SetName("Warm Pad");
-        ProgramReceive::Of(TestSession()).Cur_SBn = 3;
-        ProgramReceive::Of(TestSession()).Cur_SPr = 127;
+        ProgramReceive::Of(TestSession()).CurrentBank = 3;
+        ProgramReceive::Of(TestSession()).CurrentProgram = 127;
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
         TestViews().EditorWindow_EA = [this] { return &ea; };
         TestViews().EditorWindow_SQ = [this] { return &sq; };

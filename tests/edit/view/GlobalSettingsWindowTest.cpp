@@ -43,7 +43,7 @@ protected:
         ModuleState::ResetAll();
         RunState::Of(TestSession()).Win_Main = 0;
         TestSession().SetChannel(0);
-        MidiSetup::Of(TestSession()).MIDI_DIS = false;
+        MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
         TestLink().Ports().MIDI_OUT_STRING = "Peer In";
         rig.Start();
         AppView::InstallHooks(TestApp());
@@ -155,9 +155,9 @@ TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivat
     EXPECT_EQ(Requests(sent()), 1u);
 
     // "Get" asks once more; so does each return to the window.
-    QTest::mouseClick(g->PushButton2(), Qt::LeftButton);
+    QTest::mouseClick(g->RequestButton(), Qt::LeftButton);
     EXPECT_EQ(sent(), std::vector<Bytes>{GlobalRequest});
-    EXPECT_EQ(g->PushButton2()->toolTip(), "Request Global Settings");
+    EXPECT_EQ(g->RequestButton()->toolTip(), "Request Global Settings");
     QEvent deactivate(QEvent::WindowDeactivate), activate(QEvent::WindowActivate);
     QApplication::sendEvent(g, &deactivate);
     QApplication::sendEvent(g, &activate);
@@ -168,7 +168,7 @@ TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivat
     EXPECT_EQ(GlobalsWindow::Existing(), g);
 
     // OK closes it; the menu item then makes a new one.
-    QTest::mouseClick(g->PushButton1(), Qt::LeftButton);
+    QTest::mouseClick(g->CloseButton(), Qt::LeftButton);
     EXPECT_EQ(RunState::Of(TestSession()).Win_Main, 0);
     EXPECT_EQ(GlobalsWindow::Existing(), nullptr);
     QApplication::processEvents();
@@ -184,30 +184,30 @@ TEST_F(GlobalWindow, ControlsAreMadeAsLaidOut)
 {
     GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
-    EXPECT_EQ(g->SText(7)->text(), "MIDI Out Select: ");
-    EXPECT_EQ(g->SText(19)->text(), "Pedal:");
-    EXPECT_EQ(g->SText(16), nullptr);
-    EXPECT_EQ(g->VS(2), nullptr);
-    EXPECT_EQ(g->QSc(19), nullptr);
-    EXPECT_EQ(g->QSk(19), nullptr);
-    EXPECT_EQ(g->VS(0)->geometry(), QRect(131, 5, 148, 23));
-    EXPECT_EQ(g->VS(0)->maximum(), 24);
-    EXPECT_EQ(g->VS(1)->maximum(), 100);
-    EXPECT_EQ(g->QSc(18)->geometry(), QRect(165, 394, 106, 16));
+    EXPECT_EQ(g->Caption(7)->text(), "MIDI Out Select: ");
+    EXPECT_EQ(g->Caption(19)->text(), "Pedal:");
+    EXPECT_EQ(g->Caption(16), nullptr);
+    EXPECT_EQ(g->Slider(2), nullptr);
+    EXPECT_EQ(g->Menu(19), nullptr);
+    EXPECT_EQ(g->CheckBox(19), nullptr);
+    EXPECT_EQ(g->Slider(0)->geometry(), QRect(131, 5, 148, 23));
+    EXPECT_EQ(g->Slider(0)->maximum(), 24);
+    EXPECT_EQ(g->Slider(1)->maximum(), 100);
+    EXPECT_EQ(g->Menu(18)->geometry(), QRect(165, 394, 106, 16));
     // The single balance tweak lies beyond the right edge; the four others are hidden.
-    EXPECT_GE(g->VS(20)->x(), g->width());
-    EXPECT_TRUE(g->VS(20)->isVisibleTo(g));
+    EXPECT_GE(g->Slider(20)->x(), g->width());
+    EXPECT_TRUE(g->Slider(20)->isVisibleTo(g));
     for (int i = 21; i <= 24; ++i) {
-        EXPECT_FALSE(g->VS(i)->isVisibleTo(g));
-        EXPECT_FALSE(g->VS(i)->isEnabled());
-        EXPECT_FALSE(g->Qsp(i)->isEnabled());
+        EXPECT_FALSE(g->Slider(i)->isVisibleTo(g));
+        EXPECT_FALSE(g->Slider(i)->isEnabled());
+        EXPECT_FALSE(g->ValueText(i)->isEnabled());
     }
-    EXPECT_EQ(g->QSc(2)->count(), 17);
-    EXPECT_EQ(g->QSc(2)->itemText(16), "Channel 16");
-    EXPECT_EQ(g->QSc(13)->itemText(3), "Arp Latch Normally Closed");
-    EXPECT_EQ(g->QSk(10)->text(), "Local Control On/Off");
-    EXPECT_EQ(g->PushButton1()->geometry(), QRect(476, 396, 80, 20));
-    EXPECT_EQ(g->PushButton2()->geometry(), QRect(384, 396, 80, 20));
+    EXPECT_EQ(g->Menu(2)->count(), 17);
+    EXPECT_EQ(g->Menu(2)->itemText(16), "Channel 16");
+    EXPECT_EQ(g->Menu(13)->itemText(3), "Arp Latch Normally Closed");
+    EXPECT_EQ(g->CheckBox(10)->text(), "Local Control On/Off");
+    EXPECT_EQ(g->CloseButton()->geometry(), QRect(476, 396, 80, 20));
+    EXPECT_EQ(g->RequestButton()->geometry(), QRect(384, 396, 80, 20));
 }
 
 // A menu whose rows are too long for it grows up to the window's margin and shows every row
@@ -217,21 +217,21 @@ TEST_F(GlobalWindow, MenusShowEveryRowWholeAndCaptionsStandLevelWithThem)
 {
     GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
-    EXPECT_EQ(g->QSc(13)->geometry(), QRect(407, 97, 169, 16)); // Damper Polarity, up to the margin
-    EXPECT_EQ(g->QSc(2)->width(), 150);
-    for (int row = 0; row < g->QSc(13)->count(); ++row) {
-        g->QSc(13)->setCurrentIndex(row);
-        g->QSc(13)->grab();
-        EXPECT_TRUE(g->QSc(13)->toolTip().isEmpty()) << g->QSc(13)->itemText(row).toStdString();
+    EXPECT_EQ(g->Menu(13)->geometry(), QRect(407, 97, 169, 16)); // Damper Polarity, up to the margin
+    EXPECT_EQ(g->Menu(2)->width(), 150);
+    for (int row = 0; row < g->Menu(13)->count(); ++row) {
+        g->Menu(13)->setCurrentIndex(row);
+        g->Menu(13)->grab();
+        EXPECT_TRUE(g->Menu(13)->toolTip().isEmpty()) << g->Menu(13)->itemText(row).toStdString();
     }
 
     const std::pair<int, int> rows[] = {{6, 2}, {5, 3}, {9, 4}, {8, 5}, {7, 8}, {12, 9}, {13, 11},
                                         {14, 12}, {17, 13}, {19, 14}, {20, 16}, {21, 17}, {15, 18}};
     for (auto [caption, menu] : rows) {
-        const QRect c = g->SText(caption)->geometry(), m = g->QSc(menu)->geometry();
+        const QRect c = g->Caption(caption)->geometry(), m = g->Menu(menu)->geometry();
         EXPECT_LE(std::abs((c.top() + c.bottom()) - (m.top() + m.bottom())), 1)
-            << g->SText(caption)->text().toStdString() << " at " << c.top() << ", its menu at " << m.top();
-        EXPECT_EQ(g->SText(caption)->alignment() & Qt::AlignVertical_Mask, Qt::AlignVCenter);
+            << g->Caption(caption)->text().toStdString() << " at " << c.top() << ", its menu at " << m.top();
+        EXPECT_EQ(g->Caption(caption)->alignment() & Qt::AlignVertical_Mask, Qt::AlignVCenter);
     }
 }
 
@@ -243,21 +243,21 @@ TEST_F(GlobalWindow, ReceivedDumpFillsTheWindowAndTheSendingChannel)
     sent();
     //                    0  1    2   3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20
     InstrumentSysex::MIDIExclRec(TestSession(), Dump({0, 100, 16, 3, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9}));
-    EXPECT_EQ(g->VS(0)->value(), 0);
-    EXPECT_EQ(g->Qsp(0)->text(), "-12");
-    EXPECT_EQ(g->VS(1)->value(), 100);
-    EXPECT_EQ(g->Qsp(1)->text(), "50");
-    EXPECT_EQ(g->QSc(2)->currentText(), "Channel 16");
+    EXPECT_EQ(g->Slider(0)->value(), 0);
+    EXPECT_EQ(g->ValueText(0)->text(), "-12");
+    EXPECT_EQ(g->Slider(1)->value(), 100);
+    EXPECT_EQ(g->ValueText(1)->text(), "50");
+    EXPECT_EQ(g->Menu(2)->currentText(), "Channel 16");
     EXPECT_EQ(TestSession().Channel(), 15);
-    EXPECT_EQ(g->QSc(3)->currentIndex(), 3);
-    EXPECT_EQ(g->QSc(9)->currentText(), "Out 16");
-    EXPECT_EQ(g->QSc(14)->currentText(), "LP Filter Half");
-    EXPECT_EQ(g->QSc(18)->currentText(), "ReLatch");
-    EXPECT_TRUE(g->QSk(6)->isChecked());
-    EXPECT_FALSE(g->QSk(7)->isChecked()); // 2 is not on
-    EXPECT_TRUE(g->QSk(10)->isChecked());
-    EXPECT_FALSE(g->QSk(15)->isChecked());
-    EXPECT_EQ(g->VS(20)->value(), 15); // index 20 has no row
+    EXPECT_EQ(g->Menu(3)->currentIndex(), 3);
+    EXPECT_EQ(g->Menu(9)->currentText(), "Out 16");
+    EXPECT_EQ(g->Menu(14)->currentText(), "LP Filter Half");
+    EXPECT_EQ(g->Menu(18)->currentText(), "ReLatch");
+    EXPECT_TRUE(g->CheckBox(6)->isChecked());
+    EXPECT_FALSE(g->CheckBox(7)->isChecked()); // 2 is not on
+    EXPECT_TRUE(g->CheckBox(10)->isChecked());
+    EXPECT_FALSE(g->CheckBox(15)->isChecked());
+    EXPECT_EQ(g->Slider(20)->value(), 15); // index 20 has no row
     EXPECT_TRUE(sent().empty());
 
     // The hidden balance tweaks show their own indices, less 14; 12 and 50 read 0.
@@ -267,15 +267,15 @@ TEST_F(GlobalWindow, ReceivedDumpFillsTheWindowAndTheSendingChannel)
     InstrumentGlobals::Of(TestSession()).MAIN_PAR[1] = 50;
     InstrumentGlobals::DisplayMainX4(TestSession());
     TestSession().SetQuiet(0);
-    EXPECT_EQ(g->Qsp(21)->text(), "-14");
-    EXPECT_EQ(g->Qsp(0)->text(), "0");
-    EXPECT_EQ(g->Qsp(1)->text(), "0");
+    EXPECT_EQ(g->ValueText(21)->text(), "-14");
+    EXPECT_EQ(g->ValueText(0)->text(), "0");
+    EXPECT_EQ(g->ValueText(1)->text(), "0");
 
     // A damaged dump's out-of-range values leave the controls and the channel as they were.
     InstrumentSysex::MIDIExclRec(TestSession(), Dump({30, 100, 20, 9, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9}));
-    EXPECT_EQ(g->VS(0)->value(), 12);
-    EXPECT_EQ(g->QSc(2)->currentText(), "Channel 16");
-    EXPECT_EQ(g->QSc(3)->currentIndex(), 3);
+    EXPECT_EQ(g->Slider(0)->value(), 12);
+    EXPECT_EQ(g->Menu(2)->currentText(), "Channel 16");
+    EXPECT_EQ(g->Menu(3)->currentIndex(), 3);
     EXPECT_EQ(TestSession().Channel(), 15);
     EXPECT_TRUE(sent().empty());
 
@@ -294,30 +294,30 @@ TEST_F(GlobalWindow, UserChangesGoOutAsTheirNumbers)
     sent();
 
     // The window opened on the stored 0: the slider at its left end.
-    EXPECT_EQ(g->VS(0)->value(), 0);
-    g->VS(0)->setFocus();
-    QTest::keyClick(g->VS(0), Qt::Key_End);
-    EXPECT_EQ(g->Qsp(0)->text(), "12");
+    EXPECT_EQ(g->Slider(0)->value(), 0);
+    g->Slider(0)->setFocus();
+    QTest::keyClick(g->Slider(0), Qt::Key_End);
+    EXPECT_EQ(g->ValueText(0)->text(), "12");
     EXPECT_EQ(WithoutRequests(sent()), nrpn(1, 384, 24));
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[0], 24);
-    QTest::keyClick(g->VS(0), Qt::Key_Home);
-    EXPECT_EQ(g->Qsp(0)->text(), "-12");
+    QTest::keyClick(g->Slider(0), Qt::Key_Home);
+    EXPECT_EQ(g->ValueText(0)->text(), "-12");
     EXPECT_EQ(WithoutRequests(sent()), nrpn(1, 384, 0));
     // Fine tune in the middle reads 0 and goes out as 50.
     for (int i = 0; i < 50; ++i)
-        QTest::keyClick(g->VS(1), Qt::Key_Right);
-    EXPECT_EQ(g->Qsp(1)->text(), "0");
+        QTest::keyClick(g->Slider(1), Qt::Key_Right);
+    EXPECT_EQ(g->ValueText(1)->text(), "0");
     EXPECT_EQ(WithoutRequests(sent()).back(), Bytes({0xB1, 38, 50}));
 
     // The pedal's last row is 5; MIDI out select goes out as 406.
-    QTest::keyClick(g->QSc(14), Qt::Key_End);
+    QTest::keyClick(g->Menu(14), Qt::Key_End);
     EXPECT_EQ(WithoutRequests(sent()), nrpn(1, 396, 5));
-    QTest::keyClick(g->QSc(8), Qt::Key_End);
+    QTest::keyClick(g->Menu(8), Qt::Key_End);
     EXPECT_EQ(WithoutRequests(sent()), nrpn(1, 406, 1));
 
     // The channel menu goes through the channel change, never through its number alone.
-    QTest::keyClick(g->QSc(2), Qt::Key_Home);
-    QTest::keyClick(g->QSc(2), Qt::Key_End);
+    QTest::keyClick(g->Menu(2), Qt::Key_Home);
+    QTest::keyClick(g->Menu(2), Qt::Key_End);
     auto got = WithoutRequests(sent());
     ASSERT_EQ(got.size(), 36u);
     EXPECT_EQ(std::vector<Bytes>(got.begin(), got.begin() + 4), nrpn(1, 386, 16));
@@ -325,9 +325,9 @@ TEST_F(GlobalWindow, UserChangesGoOutAsTheirNumbers)
     EXPECT_EQ(TestSession().Channel(), 15);
 
     // Pressure enable goes off and on at once, without a question.
-    QTest::mouseClick(g->QSk(15), Qt::LeftButton, {}, QPoint(5, 9));
+    QTest::mouseClick(g->CheckBox(15), Qt::LeftButton, {}, QPoint(5, 9));
     EXPECT_EQ(WithoutRequests(sent()), nrpn(15, 393, 1));
-    QTest::mouseClick(g->QSk(15), Qt::LeftButton, {}, QPoint(5, 9));
+    QTest::mouseClick(g->CheckBox(15), Qt::LeftButton, {}, QPoint(5, 9));
     EXPECT_EQ(WithoutRequests(sent()), nrpn(15, 393, 0));
 }
 
@@ -337,7 +337,7 @@ TEST_F(GlobalWindow, LocalControlWarningOkKeepsItOnCancelTurnsItOff)
 {
     GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
-    GlbqSk* local = g->QSk(10);
+    GlobalsCheckBox* local = g->CheckBox(10);
     QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9)); // on: no question
     EXPECT_TRUE(local->isChecked());
     EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 389, 1));
@@ -389,19 +389,19 @@ TEST_F(GlobalWindow, ReceivedChangesShowInTheOpenWindow)
     MIDI_IO::Of(TestSession());
     MidiSetup::Of(TestSession()).Win_MIDI_IO = 1;
     TestSession().ReceiveNrpn(391, 2);
-    EXPECT_EQ(g->QSc(5)->currentText(), "CC only");
+    EXPECT_EQ(g->Menu(5)->currentText(), "CC only");
     TestSession().ReceiveNrpn(386, 5);
-    EXPECT_EQ(g->QSc(2)->currentText(), "Channel 5");
+    EXPECT_EQ(g->Menu(2)->currentText(), "Channel 5");
     EXPECT_EQ(TestSession().Channel(), 4);
     EXPECT_EQ(MIDI_IO::Of(TestSession()).MChannel.Cap, "Channel 5");
     TestSession().ReceiveNrpn(414, 1);
-    EXPECT_EQ(g->QSc(18)->currentText(), "ReLatch");
+    EXPECT_EQ(g->Menu(18)->currentText(), "ReLatch");
     TestSession().ReceiveNrpn(405, 1);
-    EXPECT_EQ(g->QSc(8)->currentText(), "MIDI Thru");
+    EXPECT_EQ(g->Menu(8)->currentText(), "MIDI Thru");
     TestSession().ReceiveNrpn(389, 0);
-    EXPECT_FALSE(g->QSk(10)->isChecked());
+    EXPECT_FALSE(g->CheckBox(10)->isChecked());
     TestSession().ReceiveNrpn(384, 0);
-    EXPECT_EQ(g->Qsp(0)->text(), "-12");
+    EXPECT_EQ(g->ValueText(0)->text(), "-12");
     EXPECT_TRUE(WithoutRequests(sent()).empty());
     EXPECT_EQ(TestSession().Quiet(), 0);
 }
@@ -417,7 +417,7 @@ TEST_F(GlobalWindow, ReceivedChannelAfterTheSetupWindowEnded)
     EXPECT_EQ(MidiSetup::Of(TestSession()).SetupChannel, nullptr);
     MidiSetup::Of(TestSession()).Win_MIDI_IO = 1;
     TestSession().ReceiveNrpn(386, 7);
-    EXPECT_EQ(g->QSc(2)->currentText(), "Channel 7");
+    EXPECT_EQ(g->Menu(2)->currentText(), "Channel 7");
     EXPECT_EQ(TestSession().Channel(), 6);
     // A new instance starts from the session's channel and is told of the next change.
     EXPECT_EQ(MIDI_IO::Of(TestSession()).MChannel.Cap, "Channel 7");
@@ -453,7 +453,7 @@ TEST_F(GlobalWindow, TheOpenWindowShowsItsOwnSessionOnly)
     GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).X4Window, static_cast<InstrumentGlobals::X4Controls*>(g));
-    EXPECT_EQ(g->VS(0)->value(), 0);
+    EXPECT_EQ(g->Slider(0)->value(), 0);
     {
         InstrumentLink link(TestInputs(), TestHost(), TestLogViews());
         EditSession other(link, link, std::make_shared<RerezA4Model>());
@@ -464,7 +464,7 @@ TEST_F(GlobalWindow, TheOpenWindowShowsItsOwnSessionOnly)
         InstrumentGlobals::DisplayMainX4(other);
         EXPECT_EQ(InstrumentGlobals::Of(other).MAIN_PAR[0], 24);
     }
-    EXPECT_EQ(g->VS(0)->value(), 0);
+    EXPECT_EQ(g->Slider(0)->value(), 0);
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[0], 0);
     g->close();
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).X4Window, nullptr);

@@ -18,30 +18,30 @@ struct Row {
 const Row kRows[] = {
     {"FileMenu", "ProgramLoadSingleProgram", "Load Single Program", "Cmd+0"},
     {"FileMenu", "ProgramSaveSingleProgram", "Save Single Program", "Cmd+S"},
-    {"FileMenu", "UntitledSeparator", "-", ""},
+    {"FileMenu", "FileSeparatorAfterPrograms", "-", ""},
     {"FileMenu", "m_File_ProgramBanks", "Program Banks", "F2"},
     {"FileMenu", "m_File_ProgramLibrary", "Virir Bank Manager/Librarian", "F3"},
     {"FileMenu", "m_File_PhantomBanks", "Phantom Banks", "F4"},
-    {"FileMenu", "UntitledMenu18", "-", ""},
+    {"FileMenu", "FileSeparatorAfterBanks", "-", ""},
     {"FileMenu", "FilePreferences", "Preferences", "Cmd+'"},
-    {"FileMenu", "UntitledSeparator4", "-", ""},
+    {"FileMenu", "FileSeparatorBeforeQuit", "-", ""},
     {"FileMenu", "FileQuit", "Quit", "Cmd+Q"},
     {"EditMenu", "ToggleControls", "Sequencer/Controls     Home key", ""},
-    {"EditMenu", "UntitledSeparator0", "-", ""},
+    {"EditMenu", "EditSeparatorAfterToggle", "-", ""},
     {"EditMenu", "meuCopyP", "Copy Program", "Cmd+C"},
     {"EditMenu", "EditPasteProgram", "Paste Program", "Cmd+V"},
     {"EditMenu", "ProgramWriteProgram", "Write Program", "Cmd+W"},
-    {"EditMenu", "UntitledMenu17", "-", ""},
+    {"EditMenu", "EditSeparatorAfterWrite", "-", ""},
     {"EditMenu", "meuRenP", "Rename Program", "Cmd+N"},
     {"EditMenu", "meuIniP", "Initialize Program", "Cmd+I"},
     {"MIDImnu", "meuMIDISet", "MIDI Setup", "Cmd+M"},
     {"MIDImnu", "MIDIGlobalSettings", "Global Settings", "Cmd+G"},
-    {"MIDImnu", "UntitledMenu14", "-", ""},
+    {"MIDImnu", "MIDISeparatorAfterSettings", "-", ""},
     {"MIDImnu", "MIDIReceiveCurrentProgram", "Receive Current Program", "Cmd+R"},
     {"MIDImnu", "MIDITransmitCurrentProgram", "Transmit Current Program", "Cmd+T"},
     {"OptionMenu", "OptionsProgramGenetics", "Program Genetics", "Cmd+Shift+G"},
     {"OptionMenu", "OptionsMorpher", "Morpher", "Cmd+Shift+M"},
-    {"OptionMenu", "UntitledSeparator2", "-", ""},
+    {"OptionMenu", "OptionSeparatorBeforePiano", "-", ""},
     {"OptionMenu", "OptionsVPiano", "V-Piano", "Cmd+P"},
     {"SnapShotMenu", "SnapShotAddSnapshot", "Add Snapshot", "Cmd+A"},
     {"SnapShotMenu", "SnapShotViewSnapShots", "View Snap Shots", "Cmd+Shift+Option+A"},
@@ -91,11 +91,11 @@ TEST(MenuEdit, HandlersByNameIgnoreCaseAndSkipSeparators)
     MenuHandlers handlers;
     std::vector<std::string> ran;
     handlers.Add("ModelRerezA4", [&](int) { ran.push_back("model"); return true; });
-    handlers.Add("UntitledSeparator", [&](int) { ran.push_back("separator"); return true; });
+    handlers.Add("FileSeparatorAfterPrograms", [&](int) { ran.push_back("separator"); return true; });
     handlers.Add("LayerCopyLayer", [&](int) { ran.push_back("layer"); return true; });
 
     EXPECT_TRUE(handlers.Choose(*bar.Find("ModelRereza4")));
-    EXPECT_FALSE(handlers.Choose(*bar.Find("UntitledSeparator")));
+    EXPECT_FALSE(handlers.Choose(*bar.Find("FileSeparatorAfterPrograms")));
     EXPECT_FALSE(handlers.Choose(*bar.Find("meuCopyP")));
     EXPECT_EQ(ran, std::vector<std::string>{"model"});
 }
@@ -115,7 +115,7 @@ TEST(MenuEdit, QtBarCarriesShortcutsRolesAndRunsHandlers)
     EXPECT_EQ(view.action("FilePreferences")->shortcut(), QKeySequence("Ctrl+'"));
     EXPECT_EQ(view.action("SnapShotViewSnapShots")->shortcut(), QKeySequence("Ctrl+Shift+Alt+A"));
     EXPECT_EQ(view.action("m_File_ProgramBanks")->shortcut(), QKeySequence("F2"));
-    EXPECT_TRUE(view.action("UntitledSeparator")->isSeparator());
+    EXPECT_TRUE(view.action("FileSeparatorAfterPrograms")->isSeparator());
     EXPECT_EQ(view.action("FileQuit")->menuRole(), QAction::QuitRole);
     EXPECT_EQ(view.action("FilePreferences")->menuRole(), QAction::PreferencesRole);
     EXPECT_EQ(view.action("AppleAbout")->menuRole(), QAction::AboutRole);

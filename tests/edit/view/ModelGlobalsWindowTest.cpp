@@ -37,7 +37,7 @@ protected:
         ModuleState::ResetAll();
         RunState::Of(TestSession()).Win_Main = 0;
         TestSession().SetChannel(0);
-        MidiSetup::Of(TestSession()).MIDI_DIS = false;
+        MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
         TestLink().Ports().MIDI_OUT_STRING = "Peer In";
         rig.Start();
         AppView::InstallHooks(TestApp());
@@ -109,11 +109,11 @@ protected:
     }
     static int64_t IndexOf(QWidget* w)
     {
-        if (auto* c = dynamic_cast<GlbSText*>(w)) return c->Index;
-        if (auto* c = dynamic_cast<GlbVS*>(w)) return c->Index;
-        if (auto* c = dynamic_cast<GlbqSc*>(w)) return c->Index;
-        if (auto* c = dynamic_cast<GlbqSk*>(w)) return c->Index;
-        if (auto* c = dynamic_cast<GlbQsp*>(w)) return c->Index;
+        if (auto* c = dynamic_cast<GlobalsCaption*>(w)) return c->Index;
+        if (auto* c = dynamic_cast<GlobalsSlider*>(w)) return c->Index;
+        if (auto* c = dynamic_cast<GlobalsMenu*>(w)) return c->Index;
+        if (auto* c = dynamic_cast<GlobalsCheckBox*>(w)) return c->Index;
+        if (auto* c = dynamic_cast<GlobalsValueText*>(w)) return c->Index;
         return -1;
     }
 
@@ -138,7 +138,7 @@ TEST_F(ModelGlobals, DesktopWindowOpensFromTheEditorAsLaidOutAndAsksOnActivation
     EXPECT_EQ(RunState::Of(TestSession()).Win_Main, 1);
     // Opening sends nothing; becoming active asks once.
     EXPECT_EQ(sent(), std::vector<Bytes>{RequestDK});
-    EXPECT_EQ(g->PushButton2(), nullptr);
+    EXPECT_EQ(g->RequestButton(), nullptr);
 
     // Creation (tab) order and the indexes of each set.
     std::vector<int64_t> order;
@@ -146,17 +146,17 @@ TEST_F(ModelGlobals, DesktopWindowOpensFromTheEditorAsLaidOutAndAsksOnActivation
         order.push_back(IndexOf(w));
     const std::vector<int64_t> laidOut = {0, 1, 5, 12, 6, 0, 1, 2, 3, 7, 8, 9, 8, 4, 5, 9, 7, -1, 0, 1, 6, 2, 20, 20, 19, 14, 21};
     EXPECT_EQ(order, laidOut);
-    EXPECT_EQ(g->Controls()[17], g->PushButton1());
-    EXPECT_EQ(g->QSc(6), nullptr);
-    EXPECT_EQ(g->VS(2), nullptr);
-    for (QWidget* hidden : {(QWidget*)g->QSc(14), (QWidget*)g->QSk(21), (QWidget*)g->VS(20), (QWidget*)g->Qsp(20),
-                            (QWidget*)g->SText(2), (QWidget*)g->SText(19)})
+    EXPECT_EQ(g->Controls()[17], g->CloseButton());
+    EXPECT_EQ(g->Menu(6), nullptr);
+    EXPECT_EQ(g->Slider(2), nullptr);
+    for (QWidget* hidden : {(QWidget*)g->Menu(14), (QWidget*)g->CheckBox(21), (QWidget*)g->Slider(20), (QWidget*)g->ValueText(20),
+                            (QWidget*)g->Caption(2), (QWidget*)g->Caption(19)})
         EXPECT_FALSE(hidden->isVisibleTo(g));
-    EXPECT_EQ(g->SText(7)->text(), "MIDI Out Select: ");
-    EXPECT_EQ(g->QSc(8)->geometry(), QRect(393, 129, 149, 16));
-    EXPECT_EQ(g->QSc(2)->count(), 17);
-    EXPECT_EQ(g->QSc(14)->itemText(1), "Arp");
-    EXPECT_EQ(g->QSc(9)->itemText(1), "MIDI Thru");
+    EXPECT_EQ(g->Caption(7)->text(), "MIDI Out Select: ");
+    EXPECT_EQ(g->Menu(8)->geometry(), QRect(393, 129, 149, 16));
+    EXPECT_EQ(g->Menu(2)->count(), 17);
+    EXPECT_EQ(g->Menu(14)->itemText(1), "Arp");
+    EXPECT_EQ(g->Menu(9)->itemText(1), "MIDI Thru");
 
     // Return presses OK, which closes it; the menu item then makes a new one.
     QTest::keyClick(g, Qt::Key_Return);
@@ -178,52 +178,52 @@ TEST_F(ModelGlobals, DesktopEditsGoOutAsTheirNumbersAndTheChannelMovesWithTheIns
     TestSession().SetChannel(1);
     sent();
 
-    g->VS(0)->setFocus();
-    QTest::keyClick(g->VS(0), Qt::Key_End);
-    EXPECT_EQ(g->Qsp(0)->text(), "12");
+    g->Slider(0)->setFocus();
+    QTest::keyClick(g->Slider(0), Qt::Key_End);
+    EXPECT_EQ(g->ValueText(0)->text(), "12");
     EXPECT_EQ(WithoutRequests(sent()), nrpn(1, 384, 24));
-    QTest::keyClick(g->VS(0), Qt::Key_Home);
-    EXPECT_EQ(g->Qsp(0)->text(), "-12");
+    QTest::keyClick(g->Slider(0), Qt::Key_Home);
+    EXPECT_EQ(g->ValueText(0)->text(), "-12");
     EXPECT_EQ(WithoutRequests(sent()), nrpn(1, 384, 0));
 
     // Each menu's last row goes out under its own number.
     const std::vector<std::pair<int, std::pair<int, int>>> lastRows = {
         {3, {388, 3}}, {4, {390, 2}}, {5, {391, 3}}, {8, {405, 1}}, {9, {406, 1}}};
     for (const auto& [index, expected] : lastRows) {
-        QTest::keyClick(g->QSc(index), Qt::Key_End);
+        QTest::keyClick(g->Menu(index), Qt::Key_End);
         EXPECT_EQ(WithoutRequests(sent()), nrpn(1, expected.first, expected.second)) << "menu " << index;
         EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[size_t(index)], expected.second);
     }
     // Check boxes, with no question either way.
-    QTest::mouseClick(g->QSk(6), Qt::LeftButton, {}, QPoint(5, 9));
+    QTest::mouseClick(g->CheckBox(6), Qt::LeftButton, {}, QPoint(5, 9));
     EXPECT_EQ(WithoutRequests(sent()), nrpn(1, 394, 1));
-    QTest::mouseClick(g->QSk(6), Qt::LeftButton, {}, QPoint(5, 9));
+    QTest::mouseClick(g->CheckBox(6), Qt::LeftButton, {}, QPoint(5, 9));
     EXPECT_EQ(WithoutRequests(sent()), nrpn(1, 394, 0));
     // The hidden balance tweak still goes out, as 403.
-    g->VS(20)->setValue(20);
+    g->Slider(20)->setValue(20);
     EXPECT_EQ(WithoutRequests(sent()), nrpn(1, 403, 20));
 
     // A new channel goes out on the one in use, and the editor follows the instrument to it.
-    QTest::keyClick(g->QSc(2), Qt::Key_End);
+    QTest::keyClick(g->Menu(2), Qt::Key_End);
     EXPECT_EQ(WithoutRequests(sent()), nrpn(1, 386, 16));
     EXPECT_EQ(TestSession().Channel(), 15);
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[2], 16);
-    QTest::keyClick(g->VS(1), Qt::Key_Right);
+    QTest::keyClick(g->Slider(1), Qt::Key_Right);
     EXPECT_EQ(WithoutRequests(sent()), nrpn(15, 385, 1));
 
     // So does a channel picked in the MIDI setup window.
     MIDI_IO::Of(TestSession()).MChannelChanged(5);
     EXPECT_EQ(WithoutRequests(sent()), nrpn(15, 386, 5));
     EXPECT_EQ(TestSession().Channel(), 4);
-    EXPECT_EQ(g->QSc(2)->currentIndex(), 16) << "a user's change is not written back into the window";
+    EXPECT_EQ(g->Menu(2)->currentIndex(), 16) << "a user's change is not written back into the window";
 
     // While the program fills the controls, nothing goes out.
     TestSession().SetQuiet(1);
-    g->VS(0)->setValue(5);
-    g->QSc(3)->setCurrentIndex(0);
-    g->QSk(7)->setChecked(true);
+    g->Slider(0)->setValue(5);
+    g->Menu(3)->setCurrentIndex(0);
+    g->CheckBox(7)->setChecked(true);
     TestSession().SetQuiet(0);
-    EXPECT_EQ(g->Qsp(0)->text(), "-12");
+    EXPECT_EQ(g->ValueText(0)->text(), "-12");
     EXPECT_TRUE(sent().empty());
 }
 
@@ -238,17 +238,17 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
     MidiSetup::Of(TestSession()).Win_MIDI_IO = 1;
 
     TestSession().ReceiveNrpn(391, 2);
-    EXPECT_EQ(g->QSc(5)->currentText(), "CC only");
+    EXPECT_EQ(g->Menu(5)->currentText(), "CC only");
     TestSession().ReceiveNrpn(386, 5);
-    EXPECT_EQ(g->QSc(2)->currentText(), "Channel 5");
+    EXPECT_EQ(g->Menu(2)->currentText(), "Channel 5");
     EXPECT_EQ(TestSession().Channel(), 4);
     EXPECT_EQ(MIDI_IO::Of(TestSession()).MChannel.Cap, "Channel 5");
     TestSession().ReceiveNrpn(396, 1);
-    EXPECT_EQ(g->QSc(14)->currentText(), "Arp");
+    EXPECT_EQ(g->Menu(14)->currentText(), "Arp");
     TestSession().ReceiveNrpn(392, 1);
-    EXPECT_TRUE(g->QSk(21)->isChecked());
+    EXPECT_TRUE(g->CheckBox(21)->isChecked());
     TestSession().ReceiveNrpn(395, 2);
-    EXPECT_FALSE(g->QSk(7)->isChecked()) << "only 1 is on";
+    EXPECT_FALSE(g->CheckBox(7)->isChecked()) << "only 1 is on";
     // Numbers the Desktop does not take: the balance tweak's 403 among them.
     const auto before = InstrumentGlobals::Of(TestSession()).MAIN_PAR;
     for (int n : {387, 389, 393, 397, 400, 403, 404})
@@ -257,14 +257,14 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
 
     // A dump of 17 values fills the window.
     InstrumentSysex::MIDIExclRec(TestSession(), Dump(0x25, {24, 50, 16, 3, 2, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(g->VS(0)->value(), 24);
-    EXPECT_EQ(g->Qsp(0)->text(), "12");
-    EXPECT_EQ(g->Qsp(1)->text(), "0");
-    EXPECT_EQ(g->QSc(2)->currentText(), "Channel 16");
+    EXPECT_EQ(g->Slider(0)->value(), 24);
+    EXPECT_EQ(g->ValueText(0)->text(), "12");
+    EXPECT_EQ(g->ValueText(1)->text(), "0");
+    EXPECT_EQ(g->Menu(2)->currentText(), "Channel 16");
     EXPECT_EQ(TestSession().Channel(), 15);
-    EXPECT_EQ(g->QSc(8)->currentText(), "Mono");
-    EXPECT_TRUE(g->QSk(6)->isChecked());
-    EXPECT_FALSE(g->QSk(7)->isChecked());
+    EXPECT_EQ(g->Menu(8)->currentText(), "Mono");
+    EXPECT_TRUE(g->CheckBox(6)->isChecked());
+    EXPECT_FALSE(g->CheckBox(7)->isChecked());
     EXPECT_TRUE(WithoutRequests(sent()).empty());
     EXPECT_EQ(TestSession().Quiet(), 0);
 
@@ -275,10 +275,10 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
     TestSession().ReceiveNrpn(384, 0);
     EXPECT_EQ(TestSession().Channel(), 15);
     GlobalsWindow* again = GlobalsWindow::Of(TestSession());
-    EXPECT_EQ(again->QSc(2)->currentText(), "Channel 3");
-    EXPECT_EQ(again->Qsp(0)->text(), "-12");
+    EXPECT_EQ(again->Menu(2)->currentText(), "Channel 3");
+    EXPECT_EQ(again->ValueText(0)->text(), "-12");
     EXPECT_EQ(TestSession().Channel(), 2);
-    EXPECT_EQ(again->VS(20)->value(), 15) << "opening shows 0..9 only";
+    EXPECT_EQ(again->Slider(20)->value(), 15) << "opening shows 0..9 only";
     EXPECT_TRUE(WithoutRequests(sent()).empty());
 }
 
@@ -292,20 +292,20 @@ TEST_F(ModelGlobals, KeyboardWindowOpensAsLaidOutAndAsksOnGetAndActivation)
     EXPECT_EQ(g->size(), QSize(583, 396));
     EXPECT_EQ(g->Controls().size(), 39u);
     EXPECT_EQ(sent(), std::vector<Bytes>{RequestKB});
-    QTest::mouseClick(g->PushButton2(), Qt::LeftButton);
+    QTest::mouseClick(g->RequestButton(), Qt::LeftButton);
     EXPECT_EQ(sent(), std::vector<Bytes>{RequestKB});
-    EXPECT_EQ(g->PushButton2()->toolTip(), "Request Global Settings");
-    EXPECT_EQ(g->Controls()[17], g->PushButton1());
-    EXPECT_EQ(g->Controls()[28], g->PushButton2());
+    EXPECT_EQ(g->RequestButton()->toolTip(), "Request Global Settings");
+    EXPECT_EQ(g->Controls()[17], g->CloseButton());
+    EXPECT_EQ(g->Controls()[28], g->RequestButton());
     for (int64_t missing : {2, 18, 19})
-        EXPECT_EQ(g->VS(missing), nullptr);
-    EXPECT_EQ(g->QSc(0), nullptr);
-    EXPECT_EQ(g->QSk(8), nullptr);
-    EXPECT_EQ(g->Qsp(2), nullptr);
-    EXPECT_EQ(g->QSc(13)->itemText(2), "Arp +");
-    EXPECT_EQ(g->QSc(9)->count(), 7);
-    EXPECT_EQ(g->VS(20)->geometry(), QRect(409, 261, 111, 23));
-    EXPECT_TRUE(g->VS(20)->isVisibleTo(g));
+        EXPECT_EQ(g->Slider(missing), nullptr);
+    EXPECT_EQ(g->Menu(0), nullptr);
+    EXPECT_EQ(g->CheckBox(8), nullptr);
+    EXPECT_EQ(g->ValueText(2), nullptr);
+    EXPECT_EQ(g->Menu(13)->itemText(2), "Arp +");
+    EXPECT_EQ(g->Menu(9)->count(), 7);
+    EXPECT_EQ(g->Slider(20)->geometry(), QRect(409, 261, 111, 23));
+    EXPECT_TRUE(g->Slider(20)->isVisibleTo(g));
 }
 
 TEST_F(ModelGlobals, KeyboardEditsGoOutAndAChannelChangeSurvivesReopening)
@@ -314,19 +314,19 @@ TEST_F(ModelGlobals, KeyboardEditsGoOutAndAChannelChangeSurvivesReopening)
     GlobalsWindow* g = OpenFromToolBar<GlobalsWindow>();
     ASSERT_TRUE(g);
     sent();
-    QTest::keyClick(g->QSc(9), Qt::Key_End);
+    QTest::keyClick(g->Menu(9), Qt::Key_End);
     EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 387, 6));
-    g->QSc(14)->setCurrentIndex(3);
+    g->Menu(14)->setCurrentIndex(3);
     EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 396, 3));
-    g->VS(20)->setValue(28); // opened on the stored 0
-    EXPECT_EQ(g->Qsp(20)->text(), "14");
+    g->Slider(20)->setValue(28); // opened on the stored 0
+    EXPECT_EQ(g->ValueText(20)->text(), "14");
     EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 403, 28));
-    QTest::mouseClick(g->QSk(15), Qt::LeftButton, {}, QPoint(5, 9));
+    QTest::mouseClick(g->CheckBox(15), Qt::LeftButton, {}, QPoint(5, 9));
     EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 393, 1));
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[15], 1);
 
     // The channel menu moves the editor and the instrument together...
-    g->QSc(2)->setCurrentIndex(5);
+    g->Menu(2)->setCurrentIndex(5);
     auto got = WithoutRequests(sent());
     ASSERT_EQ(got.size(), 36u);
     EXPECT_EQ(std::vector<Bytes>(got.begin(), got.begin() + 4), nrpn(0, 386, 5));
@@ -335,7 +335,7 @@ TEST_F(ModelGlobals, KeyboardEditsGoOutAndAChannelChangeSurvivesReopening)
     g->close();
     QApplication::processEvents();
     GlobalsWindow* again = GlobalsWindow::Of(TestSession());
-    EXPECT_EQ(again->QSc(2)->currentText(), "Channel 5");
+    EXPECT_EQ(again->Menu(2)->currentText(), "Channel 5");
     EXPECT_EQ(TestSession().Channel(), 4);
     delete again;
 
@@ -351,7 +351,7 @@ TEST_F(ModelGlobals, KeyboardLocalControlAsksBeforeItGoesOff)
     GlobalsWindow* g = OpenFromToolBar<GlobalsWindow>();
     ASSERT_TRUE(g);
     sent();
-    GlbqSk* local = g->QSk(10);
+    GlobalsCheckBox* local = g->CheckBox(10);
     QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9));
     EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 389, 1));
 
@@ -379,9 +379,9 @@ TEST_F(ModelGlobals, KeyboardReceivedGlobalsShowOnlyWhileTheWindowIsOpen)
     EXPECT_EQ(TestSession().Channel(), 4);
     sent();
     TestSession().ReceiveNrpn(406, 1);
-    EXPECT_EQ(g->QSc(8)->currentText(), "MIDI Thru");
+    EXPECT_EQ(g->Menu(8)->currentText(), "MIDI Thru");
     TestSession().ReceiveNrpn(386, 0);
-    EXPECT_EQ(g->QSc(2)->currentText(), "All Channels");
+    EXPECT_EQ(g->Menu(2)->currentText(), "All Channels");
     EXPECT_EQ(TestSession().Channel(), 0);
     const auto before = InstrumentGlobals::Of(TestSession()).MAIN_PAR;
     for (int n : {392, 401, 402, 405, 407, 410})
@@ -390,13 +390,13 @@ TEST_F(ModelGlobals, KeyboardReceivedGlobalsShowOnlyWhileTheWindowIsOpen)
 
     //                      0  1   2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20
     InstrumentSysex::MIDIExclRec(TestSession(), Dump(0x27, {12, 100, 2, 1, 0, 0, 2, 1, 0, 6, 1, 1, 2, 3, 5, 1, 3, 2, 9, 9, 28}));
-    EXPECT_EQ(g->Qsp(0)->text(), "0");
-    EXPECT_EQ(g->Qsp(1)->text(), "50");
-    EXPECT_EQ(g->Qsp(20)->text(), "14");
-    EXPECT_FALSE(g->QSk(6)->isChecked());
-    EXPECT_TRUE(g->QSk(15)->isChecked());
-    EXPECT_EQ(g->QSc(14)->currentText(), "LP Filter Half");
-    EXPECT_EQ(g->QSc(17)->currentText(), "3");
+    EXPECT_EQ(g->ValueText(0)->text(), "0");
+    EXPECT_EQ(g->ValueText(1)->text(), "50");
+    EXPECT_EQ(g->ValueText(20)->text(), "14");
+    EXPECT_FALSE(g->CheckBox(6)->isChecked());
+    EXPECT_TRUE(g->CheckBox(15)->isChecked());
+    EXPECT_EQ(g->Menu(14)->currentText(), "LP Filter Half");
+    EXPECT_EQ(g->Menu(17)->currentText(), "3");
     EXPECT_EQ(TestSession().Channel(), 1);
     EXPECT_TRUE(WithoutRequests(sent()).empty());
 }

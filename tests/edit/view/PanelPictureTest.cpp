@@ -49,8 +49,8 @@ protected:
         TestHooks().Over().CategoryName_ = [](int) { return std::string("Pads"); };
         TestSession().EditProgram()->SetName("Glass Choir");
         (*TestSession().EditProgram()->Data)[117] = 3; // a category the library names
-        ProgramReceive::Of(TestSession()).Cur_SBn = 1;
-        ProgramReceive::Of(TestSession()).Cur_SPr = 41;
+        ProgramReceive::Of(TestSession()).CurrentBank = 1;
+        ProgramReceive::Of(TestSession()).CurrentProgram = 41;
     }
 };
 

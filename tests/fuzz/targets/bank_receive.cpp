@@ -42,7 +42,7 @@ void run(const uint8_t* data, size_t size)
         BankSelection::hooks().ShowReceive();
     }
     if (BankReceiveWindow* w = BankReceiveWindow::Existing())
-        w->Receive.StartComAction();
+        w->Receive.StartButtonAction();
     e.hub->DeliverPending();
 
     while (!in.Empty()) {
@@ -60,7 +60,7 @@ void run(const uint8_t* data, size_t size)
                 break;
             case 2:
                 if (w)
-                    w->Receive.StartComAction();
+                    w->Receive.StartButtonAction();
                 break;
             default: CloseWindow(); break;
             }

@@ -30,12 +30,12 @@ void run(const uint8_t* data, size_t size)
         const std::shared_ptr<GeneratorServices> links = ShippedGeneratorServices(TestApp());
         GeneratorEngine g(*links);
         g.Constructor();
-        if (!g.FileLoadInstance(channel))
+        if (!g.LoadChannelSettings(channel))
             return;
-        g.FileSaveInstance(channel);
+        g.SaveChannelSettings(channel);
         GeneratorEngine back(*links);
         back.Constructor();
-        fuzz::Check(back.FileLoadInstance(channel), "saved generator settings do not load");
+        fuzz::Check(back.LoadChannelSettings(channel), "saved generator settings do not load");
         // The parents record is read from longer files but never written.
         fuzz::Check(back.GF_FILTER == g.GF_FILTER && back.GF_BUTSET == g.GF_BUTSET && back.GF_PADSET == g.GF_PADSET,
                     "generator settings changed on the way through their file");
@@ -64,7 +64,7 @@ std::vector<Bytes> Seeds()
         g.Constructor();
         g.SetButFilter(3, true);
         g.SetParFilter(10, true);
-        g.FileSaveInstance(channel);
+        g.SaveChannelSettings(channel);
         const MemoryBlock b = TestApp().PreferenceFileLoadBin(which == 0 ? "soundGen.prfn" : "soundMorph.prfn");
         out.push_back(fuzz::Join({{uint8_t(which)}, b ? *b : Bytes{}}));
     }

@@ -90,7 +90,7 @@ std::vector<Bytes> Seeds()
     fuzz::Editor& e = fuzz::StartEditor();
     std::vector<Bytes> out;
     Program program;
-    program.INITIALIZE(TestSession().Instrument());
+    program.Initialize(TestSession().Instrument());
     program.SetName("Fuzz Seed");
     // Dumps as the editor writes them; the instrument sends the same layouts.
     out.push_back(Record(0, ProgramSend::Format_TQ_Program(TestApp().Session(), program, 1, 5)));

@@ -31,7 +31,7 @@ void run(const uint8_t* data, size_t size)
     const uint8_t mode = in.Byte() % 3;
     const Bytes bytes = in.Rest();
     Program p;
-    p.INITIALIZE(TestSession().Instrument());
+    p.Initialize(TestSession().Instrument());
     Guarded([&] {
         if (mode == 0)
             p.SetSyxdata(bytes);
@@ -72,7 +72,7 @@ std::vector<Bytes> Seeds()
 {
     fuzz::StartEditor();
     Program p;
-    p.INITIALIZE(TestSession().Instrument());
+    p.Initialize(TestSession().Instrument());
     p.SetName("Seed Program");
     p.SetCat(3);
     auto with = [](uint8_t mode, const Bytes& b) { return fuzz::Join({{mode}, b}); };

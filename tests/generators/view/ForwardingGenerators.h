@@ -52,7 +52,7 @@ public:
     bool Quitting() override { return shipped_->Quitting(); }
     int64_t ParamMax(int64_t byte) override { return shipped_->ParamMax(byte); }
     void SendParam(int64_t byte, int64_t value) override { shipped_->SendParam(byte, value); }
-    bool IsMac() override { return shipped_->IsMac(); }
+    bool UsesClientBackEnd() override { return shipped_->UsesClientBackEnd(); }
 
 private:
     std::shared_ptr<GeneratorWindowServices> shipped_;

@@ -93,7 +93,7 @@ TEST_F(GenWindowView, ALinkedBarTakesItsRangeHeightAndVisibilityFromTheList)
     list.setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     GenScrollBar bar(&host);
     bar.resize(16, 100);
-    bar.LSB = &list;
+    bar.LinkedList = &list;
     host.show();
 
     const struct {
@@ -137,7 +137,7 @@ protected:
         panel->show();
         QObject::connect(panel.get(), &GenFiltersPanel::Changed, [this] { ++changed; });
     }
-    GeneratorEngine& engine() { return *panel->GEN_OBJ; }
+    GeneratorEngine& engine() { return *panel->Engine(); }
     std::vector<int64_t> Excluded()
     {
         std::vector<int64_t> out;
@@ -168,16 +168,16 @@ protected:
 TEST_F(FilterPanel, OpeningStacksTheGroupBoxesAndListsEveryEntry)
 {
     for (int64_t i = 0; i <= 21; ++i) {
-        ASSERT_TRUE(panel->EXCLF(i));
-        EXPECT_EQ(panel->EXCLF(i)->y(), 106 + 20 * i);
-        EXPECT_EQ(panel->EXCLF(i)->GroupType, i);
-        EXPECT_TRUE(panel->EXCLF(i)->isVisible());
+        ASSERT_TRUE(panel->FilterLed(i));
+        EXPECT_EQ(panel->FilterLed(i)->y(), 106 + 20 * i);
+        EXPECT_EQ(panel->FilterLed(i)->GroupType, i);
+        EXPECT_TRUE(panel->FilterLed(i)->isVisible());
     }
-    EXPECT_EQ(panel->EXCLF(100)->y(), 550);
-    EXPECT_EQ(panel->EXCLF(100)->GroupType, 100);
+    EXPECT_EQ(panel->FilterLed(100)->y(), 550);
+    EXPECT_EQ(panel->FilterLed(100)->GroupType, 100);
     EXPECT_EQ(panel->ResetBut()->y(), 576);
-    EXPECT_FALSE(panel->EXCLF(22));
-    EXPECT_FALSE(panel->EXCLF(99));
+    EXPECT_FALSE(panel->FilterLed(22));
+    EXPECT_FALSE(panel->FilterLed(99));
     EXPECT_EQ(panel->ResetBut()->Caption, "Reset All");
     EXPECT_EQ(panel->ButAdd()->Caption, "Add to Lib");
     EXPECT_EQ(panel->ButWrite()->Style, 112);
@@ -199,7 +199,7 @@ TEST_F(FilterPanel, GroupBoxesExcludeExactlyTheirGroupsEntries)
     ASSERT_EQ(Excluded(), (std::vector<int64_t>{2}));
     changed = 0;
 
-    LedCheck* osc1 = panel->EXCLF(0);
+    LedCheck* osc1 = panel->FilterLed(0);
     osc1->MouseDown(1, 1);
     EXPECT_EQ(changed, 1);
     std::vector<int64_t> want = EntriesOfGroup(0);
@@ -214,7 +214,7 @@ TEST_F(FilterPanel, GroupBoxesExcludeExactlyTheirGroupsEntries)
         EXPECT_TRUE(panel->PPGrid()->CellCheck(int(j)));
 
     // The program-name box switches group 100; switching a group off includes all of it.
-    panel->EXCLF(100)->MouseDown(1, 1);
+    panel->FilterLed(100)->MouseDown(1, 1);
     for (int64_t j : EntriesOfGroup(100))
         EXPECT_EQ(engine().GF_FILTER[size_t(j)], 1);
     EXPECT_EQ(EntriesOfGroup(100).size(), 16u);
@@ -247,21 +247,21 @@ TEST_F(FilterPanel, EBoxesRaiseChangedWhileClicksOnTheRowOnlyFlipTheEntry)
 TEST_F(FilterPanel, ResetAllClearsEveryEntryAndBoxAndTellsTheHostOnce)
 {
     PressCell(1, 1);
-    panel->EXCLF(0)->MouseDown(1, 1);
-    panel->EXCLF(5)->MouseDown(1, 1);
-    panel->EXCLF(100)->MouseDown(1, 1);
+    panel->FilterLed(0)->MouseDown(1, 1);
+    panel->FilterLed(5)->MouseDown(1, 1);
+    panel->FilterLed(100)->MouseDown(1, 1);
     changed = 0;
     panel->ResetBut()->MouseDown(2, 2);
     panel->ResetBut()->MouseUp(2, 2);
     EXPECT_EQ(changed, 1);
     EXPECT_TRUE(Excluded().empty());
     for (int64_t i : {0, 5, 21, 100}) {
-        EXPECT_FALSE(panel->EXCLF(i)->Value);
+        EXPECT_FALSE(panel->FilterLed(i)->Value);
         EXPECT_EQ(engine().GF_BUTSET[size_t(i)], 0);
     }
     for (int r = 0; r < panel->PPGrid()->ListCount(); ++r)
         ASSERT_FALSE(panel->PPGrid()->CellCheck(r));
-    EXPECT_FALSE(panel->gonot);
+    EXPECT_FALSE(panel->Resetting());
 }
 
 TEST_F(FilterPanel, LoadPrefShowsTheEngineAndResizeFitsTheGrid)
@@ -271,8 +271,8 @@ TEST_F(FilterPanel, LoadPrefShowsTheEngineAndResizeFitsTheGrid)
         engine().GF_FILTER[size_t(j)] = j == 20 ? 7 : 1;
     panel->LoadPref();
     EXPECT_EQ(changed, 0);
-    EXPECT_TRUE(panel->EXCLF(3)->Value);
-    EXPECT_FALSE(panel->EXCLF(4)->Value);
+    EXPECT_TRUE(panel->FilterLed(3)->Value);
+    EXPECT_FALSE(panel->FilterLed(4)->Value);
     for (int j = 18; j <= 26; ++j)
         EXPECT_EQ(panel->PPGrid()->CellCheck(j), j >= 19 && j <= 25) << j;
     PressCell(20, 2); // any value other than 0 counts as on: the click includes it
@@ -327,9 +327,9 @@ TEST_F(AddToLibDialog, ShowsTheEditProgramAndOkAddsItUnderTheNameAndCategoryShow
     EXPECT_EQ(w->SText()->text(), "Add To Librarian:");
     EXPECT_EQ(w->EText()->text(), "Warm Pad");
     EXPECT_EQ(w->Categ()->text(), "Cat24");
-    EXPECT_EQ(w->categX, 24);
+    EXPECT_EQ(w->Category(), 24);
     (*p.Data)[0] = 77; // the dialog holds its own copy
-    EXPECT_NE((*w->ATL->Data)[0], 77);
+    EXPECT_NE((*w->Copy()->Data)[0], 77);
 
     // The pop-up offers the named categories by number; a choice sets label and number.
     std::vector<std::pair<std::string, int64_t>> offered;
@@ -340,7 +340,7 @@ TEST_F(AddToLibDialog, ShowsTheEditProgramAndOkAddsItUnderTheNameAndCategoryShow
     QTest::mouseClick(w->Categ1(), Qt::LeftButton);
     EXPECT_EQ(offered.size(), 31u); // category 3 has no name
     EXPECT_EQ(offered[3].second, 4);
-    EXPECT_EQ(w->categX, 28);
+    EXPECT_EQ(w->Category(), 28);
     EXPECT_EQ(w->Categ()->text(), "Cat28");
 
     w->EText()->setText("Brassy");

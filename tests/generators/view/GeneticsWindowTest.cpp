@@ -129,24 +129,24 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     ASSERT_TRUE(g->Loaded());
     EXPECT_EQ(g->geometry(), QRect(0, 0, 1100, 640));
     EXPECT_EQ(g->Kids()->height(), 350);
-    EXPECT_EQ(g->GFT()->height(), 620);
-    EXPECT_EQ(g->PrGM()->Model()->Rows, 128);
-    EXPECT_EQ(g->PrGM()->Model()->GetCaption(0, 0), "A: 001");
-    EXPECT_EQ(g->PrGM()->Model()->GetCaption(0, 1), slot(0, 0)->Name());
+    EXPECT_EQ(g->FiltersPanel()->height(), 620);
+    EXPECT_EQ(g->MotherGrid()->Model()->Rows, 128);
+    EXPECT_EQ(g->MotherGrid()->Model()->GetCaption(0, 0), "A: 001");
+    EXPECT_EQ(g->MotherGrid()->Model()->GetCaption(0, 1), slot(0, 0)->Name());
     EXPECT_TRUE(g->ButM(3)->isVisible());
     EXPECT_EQ(g->ButGen(2)->Caption, "Mutate");
     EXPECT_FALSE(g->AButton()->isVisible());
     EXPECT_TRUE(g->AutoA()->isChecked());
 
     // Without both parents the run only complains.
-    ChooseRow(g->PrGD(), 1);
+    ChooseRow(g->FatherGrid(), 1);
     Click(g->ButGen(0));
     EXPECT_EQ(messages, (std::vector<std::string>{"Please select Parent 1 and 2!"}));
     EXPECT_EQ(g->Kids()->ListCount(), 0);
 
     // Choosing a parent auditions it.
     const size_t before = Dumps().size();
-    ChooseRow(g->PrGM(), 2);
+    ChooseRow(g->MotherGrid(), 2);
     ASSERT_EQ(Dumps().size(), before + 1);
     EXPECT_EQ(Dumps().back(), ProgramSend::FormatProgramEdit(TestSession(), *slot(0, 2)));
 
@@ -226,14 +226,14 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
     f.close();
 
     EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
-    GenFiltersPanel* gft = GeneratorsWindow::Existing()->SndMut()->GFT();
-    EXPECT_TRUE(gft->GEN_OBJ->Pref_Loaded);
+    GenFiltersPanel* gft = GeneratorsWindow::Existing()->SndMut()->FiltersPanel();
+    EXPECT_TRUE(gft->Engine()->Pref_Loaded);
     EXPECT_TRUE(gft->PPGrid()->CellCheck(4));
-    EXPECT_TRUE(gft->EXCLF(2)->Value);
+    EXPECT_TRUE(gft->FilterLed(2)->Value);
     // The pad record goes to the panel's XY pad, as a preset after the factory ones.
     PadControl* pad = GeneratorsWindow::Existing()->SndMut()->PadC();
     EXPECT_EQ(pad->Presets()->Caption, "LFO 1 + 2");
-    EXPECT_EQ(pad->PadPC->GetCurPad(), 5);
+    EXPECT_EQ(pad->PresetList()->GetCurPad(), 5);
     pad->SetPreset(1);
 
     // A change after the last switch is not lost when the user quits with the window open.
@@ -270,7 +270,7 @@ struct PluggedView : GenViewPanel {
         widget->hide();
         widget->setGeometry(-200, widget->y(), 100, 100);
     }
-    GenFiltersPanel* GFT() const override { return filters; }
+    GenFiltersPanel* FiltersPanel() const override { return filters; }
     Bytes SavePad() override { return Bytes(100, 'M'); }
     void LoadPad(const Bytes& r) override { loadedPad = r; }
     QWidget* widget;
@@ -299,7 +299,7 @@ TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
     EXPECT_FALSE(QFile::exists(morphFile));
 
     // To the morpher: the genetics file is written, the morpher's read (missing here).
-    w->SndMut()->GFT()->PpGridCellClick(12, 2);
+    w->SndMut()->FiltersPanel()->PpGridCellClick(12, 2);
     EditorCommands::AccessPRO(TestSession(), 505, 0, 0);
     EXPECT_EQ(w->windowTitle(), "Program Morpher");
     EXPECT_FALSE(w->SndMut()->isVisible());
@@ -307,7 +307,7 @@ TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
     EXPECT_EQ(w->MorpherC()->Widget()->geometry(), QRect(0, 0, 1100, 640));
     ASSERT_TRUE(QFile::exists(genFile));
     EXPECT_FALSE(QFile::exists(morphFile));
-    EXPECT_TRUE(w->MorpherC()->GFT()->GEN_OBJ->Pref_Loaded);
+    EXPECT_TRUE(w->MorpherC()->FiltersPanel()->Engine()->Pref_Loaded);
 
     // Resizing fits only the view shown.
     w->resize(900, 500);
@@ -324,7 +324,7 @@ TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
     const QByteArray saved = f.readAll();
     ASSERT_EQ(saved.size(), 2100);
     EXPECT_EQ(saved[2000], 'M');
-    EXPECT_TRUE(w->SndMut()->GFT()->PPGrid()->CellCheck(12)); // the genetics view kept its filters
+    EXPECT_TRUE(w->SndMut()->FiltersPanel()->PPGrid()->CellCheck(12)); // the genetics view kept its filters
     EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
     EXPECT_FALSE(QFile::exists(genFile)); // asking for the view already shown writes only the other's
 }
@@ -362,30 +362,30 @@ TEST_F(GeneticsWindow, SourceButtonsRefillOneParentGridAndClearItsChoice)
     (*slot(1, 4)->Data)[Program::OffArpMode] = 1;
     EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
     GeneticsPanel* g = GeneratorsWindow::Existing()->SndMut();
-    ChooseRow(g->PrGM(), 3);
-    ChooseRow(g->PrGD(), 5);
-    ASSERT_EQ(g->PrGM()->Model()->Row, 3);
+    ChooseRow(g->MotherGrid(), 3);
+    ChooseRow(g->FatherGrid(), 5);
+    ASSERT_EQ(g->MotherGrid()->Model()->Row, 3);
 
     Click(g->ButM(2));
-    ProgramGrid& m = *g->PrGM()->Model();
+    ProgramGrid& m = *g->MotherGrid()->Model();
     EXPECT_EQ(m.Rows, 128);
     EXPECT_EQ(m.Row, -1);
     EXPECT_EQ(m.GetCaption(0, 0), "C: 001");
     EXPECT_EQ(m.GetCaption(127, 1), slot(2, 127)->Name());
-    EXPECT_EQ(g->PrGD()->Model()->Row, 5); // the other parent keeps its choice
+    EXPECT_EQ(g->FatherGrid()->Model()->Row, 5); // the other parent keeps its choice
 
     Click(g->ButM(10));
     EXPECT_EQ(m.Rows, 1);
     EXPECT_EQ(m.GetCaption(0, 0), "B: 005");
 
     // "From Kids" before any run changes nothing; after one it lists bank 8 with plain numbers.
-    ChooseRow(g->PrGM(), 0);
+    ChooseRow(g->MotherGrid(), 0);
     Click(g->ButM(12));
     EXPECT_EQ(m.Rows, 1);
     EXPECT_EQ(m.Row, 0);
     Click(g->ButGen(3));
     Click(g->ButD(12));
-    ProgramGrid& d = *g->PrGD()->Model();
+    ProgramGrid& d = *g->FatherGrid()->Model();
     EXPECT_EQ(d.Rows, 128);
     EXPECT_EQ(d.GetCaption(0, 0), "1");
     EXPECT_EQ(d.GetCaption(127, 0), "128");
@@ -393,7 +393,7 @@ TEST_F(GeneticsWindow, SourceButtonsRefillOneParentGridAndClearItsChoice)
     // Auto Audition off: choosing a parent sends nothing.
     g->AutoA()->setChecked(false);
     const size_t before = Dumps().size();
-    ChooseRow(g->PrGD(), 3);
+    ChooseRow(g->FatherGrid(), 3);
     EXPECT_EQ(Dumps().size(), before);
 
     // Sizing: too low changes nothing; lists below 10 pixels leave the inside alone.

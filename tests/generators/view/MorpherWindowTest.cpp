@@ -148,33 +148,33 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
     EXPECT_EQ(m->Core().SlidTag, 41);
 
     // What the user sees.
-    EXPECT_EQ(m->PrGA()->Model()->Rows, 128);
-    EXPECT_EQ(m->PrGA()->Model()->Row, 50);
-    EXPECT_EQ(m->PrGB()->Model()->Row, 93);
-    EXPECT_EQ(m->PrGB()->Model()->GetCaption(93, 0), "A: 094");
-    EXPECT_EQ(m->PrGB()->Model()->GetCaption(93, 1), slot(0, 93)->Name()); // blanks kept
+    EXPECT_EQ(m->ProgramAGrid()->Model()->Rows, 128);
+    EXPECT_EQ(m->ProgramAGrid()->Model()->Row, 50);
+    EXPECT_EQ(m->ProgramBGrid()->Model()->Row, 93);
+    EXPECT_EQ(m->ProgramBGrid()->Model()->GetCaption(93, 0), "A: 094");
+    EXPECT_EQ(m->ProgramBGrid()->Model()->GetCaption(93, 1), slot(0, 93)->Name()); // blanks kept
     EXPECT_EQ(m->MLabelT()->text().toStdString(), "A: 051  Prog 50");
     EXPECT_EQ(m->MLabelM()->text().toStdString(), " to -> A: 094  Prog 93");
     EXPECT_EQ(m->MLabelB()->text().toStdString(), "A: 094  Prog 93");
-    EXPECT_EQ(m->SCR()->Value, 41);
-    EXPECT_EQ(m->SCR()->GetCaption(), "41 %");
+    EXPECT_EQ(m->StepSlider()->Value, 41);
+    EXPECT_EQ(m->StepSlider()->GetCaption(), "41 %");
     EXPECT_TRUE(m->ResetMBut()->Value);
     EXPECT_TRUE(m->ResetDBut()->Value);
-    EXPECT_EQ(m->PadC()->PadPC->GetCurPad(), 1);
+    EXPECT_EQ(m->PadC()->PresetList()->GetCurPad(), 1);
     EXPECT_EQ(m->PadC()->Presets()->Caption, "LPF Feedback");
     EXPECT_EQ(m->ButA(11)->Caption, "By Category");
     EXPECT_EQ(m->ButB(3)->Caption, "Bank U4");
     EXPECT_EQ(m->ButA(4), nullptr);
     EXPECT_EQ(m->MorphScreen()->geometry(), QRect(34, 10, 607, 130));
-    EXPECT_EQ(m->MorphScreen()->PPP.size(), QSize(607, 130));
+    EXPECT_EQ(m->MorphScreen()->Picture().size(), QSize(607, 130));
     // The graph is drawn, its last entry (a name character) inside the picture.
     QImage black(607, 130, QImage::Format_ARGB32_Premultiplied);
     black.fill(Qt::black);
-    EXPECT_NE(m->MorphScreen()->PPP, black);
+    EXPECT_NE(m->MorphScreen()->Picture(), black);
     bool lastSeen = false;
     for (int x = 604; x < 607; ++x)
         for (int y = 0; y < 130; ++y)
-            lastSeen |= (m->MorphScreen()->PPP.pixel(x, y) & 0xFFFFFF) == m->GFT()->GEN_OBJ->tq_Kolory[100];
+            lastSeen |= (m->MorphScreen()->Picture().pixel(x, y) & 0xFFFFFF) == m->FiltersPanel()->Engine()->tq_Kolory[100];
     EXPECT_TRUE(lastSeen);
 
     // Showing it again (the tool bar's MORPHER button) sends nothing.
@@ -195,7 +195,7 @@ TEST_F(MorpherWindow, TheGraphsMarkersStayInsideThePlot)
     }
     MorpherPanel* m = OpenFromMenu();
     ASSERT_TRUE(m);
-    const QImage graph = m->MorphScreen()->PPP.convertToFormat(QImage::Format_RGB32);
+    const QImage graph = m->MorphScreen()->Picture().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(graph.size(), QSize(607, 130));
     const std::shared_ptr<const QImage> bg = _x_morphpic::Morphpic();
     ASSERT_TRUE(bg && !bg->isNull());
@@ -221,7 +221,7 @@ TEST_F(MorpherWindow, TheSlidersCaptionStandsOnAPlainDarkThumb)
     ASSERT_TRUE(m);
     const std::shared_ptr<const QImage> thumb = _x_Thumb_Hor::ThumbHor();
     ASSERT_TRUE(thumb && thumb->size() == QSize(42, 16));
-    QFont f = m->SCR()->font();
+    QFont f = m->StepSlider()->font();
     f.setPixelSize(11);
     const int w = QFontMetrics(f).horizontalAdvance("100 %");
     const int left = (42 - w) / 2;
@@ -240,33 +240,33 @@ TEST_F(MorpherWindow, SliderAndGridsSendEachNewStepOnce)
     size_t mark = Dumps().size();
 
     // A new slider value sends its step; the same value sends nothing.
-    m->SCR()->SetPosition(42, true);
+    m->StepSlider()->SetPosition(42, true);
     EXPECT_EQ(DumpsSince(mark), std::vector<Bytes>{StepDump(42)});
-    m->SCR()->SetPosition(42, true);
+    m->StepSlider()->SetPosition(42, true);
     EXPECT_EQ(Dumps().size(), mark + 1);
 
     // With the B reset on, a row of B morphs anew and sends step 100 (B itself).
     mark = Dumps().size();
-    ChooseRow(m->PrGB(), 2);
-    EXPECT_EQ(m->SCR()->Value, 100);
+    ChooseRow(m->ProgramBGrid(), 2);
+    EXPECT_EQ(m->StepSlider()->Value, 100);
     ASSERT_EQ(DumpsSince(mark), std::vector<Bytes>{StepDump(100)});
     EXPECT_EQ(m->MLabelB()->text().toStdString(), "A: 003  Prog 2");
 
     // With the A reset off, a row of A keeps the slider and sends the new morph's step there,
     // also when that row was already chosen.
     m->ResetMBut()->Value = false;
-    m->SCR()->SetPosition(30, true);
+    m->StepSlider()->SetPosition(30, true);
     mark = Dumps().size();
-    ChooseRow(m->PrGA(), 7);
-    EXPECT_EQ(m->SCR()->Value, 30);
+    ChooseRow(m->ProgramAGrid(), 7);
+    EXPECT_EQ(m->StepSlider()->Value, 30);
     EXPECT_EQ(DumpsSince(mark), std::vector<Bytes>{StepDump(30)});
-    EXPECT_EQ(*m->GFT()->GEN_OBJ->MOM_P12->Data, *slot(0, 7)->Data);
-    QTest::mouseClick(m->PrGA(), Qt::LeftButton, {}, QPoint(120, 7 * 22 + 11)); // elsewhere: no double click
+    EXPECT_EQ(*m->FiltersPanel()->Engine()->MOM_P12->Data, *slot(0, 7)->Data);
+    QTest::mouseClick(m->ProgramAGrid(), Qt::LeftButton, {}, QPoint(120, 7 * 22 + 11)); // elsewhere: no double click
     EXPECT_EQ(Dumps().size(), mark + 2);
 
     // A filter change morphs again and sends the step at the slider once.
-    m->GFT()->PpGridCellClick(15, 2);
-    m->GFT()->PpGridCellAction(15, 1);
+    m->FiltersPanel()->PpGridCellClick(15, 2);
+    m->FiltersPanel()->PpGridCellAction(15, 1);
     EXPECT_EQ(Dumps().size(), mark + 3);
     EXPECT_EQ(Dumps().back(), StepDump(30));
     for (int s : {0, 30, 100})
@@ -280,8 +280,8 @@ TEST_F(MorpherWindow, SourceButtonsRefillOneGridAndTheMorphWaitsForARow)
     (*slot(0, 9)->Data)[Program::OffArpMode] = 1;
     MorpherPanel* m = OpenFromMenu();
     ASSERT_TRUE(m);
-    ProgramGrid& a = *m->PrGA()->Model();
-    ProgramGrid& b = *m->PrGB()->Model();
+    ProgramGrid& a = *m->ProgramAGrid()->Model();
+    ProgramGrid& b = *m->ProgramBGrid()->Model();
 
     Click(m->ButA(1));
     EXPECT_EQ(a.Rows, 128);
@@ -292,10 +292,10 @@ TEST_F(MorpherWindow, SourceButtonsRefillOneGridAndTheMorphWaitsForARow)
     // Without a row in A, choosing in B changes nothing and sends nothing.
     const size_t mark = Dumps().size();
     const QString label = m->MLabelB()->text();
-    ChooseRow(m->PrGB(), 5);
+    ChooseRow(m->ProgramBGrid(), 5);
     EXPECT_EQ(Dumps().size(), mark);
     EXPECT_EQ(m->MLabelB()->text(), label);
-    EXPECT_EQ(m->SCR()->Value, 41);
+    EXPECT_EQ(m->StepSlider()->Value, 41);
 
     // Arps: banks 0..3 in order, only programs with the arpeggiator on.
     Click(m->ButA(10));
@@ -304,11 +304,11 @@ TEST_F(MorpherWindow, SourceButtonsRefillOneGridAndTheMorphWaitsForARow)
     EXPECT_EQ(a.GetCaption(1, 0), "B: 005");
     EXPECT_EQ(a.GetCaption(2, 0), "D: 001");
     // A click below the last row chooses the last row, which morphs at 0 %.
-    ChooseRow(m->PrGA(), 6);
+    ChooseRow(m->ProgramAGrid(), 6);
     EXPECT_EQ(a.Row, 2);
     EXPECT_EQ(DumpsSince(mark), std::vector<Bytes>{StepDump(0)});
     EXPECT_EQ(m->MLabelT()->text().toStdString(), "D: 001  Prog 384");
-    EXPECT_EQ(*m->GFT()->GEN_OBJ->MOM_P12->Data, *slot(3, 0)->Data);
+    EXPECT_EQ(*m->FiltersPanel()->Engine()->MOM_P12->Data, *slot(3, 0)->Data);
 
     // No arpeggio programs: an empty grid.
     for (auto [bk, pr] : {std::pair{1, 4}, {3, 0}, {0, 9}})
@@ -325,14 +325,14 @@ TEST_F(MorpherWindow, FittingHidingAndTheBackground)
     const QRect was = m->geometry();
     m->ResizeMe(800, 9);
     EXPECT_EQ(m->geometry(), was);
-    const int gridHeight = m->PrGA()->height();
+    const int gridHeight = m->ProgramAGrid()->height();
     m->ResizeMe(800, 264);
     EXPECT_EQ(m->geometry(), QRect(0, 0, 800, 264));
-    EXPECT_EQ(m->PrGA()->height(), gridHeight);
+    EXPECT_EQ(m->ProgramAGrid()->height(), gridHeight);
     m->ResizeMe(900, 600);
-    EXPECT_EQ(m->PrGA()->height(), 600 - 245 - 10);
-    EXPECT_EQ(m->PrGB()->height(), 600 - 245 - 10);
-    EXPECT_EQ(m->GFT()->height(), 600);
+    EXPECT_EQ(m->ProgramAGrid()->height(), 600 - 245 - 10);
+    EXPECT_EQ(m->ProgramBGrid()->height(), 600 - 245 - 10);
+    EXPECT_EQ(m->FiltersPanel()->height(), 600);
 
     m->PaintBUFF();
     const QImage& buff = m->BUFF();

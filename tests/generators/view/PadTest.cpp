@@ -280,7 +280,7 @@ TEST_F(PadWindow, XYPadCommandOpensTheWindowWhichDrivesTheEditProgram)
     EXPECT_EQ(pad->PadXAssignB()->Caption, "Glide Mode");
 
     // Tempo 30..250 on X-A: low positions are raised to 30, the right edge gives 250.
-    PadPresets& pc = *pad->PadPC;
+    PadPresets& pc = *pad->PresetList();
     pad->SetPadXA(EntryOf(pc, 101));
     pad->SetPadXB(-1);
     pad->SetPadYA(-1);
@@ -295,12 +295,12 @@ TEST_F(PadWindow, XYPadCommandOpensTheWindowWhichDrivesTheEditProgram)
     // Wheel: up from none gives entry 0, horizontal-only does nothing, clamped at 168.
     pad->SetPadXA(-1);
     wheel(pad->PadXAssignA(), 120);
-    EXPECT_EQ(pad->PadPC->GetPadXa(), 0);
+    EXPECT_EQ(pad->PresetList()->GetPadXa(), 0);
     wheel(pad->PadXAssignA(), 0);
-    EXPECT_EQ(pad->PadPC->GetPadXa(), 0);
+    EXPECT_EQ(pad->PresetList()->GetPadXa(), 0);
     pad->SetPadXA(168);
     wheel(pad->PadXAssignA(), 120);
-    EXPECT_EQ(pad->PadPC->GetPadXa(), 168);
+    EXPECT_EQ(pad->PresetList()->GetPadXa(), 168);
     wheel(pad->Presets(), 120);
     EXPECT_EQ(pad->Presets()->Caption, "LPF Feedback");
     wheel(pad->Presets(), -120);
@@ -370,7 +370,7 @@ TEST_F(PadWindow, PadFileIsReadOnceAndWrittenAtQuitEvenWhenHidden)
     PadControl* pad = w->PadC();
     EXPECT_EQ(pad->Presets()->Caption, "Lead");
     EXPECT_EQ(pad->PadXAssignA()->Caption, "Resonance");
-    EXPECT_EQ(pad->PadPC->Size(), 5);
+    EXPECT_EQ(pad->PresetList()->Size(), 5);
 
     w->close(); // the close box hides
     EXPECT_FALSE(w->isVisible());
@@ -398,6 +398,6 @@ TEST_F(PadWindow, ShortPadFileIsIgnored)
     OpenPad();
     ASSERT_TRUE(MousePad::Existing());
     EXPECT_EQ(MousePad::Existing()->PadC()->Presets()->Caption, "VCO 1-2 Shaping");
-    EXPECT_EQ(MousePad::Existing()->PadC()->PadPC->Size(), 4);
+    EXPECT_EQ(MousePad::Existing()->PadC()->PresetList()->Size(), 4);
     EXPECT_FALSE(MousePad::Existing()->GF_PADSET);
 }

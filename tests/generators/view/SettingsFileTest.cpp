@@ -51,7 +51,7 @@ TEST_F(Settings, SaveAndLoadRoundTripThroughThePreferencesFolder)
     e->SetButFilter(100, true);
     for (size_t n = 0; n < 100; ++n)
         e->GF_PADSET[n] = uint8_t(n + 1);
-    e->FileSaveInstance(GeneratorEngine::GeneticsChannel);
+    e->SaveChannelSettings(GeneratorEngine::GeneticsChannel);
 
     const Bytes file = Read("soundGen.prfn");
     ASSERT_EQ(file.size(), 2100u);
@@ -62,7 +62,7 @@ TEST_F(Settings, SaveAndLoadRoundTripThroughThePreferencesFolder)
 
     auto back = NewEngine();
     back->GF_BUTSET[500] = 7; // boxes above 120 are never read
-    EXPECT_TRUE(back->FileLoadInstance(GeneratorEngine::GeneticsChannel));
+    EXPECT_TRUE(back->LoadChannelSettings(GeneratorEngine::GeneticsChannel));
     EXPECT_EQ(back->GF_FILTER, e->GF_FILTER);
     EXPECT_EQ(back->GF_PADSET, e->GF_PADSET);
     EXPECT_EQ(back->GF_BUTSET[0], 1);
@@ -70,27 +70,27 @@ TEST_F(Settings, SaveAndLoadRoundTripThroughThePreferencesFolder)
     EXPECT_EQ(back->GF_BUTSET[500], 7);
     EXPECT_EQ(back->GF_MOMDAD, Bytes(100, 0));
     // The morpher's file is its own.
-    EXPECT_FALSE(back->FileLoadInstance(GeneratorEngine::MorpherChannel));
+    EXPECT_FALSE(back->LoadChannelSettings(GeneratorEngine::MorpherChannel));
 }
 
 TEST_F(Settings, ShortMissingOrForeignFilesAreRefusedAndChangeNothing)
 {
     auto e = NewEngine();
-    EXPECT_FALSE(e->FileLoadInstance(GeneratorEngine::MorpherChannel)); // no file
+    EXPECT_FALSE(e->LoadChannelSettings(GeneratorEngine::MorpherChannel)); // no file
     Write("soundMorph.prfn", Bytes(999, 1));
-    EXPECT_FALSE(e->FileLoadInstance(GeneratorEngine::MorpherChannel));
+    EXPECT_FALSE(e->LoadChannelSettings(GeneratorEngine::MorpherChannel));
     Write("soundMorph.prfn", {});
-    EXPECT_FALSE(e->FileLoadInstance(GeneratorEngine::MorpherChannel));
-    EXPECT_FALSE(e->FileLoadInstance(55));
+    EXPECT_FALSE(e->LoadChannelSettings(GeneratorEngine::MorpherChannel));
+    EXPECT_FALSE(e->LoadChannelSettings(55));
     EXPECT_EQ(e->GF_FILTER, Bytes(1000, 0));
     EXPECT_EQ(e->GF_BUTSET, Bytes(1000, 0));
     EXPECT_EQ(e->GF_PADSET, Bytes(100, 0));
 
-    e->FileSaveInstance(55); // names no file
+    e->SaveChannelSettings(55); // names no file
     EXPECT_EQ(QDir(root.path() + "/Rerez A4").entryList(QDir::Files), QStringList{"soundMorph.prfn"});
 
     // After a refused read the next save replaces the bad file with a whole one.
-    e->FileSaveInstance(GeneratorEngine::MorpherChannel);
+    e->SaveChannelSettings(GeneratorEngine::MorpherChannel);
     EXPECT_EQ(Read("soundMorph.prfn"), Bytes(2100, 0));
 }
 
@@ -103,7 +103,7 @@ TEST_F(Settings, FilesOfAtLeast2200BytesCarryTheParentsRecord)
     file[2250] = 9; // past the record: ignored
     Write("soundGen.prfn", file);
     auto e = NewEngine();
-    ASSERT_TRUE(e->FileLoadInstance(GeneratorEngine::GeneticsChannel));
+    ASSERT_TRUE(e->LoadChannelSettings(GeneratorEngine::GeneticsChannel));
     EXPECT_EQ(e->GF_FILTER[0], 1);
     EXPECT_EQ(Bytes(e->GF_MOMDAD), Bytes(file.begin() + 2100, file.begin() + 2200));
 
@@ -114,7 +114,7 @@ TEST_F(Settings, FilesOfAtLeast2200BytesCarryTheParentsRecord)
     Write("soundGen.prfn", partial);
     auto p = NewEngine();
     p->GF_PADSET[0] = 5;
-    ASSERT_TRUE(p->FileLoadInstance(GeneratorEngine::GeneticsChannel));
+    ASSERT_TRUE(p->LoadChannelSettings(GeneratorEngine::GeneticsChannel));
     EXPECT_EQ(p->GF_FILTER[184], 1);
     EXPECT_EQ(p->GF_BUTSET[0], 1);
     EXPECT_EQ(p->GF_PADSET[0], 5);
@@ -129,13 +129,13 @@ TEST_F(Settings, AFailedSaveIsSwallowedAndKeepsTheOldFile)
     blocker.close();
     auto e = NewEngine();
     e->SetParFilter(1, true);
-    EXPECT_NO_THROW(e->FileSaveInstance(GeneratorEngine::GeneticsChannel));
-    EXPECT_FALSE(e->FileLoadInstance(GeneratorEngine::GeneticsChannel));
+    EXPECT_NO_THROW(e->SaveChannelSettings(GeneratorEngine::GeneticsChannel));
+    EXPECT_FALSE(e->LoadChannelSettings(GeneratorEngine::GeneticsChannel));
     blocker.remove();
 
     // A save over an existing file replaces it whole.
     Write("soundGen.prfn", Bytes(2100, 1));
-    e->FileSaveInstance(GeneratorEngine::GeneticsChannel);
+    e->SaveChannelSettings(GeneratorEngine::GeneticsChannel);
     Bytes expect(2100, 0);
     expect[1] = 1;
     EXPECT_EQ(Read("soundGen.prfn"), expect);
@@ -152,7 +152,7 @@ TEST_F(Settings, AFileOfTheWrittenSizeCallsTheParentsRecordHookWithItsChannel)
     Write("soundGen.prfn", Bytes(2200, 0));
     Recording e(*shipped);
     e.Constructor();
-    EXPECT_TRUE(e.FileLoadInstance(GeneratorEngine::MorpherChannel));
-    EXPECT_TRUE(e.FileLoadInstance(GeneratorEngine::GeneticsChannel));
+    EXPECT_TRUE(e.LoadChannelSettings(GeneratorEngine::MorpherChannel));
+    EXPECT_TRUE(e.LoadChannelSettings(GeneratorEngine::GeneticsChannel));
     EXPECT_EQ(e.calls, std::vector<int64_t>{88});
 }

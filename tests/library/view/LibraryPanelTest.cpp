@@ -67,7 +67,7 @@ protected:
         Bytes b = SampleData(9, "Bass", 8);
         lib.AddItem(b, 8);
         lib.Current_Cat = 24;
-        ProgramReceive::Of(TestSession()).Cur_SBn = 0;
+        ProgramReceive::Of(TestSession()).CurrentBank = 0;
         for (int s = 0; s < 128; ++s) {
             auto p = std::make_shared<Program>();
             p->SetData(SampleData(unsigned(50 + s), "Slot " + std::to_string(s), s % 3 == 0 ? 8 : 3));
@@ -267,7 +267,7 @@ TEST_F(LibraryPanelTest, BankButtonsChangeTheCurrentBank)
     LibraryPanel* w = OpenFromMenu();
     ASSERT_TRUE(w);
     QTest::mouseClick(w->BankNo(2), Qt::LeftButton, {}, QPoint(20, 9));
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 2);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentBank, 2);
     EXPECT_TRUE(w->BankNo(2)->Model()->Value);
     EXPECT_FALSE(w->BankNo(0)->Model()->Value);
     EXPECT_EQ(w->ButRecv()->toolTip(), "Receive C from Rerez a4");
@@ -279,7 +279,7 @@ TEST_F(LibraryPanelTest, ProgramsDroppedOnACategoryBoxGoThere)
     LibraryPanel* w = OpenFromMenu();
     ASSERT_TRUE(w);
     std::string text = DragText::Bank;
-    ASSERT_TRUE(Additions_Module::Of(TestSession()).DRAG_P->DragRowPrg({0, 1}, text, 0, 0));
+    ASSERT_TRUE(Additions_Module::Of(TestSession()).DragController->DragRowPrg({0, 1}, text, 0, 0));
     w->CatBox(17)->DropObject(text);
     EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->GetCatSize(17), 2);
     EXPECT_EQ(w->CatBox(17)->getNumOfItems(), "(2)");
@@ -357,7 +357,7 @@ TEST_F(LibraryPanelTest, ALongImportCountsInTheStatusLineAndTheListShowsEveryPro
     }
     const std::string path = root.filePath("many.syx").toStdString();
     QuitAndSave::SaveFile(path, file);
-    TestDialogs().answer = [&](bool, const std::string&, const TQ_FileType*, const std::string&) { return path; };
+    TestDialogs().answer = [&](bool, const std::string&, const FileType*, const std::string&) { return path; };
     AnswerWith(2); // No: into the current category, which holds three
     std::vector<QString> shown;
     QTimer::singleShot(0, w, [&] { shown.push_back(w->Stat()->text()); });

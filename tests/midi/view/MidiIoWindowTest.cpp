@@ -10,12 +10,12 @@
 #include "midi/view/PortListView.h"
 #include "midi/view/LedSwitchView.h"
 #include "edit/ParameterPaths.h"
-#include "midi/Debug.h"
+#include "midi/MidiTrafficLog.h"
 #include "midi/InstrumentLink.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MidiSetup.h"
 #include "midi/ClientBackEnd.h"
-#include "midi/view/DebugWindow.h"
+#include "midi/view/MidiTrafficWindow.h"
 #include "midi/view/MIDI_IOWindow.h"
 #include "midi/PlayState.h"
 #include <QApplication>
@@ -178,7 +178,7 @@ TEST(TrafficLogWindowTest, FirstLoggedLineShowsTheWindowCopyAndClearWork)
 {
     TestLink().LogTraffic(true);
     TestLink().Receive({0x90, 0x3C, 0x64});
-    DebugWindow* w = DebugWindow::Current();
+    MidiTrafficWindow* w = MidiTrafficWindow::Current();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Debug");

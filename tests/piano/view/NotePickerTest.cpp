@@ -21,7 +21,6 @@ TEST(GrandPiano_Roll, PressesPickTheKeyUnderThePointer)
     };
     for (const Case& c : cases) {
         GrandPiano_Roll roll;
-        roll.xqx = -1;
         QSignalSpy on(&roll, &GrandPiano_Roll::KeyON), off(&roll, &GrandPiano_Roll::KeyOFF);
         ASSERT_TRUE(roll.EventMouseDown(c.x, c.y)) << c.x << "," << c.y;
         roll.EventMouseUp();
@@ -29,7 +28,7 @@ TEST(GrandPiano_Roll, PressesPickTheKeyUnderThePointer)
         ASSERT_EQ(off.count(), 1);
         EXPECT_EQ(ArgOf(on, 0), c.key) << c.x << "," << c.y;
         EXPECT_EQ(ArgOf(off, 0), c.key);
-        EXPECT_EQ(roll.xqx, -1);
+        EXPECT_EQ(roll.LastPressX(), -1);
     }
 }
 
@@ -37,7 +36,7 @@ TEST(GrandPiano_Roll, PressesOffTheKeysOrInPlaceAreNotTaken)
 {
     GrandPiano_Roll roll;
     QSignalSpy on(&roll, &GrandPiano_Roll::KeyON);
-    EXPECT_FALSE(roll.EventMouseDown(0, 40)); // xqx starts at 0
+    EXPECT_FALSE(roll.EventMouseDown(0, 40)); // the last press's x starts at 0
     EXPECT_FALSE(roll.EventMouseDown(673, 10)); // key 128
     EXPECT_FALSE(roll.EventMouseDown(673, 40)); // same x as the press before
     EXPECT_TRUE(roll.EventMouseDown(674, 40));
@@ -61,8 +60,8 @@ TEST(GrandPiano_Roll, MovingNamesEachNewKeyOnce)
     }
     GrandPiano_Roll roll;
     roll.SetValue(61);
-    EXPECT_EQ(roll.CurX, 321);
-    EXPECT_EQ(roll.CurK, 1);
+    EXPECT_EQ(roll.KeyLeft(), 321);
+    EXPECT_EQ(roll.KeyKind(), 1);
 }
 
 // Records where the picks go.

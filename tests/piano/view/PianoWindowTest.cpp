@@ -198,7 +198,7 @@ TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes
     ASSERT_TRUE(QTest::qWaitForWindowExposed(piano));
     EXPECT_EQ(piano->windowTitle(), "V-Piano");
     EXPECT_EQ(piano->size(), QSize(900, 124));
-    EXPECT_EQ(PlayState::Of(TestSession()).VPiano_Win, 1);
+    EXPECT_EQ(PlayState::Of(TestSession()).PianoOpened, 1);
     EXPECT_EQ(piano->LabOct()->text(), " Oct + 3");
     EXPECT_TRUE(piano->CTrans()->isVisible());
 

@@ -34,7 +34,7 @@ TEST_F(PianoWindowLogic, OpeningSetsTheShiftAndTellsTheInputTheWindowExists)
     EXPECT_EQ(piano.LabVol, "Vel.100");
     EXPECT_EQ(piano.MIDIbox, "Chn. 1");
     EXPECT_EQ(piano.Stat, "-");
-    EXPECT_EQ(PlayState::Of(TestSession()).VPiano_Win, 1);
+    EXPECT_EQ(PlayState::Of(TestSession()).PianoOpened, 1);
 }
 
 TEST_F(PianoWindowLogic, KeyPlaysTheShiftedNoteAndItsReleaseSendsVelocityZero)

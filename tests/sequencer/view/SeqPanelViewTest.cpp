@@ -50,7 +50,7 @@ TEST_F(ViewFixture, PanelRendersItsFace)
     SeqPanel& sq = view.SQ();
     EXPECT_EQ(view.size(), QSize(1150, 670));
     EXPECT_EQ(view.BUFF().size(), QSize(1150, 670));
-    EXPECT_EQ(view.gWidth, 0);
+    EXPECT_EQ(view.BuiltSize().width(), 0);
     for (int i = 0; i < 16; ++i) {
         sq.SeqSetValue(i, i * 8, false, false);           // track 1: a ramp
         sq.SeqSetValue(16 + i, 125 - i * 8, false, false); // track 2: falling
@@ -71,7 +71,7 @@ TEST_F(ViewFixture, PanelRendersItsFace)
     view.show();
     const QImage shot = view.grab().toImage();
     ASSERT_TRUE(shot.save(Artifacts() + "/sequencer_panel.png"));
-    EXPECT_EQ(view.gWidth, 1150); // the first paint rebuilt the buffer
+    EXPECT_EQ(view.BuiltSize().width(), 1150); // the first paint rebuilt the buffer
 
     // The title patch is the panel colour; the buttons are drawn over the panel.
     EXPECT_EQ(QColor(shot.pixel(120, 150)).rgb() & 0xFFFFFF, 0x242424u);

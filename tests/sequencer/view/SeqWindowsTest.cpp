@@ -146,7 +146,7 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
     EXPECT_EQ(w->StepRangeLabel(0)->text(), "1");
     EXPECT_EQ(w->StepRangeLabel(1)->text(), "16");
     EXPECT_EQ(w->MoveSlider()->maximum(), 16);
-    EXPECT_EQ(SeqShared::Of(TestSession()).SeqFun_Win, 1);
+    EXPECT_EQ(SeqShared::Of(TestSession()).FunctionsWindowOpen, 1);
     EXPECT_TRUE(panel->SQ().SeqC(1)->Selected[15]);
 
     nrpns.clear();
@@ -189,7 +189,7 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
     Click(w->ButD());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(SeqFunView::Existing(), nullptr);
-    EXPECT_EQ(SeqShared::Of(TestSession()).SeqFun_Win, 0);
+    EXPECT_EQ(SeqShared::Of(TestSession()).FunctionsWindowOpen, 0);
     EXPECT_FALSE(SeqShared::Of(TestSession()).SeqFunUndo);
 }
 
@@ -206,7 +206,7 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
     EXPECT_EQ(w->windowTitle(), "Sequencer Edit");
     EXPECT_EQ(w->size(), QSize(870, 431));
     EXPECT_EQ(w->Edit().SeqN, 3);
-    EXPECT_TRUE(ProgramReceive::Of(TestSession()).SeqEdit_Win);
+    EXPECT_TRUE(ProgramReceive::Of(TestSession()).StepEditorOpen);
     EXPECT_EQ(w->StepSlider(2)->value(), 127 - 22);
     EXPECT_EQ(w->KeyOffsetBox()->currentText(), "NONE");
     EXPECT_TRUE(nrpns.empty()); // loading sends nothing
@@ -246,7 +246,7 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
     Click(w->PushButton1());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(SeqEditView::Existing(), nullptr);
-    EXPECT_FALSE(ProgramReceive::Of(TestSession()).SeqEdit_Win);
+    EXPECT_FALSE(ProgramReceive::Of(TestSession()).StepEditorOpen);
 }
 
 TEST_F(SeqWindows, StepEditorDrawsTheSelectedStepAndHeldOctaveButton)

@@ -24,14 +24,14 @@ protected:
     ~TrafficLogOwner() = default;
 };
 
-class Debug {
+class MidiTrafficLog {
 public:
     static constexpr int Width = 491;
     static constexpr int Height = 300;
 
-    Debug() = default;
+    MidiTrafficLog() = default;
     // The log a connection keeps: Close asks the connection to discard it.
-    explicit Debug(TrafficLogOwner& owner) : owner_(&owner) {}
+    explicit MidiTrafficLog(TrafficLogOwner& owner) : owner_(&owner) {}
     // The user closed the window: the connection discards the log (this object ends).
     void Close();
 

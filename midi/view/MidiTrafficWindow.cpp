@@ -1,6 +1,6 @@
-#include "midi/view/DebugWindow.h"
+#include "midi/view/MidiTrafficWindow.h"
 #include "midi/view/WindowShowing.h"
-#include "midi/Debug.h"
+#include "midi/MidiTrafficLog.h"
 #include <QtGui/QClipboard>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
@@ -10,25 +10,25 @@
 #include <QtWidgets/QPushButton>
 
 // The window is the application's top-level widget, found again by the log it shows.
-void DebugWindow::LogView::Created(Debug& d) { (new DebugWindow(d))->show(); }
+void MidiTrafficWindow::LogView::Created(MidiTrafficLog& d) { (new MidiTrafficWindow(d))->show(); }
 
-void DebugWindow::LogView::Closed(Debug& d)
+void MidiTrafficWindow::LogView::Closed(MidiTrafficLog& d)
 {
-    if (auto* w = DebugWindow::Showing(&d)) {
+    if (auto* w = MidiTrafficWindow::Showing(&d)) {
         w->Detach();
         w->hide();
         w->deleteLater();
     }
 }
 
-DebugWindow* DebugWindow::Showing(const Debug* model) { return WindowShowing<DebugWindow>(model); }
+MidiTrafficWindow* MidiTrafficWindow::Showing(const MidiTrafficLog* model) { return WindowShowing<MidiTrafficWindow>(model); }
 
-DebugWindow* DebugWindow::Current() { return Showing(nullptr); }
+MidiTrafficWindow* MidiTrafficWindow::Current() { return Showing(nullptr); }
 
-DebugWindow::DebugWindow(Debug& model) : QWidget(nullptr, Qt::Window), model_(&model)
+MidiTrafficWindow::MidiTrafficWindow(MidiTrafficLog& model) : QWidget(nullptr, Qt::Window), model_(&model)
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    setFixedSize(Debug::Width, Debug::Height);
+    setFixedSize(MidiTrafficLog::Width, MidiTrafficLog::Height);
     QFont f("System");
     f.setPixelSize(12);
     BevelButton1 = new QPushButton("Copy", this);
@@ -63,16 +63,16 @@ DebugWindow::DebugWindow(Debug& model) : QWidget(nullptr, Qt::Window), model_(&m
     Refresh();
 }
 
-DebugWindow::~DebugWindow() { Detach(); }
+MidiTrafficWindow::~MidiTrafficWindow() { Detach(); }
 
-void DebugWindow::Detach()
+void MidiTrafficWindow::Detach()
 {
     if (model_)
         model_->Changed = nullptr;
     model_ = nullptr;
 }
 
-void DebugWindow::Refresh()
+void MidiTrafficWindow::Refresh()
 {
     if (!model_)
         return;
@@ -94,9 +94,9 @@ void DebugWindow::Refresh()
     refreshing_ = false;
 }
 
-void DebugWindow::closeEvent(QCloseEvent* e)
+void MidiTrafficWindow::closeEvent(QCloseEvent* e)
 {
     e->accept();
-    if (Debug* log = model_)
+    if (MidiTrafficLog* log = model_)
         log->Close(); // ends the log and detaches this window
 }

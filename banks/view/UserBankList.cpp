@@ -1,11 +1,11 @@
-#include "banks/view/BankLista_pGrid.h"
+#include "banks/view/UserBankList.h"
 #include "banks/BankWriteCommands.h"
 #include <QtCore/QMimeData>
 #include <QtGui/QDragMoveEvent>
 #include <QtGui/QDropEvent>
 #include <QtGui/QMouseEvent>
 
-BankLista_pGrid::BankLista_pGrid(EditSession& session, int index, QWidget* parent)
+UserBankList::UserBankList(EditSession& session, int index, QWidget* parent)
     : Listbox(parent), session_(session), index_(index)
 {
     SetColumnCount(1);
@@ -37,17 +37,17 @@ BankLista_pGrid::BankLista_pGrid(EditSession& session, int index, QWidget* paren
     });
 }
 
-int BankLista_pGrid::BankNo(int row) { return get_BankNo ? get_BankNo(*this, row) : 0; }
-int BankLista_pGrid::ProgNo(int row) { return get_ProgNo ? get_ProgNo(*this, row) : 0; }
+int UserBankList::BankNo(int row) { return get_BankNo ? get_BankNo(*this, row) : 0; }
+int UserBankList::ProgNo(int row) { return get_ProgNo ? get_ProgNo(*this, row) : 0; }
 
-void BankLista_pGrid::EventOpen()
+void UserBankList::EventOpen()
 {
     SetDefaultRowHeight(BankWriteCommands::Of(session_).RowsHeight);
     if (OpenMe)
         OpenMe(*this);
 }
 
-void BankLista_pGrid::SetListindex(int row)
+void UserBankList::SetListindex(int row)
 {
     blocked = true;
     SetListIndex(row);
@@ -55,31 +55,31 @@ void BankLista_pGrid::SetListindex(int row)
     RefreshMe();
 }
 
-void BankLista_pGrid::RefreshMe() { viewport()->update(); }
+void UserBankList::RefreshMe() { viewport()->update(); }
 
-void BankLista_pGrid::ChangeView(int mode)
+void UserBankList::ChangeView(int mode)
 {
     SetDefaultRowHeight(mode == 0 ? 48 : mode == 1 ? 20 : 32);
     RefreshMe();
 }
 
-int BankLista_pGrid::RowAt(const QPoint& pos) const
+int UserBankList::RowAt(const QPoint& pos) const
 {
     const QModelIndex i = indexAt(pos);
     return i.isValid() ? i.row() : -1;
 }
 
-bool BankLista_pGrid::EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int column)
+bool UserBankList::EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int column)
 {
     return CellBackgroundPaint ? CellBackgroundPaint(*this, g, cell, row, column) : false;
 }
 
-bool BankLista_pGrid::EventCellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y)
+bool UserBankList::EventCellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y)
 {
     return CellTextPaint ? CellTextPaint(*this, g, cell, row, column, x, y) : false;
 }
 
-void BankLista_pGrid::mousePressEvent(QMouseEvent* e)
+void UserBankList::mousePressEvent(QMouseEvent* e)
 {
     const QPoint pos = e->position().toPoint();
     const int row = RowAt(pos);
@@ -101,26 +101,26 @@ void BankLista_pGrid::mousePressEvent(QMouseEvent* e)
     Listbox::mousePressEvent(e);
 }
 
-bool BankLista_pGrid::Refused(const QPoint& pos, const QString& text)
+bool UserBankList::Refused(const QPoint& pos, const QString& text)
 {
     return DragOver && DragOver(*this, pos.x(), pos.y(), text.toStdString());
 }
 
-void BankLista_pGrid::dragEnterEvent(QDragEnterEvent* e)
+void UserBankList::dragEnterEvent(QDragEnterEvent* e)
 {
     Listbox::dragEnterEvent(e);
     if (e->isAccepted() && Refused(e->position().toPoint(), e->mimeData()->text()))
         e->ignore();
 }
 
-void BankLista_pGrid::dragMoveEvent(QDragMoveEvent* e)
+void UserBankList::dragMoveEvent(QDragMoveEvent* e)
 {
     Listbox::dragMoveEvent(e);
     if (e->isAccepted() && Refused(e->position().toPoint(), e->mimeData()->text()))
         e->ignore();
 }
 
-void BankLista_pGrid::dropEvent(QDropEvent* e)
+void UserBankList::dropEvent(QDropEvent* e)
 {
     // The drop is judged again: a drop may come without a drag passing over the list first.
     if (!e->mimeData()->hasText() || Refused(e->position().toPoint(), e->mimeData()->text())) {

@@ -1,17 +1,17 @@
-#include "midi/Debug.h"
+#include "midi/MidiTrafficLog.h"
 #include "model/EditSession.h"
 #include <cstdio>
 
 
 TrafficLogOwner* TrafficLogOwner::Of(const EditSession& session) { return dynamic_cast<TrafficLogOwner*>(&session.Out()); }
 
-void Debug::Close()
+void MidiTrafficLog::Close()
 {
     if (owner_)
         owner_->CloseTrafficLog(); // ends this object
 }
 
-std::string Debug::DisplayExcl(const Bytes& t)
+std::string MidiTrafficLog::DisplayExcl(const Bytes& t)
 {
     std::string out = Hex(t);
     if (!out.empty())
@@ -19,7 +19,7 @@ std::string Debug::DisplayExcl(const Bytes& t)
     return out;
 }
 
-std::string Debug::Hex(const Bytes& t, size_t n)
+std::string MidiTrafficLog::Hex(const Bytes& t, size_t n)
 {
     std::string out;
     char buf[4];
@@ -30,23 +30,23 @@ std::string Debug::Hex(const Bytes& t, size_t n)
     return out;
 }
 
-void Debug::changed()
+void MidiTrafficLog::changed()
 {
     if (Changed)
         Changed();
 }
 
-void Debug::Line(const char* prefix, const Bytes& t)
+void MidiTrafficLog::Line(const char* prefix, const Bytes& t)
 {
     DebStr += prefix + std::to_string(t.size()) + ") " + Hex(t) + "\r\n";
     Text1 = DebStr;
     changed();
 }
 
-void Debug::PrintXR(const Bytes& t) { Line("REC (", t); }
-void Debug::PrintXS(const Bytes& t) { Line("TRN (", t); }
+void MidiTrafficLog::PrintXR(const Bytes& t) { Line("REC (", t); }
+void MidiTrafficLog::PrintXS(const Bytes& t) { Line("TRN (", t); }
 
-void Debug::ClearD()
+void MidiTrafficLog::ClearD()
 {
     DebStr.clear();
     Text1.clear();

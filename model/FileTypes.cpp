@@ -1,7 +1,7 @@
-#include "model/TQ_FileTypes.h"
+#include "model/FileTypes.h"
 #include <array>
 
-std::vector<std::string> TQ_FileType::ExtensionList() const
+std::vector<std::string> FileType::ExtensionList() const
 {
     std::vector<std::string> out;
     std::string cur;
@@ -19,7 +19,7 @@ std::vector<std::string> TQ_FileType::ExtensionList() const
     return out;
 }
 
-std::string TQ_FileType::FilterText() const
+std::string FileType::FilterText() const
 {
     std::string patterns;
     for (const std::string& e : ExtensionList()) {
@@ -30,13 +30,13 @@ std::string TQ_FileType::FilterText() const
     return Name + " (" + patterns + ")";
 }
 
-namespace TQ_FileTypes {
+namespace FileTypes {
 namespace {
 enum Slot { ZorM_p, DsM_m, ZorM_b, DsM_l, ZorM_s, ZorSyx, VirirData, ProgramsM_L, Collection, Banks, SlotCount };
 
-TQ_FileType make(const char* name, const char* ext, const char* creator)
+FileType make(const char* name, const char* ext, const char* creator)
 {
-    TQ_FileType t;
+    FileType t;
     t.Name = name;
     t.Extensions = ext;
     t.MacCreator = creator;
@@ -45,9 +45,9 @@ TQ_FileType make(const char* name, const char* ext, const char* creator)
 }
 
 // Made on first use and never changed: every caller gets the same object.
-const TQ_FileType* get(Slot s)
+const FileType* get(Slot s)
 {
-    static const std::array<TQ_FileType, SlotCount> types = {
+    static const std::array<FileType, SlotCount> types = {
         make("Virir Program", ".m_p;.syx", ""),
         make("Virir Main Settings", ".m_m", ""),
         make("Virir Program Bank", ".m_b;.syx", ""),
@@ -63,14 +63,14 @@ const TQ_FileType* get(Slot s)
 }
 }
 
-const TQ_FileType* ApplicationZorMP() { return get(ZorM_p); }
-const TQ_FileType* ApplicationDsMM() { return get(DsM_m); }
-const TQ_FileType* ApplicationZorMB() { return get(ZorM_b); }
-const TQ_FileType* ApplicationDsML() { return get(DsM_l); }
-const TQ_FileType* ApplicationZorMS() { return get(ZorM_s); }
-const TQ_FileType* ApplicationZorSyx() { return get(ZorSyx); }
-const TQ_FileType* ApplicationVirirData() { return get(VirirData); }
-const TQ_FileType* VirirProgramsML() { return get(ProgramsM_L); }
-const TQ_FileType* BankCollection() { return get(Collection); }
-const TQ_FileType* VirirBanks() { return get(Banks); }
+const FileType* ApplicationZorMP() { return get(ZorM_p); }
+const FileType* ApplicationDsMM() { return get(DsM_m); }
+const FileType* ApplicationZorMB() { return get(ZorM_b); }
+const FileType* ApplicationDsML() { return get(DsM_l); }
+const FileType* ApplicationZorMS() { return get(ZorM_s); }
+const FileType* ApplicationZorSyx() { return get(ZorSyx); }
+const FileType* ApplicationVirirData() { return get(VirirData); }
+const FileType* VirirProgramsML() { return get(ProgramsM_L); }
+const FileType* BankCollection() { return get(Collection); }
+const FileType* VirirBanks() { return get(Banks); }
 }

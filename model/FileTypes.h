@@ -3,7 +3,7 @@
 #include <vector>
 
 // A file type offered as a dialog filter.
-struct TQ_FileType {
+struct FileType {
     std::string Name;
     std::string Extensions; // ".m_p;.syx"
     std::string MacCreator; // four characters or empty
@@ -18,15 +18,15 @@ struct TQ_FileType {
 };
 
 // The ten file types; each is one object for the whole run, never copied.
-namespace TQ_FileTypes {
-const TQ_FileType* ApplicationZorMP();
-const TQ_FileType* ApplicationDsMM();
-const TQ_FileType* ApplicationZorMB();
-const TQ_FileType* ApplicationDsML();
-const TQ_FileType* ApplicationZorMS();
-const TQ_FileType* ApplicationZorSyx();
-const TQ_FileType* ApplicationVirirData();
-const TQ_FileType* VirirProgramsML();
-const TQ_FileType* BankCollection();
-const TQ_FileType* VirirBanks();
+namespace FileTypes {
+const FileType* ApplicationZorMP();
+const FileType* ApplicationDsMM();
+const FileType* ApplicationZorMB();
+const FileType* ApplicationDsML();
+const FileType* ApplicationZorMS();
+const FileType* ApplicationZorSyx();
+const FileType* ApplicationVirirData();
+const FileType* VirirProgramsML();
+const FileType* BankCollection();
+const FileType* VirirBanks();
 }

@@ -3,31 +3,31 @@
 #include <QtWidgets/QWidget>
 #include <string>
 
-class Debug;
+class MidiTrafficLog;
 class QPlainTextEdit;
 class QPushButton;
 
 // The MIDI traffic log on screen: the log text with Copy and Clear.
-class DebugWindow : public QWidget {
+class MidiTrafficWindow : public QWidget {
 public:
     // The log's window as the connection that keeps the log is handed it: a new log shows its
     // window at once; the window goes with the log.
     class LogView final : public TrafficLogView {
     public:
-        void Created(Debug& log) override;
-        void Closed(Debug& log) override;
+        void Created(MidiTrafficLog& log) override;
+        void Closed(MidiTrafficLog& log) override;
     };
 
-    static DebugWindow* Current();
+    static MidiTrafficWindow* Current();
     // The window showing model (any log's for null); none once it was detached.
-    static DebugWindow* Showing(const Debug* model);
+    static MidiTrafficWindow* Showing(const MidiTrafficLog* model);
 
-    explicit DebugWindow(Debug& model);
-    ~DebugWindow() override;
+    explicit MidiTrafficWindow(MidiTrafficLog& model);
+    ~MidiTrafficWindow() override;
     void Refresh();
     void Detach();
     // The log drawn; none once detached.
-    const Debug* Shown() const { return model_; }
+    const MidiTrafficLog* Shown() const { return model_; }
 
     QPushButton* BevelButton1 = nullptr; // Copy
     QPlainTextEdit* Text1 = nullptr;
@@ -37,7 +37,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    Debug* model_;
+    MidiTrafficLog* model_;
     bool refreshing_ = false;
     std::string shown_; // the text the text area holds
 

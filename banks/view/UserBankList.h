@@ -10,9 +10,9 @@ class EditSession;
 // program = row. It raises the bank-list events (ACTION on a user's selection, OpenMe,
 // Pop_Menu, Pop_Cat, get_BankNo, get_ProgNo) and hands painting and drag and drop to its
 // owner; every event has the list first so one set of handlers serves all four lists.
-class BankLista_pGrid : public Listbox {
+class UserBankList : public Listbox {
 public:
-    BankLista_pGrid(EditSession& session, int index, QWidget* parent = nullptr);
+    UserBankList(EditSession& session, int index, QWidget* parent = nullptr);
 
     // The bank this list shows, fixed at construction.
     int Index() const { return index_; }
@@ -21,19 +21,19 @@ public:
     bool blocked = false;
 
     // ---- Events to the owner; empty ones are skipped (get_BankNo/get_ProgNo answer 0) ----
-    std::function<void(BankLista_pGrid&, int bank, int program)> ACTION;
-    std::function<void(BankLista_pGrid&, int bank, int program, int x, int y)> Pop_Cat;
-    std::function<void(BankLista_pGrid&, int bank, int program, int x, int y)> Pop_Menu;
-    std::function<void(BankLista_pGrid&)> OpenMe;
-    std::function<int(BankLista_pGrid&, int row)> get_BankNo;
-    std::function<int(BankLista_pGrid&, int row)> get_ProgNo;
-    std::function<bool(BankLista_pGrid&, QPainter& g, QSize cell, int row, int column)> CellBackgroundPaint;
-    std::function<bool(BankLista_pGrid&, QPainter& g, QSize cell, int row, int column, int x, int y)> CellTextPaint;
+    std::function<void(UserBankList&, int bank, int program)> ACTION;
+    std::function<void(UserBankList&, int bank, int program, int x, int y)> Pop_Cat;
+    std::function<void(UserBankList&, int bank, int program, int x, int y)> Pop_Menu;
+    std::function<void(UserBankList&)> OpenMe;
+    std::function<int(UserBankList&, int row)> get_BankNo;
+    std::function<int(UserBankList&, int row)> get_ProgNo;
+    std::function<bool(UserBankList&, QPainter& g, QSize cell, int row, int column)> CellBackgroundPaint;
+    std::function<bool(UserBankList&, QPainter& g, QSize cell, int row, int column, int x, int y)> CellTextPaint;
     // True refuses the drag.
-    std::function<bool(BankLista_pGrid&, int x, int y, const std::string& text)> DragOver;
+    std::function<bool(UserBankList&, int x, int y, const std::string& text)> DragOver;
     // The drag text for a row drag, none to refuse it.
-    std::function<std::optional<std::string>(BankLista_pGrid&, int row)> DragRow;
-    std::function<void(BankLista_pGrid&, const std::string& text)> DropObject;
+    std::function<std::optional<std::string>(UserBankList&, int row)> DragRow;
+    std::function<void(UserBankList&, const std::string& text)> DropObject;
 
     // Selects row (-1: none) without raising ACTION, then repaints.
     void SetListindex(int row);
