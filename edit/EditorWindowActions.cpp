@@ -6,6 +6,7 @@
 #include "edit/EditorCommands.h"
 #include "edit/EditorLinks.h"
 #include "edit/ParameterPaths.h"
+#include "model/BankWindows.h"
 #include "model/Program_Hooks.h"
 #include "model/Program.h"
 #include "midi/InstrumentSysex.h"
@@ -13,7 +14,7 @@
 
 namespace EditorWindowActions {
 namespace {
-void CheckConnection()
+void CheckConnection(EditSession& session)
 {
     Program_Hooks::User().ShowMessage("Check connection.");
 }
@@ -132,11 +133,11 @@ void TimerEdAction(EditSession& session)
     const EditSession::DumpDestinations& to = session.PendingDump();
     // Each test reads the destinations afresh: a dump handled while a box is up counts.
     if (to.toLibrary || to.toPhantom || to.toCopy)
-        CheckConnection();
+        CheckConnection(session);
     if (to.toSave || to.toWrite)
-        CheckConnection();
+        CheckConnection(session);
     if (to.toWrite)
-        Program_Hooks::Banks().ShowWriteWindow();
+        BankWindows::Of(session).ShowWriteWindow();
     session.TakePendingDump();
 }
 

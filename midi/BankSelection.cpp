@@ -4,6 +4,7 @@
 #include "base/Wiring.h"
 #include "model/GeneratorResults.h"
 #include "midi/MidiSetup.h"
+#include "model/BankWindows.h"
 #include "model/Program_Hooks.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
@@ -31,7 +32,7 @@ void SelectBankProgram(EditSession& session, int bank, int program, bool send)
     ProgramReceive::SetCurrentBank(session, bank);
     ProgramReceive::Of(session).Cur_SPr = program;
     if (hooks().BankWindowExists(session))
-        Program_Hooks::Banks().SelectInBankWindow(bank, program);
+        BankWindows::Of(session).SelectInBankWindow(bank, program);
     if (!send)
         return;
     const int ch = session.Channel();
@@ -46,7 +47,7 @@ void SelectPrg(EditSession& session, int bank, int program)
         return;
     ProgramReceive::SetCurrentBank(session, bank);
     ProgramReceive::Of(session).Cur_SPr = program;
-    Program_Hooks::Banks().SelectInBankWindow(bank, program);
+    BankWindows::Of(session).SelectInBankWindow(bank, program);
     const int ch = session.Channel();
     session.Out().SendCC(0xB0 + ch, 32, bank);
     session.Out().SendProgramChange(0xC0 + ch, program, program);

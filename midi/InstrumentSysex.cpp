@@ -5,7 +5,7 @@
 #include "model/ParameterPathsState.h"
 #include "midi/InstrumentGlobals.h"
 #include "midi/MidiSetup.h"
-#include "model/Program_Hooks.h"
+#include "model/SetupWindowStatus.h"
 #include "midi/ProgramReceive.h"
 #include "midi/Debug.h"
 
@@ -78,8 +78,8 @@ void MIDIExclRec(EditSession& session, const Bytes& m)
     case CmdGlobalDump:
         OnLineState::Of(session).ON_LINE = true;
         if (MidiSetup::Of(session).Win_MIDI_IO == 1) {
-            Program_Hooks::Setup().Status(OnLineText(session, model));
-            Program_Hooks::Setup().OnLine();
+            SetupWindowStatus::Of(session).Status(OnLineText(session, model));
+            SetupWindowStatus::Of(session).OnLine();
         }
         InstrumentGlobals::MainDump(session, m);
         break;
@@ -102,11 +102,11 @@ std::optional<std::string> DeviceInqText(const EditSession& session, const Bytes
     return prefix + main + " Voice Software version: " + std::to_string(m[12]) + "." + std::to_string(m[11]);
 }
 
-void DeviceInq(const EditSession& session, const Bytes& m)
+void DeviceInq(EditSession& session, const Bytes& m)
 {
     auto text = DeviceInqText(session, m);
     if (text)
-        Program_Hooks::Setup().Status(*text);
+        SetupWindowStatus::Of(session).Status(*text);
 }
 
 }

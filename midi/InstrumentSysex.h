@@ -37,7 +37,7 @@ void DumpRequest(EditSession& session, int kind, int bank, int program);
 void MIDIExclRec(EditSession& session, const Bytes& message);
 
 // Shows the device-inquiry reply's text in the MIDI setup window's status line.
-void DeviceInq(const EditSession& session, const Bytes& message);
+void DeviceInq(EditSession& session, const Bytes& message);
 // The text DeviceInq shows; none for a reply shorter than 13 bytes.
 std::optional<std::string> DeviceInqText(const EditSession& session, const Bytes& message);
 

@@ -7,7 +7,8 @@
 #include "midi/MidiSetup.h"
 #include "midi/SetupWindowView.h"
 #include <QtCore/QCoreApplication>
-#include "model/Program_Hooks.h"
+#include "model/SessionConnection.h"
+#include "model/SetupWindowStatus.h"
 #include "midi/PlayState.h"
 #include "platform/MidiClient.h"
 #include <algorithm>
@@ -71,7 +72,7 @@ void MIDI_IO::PortsChanged(EditSession& session, bool instrumentBack, bool instr
 
 namespace {
 // The setup window's state as the receive path reaches it, made on first use.
-class SetupStatusOf final : public Program_Hooks::SetupWindow {
+class SetupStatusOf final : public SetupWindowStatus {
 public:
     EditSession* session = nullptr;
     void Status(const std::string& text) override { MIDI_IO::Of(*session).SetStatusText(text); }
@@ -83,10 +84,10 @@ void MIDI_IO::Install(EditSession& session)
 {
     static SetupStatusOf setup;
     setup.session = &session;
-    Program_Hooks::Install<Program_Hooks::SetupWindow>(&setup);
+    SessionConnection<SetupWindowStatus>::Of(session) = &setup;
 }
 
-void MIDI_IO::Uninstall() { Program_Hooks::Install<Program_Hooks::SetupWindow>(nullptr); }
+void MIDI_IO::Uninstall(EditSession& session) { SessionConnection<SetupWindowStatus>::Of(session) = nullptr; }
 
 MIDI_IO::MIDI_IO(EditSession& session, SetupWindowView* view)
     : session_(session), link_(InstrumentLink::Of(session)), view_(view)

@@ -38,7 +38,7 @@ public:
     static MIDI_IO* Existing(EditSession& session);
     // Hooks the received-SysEx code to the instance of session (start-up).
     static void Install(EditSession& session);
-    static void Uninstall();
+    static void Uninstall(EditSession& session);
     // Ends the session's instance without asking (tests, quit).
     static void Destroy(EditSession& session);
     // Marks the session's setup window off-line and sends the device inquiry.

@@ -3,7 +3,7 @@
 #include "banks/view/BankTransmitWindow.h"
 #include "banks/view/BankWindow.h"
 #include "banks/view/WriteDialog.h"
-#include "model/Program_Hooks.h"
+#include "model/BankWindows.h"
 #include "app/view/Wire_BankViewPanels.h"
 #include "app/view/Wire_Phantom.h"
 #include "banks/view/BankWindowPanels.h"
@@ -13,7 +13,7 @@
 
 namespace {
 // The bank window and its transfer windows, as the program model reaches them.
-class Windows final : public Program_Hooks::BankWindows {
+class Windows final : public BankWindows {
 public:
     Windows(EditSession& session, BankWindowPanels& panels) : session(session), panels(panels) {}
     EditSession& session;
@@ -68,7 +68,7 @@ public:
 
 }
 
-std::unique_ptr<Program_Hooks::BankWindows> MakeBankWindows(EditSession& session, BankWindowPanels& panels)
+std::unique_ptr<BankWindows> MakeBankWindows(EditSession& session, BankWindowPanels& panels)
 {
     return std::make_unique<Windows>(session, panels);
 }

@@ -2,11 +2,9 @@
 #include <memory>
 
 class BankWindowPanels;
-class EditSession;
-namespace Program_Hooks {
 class BankWindows;
-}
+class EditSession;
 
 // The bank window, its receive and transmit windows and the write dialog as the program
-// model of session reaches them (Program_Hooks::BankWindows), made with the bank window's panels.
-std::unique_ptr<Program_Hooks::BankWindows> MakeBankWindows(EditSession& session, BankWindowPanels& panels);
+// model of session reaches them, made with the bank window's panels.
+std::unique_ptr<BankWindows> MakeBankWindows(EditSession& session, BankWindowPanels& panels);

@@ -16,7 +16,9 @@
 #include "midi/RunLibrary.h"
 #include "library/view/PhantomPanel.h"
 #include "banks/view/BankWindow.h"
+#include "model/PhantomBankSink.h"
 #include "model/Program_Hooks.h"
+#include "model/SessionConnection.h"
 #include "model/BankDumps.h"
 #include "edit/RenameRules.h"
 #include "edit/view/RenameWindow.h"
@@ -41,7 +43,7 @@ QWidget* Active() { return QApplication::activeWindow(); }
 
 // A received edit buffer bound for the collection, and the shown bank's programs once the
 // Phantom panel has shown one.
-class PhantomSink final : public Program_Hooks::PhantomSink {
+class PhantomSink final : public PhantomBankSink {
 public:
     // The application's current session: the sink stays installed across sessions.
     App* app = nullptr;
@@ -211,5 +213,5 @@ void WirePhantom(App& app)
 {
     static PhantomSink sink;
     sink.app = &app;
-    Program_Hooks::Install<Program_Hooks::PhantomSink>(&sink);
+    SessionConnection<PhantomBankSink>::Of(app.Session()) = &sink;
 }

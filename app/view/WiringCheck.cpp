@@ -62,20 +62,15 @@ std::vector<Slot> MakeSlots(App& app)
         HOOK(ZeltCommand::Installed()),
         // MIDI setup window and traffic log, the MIDI settings file.
         HOOK(SetupWindowView::Installed(app.Session())),
-        HOOK(Program_Hooks::Installed<Program_Hooks::SetupWindow>()),
         // Editor commands, files, the instrument.
         // Main window, pop-ups, sequencer panel, note picker.
         HOOK(EditorViews::Installed()),
 
-        // Bank window, bank receive, transmit and write dialogs.
-        HOOK(Program_Hooks::Installed<Program_Hooks::BankWindows>()),
         // Program exchange, bank refresh and the bank lists' pop-up menus.
         HOOK(BankLists::Services(app.Session())),
         HOOK(BankSelection::Connected()),
         // Program library.
         HOOK(Program_Hooks::Installed<Program_Hooks::LibrarySink>()),
-        // Phantom banks.
-        HOOK(Program_Hooks::Installed<Program_Hooks::PhantomSink>()),
         // Snapshots and sequence templates.
         HOOK(SeqShared::TemplateFilesConnected()),
         // The splash and the About window's picture and texts.

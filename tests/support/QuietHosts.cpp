@@ -15,10 +15,7 @@ void Install()
     EditorViews::Install(&TestViews());
     // Nothing of an earlier test's start-up stays behind the test's own hooks.
     Program_Hooks::Install<Program_Hooks::Questions>(nullptr);
-    Program_Hooks::Install<Program_Hooks::BankWindows>(nullptr);
-    Program_Hooks::Install<Program_Hooks::SetupWindow>(nullptr);
     Program_Hooks::Install<Program_Hooks::LibrarySink>(nullptr);
-    Program_Hooks::Install<Program_Hooks::PhantomSink>(nullptr);
     TestHooks().Reset();
     TestHooks().Over();
     TestLibrary().Reset();
@@ -36,10 +33,10 @@ void Uninstall()
 {
     EditorViews::Install(nullptr);
     Program_Hooks::Install<Program_Hooks::Questions>(nullptr);
-    Program_Hooks::Install<Program_Hooks::BankWindows>(nullptr);
-    Program_Hooks::Install<Program_Hooks::SetupWindow>(nullptr);
     Program_Hooks::Install<Program_Hooks::LibrarySink>(nullptr);
-    Program_Hooks::Install<Program_Hooks::PhantomSink>(nullptr);
+    SessionConnection<BankWindows>::Of(TestSession()) = nullptr;
+    SessionConnection<SetupWindowStatus>::Of(TestSession()) = nullptr;
+    SessionConnection<PhantomBankSink>::Of(TestSession()) = nullptr;
     BankSelection::Connect(nullptr);
     ZeltCommand::Install(nullptr);
 }

@@ -9,6 +9,16 @@ Group* Replaced(TestProgramHooks& self, Group* kept)
     Group* now = Program_Hooks::Installed<Group>();
     return now == static_cast<Group*>(&self) ? kept : now;
 }
+
+// The same for a kind linked to the test's session; the test object takes the link.
+template <class Kind>
+Kind* Relinked(TestProgramHooks& self, Kind* kept)
+{
+    Kind*& linked = SessionConnection<Kind>::Of(TestSession());
+    Kind* now = linked == static_cast<Kind*>(&self) ? kept : linked;
+    linked = &self;
+    return now;
+}
 }
 
 void TestProgramHooks::Reset() { *this = TestProgramHooks{}; }
@@ -16,15 +26,12 @@ void TestProgramHooks::Reset() { *this = TestProgramHooks{}; }
 TestProgramHooks& TestProgramHooks::Over()
 {
     questions_ = Replaced<Program_Hooks::Questions>(*this, questions_);
-    banks_ = Replaced<Program_Hooks::BankWindows>(*this, banks_);
-    setup_ = Replaced<Program_Hooks::SetupWindow>(*this, setup_);
+    banks_ = Relinked<BankWindows>(*this, banks_);
+    setup_ = Relinked<SetupWindowStatus>(*this, setup_);
     library_ = Replaced<Program_Hooks::LibrarySink>(*this, library_);
-    phantoms_ = Replaced<Program_Hooks::PhantomSink>(*this, phantoms_);
+    phantoms_ = Relinked<PhantomBankSink>(*this, phantoms_);
     Program_Hooks::Install<Program_Hooks::Questions>(this);
-    Program_Hooks::Install<Program_Hooks::BankWindows>(this);
-    Program_Hooks::Install<Program_Hooks::SetupWindow>(this);
     Program_Hooks::Install<Program_Hooks::LibrarySink>(this);
-    Program_Hooks::Install<Program_Hooks::PhantomSink>(this);
     return *this;
 }
 

@@ -892,12 +892,12 @@ const WindowCase Windows[] = {
     {"write-program",
      [] {
          // What the edit buffer's reply to WRITE opens.
-         Program_Hooks::Banks().ShowWriteWindow();
+         BankWindows::Of(TestSession()).ShowWriteWindow();
          return static_cast<QWidget*>(WriteDialog::Existing());
      }},
     {"write-program-phantom",
      [] {
-         Program_Hooks::Banks().ShowWriteWindow();
+         BankWindows::Of(TestSession()).ShowWriteWindow();
          Click(WriteDialog::Existing()->But_PHANTOM);
          return static_cast<QWidget*>(WriteDialog::Existing());
      }},

@@ -36,7 +36,7 @@ protected:
     void TearDown() override
     {
         MIDI_IO::Destroy(TestSession());
-        MIDI_IO::Uninstall();
+        MIDI_IO::Uninstall(TestSession());
         SetupWindowView::Install(TestSession(), nullptr);
     }
 

@@ -44,7 +44,7 @@ protected:
     void TearDown() override
     {
         MIDI_IO::Destroy(TestSession());
-        MIDI_IO::Uninstall();
+        MIDI_IO::Uninstall(TestSession());
         SetupWindowView::Install(TestSession(), nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
