@@ -1,4 +1,5 @@
 #include "banks/BankWindowCommands.h"
+#include "model/UserQuestions.h"
 #include "model/EditSession.h"
 #include "banks/BankWriteCommands.h"
 #include "midi/BankNaming.h"
@@ -7,7 +8,6 @@
 #include "midi/InstrumentSysex.h"
 #include "midi/ProgramSend.h"
 #include "model/RunState.h"
-#include "model/Program_Hooks.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include "model/BankDumps.h"
@@ -15,7 +15,7 @@
 namespace BankWindowCommands {
 
 namespace {
-bool Ask(EditSession& session, const std::string& text) { return Program_Hooks::User().AskYesNo(text); }
+bool Ask(EditSession& session, const std::string& text) { return UserQuestions::Of(session).AskYesNo(text); }
 
 
 bool ValidSlot(const EditSession& session, int bank, int slot)

@@ -1,4 +1,5 @@
 #include "edit/EditorWindowActions.h"
+#include "model/UserQuestions.h"
 #include "model/EditSession.h"
 #include "edit/EditorCommand.h"
 #include "midi/ProgramSend.h"
@@ -7,7 +8,6 @@
 #include "edit/EditorLinks.h"
 #include "edit/ParameterPaths.h"
 #include "model/BankWindows.h"
-#include "model/Program_Hooks.h"
 #include "model/Program.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/BankSelection.h"
@@ -16,7 +16,7 @@ namespace EditorWindowActions {
 namespace {
 void CheckConnection(EditSession& session)
 {
-    Program_Hooks::User().ShowMessage("Check connection.");
+    UserQuestions::Of(session).ShowMessage("Check connection.");
 }
 
 void SendEdit(EditSession& session)
@@ -114,7 +114,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
         return false;
     });
     add("FileQuit", [w] { w->CloseWindow(); return false; });
-    add("HelpRizured08OSUpdate", [] { Program_Hooks::User().ShowOSUpdate(); return false; });
+    add("HelpRizured08OSUpdate", [w] { UserQuestions::Of(w->Session()).ShowOSUpdate(); return false; });
     add("FilePreferences", [w] { if (auto* s = ServicesOf(w->Session())) s->ShowPreferences(); return true; });
     add("ToggleControls", [w] { w->SwitchPanels(); return true; });
     add("ModelVirirDesktop", [] { return true; });

@@ -1,11 +1,11 @@
 #include "midi/BankSelection.h"
+#include "model/UserQuestions.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "base/Wiring.h"
 #include "model/GeneratorResults.h"
 #include "midi/MidiSetup.h"
 #include "model/BankWindows.h"
-#include "model/Program_Hooks.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include "midi/InstrumentSysex.h"
@@ -51,7 +51,7 @@ void SelectPrg(EditSession& session, int bank, int program)
     const int ch = session.Channel();
     session.Out().SendCC(0xB0 + ch, 32, bank);
     session.Out().SendProgramChange(0xC0 + ch, program, program);
-    Program_Hooks::User().SetStatusLine("Trn Prg Chng No. " + std::to_string(program));
+    UserQuestions::Of(session).SetStatusLine("Trn Prg Chng No. " + std::to_string(program));
     const ProgramReceive::State& current = ProgramReceive::Of(session);
     InstrumentSysex::DumpRequest(session, InstrumentSysex::CmdProgramRequest, current.Cur_SBn, current.Cur_SPr);
     session.Out().SendProgramChange(0xC0 + ch, program, program);

@@ -1,4 +1,5 @@
 #include "midi/InstrumentLink.h"
+#include "model/UserQuestions.h"
 #include "midi/Debug.h"
 #include <QtCore/QCoreApplication>
 #include "midi/MidiSettingsFile.h"
@@ -212,4 +213,10 @@ void InstrumentLink::SendThru(const Bytes& message)
 {
     if (backEnd_ && !message.empty())
         backEnd_->SendThru(message);
+}
+
+void InstrumentLink::Tell(const std::string& text)
+{
+    if (session_)
+        UserQuestions::Of(*session_).ShowMessage(text);
 }

@@ -1,4 +1,5 @@
 #include "midi/ProgramReceive.h"
+#include "model/UserQuestions.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/GeneratorResults.h"
@@ -65,7 +66,7 @@ std::string ShortDumpText(const Bytes& m)
 void SoundDump(EditSession& session, const Bytes& m)
 {
     if (m.size() <= 15) {
-        Program_Hooks::User().ShowMessage(ShortDumpText(m));
+        UserQuestions::Of(session).ShowMessage(ShortDumpText(m));
         return;
     }
     if (m.size() != SysexFormat::ProgramDumpLength)
@@ -113,7 +114,7 @@ void SoundDump(EditSession& session, const Bytes& m)
 void PanelDump(EditSession& session, const Bytes& m)
 {
     if (m.size() <= 15) {
-        Program_Hooks::User().ShowMessage(ShortDumpText(m));
+        UserQuestions::Of(session).ShowMessage(ShortDumpText(m));
         return;
     }
     if (m.size() != SysexFormat::EditDumpLength)

@@ -1,10 +1,10 @@
 #include "model/BankDumps.h"
+#include "model/UserQuestions.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/SysexFormat.h"
 #include "model/BankWindows.h"
 #include "model/PhantomBankSink.h"
-#include "model/Program_Hooks.h"
 #include "base/RuntimeErrors.h"
 #include "model/Program.h"
 
@@ -13,7 +13,7 @@ namespace BankDumps {
 namespace {
 const char* synthName() { return "Rerez a4"; }
 std::string BankLetter(int bank) { return std::string(1, char('A' + bank)); }
-bool Ask(EditSession& session, const std::string& text) { return Program_Hooks::User().AskYesNo(text); }
+bool Ask(EditSession& session, const std::string& text) { return UserQuestions::Of(session).AskYesNo(text); }
 void showTransmit(EditSession& session, int bank)
 {
     BankWindows::Of(session).ShowTransmit(bank);
@@ -59,11 +59,11 @@ void P08TransmitPhantomBank(EditSession& session, int bank)
         sources.push_back(source);
     }
     if (!anyShown) {
-        Program_Hooks::User().ShowMessage("No Phantom bank is shown. Nothing was sent.");
+        UserQuestions::Of(session).ShowMessage("No Phantom bank is shown. Nothing was sent.");
         return;
     }
     if (!missing.empty()) {
-        Program_Hooks::User().ShowMessage("The Phantom bank is missing programs " + missing + ". Nothing was sent.");
+        UserQuestions::Of(session).ShowMessage("The Phantom bank is missing programs " + missing + ". Nothing was sent.");
         return;
     }
     // Asked before the bank memory is touched: No leaves the user's bank as it was.

@@ -13,21 +13,6 @@ class Program;
 // group not installed stops the run (the start-up check names it).
 namespace Program_Hooks {
 
-// The user: message boxes, questions, the main window's status line, the OS update window.
-class Questions {
-public:
-    virtual ~Questions() = default;
-    static constexpr const char* Name = "Program_Hooks::Questions";
-    // A modal message box with one OK button (reports of bad input).
-    virtual void ShowMessage(const std::string& text) = 0;
-    // A modal Yes/No question with the question icon; true for Yes.
-    virtual bool AskYesNo(const std::string& text) = 0;
-    // The main editor window's status line (nothing while the window is not made).
-    virtual void SetStatusLine(const std::string& text) = 0;
-    // The OS update window, shown modally.
-    virtual void ShowOSUpdate() = 0;
-};
-
 // The program library: category names, and the destinations of a received edit buffer.
 class LibrarySink {
 public:
@@ -50,6 +35,5 @@ void Install(Group* group) { Slot<Group>() = group; }
 template <class Group>
 Group* Installed() { return Slot<Group>(); }
 
-inline Questions& User() { return Wiring::Require(Slot<Questions>(), Questions::Name); }
 inline LibrarySink& Library() { return Wiring::Require(Slot<LibrarySink>(), LibrarySink::Name); }
 }

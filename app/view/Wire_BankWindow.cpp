@@ -1,4 +1,4 @@
-#include "model/Program_Hooks.h"
+#include "model/UserQuestions.h"
 #include "app/view/Wire_Snapshots.h"
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankWriteCommands_PopMenu.h"
@@ -463,7 +463,7 @@ public:
         if (EditorLinks* l = EditorLinks::Of(session))
             l->Services().OpenHelpPage();
     }
-    void OSUPDATER() override { Program_Hooks::User().ShowOSUpdate(); }
+    void OSUPDATER() override { UserQuestions::Of(session).ShowOSUpdate(); }
     void ShowMidiSetup() override
     {
         if (EditorLinks* l = EditorLinks::Of(session))

@@ -92,7 +92,7 @@ public:
     WiredPhantomServices(EditSession& session, FileDialogs& dialogs) : session(&session), dialogs_(dialogs) {}
     // The session of the collection made with these services.
     EditSession* session;
-    void Message(const std::string& text) override { MessageBoxes::MsgBox(text); }
+    void Message(const std::string& text) override { MessageBoxes::MsgBox(*session, text); }
     Answer Ask(const std::string& text, bool cancel) override
     {
         QMessageBox box(QMessageBox::Question, QString(), QString::fromStdString(text),

@@ -56,8 +56,6 @@ namespace {
 std::vector<Slot> MakeSlots(App& app)
 {
     return {
-        // Messages, dialogs, start-up.
-        HOOK(Program_Hooks::Installed<Program_Hooks::Questions>()),
         // Drawn controls.
         HOOK(ZeltCommand::Installed()),
         // MIDI setup window and traffic log, the MIDI settings file.

@@ -1,4 +1,6 @@
 #include "support/TestProgramHooks.h"
+#include "model/SessionConnection.h"
+#include "model/UserQuestions.h"
 #include "midi/InstrumentSysex.h"
 
 namespace {
@@ -25,12 +27,11 @@ void TestProgramHooks::Reset() { *this = TestProgramHooks{}; }
 
 TestProgramHooks& TestProgramHooks::Over()
 {
-    questions_ = Replaced<Program_Hooks::Questions>(*this, questions_);
+    questions_ = Relinked<UserQuestions>(*this, questions_);
     banks_ = Relinked<BankWindows>(*this, banks_);
     setup_ = Relinked<SetupWindowStatus>(*this, setup_);
     library_ = Replaced<Program_Hooks::LibrarySink>(*this, library_);
     phantoms_ = Relinked<PhantomBankSink>(*this, phantoms_);
-    Program_Hooks::Install<Program_Hooks::Questions>(this);
     Program_Hooks::Install<Program_Hooks::LibrarySink>(this);
     return *this;
 }

@@ -4,6 +4,7 @@
 #include "model/Program_Hooks.h"
 #include "model/SessionConnection.h"
 #include "model/SetupWindowStatus.h"
+#include "model/UserQuestions.h"
 #include "support/TestSession.h"
 #include <functional>
 #include <string>
@@ -13,7 +14,7 @@
 // and returns it: a member the test sets answers, an unset one passes the call on to the group
 // it replaced, or, with none, answers as a test without that part (nothing shown, No, no
 // library or Phantom bank, the receive's request sent at once).
-struct TestProgramHooks final : Program_Hooks::Questions,
+struct TestProgramHooks final : UserQuestions,
                                 BankWindows,
                                 SetupWindowStatus,
                                 Program_Hooks::LibrarySink,
@@ -62,7 +63,7 @@ struct TestProgramHooks final : Program_Hooks::Questions,
     const Program* PhantomProgram(int program) override;
 
 private:
-    Program_Hooks::Questions* questions_ = nullptr;
+    UserQuestions* questions_ = nullptr;
     BankWindows* banks_ = nullptr;
     SetupWindowStatus* setup_ = nullptr;
     Program_Hooks::LibrarySink* library_ = nullptr;
