@@ -1,6 +1,5 @@
 #pragma once
 #include "base/Bytes.h"
-#include "model/UserQuestions.h"
 #include <string>
 #include <vector>
 
