@@ -91,7 +91,7 @@ bool App::EventOpenFirstWindow()
 {
     const std::string folder = AppFolders::PreferFolder(Session());
     if (folderLock_.Take(folder) == DataFolderLock::Result::HeldByAnother) {
-        MessageBoxes::MsgBox(DataFolderLock::AlreadyRunningMessage(folder));
+        MessageBoxes::MsgBox(Session(), DataFolderLock::AlreadyRunningMessage(folder));
         return false;
     }
     return true;
@@ -127,7 +127,7 @@ void App::EventOpen()
     }
     // One message for every file that was there but could not be read whole.
     if (const std::string damaged = DamagedFiles::Message(); !damaged.empty())
-        MessageBoxes::MsgBox(damaged);
+        MessageBoxes::MsgBox(Session(), damaged);
 }
 
 void App::MakeProgramDrag() { Additions_Module::Of(Session()).DragController = parts_.MakeProgramDrag(Session()); }
@@ -220,7 +220,7 @@ bool App::QuitApp()
     // Yes it stays held until its window closes with the others.
     if (BankReceive* receive = BankReceive::Of(Session()))
         receive->Hold();
-    if (!MessageBoxes::YesNo("Are you sure you want to exit?")) {
+    if (!MessageBoxes::YesNo(Session(), "Are you sure you want to exit?")) {
         // The question must not swallow the next dump request.
         MidiSetup::Of(Session()).SkipNextDumpRequest = wasDisabled;
         if (BankReceive* receive = BankReceive::Of(Session()))
@@ -260,7 +260,7 @@ bool App::QuitApp()
         std::string text = failed.size() == 1 ? "This file could not be saved:\n" : "These files could not be saved:\n";
         for (const std::string& f : failed)
             text += f + "\n";
-        MessageBoxes::MsgBox(text);
+        MessageBoxes::MsgBox(Session(), text);
     }
     return false;
 }

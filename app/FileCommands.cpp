@@ -48,7 +48,7 @@ void FLoad(App& app, int64_t kind, const std::string& name, int64_t bank, int64_
     if (!Dialog(app).FILEMANData) {
         // The kinds loaded here are told about here; a raw file's caller has its own message.
         if (kind != KindRawSysex)
-            MessageBoxes::MsgBox("The file could not be read:\n" + Dialog(app).FILEMANFileName);
+            MessageBoxes::MsgBox(app.Session(), "The file could not be read:\n" + Dialog(app).FILEMANFileName);
         return;
     }
     const Bytes bytes = *Dialog(app).FILEMANData;
@@ -111,7 +111,7 @@ bool SetFileDial(App& app, int64_t kind, int mode, const std::string& name)
             return QuitAndSave::SaveFile(path, Dialog(app).FILEMANData ? *Dialog(app).FILEMANData : Bytes{});
         } catch (...) {
             // The old file, if any, is still there; the user must know the new one is not.
-            MessageBoxes::MsgBox("The file could not be saved:\n" + path);
+            MessageBoxes::MsgBox(app.Session(), "The file could not be saved:\n" + path);
             return false;
         }
     }

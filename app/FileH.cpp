@@ -59,7 +59,7 @@ bool FileSaveAs(FileDialogs& dialogs, const std::vector<ByteSpan>& pieces, const
     try {
         return QuitAndSave::SaveFile(QuitAndSave::GetFolderPath(*path), pieces);
     } catch (...) {
-        MessageBoxes::MsgBox("The file could not be saved:\n" + *path);
+        dialogs.Tell("The file could not be saved:\n" + *path);
         return false;
     }
 }

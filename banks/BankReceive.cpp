@@ -1,9 +1,9 @@
 #include "banks/BankReceive.h"
+#include "model/UserQuestions.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "midi/MessageBoxes.h"
 #include "midi/MidiSetup.h"
-#include "model/Program_Hooks.h"
 #include "midi/ProgramReceive.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/InstrumentLink.h"
@@ -204,5 +204,5 @@ void BankReceive::EventClose()
     ProgramReceive::Of(session_).BankReceiveRunning = false;
     MidiSetup::Of(session_).Receive_TYPE = 0;
     if (cutShort)
-        Program_Hooks::User().ShowMessage(text);
+        UserQuestions::Of(session_).ShowMessage(text);
 }

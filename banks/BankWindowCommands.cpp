@@ -1,4 +1,5 @@
 #include "banks/BankWindowCommands.h"
+#include "model/UserQuestions.h"
 #include "model/EditSession.h"
 #include "banks/BankWriteCommands.h"
 #include "midi/BankNaming.h"
@@ -7,7 +8,6 @@
 #include "midi/InstrumentSysex.h"
 #include "midi/ProgramSend.h"
 #include "model/RunState.h"
-#include "model/Program_Hooks.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include "model/BankDumps.h"
@@ -15,7 +15,7 @@
 namespace BankWindowCommands {
 
 namespace {
-bool Ask(const std::string& text) { return Program_Hooks::User().AskYesNo(text); }
+bool Ask(EditSession& session, const std::string& text) { return UserQuestions::Of(session).AskYesNo(text); }
 
 
 bool ValidSlot(const EditSession& session, int bank, int slot)
@@ -118,7 +118,7 @@ bool MBankInitializeAction(EditSession& session, BankWindowServices& s)
             return true;
         const std::string text = "Initialize " + BankNaming::FormatBank(bank) + ": " +
                                  std::to_string(ProgramReceive::Of(session).CurrentProgram + 1) + "  " + (p->Data ? p->TrimName() : "") + " ?";
-        if (!Ask(text))
+        if (!Ask(session, text))
             return true;
         InitializeSlot(session, bank, ProgramReceive::Of(session).CurrentProgram);
         return true;
@@ -128,7 +128,7 @@ bool MBankInitializeAction(EditSession& session, BankWindowServices& s)
     if (rows.empty() || !ValidSlot(session, bank, 0))
         return true;
     const std::string text = s.LibrarianPrgGridGetFunctionString(3);
-    if (!Ask(text))
+    if (!Ask(session, text))
         return true;
     for (int row : rows)
         if (ValidSlot(session, bank, row))
@@ -152,7 +152,7 @@ bool MBankNewBankAction(EditSession& session, BankWindowServices& s)
         session.MakeSlot(bank, p)->Initialize(session.Instrument());
         session.SlotEdited(bank, p);
     }
-    BankDumps::P08TransmitBank(bank);
+    BankDumps::P08TransmitBank(session, bank);
     return true;
 }
 
@@ -324,7 +324,7 @@ bool HelpHelpOnLineAction(BankWindowServices& s) { return HelpOnLineAction(s); }
 bool MBankLoadAction(EditSession& session, BankWindowServices& s) { return MBanksLoadAction(s, ProgramReceive::Of(session).CurrentBank); }
 bool MBankSaveAction(EditSession& session, BankWindowServices& s) { return MBanksSaveAction(s, ProgramReceive::Of(session).CurrentBank); }
 bool MMidiReceiveBankAction(EditSession& session) { return MMidiReceiveBanksAction(session, ProgramReceive::Of(session).CurrentBank); }
-bool MMidiTransmitBankAction(EditSession& session) { return MMidiTransmitBanksAction(ProgramReceive::Of(session).CurrentBank); }
+bool MMidiTransmitBankAction(EditSession& session) { return MMidiTransmitBanksAction(session, ProgramReceive::Of(session).CurrentBank); }
 bool MBanksLoadAction(BankWindowServices& s, int index)
 {
     s.FLoad(KindBank, index);
@@ -340,9 +340,9 @@ bool MMidiReceiveBanksAction(EditSession& session, int index)
     BankSelection::P08ReceiveBank(session, index);
     return true;
 }
-bool MMidiTransmitBanksAction(int index)
+bool MMidiTransmitBanksAction(EditSession& session, int index)
 {
-    BankDumps::P08TransmitBank(index);
+    BankDumps::P08TransmitBank(session, index);
     return true;
 }
 bool MMidiTransmitCurAction(BankWindowServices& s)
@@ -383,16 +383,15 @@ bool ReceiveBankAllBanksAction(EditSession& session)
     BankSelection::hooks().ShowReceive();
     return true;
 }
-bool TransmitBankAllBanksAction()
+bool TransmitBankAllBanksAction(EditSession& session)
 {
-    BankDumps::P08TransmitAllBanks();
+    BankDumps::P08TransmitAllBanks(session);
     return true;
 }
 
 std::vector<Binding> Bindings(EditSession& session, BankWindowServices& s)
 {
     auto plain = [](const char* name, bool (*f)()) { return Binding{name, false, [f](int) { return f(); }}; };
-    auto indexed = [](const char* name, bool (*f)(int)) { return Binding{name, true, f}; };
     auto served = [&s](const char* name, bool (*f)(BankWindowServices&)) {
         return Binding{name, false, [f, &s](int) { return f(s); }};
     };
@@ -459,7 +458,7 @@ std::vector<Binding> Bindings(EditSession& session, BankWindowServices& s)
         servedIndexed("m_Banks_Load", MBanksLoadAction),
         servedIndexed("m_Banks_Save", MBanksSaveAction),
         sessionIndexed("m_MIDI_Receive_Banks", MMidiReceiveBanksAction),
-        indexed("m_MIDI_Transmit_Banks", MMidiTransmitBanksAction),
+        sessionIndexed("m_MIDI_Transmit_Banks", MMidiTransmitBanksAction),
         served("m_MIDITransmitCur", MMidiTransmitCurAction),
         served("MIDI_GlobalSettings", MidiGlobalSettingsAction),
         served("Generator_Genetics", GeneratorGeneticsAction),
@@ -481,7 +480,7 @@ std::vector<Binding> Bindings(EditSession& session, BankWindowServices& s)
         served("ph_EditAddIntializedbank", PhEditAddIntializedbankAction),
         servedIndexed("ph_DumptoUserBank", PhDumptoUserBankAction),
         withSession("ReceiveBankAllBanks", ReceiveBankAllBanksAction),
-        plain("TransmitBankAllBanks", TransmitBankAllBanksAction),
+        withSession("TransmitBankAllBanks", TransmitBankAllBanksAction),
     };
 }
 }

@@ -81,7 +81,7 @@ bool MMidiTransmitBankAction(EditSession& session);
 bool MBanksLoadAction(BankWindowServices& s, int index);
 bool MBanksSaveAction(BankWindowServices& s, int index);
 bool MMidiReceiveBanksAction(EditSession& session, int index);
-bool MMidiTransmitBanksAction(int index);
+bool MMidiTransmitBanksAction(EditSession& session, int index);
 bool MMidiTransmitCurAction(BankWindowServices& s);
 bool MidiGlobalSettingsAction(BankWindowServices& s);
 bool GeneratorGeneticsAction(BankWindowServices& s);
@@ -103,5 +103,5 @@ bool PhEditClearBankAction(BankWindowServices& s);
 bool PhEditAddIntializedbankAction(BankWindowServices& s);
 bool PhDumptoUserBankAction(BankWindowServices& s, int index);
 bool ReceiveBankAllBanksAction(EditSession& session);
-bool TransmitBankAllBanksAction();
+bool TransmitBankAllBanksAction(EditSession& session);
 }

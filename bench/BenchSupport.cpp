@@ -1,4 +1,6 @@
 #include "BenchSupport.h"
+#include "model/SessionConnection.h"
+#include "model/UserQuestions.h"
 #include "support/TestApp.h"
 #include "app/App.h"
 #include "app/view/AppView.h"
@@ -8,7 +10,6 @@
 #include "midi/ClientBackEnd.h"
 #include "midi/InstrumentLink.h"
 #include "model/AppFolders.h"
-#include "model/Program_Hooks.h"
 #include "ui/view/SplashWindow.h"
 #include <QApplication>
 #include <QDir>
@@ -151,16 +152,16 @@ QWidget* StartEditor(std::unique_ptr<MidiBackEnd> backEnd)
         TestApp().Link().Use(std::move(backEnd));
     QWidget* first = AppView::Start(TestApp());
     // The user answers No to every question; the rest is the start-up's.
-    struct AnswerNo final : Program_Hooks::Questions {
-        Program_Hooks::Questions* shipped = nullptr;
+    struct AnswerNo final : UserQuestions {
+        UserQuestions* shipped = nullptr;
         void ShowMessage(const std::string& text) override { shipped->ShowMessage(text); }
         bool AskYesNo(const std::string&) override { return false; }
         void SetStatusLine(const std::string& text) override { shipped->SetStatusLine(text); }
         void ShowOSUpdate() override { shipped->ShowOSUpdate(); }
     };
     static AnswerNo answers;
-    answers.shipped = &Program_Hooks::User();
-    Program_Hooks::Install<Program_Hooks::Questions>(&answers);
+    answers.shipped = &UserQuestions::Of(TestApp().Session());
+    SessionConnection<UserQuestions>::Of(TestApp().Session()) = &answers;
     return first;
 }
 

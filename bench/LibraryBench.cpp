@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "support/TestLibraryHooks.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestApp.h"
 #include "BenchSupport.h"
 #include "midi/ProgramSend.h"
@@ -17,6 +18,7 @@ struct AnswerYes final : ProgramLibrary::Services {
     }
     std::optional<ProgramLibrary::Chosen> FileLoadAs(const std::string&, const FileType*, const std::string&) override { return ProgramLibrary::Chosen{}; }
     int AskYesNoCancel(const std::string&) override { return 1; }
+    void ShowMessage(const std::string& text) override { TestHooks().ShowMessage(text); }
     void WriteToBank(EditSession&, int, int, int, const std::string&, const std::string&, const std::vector<Program>&) override {}
 };
 

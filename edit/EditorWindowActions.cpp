@@ -1,4 +1,5 @@
 #include "edit/EditorWindowActions.h"
+#include "model/UserQuestions.h"
 #include "model/EditSession.h"
 #include "edit/EditorCommand.h"
 #include "midi/ProgramSend.h"
@@ -6,16 +7,16 @@
 #include "edit/EditorCommands.h"
 #include "edit/EditorLinks.h"
 #include "edit/ParameterPaths.h"
-#include "model/Program_Hooks.h"
+#include "model/BankWindows.h"
 #include "model/Program.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/BankSelection.h"
 
 namespace EditorWindowActions {
 namespace {
-void CheckConnection()
+void CheckConnection(EditSession& session)
 {
-    Program_Hooks::User().ShowMessage("Check connection.");
+    UserQuestions::Of(session).ShowMessage("Check connection.");
 }
 
 void SendEdit(EditSession& session)
@@ -113,7 +114,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
         return false;
     });
     add("FileQuit", [w] { w->CloseWindow(); return false; });
-    add("HelpRizured08OSUpdate", [] { Program_Hooks::User().ShowOSUpdate(); return false; });
+    add("HelpRizured08OSUpdate", [w] { UserQuestions::Of(w->Session()).ShowOSUpdate(); return false; });
     add("FilePreferences", [w] { if (auto* s = ServicesOf(w->Session())) s->ShowPreferences(); return true; });
     add("ToggleControls", [w] { w->SwitchPanels(); return true; });
     add("ModelVirirDesktop", [] { return true; });
@@ -132,11 +133,11 @@ void TimerEdAction(EditSession& session)
     const EditSession::DumpDestinations& to = session.PendingDump();
     // Each test reads the destinations afresh: a dump handled while a box is up counts.
     if (to.toLibrary || to.toPhantom || to.toCopy)
-        CheckConnection();
+        CheckConnection(session);
     if (to.toSave || to.toWrite)
-        CheckConnection();
+        CheckConnection(session);
     if (to.toWrite)
-        Program_Hooks::Banks().ShowWriteWindow();
+        BankWindows::Of(session).ShowWriteWindow();
     session.TakePendingDump();
 }
 

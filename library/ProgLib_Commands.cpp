@@ -2,7 +2,6 @@
 #include "base/LargeBlocks.h"
 #include "model/DamagedFiles.h"
 #include "model/EditSession.h"
-#include "model/Program_Hooks.h"
 #include "model/RunState.h"
 #include "model/FileTypes.h"
 #include "library/ProgramLibrary.h"
@@ -49,7 +48,7 @@ bool LoadLibraryFile(ProgramLibrary& lib, const Bytes& data, const std::string& 
         return false;
     RedrawAll(lib);
     if (lib.LastLoadFellBack && !path.empty())
-        Program_Hooks::User().ShowMessage(DamagedFiles::NoteChosen(path, DamagedFiles::ProgramsKept(lib.LastLoadAdded)));
+        lib.Dialogs().ShowMessage(DamagedFiles::NoteChosen(path, DamagedFiles::ProgramsKept(lib.LastLoadAdded)));
     return true;
 }
 }

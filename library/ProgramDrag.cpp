@@ -1,11 +1,11 @@
 #include "library/ProgramDrag.h"
+#include "model/UserQuestions.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "midi/ProgramSend.h"
 #include "library/ProgramLibrary.h"
 #include "library/ProgLib_Commands.h"
 #include "midi/RunLibrary.h"
-#include "model/Program_Hooks.h"
 #include <algorithm>
 
 namespace Additions_Module {
@@ -32,7 +32,7 @@ std::string SlotName(const EditSession& session, int64_t bank, int64_t slot)
     const auto& p = session.Slot(bank, slot);
     return p && p->Data ? p->TrimName() : std::string();
 }
-bool Ask(const std::string& q) { return Program_Hooks::User().AskYesNo(q); }
+bool Ask(EditSession& session, const std::string& q) { return UserQuestions::Of(session).AskYesNo(q); }
 }
 
 ProgramLibrary* ProgramDrag::lib() const { return lib_ ? lib_ : RunLibrary::Of(session_).PLIB.get(); }
@@ -178,7 +178,7 @@ void ProgramDrag::drop_toBanks(const std::string& dragText, int64_t bank, const 
     const int64_t first = exPr_B < 0 ? 0 : exPr_B;
     if (first > 127)
         return;
-    if (DRAG_COUNT > 1 && !Ask(ReplaceQuestion(bank, first)))
+    if (DRAG_COUNT > 1 && !Ask(session_, ReplaceQuestion(bank, first)))
         return;
     const int64_t last = std::min<int64_t>(first + DRAG_COUNT - 1, 127);
     for (int64_t s = first; s <= last; ++s)
@@ -279,7 +279,7 @@ void ProgramDrag::AddToPhantom()
         return;
     int64_t bank = -1, first = -1;
     if (!t.AssertBp(bank, first)) {
-        Program_Hooks::User().ShowMessage("Select destination.");
+        UserQuestions::Of(session_).ShowMessage("Select destination.");
         return;
     }
     if (DRAG_COUNT == 0 || first > 127)
@@ -293,7 +293,7 @@ void ProgramDrag::AddToPhantom()
         const int64_t last = std::min<int64_t>(first + DRAG_COUNT - 1, 127);
         q += "...  ..." + std::to_string(last + 1) + " " + nameOf(last);
     }
-    if (!Ask(q + "?"))
+    if (!Ask(session_, q + "?"))
         return;
     for (int64_t i = 0; i < DRAG_COUNT; ++i) {
         const int64_t slot = first + i;

@@ -6,7 +6,6 @@
 #include "model/FileTypes.h"
 #include "midi/ProgramSend.h"
 #include "midi/Transmit_Support.h"
-#include "model/Program_Hooks.h"
 #include "model/RecordFrame.h"
 #include "base/LargeBlocks.h"
 #include "base/RuntimeErrors.h"
@@ -40,11 +39,6 @@ size_t find(const Bytes& data, const std::string& text, size_t from)
 bool at(const Bytes& data, size_t pos, const std::string& text)
 {
     return pos + text.size() <= data.size() && std::memcmp(data.data() + pos, text.data(), text.size()) == 0;
-}
-
-void Tell(const std::string& text)
-{
-    Program_Hooks::User().ShowMessage(text);
 }
 
 std::string Trimmed(const std::string& s)
@@ -423,7 +417,7 @@ bool ProgramLibrary::FileLoad(const Bytes& data)
     LastLoadFellBack = r.cut;
     FileLoadLibCaps(data, r.namesFrom);
     if (LastUnknownCategories > 0)
-        Tell(std::to_string(LastUnknownCategories) + (LastUnknownCategories == 1 ? " program" : " programs")
+        services_->ShowMessage(std::to_string(LastUnknownCategories) + (LastUnknownCategories == 1 ? " program" : " programs")
              + " with an unknown category went to the category " + CategoryLabel(0) + ".");
     return true;
 }
@@ -473,7 +467,7 @@ void ProgramLibrary::FileLoadLibCaps(const Bytes& data, size_t afterRecords)
 bool ProgramLibrary::FileSaveLibraryAs(const std::string& name)
 {
     if (TotalCount() == 0) {
-        Tell("Nothing to save.");
+        services_->ShowMessage("Nothing to save.");
         return false;
     }
     const Bytes names = CatGetCategories();
@@ -524,7 +518,7 @@ bool ProgramLibrary::CopyRoom(int64_t adding)
 {
     if (COPY_COUNT + adding <= CopyCapacity)
         return true;
-    Tell("The copy buffer holds at most " + std::to_string(CopyCapacity) + " programs; the rest were not copied.");
+    services_->ShowMessage("The copy buffer holds at most " + std::to_string(CopyCapacity) + " programs; the rest were not copied.");
     return false;
 }
 

@@ -52,6 +52,8 @@ public:
                                                  const std::string& name) = 0;
         // Question with Yes, No and Cancel: 1 Yes, 2 No, 0 Cancel.
         virtual int AskYesNoCancel(const std::string& text) = 0;
+        // Plain message box with one OK button.
+        virtual void ShowMessage(const std::string& text) = 0;
         // The bank write spool of session: programs into slots first..last of bank, headed by
         // the two lines; nothing goes out before the user's OK there.
         virtual void WriteToBank(EditSession& session, int bank, int first, int last, const std::string& line1,

@@ -1,8 +1,8 @@
 #include "library/SnapshotList.h"
+#include "model/UserQuestions.h"
 
 #include "model/RecordFrame.h"
 #include "model/EditSession.h"
-#include "model/Program_Hooks.h"
 #include "model/Program.h"
 
 #include <QCoreApplication>
@@ -50,7 +50,7 @@ Bytes SaveSnapPrg(EditSession& session)
         Turn();
     }
     if (out.size() < 20) {
-        Program_Hooks::User().ShowMessage("Nothing to save.");
+        UserQuestions::Of(session).ShowMessage("Nothing to save.");
         return {};
     }
     const Bytes end = toBytes(FileEnd);

@@ -1,6 +1,5 @@
 #include "library/SysexLibraryImport.h"
 #include "library/ProgramLibrary.h"
-#include "model/Program_Hooks.h"
 #include "model/SysexPacking.h"
 #include <algorithm>
 #include <array>
@@ -57,9 +56,7 @@ bool SysexLibraryImport::LoadToPrgLibrary(const Bytes& data)
     Cancelled = false;
     Added = 0;
     Extract(data);
-    auto tell = [](const std::string& text) {
-        Program_Hooks::User().ShowMessage(text);
-    };
+    auto tell = [this](const std::string& text) { lib_.Dialogs().ShowMessage(text); };
     // Only a file that holds programs asks where they go.
     if (Programs == 0) {
         tell("No programs found in this file.");

@@ -1,10 +1,11 @@
 #include "midi/BankSelection.h"
+#include "model/UserQuestions.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "base/Wiring.h"
 #include "model/GeneratorResults.h"
 #include "midi/MidiSetup.h"
-#include "model/Program_Hooks.h"
+#include "model/BankWindows.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include "midi/InstrumentSysex.h"
@@ -31,7 +32,7 @@ void SelectBankProgram(EditSession& session, int bank, int program, bool send)
     ProgramReceive::SetCurrentBank(session, bank);
     ProgramReceive::Of(session).CurrentProgram = program;
     if (hooks().BankWindowExists(session))
-        Program_Hooks::Banks().SelectInBankWindow(bank, program);
+        BankWindows::Of(session).SelectInBankWindow(bank, program);
     if (!send)
         return;
     const int ch = session.Channel();
@@ -46,11 +47,11 @@ void SelectPrg(EditSession& session, int bank, int program)
         return;
     ProgramReceive::SetCurrentBank(session, bank);
     ProgramReceive::Of(session).CurrentProgram = program;
-    Program_Hooks::Banks().SelectInBankWindow(bank, program);
+    BankWindows::Of(session).SelectInBankWindow(bank, program);
     const int ch = session.Channel();
     session.Out().SendCC(0xB0 + ch, 32, bank);
     session.Out().SendProgramChange(0xC0 + ch, program, program);
-    Program_Hooks::User().SetStatusLine("Trn Prg Chng No. " + std::to_string(program));
+    UserQuestions::Of(session).SetStatusLine("Trn Prg Chng No. " + std::to_string(program));
     const ProgramReceive::State& current = ProgramReceive::Of(session);
     InstrumentSysex::DumpRequest(session, InstrumentSysex::CmdProgramRequest, current.CurrentBank, current.CurrentProgram);
     session.Out().SendProgramChange(0xC0 + ch, program, program);

@@ -26,7 +26,7 @@ void ClientBackEnd::Start(MidiReceiver& receiver)
 {
     client_ = factory_();
     if (!client_ || !client_->IsValid())
-        MessageBoxes::MsgBox(NoClientMessage);
+        receiver.Tell(NoClientMessage);
     if (!client_)
         return;
     outport_ = client_->CreateOutputPort("outport");

@@ -1,5 +1,6 @@
 #include "midi/InstrumentLink.h"
 #include "midi/MidiTrafficLog.h"
+#include "model/UserQuestions.h"
 #include <QtCore/QCoreApplication>
 #include "midi/MidiSettingsFile.h"
 #include "midi/PlayState.h"
@@ -212,4 +213,10 @@ void InstrumentLink::SendThru(const Bytes& message)
 {
     if (backEnd_ && !message.empty())
         backEnd_->SendThru(message);
+}
+
+void InstrumentLink::Tell(const std::string& text)
+{
+    if (session_)
+        UserQuestions::Of(*session_).ShowMessage(text);
 }

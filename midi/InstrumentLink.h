@@ -143,6 +143,7 @@ private:
     void KeyboardPacket(const Bytes& packet) override { ReceiveKeyboard(packet); }
     void KeyboardNote(int status, int data1) override;
     void Sent(const Bytes& message) override { LogSent(message); }
+    void Tell(const std::string& text) override;
     void Separate(const Bytes& packet);
     bool ControlChange(int controller, int value);
     bool QueuePair();

@@ -1,9 +1,9 @@
 #include "midi/MessageBoxes.h"
+#include "model/UserQuestions.h"
 #include "midi/MidiHostServices.h"
 #include "model/RunState.h"
 #include "base/FileError.h"
 #include "model/QuitAndSave.h"
-#include "model/Program_Hooks.h"
 #include "model/WholeFile.h"
 #include <QFile>
 #include <QFileInfo>
@@ -15,10 +15,10 @@ int MOKBox(EditSession& session, const std::string& text)
     return MidiHostServices::Required(session).AskOK(text);
 }
 
-void MsgBox(const std::string& text)
+void MsgBox(EditSession& session, const std::string& text)
 {
-    Program_Hooks::User().ShowMessage(text);
+    UserQuestions::Of(session).ShowMessage(text);
 }
 
-bool YesNo(const std::string& text) { return Program_Hooks::User().AskYesNo(text); }
+bool YesNo(EditSession& session, const std::string& text) { return UserQuestions::Of(session).AskYesNo(text); }
 }

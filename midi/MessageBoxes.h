@@ -10,8 +10,8 @@ namespace MessageBoxes {
 // closed without one answers Cancel). MidiHostServices shows it.
 int MOKBox(EditSession& session, const std::string& text);
 
-// Plain message box with one OK button (Program_Hooks::User()).
-void MsgBox(const std::string& text);
-// Modal Yes/No question with the question icon (Program_Hooks::User()).
-bool YesNo(const std::string& text);
+// Plain message box with one OK button (the session's UserQuestions).
+void MsgBox(EditSession& session, const std::string& text);
+// Modal Yes/No question with the question icon (the session's UserQuestions).
+bool YesNo(EditSession& session, const std::string& text);
 }

@@ -36,6 +36,8 @@ public:
     virtual void KeyboardNote(int status, int data1) = 0;
     // A message the back end sent by itself, for the traffic log.
     virtual void Sent(const Bytes& message) = 0;
+    // The back end could not make its MIDI client: a plain message box.
+    virtual void Tell(const std::string& text) = 0;
 };
 
 // One way to the platform's MIDI system: the client back end (ClientBackEnd, the one the

@@ -1,9 +1,12 @@
 #include "midi/ProgramReceive.h"
+#include "model/UserQuestions.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/GeneratorResults.h"
 #include "model/ParameterPathsState.h"
 #include "midi/MidiSetup.h"
+#include "model/BankWindows.h"
+#include "model/PhantomBankSink.h"
 #include "model/Program_Hooks.h"
 #include "model/Program.h"
 #include "midi/MidiTrafficLog.h"
@@ -20,7 +23,7 @@ void SetCurrentBank(EditSession& session, int bank)
     if (Of(session).CurrentBank == bank)
         return;
     Of(session).CurrentBank = bank;
-    Program_Hooks::Banks().ShowCurrentBank(bank);
+    BankWindows::Of(session).ShowCurrentBank(bank);
 }
 
 namespace {
@@ -43,7 +46,7 @@ Bytes PackedAt(const Bytes& m, size_t offset)
 
 void EndReceive(EditSession& session)
 {
-    Program_Hooks::Banks().CloseReceive();
+    BankWindows::Of(session).CloseReceive();
     // Closing the receive window ends the receive.
     Of(session).BankReceiveRunning = false;
     MidiSetup::Of(session).Receive_TYPE = 0;
@@ -51,7 +54,7 @@ void EndReceive(EditSession& session)
 
 void fireReq(EditSession& session, int bank, int program)
 {
-    Program_Hooks::Banks().FireReq(session, SysexFormat::CmdProgramRequest, bank, program);
+    BankWindows::Of(session).FireReq(session, SysexFormat::CmdProgramRequest, bank, program);
 }
 }
 
@@ -63,7 +66,7 @@ std::string ShortDumpText(const Bytes& m)
 void SoundDump(EditSession& session, const Bytes& m)
 {
     if (m.size() <= 15) {
-        Program_Hooks::User().ShowMessage(ShortDumpText(m));
+        UserQuestions::Of(session).ShowMessage(ShortDumpText(m));
         return;
     }
     if (m.size() != SysexFormat::ProgramDumpLength)
@@ -90,8 +93,8 @@ void SoundDump(EditSession& session, const Bytes& m)
     Program& stored = slot(session, bank, program);
     stored.SetData(data);
     session.SlotEdited(bank, program);
-    Program_Hooks::Banks().ReceiveProgress(program + 1, "Receiving Programs " + GeneratorResults::FormatPrg(bank, program)
-                                                        + " " + stored.TrimName());
+    BankWindows::Of(session).ReceiveProgress(program + 1, "Receiving Programs " + GeneratorResults::FormatPrg(bank, program)
+                                                    + " " + stored.TrimName());
     const int kind = MidiSetup::Of(session).Receive_TYPE;
     if (kind >= 1 && kind <= BankCount(session) + 1) {
         if (program < 127)
@@ -111,7 +114,7 @@ void SoundDump(EditSession& session, const Bytes& m)
 void PanelDump(EditSession& session, const Bytes& m)
 {
     if (m.size() <= 15) {
-        Program_Hooks::User().ShowMessage(ShortDumpText(m));
+        UserQuestions::Of(session).ShowMessage(ShortDumpText(m));
         return;
     }
     if (m.size() != SysexFormat::EditDumpLength)
@@ -123,9 +126,9 @@ void PanelDump(EditSession& session, const Bytes& m)
     if (to.toLibrary)
         Program_Hooks::Library().AddToLibrary(*edit.Data, edit.Cat());
     if (to.toPhantom)
-        Program_Hooks::Phantoms().AddToPhantom(edit.TrimName(), edit.Cat(), true);
+        PhantomBankSink::Of(session).AddToPhantom(edit.TrimName(), edit.Cat(), true);
     if (to.toWrite)
-        Program_Hooks::Banks().ShowWriteWindow();
+        BankWindows::Of(session).ShowWriteWindow();
     if (to.toCopy)
         Program_Hooks::Library().CopyToLibraryBuffer(edit, true);
 }

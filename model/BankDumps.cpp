@@ -1,8 +1,10 @@
 #include "model/BankDumps.h"
+#include "model/UserQuestions.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/SysexFormat.h"
-#include "model/Program_Hooks.h"
+#include "model/BankWindows.h"
+#include "model/PhantomBankSink.h"
 #include "base/RuntimeErrors.h"
 #include "model/Program.h"
 
@@ -11,10 +13,10 @@ namespace BankDumps {
 namespace {
 const char* synthName() { return "Rerez a4"; }
 std::string BankLetter(int bank) { return std::string(1, char('A' + bank)); }
-bool Ask(const std::string& text) { return Program_Hooks::User().AskYesNo(text); }
-void showTransmit(int bank)
+bool Ask(EditSession& session, const std::string& text) { return UserQuestions::Of(session).AskYesNo(text); }
+void showTransmit(EditSession& session, int bank)
 {
-    Program_Hooks::Banks().ShowTransmit(bank);
+    BankWindows::Of(session).ShowTransmit(bank);
 }
 }
 
@@ -36,10 +38,10 @@ void FormatProgramBank(const EditSession& session, int bank, std::vector<Bytes>&
     }
 }
 
-void P08TransmitBank(int bank)
+void P08TransmitBank(EditSession& session, int bank)
 {
-    if (Ask("Send to " + std::string(synthName()) + " Bank " + BankLetter(bank) + "?"))
-        showTransmit(bank);
+    if (Ask(session, "Send to " + std::string(synthName()) + " Bank " + BankLetter(bank) + "?"))
+        showTransmit(session, bank);
 }
 
 void P08TransmitPhantomBank(EditSession& session, int bank)
@@ -50,22 +52,22 @@ void P08TransmitPhantomBank(EditSession& session, int bank)
     std::string missing;
     bool anyShown = false;
     for (int p = 0; p <= RunState::ProgramBound; ++p) {
-        const Program* source = Program_Hooks::Phantoms().PhantomProgram(p);
+        const Program* source = PhantomBankSink::Of(session).PhantomProgram(p);
         anyShown = anyShown || source;
         if (!source || !source->Data || source->Data->size() != size_t(Program::Size))
             missing += (missing.empty() ? "" : ", ") + std::to_string(p + 1);
         sources.push_back(source);
     }
     if (!anyShown) {
-        Program_Hooks::User().ShowMessage("No Phantom bank is shown. Nothing was sent.");
+        UserQuestions::Of(session).ShowMessage("No Phantom bank is shown. Nothing was sent.");
         return;
     }
     if (!missing.empty()) {
-        Program_Hooks::User().ShowMessage("The Phantom bank is missing programs " + missing + ". Nothing was sent.");
+        UserQuestions::Of(session).ShowMessage("The Phantom bank is missing programs " + missing + ". Nothing was sent.");
         return;
     }
     // Asked before the bank memory is touched: No leaves the user's bank as it was.
-    if (!Ask("Send to " + std::string(synthName()) + " Bank " + BankLetter(bank) + "?"))
+    if (!Ask(session, "Send to " + std::string(synthName()) + " Bank " + BankLetter(bank) + "?"))
         return;
     for (int p = 0; p <= RunState::ProgramBound; ++p) {
         if (!session.Slot(bank, p))
@@ -73,13 +75,13 @@ void P08TransmitPhantomBank(EditSession& session, int bank)
         session.Slot(bank, p)->CopyFrom(*sources[size_t(p)]);
         session.SlotEdited(bank, p);
     }
-    showTransmit(bank);
+    showTransmit(session, bank);
 }
 
-void P08TransmitAllBanks()
+void P08TransmitAllBanks(EditSession& session)
 {
-    if (Ask("Send All Banks to " + std::string(synthName()) + "?"))
-        showTransmit(100);
+    if (Ask(session, "Send All Banks to " + std::string(synthName()) + "?"))
+        showTransmit(session, 100);
 }
 
 }

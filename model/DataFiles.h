@@ -42,5 +42,4 @@ bool LoadLibraryFile(const Bytes& data);
 bool LoadLibrarySysexFile(const Bytes& data);
 bool LoadProgramSingleToLib(const Bytes& data);
 Bytes SaveLibrary();
-void OSUPDATER();
 }

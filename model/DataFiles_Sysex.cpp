@@ -1,9 +1,9 @@
 #include "model/RunState.h"
+#include "model/UserQuestions.h"
 #include "model/EditSession.h"
 #include "model/DataFiles.h"
 #include "model/EventTurn.h"
 #include "model/BankDumps.h"
-#include "model/Program_Hooks.h"
 #include "model/Program.h"
 #include "model/StartValues.h"
 #include "model/SysexPacking.h"
@@ -13,9 +13,9 @@
 
 namespace DataFiles {
 namespace {
-void showMessage(const std::string& text)
+void showMessage(EditSession& session, const std::string& text)
 {
-    Program_Hooks::User().ShowMessage(text);
+    UserQuestions::Of(session).ShowMessage(text);
 }
 
 void GiveTurn(EditSession& session) { EventTurn::Of(session).Give(); }
@@ -62,7 +62,7 @@ std::optional<Bytes> LoadProgramSingleFile(const Bytes& data)
 Bytes SaveProgramBank(EditSession& session, int bank)
 {
     if (bank < 0 || bank > RunState::BankBound) {
-        showMessage("Program Bank not complete!");
+        showMessage(session, "Program Bank not complete!");
         return {};
     }
     size_t total = 0;
@@ -75,7 +75,7 @@ Bytes SaveProgramBank(EditSession& session, int bank)
         GiveTurn(session);
     }
     if (total != size_t(BankBytes)) {
-        showMessage("Program Bank not complete!");
+        showMessage(session, "Program Bank not complete!");
         return {};
     }
     // The same 128 program dumps the bank transmit sends.
@@ -132,8 +132,4 @@ bool LoadLibrarySysexFile(const Bytes&) { return false; }
 bool LoadProgramSingleToLib(const Bytes&) { return false; }
 Bytes SaveLibrary() { return {}; }
 
-void OSUPDATER()
-{
-    Program_Hooks::User().ShowOSUpdate();
-}
 }

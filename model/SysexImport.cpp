@@ -1,7 +1,7 @@
 #include "model/EditSession.h"
+#include "model/UserQuestions.h"
 #include "model/ParameterPathsState.h"
 #include "model/SysexImport.h"
-#include "model/Program_Hooks.h"
 #include "model/Program.h"
 #include <algorithm>
 
@@ -24,7 +24,7 @@ std::vector<Bytes> SortSysexFile(const Bytes& data)
     return col;
 }
 
-Bytes GetFromSysexCollection(const EditSession& session, const Bytes& data, std::vector<std::string>* reports)
+Bytes GetFromSysexCollection(EditSession& session, const Bytes& data, std::vector<std::string>* reports)
 {
     const std::vector<Bytes> col = SortSysexFile(data);
     Bytes result;
@@ -33,7 +33,7 @@ Bytes GetFromSysexCollection(const EditSession& session, const Bytes& data, std:
     auto report = [&](const std::string& text) {
         if (reports)
             reports->push_back(text);
-        Program_Hooks::User().ShowMessage(text);
+        UserQuestions::Of(session).ShowMessage(text);
     };
     Program work;
     int n = 0;

@@ -12,6 +12,6 @@ std::vector<Bytes> SortSysexFile(const Bytes& data);
 
 // Unpacks every program dump of the served model into a 256-byte record, back to back.
 // Each foreign, cut-off or corrupted message adds one report text, in message order; each is
-// also shown in a message box (Program_Hooks::User()).
-Bytes GetFromSysexCollection(const EditSession& session, const Bytes& data, std::vector<std::string>* reports = nullptr);
+// also shown in a message box (the session's UserQuestions).
+Bytes GetFromSysexCollection(EditSession& session, const Bytes& data, std::vector<std::string>* reports = nullptr);
 }

@@ -1,4 +1,5 @@
 #include "sequencer/SequenceTemplates.h"
+#include "model/UserQuestions.h"
 #include <algorithm>
 
 #include "model/RecordFrame.h"
@@ -6,7 +7,6 @@
 #include "model/EditSession.h"
 #include "base/Wiring.h"
 #include "model/EditViews.h"
-#include "model/Program_Hooks.h"
 #include "model/Program.h"
 
 #include <QCoreApplication>
@@ -76,7 +76,7 @@ Bytes SaveSequenceTemplates(EditSession& session)
         Turn();
     }
     if (text.size() < 20) {
-        Program_Hooks::User().ShowMessage("Nothing to save.");
+        UserQuestions::Of(session).ShowMessage("Nothing to save.");
         return {};
     }
     const Bytes end = toBytes(DataFiles::EndMarker);

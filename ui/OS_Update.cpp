@@ -1,7 +1,7 @@
 #include "ui/OS_Update.h"
+#include "model/UserQuestions.h"
 #include "model/EditSession.h"
 #include "midi/MidiSetup.h"
-#include "model/Program_Hooks.h"
 #include "midi/InstrumentSysex.h"
 #include <chrono>
 
@@ -13,9 +13,9 @@ int64_t SteadyTicks()
 }
 
 namespace {
-void Tell(const std::string& text)
+void Tell(EditSession& session, const std::string& text)
 {
-    Program_Hooks::User().ShowMessage(text);
+    UserQuestions::Of(session).ShowMessage(text);
 }
 }
 
@@ -58,14 +58,14 @@ bool LoadFile(EditSession& session, const OpenUpdate& open)
 {
     const Chosen chosen = open();
     if (!chosen.Data) {
-        Tell("The file could not be read:\n" + chosen.Path);
+        Tell(session, "The file could not be read:\n" + chosen.Path);
         return false;
     }
     // A cancel, or a file that is empty or gone: the dialog stays for another try.
     if (chosen.Data->empty())
         return false;
     if (const std::string why = Refusal(session, *chosen.Data); !why.empty()) {
-        Tell(why);
+        Tell(session, why);
         return false;
     }
     MidiSetup::Of(session).OsUpdateData = *chosen.Data;

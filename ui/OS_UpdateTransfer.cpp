@@ -1,17 +1,17 @@
 #include "model/ParameterPathsState.h"
+#include "model/UserQuestions.h"
 #include "model/EditSession.h"
 #include "ui/OS_UpdateTransfer.h"
 #include "model/StartValues.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MidiSetup.h"
-#include "model/Program_Hooks.h"
 #include "platform/PauseClock.h"
 #include "ui/OS_Update.h"
 
 namespace {
-void Tell(const std::string& text)
+void Tell(EditSession& session, const std::string& text)
 {
-    Program_Hooks::User().ShowMessage(text);
+    UserQuestions::Of(session).ShowMessage(text);
 }
 
 }
@@ -20,7 +20,7 @@ bool OS_UpdateTransfer::EventOpen()
 {
     if (!MidiSetup::Of(session_).OsUpdateData.empty())
         return true;
-    Tell(OS_Update::NothingLoaded);
+    Tell(session_, OS_Update::NothingLoaded);
     window_.CloseWindow();
     return false;
 }
@@ -61,9 +61,9 @@ void OS_UpdateTransfer::TimerEAction()
     MIDI_IO::Poll(session_);
     // The instrument's answer to the inquiry shows in the MIDI setup window.
     if (reached_)
-        Tell("The OS update has been sent (" + std::to_string(sent_)
+        Tell(session_, "The OS update has been sent (" + std::to_string(sent_)
              + " bytes). The MIDI setup window shows the instrument's answer.");
     else
-        Tell("The OS update was not sent: no MIDI output port is open.");
+        Tell(session_, "The OS update was not sent: no MIDI output port is open.");
     window_.CloseWindow();
 }

@@ -15,7 +15,8 @@
 #include "banks/view/ToolBarLinks.h"
 #include "midi/BankSelection.h"
 #include "model/EditSession.h"
-#include "model/Program_Hooks.h"
+#include "model/BankWindows.h"
+#include "model/SessionLink.h"
 #include <QCoreApplication>
 
 BankWiring::BankWiring(App& app, LibrarianWiring& librarian)
@@ -26,10 +27,10 @@ BankWiring::BankWiring(App& app, LibrarianWiring& librarian)
       panels_(Wire_BankWindowView::MakePanels(app, librarian.LibraryPanelOps(), librarian.Rename(), *toolBar_, *bankView_, *writeViews_)),
       services_(Wire_BankWindowView::MakeServices(app, librarian.LibraryPanelOps(), *writeViews_)),
       windows_(MakeBankWindows(session_, *panels_, librarian.PhantomWrite())),
+      windowsLink_(std::make_unique<SessionLink<BankWindows>>(session_, *windows_)),
       lists_(MakeBankModuleLinks(session_, *panels_)),
       routes_(Wire_BankWindowView::MakeRoutes(session_, *panels_, *services_))
 {
-    Program_Hooks::Install<Program_Hooks::BankWindows>(windows_.get());
     WireBankModule(session_);
     BankLists::Connect(session_, *lists_);
     BankSelection::Connect(routes_.get());
@@ -45,6 +46,4 @@ BankWiring::~BankWiring()
         BankSelection::Connect(nullptr);
     if (BankLists::Services(session_) == lists_.get())
         BankLists::Disconnect(session_);
-    if (Program_Hooks::Installed<Program_Hooks::BankWindows>() == windows_.get())
-        Program_Hooks::Install<Program_Hooks::BankWindows>(nullptr);
 }

@@ -5,6 +5,7 @@ class App;
 class BankModuleServices;
 class BankViewLinks;
 class BankWindowPanels;
+class BankWindows;
 class BankWindowServices;
 class BankWriteViews;
 class EditSession;
@@ -13,9 +14,8 @@ class ToolBarLinks;
 namespace BankSelection {
 class Hooks;
 }
-namespace Program_Hooks {
-class BankWindows;
-}
+template <class T>
+class SessionLink;
 
 // The bank side of the editor, made for one editing state: the bank window's panels, views and
 // menu services, the bank lists' services, the routes into the window and the bank windows as
@@ -36,7 +36,8 @@ private:
     std::unique_ptr<BankViewLinks> bankView_;
     std::unique_ptr<BankWindowPanels> panels_;
     std::unique_ptr<BankWindowServices> services_;
-    std::unique_ptr<Program_Hooks::BankWindows> windows_;
+    std::unique_ptr<BankWindows> windows_;
+    std::unique_ptr<SessionLink<BankWindows>> windowsLink_;
     std::unique_ptr<BankModuleServices> lists_;
     std::unique_ptr<BankSelection::Hooks> routes_;
 };

@@ -135,8 +135,8 @@ public:
     EditSession* session;
     SplashArt::Source& art;
     void ShowPreferences() override { PrefWin::ShowMe(*session); }
-    void ShowAbout() override { About::ShowMe(art, [] { UserGuide::Open(); }); }
-    void OpenHelpPage() override { UserGuide::Open(); }
+    void ShowAbout() override { About::ShowMe(art, [s = session] { UserGuide::Open(*s); }); }
+    void OpenHelpPage() override { UserGuide::Open(*session); }
     void RepaintMainOnLine() override { EditorWindow::RepaintOnLine(); }
     // The on-line mark of the bank window's tool bar, only while the window is open.
     void RepaintBankOnLine() override

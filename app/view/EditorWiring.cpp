@@ -16,7 +16,8 @@
 #include "midi/view/SetupWindowScreen.h"
 #include "model/EditSession.h"
 #include "model/EditorViews.h"
-#include "model/Program_Hooks.h"
+#include "model/SessionLink.h"
+#include "model/UserQuestions.h"
 #include "sequencer/SeqPanel.h"
 #include "ui/view/Menus.h"
 #include "ui/view/OSUpdateDialog.h"
@@ -27,9 +28,10 @@
 
 namespace {
 // What the program model asks of the user.
-class UserQuestions final : public Program_Hooks::Questions {
+class MessageBoxQuestions final : public UserQuestions {
 public:
-    App* app = nullptr;
+    explicit MessageBoxQuestions(App& app) : app(app) {}
+    App& app;
     void ShowMessage(const std::string& text) override { StartupMessages::Add(text); }
     bool AskYesNo(const std::string& text) override
     {
@@ -38,16 +40,8 @@ public:
             == QMessageBox::Yes;
     }
     void SetStatusLine(const std::string& text) override { EditorWindow::SetStatusLine(text); }
-    void ShowOSUpdate() override { OSUpdateDialog::ShowModal(app->Session(), OpenUpdateFile(*app)); }
+    void ShowOSUpdate() override { OSUpdateDialog::ShowModal(app.Session(), OpenUpdateFile(app)); }
 };
-
-// Message boxes and the modal question window (the file dialogs are the application's parts).
-void WireMessages(App& app)
-{
-    static UserQuestions questions;
-    questions.app = &app;
-    Program_Hooks::Install<Program_Hooks::Questions>(&questions);
-}
 
 // The main editor window, its sequencer panel, its pop-ups and the note picker.
 std::unique_ptr<EditorViews> WireWindows(EditSession& session, const SequencerSlot::Maker& sequencer)
@@ -71,7 +65,9 @@ EditorWiring::EditorWiring(App& app)
 {
     EditSession& session = app.Session();
     WireSession(session);
-    WireMessages(app);
+    // Message boxes and the modal question window (the file dialogs are the application's parts).
+    questions_ = std::make_unique<MessageBoxQuestions>(app);
+    questionsLink_ = std::make_unique<SessionLink<UserQuestions>>(session, *questions_);
     setup_ = std::make_unique<SetupWindowScreen>(session);
     librarian_ = std::make_unique<LibrarianWiring>(app);
     art_ = NewSplashArt(app);

@@ -6,7 +6,9 @@
 #include "banks/WritePhantomStore.h"
 #include "edit/RenameRules.h"
 #include "library/LibraryPanel_BankOps.h"
+#include "model/PhantomBankSink.h"
 #include "model/Program_Hooks.h"
+#include "model/SessionLink.h"
 #include "sequencer/SequenceTemplates.h"
 
 LibrarianWiring::LibrarianWiring(App& app)
@@ -15,10 +17,10 @@ LibrarianWiring::LibrarianWiring(App& app)
       phantomWrite_(NewPhantomWriteStore(app.Session())),
       templateFiles_(NewTemplateFiles(app)),
       phantomSink_(NewPhantomSink(app.Session())),
+      phantomLink_(std::make_unique<SessionLink<PhantomBankSink>>(app.Session(), *phantomSink_)),
       librarySink_(NewLibrarySink(app.Session()))
 {
     SeqShared::ConnectTemplateFiles(templateFiles_.get());
-    Program_Hooks::Install<Program_Hooks::PhantomSink>(phantomSink_.get());
     Program_Hooks::Install<Program_Hooks::LibrarySink>(librarySink_.get());
 }
 
@@ -27,8 +29,6 @@ LibrarianWiring::~LibrarianWiring()
     // Nothing of this state is reached once it is gone.
     if (Program_Hooks::Installed<Program_Hooks::LibrarySink>() == librarySink_.get())
         Program_Hooks::Install<Program_Hooks::LibrarySink>(nullptr);
-    if (Program_Hooks::Installed<Program_Hooks::PhantomSink>() == phantomSink_.get())
-        Program_Hooks::Install<Program_Hooks::PhantomSink>(nullptr);
     if (SeqShared::TemplateFilesConnected() == templateFiles_.get())
         SeqShared::ConnectTemplateFiles(nullptr);
 }

@@ -4,10 +4,12 @@
 class App;
 class LibraryPanel_BankOps;
 class WritePhantomStore;
+class PhantomBankSink;
 namespace Program_Hooks {
 class LibrarySink;
-class PhantomSink;
 }
+template <class T>
+class SessionLink;
 namespace RenameRules {
 class Targets;
 }
@@ -35,6 +37,7 @@ private:
     std::unique_ptr<LibraryPanel_BankOps> libraryPanel_;
     std::unique_ptr<WritePhantomStore> phantomWrite_;
     std::unique_ptr<SeqShared::TemplateTargets> templateFiles_;
-    std::unique_ptr<Program_Hooks::PhantomSink> phantomSink_;
+    std::unique_ptr<PhantomBankSink> phantomSink_;
+    std::unique_ptr<SessionLink<PhantomBankSink>> phantomLink_;
     std::unique_ptr<Program_Hooks::LibrarySink> librarySink_;
 };

@@ -1,4 +1,5 @@
 #include "app/view/ShippedFileDialogs.h"
+#include "app/view/StartupMessages.h"
 #include "model/FileTypes.h"
 #include <QApplication>
 #include <QFileDialog>
@@ -45,3 +46,5 @@ std::optional<std::string> ShippedFileDialogs::Choose(bool save, const std::stri
         return std::nullopt;
     return dialog.selectedFiles().first().toStdString();
 }
+
+void ShippedFileDialogs::Tell(const std::string& text) { StartupMessages::Add(text); }

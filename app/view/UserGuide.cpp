@@ -16,15 +16,15 @@ std::string Path()
     return QFileInfo(QString::fromStdString(path)).isFile() ? path : std::string();
 }
 
-void Open()
+void Open(EditSession& session)
 {
     const std::string path = Path();
     if (path.empty()) {
-        MessageBoxes::MsgBox(std::string("The user guide (") + FileName + ") is missing from the editor's resources.");
+        MessageBoxes::MsgBox(session, std::string("The user guide (") + FileName + ") is missing from the editor's resources.");
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path))))
-        MessageBoxes::MsgBox("No program was found to show the user guide. Open this file in a web browser:\n" + path);
+        MessageBoxes::MsgBox(session, "No program was found to show the user guide. Open this file in a web browser:\n" + path);
 }
 
 } // namespace UserGuide

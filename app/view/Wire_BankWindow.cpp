@@ -1,4 +1,5 @@
 #include "model/Program_Hooks.h"
+#include "model/UserQuestions.h"
 #include "edit/RenameRules.h"
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankWriteCommands_PopMenu.h"
@@ -476,7 +477,7 @@ public:
         if (EditorLinks* l = EditorLinks::Of(session))
             l->Services().OpenHelpPage();
     }
-    void OSUPDATER() override { Program_Hooks::User().ShowOSUpdate(); }
+    void OSUPDATER() override { UserQuestions::Of(session).ShowOSUpdate(); }
     void ShowMidiSetup() override
     {
         if (EditorLinks* l = EditorLinks::Of(session))

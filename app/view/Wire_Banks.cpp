@@ -3,7 +3,7 @@
 #include "banks/view/BankTransmitWindow.h"
 #include "banks/view/BankWindow.h"
 #include "banks/view/WriteDialog.h"
-#include "model/Program_Hooks.h"
+#include "model/BankWindows.h"
 #include "app/view/Wire_BankViewPanels.h"
 #include "banks/view/BankWindowPanels.h"
 #include "banks/view/UserBankList.h"
@@ -12,7 +12,7 @@
 
 namespace {
 // The bank window and its transfer windows, as the program model reaches them.
-class Windows final : public Program_Hooks::BankWindows {
+class Windows final : public BankWindows {
 public:
     Windows(EditSession& session, BankWindowPanels& panels, WritePhantomStore& phantomWrite)
         : session(session), panels(panels), phantomWrite(phantomWrite)
@@ -71,7 +71,7 @@ public:
 
 }
 
-std::unique_ptr<Program_Hooks::BankWindows> MakeBankWindows(EditSession& session, BankWindowPanels& panels, WritePhantomStore& phantomWrite)
+std::unique_ptr<BankWindows> MakeBankWindows(EditSession& session, BankWindowPanels& panels, WritePhantomStore& phantomWrite)
 {
     return std::make_unique<Windows>(session, panels, phantomWrite);
 }

@@ -91,7 +91,7 @@ public:
     void SendEditProgram(const Program& p) override { ProgramSend::SendToEditBuffer(Session(), p, true); }
     std::shared_ptr<Program> EditProgram() override { return Session().EditProgram(); }
     void RequestWriteDump() override { Transmit_Support::ReqDumpToWrite(Session()); }
-    void ShowMessage(const std::string& text) override { MessageBoxes::MsgBox(text); }
+    void ShowMessage(const std::string& text) override { MessageBoxes::MsgBox(Session(), text); }
     // The program library: its category names and the adding of one program come through the
     // program model's hooks, which the library connects.
     std::string LibraryCategoryName(int64_t category) override

@@ -61,7 +61,7 @@ public:
         try {
             return ProgramLibrary::Chosen{*path, FileIO::Open_File(*path)};
         } catch (...) {
-            MessageBoxes::MsgBox("The file could not be read:\n" + *path);
+            dialogs_.Tell("The file could not be read:\n" + *path);
             return std::nullopt;
         }
     }
@@ -71,6 +71,7 @@ public:
                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
         return b == QMessageBox::Yes ? 1 : b == QMessageBox::No ? 2 : 0;
     }
+    void ShowMessage(const std::string& text) override { dialogs_.Tell(text); }
     void WriteToBank(EditSession& session, int bank, int first, int last, const std::string& line1, const std::string& line2,
                      const std::vector<Program>& programs) override
     {

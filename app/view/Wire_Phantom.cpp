@@ -15,7 +15,9 @@
 #include "midi/RunLibrary.h"
 #include "library/view/PhantomPanel.h"
 #include "banks/view/BankWindow.h"
+#include "model/PhantomBankSink.h"
 #include "model/Program_Hooks.h"
+#include "model/SessionConnection.h"
 #include "model/BankDumps.h"
 #include "edit/RenameRules.h"
 #include "edit/view/RenameWindow.h"
@@ -40,7 +42,7 @@ QWidget* Active() { return QApplication::activeWindow(); }
 
 // A received edit buffer bound for the collection, and the shown bank's programs once the
 // Phantom panel has shown one.
-class PhantomSink final : public Program_Hooks::PhantomSink {
+class PhantomSink final : public PhantomBankSink {
 public:
     explicit PhantomSink(EditSession& session) : session(session) {}
     EditSession& session;
@@ -89,7 +91,7 @@ public:
     WiredPhantomServices(EditSession& session, FileDialogs& dialogs) : session(&session), dialogs_(dialogs), rename_(NewRenameTargets(session)) {}
     // The session of the collection made with these services.
     EditSession* session;
-    void Message(const std::string& text) override { MessageBoxes::MsgBox(text); }
+    void Message(const std::string& text) override { MessageBoxes::MsgBox(*session, text); }
     Answer Ask(const std::string& text, bool cancel) override
     {
         QMessageBox box(QMessageBox::Question, QString(), QString::fromStdString(text),
@@ -204,4 +206,4 @@ std::shared_ptr<PhantomCollection> NewPhantomStore(EditSession& session, FileDia
 
 std::unique_ptr<WritePhantomStore> NewPhantomWriteStore(EditSession& session) { return std::make_unique<PhantomWriteLinks>(session); }
 
-std::unique_ptr<Program_Hooks::PhantomSink> NewPhantomSink(EditSession& session) { return std::make_unique<PhantomSink>(session); }
+std::unique_ptr<PhantomBankSink> NewPhantomSink(EditSession& session) { return std::make_unique<PhantomSink>(session); }

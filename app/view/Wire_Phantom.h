@@ -6,9 +6,7 @@ class EditSession;
 class FileDialogs;
 class PhantomCollection;
 class WritePhantomStore;
-namespace Program_Hooks {
-class PhantomSink;
-}
+class PhantomBankSink;
 
 // The Phantom store of session, its file read, its dialogs and sends through the editor.
 std::shared_ptr<PhantomCollection> NewPhantomStore(EditSession& session, FileDialogs& dialogs);
@@ -18,4 +16,4 @@ std::unique_ptr<WritePhantomStore> NewPhantomWriteStore(EditSession& session);
 
 // The Phantom banks of session as a destination of a received edit buffer, and the programs of
 // the bank the Phantom view shows.
-std::unique_ptr<Program_Hooks::PhantomSink> NewPhantomSink(EditSession& session);
+std::unique_ptr<PhantomBankSink> NewPhantomSink(EditSession& session);

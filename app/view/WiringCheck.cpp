@@ -54,8 +54,6 @@ namespace {
 std::vector<Slot> MakeSlots(App& app)
 {
     return {
-        // Messages, dialogs, start-up.
-        HOOK(Program_Hooks::Installed<Program_Hooks::Questions>()),
         // Drawn controls.
         HOOK(ZeltCommand::Installed()),
         // MIDI setup window and traffic log, the MIDI settings file.
@@ -63,15 +61,11 @@ std::vector<Slot> MakeSlots(App& app)
         // Main window, pop-ups, sequencer panel, note picker.
         HOOK(EditorViews::Installed()),
 
-        // Bank window, bank receive, transmit and write dialogs.
-        HOOK(Program_Hooks::Installed<Program_Hooks::BankWindows>()),
         // Program exchange, bank refresh and the bank lists' pop-up menus.
         HOOK(BankLists::Services(app.Session())),
         HOOK(BankSelection::Connected()),
         // Program library.
         HOOK(Program_Hooks::Installed<Program_Hooks::LibrarySink>()),
-        // Phantom banks.
-        HOOK(Program_Hooks::Installed<Program_Hooks::PhantomSink>()),
         // Snapshots and sequence templates.
         HOOK(SeqShared::TemplateFilesConnected()),
     };

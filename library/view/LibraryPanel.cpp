@@ -103,7 +103,7 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, PrgG
     setFocusPolicy(Qt::ClickFocus);
 
     // Bank side.
-    but_Trans_ = button(207, 4, 65, "TRANSMIT", [this] { BankDumps::P08TransmitBank(ProgramReceive::Of(session_).CurrentBank); });
+    but_Trans_ = button(207, 4, 65, "TRANSMIT", [this] { BankDumps::P08TransmitBank(session_, ProgramReceive::Of(session_).CurrentBank); });
     but_Recv_ = button(140, 4, 65, "RECEIVE", [this] {
         ops_.P08ReceiveBank(ProgramReceive::Of(session_).CurrentBank);
     });

@@ -371,9 +371,9 @@ TEST_F(BankWindowCommandsTest, BankNumbersComeFromTheItemIndexOrTheCurrentBank)
     EXPECT_EQ(w.Calls("F_LOAD"), (std::vector<std::string>{"F_LOAD 8,2", "F_LOAD 8,1", "F_LOAD 6,0"}));
     EXPECT_EQ(w.Calls("F_SAVE"), (std::vector<std::string>{"F_SAVE 8,3", "F_SAVE 8,1", "F_SAVE 6,0"}));
 
-    C::MMidiTransmitBanksAction(2);
+    C::MMidiTransmitBanksAction(TestSession(), 2);
     C::MMidiTransmitBankAction(TestSession());
-    C::TransmitBankAllBanksAction();
+    C::TransmitBankAllBanksAction(TestSession());
     EXPECT_EQ(questions, (std::vector<std::string>{"Send to Rerez a4 Bank C?", "Send to Rerez a4 Bank B?",
                                                    "Send All Banks to Rerez a4?"}));
 

@@ -187,7 +187,7 @@ TEST_F(BanksOverJack, TransmitBankCLeavesTheInstrumentHoldingIt)
     for (int attempt = 1;; ++attempt) {
         const int xrunsBefore = xruns.Count();
         const size_t from = sim.Lines().size();
-        BankDumps::P08TransmitBank(2);
+        BankDumps::P08TransmitBank(TestSession(), 2);
         QPointer<BankTransmitWindow> w = BankTransmitWindow::Existing();
         ASSERT_TRUE(w);
         QTest::mouseClick(w->StartButton, Qt::LeftButton);

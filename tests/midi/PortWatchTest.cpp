@@ -42,6 +42,7 @@ private:
     void ActivateOut() override { backEnd->ActivateOut(ports, listing); }
     void ActivateKbd() override { backEnd->ActivateKbd(ports, listing); }
     void InstrumentPacket(const Bytes&) override {}
+    void Tell(const std::string&) override {}
     void KeyboardPacket(const Bytes&) override {}
     void KeyboardNote(int, int) override {}
     void Sent(const Bytes&) override {}

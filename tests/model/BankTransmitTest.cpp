@@ -35,17 +35,17 @@ protected:
 
 TEST_F(BankTransmitQuestions, QuestionsAndAnswers)
 {
-    BankDumps::P08TransmitBank(3);
-    BankDumps::P08TransmitAllBanks();
+    BankDumps::P08TransmitBank(TestSession(), 3);
+    BankDumps::P08TransmitAllBanks(TestSession());
     EXPECT_EQ(questions, (std::vector<std::string>{"Send to Rerez a4 Bank D?", "Send All Banks to Rerez a4?"}));
     EXPECT_TRUE(opened.empty());
     answer = true;
-    BankDumps::P08TransmitBank(0);
-    BankDumps::P08TransmitAllBanks();
+    BankDumps::P08TransmitBank(TestSession(), 0);
+    BankDumps::P08TransmitAllBanks(TestSession());
     EXPECT_EQ(opened, (std::vector<int>{0, 100}));
     // No question box at all: answered No.
     TestHooks().Over().AskYesNo_ = nullptr;
-    BankDumps::P08TransmitBank(1);
+    BankDumps::P08TransmitBank(TestSession(), 1);
     EXPECT_EQ(opened.size(), 2u);
 }
 

@@ -1,4 +1,6 @@
 #include "support/QuietHosts.h"
+#include "model/SessionConnection.h"
+#include "model/UserQuestions.h"
 #include "support/TestSession.h"
 #include "support/TestEditorViews.h"
 #include "support/TestProgramHooks.h"
@@ -14,10 +16,7 @@ void Install()
     TestViews().Reset();
     EditorViews::Install(&TestViews());
     // Nothing of an earlier test's start-up stays behind the test's own hooks.
-    Program_Hooks::Install<Program_Hooks::Questions>(nullptr);
-    Program_Hooks::Install<Program_Hooks::BankWindows>(nullptr);
     Program_Hooks::Install<Program_Hooks::LibrarySink>(nullptr);
-    Program_Hooks::Install<Program_Hooks::PhantomSink>(nullptr);
     TestHooks().Reset();
     TestHooks().Over();
     TestLibrary().Reset();
@@ -34,10 +33,10 @@ namespace QuietHosts {
 void Uninstall()
 {
     EditorViews::Install(nullptr);
-    Program_Hooks::Install<Program_Hooks::Questions>(nullptr);
-    Program_Hooks::Install<Program_Hooks::BankWindows>(nullptr);
     Program_Hooks::Install<Program_Hooks::LibrarySink>(nullptr);
-    Program_Hooks::Install<Program_Hooks::PhantomSink>(nullptr);
+    SessionConnection<UserQuestions>::Of(TestSession()) = nullptr;
+    SessionConnection<BankWindows>::Of(TestSession()) = nullptr;
+    SessionConnection<PhantomBankSink>::Of(TestSession()) = nullptr;
     BankSelection::Connect(nullptr);
     ZeltCommand::Install(nullptr);
 }

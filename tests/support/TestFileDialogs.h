@@ -1,5 +1,6 @@
 #pragma once
 #include "app/FileDialogs.h"
+#include "support/TestProgramHooks.h"
 #include <functional>
 
 // The file dialogs of the tests' application: a dialog answers what the test's answer gives,
@@ -19,6 +20,7 @@ public:
             return std::nullopt;
         return answer(save, title, filter, name);
     }
+    void Tell(const std::string& text) override { TestHooks().ShowMessage(text); }
 };
 
 inline TestFileDialogs& TestDialogs()

@@ -1,6 +1,7 @@
 #pragma once
 #include "library/ProgLib_Commands.h"
 #include "library/ProgramLibrary.h"
+#include "support/TestProgramHooks.h"
 #include <functional>
 
 // The library's services and list view as a test gives them: the libraries the tests make and
@@ -51,6 +52,7 @@ struct TestLibraryHooks final : ProgramLibrary::Services, ProgLib_Commands::View
             return AskYesNoCancel_(text);
         return services_ ? services_->AskYesNoCancel(text) : 0;
     }
+    void ShowMessage(const std::string& text) override { TestHooks().ShowMessage(text); }
     void WriteToBank(EditSession& session, int bank, int first, int last, const std::string& line1, const std::string& line2,
                      const std::vector<Program>& programs) override
     {

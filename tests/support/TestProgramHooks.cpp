@@ -1,4 +1,6 @@
 #include "support/TestProgramHooks.h"
+#include "model/SessionConnection.h"
+#include "model/UserQuestions.h"
 #include "midi/InstrumentSysex.h"
 
 namespace {
@@ -9,20 +11,27 @@ Group* Replaced(TestProgramHooks& self, Group* kept)
     Group* now = Program_Hooks::Installed<Group>();
     return now == static_cast<Group*>(&self) ? kept : now;
 }
+
+// The same for a kind linked to the test's session; the test object takes the link.
+template <class Kind>
+Kind* Relinked(TestProgramHooks& self, Kind* kept)
+{
+    Kind*& linked = SessionConnection<Kind>::Of(TestSession());
+    Kind* now = linked == static_cast<Kind*>(&self) ? kept : linked;
+    linked = &self;
+    return now;
+}
 }
 
 void TestProgramHooks::Reset() { *this = TestProgramHooks{}; }
 
 TestProgramHooks& TestProgramHooks::Over()
 {
-    questions_ = Replaced<Program_Hooks::Questions>(*this, questions_);
-    banks_ = Replaced<Program_Hooks::BankWindows>(*this, banks_);
+    questions_ = Relinked<UserQuestions>(*this, questions_);
+    banks_ = Relinked<BankWindows>(*this, banks_);
     library_ = Replaced<Program_Hooks::LibrarySink>(*this, library_);
-    phantoms_ = Replaced<Program_Hooks::PhantomSink>(*this, phantoms_);
-    Program_Hooks::Install<Program_Hooks::Questions>(this);
-    Program_Hooks::Install<Program_Hooks::BankWindows>(this);
+    phantoms_ = Relinked<PhantomBankSink>(*this, phantoms_);
     Program_Hooks::Install<Program_Hooks::LibrarySink>(this);
-    Program_Hooks::Install<Program_Hooks::PhantomSink>(this);
     return *this;
 }
 

@@ -1,17 +1,22 @@
 #pragma once
+#include "model/BankWindows.h"
+#include "model/PhantomBankSink.h"
 #include "model/Program_Hooks.h"
+#include "model/SessionConnection.h"
+#include "model/UserQuestions.h"
+#include "support/TestSession.h"
 #include <functional>
 #include <string>
 
 // The program model's calls up as a test gives them. Over() puts this object in place of
-// every group installed now (the quiet ones every test starts with, or the shipped start-up's)
+// every group installed now or linked to the test's session (the quiet ones every test starts with, or the shipped start-up's)
 // and returns it: a member the test sets answers, an unset one passes the call on to the group
 // it replaced, or, with none, answers as a test without that part (nothing shown, No, no
 // library or Phantom bank, the receive's request sent at once).
-struct TestProgramHooks final : Program_Hooks::Questions,
-                                Program_Hooks::BankWindows,
+struct TestProgramHooks final : UserQuestions,
+                                BankWindows,
                                 Program_Hooks::LibrarySink,
-                                Program_Hooks::PhantomSink {
+                                PhantomBankSink {
     std::function<void(const std::string&)> ShowMessage_;
     std::function<bool(const std::string&)> AskYesNo_;
     std::function<void(const std::string&)> SetStatusLine_;
@@ -52,10 +57,10 @@ struct TestProgramHooks final : Program_Hooks::Questions,
     const Program* PhantomProgram(int program) override;
 
 private:
-    Program_Hooks::Questions* questions_ = nullptr;
-    Program_Hooks::BankWindows* banks_ = nullptr;
+    UserQuestions* questions_ = nullptr;
+    BankWindows* banks_ = nullptr;
     Program_Hooks::LibrarySink* library_ = nullptr;
-    Program_Hooks::PhantomSink* phantoms_ = nullptr;
+    PhantomBankSink* phantoms_ = nullptr;
 };
 
 // The one every test starts with, installed over nothing (QuietHosts).
@@ -67,4 +72,12 @@ bool ShippedHooks()
 {
     Group* now = Program_Hooks::Installed<Group>();
     return now && now != static_cast<Group*>(&TestHooks());
+}
+
+// Whether the one linked to the test's session is the start-up's own, not the test object.
+template <class Kind>
+bool ShippedLink()
+{
+    Kind* now = SessionConnection<Kind>::Of(TestSession());
+    return now && now != static_cast<Kind*>(&TestHooks());
 }

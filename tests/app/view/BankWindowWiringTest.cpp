@@ -323,7 +323,7 @@ TEST_F(BankWindowWiring, DumpToBankAnsweredNoLeavesTheBankAsItWas)
 {
     BankSelection::P08ShowPhan();
     QApplication::processEvents();
-    ASSERT_TRUE(Program_Hooks::Phantoms().PhantomProgram(0));
+    ASSERT_TRUE(PhantomBankSink::Of(TestSession()).PhantomProgram(0));
     const Bytes before = *TestSession().Slot(0, 5)->Data;
     answerYes = false;
     ASSERT_TRUE(item(2, "ph_DumptoUserBank", 0));
@@ -393,7 +393,7 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
 
     // A program selected elsewhere is selected in its bank's list only.
     prx->BankHolder()->PGrid(0)->SetListindex(3);
-    Program_Hooks::Banks().SelectInBankWindow(2, 5);
+    BankWindows::Of(TestSession()).SelectInBankWindow(2, 5);
     EXPECT_EQ(prx->BankHolder()->PGrid(2)->ListIndex(), 5);
     EXPECT_EQ(prx->BankHolder()->PGrid(0)->ListIndex(), -1);
 
@@ -432,7 +432,7 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     for (int b = 0; b < 4; ++b)
         EXPECT_EQ(lib->BankNo(b)->Model()->Value, b == ProgramReceive::Of(TestSession()).CurrentBank) << b;
     ASSERT_TRUE(lib->PrgGrid());
-    Program_Hooks::Banks().SelectInBankWindow(ProgramReceive::Of(TestSession()).CurrentBank, 7);
+    BankWindows::Of(TestSession()).SelectInBankWindow(ProgramReceive::Of(TestSession()).CurrentBank, 7);
     EXPECT_EQ(lib->PrgGrid()->ListIndex(), 7);
 
     // Its TRANSMIT and RECEIVE buttons open the bank transmit and receive windows.

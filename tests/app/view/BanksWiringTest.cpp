@@ -22,11 +22,11 @@ TEST(BanksWiring, StartUpSetsEveryHookOfTheBankDialogs)
     AppView::InstallHooks(TestApp());
 
     EXPECT_NE(BankSelection::Connected(), static_cast<BankSelection::Hooks*>(&TestRoutes()));
-    EXPECT_TRUE(ShippedHooks<Program_Hooks::BankWindows>());
+    EXPECT_TRUE(ShippedLink<BankWindows>());
     EXPECT_TRUE(EditorLinks::Of(TestSession()));
 
     // The write window opens from the hook the edit-buffer dump calls.
-    Program_Hooks::Banks().ShowWriteWindow();
+    BankWindows::Of(TestSession()).ShowWriteWindow();
     ASSERT_TRUE(WriteDialog::Existing());
     EXPECT_TRUE(WriteDialog::Existing()->isVisible());
     delete WriteDialog::Existing();

@@ -111,7 +111,7 @@ TEST_F(FirstContact, WithoutAMidiSystemTheBoxSaysWhatToDoInFrontOfTheMainWindow)
     EXPECT_EQ(w->Model().cbi.RowCount(), 0);
     EXPECT_EQ(w->StatC->text().toStdString(), MIDI_IO::NoMidiSystem);
     // A message after the start-up is shown at once, over the window in front.
-    MessageBoxes::MsgBox("later");
+    MessageBoxes::MsgBox(TestSession(), "later");
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_TRUE(boxes[1].parent == w || boxes[1].parent == e);
 }

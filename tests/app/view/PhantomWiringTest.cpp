@@ -70,7 +70,7 @@ protected:
 TEST_F(PhantomWiring, StartUpMenuAndQuit)
 {
     AppView::InstallHooks(TestApp());
-    ASSERT_TRUE(ShippedHooks<Program_Hooks::PhantomSink>());
+    ASSERT_TRUE(ShippedLink<PhantomBankSink>());
     ASSERT_NE(BankSelection::Connected(), static_cast<BankSelection::Hooks*>(&TestRoutes()));
 
     // A collection of two banks saved in an earlier run.
@@ -189,8 +189,8 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
     EXPECT_EQ(FileH::Of(TestSession()).PhC->GetPrgData(1, 5), ProgramFixtures::SampleData(5, "C5"));
     EXPECT_EQ(FileH::Of(TestSession()).PhC->phan_BANK, 1);
     // The shown bank is what a bank transmit sends.
-    ASSERT_TRUE(Program_Hooks::Phantoms().PhantomProgram(5));
-    EXPECT_EQ(*Program_Hooks::Phantoms().PhantomProgram(5)->Data, ProgramFixtures::SampleData(5, "C5"));
+    ASSERT_TRUE(PhantomBankSink::Of(TestSession()).PhantomProgram(5));
+    EXPECT_EQ(*PhantomBankSink::Of(TestSession()).PhantomProgram(5)->Data, ProgramFixtures::SampleData(5, "C5"));
 
     // Copy Program fills the library's copy buffer, which the bank lists and the library share.
     ASSERT_TRUE(RunLibrary::Of(TestSession()).PLIB);

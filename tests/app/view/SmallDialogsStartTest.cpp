@@ -1,9 +1,9 @@
 #include "model/ParameterPathsState.h"
+#include "model/UserQuestions.h"
 #include "edit/EditorLinks.h"
 #include "support/TestFileDialogs.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
-#include "model/Program_Hooks.h"
 #include "app/AppFixture.h"
 #include "app/FileH.h"
 #include "midi/MessageBoxes.h"
@@ -447,7 +447,7 @@ TEST_F(ShippedStart, OSUpdateRefusesWhatIsNoUpdateAndStaysOpen)
         EXPECT_TRUE(source->isVisible());
         source->PushButton1()->click();
     });
-    Program_Hooks::User().ShowOSUpdate();
+    UserQuestions::Of(TestSession()).ShowOSUpdate();
     EXPECT_EQ(presses, 3);
     // Neither the refused file nor an inquiry went out (the editor's own requests may have).
     for (const Bytes& p : rig->Received()) {

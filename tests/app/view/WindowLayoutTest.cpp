@@ -5,6 +5,8 @@
 // standard controls take the application's dark palette and a label's text stands out from
 // its ground. A picture of each window goes to <build>/artifacts/layout/.
 #include "app/AppFixture.h"
+#include "model/SessionConnection.h"
+#include "model/UserQuestions.h"
 #include "app/view/SeqPanelSlots.h"
 #include "support/TestFileDialogs.h"
 #include "controls/view/ParameterControlView.h"
@@ -32,7 +34,6 @@
 #include "library/view/LibraryPanel.h"
 #include "midi/MessageBoxes.h"
 #include "model/GeneratorResults.h"
-#include "model/Program_Hooks.h"
 #include "model/ParameterControl.h"
 #include "model/ValueCaptions.h"
 #include "controls/view/ParameterControlPaint.h"
@@ -893,12 +894,12 @@ const WindowCase Windows[] = {
     {"write-program",
      [] {
          // What the edit buffer's reply to WRITE opens.
-         Program_Hooks::Banks().ShowWriteWindow();
+         BankWindows::Of(TestSession()).ShowWriteWindow();
          return static_cast<QWidget*>(WriteDialog::Existing());
      }},
     {"write-program-phantom",
      [] {
-         Program_Hooks::Banks().ShowWriteWindow();
+         BankWindows::Of(TestSession()).ShowWriteWindow();
          Click(WriteDialog::Existing()->But_PHANTOM);
          return static_cast<QWidget*>(WriteDialog::Existing());
      }},
@@ -1010,7 +1011,7 @@ protected:
         splash = AppView::Start(TestApp());
         ASSERT_TRUE(splash);
         TestHost().to = TestHost().program; // the shipped question box
-        Program_Hooks::Questions* shipped = Program_Hooks::Installed<Program_Hooks::Questions>();
+        UserQuestions* shipped = SessionConnection<UserQuestions>::Of(TestSession());
         ASSERT_TRUE(shipped);
         shippedMessage = [shipped](const std::string& t) { shipped->ShowMessage(t); };
         ASSERT_TRUE(TestDialogs().program);

@@ -4,7 +4,10 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "midi/MidiSetup.h"
-#include "model/Program_Hooks.h"
+#include "model/BankWindows.h"
+#include "model/PhantomBankSink.h"
+#include "model/SessionConnection.h"
+#include "model/UserQuestions.h"
 #include "app/AppFixture.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
@@ -101,8 +104,15 @@ TEST(Wiring, ConnectionsGoWithTheirSessionAndTheNextWiringMakesItsOwn)
     EditSession& next = TestApp().NewSession();
     EXPECT_EQ(EditorLinks::Of(next), nullptr);
     EXPECT_EQ(BankLists::Services(next), nullptr);
+    EXPECT_EQ(SessionConnection<UserQuestions>::Of(next), nullptr);
+    EXPECT_EQ(SessionConnection<BankWindows>::Of(next), nullptr);
+    EXPECT_EQ(SessionConnection<PhantomBankSink>::Of(next), nullptr);
     AppView::InstallHooks(TestApp());
     EXPECT_EQ(WiringCheck::EmptySlots(TestApp()), std::vector<std::string>{});
+    // The program model's calls up reach the windows' side through the new session.
+    EXPECT_NE(SessionConnection<UserQuestions>::Of(next), nullptr);
+    EXPECT_NE(SessionConnection<BankWindows>::Of(next), nullptr);
+    EXPECT_NE(SessionConnection<PhantomBankSink>::Of(next), nullptr);
 }
 
 TEST(Wiring, StartUpConnectsTheEditSessionsRequestsOnce)

@@ -255,7 +255,7 @@ TEST_F(ReceiveTransmit, TransmitBankCSendsEveryProgramOncePerTickAndCloses)
         TestSession().SetSlot(2, p, std::make_shared<Program>());
         TestSession().Slot(2, p)->SetData(ProgramFixtures::SampleData(unsigned(7000 + p), "Mine " + std::to_string(p)));
     }
-    BankDumps::P08TransmitBank(2);
+    BankDumps::P08TransmitBank(TestSession(), 2);
     QPointer<BankTransmitWindow> w = BankTransmitWindow::Existing();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->SendCap->text(), "Send Bank C");
@@ -277,7 +277,7 @@ TEST_F(ReceiveTransmit, TransmitBankCSendsEveryProgramOncePerTickAndCloses)
 
 TEST_F(ReceiveTransmit, TransmitClosedBeforeStartSendsNothing)
 {
-    BankDumps::P08TransmitBank(0);
+    BankDumps::P08TransmitBank(TestSession(), 0);
     QPointer<BankTransmitWindow> w = BankTransmitWindow::Existing();
     ASSERT_TRUE(w);
     int changed = 0; // the bank lists redraw from these; nothing was sent, so nothing changed

@@ -1,0 +1,4 @@
+#include "model/BankWindows.h"
+#include "model/SessionLink.h"
+
+BankWindows& BankWindows::Of(EditSession& session) { return SessionLink<BankWindows>::Of(session); }
