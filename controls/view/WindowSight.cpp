@@ -28,18 +28,10 @@ void Drop(Windows& list, const QWidget* w)
                list.end());
 }
 
-// The windows the window system reported wholly covered, and the unseen windows whose repaint
-// waits for them to be seen.
-Windows& CoveredWindows()
-{
-    static Windows windows;
-    return windows;
-}
-Windows& Waiting()
-{
-    static Windows windows;
-    return windows;
-}
+class Watch;
+Watch& TheWatch();
+Windows& CoveredWindows();
+Windows& Waiting();
 
 // A window seen again paints what changed while it was not.
 void Release(QWidget* window)
@@ -55,6 +47,11 @@ void Release(QWidget* window)
 class Watch final : public QObject, public QAbstractNativeEventFilter {
 public:
     xcb_connection_t* x = nullptr;
+    bool hooked = false; // the application's events are heard
+    // The windows the window system reported wholly covered, and the unseen windows whose
+    // repaint waits for them to be seen.
+    Windows covered;
+    Windows waiting;
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -127,15 +124,28 @@ public:
     }
 };
 
+// The one watch of the application: what the window system tells of all its windows. Made on
+// first use; it hears the events once Install has run.
 Watch* installed = nullptr;
+
+Watch& TheWatch()
+{
+    if (!installed) {
+        installed = new Watch;
+        if (qApp)
+            installed->setParent(qApp);
+    }
+    return *installed;
+}
+Windows& CoveredWindows() { return TheWatch().covered; }
+Windows& Waiting() { return TheWatch().waiting; }
 }
 
 void Install()
 {
-    if (installed || !qApp)
+    if (!qApp || TheWatch().hooked)
         return;
-    installed = new Watch;
-    installed->setParent(qApp);
+    installed->hooked = true;
     if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
         installed->x = x11->connection();
         qApp->installNativeEventFilter(installed);
