@@ -91,12 +91,12 @@ TEST_F(DesktopParamPathTest, OwnStepsOfTheDesktopIndexes)
     };
     const Case cases[] = {
         {"tempo moves knob 4", 95, 120,
-         {"SQ.Par_SetValue(4,120,0,1)", "EA.Par_SetValue(95,120,0,1)", "NRPN 91=120"}},
-        {"clock divide knob 5", 96, 3, {"SQ.Par_SetValue(5,3,0,1)", "EA.Par_SetValue(96,3,0,1)", "NRPN 92=3"}},
-        {"trigger knob 6", 99, 2, {"SQ.Par_SetValue(6,2,0,1)", "EA.Par_SetValue(99,2,0,1)", "NRPN 94=2"}},
-        {"VCA decay draws stage 1", 37, 44, {"EA.Env1.SetValue(1,44)", "EA.Par_SetValue(37,44,0,1)", "NRPN 34=44"}},
-        {"third attack is 65", 65, 9, {"EA.Env2.SetValue(0,9)", "EA.Par_SetValue(65,9,0,1)", "NRPN 61=9"}},
-        {"69 is no envelope stage", 69, 1, {"EA.Par_SetValue(69,1,0,1)", "NRPN 98=1"}},
+         {"SQ.ParSetValue(4,120,0,1)", "EA.ParSetValue(95,120,0,1)", "NRPN 91=120"}},
+        {"clock divide knob 5", 96, 3, {"SQ.ParSetValue(5,3,0,1)", "EA.ParSetValue(96,3,0,1)", "NRPN 92=3"}},
+        {"trigger knob 6", 99, 2, {"SQ.ParSetValue(6,2,0,1)", "EA.ParSetValue(99,2,0,1)", "NRPN 94=2"}},
+        {"VCA decay draws stage 1", 37, 44, {"EA.AmpEnvelope.SetValue(1,44)", "EA.ParSetValue(37,44,0,1)", "NRPN 34=44"}},
+        {"third attack is 65", 65, 9, {"EA.ThirdEnvelope.SetValue(0,9)", "EA.ParSetValue(65,9,0,1)", "NRPN 61=9"}},
+        {"69 is no envelope stage", 69, 1, {"EA.ParSetValue(69,1,0,1)", "NRPN 98=1"}},
         {"a step", 130, 60, {"SQ.Seq_SetValue(10,60,0,1)", "NRPN 130=60"}},
         {"109 has no control on send", 109, 7, {"NRPN 0=7"}},
     };
@@ -113,11 +113,11 @@ TEST_F(DesktopParamPathTest, OwnStepsOfTheDesktopIndexes)
 TEST_F(DesktopParamPathTest, SequenceDestinationSwitchesTheTrackToNotesAndBack)
 {
     Edit(101, 1);
-    EXPECT_THAT(Log(), ElementsAre("SQ.Par_SetValue(0,1,0,1)", "SQ.SeqC0.SetKeyMode(1)", "SQ.SeqC0.SetValueS(0)",
-                                   "SQ.RefreshSeq(0)", "EA.Par_SetValue(101,1,0,1)", "NRPN 77=1"));
+    EXPECT_THAT(Log(), ElementsAre("SQ.ParSetValue(0,1,0,1)", "SQ.SeqC0.SetKeyMode(1)", "SQ.SeqC0.SetValueS(0)",
+                                   "SQ.RefreshSeq(0)", "EA.ParSetValue(101,1,0,1)", "NRPN 77=1"));
     Log().clear();
     Edit(101, 3); // still a pitch: the knob only
-    EXPECT_THAT(Log(), ElementsAre("SQ.Par_SetValue(0,3,0,1)", "EA.Par_SetValue(101,3,0,1)", "NRPN 77=3"));
+    EXPECT_THAT(Log(), ElementsAre("SQ.ParSetValue(0,3,0,1)", "EA.ParSetValue(101,3,0,1)", "NRPN 77=3"));
     Log().clear();
     Edit(104, 2);
     EXPECT_EQ(views->mainSQ.tracks[3].keyMode, true);
@@ -188,16 +188,16 @@ TEST_F(DesktopParamPathTest, ReceivedChangesMoveTheDesktopViewsAndSendNothing)
         Strings log;
     };
     const Case cases[] = {
-        {"filter sustain: graph, then control", 30, 64, {"EA.Env0.SetValue(2,64)", "EA.Par_SetValue(30,64,0,1)"}},
-        {"third release", 68, 5, {"EA.Env2.SetValue(3,5)", "EA.Par_SetValue(68,5,0,1)"}},
-        {"delay: no graph", 27, 3, {"EA.Par_SetValue(27,3,0,1)"}},
-        {"tempo: main knob only", 95, 120, {"SQ.Par_SetValue(4,120,0,1)", "EA.Par_SetValue(95,120,0,1)"}},
-        {"sequencer on leaves the arpeggiator", 100, 1, {"SQ.Par_SetValue(7,1,0,1)", "EA.Par_SetValue(100,1,0,1)"}},
-        {"arpeggiator: common steps only", 98, 1, {"EA.Par_SetValue(98,1,0,1)"}},
+        {"filter sustain: graph, then control", 30, 64, {"EA.FilterEnvelope.SetValue(2,64)", "EA.ParSetValue(30,64,0,1)"}},
+        {"third release", 68, 5, {"EA.ThirdEnvelope.SetValue(3,5)", "EA.ParSetValue(68,5,0,1)"}},
+        {"delay: no graph", 27, 3, {"EA.ParSetValue(27,3,0,1)"}},
+        {"tempo: main knob only", 95, 120, {"SQ.ParSetValue(4,120,0,1)", "EA.ParSetValue(95,120,0,1)"}},
+        {"sequencer on leaves the arpeggiator", 100, 1, {"SQ.ParSetValue(7,1,0,1)", "EA.ParSetValue(100,1,0,1)"}},
+        {"arpeggiator: common steps only", 98, 1, {"EA.ParSetValue(98,1,0,1)"}},
         {"destination to a pitch", 103, 2,
-         {"SQ.Par_SetValue(2,2,0,1)", "SQ.SeqC2.SetKeyMode(1)", "SQ.SeqC2.SetValueS(0)", "SQ.RefreshSeq(2)",
-          "EA.Par_SetValue(103,2,0,1)"}},
-        {"110 is on the panel when received", 110, 9, {"EA.Par_SetValue(110,9,0,1)"}},
+         {"SQ.ParSetValue(2,2,0,1)", "SQ.SeqC2.SetKeyMode(1)", "SQ.SeqC2.SetValueS(0)", "SQ.RefreshSeq(2)",
+          "EA.ParSetValue(103,2,0,1)"}},
+        {"110 is on the panel when received", 110, 9, {"EA.ParSetValue(110,9,0,1)"}},
         {"a step of track 2", 150, 60, {"SQ.Seq_SetValue(30,60,0,1)"}},
         {"category: the byte only", 117, 5, {}},
     };

@@ -33,8 +33,8 @@ TEST_F(ReceiveParamChangeTest, StoresAndShowsWithoutSending)
         Strings log;
     };
     const Case cases[] = {
-        {5, 64, {"EA.Par_SetValue(5,64,0,1)", "SectionPopupWindow.Par_SetValue(5,64,0,1)"}},
-        {0, 1, {"EA.Par_SetValue(0,1,0,1)", "SectionPopupWindow.Par_SetValue(0,1,0,1)"}},
+        {5, 64, {"EA.ParSetValue(5,64,0,1)", "SectionPopupWindow.ParSetValue(5,64,0,1)"}},
+        {0, 1, {"EA.ParSetValue(0,1,0,1)", "SectionPopupWindow.ParSetValue(0,1,0,1)"}},
         {130, 70, {"SQ.Seq_SetValue(10,70,0,1)", "TrackPopupWindow.Seq_SetValue(10,70,0,1)"}},
         {120, 1, {"SQ.Seq_SetValue(0,1,0,1)", "TrackPopupWindow.Seq_SetValue(0,1,0,1)"}},
         {183, 2, {"SQ.Seq_SetValue(63,2,0,1)", "TrackPopupWindow.Seq_SetValue(63,2,0,1)"}},
@@ -43,7 +43,7 @@ TEST_F(ReceiveParamChangeTest, StoresAndShowsWithoutSending)
         {190, 65, {}}, // a name character
         {255, 255, {}},
         // out of the parameter's range: the control clamps, the byte keeps what came
-        {3, 200, {"EA.Par_SetValue(3,200,0,1)", "SectionPopupWindow.Par_SetValue(3,200,0,1)"}},
+        {3, 200, {"EA.ParSetValue(3,200,0,1)", "SectionPopupWindow.ParSetValue(3,200,0,1)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
@@ -104,11 +104,11 @@ TEST_F(ReceiveParamChangeTest, EnvelopeStagesMoveTheirGraphsFirst)
 {
     ParameterPaths::Of(TestSession()).Win_FlashEA = 1;
     TestSession().Instrument().ReceiveParameter(TestSession(), 30, 99);
-    EXPECT_THAT(Log(), ElementsAre("EA.Env0.SetValue(2,99)", "SectionPopupWindow.Env0.SetValue(2,99)", "EA.Par_SetValue(30,99,0,1)",
-                                   "SectionPopupWindow.Par_SetValue(30,99,0,1)"));
+    EXPECT_THAT(Log(), ElementsAre("EA.FilterEnvelope.SetValue(2,99)", "SectionPopupWindow.FilterEnvelope.SetValue(2,99)", "EA.ParSetValue(30,99,0,1)",
+                                   "SectionPopupWindow.ParSetValue(30,99,0,1)"));
     Log().clear();
     TestSession().Instrument().ReceiveParameter(TestSession(), 25, 200); // amount: no graph
-    EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(25,200,0,1)", "SectionPopupWindow.Par_SetValue(25,200,0,1)"));
+    EXPECT_THAT(Log(), ElementsAre("EA.ParSetValue(25,200,0,1)", "SectionPopupWindow.ParSetValue(25,200,0,1)"));
 }
 
 TEST_F(ReceiveParamChangeTest, SyncEditingPlaysNoPart)
@@ -120,7 +120,7 @@ TEST_F(ReceiveParamChangeTest, SyncEditingPlaysNoPart)
     SetByte(6, 31);
     TestSession().Instrument().ReceiveParameter(TestSession(), 37, 20);
     TestSession().Instrument().ReceiveParameter(TestSession(), 0, 36);
-    EXPECT_THAT(Log(), ElementsAre("EA.Env1.SetValue(1,20)", "EA.Par_SetValue(37,20,0,1)", "EA.Par_SetValue(0,36,0,1)"));
+    EXPECT_THAT(Log(), ElementsAre("EA.AmpEnvelope.SetValue(1,20)", "EA.ParSetValue(37,20,0,1)", "EA.ParSetValue(0,36,0,1)"));
     EXPECT_EQ(Byte(29), 30);
     EXPECT_EQ(Byte(67), 100);
     EXPECT_EQ(Byte(6), 31);
@@ -132,9 +132,9 @@ TEST_F(ReceiveParamChangeTest, TempoClockAndTriggerMoveOnlyTheMainSequencerKnob)
     TestSession().Instrument().ReceiveParameter(TestSession(), 101, 120);
     TestSession().Instrument().ReceiveParameter(TestSession(), 102, 4);
     TestSession().Instrument().ReceiveParameter(TestSession(), 105, 2);
-    EXPECT_THAT(Log(), ElementsAre("SQ.Par_SetValue(4,120,0,1)", "EA.Par_SetValue(101,120,0,1)",
-                                   "SQ.Par_SetValue(5,4,0,1)", "EA.Par_SetValue(102,4,0,1)", "SQ.Par_SetValue(6,2,0,1)",
-                                   "EA.Par_SetValue(105,2,0,1)"));
+    EXPECT_THAT(Log(), ElementsAre("SQ.ParSetValue(4,120,0,1)", "EA.ParSetValue(101,120,0,1)",
+                                   "SQ.ParSetValue(5,4,0,1)", "EA.ParSetValue(102,4,0,1)", "SQ.ParSetValue(6,2,0,1)",
+                                   "EA.ParSetValue(105,2,0,1)"));
     EXPECT_EQ(views->popSQAsked, 0);
 }
 
@@ -154,8 +154,8 @@ TEST_F(ReceiveParamChangeTest, ArpeggiatorOnClearsTheSequencerThroughTheSendPath
             byte106.push_back(Byte(106));
     };
     TestSession().Instrument().ReceiveParameter(TestSession(), 104, 1);
-    EXPECT_THAT(Log(), ElementsAre("SQ.Par_SetValue(7,0,0,1)", "TrackPopupWindow.Par_SetValue(7,0,0,1)",
-                                   "EA.Par_SetValue(106,0,0,1)", "EA.Par_SetValue(104,1,0,1)"));
+    EXPECT_THAT(Log(), ElementsAre("SQ.ParSetValue(7,0,0,1)", "TrackPopupWindow.ParSetValue(7,0,0,1)",
+                                   "EA.ParSetValue(106,0,0,1)", "EA.ParSetValue(104,1,0,1)"));
     EXPECT_THAT(byte106, ElementsAre(0)); // 106 is cleared before 104 is stored
     EXPECT_EQ(Byte(104), 1);
     EXPECT_THAT(midi.Messages(), IsEmpty());
@@ -166,8 +166,8 @@ TEST_F(ReceiveParamChangeTest, SequencerOnClearsTheArpeggiator)
     ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
     SetByte(104, 1);
     TestSession().Instrument().ReceiveParameter(TestSession(), 106, 1);
-    EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(104,0,0,1)", "SQ.Par_SetValue(7,1,0,1)",
-                                   "TrackPopupWindow.Par_SetValue(7,1,0,1)", "EA.Par_SetValue(106,1,0,1)"));
+    EXPECT_THAT(Log(), ElementsAre("EA.ParSetValue(104,0,0,1)", "SQ.ParSetValue(7,1,0,1)",
+                                   "TrackPopupWindow.ParSetValue(7,1,0,1)", "EA.ParSetValue(106,1,0,1)"));
     EXPECT_EQ(Byte(104), 0);
     EXPECT_EQ(Byte(106), 1);
     EXPECT_THAT(midi.Messages(), IsEmpty());
@@ -181,8 +181,8 @@ TEST_F(ReceiveParamChangeTest, OnlyTheValueOneClearsTheOtherSwitch)
     TestSession().Instrument().ReceiveParameter(TestSession(), 106, 2);
     EXPECT_EQ(Byte(104), 0);
     EXPECT_EQ(Byte(106), 2);
-    EXPECT_THAT(RecordingViews::With(Log(), "EA.Par_SetValue(104,0,1"), IsEmpty());
-    EXPECT_THAT(RecordingViews::With(Log(), "SQ.Par_SetValue(7,0,1"), IsEmpty());
+    EXPECT_THAT(RecordingViews::With(Log(), "EA.ParSetValue(104,0,1"), IsEmpty());
+    EXPECT_THAT(RecordingViews::With(Log(), "SQ.ParSetValue(7,0,1"), IsEmpty());
 }
 
 TEST_F(ReceiveParamChangeTest, ClearingFollowsTheFlagTheCallerLeft)
@@ -204,16 +204,16 @@ TEST_F(ReceiveParamChangeTest, DestinationsSwitchOnlyTheMainTrackDisplay)
     };
     const Case cases[] = {
         {108, 1, false,
-         {"SQ.Par_SetValue(1,1,0,1)", "SQ.SeqC1.SetKeyMode(1)", "SQ.SeqC1.SetValueS(0)", "SQ.RefreshSeq(1)",
-          "EA.Par_SetValue(108,1,0,1)"}},
-        {107, 2, true, {"SQ.Par_SetValue(0,2,0,1)", "EA.Par_SetValue(107,2,0,1)"}},
+         {"SQ.ParSetValue(1,1,0,1)", "SQ.SeqC1.SetKeyMode(1)", "SQ.SeqC1.SetValueS(0)", "SQ.RefreshSeq(1)",
+          "EA.ParSetValue(108,1,0,1)"}},
+        {107, 2, true, {"SQ.ParSetValue(0,2,0,1)", "EA.ParSetValue(107,2,0,1)"}},
         {110, 0, true,
-         {"SQ.Par_SetValue(3,0,0,1)", "SQ.SeqC3.SetKeyMode(0)", "SQ.SeqC3.SetValueS(0)", "SQ.RefreshSeq(3)",
-          "EA.Par_SetValue(110,0,0,1)"}},
-        {109, 4, false, {"SQ.Par_SetValue(2,4,0,1)", "EA.Par_SetValue(109,4,0,1)"}},
+         {"SQ.ParSetValue(3,0,0,1)", "SQ.SeqC3.SetKeyMode(0)", "SQ.SeqC3.SetValueS(0)", "SQ.RefreshSeq(3)",
+          "EA.ParSetValue(110,0,0,1)"}},
+        {109, 4, false, {"SQ.ParSetValue(2,4,0,1)", "EA.ParSetValue(109,4,0,1)"}},
         {109, 200, true,
-         {"SQ.Par_SetValue(2,200,0,1)", "SQ.SeqC2.SetKeyMode(0)", "SQ.SeqC2.SetValueS(0)", "SQ.RefreshSeq(2)",
-          "EA.Par_SetValue(109,200,0,1)"}},
+         {"SQ.ParSetValue(2,200,0,1)", "SQ.SeqC2.SetKeyMode(0)", "SQ.SeqC2.SetValueS(0)", "SQ.RefreshSeq(2)",
+          "EA.ParSetValue(109,200,0,1)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.index) + "=" + std::to_string(c.value));

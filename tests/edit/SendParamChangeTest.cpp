@@ -55,7 +55,7 @@ TEST_F(SendParamChangeTest, GenericPathStoresTheByteShowsItThenSends)
 
     TestSession().Instrument().Edit(TestSession(), 1, 20, 0, 18, 99, true);
 
-    EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(20,99,0,1)", "SectionPopupWindow.Par_SetValue(20,99,0,1)", "NRPN 18=99"));
+    EXPECT_THAT(Log(), ElementsAre("EA.ParSetValue(20,99,0,1)", "SectionPopupWindow.ParSetValue(20,99,0,1)", "NRPN 18=99"));
     EXPECT_THAT(byteSeen, ElementsAre(99, 99)); // the views show the stored byte
     EXPECT_EQ(Byte(20), 99);
 }
@@ -70,7 +70,7 @@ TEST_F(SendParamChangeTest, PopUpsAreNeitherSetNorAskedForUnlessUp)
         TestSession().Instrument().Edit(TestSession(), 1, 130, 0, 130, 5, true);
         EXPECT_EQ(views->popEAAsked, 0);
         EXPECT_EQ(views->popSQAsked, 0);
-        EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(20,5,0,1)", "NRPN 18=5", "SQ.Seq_SetValue(10,5,0,1)", "NRPN 130=5"));
+        EXPECT_THAT(Log(), ElementsAre("EA.ParSetValue(20,5,0,1)", "NRPN 18=5", "SQ.Seq_SetValue(10,5,0,1)", "NRPN 130=5"));
         TearDown();
     }
 }
@@ -83,7 +83,7 @@ TEST_F(SendParamChangeTest, DoNotSendFlagKeepsViewsAndByteButSendsNothing)
                      [&](const QString& text) { status.push_back(text.toStdString()); });
     TestSession().SetQuiet(1);
     TestSession().Instrument().Edit(TestSession(), 1, 20, 0, 18, 42, true);
-    EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(20,42,0,1)"));
+    EXPECT_THAT(Log(), ElementsAre("EA.ParSetValue(20,42,0,1)"));
     EXPECT_EQ(Byte(20), 42);
     EXPECT_THAT(midi.Messages(), IsEmpty());
     EXPECT_THAT(status, IsEmpty()); // the status line keeps its text
@@ -102,7 +102,7 @@ TEST_F(SendParamChangeTest, IndexRangesChooseTheViews)
         Strings log;
     };
     const Case cases[] = {
-        {100, {"EA.Par_SetValue(100,3,0,1)", "SectionPopupWindow.Par_SetValue(100,3,0,1)", "NRPN 100=3"}},
+        {100, {"EA.ParSetValue(100,3,0,1)", "SectionPopupWindow.ParSetValue(100,3,0,1)", "NRPN 100=3"}},
         {111, {"NRPN 111=3"}},
         {119, {"NRPN 119=3"}},
         {120, {"SQ.Seq_SetValue(0,3,0,1)", "TrackPopupWindow.Seq_SetValue(0,3,0,1)", "NRPN 120=3"}},
@@ -177,8 +177,8 @@ TEST_F(SendParamChangeTest, DrawnEnvelopeStageMovesGraphsBeforeControls)
 {
     ParameterPaths::Of(TestSession()).Win_FlashEA = 1;
     TestSession().Instrument().Edit(TestSession(), 1, 68, 62, 63, 90, true);
-    EXPECT_THAT(Log(), ElementsAre("EA.Env2.SetValue(2,90)", "SectionPopupWindow.Env2.SetValue(2,90)", "EA.Par_SetValue(68,90,0,1)",
-                                   "SectionPopupWindow.Par_SetValue(68,90,0,1)", "NRPN 63=90"));
+    EXPECT_THAT(Log(), ElementsAre("EA.ThirdEnvelope.SetValue(2,90)", "SectionPopupWindow.ThirdEnvelope.SetValue(2,90)", "EA.ParSetValue(68,90,0,1)",
+                                   "SectionPopupWindow.ParSetValue(68,90,0,1)", "NRPN 63=90"));
     EXPECT_EQ(Byte(68), 90);
 }
 
@@ -189,9 +189,9 @@ TEST_F(SendParamChangeTest, EnvelopeIndexesReachTheirGraphStage)
         std::string graph; // empty: no graph
     };
     const Case cases[] = {
-        {25, ""}, {27, ""}, {28, "EA.Env0.SetValue(0,9)"}, {31, "EA.Env0.SetValue(3,9)"}, {32, ""}, {33, ""},
-        {36, "EA.Env1.SetValue(0,9)"}, {39, "EA.Env1.SetValue(3,9)"}, {65, ""}, {66, "EA.Env2.SetValue(0,9)"},
-        {69, "EA.Env2.SetValue(3,9)"}, {70, ""},
+        {25, ""}, {27, ""}, {28, "EA.FilterEnvelope.SetValue(0,9)"}, {31, "EA.FilterEnvelope.SetValue(3,9)"}, {32, ""}, {33, ""},
+        {36, "EA.AmpEnvelope.SetValue(0,9)"}, {39, "EA.AmpEnvelope.SetValue(3,9)"}, {65, ""}, {66, "EA.ThirdEnvelope.SetValue(0,9)"},
+        {69, "EA.ThirdEnvelope.SetValue(3,9)"}, {70, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
@@ -200,7 +200,7 @@ TEST_F(SendParamChangeTest, EnvelopeIndexesReachTheirGraphStage)
         Strings expected;
         if (!c.graph.empty())
             expected.push_back(c.graph);
-        expected.push_back("EA.Par_SetValue(" + std::to_string(c.index) + ",9,0,1)");
+        expected.push_back("EA.ParSetValue(" + std::to_string(c.index) + ",9,0,1)");
         expected.push_back("NRPN 1=9");
         EXPECT_EQ(Log(), expected);
     }
@@ -211,7 +211,7 @@ TEST_F(SendParamChangeTest, EnvelopeSyncLeavesVcaLevelToTheGenericPath)
     TestSession().SetSyncEnv(true);
     SetByte(25, 100);
     TestSession().Instrument().Edit(TestSession(), 1, 32, 27, 27, 64, true);
-    EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(32,64,0,1)", "NRPN 27=64"));
+    EXPECT_THAT(Log(), ElementsAre("EA.ParSetValue(32,64,0,1)", "NRPN 27=64"));
     EXPECT_EQ(Byte(25), 100);
 }
 
@@ -228,8 +228,8 @@ TEST_F(SendParamChangeTest, SequencerKnobsFollowTempoClockAndTrigger)
         Log().clear();
         TestSession().Instrument().Edit(TestSession(), 1, c.index, c.nrpn, c.nrpn, c.value, true);
         const std::string k = std::to_string(c.knob) + "," + std::to_string(c.value);
-        EXPECT_EQ(Log(), (Strings{"SQ.Par_SetValue(" + k + ",0,1)", "TrackPopupWindow.Par_SetValue(" + k + ",0,1)",
-                                  "EA.Par_SetValue(" + std::to_string(c.index) + "," + std::to_string(c.value) + ",0,1)",
+        EXPECT_EQ(Log(), (Strings{"SQ.ParSetValue(" + k + ",0,1)", "TrackPopupWindow.ParSetValue(" + k + ",0,1)",
+                                  "EA.ParSetValue(" + std::to_string(c.index) + "," + std::to_string(c.value) + ",0,1)",
                                   "NRPN " + std::to_string(c.nrpn) + "=" + std::to_string(c.value)}));
         EXPECT_EQ(Byte(c.index), c.value);
     }
@@ -241,10 +241,10 @@ TEST_F(SendParamChangeTest, ArpeggiatorOnSwitchesTheSequencerOffFirst)
     SetByte(106, 1);
     TestSession().Instrument().Edit(TestSession(), 1, 104, 101, 100, 1, true);
     EXPECT_THAT(Log(), ElementsAre(// the nested change of the sequencer switch
-                                   "SQ.Par_SetValue(7,0,0,1)", "TrackPopupWindow.Par_SetValue(7,0,0,1)",
-                                   "EA.Par_SetValue(106,0,0,1)", "NRPN 101=0",
+                                   "SQ.ParSetValue(7,0,0,1)", "TrackPopupWindow.ParSetValue(7,0,0,1)",
+                                   "EA.ParSetValue(106,0,0,1)", "NRPN 101=0",
                                    // back in the arpeggiator change
-                                   "EA.Par_SetValue(104,1,0,1)", "NRPN 100=1"));
+                                   "EA.ParSetValue(104,1,0,1)", "NRPN 100=1"));
     EXPECT_EQ(Byte(104), 1);
     EXPECT_EQ(Byte(106), 0);
 }
@@ -309,9 +309,9 @@ TEST_F(SendParamChangeTest, PitchDestinationGivesTheTrackTheNoteDisplay)
     views->mainSQ.tracks[0].steps = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     views->popSQ.tracks[0].steps = {};
     TestSession().Instrument().Edit(TestSession(), 1, 107, 400, 77, 1, true);
-    EXPECT_THAT(Log(), ElementsAre("SQ.Par_SetValue(0,1,0,1)", "TrackPopupWindow.Par_SetValue(0,1,0,1)", "SQ.SeqC0.SetKeyMode(1)",
+    EXPECT_THAT(Log(), ElementsAre("SQ.ParSetValue(0,1,0,1)", "TrackPopupWindow.ParSetValue(0,1,0,1)", "SQ.SeqC0.SetKeyMode(1)",
                                    "SQ.SeqC0.SetValueS(0)", "SQ.RefreshSeq(0)", "TrackPopupWindow.SeqC0.SetKeyMode(1)",
-                                   "TrackPopupWindow.SeqC0.SetValueS(0)", "TrackPopupWindow.RefreshSeq(0)", "EA.Par_SetValue(107,1,0,1)",
+                                   "TrackPopupWindow.SeqC0.SetValueS(0)", "TrackPopupWindow.RefreshSeq(0)", "EA.ParSetValue(107,1,0,1)",
                                    "NRPN 77=1"));
     EXPECT_EQ(views->popSQ.tracks[0].steps, views->mainSQ.tracks[0].steps); // the pop-up takes the main values
     EXPECT_EQ(Byte(107), 1);

@@ -109,12 +109,12 @@ TEST_F(SendSyncEditTest, EnvelopeSyncShowsEachMemberOnEveryPanelBeforeSending)
     SetByte(66, 10);
     TestSession().Instrument().Edit(TestSession(), 1, 28, 23, 23, 50, true);
     // Each stored member is shown (graph, then control; main panel, then pop-up), then sent.
-    EXPECT_THAT(Log(), ElementsAre("EA.Env0.SetValue(0,50)", "SectionPopupWindow.Env0.SetValue(0,50)",
-                                   "EA.Par_SetValue(28,50,0,1)", "SectionPopupWindow.Par_SetValue(28,50,0,1)",
-                                   "EA.Env1.SetValue(0,127)", "SectionPopupWindow.Env1.SetValue(0,127)",
-                                   "EA.Par_SetValue(36,127,0,1)", "SectionPopupWindow.Par_SetValue(36,127,0,1)",
-                                   "EA.Env2.SetValue(0,20)", "SectionPopupWindow.Env2.SetValue(0,20)",
-                                   "EA.Par_SetValue(66,20,0,1)", "SectionPopupWindow.Par_SetValue(66,20,0,1)", "NRPN 23=50",
+    EXPECT_THAT(Log(), ElementsAre("EA.FilterEnvelope.SetValue(0,50)", "SectionPopupWindow.FilterEnvelope.SetValue(0,50)",
+                                   "EA.ParSetValue(28,50,0,1)", "SectionPopupWindow.ParSetValue(28,50,0,1)",
+                                   "EA.AmpEnvelope.SetValue(0,127)", "SectionPopupWindow.AmpEnvelope.SetValue(0,127)",
+                                   "EA.ParSetValue(36,127,0,1)", "SectionPopupWindow.ParSetValue(36,127,0,1)",
+                                   "EA.ThirdEnvelope.SetValue(0,20)", "SectionPopupWindow.ThirdEnvelope.SetValue(0,20)",
+                                   "EA.ParSetValue(66,20,0,1)", "SectionPopupWindow.ParSetValue(66,20,0,1)", "NRPN 23=50",
                                    "NRPN 33=127", "NRPN 61=20"));
 }
 
@@ -131,8 +131,8 @@ TEST_F(SendSyncEditTest, OscillatorSyncMirrorsEachMemberOnThePopUp)
     TestSession().SetSyncOsc(true);
     ParameterPaths::Of(TestSession()).Win_FlashEA = 1;
     TestSession().Instrument().Edit(TestSession(), 1, 6, 0, 5, 10, true);
-    EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(0,10,0,1)", "SectionPopupWindow.Par_SetValue(0,10,0,1)",
-                                   "EA.Par_SetValue(6,10,0,1)", "SectionPopupWindow.Par_SetValue(6,10,0,1)", "NRPN 0=10",
+    EXPECT_THAT(Log(), ElementsAre("EA.ParSetValue(0,10,0,1)", "SectionPopupWindow.ParSetValue(0,10,0,1)",
+                                   "EA.ParSetValue(6,10,0,1)", "SectionPopupWindow.ParSetValue(6,10,0,1)", "NRPN 0=10",
                                    "NRPN 5=10"));
 }
 
@@ -158,7 +158,7 @@ TEST_F(SendSyncEditTest, UnlinkedIndexesTakeTheGenericPath)
         SCOPED_TRACE(index);
         Log().clear();
         TestSession().Instrument().Edit(TestSession(), 1, index, 0, 40, 1, true);
-        EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(" + std::to_string(index) + ",1,0,1)", "NRPN 40=1"));
+        EXPECT_THAT(Log(), ElementsAre("EA.ParSetValue(" + std::to_string(index) + ",1,0,1)", "NRPN 40=1"));
     }
 }
 

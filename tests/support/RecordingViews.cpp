@@ -45,7 +45,7 @@ void Graph::SetValue(int stage, int value)
 }
 
 ProgramPanel::ProgramPanel(std::string name, Log& log)
-    : env{Graph(name + ".Env0", log), Graph(name + ".Env1", log), Graph(name + ".Env2", log)}
+    : env{Graph(name + ".FilterEnvelope", log), Graph(name + ".AmpEnvelope", log), Graph(name + ".ThirdEnvelope", log)}
     , name_(std::move(name))
     , log_(log)
 {
@@ -53,7 +53,7 @@ ProgramPanel::ProgramPanel(std::string name, Log& log)
 
 void ProgramPanel::ParSetValue(int index, int value, bool send, bool redraw)
 {
-    log_.push_back(name_ + ".Par_SetValue(" + I(index) + "," + I(value) + "," + B(send) + "," + B(redraw) + ")");
+    log_.push_back(name_ + ".ParSetValue(" + I(index) + "," + I(value) + "," + B(send) + "," + B(redraw) + ")");
     values[index] = value;
     if (onSet)
         onSet(index, value);
@@ -86,7 +86,7 @@ SequencerPanel::SequencerPanel(std::string name, Log& log)
 
 void SequencerPanel::ParSetValue(int knob, int value, bool send, bool redraw)
 {
-    log_.push_back(name_ + ".Par_SetValue(" + I(knob) + "," + I(value) + "," + B(send) + "," + B(redraw) + ")");
+    log_.push_back(name_ + ".ParSetValue(" + I(knob) + "," + I(value) + "," + B(send) + "," + B(redraw) + ")");
     knobs[knob] = value;
     if (send && knob >= 0 && knob < 8) {
         const Knob& k = (Desktop() ? SeqKnobsDK : SeqKnobs)[knob];
