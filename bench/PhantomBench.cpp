@@ -3,6 +3,7 @@
 #include "library/PhantomCollection.h"
 #include "library/PhantomList.h"
 #include "app/App.h"
+#include "app/view/AppView.h"
 #include "support/QuietPhantomServices.h"
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -96,6 +97,8 @@ ZOR_MEMORY_BENCHMARK(BM_PhantomWrite1001Banks);
 static void BM_PhantomSwitchBank(benchmark::State& state)
 {
     FullCollection& f = Full();
+    // The program rows name their categories through the library the wiring connects.
+    AppView::InstallHooks(TestApp());
     PhantomList banks, progs;
     banks.SelectionChanged = [&] { f.phc.SelectBank(); };
     f.phc.Populate(&banks, &progs);
