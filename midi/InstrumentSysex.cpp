@@ -6,6 +6,7 @@
 #include "midi/InstrumentGlobals.h"
 #include "midi/MidiSetup.h"
 #include "midi/SetupAnswers.h"
+#include "model/SessionConnection.h"
 #include "midi/ProgramReceive.h"
 #include "midi/MidiTrafficLog.h"
 
@@ -77,7 +78,7 @@ void MIDIExclRec(EditSession& session, const Bytes& m)
         break;
     case CmdGlobalDump:
         OnLineState::Of(session).ON_LINE = true;
-        if (SetupAnswers* answers = MidiSetup::Of(session).Answers; answers && MidiSetup::Of(session).Win_MIDI_IO == 1) {
+        if (SetupAnswers* answers = SessionConnection<SetupAnswers>::Of(session); answers && MidiSetup::Of(session).Win_MIDI_IO == 1) {
             answers->Status(session, OnLineText(session, model));
             answers->OnLine(session);
         }
@@ -105,7 +106,7 @@ std::optional<std::string> DeviceInqText(const EditSession& session, const Bytes
 void DeviceInq(EditSession& session, const Bytes& m)
 {
     auto text = DeviceInqText(session, m);
-    if (SetupAnswers* answers = MidiSetup::Of(session).Answers; answers && text)
+    if (SetupAnswers* answers = SessionConnection<SetupAnswers>::Of(session); answers && text)
         answers->Status(session, *text);
 }
 

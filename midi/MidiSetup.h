@@ -21,10 +21,9 @@ struct State {
     // The setup window's channel selector while its instance exists: a global channel change
     // shows there.
     ChannelSelector* SetupChannel = nullptr;
-    // The setup window on screen and where the instrument's answers show, set by whoever
-    // makes the window; none in a session without windows.
+    // The setup window on screen, set by whoever makes the window; none in a session without
+    // windows (its answers' link is a SessionLink<SetupAnswers>).
     SetupWindowView* Window = nullptr;
-    SetupAnswers* Answers = nullptr;
 };
 // The session's part.
 State& Of(EditSession& session);

@@ -8,7 +8,6 @@ SetupWindowScreen::SetupWindowScreen(EditSession& session) : session_(session)
 {
     MidiSetup::State& setup = MidiSetup::Of(session_);
     setup.Window = this;
-    setup.Answers = this;
 }
 
 SetupWindowScreen::~SetupWindowScreen()
@@ -23,8 +22,6 @@ SetupWindowScreen::~SetupWindowScreen()
     MidiSetup::State& setup = MidiSetup::Of(session_);
     if (setup.Window == this)
         setup.Window = nullptr;
-    if (setup.Answers == this)
-        setup.Answers = nullptr;
 }
 
 // The window is the application's top-level widget, found again by the instance it shows.

@@ -1,6 +1,7 @@
 #pragma once
 #include "midi/SetupAnswers.h"
 #include "midi/SetupWindowView.h"
+#include "model/SessionLink.h"
 
 class EditSession;
 
@@ -23,4 +24,5 @@ public:
 
 private:
     EditSession& session_;
+    SessionLink<SetupAnswers> answersLink_{session_, *this};
 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "midi/MidiSetup.h"
+#include "model/SessionConnection.h"
 #include "midi/SetupAnswers.h"
 #include <functional>
 #include <string>
@@ -9,14 +9,14 @@
 // sets answers and an unset one passes the call on to what it replaced.
 class TestSetupAnswers final : public SetupAnswers {
 public:
-    explicit TestSetupAnswers(EditSession& session) : session_(session), replaced_(MidiSetup::Of(session).Answers)
+    explicit TestSetupAnswers(EditSession& session) : session_(session), replaced_(SessionConnection<SetupAnswers>::Of(session))
     {
-        MidiSetup::Of(session_).Answers = this;
+        SessionConnection<SetupAnswers>::Of(session_) = this;
     }
     ~TestSetupAnswers()
     {
-        if (MidiSetup::Of(session_).Answers == this)
-            MidiSetup::Of(session_).Answers = replaced_;
+        if (SessionConnection<SetupAnswers>::Of(session_) == this)
+            SessionConnection<SetupAnswers>::Of(session_) = replaced_;
     }
     TestSetupAnswers(const TestSetupAnswers&) = delete;
     TestSetupAnswers& operator=(const TestSetupAnswers&) = delete;

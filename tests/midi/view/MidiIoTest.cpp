@@ -2,6 +2,7 @@
 #include "model/NrpnMessage.h"
 #include "support/TestSession.h"
 #include "midi/SetupAnswers.h"
+#include "model/SessionConnection.h"
 #include "midi/SetupWindowView.h"
 #include "model/EditSession.h"
 #include "edit/ParameterPaths.h"
@@ -38,12 +39,12 @@ protected:
         keys = rig.hub->AddSource("Keys Out");
         TestSession().SetModel(std::make_shared<RerezA4Model>());
         rig.Start();
-        MidiSetup::Of(TestSession()).Answers = &answers;
+        SessionConnection<SetupAnswers>::Of(TestSession()) = &answers;
     }
     void TearDown() override
     {
         MIDI_IO::Destroy(TestSession());
-        MidiSetup::Of(TestSession()).Answers = nullptr;
+        SessionConnection<SetupAnswers>::Of(TestSession()) = nullptr;
         MidiSetup::Of(TestSession()).Window = nullptr;
     }
 

@@ -1,4 +1,6 @@
 #include "support/MidiTestSupport.h"
+#include "midi/SetupAnswers.h"
+#include "model/SessionConnection.h"
 #include "support/TestSession.h"
 #include "midi/TrafficLogView.h"
 #include "midi/view/SetupWindowScreen.h"
@@ -216,7 +218,7 @@ TEST_F(MidiIoWindowTest, TheWindowGoesWithItsScreenAndTheStateDrawsNowhereAfter)
     EXPECT_TRUE(w.isNull());
     ASSERT_NE(MIDI_IO::Existing(TestSession()), nullptr);
     EXPECT_EQ(MidiSetup::Of(TestSession()).Window, nullptr);
-    EXPECT_EQ(MidiSetup::Of(TestSession()).Answers, nullptr);
+    EXPECT_EQ(SessionConnection<SetupAnswers>::Of(TestSession()), nullptr);
     MidiSetup::ShowMidiSetup(TestSession());
     EXPECT_EQ(MIDI_IOWindow::Current(), nullptr);
     // A close and the state's end reach no window.
