@@ -1,19 +1,15 @@
 #include "banks/BankLists.h"
 #include "model/EditSession.h"
 #include "model/EditorViews.h"
-#include "model/SessionConnection.h"
 #include "midi/ProgramSend.h"
 #include "model/RunState.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 
 namespace BankLists {
 State& Of(EditSession& session) { return session.Part<State>(); }
 
-void Connect(EditSession& session, BankModuleServices& s) { SessionConnection<BankModuleServices>::Of(session) = &s; }
-void Disconnect(EditSession& session) { SessionConnection<BankModuleServices>::Of(session) = nullptr; }
-BankModuleServices* Services(EditSession& session) { return SessionConnection<BankModuleServices>::Of(session); }
 
 namespace {
 
@@ -49,9 +45,9 @@ ValueCaptions::MenuItem item(const std::string& text, int64_t tag)
     return m;
 }
 
-std::string categoryName(int category)
+std::string categoryName(EditSession& session, int category)
 {
-    return Program_Hooks::Library().CategoryName(category);
+    return LibrarySink::Of(session).CategoryName(category);
 }
 }
 
@@ -103,8 +99,7 @@ void ExchangeExecute(EditSession& session)
     state.ExchangedProgramB->CopyFrom(SlotProgram(session, bB, pB));
     SlotProgram(session, bA, pA).CopyFrom(*state.ExchangedProgramB);
     SlotProgram(session, bB, pB).CopyFrom(*state.ExchangedProgramA);
-    if (BankModuleServices* services = Services(session))
-        services->TimerExStart();
+    BankModuleServices::Of(session).TimerExStart();
     state.ExchangeJustDone = true;
     ProgramSend::WriteToSlot(session, *state.ExchangedProgramA, bB, pB);
     ProgramSend::WriteToSlot(session, *state.ExchangedProgramB, bA, pA);
@@ -113,31 +108,27 @@ void ExchangeExecute(EditSession& session)
 
 void ChangeCurrentBank(EditSession& session, int bank)
 {
-    BankModuleServices* services = Services(session);
     if (bank == ProgramReceive::Of(session).CurrentBank)
         return;
     ProgramReceive::Of(session).CurrentBank = bank;
-    if (services)
-        services->UpdateCaptions();
+    BankModuleServices::Of(session).UpdateCaptions();
 }
 
 void DisplayBanks(EditSession& session)
 {
-    BankModuleServices* services = Services(session);
-    if (!services)
-        return;
-    services->RefreshAll();
-    services->PrgGridRefreshMe();
+    BankModuleServices& services = BankModuleServices::Of(session);
+    services.RefreshAll();
+    services.PrgGridRefreshMe();
 }
 
 ValueCaptions::MenuItem BuildProgBankMenu(EditSession& session, const std::string& nameIn, int bank, int slot)
 {
-    BankModuleServices* services = Services(session);
+    BankModuleServices& services = BankModuleServices::Of(session);
     const std::string name = Trim(nameIn);
     ValueCaptions::MenuItem root;
     root.Children.push_back(item("Copy " + name, TagCopy));
-    if (services && !services->CopyRangeString(false).empty())
-        root.Children.push_back(item("Paste " + services->CopyRangeString(true), TagPaste));
+    if (!services.CopyRangeString(false).empty())
+        root.Children.push_back(item("Paste " + services.CopyRangeString(true), TagPaste));
     ExchangeSetSourceB(session, bank, slot);
     if (IsExchangeReady(session))
         root.Children.push_back(item(ExchangeTwoProgNames(session), TagExchange));
@@ -152,13 +143,10 @@ ValueCaptions::MenuItem BuildProgBankMenu(EditSession& session, const std::strin
 
 void ProgBankMenu(EditSession& session, const std::string& name, int bank, int slot)
 {
-    BankModuleServices* services = Services(session);
+    BankModuleServices& services = BankModuleServices::Of(session);
     const ValueCaptions::MenuItem root = BuildProgBankMenu(session, name, bank, slot);
-    const int64_t tag = EditorViews::Required().ValueMenu(root, 0);
-    auto command = [&](int code) {
-        if (services)
-            services->ProgramListMenu(code, bank, slot);
-    };
+    const int64_t tag = EditorViews::Of(session).ValueMenu(root, 0);
+    auto command = [&](int code) { services.ProgramListMenu(code, bank, slot); };
     switch (tag) {
     case TagCopy: command(1); break;
     case TagPaste: command(4); break;
@@ -176,11 +164,10 @@ void ProgBankMenu(EditSession& session, const std::string& name, int bank, int s
 
 void PopCatMenu(EditSession& session, const std::string& tag, int bank, int slot)
 {
-    BankModuleServices* services = Services(session);
     ValueCaptions::MenuItem menu;
     for (int i = 0; i <= 25; ++i)
-        menu.Children.push_back(item(categoryName(i), i));
-    const int64_t chosen = EditorViews::Required().ValueMenu(menu, 0);
+        menu.Children.push_back(item(categoryName(session, i), i));
+    const int64_t chosen = EditorViews::Of(session).ValueMenu(menu, 0);
     if (chosen < 0 || chosen > 25)
         return;
     const int category = int(chosen);
@@ -193,8 +180,7 @@ void PopCatMenu(EditSession& session, const std::string& tag, int bank, int slot
         p.SetCat(category);
         ProgramSend::WriteToSlot(session, p, bank, slot);
     } else if (tag == "WR") {
-        if (services)
-            services->WriteDialogSetCategory(category);
+        BankModuleServices::Of(session).WriteDialogSetCategory(category);
     }
 }
 }

@@ -23,12 +23,6 @@ struct State {
 // The session's part.
 State& Of(EditSession& session);
 
-// The bank window's views and the services of other subsystems, which app/ connects to the
-// session at start-up (the start-up checks it is). Until then their calls are skipped.
-void Connect(EditSession& session, BankModuleServices& services);
-void Disconnect(EditSession& session);
-BankModuleServices* Services(EditSession& session);
-
 void ExchangeSetSourceA(EditSession& session, int bank, int slot);
 void ExchangeSetSourceB(EditSession& session, int bank, int slot);
 bool IsExchangeReady(EditSession& session);

@@ -1,11 +1,16 @@
 #pragma once
 #include <string>
 
+class EditSession;
+
 // What the program exchange, the bank refresh and the bank lists' menus need of the bank
-// window and of other subsystems. app/ implements it and connects it at start-up.
+// window and of other subsystems. The windows' side links one to each session it wires.
 class BankModuleServices {
 public:
     virtual ~BankModuleServices() = default;
+    static constexpr const char* Name = "BankModuleServices";
+    // The one linked to session (a session wired without one stops the run).
+    static BankModuleServices& Of(EditSession& session);
     // The bank lists' one-shot 500 ms exchange timer; its action clears ExchangeJustDone.
     virtual void TimerExStart() = 0;
     // Repaints every bank list of the bank view.

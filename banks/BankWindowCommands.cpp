@@ -289,19 +289,19 @@ bool ViewNameOnlyAction(EditSession& session, BankWindowServices& s)
     BankWriteCommands::ChangeListViewMode(session, s.WriteViews(), 1);
     return true;
 }
-bool MFileProgramBanksAction()
+bool MFileProgramBanksAction(EditSession& session)
 {
-    BankSelection::P08ShowBanks();
+    BankSelection::P08ShowBanks(session);
     return true;
 }
-bool MFileProgramLibraryAction()
+bool MFileProgramLibraryAction(EditSession& session)
 {
-    BankSelection::P08ShowLib();
+    BankSelection::P08ShowLib(session);
     return true;
 }
-bool MFilePhantomBanksAction()
+bool MFilePhantomBanksAction(EditSession& session)
 {
-    BankSelection::P08ShowPhan();
+    BankSelection::P08ShowPhan(session);
     return true;
 }
 bool MFileLoadAllAction(BankWindowServices& s)
@@ -380,7 +380,7 @@ bool PhDumptoUserBankAction(BankWindowServices& s, int index) { return Phc(s, "m
 bool ReceiveBankAllBanksAction(EditSession& session)
 {
     MidiSetup::Of(session).Receive_TYPE = 7;
-    BankSelection::hooks().ShowReceive();
+    BankSelection::Hooks::Of(session).ShowReceive();
     return true;
 }
 bool TransmitBankAllBanksAction(EditSession& session)
@@ -443,9 +443,9 @@ std::vector<Binding> Bindings(EditSession& session, BankWindowServices& s)
         servedWithSession("m_Bank_Paste", MBankPasteAction),
         servedWithSession("m_Bank_Rename", MBankRenameAction),
         withSession("m_Bank_EditProgramFromBank", MBankEditProgramFromBankAction),
-        plain("m_File_ProgramBanks", MFileProgramBanksAction),
-        plain("m_File_ProgramLibrary", MFileProgramLibraryAction),
-        plain("m_File_PhantomBanks", MFilePhantomBanksAction),
+        withSession("m_File_ProgramBanks", MFileProgramBanksAction),
+        withSession("m_File_ProgramLibrary", MFileProgramLibraryAction),
+        withSession("m_File_PhantomBanks", MFilePhantomBanksAction),
         served("m_File_LoadAll", MFileLoadAllAction),
         served("m_File_SaveAll", MFileSaveAllAction),
         served("m_File_Quit", MFileQuitAction),

@@ -15,7 +15,7 @@
 #include "library/view/LibraryPanel.h"
 #include "midi/ProgramSend.h"
 #include "midi/RunLibrary.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "model/QuitAndSave.h"
 #include "model/Program.h"
 #include <QAction>

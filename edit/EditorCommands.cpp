@@ -4,7 +4,7 @@
 #include "edit/EditorCommand.h"
 #include "model/RunState.h"
 #include "model/EditorViews.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 
@@ -65,12 +65,12 @@ void SaveSingle(EditSession& session, const std::shared_ptr<Program>& program)
 
 } // namespace
 
-std::vector<MenuItem> CategoryMenu()
+std::vector<MenuItem> CategoryMenu(EditSession& session)
 {
     std::vector<MenuItem> items;
     items.reserve(32);
     for (int n = 0; n <= 31; ++n)
-        items.push_back({Program_Hooks::Library().CategoryName(n), n, {}});
+        items.push_back({LibrarySink::Of(session).CategoryName(n), n, {}});
     return items;
 }
 
@@ -131,10 +131,10 @@ void EditorsListMenu(EditSession& session, const std::string& name)
     } else if (name == "Write") {
         if (t) t->ReqDumpToWrite();
     } else if (name == "Layer A") {
-        if (auto* w = EditorViews::Required().Editor())
+        if (auto* w = EditorViews::Of(session).Editor())
             w->ShowAndActivate();
     } else if (name == "Sequencer") {
-        if (auto* w = EditorViews::Required().Editor())
+        if (auto* w = EditorViews::Of(session).Editor())
             w->SwitchPanels();
     } else if (name == "Global") {
         if (session.Profile().Known())
@@ -176,7 +176,7 @@ void AccessPRO(EditSession& session, int code, int, int)
 
 int SetCategory(EditSession& session)
 {
-    const int c = PopupMenu(session, CategoryMenu());
+    const int c = PopupMenu(session, CategoryMenu(session));
     return (c >= 0 && c <= 31) ? c : -1;
 }
 

@@ -19,7 +19,7 @@ namespace EditorCommands {
 int PopupMenu(EditSession& session, const std::vector<MenuItem>& items);
 
 // The 32 category items: text Cat_Label(n), tag n.
-std::vector<MenuItem> CategoryMenu();
+std::vector<MenuItem> CategoryMenu(EditSession& session);
 
 // Program command by code for the edit program or a bank slot (bank, program).
 void ProgramListMenu(EditSession& session, int code, int bank, int program);

@@ -13,23 +13,23 @@ namespace ParameterPaths {
 
 namespace {
 
-EditorHooks::MainWindow* mainWindow() { return EditorViews::Required().Editor(); }
+EditorHooks::MainWindow* mainWindow(EditSession& session) { return EditorViews::Of(session).Editor(); }
 
-EditViews::SequencerPanel* MainSequencer() { return EditorViews::Required().EditorSQ(); }
+EditViews::SequencerPanel* MainSequencer(EditSession& session) { return EditorViews::Of(session).EditorSQ(); }
 
 int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
 
-void PanelSwitch(int presetMode)
+void PanelSwitch(EditSession& session, int presetMode)
 {
-    if (auto* w = mainWindow()) {
+    if (auto* w = mainWindow(session)) {
         w->SetPanelMode(presetMode);
         w->SwitchPanels();
     }
 }
 
-void penModeMenu()
+void penModeMenu(EditSession& session)
 {
-    auto* w = mainWindow();
+    auto* w = mainWindow(session);
     if (!w)
         return;
     const EditorHooks::ControlBounds b = w->TBarBounds(10);
@@ -44,7 +44,7 @@ void SyncEditing(EditSession& session, int code, int value)
     else
         session.SetSyncEnv(on);
     // The main panel's LED shows the state, also when the pop-up's LED was clicked.
-    if (auto* ea = EditorViews::Required().EditorEA())
+    if (auto* ea = EditorViews::Of(session).EditorEA())
         ea->SetSyncLed(static_cast<int>(code), static_cast<int>(value));
 }
 
@@ -55,26 +55,26 @@ void SendCommandMessage(EditSession& session, int, int code, int, int value)
     switch (code) {
     case EditorCommand::SendProgram: EditorCommands::EditorsListMenu(session, "Send"); break;
     case EditorCommand::ReceiveProgram: EditorCommands::EditorsListMenu(session, "Receive"); break;
-    case EditorCommand::PenModeMenu: penModeMenu(); break;
-    case EditorCommand::ProgramView: PanelSwitch(1); break; // SwitchPanels flips 1 to 0: the program view
-    case EditorCommand::SequencerView: PanelSwitch(0); break; // and 0 to 1: the sequencer view
+    case EditorCommand::PenModeMenu: penModeMenu(session); break;
+    case EditorCommand::ProgramView: PanelSwitch(session, 1); break; // SwitchPanels flips 1 to 0: the program view
+    case EditorCommand::SequencerView: PanelSwitch(session, 0); break; // and 0 to 1: the sequencer view
     case EditorCommand::Banks: EditorCommands::EditorsListMenu(session, "Banks"); break;
     case EditorCommand::WriteProgram: EditorCommands::EditorsListMenu(session, "Write"); break;
     case EditorCommand::Globals: EditorCommands::EditorsListMenu(session, "Global"); break;
     case EditorCommand::Piano: EditorCommands::EditorsListMenu(session, "Piano"); break;
     case EditorCommand::SeqFunTrack1: case EditorCommand::SeqFunTrack1 + 1:
     case EditorCommand::SeqFunTrack1 + 2: case EditorCommand::SeqFunTrack1 + 3:
-        EditorViews::Required().ShowSeqFun(static_cast<int>(code - EditorCommand::SeqFunTrack1));
+        EditorViews::Of(session).ShowSeqFun(static_cast<int>(code - EditorCommand::SeqFunTrack1));
         break;
     case EditorCommand::ResetTrack1: case EditorCommand::ResetTrack1 + 1:
     case EditorCommand::ResetTrack1 + 2: case EditorCommand::ResetTrack1 + 3:
         ResetTrack(session, code - EditorCommand::ResetTrack1);
         break;
     case EditorCommand::EditTrack1: case EditorCommand::EditTrack1 + 1: case EditorCommand::EditTrack1 + 2:
-        EditorViews::Required().ShowSeqEdit(0, static_cast<int>(code - EditorCommand::EditTrack1));
+        EditorViews::Of(session).ShowSeqEdit(0, static_cast<int>(code - EditorCommand::EditTrack1));
         break;
     case EditTrack4Code:
-        EditorViews::Required().ShowSeqEdit(0, 3);
+        EditorViews::Of(session).ShowSeqEdit(0, 3);
         break;
     case EditorCommand::Genetics: case EditorCommand::Morpher: case EditorCommand::PhantomBanks:
     case EditorCommand::SeqTemplates: case EditorCommand::XYPad: case EditorCommand::AddSnapshot:
@@ -92,7 +92,7 @@ void ResetTrack(EditSession& session, long long track)
     const auto& edit = session.EditProgram();
     if (!edit || !edit->Data || edit->Data->size() < 184)
         return;
-    auto* sq = MainSequencer();
+    auto* sq = MainSequencer(session);
     if (!sq)
         return;
     const int first = static_cast<int>(16 * track);
@@ -113,7 +113,7 @@ void SwitchPrgSeq(EditSession& session, long long view)
 {
     if (view != EditorCommand::ProgramView && view != EditorCommand::SequencerView)
         return;
-    auto* w = mainWindow();
+    auto* w = mainWindow(session);
     if (!w)
         return;
     const double S = w->ScaleWN();
@@ -152,7 +152,7 @@ void SwitchPrgSeq(EditSession& session, long long view)
 
 void ScaleALL(EditSession& session, float width)
 {
-    auto* w = mainWindow();
+    auto* w = mainWindow(session);
     if (!w)
         return;
     const bool wood = RunState::Of(session).WoodON;

@@ -5,7 +5,7 @@
 #include "model/EditViews.h"
 #include "model/EditorViews.h"
 #include "edit/ParameterPaths.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include <QObject>
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
@@ -57,7 +57,7 @@ void setLabels(EditSession& session, EditViews::ProgramPanel& panel, const Progr
     // Without a library there are no category names yet (""); a category byte no name stands
     // for (a foreign or damaged dump) shows none rather than stopping the display.
     const int c = program.Cat();
-    const std::string category = c >= 0 && c <= 50 ? program.Category() : std::string();
+    const std::string category = c >= 0 && c <= 50 ? LibrarySink::Of(session).CategoryOf(program) : std::string();
     panel.SetLabels(program.Name(), category,
                     FrontPanelLayout::NumberLabel(ProgramReceive::Of(session).CurrentBank, ProgramReceive::Of(session).CurrentProgram));
 }
@@ -90,7 +90,7 @@ void DisplaySound(EditSession& session, Program& program, bool sendSteps)
     const Layout& l = LayoutFor(session.Model());
     EditSession::QuietGuard quiet(session);
 
-    EditorViews& views = EditorViews::Required();
+    EditorViews& views = EditorViews::Of(session);
     auto* ea = views.EditorEA();
     if (ea)
         setLabels(session, *ea, program);
@@ -137,7 +137,7 @@ void DisplayFlashEakb(EditSession& session)
     const Bytes* data = edit ? BytesOf(*edit) : nullptr;
     if (!data)
         return;
-    EditorViews& views = EditorViews::Required();
+    EditorViews& views = EditorViews::Of(session);
     auto* pop = views.SectionPopupEA();
     if (!pop)
         return;
@@ -157,7 +157,7 @@ void DisplayFlashSqkb(EditSession& session)
     const Bytes* data = edit ? ProgramDisplay::BytesOf(*edit) : nullptr;
     if (!data)
         return;
-    auto* sq = EditorViews::Required().TrackPopupSQ();
+    auto* sq = EditorViews::Of(session).TrackPopupSQ();
     if (!sq)
         return;
     EditSession::QuietGuard quiet(session);

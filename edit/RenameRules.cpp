@@ -3,7 +3,7 @@
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "edit/EditorCommands.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "model/Program.h"
 
 namespace RenameRules {
@@ -19,9 +19,9 @@ std::string Trim(const std::string& text)
 
 namespace {
 
-std::string categoryName(int category)
+std::string categoryName(LibrarySink& library, int category)
 {
-    return Program_Hooks::Library().CategoryName(category);
+    return library.CategoryName(category);
 }
 
 std::shared_ptr<Program> BankProgram(const EditSession& session, int bank, int program)
@@ -33,7 +33,7 @@ std::shared_ptr<Program> BankProgram(const EditSession& session, int bank, int p
 
 } // namespace
 
-State SetRename(const Program& program, int bank, int index, const std::string& mode)
+State SetRename(LibrarySink& library, const Program& program, int bank, int index, const std::string& mode)
 {
     State s;
     s.Typex = mode;
@@ -41,12 +41,12 @@ State SetRename(const Program& program, int bank, int index, const std::string& 
     s.ProgX = index;
     s.categX = program.Cat();
     s.nameText = Trim(program.Name());
-    s.categText = categoryName(s.categX);
+    s.categText = categoryName(library, s.categX);
     s.categVisible = mode != "LL";
     return s;
 }
 
-State SetRenameLib(Targets& targets, int category, int index, const std::string& mode)
+State SetRenameLib(LibrarySink& library, Targets& targets, int category, int index, const std::string& mode)
 {
     State s;
     s.Typex = mode;
@@ -54,12 +54,12 @@ State SetRenameLib(Targets& targets, int category, int index, const std::string&
     s.ProgX = index;
     s.categX = category;
     s.nameText = Trim(targets.LibraryGetName(category, index));
-    s.categText = categoryName(category);
+    s.categText = categoryName(library, category);
     s.categVisible = false;
     return s;
 }
 
-State SetRenamePhan(Targets& targets, int row)
+State SetRenamePhan(LibrarySink& library, Targets& targets, int row)
 {
     State s;
     s.Typex = "PHAN";
@@ -68,17 +68,17 @@ State SetRenamePhan(Targets& targets, int row)
         s.categX = p->Cat();
         s.nameText = Trim(p->Name());
     }
-    s.categText = categoryName(s.categX);
+    s.categText = categoryName(library, s.categX);
     s.categVisible = false;
     return s;
 }
 
-void ChooseCategory(State& state, int category)
+void ChooseCategory(LibrarySink& library, State& state, int category)
 {
     if (category < 0 || category > 31)
         return;
     state.categX = category;
-    state.categText = categoryName(category);
+    state.categText = categoryName(library, category);
 }
 
 void ApplyOK(EditSession& session, Targets& t, const State& s, const std::string& typedName)

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+class LibrarySink;
 class EditSession;
 class Program;
 
@@ -36,13 +37,13 @@ public:
 };
 
 // Opening on a program ("ED", "BN", "SN").
-State SetRename(const Program& program, int bank, int index, const std::string& mode);
+State SetRename(LibrarySink& library, const Program& program, int bank, int index, const std::string& mode);
 // Opening on a library entry ("LL").
-State SetRenameLib(Targets& targets, int category, int index, const std::string& mode);
+State SetRenameLib(LibrarySink& library, Targets& targets, int category, int index, const std::string& mode);
 // Opening on a row of the shown Phantom bank.
-State SetRenamePhan(Targets& targets, int row);
+State SetRenamePhan(LibrarySink& library, Targets& targets, int row);
 // The category pop-up chose c: only the pending state changes.
-void ChooseCategory(State& state, int category);
+void ChooseCategory(LibrarySink& library, State& state, int category);
 // OK: writes the typed name (not trimmed) and, in "ED", "BN", "SN", the pending category.
 void ApplyOK(EditSession& session, Targets& targets, const State& state, const std::string& typedName);
 

@@ -1,6 +1,7 @@
 #include "library/PhantomCollection.h"
 #include "model/SysexImport.h"
 #include "model/EditSession.h"
+#include "model/LibrarySink.h"
 #include "model/RunState.h"
 #include "model/SysexFormat.h"
 #include "model/DamagedFiles.h"
@@ -16,10 +17,10 @@ namespace {
 const std::string Marker = "endofbanks";
 const char* const SynthName = "Rerez a4";
 
-std::string CategoryText(const Program& p)
+std::string CategoryText(LibrarySink& library, const Program& p)
 {
     try {
-        return p.Category();
+        return library.CategoryOf(p);
     } catch (...) {
         return {};
     }
@@ -316,7 +317,7 @@ void PhantomCollection::SelectBank()
         std::snprintf(num, sizeof num, "%03d", i);
         LIST_PROG->AddRow(num);
         LIST_PROG->SetCell(i, 1, NameText(PHAN_P[size_t(i)]));
-        LIST_PROG->SetCell(i, 2, CategoryText(PHAN_P[size_t(i)]));
+        LIST_PROG->SetCell(i, 2, CategoryText(LibrarySink::Of(session_), PHAN_P[size_t(i)]));
     }
     LIST_PROG->SetListIndex(phan_PROG);
     phan_BANK = LIST_BANK->ListIndex();
@@ -370,7 +371,7 @@ void PhantomCollection::UpdateRow(int row)
         return;
     const Program& p = PHAN_P[size_t(row)];
     LIST_PROG->SetCell(row, 1, NameText(p));
-    LIST_PROG->SetCell(row, 2, CategoryText(p));
+    LIST_PROG->SetCell(row, 2, CategoryText(LibrarySink::Of(session_), p));
     if (p.Data && phan_BANK < BankCount())
         SetPrgData(phan_BANK, row, *p.Data);
 }
@@ -836,7 +837,7 @@ void PhantomCollection::ChangeFactoryList(int n)
             std::make_shared<Bytes>(bank.begin() + long(k) * Program::Size, bank.begin() + long(k + 1) * Program::Size);
         LIST_PROG->AddRow(FormatPhan(k));
         LIST_PROG->SetCell(k, 1, NameText(PHAN_P[size_t(k)]));
-        LIST_PROG->SetCell(k, 2, CategoryText(PHAN_P[size_t(k)]));
+        LIST_PROG->SetCell(k, 2, CategoryText(LibrarySink::Of(session_), PHAN_P[size_t(k)]));
     }
     LIST_PROG->SetListIndex(0);
     phan_BANK = LIST_BANK ? LIST_BANK->ListIndex() : -1;
@@ -867,7 +868,7 @@ std::vector<std::string> PhantomCollection::Program_Categories(int bank) const
     for (int slot = 0; bank >= 0 && bank < BankCount() && slot < Programs; ++slot) {
         Program p;
         p.SetData(GetPrgData(bank, slot));
-        categories.push_back(CategoryText(p));
+        categories.push_back(CategoryText(LibrarySink::Of(session_), p));
     }
     return categories;
 }
@@ -883,7 +884,7 @@ bool PhantomCollection::StoreProgram(int bank, int slot, const Program& program)
         PHAN_P[size_t(slot)].SetData(*program.Data);
         if (LIST_PROG && slot < LIST_PROG->RowCount()) {
             LIST_PROG->SetCell(slot, 1, NameText(PHAN_P[size_t(slot)]));
-            LIST_PROG->SetCell(slot, 2, CategoryText(PHAN_P[size_t(slot)]));
+            LIST_PROG->SetCell(slot, 2, CategoryText(LibrarySink::Of(session_), PHAN_P[size_t(slot)]));
         }
     }
     return true;

@@ -4,7 +4,6 @@
 #include "base/ModuleState.h"
 #include "model/GeneratorResults.h"
 #include "midi/MidiSetup.h"
-#include "model/Program_Hooks.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include "midi/InstrumentSysex.h"

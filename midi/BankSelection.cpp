@@ -2,7 +2,7 @@
 #include "model/UserQuestions.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
-#include "base/Wiring.h"
+#include "model/SessionLink.h"
 #include "model/GeneratorResults.h"
 #include "midi/MidiSetup.h"
 #include "model/BankWindows.h"
@@ -13,17 +13,7 @@
 #include <algorithm>
 
 namespace BankSelection {
-namespace {
-Hooks*& WindowsSlot()
-{
-    static Hooks* windows = nullptr;
-    return windows;
-}
-}
-
-void Connect(Hooks* windows) { WindowsSlot() = windows; }
-Hooks* Connected() { return WindowsSlot(); }
-Hooks& hooks() { return Wiring::Require(WindowsSlot(), "BankSelection::Connected()"); }
+Hooks& Hooks::Of(EditSession& session) { return SessionLink<Hooks>::Of(session); }
 
 void SelectBankProgram(EditSession& session, int bank, int program, bool send)
 {
@@ -31,7 +21,7 @@ void SelectBankProgram(EditSession& session, int bank, int program, bool send)
         return;
     ProgramReceive::SetCurrentBank(session, bank);
     ProgramReceive::Of(session).CurrentProgram = program;
-    if (hooks().BankWindowExists(session))
+    if (Hooks::Of(session).BankWindowExists(session))
         BankWindows::Of(session).SelectInBankWindow(bank, program);
     if (!send)
         return;
@@ -60,10 +50,10 @@ void SelectPrg(EditSession& session, int bank, int program)
 void P08ReceiveBank(EditSession& session, int bank)
 {
     MidiSetup::Of(session).Receive_TYPE = bank + 1;
-    hooks().ShowReceive();
+    Hooks::Of(session).ShowReceive();
 }
 
-void P08ShowBanks() { hooks().P08ShowBanks(); }
-void P08ShowLib() { hooks().P08ShowLib(); }
-void P08ShowPhan() { hooks().P08ShowPhan(); }
+void P08ShowBanks(EditSession& session) { Hooks::Of(session).P08ShowBanks(); }
+void P08ShowLib(EditSession& session) { Hooks::Of(session).P08ShowLib(); }
+void P08ShowPhan(EditSession& session) { Hooks::Of(session).P08ShowPhan(); }
 }

@@ -7,11 +7,14 @@ class EditSession;
 // The current bank and program: selecting one (and on the instrument), and the entry points
 // into the bank window's views and the bank receive.
 namespace BankSelection {
-// Windows owned elsewhere; app/ connects them at start-up, and hooks() without them stops
-// the run (a wiring fault).
+// Windows owned elsewhere; the windows' side links them to each session it wires, and the
+// selection reaches them through the session.
 class Hooks {
 public:
     virtual ~Hooks() = default;
+    static constexpr const char* Name = "BankSelection::Hooks";
+    // The ones linked to session (a session wired without them stops the run).
+    static Hooks& Of(EditSession& session);
     virtual void ShowReceive() = 0; // the bank receive window
     // The bank window, switched to its bank, library or Phantom view first.
     virtual void P08ShowBanks() = 0;
@@ -20,9 +23,6 @@ public:
     // Whether the bank window of session has been made (hidden or shown).
     virtual bool BankWindowExists(EditSession& session) = 0;
 };
-void Connect(Hooks* windows);
-Hooks* Connected();
-Hooks& hooks();
 
 // Makes (bank, program) current and marks it in the bank window's lists; with send also
 // selects it on the instrument (CC 32, program change) and requests its dump (05).
@@ -34,7 +34,7 @@ void SelectPrg(EditSession& session, int bank, int program);
 
 // Receive one bank: Receive_TYPE = bank + 1, then the receive window.
 void P08ReceiveBank(EditSession& session, int bank);
-void P08ShowBanks();
-void P08ShowLib();
-void P08ShowPhan();
+void P08ShowBanks(EditSession& session);
+void P08ShowLib(EditSession& session);
+void P08ShowPhan(EditSession& session);
 }

@@ -3,7 +3,6 @@
 #include "model/RunState.h"
 #include "base/FileError.h"
 #include "model/QuitAndSave.h"
-#include "model/Program_Hooks.h"
 #include "model/WholeFile.h"
 #include <QFile>
 #include <QFileInfo>

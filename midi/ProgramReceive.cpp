@@ -7,7 +7,7 @@
 #include "midi/MidiSetup.h"
 #include "model/BankWindows.h"
 #include "model/PhantomBankSink.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "model/Program.h"
 #include "midi/MidiTrafficLog.h"
 #include "model/SysexFormat.h"
@@ -124,12 +124,12 @@ void PanelDump(EditSession& session, const Bytes& m)
 
     const EditSession::DumpDestinations to = session.TakePendingDump();
     if (to.toLibrary)
-        Program_Hooks::Library().AddToLibrary(*edit.Data, edit.Cat());
+        LibrarySink::Of(session).AddToLibrary(*edit.Data, edit.Cat());
     if (to.toPhantom)
         PhantomBankSink::Of(session).AddToPhantom(edit.TrimName(), edit.Cat(), true);
     if (to.toWrite)
         BankWindows::Of(session).ShowWriteWindow();
     if (to.toCopy)
-        Program_Hooks::Library().CopyToLibraryBuffer(edit, true);
+        LibrarySink::Of(session).CopyToLibraryBuffer(edit, true);
 }
 }

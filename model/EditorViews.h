@@ -9,9 +9,8 @@ struct MenuItem;
 
 // The editor's windows and pop-ups as the engine reaches them: the main window, its program
 // and sequencer panels, the section and track pop-ups, the sequencer tool windows and the
-// note picker. The engine includes no widget: app/ makes one EditorViews at start-up and
-// installs it; the engine asks Required(), and none installed stops the run (the start-up
-// check names it).
+// note picker. The engine includes no widget: the windows' side makes one EditorViews for each
+// session it wires and links it to the session; the engine reaches it with Of(session).
 namespace EditorHooks {
 
 struct ControlBounds {
@@ -85,9 +84,14 @@ public:
 };
 }
 
+class EditSession;
+
 class EditorViews {
 public:
     virtual ~EditorViews() = default;
+    static constexpr const char* Name = "EditorViews";
+    // The views linked to session (a session wired without them stops the run).
+    static EditorViews& Of(EditSession& session);
 
     // The main window as the editor commands and the layout see it, made and shown on first use.
     virtual EditorHooks::MainWindow* Editor() = 0;
@@ -127,8 +131,4 @@ public:
     // Pops a value menu up at the pointer shifted left by offsetX and waits; the chosen
     // entry's tag, or -1 when it was dismissed.
     virtual int64_t ValueMenu(const ValueCaptions::MenuItem& root, int64_t offsetX) = 0;
-
-    static void Install(EditorViews* views);
-    static EditorViews* Installed();
-    static EditorViews& Required();
 };

@@ -1,5 +1,4 @@
 #include "model/Program.h"
-#include "model/Program_Hooks.h"
 #include "model/ModelProfile.h"
 #include "model/InstrumentModel.h"
 #include "base/RuntimeErrors.h"
@@ -81,14 +80,6 @@ void Program::SetCat(int category)
     if (old.size() > size_t(OffCategory + 1))
         fresh->insert(fresh->end(), old.begin() + OffCategory + 1, old.end());
     Data = fresh;
-}
-
-std::string Program::Category() const
-{
-    int c = Cat();
-    if (c > 50)
-        throw OutOfBoundsException("Program::Category: category " + std::to_string(c) + " above 50");
-    return Program_Hooks::Library().CategoryName(c);
 }
 
 Bytes Program::Sequence1() const { return Slice(block("Sequence1"), OffSteps, 64); }

@@ -36,7 +36,6 @@ public:
     void SetName(const std::string& name);
     int Cat() const;
     void SetCat(int category);
-    std::string Category() const;
     Bytes Sequence1() const;
     int BPM(int modelByte) const;
     int ClockDiv1() const;

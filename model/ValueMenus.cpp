@@ -5,31 +5,31 @@ namespace ValueCaptions {
 
 namespace {
 // Pops the menu up.
-int64_t Show(const MenuItem& menu, int64_t offsetX)
+int64_t Show(EditSession& session, const MenuItem& menu, int64_t offsetX)
 {
-    const int64_t chosen = EditorViews::Required().ValueMenu(menu, offsetX);
+    const int64_t chosen = EditorViews::Of(session).ValueMenu(menu, offsetX);
     return chosen < 0 ? -1 : chosen;
 }
 }
 
-int64_t ParameterMenus(const EditSession& session, int64_t offsetX, int64_t, int64_t kind, int64_t highest)
+int64_t ParameterMenus(EditSession& session, int64_t offsetX, int64_t, int64_t kind, int64_t highest)
 {
-    return Show(BuildParameterMenu(session, kind, highest), offsetX);
+    return Show(session, BuildParameterMenu(session, kind, highest), offsetX);
 }
 
-int64_t ClockMenu(int64_t offsetX, int64_t)
+int64_t ClockMenu(EditSession& session, int64_t offsetX, int64_t)
 {
-    return Show(BuildClockMenu(), offsetX);
+    return Show(session, BuildClockMenu(), offsetX);
 }
 
-int64_t DestinationMenu(const EditSession& session, int64_t menuFlag, int64_t offsetX, int64_t)
+int64_t DestinationMenu(EditSession& session, int64_t menuFlag, int64_t offsetX, int64_t)
 {
-    return Show(BuildDestinationMenu(session, menuFlag), offsetX);
+    return Show(session, BuildDestinationMenu(session, menuFlag), offsetX);
 }
 
-int64_t AssignMenu(int64_t offsetX, int64_t)
+int64_t AssignMenu(EditSession& session, int64_t offsetX, int64_t)
 {
-    return Show(BuildAssignMenu(), offsetX);
+    return Show(session, BuildAssignMenu(), offsetX);
 }
 
 }

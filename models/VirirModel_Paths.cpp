@@ -119,9 +119,9 @@ void SyncEnv(EditSession& session, const InstrumentModel::Layout& m, int index, 
 
 // Places the note picker under the note control and shows it. The control's place on the
 // program panel already carries the panel's scale; only the fixed offsets are scaled.
-void ShowNotePicker(const EditSession& session, const InstrumentModel::Layout& m, int index)
+void ShowNotePicker(EditSession& session, const InstrumentModel::Layout& m, int index)
 {
-    EditorViews& views = EditorViews::Required();
+    EditorViews& views = EditorViews::Of(session);
     EditViews::NotePicker* picker = views.NotePicker();
     if (!picker)
         return;
@@ -151,11 +151,11 @@ bool ValueMenu(EditSession& session, const InstrumentModel::Layout& m, int index
     if (destination != m.DestinationMenus.end()) {
         chosen = ValueCaptions::DestinationMenu(session, destination->MenuFlag, 0, 0);
     } else if (captionKind == 105) {
-        chosen = ValueCaptions::AssignMenu(0, 0);
+        chosen = ValueCaptions::AssignMenu(session, 0, 0);
     } else if (captionKind == 999) {
         // A dismissed clock menu ends the request like every other menu: going on
         // would store and send the control's highest value, which nobody chose.
-        chosen = ValueCaptions::ClockMenu(0, 0);
+        chosen = ValueCaptions::ClockMenu(session, 0, 0);
     } else {
         chosen = ValueCaptions::ParameterMenus(session, 0, 0, captionKind, value);
     }

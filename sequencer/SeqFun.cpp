@@ -23,9 +23,9 @@ const std::vector<std::vector<int>> chordOffsets{
     {0, 4, 7, 10}, {0, 3, 7, 10}, {0, 7, 10, 12, 16, 19}, {0, 7, 10, 12, 15, 19},
 };
 
-SeqPanel* MainPanel()
+SeqPanel* MainPanel(EditSession& session)
 {
-    return dynamic_cast<SeqPanel*>(EditorViews::Required().EditorSQ());
+    return dynamic_cast<SeqPanel*>(EditorViews::Of(session).EditorSQ());
 }
 }
 
@@ -74,7 +74,7 @@ void SeqFun::ChangeStep(int index, int value)
         return;
     value = std::min(value, RunState::Of(*session_).sp_max[size_t(index + 120)]);
     value = std::max(value, 0);
-    if (auto* sq = EditorViews::Required().EditorSQ())
+    if (auto* sq = EditorViews::Of(*session_).EditorSQ())
         sq->SeqSetValue(index, value, true, true);
 }
 
@@ -165,7 +165,7 @@ void SeqFun::ButUAction()
 
 void SeqFun::SelectSteps(int track, int first, int last, bool on)
 {
-    if (SeqPanel* sq = MainPanel())
+    if (SeqPanel* sq = MainPanel(*session_))
         sq->SelectSteps(track, first, last, on);
 }
 

@@ -319,7 +319,7 @@ bool SeqPanel::EventMouseWheel(int, int, int, int deltaY)
 
 void SeqPanel::FlashMe(int track)
 {
-    EditorViews& views = EditorViews::Required();
+    EditorViews& views = EditorViews::Of(*session_);
     if (session_->Profile().Known())
         views.FillTrackPopup();
     views.ShowTrackPopup(track);
@@ -327,7 +327,7 @@ void SeqPanel::FlashMe(int track)
 
 void SeqPanel::SelectPenMode(int x, int y)
 {
-    const int tag = EditorViews::Required().PenModeMenu(x, y);
+    const int tag = EditorViews::Of(*session_).PenModeMenu(x, y);
     if (tag != 0 && tag != 1)
         return;
     SeqShared::Of(*session_).GrMode = tag;
@@ -339,7 +339,7 @@ void SeqPanel::SelectPenMode(int x, int y)
 void SeqPanel::CloseMe()
 {
     // The selection lives on the main window's panel, whichever panel is asked.
-    EditorViews& views = EditorViews::Required();
+    EditorViews& views = EditorViews::Of(*session_);
     SeqPanel* main = this;
     if (auto* p = dynamic_cast<SeqPanel*>(views.EditorSQ()))
         main = p;

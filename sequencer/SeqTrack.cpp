@@ -187,7 +187,7 @@ void SeqTrack::PopPianoKey()
     // With no current step there is nothing of this track to enter a note for.
     if (!keyMode_ || CurrentCnt < 0 || CurrentCnt > 15)
         return;
-    if (auto* picker = EditorViews::Required().NotePicker())
+    if (auto* picker = EditorViews::Of(*session_).NotePicker())
         picker->ShowMe(ParamIndex(CurrentCnt));
 }
 

@@ -5,7 +5,7 @@
 #include "model/RecordFrame.h"
 #include "model/DataFiles.h"
 #include "model/EditSession.h"
-#include "base/Wiring.h"
+#include "model/SessionLink.h"
 #include "model/EditViews.h"
 #include "model/Program.h"
 
@@ -15,13 +15,10 @@ namespace SeqShared {
 TemplatesState& TemplatesOf(EditSession& session) { return session.Part<TemplatesState>(); }
 
 namespace {
-TemplateTargets* files = nullptr;
 void Turn() { QCoreApplication::processEvents(); }
 }
 
-void ConnectTemplateFiles(TemplateTargets* connected) { files = connected; }
-TemplateTargets* TemplateFilesConnected() { return files; }
-TemplateTargets& TemplateHooks() { return Wiring::Require(files, "SeqShared::TemplateFilesConnected()"); }
+TemplateTargets& TemplateTargets::Of(EditSession& session) { return SessionLink<TemplateTargets>::Of(session); }
 
 Template MakeTemplate(const EditSession& session, const Program& program)
 {

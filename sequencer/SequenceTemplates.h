@@ -25,18 +25,19 @@ struct TemplatesState {
 };
 TemplatesState& TemplatesOf(EditSession& session);
 
-// The template files, which the application's file commands load and save; app/ connects
-// them at start-up, and TemplateHooks() without them stops the run (a wiring fault).
+// The template files, which the application's file commands load and save; the windows' side
+// links them to each session it wires (SessionLink), and the template window reaches them
+// through its session.
 class TemplateTargets {
 public:
     virtual ~TemplateTargets() = default;
+    static constexpr const char* Name = "SeqShared::TemplateTargets";
+    // The ones linked to session (a session wired without them stops the run).
+    static TemplateTargets& Of(EditSession& session);
     // The file commands by file kind (12: the template list).
     virtual void FLoad(int kind, const std::string& name, int bank, int unused) = 0;
     virtual void FSave(int kind, const std::string& name, int bank, const Bytes& data) = 0;
 };
-void ConnectTemplateFiles(TemplateTargets* files);
-TemplateTargets* TemplateFilesConnected();
-TemplateTargets& TemplateHooks();
 
 // The template's name as passed and its 66 data bytes (steps, tempo, ClockDiv1).
 struct Template {

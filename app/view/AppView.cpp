@@ -41,7 +41,6 @@
 #include "midi/ClientBackEnd.h"
 #include "midi/InstrumentLink.h"
 #include "midi/view/MIDI_IOWindow.h"
-#include "model/Program_Hooks.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include "midi/InstrumentSysex.h"

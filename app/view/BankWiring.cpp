@@ -29,11 +29,11 @@ BankWiring::BankWiring(App& app, LibrarianWiring& librarian)
       windows_(MakeBankWindows(session_, *panels_, librarian.PhantomWrite())),
       windowsLink_(std::make_unique<SessionLink<BankWindows>>(session_, *windows_)),
       lists_(MakeBankModuleLinks(session_, *panels_)),
-      routes_(Wire_BankWindowView::MakeRoutes(session_, *panels_, *services_))
+      listsLink_(std::make_unique<SessionLink<BankModuleServices>>(session_, *lists_)),
+      routes_(Wire_BankWindowView::MakeRoutes(session_, *panels_, *services_)),
+      routesLink_(std::make_unique<SessionLink<BankSelection::Hooks>>(session_, *routes_))
 {
     WireBankModule(session_);
-    BankLists::Connect(session_, *lists_);
-    BankSelection::Connect(routes_.get());
 }
 
 BankWiring::~BankWiring()
@@ -42,8 +42,4 @@ BankWiring::~BankWiring()
     // end Qt can no longer delete it; it is left to the process's end.
     if (QCoreApplication::instance())
         delete BankWindow::ExistingFor(session_);
-    if (BankSelection::Connected() == routes_.get())
-        BankSelection::Connect(nullptr);
-    if (BankLists::Services(session_) == lists_.get())
-        BankLists::Disconnect(session_);
 }

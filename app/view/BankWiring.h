@@ -39,5 +39,7 @@ private:
     std::unique_ptr<BankWindows> windows_;
     std::unique_ptr<SessionLink<BankWindows>> windowsLink_;
     std::unique_ptr<BankModuleServices> lists_;
+    std::unique_ptr<SessionLink<BankModuleServices>> listsLink_;
     std::unique_ptr<BankSelection::Hooks> routes_;
+    std::unique_ptr<SessionLink<BankSelection::Hooks>> routesLink_;
 };

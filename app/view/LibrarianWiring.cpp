@@ -7,7 +7,7 @@
 #include "edit/RenameRules.h"
 #include "library/LibraryPanel_BankOps.h"
 #include "model/PhantomBankSink.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "model/SessionLink.h"
 #include "sequencer/SequenceTemplates.h"
 
@@ -16,19 +16,12 @@ LibrarianWiring::LibrarianWiring(App& app)
       libraryPanel_(NewLibraryPanelOps(app, *rename_)),
       phantomWrite_(NewPhantomWriteStore(app.Session())),
       templateFiles_(NewTemplateFiles(app)),
+      templateLink_(std::make_unique<SessionLink<SeqShared::TemplateTargets>>(app.Session(), *templateFiles_)),
       phantomSink_(NewPhantomSink(app.Session())),
       phantomLink_(std::make_unique<SessionLink<PhantomBankSink>>(app.Session(), *phantomSink_)),
-      librarySink_(NewLibrarySink(app.Session()))
+      librarySink_(NewLibrarySink(app.Session())),
+      libraryLink_(std::make_unique<SessionLink<LibrarySink>>(app.Session(), *librarySink_))
 {
-    SeqShared::ConnectTemplateFiles(templateFiles_.get());
-    Program_Hooks::Install<Program_Hooks::LibrarySink>(librarySink_.get());
 }
 
-LibrarianWiring::~LibrarianWiring()
-{
-    // Nothing of this state is reached once it is gone.
-    if (Program_Hooks::Installed<Program_Hooks::LibrarySink>() == librarySink_.get())
-        Program_Hooks::Install<Program_Hooks::LibrarySink>(nullptr);
-    if (SeqShared::TemplateFilesConnected() == templateFiles_.get())
-        SeqShared::ConnectTemplateFiles(nullptr);
-}
+LibrarianWiring::~LibrarianWiring() = default;

@@ -5,9 +5,7 @@ class App;
 class LibraryPanel_BankOps;
 class WritePhantomStore;
 class PhantomBankSink;
-namespace Program_Hooks {
 class LibrarySink;
-}
 template <class T>
 class SessionLink;
 namespace RenameRules {
@@ -37,7 +35,9 @@ private:
     std::unique_ptr<LibraryPanel_BankOps> libraryPanel_;
     std::unique_ptr<WritePhantomStore> phantomWrite_;
     std::unique_ptr<SeqShared::TemplateTargets> templateFiles_;
+    std::unique_ptr<SessionLink<SeqShared::TemplateTargets>> templateLink_;
     std::unique_ptr<PhantomBankSink> phantomSink_;
     std::unique_ptr<SessionLink<PhantomBankSink>> phantomLink_;
-    std::unique_ptr<Program_Hooks::LibrarySink> librarySink_;
+    std::unique_ptr<LibrarySink> librarySink_;
+    std::unique_ptr<SessionLink<LibrarySink>> libraryLink_;
 };

@@ -16,7 +16,6 @@
 #include "model/EditorViews.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/OnLineIndicator.h"
-#include "model/Program_Hooks.h"
 #include "midi/ProgramReceive.h"
 #include <QPointer>
 
@@ -82,7 +81,7 @@ public:
     void ShowProgSearch() override { ShowSearch(session); }
     void ShowEditX() override
     {
-        if (auto* w = EditorViews::Required().Editor())
+        if (auto* w = EditorViews::Of(session).Editor())
             w->ShowAndActivate();
     }
     QWidget* MakeOnLine(QWidget* parent) override { return new OnLineIndicator(session, parent); }

@@ -1,4 +1,3 @@
-#include "model/Program_Hooks.h"
 #include "model/UserQuestions.h"
 #include "edit/RenameRules.h"
 #include "banks/view/BankReceiveWindow.h"
@@ -175,7 +174,7 @@ public:
     }
     QWidget* ToolBarC(QWidget* parent) override
     {
-        return new ToolBar_Container(toolBar, parent);
+        return new ToolBar_Container(session, toolBar, parent);
     }
     QWidget* Banks(QWidget* parent) override
     {

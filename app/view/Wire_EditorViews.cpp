@@ -5,6 +5,7 @@
 #include "model/EditSession.h"
 #include "model/EditViews.h"
 #include "model/EditorViews.h"
+#include "model/SessionLink.h"
 #include "piano/view/GrandPiano_Roll.h"
 #include "sequencer/SeqShared.h"
 #include "sequencer/view/SeqEditView.h"
@@ -21,12 +22,12 @@ public:
     void SetSilence() override { PlayState::SetSilence(session_.Out()); }
     void SetParameter(int index, int value) override
     {
-        if (EditViews::ProgramPanel* ea = EditorViews::Required().EditorEA())
+        if (EditViews::ProgramPanel* ea = EditorViews::Of(session_).EditorEA())
             ea->ParSetValue(index, value, true, true);
     }
     void SetStep(int step, int value) override
     {
-        if (EditViews::SequencerPanel* sq = EditorViews::Required().EditorSQ())
+        if (EditViews::SequencerPanel* sq = EditorViews::Of(session_).EditorSQ())
             sq->SeqSetValue(step, value, true, true);
     }
     QWidget* MakePiano(QWidget* parent) override { return new GrandPiano_Roll(parent); }
@@ -38,11 +39,6 @@ private:
 class ShippedViews final : public EditorWindowViews {
 public:
     using EditorWindowViews::EditorWindowViews;
-    ~ShippedViews() override
-    {
-        if (EditorViews::Installed() == this)
-            EditorViews::Install(nullptr);
-    }
 
     // "Functions" of a track (commands 300 to 303).
     void ShowSeqFun(int track) override
@@ -60,12 +56,14 @@ public:
     void ShowSeqEdit(int first, int track) override { SeqEditView::Of(Session())->Edit().ShowMe(first, track); }
     int PenModeMenu(int x, int y) override { return SeqPanelView::PenModeMenu(x, y); }
     EditViews::NotePicker* NotePicker() override { return NotePickerWindow::Of(Session(), std::make_unique<NotePicks>(Session())); }
+
+private:
+    // The engine reaches these views through the session while they live.
+    SessionLink<EditorViews> link_{Session(), *this};
 };
 }
 
 std::unique_ptr<EditorViews> WireEditorViews(EditSession& session, const SequencerSlot::Maker& sequencer)
 {
-    auto views = std::make_unique<ShippedViews>(session, sequencer);
-    EditorViews::Install(views.get());
-    return views;
+    return std::make_unique<ShippedViews>(session, sequencer);
 }

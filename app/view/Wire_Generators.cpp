@@ -21,7 +21,7 @@
 #include "model/StartValues.h"
 #include "piano/ComputerKeys.h"
 #include "library/ProgramDrag.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "model/Program.h"
 
 #include <algorithm>
@@ -93,17 +93,17 @@ public:
     void RequestWriteDump() override { Transmit_Support::ReqDumpToWrite(Session()); }
     void ShowMessage(const std::string& text) override { MessageBoxes::MsgBox(Session(), text); }
     // The program library: its category names and the adding of one program come through the
-    // program model's hooks, which the library connects.
+    // library linked to the session.
     std::string LibraryCategoryName(int64_t category) override
     {
         if (category < 0 || category > 50)
             return {};
-        return Program_Hooks::Library().CategoryName(int(category));
+        return LibrarySink::Of(Session()).CategoryName(int(category));
     }
     void LibraryAddItem(const Bytes& block, int64_t category) override
     {
         if (category >= 0 && category <= 31)
-            Program_Hooks::Library().AddToLibrary(block, int(category));
+            LibrarySink::Of(Session()).AddToLibrary(block, int(category));
     }
     // The kids and Top Offspring lists drag and take drops through the editor's one program
     // drag controller, so their programs reach the bank, library and Phantom lists and back.

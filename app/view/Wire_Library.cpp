@@ -33,7 +33,7 @@
 #include "library/LibraryPanel_BankOps.h"
 #include "library/view/LibraryPanel.h"
 #include "library/view/LibraryList.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "model/Program.h"
 #include <QApplication>
 #include <QMessageBox>
@@ -108,9 +108,9 @@ public:
     }
 };
 
-class LibrarySink final : public Program_Hooks::LibrarySink {
+class RunLibrarySink final : public LibrarySink {
 public:
-    explicit LibrarySink(EditSession& session) : session(session) {}
+    explicit RunLibrarySink(EditSession& session) : session(session) {}
     EditSession& session;
     std::string CategoryName(int category) override { return Lib(session) ? Lib(session)->CategoryLabel(category) : std::string(); }
     void AddToLibrary(const Bytes& data, int category) override
@@ -225,4 +225,4 @@ std::shared_ptr<ProgramDrag> NewProgramDrag(EditSession& session)
     return std::shared_ptr<ProgramDrag>(made, &made->drag);
 }
 
-std::unique_ptr<Program_Hooks::LibrarySink> NewLibrarySink(EditSession& session) { return std::make_unique<LibrarySink>(session); }
+std::unique_ptr<LibrarySink> NewLibrarySink(EditSession& session) { return std::make_unique<RunLibrarySink>(session); }

@@ -9,9 +9,7 @@ class EditSession;
 class FileDialogs;
 class LibraryPanel_BankOps;
 class ProgramDrag;
-namespace Program_Hooks {
 class LibrarySink;
-}
 namespace RenameRules {
 class Targets;
 }
@@ -21,7 +19,7 @@ std::shared_ptr<ProgramDrag> NewProgramDrag(EditSession& session);
 
 // The program library of session as the program model reaches it: the category names the
 // editor shows, and the library and its copy buffer as destinations of a received edit buffer.
-std::unique_ptr<Program_Hooks::LibrarySink> NewLibrarySink(EditSession& session);
+std::unique_ptr<LibrarySink> NewLibrarySink(EditSession& session);
 
 // The library's dialogs and bank write, and the librarian panel's list as the library redraws it.
 std::unique_ptr<ProgramLibrary::Services> NewLibraryDialogs(FileDialogs& dialogs);

@@ -16,7 +16,7 @@
 #include "library/view/PhantomPanel.h"
 #include "banks/view/BankWindow.h"
 #include "model/PhantomBankSink.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "model/SessionConnection.h"
 #include "model/BankDumps.h"
 #include "edit/RenameRules.h"
@@ -138,7 +138,7 @@ public:
     void SendEdit(const Program& p) override { ProgramSend::SendToEditBuffer(*session, p, true); }
     void ShowEditor() override
     {
-        if (auto* w = EditorViews::Required().Editor())
+        if (auto* w = EditorViews::Of(*session).Editor())
             w->ShowAndActivate();
     }
     std::vector<Bytes> TopKids() override
@@ -154,7 +154,7 @@ public:
     {
         QMenu menu;
         for (int c = 0; c < 32; ++c) {
-            std::string name = Program_Hooks::Library().CategoryName(c);
+            std::string name = LibrarySink::Of(*session).CategoryName(c);
             menu.addAction(QString::fromStdString(name))->setData(c);
         }
         QAction* a = menu.exec(QCursor::pos());

@@ -97,7 +97,7 @@ public:
     }
     void ShowEditor() override
     {
-        if (auto* w = EditorViews::Required().Editor())
+        if (auto* w = EditorViews::Of(session()).Editor())
             w->ShowAndActivate();
     }
     bool PlayNoteON(const std::string& key) override

@@ -33,7 +33,6 @@
 #include "model/EditorViews.h"
 #include "model/QuitAndSave.h"
 #include "model/ParameterTable.h"
-#include "model/Program_Hooks.h"
 #include "sequencer/SeqPanel.h"
 #include "sequencer/SequenceTemplates.h"
 #include "sequencer/SeqTrack.h"
@@ -56,18 +55,6 @@ std::vector<Slot> MakeSlots(App& app)
     return {
         // Drawn controls.
         HOOK(ZeltCommand::Installed()),
-        // MIDI setup window and traffic log, the MIDI settings file.
-        // Editor commands, files, the instrument.
-        // Main window, pop-ups, sequencer panel, note picker.
-        HOOK(EditorViews::Installed()),
-
-        // Program exchange, bank refresh and the bank lists' pop-up menus.
-        HOOK(BankLists::Services(app.Session())),
-        HOOK(BankSelection::Connected()),
-        // Program library.
-        HOOK(Program_Hooks::Installed<Program_Hooks::LibrarySink>()),
-        // Snapshots and sequence templates.
-        HOOK(SeqShared::TemplateFilesConnected()),
     };
 }
 #undef HOOK

@@ -7,7 +7,7 @@
 #include "controls/view/ProgramRows.h"
 #include "controls/view/ToolBarButtonView.h"
 #include "model/RunState.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "midi/BankSelection.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
@@ -83,7 +83,7 @@ void CategoryBankPanel::ButCOpenMe(int index)
 {
     ToolBarButton& b = *ButC(index)->Model();
     b.SetMe("", -1, 0);
-    b.SetCaption(Program_Hooks::Library().CategoryName(index));
+    b.SetCaption(LibrarySink::Of(session_).CategoryName(index));
 }
 
 void CategoryBankPanel::ButCChanged(int index)
@@ -130,9 +130,9 @@ void CategoryBankPanel::DrawRow(QPainter& g, QSize cell, int row, bool selected)
     if (!p || !p->Data)
         return;
     switch (prCat_->DefaultRowHeight()) {
-    case 48: ProgramRows::RowDrawExp(session_.Model(), *p, selected, bank, program, g, cell, 24); break;
+    case 48: ProgramRows::RowDrawExp(session_.Model(), LibrarySink::Of(session_), *p, selected, bank, program, g, cell, 24); break;
     case 20: ProgramRows::RowDrawNn(*p, selected, bank, program, g, cell); break;
-    default: ProgramRows::RowDrawNcat(*p, selected, bank, program, g, cell); break;
+    default: ProgramRows::RowDrawNcat(LibrarySink::Of(session_), *p, selected, bank, program, g, cell); break;
     }
 }
 

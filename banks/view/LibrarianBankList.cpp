@@ -6,6 +6,7 @@
 #include "midi/BankSelection.h"
 #include "model/GeneratorResults.h"
 #include "controls/view/ProgramRows.h"
+#include "model/LibrarySink.h"
 #include "midi/ProgramReceive.h"
 #include "midi/ProgramSend.h"
 #include "model/Program.h"
@@ -56,9 +57,9 @@ void LibrarianBankList::drawRow(QPainter& g, QSize cell, int row, bool selected)
     if (!p->Data)
         return;
     switch (DefaultRowHeight()) {
-    case 48: ProgramRows::RowDrawExp(session_.Model(), *p, selected, bank, row, g, cell, 24); break;
+    case 48: ProgramRows::RowDrawExp(session_.Model(), LibrarySink::Of(session_), *p, selected, bank, row, g, cell, 24); break;
     case 20: ProgramRows::RowDrawNn(*p, selected, bank, row, g, cell); break;
-    default: ProgramRows::RowDrawNcat(*p, selected, bank, row, g, cell); break;
+    default: ProgramRows::RowDrawNcat(LibrarySink::Of(session_), *p, selected, bank, row, g, cell); break;
     }
 }
 

@@ -3,7 +3,8 @@
 #include "midi/BankSelection.h"
 #include "controls/view/ToolBarButtonView.h"
 
-ToolBar_Container::ToolBar_Container(ToolBarLinks& links, QWidget* parent) : QWidget(parent), links_(links)
+ToolBar_Container::ToolBar_Container(EditSession& session, ToolBarLinks& links, QWidget* parent)
+    : QWidget(parent), session_(session), links_(links)
 {
     using Box = BankPanelsLayout::Box;
     resize(BankPanelsLayout::ToolBarSize.Width, BankPanelsLayout::ToolBarSize.Height);
@@ -55,9 +56,9 @@ void ToolBar_Container::ButCatOpenMe(ToolBarButton& b) { b.SetMe("CATEGORY", -1,
 void ToolBar_Container::ButSearchOpenMe(ToolBarButton& b) { b.SetMe("SEARCH", -1, 0); }
 void ToolBar_Container::ButEditOpenMe(ToolBarButton& b) { b.SetMe("EDIT", -1, 0); }
 
-void ToolBar_Container::ButPhanChanged(ToolBarButton&) { BankSelection::P08ShowPhan(); }
-void ToolBar_Container::ButBankChanged(ToolBarButton&) { BankSelection::P08ShowBanks(); }
-void ToolBar_Container::ButLibChanged(ToolBarButton&) { BankSelection::P08ShowLib(); }
+void ToolBar_Container::ButPhanChanged(ToolBarButton&) { BankSelection::P08ShowPhan(session_); }
+void ToolBar_Container::ButBankChanged(ToolBarButton&) { BankSelection::P08ShowBanks(session_); }
+void ToolBar_Container::ButLibChanged(ToolBarButton&) { BankSelection::P08ShowLib(session_); }
 
 void ToolBar_Container::ButCatChanged(ToolBarButton&)
 {

@@ -2,6 +2,7 @@
 #include "banks/view/ToolBarLinks.h"
 #include <QtWidgets/QWidget>
 
+class EditSession;
 class ToolBarButton;
 class ToolBarButtonView;
 
@@ -10,8 +11,8 @@ class ToolBarButtonView;
 // button ever shows an on look.
 class ToolBar_Container : public QWidget {
 public:
-    // Clicks go to links, which the tool bar keeps for its life.
-    explicit ToolBar_Container(ToolBarLinks& links, QWidget* parent = nullptr);
+    // Clicks go to links, which the tool bar keeps for its life, and to session's bank window.
+    ToolBar_Container(EditSession& session, ToolBarLinks& links, QWidget* parent = nullptr);
 
     ToolBarButtonView* ButPhan() const { return phan_; }
     ToolBarButtonView* ButBank() const { return bank_; }
@@ -35,6 +36,7 @@ public:
     void ButEditChanged(ToolBarButton& b);
 
 private:
+    EditSession& session_;
     ToolBarLinks& links_;
     ToolBarButtonView* phan_ = nullptr;
     ToolBarButtonView* bank_ = nullptr;

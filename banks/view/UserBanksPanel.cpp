@@ -3,6 +3,7 @@
 #include "model/EditSession.h"
 #include "banks/BankPanelsLayout.h"
 #include "controls/view/ProgramRows.h"
+#include "model/LibrarySink.h"
 #include "controls/view/ZeltDraw.h"
 #include "model/RunState.h"
 #include "midi/BankSelection.h"
@@ -156,9 +157,9 @@ void UserBanksPanel::DrawRow(UserBankList& list, QPainter& g, QSize cell, int ro
     if (!p)
         return;
     switch (list.DefaultRowHeight()) {
-    case 48: ProgramRows::RowDrawExp(session_.Model(), *p, selected, bank, row, g, cell, 24); break;
+    case 48: ProgramRows::RowDrawExp(session_.Model(), LibrarySink::Of(session_), *p, selected, bank, row, g, cell, 24); break;
     case 20: ProgramRows::RowDrawNn(*p, selected, bank, row, g, cell); break;
-    default: ProgramRows::RowDrawNcat(*p, selected, bank, row, g, cell); break;
+    default: ProgramRows::RowDrawNcat(LibrarySink::Of(session_), *p, selected, bank, row, g, cell); break;
     }
 }
 

@@ -6,7 +6,7 @@
 #include "banks/WritePhantomStore.h"
 #include "controls/view/BankNameList.h"
 #include "controls/view/SkinnedList.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "model/Program.h"
 #include "model/view/TextFit.h"
 #include <QEvent>
@@ -81,7 +81,7 @@ void WritePhantomContainer::BankChanged()
 void WritePhantomContainer::SetCategory(int category)
 {
     categX = category;
-    Categ->setText(QString::fromStdString(Program_Hooks::Library().CategoryName(category)));
+    Categ->setText(QString::fromStdString(LibrarySink::Of(session_).CategoryName(category)));
     TextFit::Control(Categ);
 }
 

@@ -7,7 +7,7 @@
 #include "midi/BankSelection.h"
 #include "model/GeneratorResults.h"
 #include "controls/view/SkinnedList.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include "model/view/TextFit.h"
@@ -18,9 +18,9 @@
 
 namespace {
 // The category's name in the library; empty while there is no library.
-std::string categoryName(int category)
+std::string categoryName(EditSession& session, int category)
 {
-    return Program_Hooks::Library().CategoryName(category);
+    return LibrarySink::Of(session).CategoryName(category);
 }
 
 QFont Helvetica(int pixels, bool bold = false)
@@ -83,7 +83,7 @@ void WriteProgContainer::ComboBnkChange()
     for (int i = 0; i <= RunState::ProgramBound; ++i) {
         const auto& p = session_.Slot(b, i);
         Combo_PRG->AddRow({GeneratorResults::FormatPrg(b, i), p ? p->Name() : std::string(16, ' '),
-                           p ? categoryName(p->Cat()) : std::string()});
+                           p ? categoryName(session_, p->Cat()) : std::string()});
     }
     Combo_PRG->SetListIndex(ProgramReceive::Of(session_).CurrentProgram);
 }
@@ -91,7 +91,7 @@ void WriteProgContainer::ComboBnkChange()
 void WriteProgContainer::SetCategory(int category)
 {
     categX = category;
-    Categ->setText(QString::fromStdString(categoryName(category)));
+    Categ->setText(QString::fromStdString(categoryName(session_, category)));
     TextFit::Control(Categ);
 }
 

@@ -1,6 +1,5 @@
 #include "banks/view/WriteSpoolWindow.h"
 #include "controls/view/OpenWindow.h"
-#include "model/Program_Hooks.h"
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>

@@ -4,6 +4,7 @@
 #include "model/view/BundlePictures.h"
 #include "model/GeneratorResults.h"
 #include "controls/view/ZeltDraw.h"
+#include "model/LibrarySink.h"
 #include "model/Program.h"
 
 #include <QtCore/QMimeData>
@@ -22,7 +23,8 @@ void text(QPainter& g, double size, uint32_t colour, double x, double y, const Q
     g.drawText(QPointF(x, y), t);
 }
 
-void row(int modelByte, const Program& p, Layout layout, bool selected, int bank, int program, QPainter& g, QSize size,
+// library names the category; the short row shows none and is given none.
+void row(int modelByte, LibrarySink* library, const Program& p, Layout layout, bool selected, int bank, int program, QPainter& g, QSize size,
          int margin)
 {
     const int w = size.width(), h = size.height();
@@ -45,33 +47,33 @@ void row(int modelByte, const Program& p, Layout layout, bool selected, int bank
     text(g, 12, selected ? 0xF0C646 : 0xECB613, 6, y1, ZeltDraw::Text(GeneratorResults::FormatPrg(bank, program)));
     text(g, 12, selected ? 0xFFFFFE : 0xF4F4F4, 66, y1, ZeltDraw::Text(p.Name()));
     if (layout == Layout::Exp) {
-        text(g, 11, 0x8BB5E2, 8, 42, ZeltDraw::Text(p.Category()));
+        text(g, 11, 0x8BB5E2, 8, 42, ZeltDraw::Text(library->CategoryOf(p)));
         if (p.ArpOn(modelByte))
             text(g, 10, 0xE18324, w - margin - 74, 42, QStringLiteral("ARP"));
         if (p.IsUnison())
             text(g, 10, selected ? 0xDDBFF9 : 0xCA9AF5, w - margin - 52, 42, QStringLiteral("UNI"));
         text(g, 10, selected ? 0xC4ECFF : 0x51C7FF, w - margin - 30, 42, QString::number(p.BPM(modelByte)));
     } else if (layout == Layout::Ncat) {
-        text(g, 11, 0x8BB5E2, 100, 28, ZeltDraw::Text(p.Category()));
+        text(g, 11, 0x8BB5E2, 100, 28, ZeltDraw::Text(library->CategoryOf(p)));
     }
     g.setPen(ZeltDraw::Rgb(0x8F8F8F));
     g.drawLine(0, h - 1, w, h - 1);
 }
 }
 
-void RowDrawExp(int modelByte, const Program& p, bool selected, int bank, int program, QPainter& g, QSize size, int margin)
+void RowDrawExp(int modelByte, LibrarySink& library, const Program& p, bool selected, int bank, int program, QPainter& g, QSize size, int margin)
 {
-    row(modelByte, p, Layout::Exp, selected, bank, program, g, size, margin);
+    row(modelByte, &library, p, Layout::Exp, selected, bank, program, g, size, margin);
 }
 
-void RowDrawNcat(const Program& p, bool selected, int bank, int program, QPainter& g, QSize size)
+void RowDrawNcat(LibrarySink& library, const Program& p, bool selected, int bank, int program, QPainter& g, QSize size)
 {
-    row(0, p, Layout::Ncat, selected, bank, program, g, size, 0);
+    row(0, &library, p, Layout::Ncat, selected, bank, program, g, size, 0);
 }
 
 void RowDrawNn(const Program& p, bool selected, int bank, int program, QPainter& g, QSize size)
 {
-    row(0, p, Layout::Nn, selected, bank, program, g, size, 0);
+    row(0, nullptr, p, Layout::Nn, selected, bank, program, g, size, 0);
 }
 
 QImage DragNames(const std::vector<std::string>& lines)

@@ -6,6 +6,7 @@
 
 class QPainter;
 class QWidget;
+class LibrarySink;
 class Program;
 
 // A program drawn as one row of a program list, in three layouts for three row heights,
@@ -13,9 +14,9 @@ class Program;
 // row's size. Errors of the program's accessors (no data, no library) reach the caller.
 namespace ProgramRows {
 // Tall row (48): number and name; category, "ARP", "UNI" and tempo placed against the right margin.
-void RowDrawExp(int modelByte, const Program& p, bool selected, int bank, int program, QPainter& g, QSize row, int margin);
+void RowDrawExp(int modelByte, LibrarySink& library, const Program& p, bool selected, int bank, int program, QPainter& g, QSize row, int margin);
 // Middle row: number and name, the category below, indented.
-void RowDrawNcat(const Program& p, bool selected, int bank, int program, QPainter& g, QSize row);
+void RowDrawNcat(LibrarySink& library, const Program& p, bool selected, int bank, int program, QPainter& g, QSize row);
 // Short row (20): number and name only.
 void RowDrawNn(const Program& p, bool selected, int bank, int program, QPainter& g, QSize row);
 // What a program drag shows: the dragged names, one a line, on black, 160 x 48.

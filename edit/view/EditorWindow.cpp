@@ -19,7 +19,6 @@
 #include "edit/view/WoodPanel.h"
 #include "midi/MidiSetup.h"
 #include "midi/InstrumentLink.h"
-#include "model/Program_Hooks.h"
 #include "model/Program.h"
 #include "edit/MenuEdit.h"
 #include "edit/view/MenuBarView.h"
@@ -237,7 +236,7 @@ QColor EditorWindow::BackColour(int model)
 void EditorWindow::Timer1Action() { EditorWindowActions::Timer1Action(Session()); }
 void EditorWindow::TBarBankChanged()
 {
-    BankSelection::P08ShowBanks();
+    BankSelection::P08ShowBanks(Session());
 }
 void EditorWindow::TBarSeqChanged() { SwitchPanels(); }
 void EditorWindow::StatLabOpen() { statLab_->InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000); }
@@ -321,7 +320,7 @@ void EditorWindow::Initialize()
 
 void EditorWindow::EventActivate()
 {
-    EditorViews& views = EditorViews::Required();
+    EditorViews& views = EditorViews::Of(*session_);
     ParameterPaths::State& flags = ParameterPaths::Of(*session_);
     if (RunState::Of(*session_).Win_split == 1)
         if (auto* w = dynamic_cast<QWidget*>(views.NotePicker()))

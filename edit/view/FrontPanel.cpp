@@ -470,7 +470,7 @@ void FrontPanel::FlashMe(int section)
 {
     ParameterPaths::Of(*session_).FlashTypeEA = section;
     ProgramDisplay::DisplayFlashEakb(*session_);
-    EditorViews& views = EditorViews::Required();
+    EditorViews& views = EditorViews::Of(*session_);
     if (auto* pop = views.SectionPopupEA()) {
         pop->SetSyncLed(600, SyncLed(600));
         pop->SetSyncLed(601, SyncLed(601));
@@ -551,7 +551,7 @@ void FrontPanel::SetSyncLed(int code, int value)
 
 bool FrontPanel::EventMouseDown(int x, int y, bool contextual)
 {
-    const bool sequencerShown = EditorViews::Required().SequencerViewShown();
+    const bool sequencerShown = EditorViews::Of(*session_).SequencerViewShown();
     if (!sequencerShown && contextual) {
         const int s = FindFlash(x, y);
         if (s != -1)

@@ -1,4 +1,5 @@
 #include "edit/view/RenameWindow.h"
+#include "model/LibrarySink.h"
 #include "model/view/TextFit.h"
 #include "edit/EditorCommands.h"
 #include "model/Program.h"
@@ -103,7 +104,7 @@ RenameWindow* RenameWindow::SetRename(EditSession& session, RenameRules::Targets
     if (!program)
         return nullptr;
     RenameWindow* w = Fresh(session, targets);
-    w->Fill(RenameRules::SetRename(*program, bank, index, mode));
+    w->Fill(RenameRules::SetRename(LibrarySink::Of(session), *program, bank, index, mode));
     return w;
 }
 
@@ -111,14 +112,14 @@ RenameWindow* RenameWindow::SetRenameLib(EditSession& session, RenameRules::Targ
                                          const std::string& mode)
 {
     RenameWindow* w = Fresh(session, targets);
-    w->Fill(RenameRules::SetRenameLib(targets, category, index, mode));
+    w->Fill(RenameRules::SetRenameLib(LibrarySink::Of(session), targets, category, index, mode));
     return w;
 }
 
 RenameWindow* RenameWindow::SetRenamePhan(EditSession& session, RenameRules::Targets& targets, int row)
 {
     RenameWindow* w = Fresh(session, targets);
-    w->Fill(RenameRules::SetRenamePhan(targets, row));
+    w->Fill(RenameRules::SetRenamePhan(LibrarySink::Of(session), targets, row));
     return w;
 }
 
@@ -142,7 +143,7 @@ void RenameWindow::Categ1MouseDown() { EditorCommands::CatMenuPop(session_, "RN"
 
 void RenameWindow::SetCategory(int category)
 {
-    RenameRules::ChooseCategory(state_, category);
+    RenameRules::ChooseCategory(LibrarySink::Of(session_), state_, category);
     categ_->setText(QString::fromLatin1(state_.categText.c_str()));
 }
 

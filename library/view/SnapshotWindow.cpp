@@ -1,5 +1,6 @@
 #include "library/view/SnapshotWindow.h"
 #include "model/EditSession.h"
+#include "model/LibrarySink.h"
 #include "controls/view/OpenWindow.h"
 #include "model/SessionWindow.h"
 
@@ -210,7 +211,7 @@ void SnapshotWindow::SnapList(int row)
     grid_->SetCell(row, 1, p->TrimName());
     std::string category;
     try {
-        category = p->Category();
+        category = LibrarySink::Of(session_).CategoryOf(*p);
     } catch (const std::exception&) {
         // No library yet: the category has no name to show.
     }

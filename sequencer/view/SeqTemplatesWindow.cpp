@@ -113,7 +113,7 @@ void SeqTemplatesWindow::LbGridCellClick(int row, int column)
     if (column != 2 || row < 0 || row >= grid_->ListCount())
         return;
     grid_->SetListIndex(row);
-    SeqShared::ApplyTemplate(*session_, row + 1, EditorViews::Required().EditorSQ());
+    SeqShared::ApplyTemplate(*session_, row + 1, EditorViews::Of(*session_).EditorSQ());
     repaint();
 }
 
@@ -121,7 +121,7 @@ void SeqTemplatesWindow::BevelBAction(int index) { LoadFrom(index); }
 
 void SeqTemplatesWindow::BevelButton1Action()
 {
-    SeqShared::TemplateHooks().FSave(12, "", 0, {});
+    SeqShared::TemplateTargets::Of(*session_).FSave(12, "", 0, {});
 }
 
 void SeqTemplatesWindow::BevelButton2Action()
@@ -168,7 +168,7 @@ void SeqTemplatesWindow::LoadFrom(int source)
         }
         grid_->setVisible(true);
     } else if (source == 3) {
-        SeqShared::TemplateHooks().FLoad(12, "", 0, 0);
+        SeqShared::TemplateTargets::Of(*session_).FLoad(12, "", 0, 0);
     } else if (source == 4) {
         SeqShared::NewList(*session_);
         grid_->DeleteAllRows();

@@ -10,7 +10,7 @@
 #include "model/DataFiles.h"
 #include "edit/ParameterPaths.h"
 #include "midi/MidiSetup.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "midi/PlayState.h"
 #include "model/EditorPrefs.h"
 #include <QDir>

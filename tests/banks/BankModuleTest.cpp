@@ -1,3 +1,4 @@
+#include "model/SessionConnection.h"
 #include "banks/BankLists.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestEditorViews.h"
@@ -6,7 +7,7 @@
 #include "base/ModuleState.h"
 #include "model/ValueCaptions.h"
 #include "model/RunState.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include "support/ProgramFixtures.h"
@@ -37,7 +38,7 @@ protected:
     {
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
-        BankLists::Connect(TestSession(), services);
+        SessionConnection<BankModuleServices>::Of(TestSession()) = &services;
         Put(0, 3, "  Bright Pad  ", 4);
         Put(2, 100, "Deep Bass", 9);
         Put(1, 7, "                ", 2);
@@ -54,7 +55,7 @@ protected:
     void TearDown() override
     {
         TestViews().ValuePopup = nullptr;
-        BankLists::Disconnect(TestSession());
+        SessionConnection<BankModuleServices>::Of(TestSession()) = nullptr;
     }
     static void Put(int bank, int slot, const std::string& name, int cat)
     {

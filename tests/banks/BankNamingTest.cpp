@@ -7,7 +7,7 @@
 #include "midi/BankSelection.h"
 #include "base/ModuleState.h"
 #include "midi/MidiSetup.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include "midi/PlayState.h"

@@ -18,7 +18,7 @@
 #include "midi/MidiSetup.h"
 #include "support/MidiTestSupport.h"
 #include "models/NrpnMap.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include "model/BankDumps.h"
@@ -158,7 +158,7 @@ TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
 TEST_F(BanksOverJack, ReceiveAllBanksAsksForAToD)
 {
     MidiSetup::Of(TestSession()).Receive_TYPE = 7;
-    BankSelection::hooks().ShowReceive();
+    BankSelection::Hooks::Of(TestSession()).ShowReceive();
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     QTest::mouseClick(w->StartButton, Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return !w; }, 240000));

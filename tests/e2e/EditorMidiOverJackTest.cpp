@@ -13,7 +13,7 @@
 #include "midi/MIDI_IO.h"
 #include "midi/ClientBackEnd.h"
 #include "models/NrpnMap.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include "midi/InstrumentSysex.h"

@@ -6,7 +6,7 @@
 #include "midi/ProgramSend.h"
 #include "midi/MIDI_IO.h"
 #include "support/MidiTestSupport.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "midi/BankSelection.h"
 #include "model/Program.h"
 #include "midi/InstrumentSysex.h"

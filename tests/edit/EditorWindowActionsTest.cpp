@@ -10,7 +10,7 @@
 #include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
 #include "midi/MidiSetup.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "model/Program.h"
 #include "support/FakeEditorCommands.h"
 #include "support/ProgramFixtures.h"

@@ -13,7 +13,7 @@
 #include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
 #include "model/ParameterTable.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include "model/EditorPrefs.h"

@@ -15,7 +15,7 @@
 #include "support/MidiTestSupport.h"
 #include "support/TestSession.h"
 #include "support/TestApp.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "model/Program.h"
 #include "model/SysexPacking.h"
 #include "platform/PauseClock.h"

@@ -10,7 +10,7 @@
 #include "library/ProgramDrag.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MidiSetup.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "base/ModuleState.h"
 #include "library/ProgramLibrary.h"
 #include "library/ProgLib_Commands.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "base/RuntimeErrors.h"
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "library/ProgramLibrary.h"
 #include "library/ProgLib_Commands.h"
 #include "library/SysexLibraryImport.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "model/Program.h"
 #include <gtest/gtest.h>
 #include <random>

@@ -6,7 +6,7 @@
 #include "base/ModuleState.h"
 #include "library/PhantomCollection.h"
 #include "model/WholeFile.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "support/ProgramFixtures.h"
 #include <QTemporaryDir>
 #include <fstream>

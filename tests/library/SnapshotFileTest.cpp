@@ -2,7 +2,7 @@
 #include "support/TestProgramHooks.h"
 #include "library/SnapshotList.h"
 #include "support/TestSession.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/QuietSnapshotServices.h"

@@ -9,7 +9,7 @@
 #include "midi/ProgramReceive.h"
 #include "midi/PlayState.h"
 #include "midi/InstrumentSysex.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "model/Program.h"
 #include "model/SysexPacking.h"
 #include <QTimer>

@@ -9,7 +9,7 @@
 #include "midi/OnLineState.h"
 #include "midi/InstrumentGlobals.h"
 #include "midi/MidiSetup.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include "midi/InstrumentSysex.h"

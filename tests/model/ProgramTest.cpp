@@ -3,7 +3,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "edit/ParameterPaths.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "base/RuntimeErrors.h"
 #include "model/Program.h"
 #include "model/SysexPacking.h"
@@ -180,11 +180,12 @@ TEST_F(ProgramTest, InitializeLoadsTheModelsInitialProgram)
 TEST_F(ProgramTest, CategoryComesFromTheLibrary)
 {
     Program p = WithData(ProgramFixtures::SampleData(2, "x", 3));
-    EXPECT_EQ(p.Category(), ""); // no library yet: no names
+    LibrarySink& library = LibrarySink::Of(TestSession());
+    EXPECT_EQ(library.CategoryOf(p), ""); // no library yet: no names
     TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
-    EXPECT_EQ(p.Category(), "Cat3");
+    EXPECT_EQ(library.CategoryOf(p), "Cat3");
     p.SetCat(51);
-    EXPECT_THROW(p.Category(), OutOfBoundsException);
+    EXPECT_THROW(library.CategoryOf(p), OutOfBoundsException);
 }
 
 TEST_F(ProgramTest, InitializeReadsTheBundlesInitialProgram)

@@ -8,7 +8,7 @@
 #include "midi/InstrumentGlobals.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MidiSetup.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "midi/BankSelection.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"

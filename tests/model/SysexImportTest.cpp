@@ -3,7 +3,7 @@
 #include "model/SysexImport.h"
 #include "support/TestSession.h"
 #include "midi/ProgramSend.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "model/Program.h"
 #include "model/SysexPacking.h"
 #include "support/ProgramFixtures.h"

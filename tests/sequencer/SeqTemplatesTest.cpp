@@ -1,7 +1,7 @@
 #include "base/ModuleState.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "model/Program.h"
 #include "sequencer/SequenceTemplates.h"
 #include "support/ProgramFixtures.h"

@@ -4,7 +4,7 @@
 #include "model/RunState.h"
 #include "model/StartValues.h"
 #include "edit/ParameterPaths.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include "model/SysexPacking.h"

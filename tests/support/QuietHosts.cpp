@@ -6,6 +6,7 @@
 #include "support/TestProgramHooks.h"
 #include "support/TestLibraryHooks.h"
 #include "support/TestBankRoutes.h"
+#include "support/QuietBankServices.h"
 #include "support/TestRenameTargets.h"
 #include "support/TestCommands.h"
 #include <string>
@@ -14,15 +15,15 @@ namespace QuietHosts {
 void Install()
 {
     TestViews().Reset();
-    EditorViews::Install(&TestViews());
-    // Nothing of an earlier test's start-up stays behind the test's own hooks.
-    Program_Hooks::Install<Program_Hooks::LibrarySink>(nullptr);
+    LinkViews(&TestViews());
     TestHooks().Reset();
     TestHooks().Over();
     TestLibrary().Reset();
-    BankSelection::Connect(nullptr);
+    SessionConnection<BankSelection::Hooks>::Of(TestSession()) = nullptr;
     TestRoutes().Reset();
     TestRoutes().Over();
+    static QuietBankServices bankServices;
+    SessionConnection<BankModuleServices>::Of(TestSession()) = &bankServices;
     TestRenames().Reset();
     TestCommands().Reset();
     TestCommands().Over();
@@ -32,12 +33,13 @@ void Install()
 namespace QuietHosts {
 void Uninstall()
 {
-    EditorViews::Install(nullptr);
-    Program_Hooks::Install<Program_Hooks::LibrarySink>(nullptr);
+    LinkViews(nullptr);
+    SessionConnection<LibrarySink>::Of(TestSession()) = nullptr;
     SessionConnection<UserQuestions>::Of(TestSession()) = nullptr;
     SessionConnection<BankWindows>::Of(TestSession()) = nullptr;
     SessionConnection<PhantomBankSink>::Of(TestSession()) = nullptr;
-    BankSelection::Connect(nullptr);
+    SessionConnection<BankModuleServices>::Of(TestSession()) = nullptr;
+    SessionConnection<BankSelection::Hooks>::Of(TestSession()) = nullptr;
     ZeltCommand::Install(nullptr);
 }
 }

@@ -1,11 +1,13 @@
 #pragma once
 #include "midi/BankSelection.h"
+#include "model/SessionConnection.h"
+#include "support/TestSession.h"
 #include <functional>
 
 // The routes into the bank window as a test gives them. Over() puts this object in place of
-// the routes connected now and returns it: a member the test sets runs, an unset one goes on
-// to what it replaced, or, with nothing, shows nothing. QuietHosts installs it afresh before
-// every test.
+// the routes linked to the test's session now and returns it: a member the test sets runs, an
+// unset one goes on to what it replaced, or, with nothing, shows nothing. QuietHosts links it
+// afresh to every test's session.
 struct TestBankRoutes final : BankSelection::Hooks {
     std::function<void()> ShowReceive_, P08_SHOW_BANKS_, P08_SHOW_LIB_, P08_SHOW_PHAN_;
     std::function<bool(EditSession&)> BankWindowExists_;
@@ -13,9 +15,10 @@ struct TestBankRoutes final : BankSelection::Hooks {
     void Reset() { *this = TestBankRoutes{}; }
     TestBankRoutes& Over()
     {
-        if (BankSelection::Connected() != this)
-            routes_ = BankSelection::Connected();
-        BankSelection::Connect(this);
+        BankSelection::Hooks*& linked = SessionConnection<BankSelection::Hooks>::Of(TestSession());
+        if (linked != this)
+            routes_ = linked;
+        linked = this;
         return *this;
     }
     void ShowReceive() override { ShowReceive_ ? ShowReceive_() : routes_ ? routes_->ShowReceive() : void(); }

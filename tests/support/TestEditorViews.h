@@ -1,11 +1,13 @@
 #pragma once
 #include "model/EditorViews.h"
+#include "model/SessionConnection.h"
+#include "support/TestSession.h"
 #include "model/ValueCaptions.h"
 #include <functional>
 
 // The editor's views as a test gives them: each member answers what the test sets, and an
 // unset one answers as a test without that window (null, nothing shown, the menu dismissed).
-// QuietHosts installs a fresh one before every test.
+// QuietHosts links a fresh one to every test's session.
 struct TestEditorViews final : EditorViews {
     std::function<EditorHooks::MainWindow*()> EditorWindow;
     std::function<EditViews::MainWindow*()> ShownEditorWindow;
@@ -59,5 +61,8 @@ private:
     }
 };
 
-// The one every test starts with (installed by QuietHosts).
+// The one every test starts with (linked by QuietHosts).
 TestEditorViews& TestViews();
+
+// Links views to the session in place of the ones linked now (the quiet ones or the start-up's).
+inline void LinkViews(EditorViews* views, EditSession& session = TestSession()) { SessionConnection<EditorViews>::Of(session) = views; }

@@ -4,15 +4,8 @@
 #include "midi/InstrumentSysex.h"
 
 namespace {
-// The group installed now unless it is the test object itself.
-template <class Group>
-Group* Replaced(TestProgramHooks& self, Group* kept)
-{
-    Group* now = Program_Hooks::Installed<Group>();
-    return now == static_cast<Group*>(&self) ? kept : now;
-}
-
-// The same for a kind linked to the test's session; the test object takes the link.
+// The kind linked to the test's session unless it is the test object itself; the test object
+// takes the link.
 template <class Kind>
 Kind* Relinked(TestProgramHooks& self, Kind* kept)
 {
@@ -29,9 +22,8 @@ TestProgramHooks& TestProgramHooks::Over()
 {
     questions_ = Relinked<UserQuestions>(*this, questions_);
     banks_ = Relinked<BankWindows>(*this, banks_);
-    library_ = Replaced<Program_Hooks::LibrarySink>(*this, library_);
+    library_ = Relinked<LibrarySink>(*this, library_);
     phantoms_ = Relinked<PhantomBankSink>(*this, phantoms_);
-    Program_Hooks::Install<Program_Hooks::LibrarySink>(this);
     return *this;
 }
 

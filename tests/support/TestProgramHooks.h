@@ -1,7 +1,7 @@
 #pragma once
 #include "model/BankWindows.h"
 #include "model/PhantomBankSink.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "model/SessionConnection.h"
 #include "model/UserQuestions.h"
 #include "support/TestSession.h"
@@ -9,13 +9,13 @@
 #include <string>
 
 // The program model's calls up as a test gives them. Over() puts this object in place of
-// every group installed now or linked to the test's session (the quiet ones every test starts with, or the shipped start-up's)
+// every kind linked to the test's session (the quiet ones every test starts with, or the shipped start-up's)
 // and returns it: a member the test sets answers, an unset one passes the call on to the group
 // it replaced, or, with none, answers as a test without that part (nothing shown, No, no
 // library or Phantom bank, the receive's request sent at once).
 struct TestProgramHooks final : UserQuestions,
                                 BankWindows,
-                                Program_Hooks::LibrarySink,
+                                LibrarySink,
                                 PhantomBankSink {
     std::function<void(const std::string&)> ShowMessage_;
     std::function<bool(const std::string&)> AskYesNo_;
@@ -59,20 +59,12 @@ struct TestProgramHooks final : UserQuestions,
 private:
     UserQuestions* questions_ = nullptr;
     BankWindows* banks_ = nullptr;
-    Program_Hooks::LibrarySink* library_ = nullptr;
+    LibrarySink* library_ = nullptr;
     PhantomBankSink* phantoms_ = nullptr;
 };
 
 // The one every test starts with, installed over nothing (QuietHosts).
 TestProgramHooks& TestHooks();
-
-// Whether the group installed now is the start-up's own, not the test object.
-template <class Group>
-bool ShippedHooks()
-{
-    Group* now = Program_Hooks::Installed<Group>();
-    return now && now != static_cast<Group*>(&TestHooks());
-}
 
 // Whether the one linked to the test's session is the start-up's own, not the test object.
 template <class Kind>

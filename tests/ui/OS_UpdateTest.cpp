@@ -6,7 +6,7 @@
 #include "edit/ParameterPaths.h"
 #include "midi/MidiSetup.h"
 #include "midi/ClientBackEnd.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "support/MidiTestSupport.h"
 #include "support/SimLoopback.h"
 #include "ui/OS_Update.h"

@@ -1,3 +1,4 @@
+#include "model/SessionConnection.h"
 #include "app/view/AppView.h"
 #include "app/view/Wire_BankModule.h"
 #include "app/view/Wire_Phantom.h"
@@ -19,7 +20,7 @@
 #include "controls/view/ProgramGridView.h"
 #include "model/ValueCaptions.h"
 #include "model/RunState.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
@@ -64,7 +65,7 @@ protected:
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
         AppView::InstallHooks(TestApp());
-        shipped = BankLists::Services(TestSession());
+        shipped = SessionConnection<BankModuleServices>::Of(TestSession());
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 8; ++p) {
                 auto prog = std::make_shared<Program>();
@@ -76,7 +77,7 @@ protected:
     {
         // The shipped services again, as the start-up left them.
         if (shipped)
-            BankLists::Connect(TestSession(), *shipped);
+            SessionConnection<BankModuleServices>::Of(TestSession()) = shipped;
     }
     BankModuleServices* shipped = nullptr;
 };
@@ -108,7 +109,7 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
     SimLoopback link;
     ASSERT_TRUE(shipped);
     CountedRefresh services(*shipped);
-    BankLists::Connect(TestSession(), services);
+    SessionConnection<BankModuleServices>::Of(TestSession()) = &services;
     const int& refreshed = services.refreshed;
     const Bytes from = TestSession().Slot(0, 2)->GetData(), to = TestSession().Slot(2, 3)->GetData();
 
@@ -188,7 +189,7 @@ TEST_F(BankModuleWiring, WriteWindowCategoryMenuOffersTwentySix)
 // that read). Benchmarks and tests make one session after another.
 TEST_F(BankModuleWiring, ABankWindowGoesWithItsSessionAndTheNextSessionGetsItsOwn)
 {
-    BankSelection::P08ShowBanks();
+    BankSelection::P08ShowBanks(TestSession());
     QPointer<BankWindow> old = BankWindow::ExistingFor(TestSession());
     ASSERT_NE(old, nullptr);
     old->hide();
@@ -201,7 +202,7 @@ TEST_F(BankModuleWiring, ABankWindowGoesWithItsSessionAndTheNextSessionGetsItsOw
     next.SetSlot(0, 0, std::make_shared<Program>()); // announces the slot: the lists redraw
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    BankSelection::P08ShowBanks();
+    BankSelection::P08ShowBanks(TestSession());
     BankWindow* fresh = BankWindow::ExistingFor(next);
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(BankWindow::ExistingFor(next), fresh);

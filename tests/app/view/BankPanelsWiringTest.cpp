@@ -21,7 +21,7 @@
 #include "library/ProgramDrag.h"
 #include "midi/PlayState.h"
 #include "model/RunState.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
@@ -188,7 +188,7 @@ TEST_F(BankPanelsWiring, ToolBarShowsTheOnLineIndicatorAndEditGoesBackToTheEdito
 {
     QWidget window;
     const auto links = Wire_BankViewPanelsLinks::MakeToolBar(TestSession());
-    auto* bar = new ToolBar_Container(*links, &window);
+    auto* bar = new ToolBar_Container(TestSession(), *links, &window);
     window.show();
     EXPECT_NE(qobject_cast<OnLineIndicator*>(bar->StatOnLine()), nullptr);
     EditorWindow* editor = EditorWindow::Instance(TestSession(), SeqPanelSlots());

@@ -1,6 +1,7 @@
 // The bank window through the shipped start-up: opened from the editor's routes, its views
 // switched by F2/F3/F4 with the menu bar following, its menus reaching the receive, transmit
 // and write-spool windows.
+#include "model/SessionConnection.h"
 #include "app/AppFixture.h"
 #include "support/TestFileDialogs.h"
 #include "support/TestBankRoutes.h"
@@ -156,14 +157,14 @@ protected:
 
 TEST_F(BankWindowWiring, EditorRoutesOpenTheWindowInItsViews)
 {
-    ASSERT_NE(BankSelection::Connected(), static_cast<BankSelection::Hooks*>(&TestRoutes()));
+    ASSERT_NE(SessionConnection<BankSelection::Hooks>::Of(TestSession()), static_cast<BankSelection::Hooks*>(&TestRoutes()));
     EXPECT_FALSE(BankWindow::Existing());
     // The tool bar's BANKS button.
-    BankSelection::P08ShowBanks();
+    BankSelection::P08ShowBanks(TestSession());
     BankWindow* w = BankWindow::Existing();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(BankSelection::hooks().BankWindowExists(TestSession()));
+    EXPECT_TRUE(BankSelection::Hooks::Of(TestSession()).BankWindowExists(TestSession()));
     EXPECT_EQ(w->windowTitle(), "Rerez a4");
     EXPECT_EQ(w->Area()->size(), QSize(1280, 740));
     EXPECT_EQ(RectOf(w->Banks()), QRect(0, 22, 1280, 718));
@@ -200,7 +201,7 @@ TEST_F(BankWindowWiring, EditorRoutesOpenTheWindowInItsViews)
 
 TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
 {
-    BankSelection::P08ShowBanks();
+    BankSelection::P08ShowBanks(TestSession());
     BankWindow* w = ActiveWindow();
     QMenuBar* bankBar = w->CurrentMenuBar();
 
@@ -232,9 +233,9 @@ TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
     // Close (Cmd+Q in the librarian bar) hides the window; it comes back as it was.
     QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_TRUE(BankSelection::hooks().BankWindowExists(TestSession()));
+    EXPECT_TRUE(BankSelection::Hooks::Of(TestSession()).BankWindowExists(TestSession()));
     EXPECT_EQ(BankWindow::Existing(), w);
-    BankSelection::P08ShowPhan();
+    BankSelection::P08ShowPhan(TestSession());
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(RectOf(w->Phantom()), QRect(590, 22, 393, 718));
 }
@@ -262,7 +263,7 @@ TEST_F(BankWindowWiring, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
 
 TEST_F(BankWindowWiring, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
 {
-    BankSelection::P08ShowBanks();
+    BankSelection::P08ShowBanks(TestSession());
     ASSERT_TRUE(item(0, "m_MIDI_Receive_Banks", 1));
     item(0, "m_MIDI_Receive_Banks", 1)->trigger();
     ASSERT_TRUE(BankReceiveWindow::Existing());
@@ -288,7 +289,7 @@ TEST_F(BankWindowWiring, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
 
 TEST_F(BankWindowWiring, PasteGoesThroughTheWriteSpool)
 {
-    BankSelection::P08ShowBanks();
+    BankSelection::P08ShowBanks(TestSession());
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
     Program a, b;
     a.SetData(ProgramFixtures::SampleData(1, "Alpha"));
@@ -321,7 +322,7 @@ TEST_F(BankWindowWiring, PasteGoesThroughTheWriteSpool)
 
 TEST_F(BankWindowWiring, DumpToBankAnsweredNoLeavesTheBankAsItWas)
 {
-    BankSelection::P08ShowPhan();
+    BankSelection::P08ShowPhan(TestSession());
     QApplication::processEvents();
     ASSERT_TRUE(PhantomBankSink::Of(TestSession()).PhantomProgram(0));
     const Bytes before = *TestSession().Slot(0, 5)->Data;
@@ -335,7 +336,7 @@ TEST_F(BankWindowWiring, DumpToBankAnsweredNoLeavesTheBankAsItWas)
 
 TEST_F(BankWindowWiring, NewBankWithACancelledSaveDialogKeepsTheBank)
 {
-    BankSelection::P08ShowLib();
+    BankSelection::P08ShowLib(TestSession());
     ProgramReceive::Of(TestSession()).CurrentBank = 2;
     const Bytes before = *TestSession().Slot(2, 0)->Data;
     // The shipped three-way question, answered Yes.
@@ -360,7 +361,7 @@ TEST_F(BankWindowWiring, NewBankWithACancelledSaveDialogKeepsTheBank)
 
 TEST_F(BankWindowWiring, AddFromTopOffspringFillsTheLibrary)
 {
-    BankSelection::P08ShowLib();
+    BankSelection::P08ShowLib(TestSession());
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
     const int64_t in3 = lib.GetCatSize(3), in7 = lib.GetCatSize(7);
     for (int i = 0; i < 3; ++i) {
@@ -375,7 +376,7 @@ TEST_F(BankWindowWiring, AddFromTopOffspringFillsTheLibrary)
 
 TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAndSearch)
 {
-    BankSelection::P08ShowBanks();
+    BankSelection::P08ShowBanks(TestSession());
     BankWindow* w = BankWindow::Existing();
     ASSERT_TRUE(w);
     auto* prx = dynamic_cast<BankViewPanel*>(w->Banks());
@@ -449,7 +450,7 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
 
 TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesThroughTheSpool)
 {
-    BankSelection::P08ShowLib();
+    BankSelection::P08ShowLib(TestSession());
     BankWindow* w = BankWindow::Existing();
     auto* lib = dynamic_cast<LibraryPanel*>(w->Librarian());
     ASSERT_TRUE(lib);
@@ -486,7 +487,7 @@ TEST_F(BankWindowWiring, ADragWithinTheLibrarianBankListExchangesTheTwoPrograms)
     TestSession().Slot(0, 0)->SetData(ProgramFixtures::SampleData(11, "Warm Bass"));
     TestSession().Slot(0, 2)->SetData(ProgramFixtures::SampleData(13, "Velvet Bass"));
     const Bytes warm = *TestSession().Slot(0, 0)->Data, velvet = *TestSession().Slot(0, 2)->Data;
-    BankSelection::P08ShowLib();
+    BankSelection::P08ShowLib(TestSession());
     BankWindow* w = ActiveWindow();
     auto* lib = dynamic_cast<LibraryPanel*>(w->Librarian());
     ASSERT_TRUE(lib);
@@ -537,7 +538,7 @@ TEST_F(BankWindowWiring, ADragWithinTheLibrarianBankListExchangesTheTwoPrograms)
 TEST_F(BankWindowWiring, TheLibrariansBankButtonsShowTheCurrentBankWhereverItWasChosen)
 {
     SimLoopback link;
-    BankSelection::P08ShowLib();
+    BankSelection::P08ShowLib(TestSession());
     BankWindow* w = ActiveWindow();
     auto* lib = dynamic_cast<LibraryPanel*>(w->Librarian());
     ASSERT_TRUE(lib);
@@ -596,7 +597,7 @@ TEST_F(BankWindowWiring, StartAgainAfterAnUnansweredFirstRequestAsksAgainAndTheR
     const auto answer = link.sim.Output;
     link.sim.Output = nullptr; // the instrument is not listening yet
 
-    BankSelection::P08ShowBanks();
+    BankSelection::P08ShowBanks(TestSession());
     item(0, "m_MIDI_Receive_Banks", 3)->trigger();
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(w);

@@ -1,3 +1,4 @@
+#include "model/SessionConnection.h"
 #include "app/view/AppView.h"
 #include "edit/EditorLinks.h"
 #include "support/TestSession.h"
@@ -9,7 +10,7 @@
 #include "base/ModuleState.h"
 #include "edit/EditorWindowActions.h"
 #include "edit/EditorCommands.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include <gtest/gtest.h>
 
 // The shipped start-up connects the bank write spool, the receive and transmit windows and
@@ -21,7 +22,7 @@ TEST(BanksWiring, StartUpSetsEveryHookOfTheBankDialogs)
 
     AppView::InstallHooks(TestApp());
 
-    EXPECT_NE(BankSelection::Connected(), static_cast<BankSelection::Hooks*>(&TestRoutes()));
+    EXPECT_NE(SessionConnection<BankSelection::Hooks>::Of(TestSession()), static_cast<BankSelection::Hooks*>(&TestRoutes()));
     EXPECT_TRUE(ShippedLink<BankWindows>());
     EXPECT_TRUE(EditorLinks::Of(TestSession()));
 

@@ -7,7 +7,7 @@
 #include "model/view/SkinPictures.h"
 #include "edit/ParameterPaths.h"
 #include "model/ParameterTable.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "model/Program.h"
 #include "model/SysexPacking.h"
 #include "models/DesktopParamTable.h"

@@ -1,3 +1,4 @@
+#include "model/SessionConnection.h"
 #include "app/AppFixture.h"
 #include "support/TestBankRoutes.h"
 #include "support/TestProgramHooks.h"
@@ -71,7 +72,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
 {
     AppView::InstallHooks(TestApp());
     ASSERT_TRUE(ShippedLink<PhantomBankSink>());
-    ASSERT_NE(BankSelection::Connected(), static_cast<BankSelection::Hooks*>(&TestRoutes()));
+    ASSERT_NE(SessionConnection<BankSelection::Hooks>::Of(TestSession()), static_cast<BankSelection::Hooks*>(&TestRoutes()));
 
     // A collection of two banks saved in an earlier run.
     QDir().mkpath(QString::fromStdString(configDir + "Rerez A4"));
@@ -177,7 +178,7 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
     AppView::InstallHooks(TestApp());
     TestApp().EventOpen();
     ASSERT_TRUE(FileH::Of(TestSession()).PhC);
-    BankSelection::P08ShowPhan();
+    BankSelection::P08ShowPhan(TestSession());
     MenuBarView* bar = Wire_BankWindowView::MenuBar(2);
     ASSERT_TRUE(bar);
     for (int p = 0; p < 128; ++p)
@@ -228,7 +229,7 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
     answer.start(20);
     TestApp().EventOpen();
 
-    BankSelection::P08ShowPhan();
+    BankSelection::P08ShowPhan(TestSession());
     BankWindow* host = BankWindow::Existing();
     ASSERT_TRUE(host);
     auto* panel = qobject_cast<PhantomPanel*>(host->Phantom());

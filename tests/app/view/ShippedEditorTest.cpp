@@ -260,8 +260,8 @@ protected:
                          int(EditorCommand::EditTrack1)})
             ParameterPaths::SendCommandMessage(TestSession(), 0, code, 0, 0);
         ClickControl(96); // "Play Note": the note picker
-        EditorViews::Required().FillTrackPopup();
-        EditorViews::Required().ShowTrackPopup(2);
+        EditorViews::Of(TestSession()).FillTrackPopup();
+        EditorViews::Of(TestSession()).ShowTrackPopup(2);
         ASSERT_TRUE(Wire_BankWindowView::MenuBar(0));
         QAction* receive = Wire_BankWindowView::MenuBar(0)->action("m_MIDI_Receive_Banks", 3);
         ASSERT_TRUE(receive);
@@ -328,8 +328,8 @@ TEST_F(ShippedEditor, EachTrackPopupShowsTheWholePanel)
     };
     const Row rows[4] = {{802, 165, 1}, {612, 165, 166}, {612, 165, 331}, {612, 165, 496}};
     for (int track = 1; track <= 4; ++track) {
-        EditorViews::Required().FillTrackPopup();
-        EditorViews::Required().ShowTrackPopup(track);
+        EditorViews::Of(TestSession()).FillTrackPopup();
+        EditorViews::Of(TestSession()).ShowTrackPopup(track);
         QCoreApplication::processEvents();
         TrackPopupWindow* pop = TrackPopupWindow::Instance(TestSession(), SeqPanelSlots());
         const Row& r = rows[track - 1];

@@ -1,6 +1,7 @@
 // The library, the banks, the Phantom banks and the snapshots as the shipped editor gives them
 // to a user: the real start-up and wiring, windows opened from the menus, clicks, menus and
 // drags as the window system delivers them, the instrument at the end of a loopback port.
+#include "model/LibrarySink.h"
 #include "app/AppFixture.h"
 #include "app/view/SeqPanelSlots.h"
 #include "support/TestFileDialogs.h"
@@ -614,7 +615,7 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
     EXPECT_EQ(slotList->ColumnCount(), 3);
     EXPECT_EQ(slotList->Cell(12, 0), "012");
     EXPECT_EQ(slotList->Cell(12, 1), TestSession().Slot(3, 12)->Name());
-    EXPECT_EQ(slotList->Cell(12, 2), TestSession().Slot(3, 12)->Category());
+    EXPECT_EQ(slotList->Cell(12, 2), LibrarySink::Of(TestSession()).CategoryOf(*TestSession().Slot(3, 12)));
     slotList->SetListIndex(12);
     w->WritePhan->sper->setText("Stored");
     rig->timeline->clear();

@@ -22,7 +22,7 @@
 #include "midi/RunLibrary.h"
 #include "library/view/SnapshotWindow.h"
 #include "support/MidiTestSupport.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "model/Program.h"
 #include "platform/LoopbackMidi.h"
 #include "sequencer/view/SeqTemplatesWindow.h"

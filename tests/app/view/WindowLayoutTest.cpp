@@ -962,7 +962,7 @@ const WindowCase Windows[] = {
     {"track-window",
      [] {
          Command(EditorCommand::SequencerView);
-         EditorViews::Required().ShowTrackPopup(2);
+         EditorViews::Of(TestSession()).ShowTrackPopup(2);
          return static_cast<QWidget*>(TrackPopupWindow::Instance(TestSession(), SeqPanelSlots()));
      }},
     {"traffic-log",

@@ -8,6 +8,9 @@
 #include "model/PhantomBankSink.h"
 #include "model/SessionConnection.h"
 #include "model/UserQuestions.h"
+#include "model/LibrarySink.h"
+#include "midi/BankSelection.h"
+#include "sequencer/SequenceTemplates.h"
 #include "app/AppFixture.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
@@ -59,6 +62,7 @@
 #include <QtWidgets/QApplication>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 
 TEST(Wiring, StartUpSetsEveryConnectionItChecks)
@@ -100,19 +104,30 @@ TEST(Wiring, ConnectionsGoWithTheirSessionAndTheNextWiringMakesItsOwn)
     ModuleState::ResetAll();
     QuietHosts::Uninstall();
     AppView::InstallHooks(TestApp());
-    ASSERT_NE(EditorLinks::Of(TestApp().Session()), nullptr);
+    // Each kind the start-up links to a session, and whether it is linked to s.
+    const auto linked = [](EditSession& s) {
+        return std::map<std::string, bool>{
+            {"EditorLinks", EditorLinks::Of(s) != nullptr},
+            {"BankModuleServices", SessionConnection<BankModuleServices>::Of(s) != nullptr},
+            {"UserQuestions", SessionConnection<UserQuestions>::Of(s) != nullptr},
+            {"BankWindows", SessionConnection<BankWindows>::Of(s) != nullptr},
+            {"PhantomBankSink", SessionConnection<PhantomBankSink>::Of(s) != nullptr},
+            {"EditorViews", SessionConnection<EditorViews>::Of(s) != nullptr},
+            {"BankSelection::Hooks", SessionConnection<BankSelection::Hooks>::Of(s) != nullptr},
+            {"LibrarySink", SessionConnection<LibrarySink>::Of(s) != nullptr},
+            {"SeqShared::TemplateTargets", SessionConnection<SeqShared::TemplateTargets>::Of(s) != nullptr},
+        };
+    };
+    for (const auto& [kind, on] : linked(TestApp().Session()))
+        ASSERT_TRUE(on) << kind;
     EditSession& next = TestApp().NewSession();
-    EXPECT_EQ(EditorLinks::Of(next), nullptr);
-    EXPECT_EQ(BankLists::Services(next), nullptr);
-    EXPECT_EQ(SessionConnection<UserQuestions>::Of(next), nullptr);
-    EXPECT_EQ(SessionConnection<BankWindows>::Of(next), nullptr);
-    EXPECT_EQ(SessionConnection<PhantomBankSink>::Of(next), nullptr);
+    for (const auto& [kind, on] : linked(next))
+        EXPECT_FALSE(on) << kind << " is linked to a session nobody wired";
     AppView::InstallHooks(TestApp());
     EXPECT_EQ(WiringCheck::EmptySlots(TestApp()), std::vector<std::string>{});
     // The program model's calls up reach the windows' side through the new session.
-    EXPECT_NE(SessionConnection<UserQuestions>::Of(next), nullptr);
-    EXPECT_NE(SessionConnection<BankWindows>::Of(next), nullptr);
-    EXPECT_NE(SessionConnection<PhantomBankSink>::Of(next), nullptr);
+    for (const auto& [kind, on] : linked(next))
+        EXPECT_TRUE(on) << kind << " is not linked to the new session";
 }
 
 TEST(Wiring, StartUpConnectsTheEditSessionsRequestsOnce)

@@ -14,7 +14,7 @@
 #include "edit/ParameterPaths.h"
 #include "midi/PlayState.h"
 #include "model/RunState.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include "support/ProgramFixtures.h"
@@ -323,7 +323,7 @@ TEST_F(BankPanels, ToolBarButtonsStandInOneRowAndHandEachClickOn)
 
     QWidget window; // the bank window
     window.resize(1100, 600);
-    auto* bar = new ToolBar_Container(links, &window);
+    auto* bar = new ToolBar_Container(TestSession(), links, &window);
     bar->setGeometry(4, 0, 1065, 22);
     window.show();
     struct Case {

@@ -6,7 +6,7 @@
 #include "banks/WriteSpool.h"
 #include "banks/view/LibrarianBankList.h"
 #include "base/ModuleState.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include "midi/PlayState.h"

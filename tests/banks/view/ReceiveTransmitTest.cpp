@@ -12,7 +12,7 @@
 #include "banks/view/BankTransmitWindow.h"
 #include "base/ModuleState.h"
 #include "midi/MidiSetup.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include "model/BankDumps.h"
@@ -122,7 +122,7 @@ TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
 {
     MidiSetup::Of(TestSession()).Receive_TYPE = 7;
     TestHooks().Over().ShowWriteWindow_ = nullptr;
-    BankSelection::hooks().ShowReceive();
+    BankSelection::Hooks::Of(TestSession()).ShowReceive();
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_EQ(w->SType->text(), "Receive Program Banks");

@@ -42,7 +42,7 @@ protected:
     {
         PanelFixture::SetUp();
         views = std::make_unique<WindowViews>(TestSession(), sequencer);
-        EditorViews::Install(views.get());
+        LinkViews(views.get());
         EditorWindow::RegisterHooks(TestSession());
     }
     void TearDown() override
@@ -52,7 +52,7 @@ protected:
         TestCommands().Over().Command_ = nullptr;
         TestCommands().Over().Change_ = nullptr;
         PanelFixture::TearDown();
-        EditorViews::Install(nullptr);
+        LinkViews(nullptr);
     }
     EditorWindow* Open(bool wood)
     {
@@ -305,7 +305,7 @@ TEST_F(EditorWindowFixture, WindowsLeftOpenWorkOnTheNextSession)
     EditSession& next = TestApp().NewSession();
     next.SetModel(std::make_shared<DesktopModel>());
     views = std::make_unique<WindowViews>(next, sequencer);
-    EditorViews::Install(views.get());
+    LinkViews(views.get(), next);
     EditorWindow::RegisterHooks(next);
 
     EXPECT_EQ(&w->Session(), &next);

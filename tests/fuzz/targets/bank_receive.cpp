@@ -39,7 +39,7 @@ void run(const uint8_t* data, size_t size)
         BankSelection::P08ReceiveBank(TestApp().Session(), kind);
     } else {
         MidiSetup::Of(TestApp().Session()).Receive_TYPE = 7;
-        BankSelection::hooks().ShowReceive();
+        BankSelection::Hooks::Of(TestApp().Session()).ShowReceive();
     }
     if (BankReceiveWindow* w = BankReceiveWindow::Existing())
         w->Receive.StartButtonAction();

@@ -3,6 +3,7 @@
 //
 // Input: [mode][bytes]; mode 0 a program or edit-buffer dump, 1 a dump cut short,
 // 2 a raw parameter block.
+#include "model/LibrarySink.h"
 #include "fuzz/FuzzSupport.h"
 #include "app/App.h"
 #include "support/TestSession.h"
@@ -43,7 +44,7 @@ void run(const uint8_t* data, size_t size)
     Guarded([&] { (void)p.Name(); });
     Guarded([&] { (void)p.TrimName(); });
     Guarded([&] { (void)p.Cat(); });
-    Guarded([&] { (void)p.Category(); });
+    Guarded([&] { (void)LibrarySink::Of(TestSession()).CategoryOf(p); });
     Guarded([&] { (void)p.Sequence1(); });
     Guarded([&] { (void)p.BPM(TestSession().Model()); });
     Guarded([&] { (void)p.ClockDiv1(); });

@@ -15,7 +15,7 @@
 #include "generators/GeneratorServices.h"
 #include "support/TestApp.h"
 #include "model/ParameterTable.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "model/Program.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "midi/MidiSetup.h"
 #include "models/NrpnMap.h"
 #include "model/ParameterTable.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include <QTimer>

@@ -145,7 +145,7 @@ TEST(ValueMenu, ParameterMenusReturnsTheChosenTagOrMinusOne)
     }
     // Without a screen every menu is dismissed.
     EXPECT_EQ(ParameterMenus(TestSession(), 0, 0, 38, 4), -1);
-    EXPECT_EQ(ClockMenu(0, 0), -1);
+    EXPECT_EQ(ClockMenu(TestSession(), 0, 0), -1);
 }
 
 TEST(ValueMenu, ClockMenu)
@@ -153,8 +153,8 @@ TEST(ValueMenu, ClockMenu)
     EXPECT_EQ(Texts(BuildClockMenu()),
               (std::vector<std::string>{"Internal", "Internal-Sent", "External", "External-Sent"}));
     FakePopup popup("External-Sent");
-    EXPECT_EQ(ClockMenu(0, 0), 3);
-    EXPECT_EQ(ClockMenu(0, 2), 3);
+    EXPECT_EQ(ClockMenu(TestSession(), 0, 0), 3);
+    EXPECT_EQ(ClockMenu(TestSession(), 0, 2), 3);
 }
 
 TEST(ValueMenu, DestinationMenuTree)
@@ -270,7 +270,7 @@ TEST(ValueMenu, AssignMenuTree)
     }
 
     FakePopup popup("Key Assign");
-    EXPECT_EQ(AssignMenu(0, 0), 16);
+    EXPECT_EQ(AssignMenu(TestSession(), 0, 0), 16);
 }
 
 // The value menus never show which value the parameter has.

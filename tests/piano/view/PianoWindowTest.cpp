@@ -15,7 +15,7 @@
 #include "edit/view/EditorWindow.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MidiSetup.h"
-#include "model/Program_Hooks.h"
+#include "model/LibrarySink.h"
 #include "midi/PlayState.h"
 #include "piano/ComputerKeys.h"
 #include "piano/view/GrandPianoView.h"

@@ -53,7 +53,7 @@ protected:
                              TestSession().Instrument().Edit(TestSession(), source, index, kind, nrpn, value, flag);
                          });
         TestViews().EditorWindow_SQ = [this] { return &view.SQ(); };
-        EditorViews::Install(&TestViews()); // in place of the main window's: the template goes to this panel
+        LinkViews(&TestViews()); // in place of the main window's: the template goes to this panel
         hub = platform::LoopbackHub::Create();
         synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { Take(m); });
         miditest::OpenOutputTo(hub, "Rerez a4");

@@ -119,12 +119,12 @@ TEST_F(SeqWindows, StartUpWiresBothWindows)
     TestLink().Receive({0x90, 60, 100});
     EXPECT_EQ(SeqEditView::Existing(), nullptr);
     // The sequencer windows are the installed views' own, on the session wired.
-    EditorViews::Required().ShowSeqFun(1);
+    EditorViews::Of(TestSession()).ShowSeqFun(1);
     ASSERT_TRUE(SeqFunView::Existing());
     EXPECT_TRUE(SeqFunView::Existing()->isVisible());
-    EditorViews::Required().HideSeqFun();
+    EditorViews::Of(TestSession()).HideSeqFun();
     EXPECT_FALSE(SeqFunView::Existing()->isVisible());
-    EditorViews::Required().ShowSeqEdit(0, 2);
+    EditorViews::Of(TestSession()).ShowSeqEdit(0, 2);
     ASSERT_TRUE(SeqEditView::Existing());
     EXPECT_TRUE(SeqEditView::Existing()->isVisible());
 }
