@@ -5,6 +5,7 @@
 #include "model/ParameterPathsState.h"
 #include "model/BundlePaths.h"
 #include "model/ModelProfile.h"
+#include "model/RunFolders.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -12,9 +13,6 @@
 
 namespace AppFolders {
 namespace {
-std::string appOverride;
-std::string configOverride;
-
 std::string WithSep(QString folder)
 {
     if (!folder.endsWith('/'))
@@ -32,8 +30,8 @@ QString ExecutablePath()
 
 std::string ExecutableFolder()
 {
-    if (!appOverride.empty())
-        return WithSep(QString::fromStdString(appOverride));
+    if (const std::string& folder = RunFolders::OfThisRun().executable; !folder.empty())
+        return WithSep(QString::fromStdString(folder));
     const QString exe = ExecutablePath();
     const qsizetype cut = exe.lastIndexOf('/');
     if (cut < 0)
@@ -85,8 +83,8 @@ std::string SettingsReadPath(const std::string& name)
 
 std::string AppPrefPath()
 {
-    if (!configOverride.empty())
-        return WithSep(QString::fromStdString(configOverride));
+    if (const std::string& folder = RunFolders::OfThisRun().config; !folder.empty())
+        return WithSep(QString::fromStdString(folder));
     return WithSep(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
@@ -122,6 +120,6 @@ bool SavePrefer(const EditSession& session, const std::string& name, const std::
     }
 }
 
-void SetAppFolderOverride(const std::string& folder) { appOverride = folder; }
-void SetConfigFolderOverride(const std::string& folder) { configOverride = folder; }
+void SetAppFolderOverride(const std::string& folder) { RunFolders::OfThisRun().executable = folder; }
+void SetConfigFolderOverride(const std::string& folder) { RunFolders::OfThisRun().config = folder; }
 }
