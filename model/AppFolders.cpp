@@ -101,20 +101,20 @@ Bytes LoadPrefer(const EditSession& session, const std::string& name)
     return TextLines::ReadFile(PreferFolder(session) + name).value_or(Bytes{});
 }
 
-bool SavePrefer(const EditSession& session, const std::string& name, const Bytes& data)
+bool SavePrefer(EditSession& session, const std::string& name, const Bytes& data)
 {
     return SavePrefer(session, name, std::vector<ByteSpan>{ByteSpan(data)});
 }
 
-bool SavePrefer(const EditSession& session, const std::string& name, const std::vector<ByteSpan>& pieces)
+bool SavePrefer(EditSession& session, const std::string& name, const std::vector<ByteSpan>& pieces)
 {
     const std::string folder = PreferFolder(session);
     try {
         if (!QDir().mkpath(QString::fromStdString(folder))) {
-            QuitAndSave::NoteSaveFailure(folder + name);
+            QuitAndSave::NoteSaveFailure(session, folder + name);
             return false;
         }
-        return QuitAndSave::SaveFile(folder + name, pieces);
+        return QuitAndSave::SaveFile(session, folder + name, pieces);
     } catch (...) {
         return false; // SaveFile has noted the failure
     }
