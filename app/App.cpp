@@ -126,7 +126,7 @@ void App::EventOpen()
         EventUnhandledException(nullptr);
     }
     // One message for every file that was there but could not be read whole.
-    if (const std::string damaged = DamagedFiles::Message(); !damaged.empty())
+    if (const std::string damaged = DamagedFiles::Message(Session()); !damaged.empty())
         MessageBoxes::MsgBox(Session(), damaged);
 }
 
@@ -134,7 +134,7 @@ void App::MakeProgramDrag() { Additions_Module::Of(Session()).DragController = p
 
 void App::MakeLibrary()
 {
-    auto library = std::make_shared<ProgramLibrary>(parts_.LibraryServices(), parts_.LibraryView());
+    auto library = std::make_shared<ProgramLibrary>(Session(), parts_.LibraryServices(), parts_.LibraryView());
     library->Constructor(Session());
     RunLibrary::Of(Session()).PLIB = library;
 }
@@ -156,12 +156,12 @@ void App::StartMeUp()
     EditorPrefs::ReadWritePref(Session(), "R");
     RunState::Of(Session()).LIVEEDIT = true;
     const std::string data = AppFolders::PreferFolder(Session()) + RunState::DataFileName(Session());
-    const std::optional<Bytes> state = DamagedFiles::Read(data);
+    const std::optional<Bytes> state = DamagedFiles::Read(Session(), data);
     // A file that is there but not read whole is kept from the quit's save.
     int kept = 0;
     if (!DataFiles::PreLoadApp(Session(), state.value_or(Bytes{}), &kept) && state) {
         const int all = Session().Profile().UserBanks * (RunState::ProgramBound + 1);
-        DamagedFiles::Note(data, DamagedFiles::ProgramsKept(kept, all - kept, "the factory banks"));
+        DamagedFiles::Note(Session(), data, DamagedFiles::ProgramsKept(kept, all - kept, "the factory banks"));
     }
 }
 
@@ -205,7 +205,7 @@ void App::PreferenceFileSaveBin(const std::string& name, const MemoryBlock& bloc
         return;
     if (!QDir().mkpath(QString::fromStdString(path)))
         throw FileError(path, "cannot create folder");
-    FileIO::SaveSettings(path + name, block ? *block : Bytes{});
+    FileIO::SaveSettings(Session(), path + name, block ? *block : Bytes{});
 }
 
 bool App::QuitApp()
@@ -228,17 +228,17 @@ bool App::QuitApp()
         return true;
     }
     confirmed = true;
-    TakeSaveFailures();
+    TakeSaveFailures(Session());
     App& app = *this;
     const std::string folder = AppFolders::PreferFolder(Session());
     // Each save runs whatever happened to the one before; failures are told to the user at the end.
-    auto step = [](const std::string& file, const std::function<void()>& f) {
+    auto step = [&app](const std::string& file, const std::function<void()>& f) {
         try {
             f();
         } catch (const FileError& e) {
-            NoteSaveFailure(e.Path);
+            NoteSaveFailure(app.Session(), e.Path);
         } catch (...) {
-            NoteSaveFailure(file);
+            NoteSaveFailure(app.Session(), file);
         }
     };
     // The library and the Phantom store are missing only when a start-up step failed before them.
@@ -255,7 +255,7 @@ bool App::QuitApp()
     step(AppFolders::AppAppPath() + RunState::IniFileName(),
          [&app] { RunState::ReadWriteIni(app.Session(), "W"); });
     step(AppFolders::AppAppPath() + RunState::MidiFileName(Session()), [&app] { app.Link().Close(*app.midiSettingsFile_); });
-    std::vector<std::string> failed = TakeSaveFailures();
+    std::vector<std::string> failed = TakeSaveFailures(Session());
     if (!failed.empty()) {
         std::string text = failed.size() == 1 ? "This file could not be saved:\n" : "These files could not be saved:\n";
         for (const std::string& f : failed)

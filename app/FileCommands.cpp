@@ -108,7 +108,7 @@ bool SetFileDial(App& app, int64_t kind, int mode, const std::string& name)
             return false;
         const std::string path = Dialog(app).FILEMANFileName;
         try {
-            return QuitAndSave::SaveFile(path, Dialog(app).FILEMANData ? *Dialog(app).FILEMANData : Bytes{});
+            return QuitAndSave::SaveFile(app.Session(), path, Dialog(app).FILEMANData ? *Dialog(app).FILEMANData : Bytes{});
         } catch (...) {
             // The old file, if any, is still there; the user must know the new one is not.
             MessageBoxes::MsgBox(app.Session(), "The file could not be saved:\n" + path);

@@ -12,6 +12,4 @@ public:
     // save?, title, filter, suggested name -> the chosen path; nothing when cancelled.
     virtual std::optional<std::string> Choose(bool save, const std::string& title, const FileType* filter,
                                               const std::string& name) = 0;
-    // The chosen file could not be read or written: a plain message box.
-    virtual void Tell(const std::string& text) = 0;
 };

@@ -1,4 +1,5 @@
 #include "app/FileH.h"
+#include "model/UserQuestions.h"
 #include "app/FileDialogs.h"
 #include "model/EditSession.h"
 #include "library/PhantomCollection.h"
@@ -44,22 +45,22 @@ std::optional<std::string> Dialog_Save(FileDialogs& dialogs, const std::string& 
     }
 }
 
-bool SaveBytesAs(FileDialogs& dialogs, const Bytes& data, const std::string& title, const FileType* filter,
-                  const std::string& name)
+bool SaveBytesAs(FileDialogs& dialogs, EditSession& session, const Bytes& data, const std::string& title,
+                 const FileType* filter, const std::string& name)
 {
-    return FileSaveAs(dialogs, std::vector<ByteSpan>{ByteSpan(data)}, title, filter, name);
+    return FileSaveAs(dialogs, session, std::vector<ByteSpan>{ByteSpan(data)}, title, filter, name);
 }
 
-bool FileSaveAs(FileDialogs& dialogs, const std::vector<ByteSpan>& pieces, const std::string& title,
+bool FileSaveAs(FileDialogs& dialogs, EditSession& session, const std::vector<ByteSpan>& pieces, const std::string& title,
                 const FileType* filter, const std::string& name)
 {
     const std::optional<std::string> path = Dialog_Save(dialogs, title, filter, name);
     if (!path)
         return false;
     try {
-        return QuitAndSave::SaveFile(QuitAndSave::GetFolderPath(*path), pieces);
+        return QuitAndSave::SaveFile(session, QuitAndSave::GetFolderPath(*path), pieces);
     } catch (...) {
-        dialogs.Tell("The file could not be saved:\n" + *path);
+        UserQuestions::Of(session).ShowMessage("The file could not be saved:\n" + *path);
         return false;
     }
 }

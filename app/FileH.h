@@ -22,9 +22,9 @@ std::optional<std::string> Dialog_Load(FileDialogs& dialogs, const std::string& 
 std::optional<std::string> Dialog_Save(FileDialogs& dialogs, const std::string& title, const FileType* filter,
                                        const std::string& name);
 // Asks for a file and writes the bytes to it; false when cancelled or the write failed.
-bool SaveBytesAs(FileDialogs& dialogs, const Bytes& data, const std::string& title, const FileType* filter,
+bool SaveBytesAs(FileDialogs& dialogs, EditSession& session, const Bytes& data, const std::string& title, const FileType* filter,
                   const std::string& name);
-bool FileSaveAs(FileDialogs& dialogs, const std::vector<ByteSpan>& pieces, const std::string& title,
+bool FileSaveAs(FileDialogs& dialogs, EditSession& session, const std::vector<ByteSpan>& pieces, const std::string& title,
                 const FileType* filter, const std::string& name);
 
 // Suggested save name: "/ \ | . , : ;" become blanks, outer white space trimmed.

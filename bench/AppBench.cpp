@@ -60,7 +60,7 @@ std::shared_ptr<Program> RandomProgram(unsigned seed)
 // Bytes written to a file of the bench folder and read back, as the file dispatcher does.
 MemoryBlock ThroughFile(const std::string& path, const Bytes& data)
 {
-    QuitAndSave::SaveFile(path, data);
+    QuitAndSave::SaveFile(TestApp().Session(), path, data);
     return FileCommands::LoadFile(path);
 }
 }

@@ -5,7 +5,6 @@
 #include "app/App.h"
 #include "app/view/AppView.h"
 #include "banks/view/BankWindow.h"
-#include "base/ModuleState.h"
 #include "edit/view/EditorWindow.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/InstrumentLink.h"
@@ -120,7 +119,6 @@ void Fresh(const benchmark::State&)
             w->hide();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     TestApp().NewSession();
-    ModuleState::ResetAll();
 }
 
 Folders::Folders()

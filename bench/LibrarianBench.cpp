@@ -104,7 +104,7 @@ const std::string& DumpFile()
             const Bytes d = ProgramSend::Format_TQ_Program(TestApp().Session(), p, 0, i % 128);
             file.insert(file.end(), d.begin(), d.end());
         }
-        QuitAndSave::SaveFile(path, file);
+        QuitAndSave::SaveFile(TestApp().Session(), path, file);
         made = programs();
     }
     return path;

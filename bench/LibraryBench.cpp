@@ -12,13 +12,16 @@
 namespace {
 // The library's question answered Yes (sort into categories); no dialogs.
 struct AnswerYes final : ProgramLibrary::Services {
-    bool FileSaveAs(const std::vector<ByteSpan>&, const std::string&, const FileType*, const std::string&) override
+    bool FileSaveAs(EditSession&, const std::vector<ByteSpan>&, const std::string&, const FileType*, const std::string&) override
     {
         return false;
     }
-    std::optional<ProgramLibrary::Chosen> FileLoadAs(const std::string&, const FileType*, const std::string&) override { return ProgramLibrary::Chosen{}; }
+    std::optional<ProgramLibrary::Chosen> FileLoadAs(EditSession&, const std::string&, const FileType*, const std::string&) override
+    {
+        return ProgramLibrary::Chosen{};
+    }
     int AskYesNoCancel(const std::string&) override { return 1; }
-    void ShowMessage(const std::string& text) override { TestHooks().ShowMessage(text); }
+    void ShowMessage(EditSession&, const std::string& text) override { TestHooks().ShowMessage(text); }
     void WriteToBank(EditSession&, int, int, int, const std::string&, const std::string&, const std::vector<Program>&) override {}
 };
 
@@ -51,7 +54,7 @@ int Big() { return BenchSupport::Quick() ? 1000 : 100000; }
 // The library file assembled in memory (what the auto-save and SAVE write).
 void BM_LibrarySave100k(benchmark::State& state, BenchSupport::Memory mode)
 {
-    ProgramLibrary lib{TestLibrary(), TestLibrary()};
+    ProgramLibrary lib{TestApp().Session(), TestLibrary(), TestLibrary()};
     Fill(lib, Big());
     Bytes file;
     BenchSupport::MemoryRun memory(state, mode);
@@ -63,7 +66,7 @@ void BM_LibrarySave100k(benchmark::State& state, BenchSupport::Memory mode)
         file = Bytes(); // the next iteration's block is not this one
         state.ResumeTiming();
     }
-    ProgramLibrary back{TestLibrary(), TestLibrary()};
+    ProgramLibrary back{TestApp().Session(), TestLibrary(), TestLibrary()};
     if (!back.FileLoad(lib.FileCollect()) || back.TotalCount() != lib.TotalCount())
         state.SkipWithError("the library file does not hold the library");
 }
@@ -71,15 +74,15 @@ ZOR_MEMORY_BENCHMARK(BM_LibrarySave100k);
 
 void BM_LibraryLoad100k(benchmark::State& state, BenchSupport::Memory mode)
 {
-    ProgramLibrary source{TestLibrary(), TestLibrary()};
+    ProgramLibrary source{TestApp().Session(), TestLibrary(), TestLibrary()};
     Fill(source, Big());
     const Bytes file = source.FileCollect();
     bool loaded = true;
     BenchSupport::MemoryRun memory(state, mode);
-    memory.WarmUp([&] { ProgramLibrary(TestLibrary(), TestLibrary()).FileLoad(file); });
+    memory.WarmUp([&] { ProgramLibrary(TestApp().Session(), TestLibrary(), TestLibrary()).FileLoad(file); });
     for (auto _ : state) {
         memory.Prepare();
-        ProgramLibrary lib{TestLibrary(), TestLibrary()};
+        ProgramLibrary lib{TestApp().Session(), TestLibrary(), TestLibrary()};
         loaded = loaded && lib.FileLoad(file) && lib.TotalCount() == source.TotalCount();
     }
     if (!loaded)
@@ -93,7 +96,7 @@ void BM_LibraryImport100kDumps(benchmark::State& state, BenchSupport::Memory mod
     AnswerYes yes;
     int64_t imported = 0;
     auto import = [&] {
-        ProgramLibrary lib{yes, TestLibrary()};
+        ProgramLibrary lib{TestApp().Session(), yes, TestLibrary()};
         SysexLibraryImport sx(lib);
         sx.LoadToPrgLibrary(file);
         imported = lib.TotalCount();
@@ -115,7 +118,7 @@ void BM_LibraryImport1001Dumps(benchmark::State& state)
     AnswerYes yes;
     int64_t imported = 0;
     for (auto _ : state) {
-        ProgramLibrary lib{yes, TestLibrary()};
+        ProgramLibrary lib{TestApp().Session(), yes, TestLibrary()};
         SysexLibraryImport sx(lib);
         sx.LoadToPrgLibrary(file);
         imported = lib.TotalCount();
@@ -128,7 +131,7 @@ ZOR_BENCHMARK(BM_LibraryImport1001Dumps)->Unit(benchmark::kMillisecond);
 // What one screen of the library list reads while it scrolls: names and categories of 40 rows.
 void BM_LibraryScrollRows(benchmark::State& state)
 {
-    ProgramLibrary lib{TestLibrary(), TestLibrary()};
+    ProgramLibrary lib{TestApp().Session(), TestLibrary(), TestLibrary()};
     Fill(lib, Big());
     int64_t top = 0;
     const int64_t rows = lib.GetCatSize(0);
@@ -155,7 +158,7 @@ namespace {
 // Showing a category of 100,000 programs in the library list, and painting one screen of it.
 void BM_LibraryListShow100k(benchmark::State& state)
 {
-    auto lib = std::make_shared<ProgramLibrary>(TestLibrary(), TestLibrary());
+    auto lib = std::make_shared<ProgramLibrary>(TestApp().Session(), TestLibrary(), TestLibrary());
     for (int i = 0; i < Big(); ++i) {
         Bytes r = Record(i);
         lib->AddItem(r, 0);

@@ -81,13 +81,13 @@ void PhantomCollection::Constructor(const std::string& path)
         p.Data.reset();
     uCount = -1;
     bool loaded = false;
-    const std::optional<WholeFile::Buffer> file = DamagedFiles::ReadBuffer(path);
+    const std::optional<WholeFile::Buffer> file = DamagedFiles::ReadBuffer(session_, path);
     if (file) {
         // The editor's own file cut short (a full disk, a crash while it was written) keeps
         // every whole program it holds.
         loaded = LoadCollection(*file, true);
         if (file->Size > 0 && (!loaded || LastLoadFellBack))
-            DamagedFiles::Note(path, LastLoadKept());
+            DamagedFiles::Note(session_, path, LastLoadKept());
     }
     if (!loaded)
         ExeAddInitializedBank();
@@ -205,7 +205,7 @@ Bytes PhantomCollection::FormatCollection() const
 void PhantomCollection::PreSavePhantom(const std::string& path)
 {
     // An empty collection is written too (the marker alone), so removed banks stay removed.
-    FileIO::SaveSettings(path, FormatCollection());
+    FileIO::SaveSettings(session_, path, FormatCollection());
 }
 
 void PhantomCollection::FileSaveSet()
@@ -644,7 +644,7 @@ void PhantomCollection::MenuFileLoadBankCollectionFile()
         return;
     Populate(LIST_BANK, LIST_PROG);
     if (LastLoadFellBack)
-        message(DamagedFiles::NoteChosen(*path, LastLoadKept()));
+        message(DamagedFiles::NoteChosen(session_, *path, LastLoadKept()));
 }
 
 bool PhantomCollection::LoadBankFile(const Bytes& file, const std::string& fileName)

@@ -230,13 +230,14 @@ CategoryBlock CategoryNames(const Bytes& block)
 
 } // namespace
 
-ProgramLibrary::ProgramLibrary(Services& services, ProgLib_Commands::View& view) : services_(&services), view_(&view)
+ProgramLibrary::ProgramLibrary(EditSession& session, Services& services, ProgLib_Commands::View& view)
+    : session_(&session), services_(&services), view_(&view)
 {
     for (int n = 0; n < CatCount; ++n)
         Cat_Label[size_t(n)] = DefaultCategory(n);
 }
 
-void ProgramLibrary::Constructor(const EditSession& session)
+void ProgramLibrary::Constructor(EditSession& session)
 {
     ItemSize = 256;
     for (int n = 0; n < CatCount; ++n) {
@@ -417,7 +418,7 @@ bool ProgramLibrary::FileLoad(const Bytes& data)
     LastLoadFellBack = r.cut;
     FileLoadLibCaps(data, r.namesFrom);
     if (LastUnknownCategories > 0)
-        services_->ShowMessage(std::to_string(LastUnknownCategories) + (LastUnknownCategories == 1 ? " program" : " programs")
+        services_->ShowMessage(*session_, std::to_string(LastUnknownCategories) + (LastUnknownCategories == 1 ? " program" : " programs")
              + " with an unknown category went to the category " + CategoryLabel(0) + ".");
     return true;
 }
@@ -467,22 +468,22 @@ void ProgramLibrary::FileLoadLibCaps(const Bytes& data, size_t afterRecords)
 bool ProgramLibrary::FileSaveLibraryAs(const std::string& name)
 {
     if (TotalCount() == 0) {
-        services_->ShowMessage("Nothing to save.");
+        services_->ShowMessage(*session_, "Nothing to save.");
         return false;
     }
     const Bytes names = CatGetCategories();
-    return services_->FileSaveAs(FilePieces(names), "Save Rerez a4 Program Library", FileTypes::ApplicationDsML(), name);
+    return services_->FileSaveAs(*session_, FilePieces(names), "Save Rerez a4 Program Library", FileTypes::ApplicationDsML(), name);
 }
 
 std::optional<ProgramLibrary::Chosen> ProgramLibrary::FileLoadAs(const std::string& title, const FileType* filter, const std::string& name)
 {
-    return services_->FileLoadAs(title, filter, name);
+    return services_->FileLoadAs(*session_, title, filter, name);
 }
 
-void ProgramLibrary::PreLoadLib(const EditSession& session)
+void ProgramLibrary::PreLoadLib(EditSession& session)
 {
     const std::string path = AppFolders::PreferFolder(session) + AutoSaveName;
-    const std::optional<Bytes> read = DamagedFiles::Read(path);
+    const std::optional<Bytes> read = DamagedFiles::Read(session, path);
     LastLoadAdded = 0;
     LastLoadFellBack = false;
     if (!read)
@@ -501,10 +502,10 @@ void ProgramLibrary::PreLoadLib(const EditSession& session)
     const bool whole = data.size() >= 100 && st.exact && !LastLoadFellBack
                        && find(data, Marker(CatCount - 1), st.end) != std::string::npos;
     if (!whole)
-        DamagedFiles::Note(path, DamagedFiles::ProgramsKept(LastLoadAdded));
+        DamagedFiles::Note(session, path, DamagedFiles::ProgramsKept(LastLoadAdded));
 }
 
-void ProgramLibrary::PreSaveLib(const EditSession& session)
+void ProgramLibrary::PreSaveLib(EditSession& session)
 {
     // The quit step reports a failed write by the file's name.
     const Bytes names = CatGetCategories();
@@ -518,7 +519,7 @@ bool ProgramLibrary::CopyRoom(int64_t adding)
 {
     if (COPY_COUNT + adding <= CopyCapacity)
         return true;
-    services_->ShowMessage("The copy buffer holds at most " + std::to_string(CopyCapacity) + " programs; the rest were not copied.");
+    services_->ShowMessage(*session_, "The copy buffer holds at most " + std::to_string(CopyCapacity) + " programs; the rest were not copied.");
     return false;
 }
 

@@ -44,16 +44,16 @@ public:
         virtual ~Services() = default;
         // Save dialog and write: the file's pieces (written one after another), title, filter,
         // suggested name -> written.
-        virtual bool FileSaveAs(const std::vector<ByteSpan>& pieces, const std::string& title,
+        virtual bool FileSaveAs(EditSession& session, const std::vector<ByteSpan>& pieces, const std::string& title,
                                   const FileType* filter, const std::string& name) = 0;
         // Open dialog: title, filter, suggested name -> the chosen file; no bytes when cancelled
         // or empty, nothing when it could not be read.
-        virtual std::optional<Chosen> FileLoadAs(const std::string& title, const FileType* filter,
+        virtual std::optional<Chosen> FileLoadAs(EditSession& session, const std::string& title, const FileType* filter,
                                                  const std::string& name) = 0;
         // Question with Yes, No and Cancel: 1 Yes, 2 No, 0 Cancel.
         virtual int AskYesNoCancel(const std::string& text) = 0;
         // Plain message box with one OK button.
-        virtual void ShowMessage(const std::string& text) = 0;
+        virtual void ShowMessage(EditSession& session, const std::string& text) = 0;
         // The bank write spool of session: programs into slots first..last of bank, headed by
         // the two lines; nothing goes out before the user's OK there.
         virtual void WriteToBank(EditSession& session, int bank, int first, int last, const std::string& line1,
@@ -69,12 +69,14 @@ public:
 
     // Empty categories with the default names, working through the dialogs and the list view
     // given; does not read the auto-save (PreLoadLib does).
-    ProgramLibrary(Services& services, ProgLib_Commands::View& view);
+    ProgramLibrary(EditSession& session, Services& services, ProgLib_Commands::View& view);
     Services& Dialogs() const { return *services_; }
+    // The editing state whose files the library reads and writes.
+    EditSession& Session() const { return *session_; }
     ProgLib_Commands::View& ListView() const { return *view_; }
     virtual ~ProgramLibrary() = default;
     // Construction as the start-up does it: defaults, then the auto-save file.
-    void Constructor(const EditSession& session);
+    void Constructor(EditSession& session);
 
     // Items.
     void AddItem(Bytes& record, int64_t category);
@@ -111,8 +113,8 @@ public:
     bool FileLoad(const Bytes& data);
     bool FileSaveLibraryAs(const std::string& name);
     std::optional<Chosen> FileLoadAs(const std::string& title, const FileType* filter, const std::string& name);
-    void PreLoadLib(const EditSession& session);
-    void PreSaveLib(const EditSession& session);
+    void PreLoadLib(EditSession& session);
+    void PreSaveLib(EditSession& session);
     // Records of the last file read whose category byte was 32 or more (filed under 0).
     int64_t LastUnknownCategories = 0;
     // What the last file read gave: the records added, and whether the reader had to make do
@@ -133,6 +135,7 @@ public:
     void SendItem(EditSession& session, int64_t index, int64_t category);
 
 private:
+    EditSession* session_;
     Services* services_;
     ProgLib_Commands::View* view_;
     Bytes& cat(int64_t category, const char* operation);

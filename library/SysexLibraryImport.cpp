@@ -56,7 +56,7 @@ bool SysexLibraryImport::LoadToPrgLibrary(const Bytes& data)
     Cancelled = false;
     Added = 0;
     Extract(data);
-    auto tell = [this](const std::string& text) { lib_.Dialogs().ShowMessage(text); };
+    auto tell = [this](const std::string& text) { lib_.Dialogs().ShowMessage(lib_.Session(), text); };
     // Only a file that holds programs asks where they go.
     if (Programs == 0) {
         tell("No programs found in this file.");

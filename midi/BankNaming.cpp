@@ -1,7 +1,6 @@
 #include "midi/BankNaming.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
-#include "base/ModuleState.h"
 #include "model/GeneratorResults.h"
 #include "midi/MidiSetup.h"
 #include "midi/ProgramReceive.h"

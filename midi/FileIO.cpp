@@ -21,5 +21,8 @@ Bytes Open_File(const std::string& path)
     return std::move(*out);
 }
 
-bool SaveSettings(const std::string& path, const Bytes& data) { return QuitAndSave::SaveFile(path, data); }
+bool SaveSettings(EditSession& session, const std::string& path, const Bytes& data)
+{
+    return QuitAndSave::SaveFile(session, path, data);
+}
 }

@@ -5,6 +5,7 @@
 #include "model/ParameterPathsState.h"
 #include "model/BundlePaths.h"
 #include "model/ModelProfile.h"
+#include "model/RunFolders.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -12,9 +13,6 @@
 
 namespace AppFolders {
 namespace {
-std::string appOverride;
-std::string configOverride;
-
 std::string WithSep(QString folder)
 {
     if (!folder.endsWith('/'))
@@ -32,8 +30,8 @@ QString ExecutablePath()
 
 std::string ExecutableFolder()
 {
-    if (!appOverride.empty())
-        return WithSep(QString::fromStdString(appOverride));
+    if (const std::string& folder = RunFolders::OfThisRun().executable; !folder.empty())
+        return WithSep(QString::fromStdString(folder));
     const QString exe = ExecutablePath();
     const qsizetype cut = exe.lastIndexOf('/');
     if (cut < 0)
@@ -85,8 +83,8 @@ std::string SettingsReadPath(const std::string& name)
 
 std::string AppPrefPath()
 {
-    if (!configOverride.empty())
-        return WithSep(QString::fromStdString(configOverride));
+    if (const std::string& folder = RunFolders::OfThisRun().config; !folder.empty())
+        return WithSep(QString::fromStdString(folder));
     return WithSep(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
@@ -103,25 +101,25 @@ Bytes LoadPrefer(const EditSession& session, const std::string& name)
     return TextLines::ReadFile(PreferFolder(session) + name).value_or(Bytes{});
 }
 
-bool SavePrefer(const EditSession& session, const std::string& name, const Bytes& data)
+bool SavePrefer(EditSession& session, const std::string& name, const Bytes& data)
 {
     return SavePrefer(session, name, std::vector<ByteSpan>{ByteSpan(data)});
 }
 
-bool SavePrefer(const EditSession& session, const std::string& name, const std::vector<ByteSpan>& pieces)
+bool SavePrefer(EditSession& session, const std::string& name, const std::vector<ByteSpan>& pieces)
 {
     const std::string folder = PreferFolder(session);
     try {
         if (!QDir().mkpath(QString::fromStdString(folder))) {
-            QuitAndSave::NoteSaveFailure(folder + name);
+            QuitAndSave::NoteSaveFailure(session, folder + name);
             return false;
         }
-        return QuitAndSave::SaveFile(folder + name, pieces);
+        return QuitAndSave::SaveFile(session, folder + name, pieces);
     } catch (...) {
         return false; // SaveFile has noted the failure
     }
 }
 
-void SetAppFolderOverride(const std::string& folder) { appOverride = folder; }
-void SetConfigFolderOverride(const std::string& folder) { configOverride = folder; }
+void SetAppFolderOverride(const std::string& folder) { RunFolders::OfThisRun().executable = folder; }
+void SetConfigFolderOverride(const std::string& folder) { RunFolders::OfThisRun().config = folder; }
 }

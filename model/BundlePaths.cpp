@@ -1,17 +1,11 @@
 #include "model/BundlePaths.h"
+#include "model/RunFolders.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
 namespace {
-// The folder tests point the accessors at, and how often what was read has been dropped.
-struct Where {
-    std::string overrideFolder;
-    int generation = 0;
-};
-Where where;
-
 std::string WithSlash(QString path)
 {
     if (!path.endsWith('/'))
@@ -29,8 +23,8 @@ namespace BundlePaths {
 
 std::string ResourcesFolder()
 {
-    if (!where.overrideFolder.empty())
-        return WithSlash(QString::fromStdString(where.overrideFolder));
+    if (const std::string& folder = RunFolders::OfThisRun().resources; !folder.empty())
+        return WithSlash(QString::fromStdString(folder));
     if (!QCoreApplication::instance())
         return {};
     return ResourcesOf(QCoreApplication::applicationDirPath().toStdString()).Folder;
@@ -57,17 +51,17 @@ Found ResourcesOf(const std::string& programFolder)
 
 void SetResourcesFolder(const std::string& folder)
 {
-    where.overrideFolder = folder;
+    RunFolders::OfThisRun().resources = folder;
 }
 
 int Generation()
 {
-    return where.generation;
+    return RunFolders::OfThisRun().generation;
 }
 
 void ForgetAllForTests()
 {
-    ++where.generation;
+    ++RunFolders::OfThisRun().generation;
 }
 
 }

@@ -1,6 +1,6 @@
 #include "model/DamagedFiles.h"
 #include "model/WholeFile.h"
-#include "base/ModuleState.h"
+#include "model/EditSession.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,8 +11,7 @@
 #include <unistd.h>
 
 namespace DamagedFiles {
-State state;
-static const ModuleState::Registrar reg("DamagedFiles", [] { state = State{}; });
+State& Of(EditSession& session) { return session.Part<State>(); }
 
 namespace {
 std::string Normal(const std::string& path) { return QDir::cleanPath(QString::fromStdString(path)).toStdString(); }
@@ -45,8 +44,9 @@ int MoveNoReplace(const std::string& from, const std::string& to)
 }
 }
 
-void Note(const std::string& path, const std::string& kept)
+void Note(EditSession& session, const std::string& path, const std::string& kept)
 {
+    State& state = Of(session);
     const std::string p = Normal(path);
     const auto it = std::find(state.Noted.begin(), state.Noted.end(), p);
     if (it == state.Noted.end()) {
@@ -71,31 +71,32 @@ std::string ProgramsKept(int64_t count, int64_t others, const std::string& from)
     return ProgramsKept(count) + (others > 0 ? ", the other " + std::to_string(others) + " from " + from : "");
 }
 
-std::vector<std::string> Noted() { return state.Noted; }
+std::vector<std::string> Noted(EditSession& session) { return Of(session).Noted; }
 
-std::optional<Bytes> Read(const std::string& path)
+std::optional<Bytes> Read(EditSession& session, const std::string& path)
 {
     // A path without a file name (a model not chosen yet) names no file.
     if (path.empty() || path.back() == '/' || !Present(path))
         return std::nullopt;
     std::optional<Bytes> out = WholeFile::Read(path);
     if (!out)
-        Note(path);
+        Note(session, path);
     return out;
 }
 
-std::optional<WholeFile::Buffer> ReadBuffer(const std::string& path)
+std::optional<WholeFile::Buffer> ReadBuffer(EditSession& session, const std::string& path)
 {
     if (path.empty() || path.back() == '/' || !Present(path))
         return std::nullopt;
     std::optional<WholeFile::Buffer> out = WholeFile::ReadBuffer(path);
     if (!out)
-        Note(path);
+        Note(session, path);
     return out;
 }
 
-bool KeepAside(const std::string& path)
+bool KeepAside(EditSession& session, const std::string& path)
 {
+    State& state = Of(session);
     const std::string p = Normal(path);
     const auto it = std::find(state.Noted.begin(), state.Noted.end(), p);
     if (it == state.Noted.end())
@@ -132,11 +133,11 @@ std::string Report(const std::vector<std::string>& paths, const std::vector<std:
 }
 }
 
-std::string Message() { return Report(state.Noted, state.Kept); }
+std::string Message(EditSession& session) { return Report(Of(session).Noted, Of(session).Kept); }
 
-std::string NoteChosen(const std::string& path, const std::string& kept)
+std::string NoteChosen(EditSession& session, const std::string& path, const std::string& kept)
 {
-    Note(path, kept);
+    Note(session, path, kept);
     return Report({Normal(path)}, {kept});
 }
 }

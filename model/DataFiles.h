@@ -22,7 +22,7 @@ Bytes GetDataFromFile(const Bytes& startMarker, const Bytes& endMarker, const By
 // Whole-data file. False when the bytes did not hold every section whole (the programs they lack
 // come from the factory); `kept` gets the number of programs taken from the bytes.
 bool PreLoadApp(EditSession& session, ByteSpan state, int* kept = nullptr);
-void PreSaveApp(const EditSession& session);
+void PreSaveApp(EditSession& session);
 Bytes CollectAllData(const EditSession& session);
 // The same into out, in the room it already has (a file saved again and again takes no new block).
 void CollectAllData(const EditSession& session, Bytes& out);

@@ -1,7 +1,6 @@
 #include "model/DataFiles.h"
 #include "model/EventTurn.h"
 #include "model/EditSession.h"
-#include "base/ModuleState.h"
 #include "model/RunState.h"
 #include "model/AppFolders.h"
 #include "model/ParameterPathsState.h"
@@ -281,7 +280,7 @@ bool PreLoadApp(EditSession& session, ByteSpan state, int* kept)
     return whole;
 }
 
-void PreSaveApp(const EditSession& session)
+void PreSaveApp(EditSession& session)
 {
     try {
         AppFolders::SavePrefer(session, RunState::DataFileName(session), CollectAllData(session));

@@ -14,8 +14,6 @@ namespace QuitAndSave {
 State& Of(EditSession& session) { return session.Part<State>(); }
 
 namespace {
-std::vector<std::string> failures;
-
 // The rename lives in the folder: sync it so the new name survives a power cut.
 void SyncFolder(const std::string& path)
 {
@@ -29,24 +27,27 @@ void SyncFolder(const std::string& path)
 }
 }
 
-bool SaveFile(const std::string& path, const Bytes& data) { return SaveFile(path, std::vector<ByteSpan>{ByteSpan(data)}); }
+bool SaveFile(EditSession& session, const std::string& path, const Bytes& data)
+{
+    return SaveFile(session, path, std::vector<ByteSpan>{ByteSpan(data)});
+}
 
-bool SaveFile(const std::string& path, const std::vector<ByteSpan>& pieces)
+bool SaveFile(EditSession& session, const std::string& path, const std::vector<ByteSpan>& pieces)
 {
     // A file that was damaged at start-up is kept under another name, never written over.
-    if (!DamagedFiles::KeepAside(path)) {
-        NoteSaveFailure(path);
+    if (!DamagedFiles::KeepAside(session, path)) {
+        NoteSaveFailure(session, path);
         throw FileError(path, "cannot keep the damaged file");
     }
     // Written beside the old file and renamed over it, so a failure never leaves half a file or none.
     QSaveFile f(QString::fromStdString(path));
     if (!f.open(QIODevice::WriteOnly)) {
-        NoteSaveFailure(path);
+        NoteSaveFailure(session, path);
         throw FileError(path, "cannot create");
     }
     auto fail = [&](const char* what) {
         f.cancelWriting();
-        NoteSaveFailure(path);
+        NoteSaveFailure(session, path);
         throw FileError(path, what);
     };
     qint64 size = 0;
@@ -65,7 +66,7 @@ bool SaveFile(const std::string& path, const std::vector<ByteSpan>& pieces)
     if (f.handle() >= 0 && ::fsync(f.handle()) != 0 && errno != EINVAL && errno != EROFS)
         fail("cannot write");
     if (!f.commit()) {
-        NoteSaveFailure(path);
+        NoteSaveFailure(session, path);
         throw FileError(path, "cannot replace");
     }
     SyncFolder(path);
@@ -100,18 +101,19 @@ void RemoveSaveLeftovers(const std::string& folder, const std::vector<std::strin
 
 std::string GetFolderPath(const std::string& item) { return item; }
 
-void NoteSaveFailure(const std::string& path)
+void NoteSaveFailure(EditSession& session, const std::string& path)
 {
+    std::vector<std::string>& failures = Of(session).SaveFailures;
     for (const std::string& f : failures)
         if (f == path)
             return;
     failures.push_back(path);
 }
 
-std::vector<std::string> TakeSaveFailures()
+std::vector<std::string> TakeSaveFailures(EditSession& session)
 {
     std::vector<std::string> out;
-    out.swap(failures);
+    out.swap(Of(session).SaveFailures);
     return out;
 }
 }

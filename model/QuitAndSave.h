@@ -10,20 +10,23 @@ namespace QuitAndSave {
 struct State {
     // The user has confirmed the exit; later close requests pass at once.
     bool ExitConfirmed = false;
+    // Files that failed to save since the list was last taken; the quit sequence reports them.
+    std::vector<std::string> SaveFailures;
 };
 // The session's part.
 State& Of(EditSession& session);
-// Replaces the file at a full path with the bytes (temporary file, then rename). Throws FileError.
-bool SaveFile(const std::string& path, const Bytes& data);
+// Replaces the file at a full path with the bytes (temporary file, then rename); a damaged file
+// of the session's run is kept aside first, a failure is noted. Throws FileError.
+bool SaveFile(EditSession& session, const std::string& path, const Bytes& data);
 // The same with the file's bytes given as pieces, written one after another.
-bool SaveFile(const std::string& path, const std::vector<ByteSpan>& pieces);
+bool SaveFile(EditSession& session, const std::string& path, const std::vector<ByteSpan>& pieces);
 // Removes the temporaries a save killed before its rename left in a folder: regular files
 // named exactly like one of the names followed by a dot and six letters. Nothing else.
 void RemoveSaveLeftovers(const std::string& folder, const std::vector<std::string>& names);
 // Native path of a chosen file item (paths are plain strings here).
 std::string GetFolderPath(const std::string& item);
 
-// Files that failed to save since the list was last cleared; the quit sequence reports them.
-void NoteSaveFailure(const std::string& path);
-std::vector<std::string> TakeSaveFailures();
+// A file that failed to save, once; the failures noted since the last take.
+void NoteSaveFailure(EditSession& session, const std::string& path);
+std::vector<std::string> TakeSaveFailures(EditSession& session);
 }

@@ -50,5 +50,5 @@ std::string DataFileName(const EditSession& session);  // whole-data file, per-m
 bool ReadWriteIni(EditSession& session, const std::string& mode);
 // MIDI settings file, the same way, into and from the ports value of the connection to the
 // instrument (read when it opens, written when it closes).
-bool ReadWriteMIDI(const EditSession& session, MidiLinks::MidiPorts& ports, const std::string& mode);
+bool ReadWriteMIDI(EditSession& session, MidiLinks::MidiPorts& ports, const std::string& mode);
 }

@@ -27,13 +27,13 @@ std::string DataFileName(const EditSession& session)
 }
 
 namespace {
-bool WriteLines(const std::string& path, const std::vector<std::string>& lines)
+bool WriteLines(EditSession& session, const std::string& path, const std::vector<std::string>& lines)
 {
     std::string text;
     for (const std::string& l : lines)
         text += l + "\n";
     try {
-        return QuitAndSave::SaveFile(path, toBytes(text));
+        return QuitAndSave::SaveFile(session, path, toBytes(text));
     } catch (...) {
         return false; // noted by SaveFile for the quit report
     }
@@ -66,7 +66,7 @@ bool ReadWriteIni(EditSession& session, const std::string& mode)
     State& st = Of(session);
     auto& sss = st.sss;
     if (TextCase::EqualsNoCase(mode, "R")) {
-        const std::optional<Bytes> data = DamagedFiles::Read(AppFolders::SettingsReadPath(IniFileName()));
+        const std::optional<Bytes> data = DamagedFiles::Read(session, AppFolders::SettingsReadPath(IniFileName()));
         if (!data)
             return true;
         // Lines past the buffer are ignored; the settings of the first lines still apply.
@@ -99,18 +99,18 @@ bool ReadWriteIni(EditSession& session, const std::string& mode)
         lines[32] = std::to_string(m.MIDIVolume);
         lines[48] = sss[48];
         lines[49] = std::to_string(session.Model());
-        return WriteLines(AppFolders::SettingsWritePath(IniFileName()), lines);
+        return WriteLines(session, AppFolders::SettingsWritePath(IniFileName()), lines);
     }
     return true;
 }
 
-bool ReadWriteMIDI(const EditSession& session, MidiLinks::MidiPorts& ports, const std::string& mode)
+bool ReadWriteMIDI(EditSession& session, MidiLinks::MidiPorts& ports, const std::string& mode)
 {
     // A model without a settings file of its own reads and writes none (not its folder).
     if (MidiFileName(session).empty())
         return true;
     if (TextCase::EqualsNoCase(mode, "R")) {
-        const std::optional<Bytes> data = DamagedFiles::Read(AppFolders::SettingsReadPath(MidiFileName(session)));
+        const std::optional<Bytes> data = DamagedFiles::Read(session, AppFolders::SettingsReadPath(MidiFileName(session)));
         if (!data)
             return true;
         std::vector<std::string> buf = TextLines::Split(*data);
@@ -134,7 +134,7 @@ bool ReadWriteMIDI(const EditSession& session, MidiLinks::MidiPorts& ports, cons
     if (TextCase::EqualsNoCase(mode, "W")) {
         auto sw = [](bool on) { return std::string(on ? "on" : "off"); };
         const MidiLinks::MidiPorts& m = ports;
-        return WriteLines(AppFolders::SettingsWritePath(MidiFileName(session)),
+        return WriteLines(session, AppFolders::SettingsWritePath(MidiFileName(session)),
                           {std::to_string(m.MIDI_IN_NUMBER), std::to_string(m.MIDI_OUT_NUMBER),
                            std::to_string(m.MIDI_KBD_NUMBER), m.MIDI_IN_STRING, m.MIDI_KBD_STRING,
                            m.MIDI_OUT_STRING, sw(m.ClockOn), sw(m.RealTmCnt), sw(m.VsysexOn),

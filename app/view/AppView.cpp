@@ -135,7 +135,7 @@ QWidget* Start(App& app)
     if (!app.EventOpenFirstWindow())
         return nullptr;
     // Messages of the start-up wait for the main window, which the first window opens later.
-    StartupMessages::Hold();
+    wiring.Messages().Hold();
     QWidget* first = FirstWindow(app, wiring);
     first->setAttribute(Qt::WA_DeleteOnClose);
     first->show();

@@ -30,12 +30,13 @@ namespace {
 // What the program model asks of the user.
 class MessageBoxQuestions final : public UserQuestions {
 public:
-    explicit MessageBoxQuestions(App& app) : app(app) {}
+    MessageBoxQuestions(App& app, StartupMessages& messages) : app(app), messages(messages) {}
     App& app;
-    void ShowMessage(const std::string& text) override { StartupMessages::Add(text); }
+    StartupMessages& messages;
+    void ShowMessage(const std::string& text) override { messages.Add(text); }
     bool AskYesNo(const std::string& text) override
     {
-        return QMessageBox::question(StartupMessages::Parent(), QString(), QString::fromStdString(text),
+        return QMessageBox::question(messages.Parent(), QString(), QString::fromStdString(text),
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes;
     }
@@ -66,7 +67,7 @@ EditorWiring::EditorWiring(App& app)
     EditSession& session = app.Session();
     WireSession(session);
     // Message boxes and the modal question window (the file dialogs are the application's parts).
-    questions_ = std::make_unique<MessageBoxQuestions>(app);
+    questions_ = std::make_unique<MessageBoxQuestions>(app, messages_);
     questionsLink_ = std::make_unique<SessionLink<UserQuestions>>(session, *questions_);
     setup_ = std::make_unique<SetupWindowScreen>(session);
     librarian_ = std::make_unique<LibrarianWiring>(app);

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/AppWiring.h"
 #include "app/view/SeqPanelSlots.h"
+#include "app/view/StartupMessages.h"
 #include <memory>
 
 class App;
@@ -28,11 +29,14 @@ public:
 
     // What the splash and the About window draw.
     SplashArt::Source& Art() { return *art_; }
+    // The user's messages: those of the start-up wait for the main window.
+    StartupMessages& Messages() { return messages_; }
     // The hidden menus window the splash makes on its way, once; it is kept until the
     // application quits.
     void MakeMenus();
 
 private:
+    StartupMessages messages_;
     std::unique_ptr<SplashArt::Source> art_;
     // The MIDI setup window and where the instrument's answers show.
     std::unique_ptr<SetupWindowScreen> setup_;

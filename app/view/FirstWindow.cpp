@@ -2,7 +2,6 @@
 #include "app/App.h"
 #include "app/view/EditorWiring.h"
 #include "app/view/SeqPanelSlots.h"
-#include "app/view/StartupMessages.h"
 #include "edit/view/EditorWindow.h"
 #include "ui/view/SplashWindow.h"
 
@@ -11,10 +10,10 @@ QWidget* FirstWindow(App& app, EditorWiring& wiring) { return FirstWindow(app, w
 
 QWidget* FirstWindow(App& app, EditorWiring& wiring, SplashArt::Source& art)
 {
-    return new SplashWindow(art, [&wiring] { wiring.MakeMenus(); }, [&app] {
+    return new SplashWindow(art, [&wiring] { wiring.MakeMenus(); }, [&app, &wiring] {
         EditorWindow* editor = EditorWindow::Instance(app.Session(), SeqPanelSlots());
         editor->ShowAndActivate();
-        StartupMessages::ShowOver(editor);
+        wiring.Messages().ShowOver(editor);
     });
 }
 }

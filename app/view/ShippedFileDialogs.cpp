@@ -1,5 +1,4 @@
 #include "app/view/ShippedFileDialogs.h"
-#include "app/view/StartupMessages.h"
 #include "model/FileTypes.h"
 #include <QApplication>
 #include <QFileDialog>
@@ -46,5 +45,3 @@ std::optional<std::string> ShippedFileDialogs::Choose(bool save, const std::stri
         return std::nullopt;
     return dialog.selectedFiles().first().toStdString();
 }
-
-void ShippedFileDialogs::Tell(const std::string& text) { StartupMessages::Add(text); }

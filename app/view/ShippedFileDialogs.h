@@ -7,5 +7,4 @@ class ShippedFileDialogs final : public FileDialogs {
 public:
     std::optional<std::string> Choose(bool save, const std::string& title, const FileType* filter,
                                       const std::string& name) override;
-    void Tell(const std::string& text) override;
 };

@@ -1,39 +1,24 @@
 #include "app/view/StartupMessages.h"
-#include "base/ModuleState.h"
-#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
-#include <vector>
 
-namespace StartupMessages {
+void StartupMessages::Hold() { holding_ = true; }
 
-namespace {
-struct State {
-    bool holding = false;
-    std::vector<std::string> waiting;
-    QPointer<QWidget> mainWindow;
-};
-State state;
-const ModuleState::Registrar reg("StartupMessages", [] { state = State{}; });
-} // namespace
-
-void Hold() { state.holding = true; }
-
-void Add(const std::string& text)
+void StartupMessages::Add(const std::string& text)
 {
-    if (state.holding)
-        state.waiting.push_back(text);
+    if (holding_)
+        waiting_.push_back(text);
     else
         Show(Parent(), text);
 }
 
-void ShowOver(QWidget* mainWindow)
+void StartupMessages::ShowOver(QWidget* mainWindow)
 {
-    state.mainWindow = mainWindow;
-    state.holding = false;
+    mainWindow_ = mainWindow;
+    holding_ = false;
     std::vector<std::string> texts;
-    texts.swap(state.waiting);
+    texts.swap(waiting_);
     if (texts.empty() || !mainWindow)
         return;
     // After the window's own showing has been handled: the boxes then map above it.
@@ -43,16 +28,14 @@ void ShowOver(QWidget* mainWindow)
     });
 }
 
-QWidget* Parent()
+QWidget* StartupMessages::Parent() const
 {
     if (QWidget* active = QApplication::activeWindow())
         return active;
-    return state.mainWindow;
+    return mainWindow_;
 }
 
-void Show(QWidget* parent, const std::string& text)
+void StartupMessages::Show(QWidget* parent, const std::string& text)
 {
     QMessageBox::information(parent, QString(), QString::fromStdString(text));
 }
-
-} // namespace StartupMessages

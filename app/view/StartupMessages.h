@@ -1,23 +1,31 @@
 #pragma once
+#include <QtCore/QPointer>
 #include <string>
+#include <vector>
 
 class QWidget;
 
 // Messages raised while the editor starts (a damaged file, no MIDI system) wait for the main
 // window and are then shown in front of it, parented to it, like every other message: shown
-// at once, they opened under the main window that came up after them.
-namespace StartupMessages {
+// at once, they opened under the main window that came up after them. The windows' side keeps
+// one for the editing state it wires; the user's message boxes go through it.
+class StartupMessages {
+public:
+    // From now on messages wait (the start-up calls it before its first step).
+    void Hold();
+    // A message of the start-up: waits while Holding, else is shown at once.
+    void Add(const std::string& text);
+    // The main window is up: the waiting messages are shown, one after another, parented to it,
+    // as soon as the event loop turns. Later messages are shown at once.
+    void ShowOver(QWidget* mainWindow);
+    // Where a message box goes: the active window, else the main window.
+    QWidget* Parent() const;
 
-// From now on messages wait (the start-up calls it before its first step).
-void Hold();
-// A message of the start-up: waits while Holding, else is shown at once.
-void Add(const std::string& text);
-// The main window is up: the waiting messages are shown, one after another, parented to it,
-// as soon as the event loop turns. Later messages are shown at once.
-void ShowOver(QWidget* mainWindow);
-// Where a message box goes: the active window, else the main window.
-QWidget* Parent();
-// A modal message box with one OK button over parent.
-void Show(QWidget* parent, const std::string& text);
+private:
+    // A modal message box with one OK button over parent.
+    static void Show(QWidget* parent, const std::string& text);
 
-} // namespace StartupMessages
+    bool holding_ = false;
+    std::vector<std::string> waiting_;
+    QPointer<QWidget> mainWindow_;
+};

@@ -35,6 +35,7 @@
 #include "library/view/LibraryList.h"
 #include "model/LibrarySink.h"
 #include "model/Program.h"
+#include "model/UserQuestions.h"
 #include <QApplication>
 #include <QMessageBox>
 
@@ -47,13 +48,13 @@ ProgramLibrary* Lib(EditSession& session) { return RunLibrary::Of(session).PLIB.
 class WiredLibraryServices final : public ProgramLibrary::Services {
 public:
     explicit WiredLibraryServices(FileDialogs& dialogs) : dialogs_(dialogs) {}
-    bool FileSaveAs(const std::vector<ByteSpan>& pieces, const std::string& title, const FileType* filter,
-                      const std::string& name) override
+    bool FileSaveAs(EditSession& session, const std::vector<ByteSpan>& pieces, const std::string& title,
+                    const FileType* filter, const std::string& name) override
     {
-        return FileH::FileSaveAs(dialogs_, pieces, title, filter, name);
+        return FileH::FileSaveAs(dialogs_, session, pieces, title, filter, name);
     }
-    std::optional<ProgramLibrary::Chosen> FileLoadAs(const std::string& title, const FileType* filter,
-                                                     const std::string& name) override
+    std::optional<ProgramLibrary::Chosen> FileLoadAs(EditSession& session, const std::string& title,
+                                                     const FileType* filter, const std::string& name) override
     {
         const auto path = FileH::Dialog_Load(dialogs_, title, filter, name);
         if (!path)
@@ -61,7 +62,7 @@ public:
         try {
             return ProgramLibrary::Chosen{*path, FileIO::Open_File(*path)};
         } catch (...) {
-            dialogs_.Tell("The file could not be read:\n" + *path);
+            UserQuestions::Of(session).ShowMessage("The file could not be read:\n" + *path);
             return std::nullopt;
         }
     }
@@ -71,7 +72,10 @@ public:
                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
         return b == QMessageBox::Yes ? 1 : b == QMessageBox::No ? 2 : 0;
     }
-    void ShowMessage(const std::string& text) override { dialogs_.Tell(text); }
+    void ShowMessage(EditSession& session, const std::string& text) override
+    {
+        UserQuestions::Of(session).ShowMessage(text);
+    }
     void WriteToBank(EditSession& session, int bank, int first, int last, const std::string& line1, const std::string& line2,
                      const std::vector<Program>& programs) override
     {

@@ -110,7 +110,7 @@ public:
     }
     bool FileSaveAs(const Bytes& data, const std::string& title, const std::string& name) override
     {
-        return FileH::SaveBytesAs(dialogs_, data, title, FileTypes::VirirBanks(), name);
+        return FileH::SaveBytesAs(dialogs_, *session, data, title, FileTypes::VirirBanks(), name);
     }
     std::string PrefFolder() override { return AppFolders::PreferFolder(*session); }
     // Copies go into the library's copy buffer, the one the bank lists and the library share.

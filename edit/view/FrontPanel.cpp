@@ -4,7 +4,6 @@
 #include "model/ParameterControl.h"
 #include "model/RunState.h"
 #include "model/view/BundlePictures.h"
-#include "model/view/SkinPictures.h"
 #include "controls/view/ParameterControlView.h"
 #include "controls/view/EnvelopeGraphControl.h"
 #include "controls/view/ZeltLed.h"
@@ -58,13 +57,6 @@ QFont PanelFont(double pixels, bool bold, const QPaintDevice*)
     f.setPixelSize(std::max(1, int(std::lround(pixels))));
     f.setBold(bold);
     return f;
-}
-
-// The background is decoded from its pack once and kept: it never changes during a run.
-const QImage& Background()
-{
-    static QImage picture = SkinPictures::GetMobackSndX4();
-    return picture;
 }
 
 QImage Wrap(const ZeltPicture& pic)
@@ -334,10 +326,10 @@ void FrontPanel::PaintBUFF()
     DrawnText::Clear(this);
 
     // BUFF is opaque everywhere: the frame may put any part of it on screen as it is.
-    const QImage& bg = Background();
+    const BundlePicture bg = BundlePictures::EditorBackground();
     p.fillRect(BUFF.rect(), QColor(0x46, 0x49, 0x4B));
-    if (!bg.isNull())
-        p.drawImage(QRectF(0, 0, 1150 * s, FrontPanelLayout::BackgroundHeight * s), bg,
+    if (bg)
+        p.drawImage(QRectF(0, 0, 1150 * s, FrontPanelLayout::BackgroundHeight * s), *bg,
                     QRectF(0, 0, 1150, FrontPanelLayout::BackgroundHeight));
 
     const QColor panel = Rgb(RunState::PanelColor);

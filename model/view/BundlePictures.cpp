@@ -1,5 +1,6 @@
 #include "model/view/BundlePictures.h"
 #include "model/BundlePaths.h"
+#include "model/view/SkinPictures.h"
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QImageReader>
@@ -68,6 +69,7 @@ enum Held : int {
     RightHorPic,
     ThumbHorPic,
     SequencerBackgroundHiResPic,
+    EditorBackgroundPic,
     HeldCount
 };
 
@@ -86,6 +88,19 @@ public:
         return Hold(byName_[fileName], fileName.c_str());
     }
 
+    // A picture cut out of a pack: decoded once and held like the others.
+    BundlePicture Decoded(Held which, QImage (*decode)())
+    {
+        Forget();
+        BundlePicture& pic = held_[which];
+        if (!pic) {
+            QImage image = decode();
+            if (!image.isNull())
+                pic = std::make_shared<const QImage>(std::move(image));
+        }
+        return pic;
+    }
+
     void AddHiRes(const BundlePicture& picture, BundlePicture hiRes)
     {
         hiRes_[picture.get()] = HiResEntry{picture, std::move(hiRes)};
@@ -102,6 +117,15 @@ public:
 private:
     BundlePicture Hold(BundlePicture& pic, const char* fileName)
     {
+        Forget();
+        if (!pic)
+            pic = BundlePictures::OpenFromBundle(fileName);
+        return pic;
+    }
+
+    // What was read before the bundle moved is read again.
+    void Forget()
+    {
         if (generation_ != BundlePaths::Generation()) {
             generation_ = BundlePaths::Generation();
             for (BundlePicture& held : held_)
@@ -109,9 +133,6 @@ private:
             for (auto& [name, held] : byName_)
                 held.reset();
         }
-        if (!pic)
-            pic = BundlePictures::OpenFromBundle(fileName);
-        return pic;
     }
 
     struct HiResEntry {
@@ -182,6 +203,11 @@ void Draw(QPainter& painter, const QRectF& target, const BundlePicture& picture,
 BundlePicture SequencerBackgroundHiRes()
 {
     return Cache().Get(SequencerBackgroundHiResPic, "MobackSeqX4@2x.png");
+}
+
+BundlePicture EditorBackground()
+{
+    return Cache().Decoded(EditorBackgroundPic, &SkinPictures::GetMobackSndX4);
 }
 
 BundlePicture Held(const std::string& fileName)

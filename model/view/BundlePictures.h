@@ -27,6 +27,8 @@ void Draw(QPainter& painter, const QRectF& target, const BundlePicture& picture,
 // The sequencer panel's background at double resolution ("MobackSeqX4@2x.png"
 // 2300 x 1400), held once opened; null when missing.
 BundlePicture SequencerBackgroundHiRes();
+// The editor panel's background (1150 x 700), cut out of its pack; null when it does not decode.
+BundlePicture EditorBackground();
 }
 
 // One accessor per picture: the first successful call opens the file, later

@@ -53,7 +53,7 @@ protected:
         EditorPrefs::Of(TestSession()).Pref_Control.fill(0);
         EditorPrefs::Of(TestSession()).PrefColor.fill(std::nullopt);
         QuitAndSave::Of(TestSession()).ExitConfirmed = false;
-        QuitAndSave::TakeSaveFailures();
+        QuitAndSave::TakeSaveFailures(TestSession());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
     }
 

@@ -4,7 +4,7 @@
 #include "support/TestEditorViews.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "model/ValueCaptions.h"
 #include "model/RunState.h"
 #include "model/LibrarySink.h"

@@ -5,7 +5,7 @@
 #include "model/EditSession.h"
 #include "midi/BankNaming.h"
 #include "midi/BankSelection.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "midi/MidiSetup.h"
 #include "model/LibrarySink.h"
 #include "midi/ProgramReceive.h"

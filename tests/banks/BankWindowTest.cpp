@@ -6,7 +6,7 @@
 #include "banks/BankWindowLayout.h"
 #include "banks/BankWriteViews.h"
 #include "midi/BankSelection.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "midi/MidiSetup.h"
 #include "model/RunState.h"
 #include "model/LibrarySink.h"

@@ -1,7 +1,7 @@
 #include "banks/ProgramSearchList.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "model/RunState.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"

@@ -1,5 +1,5 @@
 #include "controls/ProgramGrid.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "SimInstrumentProcess.h"
 #include "support/TestLibraryHooks.h"
+#include "support/TestSession.h"
 #include "XDisplay.h"
 #include "library/ProgramLibrary.h"
 #include "support/ProgramFixtures.h"
@@ -95,7 +96,7 @@ TEST(TwoEditors, TheSecondSaysSoAndEndsWithoutWritingAndTheFirstsFilesWin)
     const QString dataFolder = home.path() + "/config/Rerez A4";
     ASSERT_TRUE(QDir().mkpath(dataFolder));
     {
-        ProgramLibrary lib{TestLibrary(), TestLibrary()};
+        ProgramLibrary lib{TestSession(), TestLibrary(), TestLibrary()};
         for (int n = 0; n < 3; ++n) {
             Bytes r = ProgramFixtures::SampleData(unsigned(n + 1), "Mine " + std::to_string(n), 4);
             lib.AddItem(r, 4);
@@ -146,7 +147,7 @@ TEST(TwoEditors, TheSecondSaysSoAndEndsWithoutWritingAndTheFirstsFilesWin)
     EXPECT_TRUE(QFileInfo::exists(dataFolder + "/dunmere_x4.dat"));
     EXPECT_TRUE(QFileInfo::exists(appFolder.filePath("tarnwick.ini")));
     EXPECT_FALSE(QFileInfo::exists(dataFolder + "/editor.lock"));
-    ProgramLibrary back{TestLibrary(), TestLibrary()};
+    ProgramLibrary back{TestSession(), TestLibrary(), TestLibrary()};
     QFile lib(dataFolder + "/varnholdlib.ini");
     ASSERT_TRUE(lib.open(QIODevice::ReadOnly));
     const QByteArray bytes = lib.readAll();

@@ -19,7 +19,7 @@
 #include "model/Program.h"
 #include "model/SysexPacking.h"
 #include "platform/PauseClock.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>

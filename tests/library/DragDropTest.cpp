@@ -4,7 +4,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/StartValues.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "library/ProgramLibrary.h"
 #include "library/ProgLib_Commands.h"
 #include "library/ProgramDrag.h"
@@ -50,7 +50,7 @@ struct FakeDragTargets final : ProgramDragTargets {
 
 class DragDrop : public ::testing::Test {
 protected:
-    ProgramLibrary lib{TestLibrary(), TestLibrary()};
+    ProgramLibrary lib{TestApp().Session(), TestLibrary(), TestLibrary()};
     FakeDragTargets targets;
     ProgramDrag drag{TestSession(), lib, targets};
     std::unique_ptr<miditest::LoopbackRig> rig;

@@ -1,7 +1,8 @@
 #include "support/ProgramFixtures.h"
 #include "support/TestLibraryHooks.h"
+#include "support/TestSession.h"
 #include "support/TestProgramHooks.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "library/ProgramLibrary.h"
 #include "library/ProgLib_Commands.h"
 #include "model/LibrarySink.h"
@@ -16,7 +17,7 @@ std::string Text(const Bytes& b, size_t from, size_t n) { return std::string(b.b
 
 class LibraryFile : public ::testing::Test {
 protected:
-    ProgramLibrary lib{TestLibrary(), TestLibrary()};
+    ProgramLibrary lib{TestSession(), TestLibrary(), TestLibrary()};
     std::vector<std::string> messages;
     void SetUp() override
     {
@@ -101,7 +102,7 @@ TEST_F(LibraryFile, RoundTripKeepsRecordsAndEveryRenamedCategory)
     lib.Cat_Label[12] = "";
     const Bytes f = lib.FileCollect();
 
-    ProgramLibrary back{TestLibrary(), TestLibrary()};
+    ProgramLibrary back{TestSession(), TestLibrary(), TestLibrary()};
     ASSERT_TRUE(back.FileLoad(f));
     for (int n = 0; n < 32; ++n) {
         EXPECT_EQ(back.GetCatSize(n), lib.GetCatSize(n)) << n;
@@ -127,7 +128,7 @@ TEST_F(LibraryFile, NameHoldingAMarkerDoesNotCutTheFileShort)
     Add(2, "After", 3);
     Add(3, "Virir  Libr >", 4);
     lib.Cat_Label[5] = "x< Virir  Libry";
-    ProgramLibrary back{TestLibrary(), TestLibrary()};
+    ProgramLibrary back{TestSession(), TestLibrary(), TestLibrary()};
     ASSERT_TRUE(back.FileLoad(lib.FileCollect()));
     EXPECT_EQ(back.GetCatSize(3), 2);
     EXPECT_EQ(back.GetCatSize(4), 1);
@@ -150,29 +151,29 @@ TEST_F(LibraryFile, CategoryNamesSpellingMarkersReadBackWhole)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.category) + " " + c.name);
-        ProgramLibrary l{TestLibrary(), TestLibrary()};
+        ProgramLibrary l{TestSession(), TestLibrary(), TestLibrary()};
         Bytes r = SampleData(1, "One", 1);
         l.AddItem(r, 1);
         l.Cat_Label[size_t(c.category)] = c.name;
-        ProgramLibrary back{TestLibrary(), TestLibrary()};
+        ProgramLibrary back{TestSession(), TestLibrary(), TestLibrary()};
         ASSERT_TRUE(back.FileLoad(l.FileCollect()));
         for (int n = 0; n < 32; ++n)
             EXPECT_EQ(back.Cat_Label[size_t(n)], l.Cat_Label[size_t(n)]) << n;
     }
     // Every category named after the marker of the next one (numbering from 1).
-    ProgramLibrary l{TestLibrary(), TestLibrary()};
+    ProgramLibrary l{TestSession(), TestLibrary(), TestLibrary()};
     Bytes r = SampleData(1, "One", 1);
     l.AddItem(r, 1);
     for (int n = 0; n < 32; ++n)
         l.Cat_Label[size_t(n)] = std::string("CATEGORY") + (n + 1 < 10 ? "0" : "") + std::to_string(n + 1);
-    ProgramLibrary back{TestLibrary(), TestLibrary()};
+    ProgramLibrary back{TestSession(), TestLibrary(), TestLibrary()};
     ASSERT_TRUE(back.FileLoad(l.FileCollect()));
     EXPECT_EQ(back.Cat_Label, l.Cat_Label);
     // A block cut after the name of 20 keeps the names it holds.
     Bytes cut = l.FileCollect();
     const std::string m21 = "CATEGORY21";
     cut.erase(std::search(cut.begin(), cut.end(), m21.begin(), m21.end()), cut.end());
-    ProgramLibrary damaged{TestLibrary(), TestLibrary()};
+    ProgramLibrary damaged{TestSession(), TestLibrary(), TestLibrary()};
     ASSERT_TRUE(damaged.FileLoad(cut));
     EXPECT_EQ(damaged.Cat_Label[19], "CATEGORY20");
     EXPECT_EQ(damaged.Cat_Label[20], "Sequence");
@@ -189,7 +190,7 @@ TEST_F(LibraryFile, UnknownCategoryIsFiledUnderTheFirstAndTheLoadGoesOn)
     f[13 + 2 * 256 + 117] = 40; // third record
     f[13 + 3 * 256 + 117] = 255;
 
-    ProgramLibrary back{TestLibrary(), TestLibrary()};
+    ProgramLibrary back{TestSession(), TestLibrary(), TestLibrary()};
     ASSERT_TRUE(back.FileLoad(f));
     EXPECT_EQ(back.TotalCount(), 4); // nothing dropped
     EXPECT_EQ(back.GetCatSize(0), 2);
@@ -233,7 +234,7 @@ TEST_F(LibraryFile, DamagedFilesLoadWhatTheyHold)
         {"junk before, no names", withJunk, true, 1},
     };
     for (const Case& c : cases) {
-        ProgramLibrary l{TestLibrary(), TestLibrary()};
+        ProgramLibrary l{TestSession(), TestLibrary(), TestLibrary()};
         l.Cat_Label[3] = "Kept?";
         EXPECT_EQ(l.FileLoad(c.data), c.ok) << c.what;
         EXPECT_EQ(l.TotalCount(), c.count) << c.what;
@@ -271,7 +272,7 @@ TEST_F(LibraryFile, CutFilesKeepEveryWholeRecordAndSaySo)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ProgramLibrary back{TestLibrary(), TestLibrary()};
+        ProgramLibrary back{TestSession(), TestLibrary(), TestLibrary()};
         ASSERT_TRUE(back.FileLoad(Bytes(f.begin(), f.begin() + long(c.size))));
         EXPECT_EQ(back.LastLoadAdded, c.kept);
         EXPECT_EQ(back.TotalCount(), c.kept);
@@ -284,7 +285,7 @@ TEST_F(LibraryFile, CutFilesKeepEveryWholeRecordAndSaySo)
     // A last name of the user's own reads back as it stands, also one beginning as the default.
     for (const std::string& name : {"Pads", "Sub Basses"}) {
         lib.Cat_Label[31] = name;
-        ProgramLibrary back{TestLibrary(), TestLibrary()};
+        ProgramLibrary back{TestSession(), TestLibrary(), TestLibrary()};
         ASSERT_TRUE(back.FileLoad(lib.FileCollect()));
         EXPECT_FALSE(back.LastLoadFellBack) << name;
         EXPECT_EQ(back.Cat_Label[31], name);

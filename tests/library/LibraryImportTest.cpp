@@ -3,7 +3,7 @@
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "midi/ProgramSend.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "library/ProgramLibrary.h"
 #include "library/ProgLib_Commands.h"
 #include "library/SysexLibraryImport.h"
@@ -27,7 +27,7 @@ void Append(Bytes& to, const Bytes& b) { to.insert(to.end(), b.begin(), b.end())
 
 class LibraryImport : public ::testing::Test {
 protected:
-    ProgramLibrary lib{TestLibrary(), TestLibrary()};
+    ProgramLibrary lib{TestApp().Session(), TestLibrary(), TestLibrary()};
     std::vector<std::string> messages, questions;
     int answer = 1;
     int changes = 0;
@@ -190,7 +190,7 @@ TEST_F(LibraryImport, UnknownCategoryInADumpIsKept)
 
 TEST_F(LibraryImport, LibraryAndSingleProgramFiles)
 {
-    ProgramLibrary source{TestLibrary(), TestLibrary()};
+    ProgramLibrary source{TestSession(), TestLibrary(), TestLibrary()};
     Bytes r = SampleData(1, "Lib", 7);
     source.AddItem(r, 7);
     source.Cat_Label[7] = "Mine";

@@ -1,4 +1,4 @@
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "support/TestLibraryHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -76,7 +76,7 @@ TEST(LibraryPanel_Rename, NamesUnderTwoBytesChangeNothingLongOnesAreCutAtTwentyB
 
 TEST(LibraryPanel_CatMenu, OffersPasteClearAndResetOnlyWhenTheyApply)
 {
-    ProgramLibrary lib{TestLibrary(), TestLibrary()};
+    ProgramLibrary lib{TestApp().Session(), TestLibrary(), TestLibrary()};
     auto t = LibraryPanel_Rules::CatMenuTexts(lib, 0);
     ASSERT_EQ(t.size(), 9u);
     for (int k : {0, 1, 2, 3, 4, 5, 7, 8})
@@ -100,7 +100,7 @@ TEST(LibraryPanel_CatMenu, OffersPasteClearAndResetOnlyWhenTheyApply)
 
 class LibraryPanel_Copy : public ::testing::Test {
 protected:
-    ProgramLibrary lib{TestLibrary(), TestLibrary()};
+    ProgramLibrary lib{TestApp().Session(), TestLibrary(), TestLibrary()};
     std::vector<std::string> asked;
     int answer = 1;
     void SetUp() override

@@ -3,7 +3,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/StartValues.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "library/PhantomCollection.h"
 #include "model/WholeFile.h"
 #include "model/LibrarySink.h"

@@ -1,5 +1,6 @@
 #include "model/QuitAndSave.h"
 #include "base/FileError.h"
+#include "support/TestSession.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -38,9 +39,9 @@ int SaveWithRoomFor(rlim_t limit, const std::string& path, const Bytes& data)
         setrlimit(RLIMIT_FSIZE, &l);
         int code = 0;
         try {
-            code = QuitAndSave::SaveFile(path, data) ? 0 : 2;
+            code = QuitAndSave::SaveFile(TestSession(), path, data) ? 0 : 2;
         } catch (const FileError& e) {
-            const auto noted = QuitAndSave::TakeSaveFailures();
+            const auto noted = QuitAndSave::TakeSaveFailures(TestSession());
             code = noted.size() == 1 && noted[0] == path && e.Path == path ? 1 : 2;
         } catch (...) {
             code = 2;

@@ -2,7 +2,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "model/GeneratorResults.h"
 #include "model/ParameterControl.h"
 #include "edit/ParameterPaths.h"

@@ -2,7 +2,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/StartValues.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "model/ParameterControl.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"

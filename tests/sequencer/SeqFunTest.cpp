@@ -3,7 +3,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/StartValues.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "model/ParameterControl.h"
 #include "model/EditViews.h"
 #include "edit/ParameterPaths.h"

@@ -1,4 +1,4 @@
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/LibrarySink.h"

@@ -20,7 +20,6 @@ public:
             return std::nullopt;
         return answer(save, title, filter, name);
     }
-    void Tell(const std::string& text) override { TestHooks().ShowMessage(text); }
 };
 
 inline TestFileDialogs& TestDialogs()

@@ -32,19 +32,19 @@ struct TestLibraryHooks final : ProgramLibrary::Services, ProgLib_Commands::View
         view_ = view;
     }
 
-    bool FileSaveAs(const std::vector<ByteSpan>& pieces, const std::string& title, const FileType* filter,
-                      const std::string& name) override
+    bool FileSaveAs(EditSession& session, const std::vector<ByteSpan>& pieces, const std::string& title,
+                    const FileType* filter, const std::string& name) override
     {
         if (File_Save_As_)
             return File_Save_As_(pieces, title, filter, name);
-        return services_ && services_->FileSaveAs(pieces, title, filter, name);
+        return services_ && services_->FileSaveAs(session, pieces, title, filter, name);
     }
-    std::optional<ProgramLibrary::Chosen> FileLoadAs(const std::string& title, const FileType* filter,
-                                                     const std::string& name) override
+    std::optional<ProgramLibrary::Chosen> FileLoadAs(EditSession& session, const std::string& title,
+                                                     const FileType* filter, const std::string& name) override
     {
         if (File_Load_As_)
             return File_Load_As_(title, filter, name);
-        return services_ ? services_->FileLoadAs(title, filter, name) : ProgramLibrary::Chosen{};
+        return services_ ? services_->FileLoadAs(session, title, filter, name) : ProgramLibrary::Chosen{};
     }
     int AskYesNoCancel(const std::string& text) override
     {
@@ -52,7 +52,7 @@ struct TestLibraryHooks final : ProgramLibrary::Services, ProgLib_Commands::View
             return AskYesNoCancel_(text);
         return services_ ? services_->AskYesNoCancel(text) : 0;
     }
-    void ShowMessage(const std::string& text) override { TestHooks().ShowMessage(text); }
+    void ShowMessage(EditSession&, const std::string& text) override { TestHooks().ShowMessage(text); }
     void WriteToBank(EditSession& session, int bank, int first, int last, const std::string& line1, const std::string& line2,
                      const std::vector<Program>& programs) override
     {

@@ -1,6 +1,6 @@
 #include "app/App.h"
 #include "app/AppParts.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "support/QuietHosts.h"
 #include "support/TestApp.h"
 #include "support/TestFileDialogs.h"

@@ -14,7 +14,7 @@
 #include "banks/view/WriteProgContainer.h"
 #include "app/App.h"
 #include "support/TestApp.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "controls/GridDrag.h"
 #include "controls/view/ListGridPictures.h"
 #include "controls/view/ProgramGridView.h"

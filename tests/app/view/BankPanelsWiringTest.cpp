@@ -12,7 +12,7 @@
 #include "app/view/Wire_BankViewPanels.h"
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/ToolBar_Container.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "controls/view/ToolBarButtonView.h"
 #include "model/EditorViews.h"
 #include "edit/ParameterPaths.h"

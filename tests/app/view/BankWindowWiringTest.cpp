@@ -36,7 +36,7 @@
 #include "banks/view/BankTransmitWindow.h"
 #include "banks/view/BankWindow.h"
 #include "banks/view/WriteSpoolWindow.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "edit/EditorWindowActions.h"
 #include "edit/MenuEdit.h"
 #include "edit/view/MenuBarView.h"

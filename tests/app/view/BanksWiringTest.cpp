@@ -7,7 +7,7 @@
 #include "banks/BankWriteCommands.h"
 #include "midi/BankSelection.h"
 #include "banks/view/WriteDialog.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "edit/EditorWindowActions.h"
 #include "edit/EditorCommands.h"
 #include "model/LibrarySink.h"

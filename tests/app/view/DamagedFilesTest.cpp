@@ -6,7 +6,7 @@
 #include "model/EditSession.h"
 #include "app/FileH.h"
 #include "app/view/AppView.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "model/DamagedFiles.h"
 #include "library/ProgramLibrary.h"
 #include "library/PhantomCollection.h"
@@ -51,7 +51,7 @@ protected:
 
     static Bytes Library(int programs)
     {
-        ProgramLibrary lib{TestLibrary(), TestLibrary()};
+        ProgramLibrary lib{TestApp().Session(), TestLibrary(), TestLibrary()};
         for (int n = 0; n < programs; ++n) {
             Bytes r = SampleData(unsigned(n + 1), "Lib " + std::to_string(n), n % 20);
             lib.AddItem(r, n % 20);
@@ -170,7 +170,7 @@ TEST_F(DamagedFilesAtStart, ReadersThatMakeDoMarkTheirFile)
         // The reader may have its own word first (records off their boundary read as others).
         ASSERT_FALSE(messages.empty());
         EXPECT_NE(messages.back().find("damaged or could not be read:\n" + folder + r.name), std::string::npos);
-        DamagedFiles::state = {};
+        DamagedFiles::Of(TestSession()) = {};
     }
 }
 
@@ -249,7 +249,7 @@ TEST_F(DamagedFilesAtStart, CutFilesKeepTheirWholeRecords)
         SCOPED_TRACE(r.name + ", " + std::to_string(r.content.size()) + " bytes");
         QDir(QString::fromStdString(folder)).removeRecursively();
         QDir().mkpath(QString::fromStdString(folder));
-        DamagedFiles::state = {};
+        DamagedFiles::Of(TestSession()) = {};
         const std::string path = folder + r.name;
         Write(path, r.content);
         messages.clear();

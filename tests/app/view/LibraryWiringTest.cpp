@@ -5,7 +5,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "app/view/AppView.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "edit/EditorCommands.h"
 #include "library/ProgramLibrary.h"
 #include "library/ProgramDrag.h"
@@ -56,7 +56,7 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
 {
     ASSERT_TRUE(EditorLinks::Of(TestSession()));
 
-    ProgramLibrary before{TestLibrary(), TestLibrary()};
+    ProgramLibrary before{TestSession(), TestLibrary(), TestLibrary()};
     Bytes a = SampleData(1, "Auto One", 3), b = SampleData(2, "Auto Two", 29);
     before.AddItem(a, 3);
     before.AddItem(b, 29);

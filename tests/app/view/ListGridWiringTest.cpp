@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "support/TestApp.h"
 #include "app/view/AppView.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "controls/view/ProgramGridView.h"
 
 #include <QtTest/QTest>

@@ -1153,7 +1153,7 @@ TEST_F(ShippedLibrary, CutFilesChosenByHandKeepEveryWholeProgramAndSaySo)
         QCoreApplication::processEvents();
     };
 
-    ProgramLibrary source{TestLibrary(), TestLibrary()};
+    ProgramLibrary source{TestSession(), TestLibrary(), TestLibrary()};
     for (int i = 0; i < 300; ++i) {
         Bytes r = SampleData(unsigned(2000 + i), "Cut " + std::to_string(i), i % 32);
         source.AddItem(r, i % 32);

@@ -11,7 +11,7 @@
 #include "app/FileH.h"
 #include "model/FileTypes.h"
 #include "app/view/AppView.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "edit/EditorCommands.h"
 #include "edit/view/EditorWindow.h"
 #include <QtWidgets/QApplication>
@@ -258,7 +258,7 @@ TEST_F(SnapshotsWiring, EditButtonSendsTheSelectedSnapshotAndHidesTheWindow)
 TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
 {
     // The library of the run holds the copy buffer every program list shares.
-    RunLibrary::Of(TestSession()).PLIB = std::make_shared<ProgramLibrary>(TestLibrary(), TestLibrary());
+    RunLibrary::Of(TestSession()).PLIB = std::make_shared<ProgramLibrary>(TestApp().Session(), TestLibrary(), TestLibrary());
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
     for (const char* n : {"Alpha", "Beta"}) {
         SetEdit(n, 2);

@@ -15,7 +15,7 @@
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
 #include "app/FileH.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/BankViewPanel.h"
 #include "banks/view/ToolBar_Container.h"

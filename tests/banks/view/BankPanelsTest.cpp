@@ -9,7 +9,7 @@
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/BankViewPanel.h"
 #include "banks/view/ToolBar_Container.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "controls/view/ToolBarButtonView.h"
 #include "edit/ParameterPaths.h"
 #include "midi/PlayState.h"

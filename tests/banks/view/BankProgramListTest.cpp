@@ -5,7 +5,7 @@
 #include "banks/BankWriteCommands.h"
 #include "banks/WriteSpool.h"
 #include "banks/view/LibrarianBankList.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "model/LibrarySink.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"

@@ -4,7 +4,7 @@
 #include "model/EditSession.h"
 #include "banks/view/CategoryBankPanel.h"
 #include "banks/view/BankSlotList.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "controls/ToolBarButton.h"
 #include "controls/view/ToolBarButtonView.h"
 #include "midi/PlayState.h"

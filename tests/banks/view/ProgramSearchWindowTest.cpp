@@ -2,7 +2,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "banks/view/ProgramSearchCombo.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "controls/view/ToolBarButtonView.h"
 #include "midi/PlayState.h"
 #include "model/RunState.h"

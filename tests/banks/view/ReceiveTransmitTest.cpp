@@ -10,7 +10,7 @@
 #include "midi/BankSelection.h"
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankTransmitWindow.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "midi/MidiSetup.h"
 #include "model/LibrarySink.h"
 #include "midi/ProgramReceive.h"

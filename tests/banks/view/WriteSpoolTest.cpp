@@ -7,7 +7,7 @@
 #include "banks/BankWriteViews.h"
 #include "banks/WriteSpool.h"
 #include "banks/view/WriteSpoolWindow.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include "model/SysexPacking.h"

@@ -1,4 +1,4 @@
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "controls/view/ProgramGridView.h"
 #include "ListGridPictures.h"
 

@@ -3,7 +3,7 @@
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/StartValues.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "edit/ParameterPaths.h"
 #include "midi/InstrumentGlobals.h"
 #include "midi/MidiSetup.h"

@@ -6,7 +6,7 @@
 #include "model/EditSession.h"
 #include "support/MidiTestSupport.h"
 #include "app/view/AppView.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "controls/view/CommandButton.h"
 #include "edit/EditorWindowActions.h"
 #include "midi/InstrumentGlobals.h"

@@ -4,7 +4,7 @@
 #include "model/EditSession.h"
 #include "support/MidiTestSupport.h"
 #include "app/view/AppView.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "controls/view/CommandButton.h"
 #include "midi/InstrumentGlobals.h"
 #include "edit/view/EditorWindow.h"

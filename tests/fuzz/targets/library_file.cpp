@@ -67,7 +67,7 @@ void run(const uint8_t* data, size_t size)
     if (lib.TotalCount() == 0)
         return;
     const Bytes saved = lib.FileCollect();
-    ProgramLibrary back{TestLibrary(), TestLibrary()};
+    ProgramLibrary back{TestSession(), TestLibrary(), TestLibrary()};
     fuzz::Check(back.FileLoad(saved), "saved library does not load");
     for (int n = 0; n < ProgramLibrary::CatCount; ++n) {
         fuzz::Check(back.GetCatSize(n) == lib.GetCatSize(n), "category size changed on the way through the file");
@@ -84,7 +84,7 @@ void run(const uint8_t* data, size_t size)
 std::vector<Bytes> Seeds()
 {
     fuzz::StartEditor();
-    ProgramLibrary lib{TestLibrary(), TestLibrary()};
+    ProgramLibrary lib{TestApp().Session(), TestLibrary(), TestLibrary()};
     const char* names[] = {"Alpha", "< Virir  Libr", "Virir  Libr >", "Delta"};
     for (unsigned i = 0; i < 4; ++i) {
         Bytes r = ProgramFixtures::SampleData(i + 1, names[i], int(i * 7 % 32));

@@ -49,7 +49,7 @@ std::vector<Bytes> Seeds()
     const Bytes snaps = SnapshotList::SaveSnapPrg(TestApp().Session());
     SnapshotList::Clear(TestApp().Session());
     // A library file with two programs and its category names.
-    ProgramLibrary lib{TestLibrary(), TestLibrary()};
+    ProgramLibrary lib{TestApp().Session(), TestLibrary(), TestLibrary()};
     for (unsigned i = 1; i <= 2; ++i) {
         Bytes r = ProgramFixtures::SampleData(i, "Lib " + std::to_string(i), int(i));
         lib.AddItem(r, int(i));

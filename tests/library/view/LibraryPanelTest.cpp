@@ -320,7 +320,7 @@ TEST(CategoryBoxTest, ASixDigitCountShowsWholeInItsPart)
 
 TEST(LibraryRowsTest, ExpandedRowShowsTagsFromTheRightEdge)
 {
-    ProgramLibrary lib{TestLibrary(), TestLibrary()};
+    ProgramLibrary lib{TestApp().Session(), TestLibrary(), TestLibrary()};
     Bytes r = SampleData(1, "Warm Pad", 24);
     r[101] = 120;
     r[103] = 1;
@@ -356,7 +356,7 @@ TEST_F(LibraryPanelTest, ALongImportCountsInTheStatusLineAndTheListShowsEveryPro
         file.insert(file.end(), d.begin(), d.end());
     }
     const std::string path = root.filePath("many.syx").toStdString();
-    QuitAndSave::SaveFile(path, file);
+    QuitAndSave::SaveFile(TestSession(), path, file);
     TestDialogs().answer = [&](bool, const std::string&, const FileType*, const std::string&) { return path; };
     AnswerWith(2); // No: into the current category, which holds three
     std::vector<QString> shown;

@@ -2,7 +2,7 @@
 #include "model/StartValues.h"
 #include "app/view/Wire_Piano.h"
 #include "support/TestSession.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "midi/MidiSetup.h"
 #include "midi/PlayState.h"
 #include "midi/view/KeyStateFilter.h"

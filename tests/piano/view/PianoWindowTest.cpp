@@ -9,7 +9,7 @@
 #include "model/AppFolders.h"
 #include "model/DataFiles.h"
 #include "app/view/AppView.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "edit/EditorWindowActions.h"
 #include "edit/EditorCommands.h"
 #include "edit/view/EditorWindow.h"

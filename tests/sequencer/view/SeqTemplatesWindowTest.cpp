@@ -4,7 +4,7 @@
 #include "model/EditSession.h"
 #include "model/StartValues.h"
 #include "app/view/AppView.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "model/ParameterControl.h"
 #include "model/EditViews.h"
 #include "edit/EditorCommands.h"

@@ -5,7 +5,7 @@
 #include "model/EditSession.h"
 #include "model/StartValues.h"
 #include "app/view/AppView.h"
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include "controls/ZeltCommand.h"
 #include "model/ParameterControl.h"
 #include "controls/view/CommandButton.h"

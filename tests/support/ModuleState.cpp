@@ -1,4 +1,4 @@
-#include "base/ModuleState.h"
+#include "support/ModuleState.h"
 #include <cstring>
 #include <utility>
 #include <vector>

@@ -1,0 +1,7 @@
+#include "model/RunFolders.h"
+
+namespace {
+RunFolders folders;
+}
+
+RunFolders& RunFolders::OfThisRun() { return folders; }
