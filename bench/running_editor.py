@@ -17,7 +17,11 @@ printed with it: on a busy machine every figure is higher.
 with drag alone); --strace counts its system calls there. --callgrind DIR runs the editor under
 callgrind, counting only during each run, one profile a run and thread in DIR, and prints the
 instructions per value of the main thread and of all threads (times are then meaningless; the
-values and moves come 2.5 a second, so that each is handled before the next).
+values and moves come 2.5 a second, so that each is handled before the next). The figure is
+divided by the values the profile holds (the session's calls for them), which also shows that
+each value was stored. After each received run the screen just before and after the last value
+is compared: the knob and the status line must have changed.
+A run ends when the editor's main thread has gone idle, not before it handled the last value.
 """
 import os
 import re
@@ -73,10 +77,62 @@ class Sim:
         return False
 
 
+def calls_into(path, function):
+    """Calls into functions whose name contains function, in one callgrind profile."""
+    names, calls, callee = {}, 0, None
+    with open(path, errors="replace") as f:
+        for line in f:
+            if line.startswith("cfn="):
+                m = re.match(r"cfn=\((\d+)\)(?: (.*))?", line.strip())
+                if m and m.group(2):
+                    names[m.group(1)] = m.group(2)
+                callee = names.get(m.group(1), "") if m else line[4:].strip()
+            elif line.startswith("fn="):
+                m = re.match(r"fn=\((\d+)\) (.*)", line.strip())
+                if m:
+                    names[m.group(1)] = m.group(2)
+            elif line.startswith("calls=") and callee is not None:
+                if function in callee:
+                    calls += int(line[6:].split()[0])
+                callee = None
+    return calls
+
+
+def grab(env, path):
+    """The screen as a picture (the X server's work, not the editor's)."""
+    subprocess.run(["import", "-window", "root", path], env=env, capture_output=True)
+
+
+def differing(a, b, crop=None):
+    """Pixels that differ between two pictures, within crop (WxH+X+Y) if given."""
+    cmd = ["compare", "-metric", "AE"]
+    if crop:
+        cmd = ["compare", "-metric", "AE", a + "[" + crop + "]", b + "[" + crop + "]", "null:"]
+    else:
+        cmd += [a, b, "null:"]
+    r = subprocess.run(cmd, capture_output=True, text=True)
+    try:
+        return int(float(r.stderr.split()[0]))
+    except (ValueError, IndexError):
+        return -1
+
+
 def idle_rate(pid, seconds=4.0):
     t0, c0 = time.monotonic(), cpu_ns(pid)
     time.sleep(seconds)
     return (cpu_ns(pid) - c0) / (time.monotonic() - t0)
+
+
+def settled(pid, step=0.25):
+    """Waits until the main thread is idle (it may still be handling the last values, under
+    callgrind or on a loaded machine); the seconds waited."""
+    start = time.monotonic()
+    for _ in range(200):
+        c0 = cpu_ns(pid)
+        time.sleep(step)
+        if cpu_ns(pid) - c0 < step * 0.02e9:
+            break
+    return time.monotonic() - start
 
 
 def paced(count, step, every=0.1):
@@ -102,8 +158,9 @@ def main():
     cg_dir = os.path.abspath(args[args.index("--callgrind") + 1]) if "--callgrind" in args else None
     editor = os.path.join(build, "virir_editor")
     sim_exe = os.path.join(build, "tools", "siminstrument", "siminstrument")
-    if not os.path.exists(sim_exe):  # a build without tests: the test build's instrument
-        sim_exe = os.path.join(os.path.dirname(build), "build-test", "tools", "siminstrument", "siminstrument")
+    for other in ("build-test", "build-dev"):  # a build without tests: a test build's instrument
+        if not os.path.exists(sim_exe):
+            sim_exe = os.path.join(os.path.dirname(build), other, "tools", "siminstrument", "siminstrument")
 
     server = f"speedbench_{os.getpid()}"
     env = dict(os.environ, JACK_DEFAULT_SERVER=server, JACK_NO_AUDIO_RESERVATION="1", JACK_NO_START_SERVER="1")
@@ -167,6 +224,15 @@ def main():
             if not cg_dir:
                 return
             subprocess.run(["callgrind_control", "-i", "on" if on else "off", str(pid)], capture_output=True)
+            # The switch is taken when valgrind next looks for commands, which an idle editor may
+            # put off: the values sent before it would go uncounted but be divided by.
+            for _ in range(100 if on else 0):
+                r = subprocess.run(["callgrind_control", "-s", str(pid)], capture_output=True, text=True)
+                if "switched off" not in r.stdout:
+                    break
+                time.sleep(0.1)
+            if on:
+                time.sleep(1)  # the status may answer before the switch holds
             if not on:
                 subprocess.run(["callgrind_control", "-d", label, str(pid)], capture_output=True)
 
@@ -180,7 +246,7 @@ def main():
             if not cg_dir:
                 return
             dumps[0] += 1
-            main_thread, total = 0, 0
+            main_thread, total, main_file = 0, 0, None
             for name in os.listdir(cg_dir):
                 m = re.fullmatch(rf"callgrind\.out\.{pid}\.{dumps[0]}-(\d+)", name)
                 if not m:
@@ -189,9 +255,20 @@ def main():
                     n = next((int(l.split()[1]) for l in f if l.startswith("totals:")), 0)
                 total += n
                 if int(m.group(1)) == 1:
-                    main_thread = n
-            print(f"  {label}: {main_thread / per / 1000:.1f}k instructions per value on the main thread, "
-                  f"{total / per / 1000:.1f}k in all threads (callgrind.out.{pid}.{dumps[0]}-*)", flush=True)
+                    main_thread, main_file = n, os.path.join(cg_dir, name)
+            # Values handled outside the counting (the switch taken late, the editor still busy
+            # with the last ones) must not be divided by: the profile's own count of the values
+            # the session took in (or sent) is. Each must also have taken the whole path, stored
+            # (a store that turned values away would be cheap and count low).
+            counted = {f: calls_into(main_file, f) if main_file else 0 for f in
+                       ("EditSession::ReceiveNrpn", "EditSession::SetParameter", "EditSession::SendNrpn")}
+            taken = counted["EditSession::SendNrpn" if moves else "EditSession::ReceiveNrpn"]
+            print(f"  {label}: {main_thread / max(taken, 1) / 1000:.1f}k instructions per value on the main thread, "
+                  f"{total / max(taken, 1) / 1000:.1f}k in all threads ({taken} of {per} values in the profile; "
+                  f"callgrind.out.{pid}.{dumps[0]}-*)", flush=True)
+            print(f"  {label}: calls into " + ", ".join(f"{f} {n}" for f, n in counted.items()), flush=True)
+            if counted["EditSession::SetParameter"] != taken:
+                print(f"  {label}: NOT EVERY VALUE WAS STORED", flush=True)
             if moves:
                 print(f"  {label}: {main_thread / moves / 1000:.1f}k instructions per move on the main thread", flush=True)
 
@@ -208,14 +285,41 @@ def main():
                 time.sleep(1)
             return extra
 
+        geo = subprocess.run(["xdotool", "getwindowgeometry", "--shell", wid], env=xenv, capture_output=True,
+                             text=True).stdout
+        g = dict(re.findall(r"(\w+)=(\d+)", geo))
+        x0, y0, w, h = int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"])
+        top = h - 686
+        left = (w - 1150) // 2
+        knob_x, knob_y = x0 + left + LEFT, y0 + top + 20 + TOP
+        knob = f"{WIDTH}x{HEIGHT}+{knob_x}+{knob_y}"
+        shots = [os.path.join(tmp, "before.png"), os.path.join(tmp, "after.png")]
+
+        def send(values, i):
+            # The screen just before the last value, to hold against the screen after it.
+            if i == len(values) - 1:
+                grab(xenv, shots[0])
+            sim.command(f"nrpn {NRPN} {values[i]}")
+
+        def shown(label, pending):
+            """That the last value reached the screen: the knob changed, and the status line."""
+            grab(xenv, shots[1])
+            in_knob, everywhere = differing(*shots, knob), differing(*shots)
+            print(f"  {label}: the last value changed {in_knob} pixels of the knob and {everywhere - in_knob} "
+                  f"elsewhere (the status line)", flush=True)
+            if in_knob <= 0 or everywhere - in_knob <= 0:
+                print(f"  {label}: THE LAST VALUE DID NOT SHOW", flush=True)
+
         def received(label, values, tools=False):
             rate = idle_rate(pid)
             extra = start_tools() if tools else []
             counting(True)
             l0, c0 = load(), cpu_ns(pid)
-            span = paced(len(values), lambda i: sim.command(f"nrpn {NRPN} {values[i]}"), every)
+            span = paced(len(values), lambda i: send(values, i), every)
+            span += settled(pid)
             used = cpu_ns(pid) - c0
             counting(False, label.replace(" ", "-"))
+            shown(f"received {label}", values)
             for p in extra:
                 p.send_signal(signal.SIGINT)
                 p.wait()
@@ -230,15 +334,9 @@ def main():
             received("again", values)
 
         if mode in ("drag", "both"):
-            geo = subprocess.run(["xdotool", "getwindowgeometry", "--shell", wid], env=xenv, capture_output=True,
-                                 text=True).stdout
-            g = dict(re.findall(r"(\w+)=(\d+)", geo))
-            x0, y0, w, h = int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"])
-            top = h - 686
-            left = (w - 1150) // 2
             # The knob turns around the middle of its width; two places on a circle around it.
-            cx = x0 + left + LEFT + WIDTH // 2
-            cy = y0 + top + 20 + TOP + WIDTH // 2
+            cx = knob_x + WIDTH // 2
+            cy = knob_y + WIDTH // 2
             places = [(cx - 12, cy - 22), (cx + 12, cy - 22)]
             subprocess.run(["xdotool", "mousemove", "--sync", str(places[0][0]), str(places[0][1])], env=xenv)
             subprocess.run(["xdotool", "mousedown", "1"], env=xenv)
@@ -251,6 +349,7 @@ def main():
             l0, c0 = load(), cpu_ns(pid)
             span = paced(count, lambda i: subprocess.run(
                 ["xdotool", "mousemove", str(places[(i + 1) % 2][0]), str(places[(i + 1) % 2][1])], env=xenv), every)
+            span += settled(pid)
             used = cpu_ns(pid) - c0
             counting(False, "drag")
             for p in extra:

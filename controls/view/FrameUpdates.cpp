@@ -53,6 +53,39 @@ bool OpenToView(const QWidget& widget, QRect& part)
     return true;
 }
 
+// The smallest rectangle (from (0, 0)) of size where source from `from` and picture from `at`
+// differ; empty when they are the same.
+QRect Differing(const QImage& source, QPoint from, const QImage& picture, QPoint at, QSize size)
+{
+    const size_t bytes = size_t(size.width()) * 4;
+    const uchar* sourceLine = source.constBits() + from.y() * source.bytesPerLine() + from.x() * 4;
+    const uchar* pictureLine = picture.constBits() + at.y() * picture.bytesPerLine() + at.x() * 4;
+    int top = -1, bottom = -1, left = size.width(), right = -1;
+    for (int y = 0; y < size.height(); ++y, sourceLine += source.bytesPerLine(), pictureLine += picture.bytesPerLine()) {
+        if (std::memcmp(sourceLine, pictureLine, bytes) == 0)
+            continue;
+        const auto* a = reinterpret_cast<const quint32*>(sourceLine);
+        const auto* b = reinterpret_cast<const quint32*>(pictureLine);
+        if (top < 0)
+            top = y;
+        bottom = y;
+        // Four pixels at a time up to where the rows before already differ.
+        int l = 0;
+        while (l + 4 <= left && std::memcmp(a + l, b + l, 16) == 0)
+            l += 4;
+        while (l < left && a[l] == b[l])
+            ++l;
+        left = l;
+        int r = size.width() - 1;
+        while (r - 3 > right && std::memcmp(a + r - 3, b + r - 3, 16) == 0)
+            r -= 4;
+        while (r > right && a[r] == b[r])
+            --r;
+        right = r;
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 // Puts the parts of window's widgets that their pixels give on screen; the rest goes to update().
 void PutOnScreen(QWidget* window, std::vector<Mark*>& marks, std::vector<Shown>& shown)
 {
@@ -82,17 +115,25 @@ void PutOnScreen(QWidget* window, std::vector<Mark*>& marks, std::vector<Shown>&
     }
     if (parts.empty())
         return;
-    // The store is told the region: without shared memory it uploads only what it was told of.
-    QRegion region;
-    for (const Part& p : parts)
-        region += p.at;
-    store->beginPaint(region);
+    // The store's picture holds what the window shows. Only the pixels that differ from it are
+    // copied there and sent to the display server: a knob turned by a value changes a few dozen
+    // of its pixels, and its whole rectangle is more than the X connection's buffer holds, which
+    // costs a write of its own.
     auto* image = store->paintDevice() && store->paintDevice()->devType() == QInternal::Image
                       ? static_cast<QImage*>(store->paintDevice())
                       : nullptr;
     const bool writable = image && image->devicePixelRatio() == 1 && image->depth() == 32
                           && (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32
                               || image->format() == QImage::Format_ARGB32_Premultiplied);
+    struct Change {
+        const Part* part;
+        const QImage* source;
+        QPoint from;
+        QRect changed; // in the widget
+    };
+    std::vector<Change> changes;
+    changes.reserve(parts.size());
+    const size_t shownBefore = shown.size();
     QRegion put;
     for (const Part& p : parts) {
         QPoint from;
@@ -101,17 +142,38 @@ void PutOnScreen(QWidget* window, std::vector<Mark*>& marks, std::vector<Shown>&
             p.mark->widget->update(p.rect);
             continue;
         }
-        const size_t bytes = size_t(p.rect.width()) * 4;
-        uchar* to = image->bits() + p.at.top() * image->bytesPerLine() + p.at.left() * 4;
-        const uchar* in = source->constBits() + from.y() * source->bytesPerLine() + from.x() * 4;
-        for (int y = 0; y < p.rect.height(); ++y)
-            std::memcpy(to + y * image->bytesPerLine(), in + y * source->bytesPerLine(), bytes);
-        put += p.at;
-        shown.push_back({p.mark->widget, p.rect});
+        const QRect changed = Differing(*source, from, *image, p.at.topLeft(), p.rect.size());
+        shown.push_back({p.mark->widget, p.rect, changed.translated(p.rect.topLeft())});
+        if (changed.isEmpty())
+            continue;
+        changes.push_back({&p, source, from, changed.translated(p.rect.topLeft())});
+        put += changed.translated(p.at.topLeft());
+    }
+    if (put.isEmpty())
+        return;
+    // The store is told the region: without shared memory it uploads only what it was told of.
+    const uchar* compared = image->constBits();
+    store->beginPaint(put);
+    if (store->paintDevice() != image || image->constBits() != compared) {
+        // A store that paints into another buffer than it showed: the widgets paint.
+        store->endPaint();
+        shown.resize(shownBefore);
+        for (const Change& c : changes)
+            c.part->mark->widget->update(c.part->rect);
+        return;
+    }
+    uchar* bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    for (const Change& c : changes) {
+        const QPoint in = c.from + (c.changed.topLeft() - c.part->rect.topLeft());
+        const QPoint to = c.part->at.topLeft() + (c.changed.topLeft() - c.part->rect.topLeft());
+        const size_t bytes = size_t(c.changed.width()) * 4;
+        const uchar* source = c.source->constBits() + in.y() * c.source->bytesPerLine() + in.x() * 4;
+        for (int y = 0; y < c.changed.height(); ++y)
+            std::memcpy(bits + (to.y() + y) * stride + to.x() * 4, source + y * c.source->bytesPerLine(), bytes);
     }
     store->endPaint();
-    if (!put.isEmpty())
-        store->flush(put, handle);
+    store->flush(put, handle);
 }
 
 struct Frame : QObject {

@@ -40,10 +40,13 @@ bool Pending();
 void HandOut();
 
 // What the last frame put on screen from the widgets' own pixels (each part once), without
-// a paint event; the parts it handed to update() are not listed.
+// a paint event; the parts it handed to update() are not listed. Only the pixels that differ
+// from what the window showed are sent to the screen: changed holds them (empty when the part
+// was already shown as it is).
 struct Shown {
     const QWidget* widget;
     QRect rect;
+    QRect changed;
 };
 const std::vector<Shown>& LastShown();
 }

@@ -374,6 +374,15 @@ void MakeValueStamp(const ValueBox& c, const std::string& caption)
         ZeltDraw::SystemStamp(place->size, false, t, place->colour, place->at);
 }
 
+void MakeKnobGround(const ParameterControlView& c, int value)
+{
+    if (c.Value().CntType != ParameterControl::TypeKnob || !c.ImageX || c.ImageX->Pixels.empty())
+        return;
+    ParameterControlView at(c); // shares the picture; only the frame differs
+    at.KnobIndex = c.GetValueK(value);
+    Ground(at);
+}
+
 void PaintCap(ParameterControlView& c)
 {
     if (c.ImageX && !c.ImageX->Pixels.empty())

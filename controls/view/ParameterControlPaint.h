@@ -68,6 +68,9 @@ ValueBox BoxOf(const ParameterControlView& c);
 // Makes now the stamp that such a control's value text takes when it shows caption (the same
 // stamp drawing the value makes); none for controls that draw no value text.
 void MakeValueStamp(const ValueBox& c, const std::string& caption);
+// Draws now the ground a knob shows at value (its frame of the film on the panel colour), as
+// drawing that value would; knobs of one size share them. Nothing for other controls.
+void MakeKnobGround(const ParameterControlView& c, int value);
 
 // The knob film strip the session's controls draw (for tests: no bundle needed).
 void SetKnobFilmImage(EditSession& session, const QImage& strip);

@@ -2,6 +2,7 @@
 #include "model/EditSession.h"
 #include "model/NrpnStatus.h"
 #include "model/ParameterControl.h"
+#include "controls/view/ControlPaintCache.h"
 #include "model/RunState.h"
 #include "model/view/BundlePictures.h"
 #include "controls/view/ParameterControlView.h"
@@ -646,6 +647,31 @@ void FrontPanel::StartWarming()
                 ParameterControlPaint::MakeValueStamp(items[item].box, (*items[item].captions)[value++]);
                 return true;
             }
+        }
+        return false;
+    });
+    // The knobs' grounds, one for each frame of the film their values show: drawing one is a
+    // painter on a new picture, which a value shown the first time would pay. Knobs of one size
+    // share them; at most half of the grounds kept, so those drawn meanwhile stay.
+    std::vector<int> knobs;
+    for (int index = 0; index <= 110; ++index)
+        if (const ParameterControl* model = session_->Control(index); model && control(index)
+                                                                       && model->CntType == ParameterControl::TypeKnob)
+            knobs.push_back(index);
+    warming_->Add([this, session = QPointer<EditSession>(session_), knobs = std::move(knobs), item = size_t(0),
+                   value = 0, frames = std::set<int>()]() mutable {
+        for (; session && item < knobs.size(); ++item, value = 0, frames.clear()) {
+            if (ParameterControlView::PaintCacheOf(*session).grounds.size() >= 1024)
+                return false;
+            const ParameterControlView* c = control(knobs[item]);
+            const ParameterControl* model = session->Control(knobs[item]);
+            if (!c || !model)
+                continue;
+            for (; model->Min + value <= model->Max; ++value)
+                if (frames.insert(c->GetValueK(model->Min + value)).second) {
+                    ParameterControlPaint::MakeKnobGround(*c, model->Min + value++);
+                    return true;
+                }
         }
         return false;
     });

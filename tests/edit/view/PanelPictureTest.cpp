@@ -4,6 +4,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/NrpnStatus.h"
+#include "controls/view/ControlPaintCache.h"
 #include "controls/view/ParameterControlPaint.h"
 #include "controls/view/ParameterControlView.h"
 #include "edit/ProgramDisplay.h"
@@ -167,9 +168,12 @@ TEST_F(PanelPicture, ValuesDrawnOneByOneGiveThePanelDrawnWhole)
 }
 
 // Once the panel has made its stamps ahead, a value received or sent shows its knob's text and
-// the status line's from stamps already made: nothing is stamped while it is drawn.
+// the status line's from stamps already made, on the knob's ground already drawn: nothing is
+// stamped or drawn afresh while it is drawn.
 TEST_F(PanelPicture, StampsMadeAheadCoverTheValuesAndTheStatusLine)
 {
+    auto& grounds = ParameterControlView::PaintCacheOf(TestSession()).grounds;
+    grounds.clear();
     // Start from a cache that has forgotten the stamps of the tests before.
     for (size_t last = 0; ZeltDraw::StampCount() >= last;) {
         last = ZeltDraw::StampCount();
@@ -193,6 +197,7 @@ TEST_F(PanelPicture, StampsMadeAheadCoverTheValuesAndTheStatusLine)
             continue;
         for (const int v : {c->Min, (c->Min + c->Max) / 2, c->Max}) {
             const size_t before = ZeltDraw::StampCount();
+            const size_t groundsBefore = grounds.size();
             panel.ParSetValue(i, v, false, true);
             panel.DrawPending();
             for (const bool received : {true, false}) {
@@ -200,6 +205,7 @@ TEST_F(PanelPicture, StampsMadeAheadCoverTheValuesAndTheStatusLine)
                 status.Picture();
             }
             EXPECT_EQ(ZeltDraw::StampCount(), before) << "control " << i << " value " << v;
+            EXPECT_EQ(grounds.size(), groundsBefore) << "a ground drawn for control " << i << " value " << v;
             ++shown;
         }
     }

@@ -1,0 +1,91 @@
+#include "controls/view/FrameUpdates.h"
+
+#include <QtGui/QBackingStore>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtTest/QTest>
+#include <QtWidgets/QWidget>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A widget that keeps its pixels in a picture, as the panel and the status line do. Its width
+// is not a multiple of four, so the frame's comparison meets pixels left over from its blocks.
+class Picture : public QWidget, public FrameUpdates::Pixels {
+public:
+    QImage image{13, 9, QImage::Format_ARGB32_Premultiplied};
+    explicit Picture(QWidget* parent) : QWidget(parent)
+    {
+        image.fill(qRgb(20, 30, 40));
+        resize(image.size());
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    const QImage* PixelsOf(const QRect& rect, QPoint& at) override
+    {
+        at = rect.topLeft();
+        return &image;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, image); }
+};
+
+QImage OnScreen(const QWidget& widget)
+{
+    QBackingStore* store = widget.window()->backingStore();
+    const auto* image = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
+    return image ? image->copy(widget.geometry()).convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+const FrameUpdates::Shown* ShownOf(const QWidget& widget)
+{
+    for (const FrameUpdates::Shown& s : FrameUpdates::LastShown())
+        if (s.widget == &widget)
+            return &s;
+    return nullptr;
+}
+
+} // namespace
+
+// A frame sends the display only the pixels of a part that differ from what the window shows,
+// and the window then shows the part whole as the widget has it.
+TEST(FrameUpdates, AFrameSendsOnlyThePixelsThatChanged)
+{
+    QWidget window;
+    window.resize(100, 60);
+    Picture picture(&window);
+    picture.move(20, 10);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return OnScreen(picture) == picture.image.convertToFormat(QImage::Format_RGB32); }));
+
+    struct Case {
+        std::string name;
+        std::vector<QPoint> changed;
+        QRect expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", {}, QRect()},
+        {"one pixel", {{5, 4}}, QRect(5, 4, 1, 1)},
+        {"opposite corners", {{0, 0}, {12, 8}}, QRect(0, 0, 13, 9)},
+        {"the last column, after the blocks of four", {{12, 3}}, QRect(12, 3, 1, 1)},
+        {"later rows reach further left and right", {{6, 1}, {1, 5}, {11, 6}}, QRect(QPoint(1, 1), QPoint(11, 6))},
+        {"a row within the bounds found", {{2, 2}, {10, 3}, {6, 4}}, QRect(QPoint(2, 2), QPoint(10, 4))},
+    };
+    int shade = 0;
+    for (const Case& c : cases) {
+        for (const QPoint& p : c.changed)
+            picture.image.setPixel(p, qRgb(200, 100 + shade % 100, 50));
+        ++shade;
+        FrameUpdates::Update(&picture, picture.rect(), &picture);
+        FrameUpdates::HandOut();
+        const FrameUpdates::Shown* shown = ShownOf(picture);
+        ASSERT_NE(shown, nullptr) << c.name << ": the frame left the part to a paint event";
+        EXPECT_EQ(shown->rect, picture.rect()) << c.name;
+        EXPECT_EQ(shown->changed, c.expected) << c.name;
+        EXPECT_EQ(OnScreen(picture), picture.image.convertToFormat(QImage::Format_RGB32)) << c.name;
+    }
+}
