@@ -42,9 +42,9 @@ int channel(EditSession& session) { return session.Channel() & 0x0F; }
 // Octave or velocity key: one step per press, however long it is held.
 bool StepControl(EditSession& session, const MapEntry& e, const ShowStatus& showStat)
 {
-    if (Of(session).NOTE_KEY[size_t(e.keyCode)])
+    if (Of(session).NoteKeyDown[size_t(e.keyCode)])
         return false;
-    Of(session).NOTE_KEY[size_t(e.keyCode)] = true;
+    Of(session).NoteKeyDown[size_t(e.keyCode)] = true;
     MIDI_IO_Core::StartTimerNote(session);
     int& octave = PlayState::Of(session).octave;
     int& velocity = PlayState::Of(session).MIDIVolume;
@@ -89,7 +89,7 @@ bool PlayNoteON(EditSession& session, const std::string& key, const ShowStatus& 
     if (!e)
         return false;
     if (e->semitone >= 0) {
-        if (!Of(session).NOTE_KEY[size_t(e->keyCode)])
+        if (!Of(session).NoteKeyDown[size_t(e->keyCode)])
             PlayKeyNoteOn(session, e->semitone, e->keyCode);
         return true;
     }
@@ -101,7 +101,7 @@ void PlayKeyNoteOn(EditSession& session, int semitone, int keyCode)
     const int note = std::min(semitone + PlayState::Of(session).octave, 127);
     session.Out().SendCC(0x90 + channel(session), note, PlayState::Of(session).MIDIVolume);
     if (ValidCode(keyCode)) {
-        Of(session).NOTE_KEY[size_t(keyCode)] = true;
+        Of(session).NoteKeyDown[size_t(keyCode)] = true;
         Of(session).NoteOfKey[size_t(keyCode)] = note;
     }
     MIDI_IO_Core::StartTimerNote(session);
@@ -111,8 +111,8 @@ void PlayNoteOff(EditSession& session, int keyCode)
 {
     if (!ValidCode(keyCode))
         return;
-    const bool wasFlagged = Of(session).NOTE_KEY[size_t(keyCode)];
-    Of(session).NOTE_KEY[size_t(keyCode)] = false;
+    const bool wasFlagged = Of(session).NoteKeyDown[size_t(keyCode)];
+    Of(session).NoteKeyDown[size_t(keyCode)] = false;
     const MapEntry* e = EntryOfCode(keyCode);
     if (wasFlagged && e && e->semitone >= 0)
         PlayKeyNoteOff(session, e->semitone, keyCode);
@@ -129,5 +129,5 @@ void PlayKeyNoteOff(EditSession& session, int semitone, int keyCode)
     session.Out().SendCC(0x80 + channel(session), note, PlayState::Of(session).MIDIVolume);
 }
 
-bool IsFlagged(EditSession& session, int keyCode) { return ValidCode(keyCode) && Of(session).NOTE_KEY[size_t(keyCode)]; }
+bool IsFlagged(EditSession& session, int keyCode) { return ValidCode(keyCode) && Of(session).NoteKeyDown[size_t(keyCode)]; }
 }

@@ -14,7 +14,7 @@ inline constexpr int KeyCodeBound = 256;
 
 struct State {
     // Key codes (US key positions, see midi/Keyboard.h) acted on and not yet found up.
-    std::array<bool, KeyCodeBound + 1> NOTE_KEY{};
+    std::array<bool, KeyCodeBound + 1> NoteKeyDown{};
     // The note each flagged note key sent at its press, so its note-off ends that note
     // even when the octave moved meanwhile; -1 while the key sounds nothing.
     std::array<int, KeyCodeBound + 1> NoteOfKey = [] {

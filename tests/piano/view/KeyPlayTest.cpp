@@ -61,7 +61,7 @@ TEST_F(ComputerKeyboard, HeldNoteSoundsOnceAndEndsWhenTheScanFindsTheKeyUp)
     release(6);
     EXPECT_EQ(Take(), (std::vector<Bytes>{{0x80, 0x24, 0x64}}));
     EXPECT_FALSE(MIDI_IO_Core::TimerNote(TestSession()).isActive());
-    EXPECT_FALSE(ComputerKeys::Of(TestSession()).NOTE_KEY[6]);
+    EXPECT_FALSE(ComputerKeys::Of(TestSession()).NoteKeyDown[6]);
 }
 
 TEST_F(ComputerKeyboard, SevenOctaveStepsReachTheTopAndNotesStopAt127)
