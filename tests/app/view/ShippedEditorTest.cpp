@@ -366,7 +366,7 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
     NotePickerWindow* picker = NotePickerWindow::Existing(TestSession());
     EXPECT_TRUE(picker->isVisible());
     EXPECT_EQ(picker->width(), 676);
-    EXPECT_EQ(RunState::Of(TestSession()).Win_split, 1);
+    EXPECT_EQ(RunState::Of(TestSession()).NotePickerOpen, 1);
     // C5 (key 60): octave 5 starts at 315; the C's column 320 in the white rows.
     QTest::mouseClick(picker->PianoC(), Qt::LeftButton, {}, QPoint(320, 40));
     EXPECT_EQ(TestSession().Controls()[96]->xValue, 60);
@@ -376,7 +376,7 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
     EXPECT_TRUE(picker->isVisible());
     // The same key again closes it.
     QTest::mouseClick(picker->PianoC(), Qt::LeftButton, {}, QPoint(321, 40));
-    EXPECT_EQ(RunState::Of(TestSession()).Win_split, 0);
+    EXPECT_EQ(RunState::Of(TestSession()).NotePickerOpen, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(NotePickerWindow::Existing(TestSession()));
 }
