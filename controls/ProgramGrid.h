@@ -20,7 +20,7 @@
 // and call ResetTopIndex. Reading the choice: on ValueChanged(row), BN[Row] and PR[Row].
 //
 // Style 0 (46-pixel rows, six columns on three lines) is meant for a grid that is one of a
-// set over the banks, its Index the bank: it raises Pop and Pop_Menu, takes row drops and
+// set over the banks, its Index the bank: it raises Pop and ContextMenu, takes row drops and
 // makes a clicked row the first program of the set's exchange. Style 1 (22-pixel rows,
 // number and name on one line) only selects, and starts drags that no style-1 grid takes.
 class ProgramGrid {
@@ -34,28 +34,28 @@ public:
     // ---- Model (every size in pixels, every colour 0xRRGGBB) ----
     int64_t Rows = 0;          // number of rows
     int64_t RowHeight = 0;
-    uint32_t Color_Grid = 0;   // separator under each row, frame of the list
+    uint32_t GridColour = 0;   // separator under each row, frame of the list
     int64_t Row = -1;          // selected row, -1 none
     int64_t Cols = 0;          // last column drawn (0..Cols)
     std::array<int64_t, 6> ColWidth{};
-    uint32_t Color_Back = 0;   // below the last row
-    uint32_t Color_BackSel = 0;
-    std::array<uint32_t, 6> Color_Fore{};
-    std::array<uint32_t, 6> Color_ForeSel{};
+    uint32_t BackColour = 0;   // below the last row
+    uint32_t BackColourSelected = 0;
+    std::array<uint32_t, 6> ForeColours{};
+    std::array<uint32_t, 6> ForeColoursSelected{};
     int64_t TopIndex = 0;      // first visible row
     std::array<int64_t, 6> TextSizes{};
     int64_t LargeChange = 10;  // step of the arrow buttons
     int64_t Max = 100;         // highest scroll position
     int64_t Value = 0;         // scroll position; TopIndex follows it
-    bool scrollVisible = false; // more rows than fit: the scroll bar works
+    bool ScrollVisible = false; // more rows than fit: the scroll bar works
     int64_t Style = 0;
     std::array<int64_t, 6> TextTops{};  // baselines, from the row's top
     std::array<int64_t, 6> TextLefts{}; // text left edges
     std::vector<int64_t> BN = std::vector<int64_t>(128);
     std::vector<int64_t> PR = std::vector<int64_t>(128);
-    bool drag_On = false;      // the scroll thumb is held
-    bool drag_OBJ = false;     // a row drag is armed for the coming mouse drag
-    int64_t msX = 0;           // x of the last mouse move
+    bool ThumbHeld = false;      // the scroll thumb is held
+    bool RowDragArmed = false;     // a row drag is armed for the coming mouse drag
+    int64_t MouseX = 0;        // x of the last mouse move
 
     // Element index in a set of grids (the bank of a style-0 grid); -1 outside a set.
     int64_t Index = -1;
@@ -71,16 +71,16 @@ public:
     std::function<std::string(int64_t row, int64_t column)> GetCaption;
     std::function<void(int64_t row)> ValueChanged;      // a row chosen by press or arrow key
     std::function<void(int64_t row, int64_t column, int64_t x, int64_t y)> Pop;      // style 0
-    std::function<void(int64_t row, int64_t column, int64_t x, int64_t y)> Pop_Menu; // style 0
+    std::function<void(int64_t row, int64_t column, int64_t x, int64_t y)> ContextMenu; // style 0
     std::function<bool()> OpenMe;                       // True: the owner set the grid up
-    std::function<void()> mouse_DoubleClick;
+    std::function<void()> DoubleClicked;
 
     // ---- What the grid asks of its widget ----
     std::function<void(bool erase)> Invalidate;
     std::function<void()> SetFocus;
     std::function<void()> ClearHelpTag;
     std::function<void()> AcceptTextDrop;
-    // Starts the platform drag of DPR (picture: FDrawRow(item.Row)); may return at once.
+    // Starts the platform drag of Dragged (picture: FDrawRow(item.Row)); may return at once.
     std::function<void(const GridDrag::DragItem& item)> StartDrag;
 
     // ---- Events from the widget ----
@@ -156,7 +156,7 @@ public:
         int64_t height = 0;
         int64_t thumbTop = 0;
     };
-    std::optional<TrackLook> SLD;
+    std::optional<TrackLook> LastTrack;
 
     struct PaintLook {
         bool paint = false;  // nothing at all is painted for an empty grid

@@ -72,7 +72,7 @@ void ToolBarButton::SetMe(const std::string& caption, int64_t commandCode, int64
 {
     Caption = caption;
     CommandFlag = commandCode;
-    Style = style;
+    style_ = style;
     SetJustific(1, 11, 0, 1);
     BackColor = 0x352E43;
     BackColorDn = 0x202020;
@@ -97,8 +97,8 @@ void ToolBarButton::Clicked()
 
 void ToolBarButton::AddMenuItem(const std::string& text, bool check, bool)
 {
-    Menu_Item.push_back(text);
-    Menu_Check.push_back(check);
+    MenuTexts.push_back(text);
+    MenuChecks.push_back(check);
     ++MenuItemsCount;
 }
 
@@ -131,10 +131,10 @@ void ToolBarButton::PopUpMenu(int64_t x, int64_t y)
 {
     // An owner's lists may have fallen out of step with the count; only items that exist show.
     const int64_t count = std::min<int64_t>(
-        {MenuItemsCount, int64_t(Menu_Item.size()) - 1, int64_t(Menu_Check.size()) - 1});
+        {MenuItemsCount, int64_t(MenuTexts.size()) - 1, int64_t(MenuChecks.size()) - 1});
     std::vector<MenuItem> items;
     for (int64_t k = 1; k <= count; ++k)
-        items.push_back({Menu_Item[size_t(k)], k, Menu_Check[size_t(k)]});
+        items.push_back({MenuTexts[size_t(k)], k, MenuChecks[size_t(k)]});
     const int64_t chosen = ShowMenu ? ShowMenu(items, x, y) : 0;
     if (chosen > 0 && PopMenu)
         PopMenu(chosen - 1);

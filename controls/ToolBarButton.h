@@ -29,9 +29,9 @@ public:
     bool Down = false;         // pressed, from a press on a button without items to its release
     // Items: the k-th added is at index k; index 0 is never shown. An owner that edits
     // these keeps both lists MenuItemsCount + 1 long.
-    std::vector<std::string> Menu_Item{std::string()};
+    std::vector<std::string> MenuTexts{std::string()};
     int64_t MenuItemsCount = 0;
-    std::vector<bool> Menu_Check{false};
+    std::vector<bool> MenuChecks{false};
     int64_t tag = 0;           // for the owner
 
     // Control bounds; the view keeps the size in step.
@@ -87,7 +87,7 @@ public:
     static constexpr int RightPieceAt = 10;  // the right skin end sits this far from the right edge
 
 private:
-    int64_t Style = 0;
+    int64_t style_ = 0;
     void SetJustific(int64_t justification, int64_t fontSize, int64_t leftOff, int64_t topOff);
     void PopUpMenu(int64_t x, int64_t y);
 };

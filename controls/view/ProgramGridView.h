@@ -18,11 +18,11 @@
 //   g.Style = 1;
 //   g.GetCaption = [](int64_t row, int64_t col) { return ...; };
 //   g.ValueChanged = [&g](int64_t row) { use(g.BN[row], g.PR[row]); };
-//   g.mouse_DoubleClick = ...;                      // optional
+//   g.DoubleClicked = ...;                          // optional
 //   // fill: g.BN = ...; g.PR = ...; g.Rows = int64_t(g.PR.size()); g.ResetTopIndex();
 // A set of style-0 grids over the banks makes each grid with its bank and the set's
 // exchange (the bank memory's), shows it with ProgramGridView(grid, parent) and handles
-// Pop and Pop_Menu.
+// Pop and ContextMenu.
 class ProgramGridView : public QWidget {
     Q_OBJECT
 public:

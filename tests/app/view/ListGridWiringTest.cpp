@@ -35,7 +35,7 @@ TEST(ListGridWiring, GridsShareTheApplicationsDoubleClickDetector)
         g.BN.assign(20, 0);
         g.PR.assign(20, 0);
         g.ResetTopIndex();
-        g.mouse_DoubleClick = [&doubles, i] { ++doubles[i]; };
+        g.DoubleClicked = [&doubles, i] { ++doubles[i]; };
         g.ValueChanged = [&chosen](int64_t r) { chosen.push_back(r); };
     }
 
