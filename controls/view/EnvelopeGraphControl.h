@@ -46,7 +46,7 @@ public:
 
     void PaintMeP();
     void PaintMe();
-    // picture_ as drawn for the present values: a value set from outside only marks it (SetValue,
+    // The graph picture as drawn for the present values: a value set from outside only marks it (SetValue,
     // SetValueS); it is drawn when painted or asked for here.
     const QImage& Picture();
     void ReDraw(bool eraseBackground);
