@@ -85,8 +85,8 @@ void ToolBarButton::SetJustific(int64_t justification, int64_t fontSize, int64_t
 {
     Justific = justification;
     FontSize = fontSize;
-    leftOffset = leftOff;
-    topOffset = topOff;
+    LeftOffset = leftOff;
+    TopOffset = topOff;
 }
 
 void ToolBarButton::Clicked()
@@ -111,18 +111,18 @@ void ToolBarButton::ReDraw(bool erase)
 ToolBarButton::Look ToolBarButton::CurrentLook() const
 {
     Look look;
-    look.centred = Justific != 0;
-    look.baseline = topOffset + FontSize;
-    look.fontSize = FontSize;
+    look.Centred = Justific != 0;
+    look.Baseline = TopOffset + FontSize;
+    look.FontSize = FontSize;
     if (Down) {
-        look.darkened = true;
-        look.captionColour = Value ? 0xFBFBFB : ForeColor;
+        look.Darkened = true;
+        look.CaptionColour = Value ? 0xFBFBFB : ForeColor;
     } else if (Value) {
-        look.darkened = true;
-        look.bold = true;
-        look.captionColour = 0xFBFBFB;
+        look.Darkened = true;
+        look.Bold = true;
+        look.CaptionColour = 0xFBFBFB;
     } else {
-        look.captionColour = ForeColor;
+        look.CaptionColour = ForeColor;
     }
     return look;
 }

@@ -23,8 +23,8 @@ void ZeltLabel::SetBounds(int left, int top, int width, int height)
 void ZeltLabel::InitializeMe(const std::string& caption, const std::string& font, int64_t size, uint32_t foreColor,
                              bool bold, int64_t justif, uint32_t backColor)
 {
-    PPP = ZeltDraw::NewPicture(width(), height());
-    PPP.fill(ZeltDraw::Rgb(0x000000));
+    picture_ = ZeltDraw::NewPicture(width(), height());
+    picture_.fill(ZeltDraw::Rgb(0x000000));
     drawn_ = {};
     ++drawnCount_;
     xCaption = caption;
@@ -44,8 +44,8 @@ void ZeltLabel::Caption(const std::string& text)
     // A status line that changes with every received message is shown once per frame, only
     // where it changes.
     QRect part;
-    if (!PPP.isNull()) {
-        MakePlan(text, ZeltDraw::SystemFont(&PPP, double(FontSize), Bold));
+    if (!picture_.isNull()) {
+        MakePlan(text, ZeltDraw::SystemFont(&picture_, double(FontSize), Bold));
         part = plan_.part;
         if (part.isEmpty() && drawn_.valid)
             return;
@@ -97,14 +97,14 @@ const QImage& ZeltLabel::Picture()
 {
     if (!captionDrawn_)
         DrawCaption();
-    return PPP;
+    return picture_;
 }
 
 QRect ZeltLabel::Changed(const std::vector<ZeltDraw::TextRun>& runs, std::vector<int>& rights, const QFont& font,
                          size_t& first) const
 {
     first = 0;
-    const QRect whole = QRect(0, 0, width(), height()) & PPP.rect();
+    const QRect whole = QRect(0, 0, width(), height()) & picture_.rect();
     // A received parameter changes the caption with every message, mostly in its last number:
     // the runs it shares at its start with the caption shown keep their pixels.
     size_t same = 0;
@@ -139,13 +139,13 @@ QRect ZeltLabel::Changed(const std::vector<ZeltDraw::TextRun>& runs, std::vector
 void ZeltLabel::DrawCaption()
 {
     captionDrawn_ = true;
-    if (PPP.isNull())
+    if (picture_.isNull())
         return;
     const uint32_t panel = session_->Profile().PanelRgb;
-    const QFont font = ZeltDraw::SystemFont(&PPP, double(FontSize), Bold);
+    const QFont font = ZeltDraw::SystemFont(&picture_, double(FontSize), Bold);
     const QString text = ZeltDraw::Text(xCaption);
     const double baseline = double(OffsetTop + FontSize);
-    DrawnText::Note(this, QRect(2, 0, width() - 2, height()), text, QFont(font, &PPP));
+    DrawnText::Note(this, QRect(2, 0, width() - 2, height()), text, QFont(font, &picture_));
 
     if (!PlanHolds(xCaption, font))
         MakePlan(xCaption, font);
@@ -158,12 +158,12 @@ void ZeltLabel::DrawCaption()
         return;
     const QRgb ground = ZeltDraw::Rgb(panel).rgba();
     for (int y = clip.top(); y <= clip.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(PPP.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(picture_.scanLine(y));
         std::fill(line + clip.left(), line + clip.right() + 1, ground);
     }
     const QRgb fore = 0xFF000000u | ForeColor;
     for (size_t i = first; i < runs.size(); ++i)
-        ZeltDraw::StampText(PPP, double(FontSize), Bold, runs[i].text, fore, QPointF(runs[i].x, baseline), clip);
+        ZeltDraw::StampText(picture_, double(FontSize), Bold, runs[i].text, fore, QPointF(runs[i].x, baseline), clip);
     drawn_ = {std::move(runs), font, panel, ForeColor, OffsetTop, true, std::move(rights)};
     ++drawnCount_;
 }
@@ -171,11 +171,11 @@ void ZeltLabel::DrawCaption()
 const QImage* ZeltLabel::PixelsOf(const QRect& rect, QPoint& at)
 {
     // The picture covers the label whole and is opaque once drawn.
-    if (PPP.isNull() || PPP.size() != size() || !PPP.rect().contains(rect))
+    if (picture_.isNull() || picture_.size() != size() || !picture_.rect().contains(rect))
         return nullptr;
     Picture();
     at = rect.topLeft();
-    return &PPP;
+    return &picture_;
 }
 
 void ZeltLabel::ReDraw(bool)
@@ -193,5 +193,5 @@ void ZeltLabel::paintEvent(QPaintEvent*)
     if (Picture().isNull())
         return;
     QPainter g(this);
-    g.drawImage(QPoint(0, 0), PPP);
+    g.drawImage(QPoint(0, 0), picture_);
 }

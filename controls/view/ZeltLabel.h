@@ -30,7 +30,6 @@ public:
     int64_t OffsetTop = 0;
     int64_t CommandFlag = 0;
     uint32_t BackColor = 0;
-    QImage PPP;
 
     void SetBounds(int left, int top, int width, int height);
     void InitializeMe(const std::string& caption, const std::string& font, int64_t size, uint32_t foreColor,
@@ -50,6 +49,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    QImage picture_;
     EditSession* session_;
     bool captionDrawn_ = true;
     // What the picture shows: the caption's runs and how they were drawn (no runs and no

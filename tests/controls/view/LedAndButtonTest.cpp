@@ -208,9 +208,9 @@ TEST(PictureButton, ClickOnReleaseOverItEdgesIncluded)
     QSignalSpy click(&b, &PictureButton::Click);
     for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {60, 18}, {30, 9}}) {
         b.MouseDown(10, 10);
-        EXPECT_TRUE(b.dValue);
+        EXPECT_TRUE(b.HeldDown);
         b.MouseUp(x, y);
-        EXPECT_FALSE(b.dValue);
+        EXPECT_FALSE(b.HeldDown);
     }
     EXPECT_EQ(click.count(), 3);
     for (auto [x, y] : std::vector<std::pair<int, int>>{{-1, 5}, {61, 5}, {5, 19}}) {
