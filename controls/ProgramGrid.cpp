@@ -21,8 +21,8 @@ int64_t Trunc(double v)
 }
 
 struct StyleColumn {
-    int64_t width, size, left, top;
-    uint32_t fore, foreSel;
+    int64_t Width, Size, Left, Top;
+    uint32_t Fore, ForeSel;
 };
 constexpr std::array<StyleColumn, 6> Style0 = {{
     {40, 12, 6, 13, 0xEFEFEF, 0xFFFFFF},
@@ -100,7 +100,7 @@ void ProgramGrid::SetStyle(int64_t style)
         fill(&StyleColumn::top);
         SetTextTops(list);
         for (size_t c = 0; c < table.size(); ++c)
-            SetColorsColumns(int64_t(c), table[c].fore, table[c].foreSel);
+            SetColorsColumns(int64_t(c), table[c].Fore, table[c].ForeSel);
         SetColorsBack(0x000000, 0x4E4E4E, 0x7C7C7C);
     };
     if (style == 0)
@@ -114,48 +114,48 @@ void ProgramGrid::SetStyle(int64_t style)
 ProgramGrid::RowLook ProgramGrid::FDrawRow(int64_t row) const
 {
     RowLook look;
-    look.width = Width - ScrollStrip;
-    look.height = RowHeight;
-    look.selected = row == Row;
-    look.background = BackColourSelected;
+    look.Width = Width - ScrollStrip;
+    look.Height = RowHeight;
+    look.Selected = row == Row;
+    look.Background = BackColourSelected;
     if (row > Rows - 1)
         return look;
     for (int64_t c = 0; c <= Cols && c < 6; ++c) {
         CellLook cell;
-        cell.size = TextSizes[size_t(c)];
-        cell.colour = look.selected ? ForeColoursSelected[size_t(c)] : ForeColours[size_t(c)];
-        cell.bold = look.selected;
-        cell.left = TextLefts[size_t(c)];
-        cell.baseline = TextTops[size_t(c)];
+        cell.Size = TextSizes[size_t(c)];
+        cell.Colour = look.Selected ? ForeColoursSelected[size_t(c)] : ForeColours[size_t(c)];
+        cell.Bold = look.Selected;
+        cell.Left = TextLefts[size_t(c)];
+        cell.Baseline = TextTops[size_t(c)];
         if (GetCaption)
-            cell.text = GetCaption(row, c);
-        look.cells.push_back(std::move(cell));
+            cell.Text = GetCaption(row, c);
+        look.Cells.push_back(std::move(cell));
     }
-    look.separator = true;
-    look.separatorColour = GridColour;
+    look.Separator = true;
+    look.SeparatorColour = GridColour;
     return look;
 }
 
 ProgramGrid::ListLook ProgramGrid::MakeLIst() const
 {
     ListLook look;
-    look.width = Width - ScrollStrip;
-    look.height = Height;
-    look.fillColour = BackColour;
-    look.frameColour = GridColour;
+    look.Width = Width - ScrollStrip;
+    look.Height = Height;
+    look.FillColour = BackColour;
+    look.FrameColour = GridColour;
     const int64_t v = VisibleRows();
     const int64_t last = std::min(TopIndex + v, Rows - 1);
     if (Style != 0 && Style != 1)
         return look;
     int64_t y = 0;
     for (int64_t i = TopIndex; i <= last; ++i) {
-        look.rows.emplace_back(i, y);
+        look.Rows.emplace_back(i, y);
         y += RowHeight;
     }
-    look.frame = true;
-    look.frameFirst = Style == 1;
-    look.fill = y < Height;
-    look.fillTop = y;
+    look.Frame = true;
+    look.FrameFirst = Style == 1;
+    look.Fill = y < Height;
+    look.FillTop = y;
     return look;
 }
 
@@ -164,11 +164,11 @@ ProgramGrid::PaintLook ProgramGrid::RePaint()
     PaintLook look;
     if (Rows <= 0)
         return look;
-    look.paint = true;
+    look.Paint = true;
     SetMax();
-    look.list = MakeLIst();
+    look.List = MakeLIst();
     MakeScroll();
-    look.track = LastTrack;
+    look.Track = LastTrack;
     return look;
 }
 

@@ -122,46 +122,46 @@ public:
 
     // ---- Drawing, as data the widget paints ----
     struct CellLook {
-        std::string text;
-        int64_t size = 0;      // points
-        uint32_t colour = 0;
-        bool bold = false;
-        int64_t left = 0, baseline = 0;
+        std::string Text;
+        int64_t Size = 0;      // points
+        uint32_t Colour = 0;
+        bool Bold = false;
+        int64_t Left = 0, Baseline = 0;
     };
     struct RowLook {
-        int64_t width = 0, height = 0;
-        bool selected = false;  // solid background; else the row picture stretched
-        uint32_t background = 0;
-        std::vector<CellLook> cells; // empty for a row beyond the last
-        bool separator = false;
-        uint32_t separatorColour = 0;
+        int64_t Width = 0, Height = 0;
+        bool Selected = false;  // solid background; else the row picture stretched
+        uint32_t Background = 0;
+        std::vector<CellLook> Cells; // empty for a row beyond the last
+        bool Separator = false;
+        uint32_t SeparatorColour = 0;
     };
     // One row; raises GetCaption for each column of a row that exists.
     RowLook FDrawRow(int64_t row) const;
 
     struct ListLook {
-        int64_t width = 0, height = 0;
-        std::vector<std::pair<int64_t, int64_t>> rows; // (row, y) in drawing order
-        bool frameFirst = false;
-        bool frame = false;
-        bool fill = false;       // below the last row
-        int64_t fillTop = 0;
-        uint32_t fillColour = 0, frameColour = 0;
+        int64_t Width = 0, Height = 0;
+        std::vector<std::pair<int64_t, int64_t>> Rows; // (row, y) in drawing order
+        bool FrameFirst = false;
+        bool Frame = false;
+        bool Fill = false;       // below the last row
+        int64_t FillTop = 0;
+        uint32_t FillColour = 0, FrameColour = 0;
     };
     // The visible rows composed into the list picture.
     ListLook MakeLIst() const;
 
     // The scroll track picture made by the last paint that had a working scroll bar.
     struct TrackLook {
-        int64_t height = 0;
-        int64_t thumbTop = 0;
+        int64_t Height = 0;
+        int64_t ThumbTop = 0;
     };
     std::optional<TrackLook> LastTrack;
 
     struct PaintLook {
-        bool paint = false;  // nothing at all is painted for an empty grid
-        ListLook list;
-        std::optional<TrackLook> track;
+        bool Paint = false;  // nothing at all is painted for an empty grid
+        ListLook List;
+        std::optional<TrackLook> Track;
     };
     // What one paint draws; recomputes the scroll model and the track as a paint does.
     PaintLook RePaint();

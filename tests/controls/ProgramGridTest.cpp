@@ -85,7 +85,7 @@ TEST_F(GridTest, StylesSetColumnsRowsAndColours)
     EXPECT_EQ(g.Cols, 1);
     g.Width = 208;
     g.Height = 154;
-    EXPECT_TRUE(g.MakeLIst().rows.empty());
+    EXPECT_TRUE(g.MakeLIst().Rows.empty());
 
     // An owner that sets the grid up itself keeps its own settings.
     ProgramGrid own(clicks, drag);
@@ -106,32 +106,32 @@ TEST_F(GridTest, RowsAreDrawnFromCaptionsWithTheSelectionLook)
     };
     t.g.Row = 1;
     const auto sel = t.g.FDrawRow(1);
-    EXPECT_EQ(sel.width, 188);
-    EXPECT_EQ(sel.height, 22);
-    EXPECT_TRUE(sel.selected);
-    EXPECT_EQ(sel.background, 0x4E4E4Eu);
-    ASSERT_EQ(sel.cells.size(), 2u);
-    EXPECT_EQ(sel.cells[1].text, "r1c1");
-    EXPECT_TRUE(sel.cells[1].bold);
-    EXPECT_EQ(sel.cells[0].colour, 0xFFFFFFu);
-    EXPECT_EQ(sel.cells[1].left, 64);
-    EXPECT_EQ(sel.cells[1].baseline, 13);
-    EXPECT_TRUE(sel.separator);
+    EXPECT_EQ(sel.Width, 188);
+    EXPECT_EQ(sel.Height, 22);
+    EXPECT_TRUE(sel.Selected);
+    EXPECT_EQ(sel.Background, 0x4E4E4Eu);
+    ASSERT_EQ(sel.Cells.size(), 2u);
+    EXPECT_EQ(sel.Cells[1].Text, "r1c1");
+    EXPECT_TRUE(sel.Cells[1].Bold);
+    EXPECT_EQ(sel.Cells[0].Colour, 0xFFFFFFu);
+    EXPECT_EQ(sel.Cells[1].Left, 64);
+    EXPECT_EQ(sel.Cells[1].Baseline, 13);
+    EXPECT_TRUE(sel.Separator);
     EXPECT_EQ(asked, (std::vector<std::pair<int64_t, int64_t>>{{1, 0}, {1, 1}}));
 
     const auto plain = t.g.FDrawRow(0);
-    EXPECT_FALSE(plain.selected);
-    EXPECT_FALSE(plain.cells[0].bold);
-    EXPECT_EQ(plain.cells[0].colour, 0xEFEFEFu);
+    EXPECT_FALSE(plain.Selected);
+    EXPECT_FALSE(plain.Cells[0].Bold);
+    EXPECT_EQ(plain.Cells[0].Colour, 0xEFEFEFu);
 
     // Beyond the last row: background only.
     const auto beyond = t.g.FDrawRow(3);
-    EXPECT_TRUE(beyond.cells.empty());
-    EXPECT_FALSE(beyond.separator);
+    EXPECT_TRUE(beyond.Cells.empty());
+    EXPECT_FALSE(beyond.Separator);
 
     // No caption handler: empty texts, the row still drawn.
     t.g.GetCaption = nullptr;
-    EXPECT_EQ(t.g.FDrawRow(2).cells[1].text, "");
+    EXPECT_EQ(t.g.FDrawRow(2).Cells[1].Text, "");
 }
 
 TEST_F(GridTest, ListDrawsOneRowMoreThanFitsAndFillsBelowTheLast)
@@ -150,23 +150,23 @@ TEST_F(GridTest, ListDrawsOneRowMoreThanFitsAndFillsBelowTheLast)
         {3, 154, 0, 0, 0, 2, true, 138, false},      // the frame is drawn over the fill
     };
     for (const auto& c : cases) {
-        Grid t(c.rows, c.height, c.style);
-        t.g.TopIndex = c.top;
+        Grid t(c.Rows, c.Height, c.style);
+        t.g.TopIndex = c.Top;
         const auto look = t.g.MakeLIst();
-        ASSERT_FALSE(look.rows.empty());
-        EXPECT_EQ(look.rows.front(), (std::pair<int64_t, int64_t>{c.firstRow, 0}));
-        EXPECT_EQ(look.rows.back().first, c.lastRow) << c.rows << "/" << c.height;
-        EXPECT_EQ(look.fill, c.fill);
-        if (c.fill) {
-            EXPECT_EQ(look.fillTop, c.fillTop);
+        ASSERT_FALSE(look.Rows.empty());
+        EXPECT_EQ(look.Rows.front(), (std::pair<int64_t, int64_t>{c.firstRow, 0}));
+        EXPECT_EQ(look.Rows.back().first, c.lastRow) << c.Rows << "/" << c.Height;
+        EXPECT_EQ(look.Fill, c.Fill);
+        if (c.Fill) {
+            EXPECT_EQ(look.FillTop, c.FillTop);
         }
-        EXPECT_EQ(look.frameFirst, c.frameFirst);
-        EXPECT_TRUE(look.frame);
+        EXPECT_EQ(look.FrameFirst, c.FrameFirst);
+        EXPECT_TRUE(look.Frame);
     }
 
     // An empty grid paints nothing at all.
     Grid empty(0);
-    EXPECT_FALSE(empty.g.RePaint().paint);
+    EXPECT_FALSE(empty.g.RePaint().Paint);
 }
 
 TEST_F(GridTest, HitTests)
