@@ -95,9 +95,9 @@ namespace BundleFiles {
 Bytes Cut(const Bytes& data, PackSlice slice)
 {
     const long size = static_cast<long>(data.size());
-    if (slice.offset < 0 || slice.length <= 0 || slice.offset >= size)
+    if (slice.Offset < 0 || slice.Length <= 0 || slice.Offset >= size)
         return {};
-    const long end = std::min(size, slice.offset + slice.length);
-    return Bytes(data.begin() + slice.offset, data.begin() + end);
+    const long end = std::min(size, slice.Offset + slice.Length);
+    return Bytes(data.begin() + slice.Offset, data.begin() + end);
 }
 }
