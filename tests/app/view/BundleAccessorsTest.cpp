@@ -164,7 +164,7 @@ TEST_F(BundleAccessors, MissingPackGivesNullPictures)
 
 TEST(BundlePackSlices, BackgroundsLieBackToBackAndCutStopsAtTheEnd)
 {
-    EXPECT_EQ(BundleFiles::EditorBackground.Offset + BundleFiles::EditorBackground.length,
+    EXPECT_EQ(BundleFiles::EditorBackground.Offset + BundleFiles::EditorBackground.Length,
               BundleFiles::SequencerBackground.Offset);
     const Bytes data{1, 2, 3, 4, 5};
     EXPECT_EQ((Bytes{3, 4, 5}), BundleFiles::Cut(data, {2, 10}));
