@@ -113,7 +113,7 @@ void PortWatch::Notice(const platform::PortChange& change)
 {
     if (!watching_)
         return;
-    if (change.appeared) {
+    if (change.Appeared) {
         Show(Look());
         return;
     }
@@ -125,7 +125,7 @@ void PortWatch::Notice(const platform::PortChange& change)
     for (size_t k = 0; backEnd && k < Kinds().size(); ++k) {
         const Kind& kind = Kinds()[k];
         const std::string& name = link_.Ports().*kind.name;
-        const bool hit = change.name.empty() ? !(backEnd->*kind.openOn)().empty() : platform::SameName(change.name, name);
+        const bool hit = change.Name.empty() ? !(backEnd->*kind.openOn)().empty() : platform::SameName(change.Name, name);
         if (!name.empty() && hit && MarkGone(k)) {
             outcome.portsChanged = true;
             outcome.instrumentGone = outcome.instrumentGone || kind.instrument;
