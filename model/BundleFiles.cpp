@@ -28,22 +28,22 @@ public:
             generation_ = BundlePaths::Generation();
             // Cleared in place: a reference handed out before stays valid.
             for (HeldFile& file : held_) {
-                file.loaded = false;
-                file.bytes.clear();
+                file.Loaded = false;
+                file.Content.clear();
             }
         }
         HeldFile& file = held_[which];
-        if (!file.loaded) {
-            file.loaded = true;
-            file.bytes = Read(name);
+        if (!file.Loaded) {
+            file.Loaded = true;
+            file.Content = Read(name);
         }
-        return file.bytes;
+        return file.Content;
     }
 
 private:
     struct HeldFile {
-        bool loaded = false;
-        Bytes bytes;
+        bool Loaded = false;
+        Bytes Content;
     };
 
     static Bytes Read(const char* name)

@@ -28,9 +28,9 @@ State& Of(EditSession& session);
 
 // One key of the fixed map.
 struct MapEntry {
-    char character;
-    int keyCode;  // -1: the space bar (no flag)
-    int semitone; // 0..11 for a note key, -1 otherwise
+    char Character;
+    int KeyCode;  // -1: the space bar (no flag)
+    int Semitone; // 0..11 for a note key, -1 otherwise
 };
 // The sixteen letter keys and the space bar.
 const std::array<MapEntry, 17>& ComputerKeyboardNoteMap();

@@ -160,9 +160,9 @@ TEST_F(ComputerKeyboard, OtherKeysAreLeftToTheWindow)
     EXPECT_TRUE(shown.empty());
     // Every note key is used, held or not.
     for (const auto& e : ComputerKeys::ComputerKeyboardNoteMap())
-        if (e.semitone >= 0) {
-            EXPECT_TRUE(Press(std::string(1, e.character), e.keyCode));
-            EXPECT_TRUE(Press(std::string(1, e.character), e.keyCode));
+        if (e.Semitone >= 0) {
+            EXPECT_TRUE(Press(std::string(1, e.Character), e.KeyCode));
+            EXPECT_TRUE(Press(std::string(1, e.Character), e.KeyCode));
         }
     EXPECT_EQ(Take().size(), 12u);
 }
