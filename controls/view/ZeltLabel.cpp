@@ -27,19 +27,19 @@ void ZeltLabel::InitializeMe(const std::string& caption, const std::string& font
     picture_.fill(ZeltDraw::Rgb(0x000000));
     drawn_ = {};
     ++drawnCount_;
-    xCaption = caption;
+    CaptionText = caption;
     TextFont = font;
     FontSize = size;
     ForeColor = foreColor;
     Bold = bold;
     Justif = justif;
     BackColor = backColor;
-    Caption(xCaption);
+    Caption(CaptionText);
 }
 
 void ZeltLabel::Caption(const std::string& text)
 {
-    xCaption = text;
+    CaptionText = text;
     captionDrawn_ = false;
     // A status line that changes with every received message is shown once per frame, only
     // where it changes.
@@ -143,12 +143,12 @@ void ZeltLabel::DrawCaption()
         return;
     const uint32_t panel = session_->Profile().PanelRgb;
     const QFont font = ZeltDraw::SystemFont(&picture_, double(FontSize), Bold);
-    const QString text = ZeltDraw::Text(xCaption);
+    const QString text = ZeltDraw::Text(CaptionText);
     const double baseline = double(OffsetTop + FontSize);
     DrawnText::Note(this, QRect(2, 0, width() - 2, height()), text, QFont(font, &picture_));
 
-    if (!PlanHolds(xCaption, font))
-        MakePlan(xCaption, font);
+    if (!PlanHolds(CaptionText, font))
+        MakePlan(CaptionText, font);
     plan_.valid = false;
     std::vector<ZeltDraw::TextRun> runs = std::move(plan_.runs);
     std::vector<int> rights = std::move(plan_.rights);

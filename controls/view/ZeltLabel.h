@@ -21,7 +21,7 @@ public:
     void SetSession(EditSession& session) { session_ = &session; }
 
     int Index = 0; // index in the owner's control set
-    std::string xCaption;
+    std::string CaptionText;
     std::string TextFont;
     int64_t FontSize = 0;
     uint32_t ForeColor = 0;

@@ -199,7 +199,7 @@ protected:
         const FrontPanelLayout::Rect c = window->EA()->ControlRect(index);
         QTest::mouseClick(window->EA(), Qt::LeftButton, {}, QPoint(c.left + c.width / 2, c.top + 5));
     }
-    std::string Status() const { return window->StatLab()->xCaption; }
+    std::string Status() const { return window->StatLab()->CaptionText; }
 
     // Opens every tool window, quits through File > Quit > Yes and ends the process: exit code 0
     // and "the run ended" when the event loop ended with every window closed and the files
@@ -683,7 +683,7 @@ TEST_F(ShippedEditor, AReceivedValuePaintsOnlyItsControlOnce)
     // The status line names the value, on screen as it draws it now.
     ZeltLabel* status = window->StatLab();
     ASSERT_TRUE(status && status->isVisible());
-    EXPECT_EQ(status->xCaption, "Rec. NRPN Index: 16 Val: " + std::to_string(value));
+    EXPECT_EQ(status->CaptionText, "Rec. NRPN Index: 16 Val: " + std::to_string(value));
     EXPECT_EQ(OnScreen(*status, status->rect()), DrawnNow(*status, status->rect()));
 }
 

@@ -52,7 +52,7 @@ TEST(ZeltLed, SetMePlacesSixteenHigherAndScalesInDouble)
     ZeltLed led;
     led.SetMe("Adj Osc 1+2", 600, 522, 24, 100, 15, 0, 1);
     EXPECT_EQ(led.y(), 8);
-    EXPECT_EQ(led.mTop, 8);
+    EXPECT_EQ(led.UnscaledTop, 8);
     EXPECT_EQ(led.xValue, 0);
     led.ScaleMe(0.9f);
     EXPECT_EQ(led.width(), 89);
