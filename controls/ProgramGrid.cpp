@@ -91,13 +91,13 @@ void ProgramGrid::SetStyle(int64_t style)
             for (size_t c = 0; c < table.size(); ++c)
                 list[c] = table[c].*field;
         };
-        fill(&StyleColumn::width);
+        fill(&StyleColumn::Width);
         SetWidths(list);
-        fill(&StyleColumn::size);
+        fill(&StyleColumn::Size);
         SetTextSizes(list);
-        fill(&StyleColumn::left);
+        fill(&StyleColumn::Left);
         SetTextLefts(list);
-        fill(&StyleColumn::top);
+        fill(&StyleColumn::Top);
         SetTextTops(list);
         for (size_t c = 0; c < table.size(); ++c)
             SetColorsColumns(int64_t(c), table[c].Fore, table[c].ForeSel);

@@ -427,17 +427,17 @@ bool ProgramLibrary::FileLoad(const Bytes& data)
 bool ProgramLibrary::FileLoadData(const Bytes& data)
 {
     const Records st = WholeRecords(data);
-    if (!st.Found || st.End - st.Begin < Rec)
+    if (!st.found || st.end - st.begin < Rec)
         return false;
     std::array<size_t, CatCount> adding{};
-    for (size_t p = st.Begin; p + Rec <= st.End; p += Rec) {
+    for (size_t p = st.begin; p + Rec <= st.end; p += Rec) {
         const uint8_t c = data[p + OffCat];
         adding[c < CatCount ? c : 0] += Rec;
     }
     for (int n = 0; n < CatCount; ++n)
         LargeBlocks::Reserve(DATAS[size_t(n)], DATAS[size_t(n)].size() + adding[size_t(n)]);
     Bytes record(Rec);
-    for (size_t p = st.Begin; p + Rec <= st.End; p += Rec) {
+    for (size_t p = st.begin; p + Rec <= st.end; p += Rec) {
         std::copy(data.begin() + long(p), data.begin() + long(p + Rec), record.begin());
         int64_t c = record[OffCat];
         if (c >= CatCount) {
