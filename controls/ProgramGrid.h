@@ -51,8 +51,8 @@ public:
     int64_t Style = 0;
     std::array<int64_t, 6> TextTops{};  // baselines, from the row's top
     std::array<int64_t, 6> TextLefts{}; // text left edges
-    std::vector<int64_t> BN = std::vector<int64_t>(128);
-    std::vector<int64_t> PR = std::vector<int64_t>(128);
+    std::vector<int64_t> Banks = std::vector<int64_t>(128);
+    std::vector<int64_t> Programs = std::vector<int64_t>(128);
     bool ThumbHeld = false;      // the scroll thumb is held
     bool RowDragArmed = false;     // a row drag is armed for the coming mouse drag
     int64_t MouseX = 0;        // x of the last mouse move

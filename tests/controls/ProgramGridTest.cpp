@@ -35,10 +35,10 @@ struct Grid {
         g.Height = height;
         g.Style = style;
         g.EventOpen();
-        g.BN.assign(size_t(rows), 0);
-        g.PR.assign(size_t(rows), 0);
+        g.Banks.assign(size_t(rows), 0);
+        g.Programs.assign(size_t(rows), 0);
         for (int64_t i = 0; i < rows; ++i)
-            g.PR[size_t(i)] = i;
+            g.Programs[size_t(i)] = i;
         g.Rows = rows;
         g.ResetTopIndex();
         g.ValueChanged = [this](int64_t r) { changed.push_back(r); };
@@ -137,11 +137,11 @@ TEST_F(GridTest, RowsAreDrawnFromCaptionsWithTheSelectionLook)
 TEST_F(GridTest, ListDrawsOneRowMoreThanFitsAndFillsBelowTheLast)
 {
     struct Case {
-        int64_t rows, height, style, top;
-        int64_t firstRow, lastRow;
-        bool fill;
-        int64_t fillTop;
-        bool frameFirst;
+        int64_t Rows, Height, Style, Top;
+        int64_t FirstRow, LastRow;
+        bool Fill;
+        int64_t FillTop;
+        bool FrameFirst;
     };
     const Case cases[] = {
         {128, 154, 1, 0, 0, 7, false, 0, true},      // eighth row starts at 154, unseen
@@ -150,12 +150,12 @@ TEST_F(GridTest, ListDrawsOneRowMoreThanFitsAndFillsBelowTheLast)
         {3, 154, 0, 0, 0, 2, true, 138, false},      // the frame is drawn over the fill
     };
     for (const auto& c : cases) {
-        Grid t(c.Rows, c.Height, c.style);
+        Grid t(c.Rows, c.Height, c.Style);
         t.g.TopIndex = c.Top;
         const auto look = t.g.MakeLIst();
         ASSERT_FALSE(look.Rows.empty());
-        EXPECT_EQ(look.Rows.front(), (std::pair<int64_t, int64_t>{c.firstRow, 0}));
-        EXPECT_EQ(look.Rows.back().first, c.lastRow) << c.Rows << "/" << c.Height;
+        EXPECT_EQ(look.Rows.front(), (std::pair<int64_t, int64_t>{c.FirstRow, 0}));
+        EXPECT_EQ(look.Rows.back().first, c.LastRow) << c.Rows << "/" << c.Height;
         EXPECT_EQ(look.Fill, c.Fill);
         if (c.Fill) {
             EXPECT_EQ(look.FillTop, c.FillTop);

@@ -36,8 +36,8 @@ struct GridView {
         g.Style = style;
         view.resize(width, height);
         view.show();
-        g.BN.assign(size_t(rows), 0);
-        g.PR.assign(size_t(rows), 0);
+        g.Banks.assign(size_t(rows), 0);
+        g.Programs.assign(size_t(rows), 0);
         g.Rows = rows;
         g.ResetTopIndex();
         g.GetCaption = [](int64_t r, int64_t c) { return c == 0 ? std::to_string(r + 1) : "Name " + std::to_string(r + 1); };
