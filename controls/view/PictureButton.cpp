@@ -20,7 +20,7 @@ void PictureButton::SetCaption(const std::string& caption)
 
 void PictureButton::SetValue(bool value)
 {
-    mValue = value;
+    Latched = value;
     ReDraw(false);
 }
 
@@ -70,7 +70,7 @@ void PictureButton::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     g.setRenderHint(QPainter::TextAntialiasing);
-    if (mValue || HeldDown)
+    if (Latched || HeldDown)
         PicDn(g);
     else
         PicUp(g);

@@ -13,7 +13,7 @@ public:
     explicit PictureButton(QWidget* parent = nullptr);
 
     bool HeldDown = false;
-    bool mValue = false; // latched pressed look
+    bool Latched = false; // latched pressed look
     // Layout settings that change nothing on the screen.
     uint32_t TextColor = 0;
     bool Bold = false;
