@@ -55,6 +55,10 @@ public:
     bool HasWaiting() override { return relay_.HasWaiting(); }
     void DeliverWaiting() override { relay_.Drain(); }
 
+private:
+    // The source and the hub deliver into the port's relay.
+    friend class LoopbackSource;
+    friend class LoopbackHub;
     const LoopbackSource* source_ = nullptr;
     std::shared_ptr<LoopbackHub> hub_;
     GuiRelay relay_;
@@ -87,6 +91,8 @@ public:
     std::string ConnectedName() const override { return dest_ ? dest_->Name() : std::string(); }
     void Send(const Bytes& bytes) override;
 
+private:
+    friend class LoopbackDestination; // forgets itself in the ports that send to it
     LoopbackDestination* dest_ = nullptr;
     std::shared_ptr<LoopbackHub> hub_;
 };
