@@ -154,7 +154,7 @@ void App::StartMeUp()
                                           {"varnholdlib.ini", "tesk_phantombanks.dat", DataFileName(Session()), "soundGen.prfn",
                                            "soundMorph.prfn", "soundPad.prfn"});
     EditorPrefs::ReadWritePref(Session(), "R");
-    RunState::Of(Session()).LIVEEDIT = true;
+    RunState::Of(Session()).LiveEdit = true;
     const std::string data = AppFolders::PreferFolder(Session()) + RunState::DataFileName(Session());
     const std::optional<Bytes> state = DamagedFiles::Read(Session(), data);
     // A file that is there but not read whole is kept from the quit's save.

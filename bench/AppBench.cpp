@@ -100,14 +100,14 @@ void ReadSettings()
 void SetMarks()
 {
     PlayState::Of(TestApp().Session()).MIDIVolume = 91;
-    TestLink().Ports().MIDI_OUT_STRING = "Bench Out";
+    TestLink().Ports().OutPortName = "Bench Out";
     EditorPrefs::Of(TestApp().Session()).Pref_Control[1] = 1;
 }
-bool MarksBack() { return PlayState::Of(TestApp().Session()).MIDIVolume == 91 && TestLink().Ports().MIDI_OUT_STRING == "Bench Out" && EditorPrefs::Of(TestApp().Session()).Pref_Control[1] == 1; }
+bool MarksBack() { return PlayState::Of(TestApp().Session()).MIDIVolume == 91 && TestLink().Ports().OutPortName == "Bench Out" && EditorPrefs::Of(TestApp().Session()).Pref_Control[1] == 1; }
 void ClearMarks()
 {
     PlayState::Of(TestApp().Session()).MIDIVolume = 0;
-    TestLink().Ports().MIDI_OUT_STRING.clear();
+    TestLink().Ports().OutPortName.clear();
     EditorPrefs::Of(TestApp().Session()).Pref_Control[1] = 0;
 }
 }

@@ -26,9 +26,9 @@ struct DragItem {
 struct State {
     // A row drag has begun since the last press on any grid: tells a click from a drag
     // at the release of a style-0 grid.
-    bool dragprg_OBJ = false;
+    bool RowDragBegun = false;
     // The drag item of the row drag under way; empty once a grid has taken its drop.
-    std::shared_ptr<DragItem> DPR;
+    std::shared_ptr<DragItem> Dragged;
 };
 
 // The bank memory's program exchange that the grids of one set over the banks share; the

@@ -21,8 +21,8 @@ int64_t Trunc(double v)
 }
 
 struct StyleColumn {
-    int64_t width, size, left, top;
-    uint32_t fore, foreSel;
+    int64_t Width, Size, Left, Top;
+    uint32_t Fore, ForeSel;
 };
 constexpr std::array<StyleColumn, 6> Style0 = {{
     {40, 12, 6, 13, 0xEFEFEF, 0xFFFFFF},
@@ -66,17 +66,17 @@ void ProgramGrid::SetTextTops(const std::vector<int64_t>& t)
 
 void ProgramGrid::SetColorsColumns(int64_t column, uint32_t fore, uint32_t foreSel)
 {
-    if (column < 0 || column >= int64_t(Color_Fore.size()))
+    if (column < 0 || column >= int64_t(ForeColours.size()))
         return;
-    Color_Fore[size_t(column)] = fore;
-    Color_ForeSel[size_t(column)] = foreSel;
+    ForeColours[size_t(column)] = fore;
+    ForeColoursSelected[size_t(column)] = foreSel;
 }
 
 void ProgramGrid::SetColorsBack(uint32_t back, uint32_t backSel, uint32_t grid)
 {
-    Color_Back = back;
-    Color_BackSel = backSel;
-    Color_Grid = grid;
+    BackColour = back;
+    BackColourSelected = backSel;
+    GridColour = grid;
 }
 
 void ProgramGrid::SetStyle(int64_t style)
@@ -91,16 +91,16 @@ void ProgramGrid::SetStyle(int64_t style)
             for (size_t c = 0; c < table.size(); ++c)
                 list[c] = table[c].*field;
         };
-        fill(&StyleColumn::width);
+        fill(&StyleColumn::Width);
         SetWidths(list);
-        fill(&StyleColumn::size);
+        fill(&StyleColumn::Size);
         SetTextSizes(list);
-        fill(&StyleColumn::left);
+        fill(&StyleColumn::Left);
         SetTextLefts(list);
-        fill(&StyleColumn::top);
+        fill(&StyleColumn::Top);
         SetTextTops(list);
         for (size_t c = 0; c < table.size(); ++c)
-            SetColorsColumns(int64_t(c), table[c].fore, table[c].foreSel);
+            SetColorsColumns(int64_t(c), table[c].Fore, table[c].ForeSel);
         SetColorsBack(0x000000, 0x4E4E4E, 0x7C7C7C);
     };
     if (style == 0)
@@ -114,48 +114,48 @@ void ProgramGrid::SetStyle(int64_t style)
 ProgramGrid::RowLook ProgramGrid::FDrawRow(int64_t row) const
 {
     RowLook look;
-    look.width = Width - ScrollStrip;
-    look.height = RowHeight;
-    look.selected = row == Row;
-    look.background = Color_BackSel;
+    look.Width = Width - ScrollStrip;
+    look.Height = RowHeight;
+    look.Selected = row == Row;
+    look.Background = BackColourSelected;
     if (row > Rows - 1)
         return look;
     for (int64_t c = 0; c <= Cols && c < 6; ++c) {
         CellLook cell;
-        cell.size = TextSizes[size_t(c)];
-        cell.colour = look.selected ? Color_ForeSel[size_t(c)] : Color_Fore[size_t(c)];
-        cell.bold = look.selected;
-        cell.left = TextLefts[size_t(c)];
-        cell.baseline = TextTops[size_t(c)];
+        cell.Size = TextSizes[size_t(c)];
+        cell.Colour = look.Selected ? ForeColoursSelected[size_t(c)] : ForeColours[size_t(c)];
+        cell.Bold = look.Selected;
+        cell.Left = TextLefts[size_t(c)];
+        cell.Baseline = TextTops[size_t(c)];
         if (GetCaption)
-            cell.text = GetCaption(row, c);
-        look.cells.push_back(std::move(cell));
+            cell.Text = GetCaption(row, c);
+        look.Cells.push_back(std::move(cell));
     }
-    look.separator = true;
-    look.separatorColour = Color_Grid;
+    look.Separator = true;
+    look.SeparatorColour = GridColour;
     return look;
 }
 
 ProgramGrid::ListLook ProgramGrid::MakeLIst() const
 {
     ListLook look;
-    look.width = Width - ScrollStrip;
-    look.height = Height;
-    look.fillColour = Color_Back;
-    look.frameColour = Color_Grid;
+    look.Width = Width - ScrollStrip;
+    look.Height = Height;
+    look.FillColour = BackColour;
+    look.FrameColour = GridColour;
     const int64_t v = VisibleRows();
     const int64_t last = std::min(TopIndex + v, Rows - 1);
     if (Style != 0 && Style != 1)
         return look;
     int64_t y = 0;
     for (int64_t i = TopIndex; i <= last; ++i) {
-        look.rows.emplace_back(i, y);
+        look.Rows.emplace_back(i, y);
         y += RowHeight;
     }
-    look.frame = true;
-    look.frameFirst = Style == 1;
-    look.fill = y < Height;
-    look.fillTop = y;
+    look.Frame = true;
+    look.FrameFirst = Style == 1;
+    look.Fill = y < Height;
+    look.FillTop = y;
     return look;
 }
 
@@ -164,11 +164,11 @@ ProgramGrid::PaintLook ProgramGrid::RePaint()
     PaintLook look;
     if (Rows <= 0)
         return look;
-    look.paint = true;
+    look.Paint = true;
     SetMax();
-    look.list = MakeLIst();
+    look.List = MakeLIst();
     MakeScroll();
-    look.track = SLD;
+    look.Track = LastTrack;
     return look;
 }
 
@@ -205,10 +205,10 @@ void ProgramGrid::SetMax()
     const int64_t v = VisibleRows();
     Max = Rows - 1;
     if (Max < v) {
-        scrollVisible = false;
+        ScrollVisible = false;
         return;
     }
-    scrollVisible = true;
+    ScrollVisible = true;
     Max = Rows - v + 1;
 }
 
@@ -263,14 +263,14 @@ int64_t ProgramGrid::CalculateTop() const
 
 void ProgramGrid::MakeScroll()
 {
-    if (!scrollVisible)
+    if (!ScrollVisible)
         return;
-    SLD = TrackLook{Height - 2 * ArrowSize, CalculateTop()};
+    LastTrack = TrackLook{Height - 2 * ArrowSize, CalculateTop()};
 }
 
 bool ProgramGrid::ScrollMouseDown(int64_t y)
 {
-    if (!scrollVisible)
+    if (!ScrollVisible)
         return false;
     SetMax();
     const int64_t t = CalculateTop();
@@ -283,7 +283,7 @@ bool ProgramGrid::ScrollMouseDown(int64_t y)
     else if (y > ArrowSize + t + ThumbHeight)
         Increase(10);
     else {
-        drag_On = true;
+        ThumbHeld = true;
         return true;
     }
     return false;
@@ -293,12 +293,12 @@ bool ProgramGrid::ScrollMouseDown(int64_t y)
 
 bool ProgramGrid::EventMouseDown(int64_t x, int64_t y, bool contextual, bool dragKeys)
 {
-    drag_On = false;
-    drag_OBJ = false;
-    drag_->dragprg_OBJ = false;
+    ThumbHeld = false;
+    RowDragArmed = false;
+    drag_->RowDragBegun = false;
     if (clicks_->IsDoubleClick(x, y)) {
-        if (mouse_DoubleClick)
-            mouse_DoubleClick();
+        if (DoubleClicked)
+            DoubleClicked();
         return false;
     }
     if (SetFocus)
@@ -313,8 +313,8 @@ bool ProgramGrid::EventMouseDown(int64_t x, int64_t y, bool contextual, bool dra
     const int64_t yIn = RowHeight > 0 ? y - RowHeight * Trunc(double(y) / double(RowHeight)) : y;
     if (Style == 0) {
         if (contextual) {
-            if (Pop_Menu)
-                Pop_Menu(row, FindColumn(x), x, y);
+            if (ContextMenu)
+                ContextMenu(row, FindColumn(x), x, y);
             Action();
             return false;
         }
@@ -329,39 +329,39 @@ bool ProgramGrid::EventMouseDown(int64_t x, int64_t y, bool contextual, bool dra
         ValueChanged(row);
     Action();
     if (dragKeys)
-        drag_OBJ = true;
+        RowDragArmed = true;
     return true;
 }
 
 void ProgramGrid::EventMouseDrag(int64_t x, int64_t y)
 {
-    if (drag_On) {
+    if (ThumbHeld) {
         const float offset = float(y - 21 - ArrowSize);
         const float p = offset / ThumbStep();
         SetPosition(Trunc(double(p)));
-    } else if (drag_OBJ) {
-        drag_->dragprg_OBJ = true;
+    } else if (RowDragArmed) {
+        drag_->RowDragBegun = true;
         BankDragStart(x, y, Index, Row);
-        drag_OBJ = false;
+        RowDragArmed = false;
     }
 }
 
 void ProgramGrid::EventMouseUp(int64_t, int64_t)
 {
-    if (Style == 0 && !drag_->dragprg_OBJ && exchange_)
+    if (Style == 0 && !drag_->RowDragBegun && exchange_)
         exchange_->SetSourceA(Index, Row);
 }
 
 void ProgramGrid::EventMouseMove(int64_t x, int64_t)
 {
-    msX = x;
+    MouseX = x;
 }
 
 bool ProgramGrid::EventMouseWheel(int64_t, int64_t, int64_t, int64_t deltaY)
 {
-    if (!scrollVisible)
+    if (!ScrollVisible)
         return true;
-    if (msX > Width - ScrollStrip) {
+    if (MouseX > Width - ScrollStrip) {
         if (deltaY < 0)
             Increase(1);
         else if (deltaY > 0)
@@ -467,7 +467,7 @@ void ProgramGrid::BankDragStart(int64_t x, int64_t y, int64_t bank, int64_t row)
 {
     if (exchange_)
         exchange_->SetSourceA(bank, row);
-    drag_->DPR.reset();
+    drag_->Dragged.reset();
     auto item = std::make_shared<GridDrag::DragItem>();
     item->Text = GridDrag::DragText;
     item->Left = x;
@@ -476,7 +476,7 @@ void ProgramGrid::BankDragStart(int64_t x, int64_t y, int64_t bank, int64_t row)
     item->Height = RowHeight;
     item->Row = Row;
     item->Set = exchange_;
-    drag_->DPR = item;
+    drag_->Dragged = item;
     if (StartDrag)
         StartDrag(*item);
 }
@@ -496,9 +496,9 @@ void ProgramGrid::EventDropObject(const std::string& text)
 
 void ProgramGrid::BankDragEnd()
 {
-    if (!drag_->DPR)
+    if (!drag_->Dragged)
         return;
-    if (exchange_ && drag_->DPR->Set == exchange_)
+    if (exchange_ && drag_->Dragged->Set == exchange_)
         exchange_->Execute();
-    drag_->DPR.reset();
+    drag_->Dragged.reset();
 }

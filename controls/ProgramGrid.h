@@ -20,7 +20,7 @@
 // and call ResetTopIndex. Reading the choice: on ValueChanged(row), BN[Row] and PR[Row].
 //
 // Style 0 (46-pixel rows, six columns on three lines) is meant for a grid that is one of a
-// set over the banks, its Index the bank: it raises Pop and Pop_Menu, takes row drops and
+// set over the banks, its Index the bank: it raises Pop and ContextMenu, takes row drops and
 // makes a clicked row the first program of the set's exchange. Style 1 (22-pixel rows,
 // number and name on one line) only selects, and starts drags that no style-1 grid takes.
 class ProgramGrid {
@@ -34,28 +34,28 @@ public:
     // ---- Model (every size in pixels, every colour 0xRRGGBB) ----
     int64_t Rows = 0;          // number of rows
     int64_t RowHeight = 0;
-    uint32_t Color_Grid = 0;   // separator under each row, frame of the list
+    uint32_t GridColour = 0;   // separator under each row, frame of the list
     int64_t Row = -1;          // selected row, -1 none
     int64_t Cols = 0;          // last column drawn (0..Cols)
     std::array<int64_t, 6> ColWidth{};
-    uint32_t Color_Back = 0;   // below the last row
-    uint32_t Color_BackSel = 0;
-    std::array<uint32_t, 6> Color_Fore{};
-    std::array<uint32_t, 6> Color_ForeSel{};
+    uint32_t BackColour = 0;   // below the last row
+    uint32_t BackColourSelected = 0;
+    std::array<uint32_t, 6> ForeColours{};
+    std::array<uint32_t, 6> ForeColoursSelected{};
     int64_t TopIndex = 0;      // first visible row
     std::array<int64_t, 6> TextSizes{};
     int64_t LargeChange = 10;  // step of the arrow buttons
     int64_t Max = 100;         // highest scroll position
     int64_t Value = 0;         // scroll position; TopIndex follows it
-    bool scrollVisible = false; // more rows than fit: the scroll bar works
+    bool ScrollVisible = false; // more rows than fit: the scroll bar works
     int64_t Style = 0;
     std::array<int64_t, 6> TextTops{};  // baselines, from the row's top
     std::array<int64_t, 6> TextLefts{}; // text left edges
-    std::vector<int64_t> BN = std::vector<int64_t>(128);
-    std::vector<int64_t> PR = std::vector<int64_t>(128);
-    bool drag_On = false;      // the scroll thumb is held
-    bool drag_OBJ = false;     // a row drag is armed for the coming mouse drag
-    int64_t msX = 0;           // x of the last mouse move
+    std::vector<int64_t> Banks = std::vector<int64_t>(128);
+    std::vector<int64_t> Programs = std::vector<int64_t>(128);
+    bool ThumbHeld = false;      // the scroll thumb is held
+    bool RowDragArmed = false;     // a row drag is armed for the coming mouse drag
+    int64_t MouseX = 0;        // x of the last mouse move
 
     // Element index in a set of grids (the bank of a style-0 grid); -1 outside a set.
     int64_t Index = -1;
@@ -71,16 +71,16 @@ public:
     std::function<std::string(int64_t row, int64_t column)> GetCaption;
     std::function<void(int64_t row)> ValueChanged;      // a row chosen by press or arrow key
     std::function<void(int64_t row, int64_t column, int64_t x, int64_t y)> Pop;      // style 0
-    std::function<void(int64_t row, int64_t column, int64_t x, int64_t y)> Pop_Menu; // style 0
+    std::function<void(int64_t row, int64_t column, int64_t x, int64_t y)> ContextMenu; // style 0
     std::function<bool()> OpenMe;                       // True: the owner set the grid up
-    std::function<void()> mouse_DoubleClick;
+    std::function<void()> DoubleClicked;
 
     // ---- What the grid asks of its widget ----
     std::function<void(bool erase)> Invalidate;
     std::function<void()> SetFocus;
     std::function<void()> ClearHelpTag;
     std::function<void()> AcceptTextDrop;
-    // Starts the platform drag of DPR (picture: FDrawRow(item.Row)); may return at once.
+    // Starts the platform drag of Dragged (picture: FDrawRow(item.Row)); may return at once.
     std::function<void(const GridDrag::DragItem& item)> StartDrag;
 
     // ---- Events from the widget ----
@@ -122,46 +122,46 @@ public:
 
     // ---- Drawing, as data the widget paints ----
     struct CellLook {
-        std::string text;
-        int64_t size = 0;      // points
-        uint32_t colour = 0;
-        bool bold = false;
-        int64_t left = 0, baseline = 0;
+        std::string Text;
+        int64_t Size = 0;      // points
+        uint32_t Colour = 0;
+        bool Bold = false;
+        int64_t Left = 0, Baseline = 0;
     };
     struct RowLook {
-        int64_t width = 0, height = 0;
-        bool selected = false;  // solid background; else the row picture stretched
-        uint32_t background = 0;
-        std::vector<CellLook> cells; // empty for a row beyond the last
-        bool separator = false;
-        uint32_t separatorColour = 0;
+        int64_t Width = 0, Height = 0;
+        bool Selected = false;  // solid background; else the row picture stretched
+        uint32_t Background = 0;
+        std::vector<CellLook> Cells; // empty for a row beyond the last
+        bool Separator = false;
+        uint32_t SeparatorColour = 0;
     };
     // One row; raises GetCaption for each column of a row that exists.
     RowLook FDrawRow(int64_t row) const;
 
     struct ListLook {
-        int64_t width = 0, height = 0;
-        std::vector<std::pair<int64_t, int64_t>> rows; // (row, y) in drawing order
-        bool frameFirst = false;
-        bool frame = false;
-        bool fill = false;       // below the last row
-        int64_t fillTop = 0;
-        uint32_t fillColour = 0, frameColour = 0;
+        int64_t Width = 0, Height = 0;
+        std::vector<std::pair<int64_t, int64_t>> Rows; // (row, y) in drawing order
+        bool FrameFirst = false;
+        bool Frame = false;
+        bool Fill = false;       // below the last row
+        int64_t FillTop = 0;
+        uint32_t FillColour = 0, FrameColour = 0;
     };
     // The visible rows composed into the list picture.
     ListLook MakeLIst() const;
 
     // The scroll track picture made by the last paint that had a working scroll bar.
     struct TrackLook {
-        int64_t height = 0;
-        int64_t thumbTop = 0;
+        int64_t Height = 0;
+        int64_t ThumbTop = 0;
     };
-    std::optional<TrackLook> SLD;
+    std::optional<TrackLook> LastTrack;
 
     struct PaintLook {
-        bool paint = false;  // nothing at all is painted for an empty grid
-        ListLook list;
-        std::optional<TrackLook> track;
+        bool Paint = false;  // nothing at all is painted for an empty grid
+        ListLook List;
+        std::optional<TrackLook> Track;
     };
     // What one paint draws; recomputes the scroll model and the track as a paint does.
     PaintLook RePaint();

@@ -72,7 +72,7 @@ void ToolBarButton::SetMe(const std::string& caption, int64_t commandCode, int64
 {
     Caption = caption;
     CommandFlag = commandCode;
-    Style = style;
+    style_ = style;
     SetJustific(1, 11, 0, 1);
     BackColor = 0x352E43;
     BackColorDn = 0x202020;
@@ -85,8 +85,8 @@ void ToolBarButton::SetJustific(int64_t justification, int64_t fontSize, int64_t
 {
     Justific = justification;
     FontSize = fontSize;
-    leftOffset = leftOff;
-    topOffset = topOff;
+    LeftOffset = leftOff;
+    TopOffset = topOff;
 }
 
 void ToolBarButton::Clicked()
@@ -97,8 +97,8 @@ void ToolBarButton::Clicked()
 
 void ToolBarButton::AddMenuItem(const std::string& text, bool check, bool)
 {
-    Menu_Item.push_back(text);
-    Menu_Check.push_back(check);
+    MenuTexts.push_back(text);
+    MenuChecks.push_back(check);
     ++MenuItemsCount;
 }
 
@@ -111,18 +111,18 @@ void ToolBarButton::ReDraw(bool erase)
 ToolBarButton::Look ToolBarButton::CurrentLook() const
 {
     Look look;
-    look.centred = Justific != 0;
-    look.baseline = topOffset + FontSize;
-    look.fontSize = FontSize;
+    look.Centred = Justific != 0;
+    look.Baseline = TopOffset + FontSize;
+    look.FontSize = FontSize;
     if (Down) {
-        look.darkened = true;
-        look.captionColour = Value ? 0xFBFBFB : ForeColor;
+        look.Darkened = true;
+        look.CaptionColour = Value ? 0xFBFBFB : ForeColor;
     } else if (Value) {
-        look.darkened = true;
-        look.bold = true;
-        look.captionColour = 0xFBFBFB;
+        look.Darkened = true;
+        look.Bold = true;
+        look.CaptionColour = 0xFBFBFB;
     } else {
-        look.captionColour = ForeColor;
+        look.CaptionColour = ForeColor;
     }
     return look;
 }
@@ -131,10 +131,10 @@ void ToolBarButton::PopUpMenu(int64_t x, int64_t y)
 {
     // An owner's lists may have fallen out of step with the count; only items that exist show.
     const int64_t count = std::min<int64_t>(
-        {MenuItemsCount, int64_t(Menu_Item.size()) - 1, int64_t(Menu_Check.size()) - 1});
+        {MenuItemsCount, int64_t(MenuTexts.size()) - 1, int64_t(MenuChecks.size()) - 1});
     std::vector<MenuItem> items;
     for (int64_t k = 1; k <= count; ++k)
-        items.push_back({Menu_Item[size_t(k)], k, Menu_Check[size_t(k)]});
+        items.push_back({MenuTexts[size_t(k)], k, MenuChecks[size_t(k)]});
     const int64_t chosen = ShowMenu ? ShowMenu(items, x, y) : 0;
     if (chosen > 0 && PopMenu)
         PopMenu(chosen - 1);

@@ -20,19 +20,19 @@ public:
     uint32_t UpFrame = 0, DnFrame = 0, BackColor = 0, BackColorDn = 0, BackColorOn = 0; // not drawn
     uint32_t ForeColor = 0;    // caption colour in the normal look and pressed while off
     uint32_t ForeColorOn = 0;  // not drawn
-    int64_t FontSize = 0;      // points; also the distance from topOffset to the baseline
-    int64_t leftOffset = 0;    // not drawn
-    int64_t topOffset = 0;
+    int64_t FontSize = 0;      // points; also the distance from TopOffset to the baseline
+    int64_t LeftOffset = 0;    // not drawn
+    int64_t TopOffset = 0;
     int64_t Justific = 0;      // 0: caption at x 0; else centred
     bool Value = false;        // on
     std::string Caption;
     bool Down = false;         // pressed, from a press on a button without items to its release
     // Items: the k-th added is at index k; index 0 is never shown. An owner that edits
     // these keeps both lists MenuItemsCount + 1 long.
-    std::vector<std::string> Menu_Item{std::string()};
+    std::vector<std::string> MenuTexts{std::string()};
     int64_t MenuItemsCount = 0;
-    std::vector<bool> Menu_Check{false};
-    int64_t tag = 0;           // for the owner
+    std::vector<bool> MenuChecks{false};
+    int64_t Tag = 0;           // for the owner
 
     // Control bounds; the view keeps the size in step.
     int64_t Left = 0, Top = 0, Width = 0, Height = 0;
@@ -49,12 +49,12 @@ public:
     std::function<void(bool erase)> Invalidate;
     std::function<void(int64_t left, int64_t top, int64_t width, int64_t height)> Place;
     struct MenuItem {
-        std::string text;
-        int64_t tag = 0;
-        bool checked = false;
+        std::string Text;
+        int64_t Tag = 0;
+        bool Checked = false;
     };
     // Shows the menu with its top-left corner below the button (x, y: the press) and waits;
-    // answers the chosen item's tag, 0 when dismissed.
+    // answers the chosen item's Tag, 0 when dismissed.
     std::function<int64_t(const std::vector<MenuItem>& items, int64_t x, int64_t y)> ShowMenu;
 
     // ---- Events from the widget ----
@@ -75,19 +75,19 @@ public:
     // How the button looks now.
     struct Look {
         static constexpr int Lighten = 15;   // the skin is always brightened by this
-        bool darkened = false;               // then darkened by 30
-        bool bold = false;
-        uint32_t captionColour = 0;
-        bool centred = false;
-        int64_t baseline = 0;                // topOffset + FontSize
-        int64_t fontSize = 0;
+        bool Darkened = false;               // then darkened by 30
+        bool Bold = false;
+        uint32_t CaptionColour = 0;
+        bool Centred = false;
+        int64_t Baseline = 0;                // TopOffset + FontSize
+        int64_t FontSize = 0;
     };
     Look CurrentLook() const;
     static constexpr int Darken = -30;
     static constexpr int RightPieceAt = 10;  // the right skin end sits this far from the right edge
 
 private:
-    int64_t Style = 0;
+    int64_t style_ = 0;
     void SetJustific(int64_t justification, int64_t fontSize, int64_t leftOff, int64_t topOff);
     void PopUpMenu(int64_t x, int64_t y);
 };

@@ -132,11 +132,11 @@ void TimerEdAction(EditSession& session)
 {
     const EditSession::DumpDestinations& to = session.PendingDump();
     // Each test reads the destinations afresh: a dump handled while a box is up counts.
-    if (to.toLibrary || to.toPhantom || to.toCopy)
+    if (to.ToLibrary || to.ToPhantom || to.ToCopy)
         CheckConnection(session);
-    if (to.toSave || to.toWrite)
+    if (to.ToSave || to.ToWrite)
         CheckConnection(session);
-    if (to.toWrite)
+    if (to.ToWrite)
         BankWindows::Of(session).ShowWriteWindow();
     session.TakePendingDump();
 }

@@ -103,7 +103,7 @@ void ResetTrack(EditSession& session, long long track)
             break;
         }
     for (int j = first; j < first + 16; ++j)
-        sq->SeqSetValue(j, anySet ? 0 : RunState::Of(session).sp_max[120 + j], true, false);
+        sq->SeqSetValue(j, anySet ? 0 : RunState::Of(session).ValueMaxima[120 + j], true, false);
     sq->ReDraw(false);
 }
 

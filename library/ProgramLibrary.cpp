@@ -81,12 +81,12 @@ Records WholeRecords(const Bytes& data)
 {
     Records r;
     const RecordFrame::Stretch st = RecordsStretch(data);
-    if (st.found) {
-        r.begin = st.begin;
-        r.end = st.begin + (st.end - st.begin) / Rec * Rec;
-        r.namesFrom = st.end;
+    if (st.Found) {
+        r.begin = st.Begin;
+        r.end = st.Begin + (st.End - st.Begin) / Rec * Rec;
+        r.namesFrom = st.End;
         r.found = true;
-        r.cut = r.end != st.end;
+        r.cut = r.end != st.End;
         return r;
     }
     const size_t start = find(data, ProgramLibrary::StartMarker, 0);
@@ -492,15 +492,15 @@ void ProgramLibrary::PreLoadLib(EditSession& session)
     if (data.size() >= 100 && !FileLoad(data)) {
         // An empty library still keeps the names the user gave its categories.
         const RecordFrame::Stretch st = RecordsStretch(data);
-        if (st.found)
-            FileLoadLibCaps(data, st.end);
+        if (st.Found)
+            FileLoadLibCaps(data, st.End);
     }
     // The auto-save always holds both markers and the category names: anything the reader
     // must make do without marks the file as damaged, so the quit does not write over it.
     // A cut right after the end marker leaves no category block at all.
     const RecordFrame::Stretch st = RecordsStretch(data);
-    const bool whole = data.size() >= 100 && st.exact && !LastLoadFellBack
-                       && find(data, Marker(CatCount - 1), st.end) != std::string::npos;
+    const bool whole = data.size() >= 100 && st.Exact && !LastLoadFellBack
+                       && find(data, Marker(CatCount - 1), st.End) != std::string::npos;
     if (!whole)
         DamagedFiles::Note(session, path, DamagedFiles::ProgramsKept(LastLoadAdded));
 }

@@ -70,10 +70,10 @@ bool ClientBackEnd::WatchPorts(platform::PortNotice notice) { return client_ && 
 void ClientBackEnd::ActivateOut(MidiLinks::MidiPorts& ports, const PortListing& listing)
 {
     DeactivateOut();
-    const int n = ports.MIDI_OUT_NUMBER;
+    const int n = ports.OutPortNumber;
     if (n < 0) {
         currentDest_.clear();
-        ports.MIDI_OUT_STRING.clear();
+        ports.OutPortName.clear();
         return;
     }
     currentDest_ = Ports::Entry(listing.Destinations, n);
@@ -81,7 +81,7 @@ void ClientBackEnd::ActivateOut(MidiLinks::MidiPorts& ports, const PortListing& 
         return;
     if (outport_)
         outport_->ConnectDestination(currentDest_);
-    ports.MIDI_OUT_STRING = currentDest_;
+    ports.OutPortName = currentDest_;
 }
 
 namespace {
@@ -106,12 +106,12 @@ void connectSource(platform::MidiInputPort* port, int n, const PortListing& list
 
 void ClientBackEnd::ActivateIn(MidiLinks::MidiPorts& ports, const PortListing& listing)
 {
-    connectSource(portIn_.get(), ports.MIDI_IN_NUMBER, listing, currentSource_, ports.MIDI_IN_STRING);
+    connectSource(portIn_.get(), ports.InPortNumber, listing, currentSource_, ports.InPortName);
 }
 
 void ClientBackEnd::ActivateKbd(MidiLinks::MidiPorts& ports, const PortListing& listing)
 {
-    connectSource(portKbd_.get(), ports.MIDI_KBD_NUMBER, listing, currentSourceKBD_, ports.MIDI_KBD_STRING);
+    connectSource(portKbd_.get(), ports.KeyboardPortNumber, listing, currentSourceKBD_, ports.KeyboardPortName);
 }
 
 void ClientBackEnd::DeactivateOut()

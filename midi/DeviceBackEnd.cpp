@@ -171,19 +171,19 @@ bool DeviceBackEnd::ListChanged(const PortListing& last)
 void DeviceBackEnd::ActivateOut(MidiLinks::MidiPorts& ports, const PortListing& listing)
 {
     DeactivateOut();
-    const int n = ports.MIDI_OUT_NUMBER;
+    const int n = ports.OutPortNumber;
     if (n < 0)
         return;
     deviceOut_ = std::make_unique<DeviceOutput>();
     deviceOut_->Open(System(), deviceList_ ? deviceList_->OutputDevice(n) : std::string());
     if (deviceOut_->Lasterror() == 0)
-        ports.MIDI_OUT_STRING = outOn_ = Name(listing.Destinations, n);
+        ports.OutPortName = outOn_ = Name(listing.Destinations, n);
 }
 
 void DeviceBackEnd::ActivateIn(MidiLinks::MidiPorts& ports, const PortListing& listing)
 {
     DeactivateIn();
-    const int n = ports.MIDI_IN_NUMBER;
+    const int n = ports.InPortNumber;
     if (n < 0)
         return;
     deviceIn_ = std::make_unique<DeviceInput>([this](const Bytes& packet, bool) {
@@ -195,13 +195,13 @@ void DeviceBackEnd::ActivateIn(MidiLinks::MidiPorts& ports, const PortListing& l
         return;
     deviceIn_->Start();
     if (deviceIn_->Lasterror() == 0)
-        ports.MIDI_IN_STRING = inOn_ = Name(listing.Sources, n);
+        ports.InPortName = inOn_ = Name(listing.Sources, n);
 }
 
 void DeviceBackEnd::ActivateKbd(MidiLinks::MidiPorts& ports, const PortListing& listing)
 {
-    const int n = ports.MIDI_KBD_NUMBER;
-    if (n < 0 || n == ports.MIDI_IN_NUMBER)
+    const int n = ports.KeyboardPortNumber;
+    if (n < 0 || n == ports.InPortNumber)
         return;
     DeactivateKbd();
     // Long data from the controller only goes through; short messages may be notes to show.
@@ -215,7 +215,7 @@ void DeviceBackEnd::ActivateKbd(MidiLinks::MidiPorts& ports, const PortListing& 
         return;
     deviceKbd_->Start();
     if (deviceKbd_->Lasterror() == 0)
-        ports.MIDI_KBD_STRING = kbdOn_ = Name(listing.Sources, n);
+        ports.KeyboardPortName = kbdOn_ = Name(listing.Sources, n);
 }
 
 void DeviceBackEnd::DeactivateOut()

@@ -19,6 +19,6 @@ void MainDump(EditSession& session, const Bytes& message)
     for (size_t k = 0; k < count / 2; ++k)
         Of(session).MAIN_PAR[k] = message[4 + 2 * k] + 16 * int64_t(message[5 + 2 * k]);
     if (const Variant* v = session.Instrument().Globals())
-        v->Display_Main(session);
+        v->ShowGlobals(session);
 }
 }

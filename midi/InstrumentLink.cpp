@@ -77,7 +77,7 @@ MidiLinks::MidiSettings InstrumentLink::GetMidiSettings(EditSession& session)
 {
     MidiLinks::MidiSettings m;
     static_cast<MidiLinks::MidiPorts&>(m) = ports_;
-    m.MIDI_CH = session.Channel();
+    m.Channel = session.Channel();
     m.MIDIVolume = PlayState::Of(session).MIDIVolume;
     return m;
 }
@@ -85,7 +85,7 @@ MidiLinks::MidiSettings InstrumentLink::GetMidiSettings(EditSession& session)
 void InstrumentLink::SetMidiSettings(EditSession& session, const MidiLinks::MidiSettings& m)
 {
     ports_ = m;
-    session.SetChannel(m.MIDI_CH);
+    session.SetChannel(m.Channel);
     PlayState::Of(session).MIDIVolume = m.MIDIVolume;
 }
 
@@ -123,15 +123,15 @@ void InstrumentLink::open(MidiSettingsFile* file)
     backEnd_->Start(*this);
     ListPorts();
 
-    ports_.MIDI_IN_NUMBER = SavedEntry(ports_.MIDI_IN_STRING, listing_.Sources);
-    ports_.MIDI_KBD_NUMBER = SavedEntry(ports_.MIDI_KBD_STRING, listing_.Sources);
-    ports_.MIDI_OUT_NUMBER = SavedEntry(ports_.MIDI_OUT_STRING, listing_.Destinations);
+    ports_.InPortNumber = SavedEntry(ports_.InPortName, listing_.Sources);
+    ports_.KeyboardPortNumber = SavedEntry(ports_.KeyboardPortName, listing_.Sources);
+    ports_.OutPortNumber = SavedEntry(ports_.OutPortName, listing_.Destinations);
 
-    if (ports_.MIDI_OUT_NUMBER >= 0)
+    if (ports_.OutPortNumber >= 0)
         ActivateOut();
-    if (ports_.MIDI_IN_NUMBER >= 0)
+    if (ports_.InPortNumber >= 0)
         ActivateIn();
-    if (ports_.MIDI_KBD_NUMBER >= 0)
+    if (ports_.KeyboardPortNumber >= 0)
         ActivateKbd();
     watch_.Start();
 }

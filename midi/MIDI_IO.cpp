@@ -151,7 +151,7 @@ void MIDI_IO::CbiChange()
 {
     if (session_.Quiet() == 1 || cbi.ListIndex() < 0 || !link_)
         return;
-    link_->Ports().MIDI_IN_NUMBER = cbi.ListIndex();
+    link_->Ports().InPortNumber = cbi.ListIndex();
     if (cbk.ListIndex() == cbi.ListIndex() && ChKbd.mValue)
         ChKbd.SetValue(false);
     link_->ActivateIn();
@@ -162,7 +162,7 @@ void MIDI_IO::CboChange()
 {
     if (session_.Quiet() == 1 || Cbo.ListIndex() < 0 || !link_)
         return;
-    link_->Ports().MIDI_OUT_NUMBER = Cbo.ListIndex();
+    link_->Ports().OutPortNumber = Cbo.ListIndex();
     link_->ActivateOut();
     Poll(session_);
 }
@@ -175,11 +175,11 @@ void MIDI_IO::CbkChange()
     if (cbi.ListIndex() == cbk.ListIndex())
         return;
     if (ChKbd.mValue) {
-        link_->Ports().MIDI_KBD_NUMBER = cbk.ListIndex();
+        link_->Ports().KeyboardPortNumber = cbk.ListIndex();
         link_->ActivateKbd();
     } else {
         link_->DeactivateKbd();
-        link_->Ports().MIDI_KBD_STRING.clear();
+        link_->Ports().KeyboardPortName.clear();
     }
 }
 
@@ -192,11 +192,11 @@ void MIDI_IO::ChKbdClicked()
     if (cbk.ListIndex() < 0 || !link_)
         return;
     if (ChKbd.mValue) {
-        link_->Ports().MIDI_KBD_NUMBER = cbk.ListIndex();
+        link_->Ports().KeyboardPortNumber = cbk.ListIndex();
         link_->ActivateKbd();
     } else {
         link_->DeactivateKbd();
-        link_->Ports().MIDI_KBD_STRING.clear();
+        link_->Ports().KeyboardPortName.clear();
     }
 }
 
@@ -226,7 +226,7 @@ void MIDI_IO::EventActivate()
 {
     session_.SetQuiet(1);
     CheckMsAction(MidiSetup::Of(session_).CCMapActive);
-    ChKbd.SetValue(link_ && link_->Ports().MIDI_KBD_NUMBER >= 0);
+    ChKbd.SetValue(link_ && link_->Ports().KeyboardPortNumber >= 0);
     session_.SetQuiet(0);
     DisplayDevices();
 }
@@ -286,9 +286,9 @@ void MIDI_IO::fillLists()
         if (row >= 0)
             number = row;
     };
-    show(Cbo, ports.MIDI_OUT_NUMBER, &MidiBackEnd::OpenOut);
-    show(cbi, ports.MIDI_IN_NUMBER, &MidiBackEnd::OpenIn);
-    show(cbk, ports.MIDI_KBD_NUMBER, &MidiBackEnd::OpenKbd);
+    show(Cbo, ports.OutPortNumber, &MidiBackEnd::OpenOut);
+    show(cbi, ports.InPortNumber, &MidiBackEnd::OpenIn);
+    show(cbk, ports.KeyboardPortNumber, &MidiBackEnd::OpenKbd);
 }
 
 bool MIDI_IO::DeviceListChanged() { return link_ && link_->ListChanged(); }

@@ -113,7 +113,7 @@ void PortWatch::Notice(const platform::PortChange& change)
 {
     if (!watching_)
         return;
-    if (change.appeared) {
+    if (change.Appeared) {
         Show(Look());
         return;
     }
@@ -125,7 +125,7 @@ void PortWatch::Notice(const platform::PortChange& change)
     for (size_t k = 0; backEnd && k < Kinds().size(); ++k) {
         const Kind& kind = Kinds()[k];
         const std::string& name = link_.Ports().*kind.name;
-        const bool hit = change.name.empty() ? !(backEnd->*kind.openOn)().empty() : platform::SameName(change.name, name);
+        const bool hit = change.Name.empty() ? !(backEnd->*kind.openOn)().empty() : platform::SameName(change.Name, name);
         if (!name.empty() && hit && MarkGone(k)) {
             outcome.portsChanged = true;
             outcome.instrumentGone = outcome.instrumentGone || kind.instrument;
@@ -150,12 +150,12 @@ void PortWatch::Show(const Outcome& outcome)
 const std::array<PortWatch::Kind, 3>& PortWatch::Kinds()
 {
     static const std::array<Kind, 3> kinds{{
-        {&Ports::MIDI_OUT_STRING, &Ports::MIDI_OUT_NUMBER, false, true, &MidiBackEnd::OpenOut, &MidiBackEnd::DeactivateOut,
+        {&Ports::OutPortName, &Ports::OutPortNumber, false, true, &MidiBackEnd::OpenOut, &MidiBackEnd::DeactivateOut,
          &Connection::ActivateOut},
-        {&Ports::MIDI_IN_STRING, &Ports::MIDI_IN_NUMBER, true, true, &MidiBackEnd::OpenIn, &MidiBackEnd::DeactivateIn,
+        {&Ports::InPortName, &Ports::InPortNumber, true, true, &MidiBackEnd::OpenIn, &MidiBackEnd::DeactivateIn,
          &Connection::ActivateIn},
         // The controller's name is kept only while its switch is on.
-        {&Ports::MIDI_KBD_STRING, &Ports::MIDI_KBD_NUMBER, true, false, &MidiBackEnd::OpenKbd, &MidiBackEnd::DeactivateKbd,
+        {&Ports::KeyboardPortName, &Ports::KeyboardPortNumber, true, false, &MidiBackEnd::OpenKbd, &MidiBackEnd::DeactivateKbd,
          &Connection::ActivateKbd},
     }};
     return kinds;

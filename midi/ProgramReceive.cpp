@@ -123,13 +123,13 @@ void PanelDump(EditSession& session, const Bytes& m)
     Program& edit = editProgram(session);
 
     const EditSession::DumpDestinations to = session.TakePendingDump();
-    if (to.toLibrary)
+    if (to.ToLibrary)
         LibrarySink::Of(session).AddToLibrary(*edit.Data, edit.Cat());
-    if (to.toPhantom)
+    if (to.ToPhantom)
         PhantomBankSink::Of(session).AddToPhantom(edit.TrimName(), edit.Cat(), true);
-    if (to.toWrite)
+    if (to.ToWrite)
         BankWindows::Of(session).ShowWriteWindow();
-    if (to.toCopy)
+    if (to.ToCopy)
         LibrarySink::Of(session).CopyToLibraryBuffer(edit, true);
 }
 }

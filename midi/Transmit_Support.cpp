@@ -14,8 +14,8 @@ void Request(EditSession& session, bool EditSession::DumpDestinations::*destinat
 }
 }
 
-void ReqDumpToLib(EditSession& session) { Request(session, &EditSession::DumpDestinations::toLibrary); }
-void ReqDumpToPhan(EditSession& session) { Request(session, &EditSession::DumpDestinations::toPhantom); }
-void ReqDumpToWrite(EditSession& session) { Request(session, &EditSession::DumpDestinations::toWrite); }
-void ReqDumpToCopy(EditSession& session) { Request(session, &EditSession::DumpDestinations::toCopy); }
+void ReqDumpToLib(EditSession& session) { Request(session, &EditSession::DumpDestinations::ToLibrary); }
+void ReqDumpToPhan(EditSession& session) { Request(session, &EditSession::DumpDestinations::ToPhantom); }
+void ReqDumpToWrite(EditSession& session) { Request(session, &EditSession::DumpDestinations::ToWrite); }
+void ReqDumpToCopy(EditSession& session) { Request(session, &EditSession::DumpDestinations::ToCopy); }
 }

@@ -28,22 +28,22 @@ public:
             generation_ = BundlePaths::Generation();
             // Cleared in place: a reference handed out before stays valid.
             for (HeldFile& file : held_) {
-                file.loaded = false;
-                file.bytes.clear();
+                file.Loaded = false;
+                file.Content.clear();
             }
         }
         HeldFile& file = held_[which];
-        if (!file.loaded) {
-            file.loaded = true;
-            file.bytes = Read(name);
+        if (!file.Loaded) {
+            file.Loaded = true;
+            file.Content = Read(name);
         }
-        return file.bytes;
+        return file.Content;
     }
 
 private:
     struct HeldFile {
-        bool loaded = false;
-        Bytes bytes;
+        bool Loaded = false;
+        Bytes Content;
     };
 
     static Bytes Read(const char* name)
@@ -95,9 +95,9 @@ namespace BundleFiles {
 Bytes Cut(const Bytes& data, PackSlice slice)
 {
     const long size = static_cast<long>(data.size());
-    if (slice.offset < 0 || slice.length <= 0 || slice.offset >= size)
+    if (slice.Offset < 0 || slice.Length <= 0 || slice.Offset >= size)
         return {};
-    const long end = std::min(size, slice.offset + slice.length);
-    return Bytes(data.begin() + slice.offset, data.begin() + end);
+    const long end = std::min(size, slice.Offset + slice.Length);
+    return Bytes(data.begin() + slice.Offset, data.begin() + end);
 }
 }

@@ -30,8 +30,8 @@ const Bytes& Ebkxgpak(); // "ebkxgpak.dat": editor and sequencer panel backgroun
 namespace BundleFiles {
 // Byte ranges of the skin pictures inside the two packs.
 struct PackSlice {
-    long offset;
-    long length;
+    long Offset;
+    long Length;
 };
 inline constexpr PackSlice KnobStrip{4096, 423414};        // in knapxslpak.dat
 inline constexpr PackSlice Splash{445236, 162091};         // in knapxslpak.dat

@@ -143,7 +143,7 @@ void EditSession::ReceiveNrpn(int64_t number, int64_t value)
     const QuietGuard quiet(*this);
     if (number >= model.GlobalNrpnFirst() && number <= model.GlobalNrpnLast()) {
         if (const GlobalRoutines* globals = model.Globals())
-            globals->MAIN_ParameterMap(*this, number, value);
+            globals->GlobalReceived(*this, number, value);
     } else {
         int64_t index;
         if (number >= 0 && number <= 116) {

@@ -136,12 +136,12 @@ public:
 
     // ---- Where the next received edit-buffer dump goes (requested, not yet answered) ----
     struct DumpDestinations {
-        bool toLibrary = false; // add it to the library
-        bool toPhantom = false; // add it to the current Phantom bank
-        bool toWrite = false;   // open the write window
-        bool toCopy = false;    // put it into the library's copy buffer
-        bool toSave = false;    // save it as a single-program file
-        bool Any() const { return toLibrary || toPhantom || toWrite || toCopy || toSave; }
+        bool ToLibrary = false; // add it to the library
+        bool ToPhantom = false; // add it to the current Phantom bank
+        bool ToWrite = false;   // open the write window
+        bool ToCopy = false;    // put it into the library's copy buffer
+        bool ToSave = false;    // save it as a single-program file
+        bool Any() const { return ToLibrary || ToPhantom || ToWrite || ToCopy || ToSave; }
     };
     DumpDestinations& PendingDump() { return pendingDump_; }
     // The destinations waiting, cleared: the dump that answers them, or the time-out.

@@ -5,12 +5,12 @@ namespace MidiLinks {
 // What the MIDI settings file keeps: the three logical ports (entry in the last listing from 0,
 // -1 for none, and the listed name each is connected to) and the connection's options.
 struct MidiPorts {
-    int MIDI_IN_NUMBER = 0;
-    int MIDI_OUT_NUMBER = 0;
-    int MIDI_KBD_NUMBER = 0;
-    std::string MIDI_IN_STRING;
-    std::string MIDI_KBD_STRING;
-    std::string MIDI_OUT_STRING;
+    int InPortNumber = 0;
+    int OutPortNumber = 0;
+    int KeyboardPortNumber = 0;
+    std::string InPortName;
+    std::string KeyboardPortName;
+    std::string OutPortName;
     bool ClockOn = false;       // system messages from the controller port pass to MIDI OUT
     bool RealTmCnt = false;     // "Enable editor's controls real time update."
     bool VsysexOn = false;      // "Use Sysex parameter messages"
@@ -19,7 +19,7 @@ struct MidiPorts {
 
 // The instrument's MIDI settings as the settings files store them.
 struct MidiSettings : MidiPorts {
-    int MIDI_CH = 0;
+    int Channel = 0;
     int MIDIVolume = 0;
 };
 }

@@ -66,7 +66,7 @@ const ParamRow* X4Row(int index);
 // model byte (EditSession::Model), then the sequencer-step and name rows,
 // and gives descriptors 99..120 without a picture a 10 by 10 placeholder.
 // Runs once at start-up, after StartValues::LoadLabels: the panel controls 0..110 from the
-// model object's panel rows, the rest from its parameter table; sets the session's sp_max
+// model object's panel rows, the rest from its parameter table; sets the session's ValueMaxima
 // 0..110 from the controls so defined.
 void ConstructTq(EditSession& session);
 // Defines the panel controls 0..110 from the given rows (rows with Kind Full only; NRPN

@@ -30,33 +30,33 @@ Stretch Find(const Bytes& data, const std::string& start, const std::string& end
     const size_t s = find(data, start, 0);
     if (s == std::string::npos || end.empty() || recordBytes == 0)
         return r;
-    r.begin = s + start.size();
+    r.Begin = s + start.size();
     size_t lastAligned = std::string::npos;
-    for (size_t p = r.begin; p + end.size() <= data.size(); p += recordBytes) {
+    for (size_t p = r.Begin; p + end.size() <= data.size(); p += recordBytes) {
         if (!at(data, p, end))
             continue;
         const size_t after = p + end.size();
         if (after == data.size() || (!follows.empty() && at(data, after, follows))) {
-            r.end = p;
-            r.found = true;
-            r.exact = after < data.size();
+            r.End = p;
+            r.Found = true;
+            r.Exact = after < data.size();
             return r;
         }
         lastAligned = p;
     }
-    size_t e = lastAligned != std::string::npos ? lastAligned : find(data, end, r.begin);
+    size_t e = lastAligned != std::string::npos ? lastAligned : find(data, end, r.Begin);
     if (e == std::string::npos)
         return r;
-    r.end = e;
-    r.found = true;
+    r.End = e;
+    r.Found = true;
     return r;
 }
 
 Bytes Body(const Bytes& data, const Stretch& stretch)
 {
-    if (!stretch.found || stretch.end <= stretch.begin || stretch.end > data.size())
+    if (!stretch.Found || stretch.End <= stretch.Begin || stretch.End > data.size())
         return {};
-    return Bytes(data.begin() + long(stretch.begin), data.begin() + long(stretch.end));
+    return Bytes(data.begin() + long(stretch.Begin), data.begin() + long(stretch.End));
 }
 
 } // namespace RecordFrame

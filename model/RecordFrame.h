@@ -10,10 +10,10 @@
 namespace RecordFrame {
 
 struct Stretch {
-    size_t begin = 0; // first record byte
-    size_t end = 0;   // where the end marker starts
-    bool found = false;
-    bool exact = false; // at a record boundary and followed by `follows`
+    size_t Begin = 0; // first record byte
+    size_t End = 0;   // where the end marker starts
+    bool Found = false;
+    bool Exact = false; // at a record boundary and followed by `follows`
 };
 
 // The records stretch of data: after the first start marker, up to the end marker at a

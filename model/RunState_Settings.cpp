@@ -64,40 +64,40 @@ constexpr int64_t PortHigh = INT32_MAX;
 bool ReadWriteIni(EditSession& session, const std::string& mode)
 {
     State& st = Of(session);
-    auto& sss = st.sss;
+    auto& SettingsLines = st.SettingsLines;
     if (TextCase::EqualsNoCase(mode, "R")) {
         const std::optional<Bytes> data = DamagedFiles::Read(session, AppFolders::SettingsReadPath(IniFileName()));
         if (!data)
             return true;
         // Lines past the buffer are ignored; the settings of the first lines still apply.
         const std::vector<std::string> lines = TextLines::Split(*data);
-        for (size_t n = 0; n < lines.size() && n < sss.size(); ++n)
-            sss[n] = lines[n];
+        for (size_t n = 0; n < lines.size() && n < SettingsLines.size(); ++n)
+            SettingsLines[n] = lines[n];
         // Out-of-range values take the start values: ports 0, channel 0, velocity 100.
         MidiLinks::MidiSettings m = session.MidiLayer().GetMidiSettings(session);
-        m.MIDI_IN_NUMBER = InRange(sss[2], PortLow, PortHigh, 0);
-        m.MIDI_OUT_NUMBER = InRange(sss[3], PortLow, PortHigh, 0);
-        m.MIDI_KBD_NUMBER = InRange(sss[4], PortLow, PortHigh, 0);
-        m.MIDI_CH = InRange(sss[29], 0, 15, 0);
-        st.CubasePatchFileName = sss[30];
-        st.CakePatchFileName = sss[31];
-        m.MIDIVolume = InRange(sss[32], 0, 127, 100);
+        m.InPortNumber = InRange(SettingsLines[2], PortLow, PortHigh, 0);
+        m.OutPortNumber = InRange(SettingsLines[3], PortLow, PortHigh, 0);
+        m.KeyboardPortNumber = InRange(SettingsLines[4], PortLow, PortHigh, 0);
+        m.Channel = InRange(SettingsLines[29], 0, 15, 0);
+        st.CubasePatchFileName = SettingsLines[30];
+        st.CakePatchFileName = SettingsLines[31];
+        m.MIDIVolume = InRange(SettingsLines[32], 0, 127, 100);
         session.MidiLayer().SetMidiSettings(session, m);
         return true;
     }
     if (TextCase::EqualsNoCase(mode, "W")) {
         const MidiLinks::MidiSettings m = session.MidiLayer().GetMidiSettings(session);
         std::vector<std::string> lines(50);
-        lines[0] = sss[0];
-        lines[1] = sss[1];
-        lines[2] = std::to_string(m.MIDI_IN_NUMBER);
-        lines[3] = std::to_string(m.MIDI_OUT_NUMBER);
-        lines[4] = std::to_string(m.MIDI_KBD_NUMBER);
-        lines[29] = std::to_string(m.MIDI_CH);
+        lines[0] = SettingsLines[0];
+        lines[1] = SettingsLines[1];
+        lines[2] = std::to_string(m.InPortNumber);
+        lines[3] = std::to_string(m.OutPortNumber);
+        lines[4] = std::to_string(m.KeyboardPortNumber);
+        lines[29] = std::to_string(m.Channel);
         lines[30] = st.CubasePatchFileName;
         lines[31] = st.CakePatchFileName;
         lines[32] = std::to_string(m.MIDIVolume);
-        lines[48] = sss[48];
+        lines[48] = SettingsLines[48];
         lines[49] = std::to_string(session.Model());
         return WriteLines(session, AppFolders::SettingsWritePath(IniFileName()), lines);
     }
@@ -118,12 +118,12 @@ bool ReadWriteMIDI(EditSession& session, MidiLinks::MidiPorts& ports, const std:
         buf.resize(10);
         // An out-of-range port number keeps the start value the settings file gave.
         MidiLinks::MidiPorts& m = ports;
-        m.MIDI_IN_NUMBER = InRange(buf[0], PortLow, PortHigh, m.MIDI_IN_NUMBER);
-        m.MIDI_OUT_NUMBER = InRange(buf[1], PortLow, PortHigh, m.MIDI_OUT_NUMBER);
-        m.MIDI_KBD_NUMBER = InRange(buf[2], PortLow, PortHigh, m.MIDI_KBD_NUMBER);
-        m.MIDI_IN_STRING = buf[3];
-        m.MIDI_KBD_STRING = buf[4];
-        m.MIDI_OUT_STRING = buf[5];
+        m.InPortNumber = InRange(buf[0], PortLow, PortHigh, m.InPortNumber);
+        m.OutPortNumber = InRange(buf[1], PortLow, PortHigh, m.OutPortNumber);
+        m.KeyboardPortNumber = InRange(buf[2], PortLow, PortHigh, m.KeyboardPortNumber);
+        m.InPortName = buf[3];
+        m.KeyboardPortName = buf[4];
+        m.OutPortName = buf[5];
         if (TextCase::EqualsNoCase(buf[6], "on"))
             m.ClockOn = true;
         m.RealTmCnt = !TextCase::EqualsNoCase(buf[7], "off");
@@ -135,9 +135,9 @@ bool ReadWriteMIDI(EditSession& session, MidiLinks::MidiPorts& ports, const std:
         auto sw = [](bool on) { return std::string(on ? "on" : "off"); };
         const MidiLinks::MidiPorts& m = ports;
         return WriteLines(session, AppFolders::SettingsWritePath(MidiFileName(session)),
-                          {std::to_string(m.MIDI_IN_NUMBER), std::to_string(m.MIDI_OUT_NUMBER),
-                           std::to_string(m.MIDI_KBD_NUMBER), m.MIDI_IN_STRING, m.MIDI_KBD_STRING,
-                           m.MIDI_OUT_STRING, sw(m.ClockOn), sw(m.RealTmCnt), sw(m.VsysexOn),
+                          {std::to_string(m.InPortNumber), std::to_string(m.OutPortNumber),
+                           std::to_string(m.KeyboardPortNumber), m.InPortName, m.KeyboardPortName,
+                           m.OutPortName, sw(m.ClockOn), sw(m.RealTmCnt), sw(m.VsysexOn),
                            sw(m.SysexOneBlock)});
     }
     return true;

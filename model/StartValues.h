@@ -6,7 +6,7 @@
 class EditSession;
 
 namespace StartValues {
-// Start-up label loading: the sequencer step maxima in the session's RunState sp_max
+// Start-up label loading: the sequencer step maxima in the session's RunState ValueMaxima
 // (127 for track 1, 126 for tracks 2 to 4).
 void LoadLabels(EditSession& session);
 // Note names of the sequencer step values 0..127.

@@ -15,7 +15,7 @@ const std::array<std::string, 128> KeyListSeq = [] {
 
 void LoadLabels(EditSession& session)
 {
-    auto& max = RunState::Of(session).sp_max;
+    auto& max = RunState::Of(session).ValueMaxima;
     for (size_t i = 120; i <= 135; ++i)
         max[i] = 127;
     for (size_t i = 136; i <= 183; ++i)

@@ -90,11 +90,11 @@ MenuItem BuildDestinationMenu(const EditSession& session, int64_t menuFlag)
 MenuItem BuildAssignMenu()
 {
     struct Range {
-        int64_t first, last;
+        int64_t First, Last;
     };
     struct Row {
-        const char* submenuTitle; // nullptr: entries go on the root
-        std::initializer_list<Range> ranges;
+        const char* SubmenuTitle; // nullptr: entries go on the root
+        std::initializer_list<Range> Ranges;
     };
     const Row rows[] = {
         {"OSC", {{0, 14}, {16, 16}}},
@@ -116,14 +116,14 @@ MenuItem BuildAssignMenu()
 
     MenuItem menu = Root();
     for (const Row& row : rows) {
-        if (!row.submenuTitle) {
-            for (const Range& r : row.ranges)
-                AddRange(menu, r.first, r.last, SndParDes105);
+        if (!row.SubmenuTitle) {
+            for (const Range& r : row.Ranges)
+                AddRange(menu, r.First, r.Last, SndParDes105);
             continue;
         }
-        MenuItem sub = Submenu(row.submenuTitle);
-        for (const Range& r : row.ranges)
-            AddRange(sub, r.first, r.last, SndParDes105);
+        MenuItem sub = Submenu(row.SubmenuTitle);
+        for (const Range& r : row.Ranges)
+            AddRange(sub, r.First, r.Last, SndParDes105);
         menu.Children.push_back(std::move(sub));
     }
     return menu;

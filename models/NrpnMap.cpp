@@ -5,9 +5,9 @@ namespace NrpnMap {
 namespace {
 // First NRPN number, first parameter index, how many in a row.
 struct Run {
-    int nrpn;
-    int index;
-    int count;
+    int Nrpn;
+    int Index;
+    int Count;
 };
 constexpr Run KBRuns[] = {
     {0, 0, 5},    {5, 6, 5},    {10, 12, 3},  {13, 16, 2},  {15, 20, 13}, {28, 40, 2},
@@ -28,8 +28,8 @@ constexpr Map Build(const Run (&runs)[N])
 {
     Map map{};
     for (const Run& r : runs)
-        for (int i = 0; i < r.count; ++i)
-            map[static_cast<size_t>(r.nrpn + i)] = r.index + i;
+        for (int i = 0; i < r.Count; ++i)
+            map[static_cast<size_t>(r.Nrpn + i)] = r.Index + i;
     return map;
 }
 }

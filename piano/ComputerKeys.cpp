@@ -22,7 +22,7 @@ namespace {
 const MapEntry* EntryOfChar(char c)
 {
     for (const MapEntry& e : ComputerKeyboardNoteMap())
-        if (e.character == c)
+        if (e.Character == c)
             return &e;
     return nullptr;
 }
@@ -30,7 +30,7 @@ const MapEntry* EntryOfChar(char c)
 const MapEntry* EntryOfCode(int code)
 {
     for (const MapEntry& e : ComputerKeyboardNoteMap())
-        if (e.keyCode == code && code >= 0)
+        if (e.KeyCode == code && code >= 0)
             return &e;
     return nullptr;
 }
@@ -42,14 +42,14 @@ int channel(EditSession& session) { return session.Channel() & 0x0F; }
 // Octave or velocity key: one step per press, however long it is held.
 bool StepControl(EditSession& session, const MapEntry& e, const ShowStatus& showStat)
 {
-    if (Of(session).NOTE_KEY[size_t(e.keyCode)])
+    if (Of(session).NoteKeyDown[size_t(e.KeyCode)])
         return false;
-    Of(session).NOTE_KEY[size_t(e.keyCode)] = true;
+    Of(session).NoteKeyDown[size_t(e.KeyCode)] = true;
     MIDI_IO_Core::StartTimerNote(session);
     int& octave = PlayState::Of(session).octave;
     int& velocity = PlayState::Of(session).MIDIVolume;
     std::string text;
-    switch (e.character) {
+    switch (e.Character) {
     case 'o':
         if (octave > 0)
             octave -= 12;
@@ -67,7 +67,7 @@ bool StepControl(EditSession& session, const MapEntry& e, const ShowStatus& show
             velocity += 5;
         break;
     }
-    if (e.character == 'o' || e.character == 'p')
+    if (e.Character == 'o' || e.Character == 'p')
         text = "Octave " + std::to_string(octave / 12 - 2);
     else
         text = "Note Velocity: " + std::to_string(velocity);
@@ -88,9 +88,9 @@ bool PlayNoteON(EditSession& session, const std::string& key, const ShowStatus& 
     const MapEntry* e = EntryOfChar(c);
     if (!e)
         return false;
-    if (e->semitone >= 0) {
-        if (!Of(session).NOTE_KEY[size_t(e->keyCode)])
-            PlayKeyNoteOn(session, e->semitone, e->keyCode);
+    if (e->Semitone >= 0) {
+        if (!Of(session).NoteKeyDown[size_t(e->KeyCode)])
+            PlayKeyNoteOn(session, e->Semitone, e->KeyCode);
         return true;
     }
     return StepControl(session, *e, showStat);
@@ -101,7 +101,7 @@ void PlayKeyNoteOn(EditSession& session, int semitone, int keyCode)
     const int note = std::min(semitone + PlayState::Of(session).octave, 127);
     session.Out().SendCC(0x90 + channel(session), note, PlayState::Of(session).MIDIVolume);
     if (ValidCode(keyCode)) {
-        Of(session).NOTE_KEY[size_t(keyCode)] = true;
+        Of(session).NoteKeyDown[size_t(keyCode)] = true;
         Of(session).NoteOfKey[size_t(keyCode)] = note;
     }
     MIDI_IO_Core::StartTimerNote(session);
@@ -111,11 +111,11 @@ void PlayNoteOff(EditSession& session, int keyCode)
 {
     if (!ValidCode(keyCode))
         return;
-    const bool wasFlagged = Of(session).NOTE_KEY[size_t(keyCode)];
-    Of(session).NOTE_KEY[size_t(keyCode)] = false;
+    const bool wasFlagged = Of(session).NoteKeyDown[size_t(keyCode)];
+    Of(session).NoteKeyDown[size_t(keyCode)] = false;
     const MapEntry* e = EntryOfCode(keyCode);
-    if (wasFlagged && e && e->semitone >= 0)
-        PlayKeyNoteOff(session, e->semitone, keyCode);
+    if (wasFlagged && e && e->Semitone >= 0)
+        PlayKeyNoteOff(session, e->Semitone, keyCode);
 }
 
 void PlayKeyNoteOff(EditSession& session, int semitone, int keyCode)
@@ -129,5 +129,5 @@ void PlayKeyNoteOff(EditSession& session, int semitone, int keyCode)
     session.Out().SendCC(0x80 + channel(session), note, PlayState::Of(session).MIDIVolume);
 }
 
-bool IsFlagged(EditSession& session, int keyCode) { return ValidCode(keyCode) && Of(session).NOTE_KEY[size_t(keyCode)]; }
+bool IsFlagged(EditSession& session, int keyCode) { return ValidCode(keyCode) && Of(session).NoteKeyDown[size_t(keyCode)]; }
 }

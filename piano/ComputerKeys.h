@@ -14,7 +14,7 @@ inline constexpr int KeyCodeBound = 256;
 
 struct State {
     // Key codes (US key positions, see midi/Keyboard.h) acted on and not yet found up.
-    std::array<bool, KeyCodeBound + 1> NOTE_KEY{};
+    std::array<bool, KeyCodeBound + 1> NoteKeyDown{};
     // The note each flagged note key sent at its press, so its note-off ends that note
     // even when the octave moved meanwhile; -1 while the key sounds nothing.
     std::array<int, KeyCodeBound + 1> NoteOfKey = [] {
@@ -28,9 +28,9 @@ State& Of(EditSession& session);
 
 // One key of the fixed map.
 struct MapEntry {
-    char character;
-    int keyCode;  // -1: the space bar (no flag)
-    int semitone; // 0..11 for a note key, -1 otherwise
+    char Character;
+    int KeyCode;  // -1: the space bar (no flag)
+    int Semitone; // 0..11 for a note key, -1 otherwise
 };
 // The sixteen letter keys and the space bar.
 const std::array<MapEntry, 17>& ComputerKeyboardNoteMap();

@@ -2,7 +2,7 @@
 
 void ParameterP::EventOpen(int trackHeight, int thumbHeight)
 {
-    mValue = -99;
+    DrawnValue = -99;
     Value = Min;
     height_ = trackHeight;
     thumbHeight_ = thumbHeight;
@@ -23,17 +23,17 @@ void ParameterP::SetMinMax(int min, int max)
 void ParameterP::SetValue(int v)
 {
     Value = v;
-    if (v < 0 || v == mValue)
+    if (v < 0 || v == DrawnValue)
         return;
-    mValue = v;
-    if (reDraw)
-        reDraw();
+    DrawnValue = v;
+    if (ReDraw)
+        ReDraw();
 }
 
 void ParameterP::Increment(int delta)
 {
     const int v = Value + delta;
-    if (v >= Min && v <= Max && v != mValue) {
+    if (v >= Min && v <= Max && v != DrawnValue) {
         Value = v;
         if (ValueChanged)
             ValueChanged();
@@ -51,7 +51,7 @@ void ParameterP::EventMouseDrag(int y)
         v = Max;
     if (v < Min)
         v = Min;
-    if (v == mValue)
+    if (v == DrawnValue)
         return;
     SetValue(v);
     if (ValueChanged)

@@ -13,13 +13,13 @@ public:
     int Min = 0;
     int Max = 127;
     int Value = 0;
-    int mValue = -99;
+    int DrawnValue = -99;
     float Range = 0.0f;
 
     // Raised when a drag changed the value; the holder reads Value.
     std::function<void()> ValueChanged;
     // Asks the widget to repaint the whole wheel.
-    std::function<void()> reDraw;
+    std::function<void()> ReDraw;
 
     // Opening: the control takes the track picture's size; the thumb's height sets the scale.
     void EventOpen(int trackHeight, int thumbHeight);

@@ -4,8 +4,8 @@ void PianoKeyboard::InitializeMe()
 {
     for (int i = 0; i <= 12; ++i)
         for (int k = 0; k < 12; ++k) {
-            kLeft[size_t(12 * i + k)] = OctaveWidth * i + LeftEdge[size_t(k)];
-            kIndex[size_t(12 * i + k)] = k;
+            KeyLefts[size_t(12 * i + k)] = OctaveWidth * i + LeftEdge[size_t(k)];
+            KeyPitchClass[size_t(12 * i + k)] = k;
         }
 }
 
@@ -33,8 +33,8 @@ int PianoKeyboard::PianoZone(int x, int y) const
 
 void PianoKeyboard::Strike(int key)
 {
-    if (Key_ON)
-        Key_ON(key);
+    if (KeyPressed)
+        KeyPressed(key);
     PaintKeyDN(key, true);
 }
 
@@ -42,24 +42,24 @@ bool PianoKeyboard::EventMouseDown(int x, int y)
 {
     if (x < 0 || x > width_ - 1 || y < 0 || y > LowestRow)
         return false;
-    xqx = x;
+    LastMouseX = x;
     const int key = PianoZone(x, y);
     if (key < 0 || key > 127)
         return false;
-    if (key != LastN)
+    if (key != LastKey)
         Strike(key);
     return true;
 }
 
 void PianoKeyboard::EventMouseDrag(int x, int y)
 {
-    if (!DragMe || x == xqx)
+    if (!GlideOnDrag || x == LastMouseX)
         return;
     if (x < 0 || x > width_ - 1 || y < 0 || y > LowestRow)
         return;
-    xqx = x;
+    LastMouseX = x;
     const int key = PianoZone(x, y);
-    if (key != LastN && key >= 0 && key <= 127)
+    if (key != LastKey && key >= 0 && key <= 127)
         Strike(key);
 }
 
@@ -68,13 +68,13 @@ void PianoKeyboard::EventMouseUp()
     // Every key that is on goes off, also keys the holder lit (notes received over MIDI
     // that had no note-off yet): a click on the keyboard leaves no key hanging.
     for (int key = 0; key <= 127; ++key) {
-        if (!KON[size_t(key)])
+        if (!KeyOn[size_t(key)])
             continue;
         PaintKeyUP(key, true);
-        if (Key_OFF)
-            Key_OFF(key);
+        if (KeyReleased)
+            KeyReleased(key);
     }
-    xqx = -1;
+    LastMouseX = -1;
 }
 
 void PianoKeyboard::PaintKeyALL()
@@ -82,8 +82,8 @@ void PianoKeyboard::PaintKeyALL()
     if (!surface_)
         return;
     for (int key = 0; key <= 127; ++key)
-        if (kLeft[size_t(key)] < width_)
-            surface_->DrawKey(key, KON[size_t(key)]);
+        if (KeyLefts[size_t(key)] < width_)
+            surface_->DrawKey(key, KeyOn[size_t(key)]);
 }
 
 void PianoKeyboard::PaintKeyDN(int key, bool redraw)
@@ -92,8 +92,8 @@ void PianoKeyboard::PaintKeyDN(int key, bool redraw)
         return;
     if (surface_)
         surface_->DrawKey(key, true);
-    LastN = key;
-    KON[size_t(key)] = true;
+    LastKey = key;
+    KeyOn[size_t(key)] = true;
     if (redraw && surface_)
         surface_->ReDrawKey(key);
 }
@@ -104,8 +104,8 @@ void PianoKeyboard::PaintKeyUP(int key, bool redraw)
         return;
     if (surface_)
         surface_->DrawKey(key, false);
-    KON[size_t(key)] = false;
-    LastN = -1;
+    KeyOn[size_t(key)] = false;
+    LastKey = -1;
     if (redraw && surface_)
         surface_->ReDrawKey(key);
 }

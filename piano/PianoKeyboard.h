@@ -29,15 +29,15 @@ public:
         virtual void ReDrawKey(int key) = 0;
     };
 
-    bool DragMe = false;
-    int xqx = 0;
-    int LastN = -1;
-    std::array<bool, 228> KON{};
-    std::array<int, 201> kLeft{};
-    std::array<int, 201> kIndex{};
+    bool GlideOnDrag = false;
+    int LastMouseX = 0;
+    int LastKey = -1;
+    std::array<bool, 228> KeyOn{};
+    std::array<int, 201> KeyLefts{};
+    std::array<int, 201> KeyPitchClass{};
     // Raised to the holder.
-    std::function<void(int key)> Key_ON;
-    std::function<void(int key)> Key_OFF;
+    std::function<void(int key)> KeyPressed;
+    std::function<void(int key)> KeyReleased;
 
     PianoKeyboard() { InitializeMe(); }
     void SetSurface(Surface* surface) { surface_ = surface; }

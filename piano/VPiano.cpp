@@ -9,13 +9,13 @@ int VPiano::Channel() const { return session_->Channel() & 0x0F; }
 
 VPiano::VPiano(EditSession& session, ComputerKeys::ShowStatus showStat) : session_(&session), showStat_(std::move(showStat))
 {
-    GrandP.DragMe = true;
-    GrandP.Key_ON = [this](int key) { GrandPKeyOn(key); };
-    GrandP.Key_OFF = [this](int key) { GrandPKeyOff(key); };
-    WheelC11.CntType = ParameterP::PitchWheel;
-    ModC11.CntType = ParameterP::ModulationWheel;
-    ModC11.ValueChanged = [this] { ModC11ValueChanged(); };
-    WheelC11.ValueChanged = [this] { WheelC11ValueChanged(); };
+    Keyboard.GlideOnDrag = true;
+    Keyboard.KeyPressed = [this](int key) { GrandPKeyOn(key); };
+    Keyboard.KeyReleased = [this](int key) { GrandPKeyOff(key); };
+    BendWheel.CntType = ParameterP::PitchWheel;
+    ModWheel.CntType = ParameterP::ModulationWheel;
+    ModWheel.ValueChanged = [this] { ModC11ValueChanged(); };
+    BendWheel.ValueChanged = [this] { WheelC11ValueChanged(); };
 }
 
 VPiano::Places VPiano::ResizeMe(int windowWidth)
@@ -31,16 +31,16 @@ VPiano::Places VPiano::ResizeMe(int windowWidth)
 
 void VPiano::EventOpen()
 {
-    Transp = 36;
-    LabOct = " Oct + " + std::to_string(Transp / 12);
+    Transpose = 36;
+    OctaveText = " Oct + " + std::to_string(Transpose / 12);
     PlayState::Of(*session_).PianoOpened = 1;
     changed();
 }
 
 void VPiano::EventActivate()
 {
-    LabVol = "Vel." + std::to_string(PlayState::Of(*session_).MIDIVolume);
-    MIDIbox = "Chn. " + std::to_string(session_->Channel() + 1);
+    VelocityText = "Vel." + std::to_string(PlayState::Of(*session_).MIDIVolume);
+    ChannelText = "Chn. " + std::to_string(session_->Channel() + 1);
     changed();
 }
 
@@ -54,72 +54,72 @@ void VPiano::FirePiano(int note, int velocity)
 
 void VPiano::GrandPKeyOn(int key)
 {
-    const int note = key + Transp;
+    const int note = key + Transpose;
     if (note > 127)
         return;
     FirePiano(note, PlayState::Of(*session_).MIDIVolume);
-    Stat = "Play Chn: " + std::to_string(session_->Channel() + 1) + " Key: " + ValueCaptions::KeyListCol(note)
+    StatusText = "Play Chn: " + std::to_string(session_->Channel() + 1) + " Key: " + ValueCaptions::KeyListCol(note)
            + " Vel: " + std::to_string(PlayState::Of(*session_).MIDIVolume);
     changed();
 }
 
 void VPiano::GrandPKeyOff(int key)
 {
-    const int note = key + Transp;
+    const int note = key + Transpose;
     if (note <= 127)
         session_->Out().SendCC(0x80 + Channel(), note, 0);
 }
 
 void VPiano::ModC11ValueChanged()
 {
-    const int v = ModC11.Value;
-    Stat = "Modul: " + std::to_string(v);
+    const int v = ModWheel.Value;
+    StatusText = "Modul: " + std::to_string(v);
     changed();
     session_->Out().SendCC(0xB0 + Channel(), 1, v);
 }
 
 void VPiano::WheelC11ValueChanged()
 {
-    const int v = WheelC11.Value;
-    Stat = "Pitch: " + std::to_string(v);
+    const int v = BendWheel.Value;
+    StatusText = "Pitch: " + std::to_string(v);
     changed();
     session_->Out().SendCC(0xE0 + Channel(), 0, v);
 }
 
 void VPiano::WheelC11MouseUp()
 {
-    WheelC11.SetValue(64);
+    BendWheel.SetValue(64);
     session_->Out().SendCC(0xE0 + Channel(), 0, 64);
 }
 
 void VPiano::LabelMouseUp(AdjMode mode)
 {
-    Adj = AdjNone;
+    Adjusting = AdjNone;
     switch (mode) {
-    case AdjChannel: Slid = {0, 15, session_->Channel(), true}; break;
-    case AdjVelocity: Slid = {0, 127, PlayState::Of(*session_).MIDIVolume, true}; break;
-    case AdjOctave: Slid = {0, 6, Transp / 12, true}; break;
+    case AdjChannel: AdjustSlider = {0, 15, session_->Channel(), true}; break;
+    case AdjVelocity: AdjustSlider = {0, 127, PlayState::Of(*session_).MIDIVolume, true}; break;
+    case AdjOctave: AdjustSlider = {0, 6, Transpose / 12, true}; break;
     default: return;
     }
-    Adj = mode;
+    Adjusting = mode;
     changed();
 }
 
 void VPiano::SlidValueChanged(int value)
 {
-    Slid.Value = value;
-    switch (Adj) {
+    AdjustSlider.Value = value;
+    switch (Adjusting) {
     case AdjChannel:
         session_->SetChannel(value);
-        MIDIbox = "Chn. " + std::to_string(value + 1);
+        ChannelText = "Chn. " + std::to_string(value + 1);
         break;
     case AdjVelocity:
         PlayState::Of(*session_).MIDIVolume = value;
-        LabVol = "Vel." + std::to_string(value);
+        VelocityText = "Vel." + std::to_string(value);
         break;
     case AdjOctave:
-        Transp = value * 12;
-        LabOct = " Oct + " + std::to_string(Transp / 12);
+        Transpose = value * 12;
+        OctaveText = " Oct + " + std::to_string(Transpose / 12);
         break;
     default: return;
     }
@@ -128,20 +128,20 @@ void VPiano::SlidValueChanged(int value)
 
 void VPiano::SlidMouseExit()
 {
-    Slid.Visible = false;
+    AdjustSlider.Visible = false;
     changed();
 }
 
 void VPiano::NoteON(int note)
 {
-    const int key = note - Transp;
+    const int key = note - Transpose;
     if (key >= 0 && key <= 127)
-        GrandP.PaintKeyDN(key, true);
+        Keyboard.PaintKeyDN(key, true);
 }
 
 void VPiano::NoteOFF(int note)
 {
-    const int key = note - Transp;
+    const int key = note - Transpose;
     if (key >= 0 && key <= 127)
-        GrandP.PaintKeyUP(key, true);
+        Keyboard.PaintKeyUP(key, true);
 }

@@ -21,20 +21,20 @@ public:
     // What the hidden slider edits.
     enum AdjMode { AdjNone = 0, AdjChannel = 1, AdjVelocity = 2, AdjOctave = 3 };
 
-    int Transp = 0;
-    int Adj = AdjNone;
-    PianoKeyboard GrandP;
-    ParameterP ModC11, WheelC11;
+    int Transpose = 0;
+    int Adjusting = AdjNone;
+    PianoKeyboard Keyboard;
+    ParameterP ModWheel, BendWheel;
 
     // Label texts.
-    std::string Stat = "-";
-    std::string MIDIbox, LabVol, LabOct;
+    std::string StatusText = "-";
+    std::string ChannelText, VelocityText, OctaveText;
 
     // The hidden slider as the labels set it up.
     struct Slider {
         int Min = 0, Max = 100, Value = 0;
         bool Visible = false;
-    } Slid;
+    } AdjustSlider;
 
     // Horizontal places of the controls for a window width.
     struct Places {

@@ -34,16 +34,16 @@ void GuiRelay::Drain()
     // A handler that throws leaves the rest waiting: they get a wake of their own, or the port
     // would stay quiet for good (a later post sees a drain still scheduled and wakes nobody).
     struct Done {
-        GuiRelay& relay;
-        const int exceptions = std::uncaught_exceptions();
+        GuiRelay& Relay;
+        const int Exceptions = std::uncaught_exceptions();
         ~Done()
         {
-            relay.draining_ = false;
-            if (std::uncaught_exceptions() > exceptions) {
-                std::lock_guard<std::mutex> lock(relay.mutex_);
-                relay.scheduled_ = !relay.waiting_.empty();
-                if (relay.scheduled_)
-                    QMetaObject::invokeMethod(&relay, [r = &relay] { r->Drain(); }, Qt::QueuedConnection);
+            Relay.draining_ = false;
+            if (std::uncaught_exceptions() > Exceptions) {
+                std::lock_guard<std::mutex> lock(Relay.mutex_);
+                Relay.scheduled_ = !Relay.waiting_.empty();
+                if (Relay.scheduled_)
+                    QMetaObject::invokeMethod(&Relay, [r = &Relay] { r->Drain(); }, Qt::QueuedConnection);
             }
         }
     } done{*this};

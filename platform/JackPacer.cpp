@@ -26,9 +26,9 @@ JackPacer::Timing JackPacer::ServerTiming()
     const size_t bytes = jack_port_type_get_buffer_size(c, JACK_DEFAULT_MIDI_TYPE);
     jack_client_close(c);
     if (frames > 0 && rate > 0)
-        t.periodSeconds = double(frames) / double(rate);
+        t.PeriodSeconds = double(frames) / double(rate);
     if (bytes > 4 * EventRecord)
-        t.bufferBytes = bytes;
+        t.BufferBytes = bytes;
     return t;
 }
 
@@ -42,9 +42,9 @@ JackPacer::JackPacer(Timing timing, Clock now, Sleep sleep)
         };
     if (!sleep_)
         sleep_ = [](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); };
-    if (!(timing_.periodSeconds > 0))
-        timing_.periodSeconds = Timing{}.periodSeconds;
-    budget_ = std::max<size_t>(timing_.bufferBytes / 4, 4 * EventRecord);
+    if (!(timing_.PeriodSeconds > 0))
+        timing_.PeriodSeconds = Timing{}.PeriodSeconds;
+    budget_ = std::max<size_t>(timing_.BufferBytes / 4, 4 * EventRecord);
     tokens_ = double(budget_);
     last_ = now_();
 }
@@ -56,7 +56,7 @@ size_t JackPacer::LongestPiece() const { return budget_ - EventRecord; }
 void JackPacer::Admit(size_t messageBytes)
 {
     const double cost = double(std::min(Cost(messageBytes), budget_));
-    const double perSecond = double(budget_) / timing_.periodSeconds;
+    const double perSecond = double(budget_) / timing_.PeriodSeconds;
     const double t = now_();
     tokens_ = std::min(double(budget_), tokens_ + std::max(0.0, t - last_) * perSecond);
     last_ = std::max(last_, t);

@@ -14,8 +14,8 @@ namespace platform {
 class JackPacer {
 public:
     struct Timing {
-        double periodSeconds = 256.0 / 48000.0;
-        size_t bufferBytes = 32768; // MIDI port buffer, header and event records included
+        double PeriodSeconds = 256.0 / 48000.0;
+        size_t BufferBytes = 32768; // MIDI port buffer, header and event records included
     };
     // Period and MIDI buffer size of the running server; the defaults when it
     // cannot be reached.

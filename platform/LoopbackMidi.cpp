@@ -9,15 +9,15 @@ class LoopbackInputPort;
 class LoopbackOutputPort;
 
 struct LoopbackHub::Impl {
-    std::vector<LoopbackSource*> sources;
-    std::vector<LoopbackDestination*> destinations;
-    std::vector<LoopbackInputPort*> inputs;
-    std::vector<LoopbackOutputPort*> outputs;
-    std::vector<PortNoticeRelay*> watches;
+    std::vector<LoopbackSource*> Sources;
+    std::vector<LoopbackDestination*> Destinations;
+    std::vector<LoopbackInputPort*> Inputs;
+    std::vector<LoopbackOutputPort*> Outputs;
+    std::vector<PortNoticeRelay*> Watches;
 
     void Tell(const std::string& name, bool appeared)
     {
-        for (auto* w : watches)
+        for (auto* w : Watches)
             w->Post(name, appeared);
     }
 };
@@ -27,17 +27,17 @@ public:
     explicit LoopbackInputPort(std::shared_ptr<LoopbackHub> hub)
         : hub_(std::move(hub)), relay_([this](const Bytes& p) { Deliver(p); })
     {
-        hub_->impl().inputs.push_back(this);
+        hub_->impl().Inputs.push_back(this);
     }
     ~LoopbackInputPort() override
     {
-        auto& v = hub_->impl().inputs;
+        auto& v = hub_->impl().Inputs;
         v.erase(std::remove(v.begin(), v.end(), this), v.end());
     }
     bool ConnectSource(const std::string& listedName) override
     {
         DisconnectSource();
-        auto& sources = hub_->impl().sources;
+        auto& sources = hub_->impl().Sources;
         for (auto it = sources.rbegin(); it != sources.rend(); ++it)
             if (SameName((*it)->Name(), listedName)) {
                 source_ = *it;
@@ -55,6 +55,10 @@ public:
     bool HasWaiting() override { return relay_.HasWaiting(); }
     void DeliverWaiting() override { relay_.Drain(); }
 
+private:
+    // The source and the hub deliver into the port's relay.
+    friend class LoopbackSource;
+    friend class LoopbackHub;
     const LoopbackSource* source_ = nullptr;
     std::shared_ptr<LoopbackHub> hub_;
     GuiRelay relay_;
@@ -64,17 +68,17 @@ class LoopbackOutputPort : public MidiOutputPort {
 public:
     explicit LoopbackOutputPort(std::shared_ptr<LoopbackHub> hub) : hub_(std::move(hub))
     {
-        hub_->impl().outputs.push_back(this);
+        hub_->impl().Outputs.push_back(this);
     }
     ~LoopbackOutputPort() override
     {
-        auto& v = hub_->impl().outputs;
+        auto& v = hub_->impl().Outputs;
         v.erase(std::remove(v.begin(), v.end(), this), v.end());
     }
     bool ConnectDestination(const std::string& listedName) override
     {
         DisconnectDestination();
-        auto& dests = hub_->impl().destinations;
+        auto& dests = hub_->impl().Destinations;
         for (auto it = dests.rbegin(); it != dests.rend(); ++it)
             if (SameName((*it)->Name(), listedName)) {
                 dest_ = *it;
@@ -87,6 +91,8 @@ public:
     std::string ConnectedName() const override { return dest_ ? dest_->Name() : std::string(); }
     void Send(const Bytes& bytes) override;
 
+private:
+    friend class LoopbackDestination; // forgets itself in the ports that send to it
     LoopbackDestination* dest_ = nullptr;
     std::shared_ptr<LoopbackHub> hub_;
 };
@@ -96,9 +102,9 @@ public:
 LoopbackSource::~LoopbackSource()
 {
     if (auto hub = hub_.lock()) {
-        auto& v = hub->impl().sources;
+        auto& v = hub->impl().Sources;
         v.erase(std::remove(v.begin(), v.end(), this), v.end());
-        for (auto* in : hub->impl().inputs)
+        for (auto* in : hub->impl().Inputs)
             if (in->source_ == this)
                 in->DisconnectSource();
         hub->impl().Tell(name_, false);
@@ -110,7 +116,7 @@ void LoopbackSource::Send(const Bytes& packet)
     auto hub = hub_.lock();
     if (!hub)
         return;
-    for (auto* in : hub->impl().inputs)
+    for (auto* in : hub->impl().Inputs)
         if (in->source_ == this)
             in->relay_.Post(packet);
 }
@@ -118,9 +124,9 @@ void LoopbackSource::Send(const Bytes& packet)
 LoopbackDestination::~LoopbackDestination()
 {
     if (auto hub = hub_.lock()) {
-        auto& v = hub->impl().destinations;
+        auto& v = hub->impl().Destinations;
         v.erase(std::remove(v.begin(), v.end(), this), v.end());
-        for (auto* out : hub->impl().outputs)
+        for (auto* out : hub->impl().Outputs)
             if (out->dest_ == this)
                 out->dest_ = nullptr;
         hub->impl().Tell(name_, false);
@@ -143,7 +149,7 @@ std::shared_ptr<LoopbackHub> LoopbackHub::Create() { return std::shared_ptr<Loop
 std::shared_ptr<LoopbackSource> LoopbackHub::AddSource(const std::string& name)
 {
     std::shared_ptr<LoopbackSource> src(new LoopbackSource(weak_from_this(), name));
-    impl_->sources.push_back(src.get());
+    impl_->Sources.push_back(src.get());
     impl_->Tell(name, true);
     return src;
 }
@@ -152,7 +158,7 @@ std::shared_ptr<LoopbackDestination> LoopbackHub::AddDestination(const std::stri
 {
     std::shared_ptr<LoopbackDestination> dst(new LoopbackDestination(weak_from_this(), name));
     dst->SetHandler(std::move(handler));
-    impl_->destinations.push_back(dst.get());
+    impl_->Destinations.push_back(dst.get());
     impl_->Tell(name, true);
     return dst;
 }
@@ -160,7 +166,7 @@ std::shared_ptr<LoopbackDestination> LoopbackHub::AddDestination(const std::stri
 std::vector<std::string> LoopbackHub::SourceNames() const
 {
     std::vector<std::string> names;
-    for (auto* s : impl_->sources)
+    for (auto* s : impl_->Sources)
         names.push_back(s->Name());
     return names;
 }
@@ -168,7 +174,7 @@ std::vector<std::string> LoopbackHub::SourceNames() const
 std::vector<std::string> LoopbackHub::DestinationNames() const
 {
     std::vector<std::string> names;
-    for (auto* d : impl_->destinations)
+    for (auto* d : impl_->Destinations)
         names.push_back(d->Name());
     return names;
 }
@@ -178,16 +184,16 @@ void LoopbackHub::DeliverPending()
     // A delivery may answer (a simulated instrument replying): loop until quiet.
     for (int round = 0; round < 1000; ++round) {
         bool any = false;
-        auto watches = impl_->watches;
+        auto watches = impl_->Watches;
         for (auto* w : watches) {
-            if (std::find(impl_->watches.begin(), impl_->watches.end(), w) == impl_->watches.end())
+            if (std::find(impl_->Watches.begin(), impl_->Watches.end(), w) == impl_->Watches.end())
                 continue;
             any = w->HasWaiting() || any;
             w->Drain();
         }
-        auto inputs = impl_->inputs;
+        auto inputs = impl_->Inputs;
         for (auto* in : inputs) {
-            if (std::find(impl_->inputs.begin(), impl_->inputs.end(), in) == impl_->inputs.end())
+            if (std::find(impl_->Inputs.begin(), impl_->Inputs.end(), in) == impl_->Inputs.end())
                 continue;
             any = in->relay_.HasWaiting() || any;
             in->relay_.Drain();
@@ -209,7 +215,7 @@ bool LoopbackClient::WatchPorts(PortNotice notice)
     if (!hub_->GivesNotices())
         return false;
     watch_ = std::make_unique<PortNoticeRelay>(std::move(notice));
-    hub_->impl().watches.push_back(watch_.get());
+    hub_->impl().Watches.push_back(watch_.get());
     return true;
 }
 
@@ -217,7 +223,7 @@ void LoopbackClient::Close()
 {
     if (!watch_)
         return;
-    auto& v = hub_->impl().watches;
+    auto& v = hub_->impl().Watches;
     v.erase(std::remove(v.begin(), v.end(), watch_.get()), v.end());
     watch_.reset();
 }

@@ -58,8 +58,8 @@ public:
 
 // An endpoint that appeared or went away, by its listed name.
 struct PortChange {
-    std::string name;
-    bool appeared = false;
+    std::string Name;
+    bool Appeared = false;
 };
 using PortNotice = std::function<void(const PortChange& change)>;
 

@@ -39,21 +39,21 @@ void NoteError(RtMidiError::Type type, const std::string&, void* userData)
 } // namespace
 
 struct RtMidiClient::Impl {
-    std::string clientName;
-    Backend backend = Backend::Auto;
-    bool valid = false;
-    std::unique_ptr<RtMidiIn> listIn;
-    std::unique_ptr<RtMidiOut> listOut;
-    std::atomic<bool> listError{false};
-    std::unique_ptr<JackPortWatch> watch;
+    std::string ClientName;
+    Backend ChosenBackend = Backend::Auto;
+    bool Valid = false;
+    std::unique_ptr<RtMidiIn> ListIn;
+    std::unique_ptr<RtMidiOut> ListOut;
+    std::atomic<bool> ListError{false};
+    std::unique_ptr<JackPortWatch> Watch;
 
     // Our own ports never show up in the lists.
-    bool Ours(const std::string& name) const { return name.rfind(clientName, 0) == 0; }
+    bool Ours(const std::string& name) const { return name.rfind(ClientName, 0) == 0; }
 
     std::vector<std::string> Names(RtMidi& lister)
     {
         std::vector<std::string> out;
-        if (!valid)
+        if (!Valid)
             return out;
         const unsigned n = lister.getPortCount();
         for (unsigned i = 0; i < n; ++i) {
@@ -130,10 +130,10 @@ public:
     bool ConnectSource(const std::string& listedName) override
     {
         DisconnectSource();
-        if (!client_->valid)
+        if (!client_->Valid)
             return false;
         try {
-            auto in = std::make_unique<RtMidiIn>(ToApi(client_->backend), client_->clientName, 1024);
+            auto in = std::make_unique<RtMidiIn>(ToApi(client_->ChosenBackend), client_->ClientName, 1024);
             in->setErrorCallback(&NoteError, &error_);
             in->ignoreTypes(false, false, true); // SysEx and clock wanted; active sensing not
             in->setCallback(&RtMidiInputPort::OnMessage, this);
@@ -197,14 +197,14 @@ public:
     bool ConnectDestination(const std::string& listedName) override
     {
         DisconnectDestination();
-        if (!client_->valid)
+        if (!client_->Valid)
             return false;
         try {
-            auto out = std::make_unique<RtMidiOut>(ToApi(client_->backend), client_->clientName);
+            auto out = std::make_unique<RtMidiOut>(ToApi(client_->ChosenBackend), client_->ClientName);
             out->setErrorCallback(&NoteError, &error_);
             if (!RtMidiClient::Impl::OpenByName(*out, listedName, portName_, error_))
                 return false;
-            if (client_->backend == RtMidiClient::Backend::Jack)
+            if (client_->ChosenBackend == RtMidiClient::Backend::Jack)
                 pacer_ = std::make_unique<JackPacer>(JackPacer::ServerTiming());
             out_ = std::move(out);
             connected_ = listedName;
@@ -273,7 +273,7 @@ private:
 
 RtMidiClient::RtMidiClient(const std::string& clientName, Backend backend) : impl_(std::make_shared<Impl>())
 {
-    impl_->clientName = clientName;
+    impl_->ClientName = clientName;
     // RtMidi prints what goes wrong while it makes a port, before an error callback can be
     // set: it is asked to open only a system that answers, and the libraries under it are
     // kept quiet.
@@ -286,17 +286,17 @@ RtMidiClient::RtMidiClient(const std::string& clientName, Backend backend) : imp
         try {
             auto in = std::make_unique<RtMidiIn>(ToApi(b), clientName + " list");
             auto out = std::make_unique<RtMidiOut>(ToApi(b), clientName + " list");
-            in->setErrorCallback(&NoteError, &impl_->listError);
-            out->setErrorCallback(&NoteError, &impl_->listError);
-            impl_->listError = false;
+            in->setErrorCallback(&NoteError, &impl_->ListError);
+            out->setErrorCallback(&NoteError, &impl_->ListError);
+            impl_->ListError = false;
             in->getPortCount();
             out->getPortCount();
-            if (impl_->listError)
+            if (impl_->ListError)
                 return false;
-            impl_->listIn = std::move(in);
-            impl_->listOut = std::move(out);
-            impl_->backend = b;
-            impl_->valid = true;
+            impl_->ListIn = std::move(in);
+            impl_->ListOut = std::move(out);
+            impl_->ChosenBackend = b;
+            impl_->Valid = true;
             return true;
         } catch (const RtMidiError&) {
             return false;
@@ -312,18 +312,18 @@ RtMidiClient::RtMidiClient(const std::string& clientName, Backend backend) : imp
 
 RtMidiClient::~RtMidiClient() { Close(); }
 
-bool RtMidiClient::IsValid() const { return impl_->valid; }
+bool RtMidiClient::IsValid() const { return impl_->Valid; }
 
 std::string RtMidiClient::SystemName() const
 {
-    if (!impl_->valid)
+    if (!impl_->Valid)
         return {};
-    return impl_->backend == Backend::Alsa ? "the ALSA sequencer" : "JACK";
+    return impl_->ChosenBackend == Backend::Alsa ? "the ALSA sequencer" : "JACK";
 }
-RtMidiClient::Backend RtMidiClient::ActiveBackend() const { return impl_->backend; }
+RtMidiClient::Backend RtMidiClient::ActiveBackend() const { return impl_->ChosenBackend; }
 
-std::vector<std::string> RtMidiClient::SourceNames() { return impl_->valid ? impl_->Names(*impl_->listIn) : std::vector<std::string>{}; }
-std::vector<std::string> RtMidiClient::DestinationNames() { return impl_->valid ? impl_->Names(*impl_->listOut) : std::vector<std::string>{}; }
+std::vector<std::string> RtMidiClient::SourceNames() { return impl_->Valid ? impl_->Names(*impl_->ListIn) : std::vector<std::string>{}; }
+std::vector<std::string> RtMidiClient::DestinationNames() { return impl_->Valid ? impl_->Names(*impl_->ListOut) : std::vector<std::string>{}; }
 
 std::unique_ptr<MidiInputPort> RtMidiClient::CreateInputPort(const std::string& portName)
 {
@@ -337,25 +337,25 @@ std::unique_ptr<MidiOutputPort> RtMidiClient::CreateOutputPort(const std::string
 
 bool RtMidiClient::WatchPorts(PortNotice notice)
 {
-    impl_->watch.reset();
-    if (!impl_->valid || impl_->backend != Backend::Jack)
+    impl_->Watch.reset();
+    if (!impl_->Valid || impl_->ChosenBackend != Backend::Jack)
         return false;
     auto listed = [notice = std::move(notice)](const PortChange& change) {
-        notice(PortChange{change.name.empty() ? std::string() : StableName(change.name), change.appeared});
+        notice(PortChange{change.Name.empty() ? std::string() : StableName(change.Name), change.Appeared});
     };
-    auto watch = std::make_unique<JackPortWatch>(impl_->clientName + " watch", std::move(listed));
+    auto watch = std::make_unique<JackPortWatch>(impl_->ClientName + " watch", std::move(listed));
     if (!watch->Active())
         return false;
-    impl_->watch = std::move(watch);
+    impl_->Watch = std::move(watch);
     return true;
 }
 
 void RtMidiClient::Close()
 {
-    impl_->watch.reset();
-    impl_->valid = false;
-    impl_->listIn.reset();
-    impl_->listOut.reset();
+    impl_->Watch.reset();
+    impl_->Valid = false;
+    impl_->ListIn.reset();
+    impl_->ListOut.reset();
 }
 
 } // namespace platform

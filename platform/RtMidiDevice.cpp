@@ -29,19 +29,19 @@ RtMidi::Api PickApi(RtMidiClient::Backend b)
 }
 
 struct RtMidiDevice::Impl {
-    std::string name;
-    std::string sourcePort;
-    std::string destinationPort;
-    std::unique_ptr<RtMidiOut> out;
-    std::unique_ptr<RtMidiIn> in;
-    std::atomic<bool> outError{false};
-    std::atomic<bool> inError{false};
-    std::mutex handlerMutex;
-    Handler handler;
-    bool direct = false;
-    std::unique_ptr<GuiRelay> relay;
-    std::unique_ptr<MidiStreamSplitter> splitter;
-    std::unique_ptr<JackPacer> pacer;
+    std::string Name;
+    std::string SourcePort;
+    std::string DestinationPort;
+    std::unique_ptr<RtMidiOut> Out;
+    std::unique_ptr<RtMidiIn> In;
+    std::atomic<bool> OutError{false};
+    std::atomic<bool> InError{false};
+    std::mutex HandlerMutex;
+    Handler Listener;
+    bool Direct = false;
+    std::unique_ptr<GuiRelay> Relay;
+    std::unique_ptr<MidiStreamSplitter> Splitter;
+    std::unique_ptr<JackPacer> Pacer;
 
     static void OnMessage(double, std::vector<unsigned char>* message, void* userData)
     {
@@ -49,19 +49,19 @@ struct RtMidiDevice::Impl {
         if (!message || message->empty())
             return;
         Bytes bytes(message->begin(), message->end());
-        std::lock_guard<std::mutex> lock(self->handlerMutex);
-        if (self->direct) {
-            if (self->handler)
-                self->handler(bytes);
-        } else if (self->relay) {
-            self->relay->Post(std::move(bytes));
+        std::lock_guard<std::mutex> lock(self->HandlerMutex);
+        if (self->Direct) {
+            if (self->Listener)
+                self->Listener(bytes);
+        } else if (self->Relay) {
+            self->Relay->Post(std::move(bytes));
         }
     }
 
     void SendWhole(const Bytes& m)
     {
-        if (pacer)
-            pacer->Send(m, [this](const Bytes& piece) { SendNow(piece); });
+        if (Pacer)
+            Pacer->Send(m, [this](const Bytes& piece) { SendNow(piece); });
         else
             SendNow(m);
     }
@@ -69,13 +69,13 @@ struct RtMidiDevice::Impl {
     void SendNow(const Bytes& m)
     {
         for (int attempt = 0; attempt < 4000; ++attempt) {
-            outError = false;
+            OutError = false;
             try {
-                out->sendMessage(m.data(), m.size());
+                Out->sendMessage(m.data(), m.size());
             } catch (const RtMidiError&) {
                 return;
             }
-            if (!outError)
+            if (!OutError)
                 return;
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
@@ -87,64 +87,64 @@ RtMidiDevice::RtMidiDevice(const std::string& name, RtMidiClient::Backend backen
     : impl_(std::make_unique<Impl>())
 {
     MidiSystemProbe::QuietLibraries();
-    impl_->name = name;
-    impl_->sourcePort = sourcePort;
-    impl_->destinationPort = destinationPort;
-    impl_->relay = std::make_unique<GuiRelay>([this](const Bytes& b) {
+    impl_->Name = name;
+    impl_->SourcePort = sourcePort;
+    impl_->DestinationPort = destinationPort;
+    impl_->Relay = std::make_unique<GuiRelay>([this](const Bytes& b) {
         Handler h;
         {
-            std::lock_guard<std::mutex> lock(impl_->handlerMutex);
-            h = impl_->handler;
+            std::lock_guard<std::mutex> lock(impl_->HandlerMutex);
+            h = impl_->Listener;
         }
         if (h)
             h(b);
     });
-    impl_->splitter = std::make_unique<MidiStreamSplitter>([this](const Bytes& m) { impl_->SendWhole(m); });
+    impl_->Splitter = std::make_unique<MidiStreamSplitter>([this](const Bytes& m) { impl_->SendWhole(m); });
     try {
         const auto api = PickApi(backend);
-        impl_->out = std::make_unique<RtMidiOut>(api, name);
-        impl_->out->setErrorCallback(&NoteError, &impl_->outError);
-        impl_->out->openVirtualPort(sourcePort);
+        impl_->Out = std::make_unique<RtMidiOut>(api, name);
+        impl_->Out->setErrorCallback(&NoteError, &impl_->OutError);
+        impl_->Out->openVirtualPort(sourcePort);
         if (api == RtMidi::UNIX_JACK)
-            impl_->pacer = std::make_unique<JackPacer>(JackPacer::ServerTiming());
-        impl_->in = std::make_unique<RtMidiIn>(api, name + " In", 1024);
-        impl_->in->setErrorCallback(&NoteError, &impl_->inError);
-        impl_->in->ignoreTypes(false, false, true);
-        impl_->in->setCallback(&Impl::OnMessage, impl_.get());
-        impl_->in->openVirtualPort(destinationPort);
+            impl_->Pacer = std::make_unique<JackPacer>(JackPacer::ServerTiming());
+        impl_->In = std::make_unique<RtMidiIn>(api, name + " In", 1024);
+        impl_->In->setErrorCallback(&NoteError, &impl_->InError);
+        impl_->In->ignoreTypes(false, false, true);
+        impl_->In->setCallback(&Impl::OnMessage, impl_.get());
+        impl_->In->openVirtualPort(destinationPort);
     } catch (const RtMidiError&) {
-        impl_->out.reset();
-        impl_->in.reset();
+        impl_->Out.reset();
+        impl_->In.reset();
     }
 }
 
 RtMidiDevice::~RtMidiDevice()
 {
-    if (impl_->in) {
-        impl_->in->cancelCallback();
-        impl_->in->closePort();
+    if (impl_->In) {
+        impl_->In->cancelCallback();
+        impl_->In->closePort();
     }
-    if (impl_->out)
-        impl_->out->closePort();
-    impl_->in.reset();
-    impl_->out.reset();
+    if (impl_->Out)
+        impl_->Out->closePort();
+    impl_->In.reset();
+    impl_->Out.reset();
 }
 
-bool RtMidiDevice::IsValid() const { return impl_->in && impl_->out && !impl_->outError && !impl_->inError; }
-std::string RtMidiDevice::SourceName() const { return impl_->name + ":" + impl_->sourcePort; }
-std::string RtMidiDevice::DestinationName() const { return impl_->name + " In:" + impl_->destinationPort; }
+bool RtMidiDevice::IsValid() const { return impl_->In && impl_->Out && !impl_->OutError && !impl_->InError; }
+std::string RtMidiDevice::SourceName() const { return impl_->Name + ":" + impl_->SourcePort; }
+std::string RtMidiDevice::DestinationName() const { return impl_->Name + " In:" + impl_->DestinationPort; }
 
 void RtMidiDevice::Send(const Bytes& bytes)
 {
-    if (impl_->out)
-        impl_->splitter->Feed(bytes);
+    if (impl_->Out)
+        impl_->Splitter->Feed(bytes);
 }
 
 void RtMidiDevice::SetReceiveHandler(Handler handler, bool onMidiThread)
 {
-    std::lock_guard<std::mutex> lock(impl_->handlerMutex);
-    impl_->handler = std::move(handler);
-    impl_->direct = onMidiThread;
+    std::lock_guard<std::mutex> lock(impl_->HandlerMutex);
+    impl_->Listener = std::move(handler);
+    impl_->Direct = onMidiThread;
 }
 
 } // namespace platform

@@ -10,5 +10,5 @@ public:
     // One tick: counts and says what to do now.
     Action Tick();
 
-    int g3 = 0;
+    int Ticks = 0;
 };

@@ -37,7 +37,7 @@ public:
     App* app;
     void AddRow(int n) override
     {
-        if (RunState::Of(session()).Win_Open_SN == 1)
+        if (RunState::Of(session()).SnapshotWindowOpened == 1)
             if (SnapshotWindow* w = SnapshotWindow::Existing())
                 w->AddRow(n);
     }

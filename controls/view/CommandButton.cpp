@@ -31,8 +31,8 @@ void CommandButton::SetJustific(int64_t justific, int64_t fontSize, int64_t left
 {
     Justific = justific;
     FontSize = fontSize;
-    leftOffset = leftOff;
-    topOffset = topOff;
+    LeftOffset = leftOff;
+    TopOffset = topOff;
 }
 
 void CommandButton::SetNewGen(const std::string& caption, int64_t, int64_t)
@@ -95,7 +95,7 @@ void CommandButton::MouseUp(int x, int y)
 void CommandButton::PaintBut(QPainter& g)
 {
     const int W = width(), H = height();
-    const QFont font = ZeltDraw::SystemFont(g.device(), double(FontSize), isBold);
+    const QFont font = ZeltDraw::SystemFont(g.device(), double(FontSize), Bold);
     g.setFont(font);
     const QString cap = ZeltDraw::Text(Caption);
     int capX = 0;
@@ -106,7 +106,7 @@ void CommandButton::PaintBut(QPainter& g)
     const bool skin = Style == 1 || Style == 2 || Style == 111 || Style == 112;
     if (!flat && !skin)
         return;
-    const int capLeft = Justific != 0 ? 0 : flat ? int(leftOffset) : Style == 111 ? 4 : 0;
+    const int capLeft = Justific != 0 ? 0 : flat ? int(LeftOffset) : Style == 111 ? 4 : 0;
     DrawnText::Note(this, QRect(capLeft, 0, W - capLeft, H), cap, font);
 
     if (flat) {
@@ -124,13 +124,13 @@ void CommandButton::PaintBut(QPainter& g)
             line(UpFrame, 1, H - 1, W - 1, H - 1);
             line(UpFrame, W - 1, 1, W - 1, H - 1);
             g.setPen(ZeltDraw::Rgb(ForeColor));
-            g.drawText(QPointF(double(capX + leftOffset + 1), double(topOffset + FontSize - 1)), cap);
+            g.drawText(QPointF(double(capX + LeftOffset + 1), double(TopOffset + FontSize - 1)), cap);
         } else {
             g.setPen(Qt::NoPen);
             g.setBrush(ZeltDraw::Rgb(Value ? BackColorOn : BackColor));
             g.drawRoundedRect(QRectF(1, 1, W - 2, H - 2), 0.5, 0.5);
             g.setPen(ZeltDraw::Rgb(Value ? ForeColorOn : ForeColor));
-            g.drawText(QPointF(double(capX + leftOffset), double(topOffset + FontSize)), cap);
+            g.drawText(QPointF(double(capX + LeftOffset), double(TopOffset + FontSize)), cap);
             line(UpFrame, 1, 0, W - 1, 0);
             line(UpFrame, 0, 1, 0, H - 1);
             line(DnFrame, 1, H - 1, W - 1, H - 1);
@@ -167,7 +167,7 @@ void CommandButton::PaintBut(QPainter& g)
         off = ZeltDraw::ChangeBrightnessAbsolute(off, -30);
     g.drawImage(QPoint(0, 0), off);
     g.setPen(ZeltDraw::Rgb(0x000000));
-    g.drawText(QPointF(Style == 111 ? 4.0 : double(capX), double(topOffset + FontSize)), cap);
+    g.drawText(QPointF(Style == 111 ? 4.0 : double(capX), double(TopOffset + FontSize)), cap);
 }
 
 void CommandButton::paintEvent(QPaintEvent*)

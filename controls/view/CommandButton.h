@@ -19,13 +19,13 @@ public:
     uint32_t ForeColor = 0, ForeColorOn = 0;
     int64_t Style = 0;
     int64_t FontSize = 0;
-    int64_t leftOffset = 0, topOffset = 0;
+    int64_t LeftOffset = 0, TopOffset = 0;
     int64_t Justific = 0;
     bool Value = false;
     std::string Caption;
     bool Down = false;
-    bool isBold = false;
-    int64_t gwidth = 0, gHeight = 0, tag = 0;
+    bool Bold = false;
+    int64_t Tag = 0;
 
     void SetMe(const std::string& caption, int64_t commandFlag, uint32_t backColor, uint32_t backColorDn,
                uint32_t foreColor, uint32_t upFrame, uint32_t dnFrame, int64_t style);

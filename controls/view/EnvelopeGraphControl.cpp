@@ -27,49 +27,49 @@ void EnvelopeGraphControl::Open()
 void EnvelopeGraphControl::Initialize(int left, int top, int width, int height, int, bool withBackground, bool withGrid)
 {
     ScaleWN = 1.0f;
-    Eleft = left;
-    ETop = top;
-    EWidth = width;
-    EHeight = height;
-    HasGrid = withGrid;
-    NumberOfLines = 3;
-    HasBk = withBackground;
-    if (HasBk) {
-        SLFbk = ZeltDraw::NewPicture(EWidth, EHeight);
-        SLFbk.fill(Qt::transparent);
+    GraphLeft = left;
+    GraphTop = top;
+    GraphWidth = width;
+    GraphHeight = height;
+    hasGrid_ = withGrid;
+    lineCount_ = 3;
+    hasBackground_ = withBackground;
+    if (hasBackground_) {
+        background_ = ZeltDraw::NewPicture(GraphWidth, GraphHeight);
+        background_.fill(Qt::transparent);
         const BundlePicture bk = _x_EnvBkNew::EnvBkNew();
         if (bk && !bk->isNull()) {
-            QPainter p(&SLFbk);
+            QPainter p(&background_);
             p.drawImage(QPoint(0, 0), *bk);
         } else {
-            SLFbk.fill(ZeltDraw::Rgb(0x1A1A1A)); // no background picture: a plain dark field
+            background_.fill(ZeltDraw::Rgb(0x1A1A1A)); // no background picture: a plain dark field
         }
     }
-    SkipY[1] = SkipY[3] = SkipY[4] = true;
-    Box[1] = Box[2] = Box[4] = true;
-    MaxX = 127;
-    MinY = 0;
-    MaxY = 127;
-    Scale = float(double(EHeight - 6) / 127.0);
-    SLF = ZeltDraw::NewPicture(EWidth, EHeight);
+    fixedLevel_[1] = fixedLevel_[3] = fixedLevel_[4] = true;
+    draggable_[1] = draggable_[2] = draggable_[4] = true;
+    maxX_ = 127;
+    minY_ = 0;
+    maxY_ = 127;
+    Scale = float(double(GraphHeight - 6) / 127.0);
+    picture_ = ZeltDraw::NewPicture(GraphWidth, GraphHeight);
     SetValueY(1, 127);
     SetValueX(3, 80);
 }
 
 void EnvelopeGraphControl::InitializePar(int attack, int decay, int sustain, int release)
 {
-    Par1 = attack;
-    Par2 = decay;
-    Par3 = sustain;
-    Par4 = release;
+    attackParam_ = attack;
+    decayParam_ = decay;
+    sustainParam_ = sustain;
+    releaseParam_ = release;
 }
 
 void EnvelopeGraphControl::InitializeNR(int attack, int decay, int sustain, int release)
 {
-    NRPN1 = attack;
-    NRPN2 = decay;
-    NRPN3 = sustain;
-    NRPN4 = release;
+    attackNrpn_ = attack;
+    decayNrpn_ = decay;
+    sustainNrpn_ = sustain;
+    releaseNrpn_ = release;
 }
 
 void EnvelopeGraphControl::SetBounds(int left, int top, int width, int height)
@@ -83,17 +83,17 @@ void EnvelopeGraphControl::SetValueX(int point, int time)
         return;
     ValueX[size_t(point)] = time;
     for (size_t i = 1; i <= 10; ++i)
-        XX[i] = int(std::trunc(double(XX[i - 1]) + double(ValueX[i]) * double(Scale)));
+        PointX[i] = int(std::trunc(double(PointX[i - 1]) + double(ValueX[i]) * double(Scale)));
 }
 
 void EnvelopeGraphControl::SetValueY(int point, int level)
 {
-    if (point < 0 || point > 12 || level < MinY || level > MaxY)
+    if (point < 0 || point > 12 || level < minY_ || level > maxY_)
         return;
     ValueY[size_t(point)] = level;
     ValueY[3] = ValueY[2];
     for (size_t i = 0; i <= 10; ++i)
-        YY[i] = int(std::trunc(double(EHeight - 3) - double(ValueY[i]) * double(Scale)));
+        PointY[i] = int(std::trunc(double(GraphHeight - 3) - double(ValueY[i]) * double(Scale)));
 }
 
 void EnvelopeGraphControl::SetValue(int stage, int value)
@@ -119,7 +119,7 @@ const QImage& EnvelopeGraphControl::Picture()
 {
     if (stale_)
         PaintMeP();
-    return SLF;
+    return picture_;
 }
 
 void EnvelopeGraphControl::SetValueS(int attack, int decay, int sustain, int release)
@@ -136,17 +136,17 @@ void EnvelopeGraphControl::ValueChangedX(int point, int time)
     if (!session_)
         return;
     if (point == 1)
-        ParameterControl::SendParamChange(*session_, 1, Par1, -1, NRPN1, time, true);
+        ParameterControl::SendParamChange(*session_, 1, attackParam_, -1, attackNrpn_, time, true);
     else if (point == 2)
-        ParameterControl::SendParamChange(*session_, 1, Par2, -1, NRPN2, time, true);
+        ParameterControl::SendParamChange(*session_, 1, decayParam_, -1, decayNrpn_, time, true);
     else if (point == 4)
-        ParameterControl::SendParamChange(*session_, 1, Par4, -1, NRPN4, time, true);
+        ParameterControl::SendParamChange(*session_, 1, releaseParam_, -1, releaseNrpn_, time, true);
 }
 
 void EnvelopeGraphControl::ValueChangedY(int point, int level)
 {
     if (session_ && point == 2)
-        ParameterControl::SendParamChange(*session_, 1, Par3, -1, NRPN3, level, true);
+        ParameterControl::SendParamChange(*session_, 1, sustainParam_, -1, sustainNrpn_, level, true);
 }
 
 void EnvelopeGraphControl::ReDraw(bool)
@@ -158,18 +158,18 @@ bool EnvelopeGraphControl::MouseDown(int x, int y)
 {
     DragOn = false;
     const double s = ScaleWN;
-    for (int i = 0; i <= NumberOfLines + 1 && i <= 10; ++i) {
+    for (int i = 0; i <= lineCount_ + 1 && i <= 10; ++i) {
         const size_t k = size_t(i);
-        const bool inX = (double(XX[k]) - 6 + Eleft) * s < x && x < (double(XX[k]) + 6 + Eleft) * s;
-        const bool inY = (double(YY[k]) - 6 + ETop) * s < y && y < (double(YY[k]) + 6 + ETop) * s;
-        if (inX && inY && Box[k]) {
+        const bool inX = (double(PointX[k]) - 6 + GraphLeft) * s < x && x < (double(PointX[k]) + 6 + GraphLeft) * s;
+        const bool inY = (double(PointY[k]) - 6 + GraphTop) * s < y && y < (double(PointY[k]) + 6 + GraphTop) * s;
+        if (inX && inY && draggable_[k]) {
             DownIndex = i;
             Down = true;
-            CurrentY = y;
-            CurrentX = x;
+            currentY_ = y;
+            currentX_ = x;
             DragOn = true;
-            DValX = ValueX[k];
-            DvalY = ValueY[k];
+            downValueX_ = ValueX[k];
+            downValueY_ = ValueY[k];
             return true;
         }
     }
@@ -181,11 +181,11 @@ void EnvelopeGraphControl::MouseDrag(int x, int y)
     if (!DragOn)
         return;
     const size_t k = size_t(DownIndex);
-    if (x != xxx) {
-        xxx = x;
-        int time = x - CurrentX + DValX;
-        if (time > MaxX)
-            time = MaxX;
+    if (x != LastDragX) {
+        LastDragX = x;
+        int time = x - currentX_ + downValueX_;
+        if (time > maxX_)
+            time = maxX_;
         if (time < 0)
             time = 0;
         if (time == ValueX[k])
@@ -193,13 +193,13 @@ void EnvelopeGraphControl::MouseDrag(int x, int y)
         SetValueX(DownIndex, time);
         ValueChangedX(DownIndex, ValueX[k]);
     }
-    if (y != yyy && !SkipY[k]) {
-        yyy = y;
-        int level = CurrentY - y + DvalY;
-        if (level > MaxY)
-            level = MaxY;
-        if (level < MinY)
-            level = MinY;
+    if (y != lastDragY_ && !fixedLevel_[k]) {
+        lastDragY_ = y;
+        int level = currentY_ - y + downValueY_;
+        if (level > maxY_)
+            level = maxY_;
+        if (level < minY_)
+            level = minY_;
         if (level == ValueY[k])
             return;
         SetValueY(DownIndex, level);
@@ -211,7 +211,7 @@ void EnvelopeGraphControl::MouseUp(int, int)
 {
     DragOn = false;
     Down = false;
-    if (HasBk)
+    if (hasBackground_)
         PaintMeP();
     else
         PaintMe();
@@ -221,37 +221,37 @@ void EnvelopeGraphControl::MouseUp(int, int)
 void EnvelopeGraphControl::DrawEnvelope(QPainter& g)
 {
     g.setPen(ZeltDraw::Rgb(0xC9910E));
-    for (int i = 0; i <= NumberOfLines; ++i)
-        g.drawLine(XX[size_t(i)], YY[size_t(i)], XX[size_t(i + 1)], YY[size_t(i + 1)]);
+    for (int i = 0; i <= lineCount_; ++i)
+        g.drawLine(PointX[size_t(i)], PointY[size_t(i)], PointX[size_t(i + 1)], PointY[size_t(i + 1)]);
     g.setPen(Qt::NoPen);
     g.setBrush(ZeltDraw::Rgb(0xC9910E));
-    for (int i = 0; i <= NumberOfLines + 1; ++i)
-        if (Box[size_t(i)])
-            g.drawEllipse(QRectF(XX[size_t(i)] - 2, YY[size_t(i)] - 2, 4, 4));
+    for (int i = 0; i <= lineCount_ + 1; ++i)
+        if (draggable_[size_t(i)])
+            g.drawEllipse(QRectF(PointX[size_t(i)] - 2, PointY[size_t(i)] - 2, 4, 4));
     g.setBrush(Qt::NoBrush);
     if (Down && DownIndex >= 0 && DownIndex <= 12) {
         const size_t k = size_t(DownIndex);
         g.setPen(ZeltDraw::Rgb(0xF4CFA6));
         g.setFont(ZeltDraw::SystemFont(g.device(), 9));
         const QString t = QString::number(ValueX[k]) + " , " + QString::number(ValueY[k]);
-        g.drawText(QPointF(XX[k] + 5, YY[k] < 15 ? 15 : YY[k]), t);
+        g.drawText(QPointF(PointX[k] + 5, PointY[k] < 15 ? 15 : PointY[k]), t);
     }
 }
 
 void EnvelopeGraphControl::PaintMeP()
 {
     stale_ = false;
-    if (SLF.isNull())
+    if (picture_.isNull())
         return;
-    SLF.fill(Qt::transparent);
-    QPainter g(&SLF);
+    picture_.fill(Qt::transparent);
+    QPainter g(&picture_);
     g.setRenderHint(QPainter::Antialiasing);
     g.setRenderHint(QPainter::TextAntialiasing);
-    if (!SLFbk.isNull())
-        g.drawImage(QPoint(0, 0), SLFbk);
+    if (!background_.isNull())
+        g.drawImage(QPoint(0, 0), background_);
     QPolygon poly;
     for (int i = 0; i <= 4; ++i)
-        poly << QPoint(XX[size_t(i)], YY[size_t(i)]);
+        poly << QPoint(PointX[size_t(i)], PointY[size_t(i)]);
     g.setPen(Qt::NoPen);
     g.setBrush(ZeltDraw::Rgb(0x5F4405));
     g.drawPolygon(poly);
@@ -262,16 +262,16 @@ void EnvelopeGraphControl::PaintMeP()
 void EnvelopeGraphControl::PaintMe()
 {
     stale_ = false;
-    if (SLF.isNull())
+    if (picture_.isNull())
         return;
-    QPainter g(&SLF);
-    g.fillRect(QRect(0, 0, EWidth, EHeight), ZeltDraw::Rgb(0x295454));
-    if (HasGrid) {
-        const int step = (EHeight - 5) / 4;
+    QPainter g(&picture_);
+    g.fillRect(QRect(0, 0, GraphWidth, GraphHeight), ZeltDraw::Rgb(0x295454));
+    if (hasGrid_) {
+        const int step = (GraphHeight - 5) / 4;
         if (step >= 1) {
             g.setPen(ZeltDraw::Rgb(0x6B6B6B));
             for (int y : {3, 3 + step, 3 + 3 * step, 3 + 4 * step})
-                g.drawLine(0, y, EWidth, y);
+                g.drawLine(0, y, GraphWidth, y);
             for (int x = step; x < width(); x += step)
                 g.drawLine(x, 3, x, height() - 3);
             g.drawLine(0, 3 + 2 * step, width(), 3 + 2 * step);
@@ -281,11 +281,11 @@ void EnvelopeGraphControl::PaintMe()
     DrawEnvelope(g);
     g.setRenderHint(QPainter::Antialiasing, false);
     g.setPen(ZeltDraw::Rgb(0x000000));
-    g.drawLine(0, 1, EWidth, 1);
-    g.drawLine(1, 0, 1, EHeight);
+    g.drawLine(0, 1, GraphWidth, 1);
+    g.drawLine(1, 0, 1, GraphHeight);
     g.setPen(ZeltDraw::Rgb(0xF5F5F5));
-    g.drawLine(0, EHeight - 1, EWidth, EHeight - 1);
-    g.drawLine(EWidth - 1, 0, EWidth - 1, EHeight);
+    g.drawLine(0, GraphHeight - 1, GraphWidth, GraphHeight - 1);
+    g.drawLine(GraphWidth - 1, 0, GraphWidth - 1, GraphHeight);
 }
 
 void EnvelopeGraphControl::paintEvent(QPaintEvent*)
@@ -295,7 +295,7 @@ void EnvelopeGraphControl::paintEvent(QPaintEvent*)
     QPainter g(this);
     g.setRenderHint(QPainter::SmoothPixmapTransform);
     const double s = ScaleWN;
-    g.drawImage(QRectF(Eleft * s, ETop * s, EWidth * s, EHeight * s), SLF, QRectF(0, 0, EWidth, EHeight));
+    g.drawImage(QRectF(GraphLeft * s, GraphTop * s, GraphWidth * s, GraphHeight * s), picture_, QRectF(0, 0, GraphWidth, GraphHeight));
 }
 
 void EnvelopeGraphControl::resizeEvent(QResizeEvent* e)

@@ -18,28 +18,18 @@ public:
     // The editing state a drag on the graph edits; none: the graph only draws.
     void SetSession(EditSession& session) { session_ = &session; }
 
-    std::array<bool, 11> Box{};
-    std::array<bool, 13> SkipY{};
     std::array<int, 13> ValueX{};
     std::array<int, 13> ValueY{};
-    std::array<int, 13> XX{};
-    std::array<int, 13> YY{};
-    int NumberOfLines = 0;
-    int Eleft = 0, ETop = 0, EWidth = 0, EHeight = 0;
+    // Breakpoints as drawn, in graph coordinates.
+    std::array<int, 13> PointX{};
+    std::array<int, 13> PointY{};
+    int GraphLeft = 0, GraphTop = 0, GraphWidth = 0, GraphHeight = 0;
     float Scale = 0;
     float ScaleWN = 0;
-    int MaxX = 0, MinY = 0, MaxY = 0;
-    bool HasBk = false, HasGrid = false;
-    QImage SLF, SLFbk;
-    int Par1 = 0, Par2 = 0, Par3 = 0, Par4 = 0;
-    int NRPN1 = 0, NRPN2 = 0, NRPN3 = 0, NRPN4 = 0;
     bool DragOn = false;
     bool Down = false;
     int DownIndex = 0;
-    int CurrentX = 0, CurrentY = 0;
-    int DValX = 0, DvalY = 0;
-    int xxx = 0, yyy = 0;
-    int TypeX = 0;
+    int LastDragX = 0;
 
     void Initialize(int left, int top, int width, int height, int lines, bool withBackground, bool withGrid);
     void InitializePar(int attack, int decay, int sustain, int release);
@@ -56,7 +46,7 @@ public:
 
     void PaintMeP();
     void PaintMe();
-    // SLF as drawn for the present values: a value set from outside only marks it (SetValue,
+    // The graph picture as drawn for the present values: a value set from outside only marks it (SetValue,
     // SetValueS); it is drawn when painted or asked for here.
     const QImage& Picture();
     void ReDraw(bool eraseBackground);
@@ -77,4 +67,16 @@ private:
     void ShowLater();
     bool stale_ = false;
     EditSession* session_ = nullptr;
+    std::array<bool, 11> draggable_{};
+    std::array<bool, 13> fixedLevel_{};
+    int lineCount_ = 0;
+    int maxX_ = 0, minY_ = 0, maxY_ = 0;
+    bool hasBackground_ = false, hasGrid_ = false;
+    QImage picture_, background_;
+    int attackParam_ = 0, decayParam_ = 0, sustainParam_ = 0, releaseParam_ = 0;
+    int attackNrpn_ = 0, decayNrpn_ = 0, sustainNrpn_ = 0, releaseNrpn_ = 0;
+    int currentX_ = 0, currentY_ = 0;
+    int downValueX_ = 0, downValueY_ = 0;
+    int lastDragY_ = 0;
+    int typeX_ = 0;
 };

@@ -70,7 +70,7 @@ void LedCheckClassLb::PaintMe(QPainter& g)
     const int top = int(std::trunc(double(height() - 12) / 2.0));
     g.drawImage(QPoint(0, top), *pic);
     g.setRenderHint(QPainter::TextAntialiasing);
-    g.setPen(ZeltDraw::Rgb(fcolor));
+    g.setPen(ZeltDraw::Rgb(CaptionColour));
     g.setFont(ZeltDraw::SystemFont(g.device(), double(tSize)));
     g.drawText(QPointF(24, double(top + tSize)), ZeltDraw::Text(Caption));
     DrawnText::Note(this, QRect(24, 0, width() - 24, height()), ZeltDraw::Text(Caption), g.font());

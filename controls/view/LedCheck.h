@@ -33,7 +33,7 @@ public:
     explicit LedCheckClassLb(QWidget* parent = nullptr);
 
     std::string Caption;
-    uint32_t fcolor = 0xFFFFFF;
+    uint32_t CaptionColour = 0xFFFFFF;
     int64_t tSize = 11;
 
     void PaintMe(QPainter& g);

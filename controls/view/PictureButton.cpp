@@ -14,13 +14,13 @@ PictureButton::PictureButton(QWidget* parent) : ZeltControl(parent)
 
 void PictureButton::SetCaption(const std::string& caption)
 {
-    mCaption = caption;
+    caption_ = caption;
     ReDraw(false);
 }
 
 void PictureButton::SetValue(bool value)
 {
-    mValue = value;
+    Latched = value;
     ReDraw(false);
 }
 
@@ -36,9 +36,9 @@ void PictureButton::PaintFace(QPainter& g, const BundlePicture& pic, uint32_t rg
         g.drawImage(QPoint(0, 0), *pic);
     g.setPen(ZeltDraw::Rgb(rgb));
     g.setFont(ZeltDraw::SystemFont(g.device(), 10));
-    const int x = int(std::trunc((double(width()) - charWidth * double(mCaption.size())) / 2.0));
-    g.drawText(QPointF(x, baseline), ZeltDraw::Text(mCaption));
-    DrawnText::Note(this, rect(), ZeltDraw::Text(mCaption), g.font());
+    const int x = int(std::trunc((double(width()) - charWidth * double(caption_.size())) / 2.0));
+    g.drawText(QPointF(x, baseline), ZeltDraw::Text(caption_));
+    DrawnText::Note(this, rect(), ZeltDraw::Text(caption_), g.font());
 }
 
 void PictureButton::PicUp(QPainter& g)
@@ -53,14 +53,14 @@ void PictureButton::PicDn(QPainter& g)
 
 bool PictureButton::MouseDown(int, int)
 {
-    dValue = true;
+    HeldDown = true;
     ReDraw(false);
     return true;
 }
 
 void PictureButton::MouseUp(int x, int y)
 {
-    dValue = false;
+    HeldDown = false;
     ReDraw(false);
     if (x >= 0 && x <= width() && y >= 0 && y <= height())
         emit Click();
@@ -70,7 +70,7 @@ void PictureButton::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     g.setRenderHint(QPainter::TextAntialiasing);
-    if (mValue || dValue)
+    if (Latched || HeldDown)
         PicDn(g);
     else
         PicUp(g);

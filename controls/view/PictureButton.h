@@ -12,19 +12,18 @@ class PictureButton : public ZeltControl {
 public:
     explicit PictureButton(QWidget* parent = nullptr);
 
-    std::string mCaption;
-    bool dValue = false; // held down
-    bool mValue = false; // latched pressed look
+    bool HeldDown = false;
+    bool Latched = false; // latched pressed look
     // Layout settings that change nothing on the screen.
     uint32_t TextColor = 0;
     bool Bold = false;
     int64_t FontSize = 0;
     bool NotCentered = false;
     int64_t CapLeft = 0;
-    int64_t RC = 0, GC = 0, BC = 0;
+    int64_t ColourRed = 0, ColourGreen = 0, ColourBlue = 0;
     int64_t ButtonType = 0;
 
-    const std::string& Caption() const { return mCaption; }
+    const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     void SetValue(bool value);
     void ReDraw(bool eraseBackground);
@@ -41,6 +40,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    std::string caption_;
     void PaintFace(QPainter& g, const std::shared_ptr<const QImage>& pic, uint32_t rgb, double charWidth,
                    int baseline);
 };

@@ -102,12 +102,12 @@ void ProgramGridView::resizeEvent(QResizeEvent* e)
 
 QImage ProgramGridView::RowPicture(const ProgramGrid::RowLook& look)
 {
-    const int w = int(std::max<int64_t>(look.width, 1)), h = int(std::max<int64_t>(look.height, 1));
+    const int w = int(std::max<int64_t>(look.Width, 1)), h = int(std::max<int64_t>(look.Height, 1));
     QImage p = ZeltDraw::NewPicture(w, h);
     QPainter g(&p);
     g.setRenderHint(QPainter::TextAntialiasing);
-    if (look.selected) {
-        g.fillRect(0, 0, w, h, ZeltDraw::Rgb(look.background));
+    if (look.Selected) {
+        g.fillRect(0, 0, w, h, ZeltDraw::Rgb(look.Background));
     } else {
         const BundlePicture strip = _x_Plistrow::Plistrow();
         if (strip && !strip->isNull())
@@ -115,13 +115,13 @@ QImage ProgramGridView::RowPicture(const ProgramGrid::RowLook& look)
         else
             g.fillRect(0, 0, w, h, ZeltDraw::Rgb(0x000000));
     }
-    for (const auto& cell : look.cells) {
-        g.setFont(ZeltDraw::SystemFont(&p, double(cell.size), cell.bold));
-        g.setPen(ZeltDraw::Rgb(cell.colour));
-        g.drawText(QPointF(double(cell.left), double(cell.baseline)), ZeltDraw::Text(cell.text));
+    for (const auto& cell : look.Cells) {
+        g.setFont(ZeltDraw::SystemFont(&p, double(cell.Size), cell.Bold));
+        g.setPen(ZeltDraw::Rgb(cell.Colour));
+        g.drawText(QPointF(double(cell.Left), double(cell.Baseline)), ZeltDraw::Text(cell.Text));
     }
-    if (look.separator) {
-        g.setPen(ZeltDraw::Rgb(look.separatorColour));
+    if (look.Separator) {
+        g.setPen(ZeltDraw::Rgb(look.SeparatorColour));
         g.drawLine(0, h - 1, w, h - 1);
     }
     return p;
@@ -131,28 +131,28 @@ void ProgramGridView::PaintGrid(QPainter& g)
 {
     SyncSize();
     const ProgramGrid::PaintLook look = model_->RePaint();
-    if (!look.paint)
+    if (!look.Paint)
         return;
     const int W = width(), H = height();
-    const auto& list = look.list;
-    QImage LIST = ZeltDraw::NewPicture(int(list.width), int(list.height));
+    const auto& list = look.List;
+    QImage LIST = ZeltDraw::NewPicture(int(list.Width), int(list.Height));
     {
         QPainter l(&LIST);
-        for (const auto& [row, y] : list.rows)
+        for (const auto& [row, y] : list.Rows)
             l.drawImage(QPoint(0, int(y)), RowPicture(model_->FDrawRow(row)));
         auto frame = [&] {
-            if (!list.frame)
+            if (!list.Frame)
                 return;
-            l.setPen(ZeltDraw::Rgb(list.frameColour));
+            l.setPen(ZeltDraw::Rgb(list.FrameColour));
             l.setBrush(Qt::NoBrush);
-            l.drawRect(QRect(0, 0, int(list.width) - 1, int(list.height) - 1));
+            l.drawRect(QRect(0, 0, int(list.Width) - 1, int(list.Height) - 1));
         };
         auto fill = [&] {
-            if (list.fill)
-                l.fillRect(QRect(0, int(list.fillTop), int(list.width), int(list.height - list.fillTop)),
-                           ZeltDraw::Rgb(list.fillColour));
+            if (list.Fill)
+                l.fillRect(QRect(0, int(list.FillTop), int(list.Width), int(list.Height - list.FillTop)),
+                           ZeltDraw::Rgb(list.FillColour));
         };
-        if (list.frameFirst) {
+        if (list.FrameFirst) {
             frame();
             fill();
         } else {
@@ -161,8 +161,8 @@ void ProgramGridView::PaintGrid(QPainter& g)
         }
     }
     g.drawImage(QPoint(0, 0), LIST);
-    if (look.track) {
-        const int th = int(std::max<int64_t>(look.track->height, 1));
+    if (look.Track) {
+        const int th = int(std::max<int64_t>(look.Track->Height, 1));
         QImage SLD(16, th, QImage::Format_ARGB32_Premultiplied);
         SLD.fill(ZeltDraw::Rgb(ProgramGrid::TrackColour));
         QPainter s(&SLD);
@@ -170,7 +170,7 @@ void ProgramGridView::PaintGrid(QPainter& g)
         s.drawRect(QRect(0, 0, 15, th - 1));
         const BundlePicture thumb = _x_Thumb_Ver::ThumbVer();
         if (thumb && !thumb->isNull())
-            s.drawImage(QPoint(0, int(look.track->thumbTop)), *thumb);
+            s.drawImage(QPoint(0, int(look.Track->ThumbTop)), *thumb);
         s.end();
         g.drawImage(QPoint(W - 16, 16), SLD);
     }

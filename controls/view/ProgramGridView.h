@@ -17,12 +17,12 @@
 //   ProgramGrid& g = *grid->Model();
 //   g.Style = 1;
 //   g.GetCaption = [](int64_t row, int64_t col) { return ...; };
-//   g.ValueChanged = [&g](int64_t row) { use(g.BN[row], g.PR[row]); };
-//   g.mouse_DoubleClick = ...;                      // optional
-//   // fill: g.BN = ...; g.PR = ...; g.Rows = int64_t(g.PR.size()); g.ResetTopIndex();
+//   g.ValueChanged = [&g](int64_t row) { use(g.Banks[row], g.Programs[row]); };
+//   g.DoubleClicked = ...;                          // optional
+//   // fill: g.Banks = ...; g.Programs = ...; g.Rows = int64_t(g.Programs.size()); g.ResetTopIndex();
 // A set of style-0 grids over the banks makes each grid with its bank and the set's
 // exchange (the bank memory's), shows it with ProgramGridView(grid, parent) and handles
-// Pop and Pop_Menu.
+// Pop and ContextMenu.
 class ProgramGridView : public QWidget {
     Q_OBJECT
 public:

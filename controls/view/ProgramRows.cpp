@@ -30,9 +30,9 @@ void row(int modelByte, LibrarySink* library, const Program& p, Layout layout, b
     const int w = size.width(), h = size.height();
     // The caller's painter is left as it was, also when a program accessor raises.
     struct Restore {
-        QPainter& g;
-        explicit Restore(QPainter& p) : g(p) { g.save(); }
-        ~Restore() { g.restore(); }
+        QPainter& Painter;
+        explicit Restore(QPainter& p) : Painter(p) { Painter.save(); }
+        ~Restore() { Painter.restore(); }
     } restore(g);
     g.setRenderHint(QPainter::TextAntialiasing);
     g.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -86,13 +86,13 @@ void ToolBarButtonView::render()
         s.drawImage(QPoint(0, 0), *left);
         s.drawImage(QPoint(W - ToolBarButton::RightPieceAt, 0), *right);
     }
-    if (look.darkened)
+    if (look.Darkened)
         skin = ZeltDraw::ChangeBrightnessAbsolute(skin, ToolBarButton::Darken);
 
     buff_.fill(Qt::transparent);
     QPainter g(&buff_);
     g.setRenderHint(QPainter::TextAntialiasing);
-    const QFont font = ZeltDraw::SystemFont(&buff_, double(look.fontSize), look.bold);
+    const QFont font = ZeltDraw::SystemFont(&buff_, double(look.FontSize), look.Bold);
     g.setFont(font);
     const QString whole = ZeltDraw::Text(model_->Caption);
     // A caption wider than the button shows shortened, and whole in the tooltip.
@@ -107,11 +107,11 @@ void ToolBarButtonView::render()
         setToolTip({});
     }
     int x = 0;
-    if (look.centred)
+    if (look.Centred)
         x = int(std::trunc((double(W) - ZeltDraw::TextWidth(&buff_, font, caption)) / 2.0));
     g.drawImage(QPoint(0, 0), skin);
-    g.setPen(ZeltDraw::Rgb(look.captionColour));
-    g.drawText(QPointF(x, double(look.baseline)), caption);
+    g.setPen(ZeltDraw::Rgb(look.CaptionColour));
+    g.drawText(QPointF(x, double(look.Baseline)), caption);
     DrawnText::Note(this, QRect(0, 0, W, H), caption, font, caption != whole ? whole : QString());
 }
 
@@ -119,14 +119,14 @@ int64_t ToolBarButtonView::showMenu(const std::vector<ToolBarButton::MenuItem>& 
 {
     QMenu menu(this);
     for (const auto& item : items) {
-        if (item.text == "-") {
+        if (item.Text == "-") {
             menu.addSeparator();
             continue;
         }
-        QAction* a = menu.addAction(ZeltDraw::Text(item.text));
-        a->setData(qlonglong(item.tag));
+        QAction* a = menu.addAction(ZeltDraw::Text(item.Text));
+        a->setData(qlonglong(item.Tag));
         a->setCheckable(true);
-        a->setChecked(item.checked);
+        a->setChecked(item.Checked);
     }
     const QPoint mouse = QCursor::pos();
     const QPoint at(mouse.x() - int(x), mouse.y() - int(y) + height());

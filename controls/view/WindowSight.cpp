@@ -46,12 +46,12 @@ void Release(QWidget* window)
 // top-level window is covered, and follows its reports.
 class Watch final : public QObject, public QAbstractNativeEventFilter {
 public:
-    xcb_connection_t* x = nullptr;
-    bool hooked = false; // the application's events are heard
+    xcb_connection_t* Connection = nullptr;
+    bool Hooked = false; // the application's events are heard
     // The windows the window system reported wholly covered, and the unseen windows whose
     // repaint waits for them to be seen.
-    Windows covered;
-    Windows waiting;
+    Windows Covered;
+    Windows WaitingWindows;
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -108,18 +108,18 @@ public:
     // window already takes.
     void Select(QWidget& w)
     {
-        if (!x || !w.internalWinId())
+        if (!Connection || !w.internalWinId())
             return;
         const auto id = xcb_window_t(w.internalWinId());
-        xcb_get_window_attributes_reply_t* r = xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, id), nullptr);
+        xcb_get_window_attributes_reply_t* r = xcb_get_window_attributes_reply(Connection, xcb_get_window_attributes(Connection, id), nullptr);
         if (!r)
             return;
         const uint32_t mask = r->your_event_mask | XCB_EVENT_MASK_VISIBILITY_CHANGE;
         const bool had = (r->your_event_mask & XCB_EVENT_MASK_VISIBILITY_CHANGE) != 0;
         std::free(r);
         if (!had) {
-            xcb_change_window_attributes(x, id, XCB_CW_EVENT_MASK, &mask);
-            xcb_flush(x);
+            xcb_change_window_attributes(Connection, id, XCB_CW_EVENT_MASK, &mask);
+            xcb_flush(Connection);
         }
     }
 };
@@ -137,17 +137,17 @@ Watch& TheWatch()
     }
     return *installed;
 }
-Windows& CoveredWindows() { return TheWatch().covered; }
-Windows& Waiting() { return TheWatch().waiting; }
+Windows& CoveredWindows() { return TheWatch().Covered; }
+Windows& Waiting() { return TheWatch().WaitingWindows; }
 }
 
 void Install()
 {
-    if (!qApp || TheWatch().hooked)
+    if (!qApp || TheWatch().Hooked)
         return;
-    installed->hooked = true;
+    installed->Hooked = true;
     if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        installed->x = x11->connection();
+        installed->Connection = x11->connection();
         qApp->installNativeEventFilter(installed);
     }
     qApp->installEventFilter(installed);

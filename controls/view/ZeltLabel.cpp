@@ -23,31 +23,31 @@ void ZeltLabel::SetBounds(int left, int top, int width, int height)
 void ZeltLabel::InitializeMe(const std::string& caption, const std::string& font, int64_t size, uint32_t foreColor,
                              bool bold, int64_t justif, uint32_t backColor)
 {
-    PPP = ZeltDraw::NewPicture(width(), height());
-    PPP.fill(ZeltDraw::Rgb(0x000000));
+    picture_ = ZeltDraw::NewPicture(width(), height());
+    picture_.fill(ZeltDraw::Rgb(0x000000));
     drawn_ = {};
     ++drawnCount_;
-    xCaption = caption;
+    CaptionText = caption;
     TextFont = font;
     FontSize = size;
     ForeColor = foreColor;
     Bold = bold;
     Justif = justif;
     BackColor = backColor;
-    Caption(xCaption);
+    Caption(CaptionText);
 }
 
 void ZeltLabel::Caption(const std::string& text)
 {
-    xCaption = text;
+    CaptionText = text;
     captionDrawn_ = false;
     // A status line that changes with every received message is shown once per frame, only
     // where it changes.
     QRect part;
-    if (!PPP.isNull()) {
-        MakePlan(text, ZeltDraw::SystemFont(&PPP, double(FontSize), Bold));
-        part = plan_.part;
-        if (part.isEmpty() && drawn_.valid)
+    if (!picture_.isNull()) {
+        MakePlan(text, ZeltDraw::SystemFont(&picture_, double(FontSize), Bold));
+        part = plan_.Part;
+        if (part.isEmpty() && drawn_.Valid)
             return;
     }
     FrameUpdates::Update(this, part, this);
@@ -55,27 +55,27 @@ void ZeltLabel::Caption(const std::string& text)
 
 void ZeltLabel::MakePlan(const std::string& text, const QFont& font)
 {
-    plan_.valid = false;
-    plan_.text = text;
-    plan_.runs = ZeltDraw::SystemRuns(double(FontSize), Bold, 2, ZeltDraw::Text(text));
-    plan_.rights.assign(plan_.runs.size(), INT_MIN);
-    plan_.part = Changed(plan_.runs, plan_.rights, font, plan_.first);
-    plan_.font = font;
-    plan_.panel = session_->Profile().PanelRgb;
-    plan_.fore = ForeColor;
-    plan_.offsetTop = OffsetTop;
-    plan_.fontSize = FontSize;
-    plan_.bold = Bold;
-    plan_.size = size();
-    plan_.drawnCount = drawnCount_;
-    plan_.valid = true;
+    plan_.Valid = false;
+    plan_.Text = text;
+    plan_.Runs = ZeltDraw::SystemRuns(double(FontSize), Bold, 2, ZeltDraw::Text(text));
+    plan_.Rights.assign(plan_.Runs.size(), INT_MIN);
+    plan_.Part = Changed(plan_.Runs, plan_.Rights, font, plan_.First);
+    plan_.Font = font;
+    plan_.Panel = session_->Profile().PanelRgb;
+    plan_.Fore = ForeColor;
+    plan_.OffsetTop = OffsetTop;
+    plan_.FontSize = FontSize;
+    plan_.Bold = Bold;
+    plan_.Size = size();
+    plan_.DrawnCount = drawnCount_;
+    plan_.Valid = true;
 }
 
 bool ZeltLabel::PlanHolds(const std::string& text, const QFont& font) const
 {
-    return plan_.valid && plan_.drawnCount == drawnCount_ && plan_.text == text && plan_.panel == session_->Profile().PanelRgb
-           && plan_.fore == ForeColor && plan_.offsetTop == OffsetTop && plan_.fontSize == FontSize && plan_.bold == Bold
-           && plan_.size == size() && plan_.font == font;
+    return plan_.Valid && plan_.DrawnCount == drawnCount_ && plan_.Text == text && plan_.Panel == session_->Profile().PanelRgb
+           && plan_.Fore == ForeColor && plan_.OffsetTop == OffsetTop && plan_.FontSize == FontSize && plan_.Bold == Bold
+           && plan_.Size == size() && plan_.Font == font;
 }
 
 int ZeltLabel::InkRight(const ZeltDraw::TextRun& r) const
@@ -97,36 +97,36 @@ const QImage& ZeltLabel::Picture()
 {
     if (!captionDrawn_)
         DrawCaption();
-    return PPP;
+    return picture_;
 }
 
 QRect ZeltLabel::Changed(const std::vector<ZeltDraw::TextRun>& runs, std::vector<int>& rights, const QFont& font,
                          size_t& first) const
 {
     first = 0;
-    const QRect whole = QRect(0, 0, width(), height()) & PPP.rect();
+    const QRect whole = QRect(0, 0, width(), height()) & picture_.rect();
     // A received parameter changes the caption with every message, mostly in its last number:
     // the runs it shares at its start with the caption shown keep their pixels.
     size_t same = 0;
-    if (drawn_.valid && drawn_.panel == session_->Profile().PanelRgb && drawn_.fore == ForeColor
-        && drawn_.offsetTop == OffsetTop && drawn_.font == font)
-        while (same < runs.size() && same < drawn_.runs.size() && runs[same].text == drawn_.runs[same].text)
+    if (drawn_.Valid && drawn_.Panel == session_->Profile().PanelRgb && drawn_.Fore == ForeColor
+        && drawn_.OffsetTop == OffsetTop && drawn_.Font == font)
+        while (same < runs.size() && same < drawn_.Runs.size() && runs[same].text == drawn_.Runs[same].text)
             ++same;
     if (same == 0)
         return whole;
-    if (same == runs.size() && same == drawn_.runs.size())
+    if (same == runs.size() && same == drawn_.Runs.size())
         return {};
     // From where the first run that differs starts (a pixel before it: a glyph's edge may stand
     // out past its run) up to where the old caption's glyphs or the new one's reach; the last
     // shared run is drawn again with the rest where it reaches in.
     first = same - 1;
     const double from = same < runs.size() ? runs[same].x : runs[same - 1].x + runs[same - 1].advance;
-    const double before = same < drawn_.runs.size() ? drawn_.runs[same].x : from;
+    const double before = same < drawn_.Runs.size() ? drawn_.Runs[same].x : from;
     const int left = int(std::floor(std::min(from, before))) - 1;
     int right = left;
     // The drawn runs' ink ends were found for the same colour, font and place (same > 0).
-    drawn_.rights.resize(drawn_.runs.size(), INT_MIN);
-    for (auto [list, ends] : {std::pair(&runs, &rights), std::pair(&drawn_.runs, &drawn_.rights)})
+    drawn_.Rights.resize(drawn_.Runs.size(), INT_MIN);
+    for (auto [list, ends] : {std::pair(&runs, &rights), std::pair(&drawn_.Runs, &drawn_.Rights)})
         for (size_t i = first; i < list->size(); ++i) {
             int& end = (*ends)[i];
             if (end == INT_MIN)
@@ -139,31 +139,31 @@ QRect ZeltLabel::Changed(const std::vector<ZeltDraw::TextRun>& runs, std::vector
 void ZeltLabel::DrawCaption()
 {
     captionDrawn_ = true;
-    if (PPP.isNull())
+    if (picture_.isNull())
         return;
     const uint32_t panel = session_->Profile().PanelRgb;
-    const QFont font = ZeltDraw::SystemFont(&PPP, double(FontSize), Bold);
-    const QString text = ZeltDraw::Text(xCaption);
+    const QFont font = ZeltDraw::SystemFont(&picture_, double(FontSize), Bold);
+    const QString text = ZeltDraw::Text(CaptionText);
     const double baseline = double(OffsetTop + FontSize);
-    DrawnText::Note(this, QRect(2, 0, width() - 2, height()), text, QFont(font, &PPP));
+    DrawnText::Note(this, QRect(2, 0, width() - 2, height()), text, QFont(font, &picture_));
 
-    if (!PlanHolds(xCaption, font))
-        MakePlan(xCaption, font);
-    plan_.valid = false;
-    std::vector<ZeltDraw::TextRun> runs = std::move(plan_.runs);
-    std::vector<int> rights = std::move(plan_.rights);
-    const size_t first = plan_.first;
-    const QRect clip = plan_.part;
+    if (!PlanHolds(CaptionText, font))
+        MakePlan(CaptionText, font);
+    plan_.Valid = false;
+    std::vector<ZeltDraw::TextRun> runs = std::move(plan_.Runs);
+    std::vector<int> rights = std::move(plan_.Rights);
+    const size_t first = plan_.First;
+    const QRect clip = plan_.Part;
     if (clip.isEmpty())
         return;
     const QRgb ground = ZeltDraw::Rgb(panel).rgba();
     for (int y = clip.top(); y <= clip.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(PPP.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(picture_.scanLine(y));
         std::fill(line + clip.left(), line + clip.right() + 1, ground);
     }
     const QRgb fore = 0xFF000000u | ForeColor;
     for (size_t i = first; i < runs.size(); ++i)
-        ZeltDraw::StampText(PPP, double(FontSize), Bold, runs[i].text, fore, QPointF(runs[i].x, baseline), clip);
+        ZeltDraw::StampText(picture_, double(FontSize), Bold, runs[i].text, fore, QPointF(runs[i].x, baseline), clip);
     drawn_ = {std::move(runs), font, panel, ForeColor, OffsetTop, true, std::move(rights)};
     ++drawnCount_;
 }
@@ -171,11 +171,11 @@ void ZeltLabel::DrawCaption()
 const QImage* ZeltLabel::PixelsOf(const QRect& rect, QPoint& at)
 {
     // The picture covers the label whole and is opaque once drawn.
-    if (PPP.isNull() || PPP.size() != size() || !PPP.rect().contains(rect))
+    if (picture_.isNull() || picture_.size() != size() || !picture_.rect().contains(rect))
         return nullptr;
     Picture();
     at = rect.topLeft();
-    return &PPP;
+    return &picture_;
 }
 
 void ZeltLabel::ReDraw(bool)
@@ -193,5 +193,5 @@ void ZeltLabel::paintEvent(QPaintEvent*)
     if (Picture().isNull())
         return;
     QPainter g(this);
-    g.drawImage(QPoint(0, 0), PPP);
+    g.drawImage(QPoint(0, 0), picture_);
 }

@@ -21,7 +21,7 @@ public:
     void SetSession(EditSession& session) { session_ = &session; }
 
     int Index = 0; // index in the owner's control set
-    std::string xCaption;
+    std::string CaptionText;
     std::string TextFont;
     int64_t FontSize = 0;
     uint32_t ForeColor = 0;
@@ -30,7 +30,6 @@ public:
     int64_t OffsetTop = 0;
     int64_t CommandFlag = 0;
     uint32_t BackColor = 0;
-    QImage PPP;
 
     void SetBounds(int left, int top, int width, int height);
     void InitializeMe(const std::string& caption, const std::string& font, int64_t size, uint32_t foreColor,
@@ -50,34 +49,35 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    QImage picture_;
     EditSession* session_;
     bool captionDrawn_ = true;
     // What the picture shows: the caption's runs and how they were drawn (no runs and no
     // font: nothing yet, the next caption is drawn whole).
-    // rights: where each run's ink ends (found when first asked; INT_MIN until then).
+    // Rights: where each run's ink ends (found when first asked; INT_MIN until then).
     struct Drawn {
-        std::vector<ZeltDraw::TextRun> runs;
-        QFont font;
-        uint32_t panel = 0, fore = 0;
-        int64_t offsetTop = 0;
-        bool valid = false;
-        mutable std::vector<int> rights;
+        std::vector<ZeltDraw::TextRun> Runs;
+        QFont Font;
+        uint32_t Panel = 0, Fore = 0;
+        int64_t OffsetTop = 0;
+        bool Valid = false;
+        mutable std::vector<int> Rights;
     } drawn_;
     // What the last caption given changes, worked out when it came and used when it is drawn
     // (a new caption is laid out and compared once), for the picture as it then stood.
     struct Plan {
-        std::string text;
-        std::vector<ZeltDraw::TextRun> runs;
-        std::vector<int> rights;
-        QRect part;
-        size_t first = 0;
-        QFont font;
-        uint32_t panel = 0, fore = 0;
-        int64_t offsetTop = 0, fontSize = 0;
-        bool bold = false;
-        QSize size;
-        unsigned drawnCount = 0;
-        bool valid = false;
+        std::string Text;
+        std::vector<ZeltDraw::TextRun> Runs;
+        std::vector<int> Rights;
+        QRect Part;
+        size_t First = 0;
+        QFont Font;
+        uint32_t Panel = 0, Fore = 0;
+        int64_t OffsetTop = 0, FontSize = 0;
+        bool Bold = false;
+        QSize Size;
+        unsigned DrawnCount = 0;
+        bool Valid = false;
     } plan_;
     unsigned drawnCount_ = 0; // counts the changes of drawn_
     void DrawCaption();

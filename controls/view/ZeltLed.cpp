@@ -16,7 +16,7 @@ ZeltLed::ZeltLed(QWidget* parent) : ZeltControl(parent)
 void ZeltLed::Open()
 {
     ScaleWN = 1.0f;
-    BUFF = ZeltDraw::NewPicture(width(), height());
+    Buffer = ZeltDraw::NewPicture(width(), height());
     BackColor = RunState::PanelColor;
 }
 
@@ -37,10 +37,10 @@ void ZeltLed::SetMe(const std::string& caption, int64_t commandCode, int left, i
     Caption = caption;
     CntType = cntType;
     LEDType = ledType;
-    mLeft = left;
-    mTop = y();
-    mWidth = width;
-    mHeight = height;
+    UnscaledLeft = left;
+    UnscaledTop = y();
+    UnscaledWidth = width;
+    UnscaledHeight = height;
     CommandFlag = commandCode;
 }
 
@@ -48,8 +48,8 @@ void ZeltLed::ScaleMe(float factor)
 {
     ScaleWN = factor;
     const double f = double(factor);
-    setGeometry(int(std::trunc(mLeft * f)), int(std::trunc(mTop * f)), int(std::trunc(mWidth * f)),
-                 int(std::trunc(mHeight * f)));
+    setGeometry(int(std::trunc(UnscaledLeft * f)), int(std::trunc(UnscaledTop * f)), int(std::trunc(UnscaledWidth * f)),
+                 int(std::trunc(UnscaledHeight * f)));
 }
 
 void ZeltLed::ReDraw(bool)
@@ -62,14 +62,14 @@ void ZeltLed::PaintBUFF()
     const int W = width(), H = height();
     // The picture follows the control's size, so a panel scaled beyond the size the LED
     // opened at still shows all of it.
-    if (BUFF.isNull() || BUFF.width() != std::max(W, 1) || BUFF.height() != std::max(H, 1))
-        BUFF = ZeltDraw::NewPicture(W, H);
-    QPainter g(&BUFF);
+    if (Buffer.isNull() || Buffer.width() != std::max(W, 1) || Buffer.height() != std::max(H, 1))
+        Buffer = ZeltDraw::NewPicture(W, H);
+    QPainter g(&Buffer);
     g.setRenderHint(QPainter::TextAntialiasing);
     g.setRenderHint(QPainter::SmoothPixmapTransform);
     const float S = ScaleWN;
     g.fillRect(QRect(0, 0, W, H), ZeltDraw::Rgb(BackColor));
-    g.setFont(ZeltDraw::SystemFont(&BUFF, double(11.0f * S)));
+    g.setFont(ZeltDraw::SystemFont(&Buffer, double(11.0f * S)));
     g.setPen(ZeltDraw::Rgb(0xFFFFFF));
     const QString cap = ZeltDraw::Text(Caption);
     DrawnText::Clear(this);
@@ -117,5 +117,5 @@ void ZeltLed::paintEvent(QPaintEvent*)
 {
     PaintBUFF();
     QPainter g(this);
-    g.drawImage(QPoint(0, 0), BUFF);
+    g.drawImage(QPoint(0, 0), Buffer);
 }

@@ -19,12 +19,12 @@ public:
     int64_t LEDType = 0;
     int64_t CommandFlag = 0;
     std::string Caption;
-    int mLeft = 0, mTop = 0, mWidth = 0, mHeight = 0;
+    int UnscaledLeft = 0, UnscaledTop = 0, UnscaledWidth = 0, UnscaledHeight = 0;
     float ScaleWN = 0;
     bool Down = false;
     int64_t xValue = 0;
     BundlePicture LedRdImageDN, LedRdImageOFF, LedRdImageON;
-    QImage BUFF;
+    QImage Buffer;
     uint32_t BackColor = 0;
 
     void SetMe(const std::string& caption, int64_t commandCode, int left, int top, int width, int height,

@@ -322,7 +322,7 @@ void EditorWindow::EventActivate()
 {
     EditorViews& views = EditorViews::Of(*session_);
     ParameterPaths::State& flags = ParameterPaths::Of(*session_);
-    if (RunState::Of(*session_).Win_split == 1)
+    if (RunState::Of(*session_).NotePickerOpen == 1)
         if (auto* w = dynamic_cast<QWidget*>(views.NotePicker()))
             w->close();
     if (flags.Win_FlashEA == 1)

@@ -231,7 +231,7 @@ void GlobalsWindow::SliderValueChanged(GlobalsSlider* slider)
     if (i <= layout_.lastLabelledSlider)
         if (GlobalsValueText* label = ValueText(i))
             label->setText(QString::number(slider->value() - OffsetOf(i)));
-    Routines().MAIN_Parameter(*session_, i, slider->value());
+    Routines().GlobalEdited(*session_, i, slider->value());
 }
 
 void GlobalsWindow::MenuOpen(GlobalsMenu* menu)
@@ -250,7 +250,7 @@ void GlobalsWindow::MenuChange(GlobalsMenu* menu)
     if (menu->Index == 2)
         Routines().ChannelChanged(*session_, row);
     else
-        Routines().MAIN_Parameter(*session_, menu->Index, row);
+        Routines().GlobalEdited(*session_, menu->Index, row);
 }
 
 void GlobalsWindow::CheckBoxAction(GlobalsCheckBox* box)
@@ -270,10 +270,10 @@ void GlobalsWindow::CheckBoxAction(GlobalsCheckBox* box)
         box->setChecked(heed);
         session_->SetQuiet(0);
         if (!heed)
-            Routines().MAIN_Parameter(*session_, box->Index, 0);
+            Routines().GlobalEdited(*session_, box->Index, 0);
         return;
     }
-    Routines().MAIN_Parameter(*session_, box->Index, box->isChecked() ? 1 : 0);
+    Routines().GlobalEdited(*session_, box->Index, box->isChecked() ? 1 : 0);
 }
 
 void GlobalsWindow::CloseButtonAction() { close(); }
@@ -284,17 +284,17 @@ bool GlobalsWindow::EventKeyDown(const QString& key) { return EditorWindowAction
 
 void GlobalsWindow::EventOpen()
 {
-    RunState::Of(*session_).Win_Main = 1;
+    RunState::Of(*session_).GlobalsWindowOpen = 1;
     InstrumentGlobals::Of(*session_).*layout_.registry = this;
     session_->SetQuiet(1);
-    Routines().Display_Main(*session_);
+    Routines().ShowGlobals(*session_);
     session_->SetQuiet(0);
 }
 
 void GlobalsWindow::EventClose()
 {
     closed_ = true;
-    RunState::Of(*session_).Win_Main = 0;
+    RunState::Of(*session_).GlobalsWindowOpen = 0;
     // The window goes with its session, so its session is still there when it closes.
     InstrumentGlobals::X4Controls*& registered = InstrumentGlobals::Of(*session_).*layout_.registry;
     if (registered == this)

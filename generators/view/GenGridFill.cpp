@@ -4,9 +4,9 @@
 namespace GenGridFill {
 void Fill(ProgramGrid& grid, const GeneratorResults::SourceRows& rows)
 {
-    grid.BN = rows.BN;
-    grid.PR = rows.PR;
-    grid.Rows = int64_t(grid.PR.size());
+    grid.Banks = rows.BN;
+    grid.Programs = rows.PR;
+    grid.Rows = int64_t(grid.Programs.size());
     grid.ResetTopIndex();
 }
 }

@@ -3,7 +3,7 @@
 
 class ProgramGrid;
 
-// Puts a source's rows into a program grid: BN, PR and Rows, then no selection, the first
+// Puts a source's rows into a program grid: Banks, Programs and Rows, then no selection, the first
 // row at the top, the scroll bar refitted and a redraw.
 namespace GenGridFill {
 void Fill(ProgramGrid& grid, const GeneratorResults::SourceRows& rows);

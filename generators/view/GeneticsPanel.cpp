@@ -239,9 +239,9 @@ CommandButton* GeneticsPanel::ButGen(int index) const
 std::string GeneticsPanel::GridCaption(ProgramGridView* grid, int64_t row, int64_t column) const
 {
     const ProgramGrid& g = *grid->Model();
-    if (row < 0 || row >= int64_t(g.PR.size()) || row >= int64_t(g.BN.size()))
+    if (row < 0 || row >= int64_t(g.Programs.size()) || row >= int64_t(g.Banks.size()))
         return {};
-    const int64_t b = g.BN[size_t(row)], p = g.PR[size_t(row)];
+    const int64_t b = g.Banks[size_t(row)], p = g.Programs[size_t(row)];
     if (column == 0)
         return GeneratorResults::FormatPrg(int(b), int(p));
     auto prg = links_.BankProgram(b, p);
@@ -270,10 +270,10 @@ void GeneticsPanel::ButDChanged(CommandButton* b) { SourceChosen(fatherGrid_, b-
 void GeneticsPanel::parentChosen(ProgramGridView* grid, int64_t row)
 {
     const ProgramGrid& g = *grid->Model();
-    if (row < 0 || row >= int64_t(g.PR.size()))
+    if (row < 0 || row >= int64_t(g.Programs.size()))
         return;
     core_.AutoA = autoA_->isChecked();
-    auto prg = links_.BankProgram(g.BN[size_t(row)], g.PR[size_t(row)]);
+    auto prg = links_.BankProgram(g.Banks[size_t(row)], g.Programs[size_t(row)]);
     core_.ParentChosen(prg);
 }
 
@@ -284,9 +284,9 @@ void GeneticsPanel::Generate(int64_t function)
 {
     auto slotOf = [](ProgramGridView* grid) -> std::optional<GeneticsCore::Slot> {
         const ProgramGrid& g = *grid->Model();
-        if (g.Row < 0 || g.Row >= int64_t(g.PR.size()))
+        if (g.Row < 0 || g.Row >= int64_t(g.Programs.size()))
             return std::nullopt;
-        return GeneticsCore::Slot{g.BN[size_t(g.Row)], g.PR[size_t(g.Row)]};
+        return GeneticsCore::Slot{g.Banks[size_t(g.Row)], g.Programs[size_t(g.Row)]};
     };
     if (!core_.Generate(function, slotOf(motherGrid_), slotOf(fatherGrid_)))
         return;

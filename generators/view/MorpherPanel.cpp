@@ -34,9 +34,9 @@ const char* SourceCaption(int index)
 
 std::optional<MorpherCore::Slot> ChosenSlot(const ProgramGrid& g)
 {
-    if (g.Row < 0 || g.Row >= int64_t(g.PR.size()) || g.Row >= int64_t(g.BN.size()))
+    if (g.Row < 0 || g.Row >= int64_t(g.Programs.size()) || g.Row >= int64_t(g.Banks.size()))
         return std::nullopt;
-    return MorpherCore::Slot{g.BN[size_t(g.Row)], g.PR[size_t(g.Row)]};
+    return MorpherCore::Slot{g.Banks[size_t(g.Row)], g.Programs[size_t(g.Row)]};
 }
 
 std::string NumberAndName(const MorpherCore& core, MorpherCore::Slot s)
@@ -205,9 +205,9 @@ CommandButton* MorpherPanel::ButB(int index) const
 std::string MorpherPanel::GridCaption(ProgramGridView* grid, int64_t row, int64_t column) const
 {
     const ProgramGrid& g = *grid->Model();
-    if (row < 0 || row >= int64_t(g.PR.size()) || row >= int64_t(g.BN.size()))
+    if (row < 0 || row >= int64_t(g.Programs.size()) || row >= int64_t(g.Banks.size()))
         return {};
-    const int64_t b = g.BN[size_t(row)], p = g.PR[size_t(row)];
+    const int64_t b = g.Banks[size_t(row)], p = g.Programs[size_t(row)];
     if (column == 0)
         return GeneratorResults::FormatPrg(int(b), int(p));
     const auto prg = core_.ProgramAt({b, p});

@@ -140,7 +140,7 @@ void PadControl::Assign(CommandButton* button, int64_t entry)
         padPresets_->SetPadYa(entry);
     else
         padPresets_->SetPadYb(entry);
-    button->tag = entry;
+    button->Tag = entry;
     button->SetCaption(GetParDescription(entry));
 }
 
@@ -170,7 +170,7 @@ void PadControl::SetPreset(int64_t n)
 {
     if (n < 0 || !padPresets_ || n > padPresets_->Size())
         return;
-    presets_->tag = n;
+    presets_->Tag = n;
     padPresets_->SetCurPad(n);
     SetMousePad(padPresets_->GetPadName(), padPresets_->GetPadXa(), padPresets_->GetPadXb(), padPresets_->GetPadYa(),
                 padPresets_->GetPadYb());
@@ -196,7 +196,7 @@ void PadControl::ButtonWheel(CommandButton* button, int verticalDelta)
     // A purely horizontal scroll says nothing about up or down.
     if (verticalDelta == 0 || !padPresets_)
         return;
-    const int64_t next = button->tag + (verticalDelta < 0 ? -1 : 1);
+    const int64_t next = button->Tag + (verticalDelta < 0 ? -1 : 1);
     if (button == presets_) {
         SetPreset(ValueFit::AssertSize(next, -1, padPresets_->Size()));
         return;

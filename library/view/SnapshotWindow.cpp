@@ -170,7 +170,7 @@ SnapshotWindow::SnapshotWindow(EditSession& session, SnapshotServices& services)
 void SnapshotWindow::EventOpen()
 {
     CurSnap = -1;
-    RunState::Of(session_).Win_Open_SN = 1;
+    RunState::Of(session_).SnapshotWindowOpened = 1;
     filling_ = true;
     grid_->DeleteAllRows();
     for (int i = 0; i < SnapshotList::Of(session_).SnapPrgCount; ++i) {
@@ -241,7 +241,7 @@ bool SnapshotWindow::SnGridCellClick(int row, int column, bool contextual)
         session_.SetQuiet(1);
         timer_->start();
         stat_->setText(QString::fromStdString("Sent: " + p->TrimName()));
-        h.SendEditProgram(p, RunState::Of(session_).LIVEEDIT);
+        h.SendEditProgram(p, RunState::Of(session_).LiveEdit);
         session_.SetQuiet(0);
     }
     h.SetSilence();

@@ -5,11 +5,11 @@
 
 namespace {
 struct KeyShape {
-    int pitch;
-    int left;     // left edge within the octave
-    int kind;     // picture kind
-    int hitFirst; // hit columns within the octave
-    int hitLast;
+    int Pitch;
+    int Left;     // left edge within the octave
+    int Kind;     // picture kind
+    int HitFirst; // hit columns within the octave
+    int HitLast;
 };
 // Black keys in the order they are tested, then the white keys.
 constexpr KeyShape black[] = {{1, 6, 1, 6, 13}, {3, 15, 1, 15, 22}, {6, 33, 1, 33, 40}, {8, 42, 1, 42, 49}, {10, 51, 1, 51, 58}};
@@ -54,21 +54,21 @@ int GrandPiano_Roll::PianoZone(int x, int y)
     const KeyShape* found = nullptr;
     if (y < BlackRows)
         for (const KeyShape& k : black)
-            if (offset >= k.hitFirst && offset <= k.hitLast) {
+            if (offset >= k.HitFirst && offset <= k.HitLast) {
                 found = &k;
                 break;
             }
     if (!found)
         for (const KeyShape& k : white)
-            if (offset >= k.hitFirst && offset <= k.hitLast) {
+            if (offset >= k.HitFirst && offset <= k.HitLast) {
                 found = &k;
                 break;
             }
     if (!found)
         return -1;
-    keyLeft_ = OctaveWidth * octave + found->left;
-    keyKind_ = found->kind;
-    return 12 * octave + found->pitch;
+    keyLeft_ = OctaveWidth * octave + found->Left;
+    keyKind_ = found->Kind;
+    return 12 * octave + found->Pitch;
 }
 
 void GrandPiano_Roll::DrawKind(QImage& into, int kind, int x)

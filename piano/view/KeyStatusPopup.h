@@ -17,7 +17,7 @@ public:
     // Sets the text, restarts the one-second close and shows the pop-up.
     static void ShowStat(EditSession& session, const std::string& text);
 
-    QLabel* Stat() const { return stat_; }
+    QLabel* StatusText() const { return stat_; }
     QTimer* Timer1() const { return timer_; }
 
 protected:

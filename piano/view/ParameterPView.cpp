@@ -16,7 +16,7 @@ QSize SizeOf(const PianoPictures::Picture& pic, QSize fallback)
 
 ParameterPView::ParameterPView(ParameterP& wheel, QWidget* parent) : QWidget(parent), wheel_(wheel)
 {
-    wheel_.reDraw = [this] { update(); };
+    wheel_.ReDraw = [this] { update(); };
 }
 
 void ParameterPView::Open()

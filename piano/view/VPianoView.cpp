@@ -109,12 +109,12 @@ VPianoView::VPianoView(EditSession& session)
     setMinimumSize(VPiano::MinWidth, VPiano::Height);
     setMaximumSize(VPiano::MaxWidth, VPiano::Height);
 
-    wheelC11_ = new ParameterPView(piano_.WheelC11, this);
+    wheelC11_ = new ParameterPView(piano_.BendWheel, this);
     wheelC11_->setGeometry(11, 13, 18, 90);
     wheelC11_->MouseUp = [this] { piano_.WheelC11MouseUp(); };
-    modC11_ = new ParameterPView(piano_.ModC11, this);
+    modC11_ = new ParameterPView(piano_.ModWheel, this);
     modC11_->setGeometry(39, 13, 19, 90);
-    grandP_ = new GrandPianoView(piano_.GrandP, this);
+    grandP_ = new GrandPianoView(piano_.Keyboard, this);
     grandP_->setGeometry(70, 11, 738, 94);
     midiBox_ = SmallLabel(this, {822, 40, 51, 13}, "#a6a6ff", 12, "MIDI Channel");
     labVol_ = SmallLabel(this, {822, 64, 53, 13}, "#a6a6ff", 12, "Piano Note Velocity");
@@ -150,12 +150,12 @@ VPianoView::VPianoView(EditSession& session)
 
 void VPianoView::Refresh()
 {
-    stat_->setText(QString::fromStdString(piano_.Stat));
-    midiBox_->setText(QString::fromStdString(piano_.MIDIbox));
-    labVol_->setText(QString::fromStdString(piano_.LabVol));
-    labOct_->setText(QString::fromStdString(piano_.LabOct));
+    stat_->setText(QString::fromStdString(piano_.StatusText));
+    midiBox_->setText(QString::fromStdString(piano_.ChannelText));
+    labVol_->setText(QString::fromStdString(piano_.VelocityText));
+    labOct_->setText(QString::fromStdString(piano_.OctaveText));
     // Range and value are set without the change handler, as the labels set them up.
-    const VPiano::Slider& s = piano_.Slid;
+    const VPiano::Slider& s = piano_.AdjustSlider;
     {
         const QSignalBlocker block(slid_);
         slid_->setRange(s.Min, s.Max);

@@ -28,17 +28,17 @@ public:
     static void NoteOFF(int note);
 
     VPiano& Piano() { return piano_; }
-    GrandPianoView* GrandP() const { return grandP_; }
-    ParameterPView* ModC11() const { return modC11_; }
-    ParameterPView* WheelC11() const { return wheelC11_; }
-    QLabel* MIDIbox() const { return midiBox_; }
-    QLabel* LabVol() const { return labVol_; }
-    QLabel* LabOct() const { return labOct_; }
+    GrandPianoView* Keyboard() const { return grandP_; }
+    ParameterPView* ModWheel() const { return modC11_; }
+    ParameterPView* BendWheel() const { return wheelC11_; }
+    QLabel* ChannelText() const { return midiBox_; }
+    QLabel* VelocityText() const { return labVol_; }
+    QLabel* OctaveText() const { return labOct_; }
     QWidget* CTrans() const { return cTrans_; }
     // The transparency box its button opens, made on first use; it goes with the window.
     TransWin* TransBox();
-    QSlider* Slid() const { return slid_; }
-    QLabel* Stat() const { return stat_; }
+    QSlider* AdjustSlider() const { return slid_; }
+    QLabel* StatusText() const { return stat_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -38,12 +38,12 @@ protected:
         AppFolders::SetAppFolderOverride(appDir);
         AppFolders::SetConfigFolderOverride(configDir);
         TestSession().SetModel(std::make_shared<RerezA4Model>());
-        RunState::Of(TestSession()).sss.fill({});
+        RunState::Of(TestSession()).SettingsLines.fill({});
         TestLink().Ports().SysexOneBlock = false;
-        TestLink().Ports().MIDI_IN_NUMBER = TestLink().Ports().MIDI_OUT_NUMBER = TestLink().Ports().MIDI_KBD_NUMBER = 0;
-        TestLink().Ports().MIDI_IN_STRING.clear();
-        TestLink().Ports().MIDI_OUT_STRING.clear();
-        TestLink().Ports().MIDI_KBD_STRING.clear();
+        TestLink().Ports().InPortNumber = TestLink().Ports().OutPortNumber = TestLink().Ports().KeyboardPortNumber = 0;
+        TestLink().Ports().InPortName.clear();
+        TestLink().Ports().OutPortName.clear();
+        TestLink().Ports().KeyboardPortName.clear();
         TestLink().Ports().ClockOn = TestLink().Ports().RealTmCnt = TestLink().Ports().VsysexOn = false;
         MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
         TestSession().SetChannel(0);

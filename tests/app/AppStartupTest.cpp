@@ -81,7 +81,7 @@ TEST_F(StartQuit, FirstStartRunsOnDefaultsAndFactoryBanks)
     EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 100); // line 32 of the file is empty: the start velocity stays
     EXPECT_EQ(PlayState::Of(TestSession()).octave, 36);
     EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[0], 1);
-    EXPECT_TRUE(RunState::Of(TestSession()).LIVEEDIT);
+    EXPECT_TRUE(RunState::Of(TestSession()).LiveEdit);
     EXPECT_TRUE(RunState::Of(TestSession()).WoodON);
     ASSERT_TRUE(TestSession().EditProgram() && TestSession().EditProgram()->Data);
     EXPECT_EQ(TestSession().EditProgram()->Data->size(), 256u);
@@ -89,8 +89,8 @@ TEST_F(StartQuit, FirstStartRunsOnDefaultsAndFactoryBanks)
     EXPECT_EQ(*TestSession().Slot(3, 127)->Data, Bytes(256, 0x22));
     EXPECT_EQ(*TestSession().Slot(7, 0)->Data, Bytes(256, 0x22));
     // The back end read its settings after the settings file and found the saved ports by name.
-    EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, "Peer In");
-    EXPECT_GE(TestLink().Ports().MIDI_OUT_NUMBER, 0);
+    EXPECT_EQ(TestLink().Ports().OutPortName, "Peer In");
+    EXPECT_GE(TestLink().Ports().OutPortNumber, 0);
     EXPECT_TRUE(TestLink().Ports().RealTmCnt);
     EXPECT_FALSE(exists(configDir + "Rerez A4")); // reading creates no folder
 }
@@ -243,7 +243,7 @@ TEST_F(StartQuit, AReadOnlyProgramFolderKeepsThePortsAndSettings)
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
                 _exit(9);
             Start();
-            if (TestLink().Ports().MIDI_OUT_STRING != "Peer In" || TestLink().Ports().MIDI_OUT_NUMBER < 0)
+            if (TestLink().Ports().OutPortName != "Peer In" || TestLink().Ports().OutPortNumber < 0)
                 _exit(1);
             if (PlayState::Of(TestSession()).MIDIVolume != velocity || TestSession().Channel() != 3)
                 _exit(2);
@@ -326,7 +326,7 @@ TEST_F(StartQuit, SettingsLiveBesideABuildFolderEditorAndWithTheUserOfAnInstalle
         const pid_t child = fork();
         if (child == 0) {
             Start();
-            if (TestLink().Ports().MIDI_OUT_STRING != "Peer In" || TestLink().Ports().MIDI_OUT_NUMBER < 0)
+            if (TestLink().Ports().OutPortName != "Peer In" || TestLink().Ports().OutPortNumber < 0)
                 _exit(1);
             if (PlayState::Of(TestSession()).MIDIVolume != 90 || EditorPrefs::Of(TestSession()).Pref_Control[0] != 7)
                 _exit(2);

@@ -15,12 +15,12 @@ static std::string Lines(const std::vector<std::string>& l)
 
 TEST_F(Settings, IniWrittenLineByLineAndReadBack)
 {
-    RunState::Of(TestSession()).sss[0] = "first";
-    RunState::Of(TestSession()).sss[1] = "second";
-    RunState::Of(TestSession()).sss[48] = "reserved";
-    TestLink().Ports().MIDI_IN_NUMBER = 2;
-    TestLink().Ports().MIDI_OUT_NUMBER = -1;
-    TestLink().Ports().MIDI_KBD_NUMBER = 7;
+    RunState::Of(TestSession()).SettingsLines[0] = "first";
+    RunState::Of(TestSession()).SettingsLines[1] = "second";
+    RunState::Of(TestSession()).SettingsLines[48] = "reserved";
+    TestLink().Ports().InPortNumber = 2;
+    TestLink().Ports().OutPortNumber = -1;
+    TestLink().Ports().KeyboardPortNumber = 7;
     TestSession().SetChannel(15);
     PlayState::Of(TestSession()).MIDIVolume = 87;
     RunState::Of(TestSession()).CubasePatchFileName = "cubase names.txt";
@@ -41,20 +41,20 @@ TEST_F(Settings, IniWrittenLineByLineAndReadBack)
     expect[49] = "41";
     EXPECT_EQ(Read(appDir + "tarnwick.ini"), Lines(expect));
 
-    TestLink().Ports().MIDI_IN_NUMBER = TestLink().Ports().MIDI_OUT_NUMBER = TestLink().Ports().MIDI_KBD_NUMBER = 0;
+    TestLink().Ports().InPortNumber = TestLink().Ports().OutPortNumber = TestLink().Ports().KeyboardPortNumber = 0;
     TestSession().SetChannel(PlayState::Of(TestSession()).MIDIVolume = 0);
     RunState::Of(TestSession()).CubasePatchFileName.clear();
     RunState::Of(TestSession()).CakePatchFileName.clear();
-    RunState::Of(TestSession()).sss.fill({});
+    RunState::Of(TestSession()).SettingsLines.fill({});
     ASSERT_TRUE(RunState::ReadWriteIni(TestSession(), "r")); // case is ignored
-    EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 2);
-    EXPECT_EQ(TestLink().Ports().MIDI_OUT_NUMBER, -1);
-    EXPECT_EQ(TestLink().Ports().MIDI_KBD_NUMBER, 7);
+    EXPECT_EQ(TestLink().Ports().InPortNumber, 2);
+    EXPECT_EQ(TestLink().Ports().OutPortNumber, -1);
+    EXPECT_EQ(TestLink().Ports().KeyboardPortNumber, 7);
     EXPECT_EQ(TestSession().Channel(), 15);
     EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 87);
     EXPECT_EQ(RunState::Of(TestSession()).CubasePatchFileName, "cubase names.txt");
     EXPECT_EQ(RunState::Of(TestSession()).CakePatchFileName, "cake.ins");
-    EXPECT_EQ(RunState::Of(TestSession()).sss[48], "reserved");
+    EXPECT_EQ(RunState::Of(TestSession()).SettingsLines[48], "reserved");
 }
 
 TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
@@ -68,8 +68,8 @@ TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
     // Ten lines: ports applied, channel and velocity read as empty lines.
     Write(appDir + "tarnwick.ini", "a\r\nb\r\n4\r\n5\r\n6\r\n\r\n\r\n\r\n\r\n\r\n");
     RunState::ReadWriteIni(TestSession(), "R");
-    EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 4);
-    EXPECT_EQ(TestLink().Ports().MIDI_KBD_NUMBER, 6);
+    EXPECT_EQ(TestLink().Ports().InPortNumber, 4);
+    EXPECT_EQ(TestLink().Ports().KeyboardPortNumber, 6);
     EXPECT_EQ(TestSession().Channel(), 0);
     EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 100); // no velocity saved: the start velocity stays
 
@@ -80,16 +80,16 @@ TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
     many[32] = "64";
     Write(appDir + "tarnwick.ini", Lines(many));
     RunState::ReadWriteIni(TestSession(), "R");
-    EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 9);
+    EXPECT_EQ(TestLink().Ports().InPortNumber, 9);
     EXPECT_EQ(TestSession().Channel(), 12);
     EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 64);
 
     // Empty file: everything becomes 0 or empty, but the velocity keeps its start value.
-    RunState::Of(TestSession()).sss.fill({});
+    RunState::Of(TestSession()).SettingsLines.fill({});
     PlayState::Of(TestSession()).MIDIVolume = 100;
     Write(appDir + "tarnwick.ini", "");
     RunState::ReadWriteIni(TestSession(), "R");
-    EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 0);
+    EXPECT_EQ(TestLink().Ports().InPortNumber, 0);
     EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 100);
     EXPECT_EQ(RunState::Of(TestSession()).CubasePatchFileName, "");
 
@@ -132,12 +132,12 @@ TEST(TextLinesVal, NumbersAtTheStartOfALine)
 
 TEST_F(Settings, MidiFileRoundTripKeepsNamesByteForByte)
 {
-    TestLink().Ports().MIDI_IN_NUMBER = 1;
-    TestLink().Ports().MIDI_OUT_NUMBER = 2;
-    TestLink().Ports().MIDI_KBD_NUMBER = -1;
-    TestLink().Ports().MIDI_IN_STRING = "Rerez a4 \xC3\xA9in";
-    TestLink().Ports().MIDI_KBD_STRING = "Keys";
-    TestLink().Ports().MIDI_OUT_STRING = "Rerez a4 out";
+    TestLink().Ports().InPortNumber = 1;
+    TestLink().Ports().OutPortNumber = 2;
+    TestLink().Ports().KeyboardPortNumber = -1;
+    TestLink().Ports().InPortName = "Rerez a4 \xC3\xA9in";
+    TestLink().Ports().KeyboardPortName = "Keys";
+    TestLink().Ports().OutPortName = "Rerez a4 out";
     TestLink().Ports().ClockOn = true;
     TestLink().Ports().RealTmCnt = false;
     TestLink().Ports().VsysexOn = true;
@@ -147,12 +147,12 @@ TEST_F(Settings, MidiFileRoundTripKeepsNamesByteForByte)
     EXPECT_EQ(Read(appDir + "zeltdsimphx.ini"),
               Lines({"1", "2", "-1", "Rerez a4 \xC3\xA9in", "Keys", "Rerez a4 out", "on", "off", "on", "off"}));
 
-    TestLink().Ports().MIDI_IN_STRING.clear();
+    TestLink().Ports().InPortName.clear();
     TestLink().Ports().ClockOn = TestLink().Ports().VsysexOn = false;
     TestLink().Ports().RealTmCnt = true;
     RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), "R");
-    EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, "Rerez a4 \xC3\xA9in");
-    EXPECT_EQ(TestLink().Ports().MIDI_KBD_NUMBER, -1);
+    EXPECT_EQ(TestLink().Ports().InPortName, "Rerez a4 \xC3\xA9in");
+    EXPECT_EQ(TestLink().Ports().KeyboardPortNumber, -1);
     EXPECT_TRUE(TestLink().Ports().ClockOn);
     EXPECT_FALSE(TestLink().Ports().RealTmCnt);
     EXPECT_TRUE(TestLink().Ports().VsysexOn);
@@ -170,7 +170,7 @@ TEST_F(Settings, MidiFileSwitchDefaults)
     EXPECT_FALSE(TestLink().Ports().ClockOn);
     EXPECT_FALSE(TestLink().Ports().VsysexOn);
     EXPECT_FALSE(TestLink().Ports().SysexOneBlock);
-    EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, "out");
+    EXPECT_EQ(TestLink().Ports().OutPortName, "out");
 
     // Capitals count; any other word is not "on", and for line 7 not "off".
     std::vector<std::string> l = {"0", "1", "2", "in", "kbd", "out", "ON", "maybe", "yes", "On"};

@@ -43,8 +43,8 @@ TEST_F(SettingsRange, IniValuesOutsideTheirRangeTakeStartValues)
         RunState::ReadWriteIni(TestSession(), "R");
         const int got = c.line == 29 ? TestSession().Channel()
                       : c.line == 32 ? PlayState::Of(TestSession()).MIDIVolume
-                      : c.line == 2  ? TestLink().Ports().MIDI_IN_NUMBER
-                                     : TestLink().Ports().MIDI_KBD_NUMBER;
+                      : c.line == 2  ? TestLink().Ports().InPortNumber
+                                     : TestLink().Ports().KeyboardPortNumber;
         EXPECT_EQ(got, c.expect) << "line " << c.line << ": " << c.text;
     }
 }
@@ -67,15 +67,15 @@ TEST_F(SettingsRange, BadChannelIsNeitherShownNorWrittenBack)
 
 TEST_F(SettingsRange, MidiFilePortOutOfRangeKeepsTheSettingsFileValue)
 {
-    TestLink().Ports().MIDI_IN_NUMBER = 3;
-    TestLink().Ports().MIDI_OUT_NUMBER = 4;
-    TestLink().Ports().MIDI_KBD_NUMBER = 5;
+    TestLink().Ports().InPortNumber = 3;
+    TestLink().Ports().OutPortNumber = 4;
+    TestLink().Ports().KeyboardPortNumber = 5;
     Write(appDir + "zeltdsimphx.ini", "-7\n4294967296\n-1\nin\nkbd\nout\n");
     RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), "R");
-    EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 3);
-    EXPECT_EQ(TestLink().Ports().MIDI_OUT_NUMBER, 4);
-    EXPECT_EQ(TestLink().Ports().MIDI_KBD_NUMBER, -1);
-    EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, "in");
+    EXPECT_EQ(TestLink().Ports().InPortNumber, 3);
+    EXPECT_EQ(TestLink().Ports().OutPortNumber, 4);
+    EXPECT_EQ(TestLink().Ports().KeyboardPortNumber, -1);
+    EXPECT_EQ(TestLink().Ports().InPortName, "in");
 }
 
 TEST_F(SettingsRange, PreferenceSwitchesOutsideTheirRangeTakeStartValues)

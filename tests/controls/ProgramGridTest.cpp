@@ -35,15 +35,15 @@ struct Grid {
         g.Height = height;
         g.Style = style;
         g.EventOpen();
-        g.BN.assign(size_t(rows), 0);
-        g.PR.assign(size_t(rows), 0);
+        g.Banks.assign(size_t(rows), 0);
+        g.Programs.assign(size_t(rows), 0);
         for (int64_t i = 0; i < rows; ++i)
-            g.PR[size_t(i)] = i;
+            g.Programs[size_t(i)] = i;
         g.Rows = rows;
         g.ResetTopIndex();
         g.ValueChanged = [this](int64_t r) { changed.push_back(r); };
         g.Invalidate = [this](bool) { ++repaints; };
-        g.mouse_DoubleClick = [this] { ++doubleClicks; };
+        g.DoubleClicked = [this] { ++doubleClicks; };
     }
     void Key(int code) { g.EventKeyDown(std::string(1, char(code))); }
 };
@@ -65,9 +65,9 @@ TEST_F(GridTest, StylesSetColumnsRowsAndColours)
     EXPECT_EQ(g.ColWidth, (std::array<int64_t, 6>{40, 140, 140, 20, 20, 20}));
     EXPECT_EQ(g.TextLefts, (std::array<int64_t, 6>{6, 6, 116, 90, 130, 170}));
     EXPECT_EQ(g.TextTops, (std::array<int64_t, 6>{13, 27, 41, 13, 13, 13}));
-    EXPECT_EQ(g.Color_ForeSel[2], 0x61D0DAu);
-    EXPECT_EQ(g.Color_BackSel, 0x4E4E4Eu);
-    EXPECT_EQ(g.Color_Grid, 0x7C7C7Cu);
+    EXPECT_EQ(g.ForeColoursSelected[2], 0x61D0DAu);
+    EXPECT_EQ(g.BackColourSelected, 0x4E4E4Eu);
+    EXPECT_EQ(g.GridColour, 0x7C7C7Cu);
 
     // Style 1 over style 0: entries 2 to 5 keep their style-0 values.
     g.SetStyle(1);
@@ -76,8 +76,8 @@ TEST_F(GridTest, StylesSetColumnsRowsAndColours)
     EXPECT_EQ(g.RowHeight, 22);
     EXPECT_EQ(g.ColWidth, (std::array<int64_t, 6>{40, 140, 140, 20, 20, 20}));
     EXPECT_EQ(g.TextLefts, (std::array<int64_t, 6>{4, 64, 116, 90, 130, 170}));
-    EXPECT_EQ(g.Color_Fore[1], 0x5BD3F7u);
-    EXPECT_EQ(g.Color_Fore[5], 0xE85757u);
+    EXPECT_EQ(g.ForeColours[1], 0x5BD3F7u);
+    EXPECT_EQ(g.ForeColours[5], 0xE85757u);
 
     // Any other style changes nothing but Style, and draws no rows.
     g.SetStyle(7);
@@ -85,7 +85,7 @@ TEST_F(GridTest, StylesSetColumnsRowsAndColours)
     EXPECT_EQ(g.Cols, 1);
     g.Width = 208;
     g.Height = 154;
-    EXPECT_TRUE(g.MakeLIst().rows.empty());
+    EXPECT_TRUE(g.MakeLIst().Rows.empty());
 
     // An owner that sets the grid up itself keeps its own settings.
     ProgramGrid own(clicks, drag);
@@ -106,42 +106,42 @@ TEST_F(GridTest, RowsAreDrawnFromCaptionsWithTheSelectionLook)
     };
     t.g.Row = 1;
     const auto sel = t.g.FDrawRow(1);
-    EXPECT_EQ(sel.width, 188);
-    EXPECT_EQ(sel.height, 22);
-    EXPECT_TRUE(sel.selected);
-    EXPECT_EQ(sel.background, 0x4E4E4Eu);
-    ASSERT_EQ(sel.cells.size(), 2u);
-    EXPECT_EQ(sel.cells[1].text, "r1c1");
-    EXPECT_TRUE(sel.cells[1].bold);
-    EXPECT_EQ(sel.cells[0].colour, 0xFFFFFFu);
-    EXPECT_EQ(sel.cells[1].left, 64);
-    EXPECT_EQ(sel.cells[1].baseline, 13);
-    EXPECT_TRUE(sel.separator);
+    EXPECT_EQ(sel.Width, 188);
+    EXPECT_EQ(sel.Height, 22);
+    EXPECT_TRUE(sel.Selected);
+    EXPECT_EQ(sel.Background, 0x4E4E4Eu);
+    ASSERT_EQ(sel.Cells.size(), 2u);
+    EXPECT_EQ(sel.Cells[1].Text, "r1c1");
+    EXPECT_TRUE(sel.Cells[1].Bold);
+    EXPECT_EQ(sel.Cells[0].Colour, 0xFFFFFFu);
+    EXPECT_EQ(sel.Cells[1].Left, 64);
+    EXPECT_EQ(sel.Cells[1].Baseline, 13);
+    EXPECT_TRUE(sel.Separator);
     EXPECT_EQ(asked, (std::vector<std::pair<int64_t, int64_t>>{{1, 0}, {1, 1}}));
 
     const auto plain = t.g.FDrawRow(0);
-    EXPECT_FALSE(plain.selected);
-    EXPECT_FALSE(plain.cells[0].bold);
-    EXPECT_EQ(plain.cells[0].colour, 0xEFEFEFu);
+    EXPECT_FALSE(plain.Selected);
+    EXPECT_FALSE(plain.Cells[0].Bold);
+    EXPECT_EQ(plain.Cells[0].Colour, 0xEFEFEFu);
 
     // Beyond the last row: background only.
     const auto beyond = t.g.FDrawRow(3);
-    EXPECT_TRUE(beyond.cells.empty());
-    EXPECT_FALSE(beyond.separator);
+    EXPECT_TRUE(beyond.Cells.empty());
+    EXPECT_FALSE(beyond.Separator);
 
     // No caption handler: empty texts, the row still drawn.
     t.g.GetCaption = nullptr;
-    EXPECT_EQ(t.g.FDrawRow(2).cells[1].text, "");
+    EXPECT_EQ(t.g.FDrawRow(2).Cells[1].Text, "");
 }
 
 TEST_F(GridTest, ListDrawsOneRowMoreThanFitsAndFillsBelowTheLast)
 {
     struct Case {
-        int64_t rows, height, style, top;
-        int64_t firstRow, lastRow;
-        bool fill;
-        int64_t fillTop;
-        bool frameFirst;
+        int64_t Rows, Height, Style, Top;
+        int64_t FirstRow, LastRow;
+        bool Fill;
+        int64_t FillTop;
+        bool FrameFirst;
     };
     const Case cases[] = {
         {128, 154, 1, 0, 0, 7, false, 0, true},      // eighth row starts at 154, unseen
@@ -150,23 +150,23 @@ TEST_F(GridTest, ListDrawsOneRowMoreThanFitsAndFillsBelowTheLast)
         {3, 154, 0, 0, 0, 2, true, 138, false},      // the frame is drawn over the fill
     };
     for (const auto& c : cases) {
-        Grid t(c.rows, c.height, c.style);
-        t.g.TopIndex = c.top;
+        Grid t(c.Rows, c.Height, c.Style);
+        t.g.TopIndex = c.Top;
         const auto look = t.g.MakeLIst();
-        ASSERT_FALSE(look.rows.empty());
-        EXPECT_EQ(look.rows.front(), (std::pair<int64_t, int64_t>{c.firstRow, 0}));
-        EXPECT_EQ(look.rows.back().first, c.lastRow) << c.rows << "/" << c.height;
-        EXPECT_EQ(look.fill, c.fill);
-        if (c.fill) {
-            EXPECT_EQ(look.fillTop, c.fillTop);
+        ASSERT_FALSE(look.Rows.empty());
+        EXPECT_EQ(look.Rows.front(), (std::pair<int64_t, int64_t>{c.FirstRow, 0}));
+        EXPECT_EQ(look.Rows.back().first, c.LastRow) << c.Rows << "/" << c.Height;
+        EXPECT_EQ(look.Fill, c.Fill);
+        if (c.Fill) {
+            EXPECT_EQ(look.FillTop, c.FillTop);
         }
-        EXPECT_EQ(look.frameFirst, c.frameFirst);
-        EXPECT_TRUE(look.frame);
+        EXPECT_EQ(look.FrameFirst, c.FrameFirst);
+        EXPECT_TRUE(look.Frame);
     }
 
     // An empty grid paints nothing at all.
     Grid empty(0);
-    EXPECT_FALSE(empty.g.RePaint().paint);
+    EXPECT_FALSE(empty.g.RePaint().Paint);
 }
 
 TEST_F(GridTest, HitTests)
@@ -192,7 +192,7 @@ TEST_F(GridTest, ScrollModelBarAndWheel)
     t.g.SetMax();
     EXPECT_EQ(t.g.VisibleRows(), 7);
     EXPECT_EQ(t.g.Max, 122);
-    EXPECT_TRUE(t.g.scrollVisible);
+    EXPECT_TRUE(t.g.ScrollVisible);
 
     // Bottom arrow: ten rows a press, up to Max.
     for (int i = 0; i < 13; ++i)
@@ -214,7 +214,7 @@ TEST_F(GridTest, ScrollModelBarAndWheel)
     t.g.EventMouseDown(200, 16 + T - 1);
     EXPECT_EQ(t.g.Value, 0);
     EXPECT_TRUE(t.g.EventMouseDown(200, 16 + 20)); // on the thumb
-    EXPECT_TRUE(t.g.drag_On);
+    EXPECT_TRUE(t.g.ThumbHeld);
     // Thumb drag: pointer at 37 is position 0; it follows (y - 37) / s within 0..Max.
     t.g.EventMouseDrag(200, 37 + 40);
     EXPECT_EQ(t.g.Value, int64_t(40.0f / float(double(80) / 122.0)));
@@ -248,7 +248,7 @@ TEST_F(GridTest, ScrollModelBarAndWheel)
     Grid few(7);
     few.g.SetMax();
     EXPECT_EQ(few.g.Max, 6);
-    EXPECT_FALSE(few.g.scrollVisible);
+    EXPECT_FALSE(few.g.ScrollVisible);
     EXPECT_FALSE(few.g.EventMouseDown(200, 150));
     EXPECT_TRUE(few.g.EventMouseWheel(0, 0, 0, 1));
     EXPECT_EQ(few.g.TopIndex, 0);
@@ -264,9 +264,9 @@ TEST_F(GridTest, PressSelectsAndRaisesValueChangedEvenForTheSameRow)
     EXPECT_EQ(t.g.Row, 2);
     EXPECT_TRUE(t.g.EventMouseDown(30, 45));
     EXPECT_EQ(t.changed, (std::vector<int64_t>{2, 2}));
-    EXPECT_FALSE(t.g.drag_OBJ);
+    EXPECT_FALSE(t.g.RowDragArmed);
     EXPECT_TRUE(t.g.EventMouseDown(30, 10, false, true));
-    EXPECT_TRUE(t.g.drag_OBJ);
+    EXPECT_TRUE(t.g.RowDragArmed);
 
     // Owner selection: limited, silent, no scrolling.
     t.changed.clear();
@@ -357,7 +357,7 @@ TEST_F(GridTest, DoubleClickReplacesEverythingThePressWouldDo)
     EXPECT_EQ(t.changed, std::vector<int64_t>{0});
     EXPECT_EQ(t.g.TopIndex, 0);
     // Without a handler it does nothing at all.
-    t.g.mouse_DoubleClick = nullptr;
+    t.g.DoubleClicked = nullptr;
     EXPECT_FALSE(t.g.EventMouseDown(30, 50));
     EXPECT_EQ(t.g.Row, 0);
 }
@@ -404,7 +404,7 @@ TEST_F(GridTest, StyleZeroPopEventsAndClickSource)
     std::vector<std::array<int64_t, 4>> pops, menus;
     const auto& sourceA = mem.sourcesA;
     t.g.Pop = [&](int64_t r, int64_t c, int64_t x, int64_t y) { pops.push_back({r, c, x, y}); };
-    t.g.Pop_Menu = [&](int64_t r, int64_t c, int64_t x, int64_t y) { menus.push_back({r, c, x, y}); };
+    t.g.ContextMenu = [&](int64_t r, int64_t c, int64_t x, int64_t y) { menus.push_back({r, c, x, y}); };
 
     EXPECT_FALSE(t.g.EventMouseDown(45, 46 + 10, true));
     EXPECT_EQ(menus, (std::vector<std::array<int64_t, 4>>{{1, 1, 45, 56}}));
@@ -425,7 +425,7 @@ TEST_F(GridTest, StyleZeroPopEventsAndClickSource)
 
     // Style 1 raises neither pop event and takes no source at a click.
     Grid s1(128);
-    s1.g.Pop_Menu = t.g.Pop_Menu;
+    s1.g.ContextMenu = t.g.ContextMenu;
     EXPECT_TRUE(s1.g.EventMouseDown(100, 10, true));
     s1.g.EventMouseUp(100, 10);
     EXPECT_EQ(menus.size(), 1u);
@@ -449,8 +449,8 @@ TEST_F(GridTest, RowDraggedOntoAnotherBankGridSwapsTwoPrograms)
     EXPECT_EQ(started[0].Width, 188);
     EXPECT_EQ(started[0].Height, 46);
     EXPECT_EQ(started[0].Left, 22);
-    ASSERT_TRUE(drag.DPR);
-    EXPECT_TRUE(drag.dragprg_OBJ);
+    ASSERT_TRUE(drag.Dragged);
+    EXPECT_TRUE(drag.RowDragBegun);
     EXPECT_EQ(mem.bankA, 0);
     EXPECT_EQ(mem.progA, 3);
 
@@ -460,7 +460,7 @@ TEST_F(GridTest, RowDraggedOntoAnotherBankGridSwapsTwoPrograms)
     b.g.EventDropObject("Obj_Bank");
     EXPECT_EQ(mem.slots[(std::pair<int64_t, int64_t>{0, 3})], "C1");
     EXPECT_EQ(mem.slots[(std::pair<int64_t, int64_t>{2, 1})], "A3");
-    EXPECT_FALSE(drag.DPR);
+    EXPECT_FALSE(drag.Dragged);
     // The release after a drag is not a click: no new source A.
     a.g.EventMouseUp(40, 46 * 3 + 20);
     EXPECT_EQ(mem.bankA, -1);
@@ -471,7 +471,7 @@ TEST_F(GridTest, RowDraggedOntoAnotherBankGridSwapsTwoPrograms)
     a.g.EventDragOver(20, 46 * 5 + 5, "Obj_Bank");
     a.g.EventDropObject("Obj_Bank");
     EXPECT_EQ(mem.slots[(std::pair<int64_t, int64_t>{0, 5})], "A5");
-    EXPECT_FALSE(drag.DPR);
+    EXPECT_FALSE(drag.Dragged);
 
     // Other drag texts change nothing; a drop without a drag under way runs no exchange.
     const int before = mem.executed;
@@ -512,13 +512,13 @@ TEST_F(GridTest, StyleOneGridStartsDragsButTakesNoDrop)
     ASSERT_EQ(mem.sourcesA, (std::vector<std::pair<int64_t, int64_t>>{{1, 0}}));
     g1.g.EventMouseDown(20, 50, false, true);
     g1.g.EventMouseDrag(20, 60);
-    ASSERT_TRUE(drag.DPR);
+    ASSERT_TRUE(drag.Dragged);
     bank.g.EventDragOver(30, 46 * 4 + 1, "Obj_Bank");
     bank.g.EventDropObject("Obj_Bank");
     EXPECT_EQ(mem.executed, 0);
     EXPECT_EQ(mem.slots[(std::pair<int64_t, int64_t>{1, 0})], "B0");
     EXPECT_EQ(mem.slots[(std::pair<int64_t, int64_t>{1, 4})], "B4");
-    EXPECT_FALSE(drag.DPR);
+    EXPECT_FALSE(drag.Dragged);
 }
 
 } // namespace

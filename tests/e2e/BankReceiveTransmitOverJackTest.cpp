@@ -79,9 +79,9 @@ protected:
             destination = sim.ListedDestination(lister->DestinationNames());
             return !source.empty() && !destination.empty();
         }, 20000));
-        TestLink().Ports().MIDI_IN_STRING = source;
-        TestLink().Ports().MIDI_OUT_STRING = destination;
-        TestLink().Ports().MIDI_KBD_STRING.clear();
+        TestLink().Ports().InPortName = source;
+        TestLink().Ports().OutPortName = destination;
+        TestLink().Ports().KeyboardPortName.clear();
         TestLink().Use(JackBackEnd());
         TestLink().Open(TestApp().MidiSettings());
         for (int attempt = 0; attempt < 40 && setupStatus.find("Rerez a4") == std::string::npos; ++attempt) {

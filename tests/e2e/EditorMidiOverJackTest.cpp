@@ -96,9 +96,9 @@ protected:
     // Starts the MIDI core with the instrument's ports chosen, as the setup window leaves them.
     void StartWithInstrument()
     {
-        TestLink().Ports().MIDI_IN_STRING = source;
-        TestLink().Ports().MIDI_OUT_STRING = destination;
-        TestLink().Ports().MIDI_KBD_STRING.clear();
+        TestLink().Ports().InPortName = source;
+        TestLink().Ports().OutPortName = destination;
+        TestLink().Ports().KeyboardPortName.clear();
         TestLink().Use(JackBackEnd());
         TestLink().Open(TestApp().MidiSettings());
     }
@@ -135,15 +135,15 @@ TEST_F(EditorOverJack, ListsTheInstrumentAndReopensItsPortsBySavedNameAfterARest
     ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(AppFolders::AppAppPath() + RunState::MidiFileName(TestSession()))));
     platform::RtMidiDevice other("Another Device " + sim.Client(), platform::RtMidiClient::Backend::Jack);
     ASSERT_TRUE(other.IsValid());
-    TestLink().Ports().MIDI_IN_STRING.clear();
-    TestLink().Ports().MIDI_OUT_STRING.clear();
-    TestLink().Ports().MIDI_IN_NUMBER = TestLink().Ports().MIDI_OUT_NUMBER = -1;
+    TestLink().Ports().InPortName.clear();
+    TestLink().Ports().OutPortName.clear();
+    TestLink().Ports().InPortNumber = TestLink().Ports().OutPortNumber = -1;
 
     TestLink().Use(JackBackEnd());
 
     TestLink().Open(TestApp().MidiSettings());
-    EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, source);
-    EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, destination);
+    EXPECT_EQ(TestLink().Ports().InPortName, source);
+    EXPECT_EQ(TestLink().Ports().OutPortName, destination);
     ASSERT_TRUE(TestLink().OutputOpen());
     EXPECT_EQ(clientBackEnd().CurrentDest(), destination);
     EXPECT_EQ(clientBackEnd().CurrentSource(), source);

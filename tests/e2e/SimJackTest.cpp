@@ -57,13 +57,13 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     lister.reset();
     ASSERT_FALSE(source.empty());
     ASSERT_FALSE(destination.empty());
-    TestLink().Ports().MIDI_IN_STRING = source;
-    TestLink().Ports().MIDI_OUT_STRING = destination;
-    TestLink().Ports().MIDI_KBD_STRING.clear();
+    TestLink().Ports().InPortName = source;
+    TestLink().Ports().OutPortName = destination;
+    TestLink().Ports().KeyboardPortName.clear();
     TestLink().Use(JackBackEnd());
     TestLink().Open();
-    EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, source);
-    EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, destination);
+    EXPECT_EQ(TestLink().Ports().InPortName, source);
+    EXPECT_EQ(TestLink().Ports().OutPortName, destination);
     // A connection carries from the server's next period on: ask until the instrument answers.
     std::string status;
     TestSetupAnswers answers(TestSession());

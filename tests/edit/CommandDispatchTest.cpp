@@ -216,9 +216,9 @@ TEST_F(Commands, SyncCodesSetTheModeAndTheMainPanelLed)
 TEST_F(Commands, ResetTogglesATrackBetweenZeroAndItsMaximum)
 {
     for (int i = 120; i <= 135; ++i)
-        RunState::Of(TestSession()).sp_max[size_t(i)] = 127;
+        RunState::Of(TestSession()).ValueMaxima[size_t(i)] = 127;
     for (int i = 136; i <= 183; ++i)
-        RunState::Of(TestSession()).sp_max[size_t(i)] = 126;
+        RunState::Of(TestSession()).ValueMaxima[size_t(i)] = 126;
     auto& d = *TestSession().EditProgram()->Data;
     std::fill(d.begin() + 120, d.begin() + 184, 0);
 

@@ -23,7 +23,7 @@ protected:
         ParamPathTest::SetUp();
         TestSession().SetModel(std::make_shared<DesktopModel>());
         for (const auto& row : DesktopParamTable::Rows())
-            RunState::Of(TestSession()).sp_max[size_t(row.Index)] = row.Max;
+            RunState::Of(TestSession()).ValueMaxima[size_t(row.Index)] = row.Max;
     }
     // An edit from the control of a Desktop parameter, as the control passes it (a step
     // passes its index as its number).

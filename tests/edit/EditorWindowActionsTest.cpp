@@ -177,7 +177,7 @@ TEST_F(ActionsFixture, WriteProgramRequestsTheEditBufferForTheWriteWindowAndArms
 {
     MidiSetup::Of(TestSession()).SkipNextDumpRequest = true; // the request itself sends nothing here
     EXPECT_FALSE(choose("ProgramWriteProgram"));
-    EXPECT_TRUE(TestSession().PendingDump().toWrite);
+    EXPECT_TRUE(TestSession().PendingDump().ToWrite);
     EXPECT_EQ(log, std::vector<std::string>{"watchdog"});
 }
 
@@ -267,11 +267,11 @@ TEST_F(ActionsFixture, WatchdogReportsPendingDestinationsThenClearsThem)
     const std::string box = "box Check connection.";
     const std::vector<Case> cases = {
         {{}, {}},
-        {{&To::toCopy}, {box}},
-        {{&To::toSave}, {box}},
-        {{&To::toWrite}, {box, "write window"}},
-        {{&To::toLibrary, &To::toWrite}, {box, box, "write window"}},
-        {{&To::toPhantom, &To::toLibrary}, {box}},
+        {{&To::ToCopy}, {box}},
+        {{&To::ToSave}, {box}},
+        {{&To::ToWrite}, {box, "write window"}},
+        {{&To::ToLibrary, &To::ToWrite}, {box, box, "write window"}},
+        {{&To::ToPhantom, &To::ToLibrary}, {box}},
     };
     for (const Case& c : cases) {
         log.clear();
@@ -285,12 +285,12 @@ TEST_F(ActionsFixture, WatchdogReportsPendingDestinationsThenClearsThem)
 
 TEST_F(ActionsFixture, WatchdogCountsADumpHandledWhileItsFirstBoxIsUp)
 {
-    TestSession().PendingDump().toCopy = true;
-    TestSession().PendingDump().toWrite = true;
+    TestSession().PendingDump().ToCopy = true;
+    TestSession().PendingDump().ToWrite = true;
     // The write destination is served while the first box is up.
     TestHooks().Over().ShowMessage_ = [this](const std::string& text) {
         log.push_back(text);
-        TestSession().PendingDump().toWrite = false;
+        TestSession().PendingDump().ToWrite = false;
     };
     EditorWindowActions::TimerEdAction(TestSession());
     EXPECT_EQ(log, std::vector<std::string>{"Check connection."});

@@ -74,7 +74,7 @@ protected:
             }
         rig = std::make_unique<miditest::LoopbackRig>();
         rig->Start();
-        TestLink().Ports().MIDI_OUT_NUMBER = 0;
+        TestLink().Ports().OutPortNumber = 0;
         TestLink().ActivateOut();
         rig->timeline->clear();
     }

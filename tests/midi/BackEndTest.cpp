@@ -61,26 +61,26 @@ TEST_P(BackEndTest, ListsPortsAndReopensSavedNamesAfterRestart)
     EXPECT_EQ(TestLink().Listing().Sources[1], "Other Out");
     EXPECT_EQ(int(TestLink().Listing().Destinations.size()), 1);
     EXPECT_EQ(TestLink().Listing().Destinations[0], "Peer In");
-    EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, -1); // nothing saved
+    EXPECT_EQ(TestLink().Ports().InPortNumber, -1); // nothing saved
 
     // The user picks ports by row, as the setup window does.
-    TestLink().Ports().MIDI_IN_NUMBER = 0;
+    TestLink().Ports().InPortNumber = 0;
     TestLink().ActivateIn();
-    TestLink().Ports().MIDI_OUT_NUMBER = 0;
+    TestLink().Ports().OutPortNumber = 0;
     TestLink().ActivateOut();
-    EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, "Peer Out");
-    EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, "Peer In");
+    EXPECT_EQ(TestLink().Ports().InPortName, "Peer Out");
+    EXPECT_EQ(TestLink().Ports().OutPortName, "Peer In");
     rig.Stop();
 
     // Restart: a new endpoint is listed first, names differ in case; the saved
     // names still find their ports.
     auto early = rig.hub->AddSource("Early Out");
-    TestLink().Ports().MIDI_IN_STRING = "PEER OUT";
-    TestLink().Ports().MIDI_IN_NUMBER = 7; // numbers from the settings are not used
+    TestLink().Ports().InPortName = "PEER OUT";
+    TestLink().Ports().InPortNumber = 7; // numbers from the settings are not used
     start();
-    EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 0);
-    EXPECT_EQ(TestLink().Ports().MIDI_OUT_NUMBER, 0);
-    EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, "Peer Out");
+    EXPECT_EQ(TestLink().Ports().InPortNumber, 0);
+    EXPECT_EQ(TestLink().Ports().OutPortNumber, 0);
+    EXPECT_EQ(TestLink().Ports().InPortName, "Peer Out");
 
     rig.peerOut->Send(EditDump(1));
     rig.Deliver();
@@ -91,11 +91,11 @@ TEST_P(BackEndTest, ListsPortsAndReopensSavedNamesAfterRestart)
 
 TEST_P(BackEndTest, MissingSavedPortStaysClosedAndKeepsItsName)
 {
-    TestLink().Ports().MIDI_IN_STRING = "Gone Device";
-    TestLink().Ports().MIDI_OUT_STRING = "Peer In";
+    TestLink().Ports().InPortName = "Gone Device";
+    TestLink().Ports().OutPortName = "Peer In";
     start();
-    EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, -1);
-    EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, "Gone Device");
+    EXPECT_EQ(TestLink().Ports().InPortNumber, -1);
+    EXPECT_EQ(TestLink().Ports().InPortName, "Gone Device");
     rig.peerOut->Send(EditDump(1));
     rig.Deliver();
     EXPECT_TRUE(programs.empty());
@@ -105,9 +105,9 @@ TEST_P(BackEndTest, LastOfEqualNamesWins)
 {
     std::vector<Bytes> second;
     auto twin = rig.hub->AddDestination("Peer In", [&](const Bytes& b) { second.push_back(b); });
-    TestLink().Ports().MIDI_OUT_STRING = "peer in";
+    TestLink().Ports().OutPortName = "peer in";
     start();
-    EXPECT_EQ(TestLink().Ports().MIDI_OUT_NUMBER, 1);
+    EXPECT_EQ(TestLink().Ports().OutPortNumber, 1);
     TestLink().SendCC(0xB0, 7, 100);
     EXPECT_EQ(second, std::vector<Bytes>{Bytes({0xB0, 7, 100})});
     EXPECT_TRUE(rig.Received().empty());
@@ -122,11 +122,11 @@ TEST_P(BackEndTest, TellsWhichEndpointEachPortIsOpenOn)
     EXPECT_TRUE(backEnd.HasMidiSystem());
     EXPECT_EQ(backEnd.OpenIn() + backEnd.OpenOut() + backEnd.OpenKbd(), "") << "nothing saved, nothing open";
 
-    TestLink().Ports().MIDI_OUT_NUMBER = 0;
+    TestLink().Ports().OutPortNumber = 0;
     TestLink().ActivateOut();
-    TestLink().Ports().MIDI_IN_NUMBER = 0;
+    TestLink().Ports().InPortNumber = 0;
     TestLink().ActivateIn();
-    TestLink().Ports().MIDI_KBD_NUMBER = 1;
+    TestLink().Ports().KeyboardPortNumber = 1;
     TestLink().ActivateKbd();
     EXPECT_EQ(backEnd.OpenOut(), "Peer In");
     EXPECT_EQ(backEnd.OpenIn(), "Peer Out");
@@ -155,7 +155,7 @@ TEST_P(BackEndTest, DeviceListChangeIsNoticed)
 
 TEST_P(BackEndTest, InputArrivesInOrder)
 {
-    TestLink().Ports().MIDI_IN_STRING = "Peer Out";
+    TestLink().Ports().InPortName = "Peer Out";
     start();
     std::vector<Bytes> sent;
     for (int i = 0; i < 500; ++i) {
@@ -183,10 +183,10 @@ TEST(KeyboardThru, MainBackEndPassesMessagesAndShowsNotes)
     int dispatched = 0;
     TestSession().SetEditProgram(std::make_shared<Program>());
     QObject::connect(&TestSession(), &EditSession::ProgramChanged, [&] { ++dispatched; });
-    TestLink().Ports().MIDI_OUT_STRING = "Peer In";
-    TestLink().Ports().MIDI_KBD_STRING = "Controller";
+    TestLink().Ports().OutPortName = "Peer In";
+    TestLink().Ports().KeyboardPortName = "Controller";
     rig.Start();
-    ASSERT_EQ(TestLink().Ports().MIDI_KBD_NUMBER, 1);
+    ASSERT_EQ(TestLink().Ports().KeyboardPortNumber, 1);
 
     struct Case {
         Bytes in;
@@ -231,11 +231,11 @@ TEST(KeyboardThru, BlockSendingBackEndThruFollowsTheOutputOfItsOpening)
     auto kbd = rig.hub->AddSource("Controller");
     std::vector<Bytes> second;
     auto otherDest = rig.hub->AddDestination("Other In", [&](const Bytes& b) { second.push_back(b); });
-    TestLink().Ports().MIDI_OUT_STRING = "Peer In";
-    TestLink().Ports().MIDI_IN_STRING = "Peer Out";
-    TestLink().Ports().MIDI_KBD_STRING = "Controller";
+    TestLink().Ports().OutPortName = "Peer In";
+    TestLink().Ports().InPortName = "Peer Out";
+    TestLink().Ports().KeyboardPortName = "Controller";
     rig.Start(true);
-    ASSERT_EQ(TestLink().Ports().MIDI_KBD_STRING, "Controller");
+    ASSERT_EQ(TestLink().Ports().KeyboardPortName, "Controller");
     auto* device = dynamic_cast<DeviceBackEnd*>(TestLink().BackEnd());
     ASSERT_NE(device, nullptr);
     EXPECT_TRUE(device->IdleTimer().isActive());
@@ -245,17 +245,17 @@ TEST(KeyboardThru, BlockSendingBackEndThruFollowsTheOutputOfItsOpening)
     EXPECT_EQ(rig.Received(), std::vector<Bytes>{Bytes({0x90, 0x40, 0x7F})});
 
     // Another output later: the thru does not move with it.
-    TestLink().Ports().MIDI_OUT_NUMBER = 1;
+    TestLink().Ports().OutPortNumber = 1;
     TestLink().ActivateOut();
     kbd->Send({0x90, 0x41, 0x7F});
     rig.Deliver();
     EXPECT_TRUE(second.empty());
 
     // The controller on the instrument's own input is not opened.
-    TestLink().Ports().MIDI_KBD_NUMBER = TestLink().Ports().MIDI_IN_NUMBER;
-    TestLink().Ports().MIDI_KBD_STRING = "kept";
+    TestLink().Ports().KeyboardPortNumber = TestLink().Ports().InPortNumber;
+    TestLink().Ports().KeyboardPortName = "kept";
     TestLink().ActivateKbd();
-    EXPECT_EQ(TestLink().Ports().MIDI_KBD_STRING, "kept");
+    EXPECT_EQ(TestLink().Ports().KeyboardPortName, "kept");
 }
 
 } // namespace

@@ -19,8 +19,8 @@ protected:
         session = std::make_unique<EditSession>(link, link, std::make_shared<RerezA4Model>());
         link.Attach(*session);
         session->TakeProgram(Bytes(256, 0));
-        link.Ports().MIDI_IN_STRING = "Peer Out";
-        link.Ports().MIDI_OUT_STRING = "Peer In";
+        link.Ports().InPortName = "Peer Out";
+        link.Ports().OutPortName = "Peer In";
         link.Use(miditest::LoopbackBackEnd(rig.hub));
         link.Open();
     }
@@ -104,7 +104,7 @@ TEST(InstrumentLinkClosed, SendsNothingBeforeItOpensAndAfterItCloses)
     link.SendCC(0xB0, 1, 2);
     link.SendSysex({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
     link.SendProgramChange(0xC0, 1, 1);
-    link.Ports().MIDI_OUT_STRING = "Peer In";
+    link.Ports().OutPortName = "Peer In";
     link.Use(miditest::LoopbackBackEnd(rig.hub));
     link.SendCC(0xB0, 9, 9); // chosen, not open yet
     link.Open();
@@ -125,9 +125,9 @@ TEST(InstrumentLinkSettings, OnlyTheOpeningAndClosingWithTheFileReadAndWriteIt)
         void Read(MidiLinks::MidiPorts& ports) override
         {
             calls.push_back("read");
-            ports.MIDI_OUT_STRING = "Peer In";
+            ports.OutPortName = "Peer In";
         }
-        void Write(MidiLinks::MidiPorts& ports) override { calls.push_back("write " + ports.MIDI_OUT_STRING); }
+        void Write(MidiLinks::MidiPorts& ports) override { calls.push_back("write " + ports.OutPortName); }
     } file;
     miditest::LoopbackRig rig;
     InstrumentLink link{TestInputs(), TestHost(), TestLogViews()};

@@ -14,7 +14,7 @@ protected:
         backEnd = miditest::LoopbackBackEnd(rig.hub);
         backEnd->Start(*this);
         ListPorts();
-        ports.MIDI_OUT_NUMBER = 0;
+        ports.OutPortNumber = 0;
         ActivateOut();
         ASSERT_EQ(backEnd->OpenOut(), "Peer In");
         watch.Changed = [this](const PortWatch::Outcome& outcome) { told.push_back(outcome); };
@@ -62,7 +62,7 @@ TEST_F(PortWatchTest, TellsItsOwnerOfEachChangeOnce)
     EXPECT_TRUE(told[0].instrumentGone);
     EXPECT_FALSE(told[0].instrumentBack);
     EXPECT_EQ(backEnd->OpenOut(), "");
-    EXPECT_EQ(ports.MIDI_OUT_STRING, "Peer In") << "the name is kept";
+    EXPECT_EQ(ports.OutPortName, "Peer In") << "the name is kept";
     watch.Tick();
     EXPECT_EQ(told.size(), 1u);
 
@@ -72,7 +72,7 @@ TEST_F(PortWatchTest, TellsItsOwnerOfEachChangeOnce)
     ASSERT_EQ(told.size(), 2u);
     EXPECT_TRUE(told[1].instrumentBack);
     EXPECT_EQ(backEnd->OpenOut(), "Peer In");
-    EXPECT_EQ(ports.MIDI_OUT_NUMBER, 1);
+    EXPECT_EQ(ports.OutPortNumber, 1);
 
     // A port the user did not choose comes and goes: the listing changed, nothing opened.
     other.reset();

@@ -211,7 +211,7 @@ TEST_F(ReceivedDumps, EditBufferDumpServesPendingDestinationsInOrder)
     calls.clear();
 
     EditSession::DumpDestinations& to = TestSession().PendingDump();
-    to.toLibrary = to.toPhantom = to.toWrite = to.toCopy = true;
+    to.ToLibrary = to.ToPhantom = to.ToWrite = to.ToCopy = true;
     TestSession().Slot(0, 0)->SetData(Bytes(256, 1));
     InstrumentSysex::MIDIExclRec(TestSession(), EditDump("Wanted"));
     EXPECT_EQ(calls, (std::vector<std::string>{"display Wanted", "library 256 6", "phantom Wanted 6 ask", "write",

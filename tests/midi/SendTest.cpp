@@ -16,10 +16,10 @@ class SendTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override
     {
-        TestLink().Ports().MIDI_OUT_STRING = "Peer In";
-        TestLink().Ports().MIDI_IN_STRING = "Peer Out";
+        TestLink().Ports().OutPortName = "Peer In";
+        TestLink().Ports().InPortName = "Peer Out";
         rig.Start(!GetParam());
-        ASSERT_EQ(TestLink().Ports().MIDI_OUT_NUMBER, 0);
+        ASSERT_EQ(TestLink().Ports().OutPortNumber, 0);
         QObject::disconnect(&TestSession(), &EditSession::StatusText, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::StatusText, [this](const QString& t) { status = t.toStdString(); });
     }
@@ -108,7 +108,7 @@ TEST(SendSysex, MainBackEndCutsPiecesOf256AndPausesAfterPiecesEndingInF7)
     };
     for (const auto& c : cases) {
         LoopbackRig rig;
-        TestLink().Ports().MIDI_OUT_STRING = "Peer In";
+        TestLink().Ports().OutPortName = "Peer In";
         rig.Start();
         TestLink().SendSysex(c.message);
         std::vector<std::string> got;
@@ -142,7 +142,7 @@ TEST(SendSysex, BlockSendingBackEnd)
     for (const auto& c : cases) {
         LoopbackRig rig;
         TestLink().Ports().SysexOneBlock = c.oneBlock;
-        TestLink().Ports().MIDI_OUT_STRING = "Peer In";
+        TestLink().Ports().OutPortName = "Peer In";
         rig.Start(true);
         TestLink().SendSysex(Dump(c.size));
         std::vector<std::string> got;
@@ -165,7 +165,7 @@ TEST(SendSysex, NothingWithoutAnOpenOutputOnTheBlockSendingBackEnd)
 TEST(SetMidiChan, SendsChannelAsGlobalOnOldChannelThenOnAllSixteen)
 {
     LoopbackRig rig;
-    TestLink().Ports().MIDI_OUT_STRING = "Peer In";
+    TestLink().Ports().OutPortName = "Peer In";
     rig.Start();
     TestSession().SetChannel(4);
     InstrumentGlobals::SetMidiChan(TestSession(), 5);
@@ -189,7 +189,7 @@ TEST(SetMidiChan, SendsChannelAsGlobalOnOldChannelThenOnAllSixteen)
 TEST(Poll, MarksOffLineThenSendsDeviceInquiry)
 {
     LoopbackRig rig;
-    TestLink().Ports().MIDI_OUT_STRING = "Peer In";
+    TestLink().Ports().OutPortName = "Peer In";
     rig.Start();
     std::vector<std::string> order;
     MIDI_IO& setup = MIDI_IO::Of(TestSession());

@@ -35,15 +35,15 @@ TEST(JackPacer, NoPeriodCarriesMoreThanHalfThePortBufferYetTheFloodKeepsMoving)
             window.emplace_back(clock.now, room);
             inWindow += room;
             total += room;
-            while (window.front().first <= clock.now - timing.periodSeconds) {
+            while (window.front().first <= clock.now - timing.PeriodSeconds) {
                 inWindow -= window.front().second;
                 window.pop_front();
             }
             worst = std::max(worst, inWindow);
         }
-        EXPECT_LE(worst, timing.bufferBytes / 2);
+        EXPECT_LE(worst, timing.BufferBytes / 2);
         // ... and it does not wait longer than the budget asks.
-        const double periods = (clock.now - start) / timing.periodSeconds;
+        const double periods = (clock.now - start) / timing.PeriodSeconds;
         EXPECT_LE(periods, double(total) / double(pacer.PeriodBudget()) + 1);
     }
 }

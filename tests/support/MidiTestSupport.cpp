@@ -26,7 +26,7 @@ void OpenOutputTo(const std::shared_ptr<platform::LoopbackHub>& hub, const std::
     link.Use(LoopbackBackEnd(hub));
     link.Open();
     // By number, whatever a settings file of an earlier test left in the ports.
-    link.Ports().MIDI_OUT_NUMBER = platform::FindLastName(link.Listing().Destinations, destination);
+    link.Ports().OutPortNumber = platform::FindLastName(link.Listing().Destinations, destination);
     link.ActivateOut();
 }
 

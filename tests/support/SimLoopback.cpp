@@ -22,9 +22,9 @@ SimLoopback::SimLoopback(int model, bool openLink) : sim(model)
 
     platform::SetPauseClock(std::make_shared<Clock>(pauses));
     MidiLinks::MidiPorts& ports = TestLink().Ports();
-    ports.MIDI_IN_STRING = "Sim a4 out";
-    ports.MIDI_OUT_STRING = "Sim a4 in";
-    ports.MIDI_KBD_STRING.clear();
+    ports.InPortName = "Sim a4 out";
+    ports.OutPortName = "Sim a4 in";
+    ports.KeyboardPortName.clear();
     TestLink().Use(miditest::LoopbackBackEnd(hub_));
     if (openLink)
         TestLink().Open();

@@ -209,7 +209,7 @@ TEST_F(OSUpdate, TransferPacesByLineTimeThenAsksTheInstrument)
 
 TEST_F(OSUpdate, WithoutAnOutputPortTheReportSaysNothingWasSent)
 {
-    TestLink().Ports().MIDI_OUT_NUMBER = -1; // the user chose no output
+    TestLink().Ports().OutPortNumber = -1; // the user chose no output
     TestLink().ActivateOut();
     MidiSetup::Of(TestSession()).OsUpdateData = UpdateFile(300);
     FakeWindow w;

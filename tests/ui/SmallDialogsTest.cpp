@@ -16,7 +16,7 @@ TEST(SplashTicks, MenusOnTheSecondTickEditorOnTheSixthAt2400ms)
         EXPECT_EQ(t.Tick(), a) << ms;
     }
     EXPECT_EQ(ms, 2400);
-    EXPECT_EQ(t.g3, 9);
+    EXPECT_EQ(t.Ticks, 9);
 }
 
 TEST(QuestionBoxKeys, ReturnAnswersOkMnemonicsTheirButtonEscapeNothing)

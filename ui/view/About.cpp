@@ -59,7 +59,7 @@ About::About(SplashArt::Source& art, std::function<void()> openLink)
     okButton_->FontSize = 12;
     okButton_->Bold = true;
     okButton_->TextColor = 0xFFFFFF;
-    okButton_->RC = okButton_->GC = okButton_->BC = 96;
+    okButton_->ColourRed = okButton_->ColourGreen = okButton_->ColourBlue = 96;
     connect(okButton_, &PictureButton::Click, this, &About::OkButtonClick);
 
     EventOpen();

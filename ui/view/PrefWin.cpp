@@ -35,15 +35,15 @@ PrefWin::PrefWin() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt:
     tabs_->setCurrentIndex(0);
 
     // The labels and boxes sit on the tab, placed in window coordinates.
-    const struct { int member; int top; const char* text; } rows[] = {
+    const struct { int Member; int Top; const char* Text; } rows[] = {
         {0, 79, "Mouse wheel value adjustment:"}, {1, 111, "Knob value adjustments"}};
     for (const auto& r : rows) {
-        auto* label = new RowLabel(r.member + 4, this);
-        label->setText(QString::fromUtf8(r.text));
-        label->setGeometry(43, r.top, 201, 20);
-        rowLabels_[r.member] = label;
+        auto* label = new RowLabel(r.Member + 4, this);
+        label->setText(QString::fromUtf8(r.Text));
+        label->setGeometry(43, r.Top, 201, 20);
+        rowLabels_[r.Member] = label;
 
-        choices_[r.member] = MakeChoice(r.member, QRect(256, r.top, 202, 20));
+        choices_[r.Member] = MakeChoice(r.Member, QRect(256, r.Top, 202, 20));
     }
     // The sequencer control method: made and kept, beyond the window's right edge.
     choices_[2] = MakeChoice(2, QRect(545, 32, 202, 20));

@@ -23,16 +23,16 @@ QuestionBox::QuestionBox()
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     // Created in the order 0, 2, 1; the keyboard goes Cancel, NO, OK.
-    const struct { int member; int left; } places[] = {{QuestionBox_Keys::Cancel, 43}, {QuestionBox_Keys::NO, 130}, {QuestionBox_Keys::OK, 217}};
+    const struct { int Member; int Left; } places[] = {{QuestionBox_Keys::Cancel, 43}, {QuestionBox_Keys::NO, 130}, {QuestionBox_Keys::OK, 217}};
     for (const auto& b : places) {
-        auto* button = new QPushButton(QString::fromUtf8(QuestionBox_Keys::Caption(b.member)), this);
-        button->setGeometry(b.left, 59, 75, 20);
+        auto* button = new QPushButton(QString::fromUtf8(QuestionBox_Keys::Caption(b.Member)), this);
+        button->setGeometry(b.Left, 59, 75, 20);
         button->setFont(SystemFont(11));
         // Return belongs to "&OK" wherever the focus is.
         button->setAutoDefault(false);
-        const int member = b.member;
+        const int member = b.Member;
         connect(button, &QPushButton::clicked, this, [this, member] { CmdOkAction(member); });
-        buttons_[b.member] = button;
+        buttons_[b.Member] = button;
     }
     buttons_[QuestionBox_Keys::OK]->setDefault(true);
     label_ = new QLabel(QStringLiteral("-"), this);

@@ -92,8 +92,8 @@ struct Grid {
         g.Style = 0;
         view.resize(208, 154);
         view.show();
-        g.BN.assign(128, index);
-        g.PR.assign(128, 0);
+        g.Banks.assign(128, index);
+        g.Programs.assign(128, 0);
         g.Rows = 128;
         g.ResetTopIndex();
         g.GetCaption = [](int64_t r, int64_t) { return std::to_string(r); };

@@ -140,14 +140,14 @@ TEST_F(BundleAccessors, SkinGettersCutTheirExactRanges)
     QByteArray knap(607327, '\xAA');
     const QByteArray knob = Png(QSize(2988, 48));
     const QByteArray splash = Png(QSize(400, 300));
-    knap.replace(BundleFiles::KnobStrip.offset, knob.size(), knob);
-    knap.replace(BundleFiles::Splash.offset, splash.size(), splash);
+    knap.replace(BundleFiles::KnobStrip.Offset, knob.size(), knob);
+    knap.replace(BundleFiles::Splash.Offset, splash.size(), splash);
     Write("knapxslpak.dat", knap);
 
     QByteArray ebk(4837004, '\x55');
     const QByteArray back = Png(QSize(1150, 700));
-    ebk.replace(BundleFiles::EditorBackground.offset, back.size(), back);
-    ebk.replace(BundleFiles::SequencerBackground.offset, back.size(), back);
+    ebk.replace(BundleFiles::EditorBackground.Offset, back.size(), back);
+    ebk.replace(BundleFiles::SequencerBackground.Offset, back.size(), back);
     Write("ebkxgpak.dat", ebk);
 
     EXPECT_EQ(QSize(2988, 48), SkinPictures::GetKnobRerezA4().size());
@@ -164,8 +164,8 @@ TEST_F(BundleAccessors, MissingPackGivesNullPictures)
 
 TEST(BundlePackSlices, BackgroundsLieBackToBackAndCutStopsAtTheEnd)
 {
-    EXPECT_EQ(BundleFiles::EditorBackground.offset + BundleFiles::EditorBackground.length,
-              BundleFiles::SequencerBackground.offset);
+    EXPECT_EQ(BundleFiles::EditorBackground.Offset + BundleFiles::EditorBackground.Length,
+              BundleFiles::SequencerBackground.Offset);
     const Bytes data{1, 2, 3, 4, 5};
     EXPECT_EQ((Bytes{3, 4, 5}), BundleFiles::Cut(data, {2, 10}));
     EXPECT_TRUE(BundleFiles::Cut(data, {5, 1}).empty());

@@ -234,9 +234,9 @@ TEST_F(BundleContent, PackSlicesDecodeToTheirPictures)
     const Bytes iend{'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
     for (const auto& [pack, slice] : slices) {
         const Bytes cut = BundleFiles::Cut(*pack, slice);
-        ASSERT_EQ(size_t(slice.length), cut.size());
-        EXPECT_EQ(pngStart, Bytes(cut.begin(), cut.begin() + 4)) << slice.offset;
-        EXPECT_EQ(iend, Bytes(cut.end() - 8, cut.end())) << slice.offset;
+        ASSERT_EQ(size_t(slice.Length), cut.size());
+        EXPECT_EQ(pngStart, Bytes(cut.begin(), cut.begin() + 4)) << slice.Offset;
+        EXPECT_EQ(iend, Bytes(cut.end() - 8, cut.end())) << slice.Offset;
     }
 
     const BundlePicture knob2x = BundlePictures::Held("KnobStrip@2x.png");

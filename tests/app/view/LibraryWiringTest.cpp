@@ -101,7 +101,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
 {
     TestApp().EventOpen();
     rig->Start();
-    TestLink().Ports().MIDI_OUT_NUMBER = 0;
+    TestLink().Ports().OutPortNumber = 0;
     TestLink().ActivateOut();
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
     const auto& source = TestSession().Slot(1, 5);

@@ -32,10 +32,10 @@ TEST(ListGridWiring, GridsShareTheApplicationsDoubleClickDetector)
         views[i]->resize(208, 154);
         views[i]->show();
         g.Rows = 20;
-        g.BN.assign(20, 0);
-        g.PR.assign(20, 0);
+        g.Banks.assign(20, 0);
+        g.Programs.assign(20, 0);
         g.ResetTopIndex();
-        g.mouse_DoubleClick = [&doubles, i] { ++doubles[i]; };
+        g.DoubleClicked = [&doubles, i] { ++doubles[i]; };
         g.ValueChanged = [&chosen](int64_t r) { chosen.push_back(r); };
     }
 

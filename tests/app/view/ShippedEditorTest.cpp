@@ -199,7 +199,7 @@ protected:
         const FrontPanelLayout::Rect c = window->EA()->ControlRect(index);
         QTest::mouseClick(window->EA(), Qt::LeftButton, {}, QPoint(c.left + c.width / 2, c.top + 5));
     }
-    std::string Status() const { return window->StatLab()->xCaption; }
+    std::string Status() const { return window->StatLab()->CaptionText; }
 
     // Opens every tool window, quits through File > Quit > Yes and ends the process: exit code 0
     // and "the run ended" when the event loop ended with every window closed and the files
@@ -366,7 +366,7 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
     NotePickerWindow* picker = NotePickerWindow::Existing(TestSession());
     EXPECT_TRUE(picker->isVisible());
     EXPECT_EQ(picker->width(), 676);
-    EXPECT_EQ(RunState::Of(TestSession()).Win_split, 1);
+    EXPECT_EQ(RunState::Of(TestSession()).NotePickerOpen, 1);
     // C5 (key 60): octave 5 starts at 315; the C's column 320 in the white rows.
     QTest::mouseClick(picker->PianoC(), Qt::LeftButton, {}, QPoint(320, 40));
     EXPECT_EQ(TestSession().Controls()[96]->xValue, 60);
@@ -376,7 +376,7 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
     EXPECT_TRUE(picker->isVisible());
     // The same key again closes it.
     QTest::mouseClick(picker->PianoC(), Qt::LeftButton, {}, QPoint(321, 40));
-    EXPECT_EQ(RunState::Of(TestSession()).Win_split, 0);
+    EXPECT_EQ(RunState::Of(TestSession()).NotePickerOpen, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(NotePickerWindow::Existing(TestSession()));
 }
@@ -683,7 +683,7 @@ TEST_F(ShippedEditor, AReceivedValuePaintsOnlyItsControlOnce)
     // The status line names the value, on screen as it draws it now.
     ZeltLabel* status = window->StatLab();
     ASSERT_TRUE(status && status->isVisible());
-    EXPECT_EQ(status->xCaption, "Rec. NRPN Index: 16 Val: " + std::to_string(value));
+    EXPECT_EQ(status->CaptionText, "Rec. NRPN Index: 16 Val: " + std::to_string(value));
     EXPECT_EQ(OnScreen(*status, status->rect()), DrawnNow(*status, status->rect()));
 }
 

@@ -96,8 +96,8 @@ TEST_F(StartOrder, TheFirstWindowPaintsBeforeTheBanksAndPortsAndTheRestFollowsAt
     EXPECT_FALSE(watch.banksRead);
     // The start-up is whole when it returns: banks read, the saved ports open, nothing sent.
     EXPECT_TRUE(TestSession().Slot(3, 127));
-    EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, "Peer In");
-    EXPECT_GE(TestLink().Ports().MIDI_OUT_NUMBER, 0);
+    EXPECT_EQ(TestLink().Ports().OutPortName, "Peer In");
+    EXPECT_GE(TestLink().Ports().OutPortNumber, 0);
     EXPECT_TRUE(rig->Received().empty());
     EXPECT_EQ(mainWindow(), nullptr);
 }

@@ -143,7 +143,7 @@ TEST(Wiring, StartUpConnectsTheEditSessionsRequestsOnce)
 
     // One edit request runs the send path once: one NRPN on the wire.
     miditest::LoopbackRig rig;
-    TestLink().Ports().MIDI_OUT_STRING = "Peer In";
+    TestLink().Ports().OutPortName = "Peer In";
     rig.Start();
     session.RequestEdit(1, 20, 0, 18, 42, true);
     EXPECT_EQ(session.Parameter(20), 42);

@@ -93,8 +93,8 @@ TEST(CommandButton, SettersStoreWithoutTouchingOtherFields)
     EXPECT_EQ(b.Style, 0);
     EXPECT_EQ(b.Justific, 1);
     EXPECT_EQ(b.FontSize, 11);
-    EXPECT_EQ(b.leftOffset, 0);
-    EXPECT_EQ(b.topOffset, 1);
+    EXPECT_EQ(b.LeftOffset, 0);
+    EXPECT_EQ(b.TopOffset, 1);
 }
 
 TEST(CommandButton, SkinPicturesByStyleAndHeight)

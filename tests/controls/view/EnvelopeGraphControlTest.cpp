@@ -37,35 +37,35 @@ protected:
     }
     void TearDown() override {}
 
-    std::vector<int> Xs() const { return {env.XX[0], env.XX[1], env.XX[2], env.XX[3], env.XX[4]}; }
-    std::vector<int> Ys() const { return {env.YY[0], env.YY[1], env.YY[2], env.YY[3], env.YY[4]}; }
+    std::vector<int> Xs() const { return {env.PointX[0], env.PointX[1], env.PointX[2], env.PointX[3], env.PointX[4]}; }
+    std::vector<int> Ys() const { return {env.PointY[0], env.PointY[1], env.PointY[2], env.PointY[3], env.PointY[4]}; }
     // Screen point of a breakpoint at the graph's zoom.
     QPoint at(int i) const
     {
-        return QPoint(int((env.XX[size_t(i)] + env.Eleft) * env.ScaleWN), int((env.YY[size_t(i)] + env.ETop) * env.ScaleWN));
+        return QPoint(int((env.PointX[size_t(i)] + env.GraphLeft) * env.ScaleWN), int((env.PointY[size_t(i)] + env.GraphTop) * env.ScaleWN));
     }
 };
 
 TEST_F(EnvelopeGraphControlTest, OpenedGraphPositions)
 {
-    EXPECT_EQ(env.EWidth, 200);
-    EXPECT_EQ(env.EHeight, 58);
+    EXPECT_EQ(env.GraphWidth, 200);
+    EXPECT_EQ(env.GraphHeight, 58);
     EXPECT_FLOAT_EQ(env.Scale, 52.0f / 127.0f);
     EXPECT_EQ(Xs(), (std::vector<int>{0, 0, 0, 32, 32}));
     EXPECT_EQ(Ys(), (std::vector<int>{55, 2, 55, 55, 55}));
 
     env.SetValueS(127, 127, 64, 127);
-    EXPECT_EQ(env.XX[4], 188);
-    EXPECT_EQ(env.YY[2], 28);
-    EXPECT_EQ(env.YY[3], 28);
+    EXPECT_EQ(env.PointX[4], 188);
+    EXPECT_EQ(env.PointY[2], 28);
+    EXPECT_EQ(env.PointY[3], 28);
 
     env.SetValue(2, 100);
-    EXPECT_EQ(env.YY[2], 14);
-    EXPECT_EQ(env.YY[3], 14);
+    EXPECT_EQ(env.PointY[2], 14);
+    EXPECT_EQ(env.PointY[3], 14);
     env.SetValue(2, 128); // out of range: ignored
     EXPECT_EQ(env.ValueY[2], 100);
     env.SetValue(7, 5); // unknown stage: nothing changes
-    EXPECT_EQ(env.XX[4], 188);
+    EXPECT_EQ(env.PointX[4], 188);
 }
 
 TEST_F(EnvelopeGraphControlTest, DragDecayAndSustainTogether)
@@ -104,7 +104,7 @@ TEST_F(EnvelopeGraphControlTest, AttackLevelIsFixed)
     const QPoint p = at(1);
     ASSERT_TRUE(env.MouseDown(p.x(), p.y()));
     EXPECT_EQ(env.DownIndex, 1);
-    env.xxx = p.x(); // a first event that moves only vertically
+    env.LastDragX = p.x(); // a first event that moves only vertically
     env.MouseDrag(p.x(), p.y() + 20);
     EXPECT_TRUE(sent.empty());
     env.MouseDrag(p.x() + 3, p.y() + 20);
@@ -151,12 +151,12 @@ TEST_F(EnvelopeGraphControlTest, PictureShowsBackgroundFillAndHeldText)
     const QImage& pic = env.Picture();
     EXPECT_EQ(pic.pixel(199, 1), TestPictures::rgb(0x102030)); // background
     // Under the plateau: the filled area.
-    EXPECT_EQ(pic.pixel((env.XX[2] + env.XX[3]) / 2, 45), TestPictures::rgb(0x5F4405));
+    EXPECT_EQ(pic.pixel((env.PointX[2] + env.PointX[3]) / 2, 45), TestPictures::rgb(0x5F4405));
 
     auto textPixels = [&](const QImage& img) {
         int n = 0;
         for (int y = 0; y < img.height(); ++y)
-            for (int x = env.XX[2] + 5; x < img.width(); ++x)
+            for (int x = env.PointX[2] + 5; x < img.width(); ++x)
                 if (img.pixel(x, y) != TestPictures::rgb(0x102030) && img.pixel(x, y) != TestPictures::rgb(0x5F4405)
                     && qRed(img.pixel(x, y)) > 0xC0 && qBlue(img.pixel(x, y)) > 0x60)
                     ++n;

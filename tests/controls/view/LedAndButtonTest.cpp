@@ -52,7 +52,7 @@ TEST(ZeltLed, SetMePlacesSixteenHigherAndScalesInDouble)
     ZeltLed led;
     led.SetMe("Adj Osc 1+2", 600, 522, 24, 100, 15, 0, 1);
     EXPECT_EQ(led.y(), 8);
-    EXPECT_EQ(led.mTop, 8);
+    EXPECT_EQ(led.UnscaledTop, 8);
     EXPECT_EQ(led.xValue, 0);
     led.ScaleMe(0.9f);
     EXPECT_EQ(led.width(), 89);
@@ -208,9 +208,9 @@ TEST(PictureButton, ClickOnReleaseOverItEdgesIncluded)
     QSignalSpy click(&b, &PictureButton::Click);
     for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {60, 18}, {30, 9}}) {
         b.MouseDown(10, 10);
-        EXPECT_TRUE(b.dValue);
+        EXPECT_TRUE(b.HeldDown);
         b.MouseUp(x, y);
-        EXPECT_FALSE(b.dValue);
+        EXPECT_FALSE(b.HeldDown);
     }
     EXPECT_EQ(click.count(), 3);
     for (auto [x, y] : std::vector<std::pair<int, int>>{{-1, 5}, {61, 5}, {5, 19}}) {

@@ -36,8 +36,8 @@ struct GridView {
         g.Style = style;
         view.resize(width, height);
         view.show();
-        g.BN.assign(size_t(rows), 0);
-        g.PR.assign(size_t(rows), 0);
+        g.Banks.assign(size_t(rows), 0);
+        g.Programs.assign(size_t(rows), 0);
         g.Rows = rows;
         g.ResetTopIndex();
         g.GetCaption = [](int64_t r, int64_t c) { return c == 0 ? std::to_string(r + 1) : "Name " + std::to_string(r + 1); };
@@ -122,7 +122,7 @@ TEST(ProgramGridView, MouseKeysAndWheelReachTheGrid)
 
     // Dragging the thumb scrolls.
     QTest::mousePress(&t.view, Qt::LeftButton, {}, QPoint(200, 16 + int(t.g.CalculateTop()) + 10));
-    ASSERT_TRUE(t.g.drag_On);
+    ASSERT_TRUE(t.g.ThumbHeld);
     QMouseEvent move(QEvent::MouseMove, QPointF(200, 120), t.view.mapToGlobal(QPointF(200, 120)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&t.view, &move);
@@ -148,7 +148,7 @@ TEST(ProgramGridView, StyleZeroContextualClickAndRowDrop)
     GridDrag::State drag;
     GridView a(128, 208, 154, 0, &exchange, 0, &drag), b(128, 208, 154, 0, &exchange, 1, &drag);
     std::vector<std::array<int64_t, 2>> menus;
-    a.g.Pop_Menu = [&](int64_t r, int64_t c, int64_t, int64_t) { menus.push_back({r, c}); };
+    a.g.ContextMenu = [&](int64_t r, int64_t c, int64_t, int64_t) { menus.push_back({r, c}); };
     QTest::mouseClick(&a.view, Qt::RightButton, {}, QPoint(50, 46 + 10));
     EXPECT_EQ(menus, (std::vector<std::array<int64_t, 2>>{{1, 1}}));
     EXPECT_EQ(a.g.Row, -1);
@@ -174,7 +174,7 @@ TEST(ProgramGridView, StyleZeroContextualClickAndRowDrop)
     QApplication::sendEvent(&b.view, &drop);
     EXPECT_EQ((mem[{0, 2}]), 200);
     EXPECT_EQ((mem[{1, 4}]), 100);
-    EXPECT_FALSE(drag.DPR);
+    EXPECT_FALSE(drag.Dragged);
 
     // Style-1 grids take no drops.
     GridView s1(128);

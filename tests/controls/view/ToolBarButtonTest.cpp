@@ -83,13 +83,13 @@ TEST(ToolBarButton, SetMeConfiguresWithoutRendering)
     EXPECT_EQ(b.CommandFlag, -1);
     EXPECT_EQ(b.Justific, 1);
     EXPECT_EQ(b.FontSize, 11);
-    EXPECT_EQ(b.topOffset, 1);
+    EXPECT_EQ(b.TopOffset, 1);
     EXPECT_EQ(b.BackColor, 0x352E43u);
     EXPECT_EQ(b.UpFrame, 0x2D8CBAu);
     EXPECT_TRUE(b.Value);
     const auto look = b.CurrentLook();
-    EXPECT_EQ(look.baseline, 12);
-    EXPECT_TRUE(look.centred);
+    EXPECT_EQ(look.Baseline, 12);
+    EXPECT_TRUE(look.Centred);
 }
 
 TEST(ToolBarButton, LooksOfNormalOnAndPressed)
@@ -124,18 +124,18 @@ TEST(ToolBarButton, LooksOfNormalOnAndPressed)
     EXPECT_EQ(t.renders, 1);
     EXPECT_EQ(ListGridPictures::At(t.view.BUFF(), 1, 17), Darker(ListGridPictures::SkinLeft, 30));
     EXPECT_GE(CaptionLeft(t.view.BUFF(), true), 0);
-    EXPECT_TRUE(t.b.CurrentLook().bold);
+    EXPECT_TRUE(t.b.CurrentLook().Bold);
     QTest::mousePress(&t.view, Qt::LeftButton, {}, QPoint(40, 9));
-    EXPECT_FALSE(t.b.CurrentLook().bold);
-    EXPECT_EQ(t.b.CurrentLook().captionColour, 0xFBFBFBu);
+    EXPECT_FALSE(t.b.CurrentLook().Bold);
+    EXPECT_EQ(t.b.CurrentLook().CaptionColour, 0xFBFBFBu);
     QTest::mouseRelease(&t.view, Qt::LeftButton, {}, QPoint(40, 9));
-    EXPECT_TRUE(t.b.CurrentLook().bold);
+    EXPECT_TRUE(t.b.CurrentLook().Bold);
     EXPECT_TRUE(t.b.Value);
 
-    // Left-justified: the caption starts at x 0 whatever leftOffset holds.
+    // Left-justified: the caption starts at x 0 whatever LeftOffset holds.
     t.b.SetValue(false);
     t.b.Justific = 0;
-    t.b.leftOffset = 30;
+    t.b.LeftOffset = 30;
     t.b.SetCaption("LIBRARIAN");
     EXPECT_LE(CaptionLeft(t.view.BUFF(), false), 2);
 }

@@ -112,7 +112,7 @@ TEST_F(EditorWindowFixture, OpeningWithSidePanelsLaysOutTheWindowAndItsToolBar)
     EXPECT_EQ(w->windowTitle(), "Rerez a4 Quorvel");
     EXPECT_FLOAT_EQ(w->ScaleWN(), 1.0f);
     EXPECT_EQ(w->PanelMode(), 0);
-    EXPECT_EQ(w->StatLab()->xCaption, "Trn");
+    EXPECT_EQ(w->StatLab()->CaptionText, "Trn");
     EXPECT_EQ(w->StatLab()->ForeColor, 0xFFFFFFu);
 
     const CommandButton* inRow[] = {w->TBarBank(), w->TBarSeq(), w->TBar(0), w->TBar(1), w->TBarWrite(), w->TBar(6),

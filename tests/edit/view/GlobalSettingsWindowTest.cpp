@@ -41,10 +41,10 @@ protected:
     {
         PanelFixture::SetUp();
         ModuleState::ResetAll();
-        RunState::Of(TestSession()).Win_Main = 0;
+        RunState::Of(TestSession()).GlobalsWindowOpen = 0;
         TestSession().SetChannel(0);
         MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
-        TestLink().Ports().MIDI_OUT_STRING = "Peer In";
+        TestLink().Ports().OutPortName = "Peer In";
         rig.Start();
         AppView::InstallHooks(TestApp());
     }
@@ -151,7 +151,7 @@ TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivat
     EXPECT_EQ(g->windowTitle(), "Global Settings");
     EXPECT_EQ(g->size(), QSize(583, 427));
     EXPECT_EQ(g->minimumSize(), g->maximumSize());
-    EXPECT_EQ(RunState::Of(TestSession()).Win_Main, 1);
+    EXPECT_EQ(RunState::Of(TestSession()).GlobalsWindowOpen, 1);
     EXPECT_EQ(Requests(sent()), 1u);
 
     // "Get" asks once more; so does each return to the window.
@@ -169,7 +169,7 @@ TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivat
 
     // OK closes it; the menu item then makes a new one.
     QTest::mouseClick(g->CloseButton(), Qt::LeftButton);
-    EXPECT_EQ(RunState::Of(TestSession()).Win_Main, 0);
+    EXPECT_EQ(RunState::Of(TestSession()).GlobalsWindowOpen, 0);
     EXPECT_EQ(GlobalsWindow::Existing(), nullptr);
     QApplication::processEvents();
     sent();

@@ -35,10 +35,10 @@ protected:
     {
         PanelFixture::SetUp();
         ModuleState::ResetAll();
-        RunState::Of(TestSession()).Win_Main = 0;
+        RunState::Of(TestSession()).GlobalsWindowOpen = 0;
         TestSession().SetChannel(0);
         MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
-        TestLink().Ports().MIDI_OUT_STRING = "Peer In";
+        TestLink().Ports().OutPortName = "Peer In";
         rig.Start();
         AppView::InstallHooks(TestApp());
     }
@@ -135,7 +135,7 @@ TEST_F(ModelGlobals, DesktopWindowOpensFromTheEditorAsLaidOutAndAsksOnActivation
     EXPECT_EQ(g->windowTitle(), "Global Settings");
     EXPECT_EQ(g->size(), QSize(562, 290));
     EXPECT_EQ(g->minimumSize(), g->maximumSize());
-    EXPECT_EQ(RunState::Of(TestSession()).Win_Main, 1);
+    EXPECT_EQ(RunState::Of(TestSession()).GlobalsWindowOpen, 1);
     // Opening sends nothing; becoming active asks once.
     EXPECT_EQ(sent(), std::vector<Bytes>{RequestDK});
     EXPECT_EQ(g->RequestButton(), nullptr);
@@ -161,7 +161,7 @@ TEST_F(ModelGlobals, DesktopWindowOpensFromTheEditorAsLaidOutAndAsksOnActivation
     // Return presses OK, which closes it; the menu item then makes a new one.
     QTest::keyClick(g, Qt::Key_Return);
     EXPECT_EQ(GlobalsWindow::Existing(), nullptr);
-    EXPECT_EQ(RunState::Of(TestSession()).Win_Main, 0);
+    EXPECT_EQ(RunState::Of(TestSession()).GlobalsWindowOpen, 0);
     QApplication::processEvents();
     sent();
     editor->MenuView()->action("MIDIGlobalSettings")->trigger();

@@ -53,11 +53,11 @@ void run(const uint8_t* data, size_t size)
     // The names as the settings reader sees them.
     MidiLinks::MidiPorts read;
     RunState::ReadWriteMIDI(TestSession(), read, "R");
-    const std::string asRead[3] = {read.MIDI_IN_STRING, read.MIDI_KBD_STRING, read.MIDI_OUT_STRING};
+    const std::string asRead[3] = {read.InPortName, read.KeyboardPortName, read.OutPortName};
     TestLink().Use(miditest::LoopbackBackEnd(hub));
     TestLink().Open(TestApp().MidiSettings());
-    const int numbers[3] = {TestLink().Ports().MIDI_IN_NUMBER, TestLink().Ports().MIDI_KBD_NUMBER, TestLink().Ports().MIDI_OUT_NUMBER};
-    const std::string opened[3] = {TestLink().Ports().MIDI_IN_STRING, TestLink().Ports().MIDI_KBD_STRING, TestLink().Ports().MIDI_OUT_STRING};
+    const int numbers[3] = {TestLink().Ports().InPortNumber, TestLink().Ports().KeyboardPortNumber, TestLink().Ports().OutPortNumber};
+    const std::string opened[3] = {TestLink().Ports().InPortName, TestLink().Ports().KeyboardPortName, TestLink().Ports().OutPortName};
     for (int i = 0; i < 3; ++i) {
         // A saved name among the listed ones is reopened, under a listed name equal to it.
         const std::vector<std::string> list = i == 2 ? hub->DestinationNames() : hub->SourceNames();

@@ -19,11 +19,11 @@ namespace {
 // The values as the start-up has them just before the files are read.
 void startValues()
 {
-    RunState::Of(TestSession()).sss.fill({});
-    TestLink().Ports().MIDI_IN_NUMBER = TestLink().Ports().MIDI_OUT_NUMBER = TestLink().Ports().MIDI_KBD_NUMBER = 0;
-    TestLink().Ports().MIDI_IN_STRING.clear();
-    TestLink().Ports().MIDI_KBD_STRING.clear();
-    TestLink().Ports().MIDI_OUT_STRING.clear();
+    RunState::Of(TestSession()).SettingsLines.fill({});
+    TestLink().Ports().InPortNumber = TestLink().Ports().OutPortNumber = TestLink().Ports().KeyboardPortNumber = 0;
+    TestLink().Ports().InPortName.clear();
+    TestLink().Ports().KeyboardPortName.clear();
+    TestLink().Ports().OutPortName.clear();
     TestLink().Ports().ClockOn = TestLink().Ports().RealTmCnt = TestLink().Ports().VsysexOn = false;
     TestLink().Ports().SysexOneBlock = false;
     TestSession().SetChannel(0);
@@ -45,11 +45,11 @@ void ReadAll()
 auto Snapshot()
 {
     const MidiLinks::MidiPorts& p = TestLink().Ports();
-    return std::make_tuple(p.MIDI_IN_NUMBER, p.MIDI_OUT_NUMBER, p.MIDI_KBD_NUMBER, p.MIDI_IN_STRING, p.MIDI_KBD_STRING,
-                           p.MIDI_OUT_STRING, p.ClockOn, p.RealTmCnt, p.VsysexOn, p.SysexOneBlock, TestSession().Channel(),
+    return std::make_tuple(p.InPortNumber, p.OutPortNumber, p.KeyboardPortNumber, p.InPortName, p.KeyboardPortName,
+                           p.OutPortName, p.ClockOn, p.RealTmCnt, p.VsysexOn, p.SysexOneBlock, TestSession().Channel(),
                            PlayState::Of(TestApp().Session()).MIDIVolume, RunState::Of(TestSession()).CubasePatchFileName,
-                           RunState::Of(TestSession()).CakePatchFileName, RunState::Of(TestSession()).sss[0], RunState::Of(TestSession()).sss[1],
-                           RunState::Of(TestSession()).sss[48], EditorPrefs::Of(TestSession()).Pref_Control, EditorPrefs::Of(TestSession()).PrefColor);
+                           RunState::Of(TestSession()).CakePatchFileName, RunState::Of(TestSession()).SettingsLines[0], RunState::Of(TestSession()).SettingsLines[1],
+                           RunState::Of(TestSession()).SettingsLines[48], EditorPrefs::Of(TestSession()).Pref_Control, EditorPrefs::Of(TestSession()).PrefColor);
 }
 
 void run(const uint8_t* data, size_t size)
@@ -96,14 +96,14 @@ std::vector<Bytes> Seeds()
     std::vector<Bytes> out;
     startValues();
     out.push_back(files());
-    RunState::Of(TestSession()).sss[0] = "kept";
-    RunState::Of(TestSession()).sss[48] = "also kept";
-    TestLink().Ports().MIDI_IN_NUMBER = 2;
-    TestLink().Ports().MIDI_OUT_NUMBER = -1;
-    TestLink().Ports().MIDI_KBD_NUMBER = 1;
-    TestLink().Ports().MIDI_IN_STRING = "Rerez a4 Out";
-    TestLink().Ports().MIDI_KBD_STRING = "Keys \xC3\xA9";
-    TestLink().Ports().MIDI_OUT_STRING = "Rerez a4 In";
+    RunState::Of(TestSession()).SettingsLines[0] = "kept";
+    RunState::Of(TestSession()).SettingsLines[48] = "also kept";
+    TestLink().Ports().InPortNumber = 2;
+    TestLink().Ports().OutPortNumber = -1;
+    TestLink().Ports().KeyboardPortNumber = 1;
+    TestLink().Ports().InPortName = "Rerez a4 Out";
+    TestLink().Ports().KeyboardPortName = "Keys \xC3\xA9";
+    TestLink().Ports().OutPortName = "Rerez a4 In";
     TestLink().Ports().ClockOn = TestLink().Ports().VsysexOn = true;
     TestSession().SetChannel(15);
     PlayState::Of(TestApp().Session()).MIDIVolume = 127;

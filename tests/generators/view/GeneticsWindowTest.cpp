@@ -62,8 +62,8 @@ protected:
                     ProgramFixtures::SampleData(unsigned(b * 128 + p + 1), "Prog " + std::to_string(b * 128 + p), 1));
             }
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
-        TestLink().Ports().MIDI_OUT_STRING = "Peer In";
-        TestLink().Ports().MIDI_IN_STRING = "Peer Out";
+        TestLink().Ports().OutPortName = "Peer In";
+        TestLink().Ports().InPortName = "Peer Out";
         rig.Start();
     }
     void TearDown() override

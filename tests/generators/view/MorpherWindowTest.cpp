@@ -59,8 +59,8 @@ protected:
                     ProgramFixtures::SampleData(unsigned(b * 128 + p + 1), " Prog " + std::to_string(b * 128 + p), 1));
                 (*slot(b, p)->Data)[Program::OffArpMode] = 0;
             }
-        TestLink().Ports().MIDI_OUT_STRING = "Peer In";
-        TestLink().Ports().MIDI_IN_STRING = "Peer Out";
+        TestLink().Ports().OutPortName = "Peer In";
+        TestLink().Ports().InPortName = "Peer Out";
         rig.Start();
     }
     void TearDown() override

@@ -200,7 +200,7 @@ protected:
     {
         Pad::SetUp();
         TestSession().SetEditProgram(program(0));
-        TestLink().Ports().MIDI_OUT_STRING = "Peer In";
+        TestLink().Ports().OutPortName = "Peer In";
         rig.Start();
     }
     void TearDown() override

@@ -87,7 +87,7 @@ TEST_F(MidiIoTest, FirstUseCreatesHiddenInstanceInPortsViewWithSavedSwitchAndCha
 
 TEST_F(MidiIoTest, ActivationListsPortsInOrderChoosesOnlyTheOutputRowAndPolls)
 {
-    TestLink().Ports().MIDI_KBD_NUMBER = 1;
+    TestLink().Ports().KeyboardPortNumber = 1;
     MIDI_IO& w = MIDI_IO::Of(TestSession());
     w.EventActivate();
     EXPECT_EQ(Names(w.cbi), (std::vector<std::string>{"Peer Out", "Keys Out"}));
@@ -107,8 +107,8 @@ TEST_F(MidiIoTest, ActivationListsPortsInOrderChoosesOnlyTheOutputRowAndPolls)
 TEST_F(MidiIoTest, ListsShowTheOpenPortsByNameAndNothingElse)
 {
     // Numbers from the settings file point at rows, but no port is open.
-    TestLink().Ports().MIDI_OUT_NUMBER = 5;
-    TestLink().Ports().MIDI_IN_NUMBER = 1;
+    TestLink().Ports().OutPortNumber = 5;
+    TestLink().Ports().InPortNumber = 1;
     MIDI_IO& w = MIDI_IO::Of(TestSession());
     w.EventActivate();
     EXPECT_EQ(w.Cbo.ListIndex(), -1);
@@ -119,19 +119,19 @@ TEST_F(MidiIoTest, ListsShowTheOpenPortsByNameAndNothingElse)
     w.cbi.Click(1);
     w.cbk.SetListIndex(0);
     w.ChKbd.MouseDown();
-    ASSERT_EQ(TestLink().Ports().MIDI_KBD_STRING, "Peer Out");
+    ASSERT_EQ(TestLink().Ports().KeyboardPortName, "Peer Out");
     // The device listed first goes away: the open ports move up a row and stay open.
     rig.peerOut.reset();
     w.EventActivate();
     EXPECT_EQ(Names(w.cbi), std::vector<std::string>{"Keys Out"});
     EXPECT_EQ(w.Cbo.ListIndex(), 0);
     EXPECT_EQ(w.cbi.ListIndex(), 0);
-    EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 0);
+    EXPECT_EQ(TestLink().Ports().InPortNumber, 0);
     EXPECT_EQ(TestLink().BackEnd()->OpenIn(), "Keys Out");
     EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
     // The controller's device is gone: its row with it; its name is kept for its return.
     EXPECT_EQ(w.cbk.ListIndex(), -1);
-    EXPECT_EQ(TestLink().Ports().MIDI_KBD_STRING, "Peer Out");
+    EXPECT_EQ(TestLink().Ports().KeyboardPortName, "Peer Out");
 }
 
 // The instrument turned off and on while the window is open: the watch lists it again and
@@ -146,7 +146,7 @@ TEST_F(MidiIoTest, APortWhoseDeviceComesBackOpensAgainAndAClickOnTheChosenRowReo
     rig.peerIn.reset();
     w.TimerConnAction();
     EXPECT_EQ(w.Cbo.RowCount(), 0);
-    EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, "Peer In");
+    EXPECT_EQ(TestLink().Ports().OutPortName, "Peer In");
 
     auto timeline = rig.timeline;
     rig.peerIn = rig.hub->AddDestination("Peer In", [timeline](const Bytes& b) { timeline->push_back({b, 0}); });
@@ -170,13 +170,13 @@ TEST_F(MidiIoTest, ChoosingPortsOpensThemKeepsNumberAndNameAndPolls)
     MIDI_IO& w = MIDI_IO::Of(TestSession());
     w.EventActivate();
     w.Cbo.SetListIndex(0);
-    EXPECT_EQ(TestLink().Ports().MIDI_OUT_NUMBER, 0);
-    EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, "Peer In");
+    EXPECT_EQ(TestLink().Ports().OutPortNumber, 0);
+    EXPECT_EQ(TestLink().Ports().OutPortName, "Peer In");
     EXPECT_EQ(InquiriesSent(), 1);
 
     w.cbi.SetListIndex(1);
-    EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 1);
-    EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, "Keys Out");
+    EXPECT_EQ(TestLink().Ports().InPortNumber, 1);
+    EXPECT_EQ(TestLink().Ports().InPortName, "Keys Out");
     EXPECT_EQ(InquiriesSent(), 2);
 
     // The chosen source really is the instrument's input now.
@@ -188,14 +188,14 @@ TEST_F(MidiIoTest, ChoosingPortsOpensThemKeepsNumberAndNameAndPolls)
     TestSession().SetQuiet(1);
     w.cbi.SetListIndex(0);
     TestSession().SetQuiet(0);
-    EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 1);
+    EXPECT_EQ(TestLink().Ports().InPortNumber, 1);
     EXPECT_EQ(InquiriesSent(), 2);
 }
 
 TEST_F(MidiIoTest, ControllerSwitchAndListGuardTheInstrumentInput)
 {
     MIDI_IO& w = MIDI_IO::Of(TestSession());
-    TestLink().Ports().MIDI_KBD_NUMBER = -1;
+    TestLink().Ports().KeyboardPortNumber = -1;
     w.EventActivate();
     ASSERT_FALSE(w.ChKbd.mValue);
 
@@ -208,24 +208,24 @@ TEST_F(MidiIoTest, ControllerSwitchAndListGuardTheInstrumentInput)
     w.cbk.SetListIndex(0);
     w.ChKbd.MouseDown();
     EXPECT_FALSE(w.ChKbd.mValue);
-    EXPECT_EQ(TestLink().Ports().MIDI_KBD_NUMBER, -1);
+    EXPECT_EQ(TestLink().Ports().KeyboardPortNumber, -1);
 
     // Another row with the LED on opens it as controller input.
     w.cbk.SetListIndex(1);
     w.ChKbd.MouseDown();
     EXPECT_TRUE(w.ChKbd.mValue);
-    EXPECT_EQ(TestLink().Ports().MIDI_KBD_NUMBER, 1);
-    EXPECT_EQ(TestLink().Ports().MIDI_KBD_STRING, "Keys Out");
+    EXPECT_EQ(TestLink().Ports().KeyboardPortNumber, 1);
+    EXPECT_EQ(TestLink().Ports().KeyboardPortName, "Keys Out");
 
     // The instrument input taking the controller's row switches the LED off.
     w.cbi.SetListIndex(1);
     EXPECT_FALSE(w.ChKbd.mValue);
-    EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, "Keys Out");
+    EXPECT_EQ(TestLink().Ports().InPortName, "Keys Out");
 
     // LED off: choosing a controller row closes it and forgets its name.
     w.cbk.SetListIndex(0);
-    EXPECT_TRUE(TestLink().Ports().MIDI_KBD_STRING.empty());
-    EXPECT_EQ(TestLink().Ports().MIDI_KBD_NUMBER, 1);
+    EXPECT_TRUE(TestLink().Ports().KeyboardPortName.empty());
+    EXPECT_EQ(TestLink().Ports().KeyboardPortNumber, 1);
 }
 
 TEST_F(MidiIoTest, SwitchesAndOptionBoxesKeepTheirSettings)

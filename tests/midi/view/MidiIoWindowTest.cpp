@@ -101,9 +101,9 @@ TEST_F(MidiIoWindowTest, ClickingRowsOpensPortsAndTheTabShowsTheControllerView)
 
     QTest::mouseClick(w->Cbo->viewport(), Qt::LeftButton, {}, RowCentre(w->Cbo, 0));
     QTest::mouseClick(w->cbi->viewport(), Qt::LeftButton, {}, RowCentre(w->cbi, 1));
-    EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, "Peer In");
-    EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 1);
-    EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, "Keys Out");
+    EXPECT_EQ(TestLink().Ports().OutPortName, "Peer In");
+    EXPECT_EQ(TestLink().Ports().InPortNumber, 1);
+    EXPECT_EQ(TestLink().Ports().InPortName, "Keys Out");
     EXPECT_EQ(w->StatC->text(), "Not Connected");
 
     // The chosen row is drawn as the red bar.
@@ -120,7 +120,7 @@ TEST_F(MidiIoWindowTest, ClickingRowsOpensPortsAndTheTabShowsTheControllerView)
     QTest::mouseClick(w->cbk->viewport(), Qt::LeftButton, {}, RowCentre(w->cbk, 0));
     QTest::mouseClick(w->ChKbd, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(w->Model().ChKbd.mValue);
-    EXPECT_EQ(TestLink().Ports().MIDI_KBD_STRING, "Peer Out");
+    EXPECT_EQ(TestLink().Ports().KeyboardPortName, "Peer Out");
     QTest::mouseClick(w->MIDIClock1, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(TestLink().Ports().ClockOn);
 }

@@ -32,7 +32,7 @@ class RecordingGlobalsModel : public RerezA4Model {
 public:
     RecordingGlobalsModel() : routines_(*RerezA4Model().Globals())
     {
-        routines_.MAIN_ParameterMap = [](EditSession&, int64_t n, int64_t v) {
+        routines_.GlobalReceived = [](EditSession&, int64_t n, int64_t v) {
             if (receivedGlobal)
                 receivedGlobal(n, v);
         };
@@ -221,7 +221,7 @@ TEST_F(ReceiveTest, ProgramChangeLoadsTheBankSlotIntoTheEditProgram)
     QObject::connect(&TestSession(), &EditSession::ProgramChanged, [&](bool show) { shown += show; });
 
     miditest::LoopbackRig rig; // nothing may be sent
-    TestLink().Ports().MIDI_OUT_STRING = "Peer In";
+    TestLink().Ports().OutPortName = "Peer In";
     rig.Start();
     TestLink().Receive({0xB0, 0x20, 0x01});
     TestLink().Receive({0xC0, 0x05});

@@ -61,7 +61,7 @@ TEST_F(ComputerKeyboard, HeldNoteSoundsOnceAndEndsWhenTheScanFindsTheKeyUp)
     release(6);
     EXPECT_EQ(Take(), (std::vector<Bytes>{{0x80, 0x24, 0x64}}));
     EXPECT_FALSE(MIDI_IO_Core::TimerNote(TestSession()).isActive());
-    EXPECT_FALSE(ComputerKeys::Of(TestSession()).NOTE_KEY[6]);
+    EXPECT_FALSE(ComputerKeys::Of(TestSession()).NoteKeyDown[6]);
 }
 
 TEST_F(ComputerKeyboard, SevenOctaveStepsReachTheTopAndNotesStopAt127)
@@ -160,9 +160,9 @@ TEST_F(ComputerKeyboard, OtherKeysAreLeftToTheWindow)
     EXPECT_TRUE(shown.empty());
     // Every note key is used, held or not.
     for (const auto& e : ComputerKeys::ComputerKeyboardNoteMap())
-        if (e.semitone >= 0) {
-            EXPECT_TRUE(Press(std::string(1, e.character), e.keyCode));
-            EXPECT_TRUE(Press(std::string(1, e.character), e.keyCode));
+        if (e.Semitone >= 0) {
+            EXPECT_TRUE(Press(std::string(1, e.Character), e.KeyCode));
+            EXPECT_TRUE(Press(std::string(1, e.Character), e.KeyCode));
         }
     EXPECT_EQ(Take().size(), 12u);
 }

@@ -12,9 +12,9 @@ struct Keys : ::testing::Test {
     void SetUp() override
     {
         keys.SetWidth(738);
-        keys.DragMe = true;
-        keys.Key_ON = [this](int k) { raised.push_back("on" + std::to_string(k)); };
-        keys.Key_OFF = [this](int k) { raised.push_back("off" + std::to_string(k)); };
+        keys.GlideOnDrag = true;
+        keys.KeyPressed = [this](int k) { raised.push_back("on" + std::to_string(k)); };
+        keys.KeyReleased = [this](int k) { raised.push_back("off" + std::to_string(k)); };
     }
     using Raised = std::vector<std::string>;
 };
@@ -35,9 +35,9 @@ TEST(PianoZone, FindsTheKeyUnderThePoint)
     for (const Case& c : cases)
         EXPECT_EQ(keys.PianoZone(c.x, c.y), c.key) << c.x << "," << c.y;
     // Key tables: 13 octaves of left edges and pitch classes.
-    EXPECT_EQ(keys.kLeft[70], 734);
-    EXPECT_EQ(keys.kLeft[155], 12 * 126 + 108);
-    EXPECT_EQ(keys.kIndex[155], 11);
+    EXPECT_EQ(keys.KeyLefts[70], 734);
+    EXPECT_EQ(keys.KeyLefts[155], 12 * 126 + 108);
+    EXPECT_EQ(keys.KeyPitchClass[155], 11);
 }
 
 TEST_F(Keys, PressStrikesOnceAndReleaseEndsWhatThePressStruck)
@@ -45,9 +45,9 @@ TEST_F(Keys, PressStrikesOnceAndReleaseEndsWhatThePressStruck)
     EXPECT_TRUE(keys.EventMouseDown(5, 80));
     keys.EventMouseUp();
     EXPECT_EQ(raised, (Raised{"on0", "off0"}));
-    EXPECT_FALSE(keys.KON[0]);
-    EXPECT_EQ(keys.xqx, -1);
-    EXPECT_EQ(keys.LastN, -1);
+    EXPECT_FALSE(keys.KeyOn[0]);
+    EXPECT_EQ(keys.LastMouseX, -1);
+    EXPECT_EQ(keys.LastKey, -1);
     // Outside the columns or below row 95: not taken.
     for (auto [x, y] : {std::pair{-1, 10}, {738, 10}, {10, -1}, {10, 96}})
         EXPECT_FALSE(keys.EventMouseDown(x, y)) << x << "," << y;
@@ -63,10 +63,10 @@ TEST_F(Keys, GlissandoStrikesEachNewKeyAndReleasesThemInOrder)
     keys.EventMouseDrag(20, 120);
     keys.EventMouseDrag(40, 80); // E
     keys.EventMouseDrag(5, 80);  // C again while it is on
-    EXPECT_TRUE(keys.KON[0] && keys.KON[2] && keys.KON[4]);
+    EXPECT_TRUE(keys.KeyOn[0] && keys.KeyOn[2] && keys.KeyOn[4]);
     keys.EventMouseUp();
     EXPECT_EQ(raised, (Raised{"on0", "on2", "on4", "on0", "off0", "off2", "off4"}));
-    EXPECT_FALSE(keys.KON[0] || keys.KON[2] || keys.KON[4]);
+    EXPECT_FALSE(keys.KeyOn[0] || keys.KeyOn[2] || keys.KeyOn[4]);
 }
 
 TEST_F(Keys, DraggingDownFromABlackKeyOrWithoutGlissandoStrikesNothing)
@@ -76,7 +76,7 @@ TEST_F(Keys, DraggingDownFromABlackKeyOrWithoutGlissandoStrikesNothing)
     keys.EventMouseUp();
     EXPECT_EQ(raised, (Raised{"on1", "off1"}));
     raised.clear();
-    keys.DragMe = false;
+    keys.GlideOnDrag = false;
     keys.EventMouseDown(5, 80);
     keys.EventMouseDrag(40, 80);
     keys.EventMouseUp();
@@ -90,14 +90,14 @@ TEST_F(Keys, TheReleaseLetsGoOfKeysLitByTheHolderToo)
     keys.EventMouseDrag(80, 80);              // G
     keys.EventMouseUp();
     EXPECT_EQ(raised, (Raised{"on7", "off5", "off7"}));
-    EXPECT_FALSE(keys.KON[5] || keys.KON[7]);
+    EXPECT_FALSE(keys.KeyOn[5] || keys.KeyOn[7]);
     // Keys outside 0..127 change nothing.
     keys.PaintKeyDN(128, true);
     keys.PaintKeyDN(-1, true);
-    EXPECT_EQ(keys.LastN, -1);
+    EXPECT_EQ(keys.LastKey, -1);
     // A key beyond the width is marked on without being drawn.
     keys.PaintKeyDN(100, true);
-    EXPECT_TRUE(keys.KON[100]);
+    EXPECT_TRUE(keys.KeyOn[100]);
 }
 
 namespace {
@@ -109,7 +109,7 @@ struct Wheel {
     {
         w.CntType = kind;
         w.ValueChanged = [this] { ++changes; };
-        w.reDraw = [this] { ++redraws; };
+        w.ReDraw = [this] { ++redraws; };
         w.EventOpen(90, 16);
     }
 };
@@ -151,5 +151,5 @@ TEST(WheelControl, DraggingSetsTheValueFromTheRowAndAnnouncesEachChangeOnce)
     mod.w.SetValue(-3);
     EXPECT_EQ(mod.w.Value, -3);
     EXPECT_EQ(mod.redraws, drawn);
-    EXPECT_EQ(mod.w.mValue, 0);
+    EXPECT_EQ(mod.w.DrawnValue, 0);
 }

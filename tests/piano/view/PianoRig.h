@@ -19,10 +19,10 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        TestLink().Ports().MIDI_OUT_STRING = "Peer In";
-        TestLink().Ports().MIDI_IN_STRING = "Peer Out";
+        TestLink().Ports().OutPortName = "Peer In";
+        TestLink().Ports().InPortName = "Peer Out";
         rig.Start();
-        ASSERT_EQ(TestLink().Ports().MIDI_OUT_NUMBER, 0);
+        ASSERT_EQ(TestLink().Ports().OutPortNumber, 0);
         PlayState::Of(TestSession()).MIDIVolume = PlayState::StartVolume;
         PlayState::Of(TestSession()).octave = PlayState::StartOctave;
         keyFilter = Wire_Piano::WirePiano(TestSession());

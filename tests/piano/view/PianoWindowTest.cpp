@@ -164,13 +164,13 @@ TEST_F(ShippedEditor, TypingOnTheMainWindowPlaysUntilTheKeyIsLetGo)
         ASSERT_TRUE(QTest::qWaitFor([] { return !ComputerKeys::IsFlagged(TestSession(), 35); }, 3000));
     }
     ASSERT_TRUE(KeyStatusPopup::Current());
-    EXPECT_EQ(KeyStatusPopup::Current()->Stat()->text(), "Octave 8");
+    EXPECT_EQ(KeyStatusPopup::Current()->StatusText()->text(), "Octave 8");
     // Note keys typed on the pop-up play and leave its text alone.
     QTest::keyPress(KeyStatusPopup::Current(), Qt::Key_Z);
     EXPECT_EQ(Take(), (std::vector<Bytes>{{0x90, 0x78, 0x64}}));
     QTest::keyRelease(KeyStatusPopup::Current(), Qt::Key_Z);
     EXPECT_EQ(AwaitSent(), (std::vector<Bytes>{{0x80, 0x78, 0x64}}));
-    EXPECT_EQ(KeyStatusPopup::Current()->Stat()->text(), "Octave 8");
+    EXPECT_EQ(KeyStatusPopup::Current()->StatusText()->text(), "Octave 8");
     QTest::keyPress(target, Qt::Key_M);
     EXPECT_EQ(Take(), (std::vector<Bytes>{{0x90, 0x7F, 0x64}}));
     QTest::keyRelease(target, Qt::Key_M);
@@ -199,23 +199,23 @@ TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes
     EXPECT_EQ(piano->windowTitle(), "V-Piano");
     EXPECT_EQ(piano->size(), QSize(900, 124));
     EXPECT_EQ(PlayState::Of(TestSession()).PianoOpened, 1);
-    EXPECT_EQ(piano->LabOct()->text(), " Oct + 3");
+    EXPECT_EQ(piano->OctaveText()->text(), " Oct + 3");
     EXPECT_TRUE(piano->CTrans()->isVisible());
 
     // Key index 24 is C5.
-    QTest::mousePress(piano->GrandP(), Qt::LeftButton, {}, QPoint(252 + 4, 80));
+    QTest::mousePress(piano->Keyboard(), Qt::LeftButton, {}, QPoint(252 + 4, 80));
     EXPECT_EQ(Take(), (std::vector<Bytes>{{0x90, 0x3C, 0x64}}));
-    EXPECT_EQ(piano->Stat()->text(), "Play Chn: 1 Key: C5 Vel: 100");
-    QTest::mouseRelease(piano->GrandP(), Qt::LeftButton, {}, QPoint(252 + 4, 80));
+    EXPECT_EQ(piano->StatusText()->text(), "Play Chn: 1 Key: C5 Vel: 100");
+    QTest::mouseRelease(piano->Keyboard(), Qt::LeftButton, {}, QPoint(252 + 4, 80));
     EXPECT_EQ(Take(), (std::vector<Bytes>{{0x80, 0x3C, 0x00}}));
 
     // The pitch wheel bends while dragged and returns to the centre at the release.
-    ParameterPView* wheel = piano->WheelC11();
+    ParameterPView* wheel = piano->BendWheel();
     QTest::mousePress(wheel, Qt::LeftButton, {}, QPoint(5, 40));
     Drag(wheel, QPoint(5, 2));
     QTest::mouseRelease(wheel, Qt::LeftButton, {}, QPoint(5, 2));
     EXPECT_EQ(Take(), (std::vector<Bytes>{{0xE0, 0x00, 0x7F}, {0xE0, 0x00, 0x40}}));
-    EXPECT_EQ(piano->Stat()->text(), "Pitch: 127");
+    EXPECT_EQ(piano->StatusText()->text(), "Pitch: 127");
 
     // A note from the instrument lights its key; a mouse release releases every key that is
     // on, that one too, with a note-off in key order.
@@ -225,22 +225,22 @@ TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes
         QCoreApplication::processEvents();
     };
     received(0x30);
-    EXPECT_TRUE(piano->Piano().GrandP.KON[12]);
-    QTest::mouseClick(piano->GrandP(), Qt::LeftButton, {}, QPoint(4, 80));
+    EXPECT_TRUE(piano->Piano().Keyboard.KeyOn[12]);
+    QTest::mouseClick(piano->Keyboard(), Qt::LeftButton, {}, QPoint(4, 80));
     EXPECT_EQ(Take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}, {0x80, 0x24, 0x00}, {0x80, 0x30, 0x00}}));
-    EXPECT_FALSE(piano->Piano().GrandP.KON[12]);
+    EXPECT_FALSE(piano->Piano().Keyboard.KeyOn[12]);
     // A click on the lit key itself strikes nothing, and its release lets the key go.
     received(0x30);
-    QTest::mouseClick(piano->GrandP(), Qt::LeftButton, {}, QPoint(126 + 4, 80));
+    QTest::mouseClick(piano->Keyboard(), Qt::LeftButton, {}, QPoint(126 + 4, 80));
     EXPECT_EQ(Take(), (std::vector<Bytes>{{0x80, 0x30, 0x00}}));
-    EXPECT_FALSE(piano->Piano().GrandP.KON[12]);
+    EXPECT_FALSE(piano->Piano().Keyboard.KeyOn[12]);
 
     // Channel 16 from the channel label; typed keys on the piano play on it.
-    QTest::mouseClick(piano->MIDIbox(), Qt::LeftButton);
-    ASSERT_TRUE(piano->Slid()->isVisible());
-    EXPECT_EQ(piano->Slid()->maximum(), 15);
-    piano->Slid()->setValue(15);
-    EXPECT_EQ(piano->MIDIbox()->text(), "Chn. 16");
+    QTest::mouseClick(piano->ChannelText(), Qt::LeftButton);
+    ASSERT_TRUE(piano->AdjustSlider()->isVisible());
+    EXPECT_EQ(piano->AdjustSlider()->maximum(), 15);
+    piano->AdjustSlider()->setValue(15);
+    EXPECT_EQ(piano->ChannelText()->text(), "Chn. 16");
     QWidget* target = FocusOf(piano);
     QTest::keyPress(target, Qt::Key_X);
     EXPECT_EQ(Take(), (std::vector<Bytes>{{0x9F, 0x26, 0x64}}));
