@@ -127,8 +127,15 @@ void WaitUntilShown(QWidget* window)
 
 QWidget* Start(App& app)
 {
+    EditorWiring* wiring = nullptr;
+    return Start(app, wiring);
+}
+
+QWidget* Start(App& app, EditorWiring*& made)
+{
     AppLook::Apply();
     EditorWiring& wiring = InstallHooks(app);
+    made = &wiring;
     // The first window goes up before the rest of the start-up: the settings and data files,
     // the factory banks, the pictures of later windows and the MIDI ports come after it. The
     // instrument sees the same order: the first request goes out only when the main window
@@ -184,6 +191,9 @@ int Run(int argc, char** argv)
     std::fprintf(stderr, "%s\n",
                  system.empty() ? "Virir Editor: no MIDI system found (no JACK server running, no ALSA sequencer)"
                                 : ("Virir Editor: MIDI through " + system).c_str());
-    return qapp.exec();
+    const int code = qapp.exec();
+    // The wiring's windows go while the toolkit is still there.
+    app->KeepWiring(nullptr);
+    return code;
 }
 }

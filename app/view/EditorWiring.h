@@ -7,6 +7,7 @@ class App;
 class BankWiring;
 class EditorCommandsWiring;
 class EditorViews;
+class EditorWindows;
 class LibrarianWiring;
 class SetupWindowScreen;
 namespace SplashArt {
@@ -28,6 +29,8 @@ public:
 
     // What the splash and the About window draw.
     SplashArt::Source& Art() { return *art_; }
+    // The main window and its pop-ups, made on first use.
+    EditorWindows& Windows() { return *windows_; }
     // The hidden menus window the splash makes on its way, once; it is kept until the
     // application quits.
     void MakeMenus();
@@ -41,6 +44,7 @@ private:
     std::unique_ptr<SessionLink<UserQuestions>> questionsLink_;
     // The editor window's side: the sequencer panel of its windows, the views the engine reaches.
     SeqPanelSlots sequencer_;
+    std::unique_ptr<EditorWindows> windows_;
     // What the rename dialog, the librarian panel, the write dialog and the received edit
     // buffer reach of the library and the Phantom banks.
     std::unique_ptr<LibrarianWiring> librarian_;

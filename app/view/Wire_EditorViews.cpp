@@ -63,9 +63,9 @@ public:
 };
 }
 
-std::unique_ptr<EditorViews> WireEditorViews(EditSession& session, const SequencerSlot::Maker& sequencer)
+std::unique_ptr<EditorViews> WireEditorViews(EditSession& session, EditorWindows& windows)
 {
-    auto views = std::make_unique<ShippedViews>(session, sequencer);
+    auto views = std::make_unique<ShippedViews>(session, windows);
     EditorViews::Install(views.get());
     return views;
 }

@@ -3,7 +3,6 @@
 #include "banks/BankWriteCommands.h"
 #include "banks/WritePhantomStore.h"
 #include "banks/view/LibrarianBankList.h"
-#include "controls/ZeltCommand.h"
 #include "edit/EditorWindowActions.h"
 #include "model/EditorViews.h"
 #include "edit/EditorCommands.h"
@@ -54,8 +53,6 @@ namespace {
 std::vector<Slot> MakeSlots(App& app)
 {
     return {
-        // Drawn controls.
-        HOOK(ZeltCommand::Installed()),
         // MIDI setup window and traffic log, the MIDI settings file.
         // Editor commands, files, the instrument.
         // Main window, pop-ups, sequencer panel, note picker.

@@ -25,7 +25,6 @@ void Install()
     TestRoutes().Over();
     TestRenames().Reset();
     TestCommands().Reset();
-    TestCommands().Over();
 }
 }
 
@@ -38,7 +37,6 @@ void Uninstall()
     SessionConnection<BankWindows>::Of(TestSession()) = nullptr;
     SessionConnection<PhantomBankSink>::Of(TestSession()) = nullptr;
     BankSelection::Connect(nullptr);
-    ZeltCommand::Install(nullptr);
 }
 }
 

@@ -75,5 +75,8 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetModuleState);
     // The application outlives the toolkit's: what its windows do as they go still finds it.
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // The last test's windows go while the toolkit is still there.
+    editor->KeepWiring(nullptr);
+    return failed;
 }

@@ -26,7 +26,6 @@
 #include "midi/OnLineState.h"
 #include "banks/BankLists.h"
 #include "controls/GridDrag.h"
-#include "controls/ZeltCommand.h"
 #include "model/ParameterControl.h"
 #include "midi/view/ChannelSelectorView.h"
 #include "model/EditViews.h"
@@ -80,15 +79,15 @@ TEST(WiringDeathTest, AnEmptyConnectionIsNamedAndStopsTheStartUp)
 {
     ModuleState::ResetAll();
     AppView::InstallHooks(TestApp());
-    ZeltCommand::Install(nullptr);
+    EditorViews::Install(nullptr);
     const std::vector<std::string> empty = WiringCheck::EmptySlots(TestApp());
-    EXPECT_EQ(empty, (std::vector<std::string>{"ZeltCommand::Installed()"}));
-    EXPECT_EQ(WiringCheck::Message(empty), "The start-up left 1 connection(s) empty:\n  ZeltCommand::Installed()");
+    EXPECT_EQ(empty, (std::vector<std::string>{"EditorViews::Installed()"}));
+    EXPECT_EQ(WiringCheck::Message(empty), "The start-up left 1 connection(s) empty:\n  EditorViews::Installed()");
     ASSERT_TRUE(qEnvironmentVariableIsSet("ZOR_STRICT_WIRING"));
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(WiringCheck::Verify(TestApp()), "ZeltCommand::Installed\\(\\)");
+    EXPECT_DEATH(WiringCheck::Verify(TestApp()), "EditorViews::Installed\\(\\)");
     // A call through it stops the run with its name instead of doing nothing.
-    EXPECT_DEATH(ZeltCommand::SendCommandMessage(0, 0, 0, 0), "connection empty: ZeltCommand::Installed\\(\\)");
+    EXPECT_DEATH(EditorViews::Required(), "connection empty: EditorViews");
     AppView::InstallHooks(TestApp());
     EXPECT_TRUE(WiringCheck::EmptySlots(TestApp()).empty());
 }
