@@ -62,15 +62,15 @@ void BM_BankReceiveOverJack(benchmark::State& state)
             ++repeats;
             return 1;
         }
-        void StartOnLineWatch() override
+        void StartOnLineWatch(EditSession& session) override
         {
             if (shipped)
-                shipped->StartOnLineWatch();
+                shipped->StartOnLineWatch(session);
         }
-        void StartDumpWatch() override
+        void StartDumpWatch(EditSession& session) override
         {
             if (shipped)
-                shipped->StartDumpWatch();
+                shipped->StartDumpWatch(session);
         }
     } host(repeats, TestHost().program);
     if (!WaitFor([] { return OnLineState::Of(TestApp().Session()).ON_LINE; }, 20000)) {

@@ -5,7 +5,6 @@
 #include "app/App.h"
 #include "app/view/AppView.h"
 #include "banks/view/BankWindow.h"
-#include "edit/view/EditorWindow.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/InstrumentLink.h"
 #include "model/AppFolders.h"
@@ -104,15 +103,16 @@ void MemoryRun::HandBack()
 
 void Fresh(const benchmark::State&)
 {
-    // The main window and the splash go (the receive paths draw the main window); any other
-    // window is hidden, without the questions a close may ask.
+    // The splash goes, and the main window with the wiring the next session replaces (the
+    // receive paths draw the main window); any other window is hidden, without the questions
+    // a close may ask.
     // (A window may own others: each is looked at only while it is still there.)
     std::vector<QPointer<QWidget>> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
         windows.emplace_back(w);
     for (const auto& w : windows)
         // The bank window's panels hold the session the next start-up replaces.
-        if (w && (qobject_cast<EditorWindow*>(w) || qobject_cast<SplashWindow*>(w) || dynamic_cast<BankWindow*>(w.data())))
+        if (w && (qobject_cast<SplashWindow*>(w) || dynamic_cast<BankWindow*>(w.data())))
             delete w.data();
     for (const auto& w : windows)
         if (w && w->isVisible())

@@ -1,4 +1,3 @@
-#include "app/view/SeqPanelSlots.h"
 #include "BenchSupport.h"
 #include "support/TestFileDialogs.h"
 #include "support/TestApp.h"
@@ -7,6 +6,7 @@
 #include "support/TestProgramHooks.h"
 #include "app/FileH.h"
 #include "banks/view/BankWindow.h"
+#include "controls/view/OpenWindow.h"
 #include "controls/view/ToolBarButtonView.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/MenuBarView.h"
@@ -63,11 +63,12 @@ struct Librarian {
     Librarian()
     {
         BenchSupport::OpenMainWindow(BenchSupport::StartEditor());
-        if (EditorWindow* e = EditorWindow::Instance(TestApp().Session(), SeqPanelSlots()); e && e->MenuView())
+        if (EditorWindow* e = OpenWindow<EditorWindow>(); e && e->MenuView())
             if (QAction* a = e->MenuView()->action("m_File_ProgramLibrary"))
                 a->trigger();
         QApplication::processEvents();
-        panel = LibraryPanel::Instance();
+        BankWindow* bank = BankWindow::Existing();
+        panel = bank ? qobject_cast<LibraryPanel*>(bank->Librarian()) : nullptr;
         TestLibrary().AskYesNoCancel_ = [](const std::string&) { return 2; };
         TestDialogs().answer = [this](bool, const std::string&, const FileType*, const std::string&) { return chosen; };
         TestHooks().Over().ShowMessage_ = [this](const std::string& text) { messages.push_back(text); };

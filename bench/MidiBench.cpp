@@ -3,6 +3,7 @@
 #include "model/NrpnMessage.h"
 #include "app/App.h"
 #include "model/EditSession.h"
+#include "controls/view/OpenWindow.h"
 #include "edit/view/EditorWindow.h"
 #include "midi/InstrumentLink.h"
 #include "midi/MIDI_IO_Core.h"
@@ -231,7 +232,7 @@ struct PanelPaints : QObject {
 
 FrontPanel* MainPanel()
 {
-    EditorWindow* w = EditorWindow::Existing();
+    EditorWindow* w = OpenWindow<EditorWindow>();
     return w && w->isVisible() ? w->EA() : nullptr;
 }
 

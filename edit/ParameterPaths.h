@@ -12,8 +12,6 @@ void SendCommandMessage(EditSession& session, int index, int code, int x, int va
 inline constexpr int EditTrack4Code = 504;
 // Toggles a sequencer track (0..3) between all steps 0 and all steps at their maximum.
 void ResetTrack(EditSession& session, long long track);
-// What a clicked drawn label calls: nothing happens.
-void SendChangeMessage(long long index, long long code, long long x, long long y);
 // Lays the main window out for the program view (97) or the sequencer view (98).
 void SwitchPrgSeq(EditSession& session, long long view);
 // Rescales the main window's content to a window width.

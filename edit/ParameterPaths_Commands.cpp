@@ -107,8 +107,6 @@ void ResetTrack(EditSession& session, long long track)
     sq->ReDraw(false);
 }
 
-void SendChangeMessage(long long, long long, long long, long long) {}
-
 void SwitchPrgSeq(EditSession& session, long long view)
 {
     if (view != EditorCommand::ProgramView && view != EditorCommand::SequencerView)

@@ -11,11 +11,11 @@ public:
     virtual ~MidiHostServices() = default;
     // A box with Cancel (0), OK (1) and No (2); answers the button pressed, Cancel for none.
     virtual int AskOK(const std::string& text) = 0;
-    // The connection test started: the main window's on-line indicator watch.
-    virtual void StartOnLineWatch() = 0;
+    // The connection test started: the on-line indicator watch of the session's main window.
+    virtual void StartOnLineWatch(EditSession& session) = 0;
     // A program dump was requested for the library, Phantom bank, write window or copy: the
-    // main window's watch for its answer.
-    virtual void StartDumpWatch() = 0;
+    // session's main window's watch for its answer.
+    virtual void StartDumpWatch(EditSession& session) = 0;
 
     // The services of the connection the session is attached to; a session on no connection
     // is a fault and stops the run.

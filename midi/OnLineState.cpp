@@ -8,6 +8,6 @@ State& Of(EditSession& session) { return session.Part<State>(); }
 void OnLineTest(EditSession& session)
 {
     Of(session).ON_LINE = false;
-    MidiHostServices::Required(session).StartOnLineWatch();
+    MidiHostServices::Required(session).StartOnLineWatch(session);
 }
 }

@@ -25,7 +25,6 @@
 #include "app/view/EditorCommandsWiring.h"
 #include "app/view/Wire_Session.h"
 #include "model/EditSession.h"
-#include "app/view/WiringCheck.h"
 #include "ui/view/QuestionBox.h"
 #include "app/view/Wire_Banks.h"
 #include "app/view/Wire_BankModule.h"
@@ -89,7 +88,6 @@ EditorWiring& InstallHooks(App& app)
     auto wiring = std::make_unique<EditorWiring>(app);
     EditorWiring& made = *wiring;
     app.KeepWiring(std::move(wiring));
-    WiringCheck::Verify(app);
     return made;
 }
 
@@ -126,8 +124,15 @@ void WaitUntilShown(QWidget* window)
 
 QWidget* Start(App& app)
 {
+    EditorWiring* wiring = nullptr;
+    return Start(app, wiring);
+}
+
+QWidget* Start(App& app, EditorWiring*& made)
+{
     AppLook::Apply();
     EditorWiring& wiring = InstallHooks(app);
+    made = &wiring;
     // The first window goes up before the rest of the start-up: the settings and data files,
     // the factory banks, the pictures of later windows and the MIDI ports come after it. The
     // instrument sees the same order: the first request goes out only when the main window
@@ -183,6 +188,9 @@ int Run(int argc, char** argv)
     std::fprintf(stderr, "%s\n",
                  system.empty() ? "Virir Editor: no MIDI system found (no JACK server running, no ALSA sequencer)"
                                 : ("Virir Editor: MIDI through " + system).c_str());
-    return qapp.exec();
+    const int code = qapp.exec();
+    // The wiring's windows go while the toolkit is still there.
+    app->KeepWiring(nullptr);
+    return code;
 }
 }

@@ -24,6 +24,8 @@ EditorWiring& InstallHooks(App& app);
 // The whole start-up, in its fixed order, ending with the first window shown; returns it.
 // Null when another editor runs on the same files (the user has been told; nothing is written).
 QWidget* Start(App& app);
+// The same, handing back the wiring it made (how a test or a benchmark reaches its windows).
+QWidget* Start(App& app, EditorWiring*& wiring);
 // Start-up, then the event loop. The program takes no command-line arguments.
 int Run(int argc, char** argv);
 }

@@ -19,13 +19,13 @@
 #include "model/SessionLink.h"
 #include <QCoreApplication>
 
-BankWiring::BankWiring(App& app, LibrarianWiring& librarian)
+BankWiring::BankWiring(App& app, LibrarianWiring& librarian, EditorWindows& windows)
     : session_(app.Session()),
       writeViews_(Wire_BankViewPanelsLinks::MakeWriteViews(session_)),
       toolBar_(Wire_BankViewPanelsLinks::MakeToolBar(session_)),
       bankView_(Wire_BankPanelsLinks::MakeBankView(session_)),
       panels_(Wire_BankWindowView::MakePanels(app, librarian.LibraryPanelOps(), librarian.Rename(), *toolBar_, *bankView_, *writeViews_)),
-      services_(Wire_BankWindowView::MakeServices(app, librarian.LibraryPanelOps(), *writeViews_)),
+      services_(Wire_BankWindowView::MakeServices(app, librarian.LibraryPanelOps(), *writeViews_, windows)),
       windows_(MakeBankWindows(session_, *panels_, librarian.PhantomWrite())),
       windowsLink_(std::make_unique<SessionLink<BankWindows>>(session_, *windows_)),
       lists_(MakeBankModuleLinks(session_, *panels_)),

@@ -9,6 +9,7 @@ class BankWindows;
 class BankWindowServices;
 class BankWriteViews;
 class EditSession;
+class EditorWindows;
 class LibrarianWiring;
 class ToolBarLinks;
 namespace BankSelection {
@@ -24,7 +25,8 @@ class SessionLink;
 class BankWiring {
 public:
     // The librarian panel, the rename dialog and the write dialog are made with librarian's parts.
-    BankWiring(App& app, LibrarianWiring& librarian);
+    // The window's "show the editor" brings up the main window of the windows given.
+    BankWiring(App& app, LibrarianWiring& librarian, EditorWindows& windows);
     ~BankWiring();
     BankWiring(const BankWiring&) = delete;
     BankWiring& operator=(const BankWiring&) = delete;

@@ -16,6 +16,7 @@
 #include "edit/view/GlobalsWindow.h"
 #include "edit/view/EditorCommandsView.h"
 #include "generators/view/MousePad.h"
+#include "edit/view/EditorWindows.h"
 #include "generators/view/GeneratorsWindow.h"
 #include "library/ProgramLibrary.h"
 #include "library/SnapshotList.h"
@@ -130,14 +131,18 @@ public:
 
 class WindowServices final : public MainWindowServices {
 public:
-    WindowServices(App& application, SplashArt::Source& art) : app(&application), session(&application.Session()), art(art) {}
+    WindowServices(App& application, SplashArt::Source& art, EditorWindows& windows)
+        : app(&application), session(&application.Session()), art(art), windows(windows)
+    {
+    }
     App* app;
     EditSession* session;
     SplashArt::Source& art;
+    EditorWindows& windows;
     void ShowPreferences() override { PrefWin::ShowMe(*session); }
     void ShowAbout() override { About::ShowMe(art, [s = session] { UserGuide::Open(*s); }); }
     void OpenHelpPage() override { UserGuide::Open(*session); }
-    void RepaintMainOnLine() override { EditorWindow::RepaintOnLine(); }
+    void RepaintMainOnLine() override { windows.RepaintOnLine(); }
     // The on-line mark of the bank window's tool bar, only while the window is open.
     void RepaintBankOnLine() override
     {
@@ -150,10 +155,10 @@ public:
 
 } // namespace
 
-EditorCommandsWiring::EditorCommandsWiring(App& app, RenameRules::Targets& rename, SplashArt::Source& art)
+EditorCommandsWiring::EditorCommandsWiring(App& app, RenameRules::Targets& rename, SplashArt::Source& art, EditorWindows& windows)
     : targets_(std::make_unique<CommandTargets>(app, rename)),
       menus_(std::make_unique<EditorCommandsView::CursorMenus>()),
-      services_(std::make_unique<WindowServices>(app, art))
+      services_(std::make_unique<WindowServices>(app, art, windows))
 {
     EditSession& session = app.Session();
     // Settings windows an earlier start-up left open work on this session from now on.

@@ -3,6 +3,7 @@
 
 class App;
 class EditorCommandTargets;
+class EditorWindows;
 class EditorLinks;
 class MainWindowServices;
 class MenuPresenter;
@@ -19,7 +20,7 @@ class Source;
 class EditorCommandsWiring {
 public:
     // Its rename command opens the rename dialog on rename, its About window draws art.
-    EditorCommandsWiring(App& app, RenameRules::Targets& rename, SplashArt::Source& art);
+    EditorCommandsWiring(App& app, RenameRules::Targets& rename, SplashArt::Source& art, EditorWindows& windows);
     ~EditorCommandsWiring();
     EditorCommandsWiring(const EditorCommandsWiring&) = delete;
     EditorCommandsWiring& operator=(const EditorCommandsWiring&) = delete;

@@ -10,15 +10,13 @@
 #include "app/view/Wire_Sequencer.h"
 #include "app/view/Wire_Session.h"
 #include "app/view/Wire_SmallDialogs.h"
-#include "edit/view/EditorWindow.h"
-#include "edit/view/TrackPopupWindow.h"
+#include "edit/view/EditorWindows.h"
 #include "midi/view/KeyStateFilter.h"
 #include "midi/view/SetupWindowScreen.h"
 #include "model/EditSession.h"
 #include "model/EditorViews.h"
 #include "model/SessionLink.h"
 #include "model/UserQuestions.h"
-#include "sequencer/SeqPanel.h"
 #include "ui/view/Menus.h"
 #include "ui/view/OSUpdateDialog.h"
 #include "ui/view/SplashArt.h"
@@ -30,9 +28,13 @@ namespace {
 // What the program model asks of the user.
 class MessageBoxQuestions final : public UserQuestions {
 public:
-    MessageBoxQuestions(App& app, StartupMessages& messages) : app(app), messages(messages) {}
+    MessageBoxQuestions(App& app, StartupMessages& messages, EditorWindows& windows)
+        : app(app), messages(messages), windows(windows)
+    {
+    }
     App& app;
     StartupMessages& messages;
+    EditorWindows& windows;
     void ShowMessage(const std::string& text) override { messages.Add(text); }
     bool AskYesNo(const std::string& text) override
     {
@@ -40,44 +42,31 @@ public:
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes;
     }
-    void SetStatusLine(const std::string& text) override { EditorWindow::SetStatusLine(text); }
+    void SetStatusLine(const std::string& text) override { windows.SetStatusLine(text); }
     void ShowOSUpdate() override { OSUpdateDialog::ShowModal(app.Session(), OpenUpdateFile(app)); }
 };
-
-// The main editor window, its sequencer panel, its pop-ups and the note picker.
-std::unique_ptr<EditorViews> WireWindows(EditSession& session, const SequencerSlot::Maker& sequencer)
-{
-    // The track pop-up outlives a session: its panel works on the one wired now.
-    if (TrackPopupWindow::Exists())
-        if (auto* sq = dynamic_cast<SeqPanel*>(TrackPopupWindow::Instance(session, sequencer)->Panel()))
-            sq->SetSession(session);
-    // The windows and pop-ups as the engine reaches them, the status line and the drawn
-    // buttons' commands.
-    std::unique_ptr<EditorViews> views = WireEditorViews(session, sequencer);
-    EditorWindow::RegisterHooks(session);
-    return views;
-}
 }
 
-// Each hook is set once, here, in this order. Subsystems built later add their line below the
-// windows they need. WiringCheck (app/view/WiringCheck) lists every settable connection left;
-// the end of the wiring checks that none is left empty.
+// Each part is made once, here, in this order, with what it needs. Subsystems built later add
+// their line below the windows they need.
 EditorWiring::EditorWiring(App& app)
 {
     EditSession& session = app.Session();
-    WireSession(session);
+    windows_ = std::make_unique<EditorWindows>(session, sequencer_);
+    WireSession(session, *windows_);
     // Message boxes and the modal question window (the file dialogs are the application's parts).
-    questions_ = std::make_unique<MessageBoxQuestions>(app, messages_);
+    questions_ = std::make_unique<MessageBoxQuestions>(app, messages_, *windows_);
     questionsLink_ = std::make_unique<SessionLink<UserQuestions>>(session, *questions_);
     setup_ = std::make_unique<SetupWindowScreen>(session);
     librarian_ = std::make_unique<LibrarianWiring>(app);
     art_ = NewSplashArt(app);
     // The editor's commands and menus: the program model, the files and the instrument.
-    commands_ = std::make_unique<EditorCommandsWiring>(app, librarian_->Rename(), *art_);
-    views_ = WireWindows(session, sequencer_);
+    commands_ = std::make_unique<EditorCommandsWiring>(app, librarian_->Rename(), *art_, *windows_);
+    // The windows and pop-ups as the engine reaches them.
+    views_ = WireEditorViews(session, *windows_);
     WireSequencer(session);
     keys_ = Wire_Piano::WirePiano(session);
-    banks_ = std::make_unique<BankWiring>(app, *librarian_);
+    banks_ = std::make_unique<BankWiring>(app, *librarian_, *windows_);
 }
 
 EditorWiring::~EditorWiring() = default;

@@ -8,6 +8,7 @@ class App;
 class BankWiring;
 class EditorCommandsWiring;
 class EditorViews;
+class EditorWindows;
 class LibrarianWiring;
 class SetupWindowScreen;
 namespace SplashArt {
@@ -31,6 +32,8 @@ public:
     SplashArt::Source& Art() { return *art_; }
     // The user's messages: those of the start-up wait for the main window.
     StartupMessages& Messages() { return messages_; }
+    // The main window and its pop-ups, made on first use.
+    EditorWindows& Windows() { return *windows_; }
     // The hidden menus window the splash makes on its way, once; it is kept until the
     // application quits.
     void MakeMenus();
@@ -45,6 +48,7 @@ private:
     std::unique_ptr<SessionLink<UserQuestions>> questionsLink_;
     // The editor window's side: the sequencer panel of its windows, the views the engine reaches.
     SeqPanelSlots sequencer_;
+    std::unique_ptr<EditorWindows> windows_;
     // What the rename dialog, the librarian panel, the write dialog and the received edit
     // buffer reach of the library and the Phantom banks.
     std::unique_ptr<LibrarianWiring> librarian_;

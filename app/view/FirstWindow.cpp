@@ -1,7 +1,7 @@
 #include "app/view/FirstWindow.h"
 #include "app/App.h"
 #include "app/view/EditorWiring.h"
-#include "app/view/SeqPanelSlots.h"
+#include "edit/view/EditorWindows.h"
 #include "edit/view/EditorWindow.h"
 #include "ui/view/SplashWindow.h"
 
@@ -10,10 +10,10 @@ QWidget* FirstWindow(App& app, EditorWiring& wiring) { return FirstWindow(app, w
 
 QWidget* FirstWindow(App& app, EditorWiring& wiring, SplashArt::Source& art)
 {
-    return new SplashWindow(art, [&wiring] { wiring.MakeMenus(); }, [&app, &wiring] {
-        EditorWindow* editor = EditorWindow::Instance(app.Session(), SeqPanelSlots());
-        editor->ShowAndActivate();
-        wiring.Messages().ShowOver(editor);
+    return new SplashWindow(art, [&wiring] { wiring.MakeMenus(); }, [&wiring] {
+        EditorWindow& editor = wiring.Windows().Main();
+        editor.ShowAndActivate();
+        wiring.Messages().ShowOver(&editor);
     });
 }
 }

@@ -2,9 +2,9 @@
 #include "sequencer/SeqPanel.h"
 #include "sequencer/view/SeqPanelView.h"
 
-SequencerSlot SeqPanelSlots::Make(EditSession& session, QWidget* parent) const
+SequencerSlot SeqPanelSlots::Make(EditSession& session, ZeltCommand::Dispatcher& commands, QWidget* parent) const
 {
-    auto* view = new SeqPanelView(session, parent);
+    auto* view = new SeqPanelView(session, commands, parent);
     SeqPanel* sq = &view->SQ();
     SequencerSlot slot;
     slot.widget = view;

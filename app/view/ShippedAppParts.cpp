@@ -14,7 +14,9 @@
 #include "sequencer/view/SeqEditView.h"
 #include "sequencer/view/SeqTemplatesWindow.h"
 #include "ui/view/QuestionBox.h"
+#include "model/EditSession.h"
 #include <QtCore/QString>
+#include <QtCore/QTimer>
 
 namespace {
 // Received notes go to the piano and the step editor when they are open; a released computer
@@ -35,13 +37,24 @@ public:
     }
 };
 
-// The question box and the main window's watch timers.
+// The question box and the watch timers of the session's main window, once it is shown.
 class HostServices final : public MidiHostServices {
 public:
     // A box ended without a button answers Cancel.
     int AskOK(const std::string& text) override { return QuestionBox::Ask(QString::fromStdString(text)).value_or(0); }
-    void StartOnLineWatch() override { EditorWindow::StartOnLineWatch(); }
-    void StartDumpWatch() override { EditorWindow::StartDumpWatch(); }
+    void StartOnLineWatch(EditSession& session) override
+    {
+        if (EditorWindow* w = MainWindow(session))
+            w->TimerONLINE()->start();
+    }
+    void StartDumpWatch(EditSession& session) override
+    {
+        if (EditorWindow* w = MainWindow(session))
+            w->TimerED()->start();
+    }
+
+private:
+    static EditorWindow* MainWindow(EditSession& session) { return qobject_cast<EditorWindow*>(session.Panels().main); }
 };
 }
 

@@ -26,6 +26,12 @@ BankViewPanel* Prx()
     return w ? dynamic_cast<BankViewPanel*>(w->Banks()) : nullptr;
 }
 
+LibraryPanel* Librarian()
+{
+    BankWindow* w = BankWindow::Existing();
+    return w ? qobject_cast<LibraryPanel*>(w->Librarian()) : nullptr;
+}
+
 UserBankList* bankList(int bank)
 {
     BankViewPanel* p = Prx();
@@ -37,7 +43,7 @@ UserBankList* bankList(int bank)
 // The row height the list view mode has just set, on the librarian panel's two lists.
 void LibrarianChangeView(EditSession& session)
 {
-    if (LibraryPanel* w = LibraryPanel::Instance()) {
+    if (LibraryPanel* w = Librarian()) {
         w->PrgGrid()->SetDefaultRowHeight(BankWriteCommands::Of(session).RowsHeight);
         w->LibGrid()->SetDefaultRowHeight(BankWriteCommands::Of(session).RowsHeight);
         w->DISPLAY_CATS();

@@ -4,6 +4,7 @@
 class EditSession;
 class UserBankList;
 class BankViewPanel;
+class LibraryPanel;
 class BankWriteViews;
 class ToolBarLinks;
 
@@ -16,6 +17,8 @@ std::unique_ptr<ToolBarLinks> MakeToolBar(EditSession& session);
 std::unique_ptr<BankWriteViews> MakeWriteViews(EditSession& session);
 // The bank window's bank view, and its list of bank 0..3; null while the window has none.
 BankViewPanel* Prx();
+// The librarian panel of the open bank window, or null.
+LibraryPanel* Librarian();
 UserBankList* bankList(int bank);
 // The librarian panel's lists take the row height of the list view mode session has just set.
 void LibrarianChangeView(EditSession& session);

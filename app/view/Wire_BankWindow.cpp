@@ -5,7 +5,6 @@
 #include "edit/view/RenameWindow.h"
 #include "model/EditSession.h"
 #include "app/view/Wire_BankWindow.h"
-#include "app/view/SeqPanelSlots.h"
 #include "edit/EditorLinks.h"
 #include "app/view/Wire_BankPanels.h"
 #include "app/view/Wire_BankViewPanels.h"
@@ -30,6 +29,7 @@
 #include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
 #include "edit/view/EditorWindow.h"
+#include "edit/view/EditorWindows.h"
 #include "edit/view/MenuBarView.h"
 #include "model/GeneratorResults.h"
 #include "library/ProgramLibrary.h"
@@ -68,7 +68,7 @@ public:
 ProgramLibrary* Lib(EditSession& session) { return RunLibrary::Of(session).PLIB.get(); }
 // The librarian panel lives only in the bank window; it is reached while the window is
 // still being built, so its opening can mark the current bank.
-LibraryPanel* Libw() { return LibraryPanel::Instance(); }
+LibraryPanel* Libw() { return Wire_BankViewPanelsLinks::Librarian(); }
 LibrarianBankList* prgGrid() { return Libw() ? dynamic_cast<LibrarianBankList*>(Libw()->PrgGrid()) : nullptr; }
 BankWindow* Win() { return BankWindow::Existing(); }
 
@@ -302,14 +302,15 @@ const std::map<std::string, PhantomOp>& PhantomOps()
 // the Phantom collection, the other windows and the files.
 class BankWindowServicesImpl final : public BankWindowServices {
 public:
-    BankWindowServicesImpl(App& app, LibraryPanel_BankOps& libraryOps, BankWriteViews& writeViews)
-        : app(app), session(app.Session()), libraryOps(libraryOps), writeViews(writeViews)
+    BankWindowServicesImpl(App& app, LibraryPanel_BankOps& libraryOps, BankWriteViews& writeViews, EditorWindows& windows)
+        : app(app), session(app.Session()), libraryOps(libraryOps), writeViews(writeViews), windows(windows)
     {
     }
     App& app;
     EditSession& session;
     LibraryPanel_BankOps& libraryOps;
     BankWriteViews& writeViews;
+    EditorWindows& windows;
 
     // ---- the window itself ----
     int ViewType() override { return Win() ? Win()->ViewType() : 0; }
@@ -322,10 +323,7 @@ public:
     {
         if (Win())
             Win()->hide();
-        EditorWindow* e = EditorWindow::Instance(session, SeqPanelSlots());
-        e->show();
-        e->raise();
-        e->activateWindow();
+        windows.Main().ShowAndActivate();
     }
     // "Add From Top Offspring": each entry of the genetics Top Offspring list goes into the
     // library category its own category byte names.
@@ -556,9 +554,10 @@ std::unique_ptr<BankWindowPanels> MakePanels(App& app, LibraryPanel_BankOps& lib
     return std::make_unique<BankWindowPanelsImpl>(app, libraryOps, rename, toolBar, bankView, writeViews);
 }
 
-std::unique_ptr<BankWindowServices> MakeServices(App& app, LibraryPanel_BankOps& libraryOps, BankWriteViews& writeViews)
+std::unique_ptr<BankWindowServices> MakeServices(App& app, LibraryPanel_BankOps& libraryOps, BankWriteViews& writeViews,
+                                                 EditorWindows& windows)
 {
-    return std::make_unique<BankWindowServicesImpl>(app, libraryOps, writeViews);
+    return std::make_unique<BankWindowServicesImpl>(app, libraryOps, writeViews, windows);
 }
 
 std::unique_ptr<BankSelection::Hooks> MakeRoutes(EditSession& session, BankWindowPanels& panels, BankWindowServices& services)

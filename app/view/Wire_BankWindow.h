@@ -7,6 +7,7 @@ class BankWindowPanels;
 class BankWindowServices;
 class BankWriteViews;
 class EditSession;
+class EditorWindows;
 class LibraryPanel_BankOps;
 class MenuBarView;
 class ToolBarLinks;
@@ -28,7 +29,8 @@ MenuBarView* MenuBar(int view);
 std::unique_ptr<BankWindowPanels> MakePanels(App& app, LibraryPanel_BankOps& libraryOps, RenameRules::Targets& rename,
                                              ToolBarLinks& toolBar, BankViewLinks& bankView, BankWriteViews& writeViews);
 // What the bank window's menu commands reach.
-std::unique_ptr<BankWindowServices> MakeServices(App& app, LibraryPanel_BankOps& libraryOps, BankWriteViews& writeViews);
+std::unique_ptr<BankWindowServices> MakeServices(App& app, LibraryPanel_BankOps& libraryOps, BankWriteViews& writeViews,
+                                                 EditorWindows& windows);
 // The routes into the bank window of session; they make it with panels and services.
 std::unique_ptr<BankSelection::Hooks> MakeRoutes(EditSession& session, BankWindowPanels& panels, BankWindowServices& services);
 }

@@ -63,7 +63,7 @@ private:
 };
 }
 
-std::unique_ptr<EditorViews> WireEditorViews(EditSession& session, const SequencerSlot::Maker& sequencer)
+std::unique_ptr<EditorViews> WireEditorViews(EditSession& session, EditorWindows& windows)
 {
-    return std::make_unique<ShippedViews>(session, sequencer);
+    return std::make_unique<ShippedViews>(session, windows);
 }

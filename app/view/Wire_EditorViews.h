@@ -1,11 +1,11 @@
 #pragma once
-#include "edit/view/SequencerSlot.h"
 #include <memory>
 
 class EditSession;
 class EditorViews;
+class EditorWindows;
 
 // Makes the editor's views (the main window's, with the sequencer tool windows, the pen-mode
-// menu and the note picker beside them) on the session given and installs them; the windows'
-// sequencer panels come from the maker given. The views stay installed while they live.
-std::unique_ptr<EditorViews> WireEditorViews(EditSession& session, const SequencerSlot::Maker& sequencer);
+// menu and the note picker beside them) on the session given and installs them; the windows
+// are those given. The views stay installed while they live.
+std::unique_ptr<EditorViews> WireEditorViews(EditSession& session, EditorWindows& windows);

@@ -97,17 +97,17 @@ public:
     void ChangeCategory() override { DisplayCats(); }
     void DisplayCats() override
     {
-        if (LibraryPanel* w = LibraryPanel::Instance())
+        if (LibraryPanel* w = Wire_BankViewPanelsLinks::Librarian())
             w->DISPLAY_CATS();
     }
     void DisplayBank() override
     {
-        if (LibraryPanel* w = LibraryPanel::Instance())
+        if (LibraryPanel* w = Wire_BankViewPanelsLinks::Librarian())
             w->DISPLAY_BANK();
     }
     void ImportProgress(int64_t done, int64_t total) override
     {
-        if (LibraryPanel* w = LibraryPanel::Instance())
+        if (LibraryPanel* w = Wire_BankViewPanelsLinks::Librarian())
             w->ShowImportProgress(done, total);
     }
 };
@@ -177,7 +177,7 @@ public:
     }
     void LibListRefresh() override
     {
-        if (LibraryPanel* w = LibraryPanel::Instance())
+        if (LibraryPanel* w = Wire_BankViewPanelsLinks::Librarian())
             w->LibGrid()->viewport()->update();
     }
 

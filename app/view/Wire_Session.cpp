@@ -1,9 +1,9 @@
 #include "app/view/Wire_Session.h"
 #include "edit/ProgramDisplay.h"
-#include "edit/view/EditorWindow.h"
+#include "edit/view/EditorWindows.h"
 #include "model/EditSession.h"
 
-void WireSession(EditSession& session)
+void WireSession(EditSession& session, EditorWindows& windows)
 {
     // Wiring again (a test's second start-up) replaces the connections instead of doubling them;
     // the session's own (its model's edit and receive paths) are made again.
@@ -11,6 +11,6 @@ void WireSession(EditSession& session)
     session.ConnectModelPaths();
     // A program taken in (received, chosen, sent) shows on the panels at once.
     ProgramDisplay::Follow(session);
-    QObject::connect(&session, &EditSession::StatusText, &session,
-                     [](const QString& text) { EditorWindow::SetStatusLine(text.toStdString()); });
+    QObject::connect(&session, &EditSession::StatusText, &windows,
+                     [&windows](const QString& text) { windows.SetStatusLine(text.toStdString()); });
 }

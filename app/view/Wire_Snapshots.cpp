@@ -17,6 +17,7 @@
 #include "library/ProgramLibrary.h"
 #include "library/SnapshotList.h"
 #include "library/view/SnapshotWindow.h"
+#include "app/view/Wire_BankViewPanels.h"
 #include "library/view/LibraryPanel.h"
 #include "library/PhantomCollection.h"
 #include "app/FileH.h"
@@ -140,7 +141,7 @@ public:
     }
     void LibraryListRedraw() override
     {
-        if (LibraryPanel* w = LibraryPanel::Instance())
+        if (LibraryPanel* w = Wire_BankViewPanelsLinks::Librarian())
             w->DISPLAY_CATS();
     }
     // The collection's own program (not owned by the pointer).

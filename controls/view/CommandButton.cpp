@@ -14,6 +14,11 @@ CommandButton::CommandButton(QWidget* parent) : ZeltControl(parent)
     setAutoFillBackground(false);
 }
 
+CommandButton::CommandButton(ZeltCommand::Dispatcher& commands, QWidget* parent) : CommandButton(parent)
+{
+    commands_ = &commands;
+}
+
 void CommandButton::SetMe(const std::string& caption, int64_t commandFlag, uint32_t backColor, uint32_t backColorDn,
                     uint32_t foreColor, uint32_t upFrame, uint32_t dnFrame, int64_t style)
 {
@@ -86,8 +91,8 @@ void CommandButton::MouseUp(int x, int y)
     if (!(x > 0 && x < width() && y > 0 && y < height()))
         return;
     // Read at the release: an owner may change the code between clicks.
-    if (CommandFlag > 0)
-        ZeltCommand::SendCommandMessage(Index, int(CommandFlag), x, y);
+    if (CommandFlag > 0 && commands_)
+        commands_->Command(Index, int(CommandFlag), x, y);
     else
         emit Changed();
 }

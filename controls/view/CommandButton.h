@@ -3,15 +3,21 @@
 #include <cstdint>
 #include <string>
 
+namespace ZeltCommand {
+class Dispatcher;
+}
+
 // The owner-drawn push button: flat looks (styles 0 and 9) or a skin of two bundle
 // pictures (1 silver, 2 orange, 111 and 112 silver with tall pictures over 16 pixels).
 // Claims the mouse on a press, shows the pressed look until the release without following
 // the pointer, and on a release strictly inside either sends its command code (above 0)
-// to the editor's dispatcher or raises Changed.
+// to the dispatcher it was made with or raises Changed. A button made without one only
+// raises Changed.
 class CommandButton : public ZeltControl {
     Q_OBJECT
 public:
     explicit CommandButton(QWidget* parent = nullptr);
+    CommandButton(ZeltCommand::Dispatcher& commands, QWidget* parent);
 
     int Index = 0; // index in the owner's control set
     int64_t CommandFlag = 0;
@@ -48,4 +54,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    ZeltCommand::Dispatcher* commands_ = nullptr;
 };

@@ -2,7 +2,6 @@
 #include "model/view/DrawnText.h"
 #include "model/EditSession.h"
 
-#include "controls/ZeltCommand.h"
 #include "controls/view/FrameUpdates.h"
 #include "controls/view/ZeltDraw.h"
 #include "model/ParameterPathsState.h"
@@ -181,11 +180,6 @@ const QImage* ZeltLabel::PixelsOf(const QRect& rect, QPoint& at)
 void ZeltLabel::ReDraw(bool)
 {
     update();
-}
-
-void ZeltLabel::MouseUp(int x, int y)
-{
-    ZeltCommand::SendChangeMessage(Index, 30, x, y);
 }
 
 void ZeltLabel::paintEvent(QPaintEvent*)

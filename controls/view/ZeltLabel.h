@@ -43,7 +43,8 @@ public:
     void MakeStamps(const std::string& text) const;
 
     bool MouseDown(int x, int y) override { return true; }
-    void MouseUp(int x, int y) override;
+    // A click claims the mouse and asks nothing: the label sends no command.
+    void MouseUp(int, int) override {}
 
 protected:
     void paintEvent(QPaintEvent* e) override;

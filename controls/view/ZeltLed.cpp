@@ -8,7 +8,7 @@
 #include <QtGui/QPainter>
 #include <cmath>
 
-ZeltLed::ZeltLed(QWidget* parent) : ZeltControl(parent)
+ZeltLed::ZeltLed(ZeltCommand::Dispatcher& commands, QWidget* parent) : ZeltControl(parent), commands_(commands)
 {
     OpenOnce();
 }
@@ -108,7 +108,7 @@ void ZeltLed::MouseUp(int x, int y)
     Down = false;
     if (x > 0 && x < width() && y > 0 && y < height()) {
         xValue = xValue == 0 ? 1 : 0;
-        ZeltCommand::SendCommandMessage(Index, int(CommandFlag), 0, int(xValue));
+        commands_.Command(Index, int(CommandFlag), 0, int(xValue));
     }
     ReDraw(false);
 }

@@ -6,13 +6,17 @@
 #include <cstdint>
 #include <string>
 
+namespace ZeltCommand {
+class Dispatcher;
+}
+
 // A two-state LED switch with a caption, scaled with its panel. A click (release strictly
 // inside) toggles it between 0 and 1 and passes the new value with its command code to the
-// editor's dispatcher. Its off-screen picture follows the control's size at every scale.
+// dispatcher it was made with. Its off-screen picture follows the control's size at every scale.
 class ZeltLed : public ZeltControl {
     Q_OBJECT
 public:
-    explicit ZeltLed(QWidget* parent = nullptr);
+    explicit ZeltLed(ZeltCommand::Dispatcher& commands, QWidget* parent = nullptr);
 
     int Index = 0; // index in the owner's control set
     int64_t CntType = 0;
@@ -40,4 +44,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    ZeltCommand::Dispatcher& commands_;
 };

@@ -5,7 +5,6 @@
 #include "model/RunState.h"
 #include "midi/Transmit_Support.h"
 #include "midi/OnLineState.h"
-#include "controls/ZeltCommand.h"
 #include "controls/view/CommandButton.h"
 #include "controls/view/ZeltLabel.h"
 #include "edit/EditorWindowToolBar.h"
@@ -13,7 +12,6 @@
 #include "edit/ParameterPaths.h"
 #include "edit/ProgramDisplay.h"
 #include "edit/view/FrontPanel.h"
-#include "edit/view/SectionPopupWindow.h"
 #include "edit/view/TrackPopupWindow.h"
 #include "edit/view/OnLineIndicator.h"
 #include "edit/view/WoodPanel.h"
@@ -31,8 +29,6 @@
 #include <cmath>
 
 namespace {
-EditorWindow* instance = nullptr;
-
 // The content area paints the window's background by model byte.
 class ContentArea : public QWidget {
 public:
@@ -61,65 +57,7 @@ QTimer* SingleShot(QObject* parent, int ms)
 }
 }
 
-EditorWindow* EditorWindow::Instance(EditSession& session, const SequencerSlot::Maker& sequencer)
-{
-    if (!instance) {
-        instance = new EditorWindow(session, sequencer);
-        instance->show();
-        instance->EventOpen();
-    }
-    instance->SetSession(session);
-    return instance;
-}
-
-EditorWindow* EditorWindow::Existing() { return instance; }
-
-void EditorWindow::StartOnLineWatch()
-{
-    if (instance)
-        instance->TimerONLINE()->start();
-}
-
-void EditorWindow::StartDumpWatch()
-{
-    if (instance)
-        instance->TimerED()->start();
-}
-
-void EditorWindow::RegisterHooks(EditSession& session)
-{
-    // Windows an earlier start-up made work on this session from now on.
-    if (instance)
-        instance->SetSession(session);
-    if (SectionPopupWindow* pop = SectionPopupWindow::Existing())
-        pop->SetSession(session);
-    // The drawn buttons and LEDs hand their codes to the editor's dispatcher.
-    struct Dispatcher final : ZeltCommand::Dispatcher {
-        EditSession* session = nullptr;
-        void Command(int index, int code, int x, int value) override
-        {
-            ParameterPaths::SendCommandMessage(*session, index, code, x, value);
-        }
-        void Change(int index, int code, int x, int y) override { ParameterPaths::SendChangeMessage(index, code, x, y); }
-    };
-    static Dispatcher dispatcher;
-    dispatcher.session = &session;
-    ZeltCommand::Install(&dispatcher);
-}
-
-void EditorWindow::RepaintOnLine()
-{
-    if (instance)
-        instance->StatOnLine()->Status();
-}
-
-void EditorWindow::SetStatusLine(const std::string& text)
-{
-    if (instance && instance->StatLab())
-        instance->StatLab()->Caption(text);
-}
-
-EditorWindow::EditorWindow(EditSession& session, const SequencerSlot::Maker& sequencer)
+EditorWindow::EditorWindow(EditSession& session, const SequencerSlot::Maker& sequencer, ZeltCommand::Dispatcher& commands)
     : QMainWindow(nullptr), session_(&session)
 {
     // The menu bar first, then the window settings, then the controls.
@@ -133,41 +71,33 @@ EditorWindow::EditorWindow(EditSession& session, const SequencerSlot::Maker& seq
     SetContentSize(1150, 686);
     setMinimumSize(380, 64);
     setMaximumSize(1725, 1050 + menuBar()->sizeHint().height());
-    CreateControls(sequencer);
+    CreateControls(sequencer, commands);
 }
 
-void EditorWindow::SetSession(EditSession& session)
+void EditorWindow::ShowPanelsOf(EditSession& session)
 {
-    session_ = &session;
     EditSession::ShownPanels& shown = session.Panels();
     shown.main = this;
     shown.mainEA = ea_;
     shown.mainSQ = sq_.panel;
-    ea_->SetSession(session);
-    statLab_->SetSession(session);
-    statOnLine_->SetSession(session);
 }
 
-EditorWindow::~EditorWindow()
-{
-    if (instance == this)
-        instance = nullptr;
-}
+EditorWindow::~EditorWindow() = default;
 
 void EditorWindow::SetContentSize(int width, int height) { resize(width, height + menuBar()->sizeHint().height()); }
 
-void EditorWindow::CreateControls(const SequencerSlot::Maker& sequencer)
+void EditorWindow::CreateControls(const SequencerSlot::Maker& sequencer, ZeltCommand::Dispatcher& commands)
 {
     QWidget* c = content_;
     timer1_ = SingleShot(this, 100);
     connect(timer1_, &QTimer::timeout, this, &EditorWindow::Timer1Action);
 
-    sq_ = sequencer.Make(*session_, c);
+    sq_ = sequencer.Make(*session_, commands, c);
     sq_.widget->setGeometry(1160, 20, 1148, 690);
     sq_.widget->hide();
 
-    auto makeBut = [c](int index, int left, int top) {
-        auto* b = new CommandButton(c);
+    auto makeBut = [c, &commands](int index, int left, int top) {
+        auto* b = new CommandButton(commands, c);
         b->Index = index;
         b->SetBounds(left, top, 66, 15);
         return b;
@@ -184,7 +114,7 @@ void EditorWindow::CreateControls(const SequencerSlot::Maker& sequencer)
     for (int i = 6; i <= 12; ++i)
         tbar_[i] = makeBut(i, lefts[i - 6], -49);
 
-    ea_ = new FrontPanel(*session_, c);
+    ea_ = new FrontPanel(*session_, commands, c);
     ea_->setGeometry(0, 20, 1148, 667);
     statLab_ = new ZeltLabel(*session_, c);
     statLab_->SetBounds(997, 4, 180, 14);
@@ -326,7 +256,8 @@ void EditorWindow::EventActivate()
         if (auto* w = dynamic_cast<QWidget*>(views.NotePicker()))
             w->close();
     if (flags.Win_FlashEA == 1)
-        SectionPopupWindow::Instance(*session_)->hide();
+        if (auto* pop = qobject_cast<QWidget*>(session_->Panels().sectionPopup))
+            pop->hide();
     if (flags.Win_FlashSQ == 1)
         views.HideTrackPopup();
     flags.Win_FlashEA = 0;

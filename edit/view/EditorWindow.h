@@ -21,34 +21,23 @@ class ZeltLabel;
 
 // The program editor's main window: the program panel or the sequencer panel under a row of
 // drawn tool-bar buttons, a status line, an on-line indicator, wooden side panels, three
-// one-shot timers and the menu bar. One instance for the whole run; closing it ends the program.
+// one-shot timers and the menu bar. EditorWindows makes it; closing it ends the program.
 class EditorWindow : public QMainWindow,
               public EditorHooks::MainWindow,
               public EditViews::MainWindow,
               public EditorWindowActions::Window {
     Q_OBJECT
 public:
-    // The one instance, created (and shown) on first use with its sequencer panel made by the
-    // maker given; a window that outlives a session shows the one given last.
-    static EditorWindow* Instance(EditSession& session, const SequencerSlot::Maker& sequencer);
-    // The instance once it has been made, else null.
-    static EditorWindow* Existing();
-    // Makes the windows an earlier start-up made work on the session given, and connects the
-    // drawn buttons' commands and the status line to it.
-    static void RegisterHooks(EditSession& session);
-    // The status line's text, when the window exists.
-    static void SetStatusLine(const std::string& text);
-    // Repaints the on-line mark while the window exists.
-    static void RepaintOnLine();
-
+    // Its sequencer panel comes from the maker given; its drawn buttons and LEDs send their
+    // commands to the dispatcher given.
+    EditorWindow(EditSession& session, const SequencerSlot::Maker& sequencer, ZeltCommand::Dispatcher& commands);
     ~EditorWindow() override;
+    // The session's windows (the pop-ups, the parameter paths) reach this window's panels from now on.
+    void ShowPanelsOf(EditSession& session);
 
     // Controls.
     QTimer* Timer1() const { return timer1_; }
     QTimer* TimerED() const { return timerED_; }
-    // Start the dump-answer and on-line indicator timers of the instance, when there is one.
-    static void StartDumpWatch();
-    static void StartOnLineWatch();
     QTimer* TimerONLINE() const { return timerONLINE_; }
     QWidget* SQ() const { return sq_.widget; }
     EditViews::SequencerPanel* SQPanel() const { return sq_.panel; }
@@ -131,7 +120,6 @@ public:
     static QColor BackColour(int model);
 
 protected:
-    EditorWindow(EditSession& session, const SequencerSlot::Maker& sequencer);
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -139,8 +127,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CreateControls(const SequencerSlot::Maker& sequencer);
-    void SetSession(EditSession& session);
+    void CreateControls(const SequencerSlot::Maker& sequencer, ZeltCommand::Dispatcher& commands);
     CommandButton* button(int member) const;
 
     EditSession* session_;

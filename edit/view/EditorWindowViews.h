@@ -1,16 +1,16 @@
 #pragma once
-#include "edit/view/SequencerSlot.h"
 #include "model/EditorViews.h"
 
 class EditSession;
+class EditorWindows;
 
 // The editor's views as the main window provides them: the window itself, its panels and its
 // two pop-ups, on the session given. The sequencer tool windows and the note picker are
 // app/'s to add (they sit beside the editor, not under it).
 class EditorWindowViews : public EditorViews {
 public:
-    // The main window and the track pop-up get their sequencer panels from the maker given.
-    EditorWindowViews(EditSession& session, const SequencerSlot::Maker& sequencer) : session_(&session), sequencer_(sequencer) {}
+    // The windows are those given, on the same session.
+    EditorWindowViews(EditSession& session, EditorWindows& windows) : session_(&session), windows_(windows) {}
 
     EditorHooks::MainWindow* Editor() override;
     EditViews::MainWindow* ShownEditor() override;
@@ -30,5 +30,5 @@ protected:
 
 private:
     EditSession* session_;
-    const SequencerSlot::Maker& sequencer_;
+    EditorWindows& windows_;
 };

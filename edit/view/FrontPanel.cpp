@@ -90,7 +90,7 @@ QLabel* MakeLabel(QWidget* parent, const char* text, const char* family, int siz
 
 } // namespace
 
-FrontPanel::FrontPanel(EditSession& session, QWidget* parent)
+FrontPanel::FrontPanel(EditSession& session, ZeltCommand::Dispatcher& commands, QWidget* parent)
     : QWidget(parent), session_(&session), parts_(std::make_unique<Parts>())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -104,9 +104,9 @@ FrontPanel::FrontPanel(EditSession& session, QWidget* parent)
         env->SetSession(session);
     curSndC_ = MakeLabel(this, "---------", "Arial", 12, false, QColor(70, 70, 70), "Program category - click to change");
     curSndN_ = MakeLabel(this, "A:001", "Arial", 12, false, QColor(37, 37, 37), nullptr);
-    parts_->parSyncE = new ZeltLed(this);
+    parts_->parSyncE = new ZeltLed(commands, this);
     parts_->parSyncE->setToolTip(QStringLiteral("Adjust all envelopes in the same time"));
-    parts_->parSyncO = new ZeltLed(this);
+    parts_->parSyncO = new ZeltLed(commands, this);
     parts_->parSyncO->setToolTip(QStringLiteral("Adjust OSC 1 and OSC 2 parameters in the same time"));
     for (QLabel* l : {curSndT_, curSndC_, curSndN_})
         l->installEventFilter(this);

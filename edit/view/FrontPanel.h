@@ -15,6 +15,9 @@ class QLabel;
 class ParameterControlView;
 class StampWarming;
 class ZeltLabel;
+namespace ZeltCommand {
+class Dispatcher;
+}
 
 // The drawn front panel of the edit program: a background with section boxes and titles,
 // the pictures of the shared parameter controls 0..110, three labels, three envelope graphs
@@ -26,7 +29,8 @@ class ZeltLabel;
 class FrontPanel : public QWidget, public EditViews::ProgramPanel, private FrameUpdates::Pixels {
     Q_OBJECT
 public:
-    explicit FrontPanel(EditSession& session, QWidget* parent = nullptr);
+    // The sync LEDs send their commands to the dispatcher given.
+    FrontPanel(EditSession& session, ZeltCommand::Dispatcher& commands, QWidget* parent = nullptr);
     ~FrontPanel() override;
 
     // The editing state the panel draws for; a window that outlives a session is given the next.

@@ -6,43 +6,20 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 
-SectionPopupWindow::SectionPopupWindow(EditSession& session, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), session_(&session)
+SectionPopupWindow::SectionPopupWindow(EditSession& session, ZeltCommand::Dispatcher& commands)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), session_(&session)
 {
     setWindowTitle("---");
     setMinimumSize(64, 64);
     resize(777, 433);
-    ea_ = new FrontPanel(session, this);
+    ea_ = new FrontPanel(session, commands, this);
     ea_->setGeometry(0, 0, 715, 300);
     ea_->OpenMac();
-}
-
-namespace {
-SectionPopupWindow*& One()
-{
-    static SectionPopupWindow* made = nullptr;
-    return made;
-}
-}
-
-SectionPopupWindow* SectionPopupWindow::Instance(EditSession& session)
-{
-    if (!One())
-        One() = new SectionPopupWindow(session);
-    One()->SetSession(session);
-    return One();
-}
-
-SectionPopupWindow* SectionPopupWindow::Existing() { return One(); }
-
-void SectionPopupWindow::SetSession(EditSession& session)
-{
-    session_ = &session;
+    // The session's parameter paths show on its panel while it is up.
     EditSession::ShownPanels& shown = session.Panels();
     shown.sectionPopup = this;
     shown.popEA = ea_;
     shown.popEAUp = &ParameterPaths::Of(session).Win_FlashEA;
-    ea_->SetSession(session);
 }
 
 bool SectionPopupWindow::SectionOf(int section, int model, Section& out)

@@ -4,18 +4,18 @@
 
 class FrontPanel;
 class EditSession;
+namespace ZeltCommand {
+class Dispatcher;
+}
 
 // The section pop-up: a box window holding a second program panel at base size, moved so
-// that one section fills the window. Created hidden, shown and hidden again, never closed.
+// that one section fills the window. Created hidden, shown and hidden again, never closed;
+// EditorWindows makes it.
 class SectionPopupWindow : public QWidget, public EditorHooks::SectionPopup {
     Q_OBJECT
 public:
-    // The one instance, created hidden on first use; it lives on across sessions and shows the
-    // one given last.
-    static SectionPopupWindow* Instance(EditSession& session);
-    // The instance if it was made, else null.
-    static SectionPopupWindow* Existing();
-    void SetSession(EditSession& session);
+    // Hidden; its panel's sync LEDs send their commands to the dispatcher given.
+    SectionPopupWindow(EditSession& session, ZeltCommand::Dispatcher& commands);
     // Title and panel rectangle (base coordinates) of a section 1..10; false for others.
     struct Section {
         const char* title;
@@ -28,7 +28,6 @@ public:
     void ReDraw(bool erase) override;
 
 protected:
-    explicit SectionPopupWindow(EditSession& session, QWidget* parent = nullptr);
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

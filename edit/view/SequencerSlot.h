@@ -4,6 +4,9 @@
 
 class EditSession;
 class QWidget;
+namespace ZeltCommand {
+class Dispatcher;
+}
 
 // What the sequencer panel gives a window that holds one (the main window, the track
 // pop-up); made by the Maker the window is handed, for the window's own session.
@@ -14,10 +17,11 @@ struct SequencerSlot {
     std::function<void()> CloseMe;
     std::function<void(int x, int y)> SelectPenMode;
 
-    // Makes the panel (it lies in another feature, out of the editor's reach).
+    // Makes the panel (it lies in another feature, out of the editor's reach); its buttons
+    // send their commands to the dispatcher given.
     class Maker {
     public:
         virtual ~Maker() = default;
-        virtual SequencerSlot Make(EditSession& session, QWidget* parent) const = 0;
+        virtual SequencerSlot Make(EditSession& session, ZeltCommand::Dispatcher& commands, QWidget* parent) const = 0;
     };
 };

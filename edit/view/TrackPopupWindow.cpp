@@ -5,34 +5,21 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 
-namespace {
-TrackPopupWindow* one = nullptr;
-}
-
-TrackPopupWindow::TrackPopupWindow(EditSession& session, const SequencerSlot::Maker& sequencer)
+TrackPopupWindow::TrackPopupWindow(EditSession& session, const SequencerSlot::Maker& sequencer, ZeltCommand::Dispatcher& commands)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), session_(&session)
 {
     setWindowTitle("---");
     setMinimumSize(64, 64);
     resize(777, 433);
-    sq_ = sequencer.Make(session, this);
+    sq_ = sequencer.Make(session, commands, this);
     // The panel opened at its base size (1150 x 670), which it keeps: ShowMe only moves it.
     sq_.widget->move(0, 0);
-}
-
-TrackPopupWindow* TrackPopupWindow::Instance(EditSession& session, const SequencerSlot::Maker& sequencer)
-{
-    if (!one)
-        one = new TrackPopupWindow(session, sequencer);
-    one->session_ = &session;
+    // The session's parameter paths show on its panel while it is up.
     EditSession::ShownPanels& shown = session.Panels();
-    shown.trackPopup = one;
-    shown.popSQ = one->Panel();
+    shown.trackPopup = this;
+    shown.popSQ = Panel();
     shown.popSQUp = &ParameterPaths::Of(session).Win_FlashSQ;
-    return one;
 }
-
-bool TrackPopupWindow::Exists() { return one != nullptr; }
 
 bool TrackPopupWindow::TrackOf(int track, Track& out)
 {

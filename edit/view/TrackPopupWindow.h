@@ -6,15 +6,14 @@
 class EditSession;
 
 // The track pop-up: a box window holding a second sequencer panel at base size, moved so
-// that one track row fills the window. Created hidden, shown and hidden again, never closed.
+// that one track row fills the window. Created hidden, shown and hidden again, never closed;
+// EditorWindows makes it.
 class TrackPopupWindow : public QWidget, public EditorHooks::TrackPopup {
     Q_OBJECT
 public:
-    // The one instance, created hidden on first use with its sequencer panel made by the maker
-    // given; it lives on across sessions and works for the session it was last asked for by.
-    static TrackPopupWindow* Instance(EditSession& session, const SequencerSlot::Maker& sequencer);
-    // Whether the pop-up exists (the main window hides it only then).
-    static bool Exists();
+    // Hidden, with its sequencer panel made by the maker given; the panel's buttons send their
+    // commands to the dispatcher given.
+    TrackPopupWindow(EditSession& session, const SequencerSlot::Maker& sequencer, ZeltCommand::Dispatcher& commands);
     struct Track {
         const char* title;
         int x, y, w, h;
@@ -26,7 +25,6 @@ public:
     void ShowMe(int track) override;
 
 protected:
-    TrackPopupWindow(EditSession& session, const SequencerSlot::Maker& sequencer);
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -30,7 +30,6 @@
 #include <QtWidgets/QMenu>
 
 namespace {
-QPointer<LibraryPanel> current;
 ProgramLibrary* lib(EditSession& session) { return RunLibrary::Of(session).PLIB.get(); }
 constexpr uint32_t PanelColour = 0x282828;
 // The library list's width in the layout, up to the panel's right edge at its design width.
@@ -79,8 +78,6 @@ std::vector<int> selectedRows(const Listbox* list)
 }
 }
 
-LibraryPanel* LibraryPanel::Instance() { return current; }
-
 ToolBarButtonView* LibraryPanel::button(int left, int top, int width, const std::string& caption, std::function<void()> changed)
 {
     auto* v = new ToolBarButtonView(nullptr, this);
@@ -98,7 +95,6 @@ ToolBarButtonView* LibraryPanel::button(int left, int top, int width, const std:
 LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, PrgGridOps& grid, QWidget* parent)
     : QWidget(parent), session_(session), ops_(ops), grid_(grid)
 {
-    current = this;
     resize(1010, 680);
     setFocusPolicy(Qt::ClickFocus);
 

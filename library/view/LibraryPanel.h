@@ -37,9 +37,6 @@ public:
     LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, PrgGridOps& grid, QWidget* parent = nullptr);
     ~LibraryPanel() override;
 
-    // The panel the rest of the program works on (the last one made and still alive).
-    static LibraryPanel* Instance();
-
     int CatToChange = 0;
 
     // Members.

@@ -19,9 +19,9 @@
 #include <QtWidgets/QToolTip>
 
 namespace {
-CommandButton* NewButton(QWidget* parent, int index)
+CommandButton* NewButton(ZeltCommand::Dispatcher& commands, QWidget* parent, int index)
 {
-    auto* b = new CommandButton(parent);
+    auto* b = new CommandButton(commands, parent);
     b->Index = index;
     b->setFocusPolicy(Qt::NoFocus);
     return b;
@@ -36,17 +36,17 @@ void Apply(CommandButton& b, const SeqPanel::TrackButton& d)
 }
 }
 
-SeqPanelView::SeqPanelView(EditSession& session, QWidget* parent) : QWidget(parent), sq_(session, this)
+SeqPanelView::SeqPanelView(EditSession& session, ZeltCommand::Dispatcher& commands, QWidget* parent) : QWidget(parent), sq_(session, this)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
     setMouseTracking(true);
     for (int i = 0; i < 4; ++i)
-        fun_[size_t(i)] = NewButton(this, i);
+        fun_[size_t(i)] = NewButton(commands, this, i);
     for (int i = 0; i < 4; ++i)
-        reset_[size_t(i)] = NewButton(this, i);
+        reset_[size_t(i)] = NewButton(commands, this, i);
     for (int i = 0; i < 4; ++i)
-        edit_[size_t(i)] = NewButton(this, i);
+        edit_[size_t(i)] = NewButton(commands, this, i);
     sq_.EventOpen();
 }
 

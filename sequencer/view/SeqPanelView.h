@@ -7,6 +7,9 @@
 #include <memory>
 
 class CommandButton;
+namespace ZeltCommand {
+class Dispatcher;
+}
 class ParameterControlView;
 
 // The sequencer panel as a widget: draws the panel (SeqPanel) through an offscreen
@@ -16,7 +19,8 @@ class ParameterControlView;
 class SeqPanelView : public QWidget, public SeqPanelSurface {
     Q_OBJECT
 public:
-    explicit SeqPanelView(EditSession& session, QWidget* parent = nullptr);
+    // The track buttons send their commands to the dispatcher given.
+    SeqPanelView(EditSession& session, ZeltCommand::Dispatcher& commands, QWidget* parent = nullptr);
     ~SeqPanelView() override;
 
     // The panel: what the parameter paths, the commands and the windows call.

@@ -41,19 +41,19 @@ struct FakeHostServices final : MidiHostServices {
             return ask(text);
         return before_ ? before_->AskOK(text) : 0;
     }
-    void StartDumpWatch() override
+    void StartDumpWatch(EditSession& session) override
     {
         if (dumpWatch)
             dumpWatch();
         else if (MidiHostServices* next = Next())
-            next->StartDumpWatch();
+            next->StartDumpWatch(session);
     }
-    void StartOnLineWatch() override
+    void StartOnLineWatch(EditSession& session) override
     {
         if (onLineWatch)
             onLineWatch();
         else if (MidiHostServices* next = Next())
-            next->StartOnLineWatch();
+            next->StartOnLineWatch(session);
     }
 
 private:

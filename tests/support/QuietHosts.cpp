@@ -26,7 +26,6 @@ void Install()
     SessionConnection<BankModuleServices>::Of(TestSession()) = &bankServices;
     TestRenames().Reset();
     TestCommands().Reset();
-    TestCommands().Over();
 }
 }
 
@@ -40,7 +39,6 @@ void Uninstall()
     SessionConnection<PhantomBankSink>::Of(TestSession()) = nullptr;
     SessionConnection<BankModuleServices>::Of(TestSession()) = nullptr;
     SessionConnection<BankSelection::Hooks>::Of(TestSession()) = nullptr;
-    ZeltCommand::Install(nullptr);
 }
 }
 

@@ -43,15 +43,15 @@ public:
     MidiHostServices* program = nullptr;
     void Reset() { to = nullptr; }
     int AskOK(const std::string& text) override { return to ? to->AskOK(text) : 0; }
-    void StartOnLineWatch() override
+    void StartOnLineWatch(EditSession& session) override
     {
         if (MidiHostServices* h = to ? to : program)
-            h->StartOnLineWatch();
+            h->StartOnLineWatch(session);
     }
-    void StartDumpWatch() override
+    void StartDumpWatch(EditSession& session) override
     {
         if (MidiHostServices* h = to ? to : program)
-            h->StartDumpWatch();
+            h->StartDumpWatch(session);
     }
 };
 

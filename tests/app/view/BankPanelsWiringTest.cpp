@@ -2,11 +2,12 @@
 // lists and from the other program lists runs the one drag controller of the run, and the
 // tool bar carries the real on-line indicator and leads back to the main editor window.
 #include "app/App.h"
-#include "app/view/SeqPanelSlots.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "app/view/AppView.h"
+#include "app/view/EditorWiring.h"
+#include "edit/view/EditorWindows.h"
 #include "app/view/Wire_BankPanels.h"
 #include "banks/view/BankViewLinks.h"
 #include "app/view/Wire_BankViewPanels.h"
@@ -40,6 +41,7 @@ protected:
     std::unique_ptr<BankViewLinks> links;
     std::unique_ptr<UserBanksPanel> panel;
     std::vector<std::string> asked;
+    EditorWiring* wiring = nullptr;
 
     void SetUp() override
     {
@@ -54,7 +56,7 @@ protected:
                     ProgramFixtures::SampleData(unsigned(b * 128 + p + 1), std::string(1, char('A' + b)) + std::to_string(p)));
             }
         link = std::make_unique<SimLoopback>();
-        AppView::InstallHooks(TestApp());
+        wiring = &AppView::InstallHooks(TestApp());
         TestApp().MakeProgramDrag(); // as the start-up makes it
         TestHooks().Over().AskYesNo_ = [this](const std::string& q) {
             asked.push_back(q);
@@ -191,7 +193,7 @@ TEST_F(BankPanelsWiring, ToolBarShowsTheOnLineIndicatorAndEditGoesBackToTheEdito
     auto* bar = new ToolBar_Container(TestSession(), *links, &window);
     window.show();
     EXPECT_NE(qobject_cast<OnLineIndicator*>(bar->StatOnLine()), nullptr);
-    EditorWindow* editor = EditorWindow::Instance(TestSession(), SeqPanelSlots());
+    EditorWindow* editor = &wiring->Windows().Main();
     editor->hide();
     QTest::mouseClick(bar->ButEdit(), Qt::LeftButton, {}, QPoint(10, 8));
     EXPECT_TRUE(window.isHidden());

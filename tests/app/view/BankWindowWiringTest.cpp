@@ -2,6 +2,8 @@
 // switched by F2/F3/F4 with the menu bar following, its menus reaching the receive, transmit
 // and write-spool windows.
 #include "model/SessionConnection.h"
+#include "app/view/SeqPanelSlots.h"
+#include "edit/view/EditorWindows.h"
 #include "app/AppFixture.h"
 #include "support/TestFileDialogs.h"
 #include "support/TestBankRoutes.h"
@@ -249,7 +251,9 @@ TEST_F(BankWindowWiring, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
     const auto rename = NewRenameTargets(TestSession());
     const auto libraryOps = NewLibraryPanelOps(TestApp(), *rename);
     const auto panels = Wire_BankWindowView::MakePanels(TestApp(), *libraryOps, *rename, *toolBar, *bankView, *writeViews);
-    const auto services = Wire_BankWindowView::MakeServices(TestApp(), *libraryOps, *writeViews);
+    const SeqPanelSlots sequencer;
+    EditorWindows windows(TestSession(), sequencer);
+    const auto services = Wire_BankWindowView::MakeServices(TestApp(), *libraryOps, *writeViews, windows);
     std::unique_ptr<BankWindow> w(BankWindow::Of(TestSession(), *panels, *services));
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->ViewType(), 0);

@@ -68,7 +68,9 @@ inline void CloseWindows(QWidget* first)
     while (QWidget* modal = QApplication::activeModalWidget())
         delete modal;
     delete first;
-    delete Editor();
+    // The main window is the wiring's: it goes with it, when the next test's session comes.
+    if (EditorWindow* e = Editor())
+        e->hide();
     delete PrefWin::Existing();
     delete About::Existing();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -2,7 +2,6 @@
 // drives it, the instrument at the other end of a loopback MIDI port. Only the file dialog
 // is a seam.
 #include "app/AppFixture.h"
-#include "app/view/SeqPanelSlots.h"
 #include "support/TestFileDialogs.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
@@ -11,6 +10,8 @@
 #include "support/ProgramFixtures.h"
 #include "app/FileH.h"
 #include "app/view/AppView.h"
+#include "app/view/EditorWiring.h"
+#include "edit/view/EditorWindows.h"
 #include "model/GeneratorResults.h"
 #include "model/ParameterControl.h"
 #include "controls/view/ParameterControlView.h"
@@ -154,6 +155,7 @@ protected:
     std::unique_ptr<miditest::LoopbackRig> rig;
     std::string dialogPath;
     EditorWindow* window = nullptr;
+    EditorWiring* wiring = nullptr;
     QWidget* splash = nullptr;
 
     void SetUp() override
@@ -165,14 +167,14 @@ protected:
         // message boxes and the file dialog.
         ProgramFixtures::InstallInitialProgram();
         ProgramFixtures::GiveFactoryBanks(FactoryFile());
-        splash = AppView::Start(TestApp());
+        splash = AppView::Start(TestApp(), wiring);
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
         TestDialogs().answer = [this](bool, const std::string&, const FileType*, const std::string&) {
             return std::optional<std::string>(dialogPath);
         };
         splash->close(); // the splash window would open the main window after its ticks
-        window = EditorWindow::Instance(TestSession(), SeqPanelSlots());
+        window = &wiring->Windows().Main();
         window->ShowAndActivate();
         QCoreApplication::processEvents();
         rig->timeline->clear();
@@ -180,9 +182,8 @@ protected:
     void TearDown() override
     {
         delete NotePickerWindow::Existing(TestSession());
-        if (TrackPopupWindow::Exists())
-            TrackPopupWindow::Instance(TestSession(), SeqPanelSlots())->hide();
-        delete window;
+        if (TrackPopupWindow* pop = wiring->Windows().TrackPopupMade())
+            pop->hide();
         rig.reset();
         AppFiles::TearDown();
     }
@@ -331,7 +332,7 @@ TEST_F(ShippedEditor, EachTrackPopupShowsTheWholePanel)
         EditorViews::Of(TestSession()).FillTrackPopup();
         EditorViews::Of(TestSession()).ShowTrackPopup(track);
         QCoreApplication::processEvents();
-        TrackPopupWindow* pop = TrackPopupWindow::Instance(TestSession(), SeqPanelSlots());
+        TrackPopupWindow* pop = &wiring->Windows().TrackPopup();
         const Row& r = rows[track - 1];
         EXPECT_EQ(pop->size(), QSize(r.w, r.h)) << track;
         EXPECT_EQ(pop->SQ()->size(), QSize(1150, 670)) << track;

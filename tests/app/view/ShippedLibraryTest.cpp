@@ -3,7 +3,6 @@
 // drags as the window system delivers them, the instrument at the end of a loopback port.
 #include "model/LibrarySink.h"
 #include "app/AppFixture.h"
-#include "app/view/SeqPanelSlots.h"
 #include "support/TestFileDialogs.h"
 #include "support/TestLibraryHooks.h"
 #include "support/TestProgramHooks.h"
@@ -13,6 +12,8 @@
 #include "support/ProgramFixtures.h"
 #include "app/FileH.h"
 #include "app/view/AppView.h"
+#include "app/view/EditorWiring.h"
+#include "edit/view/EditorWindows.h"
 #include "app/view/Wire_BankWindow.h"
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/BankViewPanel.h"
@@ -205,6 +206,7 @@ class ShippedLibrary : public AppFiles {
 protected:
     std::unique_ptr<miditest::LoopbackRig> rig;
     EditorWindow* window = nullptr;
+    EditorWiring* wiring = nullptr;
     std::vector<std::string> asked;
 
     void SetUp() override
@@ -214,14 +216,14 @@ protected:
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
         ProgramFixtures::InstallInitialProgram();
         ProgramFixtures::GiveFactoryBanks(FactoryFile());
-        QWidget* splash = AppView::Start(TestApp());
+        QWidget* splash = AppView::Start(TestApp(), wiring);
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [this](const std::string& q) {
             asked.push_back(q);
             return true;
         };
         splash->close(); // the splash window would open the main window after its ticks
-        window = EditorWindow::Instance(TestSession(), SeqPanelSlots());
+        window = &wiring->Windows().Main();
         window->ShowAndActivate();
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p)
@@ -238,7 +240,6 @@ protected:
         SnapshotWindow::DestroyInstance();
         delete GeneratorsWindow::Existing();
         delete BankWindow::Existing();
-        delete window;
         rig.reset();
         AppFiles::TearDown();
     }

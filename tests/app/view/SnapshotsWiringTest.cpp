@@ -69,10 +69,10 @@ protected:
     {
         SnapshotWindow::DestroyInstance();
         SeqTemplatesWindow::DestroyInstance();
-        // The Edit button shows the main window: the next test starts without it.
+        // The Edit button shows the main window, the wiring's: the next test's session drops it.
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* editor = qobject_cast<EditorWindow*>(w)) {
-                delete editor;
+                editor->hide();
                 break;
             }
         miditest::StopBackEnd();

@@ -7,7 +7,7 @@
 #include "app/AppFixture.h"
 #include "model/SessionConnection.h"
 #include "model/UserQuestions.h"
-#include "app/view/SeqPanelSlots.h"
+#include "controls/view/OpenWindow.h"
 #include "support/TestFileDialogs.h"
 #include "controls/view/ParameterControlView.h"
 #include "support/TestProgramHooks.h"
@@ -19,6 +19,8 @@
 #include "model/Program.h"
 #include "model/FileTypes.h"
 #include "app/view/AppView.h"
+#include "app/view/EditorWiring.h"
+#include "edit/view/EditorWindows.h"
 #include "banks/BankLists.h"
 #include "banks/view/LibrarianBankList.h"
 #include "banks/view/BankReceiveWindow.h"
@@ -645,6 +647,13 @@ QString Artifacts()
     return dir.filePath(QStringLiteral("artifacts/layout"));
 }
 
+// The librarian panel of the open bank window.
+LibraryPanel* librarian()
+{
+    BankWindow* bank = BankWindow::Existing();
+    return bank ? qobject_cast<LibraryPanel*>(bank->Librarian()) : nullptr;
+}
+
 EditorWindow* editor()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -831,7 +840,7 @@ const WindowCase Windows[] = {
     {"bank-window-librarian",
      [] {
          Menu("m_File_ProgramLibrary");
-         Click(LibraryPanel::Instance()->CatBox(1));
+         Click(librarian()->CatBox(1));
          return static_cast<QWidget*>(BankWindow::Existing());
      }},
     // The Phantom panel beside the bank lists (reached from the bank view), beside the library
@@ -844,7 +853,7 @@ const WindowCase Windows[] = {
     {"bank-window-phantom-from-librarian",
      [] {
          Menu("m_File_ProgramLibrary");
-         Click(LibraryPanel::Instance()->CatBox(1));
+         Click(librarian()->CatBox(1));
          Menu("m_File_PhantomBanks");
          return static_cast<QWidget*>(BankWindow::Existing());
      }},
@@ -869,21 +878,21 @@ const WindowCase Windows[] = {
     {"bank-receive",
      [] {
          Menu("m_File_ProgramLibrary");
-         Click(LibraryPanel::Instance()->ButRecv());
+         Click(librarian()->ButRecv());
          return static_cast<QWidget*>(BankReceiveWindow::Existing());
      }},
     {"bank-transmit",
      [] {
          Menu("m_File_ProgramLibrary");
          TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
-         Click(LibraryPanel::Instance()->ButTrans());
+         Click(librarian()->ButTrans());
          return static_cast<QWidget*>(BankTransmitWindow::Existing());
      }},
     // Writing programs into the bank goes through the write spool's window.
     {"write-spool",
      [] {
          Menu("m_File_ProgramLibrary");
-         auto* list = dynamic_cast<LibrarianBankList*>(LibraryPanel::Instance()->PrgGrid());
+         auto* list = dynamic_cast<LibrarianBankList*>(librarian()->PrgGrid());
          for (int row : {0, 1, 2})
              list->SetSelected(row, true);
          list->ExeInitializeInBank();
@@ -913,7 +922,7 @@ const WindowCase Windows[] = {
     {"section-window",
      [] {
          QTest::mouseClick(programPanel(), Qt::RightButton, {}, QPoint(300, 100));
-         return static_cast<QWidget*>(SectionPopupWindow::Instance(TestSession()));
+         return static_cast<QWidget*>(OpenWindow<SectionPopupWindow>());
      },
      {"FrontPanel"}},
     {"note-picker",
@@ -963,7 +972,7 @@ const WindowCase Windows[] = {
      [] {
          Command(EditorCommand::SequencerView);
          EditorViews::Of(TestSession()).ShowTrackPopup(2);
-         return static_cast<QWidget*>(TrackPopupWindow::Instance(TestSession(), SeqPanelSlots()));
+         return static_cast<QWidget*>(OpenWindow<TrackPopupWindow>());
      }},
     {"traffic-log",
      [] {
@@ -1055,14 +1064,14 @@ protected:
         delete BankTransmitWindow::Existing();
         delete WriteDialog::Existing();
         delete RenameWindow::Current();
-        if (TrackPopupWindow::Exists())
-            TrackPopupWindow::Instance(TestSession(), SeqPanelSlots())->hide();
+        if (auto* pop = OpenWindow<TrackPopupWindow>())
+            pop->hide();
         TestLink().CloseTrafficLog();
-        SectionPopupWindow::Instance(TestSession())->hide();
+        if (auto* pop = OpenWindow<SectionPopupWindow>())
+            pop->hide();
         if (NotePickerWindow* picker = NotePickerWindow::Existing(TestSession()))
             picker->hide();
         delete splash.data();
-        delete editor();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         TestDialogs().answer = nullptr;
         shippedMessage = nullptr;
@@ -1243,7 +1252,10 @@ TEST_F(ShippedEditorWindows, SplashTextsFit)
 // at the picture's right.
 TEST_F(ShippedEditorWindows, TextsOverTheSplashPictureEndBeforeItsWoodenStrip)
 {
-    std::unique_ptr<QWidget> intro(AppView::FirstWindow(TestApp(), AppView::InstallHooks(TestApp())));
+    // A new wiring's windows replace the start-up's: its main window carries the menu.
+    EditorWiring& wiring = AppView::InstallHooks(TestApp());
+    std::unique_ptr<QWidget> intro(AppView::FirstWindow(TestApp(), wiring));
+    wiring.Windows().Main();
     intro->show();
     Menu("AppleAbout");
     Settle();
@@ -1263,7 +1275,7 @@ TEST_F(ShippedEditorWindows, TextsOverTheSplashPictureEndBeforeItsWoodenStrip)
 TEST_F(ShippedEditorWindows, ProgressShowsAsABar)
 {
     Menu("m_File_ProgramLibrary");
-    Click(LibraryPanel::Instance()->ButRecv());
+    Click(librarian()->ButRecv());
     BankReceiveWindow* w = BankReceiveWindow::Existing();
     ASSERT_TRUE(w);
     Settle();

@@ -1,4 +1,4 @@
-// The shipped start-up connects every settable connection the start-up check walks.
+// The shipped start-up links every service it makes to the session it serves.
 #include "model/QuitAndSave.h"
 #include "edit/EditorLinks.h"
 #include "support/TestSession.h"
@@ -20,7 +20,6 @@
 #include "banks/view/BankViewPanel.h"
 #include "banks/view/ToolBar_Container.h"
 #include "app/view/AppView.h"
-#include "app/view/WiringCheck.h"
 #include "support/QuietHosts.h"
 #include "banks/BankWriteCommands.h"
 #include "banks/view/BankWindow.h"
@@ -29,7 +28,6 @@
 #include "midi/OnLineState.h"
 #include "banks/BankLists.h"
 #include "controls/GridDrag.h"
-#include "controls/ZeltCommand.h"
 #include "model/ParameterControl.h"
 #include "midi/view/ChannelSelectorView.h"
 #include "model/EditViews.h"
@@ -65,36 +63,17 @@
 #include <map>
 #include <set>
 
-TEST(Wiring, StartUpSetsEveryConnectionItChecks)
-{
-    ModuleState::ResetAll();
-    // Nothing of the tests' own stand-ins: the start-up fills every connection itself.
-    QuietHosts::Uninstall();
-    AppView::InstallHooks(TestApp());
-    EXPECT_EQ(WiringCheck::EmptySlots(TestApp()), std::vector<std::string>{});
-    std::set<std::string> names;
-    for (const WiringCheck::Slot& s : WiringCheck::Slots(TestApp())) {
-        EXPECT_TRUE(names.insert(s.name).second) << s.name << " is listed twice";
-        EXPECT_TRUE(s.isSet()) << s.name << " is empty after start-up";
-    }
-}
-
-// A connection left empty is named, and the start-up stops on it (test runs are strict).
-TEST(WiringDeathTest, AnEmptyConnectionIsNamedAndStopsTheStartUp)
+// A call through a link its start-up left empty stops the run with the link's name instead of
+// doing nothing (test runs are strict).
+TEST(WiringDeathTest, ACallThroughAnEmptyLinkStopsTheRunWithItsName)
 {
     ModuleState::ResetAll();
     AppView::InstallHooks(TestApp());
-    ZeltCommand::Install(nullptr);
-    const std::vector<std::string> empty = WiringCheck::EmptySlots(TestApp());
-    EXPECT_EQ(empty, (std::vector<std::string>{"ZeltCommand::Installed()"}));
-    EXPECT_EQ(WiringCheck::Message(empty), "The start-up left 1 connection(s) empty:\n  ZeltCommand::Installed()");
-    ASSERT_TRUE(qEnvironmentVariableIsSet("ZOR_STRICT_WIRING"));
+    SessionConnection<EditorViews>::Of(TestSession()) = nullptr;
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(WiringCheck::Verify(TestApp()), "ZeltCommand::Installed\\(\\)");
-    // A call through it stops the run with its name instead of doing nothing.
-    EXPECT_DEATH(ZeltCommand::SendCommandMessage(0, 0, 0, 0), "connection empty: ZeltCommand::Installed\\(\\)");
+    EXPECT_DEATH(EditorViews::Of(TestSession()), "connection empty: EditorViews");
     AppView::InstallHooks(TestApp());
-    EXPECT_TRUE(WiringCheck::EmptySlots(TestApp()).empty());
+    EXPECT_NE(SessionConnection<EditorViews>::Of(TestSession()), nullptr);
 }
 
 // The connections wired for a session are that session's: the next one starts unconnected (a
@@ -124,7 +103,6 @@ TEST(Wiring, ConnectionsGoWithTheirSessionAndTheNextWiringMakesItsOwn)
     for (const auto& [kind, on] : linked(next))
         EXPECT_FALSE(on) << kind << " is linked to a session nobody wired";
     AppView::InstallHooks(TestApp());
-    EXPECT_EQ(WiringCheck::EmptySlots(TestApp()), std::vector<std::string>{});
     // The program model's calls up reach the windows' side through the new session.
     for (const auto& [kind, on] : linked(next))
         EXPECT_TRUE(on) << kind << " is not linked to the new session";

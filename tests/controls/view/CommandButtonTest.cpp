@@ -1,4 +1,3 @@
-#include "controls/ZeltCommand.h"
 #include "support/TestCommands.h"
 #include "controls/view/CommandButton.h"
 #include "TestPictures.h"
@@ -34,7 +33,7 @@ QImage Render(CommandButton& b)
 TEST(CommandButton, ReleaseInsideStrictlySendsCommandOrRaisesChanged)
 {
     Recorder rec;
-    CommandButton b;
+    CommandButton b(TestCommands(), nullptr);
     b.SetBounds(0, 0, 80, 16);
     b.Index = 3;
     b.CommandFlag = 70;
@@ -63,12 +62,22 @@ TEST(CommandButton, ReleaseInsideStrictlySendsCommandOrRaisesChanged)
     }
     EXPECT_EQ(changed.count(), 2);
     EXPECT_EQ(rec.calls.size(), 1u);
+
+    // A button made without a dispatcher raises Changed whatever its code.
+    CommandButton plain;
+    plain.SetBounds(0, 0, 80, 16);
+    plain.CommandFlag = 70;
+    QSignalSpy plainChanged(&plain, &CommandButton::Changed);
+    plain.MouseDown(5, 5);
+    plain.MouseUp(5, 5);
+    EXPECT_EQ(plainChanged.count(), 1);
+    EXPECT_EQ(rec.calls.size(), 1u);
 }
 
 TEST(CommandButton, RealMouseClickThroughQt)
 {
     Recorder rec;
-    CommandButton b;
+    CommandButton b(TestCommands(), nullptr);
     b.SetBounds(0, 0, 80, 16);
     b.CommandFlag = 98;
     b.show();

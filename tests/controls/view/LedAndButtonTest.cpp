@@ -3,7 +3,6 @@
 #include "support/TestEditorViews.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "controls/ZeltCommand.h"
 #include "controls/view/ArrowButton.h"
 #include "controls/view/PictureButton.h"
 #include "controls/view/LedCheck.h"
@@ -28,17 +27,12 @@ namespace {
 using Call = std::array<int, 4>;
 
 struct CommandRecorder {
-    std::vector<Call> commands, changes;
+    std::vector<Call> commands;
     CommandRecorder()
     {
         TestCommands().Over().Command_ = [this](int i, int c, int x, int v) { commands.push_back({i, c, x, v}); };
-        TestCommands().Over().Change_ = [this](int i, int c, int x, int y) { changes.push_back({i, c, x, y}); };
     }
-    ~CommandRecorder()
-    {
-        TestCommands().Over().Command_ = nullptr;
-        TestCommands().Over().Change_ = nullptr;
-    }
+    ~CommandRecorder() { TestCommands().Over().Command_ = nullptr; }
 };
 
 QImage Grab(QWidget& w)
@@ -49,7 +43,7 @@ QImage Grab(QWidget& w)
 TEST(ZeltLed, SetMePlacesSixteenHigherAndScalesInDouble)
 {
     TestPictures pics;
-    ZeltLed led;
+    ZeltLed led(TestCommands());
     led.SetMe("Adj Osc 1+2", 600, 522, 24, 100, 15, 0, 1);
     EXPECT_EQ(led.y(), 8);
     EXPECT_EQ(led.UnscaledTop, 8);
@@ -66,7 +60,7 @@ TEST(ZeltLed, ReleaseStrictlyInsideTogglesAndSendsItsCode)
 {
     TestPictures pics;
     CommandRecorder rec;
-    ZeltLed led;
+    ZeltLed led(TestCommands());
     led.Index = 1;
     led.SetMe("Adj  All Env", 601, 240, 378, 100, 15, 0, 1);
     for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 5}, {5, 0}, {100, 5}, {5, 15}, {300, -2}}) {
@@ -101,7 +95,7 @@ TEST(ZeltLed, ClickReachesTheEditorDispatcher)
     TestCommands().Over().Command_ = [](int i, int c, int x, int v) { ParameterPaths::SendCommandMessage(TestSession(), i, c, x, v); };
     std::vector<int> shown;
     TestViews().ShowSeqFunWindow = [&](int track) { shown.push_back(track); };
-    ZeltLed led;
+    ZeltLed led(TestCommands());
     led.SetMe("Fun 3", 302, 240, 378, 100, 15, 0, 1);
     led.MouseDown(5, 5);
     led.MouseUp(5, 5);
@@ -113,7 +107,7 @@ TEST(ZeltLed, ClickReachesTheEditorDispatcher)
 TEST(ZeltLed, PicturesByStateAndLedType)
 {
     TestPictures pics;
-    ZeltLed led;
+    ZeltLed led(TestCommands());
     led.SetMe("Adj Osc 1+2", 600, 522, 24, 100, 15, 0, 1);
     led.ScaleMe(1.0f);
     EXPECT_EQ(Grab(led).pixel(10, 8), TestPictures::rgb(0x404000));
@@ -126,7 +120,7 @@ TEST(ZeltLed, PicturesByStateAndLedType)
     led.xValue = 2; // no LED
     EXPECT_EQ(Grab(led).pixel(10, 8), TestPictures::rgb(0x242424));
 
-    ZeltLed red;
+    ZeltLed red(TestCommands());
     red.SetMe("x", 1, 0, 16, 100, 15, 0, 0);
     red.ScaleMe(1.0f);
     EXPECT_EQ(Grab(red).pixel(10, 8), TestPictures::rgb(0x400000));
@@ -135,7 +129,7 @@ TEST(ZeltLed, PicturesByStateAndLedType)
 TEST(ZeltLed, RedrawsWholeControlAtEveryScale)
 {
     TestPictures pics;
-    ZeltLed led;
+    ZeltLed led(TestCommands());
     led.SetMe("Adj Osc 1+2", 600, 522, 24, 100, 15, 0, 1);
     led.ScaleMe(1.0f);
     (void)Grab(led);
@@ -283,10 +277,10 @@ TEST(ZeltLabel, RendersOnModelColourAndSendsChangeCode)
         for (int x = 0; x < 180; ++x)
             EXPECT_LT(qGreen(l.Picture().pixel(x, y)), 0xF0) << x << "," << y;
 
+    // A click claims the mouse and sends no command.
     EXPECT_TRUE(l.MouseDown(3, 3));
     l.MouseUp(-20, 40);
-    ASSERT_EQ(rec.changes.size(), 1u);
-    EXPECT_EQ(rec.changes[0], (Call{0, 30, -20, 40}));
+    EXPECT_TRUE(rec.commands.empty());
 }
 
 // The status line draws its caption in runs of digits and other characters, each shaped once,

@@ -1,9 +1,10 @@
 #include "edit/PanelFixture.h"
-#include "app/view/SeqPanelSlots.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "app/view/AppView.h"
+#include "app/view/EditorWiring.h"
+#include "edit/view/EditorWindows.h"
 #include "midi/Transmit_Support.h"
 #include "banks/WritePhantomStore.h"
 #include "midi/OnLineState.h"
@@ -38,8 +39,7 @@ protected:
         PanelFixture::SetUp();
         MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
         OnLineState::Of(TestSession()).ON_LINE = false;
-        EditorWindow::RegisterHooks(TestSession());
-        AppView::InstallHooks(TestApp());
+        wiring = &AppView::InstallHooks(TestApp());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { log.push_back("box " + t); };
         TestHooks().Over().AddToLibrary_ = [this](const Bytes&, int) {
             log.push_back(std::string("library") + (WriteDialog::Existing() ? " after dialog" : ""));
@@ -53,7 +53,7 @@ protected:
             }
         link = std::make_unique<SimLoopback>();
         link->sim.EditBuffer = ProgramFixtures::SampleData(77, "  From Synth  ", 4);
-        window = EditorWindow::Instance(TestSession(), SeqPanelSlots());
+        window = &wiring->Windows().Main();
         QCoreApplication::processEvents();
         window->Timer1()->stop();
         window->TimerONLINE()->stop();
@@ -63,13 +63,13 @@ protected:
     {
         if (WriteDialog* w = WriteDialog::Existing())
             delete w;
-        delete window;
         link.reset();
         TestHooks().Over().ShowMessage_ = nullptr;
         TestHooks().Over().AddToLibrary_ = nullptr;
         PanelFixture::TearDown();
     }
     EditorWindow* window = nullptr;
+    EditorWiring* wiring = nullptr;
 };
 }
 

@@ -1,11 +1,12 @@
 #include "edit/PanelFixture.h"
-#include "app/view/SeqPanelSlots.h"
 #include "model/EditorViews.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 
 #include "app/App.h"
 #include "app/view/AppView.h"
+#include "app/view/EditorWiring.h"
+#include "edit/view/EditorWindows.h"
 #include "controls/view/ZeltLabel.h"
 #include "model/EditViews.h"
 #include "edit/view/EditorWindow.h"
@@ -29,18 +30,18 @@ class DesktopPaths : public PanelFixture {
 protected:
     std::unique_ptr<SimLoopback> link;
     EditorWindow* window = nullptr;
+    EditorWiring* wiring = nullptr;
 
     void SetUp() override
     {
         PanelFixture::SetUp();
         TestSession().SetModel(std::make_shared<DesktopModel>());
         MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
-        EditorWindow::RegisterHooks(TestSession());
-        AppView::InstallHooks(TestApp());
+        wiring = &AppView::InstallHooks(TestApp());
         // What the start-up does for the model byte: the Desktop's rows.
         ParameterTable::ConstructTq(TestSession());
         link = std::make_unique<SimLoopback>(0x25);
-        window = EditorWindow::Instance(TestSession(), SeqPanelSlots());
+        window = &wiring->Windows().Main();
         QCoreApplication::processEvents();
         window->Timer1()->stop();
         window->TimerONLINE()->stop();
@@ -48,7 +49,6 @@ protected:
     }
     void TearDown() override
     {
-        delete window;
         link.reset();
         PanelFixture::TearDown();
     }

@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "support/TestCommands.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestEditorViews.h"
 #include "support/TestSession.h"
@@ -245,7 +246,7 @@ TEST_F(Display, SequencerPopupRefreshCoversKnobsKeyModesAndSteps)
 
 TEST_F(Display, RealPanelMovesTheSharedControlsAndSendsNothing)
 {
-    FrontPanel panel(TestSession());
+    FrontPanel panel(TestSession(), TestCommands());
     panel.OpenMac();
     TestViews().EditorWindow_EA = [&] { return &panel; };
     auto& d = *TestSession().EditProgram()->Data;

@@ -2,8 +2,8 @@
 #include "app/view/SeqPanelSlots.h"
 #include "support/TestCommands.h"
 #include "edit/view/EditorWindowViews.h"
+#include "edit/view/EditorWindows.h"
 #include "support/TestSession.h"
-#include "controls/ZeltCommand.h"
 #include "controls/view/CommandButton.h"
 #include "controls/view/ZeltLabel.h"
 #include "edit/EditorWindowToolBar.h"
@@ -16,6 +16,7 @@
 #include "edit/MenuEdit.h"
 #include "edit/view/MenuBarView.h"
 #include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QPaintEvent>
 #include <QtTest/QTest>
@@ -37,27 +38,27 @@ struct WindowViews final : EditorWindowViews {
 class EditorWindowFixture : public PanelFixture {
 protected:
     SeqPanelSlots sequencer;
+    std::unique_ptr<EditorWindows> windows;
     std::unique_ptr<WindowViews> views;
     void SetUp() override
     {
         PanelFixture::SetUp();
-        views = std::make_unique<WindowViews>(TestSession(), sequencer);
+        windows = std::make_unique<EditorWindows>(TestSession(), sequencer);
+        views = std::make_unique<WindowViews>(TestSession(), *windows);
         LinkViews(views.get());
-        EditorWindow::RegisterHooks(TestSession());
     }
     void TearDown() override
     {
-        delete window;
+        windows->Close();
         window = nullptr;
         TestCommands().Over().Command_ = nullptr;
-        TestCommands().Over().Change_ = nullptr;
         PanelFixture::TearDown();
         LinkViews(nullptr);
     }
     EditorWindow* Open(bool wood)
     {
         RunState::Of(TestSession()).WoodON = wood;
-        window = EditorWindow::Instance(TestSession(), SeqPanelSlots());
+        window = &windows->Main();
         QCoreApplication::processEvents();
         return window;
     }
@@ -142,7 +143,7 @@ TEST_F(EditorWindowFixture, OpeningWithSidePanelsLaysOutTheWindowAndItsToolBar)
     EXPECT_TRUE(bar->action("ModelRereza4")->isVisible());
     EXPECT_TRUE(bar->action("ModelRereza4")->isChecked());
     bar->action("ModelRereza4")->trigger();
-    EXPECT_TRUE(EditorWindow::Instance(TestSession(), SeqPanelSlots())->MenuModel().Find("ModelRereza4")->Checked);
+    EXPECT_TRUE(windows->Main().MenuModel().Find("ModelRereza4")->Checked);
 }
 
 TEST_F(EditorWindowFixture, WithoutSidePanelsTheWindowKeepsItsLayoutWidth)
@@ -188,7 +189,7 @@ TEST_F(EditorWindowFixture, ResizingScalesThePanelsByTheWidthWithOrWithoutSidePa
         float scale;
     } cases[] = {{true, 1520, 1.25f}, {false, 1725, 1.5f}, {true, 608, 0.5f}};
     for (const auto& c : cases) {
-        delete window;
+        windows->Close();
         EditorWindow* w = Open(c.wood);
         w->SetContentSize(c.width, 686);
         QCoreApplication::processEvents();
@@ -216,7 +217,7 @@ TEST_F(EditorWindowFixture, ActivationHidesThePopupsAndArmsTheEditBufferRequest)
 
 TEST_F(EditorWindowFixture, PopupsShowOneSectionOrTrackAtBaseSize)
 {
-    SectionPopupWindow* ea = SectionPopupWindow::Instance(TestSession());
+    SectionPopupWindow* ea = &windows->SectionPopup();
     const struct {
         int section;
         const char* title;
@@ -233,7 +234,7 @@ TEST_F(EditorWindowFixture, PopupsShowOneSectionOrTrackAtBaseSize)
     EXPECT_EQ(ea->windowTitle(), "UNISON");
     ea->hide();
 
-    TrackPopupWindow* sq = TrackPopupWindow::Instance(TestSession(), SeqPanelSlots());
+    TrackPopupWindow* sq = &windows->TrackPopup();
     sq->ShowMe(1);
     EXPECT_EQ(sq->size(), QSize(802, 165));
     sq->ShowMe(2);
@@ -274,7 +275,7 @@ TEST_F(EditorWindowFixture, RepaintingTheWindowsRepaintsTheirWholePanels)
     EditorWindow* w = Open(true);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    SectionPopupWindow* pop = SectionPopupWindow::Instance(TestSession());
+    SectionPopupWindow* pop = &windows->SectionPopup();
     pop->ShowMe(1);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(pop));
     // Whatever the showing left to paint is painted now.
@@ -296,23 +297,35 @@ TEST_F(EditorWindowFixture, RepaintingTheWindowsRepaintsTheirWholePanels)
     pop->hide();
 }
 
-// The main window and the section pop-up live on when a test's session is replaced: the next
-// start-up's wiring hands them the new one, which they draw and answer for from then on.
-TEST_F(EditorWindowFixture, WindowsLeftOpenWorkOnTheNextSession)
+// The windows are their owner's: they go with it, and the next session's owner makes its own,
+// which draw and answer for that session.
+TEST_F(EditorWindowFixture, WindowsGoWithTheirOwnerAndTheNextSessionGetsItsOwn)
 {
-    EditorWindow* w = Open(false);
-    SectionPopupWindow* pop = SectionPopupWindow::Instance(TestSession());
+    QPointer<EditorWindow> w = Open(false);
+    QPointer<SectionPopupWindow> pop = &windows->SectionPopup();
+    QPointer<TrackPopupWindow> track = &windows->TrackPopup();
+    window = nullptr;
+    LinkViews(nullptr);
+    views.reset();
+    windows.reset();
+    EXPECT_TRUE(w.isNull());
+    EXPECT_TRUE(pop.isNull());
+    EXPECT_TRUE(track.isNull());
+
     EditSession& next = TestApp().NewSession();
     next.SetModel(std::make_shared<DesktopModel>());
-    views = std::make_unique<WindowViews>(next, sequencer);
+    windows = std::make_unique<EditorWindows>(next, sequencer);
+    views = std::make_unique<WindowViews>(next, *windows);
     LinkViews(views.get(), next);
-    EditorWindow::RegisterHooks(next);
-
-    EXPECT_EQ(&w->Session(), &next);
-    EditorWindow::SetStatusLine("");
-    EXPECT_EQ(QColor(w->StatLab()->Picture().pixel(5, 7)), QColor(0xD2, 0x7B, 0x08));
-    pop->ShowMe(10);
-    EXPECT_EQ(pop->windowTitle(), "ASSIGN");
-    pop->hide();
-    EXPECT_EQ(EditorWindow::Instance(next, SeqPanelSlots()), w);
+    EXPECT_EQ(windows->MainMade(), nullptr);
+    EditorWindow& again = windows->Main();
+    EXPECT_EQ(&again.Session(), &next);
+    EXPECT_EQ(next.Panels().main, &again);
+    windows->SetStatusLine("");
+    EXPECT_EQ(QColor(again.StatLab()->Picture().pixel(5, 7)), QColor(0xD2, 0x7B, 0x08));
+    SectionPopupWindow& section = windows->SectionPopup();
+    EXPECT_EQ(next.Panels().sectionPopup, &section);
+    section.ShowMe(10);
+    EXPECT_EQ(section.windowTitle(), "ASSIGN");
+    section.hide();
 }

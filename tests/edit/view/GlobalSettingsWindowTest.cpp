@@ -1,11 +1,12 @@
 #include "edit/PanelFixture.h"
 #include "edit/EditorLinks.h"
-#include "app/view/SeqPanelSlots.h"
 #include "support/TestSession.h"
 #include "support/FakeEditorCommands.h"
 #include "model/EditSession.h"
 #include "support/MidiTestSupport.h"
 #include "app/view/AppView.h"
+#include "app/view/EditorWiring.h"
+#include "edit/view/EditorWindows.h"
 #include "support/ModuleState.h"
 #include "controls/view/CommandButton.h"
 #include "edit/EditorWindowActions.h"
@@ -46,13 +47,12 @@ protected:
         MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
         TestLink().Ports().OutPortName = "Peer In";
         rig.Start();
-        AppView::InstallHooks(TestApp());
+        wiring = &AppView::InstallHooks(TestApp());
     }
     void TearDown() override
     {
         if (GlobalsWindow* g = GlobalsWindow::Existing())
             delete g;
-        delete editor;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MIDI_IO::Destroy(TestSession());
         PanelFixture::TearDown();
@@ -80,7 +80,7 @@ protected:
     GlobalsWindow* OpenFromToolBar()
     {
         if (!editor)
-            editor = EditorWindow::Instance(TestSession(), SeqPanelSlots());
+            editor = &wiring->Windows().Main();
         editor->show();
         CommandButton* button = editor->TBar(6);
         EXPECT_EQ(button->Caption, "GLOBALS");
@@ -117,6 +117,7 @@ protected:
 
     LoopbackRig rig;
     EditorWindow* editor = nullptr;
+    EditorWiring* wiring = nullptr;
     QString boxText;
 };
 

@@ -1,9 +1,10 @@
 #include "edit/PanelFixture.h"
-#include "app/view/SeqPanelSlots.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "support/MidiTestSupport.h"
 #include "app/view/AppView.h"
+#include "app/view/EditorWiring.h"
+#include "edit/view/EditorWindows.h"
 #include "support/ModuleState.h"
 #include "controls/view/CommandButton.h"
 #include "midi/InstrumentGlobals.h"
@@ -40,12 +41,11 @@ protected:
         MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
         TestLink().Ports().OutPortName = "Peer In";
         rig.Start();
-        AppView::InstallHooks(TestApp());
+        wiring = &AppView::InstallHooks(TestApp());
     }
     void TearDown() override
     {
         delete GlobalsWindow::Existing();
-        delete editor;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MIDI_IO::Destroy(TestSession());
         PanelFixture::TearDown();
@@ -77,7 +77,7 @@ protected:
     W* OpenFromToolBar()
     {
         if (!editor)
-            editor = EditorWindow::Instance(TestSession(), SeqPanelSlots());
+            editor = &wiring->Windows().Main();
         editor->show();
         CommandButton* button = editor->TBar(6);
         EXPECT_EQ(button->Caption, "GLOBALS");
@@ -119,6 +119,7 @@ protected:
 
     LoopbackRig rig;
     EditorWindow* editor = nullptr;
+    EditorWiring* wiring = nullptr;
     QString boxText;
 };
 

@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "support/TestCommands.h"
 #include "support/TestEditorViews.h"
 #include "support/TestSession.h"
 #include "edit/FrontPanelLayout.h"
@@ -77,7 +78,7 @@ class PanelHit : public PanelFixture {};
 
 TEST_F(PanelHit, KnobRectangleAtScaleOneAndOnePointFive)
 {
-    FrontPanel panel(TestSession());
+    FrontPanel panel(TestSession(), TestCommands());
     panel.OpenMac();
     const auto* knob = ParameterControlView::Of(TestSession(), 0); // "Osc 1 Freq" at 20, 42-16, 65 x 64
     ASSERT_EQ(knob->Left, 20);
@@ -100,8 +101,8 @@ TEST_F(PanelHit, KnobRectangleAtScaleOneAndOnePointFive)
 
 TEST_F(PanelHit, SectionPopupHitTestsSharedControlsAtItsOwnScale)
 {
-    FrontPanel mainPanel(TestSession());
-    FrontPanel popup(TestSession());
+    FrontPanel mainPanel(TestSession(), TestCommands());
+    FrontPanel popup(TestSession(), TestCommands());
     mainPanel.OpenMac();
     popup.OpenMac();
     mainPanel.ScaleMe(1.5f); // the main window was widened: the shared controls follow it
@@ -124,8 +125,8 @@ TEST_F(PanelHit, SectionPopupHitTestsSharedControlsAtItsOwnScale)
 
 TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
 {
-    FrontPanel mainPanel(TestSession());
-    FrontPanel popup(TestSession());
+    FrontPanel mainPanel(TestSession(), TestCommands());
+    FrontPanel popup(TestSession(), TestCommands());
     mainPanel.OpenMac();
     mainPanel.ScaleMe(1.5f);
     popup.OpenMac();
@@ -144,8 +145,8 @@ TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
 
 TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
 {
-    FrontPanel mainPanel(TestSession());
-    FrontPanel popup(TestSession());
+    FrontPanel mainPanel(TestSession(), TestCommands());
+    FrontPanel popup(TestSession(), TestCommands());
     mainPanel.OpenMac();
     popup.OpenMac();
     FakeSectionPopup window;
@@ -171,7 +172,7 @@ TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
 
 TEST_F(PanelHit, PressDragReleaseAndWheelRouting)
 {
-    FrontPanel panel(TestSession());
+    FrontPanel panel(TestSession(), TestCommands());
     panel.OpenMac();
     EXPECT_FALSE(panel.EventMouseWheel(40, 46, 0, 1)) << "before any move the wheel looks at (0, 0)";
     EXPECT_TRUE(sent.empty());
@@ -215,7 +216,7 @@ TEST(PanelOwnLayout, LabelsGraphsAndWoodAtSeveralFactors)
 
 TEST_F(PanelHit, ScaleMeWithTheCurrentFactorDoesNothing)
 {
-    FrontPanel panel(TestSession());
+    FrontPanel panel(TestSession(), TestCommands());
     panel.OpenMac();
     const QFont before = panel.CurSndT()->font();
     panel.ScaleMe(1.0f);

@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "support/TestCommands.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestEditorViews.h"
 #include "support/TestSession.h"
@@ -59,7 +60,7 @@ protected:
 
 TEST_F(PanelPicture, RenderedOffscreenAtScaleOneAndOnePointFive)
 {
-    FrontPanel panel(TestSession());
+    FrontPanel panel(TestSession(), TestCommands());
     TestViews().EditorWindow_EA = [&] { return &panel; };
     panel.show();
     QCoreApplication::processEvents();
@@ -99,7 +100,7 @@ TEST_F(PanelPicture, RenderedOffscreenAtScaleOneAndOnePointFive)
 // (from the panel's picture, or by a paint event).
 TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
 {
-    FrontPanel panel(TestSession());
+    FrontPanel panel(TestSession(), TestCommands());
     panel.show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(QTest::qWaitFor([] { return !FrameUpdates::Pending(); }, 5000));
@@ -146,11 +147,11 @@ TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
 // picture as it was drawn: the panel must then be what drawing it whole shows.
 TEST_F(PanelPicture, ValuesDrawnOneByOneGiveThePanelDrawnWhole)
 {
-    FrontPanel panel(TestSession());
+    FrontPanel panel(TestSession(), TestCommands());
     panel.show();
     QCoreApplication::processEvents();
     auto whole = [&] {
-        FrontPanel again(TestSession());
+        FrontPanel again(TestSession(), TestCommands());
         again.show();
         QCoreApplication::processEvents();
         return again.BUFF.copy();
@@ -179,7 +180,7 @@ TEST_F(PanelPicture, StampsMadeAheadCoverTheValuesAndTheStatusLine)
         last = ZeltDraw::StampCount();
         ZeltDraw::SystemStamp(10, false, QString::number(last) + "y", 0xFFFFFFFFu, {});
     }
-    FrontPanel panel(TestSession());
+    FrontPanel panel(TestSession(), TestCommands());
     ZeltLabel status(TestSession(), &panel);
     status.SetBounds(997, 4, 180, 14);
     status.InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000);

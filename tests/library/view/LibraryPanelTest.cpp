@@ -1,11 +1,12 @@
 #include "app/App.h"
-#include "app/view/SeqPanelSlots.h"
 #include "support/TestFileDialogs.h"
 #include "support/TestLibraryHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/AppFolders.h"
 #include "app/view/AppView.h"
+#include "app/view/EditorWiring.h"
+#include "edit/view/EditorWindows.h"
 #include "edit/PanelFixture.h"
 #include "edit/view/EditorWindow.h"
 #include "library/ProgramLibrary.h"
@@ -47,14 +48,14 @@ class LibraryPanelTest : public PanelFixture {
 protected:
     QTemporaryDir root;
     EditorWindow* editor = nullptr;
+    EditorWiring* wiring = nullptr;
     std::vector<std::string> asked;
     int answer = 1;
     void SetUp() override
     {
         PanelFixture::SetUp();
         AppFolders::SetConfigFolderOverride(root.path().toStdString() + "/");
-        EditorWindow::RegisterHooks(TestSession());
-        AppView::InstallHooks(TestApp());
+        wiring = &AppView::InstallHooks(TestApp());
         TestApp().MakeProgramDrag();
         TestApp().MakeLibrary();
         ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
@@ -78,22 +79,21 @@ protected:
     {
         // The librarian panel lives in the bank window: the window goes, and the panel with it.
         delete BankWindow::Existing();
-        delete LibraryPanel::Instance();
-        delete editor;
         TestLibrary().AskYesNoCancel_ = nullptr;
         AppFolders::SetConfigFolderOverride({});
         PanelFixture::TearDown();
     }
     LibraryPanel* OpenFromMenu()
     {
-        editor = EditorWindow::Instance(TestSession(), SeqPanelSlots());
+        editor = &wiring->Windows().Main();
         QCoreApplication::processEvents();
         QAction* item = editor->MenuView()->action("m_File_ProgramLibrary");
         EXPECT_TRUE(item);
         if (item)
             item->trigger();
         QCoreApplication::processEvents();
-        return LibraryPanel::Instance();
+        BankWindow* bank = BankWindow::Existing();
+        return bank ? qobject_cast<LibraryPanel*>(bank->Librarian()) : nullptr;
     }
     void AnswerWith(int a)
     {

@@ -1,6 +1,5 @@
 #include "app/App.h"
 #include "edit/EditorLinks.h"
-#include "app/view/SeqPanelSlots.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/RunState.h"
@@ -9,6 +8,8 @@
 #include "model/AppFolders.h"
 #include "model/DataFiles.h"
 #include "app/view/AppView.h"
+#include "app/view/EditorWiring.h"
+#include "edit/view/EditorWindows.h"
 #include "support/ModuleState.h"
 #include "edit/EditorWindowActions.h"
 #include "edit/EditorCommands.h"
@@ -76,9 +77,9 @@ protected:
         TestHooks().Over().ShowMessage_ = [](const std::string&) {};
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
 
-        QPointer<QWidget> splash = AppView::Start(TestApp());
+        QPointer<QWidget> splash = AppView::Start(TestApp(), wiring);
         ASSERT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 10000));
-        main = EditorWindow::Instance(TestSession(), SeqPanelSlots());
+        main = &wiring->Windows().Main();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
         rig.timeline->clear();
     }
@@ -87,7 +88,6 @@ protected:
         MIDI_IO_Core::TimerNote(TestSession()).stop();
         delete KeyStatusPopup::Current();
         delete VPianoView::Existing();
-        delete main.data();
         QCoreApplication::processEvents();
         AppFolders::SetAppFolderOverride({});
         AppFolders::SetConfigFolderOverride({});
@@ -135,6 +135,7 @@ protected:
     miditest::LoopbackRig rig;
     QTemporaryDir root;
     QPointer<EditorWindow> main;
+    EditorWiring* wiring = nullptr;
 };
 }
 

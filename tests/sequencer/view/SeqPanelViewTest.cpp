@@ -1,4 +1,5 @@
 #include "controls/view/ParameterControlPaint.h"
+#include "support/TestCommands.h"
 #include "controls/view/ParameterControlView.h"
 #include "support/TestEditorViews.h"
 #include "support/TestSession.h"
@@ -46,7 +47,7 @@ protected:
 
 TEST_F(ViewFixture, PanelRendersItsFace)
 {
-    SeqPanelView view{TestSession()};
+    SeqPanelView view{TestSession(), TestCommands()};
     SeqPanel& sq = view.SQ();
     EXPECT_EQ(view.size(), QSize(1150, 670));
     EXPECT_EQ(view.BUFF().size(), QSize(1150, 670));
@@ -92,7 +93,7 @@ TEST_F(ViewFixture, ScaledPanelRenders)
 {
     QWidget host;
     host.resize(1725, 1005);
-    auto* view = new SeqPanelView(TestSession(), &host);
+    auto* view = new SeqPanelView(TestSession(), TestCommands(), &host);
     view->SetBounds(0, 0, 1725, 1005);
     view->SQ().ScaleMe(1.5f);
     for (int i = 0; i < 64; ++i)
@@ -144,7 +145,7 @@ protected:
     }
     int Byte(int i) const { return (*TestSession().EditProgram()->Data)[size_t(i)]; }
 
-    SeqPanelView view{TestSession()};
+    SeqPanelView view{TestSession(), TestCommands()};
     std::vector<int> parts;
     std::vector<std::string> nrpns;
     std::shared_ptr<platform::LoopbackHub> hub;

@@ -1,4 +1,5 @@
 #include "model/RunState.h"
+#include "support/TestCommands.h"
 #include "support/TestEditorViews.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -93,7 +94,7 @@ protected:
         return w;
     }
 
-    SeqPanelView view{TestSession()};
+    SeqPanelView view{TestSession(), TestCommands()};
     std::vector<int> parts;
     std::vector<std::pair<int, int>> nrpns;
     std::shared_ptr<platform::LoopbackHub> hub;

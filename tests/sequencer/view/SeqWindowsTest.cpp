@@ -1,10 +1,11 @@
 #include "model/RunState.h"
-#include "app/view/SeqPanelSlots.h"
 #include "support/TestCommands.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/StartValues.h"
 #include "app/view/AppView.h"
+#include "app/view/EditorWiring.h"
+#include "edit/view/EditorWindows.h"
 #include "support/ModuleState.h"
 #include "controls/ZeltCommand.h"
 #include "model/ParameterControl.h"
@@ -55,8 +56,8 @@ protected:
         synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { Take(m); });
         miditest::OpenOutputTo(hub, "Rerez a4");
 
-        AppView::InstallHooks(TestApp());
-        main = EditorWindow::Instance(TestSession(), SeqPanelSlots());
+        wiring = &AppView::InstallHooks(TestApp());
+        main = &wiring->Windows().Main();
         QCoreApplication::processEvents();
         panel = dynamic_cast<SeqPanelView*>(main->SQ());
     }
@@ -66,13 +67,11 @@ protected:
             f->close();
         if (SeqEditView* e = SeqEditView::Existing())
             e->close();
-        delete main;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         miditest::StopBackEnd();
         synth.reset();
         hub.reset();
         TestCommands().Over().Command_ = nullptr;
-        TestCommands().Over().Change_ = nullptr;
         ModuleState::ResetAll();
     }
     void Take(const Bytes& m)
@@ -105,6 +104,7 @@ protected:
     }
 
     EditorWindow* main = nullptr;
+    EditorWiring* wiring = nullptr;
     SeqPanelView* panel = nullptr;
     std::vector<int> parts;
     std::vector<std::string> nrpns;

@@ -1,0 +1,53 @@
+#pragma once
+#include "controls/ZeltCommand.h"
+#include "edit/view/SequencerSlot.h"
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <memory>
+#include <string>
+
+class EditSession;
+class EditorWindow;
+class SectionPopupWindow;
+class TrackPopupWindow;
+
+// The editor's main window and its two pop-ups, for one session: each is made on first use
+// and deleted with this (one closed and deleted meanwhile is made again when next asked for). Their drawn buttons and LEDs send their commands to the editor's
+// dispatcher on that session, which this is. Connections that reach the windows use this as
+// their context, so they go with it.
+class EditorWindows final : public QObject, public ZeltCommand::Dispatcher {
+public:
+    // The main window and the track pop-up get their sequencer panels from the maker given.
+    EditorWindows(EditSession& session, const SequencerSlot::Maker& sequencer);
+    ~EditorWindows() override;
+    EditorWindows(const EditorWindows&) = delete;
+    EditorWindows& operator=(const EditorWindows&) = delete;
+
+    // The main window, made, shown and opened on first use.
+    EditorWindow& Main();
+    // The main window once made, else null.
+    EditorWindow* MainMade() const;
+    // The pop-ups, made hidden on first use.
+    SectionPopupWindow& SectionPopup();
+    TrackPopupWindow& TrackPopup();
+    TrackPopupWindow* TrackPopupMade() const;
+
+    // The main window's status line, on-line mark and watch timers; nothing before it is made.
+    void SetStatusLine(const std::string& text);
+    void RepaintOnLine();
+    void StartOnLineWatch();
+    void StartDumpWatch();
+
+    // ZeltCommand::Dispatcher: the editor command of a drawn button or LED.
+    void Command(int index, int code, int x, int value) override;
+
+    // Deletes the windows (the toolkit goes before the wiring that owns this).
+    void Close();
+
+private:
+    EditSession& session_;
+    const SequencerSlot::Maker& sequencer_;
+    QPointer<EditorWindow> main_;
+    QPointer<SectionPopupWindow> section_;
+    QPointer<TrackPopupWindow> track_;
+};
