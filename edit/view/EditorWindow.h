@@ -50,8 +50,8 @@ public:
     static void StartDumpWatch();
     static void StartOnLineWatch();
     QTimer* TimerONLINE() const { return timerONLINE_; }
-    QWidget* SQ() const { return sq_.widget; }
-    EditViews::SequencerPanel* SQPanel() const { return sq_.panel; }
+    QWidget* SQ() const { return sq_.Widget; }
+    EditViews::SequencerPanel* SQPanel() const { return sq_.Panel; }
     CommandButton* TBar(int index) const;
     CommandButton* TBarWrite() const { return tbarWrite_; }
     CommandButton* TBarBank() const { return tbarBank_; }
