@@ -68,7 +68,7 @@ EditSession& App::NewSession()
     // Ports that went or came back by themselves show in the attached session's setup window.
     link->Watch().Changed = [l = link.get()](const PortWatch::Outcome& outcome) {
         if (EditSession* session = l->Session())
-            MIDI_IO::PortsChanged(*session, outcome.instrumentBack, outcome.instrumentGone);
+            MIDI_IO::PortsChanged(*session, outcome.InstrumentBack, outcome.InstrumentGone);
     };
     // The old session goes before the link it was made on.
     session_ = std::move(fresh);
@@ -136,7 +136,7 @@ void App::MakeLibrary()
 {
     auto library = std::make_shared<ProgramLibrary>(Session(), parts_.LibraryServices(), parts_.LibraryView());
     library->Constructor(Session());
-    RunLibrary::Of(Session()).PLIB = library;
+    RunLibrary::Of(Session()).Library = library;
 }
 
 void App::MakePhantomStore() { FileH::Of(Session()).PhC = parts_.MakePhantomStore(Session()); }
@@ -144,7 +144,7 @@ void App::MakePhantomStore() { FileH::Of(Session()).PhC = parts_.MakePhantomStor
 void App::StartMeUp()
 {
     PlayState::Of(Session()).MIDIVolume = 100;
-    PlayState::Of(Session()).octave = 36;
+    PlayState::Of(Session()).Octave = 36;
     RunState::ReadWriteIni(Session(), "R");
     // Temporaries of saves that were killed before their rename.
     using RunState::DataFileName, RunState::IniFileName, RunState::MidiFileName,
@@ -243,7 +243,7 @@ bool App::QuitApp()
     };
     // The library and the Phantom store are missing only when a start-up step failed before them.
     step(folder + "varnholdlib.ini", [&app] {
-        if (ProgramLibrary* library = RunLibrary::Of(app.Session()).PLIB.get())
+        if (ProgramLibrary* library = RunLibrary::Of(app.Session()).Library.get())
             library->PreSaveLib(app.Session());
     });
     step(folder + "tesk_phantombanks.dat", [&app] {

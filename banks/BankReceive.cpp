@@ -12,7 +12,7 @@
 namespace {
 // The session's receive, while its window is open.
 struct Current {
-    QPointer<BankReceive> receive;
+    QPointer<BankReceive> Receive;
 };
 }
 
@@ -25,10 +25,10 @@ BankReceive::BankReceive(EditSession& session, BankReceiveView& view) : session_
     TimerREC.setInterval(1200);
     QObject::connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Action(); });
     QObject::connect(&TimerREC, &QTimer::timeout, this, [this] { TimerRecAction(); });
-    session.Part<Current>().receive = this;
+    session.Part<Current>().Receive = this;
 }
 
-BankReceive* BankReceive::Of(EditSession& session) { return session.Part<Current>().receive.data(); }
+BankReceive* BankReceive::Of(EditSession& session) { return session.Part<Current>().Receive.data(); }
 
 bool BankReceive::ValidKind(int kind) { return (kind >= 1 && kind <= 4) || kind == 7; }
 

@@ -18,16 +18,16 @@ void BankTransmit::ShowMe(int64_t bank)
     view_.SetDelayCaption(std::to_string(Delay) + " mS");
     TimerSend.setInterval(Delay);
     view_.SetProgress(0);
-    count_PRG = 0;
+    ProgramCount = 0;
     const int top = ProgramReceive::BankCount(session_);
     if (bank > top || bank < 0) {
         view_.SetHeading("Send All Banks");
         BANKtoSEND = top + 1;
-        count_BNK = 0;
+        BankCount = 0;
     } else {
         view_.SetHeading("Send Bank " + std::string(1, char(65 + bank)));
         BANKtoSEND = 0;
-        count_BNK = bank;
+        BankCount = bank;
     }
 }
 
@@ -47,11 +47,11 @@ void BankTransmit::StartButtonClick()
 void BankTransmit::SendOne()
 {
     // Transmit puts a copy into this very slot: the program must outlive the call.
-    const std::shared_ptr<Program> program = session_.MakeSlot(int(count_BNK), int(count_PRG));
-    const std::string text = ProgramSend::Transmit(session_, *program, int(count_BNK), int(count_PRG));
+    const std::shared_ptr<Program> program = session_.MakeSlot(int(BankCount), int(ProgramCount));
+    const std::string text = ProgramSend::Transmit(session_, *program, int(BankCount), int(ProgramCount));
     view_.SetStat("Transmiting Program: " + text);
-    ++count_PRG;
-    view_.SetProgress(int(count_PRG));
+    ++ProgramCount;
+    view_.SetProgress(int(ProgramCount));
 }
 
 void BankTransmit::TimerSendAction()
@@ -59,11 +59,11 @@ void BankTransmit::TimerSendAction()
     if (closed_)
         return;
     const int top = ProgramReceive::BankCount(session_);
-    if (count_PRG < 128) {
+    if (ProgramCount < 128) {
         SendOne();
-    } else if (BANKtoSEND >= top + 1 && count_BNK < top) {
-        ++count_BNK;
-        count_PRG = 0;
+    } else if (BANKtoSEND >= top + 1 && BankCount < top) {
+        ++BankCount;
+        ProgramCount = 0;
         SendOne();
     } else {
         close();

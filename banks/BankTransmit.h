@@ -15,8 +15,8 @@ public:
     BankTransmit(EditSession& session, BankTransmitView& view);
 
     int64_t BANKtoSEND = 0;
-    int64_t count_BNK = 0;
-    int64_t count_PRG = 0;
+    int64_t BankCount = 0;
+    int64_t ProgramCount = 0;
     QTimer TimerSend;
     int Delay = 1; // the slider's value in ms
 

@@ -13,7 +13,7 @@ Placement ResizeMe(const ViewState& view, int toolTop, int toolHeight, int width
     const int h = height - top;
     Placement p;
     // A panel put away keeps its size; only its place and visibility matter.
-    switch (view.VIEW_TYPE) {
+    switch (view.View) {
     case BankView:
         p.Librarian = Away(-10000, -20000);
         p.Phantom = Away(-20000, -30000);
@@ -25,11 +25,11 @@ Placement ResizeMe(const ViewState& view, int toolTop, int toolHeight, int width
         p.Librarian = Placed(0, top, width, h);
         break;
     default:
-        if (view.mVIEW_TYPE == BankView) {
+        if (view.PreviousView == BankView) {
             p.Librarian = Away(-10000, -20000);
             p.Phantom = Placed(0, top, PhantomBesideWidth, h);
             p.Banks = Placed(p.Phantom.Left + p.Phantom.Width, top, width, h);
-        } else if (view.mVIEW_TYPE == LibrarianView) {
+        } else if (view.PreviousView == LibrarianView) {
             p.Banks = Away(-10000, -30000);
             p.Librarian = Placed(LibraryBesideLeft, top, LibraryBesideWidth, h);
             p.Phantom = Placed(p.Librarian.Left + p.Librarian.Width, top, PhantomBesideWidth, h);

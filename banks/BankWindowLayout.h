@@ -19,13 +19,13 @@ struct Placement {
 
 // VIEW_TYPE and mVIEW_TYPE of the window.
 struct ViewState {
-    int VIEW_TYPE = BankView;
-    int mVIEW_TYPE = BankView;
+    int View = BankView;
+    int PreviousView = BankView;
     // ShowBank / ShowLib / ShowPhan: the old view is remembered, the new one set.
     void Switch(int view)
     {
-        mVIEW_TYPE = VIEW_TYPE;
-        VIEW_TYPE = view;
+        PreviousView = View;
+        View = view;
     }
 };
 

@@ -28,7 +28,7 @@ void runSpool(BankWriteViews& views, const std::string& line1, const std::string
 {
     views.RunSpool([&](WriteSpool& spool) {
         spool.SetBoxes(line1, line2);
-        spool.DATA_COUNT = 0;
+        spool.DumpCount = 0;
         spool.ResetBckp();
         queue(spool);
     });

@@ -23,9 +23,9 @@ std::vector<std::string> ProgramSearchList::PREPARESEARCH(const std::string& mod
         size_t j = 0;
         for (int b = 0; b <= ProgramReceive::BankCount(session_); ++b) {
             for (int p = 0; p <= 127 && j < size_t(Capacity); ++p, ++j) {
-                ENO[j] = int64_t(b) * 1000 + p;
-                ITEMZ[j] = StoredName(session_, b, p);
-                rows.push_back(ITEMZ[j]);
+                RowKeys[j] = int64_t(b) * 1000 + p;
+                RowTexts[j] = StoredName(session_, b, p);
+                rows.push_back(RowTexts[j]);
             }
         }
     }
@@ -39,7 +39,7 @@ int64_t ProgramSearchList::FindSelected(const std::string& text) const
         return -1;
     const QString wanted = QString::fromStdString(text);
     for (int64_t r = 0; r <= ListUBound && r < Capacity; ++r) {
-        if (QString::compare(QString::fromStdString(ITEMZ[size_t(r)]), wanted, Qt::CaseInsensitive) == 0)
+        if (QString::compare(QString::fromStdString(RowTexts[size_t(r)]), wanted, Qt::CaseInsensitive) == 0)
             return r;
     }
     return -1;
@@ -49,7 +49,7 @@ std::optional<ProgramSearchList::Found> ProgramSearchList::SEARCH(int64_t row)
 {
     if (row < 0 || row >= Capacity)
         return std::nullopt;
-    const int64_t key = ENO[size_t(row)];
+    const int64_t key = RowKeys[size_t(row)];
     if (SearchMode != "1" && SearchMode != "2" && SearchMode != "3" && SearchMode != "4")
         return std::nullopt;
     const int64_t bank = key / 1000;

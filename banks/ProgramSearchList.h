@@ -17,15 +17,15 @@ public:
     // The names come from the session's bank memory.
     explicit ProgramSearchList(EditSession& session) : session_(session) {}
 
-    std::array<int64_t, Capacity> ENO{};      // key of row r
+    std::array<int64_t, Capacity> RowKeys{};      // key of row r
     std::string SearchMode;                   // mode of the last preparation; empty: search off
-    std::array<std::string, Capacity> ITEMZ;  // text of row r
+    std::array<std::string, Capacity> RowTexts;  // text of row r
     int64_t ListUBound = 0;                   // last row of the last preparation
 
     struct Found {
-        int64_t bank = 0;
-        int64_t program = 0;
-        std::string name;
+        int64_t Bank = 0;
+        int64_t Program = 0;
+        std::string Name;
         bool operator==(const Found&) const = default;
     };
 
@@ -34,7 +34,7 @@ public:
     std::vector<std::string> PREPARESEARCH(const std::string& mode);
     // First row whose text equals text, letter case ignored; -1 for none or an empty text.
     int64_t FindSelected(const std::string& text) const;
-    // Selects the program of the row on the instrument and returns what FOUND reports;
+    // Selects the program of the row on the instrument and returns what Found reports;
     // nothing for row -1 or while searching is off.
     std::optional<Found> SEARCH(int64_t row);
 

@@ -23,7 +23,7 @@ void WriteSpool::SetBoxes(const std::string& first, const std::string& second)
 
 void WriteSpool::ResetBckp()
 {
-    for (auto& p : BCKP)
+    for (auto& p : Backups)
         p.reset();
 }
 
@@ -45,23 +45,23 @@ std::optional<Bytes> WriteSpool::MakeWriteProgram(const Program& program, int ba
         return std::nullopt;
     auto copy = std::make_shared<Program>();
     copy->CopyFrom(program);
-    BCKP[size_t(number)] = copy;
+    Backups[size_t(number)] = copy;
     return Format_Program(program, bank, number);
 }
 
 bool WriteSpool::Queue(const Program& program, int bank, int number, const std::string& text)
 {
-    if (DATA_COUNT >= Capacity)
+    if (DumpCount >= Capacity)
         return false;
     auto dump = MakeWriteProgram(program, bank, number);
     if (!dump)
         return false;
-    const auto k = size_t(DATA_COUNT);
-    DATA_DAT[k] = *dump;
-    DATA_NAM[k] = text;
+    const auto k = size_t(DumpCount);
+    Dumps[k] = *dump;
+    Names[k] = text;
     entries_[k] = std::make_shared<Program>();
     entries_[k]->CopyFrom(program);
-    ++DATA_COUNT;
+    ++DumpCount;
     return true;
 }
 
@@ -83,26 +83,26 @@ void WriteSpool::TmValueChanged(int value)
 
 std::string WriteSpool::ProgressLine(int64_t k) const
 {
-    const Bytes& d = DATA_DAT[size_t(k)];
+    const Bytes& d = Dumps[size_t(k)];
     // The slot named is the one the dump itself writes.
-    return "To:  " + GeneratorResults::FormatPrg(d[4], d[5]) + "  " + DATA_NAM[size_t(k)];
+    return "To:  " + GeneratorResults::FormatPrg(d[4], d[5]) + "  " + Names[size_t(k)];
 }
 
 void WriteSpool::TransmitStartPrg()
 {
     view_.ShowDone(false);
-    DATA_INCR = 0;
-    if (DATA_COUNT == 0)
+    NextDump = 0;
+    if (DumpCount == 0)
         return;
-    session_.Out().SendSysex(DATA_DAT[0]);
+    session_.Out().SendSysex(Dumps[0]);
     // OK again starts the queue over; what went out before is still on the instrument.
     sent_ = std::max<int64_t>(sent_, 1);
     const std::string line = ProgressLine(0);
     view_.SetLabelA(line);
     view_.ClearList();
     view_.AddRow(line);
-    DATA_INCR = 1;
-    if (DATA_COUNT > 1) {
+    NextDump = 1;
+    if (DumpCount > 1) {
         view_.SetIntervalCaption(std::to_string(TimerSpoolPeriod) + " mS");
         TimerSpool.setInterval(int(TimerSpoolPeriod));
         TimerSpool.start();
@@ -113,20 +113,20 @@ void WriteSpool::TransmitStartPrg()
 
 void WriteSpool::TransmitContinuePrg()
 {
-    if (DATA_INCR < DATA_COUNT) {
-        session_.Out().SendSysex(DATA_DAT[size_t(DATA_INCR)]);
-        sent_ = std::max(sent_, DATA_INCR + 1);
-        const std::string line = ProgressLine(DATA_INCR);
+    if (NextDump < DumpCount) {
+        session_.Out().SendSysex(Dumps[size_t(NextDump)]);
+        sent_ = std::max(sent_, NextDump + 1);
+        const std::string line = ProgressLine(NextDump);
         view_.SetLabelA(line);
         view_.SetLabelB("");
         view_.AddRow(line);
-        ++DATA_INCR;
+        ++NextDump;
         TimerSpool.setInterval(int(TimerSpoolPeriod));
         TimerSpool.start();
         return;
     }
     TimerSpool.stop();
-    if (isMore) {
+    if (HasMore) {
         view_.ShowDone(true);
     } else {
         TransmitStopPrg();
@@ -148,13 +148,13 @@ void WriteSpool::Cancel()
     close();
 }
 
-void WriteSpool::AMore(bool more) { isMore = more; }
+void WriteSpool::AMore(bool more) { HasMore = more; }
 
 void WriteSpool::RefreshTheBankPrg()
 {
     // Only entries that were really sent, in queue order: a later entry for the same slot wins.
-    for (int64_t k = 0; k < sent_ && k < DATA_COUNT; ++k) {
-        const Bytes& d = DATA_DAT[size_t(k)];
+    for (int64_t k = 0; k < sent_ && k < DumpCount; ++k) {
+        const Bytes& d = Dumps[size_t(k)];
         const int bank = d[4], number = d[5];
         if (bank > RunState::BankBound || number > RunState::ProgramBound || !entries_[size_t(k)])
             continue;

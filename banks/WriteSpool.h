@@ -22,12 +22,12 @@ public:
     // What really went out is copied into the session's bank memory.
     WriteSpool(EditSession& session, WriteSpoolView& view);
 
-    std::array<std::string, Capacity> DATA_NAM;
-    std::array<Bytes, Capacity> DATA_DAT;
-    int64_t DATA_COUNT = 0;
-    int64_t DATA_INCR = 0;
-    std::array<std::shared_ptr<Program>, 128> BCKP;
-    bool isMore = false;
+    std::array<std::string, Capacity> Names;
+    std::array<Bytes, Capacity> Dumps;
+    int64_t DumpCount = 0;
+    int64_t NextDump = 0;
+    std::array<std::shared_ptr<Program>, 128> Backups;
+    bool HasMore = false;
     int64_t TimerSpoolPeriod = 0;
     QTimer TimerSpool;
 

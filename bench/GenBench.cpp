@@ -47,8 +47,8 @@ Engine engine()
     Engine e;
     e->Constructor();
     e->SetLayerFilter(0, true);
-    e->MOM_P12 = TestApp().Session().Slot(0, 0);
-    e->DAD_P12 = TestApp().Session().Slot(0, 1);
+    e->MorphA = TestApp().Session().Slot(0, 0);
+    e->MorphB = TestApp().Session().Slot(0, 1);
     return e;
 }
 }

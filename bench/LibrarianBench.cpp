@@ -83,7 +83,7 @@ struct Librarian {
     bool Open() const { return panel && panel->isVisible(); }
     void Empty()
     {
-        RunLibrary::Of(TestApp().Session()).PLIB->ClearAll();
+        RunLibrary::Of(TestApp().Session()).Library->ClearAll();
         panel->DISPLAY_CATS();
         QApplication::processEvents();
     }
@@ -137,7 +137,7 @@ void BM_LibrarianImport100k(benchmark::State& state, BenchSupport::Memory mode)
         state.PauseTiming();
         if (growth < 0)
             growth = ResidentBytes() - before;
-        const ProgramLibrary& lib = *RunLibrary::Of(TestApp().Session()).PLIB;
+        const ProgramLibrary& lib = *RunLibrary::Of(TestApp().Session()).Library;
         shown = shown && lib.TotalCount() == programs() && l.panel->LibGrid()->ListCount() == programs();
         state.ResumeTiming();
     }
@@ -173,7 +173,7 @@ void BM_LibrarianSave100k(benchmark::State& state, BenchSupport::Memory mode)
         save();
     }
     QFile saved(QString::fromStdString(l.chosen));
-    if (RunLibrary::Of(TestApp().Session()).PLIB->TotalCount() != programs() || saved.size() < int64_t(programs()) * 256 || !l.messages.empty())
+    if (RunLibrary::Of(TestApp().Session()).Library->TotalCount() != programs() || saved.size() < int64_t(programs()) * 256 || !l.messages.empty())
         state.SkipWithError("the library was not saved whole");
 }
 ZOR_MEMORY_BENCHMARK(BM_LibrarianSave100k);

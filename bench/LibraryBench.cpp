@@ -163,7 +163,7 @@ void BM_LibraryListShow100k(benchmark::State& state)
         Bytes r = Record(i);
         lib->AddItem(r, 0);
     }
-    RunLibrary::Of(TestApp().Session()).PLIB = lib;
+    RunLibrary::Of(TestApp().Session()).Library = lib;
     LibraryList list(TestApp().Session());
     list.resize(400, 600);
     QImage shown;
@@ -171,7 +171,7 @@ void BM_LibraryListShow100k(benchmark::State& state)
         list.FunDisplayCat(0);
         shown = list.Grab();
     }
-    RunLibrary::Of(TestApp().Session()).PLIB.reset();
+    RunLibrary::Of(TestApp().Session()).Library.reset();
     if (shown.isNull())
         state.SkipWithError("the list painted nothing");
 }

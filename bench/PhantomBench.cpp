@@ -34,10 +34,10 @@ struct FullCollection {
     // The collection read back is the one written.
     bool Same(const PhantomCollection& other) const
     {
-        if (other.BankCount() != phc.BankCount() || other.BANK_NAME != phc.BANK_NAME)
+        if (other.BankCount() != phc.BankCount() || other.BankName != phc.BankName)
             return false;
         for (int b = 0; b < banks; ++b)
-            if (*other.DATA[size_t(b)] != *phc.DATA[size_t(b)])
+            if (*other.Banks[size_t(b)] != *phc.Banks[size_t(b)])
                 return false;
         return true;
     }

@@ -60,7 +60,7 @@ void SaveSingle(EditSession& session, const std::shared_ptr<Program>& program)
         return;
     const SingleProgramFile file = SingleFileOf(session, *program);
     if (EditorCommandTargets* t = TargetsOf(session))
-        t->FSave(11, file.name, 0, file.bytes);
+        t->FSave(11, file.Name, 0, file.Data);
 }
 
 } // namespace
@@ -77,9 +77,9 @@ std::vector<MenuItem> CategoryMenu(EditSession& session)
 SingleProgramFile SingleFileOf(EditSession& session, const Program& program)
 {
     SingleProgramFile file;
-    file.name = program.TrimName();
+    file.Name = program.TrimName();
     if (EditorCommandTargets* t = TargetsOf(session))
-        file.bytes = t->FormatProgramEdit(program);
+        file.Data = t->FormatProgramEdit(program);
     return file;
 }
 

@@ -36,8 +36,8 @@ void CatMenuPop(EditSession& session, const std::string& mode, int bank, int pro
 
 // Save of one program as a single-program file (codes 5 and 12): default name and bytes.
 struct SingleProgramFile {
-    std::string name;
-    Bytes bytes;
+    std::string Name;
+    Bytes Data;
 };
 SingleProgramFile SingleFileOf(EditSession& session, const Program& program);
 

@@ -23,8 +23,8 @@ std::vector<Button> Layout(bool woodOn, int woodWidth)
     };
     int x = X0(woodOn, woodWidth);
     for (Button& b : row) {
-        b.left = x;
-        x += b.width + 2;
+        b.Left = x;
+        x += b.Width + 2;
     }
     return row;
 }

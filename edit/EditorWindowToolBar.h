@@ -11,14 +11,14 @@ constexpr int SEQ = -2;   // TBarSeq
 constexpr int WRITE = -3; // TBarWrite
 
 struct Button {
-    int member = 0;
-    std::string caption;
-    int64_t code = 0;
-    uint32_t backColor = 0;
-    int left = 0;
-    int width = 70;
-    std::string tooltip;
-    bool hidden = false; // belongs to the sequencer view
+    int Member = 0;
+    std::string Caption;
+    int64_t Code = 0;
+    uint32_t BackColor = 0;
+    int Left = 0;
+    int Width = 70;
+    std::string Tooltip;
+    bool Hidden = false; // belongs to the sequencer view
 };
 
 constexpr int Top = 2, Height = 16;

@@ -13,7 +13,7 @@ int Scaled(float factor, double base)
 
 bool Inside(const Rect& r, int x, int y)
 {
-    return r.left < x && x < r.left + r.width && r.top < y && y < r.top + r.height;
+    return r.Left < x && x < r.Left + r.Width && r.Top < y && y < r.Top + r.Height;
 }
 
 int FindControl(const std::function<Rect(int)>& rectOf, int x, int y)
@@ -48,8 +48,8 @@ int FindFlash(float scale, int x, int y)
     const int bx = static_cast<int>(std::trunc(x / static_cast<double>(scale)));
     const int by = static_cast<int>(std::trunc(y / static_cast<double>(scale)));
     for (const Section& s : Sections())
-        if (bx >= s.x0 && bx <= s.x1 && by >= s.y0 && by <= s.y1)
-            return s.number;
+        if (bx >= s.X0 && bx <= s.X1 && by >= s.Y0 && by <= s.Y1)
+            return s.Number;
     return -1;
 }
 
@@ -71,16 +71,16 @@ OwnLayout ScaledOwnLayout(float s, int model)
 {
     OwnLayout out;
     int tN = 0, tC = 0, tT = 0;
-    out.labelTops = LabelTops(model, tN, tC, tT);
-    out.curSndN = {Scaled(s, 702), Scaled(s, tN), Scaled(s, 38), Scaled(s, 18)};
-    out.curSndC = {Scaled(s, 756), Scaled(s, tC), Scaled(s, 95), Scaled(s, 18)};
-    out.curSndT = {Scaled(s, 702), Scaled(s, tT), Scaled(s, 149), Scaled(s, 22)};
-    out.fontN = 12.0 * s;
-    out.fontC = 12.0 * s;
-    out.fontT = 18.0 * s;
+    out.LabelTops = LabelTops(model, tN, tC, tT);
+    out.CurSndN = {Scaled(s, 702), Scaled(s, tN), Scaled(s, 38), Scaled(s, 18)};
+    out.CurSndC = {Scaled(s, 756), Scaled(s, tC), Scaled(s, 95), Scaled(s, 18)};
+    out.CurSndT = {Scaled(s, 702), Scaled(s, tT), Scaled(s, 149), Scaled(s, 22)};
+    out.FontN = 12.0 * s;
+    out.FontC = 12.0 * s;
+    out.FontT = 18.0 * s;
     const int tops[3] = {171, 334, 497};
     for (int g = 0; g < 3; ++g)
-        out.env[g] = {Scaled(s, 348), Scaled(s, tops[g]), Scaled(s, 218), Scaled(s, 80)};
+        out.Env[g] = {Scaled(s, 348), Scaled(s, tops[g]), Scaled(s, 218), Scaled(s, 80)};
     return out;
 }
 

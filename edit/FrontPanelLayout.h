@@ -15,12 +15,12 @@ inline constexpr int FirstControl = 0;
 inline constexpr int LastControl = 110; // parameter controls 0..110 live on the panel
 
 struct Rect {
-    int left = 0, top = 0, width = 0, height = 0;
+    int Left = 0, Top = 0, Width = 0, Height = 0;
     bool operator==(const Rect&) const = default;
 };
 
 struct RectF {
-    double x = 0, y = 0, w = 0, h = 0;
+    double X = 0, Y = 0, W = 0, H = 0;
 };
 
 // Truncation toward zero of factor times base, the product taken in double precision.
@@ -35,9 +35,9 @@ int FindControl(const std::function<Rect(int)>& rectOf, int x, int y);
 
 // One editor section: the pop-up shows it on its own.
 struct Section {
-    int number;
-    const char* title;
-    int x0, x1, y0, y1; // inclusive, base coordinates
+    int Number;
+    const char* Title;
+    int X0, X1, Y0, Y1; // inclusive, base coordinates
 };
 const std::array<Section, 10>& Sections();
 
@@ -46,10 +46,10 @@ int FindFlash(float scale, int x, int y);
 
 // The scaled places of the panel's own controls for one factor and model byte.
 struct OwnLayout {
-    Rect curSndN, curSndC, curSndT; // label tops are kept when labelTops is false
-    bool labelTops = true;          // false for an unknown model byte
-    double fontN = 12, fontC = 12, fontT = 18;
-    std::array<Rect, 3> env;        // FilterEnvelope, AmpEnvelope, ThirdEnvelope
+    Rect CurSndN, CurSndC, CurSndT; // label tops are kept when labelTops is false
+    bool LabelTops = true;          // false for an unknown model byte
+    double FontN = 12, FontC = 12, FontT = 18;
+    std::array<Rect, 3> Env;        // FilterEnvelope, AmpEnvelope, ThirdEnvelope
 };
 OwnLayout ScaledOwnLayout(float factor, int model);
 
@@ -58,16 +58,16 @@ bool LabelTops(int model, int& topN, int& topC, int& topT);
 
 // Envelope graph binding: four stage parameters and NRPN numbers, attack..release.
 struct EnvBinding {
-    std::array<int, 4> par;
-    std::array<int, 4> nrpn;
+    std::array<int, 4> Par;
+    std::array<int, 4> Nrpn;
 };
 // Graph g: 0 FilterEnvelope, 1 AmpEnvelope, 2 ThirdEnvelope. False for an unknown model.
 bool EnvelopeBinding(int model, int g, EnvBinding& out);
 
 // The two sync LEDs as their set-up receives them (the LED places itself 16 higher).
 struct LedSetup {
-    const char* caption;
-    int code, left, top, width, height, ctlType, ledType;
+    const char* Caption;
+    int Code, Left, Top, Width, Height, CtlType, LedType;
 };
 LedSetup SyncOscLed();
 LedSetup SyncEnvLed();
@@ -75,8 +75,8 @@ LedSetup SyncEnvLed();
 // Painted items at base size, in painting order.
 const std::array<RectF, 20>& Boxes();
 struct Title {
-    const char* text;
-    int x, y; // left end, baseline
+    const char* Text;
+    int X, Y; // left end, baseline
 };
 const std::array<Title, 8>& Titles(); // the fixed titles; the model title goes at ModelTitlePos
 inline constexpr int ModelTitleX = 1016;

@@ -10,13 +10,13 @@ Panels ForSwitch(bool sequencerView, double S, int W)
 {
     Panels p;
     if (sequencerView) {
-        p.sequencer = {W, 20, Trunc(S * 1150), Trunc(S * 670)};
-        p.sequencerScale = static_cast<float>(S);
-        p.program = {Trunc(S * 630 + W), Trunc(S * 170 + 20), Trunc(S * 442), Trunc(S * 257)};
-        p.programScale = static_cast<float>(S / 2.6);
+        p.Sequencer = {W, 20, Trunc(S * 1150), Trunc(S * 670)};
+        p.SequencerScale = static_cast<float>(S);
+        p.Program = {Trunc(S * 630 + W), Trunc(S * 170 + 20), Trunc(S * 442), Trunc(S * 257)};
+        p.ProgramScale = static_cast<float>(S / 2.6);
     } else {
-        p.program = {W, 20, Trunc(S * 1150), Trunc(S * 670)};
-        p.programScale = static_cast<float>(S);
+        p.Program = {W, 20, Trunc(S * 1150), Trunc(S * 670)};
+        p.ProgramScale = static_cast<float>(S);
     }
     return p;
 }
@@ -33,14 +33,14 @@ Panels ForScale(bool sequencerView, float s, bool wood, int ww)
     const int L0 = wood ? Trunc(ww * sd) : 0;
     Panels p;
     if (sequencerView) {
-        p.sequencer = {L0, 20, Trunc(sd * 1150), Trunc(sd * 670)};
-        p.sequencerScale = s;
+        p.Sequencer = {L0, 20, Trunc(sd * 1150), Trunc(sd * 670)};
+        p.SequencerScale = s;
         const int L1 = wood ? Trunc(sd * (ww + 630)) : Trunc(sd * 630);
-        p.program = {L1, Trunc(sd * 170 + 20), Trunc(sd * 442), Trunc(sd * 257)};
-        p.programScale = static_cast<float>(sd / 2.6);
+        p.Program = {L1, Trunc(sd * 170 + 20), Trunc(sd * 442), Trunc(sd * 257)};
+        p.ProgramScale = static_cast<float>(sd / 2.6);
     } else {
-        p.program = {L0, 20, Trunc(sd * 1150), Trunc(sd * 670)};
-        p.programScale = s;
+        p.Program = {L0, 20, Trunc(sd * 1150), Trunc(sd * 670)};
+        p.ProgramScale = s;
     }
     return p;
 }

@@ -4,17 +4,17 @@
 // rectangles and scales; ParameterPaths::SwitchPrgSeq and ScaleALL only pass them on.
 namespace MainWindowLayout {
 struct Rect {
-    int left = 0, top = 0, width = 0, height = 0;
+    int Left = 0, Top = 0, Width = 0, Height = 0;
     bool operator==(const Rect&) const = default;
 };
 
 // Sequencer view: the sequencer panel fills the window, the program panel sits small
 // in its lower right. Program view: only the program panel, filling the window.
 struct Panels {
-    Rect sequencer;        // sequencer view only
-    Rect program;
-    float sequencerScale = 0;
-    float programScale = 0;
+    Rect Sequencer;        // sequencer view only
+    Rect Program;
+    float SequencerScale = 0;
+    float ProgramScale = 0;
 };
 
 // Switching views at scale S; woodLeft is the left side panel's width at that scale (0 without).

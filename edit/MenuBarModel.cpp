@@ -65,7 +65,7 @@ MenuBarModel::ItemRef MenuBarModel::AddItem(const std::vector<std::string>& pare
     item->Index = index;
     item->Text = text;
     item->Shortcut = shortcut;
-    item->kind = kind;
+    item->Type = kind;
     parent->Children.push_back(item);
     return item;
 }

@@ -19,7 +19,7 @@ public:
         bool Visible = true;
         std::string Shortcut;     // "Cmd+Shift+Option+X", "F2" or empty
         bool Checked = false;
-        Kind kind = Kind::Plain;
+        Kind Type = Kind::Plain;
         std::vector<std::shared_ptr<Item>> Children;
 
         bool IsSeparator() const { return Text == "-"; }

@@ -5,9 +5,9 @@
 namespace EditorCommands {
 // A pop-up menu as plain data: each item carries its value as its tag.
 struct MenuItem {
-    std::string text;
-    int tag = 0;
-    std::vector<MenuItem> children;
+    std::string Text;
+    int Tag = 0;
+    std::vector<MenuItem> Children;
 };
 }
 

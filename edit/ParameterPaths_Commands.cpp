@@ -122,13 +122,13 @@ void SwitchPrgSeq(EditSession& session, long long view)
         w->TBarSetVisible(9, true);
         w->TBarSetVisible(10, true);
         w->TBarSeqSet("VOICE", EditorCommand::ProgramView);
-        w->SqSetLeft(p.sequencer.left);
-        w->SqSetBounds(p.sequencer.left, p.sequencer.top, p.sequencer.width, p.sequencer.height);
+        w->SqSetLeft(p.Sequencer.Left);
+        w->SqSetBounds(p.Sequencer.Left, p.Sequencer.Top, p.Sequencer.Width, p.Sequencer.Height);
         w->SqScaleMe(w->ScaleWN());
         w->SqSetVisible(true);
         w->EaSetVisible(false);
-        w->EaSetBounds(p.program.left, p.program.top, p.program.width, p.program.height);
-        w->EaScaleMe(p.programScale);
+        w->EaSetBounds(p.Program.Left, p.Program.Top, p.Program.Width, p.Program.Height);
+        w->EaScaleMe(p.ProgramScale);
         const EditorHooks::ControlBounds b = w->TBarBounds(10);
         w->StatLabSetLeft(b.left + b.width + 4);
         w->EaSetVisible(true);
@@ -138,9 +138,9 @@ void SwitchPrgSeq(EditSession& session, long long view)
         w->TBarSeqSet("SEQUENCER", EditorCommand::SequencerView);
         w->SqCloseMe();
         w->SqSetLeft(-w->SqWidth());
-        w->EaSetLeft(p.program.left);
+        w->EaSetLeft(p.Program.Left);
         w->EaSetVisible(false);
-        w->EaSetBounds(p.program.left, p.program.top, p.program.width, p.program.height);
+        w->EaSetBounds(p.Program.Left, p.Program.Top, p.Program.Width, p.Program.Height);
         w->EaScaleMe(w->ScaleWN());
         const EditorHooks::ControlBounds b = w->TBarBounds(13);
         w->StatLabSetLeft(b.left + b.width + 4);
@@ -160,13 +160,13 @@ void ScaleALL(EditSession& session, float width)
     const bool seq = w->PanelMode() == 1;
     const MainWindowLayout::Panels p = MainWindowLayout::ForScale(seq, s, wood, ww);
     if (seq) {
-        w->SqSetBounds(p.sequencer.left, p.sequencer.top, p.sequencer.width, p.sequencer.height);
-        w->SqScaleMe(p.sequencerScale);
+        w->SqSetBounds(p.Sequencer.Left, p.Sequencer.Top, p.Sequencer.Width, p.Sequencer.Height);
+        w->SqScaleMe(p.SequencerScale);
     } else {
         w->SqSetVisible(false);
     }
-    w->EaSetBounds(p.program.left, p.program.top, p.program.width, p.program.height);
-    w->EaScaleMe(p.programScale);
+    w->EaSetBounds(p.Program.Left, p.Program.Top, p.Program.Width, p.Program.Height);
+    w->EaScaleMe(p.ProgramScale);
     if (wood) {
         w->WoodLScaleMe(s);
         w->WoodRScaleMe(s);

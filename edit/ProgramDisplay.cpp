@@ -34,9 +34,9 @@ void SetGraph(EditViews::EnvelopeGraph* g, const Bytes& d, int attack, int decay
 
 // Where the models keep what the display shows besides the panel's own controls.
 struct Layout {
-    int lastControl; // panel controls 0..lastControl are set
-    int env3;        // first of envelope 3's four bytes
-    int tempo, clockDivide, trigger, seqOn, firstDest;
+    int LastControl; // panel controls 0..lastControl are set
+    int Env3;        // first of envelope 3's four bytes
+    int Tempo, ClockDivide, Trigger, SeqOn, FirstDest;
 };
 constexpr Layout LayoutKB = {110, 66, 101, 102, 105, 106, 107};
 // The Desktop's two hidden rows 109 and 110 keep what they hold.
@@ -46,7 +46,7 @@ const Layout& LayoutFor(int model) { return ModelProfile::For(model).DesktopLayo
 
 void SetGraphs(const Layout& l, EditViews::ProgramPanel& panel, const Bytes& d)
 {
-    const int env3 = l.env3;
+    const int env3 = l.Env3;
     SetGraph(panel.FilterEnvelope(), d, 28, 29, 30, 31);
     SetGraph(panel.AmpEnvelope(), d, 36, 37, 38, 39);
     SetGraph(panel.ThirdEnvelope(), d, env3, env3 + 1, env3 + 2, env3 + 3);
@@ -66,12 +66,12 @@ void setLabels(EditSession& session, EditViews::ProgramPanel& panel, const Progr
 // (destinations 1..3 are oscillator pitches) before its destination knob.
 void SetSequencerKnobs(const Layout& l, EditViews::SequencerPanel& sq, const Bytes& d)
 {
-    sq.ParSetValue(4, d[size_t(l.tempo)], false, true);
-    sq.ParSetValue(5, d[size_t(l.clockDivide)], false, true);
-    sq.ParSetValue(6, d[size_t(l.trigger)], false, true);
-    sq.ParSetValue(7, d[size_t(l.seqOn)], false, true);
+    sq.ParSetValue(4, d[size_t(l.Tempo)], false, true);
+    sq.ParSetValue(5, d[size_t(l.ClockDivide)], false, true);
+    sq.ParSetValue(6, d[size_t(l.Trigger)], false, true);
+    sq.ParSetValue(7, d[size_t(l.SeqOn)], false, true);
     for (int t = 0; t < 4; ++t) {
-        const int v = d[size_t(l.firstDest + t)];
+        const int v = d[size_t(l.FirstDest + t)];
         if (auto* view = sq.SeqC(t))
             view->SetKeyMode(v >= 1 && v <= 3);
         sq.ParSetValue(t, v, false, true);
@@ -98,7 +98,7 @@ void DisplaySound(EditSession& session, Program& program, bool sendSteps)
         if (auto* pop = views.SectionPopupEA())
             setLabels(session, *pop, program);
     if (ea) {
-        for (int i = FrontPanelLayout::FirstControl; i <= l.lastControl; ++i)
+        for (int i = FrontPanelLayout::FirstControl; i <= l.LastControl; ++i)
             ea->ParSetValue(i, d[i], false, false);
     }
     if (auto* w = views.ShownEditor())
@@ -144,7 +144,7 @@ void DisplayFlashEakb(EditSession& session)
     EditSession::QuietGuard quiet(session);
     const ProgramDisplay::Layout& l = ProgramDisplay::LayoutFor(session.Model());
     ProgramDisplay::setLabels(session, *pop, *edit);
-    for (int i = FrontPanelLayout::FirstControl; i <= l.lastControl; ++i)
+    for (int i = FrontPanelLayout::FirstControl; i <= l.LastControl; ++i)
         pop->ParSetValue(i, (*data)[i], false, false);
     if (auto* w = views.SectionPopup())
         w->ReDraw(false);

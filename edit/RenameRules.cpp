@@ -39,10 +39,10 @@ State SetRename(LibrarySink& library, const Program& program, int bank, int inde
     s.Typex = mode;
     s.BankX = bank;
     s.ProgX = index;
-    s.categX = program.Cat();
-    s.nameText = Trim(program.Name());
-    s.categText = categoryName(library, s.categX);
-    s.categVisible = mode != "LL";
+    s.CategX = program.Cat();
+    s.NameText = Trim(program.Name());
+    s.CategText = categoryName(library, s.CategX);
+    s.CategVisible = mode != "LL";
     return s;
 }
 
@@ -52,10 +52,10 @@ State SetRenameLib(LibrarySink& library, Targets& targets, int category, int ind
     s.Typex = mode;
     s.BankX = category;
     s.ProgX = index;
-    s.categX = category;
-    s.nameText = Trim(targets.LibraryGetName(category, index));
-    s.categText = categoryName(library, category);
-    s.categVisible = false;
+    s.CategX = category;
+    s.NameText = Trim(targets.LibraryGetName(category, index));
+    s.CategText = categoryName(library, category);
+    s.CategVisible = false;
     return s;
 }
 
@@ -65,11 +65,11 @@ State SetRenamePhan(LibrarySink& library, Targets& targets, int row)
     s.Typex = "PHAN";
     s.ProgX = row;
     if (auto p = targets.PhantomProgram(row)) {
-        s.categX = p->Cat();
-        s.nameText = Trim(p->Name());
+        s.CategX = p->Cat();
+        s.NameText = Trim(p->Name());
     }
-    s.categText = categoryName(library, s.categX);
-    s.categVisible = false;
+    s.CategText = categoryName(library, s.CategX);
+    s.CategVisible = false;
     return s;
 }
 
@@ -77,8 +77,8 @@ void ChooseCategory(LibrarySink& library, State& state, int category)
 {
     if (category < 0 || category > 31)
         return;
-    state.categX = category;
-    state.categText = categoryName(library, category);
+    state.CategX = category;
+    state.CategText = categoryName(library, category);
 }
 
 void ApplyOK(EditSession& session, Targets& t, const State& s, const std::string& typedName)
@@ -88,20 +88,20 @@ void ApplyOK(EditSession& session, Targets& t, const State& s, const std::string
     if (s.Typex == "BN") {
         if (auto p = BankProgram(session, s.BankX, s.ProgX)) {
             p->SetName(typedName);
-            p->SetCat(s.categX);
+            p->SetCat(s.CategX);
             if (send)
                 send->SendWriteProgram(p, s.BankX, s.ProgX);
         }
     } else if (s.Typex == "SN") {
         if (auto p = t.Snapshot(s.ProgX)) {
             p->SetName(typedName);
-            p->SetCat(s.categX);
+            p->SetCat(s.CategX);
             t.SnapList(s.ProgX);
         }
     } else if (s.Typex == "ED") {
         if (auto& p = session.EditProgram()) {
             p->SetName(typedName);
-            p->SetCat(s.categX);
+            p->SetCat(s.CategX);
             if (send)
                 send->SendEditProgram(p, true);
         }

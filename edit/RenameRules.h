@@ -16,10 +16,10 @@ struct State {
     std::string Typex;      // rename mode
     int BankX = 0;          // "BN": bank; "LL": library category
     int ProgX = 0;          // "BN": program; "SN": snapshot; "LL": entry; "PHAN": row
-    int categX = 0;         // pending category
-    std::string nameText;   // the name field, blanks trimmed at both ends
-    std::string categText;  // the category label's text
-    bool categVisible = true;   // both category labels show
+    int CategX = 0;         // pending category
+    std::string NameText;   // the name field, blanks trimmed at both ends
+    std::string CategText;  // the category label's text
+    bool CategVisible = true;   // both category labels show
 };
 
 // Calls into the snapshot list, the library and the Phantom banks; app/ hands them to the

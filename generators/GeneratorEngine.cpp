@@ -9,10 +9,10 @@ GeneratorEngine::GeneratorEngine(GeneratorServices& links) : MakeRandom([] { ret
 
 void GeneratorEngine::Constructor()
 {
-    GF_BUTSET.assign(1000, 0);
-    GF_FILTER.assign(1000, 0);
-    GF_PADSET.assign(100, 0);
-    GF_MOMDAD.assign(100, 0);
+    GroupBoxes.assign(1000, 0);
+    ExcludedEntries.assign(1000, 0);
+    PadRecord.assign(100, 0);
+    ParentsRecord.assign(100, 0);
     InitGenerator();
 }
 
@@ -28,27 +28,27 @@ void GeneratorEngine::InitGenerator()
 
 bool GeneratorEngine::Included(int64_t entry) const
 {
-    return entry >= 0 && size_t(entry) < GF_FILTER.size() && GF_FILTER[size_t(entry)] == 0;
+    return entry >= 0 && size_t(entry) < ExcludedEntries.size() && ExcludedEntries[size_t(entry)] == 0;
 }
 
 // ---- filters ----
 
 void GeneratorEngine::SetButFilter(int64_t box, bool on)
 {
-    if (box >= 0 && size_t(box) < GF_BUTSET.size())
-        GF_BUTSET[size_t(box)] = on ? 1 : 0;
+    if (box >= 0 && size_t(box) < GroupBoxes.size())
+        GroupBoxes[size_t(box)] = on ? 1 : 0;
 }
 
 void GeneratorEngine::SetParFilter(int64_t entry, bool on)
 {
-    if (entry >= 0 && size_t(entry) < GF_FILTER.size())
-        GF_FILTER[size_t(entry)] = on ? 1 : 0;
+    if (entry >= 0 && size_t(entry) < ExcludedEntries.size())
+        ExcludedEntries[size_t(entry)] = on ? 1 : 0;
 }
 
 void GeneratorEngine::SetLayerFilter(int64_t index, bool on)
 {
     if (index == 0 || index == 1)
-        LAY_F[size_t(index)] = on;
+        LayerSwitches[size_t(index)] = on;
 }
 
 // ---- parents record: read from a long settings file, otherwise left as it is ----
@@ -73,9 +73,9 @@ void GeneratorEngine::SaveChannelSettings(int64_t channel)
         return;
     Bytes data;
     data.reserve(2100);
-    data.insert(data.end(), GF_FILTER.begin(), GF_FILTER.end());
-    data.insert(data.end(), GF_BUTSET.begin(), GF_BUTSET.end());
-    data.insert(data.end(), GF_PADSET.begin(), GF_PADSET.end());
+    data.insert(data.end(), ExcludedEntries.begin(), ExcludedEntries.end());
+    data.insert(data.end(), GroupBoxes.begin(), GroupBoxes.end());
+    data.insert(data.end(), PadRecord.begin(), PadRecord.end());
     links_.PrefSaveBin(name, data);
 }
 
@@ -93,13 +93,13 @@ bool GeneratorEngine::LoadChannelSettings(int64_t channel)
         for (size_t n = 0; n < count && n < to.size() && from + n < b.size(); ++n)
             to[n] = b[from + n];
     };
-    copy(GF_FILTER, 0, size_t(std::max<int64_t>(GenPar_Count + 1, 0)));
-    copy(GF_BUTSET, 1000, 121);
-    copy(GF_PADSET, 2000, 100);
+    copy(ExcludedEntries, 0, size_t(std::max<int64_t>(LastEntry + 1, 0)));
+    copy(GroupBoxes, 1000, 121);
+    copy(PadRecord, 2000, 100);
     if (b.size() < 2200)
         DefaultMomdad(channel);
     else
-        copy(GF_MOMDAD, 2100, 100);
+        copy(ParentsRecord, 2100, 100);
     return true;
 }
 
@@ -107,27 +107,27 @@ bool GeneratorEngine::LoadChannelSettings(int64_t channel)
 
 void GeneratorEngine::TqInitializeMe(int64_t left, int64_t top, int64_t width, int64_t height)
 {
-    tq_Left = left;
-    tq_Top = top;
-    tq_Width = width;
-    tq_Height = height;
+    GraphLeft = left;
+    GraphTop = top;
+    GraphWidth = width;
+    GraphHeight = height;
     static constexpr uint32_t first[21] = {0xFFFFFF, 0x11EEE9, 0xEDCE96, 0xFF8000, 0xFFFF00, 0x00FFFF, 0x00FF40,
                                            0xFD93BB, 0xFF8040, 0xC0C0C0, 0x20B7FF, 0xFFA54A, 0x35FF35, 0xFF9DCE,
                                            0x9F9FFF, 0xC2BFF0, 0xF0F000, 0xCCCCFF, 0xDDEEEA, 0xC0C0C0, 0xC0C0C0};
     for (size_t n = 0; n <= 20; ++n)
-        tq_Kolory[n] = first[n];
+        GroupColours[n] = first[n];
     for (size_t n = 21; n <= 31; ++n)
-        tq_Kolory[n] = first[n - 20];
+        GroupColours[n] = first[n - 20];
     for (uint32_t n = 32; n <= 127; ++n)
-        tq_Kolory[n] = (2 * n) << 16 | (2 * n) << 8 | (256 - 2 * n);
+        GroupColours[n] = (2 * n) << 16 | (2 * n) << 8 | (256 - 2 * n);
 }
 
 void GeneratorEngine::TqSetParams()
 {
-    tq_Par_End = int64_t(tq_Par_MA.size()) - 1;
+    LastBar = int64_t(BarsA.size()) - 1;
     // Spread over the bar count, so the last bar lies inside the picture too.
-    if (tq_Par_End >= 1)
-        tq_Spacer = float(double(tq_Width) / double(tq_Par_End + 1));
+    if (LastBar >= 1)
+        BarPitch = float(double(GraphWidth) / double(LastBar + 1));
 }
 
 // ---- entry menu ----
@@ -144,9 +144,9 @@ ValueCaptions::MenuItem GeneratorEngine::BuildEntryMenu() const
     root.Children.push_back(MenuItem{"NONE", -1, {}, false});
     for (const auto& [group, caption] : groups) {
         MenuItem sub{caption, -1, {}, true};
-        for (int64_t i = 0; i <= GenPar_Count && size_t(i) < GenPar_Group.size(); ++i)
-            if (GenPar_Group[size_t(i)] == group)
-                sub.Children.push_back(MenuItem{GenPar_Desc[size_t(i)], i, {}, false});
+        for (int64_t i = 0; i <= LastEntry && size_t(i) < EntryGroup.size(); ++i)
+            if (EntryGroup[size_t(i)] == group)
+                sub.Children.push_back(MenuItem{EntryDescription[size_t(i)], i, {}, false});
         root.Children.push_back(std::move(sub));
     }
     return root;

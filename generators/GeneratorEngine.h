@@ -43,30 +43,30 @@ public:
     static constexpr int64_t NoChoice = 10000;     // PadPop: the menu was dismissed
 
     // ---- the entry list (fixed once the constructor has run) ----
-    std::vector<int64_t> GenPar_Inx;       // parameter byte of each entry (0..199)
-    std::vector<std::string> GenPar_Desc;  // description of each entry
-    std::vector<int64_t> GenPar_Group;     // group of each entry: 0..23, 100 for the name characters
-    int64_t GenPar_Count = 0;              // number of the last entry (not a count)
-    int64_t GenUsablePar_Count = 0;        // number of the last entry before the name characters
+    std::vector<int64_t> EntryParameter;       // parameter byte of each entry (0..199)
+    std::vector<std::string> EntryDescription;  // description of each entry
+    std::vector<int64_t> EntryGroup;     // group of each entry: 0..23, 100 for the name characters
+    int64_t LastEntry = 0;              // number of the last entry (not a count)
+    int64_t LastUsableEntry = 0;        // number of the last entry before the name characters
 
     // ---- the morpher's programs A (step 0) and B (step 100), set before each morph ----
-    std::shared_ptr<Program> MOM_P12;
-    std::shared_ptr<Program> DAD_P12;
+    std::shared_ptr<Program> MorphA;
+    std::shared_ptr<Program> MorphB;
 
     // ---- bar graph data (drawn by generators/view/GenBarGraph) ----
-    int64_t tq_Left = 0, tq_Top = 0, tq_Width = 0, tq_Height = 0;
-    std::array<uint32_t, 257> tq_Kolory{};  // 0xRRGGBB per group number
-    std::vector<int64_t> tq_Par_MA, tq_Par_DA, tq_Par_RA, tq_Par_G;
-    int64_t tq_Par_End = 0;                 // index of the last bar
-    float tq_Spacer = 0;                    // bar pitch and bar width
+    int64_t GraphLeft = 0, GraphTop = 0, GraphWidth = 0, GraphHeight = 0;
+    std::array<uint32_t, 257> GroupColours{};  // 0xRRGGBB per group number
+    std::vector<int64_t> BarsA, BarsB, BarsResult, BarGroups;
+    int64_t LastBar = 0;                 // index of the last bar
+    float BarPitch = 0;                    // bar pitch and bar width
 
     // ---- filters and records ----
-    bool Pref_Loaded = false;  // the generator window has tried to read the settings file
-    Bytes GF_BUTSET;           // 1000 bytes: byte n is 1 while group check box n is on
-    Bytes GF_FILTER;           // 1000 bytes: byte n is 1 while entry n is excluded
-    Bytes GF_PADSET;           // 100 bytes: the XY pad's record, carried in the settings file
-    Bytes GF_MOMDAD;           // 100 bytes: the parents record
-    std::array<bool, 2> LAY_F{}; // layer switches: morphing moves entries only while LAY_F[0]
+    bool SettingsTried = false;  // the generator window has tried to read the settings file
+    Bytes GroupBoxes;           // 1000 bytes: byte n is 1 while group check box n is on
+    Bytes ExcludedEntries;           // 1000 bytes: byte n is 1 while entry n is excluded
+    Bytes PadRecord;           // 100 bytes: the XY pad's record, carried in the settings file
+    Bytes ParentsRecord;           // 100 bytes: the parents record
+    std::array<bool, 2> LayerSwitches{}; // layer switches: morphing moves entries only while LAY_F[0]
 
     // The random source of each breeding run; the platform's unless replaced.
     std::function<std::unique_ptr<GenRandom>()> MakeRandom;

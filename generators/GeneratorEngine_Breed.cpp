@@ -52,10 +52,10 @@ void GeneratorEngine::GenerateP8(int64_t function, int64_t bank1, int64_t progra
     Row w = a;
     std::array<std::shared_ptr<Program>, 128> kids;
     for (int64_t i = 0; i < 128; ++i) {
-        for (int64_t j = 0; j <= GenPar_Count && size_t(j) < GenPar_Inx.size(); ++j) {
+        for (int64_t j = 0; j <= LastEntry && size_t(j) < EntryParameter.size(); ++j) {
             if (!Included(j))
                 continue;
-            const int64_t e = GenPar_Inx[size_t(j)];
+            const int64_t e = EntryParameter[size_t(j)];
             if (e < 0 || e > 255)
                 continue;
             const size_t E = size_t(e);
@@ -87,14 +87,14 @@ void GeneratorEngine::GenerateP8(int64_t function, int64_t bank1, int64_t progra
 void GeneratorEngine::MorphFunction()
 {
     Row a{}, b{};
-    if (!Snapshot(MOM_P12, a) || !Snapshot(DAD_P12, b))
+    if (!Snapshot(MorphA, a) || !Snapshot(MorphB, b))
         return; // no programs: the steps of the last morph stay
     Row w = a;
     for (int64_t i = 0; i <= 100; ++i) {
-        for (int64_t j = 0; j <= GenPar_Count && size_t(j) < GenPar_Inx.size(); ++j) {
-            if (!Included(j) || !LAY_F[0])
+        for (int64_t j = 0; j <= LastEntry && size_t(j) < EntryParameter.size(); ++j) {
+            if (!Included(j) || !LayerSwitches[0])
                 continue;
-            const int64_t e = GenPar_Inx[size_t(j)];
+            const int64_t e = EntryParameter[size_t(j)];
             if (e < 0 || e > 255)
                 continue;
             const size_t E = size_t(e);
@@ -109,30 +109,30 @@ void GeneratorEngine::MorphFunction()
 
 void GeneratorEngine::TqCollectGraph(int64_t step)
 {
-    tq_Par_MA.clear();
-    tq_Par_DA.clear();
-    tq_Par_RA.clear();
-    tq_Par_G.clear();
+    BarsA.clear();
+    BarsB.clear();
+    BarsResult.clear();
+    BarGroups.clear();
     Row a{}, b{}, r{};
-    if (step < 0 || step > 100 || !Snapshot(MOM_P12, a) || !Snapshot(DAD_P12, b)
+    if (step < 0 || step > 100 || !Snapshot(MorphA, a) || !Snapshot(MorphB, b)
         || !Snapshot(links_.Results().Morphers[size_t(step)], r)) {
         TqSetParams(); // nothing to show
         return;
     }
-    for (int64_t j = 0; j <= GenPar_Count && size_t(j) < GenPar_Inx.size(); ++j) {
+    for (int64_t j = 0; j <= LastEntry && size_t(j) < EntryParameter.size(); ++j) {
         if (!Included(j))
             continue;
-        const int64_t p = GenPar_Inx[size_t(j)];
+        const int64_t p = EntryParameter[size_t(j)];
         if (p < 0 || p > 255)
             continue;
         const GeneratorServices::ParamLimits lim = links_.Limits(p);
-        tq_Par_G.push_back(lim.Group);
+        BarGroups.push_back(lim.Group);
         const size_t P = size_t(p);
         // Ranges above 127 are halved so every bar stays within 0..127.
         const auto shown = [&lim](int64_t v) { return lim.Max < 128 ? v : int64_t(std::trunc(double(v) / 2.0)); };
-        tq_Par_MA.push_back(shown(a[P]));
-        tq_Par_DA.push_back(shown(b[P]));
-        tq_Par_RA.push_back(shown(r[P]));
+        BarsA.push_back(shown(a[P]));
+        BarsB.push_back(shown(b[P]));
+        BarsResult.push_back(shown(r[P]));
     }
     TqSetParams();
 }

@@ -83,9 +83,9 @@ const std::initializer_list<std::pair<int64_t, const char*>> KeyboardDesc = {
 
 void GeneratorEngine::AppendEntry(std::string desc, int64_t byte, int64_t group)
 {
-    GenPar_Desc.push_back(std::move(desc));
-    GenPar_Inx.push_back(byte);
-    GenPar_Group.push_back(group);
+    EntryDescription.push_back(std::move(desc));
+    EntryParameter.push_back(byte);
+    EntryGroup.push_back(group);
 }
 
 void GeneratorEngine::AppendKeyboardList(bool x4)
@@ -98,7 +98,7 @@ void GeneratorEngine::AppendKeyboardList(bool x4)
 void GeneratorEngine::AppendList(const std::initializer_list<Run>& runs,
                                  const std::initializer_list<std::pair<int64_t, const char*>>* ownDesc)
 {
-    const size_t first = GenPar_Inx.size();
+    const size_t first = EntryParameter.size();
     for (const Run& run : runs) {
         int64_t byte = run.FirstByte;
         for (const char* d : run.Desc)
@@ -111,11 +111,11 @@ void GeneratorEngine::AppendList(const std::initializer_list<Run>& runs,
                         119 + 16 * (track - 1) + step, 15 + track);
     if (ownDesc)
         for (const auto& [entry, desc] : *ownDesc)
-            GenPar_Desc[first + size_t(entry)] = desc;
-    GenUsablePar_Count = int64_t(GenPar_Inx.size()) - 1;
+            EntryDescription[first + size_t(entry)] = desc;
+    LastUsableEntry = int64_t(EntryParameter.size()) - 1;
     for (int64_t k = 1; k <= 16; ++k)
         AppendEntry("Name Char " + std::to_string(k), 183 + k, 100);
-    GenPar_Count = int64_t(GenPar_Inx.size()) - 1;
+    LastEntry = int64_t(EntryParameter.size()) - 1;
 }
 
 void GeneratorEngine::InitGeneratorX4() { AppendKeyboardList(true); }

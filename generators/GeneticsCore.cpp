@@ -11,8 +11,8 @@ namespace {
 // Clears the audition guard also when the send throws, so that a failed send never
 // swallows the user's next choice in the kids or Top Offspring list.
 struct GuardReset {
-    bool& flag;
-    ~GuardReset() { flag = false; }
+    bool& Flag;
+    ~GuardReset() { Flag = false; }
 };
 
 bool Whole(const std::shared_ptr<Program>& p) { return p && p->OK(); }
@@ -34,7 +34,7 @@ bool GeneticsCore::Generate(int64_t function, std::optional<Slot> mother, std::o
     }
     if (!Engine)
         return false;
-    Engine->GenerateP8(function, mother->bank, mother->program, father->bank, father->program);
+    Engine->GenerateP8(function, mother->Bank, mother->Program, father->Bank, father->Program);
     return true;
 }
 
@@ -72,10 +72,10 @@ bool GeneticsCore::KidsChange(int selected, int count, const std::string& column
     }
     if (selected < 0 || count <= 0)
         return false;
-    kdrow = std::atoi(column0.substr(0, 3).c_str()) - 1;
-    if (kdrow < 0 || kdrow > 127)
+    KidRow = std::atoi(column0.substr(0, 3).c_str()) - 1;
+    if (KidRow < 0 || KidRow > 127)
         return false;
-    const auto& kid = links_.Results().MW_Kid[size_t(kdrow)];
+    const auto& kid = links_.Results().MW_Kid[size_t(KidRow)];
     if (!Whole(kid) || !AutoA)
         return false;
     return Audition(*kid);
@@ -89,10 +89,10 @@ bool GeneticsCore::TopListChange(int selected, int count)
     }
     if (selected < 0 || count <= 0)
         return false;
-    torow = selected;
-    if (torow >= links_.Results().TopKidsCount)
+    TopKidRow = selected;
+    if (TopKidRow >= links_.Results().TopKidsCount)
         return false;
-    const auto& entry = links_.Results().TopKids[size_t(torow)];
+    const auto& entry = links_.Results().TopKids[size_t(TopKidRow)];
     if (!Whole(entry) || !AutoA)
         return false;
     return Audition(*entry);
@@ -116,9 +116,9 @@ bool GeneticsCore::AddToTopOf(const Program& program)
 
 bool GeneticsCore::AButtonAction()
 {
-    if (kdrow < 0 || kdrow > 127)
+    if (KidRow < 0 || KidRow > 127)
         return false;
-    const auto& kid = links_.Results().MW_Kid[size_t(kdrow)];
+    const auto& kid = links_.Results().MW_Kid[size_t(KidRow)];
     if (!Whole(kid))
         return false;
     return AddToTopOf(*kid);

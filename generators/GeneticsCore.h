@@ -18,12 +18,12 @@ public:
 
     // A (bank, program) slot chosen in a parent grid.
     struct Slot {
-        int64_t bank = 0;
-        int64_t program = 0;
+        int64_t Bank = 0;
+        int64_t Program = 0;
     };
 
-    int64_t kdrow = 0;   // child chosen last in the kids list (index into MW_Kid)
-    int64_t torow = 0;   // Top Offspring entry chosen last (index into TopKids)
+    int64_t KidRow = 0;   // child chosen last in the kids list (index into MW_Kid)
+    int64_t TopKidRow = 0;   // Top Offspring entry chosen last (index into TopKids)
     bool SendingOwnProgram = false;  // true while the panel itself sends a program to the edit buffer
     bool Loaded = false; // the one-time set-up has run
     bool AutoA = true;   // "Auto Audition"

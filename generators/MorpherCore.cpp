@@ -10,7 +10,7 @@ bool Whole(const std::shared_ptr<Program>& p) { return p && p->Data && p->Data->
 
 std::shared_ptr<Program> MorpherCore::ProgramAt(Slot s) const
 {
-    return links_.BankProgram(s.bank, s.program);
+    return links_.BankProgram(s.Bank, s.Program);
 }
 
 bool MorpherCore::Morph(Slot a, Slot b)
@@ -23,8 +23,8 @@ bool MorpherCore::Morph(Slot a, Slot b)
     mom->CopyFrom(*pa);
     auto dad = std::make_shared<Program>();
     dad->CopyFrom(*pb);
-    Engine->MOM_P12 = std::move(mom);
-    Engine->DAD_P12 = std::move(dad);
+    Engine->MorphA = std::move(mom);
+    Engine->MorphB = std::move(dad);
     Engine->MorphFunction();
     SlidTag = -1;
     return true;

@@ -17,8 +17,8 @@ public:
 
     // A (bank, program) slot of the bank memory chosen in a grid.
     struct Slot {
-        int64_t bank = 0;
-        int64_t program = 0;
+        int64_t Bank = 0;
+        int64_t Program = 0;
     };
 
     // The step last sent; -1: the next step is sent whatever it is.

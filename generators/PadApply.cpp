@@ -9,8 +9,8 @@ int64_t PadApply::SlotValue(int64_t position, int64_t max)
 
 bool PadApply::PadDrag(int64_t x, int64_t y, const PadPresets& presets)
 {
-    Pad_X = x;
-    Pad_Y = y;
+    PadX = x;
+    PadY = y;
     const std::array<int64_t, 4> par = {presets.ParPadXa(), presets.ParPadXb(), presets.ParPadYa(),
                                         presets.ParPadYb()};
     const std::array<int64_t, 4> pos = {x, x, Side - y, Side - y};
@@ -22,14 +22,14 @@ bool PadApply::PadDrag(int64_t x, int64_t y, const PadPresets& presets)
         else
             value[i] = SlotValue(pos[i], MaxOf ? MaxOf(par[i]) : 0);
     }
-    Pad_ValueX = value[0];
-    Pad_ValueY = value[2];
-    const bool sendX = Pad_ValueX != m_Pad_ValueX;
-    const bool sendY = Pad_ValueY != m_Pad_ValueY;
+    PadValueX = value[0];
+    PadValueY = value[2];
+    const bool sendX = PadValueX != lastValueX_;
+    const bool sendY = PadValueY != lastValueY_;
     for (size_t i = 0; i < 4; ++i)
         if ((i < 2 ? sendX : sendY) && par[i] >= 0 && Send)
             Send(par[i], value[i]);
-    m_Pad_ValueX = Pad_ValueX;
-    m_Pad_ValueY = Pad_ValueY;
+    lastValueX_ = PadValueX;
+    lastValueY_ = PadValueY;
     return sendX || sendY;
 }

@@ -15,8 +15,8 @@ public:
     std::function<int64_t(int64_t byte)> MaxOf;
     std::function<void(int64_t byte, int64_t value)> Send;
 
-    int64_t Pad_X = 0, Pad_Y = 0;           // last applied position (the cross-hair)
-    int64_t Pad_ValueX = 0, Pad_ValueY = 0; // X-A and Y-A values of the last application
+    int64_t PadX = 0, PadY = 0;           // last applied position (the cross-hair)
+    int64_t PadValueX = 0, PadValueY = 0; // X-A and Y-A values of the last application
 
     // Value of a slot at a position 0..170: position * (max / 170), in single precision.
     static int64_t SlotValue(int64_t position, int64_t max);
@@ -26,5 +26,5 @@ public:
     bool PadDrag(int64_t x, int64_t y, const PadPresets& presets);
 
 private:
-    int64_t m_Pad_ValueX = 0, m_Pad_ValueY = 0; // X-A and Y-A values of the application before
+    int64_t lastValueX_ = 0, lastValueY_ = 0; // X-A and Y-A values of the application before
 };

@@ -26,9 +26,9 @@ int64_t GetEntry(const Bytes& b, size_t at)
 }
 
 PadPresets::PadPresets(GeneratorServices& links)
-    : GPC(std::make_unique<GeneratorEngine>(links)), links_(links)
+    : Engine(std::make_unique<GeneratorEngine>(links)), links_(links)
 {
-    GPC->Constructor();
+    Engine->Constructor();
     Factory();
 }
 
@@ -50,7 +50,7 @@ void PadPresets::Factory()
     AddPreset("Amp Envelope", 33, 34, 36, 30);
     AddPreset("LFO 1 + 2", 46, 51, 48, 53);
     AddPreset("LFO 3 + 4", 56, 61, 58, 64);
-    PST_Factory_Size = Size();
+    FactorySize = Size();
 }
 
 int64_t PadPresets::SelectPreset(int64_t, int64_t)
@@ -85,21 +85,21 @@ void PadPresets::PadAdd(const Bytes& record)
         --len;
     AddPreset(std::string(record.begin(), record.begin() + std::ptrdiff_t(len)), GetEntry(record, XAAt),
               GetEntry(record, XBAt), GetEntry(record, YAAt), GetEntry(record, YBAt));
-    Cur_Pad = Size();
+    currentPad_ = Size();
 }
 
 size_t PadPresets::Cur() const
 {
-    if (Cur_Pad < 0)
+    if (currentPad_ < 0)
         return 0;
-    return Cur_Pad > Size() ? size_t(Size()) : size_t(Cur_Pad);
+    return currentPad_ > Size() ? size_t(Size()) : size_t(currentPad_);
 }
 
 int64_t PadPresets::ParOf(int64_t entry) const
 {
     if (entry < 0)
         return entry;
-    if (entry >= int64_t(GPC->GenPar_Inx.size()))
+    if (entry >= int64_t(Engine->EntryParameter.size()))
         return -1;
-    return GPC->GenPar_Inx[size_t(entry)];
+    return Engine->EntryParameter[size_t(entry)];
 }

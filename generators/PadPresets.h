@@ -7,7 +7,7 @@
 #include <vector>
 
 // The XY pad's named presets: five factory presets, then every pad record loaded into the
-// pad. A preset names the generator entry (index into GPC's entry list, -1 none) that each
+// pad. A preset names the generator entry (index into Engine's entry list, -1 none) that each
 // axis slot drives. Only the current preset leaves the list, as a 100-byte pad record.
 class GeneratorServices;
 
@@ -17,8 +17,8 @@ public:
 
     explicit PadPresets(GeneratorServices& links);
 
-    int64_t PST_Factory_Size = 0;           // index of the last factory preset
-    std::unique_ptr<GeneratorEngine> GPC;   // gives the entry numbers their meaning
+    int64_t FactorySize = 0;           // index of the last factory preset
+    std::unique_ptr<GeneratorEngine> Engine;   // gives the entry numbers their meaning
 
     void AddPreset(const std::string& name, int64_t xa, int64_t xb, int64_t ya, int64_t yb);
     int64_t Size() const;                   // index of the last preset
@@ -37,8 +37,8 @@ public:
     void SetPadXb(int64_t e) { xb_[Cur()] = e; }
     void SetPadYa(int64_t e) { ya_[Cur()] = e; }
     void SetPadYb(int64_t e) { yb_[Cur()] = e; }
-    void SetCurPad(int64_t n) { Cur_Pad = n; }
-    int64_t GetCurPad() const { return Cur_Pad; }
+    void SetCurPad(int64_t n) { currentPad_ = n; }
+    int64_t GetCurPad() const { return currentPad_; }
     int64_t GetPadXa() const { return xa_[Cur()]; }
     int64_t GetPadXb() const { return xb_[Cur()]; }
     int64_t GetPadYa() const { return ya_[Cur()]; }
@@ -48,7 +48,7 @@ private:
     GeneratorServices& links_;
     std::vector<std::string> name_;
     std::vector<int64_t> xa_, xb_, ya_, yb_;
-    int64_t Cur_Pad = 0;
+    int64_t currentPad_ = 0;
 
     // Callers keep Cur_Pad in range; clamped here so a stray index cannot read past the lists.
     size_t Cur() const;

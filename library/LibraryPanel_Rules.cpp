@@ -26,8 +26,8 @@ const Program* BankProgram(const EditSession& session, int bank, int row)
 Placement Place(int panelHeight, int prgLeft, int prgWidth, int arrowWidth, int boxWidth)
 {
     Placement p;
-    p.arrowsLeft = prgLeft + prgWidth + 16;
-    const int boxLeft = p.arrowsLeft + arrowWidth + 16;
+    p.ArrowsLeft = prgLeft + prgWidth + 16;
+    const int boxLeft = p.ArrowsLeft + arrowWidth + 16;
     const int room = panelHeight - BoxesTop;
     int pitch = BoxPitch;
     if (room < OneColumnHeight() - BoxesTop) {
@@ -36,14 +36,14 @@ Placement Place(int panelHeight, int prgLeft, int prgWidth, int arrowWidth, int 
             // Boxes a pixel apart, as high as the room shares out (a line of the box's text
             // still fits at the bank window's smallest height).
             pitch = std::max(room + 1, 0) / 32;
-            p.boxHeight = pitch - 1;
+            p.BoxHeight = pitch - 1;
         }
     }
     for (int i = 0; i < 32; ++i) {
-        p.boxLeft[size_t(i)] = boxLeft;
-        p.boxTop[size_t(i)] = BoxesTop + pitch * i;
+        p.BoxLeft[size_t(i)] = boxLeft;
+        p.BoxTop[size_t(i)] = BoxesTop + pitch * i;
     }
-    p.libLeft = boxLeft + boxWidth + 24;
+    p.LibLeft = boxLeft + boxWidth + 24;
     return p;
 }
 
@@ -70,7 +70,7 @@ std::vector<std::string> CatMenuTexts(const ProgramLibrary& lib, int category)
 {
     std::vector<std::string> t(9);
     const std::string name = lib.CategoryLabel(category);
-    if (lib.COPY_COUNT > 0)
+    if (lib.CopyCount > 0)
         t[MenuPaste] = "Paste: " + lib.Copy_RangeString(true);
     if (lib.GetCatSize(category) > 0)
         t[MenuClear] = "Clear " + name + " Category";

@@ -19,11 +19,11 @@ constexpr int CountWidth = 60;    // its count part: room for "(100000)"
 constexpr int BoxWidth = NameWidth + CountWidth; // a box's width once it has opened
 
 struct Placement {
-    int arrowsLeft = 0;
-    std::array<int, 32> boxLeft{};
-    std::array<int, 32> boxTop{};
-    int boxHeight = BoxHeight;
-    int libLeft = 0;              // library list and its category label
+    int ArrowsLeft = 0;
+    std::array<int, 32> BoxLeft{};
+    std::array<int, 32> BoxTop{};
+    int BoxHeight = LibraryPanel_Rules::BoxHeight;
+    int LibLeft = 0;              // library list and its category label
 };
 
 // The middle and right of the panel for its height: the arrows right of the bank list, the

@@ -76,10 +76,10 @@ Bytes PhantomCollection::InitialData() const
 
 void PhantomCollection::Constructor(const std::string& path)
 {
-    NEW_LINE = "\r\n";
-    for (auto& p : PHAN_P)
+    NewLine = "\r\n";
+    for (auto& p : BankPrograms)
         p.Data.reset();
-    uCount = -1;
+    UsedCount = -1;
     bool loaded = false;
     const std::optional<WholeFile::Buffer> file = DamagedFiles::ReadBuffer(session_, path);
     if (file) {
@@ -177,9 +177,9 @@ bool PhantomCollection::LoadCollection(const WholeFile::Buffer& file, bool orCut
     for (; j < names.size(); ++j)
         names[j] = "BANK " + std::to_string(j + 1);
     LastLoadFellBack = fellBack;
-    uCount = int64_t(data.size()) - 1;
-    DATA = std::move(data);
-    BANK_NAME = std::move(names);
+    UsedCount = int64_t(data.size()) - 1;
+    Banks = std::move(data);
+    BankName = std::move(names);
     return true;
 }
 
@@ -193,11 +193,11 @@ Bytes PhantomCollection::FormatCollection() const
     Bytes out;
     out.reserve(size_t(BankCount()) * BankSize + 64 * size_t(BankCount()) + 16);
     for (int i = 0; i < BankCount(); ++i)
-        out.insert(out.end(), DATA[size_t(i)]->begin(), DATA[size_t(i)]->end());
+        out.insert(out.end(), Banks[size_t(i)]->begin(), Banks[size_t(i)]->end());
     out.insert(out.end(), Marker.begin(), Marker.end());
     for (int i = 0; i < BankCount(); ++i) {
-        out.insert(out.end(), BANK_NAME[size_t(i)].begin(), BANK_NAME[size_t(i)].end());
-        out.insert(out.end(), NEW_LINE.begin(), NEW_LINE.end());
+        out.insert(out.end(), BankName[size_t(i)].begin(), BankName[size_t(i)].end());
+        out.insert(out.end(), NewLine.begin(), NewLine.end());
     }
     return out;
 }
@@ -210,7 +210,7 @@ void PhantomCollection::PreSavePhantom(const std::string& path)
 
 void PhantomCollection::FileSaveSet()
 {
-    if (!ACTIVE)
+    if (!Active)
         return;
     const auto path = Srv.DialogSave("Save Program Banks Collection", FileTypes::BankCollection());
     if (!path)
@@ -230,23 +230,23 @@ void PhantomCollection::AddBank(const Bytes& data, const std::string& name)
         message("The collection is full (1001 banks).");
         return;
     }
-    ++uCount;
-    const auto u = size_t(uCount);
-    if (DATA.size() <= u) {
-        DATA.resize(u + 1);
-        BANK_NAME.resize(u + 1);
+    ++UsedCount;
+    const auto u = size_t(UsedCount);
+    if (Banks.size() <= u) {
+        Banks.resize(u + 1);
+        BankName.resize(u + 1);
     }
-    DATA[u] = std::make_shared<PhantomBank>(data.data());
-    BANK_NAME[u] = name.size() < 3 ? std::to_string(uCount + 1) : name;
-    if (LIST_BANK) {
-        LIST_BANK->AddRow(std::to_string(LIST_BANK->RowCount() + 1) + ".");
-        const int row = LIST_BANK->RowCount() - 1;
-        LIST_BANK->SetCell(row, 1, BANK_NAME[u]);
-        LIST_BANK->SetListIndex(row);
-        if (LIST_PROG)
-            LIST_PROG->SetListIndex(0);
-        phan_BANK = LIST_BANK->ListIndex();
-        phan_PROG = LIST_PROG ? LIST_PROG->ListIndex() : -1;
+    Banks[u] = std::make_shared<PhantomBank>(data.data());
+    BankName[u] = name.size() < 3 ? std::to_string(UsedCount + 1) : name;
+    if (ListBank) {
+        ListBank->AddRow(std::to_string(ListBank->RowCount() + 1) + ".");
+        const int row = ListBank->RowCount() - 1;
+        ListBank->SetCell(row, 1, BankName[u]);
+        ListBank->SetListIndex(row);
+        if (ListProg)
+            ListProg->SetListIndex(0);
+        WriteBank = ListBank->ListIndex();
+        WriteProgram = ListProg ? ListProg->ListIndex() : -1;
     }
 }
 
@@ -262,14 +262,14 @@ void PhantomCollection::ExeAddInitializedBank()
 
 Bytes PhantomCollection::GetPrgData(int bank, int prog) const
 {
-    const PhantomBank& d = *DATA.at(size_t(bank));
+    const PhantomBank& d = *Banks.at(size_t(bank));
     const uint8_t* from = d.begin() + long(prog) * Program::Size;
     return Bytes(from, from + Program::Size);
 }
 
 void PhantomCollection::SetPrgData(int bank, int prog, const Bytes& block)
 {
-    PhantomBank& d = *DATA.at(size_t(bank));
+    PhantomBank& d = *Banks.at(size_t(bank));
     if (prog < 0 || prog >= Programs || block.size() < size_t(Program::Size))
         return;
     std::copy(block.begin(), block.begin() + Program::Size, d.begin() + long(prog) * Program::Size);
@@ -279,61 +279,61 @@ void PhantomCollection::SetPrgData(int bank, int prog, const Bytes& block)
 
 void PhantomCollection::Populate(PhantomList* bankList, PhantomList* progList)
 {
-    LIST_BANK = bankList;
-    LIST_PROG = progList;
-    if (!LIST_BANK || !LIST_PROG)
+    ListBank = bankList;
+    ListProg = progList;
+    if (!ListBank || !ListProg)
         return;
-    LIST_BANK->DeleteAllRows();
+    ListBank->DeleteAllRows();
     for (int i = 0; i < BankCount(); ++i) {
-        LIST_BANK->AddRow(std::to_string(i + 1) + ".");
-        LIST_BANK->SetCell(i, 1, BANK_NAME[size_t(i)]);
+        ListBank->AddRow(std::to_string(i + 1) + ".");
+        ListBank->SetCell(i, 1, BankName[size_t(i)]);
     }
-    if (phan_BANK < LIST_BANK->RowCount()) {
-        LIST_BANK->SetListIndex(phan_BANK);
+    if (WriteBank < ListBank->RowCount()) {
+        ListBank->SetListIndex(WriteBank);
     } else {
-        LIST_BANK->SetListIndex(-1);
-        LIST_PROG->DeleteAllRows();
-        LIST_PROG->SetListIndex(-1);
+        ListBank->SetListIndex(-1);
+        ListProg->DeleteAllRows();
+        ListProg->SetListIndex(-1);
     }
-    if (phan_PROG < LIST_PROG->RowCount())
-        LIST_PROG->SetListIndex(phan_PROG);
-    phan_BANK = LIST_BANK->ListIndex();
-    phan_PROG = LIST_PROG->ListIndex();
-    if (phan_BANK < 0 && LIST_BANK->RowCount() > 0)
-        LIST_BANK->SetListIndex(0);
+    if (WriteProgram < ListProg->RowCount())
+        ListProg->SetListIndex(WriteProgram);
+    WriteBank = ListBank->ListIndex();
+    WriteProgram = ListProg->ListIndex();
+    if (WriteBank < 0 && ListBank->RowCount() > 0)
+        ListBank->SetListIndex(0);
 }
 
 void PhantomCollection::SelectBank()
 {
-    if (!LIST_BANK || LIST_BANK->RowCount() == 0 || !LIST_PROG)
+    if (!ListBank || ListBank->RowCount() == 0 || !ListProg)
         return;
-    phan_BANK = LIST_BANK->ListIndex();
-    if (phan_BANK < 0 || phan_BANK >= BankCount() || DATA[size_t(phan_BANK)]->size() != size_t(BankSize))
+    WriteBank = ListBank->ListIndex();
+    if (WriteBank < 0 || WriteBank >= BankCount() || Banks[size_t(WriteBank)]->size() != size_t(BankSize))
         return;
-    LIST_PROG->DeleteAllRows();
+    ListProg->DeleteAllRows();
     char num[8];
     for (int i = 0; i < Programs; ++i) {
-        PHAN_P[size_t(i)].Data = std::make_shared<Bytes>(GetPrgData(phan_BANK, i));
+        BankPrograms[size_t(i)].Data = std::make_shared<Bytes>(GetPrgData(WriteBank, i));
         std::snprintf(num, sizeof num, "%03d", i);
-        LIST_PROG->AddRow(num);
-        LIST_PROG->SetCell(i, 1, NameText(PHAN_P[size_t(i)]));
-        LIST_PROG->SetCell(i, 2, CategoryText(LibrarySink::Of(session_), PHAN_P[size_t(i)]));
+        ListProg->AddRow(num);
+        ListProg->SetCell(i, 1, NameText(BankPrograms[size_t(i)]));
+        ListProg->SetCell(i, 2, CategoryText(LibrarySink::Of(session_), BankPrograms[size_t(i)]));
     }
-    LIST_PROG->SetListIndex(phan_PROG);
-    phan_BANK = LIST_BANK->ListIndex();
-    phan_PROG = LIST_PROG->ListIndex();
+    ListProg->SetListIndex(WriteProgram);
+    WriteBank = ListBank->ListIndex();
+    WriteProgram = ListProg->ListIndex();
 }
 
 void PhantomCollection::SetHomeLists(PhantomList* bankList, PhantomList* progList)
 {
-    homeBank = bankList;
-    homeProg = progList;
+    homeBank_ = bankList;
+    homeProg_ = progList;
 }
 
 void PhantomCollection::ReleaseLists()
 {
-    if (homeBank && homeProg && (LIST_BANK != homeBank || LIST_PROG != homeProg))
-        Populate(homeBank, homeProg);
+    if (homeBank_ && homeProg_ && (ListBank != homeBank_ || ListProg != homeProg_))
+        Populate(homeBank_, homeProg_);
 }
 
 // ---- program operations ----
@@ -360,20 +360,20 @@ PhantomCollection::Services::Answer PhantomCollection::ask(const std::string& te
 
 bool PhantomCollection::AssertBp()
 {
-    phan_BANK = LIST_BANK ? LIST_BANK->ListIndex() : -1;
-    phan_PROG = LIST_PROG ? LIST_PROG->ListIndex() : -1;
-    return phan_BANK >= 0 && phan_PROG >= 0;
+    WriteBank = ListBank ? ListBank->ListIndex() : -1;
+    WriteProgram = ListProg ? ListProg->ListIndex() : -1;
+    return WriteBank >= 0 && WriteProgram >= 0;
 }
 
 void PhantomCollection::UpdateRow(int row)
 {
     if (!AssertBp() || row < 0 || row >= Programs)
         return;
-    const Program& p = PHAN_P[size_t(row)];
-    LIST_PROG->SetCell(row, 1, NameText(p));
-    LIST_PROG->SetCell(row, 2, CategoryText(LibrarySink::Of(session_), p));
-    if (p.Data && phan_BANK < BankCount())
-        SetPrgData(phan_BANK, row, *p.Data);
+    const Program& p = BankPrograms[size_t(row)];
+    ListProg->SetCell(row, 1, NameText(p));
+    ListProg->SetCell(row, 2, CategoryText(LibrarySink::Of(session_), p));
+    if (p.Data && WriteBank < BankCount())
+        SetPrgData(WriteBank, row, *p.Data);
 }
 
 std::string PhantomCollection::FormatPhan(int n) { return std::to_string(n + 1); }
@@ -383,32 +383,32 @@ void PhantomCollection::ExeCopyFromPhantom()
     if (!AssertBp())
         return;
     Srv.CopyClear();
-    for (int r = 0; r < LIST_PROG->RowCount() && r < Programs; ++r)
-        if (LIST_PROG->Selected(r))
-            Srv.CopyAdd(PHAN_P[size_t(r)]);
+    for (int r = 0; r < ListProg->RowCount() && r < Programs; ++r)
+        if (ListProg->Selected(r))
+            Srv.CopyAdd(BankPrograms[size_t(r)]);
 }
 
 void PhantomCollection::ReselectRun(int first, int count)
 {
-    LIST_PROG->SetListIndex(first);
-    for (int r = first + 1; r < first + count && r < LIST_PROG->RowCount(); ++r)
-        LIST_PROG->SetSelected(r, true);
+    ListProg->SetListIndex(first);
+    for (int r = first + 1; r < first + count && r < ListProg->RowCount(); ++r)
+        ListProg->SetSelected(r, true);
     AssertBp();
 }
 
 void PhantomCollection::ExePasteToPhantom()
 {
-    if (!ACTIVE || !AssertBp())
+    if (!Active || !AssertBp())
         return;
     const std::vector<Program> buffer = Srv.CopyBuffer();
     if (buffer.empty())
         return;
-    const int first = phan_PROG;
+    const int first = WriteProgram;
     int slot = first;
     for (const auto& p : buffer) {
         if (slot > Programs - 1)
             break;
-        PHAN_P[size_t(slot)].CopyFrom(p);
+        BankPrograms[size_t(slot)].CopyFrom(p);
         UpdateRow(slot);
         ++slot;
     }
@@ -417,15 +417,15 @@ void PhantomCollection::ExePasteToPhantom()
 
 void PhantomCollection::ExeInitializePhantom()
 {
-    if (!ACTIVE || !AssertBp())
+    if (!Active || !AssertBp())
         return;
-    const int first = phan_PROG;
+    const int first = WriteProgram;
     int count = 0;
     const Bytes init = InitialData();
-    for (int r = 0; r < Programs && r < LIST_PROG->RowCount(); ++r) {
-        if (!LIST_PROG->Selected(r))
+    for (int r = 0; r < Programs && r < ListProg->RowCount(); ++r) {
+        if (!ListProg->Selected(r))
             continue;
-        PHAN_P[size_t(r)].SetData(init);
+        BankPrograms[size_t(r)].SetData(init);
         UpdateRow(r);
         ++count;
     }
@@ -434,62 +434,62 @@ void PhantomCollection::ExeInitializePhantom()
 
 void PhantomCollection::ExeChangeName()
 {
-    if (!ACTIVE || !AssertBp())
+    if (!Active || !AssertBp())
         return;
-    Srv.RenameDialog(phan_PROG);
-    UpdateRow(phan_PROG);
+    Srv.RenameDialog(WriteProgram);
+    UpdateRow(WriteProgram);
 }
 
 void PhantomCollection::ExeRenamePhantomRow(int row)
 {
-    if (row < 0 || row >= Programs || !LIST_PROG || !PHAN_P[size_t(row)].Data)
+    if (row < 0 || row >= Programs || !ListProg || !BankPrograms[size_t(row)].Data)
         return;
-    PHAN_P[size_t(row)].SetName(LIST_PROG->Cell(row, 1));
-    if (ACTIVE && LIST_BANK && LIST_BANK->ListIndex() >= 0)
+    BankPrograms[size_t(row)].SetName(ListProg->Cell(row, 1));
+    if (Active && ListBank && ListBank->ListIndex() >= 0)
         UpdateRow(row);
 }
 
 void PhantomCollection::ExeChangeCategory()
 {
-    if (!ACTIVE || !AssertBp())
+    if (!Active || !AssertBp())
         return;
     const int c = Srv.PopCategory();
     if (c < 0)
         return;
-    const int row = phan_PROG;
-    PHAN_P[size_t(row)].SetCat(c);
+    const int row = WriteProgram;
+    BankPrograms[size_t(row)].SetCat(c);
     UpdateRow(row);
-    LIST_PROG->SetListIndex(row);
+    ListProg->SetListIndex(row);
     AssertBp();
 }
 
 void PhantomCollection::ExeRenamePhantomBank(int row)
 {
-    if (!ACTIVE || !LIST_BANK || LIST_BANK->ListIndex() < 0 || row < 0 || row >= BankCount())
+    if (!Active || !ListBank || ListBank->ListIndex() < 0 || row < 0 || row >= BankCount())
         return;
-    BANK_NAME[size_t(row)] = LIST_BANK->Cell(row, 1);
+    BankName[size_t(row)] = ListBank->Cell(row, 1);
 }
 
 bool PhantomCollection::ExeAddCurrentProg(const std::string& name, int category, bool ask_)
 {
-    if (!ACTIVE)
+    if (!Active)
         return false;
     try {
         if (ask_) {
-            if (!LIST_BANK || LIST_BANK->RowCount() == 0) {
+            if (!ListBank || ListBank->RowCount() == 0) {
                 message("No banks avaiable!");
                 return false;
             }
-            if (phan_BANK < 0 || phan_PROG < 0) {
+            if (WriteBank < 0 || WriteProgram < 0) {
                 message("Select program destination.");
                 return false;
             }
-        } else if (phan_BANK < 0 || phan_PROG < 0) {
+        } else if (WriteBank < 0 || WriteProgram < 0) {
             return false;
         }
-        if (phan_PROG >= Programs || phan_BANK >= BankCount() || !LIST_PROG)
+        if (WriteProgram >= Programs || WriteBank >= BankCount() || !ListProg)
             return false;
-        Program& slot = PHAN_P[size_t(phan_PROG)];
+        Program& slot = BankPrograms[size_t(WriteProgram)];
         if (ask_) {
             Program init;
             init.SetData(InitialData());
@@ -506,8 +506,8 @@ bool PhantomCollection::ExeAddCurrentProg(const std::string& name, int category,
         store.SetName(name);
         store.SetCat(category);
         slot.SetData(store.GetData());
-        UpdateRow(phan_PROG);
-        LIST_PROG->SetListIndex(phan_PROG);
+        UpdateRow(WriteProgram);
+        ListProg->SetListIndex(WriteProgram);
         AssertBp();
         return true;
     } catch (...) {
@@ -519,7 +519,7 @@ void PhantomCollection::SendAndEdit()
 {
     if (!AssertBp())
         return;
-    Srv.SendEdit(PHAN_P[size_t(phan_PROG)]);
+    Srv.SendEdit(BankPrograms[size_t(WriteProgram)]);
     Srv.ShowEditor();
 }
 
@@ -530,8 +530,8 @@ std::vector<int> PhantomCollection::GetSelected()
     std::vector<int> rows;
     if (!AssertBp())
         return rows;
-    for (int r = 0; r < LIST_PROG->RowCount(); ++r)
-        if (LIST_PROG->Selected(r))
+    for (int r = 0; r < ListProg->RowCount(); ++r)
+        if (ListProg->Selected(r))
             rows.push_back(r);
     return rows;
 }
@@ -540,7 +540,7 @@ std::string PhantomCollection::StringPhantomRange(int first, int last) const
 {
     first = std::clamp(first, 0, Programs - 1);
     last = std::clamp(last, 0, Programs - 1);
-    auto text = [&](int r) { return std::to_string(r + 1) + "  " + TrimName(PHAN_P[size_t(r)]); };
+    auto text = [&](int r) { return std::to_string(r + 1) + "  " + TrimName(BankPrograms[size_t(r)]); };
     if (first == last)
         return text(first);
     if (last == first + 1)
@@ -556,13 +556,13 @@ std::vector<std::pair<std::string, int>> PhantomCollection::ProgMenuItems()
     const std::vector<int> rows = GetSelected();
     if (rows.empty())
         return items;
-    const std::string name = NameText(PHAN_P[size_t(phan_PROG)]);
+    const std::string name = NameText(BankPrograms[size_t(WriteProgram)]);
     const std::string range = StringPhantomRange(rows.front(), rows.back());
     const bool one = rows.size() == 1;
-    if (ACTIVE)
+    if (Active)
         items.push_back({"Add Current Program ", 5});
     items.push_back({one ? "Copy " + name : "Copy: " + range, 1});
-    if (ACTIVE) {
+    if (Active) {
         const std::vector<Program> buffer = Srv.CopyBuffer();
         if (buffer.size() == 1)
             items.push_back({"Paste " + TrimName(buffer.front()), 2});
@@ -609,7 +609,7 @@ void PhantomCollection::MenuEditNewCollection()
         return;
     if (a == Services::Yes) {
         // Only a written file lets the collection go: a cancelled or refused save keeps it.
-        if (!ACTIVE)
+        if (!Active)
             return;
         const auto path = Srv.DialogSave("Save Program Banks Collection", FileTypes::BankCollection());
         if (!path)
@@ -621,14 +621,14 @@ void PhantomCollection::MenuEditNewCollection()
             return;
         }
     }
-    uCount = -1;
+    UsedCount = -1;
     ExeAddInitializedBank();
-    Populate(LIST_BANK, LIST_PROG);
+    Populate(ListBank, ListProg);
 }
 
 void PhantomCollection::MenuFileLoadBankCollectionFile()
 {
-    if (!ACTIVE)
+    if (!Active)
         return;
     const auto path = Srv.DialogLoad("Load Program Banks Collection", FileTypes::BankCollection());
     if (!path)
@@ -642,14 +642,14 @@ void PhantomCollection::MenuFileLoadBankCollectionFile()
     // is named with what was kept and kept aside before a save over it.
     if (!LoadCollection(*read, true))
         return;
-    Populate(LIST_BANK, LIST_PROG);
+    Populate(ListBank, ListProg);
     if (LastLoadFellBack)
         message(DamagedFiles::NoteChosen(session_, *path, LastLoadKept()));
 }
 
 bool PhantomCollection::LoadBankFile(const Bytes& file, const std::string& fileName)
 {
-    if (!ACTIVE)
+    if (!Active)
         return false;
     Bytes bank;
     if (file.size() == size_t(BankSize)) {
@@ -672,14 +672,14 @@ bool PhantomCollection::LoadBankFile(const Bytes& file, const std::string& fileN
             return false;
         }
     }
-    const int64_t before = uCount;
+    const int64_t before = UsedCount;
     AddBank(bank, fileName);
-    return uCount > before;
+    return UsedCount > before;
 }
 
 void PhantomCollection::MenuLoadBankFromFromFile()
 {
-    if (!ACTIVE)
+    if (!Active)
         return;
     const auto path = Srv.DialogLoad("Load " + std::string(SynthName) + " Program Banks", FileTypes::VirirBanks());
     if (!path)
@@ -694,7 +694,7 @@ void PhantomCollection::MenuLoadBankFromFromFile()
 
 void PhantomCollection::MenuLoadFromProgramBank(int bank)
 {
-    if (!ACTIVE || bank < 0 || bank > RunState::BankBound)
+    if (!Active || bank < 0 || bank > RunState::BankBound)
         return;
     Bytes data;
     for (const auto& p : session_.BankSlots(bank))
@@ -705,7 +705,7 @@ void PhantomCollection::MenuLoadFromProgramBank(int bank)
 
 void PhantomCollection::MenuLoadFromGeneticsTopOffSpring()
 {
-    if (!ACTIVE)
+    if (!Active)
         return;
     const std::vector<Bytes> kids = Srv.TopKids();
     int n = 1;
@@ -728,9 +728,9 @@ void PhantomCollection::MenuLoadFromGeneticsTopOffSpring()
 std::string PhantomCollection::ExportName(int bank) const
 {
     const std::string l = Letter(bank);
-    if (ACTIVE && uCount >= 0 && phan_BANK >= 0 && phan_BANK < BankCount())
-        return BANK_NAME[size_t(phan_BANK)] + " (" + l + ")";
-    if (!ACTIVE) {
+    if (Active && UsedCount >= 0 && WriteBank >= 0 && WriteBank < BankCount())
+        return BankName[size_t(WriteBank)] + " (" + l + ")";
+    if (!Active) {
         const std::string caption = Srv.FactorySelection();
         if (!caption.empty())
             return caption;
@@ -748,7 +748,7 @@ Bytes PhantomCollection::FormatPhantomProgramBank(int bank) const
         out.push_back(0x02);
         out.push_back(uint8_t(bank));
         out.push_back(uint8_t(k));
-        const Bytes packed = SysexPacking::PackData(PHAN_P[size_t(k)].Data ? *PHAN_P[size_t(k)].Data : Bytes{});
+        const Bytes packed = SysexPacking::PackData(BankPrograms[size_t(k)].Data ? *BankPrograms[size_t(k)].Data : Bytes{});
         out.insert(out.end(), packed.begin(), packed.end());
         out.push_back(0xF7);
     }
@@ -758,7 +758,7 @@ Bytes PhantomCollection::FormatPhantomProgramBank(int bank) const
 void PhantomCollection::MenuExportBank(int bank)
 {
     const std::string name = ExportName(bank);
-    for (const auto& p : PHAN_P)
+    for (const auto& p : BankPrograms)
         if (!p.Data || p.Data->size() != size_t(Program::Size)) {
             message("Program Bank not complete!");
             return;
@@ -773,23 +773,23 @@ void PhantomCollection::MenuEditAddCurrentProgram()
 
 void PhantomCollection::MenuEditClearBank()
 {
-    if (!ACTIVE || !LIST_BANK)
+    if (!Active || !ListBank)
         return;
-    const int row = LIST_BANK->ListIndex();
+    const int row = ListBank->ListIndex();
     if (row < 0 || row >= BankCount())
         return;
     for (int i = row; i < BankCount() - 1; ++i) {
-        DATA[size_t(i)] = DATA[size_t(i) + 1];
-        BANK_NAME[size_t(i)] = BANK_NAME[size_t(i) + 1];
+        Banks[size_t(i)] = Banks[size_t(i) + 1];
+        BankName[size_t(i)] = BankName[size_t(i) + 1];
     }
-    --uCount;
-    Populate(LIST_BANK, LIST_PROG);
+    --UsedCount;
+    Populate(ListBank, ListProg);
     SelectBank();
 }
 
 void PhantomCollection::MenuEditAddIntializedbank()
 {
-    if (ACTIVE)
+    if (Active)
         ExeAddInitializedBank();
 }
 
@@ -820,7 +820,7 @@ Bytes PhantomCollection::FactoryBank(const Bytes& factoryFile, int n)
 
 void PhantomCollection::ChangeFactoryList(int n)
 {
-    if (n < 0 || !LIST_PROG)
+    if (n < 0 || !ListProg)
         return;
     Bytes bank = FactoryBank(Srv.FactoryFile(), n);
     // A missing factory file shows initial programs rather than garbage.
@@ -830,25 +830,25 @@ void PhantomCollection::ChangeFactoryList(int n)
         for (int i = 0; i < Programs; ++i)
             bank.insert(bank.end(), init.begin(), init.end());
     }
-    LIST_PROG->DeleteAllRows();
+    ListProg->DeleteAllRows();
     for (int k = 0; k < Programs; ++k) {
-        PHAN_P[size_t(k)] = Program();
-        PHAN_P[size_t(k)].Data =
+        BankPrograms[size_t(k)] = Program();
+        BankPrograms[size_t(k)].Data =
             std::make_shared<Bytes>(bank.begin() + long(k) * Program::Size, bank.begin() + long(k + 1) * Program::Size);
-        LIST_PROG->AddRow(FormatPhan(k));
-        LIST_PROG->SetCell(k, 1, NameText(PHAN_P[size_t(k)]));
-        LIST_PROG->SetCell(k, 2, CategoryText(LibrarySink::Of(session_), PHAN_P[size_t(k)]));
+        ListProg->AddRow(FormatPhan(k));
+        ListProg->SetCell(k, 1, NameText(BankPrograms[size_t(k)]));
+        ListProg->SetCell(k, 2, CategoryText(LibrarySink::Of(session_), BankPrograms[size_t(k)]));
     }
-    LIST_PROG->SetListIndex(0);
-    phan_BANK = LIST_BANK ? LIST_BANK->ListIndex() : -1;
-    phan_PROG = LIST_PROG->ListIndex();
+    ListProg->SetListIndex(0);
+    WriteBank = ListBank ? ListBank->ListIndex() : -1;
+    WriteProgram = ListProg->ListIndex();
 }
 
 // ---- other windows ----
 
 std::vector<std::string> PhantomCollection::Bank_Names() const
 {
-    return std::vector<std::string>(BANK_NAME.begin(), BANK_NAME.begin() + BankCount());
+    return std::vector<std::string>(BankName.begin(), BankName.begin() + BankCount());
 }
 
 std::vector<std::string> PhantomCollection::Program_Names(int bank) const
@@ -880,11 +880,11 @@ bool PhantomCollection::StoreProgram(int bank, int slot, const Program& program)
         return false;
     SetPrgData(bank, slot, *program.Data);
     // The shown bank's program and row follow.
-    if (LIST_BANK && LIST_BANK->ListIndex() == bank && ACTIVE) {
-        PHAN_P[size_t(slot)].SetData(*program.Data);
-        if (LIST_PROG && slot < LIST_PROG->RowCount()) {
-            LIST_PROG->SetCell(slot, 1, NameText(PHAN_P[size_t(slot)]));
-            LIST_PROG->SetCell(slot, 2, CategoryText(LibrarySink::Of(session_), PHAN_P[size_t(slot)]));
+    if (ListBank && ListBank->ListIndex() == bank && Active) {
+        BankPrograms[size_t(slot)].SetData(*program.Data);
+        if (ListProg && slot < ListProg->RowCount()) {
+            ListProg->SetCell(slot, 1, NameText(BankPrograms[size_t(slot)]));
+            ListProg->SetCell(slot, 2, CategoryText(LibrarySink::Of(session_), BankPrograms[size_t(slot)]));
         }
     }
     return true;
@@ -894,6 +894,6 @@ const Program* PhantomCollection::ShownProgram(int p) const
 {
     if (p < 0 || p >= Programs)
         return nullptr;
-    const Program& prog = PHAN_P[size_t(p)];
+    const Program& prog = BankPrograms[size_t(p)];
     return prog.Data && prog.Data->size() == size_t(Program::Size) ? &prog : nullptr;
 }

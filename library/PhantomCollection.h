@@ -19,7 +19,7 @@ struct FileType;
 // tesk_phantombanks.dat and written back at quit.
 //
 // It fills one bank list and one program list at a time (the pair bound last by populate).
-// ACTIVE is true while the editable banks are shown and false while a read-only factory bank
+// Active is true while the editable banks are shown and false while a read-only factory bank
 // is; everything that changes the collection does nothing while it is false.
 class PhantomCollection {
 public:
@@ -30,17 +30,17 @@ public:
     using Services = PhantomServices;
     PhantomServices& Srv;
 
-    int64_t uCount = -1;
-    std::vector<std::shared_ptr<PhantomBank>> DATA; // grows to at most MaxBanks
-    std::string NEW_LINE = "\r\n";
-    std::vector<std::string> BANK_NAME;
-    PhantomList* LIST_PROG = nullptr;
-    PhantomList* LIST_BANK = nullptr;
-    bool ACTIVE = false;
-    std::array<Program, Programs> PHAN_P;
-    int WRITE_TYPE = 0;
-    int phan_BANK = -1;
-    int phan_PROG = -1;
+    int64_t UsedCount = -1;
+    std::vector<std::shared_ptr<PhantomBank>> Banks; // grows to at most MaxBanks
+    std::string NewLine = "\r\n";
+    std::vector<std::string> BankName;
+    PhantomList* ListProg = nullptr;
+    PhantomList* ListBank = nullptr;
+    bool Active = false;
+    std::array<Program, Programs> BankPrograms;
+    int WriteType = 0;
+    int WriteBank = -1;
+    int WriteProgram = -1;
 
     PhantomCollection(EditSession& session, PhantomServices& services) : Srv(services), session_(session) {}
     EditSession& Session() const { return session_; }
@@ -72,7 +72,7 @@ public:
     void ExeAddInitializedBank();
     Bytes GetPrgData(int bank, int prog) const;
     void SetPrgData(int bank, int prog, const Bytes& block);
-    int BankCount() const { return int(uCount + 1); }
+    int BankCount() const { return int(UsedCount + 1); }
 
     // Lists.
     void Populate(PhantomList* bankList, PhantomList* progList);
@@ -140,8 +140,8 @@ public:
 
 private:
     EditSession& session_;
-    PhantomList* homeBank = nullptr;
-    PhantomList* homeProg = nullptr;
+    PhantomList* homeBank_ = nullptr;
+    PhantomList* homeProg_ = nullptr;
     // A chosen file's bytes; nothing, after saying so, when it cannot be read.
     std::optional<Bytes> ReadChosen(const std::string& path) const;
     void message(const std::string& text) const;

@@ -10,7 +10,7 @@ void PhantomList::changed(int before)
 
 void PhantomList::AddRow(const std::string& cell0)
 {
-    rows.push_back(Row{{cell0}, false});
+    rows_.push_back(Row{{cell0}, false});
     if (Changed)
         Changed();
 }
@@ -19,7 +19,7 @@ void PhantomList::SetCell(int row, int column, const std::string& text)
 {
     if (row < 0 || row >= RowCount() || column < 0)
         return;
-    auto& cells = rows[size_t(row)].cells;
+    auto& cells = rows_[size_t(row)].Cells;
     if (cells.size() <= size_t(column))
         cells.resize(size_t(column) + 1);
     cells[size_t(column)] = text;
@@ -31,21 +31,21 @@ std::string PhantomList::Cell(int row, int column) const
 {
     if (row < 0 || row >= RowCount() || column < 0)
         return {};
-    const auto& cells = rows[size_t(row)].cells;
+    const auto& cells = rows_[size_t(row)].Cells;
     return size_t(column) < cells.size() ? cells[size_t(column)] : std::string();
 }
 
 void PhantomList::DeleteAllRows()
 {
     const int before = ListIndex();
-    rows.clear();
+    rows_.clear();
     changed(before);
 }
 
 int PhantomList::ListIndex() const
 {
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].selected)
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].Selected)
             return int(i);
     return -1;
 }
@@ -53,29 +53,29 @@ int PhantomList::ListIndex() const
 void PhantomList::SetListIndex(int row)
 {
     const int before = ListIndex();
-    for (size_t i = 0; i < rows.size(); ++i)
-        rows[i].selected = int(i) == row;
+    for (size_t i = 0; i < rows_.size(); ++i)
+        rows_[i].Selected = int(i) == row;
     changed(before);
 }
 
-bool PhantomList::Selected(int row) const { return row >= 0 && row < RowCount() && rows[size_t(row)].selected; }
+bool PhantomList::Selected(int row) const { return row >= 0 && row < RowCount() && rows_[size_t(row)].Selected; }
 
 void PhantomList::SetSelected(int row, bool on)
 {
     if (row < 0 || row >= RowCount())
         return;
     const int before = ListIndex();
-    rows[size_t(row)].selected = on;
+    rows_[size_t(row)].Selected = on;
     changed(before);
 }
 
 void PhantomList::SetSelectedRows(const std::vector<int>& selected)
 {
     const int before = ListIndex();
-    for (auto& r : rows)
-        r.selected = false;
+    for (auto& r : rows_)
+        r.Selected = false;
     for (int r : selected)
         if (r >= 0 && r < RowCount())
-            rows[size_t(r)].selected = true;
+            rows_[size_t(r)].Selected = true;
     changed(before);
 }

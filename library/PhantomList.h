@@ -7,7 +7,7 @@
 // collection writes into it; a widget draws it and feeds the user's clicks back.
 class PhantomList {
 public:
-    int RowCount() const { return int(rows.size()); }
+    int RowCount() const { return int(rows_.size()); }
     void AddRow(const std::string& cell0);
     void SetCell(int row, int column, const std::string& text);
     std::string Cell(int row, int column) const;
@@ -29,9 +29,9 @@ public:
 
 private:
     struct Row {
-        std::vector<std::string> cells;
-        bool selected = false;
+        std::vector<std::string> Cells;
+        bool Selected = false;
     };
-    std::vector<Row> rows;
+    std::vector<Row> rows_;
     void changed(int before);
 };

@@ -133,7 +133,7 @@ bool LoadProgramSingleToLib(ProgramLibrary& lib, const Bytes& data)
     Bytes record = p.GetData();
     const int64_t category = FileableCategory(p.Cat());
     lib.AddItem(record, category);
-    lib.Current_Cat = category;
+    lib.CurrentCategory = category;
     changeCategory(lib);
     return true;
 }
@@ -150,7 +150,7 @@ bool LoadLibraryPrgSysexFile(ProgramLibrary& lib, const Bytes& data)
 
 void SelectCurCat(ProgramLibrary& lib, int64_t category)
 {
-    lib.Current_Cat = category;
+    lib.CurrentCategory = category;
     changeCategory(lib);
 }
 
@@ -166,14 +166,14 @@ void FunAddProgram(ProgramLibrary& lib, const Bytes& block, int64_t category)
         return;
     Bytes record = block;
     lib.AddItem(record, category);
-    lib.Current_Cat = category;
+    lib.CurrentCategory = category;
     changeCategory(lib);
 }
 
 void AddCopiedProgramsToLibrary(ProgramLibrary& lib, int64_t category)
 {
-    for (int64_t i = 0; i < lib.COPY_COUNT && i < int64_t(lib.COPY.size()); ++i) {
-        const Program& p = lib.COPY[size_t(i)];
+    for (int64_t i = 0; i < lib.CopyCount && i < int64_t(lib.CopyBuffer.size()); ++i) {
+        const Program& p = lib.CopyBuffer[size_t(i)];
         if (p.Data && p.Data->size() == 256) {
             Bytes record = *p.Data;
             lib.AddItem(record, category);
@@ -184,13 +184,13 @@ void AddCopiedProgramsToLibrary(ProgramLibrary& lib, int64_t category)
 
 void FunDeleteCurrentCat(ProgramLibrary& lib)
 {
-    lib.ClearCat(lib.Current_Cat);
+    lib.ClearCat(lib.CurrentCategory);
     changeCategory(lib);
 }
 
 void FunDeleteAll(ProgramLibrary& lib)
 {
-    lib.Current_Cat = 0;
+    lib.CurrentCategory = 0;
     lib.ClearAll();
     changeCategory(lib);
 }
@@ -199,22 +199,22 @@ void FunDeleteRows(ProgramLibrary& lib, const std::vector<int64_t>& rows)
 {
     if (rows.empty())
         return;
-    lib.DeleteItemS(rows, lib.Current_Cat);
+    lib.DeleteItemS(rows, lib.CurrentCategory);
     changeCategory(lib);
 }
 
 void FunMoveRowsToCat(ProgramLibrary& lib, const std::vector<int64_t>& rows, int64_t category)
 {
-    if (category == lib.Current_Cat)
+    if (category == lib.CurrentCategory)
         return;
     for (int64_t r : rows) {
-        Bytes record = lib.GetItem(r, lib.Current_Cat);
+        Bytes record = lib.GetItem(r, lib.CurrentCategory);
         if (record.size() == 256)
             lib.AddItem(record, category);
     }
-    lib.DeleteItemS(rows, lib.Current_Cat);
+    lib.DeleteItemS(rows, lib.CurrentCategory);
     if (rows.size() == 1)
-        lib.Current_Cat = category; // the view follows a single moved program
+        lib.CurrentCategory = category; // the view follows a single moved program
     changeCategory(lib);
 }
 
@@ -233,7 +233,7 @@ void FunAddProgramsFromBankToLib(EditSession& session, ProgramLibrary& lib, cons
         lib.AddItem(record, category < 0 ? FileableCategory(p->Cat()) : category);
     }
     if (rows.size() == 1 && category >= 0)
-        lib.Current_Cat = category;
+        lib.CurrentCategory = category;
     changeCategory(lib);
 }
 
@@ -245,9 +245,9 @@ bool FunAddBankToLib(EditSession& session, ProgramLibrary& lib, int bank)
     std::vector<int64_t> all(128);
     for (int i = 0; i < 128; ++i)
         all[size_t(i)] = i;
-    const int64_t keep = lib.Current_Cat;
+    const int64_t keep = lib.CurrentCategory;
     FunAddProgramsFromBankToLib(session, lib, all, bank, answer == 1 ? -1 : 0);
-    lib.Current_Cat = keep;
+    lib.CurrentCategory = keep;
     return true;
 }
 
@@ -268,7 +268,7 @@ std::string SelectionLabel(ProgramLibrary& lib, const std::vector<int64_t>& rows
 {
     if (rows.empty())
         return {};
-    auto one = [&lib](int64_t r) { return std::to_string(r + 1) + "  " + lib.GetName(lib.Current_Cat, r); };
+    auto one = [&lib](int64_t r) { return std::to_string(r + 1) + "  " + lib.GetName(lib.CurrentCategory, r); };
     return rows.size() == 1 ? one(rows.front()) : one(rows.front()) + " ... " + one(rows.back());
 }
 
@@ -277,7 +277,7 @@ std::vector<std::string> ListMenuTexts(ProgramLibrary& lib, const std::vector<in
     if (rows.empty())
         return {};
     const std::string label = SelectionLabel(lib, rows);
-    const std::string paste = lib.COPY_COUNT >= 1 ? "Paste: " + lib.Copy_RangeString(true) : std::string();
+    const std::string paste = lib.CopyCount >= 1 ? "Paste: " + lib.Copy_RangeString(true) : std::string();
     return {"Copy: " + label, paste, "Cut: " + label, "Delete: " + label, "Rename: " + label, "-", "Select All", "", "", "", ""};
 }
 
@@ -285,7 +285,7 @@ void FunCopyProgramsFromLib(ProgramLibrary& lib, const std::vector<int64_t>& row
 {
     if (rows.empty())
         return;
-    lib.CopyAddProgramsFromLib(rows, lib.Current_Cat, true);
+    lib.CopyAddProgramsFromLib(rows, lib.CurrentCategory, true);
 }
 
 bool FunWriteProgramsFromLib(EditSession& session, ProgramLibrary& lib, int bank, int first,
@@ -296,7 +296,7 @@ bool FunWriteProgramsFromLib(EditSession& session, ProgramLibrary& lib, int bank
     const int last = int(std::min<int64_t>(first + int64_t(rows.size()) - 1, 127));
     std::vector<Program> programs;
     for (int slot = first; slot <= last; ++slot) {
-        const Bytes record = lib.GetItem(rows[size_t(slot - first)], lib.Current_Cat);
+        const Bytes record = lib.GetItem(rows[size_t(slot - first)], lib.CurrentCategory);
         if (record.size() != 256)
             break;
         programs.emplace_back();

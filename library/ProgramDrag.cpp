@@ -35,42 +35,42 @@ std::string SlotName(const EditSession& session, int64_t bank, int64_t slot)
 bool Ask(EditSession& session, const std::string& q) { return UserQuestions::Of(session).AskYesNo(q); }
 }
 
-ProgramLibrary* ProgramDrag::lib() const { return lib_ ? lib_ : RunLibrary::Of(session_).PLIB.get(); }
+ProgramLibrary* ProgramDrag::lib() const { return lib_ ? lib_ : RunLibrary::Of(session_).Library.get(); }
 
 void ProgramDrag::SourceA(int64_t bank, int64_t row)
 {
     if (row >= 0) {
-        exBn_A = bank;
-        exPr_A = row;
+        BankA = bank;
+        ProgramA = row;
     }
 }
 
 void ProgramDrag::SourceB(int64_t bank, int64_t row)
 {
     if (row >= 0) {
-        exBn_B = bank;
-        exPr_B = row;
+        BankB = bank;
+        ProgramB = row;
     }
 }
 
 void ProgramDrag::reset()
 {
-    DRAG_COUNT = 0;
-    exBn_A = exPr_A = exBn_B = exPr_B = -1;
+    DragCount = 0;
+    BankA = ProgramA = BankB = ProgramB = -1;
 }
 
 // Held programs are copies taken now; more than the controller holds are left out.
 bool ProgramDrag::AddProgram(const Program& program, bool restart)
 {
     if (restart)
-        DRAG_COUNT = 0;
-    if (DRAG_COUNT >= Capacity || !program.Data)
+        DragCount = 0;
+    if (DragCount >= Capacity || !program.Data)
         return false;
-    DRAG.resize(size_t(DRAG_COUNT));
+    Dragged.resize(size_t(DragCount));
     Program held;
     held.CopyFrom(program);
-    DRAG.push_back(std::move(held));
-    ++DRAG_COUNT;
+    Dragged.push_back(std::move(held));
+    ++DragCount;
     return true;
 }
 
@@ -83,7 +83,7 @@ bool ProgramDrag::DragRowPrg(const std::vector<int64_t>& selected, std::string& 
         if (ValidSlot(bank, i))
             if (const auto& p = session_.Slot(bank, i))
                 AddProgram(*p, false);
-    if (DRAG_COUNT == 0)
+    if (DragCount == 0)
         return false;
     SourceA(bank, row);
     return true;
@@ -102,7 +102,7 @@ bool ProgramDrag::DragRowLiblist(const std::vector<int64_t>& selected, std::stri
             AddProgram(p, false);
         }
     }
-    if (DRAG_COUNT == 0)
+    if (DragCount == 0)
         return false;
     SourceA(category, row);
     text = DragText::Lib;
@@ -115,7 +115,7 @@ bool ProgramDrag::DragRowTopkids(const std::vector<int64_t>& selected, std::stri
     for (int64_t i : selected)
         if (const Program* p = targets_.TopKid(i))
             AddProgram(*p, false);
-    if (DRAG_COUNT == 0)
+    if (DragCount == 0)
         return false;
     text = DragText::Top;
     return true;
@@ -127,7 +127,7 @@ bool ProgramDrag::DragRowKids(const std::vector<int64_t>& selected, std::string&
     for (int64_t i : selected)
         if (const Program* p = targets_.Kid(i))
             AddProgram(*p, false);
-    if (DRAG_COUNT == 0)
+    if (DragCount == 0)
         return false;
     text = DragText::Kid;
     return true;
@@ -139,7 +139,7 @@ bool ProgramDrag::DragRowPhan(const std::vector<int64_t>& selected, std::string&
     for (int64_t i : selected)
         if (const Program* p = targets_.PhantomProgram(i))
             AddProgram(*p, false);
-    if (DRAG_COUNT == 0)
+    if (DragCount == 0)
         return false;
     text = DragText::Phan;
     SourceA(0, row);
@@ -148,19 +148,19 @@ bool ProgramDrag::DragRowPhan(const std::vector<int64_t>& selected, std::string&
 
 std::vector<std::string> ProgramDrag::PictureLines() const
 {
-    if (DRAG_COUNT == 0)
+    if (DragCount == 0)
         return {};
-    std::vector<std::string> lines{DRAG[0].TrimName()};
-    if (DRAG_COUNT != 1)
-        lines.push_back("... " + DRAG[size_t(DRAG_COUNT - 1)].TrimName());
+    std::vector<std::string> lines{Dragged[0].TrimName()};
+    if (DragCount != 1)
+        lines.push_back("... " + Dragged[size_t(DragCount - 1)].TrimName());
     return lines;
 }
 
 std::string ProgramDrag::ReplaceQuestion(int64_t bank, int64_t first) const
 {
-    if (DRAG_COUNT <= 1)
+    if (DragCount <= 1)
         return {};
-    const int64_t last = std::min<int64_t>(first + DRAG_COUNT - 1, 127);
+    const int64_t last = std::min<int64_t>(first + DragCount - 1, 127);
     return "Replace Presets: " + FormatPrg(bank, first) + " " + SlotName(session_, bank, first) + "... to  "
         + FormatPrg(bank, last) + " " + SlotName(session_, bank, last) + "?";
 }
@@ -168,38 +168,38 @@ std::string ProgramDrag::ReplaceQuestion(int64_t bank, int64_t first) const
 void ProgramDrag::drop_toBanks(const std::string& dragText, int64_t bank, const std::string& ownText)
 {
     if (dragText == ownText && (ownText == DragText::Prx || ownText == DragText::Bank)) {
-        if (DRAG_COUNT == 1)
+        if (DragCount == 1)
             DragEnd();
         reset();
         return;
     }
-    if (DRAG_COUNT == 0 || bank < 0 || bank > RunState::BankBound)
+    if (DragCount == 0 || bank < 0 || bank > RunState::BankBound)
         return;
-    const int64_t first = exPr_B < 0 ? 0 : exPr_B;
+    const int64_t first = ProgramB < 0 ? 0 : ProgramB;
     if (first > 127)
         return;
-    if (DRAG_COUNT > 1 && !Ask(session_, ReplaceQuestion(bank, first)))
+    if (DragCount > 1 && !Ask(session_, ReplaceQuestion(bank, first)))
         return;
-    const int64_t last = std::min<int64_t>(first + DRAG_COUNT - 1, 127);
+    const int64_t last = std::min<int64_t>(first + DragCount - 1, 127);
     for (int64_t s = first; s <= last; ++s)
-        ProgramSend::WriteToSlot(session_, DRAG[size_t(s - first)], int(bank), int(s));
+        ProgramSend::WriteToSlot(session_, Dragged[size_t(s - first)], int(bank), int(s));
     reset();
 }
 
 void ProgramDrag::DragEnd()
 {
-    if ((exBn_A == exBn_B && exPr_A == exPr_B) || exPr_A < 0 || exPr_B < 0)
+    if ((BankA == BankB && ProgramA == ProgramB) || ProgramA < 0 || ProgramB < 0)
         return;
-    if (!ValidSlot(exBn_A, exPr_A) || !ValidSlot(exBn_B, exPr_B))
+    if (!ValidSlot(BankA, ProgramA) || !ValidSlot(BankB, ProgramB))
         return;
-    const auto& pa = session_.Slot(exBn_A, exPr_A);
-    const auto& pb = session_.Slot(exBn_B, exPr_B);
+    const auto& pa = session_.Slot(BankA, ProgramA);
+    const auto& pb = session_.Slot(BankB, ProgramB);
     if (!pa || !pb || !pa->Data || !pb->Data)
         return;
     Program a, b;
     a.CopyFrom(*pa);
     b.CopyFrom(*pb);
-    const int64_t bnA = exBn_A, prA = exPr_A, bnB = exBn_B, prB = exPr_B;
+    const int64_t bnA = BankA, prA = ProgramA, bnB = BankB, prB = ProgramB;
     ProgramSend::WriteToSlot(session_, a, int(bnB), int(prB));
     ProgramSend::WriteToSlot(session_, b, int(bnA), int(prA));
     reset();
@@ -210,15 +210,15 @@ void ProgramDrag::DropToLibList(const std::string& dragText, int64_t category, c
     if (!lib())
         return;
     if (dragText == DragText::Lib && ownText == DragText::Lib) {
-        if (DRAG_COUNT == 1)
+        if (DragCount == 1)
             DragEndLib(category);
         reset();
         return;
     }
     if (category < 0 || category >= ProgramLibrary::CatCount)
         return;
-    for (int64_t i = 0; i < DRAG_COUNT; ++i) {
-        Bytes record = DRAG[size_t(i)].GetData();
+    for (int64_t i = 0; i < DragCount; ++i) {
+        Bytes record = Dragged[size_t(i)].GetData();
         lib()->AddItem(record, category);
     }
     lib()->ListView().DisplayCats();
@@ -227,21 +227,21 @@ void ProgramDrag::DropToLibList(const std::string& dragText, int64_t category, c
 
 void ProgramDrag::DragEndLib(int64_t category)
 {
-    if ((exBn_A == exBn_B && exPr_A == exPr_B) || exPr_A < 0 || exPr_B < 0)
+    if ((BankA == BankB && ProgramA == ProgramB) || ProgramA < 0 || ProgramB < 0)
         return;
-    const Bytes a = lib()->GetItem(exPr_A, category);
-    const Bytes b = lib()->GetItem(exPr_B, category);
+    const Bytes a = lib()->GetItem(ProgramA, category);
+    const Bytes b = lib()->GetItem(ProgramB, category);
     if (a.size() != 256 || b.size() != 256)
         return;
-    lib()->ReplaceItem(category, exPr_A, b);
-    lib()->ReplaceItem(category, exPr_B, a);
+    lib()->ReplaceItem(category, ProgramA, b);
+    lib()->ReplaceItem(category, ProgramB, a);
     reset();
     targets_.LibListRefresh();
 }
 
 bool ProgramDrag::DragCancel(const std::string& dragText, const std::string& ownText)
 {
-    if (DRAG_COUNT == 0)
+    if (DragCount == 0)
         return true;
     if (dragText == ownText) {
         reset();
@@ -258,8 +258,8 @@ void ProgramDrag::DropToTopKids(const std::string& dragText)
 {
     if (DragCancel(dragText, DragText::Top))
         return;
-    for (int64_t i = 0; i < DRAG_COUNT; ++i)
-        targets_.AddToTopOf(DRAG[size_t(i)]);
+    for (int64_t i = 0; i < DragCount; ++i)
+        targets_.AddToTopOf(Dragged[size_t(i)]);
     reset();
 }
 
@@ -267,7 +267,7 @@ void ProgramDrag::DropToPhantom(const std::string& dragText)
 {
     if (dragText != DragText::Phan)
         AddToPhantom();
-    else if (DRAG_COUNT <= 1)
+    else if (DragCount <= 1)
         DragEndPhan();
     reset();
 }
@@ -282,25 +282,25 @@ void ProgramDrag::AddToPhantom()
         UserQuestions::Of(session_).ShowMessage("Select destination.");
         return;
     }
-    if (DRAG_COUNT == 0 || first > 127)
+    if (DragCount == 0 || first > 127)
         return;
     auto nameOf = [&t](int64_t row) {
         const Program* p = t.PhantomProgram(row);
         return p && p->Data ? p->TrimName() : std::string();
     };
     std::string q = "Replace: " + std::to_string(first + 1) + " " + nameOf(first);
-    if (DRAG_COUNT > 1) {
-        const int64_t last = std::min<int64_t>(first + DRAG_COUNT - 1, 127);
+    if (DragCount > 1) {
+        const int64_t last = std::min<int64_t>(first + DragCount - 1, 127);
         q += "...  ..." + std::to_string(last + 1) + " " + nameOf(last);
     }
     if (!Ask(session_, q + "?"))
         return;
-    for (int64_t i = 0; i < DRAG_COUNT; ++i) {
+    for (int64_t i = 0; i < DragCount; ++i) {
         const int64_t slot = first + i;
         if (slot > 127)
             break;
         if (Program* p = t.PhantomProgram(slot)) {
-            p->CopyFrom(DRAG[size_t(i)]);
+            p->CopyFrom(Dragged[size_t(i)]);
             t.UpdateRow(slot);
         }
     }
@@ -309,18 +309,18 @@ void ProgramDrag::AddToPhantom()
 void ProgramDrag::DragEndPhan()
 {
     ProgramDragTargets& t = targets_;
-    if ((exBn_A == exBn_B && exPr_A == exPr_B) || exPr_A < 0 || exPr_B < 0)
+    if ((BankA == BankB && ProgramA == ProgramB) || ProgramA < 0 || ProgramB < 0)
         return;
     if (!t.PhantomActive())
         return;
-    Program* a = t.PhantomProgram(exPr_A);
-    Program* b = t.PhantomProgram(exPr_B);
+    Program* a = t.PhantomProgram(ProgramA);
+    Program* b = t.PhantomProgram(ProgramB);
     if (!a || !b || !a->Data || !b->Data)
         return;
     Program keep;
     keep.CopyFrom(*a);
     a->CopyFrom(*b);
     b->CopyFrom(keep);
-    t.UpdateRow(exPr_A);
-    t.UpdateRow(exPr_B);
+    t.UpdateRow(ProgramA);
+    t.UpdateRow(ProgramB);
 }

@@ -28,9 +28,9 @@ public:
     static constexpr int Capacity = 1001;
 
 
-    int64_t exBn_A = -1, exPr_A = -1, exBn_B = -1, exPr_B = -1;
-    int64_t DRAG_COUNT = 0;
-    std::vector<Program> DRAG;
+    int64_t BankA = -1, ProgramA = -1, BankB = -1, ProgramB = -1;
+    int64_t DragCount = 0;
+    std::vector<Program> Dragged;
 
     // Without a library it works on the run's library.
     ProgramDrag(EditSession& session, ProgramDragTargets& targets) : session_(session), targets_(targets) {}

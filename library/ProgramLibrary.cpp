@@ -71,10 +71,10 @@ RecordFrame::Stretch RecordsStretch(const Bytes& data)
 // The whole records of a library file and where its category block is looked for. A file cut
 // before its end marker gives every whole record after the start marker.
 struct Records {
-    size_t begin = 0, end = 0; // end - begin: whole records only
-    size_t namesFrom = 0;      // where the end marker starts; the file's end when there is none
-    bool found = false;
-    bool cut = false;          // cut before the end marker, or the end marker off a record boundary
+    size_t Begin = 0, End = 0; // end - begin: whole records only
+    size_t NamesFrom = 0;      // where the end marker starts; the file's end when there is none
+    bool Found = false;
+    bool Cut = false;          // cut before the end marker, or the end marker off a record boundary
 };
 
 Records WholeRecords(const Bytes& data)
@@ -82,26 +82,26 @@ Records WholeRecords(const Bytes& data)
     Records r;
     const RecordFrame::Stretch st = RecordsStretch(data);
     if (st.Found) {
-        r.begin = st.Begin;
-        r.end = st.Begin + (st.End - st.Begin) / Rec * Rec;
-        r.namesFrom = st.End;
-        r.found = true;
-        r.cut = r.end != st.End;
+        r.Begin = st.Begin;
+        r.End = st.Begin + (st.End - st.Begin) / Rec * Rec;
+        r.NamesFrom = st.End;
+        r.Found = true;
+        r.Cut = r.End != st.End;
         return r;
     }
     const size_t start = find(data, ProgramLibrary::StartMarker, 0);
     if (start == std::string::npos)
         return r;
-    r.begin = start + ProgramLibrary::StartMarker.size();
-    r.end = r.begin + (data.size() - r.begin) / Rec * Rec;
-    r.namesFrom = data.size();
-    r.found = r.cut = true;
+    r.Begin = start + ProgramLibrary::StartMarker.size();
+    r.End = r.Begin + (data.size() - r.Begin) / Rec * Rec;
+    r.NamesFrom = data.size();
+    r.Found = r.Cut = true;
     return r;
 }
 
 struct CategoryBlock {
-    std::array<std::string, ProgramLibrary::CatCount> names;
-    bool whole = false; // every marker found and the last name not cut
+    std::array<std::string, ProgramLibrary::CatCount> Names;
+    bool Whole = false; // every marker found and the last name not cut
 };
 
 // The 32 names of a category block. A name may spell another category's marker, so a name
@@ -207,23 +207,23 @@ CategoryBlock CategoryNames(const Bytes& block)
     }
 
     CategoryBlock out;
-    out.whole = true;
+    out.Whole = true;
     for (int k = 0; k < N; ++k) {
         const std::string byDefault = ProgramLibrary::DefaultCategory(k);
-        out.names[size_t(k)] = byDefault;
+        out.Names[size_t(k)] = byDefault;
         if (pos[size_t(k)] == None) {
-            out.whole = false;
+            out.Whole = false;
             continue;
         }
         const size_t from = pos[size_t(k)] + M;
         const size_t to = k + 1 == N ? block.size() : pos[size_t(k) + 1];
         const std::string name = to != None && to > from ? std::string(block.begin() + long(from), block.begin() + long(to)) : std::string();
         if (k + 1 == N && name.size() < byDefault.size() && byDefault.compare(0, name.size(), name) == 0) {
-            out.whole = false;
+            out.Whole = false;
             continue;
         }
         if (!name.empty())
-            out.names[size_t(k)] = name;
+            out.Names[size_t(k)] = name;
     }
     return out;
 }
@@ -234,15 +234,15 @@ ProgramLibrary::ProgramLibrary(EditSession& session, Services& services, ProgLib
     : session_(&session), services_(&services), view_(&view)
 {
     for (int n = 0; n < CatCount; ++n)
-        Cat_Label[size_t(n)] = DefaultCategory(n);
+        CategoryLabels[size_t(n)] = DefaultCategory(n);
 }
 
 void ProgramLibrary::Constructor(EditSession& session)
 {
     ItemSize = 256;
     for (int n = 0; n < CatCount; ++n) {
-        DATAS[size_t(n)].clear();
-        Cat_Label[size_t(n)] = DefaultCategory(n);
+        CategoryData[size_t(n)].clear();
+        CategoryLabels[size_t(n)] = DefaultCategory(n);
     }
     PreLoadLib(session);
 }
@@ -251,7 +251,7 @@ Bytes& ProgramLibrary::cat(int64_t category, const char* operation)
 {
     if (category < 0 || category >= CatCount)
         throw OutOfBoundsException(std::string(operation) + ": category " + std::to_string(category));
-    return DATAS[size_t(category)];
+    return CategoryData[size_t(category)];
 }
 
 const Bytes& ProgramLibrary::cat(int64_t category, const char* operation) const
@@ -391,7 +391,7 @@ Bytes ProgramLibrary::CatGetCategories() const
 
 std::string ProgramLibrary::CategoryLabel(int64_t number) const
 {
-    return number >= 0 && number < LabelCount ? Cat_Label[size_t(number)] : std::string();
+    return number >= 0 && number < LabelCount ? CategoryLabels[size_t(number)] : std::string();
 }
 
 std::vector<ByteSpan> ProgramLibrary::FilePieces(const Bytes& categoryBlock) const
@@ -399,7 +399,7 @@ std::vector<ByteSpan> ProgramLibrary::FilePieces(const Bytes& categoryBlock) con
     auto text = [](const std::string& t) { return ByteSpan(reinterpret_cast<const uint8_t*>(t.data()), t.size()); };
     std::vector<ByteSpan> pieces{text(StartMarker)};
     for (int n = 0; n < CatCount; ++n)
-        pieces.emplace_back(DATAS[size_t(n)]);
+        pieces.emplace_back(CategoryData[size_t(n)]);
     pieces.push_back(text(EndMarker));
     pieces.emplace_back(categoryBlock);
     return pieces;
@@ -415,8 +415,8 @@ bool ProgramLibrary::FileLoad(const Bytes& data)
     if (!FileLoadData(data))
         return false;
     const Records r = WholeRecords(data);
-    LastLoadFellBack = r.cut;
-    FileLoadLibCaps(data, r.namesFrom);
+    LastLoadFellBack = r.Cut;
+    FileLoadLibCaps(data, r.NamesFrom);
     if (LastUnknownCategories > 0)
         services_->ShowMessage(*session_, std::to_string(LastUnknownCategories) + (LastUnknownCategories == 1 ? " program" : " programs")
              + " with an unknown category went to the category " + CategoryLabel(0) + ".");
@@ -428,17 +428,17 @@ bool ProgramLibrary::FileLoad(const Bytes& data)
 bool ProgramLibrary::FileLoadData(const Bytes& data)
 {
     const Records st = WholeRecords(data);
-    if (!st.found || st.end - st.begin < Rec)
+    if (!st.Found || st.End - st.Begin < Rec)
         return false;
     std::array<size_t, CatCount> adding{};
-    for (size_t p = st.begin; p + Rec <= st.end; p += Rec) {
+    for (size_t p = st.Begin; p + Rec <= st.End; p += Rec) {
         const uint8_t c = data[p + OffCat];
         adding[c < CatCount ? c : 0] += Rec;
     }
     for (int n = 0; n < CatCount; ++n)
-        LargeBlocks::Reserve(DATAS[size_t(n)], DATAS[size_t(n)].size() + adding[size_t(n)]);
+        LargeBlocks::Reserve(CategoryData[size_t(n)], CategoryData[size_t(n)].size() + adding[size_t(n)]);
     Bytes record(Rec);
-    for (size_t p = st.begin; p + Rec <= st.end; p += Rec) {
+    for (size_t p = st.Begin; p + Rec <= st.End; p += Rec) {
         std::copy(data.begin() + long(p), data.begin() + long(p + Rec), record.begin());
         int64_t c = record[OffCat];
         if (c >= CatCount) {
@@ -459,9 +459,9 @@ void ProgramLibrary::FileLoadLibCaps(const Bytes& data, size_t afterRecords)
     const Bytes block = s == std::string::npos ? Bytes{} : Bytes(data.begin() + long(s), data.end());
     const CategoryBlock names = CategoryNames(block);
     for (int n = 0; n < CatCount; ++n)
-        Cat_Label[size_t(n)] = names.names[size_t(n)];
+        CategoryLabels[size_t(n)] = names.Names[size_t(n)];
     // Anything after the end marker is the category block: cut, if it is not whole.
-    if (from + EndMarker.size() < data.size() && !names.whole)
+    if (from + EndMarker.size() < data.size() && !names.Whole)
         LastLoadFellBack = true;
 }
 
@@ -517,7 +517,7 @@ void ProgramLibrary::PreSaveLib(EditSession& session)
 
 bool ProgramLibrary::CopyRoom(int64_t adding)
 {
-    if (COPY_COUNT + adding <= CopyCapacity)
+    if (CopyCount + adding <= CopyCapacity)
         return true;
     services_->ShowMessage(*session_, "The copy buffer holds at most " + std::to_string(CopyCapacity) + " programs; the rest were not copied.");
     return false;
@@ -526,30 +526,30 @@ bool ProgramLibrary::CopyRoom(int64_t adding)
 bool ProgramLibrary::CopyAddOneProgram(const Program& program, bool reset)
 {
     if (reset)
-        COPY_COUNT = 0;
+        CopyCount = 0;
     if (!CopyRoom(1))
         return false;
-    COPY.resize(size_t(COPY_COUNT));
+    CopyBuffer.resize(size_t(CopyCount));
     Program entry;
     if (program.Data)
         entry.SetData(*program.Data); // a copy: later edits of the source do not reach the buffer
-    COPY.push_back(std::move(entry));
-    ++COPY_COUNT;
+    CopyBuffer.push_back(std::move(entry));
+    ++CopyCount;
     return true;
 }
 
 bool ProgramLibrary::CopyAddProgramsFromLib(const std::vector<int64_t>& indexes, int64_t category, bool reset)
 {
     if (reset)
-        COPY_COUNT = 0;
+        CopyCount = 0;
     for (int64_t i : indexes) {
         if (!CopyRoom(1))
             return false;
         Program entry;
         entry.SetData(GetItem(i, category));
-        COPY.resize(size_t(COPY_COUNT));
-        COPY.push_back(std::move(entry));
-        ++COPY_COUNT;
+        CopyBuffer.resize(size_t(CopyCount));
+        CopyBuffer.push_back(std::move(entry));
+        ++CopyCount;
     }
     return true;
 }
@@ -569,14 +569,14 @@ std::pair<std::string, std::string> ProgramLibrary::BankWriteLines(const EditSes
 
 void ProgramLibrary::copy_PasteToBank(EditSession& session, int bank, int first)
 {
-    if (first < 0 || COPY_COUNT == 0 || bank < 0 || bank > RunState::BankBound || first > 127)
+    if (first < 0 || CopyCount == 0 || bank < 0 || bank > RunState::BankBound || first > 127)
         return;
-    const int last = int(std::min<int64_t>(first + COPY_COUNT - 1, 127));
+    const int last = int(std::min<int64_t>(first + CopyCount - 1, 127));
     // The paste goes into the bank the user chose, not the bank the editor shows.
     const auto [line1, line2] = BankWriteLines(session, bank, first, last);
     std::vector<Program> programs;
-    for (int slot = first; slot <= last && size_t(slot - first) < COPY.size(); ++slot)
-        if (const Program& p = COPY[size_t(slot - first)]; p.Data && p.Data->size() == Rec)
+    for (int slot = first; slot <= last && size_t(slot - first) < CopyBuffer.size(); ++slot)
+        if (const Program& p = CopyBuffer[size_t(slot - first)]; p.Data && p.Data->size() == Rec)
             programs.push_back(p);
         else
             break;
@@ -587,20 +587,20 @@ void ProgramLibrary::copy_PasteToBank(EditSession& session, int bank, int first)
 
 void ProgramLibrary::CopyPasteToEdit(EditSession& session)
 {
-    if (COPY_COUNT > 0 && COPY[0].Data)
-        ProgramSend::SendToEditBuffer(session, COPY[0], true);
+    if (CopyCount > 0 && CopyBuffer[0].Data)
+        ProgramSend::SendToEditBuffer(session, CopyBuffer[0], true);
 }
 
 std::string ProgramLibrary::Copy_RangeString(bool all) const
 {
-    if (COPY_COUNT <= 0 || int64_t(COPY.size()) < COPY_COUNT)
+    if (CopyCount <= 0 || int64_t(CopyBuffer.size()) < CopyCount)
         return {};
-    auto nameOf = [this](int64_t i) { return COPY[size_t(i)].Data ? COPY[size_t(i)].TrimName() : std::string(); };
-    if (!all || COPY_COUNT == 1)
+    auto nameOf = [this](int64_t i) { return CopyBuffer[size_t(i)].Data ? CopyBuffer[size_t(i)].TrimName() : std::string(); };
+    if (!all || CopyCount == 1)
         return nameOf(0);
-    if (COPY_COUNT == 2)
+    if (CopyCount == 2)
         return nameOf(0) + " and " + nameOf(1);
-    return nameOf(0) + " ... " + nameOf(COPY_COUNT - 1);
+    return nameOf(0) + " ... " + nameOf(CopyCount - 1);
 }
 
 void ProgramLibrary::SendItem(EditSession& session, int64_t index, int64_t category)

@@ -16,7 +16,7 @@ class View;
 
 // The program library: 32 numbered categories of 256-byte program records (byte 117 the
 // category, bytes 184..199 the name), their names, the library file and its auto-save, and the
-// program-wide copy buffer. One object for the session (RunLibrary::Of(session).PLIB).
+// program-wide copy buffer. One object for the session (RunLibrary::Of(session).Library).
 //
 // Records go in and come out as copies. A category number outside 0..31 throws
 // OutOfBoundsException and leaves the categories as they were.
@@ -60,12 +60,12 @@ public:
                                  const std::string& line2, const std::vector<Program>& programs) = 0;
     };
 
-    std::array<Bytes, CatCount + 1> DATAS; // index 32 stays empty
+    std::array<Bytes, CatCount + 1> CategoryData; // index 32 stays empty
     int64_t ItemSize = 256;
-    std::array<std::string, LabelCount> Cat_Label;
-    int64_t Current_Cat = 0;
-    std::vector<Program> COPY;           // entries 0..COPY_COUNT-1 are the buffer
-    int64_t COPY_COUNT = 0;
+    std::array<std::string, LabelCount> CategoryLabels;
+    int64_t CurrentCategory = 0;
+    std::vector<Program> CopyBuffer;           // entries 0..COPY_COUNT-1 are the buffer
+    int64_t CopyCount = 0;
 
     // Empty categories with the default names, working through the dialogs and the list view
     // given; does not read the auto-save (PreLoadLib does).

@@ -74,7 +74,7 @@ bool SysexLibraryImport::LoadToPrgLibrary(const Bytes& data)
     std::array<int64_t, ProgramLibrary::CatCount> adding{};
     for (int64_t i = 0; i < Count; ++i)
         if (SyxType(i) == 5)
-            ++adding[size_t(fileable(answer == 1 ? SysexPacking::UnPackedByte(packed(i), 117) : lib_.Current_Cat))];
+            ++adding[size_t(fileable(answer == 1 ? SysexPacking::UnPackedByte(packed(i), 117) : lib_.CurrentCategory))];
     for (int c = 0; c < ProgramLibrary::CatCount; ++c)
         lib_.Reserve(c, adding[size_t(c)]);
     int64_t unknown = 0;
@@ -83,7 +83,7 @@ bool SysexLibraryImport::LoadToPrgLibrary(const Bytes& data)
         if (SyxType(i) != 5)
             continue;
         SysexPacking::UnPackInto(packed(i), record.data());
-        const int64_t category = answer == 1 ? record[117] : lib_.Current_Cat;
+        const int64_t category = answer == 1 ? record[117] : lib_.CurrentCategory;
         if (fileable(category) != category)
             ++unknown;
         lib_.AddItem(record, fileable(category));

@@ -15,8 +15,8 @@ public:
     std::string Cap;
 
     struct MenuItem {
-        std::string text;
-        int tag;
+        std::string Text;
+        int Tag;
     };
     // The 17 items of the pop-up menu, in order.
     static std::vector<MenuItem> MenuItems();

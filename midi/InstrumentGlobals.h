@@ -20,7 +20,7 @@ inline constexpr size_t Count = 51;
 // The session's copy of the settings and its open global windows.
 struct State {
     // Raw values by global parameter index 0..50; a dump fills 0..20 (0..16 on the Desktop).
-    std::array<int64_t, Count> MAIN_PAR{};
+    std::array<int64_t, Count> MainPar{};
     // The open global windows of the x4, the Desktop and the Keyboard, while they are open.
     X4Controls* X4Window = nullptr;
     X4Controls* DKWindow = nullptr;
@@ -75,21 +75,21 @@ public:
 // controls in creation order, which is also the tab order.
 struct WindowLayout {
     struct Row {
-        char array; // T caption, V slider, C pop-up, K check box, Q value label, 1 "OK", 2 "Get"
-        int64_t index;
-        int left, top, width, height;
-        const char* text;
-        int min, max, initial;
-        bool shown;
-        bool enabled = true;
+        char Array; // T caption, V slider, C pop-up, K check box, Q value label, 1 "OK", 2 "Get"
+        int64_t Index;
+        int Left, Top, Width, Height;
+        const char* Text;
+        int Min, Max, Initial;
+        bool Shown;
+        bool Enabled = true;
     };
-    int width, height;
-    const Row* rows;
-    size_t rowCount;
-    X4Controls* State::*registry; // where the routines find the open window
-    int64_t warnOffIndex;         // the check box that asks before it goes off, -1: none
-    int64_t lastLabelledSlider;   // sliders up to this index update their label
-    bool returnPressesOK;
+    int Width, Height;
+    const Row* Rows;
+    size_t RowCount;
+    X4Controls* State::*Registry; // where the routines find the open window
+    int64_t WarnOffIndex;         // the check box that asks before it goes off, -1: none
+    int64_t LastLabelledSlider;   // sliders up to this index update their label
+    bool ReturnPressesOK;
 };
 
 // ---- Desktop ----

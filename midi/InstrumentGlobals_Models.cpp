@@ -15,11 +15,11 @@ namespace {
 enum class Kind { Slider, Channel, Popup, Check };
 
 struct Row {
-    int index;
-    Kind kind;
-    int send;    // NRPN number it goes out as
-    int receive; // NRPN number that sets it, -1: none
-    int offset;  // a slider's label shows the value less this
+    int Index;
+    Kind Type;
+    int Send;    // NRPN number it goes out as
+    int Receive; // NRPN number that sets it, -1: none
+    int Offset;  // a slider's label shows the value less this
 };
 
 // The Desktop's balance tweak goes out as 403, but a received 403 sets nothing.
@@ -46,7 +46,7 @@ template <size_t N>
 const Row* RowOf(const Row (&rows)[N], int64_t index)
 {
     for (const Row& r : rows)
-        if (r.index == index)
+        if (r.Index == index)
             return &r;
     return nullptr;
 }
@@ -55,7 +55,7 @@ template <size_t N>
 const Row* RowReceiving(const Row (&rows)[N], int64_t number)
 {
     for (const Row& r : rows)
-        if (r.receive >= 0 && r.receive == number)
+        if (r.Receive >= 0 && r.Receive == number)
             return &r;
     return nullptr;
 }
@@ -74,29 +74,29 @@ void FollowChannel(EditSession& session, int64_t v)
 // editor's sending channel and the MIDI setup window's selector).
 void ShowRow(EditSession& session, const Row& r, X4Controls* w)
 {
-    const int64_t v = Of(session).MAIN_PAR[size_t(r.index)];
-    switch (r.kind) {
+    const int64_t v = Of(session).MainPar[size_t(r.Index)];
+    switch (r.Type) {
     case Kind::Slider:
         if (w) {
-            w->SetSlider(r.index, int(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)));
-            w->SetValueLabel(r.index, std::to_string(v - r.offset));
+            w->SetSlider(r.Index, int(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)));
+            w->SetValueLabel(r.Index, std::to_string(v - r.Offset));
         }
         break;
     case Kind::Channel:
         FollowChannel(session, v);
         if (w && v >= 0 && v <= 16)
-            w->SetPopupRow(r.index, int(v));
+            w->SetPopupRow(r.Index, int(v));
         if (v >= 0 && v <= 16 && MidiSetup::Of(session).Win_MIDI_IO == 1)
             if (ChannelSelector* shown = MidiSetup::Of(session).SetupChannel)
                 shown->SetChannel(int(v));
         break;
     case Kind::Popup:
         if (w && v >= 0 && v <= 127)
-            w->SetPopupRow(r.index, int(v));
+            w->SetPopupRow(r.Index, int(v));
         break;
     case Kind::Check:
         if (w)
-            w->SetChecked(r.index, v == 1);
+            w->SetChecked(r.Index, v == 1);
         break;
     }
 }
@@ -119,13 +119,13 @@ void MainParameterDk(EditSession& session, int64_t index, int64_t value)
 {
     if (!Storable(index))
         return;
-    Of(session).MAIN_PAR[size_t(index)] = value;
+    Of(session).MainPar[size_t(index)] = value;
     const Row* r = RowOf(RowsDK, index);
     if (Filling(session) && r && (index <= 9 || index == 20))
         ShowRow(session, *r, Of(session).DKWindow);
     if (session.Quiet() == 1 || !r)
         return;
-    session.SendNrpn(r->send, value);
+    session.SendNrpn(r->Send, value);
     // The instrument listens on the new channel from now on: so does the editor.
     if (index == 2)
         FollowChannel(session, value);
@@ -136,7 +136,7 @@ void MainParameterMapDk(EditSession& session, int64_t number, int64_t value)
     const Row* r = RowReceiving(RowsDK, number);
     if (!r)
         return;
-    Of(session).MAIN_PAR[size_t(r->index)] = value;
+    Of(session).MainPar[size_t(r->Index)] = value;
     if (Filling(session))
         ShowRow(session, *r, Of(session).DKWindow);
 }
@@ -169,20 +169,20 @@ void MainParameterKb(EditSession& session, int64_t index, int64_t value)
 {
     if (!Storable(index))
         return;
-    Of(session).MAIN_PAR[size_t(index)] = value;
+    Of(session).MainPar[size_t(index)] = value;
     const Row* r = RowOf(RowsKB, index);
     if (!r)
         return;
     if (Filling(session))
         ShowRow(session, *r, Of(session).KBWindow);
     if (session.Quiet() != 1)
-        session.SendNrpn(r->send, value);
+        session.SendNrpn(r->Send, value);
 }
 
 void MainParameterMapKb(EditSession& session, int64_t number, int64_t value)
 {
     if (const Row* r = RowReceiving(RowsKB, number))
-        MainParameterKb(session, r->index, value);
+        MainParameterKb(session, r->Index, value);
 }
 
 void ChannelChangeKB(EditSession& session, int channel)
@@ -190,7 +190,7 @@ void ChannelChangeKB(EditSession& session, int channel)
     if (channel < 0 || channel > 16)
         return;
     // Kept, so that the next showing of the stored settings leaves the editor on this channel.
-    Of(session).MAIN_PAR[2] = channel;
+    Of(session).MainPar[2] = channel;
     SetMidiChan(session, channel);
 }
 

@@ -13,11 +13,11 @@ namespace {
 enum class Kind { None, Slider, Channel, Popup, Check };
 
 struct Setting {
-    Kind kind;
-    int send;       // NRPN number it goes out as, -1: not sent
-    int receive;    // NRPN number the instrument reports it as, -1: none
-    int64_t min, max;
-    int offset;     // shown as value less this
+    Kind Type;
+    int Send;       // NRPN number it goes out as, -1: not sent
+    int Receive;    // NRPN number the instrument reports it as, -1: none
+    int64_t Min, Max;
+    int Offset;     // shown as value less this
 };
 
 // By global index. MIDI out select goes out as 406 but comes back as 405.
@@ -60,12 +60,12 @@ const Setting* setting(int64_t index)
 void ShowRow(EditSession& session, int64_t index)
 {
     const Setting* s = setting(index);
-    if (!s || s->kind == Kind::None)
+    if (!s || s->Type == Kind::None)
         return;
-    const int64_t v = Of(session).MAIN_PAR[size_t(index)];
+    const int64_t v = Of(session).MainPar[size_t(index)];
     X4Controls* w = Of(session).X4Window;
     const int i = int(index);
-    switch (s->kind) {
+    switch (s->Type) {
     case Kind::Check:
         if (w)
             w->SetChecked(i, v == 1);
@@ -75,7 +75,7 @@ void ShowRow(EditSession& session, int64_t index)
     }
     if (!InRangeX4(index, v))
         return;
-    switch (s->kind) {
+    switch (s->Type) {
     case Kind::Slider:
         if (w) {
             w->SetSlider(i, int(v));
@@ -103,7 +103,7 @@ void ShowRow(EditSession& session, int64_t index)
 int SendNumberX4(int64_t index)
 {
     const Setting* s = setting(index);
-    return s ? s->send : -1;
+    return s ? s->Send : -1;
 }
 
 int ReceivedIndexX4(int64_t number)
@@ -111,7 +111,7 @@ int ReceivedIndexX4(int64_t number)
     if (number < 384 || number > 414)
         return -1;
     for (size_t i = 0; i < std::size(Settings); ++i)
-        if (Settings[i].receive == number)
+        if (Settings[i].Receive == number)
             return int(i);
     return -1;
 }
@@ -119,20 +119,20 @@ int ReceivedIndexX4(int64_t number)
 bool InRangeX4(int64_t index, int64_t value)
 {
     const Setting* s = setting(index);
-    return s && value >= s->min && value <= s->max;
+    return s && value >= s->Min && value <= s->Max;
 }
 
 std::string ValueTextX4(int64_t index, int64_t value)
 {
     const Setting* s = setting(index);
-    return std::to_string(value - (s ? s->offset : 0));
+    return std::to_string(value - (s ? s->Offset : 0));
 }
 
 void MainParameterX4(EditSession& session, int64_t index, int64_t value)
 {
     if (index < 0 || index >= int64_t(Count))
         return;
-    Of(session).MAIN_PAR[size_t(index)] = value;
+    Of(session).MainPar[size_t(index)] = value;
     if (RunState::Of(session).GlobalsWindowOpen > 0 && session.Quiet() == 1)
         ShowRow(session, index);
     if (session.Quiet() != 1) {

@@ -113,10 +113,10 @@ public:
 
     // The NRPN being received.
     struct NrpnParts {
-        int PAR_MSB = 0;
-        int PAR_LSB = 0;
-        int VAL_MSB = 0;
-        int VAL_LSB = 0;
+        int ParMsb = 0;
+        int ParLsb = 0;
+        int ValMsb = 0;
+        int ValLsb = 0;
     };
     const NrpnParts& Assembly() const { return nrpn_; }
     // The main window's start: no number received yet (255 in both number parts).

@@ -31,8 +31,8 @@ void InstrumentLink::HandOver()
 // False when the pair could not be queued.
 bool InstrumentLink::QueuePair()
 {
-    const int64_t number = int64_t(nrpn_.PAR_MSB) * 128 + nrpn_.PAR_LSB;
-    const int64_t value = int64_t(nrpn_.VAL_MSB) * 128 + nrpn_.VAL_LSB;
+    const int64_t number = int64_t(nrpn_.ParMsb) * 128 + nrpn_.ParLsb;
+    const int64_t value = int64_t(nrpn_.ValMsb) * 128 + nrpn_.ValLsb;
     if (!receivedNrpns_.Add(number, value)) {
         // Full: apply what is queued now, in order, so nothing is lost.
         DrainQueue();
@@ -46,12 +46,12 @@ bool InstrumentLink::QueuePair()
 bool InstrumentLink::ControlChange(int controller, int value)
 {
     switch (controller) {
-    case 99: nrpn_.PAR_MSB = value; break;
-    case 98: nrpn_.PAR_LSB = value; break;
-    case 6: nrpn_.VAL_MSB = value; break;
+    case 99: nrpn_.ParMsb = value; break;
+    case 98: nrpn_.ParLsb = value; break;
+    case 6: nrpn_.ValMsb = value; break;
     case 38:
         pendingWork_ = 1;
-        nrpn_.VAL_LSB = value;
+        nrpn_.ValLsb = value;
         if (!QueuePair())
             return false;
         // A running timer is left to run: a burst is applied 10 ms after its first pair and
@@ -75,8 +75,8 @@ bool InstrumentLink::ControlChange(int controller, int value)
 
 void InstrumentLink::ForgetNrpnNumber()
 {
-    nrpn_.PAR_MSB = 255;
-    nrpn_.PAR_LSB = 255;
+    nrpn_.ParMsb = 255;
+    nrpn_.ParLsb = 255;
 }
 
 void InstrumentLink::Receive(const Bytes& packet)

@@ -15,9 +15,9 @@ namespace InstrumentSysex {
 namespace {
 // Filling controls from received data must send nothing back; cleared on every way out.
 struct SendSuppression {
-    explicit SendSuppression(EditSession& session) : session(session) { session.SetQuiet(1); }
-    ~SendSuppression() { session.SetQuiet(0); }
-    EditSession& session;
+    explicit SendSuppression(EditSession& session) : Session(session) { session.SetQuiet(1); }
+    ~SendSuppression() { Session.SetQuiet(0); }
+    EditSession& Session;
 };
 }
 
@@ -69,15 +69,15 @@ void MIDIExclRec(EditSession& session, const Bytes& m)
         return;
     switch (m[3]) {
     case CmdProgramDump:
-        OnLineState::Of(session).ON_LINE = true;
+        OnLineState::Of(session).OnLine = true;
         ProgramReceive::SoundDump(session, m);
         break;
     case CmdEditDump:
-        OnLineState::Of(session).ON_LINE = true;
+        OnLineState::Of(session).OnLine = true;
         ProgramReceive::PanelDump(session, m);
         break;
     case CmdGlobalDump:
-        OnLineState::Of(session).ON_LINE = true;
+        OnLineState::Of(session).OnLine = true;
         if (SetupAnswers* answers = SessionConnection<SetupAnswers>::Of(session); answers && MidiSetup::Of(session).Win_MIDI_IO == 1) {
             answers->Status(session, OnLineText(session, model));
             answers->OnLine(session);

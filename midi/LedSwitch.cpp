@@ -2,14 +2,14 @@
 
 void LedSwitch::SetValue(bool value)
 {
-    mValue = value;
+    Value = value;
     if (Redraw)
         Redraw();
 }
 
 void LedSwitch::MouseDown()
 {
-    SetValue(!mValue);
+    SetValue(!Value);
     if (Clicked)
         Clicked();
 }

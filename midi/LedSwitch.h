@@ -9,7 +9,7 @@ public:
     static constexpr const char* LitPicture = "msLED_Ch1.bmp";
     static constexpr const char* DarkPicture = "msLED_Ch0.bmp";
 
-    bool mValue = false;
+    bool Value = false;
 
     void SetValue(bool value);
     void MouseDown();

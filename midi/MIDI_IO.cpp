@@ -15,9 +15,9 @@
 namespace {
 // The session's instance: it goes with the session.
 struct SetupOfSession {
-    std::unique_ptr<MIDI_IO> instance;
+    std::unique_ptr<MIDI_IO> Instance;
 };
-std::unique_ptr<MIDI_IO>& InstanceSlot(EditSession& session) { return session.Part<SetupOfSession>().instance; }
+std::unique_ptr<MIDI_IO>& InstanceSlot(EditSession& session) { return session.Part<SetupOfSession>().Instance; }
 }
 
 MIDI_IO& MIDI_IO::Of(EditSession& session)
@@ -71,7 +71,7 @@ void MIDI_IO::PortsChanged(EditSession& session, bool instrumentBack, bool instr
 MIDI_IO::MIDI_IO(EditSession& session, SetupWindowView* view)
     : session_(session), link_(InstrumentLink::Of(session)), view_(view)
 {
-    StatC.text = "-";
+    StatC.Text = "-";
     for (auto* b : {&MSButton1, &MSButton2, &MSButton3}) {
         b->Style = 16;
         b->FontSize = 12;
@@ -80,8 +80,8 @@ MIDI_IO::MIDI_IO(EditSession& session, SetupWindowView* view)
     MSButton2.Caption = "MIDI IN - KEYBOARD CONTROLLER";
     MSButton1.Changed = [this] { MsButton1Changed(); };
     MSButton2.Changed = [this] { MsButton2Changed(); };
-    cbk.Change = [this] { CbkChange(); };
-    cbi.Change = [this] { CbiChange(); };
+    Cbk.Change = [this] { CbkChange(); };
+    Cbi.Change = [this] { CbiChange(); };
     Cbo.Change = [this] { CboChange(); };
     ChKbd.Clicked = [this] { ChKbdClicked(); };
     MIDIClock1.Clicked = [this] { MidiClock1Clicked(); };
@@ -117,7 +117,7 @@ void MIDI_IO::GttAction() { Poll(session_); }
 void MIDI_IO::StatCOpen()
 {
     if (!link_ || !link_->BackEnd() || link_->BackEnd()->ShowsSetupHint()) {
-        StatC.text = MacHint;
+        StatC.Text = MacHint;
         changed();
     }
 }
@@ -149,10 +149,10 @@ void MIDI_IO::SysChkAction(bool value)
 
 void MIDI_IO::CbiChange()
 {
-    if (session_.Quiet() == 1 || cbi.ListIndex() < 0 || !link_)
+    if (session_.Quiet() == 1 || Cbi.ListIndex() < 0 || !link_)
         return;
-    link_->Ports().InPortNumber = cbi.ListIndex();
-    if (cbk.ListIndex() == cbi.ListIndex() && ChKbd.mValue)
+    link_->Ports().InPortNumber = Cbi.ListIndex();
+    if (Cbk.ListIndex() == Cbi.ListIndex() && ChKbd.Value)
         ChKbd.SetValue(false);
     link_->ActivateIn();
     Poll(session_);
@@ -169,13 +169,13 @@ void MIDI_IO::CboChange()
 
 void MIDI_IO::CbkChange()
 {
-    if (session_.Quiet() == 1 || cbk.ListIndex() < 0 || !link_)
+    if (session_.Quiet() == 1 || Cbk.ListIndex() < 0 || !link_)
         return;
     // The controller never takes the instrument's input row.
-    if (cbi.ListIndex() == cbk.ListIndex())
+    if (Cbi.ListIndex() == Cbk.ListIndex())
         return;
-    if (ChKbd.mValue) {
-        link_->Ports().KeyboardPortNumber = cbk.ListIndex();
+    if (ChKbd.Value) {
+        link_->Ports().KeyboardPortNumber = Cbk.ListIndex();
         link_->ActivateKbd();
     } else {
         link_->DeactivateKbd();
@@ -185,14 +185,14 @@ void MIDI_IO::CbkChange()
 
 void MIDI_IO::ChKbdClicked()
 {
-    if (cbi.ListIndex() == cbk.ListIndex() && ChKbd.mValue) {
+    if (Cbi.ListIndex() == Cbk.ListIndex() && ChKbd.Value) {
         ChKbd.SetValue(false);
         return;
     }
-    if (cbk.ListIndex() < 0 || !link_)
+    if (Cbk.ListIndex() < 0 || !link_)
         return;
-    if (ChKbd.mValue) {
-        link_->Ports().KeyboardPortNumber = cbk.ListIndex();
+    if (ChKbd.Value) {
+        link_->Ports().KeyboardPortNumber = Cbk.ListIndex();
         link_->ActivateKbd();
     } else {
         link_->DeactivateKbd();
@@ -203,7 +203,7 @@ void MIDI_IO::ChKbdClicked()
 void MIDI_IO::MidiClock1Clicked()
 {
     if (link_)
-        link_->Ports().ClockOn = MIDIClock1.mValue;
+        link_->Ports().ClockOn = MIDIClock1.Value;
 }
 
 void MIDI_IO::MChannelChanged(int channel)
@@ -275,8 +275,8 @@ void MIDI_IO::ShowPorts()
 void MIDI_IO::fillLists()
 {
     const PortListing& listing = link_->Listing();
-    cbk.SetPorts(listing.Sources);
-    cbi.SetPorts(listing.Sources);
+    Cbk.SetPorts(listing.Sources);
+    Cbi.SetPorts(listing.Sources);
     Cbo.SetPorts(listing.Destinations);
     MidiLinks::MidiPorts& ports = link_->Ports();
     const MidiBackEnd* backEnd = link_->BackEnd();
@@ -287,27 +287,27 @@ void MIDI_IO::fillLists()
             number = row;
     };
     show(Cbo, ports.OutPortNumber, &MidiBackEnd::OpenOut);
-    show(cbi, ports.InPortNumber, &MidiBackEnd::OpenIn);
-    show(cbk, ports.KeyboardPortNumber, &MidiBackEnd::OpenKbd);
+    show(Cbi, ports.InPortNumber, &MidiBackEnd::OpenIn);
+    show(Cbk, ports.KeyboardPortNumber, &MidiBackEnd::OpenKbd);
 }
 
 bool MIDI_IO::DeviceListChanged() { return link_ && link_->ListChanged(); }
 
 void MIDI_IO::SetOffLine()
 {
-    StatC.visible = true;
-    StatC.text = link_ && link_->BackEnd() && link_->BackEnd()->HasMidiSystem() ? NotConnected : NoMidiSystem;
-    StatC.colour = OffLineColour;
-    StatC.bold = true;
+    StatC.Visible = true;
+    StatC.Text = link_ && link_->BackEnd() && link_->BackEnd()->HasMidiSystem() ? NotConnected : NoMidiSystem;
+    StatC.Colour = OffLineColour;
+    StatC.Bold = true;
     TimerConn.start();
     changed();
 }
 
 void MIDI_IO::SetOnLine()
 {
-    StatC.visible = true;
-    StatC.colour = White;
-    StatC.bold = false;
+    StatC.Visible = true;
+    StatC.Colour = White;
+    StatC.Bold = false;
     TimerConn.stop();
     changed();
 }
@@ -320,14 +320,14 @@ void MIDI_IO::InstrumentBack()
 
 void MIDI_IO::SetStatusText(const std::string& text)
 {
-    StatC.text = text;
+    StatC.Text = text;
     changed();
 }
 
 void MIDI_IO::TimerConnAction()
 {
-    if (!StatC.text.empty() && StatC.text[0] == 'N') {
-        StatC.visible = !StatC.visible;
+    if (!StatC.Text.empty() && StatC.Text[0] == 'N') {
+        StatC.Visible = !StatC.Visible;
         changed();
         if (DeviceListChanged()) {
             DisplayDevices();
@@ -338,9 +338,9 @@ void MIDI_IO::TimerConnAction()
         return;
     }
     returnPolls_ = 0;
-    StatC.colour = White;
-    StatC.bold = false;
-    StatC.visible = true;
+    StatC.Colour = White;
+    StatC.Bold = false;
+    StatC.Visible = true;
     TimerConn.stop();
     changed();
 }

@@ -52,24 +52,24 @@ public:
     ~MIDI_IO();
 
     // ---- Controls ----
-    PortList cbk, cbi, Cbo;
+    PortList Cbk, Cbi, Cbo;
     LedSwitch ChKbd, MIDIClock1;
     ChannelSelector MChannel;
     MSButton MSButton1, MSButton2, MSButton3;
     bool CheckMS = false, RealCheck = false, SysChk = false;
 
     struct Label {
-        std::string text;
-        uint32_t colour = White;
-        bool bold = false;
-        bool visible = true;
+        std::string Text;
+        uint32_t Colour = White;
+        bool Bold = false;
+        bool Visible = true;
     };
     Label StatC;
 
     // Place of a control after SetViews.
     struct Place {
-        int left = 0, top = 0, width = 0, height = 0;
-        bool visible = true;
+        int Left = 0, Top = 0, Width = 0, Height = 0;
+        bool Visible = true;
     };
     std::map<std::string, Place> Layout;
     int CurrentView = -1;

@@ -11,7 +11,7 @@ namespace MIDI_IO_Core {
 
 namespace {
 struct NoteScan {
-    std::unique_ptr<QTimer> timer;
+    std::unique_ptr<QTimer> Timer;
 };
 }
 
@@ -22,7 +22,7 @@ void EnsureWindow(EditSession& session)
 
 QTimer& TimerNote(EditSession& session)
 {
-    std::unique_ptr<QTimer>& timer = session.Part<NoteScan>().timer;
+    std::unique_ptr<QTimer>& timer = session.Part<NoteScan>().Timer;
     if (!timer) {
         timer = std::make_unique<QTimer>();
         timer->setInterval(10);

@@ -23,7 +23,7 @@ void MSButton::ReDraw()
 void MSButton::Open()
 {
     ForeColor = 0x000000;
-    topOffset = 0;
+    TopOffset = 0;
     Down = false;
     if (OpenMe)
         OpenMe();

@@ -12,7 +12,7 @@ public:
     std::string Caption;
     int Style = 0;
     int FontSize = 12;
-    int topOffset = 0;
+    int TopOffset = 0;
     uint32_t ForeColor = 0x000000;
     bool Down = false;
     int CommandFlag = 0;

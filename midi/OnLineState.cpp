@@ -7,7 +7,7 @@ State& Of(EditSession& session) { return session.Part<State>(); }
 
 void OnLineTest(EditSession& session)
 {
-    Of(session).ON_LINE = false;
+    Of(session).OnLine = false;
     MidiHostServices::Required(session).StartOnLineWatch(session);
 }
 }

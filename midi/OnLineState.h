@@ -6,7 +6,7 @@ class EditSession;
 // every program, edit-buffer or global dump that arrives.
 namespace OnLineState {
 struct State {
-    bool ON_LINE = false;
+    bool OnLine = false;
 };
 // The session's part.
 State& Of(EditSession& session);

@@ -9,7 +9,7 @@ namespace PlayState {
 struct State {
     int PianoOpened = 0; // above 0 once the on-screen piano window has been opened
     int MIDIVolume = 0; // velocity of notes played from the screen and the computer keyboard
-    int octave = 0;     // base note of the computer keyboard (0, 12, ..., 120)
+    int Octave = 0;     // base note of the computer keyboard (0, 12, ..., 120)
 };
 // The session's part.
 State& Of(EditSession& session);

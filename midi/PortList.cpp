@@ -67,13 +67,13 @@ void PortList::SetPorts(const std::vector<std::string>& names)
 PortList::RowLook PortList::RowDraw(bool selected, int row) const
 {
     RowLook look;
-    look.picture = !selected;
-    look.background = selected ? 0xAA0000 : 0x000000;
-    look.bold = selected;
-    look.numberColour = selected ? 0xF0C646 : 0xECB613;
-    look.nameColour = selected ? 0xFFFFFE : 0xF4F4F4;
-    look.number = std::to_string(int64_t(row) + 1);
+    look.Picture = !selected;
+    look.Background = selected ? 0xAA0000 : 0x000000;
+    look.Bold = selected;
+    look.NumberColour = selected ? 0xF0C646 : 0xECB613;
+    look.NameColour = selected ? 0xFFFFFE : 0xF4F4F4;
+    look.Number = std::to_string(int64_t(row) + 1);
     if (row >= 0 && row <= RowBound)
-        look.name = PortName[size_t(row)];
+        look.Name = PortName[size_t(row)];
     return look;
 }

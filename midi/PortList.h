@@ -33,14 +33,14 @@ public:
 
     // How one row is drawn.
     struct RowLook {
-        bool picture = false;          // unselected: the LCD strip picture as background
-        uint32_t background = 0;       // selected: solid fill
-        bool bold = false;
-        uint32_t numberColour = 0;
-        uint32_t nameColour = 0;
-        uint32_t separator = 0x8F8F8F; // bottom pixel row
-        std::string number;            // row + 1 in decimal
-        std::string name;
+        bool Picture = false;          // unselected: the LCD strip picture as background
+        uint32_t Background = 0;       // selected: solid fill
+        bool Bold = false;
+        uint32_t NumberColour = 0;
+        uint32_t NameColour = 0;
+        uint32_t Separator = 0x8F8F8F; // bottom pixel row
+        std::string Number;            // row + 1 in decimal
+        std::string Name;
     };
     RowLook RowDraw(bool selected, int row) const;
     // Space below the last row is filled with this.

@@ -3,13 +3,13 @@
 
 // One logical port as the watch sees it.
 struct PortWatch::Kind {
-    std::string MidiLinks::MidiPorts::*name;
-    int MidiLinks::MidiPorts::*number;
-    bool source;
-    bool instrument;
-    std::string (MidiBackEnd::*openOn)() const;
-    void (MidiBackEnd::*deactivate)();
-    void (Connection::*activate)();
+    std::string MidiLinks::MidiPorts::*Name;
+    int MidiLinks::MidiPorts::*Number;
+    bool Source;
+    bool Instrument;
+    std::string (MidiBackEnd::*OpenOn)() const;
+    void (MidiBackEnd::*Deactivate)();
+    void (Connection::*Activate)();
 };
 
 namespace {
@@ -31,8 +31,8 @@ void PortWatch::Start()
     const Ports& ports = link_.Ports();
     for (size_t k = 0; k < Kinds().size(); ++k) {
         const Kind& kind = Kinds()[k];
-        const std::string& name = ports.*kind.name;
-        const auto& listed = kind.source ? link_.Listing().Sources : link_.Listing().Destinations;
+        const std::string& name = ports.*kind.Name;
+        const auto& listed = kind.Source ? link_.Listing().Sources : link_.Listing().Destinations;
         away_[k] = !name.empty() && platform::FindLastName(listed, name) < 0 ? name : std::string();
     }
     watching_ = true;
@@ -58,12 +58,12 @@ void PortWatch::Tick()
 bool PortWatch::MarkGone(size_t k)
 {
     const Kind& kind = Kinds()[k];
-    const std::string& name = link_.Ports().*kind.name;
+    const std::string& name = link_.Ports().*kind.Name;
     if (platform::SameName(away_[k], name))
         return false;
     away_[k] = name;
     if (MidiBackEnd* backEnd = link_.BackEnd())
-        (backEnd->*kind.deactivate)();
+        (backEnd->*kind.Deactivate)();
     return true;
 }
 
@@ -76,35 +76,35 @@ PortWatch::Outcome PortWatch::Look()
     const PortListing before = link_.Listing();
     link_.ListPorts();
     const PortListing& now = link_.Listing();
-    outcome.listingChanged = now.Sources != before.Sources || now.Destinations != before.Destinations;
+    outcome.ListingChanged = now.Sources != before.Sources || now.Destinations != before.Destinations;
     Ports& ports = link_.Ports();
     for (size_t k = 0; k < Kinds().size(); ++k) {
         const Kind& kind = Kinds()[k];
         // Activation rewrites the kept name: work on a copy.
-        const std::string name = ports.*kind.name;
+        const std::string name = ports.*kind.Name;
         if (name.empty())
             continue; // not chosen
-        const int row = platform::FindLastName(kind.source ? now.Sources : now.Destinations, name);
+        const int row = platform::FindLastName(kind.Source ? now.Sources : now.Destinations, name);
         if (row < 0) {
             if (MarkGone(k)) {
-                outcome.portsChanged = true;
-                outcome.instrumentGone = outcome.instrumentGone || kind.instrument;
+                outcome.PortsChanged = true;
+                outcome.InstrumentGone = outcome.InstrumentGone || kind.Instrument;
             }
             continue;
         }
-        if (platform::SameName((backEnd->*kind.openOn)(), name)) {
+        if (platform::SameName((backEnd->*kind.OpenOn)(), name)) {
             away_[k].clear();
             continue;
         }
-        ports.*kind.number = row;
-        (link_.*kind.activate)();
-        if (!platform::SameName((backEnd->*kind.openOn)(), name)) {
+        ports.*kind.Number = row;
+        (link_.*kind.Activate)();
+        if (!platform::SameName((backEnd->*kind.OpenOn)(), name)) {
             away_[k] = name; // could not open: the next look tries again
             continue;
         }
         away_[k].clear();
-        outcome.portsChanged = true;
-        outcome.instrumentBack = outcome.instrumentBack || kind.instrument;
+        outcome.PortsChanged = true;
+        outcome.InstrumentBack = outcome.InstrumentBack || kind.Instrument;
     }
     return outcome;
 }
@@ -124,24 +124,24 @@ void PortWatch::Notice(const platform::PortChange& change)
     MidiBackEnd* backEnd = link_.BackEnd();
     for (size_t k = 0; backEnd && k < Kinds().size(); ++k) {
         const Kind& kind = Kinds()[k];
-        const std::string& name = link_.Ports().*kind.name;
-        const bool hit = change.Name.empty() ? !(backEnd->*kind.openOn)().empty() : platform::SameName(change.Name, name);
+        const std::string& name = link_.Ports().*kind.Name;
+        const bool hit = change.Name.empty() ? !(backEnd->*kind.OpenOn)().empty() : platform::SameName(change.Name, name);
         if (!name.empty() && hit && MarkGone(k)) {
-            outcome.portsChanged = true;
-            outcome.instrumentGone = outcome.instrumentGone || kind.instrument;
+            outcome.PortsChanged = true;
+            outcome.InstrumentGone = outcome.InstrumentGone || kind.Instrument;
         }
     }
     const Outcome listed = Look();
-    outcome.listingChanged = listed.listingChanged;
-    outcome.portsChanged = outcome.portsChanged || listed.portsChanged;
-    outcome.instrumentGone = outcome.instrumentGone || listed.instrumentGone;
-    outcome.instrumentBack = listed.instrumentBack;
+    outcome.ListingChanged = listed.ListingChanged;
+    outcome.PortsChanged = outcome.PortsChanged || listed.PortsChanged;
+    outcome.InstrumentGone = outcome.InstrumentGone || listed.InstrumentGone;
+    outcome.InstrumentBack = listed.InstrumentBack;
     Show(outcome);
 }
 
 void PortWatch::Show(const Outcome& outcome)
 {
-    if (!outcome.listingChanged && !outcome.portsChanged)
+    if (!outcome.ListingChanged && !outcome.PortsChanged)
         return;
     if (Changed)
         Changed(outcome);

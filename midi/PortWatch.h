@@ -45,10 +45,10 @@ public:
     void Tick();
 
     struct Outcome {
-        bool listingChanged = false;
-        bool portsChanged = false;   // a port closed or opened
-        bool instrumentGone = false; // the instrument's input or output went away
-        bool instrumentBack = false; // ... and opened again
+        bool ListingChanged = false;
+        bool PortsChanged = false;   // a port closed or opened
+        bool InstrumentGone = false; // the instrument's input or output went away
+        bool InstrumentBack = false; // ... and opened again
     };
     // Lists the endpoints: chosen ports whose endpoint is gone close, chosen ports that are
     // listed and closed open by name. Shows nothing; the caller does.

@@ -8,7 +8,7 @@ class ProgramLibrary;
 // file), written back at quit (App's New_PLIB and PreSave_Lib).
 namespace RunLibrary {
 struct State {
-    std::shared_ptr<ProgramLibrary> PLIB;
+    std::shared_ptr<ProgramLibrary> Library;
 };
 State& Of(EditSession& session);
 }

@@ -46,7 +46,7 @@ bool StepControl(EditSession& session, const MapEntry& e, const ShowStatus& show
         return false;
     Of(session).NoteKeyDown[size_t(e.KeyCode)] = true;
     MIDI_IO_Core::StartTimerNote(session);
-    int& octave = PlayState::Of(session).octave;
+    int& octave = PlayState::Of(session).Octave;
     int& velocity = PlayState::Of(session).MIDIVolume;
     std::string text;
     switch (e.Character) {
@@ -98,7 +98,7 @@ bool PlayNoteON(EditSession& session, const std::string& key, const ShowStatus& 
 
 void PlayKeyNoteOn(EditSession& session, int semitone, int keyCode)
 {
-    const int note = std::min(semitone + PlayState::Of(session).octave, 127);
+    const int note = std::min(semitone + PlayState::Of(session).Octave, 127);
     session.Out().SendCC(0x90 + channel(session), note, PlayState::Of(session).MIDIVolume);
     if (ValidCode(keyCode)) {
         Of(session).NoteKeyDown[size_t(keyCode)] = true;
@@ -121,7 +121,7 @@ void PlayNoteOff(EditSession& session, int keyCode)
 void PlayKeyNoteOff(EditSession& session, int semitone, int keyCode)
 {
     // The note the key started; a key never played falls back to the current octave.
-    int note = std::min(semitone + PlayState::Of(session).octave, 127);
+    int note = std::min(semitone + PlayState::Of(session).Octave, 127);
     if (ValidCode(keyCode) && Of(session).NoteOfKey[size_t(keyCode)] >= 0)
         note = Of(session).NoteOfKey[size_t(keyCode)];
     if (ValidCode(keyCode))

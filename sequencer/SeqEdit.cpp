@@ -46,17 +46,17 @@ void SeqEdit::SetSlidS(int step, int value)
 
 void SeqEdit::ChangeTrans(int delta)
 {
-    transp = std::clamp<int64_t>(transp + delta, 0, 5);
+    OctaveShift = std::clamp<int64_t>(OctaveShift + delta, 0, 5);
     if (surface_)
         surface_->RepaintBars();
 }
 
 void SeqEdit::ChangeStepNo(int step)
 {
-    if (step < 0 || step > 15 || step == Cur_Pos)
+    if (step < 0 || step > 15 || step == CurrentStep)
         return;
-    const int64_t old = Cur_Pos;
-    Cur_Pos = step;
+    const int64_t old = CurrentStep;
+    CurrentStep = step;
     if (surface_) {
         surface_->RepaintStep(int(old));
         surface_->RepaintStep(step);
@@ -70,8 +70,8 @@ void SeqEdit::ChangeStepVal(int step, int value)
     // The panel holds 126 at most on tracks 2 to 4: keep and send what it shows.
     value = SeqTrack::Clamp(int(SeqN), value);
     if (surface_) {
-        surface_->PaintKeyUP(int(StepVal[size_t(step)] / 2 - 12 * transp));
-        surface_->PaintKeyDN(int(value / 2 - 12 * transp));
+        surface_->PaintKeyUP(int(StepVal[size_t(step)] / 2 - 12 * OctaveShift));
+        surface_->PaintKeyDN(int(value / 2 - 12 * OctaveShift));
     }
     StepVal[size_t(step)] = value;
     if (surface_)
@@ -80,7 +80,7 @@ void SeqEdit::ChangeStepVal(int step, int value)
     settingBar_ = true;
     SetSlidS(step, 127 - value);
     settingBar_ = false;
-    if (!GO_NOT) {
+    if (!Quiet) {
         const int p = int(120 + 16 * SeqN + step);
         ParameterControl::SendParamChange(*session_, 1, p, 0, p, value, true);
     }
@@ -90,30 +90,30 @@ void SeqEdit::ShowMe(int, int track)
 {
     if (track < 0 || track > 3)
         return;
-    GO_NOT = true;
+    Quiet = true;
     SeqN = track;
     for (int i = 0; i < 16; ++i) {
         ChangeStepNo(i);
         ChangeStepVal(i, EditStep(*session_, track, i));
     }
     ChangeStepNo(0);
-    GO_NOT = false;
+    Quiet = false;
     if (surface_)
         surface_->ShowWindow();
 }
 
 void SeqEdit::ChangeByKey(int note)
 {
-    ChangeStepVal(int(Cur_Pos), int(2 * (note + 12 * KeyOffset)));
+    ChangeStepVal(int(CurrentStep), int(2 * (note + 12 * KeyOffset)));
     if (AutoI)
-        ChangeStepNo(Cur_Pos == 15 ? 0 : int(Cur_Pos + 1));
+        ChangeStepNo(CurrentStep == 15 ? 0 : int(CurrentStep + 1));
 }
 
 void SeqEdit::GrandPKeyOn(int key)
 {
-    const int64_t n = key + 12 * transp;
+    const int64_t n = key + 12 * OctaveShift;
     if (n <= 127)
-        ChangeStepVal(int(Cur_Pos), int(2 * n));
+        ChangeStepVal(int(CurrentStep), int(2 * n));
 }
 
 void SeqEdit::SlidSValueChanged(int step)
@@ -125,12 +125,12 @@ void SeqEdit::SlidSValueChanged(int step)
 
 void SeqEdit::Reload()
 {
-    const bool was = GO_NOT;
-    const int64_t selected = Cur_Pos;
-    GO_NOT = true;
+    const bool was = Quiet;
+    const int64_t selected = CurrentStep;
+    Quiet = true;
     for (int i = 0; i < 16; ++i)
         ChangeStepVal(i, EditStep(*session_, SeqN, i));
-    GO_NOT = was;
+    Quiet = was;
     ChangeStepNo(int(selected));
 }
 
@@ -205,7 +205,7 @@ bool SeqEdit::ButOMouseDown(int index)
 {
     if (index < 0 || index > 1)
         return false;
-    ButO_Down[size_t(index)] = true;
+    OctaveButtonDown[size_t(index)] = true;
     ChangeTrans(index == 0 ? -1 : 1);
     if (surface_)
         surface_->RepaintButO(index);
@@ -216,11 +216,11 @@ void SeqEdit::ButOMouseUp(int index)
 {
     if (index < 0 || index > 1)
         return;
-    ButO_Down[size_t(index)] = false;
+    OctaveButtonDown[size_t(index)] = false;
     if (surface_)
         surface_->RepaintButO(index);
 }
 
-std::string SeqEdit::NoteNameBarLabel(int label) const { return ValueCaptions::KeyListCol(12 * transp + 12 * label); }
+std::string SeqEdit::NoteNameBarLabel(int label) const { return ValueCaptions::KeyListCol(12 * OctaveShift + 12 * label); }
 
-std::string SeqEdit::NoteNumberBarLabel(int label) const { return std::to_string(12 * transp + 12 * label); }
+std::string SeqEdit::NoteNumberBarLabel(int label) const { return std::to_string(12 * OctaveShift + 12 * label); }

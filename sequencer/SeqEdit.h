@@ -34,13 +34,13 @@ class SeqEdit {
 public:
     static const std::array<const char*, 9> OfsKeyRows;
 
-    int64_t transp = 0;
-    int64_t Cur_Pos = 0;
+    int64_t OctaveShift = 0;
+    int64_t CurrentStep = 0;
     std::array<int, 17> StepVal{};
     int64_t SeqN = 0;
     int64_t KeyOffset = 0;
-    bool GO_NOT = false;
-    std::array<bool, 17> ButO_Down{};
+    bool Quiet = false;
+    std::array<bool, 17> OctaveButtonDown{};
 
     // Control state as the layout creates it: every bar at 0, the combo box on row 0.
     std::array<int, 16> SlidSValue{};

@@ -207,36 +207,36 @@ void SeqFun::SetQSv(int index, int value)
     if (index < 0 || index > 1)
         return;
     value = std::clamp(value, qSvMin[size_t(index)], qSvMax[size_t(index)]);
-    if (qSvValue[size_t(index)] == value)
+    if (QSvValue[size_t(index)] == value)
         return;
-    qSvValue[size_t(index)] = value;
+    QSvValue[size_t(index)] = value;
     QSvValueChanged(index);
 }
 
 void SeqFun::SetQSm(int value)
 {
-    value = std::clamp(value, 0, qSMMax);
-    if (qSMValue == value)
+    value = std::clamp(value, 0, QSmMax);
+    if (QSmValue == value)
         return;
-    qSMValue = value;
+    QSmValue = value;
     QSmValueChanged();
 }
 
 void SeqFun::QSvValueChanged(int index)
 {
     if (index == 0) {
-        Shared().SeqFunFrom = qSvValue[0];
+        Shared().SeqFunFrom = QSvValue[0];
         if (Shared().SeqFunFrom >= Shared().SeqFunTo)
-            SetQSv(1, qSvValue[0] + 1);
+            SetQSv(1, QSvValue[0] + 1);
     } else {
-        Shared().SeqFunTo = qSvValue[1];
+        Shared().SeqFunTo = QSvValue[1];
         if (Shared().SeqFunTo <= Shared().SeqFunFrom)
-            SetQSv(0, qSvValue[1] - 1);
+            SetQSv(0, QSvValue[1] - 1);
     }
-    GN = true;
-    qSMMax = Shared().SeqFunTo - Shared().SeqFunFrom + 1;
+    Quiet = true;
+    QSmMax = Shared().SeqFunTo - Shared().SeqFunFrom + 1;
     SetQSm(0);
-    GN = false;
+    Quiet = false;
     moveCopyTaken_ = false;
     QspText[0] = std::to_string(Shared().SeqFunFrom + 1);
     QspText[1] = std::to_string(Shared().SeqFunTo + 1);
@@ -247,9 +247,9 @@ void SeqFun::QSvValueChanged(int index)
 void SeqFun::DropMoveCopy()
 {
     moveCopyTaken_ = false;
-    GN = true;
+    Quiet = true;
     SetQSm(0);
-    GN = false;
+    Quiet = false;
 }
 
 void SeqFun::QSmGotFocus()
@@ -260,23 +260,23 @@ void SeqFun::QSmGotFocus()
         return;
     const std::array<int, 16> snap = Snapshot(Shared().SeqFunSeq);
     for (int s = Shared().SeqFunFrom; s <= Shared().SeqFunTo && s < 16; ++s)
-        msVal[size_t(s)] = snap[size_t(s)];
+        MsVal[size_t(s)] = snap[size_t(s)];
     moveCopyTaken_ = true;
 }
 
 void SeqFun::QSmValueChanged()
 {
-    if (GN)
+    if (Quiet)
         return;
     QSmGotFocus();
-    const int m = qSMValue;
+    const int m = QSmValue;
     const int from = Shared().SeqFunFrom, to = Shared().SeqFunTo;
     const int base = 16 * Shared().SeqFunSeq;
     int next = from;
     for (int i = from; i <= to - m; ++i, ++next)
-        ChangeStep(base + i, int(msVal[size_t(i + m)]));
+        ChangeStep(base + i, int(MsVal[size_t(i + m)]));
     for (int s = next, k = from; s <= to; ++s, ++k)
-        ChangeStep(base + s, int(msVal[size_t(k)]));
+        ChangeStep(base + s, int(MsVal[size_t(k)]));
 }
 
 void SeqFun::ButDAction()

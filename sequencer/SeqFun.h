@@ -39,16 +39,16 @@ public:
 
     // Copy buffer and the Move slider's copy of the range.
     std::array<int64_t, 16> CopyST{};
-    bool GN = false;
-    std::array<int64_t, 16> msVal{};
+    bool Quiet = false;
+    std::array<int64_t, 16> MsVal{};
 
     // Control state, as the layout creates it.
-    std::array<int, 2> qSvValue{0, 1};
+    std::array<int, 2> QSvValue{0, 1};
     static constexpr std::array<int, 2> qSvMin{0, 1};
     static constexpr std::array<int, 2> qSvMax{14, 15};
     std::array<std::string, 2> QspText{"-", "-"};
-    int qSMMax = 15;
-    int qSMValue = 0;
+    int QSmMax = 15;
+    int QSmValue = 0;
     bool ButUEnabled = true;
     int List1Index = -1;
     int List2Index = -1;

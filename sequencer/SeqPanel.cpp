@@ -13,9 +13,9 @@ namespace {
 int T(double v) { return static_cast<int>(std::trunc(v)); }
 
 struct KnobRow {
-    int parameter;
-    const char* caption;
-    int left, top, width, height, min, max, type, kind, labelWidth, group, nrpn;
+    int Parameter;
+    const char* Caption;
+    int Left, Top, Width, Height, Min, Max, Type, Kind, LabelWidth, Group, Nrpn;
 };
 // The x4 and Keyboard knobs; the trigger's maximum is the x4's (the Keyboard's is 5).
 constexpr KnobRow KnobsKB[8] = {
@@ -113,8 +113,8 @@ void SeqPanel::LayoutButtons(double f)
         auto place = [&](TrackButton& b, int dy) {
             b.Justific = 1;
             b.FontSize = T(10 * f);
-            b.leftOffset = 0;
-            b.topOffset = 1;
+            b.LeftOffset = 0;
+            b.TopOffset = 1;
             b.Left = T(45 * f);
             b.Top = T((row + dy) * f);
             b.Width = T(60 * f);
@@ -141,14 +141,14 @@ void SeqPanel::SetParametersKB()
 {
     for (int i = 0; i < 8; ++i) {
         const KnobRow& r = KnobsKB[i];
-        int max = r.max;
+        int max = r.Max;
         if (i == 6)
             max = session_->Profile().TriggerMax;
-        ParS[size_t(i)]->InitializeMe(r.parameter, r.caption, r.left, r.top, r.width, r.height, r.min, max, r.type,
-                                      r.kind, r.labelWidth, r.group);
+        ParS[size_t(i)]->InitializeMe(r.Parameter, r.Caption, r.Left, r.Top, r.Width, r.Height, r.Min, max, r.Type,
+                                      r.Kind, r.LabelWidth, r.Group);
     }
     for (int i = 0; i < 8; ++i)
-        ParS[size_t(i)]->NRPN = KnobsKB[i].nrpn;
+        ParS[size_t(i)]->NRPN = KnobsKB[i].Nrpn;
 }
 
 void SeqPanel::ApplyKnobs(const ParameterTable::ParamRow* rows)
@@ -300,19 +300,19 @@ void SeqPanel::EventMouseUp(int x, int y)
 
 void SeqPanel::EventMouseMove(int x, int y)
 {
-    msX = x;
-    msY = y;
+    MsX = x;
+    MsY = y;
 }
 
 bool SeqPanel::EventMouseWheel(int, int, int, int deltaY)
 {
     // The wheel acts where the mouse last moved.
-    const int h = FindControl(msX, msY);
+    const int h = FindControl(MsX, MsY);
     if (h < 0 || (h >= NoteArea && h < NoteArea + 4))
         return false;
     if (h >= StepArea && h < StepArea + 4) {
         SeqTrack* v = SeqC(h - StepArea);
-        return v->MouseWheel(msX - v->Left, msY - v->Top, deltaY);
+        return v->MouseWheel(MsX - v->Left, MsY - v->Top, deltaY);
     }
     return surface_ && surface_->KnobMouseWheel(h, deltaY);
 }

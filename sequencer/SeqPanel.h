@@ -65,7 +65,7 @@ public:
         int CommandFlag = 0;
         uint32_t BackColor = 0, BackColorDn = 0, ForeColor = 0, UpFrame = 0, DnFrame = 0;
         int Style = 0;
-        int Justific = 0, FontSize = 0, leftOffset = 0, topOffset = 0;
+        int Justific = 0, FontSize = 0, LeftOffset = 0, TopOffset = 0;
         int Left = 0, Top = 0, Width = 0, Height = 0;
     };
 
@@ -73,7 +73,7 @@ public:
     std::array<std::shared_ptr<ParameterControl>, 8> ParS;
     int CurControl = 0;
     std::unique_ptr<SeqTrack> SeqC0, SeqC1, SeqC2, SeqC3;
-    int msX = 0, msY = 0;
+    int MsX = 0, MsY = 0;
     std::array<TrackButton, 4> FunBut, ResetBut, EditBut;
 
     explicit SeqPanel(EditSession& session, SeqPanelSurface* surface = nullptr) : session_(&session), surface_(surface) {}

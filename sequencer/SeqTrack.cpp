@@ -30,7 +30,7 @@ void SeqTrack::InitializeMe()
     CurrentCnt = 0;
     StepWidth = 28;
     SlidDown = false;
-    bValue.fill(0);
+    BValue.fill(0);
     values_.fill(0);
     Selected.fill(false);
     Height = 158;
@@ -137,8 +137,8 @@ bool SeqTrack::MouseDown(int x, int y)
     if (15.0 * ScaleWN > y) {
         const int v = values_[c];
         if (v != RST && v != OFF)
-            bValue[c] = v;
-        SetValue(CurrentCnt, ButtonNext(SeqIndex, v, bValue[c]), true);
+            BValue[c] = v;
+        SetValue(CurrentCnt, ButtonNext(SeqIndex, v, BValue[c]), true);
         return true;
     }
     SlidDown = true;

@@ -25,7 +25,7 @@ public:
     int CurrentCnt = 0; // step of the last press, pen drag or wheel; -1 when none was hit
     int StepWidth = 28;
     bool SlidDown = false;
-    std::array<int, 16> bValue{}; // value before the step button switched it to RST
+    std::array<int, 16> BValue{}; // value before the step button switched it to RST
     std::array<bool, 16> Selected{};
     int Left = 0, Top = 0;
     int Height = 158;

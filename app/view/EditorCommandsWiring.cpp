@@ -39,7 +39,7 @@
 
 namespace {
 
-ProgramLibrary* Lib(EditSession& session) { return RunLibrary::Of(session).PLIB.get(); }
+ProgramLibrary* Lib(EditSession& session) { return RunLibrary::Of(session).Library.get(); }
 
 class CommandTargets final : public EditorCommandTargets {
 public:
@@ -147,7 +147,7 @@ public:
     void RepaintBankOnLine() override
     {
         if (BankWindow* w = BankWindow::ExistingFor(*session))
-            w->Panels().ToolBarCSetOnLine(OnLineState::Of(*session).ON_LINE);
+            w->Panels().ToolBarCSetOnLine(OnLineState::Of(*session).OnLine);
     }
     bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session, key, &KeyStatusPopup::ShowStat); }
     bool QuitApp() override { return app->QuitApp(); }

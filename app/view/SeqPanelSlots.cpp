@@ -7,8 +7,8 @@ SequencerSlot SeqPanelSlots::Make(EditSession& session, ZeltCommand::Dispatcher&
     auto* view = new SeqPanelView(session, commands, parent);
     SeqPanel* sq = &view->SQ();
     SequencerSlot slot;
-    slot.widget = view;
-    slot.panel = sq;
+    slot.Widget = view;
+    slot.Panel = sq;
     slot.ScaleMe = [sq](float f) { sq->ScaleMe(f); };
     slot.CloseMe = [sq] { sq->CloseMe(); };
     slot.SelectPenMode = [sq](int x, int y) { sq->SelectPenMode(x, y); };

@@ -22,9 +22,9 @@ int dropToBanks(EditSession& session, const std::string& text, int bank)
         return UserBanksPanel::KeepSelection;
     int select = UserBanksPanel::KeepSelection;
     if (text == DragText::Prx) {
-        const bool exchanges = d->DRAG_COUNT == 1 && d->exPr_A >= 0 && d->exPr_B >= 0
-                               && !(d->exBn_A == d->exBn_B && d->exPr_A == d->exPr_B);
-        select = exchanges || d->exBn_B != bank ? -1 : int(d->exPr_B);
+        const bool exchanges = d->DragCount == 1 && d->ProgramA >= 0 && d->ProgramB >= 0
+                               && !(d->BankA == d->BankB && d->ProgramA == d->ProgramB);
+        select = exchanges || d->BankB != bank ? -1 : int(d->ProgramB);
     }
     d->drop_toBanks(text, bank, DragText::Prx);
     return select;

@@ -65,7 +65,7 @@ public:
     MenuHandlers Handlers;
 };
 
-ProgramLibrary* Lib(EditSession& session) { return RunLibrary::Of(session).PLIB.get(); }
+ProgramLibrary* Lib(EditSession& session) { return RunLibrary::Of(session).Library.get(); }
 // The librarian panel lives only in the bank window; it is reached while the window is
 // still being built, so its opening can mark the current bank.
 LibraryPanel* Libw() { return Wire_BankViewPanelsLinks::Librarian(); }
@@ -95,14 +95,14 @@ public:
     void CopyClear() override
     {
         if (Lib(session))
-            Lib(session)->COPY_COUNT = 0;
+            Lib(session)->CopyCount = 0;
     }
     void CopyAdd(const Program& p) override
     {
         if (Lib(session))
             Lib(session)->CopyAddOneProgram(p, false);
     }
-    int CopyCount() override { return Lib(session) ? int(Lib(session)->COPY_COUNT) : 0; }
+    int CopyCount() override { return Lib(session) ? int(Lib(session)->CopyCount) : 0; }
     std::string CopyRangeString() override { return Lib(session) ? Lib(session)->Copy_RangeString(true) : std::string(); }
     void CopyPasteToBank(int bank, int first) override { PasteToBank(session, bank, first); }
     void Rename(std::shared_ptr<Program> program, int bank, int slot) override
@@ -124,9 +124,9 @@ public:
     Listbox* Make(QWidget* parent, std::function<bool()> isAUTO, std::function<int()> left, std::function<int()> top) override
     {
         auto* list = new LibrarianBankList(session, services_, parent);
-        list->isAUTO = std::move(isAUTO);
-        list->getParentLeft = std::move(left);
-        list->getParentTop = std::move(top);
+        list->IsAuto = std::move(isAUTO);
+        list->GetParentLeft = std::move(left);
+        list->GetParentTop = std::move(top);
         return list;
     }
     void SetListIndex(Listbox* list, int row) override
@@ -197,8 +197,8 @@ public:
         auto* panel = w ? qobject_cast<PhantomPanel*>(w->Phantom()) : nullptr;
         if (!panel)
             return;
-        const QRect list = panel->Combo_Prog->geometry();
-        panel->Combo_Prog->setGeometry(list.x(), list.y(), list.width(), std::max(60, panel->height() - list.y() - 9));
+        const QRect list = panel->ProgramCombo->geometry();
+        panel->ProgramCombo->setGeometry(list.x(), list.y(), list.width(), std::max(60, panel->height() - list.y() - 9));
     }
 
     void BanksShowBanklist() override
@@ -376,7 +376,7 @@ public:
     void LibrarianLibGridFunAddFromCopyToLib() override
     {
         if (Lib(session))
-            ProgLib_Commands::AddCopiedProgramsToLibrary(*Lib(session), Lib(session)->Current_Cat);
+            ProgLib_Commands::AddCopiedProgramsToLibrary(*Lib(session), Lib(session)->CurrentCategory);
     }
     void LibrarianLibGridFunDeleteSelected() override
     {
@@ -394,7 +394,7 @@ public:
     void LibrarianLibGridRenameItem() override
     {
         if (Lib(session) && Libw() && Libw()->LibGrid()->ListIndex() >= 0)
-            libraryOps.RenameItem(int(Lib(session)->Current_Cat), Libw()->LibGrid()->ListIndex());
+            libraryOps.RenameItem(int(Lib(session)->CurrentCategory), Libw()->LibGrid()->ListIndex());
     }
     void LibrarianLibGridFunNewLibrary() override
     {
@@ -420,7 +420,7 @@ public:
     void LibrarianLibGridSend(int row) override
     {
         if (Lib(session) && row >= 0)
-            Lib(session)->SendItem(session, row, Lib(session)->Current_Cat);
+            Lib(session)->SendItem(session, row, Lib(session)->CurrentCategory);
     }
     void PlibCopyAddOneProgram(std::shared_ptr<Program> program) override
     {

@@ -40,7 +40,7 @@
 #include <QMessageBox>
 
 namespace {
-ProgramLibrary* Lib(EditSession& session) { return RunLibrary::Of(session).PLIB.get(); }
+ProgramLibrary* Lib(EditSession& session) { return RunLibrary::Of(session).Library.get(); }
 
 // Category names everywhere (the panel's label, the menus, the rename dialog), and a
 // received edit buffer bound for the library or for the copy buffer.
@@ -155,20 +155,20 @@ public:
                 g->AddToTopOf(p);
     }
     // Drags into and out of the Phantom program list act on the shown bank.
-    bool PhantomActive() override { return FileH::Of(session_).PhC && FileH::Of(session_).PhC->ACTIVE; }
+    bool PhantomActive() override { return FileH::Of(session_).PhC && FileH::Of(session_).PhC->Active; }
     bool AssertBp(int64_t& bank, int64_t& row) override
     {
         if (!FileH::Of(session_).PhC || !FileH::Of(session_).PhC->AssertBp())
             return false;
-        bank = FileH::Of(session_).PhC->phan_BANK;
-        row = FileH::Of(session_).PhC->phan_PROG;
+        bank = FileH::Of(session_).PhC->WriteBank;
+        row = FileH::Of(session_).PhC->WriteProgram;
         return true;
     }
     Program* PhantomProgram(int64_t row) override
     {
-        if (!FileH::Of(session_).PhC || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(session_).PhC->PHAN_P[size_t(row)].Data)
+        if (!FileH::Of(session_).PhC || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(session_).PhC->BankPrograms[size_t(row)].Data)
             return nullptr;
-        return &FileH::Of(session_).PhC->PHAN_P[size_t(row)];
+        return &FileH::Of(session_).PhC->BankPrograms[size_t(row)];
     }
     void UpdateRow(int64_t row) override
     {

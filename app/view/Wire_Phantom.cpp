@@ -116,21 +116,21 @@ public:
     // Copies go into the library's copy buffer, the one the bank lists and the library share.
     void CopyClear() override
     {
-        if (ProgramLibrary* l = RunLibrary::Of(*session).PLIB.get())
-            l->COPY_COUNT = 0;
+        if (ProgramLibrary* l = RunLibrary::Of(*session).Library.get())
+            l->CopyCount = 0;
     }
     void CopyAdd(const Program& p) override
     {
-        if (ProgramLibrary* l = RunLibrary::Of(*session).PLIB.get())
+        if (ProgramLibrary* l = RunLibrary::Of(*session).Library.get())
             l->CopyAddOneProgram(p, false);
     }
     std::vector<Program> CopyBuffer() override
     {
         std::vector<Program> buffer;
-        if (ProgramLibrary* l = RunLibrary::Of(*session).PLIB.get())
-            for (int64_t i = 0; i < l->COPY_COUNT && i < int64_t(l->COPY.size()); ++i) {
+        if (ProgramLibrary* l = RunLibrary::Of(*session).Library.get())
+            for (int64_t i = 0; i < l->CopyCount && i < int64_t(l->CopyBuffer.size()); ++i) {
                 buffer.emplace_back();
-                buffer.back().CopyFrom(l->COPY[size_t(i)]);
+                buffer.back().CopyFrom(l->CopyBuffer[size_t(i)]);
             }
         return buffer;
     }

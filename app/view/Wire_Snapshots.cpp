@@ -59,18 +59,18 @@ public:
             t->CopyAddOneProgram(programs[i], i == 0);
     }
     // The copy buffer is the library's, the one every program list copies into.
-    int CopyCount() override { return RunLibrary::Of(session()).PLIB ? int(RunLibrary::Of(session()).PLIB->COPY_COUNT) : 0; }
+    int CopyCount() override { return RunLibrary::Of(session()).Library ? int(RunLibrary::Of(session()).Library->CopyCount) : 0; }
     std::string CopyRangeString(bool all) override
     {
-        return RunLibrary::Of(session()).PLIB ? RunLibrary::Of(session()).PLIB->Copy_RangeString(all) : std::string();
+        return RunLibrary::Of(session()).Library ? RunLibrary::Of(session()).Library->Copy_RangeString(all) : std::string();
     }
     std::vector<std::shared_ptr<Program>> CopyPrograms() override
     {
         std::vector<std::shared_ptr<Program>> programs;
-        if (ProgramLibrary* l = RunLibrary::Of(session()).PLIB.get())
-            for (int64_t i = 0; i < l->COPY_COUNT && i < int64_t(l->COPY.size()); ++i) {
+        if (ProgramLibrary* l = RunLibrary::Of(session()).Library.get())
+            for (int64_t i = 0; i < l->CopyCount && i < int64_t(l->CopyBuffer.size()); ++i) {
                 auto p = std::make_shared<Program>();
-                p->CopyFrom(l->COPY[size_t(i)]);
+                p->CopyFrom(l->CopyBuffer[size_t(i)]);
                 programs.push_back(p);
             }
         return programs;
@@ -128,14 +128,14 @@ public:
     }
     std::string LibraryGetName(int category, int index) override
     {
-        ProgramLibrary* lib = RunLibrary::Of(*session).PLIB.get();
+        ProgramLibrary* lib = RunLibrary::Of(*session).Library.get();
         if (!lib || category < 0 || category >= ProgramLibrary::CatCount)
             return std::string();
         return lib->GetName(category, index);
     }
     void LibrarySetName(int category, int index, const std::string& name) override
     {
-        ProgramLibrary* lib = RunLibrary::Of(*session).PLIB.get();
+        ProgramLibrary* lib = RunLibrary::Of(*session).Library.get();
         if (lib && category >= 0 && category < ProgramLibrary::CatCount && index >= 0 && index < lib->GetCatSize(category))
             lib->set_Name(category, index, name);
     }
@@ -147,9 +147,9 @@ public:
     // The collection's own program (not owned by the pointer).
     std::shared_ptr<Program> PhantomProgram(int row) override
     {
-        if (!FileH::Of(*session).PhC || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(*session).PhC->PHAN_P[size_t(row)].Data)
+        if (!FileH::Of(*session).PhC || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(*session).PhC->BankPrograms[size_t(row)].Data)
             return nullptr;
-        return std::shared_ptr<Program>(std::shared_ptr<Program>(), &FileH::Of(*session).PhC->PHAN_P[size_t(row)]);
+        return std::shared_ptr<Program>(std::shared_ptr<Program>(), &FileH::Of(*session).PhC->BankPrograms[size_t(row)]);
     }
     void PhantomUpdateRow(int row) override
     {

@@ -11,7 +11,7 @@ constexpr size_t TagCapacity = 10001;
 }
 
 BankSlotList::BankSlotList(EditSession& session, QWidget* parent)
-    : Listbox(parent), BANK(TagCapacity, 0), PROG(TagCapacity, 0), session_(session)
+    : Listbox(parent), RowBanks(TagCapacity, 0), RowPrograms(TagCapacity, 0), session_(session)
 {
     SetColumnCount(1);
     SetTextFont("System");
@@ -24,15 +24,15 @@ BankSlotList::BankSlotList(EditSession& session, QWidget* parent)
 
 void BankSlotList::EventChange()
 {
-    if (blocked)
+    if (Blocked)
         return;
     const int row = ListIndex();
     if (row < 0 || ListCount() == 0)
         return;
     const int64_t bank = BankOf(row);
     const int64_t program = ProgOf(row);
-    if (ACTION)
-        ACTION(bank, program);
+    if (Action)
+        Action(bank, program);
 }
 
 void BankSlotList::EventOpen()
@@ -59,11 +59,11 @@ bool BankSlotList::EventCellClick(int64_t row, int64_t, int64_t x, int64_t y, bo
     const int64_t bank = BankOf(row);
     const int64_t program = ProgOf(row);
     if (contextual) {
-        if (Pop_Menu)
-            Pop_Menu(bank, program, x, y);
+        if (PopMenu)
+            PopMenu(bank, program, x, y);
     } else if (x > width() - 70 && y > 20) {
-        if (Pop_Cat)
-            Pop_Cat(bank, program, x, y);
+        if (PopCategory)
+            PopCategory(bank, program, x, y);
     }
     return false;
 }
@@ -86,9 +86,9 @@ void BankSlotList::mousePressEvent(QMouseEvent* e)
 
 void BankSlotList::SetListindex(int64_t index)
 {
-    blocked = true;
+    Blocked = true;
     SetListIndex(int(index));
-    blocked = false;
+    Blocked = false;
     RefreshMe();
 }
 
@@ -106,25 +106,25 @@ void BankSlotList::Add_Row(int64_t bank, int64_t program)
     const size_t n = size_t(ListCount());
     // Rows past the tables keep no tag; the list's own filling never comes near.
     if (n - 1 < TagCapacity) {
-        BANK[n - 1] = bank;
-        PROG[n - 1] = program;
+        RowBanks[n - 1] = bank;
+        RowPrograms[n - 1] = program;
     }
 }
 
 void BankSlotList::PopulateBank(int64_t bank)
 {
-    const bool was = blocked;
-    blocked = true; // emptying the list is no choice of the user
+    const bool was = Blocked;
+    Blocked = true; // emptying the list is no choice of the user
     DeleteAllRows();
     for (int64_t p = 0; p <= 127; ++p)
         Add_Row(bank, p);
-    blocked = was;
+    Blocked = was;
 }
 
 void BankSlotList::PopulateCat(int64_t category)
 {
-    const bool was = blocked;
-    blocked = true;
+    const bool was = Blocked;
+    Blocked = true;
     DeleteAllRows();
     for (int b = 0; b <= ProgramReceive::BankCount(session_); ++b) {
         for (int p = 0; p <= 127; ++p) {
@@ -133,5 +133,5 @@ void BankSlotList::PopulateCat(int64_t category)
                 Add_Row(b, p);
         }
     }
-    blocked = was;
+    Blocked = was;
 }

@@ -14,16 +14,16 @@ class BankSlotList : public Listbox {
 public:
     explicit BankSlotList(EditSession& session, QWidget* parent = nullptr);
 
-    bool blocked = false;       // set while SetListindex changes the selection
-    std::vector<int64_t> BANK;  // bank of each row (10,001 entries)
-    std::vector<int64_t> PROG;  // program of each row
+    bool Blocked = false;       // set while SetListindex changes the selection
+    std::vector<int64_t> RowBanks;  // bank of each row (10,001 entries)
+    std::vector<int64_t> RowPrograms;  // program of each row
 
-    std::function<void(int64_t bank, int64_t program)> ACTION;
+    std::function<void(int64_t bank, int64_t program)> Action;
     std::function<void()> OpenMe;
-    std::function<void(int64_t bank, int64_t program, int64_t x, int64_t y)> Pop_Menu;
-    std::function<void(int64_t bank, int64_t program, int64_t x, int64_t y)> Pop_Cat;
-    std::function<int64_t(int64_t row)> get_BankNo;
-    std::function<int64_t(int64_t row)> get_ProgNo;
+    std::function<void(int64_t bank, int64_t program, int64_t x, int64_t y)> PopMenu;
+    std::function<void(int64_t bank, int64_t program, int64_t x, int64_t y)> PopCategory;
+    std::function<int64_t(int64_t row)> GetBankNumber;
+    std::function<int64_t(int64_t row)> GetProgramNumber;
     // The host's row painting; empty: the list's plain drawing.
     std::function<bool(QPainter& g, QSize cell, int row, int column)> CellBackgroundPaint;
     std::function<bool(QPainter& g, QSize cell, int row, int column, int x, int y)> CellTextPaint;
@@ -48,6 +48,6 @@ protected:
 
 private:
     EditSession& session_;
-    int64_t BankOf(int64_t row) const { return get_BankNo ? get_BankNo(row) : 0; }
-    int64_t ProgOf(int64_t row) const { return get_ProgNo ? get_ProgNo(row) : 0; }
+    int64_t BankOf(int64_t row) const { return GetBankNumber ? GetBankNumber(row) : 0; }
+    int64_t ProgOf(int64_t row) const { return GetProgramNumber ? GetProgramNumber(row) : 0; }
 };

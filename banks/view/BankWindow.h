@@ -34,7 +34,7 @@ public:
     QWidget* Banks() const { return banks_; }
     QWidget* Area() const { return area_; }
 
-    int ViewType() const { return view_.VIEW_TYPE; }
+    int ViewType() const { return view_.View; }
 
     void ResizeMe();
     void ShowBank();

@@ -61,9 +61,9 @@ CategoryBankPanel::CategoryBankPanel(EditSession& session, QWidget* parent) : QW
 
     prCat_ = new BankSlotList(session_, this);
     prCat_->setGeometry(10, 20, 238, 409);
-    prCat_->ACTION = [this](int64_t b, int64_t p) { PrCatAction(b, p); };
-    prCat_->get_BankNo = [this](int64_t r) { return PrCatGetBankNo(r); };
-    prCat_->get_ProgNo = [this](int64_t r) { return PrCatGetProgNo(r); };
+    prCat_->Action = [this](int64_t b, int64_t p) { PrCatAction(b, p); };
+    prCat_->GetBankNumber = [this](int64_t r) { return PrCatGetBankNo(r); };
+    prCat_->GetProgramNumber = [this](int64_t r) { return PrCatGetProgNo(r); };
     prCat_->CellBackgroundPaint = [this](QPainter& g, QSize c, int r, int col) {
         return PrCatCellBackgroundPaint(g, c, r, col);
     };
@@ -119,13 +119,13 @@ void CategoryBankPanel::ButB_Changed(int index)
 
 void CategoryBankPanel::PrCatAction(int64_t bank, int64_t program) { BankSelection::SelectPrg(session_, int(bank), int(program)); }
 
-int64_t CategoryBankPanel::PrCatGetBankNo(int64_t row) const { return prCat_->BANK[size_t(row)]; }
+int64_t CategoryBankPanel::PrCatGetBankNo(int64_t row) const { return prCat_->RowBanks[size_t(row)]; }
 
-int64_t CategoryBankPanel::PrCatGetProgNo(int64_t row) const { return prCat_->PROG[size_t(row)]; }
+int64_t CategoryBankPanel::PrCatGetProgNo(int64_t row) const { return prCat_->RowPrograms[size_t(row)]; }
 
 void CategoryBankPanel::DrawRow(QPainter& g, QSize cell, int row, bool selected) const
 {
-    const int bank = int(prCat_->BANK[size_t(row)]), program = int(prCat_->PROG[size_t(row)]);
+    const int bank = int(prCat_->RowBanks[size_t(row)]), program = int(prCat_->RowPrograms[size_t(row)]);
     const auto& p = session_.Slot(bank, program);
     if (!p || !p->Data)
         return;

@@ -34,7 +34,7 @@ LibrarianBankList::LibrarianBankList(EditSession& session, Hooks& hooks, QWidget
     SetTextFont("System");
     SetTextSize(12);
     QObject::connect(this, &Listbox::Change, this, [this] {
-        if (!DISREG && ListIndex() >= 0)
+        if (!IgnoreSelection && ListIndex() >= 0)
             Action(ListIndex());
     });
     QObject::connect(this, &Listbox::DoubleClick, this, [this] { ExeRenameProgram(); });
@@ -43,11 +43,11 @@ LibrarianBankList::LibrarianBankList(EditSession& session, Hooks& hooks, QWidget
 void LibrarianBankList::EventOpen()
 {
     SetDefaultRowHeight(BankWriteCommands::Of(session_).RowsHeight);
-    DISREG = true;
+    IgnoreSelection = true;
     DeleteAllRows();
     for (int r = 0; r < 128; ++r)
         AddRow({""});
-    DISREG = false;
+    IgnoreSelection = false;
 }
 
 void LibrarianBankList::drawRow(QPainter& g, QSize cell, int row, bool selected) const
@@ -97,9 +97,9 @@ void LibrarianBankList::set_ListIndex(int row)
 {
     if (row == ListIndex())
         return;
-    DISREG = true;
+    IgnoreSelection = true;
     SetListIndex(row);
-    DISREG = false;
+    IgnoreSelection = false;
 }
 
 void LibrarianBankList::set_Selected(const std::vector<int>& rows)
@@ -107,22 +107,22 @@ void LibrarianBankList::set_Selected(const std::vector<int>& rows)
     if (rows.empty())
         return;
     set_ListIndex(rows.front());
-    DISREG = true;
+    IgnoreSelection = true;
     for (int r = 0; r < ListCount(); ++r)
         SetSelected(r, false);
     for (int r : rows)
         SetSelected(r, true);
-    DISREG = false;
+    IgnoreSelection = false;
 }
 
 void LibrarianBankList::RefreshMe() { viewport()->update(); }
 
 void LibrarianBankList::Action(int row)
 {
-    if (row < 0 || ListCount() == 0 || DISREG)
+    if (row < 0 || ListCount() == 0 || IgnoreSelection)
         return;
     ProgramReceive::Of(session_).CurrentProgram = row;
-    if (isAUTO && isAUTO()) {
+    if (IsAuto && IsAuto()) {
         ProgramSend::SendToEditBuffer(session_, *slot(session_, ProgramReceive::Of(session_).CurrentBank, row), true);
         return;
     }
@@ -158,8 +158,8 @@ bool LibrarianBankList::PopUp(int x, int y)
     if (ListIndex() != ProgramReceive::Of(session_).CurrentProgram)
         Action(ListIndex());
     const auto items = menuItems();
-    const int X = (getParentLeft ? getParentLeft() : 0) + this->x() + x;
-    const int Y = (getParentTop ? getParentTop() : 0) + this->y() + y;
+    const int X = (GetParentLeft ? GetParentLeft() : 0) + this->x() + x;
+    const int Y = (GetParentTop ? GetParentTop() : 0) + this->y() + y;
     ExecuteMe(hooks_.PopMenu(items, X, Y));
     return true;
 }

@@ -18,12 +18,12 @@ public:
     class Hooks;
     LibrarianBankList(EditSession& session, Hooks& hooks, QWidget* parent = nullptr);
 
-    bool DISREG = false;
+    bool IgnoreSelection = false;
 
     // Owner's answers; empty: false / 0.
-    std::function<bool()> isAUTO;
-    std::function<int()> getParentLeft;
-    std::function<int()> getParentTop;
+    std::function<bool()> IsAuto;
+    std::function<int()> GetParentLeft;
+    std::function<int()> GetParentTop;
 
     // Services owned elsewhere (the library's copy buffer, the rename dialog, the pop-up
     // menu), handed to the list by app/ when it makes it.

@@ -40,8 +40,8 @@ void ProgramSearchCombo::SEARCH(int64_t row)
 {
     if (row == -1)
         return;
-    if (auto found = List.SEARCH(row); found && FOUND)
-        FOUND(found->bank, found->program, found->name);
+    if (auto found = List.SEARCH(row); found && Found)
+        Found(found->Bank, found->Program, found->Name);
 }
 
 void ProgramSearchCombo::Hit(int64_t row)
@@ -50,8 +50,8 @@ void ProgramSearchCombo::Hit(int64_t row)
         Changing(row);
     if (!List.SearchMode.empty()) {
         SEARCH(row);
-        if (CHANGED)
-            CHANGED();
+        if (Changed)
+            Changed();
     }
 }
 
@@ -76,7 +76,7 @@ void ProgramSearchCombo::EventTextChanged(const QString& text)
         // Each key typed under the inline completion first leaves the typed beginning, then
         // the completion puts the same name back: that program stays the one found last.
         const bool completing = typedHit_ >= 0 && !text.isEmpty()
-                                && QString::fromStdString(List.ITEMZ[size_t(typedHit_)]).startsWith(text, Qt::CaseInsensitive);
+                                && QString::fromStdString(List.RowTexts[size_t(typedHit_)]).startsWith(text, Qt::CaseInsensitive);
         if (!completing)
             typedHit_ = -1;
         return;

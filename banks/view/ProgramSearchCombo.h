@@ -6,18 +6,18 @@
 
 // The program search box: an editable combo box of every program name of the user banks.
 // Choosing a row, or a typed text equal to a row's name (letter case ignored), selects that
-// program on the instrument at once and raises FOUND; the keys that end a search raise
+// program on the instrument at once and raises Found; the keys that end a search raise
 // CloseIt. An event without a handler is skipped.
 class ProgramSearchCombo : public QComboBox {
     Q_OBJECT
 public:
     explicit ProgramSearchCombo(EditSession& session, QWidget* parent = nullptr);
 
-    ProgramSearchList List; // ENO, SearchMode, ITEMZ, ListUBound
+    ProgramSearchList List; // RowKeys, SearchMode, RowTexts, ListUBound
 
-    std::function<void()> CHANGED;
+    std::function<void()> Changed;
     std::function<void(int64_t row)> Changing;
-    std::function<void(int64_t bank, int64_t program, const std::string& name)> FOUND;
+    std::function<void(int64_t bank, int64_t program, const std::string& name)> Found;
     std::function<void()> CloseIt;
 
     void PREPARESEARCH(const std::string& mode);

@@ -48,7 +48,7 @@ ProgramSearchWindow::ProgramSearchWindow(EditSession& session, QWidget* parent)
 
     searchBox_ = new ProgramSearchCombo(session_, this);
     searchBox_->setGeometry(36, 46, 250, 20);
-    searchBox_->FOUND = [this](int64_t b, int64_t p, const std::string& n) { SearchBoxPrgFound(b, p, n); };
+    searchBox_->Found = [this](int64_t b, int64_t p, const std::string& n) { SearchBoxPrgFound(b, p, n); };
     searchBox_->CloseIt = [this] { SearchBoxPrgCloseIt(); };
 }
 

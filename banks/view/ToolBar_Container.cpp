@@ -12,8 +12,8 @@ ToolBar_Container::ToolBar_Container(EditSession& session, ToolBarLinks& links, 
     setFocusPolicy(Qt::NoFocus);
     using Handler = void (ToolBar_Container::*)(ToolBarButton&);
     struct Wiring {
-        ToolBarButtonView** view;
-        Handler open, changed;
+        ToolBarButtonView** View;
+        Handler Open, Changed;
     };
     // Same order as BankPanelsLayout::ToolButtons(): PHANTOM, BANKS, LIBRARIAN, CATEGORY,
     // SEARCH, EDIT; the indicator goes between CATEGORY and SEARCH in the tab order.
@@ -43,9 +43,9 @@ ToolBar_Container::ToolBar_Container(EditSession& session, ToolBarLinks& links, 
         v->setGeometry(p.Left, p.Top, p.Width, p.Height);
         ToolBarButton& b = *v->Model();
         const Wiring w = wiring[i];
-        b.OpenMe = [this, w, &b] { (this->*w.open)(b); };
-        b.Changed = [this, w, &b] { (this->*w.changed)(b); };
-        *w.view = v;
+        b.OpenMe = [this, w, &b] { (this->*w.Open)(b); };
+        b.Changed = [this, w, &b] { (this->*w.Changed)(b); };
+        *w.View = v;
     }
 }
 

@@ -25,11 +25,11 @@ UserBankList::UserBankList(EditSession& session, int index, QWidget* parent)
     });
     QObject::connect(this, &Listbox::Change, this, [this] {
         const int row = ListIndex();
-        if (blocked || row < 0 || ListCount() == 0)
+        if (Blocked || row < 0 || ListCount() == 0)
             return;
         const int bank = BankNo(row), program = ProgNo(row);
-        if (ACTION)
-            ACTION(*this, bank, program);
+        if (Action)
+            Action(*this, bank, program);
     });
     QObject::connect(this, &Listbox::DropObject, this, [this](const QString& text) {
         if (DropObject)
@@ -37,8 +37,8 @@ UserBankList::UserBankList(EditSession& session, int index, QWidget* parent)
     });
 }
 
-int UserBankList::BankNo(int row) { return get_BankNo ? get_BankNo(*this, row) : 0; }
-int UserBankList::ProgNo(int row) { return get_ProgNo ? get_ProgNo(*this, row) : 0; }
+int UserBankList::BankNo(int row) { return GetBankNumber ? GetBankNumber(*this, row) : 0; }
+int UserBankList::ProgNo(int row) { return GetProgramNumber ? GetProgramNumber(*this, row) : 0; }
 
 void UserBankList::EventOpen()
 {
@@ -49,9 +49,9 @@ void UserBankList::EventOpen()
 
 void UserBankList::SetListindex(int row)
 {
-    blocked = true;
+    Blocked = true;
     SetListIndex(row);
-    blocked = false;
+    Blocked = false;
     RefreshMe();
 }
 
@@ -90,11 +90,11 @@ void UserBankList::mousePressEvent(QMouseEvent* e)
         const bool contextual = e->button() == Qt::RightButton
                                 || (e->button() == Qt::LeftButton && (e->modifiers() & Qt::ControlModifier));
         if (contextual) {
-            if (Pop_Menu)
-                Pop_Menu(*this, bank, program, x, y);
+            if (PopMenu)
+                PopMenu(*this, bank, program, x, y);
         } else if (x > width() - 70 && y > 20) {
-            if (Pop_Cat)
-                Pop_Cat(*this, bank, program, x, y);
+            if (PopCategory)
+                PopCategory(*this, bank, program, x, y);
         }
     }
     // The list goes on with its own click handling: the clicked row is selected.

@@ -7,7 +7,7 @@
 class EditSession;
 
 // One bank's list in the bank lists panel: 128 rows that carry nothing, bank = Index(),
-// program = row. It raises the bank-list events (ACTION on a user's selection, OpenMe,
+// program = row. It raises the bank-list events (Action on a user's selection, OpenMe,
 // Pop_Menu, Pop_Cat, get_BankNo, get_ProgNo) and hands painting and drag and drop to its
 // owner; every event has the list first so one set of handlers serves all four lists.
 class UserBankList : public Listbox {
@@ -17,16 +17,16 @@ public:
     // The bank this list shows, fixed at construction.
     int Index() const { return index_; }
 
-    // Set while code moves the selection: no ACTION follows.
-    bool blocked = false;
+    // Set while code moves the selection: no Action follows.
+    bool Blocked = false;
 
     // ---- Events to the owner; empty ones are skipped (get_BankNo/get_ProgNo answer 0) ----
-    std::function<void(UserBankList&, int bank, int program)> ACTION;
-    std::function<void(UserBankList&, int bank, int program, int x, int y)> Pop_Cat;
-    std::function<void(UserBankList&, int bank, int program, int x, int y)> Pop_Menu;
+    std::function<void(UserBankList&, int bank, int program)> Action;
+    std::function<void(UserBankList&, int bank, int program, int x, int y)> PopCategory;
+    std::function<void(UserBankList&, int bank, int program, int x, int y)> PopMenu;
     std::function<void(UserBankList&)> OpenMe;
-    std::function<int(UserBankList&, int row)> get_BankNo;
-    std::function<int(UserBankList&, int row)> get_ProgNo;
+    std::function<int(UserBankList&, int row)> GetBankNumber;
+    std::function<int(UserBankList&, int row)> GetProgramNumber;
     std::function<bool(UserBankList&, QPainter& g, QSize cell, int row, int column)> CellBackgroundPaint;
     std::function<bool(UserBankList&, QPainter& g, QSize cell, int row, int column, int x, int y)> CellTextPaint;
     // True refuses the drag.
@@ -35,7 +35,7 @@ public:
     std::function<std::optional<std::string>(UserBankList&, int row)> DragRow;
     std::function<void(UserBankList&, const std::string& text)> DropObject;
 
-    // Selects row (-1: none) without raising ACTION, then repaints.
+    // Selects row (-1: none) without raising Action, then repaints.
     void SetListindex(int row);
     // Repaints every visible row.
     void RefreshMe();

@@ -38,12 +38,12 @@ UserBanksPanel::UserBanksPanel(EditSession& session, BankListLinks& links, QWidg
         g->setObjectName("pGrid");
         g->setGeometry(lefts[i], tops[i], 14, 100);
         g->setFocusPolicy(Qt::StrongFocus);
-        g->ACTION = [this](UserBankList& l, int b, int p) { PGridAction(l, b, p); };
-        g->Pop_Cat = [this](UserBankList& l, int b, int p, int x, int y) { PGridPopCat(l, b, p, x, y); };
-        g->Pop_Menu = [this](UserBankList& l, int b, int p, int x, int y) { PGridPopMenu(l, b, p, x, y); };
+        g->Action = [this](UserBankList& l, int b, int p) { PGridAction(l, b, p); };
+        g->PopCategory = [this](UserBankList& l, int b, int p, int x, int y) { PGridPopCat(l, b, p, x, y); };
+        g->PopMenu = [this](UserBankList& l, int b, int p, int x, int y) { PGridPopMenu(l, b, p, x, y); };
         g->OpenMe = [this](UserBankList& l) { PGridOpenMe(l); };
-        g->get_BankNo = [this](UserBankList& l, int r) { return PGridGetBankNo(l, r); };
-        g->get_ProgNo = [this](UserBankList& l, int r) { return PGridGetProgNo(l, r); };
+        g->GetBankNumber = [this](UserBankList& l, int r) { return PGridGetBankNo(l, r); };
+        g->GetProgramNumber = [this](UserBankList& l, int r) { return PGridGetProgNo(l, r); };
         g->CellBackgroundPaint = [this](UserBankList& l, QPainter& p, QSize c, int r, int col) {
             return PGridCellBackgroundPaint(l, p, c, r, col);
         };
@@ -127,11 +127,11 @@ void UserBanksPanel::PGridOpenMe(UserBankList& list)
 {
     list.AcceptTextDrop();
     list.SetDragPicture([this] { return links_.DragPicture(); });
-    list.blocked = true;
+    list.Blocked = true;
     list.DeleteAllRows();
     for (int r = 0; r < 128; ++r)
         list.AddRow({""});
-    list.blocked = false;
+    list.Blocked = false;
 }
 
 int UserBanksPanel::PGridGetBankNo(UserBankList& list, int) { return list.Index(); }

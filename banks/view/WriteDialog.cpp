@@ -45,32 +45,32 @@ WriteDialog::WriteDialog(EditSession& session, WritePhantomStore& store, QWidget
         b->setAutoDefault(false);
         return b;
     };
-    oks = button("OK", 395, 65, 86);
-    oks->setDefault(true);
-    scl = button("Cancel", 395, 31, 85);
-    But_BANKS = button("BANKS", 20, 4, 86);
-    But_PHANTOM = button("PHANTOM", 112, 4, 86);
+    OkButton = button("OK", 395, 65, 86);
+    OkButton->setDefault(true);
+    CancelButton = button("Cancel", 395, 31, 85);
+    BanksButton = button("BANKS", 20, 4, 86);
+    PhantomButton = button("PHANTOM", 112, 4, 86);
     WritePhan = new WritePhantomContainer(session_, store, this);
     WritePhan->hide();
     WriteProg = new WriteProgContainer(session_, this);
     WriteProg->hide();
     // The panels reach under OK and Cancel; the buttons stay on top so they can be clicked.
-    oks->raise();
-    scl->raise();
+    OkButton->raise();
+    CancelButton->raise();
     TimerResize = new QTimer(this);
     TimerResize->setSingleShot(true);
     TimerResize->setInterval(100);
     connect(TimerResize, &QTimer::timeout, this, &WriteDialog::ResizeMe);
-    connect(oks, &QPushButton::clicked, this, &WriteDialog::OksAction);
-    connect(scl, &QPushButton::clicked, this, &QDialog::close);
-    connect(But_BANKS, &QPushButton::clicked, this, [this] { SetType(false); });
-    connect(But_PHANTOM, &QPushButton::clicked, this, [this] { SetType(true); });
+    connect(OkButton, &QPushButton::clicked, this, &WriteDialog::OksAction);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(BanksButton, &QPushButton::clicked, this, [this] { SetType(false); });
+    connect(PhantomButton, &QPushButton::clicked, this, [this] { SetType(true); });
     SetType(false);
 }
 
 void WriteDialog::SetType(bool phantom)
 {
-    WritePhantomChoice::Of(session_).WRITE_TYPE = phantom;
+    WritePhantomChoice::Of(session_).ShowsPhantom = phantom;
     WritePhan->move(phantom ? 0 : -2000, 30);
     WriteProg->move(phantom ? -2000 : 0, 30);
     setWindowTitle(phantom ? "Write Program to Phantom Banks" : "Write Program to Rerez a4");
@@ -95,7 +95,7 @@ void WriteDialog::SetCategory(int category)
 
 void WriteDialog::OksAction()
 {
-    if (WritePhantomChoice::Of(session_).WRITE_TYPE) {
+    if (WritePhantomChoice::Of(session_).ShowsPhantom) {
         if (WritePhan->action())
             close();
         return;
@@ -111,7 +111,7 @@ void WriteDialog::showEvent(QShowEvent* e)
     if (filled_)
         return;
     filled_ = true;
-    SetType(WritePhantomChoice::Of(session_).WRITE_TYPE);
+    SetType(WritePhantomChoice::Of(session_).ShowsPhantom);
     WriteProg->Fill();
     WritePhan->Fill();
     TimerResize->start();

@@ -21,10 +21,10 @@ public:
     // Shows it (modal, not blocking the caller).
     static void ShowIt(EditSession& session, WritePhantomStore& store);
 
-    QPushButton* oks;
-    QPushButton* scl;
-    QPushButton* But_BANKS;
-    QPushButton* But_PHANTOM;
+    QPushButton* OkButton;
+    QPushButton* CancelButton;
+    QPushButton* BanksButton;
+    QPushButton* PhantomButton;
     WritePhantomContainer* WritePhan;
     WriteProgContainer* WriteProg;
     QTimer* TimerResize;

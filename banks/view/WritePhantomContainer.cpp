@@ -37,10 +37,10 @@ WritePhantomContainer::WritePhantomContainer(EditSession& session, WritePhantomS
     : QWidget(parent), session_(session), store_(store), choice_(WritePhantomChoice::Of(session))
 {
     resize(409, 488);
-    sper = new QLineEdit(this);
-    sper->setGeometry(100, 0, 288, 24);
-    sper->setFont(Helvetica(14, true));
-    sper->setStyleSheet("color: #F5F5F5; background: #0C0C0C; font-weight: bold;");
+    NameEdit = new QLineEdit(this);
+    NameEdit->setGeometry(100, 0, 288, 24);
+    NameEdit->setFont(Helvetica(14, true));
+    NameEdit->setStyleSheet("color: #F5F5F5; background: #0C0C0C; font-weight: bold;");
     Label3 = label(this, "New Name:", 20, 4, 70, 16);
     Label1 = label(this, "Destination:", 20, 61, 72, 15);
     Categ = new QLabel("Category", this);
@@ -49,38 +49,38 @@ WritePhantomContainer::WritePhantomContainer(EditSession& session, WritePhantomS
     Categ->setStyleSheet("color: #FF9200; font-weight: bold;");
     Categ->installEventFilter(this);
     Categ11 = label(this, "Program Category:", 20, 29, 115, 22);
-    Combo_Bank = new BankNameList(this);
-    Combo_Bank->setGeometry(100, 60, 288, 90);
-    Combo_Bank->SetColumnCount(2);
-    Combo_Bank->SetColumnWidths("38,*");
-    Combo_Prog = new SkinnedList(this);
-    Combo_Prog->setGeometry(20, 150, 368, 332);
-    Combo_Prog->SetColumnCount(3);
-    Combo_Prog->SetColumnWidths("38,200,*");
-    QObject::connect(Combo_Bank, &Listbox::Change, this, [this] { BankChanged(); });
-    QObject::connect(Combo_Prog, &Listbox::Change, this, [this] { choice_.phan_PROG = Combo_Prog->ListIndex(); });
+    BankCombo = new BankNameList(this);
+    BankCombo->setGeometry(100, 60, 288, 90);
+    BankCombo->SetColumnCount(2);
+    BankCombo->SetColumnWidths("38,*");
+    ProgramCombo = new SkinnedList(this);
+    ProgramCombo->setGeometry(20, 150, 368, 332);
+    ProgramCombo->SetColumnCount(3);
+    ProgramCombo->SetColumnWidths("38,200,*");
+    QObject::connect(BankCombo, &Listbox::Change, this, [this] { BankChanged(); });
+    QObject::connect(ProgramCombo, &Listbox::Change, this, [this] { choice_.ProgramIndex = ProgramCombo->ListIndex(); });
     TextFit::Children(this);
 }
 
 void WritePhantomContainer::BankChanged()
 {
-    const int b = Combo_Bank->ListIndex();
+    const int b = BankCombo->ListIndex();
     if (b < 0)
         return;
-    choice_.phan_BANK = b;
-    Combo_Prog->DeleteAllRows();
+    choice_.BankIndex = b;
+    ProgramCombo->DeleteAllRows();
     const auto names = store_.ProgramNames(b);
     const auto categories = store_.ProgramCategories(b);
     for (size_t i = 0; i < names.size(); ++i) {
         std::string number = std::to_string(i);
         number.insert(0, number.size() < 3 ? 3 - number.size() : 0, '0');
-        Combo_Prog->AddRow({number, names[i], i < categories.size() ? categories[i] : std::string()});
+        ProgramCombo->AddRow({number, names[i], i < categories.size() ? categories[i] : std::string()});
     }
 }
 
 void WritePhantomContainer::SetCategory(int category)
 {
-    categX = category;
+    Category = category;
     Categ->setText(QString::fromStdString(LibrarySink::Of(session_).CategoryName(category)));
     TextFit::Control(Categ);
 }
@@ -88,36 +88,36 @@ void WritePhantomContainer::SetCategory(int category)
 void WritePhantomContainer::Fill()
 {
     if (auto& edit = session_.EditProgram()) {
-        sper->setText(QString::fromStdString(edit->TrimName()));
+        NameEdit->setText(QString::fromStdString(edit->TrimName()));
         SetCategory(edit->Cat());
     }
-    Combo_Bank->DeleteAllRows();
+    BankCombo->DeleteAllRows();
     const auto banks = store_.BankNames();
     for (size_t i = 0; i < banks.size(); ++i)
-        Combo_Bank->AddRow({std::to_string(i + 1) + ".", banks[i]});
-    const int prog = choice_.phan_PROG;
+        BankCombo->AddRow({std::to_string(i + 1) + ".", banks[i]});
+    const int prog = choice_.ProgramIndex;
     // No bank chosen yet, or one that is gone: the first.
-    const int bank = choice_.phan_BANK >= 0 && choice_.phan_BANK < Combo_Bank->ListCount() ? choice_.phan_BANK : 0;
-    Combo_Bank->SetListIndex(bank);
+    const int bank = choice_.BankIndex >= 0 && choice_.BankIndex < BankCombo->ListCount() ? choice_.BankIndex : 0;
+    BankCombo->SetListIndex(bank);
     BankChanged();
-    Combo_Prog->SetListIndex(prog);
+    ProgramCombo->SetListIndex(prog);
 }
 
 void WritePhantomContainer::resizeMe()
 {
     const int r = 22;
-    const int top = Combo_Bank->y() + Combo_Bank->height();
+    const int top = BankCombo->y() + BankCombo->height();
     const int n = std::max(0, int((height() - top - 6) / double(r)));
-    Combo_Prog->setGeometry(Combo_Prog->x(), top, Combo_Prog->width(), n * r + 2);
+    ProgramCombo->setGeometry(ProgramCombo->x(), top, ProgramCombo->width(), n * r + 2);
 }
 
 void WritePhantomContainer::resizeEvent(QResizeEvent*) { resizeMe(); }
 
 bool WritePhantomContainer::action()
 {
-    if (choice_.phan_BANK < 0 || choice_.phan_PROG < 0)
+    if (choice_.BankIndex < 0 || choice_.ProgramIndex < 0)
         return false;
-    return store_.Store(sper->text().toStdString(), categX, choice_.phan_BANK, choice_.phan_PROG);
+    return store_.Store(NameEdit->text().toStdString(), Category, choice_.BankIndex, choice_.ProgramIndex);
 }
 
 bool WritePhantomContainer::eventFilter(QObject* o, QEvent* e)

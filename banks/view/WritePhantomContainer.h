@@ -15,14 +15,14 @@ class WritePhantomContainer : public QWidget {
 public:
     WritePhantomContainer(EditSession& session, WritePhantomStore& store, QWidget* parent = nullptr);
 
-    int categX = 0;
-    QLineEdit* sper;
+    int Category = 0;
+    QLineEdit* NameEdit;
     QLabel* Label3;
     QLabel* Label1;
     QLabel* Categ;
     QLabel* Categ11;
-    BankNameList* Combo_Bank;
-    SkinnedList* Combo_Prog;
+    BankNameList* BankCombo;
+    SkinnedList* ProgramCombo;
 
     void Fill();
     void SetCategory(int category);

@@ -44,17 +44,17 @@ QLabel* label(QWidget* parent, const char* text, int x, int y, int w, int h)
 WriteProgContainer::WriteProgContainer(EditSession& session, QWidget* parent) : QWidget(parent), session_(session)
 {
     resize(414, 488);
-    sper = new QLineEdit(this);
-    sper->setGeometry(100, 0, 288, 24);
-    sper->setFont(Helvetica(14, true));
-    sper->setToolTip("Enter new patch name here");
-    sper->setStyleSheet("color: #F5F5F5; background: #0C0C0C; font-weight: bold;");
+    NameEdit = new QLineEdit(this);
+    NameEdit->setGeometry(100, 0, 288, 24);
+    NameEdit->setFont(Helvetica(14, true));
+    NameEdit->setToolTip("Enter new patch name here");
+    NameEdit->setStyleSheet("color: #F5F5F5; background: #0C0C0C; font-weight: bold;");
     Label3 = label(this, "New Name:", 20, 4, 70, 16);
     Label1 = label(this, "Destination:", 20, 61, 72, 15);
-    Combo_PRG = new SkinnedList(this);
-    Combo_PRG->setGeometry(20, 165, 368, 327);
-    Combo_PRG->SetColumnCount(3);
-    Combo_PRG->SetColumnWidths("60,170");
+    ProgramCombo = new SkinnedList(this);
+    ProgramCombo->setGeometry(20, 165, 368, 327);
+    ProgramCombo->SetColumnCount(3);
+    ProgramCombo->SetColumnWidths("60,170");
     Categ = new QLabel("Category", this);
     Categ->setGeometry(155, 29, 155, 22);
     Categ->setFont(Helvetica(12, true));
@@ -62,35 +62,35 @@ WriteProgContainer::WriteProgContainer(EditSession& session, QWidget* parent) : 
     Categ->setStyleSheet("color: #FF9200; font-weight: bold;");
     Categ->installEventFilter(this);
     Categ11 = label(this, "Program Category:", 20, 29, 115, 22);
-    Combo_BNK = new SkinnedList(this);
-    Combo_BNK->setGeometry(100, 60, 288, 106);
-    Combo_BNK->SetColumnCount(2);
-    Combo_BNK->SetColumnWidths("38,*");
+    BankCombo = new SkinnedList(this);
+    BankCombo->setGeometry(100, 60, 288, 106);
+    BankCombo->SetColumnCount(2);
+    BankCombo->SetColumnWidths("38,*");
     for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i)
-        Combo_BNK->AddRow({std::to_string(i + 1), "BANK " + BankNaming::FormatBank(i)});
-    Combo_BNK->SetListIndex(-1);
-    QObject::connect(Combo_BNK, &Listbox::Change, this, [this] { ComboBnkChange(); });
+        BankCombo->AddRow({std::to_string(i + 1), "BANK " + BankNaming::FormatBank(i)});
+    BankCombo->SetListIndex(-1);
+    QObject::connect(BankCombo, &Listbox::Change, this, [this] { ComboBnkChange(); });
     TextFit::Children(this);
     resizeMe();
 }
 
 void WriteProgContainer::ComboBnkChange()
 {
-    const int b = Combo_BNK->ListIndex();
+    const int b = BankCombo->ListIndex();
     if (b < 0)
         return;
-    Combo_PRG->DeleteAllRows();
+    ProgramCombo->DeleteAllRows();
     for (int i = 0; i <= RunState::ProgramBound; ++i) {
         const auto& p = session_.Slot(b, i);
-        Combo_PRG->AddRow({GeneratorResults::FormatPrg(b, i), p ? p->Name() : std::string(16, ' '),
+        ProgramCombo->AddRow({GeneratorResults::FormatPrg(b, i), p ? p->Name() : std::string(16, ' '),
                            p ? categoryName(session_, p->Cat()) : std::string()});
     }
-    Combo_PRG->SetListIndex(ProgramReceive::Of(session_).CurrentProgram);
+    ProgramCombo->SetListIndex(ProgramReceive::Of(session_).CurrentProgram);
 }
 
 void WriteProgContainer::SetCategory(int category)
 {
-    categX = category;
+    Category = category;
     Categ->setText(QString::fromStdString(categoryName(session_, category)));
     TextFit::Control(Categ);
 }
@@ -99,33 +99,33 @@ void WriteProgContainer::Fill()
 {
     const auto& edit = session_.EditProgram();
     if (edit) {
-        sper->setText(QString::fromStdString(edit->TrimName()));
+        NameEdit->setText(QString::fromStdString(edit->TrimName()));
         SetCategory(edit->Cat());
     }
-    Combo_BNK->SetListIndex(ProgramReceive::Of(session_).CurrentBank);
+    BankCombo->SetListIndex(ProgramReceive::Of(session_).CurrentBank);
     ComboBnkChange();
-    Combo_PRG->SetListIndex(ProgramReceive::Of(session_).CurrentProgram);
+    ProgramCombo->SetListIndex(ProgramReceive::Of(session_).CurrentProgram);
 }
 
 void WriteProgContainer::resizeMe()
 {
     const int r = 22;
-    Combo_BNK->setGeometry(Combo_BNK->x(), 60, Combo_BNK->width(), r * 4 + 2);
-    const int top = Combo_BNK->y() + Combo_BNK->height();
+    BankCombo->setGeometry(BankCombo->x(), 60, BankCombo->width(), r * 4 + 2);
+    const int top = BankCombo->y() + BankCombo->height();
     const int n = std::max(0, int((height() - top - 6) / double(r)));
-    Combo_PRG->setGeometry(Combo_PRG->x(), top, Combo_PRG->width(), n * r + 2);
+    ProgramCombo->setGeometry(ProgramCombo->x(), top, ProgramCombo->width(), n * r + 2);
 }
 
 void WriteProgContainer::resizeEvent(QResizeEvent*) { resizeMe(); }
 
 bool WriteProgContainer::Action()
 {
-    const int b = Combo_BNK->ListIndex(), p = Combo_PRG->ListIndex();
+    const int b = BankCombo->ListIndex(), p = ProgramCombo->ListIndex();
     const auto& edit = session_.EditProgram();
     if (b < 0 || p < 0 || !edit)
         return false;
-    edit->SetName(sper->text().toStdString());
-    edit->SetCat(categX);
+    edit->SetName(NameEdit->text().toStdString());
+    edit->SetCat(Category);
     ProgramSend::WriteToSlot(session_, *edit, b, p);
     BankSelection::SelectBankProgram(session_, b, p, false);
     session_.ProgramEdited();

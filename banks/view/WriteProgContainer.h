@@ -12,14 +12,14 @@ class WriteProgContainer : public QWidget {
 public:
     explicit WriteProgContainer(EditSession& session, QWidget* parent = nullptr);
 
-    int categX = 0;
-    QLineEdit* sper;
+    int Category = 0;
+    QLineEdit* NameEdit;
     QLabel* Label3;
     QLabel* Label1;
-    SkinnedList* Combo_PRG;
+    SkinnedList* ProgramCombo;
     QLabel* Categ;
     QLabel* Categ11;
-    SkinnedList* Combo_BNK;
+    SkinnedList* BankCombo;
 
     // Takes the edit program's name and category and the current bank and program.
     void Fill();

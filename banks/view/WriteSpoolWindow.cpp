@@ -23,44 +23,44 @@ WriteSpoolWindow::WriteSpoolWindow(EditSession& session, QWidget* parent)
         b->setAutoDefault(false);
         return b;
     };
-    Label_A = label(0, 5, 436, 17, "-");
-    Label_B = label(0, 32, 436, 18, "-");
+    LabelA = label(0, 5, 436, 17, "-");
+    LabelB = label(0, 32, 436, 18, "-");
     PushMORE = button(13, 62, 75, 20, "&More");
     PushCAN = button(274, 62, 75, 20, "&Cancel");
     PushOK = button(361, 62, 75, 20, "&OK");
     PushOK->setDefault(true);
-    intTM = label(36, 116, 74, 18, "Interval ");
-    TM = new QSlider(Qt::Horizontal, this);
-    TM->setGeometry(122, 121, 100, 16);
-    TM->setRange(1, 1000);
-    TM->setValue(10);
-    TM->setSingleStep(1);
-    TM->setPageStep(20);
-    TM->setTracking(false);
+    IntervalLabel = label(36, 116, 74, 18, "Interval ");
+    IntervalSlider = new QSlider(Qt::Horizontal, this);
+    IntervalSlider->setGeometry(122, 121, 100, 16);
+    IntervalSlider->setRange(1, 1000);
+    IntervalSlider->setValue(10);
+    IntervalSlider->setSingleStep(1);
+    IntervalSlider->setPageStep(20);
+    IntervalSlider->setTracking(false);
     ButTM = button(234, 115, 80, 22, "10 mS");
-    LB = new QListWidget(this);
-    LB->setGeometry(20, 149, 409, 189);
+    SentList = new QListWidget(this);
+    SentList->setGeometry(20, 149, 409, 189);
     ButDone = button(178, 350, 80, 22, "DONE");
 
     connect(PushOK, &QPushButton::clicked, this, [this] { Spool.TransmitStartPrg(); });
     connect(PushCAN, &QPushButton::clicked, this, [this] { Spool.Cancel(); });
     connect(ButDone, &QPushButton::clicked, this, [this] { Spool.TransmitStopPrg(); });
     connect(PushMORE, &QPushButton::clicked, this, [this] {
-        const bool more = !Spool.isMore;
+        const bool more = !Spool.HasMore;
         Spool.AMore(more);
-        TM->setVisible(more);
+        IntervalSlider->setVisible(more);
         ButTM->setVisible(more);
-        LB->setVisible(more);
+        SentList->setVisible(more);
         setFixedSize(449, more ? 400 : 90);
     });
-    connect(TM, &QSlider::valueChanged, this, [this](int value) { Spool.TmValueChanged(value); });
-    TM->setValue(Spool.EventOpen(TM->value()));
+    connect(IntervalSlider, &QSlider::valueChanged, this, [this](int value) { Spool.TmValueChanged(value); });
+    IntervalSlider->setValue(Spool.EventOpen(IntervalSlider->value()));
 }
 
-void WriteSpoolWindow::SetLabelA(const std::string& text) { Label_A->setText(QString::fromStdString(text)); }
-void WriteSpoolWindow::SetLabelB(const std::string& text) { Label_B->setText(QString::fromStdString(text)); }
-void WriteSpoolWindow::ClearList() { LB->clear(); }
-void WriteSpoolWindow::AddRow(const std::string& text) { LB->addItem(QString::fromStdString(text)); }
+void WriteSpoolWindow::SetLabelA(const std::string& text) { LabelA->setText(QString::fromStdString(text)); }
+void WriteSpoolWindow::SetLabelB(const std::string& text) { LabelB->setText(QString::fromStdString(text)); }
+void WriteSpoolWindow::ClearList() { SentList->clear(); }
+void WriteSpoolWindow::AddRow(const std::string& text) { SentList->addItem(QString::fromStdString(text)); }
 void WriteSpoolWindow::ShowDone(bool on) { ButDone->setVisible(on); }
 void WriteSpoolWindow::SetIntervalCaption(const std::string& text) { ButTM->setText(QString::fromStdString(text)); }
 void WriteSpoolWindow::Close() { done(0); }

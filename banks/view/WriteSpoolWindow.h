@@ -20,15 +20,15 @@ public:
     static WriteSpoolWindow* Current();
 
     WriteSpool Spool;
-    QLabel* Label_A;
-    QLabel* Label_B;
+    QLabel* LabelA;
+    QLabel* LabelB;
     QPushButton* PushMORE;
     QPushButton* PushCAN;
     QPushButton* PushOK;
-    QLabel* intTM;
-    QSlider* TM;
+    QLabel* IntervalLabel;
+    QSlider* IntervalSlider;
     QPushButton* ButTM;
-    QListWidget* LB;
+    QListWidget* SentList;
     QPushButton* ButDone;
 
 protected:

@@ -9,17 +9,17 @@ namespace EditorCommandsView {
 void Fill(QMenu& menu, const std::vector<EditorCommands::MenuItem>& items)
 {
     for (const auto& item : items) {
-        const QString text = QString::fromLatin1(item.text.c_str());
-        if (item.text == "-" && item.children.empty()) {
+        const QString text = QString::fromLatin1(item.Text.c_str());
+        if (item.Text == "-" && item.Children.empty()) {
             menu.addSeparator();
             continue;
         }
-        if (!item.children.empty()) {
-            Fill(*menu.addMenu(text), item.children);
+        if (!item.Children.empty()) {
+            Fill(*menu.addMenu(text), item.Children);
             continue;
         }
         QAction* a = menu.addAction(text);
-        a->setData(item.tag);
+        a->setData(item.Tag);
     }
 }
 

@@ -79,7 +79,7 @@ void EditorWindow::ShowPanelsOf(EditSession& session)
     EditSession::ShownPanels& shown = session.Panels();
     shown.main = this;
     shown.mainEA = ea_;
-    shown.mainSQ = sq_.panel;
+    shown.mainSQ = sq_.Panel;
 }
 
 EditorWindow::~EditorWindow() = default;
@@ -93,8 +93,8 @@ void EditorWindow::CreateControls(const SequencerSlot::Maker& sequencer, ZeltCom
     connect(timer1_, &QTimer::timeout, this, &EditorWindow::Timer1Action);
 
     sq_ = sequencer.Make(*session_, commands, c);
-    sq_.widget->setGeometry(1160, 20, 1148, 690);
-    sq_.widget->hide();
+    sq_.Widget->setGeometry(1160, 20, 1148, 690);
+    sq_.Widget->hide();
 
     auto makeBut = [c, &commands](int index, int left, int top) {
         auto* b = new CommandButton(commands, c);
@@ -219,16 +219,16 @@ void EditorWindow::Constuct()
 
     const auto row = EditorWindowToolBar::Layout(RunState::Of(*session_).WoodON, RunState::Wood_Width);
     for (const auto& b : row) {
-        CommandButton* but = button(b.member);
+        CommandButton* but = button(b.Member);
         if (!but)
             continue;
-        but->SetMe(b.caption, b.code, b.backColor, EditorWindowToolBar::BackColorDn, EditorWindowToolBar::ForeColor,
+        but->SetMe(b.Caption, b.Code, b.BackColor, EditorWindowToolBar::BackColorDn, EditorWindowToolBar::ForeColor,
                    EditorWindowToolBar::UpFrame, EditorWindowToolBar::DnFrame, 0);
         but->SetJustific(1, 11, 0, 1);
-        but->SetBounds(b.left, EditorWindowToolBar::Top, b.width, EditorWindowToolBar::Height);
-        if (b.hidden)
+        but->SetBounds(b.Left, EditorWindowToolBar::Top, b.Width, EditorWindowToolBar::Height);
+        if (b.Hidden)
             but->setVisible(false);
-        but->setToolTip(QString::fromStdString(b.tooltip));
+        but->setToolTip(QString::fromStdString(b.Tooltip));
     }
     const int64_t style = EditorWindowToolBar::StyleFor(session_->Model());
     if (style != 0) {
@@ -353,7 +353,7 @@ ParameterControl::Place EditorWindow::ControlPlace(int index) const
     if (!ea_)
         return {};
     const FrontPanelLayout::Rect r = ea_->ControlRect(index);
-    return {r.left, r.top, r.width, r.height};
+    return {r.Left, r.Top, r.Width, r.Height};
 }
 int EditorWindow::WindowTop() const { return content_->mapToGlobal(QPoint(0, 0)).y(); }
 
@@ -385,16 +385,16 @@ void EditorWindow::TBarSeqSet(const std::string& caption, int commandCode)
 }
 
 void EditorWindow::StatLabSetLeft(int left) { statLab_->move(left, statLab_->y()); }
-int EditorWindow::SqWidth() const { return sq_.widget->width(); }
-void EditorWindow::SqSetLeft(int left) { sq_.widget->move(left, sq_.widget->y()); }
-void EditorWindow::SqSetBounds(int left, int top, int width, int height) { sq_.widget->setGeometry(left, top, width, height); }
+int EditorWindow::SqWidth() const { return sq_.Widget->width(); }
+void EditorWindow::SqSetLeft(int left) { sq_.Widget->move(left, sq_.Widget->y()); }
+void EditorWindow::SqSetBounds(int left, int top, int width, int height) { sq_.Widget->setGeometry(left, top, width, height); }
 void EditorWindow::SqScaleMe(float factor)
 {
     if (sq_.ScaleMe)
         sq_.ScaleMe(factor);
 }
-void EditorWindow::SqSetVisible(bool visible) { sq_.widget->setVisible(visible); }
-bool EditorWindow::SqVisible() const { return sq_.widget->isVisible(); }
+void EditorWindow::SqSetVisible(bool visible) { sq_.Widget->setVisible(visible); }
+bool EditorWindow::SqVisible() const { return sq_.Widget->isVisible(); }
 void EditorWindow::SqCloseMe()
 {
     if (sq_.CloseMe)

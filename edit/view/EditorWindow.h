@@ -39,8 +39,8 @@ public:
     QTimer* Timer1() const { return timer1_; }
     QTimer* TimerED() const { return timerED_; }
     QTimer* TimerONLINE() const { return timerONLINE_; }
-    QWidget* SQ() const { return sq_.widget; }
-    EditViews::SequencerPanel* SQPanel() const { return sq_.panel; }
+    QWidget* SQ() const { return sq_.Widget; }
+    EditViews::SequencerPanel* SQPanel() const { return sq_.Panel; }
     CommandButton* TBar(int index) const;
     CommandButton* TBarWrite() const { return tbarWrite_; }
     CommandButton* TBarBank() const { return tbarBank_; }

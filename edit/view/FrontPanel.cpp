@@ -154,14 +154,14 @@ QRect FrontPanel::TitleRoom(int x, int baseline, const QFont& font) const
     // From its left end to the right edge of its box, or to the first control on its line.
     double right = FrontPanelLayout::BaseWidth;
     for (const auto& b : FrontPanelLayout::Boxes())
-        if (b.x <= x && x < b.x + b.w && b.y <= baseline && baseline < b.y + b.h)
-            right = std::min(right, double(b.x + b.w));
+        if (b.X <= x && x < b.X + b.W && b.Y <= baseline && baseline < b.Y + b.H)
+            right = std::min(right, double(b.X + b.W));
     QRect line = DrawnText::Line(int(x * s), int(baseline * s), int(right * s), font);
     for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl; ++i) {
         const Rect r = ControlRect(i);
-        if (r.left == 0 || r.left <= line.left() || r.top > line.bottom() || r.top + r.height <= line.top())
+        if (r.Left == 0 || r.Left <= line.left() || r.Top > line.bottom() || r.Top + r.Height <= line.top())
             continue;
-        line.setRight(std::min(line.right(), r.left - 1));
+        line.setRight(std::min(line.right(), r.Left - 1));
     }
     return line;
 }
@@ -196,24 +196,24 @@ void FrontPanel::DrawControl(std::optional<QPainter>& painter, int index, bool b
     if (!c)
         return;
     const Rect r = ControlRect(index);
-    if (r.left == 0)
+    if (r.Left == 0)
         return; // no place on the panel
     if (c->ScaleWN == ScaleWN) {
         // Drawn straight into BUFF where it can be: the control's pixels copied once, not twice.
-        if (!ParameterControlPaint::DrawStraight(*c, BUFF, r.left, r.top))
+        if (!ParameterControlPaint::DrawStraight(*c, BUFF, r.Left, r.Top))
             if (const auto& picture = ParameterControlPaint::Picture(*c)) {
                 if (picture->Opaque)
-                    CopyPicture(BUFF, r.left, r.top, *picture);
+                    CopyPicture(BUFF, r.Left, r.Top, *picture);
                 else
-                    On(painter, BUFF).drawImage(QPoint(r.left, r.top), Wrap(*picture));
+                    On(painter, BUFF).drawImage(QPoint(r.Left, r.Top), Wrap(*picture));
             }
         // Beside the picture nothing else draws: a caption drawn there as it is stays.
         if (!besideDrawn_)
             besideDrawn_ = std::make_unique<std::array<Beside, FrontPanelLayout::LastControl + 1>>();
-        Beside now{ParameterControlPaint::Caption(*c, ScaleWN), r.left, r.top, ScaleWN, RunState::PanelColor, true};
+        Beside now{ParameterControlPaint::Caption(*c, ScaleWN), r.Left, r.Top, ScaleWN, RunState::PanelColor, true};
         Beside& drawn = (*besideDrawn_)[size_t(index)];
         if (!(besideKept && now.Same(drawn)))
-            ParameterControlPaint::DrawCaptionBeside(On(painter, BUFF), this, *c, now.cap, ScaleWN, r.left, r.top);
+            ParameterControlPaint::DrawCaptionBeside(On(painter, BUFF), this, *c, now.cap, ScaleWN, r.Left, r.Top);
         drawn = std::move(now);
         return;
     }
@@ -222,8 +222,8 @@ void FrontPanel::DrawControl(std::optional<QPainter>& painter, int index, bool b
     copy.ScaleMe(ScaleWN);
     QPainter& p = On(painter, BUFF);
     if (const auto& picture = ParameterControlPaint::Picture(copy))
-        p.drawImage(QPoint(r.left, r.top), Wrap(*picture));
-    ParameterControlPaint::DrawCaptionBeside(p, this, copy, ScaleWN, r.left, r.top);
+        p.drawImage(QPoint(r.Left, r.Top), Wrap(*picture));
+    ParameterControlPaint::DrawCaptionBeside(p, this, copy, ScaleWN, r.Left, r.Top);
     if (besideDrawn_)
         (*besideDrawn_)[size_t(index)].drawn = false;
 }
@@ -239,7 +239,7 @@ void FrontPanel::GiveCaptionsRoom()
         if (const ParameterControl* c = session_->Control(i); c && c->mLeft > 0)
             taken.push_back({c->mLeft, c->mTop, c->mLeft + c->mWidth, c->mTop + c->mHeight});
     for (const auto& led : {FrontPanelLayout::SyncOscLed(), FrontPanelLayout::SyncEnvLed()})
-        taken.push_back({double(led.left), double(led.top), double(led.left + led.width), double(led.top + led.height)});
+        taken.push_back({double(led.Left), double(led.Top), double(led.Left + led.Width), double(led.Top + led.Height)});
     for (const int top : {171, 334, 497})
         taken.push_back({348, double(top), 348 + 218, double(top + 80)});
     constexpr double gap = 2;
@@ -255,9 +255,9 @@ void FrontPanel::GiveCaptionsRoom()
         // Within the control's box, up to its neighbours on the caption's line.
         double low = 0, high = FrontPanelLayout::BaseWidth;
         for (const auto& b : FrontPanelLayout::Boxes())
-            if (b.x <= centre && centre < b.x + b.w && b.y <= c->mTop && c->mTop < b.y + b.h) {
-                low = std::max(low, b.x);
-                high = std::min(high, b.x + b.w);
+            if (b.X <= centre && centre < b.X + b.W && b.Y <= c->mTop && c->mTop < b.Y + b.H) {
+                low = std::max(low, b.X);
+                high = std::min(high, b.X + b.W);
             }
         for (const Span& t : taken) {
             if (t.left == c->mLeft && t.top == c->mTop)
@@ -305,15 +305,15 @@ void FrontPanel::SetInitial()
 {
     for (const auto& [led, setup] : {std::pair{parts_->parSyncO, FrontPanelLayout::SyncOscLed()},
                                      std::pair{parts_->parSyncE, FrontPanelLayout::SyncEnvLed()}})
-        led->SetMe(setup.caption, setup.code, setup.left, setup.top, setup.width, setup.height, setup.ctlType,
-                   setup.ledType);
+        led->SetMe(setup.Caption, setup.Code, setup.Left, setup.Top, setup.Width, setup.Height, setup.CtlType,
+                   setup.LedType);
     FrontPanelLayout::EnvBinding b;
     for (int g = 0; g < 3; ++g)
         if (FrontPanelLayout::EnvelopeBinding(session_->Model(), g, b))
-            parts_->env[size_t(g)]->InitializePar(b.par[0], b.par[1], b.par[2], b.par[3]);
+            parts_->env[size_t(g)]->InitializePar(b.Par[0], b.Par[1], b.Par[2], b.Par[3]);
     for (int g = 0; g < 3; ++g)
         if (FrontPanelLayout::EnvelopeBinding(session_->Model(), g, b))
-            parts_->env[size_t(g)]->InitializeNR(b.nrpn[0], b.nrpn[1], b.nrpn[2], b.nrpn[3]);
+            parts_->env[size_t(g)]->InitializeNR(b.Nrpn[0], b.Nrpn[1], b.Nrpn[2], b.Nrpn[3]);
 }
 
 void FrontPanel::PaintBUFF()
@@ -335,11 +335,11 @@ void FrontPanel::PaintBUFF()
 
     const QColor panel = Rgb(RunState::PanelColor);
     for (const auto& b : FrontPanelLayout::Boxes())
-        p.fillRect(QRectF(b.x * s, b.y * s, b.w * s, b.h * s), panel);
+        p.fillRect(QRectF(b.X * s, b.Y * s, b.W * s, b.H * s), panel);
 
     if (auto logo = _x_ZOR_Logo_White_p::ZorLogoWhiteP()) {
         const auto& r = FrontPanelLayout::LogoRect;
-        p.drawImage(QRectF(r.x * s, r.y * s, r.w * s, r.h * s), *logo, QRectF(0, 0, 180, 51));
+        p.drawImage(QRectF(r.X * s, r.Y * s, r.W * s, r.H * s), *logo, QRectF(0, 0, 180, 51));
     }
 
     const QFont titleFont = PanelFont(12 * s, true, &BUFF);
@@ -351,7 +351,7 @@ void FrontPanel::PaintBUFF()
         DrawnText::Note(this, TitleRoom(x, y, titleFont), t, titleFont);
     };
     for (const auto& t : FrontPanelLayout::Titles())
-        title(t.text, t.x, t.y);
+        title(t.Text, t.X, t.Y);
     if (const char* t = FrontPanelLayout::ModelTitle(model))
         title(t, FrontPanelLayout::ModelTitleX, FrontPanelLayout::ModelTitleY);
     const int lcdTop = FrontPanelLayout::LcdTop(model);
@@ -429,7 +429,7 @@ void FrontPanel::ScaleMeMac(float factor)
     for (int g = 0; g < 3; ++g) {
         EnvelopeGraphControl* e = parts_->env[size_t(g)];
         e->ScaleWN = ScaleWN;
-        e->SetBounds(l.env[size_t(g)].left, l.env[size_t(g)].top, l.env[size_t(g)].width, l.env[size_t(g)].height);
+        e->SetBounds(l.Env[size_t(g)].Left, l.Env[size_t(g)].Top, l.Env[size_t(g)].Width, l.Env[size_t(g)].Height);
     }
     parts_->parSyncO->ScaleMe(factor);
     parts_->parSyncE->ScaleMe(factor);
@@ -440,15 +440,15 @@ void FrontPanel::LayoutOwnControls(float factor, bool fonts)
 {
     const auto l = FrontPanelLayout::ScaledOwnLayout(factor, session_->Model());
     auto place = [&](QLabel* label, const Rect& r, double size, bool bold) {
-        label->setGeometry(r.left, l.labelTops ? r.top : label->y(), r.width, r.height);
+        label->setGeometry(r.Left, l.LabelTops ? r.Top : label->y(), r.Width, r.Height);
         if (fonts) {
             QFont f = PanelFont(size, bold, label);
             label->setFont(f);
         }
     };
-    place(curSndN_, l.curSndN, l.fontN, false);
-    place(curSndC_, l.curSndC, l.fontC, false);
-    place(curSndT_, l.curSndT, l.fontT, true);
+    place(curSndN_, l.CurSndN, l.FontN, false);
+    place(curSndC_, l.CurSndC, l.FontC, false);
+    place(curSndT_, l.CurSndT, l.FontT, true);
     FitLabels();
 }
 
@@ -486,7 +486,7 @@ void FrontPanel::ParSetValue(int index, int value, bool send, bool redraw)
     }
     if (redraw) {
         const Rect r = ControlRect(index);
-        FrameUpdates::Update(this, QRect(r.left, r.top, r.width, r.height), this);
+        FrameUpdates::Update(this, QRect(r.Left, r.Top, r.Width, r.Height), this);
     }
 }
 
@@ -557,14 +557,14 @@ bool FrontPanel::EventMouseDown(int x, int y, bool contextual)
     CurControl = i;
     ParameterControlView* c = control(i);
     const Rect r = ControlRect(i);
-    return c->MouseDown(ToControl(*c, x - r.left), ToControl(*c, y - r.top));
+    return c->MouseDown(ToControl(*c, x - r.Left), ToControl(*c, y - r.Top));
 }
 
 void FrontPanel::EventMouseDrag(int x, int y)
 {
     if (ParameterControlView* c = control(CurControl)) {
         const Rect r = ControlRect(CurControl);
-        c->MouseDrag(ToControl(*c, x - r.left), ToControl(*c, y - r.top));
+        c->MouseDrag(ToControl(*c, x - r.Left), ToControl(*c, y - r.Top));
     }
 }
 
@@ -572,7 +572,7 @@ void FrontPanel::EventMouseUp(int x, int y)
 {
     if (ParameterControlView* c = control(CurControl)) {
         const Rect r = ControlRect(CurControl);
-        c->MouseUp(ToControl(*c, x - r.left), ToControl(*c, y - r.top));
+        c->MouseUp(ToControl(*c, x - r.Left), ToControl(*c, y - r.Top));
     }
 }
 
@@ -723,7 +723,7 @@ bool FrontPanel::event(QEvent* event)
         return true;
     }
     const Rect r = ControlRect(i);
-    QToolTip::showText(help->globalPos(), tip, this, QRect(r.left, r.top, r.width, r.height));
+    QToolTip::showText(help->globalPos(), tip, this, QRect(r.Left, r.Top, r.Width, r.Height));
     return true;
 }
 

@@ -133,7 +133,7 @@ void GlobalsWindow::Layout()
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint);
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(layout_.width, layout_.height);
+    setFixedSize(layout_.Width, layout_.Height);
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -144,55 +144,55 @@ void GlobalsWindow::CreateControls()
     font.setPixelSize(12);
     QFont buttonFont = font;
     buttonFont.setPixelSize(11);
-    for (size_t k = 0; k < layout_.rowCount; ++k) {
-        const Row& r = layout_.rows[k];
+    for (size_t k = 0; k < layout_.RowCount; ++k) {
+        const Row& r = layout_.Rows[k];
         QWidget* c = nullptr;
-        switch (r.array) {
+        switch (r.Array) {
         case 'T': {
-            auto* l = new GlobalsCaption(r.index, this);
-            l->setText(r.text);
+            auto* l = new GlobalsCaption(r.Index, this);
+            l->setText(r.Text);
             l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            captions_[r.index] = l;
+            captions_[r.Index] = l;
             c = l;
             break;
         }
         case 'Q': {
-            auto* l = new GlobalsValueText(r.index, this);
-            l->setText(r.text);
+            auto* l = new GlobalsValueText(r.Index, this);
+            l->setText(r.Text);
             l->setAlignment(Qt::AlignCenter);
-            valueTexts_[r.index] = l;
+            valueTexts_[r.Index] = l;
             c = l;
             break;
         }
         case 'V': {
-            auto* s = new GlobalsSlider(r.index, this);
-            s->setRange(r.min, r.max);
-            s->setValue(r.initial);
+            auto* s = new GlobalsSlider(r.Index, this);
+            s->setRange(r.Min, r.Max);
+            s->setValue(r.Initial);
             s->setSingleStep(1);
             s->setPageStep(20);
             s->setTickPosition(QSlider::NoTicks);
             s->setTracking(true);
-            sliders_[r.index] = s;
+            sliders_[r.Index] = s;
             c = s;
             break;
         }
         case 'C': {
-            auto* m = new GlobalsMenu(r.index, this);
-            menus_[r.index] = m;
+            auto* m = new GlobalsMenu(r.Index, this);
+            menus_[r.Index] = m;
             c = m;
             break;
         }
         case 'K': {
-            auto* b = new GlobalsCheckBox(r.index, this);
-            b->setText(r.text);
-            checkBoxes_[r.index] = b;
+            auto* b = new GlobalsCheckBox(r.Index, this);
+            b->setText(r.Text);
+            checkBoxes_[r.Index] = b;
             c = b;
             break;
         }
         default: {
-            auto* b = new QPushButton(r.text, this);
+            auto* b = new QPushButton(r.Text, this);
             b->setDefault(true);
-            if (r.array == '1') {
+            if (r.Array == '1') {
                 b->setObjectName("PushButton1");
                 closeButton_ = b;
             } else {
@@ -205,10 +205,10 @@ void GlobalsWindow::CreateControls()
         }
         }
         // The layout's black captions are the default text colour: the palette's.
-        c->setFont(r.array == '1' || r.array == '2' ? buttonFont : font);
-        c->setGeometry(r.left, r.top, r.width, r.height);
-        c->setVisible(r.shown);
-        c->setEnabled(r.enabled);
+        c->setFont(r.Array == '1' || r.Array == '2' ? buttonFont : font);
+        c->setGeometry(r.Left, r.Top, r.Width, r.Height);
+        c->setVisible(r.Shown);
+        c->setEnabled(r.Enabled);
         if (!order_.empty())
             setTabOrder(order_.back(), c);
         order_.push_back(c);
@@ -228,7 +228,7 @@ void GlobalsWindow::SliderValueChanged(GlobalsSlider* slider)
     if (session_->Quiet() == 1)
         return;
     const int64_t i = slider->Index;
-    if (i <= layout_.lastLabelledSlider)
+    if (i <= layout_.LastLabelledSlider)
         if (GlobalsValueText* label = ValueText(i))
             label->setText(QString::number(slider->value() - OffsetOf(i)));
     Routines().GlobalEdited(*session_, i, slider->value());
@@ -257,7 +257,7 @@ void GlobalsWindow::CheckBoxAction(GlobalsCheckBox* box)
 {
     if (session_->Quiet() == 1)
         return;
-    if (box->Index == layout_.warnOffIndex && !box->isChecked()) {
+    if (box->Index == layout_.WarnOffIndex && !box->isChecked()) {
         QMessageBox ask(QMessageBox::NoIcon, QString(),
                         "If " + box->text() + " is set to OFF - the editor will not communicate with the instrument!",
                         QMessageBox::Ok | QMessageBox::Cancel, this);
@@ -285,7 +285,7 @@ bool GlobalsWindow::EventKeyDown(const QString& key) { return EditorWindowAction
 void GlobalsWindow::EventOpen()
 {
     RunState::Of(*session_).GlobalsWindowOpen = 1;
-    InstrumentGlobals::Of(*session_).*layout_.registry = this;
+    InstrumentGlobals::Of(*session_).*layout_.Registry = this;
     session_->SetQuiet(1);
     Routines().ShowGlobals(*session_);
     session_->SetQuiet(0);
@@ -296,7 +296,7 @@ void GlobalsWindow::EventClose()
     closed_ = true;
     RunState::Of(*session_).GlobalsWindowOpen = 0;
     // The window goes with its session, so its session is still there when it closes.
-    InstrumentGlobals::X4Controls*& registered = InstrumentGlobals::Of(*session_).*layout_.registry;
+    InstrumentGlobals::X4Controls*& registered = InstrumentGlobals::Of(*session_).*layout_.Registry;
     if (registered == this)
         registered = nullptr;
 }
@@ -350,7 +350,7 @@ void GlobalsWindow::closeEvent(QCloseEvent* e)
 
 void GlobalsWindow::keyPressEvent(QKeyEvent* e)
 {
-    if (layout_.returnPressesOK && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+    if (layout_.ReturnPressesOK && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
         closeButton_->click();
         return;
     }

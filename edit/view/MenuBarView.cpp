@@ -38,7 +38,7 @@ void MenuBarView::AddItems(QWidget* parentMenu, const MenuBarModel::ItemRef& ite
     act->setObjectName(QString::fromStdString(item->Name));
     if (!item->Shortcut.empty())
         act->setShortcut(QKeySequence(ToQtShortcut(item->Shortcut)));
-    switch (item->kind) {
+    switch (item->Type) {
     case MenuBarModel::Kind::Quit:
         act->setMenuRole(QAction::QuitRole);
         break;

@@ -85,10 +85,10 @@ RenameWindow* RenameWindow::Fresh(EditSession& session, RenameRules::Targets& ta
 void RenameWindow::Fill(const RenameRules::State& state)
 {
     state_ = state;
-    text_->setText(QString::fromLatin1(state.nameText.c_str()));
-    categ_->setText(QString::fromLatin1(state.categText.c_str()));
-    categ_->setVisible(state.categVisible);
-    categ1_->setVisible(state.categVisible);
+    text_->setText(QString::fromLatin1(state.NameText.c_str()));
+    categ_->setText(QString::fromLatin1(state.CategText.c_str()));
+    categ_->setVisible(state.CategVisible);
+    categ1_->setVisible(state.CategVisible);
     // Captions and the category name get the room their font needs where the dialog has it.
     TextFit::Children(this);
     show();
@@ -144,7 +144,7 @@ void RenameWindow::Categ1MouseDown() { EditorCommands::CatMenuPop(session_, "RN"
 void RenameWindow::SetCategory(int category)
 {
     RenameRules::ChooseCategory(LibrarySink::Of(session_), state_, category);
-    categ_->setText(QString::fromLatin1(state_.categText.c_str()));
+    categ_->setText(QString::fromLatin1(state_.CategText.c_str()));
 }
 
 bool RenameWindow::eventFilter(QObject* watched, QEvent* event)

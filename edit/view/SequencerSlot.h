@@ -11,8 +11,8 @@ class Dispatcher;
 // What the sequencer panel gives a window that holds one (the main window, the track
 // pop-up); made by the Maker the window is handed, for the window's own session.
 struct SequencerSlot {
-    QWidget* widget = nullptr;
-    EditViews::SequencerPanel* panel = nullptr;
+    QWidget* Widget = nullptr;
+    EditViews::SequencerPanel* Panel = nullptr;
     std::function<void(float)> ScaleMe;
     std::function<void()> CloseMe;
     std::function<void(int x, int y)> SelectPenMode;

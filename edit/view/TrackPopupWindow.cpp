@@ -13,7 +13,7 @@ TrackPopupWindow::TrackPopupWindow(EditSession& session, const SequencerSlot::Ma
     resize(777, 433);
     sq_ = sequencer.Make(session, commands, this);
     // The panel opened at its base size (1150 x 670), which it keeps: ShowMe only moves it.
-    sq_.widget->move(0, 0);
+    sq_.Widget->move(0, 0);
     // The session's parameter paths show on its panel while it is up.
     EditSession::ShownPanels& shown = session.Panels();
     shown.trackPopup = this;
@@ -41,7 +41,7 @@ void TrackPopupWindow::ShowMe(int track)
     if (!TrackOf(track, t))
         return;
     setWindowTitle(t.title);
-    sq_.widget->move(-t.x, -t.y);
+    sq_.Widget->move(-t.x, -t.y);
     setFixedSize(t.w, t.h);
     show();
     raise();

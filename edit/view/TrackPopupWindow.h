@@ -20,8 +20,8 @@ public:
     };
     static bool TrackOf(int track, Track& out);
 
-    QWidget* SQ() const { return sq_.widget; }
-    EditViews::SequencerPanel* Panel() const { return sq_.panel; }
+    QWidget* SQ() const { return sq_.Widget; }
+    EditViews::SequencerPanel* Panel() const { return sq_.Panel; }
     void ShowMe(int track) override;
 
 protected:

@@ -3,7 +3,7 @@
 #include "edit/FrontPanelLayout.h"
 #include <QtGui/QPainter>
 
-WoodPanel::WoodPanel(QWidget* parent, int type) : QWidget(parent), woodType(type)
+WoodPanel::WoodPanel(QWidget* parent, int type) : QWidget(parent), WoodType(type)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     resize(BaseWidth, BaseHeight);
@@ -30,7 +30,7 @@ void WoodPanel::paintEvent(QPaintEvent*)
 {
     if (!isVisible())
         return;
-    const BundlePicture picture = woodType == 0 ? _x_Rerez_a4_Wood_L::RerezA4WoodL()
+    const BundlePicture picture = WoodType == 0 ? _x_Rerez_a4_Wood_L::RerezA4WoodL()
                                                 : _x_Rerez_a4_Wood_R::RerezA4WoodR();
     QPainter p(this);
     const QRectF target(0, 0, BaseWidth * double(ScaleW), BaseHeight * double(ScaleW));

@@ -10,7 +10,7 @@ public:
 
     explicit WoodPanel(QWidget* parent = nullptr, int woodType = 0);
 
-    int woodType = 0;    // 0 the left picture, any other value the right one
+    int WoodType = 0;    // 0 the left picture, any other value the right one
     float ScaleW = 1.0f; // scale factor
 
     void EventOpen();

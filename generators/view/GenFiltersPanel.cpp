@@ -131,10 +131,10 @@ void GenFiltersPanel::Open()
 
 void GenFiltersPanel::SetParGrid()
 {
-    for (int64_t i = 0; i <= engine_->GenPar_Count; ++i) {
+    for (int64_t i = 0; i <= engine_->LastEntry; ++i) {
         char num[16];
         std::snprintf(num, sizeof num, "%03d", int(i));
-        ppGrid_->AddRow({num, "", engine_->GenPar_Desc[size_t(i)]});
+        ppGrid_->AddRow({num, "", engine_->EntryDescription[size_t(i)]});
         ppGrid_->SetCellCheck(int(i), false);
     }
     engine_->SetLayerFilter(0, true);
@@ -153,8 +153,8 @@ bool GenFiltersPanel::PpGridCellClick(int row, int column)
 {
     if (row == -1 || column == 1 || !engine_)
         return false;
-    const bool nowOn = engine_->GF_FILTER[size_t(row)] == 0;
-    engine_->GF_FILTER[size_t(row)] = nowOn ? 1 : 0;
+    const bool nowOn = engine_->ExcludedEntries[size_t(row)] == 0;
+    engine_->ExcludedEntries[size_t(row)] = nowOn ? 1 : 0;
     ppGrid_->SetCellCheck(row, nowOn);
     return false;
 }
@@ -180,8 +180,8 @@ void GenFiltersPanel::FilterLedClicked(LedCheck* sender)
 void GenFiltersPanel::ExcludeParameters(int64_t button, int64_t group, bool on)
 {
     engine_->SetButFilter(button, on);
-    for (int64_t j = 0; j <= engine_->GenPar_Count; ++j)
-        if (engine_->GenPar_Group[size_t(j)] == group) {
+    for (int64_t j = 0; j <= engine_->LastEntry; ++j)
+        if (engine_->EntryGroup[size_t(j)] == group) {
             engine_->SetParFilter(j, on);
             ppGrid_->SetCellCheck(int(j), on);
         }
@@ -191,13 +191,13 @@ void GenFiltersPanel::ResetButChanged()
 {
     resetting_ = true;
     for (int i = 0; i < ppGrid_->ListCount(); ++i) {
-        engine_->GF_FILTER[size_t(i)] = 0;
+        engine_->ExcludedEntries[size_t(i)] = 0;
         ppGrid_->SetCellCheck(i, false);
     }
     for (int64_t i = 0; i <= 120; ++i)
         if (auto* led = FilterLed(i)) {
             led->SetValue(false);
-            engine_->GF_BUTSET[size_t(i)] = 0;
+            engine_->GroupBoxes[size_t(i)] = 0;
         }
     resetting_ = false;
     emit Changed();
@@ -205,11 +205,11 @@ void GenFiltersPanel::ResetButChanged()
 
 void GenFiltersPanel::LoadPref()
 {
-    for (int64_t i = 0; i <= engine_->GenPar_Count; ++i)
-        ppGrid_->SetCellCheck(int(i), engine_->GF_FILTER[size_t(i)] != 0);
+    for (int64_t i = 0; i <= engine_->LastEntry; ++i)
+        ppGrid_->SetCellCheck(int(i), engine_->ExcludedEntries[size_t(i)] != 0);
     for (int64_t i = 0; i <= 120; ++i)
         if (auto* led = FilterLed(i))
-            led->Value = engine_->GF_BUTSET[size_t(i)] != 0;
+            led->Value = engine_->GroupBoxes[size_t(i)] != 0;
     update();
 }
 

@@ -62,11 +62,11 @@ GeneratorsWindow::~GeneratorsWindow()
 void GeneratorsWindow::SaveView(GenViewPanel* view, int64_t channel)
 {
     GeneratorEngine* engine = EngineOf(view);
-    if (!engine || !engine->Pref_Loaded)
+    if (!engine || !engine->SettingsTried)
         return;
     Bytes pad = view->SavePad();
     pad.resize(100, 0);
-    engine->GF_PADSET = pad;
+    engine->PadRecord = pad;
     engine->SaveChannelSettings(channel);
 }
 
@@ -86,12 +86,12 @@ void GeneratorsWindow::ShowView(GenViewPanel* view, GenViewPanel* other, int64_t
         other->HideMe();
     view->ResizeMe(width(), height());
     setWindowTitle(title);
-    if (GeneratorEngine* engine = EngineOf(view); engine && !engine->Pref_Loaded) {
+    if (GeneratorEngine* engine = EngineOf(view); engine && !engine->SettingsTried) {
         if (engine->LoadChannelSettings(channel)) {
             view->FiltersPanel()->LoadPref();
-            view->LoadPad(engine->GF_PADSET);
+            view->LoadPad(engine->PadRecord);
         }
-        engine->Pref_Loaded = true;
+        engine->SettingsTried = true;
     }
     view->Widget()->setVisible(true);
 }

@@ -42,7 +42,7 @@ std::optional<MorpherCore::Slot> ChosenSlot(const ProgramGrid& g)
 std::string NumberAndName(const MorpherCore& core, MorpherCore::Slot s)
 {
     const auto p = core.ProgramAt(s);
-    return GeneratorResults::FormatPrg(int(s.bank), int(s.program)) + "  " + (p && p->Data ? p->TrimName() : std::string());
+    return GeneratorResults::FormatPrg(int(s.Bank), int(s.Program)) + "  " + (p && p->Data ? p->TrimName() : std::string());
 }
 }
 

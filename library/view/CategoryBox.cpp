@@ -24,20 +24,20 @@ QImage CategoryBox::DrawLab() const
     QImage img(BoxWidth, height(), QImage::Format_RGB32);
     QPainter g(&img);
     const int h = height();
-    const bool cur = getCurCat && getCurCat() == index_;
+    const bool cur = GetCurrentCategory && GetCurrentCategory() == index_;
     g.fillRect(0, 0, NameWidth, h, QColor::fromRgb(cur ? 0x0078D7 : 0x000000));
     g.setPen(QColor::fromRgb(cur ? 0x000000 : 0x2C2C2C));
     g.drawRect(0, 0, NameWidth - 1, h - 1);
-    g.fillRect(NameWidth, 0, CountWidth, h, QColor::fromRgb(getBackColor ? getBackColor() : 0));
+    g.fillRect(NameWidth, 0, CountWidth, h, QColor::fromRgb(GetBackColor ? GetBackColor() : 0));
     QFont f("System");
     f.setPixelSize(12);
     g.setFont(f);
     // The line stands in the middle of the box, at 14 in a box of its full height; the column
     // of boxes makes them lower on a low panel.
     const int baseline = 14 - (LibraryPanel_Rules::BoxHeight - h + 1) / 2;
-    g.setPen(QColor::fromRgb(textcolor));
+    g.setPen(QColor::fromRgb(TextColour));
     DrawnText::DrawLine(g, this, 6, baseline, NameWidth, QString::fromStdString(GetCaption ? GetCaption() : std::string()));
-    const QString n = QString::fromStdString(getNumOfItems ? getNumOfItems() : std::string());
+    const QString n = QString::fromStdString(GetItemCount ? GetItemCount() : std::string());
     g.setPen(Qt::white);
     const int advance = g.fontMetrics().horizontalAdvance(n);
     g.drawText(NameWidth + (CountWidth - advance) / 2, baseline, n);
@@ -53,13 +53,13 @@ void CategoryBox::paintEvent(QPaintEvent*)
 
 void CategoryBox::enterEvent(QEnterEvent*)
 {
-    textcolor = 0xFFE9D2;
+    TextColour = 0xFFE9D2;
     update(0, 0, NameWidth, height());
 }
 
 void CategoryBox::leaveEvent(QEvent*)
 {
-    textcolor = 0xFFFFFF;
+    TextColour = 0xFFFFFF;
     update(0, 0, NameWidth, height());
     if (Notify)
         Notify("");
@@ -69,13 +69,13 @@ void CategoryBox::mousePressEvent(QMouseEvent* e)
 {
     const int x = int(e->position().x()), y = int(e->position().y());
     if (e->button() == Qt::RightButton) {
-        if (x < NameWidth && PopUp_Name)
-            PopUp_Name(x, y);
+        if (x < NameWidth && PopUpName)
+            PopUpName(x, y);
     } else {
-        if (x < NameWidth && MouseDown_Name)
-            MouseDown_Name();
-        if (MouseDown_NUM)
-            MouseDown_NUM();
+        if (x < NameWidth && MouseDownOnName)
+            MouseDownOnName();
+        if (MouseDownOnNumber)
+            MouseDownOnNumber();
     }
 }
 

@@ -10,15 +10,15 @@ class CategoryBox : public QWidget {
 public:
     CategoryBox(int index, QWidget* parent = nullptr);
     int Index() const { return index_; }
-    uint32_t textcolor = 0xFFFFFF;
+    uint32_t TextColour = 0xFFFFFF;
 
     std::function<std::string()> GetCaption;
-    std::function<std::string()> getNumOfItems;
-    std::function<uint32_t()> getBackColor;
-    std::function<int()> getCurCat;
-    std::function<void()> MouseDown_Name;
-    std::function<void()> MouseDown_NUM;
-    std::function<void(int x, int y)> PopUp_Name;
+    std::function<std::string()> GetItemCount;
+    std::function<uint32_t()> GetBackColor;
+    std::function<int()> GetCurrentCategory;
+    std::function<void()> MouseDownOnName;
+    std::function<void()> MouseDownOnNumber;
+    std::function<void(int x, int y)> PopUpName;
     std::function<void(const std::string&)> Notify;
     std::function<void(const std::string& text)> DropObject;
 

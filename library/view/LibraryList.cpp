@@ -19,12 +19,12 @@ namespace {
 class Rows final : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
-    int count = 0;
-    int height = 48;
-    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : count; }
+    int Count = 0;
+    int Height = 48;
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : Count; }
     QVariant data(const QModelIndex&, int role) const override
     {
-        return role == Qt::SizeHintRole ? QVariant(QSize(10, height)) : QVariant();
+        return role == Qt::SizeHintRole ? QVariant(QSize(10, Height)) : QVariant();
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override
     {
@@ -33,13 +33,13 @@ public:
     void Show(int rows)
     {
         beginResetModel();
-        count = rows;
+        Count = rows;
         endResetModel();
     }
 };
 
 Rows& RowsOf(QAbstractListModel* m) { return *static_cast<Rows*>(m); }
-ProgramLibrary* lib(EditSession& session) { return RunLibrary::Of(session).PLIB.get(); }
+ProgramLibrary* lib(EditSession& session) { return RunLibrary::Of(session).Library.get(); }
 }
 
 LibraryList::LibraryList(EditSession& session, QWidget* parent)
@@ -70,7 +70,7 @@ void LibraryList::FunDisplayCat(int64_t category)
     ProgramLibrary* l = lib(session_);
     if (!l)
         return;
-    l->Current_Cat = category;
+    l->CurrentCategory = category;
     SetDefaultRowHeight(LibraryRows::RowHeight(RowView));
     const bool hadSelection = selectionModel()->hasSelection();
     RowsOf(rows_).Show(int(l->GetCatSize(category)));
@@ -78,7 +78,7 @@ void LibraryList::FunDisplayCat(int64_t category)
         emit Change();
 }
 
-int LibraryList::ListCount() const { return RowsOf(rows_).count; }
+int LibraryList::ListCount() const { return RowsOf(rows_).Count; }
 
 int LibraryList::ListIndex() const
 {
@@ -132,9 +132,9 @@ int LibraryList::RowAt(const QPoint& pos) const
 void LibraryList::SetDefaultRowHeight(int height)
 {
     rowHeight_ = std::max(height, 1);
-    if (RowsOf(rows_).height == rowHeight_)
+    if (RowsOf(rows_).Height == rowHeight_)
         return;
-    RowsOf(rows_).height = rowHeight_;
+    RowsOf(rows_).Height = rowHeight_;
     scheduleDelayedItemsLayout();
     viewport()->update();
 }
@@ -163,7 +163,7 @@ void LibraryList::PaintRow(QPainter& g, const QRect& rect, int row) const
     if (!l || row >= ListCount()) {
         g.fillRect(QRect(QPoint(0, 0), rect.size()), Qt::black);
     } else {
-        LibraryRows::Draw(session_, RowView, *l, g, Selected(row), int(l->Current_Cat), row, rect.size());
+        LibraryRows::Draw(session_, RowView, *l, g, Selected(row), int(l->CurrentCategory), row, rect.size());
         if (!AutoAudition())
             if (const BundlePicture pic = _x_SendPh_up::SendPhUp(); pic && !pic->isNull())
                 g.drawImage(SendSpot(rect.size()), *pic);
@@ -216,7 +216,7 @@ void LibraryList::mousePressEvent(QMouseEvent* e)
                 SetListIndex(row); // with auto audition the change handler sends it
             ProgramLibrary* l = lib(session_);
             if (!AutoAudition() && l && ListIndex() >= 0)
-                l->SendItem(session_, ListIndex(), l->Current_Cat);
+                l->SendItem(session_, ListIndex(), l->CurrentCategory);
             e->accept();
             return;
         }
@@ -240,7 +240,7 @@ void LibraryList::startDrag(Qt::DropActions actions)
     ProgramLibrary* l = lib(session_);
     auto& drag = Additions_Module::Of(session_).DragController;
     std::string text;
-    if (row < 0 || !l || !drag || !drag->DragRowLiblist(SelectedRows(), text, l->Current_Cat, row))
+    if (row < 0 || !l || !drag || !drag->DragRowLiblist(SelectedRows(), text, l->CurrentCategory, row))
         return;
     ProgramRows::StartDrag(this, text, drag->PictureLines(), actions);
 }
@@ -262,7 +262,7 @@ void LibraryList::dragMoveEvent(QDragMoveEvent* e)
     e->acceptProposedAction();
     ProgramLibrary* l = lib(session_);
     if (l && Additions_Module::Of(session_).DragController)
-        Additions_Module::Of(session_).DragController->SourceB(l->Current_Cat, RowAt(e->position().toPoint()));
+        Additions_Module::Of(session_).DragController->SourceB(l->CurrentCategory, RowAt(e->position().toPoint()));
 }
 
 void LibraryList::dropEvent(QDropEvent* e)
@@ -274,5 +274,5 @@ void LibraryList::dropEvent(QDropEvent* e)
     e->acceptProposedAction();
     ProgramLibrary* l = lib(session_);
     if (l && Additions_Module::Of(session_).DragController)
-        Additions_Module::Of(session_).DragController->DropToLibList(e->mimeData()->text().toStdString(), l->Current_Cat, DragText::Lib);
+        Additions_Module::Of(session_).DragController->DropToLibList(e->mimeData()->text().toStdString(), l->CurrentCategory, DragText::Lib);
 }

@@ -21,7 +21,7 @@ public:
     ~LibraryList() override;
     LibraryRows::View RowView = LibraryRows::View::Expanded;
     // The container's "Auto Audition" switch; empty: off.
-    std::function<bool()> isAUTO;
+    std::function<bool()> IsAuto;
 
     // Shows the category (one row per program) and makes it current; no row stays selected.
     void FunDisplayCat(int64_t category);
@@ -61,7 +61,7 @@ private:
     EditSession& session_;
     QAbstractListModel* rows_;
     int rowHeight_ = 48;
-    bool AutoAudition() const { return isAUTO && isAUTO(); }
+    bool AutoAudition() const { return IsAuto && IsAuto(); }
     // Row r drawn into rect (rows at or beyond the count are empty ground).
     void PaintRow(QPainter& g, const QRect& rect, int row) const;
 };

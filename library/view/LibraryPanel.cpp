@@ -30,7 +30,7 @@
 #include <QtWidgets/QMenu>
 
 namespace {
-ProgramLibrary* lib(EditSession& session) { return RunLibrary::Of(session).PLIB.get(); }
+ProgramLibrary* lib(EditSession& session) { return RunLibrary::Of(session).Library.get(); }
 constexpr uint32_t PanelColour = 0x282828;
 // The library list's width in the layout, up to the panel's right edge at its design width.
 constexpr int LibraryListWidth = 326;
@@ -167,15 +167,15 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, PrgG
         if (!items.empty())
             ListMenuChoice(popup(libGrid_, items));
     });
-    libGrid_->isAUTO = [this] { return LibGridIsAuto(); };
+    libGrid_->IsAuto = [this] { return LibGridIsAuto(); };
     connect(libGrid_, &LibraryList::DoubleClick, this, [this] {
         if (lib(session_) && libGrid_->ListIndex() >= 0)
-            ops_.RenameItem(int(lib(session_)->Current_Cat), libGrid_->ListIndex());
+            ops_.RenameItem(int(lib(session_)->CurrentCategory), libGrid_->ListIndex());
     });
     // Auto audition: a new choice of row goes to the edit buffer.
     connect(libGrid_, &LibraryList::Change, this, [this] {
         if (LibGridIsAuto() && lib(session_) && libGrid_->ListIndex() >= 0)
-            lib(session_)->SendItem(session_, libGrid_->ListIndex(), lib(session_)->Current_Cat);
+            lib(session_)->SendItem(session_, libGrid_->ListIndex(), lib(session_)->CurrentCategory);
     });
     autoLAA_ = new LedCheckClassLb(this);
     autoLAA_->setGeometry(870, 26, 130, 18);
@@ -212,13 +212,13 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, PrgG
         auto* box = new CategoryBox(i, this);
         catBox_[size_t(i)] = box;
         box->GetCaption = [this, i] { return lib(session_) ? lib(session_)->CategoryLabel(i) : std::string(); };
-        box->getNumOfItems = [this, i] { return lib(session_) ? ProgLib_Commands::FunGetCatSizeString(*lib(session_), i) : std::string(); };
-        box->getBackColor = [] { return PanelColour; };
-        box->getCurCat = [this] { return lib(session_) ? int(lib(session_)->Current_Cat) : 0; };
-        box->MouseDown_Name = [this, i] { CatBoxMouseDownName(i); };
-        box->MouseDown_NUM = [this, i] { CatBoxMouseDownNum(i); };
+        box->GetItemCount = [this, i] { return lib(session_) ? ProgLib_Commands::FunGetCatSizeString(*lib(session_), i) : std::string(); };
+        box->GetBackColor = [] { return PanelColour; };
+        box->GetCurrentCategory = [this] { return lib(session_) ? int(lib(session_)->CurrentCategory) : 0; };
+        box->MouseDownOnName = [this, i] { CatBoxMouseDownName(i); };
+        box->MouseDownOnNumber = [this, i] { CatBoxMouseDownNum(i); };
         box->Notify = [this, i](const std::string& t) { CatBoxNotify(i, t); };
-        box->PopUp_Name = [this, i](int x, int y) { CatBoxPopUpName(i, x, y); };
+        box->PopUpName = [this, i](int x, int y) { CatBoxPopUpName(i, x, y); };
         box->DropObject = [this, i](const std::string& text) { CatBoxDropObject(i, text); };
     }
     PlaceColumn();
@@ -264,17 +264,17 @@ void LibraryPanel::PlaceColumn()
 {
     const LibraryPanel_Rules::Placement p =
         LibraryPanel_Rules::Place(height(), prgGrid_->x(), prgGrid_->width(), arrowToLib_->width(), LibraryPanel_Rules::BoxWidth);
-    arrowToLib_->move(p.arrowsLeft, arrowToLib_->y());
-    arrowToBank_->move(p.arrowsLeft, arrowToBank_->y());
+    arrowToLib_->move(p.ArrowsLeft, arrowToLib_->y());
+    arrowToBank_->move(p.ArrowsLeft, arrowToBank_->y());
     for (int i = 0; i < 32; ++i) {
         CategoryBox* box = catBox_[size_t(i)];
-        box->setFixedHeight(p.boxHeight);
-        box->move(p.boxLeft[size_t(i)], p.boxTop[size_t(i)]);
+        box->setFixedHeight(p.BoxHeight);
+        box->move(p.BoxLeft[size_t(i)], p.BoxTop[size_t(i)]);
     }
     // The library list takes the panel's width right of the boxes; its buttons keep their places.
-    libGrid_->setGeometry(p.libLeft, libGrid_->y(), std::max(LibraryListWidth, width() - p.libLeft - 6), libGrid_->height());
+    libGrid_->setGeometry(p.LibLeft, libGrid_->y(), std::max(LibraryListWidth, width() - p.LibLeft - 6), libGrid_->height());
     // The category name is centred over the room up to the audition switch.
-    curCLab_->setGeometry(p.libLeft, curCLab_->y(), autoLAA_->x() - 4 - p.libLeft, curCLab_->height());
+    curCLab_->setGeometry(p.LibLeft, curCLab_->y(), autoLAA_->x() - 4 - p.LibLeft, curCLab_->height());
     TextFit::Control(curCLab_);
 }
 
@@ -320,7 +320,7 @@ void LibraryPanel::DISPLAY_CATS()
     ProgramLibrary* l = lib(session_);
     if (!l)
         return;
-    const int64_t k = l->Current_Cat;
+    const int64_t k = l->CurrentCategory;
     libGrid_->FunDisplayCat(k);
     // The list fits its rows, no lower than the panel allows, and always has room for a drop.
     const int rh = libGrid_->DefaultRowHeight();
@@ -530,16 +530,16 @@ void LibraryPanel::CatMenuChoice(int i, int position)
         return;
     switch (position) {
     case LibraryPanel_Rules::MenuPaste: {
-        const int64_t n = std::min<int64_t>(l->COPY_COUNT, int64_t(l->COPY.size()));
+        const int64_t n = std::min<int64_t>(l->CopyCount, int64_t(l->CopyBuffer.size()));
         for (int64_t k = 0; k < n; ++k) {
-            const Program& p = l->COPY[size_t(k)];
+            const Program& p = l->CopyBuffer[size_t(k)];
             if (p.Data && p.Data->size() == 256) {
                 Bytes record = *p.Data;
                 l->AddItem(record, i);
             }
         }
-        if (l->COPY_COUNT == 1)
-            l->Current_Cat = i;
+        if (l->CopyCount == 1)
+            l->CurrentCategory = i;
         DISPLAY_CATS();
         break;
     }
@@ -591,7 +591,7 @@ void LibraryPanel::RenameCategory(const std::string& name, int category)
     const std::string s = LibraryPanel_Rules::CategoryName(name);
     if (s.empty() || !lib(session_) || category < 0 || category >= ProgramLibrary::CatCount)
         return;
-    lib(session_)->Cat_Label[size_t(category)] = s;
+    lib(session_)->CategoryLabels[size_t(category)] = s;
     catBox_[size_t(category)]->RefreshMe();
     DISPLAY_BANK();
     DISPLAY_CATS();
@@ -612,7 +612,7 @@ void LibraryPanel::ListMenuChoice(int choice)
     const std::vector<int64_t> rows = libGrid_->SelectedRows();
     switch (choice) {
     case 0: ProgLib_Commands::FunCopyProgramsFromLib(*l, rows); break;
-    case 1: ProgLib_Commands::AddCopiedProgramsToLibrary(*l, l->Current_Cat); break;
+    case 1: ProgLib_Commands::AddCopiedProgramsToLibrary(*l, l->CurrentCategory); break;
     case 2:
         ProgLib_Commands::FunCopyProgramsFromLib(*l, rows);
         ProgLib_Commands::FunDeleteRows(*l, rows);
@@ -620,7 +620,7 @@ void LibraryPanel::ListMenuChoice(int choice)
     case 3: ProgLib_Commands::FunDeleteRows(*l, rows); break;
     case 4:
         if (libGrid_->ListIndex() >= 0)
-            ops_.RenameItem(int(l->Current_Cat), libGrid_->ListIndex());
+            ops_.RenameItem(int(l->CurrentCategory), libGrid_->ListIndex());
         break;
     case 6: libGrid_->selectAll(); break;
     default: break;

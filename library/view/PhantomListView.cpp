@@ -20,8 +20,8 @@ constexpr uint32_t ProgText[3] = {0xEEC139, 0xFFFFFF, 0x6098D7};
 constexpr int SendRows = 128;
 }
 
-PhantomListView::PhantomListView(PhantomList& list_, Look look_, QWidget* parent)
-    : Listbox(parent), list(list_), look(look_)
+PhantomListView::PhantomListView(PhantomList& list, Look look_, QWidget* parent)
+    : Listbox(parent), list_(list), look(look_)
 {
     const bool programs = look == Look::Programs;
     SetColumnCount(programs ? 4 : 2);
@@ -33,33 +33,33 @@ PhantomListView::PhantomListView(PhantomList& list_, Look look_, QWidget* parent
     QPalette pal = palette();
     pal.setColor(QPalette::Base, Qt::black);
     setPalette(pal);
-    list.Changed = [this] { Schedule(); };
+    list_.Changed = [this] { Schedule(); };
     connect(this, &Listbox::Change, this, [this] {
-        if (syncing)
+        if (syncing_)
             return;
         std::vector<int> rows;
         for (int r = 0; r < ListCount(); ++r)
             if (Selected(r))
                 rows.push_back(r);
-        syncing = true;
-        list.SetSelectedRows(rows);
-        syncing = false;
+        syncing_ = true;
+        list_.SetSelectedRows(rows);
+        syncing_ = false;
         Schedule();
     });
     // A double-click renames the row's name in place.
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* it, int) {
         if (!Renamed || !it)
             return;
-        lastrow = indexOfTopLevelItem(it);
+        lastRow_ = indexOfTopLevelItem(it);
         editItem(it, 1);
     });
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* it, int column) {
         const int row = indexOfTopLevelItem(it);
-        if (syncing || column != 1 || row != lastrow)
+        if (syncing_ || column != 1 || row != lastRow_)
             return;
-        syncing = true;
-        list.SetCell(row, 1, it->text(1).toStdString());
-        syncing = false;
+        syncing_ = true;
+        list_.SetCell(row, 1, it->text(1).toStdString());
+        syncing_ = false;
         if (Renamed)
             Renamed(row);
     });
@@ -72,17 +72,17 @@ PhantomListView::PhantomListView(PhantomList& list_, Look look_, QWidget* parent
 
 void PhantomListView::Schedule()
 {
-    if (syncing || pending)
+    if (syncing_ || pending_)
         return;
-    pending = true;
+    pending_ = true;
     QTimer::singleShot(0, this, [this] { Refresh(); });
 }
 
 void PhantomListView::Refresh()
 {
-    pending = false;
-    syncing = true;
-    const int rows = list.RowCount();
+    pending_ = false;
+    syncing_ = true;
+    const int rows = list_.RowCount();
     if (ListCount() != rows) {
         DeleteAllRows();
         for (int r = 0; r < rows; ++r)
@@ -95,20 +95,20 @@ void PhantomListView::Refresh()
         if (it->flags() != flags)
             it->setFlags(flags);
         for (int c = 0; c < ColumnCount(); ++c) {
-            const QString text = QString::fromStdString(list.Cell(r, c));
+            const QString text = QString::fromStdString(list_.Cell(r, c));
             if (it->text(c) != text)
                 it->setText(c, text);
         }
     }
     QItemSelection sel;
     for (int r = 0; r < rows; ++r)
-        if (list.Selected(r))
+        if (list_.Selected(r))
             sel.select(model()->index(r, 0), model()->index(r, ColumnCount() - 1));
     selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
     // A drag starts from the current row: the selected one.
-    if (const int current = list.ListIndex(); current >= 0 && currentIndex().row() != current)
+    if (const int current = list_.ListIndex(); current >= 0 && currentIndex().row() != current)
         selectionModel()->setCurrentIndex(model()->index(current, 0), QItemSelectionModel::NoUpdate);
-    syncing = false;
+    syncing_ = false;
     viewport()->update();
 }
 
@@ -147,7 +147,7 @@ bool PhantomListView::EventCellTextPaint(QPainter& g, QSize cell, int row, int c
 
 void PhantomListView::contextMenuEvent(QContextMenuEvent* e)
 {
-    if (ContextClick && list.ListIndex() >= 0)
+    if (ContextClick && list_.ListIndex() >= 0)
         ContextClick(e->globalPos());
 }
 
@@ -157,8 +157,8 @@ void PhantomListView::EnableProgramDrag()
         if (!DragRow)
             return std::nullopt;
         std::vector<int> selected;
-        for (int r = 0; r < list.RowCount(); ++r)
-            if (list.Selected(r))
+        for (int r = 0; r < list_.RowCount(); ++r)
+            if (list_.Selected(r))
                 selected.push_back(r);
         return DragRow(selected, row);
     });

@@ -45,10 +45,10 @@ protected:
     void dragMoveEvent(QDragMoveEvent* e) override;
 
 private:
-    PhantomList& list;
+    PhantomList& list_;
     const Look look;
-    bool syncing = false;
-    bool pending = false;
-    int lastrow = -1;
+    bool syncing_ = false;
+    bool pending_ = false;
+    int lastRow_ = -1;
     void Schedule();
 };

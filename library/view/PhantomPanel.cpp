@@ -43,88 +43,88 @@ ToolBarButtonView* button(QWidget* parent, int left, int width, const std::strin
 }
 }
 
-PhantomPanel::PhantomPanel(PhantomCollection& phc_, QWidget* parent) : QWidget(parent), phc(phc_)
+PhantomPanel::PhantomPanel(PhantomCollection& phc_, QWidget* parent) : QWidget(parent), collection_(phc_)
 {
     setObjectName("PhantomPanel");
     setFixedSize(LayoutWidth, 466);
     ButPhantomBanks = button(this, 7, 142, "PHANTOM BANKS", [this] { ShowPhantom(); });
-    But_Factory = button(this, 151, 142, "FACTORY BANKS", [this] { ShowFactory(); });
-    But_Edit = button(this, 335, 54, "EDIT", [this] { phc.SendAndEdit(); });
-    But_Edit->setToolTip("Edit Current Program");
+    FactoryButton = button(this, 151, 142, "FACTORY BANKS", [this] { ShowFactory(); });
+    EditButton = button(this, 335, 54, "EDIT", [this] { collection_.SendAndEdit(); });
+    EditButton->setToolTip("Edit Current Program");
     Stat = label(this, "-", QRect(8, 25, StatWidth, 16), PixelFont("System", 11), "#FFFFFF");
     label(this, "Banks:", QRect(6, 46, 106, 18), PixelFont("Helvetica", 12), "#F7F7F7");
-    Combo_Bank = new PhantomListView(BankRows, PhantomListView::Look::Banks, this);
-    Combo_Bank->setGeometry(6, 64, ListWidth, 106);
+    BankCombo = new PhantomListView(BankRows, PhantomListView::Look::Banks, this);
+    BankCombo->setGeometry(6, 64, ListWidth, 106);
     FacList = new PhantomListView(FactoryRows, PhantomListView::Look::Banks, this);
     FacList->setGeometry(-2000, 64, ListWidth, 106);
     FacList->SetColumnWidths("38");
     FacList->hide();
-    for (PhantomListView* list : {Combo_Bank, FacList})
+    for (PhantomListView* list : {BankCombo, FacList})
         list->setFont(PixelFont("System", 12));
     label(this, "Programs:", QRect(6, 176, 106, 20), PixelFont("Helvetica", 12), "#F7F7F7");
-    Combo_Prog = new PhantomListView(ProgRows, PhantomListView::Look::Programs, this);
-    Combo_Prog->setGeometry(6, 203, ListWidth, 254);
-    Combo_Prog->setFont(PixelFont("Helvetica", 11));
+    ProgramCombo = new PhantomListView(ProgRows, PhantomListView::Look::Programs, this);
+    ProgramCombo->setGeometry(6, 203, ListWidth, 254);
+    ProgramCombo->setFont(PixelFont("Helvetica", 11));
 
     for (int i = 0; i < 4; ++i) {
         FactoryRows.AddRow("");
         FactoryRows.SetCell(i, 1, "Factory Bank " + std::string(1, char('A' + i)));
     }
-    BankRows.SelectionChanged = [this] { phc.SelectBank(); };
-    FactoryRows.SelectionChanged = [this] { phc.ChangeFactoryList(FactoryRows.ListIndex()); };
-    Combo_Prog->Renamed = [this](int row) { phc.ExeRenamePhantomRow(row); };
-    Combo_Bank->Renamed = [this](int row) { phc.ExeRenamePhantomBank(row); };
-    Combo_Prog->CellClicked = [this](int row, int column) {
+    BankRows.SelectionChanged = [this] { collection_.SelectBank(); };
+    FactoryRows.SelectionChanged = [this] { collection_.ChangeFactoryList(FactoryRows.ListIndex()); };
+    ProgramCombo->Renamed = [this](int row) { collection_.ExeRenamePhantomRow(row); };
+    BankCombo->Renamed = [this](int row) { collection_.ExeRenamePhantomBank(row); };
+    ProgramCombo->CellClicked = [this](int row, int column) {
         if (column == 1)
-            phc.phan_PROG = row; // the program that Add Current Program replaces
+            collection_.WriteProgram = row; // the program that Add Current Program replaces
         if (column == 2) {
-            phc.ExeChangeCategory();
-        } else if (column == 3 && row >= 0 && row < PhantomCollection::Programs && phc.PHAN_P[size_t(row)].Data) {
+            collection_.ExeChangeCategory();
+        } else if (column == 3 && row >= 0 && row < PhantomCollection::Programs && collection_.BankPrograms[size_t(row)].Data) {
             // The program goes to the edit buffer; the editor stays where it is.
             if (ProgRows.ListIndex() != row)
                 ProgRows.SetListIndex(row);
-            const Program& p = phc.PHAN_P[size_t(row)];
-            phc.Srv.SendEdit(p);
+            const Program& p = collection_.BankPrograms[size_t(row)];
+            collection_.Srv.SendEdit(p);
             UpdateStatus("Sent: " + p.Name());
-            PlayState::SetSilence(phc.Session().Out());
+            PlayState::SetSilence(collection_.Session().Out());
         }
     };
-    Combo_Prog->ContextClick = [this](QPoint p) { phc.ConstructProgPopmenu(p.x(), p.y()); };
+    ProgramCombo->ContextClick = [this](QPoint p) { collection_.ConstructProgPopmenu(p.x(), p.y()); };
     // Programs are dragged out of the shown bank and dropped into it through the drag controller.
-    Combo_Prog->DragRow = [this](const std::vector<int>& selected, int row) -> std::optional<std::string> {
-        auto& drag = Additions_Module::Of(phc.Session()).DragController;
+    ProgramCombo->DragRow = [this](const std::vector<int>& selected, int row) -> std::optional<std::string> {
+        auto& drag = Additions_Module::Of(collection_.Session()).DragController;
         std::string text;
         if (!drag || !drag->DragRowPhan(std::vector<int64_t>(selected.begin(), selected.end()), text, row))
             return std::nullopt;
         return text;
     };
-    Combo_Prog->DragPicture = [this] {
-        return Additions_Module::Of(phc.Session()).DragController ? Additions_Module::Of(phc.Session()).DragController->PictureLines() : std::vector<std::string>{};
+    ProgramCombo->DragPicture = [this] {
+        return Additions_Module::Of(collection_.Session()).DragController ? Additions_Module::Of(collection_.Session()).DragController->PictureLines() : std::vector<std::string>{};
     };
-    Combo_Prog->DragOver = [this](int row) {
-        if (Additions_Module::Of(phc.Session()).DragController)
-            Additions_Module::Of(phc.Session()).DragController->SourceB(0, row);
+    ProgramCombo->DragOver = [this](int row) {
+        if (Additions_Module::Of(collection_.Session()).DragController)
+            Additions_Module::Of(collection_.Session()).DragController->SourceB(0, row);
     };
-    Combo_Prog->Drop = [this](const std::string& text) {
-        if (Additions_Module::Of(phc.Session()).DragController)
-            Additions_Module::Of(phc.Session()).DragController->DropToPhantom(text);
+    ProgramCombo->Drop = [this](const std::string& text) {
+        if (Additions_Module::Of(collection_.Session()).DragController)
+            Additions_Module::Of(collection_.Session()).DragController->DropToPhantom(text);
     };
-    Combo_Prog->EnableProgramDrag();
+    ProgramCombo->EnableProgramDrag();
     TimerStat.setSingleShot(true);
     TimerStat.setInterval(1000);
     connect(&TimerStat, &QTimer::timeout, this, [this] { Stat->setText(""); });
 
-    phc.ACTIVE = true;
-    phc.SetHomeLists(&BankRows, &ProgRows);
-    phc.Populate(&BankRows, &ProgRows);
+    collection_.Active = true;
+    collection_.SetHomeLists(&BankRows, &ProgRows);
+    collection_.Populate(&BankRows, &ProgRows);
 }
 
 void PhantomPanel::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     // Another window may have bound its own lists meanwhile.
-    if (phc.ACTIVE)
-        phc.ReleaseLists();
+    if (collection_.Active)
+        collection_.ReleaseLists();
 }
 
 void PhantomPanel::resizeEvent(QResizeEvent* e)
@@ -133,35 +133,35 @@ void PhantomPanel::resizeEvent(QResizeEvent* e)
     // A panel wider than its layout (alone in the window, or beside the library in a wide one)
     // gives the room to its lists, so no empty band stands beside them.
     const int extra = std::max(0, width() - LayoutWidth);
-    for (PhantomListView* list : {Combo_Bank, FacList, Combo_Prog})
+    for (PhantomListView* list : {BankCombo, FacList, ProgramCombo})
         list->resize(ListWidth + extra, list->height());
     Stat->resize(StatWidth + extra, Stat->height());
 }
 
 void PhantomPanel::ShowPhantom()
 {
-    phc.ACTIVE = true;
+    collection_.Active = true;
     FacList->hide();
     FacList->move(-2000, 64);
-    Combo_Bank->move(6, 64);
-    Combo_Bank->show();
-    if (phc.LIST_BANK != &BankRows)
-        phc.Populate(&BankRows, &ProgRows);
+    BankCombo->move(6, 64);
+    BankCombo->show();
+    if (collection_.ListBank != &BankRows)
+        collection_.Populate(&BankRows, &ProgRows);
     else
-        phc.SelectBank();
+        collection_.SelectBank();
 }
 
 void PhantomPanel::ShowFactory()
 {
-    phc.ACTIVE = false;
-    if (phc.LIST_BANK != &BankRows)
-        phc.Populate(&BankRows, &ProgRows);
-    Combo_Bank->hide();
-    Combo_Bank->move(-2000, 64);
+    collection_.Active = false;
+    if (collection_.ListBank != &BankRows)
+        collection_.Populate(&BankRows, &ProgRows);
+    BankCombo->hide();
+    BankCombo->move(-2000, 64);
     FacList->move(6, 64);
     FacList->show();
     if (FactoryRows.ListIndex() == 0)
-        phc.ChangeFactoryList(0);
+        collection_.ChangeFactoryList(0);
     else
         FactoryRows.SetListIndex(0);
 }

@@ -22,12 +22,12 @@ public:
     void UpdateStatus(const std::string& text);
 
     PhantomList BankRows, ProgRows, FactoryRows;
-    PhantomListView* Combo_Bank;
+    PhantomListView* BankCombo;
     PhantomListView* FacList;
-    PhantomListView* Combo_Prog;
+    PhantomListView* ProgramCombo;
     ToolBarButtonView* ButPhantomBanks;
-    ToolBarButtonView* But_Factory;
-    ToolBarButtonView* But_Edit;
+    ToolBarButtonView* FactoryButton;
+    ToolBarButtonView* EditButton;
     QLabel* Stat;
     QTimer TimerStat;
 
@@ -39,5 +39,5 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    PhantomCollection& phc;
+    PhantomCollection& collection_;
 };

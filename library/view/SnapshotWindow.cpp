@@ -257,7 +257,7 @@ void SnapshotWindow::SnGridDoubleClick()
     auto p = SnapshotList::At(session_, int(CurSnap));
     if (!p || !p->OK())
         return;
-    lastrow = row;
+    LastRow = row;
     QTreeWidgetItem* item = grid_->topLevelItem(row);
     filling_ = true;
     item->setFlags(item->flags() | Qt::ItemIsEditable);
@@ -281,9 +281,9 @@ void SnapshotWindow::SnGridCellTextChange(int, int column, const std::string& te
 
 void SnapshotWindow::SnGridLostFocus()
 {
-    if (grid_->ListCount() == 0 || lastrow < 0 || lastrow >= grid_->ListCount())
+    if (grid_->ListCount() == 0 || LastRow < 0 || LastRow >= grid_->ListCount())
         return;
-    QTreeWidgetItem* item = grid_->topLevelItem(int(lastrow));
+    QTreeWidgetItem* item = grid_->topLevelItem(int(LastRow));
     filling_ = true;
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     filling_ = false;

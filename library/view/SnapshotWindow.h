@@ -44,7 +44,7 @@ public:
     ~SnapshotWindow() override;
 
     int64_t CurSnap = 0;
-    int64_t lastrow = 0;
+    int64_t LastRow = 0;
 
     SnapGrid* SnGrid() const { return grid_; }
     QPushButton* PushEdit() const { return edit_; }

@@ -24,7 +24,7 @@ QMenu* ChannelSelectorView::BuildMenu(QWidget* parent)
 {
     auto* menu = new QMenu(parent);
     for (const auto& item : ChannelSelector::MenuItems())
-        menu->addAction(QString::fromStdString(item.text))->setData(item.tag);
+        menu->addAction(QString::fromStdString(item.Text))->setData(item.Tag);
     return menu;
 }
 

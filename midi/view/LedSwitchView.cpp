@@ -22,7 +22,7 @@ void LedSwitchView::paintEvent(QPaintEvent*)
         return;
     // Both states sit where the lit picture is centred, half pixels kept.
     const QPointF at((width() - lit->width()) / 2.0, (height() - lit->height()) / 2.0);
-    const BundlePicture pic = model_->mValue ? lit : _x_msLED_Ch0::MsLedCh0();
+    const BundlePicture pic = model_->Value ? lit : _x_msLED_Ch0::MsLedCh0();
     if (!pic || pic->isNull())
         return;
     QPainter g(this);

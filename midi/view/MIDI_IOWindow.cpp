@@ -75,8 +75,8 @@ MIDI_IOWindow::MIDI_IOWindow(MIDI_IO& model) : QWidget(nullptr, Qt::Window), mod
     QLabel* StaticText2 = label(this,
                                 "MIDI Sysex Send/Receive:  ON\nMIDI Controller Send/Receive: ON\nParameter Send: NRPN\nParameter Receive: ALL",
                                 11, 0xD2D2FF, Qt::AlignLeft | Qt::AlignTop, true);
-    cbk = new PortListView(&model.cbk, this);
-    cbi = new PortListView(&model.cbi, this);
+    Cbk = new PortListView(&model.Cbk, this);
+    Cbi = new PortListView(&model.Cbi, this);
     Cbo = new PortListView(&model.Cbo, this);
     QLabel* ChKbd_LB = label(this, "Activate MIDI Controller port", 12, MIDI_IO::White);
     QLabel* MIDIClock1_LB = label(this, "Enable MIDI Clock Thru to Midi Out", 12, MIDI_IO::White);
@@ -92,7 +92,7 @@ MIDI_IOWindow::MIDI_IOWindow(MIDI_IO& model) : QWidget(nullptr, Qt::Window), mod
     MSButton3 = new MSButtonView(&model.MSButton3, this);
 
     controls_ = {{"Welcl", Welcl}, {"Gtt", Gtt}, {"StatC", StatC}, {"CheckMS", CheckMS}, {"RealCheck", RealCheck},
-                 {"SysChk", SysChk}, {"StatVIP", StatVIP}, {"StaticText2", StaticText2}, {"cbk", cbk}, {"cbi", cbi},
+                 {"SysChk", SysChk}, {"StatVIP", StatVIP}, {"StaticText2", StaticText2}, {"cbk", Cbk}, {"cbi", Cbi},
                  {"Cbo", Cbo}, {"ChKbd_LB", ChKbd_LB}, {"MIDIClock1_LB", MIDIClock1_LB}, {"ChKbd", ChKbd},
                  {"MIDIClock1", MIDIClock1}, {"MSButton1", MSButton1}, {"MSButton2", MSButton2}, {"cbi_LB", cbi_LB},
                  {"cbo_LB", cbo_LB}, {"cbk_LB", cbk_LB}, {"MChannel", MChannel}, {"mSChanCap", mSChanCap},
@@ -141,7 +141,7 @@ void MIDI_IOWindow::Detach()
             w = nullptr;
         }
     }
-    cbk = cbi = Cbo = nullptr;
+    Cbk = Cbi = Cbo = nullptr;
     ChKbd = MIDIClock1 = nullptr;
     MChannel = nullptr;
     MSButton1 = MSButton2 = MSButton3 = nullptr;
@@ -160,19 +160,19 @@ void MIDI_IOWindow::Refresh()
         return;
     for (const auto& [name, place] : model_->Layout) {
         if (QWidget* w = Control(name)) {
-            w->setGeometry(place.left, place.top, place.width, place.height);
-            w->setVisible(place.visible);
+            w->setGeometry(place.Left, place.Top, place.Width, place.Height);
+            w->setVisible(place.Visible);
         }
     }
     TextFit::Children(this);
     const auto& s = model_->StatC;
-    StatC->setText(QString::fromStdString(s.text));
+    StatC->setText(QString::fromStdString(s.Text));
     QFont f("System");
     f.setPixelSize(12);
-    f.setBold(s.bold);
+    f.setBold(s.Bold);
     StatC->setFont(f);
-    StatC->setStyleSheet(QString("color: #%1; background: transparent;").arg(s.colour, 6, 16, QChar('0')));
-    StatC->setVisible(s.visible && (model_->Layout.empty() || model_->Layout["StatC"].visible));
+    StatC->setStyleSheet(QString("color: #%1; background: transparent;").arg(s.Colour, 6, 16, QChar('0')));
+    StatC->setVisible(s.Visible && (model_->Layout.empty() || model_->Layout["StatC"].Visible));
     const std::pair<QCheckBox*, bool> boxes[] = {{CheckMS, model_->CheckMS}, {RealCheck, model_->RealCheck}, {SysChk, model_->SysChk}};
     for (auto [box, value] : boxes) {
         const bool was = box->blockSignals(true);

@@ -38,7 +38,7 @@ public:
     QLabel* StatC = nullptr;
     QPushButton* Welcl = nullptr;
     QPushButton* Gtt = nullptr;
-    PortListView *cbk = nullptr, *cbi = nullptr, *Cbo = nullptr;
+    PortListView *Cbk = nullptr, *Cbi = nullptr, *Cbo = nullptr;
     LedSwitchView *ChKbd = nullptr, *MIDIClock1 = nullptr;
     ChannelSelectorView* MChannel = nullptr;
     MSButtonView *MSButton1 = nullptr, *MSButton2 = nullptr, *MSButton3 = nullptr;

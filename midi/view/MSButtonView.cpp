@@ -64,7 +64,7 @@ void MSButtonView::PaintMe(QPainter& g)
         off = ChangeBrightness(off, MSButton::DarkenBy);
     g.drawImage(QPoint(0, 0), off);
     g.setPen(QColor::fromRgb(model_->ForeColor));
-    g.drawText(QPointF(x, model_->topOffset + model_->FontSize), caption);
+    g.drawText(QPointF(x, model_->TopOffset + model_->FontSize), caption);
     DrawnText::Note(this, rect(), caption, font);
 }
 

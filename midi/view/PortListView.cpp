@@ -85,25 +85,25 @@ void PortListView::PaintRow(QPainter& g, const QRect& cell, const PortList::RowL
     const int W = cell.width(), H = cell.height();
     g.translate(cell.topLeft());
     g.setClipRect(QRect(0, 0, W, H));
-    if (look.picture) {
+    if (look.Picture) {
         const BundlePicture strip = _x_MoLCD_sm::MoLcdSm();
         if (strip && !strip->isNull())
             BundlePictures::Draw(g, QRectF(0, 0, W, H), strip, QRectF(0, 0, 240, H));
         else
             g.fillRect(0, 0, W, H, QColor::fromRgb(0x000000));
     } else {
-        g.fillRect(0, 0, W, H, QColor::fromRgb(look.background));
+        g.fillRect(0, 0, W, H, QColor::fromRgb(look.Background));
     }
     QFont f("System");
     f.setPixelSize(12);
-    f.setBold(look.bold);
+    f.setBold(look.Bold);
     g.setFont(f);
-    g.setPen(QColor::fromRgb(look.numberColour));
-    g.drawText(QPointF(4, 15), QString::fromStdString(look.number));
-    DrawnText::Note(dynamic_cast<const QWidget*>(g.device()), QRect(cell.x() + 4, cell.y(), 26, H), QString::fromStdString(look.number), f);
-    g.setPen(QColor::fromRgb(look.nameColour));
-    g.drawText(QPointF(30, 15), QString::fromStdString(look.name));
-    DrawnText::Note(dynamic_cast<const QWidget*>(g.device()), QRect(cell.x() + 30, cell.y(), W - 30, H), QString::fromStdString(look.name), f);
-    g.setPen(QColor::fromRgb(look.separator));
+    g.setPen(QColor::fromRgb(look.NumberColour));
+    g.drawText(QPointF(4, 15), QString::fromStdString(look.Number));
+    DrawnText::Note(dynamic_cast<const QWidget*>(g.device()), QRect(cell.x() + 4, cell.y(), 26, H), QString::fromStdString(look.Number), f);
+    g.setPen(QColor::fromRgb(look.NameColour));
+    g.drawText(QPointF(30, 15), QString::fromStdString(look.Name));
+    DrawnText::Note(dynamic_cast<const QWidget*>(g.device()), QRect(cell.x() + 30, cell.y(), W - 30, H), QString::fromStdString(look.Name), f);
+    g.setPen(QColor::fromRgb(look.Separator));
     g.drawLine(0, H - 1, W, H - 1);
 }

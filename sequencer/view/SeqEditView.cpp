@@ -128,7 +128,7 @@ void SeqEditView::CreateControls()
     for (int i = 0; i < 2; ++i) {
         Canvas* b = canvas(this, i == 0 ? 33 : 815, 252, 20, 90);
         b->Paint = [this, b, i](QPainter& g) {
-            const bool down = edit_.ButO_Down[size_t(i)];
+            const bool down = edit_.OctaveButtonDown[size_t(i)];
             const int w = b->width(), h = b->height();
             const QColor grey = Rgb(0x808080), black = Rgb(0x000000);
             g.setPen(down ? black : grey);
@@ -144,7 +144,7 @@ void SeqEditView::CreateControls()
     }
     for (int s = 0; s < 16; ++s) {
         Canvas* b = canvas(this, SeqEdit::ButSLeft(s), 186, 40, 19);
-        b->Paint = [this, b, s](QPainter& g) { PaintStep(g, b->width(), b->height(), edit_.Cur_Pos == s); };
+        b->Paint = [this, b, s](QPainter& g) { PaintStep(g, b->width(), b->height(), edit_.CurrentStep == s); };
         b->Press = [this, s] { edit_.ButSMouseDown(s); };
         butS_[size_t(s)] = b;
     }

@@ -176,13 +176,13 @@ void SeqFunView::ControlsChanged()
 {
     for (int i = 0; i < 2; ++i) {
         QSignalBlocker block(stepRangeSliders_[size_t(i)]);
-        stepRangeSliders_[size_t(i)]->setValue(fun_.qSvValue[size_t(i)]);
+        stepRangeSliders_[size_t(i)]->setValue(fun_.QSvValue[size_t(i)]);
         stepRangeLabels_[size_t(i)]->setText(QString::fromStdString(fun_.QspText[size_t(i)]));
     }
     {
         QSignalBlocker block(moveSlider_);
-        moveSlider_->setMaximum(fun_.qSMMax);
-        moveSlider_->setValue(fun_.qSMValue);
+        moveSlider_->setMaximum(fun_.QSmMax);
+        moveSlider_->setValue(fun_.QSmValue);
     }
     butU_->setEnabled(fun_.ButUEnabled);
     for (auto [list, row] : {std::pair{chordList_, fun_.List1Index}, std::pair{functionList_, fun_.List2Index}}) {

@@ -30,7 +30,7 @@ CommandButton* NewButton(ZeltCommand::Dispatcher& commands, QWidget* parent, int
 void Apply(CommandButton& b, const SeqPanel::TrackButton& d)
 {
     b.SetMe(d.Caption, d.CommandFlag, d.BackColor, d.BackColorDn, d.ForeColor, d.UpFrame, d.DnFrame, d.Style);
-    b.SetJustific(d.Justific, d.FontSize, d.leftOffset, d.topOffset);
+    b.SetJustific(d.Justific, d.FontSize, d.LeftOffset, d.TopOffset);
     b.SetBounds(d.Left, d.Top, d.Width, d.Height);
     b.update();
 }

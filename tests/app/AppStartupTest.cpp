@@ -79,7 +79,7 @@ TEST_F(StartQuit, FirstStartRunsOnDefaultsAndFactoryBanks)
     EXPECT_EQ(AppFolders::ModelFolder(TestSession()), "Rerez A4");
     EXPECT_EQ(SysexFormat::Header(TestSession()), (Bytes{0xF0, 0x01, 0x29}));
     EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 100); // line 32 of the file is empty: the start velocity stays
-    EXPECT_EQ(PlayState::Of(TestSession()).octave, 36);
+    EXPECT_EQ(PlayState::Of(TestSession()).Octave, 36);
     EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[0], 1);
     EXPECT_TRUE(RunState::Of(TestSession()).LiveEdit);
     EXPECT_TRUE(RunState::Of(TestSession()).WoodON);

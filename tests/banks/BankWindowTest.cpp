@@ -75,10 +75,10 @@ TEST(BankWindowLayout, SwitchRemembersThePreviousView)
     BankWindowLayout::ViewState v;
     v.Switch(1);
     v.Switch(2);
-    EXPECT_EQ(v.VIEW_TYPE, 2);
-    EXPECT_EQ(v.mVIEW_TYPE, 1);
+    EXPECT_EQ(v.View, 2);
+    EXPECT_EQ(v.PreviousView, 1);
     v.Switch(2);
-    EXPECT_EQ(v.mVIEW_TYPE, 2);
+    EXPECT_EQ(v.PreviousView, 2);
 }
 
 // ---- commands ----

@@ -45,7 +45,7 @@ TEST_F(SearchList, PreparedRowsCoverTheUserBanksInOrder)
     EXPECT_EQ(rows[128 + 9], "Short"); // trailing blanks dropped
     EXPECT_EQ(rows[3 * 128 + 50], "");
     EXPECT_EQ(rows[511], "P3-127");
-    EXPECT_EQ(list.ENO[511], 3127);
+    EXPECT_EQ(list.RowKeys[511], 3127);
     EXPECT_EQ(list.FindSelected("Factory Only"), -1);
 
     // Preparing again gives the same rows, not twice as many.
@@ -99,12 +99,12 @@ TEST_F(SearchList, SearchSelectsOnTheInstrumentAndReportsTheNameNow)
     found = list.SEARCH(511);
     ASSERT_TRUE(found);
     EXPECT_EQ(*found, (ProgramSearchList::Found{3, 127, "Renamed"}));
-    EXPECT_EQ(list.ITEMZ[511], "P3-127");
+    EXPECT_EQ(list.RowTexts[511], "P3-127");
 
     // The blank row is reached by choosing it.
     found = list.SEARCH(3 * 128 + 50);
     ASSERT_TRUE(found);
-    EXPECT_EQ(found->name, "");
+    EXPECT_EQ(found->Name, "");
 }
 
 TEST(SearchListKeys, ClosingKeys)

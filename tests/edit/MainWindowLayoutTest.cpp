@@ -8,13 +8,13 @@ using MainWindowLayout::Rect;
 TEST(MainWindowLayout, SwitchingViewsPlacesBothPanels)
 {
     const auto seq = MainWindowLayout::ForSwitch(true, 0.5, 16);
-    EXPECT_EQ(seq.sequencer, (Rect{16, 20, 575, 335}));
-    EXPECT_EQ(seq.program, (Rect{331, 105, 221, 128}));
-    EXPECT_FLOAT_EQ(seq.programScale, float(0.5 / 2.6));
+    EXPECT_EQ(seq.Sequencer, (Rect{16, 20, 575, 335}));
+    EXPECT_EQ(seq.Program, (Rect{331, 105, 221, 128}));
+    EXPECT_FLOAT_EQ(seq.ProgramScale, float(0.5 / 2.6));
 
     const auto prg = MainWindowLayout::ForSwitch(false, 1.0, 0);
-    EXPECT_EQ(prg.program, (Rect{0, 20, 1150, 670}));
-    EXPECT_FLOAT_EQ(prg.programScale, 1.0f);
+    EXPECT_EQ(prg.Program, (Rect{0, 20, 1150, 670}));
+    EXPECT_FLOAT_EQ(prg.ProgramScale, 1.0f);
 }
 
 TEST(MainWindowLayout, RescalingCountsTheWoodPanelsOnlyWhenOn)
@@ -24,14 +24,14 @@ TEST(MainWindowLayout, RescalingCountsTheWoodPanelsOnlyWhenOn)
     EXPECT_FLOAT_EQ(MainWindowLayout::ScaleFor(575, false, 33), 0.5f);
 
     const auto wood = MainWindowLayout::ForScale(true, 1.0f, true, 33);
-    EXPECT_EQ(wood.sequencer, (Rect{33, 20, 1150, 670}));
-    EXPECT_EQ(wood.program, (Rect{663, 190, 442, 257}));
+    EXPECT_EQ(wood.Sequencer, (Rect{33, 20, 1150, 670}));
+    EXPECT_EQ(wood.Program, (Rect{663, 190, 442, 257}));
     const auto bare = MainWindowLayout::ForScale(true, 1.0f, false, 33);
-    EXPECT_EQ(bare.sequencer, (Rect{0, 20, 1150, 670}));
-    EXPECT_EQ(bare.program, (Rect{630, 190, 442, 257}));
+    EXPECT_EQ(bare.Sequencer, (Rect{0, 20, 1150, 670}));
+    EXPECT_EQ(bare.Program, (Rect{630, 190, 442, 257}));
 
     const auto prg = MainWindowLayout::ForScale(false, 0.5f, true, 33);
-    EXPECT_EQ(prg.program, (Rect{16, 20, 575, 335}));
-    EXPECT_FLOAT_EQ(prg.programScale, 0.5f);
+    EXPECT_EQ(prg.Program, (Rect{16, 20, 575, 335}));
+    EXPECT_FLOAT_EQ(prg.ProgramScale, 0.5f);
     EXPECT_EQ(MainWindowLayout::RightWoodLeft(1.0f, 33), 1183);
 }

@@ -58,7 +58,7 @@ TEST(Menu_Bank, ItemsArraysAndSubmenus)
     EXPECT_EQ(receive->Children.back()->Index, -1);
     EXPECT_EQ(bar.Find("m_MIDITransmitCur")->Shortcut, "");
     EXPECT_EQ(bar.Find("m_File_Quit")->Shortcut, "Cmd+W");
-    EXPECT_EQ(bar.Find("Help_About")->kind, MenuBarModel::Kind::ApplicationMenu);
+    EXPECT_EQ(bar.Find("Help_About")->Type, MenuBarModel::Kind::ApplicationMenu);
     EXPECT_EQ(bar.Find("Help_HelpOnLine")->Text, "On-Line  Help");
 }
 

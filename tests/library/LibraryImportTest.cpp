@@ -73,12 +73,12 @@ TEST_F(LibraryImport, DumpsAmongOtherMessagesGoByTheirByteOrToTheCurrentCategory
     EXPECT_EQ(changes, 1);
 
     answer = 2; // No: the current category
-    lib.Current_Cat = 20;
+    lib.CurrentCategory = 20;
     ASSERT_TRUE(ProgLib_Commands::ImportData(lib, file));
     EXPECT_EQ(lib.GetCatSize(20), 2);
     EXPECT_EQ(lib.GetName(20, 0), "First           ");
     EXPECT_EQ(lib.GetCat(20, 1), 20);
-    EXPECT_EQ(lib.Current_Cat, 20);
+    EXPECT_EQ(lib.CurrentCategory, 20);
 
     answer = 0; // Cancel
     EXPECT_FALSE(ProgLib_Commands::ImportData(lib, file));
@@ -146,12 +146,12 @@ TEST_F(LibraryImport, ALongImportReportsItsCountAsItGoes)
         EXPECT_EQ(lib.TotalCount(), done);
     };
     answer = 2; // No: all into the current category
-    lib.Current_Cat = 7;
+    lib.CurrentCategory = 7;
     ASSERT_TRUE(ProgLib_Commands::ImportData(lib, file));
     EXPECT_EQ(seen, (std::vector<std::pair<int64_t, int64_t>>{{4096, 10000}, {8192, 10000}, {10000, 10000}}));
     EXPECT_EQ(lib.GetCatSize(7), 10000);
     EXPECT_EQ(lib.GetName(7, 9999), "P9999           ");
-    EXPECT_EQ(lib.DATAS[7].capacity(), lib.DATAS[7].size());
+    EXPECT_EQ(lib.CategoryData[7].capacity(), lib.CategoryData[7].size());
 }
 
 TEST_F(LibraryImport, BankFileIsOnly128ProgramDumps)
@@ -193,16 +193,16 @@ TEST_F(LibraryImport, LibraryAndSingleProgramFiles)
     ProgramLibrary source{TestSession(), TestLibrary(), TestLibrary()};
     Bytes r = SampleData(1, "Lib", 7);
     source.AddItem(r, 7);
-    source.Cat_Label[7] = "Mine";
+    source.CategoryLabels[7] = "Mine";
     ASSERT_TRUE(ProgLib_Commands::ImportData(lib, source.FileCollect()));
     EXPECT_EQ(lib.GetCatSize(7), 1);
-    EXPECT_EQ(lib.Cat_Label[7], "Mine");
+    EXPECT_EQ(lib.CategoryLabels[7], "Mine");
 
     ASSERT_TRUE(ProgLib_Commands::ImportData(lib, Dump(5, "Single", 9)));
-    EXPECT_EQ(lib.Current_Cat, 9);
+    EXPECT_EQ(lib.CurrentCategory, 9);
     EXPECT_EQ(lib.GetCatSize(9), 1);
     ASSERT_TRUE(ProgLib_Commands::ImportData(lib, SampleData(6, "Raw", 10)));
-    EXPECT_EQ(lib.Current_Cat, 10);
+    EXPECT_EQ(lib.CurrentCategory, 10);
     EXPECT_TRUE(questions.empty());
 }
 

@@ -23,18 +23,18 @@ TEST(LibraryPanel_Layout, EveryCategoryBoxFitsThePanelAtAnyHeightTheBankWindowAl
     // tool bar; 706: the librarian panel's design height.
     for (int h : {566, 578, 600, 680, 690, 691, 701, 706, 718, 721, 722, 900}) {
         const auto p = LibraryPanel_Rules::Place(h, 6, 352, 34);
-        EXPECT_EQ(p.arrowsLeft, 374) << h;
+        EXPECT_EQ(p.ArrowsLeft, 374) << h;
         // A line of the box's text (12 pixels) keeps its room.
-        EXPECT_GE(p.boxHeight, 16) << h;
-        EXPECT_LE(p.boxHeight, LibraryPanel_Rules::BoxHeight) << h;
+        EXPECT_GE(p.BoxHeight, 16) << h;
+        EXPECT_LE(p.BoxHeight, LibraryPanel_Rules::BoxHeight) << h;
         for (int i = 0; i < 32; ++i) {
-            EXPECT_EQ(p.boxLeft[size_t(i)], 424) << h; // one column, right of the bank side
-            EXPECT_LE(p.boxTop[size_t(i)] + p.boxHeight, h) << "box " << i << " at height " << h;
+            EXPECT_EQ(p.BoxLeft[size_t(i)], 424) << h; // one column, right of the bank side
+            EXPECT_LE(p.BoxTop[size_t(i)] + p.BoxHeight, h) << "box " << i << " at height " << h;
             if (i > 0)
-                EXPECT_GT(p.boxTop[size_t(i)], p.boxTop[size_t(i - 1)] + p.boxHeight) << "boxes " << i - 1 << ", " << i << " at " << h;
+                EXPECT_GT(p.BoxTop[size_t(i)], p.BoxTop[size_t(i - 1)] + p.BoxHeight) << "boxes " << i - 1 << ", " << i << " at " << h;
         }
         // The library side keeps its place: the bank window puts the Phantom panel beside it.
-        EXPECT_EQ(p.libLeft, 678) << h;
+        EXPECT_EQ(p.LibLeft, 678) << h;
     }
 }
 
@@ -46,9 +46,9 @@ TEST(LibraryPanel_Layout, TheColumnKeepsItsPitchWhenTallEnoughAndClosesUpBelow)
     for (const Case c : {Case{722, 22, 20}, Case{900, 22, 20}, Case{718, 21, 20}, Case{691, 21, 20}, Case{690, 20, 19},
                          Case{578, 17, 16}}) {
         const auto p = LibraryPanel_Rules::Place(c.height, 6, 352, 34);
-        EXPECT_EQ(p.boxTop[0], 20) << c.height;
-        EXPECT_EQ(p.boxTop[1] - p.boxTop[0], c.pitch) << c.height;
-        EXPECT_EQ(p.boxHeight, c.boxHeight) << c.height;
+        EXPECT_EQ(p.BoxTop[0], 20) << c.height;
+        EXPECT_EQ(p.BoxTop[1] - p.BoxTop[0], c.pitch) << c.height;
+        EXPECT_EQ(p.BoxHeight, c.boxHeight) << c.height;
     }
 }
 
@@ -90,7 +90,7 @@ TEST(LibraryPanel_CatMenu, OffersPasteClearAndResetOnlyWhenTheyApply)
         p.SetData(SampleData(2, "Bass Two", 8));
         return p;
     }(), true);
-    lib.Cat_Label[5] = "My Pads";
+    lib.CategoryLabels[5] = "My Pads";
     t = LibraryPanel_Rules::CatMenuTexts(lib, 5);
     EXPECT_EQ(t[1], "Paste: Bass Two");
     EXPECT_EQ(t[2], "Clear My Pads Category");
@@ -120,7 +120,7 @@ protected:
             asked.push_back(q);
             return answer;
         };
-        lib.Current_Cat = 20;
+        lib.CurrentCategory = 20;
     }
     void TearDown() override
     {
@@ -135,7 +135,7 @@ TEST_F(LibraryPanel_Copy, OneProgramGoesToItsOwnCategoryWithoutAQuestion)
     EXPECT_TRUE(LibraryPanel_Rules::AddFromBankToLib(TestSession(), lib, 1, {9}));
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(lib.GetCatSize(12), 1);
-    EXPECT_EQ(lib.Current_Cat, 12);
+    EXPECT_EQ(lib.CurrentCategory, 12);
     // A program of no library category lands in the first, never outside the 32.
     EXPECT_TRUE(LibraryPanel_Rules::AddFromBankToLib(TestSession(), lib, 1, {7}));
     EXPECT_EQ(lib.GetCatSize(0), 1);
@@ -151,7 +151,7 @@ TEST_F(LibraryPanel_Copy, SeveralFollowTheAnswer)
     EXPECT_EQ(lib.GetCatSize(5), 1);
     EXPECT_EQ(lib.GetCatSize(0), 1);
     EXPECT_EQ(lib.GetCatSize(12), 1);
-    EXPECT_EQ(lib.Current_Cat, 20);
+    EXPECT_EQ(lib.CurrentCategory, 20);
 
     answer = 2; // No: all into the first, in row order
     EXPECT_TRUE(LibraryPanel_Rules::AddFromBankToLib(TestSession(), lib, 1, {3, 7, 9}));
@@ -166,7 +166,7 @@ TEST_F(LibraryPanel_Copy, SeveralFollowTheAnswer)
 
 TEST_F(LibraryPanel_Copy, ArrowTagNamesTheCategoryTheProgramsGoTo)
 {
-    lib.Cat_Label[5] = "Warm Pads";
+    lib.CategoryLabels[5] = "Warm Pads";
     EXPECT_EQ(LibraryPanel_Rules::ToLibTag(TestSession(), lib, 1, {}), "Copy Presets from Bank to Library. No presets selected.");
     EXPECT_EQ(LibraryPanel_Rules::ToLibTag(TestSession(), lib, 1, {3}), "Copy selected Presets from Bank to WARM PADS category.");
     EXPECT_EQ(LibraryPanel_Rules::ToLibTag(TestSession(), lib, 1, {7}),

@@ -114,10 +114,10 @@ TEST_F(DispatcherTest, IncompleteTrailingGroupIsIgnored)
 {
     TestLink().ForgetNrpnNumber();
     Feed({{0xB0, 0x63, 0x00, 0xB0, 0x62}});
-    EXPECT_EQ(TestLink().Assembly().PAR_MSB, 0);
-    EXPECT_EQ(TestLink().Assembly().PAR_LSB, 255);
+    EXPECT_EQ(TestLink().Assembly().ParMsb, 0);
+    EXPECT_EQ(TestLink().Assembly().ParLsb, 255);
     Feed({{0xB0, 0x63}}); // a short control change changes nothing
-    EXPECT_EQ(TestLink().Assembly().PAR_MSB, 0);
+    EXPECT_EQ(TestLink().Assembly().ParMsb, 0);
     EXPECT_TRUE(Queued().empty());
 }
 

@@ -39,14 +39,14 @@ TEST(MSButtonTest, StylesCaptionPlaceAndOpenReset)
 
     MSButton b;
     b.ForeColor = 0xFF0000;
-    b.topOffset = 4;
+    b.TopOffset = 4;
     b.Caption = "X";
     b.Style = 16;
     int opened = 0;
     b.OpenMe = [&] { ++opened; EXPECT_EQ(b.ForeColor, 0u); };
     b.Open();
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(b.topOffset, 0);
+    EXPECT_EQ(b.TopOffset, 0);
     EXPECT_EQ(b.Caption, "X");
     EXPECT_EQ(b.FontSize, 12);
 }
@@ -56,7 +56,7 @@ TEST(LedSwitchTest, PressFlipsBeforeClickedAndSetValueRaisesNothing)
     LedSwitch led;
     std::vector<bool> seen;
     int redraws = 0;
-    led.Clicked = [&] { seen.push_back(led.mValue); };
+    led.Clicked = [&] { seen.push_back(led.Value); };
     led.Redraw = [&] { ++redraws; };
     led.MouseDown();
     led.MouseDown();
@@ -71,11 +71,11 @@ TEST(ChannelSelectorTest, MenuOffersAllChannelsThenOneToSixteenAsTags100To116)
 {
     const auto items = ChannelSelector::MenuItems();
     ASSERT_EQ(items.size(), 17u);
-    EXPECT_EQ(items[0].text, "All Channels");
+    EXPECT_EQ(items[0].Text, "All Channels");
     for (int c = 0; c <= 16; ++c)
-        EXPECT_EQ(items[size_t(c)].tag, 100 + c);
-    EXPECT_EQ(items[16].text, "Channel 16");
-    EXPECT_EQ(items[1].text, "Channel 1");
+        EXPECT_EQ(items[size_t(c)].Tag, 100 + c);
+    EXPECT_EQ(items[16].Text, "Channel 16");
+    EXPECT_EQ(items[1].Text, "Channel 1");
 }
 
 TEST(ChannelSelectorTest, ChoiceRaisesChangedBeforeTheCaptionFollows)
@@ -116,12 +116,12 @@ TEST_F(PortListTest, FillsFromTheListedNamesInOrderWithNothingChosen)
     in.SetPorts(inputs);
     out.SetPorts({"Out"});
     ASSERT_EQ(in.RowCount(), 3);
-    EXPECT_EQ(in.RowDraw(false, 0).name, "A:one");
-    EXPECT_EQ(in.RowDraw(false, 2).name, "C:three");
-    EXPECT_EQ(in.RowDraw(false, 2).number, "3");
+    EXPECT_EQ(in.RowDraw(false, 0).Name, "A:one");
+    EXPECT_EQ(in.RowDraw(false, 2).Name, "C:three");
+    EXPECT_EQ(in.RowDraw(false, 2).Number, "3");
     EXPECT_EQ(in.ListIndex(), -1);
     EXPECT_EQ(out.RowCount(), 1);
-    EXPECT_EQ(out.RowDraw(false, 0).name, "Out");
+    EXPECT_EQ(out.RowDraw(false, 0).Name, "Out");
 
     in.SetListIndex(0);
     EXPECT_EQ(in.ListIndex(), 0);
@@ -147,20 +147,20 @@ TEST_F(PortListTest, RowLooksAndBounds)
     for (int i = 0; i < 140; ++i)
         list.AddRow("port " + std::to_string(i));
     EXPECT_EQ(list.RowCount(), PortList::RowBound + 1);
-    EXPECT_EQ(list.RowDraw(false, 9).number, "10");
+    EXPECT_EQ(list.RowDraw(false, 9).Number, "10");
 
     const auto sel = list.RowDraw(true, 0);
-    EXPECT_FALSE(sel.picture);
-    EXPECT_EQ(sel.background, 0xAA0000u);
-    EXPECT_TRUE(sel.bold);
-    EXPECT_EQ(sel.numberColour, 0xF0C646u);
-    EXPECT_EQ(sel.nameColour, 0xFFFFFEu);
+    EXPECT_FALSE(sel.Picture);
+    EXPECT_EQ(sel.Background, 0xAA0000u);
+    EXPECT_TRUE(sel.Bold);
+    EXPECT_EQ(sel.NumberColour, 0xF0C646u);
+    EXPECT_EQ(sel.NameColour, 0xFFFFFEu);
     const auto plain = list.RowDraw(false, 0);
-    EXPECT_TRUE(plain.picture);
-    EXPECT_FALSE(plain.bold);
-    EXPECT_EQ(plain.numberColour, 0xECB613u);
-    EXPECT_EQ(plain.nameColour, 0xF4F4F4u);
-    EXPECT_EQ(plain.separator, 0x8F8F8Fu);
+    EXPECT_TRUE(plain.Picture);
+    EXPECT_FALSE(plain.Bold);
+    EXPECT_EQ(plain.NumberColour, 0xECB613u);
+    EXPECT_EQ(plain.NameColour, 0xF4F4F4u);
+    EXPECT_EQ(plain.Separator, 0x8F8F8Fu);
 }
 
 } // namespace

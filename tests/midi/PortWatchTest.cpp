@@ -59,8 +59,8 @@ TEST_F(PortWatchTest, TellsItsOwnerOfEachChangeOnce)
     rig.peerIn.reset();
     watch.Tick();
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_TRUE(told[0].instrumentGone);
-    EXPECT_FALSE(told[0].instrumentBack);
+    EXPECT_TRUE(told[0].InstrumentGone);
+    EXPECT_FALSE(told[0].InstrumentBack);
     EXPECT_EQ(backEnd->OpenOut(), "");
     EXPECT_EQ(ports.OutPortName, "Peer In") << "the name is kept";
     watch.Tick();
@@ -70,7 +70,7 @@ TEST_F(PortWatchTest, TellsItsOwnerOfEachChangeOnce)
     rig.peerIn = rig.hub->AddDestination("Peer In");
     watch.Tick();
     ASSERT_EQ(told.size(), 2u);
-    EXPECT_TRUE(told[1].instrumentBack);
+    EXPECT_TRUE(told[1].InstrumentBack);
     EXPECT_EQ(backEnd->OpenOut(), "Peer In");
     EXPECT_EQ(ports.OutPortNumber, 1);
 
@@ -78,8 +78,8 @@ TEST_F(PortWatchTest, TellsItsOwnerOfEachChangeOnce)
     other.reset();
     watch.Tick();
     ASSERT_EQ(told.size(), 3u);
-    EXPECT_TRUE(told[2].listingChanged);
-    EXPECT_FALSE(told[2].portsChanged);
+    EXPECT_TRUE(told[2].ListingChanged);
+    EXPECT_FALSE(told[2].PortsChanged);
     EXPECT_EQ(backEnd->OpenOut(), "Peer In");
 }
 

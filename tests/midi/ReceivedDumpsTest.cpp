@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         ProgramFixtures::BlankPrograms();
-        OnLineState::Of(TestSession()).ON_LINE = false;
+        OnLineState::Of(TestSession()).OnLine = false;
         MidiSetup::Of(TestSession()).Receive_TYPE = -1;
         MidiSetup::Of(TestSession()).Win_MIDI_IO = 0;
         // What the editor's views and bank lists redraw from.
@@ -95,7 +95,7 @@ TEST_F(ReceivedDumps, SingleProgramDumpBecomesEditAndSlotProgram)
         EXPECT_EQ(calls, (std::vector<std::string>{"display Single", "slot 2 5"}));
         EXPECT_EQ(gonotSeenByDisplay, 1);
         EXPECT_EQ(TestSession().Quiet(), 0);
-        EXPECT_TRUE(OnLineState::Of(TestSession()).ON_LINE);
+        EXPECT_TRUE(OnLineState::Of(TestSession()).OnLine);
     }
 }
 
@@ -144,7 +144,7 @@ TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
         EXPECT_EQ(TestSession().Quiet(), 0);
     }
     EXPECT_TRUE(calls.empty());
-    EXPECT_FALSE(OnLineState::Of(TestSession()).ON_LINE);
+    EXPECT_FALSE(OnLineState::Of(TestSession()).OnLine);
 
     // A device-inquiry reply names the instrument.
     InstrumentSysex::MIDIExclRec(TestSession(), {0xF0, 0x7E, 0x00, 0x06, 0x02, 0x01, 0x29, 0, 0, 0, 0x21, 0, 1, 0, 0xF7});
@@ -159,13 +159,13 @@ TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
         global.push_back(uint8_t(k >> 4 ? 1 : 0));
     }
     global.push_back(0xF7);
-    InstrumentGlobals::Of(TestSession()).MAIN_PAR.fill(-1);
+    InstrumentGlobals::Of(TestSession()).MainPar.fill(-1);
     InstrumentSysex::MIDIExclRec(TestSession(), global);
     EXPECT_TRUE(calls.empty());
-    EXPECT_TRUE(OnLineState::Of(TestSession()).ON_LINE);
+    EXPECT_TRUE(OnLineState::Of(TestSession()).OnLine);
     for (int k = 0; k < 21; ++k)
-        EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[size_t(k)], k) << k;
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[21], -1);
+        EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[size_t(k)], k) << k;
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[21], -1);
     MidiSetup::Of(TestSession()).Win_MIDI_IO = 1;
     InstrumentSysex::MIDIExclRec(TestSession(), global);
     EXPECT_EQ(calls, (std::vector<std::string>{"status VUVI DADUR OROREDARAVE:  Rerez a4 ON-LINE", "online"}));

@@ -194,7 +194,7 @@ TEST(Poll, MarksOffLineThenSendsDeviceInquiry)
     std::vector<std::string> order;
     MIDI_IO& setup = MIDI_IO::Of(TestSession());
     setup.Changed = [&] {
-        if (setup.StatC.text == MIDI_IO::NotConnected)
+        if (setup.StatC.Text == MIDI_IO::NotConnected)
             order.push_back("offline:" + std::to_string(rig.Received().size()));
     };
     MIDI_IO::Poll(TestSession());

@@ -32,7 +32,7 @@ protected:
         TestSession().SetChannel(0);
         MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
         MidiSetup::Of(TestSession()).Receive_TYPE = -1;
-        OnLineState::Of(TestSession()).ON_LINE = false;
+        OnLineState::Of(TestSession()).OnLine = false;
         QObject::connect(&TestSession(), &EditSession::ProgramChanged, [this](bool shown) { displays += shown; });
         TestHooks().Over().SetStatusLine_ = [this](const std::string& t) { status.push_back(t); };
         answers.Status_ = [this](const std::string& t) { status.push_back(t); };
@@ -57,9 +57,9 @@ TEST_F(WithSimInstrument, EditBufferRequestIsAnsweredAndUnpackedIntoTheEditProgr
     link->sim.EditBuffer = ProgramFixtures::SampleData(31, "From Instrument");
     InstrumentSysex::DumpRequest(TestSession(), 6, 0, 0);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x06, 0xF7}}));
-    EXPECT_FALSE(OnLineState::Of(TestSession()).ON_LINE);
+    EXPECT_FALSE(OnLineState::Of(TestSession()).OnLine);
     link->Deliver();
-    EXPECT_TRUE(OnLineState::Of(TestSession()).ON_LINE);
+    EXPECT_TRUE(OnLineState::Of(TestSession()).OnLine);
     EXPECT_EQ(*TestSession().EditProgram()->Data, link->sim.EditBuffer);
     EXPECT_EQ(TestSession().EditProgram()->TrimName(), "From Instrument");
     EXPECT_EQ(displays, 1);
@@ -144,20 +144,20 @@ TEST_F(WithSimInstrument, EditBufferSendCopiesIntoTheEditProgram)
 
 TEST_F(WithSimInstrument, QuitFlagSuppressesOneRequest)
 {
-    OnLineState::Of(TestSession()).ON_LINE = true;
+    OnLineState::Of(TestSession()).OnLine = true;
     MidiSetup::Of(TestSession()).SkipNextDumpRequest = true;
     InstrumentSysex::DumpRequest(TestSession(), 6, 0, 0);
     EXPECT_TRUE(received().empty());
-    EXPECT_TRUE(OnLineState::Of(TestSession()).ON_LINE);
+    EXPECT_TRUE(OnLineState::Of(TestSession()).OnLine);
     EXPECT_FALSE(MidiSetup::Of(TestSession()).SkipNextDumpRequest);
     InstrumentSysex::DumpRequest(TestSession(), 14, 0, 0);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x0E, 0xF7}}));
-    EXPECT_FALSE(OnLineState::Of(TestSession()).ON_LINE);
+    EXPECT_FALSE(OnLineState::Of(TestSession()).OnLine);
     // A program request leaves the on-line flag alone.
-    OnLineState::Of(TestSession()).ON_LINE = true;
+    OnLineState::Of(TestSession()).OnLine = true;
     InstrumentSysex::DumpRequest(TestSession(), 5, 3, 127);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x05, 0x03, 0x7F, 0xF7}}));
-    EXPECT_TRUE(OnLineState::Of(TestSession()).ON_LINE);
+    EXPECT_TRUE(OnLineState::Of(TestSession()).OnLine);
 }
 
 TEST_F(WithSimInstrument, GlobalRequestFillsTheGlobalValues)
@@ -167,7 +167,7 @@ TEST_F(WithSimInstrument, GlobalRequestFillsTheGlobalValues)
     InstrumentSysex::DumpRequest(TestSession(), 14, 0, 0);
     link->Deliver();
     for (int k = 0; k < SimInstrument::GlobalCount; ++k)
-        EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[size_t(k)], link->sim.Globals[size_t(k)]) << k;
+        EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[size_t(k)], link->sim.Globals[size_t(k)]) << k;
 }
 
 TEST_F(WithSimInstrument, DeviceInquiryNamesTheInstrument)

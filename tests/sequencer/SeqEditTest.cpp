@@ -104,8 +104,8 @@ TEST_F(SeqEditFixture, ShowMeLoadsATrackAndPassesNothingOn)
     Load(0, {127, 126, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     edit.ShowMe(0, 2);
     EXPECT_EQ(edit.SeqN, 2);
-    EXPECT_EQ(edit.Cur_Pos, 0);
-    EXPECT_FALSE(edit.GO_NOT);
+    EXPECT_EQ(edit.CurrentStep, 0);
+    EXPECT_FALSE(edit.Quiet);
     EXPECT_EQ(shown(), ramp);
     EXPECT_EQ(surface.bar[5], 127 - 15);
     EXPECT_EQ(surface.shown, 1);
@@ -140,7 +140,7 @@ TEST_F(SeqEditFixture, ReceivedNotesTakeTheKeyOffsetAndMoveTheSelectionOn)
         EXPECT_EQ(edit.StepVal[size_t(c.selected)], expected) << c.row << " " << c.note;
         EXPECT_EQ(Stored(1)[size_t(c.selected)], expected) << c.row << " " << c.note;
         EXPECT_EQ(sent.empty(), c.value < 0);
-        EXPECT_EQ(edit.Cur_Pos, c.next);
+        EXPECT_EQ(edit.CurrentStep, c.next);
         TearDown();
     }
 }
@@ -176,13 +176,13 @@ TEST_F(SeqEditFixture, TransposesAreRefusedAtTheirLimits)
         EXPECT_EQ(Stored(0), after) << c.name;
         if (c.change == 0) {
             EXPECT_TRUE(sent.empty()) << c.name;
-            EXPECT_EQ(edit.Cur_Pos, 4) << c.name;
+            EXPECT_EQ(edit.CurrentStep, 4) << c.name;
         } else {
             std::vector<int> order;
             for (int i = 0; i < 16; ++i)
                 order.push_back(120 + i);
             EXPECT_EQ(SentOrder(), order) << c.name;
-            EXPECT_EQ(edit.Cur_Pos, 15) << c.name;
+            EXPECT_EQ(edit.CurrentStep, 15) << c.name;
         }
         TearDown();
     }
@@ -212,7 +212,7 @@ TEST_F(SeqEditFixture, TheTopOfABarGivesWhatTheTrackHolds)
         edit.ShowMe(0, t);
         edit.SetSlidS(7, 0);
         const int top = t == 0 ? 127 : 126;
-        EXPECT_EQ(edit.Cur_Pos, 7);
+        EXPECT_EQ(edit.CurrentStep, 7);
         EXPECT_EQ(edit.StepVal[7], top) << t;
         EXPECT_EQ(Stored(t)[7], top) << t;
         ASSERT_FALSE(sent.empty());
@@ -233,11 +233,11 @@ TEST_F(SeqEditFixture, PianoKeysWriteTheSelectedStepAndStay)
     EXPECT_EQ(edit.StepVal[5], 126);
     edit.GrandPKeyOn(7);
     EXPECT_EQ(edit.StepVal[5], 14);
-    EXPECT_EQ(edit.Cur_Pos, 5);
+    EXPECT_EQ(edit.CurrentStep, 5);
 
     for (int i = 0; i < 6; ++i)
         edit.ButOMouseDown(1);
-    EXPECT_EQ(edit.transp, 5);
+    EXPECT_EQ(edit.OctaveShift, 5);
     EXPECT_EQ(edit.NoteNameBarLabel(0), "C5");
     EXPECT_EQ(edit.NoteNameBarLabel(6), "C11");
     EXPECT_EQ(edit.NoteNumberBarLabel(6), "132");
@@ -249,7 +249,7 @@ TEST_F(SeqEditFixture, PianoKeysWriteTheSelectedStepAndStay)
     EXPECT_EQ(edit.StepVal[5], 124);
     for (int i = 0; i < 7; ++i)
         edit.ButOMouseDown(0);
-    EXPECT_EQ(edit.transp, 0);
+    EXPECT_EQ(edit.OctaveShift, 0);
     EXPECT_EQ(edit.NoteNameBarLabel(0), "C0");
     EXPECT_EQ(edit.NoteNumberBarLabel(6), "72");
 }

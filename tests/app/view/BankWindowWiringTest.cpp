@@ -288,13 +288,13 @@ TEST_F(BankWindowWiring, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
     item(0, "m_MIDI_Transmit_Banks", 2)->trigger();
     ASSERT_TRUE(BankTransmitWindow::Existing());
     EXPECT_TRUE(BankTransmitWindow::Existing()->isVisible());
-    EXPECT_EQ(BankTransmitWindow::Existing()->Transmit.count_BNK, 2);
+    EXPECT_EQ(BankTransmitWindow::Existing()->Transmit.BankCount, 2);
 }
 
 TEST_F(BankWindowWiring, PasteGoesThroughTheWriteSpool)
 {
     BankSelection::P08ShowBanks(TestSession());
-    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
+    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).Library;
     Program a, b;
     a.SetData(ProgramFixtures::SampleData(1, "Alpha"));
     b.SetData(ProgramFixtures::SampleData(2, "Beta"));
@@ -311,8 +311,8 @@ TEST_F(BankWindowWiring, PasteGoesThroughTheWriteSpool)
         if (WriteSpoolWindow* s = WriteSpoolWindow::Current()) {
             t->stop();
             t->deleteLater();
-            line1 = s->Label_A->text().toStdString();
-            line2 = s->Label_B->text().toStdString();
+            line1 = s->LabelA->text().toStdString();
+            line2 = s->LabelB->text().toStdString();
             s->PushCAN->click();
         }
     });
@@ -366,7 +366,7 @@ TEST_F(BankWindowWiring, NewBankWithACancelledSaveDialogKeepsTheBank)
 TEST_F(BankWindowWiring, AddFromTopOffspringFillsTheLibrary)
 {
     BankSelection::P08ShowLib(TestSession());
-    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
+    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).Library;
     const int64_t in3 = lib.GetCatSize(3), in7 = lib.GetCatSize(7);
     for (int i = 0; i < 3; ++i) {
         GeneratorResults::Of(TestSession()).TopKids[size_t(i)] = std::make_shared<Program>();
@@ -463,8 +463,8 @@ TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesT
     ProgramReceive::Of(TestSession()).CurrentBank = 0;
     list->set_Selected({4, 5});
     list->ExeCopyFromBank();
-    ASSERT_EQ(RunLibrary::Of(TestSession()).PLIB->COPY_COUNT, 2);
-    EXPECT_EQ(*RunLibrary::Of(TestSession()).PLIB->COPY[1].Data, *TestSession().Slot(0, 5)->Data);
+    ASSERT_EQ(RunLibrary::Of(TestSession()).Library->CopyCount, 2);
+    EXPECT_EQ(*RunLibrary::Of(TestSession()).Library->CopyBuffer[1].Data, *TestSession().Slot(0, 5)->Data);
 
     std::string line2;
     auto* t = new QTimer;
@@ -473,7 +473,7 @@ TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesT
         if (WriteSpoolWindow* s = WriteSpoolWindow::Current()) {
             t->stop();
             t->deleteLater();
-            line2 = s->Label_B->text().toStdString();
+            line2 = s->LabelB->text().toStdString();
             s->PushCAN->click();
         }
     });

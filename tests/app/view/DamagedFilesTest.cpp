@@ -56,7 +56,7 @@ protected:
             Bytes r = SampleData(unsigned(n + 1), "Lib " + std::to_string(n), n % 20);
             lib.AddItem(r, n % 20);
         }
-        lib.Cat_Label[4] = "Mine";
+        lib.CategoryLabels[4] = "Mine";
         return lib.FileCollect();
     }
 
@@ -120,7 +120,7 @@ TEST_F(DamagedFilesAtStart, CutAndUnreadableFilesAreNamedOnceAndKeptAtQuit)
     EXPECT_EQ(Read(data + ".damaged"), cutData);
     EXPECT_TRUE(QFileInfo(QString::fromStdString(midi + ".damaged")).isDir());
     // New files stand in their place and read whole at the next start: no message then.
-    EXPECT_EQ(Read(lib), ToString(RunLibrary::Of(TestSession()).PLIB->FileCollect()));
+    EXPECT_EQ(Read(lib), ToString(RunLibrary::Of(TestSession()).Library->FileCollect()));
     EXPECT_EQ(Read(data).size(), 131124u);
     EXPECT_TRUE(QFileInfo(QString::fromStdString(midi)).isFile());
     EXPECT_NE(Read(phantom).find("endofbanks"), std::string::npos);
@@ -135,7 +135,7 @@ TEST_F(DamagedFilesAtStart, WholeFilesGiveNoMessageAndAreReplacedInPlace)
     Write(phantom, ToString(Collection(2)));
     Start();
     EXPECT_TRUE(messages.empty()) << messages[0];
-    EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->TotalCount(), 3);
+    EXPECT_EQ(RunLibrary::Of(TestSession()).Library->TotalCount(), 3);
     EXPECT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 2);
     Quit();
     EXPECT_FALSE(exists(lib + ".damaged"));
@@ -197,18 +197,18 @@ TEST_F(DamagedFilesAtStart, CutFilesKeepTheirWholeRecords)
         std::function<void()> check; // on what the start-up holds
     } rows[] = {
         {"varnholdlib.ini", halfLibrary, DamagedFiles::ProgramsKept(int64_t(halfRecords)),
-         [&] { EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->TotalCount(), int64_t(halfRecords)); }},
+         [&] { EXPECT_EQ(RunLibrary::Of(TestSession()).Library->TotalCount(), int64_t(halfRecords)); }},
         {"varnholdlib.ini", ToString(Bytes(lib.begin(), lib.begin() + 13 + 300 * 256)), "300 programs kept",
          [&] {
-             EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->TotalCount(), 300);
-             EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->GetItem(0, 0), Bytes(lib.begin() + 13, lib.begin() + 13 + 256));
+             EXPECT_EQ(RunLibrary::Of(TestSession()).Library->TotalCount(), 300);
+             EXPECT_EQ(RunLibrary::Of(TestSession()).Library->GetItem(0, 0), Bytes(lib.begin() + 13, lib.begin() + 13 + 256));
          }},
         // Inside the last category name: the name is the default's beginning ("Sub Bas").
         {"varnholdlib.ini", ToString(lib).substr(0, lib.size() - 1), "512 programs kept",
          [&] {
-             EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->TotalCount(), 512);
-             EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->Cat_Label[4], "Mine");
-             EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->Cat_Label[31], "Sub Bass");
+             EXPECT_EQ(RunLibrary::Of(TestSession()).Library->TotalCount(), 512);
+             EXPECT_EQ(RunLibrary::Of(TestSession()).Library->CategoryLabels[4], "Mine");
+             EXPECT_EQ(RunLibrary::Of(TestSession()).Library->CategoryLabels[31], "Sub Bass");
          }},
         {"tesk_phantombanks.dat", ToString(Collection(1)).substr(0, 32768), "128 programs kept",
          [] {
@@ -273,16 +273,16 @@ TEST_F(DamagedFilesAtStart, UnreadableChosenFilesAreNamed)
 {
     Start();
     Bytes r = SampleData(9, "Kept", 2);
-    RunLibrary::Of(TestSession()).PLIB->AddItem(r, 2);
+    RunLibrary::Of(TestSession()).Library->AddItem(r, 2);
     const std::string chosen = appDir + "chosen.m_l";
     QDir().mkpath(QString::fromStdString(chosen));
     TestDialogs().answer = [&](bool, const std::string&, const FileType*, const std::string&) { return chosen; };
     PhantomCollection& phc = *FileH::Of(TestSession()).PhC;
-    phc.ACTIVE = true;
+    phc.Active = true;
     const std::vector<std::string> names = phc.Bank_Names();
     const std::pair<const char*, std::function<void()>> loads[] = {
-        {"library load", [] { ProgLib_Commands::LoadLibraryPrgAs(*RunLibrary::Of(TestSession()).PLIB); }},
-        {"library import", [] { ProgLib_Commands::LoadLibraryPrgImportAs(*RunLibrary::Of(TestSession()).PLIB); }},
+        {"library load", [] { ProgLib_Commands::LoadLibraryPrgAs(*RunLibrary::Of(TestSession()).Library); }},
+        {"library import", [] { ProgLib_Commands::LoadLibraryPrgImportAs(*RunLibrary::Of(TestSession()).Library); }},
         {"Phantom collection", [&] { phc.MenuFileLoadBankCollectionFile(); }},
         {"Phantom bank", [&] { phc.MenuLoadBankFromFromFile(); }},
     };
@@ -292,6 +292,6 @@ TEST_F(DamagedFilesAtStart, UnreadableChosenFilesAreNamed)
         ASSERT_EQ(messages.size(), 1u) << what;
         EXPECT_EQ(messages[0], "The file could not be read:\n" + chosen) << what;
     }
-    EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->TotalCount(), 1);
+    EXPECT_EQ(RunLibrary::Of(TestSession()).Library->TotalCount(), 1);
     EXPECT_EQ(phc.Bank_Names(), names);
 }

@@ -108,7 +108,7 @@ TEST_F(FirstContact, WithoutAMidiSystemTheBoxSaysWhatToDoInFrontOfTheMainWindow)
     // The setup window then says why its lists are empty.
     MIDI_IOWindow* w = ShippedEditorSteps::OpenSetup();
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->Model().cbi.RowCount(), 0);
+    EXPECT_EQ(w->Model().Cbi.RowCount(), 0);
     EXPECT_EQ(w->StatC->text().toStdString(), MIDI_IO::NoMidiSystem);
     // A message after the start-up is shown at once, over the window in front.
     MessageBoxes::MsgBox(TestSession(), "later");
@@ -154,7 +154,7 @@ TEST_F(FirstContact, SavedPortsThatAppearWithTheSetupWindowOpenAreOpenedAndShown
     PlugInstrumentIn();
     w->Model().TimerConnAction(); // the watch's tick
     EXPECT_EQ(w->Model().Cbo.ListIndex(), 0);
-    EXPECT_EQ(w->Model().cbi.ListIndex(), 0);
+    EXPECT_EQ(w->Model().Cbi.ListIndex(), 0);
     EXPECT_EQ(w->Cbo->currentRow(), 0);
     EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
     EXPECT_EQ(TestLink().BackEnd()->OpenIn(), "Peer Out");
@@ -184,11 +184,11 @@ TEST_F(FirstContact, PortsThatAppearWithNothingSavedAreChosenByAClick)
     w->Model().TimerConnAction();
     ASSERT_EQ(w->Cbo->count(), 1);
     EXPECT_EQ(w->Model().Cbo.ListIndex(), -1);
-    EXPECT_EQ(w->Model().cbi.ListIndex(), -1);
+    EXPECT_EQ(w->Model().Cbi.ListIndex(), -1);
     EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "");
 
     ShippedEditorSteps::ClickRow(w->Cbo, 0);
-    ShippedEditorSteps::ClickRow(w->cbi, 0);
+    ShippedEditorSteps::ClickRow(w->Cbi, 0);
     EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
     EXPECT_EQ(TestLink().BackEnd()->OpenIn(), "Peer Out");
     EXPECT_EQ(Inquiries(), 2);

@@ -87,7 +87,7 @@ protected:
             EXPECT_EQ(row, list.ListIndex());
             return row < 0 ? std::string() : list.PortName[size_t(row)];
         };
-        return {red(w->cbi, w->Model().cbi), red(w->Cbo, w->Model().Cbo)};
+        return {red(w->Cbi, w->Model().Cbi), red(w->Cbo, w->Model().Cbo)};
     }
 
     std::unique_ptr<SimLoopback> sim;
@@ -109,8 +109,8 @@ TEST_P(InstrumentOffAndOn, TheChosenPortsCloseWhileItIsAwayAndOpenAgainOnceItIsB
     Second();
     EXPECT_EQ(ports.OpenOut(), "");
     EXPECT_EQ(ports.OpenIn(), "");
-    EXPECT_EQ(Status().StatC.text, MIDI_IO::NotConnected);
-    EXPECT_TRUE(Status().StatC.bold);
+    EXPECT_EQ(Status().StatC.Text, MIDI_IO::NotConnected);
+    EXPECT_TRUE(Status().StatC.Bold);
     if (setup) {
         EXPECT_EQ(setup->Model().Cbo.RowCount(), 0);
         EXPECT_EQ(RedRows(setup), std::make_pair(std::string(), std::string()));
@@ -118,7 +118,7 @@ TEST_P(InstrumentOffAndOn, TheChosenPortsCloseWhileItIsAwayAndOpenAgainOnceItIsB
     // Still away at the next second: nothing opens, the line stays.
     Second();
     EXPECT_EQ(ports.OpenOut(), "");
-    EXPECT_EQ(Status().StatC.text, MIDI_IO::NotConnected);
+    EXPECT_EQ(Status().StatC.Text, MIDI_IO::NotConnected);
 
     const int inquiries = Inquiries();
     sim->TurnOn();
@@ -127,9 +127,9 @@ TEST_P(InstrumentOffAndOn, TheChosenPortsCloseWhileItIsAwayAndOpenAgainOnceItIsB
     EXPECT_EQ(ports.OpenIn(), "Sim a4 out");
     EXPECT_EQ(Inquiries(), inquiries + 1) << "the device inquiry goes out again after the reopen";
     const std::string versions = InstrumentSysex::DeviceInqText(TestSession(), sim->sim.DeviceInquiryReply()).value();
-    EXPECT_EQ(Status().StatC.text, versions);
+    EXPECT_EQ(Status().StatC.Text, versions);
     Status().TimerConnAction();
-    EXPECT_FALSE(Status().StatC.bold);
+    EXPECT_FALSE(Status().StatC.Bold);
     EXPECT_FALSE(Status().TimerConn.isActive());
 
     // A knob turned after the return reaches the instrument.

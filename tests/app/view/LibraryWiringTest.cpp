@@ -60,16 +60,16 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
     Bytes a = SampleData(1, "Auto One", 3), b = SampleData(2, "Auto Two", 29);
     before.AddItem(a, 3);
     before.AddItem(b, 29);
-    before.Cat_Label[29] = "Low End";
-    before.Cat_Label[3] = "Violins";
+    before.CategoryLabels[29] = "Low End";
+    before.CategoryLabels[3] = "Violins";
     QDir().mkpath(QString::fromStdString(configDir + "Rerez A4"));
     const Bytes file = before.FileCollect();
     Write(AutoSave(), ToString(file));
 
     TestApp().EventOpen();
-    ASSERT_TRUE(RunLibrary::Of(TestSession()).PLIB);
+    ASSERT_TRUE(RunLibrary::Of(TestSession()).Library);
     ASSERT_TRUE(Additions_Module::Of(TestSession()).DragController);
-    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
+    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).Library;
     EXPECT_EQ(lib.GetCatSize(3), 1);
     EXPECT_EQ(lib.GetCatSize(29), 1);
     EXPECT_EQ(LibrarySink::Of(TestSession()).CategoryName(29), "Low End");
@@ -90,11 +90,11 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
 TEST_F(LibraryWiring, EmptyLibraryKeepsItsNamesAcrossARestart)
 {
     TestApp().EventOpen();
-    RunLibrary::Of(TestSession()).PLIB->Cat_Label[5] = "Leads";
+    RunLibrary::Of(TestSession()).Library->CategoryLabels[5] = "Leads";
     EXPECT_FALSE(TestApp().QuitApp());
     EXPECT_EQ(Read(AutoSave()).size(), 591u - 11 + 5);
     TestApp().MakeLibrary();
-    EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->Cat_Label[5], "Leads");
+    EXPECT_EQ(RunLibrary::Of(TestSession()).Library->CategoryLabels[5], "Leads");
 }
 
 TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
@@ -103,14 +103,14 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
     rig->Start();
     TestLink().Ports().OutPortNumber = 0;
     TestLink().ActivateOut();
-    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
+    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).Library;
     const auto& source = TestSession().Slot(1, 5);
     source->SetData(SampleData(7, "Copied", 2));
 
     EditorCommands::ProgramListMenu(TestSession(), 1, 1, 5); // Copy Program of bank B, slot 6
-    ASSERT_EQ(lib.COPY_COUNT, 1);
+    ASSERT_EQ(lib.CopyCount, 1);
     (*source->Data)[0] ^= 0xFF;      // an edit of the source later does not reach the buffer
-    EXPECT_EQ(lib.COPY[0].GetData(), SampleData(7, "Copied", 2));
+    EXPECT_EQ(lib.CopyBuffer[0].GetData(), SampleData(7, "Copied", 2));
     EXPECT_EQ(lib.Copy_RangeString(true), "Copied");
 
     // Paste from a row of bank C while the editor shows bank A: the write spool asks, and on its
@@ -125,8 +125,8 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
         if (WriteSpoolWindow* w = WriteSpoolWindow::Current()) {
             t->stop();
             t->deleteLater();
-            line1 = w->Label_A->text().toStdString();
-            line2 = w->Label_B->text().toStdString();
+            line1 = w->LabelA->text().toStdString();
+            line2 = w->LabelB->text().toStdString();
             EXPECT_TRUE(rig->Received().empty()); // nothing goes out before OK
             w->PushOK->click();
         }
@@ -153,15 +153,15 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
 TEST_F(LibraryWiring, CopyBufferRefusesProgramsPastItsSize)
 {
     TestApp().EventOpen();
-    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
+    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).Library;
     Program p;
     p.SetData(SampleData(1, "Many", 0));
     for (int64_t i = 0; i < ProgramLibrary::CopyCapacity; ++i)
         ASSERT_TRUE(lib.CopyAddOneProgram(p, i == 0));
     EXPECT_FALSE(lib.CopyAddOneProgram(p, false));
-    EXPECT_EQ(lib.COPY_COUNT, ProgramLibrary::CopyCapacity);
+    EXPECT_EQ(lib.CopyCount, ProgramLibrary::CopyCapacity);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "The copy buffer holds at most 10001 programs; the rest were not copied.");
     EXPECT_TRUE(lib.CopyAddOneProgram(p, true)); // a new copy starts over
-    EXPECT_EQ(lib.COPY_COUNT, 1);
+    EXPECT_EQ(lib.CopyCount, 1);
 }

@@ -106,40 +106,40 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     auto* panel = qobject_cast<PhantomPanel*>(host->Phantom());
     ASSERT_TRUE(panel);
     QApplication::processEvents();
-    ASSERT_EQ(panel->Combo_Bank->ListCount(), 2);
-    EXPECT_EQ(panel->Combo_Bank->Cell(1, 1), "Leads");
-    EXPECT_EQ(panel->Combo_Prog->ListCount(), 128);
-    EXPECT_EQ(panel->Combo_Prog->Cell(3, 0), "003");
+    ASSERT_EQ(panel->BankCombo->ListCount(), 2);
+    EXPECT_EQ(panel->BankCombo->Cell(1, 1), "Leads");
+    EXPECT_EQ(panel->ProgramCombo->ListCount(), 128);
+    EXPECT_EQ(panel->ProgramCombo->Cell(3, 0), "003");
 
     // The user picks the second bank and adds an initialised bank from the Edit menu.
-    panel->Combo_Bank->SetListIndex(1);
+    panel->BankCombo->SetListIndex(1);
     QApplication::processEvents();
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->phan_BANK, 1);
-    EXPECT_EQ(*FileH::Of(TestSession()).PhC->PHAN_P[0].Data, ProgramFixtures::SampleData(200, "Prog0"));
+    EXPECT_EQ(FileH::Of(TestSession()).PhC->WriteBank, 1);
+    EXPECT_EQ(*FileH::Of(TestSession()).PhC->BankPrograms[0].Data, ProgramFixtures::SampleData(200, "Prog0"));
     MenuBarView* bar = Wire_BankWindowView::MenuBar(2);
     ASSERT_TRUE(bar);
     bar->action("ph_EditAddIntializedbank")->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(panel->Combo_Bank->ListCount(), 3);
-    EXPECT_EQ(panel->Combo_Bank->Cell(2, 1), "INITIAL PROGRAMS");
+    EXPECT_EQ(panel->BankCombo->ListCount(), 3);
+    EXPECT_EQ(panel->BankCombo->Cell(2, 1), "INITIAL PROGRAMS");
 
     // Rename on a row opens the rename dialog on that Phantom program; OK renames it in the list.
-    FileH::Of(TestSession()).PhC->LIST_PROG->SetListIndex(5);
+    FileH::Of(TestSession()).PhC->ListProg->SetListIndex(5);
     QApplication::processEvents();
     FileH::Of(TestSession()).PhC->ExeChangeName();
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->phan_PROG, 5);
+    EXPECT_EQ(FileH::Of(TestSession()).PhC->WriteProgram, 5);
     RenameWindow* rename = RenameWindow::Current();
     ASSERT_TRUE(rename);
     EXPECT_EQ(rename->EText()->text(), "Init Program"); // the added bank is shown
     rename->EText()->setText("Warm Pad");
     QTest::mouseClick(rename->PushButton2(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->PHAN_P[5].TrimName(), "Warm Pad");
-    EXPECT_NE(panel->Combo_Prog->Cell(5, 1).find("Warm Pad"), std::string::npos);
+    EXPECT_EQ(FileH::Of(TestSession()).PhC->BankPrograms[5].TrimName(), "Warm Pad");
+    EXPECT_NE(panel->ProgramCombo->Cell(5, 1).find("Warm Pad"), std::string::npos);
 
     // The mode buttons and EDIT are the drawn tool-bar buttons, in their standard look.
     for (auto [button, caption] : {std::pair{panel->ButPhantomBanks, "PHANTOM BANKS"},
-                                   std::pair{panel->But_Factory, "FACTORY BANKS"}, std::pair{panel->But_Edit, "EDIT"}}) {
+                                   std::pair{panel->FactoryButton, "FACTORY BANKS"}, std::pair{panel->EditButton, "EDIT"}}) {
         EXPECT_EQ(button->Model()->Caption, caption);
         EXPECT_EQ(button->Model()->CommandFlag, -1);
         EXPECT_EQ(button->Model()->MenuItemsCount, 0);
@@ -147,23 +147,23 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     }
 
     // Factory mode: the panel shows factory bank A and the Edit menu changes nothing.
-    QTest::mouseClick(panel->But_Factory, Qt::LeftButton);
+    QTest::mouseClick(panel->FactoryButton, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_FALSE(FileH::Of(TestSession()).PhC->ACTIVE);
+    EXPECT_FALSE(FileH::Of(TestSession()).PhC->Active);
     EXPECT_TRUE(panel->FacList->isVisible());
     bar->action("ph_EditClearBank")->trigger();
     EXPECT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 3);
     QTest::mouseClick(panel->ButPhantomBanks, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_TRUE(FileH::Of(TestSession()).PhC->ACTIVE);
-    EXPECT_EQ(panel->Combo_Prog->Cell(0, 0), "000");
+    EXPECT_TRUE(FileH::Of(TestSession()).PhC->Active);
+    EXPECT_EQ(panel->ProgramCombo->Cell(0, 0), "000");
 
     // Remove Bank on the first bank, then quit writes the two remaining banks.
-    panel->Combo_Bank->SetListIndex(0);
+    panel->BankCombo->SetListIndex(0);
     QApplication::processEvents();
     bar->action("ph_EditClearBank")->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(panel->Combo_Bank->ListCount(), 2);
+    EXPECT_EQ(panel->BankCombo->ListCount(), 2);
     PhantomCollection& store = *FileH::Of(TestSession()).PhC;
     store.PreSavePhantom(store.PathPhantomData()); // the quit's save
     const Bytes written = ReadAll(file);
@@ -186,21 +186,21 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
     bar->action("ph_UserBankBank", 2)->trigger();
     QApplication::processEvents();
     ASSERT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 2);
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->BANK_NAME[1], "Rerez a4 Bank C");
+    EXPECT_EQ(FileH::Of(TestSession()).PhC->BankName[1], "Rerez a4 Bank C");
     EXPECT_EQ(FileH::Of(TestSession()).PhC->GetPrgData(1, 5), ProgramFixtures::SampleData(5, "C5"));
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->phan_BANK, 1);
+    EXPECT_EQ(FileH::Of(TestSession()).PhC->WriteBank, 1);
     // The shown bank is what a bank transmit sends.
     ASSERT_TRUE(PhantomBankSink::Of(TestSession()).PhantomProgram(5));
     EXPECT_EQ(*PhantomBankSink::Of(TestSession()).PhantomProgram(5)->Data, ProgramFixtures::SampleData(5, "C5"));
 
     // Copy Program fills the library's copy buffer, which the bank lists and the library share.
-    ASSERT_TRUE(RunLibrary::Of(TestSession()).PLIB);
-    FileH::Of(TestSession()).PhC->LIST_PROG->SetListIndex(7);
-    FileH::Of(TestSession()).PhC->LIST_PROG->SetSelected(8, true);
+    ASSERT_TRUE(RunLibrary::Of(TestSession()).Library);
+    FileH::Of(TestSession()).PhC->ListProg->SetListIndex(7);
+    FileH::Of(TestSession()).PhC->ListProg->SetSelected(8, true);
     bar->action("ph_EditCopy")->trigger();
-    ASSERT_EQ(RunLibrary::Of(TestSession()).PLIB->COPY_COUNT, 2);
-    EXPECT_EQ(*RunLibrary::Of(TestSession()).PLIB->COPY[0].Data, ProgramFixtures::SampleData(7, "C7"));
-    EXPECT_EQ(*RunLibrary::Of(TestSession()).PLIB->COPY[1].Data, ProgramFixtures::SampleData(8, "C8"));
+    ASSERT_EQ(RunLibrary::Of(TestSession()).Library->CopyCount, 2);
+    EXPECT_EQ(*RunLibrary::Of(TestSession()).Library->CopyBuffer[0].Data, ProgramFixtures::SampleData(7, "C7"));
+    EXPECT_EQ(*RunLibrary::Of(TestSession()).Library->CopyBuffer[1].Data, ProgramFixtures::SampleData(8, "C8"));
 }
 
 // Phantom view: a click on row 005's name, then Edit > Add Current Program stores the
@@ -235,9 +235,9 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
     auto* panel = qobject_cast<PhantomPanel*>(host->Phantom());
     ASSERT_TRUE(panel);
     QApplication::processEvents();
-    PhantomListView* list = panel->Combo_Prog;
+    PhantomListView* list = panel->ProgramCombo;
     ASSERT_EQ(list->ListCount(), 128);
-    const Bytes first = *FileH::Of(TestSession()).PhC->PHAN_P[0].Data;
+    const Bytes first = *FileH::Of(TestSession()).PhC->BankPrograms[0].Data;
     MenuBarView* bar = Wire_BankWindowView::MenuBar(2);
     ASSERT_TRUE(bar);
     auto addCurrent = [&](const std::string& name, int row) {
@@ -247,15 +247,15 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
         bar->action("ph_EditAddCurrentProgram")->trigger();
         return QTest::qWaitFor([&] {
             link.Deliver();
-            return FileH::Of(TestSession()).PhC->PHAN_P[size_t(row)].TrimName() == name;
+            return FileH::Of(TestSession()).PhC->BankPrograms[size_t(row)].TrimName() == name;
         }, 3000);
     };
 
     EXPECT_TRUE(addCurrent("Moonster", 5));
-    EXPECT_EQ(*FileH::Of(TestSession()).PhC->PHAN_P[0].Data, first);
+    EXPECT_EQ(*FileH::Of(TestSession()).PhC->BankPrograms[0].Data, first);
     EXPECT_TRUE(QTest::qWaitFor([&] { return list->Cell(5, 1).find("Moonster") != std::string::npos; }, 1000));
     EXPECT_TRUE(addCurrent("Starling", 8));
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->PHAN_P[5].TrimName(), "Moonster");
-    EXPECT_EQ(*FileH::Of(TestSession()).PhC->PHAN_P[0].Data, first);
+    EXPECT_EQ(FileH::Of(TestSession()).PhC->BankPrograms[5].TrimName(), "Moonster");
+    EXPECT_EQ(*FileH::Of(TestSession()).PhC->BankPrograms[0].Data, first);
     EXPECT_TRUE(questions.empty()) << ::testing::PrintToString(questions);
 }

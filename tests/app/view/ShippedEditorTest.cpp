@@ -198,7 +198,7 @@ protected:
     void ClickControl(int index)
     {
         const FrontPanelLayout::Rect c = window->EA()->ControlRect(index);
-        QTest::mouseClick(window->EA(), Qt::LeftButton, {}, QPoint(c.left + c.width / 2, c.top + 5));
+        QTest::mouseClick(window->EA(), Qt::LeftButton, {}, QPoint(c.Left + c.Width / 2, c.Top + 5));
     }
     std::string Status() const { return window->StatLab()->CaptionText; }
 
@@ -495,14 +495,14 @@ TEST_F(ShippedEditor, TheStepEditorsAutoIncrementGovernsWhetherAReceivedNoteMove
     // Ticked: each note fills the selected step and moves on.
     note(30);
     EXPECT_EQ(editor->Edit().StepVal[0], 60);
-    EXPECT_EQ(editor->Edit().Cur_Pos, 1);
+    EXPECT_EQ(editor->Edit().CurrentStep, 1);
 
     // Unticked: notes keep writing the same step.
     QTest::mouseClick(editor->AutoI(), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_FALSE(editor->AutoI()->isChecked());
     note(31);
     note(33);
-    EXPECT_EQ(editor->Edit().Cur_Pos, 1);
+    EXPECT_EQ(editor->Edit().CurrentStep, 1);
     EXPECT_EQ(editor->Edit().StepVal[1], 66);
     EXPECT_EQ(edit[120 + 16 + 1], 66);
     EXPECT_TRUE(received(nrpn(137, 66)));
@@ -512,7 +512,7 @@ TEST_F(ShippedEditor, TheStepEditorsAutoIncrementGovernsWhetherAReceivedNoteMove
     QTest::mouseClick(editor->AutoI(), Qt::LeftButton, {}, QPoint(5, 5));
     note(34);
     EXPECT_EQ(editor->Edit().StepVal[1], 68);
-    EXPECT_EQ(editor->Edit().Cur_Pos, 2);
+    EXPECT_EQ(editor->Edit().CurrentStep, 2);
     editor->close();
 }
 
@@ -525,7 +525,7 @@ TEST_F(ShippedEditor, AKeyOfTheStepEditorsPianoSendsTheStepOnce)
     QTest::mouseClick(panel->EditBut(0), Qt::LeftButton, {}, QPoint(5, 5)); // "Edit" of track 1
     SeqEditView* editor = SeqEditView::Existing();
     ASSERT_TRUE(editor && editor->isVisible());
-    ASSERT_EQ(editor->Edit().Cur_Pos, 0);
+    ASSERT_EQ(editor->Edit().CurrentStep, 0);
     const int key = (*TestSession().EditProgram()->Data)[120] == 4 ? 3 : 2; // a note the step does not hold
     rig->timeline->clear();
     const QRect face = editor->GrandP()->KeyRect(key);
@@ -554,10 +554,10 @@ TEST_F(ShippedEditor, QuitWithEveryToolWindowOpenEndsTheRunAndWritesTheFiles)
 // under the typed name; the copy buffer is the user's and stays as it was.
 TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory)
 {
-    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
+    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).Library;
     *TestSession().EditProgram()->Data = ProgramFixtures::SampleData(21, "Edit Pad", 2);
     lib.CopyAddOneProgram(*TestSession().Slot(0, 9), true); // something the user copied
-    const Bytes copied = *lib.COPY[0].Data;
+    const Bytes copied = *lib.CopyBuffer[0].Data;
     const int64_t before = lib.GetCatSize(5), elsewhere = lib.GetCatSize(2);
 
     window->MenuView()->action("OptionsProgramGenetics")->trigger();
@@ -586,8 +586,8 @@ TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory
     EXPECT_EQ(added.Cat(), 5);
     Bytes expected = ProgramFixtures::SampleData(21, "Night Choir", 5);
     EXPECT_EQ(added.GetData(), expected);
-    EXPECT_EQ(lib.COPY_COUNT, 1);
-    EXPECT_EQ(*lib.COPY[0].Data, copied);
+    EXPECT_EQ(lib.CopyCount, 1);
+    EXPECT_EQ(*lib.CopyBuffer[0].Data, copied);
 }
 
 
@@ -643,7 +643,7 @@ struct PanelPaints : QObject {
 QRect OnPanel(const FrontPanel& panel, int index)
 {
     const FrontPanelLayout::Rect r = panel.ControlRect(index);
-    return QRect(r.left, r.top, r.width, r.height);
+    return QRect(r.Left, r.Top, r.Width, r.Height);
 }
 
 // A rectangle of a widget as the window's backing store holds it, and as the widget draws it now.

@@ -131,8 +131,8 @@ std::shared_ptr<SpoolSeen> AnswerNextSpool(bool ok)
         t->stop();
         t->deleteLater();
         seen->opened = true;
-        seen->line1 = s->Label_A->text();
-        seen->line2 = s->Label_B->text();
+        seen->line1 = s->LabelA->text();
+        seen->line2 = s->LabelB->text();
         (ok ? s->PushOK : s->PushCAN)->click();
     });
     t->start();
@@ -252,7 +252,7 @@ protected:
         BankWindow* w = BankWindow::Existing();
         return w && w->isVisible() ? w : nullptr;
     }
-    ProgramLibrary& Lib() { return *RunLibrary::Of(TestSession()).PLIB; }
+    ProgramLibrary& Lib() { return *RunLibrary::Of(TestSession()).Library; }
     // The genetics window from the editor's menu, with 128 children of A: 003 and A: 004 bred.
     GeneticsPanel* breed()
     {
@@ -343,7 +343,7 @@ TEST_F(ShippedLibrary, SnapshotPasteAddsWhatTheCopyBufferHolds)
     grid->SetListIndex(1);
     ChooseInNextMenu("Copy");
     rightClick(1);
-    ASSERT_EQ(Lib().COPY_COUNT, 1);
+    ASSERT_EQ(Lib().CopyCount, 1);
     auto seen = std::make_shared<QStringList>();
     ChooseInNextMenu("Paste", seen);
     rightClick(0);
@@ -361,7 +361,7 @@ TEST_F(ShippedLibrary, SnapshotPasteAddsWhatTheCopyBufferHolds)
     bankB->scrollToItem(bankB->topLevelItem(6));
     ChooseInNextMenu("Copy");
     QTest::mouseClick(bankB->viewport(), Qt::RightButton, {}, bankB->visualItemRect(bankB->topLevelItem(6)).center());
-    ASSERT_EQ(Lib().COPY_COUNT, 1);
+    ASSERT_EQ(Lib().CopyCount, 1);
     w->show();
     seen->clear();
     ChooseInNextMenu("Paste", seen);
@@ -383,7 +383,7 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
     Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 1)->trigger();
     QCoreApplication::processEvents();
     ASSERT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 2);
-    PhantomListView* list = panel->Combo_Prog;
+    PhantomListView* list = panel->ProgramCombo;
     list->Refresh();
     host->activateWindow();
     QCoreApplication::processEvents();
@@ -407,7 +407,7 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
     list->SetListIndex(9);
     QCoreApplication::processEvents();
     rig->timeline->clear();
-    QTest::mouseClick(panel->But_Edit, Qt::LeftButton);
+    QTest::mouseClick(panel->EditButton, Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_EQ(SentWhere(EditDump).size(), 1u);
     EXPECT_EQ(TestSession().EditProgram()->GetData(), TestSession().Slot(1, 9)->GetData());
@@ -428,14 +428,14 @@ TEST_F(ShippedLibrary, ThePhantomListsAreDrawnInTheirLook)
         Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", b)->trigger();
     QCoreApplication::processEvents();
     ASSERT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 3);
-    PhantomListView* banks = panel->Combo_Bank;
-    PhantomListView* progs = panel->Combo_Prog;
+    PhantomListView* banks = panel->BankCombo;
+    PhantomListView* progs = panel->ProgramCombo;
     banks->SetListIndex(1);
     QCoreApplication::processEvents();
     progs->SetListIndex(3);
     progs->SetSelected(5, true);
     QCoreApplication::processEvents();
-    ASSERT_EQ(FileH::Of(TestSession()).PhC->phan_BANK, 1);
+    ASSERT_EQ(FileH::Of(TestSession()).PhC->WriteBank, 1);
     progs->scrollToTop();
     const auto rgb = [](const QImage& i, int x, int y) { return i.pixel(x, y) & 0xFFFFFFu; };
     const auto has = [](const QImage& i, const QRect& r, QColor c) { return PixelsNear(i.copy(r), c) > 0; };
@@ -497,7 +497,7 @@ TEST_F(ShippedLibrary, PhantomBankFromTheTopOffspring)
     GeneratorResults::Of(TestSession()).TopKidsCount = 3;
     Wire_BankWindowView::MenuBar(2)->action("ph_LoadFromGeneticsTopOffSpring")->trigger();
     ASSERT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 2);
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->BANK_NAME[1], "Top Offspring 1");
+    EXPECT_EQ(FileH::Of(TestSession()).PhC->BankName[1], "Top Offspring 1");
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(FileH::Of(TestSession()).PhC->GetPrgData(1, i), SampleData(unsigned(300 + i), "Kid " + std::to_string(i))) << i;
     EXPECT_EQ(FileH::Of(TestSession()).PhC->GetPrgData(1, 3), SampleData(99, "Init Program", 0));
@@ -541,7 +541,7 @@ TEST_F(ShippedLibrary, ASysexFileShortOfABankSaysWhyNoBankIsAdded)
     addDump(127);
     load();
     ASSERT_EQ(FileH::Of(TestSession()).PhC->BankCount(), banks + 1);
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->BANK_NAME[size_t(banks)], "short.syx");
+    EXPECT_EQ(FileH::Of(TestSession()).PhC->BankName[size_t(banks)], "short.syx");
     EXPECT_EQ(messages, std::vector<std::string>{"SysEx Data No: 128 is not Virir data -  size( 7 )"});
 }
 
@@ -554,9 +554,9 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
     auto* panel = dynamic_cast<PhantomPanel*>(host->Phantom());
     Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 0)->trigger();
     QCoreApplication::processEvents();
-    PhantomListView* list = panel->Combo_Prog;
+    PhantomListView* list = panel->ProgramCombo;
     list->Refresh();
-    const Bytes a2 = FileH::Of(TestSession()).PhC->PHAN_P[2].GetData(), a5 = FileH::Of(TestSession()).PhC->PHAN_P[5].GetData();
+    const Bytes a2 = FileH::Of(TestSession()).PhC->BankPrograms[2].GetData(), a5 = FileH::Of(TestSession()).PhC->BankPrograms[5].GetData();
 
     list->SetListIndex(2);
     QCoreApplication::processEvents();
@@ -566,8 +566,8 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
     EXPECT_EQ(drag.picture.size(), QSize(160, 48));
     DropOn(list, 5, drag.text);
     QCoreApplication::processEvents();
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->PHAN_P[2].GetData(), a5);
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->PHAN_P[5].GetData(), a2);
+    EXPECT_EQ(FileH::Of(TestSession()).PhC->BankPrograms[2].GetData(), a5);
+    EXPECT_EQ(FileH::Of(TestSession()).PhC->BankPrograms[5].GetData(), a2);
     EXPECT_EQ(FileH::Of(TestSession()).PhC->GetPrgData(1, 5), a2); // written back into the bank
 
     // A program of bank C dragged from the bank view lands on the selected Phantom slot.
@@ -584,7 +584,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
     asked.clear();
     DropOn(list, 30, "drag prx prg");
     EXPECT_EQ(asked.size(), 1u);
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->PHAN_P[7].GetData(), TestSession().Slot(2, 20)->GetData());
+    EXPECT_EQ(FileH::Of(TestSession()).PhC->BankPrograms[7].GetData(), TestSession().Slot(2, 20)->GetData());
 }
 
 // The write dialog's PHANTOM page lists the collection's banks and slotList (number, name and
@@ -601,12 +601,12 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
     // No answer from the instrument: "Check connection.", then the dialog all the same.
     ASSERT_TRUE(QTest::qWaitFor([] { return WriteDialog::Existing() && WriteDialog::Existing()->isVisible(); }, 3000));
     WriteDialog* w = WriteDialog::Existing();
-    EXPECT_TRUE(w->But_PHANTOM->isEnabled());
-    QTest::mouseClick(w->But_PHANTOM, Qt::LeftButton);
+    EXPECT_TRUE(w->PhantomButton->isEnabled());
+    QTest::mouseClick(w->PhantomButton, Qt::LeftButton);
     EXPECT_EQ(w->windowTitle(), "Write Program to Phantom Banks");
     EXPECT_TRUE(w->WritePhan->isVisible());
-    auto* banks = w->WritePhan->Combo_Bank;
-    SkinnedList* slotList = w->WritePhan->Combo_Prog;
+    auto* banks = w->WritePhan->BankCombo;
+    SkinnedList* slotList = w->WritePhan->ProgramCombo;
     ASSERT_EQ(banks->ListCount(), 2);
     EXPECT_EQ(banks->Cell(1, 0), "2.");
     EXPECT_EQ(banks->Cell(1, 1), "Rerez a4 Bank D");
@@ -618,9 +618,9 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
     EXPECT_EQ(slotList->Cell(12, 1), TestSession().Slot(3, 12)->Name());
     EXPECT_EQ(slotList->Cell(12, 2), LibrarySink::Of(TestSession()).CategoryOf(*TestSession().Slot(3, 12)));
     slotList->SetListIndex(12);
-    w->WritePhan->sper->setText("Stored");
+    w->WritePhan->NameEdit->setText("Stored");
     rig->timeline->clear();
-    QTest::mouseClick(w->oks, Qt::LeftButton);
+    QTest::mouseClick(w->OkButton, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_FALSE(WriteDialog::Existing() && WriteDialog::Existing()->isVisible());
     Program stored;
@@ -902,8 +902,8 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     ASSERT_TRUE(drag.started);
     EXPECT_EQ(bank->ListIndex(), 20);
     ASSERT_TRUE(Additions_Module::Of(TestSession()).DragController);
-    ASSERT_EQ(Additions_Module::Of(TestSession()).DragController->DRAG_COUNT, 1);
-    EXPECT_EQ(Additions_Module::Of(TestSession()).DragController->DRAG[0].GetData(), TestSession().Slot(size_t(ProgramReceive::Of(TestSession()).CurrentBank), 20)->GetData());
+    ASSERT_EQ(Additions_Module::Of(TestSession()).DragController->DragCount, 1);
+    EXPECT_EQ(Additions_Module::Of(TestSession()).DragController->Dragged[0].GetData(), TestSession().Slot(size_t(ProgramReceive::Of(TestSession()).CurrentBank), 20)->GetData());
 }
 
 // Every program list's drag shows the dragged names on a black 160 x 48 picture.
@@ -1014,7 +1014,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     auto* panel = dynamic_cast<PhantomPanel*>(phantom->Phantom());
     Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 0)->trigger();
     QCoreApplication::processEvents();
-    PhantomListView* list = panel->Combo_Prog;
+    PhantomListView* list = panel->ProgramCombo;
     list->Refresh();
     list->SetListIndex(7);
     QCoreApplication::processEvents();
@@ -1025,7 +1025,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     DropOn(list, 30, toPhantom.text);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], "Replace: 8 " + SlotName(0, 7) + "?");
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->PHAN_P[7].GetData(), kid(40));
+    EXPECT_EQ(FileH::Of(TestSession()).PhC->BankPrograms[7].GetData(), kid(40));
 }
 
 // Every program list's drag dropped on the Top Offspring list: programs from the librarian's
@@ -1052,7 +1052,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
     auto* panel = dynamic_cast<PhantomPanel*>(banks->Phantom());
     Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 3)->trigger();
     QCoreApplication::processEvents();
-    PhantomListView* phanList = panel->Combo_Prog;
+    PhantomListView* phanList = panel->ProgramCombo;
     phanList->Refresh();
 
     struct Case {
@@ -1086,7 +1086,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
              QCoreApplication::processEvents();
              return DragOut(phanList, 9);
          },
-         [] { return std::vector<Bytes>{FileH::Of(TestSession()).PhC->PHAN_P[9].GetData()}; }},
+         [] { return std::vector<Bytes>{FileH::Of(TestSession()).PhC->BankPrograms[9].GetData()}; }},
         {"drag kid  prg", [&] {
              SelectRows(g->Kids(), {3, 9});
              return DragOut(g->Kids(), 3);
@@ -1114,7 +1114,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
             EXPECT_EQ(top->Cell(int(i), 0), GeneticsCore::TopNumber(int64_t(i))) << c.text;
             EXPECT_EQ(top->Cell(int(i), 1), GeneratorResults::Of(TestSession()).TopKids[i]->Name()) << c.text;
         }
-        EXPECT_EQ(Additions_Module::Of(TestSession()).DragController->DRAG_COUNT, 0) << c.text;
+        EXPECT_EQ(Additions_Module::Of(TestSession()).DragController->DragCount, 0) << c.text;
         EXPECT_TRUE(SentWhere(programDump).empty()) << c.text;
     }
 
@@ -1183,7 +1183,7 @@ TEST_F(ShippedLibrary, CutFilesChosenByHandKeepEveryWholeProgramAndSaySo)
     click(libw->ButLibLoad());
     EXPECT_EQ(messages, std::vector<std::string>{report("300 programs kept")});
     EXPECT_EQ(Lib().TotalCount(), 2 * kept + 300);
-    EXPECT_EQ(Lib().Cat_Label[31], "Sub Bass");
+    EXPECT_EQ(Lib().CategoryLabels[31], "Sub Bass");
     // SAVE onto the cut file: it is kept beside the new one.
     click(libw->ButLibSave());
     EXPECT_TRUE(messages.empty()) << messages[0];
@@ -1215,8 +1215,8 @@ TEST_F(ShippedLibrary, CutFilesChosenByHandKeepEveryWholeProgramAndSaySo)
         QCoreApplication::processEvents();
         EXPECT_EQ(messages, std::vector<std::string>{report(c.kept)});
         ASSERT_EQ(phc.BankCount(), 2);
-        ASSERT_TRUE(phc.LIST_BANK);
-        EXPECT_EQ(phc.LIST_BANK->RowCount(), 2);
+        ASSERT_TRUE(phc.ListBank);
+        EXPECT_EQ(phc.ListBank->RowCount(), 2);
         EXPECT_EQ(phc.GetPrgData(0, 0), SampleData(3000, "Ph 0-0"));
         EXPECT_EQ(phc.GetPrgData(1, c.lastWhole - 1),
                   SampleData(unsigned(3000 + 128 + c.lastWhole - 1), "Ph 1-" + std::to_string(c.lastWhole - 1)));

@@ -53,7 +53,7 @@ protected:
         scripted.choose = [this](const std::vector<EditorCommands::MenuItem>& items) {
             menus.push_back({});
             for (const auto& i : items)
-                menus.back().push_back(i.text);
+                menus.back().push_back(i.Text);
             return answer;
         };
         EditorLinks& wired = *EditorLinks::Of(TestSession());
@@ -258,8 +258,8 @@ TEST_F(SnapshotsWiring, EditButtonSendsTheSelectedSnapshotAndHidesTheWindow)
 TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
 {
     // The library of the run holds the copy buffer every program list shares.
-    RunLibrary::Of(TestSession()).PLIB = std::make_shared<ProgramLibrary>(TestApp().Session(), TestLibrary(), TestLibrary());
-    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
+    RunLibrary::Of(TestSession()).Library = std::make_shared<ProgramLibrary>(TestApp().Session(), TestLibrary(), TestLibrary());
+    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).Library;
     for (const char* n : {"Alpha", "Beta"}) {
         SetEdit(n, 2);
         ParameterPaths::SendCommandMessage(TestSession(), 0, 800, 0, 0);
@@ -270,8 +270,8 @@ TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
     w->SnGrid()->SetListIndex(1);
     answer = 1; // Copy
     ClickCell(w->SnGrid(), 1, 0, Qt::RightButton);
-    ASSERT_EQ(lib.COPY_COUNT, 1);
-    EXPECT_EQ(lib.COPY[0].TrimName(), "Beta");
+    ASSERT_EQ(lib.CopyCount, 1);
+    EXPECT_EQ(lib.CopyBuffer[0].TrimName(), "Beta");
     answer = 2; // Paste
     ClickCell(w->SnGrid(), 0, 0, Qt::RightButton);
     EXPECT_EQ(menus.back()[1], "Paste Beta");
@@ -290,9 +290,9 @@ TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
     EXPECT_EQ(menus.back()[1], "Paste Lead ... Bass");
     ASSERT_EQ(w->SnGrid()->ListCount(), 6);
     EXPECT_EQ(SnapshotList::At(TestSession(), 5)->GetData(), c.GetData());
-    lib.COPY[0].SetName("Changed");
+    lib.CopyBuffer[0].SetName("Changed");
     EXPECT_EQ(SnapshotList::At(TestSession(), 3)->TrimName(), "Lead"); // a copy, not the buffer's program
-    RunLibrary::Of(TestSession()).PLIB.reset();
+    RunLibrary::Of(TestSession()).Library.reset();
 }
 
 } // namespace

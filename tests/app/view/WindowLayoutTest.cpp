@@ -546,7 +546,7 @@ struct Checker {
         const QRect r = l->visualItemRect(l->topLevelItem(row));
         const QPoint ground(r.right() - 3, r.top() + 2);
         // The Phantom bank lists: the Phantom panel's and the write dialog's Phantom page's.
-        if (WriteDialog* w = WriteDialog::Existing(); w && w->WritePhan && l == w->WritePhan->Combo_Bank)
+        if (WriteDialog* w = WriteDialog::Existing(); w && w->WritePhan && l == w->WritePhan->BankCombo)
             return std::make_pair(QRgb(0x0080C0), ground);
         if (auto* p = qobject_cast<PhantomListView*>(l)) {
             // Banks: the whole row; programs: the number and name cells.
@@ -752,7 +752,7 @@ TestFileDialogs::Answer shippedFileDialog;
 void FillLists()
 {
     EditSession& session = TestSession();
-    ProgramLibrary* lib = RunLibrary::Of(session).PLIB.get();
+    ProgramLibrary* lib = RunLibrary::Of(session).Library.get();
     PhantomCollection* phantom = FileH::Of(session).PhC.get();
     ASSERT_TRUE(lib && phantom);
     for (int bank = 0; bank < 4; ++bank) {
@@ -909,7 +909,7 @@ const WindowCase Windows[] = {
     {"write-program-phantom",
      [] {
          BankWindows::Of(TestSession()).ShowWriteWindow();
-         Click(WriteDialog::Existing()->But_PHANTOM);
+         Click(WriteDialog::Existing()->PhantomButton);
          return static_cast<QWidget*>(WriteDialog::Existing());
      }},
     {"rename-program",

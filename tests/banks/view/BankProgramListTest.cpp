@@ -106,7 +106,7 @@ TEST_F(BankProgramList, ChoosingARowSelectsItOnTheInstrumentSettingItFromCodeDoe
 
     // "Use Loaded Data": the stored program goes to the edit buffer, no selection is sent.
     link->sim.Received.clear();
-    list->isAUTO = [] { return true; };
+    list->IsAuto = [] { return true; };
     list->SetListIndex(12);
     ASSERT_EQ(link->sim.Received.size(), 1u);
     EXPECT_EQ(link->sim.Received[0][3], 0x03);
@@ -165,8 +165,8 @@ public:
         fill(spool);
         first = view.labelA;
         second = view.labelB;
-        for (int64_t k = 0; k < spool.DATA_COUNT; ++k)
-            lines.push_back(spool.DATA_NAM[size_t(k)]);
+        for (int64_t k = 0; k < spool.DumpCount; ++k)
+            lines.push_back(spool.Names[size_t(k)]);
     }
     void ApplyListViewMode(int) override {}
 

@@ -59,7 +59,7 @@ protected:
     {
         std::vector<std::pair<int64_t, int64_t>> r;
         for (int i = 0; i < view->PrCat()->ListCount(); ++i)
-            r.emplace_back(view->PrCat()->BANK[size_t(i)], view->PrCat()->PROG[size_t(i)]);
+            r.emplace_back(view->PrCat()->RowBanks[size_t(i)], view->PrCat()->RowPrograms[size_t(i)]);
         return r;
     }
 };
@@ -141,13 +141,13 @@ TEST_F(CategoryView, ListEventsCarryTheRowsBankAndProgram)
     list.Open();
     list.PopulateBank(2);
     std::vector<std::vector<int64_t>> events;
-    list.ACTION = [&](int64_t b, int64_t p) { events.push_back({0, b, p}); };
-    list.Pop_Menu = [&](int64_t b, int64_t p, int64_t, int64_t) { events.push_back({1, b, p}); };
-    list.Pop_Cat = [&](int64_t b, int64_t p, int64_t, int64_t) { events.push_back({2, b, p}); };
-    list.get_BankNo = [&](int64_t r) { return list.BANK[size_t(r)]; };
-    list.get_ProgNo = [&](int64_t r) { return list.PROG[size_t(r)]; };
+    list.Action = [&](int64_t b, int64_t p) { events.push_back({0, b, p}); };
+    list.PopMenu = [&](int64_t b, int64_t p, int64_t, int64_t) { events.push_back({1, b, p}); };
+    list.PopCategory = [&](int64_t b, int64_t p, int64_t, int64_t) { events.push_back({2, b, p}); };
+    list.GetBankNumber = [&](int64_t r) { return list.RowBanks[size_t(r)]; };
+    list.GetProgramNumber = [&](int64_t r) { return list.RowPrograms[size_t(r)]; };
 
-    list.SetListindex(7); // from code: no ACTION
+    list.SetListindex(7); // from code: no Action
     EXPECT_EQ(list.ListIndex(), 7);
     list.SetListindex(-1);
     EXPECT_EQ(list.ListIndex(), -1);

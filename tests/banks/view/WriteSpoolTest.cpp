@@ -100,7 +100,7 @@ TEST_F(WriteSpoolRun, PasteOfThreeSendsOnOkThenOnePerTickAndReplacesExactlyThose
     spool.SetBoxes("Write/Replace Programs: ", "second line");
     for (int k = 0; k < 3; ++k)
         spool.Queue(*copy[size_t(k)], 1, 9 + k, BankWriteCommands::EntryText(1, 9 + k, *copy[size_t(k)]));
-    EXPECT_EQ(spool.DATA_COUNT, 3);
+    EXPECT_EQ(spool.DumpCount, 3);
 
     spool.TransmitStartPrg();
     EXPECT_EQ(Written(), (std::vector<std::pair<int, int>>{{1, 9}}));
@@ -128,9 +128,9 @@ TEST_F(WriteSpoolRun, SlotsOutsideTheSpoolsRangeAreRefused)
     WriteSpool spool(TestSession(), view);
     EXPECT_FALSE(spool.MakeWriteProgram(*copy[0], 7, 0));
     EXPECT_FALSE(spool.MakeWriteProgram(*copy[0], 0, 128));
-    EXPECT_FALSE(spool.BCKP[0]);
+    EXPECT_FALSE(spool.Backups[0]);
     EXPECT_TRUE(spool.MakeWriteProgram(*copy[0], 6, 127));
-    EXPECT_TRUE(spool.BCKP[127]);
+    EXPECT_TRUE(spool.Backups[127]);
     const Bytes dump = *spool.MakeWriteProgram(*copy[1], 2, 5);
     ASSERT_EQ(dump.size(), 300u);
     EXPECT_EQ((Bytes{dump[0], dump[1], dump[2], dump[3], dump[4], dump[5], dump[299]}), (Bytes{0xF0, 0x01, 0x29, 0x02, 2, 5, 0xF7}));
@@ -144,7 +144,7 @@ TEST_F(WriteSpoolRun, ShippedPasteWaitsForOkThenWritesAndCloses)
     AppView::InstallHooks(TestApp());
     std::vector<std::string> seen;
     WhenOpen([&](WriteSpoolWindow& w) {
-        seen = {w.Label_A->text().toStdString(), w.Label_B->text().toStdString(), std::to_string(Written().size())};
+        seen = {w.LabelA->text().toStdString(), w.LabelB->text().toStdString(), std::to_string(Written().size())};
         QTest::mouseClick(w.PushOK, Qt::LeftButton);
     });
     Paste();
@@ -171,12 +171,12 @@ TEST_F(WriteSpoolRun, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWe
     bool cancelIgnoredWhileSending = false;
     WhenOpen([&](WriteSpoolWindow& w) {
         QTest::mouseClick(w.PushMORE, Qt::LeftButton);
-        w.TM->setValue(30);
+        w.IntervalSlider->setValue(30);
         QTest::mouseClick(w.PushOK, Qt::LeftButton);
         QTest::mouseClick(w.PushCAN, Qt::LeftButton);
         cancelIgnoredWhileSending = w.isVisible() && w.Spool.Sending();
         EXPECT_TRUE(QTest::qWaitFor([&w] { return w.ButDone->isVisible(); }, 2000));
-        EXPECT_EQ(w.LB->count(), 3);
+        EXPECT_EQ(w.SentList->count(), 3);
         QTest::mouseClick(w.PushCAN, Qt::LeftButton);
     });
     Paste();

@@ -38,7 +38,7 @@ protected:
     {
         PanelFixture::SetUp();
         MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
-        OnLineState::Of(TestSession()).ON_LINE = false;
+        OnLineState::Of(TestSession()).OnLine = false;
         wiring = &AppView::InstallHooks(TestApp());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { log.push_back("box " + t); };
         TestHooks().Over().AddToLibrary_ = [this](const Bytes&, int) {
@@ -109,33 +109,33 @@ TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsPr
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     EXPECT_EQ(w->windowTitle(), "Write Program to Rerez a4");
-    EXPECT_EQ(w->WriteProg->sper->text(), "From Synth");
+    EXPECT_EQ(w->WriteProg->NameEdit->text(), "From Synth");
     EXPECT_EQ(w->WriteProg->Categ->text(), "Cat 4");
-    EXPECT_EQ(w->WriteProg->Combo_BNK->ListCount(), 4);
-    EXPECT_EQ(w->WriteProg->Combo_BNK->Cell(3, 1), "BANK D");
+    EXPECT_EQ(w->WriteProg->BankCombo->ListCount(), 4);
+    EXPECT_EQ(w->WriteProg->BankCombo->Cell(3, 1), "BANK D");
     // The Phantom page is offered (the editor always has a collection) but not shown.
-    EXPECT_TRUE(w->But_PHANTOM->isEnabled());
+    EXPECT_TRUE(w->PhantomButton->isEnabled());
     EXPECT_FALSE(w->WritePhan->isVisible());
     // The watchdog finds nothing pending.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->TimerED()->isActive(); }, 2000));
     EXPECT_EQ(log, std::vector<std::string>{"library"});
 
     // A typed name survives the dialog losing and regaining the focus.
-    w->WriteProg->sper->setText("My Name");
+    w->WriteProg->NameEdit->setText("My Name");
     QWidget other;
     other.show();
     other.activateWindow();
     QCoreApplication::processEvents();
     w->activateWindow();
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->WriteProg->sper->text(), "My Name");
+    EXPECT_EQ(w->WriteProg->NameEdit->text(), "My Name");
 
     // Bank C, slot 11; OK writes it, stores it and makes it current.
-    w->WriteProg->Combo_BNK->SetListIndex(2);
-    EXPECT_EQ(w->WriteProg->Combo_PRG->Cell(127, 0), "C: 128");
-    w->WriteProg->Combo_PRG->SetListIndex(10);
+    w->WriteProg->BankCombo->SetListIndex(2);
+    EXPECT_EQ(w->WriteProg->ProgramCombo->Cell(127, 0), "C: 128");
+    w->WriteProg->ProgramCombo->SetListIndex(10);
     link->sim.Received.clear();
-    QTest::mouseClick(w->oks, Qt::LeftButton);
+    QTest::mouseClick(w->OkButton, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_FALSE(w);
     ASSERT_EQ(link->sim.Received.size(), 1u);
@@ -157,6 +157,6 @@ TEST_F(EditorWithInstrument, UnansweredRequestsReportCheckConnectionThenOpenTheD
     EXPECT_FALSE(TestSession().PendingDump().Any());
     // Cancel writes nothing.
     link->sim.Received.clear();
-    QTest::mouseClick(WriteDialog::Existing()->scl, Qt::LeftButton);
+    QTest::mouseClick(WriteDialog::Existing()->CancelButton, Qt::LeftButton);
     EXPECT_TRUE(link->sim.Received.empty());
 }

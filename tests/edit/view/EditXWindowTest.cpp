@@ -89,11 +89,11 @@ TEST(EditorWindowToolBar, RowStartsAfterTheWoodAndButtonsFollowTwoPixelsApart)
         const auto buttons = EditorWindowToolBar::Layout(wood, 33);
         ASSERT_EQ(buttons.size(), std::size(row));
         for (size_t i = 0; i < buttons.size(); ++i) {
-            EXPECT_EQ(buttons[i].caption, row[i].caption);
-            EXPECT_EQ(buttons[i].code, row[i].code);
-            EXPECT_EQ(buttons[i].left, row[i].left - (wood ? 0 : 33)) << row[i].caption;
+            EXPECT_EQ(buttons[i].Caption, row[i].caption);
+            EXPECT_EQ(buttons[i].Code, row[i].code);
+            EXPECT_EQ(buttons[i].Left, row[i].left - (wood ? 0 : 33)) << row[i].caption;
         }
-        EXPECT_EQ(buttons.back().left + buttons.back().width, wood ? 1009 : 976);
+        EXPECT_EQ(buttons.back().Left + buttons.back().Width, wood ? 1009 : 976);
     }
     EXPECT_EQ(EditorWindowToolBar::StyleFor(0x29), 1);
     EXPECT_EQ(EditorWindowToolBar::StyleFor(0x27), 2);

@@ -263,9 +263,9 @@ TEST_F(GlobalWindow, ReceivedDumpFillsTheWindowAndTheSendingChannel)
 
     // The hidden balance tweaks show their own indices, less 14; 12 and 50 read 0.
     TestSession().SetQuiet(1);
-    InstrumentGlobals::Of(TestSession()).MAIN_PAR[21] = 0;
-    InstrumentGlobals::Of(TestSession()).MAIN_PAR[0] = 12;
-    InstrumentGlobals::Of(TestSession()).MAIN_PAR[1] = 50;
+    InstrumentGlobals::Of(TestSession()).MainPar[21] = 0;
+    InstrumentGlobals::Of(TestSession()).MainPar[0] = 12;
+    InstrumentGlobals::Of(TestSession()).MainPar[1] = 50;
     InstrumentGlobals::DisplayMainX4(TestSession());
     TestSession().SetQuiet(0);
     EXPECT_EQ(g->ValueText(21)->text(), "-14");
@@ -283,7 +283,7 @@ TEST_F(GlobalWindow, ReceivedDumpFillsTheWindowAndTheSendingChannel)
     // Closed, the window is left alone, and so is the sending channel.
     g->close();
     InstrumentSysex::MIDIExclRec(TestSession(), Dump({5, 100, 3, 3, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9}));
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[2], 3);
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[2], 3);
     EXPECT_EQ(TestSession().Channel(), 15);
 }
 
@@ -300,7 +300,7 @@ TEST_F(GlobalWindow, UserChangesGoOutAsTheirNumbers)
     QTest::keyClick(g->Slider(0), Qt::Key_End);
     EXPECT_EQ(g->ValueText(0)->text(), "12");
     EXPECT_EQ(WithoutRequests(sent()), nrpn(1, 384, 24));
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[0], 24);
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[0], 24);
     QTest::keyClick(g->Slider(0), Qt::Key_Home);
     EXPECT_EQ(g->ValueText(0)->text(), "-12");
     EXPECT_EQ(WithoutRequests(sent()), nrpn(1, 384, 0));
@@ -348,7 +348,7 @@ TEST_F(GlobalWindow, LocalControlWarningOkKeepsItOnCancelTurnsItOff)
     EXPECT_EQ(boxText, "If Local Control On/Off is set to OFF - the editor will not communicate with the instrument!");
     EXPECT_TRUE(local->isChecked());
     EXPECT_TRUE(WithoutRequests(sent()).empty());
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[10], 1);
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[10], 1);
 
     boxText.clear();
     AnswerNextBox(QMessageBox::Cancel);
@@ -356,7 +356,7 @@ TEST_F(GlobalWindow, LocalControlWarningOkKeepsItOnCancelTurnsItOff)
     EXPECT_FALSE(boxText.isEmpty());
     EXPECT_FALSE(local->isChecked());
     EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 389, 0));
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[10], 0);
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[10], 0);
 
     boxText.clear();
     QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9)); // on again: no question
@@ -377,7 +377,7 @@ TEST_F(GlobalWindow, LocalControlWarningOkKeepsItOnCancelTurnsItOff)
         const bool cancelled = answer == QMessageBox::Cancel;
         EXPECT_EQ(local->isChecked(), !cancelled);
         EXPECT_EQ(WithoutRequests(sent()), cancelled ? nrpn(0, 389, 0) : std::vector<Bytes>{});
-        EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[10], cancelled ? 0 : 1);
+        EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[10], cancelled ? 0 : 1);
     }
 }
 
@@ -463,10 +463,10 @@ TEST_F(GlobalWindow, TheOpenWindowShowsItsOwnSessionOnly)
         other.SetQuiet(1);
         InstrumentGlobals::MainParameterX4(other, 0, 24);
         InstrumentGlobals::DisplayMainX4(other);
-        EXPECT_EQ(InstrumentGlobals::Of(other).MAIN_PAR[0], 24);
+        EXPECT_EQ(InstrumentGlobals::Of(other).MainPar[0], 24);
     }
     EXPECT_EQ(g->Slider(0)->value(), 0);
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[0], 0);
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[0], 0);
     g->close();
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).X4Window, nullptr);
 }

@@ -80,9 +80,9 @@ TEST(MenuEdit, TopMenusAndItemsInBuildOrder)
         }
     EXPECT_EQ(row, std::size(kRows));
     EXPECT_EQ(bar.AllItems().size(), 42u);
-    EXPECT_EQ(bar.Find("FileQuit")->kind, MenuBarModel::Kind::Quit);
-    EXPECT_EQ(bar.Find("FilePreferences")->kind, MenuBarModel::Kind::ApplicationMenu);
-    EXPECT_EQ(bar.Find("AppleAbout")->kind, MenuBarModel::Kind::ApplicationMenu);
+    EXPECT_EQ(bar.Find("FileQuit")->Type, MenuBarModel::Kind::Quit);
+    EXPECT_EQ(bar.Find("FilePreferences")->Type, MenuBarModel::Kind::ApplicationMenu);
+    EXPECT_EQ(bar.Find("AppleAbout")->Type, MenuBarModel::Kind::ApplicationMenu);
 }
 
 TEST(MenuEdit, HandlersByNameIgnoreCaseAndSkipSeparators)

@@ -193,7 +193,7 @@ TEST_F(ModelGlobals, DesktopEditsGoOutAsTheirNumbersAndTheChannelMovesWithTheIns
     for (const auto& [index, expected] : lastRows) {
         QTest::keyClick(g->Menu(index), Qt::Key_End);
         EXPECT_EQ(WithoutRequests(sent()), nrpn(1, expected.first, expected.second)) << "menu " << index;
-        EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[size_t(index)], expected.second);
+        EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[size_t(index)], expected.second);
     }
     // Check boxes, with no question either way.
     QTest::mouseClick(g->CheckBox(6), Qt::LeftButton, {}, QPoint(5, 9));
@@ -208,7 +208,7 @@ TEST_F(ModelGlobals, DesktopEditsGoOutAsTheirNumbersAndTheChannelMovesWithTheIns
     QTest::keyClick(g->Menu(2), Qt::Key_End);
     EXPECT_EQ(WithoutRequests(sent()), nrpn(1, 386, 16));
     EXPECT_EQ(TestSession().Channel(), 15);
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[2], 16);
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[2], 16);
     QTest::keyClick(g->Slider(1), Qt::Key_Right);
     EXPECT_EQ(WithoutRequests(sent()), nrpn(15, 385, 1));
 
@@ -231,7 +231,7 @@ TEST_F(ModelGlobals, DesktopEditsGoOutAsTheirNumbersAndTheChannelMovesWithTheIns
 TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBack)
 {
     Serve(0x25);
-    InstrumentGlobals::Of(TestSession()).MAIN_PAR[20] = 7;
+    InstrumentGlobals::Of(TestSession()).MainPar[20] = 7;
     GlobalsWindow* g = OpenFromToolBar<GlobalsWindow>();
     ASSERT_TRUE(g);
     sent();
@@ -251,10 +251,10 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
     TestSession().ReceiveNrpn(395, 2);
     EXPECT_FALSE(g->CheckBox(7)->isChecked()) << "only 1 is on";
     // Numbers the Desktop does not take: the balance tweak's 403 among them.
-    const auto before = InstrumentGlobals::Of(TestSession()).MAIN_PAR;
+    const auto before = InstrumentGlobals::Of(TestSession()).MainPar;
     for (int n : {387, 389, 393, 397, 400, 403, 404})
         TestSession().ReceiveNrpn(n, 3);
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR, before);
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar, before);
 
     // A dump of 17 values fills the window.
     InstrumentSysex::MIDIExclRec(TestSession(), Dump(0x25, {24, 50, 16, 3, 2, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
@@ -324,7 +324,7 @@ TEST_F(ModelGlobals, KeyboardEditsGoOutAndAChannelChangeSurvivesReopening)
     EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 403, 28));
     QTest::mouseClick(g->CheckBox(15), Qt::LeftButton, {}, QPoint(5, 9));
     EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 393, 1));
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[15], 1);
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[15], 1);
 
     // The channel menu moves the editor and the instrument together...
     g->Menu(2)->setCurrentIndex(5);
@@ -342,7 +342,7 @@ TEST_F(ModelGlobals, KeyboardEditsGoOutAndAChannelChangeSurvivesReopening)
 
     // The MIDI setup window's selector keeps the choice as well.
     MIDI_IO::Of(TestSession()).MChannelChanged(9);
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[2], 9);
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[2], 9);
     EXPECT_EQ(TestSession().Channel(), 8);
 }
 
@@ -372,7 +372,7 @@ TEST_F(ModelGlobals, KeyboardReceivedGlobalsShowOnlyWhileTheWindowIsOpen)
 {
     Serve(0x27);
     TestSession().ReceiveNrpn(386, 5); // closed: kept only
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[2], 5);
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[2], 5);
     EXPECT_EQ(TestSession().Channel(), 0);
 
     GlobalsWindow* g = OpenFromToolBar<GlobalsWindow>();
@@ -384,10 +384,10 @@ TEST_F(ModelGlobals, KeyboardReceivedGlobalsShowOnlyWhileTheWindowIsOpen)
     TestSession().ReceiveNrpn(386, 0);
     EXPECT_EQ(g->Menu(2)->currentText(), "All Channels");
     EXPECT_EQ(TestSession().Channel(), 0);
-    const auto before = InstrumentGlobals::Of(TestSession()).MAIN_PAR;
+    const auto before = InstrumentGlobals::Of(TestSession()).MainPar;
     for (int n : {392, 401, 402, 405, 407, 410})
         TestSession().ReceiveNrpn(n, 1);
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR, before);
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar, before);
 
     //                      0  1   2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20
     InstrumentSysex::MIDIExclRec(TestSession(), Dump(0x27, {12, 100, 2, 1, 0, 0, 2, 1, 0, 6, 1, 1, 2, 3, 5, 1, 3, 2, 9, 9, 28}));

@@ -190,21 +190,21 @@ TEST_F(PanelHit, PressDragReleaseAndWheelRouting)
 TEST(PanelOwnLayout, LabelsGraphsAndWoodAtSeveralFactors)
 {
     const auto half = FrontPanelLayout::ScaledOwnLayout(0.5f, 0x29);
-    EXPECT_EQ(half.env[0], (Rect{174, 85, 109, 40}));
-    EXPECT_EQ(half.curSndN, (Rect{351, 47, 19, 9}));
-    EXPECT_DOUBLE_EQ(half.fontN, 6.0);
-    EXPECT_EQ(half.curSndT, (Rect{351, 55, 74, 11}));
-    EXPECT_DOUBLE_EQ(half.fontT, 9.0);
+    EXPECT_EQ(half.Env[0], (Rect{174, 85, 109, 40}));
+    EXPECT_EQ(half.CurSndN, (Rect{351, 47, 19, 9}));
+    EXPECT_DOUBLE_EQ(half.FontN, 6.0);
+    EXPECT_EQ(half.CurSndT, (Rect{351, 55, 74, 11}));
+    EXPECT_DOUBLE_EQ(half.FontT, 9.0);
 
-    EXPECT_EQ(FrontPanelLayout::ScaledOwnLayout(0.7f, 0x29).env[2].height, 55) << "0.7 is 0.699999988 in single";
+    EXPECT_EQ(FrontPanelLayout::ScaledOwnLayout(0.7f, 0x29).Env[2].Height, 55) << "0.7 is 0.699999988 in single";
 
     const auto big = FrontPanelLayout::ScaledOwnLayout(1.2f, 0x29);
-    EXPECT_EQ(big.env[1], (Rect{417, 400, 261, 96}));
-    EXPECT_EQ(big.curSndC.left, 907);
-    EXPECT_EQ(big.curSndC.width, 114);
+    EXPECT_EQ(big.Env[1], (Rect{417, 400, 261, 96}));
+    EXPECT_EQ(big.CurSndC.Left, 907);
+    EXPECT_EQ(big.CurSndC.Width, 114);
 
-    EXPECT_FALSE(FrontPanelLayout::ScaledOwnLayout(1.0f, 0x11).labelTops) << "an unknown model keeps the tops";
-    EXPECT_EQ(FrontPanelLayout::ScaledOwnLayout(1.0f, 0x25).curSndT.top, 84);
+    EXPECT_FALSE(FrontPanelLayout::ScaledOwnLayout(1.0f, 0x11).LabelTops) << "an unknown model keeps the tops";
+    EXPECT_EQ(FrontPanelLayout::ScaledOwnLayout(1.0f, 0x25).CurSndT.Top, 84);
 
     WoodPanel wood;
     wood.ScaleMe(0.5f);

@@ -134,13 +134,13 @@ TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
     EXPECT_EQ(knob.Paintings() - before, 1u);
     EXPECT_EQ(seen.count, 1);
     const auto r = panel.ControlRect(0);
-    EXPECT_EQ(seen.region, QRegion(r.left, r.top, r.width, r.height));
+    EXPECT_EQ(seen.region, QRegion(r.Left, r.Top, r.Width, r.Height));
     EXPECT_EQ(TestSession().Control(0)->xValue, 49);
     // What the panel shows is the knob drawn afresh for that value.
     ParameterControlView fresh(knob);
     fresh.ImageX = ParameterControl::NewPicture(fresh.Width, fresh.Height);
     ParameterControlPaint::Paint(fresh);
-    EXPECT_EQ(panel.BUFF.copy(r.left, r.top, r.width, r.height), ParameterControlPaint::Image(fresh).copy());
+    EXPECT_EQ(panel.BUFF.copy(r.Left, r.Top, r.Width, r.Height), ParameterControlPaint::Image(fresh).copy());
 }
 
 // New values are drawn into the panel control by control, leaving a caption beside its

@@ -97,8 +97,8 @@ TEST_F(Rename, CategoryIsWrittenOnOkOnly)
 {
     menus.choose = [](const std::vector<EditorCommands::MenuItem>& items) {
         EXPECT_EQ(items.size(), 32u);
-        EXPECT_EQ(items[9].text, "Cat9");
-        return items[9].tag;
+        EXPECT_EQ(items[9].Text, "Cat9");
+        return items[9].Tag;
     };
     RenameWindow* w = OpenOnEdit();
     w->CategMouseDown();

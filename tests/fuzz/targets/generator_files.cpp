@@ -37,7 +37,7 @@ void run(const uint8_t* data, size_t size)
         back.Constructor();
         fuzz::Check(back.LoadChannelSettings(channel), "saved generator settings do not load");
         // The parents record is read from longer files but never written.
-        fuzz::Check(back.GF_FILTER == g.GF_FILTER && back.GF_BUTSET == g.GF_BUTSET && back.GF_PADSET == g.GF_PADSET,
+        fuzz::Check(back.ExcludedEntries == g.ExcludedEntries && back.GroupBoxes == g.GroupBoxes && back.PadRecord == g.PadRecord,
                     "generator settings changed on the way through their file");
         return;
     }

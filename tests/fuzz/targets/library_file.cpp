@@ -34,10 +34,10 @@ void run(const uint8_t* data, size_t size)
     fuzz::Input in(data, size);
     const int road = in.Byte() % 4;
     const Bytes file = in.Rest();
-    ProgramLibrary& lib = *RunLibrary::Of(TestApp().Session()).PLIB;
+    ProgramLibrary& lib = *RunLibrary::Of(TestApp().Session()).Library;
     lib.ClearAll();
     for (int n = 0; n < ProgramLibrary::CatCount; ++n)
-        lib.Cat_Label[size_t(n)] = ProgramLibrary::DefaultCategory(n);
+        lib.CategoryLabels[size_t(n)] = ProgramLibrary::DefaultCategory(n);
 
     const std::string path = e.scratch + "library.m_l";
     switch (road) {
@@ -77,7 +77,7 @@ void run(const uint8_t* data, size_t size)
     // A name holding the next category's marker has two readings; other names read back.
     if (count(saved, "CATEGORY") == size_t(ProgramLibrary::CatCount))
         for (int n = 0; n < ProgramLibrary::CatCount; ++n)
-            fuzz::Check(lib.Cat_Label[size_t(n)].empty() || back.Cat_Label[size_t(n)] == lib.Cat_Label[size_t(n)],
+            fuzz::Check(lib.CategoryLabels[size_t(n)].empty() || back.CategoryLabels[size_t(n)] == lib.CategoryLabels[size_t(n)],
                         "category name changed on the way through the file");
 }
 
@@ -90,8 +90,8 @@ std::vector<Bytes> Seeds()
         Bytes r = ProgramFixtures::SampleData(i + 1, names[i], int(i * 7 % 32));
         lib.AddItem(r, int(i * 7 % 32));
     }
-    lib.Cat_Label[1] = "xCATEGORY03y";
-    lib.Cat_Label[5] = "CATEGORY05";
+    lib.CategoryLabels[1] = "xCATEGORY03y";
+    lib.CategoryLabels[5] = "CATEGORY05";
     const Bytes file = lib.FileCollect();
     // A bank of 128 program dumps, as IMPORT and a drop take it.
     Bytes bank;

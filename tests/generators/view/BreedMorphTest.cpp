@@ -33,13 +33,13 @@ protected:
         GenTest::SetUp();
         e = NewEngine();
         e->SetLayerFilter(0, true);
-        e->MOM_P12 = program(0);
-        e->DAD_P12 = program(0);
+        e->MorphA = program(0);
+        e->MorphB = program(0);
     }
     void at(int byte, uint8_t a, uint8_t b)
     {
-        (*e->MOM_P12->Data)[size_t(byte)] = a;
-        (*e->DAD_P12->Data)[size_t(byte)] = b;
+        (*e->MorphA->Data)[size_t(byte)] = a;
+        (*e->MorphB->Data)[size_t(byte)] = b;
     }
 };
 
@@ -68,7 +68,7 @@ TEST_F(Breed, EveryEntryExcludedGivesCopiesOfParentOneWithoutDraws)
     TestSession().SetSlot(0, 0, program(7));
     (*slot(0, 0)->Data)[184] = 3; // below the name characters' range: copied, not clamped
     TestSession().SetSlot(1, 5, program(9));
-    for (int j = 0; j <= e->GenPar_Count; ++j)
+    for (int j = 0; j <= e->LastEntry; ++j)
         e->SetParFilter(j, true);
     for (int64_t fn : {0, 1, 2, 3, 9}) {
         GeneratorResults::Of(TestSession()).MW_Kid = {};
@@ -106,7 +106,7 @@ TEST_F(Breed, MixAndMutateDrawOneParentPerIncludedEntry)
     e->GenerateP8(GeneratorFunctionCode::Mix, 0, 0, 1, 5);
     bool sawA = false, sawB = false;
     for (int i = 0; i < 128; ++i)
-        for (int64_t b : e->GenPar_Inx) {
+        for (int64_t b : e->EntryParameter) {
             const uint8_t v = Kid(i, int(b));
             const auto lim = shipped->Limits(b);
             // A parent value above a small range is clamped to it.
@@ -134,7 +134,7 @@ TEST_F(Breed, RandomDrawsWithinEachParametersRange)
     e->MakeRandom = [] { return GenRandom::Platform(); };
     e->GenerateP8(GeneratorFunctionCode::Random, 0, 0, 1, 5);
     for (int i = 0; i < 128; ++i)
-        for (int64_t b : e->GenPar_Inx) {
+        for (int64_t b : e->EntryParameter) {
             const auto lim = shipped->Limits(b);
             ASSERT_GE(Kid(i, int(b)), lim.Min);
             ASSERT_LE(Kid(i, int(b)), lim.Max);
@@ -208,8 +208,8 @@ TEST_F(Morph, WithoutLayerSwitchEveryStepIsAnUnclampedCopyOfA)
 {
     auto fresh = NewEngine();
     fresh->SetLayerFilter(1, true);
-    fresh->MOM_P12 = program(3);
-    fresh->DAD_P12 = program(90);
+    fresh->MorphA = program(3);
+    fresh->MorphB = program(90);
     fresh->MorphFunction();
     for (int i = 0; i <= 100; ++i)
         ASSERT_EQ(*GeneratorResults::Of(TestSession()).Morphers[size_t(i)]->Data, Bytes(256, 3)) << i;
@@ -225,9 +225,9 @@ TEST_F(Morph, MissingProgramLeavesTheLastStepsAndOldStepsKeepTheirBytes)
     EXPECT_EQ((*old->Data)[MixByte], 50);
     EXPECT_EQ(step(50, MixByte), 100);
     const auto steps = GeneratorResults::Of(TestSession()).Morphers;
-    e->DAD_P12 = nullptr;
+    e->MorphB = nullptr;
     e->MorphFunction();
-    e->DAD_P12 = std::make_shared<Program>();
+    e->MorphB = std::make_shared<Program>();
     e->MorphFunction();
     EXPECT_EQ(GeneratorResults::Of(TestSession()).Morphers, steps);
 }

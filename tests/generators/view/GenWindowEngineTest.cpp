@@ -147,14 +147,14 @@ TEST_F(GenWindowEngine, ChoosingKidsAndEntriesAuditionsThemAndAFailedSendSwallow
     ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Morph, GeneticsCore::Slot{0, 1}, GeneticsCore::Slot{0, 2}));
 
     EXPECT_TRUE(core.KidsChange(36, 128, "37"));
-    EXPECT_EQ(core.kdrow, 36);
+    EXPECT_EQ(core.KidRow, 36);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(*sent[0], *GeneratorResults::Of(TestSession()).MW_Kid[36]->Data);
     EXPECT_FALSE(core.SendingOwnProgram);
 
     core.AutoA = false;
     EXPECT_FALSE(core.KidsChange(4, 128, "05"));
-    EXPECT_EQ(core.kdrow, 4);
+    EXPECT_EQ(core.KidRow, 4);
     EXPECT_EQ(sent.size(), 1u);
     EXPECT_FALSE(core.KidsChange(-1, 128, ""));
 
@@ -169,7 +169,7 @@ TEST_F(GenWindowEngine, ChoosingKidsAndEntriesAuditionsThemAndAFailedSendSwallow
     EXPECT_THROW(core.TopListChange(0, 1), std::runtime_error);
     failSends = false;
     EXPECT_TRUE(core.TopListChange(0, 1));
-    EXPECT_EQ(core.torow, 0);
+    EXPECT_EQ(core.TopKidRow, 0);
 
     // A change that arrives while the panel's own send is under way is consumed once.
     core.SendingOwnProgram = true;

@@ -171,7 +171,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     g->Kids()->SetListIndex(36);
     ASSERT_EQ(Dumps().size(), beforeRun + 1);
     EXPECT_EQ(Dumps().back(), ProgramSend::FormatProgramEdit(TestSession(), *GeneratorResults::Of(TestSession()).MW_Kid[36]));
-    EXPECT_EQ(g->Core().kdrow, 36);
+    EXPECT_EQ(g->Core().KidRow, 36);
     EXPECT_EQ(*TestSession().EditProgram()->Data, *GeneratorResults::Of(TestSession()).MW_Kid[36]->Data);
 
     // The arrow keeps the child in Top Offspring; choosing the entry auditions it again.
@@ -227,7 +227,7 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
 
     EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
     GenFiltersPanel* gft = GeneratorsWindow::Existing()->SndMut()->FiltersPanel();
-    EXPECT_TRUE(gft->Engine()->Pref_Loaded);
+    EXPECT_TRUE(gft->Engine()->SettingsTried);
     EXPECT_TRUE(gft->PPGrid()->CellCheck(4));
     EXPECT_TRUE(gft->FilterLed(2)->Value);
     // The pad record goes to the panel's XY pad, as a preset after the factory ones.
@@ -307,7 +307,7 @@ TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
     EXPECT_EQ(w->MorpherC()->Widget()->geometry(), QRect(0, 0, 1100, 640));
     ASSERT_TRUE(QFile::exists(genFile));
     EXPECT_FALSE(QFile::exists(morphFile));
-    EXPECT_TRUE(w->MorpherC()->FiltersPanel()->Engine()->Pref_Loaded);
+    EXPECT_TRUE(w->MorpherC()->FiltersPanel()->Engine()->SettingsTried);
 
     // Resizing fits only the view shown.
     w->resize(900, 500);

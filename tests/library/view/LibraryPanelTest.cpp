@@ -58,7 +58,7 @@ protected:
         wiring = &AppView::InstallHooks(TestApp());
         TestApp().MakeProgramDrag();
         TestApp().MakeLibrary();
-        ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
+        ProgramLibrary& lib = *RunLibrary::Of(TestSession()).Library;
         for (int i = 0; i < 3; ++i) {
             Bytes r = SampleData(unsigned(i), "Pad " + std::to_string(i), 24);
             r[101] = 120;
@@ -67,7 +67,7 @@ protected:
         }
         Bytes b = SampleData(9, "Bass", 8);
         lib.AddItem(b, 8);
-        lib.Current_Cat = 24;
+        lib.CurrentCategory = 24;
         ProgramReceive::Of(TestSession()).CurrentBank = 0;
         for (int s = 0; s < 128; ++s) {
             auto p = std::make_shared<Program>();
@@ -112,8 +112,8 @@ TEST_F(LibraryPanelTest, OpensFromTheEditorMenuAndFollowsTheCategoryBoxes)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->LibGrid()->ListCount(), 3);
     EXPECT_EQ(w->CurCLab()->text(), "Pads");
-    EXPECT_EQ(w->CatBox(8)->getNumOfItems(), "(1)");
-    EXPECT_EQ(w->CatBox(9)->getNumOfItems(), "-");
+    EXPECT_EQ(w->CatBox(8)->GetItemCount(), "(1)");
+    EXPECT_EQ(w->CatBox(9)->GetItemCount(), "-");
     // The bank side is the bank window's program list with the current bank's 128 rows.
     EXPECT_TRUE(dynamic_cast<LibrarianBankList*>(w->PrgGrid()));
     EXPECT_EQ(w->PrgGrid()->ListCount(), 128);
@@ -125,7 +125,7 @@ TEST_F(LibraryPanelTest, OpensFromTheEditorMenuAndFollowsTheCategoryBoxes)
 
     // A click on the name of box 8 shows that category.
     QTest::mouseClick(w->CatBox(8), Qt::LeftButton, {}, QPoint(20, 10));
-    EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->Current_Cat, 8);
+    EXPECT_EQ(RunLibrary::Of(TestSession()).Library->CurrentCategory, 8);
     EXPECT_EQ(w->LibGrid()->ListCount(), 1);
     EXPECT_EQ(w->CurCLab()->text(), "Soft Bass");
     // The current box is drawn highlighted.
@@ -153,14 +153,14 @@ TEST_F(LibraryPanelTest, EveryCategoryBoxIsReachableAtTheSmallestHeight)
     EXPECT_EQ(w->Stat()->geometry().bottom(), 565);
     // A box of the second column takes a click like any other.
     QTest::mouseClick(w->CatBox(30), Qt::LeftButton, {}, QPoint(20, 10));
-    EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->Current_Cat, 30);
+    EXPECT_EQ(RunLibrary::Of(TestSession()).Library->CurrentCategory, 30);
 }
 
 TEST_F(LibraryPanelTest, CopyPasteDeleteThroughTheMenus)
 {
     LibraryPanel* w = OpenFromMenu();
     ASSERT_TRUE(w);
-    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
+    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).Library;
     w->LibGrid()->SetSelected(0, true);
     w->LibGrid()->SetSelected(2, true);
     const std::string pad0 = "1  Pad 0" + std::string(11, ' '), pad2 = "3  Pad 2" + std::string(11, ' ');
@@ -178,10 +178,10 @@ TEST_F(LibraryPanelTest, CopyPasteDeleteThroughTheMenus)
     EXPECT_EQ(catItems[6], "Rename -Strings- Category");
     w->CatMenuChoice(3, 1);
     EXPECT_EQ(lib.GetCatSize(3), 2);
-    EXPECT_EQ(lib.Current_Cat, 24); // several pasted: the shown category stays
-    EXPECT_EQ(w->CatBox(3)->getNumOfItems(), "(2)");
+    EXPECT_EQ(lib.CurrentCategory, 24); // several pasted: the shown category stays
+    EXPECT_EQ(w->CatBox(3)->GetItemCount(), "(2)");
     w->CatMenuChoice(3, 2); // Clear, no question
-    EXPECT_EQ(w->CatBox(3)->getNumOfItems(), "-");
+    EXPECT_EQ(w->CatBox(3)->GetItemCount(), "-");
 
     EXPECT_TRUE(w->LibGrid()->SelectedRows().empty()); // a command leaves the list rebuilt
     w->ListMenuChoice(6); // Select All
@@ -194,7 +194,7 @@ TEST_F(LibraryPanelTest, RenameInPlaceAppliesOnReturnAndRefusesCategoryZero)
 {
     LibraryPanel* w = OpenFromMenu();
     ASSERT_TRUE(w);
-    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
+    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).Library;
     w->CatMenuChoice(0, 6);
     EXPECT_FALSE(w->CatText()->isVisible());
 
@@ -205,7 +205,7 @@ TEST_F(LibraryPanelTest, RenameInPlaceAppliesOnReturnAndRefusesCategoryZero)
     QTest::keyClicks(w->CatText(), "Evening Pads");
     QTest::keyClick(w->CatText(), Qt::Key_Return);
     EXPECT_FALSE(w->CatText()->isVisible());
-    EXPECT_EQ(lib.Cat_Label[24], "Evening Pads");
+    EXPECT_EQ(lib.CategoryLabels[24], "Evening Pads");
     EXPECT_EQ(w->CurCLab()->text(), "Evening Pads");
     EXPECT_EQ(w->CatMenuItems(24)[7], "Reset Category Name to -Pads-");
 
@@ -214,11 +214,11 @@ TEST_F(LibraryPanelTest, RenameInPlaceAppliesOnReturnAndRefusesCategoryZero)
     QTest::keyClicks(w->CatText(), "X");
     QTest::mouseClick(w->CatBox(8), Qt::LeftButton, {}, QPoint(20, 10));
     EXPECT_FALSE(w->CatText()->isVisible());
-    EXPECT_EQ(lib.Cat_Label[24], "Evening Pads");
-    EXPECT_EQ(lib.Current_Cat, 8);
+    EXPECT_EQ(lib.CategoryLabels[24], "Evening Pads");
+    EXPECT_EQ(lib.CurrentCategory, 8);
 
     w->CatMenuChoice(24, 7); // Reset
-    EXPECT_EQ(lib.Cat_Label[24], "Pads");
+    EXPECT_EQ(lib.CategoryLabels[24], "Pads");
     EXPECT_EQ(w->CatMenuItems(24)[7], "");
 }
 
@@ -226,7 +226,7 @@ TEST_F(LibraryPanelTest, ArrowCopiesSelectedBankProgramsAndItsTagNamesTheTarget)
 {
     LibraryPanel* w = OpenFromMenu();
     ASSERT_TRUE(w);
-    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
+    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).Library;
     auto* bankList = dynamic_cast<LibrarianBankList*>(w->PrgGrid());
     ASSERT_TRUE(bankList);
     bankList->set_ListIndex(3); // slot 4: a bass
@@ -234,7 +234,7 @@ TEST_F(LibraryPanelTest, ArrowCopiesSelectedBankProgramsAndItsTagNamesTheTarget)
     EXPECT_EQ(w->ButArrowToLib()->toolTip(), "Copy selected Presets from Bank to SOFT BASS category.");
     QTest::mouseClick(w->ButArrowToLib(), Qt::LeftButton, {}, QPoint(17, 70));
     EXPECT_EQ(lib.GetCatSize(8), 2);
-    EXPECT_EQ(lib.Current_Cat, 8);
+    EXPECT_EQ(lib.CurrentCategory, 8);
     EXPECT_EQ(w->LibGrid()->ListCount(), 2);
     EXPECT_EQ(lib.GetName(8, 1).substr(0, 6), "Slot 3");
 
@@ -281,18 +281,18 @@ TEST_F(LibraryPanelTest, ProgramsDroppedOnACategoryBoxGoThere)
     std::string text = DragText::Bank;
     ASSERT_TRUE(Additions_Module::Of(TestSession()).DragController->DragRowPrg({0, 1}, text, 0, 0));
     w->CatBox(17)->DropObject(text);
-    EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->GetCatSize(17), 2);
-    EXPECT_EQ(w->CatBox(17)->getNumOfItems(), "(2)");
-    EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->Current_Cat, 24);
+    EXPECT_EQ(RunLibrary::Of(TestSession()).Library->GetCatSize(17), 2);
+    EXPECT_EQ(w->CatBox(17)->GetItemCount(), "(2)");
+    EXPECT_EQ(RunLibrary::Of(TestSession()).Library->CurrentCategory, 24);
     // Dragging over a box names it in the notice line.
     w->CatBox(17)->Notify("Drag to ");
-    EXPECT_EQ(w->NotifyT()->text().toStdString(), "Drag to " + RunLibrary::Of(TestSession()).PLIB->CategoryLabel(17));
+    EXPECT_EQ(w->NotifyT()->text().toStdString(), "Drag to " + RunLibrary::Of(TestSession()).Library->CategoryLabel(17));
     // Moving on past the box leaves its bare name there: the notice names the last box
     // pointed at, not the current category (that is the caption over the library list).
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(w->CatBox(17), &leave);
-    EXPECT_EQ(w->NotifyT()->text().toStdString(), RunLibrary::Of(TestSession()).PLIB->CategoryLabel(17));
-    EXPECT_EQ(w->CurCLab()->text().toStdString(), RunLibrary::Of(TestSession()).PLIB->CategoryLabel(24));
+    EXPECT_EQ(w->NotifyT()->text().toStdString(), RunLibrary::Of(TestSession()).Library->CategoryLabel(17));
+    EXPECT_EQ(w->CurCLab()->text().toStdString(), RunLibrary::Of(TestSession()).Library->CategoryLabel(24));
 }
 
 // A category's count is drawn whole in the box's count part, clear of the name part and of
@@ -302,8 +302,8 @@ TEST(CategoryBoxTest, ASixDigitCountShowsWholeInItsPart)
     for (const char* count : {"-", "(7)", "(100000)"}) {
         CategoryBox box(3);
         box.GetCaption = [] { return std::string("Instruments"); };
-        box.getNumOfItems = [count] { return std::string(count); };
-        box.getBackColor = [] { return 0x282828u; };
+        box.GetItemCount = [count] { return std::string(count); };
+        box.GetBackColor = [] { return 0x282828u; };
         const QImage picture = box.DrawLab();
         int left = picture.width(), right = -1;
         for (int y = 0; y < picture.height(); ++y)
@@ -369,7 +369,7 @@ TEST_F(LibraryPanelTest, ALongImportCountsInTheStatusLineAndTheListShowsEveryPro
     EXPECT_EQ(w->Stat()->text(), "-");
     EXPECT_EQ(asked, std::vector<std::string>{"Sort bank programs into corresponding library categories?"});
     ASSERT_EQ(w->LibGrid()->ListCount(), 10003);
-    EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->GetName(24, 10002), "Imp 9999        ");
+    EXPECT_EQ(RunLibrary::Of(TestSession()).Library->GetName(24, 10002), "Imp 9999        ");
     w->LibGrid()->SetListIndex(10002);
     EXPECT_EQ(w->LibGrid()->ListIndex(), 10002);
     EXPECT_TRUE(w->LibGrid()->viewport()->rect().intersects(w->LibGrid()->visualRect(w->LibGrid()->model()->index(10002, 0))));

@@ -76,11 +76,11 @@ TEST_F(MidiIoTest, FirstUseCreatesHiddenInstanceInPortsViewWithSavedSwitchAndCha
     MIDI_IO* w = MIDI_IO::Existing(TestSession());
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 1);
-    EXPECT_TRUE(w->MIDIClock1.mValue);
+    EXPECT_TRUE(w->MIDIClock1.Value);
     EXPECT_EQ(w->MChannel.Cap, "Channel 5");
     EXPECT_EQ(w->CurrentView, 0);
-    EXPECT_TRUE(w->Layout["cbi"].visible);
-    EXPECT_FALSE(w->Layout["cbk"].visible);
+    EXPECT_TRUE(w->Layout["cbi"].Visible);
+    EXPECT_FALSE(w->Layout["cbk"].Visible);
     EXPECT_TRUE(w->TimerConn.isActive());
     EXPECT_EQ(w->TimerConn.interval(), 500);
 }
@@ -90,17 +90,17 @@ TEST_F(MidiIoTest, ActivationListsPortsInOrderChoosesOnlyTheOutputRowAndPolls)
     TestLink().Ports().KeyboardPortNumber = 1;
     MIDI_IO& w = MIDI_IO::Of(TestSession());
     w.EventActivate();
-    EXPECT_EQ(Names(w.cbi), (std::vector<std::string>{"Peer Out", "Keys Out"}));
-    EXPECT_EQ(Names(w.cbk), Names(w.cbi));
+    EXPECT_EQ(Names(w.Cbi), (std::vector<std::string>{"Peer Out", "Keys Out"}));
+    EXPECT_EQ(Names(w.Cbk), Names(w.Cbi));
     EXPECT_EQ(Names(w.Cbo), std::vector<std::string>{"Peer In"});
-    EXPECT_EQ(w.cbi.ListIndex(), -1);
-    EXPECT_EQ(w.cbk.ListIndex(), -1);
-    EXPECT_TRUE(w.ChKbd.mValue); // a controller number is kept
+    EXPECT_EQ(w.Cbi.ListIndex(), -1);
+    EXPECT_EQ(w.Cbk.ListIndex(), -1);
+    EXPECT_TRUE(w.ChKbd.Value); // a controller number is kept
     EXPECT_EQ(TestSession().Quiet(), 0);
     EXPECT_EQ(InquiriesSent(), 0) << "the output was not open yet";
-    EXPECT_EQ(w.StatC.text, MIDI_IO::NotConnected);
-    EXPECT_TRUE(w.StatC.bold);
-    EXPECT_EQ(w.StatC.colour, MIDI_IO::OffLineColour);
+    EXPECT_EQ(w.StatC.Text, MIDI_IO::NotConnected);
+    EXPECT_TRUE(w.StatC.Bold);
+    EXPECT_EQ(w.StatC.Colour, MIDI_IO::OffLineColour);
 }
 
 // A list shows chosen the port that is open, found by its name; nothing else is chosen.
@@ -112,25 +112,25 @@ TEST_F(MidiIoTest, ListsShowTheOpenPortsByNameAndNothingElse)
     MIDI_IO& w = MIDI_IO::Of(TestSession());
     w.EventActivate();
     EXPECT_EQ(w.Cbo.ListIndex(), -1);
-    EXPECT_EQ(w.cbi.ListIndex(), -1);
+    EXPECT_EQ(w.Cbi.ListIndex(), -1);
     EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "") << "listing opens no port of its own";
 
     w.Cbo.Click(0);
-    w.cbi.Click(1);
-    w.cbk.SetListIndex(0);
+    w.Cbi.Click(1);
+    w.Cbk.SetListIndex(0);
     w.ChKbd.MouseDown();
     ASSERT_EQ(TestLink().Ports().KeyboardPortName, "Peer Out");
     // The device listed first goes away: the open ports move up a row and stay open.
     rig.peerOut.reset();
     w.EventActivate();
-    EXPECT_EQ(Names(w.cbi), std::vector<std::string>{"Keys Out"});
+    EXPECT_EQ(Names(w.Cbi), std::vector<std::string>{"Keys Out"});
     EXPECT_EQ(w.Cbo.ListIndex(), 0);
-    EXPECT_EQ(w.cbi.ListIndex(), 0);
+    EXPECT_EQ(w.Cbi.ListIndex(), 0);
     EXPECT_EQ(TestLink().Ports().InPortNumber, 0);
     EXPECT_EQ(TestLink().BackEnd()->OpenIn(), "Keys Out");
     EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
     // The controller's device is gone: its row with it; its name is kept for its return.
-    EXPECT_EQ(w.cbk.ListIndex(), -1);
+    EXPECT_EQ(w.Cbk.ListIndex(), -1);
     EXPECT_EQ(TestLink().Ports().KeyboardPortName, "Peer Out");
 }
 
@@ -174,7 +174,7 @@ TEST_F(MidiIoTest, ChoosingPortsOpensThemKeepsNumberAndNameAndPolls)
     EXPECT_EQ(TestLink().Ports().OutPortName, "Peer In");
     EXPECT_EQ(InquiriesSent(), 1);
 
-    w.cbi.SetListIndex(1);
+    w.Cbi.SetListIndex(1);
     EXPECT_EQ(TestLink().Ports().InPortNumber, 1);
     EXPECT_EQ(TestLink().Ports().InPortName, "Keys Out");
     EXPECT_EQ(InquiriesSent(), 2);
@@ -182,11 +182,11 @@ TEST_F(MidiIoTest, ChoosingPortsOpensThemKeepsNumberAndNameAndPolls)
     // The chosen source really is the instrument's input now.
     keys->Send(Reply);
     rig.Deliver();
-    EXPECT_EQ(w.StatC.text, InstrumentSysex::DeviceInqText(TestSession(), Reply).value());
+    EXPECT_EQ(w.StatC.Text, InstrumentSysex::DeviceInqText(TestSession(), Reply).value());
 
     // Choices made while the program fills controls open nothing.
     TestSession().SetQuiet(1);
-    w.cbi.SetListIndex(0);
+    w.Cbi.SetListIndex(0);
     TestSession().SetQuiet(0);
     EXPECT_EQ(TestLink().Ports().InPortNumber, 1);
     EXPECT_EQ(InquiriesSent(), 2);
@@ -197,33 +197,33 @@ TEST_F(MidiIoTest, ControllerSwitchAndListGuardTheInstrumentInput)
     MIDI_IO& w = MIDI_IO::Of(TestSession());
     TestLink().Ports().KeyboardPortNumber = -1;
     w.EventActivate();
-    ASSERT_FALSE(w.ChKbd.mValue);
+    ASSERT_FALSE(w.ChKbd.Value);
 
     // Neither list chosen (both -1): the LED goes straight back off.
     w.ChKbd.MouseDown();
-    EXPECT_FALSE(w.ChKbd.mValue);
+    EXPECT_FALSE(w.ChKbd.Value);
 
     // Same row in both lists: the controller list changes nothing.
-    w.cbi.SetListIndex(0);
-    w.cbk.SetListIndex(0);
+    w.Cbi.SetListIndex(0);
+    w.Cbk.SetListIndex(0);
     w.ChKbd.MouseDown();
-    EXPECT_FALSE(w.ChKbd.mValue);
+    EXPECT_FALSE(w.ChKbd.Value);
     EXPECT_EQ(TestLink().Ports().KeyboardPortNumber, -1);
 
     // Another row with the LED on opens it as controller input.
-    w.cbk.SetListIndex(1);
+    w.Cbk.SetListIndex(1);
     w.ChKbd.MouseDown();
-    EXPECT_TRUE(w.ChKbd.mValue);
+    EXPECT_TRUE(w.ChKbd.Value);
     EXPECT_EQ(TestLink().Ports().KeyboardPortNumber, 1);
     EXPECT_EQ(TestLink().Ports().KeyboardPortName, "Keys Out");
 
     // The instrument input taking the controller's row switches the LED off.
-    w.cbi.SetListIndex(1);
-    EXPECT_FALSE(w.ChKbd.mValue);
+    w.Cbi.SetListIndex(1);
+    EXPECT_FALSE(w.ChKbd.Value);
     EXPECT_EQ(TestLink().Ports().InPortName, "Keys Out");
 
     // LED off: choosing a controller row closes it and forgets its name.
-    w.cbk.SetListIndex(0);
+    w.Cbk.SetListIndex(0);
     EXPECT_TRUE(TestLink().Ports().KeyboardPortName.empty());
     EXPECT_EQ(TestLink().Ports().KeyboardPortNumber, 1);
 }
@@ -264,10 +264,10 @@ TEST_F(MidiIoTest, TabButtonsSwitchBetweenPortsAndControllerViews)
     w.MSButton2.MouseUp(10, 5, 198, 16);
     EXPECT_EQ(w.CurrentView, 1);
     for (auto* n : ports)
-        EXPECT_FALSE(w.Layout[n].visible) << n;
+        EXPECT_FALSE(w.Layout[n].Visible) << n;
     for (auto* n : controller)
-        EXPECT_TRUE(w.Layout[n].visible) << n;
-    EXPECT_EQ(w.Layout["MIDIClock1"].top, 128);
+        EXPECT_TRUE(w.Layout[n].Visible) << n;
+    EXPECT_EQ(w.Layout["MIDIClock1"].Top, 128);
 
     w.MSButton3.MouseDown();
     w.MSButton3.MouseUp(10, 5, 198, 16);
@@ -276,17 +276,17 @@ TEST_F(MidiIoTest, TabButtonsSwitchBetweenPortsAndControllerViews)
     w.MSButton1.MouseDown();
     w.MSButton1.MouseUp(10, 5, 198, 16);
     for (auto* n : ports)
-        EXPECT_TRUE(w.Layout[n].visible) << n;
+        EXPECT_TRUE(w.Layout[n].Visible) << n;
     for (auto* n : controller)
-        EXPECT_FALSE(w.Layout[n].visible) << n;
-    EXPECT_LT(w.Layout["cbk"].top, 0);
+        EXPECT_FALSE(w.Layout[n].Visible) << n;
+    EXPECT_LT(w.Layout["cbk"].Top, 0);
 
     w.SetViews(7);
     for (auto* n : ports)
-        EXPECT_FALSE(w.Layout[n].visible) << n;
+        EXPECT_FALSE(w.Layout[n].Visible) << n;
     for (auto* n : controller)
-        EXPECT_FALSE(w.Layout[n].visible) << n;
-    EXPECT_TRUE(w.Layout["StatC"].visible);
+        EXPECT_FALSE(w.Layout[n].Visible) << n;
+    EXPECT_TRUE(w.Layout["StatC"].Visible);
 }
 
 TEST_F(MidiIoTest, ChannelChoiceSetsTheGlobalChannel)
@@ -319,39 +319,39 @@ TEST_F(MidiIoTest, NotConnectedBlinksUntilTheReplyThenTurnsSteady)
     MIDI_IO& w = MIDI_IO::Of(TestSession());
     w.EventActivate();
     w.Cbo.SetListIndex(0);
-    w.cbi.SetListIndex(0);
-    ASSERT_EQ(w.StatC.text, "Not Connected");
+    w.Cbi.SetListIndex(0);
+    ASSERT_EQ(w.StatC.Text, "Not Connected");
 
     // Real ticks: the line hides and shows in turn.
-    ASSERT_TRUE(w.StatC.visible);
-    QTRY_VERIFY_WITH_TIMEOUT(!w.StatC.visible, 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(w.StatC.visible, 3000);
-    EXPECT_EQ(w.StatC.text, "Not Connected");
+    ASSERT_TRUE(w.StatC.Visible);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.StatC.Visible, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.StatC.Visible, 3000);
+    EXPECT_EQ(w.StatC.Text, "Not Connected");
 
     rig.peerOut->Send(Reply);
     rig.Deliver();
     const std::string text = InstrumentSysex::DeviceInqText(TestSession(), Reply).value();
-    EXPECT_EQ(w.StatC.text, text);
+    EXPECT_EQ(w.StatC.Text, text);
     w.TimerConnAction();
-    EXPECT_TRUE(w.StatC.visible);
-    EXPECT_FALSE(w.StatC.bold);
-    EXPECT_EQ(w.StatC.colour, MIDI_IO::White);
+    EXPECT_TRUE(w.StatC.Visible);
+    EXPECT_FALSE(w.StatC.Bold);
+    EXPECT_EQ(w.StatC.Colour, MIDI_IO::White);
     EXPECT_FALSE(w.TimerConn.isActive());
-    EXPECT_EQ(w.StatC.text, text);
+    EXPECT_EQ(w.StatC.Text, text);
 }
 
 TEST_F(MidiIoTest, GlobalDumpShowsTheOnLineTextSteadyAtOnce)
 {
     MIDI_IO& w = MIDI_IO::Of(TestSession());
     MIDI_IO::Poll(TestSession());
-    ASSERT_TRUE(w.StatC.bold);
+    ASSERT_TRUE(w.StatC.Bold);
     Bytes dump = {0xF0, 0x01, 0x29, 0x0F};
     dump.insert(dump.end(), 42, 0x00);
     dump.push_back(0xF7);
     TestLink().Receive(dump);
-    EXPECT_EQ(w.StatC.text, InstrumentSysex::OnLineText(TestSession(), 0x29));
-    EXPECT_FALSE(w.StatC.bold);
-    EXPECT_EQ(w.StatC.colour, MIDI_IO::White);
+    EXPECT_EQ(w.StatC.Text, InstrumentSysex::OnLineText(TestSession(), 0x29));
+    EXPECT_FALSE(w.StatC.Bold);
+    EXPECT_EQ(w.StatC.Colour, MIDI_IO::White);
     EXPECT_FALSE(w.TimerConn.isActive());
 }
 
@@ -361,11 +361,11 @@ TEST_F(MidiIoTest, DevicePluggedInWhileNotConnectedIsListedAndPolledAgain)
     w.EventActivate();
     w.Cbo.SetListIndex(0);
     const int polls = InquiriesSent();
-    ASSERT_EQ(w.cbi.RowCount(), 2);
+    ASSERT_EQ(w.Cbi.RowCount(), 2);
 
     auto late = rig.hub->AddSource("Late Out");
     w.TimerConnAction();
-    EXPECT_EQ(Names(w.cbi), (std::vector<std::string>{"Peer Out", "Keys Out", "Late Out"}));
+    EXPECT_EQ(Names(w.Cbi), (std::vector<std::string>{"Peer Out", "Keys Out", "Late Out"}));
     EXPECT_EQ(InquiriesSent(), polls + 1);
 
     // Steady: a change goes unnoticed until the next poll.
@@ -373,7 +373,7 @@ TEST_F(MidiIoTest, DevicePluggedInWhileNotConnectedIsListedAndPolledAgain)
     w.SetOnLine();
     auto later = rig.hub->AddSource("Later Out");
     w.TimerConnAction();
-    EXPECT_EQ(w.cbi.RowCount(), 3);
+    EXPECT_EQ(w.Cbi.RowCount(), 3);
     EXPECT_EQ(InquiriesSent(), polls + 1);
 }
 
@@ -384,7 +384,7 @@ TEST_F(MidiIoTest, AfterTheInstrumentsReturnTheInquiryIsAskedAgainUntilItAnswers
     MIDI_IO& w = MIDI_IO::Of(TestSession());
     w.EventActivate();
     w.Cbo.Click(0);
-    w.cbi.Click(0);
+    w.Cbi.Click(0);
     auto turnOffAndOn = [this] {
         rig.peerIn.reset();
         TestLink().Watch().Tick();

@@ -68,8 +68,8 @@ TEST_F(MidiIoWindowTest, ShowOpensTheFixedWindowInThePortsView)
     EXPECT_EQ(w->windowTitle(), "MIDI Setup");
     EXPECT_EQ(w->size(), QSize(612, 326));
     EXPECT_EQ(w->minimumSize(), w->maximumSize());
-    EXPECT_TRUE(w->cbi->isVisible());
-    EXPECT_FALSE(w->cbk->isVisible());
+    EXPECT_TRUE(w->Cbi->isVisible());
+    EXPECT_FALSE(w->Cbk->isVisible());
     EXPECT_EQ(w->Control("Cbo")->geometry(), QRect(302, 70, 270, 100));
     EXPECT_EQ(w->ChKbd->size(), QSize(20, 20));
     EXPECT_EQ(w->MChannel->size(), QSize(110, 18));
@@ -96,30 +96,30 @@ TEST_F(MidiIoWindowTest, ClickingRowsOpensPortsAndTheTabShowsTheControllerView)
     MidiSetup::ShowMidiSetup(TestSession());
     MIDI_IOWindow* w = MIDI_IOWindow::Current();
     w->Model().EventActivate();
-    ASSERT_EQ(w->cbi->count(), 2);
+    ASSERT_EQ(w->Cbi->count(), 2);
     ASSERT_EQ(w->Cbo->count(), 1);
 
     QTest::mouseClick(w->Cbo->viewport(), Qt::LeftButton, {}, RowCentre(w->Cbo, 0));
-    QTest::mouseClick(w->cbi->viewport(), Qt::LeftButton, {}, RowCentre(w->cbi, 1));
+    QTest::mouseClick(w->Cbi->viewport(), Qt::LeftButton, {}, RowCentre(w->Cbi, 1));
     EXPECT_EQ(TestLink().Ports().OutPortName, "Peer In");
     EXPECT_EQ(TestLink().Ports().InPortNumber, 1);
     EXPECT_EQ(TestLink().Ports().InPortName, "Keys Out");
     EXPECT_EQ(w->StatC->text(), "Not Connected");
 
     // The chosen row is drawn as the red bar.
-    const QImage shot = w->cbi->viewport()->grab().toImage();
-    const QPoint p = RowCentre(w->cbi, 1);
+    const QImage shot = w->Cbi->viewport()->grab().toImage();
+    const QPoint p = RowCentre(w->Cbi, 1);
     EXPECT_EQ(shot.pixelColor(QPoint(p.x() + 100, p.y())).rgb() & 0xFFFFFF, 0xAA0000u);
 
     QTest::mouseClick(w->MSButton2, Qt::LeftButton, {}, QPoint(20, 8));
-    EXPECT_TRUE(w->cbk->isVisible());
+    EXPECT_TRUE(w->Cbk->isVisible());
     EXPECT_TRUE(w->ChKbd->isVisible());
-    EXPECT_FALSE(w->cbi->isVisible());
+    EXPECT_FALSE(w->Cbi->isVisible());
 
     // Controller row, then the LED: that source becomes the controller input.
-    QTest::mouseClick(w->cbk->viewport(), Qt::LeftButton, {}, RowCentre(w->cbk, 0));
+    QTest::mouseClick(w->Cbk->viewport(), Qt::LeftButton, {}, RowCentre(w->Cbk, 0));
     QTest::mouseClick(w->ChKbd, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_TRUE(w->Model().ChKbd.mValue);
+    EXPECT_TRUE(w->Model().ChKbd.Value);
     EXPECT_EQ(TestLink().Ports().KeyboardPortName, "Peer Out");
     QTest::mouseClick(w->MIDIClock1, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(TestLink().Ports().ClockOn);

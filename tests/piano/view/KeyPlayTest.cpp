@@ -68,7 +68,7 @@ TEST_F(ComputerKeyboard, SevenOctaveStepsReachTheTopAndNotesStopAt127)
 {
     for (int i = 0; i < 7; ++i)
         Tap("p", 35);
-    EXPECT_EQ(PlayState::Of(TestSession()).octave, 120);
+    EXPECT_EQ(PlayState::Of(TestSession()).Octave, 120);
     ASSERT_EQ(shown.size(), 7u);
     EXPECT_EQ(shown.front(), "Octave 2");
     EXPECT_EQ(shown.back(), "Octave 8");
@@ -97,7 +97,7 @@ TEST_F(ComputerKeyboard, NoteOffEndsTheNoteThatWasPlayedAfterAnOctaveChange)
 {
     Press("z", 6);
     Tap("p", 35);
-    EXPECT_EQ(PlayState::Of(TestSession()).octave, 48);
+    EXPECT_EQ(PlayState::Of(TestSession()).Octave, 48);
     Press("c", 8);
     release(6);
     release(8);
@@ -125,20 +125,20 @@ TEST_F(ComputerKeyboard, ControlKeysStepOncePerPressWithinTheirLimits)
         {"i", 34, 36, 121, 1, 36, 126, "Note Velocity: 126"},
     };
     for (const Case& c : cases) {
-        PlayState::Of(TestSession()).octave = c.octave;
+        PlayState::Of(TestSession()).Octave = c.octave;
         PlayState::Of(TestSession()).MIDIVolume = c.velocity;
         for (int i = 0; i < c.presses; ++i)
             Tap(c.key, c.code);
-        EXPECT_EQ(PlayState::Of(TestSession()).octave, c.octaveAfter) << c.key << " x" << c.presses;
+        EXPECT_EQ(PlayState::Of(TestSession()).Octave, c.octaveAfter) << c.key << " x" << c.presses;
         EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, c.velocityAfter) << c.key << " x" << c.presses;
         EXPECT_EQ(shown.back(), c.lastShown) << c.key << " x" << c.presses;
     }
     // Held: the repeats change nothing and are not used.
-    PlayState::Of(TestSession()).octave = 36;
+    PlayState::Of(TestSession()).Octave = 36;
     EXPECT_TRUE(Press("o", 31));
     EXPECT_FALSE(Press("o", 31));
     EXPECT_FALSE(Press("o", 31));
-    EXPECT_EQ(PlayState::Of(TestSession()).octave, 24);
+    EXPECT_EQ(PlayState::Of(TestSession()).Octave, 24);
     release(31);
     EXPECT_TRUE(Take().empty());
 }

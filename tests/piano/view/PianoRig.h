@@ -24,7 +24,7 @@ protected:
         rig.Start();
         ASSERT_EQ(TestLink().Ports().OutPortNumber, 0);
         PlayState::Of(TestSession()).MIDIVolume = PlayState::StartVolume;
-        PlayState::Of(TestSession()).octave = PlayState::StartOctave;
+        PlayState::Of(TestSession()).Octave = PlayState::StartOctave;
         keyFilter = Wire_Piano::WirePiano(TestSession());
     }
     void TearDown() override

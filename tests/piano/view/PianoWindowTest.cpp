@@ -144,7 +144,7 @@ TEST_F(ShippedEditor, StartUpWiresThePianoAndTheComputerKeyboard)
     EXPECT_TRUE(EditorLinks::Of(TestSession()));
     EXPECT_TRUE(EditorLinks::Of(TestSession()));
     EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 100); // no settings file
-    EXPECT_EQ(PlayState::Of(TestSession()).octave, 36);
+    EXPECT_EQ(PlayState::Of(TestSession()).Octave, 36);
     EXPECT_EQ(VPianoView::Existing(), nullptr);
 }
 

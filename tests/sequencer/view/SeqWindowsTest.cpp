@@ -213,7 +213,7 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
 
     // The first press on the lowest piano key plays it.
     Click(w->ButS(5));
-    EXPECT_EQ(w->Edit().Cur_Pos, 5);
+    EXPECT_EQ(w->Edit().CurrentStep, 5);
     Click(w->GrandP(), w->GrandP()->KeyRect(0).center() + QPoint(0, 30));
     EXPECT_EQ(w->Edit().StepVal[5], 0);
     EXPECT_EQ(Byte(120 + 48 + 5), 0);
@@ -224,7 +224,7 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
     w->KeyOffsetBox()->setCurrentIndex(5);
     TestLink().Receive({0x93, 30, 0});
     EXPECT_EQ(w->Edit().StepVal[5], 84);
-    EXPECT_EQ(w->Edit().Cur_Pos, 6);
+    EXPECT_EQ(w->Edit().CurrentStep, 6);
     EXPECT_EQ(nrpns.back(), "173=84");
 
     // The top of a bar on track 4 gives the 126 the panel shows.
@@ -241,7 +241,7 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
     Click(w->SemitoneArrows(), {5, 20});
     EXPECT_EQ(Byte(120 + 48 + 2), 59);
     EXPECT_EQ(Byte(120 + 48 + 9), 125);
-    EXPECT_EQ(w->Edit().Cur_Pos, 15);
+    EXPECT_EQ(w->Edit().CurrentStep, 15);
 
     Click(w->PushButton1());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -266,11 +266,11 @@ TEST_F(SeqWindows, StepEditorDrawsTheSelectedStepAndHeldOctaveButton)
     // The left octave button at octave 0: drawn held until the release, octave unchanged.
     QTest::mousePress(w->ButO(0), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(w->ButO(0)->grab().toImage().pixelColor(5, 0), QColor(0, 0, 0));
-    EXPECT_EQ(w->Edit().transp, 0);
+    EXPECT_EQ(w->Edit().OctaveShift, 0);
     QTest::mouseRelease(w->ButO(0), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(w->ButO(0)->grab().toImage().pixelColor(5, 0), QColor(0x80, 0x80, 0x80));
     Click(w->ButO(1));
-    EXPECT_EQ(w->Edit().transp, 1);
+    EXPECT_EQ(w->Edit().OctaveShift, 1);
     EXPECT_EQ(w->Edit().NoteNameBarLabel(0), "C1");
 
     // Closing with the close button; the next opening starts at octave 0 and "NONE".
@@ -280,7 +280,7 @@ TEST_F(SeqWindows, StepEditorDrawsTheSelectedStepAndHeldOctaveButton)
     Click(panel->EditBut(2));
     w = SeqEditView::Existing();
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->Edit().transp, 0);
+    EXPECT_EQ(w->Edit().OctaveShift, 0);
     EXPECT_EQ(w->KeyOffsetBox()->currentText(), "NONE");
     EXPECT_EQ(w->Edit().SeqN, 2);
 }
