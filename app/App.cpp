@@ -21,7 +21,7 @@
 #include "midi/ClientBackEnd.h"
 #include "midi/DeviceBackEnd.h"
 #include "midi/InstrumentLink.h"
-#include "midi/MIDI_IO.h"
+#include "midi/PortSetup.h"
 #include "model/ParameterTable.h"
 #include "model/Program.h"
 #include "midi/PlayState.h"
@@ -68,7 +68,7 @@ EditSession& App::NewSession()
     // Ports that went or came back by themselves show in the attached session's setup window.
     link->Watch().Changed = [l = link.get()](const PortWatch::Outcome& outcome) {
         if (EditSession* session = l->Session())
-            MIDI_IO::PortsChanged(*session, outcome.instrumentBack, outcome.instrumentGone);
+            PortSetup::PortsChanged(*session, outcome.instrumentBack, outcome.instrumentGone);
     };
     // The old session goes before the link it was made on.
     session_ = std::move(fresh);
@@ -130,7 +130,7 @@ void App::EventOpen()
         MessageBoxes::MsgBox(Session(), damaged);
 }
 
-void App::MakeProgramDrag() { Additions_Module::Of(Session()).DragController = parts_.MakeProgramDrag(Session()); }
+void App::MakeProgramDrag() { SessionProgramDrag::Of(Session()).DragController = parts_.MakeProgramDrag(Session()); }
 
 void App::MakeLibrary()
 {

@@ -5,7 +5,7 @@
 #include "model/EditSession.h"
 #include "edit/view/EditorWindow.h"
 #include "midi/InstrumentLink.h"
-#include "midi/MIDI_IO_Core.h"
+#include "midi/KeyNoteScan.h"
 #include "midi/MidiSetup.h"
 #include "midi/ProgramSend.h"
 #include "model/RunState.h"

@@ -26,7 +26,7 @@ public:
     virtual void SendEditProgram(std::shared_ptr<Program> program, bool display) = 0;
     // InstrumentSysex.DumpRequest(type, bank, program).
     virtual void DumpRequest(int type, int bank, int program) = 0;
-    // Transmit_Support.ReqDumpToWrite.
+    // EditBufferRequests.ReqDumpToWrite.
     virtual void ReqDumpToWrite() = 0;
     // Windows.
     virtual void ShowGlobal() = 0; // the session's model's global settings window

@@ -4,11 +4,11 @@
 #include "model/RunState.h"
 #include "midi/ProgramSend.h"
 #include "library/ProgramLibrary.h"
-#include "library/ProgLib_Commands.h"
+#include "library/LibraryCommands.h"
 #include "midi/RunLibrary.h"
 #include <algorithm>
 
-namespace Additions_Module {
+namespace SessionProgramDrag {
 State& Of(EditSession& session) { return session.Part<State>(); }
 }
 

@@ -78,7 +78,7 @@ private:
 };
 
 // The session's controller (the start-up makes it first, for the App's session).
-namespace Additions_Module {
+namespace SessionProgramDrag {
 struct State {
     std::shared_ptr<ProgramDrag> DragController;
 };

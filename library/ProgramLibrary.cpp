@@ -5,7 +5,7 @@
 #include "model/DamagedFiles.h"
 #include "model/FileTypes.h"
 #include "midi/ProgramSend.h"
-#include "midi/Transmit_Support.h"
+#include "midi/EditBufferRequests.h"
 #include "model/RecordFrame.h"
 #include "base/LargeBlocks.h"
 #include "base/RuntimeErrors.h"
@@ -230,7 +230,7 @@ CategoryBlock CategoryNames(const Bytes& block)
 
 } // namespace
 
-ProgramLibrary::ProgramLibrary(Services& services, ProgLib_Commands::View& view) : services_(&services), view_(&view)
+ProgramLibrary::ProgramLibrary(Services& services, LibraryCommands::View& view) : services_(&services), view_(&view)
 {
     for (int n = 0; n < CatCount; ++n)
         Cat_Label[size_t(n)] = DefaultCategory(n);
@@ -553,7 +553,7 @@ bool ProgramLibrary::CopyAddProgramsFromLib(const std::vector<int64_t>& indexes,
     return true;
 }
 
-void ProgramLibrary::CopyAddEditProgram(EditSession& session) { Transmit_Support::ReqDumpToCopy(session); }
+void ProgramLibrary::CopyAddEditProgram(EditSession& session) { EditBufferRequests::ReqDumpToCopy(session); }
 
 std::pair<std::string, std::string> ProgramLibrary::BankWriteLines(const EditSession& session, int bank, int first,
                                                                   int last)

@@ -10,7 +10,7 @@
 #include <vector>
 
 struct FileType;
-namespace ProgLib_Commands {
+namespace LibraryCommands {
 class View;
 }
 
@@ -69,9 +69,9 @@ public:
 
     // Empty categories with the default names, working through the dialogs and the list view
     // given; does not read the auto-save (PreLoadLib does).
-    ProgramLibrary(Services& services, ProgLib_Commands::View& view);
+    ProgramLibrary(Services& services, LibraryCommands::View& view);
     Services& Dialogs() const { return *services_; }
-    ProgLib_Commands::View& ListView() const { return *view_; }
+    LibraryCommands::View& ListView() const { return *view_; }
     virtual ~ProgramLibrary() = default;
     // Construction as the start-up does it: defaults, then the auto-save file.
     void Constructor(const EditSession& session);
@@ -134,7 +134,7 @@ public:
 
 private:
     Services* services_;
-    ProgLib_Commands::View* view_;
+    LibraryCommands::View* view_;
     Bytes& cat(int64_t category, const char* operation);
     const Bytes& cat(int64_t category, const char* operation) const;
     bool FileLoadData(const Bytes& data);

@@ -9,7 +9,7 @@ class SetupWindowView;
 
 // Shared MIDI state that is not the connection's (the connection to the instrument, its ports,
 // senders and receive path are midi/InstrumentLink), the device inquiry and the way to show the
-// setup window. The setup window's own work is midi/MIDI_IO, above this.
+// setup window. The setup window's own work is midi/PortSetup, above this.
 namespace MidiSetup {
 
 struct State {

@@ -21,7 +21,7 @@
 #include "library/SnapshotList.h"
 #include "library/view/SnapshotWindow.h"
 #include "midi/MidiSetup.h"
-#include "midi/Transmit_Support.h"
+#include "midi/EditBufferRequests.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/ProgramSend.h"
 #include "midi/BankSelection.h"
@@ -88,7 +88,7 @@ public:
             ProgramSend::SendToEditBuffer(*session, *p, display);
     }
     void DumpRequest(int type, int bank, int program) override { InstrumentSysex::DumpRequest(*session, type, bank, program); }
-    void ReqDumpToWrite() override { Transmit_Support::ReqDumpToWrite(*session); }
+    void ReqDumpToWrite() override { EditBufferRequests::ReqDumpToWrite(*session); }
     // The tool bar's GLOBALS button and the Global Settings menu items: the session's model's
     // window, shown (not blocking).
     void ShowGlobal() override { GlobalsWindow::ShowMe(*session); }

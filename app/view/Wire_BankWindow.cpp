@@ -2,7 +2,7 @@
 #include "model/UserQuestions.h"
 #include "edit/RenameRules.h"
 #include "banks/view/BankReceiveWindow.h"
-#include "banks/view/BankWriteCommands_PopMenu.h"
+#include "banks/view/BankMenuPopup.h"
 #include "edit/view/RenameWindow.h"
 #include "model/EditSession.h"
 #include "app/view/Wire_BankWindow.h"
@@ -22,12 +22,12 @@
 #include "banks/view/BankWindow.h"
 #include "banks/view/BankViewPanel.h"
 #include "banks/view/UserBanksPanel.h"
-#include "banks/view/ToolBar_Container.h"
+#include "banks/view/BankWindowToolBar.h"
 #include "banks/view/ProgramSearchWindow.h"
 #include "edit/EditorWindowActions.h"
-#include "edit/Menu_Bank.h"
-#include "edit/Menu_Lib.h"
-#include "edit/Menu_Phantom.h"
+#include "edit/BankViewMenuBar.h"
+#include "edit/LibrarianViewMenuBar.h"
+#include "edit/PhantomViewMenuBar.h"
 #include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
 #include "edit/view/EditorWindow.h"
@@ -35,8 +35,8 @@
 #include "model/GeneratorResults.h"
 #include "library/ProgramLibrary.h"
 #include "library/PhantomCollection.h"
-#include "library/ProgLib_Commands.h"
-#include "library/LibraryPanel_BankOps.h"
+#include "library/LibraryCommands.h"
+#include "library/LibraryPanelServices.h"
 #include "library/view/LibraryPanel.h"
 #include "library/view/LibraryList.h"
 #include "banks/view/LibrarianBankList.h"
@@ -110,7 +110,7 @@ public:
     {
         RenameWindow::SetRename(session, rename, std::move(program), bank, slot, "BN");
     }
-    int PopMenu(const std::vector<std::string>& items, int x, int y) override { return BankWriteCommands::PopMenu(items, x, y); }
+    int PopMenu(const std::vector<std::string>& items, int x, int y) override { return BankMenuPopup::Popup(items, x, y); }
     BankWriteViews& WriteViews() override { return writeViews; }
 };
 
@@ -144,14 +144,14 @@ private:
 // Phantom panel, the tool bar and the bank view, with the calls the window makes into them.
 class BankWindowPanelsImpl final : public BankWindowPanels {
 public:
-    BankWindowPanelsImpl(App& app, LibraryPanel_BankOps& libraryOps, RenameRules::Targets& rename, ToolBarLinks& toolBar,
+    BankWindowPanelsImpl(App& app, LibraryPanelServices& libraryOps, RenameRules::Targets& rename, ToolBarLinks& toolBar,
                          BankViewLinks& bankView, BankWriteViews& writeViews)
         : app(app), session(app.Session()), libraryOps(libraryOps), grid(session, rename, writeViews), toolBar(toolBar), bankView(bankView)
     {
     }
     App& app;
     EditSession& session;
-    LibraryPanel_BankOps& libraryOps;
+    LibraryPanelServices& libraryOps;
     // The librarian panel's bank list is made with the copy buffer and menus these hold.
     LibrarianGridOps grid;
     ToolBarLinks& toolBar;
@@ -175,7 +175,7 @@ public:
     }
     QWidget* ToolBarC(QWidget* parent) override
     {
-        return new ToolBar_Container(toolBar, parent);
+        return new BankWindowToolBar(toolBar, parent);
     }
     QWidget* Banks(QWidget* parent) override
     {
@@ -244,7 +244,7 @@ public:
     void ToolBarCSetOnLine(bool) override
     {
         BankWindow* w = BankWindow::Existing();
-        auto* t = w ? dynamic_cast<ToolBar_Container*>(w->ToolBarC()) : nullptr;
+        auto* t = w ? dynamic_cast<BankWindowToolBar*>(w->ToolBarC()) : nullptr;
         if (t && t->StatOnLine())
             t->StatOnLine()->update();
     }
@@ -255,9 +255,9 @@ public:
         auto* holder = new BarHandlers(window);
         for (const auto& [name, handler] : bank->MenuHandlerRegistry())
             holder->Handlers.Add(name, handler);
-        const MenuBarModel& model = view == 0   ? static_cast<const MenuBarModel&>(Menu_Bank::Table())
-                                    : view == 1 ? static_cast<const MenuBarModel&>(Menu_Lib::Table())
-                                                : static_cast<const MenuBarModel&>(Menu_Phantom::Table());
+        const MenuBarModel& model = view == 0   ? static_cast<const MenuBarModel&>(BankViewMenuBar::Table())
+                                    : view == 1 ? static_cast<const MenuBarModel&>(LibrarianViewMenuBar::Table())
+                                                : static_cast<const MenuBarModel&>(PhantomViewMenuBar::Table());
         auto* bar = new MenuBarView(model, holder->Handlers, window);
         bar->setObjectName(BarName(view));
         return bar->Bar();
@@ -303,13 +303,13 @@ const std::map<std::string, PhantomOp>& PhantomOps()
 // the Phantom collection, the other windows and the files.
 class BankWindowServicesImpl final : public BankWindowServices {
 public:
-    BankWindowServicesImpl(App& app, LibraryPanel_BankOps& libraryOps, BankWriteViews& writeViews)
+    BankWindowServicesImpl(App& app, LibraryPanelServices& libraryOps, BankWriteViews& writeViews)
         : app(app), session(app.Session()), libraryOps(libraryOps), writeViews(writeViews)
     {
     }
     App& app;
     EditSession& session;
-    LibraryPanel_BankOps& libraryOps;
+    LibraryPanelServices& libraryOps;
     BankWriteViews& writeViews;
 
     // ---- the window itself ----
@@ -340,7 +340,7 @@ public:
             if (!kid || !kid->Data || kid->Data->size() != size_t(Program::Size))
                 continue;
             const int category = kid->Cat();
-            ProgLib_Commands::FunAddProgram(*Lib(session), *kid->Data,
+            LibraryCommands::FunAddProgram(*Lib(session), *kid->Data,
                                               category >= 0 && category < ProgramLibrary::CatCount ? category : 0);
         }
     }
@@ -374,12 +374,12 @@ public:
     void LibrarianLibGridFunCopyProgramsFromLib() override
     {
         if (Lib(session) && Libw())
-            ProgLib_Commands::FunCopyProgramsFromLib(*Lib(session), Libw()->LibGrid()->SelectedRows());
+            LibraryCommands::FunCopyProgramsFromLib(*Lib(session), Libw()->LibGrid()->SelectedRows());
     }
     void LibrarianLibGridFunAddFromCopyToLib() override
     {
         if (Lib(session))
-            ProgLib_Commands::AddCopiedProgramsToLibrary(*Lib(session), Lib(session)->Current_Cat);
+            LibraryCommands::AddCopiedProgramsToLibrary(*Lib(session), Lib(session)->Current_Cat);
     }
     void LibrarianLibGridFunDeleteSelected() override
     {
@@ -387,12 +387,12 @@ public:
             return;
         const auto rows = Libw()->LibGrid()->SelectedRows();
         if (!rows.empty())
-            ProgLib_Commands::FunDeleteRows(*Lib(session), rows);
+            LibraryCommands::FunDeleteRows(*Lib(session), rows);
     }
     void LibrarianLibGridFunDeleteCurrentCat() override
     {
         if (Lib(session))
-            ProgLib_Commands::FunDeleteCurrentCat(*Lib(session));
+            LibraryCommands::FunDeleteCurrentCat(*Lib(session));
     }
     void LibrarianLibGridRenameItem() override
     {
@@ -402,17 +402,17 @@ public:
     void LibrarianLibGridFunNewLibrary() override
     {
         if (Lib(session))
-            ProgLib_Commands::FunNewLibrary(*Lib(session));
+            LibraryCommands::FunNewLibrary(*Lib(session));
     }
     void LibrarianLibGridLoadLibraryPrgImportAs() override
     {
         if (Lib(session))
-            ProgLib_Commands::LoadLibraryPrgImportAs(*Lib(session));
+            LibraryCommands::LoadLibraryPrgImportAs(*Lib(session));
     }
     void LibrarianLibGridFunAddBankToLib() override
     {
         if (Lib(session))
-            ProgLib_Commands::FunAddBankToLib(session, *Lib(session), ProgramReceive::Of(session).CurrentBank);
+            LibraryCommands::FunAddBankToLib(session, *Lib(session), ProgramReceive::Of(session).CurrentBank);
     }
     int LibrarianLibGridListIndex() override { return Libw() ? Libw()->LibGrid()->ListIndex() : -1; }
     bool LibrarianLibGridNotAsserted(int row) override
@@ -551,13 +551,13 @@ MenuBarView* MenuBar(int view)
     return nullptr;
 }
 
-std::unique_ptr<BankWindowPanels> MakePanels(App& app, LibraryPanel_BankOps& libraryOps, RenameRules::Targets& rename,
+std::unique_ptr<BankWindowPanels> MakePanels(App& app, LibraryPanelServices& libraryOps, RenameRules::Targets& rename,
                                              ToolBarLinks& toolBar, BankViewLinks& bankView, BankWriteViews& writeViews)
 {
     return std::make_unique<BankWindowPanelsImpl>(app, libraryOps, rename, toolBar, bankView, writeViews);
 }
 
-std::unique_ptr<BankWindowServices> MakeServices(App& app, LibraryPanel_BankOps& libraryOps, BankWriteViews& writeViews)
+std::unique_ptr<BankWindowServices> MakeServices(App& app, LibraryPanelServices& libraryOps, BankWriteViews& writeViews)
 {
     return std::make_unique<BankWindowServicesImpl>(app, libraryOps, writeViews);
 }

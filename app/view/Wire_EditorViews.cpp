@@ -5,7 +5,7 @@
 #include "model/EditSession.h"
 #include "model/EditViews.h"
 #include "model/EditorViews.h"
-#include "piano/view/GrandPiano_Roll.h"
+#include "piano/view/NotePickerKeyboard.h"
 #include "sequencer/SeqShared.h"
 #include "sequencer/view/SeqEditView.h"
 #include "sequencer/view/SeqFunView.h"
@@ -29,7 +29,7 @@ public:
         if (EditViews::SequencerPanel* sq = EditorViews::Required().EditorSQ())
             sq->SeqSetValue(step, value, true, true);
     }
-    QWidget* MakePiano(QWidget* parent) override { return new GrandPiano_Roll(parent); }
+    QWidget* MakePiano(QWidget* parent) override { return new NotePickerKeyboard(parent); }
 
 private:
     EditSession& session_;

@@ -24,13 +24,13 @@
 #include "edit/RenameRules.h"
 #include "edit/view/RenameWindow.h"
 #include "library/ProgramLibrary.h"
-#include "library/ProgLib_Commands.h"
+#include "library/LibraryCommands.h"
 #include "library/ProgramDrag.h"
 #include "library/PhantomCollection.h"
 #include "generators/view/GeneratorsWindow.h"
 #include "generators/view/GeneticsPanel.h"
 #include "model/GeneratorResults.h"
-#include "library/LibraryPanel_BankOps.h"
+#include "library/LibraryPanelServices.h"
 #include "library/view/LibraryPanel.h"
 #include "library/view/LibraryList.h"
 #include "model/Program_Hooks.h"
@@ -88,7 +88,7 @@ private:
 };
 
 // The library panel (the bank window's librarian view) is redrawn after every command.
-class WiredLibraryListView final : public ProgLib_Commands::View {
+class WiredLibraryListView final : public LibraryCommands::View {
 public:
     void ChangeCategory() override { DisplayCats(); }
     void DisplayCats() override
@@ -116,7 +116,7 @@ public:
     void AddToLibrary(const Bytes& data, int category) override
     {
         if (Lib(session))
-            ProgLib_Commands::FunAddProgram(*Lib(session), data, category);
+            LibraryCommands::FunAddProgram(*Lib(session), data, category);
     }
     void CopyToLibraryBuffer(const Program& program, bool reset) override
     {
@@ -184,7 +184,7 @@ private:
 
 // The librarian panel's bank side (the current bank and the bank lists' redraw belong to the
 // bank window) and its rename dialog.
-class WiredLibraryPanelOps final : public LibraryPanel_BankOps {
+class WiredLibraryPanelOps final : public LibraryPanelServices {
 public:
     WiredLibraryPanelOps(App& app, RenameRules::Targets& rename) : app(&app), session(&app.Session()), rename(rename) {}
     App* app;
@@ -206,9 +206,9 @@ std::unique_ptr<ProgramLibrary::Services> NewLibraryDialogs(FileDialogs& dialogs
     return std::make_unique<WiredLibraryServices>(dialogs);
 }
 
-std::unique_ptr<ProgLib_Commands::View> NewLibraryListView() { return std::make_unique<WiredLibraryListView>(); }
+std::unique_ptr<LibraryCommands::View> NewLibraryListView() { return std::make_unique<WiredLibraryListView>(); }
 
-std::unique_ptr<LibraryPanel_BankOps> NewLibraryPanelOps(App& app, RenameRules::Targets& rename)
+std::unique_ptr<LibraryPanelServices> NewLibraryPanelOps(App& app, RenameRules::Targets& rename)
 {
     return std::make_unique<WiredLibraryPanelOps>(app, rename);
 }

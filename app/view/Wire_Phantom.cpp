@@ -9,7 +9,7 @@
 #include "model/FileTypes.h"
 #include "midi/MessageBoxes.h"
 #include "midi/ProgramSend.h"
-#include "midi/Transmit_Support.h"
+#include "midi/EditBufferRequests.h"
 #include "library/ProgramLibrary.h"
 #include "library/PhantomCollection.h"
 #include "midi/RunLibrary.h"
@@ -134,7 +134,7 @@ public:
             }
         return buffer;
     }
-    void RequestEditBuffer() override { Transmit_Support::ReqDumpToPhan(*session); }
+    void RequestEditBuffer() override { EditBufferRequests::ReqDumpToPhan(*session); }
     void SendEdit(const Program& p) override { ProgramSend::SendToEditBuffer(*session, p, true); }
     void ShowEditor() override
     {

@@ -6,15 +6,15 @@
 #include "controls/view/LedCheck.h"
 #include "controls/view/Listbox.h"
 #include "controls/view/ToolBarButtonView.h"
-#include "library/LibraryPanel_BankOps.h"
-#include "library/LibraryPanel_Rules.h"
+#include "library/LibraryPanelServices.h"
+#include "library/LibraryPanelRules.h"
 #include "library/ProgramLibrary.h"
-#include "library/ProgLib_Commands.h"
+#include "library/LibraryCommands.h"
 #include "library/ProgramDrag.h"
 #include "midi/RunLibrary.h"
 #include "library/view/CategoryBox.h"
 #include "library/view/LibraryList.h"
-#include "midi/Transmit_Support.h"
+#include "midi/EditBufferRequests.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include "model/BankDumps.h"
@@ -95,7 +95,7 @@ ToolBarButtonView* LibraryPanel::button(int left, int top, int width, const std:
     return v;
 }
 
-LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, PrgGridOps& grid, QWidget* parent)
+LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgGridOps& grid, QWidget* parent)
     : QWidget(parent), session_(session), ops_(ops), grid_(grid)
 {
     current = this;
@@ -132,7 +132,7 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, PrgG
     prgGrid_->SetMultipleSelection(true);
     prgGrid_->AcceptTextDrop();
     prgGrid_->SetDragRow([this](int row) -> std::optional<std::string> {
-        auto& drag = Additions_Module::Of(session_).DragController;
+        auto& drag = SessionProgramDrag::Of(session_).DragController;
         if (!drag)
             return std::nullopt;
         const std::vector<int> sel = selectedRows(prgGrid_);
@@ -142,12 +142,12 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, PrgG
         return text;
     });
     connect(prgGrid_, &Listbox::DropObject, this, [this](const QString& text) {
-        if (Additions_Module::Of(session_).DragController)
-            Additions_Module::Of(session_).DragController->drop_toBanks(text.toStdString(), ProgramReceive::Of(session_).CurrentBank, DragText::Bank);
+        if (SessionProgramDrag::Of(session_).DragController)
+            SessionProgramDrag::Of(session_).DragController->drop_toBanks(text.toStdString(), ProgramReceive::Of(session_).CurrentBank, DragText::Bank);
     });
     prgGrid_->installEventFilter(this);
     prgGrid_->viewport()->installEventFilter(this);
-    prgGrid_->SetDragPicture([this] { return Additions_Module::Of(session_).DragController ? Additions_Module::Of(session_).DragController->PictureLines() : std::vector<std::string>{}; });
+    prgGrid_->SetDragPicture([this] { return SessionProgramDrag::Of(session_).DragController ? SessionProgramDrag::Of(session_).DragController->PictureLines() : std::vector<std::string>{}; });
 
     // Middle.
     arrowToLib_ = new ArrowButton(this);
@@ -190,15 +190,15 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, PrgG
         autoLAA_->tSize = 10;
     });
     connect(autoLAA_, &LedCheck::Clicked, this, &LibraryPanel::AutoLaaClicked);
-    but_Lib_AddCur_ = button(659, 4, 96, "ADD CURRENT", [this] { Transmit_Support::ReqDumpToLib(session_); });
+    but_Lib_AddCur_ = button(659, 4, 96, "ADD CURRENT", [this] { EditBufferRequests::ReqDumpToLib(session_); });
     but_Lib_AddCur_->setToolTip("Add Current Preset to Library");
     but_LibNew_ = button(762, 4, 60, "NEW", [this] {
         if (lib(session_))
-            ProgLib_Commands::FunNewLibrary(*lib(session_));
+            LibraryCommands::FunNewLibrary(*lib(session_));
     });
     but_LibLoad_ = button(824, 4, 60, "LOAD", [this] {
         if (lib(session_))
-            ProgLib_Commands::LoadLibraryPrgAs(*lib(session_));
+            LibraryCommands::LoadLibraryPrgAs(*lib(session_));
     });
     but_LibSave_ = button(948, 4, 60, "SAVE", [this] {
         if (lib(session_))
@@ -208,7 +208,7 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, PrgG
     curCLab_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     but_LibImport_ = button(886, 4, 60, "IMPORT", [this] {
         if (lib(session_))
-            ProgLib_Commands::LoadLibraryPrgImportAs(*lib(session_));
+            LibraryCommands::LoadLibraryPrgImportAs(*lib(session_));
     });
 
     // Category boxes; the panel places them when it opens.
@@ -216,7 +216,7 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, PrgG
         auto* box = new CategoryBox(i, this);
         catBox_[size_t(i)] = box;
         box->GetCaption = [this, i] { return lib(session_) ? lib(session_)->CategoryLabel(i) : std::string(); };
-        box->getNumOfItems = [this, i] { return lib(session_) ? ProgLib_Commands::FunGetCatSizeString(*lib(session_), i) : std::string(); };
+        box->getNumOfItems = [this, i] { return lib(session_) ? LibraryCommands::FunGetCatSizeString(*lib(session_), i) : std::string(); };
         box->getBackColor = [] { return PanelColour; };
         box->getCurCat = [this] { return lib(session_) ? int(lib(session_)->Current_Cat) : 0; };
         box->MouseDown_Name = [this, i] { CatBoxMouseDownName(i); };
@@ -266,8 +266,8 @@ LibraryPanel::~LibraryPanel() = default;
 
 void LibraryPanel::PlaceColumn()
 {
-    const LibraryPanel_Rules::Placement p =
-        LibraryPanel_Rules::Place(height(), prgGrid_->x(), prgGrid_->width(), arrowToLib_->width(), LibraryPanel_Rules::BoxWidth);
+    const LibraryPanelRules::Placement p =
+        LibraryPanelRules::Place(height(), prgGrid_->x(), prgGrid_->width(), arrowToLib_->width(), LibraryPanelRules::BoxWidth);
     arrowToLib_->move(p.arrowsLeft, arrowToLib_->y());
     arrowToBank_->move(p.arrowsLeft, arrowToBank_->y());
     for (int i = 0; i < 32; ++i) {
@@ -305,7 +305,7 @@ void LibraryPanel::EventActivate()
 void LibraryPanel::ResizeMe()
 {
     prgGrid_->resize(prgGrid_->width(),
-                     LibraryPanel_Rules::PrgGridHeight(height(), stat_->height(), prgGrid_->y(), prgGrid_->DefaultRowHeight()));
+                     LibraryPanelRules::PrgGridHeight(height(), stat_->height(), prgGrid_->y(), prgGrid_->DefaultRowHeight()));
     stat_->move(stat_->x(), height() - stat_->height());
     // The column of boxes follows the height so that every category stays reachable.
     PlaceColumn();
@@ -314,8 +314,8 @@ void LibraryPanel::ResizeMe()
 void LibraryPanel::DISPLAY_BANK()
 {
     const std::string synth = ops_.SYNTH_NAME();
-    but_Recv_->setToolTip(QString::fromStdString(LibraryPanel_Rules::RecvTag(ProgramReceive::Of(session_).CurrentBank, synth)));
-    but_Trans_->setToolTip(QString::fromStdString(LibraryPanel_Rules::TransTag(ProgramReceive::Of(session_).CurrentBank, synth)));
+    but_Recv_->setToolTip(QString::fromStdString(LibraryPanelRules::RecvTag(ProgramReceive::Of(session_).CurrentBank, synth)));
+    but_Trans_->setToolTip(QString::fromStdString(LibraryPanelRules::TransTag(ProgramReceive::Of(session_).CurrentBank, synth)));
     prgGrid_->viewport()->update();
 }
 
@@ -407,8 +407,8 @@ bool LibraryPanel::eventFilter(QObject* watched, QEvent* e)
     } else if (watched == prgGrid_->viewport() && e->type() == QEvent::DragMove) {
         const QPoint pos = static_cast<QDragMoveEvent*>(e)->position().toPoint();
         const QModelIndex i = prgGrid_->indexAt(pos);
-        if (Additions_Module::Of(session_).DragController)
-            Additions_Module::Of(session_).DragController->SourceB(ProgramReceive::Of(session_).CurrentBank, i.isValid() ? i.row() : -1);
+        if (SessionProgramDrag::Of(session_).DragController)
+            SessionProgramDrag::Of(session_).DragController->SourceB(ProgramReceive::Of(session_).CurrentBank, i.isValid() ? i.row() : -1);
     } else if (e->type() == QEvent::Enter) {
         if (watched == arrowToLib_)
             ButArrowToLibMouseEnter();
@@ -445,7 +445,7 @@ void LibraryPanel::ButArrowToLibMouseEnter()
     if (!lib(session_))
         return;
     arrowToLib_->setToolTip(QString::fromStdString(
-        LibraryPanel_Rules::ToLibTag(session_, *lib(session_), ProgramReceive::Of(session_).CurrentBank, selectedRows(prgGrid_))));
+        LibraryPanelRules::ToLibTag(session_, *lib(session_), ProgramReceive::Of(session_).CurrentBank, selectedRows(prgGrid_))));
 }
 
 void LibraryPanel::ButArrowToLibAction()
@@ -457,19 +457,19 @@ void LibraryPanel::ButArrowToLibAction()
 void LibraryPanel::AddFromBankToLib()
 {
     if (lib(session_))
-        LibraryPanel_Rules::AddFromBankToLib(session_, *lib(session_), ProgramReceive::Of(session_).CurrentBank, selectedRows(prgGrid_));
+        LibraryPanelRules::AddFromBankToLib(session_, *lib(session_), ProgramReceive::Of(session_).CurrentBank, selectedRows(prgGrid_));
 }
 
 void LibraryPanel::ButArrowToBankMouseEnter()
 {
     arrowToBank_->setToolTip(
-        QString::fromStdString(LibraryPanel_Rules::ToBankTag(ProgramReceive::Of(session_).CurrentBank, !libGrid_->SelectedRows().empty())));
+        QString::fromStdString(LibraryPanelRules::ToBankTag(ProgramReceive::Of(session_).CurrentBank, !libGrid_->SelectedRows().empty())));
 }
 
 void LibraryPanel::ButArrowToBankAction()
 {
     if (lib(session_))
-        ProgLib_Commands::FunWriteProgramsFromLib(session_, *lib(session_), ProgramReceive::Of(session_).CurrentBank, LibGridGetCurProgram(),
+        LibraryCommands::FunWriteProgramsFromLib(session_, *lib(session_), ProgramReceive::Of(session_).CurrentBank, LibGridGetCurProgram(),
                                                    libGrid_->SelectedRows());
 }
 
@@ -495,7 +495,7 @@ void LibraryPanel::CatBoxMouseDownName(int i)
         return;
     if (catText_->isVisible() && CatToChange != i)
         CatTextHide();
-    ProgLib_Commands::SelectCurCat(*lib(session_), i);
+    LibraryCommands::SelectCurCat(*lib(session_), i);
     libGrid_->scrollToTop();
 }
 
@@ -517,14 +517,14 @@ void LibraryPanel::CatBoxDropObject(int i, const std::string& text)
     if (!lib(session_))
         return;
     if (text == DragText::Lib)
-        ProgLib_Commands::FunMoveRowsToCat(*lib(session_), libGrid_->SelectedRows(), i);
-    else if (Additions_Module::Of(session_).DragController)
-        Additions_Module::Of(session_).DragController->DropToLibList(text, i, text);
+        LibraryCommands::FunMoveRowsToCat(*lib(session_), libGrid_->SelectedRows(), i);
+    else if (SessionProgramDrag::Of(session_).DragController)
+        SessionProgramDrag::Of(session_).DragController->DropToLibList(text, i, text);
 }
 
 std::vector<std::string> LibraryPanel::CatMenuItems(int i) const
 {
-    return lib(session_) ? LibraryPanel_Rules::CatMenuTexts(*lib(session_), i) : std::vector<std::string>{};
+    return lib(session_) ? LibraryPanelRules::CatMenuTexts(*lib(session_), i) : std::vector<std::string>{};
 }
 
 void LibraryPanel::CatMenuChoice(int i, int position)
@@ -533,7 +533,7 @@ void LibraryPanel::CatMenuChoice(int i, int position)
     if (!l || i < 0 || i >= ProgramLibrary::CatCount)
         return;
     switch (position) {
-    case LibraryPanel_Rules::MenuPaste: {
+    case LibraryPanelRules::MenuPaste: {
         const int64_t n = std::min<int64_t>(l->COPY_COUNT, int64_t(l->COPY.size()));
         for (int64_t k = 0; k < n; ++k) {
             const Program& p = l->COPY[size_t(k)];
@@ -547,15 +547,15 @@ void LibraryPanel::CatMenuChoice(int i, int position)
         DISPLAY_CATS();
         break;
     }
-    case LibraryPanel_Rules::MenuClear:
+    case LibraryPanelRules::MenuClear:
         l->ClearCat(i);
         DISPLAY_CATS();
         break;
-    case LibraryPanel_Rules::MenuRename:
+    case LibraryPanelRules::MenuRename:
         CatToChange = i;
         CatTextShow();
         break;
-    case LibraryPanel_Rules::MenuReset: RenameCategory(ProgramLibrary::DefaultCategory(i), i); break;
+    case LibraryPanelRules::MenuReset: RenameCategory(ProgramLibrary::DefaultCategory(i), i); break;
     default: break;
     }
 }
@@ -568,7 +568,7 @@ void LibraryPanel::CatTextShow()
         return;
     const CategoryBox* box = catBox_[size_t(CatToChange)];
     catText_->setText(QString::fromStdString(lib(session_)->CategoryLabel(CatToChange)));
-    catText_->setGeometry(box->x(), box->y(), LibraryPanel_Rules::NameWidth, box->height());
+    catText_->setGeometry(box->x(), box->y(), LibraryPanelRules::NameWidth, box->height());
     catText_->selectAll();
     catText_->show();
     catText_->raise();
@@ -592,7 +592,7 @@ bool LibraryPanel::CatTextKeyDown(int key)
 
 void LibraryPanel::RenameCategory(const std::string& name, int category)
 {
-    const std::string s = LibraryPanel_Rules::CategoryName(name);
+    const std::string s = LibraryPanelRules::CategoryName(name);
     if (s.empty() || !lib(session_) || category < 0 || category >= ProgramLibrary::CatCount)
         return;
     lib(session_)->Cat_Label[size_t(category)] = s;
@@ -605,7 +605,7 @@ void LibraryPanel::RenameCategory(const std::string& name, int category)
 
 std::vector<std::string> LibraryPanel::ListMenuItems() const
 {
-    return lib(session_) ? ProgLib_Commands::ListMenuTexts(*lib(session_), libGrid_->SelectedRows()) : std::vector<std::string>{};
+    return lib(session_) ? LibraryCommands::ListMenuTexts(*lib(session_), libGrid_->SelectedRows()) : std::vector<std::string>{};
 }
 
 void LibraryPanel::ListMenuChoice(int choice)
@@ -615,13 +615,13 @@ void LibraryPanel::ListMenuChoice(int choice)
         return;
     const std::vector<int64_t> rows = libGrid_->SelectedRows();
     switch (choice) {
-    case 0: ProgLib_Commands::FunCopyProgramsFromLib(*l, rows); break;
-    case 1: ProgLib_Commands::AddCopiedProgramsToLibrary(*l, l->Current_Cat); break;
+    case 0: LibraryCommands::FunCopyProgramsFromLib(*l, rows); break;
+    case 1: LibraryCommands::AddCopiedProgramsToLibrary(*l, l->Current_Cat); break;
     case 2:
-        ProgLib_Commands::FunCopyProgramsFromLib(*l, rows);
-        ProgLib_Commands::FunDeleteRows(*l, rows);
+        LibraryCommands::FunCopyProgramsFromLib(*l, rows);
+        LibraryCommands::FunDeleteRows(*l, rows);
         break;
-    case 3: ProgLib_Commands::FunDeleteRows(*l, rows); break;
+    case 3: LibraryCommands::FunDeleteRows(*l, rows); break;
     case 4:
         if (libGrid_->ListIndex() >= 0)
             ops_.RenameItem(int(l->Current_Cat), libGrid_->ListIndex());

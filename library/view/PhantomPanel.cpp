@@ -92,22 +92,22 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, QWidget* parent) : QWidget(p
     Combo_Prog->ContextClick = [this](QPoint p) { phc.ConstructProgPopmenu(p.x(), p.y()); };
     // Programs are dragged out of the shown bank and dropped into it through the drag controller.
     Combo_Prog->DragRow = [this](const std::vector<int>& selected, int row) -> std::optional<std::string> {
-        auto& drag = Additions_Module::Of(phc.Session()).DragController;
+        auto& drag = SessionProgramDrag::Of(phc.Session()).DragController;
         std::string text;
         if (!drag || !drag->DragRowPhan(std::vector<int64_t>(selected.begin(), selected.end()), text, row))
             return std::nullopt;
         return text;
     };
     Combo_Prog->DragPicture = [this] {
-        return Additions_Module::Of(phc.Session()).DragController ? Additions_Module::Of(phc.Session()).DragController->PictureLines() : std::vector<std::string>{};
+        return SessionProgramDrag::Of(phc.Session()).DragController ? SessionProgramDrag::Of(phc.Session()).DragController->PictureLines() : std::vector<std::string>{};
     };
     Combo_Prog->DragOver = [this](int row) {
-        if (Additions_Module::Of(phc.Session()).DragController)
-            Additions_Module::Of(phc.Session()).DragController->SourceB(0, row);
+        if (SessionProgramDrag::Of(phc.Session()).DragController)
+            SessionProgramDrag::Of(phc.Session()).DragController->SourceB(0, row);
     };
     Combo_Prog->Drop = [this](const std::string& text) {
-        if (Additions_Module::Of(phc.Session()).DragController)
-            Additions_Module::Of(phc.Session()).DragController->DropToPhantom(text);
+        if (SessionProgramDrag::Of(phc.Session()).DragController)
+            SessionProgramDrag::Of(phc.Session()).DragController->DropToPhantom(text);
     };
     Combo_Prog->EnableProgramDrag();
     TimerStat.setSingleShot(true);

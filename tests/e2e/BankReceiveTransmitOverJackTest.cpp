@@ -13,8 +13,8 @@
 #include "midi/BankSelection.h"
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankTransmitWindow.h"
-#include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_IO.h"
+#include "midi/KeyNoteScan.h"
+#include "midi/PortSetup.h"
 #include "midi/MidiSetup.h"
 #include "support/MidiTestSupport.h"
 #include "models/NrpnMap.h"
@@ -85,7 +85,7 @@ protected:
         TestLink().Use(JackBackEnd());
         TestLink().Open(TestApp().MidiSettings());
         for (int attempt = 0; attempt < 40 && setupStatus.find("Rerez a4") == std::string::npos; ++attempt) {
-            MIDI_IO::Poll(TestSession());
+            PortSetup::Poll(TestSession());
             WaitFor([&] { return !setupStatus.empty(); }, 500);
         }
         ASSERT_NE(setupStatus.find("Rerez a4"), std::string::npos) << setupStatus;

@@ -9,8 +9,8 @@
 #include "midi/ProgramSend.h"
 #include "model/AppFolders.h"
 #include "edit/ParameterPaths.h"
-#include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_IO.h"
+#include "midi/KeyNoteScan.h"
+#include "midi/PortSetup.h"
 #include "midi/ClientBackEnd.h"
 #include "models/NrpnMap.h"
 #include "model/Program_Hooks.h"
@@ -109,7 +109,7 @@ protected:
     {
         setupStatus.clear();
         for (int attempt = 0; attempt < 40 && setupStatus.empty(); ++attempt) {
-            MIDI_IO::Poll(TestSession());
+            PortSetup::Poll(TestSession());
             WaitFor([&] { return !setupStatus.empty(); }, 500);
         }
         return setupStatus.find("Rerez a4") != std::string::npos;

@@ -5,7 +5,7 @@
 #include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
-#include "midi/Transmit_Support.h"
+#include "midi/EditBufferRequests.h"
 #include "edit/EditorWindowActions.h"
 #include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"

@@ -3,7 +3,7 @@
 #include "support/TestProgramHooks.h"
 #include "base/ModuleState.h"
 #include "library/ProgramLibrary.h"
-#include "library/ProgLib_Commands.h"
+#include "library/LibraryCommands.h"
 #include "model/Program_Hooks.h"
 #include "base/RuntimeErrors.h"
 #include <gtest/gtest.h>
@@ -325,20 +325,20 @@ TEST_F(LibraryFile, NewLibraryAsksForAnyProgramAndACancelledSaveKeepsIt)
     };
     Add(1, "High", 28); // only a category above 25
     lib.Current_Cat = 28;
-    ProgLib_Commands::FunNewLibrary(lib); // Yes, save dialog cancelled
+    LibraryCommands::FunNewLibrary(lib); // Yes, save dialog cancelled
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(lib.TotalCount(), 1);
     answer = 0; // Cancel
-    ProgLib_Commands::FunNewLibrary(lib);
+    LibraryCommands::FunNewLibrary(lib);
     EXPECT_EQ(lib.TotalCount(), 1);
     saveResult = true; // Yes, saved
     answer = 1;
-    ProgLib_Commands::FunNewLibrary(lib);
+    LibraryCommands::FunNewLibrary(lib);
     EXPECT_EQ(lib.TotalCount(), 0);
     EXPECT_EQ(lib.Current_Cat, 0);
     answer = 2;
     Add(2, "Again", 3);
-    ProgLib_Commands::FunNewLibrary(lib); // No
+    LibraryCommands::FunNewLibrary(lib); // No
     EXPECT_EQ(lib.TotalCount(), 0);
     EXPECT_EQ(asked, 4);
 }

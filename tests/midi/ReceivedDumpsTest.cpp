@@ -5,7 +5,7 @@
 #include "model/EditSession.h"
 #include "model/StartValues.h"
 #include "midi/ProgramSend.h"
-#include "midi/Transmit_Support.h"
+#include "midi/EditBufferRequests.h"
 #include "midi/OnLineState.h"
 #include "midi/InstrumentGlobals.h"
 #include "midi/MidiSetup.h"

@@ -6,7 +6,7 @@
 #include "midi/ProgramSend.h"
 #include "midi/OnLineState.h"
 #include "midi/InstrumentGlobals.h"
-#include "midi/MIDI_IO.h"
+#include "midi/PortSetup.h"
 #include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
 #include "midi/BankSelection.h"
@@ -172,7 +172,7 @@ TEST_F(WithSimInstrument, GlobalRequestFillsTheGlobalValues)
 
 TEST_F(WithSimInstrument, DeviceInquiryNamesTheInstrument)
 {
-    MIDI_IO::Poll(TestSession());
+    PortSetup::Poll(TestSession());
     link->Deliver();
     ASSERT_FALSE(status.empty());
     EXPECT_EQ(status.back(), " ZOR - Rerez a4 - Main Software version: 1.2 Voice Software version: 3.4");

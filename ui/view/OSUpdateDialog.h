@@ -1,7 +1,7 @@
 #pragma once
 
 class EditSession;
-#include "ui/OS_Update.h"
+#include "ui/OSUpdate.h"
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QPushButton>
 
@@ -18,10 +18,10 @@ public:
     };
 
     // open: the open dialog for the update file.
-    OSUpdateDialog(EditSession& session, OS_Update::OpenUpdate open);
+    OSUpdateDialog(EditSession& session, OSUpdate::OpenUpdate open);
 
     // Shows a fresh dialog modally; returns when it has closed.
-    static void ShowModal(EditSession& session, OS_Update::OpenUpdate open);
+    static void ShowModal(EditSession& session, OSUpdate::OpenUpdate open);
     // The dialog that is up now (null when none).
     static OSUpdateDialog* Current();
 
@@ -38,5 +38,5 @@ private:
     PushBut* fromFile_ = nullptr;
     QPushButton* cancel_ = nullptr;
     EditSession& session_;
-    OS_Update::OpenUpdate open_;
+    OSUpdate::OpenUpdate open_;
 };

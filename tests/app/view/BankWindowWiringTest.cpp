@@ -14,7 +14,7 @@
 #include "app/view/Wire_Library.h"
 #include "app/view/Wire_Snapshots.h"
 #include "edit/RenameRules.h"
-#include "library/LibraryPanel_BankOps.h"
+#include "library/LibraryPanelServices.h"
 #include "app/view/Wire_BankViewPanels.h"
 #include "app/view/Wire_BankPanels.h"
 #include "banks/BankWriteViews.h"
@@ -27,7 +27,7 @@
 #include "banks/view/CategoryBankPanel.h"
 #include "banks/view/BankViewPanel.h"
 #include "banks/view/ProgramSearchWindow.h"
-#include "banks/view/ToolBar_Container.h"
+#include "banks/view/BankWindowToolBar.h"
 #include "controls/view/ToolBarButtonView.h"
 #include "library/view/LibraryPanel.h"
 #include "banks/view/LibrarianBankList.h"
@@ -379,7 +379,7 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     BankWindow* w = BankWindow::Existing();
     ASSERT_TRUE(w);
     auto* prx = dynamic_cast<BankViewPanel*>(w->Banks());
-    auto* bar = dynamic_cast<ToolBar_Container*>(w->ToolBarC());
+    auto* bar = dynamic_cast<BankWindowToolBar*>(w->ToolBarC());
     ASSERT_TRUE(prx && prx->BankHolder());
     ASSERT_TRUE(bar);
     for (int b = 0; b <= ProgramReceive::BankCount(TestSession()); ++b) {

@@ -10,7 +10,7 @@
 #include "model/DamagedFiles.h"
 #include "library/ProgramLibrary.h"
 #include "library/PhantomCollection.h"
-#include "library/ProgLib_Commands.h"
+#include "library/LibraryCommands.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/RunLibrary.h"
 #include "support/MidiTestSupport.h"
@@ -281,8 +281,8 @@ TEST_F(DamagedFilesAtStart, UnreadableChosenFilesAreNamed)
     phc.ACTIVE = true;
     const std::vector<std::string> names = phc.Bank_Names();
     const std::pair<const char*, std::function<void()>> loads[] = {
-        {"library load", [] { ProgLib_Commands::LoadLibraryPrgAs(*RunLibrary::Of(TestSession()).PLIB); }},
-        {"library import", [] { ProgLib_Commands::LoadLibraryPrgImportAs(*RunLibrary::Of(TestSession()).PLIB); }},
+        {"library load", [] { LibraryCommands::LoadLibraryPrgAs(*RunLibrary::Of(TestSession()).PLIB); }},
+        {"library import", [] { LibraryCommands::LoadLibraryPrgImportAs(*RunLibrary::Of(TestSession()).PLIB); }},
         {"Phantom collection", [&] { phc.MenuFileLoadBankCollectionFile(); }},
         {"Phantom bank", [&] { phc.MenuLoadBankFromFromFile(); }},
     };

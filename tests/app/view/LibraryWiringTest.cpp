@@ -10,7 +10,7 @@
 #include "library/ProgramLibrary.h"
 #include "library/ProgramDrag.h"
 #include "midi/RunLibrary.h"
-#include "midi/MIDI_IO_Core.h"
+#include "midi/KeyNoteScan.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include "support/MidiTestSupport.h"
@@ -68,7 +68,7 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
 
     TestApp().EventOpen();
     ASSERT_TRUE(RunLibrary::Of(TestSession()).PLIB);
-    ASSERT_TRUE(Additions_Module::Of(TestSession()).DragController);
+    ASSERT_TRUE(SessionProgramDrag::Of(TestSession()).DragController);
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
     EXPECT_EQ(lib.GetCatSize(3), 1);
     EXPECT_EQ(lib.GetCatSize(29), 1);

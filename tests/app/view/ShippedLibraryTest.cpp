@@ -17,7 +17,7 @@
 #include "banks/view/BankViewPanel.h"
 #include "banks/view/BankWindow.h"
 #include "banks/view/ProgramSearchWindow.h"
-#include "banks/view/ToolBar_Container.h"
+#include "banks/view/BankWindowToolBar.h"
 #include "banks/view/ProgramSearchCombo.h"
 #include "banks/view/WriteSpoolWindow.h"
 #include "banks/view/WritePhantomContainer.h"
@@ -47,7 +47,7 @@
 #include "library/view/PhantomPanel.h"
 #include "library/view/SnapshotWindow.h"
 #include "midi/ProgramReceive.h"
-#include "midi/Transmit_Support.h"
+#include "midi/EditBufferRequests.h"
 #include "midi/RunLibrary.h"
 #include "model/GeneratorResults.h"
 #include "model/SysexFormat.h"
@@ -699,7 +699,7 @@ TEST_F(ShippedLibrary, SearchWindowClosesWithoutSendingAgain)
 {
     BankWindow* host = bankWindow("m_File_ProgramBanks");
     ASSERT_TRUE(host);
-    auto* bar = dynamic_cast<ToolBar_Container*>(host->ToolBarC());
+    auto* bar = dynamic_cast<BankWindowToolBar*>(host->ToolBarC());
     ASSERT_TRUE(bar);
     const std::vector<std::pair<const char*, Qt::Key>> ways = {
         {"OK", Qt::Key_unknown}, {"Escape", Qt::Key_Escape}, {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}};
@@ -743,7 +743,7 @@ TEST_F(ShippedLibrary, SearchBoxSendsEachCompletedNameOnce)
 {
     BankWindow* host = bankWindow("m_File_ProgramBanks");
     ASSERT_TRUE(host);
-    auto* bar = dynamic_cast<ToolBar_Container*>(host->ToolBarC());
+    auto* bar = dynamic_cast<BankWindowToolBar*>(host->ToolBarC());
     QTest::mouseClick(bar->ButSearch(), Qt::LeftButton, {}, bar->ButSearch()->rect().center());
     ProgramSearchWindow* s = ProgramSearchWindow::Existing();
     ASSERT_TRUE(s);
@@ -899,9 +899,9 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     const DragSeen drag = DragOut(bank, 20);
     ASSERT_TRUE(drag.started);
     EXPECT_EQ(bank->ListIndex(), 20);
-    ASSERT_TRUE(Additions_Module::Of(TestSession()).DragController);
-    ASSERT_EQ(Additions_Module::Of(TestSession()).DragController->DRAG_COUNT, 1);
-    EXPECT_EQ(Additions_Module::Of(TestSession()).DragController->DRAG[0].GetData(), TestSession().Slot(size_t(ProgramReceive::Of(TestSession()).CurrentBank), 20)->GetData());
+    ASSERT_TRUE(SessionProgramDrag::Of(TestSession()).DragController);
+    ASSERT_EQ(SessionProgramDrag::Of(TestSession()).DragController->DRAG_COUNT, 1);
+    EXPECT_EQ(SessionProgramDrag::Of(TestSession()).DragController->DRAG[0].GetData(), TestSession().Slot(size_t(ProgramReceive::Of(TestSession()).CurrentBank), 20)->GetData());
 }
 
 // Every program list's drag shows the dragged names on a black 160 x 48 picture.
@@ -1112,7 +1112,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
             EXPECT_EQ(top->Cell(int(i), 0), GeneticsCore::TopNumber(int64_t(i))) << c.text;
             EXPECT_EQ(top->Cell(int(i), 1), GeneratorResults::Of(TestSession()).TopKids[i]->Name()) << c.text;
         }
-        EXPECT_EQ(Additions_Module::Of(TestSession()).DragController->DRAG_COUNT, 0) << c.text;
+        EXPECT_EQ(SessionProgramDrag::Of(TestSession()).DragController->DRAG_COUNT, 0) << c.text;
         EXPECT_TRUE(SentWhere(programDump).empty()) << c.text;
     }
 

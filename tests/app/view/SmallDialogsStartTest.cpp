@@ -14,7 +14,7 @@
 #include "edit/view/EditorWindow.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
-#include "ui/OS_Update.h"
+#include "ui/OSUpdate.h"
 #include "ui/view/OSUpdateDialog.h"
 #include "ui/view/About.h"
 #include "ui/view/SplashWindow.h"

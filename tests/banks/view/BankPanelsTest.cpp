@@ -8,7 +8,7 @@
 #include "midi/BankSelection.h"
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/BankViewPanel.h"
-#include "banks/view/ToolBar_Container.h"
+#include "banks/view/BankWindowToolBar.h"
 #include "base/ModuleState.h"
 #include "controls/view/ToolBarButtonView.h"
 #include "edit/ParameterPaths.h"
@@ -323,7 +323,7 @@ TEST_F(BankPanels, ToolBarButtonsStandInOneRowAndHandEachClickOn)
 
     QWidget window; // the bank window
     window.resize(1100, 600);
-    auto* bar = new ToolBar_Container(links, &window);
+    auto* bar = new BankWindowToolBar(links, &window);
     bar->setGeometry(4, 0, 1065, 22);
     window.show();
     struct Case {

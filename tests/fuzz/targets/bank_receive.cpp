@@ -10,7 +10,7 @@
 #include "fuzz/FuzzTarget.h"
 #include "support/TestSession.h"
 #include "banks/view/BankReceiveWindow.h"
-#include "midi/MIDI_IO_Core.h"
+#include "midi/KeyNoteScan.h"
 #include "midi/MidiSetup.h"
 #include "midi/ProgramSend.h"
 #include "midi/BankSelection.h"

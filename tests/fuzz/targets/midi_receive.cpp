@@ -13,7 +13,7 @@
 #include "support/TestSession.h"
 #include "model/RunState.h"
 #include "midi/ProgramSend.h"
-#include "midi/MIDI_IO_Core.h"
+#include "midi/KeyNoteScan.h"
 #include "midi/MidiSetup.h"
 #include "model/Program.h"
 #include "midi/InstrumentSysex.h"

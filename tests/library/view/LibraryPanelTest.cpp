@@ -12,7 +12,7 @@
 #include "library/ProgramDrag.h"
 #include "midi/RunLibrary.h"
 #include "library/view/CategoryBox.h"
-#include "library/LibraryPanel_Rules.h"
+#include "library/LibraryPanelRules.h"
 #include "library/view/LibraryRows.h"
 #include "library/view/LibraryPanel.h"
 #include "banks/view/LibrarianBankList.h"
@@ -279,7 +279,7 @@ TEST_F(LibraryPanelTest, ProgramsDroppedOnACategoryBoxGoThere)
     LibraryPanel* w = OpenFromMenu();
     ASSERT_TRUE(w);
     std::string text = DragText::Bank;
-    ASSERT_TRUE(Additions_Module::Of(TestSession()).DragController->DragRowPrg({0, 1}, text, 0, 0));
+    ASSERT_TRUE(SessionProgramDrag::Of(TestSession()).DragController->DragRowPrg({0, 1}, text, 0, 0));
     w->CatBox(17)->DropObject(text);
     EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->GetCatSize(17), 2);
     EXPECT_EQ(w->CatBox(17)->getNumOfItems(), "(2)");
@@ -307,13 +307,13 @@ TEST(CategoryBoxTest, ASixDigitCountShowsWholeInItsPart)
         const QImage picture = box.DrawLab();
         int left = picture.width(), right = -1;
         for (int y = 0; y < picture.height(); ++y)
-            for (int x = LibraryPanel_Rules::NameWidth; x < picture.width(); ++x)
+            for (int x = LibraryPanelRules::NameWidth; x < picture.width(); ++x)
                 if (QColor(picture.pixel(x, y)).lightness() > 128) {
                     left = std::min(left, x);
                     right = std::max(right, x);
                 }
         ASSERT_GE(right, 0) << count;
-        EXPECT_GT(left, LibraryPanel_Rules::NameWidth + 1) << count;
+        EXPECT_GT(left, LibraryPanelRules::NameWidth + 1) << count;
         EXPECT_LT(right, picture.width() - 2) << count;
     }
 }
