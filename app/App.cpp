@@ -102,7 +102,7 @@ void App::EventOpen()
     try {
         MakeProgramDrag();
         EditorPrefs::Of(Session()).Pref_Control[0] = 1;
-        MidiSetup::Of(Session()).Receive_TYPE = -1;
+        MidiSetup::Of(Session()).BankReceiveKind = -1;
         StartMeUp();
         RunState::Of(Session()).WoodON = true;
         Session().SetEditProgram(std::make_shared<Program>());
@@ -139,7 +139,7 @@ void App::MakeLibrary()
     RunLibrary::Of(Session()).PLIB = library;
 }
 
-void App::MakePhantomStore() { FileH::Of(Session()).PhC = parts_.MakePhantomStore(Session()); }
+void App::MakePhantomStore() { FileH::Of(Session()).PhantomBanks = parts_.MakePhantomStore(Session()); }
 
 void App::StartMeUp()
 {
@@ -247,7 +247,7 @@ bool App::QuitApp()
             library->PreSaveLib(app.Session());
     });
     step(folder + "tesk_phantombanks.dat", [&app] {
-        if (PhantomCollection* store = FileH::Of(app.Session()).PhC.get())
+        if (PhantomCollection* store = FileH::Of(app.Session()).PhantomBanks.get())
             store->PreSavePhantom(store->PathPhantomData());
     });
     step(folder + "soundGen.prfn", [&app] { app.parts_.SaveGeneratorSettings(); });

@@ -41,7 +41,7 @@ std::optional<KindInfo> Kind(int64_t kind)
     }
 }
 
-void FLoad(App& app, int64_t kind, const std::string& name, int64_t bank, int64_t)
+void LoadFromFile(App& app, int64_t kind, const std::string& name, int64_t bank, int64_t)
 {
     if (!SetFileDial(app, kind, 1, name))
         return;
@@ -71,7 +71,7 @@ void FLoad(App& app, int64_t kind, const std::string& name, int64_t bank, int64_
     }
 }
 
-void FSave(App& app, int64_t kind, const std::string& name, int64_t bank, const Bytes& data)
+void SaveToFile(App& app, int64_t kind, const std::string& name, int64_t bank, const Bytes& data)
 {
     Dialog(app).FILEMANFileName.clear();
     std::string suggested = name;

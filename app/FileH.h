@@ -12,7 +12,7 @@ struct FileType;
 namespace FileH {
 // The Phantom banks of the session; created at start-up.
 struct State {
-    std::shared_ptr<PhantomCollection> PhC;
+    std::shared_ptr<PhantomCollection> PhantomBanks;
 };
 State& Of(EditSession& session);
 

@@ -148,7 +148,7 @@ void WriteSpool::Cancel()
     close();
 }
 
-void WriteSpool::AMore(bool more) { isMore = more; }
+void WriteSpool::SetMore(bool more) { isMore = more; }
 
 void WriteSpool::RefreshTheBankPrg()
 {

@@ -49,7 +49,7 @@ public:
     // Cancel or a click on the background: ignored while sending; else closes, keeping in
     // the bank memory what was really sent.
     void Cancel();
-    void AMore(bool more);
+    void SetMore(bool more);
     void RefreshTheBankPrg();
     bool Sending() const { return TimerSpool.isActive(); }
 

@@ -18,8 +18,8 @@ public:
     virtual void CopyPasteToEdit() = 0;
     virtual void CopyPasteToBank(int bank, int program) = 0;
     // FileCommands.
-    virtual void FSave(int kind, const std::string& name, int bank, const Bytes& data) = 0;
-    virtual void FLoad(int kind, const std::string& name, int bank, int unused) = 0;
+    virtual void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) = 0;
+    virtual void LoadFromFile(int kind, const std::string& name, int bank, int unused) = 0;
     // Program sending and formatting (ProgramSend).
     virtual Bytes FormatProgramEdit(const Program& program) = 0;
     virtual void SendWriteProgram(std::shared_ptr<Program> program, int bank, int slot) = 0;

@@ -107,7 +107,7 @@ void GeneratorEngine::MorphFunction()
     }
 }
 
-void GeneratorEngine::TqCollectGraph(int64_t step)
+void GeneratorEngine::CollectGraph(int64_t step)
 {
     tq_Par_MA.clear();
     tq_Par_DA.clear();
@@ -116,7 +116,7 @@ void GeneratorEngine::TqCollectGraph(int64_t step)
     Row a{}, b{}, r{};
     if (step < 0 || step > 100 || !Snapshot(MOM_P12, a) || !Snapshot(DAD_P12, b)
         || !Snapshot(links_.Results().Morphers[size_t(step)], r)) {
-        TqSetParams(); // nothing to show
+        SpaceGraphBars(); // nothing to show
         return;
     }
     for (int64_t j = 0; j <= GenPar_Count && size_t(j) < GenPar_Inx.size(); ++j) {
@@ -134,5 +134,5 @@ void GeneratorEngine::TqCollectGraph(int64_t step)
         tq_Par_DA.push_back(shown(b[P]));
         tq_Par_RA.push_back(shown(r[P]));
     }
-    TqSetParams();
+    SpaceGraphBars();
 }

@@ -114,7 +114,7 @@ bool GeneticsCore::AddToTopOf(const Program& program)
     return true;
 }
 
-bool GeneticsCore::AButtonAction()
+bool GeneticsCore::AddKidToTopList()
 {
     if (kdrow < 0 || kdrow > 127)
         return false;

@@ -47,7 +47,7 @@ void PortSetup::Destroy(EditSession& session)
 {
     if (!Existing(session))
         return;
-    MidiSetup::Of(session).Win_MIDI_IO = 0;
+    MidiSetup::Of(session).SetupWindowExists = 0;
     MidiSetup::Of(session).SetupChannel = nullptr;
     InstanceSlot(session).reset();
 }
@@ -216,7 +216,7 @@ void PortSetup::MChannelChanged(int channel)
 
 void PortSetup::EventOpen()
 {
-    MidiSetup::Of(session_).Win_MIDI_IO = 1;
+    MidiSetup::Of(session_).SetupWindowExists = 1;
     MIDIClock1.SetValue(link_ && link_->Ports().ClockOn);
     MChannel.SetChannel(session_.Channel() + 1);
     SetViews(0);
@@ -235,7 +235,7 @@ bool PortSetup::EventCancelClose(bool appQuitting)
 {
     if (!appQuitting && link_ && link_->BackEnd() && link_->BackEnd()->SetupWindowHides())
         return true;
-    MidiSetup::Of(session_).Win_MIDI_IO = 0;
+    MidiSetup::Of(session_).SetupWindowExists = 0;
     return false;
 }
 

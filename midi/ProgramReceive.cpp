@@ -49,7 +49,7 @@ void EndReceive(EditSession& session)
     BankWindows::Of(session).CloseReceive();
     // Closing the receive window ends the receive.
     Of(session).BankReceiveRunning = false;
-    MidiSetup::Of(session).Receive_TYPE = 0;
+    MidiSetup::Of(session).BankReceiveKind = 0;
 }
 
 void fireReq(EditSession& session, int bank, int program)
@@ -95,7 +95,7 @@ void SoundDump(EditSession& session, const Bytes& m)
     session.SlotEdited(bank, program);
     BankWindows::Of(session).ReceiveProgress(program + 1, "Receiving Programs " + GeneratorResults::FormatPrg(bank, program)
                                                     + " " + stored.TrimName());
-    const int kind = MidiSetup::Of(session).Receive_TYPE;
+    const int kind = MidiSetup::Of(session).BankReceiveKind;
     if (kind >= 1 && kind <= BankCount(session) + 1) {
         if (program < 127)
             fireReq(session, bank, program + 1);

@@ -31,8 +31,8 @@ class TemplateTargets {
 public:
     virtual ~TemplateTargets() = default;
     // The file commands by file kind (12: the template list).
-    virtual void FLoad(int kind, const std::string& name, int bank, int unused) = 0;
-    virtual void FSave(int kind, const std::string& name, int bank, const Bytes& data) = 0;
+    virtual void LoadFromFile(int kind, const std::string& name, int bank, int unused) = 0;
+    virtual void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) = 0;
 };
 void ConnectTemplateFiles(TemplateTargets* files);
 TemplateTargets* TemplateFilesConnected();

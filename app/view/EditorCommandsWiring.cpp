@@ -68,13 +68,13 @@ public:
         if (Lib(*session))
             Lib(*session)->copy_PasteToBank(*session, bank, program);
     }
-    void FSave(int kind, const std::string& name, int bank, const Bytes& data) override
+    void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) override
     {
-        FileCommands::FSave(*app, kind, name, bank, data);
+        FileCommands::SaveToFile(*app, kind, name, bank, data);
     }
-    void FLoad(int kind, const std::string& name, int bank, int reserved) override
+    void LoadFromFile(int kind, const std::string& name, int bank, int reserved) override
     {
-        FileCommands::FLoad(*app, kind, name, bank, reserved);
+        FileCommands::LoadFromFile(*app, kind, name, bank, reserved);
     }
     Bytes FormatProgramEdit(const Program& p) override { return ProgramSend::FormatProgramEdit(*session, p); }
     void SendWriteProgram(std::shared_ptr<Program> p, int bank, int program) override

@@ -166,9 +166,9 @@ public:
     // The Phantom panel takes the place the view gives it; its program list follows the height.
     QWidget* Phantom(QWidget* parent) override
     {
-        if (!FileH::Of(app.Session()).PhC)
+        if (!FileH::Of(app.Session()).PhantomBanks)
             return nullptr;
-        auto* panel = new PhantomPanel(*FileH::Of(app.Session()).PhC, parent);
+        auto* panel = new PhantomPanel(*FileH::Of(app.Session()).PhantomBanks, parent);
         panel->setMinimumSize(0, 0);
         panel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         return panel;
@@ -438,11 +438,11 @@ public:
     }
 
     // ---- the Phantom collection ----
-    void PhC(const std::string& operation, int bank) override
+    void PhantomOperation(const std::string& operation, int bank) override
     {
         auto it = PhantomOps().find(operation);
-        if (FileH::Of(app.Session()).PhC && it != PhantomOps().end())
-            it->second(*FileH::Of(app.Session()).PhC, bank);
+        if (FileH::Of(app.Session()).PhantomBanks && it != PhantomOps().end())
+            it->second(*FileH::Of(app.Session()).PhantomBanks, bank);
     }
 
     // ---- other windows and services ----
@@ -489,8 +489,8 @@ public:
             l->Targets().ShowGlobal();
     }
     void EditorsListMenu(const std::string& name) override { EditorCommands::EditorsListMenu(session, name); }
-    void FLoad(int kind, int bank) override { FileCommands::FLoad(app, kind, "", bank, 0); }
-    void FSave(int kind, int bank) override { FileCommands::FSave(app, kind, "", bank, {}); }
+    void LoadFromFile(int kind, int bank) override { FileCommands::LoadFromFile(app, kind, "", bank, 0); }
+    void SaveToFile(int kind, int bank) override { FileCommands::SaveToFile(app, kind, "", bank, {}); }
     bool SaveBankAsked(int bank) override
     {
         Bytes bytes = DataFiles::SaveProgramBank(session, bank);

@@ -151,25 +151,25 @@ public:
                 g->AddToTopOf(p);
     }
     // Drags into and out of the Phantom program list act on the shown bank.
-    bool PhantomActive() override { return FileH::Of(session_).PhC && FileH::Of(session_).PhC->ACTIVE; }
+    bool PhantomActive() override { return FileH::Of(session_).PhantomBanks && FileH::Of(session_).PhantomBanks->ACTIVE; }
     bool AssertBp(int64_t& bank, int64_t& row) override
     {
-        if (!FileH::Of(session_).PhC || !FileH::Of(session_).PhC->AssertBp())
+        if (!FileH::Of(session_).PhantomBanks || !FileH::Of(session_).PhantomBanks->AssertBp())
             return false;
-        bank = FileH::Of(session_).PhC->phan_BANK;
-        row = FileH::Of(session_).PhC->phan_PROG;
+        bank = FileH::Of(session_).PhantomBanks->phan_BANK;
+        row = FileH::Of(session_).PhantomBanks->phan_PROG;
         return true;
     }
     Program* PhantomProgram(int64_t row) override
     {
-        if (!FileH::Of(session_).PhC || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(session_).PhC->PHAN_P[size_t(row)].Data)
+        if (!FileH::Of(session_).PhantomBanks || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(session_).PhantomBanks->PHAN_P[size_t(row)].Data)
             return nullptr;
-        return &FileH::Of(session_).PhC->PHAN_P[size_t(row)];
+        return &FileH::Of(session_).PhantomBanks->PHAN_P[size_t(row)];
     }
     void UpdateRow(int64_t row) override
     {
-        if (FileH::Of(session_).PhC)
-            FileH::Of(session_).PhC->UpdateRow(int(row));
+        if (FileH::Of(session_).PhantomBanks)
+            FileH::Of(session_).PhantomBanks->UpdateRow(int(row));
     }
     void LibListRefresh() override
     {
@@ -191,8 +191,8 @@ public:
     EditSession* session;
     RenameRules::Targets& rename;
     void P08ReceiveBank(int bank) override { BankSelection::P08ReceiveBank(*session, bank); }
-    void P08LoadBank(int bank) override { FileCommands::FLoad(*app, FileCommands::KindBank, "", bank, 0); }
-    void P08SaveBank(int bank) override { FileCommands::FSave(*app, FileCommands::KindBank, "", bank, Bytes{}); }
+    void P08LoadBank(int bank) override { FileCommands::LoadFromFile(*app, FileCommands::KindBank, "", bank, 0); }
+    void P08SaveBank(int bank) override { FileCommands::SaveToFile(*app, FileCommands::KindBank, "", bank, Bytes{}); }
     void ChangeCurrentBank(int bank) override { BankLists::ChangeCurrentBank(*session, bank); }
     void DisplayBanks() override { BankLists::DisplayBanks(*session); }
     bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session, key, &KeyStatusPopup::ShowStat); }

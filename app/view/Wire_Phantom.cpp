@@ -48,9 +48,9 @@ public:
     EditSession& session;
     bool AddToPhantom(const std::string& name, int category, bool ask) override
     {
-        return FileH::Of(session).PhC && FileH::Of(session).PhC->ExeAddCurrentProg(name, category, ask);
+        return FileH::Of(session).PhantomBanks && FileH::Of(session).PhantomBanks->ExeAddCurrentProg(name, category, ask);
     }
-    const Program* PhantomProgram(int p) override { return FileH::Of(session).PhC && panel() ? FileH::Of(session).PhC->ShownProgram(p) : nullptr; }
+    const Program* PhantomProgram(int p) override { return FileH::Of(session).PhantomBanks && panel() ? FileH::Of(session).PhantomBanks->ShownProgram(p) : nullptr; }
 };
 
 // The write dialog's Phantom page: the edit program into the collection.
@@ -60,27 +60,27 @@ public:
     EditSession* session;
     std::vector<std::string> BankNames() override
     {
-        return FileH::Of(*session).PhC ? FileH::Of(*session).PhC->Bank_Names() : std::vector<std::string>{};
+        return FileH::Of(*session).PhantomBanks ? FileH::Of(*session).PhantomBanks->Bank_Names() : std::vector<std::string>{};
     }
     std::vector<std::string> ProgramNames(int bank) override
     {
-        return FileH::Of(*session).PhC ? FileH::Of(*session).PhC->Program_Names(bank) : std::vector<std::string>{};
+        return FileH::Of(*session).PhantomBanks ? FileH::Of(*session).PhantomBanks->Program_Names(bank) : std::vector<std::string>{};
     }
     std::vector<std::string> ProgramCategories(int bank) override
     {
-        return FileH::Of(*session).PhC ? FileH::Of(*session).PhC->Program_Categories(bank) : std::vector<std::string>{};
+        return FileH::Of(*session).PhantomBanks ? FileH::Of(*session).PhantomBanks->Program_Categories(bank) : std::vector<std::string>{};
     }
     bool Store(const std::string& name, int category, int bank, int slot) override
     {
         const auto& edit = session->EditProgram();
-        if (!FileH::Of(*session).PhC || !edit || !edit->Data)
+        if (!FileH::Of(*session).PhantomBanks || !edit || !edit->Data)
             return false;
         // A copy under the new name and category; the edit program keeps its own.
         Program program;
         program.SetData(*edit->Data);
         program.SetName(name);
         program.SetCat(category);
-        return FileH::Of(*session).PhC->StoreProgram(bank, slot, program);
+        return FileH::Of(*session).PhantomBanks->StoreProgram(bank, slot, program);
     }
 };
 

@@ -21,7 +21,7 @@ std::unique_ptr<SplashArt::Source> NewSplashArt(App& app)
 OSUpdate::OpenUpdate OpenUpdateFile(App& app)
 {
     return [&app] {
-        FileCommands::FLoad(app, FileCommands::KindRawSysex, "", 0, 0);
+        FileCommands::LoadFromFile(app, FileCommands::KindRawSysex, "", 0, 0);
         const FileCommands::State& opened = FileCommands::Of(app.Session());
         return OSUpdate::Chosen{opened.FILEMANData, opened.FILEMANFileName};
     };

@@ -87,13 +87,13 @@ public:
         if (EditorLinks* l = EditorLinks::Of(session()))
             l->Targets().SetRename(p, bank, index, mode);
     }
-    void FSave(int kind, const std::string& name, int bank, const Bytes& data) override
+    void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) override
     {
-        FileCommands::FSave(*app, kind, name, bank, data);
+        FileCommands::SaveToFile(*app, kind, name, bank, data);
     }
-    void FLoad(int kind, const std::string& name, int bank, int unused) override
+    void LoadFromFile(int kind, const std::string& name, int bank, int unused) override
     {
-        FileCommands::FLoad(*app, kind, name, bank, unused);
+        FileCommands::LoadFromFile(*app, kind, name, bank, unused);
     }
     void ShowEditor() override
     {
@@ -146,14 +146,14 @@ public:
     // The collection's own program (not owned by the pointer).
     std::shared_ptr<Program> PhantomProgram(int row) override
     {
-        if (!FileH::Of(*session).PhC || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(*session).PhC->PHAN_P[size_t(row)].Data)
+        if (!FileH::Of(*session).PhantomBanks || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(*session).PhantomBanks->PHAN_P[size_t(row)].Data)
             return nullptr;
-        return std::shared_ptr<Program>(std::shared_ptr<Program>(), &FileH::Of(*session).PhC->PHAN_P[size_t(row)]);
+        return std::shared_ptr<Program>(std::shared_ptr<Program>(), &FileH::Of(*session).PhantomBanks->PHAN_P[size_t(row)]);
     }
     void PhantomUpdateRow(int row) override
     {
-        if (FileH::Of(*session).PhC)
-            FileH::Of(*session).PhC->UpdateRow(row);
+        if (FileH::Of(*session).PhantomBanks)
+            FileH::Of(*session).PhantomBanks->UpdateRow(row);
     }
 };
 }
@@ -167,8 +167,8 @@ std::unique_ptr<SeqShared::TemplateTargets> NewTemplateFiles(App& app)
     struct TemplateFiles final : SeqShared::TemplateTargets {
         explicit TemplateFiles(App& app) : app(app) {}
         App& app;
-        void FLoad(int kind, const std::string& name, int bank, int unused) override { FileCommands::FLoad(app, kind, name, bank, unused); }
-        void FSave(int kind, const std::string& name, int bank, const Bytes& data) override { FileCommands::FSave(app, kind, name, bank, data); }
+        void LoadFromFile(int kind, const std::string& name, int bank, int unused) override { FileCommands::LoadFromFile(app, kind, name, bank, unused); }
+        void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) override { FileCommands::SaveToFile(app, kind, name, bank, data); }
     };
     return std::make_unique<TemplateFiles>(app);
 }

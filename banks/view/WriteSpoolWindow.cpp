@@ -48,7 +48,7 @@ WriteSpoolWindow::WriteSpoolWindow(EditSession& session, QWidget* parent)
     connect(ButDone, &QPushButton::clicked, this, [this] { Spool.TransmitStopPrg(); });
     connect(PushMORE, &QPushButton::clicked, this, [this] {
         const bool more = !Spool.isMore;
-        Spool.AMore(more);
+        Spool.SetMore(more);
         TM->setVisible(more);
         ButTM->setVisible(more);
         LB->setVisible(more);

@@ -59,7 +59,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         AppFolders::SetAppFolderOverride(folder.path().toStdString());
         MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
-        MidiSetup::Of(TestSession()).Receive_TYPE = -1;
+        MidiSetup::Of(TestSession()).BankReceiveKind = -1;
         RunState::Of(TestSession()).TimeIntRP = 0;
         AppView::InstallHooks(TestApp());
         answers.emplace(TestSession());
@@ -157,7 +157,7 @@ TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
 
 TEST_F(BanksOverJack, ReceiveAllBanksAsksForAToD)
 {
-    MidiSetup::Of(TestSession()).Receive_TYPE = 7;
+    MidiSetup::Of(TestSession()).BankReceiveKind = 7;
     BankSelection::hooks().ShowReceive();
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     QTest::mouseClick(w->StartButton, Qt::LeftButton);

@@ -31,7 +31,7 @@ protected:
         ProgramFixtures::BlankPrograms();
         TestSession().SetChannel(0);
         MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
-        MidiSetup::Of(TestSession()).Receive_TYPE = -1;
+        MidiSetup::Of(TestSession()).BankReceiveKind = -1;
         OnLineState::Of(TestSession()).ON_LINE = false;
         QObject::connect(&TestSession(), &EditSession::ProgramChanged, [this](bool shown) { displays += shown; });
         TestHooks().Over().SetStatusLine_ = [this](const std::string& t) { status.push_back(t); };
@@ -191,7 +191,7 @@ TEST_F(WithSimInstrument, NrpnChangesReachTheInstrumentsEditBuffer)
 TEST_F(WithSimInstrument, BankReceiveRunsToTheEndOfTheBank)
 {
     ProgramReceive::Of(TestSession()).BankReceiveRunning = true;
-    MidiSetup::Of(TestSession()).Receive_TYPE = 2; // bank B, no receive window: requests go out at once
+    MidiSetup::Of(TestSession()).BankReceiveKind = 2; // bank B, no receive window: requests go out at once
     InstrumentSysex::DumpRequest(TestSession(), 5, 1, 0);
     for (int i = 0; i < 200 && ProgramReceive::Of(TestSession()).BankReceiveRunning; ++i)
         link->Deliver();

@@ -267,12 +267,12 @@ TEST_F(BankWindowWiring, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
     item(0, "m_MIDI_Receive_Banks", 1)->trigger();
     ASSERT_TRUE(BankReceiveWindow::Existing());
     EXPECT_TRUE(BankReceiveWindow::Existing()->isVisible());
-    EXPECT_EQ(MidiSetup::Of(TestSession()).Receive_TYPE, 2);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).BankReceiveKind, 2);
     delete BankReceiveWindow::Existing();
 
     item(0, "ReceiveBankAllBanks")->trigger();
     ASSERT_TRUE(BankReceiveWindow::Existing());
-    EXPECT_EQ(MidiSetup::Of(TestSession()).Receive_TYPE, 7);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).BankReceiveKind, 7);
     delete BankReceiveWindow::Existing();
 
     answerYes = false;

@@ -89,8 +89,8 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
         f.write(reinterpret_cast<const char*>(saved.data()), std::streamsize(saved.size()));
     }
     TestApp().EventOpen();
-    ASSERT_TRUE(FileH::Of(TestSession()).PhC);
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->Bank_Names(), (std::vector<std::string>{"Pads", "Leads"}));
+    ASSERT_TRUE(FileH::Of(TestSession()).PhantomBanks);
+    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->Bank_Names(), (std::vector<std::string>{"Pads", "Leads"}));
 
     // Phantom Banks (F4) in the main window's menu.
     MenuHandlers handlers;
@@ -113,8 +113,8 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     // The user picks the second bank and adds an initialised bank from the Edit menu.
     panel->Combo_Bank->SetListIndex(1);
     QApplication::processEvents();
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->phan_BANK, 1);
-    EXPECT_EQ(*FileH::Of(TestSession()).PhC->PHAN_P[0].Data, ProgramFixtures::SampleData(200, "Prog0"));
+    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->phan_BANK, 1);
+    EXPECT_EQ(*FileH::Of(TestSession()).PhantomBanks->PHAN_P[0].Data, ProgramFixtures::SampleData(200, "Prog0"));
     MenuBarView* bar = Wire_BankWindowView::MenuBar(2);
     ASSERT_TRUE(bar);
     bar->action("ph_EditAddIntializedbank")->trigger();
@@ -123,17 +123,17 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     EXPECT_EQ(panel->Combo_Bank->Cell(2, 1), "INITIAL PROGRAMS");
 
     // Rename on a row opens the rename dialog on that Phantom program; OK renames it in the list.
-    FileH::Of(TestSession()).PhC->LIST_PROG->SetListIndex(5);
+    FileH::Of(TestSession()).PhantomBanks->LIST_PROG->SetListIndex(5);
     QApplication::processEvents();
-    FileH::Of(TestSession()).PhC->ExeChangeName();
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->phan_PROG, 5);
+    FileH::Of(TestSession()).PhantomBanks->ExeChangeName();
+    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->phan_PROG, 5);
     RenameWindow* rename = RenameWindow::Current();
     ASSERT_TRUE(rename);
-    EXPECT_EQ(rename->EText()->text(), "Init Program"); // the added bank is shown
-    rename->EText()->setText("Warm Pad");
+    EXPECT_EQ(rename->NameEdit()->text(), "Init Program"); // the added bank is shown
+    rename->NameEdit()->setText("Warm Pad");
     QTest::mouseClick(rename->PushButton2(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->PHAN_P[5].TrimName(), "Warm Pad");
+    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->PHAN_P[5].TrimName(), "Warm Pad");
     EXPECT_NE(panel->Combo_Prog->Cell(5, 1).find("Warm Pad"), std::string::npos);
 
     // The mode buttons and EDIT are the drawn tool-bar buttons, in their standard look.
@@ -148,13 +148,13 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     // Factory mode: the panel shows factory bank A and the Edit menu changes nothing.
     QTest::mouseClick(panel->But_Factory, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_FALSE(FileH::Of(TestSession()).PhC->ACTIVE);
+    EXPECT_FALSE(FileH::Of(TestSession()).PhantomBanks->ACTIVE);
     EXPECT_TRUE(panel->FacList->isVisible());
     bar->action("ph_EditClearBank")->trigger();
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 3);
+    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 3);
     QTest::mouseClick(panel->ButPhantomBanks, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_TRUE(FileH::Of(TestSession()).PhC->ACTIVE);
+    EXPECT_TRUE(FileH::Of(TestSession()).PhantomBanks->ACTIVE);
     EXPECT_EQ(panel->Combo_Prog->Cell(0, 0), "000");
 
     // Remove Bank on the first bank, then quit writes the two remaining banks.
@@ -163,7 +163,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     bar->action("ph_EditClearBank")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(panel->Combo_Bank->ListCount(), 2);
-    PhantomCollection& store = *FileH::Of(TestSession()).PhC;
+    PhantomCollection& store = *FileH::Of(TestSession()).PhantomBanks;
     store.PreSavePhantom(store.PathPhantomData()); // the quit's save
     const Bytes written = ReadAll(file);
     ASSERT_EQ(written.size(), 2u * 32768 + 10 + 7 + 18);
@@ -176,7 +176,7 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
 {
     AppView::InstallHooks(TestApp());
     TestApp().EventOpen();
-    ASSERT_TRUE(FileH::Of(TestSession()).PhC);
+    ASSERT_TRUE(FileH::Of(TestSession()).PhantomBanks);
     BankSelection::P08ShowPhan();
     MenuBarView* bar = Wire_BankWindowView::MenuBar(2);
     ASSERT_TRUE(bar);
@@ -184,18 +184,18 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
         TestSession().Slot(2, p)->SetData(ProgramFixtures::SampleData(unsigned(p), "C" + std::to_string(p)));
     bar->action("ph_UserBankBank", 2)->trigger();
     QApplication::processEvents();
-    ASSERT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 2);
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->BANK_NAME[1], "Rerez a4 Bank C");
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->GetPrgData(1, 5), ProgramFixtures::SampleData(5, "C5"));
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->phan_BANK, 1);
+    ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 2);
+    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->BANK_NAME[1], "Rerez a4 Bank C");
+    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->GetPrgData(1, 5), ProgramFixtures::SampleData(5, "C5"));
+    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->phan_BANK, 1);
     // The shown bank is what a bank transmit sends.
     ASSERT_TRUE(PhantomBankSink::Of(TestSession()).PhantomProgram(5));
     EXPECT_EQ(*PhantomBankSink::Of(TestSession()).PhantomProgram(5)->Data, ProgramFixtures::SampleData(5, "C5"));
 
     // Copy Program fills the library's copy buffer, which the bank lists and the library share.
     ASSERT_TRUE(RunLibrary::Of(TestSession()).PLIB);
-    FileH::Of(TestSession()).PhC->LIST_PROG->SetListIndex(7);
-    FileH::Of(TestSession()).PhC->LIST_PROG->SetSelected(8, true);
+    FileH::Of(TestSession()).PhantomBanks->LIST_PROG->SetListIndex(7);
+    FileH::Of(TestSession()).PhantomBanks->LIST_PROG->SetSelected(8, true);
     bar->action("ph_EditCopy")->trigger();
     ASSERT_EQ(RunLibrary::Of(TestSession()).PLIB->COPY_COUNT, 2);
     EXPECT_EQ(*RunLibrary::Of(TestSession()).PLIB->COPY[0].Data, ProgramFixtures::SampleData(7, "C7"));
@@ -236,7 +236,7 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
     QApplication::processEvents();
     PhantomListView* list = panel->Combo_Prog;
     ASSERT_EQ(list->ListCount(), 128);
-    const Bytes first = *FileH::Of(TestSession()).PhC->PHAN_P[0].Data;
+    const Bytes first = *FileH::Of(TestSession()).PhantomBanks->PHAN_P[0].Data;
     MenuBarView* bar = Wire_BankWindowView::MenuBar(2);
     ASSERT_TRUE(bar);
     auto addCurrent = [&](const std::string& name, int row) {
@@ -246,15 +246,15 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
         bar->action("ph_EditAddCurrentProgram")->trigger();
         return QTest::qWaitFor([&] {
             link.Deliver();
-            return FileH::Of(TestSession()).PhC->PHAN_P[size_t(row)].TrimName() == name;
+            return FileH::Of(TestSession()).PhantomBanks->PHAN_P[size_t(row)].TrimName() == name;
         }, 3000);
     };
 
     EXPECT_TRUE(addCurrent("Moonster", 5));
-    EXPECT_EQ(*FileH::Of(TestSession()).PhC->PHAN_P[0].Data, first);
+    EXPECT_EQ(*FileH::Of(TestSession()).PhantomBanks->PHAN_P[0].Data, first);
     EXPECT_TRUE(QTest::qWaitFor([&] { return list->Cell(5, 1).find("Moonster") != std::string::npos; }, 1000));
     EXPECT_TRUE(addCurrent("Starling", 8));
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->PHAN_P[5].TrimName(), "Moonster");
-    EXPECT_EQ(*FileH::Of(TestSession()).PhC->PHAN_P[0].Data, first);
+    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->PHAN_P[5].TrimName(), "Moonster");
+    EXPECT_EQ(*FileH::Of(TestSession()).PhantomBanks->PHAN_P[0].Data, first);
     EXPECT_TRUE(questions.empty()) << ::testing::PrintToString(questions);
 }

@@ -570,8 +570,8 @@ TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory
     QTest::mouseClick(filters->ButAdd(), Qt::LeftButton, {}, QPoint(20, 9));
     AddToWin* dialog = AddToWin::Existing();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->EText()->text(), "Edit Pad");
-    dialog->EText()->setText("Night Choir");
+    EXPECT_EQ(dialog->NameEdit()->text(), "Edit Pad");
+    dialog->NameEdit()->setText("Night Choir");
     PickFromNextMenu(6); // the sixth entry: category 5
     QTest::mouseClick(dialog->Categ(), Qt::LeftButton);
     EXPECT_EQ(dialog->Category(), 5);

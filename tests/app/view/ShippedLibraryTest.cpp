@@ -380,7 +380,7 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
     // A Phantom bank made from bank B, as "Load Banks From" > "Bank B" makes it.
     Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 1)->trigger();
     QCoreApplication::processEvents();
-    ASSERT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 2);
+    ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 2);
     PhantomListView* list = panel->Combo_Prog;
     list->Refresh();
     host->activateWindow();
@@ -425,7 +425,7 @@ TEST_F(ShippedLibrary, ThePhantomListsAreDrawnInTheirLook)
     for (int b : {0, 1})
         Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", b)->trigger();
     QCoreApplication::processEvents();
-    ASSERT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 3);
+    ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 3);
     PhantomListView* banks = panel->Combo_Bank;
     PhantomListView* progs = panel->Combo_Prog;
     banks->SetListIndex(1);
@@ -433,7 +433,7 @@ TEST_F(ShippedLibrary, ThePhantomListsAreDrawnInTheirLook)
     progs->SetListIndex(3);
     progs->SetSelected(5, true);
     QCoreApplication::processEvents();
-    ASSERT_EQ(FileH::Of(TestSession()).PhC->phan_BANK, 1);
+    ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->phan_BANK, 1);
     progs->scrollToTop();
     const auto rgb = [](const QImage& i, int x, int y) { return i.pixel(x, y) & 0xFFFFFFu; };
     const auto has = [](const QImage& i, const QRect& r, QColor c) { return PixelsNear(i.copy(r), c) > 0; };
@@ -494,11 +494,11 @@ TEST_F(ShippedLibrary, PhantomBankFromTheTopOffspring)
     }
     GeneratorResults::Of(TestSession()).TopKidsCount = 3;
     Wire_BankWindowView::MenuBar(2)->action("ph_LoadFromGeneticsTopOffSpring")->trigger();
-    ASSERT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 2);
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->BANK_NAME[1], "Top Offspring 1");
+    ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 2);
+    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->BANK_NAME[1], "Top Offspring 1");
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(FileH::Of(TestSession()).PhC->GetPrgData(1, i), SampleData(unsigned(300 + i), "Kid " + std::to_string(i))) << i;
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->GetPrgData(1, 3), SampleData(99, "Init Program", 0));
+        EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->GetPrgData(1, i), SampleData(unsigned(300 + i), "Kid " + std::to_string(i))) << i;
+    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->GetPrgData(1, 3), SampleData(99, "Init Program", 0));
 }
 
 // "Load Banks From" > "From File..." with a SysEx file one program short of a bank: the reader
@@ -507,7 +507,7 @@ TEST_F(ShippedLibrary, PhantomBankFromTheTopOffspring)
 TEST_F(ShippedLibrary, ASysexFileShortOfABankSaysWhyNoBankIsAdded)
 {
     ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
-    const int banks = FileH::Of(TestSession()).PhC->BankCount();
+    const int banks = FileH::Of(TestSession()).PhantomBanks->BankCount();
     Bytes file;
     const auto addDump = [&file](int k) {
         Program p;
@@ -531,15 +531,15 @@ TEST_F(ShippedLibrary, ASysexFileShortOfABankSaysWhyNoBankIsAdded)
     };
 
     load();
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->BankCount(), banks);
+    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), banks);
     EXPECT_EQ(messages, (std::vector<std::string>{
                             "SysEx Data No: 128 is not Virir data -  size( 7 )",
                             "No bank was added: \"short.syx\" holds 127 programs for the Rerez a4; a bank needs exactly 128."}));
 
     addDump(127);
     load();
-    ASSERT_EQ(FileH::Of(TestSession()).PhC->BankCount(), banks + 1);
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->BANK_NAME[size_t(banks)], "short.syx");
+    ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), banks + 1);
+    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->BANK_NAME[size_t(banks)], "short.syx");
     EXPECT_EQ(messages, std::vector<std::string>{"SysEx Data No: 128 is not Virir data -  size( 7 )"});
 }
 
@@ -554,7 +554,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
     QCoreApplication::processEvents();
     PhantomListView* list = panel->Combo_Prog;
     list->Refresh();
-    const Bytes a2 = FileH::Of(TestSession()).PhC->PHAN_P[2].GetData(), a5 = FileH::Of(TestSession()).PhC->PHAN_P[5].GetData();
+    const Bytes a2 = FileH::Of(TestSession()).PhantomBanks->PHAN_P[2].GetData(), a5 = FileH::Of(TestSession()).PhantomBanks->PHAN_P[5].GetData();
 
     list->SetListIndex(2);
     QCoreApplication::processEvents();
@@ -564,9 +564,9 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
     EXPECT_EQ(drag.picture.size(), QSize(160, 48));
     DropOn(list, 5, drag.text);
     QCoreApplication::processEvents();
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->PHAN_P[2].GetData(), a5);
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->PHAN_P[5].GetData(), a2);
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->GetPrgData(1, 5), a2); // written back into the bank
+    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->PHAN_P[2].GetData(), a5);
+    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->PHAN_P[5].GetData(), a2);
+    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->GetPrgData(1, 5), a2); // written back into the bank
 
     // A program of bank C dragged from the bank view lands on the selected Phantom slot.
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
@@ -582,7 +582,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
     asked.clear();
     DropOn(list, 30, "drag prx prg");
     EXPECT_EQ(asked.size(), 1u);
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->PHAN_P[7].GetData(), TestSession().Slot(2, 20)->GetData());
+    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->PHAN_P[7].GetData(), TestSession().Slot(2, 20)->GetData());
 }
 
 // The write dialog's PHANTOM page lists the collection's banks and slotList (number, name and
@@ -591,7 +591,7 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
 {
     ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
     Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 3)->trigger();
-    ASSERT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 2);
+    ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 2);
     BankWindow::Existing()->close();
     window->ShowAndActivate();
     SetEdit("Written Here", 3);
@@ -622,7 +622,7 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
     QCoreApplication::processEvents();
     EXPECT_FALSE(WriteDialog::Existing() && WriteDialog::Existing()->isVisible());
     Program stored;
-    stored.SetData(FileH::Of(TestSession()).PhC->GetPrgData(1, 12));
+    stored.SetData(FileH::Of(TestSession()).PhantomBanks->GetPrgData(1, 12));
     EXPECT_EQ(stored.Name(), "Stored          ");
     EXPECT_EQ(stored.Cat(), 3);
     EXPECT_TRUE(SentWhere(programDump).empty()); // nothing goes to the instrument
@@ -835,7 +835,7 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, name3);
     RenameWindow* rename = RenameWindow::Current();
     ASSERT_TRUE(rename);
-    EXPECT_EQ(rename->EText()->text(), "Row 3");
+    EXPECT_EQ(rename->NameEdit()->text(), "Row 3");
     EXPECT_TRUE(SentWhere(EditDump).empty());
     delete rename;
 }
@@ -1023,7 +1023,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     DropOn(list, 30, toPhantom.text);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], "Replace: 8 " + SlotName(0, 7) + "?");
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->PHAN_P[7].GetData(), kid(40));
+    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->PHAN_P[7].GetData(), kid(40));
 }
 
 // Every program list's drag dropped on the Top Offspring list: programs from the librarian's
@@ -1084,7 +1084,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
              QCoreApplication::processEvents();
              return DragOut(phanList, 9);
          },
-         [] { return std::vector<Bytes>{FileH::Of(TestSession()).PhC->PHAN_P[9].GetData()}; }},
+         [] { return std::vector<Bytes>{FileH::Of(TestSession()).PhantomBanks->PHAN_P[9].GetData()}; }},
         {"drag kid  prg", [&] {
              SelectRows(g->Kids(), {3, 9});
              return DragOut(g->Kids(), 3);
@@ -1198,7 +1198,7 @@ TEST_F(ShippedLibrary, CutFilesChosenByHandKeepEveryWholeProgramAndSaySo)
     const Bytes tail = toBytes("endofbanksOne\r\nTwo\r\nThree\r\n");
     collection.insert(collection.end(), tail.begin(), tail.end());
     ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
-    PhantomCollection& phc = *FileH::Of(TestSession()).PhC;
+    PhantomCollection& phc = *FileH::Of(TestSession()).PhantomBanks;
     const struct {
         size_t size;
         std::string kept;

@@ -696,7 +696,7 @@ void breed(GeneticsPanel& g)
         g.Kids()->scrollToTop();
         const QRect r = g.Kids()->visualRect(g.Kids()->model()->index(row, 1));
         QTest::mouseClick(g.Kids()->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::mouseClick(g.AButton(), Qt::LeftButton, {}, g.AButton()->rect().center());
+        QTest::mouseClick(g.ToTopArrow(), Qt::LeftButton, {}, g.ToTopArrow()->rect().center());
     }
     Settle();
     EXPECT_EQ(g.TopList()->ListCount(), 3);
@@ -744,7 +744,7 @@ void FillLists()
 {
     EditSession& session = TestSession();
     ProgramLibrary* lib = RunLibrary::Of(session).PLIB.get();
-    PhantomCollection* phantom = FileH::Of(session).PhC.get();
+    PhantomCollection* phantom = FileH::Of(session).PhantomBanks.get();
     ASSERT_TRUE(lib && phantom);
     for (int bank = 0; bank < 4; ++bank) {
         Bytes all;

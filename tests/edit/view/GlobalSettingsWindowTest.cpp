@@ -387,7 +387,7 @@ TEST_F(GlobalWindow, ReceivedChangesShowInTheOpenWindow)
     ASSERT_TRUE(g);
     sent();
     PortSetup::Of(TestSession());
-    MidiSetup::Of(TestSession()).Win_MIDI_IO = 1;
+    MidiSetup::Of(TestSession()).SetupWindowExists = 1;
     TestSession().ReceiveNrpn(391, 2);
     EXPECT_EQ(g->Menu(5)->currentText(), "CC only");
     TestSession().ReceiveNrpn(386, 5);
@@ -415,7 +415,7 @@ TEST_F(GlobalWindow, ReceivedChannelAfterTheSetupWindowEnded)
     PortSetup::Of(TestSession());
     PortSetup::Destroy(TestSession());
     EXPECT_EQ(MidiSetup::Of(TestSession()).SetupChannel, nullptr);
-    MidiSetup::Of(TestSession()).Win_MIDI_IO = 1;
+    MidiSetup::Of(TestSession()).SetupWindowExists = 1;
     TestSession().ReceiveNrpn(386, 7);
     EXPECT_EQ(g->Menu(2)->currentText(), "Channel 7");
     EXPECT_EQ(TestSession().Channel(), 6);

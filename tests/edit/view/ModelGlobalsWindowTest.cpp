@@ -235,7 +235,7 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
     ASSERT_TRUE(g);
     sent();
     PortSetup::Of(TestSession());
-    MidiSetup::Of(TestSession()).Win_MIDI_IO = 1;
+    MidiSetup::Of(TestSession()).SetupWindowExists = 1;
 
     TestSession().ReceiveNrpn(391, 2);
     EXPECT_EQ(g->Menu(5)->currentText(), "CC only");

@@ -211,7 +211,7 @@ protected:
     static uint8_t Edit(int byte) { return (*TestSession().EditProgram()->Data)[size_t(byte)]; }
     static void Drag(PadControl* pad, int x, int y)
     {
-        QWidget* c = pad->PAD();
+        QWidget* c = pad->PadArea();
         QTest::mousePress(c, Qt::LeftButton, {}, QPoint(x, y));
         QMouseEvent move(QEvent::MouseMove, QPointF(x, y), c->mapToGlobal(QPointF(x, y)), Qt::NoButton,
                          Qt::LeftButton, {});
@@ -275,7 +275,7 @@ TEST_F(PadWindow, XYPadCommandOpensTheWindowWhichDrivesTheEditProgram)
     EXPECT_EQ(w->windowTitle(), "X-Y Pad");
     EXPECT_EQ(w->size(), QSize(212, 372));
     PadControl* pad = w->PadC();
-    EXPECT_EQ(pad->PAD()->geometry(), QRect(7, 4, 170, 170));
+    EXPECT_EQ(pad->PadArea()->geometry(), QRect(7, 4, 170, 170));
     EXPECT_EQ(pad->Presets()->Caption, "VCO 1-2 Shaping");
     EXPECT_EQ(pad->PadXAssignB()->Caption, "Glide Mode");
 

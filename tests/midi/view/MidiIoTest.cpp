@@ -75,7 +75,7 @@ TEST_F(MidiIoTest, FirstUseCreatesHiddenInstanceInPortsViewWithSavedSwitchAndCha
     PortSetup::Poll(TestSession()); // any use creates it
     PortSetup* w = PortSetup::Existing(TestSession());
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 1);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).SetupWindowExists, 1);
     EXPECT_TRUE(w->MIDIClock1.mValue);
     EXPECT_EQ(w->MChannel.Cap, "Channel 5");
     EXPECT_EQ(w->CurrentView, 0);
@@ -416,10 +416,10 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
 {
     PortSetup::Of(TestSession()).WelclAction();
     EXPECT_EQ(PortSetup::Existing(TestSession()), nullptr);
-    EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 0);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).SetupWindowExists, 0);
     PortSetup::Poll(TestSession());
     EXPECT_NE(PortSetup::Existing(TestSession()), nullptr);
-    EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 1);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).SetupWindowExists, 1);
 
     // The same on the block-sending back end: OK only hides the window.
     PortSetup::Destroy(TestSession());
@@ -437,7 +437,7 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
     PortSetup::Of(TestSession()).WelclAction();
     EXPECT_EQ(hidden, 1);
     EXPECT_NE(PortSetup::Existing(TestSession()), nullptr);
-    EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 1);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).SetupWindowExists, 1);
     PortSetup::Existing(TestSession())->RequestClose(true);
     EXPECT_EQ(PortSetup::Existing(TestSession()), nullptr);
 }
@@ -458,7 +458,7 @@ TEST_F(MidiIoTest, TheInstanceAndAnArmedReceiveEndWithTheirSession)
 
     TestApp().NewSession();
     EXPECT_EQ(PortSetup::Existing(TestSession()), nullptr);
-    EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 0);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).SetupWindowExists, 0);
     EXPECT_EQ(TestLink().Queue().Count, 0);
     QTest::qWait(40); // the old timer went with its connection
     EXPECT_TRUE(applied.empty());
