@@ -191,7 +191,7 @@ MemoryBlock App::PreferenceFileLoadBin(const std::string& name)
         return std::make_shared<Bytes>();
     Bytes bytes;
     try {
-        bytes = FileIO::Open_File(path + name);
+        bytes = FileIO::ReadFileBytes(path + name);
     } catch (...) {
         // An unreadable file reads like a missing one: the caller starts from its defaults.
     }

@@ -17,9 +17,9 @@ struct State {
 State& Of(EditSession& session);
 
 // Modal open and save dialogs; the chosen path, or nothing when cancelled (or when the dialog failed).
-std::optional<std::string> Dialog_Load(FileDialogs& dialogs, const std::string& title, const FileType* filter,
+std::optional<std::string> AskOpenPath(FileDialogs& dialogs, const std::string& title, const FileType* filter,
                                        const std::string& name);
-std::optional<std::string> Dialog_Save(FileDialogs& dialogs, const std::string& title, const FileType* filter,
+std::optional<std::string> AskSavePath(FileDialogs& dialogs, const std::string& title, const FileType* filter,
                                        const std::string& name);
 // Asks for a file and writes the bytes to it; false when cancelled or the write failed.
 bool SaveBytesAs(FileDialogs& dialogs, const Bytes& data, const std::string& title, const FileType* filter,

@@ -97,7 +97,7 @@ void BankReceive::StartButtonAction()
 
 int BankReceive::FirstBank() const { return MidiSetup::Of(session_).BankReceiveKind == 7 ? 0 : MidiSetup::Of(session_).BankReceiveKind - 1; }
 
-void BankReceive::Fire_Req(int64_t request, int64_t bank, int64_t program)
+void BankReceive::RequestDump(int64_t request, int64_t bank, int64_t program)
 {
     FireReq = request;
     FireHH = bank;

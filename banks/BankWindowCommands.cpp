@@ -76,7 +76,7 @@ bool MnuRenAction(BankWindowServices& s)
 }
 bool MnuUosAction(BankWindowServices& s)
 {
-    s.OSUPDATER();
+    s.ShowOSUpdate();
     return true;
 }
 bool OptionsGeneticsAction(BankWindowServices& s)
@@ -96,7 +96,7 @@ bool SoundGeneratorsPresetMorpherAction(BankWindowServices& s)
     s.ShowGen(true);
     return true;
 }
-bool _OptionsXYPad_Action(BankWindowServices& s)
+bool OptionsXYPadAction(BankWindowServices& s)
 {
     s.ShowMousePad();
     return true;
@@ -362,7 +362,7 @@ bool OptionsPianoAction(BankWindowServices& s)
     s.EditorsListMenu(std::string("Piano"));
     return true;
 }
-bool _Options_XYPad_Action(BankWindowServices& s) { return _OptionsXYPad_Action(s); }
+bool OptionsMenuXYPadAction(BankWindowServices& s) { return OptionsXYPadAction(s); }
 bool PhEditNewCollectionAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditNewCollection"); }
 bool PhFileLoadBankCollectionFileAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_FileLoadBankCollectionFile"); }
 bool PhFileSaveBankCollectionFileAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_FileSaveBankCollectionFile"); }
@@ -419,7 +419,7 @@ std::vector<Binding> Bindings(EditSession& session, BankWindowServices& s)
         served("SoundGeneratorsPresetGenetics", SoundGeneratorsPresetGeneticsAction),
         served("SoundGeneratorsPresetGeneticsnew", SoundGeneratorsPresetGeneticsnewAction),
         served("SoundGeneratorsPresetMorpher", SoundGeneratorsPresetMorpherAction),
-        served("OptionsXYPad", _OptionsXYPad_Action),
+        served("OptionsXYPad", OptionsXYPadAction),
         servedWithSession("ViewExpanded", ViewExpandedAction),
         servedWithSession("m_Bank_Initialize", MBankInitializeAction),
         servedWithSession("m_Bank_NewBank", MBankNewBankAction),
@@ -464,7 +464,7 @@ std::vector<Binding> Bindings(EditSession& session, BankWindowServices& s)
         served("Generator_Genetics", GeneratorGeneticsAction),
         served("Generator_Morpher", GeneratorMorpherAction),
         served("Options_Piano", OptionsPianoAction),
-        served("Options_XYPad", _Options_XYPad_Action),
+        served("Options_XYPad", OptionsMenuXYPadAction),
         served("ph_EditNewCollection", PhEditNewCollectionAction),
         served("ph_FileLoadBankCollectionFile", PhFileLoadBankCollectionFileAction),
         served("ph_FileSaveBankCollectionFile", PhFileSaveBankCollectionFileAction),

@@ -56,7 +56,7 @@ public:
     virtual void ShowMousePad() = 0;
     virtual void ShowAbout() = 0;
     virtual void OpenHelpPage() = 0;
-    virtual void OSUPDATER() = 0;
+    virtual void ShowOSUpdate() = 0;
     virtual void ShowMidiSetup() = 0;
     virtual void ShowGlobal() = 0; // the global window of the model byte
     virtual void EditorsListMenu(const std::string& name) = 0;

@@ -277,7 +277,7 @@ std::vector<std::string> ListMenuTexts(ProgramLibrary& lib, const std::vector<in
     if (rows.empty())
         return {};
     const std::string label = SelectionLabel(lib, rows);
-    const std::string paste = lib.COPY_COUNT >= 1 ? "Paste: " + lib.Copy_RangeString(true) : std::string();
+    const std::string paste = lib.COPY_COUNT >= 1 ? "Paste: " + lib.CopyRangeString(true) : std::string();
     return {"Copy: " + label, paste, "Cut: " + label, "Delete: " + label, "Rename: " + label, "-", "Select All", "", "", "", ""};
 }
 

@@ -71,7 +71,7 @@ std::vector<std::string> CatMenuTexts(const ProgramLibrary& lib, int category)
     std::vector<std::string> t(9);
     const std::string name = lib.CategoryLabel(category);
     if (lib.COPY_COUNT > 0)
-        t[MenuPaste] = "Paste: " + lib.Copy_RangeString(true);
+        t[MenuPaste] = "Paste: " + lib.CopyRangeString(true);
     if (lib.GetCatSize(category) > 0)
         t[MenuClear] = "Clear " + name + " Category";
     t[MenuRename] = "Rename -" + name + "- Category";

@@ -17,7 +17,7 @@ public:
     // The computer keyboard as a MIDI keyboard: true when the key was played.
     virtual bool PlayNoteON(const std::string& key) = 0;
     // The instrument's name in help tags, and its model byte.
-    virtual std::string SYNTH_NAME() = 0;
+    virtual std::string SynthName() = 0;
     virtual int VirirModel() = 0;
     // Opens the rename dialog on a library entry (category, row).
     virtual void RenameItem(int category, int row) = 0;

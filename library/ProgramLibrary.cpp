@@ -324,7 +324,7 @@ std::string ProgramLibrary::GetName(int64_t category, int64_t index)
     return name;
 }
 
-void ProgramLibrary::set_Name(int64_t category, int64_t index, const std::string& name)
+void ProgramLibrary::SetName(int64_t category, int64_t index, const std::string& name)
 {
     Bytes& block = cat(category, "set_Name");
     if (index < 0 || index >= GetCatSize(category))
@@ -566,7 +566,7 @@ std::pair<std::string, std::string> ProgramLibrary::BankWriteLines(const EditSes
     return {"Write/Replace Programs: ", FormatPrg(bank, first) + "  . . . " + FormatPrg(bank, last) + " in the Bank?"};
 }
 
-void ProgramLibrary::copy_PasteToBank(EditSession& session, int bank, int first)
+void ProgramLibrary::CopyPasteToBank(EditSession& session, int bank, int first)
 {
     if (first < 0 || COPY_COUNT == 0 || bank < 0 || bank > RunState::BankBound || first > 127)
         return;
@@ -590,7 +590,7 @@ void ProgramLibrary::CopyPasteToEdit(EditSession& session)
         ProgramSend::SendToEditBuffer(session, COPY[0], true);
 }
 
-std::string ProgramLibrary::Copy_RangeString(bool all) const
+std::string ProgramLibrary::CopyRangeString(bool all) const
 {
     if (COPY_COUNT <= 0 || int64_t(COPY.size()) < COPY_COUNT)
         return {};

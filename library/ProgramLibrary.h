@@ -84,7 +84,7 @@ public:
     Bytes GetItem(int64_t index, int64_t category) const;
     void ReplaceItem(int64_t category, int64_t index, const Bytes& record);
     std::string GetName(int64_t category, int64_t index);
-    void set_Name(int64_t category, int64_t index, const std::string& name);
+    void SetName(int64_t category, int64_t index, const std::string& name);
     int GetCat(int64_t category, int64_t index) const;
     int64_t GetCatSize(int64_t category) const;
     void ClearCat(int64_t category);
@@ -125,11 +125,11 @@ public:
     bool CopyAddProgramsFromLib(const std::vector<int64_t>& indexes, int64_t category, bool reset);
     void CopyAddEditProgram(EditSession& session);
     // The buffer into the bank from slot first on, through the write spool.
-    void copy_PasteToBank(EditSession& session, int bank, int first);
+    void CopyPasteToBank(EditSession& session, int bank, int first);
     // The spool's two lines for writing slots first..last of bank.
     static std::pair<std::string, std::string> BankWriteLines(const EditSession& session, int bank, int first, int last);
     void CopyPasteToEdit(EditSession& session);
-    std::string Copy_RangeString(bool all) const;
+    std::string CopyRangeString(bool all) const;
     void SendItem(EditSession& session, int64_t index, int64_t category);
 
 private:

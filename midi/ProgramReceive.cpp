@@ -52,7 +52,7 @@ void EndReceive(EditSession& session)
     MidiSetup::Of(session).BankReceiveKind = 0;
 }
 
-void fireReq(EditSession& session, int bank, int program)
+void RequestProgramDump(EditSession& session, int bank, int program)
 {
     BankWindows::Of(session).FireReq(session, SysexFormat::CmdProgramRequest, bank, program);
 }
@@ -98,14 +98,14 @@ void SoundDump(EditSession& session, const Bytes& m)
     const int kind = MidiSetup::Of(session).BankReceiveKind;
     if (kind >= 1 && kind <= BankCount(session) + 1) {
         if (program < 127)
-            fireReq(session, bank, program + 1);
+            RequestProgramDump(session, bank, program + 1);
         else
             EndReceive(session);
     } else if (kind == 7) {
         if (program < 127)
-            fireReq(session, bank, program + 1);
+            RequestProgramDump(session, bank, program + 1);
         else if (bank < BankCount(session))
-            fireReq(session, bank + 1, 0);
+            RequestProgramDump(session, bank + 1, 0);
         else
             EndReceive(session);
     }

@@ -66,7 +66,7 @@ public:
     void CopyPasteToBank(int bank, int program) override
     {
         if (Lib(*session))
-            Lib(*session)->copy_PasteToBank(*session, bank, program);
+            Lib(*session)->CopyPasteToBank(*session, bank, program);
     }
     void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) override
     {

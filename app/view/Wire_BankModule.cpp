@@ -58,7 +58,7 @@ public:
     void ProgramListMenu(int code, int bank, int slot) override { EditorCommands::ProgramListMenu(session, code, bank, slot); }
     std::string CopyRangeString(bool all) override
     {
-        return RunLibrary::Of(session).PLIB ? RunLibrary::Of(session).PLIB->Copy_RangeString(all) : std::string();
+        return RunLibrary::Of(session).PLIB ? RunLibrary::Of(session).PLIB->CopyRangeString(all) : std::string();
     }
     void WriteDialogSetCategory(int category) override
     {

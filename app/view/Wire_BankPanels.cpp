@@ -26,7 +26,7 @@ int dropToBanks(EditSession& session, const std::string& text, int bank)
                                && !(d->exBn_A == d->exBn_B && d->exPr_A == d->exPr_B);
         select = exchanges || d->exBn_B != bank ? -1 : int(d->exPr_B);
     }
-    d->drop_toBanks(text, bank, DragText::Prx);
+    d->DropToBanks(text, bank, DragText::Prx);
     return select;
 }
 
@@ -50,7 +50,7 @@ public:
         if (ProgramDrag* d = SessionProgramDrag::Of(session).DragController.get())
             d->SourceB(bank, row);
     }
-    int drop_toBanks(const std::string& text, int bank) override { return dropToBanks(session, text, bank); }
+    int DropToBanks(const std::string& text, int bank) override { return dropToBanks(session, text, bank); }
     bool IsDragText(const std::string& text) override { return isDragText(text); }
     std::vector<std::string> DragPicture() override
     {

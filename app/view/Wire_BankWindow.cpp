@@ -79,7 +79,7 @@ using Wire_BankViewPanelsLinks::Prx;
 void PasteToBank(EditSession& session, int bank, int first)
 {
     if (Lib(session))
-        Lib(session)->copy_PasteToBank(session, bank, first);
+        Lib(session)->CopyPasteToBank(session, bank, first);
 }
 
 // The bank program list's copy and paste share the library's copy buffer; a paste goes
@@ -104,7 +104,7 @@ public:
             Lib(session)->CopyAddOneProgram(p, false);
     }
     int CopyCount() override { return Lib(session) ? int(Lib(session)->COPY_COUNT) : 0; }
-    std::string CopyRangeString() override { return Lib(session) ? Lib(session)->Copy_RangeString(true) : std::string(); }
+    std::string CopyRangeString() override { return Lib(session) ? Lib(session)->CopyRangeString(true) : std::string(); }
     void CopyPasteToBank(int bank, int first) override { PasteToBank(session, bank, first); }
     void Rename(std::shared_ptr<Program> program, int bank, int slot) override
     {
@@ -133,7 +133,7 @@ public:
     void SetListIndex(Listbox* list, int row) override
     {
         if (auto* p = dynamic_cast<LibrarianBankList*>(list))
-            p->set_ListIndex(row);
+            p->SetListIndexQuietly(row);
     }
 
 private:
@@ -226,7 +226,7 @@ public:
     void LibrarianPrgGridSetListIndex(int row) override
     {
         if (LibrarianBankList* g = prgGrid())
-            g->set_ListIndex(row);
+            g->SetListIndexQuietly(row);
     }
     void LibrarianPrgGridRefreshMe() override
     {
@@ -359,7 +359,7 @@ public:
     void LibrarianPrgGridSetSelected(const std::vector<int>& rows) override
     {
         if (LibrarianBankList* g = prgGrid())
-            g->set_Selected(rows);
+            g->SelectRowsQuietly(rows);
     }
     std::string LibrarianPrgGridGetFunctionString(int k) override
     {
@@ -477,7 +477,7 @@ public:
         if (EditorLinks* l = EditorLinks::Of(session))
             l->Services().OpenHelpPage();
     }
-    void OSUPDATER() override { UserQuestions::Of(session).ShowOSUpdate(); }
+    void ShowOSUpdate() override { UserQuestions::Of(session).ShowOSUpdate(); }
     void ShowMidiSetup() override
     {
         if (EditorLinks* l = EditorLinks::Of(session))

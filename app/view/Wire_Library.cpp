@@ -55,11 +55,11 @@ public:
     std::optional<ProgramLibrary::Chosen> FileLoadAs(const std::string& title, const FileType* filter,
                                                      const std::string& name) override
     {
-        const auto path = FileH::Dialog_Load(dialogs_, title, filter, name);
+        const auto path = FileH::AskOpenPath(dialogs_, title, filter, name);
         if (!path)
             return ProgramLibrary::Chosen{};
         try {
-            return ProgramLibrary::Chosen{*path, FileIO::Open_File(*path)};
+            return ProgramLibrary::Chosen{*path, FileIO::ReadFileBytes(*path)};
         } catch (...) {
             dialogs_.Tell("The file could not be read:\n" + *path);
             return std::nullopt;
@@ -196,7 +196,7 @@ public:
     void ChangeCurrentBank(int bank) override { BankLists::ChangeCurrentBank(*session, bank); }
     void DisplayBanks() override { BankLists::DisplayBanks(*session); }
     bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session, key, &KeyStatusPopup::ShowStat); }
-    std::string SYNTH_NAME() override { return InstrumentName::SYNTH_NAME(); }
+    std::string SynthName() override { return InstrumentName::SynthName(); }
     int VirirModel() override { return int(session->Model()); }
     void RenameItem(int category, int row) override { RenameWindow::SetRenameLib(*session, rename, category, row, "LL"); }
 };

@@ -60,15 +60,15 @@ public:
     EditSession* session;
     std::vector<std::string> BankNames() override
     {
-        return FileH::Of(*session).PhantomBanks ? FileH::Of(*session).PhantomBanks->Bank_Names() : std::vector<std::string>{};
+        return FileH::Of(*session).PhantomBanks ? FileH::Of(*session).PhantomBanks->BankNames() : std::vector<std::string>{};
     }
     std::vector<std::string> ProgramNames(int bank) override
     {
-        return FileH::Of(*session).PhantomBanks ? FileH::Of(*session).PhantomBanks->Program_Names(bank) : std::vector<std::string>{};
+        return FileH::Of(*session).PhantomBanks ? FileH::Of(*session).PhantomBanks->ProgramNames(bank) : std::vector<std::string>{};
     }
     std::vector<std::string> ProgramCategories(int bank) override
     {
-        return FileH::Of(*session).PhantomBanks ? FileH::Of(*session).PhantomBanks->Program_Categories(bank) : std::vector<std::string>{};
+        return FileH::Of(*session).PhantomBanks ? FileH::Of(*session).PhantomBanks->ProgramCategories(bank) : std::vector<std::string>{};
     }
     bool Store(const std::string& name, int category, int bank, int slot) override
     {
@@ -102,11 +102,11 @@ public:
     }
     std::optional<std::string> DialogLoad(const std::string& title, const FileType* filter) override
     {
-        return Native(FileH::Dialog_Load(dialogs_, title, filter, ""));
+        return Native(FileH::AskOpenPath(dialogs_, title, filter, ""));
     }
     std::optional<std::string> DialogSave(const std::string& title, const FileType* filter) override
     {
-        return Native(FileH::Dialog_Save(dialogs_, title, filter, ""));
+        return Native(FileH::AskSavePath(dialogs_, title, filter, ""));
     }
     bool FileSaveAs(const Bytes& data, const std::string& title, const std::string& name) override
     {

@@ -61,7 +61,7 @@ public:
     int CopyCount() override { return RunLibrary::Of(session()).PLIB ? int(RunLibrary::Of(session()).PLIB->COPY_COUNT) : 0; }
     std::string CopyRangeString(bool all) override
     {
-        return RunLibrary::Of(session()).PLIB ? RunLibrary::Of(session()).PLIB->Copy_RangeString(all) : std::string();
+        return RunLibrary::Of(session()).PLIB ? RunLibrary::Of(session()).PLIB->CopyRangeString(all) : std::string();
     }
     std::vector<std::shared_ptr<Program>> CopyPrograms() override
     {
@@ -136,7 +136,7 @@ public:
     {
         ProgramLibrary* lib = RunLibrary::Of(*session).PLIB.get();
         if (lib && category >= 0 && category < ProgramLibrary::CatCount && index >= 0 && index < lib->GetCatSize(category))
-            lib->set_Name(category, index, name);
+            lib->SetName(category, index, name);
     }
     void LibraryListRedraw() override
     {

@@ -92,7 +92,7 @@ std::vector<int> LibrarianBankList::GetSelected() const
     return rows;
 }
 
-void LibrarianBankList::set_ListIndex(int row)
+void LibrarianBankList::SetListIndexQuietly(int row)
 {
     if (row == ListIndex())
         return;
@@ -101,11 +101,11 @@ void LibrarianBankList::set_ListIndex(int row)
     DISREG = false;
 }
 
-void LibrarianBankList::set_Selected(const std::vector<int>& rows)
+void LibrarianBankList::SelectRowsQuietly(const std::vector<int>& rows)
 {
     if (rows.empty())
         return;
-    set_ListIndex(rows.front());
+    SetListIndexQuietly(rows.front());
     DISREG = true;
     for (int r = 0; r < ListCount(); ++r)
         SetSelected(r, false);

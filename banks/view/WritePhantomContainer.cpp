@@ -103,7 +103,7 @@ void WritePhantomContainer::Fill()
     Combo_Prog->SetListIndex(prog);
 }
 
-void WritePhantomContainer::resizeMe()
+void WritePhantomContainer::LayOutControls()
 {
     const int r = 22;
     const int top = Combo_Bank->y() + Combo_Bank->height();
@@ -111,7 +111,7 @@ void WritePhantomContainer::resizeMe()
     Combo_Prog->setGeometry(Combo_Prog->x(), top, Combo_Prog->width(), n * r + 2);
 }
 
-void WritePhantomContainer::resizeEvent(QResizeEvent*) { resizeMe(); }
+void WritePhantomContainer::resizeEvent(QResizeEvent*) { LayOutControls(); }
 
 bool WritePhantomContainer::action()
 {

@@ -71,7 +71,7 @@ WriteProgContainer::WriteProgContainer(EditSession& session, QWidget* parent) : 
     Combo_BNK->SetListIndex(-1);
     QObject::connect(Combo_BNK, &Listbox::Change, this, [this] { ComboBnkChange(); });
     TextFit::Children(this);
-    resizeMe();
+    LayOutControls();
 }
 
 void WriteProgContainer::ComboBnkChange()
@@ -107,7 +107,7 @@ void WriteProgContainer::Fill()
     Combo_PRG->SetListIndex(ProgramReceive::Of(session_).CurrentProgram);
 }
 
-void WriteProgContainer::resizeMe()
+void WriteProgContainer::LayOutControls()
 {
     const int r = 22;
     Combo_BNK->setGeometry(Combo_BNK->x(), 60, Combo_BNK->width(), r * 4 + 2);
@@ -116,7 +116,7 @@ void WriteProgContainer::resizeMe()
     Combo_PRG->setGeometry(Combo_PRG->x(), top, Combo_PRG->width(), n * r + 2);
 }
 
-void WriteProgContainer::resizeEvent(QResizeEvent*) { resizeMe(); }
+void WriteProgContainer::resizeEvent(QResizeEvent*) { LayOutControls(); }
 
 bool WriteProgContainer::Action()
 {

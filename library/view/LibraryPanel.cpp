@@ -143,7 +143,7 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
     });
     connect(prgGrid_, &Listbox::DropObject, this, [this](const QString& text) {
         if (SessionProgramDrag::Of(session_).DragController)
-            SessionProgramDrag::Of(session_).DragController->drop_toBanks(text.toStdString(), ProgramReceive::Of(session_).CurrentBank, DragText::Bank);
+            SessionProgramDrag::Of(session_).DragController->DropToBanks(text.toStdString(), ProgramReceive::Of(session_).CurrentBank, DragText::Bank);
     });
     prgGrid_->installEventFilter(this);
     prgGrid_->viewport()->installEventFilter(this);
@@ -313,7 +313,7 @@ void LibraryPanel::ResizeMe()
 
 void LibraryPanel::DISPLAY_BANK()
 {
-    const std::string synth = ops_.SYNTH_NAME();
+    const std::string synth = ops_.SynthName();
     but_Recv_->setToolTip(QString::fromStdString(LibraryPanelRules::RecvTag(ProgramReceive::Of(session_).CurrentBank, synth)));
     but_Trans_->setToolTip(QString::fromStdString(LibraryPanelRules::TransTag(ProgramReceive::Of(session_).CurrentBank, synth)));
     prgGrid_->viewport()->update();

@@ -139,7 +139,7 @@ public:
     void ShowMousePad() override { Note("ShowMousePad"); }
     void ShowAbout() override { Note("ShowAbout"); }
     void OpenHelpPage() override { Note("OpenHelpPage"); }
-    void OSUPDATER() override { Note("OSUPDATER"); }
+    void ShowOSUpdate() override { Note("OSUPDATER"); }
     void ShowMidiSetup() override { Note("Show_MIDI_Setup"); }
     void ShowGlobal() override { Note("ShowGlobal"); }
     void EditorsListMenu(const std::string& name) override { Note("EditorsListMenu " + name); }

@@ -229,7 +229,7 @@ TEST_F(EditorOverJack, AWholeBankWrittenFromTheEditorArrivesByteForByte)
             Program p;
             p.SetData(ProgramFixtures::SampleData(unsigned(program + 1), "Bank " + std::to_string(program)));
             ProgramSend::WriteToSlot(TestSession(), p, 1, program);
-            sent.push_back(Reported(ProgramSend::Format_TQ_Program(TestSession(), p, 1, program)));
+            sent.push_back(Reported(ProgramSend::FormatProgramDump(TestSession(), p, 1, program)));
         }
         // This exchange's lines only: an earlier attempt's last program must not count.
         const auto arrived = [&] {

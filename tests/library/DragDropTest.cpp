@@ -142,12 +142,12 @@ TEST_F(DragDrop, LibraryRowsOnABankListAskThenReplaceFromTheTargetRow)
     drag.SourceB(0, -1); // over no row: the last row stays
     const Bytes before = slot(0, 9);
     yes = false;
-    drag.drop_toBanks(text, 0, DragText::Bank);
+    drag.DropToBanks(text, 0, DragText::Bank);
     ASSERT_EQ(asked, std::vector<std::string>{"Replace Presets: A: 010 Bank 0/9... to  A: 012 Bank 0/11?"});
     EXPECT_EQ(slot(0, 9), before);
     EXPECT_EQ(drag.DRAG_COUNT, 3); // No keeps the drag
     yes = true;
-    drag.drop_toBanks(text, 0, DragText::Bank);
+    drag.DropToBanks(text, 0, DragText::Bank);
     EXPECT_EQ(slot(0, 10), lib.GetItem(1, 6));
     EXPECT_EQ(Dumps(), (std::vector<std::pair<int, int>>{{0, 9}, {0, 10}, {0, 11}}));
     EXPECT_EQ(drag.DRAG_COUNT, 0);
@@ -156,7 +156,7 @@ TEST_F(DragDrop, LibraryRowsOnABankListAskThenReplaceFromTheTargetRow)
     ASSERT_TRUE(drag.DragRowLiblist({0, 1, 2}, text, 6, 0));
     drag.SourceB(2, 126);
     rig->timeline->clear();
-    drag.drop_toBanks(text, 2, DragText::Prx);
+    drag.DropToBanks(text, 2, DragText::Prx);
     EXPECT_EQ(asked.back(), "Replace Presets: C: 127 Bank 2/126... to  C: 128 Bank 2/127?");
     EXPECT_EQ(Dumps(), (std::vector<std::pair<int, int>>{{2, 126}, {2, 127}}));
 }
@@ -167,7 +167,7 @@ TEST_F(DragDrop, OneProgramWithinBankListsExchangesSlots)
     std::string text = DragText::Prx;
     ASSERT_TRUE(drag.DragRowPrg({3}, text, 0, 3));
     drag.SourceB(2, 7);
-    drag.drop_toBanks(text, 2, DragText::Prx);
+    drag.DropToBanks(text, 2, DragText::Prx);
     EXPECT_EQ(slot(2, 7), a);
     EXPECT_EQ(slot(0, 3), b);
     EXPECT_EQ(Dumps(), (std::vector<std::pair<int, int>>{{2, 7}, {0, 3}})); // target first
@@ -177,7 +177,7 @@ TEST_F(DragDrop, OneProgramWithinBankListsExchangesSlots)
     ASSERT_TRUE(drag.DragRowPrg({1, 2}, text, 0, 1));
     drag.SourceB(0, 50);
     rig->timeline->clear();
-    drag.drop_toBanks(text, 0, DragText::Prx);
+    drag.DropToBanks(text, 0, DragText::Prx);
     EXPECT_TRUE(Dumps().empty());
     EXPECT_EQ(drag.DRAG_COUNT, 0);
 }

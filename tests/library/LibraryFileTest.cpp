@@ -65,7 +65,7 @@ TEST_F(LibraryFile, ItemsKeepOrderCopiesAndCategoryByte)
     lib.AddItem(z, 1);
     EXPECT_EQ(lib.GetName(1, 0), std::string("Abc   ") + char(25) + "         ");
     EXPECT_EQ(lib.GetItem(0, 1)[187], 32);
-    lib.set_Name(1, 0, "A twenty char name!!");
+    lib.SetName(1, 0, "A twenty char name!!");
     EXPECT_EQ(lib.GetName(1, 0), "A twenty char na");
 }
 

@@ -66,7 +66,7 @@ protected:
     {
         Program p;
         p.SetData(ProgramFixtures::SampleData(unsigned(bank * 200 + program), name, 3));
-        Bytes m = ProgramSend::Format_TQ_Program(TestSession(), p, bank, program);
+        Bytes m = ProgramSend::FormatProgramDump(TestSession(), p, bank, program);
         m[2] = uint8_t(model);
         return m;
     }

@@ -25,7 +25,7 @@ public:
     // The dialog that is up now (null when none).
     static OSUpdateDialog* Current();
 
-    PushBut* pushBut(int index) const { return index == 2 ? fromFile_ : nullptr; }
+    PushBut* ButtonAt(int index) const { return index == 2 ? fromFile_ : nullptr; }
     QPushButton* PushButton1() const { return cancel_; }
 
     void PushButAction(PushBut* button);

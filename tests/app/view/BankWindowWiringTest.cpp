@@ -456,7 +456,7 @@ TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesT
     auto* list = dynamic_cast<LibrarianBankList*>(lib->PrgGrid());
     ASSERT_TRUE(list);
     ProgramReceive::Of(TestSession()).CurrentBank = 0;
-    list->set_Selected({4, 5});
+    list->SelectRowsQuietly({4, 5});
     list->ExeCopyFromBank();
     ASSERT_EQ(RunLibrary::Of(TestSession()).PLIB->COPY_COUNT, 2);
     EXPECT_EQ(*RunLibrary::Of(TestSession()).PLIB->COPY[1].Data, *TestSession().Slot(0, 5)->Data);
@@ -473,7 +473,7 @@ TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesT
         }
     });
     t->start();
-    list->set_ListIndex(20);
+    list->SetListIndexQuietly(20);
     list->ExePasteToBank();
     EXPECT_EQ(line2, "A: 021  . . . A: 022 in the Bank?");
 }

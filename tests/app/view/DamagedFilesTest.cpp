@@ -221,7 +221,7 @@ TEST_F(DamagedFilesAtStart, CutFilesKeepTheirWholeRecords)
          [] {
              const PhantomCollection& phc = *FileH::Of(TestSession()).PhantomBanks;
              ASSERT_EQ(phc.BankCount(), 2);
-             EXPECT_EQ(phc.Bank_Names(), (std::vector<std::string>{"BANK 1", "BANK 2"}));
+             EXPECT_EQ(phc.BankNames(), (std::vector<std::string>{"BANK 1", "BANK 2"}));
              EXPECT_EQ(phc.GetPrgData(0, 127), SampleData(127, "Ph127"));
              EXPECT_EQ(phc.GetPrgData(1, 107), SampleData(307, "Ph107"));
              EXPECT_EQ(phc.GetPrgData(1, 108), SampleData(99, "Init Program", 0));
@@ -279,7 +279,7 @@ TEST_F(DamagedFilesAtStart, UnreadableChosenFilesAreNamed)
     TestDialogs().answer = [&](bool, const std::string&, const FileType*, const std::string&) { return chosen; };
     PhantomCollection& phc = *FileH::Of(TestSession()).PhantomBanks;
     phc.ACTIVE = true;
-    const std::vector<std::string> names = phc.Bank_Names();
+    const std::vector<std::string> names = phc.BankNames();
     const std::pair<const char*, std::function<void()>> loads[] = {
         {"library load", [] { LibraryCommands::LoadLibraryPrgAs(*RunLibrary::Of(TestSession()).PLIB); }},
         {"library import", [] { LibraryCommands::LoadLibraryPrgImportAs(*RunLibrary::Of(TestSession()).PLIB); }},
@@ -293,5 +293,5 @@ TEST_F(DamagedFilesAtStart, UnreadableChosenFilesAreNamed)
         EXPECT_EQ(messages[0], "The file could not be read:\n" + chosen) << what;
     }
     EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->TotalCount(), 1);
-    EXPECT_EQ(phc.Bank_Names(), names);
+    EXPECT_EQ(phc.BankNames(), names);
 }

@@ -111,7 +111,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
     ASSERT_EQ(lib.COPY_COUNT, 1);
     (*source->Data)[0] ^= 0xFF;      // an edit of the source later does not reach the buffer
     EXPECT_EQ(lib.COPY[0].GetData(), SampleData(7, "Copied", 2));
-    EXPECT_EQ(lib.Copy_RangeString(true), "Copied");
+    EXPECT_EQ(lib.CopyRangeString(true), "Copied");
 
     // Paste from a row of bank C while the editor shows bank A: the write spool asks, and on its
     // OK bank C is written.

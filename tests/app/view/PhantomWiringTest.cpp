@@ -90,7 +90,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     }
     TestApp().EventOpen();
     ASSERT_TRUE(FileH::Of(TestSession()).PhantomBanks);
-    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->Bank_Names(), (std::vector<std::string>{"Pads", "Leads"}));
+    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->BankNames(), (std::vector<std::string>{"Pads", "Leads"}));
 
     // Phantom Banks (F4) in the main window's menu.
     MenuHandlers handlers;

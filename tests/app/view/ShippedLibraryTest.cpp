@@ -723,7 +723,7 @@ TEST_F(ShippedLibrary, SearchWindowClosesWithoutSendingAgain)
         QTest::keyClicks(s->SearchBoxPrg()->lineEdit(), key == Qt::Key_Enter ? name.toLower() : name);
         const size_t afterFind = searchSends();
         EXPECT_GT(afterFind, 0u) << way;
-        EXPECT_EQ(s->STAT()->text().toStdString(), "B: 0" + std::to_string(slot + 1) + "   " + SlotName(1, slot)) << way;
+        EXPECT_EQ(s->StatusLabel()->text().toStdString(), "B: 0" + std::to_string(slot + 1) + "   " + SlotName(1, slot)) << way;
         if (key == Qt::Key_unknown)
             QTest::mouseClick(s->ButSend(), Qt::LeftButton, {}, s->ButSend()->rect().center());
         else
@@ -766,7 +766,7 @@ TEST_F(ShippedLibrary, SearchBoxSendsEachCompletedNameOnce)
     EXPECT_EQ(programChanges, (std::vector<int>{0, 1, 12}));
     EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentBank, 1);
     EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, 12);
-    EXPECT_EQ(s->STAT()->text().toStdString(), "B: 013   B-12");
+    EXPECT_EQ(s->StatusLabel()->text().toStdString(), "B: 013   B-12");
 }
 
 // The library list: the send picture on each row without auto audition, a click on it sends

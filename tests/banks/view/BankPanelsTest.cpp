@@ -57,7 +57,7 @@ public:
 
     bool DragRowPrg(const std::vector<int>&, std::string&, int, int) override { return false; }
     void SourceB(int b, int r) override { calls.push_back("over " + at(b, r)); }
-    int drop_toBanks(const std::string& t, int b) override
+    int DropToBanks(const std::string& t, int b) override
     {
         calls.push_back("drop " + t + "@" + std::to_string(b));
         return dropAnswer;

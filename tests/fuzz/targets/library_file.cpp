@@ -98,7 +98,7 @@ std::vector<Bytes> Seeds()
     for (unsigned p = 0; p < 128; ++p) {
         Program program;
         program.SetData(ProgramFixtures::SampleData(p + 1, "Bank " + std::to_string(p), int(p % 32)));
-        const Bytes d = ProgramSend::Format_TQ_Program(TestApp().Session(), program, 0, int(p));
+        const Bytes d = ProgramSend::FormatProgramDump(TestApp().Session(), program, 0, int(p));
         bank.insert(bank.end(), d.begin(), d.end());
     }
     auto with = [](uint8_t road, const Bytes& b) { return fuzz::Join({{road}, b}); };

@@ -132,9 +132,9 @@ TEST_F(NotePicker, AFirstPickOfKey0ClosesAtItsReleaseAfterSettingIt)
 TEST_F(NotePicker, HoverNamesTheKeyInTheLabel)
 {
     NotePickerWindow* w = Picker();
-    EXPECT_EQ(w->STAT()->text(), "C#12");
+    EXPECT_EQ(w->StatusLabel()->text(), "C#12");
     for (auto [key, name] : {std::pair{0, "C0"}, {60, "C5"}, {127, "G10"}}) {
         w->PianoCShowKey(key);
-        EXPECT_EQ(w->STAT()->text(), name);
+        EXPECT_EQ(w->StatusLabel()->text(), name);
     }
 }
