@@ -21,7 +21,7 @@
 #include "midi/ClientBackEnd.h"
 #include "midi/DeviceBackEnd.h"
 #include "midi/InstrumentLink.h"
-#include "midi/MIDI_IO.h"
+#include "midi/PortSetup.h"
 #include "model/ParameterTable.h"
 #include "model/Program.h"
 #include "midi/PlayState.h"
@@ -68,7 +68,7 @@ EditSession& App::NewSession()
     // Ports that went or came back by themselves show in the attached session's setup window.
     link->Watch().Changed = [l = link.get()](const PortWatch::Outcome& outcome) {
         if (EditSession* session = l->Session())
-            MIDI_IO::PortsChanged(*session, outcome.InstrumentBack, outcome.InstrumentGone);
+            PortSetup::PortsChanged(*session, outcome.InstrumentBack, outcome.InstrumentGone);
     };
     // The old session goes before the link it was made on.
     session_ = std::move(fresh);
@@ -102,7 +102,7 @@ void App::EventOpen()
     try {
         MakeProgramDrag();
         EditorPrefs::Of(Session()).Pref_Control[0] = 1;
-        MidiSetup::Of(Session()).Receive_TYPE = -1;
+        MidiSetup::Of(Session()).BankReceiveKind = -1;
         StartMeUp();
         RunState::Of(Session()).WoodON = true;
         Session().SetEditProgram(std::make_shared<Program>());
@@ -130,7 +130,7 @@ void App::EventOpen()
         MessageBoxes::MsgBox(Session(), damaged);
 }
 
-void App::MakeProgramDrag() { Additions_Module::Of(Session()).DragController = parts_.MakeProgramDrag(Session()); }
+void App::MakeProgramDrag() { SessionProgramDrag::Of(Session()).DragController = parts_.MakeProgramDrag(Session()); }
 
 void App::MakeLibrary()
 {
@@ -139,7 +139,7 @@ void App::MakeLibrary()
     RunLibrary::Of(Session()).Library = library;
 }
 
-void App::MakePhantomStore() { FileH::Of(Session()).PhC = parts_.MakePhantomStore(Session()); }
+void App::MakePhantomStore() { FileH::Of(Session()).PhantomBanks = parts_.MakePhantomStore(Session()); }
 
 void App::StartMeUp()
 {
@@ -191,7 +191,7 @@ MemoryBlock App::PreferenceFileLoadBin(const std::string& name)
         return std::make_shared<Bytes>();
     Bytes bytes;
     try {
-        bytes = FileIO::Open_File(path + name);
+        bytes = FileIO::ReadFileBytes(path + name);
     } catch (...) {
         // An unreadable file reads like a missing one: the caller starts from its defaults.
     }
@@ -247,7 +247,7 @@ bool App::QuitApp()
             library->PreSaveLib(app.Session());
     });
     step(folder + "tesk_phantombanks.dat", [&app] {
-        if (PhantomCollection* store = FileH::Of(app.Session()).PhC.get())
+        if (PhantomCollection* store = FileH::Of(app.Session()).PhantomBanks.get())
             store->PreSavePhantom(store->PathPhantomData());
     });
     step(folder + "soundGen.prfn", [&app] { app.parts_.SaveGeneratorSettings(); });

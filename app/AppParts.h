@@ -1,6 +1,6 @@
 #pragma once
 #include "base/Bytes.h"
-#include "library/ProgLib_Commands.h"
+#include "library/LibraryCommands.h"
 #include "library/ProgramLibrary.h"
 #include <memory>
 
@@ -29,7 +29,7 @@ public:
     virtual void LoadSequenceTemplates(EditSession& session, const Bytes& data) = 0;
     // The library's dialogs and bank write, and its list view: the library is made with them.
     virtual ProgramLibrary::Services& LibraryServices() = 0;
-    virtual ProgLib_Commands::View& LibraryView() = 0;
+    virtual LibraryCommands::View& LibraryView() = 0;
     // What the snapshot list of the application's session reaches (its window, the copy buffer).
     virtual SnapshotServices& Snapshots(App& app) = 0;
     // Handed to every connection the application makes: where received notes and released

@@ -41,7 +41,7 @@ std::optional<KindInfo> Kind(int64_t kind)
     }
 }
 
-void FLoad(App& app, int64_t kind, const std::string& name, int64_t bank, int64_t)
+void LoadFromFile(App& app, int64_t kind, const std::string& name, int64_t bank, int64_t)
 {
     if (!SetFileDial(app, kind, 1, name))
         return;
@@ -71,7 +71,7 @@ void FLoad(App& app, int64_t kind, const std::string& name, int64_t bank, int64_
     }
 }
 
-void FSave(App& app, int64_t kind, const std::string& name, int64_t bank, const Bytes& data)
+void SaveToFile(App& app, int64_t kind, const std::string& name, int64_t bank, const Bytes& data)
 {
     Dialog(app).FILEMANFileName.clear();
     std::string suggested = name;
@@ -130,7 +130,7 @@ bool ShowMeOpen(App& app, int mode, const FileType* type, const std::string& nam
 {
     const std::string& title = Dialog(app).FILEMANDialogTitle;
     if (mode == 2) {
-        const std::optional<std::string> chosen = FileH::Dialog_Save(app.Parts().Dialogs(), title, type, name);
+        const std::optional<std::string> chosen = FileH::AskSavePath(app.Parts().Dialogs(), title, type, name);
         if (!chosen)
             return false;
         std::string path = QuitAndSave::GetFolderPath(*chosen);
@@ -144,7 +144,7 @@ bool ShowMeOpen(App& app, int mode, const FileType* type, const std::string& nam
         return true;
     }
     if (mode == 1) {
-        const std::optional<std::string> chosen = FileH::Dialog_Load(app.Parts().Dialogs(), title, type, name);
+        const std::optional<std::string> chosen = FileH::AskOpenPath(app.Parts().Dialogs(), title, type, name);
         if (!chosen)
             return false;
         Dialog(app).FILEMANFileName = QuitAndSave::GetFolderPath(*chosen);

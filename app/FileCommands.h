@@ -45,8 +45,8 @@ struct State {
 State& Of(EditSession& session);
 
 // Each works on the application's current session.
-void FLoad(App& app, int64_t kind, const std::string& name, int64_t bank, int64_t reserved);
-void FSave(App& app, int64_t kind, const std::string& name, int64_t bank, const Bytes& data);
+void LoadFromFile(App& app, int64_t kind, const std::string& name, int64_t bank, int64_t reserved);
+void SaveToFile(App& app, int64_t kind, const std::string& name, int64_t bank, const Bytes& data);
 bool SetFileDial(App& app, int64_t kind, int mode, const std::string& name);
 bool ShowMeOpen(App& app, int mode, const FileType* type, const std::string& name);
 MemoryBlock LoadFile(const std::string& path);

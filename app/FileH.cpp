@@ -25,7 +25,7 @@ std::string CleanFileName(const std::string& name)
     return out.substr(b, e - b);
 }
 
-std::optional<std::string> Dialog_Load(FileDialogs& dialogs, const std::string& title, const FileType* filter,
+std::optional<std::string> AskOpenPath(FileDialogs& dialogs, const std::string& title, const FileType* filter,
                                        const std::string& name)
 {
     try {
@@ -35,7 +35,7 @@ std::optional<std::string> Dialog_Load(FileDialogs& dialogs, const std::string& 
     }
 }
 
-std::optional<std::string> Dialog_Save(FileDialogs& dialogs, const std::string& title, const FileType* filter,
+std::optional<std::string> AskSavePath(FileDialogs& dialogs, const std::string& title, const FileType* filter,
                                        const std::string& name)
 {
     try {
@@ -54,7 +54,7 @@ bool SaveBytesAs(FileDialogs& dialogs, EditSession& session, const Bytes& data, 
 bool FileSaveAs(FileDialogs& dialogs, EditSession& session, const std::vector<ByteSpan>& pieces, const std::string& title,
                 const FileType* filter, const std::string& name)
 {
-    const std::optional<std::string> path = Dialog_Save(dialogs, title, filter, name);
+    const std::optional<std::string> path = AskSavePath(dialogs, title, filter, name);
     if (!path)
         return false;
     try {

@@ -12,14 +12,14 @@ struct FileType;
 namespace FileH {
 // The Phantom banks of the session; created at start-up.
 struct State {
-    std::shared_ptr<PhantomCollection> PhC;
+    std::shared_ptr<PhantomCollection> PhantomBanks;
 };
 State& Of(EditSession& session);
 
 // Modal open and save dialogs; the chosen path, or nothing when cancelled (or when the dialog failed).
-std::optional<std::string> Dialog_Load(FileDialogs& dialogs, const std::string& title, const FileType* filter,
+std::optional<std::string> AskOpenPath(FileDialogs& dialogs, const std::string& title, const FileType* filter,
                                        const std::string& name);
-std::optional<std::string> Dialog_Save(FileDialogs& dialogs, const std::string& title, const FileType* filter,
+std::optional<std::string> AskSavePath(FileDialogs& dialogs, const std::string& title, const FileType* filter,
                                        const std::string& name);
 // Asks for a file and writes the bytes to it; false when cancelled or the write failed.
 bool SaveBytesAs(FileDialogs& dialogs, EditSession& session, const Bytes& data, const std::string& title, const FileType* filter,

@@ -3,5 +3,5 @@
 
 namespace InstrumentName {
 // The instrument's name for titles and questions.
-inline std::string SYNTH_NAME() { return "Rerez a4"; }
+inline std::string SynthName() { return "Rerez a4"; }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace App_Version {
+namespace AppVersion {
 // Version of the application object, shown in the about window.
 inline constexpr const char* Text = "3.0.3";
 // The long version the splash and the about window show after "Version ".

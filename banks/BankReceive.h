@@ -8,7 +8,7 @@
 class EditSession;
 
 // The bank receive: one program request at a time, the user's pause after each dump and a
-// 1200 ms watchdog. ProgramReceive::SoundDump stores the dumps and calls Fire_Req with the
+// 1200 ms watchdog. ProgramReceive::SoundDump stores the dumps and calls RequestDump with the
 // next program; the window (banks/view/BankReceiveWindow) shows this object and forwards input.
 class BankReceive : public QObject {
 public:
@@ -23,7 +23,7 @@ public:
     void EventActivate();
     void PauseChanged(int n);
     void StartButtonAction();
-    void Fire_Req(int64_t request, int64_t bank, int64_t program);
+    void RequestDump(int64_t request, int64_t bank, int64_t program);
     void Timer1Action();
     void TimerRecAction();
     // A stored dump (from ProgramReceive::SoundDump): progress value and status text.

@@ -44,9 +44,9 @@ void InitializeSlot(EditSession& session, int bank, int slot)
 
 bool librarian(BankWindowServices& s) { return s.ViewType() == 1; }
 
-bool Phc(BankWindowServices& s, const char* operation, int bank = -1)
+bool RunPhantomOperation(BankWindowServices& s, const char* operation, int bank = -1)
 {
-    s.PhC(std::string(operation), bank);
+    s.PhantomOperation(std::string(operation), bank);
     return true;
 }
 }
@@ -76,7 +76,7 @@ bool MnuRenAction(BankWindowServices& s)
 }
 bool MnuUosAction(BankWindowServices& s)
 {
-    s.OSUPDATER();
+    s.ShowOSUpdate();
     return true;
 }
 bool OptionsGeneticsAction(BankWindowServices& s)
@@ -96,7 +96,7 @@ bool SoundGeneratorsPresetMorpherAction(BankWindowServices& s)
     s.ShowGen(true);
     return true;
 }
-bool _OptionsXYPad_Action(BankWindowServices& s)
+bool OptionsXYPadAction(BankWindowServices& s)
 {
     s.ShowMousePad();
     return true;
@@ -306,12 +306,12 @@ bool MFilePhantomBanksAction(EditSession& session)
 }
 bool MFileLoadAllAction(BankWindowServices& s)
 {
-    s.FLoad(KindAllBanks, 0);
+    s.LoadFromFile(KindAllBanks, 0);
     return true;
 }
 bool MFileSaveAllAction(BankWindowServices& s)
 {
-    s.FSave(KindAllBanks, 0);
+    s.SaveToFile(KindAllBanks, 0);
     return true;
 }
 bool MFileQuitAction(BankWindowServices& s) { return CloseMenuAction(s); }
@@ -327,12 +327,12 @@ bool MMidiReceiveBankAction(EditSession& session) { return MMidiReceiveBanksActi
 bool MMidiTransmitBankAction(EditSession& session) { return MMidiTransmitBanksAction(session, ProgramReceive::Of(session).CurrentBank); }
 bool MBanksLoadAction(BankWindowServices& s, int index)
 {
-    s.FLoad(KindBank, index);
+    s.LoadFromFile(KindBank, index);
     return true;
 }
 bool MBanksSaveAction(BankWindowServices& s, int index)
 {
-    s.FSave(KindBank, index);
+    s.SaveToFile(KindBank, index);
     return true;
 }
 bool MMidiReceiveBanksAction(EditSession& session, int index)
@@ -362,24 +362,24 @@ bool OptionsPianoAction(BankWindowServices& s)
     s.EditorsListMenu(std::string("Piano"));
     return true;
 }
-bool _Options_XYPad_Action(BankWindowServices& s) { return _OptionsXYPad_Action(s); }
-bool PhEditNewCollectionAction(BankWindowServices& s) { return Phc(s, "menu_EditNewCollection"); }
-bool PhFileLoadBankCollectionFileAction(BankWindowServices& s) { return Phc(s, "menu_FileLoadBankCollectionFile"); }
-bool PhFileSaveBankCollectionFileAction(BankWindowServices& s) { return Phc(s, "menu_FileSaveBankCollectionFile"); }
-bool PhFileLoadBankFromAction(BankWindowServices& s) { return Phc(s, "menu_LoadBankFromFromFile"); }
-bool PhUserBankBankAction(BankWindowServices& s, int index) { return Phc(s, "menu_LoadFromProgramBank", index); }
-bool PhLoadFromGeneticsTopOffSpringAction(BankWindowServices& s) { return Phc(s, "menu_LoadFromGeneticsTopOffSpring"); }
-bool PhExportBankSyxAction(BankWindowServices& s, int index) { return Phc(s, "menu_ExportBank", index); }
-bool PhEditCopyAction(BankWindowServices& s) { return Phc(s, "menu_EditCopyX"); }
-bool PhEditPasteAction(BankWindowServices& s) { return Phc(s, "menu_EditPaste"); }
-bool PhEditInitializeAction(BankWindowServices& s) { return Phc(s, "menu_EditInitialize"); }
-bool PhEditAddCurrentProgramAction(BankWindowServices& s) { return Phc(s, "menu_EditAddCurrentProgram"); }
-bool PhEditClearBankAction(BankWindowServices& s) { return Phc(s, "menu_EditClearBank"); }
-bool PhEditAddIntializedbankAction(BankWindowServices& s) { return Phc(s, "menu_EditAddIntializedbank"); }
-bool PhDumptoUserBankAction(BankWindowServices& s, int index) { return Phc(s, "menu_MIDIDumpBanktoBank", index); }
+bool OptionsMenuXYPadAction(BankWindowServices& s) { return OptionsXYPadAction(s); }
+bool PhEditNewCollectionAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditNewCollection"); }
+bool PhFileLoadBankCollectionFileAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_FileLoadBankCollectionFile"); }
+bool PhFileSaveBankCollectionFileAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_FileSaveBankCollectionFile"); }
+bool PhFileLoadBankFromAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_LoadBankFromFromFile"); }
+bool PhUserBankBankAction(BankWindowServices& s, int index) { return RunPhantomOperation(s, "menu_LoadFromProgramBank", index); }
+bool PhLoadFromGeneticsTopOffSpringAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_LoadFromGeneticsTopOffSpring"); }
+bool PhExportBankSyxAction(BankWindowServices& s, int index) { return RunPhantomOperation(s, "menu_ExportBank", index); }
+bool PhEditCopyAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditCopyX"); }
+bool PhEditPasteAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditPaste"); }
+bool PhEditInitializeAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditInitialize"); }
+bool PhEditAddCurrentProgramAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditAddCurrentProgram"); }
+bool PhEditClearBankAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditClearBank"); }
+bool PhEditAddIntializedbankAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditAddIntializedbank"); }
+bool PhDumptoUserBankAction(BankWindowServices& s, int index) { return RunPhantomOperation(s, "menu_MIDIDumpBanktoBank", index); }
 bool ReceiveBankAllBanksAction(EditSession& session)
 {
-    MidiSetup::Of(session).Receive_TYPE = 7;
+    MidiSetup::Of(session).BankReceiveKind = 7;
     BankSelection::Hooks::Of(session).ShowReceive();
     return true;
 }
@@ -419,7 +419,7 @@ std::vector<Binding> Bindings(EditSession& session, BankWindowServices& s)
         served("SoundGeneratorsPresetGenetics", SoundGeneratorsPresetGeneticsAction),
         served("SoundGeneratorsPresetGeneticsnew", SoundGeneratorsPresetGeneticsnewAction),
         served("SoundGeneratorsPresetMorpher", SoundGeneratorsPresetMorpherAction),
-        served("OptionsXYPad", _OptionsXYPad_Action),
+        served("OptionsXYPad", OptionsXYPadAction),
         servedWithSession("ViewExpanded", ViewExpandedAction),
         servedWithSession("m_Bank_Initialize", MBankInitializeAction),
         servedWithSession("m_Bank_NewBank", MBankNewBankAction),
@@ -464,7 +464,7 @@ std::vector<Binding> Bindings(EditSession& session, BankWindowServices& s)
         served("Generator_Genetics", GeneratorGeneticsAction),
         served("Generator_Morpher", GeneratorMorpherAction),
         served("Options_Piano", OptionsPianoAction),
-        served("Options_XYPad", _Options_XYPad_Action),
+        served("Options_XYPad", OptionsMenuXYPadAction),
         served("ph_EditNewCollection", PhEditNewCollectionAction),
         served("ph_FileLoadBankCollectionFile", PhFileLoadBankCollectionFileAction),
         served("ph_FileSaveBankCollectionFile", PhFileSaveBankCollectionFileAction),

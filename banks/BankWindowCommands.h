@@ -38,7 +38,7 @@ bool OptionsVPianoAction(BankWindowServices& s);
 bool SoundGeneratorsPresetGeneticsAction(BankWindowServices& s);
 bool SoundGeneratorsPresetGeneticsnewAction(BankWindowServices& s);
 bool SoundGeneratorsPresetMorpherAction(BankWindowServices& s);
-bool _OptionsXYPad_Action(BankWindowServices& s);
+bool OptionsXYPadAction(BankWindowServices& s);
 bool ViewExpandedAction(EditSession& session, BankWindowServices& s);
 
 // Bank and librarian commands.
@@ -87,7 +87,7 @@ bool MidiGlobalSettingsAction(BankWindowServices& s);
 bool GeneratorGeneticsAction(BankWindowServices& s);
 bool GeneratorMorpherAction(BankWindowServices& s);
 bool OptionsPianoAction(BankWindowServices& s);
-bool _Options_XYPad_Action(BankWindowServices& s);
+bool OptionsMenuXYPadAction(BankWindowServices& s);
 bool PhEditNewCollectionAction(BankWindowServices& s);
 bool PhFileLoadBankCollectionFileAction(BankWindowServices& s);
 bool PhFileSaveBankCollectionFileAction(BankWindowServices& s);

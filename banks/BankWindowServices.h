@@ -46,7 +46,7 @@ public:
 
     // One menu operation of the Phantom collection by name ("MenuEditCopyX"...), with the
     // bank index where the operation takes one.
-    virtual void PhC(const std::string& operation, int bank) = 0;
+    virtual void PhantomOperation(const std::string& operation, int bank) = 0;
 
     // Other windows and services.
     virtual void SetRename(std::shared_ptr<Program> program, int bank, int slot, const std::string& mode) = 0;
@@ -56,12 +56,12 @@ public:
     virtual void ShowMousePad() = 0;
     virtual void ShowAbout() = 0;
     virtual void OpenHelpPage() = 0;
-    virtual void OSUPDATER() = 0;
+    virtual void ShowOSUpdate() = 0;
     virtual void ShowMidiSetup() = 0;
     virtual void ShowGlobal() = 0; // the global window of the model byte
     virtual void EditorsListMenu(const std::string& name) = 0;
-    virtual void FLoad(int kind, int bank) = 0;
-    virtual void FSave(int kind, int bank) = 0;
+    virtual void LoadFromFile(int kind, int bank) = 0;
+    virtual void SaveToFile(int kind, int bank) = 0;
     // Offers one bank for saving; false when the user cancelled the save dialog.
     virtual bool SaveBankAsked(int bank) = 0;
     // 1 Yes, 2 No, 0 Cancel.

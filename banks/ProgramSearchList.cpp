@@ -14,7 +14,7 @@ std::string StoredName(const EditSession& session, int bank, int program)
 }
 }
 
-std::vector<std::string> ProgramSearchList::PREPARESEARCH(const std::string& mode)
+std::vector<std::string> ProgramSearchList::PrepareSearch(const std::string& mode)
 {
     std::vector<std::string> rows;
     SearchMode.clear();
@@ -45,7 +45,7 @@ int64_t ProgramSearchList::FindSelected(const std::string& text) const
     return -1;
 }
 
-std::optional<ProgramSearchList::Found> ProgramSearchList::SEARCH(int64_t row)
+std::optional<ProgramSearchList::Found> ProgramSearchList::Search(int64_t row)
 {
     if (row < 0 || row >= Capacity)
         return std::nullopt;

@@ -31,12 +31,12 @@ public:
 
     // Fills the tables for the mode and returns the rows to list: every program of banks
     // 0..BankCount for "4", nothing for any other mode (searching off).
-    std::vector<std::string> PREPARESEARCH(const std::string& mode);
+    std::vector<std::string> PrepareSearch(const std::string& mode);
     // First row whose text equals text, letter case ignored; -1 for none or an empty text.
     int64_t FindSelected(const std::string& text) const;
     // Selects the program of the row on the instrument and returns what Found reports;
     // nothing for row -1 or while searching is off.
-    std::optional<Found> SEARCH(int64_t row);
+    std::optional<Found> Search(int64_t row);
 
     // Code of a key as the search reads it: 3 Enter, 8 backspace, 9 tab, 13 Return,
     // 27 escape, 28..31 the arrows, 127 delete, else the first byte of its text.

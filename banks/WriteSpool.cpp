@@ -27,7 +27,7 @@ void WriteSpool::ResetBckp()
         p.reset();
 }
 
-Bytes WriteSpool::Format_Program(const Program& program, int bank, int number) const
+Bytes WriteSpool::FormatProgram(const Program& program, int bank, int number) const
 {
     Bytes m = InstrumentSysex::Header(session_);
     m.push_back(0x02);
@@ -46,7 +46,7 @@ std::optional<Bytes> WriteSpool::MakeWriteProgram(const Program& program, int ba
     auto copy = std::make_shared<Program>();
     copy->CopyFrom(program);
     Backups[size_t(number)] = copy;
-    return Format_Program(program, bank, number);
+    return FormatProgram(program, bank, number);
 }
 
 bool WriteSpool::Queue(const Program& program, int bank, int number, const std::string& text)
@@ -148,7 +148,7 @@ void WriteSpool::Cancel()
     close();
 }
 
-void WriteSpool::AMore(bool more) { HasMore = more; }
+void WriteSpool::SetMore(bool more) { HasMore = more; }
 
 void WriteSpool::RefreshTheBankPrg()
 {

@@ -35,7 +35,7 @@ public:
     void ResetBckp();
     // The dump of program into (bank, number); none for bank above 6 or number above 127.
     std::optional<Bytes> MakeWriteProgram(const Program& program, int bank, int number);
-    Bytes Format_Program(const Program& program, int bank, int number) const;
+    Bytes FormatProgram(const Program& program, int bank, int number) const;
     // One queue entry: the dump, its progress text and the program as queued. False when
     // the slot is refused or the queue is full.
     bool Queue(const Program& program, int bank, int number, const std::string& text);
@@ -49,7 +49,7 @@ public:
     // Cancel or a click on the background: ignored while sending; else closes, keeping in
     // the bank memory what was really sent.
     void Cancel();
-    void AMore(bool more);
+    void SetMore(bool more);
     void RefreshTheBankPrg();
     bool Sending() const { return TimerSpool.isActive(); }
 

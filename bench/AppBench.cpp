@@ -153,7 +153,7 @@ static void BM_ProgramSysexFileSaveAndLoad(benchmark::State& state)
     BenchSupport::Folders folders;
     BenchSupport::StartEditor();
     const auto program = RandomProgram(1);
-    const Bytes file = ProgramSend::Format_TQ_Program(TestApp().Session(), *program, 0, 5);
+    const Bytes file = ProgramSend::FormatProgramDump(TestApp().Session(), *program, 0, 5);
     const std::string path = folders.Path("one.m_p");
     bool loaded = true;
     for (auto _ : state) {

@@ -90,13 +90,13 @@ static void BM_BarGraphStep(benchmark::State& state)
     auto e = engine();
     e->MorphFunction();
     GenBarGraph graph(*e);
-    graph.TqInitializeMe(34, 10, 607, 130);
+    graph.InitializeGraph(34, 10, 607, 130);
     QImage target(607, 130, QImage::Format_ARGB32_Premultiplied);
     QPainter g(&target);
     int64_t step = 0;
     target.fill(Qt::black);
     for (auto _ : state) {
-        graph.TqSetGraph(g, step);
+        graph.DrawStep(g, step);
         step = (step + 1) % 101;
     }
     if (target.pixel(300, 65) == QColor(Qt::black).rgb() && target.pixel(100, 100) == QColor(Qt::black).rgb())

@@ -26,7 +26,7 @@ Bytes DumpFile(int n)
     Program p;
     for (int i = 0; i < n; ++i) {
         p.SetData(RandomProgram(unsigned(i)));
-        Bytes m = ProgramSend::Format_TQ_Program(TestApp().Session(), p, i / 128 % 4, i % 128);
+        Bytes m = ProgramSend::FormatProgramDump(TestApp().Session(), p, i / 128 % 4, i % 128);
         file.insert(file.end(), m.begin(), m.end());
         file.push_back(0x00);
     }

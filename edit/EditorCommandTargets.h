@@ -18,15 +18,15 @@ public:
     virtual void CopyPasteToEdit() = 0;
     virtual void CopyPasteToBank(int bank, int program) = 0;
     // FileCommands.
-    virtual void FSave(int kind, const std::string& name, int bank, const Bytes& data) = 0;
-    virtual void FLoad(int kind, const std::string& name, int bank, int unused) = 0;
+    virtual void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) = 0;
+    virtual void LoadFromFile(int kind, const std::string& name, int bank, int unused) = 0;
     // Program sending and formatting (ProgramSend).
     virtual Bytes FormatProgramEdit(const Program& program) = 0;
     virtual void SendWriteProgram(std::shared_ptr<Program> program, int bank, int slot) = 0;
     virtual void SendEditProgram(std::shared_ptr<Program> program, bool display) = 0;
     // InstrumentSysex.DumpRequest(type, bank, program).
     virtual void DumpRequest(int type, int bank, int program) = 0;
-    // Transmit_Support.ReqDumpToWrite.
+    // EditBufferRequests.ReqDumpToWrite.
     virtual void ReqDumpToWrite() = 0;
     // Windows.
     virtual void ShowGlobal() = 0; // the session's model's global settings window

@@ -60,7 +60,7 @@ void SaveSingle(EditSession& session, const std::shared_ptr<Program>& program)
         return;
     const SingleProgramFile file = SingleFileOf(session, *program);
     if (EditorCommandTargets* t = TargetsOf(session))
-        t->FSave(11, file.Name, 0, file.Data);
+        t->SaveToFile(11, file.Name, 0, file.Data);
 }
 
 } // namespace
@@ -96,7 +96,7 @@ void ProgramListMenu(EditSession& session, int code, int bank, int program)
     case 4: if (t) t->CopyPasteToBank(bank, program); break;
     case 5: SaveSingle(session, BankProgram(session, bank, program)); break;
     case 6:
-    case 15: if (t) t->FLoad(11, std::string(), 0, 0); break;
+    case 15: if (t) t->LoadFromFile(11, std::string(), 0, 0); break;
     case 7:
         if (ValidSlot(bank, program))
             if (t) t->SendWriteProgram(NewProgram(session), bank, program);
@@ -144,9 +144,9 @@ void EditorsListMenu(EditSession& session, const std::string& name)
     } else if (name == "MIDI") {
         if (t) t->ShowMidiSetup();
     } else if (name == "Save All") {
-        if (t) t->FSave(6, std::string(), 0, Bytes());
+        if (t) t->SaveToFile(6, std::string(), 0, Bytes());
     } else if (name == "Load All") {
-        if (t) t->FLoad(6, std::string(), 0, 0);
+        if (t) t->LoadFromFile(6, std::string(), 0, 0);
     } else if (name == "Morpher") {
         AccessPRO(session, EditorCommand::Morpher, 0, 0);
     } else if (name == "Genetics") {

@@ -3,7 +3,7 @@
 #include "model/EditSession.h"
 #include "edit/EditorCommand.h"
 #include "midi/ProgramSend.h"
-#include "midi/Transmit_Support.h"
+#include "midi/EditBufferRequests.h"
 #include "edit/EditorCommands.h"
 #include "edit/EditorLinks.h"
 #include "edit/ParameterPaths.h"
@@ -58,7 +58,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
         handlers.Add(name, [f = std::move(f)](int) { return f(); });
     };
     add("AppleAbout", [w] { if (auto* s = ServicesOf(w->Session())) s->ShowAbout(); return false; });
-    add("ProgramWriteProgram", [w] { Transmit_Support::ReqDumpToWrite(w->Session()); return false; });
+    add("ProgramWriteProgram", [w] { EditBufferRequests::ReqDumpToWrite(w->Session()); return false; });
     add("OptionsMorpher", [w] { EditorCommands::AccessPRO(w->Session(), EditorCommand::Morpher, 0, 0); return false; });
     add("OptionsProgramGenetics", [w] { EditorCommands::AccessPRO(w->Session(), EditorCommand::Genetics, 0, 0); return false; });
     add("MIDIGlobalSettings", [w] {

@@ -105,7 +105,7 @@ bool GeneratorEngine::LoadChannelSettings(int64_t channel)
 
 // ---- bar graph data ----
 
-void GeneratorEngine::TqInitializeMe(int64_t left, int64_t top, int64_t width, int64_t height)
+void GeneratorEngine::InitializeGraph(int64_t left, int64_t top, int64_t width, int64_t height)
 {
     GraphLeft = left;
     GraphTop = top;
@@ -122,7 +122,7 @@ void GeneratorEngine::TqInitializeMe(int64_t left, int64_t top, int64_t width, i
         GroupColours[n] = (2 * n) << 16 | (2 * n) << 8 | (256 - 2 * n);
 }
 
-void GeneratorEngine::TqSetParams()
+void GeneratorEngine::SpaceGraphBars()
 {
     LastBar = int64_t(BarsA.size()) - 1;
     // Spread over the bar count, so the last bar lies inside the picture too.

@@ -83,10 +83,10 @@ public:
     // Fills the results' Morphers[0..100] from MOM_P12 to DAD_P12.
     virtual void MorphFunction();
     // Sets the graph's rectangle and the group colours (the view makes the buffer).
-    virtual void TqInitializeMe(int64_t left, int64_t top, int64_t width, int64_t height);
-    // Collects the bars of one morph step, then TqSetParams (the view then paints them).
-    virtual void TqCollectGraph(int64_t step);
-    virtual void TqSetParams();
+    virtual void InitializeGraph(int64_t left, int64_t top, int64_t width, int64_t height);
+    // Collects the bars of one morph step, then SpaceGraphBars (the view then paints them).
+    virtual void CollectGraph(int64_t step);
+    virtual void SpaceGraphBars();
     // Settings file of a channel: true when a file of at least 1000 bytes was read.
     virtual bool LoadChannelSettings(int64_t channel);
     virtual void SaveChannelSettings(int64_t channel);

@@ -107,7 +107,7 @@ void GeneratorEngine::MorphFunction()
     }
 }
 
-void GeneratorEngine::TqCollectGraph(int64_t step)
+void GeneratorEngine::CollectGraph(int64_t step)
 {
     BarsA.clear();
     BarsB.clear();
@@ -116,7 +116,7 @@ void GeneratorEngine::TqCollectGraph(int64_t step)
     Row a{}, b{}, r{};
     if (step < 0 || step > 100 || !Snapshot(MorphA, a) || !Snapshot(MorphB, b)
         || !Snapshot(links_.Results().Morphers[size_t(step)], r)) {
-        TqSetParams(); // nothing to show
+        SpaceGraphBars(); // nothing to show
         return;
     }
     for (int64_t j = 0; j <= LastEntry && size_t(j) < EntryParameter.size(); ++j) {
@@ -134,5 +134,5 @@ void GeneratorEngine::TqCollectGraph(int64_t step)
         BarsB.push_back(shown(b[P]));
         BarsResult.push_back(shown(r[P]));
     }
-    TqSetParams();
+    SpaceGraphBars();
 }

@@ -114,7 +114,7 @@ bool GeneticsCore::AddToTopOf(const Program& program)
     return true;
 }
 
-bool GeneticsCore::AButtonAction()
+bool GeneticsCore::AddKidToTopList()
 {
     if (KidRow < 0 || KidRow > 127)
         return false;

@@ -53,7 +53,7 @@ public:
     // false for a program that is not whole or a full list.
     bool AddToTopOf(const Program& program);
     // The arrow: adds child kdrow. True when added.
-    bool AButtonAction();
+    bool AddKidToTopList();
     // Clear: empties the list (the copies stay beyond the count until overwritten).
     void ButCtChanged();
 

@@ -341,7 +341,7 @@ void PhantomCollection::ReleaseLists()
 std::optional<Bytes> PhantomCollection::ReadChosen(const std::string& path) const
 {
     try {
-        return FileIO::Open_File(path);
+        return FileIO::ReadFileBytes(path);
     } catch (...) {
         message("The file could not be read:\n" + path);
         return std::nullopt;
@@ -846,12 +846,12 @@ void PhantomCollection::ChangeFactoryList(int n)
 
 // ---- other windows ----
 
-std::vector<std::string> PhantomCollection::Bank_Names() const
+std::vector<std::string> PhantomCollection::BankNames() const
 {
     return std::vector<std::string>(BankName.begin(), BankName.begin() + BankCount());
 }
 
-std::vector<std::string> PhantomCollection::Program_Names(int bank) const
+std::vector<std::string> PhantomCollection::ProgramNames(int bank) const
 {
     std::vector<std::string> names;
     for (int slot = 0; bank >= 0 && bank < BankCount() && slot < Programs; ++slot) {
@@ -862,7 +862,7 @@ std::vector<std::string> PhantomCollection::Program_Names(int bank) const
     return names;
 }
 
-std::vector<std::string> PhantomCollection::Program_Categories(int bank) const
+std::vector<std::string> PhantomCollection::ProgramCategories(int bank) const
 {
     std::vector<std::string> categories;
     for (int slot = 0; bank >= 0 && bank < BankCount() && slot < Programs; ++slot) {

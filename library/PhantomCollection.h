@@ -127,10 +127,10 @@ public:
     static Bytes FactoryBank(const Bytes& factoryFile, int n);
 
     // For the write dialog: bank names, and storing a program into bank k, slot p.
-    std::vector<std::string> Bank_Names() const;
+    std::vector<std::string> BankNames() const;
     // The stored names and the category names of bank k's 128 slots (empty for no bank k).
-    std::vector<std::string> Program_Names(int bank) const;
-    std::vector<std::string> Program_Categories(int bank) const;
+    std::vector<std::string> ProgramNames(int bank) const;
+    std::vector<std::string> ProgramCategories(int bank) const;
     bool StoreProgram(int bank, int slot, const Program& program);
     // For the Phantom bank transmit: program p of the shown bank, or null when it holds no data.
     const Program* ShownProgram(int p) const;

@@ -4,11 +4,11 @@
 #include "model/RunState.h"
 #include "midi/ProgramSend.h"
 #include "library/ProgramLibrary.h"
-#include "library/ProgLib_Commands.h"
+#include "library/LibraryCommands.h"
 #include "midi/RunLibrary.h"
 #include <algorithm>
 
-namespace Additions_Module {
+namespace SessionProgramDrag {
 State& Of(EditSession& session) { return session.Part<State>(); }
 }
 
@@ -165,7 +165,7 @@ std::string ProgramDrag::ReplaceQuestion(int64_t bank, int64_t first) const
         + FormatPrg(bank, last) + " " + SlotName(session_, bank, last) + "?";
 }
 
-void ProgramDrag::drop_toBanks(const std::string& dragText, int64_t bank, const std::string& ownText)
+void ProgramDrag::DropToBanks(const std::string& dragText, int64_t bank, const std::string& ownText)
 {
     if (dragText == ownText && (ownText == DragText::Prx || ownText == DragText::Bank)) {
         if (DragCount == 1)

@@ -53,7 +53,7 @@ public:
     bool DragRowPhan(const std::vector<int64_t>& selected, std::string& text, int64_t row);
 
     // Drops.
-    void drop_toBanks(const std::string& dragText, int64_t bank, const std::string& ownText);
+    void DropToBanks(const std::string& dragText, int64_t bank, const std::string& ownText);
     void DropToLibList(const std::string& dragText, int64_t category, const std::string& ownText);
     void DropToTopKids(const std::string& dragText);
     void DropToPhantom(const std::string& dragText);
@@ -78,7 +78,7 @@ private:
 };
 
 // The session's controller (the start-up makes it first, for the App's session).
-namespace Additions_Module {
+namespace SessionProgramDrag {
 struct State {
     std::shared_ptr<ProgramDrag> DragController;
 };

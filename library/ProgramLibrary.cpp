@@ -5,7 +5,7 @@
 #include "model/DamagedFiles.h"
 #include "model/FileTypes.h"
 #include "midi/ProgramSend.h"
-#include "midi/Transmit_Support.h"
+#include "midi/EditBufferRequests.h"
 #include "model/RecordFrame.h"
 #include "base/LargeBlocks.h"
 #include "base/RuntimeErrors.h"
@@ -230,7 +230,7 @@ CategoryBlock CategoryNames(const Bytes& block)
 
 } // namespace
 
-ProgramLibrary::ProgramLibrary(EditSession& session, Services& services, ProgLib_Commands::View& view)
+ProgramLibrary::ProgramLibrary(EditSession& session, Services& services, LibraryCommands::View& view)
     : session_(&session), services_(&services), view_(&view)
 {
     for (int n = 0; n < CatCount; ++n)
@@ -325,7 +325,7 @@ std::string ProgramLibrary::GetName(int64_t category, int64_t index)
     return name;
 }
 
-void ProgramLibrary::set_Name(int64_t category, int64_t index, const std::string& name)
+void ProgramLibrary::SetName(int64_t category, int64_t index, const std::string& name)
 {
     Bytes& block = cat(category, "set_Name");
     if (index < 0 || index >= GetCatSize(category))
@@ -554,7 +554,7 @@ bool ProgramLibrary::CopyAddProgramsFromLib(const std::vector<int64_t>& indexes,
     return true;
 }
 
-void ProgramLibrary::CopyAddEditProgram(EditSession& session) { Transmit_Support::ReqDumpToCopy(session); }
+void ProgramLibrary::CopyAddEditProgram(EditSession& session) { EditBufferRequests::ReqDumpToCopy(session); }
 
 std::pair<std::string, std::string> ProgramLibrary::BankWriteLines(const EditSession& session, int bank, int first,
                                                                   int last)
@@ -567,7 +567,7 @@ std::pair<std::string, std::string> ProgramLibrary::BankWriteLines(const EditSes
     return {"Write/Replace Programs: ", FormatPrg(bank, first) + "  . . . " + FormatPrg(bank, last) + " in the Bank?"};
 }
 
-void ProgramLibrary::copy_PasteToBank(EditSession& session, int bank, int first)
+void ProgramLibrary::CopyPasteToBank(EditSession& session, int bank, int first)
 {
     if (first < 0 || CopyCount == 0 || bank < 0 || bank > RunState::BankBound || first > 127)
         return;
@@ -591,7 +591,7 @@ void ProgramLibrary::CopyPasteToEdit(EditSession& session)
         ProgramSend::SendToEditBuffer(session, CopyBuffer[0], true);
 }
 
-std::string ProgramLibrary::Copy_RangeString(bool all) const
+std::string ProgramLibrary::CopyRangeString(bool all) const
 {
     if (CopyCount <= 0 || int64_t(CopyBuffer.size()) < CopyCount)
         return {};

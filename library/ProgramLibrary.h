@@ -10,7 +10,7 @@
 #include <vector>
 
 struct FileType;
-namespace ProgLib_Commands {
+namespace LibraryCommands {
 class View;
 }
 
@@ -69,11 +69,11 @@ public:
 
     // Empty categories with the default names, working through the dialogs and the list view
     // given; does not read the auto-save (PreLoadLib does).
-    ProgramLibrary(EditSession& session, Services& services, ProgLib_Commands::View& view);
+    ProgramLibrary(EditSession& session, Services& services, LibraryCommands::View& view);
     Services& Dialogs() const { return *services_; }
     // The editing state whose files the library reads and writes.
     EditSession& Session() const { return *session_; }
-    ProgLib_Commands::View& ListView() const { return *view_; }
+    LibraryCommands::View& ListView() const { return *view_; }
     virtual ~ProgramLibrary() = default;
     // Construction as the start-up does it: defaults, then the auto-save file.
     void Constructor(EditSession& session);
@@ -86,7 +86,7 @@ public:
     Bytes GetItem(int64_t index, int64_t category) const;
     void ReplaceItem(int64_t category, int64_t index, const Bytes& record);
     std::string GetName(int64_t category, int64_t index);
-    void set_Name(int64_t category, int64_t index, const std::string& name);
+    void SetName(int64_t category, int64_t index, const std::string& name);
     int GetCat(int64_t category, int64_t index) const;
     int64_t GetCatSize(int64_t category) const;
     void ClearCat(int64_t category);
@@ -127,17 +127,17 @@ public:
     bool CopyAddProgramsFromLib(const std::vector<int64_t>& indexes, int64_t category, bool reset);
     void CopyAddEditProgram(EditSession& session);
     // The buffer into the bank from slot first on, through the write spool.
-    void copy_PasteToBank(EditSession& session, int bank, int first);
+    void CopyPasteToBank(EditSession& session, int bank, int first);
     // The spool's two lines for writing slots first..last of bank.
     static std::pair<std::string, std::string> BankWriteLines(const EditSession& session, int bank, int first, int last);
     void CopyPasteToEdit(EditSession& session);
-    std::string Copy_RangeString(bool all) const;
+    std::string CopyRangeString(bool all) const;
     void SendItem(EditSession& session, int64_t index, int64_t category);
 
 private:
     EditSession* session_;
     Services* services_;
-    ProgLib_Commands::View* view_;
+    LibraryCommands::View* view_;
     Bytes& cat(int64_t category, const char* operation);
     const Bytes& cat(int64_t category, const char* operation) const;
     bool FileLoadData(const Bytes& data);

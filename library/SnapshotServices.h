@@ -37,8 +37,8 @@ public:
     // The rename dialog.
     virtual void SetRename(std::shared_ptr<Program> program, int bank, int index, const std::string& mode) = 0;
     // Save and load by file kind.
-    virtual void FSave(int kind, const std::string& name, int bank, const Bytes& data) = 0;
-    virtual void FLoad(int kind, const std::string& name, int bank, int unused) = 0;
+    virtual void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) = 0;
+    virtual void LoadFromFile(int kind, const std::string& name, int bank, int unused) = 0;
     // Shows the main editor window.
     virtual void ShowEditor() = 0;
     // Plays the computer keyboard; true when the key was used.

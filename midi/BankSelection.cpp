@@ -49,7 +49,7 @@ void SelectPrg(EditSession& session, int bank, int program)
 
 void P08ReceiveBank(EditSession& session, int bank)
 {
-    MidiSetup::Of(session).Receive_TYPE = bank + 1;
+    MidiSetup::Of(session).BankReceiveKind = bank + 1;
     Hooks::Of(session).ShowReceive();
 }
 

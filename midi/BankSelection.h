@@ -32,7 +32,7 @@ void SelectBankProgram(EditSession& session, int bank, int program, bool send);
 // text, program request, program change again. Program -1 does nothing.
 void SelectPrg(EditSession& session, int bank, int program);
 
-// Receive one bank: Receive_TYPE = bank + 1, then the receive window.
+// Receive one bank: BankReceiveKind = bank + 1, then the receive window.
 void P08ReceiveBank(EditSession& session, int bank);
 void P08ShowBanks(EditSession& session);
 void P08ShowLib(EditSession& session);

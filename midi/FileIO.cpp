@@ -9,7 +9,7 @@
 
 namespace FileIO {
 
-Bytes Open_File(const std::string& path)
+Bytes ReadFileBytes(const std::string& path)
 {
     const QString p = QString::fromStdString(path);
     const QFileInfo info(p);

@@ -8,7 +8,7 @@ class EditSession;
 namespace FileIO {
 
 // Whole file at a full path; "" when it is missing or empty. Throws FileError when it cannot be read.
-Bytes Open_File(const std::string& path);
+Bytes ReadFileBytes(const std::string& path);
 // Replaces the file at a full path (temporary file in the same folder, then rename). Throws FileError.
 bool SaveSettings(EditSession& session, const std::string& path, const Bytes& data);
 }

@@ -78,7 +78,7 @@ void MIDIExclRec(EditSession& session, const Bytes& m)
         break;
     case CmdGlobalDump:
         OnLineState::Of(session).OnLine = true;
-        if (SetupAnswers* answers = SessionConnection<SetupAnswers>::Of(session); answers && MidiSetup::Of(session).Win_MIDI_IO == 1) {
+        if (SetupAnswers* answers = SessionConnection<SetupAnswers>::Of(session); answers && MidiSetup::Of(session).SetupWindowExists == 1) {
             answers->Status(session, OnLineText(session, model));
             answers->OnLine(session);
         }

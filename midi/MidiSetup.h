@@ -9,13 +9,13 @@ class SetupWindowView;
 
 // Shared MIDI state that is not the connection's (the connection to the instrument, its ports,
 // senders and receive path are midi/InstrumentLink), the device inquiry and the way to show the
-// setup window. The setup window's own work is midi/MIDI_IO, above this.
+// setup window. The setup window's own work is midi/PortSetup, above this.
 namespace MidiSetup {
 
 struct State {
     bool CCMapActive = false;         // "Activate CC Mapping" (not saved)
-    int Win_MIDI_IO = 0;              // 1 while the setup window's instance exists
-    int Receive_TYPE = 0;             // running bank receive: -1 none yet, bank+1, 7 all, 0 closed
+    int SetupWindowExists = 0;              // 1 while the setup window's instance exists
+    int BankReceiveKind = 0;             // running bank receive: -1 none yet, bank+1, 7 all, 0 closed
     bool SkipNextDumpRequest = false; // one-shot: the next dump request sends nothing
     Bytes OsUpdateData;               // instrument OS file chosen for the update
     // The setup window's channel selector while its instance exists: a global channel change

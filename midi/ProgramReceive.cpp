@@ -49,10 +49,10 @@ void EndReceive(EditSession& session)
     BankWindows::Of(session).CloseReceive();
     // Closing the receive window ends the receive.
     Of(session).BankReceiveRunning = false;
-    MidiSetup::Of(session).Receive_TYPE = 0;
+    MidiSetup::Of(session).BankReceiveKind = 0;
 }
 
-void fireReq(EditSession& session, int bank, int program)
+void RequestProgramDump(EditSession& session, int bank, int program)
 {
     BankWindows::Of(session).FireReq(session, SysexFormat::CmdProgramRequest, bank, program);
 }
@@ -95,17 +95,17 @@ void SoundDump(EditSession& session, const Bytes& m)
     session.SlotEdited(bank, program);
     BankWindows::Of(session).ReceiveProgress(program + 1, "Receiving Programs " + GeneratorResults::FormatPrg(bank, program)
                                                     + " " + stored.TrimName());
-    const int kind = MidiSetup::Of(session).Receive_TYPE;
+    const int kind = MidiSetup::Of(session).BankReceiveKind;
     if (kind >= 1 && kind <= BankCount(session) + 1) {
         if (program < 127)
-            fireReq(session, bank, program + 1);
+            RequestProgramDump(session, bank, program + 1);
         else
             EndReceive(session);
     } else if (kind == 7) {
         if (program < 127)
-            fireReq(session, bank, program + 1);
+            RequestProgramDump(session, bank, program + 1);
         else if (bank < BankCount(session))
-            fireReq(session, bank + 1, 0);
+            RequestProgramDump(session, bank + 1, 0);
         else
             EndReceive(session);
     }

@@ -9,7 +9,7 @@
 
 namespace ProgramSend {
 
-Bytes Format_TQ_Program(const EditSession& session, const Program& program, int bank, int programNumber)
+Bytes FormatProgramDump(const EditSession& session, const Program& program, int bank, int programNumber)
 {
     return SysexFormat::ProgramDump(session, program, bank, programNumber);
 }
@@ -31,7 +31,7 @@ void PUSHpr(EditSession& session, const Program& program, int bank, int programN
 
 void WriteToSlot(EditSession& session, const Program& program, int bank, int programNumber)
 {
-    const Bytes dump = Format_TQ_Program(session, program, bank, programNumber);
+    const Bytes dump = FormatProgramDump(session, program, bank, programNumber);
     PUSHpr(session, program, bank, programNumber);
     session.Out().SendSysex(dump);
 }

@@ -9,7 +9,7 @@ class Program;
 namespace ProgramSend {
 
 // Program dump of the program for slot (bank, program): 300 bytes for a 256-byte program.
-Bytes Format_TQ_Program(const EditSession& session, const Program& program, int bank, int programNumber);
+Bytes FormatProgramDump(const EditSession& session, const Program& program, int bank, int programNumber);
 // Edit-buffer dump of the program: 298 bytes for a 256-byte program.
 Bytes FormatProgramEdit(const EditSession& session, const Program& program);
 

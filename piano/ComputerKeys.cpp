@@ -1,6 +1,6 @@
 #include "piano/ComputerKeys.h"
 #include "model/EditSession.h"
-#include "midi/MIDI_IO_Core.h"
+#include "midi/KeyNoteScan.h"
 #include "midi/MidiSetup.h"
 #include "midi/PlayState.h"
 #include <algorithm>
@@ -45,7 +45,7 @@ bool StepControl(EditSession& session, const MapEntry& e, const ShowStatus& show
     if (Of(session).NoteKeyDown[size_t(e.KeyCode)])
         return false;
     Of(session).NoteKeyDown[size_t(e.KeyCode)] = true;
-    MIDI_IO_Core::StartTimerNote(session);
+    KeyNoteScan::StartTimerNote(session);
     int& octave = PlayState::Of(session).Octave;
     int& velocity = PlayState::Of(session).MIDIVolume;
     std::string text;
@@ -104,7 +104,7 @@ void PlayKeyNoteOn(EditSession& session, int semitone, int keyCode)
         Of(session).NoteKeyDown[size_t(keyCode)] = true;
         Of(session).NoteOfKey[size_t(keyCode)] = note;
     }
-    MIDI_IO_Core::StartTimerNote(session);
+    KeyNoteScan::StartTimerNote(session);
 }
 
 void PlayNoteOff(EditSession& session, int keyCode)

@@ -35,8 +35,8 @@ public:
     // The ones linked to session (a session wired without them stops the run).
     static TemplateTargets& Of(EditSession& session);
     // The file commands by file kind (12: the template list).
-    virtual void FLoad(int kind, const std::string& name, int bank, int unused) = 0;
-    virtual void FSave(int kind, const std::string& name, int bank, const Bytes& data) = 0;
+    virtual void LoadFromFile(int kind, const std::string& name, int bank, int unused) = 0;
+    virtual void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) = 0;
 };
 
 // The template's name as passed and its 66 data bytes (steps, tempo, ClockDiv1).

@@ -22,7 +22,7 @@
 #include "library/SnapshotList.h"
 #include "library/view/SnapshotWindow.h"
 #include "midi/MidiSetup.h"
-#include "midi/Transmit_Support.h"
+#include "midi/EditBufferRequests.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/ProgramSend.h"
 #include "midi/BankSelection.h"
@@ -67,15 +67,15 @@ public:
     void CopyPasteToBank(int bank, int program) override
     {
         if (Lib(*session))
-            Lib(*session)->copy_PasteToBank(*session, bank, program);
+            Lib(*session)->CopyPasteToBank(*session, bank, program);
     }
-    void FSave(int kind, const std::string& name, int bank, const Bytes& data) override
+    void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) override
     {
-        FileCommands::FSave(*app, kind, name, bank, data);
+        FileCommands::SaveToFile(*app, kind, name, bank, data);
     }
-    void FLoad(int kind, const std::string& name, int bank, int reserved) override
+    void LoadFromFile(int kind, const std::string& name, int bank, int reserved) override
     {
-        FileCommands::FLoad(*app, kind, name, bank, reserved);
+        FileCommands::LoadFromFile(*app, kind, name, bank, reserved);
     }
     Bytes FormatProgramEdit(const Program& p) override { return ProgramSend::FormatProgramEdit(*session, p); }
     void SendWriteProgram(std::shared_ptr<Program> p, int bank, int program) override
@@ -89,7 +89,7 @@ public:
             ProgramSend::SendToEditBuffer(*session, *p, display);
     }
     void DumpRequest(int type, int bank, int program) override { InstrumentSysex::DumpRequest(*session, type, bank, program); }
-    void ReqDumpToWrite() override { Transmit_Support::ReqDumpToWrite(*session); }
+    void ReqDumpToWrite() override { EditBufferRequests::ReqDumpToWrite(*session); }
     // The tool bar's GLOBALS button and the Global Settings menu items: the session's model's
     // window, shown (not blocking).
     void ShowGlobal() override { GlobalsWindow::ShowMe(*session); }

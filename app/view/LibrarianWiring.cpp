@@ -5,7 +5,7 @@
 #include "app/view/Wire_Snapshots.h"
 #include "banks/WritePhantomStore.h"
 #include "edit/RenameRules.h"
-#include "library/LibraryPanel_BankOps.h"
+#include "library/LibraryPanelServices.h"
 #include "model/PhantomBankSink.h"
 #include "model/LibrarySink.h"
 #include "model/SessionLink.h"

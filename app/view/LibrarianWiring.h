@@ -2,7 +2,7 @@
 #include <memory>
 
 class App;
-class LibraryPanel_BankOps;
+class LibraryPanelServices;
 class WritePhantomStore;
 class PhantomBankSink;
 class LibrarySink;
@@ -27,12 +27,12 @@ public:
     LibrarianWiring& operator=(const LibrarianWiring&) = delete;
 
     RenameRules::Targets& Rename() { return *rename_; }
-    LibraryPanel_BankOps& LibraryPanelOps() { return *libraryPanel_; }
+    LibraryPanelServices& LibraryPanelOps() { return *libraryPanel_; }
     WritePhantomStore& PhantomWrite() { return *phantomWrite_; }
 
 private:
     std::unique_ptr<RenameRules::Targets> rename_;
-    std::unique_ptr<LibraryPanel_BankOps> libraryPanel_;
+    std::unique_ptr<LibraryPanelServices> libraryPanel_;
     std::unique_ptr<WritePhantomStore> phantomWrite_;
     std::unique_ptr<SeqShared::TemplateTargets> templateFiles_;
     std::unique_ptr<SessionLink<SeqShared::TemplateTargets>> templateLink_;

@@ -88,4 +88,4 @@ SnapshotServices& ShippedAppParts::Snapshots(App& app)
 
 ProgramLibrary::Services& ShippedAppParts::LibraryServices() { return *libraryDialogs_; }
 
-ProgLib_Commands::View& ShippedAppParts::LibraryView() { return *libraryView_; }
+LibraryCommands::View& ShippedAppParts::LibraryView() { return *libraryView_; }

@@ -17,7 +17,7 @@ public:
     void LoadSequenceTemplates(EditSession& session, const Bytes& data) override;
     SnapshotServices& Snapshots(App& app) override;
     ProgramLibrary::Services& LibraryServices() override;
-    ProgLib_Commands::View& LibraryView() override;
+    LibraryCommands::View& LibraryView() override;
     MidiInputTargets& InputTargets() override { return *input_; }
     MidiHostServices& MidiHost() override { return *host_; }
     FileDialogs& Dialogs() override { return dialogs_; }
@@ -27,7 +27,7 @@ private:
     ShippedFileDialogs ownDialogs_;
     FileDialogs& dialogs_;
     std::unique_ptr<ProgramLibrary::Services> libraryDialogs_;
-    std::unique_ptr<ProgLib_Commands::View> libraryView_;
+    std::unique_ptr<LibraryCommands::View> libraryView_;
     // Made with the application the first time it asks.
     std::unique_ptr<SnapshotServices> snapshots_;
     std::unique_ptr<MidiInputTargets> input_;

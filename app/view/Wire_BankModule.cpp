@@ -58,7 +58,7 @@ public:
     void ProgramListMenu(int code, int bank, int slot) override { EditorCommands::ProgramListMenu(session, code, bank, slot); }
     std::string CopyRangeString(bool all) override
     {
-        return RunLibrary::Of(session).Library ? RunLibrary::Of(session).Library->Copy_RangeString(all) : std::string();
+        return RunLibrary::Of(session).Library ? RunLibrary::Of(session).Library->CopyRangeString(all) : std::string();
     }
     void WriteDialogSetCategory(int category) override
     {

@@ -17,7 +17,7 @@ bool isDragText(const std::string& t)
 // under the pointer is selected as a click would. Other drags write into the bank.
 int dropToBanks(EditSession& session, const std::string& text, int bank)
 {
-    ProgramDrag* d = Additions_Module::Of(session).DragController.get();
+    ProgramDrag* d = SessionProgramDrag::Of(session).DragController.get();
     if (!d)
         return UserBanksPanel::KeepSelection;
     int select = UserBanksPanel::KeepSelection;
@@ -26,7 +26,7 @@ int dropToBanks(EditSession& session, const std::string& text, int bank)
                                && !(d->BankA == d->BankB && d->ProgramA == d->ProgramB);
         select = exchanges || d->BankB != bank ? -1 : int(d->ProgramB);
     }
-    d->drop_toBanks(text, bank, DragText::Prx);
+    d->DropToBanks(text, bank, DragText::Prx);
     return select;
 }
 
@@ -39,7 +39,7 @@ public:
 
     bool DragRowPrg(const std::vector<int>& selected, std::string& text, int bank, int row) override
     {
-        ProgramDrag* d = Additions_Module::Of(session).DragController.get();
+        ProgramDrag* d = SessionProgramDrag::Of(session).DragController.get();
         if (!d || !d->DragRowPrg(std::vector<int64_t>(selected.begin(), selected.end()), text, bank, row))
             return false;
         text = DragText::Prx;
@@ -47,14 +47,14 @@ public:
     }
     void SourceB(int bank, int row) override
     {
-        if (ProgramDrag* d = Additions_Module::Of(session).DragController.get())
+        if (ProgramDrag* d = SessionProgramDrag::Of(session).DragController.get())
             d->SourceB(bank, row);
     }
-    int drop_toBanks(const std::string& text, int bank) override { return dropToBanks(session, text, bank); }
+    int DropToBanks(const std::string& text, int bank) override { return dropToBanks(session, text, bank); }
     bool IsDragText(const std::string& text) override { return isDragText(text); }
     std::vector<std::string> DragPicture() override
     {
-        ProgramDrag* d = Additions_Module::Of(session).DragController.get();
+        ProgramDrag* d = SessionProgramDrag::Of(session).DragController.get();
         return d ? d->PictureLines() : std::vector<std::string>{};
     }
     void ProgBankMenu(const std::string& name, int bank, int program) override

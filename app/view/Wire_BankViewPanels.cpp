@@ -9,7 +9,7 @@
 #include "banks/view/BankViewPanel.h"
 #include "banks/view/BankWindow.h"
 #include "banks/view/ProgramSearchWindow.h"
-#include "banks/view/ToolBar_Container.h"
+#include "banks/view/BankWindowToolBar.h"
 #include "banks/view/WriteSpoolWindow.h"
 #include "library/view/LibraryList.h"
 #include "library/view/LibraryPanel.h"

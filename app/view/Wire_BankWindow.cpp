@@ -1,7 +1,7 @@
 #include "model/UserQuestions.h"
 #include "edit/RenameRules.h"
 #include "banks/view/BankReceiveWindow.h"
-#include "banks/view/BankWriteCommands_PopMenu.h"
+#include "banks/view/BankMenuPopup.h"
 #include "edit/view/RenameWindow.h"
 #include "model/EditSession.h"
 #include "app/view/Wire_BankWindow.h"
@@ -20,12 +20,12 @@
 #include "banks/view/BankWindow.h"
 #include "banks/view/BankViewPanel.h"
 #include "banks/view/UserBanksPanel.h"
-#include "banks/view/ToolBar_Container.h"
+#include "banks/view/BankWindowToolBar.h"
 #include "banks/view/ProgramSearchWindow.h"
 #include "edit/EditorWindowActions.h"
-#include "edit/Menu_Bank.h"
-#include "edit/Menu_Lib.h"
-#include "edit/Menu_Phantom.h"
+#include "edit/BankViewMenuBar.h"
+#include "edit/LibrarianViewMenuBar.h"
+#include "edit/PhantomViewMenuBar.h"
 #include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
 #include "edit/view/EditorWindow.h"
@@ -34,8 +34,8 @@
 #include "model/GeneratorResults.h"
 #include "library/ProgramLibrary.h"
 #include "library/PhantomCollection.h"
-#include "library/ProgLib_Commands.h"
-#include "library/LibraryPanel_BankOps.h"
+#include "library/LibraryCommands.h"
+#include "library/LibraryPanelServices.h"
 #include "library/view/LibraryPanel.h"
 #include "library/view/LibraryList.h"
 #include "banks/view/LibrarianBankList.h"
@@ -78,7 +78,7 @@ using Wire_BankViewPanelsLinks::Prx;
 void PasteToBank(EditSession& session, int bank, int first)
 {
     if (Lib(session))
-        Lib(session)->copy_PasteToBank(session, bank, first);
+        Lib(session)->CopyPasteToBank(session, bank, first);
 }
 
 // The bank program list's copy and paste share the library's copy buffer; a paste goes
@@ -103,13 +103,13 @@ public:
             Lib(session)->CopyAddOneProgram(p, false);
     }
     int CopyCount() override { return Lib(session) ? int(Lib(session)->CopyCount) : 0; }
-    std::string CopyRangeString() override { return Lib(session) ? Lib(session)->Copy_RangeString(true) : std::string(); }
+    std::string CopyRangeString() override { return Lib(session) ? Lib(session)->CopyRangeString(true) : std::string(); }
     void CopyPasteToBank(int bank, int first) override { PasteToBank(session, bank, first); }
     void Rename(std::shared_ptr<Program> program, int bank, int slot) override
     {
         RenameWindow::SetRename(session, rename, std::move(program), bank, slot, "BN");
     }
-    int PopMenu(const std::vector<std::string>& items, int x, int y) override { return BankWriteCommands::PopMenu(items, x, y); }
+    int PopMenu(const std::vector<std::string>& items, int x, int y) override { return BankMenuPopup::Popup(items, x, y); }
     BankWriteViews& WriteViews() override { return writeViews; }
 };
 
@@ -132,7 +132,7 @@ public:
     void SetListIndex(Listbox* list, int row) override
     {
         if (auto* p = dynamic_cast<LibrarianBankList*>(list))
-            p->set_ListIndex(row);
+            p->SetListIndexQuietly(row);
     }
 
 private:
@@ -143,14 +143,14 @@ private:
 // Phantom panel, the tool bar and the bank view, with the calls the window makes into them.
 class BankWindowPanelsImpl final : public BankWindowPanels {
 public:
-    BankWindowPanelsImpl(App& app, LibraryPanel_BankOps& libraryOps, RenameRules::Targets& rename, ToolBarLinks& toolBar,
+    BankWindowPanelsImpl(App& app, LibraryPanelServices& libraryOps, RenameRules::Targets& rename, ToolBarLinks& toolBar,
                          BankViewLinks& bankView, BankWriteViews& writeViews)
         : app(app), session(app.Session()), libraryOps(libraryOps), grid(session, rename, writeViews), toolBar(toolBar), bankView(bankView)
     {
     }
     App& app;
     EditSession& session;
-    LibraryPanel_BankOps& libraryOps;
+    LibraryPanelServices& libraryOps;
     // The librarian panel's bank list is made with the copy buffer and menus these hold.
     LibrarianGridOps grid;
     ToolBarLinks& toolBar;
@@ -165,16 +165,16 @@ public:
     // The Phantom panel takes the place the view gives it; its program list follows the height.
     QWidget* Phantom(QWidget* parent) override
     {
-        if (!FileH::Of(app.Session()).PhC)
+        if (!FileH::Of(app.Session()).PhantomBanks)
             return nullptr;
-        auto* panel = new PhantomPanel(*FileH::Of(app.Session()).PhC, parent);
+        auto* panel = new PhantomPanel(*FileH::Of(app.Session()).PhantomBanks, parent);
         panel->setMinimumSize(0, 0);
         panel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         return panel;
     }
     QWidget* ToolBarC(QWidget* parent) override
     {
-        return new ToolBar_Container(session, toolBar, parent);
+        return new BankWindowToolBar(session, toolBar, parent);
     }
     QWidget* Banks(QWidget* parent) override
     {
@@ -225,7 +225,7 @@ public:
     void LibrarianPrgGridSetListIndex(int row) override
     {
         if (LibrarianBankList* g = prgGrid())
-            g->set_ListIndex(row);
+            g->SetListIndexQuietly(row);
     }
     void LibrarianPrgGridRefreshMe() override
     {
@@ -243,7 +243,7 @@ public:
     void ToolBarCSetOnLine(bool) override
     {
         BankWindow* w = BankWindow::Existing();
-        auto* t = w ? dynamic_cast<ToolBar_Container*>(w->ToolBarC()) : nullptr;
+        auto* t = w ? dynamic_cast<BankWindowToolBar*>(w->ToolBarC()) : nullptr;
         if (t && t->StatOnLine())
             t->StatOnLine()->update();
     }
@@ -254,9 +254,9 @@ public:
         auto* holder = new BarHandlers(window);
         for (const auto& [name, handler] : bank->MenuHandlerRegistry())
             holder->Handlers.Add(name, handler);
-        const MenuBarModel& model = view == 0   ? static_cast<const MenuBarModel&>(Menu_Bank::Table())
-                                    : view == 1 ? static_cast<const MenuBarModel&>(Menu_Lib::Table())
-                                                : static_cast<const MenuBarModel&>(Menu_Phantom::Table());
+        const MenuBarModel& model = view == 0   ? static_cast<const MenuBarModel&>(BankViewMenuBar::Table())
+                                    : view == 1 ? static_cast<const MenuBarModel&>(LibrarianViewMenuBar::Table())
+                                                : static_cast<const MenuBarModel&>(PhantomViewMenuBar::Table());
         auto* bar = new MenuBarView(model, holder->Handlers, window);
         bar->setObjectName(BarName(view));
         return bar->Bar();
@@ -302,13 +302,13 @@ const std::map<std::string, PhantomOp>& PhantomOps()
 // the Phantom collection, the other windows and the files.
 class BankWindowServicesImpl final : public BankWindowServices {
 public:
-    BankWindowServicesImpl(App& app, LibraryPanel_BankOps& libraryOps, BankWriteViews& writeViews, EditorWindows& windows)
+    BankWindowServicesImpl(App& app, LibraryPanelServices& libraryOps, BankWriteViews& writeViews, EditorWindows& windows)
         : app(app), session(app.Session()), libraryOps(libraryOps), writeViews(writeViews), windows(windows)
     {
     }
     App& app;
     EditSession& session;
-    LibraryPanel_BankOps& libraryOps;
+    LibraryPanelServices& libraryOps;
     BankWriteViews& writeViews;
     EditorWindows& windows;
 
@@ -337,7 +337,7 @@ public:
             if (!kid || !kid->Data || kid->Data->size() != size_t(Program::Size))
                 continue;
             const int category = kid->Cat();
-            ProgLib_Commands::FunAddProgram(*Lib(session), *kid->Data,
+            LibraryCommands::FunAddProgram(*Lib(session), *kid->Data,
                                               category >= 0 && category < ProgramLibrary::CatCount ? category : 0);
         }
     }
@@ -356,7 +356,7 @@ public:
     void LibrarianPrgGridSetSelected(const std::vector<int>& rows) override
     {
         if (LibrarianBankList* g = prgGrid())
-            g->set_Selected(rows);
+            g->SelectRowsQuietly(rows);
     }
     std::string LibrarianPrgGridGetFunctionString(int k) override
     {
@@ -371,12 +371,12 @@ public:
     void LibrarianLibGridFunCopyProgramsFromLib() override
     {
         if (Lib(session) && Libw())
-            ProgLib_Commands::FunCopyProgramsFromLib(*Lib(session), Libw()->LibGrid()->SelectedRows());
+            LibraryCommands::FunCopyProgramsFromLib(*Lib(session), Libw()->LibGrid()->SelectedRows());
     }
     void LibrarianLibGridFunAddFromCopyToLib() override
     {
         if (Lib(session))
-            ProgLib_Commands::AddCopiedProgramsToLibrary(*Lib(session), Lib(session)->CurrentCategory);
+            LibraryCommands::AddCopiedProgramsToLibrary(*Lib(session), Lib(session)->CurrentCategory);
     }
     void LibrarianLibGridFunDeleteSelected() override
     {
@@ -384,12 +384,12 @@ public:
             return;
         const auto rows = Libw()->LibGrid()->SelectedRows();
         if (!rows.empty())
-            ProgLib_Commands::FunDeleteRows(*Lib(session), rows);
+            LibraryCommands::FunDeleteRows(*Lib(session), rows);
     }
     void LibrarianLibGridFunDeleteCurrentCat() override
     {
         if (Lib(session))
-            ProgLib_Commands::FunDeleteCurrentCat(*Lib(session));
+            LibraryCommands::FunDeleteCurrentCat(*Lib(session));
     }
     void LibrarianLibGridRenameItem() override
     {
@@ -399,17 +399,17 @@ public:
     void LibrarianLibGridFunNewLibrary() override
     {
         if (Lib(session))
-            ProgLib_Commands::FunNewLibrary(*Lib(session));
+            LibraryCommands::FunNewLibrary(*Lib(session));
     }
     void LibrarianLibGridLoadLibraryPrgImportAs() override
     {
         if (Lib(session))
-            ProgLib_Commands::LoadLibraryPrgImportAs(*Lib(session));
+            LibraryCommands::LoadLibraryPrgImportAs(*Lib(session));
     }
     void LibrarianLibGridFunAddBankToLib() override
     {
         if (Lib(session))
-            ProgLib_Commands::FunAddBankToLib(session, *Lib(session), ProgramReceive::Of(session).CurrentBank);
+            LibraryCommands::FunAddBankToLib(session, *Lib(session), ProgramReceive::Of(session).CurrentBank);
     }
     int LibrarianLibGridListIndex() override { return Libw() ? Libw()->LibGrid()->ListIndex() : -1; }
     bool LibrarianLibGridNotAsserted(int row) override
@@ -435,11 +435,11 @@ public:
     }
 
     // ---- the Phantom collection ----
-    void PhC(const std::string& operation, int bank) override
+    void PhantomOperation(const std::string& operation, int bank) override
     {
         auto it = PhantomOps().find(operation);
-        if (FileH::Of(app.Session()).PhC && it != PhantomOps().end())
-            it->second(*FileH::Of(app.Session()).PhC, bank);
+        if (FileH::Of(app.Session()).PhantomBanks && it != PhantomOps().end())
+            it->second(*FileH::Of(app.Session()).PhantomBanks, bank);
     }
 
     // ---- other windows and services ----
@@ -474,7 +474,7 @@ public:
         if (EditorLinks* l = EditorLinks::Of(session))
             l->Services().OpenHelpPage();
     }
-    void OSUPDATER() override { UserQuestions::Of(session).ShowOSUpdate(); }
+    void ShowOSUpdate() override { UserQuestions::Of(session).ShowOSUpdate(); }
     void ShowMidiSetup() override
     {
         if (EditorLinks* l = EditorLinks::Of(session))
@@ -486,8 +486,8 @@ public:
             l->Targets().ShowGlobal();
     }
     void EditorsListMenu(const std::string& name) override { EditorCommands::EditorsListMenu(session, name); }
-    void FLoad(int kind, int bank) override { FileCommands::FLoad(app, kind, "", bank, 0); }
-    void FSave(int kind, int bank) override { FileCommands::FSave(app, kind, "", bank, {}); }
+    void LoadFromFile(int kind, int bank) override { FileCommands::LoadFromFile(app, kind, "", bank, 0); }
+    void SaveToFile(int kind, int bank) override { FileCommands::SaveToFile(app, kind, "", bank, {}); }
     bool SaveBankAsked(int bank) override
     {
         Bytes bytes = DataFiles::SaveProgramBank(session, bank);
@@ -548,13 +548,13 @@ MenuBarView* MenuBar(int view)
     return nullptr;
 }
 
-std::unique_ptr<BankWindowPanels> MakePanels(App& app, LibraryPanel_BankOps& libraryOps, RenameRules::Targets& rename,
+std::unique_ptr<BankWindowPanels> MakePanels(App& app, LibraryPanelServices& libraryOps, RenameRules::Targets& rename,
                                              ToolBarLinks& toolBar, BankViewLinks& bankView, BankWriteViews& writeViews)
 {
     return std::make_unique<BankWindowPanelsImpl>(app, libraryOps, rename, toolBar, bankView, writeViews);
 }
 
-std::unique_ptr<BankWindowServices> MakeServices(App& app, LibraryPanel_BankOps& libraryOps, BankWriteViews& writeViews,
+std::unique_ptr<BankWindowServices> MakeServices(App& app, LibraryPanelServices& libraryOps, BankWriteViews& writeViews,
                                                  EditorWindows& windows)
 {
     return std::make_unique<BankWindowServicesImpl>(app, libraryOps, writeViews, windows);

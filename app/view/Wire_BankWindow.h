@@ -8,7 +8,7 @@ class BankWindowServices;
 class BankWriteViews;
 class EditSession;
 class EditorWindows;
-class LibraryPanel_BankOps;
+class LibraryPanelServices;
 class MenuBarView;
 class ToolBarLinks;
 namespace BankSelection {
@@ -26,10 +26,10 @@ namespace Wire_BankWindowView {
 MenuBarView* MenuBar(int view);
 // The panels the bank window of app's session is made with: the librarian panel with
 // libraryOps, the bank program list's rename dialog on rename.
-std::unique_ptr<BankWindowPanels> MakePanels(App& app, LibraryPanel_BankOps& libraryOps, RenameRules::Targets& rename,
+std::unique_ptr<BankWindowPanels> MakePanels(App& app, LibraryPanelServices& libraryOps, RenameRules::Targets& rename,
                                              ToolBarLinks& toolBar, BankViewLinks& bankView, BankWriteViews& writeViews);
 // What the bank window's menu commands reach.
-std::unique_ptr<BankWindowServices> MakeServices(App& app, LibraryPanel_BankOps& libraryOps, BankWriteViews& writeViews,
+std::unique_ptr<BankWindowServices> MakeServices(App& app, LibraryPanelServices& libraryOps, BankWriteViews& writeViews,
                                                  EditorWindows& windows);
 // The routes into the bank window of session; they make it with panels and services.
 std::unique_ptr<BankSelection::Hooks> MakeRoutes(EditSession& session, BankWindowPanels& panels, BankWindowServices& services);

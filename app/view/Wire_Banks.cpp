@@ -43,7 +43,7 @@ public:
     void FireReq(EditSession& s, int kind, int bank, int program) override
     {
         if (BankReceiveWindow* w = BankReceiveWindow::Existing())
-            w->Receive.Fire_Req(kind, bank, program);
+            w->Receive.RequestDump(kind, bank, program);
         else
             InstrumentSysex::DumpRequest(s, kind, bank, program);
     }

@@ -6,7 +6,7 @@
 #include "model/EditViews.h"
 #include "model/EditorViews.h"
 #include "model/SessionLink.h"
-#include "piano/view/GrandPiano_Roll.h"
+#include "piano/view/NotePickerKeyboard.h"
 #include "sequencer/SeqShared.h"
 #include "sequencer/view/SeqEditView.h"
 #include "sequencer/view/SeqFunView.h"
@@ -30,7 +30,7 @@ public:
         if (EditViews::SequencerPanel* sq = EditorViews::Of(session_).EditorSQ())
             sq->SeqSetValue(step, value, true, true);
     }
-    QWidget* MakePiano(QWidget* parent) override { return new GrandPiano_Roll(parent); }
+    QWidget* MakePiano(QWidget* parent) override { return new NotePickerKeyboard(parent); }
 
 private:
     EditSession& session_;

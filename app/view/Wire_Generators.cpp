@@ -5,7 +5,7 @@
 #include "model/QuitAndSave.h"
 #include "midi/MessageBoxes.h"
 #include "midi/ProgramSend.h"
-#include "midi/Transmit_Support.h"
+#include "midi/EditBufferRequests.h"
 #include "model/GeneratorResults.h"
 #include "model/ParameterControl.h"
 #include "edit/EditorWindowActions.h"
@@ -90,7 +90,7 @@ public:
     }
     void SendEditProgram(const Program& p) override { ProgramSend::SendToEditBuffer(Session(), p, true); }
     std::shared_ptr<Program> EditProgram() override { return Session().EditProgram(); }
-    void RequestWriteDump() override { Transmit_Support::ReqDumpToWrite(Session()); }
+    void RequestWriteDump() override { EditBufferRequests::ReqDumpToWrite(Session()); }
     void ShowMessage(const std::string& text) override { MessageBoxes::MsgBox(Session(), text); }
     // The program library: its category names and the adding of one program come through the
     // library linked to the session.
@@ -110,7 +110,7 @@ public:
     std::optional<std::string> DragKids(const std::vector<int>& rows) override
     {
         std::string text;
-        ProgramDrag* d = Additions_Module::Of(Session()).DragController.get();
+        ProgramDrag* d = SessionProgramDrag::Of(Session()).DragController.get();
         if (!d || !d->DragRowKids(Rows64(rows), text))
             return std::nullopt;
         return text;
@@ -118,19 +118,19 @@ public:
     std::optional<std::string> DragTopKids(const std::vector<int>& rows) override
     {
         std::string text;
-        ProgramDrag* d = Additions_Module::Of(Session()).DragController.get();
+        ProgramDrag* d = SessionProgramDrag::Of(Session()).DragController.get();
         if (!d || !d->DragRowTopkids(Rows64(rows), text))
             return std::nullopt;
         return text;
     }
     void DropOnTopKids(const std::string& text) override
     {
-        if (ProgramDrag* d = Additions_Module::Of(Session()).DragController.get())
+        if (ProgramDrag* d = SessionProgramDrag::Of(Session()).DragController.get())
             d->DropToTopKids(text);
     }
     std::vector<std::string> DragNames() override
     {
-        ProgramDrag* d = Additions_Module::Of(Session()).DragController.get();
+        ProgramDrag* d = SessionProgramDrag::Of(Session()).DragController.get();
         return d ? d->PictureLines() : std::vector<std::string>{};
     }
 

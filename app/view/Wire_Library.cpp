@@ -24,13 +24,13 @@
 #include "edit/RenameRules.h"
 #include "edit/view/RenameWindow.h"
 #include "library/ProgramLibrary.h"
-#include "library/ProgLib_Commands.h"
+#include "library/LibraryCommands.h"
 #include "library/ProgramDrag.h"
 #include "library/PhantomCollection.h"
 #include "generators/view/GeneratorsWindow.h"
 #include "generators/view/GeneticsPanel.h"
 #include "model/GeneratorResults.h"
-#include "library/LibraryPanel_BankOps.h"
+#include "library/LibraryPanelServices.h"
 #include "library/view/LibraryPanel.h"
 #include "library/view/LibraryList.h"
 #include "model/LibrarySink.h"
@@ -56,11 +56,11 @@ public:
     std::optional<ProgramLibrary::Chosen> FileLoadAs(EditSession& session, const std::string& title,
                                                      const FileType* filter, const std::string& name) override
     {
-        const auto path = FileH::Dialog_Load(dialogs_, title, filter, name);
+        const auto path = FileH::AskOpenPath(dialogs_, title, filter, name);
         if (!path)
             return ProgramLibrary::Chosen{};
         try {
-            return ProgramLibrary::Chosen{*path, FileIO::Open_File(*path)};
+            return ProgramLibrary::Chosen{*path, FileIO::ReadFileBytes(*path)};
         } catch (...) {
             UserQuestions::Of(session).ShowMessage("The file could not be read:\n" + *path);
             return std::nullopt;
@@ -92,7 +92,7 @@ private:
 };
 
 // The library panel (the bank window's librarian view) is redrawn after every command.
-class WiredLibraryListView final : public ProgLib_Commands::View {
+class WiredLibraryListView final : public LibraryCommands::View {
 public:
     void ChangeCategory() override { DisplayCats(); }
     void DisplayCats() override
@@ -120,7 +120,7 @@ public:
     void AddToLibrary(const Bytes& data, int category) override
     {
         if (Lib(session))
-            ProgLib_Commands::FunAddProgram(*Lib(session), data, category);
+            LibraryCommands::FunAddProgram(*Lib(session), data, category);
     }
     void CopyToLibraryBuffer(const Program& program, bool reset) override
     {
@@ -155,25 +155,25 @@ public:
                 g->AddToTopOf(p);
     }
     // Drags into and out of the Phantom program list act on the shown bank.
-    bool PhantomActive() override { return FileH::Of(session_).PhC && FileH::Of(session_).PhC->Active; }
+    bool PhantomActive() override { return FileH::Of(session_).PhantomBanks && FileH::Of(session_).PhantomBanks->Active; }
     bool AssertBp(int64_t& bank, int64_t& row) override
     {
-        if (!FileH::Of(session_).PhC || !FileH::Of(session_).PhC->AssertBp())
+        if (!FileH::Of(session_).PhantomBanks || !FileH::Of(session_).PhantomBanks->AssertBp())
             return false;
-        bank = FileH::Of(session_).PhC->WriteBank;
-        row = FileH::Of(session_).PhC->WriteProgram;
+        bank = FileH::Of(session_).PhantomBanks->WriteBank;
+        row = FileH::Of(session_).PhantomBanks->WriteProgram;
         return true;
     }
     Program* PhantomProgram(int64_t row) override
     {
-        if (!FileH::Of(session_).PhC || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(session_).PhC->BankPrograms[size_t(row)].Data)
+        if (!FileH::Of(session_).PhantomBanks || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(session_).PhantomBanks->BankPrograms[size_t(row)].Data)
             return nullptr;
-        return &FileH::Of(session_).PhC->BankPrograms[size_t(row)];
+        return &FileH::Of(session_).PhantomBanks->BankPrograms[size_t(row)];
     }
     void UpdateRow(int64_t row) override
     {
-        if (FileH::Of(session_).PhC)
-            FileH::Of(session_).PhC->UpdateRow(int(row));
+        if (FileH::Of(session_).PhantomBanks)
+            FileH::Of(session_).PhantomBanks->UpdateRow(int(row));
     }
     void LibListRefresh() override
     {
@@ -188,19 +188,19 @@ private:
 
 // The librarian panel's bank side (the current bank and the bank lists' redraw belong to the
 // bank window) and its rename dialog.
-class WiredLibraryPanelOps final : public LibraryPanel_BankOps {
+class WiredLibraryPanelOps final : public LibraryPanelServices {
 public:
     WiredLibraryPanelOps(App& app, RenameRules::Targets& rename) : app(&app), session(&app.Session()), rename(rename) {}
     App* app;
     EditSession* session;
     RenameRules::Targets& rename;
     void P08ReceiveBank(int bank) override { BankSelection::P08ReceiveBank(*session, bank); }
-    void P08LoadBank(int bank) override { FileCommands::FLoad(*app, FileCommands::KindBank, "", bank, 0); }
-    void P08SaveBank(int bank) override { FileCommands::FSave(*app, FileCommands::KindBank, "", bank, Bytes{}); }
+    void P08LoadBank(int bank) override { FileCommands::LoadFromFile(*app, FileCommands::KindBank, "", bank, 0); }
+    void P08SaveBank(int bank) override { FileCommands::SaveToFile(*app, FileCommands::KindBank, "", bank, Bytes{}); }
     void ChangeCurrentBank(int bank) override { BankLists::ChangeCurrentBank(*session, bank); }
     void DisplayBanks() override { BankLists::DisplayBanks(*session); }
     bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session, key, &KeyStatusPopup::ShowStat); }
-    std::string SYNTH_NAME() override { return InstrumentName::SYNTH_NAME(); }
+    std::string SynthName() override { return InstrumentName::SynthName(); }
     int VirirModel() override { return int(session->Model()); }
     void RenameItem(int category, int row) override { RenameWindow::SetRenameLib(*session, rename, category, row, "LL"); }
 };
@@ -210,9 +210,9 @@ std::unique_ptr<ProgramLibrary::Services> NewLibraryDialogs(FileDialogs& dialogs
     return std::make_unique<WiredLibraryServices>(dialogs);
 }
 
-std::unique_ptr<ProgLib_Commands::View> NewLibraryListView() { return std::make_unique<WiredLibraryListView>(); }
+std::unique_ptr<LibraryCommands::View> NewLibraryListView() { return std::make_unique<WiredLibraryListView>(); }
 
-std::unique_ptr<LibraryPanel_BankOps> NewLibraryPanelOps(App& app, RenameRules::Targets& rename)
+std::unique_ptr<LibraryPanelServices> NewLibraryPanelOps(App& app, RenameRules::Targets& rename)
 {
     return std::make_unique<WiredLibraryPanelOps>(app, rename);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "library/ProgLib_Commands.h"
+#include "library/LibraryCommands.h"
 #include "library/ProgramLibrary.h"
 #include <memory>
 
 class App;
 class EditSession;
 class FileDialogs;
-class LibraryPanel_BankOps;
+class LibraryPanelServices;
 class ProgramDrag;
 class LibrarySink;
 namespace RenameRules {
@@ -23,8 +23,8 @@ std::unique_ptr<LibrarySink> NewLibrarySink(EditSession& session);
 
 // The library's dialogs and bank write, and the librarian panel's list as the library redraws it.
 std::unique_ptr<ProgramLibrary::Services> NewLibraryDialogs(FileDialogs& dialogs);
-std::unique_ptr<ProgLib_Commands::View> NewLibraryListView();
+std::unique_ptr<LibraryCommands::View> NewLibraryListView();
 
 // What the librarian panel of the application's session is made with; its rename item opens
 // the rename dialog on rename.
-std::unique_ptr<LibraryPanel_BankOps> NewLibraryPanelOps(App& app, RenameRules::Targets& rename);
+std::unique_ptr<LibraryPanelServices> NewLibraryPanelOps(App& app, RenameRules::Targets& rename);

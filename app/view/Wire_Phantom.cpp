@@ -9,7 +9,7 @@
 #include "model/FileTypes.h"
 #include "midi/MessageBoxes.h"
 #include "midi/ProgramSend.h"
-#include "midi/Transmit_Support.h"
+#include "midi/EditBufferRequests.h"
 #include "library/ProgramLibrary.h"
 #include "library/PhantomCollection.h"
 #include "midi/RunLibrary.h"
@@ -48,9 +48,9 @@ public:
     EditSession& session;
     bool AddToPhantom(const std::string& name, int category, bool ask) override
     {
-        return FileH::Of(session).PhC && FileH::Of(session).PhC->ExeAddCurrentProg(name, category, ask);
+        return FileH::Of(session).PhantomBanks && FileH::Of(session).PhantomBanks->ExeAddCurrentProg(name, category, ask);
     }
-    const Program* PhantomProgram(int p) override { return FileH::Of(session).PhC && panel() ? FileH::Of(session).PhC->ShownProgram(p) : nullptr; }
+    const Program* PhantomProgram(int p) override { return FileH::Of(session).PhantomBanks && panel() ? FileH::Of(session).PhantomBanks->ShownProgram(p) : nullptr; }
 };
 
 // The write dialog's Phantom page: the edit program into the collection.
@@ -60,27 +60,27 @@ public:
     EditSession* session;
     std::vector<std::string> BankNames() override
     {
-        return FileH::Of(*session).PhC ? FileH::Of(*session).PhC->Bank_Names() : std::vector<std::string>{};
+        return FileH::Of(*session).PhantomBanks ? FileH::Of(*session).PhantomBanks->BankNames() : std::vector<std::string>{};
     }
     std::vector<std::string> ProgramNames(int bank) override
     {
-        return FileH::Of(*session).PhC ? FileH::Of(*session).PhC->Program_Names(bank) : std::vector<std::string>{};
+        return FileH::Of(*session).PhantomBanks ? FileH::Of(*session).PhantomBanks->ProgramNames(bank) : std::vector<std::string>{};
     }
     std::vector<std::string> ProgramCategories(int bank) override
     {
-        return FileH::Of(*session).PhC ? FileH::Of(*session).PhC->Program_Categories(bank) : std::vector<std::string>{};
+        return FileH::Of(*session).PhantomBanks ? FileH::Of(*session).PhantomBanks->ProgramCategories(bank) : std::vector<std::string>{};
     }
     bool Store(const std::string& name, int category, int bank, int slot) override
     {
         const auto& edit = session->EditProgram();
-        if (!FileH::Of(*session).PhC || !edit || !edit->Data)
+        if (!FileH::Of(*session).PhantomBanks || !edit || !edit->Data)
             return false;
         // A copy under the new name and category; the edit program keeps its own.
         Program program;
         program.SetData(*edit->Data);
         program.SetName(name);
         program.SetCat(category);
-        return FileH::Of(*session).PhC->StoreProgram(bank, slot, program);
+        return FileH::Of(*session).PhantomBanks->StoreProgram(bank, slot, program);
     }
 };
 
@@ -102,11 +102,11 @@ public:
     }
     std::optional<std::string> DialogLoad(const std::string& title, const FileType* filter) override
     {
-        return Native(FileH::Dialog_Load(dialogs_, title, filter, ""));
+        return Native(FileH::AskOpenPath(dialogs_, title, filter, ""));
     }
     std::optional<std::string> DialogSave(const std::string& title, const FileType* filter) override
     {
-        return Native(FileH::Dialog_Save(dialogs_, title, filter, ""));
+        return Native(FileH::AskSavePath(dialogs_, title, filter, ""));
     }
     bool FileSaveAs(const Bytes& data, const std::string& title, const std::string& name) override
     {
@@ -134,7 +134,7 @@ public:
             }
         return buffer;
     }
-    void RequestEditBuffer() override { Transmit_Support::ReqDumpToPhan(*session); }
+    void RequestEditBuffer() override { EditBufferRequests::ReqDumpToPhan(*session); }
     void SendEdit(const Program& p) override { ProgramSend::SendToEditBuffer(*session, p, true); }
     void ShowEditor() override
     {

@@ -13,16 +13,16 @@ std::unique_ptr<SplashArt::Source> NewSplashArt(App& app)
         App& app;
         int ModelByte() override { return app.Session().Model(); }
         QImage Picture() override { return SkinPictures::GetMX4Spl(); }
-        std::string LongVersion() override { return App_Version::LongText; }
+        std::string LongVersion() override { return AppVersion::LongText; }
     };
     return std::make_unique<Art>(app);
 }
 
-OS_Update::OpenUpdate OpenUpdateFile(App& app)
+OSUpdate::OpenUpdate OpenUpdateFile(App& app)
 {
     return [&app] {
-        FileCommands::FLoad(app, FileCommands::KindRawSysex, "", 0, 0);
+        FileCommands::LoadFromFile(app, FileCommands::KindRawSysex, "", 0, 0);
         const FileCommands::State& opened = FileCommands::Of(app.Session());
-        return OS_Update::Chosen{opened.FILEMANData, opened.FILEMANFileName};
+        return OSUpdate::Chosen{opened.FILEMANData, opened.FILEMANFileName};
     };
 }

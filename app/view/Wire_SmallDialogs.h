@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/OS_Update.h"
+#include "ui/OSUpdate.h"
 #include <memory>
 
 class App;
@@ -13,4 +13,4 @@ class Source;
 std::unique_ptr<SplashArt::Source> NewSplashArt(App& app);
 // The OS update's open dialog: a raw SysEx file through the file-kind dispatcher, in the
 // application's session then.
-OS_Update::OpenUpdate OpenUpdateFile(App& app);
+OSUpdate::OpenUpdate OpenUpdateFile(App& app);

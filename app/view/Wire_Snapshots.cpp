@@ -62,7 +62,7 @@ public:
     int CopyCount() override { return RunLibrary::Of(session()).Library ? int(RunLibrary::Of(session()).Library->CopyCount) : 0; }
     std::string CopyRangeString(bool all) override
     {
-        return RunLibrary::Of(session()).Library ? RunLibrary::Of(session()).Library->Copy_RangeString(all) : std::string();
+        return RunLibrary::Of(session()).Library ? RunLibrary::Of(session()).Library->CopyRangeString(all) : std::string();
     }
     std::vector<std::shared_ptr<Program>> CopyPrograms() override
     {
@@ -88,13 +88,13 @@ public:
         if (EditorLinks* l = EditorLinks::Of(session()))
             l->Targets().SetRename(p, bank, index, mode);
     }
-    void FSave(int kind, const std::string& name, int bank, const Bytes& data) override
+    void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) override
     {
-        FileCommands::FSave(*app, kind, name, bank, data);
+        FileCommands::SaveToFile(*app, kind, name, bank, data);
     }
-    void FLoad(int kind, const std::string& name, int bank, int unused) override
+    void LoadFromFile(int kind, const std::string& name, int bank, int unused) override
     {
-        FileCommands::FLoad(*app, kind, name, bank, unused);
+        FileCommands::LoadFromFile(*app, kind, name, bank, unused);
     }
     void ShowEditor() override
     {
@@ -137,7 +137,7 @@ public:
     {
         ProgramLibrary* lib = RunLibrary::Of(*session).Library.get();
         if (lib && category >= 0 && category < ProgramLibrary::CatCount && index >= 0 && index < lib->GetCatSize(category))
-            lib->set_Name(category, index, name);
+            lib->SetName(category, index, name);
     }
     void LibraryListRedraw() override
     {
@@ -147,14 +147,14 @@ public:
     // The collection's own program (not owned by the pointer).
     std::shared_ptr<Program> PhantomProgram(int row) override
     {
-        if (!FileH::Of(*session).PhC || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(*session).PhC->BankPrograms[size_t(row)].Data)
+        if (!FileH::Of(*session).PhantomBanks || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(*session).PhantomBanks->BankPrograms[size_t(row)].Data)
             return nullptr;
-        return std::shared_ptr<Program>(std::shared_ptr<Program>(), &FileH::Of(*session).PhC->BankPrograms[size_t(row)]);
+        return std::shared_ptr<Program>(std::shared_ptr<Program>(), &FileH::Of(*session).PhantomBanks->BankPrograms[size_t(row)]);
     }
     void PhantomUpdateRow(int row) override
     {
-        if (FileH::Of(*session).PhC)
-            FileH::Of(*session).PhC->UpdateRow(row);
+        if (FileH::Of(*session).PhantomBanks)
+            FileH::Of(*session).PhantomBanks->UpdateRow(row);
     }
 };
 }
@@ -168,8 +168,8 @@ std::unique_ptr<SeqShared::TemplateTargets> NewTemplateFiles(App& app)
     struct TemplateFiles final : SeqShared::TemplateTargets {
         explicit TemplateFiles(App& app) : app(app) {}
         App& app;
-        void FLoad(int kind, const std::string& name, int bank, int unused) override { FileCommands::FLoad(app, kind, name, bank, unused); }
-        void FSave(int kind, const std::string& name, int bank, const Bytes& data) override { FileCommands::FSave(app, kind, name, bank, data); }
+        void LoadFromFile(int kind, const std::string& name, int bank, int unused) override { FileCommands::LoadFromFile(app, kind, name, bank, unused); }
+        void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) override { FileCommands::SaveToFile(app, kind, name, bank, data); }
     };
     return std::make_unique<TemplateFiles>(app);
 }

@@ -12,7 +12,7 @@ public:
     // selects afterwards: -1 none, UserBanksPanel::KeepSelection to leave the list as it is.
     virtual bool DragRowPrg(const std::vector<int>& selected, std::string& text, int bank, int row) = 0;
     virtual void SourceB(int bank, int row) = 0;
-    virtual int drop_toBanks(const std::string& dragText, int bank) = 0;
+    virtual int DropToBanks(const std::string& dragText, int bank) = 0;
     // Whether a drag text is one of the system's own; others are refused.
     virtual bool IsDragText(const std::string& text) = 0;
     // The names the picture of a started drag shows.

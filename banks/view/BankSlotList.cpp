@@ -100,7 +100,7 @@ void BankSlotList::ChangeView(int64_t mode)
     RefreshMe();
 }
 
-void BankSlotList::Add_Row(int64_t bank, int64_t program)
+void BankSlotList::AddProgramRow(int64_t bank, int64_t program)
 {
     AddRow({""});
     const size_t n = size_t(ListCount());
@@ -117,7 +117,7 @@ void BankSlotList::PopulateBank(int64_t bank)
     Blocked = true; // emptying the list is no choice of the user
     DeleteAllRows();
     for (int64_t p = 0; p <= 127; ++p)
-        Add_Row(bank, p);
+        AddProgramRow(bank, p);
     Blocked = was;
 }
 
@@ -130,7 +130,7 @@ void BankSlotList::PopulateCat(int64_t category)
         for (int p = 0; p <= 127; ++p) {
             const auto& prog = session_.Slot(b, p);
             if (prog && prog->Data && prog->Cat() == category)
-                Add_Row(b, p);
+                AddProgramRow(b, p);
         }
     }
     Blocked = was;

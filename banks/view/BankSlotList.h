@@ -31,7 +31,7 @@ public:
     void SetListindex(int64_t index);
     void RefreshMe();
     void ChangeView(int64_t mode);
-    void Add_Row(int64_t bank, int64_t program);
+    void AddProgramRow(int64_t bank, int64_t program);
     void PopulateCat(int64_t category);
     void PopulateBank(int64_t bank);
 

@@ -54,7 +54,7 @@ CategoryBankPanel::CategoryBankPanel(EditSession& session, QWidget* parent) : QW
         butB_[size_t(i)] = MakeButton(258 + 66 * i, 22, 64);
         ToolBarButton& b = *butB_[size_t(i)]->Model();
         b.OpenMe = [this, i] { ButBOpenMe(i); };
-        b.Changed = [this, i] { ButB_Changed(i); };
+        b.Changed = [this, i] { ButBChanged(i); };
     }
     for (int i = 26; i <= 31; ++i)
         catButton(i);
@@ -110,7 +110,7 @@ void CategoryBankPanel::ButBOpenMe(int index)
     b.SetCaption("Bank " + BankNaming::FormatBank(index));
 }
 
-void CategoryBankPanel::ButB_Changed(int index)
+void CategoryBankPanel::ButBChanged(int index)
 {
     prCat_->PopulateBank(index);
     stat_->setText(QString::fromStdString("Bank: " + ButB(index)->Model()->Caption + "   ("

@@ -27,7 +27,7 @@ public:
     void ButSOpenMe(int index);
     void ButSChanged(int index);
     void ButBOpenMe(int index);
-    void ButB_Changed(int index);
+    void ButBChanged(int index);
     void PrCatAction(int64_t bank, int64_t program);
     int64_t PrCatGetBankNo(int64_t row) const;
     int64_t PrCatGetProgNo(int64_t row) const;

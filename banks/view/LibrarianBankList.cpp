@@ -93,7 +93,7 @@ std::vector<int> LibrarianBankList::GetSelected() const
     return rows;
 }
 
-void LibrarianBankList::set_ListIndex(int row)
+void LibrarianBankList::SetListIndexQuietly(int row)
 {
     if (row == ListIndex())
         return;
@@ -102,11 +102,11 @@ void LibrarianBankList::set_ListIndex(int row)
     IgnoreSelection = false;
 }
 
-void LibrarianBankList::set_Selected(const std::vector<int>& rows)
+void LibrarianBankList::SelectRowsQuietly(const std::vector<int>& rows)
 {
     if (rows.empty())
         return;
-    set_ListIndex(rows.front());
+    SetListIndexQuietly(rows.front());
     IgnoreSelection = true;
     for (int r = 0; r < ListCount(); ++r)
         SetSelected(r, false);

@@ -33,8 +33,8 @@ public:
         virtual void CopyClear() = 0;
         virtual void CopyAdd(const Program& program) = 0;
         virtual int CopyCount() = 0;
-        virtual std::string CopyRangeString() = 0;              // Copy_RangeString(true)
-        virtual void CopyPasteToBank(int bank, int first) = 0; // copy_PasteToBank
+        virtual std::string CopyRangeString() = 0;              // CopyRangeString(true)
+        virtual void CopyPasteToBank(int bank, int first) = 0; // CopyPasteToBank
         virtual void Rename(std::shared_ptr<Program> program, int bank, int slot) = 0;
         // Shows items at (x, y) on the screen; the chosen index or -1.
         virtual int PopMenu(const std::vector<std::string>& items, int x, int y) = 0;
@@ -44,8 +44,8 @@ public:
 
     bool Assert() const; // a row is selected
     std::vector<int> GetSelected() const;
-    void set_Selected(const std::vector<int>& rows);
-    void set_ListIndex(int row);
+    void SelectRowsQuietly(const std::vector<int>& rows);
+    void SetListIndexQuietly(int row);
     void RefreshMe();
     void Action(int row);
     bool PopUp(int x, int y);

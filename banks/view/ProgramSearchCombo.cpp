@@ -17,13 +17,13 @@ ProgramSearchCombo::ProgramSearchCombo(EditSession& session, QWidget* parent) : 
     connect(this, &QComboBox::editTextChanged, this, [this](const QString& t) { EventTextChanged(t); });
 }
 
-void ProgramSearchCombo::PREPARESEARCH(const std::string& mode)
+void ProgramSearchCombo::PrepareSearch(const std::string& mode)
 {
     preparing_ = true;
     typedHit_ = -1;
     setVisible(false);
     clear();
-    const auto rows = List.PREPARESEARCH(mode);
+    const auto rows = List.PrepareSearch(mode);
     QStringList items;
     items.reserve(qsizetype(rows.size()));
     for (const auto& r : rows)
@@ -36,11 +36,11 @@ void ProgramSearchCombo::PREPARESEARCH(const std::string& mode)
     preparing_ = false;
 }
 
-void ProgramSearchCombo::SEARCH(int64_t row)
+void ProgramSearchCombo::Search(int64_t row)
 {
     if (row == -1)
         return;
-    if (auto found = List.SEARCH(row); found && Found)
+    if (auto found = List.Search(row); found && Found)
         Found(found->Bank, found->Program, found->Name);
 }
 
@@ -49,7 +49,7 @@ void ProgramSearchCombo::Hit(int64_t row)
     if (Changing)
         Changing(row);
     if (!List.SearchMode.empty()) {
-        SEARCH(row);
+        Search(row);
         if (Changed)
             Changed();
     }

@@ -20,8 +20,8 @@ public:
     std::function<void(int64_t bank, int64_t program, const std::string& name)> Found;
     std::function<void()> CloseIt;
 
-    void PREPARESEARCH(const std::string& mode);
-    void SEARCH(int64_t row);
+    void PrepareSearch(const std::string& mode);
+    void Search(int64_t row);
     int64_t FindSelected(const std::string& text) const { return List.FindSelected(text); }
 
     // A key press with the key's code as the search reads it (ProgramSearchList); true when

@@ -65,7 +65,7 @@ void ProgramSearchWindow::SearchBoxPrgCloseIt() { close(); }
 
 void ProgramSearchWindow::EventOpen()
 {
-    searchBox_->PREPARESEARCH("4");
+    searchBox_->PrepareSearch("4");
     searchBox_->setFocus();
 }
 

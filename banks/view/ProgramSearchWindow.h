@@ -21,7 +21,7 @@ public:
     static ProgramSearchWindow* Existing();
 
     ToolBarButtonView* ButSend() const { return butSend_; }
-    QLabel* STAT() const { return stat_; }
+    QLabel* StatusLabel() const { return stat_; }
     ProgramSearchCombo* SearchBoxPrg() const { return searchBox_; }
 
     void ButSendOpenMe();

@@ -205,7 +205,7 @@ void UserBanksPanel::PGridDropObject(UserBankList& list, const std::string& text
 {
     if (!links_.IsDragText(text))
         return;
-    const int row = links_.drop_toBanks(text, list.Index());
+    const int row = links_.DropToBanks(text, list.Index());
     if (row != KeepSelection)
         list.SetListIndex(row); // a user's drop: a new selection acts as a click does
 }

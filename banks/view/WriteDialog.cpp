@@ -83,8 +83,8 @@ void WriteDialog::ResizeMe()
     const int h = height() - WriteProg->y();
     WriteProg->resize(WriteProg->width(), h);
     WritePhan->resize(WritePhan->width(), h);
-    WriteProg->resizeMe();
-    WritePhan->resizeMe();
+    WriteProg->LayOutControls();
+    WritePhan->LayOutControls();
 }
 
 void WriteDialog::SetCategory(int category)

@@ -103,7 +103,7 @@ void WritePhantomContainer::Fill()
     ProgramCombo->SetListIndex(prog);
 }
 
-void WritePhantomContainer::resizeMe()
+void WritePhantomContainer::LayOutControls()
 {
     const int r = 22;
     const int top = BankCombo->y() + BankCombo->height();
@@ -111,7 +111,7 @@ void WritePhantomContainer::resizeMe()
     ProgramCombo->setGeometry(ProgramCombo->x(), top, ProgramCombo->width(), n * r + 2);
 }
 
-void WritePhantomContainer::resizeEvent(QResizeEvent*) { resizeMe(); }
+void WritePhantomContainer::resizeEvent(QResizeEvent*) { LayOutControls(); }
 
 bool WritePhantomContainer::action()
 {

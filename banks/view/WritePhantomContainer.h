@@ -26,7 +26,7 @@ public:
 
     void Fill();
     void SetCategory(int category);
-    void resizeMe();
+    void LayOutControls();
     // True when the collection stored the program.
     bool action();
 

@@ -71,7 +71,7 @@ WriteProgContainer::WriteProgContainer(EditSession& session, QWidget* parent) : 
     BankCombo->SetListIndex(-1);
     QObject::connect(BankCombo, &Listbox::Change, this, [this] { ComboBnkChange(); });
     TextFit::Children(this);
-    resizeMe();
+    LayOutControls();
 }
 
 void WriteProgContainer::ComboBnkChange()
@@ -107,7 +107,7 @@ void WriteProgContainer::Fill()
     ProgramCombo->SetListIndex(ProgramReceive::Of(session_).CurrentProgram);
 }
 
-void WriteProgContainer::resizeMe()
+void WriteProgContainer::LayOutControls()
 {
     const int r = 22;
     BankCombo->setGeometry(BankCombo->x(), 60, BankCombo->width(), r * 4 + 2);
@@ -116,7 +116,7 @@ void WriteProgContainer::resizeMe()
     ProgramCombo->setGeometry(ProgramCombo->x(), top, ProgramCombo->width(), n * r + 2);
 }
 
-void WriteProgContainer::resizeEvent(QResizeEvent*) { resizeMe(); }
+void WriteProgContainer::resizeEvent(QResizeEvent*) { LayOutControls(); }
 
 bool WriteProgContainer::Action()
 {

@@ -24,7 +24,7 @@ public:
     // Takes the edit program's name and category and the current bank and program.
     void Fill();
     void SetCategory(int category);
-    void resizeMe();
+    void LayOutControls();
     // False when no slot is chosen: then nothing is stored or sent.
     bool Action();
     void ComboBnkChange();

@@ -47,7 +47,7 @@ WriteSpoolWindow::WriteSpoolWindow(EditSession& session, QWidget* parent)
     connect(ButDone, &QPushButton::clicked, this, [this] { Spool.TransmitStopPrg(); });
     connect(PushMORE, &QPushButton::clicked, this, [this] {
         const bool more = !Spool.HasMore;
-        Spool.AMore(more);
+        Spool.SetMore(more);
         IntervalSlider->setVisible(more);
         ButTM->setVisible(more);
         SentList->setVisible(more);

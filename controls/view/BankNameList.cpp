@@ -1,6 +1,6 @@
 #include "controls/view/BankNameList.h"
 
-#include "controls/List_BoxLook.h"
+#include "controls/ListBoxLook.h"
 #include "controls/view/ZeltDraw.h"
 
 #include <QtGui/QPainter>
@@ -8,8 +8,8 @@
 bool BankNameList::PaintBackground(QPainter& g, QSize cell, int row, int rowCount, int listIndex)
 {
     const QRect all(QPoint(0, 0), cell);
-    if (!List_BoxLook::HasPicture(row, rowCount)) {
-        g.fillRect(all, ZeltDraw::Rgb(List_BoxLook::EmptyColour));
+    if (!ListBoxLook::HasPicture(row, rowCount)) {
+        g.fillRect(all, ZeltDraw::Rgb(ListBoxLook::EmptyColour));
         return true;
     }
     if (row == listIndex) {

@@ -1,7 +1,7 @@
 #include "controls/view/OffspringList.h"
 
 #include "model/view/BundlePictures.h"
-#include "controls/List_BoxLook.h"
+#include "controls/ListBoxLook.h"
 #include "controls/view/ZeltDraw.h"
 
 #include <QtGui/QPainter>
@@ -9,18 +9,18 @@
 OffspringList::OffspringList(QWidget* parent) : Listbox(parent)
 {
     QPalette pal = palette();
-    pal.setColor(QPalette::Base, ZeltDraw::Rgb(List_BoxLook::EmptyColour));
+    pal.setColor(QPalette::Base, ZeltDraw::Rgb(ListBoxLook::EmptyColour));
     setPalette(pal);
 }
 
 void OffspringList::EventOpen()
 {
     emit OpenMe();
-    GridLinesHorizontal = List_BoxLook::GridLines;
-    GridLinesVertical = List_BoxLook::GridLines;
-    SetDefaultRowHeight(List_BoxLook::RowHeight);
-    SetTextFont(List_BoxLook::TextFont);
-    SetTextSize(List_BoxLook::TextSize);
+    GridLinesHorizontal = ListBoxLook::GridLines;
+    GridLinesVertical = ListBoxLook::GridLines;
+    SetDefaultRowHeight(ListBoxLook::RowHeight);
+    SetTextFont(ListBoxLook::TextFont);
+    SetTextSize(ListBoxLook::TextSize);
 }
 
 void OffspringList::RefreshMe()
@@ -37,22 +37,22 @@ void OffspringList::PaintStrip(QPainter& g, QSize cell)
     if (!strip || strip->isNull())
         return;
     BundlePictures::Draw(g, QRectF(0, 0, cell.width(), cell.height()), strip,
-                         QRectF(0, 0, List_BoxLook::PictureWidth, cell.height()));
+                         QRectF(0, 0, ListBoxLook::PictureWidth, cell.height()));
 }
 
 void OffspringList::ListCellText(QPainter& g, int row, int listIndex, int column)
 {
-    if (const auto colour = List_BoxLook::CellTextColour(row, listIndex, column))
+    if (const auto colour = ListBoxLook::CellTextColour(row, listIndex, column))
         g.setPen(ZeltDraw::Rgb(*colour));
 }
 
 bool OffspringList::EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int)
 {
-    if (List_BoxLook::HasPicture(row, ListCount())) {
+    if (ListBoxLook::HasPicture(row, ListCount())) {
         ListCellBack(g, cell);
         return false;
     }
-    g.fillRect(QRect(QPoint(0, 0), cell), ZeltDraw::Rgb(List_BoxLook::EmptyColour));
+    g.fillRect(QRect(QPoint(0, 0), cell), ZeltDraw::Rgb(ListBoxLook::EmptyColour));
     return true;
 }
 

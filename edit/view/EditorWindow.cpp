@@ -3,7 +3,7 @@
 #include "model/EditSession.h"
 #include "edit/EditorCommand.h"
 #include "model/RunState.h"
-#include "midi/Transmit_Support.h"
+#include "midi/EditBufferRequests.h"
 #include "midi/OnLineState.h"
 #include "controls/view/CommandButton.h"
 #include "controls/view/ZeltLabel.h"

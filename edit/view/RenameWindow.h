@@ -27,7 +27,7 @@ public:
 
     QPushButton* PushButton1() const { return cancel_; } // Cancel
     QPushButton* PushButton2() const { return ok_; }     // OK
-    QLineEdit* EText() const { return text_; }
+    QLineEdit* NameEdit() const { return text_; }
     QLabel* Categ1() const { return categ1_; }
     QLabel* Categ() const { return categ_; }
     const RenameRules::State& State() const { return state_; }

@@ -54,13 +54,13 @@ AddToWin::AddToWin(std::shared_ptr<GeneratorServices> links)
     ok_->setAutoDefault(true);
     connect(ok_, &QPushButton::clicked, this, &AddToWin::PushButton2Action);
 
-    sText_ = new QLabel("Add To Librarian:", this);
-    sText_->setGeometry(42, 8, 209, 20);
-    sText_->setFont(SystemFont(12));
-    eText_ = new QLineEdit(this);
-    eText_->setGeometry(42, 29, 209, 23);
-    eText_->setFont(SystemFont(12));
-    connect(eText_, &QLineEdit::returnPressed, this, &AddToWin::PushButton2Action);
+    titleLabel_ = new QLabel("Add To Librarian:", this);
+    titleLabel_->setGeometry(42, 8, 209, 20);
+    titleLabel_->setFont(SystemFont(12));
+    nameEdit_ = new QLineEdit(this);
+    nameEdit_->setGeometry(42, 29, 209, 23);
+    nameEdit_->setFont(SystemFont(12));
+    connect(nameEdit_, &QLineEdit::returnPressed, this, &AddToWin::PushButton2Action);
 
     categ_ = new QLabel("Category", this);
     categ_->setGeometry(163, 55, 108, 20);
@@ -89,12 +89,12 @@ void AddToWin::AddToLib(const Program& program)
     copy_ = std::make_shared<Program>();
     if (program.Data)
         copy_->SetData(program.GetData());
-    sText_->setText("Add To Librarian:");
+    titleLabel_->setText("Add To Librarian:");
     category_ = copy_->OK() ? copy_->Cat() : 0;
     // A byte that names none of the 32 categories shows, and adds to, the first.
     if (category_ < 0 || category_ > 31)
         category_ = 0;
-    eText_->setText(copy_->OK() ? QString::fromStdString(copy_->TrimName()) : QString());
+    nameEdit_->setText(copy_->OK() ? QString::fromStdString(copy_->TrimName()) : QString());
     categ_->setText(QString::fromStdString(CategoryName(category_)));
     categ_->setToolTip({});
     TextFit::Control(categ_);
@@ -135,7 +135,7 @@ void AddToWin::PushButton2Action()
         Program out;
         out.SetData(copy_->GetData());
         // The name as typed, cut or padded to the program's 16 characters.
-        std::string name = eText_->text().toLatin1().toStdString();
+        std::string name = nameEdit_->text().toLatin1().toStdString();
         name.resize(Program::NameLength, ' ');
         out.SetName(name);
         out.SetCat(int(category_));

@@ -26,8 +26,8 @@ public:
     int64_t Category() const { return category_; }
     const Program* Copy() const { return copy_.get(); }
 
-    QLabel* SText() const { return sText_; }
-    QLineEdit* EText() const { return eText_; }
+    QLabel* TitleLabel() const { return titleLabel_; }
+    QLineEdit* NameEdit() const { return nameEdit_; }
     QLabel* Categ() const { return categ_; }
     QLabel* Categ1() const { return categ1_; }
     QPushButton* PushButton1() const { return cancel_; }
@@ -49,8 +49,8 @@ private:
     std::shared_ptr<GeneratorServices> links_;
     int64_t category_ = 0;
     std::shared_ptr<Program> copy_;
-    QLabel* sText_;
-    QLineEdit* eText_;
+    QLabel* titleLabel_;
+    QLineEdit* nameEdit_;
     QLabel* categ_;
     QLabel* categ1_;
     QPushButton* cancel_;

@@ -6,20 +6,20 @@
 #include <algorithm>
 #include <cmath>
 
-void GenBarGraph::TqInitializeMe(int64_t left, int64_t top, int64_t width, int64_t height)
+void GenBarGraph::InitializeGraph(int64_t left, int64_t top, int64_t width, int64_t height)
 {
-    engine_.TqInitializeMe(left, top, width, height);
+    engine_.InitializeGraph(left, top, width, height);
     buffer_ = QImage(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
     buffer_.fill(Qt::black);
 }
 
-void GenBarGraph::TqSetGraph(QPainter& g, int64_t step)
+void GenBarGraph::DrawStep(QPainter& g, int64_t step)
 {
-    engine_.TqCollectGraph(step);
-    TqPaintGraph(g);
+    engine_.CollectGraph(step);
+    PaintGraph(g);
 }
 
-void GenBarGraph::TqPaintGraph(QPainter& g)
+void GenBarGraph::PaintGraph(QPainter& g)
 {
     const GeneratorEngine& e = engine_;
     if (e.LastBar < 1 || buffer_.isNull())

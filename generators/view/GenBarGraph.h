@@ -7,9 +7,9 @@ class QPainter;
 
 // The morph bar graph of an engine: per shown entry three bar outlines in its group's
 // colour (program A, program B, the current step) over the bundle's background picture ("morphpic.png"). Drawn
-// off screen into TqPppImage, then copied onto the target in one piece.
-// The morpher keeps one beside its engine: TqInitializeMe(34, 10, 607, 130) on its first
-// showing, then TqSetGraph(painter of its canvas picture, slider position) after every
+// off screen into GraphPicture, then copied onto the target in one piece.
+// The morpher keeps one beside its engine: InitializeGraph(34, 10, 607, 130) on its first
+// showing, then DrawStep(painter of its canvas picture, slider position) after every
 // morph and every slider move.
 class GenBarGraph {
 public:
@@ -21,14 +21,14 @@ public:
     explicit GenBarGraph(GeneratorEngine& engine) : engine_(engine) {}
 
     // Sets the engine's rectangle and colours and makes a new width x height buffer.
-    void TqInitializeMe(int64_t left, int64_t top, int64_t width, int64_t height);
+    void InitializeGraph(int64_t left, int64_t top, int64_t width, int64_t height);
     // Collects the bars of morph step 0..100 through the engine, then paints onto g.
-    void TqSetGraph(QPainter& g, int64_t step);
+    void DrawStep(QPainter& g, int64_t step);
     // Paints the collected bars into the buffer and copies it onto g; with fewer than two
     // bars nothing is drawn, neither into the buffer nor onto g.
-    void TqPaintGraph(QPainter& g);
+    void PaintGraph(QPainter& g);
 
-    const QImage& TqPppImage() const { return buffer_; }
+    const QImage& GraphPicture() const { return buffer_; }
 
 private:
     GeneratorEngine& engine_;

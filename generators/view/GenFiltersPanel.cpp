@@ -31,28 +31,28 @@ GenFiltersPanel::GenFiltersPanel(std::shared_ptr<GeneratorServices> links, QWidg
     setFocusPolicy(Qt::NoFocus);
 
     // Creation order is the tab order.
-    ppGrid_ = new GenParGrid(this);
-    ppGrid_->setGeometry(144, 106, 194, 288);
-    ppGrid_->SetColumnCount(3);
-    ppGrid_->SetColumnWidths("30,18,170,0");
-    ppGrid_->SetDefaultRowHeight(18);
-    ppGrid_->SetTextFont("System");
-    ppGrid_->SetTextSize(12);
-    ppGrid_->GridLinesVertical = 3;
-    ppGrid_->CellTextPaint = [this](QPainter& g, QSize, int row, int, int, int) {
-        g.setPen(row == ppGrid_->ListIndex() ? QColor(0, 0, 0) : QColor(0xFF, 0xFF, 0xFF));
+    entryGrid_ = new GenParGrid(this);
+    entryGrid_->setGeometry(144, 106, 194, 288);
+    entryGrid_->SetColumnCount(3);
+    entryGrid_->SetColumnWidths("30,18,170,0");
+    entryGrid_->SetDefaultRowHeight(18);
+    entryGrid_->SetTextFont("System");
+    entryGrid_->SetTextSize(12);
+    entryGrid_->GridLinesVertical = 3;
+    entryGrid_->CellTextPaint = [this](QPainter& g, QSize, int row, int, int, int) {
+        g.setPen(row == entryGrid_->ListIndex() ? QColor(0, 0, 0) : QColor(0xFF, 0xFF, 0xFF));
         return false;
     };
-    ppGrid_->CellBackgroundPaint = [](QPainter& g, QSize cell, int, int) {
+    entryGrid_->CellBackgroundPaint = [](QPainter& g, QSize cell, int, int) {
         g.fillRect(QRect(QPoint(0, 0), cell), QColor(0x21, 0x33, 0x3D));
         return false;
     };
-    ppGrid_->MouseWheel = [this](int, int, int, int) { return PpGridMouseWheel(); };
-    ppGrid_->CellAction = [this](int row, int column) { PpGridCellAction(row, column); };
-    ppGrid_->CellClick = [this](int row, int column, int, int) { return PpGridCellClick(row, column); };
+    entryGrid_->MouseWheel = [this](int, int, int, int) { return PpGridMouseWheel(); };
+    entryGrid_->CellAction = [this](int row, int column) { PpGridCellAction(row, column); };
+    entryGrid_->CellClick = [this](int row, int column, int, int) { return PpGridCellClick(row, column); };
 
-    ls_ = new GenScrollBar(this);
-    ls_->setGeometry(342, 106, 16, 100);
+    entryScrollBar_ = new GenScrollBar(this);
+    entryScrollBar_->setGeometry(342, 106, 16, 100);
 
     resetBut_ = MakeButton(this, 25, 106, 80, 18);
     connect(resetBut_, &CommandButton::OpenMe, this, [this] {
@@ -110,7 +110,7 @@ void GenFiltersPanel::Open()
     engine_ = std::make_unique<GeneratorEngine>(*links_);
     engine_->Constructor();
     filterCount_ = 21;
-    const int T = ppGrid_->y();
+    const int T = entryGrid_->y();
     for (int64_t i = 0; i <= 21; ++i)
         if (auto* led = FilterLed(i))
             led->move(led->x(), T + 20 * int(i));
@@ -122,11 +122,11 @@ void GenFiltersPanel::Open()
     if (ModelProfile::For(links_->ModelByte()).DesktopLayout())
         FilterLed(21)->setVisible(false);
     FilterLed(100)->GroupType = 100;
-    ppGrid_->DeleteAllRows();
+    entryGrid_->DeleteAllRows();
     SetParGrid();
     emit OpenMe();
-    ls_->LinkedList = ppGrid_;
-    ls_->SetMax(true);
+    entryScrollBar_->LinkList(entryGrid_);
+    entryScrollBar_->SetMax(true);
 }
 
 void GenFiltersPanel::SetParGrid()
@@ -134,8 +134,8 @@ void GenFiltersPanel::SetParGrid()
     for (int64_t i = 0; i <= engine_->LastEntry; ++i) {
         char num[16];
         std::snprintf(num, sizeof num, "%03d", int(i));
-        ppGrid_->AddRow({num, "", engine_->EntryDescription[size_t(i)]});
-        ppGrid_->SetCellCheck(int(i), false);
+        entryGrid_->AddRow({num, "", engine_->EntryDescription[size_t(i)]});
+        entryGrid_->SetCellCheck(int(i), false);
     }
     engine_->SetLayerFilter(0, true);
     engine_->SetLayerFilter(1, true);
@@ -145,7 +145,7 @@ void GenFiltersPanel::PpGridCellAction(int row, int column)
 {
     if (row < 0 || resetting_ || column != 1)
         return;
-    engine_->SetParFilter(row, ppGrid_->CellCheck(row));
+    engine_->SetParFilter(row, entryGrid_->CellCheck(row));
     emit Changed();
 }
 
@@ -155,13 +155,13 @@ bool GenFiltersPanel::PpGridCellClick(int row, int column)
         return false;
     const bool nowOn = engine_->ExcludedEntries[size_t(row)] == 0;
     engine_->ExcludedEntries[size_t(row)] = nowOn ? 1 : 0;
-    ppGrid_->SetCellCheck(row, nowOn);
+    entryGrid_->SetCellCheck(row, nowOn);
     return false;
 }
 
 bool GenFiltersPanel::PpGridMouseWheel()
 {
-    ls_->SetPosition(ppGrid_->ScrollPosition(), true);
+    entryScrollBar_->SetPosition(entryGrid_->ScrollPosition(), true);
     return false;
 }
 
@@ -183,16 +183,16 @@ void GenFiltersPanel::ExcludeParameters(int64_t button, int64_t group, bool on)
     for (int64_t j = 0; j <= engine_->LastEntry; ++j)
         if (engine_->EntryGroup[size_t(j)] == group) {
             engine_->SetParFilter(j, on);
-            ppGrid_->SetCellCheck(int(j), on);
+            entryGrid_->SetCellCheck(int(j), on);
         }
 }
 
 void GenFiltersPanel::ResetButChanged()
 {
     resetting_ = true;
-    for (int i = 0; i < ppGrid_->ListCount(); ++i) {
+    for (int i = 0; i < entryGrid_->ListCount(); ++i) {
         engine_->ExcludedEntries[size_t(i)] = 0;
-        ppGrid_->SetCellCheck(i, false);
+        entryGrid_->SetCellCheck(i, false);
     }
     for (int64_t i = 0; i <= 120; ++i)
         if (auto* led = FilterLed(i)) {
@@ -206,7 +206,7 @@ void GenFiltersPanel::ResetButChanged()
 void GenFiltersPanel::LoadPref()
 {
     for (int64_t i = 0; i <= engine_->LastEntry; ++i)
-        ppGrid_->SetCellCheck(int(i), engine_->ExcludedEntries[size_t(i)] != 0);
+        entryGrid_->SetCellCheck(int(i), engine_->ExcludedEntries[size_t(i)] != 0);
     for (int64_t i = 0; i <= 120; ++i)
         if (auto* led = FilterLed(i))
             led->Value = engine_->GroupBoxes[size_t(i)] != 0;
@@ -218,11 +218,11 @@ void GenFiltersPanel::ResizeMe(int64_t h)
     if (h < 10)
         return;
     resize(width(), int(h));
-    const int64_t G = height() - ppGrid_->y() - 10;
+    const int64_t G = height() - entryGrid_->y() - 10;
     if (G < 10)
         return;
-    ppGrid_->resize(ppGrid_->width(), int(G));
-    ls_->SetMax(true);
+    entryGrid_->resize(entryGrid_->width(), int(G));
+    entryScrollBar_->SetMax(true);
 }
 
 void GenFiltersPanel::ButAddChanged()
@@ -245,14 +245,14 @@ void GenFiltersPanel::paintEvent(QPaintEvent*)
     f.setPixelSize(11);
     f.setBold(true);
     g.setFont(f);
-    const int L = ppGrid_->x(), T = ppGrid_->y();
+    const int L = entryGrid_->x(), T = entryGrid_->y();
     const int B1 = FilterLed(1)->x();
     DrawnText::DrawLine(g, this, 6, T - 22, width(), "Exclude Program Parameters:");
     f.setBold(false);
     g.setFont(f);
     DrawnText::DrawLine(g, this, L + 8, T - 5, L + 38, "No.");
     DrawnText::DrawLine(g, this, L + 40, T - 5, L + 68, "E");
-    DrawnText::DrawLine(g, this, L + 70, T - 5, L + ppGrid_->width(), "Parameters");
+    DrawnText::DrawLine(g, this, L + 70, T - 5, L + entryGrid_->width(), "Parameters");
     const int64_t last = ModelProfile::For(links_->ModelByte()).DesktopLayout() ? filterCount_ - 1 : filterCount_;
     for (int64_t i = 0; i <= last; ++i)
         if (auto* led = FilterLed(i)) {

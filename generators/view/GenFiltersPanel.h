@@ -13,7 +13,7 @@ class CommandButton;
 
 // The exclude-parameter filter panel of the genetics and morpher views: owns the view's
 // generator engine (Engine()) and keeps its exclusion bytes and the controls in step (an E box
-// per entry in PPGrid, a group LED per parameter group, "Reset All"), and carries
+// per entry in EntryGrid, a group LED per parameter group, "Reset All"), and carries
 // "Add to Lib" (the add-to-library dialog for the edit program) and "Write" (asks the
 // instrument for its edit buffer to write it). The engine alone holds the state.
 //
@@ -31,8 +31,8 @@ public:
     // True while Reset clears the grid (its cell changes then exclude nothing on their own).
     bool Resetting() const { return resetting_; }
 
-    GenParGrid* PPGrid() const { return ppGrid_; }
-    GenScrollBar* LS() const { return ls_; }
+    GenParGrid* EntryGrid() const { return entryGrid_; }
+    GenScrollBar* EntryScrollBar() const { return entryScrollBar_; }
     CommandButton* ResetBut() const { return resetBut_; }
     CommandButton* ButAdd() const { return butAdd_; }
     CommandButton* ButWrite() const { return butWrite_; }
@@ -65,8 +65,8 @@ protected:
 private:
     // Shared: the add-to-library dialog it opens may outlive the panel.
     std::shared_ptr<GeneratorServices> links_;
-    GenParGrid* ppGrid_ = nullptr;
-    GenScrollBar* ls_ = nullptr;
+    GenParGrid* entryGrid_ = nullptr;
+    GenScrollBar* entryScrollBar_ = nullptr;
     CommandButton* resetBut_ = nullptr;
     CommandButton* butAdd_ = nullptr;
     CommandButton* butWrite_ = nullptr;

@@ -21,39 +21,39 @@ GenScrollBar::GenScrollBar(QWidget* parent) : QWidget(parent)
 
 float GenScrollBar::Ratio(int64_t length) const
 {
-    return float(double(length - 74) / double(Max));
+    return float(double(length - 74) / double(max_));
 }
 
 void GenScrollBar::SetPosition(int64_t p, bool redraw)
 {
-    if (p == Value)
+    if (p == value_)
         return;
     if (p < 0)
         p = 0;
-    if (p > Max)
-        p = Max;
-    if (p == Value)
+    if (p > max_)
+        p = max_;
+    if (p == value_)
         return;
-    Value = p;
+    value_ = p;
     if (redraw)
         ReDraw(false);
     emit Changed();
-    if (LinkedList) {
+    if (linkedList_) {
         SetMax(redraw);
-        LinkedList->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-        LinkedList->verticalScrollBar()->setValue(int(Value));
+        linkedList_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        linkedList_->verticalScrollBar()->setValue(int(value_));
     }
 }
 
 void GenScrollBar::SetMax(bool redraw)
 {
-    if (LinkedList) {
-        Max = LinkedList->ListCount() - 1;
-        const int rowHeight = LinkedList->DefaultRowHeight() > 0 ? LinkedList->DefaultRowHeight() : 1;
-        const int64_t rows = int64_t(std::trunc(double(LinkedList->height()) / double(rowHeight)));
-        setVisible(Max >= rows);
-        Max = Max - rows + 2;
-        resize(width(), LinkedList->height());
+    if (linkedList_) {
+        max_ = linkedList_->ListCount() - 1;
+        const int rowHeight = linkedList_->DefaultRowHeight() > 0 ? linkedList_->DefaultRowHeight() : 1;
+        const int64_t rows = int64_t(std::trunc(double(linkedList_->height()) / double(rowHeight)));
+        setVisible(max_ >= rows);
+        max_ = max_ - rows + 2;
+        resize(width(), linkedList_->height());
     }
     if (redraw)
         ReDraw(false);
@@ -61,26 +61,26 @@ void GenScrollBar::SetMax(bool redraw)
 
 void GenScrollBar::ReDraw(bool)
 {
-    ++RedrawRequests;
+    ++redrawRequests_;
     update();
 }
 
 void GenScrollBar::Increase(int64_t d)
 {
-    const int64_t n = Value + d;
+    const int64_t n = value_ + d;
     if (n < 0)
         SetPosition(0, true);
-    else if (n > Max)
-        SetPosition(Max, true);
+    else if (n > max_)
+        SetPosition(max_, true);
     else
         SetPosition(n, true);
 }
 
 int64_t GenScrollBar::CalculateTop() const
 {
-    const int64_t len = Orient == 0 ? height() : width();
+    const int64_t len = orient_ == 0 ? height() : width();
     const float r = Ratio(len);
-    return int64_t(std::trunc(double(Value) * double(r) + 16.0));
+    return int64_t(std::trunc(double(value_) * double(r) + 16.0));
 }
 
 QImage GenScrollBar::FScrollVer() const
@@ -95,7 +95,7 @@ QImage GenScrollBar::FScrollVer() const
     QPainter g(&img);
     g.fillRect(0, 0, 16, h, QColor(0x80, 0x80, 0x80));
     if (auto thumb = _x_Thumb_Ver::ThumbVer()) {
-        const int y = int(std::trunc(double(Value) * double(Ratio(height()))));
+        const int y = int(std::trunc(double(value_) * double(Ratio(height()))));
         g.drawImage(0, y, *thumb);
     }
     return img;
@@ -111,8 +111,8 @@ QImage GenScrollBar::FScrollHor() const
     g.fillRect(0, 0, m, 16, QColor(0x80, 0x80, 0x80));
     g.setPen(QColor(0x61, 0x61, 0x61));
     g.drawRect(0, 0, m - 1, 15);
-    const float r = float(double(m - 42) / double(Max));
-    const int x0 = int(std::trunc(double(Value) * double(r)));
+    const float r = float(double(m - 42) / double(max_));
+    const int x0 = int(std::trunc(double(value_) * double(r)));
     if (auto thumb = _x_Thumb_Hor::ThumbHor())
         g.drawImage(x0, 0, *thumb);
     const std::string caption = GetCaption ? GetCaption() : std::string();
@@ -128,21 +128,21 @@ QImage GenScrollBar::FScrollHor() const
 
 bool GenScrollBar::MouseDown(int64_t x, int64_t y)
 {
-    if (LinkedList)
+    if (linkedList_)
         SetMax(true);
     const int64_t top = CalculateTop();
-    const bool vertical = Orient == 0;
+    const bool vertical = orient_ == 0;
     const int64_t p = vertical ? y : x;
     const int64_t len = vertical ? height() : width();
     const int64_t thick = vertical ? width() : height();
     if (p < thick)
-        Increase(vertical ? -LargeChange : -1);
+        Increase(vertical ? -largeChange_ : -1);
     else if (len - thick < p)
-        Increase(vertical ? LargeChange : 1);
+        Increase(vertical ? largeChange_ : 1);
     else if (p < top)
-        Increase(-LargeChange);
+        Increase(-largeChange_);
     else if (top + ThumbLen < p)
-        Increase(LargeChange);
+        Increase(largeChange_);
     else
         return true;
     return false;
@@ -150,7 +150,7 @@ bool GenScrollBar::MouseDown(int64_t x, int64_t y)
 
 void GenScrollBar::MouseDrag(int64_t x, int64_t y)
 {
-    const bool vertical = Orient == 0;
+    const bool vertical = orient_ == 0;
     const int64_t p = vertical ? y : x;
     const int64_t len = vertical ? height() : width();
     const float q = float(p - 21 - 16);
@@ -171,7 +171,7 @@ bool GenScrollBar::MouseWheel(int64_t, int64_t dy)
 void GenScrollBar::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
-    if (Orient == 0) {
+    if (orient_ == 0) {
         auto top = _x_Top_Ver::TopVer();
         if (!top)
             return;

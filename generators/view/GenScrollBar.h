@@ -8,20 +8,26 @@
 
 class Listbox;
 
-// The drawn scroll bar of the generator panels: vertical (Orient 0) or horizontal, a
+// The drawn scroll bar of the generator panels: vertical or horizontal (SetOrient), a
 // position Value in 0..Max, arrows and track stepping, a draggable thumb and the wheel.
-// Linked to a list box (LinkedList) it takes its range, height and visibility from the list and
+// Linked to a list box (LinkList) it takes its range, height and visibility from the list and
 // scrolls the list to every position it takes. Every mouse event can be called directly.
 class GenScrollBar : public QWidget {
     Q_OBJECT
 public:
     explicit GenScrollBar(QWidget* parent = nullptr);
 
-    int64_t Value = 0;
-    int64_t Max = 100;
-    int64_t Orient = 0;
-    Listbox* LinkedList = nullptr;
-    int64_t LargeChange = 10;
+    int64_t Value() const { return value_; }
+    int64_t Max() const { return max_; }
+    // Horizontal (1) or vertical (0); a horizontal bar's arrows step by 1.
+    void SetOrient(int64_t orient) { orient_ = orient; }
+    void SetRange(int64_t max) { max_ = max; }
+    // What a vertical bar's arrows and a track click step by.
+    void SetLargeChange(int64_t step) { largeChange_ = step; }
+    // The list whose range, height and visibility the bar takes, and which it scrolls.
+    void LinkList(Listbox* list) { linkedList_ = list; }
+    // Off every position, so the next SetPosition always raises Changed.
+    void ForgetPosition() { value_ = -1; }
 
     // A horizontal bar's thumb caption; empty when unset.
     std::function<std::string()> GetCaption;
@@ -40,7 +46,7 @@ public:
     bool MouseWheel(int64_t dx, int64_t dy);
 
     // Repaint requests made so far (tests count them).
-    int64_t RedrawRequests = 0;
+    int64_t RedrawRequests() const { return redrawRequests_; }
 
 signals:
     void Changed();
@@ -56,4 +62,10 @@ private:
     void Increase(int64_t d);
     float Ratio(int64_t length) const;
     bool dragging_ = false;
+    int64_t value_ = 0;
+    int64_t max_ = 100;
+    int64_t orient_ = 0;
+    Listbox* linkedList_ = nullptr;
+    int64_t largeChange_ = 10;
+    int64_t redrawRequests_ = 0;
 };

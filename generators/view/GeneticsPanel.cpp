@@ -83,12 +83,12 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
     filtersPanel_ = new GenFiltersPanel(links, this);
     filtersPanel_->setGeometry(534, 0, 364, 556);
 
-    topListLS_ = new GenScrollBar(this);
-    topListLS_->setGeometry(483, 270, 16, 131);
-    topListLS_->hide();
-    kidsLS_ = new GenScrollBar(this);
-    kidsLS_->setGeometry(197, 270, 16, 131);
-    kidsLS_->hide();
+    topListScrollBar_ = new GenScrollBar(this);
+    topListScrollBar_->setGeometry(483, 270, 16, 131);
+    topListScrollBar_->hide();
+    kidsScrollBar_ = new GenScrollBar(this);
+    kidsScrollBar_->setGeometry(197, 270, 16, 131);
+    kidsScrollBar_->hide();
 
     auto makeBut = [this](std::map<int, CommandButton*>& family, int index, int x, int y, int w, int h) {
         auto* b = new CommandButton(this);
@@ -133,10 +133,10 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
     butCT_->CommandFlag = 0;
     butCT_->setToolTip("Clear Top Offspring");
 
-    aButton_ = new ArrowButton(this);
-    aButton_->setGeometry(246, 270, 28, 84);
-    aButton_->Facing = 1;
-    aButton_->hide();
+    toTopArrow_ = new ArrowButton(this);
+    toTopArrow_->setGeometry(246, 270, 28, 84);
+    toTopArrow_->Facing = 1;
+    toTopArrow_->hide();
 
     makeBut(butM_, 12, 133, 49, 80, 18);
     makeBut(butD_, 12, 419, 49, 80, 18);
@@ -183,7 +183,7 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
     }
     connect(butCT_, &CommandButton::OpenMe, this, [this] { butCT_->SetNewGen("Clear", -1, 0); });
     connect(butCT_, &CommandButton::Changed, this, &GeneticsPanel::ButCtChanged);
-    connect(aButton_, &ArrowButton::Action, this, &GeneticsPanel::AButtonAction);
+    connect(toTopArrow_, &ArrowButton::Action, this, &GeneticsPanel::AddKidToTopList);
 
     connect(topList_, &Listbox::Change, this, &GeneticsPanel::TopListChange);
     connect(topList_, &OffspringList::OpenMe, this, [this] { topList_->AcceptTextDrop(); });
@@ -199,9 +199,9 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
         return links_.DragKids(SelectedRows(kids_));
     });
     // The wheel over a list moves its bar to the list's position as the wheel turns.
-    connect(kids_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) { kidsLS_->SetPosition(v, true); });
+    connect(kids_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) { kidsScrollBar_->SetPosition(v, true); });
     connect(topList_->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this](int v) { topListLS_->SetPosition(v, true); });
+            [this](int v) { topListScrollBar_->SetPosition(v, true); });
 
     // Opening: the buttons take their captions, the filter panel makes its engine, and the
     // two "Bank U4" buttons show.
@@ -297,8 +297,8 @@ void GeneticsPanel::Generate(int64_t function)
     }
     kids_->setVisible(true);
     kids_->setFocus();
-    aButton_->setVisible(true);
-    kidsLS_->SetMax(true);
+    toTopArrow_->setVisible(true);
+    kidsScrollBar_->SetMax(true);
 }
 
 void GeneticsPanel::KidsChange()
@@ -320,7 +320,7 @@ void GeneticsPanel::SyncTopList()
         const auto& entry = links_.Results().TopKids[size_t(i)];
         topList_->AddRow({GeneticsCore::TopNumber(i), entry ? entry->Name() : std::string()});
     }
-    topListLS_->SetMax(true);
+    topListScrollBar_->SetMax(true);
 }
 
 bool GeneticsPanel::AddToTopOf(const Program& program)
@@ -342,9 +342,9 @@ void GeneticsPanel::ButCtChanged()
     topList_->DeleteAllRows();
 }
 
-void GeneticsPanel::AButtonAction()
+void GeneticsPanel::AddKidToTopList()
 {
-    if (core_.AButtonAction())
+    if (core_.AddKidToTopList())
         SyncTopList();
 }
 
@@ -355,8 +355,8 @@ void GeneticsPanel::ConstructMe()
     GenGridFill::Fill(*fatherGrid_->Model(), GeneratorResults::PopulateBank(0));
     topList_->SetColumnWidths("45,170");
     kids_->SetColumnWidths("45,170");
-    topListLS_->LinkedList = topList_;
-    kidsLS_->LinkedList = kids_;
+    topListScrollBar_->LinkList(topList_);
+    kidsScrollBar_->LinkList(kids_);
 }
 
 void GeneticsPanel::ResizeMe(int64_t W, int64_t H)
@@ -368,11 +368,11 @@ void GeneticsPanel::ResizeMe(int64_t W, int64_t H)
     if (L < 10)
         return;
     kids_->resize(kids_->width(), int(L));
-    kidsLS_->resize(kidsLS_->width(), int(L));
+    kidsScrollBar_->resize(kidsScrollBar_->width(), int(L));
     topList_->resize(topList_->width(), int(L));
-    topListLS_->resize(topListLS_->width(), int(L));
-    topListLS_->SetMax(true);
-    kidsLS_->SetMax(true);
+    topListScrollBar_->resize(topListScrollBar_->width(), int(L));
+    topListScrollBar_->SetMax(true);
+    kidsScrollBar_->SetMax(true);
     const int64_t F = H - filtersPanel_->y() - 20;
     if (F < 10)
         return;

@@ -42,14 +42,14 @@ public:
     QCheckBox* AutoA() const { return autoA_; }
     OffspringList* TopList() const { return topList_; }
     OffspringList* Kids() const { return kids_; }
-    GenScrollBar* KidsLS() const { return kidsLS_; }
+    GenScrollBar* KidsScrollBar() const { return kidsScrollBar_; }
     CommandButton* ButM(int index) const;
     CommandButton* ButD(int index) const;
     CommandButton* ButGen(int index) const;
     ProgramGridView* MotherGrid() const { return motherGrid_; }
     ProgramGridView* FatherGrid() const { return fatherGrid_; }
     CommandButton* ButCt() const { return butCT_; }
-    ArrowButton* AButton() const { return aButton_; }
+    ArrowButton* ToTopArrow() const { return toTopArrow_; }
     // The panel's XY pad.
     PadControl* PadC() const { return padC_; }
 
@@ -79,7 +79,7 @@ public:
     void TopListChange();
     void TopListDropObject(const std::string& text);
     void ButCtChanged();
-    void AButtonAction();
+    void AddKidToTopList();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -98,12 +98,12 @@ private:
     OffspringList* topList_ = nullptr;
     OffspringList* kids_ = nullptr;
     GenFiltersPanel* filtersPanel_ = nullptr;
-    GenScrollBar* topListLS_ = nullptr;
-    GenScrollBar* kidsLS_ = nullptr;
+    GenScrollBar* topListScrollBar_ = nullptr;
+    GenScrollBar* kidsScrollBar_ = nullptr;
     std::map<int, CommandButton*> butM_, butD_, butGen_;
     ProgramGridView* motherGrid_ = nullptr;
     ProgramGridView* fatherGrid_ = nullptr;
     CommandButton* butCT_ = nullptr;
-    ArrowButton* aButton_ = nullptr;
+    ArrowButton* toTopArrow_ = nullptr;
     PadControl* padC_ = nullptr;
 };

@@ -84,10 +84,9 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
 
     stepSlider_ = new GenScrollBar(this);
     stepSlider_->setGeometry(182, 150, 280, 16);
-    stepSlider_->Orient = 1;
-    stepSlider_->Value = 0;
-    stepSlider_->Max = 100;
-    stepSlider_->LargeChange = 10;
+    stepSlider_->SetOrient(1);
+    stepSlider_->SetRange(100);
+    stepSlider_->SetLargeChange(10);
 
     auto makeBut = [this](std::map<int, CommandButton*>& family, int index, int x, int y, int w, int h) {
         auto* b = new CommandButton(this);
@@ -145,9 +144,9 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
         l->setFocusPolicy(Qt::NoFocus);
         return l;
     };
-    labelT_ = makeLabel(178);
-    labelM_ = makeLabel(198);
-    labelB_ = makeLabel(218);
+    programALabel_ = makeLabel(178);
+    toProgramBLabel_ = makeLabel(198);
+    programBLabel_ = makeLabel(218);
 
     screen_ = new MorphGraphCanvas(this);
     screen_->setGeometry(248, 14, 100, 100);
@@ -172,7 +171,7 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
         }
     connect(filtersPanel_, &GenFiltersPanel::Changed, this, &MorpherPanel::FiltersPanelChanged);
     connect(stepSlider_, &GenScrollBar::Changed, this, &MorpherPanel::StepSliderChanged);
-    stepSlider_->GetCaption = [this] { return MorpherCore::ScrGetCaption(stepSlider_->Value); };
+    stepSlider_->GetCaption = [this] { return MorpherCore::ScrGetCaption(stepSlider_->Value()); };
 
     // Opening: the controls set themselves up now, so a later first show redoes nothing
     // the set-up has changed since.
@@ -186,7 +185,7 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
     programBGrid_->Open();
     padC_->EventOpen();
     screen_->SetBounds(34, 10, 607, 130);
-    buff_ = QImage(width(), height(), QImage::Format_ARGB32_Premultiplied);
+    background_ = QImage(width(), height(), QImage::Format_ARGB32_Premultiplied);
 }
 
 MorpherPanel::~MorpherPanel() = default;
@@ -241,15 +240,15 @@ void MorpherPanel::RedrawGraph(int64_t step)
         return;
     {
         QPainter g(&screen_->Picture());
-        graph_->TqSetGraph(g, step);
+        graph_->DrawStep(g, step);
     }
     screen_->update();
 }
 
 void MorpherPanel::SendAndDraw()
 {
-    core_.QSvChange(stepSlider_->Value);
-    RedrawGraph(stepSlider_->Value);
+    core_.QSvChange(stepSlider_->Value());
+    RedrawGraph(stepSlider_->Value());
 }
 
 void MorpherPanel::SetPrograms(int64_t position)
@@ -260,27 +259,27 @@ void MorpherPanel::SetPrograms(int64_t position)
         return;
     if (!core_.Morph(*a, *b))
         return;
-    labelT_->setText(QString::fromStdString(NumberAndName(core_, *a)));
-    labelM_->setText(QString::fromStdString(" to -> " + NumberAndName(core_, *b)));
-    labelB_->setText(QString::fromStdString(NumberAndName(core_, *b)));
-    for (QLabel* l : {labelT_, labelM_, labelB_}) {
+    programALabel_->setText(QString::fromStdString(NumberAndName(core_, *a)));
+    toProgramBLabel_->setText(QString::fromStdString(" to -> " + NumberAndName(core_, *b)));
+    programBLabel_->setText(QString::fromStdString(NumberAndName(core_, *b)));
+    for (QLabel* l : {programALabel_, toProgramBLabel_, programBLabel_}) {
         l->setToolTip({});
         TextFit::Control(l);
     }
     // The slider passes through -1, so moving it always raises its change, which sends.
-    stepSlider_->Value = -1;
+    stepSlider_->ForgetPosition();
     stepSlider_->SetPosition(position, true);
-    if (core_.SlidTag != stepSlider_->Value)
+    if (core_.SlidTag != stepSlider_->Value())
         SendAndDraw();
 }
 
 void MorpherPanel::StepSliderChanged() { SendAndDraw(); }
 
-void MorpherPanel::FiltersPanelChanged() { SetPrograms(stepSlider_->Value); }
+void MorpherPanel::FiltersPanelChanged() { SetPrograms(stepSlider_->Value()); }
 
-void MorpherPanel::ProgramAGridValueChanged(int64_t) { SetPrograms(resetM_->Value ? 0 : stepSlider_->Value); }
+void MorpherPanel::ProgramAGridValueChanged(int64_t) { SetPrograms(resetM_->Value ? 0 : stepSlider_->Value()); }
 
-void MorpherPanel::ProgramBGridValueChanged(int64_t) { SetPrograms(resetD_->Value ? 100 : stepSlider_->Value); }
+void MorpherPanel::ProgramBGridValueChanged(int64_t) { SetPrograms(resetD_->Value ? 100 : stepSlider_->Value()); }
 
 void MorpherPanel::SetMorphPreset(int64_t bankA, int64_t rowA, int64_t bankB, int64_t rowB, int64_t position,
                                  int64_t padPreset)
@@ -301,7 +300,7 @@ void MorpherPanel::ConstructMe()
     core_.Loaded = true;
     resetM_->Value = true;
     resetD_->Value = true;
-    graph_->TqInitializeMe(34, 10, 607, 130);
+    graph_->InitializeGraph(34, 10, 607, 130);
     GenGridFill::Fill(*programAGrid_->Model(), GeneratorResults::PopulateBank(0));
     GenGridFill::Fill(*programBGrid_->Model(), GeneratorResults::PopulateBank(0));
     SetMorphPreset(0, 50, 0, 93, 41, 1);
@@ -335,11 +334,11 @@ void MorpherPanel::LoadPad(const Bytes& record) { padC_->LoadPad(record); }
 
 // ---- drawing ----
 
-void MorpherPanel::PaintBUFF()
+void MorpherPanel::PaintBackground()
 {
-    if (buff_.isNull())
+    if (background_.isNull())
         return;
-    QPainter bgh(&buff_);
+    QPainter bgh(&background_);
     bgh.fillRect(0, 0, width(), height(), QColor(0x31, 0x31, 0x31));
     bgh.setPen(QColor(0x60, 0x60, 0x60));
     bgh.setBrush(Qt::NoBrush);
@@ -355,15 +354,15 @@ void MorpherPanel::PaintBUFF()
 
 void MorpherPanel::paintEvent(QPaintEvent*)
 {
-    PaintBUFF();
+    PaintBackground();
     QPainter g(this);
-    g.drawImage(QPointF(0, 0), buff_);
+    g.drawImage(QPointF(0, 0), background_);
 }
 
 void MorpherPanel::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    buff_ = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
+    background_ = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
 }
 
 void MorpherPanel::keyPressEvent(QKeyEvent* e)

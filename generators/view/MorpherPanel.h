@@ -65,11 +65,11 @@ public:
     PadControl* PadC() const { return padC_; }
     LedCheck* ResetMBut() const { return resetM_; }
     LedCheck* ResetDBut() const { return resetD_; }
-    QLabel* MLabelT() const { return labelT_; }
-    QLabel* MLabelM() const { return labelM_; }
-    QLabel* MLabelB() const { return labelB_; }
+    QLabel* ProgramALabel() const { return programALabel_; }
+    QLabel* ToProgramBLabel() const { return toProgramBLabel_; }
+    QLabel* ProgramBLabel() const { return programBLabel_; }
     MorphGraphCanvas* MorphScreen() const { return screen_; }
-    const QImage& BUFF() const { return buff_; }
+    const QImage& Background() const { return background_; }
 
     // GenViewPanel
     QWidget* Widget() override { return this; }
@@ -90,8 +90,8 @@ public:
     void ButBChanged(CommandButton* b);
     void ProgramAGridValueChanged(int64_t row);
     void ProgramBGridValueChanged(int64_t row);
-    // Renders the background into BUFF.
-    void PaintBUFF();
+    // Renders the background into Background.
+    void PaintBackground();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -115,10 +115,10 @@ private:
     PadControl* padC_ = nullptr;
     LedCheck* resetM_ = nullptr;
     LedCheck* resetD_ = nullptr;
-    QLabel* labelT_ = nullptr;
-    QLabel* labelM_ = nullptr;
-    QLabel* labelB_ = nullptr;
+    QLabel* programALabel_ = nullptr;
+    QLabel* toProgramBLabel_ = nullptr;
+    QLabel* programBLabel_ = nullptr;
     MorphGraphCanvas* screen_ = nullptr;
     std::unique_ptr<GenBarGraph> graph_;
-    QImage buff_;
+    QImage background_;
 };

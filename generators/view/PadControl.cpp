@@ -100,7 +100,7 @@ PadControl::PadControl(GeneratorServices& links, GeneratorWindowServices& servic
 
 PadControl::~PadControl() = default;
 
-QWidget* PadControl::PAD() const { return pad_; }
+QWidget* PadControl::PadArea() const { return pad_; }
 
 void PadControl::showEvent(QShowEvent* e)
 {

@@ -28,7 +28,7 @@ public:
     CommandButton* PadXAssignA() const { return xa_; }
     CommandButton* PadXAssignB() const { return xb_; }
     CommandButton* Presets() const { return presets_; }
-    QWidget* PAD() const;
+    QWidget* PadArea() const;
     LedCheck* ResetB() const { return resetB_; }
     QTimer* TimePar() { return &timePar_; }
     const PadApply& Applied() const { return apply_; }

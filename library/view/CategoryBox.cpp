@@ -1,5 +1,5 @@
 #include "library/view/CategoryBox.h"
-#include "library/LibraryPanel_Rules.h"
+#include "library/LibraryPanelRules.h"
 #include "model/view/DrawnText.h"
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QMouseEvent>
@@ -8,14 +8,14 @@
 #include <algorithm>
 
 namespace {
-using LibraryPanel_Rules::BoxWidth;
-using LibraryPanel_Rules::CountWidth;
-using LibraryPanel_Rules::NameWidth;
+using LibraryPanelRules::BoxWidth;
+using LibraryPanelRules::CountWidth;
+using LibraryPanelRules::NameWidth;
 }
 
 CategoryBox::CategoryBox(int index, QWidget* parent) : QWidget(parent), index_(index)
 {
-    setFixedSize(BoxWidth, LibraryPanel_Rules::BoxHeight);
+    setFixedSize(BoxWidth, LibraryPanelRules::BoxHeight);
     setAcceptDrops(true);
 }
 
@@ -34,7 +34,7 @@ QImage CategoryBox::DrawLab() const
     g.setFont(f);
     // The line stands in the middle of the box, at 14 in a box of its full height; the column
     // of boxes makes them lower on a low panel.
-    const int baseline = 14 - (LibraryPanel_Rules::BoxHeight - h + 1) / 2;
+    const int baseline = 14 - (LibraryPanelRules::BoxHeight - h + 1) / 2;
     g.setPen(QColor::fromRgb(TextColour));
     DrawnText::DrawLine(g, this, 6, baseline, NameWidth, QString::fromStdString(GetCaption ? GetCaption() : std::string()));
     const QString n = QString::fromStdString(GetItemCount ? GetItemCount() : std::string());

@@ -238,7 +238,7 @@ void LibraryList::startDrag(Qt::DropActions actions)
 {
     const int row = currentIndex().isValid() ? currentIndex().row() : ListIndex();
     ProgramLibrary* l = lib(session_);
-    auto& drag = Additions_Module::Of(session_).DragController;
+    auto& drag = SessionProgramDrag::Of(session_).DragController;
     std::string text;
     if (row < 0 || !l || !drag || !drag->DragRowLiblist(SelectedRows(), text, l->CurrentCategory, row))
         return;
@@ -261,8 +261,8 @@ void LibraryList::dragMoveEvent(QDragMoveEvent* e)
     }
     e->acceptProposedAction();
     ProgramLibrary* l = lib(session_);
-    if (l && Additions_Module::Of(session_).DragController)
-        Additions_Module::Of(session_).DragController->SourceB(l->CurrentCategory, RowAt(e->position().toPoint()));
+    if (l && SessionProgramDrag::Of(session_).DragController)
+        SessionProgramDrag::Of(session_).DragController->SourceB(l->CurrentCategory, RowAt(e->position().toPoint()));
 }
 
 void LibraryList::dropEvent(QDropEvent* e)
@@ -273,6 +273,6 @@ void LibraryList::dropEvent(QDropEvent* e)
     }
     e->acceptProposedAction();
     ProgramLibrary* l = lib(session_);
-    if (l && Additions_Module::Of(session_).DragController)
-        Additions_Module::Of(session_).DragController->DropToLibList(e->mimeData()->text().toStdString(), l->CurrentCategory, DragText::Lib);
+    if (l && SessionProgramDrag::Of(session_).DragController)
+        SessionProgramDrag::Of(session_).DragController->DropToLibList(e->mimeData()->text().toStdString(), l->CurrentCategory, DragText::Lib);
 }

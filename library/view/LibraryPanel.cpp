@@ -6,15 +6,15 @@
 #include "controls/view/LedCheck.h"
 #include "controls/view/Listbox.h"
 #include "controls/view/ToolBarButtonView.h"
-#include "library/LibraryPanel_BankOps.h"
-#include "library/LibraryPanel_Rules.h"
+#include "library/LibraryPanelServices.h"
+#include "library/LibraryPanelRules.h"
 #include "library/ProgramLibrary.h"
-#include "library/ProgLib_Commands.h"
+#include "library/LibraryCommands.h"
 #include "library/ProgramDrag.h"
 #include "midi/RunLibrary.h"
 #include "library/view/CategoryBox.h"
 #include "library/view/LibraryList.h"
-#include "midi/Transmit_Support.h"
+#include "midi/EditBufferRequests.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include "model/BankDumps.h"
@@ -92,7 +92,7 @@ ToolBarButtonView* LibraryPanel::button(int left, int top, int width, const std:
     return v;
 }
 
-LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, PrgGridOps& grid, QWidget* parent)
+LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgGridOps& grid, QWidget* parent)
     : QWidget(parent), session_(session), ops_(ops), grid_(grid)
 {
     resize(1010, 680);
@@ -128,7 +128,7 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, PrgG
     prgGrid_->SetMultipleSelection(true);
     prgGrid_->AcceptTextDrop();
     prgGrid_->SetDragRow([this](int row) -> std::optional<std::string> {
-        auto& drag = Additions_Module::Of(session_).DragController;
+        auto& drag = SessionProgramDrag::Of(session_).DragController;
         if (!drag)
             return std::nullopt;
         const std::vector<int> sel = selectedRows(prgGrid_);
@@ -138,12 +138,12 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, PrgG
         return text;
     });
     connect(prgGrid_, &Listbox::DropObject, this, [this](const QString& text) {
-        if (Additions_Module::Of(session_).DragController)
-            Additions_Module::Of(session_).DragController->drop_toBanks(text.toStdString(), ProgramReceive::Of(session_).CurrentBank, DragText::Bank);
+        if (SessionProgramDrag::Of(session_).DragController)
+            SessionProgramDrag::Of(session_).DragController->DropToBanks(text.toStdString(), ProgramReceive::Of(session_).CurrentBank, DragText::Bank);
     });
     prgGrid_->installEventFilter(this);
     prgGrid_->viewport()->installEventFilter(this);
-    prgGrid_->SetDragPicture([this] { return Additions_Module::Of(session_).DragController ? Additions_Module::Of(session_).DragController->PictureLines() : std::vector<std::string>{}; });
+    prgGrid_->SetDragPicture([this] { return SessionProgramDrag::Of(session_).DragController ? SessionProgramDrag::Of(session_).DragController->PictureLines() : std::vector<std::string>{}; });
 
     // Middle.
     arrowToLib_ = new ArrowButton(this);
@@ -186,15 +186,15 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, PrgG
         autoLAA_->tSize = 10;
     });
     connect(autoLAA_, &LedCheck::Clicked, this, &LibraryPanel::AutoLaaClicked);
-    but_Lib_AddCur_ = button(659, 4, 96, "ADD CURRENT", [this] { Transmit_Support::ReqDumpToLib(session_); });
+    but_Lib_AddCur_ = button(659, 4, 96, "ADD CURRENT", [this] { EditBufferRequests::ReqDumpToLib(session_); });
     but_Lib_AddCur_->setToolTip("Add Current Preset to Library");
     but_LibNew_ = button(762, 4, 60, "NEW", [this] {
         if (lib(session_))
-            ProgLib_Commands::FunNewLibrary(*lib(session_));
+            LibraryCommands::FunNewLibrary(*lib(session_));
     });
     but_LibLoad_ = button(824, 4, 60, "LOAD", [this] {
         if (lib(session_))
-            ProgLib_Commands::LoadLibraryPrgAs(*lib(session_));
+            LibraryCommands::LoadLibraryPrgAs(*lib(session_));
     });
     but_LibSave_ = button(948, 4, 60, "SAVE", [this] {
         if (lib(session_))
@@ -204,7 +204,7 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, PrgG
     curCLab_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     but_LibImport_ = button(886, 4, 60, "IMPORT", [this] {
         if (lib(session_))
-            ProgLib_Commands::LoadLibraryPrgImportAs(*lib(session_));
+            LibraryCommands::LoadLibraryPrgImportAs(*lib(session_));
     });
 
     // Category boxes; the panel places them when it opens.
@@ -212,7 +212,7 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, PrgG
         auto* box = new CategoryBox(i, this);
         catBox_[size_t(i)] = box;
         box->GetCaption = [this, i] { return lib(session_) ? lib(session_)->CategoryLabel(i) : std::string(); };
-        box->GetItemCount = [this, i] { return lib(session_) ? ProgLib_Commands::FunGetCatSizeString(*lib(session_), i) : std::string(); };
+        box->GetItemCount = [this, i] { return lib(session_) ? LibraryCommands::FunGetCatSizeString(*lib(session_), i) : std::string(); };
         box->GetBackColor = [] { return PanelColour; };
         box->GetCurrentCategory = [this] { return lib(session_) ? int(lib(session_)->CurrentCategory) : 0; };
         box->MouseDownOnName = [this, i] { CatBoxMouseDownName(i); };
@@ -262,8 +262,8 @@ LibraryPanel::~LibraryPanel() = default;
 
 void LibraryPanel::PlaceColumn()
 {
-    const LibraryPanel_Rules::Placement p =
-        LibraryPanel_Rules::Place(height(), prgGrid_->x(), prgGrid_->width(), arrowToLib_->width(), LibraryPanel_Rules::BoxWidth);
+    const LibraryPanelRules::Placement p =
+        LibraryPanelRules::Place(height(), prgGrid_->x(), prgGrid_->width(), arrowToLib_->width(), LibraryPanelRules::BoxWidth);
     arrowToLib_->move(p.ArrowsLeft, arrowToLib_->y());
     arrowToBank_->move(p.ArrowsLeft, arrowToBank_->y());
     for (int i = 0; i < 32; ++i) {
@@ -301,7 +301,7 @@ void LibraryPanel::EventActivate()
 void LibraryPanel::ResizeMe()
 {
     prgGrid_->resize(prgGrid_->width(),
-                     LibraryPanel_Rules::PrgGridHeight(height(), stat_->height(), prgGrid_->y(), prgGrid_->DefaultRowHeight()));
+                     LibraryPanelRules::PrgGridHeight(height(), stat_->height(), prgGrid_->y(), prgGrid_->DefaultRowHeight()));
     stat_->move(stat_->x(), height() - stat_->height());
     // The column of boxes follows the height so that every category stays reachable.
     PlaceColumn();
@@ -309,9 +309,9 @@ void LibraryPanel::ResizeMe()
 
 void LibraryPanel::DISPLAY_BANK()
 {
-    const std::string synth = ops_.SYNTH_NAME();
-    but_Recv_->setToolTip(QString::fromStdString(LibraryPanel_Rules::RecvTag(ProgramReceive::Of(session_).CurrentBank, synth)));
-    but_Trans_->setToolTip(QString::fromStdString(LibraryPanel_Rules::TransTag(ProgramReceive::Of(session_).CurrentBank, synth)));
+    const std::string synth = ops_.SynthName();
+    but_Recv_->setToolTip(QString::fromStdString(LibraryPanelRules::RecvTag(ProgramReceive::Of(session_).CurrentBank, synth)));
+    but_Trans_->setToolTip(QString::fromStdString(LibraryPanelRules::TransTag(ProgramReceive::Of(session_).CurrentBank, synth)));
     prgGrid_->viewport()->update();
 }
 
@@ -403,8 +403,8 @@ bool LibraryPanel::eventFilter(QObject* watched, QEvent* e)
     } else if (watched == prgGrid_->viewport() && e->type() == QEvent::DragMove) {
         const QPoint pos = static_cast<QDragMoveEvent*>(e)->position().toPoint();
         const QModelIndex i = prgGrid_->indexAt(pos);
-        if (Additions_Module::Of(session_).DragController)
-            Additions_Module::Of(session_).DragController->SourceB(ProgramReceive::Of(session_).CurrentBank, i.isValid() ? i.row() : -1);
+        if (SessionProgramDrag::Of(session_).DragController)
+            SessionProgramDrag::Of(session_).DragController->SourceB(ProgramReceive::Of(session_).CurrentBank, i.isValid() ? i.row() : -1);
     } else if (e->type() == QEvent::Enter) {
         if (watched == arrowToLib_)
             ButArrowToLibMouseEnter();
@@ -441,7 +441,7 @@ void LibraryPanel::ButArrowToLibMouseEnter()
     if (!lib(session_))
         return;
     arrowToLib_->setToolTip(QString::fromStdString(
-        LibraryPanel_Rules::ToLibTag(session_, *lib(session_), ProgramReceive::Of(session_).CurrentBank, selectedRows(prgGrid_))));
+        LibraryPanelRules::ToLibTag(session_, *lib(session_), ProgramReceive::Of(session_).CurrentBank, selectedRows(prgGrid_))));
 }
 
 void LibraryPanel::ButArrowToLibAction()
@@ -453,19 +453,19 @@ void LibraryPanel::ButArrowToLibAction()
 void LibraryPanel::AddFromBankToLib()
 {
     if (lib(session_))
-        LibraryPanel_Rules::AddFromBankToLib(session_, *lib(session_), ProgramReceive::Of(session_).CurrentBank, selectedRows(prgGrid_));
+        LibraryPanelRules::AddFromBankToLib(session_, *lib(session_), ProgramReceive::Of(session_).CurrentBank, selectedRows(prgGrid_));
 }
 
 void LibraryPanel::ButArrowToBankMouseEnter()
 {
     arrowToBank_->setToolTip(
-        QString::fromStdString(LibraryPanel_Rules::ToBankTag(ProgramReceive::Of(session_).CurrentBank, !libGrid_->SelectedRows().empty())));
+        QString::fromStdString(LibraryPanelRules::ToBankTag(ProgramReceive::Of(session_).CurrentBank, !libGrid_->SelectedRows().empty())));
 }
 
 void LibraryPanel::ButArrowToBankAction()
 {
     if (lib(session_))
-        ProgLib_Commands::FunWriteProgramsFromLib(session_, *lib(session_), ProgramReceive::Of(session_).CurrentBank, LibGridGetCurProgram(),
+        LibraryCommands::FunWriteProgramsFromLib(session_, *lib(session_), ProgramReceive::Of(session_).CurrentBank, LibGridGetCurProgram(),
                                                    libGrid_->SelectedRows());
 }
 
@@ -491,7 +491,7 @@ void LibraryPanel::CatBoxMouseDownName(int i)
         return;
     if (catText_->isVisible() && CatToChange != i)
         CatTextHide();
-    ProgLib_Commands::SelectCurCat(*lib(session_), i);
+    LibraryCommands::SelectCurCat(*lib(session_), i);
     libGrid_->scrollToTop();
 }
 
@@ -513,14 +513,14 @@ void LibraryPanel::CatBoxDropObject(int i, const std::string& text)
     if (!lib(session_))
         return;
     if (text == DragText::Lib)
-        ProgLib_Commands::FunMoveRowsToCat(*lib(session_), libGrid_->SelectedRows(), i);
-    else if (Additions_Module::Of(session_).DragController)
-        Additions_Module::Of(session_).DragController->DropToLibList(text, i, text);
+        LibraryCommands::FunMoveRowsToCat(*lib(session_), libGrid_->SelectedRows(), i);
+    else if (SessionProgramDrag::Of(session_).DragController)
+        SessionProgramDrag::Of(session_).DragController->DropToLibList(text, i, text);
 }
 
 std::vector<std::string> LibraryPanel::CatMenuItems(int i) const
 {
-    return lib(session_) ? LibraryPanel_Rules::CatMenuTexts(*lib(session_), i) : std::vector<std::string>{};
+    return lib(session_) ? LibraryPanelRules::CatMenuTexts(*lib(session_), i) : std::vector<std::string>{};
 }
 
 void LibraryPanel::CatMenuChoice(int i, int position)
@@ -529,7 +529,7 @@ void LibraryPanel::CatMenuChoice(int i, int position)
     if (!l || i < 0 || i >= ProgramLibrary::CatCount)
         return;
     switch (position) {
-    case LibraryPanel_Rules::MenuPaste: {
+    case LibraryPanelRules::MenuPaste: {
         const int64_t n = std::min<int64_t>(l->CopyCount, int64_t(l->CopyBuffer.size()));
         for (int64_t k = 0; k < n; ++k) {
             const Program& p = l->CopyBuffer[size_t(k)];
@@ -543,15 +543,15 @@ void LibraryPanel::CatMenuChoice(int i, int position)
         DISPLAY_CATS();
         break;
     }
-    case LibraryPanel_Rules::MenuClear:
+    case LibraryPanelRules::MenuClear:
         l->ClearCat(i);
         DISPLAY_CATS();
         break;
-    case LibraryPanel_Rules::MenuRename:
+    case LibraryPanelRules::MenuRename:
         CatToChange = i;
         CatTextShow();
         break;
-    case LibraryPanel_Rules::MenuReset: RenameCategory(ProgramLibrary::DefaultCategory(i), i); break;
+    case LibraryPanelRules::MenuReset: RenameCategory(ProgramLibrary::DefaultCategory(i), i); break;
     default: break;
     }
 }
@@ -564,7 +564,7 @@ void LibraryPanel::CatTextShow()
         return;
     const CategoryBox* box = catBox_[size_t(CatToChange)];
     catText_->setText(QString::fromStdString(lib(session_)->CategoryLabel(CatToChange)));
-    catText_->setGeometry(box->x(), box->y(), LibraryPanel_Rules::NameWidth, box->height());
+    catText_->setGeometry(box->x(), box->y(), LibraryPanelRules::NameWidth, box->height());
     catText_->selectAll();
     catText_->show();
     catText_->raise();
@@ -588,7 +588,7 @@ bool LibraryPanel::CatTextKeyDown(int key)
 
 void LibraryPanel::RenameCategory(const std::string& name, int category)
 {
-    const std::string s = LibraryPanel_Rules::CategoryName(name);
+    const std::string s = LibraryPanelRules::CategoryName(name);
     if (s.empty() || !lib(session_) || category < 0 || category >= ProgramLibrary::CatCount)
         return;
     lib(session_)->CategoryLabels[size_t(category)] = s;
@@ -601,7 +601,7 @@ void LibraryPanel::RenameCategory(const std::string& name, int category)
 
 std::vector<std::string> LibraryPanel::ListMenuItems() const
 {
-    return lib(session_) ? ProgLib_Commands::ListMenuTexts(*lib(session_), libGrid_->SelectedRows()) : std::vector<std::string>{};
+    return lib(session_) ? LibraryCommands::ListMenuTexts(*lib(session_), libGrid_->SelectedRows()) : std::vector<std::string>{};
 }
 
 void LibraryPanel::ListMenuChoice(int choice)
@@ -611,13 +611,13 @@ void LibraryPanel::ListMenuChoice(int choice)
         return;
     const std::vector<int64_t> rows = libGrid_->SelectedRows();
     switch (choice) {
-    case 0: ProgLib_Commands::FunCopyProgramsFromLib(*l, rows); break;
-    case 1: ProgLib_Commands::AddCopiedProgramsToLibrary(*l, l->CurrentCategory); break;
+    case 0: LibraryCommands::FunCopyProgramsFromLib(*l, rows); break;
+    case 1: LibraryCommands::AddCopiedProgramsToLibrary(*l, l->CurrentCategory); break;
     case 2:
-        ProgLib_Commands::FunCopyProgramsFromLib(*l, rows);
-        ProgLib_Commands::FunDeleteRows(*l, rows);
+        LibraryCommands::FunCopyProgramsFromLib(*l, rows);
+        LibraryCommands::FunDeleteRows(*l, rows);
         break;
-    case 3: ProgLib_Commands::FunDeleteRows(*l, rows); break;
+    case 3: LibraryCommands::FunDeleteRows(*l, rows); break;
     case 4:
         if (libGrid_->ListIndex() >= 0)
             ops_.RenameItem(int(l->CurrentCategory), libGrid_->ListIndex());

@@ -18,7 +18,7 @@ class ToolBarButtonView;
 // The librarian panel: the current bank's programs on the left with the bank transfer and
 // bank buttons, two arrows that copy between bank and library, the 32 category boxes, and the
 // library list of the current category with the library buttons. The bank window holds it.
-class LibraryPanel_BankOps;
+class LibraryPanelServices;
 
 class LibraryPanel : public QWidget {
     Q_OBJECT
@@ -34,7 +34,7 @@ public:
         // Selects the row without treating it as the user's choice (nothing is sent).
         virtual void SetListIndex(Listbox* list, int row) = 0;
     };
-    LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, PrgGridOps& grid, QWidget* parent = nullptr);
+    LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgGridOps& grid, QWidget* parent = nullptr);
     ~LibraryPanel() override;
 
     int CatToChange = 0;
@@ -123,7 +123,7 @@ protected:
 
 private:
     EditSession& session_;
-    LibraryPanel_BankOps& ops_;
+    LibraryPanelServices& ops_;
     PrgGridOps& grid_;
     ToolBarButtonView* button(int left, int top, int width, const std::string& caption, std::function<void()> changed);
     void PlaceColumn();

@@ -1,6 +1,6 @@
 #include "library/view/PhantomListView.h"
 #include "library/PhantomList.h"
-#include "controls/List_BoxLook.h"
+#include "controls/ListBoxLook.h"
 #include "controls/view/BankNameList.h"
 #include "controls/view/ZeltDraw.h"
 #include "model/view/BundlePictures.h"
@@ -132,7 +132,7 @@ bool PhantomListView::EventCellBackgroundPaint(QPainter& g, QSize cell, int row,
 bool PhantomListView::EventCellTextPaint(QPainter& g, QSize cell, int row, int column, int, int)
 {
     if (look == Look::Banks) {
-        if (const auto colour = List_BoxLook::CellTextColour(row, ListIndex(), column))
+        if (const auto colour = ListBoxLook::CellTextColour(row, ListIndex(), column))
             g.setPen(ZeltDraw::Rgb(*colour));
         return false;
     }

@@ -92,22 +92,22 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, QWidget* parent) : QWidget(p
     ProgramCombo->ContextClick = [this](QPoint p) { collection_.ConstructProgPopmenu(p.x(), p.y()); };
     // Programs are dragged out of the shown bank and dropped into it through the drag controller.
     ProgramCombo->DragRow = [this](const std::vector<int>& selected, int row) -> std::optional<std::string> {
-        auto& drag = Additions_Module::Of(collection_.Session()).DragController;
+        auto& drag = SessionProgramDrag::Of(collection_.Session()).DragController;
         std::string text;
         if (!drag || !drag->DragRowPhan(std::vector<int64_t>(selected.begin(), selected.end()), text, row))
             return std::nullopt;
         return text;
     };
     ProgramCombo->DragPicture = [this] {
-        return Additions_Module::Of(collection_.Session()).DragController ? Additions_Module::Of(collection_.Session()).DragController->PictureLines() : std::vector<std::string>{};
+        return SessionProgramDrag::Of(collection_.Session()).DragController ? SessionProgramDrag::Of(collection_.Session()).DragController->PictureLines() : std::vector<std::string>{};
     };
     ProgramCombo->DragOver = [this](int row) {
-        if (Additions_Module::Of(collection_.Session()).DragController)
-            Additions_Module::Of(collection_.Session()).DragController->SourceB(0, row);
+        if (SessionProgramDrag::Of(collection_.Session()).DragController)
+            SessionProgramDrag::Of(collection_.Session()).DragController->SourceB(0, row);
     };
     ProgramCombo->Drop = [this](const std::string& text) {
-        if (Additions_Module::Of(collection_.Session()).DragController)
-            Additions_Module::Of(collection_.Session()).DragController->DropToPhantom(text);
+        if (SessionProgramDrag::Of(collection_.Session()).DragController)
+            SessionProgramDrag::Of(collection_.Session()).DragController->DropToPhantom(text);
     };
     ProgramCombo->EnableProgramDrag();
     TimerStat.setSingleShot(true);

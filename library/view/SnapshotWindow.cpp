@@ -350,10 +350,10 @@ void SnapshotWindow::PushFileAction()
     const SnapshotList::MenuItems items{{"Save Programs", 1}, {"Load Programs", 2}, {"-", 0}, {"Clear the list", 3}};
     switch (h.PopupMenu(items)) {
     case 1:
-        h.FSave(14, "", 0, {});
+        h.SaveToFile(14, "", 0, {});
         break;
     case 2:
-        h.FLoad(13, "", 0, 0);
+        h.LoadFromFile(13, "", 0, 0);
         break;
     case 3:
         SnapshotList::Clear(session_);

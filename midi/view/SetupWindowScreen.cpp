@@ -1,7 +1,7 @@
 #include "midi/view/SetupWindowScreen.h"
-#include "midi/MIDI_IO.h"
+#include "midi/PortSetup.h"
 #include "midi/MidiSetup.h"
-#include "midi/view/MIDI_IOWindow.h"
+#include "midi/view/PortSetupWindow.h"
 #include <QtCore/QCoreApplication>
 
 SetupWindowScreen::SetupWindowScreen(EditSession& session) : session_(session)
@@ -13,7 +13,7 @@ SetupWindowScreen::SetupWindowScreen(EditSession& session) : session_(session)
 SetupWindowScreen::~SetupWindowScreen()
 {
     // The state may outlive its window: it draws nowhere from now on.
-    if (MIDI_IO* m = MIDI_IO::Existing(session_)) {
+    if (PortSetup* m = PortSetup::Existing(session_)) {
         m->UseView(nullptr);
         // Once the application object is gone the process is ending: its windows are past closing.
         if (QCoreApplication::instance())
@@ -25,35 +25,35 @@ SetupWindowScreen::~SetupWindowScreen()
 }
 
 // The window is the application's top-level widget, found again by the instance it shows.
-void SetupWindowScreen::Created(MIDI_IO& m) { new MIDI_IOWindow(m); }
+void SetupWindowScreen::Created(PortSetup& m) { new PortSetupWindow(m); }
 
-void SetupWindowScreen::Closed(MIDI_IO& m)
+void SetupWindowScreen::Closed(PortSetup& m)
 {
-    if (auto* w = MIDI_IOWindow::Showing(&m)) {
+    if (auto* w = PortSetupWindow::Showing(&m)) {
         w->Detach();
         w->hide();
         w->deleteLater();
     }
 }
 
-void SetupWindowScreen::Hide(MIDI_IO& m)
+void SetupWindowScreen::Hide(PortSetup& m)
 {
-    if (auto* w = MIDI_IOWindow::Showing(&m))
+    if (auto* w = PortSetupWindow::Showing(&m))
         w->hide();
 }
 
 void SetupWindowScreen::Show(EditSession& session)
 {
-    MIDI_IO& m = MIDI_IO::Of(session);
+    PortSetup& m = PortSetup::Of(session);
     m.UseView(this); // made before the window was set on the session
-    MIDI_IOWindow* w = MIDI_IOWindow::Showing(&m);
+    PortSetupWindow* w = PortSetupWindow::Showing(&m);
     if (!w)
-        w = new MIDI_IOWindow(m);
+        w = new PortSetupWindow(m);
     w->show();
     w->raise();
     w->activateWindow();
 }
 
-void SetupWindowScreen::Status(EditSession& session, const std::string& text) { MIDI_IO::Of(session).SetStatusText(text); }
+void SetupWindowScreen::Status(EditSession& session, const std::string& text) { PortSetup::Of(session).SetStatusText(text); }
 
-void SetupWindowScreen::OnLine(EditSession& session) { MIDI_IO::Of(session).SetOnLine(); }
+void SetupWindowScreen::OnLine(EditSession& session) { PortSetup::Of(session).SetOnLine(); }

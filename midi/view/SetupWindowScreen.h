@@ -15,9 +15,9 @@ public:
     SetupWindowScreen(const SetupWindowScreen&) = delete;
     SetupWindowScreen& operator=(const SetupWindowScreen&) = delete;
 
-    void Created(MIDI_IO& setup) override;
-    void Closed(MIDI_IO& setup) override;
-    void Hide(MIDI_IO& setup) override;
+    void Created(PortSetup& setup) override;
+    void Closed(PortSetup& setup) override;
+    void Hide(PortSetup& setup) override;
     void Show(EditSession& session) override;
     void Status(EditSession& session, const std::string& text) override;
     void OnLine(EditSession& session) override;

@@ -121,7 +121,7 @@ void SeqTemplatesWindow::BevelBAction(int index) { LoadFrom(index); }
 
 void SeqTemplatesWindow::BevelButton1Action()
 {
-    SeqShared::TemplateTargets::Of(*session_).FSave(12, "", 0, {});
+    SeqShared::TemplateTargets::Of(*session_).SaveToFile(12, "", 0, {});
 }
 
 void SeqTemplatesWindow::BevelButton2Action()
@@ -168,7 +168,7 @@ void SeqTemplatesWindow::LoadFrom(int source)
         }
         grid_->setVisible(true);
     } else if (source == 3) {
-        SeqShared::TemplateTargets::Of(*session_).FLoad(12, "", 0, 0);
+        SeqShared::TemplateTargets::Of(*session_).LoadFromFile(12, "", 0, 0);
     } else if (source == 4) {
         SeqShared::NewList(*session_);
         grid_->DeleteAllRows();

@@ -49,7 +49,7 @@ TEST_F(Dispatcher, KindsTitlesFiltersAndExtensions)
     };
     for (const auto& r : rows) {
         shown.clear();
-        FileCommands::FLoad(TestApp(), r.kind, "ignored", 0, 0);
+        FileCommands::LoadFromFile(TestApp(), r.kind, "ignored", 0, 0);
         ASSERT_EQ(shown.size(), 1u) << r.kind;
         EXPECT_FALSE(shown[0].save);
         EXPECT_EQ(shown[0].title, r.loadTitle);
@@ -63,8 +63,8 @@ TEST_F(Dispatcher, KindsTitlesFiltersAndExtensions)
     }
     for (int kind : {3, 4, 16}) {
         shown.clear();
-        FileCommands::FLoad(TestApp(), kind, "", 0, 0);
-        FileCommands::FSave(TestApp(), kind, "x", 0, toBytes("0123456789"));
+        FileCommands::LoadFromFile(TestApp(), kind, "", 0, 0);
+        FileCommands::SaveToFile(TestApp(), kind, "x", 0, toBytes("0123456789"));
         EXPECT_TRUE(shown.empty()) << kind;
     }
     // The other file types, used by the library and the Phantom banks directly.
@@ -83,7 +83,7 @@ TEST_F(Dispatcher, SaveAppendsTheDefaultExtensionUnlessKnown)
     for (const auto& c : cases) {
         shown.clear();
         answer = appDir + c.chosen;
-        FileCommands::FSave(TestApp(), FileCommands::KindProgram, "A/B.C ", 0, dump);
+        FileCommands::SaveToFile(TestApp(), FileCommands::KindProgram, "A/B.C ", 0, dump);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_TRUE(shown[0].save);
         EXPECT_EQ(shown[0].title, "Save Virir Program As");
@@ -93,7 +93,7 @@ TEST_F(Dispatcher, SaveAppendsTheDefaultExtensionUnlessKnown)
     }
     // Nothing to save: no dialog.
     shown.clear();
-    FileCommands::FSave(TestApp(), FileCommands::KindProgram, "Empty", 0, {});
+    FileCommands::SaveToFile(TestApp(), FileCommands::KindProgram, "Empty", 0, {});
     EXPECT_TRUE(shown.empty());
 }
 
@@ -105,8 +105,8 @@ TEST_F(Dispatcher, BankSaveSuggestsTheBankName)
             prg->Data = std::make_shared<Bytes>(256, uint8_t(p));
             TestSession().SetSlot(b, p, prg);
         }
-    FileCommands::FSave(TestApp(), FileCommands::KindBank, "mine", 2, {});
-    FileCommands::FSave(TestApp(), FileCommands::KindBank, "", 5, {});
+    FileCommands::SaveToFile(TestApp(), FileCommands::KindBank, "mine", 2, {});
+    FileCommands::SaveToFile(TestApp(), FileCommands::KindBank, "", 5, {});
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].name, "Bank U3");
     EXPECT_EQ(shown[1].name, "");
@@ -126,13 +126,13 @@ TEST_F(Dispatcher, OpenHandsTheBytesToTheReaderFromTenBytesOn)
         slot->Data = std::make_shared<Bytes>(256, 0x06);
     Write(appDir + "nine.zid", "123456789");
     answer = appDir + "nine.zid";
-    FileCommands::FLoad(TestApp(), FileCommands::KindAllBanks, "", 0, 0);
+    FileCommands::LoadFromFile(TestApp(), FileCommands::KindAllBanks, "", 0, 0);
     EXPECT_EQ(FileCommands::Of(TestSession()).FILEMANData->size(), 9u);
     EXPECT_EQ(TestSession().Slot(0, 0)->Data->at(0), 0x06);
 
     Write(appDir + "all.zid", ToString(all));
     answer = appDir + "all.zid";
-    FileCommands::FLoad(TestApp(), FileCommands::KindAllBanks, "", 0, 0);
+    FileCommands::LoadFromFile(TestApp(), FileCommands::KindAllBanks, "", 0, 0);
     EXPECT_EQ(FileCommands::Of(TestSession()).FILEMANFileName, appDir + "all.zid");
     EXPECT_EQ(TestSession().Slot(0, 0)->Data->at(0), 0x05);
 }
@@ -152,7 +152,7 @@ TEST_F(Dispatcher, UnreadableChosenFileIsNamedAndLoadsNothing)
     for (int kind : {FileCommands::KindAllBanks, FileCommands::KindBank, FileCommands::KindProgram,
                      FileCommands::KindTemplates, FileCommands::KindSnapsLoad}) {
         messages.clear();
-        FileCommands::FLoad(TestApp(), kind, "", 1, 0);
+        FileCommands::LoadFromFile(TestApp(), kind, "", 1, 0);
         EXPECT_FALSE(FileCommands::Of(TestSession()).FILEMANData) << kind;
         ASSERT_EQ(messages.size(), 1u) << kind;
         EXPECT_EQ(messages[0], "The file could not be read:\n" + chosen);
@@ -160,7 +160,7 @@ TEST_F(Dispatcher, UnreadableChosenFileIsNamedAndLoadsNothing)
     EXPECT_EQ(*TestSession().Slot(1, 0)->Data, Bytes(256, 0x05));
     // A raw file goes back to its caller, which says so itself.
     messages.clear();
-    FileCommands::FLoad(TestApp(), FileCommands::KindRawSysex, "", 0, 0);
+    FileCommands::LoadFromFile(TestApp(), FileCommands::KindRawSysex, "", 0, 0);
     EXPECT_FALSE(FileCommands::Of(TestSession()).FILEMANData);
     EXPECT_TRUE(messages.empty());
 }
@@ -169,7 +169,7 @@ TEST_F(Dispatcher, FailedSaveKeepsTheOldFileAndSaysSo)
 {
     // The chosen path lies in a folder that does not exist: nothing is written, the user is told.
     answer = appDir + "missing/Bass.m_p";
-    FileCommands::FSave(TestApp(), FileCommands::KindProgram, "Bass", 0, Bytes(298, 1));
+    FileCommands::SaveToFile(TestApp(), FileCommands::KindProgram, "Bass", 0, Bytes(298, 1));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("missing/Bass.m_p"), std::string::npos);
 }

@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "midi/MIDI_IO.h"
+#include "midi/PortSetup.h"
 
 // Values read from the settings files are checked against what their users can hold;
 // out-of-range values take their start values.
@@ -56,10 +56,10 @@ TEST_F(SettingsRange, BadChannelIsNeitherShownNorWrittenBack)
     for (const char* bad : {"9223372036854775807", "-5"}) {
         Write(appDir + "tarnwick.ini", IniWith({{29, bad}, {32, "90"}}));
         RunState::ReadWriteIni(TestSession(), "R");
-        MIDI_IO& io = MIDI_IO::Of(TestSession());
+        PortSetup& io = PortSetup::Of(TestSession());
         io.EventOpen();
         EXPECT_EQ(io.MChannel.Cap, "Channel 1") << bad;
-        MIDI_IO::Destroy(TestSession());
+        PortSetup::Destroy(TestSession());
         ASSERT_TRUE(RunState::ReadWriteIni(TestSession(), "W"));
         EXPECT_EQ(Read(appDir + "tarnwick.ini"), IniWith({{2, "0"}, {3, "0"}, {4, "0"}, {29, "0"}, {32, "90"}, {49, "41"}})) << bad;
     }

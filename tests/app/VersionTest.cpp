@@ -4,5 +4,5 @@
 
 TEST(Version, IsTheApplicationVersion)
 {
-    EXPECT_EQ(std::string(App_Version::Text), "3.0.3");
+    EXPECT_EQ(std::string(AppVersion::Text), "3.0.3");
 }

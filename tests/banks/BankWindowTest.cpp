@@ -128,7 +128,7 @@ public:
     void PlibCopyAddOneProgram(std::shared_ptr<Program> program) override { copied.push_back(program); }
     void PlibCopyPasteToBank(int bank, int program) override { Note("PasteToBank " + at(bank, program)); }
     void PlibFileSaveLibraryAs() override { Note("Save_Library_As"); }
-    void PhC(const std::string& operation, int bank) override { Note(operation + " " + std::to_string(bank)); }
+    void PhantomOperation(const std::string& operation, int bank) override { Note(operation + " " + std::to_string(bank)); }
     void SetRename(std::shared_ptr<Program>, int bank, int slot, const std::string& mode) override
     {
         Note("Set_Rename " + at(bank, slot) + " " + mode);
@@ -139,12 +139,12 @@ public:
     void ShowMousePad() override { Note("ShowMousePad"); }
     void ShowAbout() override { Note("ShowAbout"); }
     void OpenHelpPage() override { Note("OpenHelpPage"); }
-    void OSUPDATER() override { Note("OSUPDATER"); }
+    void ShowOSUpdate() override { Note("OSUPDATER"); }
     void ShowMidiSetup() override { Note("Show_MIDI_Setup"); }
     void ShowGlobal() override { Note("ShowGlobal"); }
     void EditorsListMenu(const std::string& name) override { Note("EditorsListMenu " + name); }
-    void FLoad(int kind, int bank) override { Note("F_LOAD " + at(kind, bank)); }
-    void FSave(int kind, int bank) override { Note("F_SAVE " + at(kind, bank)); }
+    void LoadFromFile(int kind, int bank) override { Note("F_LOAD " + at(kind, bank)); }
+    void SaveToFile(int kind, int bank) override { Note("F_SAVE " + at(kind, bank)); }
     bool SaveBankAsked(int bank) override
     {
         Note("SaveBankAsked " + std::to_string(bank));
@@ -359,7 +359,7 @@ TEST_F(BankWindowCommandsTest, EditProgramFromLibSendsOnlyAnAssertedRowThenShows
 TEST_F(BankWindowCommandsTest, BankNumbersComeFromTheItemIndexOrTheCurrentBank)
 {
     std::vector<int> receiveTypes;
-    TestRoutes().Over().ShowReceive_ = [&] { receiveTypes.push_back(MidiSetup::Of(TestSession()).Receive_TYPE); };
+    TestRoutes().Over().ShowReceive_ = [&] { receiveTypes.push_back(MidiSetup::Of(TestSession()).BankReceiveKind); };
     yes = false;
 
     C::MBanksLoadAction(w, 2);

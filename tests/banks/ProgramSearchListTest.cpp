@@ -37,7 +37,7 @@ protected:
 
 TEST_F(SearchList, PreparedRowsCoverTheUserBanksInOrder)
 {
-    auto rows = list.PREPARESEARCH("4");
+    auto rows = list.PrepareSearch("4");
     ASSERT_EQ(rows.size(), 512u);
     EXPECT_EQ(list.ListUBound, 511);
     EXPECT_EQ(rows[0], "P0-0");
@@ -49,21 +49,21 @@ TEST_F(SearchList, PreparedRowsCoverTheUserBanksInOrder)
     EXPECT_EQ(list.FindSelected("Factory Only"), -1);
 
     // Preparing again gives the same rows, not twice as many.
-    EXPECT_EQ(list.PREPARESEARCH("4").size(), 512u);
+    EXPECT_EQ(list.PrepareSearch("4").size(), 512u);
     EXPECT_EQ(list.ListUBound, 511);
 
     for (const char* mode : {"1", "2", "3", "", "x"}) {
-        EXPECT_TRUE(list.PREPARESEARCH(mode).empty()) << mode;
+        EXPECT_TRUE(list.PrepareSearch(mode).empty()) << mode;
         EXPECT_EQ(list.ListUBound, -1);
         EXPECT_EQ(list.SearchMode, "");
         EXPECT_EQ(list.FindSelected("P0-1"), -1);
-        EXPECT_FALSE(list.SEARCH(1));
+        EXPECT_FALSE(list.Search(1));
     }
 }
 
 TEST_F(SearchList, LookupIsExactCaseInsensitiveAndFirstMatchWins)
 {
-    list.PREPARESEARCH("4");
+    list.PrepareSearch("4");
     struct Case {
         std::string text;
         int64_t row;
@@ -83,11 +83,11 @@ TEST_F(SearchList, LookupIsExactCaseInsensitiveAndFirstMatchWins)
 TEST_F(SearchList, SearchSelectsOnTheInstrumentAndReportsTheNameNow)
 {
     SimLoopback link;
-    list.PREPARESEARCH("4");
-    EXPECT_FALSE(list.SEARCH(-1));
+    list.PrepareSearch("4");
+    EXPECT_FALSE(list.Search(-1));
     EXPECT_TRUE(link.sim.Received.empty());
 
-    auto found = list.SEARCH(list.FindSelected("shared name"));
+    auto found = list.Search(list.FindSelected("shared name"));
     ASSERT_TRUE(found);
     EXPECT_EQ(*found, (ProgramSearchList::Found{0, 4, "Shared Name"}));
     EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentBank, 0);
@@ -96,13 +96,13 @@ TEST_F(SearchList, SearchSelectsOnTheInstrumentAndReportsTheNameNow)
 
     // A name changed after the preparation: the row keeps its text, the report the new name.
     TestSession().Slot(3, 127)->SetName("Renamed");
-    found = list.SEARCH(511);
+    found = list.Search(511);
     ASSERT_TRUE(found);
     EXPECT_EQ(*found, (ProgramSearchList::Found{3, 127, "Renamed"}));
     EXPECT_EQ(list.RowTexts[511], "P3-127");
 
     // The blank row is reached by choosing it.
-    found = list.SEARCH(3 * 128 + 50);
+    found = list.Search(3 * 128 + 50);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->Name, "");
 }

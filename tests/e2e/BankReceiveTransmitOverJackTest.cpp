@@ -13,8 +13,8 @@
 #include "midi/BankSelection.h"
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankTransmitWindow.h"
-#include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_IO.h"
+#include "midi/KeyNoteScan.h"
+#include "midi/PortSetup.h"
 #include "midi/MidiSetup.h"
 #include "support/MidiTestSupport.h"
 #include "models/NrpnMap.h"
@@ -59,7 +59,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         AppFolders::SetAppFolderOverride(folder.path().toStdString());
         MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
-        MidiSetup::Of(TestSession()).Receive_TYPE = -1;
+        MidiSetup::Of(TestSession()).BankReceiveKind = -1;
         RunState::Of(TestSession()).TimeIntRP = 0;
         AppView::InstallHooks(TestApp());
         answers.emplace(TestSession());
@@ -85,7 +85,7 @@ protected:
         TestLink().Use(JackBackEnd());
         TestLink().Open(TestApp().MidiSettings());
         for (int attempt = 0; attempt < 40 && setupStatus.find("Rerez a4") == std::string::npos; ++attempt) {
-            MIDI_IO::Poll(TestSession());
+            PortSetup::Poll(TestSession());
             WaitFor([&] { return !setupStatus.empty(); }, 500);
         }
         ASSERT_NE(setupStatus.find("Rerez a4"), std::string::npos) << setupStatus;
@@ -157,7 +157,7 @@ TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
 
 TEST_F(BanksOverJack, ReceiveAllBanksAsksForAToD)
 {
-    MidiSetup::Of(TestSession()).Receive_TYPE = 7;
+    MidiSetup::Of(TestSession()).BankReceiveKind = 7;
     BankSelection::Hooks::Of(TestSession()).ShowReceive();
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     QTest::mouseClick(w->StartButton, Qt::LeftButton);

@@ -9,8 +9,8 @@
 #include "midi/ProgramSend.h"
 #include "model/AppFolders.h"
 #include "edit/ParameterPaths.h"
-#include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_IO.h"
+#include "midi/KeyNoteScan.h"
+#include "midi/PortSetup.h"
 #include "midi/ClientBackEnd.h"
 #include "models/NrpnMap.h"
 #include "model/LibrarySink.h"
@@ -109,7 +109,7 @@ protected:
     {
         setupStatus.clear();
         for (int attempt = 0; attempt < 40 && setupStatus.empty(); ++attempt) {
-            MIDI_IO::Poll(TestSession());
+            PortSetup::Poll(TestSession());
             WaitFor([&] { return !setupStatus.empty(); }, 500);
         }
         return setupStatus.find("Rerez a4") != std::string::npos;
@@ -229,7 +229,7 @@ TEST_F(EditorOverJack, AWholeBankWrittenFromTheEditorArrivesByteForByte)
             Program p;
             p.SetData(ProgramFixtures::SampleData(unsigned(program + 1), "Bank " + std::to_string(program)));
             ProgramSend::WriteToSlot(TestSession(), p, 1, program);
-            sent.push_back(Reported(ProgramSend::Format_TQ_Program(TestSession(), p, 1, program)));
+            sent.push_back(Reported(ProgramSend::FormatProgramDump(TestSession(), p, 1, program)));
         }
         // This exchange's lines only: an earlier attempt's last program must not count.
         const auto arrived = [&] {

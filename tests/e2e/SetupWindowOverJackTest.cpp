@@ -97,7 +97,7 @@ protected:
 
     QTimer guard;
     QPointer<QWidget> first;
-    MIDI_IOWindow* w = nullptr;
+    PortSetupWindow* w = nullptr;
     SimInstrumentProcess sim;
     std::string source, destination;
 };
@@ -152,15 +152,15 @@ TEST_F(SetupWindowOverJack, TheInstrumentTurnedOffAndOnWithTheSetupWindowClosedI
     w->Welcl->click();
     w = nullptr;
     QCoreApplication::processEvents();
-    ASSERT_EQ(MIDI_IO::Existing(TestSession()), nullptr) << "OK closed the window";
+    ASSERT_EQ(PortSetup::Existing(TestSession()), nullptr) << "OK closed the window";
 
     const auto status = [] {
-        MIDI_IO* setup = MIDI_IO::Existing(TestSession());
+        PortSetup* setup = PortSetup::Existing(TestSession());
         return setup ? setup->StatC.text : std::string();
     };
     const auto connected = [&] { return !JackConnections(destination).empty() && !JackConnections(source).empty(); };
     sim.Stop();
-    ASSERT_TRUE(WaitFor([&] { return status() == MIDI_IO::NotConnected; }, 20000)) << "status: " << status();
+    ASSERT_TRUE(WaitFor([&] { return status() == PortSetup::NotConnected; }, 20000)) << "status: " << status();
     EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "");
     EXPECT_EQ(TestLink().BackEnd()->OpenIn(), "");
 

@@ -4,7 +4,7 @@
 #include "model/EditSession.h"
 #include "model/StartValues.h"
 #include "midi/ProgramSend.h"
-#include "midi/MIDI_IO.h"
+#include "midi/PortSetup.h"
 #include "support/MidiTestSupport.h"
 #include "model/LibrarySink.h"
 #include "midi/BankSelection.h"
@@ -69,7 +69,7 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     TestSetupAnswers answers(TestSession());
     answers.Status_ = [&](const std::string& text) { status = text; };
     for (int attempt = 0; attempt < 40 && status.empty(); ++attempt) {
-        MIDI_IO::Poll(TestSession());
+        PortSetup::Poll(TestSession());
         WaitFor([&] { return !status.empty(); }, 500);
     }
     ASSERT_FALSE(status.empty()) << "no answer to the device inquiry";

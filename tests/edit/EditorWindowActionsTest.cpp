@@ -5,7 +5,7 @@
 #include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
-#include "midi/Transmit_Support.h"
+#include "midi/EditBufferRequests.h"
 #include "edit/EditorWindowActions.h"
 #include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
@@ -97,8 +97,8 @@ protected:
         void SendEditProgram(std::shared_ptr<Program>, bool) override { log.push_back("send edit"); }
         void CopyAddEditProgram() override { log.push_back("copy"); }
         void CopyPasteToEdit() override { log.push_back("paste"); }
-        void FLoad(int kind, const std::string&, int, int) override { log.push_back("load " + std::to_string(kind)); }
-        void FSave(int kind, const std::string& name, int, const Bytes&) override
+        void LoadFromFile(int kind, const std::string&, int, int) override { log.push_back("load " + std::to_string(kind)); }
+        void SaveToFile(int kind, const std::string& name, int, const Bytes&) override
         {
             log.push_back("save " + std::to_string(kind) + " " + name);
         }

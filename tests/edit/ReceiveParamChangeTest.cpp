@@ -2,7 +2,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 
-#include "midi/MIDI_IO_Core.h"
+#include "midi/KeyNoteScan.h"
 #include "midi/MidiSetup.h"
 #include "models/KeyboardModel.h"
 #include "models/NrpnMap.h"

@@ -6,9 +6,9 @@
 #include "model/StartValues.h"
 #include "support/ModuleState.h"
 #include "library/ProgramLibrary.h"
-#include "library/ProgLib_Commands.h"
+#include "library/LibraryCommands.h"
 #include "library/ProgramDrag.h"
-#include "midi/MIDI_IO_Core.h"
+#include "midi/KeyNoteScan.h"
 #include "midi/MidiSetup.h"
 #include "model/LibrarySink.h"
 #include "support/MidiTestSupport.h"
@@ -142,12 +142,12 @@ TEST_F(DragDrop, LibraryRowsOnABankListAskThenReplaceFromTheTargetRow)
     drag.SourceB(0, -1); // over no row: the last row stays
     const Bytes before = slot(0, 9);
     yes = false;
-    drag.drop_toBanks(text, 0, DragText::Bank);
+    drag.DropToBanks(text, 0, DragText::Bank);
     ASSERT_EQ(asked, std::vector<std::string>{"Replace Presets: A: 010 Bank 0/9... to  A: 012 Bank 0/11?"});
     EXPECT_EQ(slot(0, 9), before);
     EXPECT_EQ(drag.DragCount, 3); // No keeps the drag
     yes = true;
-    drag.drop_toBanks(text, 0, DragText::Bank);
+    drag.DropToBanks(text, 0, DragText::Bank);
     EXPECT_EQ(slot(0, 10), lib.GetItem(1, 6));
     EXPECT_EQ(Dumps(), (std::vector<std::pair<int, int>>{{0, 9}, {0, 10}, {0, 11}}));
     EXPECT_EQ(drag.DragCount, 0);
@@ -156,7 +156,7 @@ TEST_F(DragDrop, LibraryRowsOnABankListAskThenReplaceFromTheTargetRow)
     ASSERT_TRUE(drag.DragRowLiblist({0, 1, 2}, text, 6, 0));
     drag.SourceB(2, 126);
     rig->timeline->clear();
-    drag.drop_toBanks(text, 2, DragText::Prx);
+    drag.DropToBanks(text, 2, DragText::Prx);
     EXPECT_EQ(asked.back(), "Replace Presets: C: 127 Bank 2/126... to  C: 128 Bank 2/127?");
     EXPECT_EQ(Dumps(), (std::vector<std::pair<int, int>>{{2, 126}, {2, 127}}));
 }
@@ -167,7 +167,7 @@ TEST_F(DragDrop, OneProgramWithinBankListsExchangesSlots)
     std::string text = DragText::Prx;
     ASSERT_TRUE(drag.DragRowPrg({3}, text, 0, 3));
     drag.SourceB(2, 7);
-    drag.drop_toBanks(text, 2, DragText::Prx);
+    drag.DropToBanks(text, 2, DragText::Prx);
     EXPECT_EQ(slot(2, 7), a);
     EXPECT_EQ(slot(0, 3), b);
     EXPECT_EQ(Dumps(), (std::vector<std::pair<int, int>>{{2, 7}, {0, 3}})); // target first
@@ -177,7 +177,7 @@ TEST_F(DragDrop, OneProgramWithinBankListsExchangesSlots)
     ASSERT_TRUE(drag.DragRowPrg({1, 2}, text, 0, 1));
     drag.SourceB(0, 50);
     rig->timeline->clear();
-    drag.drop_toBanks(text, 0, DragText::Prx);
+    drag.DropToBanks(text, 0, DragText::Prx);
     EXPECT_TRUE(Dumps().empty());
     EXPECT_EQ(drag.DragCount, 0);
 }
@@ -279,19 +279,19 @@ TEST_F(DragDrop, LibraryRowsWrittenIntoTheBankStopAtTheLastSlot)
     };
     AddLib(3, 6);
     lib.CurrentCategory = 6;
-    EXPECT_TRUE(ProgLib_Commands::FunWriteProgramsFromLib(TestSession(), lib, 0, 126, {0, 1, 2}));
+    EXPECT_TRUE(LibraryCommands::FunWriteProgramsFromLib(TestSession(), lib, 0, 126, {0, 1, 2}));
     ASSERT_EQ(spooled.size(), 1u);
     EXPECT_EQ((std::vector<int>{spooled[0].bank, spooled[0].first, spooled[0].last}), (std::vector<int>{0, 126, 127}));
     EXPECT_EQ(spooled[0].line1, "Write/Replace Programs: ");
     EXPECT_EQ(spooled[0].line2, "A: 127  . . . A: 128 in the Bank?");
     EXPECT_EQ(spooled[0].programs, (std::vector<Bytes>{lib.GetItem(0, 6), lib.GetItem(1, 6)}));
-    EXPECT_TRUE(ProgLib_Commands::FunWriteProgramsFromLib(TestSession(), lib, 2, 127, {2, 0}));
+    EXPECT_TRUE(LibraryCommands::FunWriteProgramsFromLib(TestSession(), lib, 2, 127, {2, 0}));
     ASSERT_EQ(spooled.size(), 2u);
     EXPECT_EQ(spooled[1].line1, "Write/Replace Program: ");
     EXPECT_EQ(spooled[1].line2, "C: 128 " + TestSession().Slot(2, 127)->TrimName() + " in the Bank?");
     EXPECT_EQ(spooled[1].programs, std::vector<Bytes>{lib.GetItem(2, 6)});
-    EXPECT_FALSE(ProgLib_Commands::FunWriteProgramsFromLib(TestSession(), lib, 0, -1, {0}));
-    EXPECT_FALSE(ProgLib_Commands::FunWriteProgramsFromLib(TestSession(), lib, 0, 3, {}));
+    EXPECT_FALSE(LibraryCommands::FunWriteProgramsFromLib(TestSession(), lib, 0, -1, {0}));
+    EXPECT_FALSE(LibraryCommands::FunWriteProgramsFromLib(TestSession(), lib, 0, 3, {}));
     EXPECT_EQ(spooled.size(), 2u);
     EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(Dumps().empty());
@@ -305,17 +305,17 @@ TEST_F(DragDrop, BankProgramsIntoTheLibrary)
     TestLibrary().ChangeCategory_ = [&] { ++changes; };
     TestSession().Slot(2, 5)->SetCat(7);
     TestSession().Slot(2, 6)->SetCat(200); // no such category: filed under the first
-    ProgLib_Commands::FunAddProgramsFromBankToLib(TestSession(), lib, {5, 6}, 2, -1);
+    LibraryCommands::FunAddProgramsFromBankToLib(TestSession(), lib, {5, 6}, 2, -1);
     EXPECT_EQ(lib.GetCatSize(7), 1);
     EXPECT_EQ(lib.GetCatSize(0), 1);
-    ProgLib_Commands::FunAddProgramsFromBankToLib(TestSession(), lib, {5}, 2, 12);
+    LibraryCommands::FunAddProgramsFromBankToLib(TestSession(), lib, {5}, 2, 12);
     EXPECT_EQ(lib.CurrentCategory, 12);
     answer = 2;
-    EXPECT_TRUE(ProgLib_Commands::FunAddBankToLib(TestSession(), lib, 3));
+    EXPECT_TRUE(LibraryCommands::FunAddBankToLib(TestSession(), lib, 3));
     EXPECT_EQ(lib.GetCatSize(0), 129);
     EXPECT_EQ(lib.CurrentCategory, 12);
     answer = 0;
-    EXPECT_FALSE(ProgLib_Commands::FunAddBankToLib(TestSession(), lib, 3));
+    EXPECT_FALSE(LibraryCommands::FunAddBankToLib(TestSession(), lib, 3));
     EXPECT_EQ(changes, 3);
     TestLibrary().Reset();
 }

@@ -4,7 +4,7 @@
 #include "support/TestProgramHooks.h"
 #include "support/ModuleState.h"
 #include "library/ProgramLibrary.h"
-#include "library/ProgLib_Commands.h"
+#include "library/LibraryCommands.h"
 #include "model/LibrarySink.h"
 #include "base/RuntimeErrors.h"
 #include <gtest/gtest.h>
@@ -66,7 +66,7 @@ TEST_F(LibraryFile, ItemsKeepOrderCopiesAndCategoryByte)
     lib.AddItem(z, 1);
     EXPECT_EQ(lib.GetName(1, 0), std::string("Abc   ") + char(25) + "         ");
     EXPECT_EQ(lib.GetItem(0, 1)[187], 32);
-    lib.set_Name(1, 0, "A twenty char name!!");
+    lib.SetName(1, 0, "A twenty char name!!");
     EXPECT_EQ(lib.GetName(1, 0), "A twenty char na");
 }
 
@@ -326,20 +326,20 @@ TEST_F(LibraryFile, NewLibraryAsksForAnyProgramAndACancelledSaveKeepsIt)
     };
     Add(1, "High", 28); // only a category above 25
     lib.CurrentCategory = 28;
-    ProgLib_Commands::FunNewLibrary(lib); // Yes, save dialog cancelled
+    LibraryCommands::FunNewLibrary(lib); // Yes, save dialog cancelled
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(lib.TotalCount(), 1);
     answer = 0; // Cancel
-    ProgLib_Commands::FunNewLibrary(lib);
+    LibraryCommands::FunNewLibrary(lib);
     EXPECT_EQ(lib.TotalCount(), 1);
     saveResult = true; // Yes, saved
     answer = 1;
-    ProgLib_Commands::FunNewLibrary(lib);
+    LibraryCommands::FunNewLibrary(lib);
     EXPECT_EQ(lib.TotalCount(), 0);
     EXPECT_EQ(lib.CurrentCategory, 0);
     answer = 2;
     Add(2, "Again", 3);
-    ProgLib_Commands::FunNewLibrary(lib); // No
+    LibraryCommands::FunNewLibrary(lib); // No
     EXPECT_EQ(lib.TotalCount(), 0);
     EXPECT_EQ(asked, 4);
 }

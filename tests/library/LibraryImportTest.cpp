@@ -5,7 +5,7 @@
 #include "midi/ProgramSend.h"
 #include "support/ModuleState.h"
 #include "library/ProgramLibrary.h"
-#include "library/ProgLib_Commands.h"
+#include "library/LibraryCommands.h"
 #include "library/SysexLibraryImport.h"
 #include "model/LibrarySink.h"
 #include "model/Program.h"
@@ -20,7 +20,7 @@ Bytes Dump(unsigned seed, const std::string& name, int category, int slot = 0)
 {
     Program p;
     p.SetData(SampleData(seed, name, category));
-    return ProgramSend::Format_TQ_Program(TestSession(), p, 0, slot);
+    return ProgramSend::FormatProgramDump(TestSession(), p, 0, slot);
 }
 
 void Append(Bytes& to, const Bytes& b) { to.insert(to.end(), b.begin(), b.end()); }
@@ -64,7 +64,7 @@ TEST_F(LibraryImport, DumpsAmongOtherMessagesGoByTheirByteOrToTheCurrentCategory
     Append(file, other);
     Append(file, toBytes("tail"));
 
-    ASSERT_TRUE(ProgLib_Commands::ImportData(lib, file));
+    ASSERT_TRUE(LibraryCommands::ImportData(lib, file));
     EXPECT_EQ(questions, std::vector<std::string>{"Sort bank programs into corresponding library categories?"});
     EXPECT_EQ(lib.GetCatSize(4), 1);
     EXPECT_EQ(lib.GetCatSize(12), 1);
@@ -74,14 +74,14 @@ TEST_F(LibraryImport, DumpsAmongOtherMessagesGoByTheirByteOrToTheCurrentCategory
 
     answer = 2; // No: the current category
     lib.CurrentCategory = 20;
-    ASSERT_TRUE(ProgLib_Commands::ImportData(lib, file));
+    ASSERT_TRUE(LibraryCommands::ImportData(lib, file));
     EXPECT_EQ(lib.GetCatSize(20), 2);
     EXPECT_EQ(lib.GetName(20, 0), "First           ");
     EXPECT_EQ(lib.GetCat(20, 1), 20);
     EXPECT_EQ(lib.CurrentCategory, 20);
 
     answer = 0; // Cancel
-    EXPECT_FALSE(ProgLib_Commands::ImportData(lib, file));
+    EXPECT_FALSE(LibraryCommands::ImportData(lib, file));
     EXPECT_EQ(lib.TotalCount(), 4);
     EXPECT_TRUE(messages.empty());
 }
@@ -126,7 +126,7 @@ TEST_F(LibraryImport, FilesThatImportNothingSaySoWithoutAsking)
         {"no program dump", notDumps}, {"a byte of 80", high}, {"random bytes", noise}};
     for (const auto& [what, data] : cases) {
         messages.clear();
-        EXPECT_FALSE(ProgLib_Commands::ImportData(lib, data)) << what;
+        EXPECT_FALSE(LibraryCommands::ImportData(lib, data)) << what;
         EXPECT_EQ(messages, std::vector<std::string>{"No programs found in this file."}) << what;
         EXPECT_TRUE(questions.empty()) << what;
     }
@@ -147,7 +147,7 @@ TEST_F(LibraryImport, ALongImportReportsItsCountAsItGoes)
     };
     answer = 2; // No: all into the current category
     lib.CurrentCategory = 7;
-    ASSERT_TRUE(ProgLib_Commands::ImportData(lib, file));
+    ASSERT_TRUE(LibraryCommands::ImportData(lib, file));
     EXPECT_EQ(seen, (std::vector<std::pair<int64_t, int64_t>>{{4096, 10000}, {8192, 10000}, {10000, 10000}}));
     EXPECT_EQ(lib.GetCatSize(7), 10000);
     EXPECT_EQ(lib.GetName(7, 9999), "P9999           ");
@@ -160,7 +160,7 @@ TEST_F(LibraryImport, BankFileIsOnly128ProgramDumps)
     for (int i = 0; i < 128; ++i)
         Append(bank, Dump(unsigned(i), "B" + std::to_string(i), i % 3, i));
     ASSERT_EQ(bank.size(), 38400u);
-    ASSERT_TRUE(ProgLib_Commands::ImportData(lib, bank));
+    ASSERT_TRUE(LibraryCommands::ImportData(lib, bank));
     EXPECT_TRUE(questions.empty());
     EXPECT_EQ(lib.GetCatSize(0) + lib.GetCatSize(1) + lib.GetCatSize(2), 128);
     EXPECT_EQ(lib.GetName(2, 0), "B2              ");
@@ -168,8 +168,8 @@ TEST_F(LibraryImport, BankFileIsOnly128ProgramDumps)
     // Same length, but not 128 dumps: the splitter decides (and asks).
     Bytes odd = bank;
     odd[300 * 5 + 3] = 0x05;
-    EXPECT_FALSE(ProgLib_Commands::IsProgramBank(odd));
-    ASSERT_TRUE(ProgLib_Commands::ImportData(lib, odd));
+    EXPECT_FALSE(LibraryCommands::IsProgramBank(odd));
+    ASSERT_TRUE(LibraryCommands::ImportData(lib, odd));
     EXPECT_EQ(questions.size(), 1u);
     EXPECT_EQ(lib.TotalCount(), 128 + 127);
 }
@@ -181,8 +181,8 @@ TEST_F(LibraryImport, UnknownCategoryInADumpIsKept)
     rec[117] = 77;
     Program p;
     p.SetData(rec);
-    Append(file, ProgramSend::Format_TQ_Program(TestSession(), p, 0, 1));
-    ASSERT_TRUE(ProgLib_Commands::LoadLibraryPrgSysexFile(lib, file));
+    Append(file, ProgramSend::FormatProgramDump(TestSession(), p, 0, 1));
+    ASSERT_TRUE(LibraryCommands::LoadLibraryPrgSysexFile(lib, file));
     EXPECT_EQ(lib.GetCatSize(0), 1);
     EXPECT_EQ(lib.GetCatSize(3), 1);
     EXPECT_EQ(messages.size(), 1u);
@@ -194,14 +194,14 @@ TEST_F(LibraryImport, LibraryAndSingleProgramFiles)
     Bytes r = SampleData(1, "Lib", 7);
     source.AddItem(r, 7);
     source.CategoryLabels[7] = "Mine";
-    ASSERT_TRUE(ProgLib_Commands::ImportData(lib, source.FileCollect()));
+    ASSERT_TRUE(LibraryCommands::ImportData(lib, source.FileCollect()));
     EXPECT_EQ(lib.GetCatSize(7), 1);
     EXPECT_EQ(lib.CategoryLabels[7], "Mine");
 
-    ASSERT_TRUE(ProgLib_Commands::ImportData(lib, Dump(5, "Single", 9)));
+    ASSERT_TRUE(LibraryCommands::ImportData(lib, Dump(5, "Single", 9)));
     EXPECT_EQ(lib.CurrentCategory, 9);
     EXPECT_EQ(lib.GetCatSize(9), 1);
-    ASSERT_TRUE(ProgLib_Commands::ImportData(lib, SampleData(6, "Raw", 10)));
+    ASSERT_TRUE(LibraryCommands::ImportData(lib, SampleData(6, "Raw", 10)));
     EXPECT_EQ(lib.CurrentCategory, 10);
     EXPECT_TRUE(questions.empty());
 }
@@ -220,11 +220,11 @@ TEST_F(LibraryImport, DialogCommandsTakeOnlyFilesOf1000BytesOrMore)
         Append(i < 3 ? three : four, Dump(unsigned(i), "D", 2));
     Append(four, three);
     chosen = three;
-    EXPECT_TRUE(ProgLib_Commands::LoadLibraryPrgImportAs(lib));
+    EXPECT_TRUE(LibraryCommands::LoadLibraryPrgImportAs(lib));
     EXPECT_EQ(title, "Load Rerez a4 Programs");
     EXPECT_EQ(lib.TotalCount(), 0);
     chosen = four;
-    EXPECT_TRUE(ProgLib_Commands::LoadLibraryPrgAs(lib));
+    EXPECT_TRUE(LibraryCommands::LoadLibraryPrgAs(lib));
     EXPECT_EQ(lib.GetCatSize(2), 4);
     EXPECT_EQ(questions.size(), 1u);
 }

@@ -146,7 +146,7 @@ TEST_F(Phantom, CollectionFileLayoutAndReadBack)
     PhantomCollection other{TestSession(), fake};
     ASSERT_TRUE(other.PreLoadPhantom(Path("c.dat")));
     EXPECT_EQ(other.UsedCount, 2);
-    EXPECT_EQ(other.Bank_Names(), (std::vector<std::string>{"Strings", "BANK 2", "Leads"}));
+    EXPECT_EQ(other.BankNames(), (std::vector<std::string>{"Strings", "BANK 2", "Leads"}));
     EXPECT_EQ(other.Banks.at(2)->ToBytes(), BankOf(3));
 }
 
@@ -190,12 +190,12 @@ TEST_F(Phantom, ReaderChecks)
         EXPECT_EQ(phc2.PreLoadPhantom(Path("r.dat")), c.ok) << c.what;
         if (c.ok) {
             EXPECT_EQ(phc2.BankCount(), c.banks) << c.what;
-            EXPECT_EQ(phc2.Bank_Names(), c.names) << c.what;
+            EXPECT_EQ(phc2.BankNames(), c.names) << c.what;
             if (c.banks > 0) {
                 EXPECT_EQ(phc2.Banks.at(0)->ToBytes(), std::string(c.what) == "marker text inside bank 0" ? inner : b0) << c.what;
             }
         } else {
-            EXPECT_EQ(phc2.Bank_Names(), std::vector<std::string>{"Keep"}) << c.what;
+            EXPECT_EQ(phc2.BankNames(), std::vector<std::string>{"Keep"}) << c.what;
         }
     }
 }
@@ -229,12 +229,12 @@ TEST_F(Phantom, CutCollectionKeepsEveryWholeProgram)
         back.AddBank(BankOf(9), "Keep");
         ASSERT_EQ(back.LoadCollection(*WholeFile::ReadBuffer(Path("cut.dat")), true), c.ok);
         if (!c.ok) {
-            EXPECT_EQ(back.Bank_Names(), std::vector<std::string>{"Keep"});
+            EXPECT_EQ(back.BankNames(), std::vector<std::string>{"Keep"});
             continue;
         }
         EXPECT_EQ(back.LastLoadFellBack, c.size != whole.size());
         EXPECT_EQ(back.LastLoadKept(), c.kept);
-        ASSERT_EQ(back.Bank_Names(), c.names);
+        ASSERT_EQ(back.BankNames(), c.names);
         const int last = back.BankCount() - 1;
         const Bytes source = BankOf(unsigned(last + 1));
         for (int p : {0, c.lastWhole - 1})
@@ -248,7 +248,7 @@ TEST_F(Phantom, FirstStartAndRemovingEveryBankLasts)
 {
     const std::string file = Path("tesk_phantombanks.dat");
     phc.Constructor(file);
-    ASSERT_EQ(phc.Bank_Names(), std::vector<std::string>{"INITIAL PROGRAMS"});
+    ASSERT_EQ(phc.BankNames(), std::vector<std::string>{"INITIAL PROGRAMS"});
     EXPECT_EQ(phc.GetPrgData(0, 127), initData);
     phc.PreSavePhantom(file);
     EXPECT_EQ(ReadFile(file).size(), 32796u);
@@ -290,11 +290,11 @@ TEST_F(Phantom, SaveSetWritesItsFileAndNewCollectionKeepsOnCancelledSave)
     answers = {Answer::Yes};
     phc.MenuEditNewCollection();
     EXPECT_EQ(ReadFile(*savePath).size(), 3u * 32768 + 10 + 24);
-    EXPECT_EQ(phc.Bank_Names(), std::vector<std::string>{"INITIAL PROGRAMS"});
+    EXPECT_EQ(phc.BankNames(), std::vector<std::string>{"INITIAL PROGRAMS"});
     EXPECT_EQ(banks.RowCount(), 1);
     // Loading the saved set back.
     phc.MenuFileLoadBankCollectionFile();
-    EXPECT_EQ(phc.Bank_Names(), (std::vector<std::string>{"Strings", "Second", "Leads"}));
+    EXPECT_EQ(phc.BankNames(), (std::vector<std::string>{"Strings", "Second", "Leads"}));
     EXPECT_EQ(banks.Cell(2, 1), "Leads");
     // Factory mode saves nothing.
     phc.Active = false;
@@ -459,7 +459,7 @@ TEST_F(Phantom, TopOffspringFillsEvenWithoutAnInitialProgram)
         kids.push_back(ProgramFixtures::SampleData(unsigned(i), "Kid"));
     TestSession().SetModel(std::make_shared<RerezA4Model>(Bytes()));
     phc.MenuLoadFromGeneticsTopOffSpring();
-    EXPECT_EQ(phc.Bank_Names(), (std::vector<std::string>{"Top Offspring 1", "Top Offspring 2", "Top Offspring 3"}));
+    EXPECT_EQ(phc.BankNames(), (std::vector<std::string>{"Top Offspring 1", "Top Offspring 2", "Top Offspring 3"}));
     EXPECT_EQ(phc.GetPrgData(2, 43), kids[299]);
     EXPECT_EQ(phc.GetPrgData(2, 44), Bytes(256, 0));
     kids.resize(128);

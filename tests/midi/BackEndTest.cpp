@@ -2,7 +2,7 @@
 #include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
 #include "model/StartValues.h"
-#include "midi/MIDI_IO_Core.h"
+#include "midi/KeyNoteScan.h"
 #include "midi/MidiSetup.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/DeviceBackEnd.h"

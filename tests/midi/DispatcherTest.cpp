@@ -4,7 +4,7 @@
 #include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
-#include "midi/MIDI_IO_Core.h"
+#include "midi/KeyNoteScan.h"
 #include "midi/MidiSetup.h"
 #include "midi/ProgramReceive.h"
 #include "midi/PlayState.h"

@@ -5,7 +5,7 @@
 #include "model/EditSession.h"
 #include "model/StartValues.h"
 #include "midi/ProgramSend.h"
-#include "midi/Transmit_Support.h"
+#include "midi/EditBufferRequests.h"
 #include "midi/OnLineState.h"
 #include "midi/InstrumentGlobals.h"
 #include "midi/MidiSetup.h"
@@ -28,8 +28,8 @@ protected:
     {
         ProgramFixtures::BlankPrograms();
         OnLineState::Of(TestSession()).OnLine = false;
-        MidiSetup::Of(TestSession()).Receive_TYPE = -1;
-        MidiSetup::Of(TestSession()).Win_MIDI_IO = 0;
+        MidiSetup::Of(TestSession()).BankReceiveKind = -1;
+        MidiSetup::Of(TestSession()).SetupWindowExists = 0;
         // What the editor's views and bank lists redraw from.
         QObject::connect(&TestSession(), &EditSession::ProgramChanged, [this](bool shown) {
             gonotSeenByDisplay = TestSession().Quiet();
@@ -66,7 +66,7 @@ protected:
     {
         Program p;
         p.SetData(ProgramFixtures::SampleData(unsigned(bank * 200 + program), name, 3));
-        Bytes m = ProgramSend::Format_TQ_Program(TestSession(), p, bank, program);
+        Bytes m = ProgramSend::FormatProgramDump(TestSession(), p, bank, program);
         m[2] = uint8_t(model);
         return m;
     }
@@ -108,7 +108,7 @@ TEST_F(ReceivedDumps, DumpForASlotOutsideTheBankMemoryIsIgnored)
         m[5] = uint8_t(program);
         for (bool receiving : {false, true}) {
             ProgramReceive::Of(TestSession()).BankReceiveRunning = receiving;
-            MidiSetup::Of(TestSession()).Receive_TYPE = 7;
+            MidiSetup::Of(TestSession()).BankReceiveKind = 7;
             InstrumentSysex::MIDIExclRec(TestSession(), m);
         }
     }
@@ -166,7 +166,7 @@ TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
     for (int k = 0; k < 21; ++k)
         EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[size_t(k)], k) << k;
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[21], -1);
-    MidiSetup::Of(TestSession()).Win_MIDI_IO = 1;
+    MidiSetup::Of(TestSession()).SetupWindowExists = 1;
     InstrumentSysex::MIDIExclRec(TestSession(), global);
     EXPECT_EQ(calls, (std::vector<std::string>{"status VUVI DADUR OROREDARAVE:  Rerez a4 ON-LINE", "online"}));
 }
@@ -174,7 +174,7 @@ TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
 TEST_F(ReceivedDumps, BankReceiveOfOneBankFollowsTheArrivedSlot)
 {
     ProgramReceive::Of(TestSession()).BankReceiveRunning = true;
-    MidiSetup::Of(TestSession()).Receive_TYPE = 2; // bank B
+    MidiSetup::Of(TestSession()).BankReceiveKind = 2; // bank B
     Bytes editBefore = *TestSession().EditProgram()->Data;
     InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(1, 126, "  Pad 126 "));
     EXPECT_EQ(calls, (std::vector<std::string>{"slot 1 126", "progress 127 Receiving Programs B: 127 Pad 126", "req 5 1 127"}));
@@ -189,13 +189,13 @@ TEST_F(ReceivedDumps, BankReceiveOfOneBankFollowsTheArrivedSlot)
     InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(1, 127, "Last"));
     EXPECT_EQ(calls, (std::vector<std::string>{"slot 1 127", "progress 128 Receiving Programs B: 128 Last", "close"}));
     EXPECT_FALSE(ProgramReceive::Of(TestSession()).BankReceiveRunning);
-    EXPECT_EQ(MidiSetup::Of(TestSession()).Receive_TYPE, 0);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).BankReceiveKind, 0);
 }
 
 TEST_F(ReceivedDumps, AllBanksReceiveMovesToTheNextBankAndEndsAfterD)
 {
     ProgramReceive::Of(TestSession()).BankReceiveRunning = true;
-    MidiSetup::Of(TestSession()).Receive_TYPE = 7;
+    MidiSetup::Of(TestSession()).BankReceiveKind = 7;
     InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(0, 127, "A128"));
     EXPECT_EQ(calls.back(), "req 5 1 0");
     InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(3, 127, "D128"));

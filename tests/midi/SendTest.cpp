@@ -1,7 +1,7 @@
 #include "support/MidiTestSupport.h"
 #include "model/NrpnMessage.h"
 #include "support/TestSession.h"
-#include "midi/MIDI_IO.h"
+#include "midi/PortSetup.h"
 #include "model/EditSession.h"
 #include "midi/InstrumentGlobals.h"
 #include "midi/PlayState.h"
@@ -192,14 +192,14 @@ TEST(Poll, MarksOffLineThenSendsDeviceInquiry)
     TestLink().Ports().OutPortName = "Peer In";
     rig.Start();
     std::vector<std::string> order;
-    MIDI_IO& setup = MIDI_IO::Of(TestSession());
+    PortSetup& setup = PortSetup::Of(TestSession());
     setup.Changed = [&] {
-        if (setup.StatC.Text == MIDI_IO::NotConnected)
+        if (setup.StatC.Text == PortSetup::NotConnected)
             order.push_back("offline:" + std::to_string(rig.Received().size()));
     };
-    MIDI_IO::Poll(TestSession());
+    PortSetup::Poll(TestSession());
     setup.Changed = nullptr;
-    MIDI_IO::Destroy(TestSession());
+    PortSetup::Destroy(TestSession());
     EXPECT_EQ(order, std::vector<std::string>{"offline:0"});
     EXPECT_EQ(rig.Received(), std::vector<Bytes>{Bytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7})});
     EXPECT_EQ(rig.Pauses(), std::vector<long long>{50000});

@@ -6,7 +6,7 @@
 #include "midi/ProgramSend.h"
 #include "midi/OnLineState.h"
 #include "midi/InstrumentGlobals.h"
-#include "midi/MIDI_IO.h"
+#include "midi/PortSetup.h"
 #include "midi/MidiSetup.h"
 #include "model/LibrarySink.h"
 #include "midi/BankSelection.h"
@@ -31,7 +31,7 @@ protected:
         ProgramFixtures::BlankPrograms();
         TestSession().SetChannel(0);
         MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
-        MidiSetup::Of(TestSession()).Receive_TYPE = -1;
+        MidiSetup::Of(TestSession()).BankReceiveKind = -1;
         OnLineState::Of(TestSession()).OnLine = false;
         QObject::connect(&TestSession(), &EditSession::ProgramChanged, [this](bool shown) { displays += shown; });
         TestHooks().Over().SetStatusLine_ = [this](const std::string& t) { status.push_back(t); };
@@ -70,7 +70,7 @@ TEST_F(WithSimInstrument, ProgramWrittenIntoABankSlotArrivesByteForByte)
     Program p;
     p.SetData(ProgramFixtures::SampleData(32, "Written"));
     ProgramSend::WriteToSlot(TestSession(), p, 1, 10);
-    Bytes expected = ProgramSend::Format_TQ_Program(TestSession(), p, 1, 10);
+    Bytes expected = ProgramSend::FormatProgramDump(TestSession(), p, 1, 10);
     EXPECT_EQ(received(), std::vector<Bytes>{expected});
     // Two pieces of 256 and 44 bytes, one pause after the piece that ends the dump.
     ASSERT_EQ(link->packets.size(), 2u);
@@ -172,7 +172,7 @@ TEST_F(WithSimInstrument, GlobalRequestFillsTheGlobalValues)
 
 TEST_F(WithSimInstrument, DeviceInquiryNamesTheInstrument)
 {
-    MIDI_IO::Poll(TestSession());
+    PortSetup::Poll(TestSession());
     link->Deliver();
     ASSERT_FALSE(status.empty());
     EXPECT_EQ(status.back(), " ZOR - Rerez a4 - Main Software version: 1.2 Voice Software version: 3.4");
@@ -191,7 +191,7 @@ TEST_F(WithSimInstrument, NrpnChangesReachTheInstrumentsEditBuffer)
 TEST_F(WithSimInstrument, BankReceiveRunsToTheEndOfTheBank)
 {
     ProgramReceive::Of(TestSession()).BankReceiveRunning = true;
-    MidiSetup::Of(TestSession()).Receive_TYPE = 2; // bank B, no receive window: requests go out at once
+    MidiSetup::Of(TestSession()).BankReceiveKind = 2; // bank B, no receive window: requests go out at once
     InstrumentSysex::DumpRequest(TestSession(), 5, 1, 0);
     for (int i = 0; i < 200 && ProgramReceive::Of(TestSession()).BankReceiveRunning; ++i)
         link->Deliver();

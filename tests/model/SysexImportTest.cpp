@@ -19,7 +19,7 @@ protected:
     {
         Program p;
         p.SetData(data);
-        Bytes m = ProgramSend::Format_TQ_Program(TestSession(), p, 0, program);
+        Bytes m = ProgramSend::FormatProgramDump(TestSession(), p, 0, program);
         m[2] = uint8_t(model);
         return m;
     }

@@ -14,8 +14,8 @@ public:
     void CopyAddEditProgram() override {}
     void CopyPasteToEdit() override {}
     void CopyPasteToBank(int, int) override {}
-    void FSave(int, const std::string&, int, const Bytes&) override {}
-    void FLoad(int, const std::string&, int, int) override {}
+    void SaveToFile(int, const std::string&, int, const Bytes&) override {}
+    void LoadFromFile(int, const std::string&, int, int) override {}
     Bytes FormatProgramEdit(const Program&) override { return {}; }
     void SendWriteProgram(std::shared_ptr<Program>, int, int) override {}
     void SendEditProgram(std::shared_ptr<Program>, bool) override {}

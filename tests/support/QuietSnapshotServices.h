@@ -17,8 +17,8 @@ struct QuietSnapshotServices : SnapshotServices {
     std::string CopyRangeString(bool) override { return {}; }
     std::vector<std::shared_ptr<Program>> CopyPrograms() override { return {}; }
     void SetRename(std::shared_ptr<Program>, int, int, const std::string&) override {}
-    void FSave(int, const std::string&, int, const Bytes&) override {}
-    void FLoad(int, const std::string&, int, int) override {}
+    void SaveToFile(int, const std::string&, int, const Bytes&) override {}
+    void LoadFromFile(int, const std::string&, int, int) override {}
     void ShowEditor() override {}
     bool PlayNoteON(const std::string&) override { return false; }
     std::shared_ptr<const QImage> SendPicture() override { return nullptr; }

@@ -19,7 +19,7 @@ public:
     void LoadSequenceTemplates(EditSession&, const Bytes& data) override { templates = data; }
     SnapshotServices& Snapshots(App&) override { return snapshots; }
     ProgramLibrary::Services& LibraryServices() override { return TestLibrary(); }
-    ProgLib_Commands::View& LibraryView() override { return TestLibrary(); }
+    LibraryCommands::View& LibraryView() override { return TestLibrary(); }
     MidiInputTargets& InputTargets() override { return TestInputs(); }
     MidiHostServices& MidiHost() override { return TestHost(); }
     FileDialogs& Dialogs() override { return TestDialogs(); }

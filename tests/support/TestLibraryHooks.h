@@ -1,5 +1,5 @@
 #pragma once
-#include "library/ProgLib_Commands.h"
+#include "library/LibraryCommands.h"
 #include "library/ProgramLibrary.h"
 #include "support/TestProgramHooks.h"
 #include <functional>
@@ -9,7 +9,7 @@
 // unset one passes the call on to what stands behind it (the shipped ones in a test program
 // with windows), or, with nothing, answers as the user who cancels (no file, Cancel, nothing
 // written or redrawn). QuietHosts resets it before every test.
-struct TestLibraryHooks final : ProgramLibrary::Services, ProgLib_Commands::View {
+struct TestLibraryHooks final : ProgramLibrary::Services, LibraryCommands::View {
     std::function<bool(const std::vector<ByteSpan>&, const std::string&, const FileType*, const std::string&)> File_Save_As_;
     std::function<std::optional<ProgramLibrary::Chosen>(const std::string&, const FileType*, const std::string&)> File_Load_As_;
     std::function<int(const std::string&)> AskYesNoCancel_;
@@ -21,12 +21,12 @@ struct TestLibraryHooks final : ProgramLibrary::Services, ProgLib_Commands::View
     void Reset()
     {
         ProgramLibrary::Services* services = services_;
-        ProgLib_Commands::View* view = view_;
+        LibraryCommands::View* view = view_;
         *this = TestLibraryHooks{};
         Behind(services, view);
     }
     // What answers the calls a test leaves unset.
-    void Behind(ProgramLibrary::Services* services, ProgLib_Commands::View* view)
+    void Behind(ProgramLibrary::Services* services, LibraryCommands::View* view)
     {
         services_ = services;
         view_ = view;
@@ -71,7 +71,7 @@ struct TestLibraryHooks final : ProgramLibrary::Services, ProgLib_Commands::View
 
 private:
     ProgramLibrary::Services* services_ = nullptr;
-    ProgLib_Commands::View* view_ = nullptr;
+    LibraryCommands::View* view_ = nullptr;
 };
 
 inline TestLibraryHooks& TestLibrary()

@@ -36,7 +36,7 @@ public:
     }
     SnapshotServices& Snapshots(App& app) override { return shipped_.Snapshots(app); }
     ProgramLibrary::Services& LibraryServices() override { return TestLibrary(); }
-    ProgLib_Commands::View& LibraryView() override { return TestLibrary(); }
+    LibraryCommands::View& LibraryView() override { return TestLibrary(); }
     MidiInputTargets& InputTargets() override { return TestInputs(); }
     MidiHostServices& MidiHost() override { return TestHost(); }
     FileDialogs& Dialogs() override { return TestDialogs(); }

@@ -1,4 +1,4 @@
-#include "ui/QuestionBox_Keys.h"
+#include "ui/QuestionBoxKeys.h"
 #include "ui/PrefChoices.h"
 #include "model/EditorPrefs.h"
 #include "ui/SplashTicks.h"
@@ -27,10 +27,10 @@ TEST(QuestionBoxKeys, ReturnAnswersOkMnemonicsTheirButtonEscapeNothing)
         {Qt::Key_N, false, std::nullopt}, {Qt::Key_X, true, std::nullopt}, {Qt::Key_Space, false, std::nullopt},
     };
     for (const auto& r : table)
-        EXPECT_EQ(QuestionBox_Keys::ButtonForKey(r.key, r.alt), r.button) << r.key;
-    EXPECT_STREQ(QuestionBox_Keys::Caption(0), "&Cancel");
-    EXPECT_STREQ(QuestionBox_Keys::Caption(1), "&OK");
-    EXPECT_STREQ(QuestionBox_Keys::Caption(2), "&NO");
+        EXPECT_EQ(QuestionBoxKeys::ButtonForKey(r.key, r.alt), r.button) << r.key;
+    EXPECT_STREQ(QuestionBoxKeys::Caption(0), "&Cancel");
+    EXPECT_STREQ(QuestionBoxKeys::Caption(1), "&OK");
+    EXPECT_STREQ(QuestionBoxKeys::Caption(2), "&NO");
 }
 
 TEST(PrefChoices, RowsShowAndStoreTheSwitches)

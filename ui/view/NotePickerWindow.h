@@ -22,7 +22,7 @@ public:
     static NotePickerWindow* Existing(EditSession& session);
 
     QWidget* PianoC() const { return piano_; }
-    QLabel* STAT() const { return stat_; }
+    QLabel* StatusLabel() const { return stat_; }
 
 public slots:
     void PianoCKeyOn(int key);

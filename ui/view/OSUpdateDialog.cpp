@@ -1,12 +1,12 @@
 #include "ui/view/OSUpdateDialog.h"
 #include "controls/view/OpenWindow.h"
-#include "ui/OS_Update.h"
+#include "ui/OSUpdate.h"
 #include "ui/view/OSUpdateSendWindow.h"
 #include <QtCore/QPointer>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QKeyEvent>
 
-OSUpdateDialog::OSUpdateDialog(EditSession& session, OS_Update::OpenUpdate open)
+OSUpdateDialog::OSUpdateDialog(EditSession& session, OSUpdate::OpenUpdate open)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), session_(session), open_(std::move(open))
 {
     setWindowTitle(QStringLiteral("Virir OS Update"));
@@ -29,7 +29,7 @@ OSUpdateDialog::OSUpdateDialog(EditSession& session, OS_Update::OpenUpdate open)
     setTabOrder(fromFile_, cancel_);
 }
 
-void OSUpdateDialog::ShowModal(EditSession& session, OS_Update::OpenUpdate open)
+void OSUpdateDialog::ShowModal(EditSession& session, OSUpdate::OpenUpdate open)
 {
     OSUpdateDialog dialog(session, std::move(open));
     dialog.exec();
@@ -42,7 +42,7 @@ void OSUpdateDialog::PushButAction(PushBut* button)
     if (!button || button->Index != 2)
         return;
     // A cancel, an empty file or a refused one: the dialog stays for another try.
-    if (!OS_Update::LoadFile(session_, open_))
+    if (!OSUpdate::LoadFile(session_, open_))
         return;
     OSUpdateSendWindow::ShowModal(session_);
     done(QDialog::Accepted);

@@ -1,7 +1,7 @@
 #pragma once
 
 class EditSession;
-#include "ui/OS_Update.h"
+#include "ui/OSUpdate.h"
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QPushButton>
 
@@ -18,14 +18,14 @@ public:
     };
 
     // open: the open dialog for the update file.
-    OSUpdateDialog(EditSession& session, OS_Update::OpenUpdate open);
+    OSUpdateDialog(EditSession& session, OSUpdate::OpenUpdate open);
 
     // Shows a fresh dialog modally; returns when it has closed.
-    static void ShowModal(EditSession& session, OS_Update::OpenUpdate open);
+    static void ShowModal(EditSession& session, OSUpdate::OpenUpdate open);
     // The dialog that is up now (null when none).
     static OSUpdateDialog* Current();
 
-    PushBut* pushBut(int index) const { return index == 2 ? fromFile_ : nullptr; }
+    PushBut* ButtonAt(int index) const { return index == 2 ? fromFile_ : nullptr; }
     QPushButton* PushButton1() const { return cancel_; }
 
     void PushButAction(PushBut* button);
@@ -38,5 +38,5 @@ private:
     PushBut* fromFile_ = nullptr;
     QPushButton* cancel_ = nullptr;
     EditSession& session_;
-    OS_Update::OpenUpdate open_;
+    OSUpdate::OpenUpdate open_;
 };

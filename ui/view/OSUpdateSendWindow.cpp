@@ -1,6 +1,6 @@
 #include "ui/view/OSUpdateSendWindow.h"
 #include "controls/view/OpenWindow.h"
-#include "ui/OS_Update.h"
+#include "ui/OSUpdate.h"
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QFontDatabase>
@@ -29,7 +29,7 @@ QTimer* OneShot(QObject* parent, int ms)
 OSUpdateSendWindow::OSUpdateSendWindow(EditSession& session)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                            | Qt::WindowMinimizeButtonHint),
-      core_(session, *this, &OS_Update::SteadyTicks)
+      core_(session, *this, &OSUpdate::SteadyTicks)
 {
     setWindowTitle(QStringLiteral("Raw sysex dumping utility."));
     setFixedSize(481, 101);

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/OS_UpdateTransfer.h"
+#include "ui/OSUpdateTransfer.h"
 #include <QtWidgets/QDialog>
 
 class QLabel;
@@ -8,7 +8,7 @@ class QTimer;
 
 // The OS update transmit window: "Start" sends MidiSetup::OsUpdateData to the instrument,
 // holds for the line time, asks the instrument to identify itself and closes.
-class OSUpdateSendWindow : public QDialog, private OS_UpdateTransfer::Window {
+class OSUpdateSendWindow : public QDialog, private OSUpdateTransfer::Window {
     Q_OBJECT
 public:
     explicit OSUpdateSendWindow(EditSession& session);
@@ -23,7 +23,7 @@ public:
     QTimer* Timer1() const { return timer1_; }
     QTimer* TimerE() const { return timerE_; }
     QLabel* Stat() const { return stat_; }
-    OS_UpdateTransfer& Core() { return core_; }
+    OSUpdateTransfer& Core() { return core_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -36,7 +36,7 @@ private:
     void ArmTimerE(int ms) override;
     void CloseWindow() override;
 
-    OS_UpdateTransfer core_;
+    OSUpdateTransfer core_;
     QPushButton* start_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QTimer* timer1_ = nullptr;

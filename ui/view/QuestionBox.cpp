@@ -1,6 +1,6 @@
 #include "ui/view/QuestionBox.h"
 #include "controls/view/OpenWindow.h"
-#include "ui/QuestionBox_Keys.h"
+#include "ui/QuestionBoxKeys.h"
 #include <QtCore/QPointer>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QKeyEvent>
@@ -23,9 +23,9 @@ QuestionBox::QuestionBox()
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     // Created in the order 0, 2, 1; the keyboard goes Cancel, NO, OK.
-    const struct { int Member; int Left; } places[] = {{QuestionBox_Keys::Cancel, 43}, {QuestionBox_Keys::NO, 130}, {QuestionBox_Keys::OK, 217}};
+    const struct { int Member; int Left; } places[] = {{QuestionBoxKeys::Cancel, 43}, {QuestionBoxKeys::NO, 130}, {QuestionBoxKeys::OK, 217}};
     for (const auto& b : places) {
-        auto* button = new QPushButton(QString::fromUtf8(QuestionBox_Keys::Caption(b.Member)), this);
+        auto* button = new QPushButton(QString::fromUtf8(QuestionBoxKeys::Caption(b.Member)), this);
         button->setGeometry(b.Left, 59, 75, 20);
         button->setFont(SystemFont(11));
         // Return belongs to "&OK" wherever the focus is.
@@ -34,15 +34,15 @@ QuestionBox::QuestionBox()
         connect(button, &QPushButton::clicked, this, [this, member] { CmdOkAction(member); });
         buttons_[b.Member] = button;
     }
-    buttons_[QuestionBox_Keys::OK]->setDefault(true);
+    buttons_[QuestionBoxKeys::OK]->setDefault(true);
     label_ = new QLabel(QStringLiteral("-"), this);
     label_->setGeometry(7, 5, 316, 48);
     label_->setWordWrap(true);
     label_->setAlignment(Qt::AlignCenter);
     label_->setFont(SystemFont(12));
     label_->setTextInteractionFlags(Qt::NoTextInteraction);
-    setTabOrder(buttons_[QuestionBox_Keys::Cancel], buttons_[QuestionBox_Keys::NO]);
-    setTabOrder(buttons_[QuestionBox_Keys::NO], buttons_[QuestionBox_Keys::OK]);
+    setTabOrder(buttons_[QuestionBoxKeys::Cancel], buttons_[QuestionBoxKeys::NO]);
+    setTabOrder(buttons_[QuestionBoxKeys::NO], buttons_[QuestionBoxKeys::OK]);
 }
 
 QPushButton* QuestionBox::CmdOk(int member) const { return member >= 0 && member < 3 ? buttons_[member] : nullptr; }
@@ -56,7 +56,7 @@ void QuestionBox::CmdOkAction(int member)
 void QuestionBox::keyPressEvent(QKeyEvent* event)
 {
     const bool alt = event->modifiers() & Qt::AltModifier;
-    if (const std::optional<int> member = QuestionBox_Keys::ButtonForKey(event->key(), alt)) {
+    if (const std::optional<int> member = QuestionBoxKeys::ButtonForKey(event->key(), alt)) {
         buttons_[*member]->click();
         return;
     }

@@ -17,7 +17,7 @@
 #include "app/view/Wire_Library.h"
 #include "app/view/Wire_Snapshots.h"
 #include "edit/RenameRules.h"
-#include "library/LibraryPanel_BankOps.h"
+#include "library/LibraryPanelServices.h"
 #include "app/view/Wire_BankViewPanels.h"
 #include "app/view/Wire_BankPanels.h"
 #include "banks/BankWriteViews.h"
@@ -30,7 +30,7 @@
 #include "banks/view/CategoryBankPanel.h"
 #include "banks/view/BankViewPanel.h"
 #include "banks/view/ProgramSearchWindow.h"
-#include "banks/view/ToolBar_Container.h"
+#include "banks/view/BankWindowToolBar.h"
 #include "controls/view/ToolBarButtonView.h"
 #include "library/view/LibraryPanel.h"
 #include "banks/view/LibrarianBankList.h"
@@ -272,12 +272,12 @@ TEST_F(BankWindowWiring, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
     item(0, "m_MIDI_Receive_Banks", 1)->trigger();
     ASSERT_TRUE(BankReceiveWindow::Existing());
     EXPECT_TRUE(BankReceiveWindow::Existing()->isVisible());
-    EXPECT_EQ(MidiSetup::Of(TestSession()).Receive_TYPE, 2);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).BankReceiveKind, 2);
     delete BankReceiveWindow::Existing();
 
     item(0, "ReceiveBankAllBanks")->trigger();
     ASSERT_TRUE(BankReceiveWindow::Existing());
-    EXPECT_EQ(MidiSetup::Of(TestSession()).Receive_TYPE, 7);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).BankReceiveKind, 7);
     delete BankReceiveWindow::Existing();
 
     answerYes = false;
@@ -384,7 +384,7 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     BankWindow* w = BankWindow::Existing();
     ASSERT_TRUE(w);
     auto* prx = dynamic_cast<BankViewPanel*>(w->Banks());
-    auto* bar = dynamic_cast<ToolBar_Container*>(w->ToolBarC());
+    auto* bar = dynamic_cast<BankWindowToolBar*>(w->ToolBarC());
     ASSERT_TRUE(prx && prx->BankHolder());
     ASSERT_TRUE(bar);
     for (int b = 0; b <= ProgramReceive::BankCount(TestSession()); ++b) {
@@ -461,7 +461,7 @@ TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesT
     auto* list = dynamic_cast<LibrarianBankList*>(lib->PrgGrid());
     ASSERT_TRUE(list);
     ProgramReceive::Of(TestSession()).CurrentBank = 0;
-    list->set_Selected({4, 5});
+    list->SelectRowsQuietly({4, 5});
     list->ExeCopyFromBank();
     ASSERT_EQ(RunLibrary::Of(TestSession()).Library->CopyCount, 2);
     EXPECT_EQ(*RunLibrary::Of(TestSession()).Library->CopyBuffer[1].Data, *TestSession().Slot(0, 5)->Data);
@@ -478,7 +478,7 @@ TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesT
         }
     });
     t->start();
-    list->set_ListIndex(20);
+    list->SetListIndexQuietly(20);
     list->ExePasteToBank();
     EXPECT_EQ(line2, "A: 021  . . . A: 022 in the Bank?");
 }

@@ -2,7 +2,7 @@
 #include "app/view/AppView.h"
 #include "app/view/ShippedEditorSteps.h"
 #include "banks/view/BankWindow.h"
-#include "banks/view/ToolBar_Container.h"
+#include "banks/view/BankWindowToolBar.h"
 #include "controls/view/CommandButton.h"
 #include "controls/view/ToolBarButtonView.h"
 #include "model/Program.h"
@@ -65,7 +65,7 @@ TEST_F(CoveredEditor, AKnobTurnedOnTheInstrumentMeanwhileShowsWhenTheEditorComes
     EXPECT_EQ(control->xValue, turned);
 
     // EDIT on the bank window's tool bar; the editor, active again, asks for the edit buffer.
-    auto* bar = dynamic_cast<ToolBar_Container*>(banks->ToolBarC());
+    auto* bar = dynamic_cast<BankWindowToolBar*>(banks->ToolBarC());
     ASSERT_TRUE(bar);
     QTest::mouseClick(bar->ButEdit(), Qt::LeftButton, {}, QPoint(10, 8));
     ASSERT_TRUE(editor->isVisible());

@@ -7,7 +7,7 @@
 #include "midi/MessageBoxes.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/InstrumentLink.h"
-#include "midi/MIDI_IO.h"
+#include "midi/PortSetup.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
 #include <QtCore/QPointer>
@@ -106,10 +106,10 @@ TEST_F(FirstContact, WithoutAMidiSystemTheBoxSaysWhatToDoInFrontOfTheMainWindow)
         EXPECT_TRUE(boxes[0].text.contains(words)) << words;
 
     // The setup window then says why its lists are empty.
-    MIDI_IOWindow* w = ShippedEditorSteps::OpenSetup();
+    PortSetupWindow* w = ShippedEditorSteps::OpenSetup();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->Model().Cbi.RowCount(), 0);
-    EXPECT_EQ(w->StatC->text().toStdString(), MIDI_IO::NoMidiSystem);
+    EXPECT_EQ(w->StatC->text().toStdString(), PortSetup::NoMidiSystem);
     // A message after the start-up is shown at once, over the window in front.
     MessageBoxes::MsgBox(TestSession(), "later");
     ASSERT_EQ(boxes.size(), 2u);
@@ -146,7 +146,7 @@ TEST_F(FirstContact, SavedPortsThatAppearWithTheSetupWindowOpenAreOpenedAndShown
     SavedPorts("Peer Out", "Peer In");
     start();
     ASSERT_TRUE(openEditor());
-    MIDI_IOWindow* w = ShippedEditorSteps::OpenSetup();
+    PortSetupWindow* w = ShippedEditorSteps::OpenSetup();
     ASSERT_TRUE(w);
     ASSERT_EQ(w->Cbo->count(), 0);
     ASSERT_EQ(w->StatC->text(), "Not Connected");
@@ -177,7 +177,7 @@ TEST_F(FirstContact, PortsThatAppearWithNothingSavedAreChosenByAClick)
     SavedPorts("", "");
     start();
     ASSERT_TRUE(openEditor());
-    MIDI_IOWindow* w = ShippedEditorSteps::OpenSetup();
+    PortSetupWindow* w = ShippedEditorSteps::OpenSetup();
     ASSERT_TRUE(w);
 
     PlugInstrumentIn();

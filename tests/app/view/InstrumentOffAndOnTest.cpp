@@ -5,7 +5,7 @@
 #include "app/view/ShippedEditorSteps.h"
 #include "midi/InstrumentLink.h"
 #include "midi/InstrumentSysex.h"
-#include "midi/MIDI_IO.h"
+#include "midi/PortSetup.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <QtCore/QPointer>
@@ -78,9 +78,9 @@ protected:
         sim->Deliver();
     }
     int Inquiries() const { return int(std::count(sim->packets.begin(), sim->packets.end(), Inquiry)); }
-    MIDI_IO& Status() { return MIDI_IO::Of(TestSession()); }
+    PortSetup& Status() { return PortSetup::Of(TestSession()); }
     // The red rows of the window on screen, as it shows them.
-    static std::pair<std::string, std::string> RedRows(MIDI_IOWindow* w)
+    static std::pair<std::string, std::string> RedRows(PortSetupWindow* w)
     {
         auto red = [](PortListView* view, const PortList& list) {
             const int row = view->currentRow();
@@ -92,7 +92,7 @@ protected:
 
     std::unique_ptr<SimLoopback> sim;
     QPointer<QWidget> first;
-    MIDI_IOWindow* setup = nullptr;
+    PortSetupWindow* setup = nullptr;
     QTimer answer;
     std::vector<std::string> boxes;
 };
@@ -109,7 +109,7 @@ TEST_P(InstrumentOffAndOn, TheChosenPortsCloseWhileItIsAwayAndOpenAgainOnceItIsB
     Second();
     EXPECT_EQ(ports.OpenOut(), "");
     EXPECT_EQ(ports.OpenIn(), "");
-    EXPECT_EQ(Status().StatC.Text, MIDI_IO::NotConnected);
+    EXPECT_EQ(Status().StatC.Text, PortSetup::NotConnected);
     EXPECT_TRUE(Status().StatC.Bold);
     if (setup) {
         EXPECT_EQ(setup->Model().Cbo.RowCount(), 0);
@@ -118,7 +118,7 @@ TEST_P(InstrumentOffAndOn, TheChosenPortsCloseWhileItIsAwayAndOpenAgainOnceItIsB
     // Still away at the next second: nothing opens, the line stays.
     Second();
     EXPECT_EQ(ports.OpenOut(), "");
-    EXPECT_EQ(Status().StatC.Text, MIDI_IO::NotConnected);
+    EXPECT_EQ(Status().StatC.Text, PortSetup::NotConnected);
 
     const int inquiries = Inquiries();
     sim->TurnOn();
@@ -149,7 +149,7 @@ TEST_P(InstrumentOffAndOn, TheChosenPortsCloseWhileItIsAwayAndOpenAgainOnceItIsB
     EXPECT_EQ(ports.OpenIn(), "Sim a4 out");
 
     // The setup window shows red exactly the open ports, whenever it is opened.
-    MIDI_IOWindow* w = setup ? setup : OpenSetup();
+    PortSetupWindow* w = setup ? setup : OpenSetup();
     ASSERT_TRUE(w);
     EXPECT_EQ(RedRows(w), std::make_pair(std::string("Sim a4 out"), std::string("Sim a4 in")));
 }

@@ -10,7 +10,7 @@
 #include "library/ProgramLibrary.h"
 #include "library/ProgramDrag.h"
 #include "midi/RunLibrary.h"
-#include "midi/MIDI_IO_Core.h"
+#include "midi/KeyNoteScan.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include "support/MidiTestSupport.h"
@@ -68,7 +68,7 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
 
     TestApp().EventOpen();
     ASSERT_TRUE(RunLibrary::Of(TestSession()).Library);
-    ASSERT_TRUE(Additions_Module::Of(TestSession()).DragController);
+    ASSERT_TRUE(SessionProgramDrag::Of(TestSession()).DragController);
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).Library;
     EXPECT_EQ(lib.GetCatSize(3), 1);
     EXPECT_EQ(lib.GetCatSize(29), 1);
@@ -111,7 +111,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
     ASSERT_EQ(lib.CopyCount, 1);
     (*source->Data)[0] ^= 0xFF;      // an edit of the source later does not reach the buffer
     EXPECT_EQ(lib.CopyBuffer[0].GetData(), SampleData(7, "Copied", 2));
-    EXPECT_EQ(lib.Copy_RangeString(true), "Copied");
+    EXPECT_EQ(lib.CopyRangeString(true), "Copied");
 
     // Paste from a row of bank C while the editor shows bank A: the write spool asks, and on its
     // OK bank C is written.

@@ -1,8 +1,8 @@
 #pragma once
 #include "edit/view/EditorWindow.h"
 #include "edit/view/MenuBarView.h"
-#include "midi/MIDI_IO.h"
-#include "midi/view/MIDI_IOWindow.h"
+#include "midi/PortSetup.h"
+#include "midi/view/PortSetupWindow.h"
 #include "midi/view/PortListView.h"
 #include "ui/view/About.h"
 #include "ui/view/Menus.h"
@@ -39,14 +39,14 @@ inline EditorWindow* OpenEditor(QWidget* first)
 }
 
 // MIDI > MIDI Setup, and the window becoming the active one.
-inline MIDI_IOWindow* OpenSetup()
+inline PortSetupWindow* OpenSetup()
 {
     EditorWindow* e = Editor();
     QAction* item = e && e->MenuView() ? e->MenuView()->action("meuMIDISet") : nullptr;
     if (!item)
         return nullptr;
     item->trigger();
-    MIDI_IOWindow* w = MIDI_IOWindow::Current();
+    PortSetupWindow* w = PortSetupWindow::Current();
     if (w)
         w->Model().EventActivate();
     return w;

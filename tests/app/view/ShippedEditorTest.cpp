@@ -22,15 +22,15 @@
 #include "edit/view/FrontPanel.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/TrackPopupWindow.h"
-#include "midi/MIDI_IO_Core.h"
+#include "midi/KeyNoteScan.h"
 #include "model/ParameterTable.h"
 #include "model/Program.h"
 #include "model/EditorViews.h"
 #include "edit/view/MenuBarView.h"
 #include "edit/view/OnLineIndicator.h"
 #include "banks/view/BankWindow.h"
-#include "banks/view/ToolBar_Container.h"
-#include "midi/view/MIDI_IOWindow.h"
+#include "banks/view/BankWindowToolBar.h"
+#include "midi/view/PortSetupWindow.h"
 #include "sequencer/view/SeqPanelView.h"
 #include "sequencer/view/SeqEditPiano.h"
 #include "sequencer/view/SeqEditView.h"
@@ -276,7 +276,7 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 open.insert(ClassOf(w));
-        for (const char* shown : {"EditorWindow", "BankWindow", "PrefWin", "MIDI_IOWindow", "GeneratorsWindow", "VPianoView", "SeqTemplatesWindow",
+        for (const char* shown : {"EditorWindow", "BankWindow", "PrefWin", "PortSetupWindow", "GeneratorsWindow", "VPianoView", "SeqTemplatesWindow",
                                   "MousePad", "SeqFunView", "SeqEditView", "NotePickerWindow", "TrackPopupWindow", "BankReceiveWindow"})
             EXPECT_TRUE(open.count(shown)) << shown << " is not open";
     }
@@ -386,10 +386,10 @@ TEST_F(ShippedEditor, AClickOnEitherOnLineIndicatorOpensTheMidiSetupWindow)
 {
     // Whatever the indicator reads.
     ASSERT_EQ(OnLineIndicator::Text(TestSession()), "OFF-LINE");
-    const MIDI_IOWindow* hidden = MIDI_IOWindow::Current();
+    const PortSetupWindow* hidden = PortSetupWindow::Current();
     ASSERT_TRUE(!hidden || !hidden->isVisible());
     QTest::mouseClick(window->StatOnLine(), Qt::LeftButton, {}, QPoint(20, 7));
-    MIDI_IOWindow* setup = MIDI_IOWindow::Current();
+    PortSetupWindow* setup = PortSetupWindow::Current();
     ASSERT_TRUE(setup);
     EXPECT_TRUE(setup->isVisible());
     EXPECT_EQ(setup->windowTitle(), "MIDI Setup");
@@ -400,10 +400,10 @@ TEST_F(ShippedEditor, AClickOnEitherOnLineIndicatorOpensTheMidiSetupWindow)
     QTest::mouseClick(window->TBarBank(), Qt::LeftButton, {}, QPoint(5, 5));
     BankWindow* banks = BankWindow::Existing();
     ASSERT_TRUE(banks);
-    auto* bar = dynamic_cast<ToolBar_Container*>(banks->ToolBarC());
+    auto* bar = dynamic_cast<BankWindowToolBar*>(banks->ToolBarC());
     ASSERT_TRUE(bar && bar->StatOnLine());
     QTest::mouseClick(bar->StatOnLine(), Qt::LeftButton, {}, QPoint(20, 7));
-    EXPECT_EQ(MIDI_IOWindow::Current(), setup);
+    EXPECT_EQ(PortSetupWindow::Current(), setup);
     EXPECT_TRUE(setup->isVisible());
     setup->hide();
     banks->close();
@@ -571,8 +571,8 @@ TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory
     QTest::mouseClick(filters->ButAdd(), Qt::LeftButton, {}, QPoint(20, 9));
     AddToWin* dialog = AddToWin::Existing();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->EText()->text(), "Edit Pad");
-    dialog->EText()->setText("Night Choir");
+    EXPECT_EQ(dialog->NameEdit()->text(), "Edit Pad");
+    dialog->NameEdit()->setText("Night Choir");
     PickFromNextMenu(6); // the sixth entry: category 5
     QTest::mouseClick(dialog->Categ(), Qt::LeftButton);
     EXPECT_EQ(dialog->Category(), 5);

@@ -19,7 +19,7 @@
 #include "banks/view/BankViewPanel.h"
 #include "banks/view/BankWindow.h"
 #include "banks/view/ProgramSearchWindow.h"
-#include "banks/view/ToolBar_Container.h"
+#include "banks/view/BankWindowToolBar.h"
 #include "banks/view/ProgramSearchCombo.h"
 #include "banks/view/WriteSpoolWindow.h"
 #include "banks/view/WritePhantomContainer.h"
@@ -49,7 +49,7 @@
 #include "library/view/PhantomPanel.h"
 #include "library/view/SnapshotWindow.h"
 #include "midi/ProgramReceive.h"
-#include "midi/Transmit_Support.h"
+#include "midi/EditBufferRequests.h"
 #include "midi/RunLibrary.h"
 #include "model/GeneratorResults.h"
 #include "model/SysexFormat.h"
@@ -382,7 +382,7 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
     // A Phantom bank made from bank B, as "Load Banks From" > "Bank B" makes it.
     Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 1)->trigger();
     QCoreApplication::processEvents();
-    ASSERT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 2);
+    ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 2);
     PhantomListView* list = panel->ProgramCombo;
     list->Refresh();
     host->activateWindow();
@@ -427,7 +427,7 @@ TEST_F(ShippedLibrary, ThePhantomListsAreDrawnInTheirLook)
     for (int b : {0, 1})
         Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", b)->trigger();
     QCoreApplication::processEvents();
-    ASSERT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 3);
+    ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 3);
     PhantomListView* banks = panel->BankCombo;
     PhantomListView* progs = panel->ProgramCombo;
     banks->SetListIndex(1);
@@ -435,7 +435,7 @@ TEST_F(ShippedLibrary, ThePhantomListsAreDrawnInTheirLook)
     progs->SetListIndex(3);
     progs->SetSelected(5, true);
     QCoreApplication::processEvents();
-    ASSERT_EQ(FileH::Of(TestSession()).PhC->WriteBank, 1);
+    ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->WriteBank, 1);
     progs->scrollToTop();
     const auto rgb = [](const QImage& i, int x, int y) { return i.pixel(x, y) & 0xFFFFFFu; };
     const auto has = [](const QImage& i, const QRect& r, QColor c) { return PixelsNear(i.copy(r), c) > 0; };
@@ -496,11 +496,11 @@ TEST_F(ShippedLibrary, PhantomBankFromTheTopOffspring)
     }
     GeneratorResults::Of(TestSession()).TopKidsCount = 3;
     Wire_BankWindowView::MenuBar(2)->action("ph_LoadFromGeneticsTopOffSpring")->trigger();
-    ASSERT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 2);
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->BankName[1], "Top Offspring 1");
+    ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 2);
+    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->BankName[1], "Top Offspring 1");
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(FileH::Of(TestSession()).PhC->GetPrgData(1, i), SampleData(unsigned(300 + i), "Kid " + std::to_string(i))) << i;
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->GetPrgData(1, 3), SampleData(99, "Init Program", 0));
+        EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->GetPrgData(1, i), SampleData(unsigned(300 + i), "Kid " + std::to_string(i))) << i;
+    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->GetPrgData(1, 3), SampleData(99, "Init Program", 0));
 }
 
 // "Load Banks From" > "From File..." with a SysEx file one program short of a bank: the reader
@@ -509,7 +509,7 @@ TEST_F(ShippedLibrary, PhantomBankFromTheTopOffspring)
 TEST_F(ShippedLibrary, ASysexFileShortOfABankSaysWhyNoBankIsAdded)
 {
     ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
-    const int banks = FileH::Of(TestSession()).PhC->BankCount();
+    const int banks = FileH::Of(TestSession()).PhantomBanks->BankCount();
     Bytes file;
     const auto addDump = [&file](int k) {
         Program p;
@@ -533,15 +533,15 @@ TEST_F(ShippedLibrary, ASysexFileShortOfABankSaysWhyNoBankIsAdded)
     };
 
     load();
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->BankCount(), banks);
+    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), banks);
     EXPECT_EQ(messages, (std::vector<std::string>{
                             "SysEx Data No: 128 is not Virir data -  size( 7 )",
                             "No bank was added: \"short.syx\" holds 127 programs for the Rerez a4; a bank needs exactly 128."}));
 
     addDump(127);
     load();
-    ASSERT_EQ(FileH::Of(TestSession()).PhC->BankCount(), banks + 1);
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->BankName[size_t(banks)], "short.syx");
+    ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), banks + 1);
+    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->BankName[size_t(banks)], "short.syx");
     EXPECT_EQ(messages, std::vector<std::string>{"SysEx Data No: 128 is not Virir data -  size( 7 )"});
 }
 
@@ -556,7 +556,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
     QCoreApplication::processEvents();
     PhantomListView* list = panel->ProgramCombo;
     list->Refresh();
-    const Bytes a2 = FileH::Of(TestSession()).PhC->BankPrograms[2].GetData(), a5 = FileH::Of(TestSession()).PhC->BankPrograms[5].GetData();
+    const Bytes a2 = FileH::Of(TestSession()).PhantomBanks->BankPrograms[2].GetData(), a5 = FileH::Of(TestSession()).PhantomBanks->BankPrograms[5].GetData();
 
     list->SetListIndex(2);
     QCoreApplication::processEvents();
@@ -566,9 +566,9 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
     EXPECT_EQ(drag.picture.size(), QSize(160, 48));
     DropOn(list, 5, drag.text);
     QCoreApplication::processEvents();
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->BankPrograms[2].GetData(), a5);
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->BankPrograms[5].GetData(), a2);
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->GetPrgData(1, 5), a2); // written back into the bank
+    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->BankPrograms[2].GetData(), a5);
+    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->BankPrograms[5].GetData(), a2);
+    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->GetPrgData(1, 5), a2); // written back into the bank
 
     // A program of bank C dragged from the bank view lands on the selected Phantom slot.
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
@@ -584,7 +584,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
     asked.clear();
     DropOn(list, 30, "drag prx prg");
     EXPECT_EQ(asked.size(), 1u);
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->BankPrograms[7].GetData(), TestSession().Slot(2, 20)->GetData());
+    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->BankPrograms[7].GetData(), TestSession().Slot(2, 20)->GetData());
 }
 
 // The write dialog's PHANTOM page lists the collection's banks and slotList (number, name and
@@ -593,7 +593,7 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
 {
     ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
     Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 3)->trigger();
-    ASSERT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 2);
+    ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 2);
     BankWindow::Existing()->close();
     window->ShowAndActivate();
     SetEdit("Written Here", 3);
@@ -624,7 +624,7 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
     QCoreApplication::processEvents();
     EXPECT_FALSE(WriteDialog::Existing() && WriteDialog::Existing()->isVisible());
     Program stored;
-    stored.SetData(FileH::Of(TestSession()).PhC->GetPrgData(1, 12));
+    stored.SetData(FileH::Of(TestSession()).PhantomBanks->GetPrgData(1, 12));
     EXPECT_EQ(stored.Name(), "Stored          ");
     EXPECT_EQ(stored.Cat(), 3);
     EXPECT_TRUE(SentWhere(programDump).empty()); // nothing goes to the instrument
@@ -701,7 +701,7 @@ TEST_F(ShippedLibrary, SearchWindowClosesWithoutSendingAgain)
 {
     BankWindow* host = bankWindow("m_File_ProgramBanks");
     ASSERT_TRUE(host);
-    auto* bar = dynamic_cast<ToolBar_Container*>(host->ToolBarC());
+    auto* bar = dynamic_cast<BankWindowToolBar*>(host->ToolBarC());
     ASSERT_TRUE(bar);
     const std::vector<std::pair<const char*, Qt::Key>> ways = {
         {"OK", Qt::Key_unknown}, {"Escape", Qt::Key_Escape}, {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}};
@@ -725,7 +725,7 @@ TEST_F(ShippedLibrary, SearchWindowClosesWithoutSendingAgain)
         QTest::keyClicks(s->SearchBoxPrg()->lineEdit(), key == Qt::Key_Enter ? name.toLower() : name);
         const size_t afterFind = searchSends();
         EXPECT_GT(afterFind, 0u) << way;
-        EXPECT_EQ(s->STAT()->text().toStdString(), "B: 0" + std::to_string(slot + 1) + "   " + SlotName(1, slot)) << way;
+        EXPECT_EQ(s->StatusLabel()->text().toStdString(), "B: 0" + std::to_string(slot + 1) + "   " + SlotName(1, slot)) << way;
         if (key == Qt::Key_unknown)
             QTest::mouseClick(s->ButSend(), Qt::LeftButton, {}, s->ButSend()->rect().center());
         else
@@ -745,7 +745,7 @@ TEST_F(ShippedLibrary, SearchBoxSendsEachCompletedNameOnce)
 {
     BankWindow* host = bankWindow("m_File_ProgramBanks");
     ASSERT_TRUE(host);
-    auto* bar = dynamic_cast<ToolBar_Container*>(host->ToolBarC());
+    auto* bar = dynamic_cast<BankWindowToolBar*>(host->ToolBarC());
     QTest::mouseClick(bar->ButSearch(), Qt::LeftButton, {}, bar->ButSearch()->rect().center());
     ProgramSearchWindow* s = ProgramSearchWindow::Existing();
     ASSERT_TRUE(s);
@@ -768,7 +768,7 @@ TEST_F(ShippedLibrary, SearchBoxSendsEachCompletedNameOnce)
     EXPECT_EQ(programChanges, (std::vector<int>{0, 1, 12}));
     EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentBank, 1);
     EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, 12);
-    EXPECT_EQ(s->STAT()->text().toStdString(), "B: 013   B-12");
+    EXPECT_EQ(s->StatusLabel()->text().toStdString(), "B: 013   B-12");
 }
 
 // The library list: the send picture on each row without auto audition, a click on it sends
@@ -837,7 +837,7 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, name3);
     RenameWindow* rename = RenameWindow::Current();
     ASSERT_TRUE(rename);
-    EXPECT_EQ(rename->EText()->text(), "Row 3");
+    EXPECT_EQ(rename->NameEdit()->text(), "Row 3");
     EXPECT_TRUE(SentWhere(EditDump).empty());
     delete rename;
 }
@@ -901,9 +901,9 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     const DragSeen drag = DragOut(bank, 20);
     ASSERT_TRUE(drag.started);
     EXPECT_EQ(bank->ListIndex(), 20);
-    ASSERT_TRUE(Additions_Module::Of(TestSession()).DragController);
-    ASSERT_EQ(Additions_Module::Of(TestSession()).DragController->DragCount, 1);
-    EXPECT_EQ(Additions_Module::Of(TestSession()).DragController->Dragged[0].GetData(), TestSession().Slot(size_t(ProgramReceive::Of(TestSession()).CurrentBank), 20)->GetData());
+    ASSERT_TRUE(SessionProgramDrag::Of(TestSession()).DragController);
+    ASSERT_EQ(SessionProgramDrag::Of(TestSession()).DragController->DragCount, 1);
+    EXPECT_EQ(SessionProgramDrag::Of(TestSession()).DragController->Dragged[0].GetData(), TestSession().Slot(size_t(ProgramReceive::Of(TestSession()).CurrentBank), 20)->GetData());
 }
 
 // Every program list's drag shows the dragged names on a black 160 x 48 picture.
@@ -1025,7 +1025,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     DropOn(list, 30, toPhantom.text);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], "Replace: 8 " + SlotName(0, 7) + "?");
-    EXPECT_EQ(FileH::Of(TestSession()).PhC->BankPrograms[7].GetData(), kid(40));
+    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->BankPrograms[7].GetData(), kid(40));
 }
 
 // Every program list's drag dropped on the Top Offspring list: programs from the librarian's
@@ -1086,7 +1086,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
              QCoreApplication::processEvents();
              return DragOut(phanList, 9);
          },
-         [] { return std::vector<Bytes>{FileH::Of(TestSession()).PhC->BankPrograms[9].GetData()}; }},
+         [] { return std::vector<Bytes>{FileH::Of(TestSession()).PhantomBanks->BankPrograms[9].GetData()}; }},
         {"drag kid  prg", [&] {
              SelectRows(g->Kids(), {3, 9});
              return DragOut(g->Kids(), 3);
@@ -1114,7 +1114,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
             EXPECT_EQ(top->Cell(int(i), 0), GeneticsCore::TopNumber(int64_t(i))) << c.text;
             EXPECT_EQ(top->Cell(int(i), 1), GeneratorResults::Of(TestSession()).TopKids[i]->Name()) << c.text;
         }
-        EXPECT_EQ(Additions_Module::Of(TestSession()).DragController->DragCount, 0) << c.text;
+        EXPECT_EQ(SessionProgramDrag::Of(TestSession()).DragController->DragCount, 0) << c.text;
         EXPECT_TRUE(SentWhere(programDump).empty()) << c.text;
     }
 
@@ -1200,7 +1200,7 @@ TEST_F(ShippedLibrary, CutFilesChosenByHandKeepEveryWholeProgramAndSaySo)
     const Bytes tail = toBytes("endofbanksOne\r\nTwo\r\nThree\r\n");
     collection.insert(collection.end(), tail.begin(), tail.end());
     ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
-    PhantomCollection& phc = *FileH::Of(TestSession()).PhC;
+    PhantomCollection& phc = *FileH::Of(TestSession()).PhantomBanks;
     const struct {
         size_t size;
         std::string kept;

@@ -14,7 +14,7 @@
 #include "edit/view/EditorWindow.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
-#include "ui/OS_Update.h"
+#include "ui/OSUpdate.h"
 #include "ui/view/OSUpdateDialog.h"
 #include "ui/view/About.h"
 #include "ui/view/SplashWindow.h"
@@ -378,7 +378,7 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
     Soon([&] {
         OSUpdateDialog* source = OSUpdateDialog::Current();
         ASSERT_TRUE(source);
-        EXPECT_EQ(source->pushBut(2)->text(), "OS Update From File...");
+        EXPECT_EQ(source->ButtonAt(2)->text(), "OS Update From File...");
         Soon([&] {
             OSUpdateSendWindow* w = OSUpdateSendWindow::Current();
             ASSERT_TRUE(w);
@@ -395,7 +395,7 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
             EXPECT_TRUE(ParameterPaths::Of(TestSession()).Updating);
             sawStart = true;
         });
-        source->pushBut(2)->click();
+        source->ButtonAt(2)->click();
     });
     item->trigger(); // returns when both windows have closed
 
@@ -438,7 +438,7 @@ TEST_F(ShippedStart, OSUpdateRefusesWhatIsNoUpdateAndStaysOpen)
         OSUpdateDialog* source = OSUpdateDialog::Current();
         ASSERT_TRUE(source);
         for (; presses < 3; ++presses) {
-            source->pushBut(2)->click();
+            source->ButtonAt(2)->click();
             EXPECT_TRUE(source->isVisible());
             EXPECT_FALSE(OSUpdateSendWindow::Current());
         }

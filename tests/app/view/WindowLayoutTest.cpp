@@ -27,7 +27,7 @@
 #include "banks/view/BankTransmitWindow.h"
 #include "banks/view/BankWindow.h"
 #include "banks/view/ProgramSearchWindow.h"
-#include "banks/view/ToolBar_Container.h"
+#include "banks/view/BankWindowToolBar.h"
 #include "banks/view/WriteDialog.h"
 #include "controls/view/ToolBarButtonView.h"
 #include "edit/view/FrontPanel.h"
@@ -64,7 +64,7 @@
 #include "controls/view/OffspringList.h"
 #include "controls/view/ArrowButton.h"
 #include "library/view/SnapshotWindow.h"
-#include "midi/view/MIDI_IOWindow.h"
+#include "midi/view/PortSetupWindow.h"
 #include "model/view/DrawnText.h"
 #include "piano/view/VPianoView.h"
 #include "sequencer/view/SeqEditView.h"
@@ -705,7 +705,7 @@ void breed(GeneticsPanel& g)
         g.Kids()->scrollToTop();
         const QRect r = g.Kids()->visualRect(g.Kids()->model()->index(row, 1));
         QTest::mouseClick(g.Kids()->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::mouseClick(g.AButton(), Qt::LeftButton, {}, g.AButton()->rect().center());
+        QTest::mouseClick(g.ToTopArrow(), Qt::LeftButton, {}, g.ToTopArrow()->rect().center());
     }
     Settle();
     EXPECT_EQ(g.TopList()->ListCount(), 3);
@@ -724,9 +724,9 @@ struct WindowCase {
 };
 
 // The bank window's tool bar.
-ToolBar_Container* BankToolBar()
+BankWindowToolBar* BankToolBar()
 {
-    return BankWindow::Existing() ? dynamic_cast<ToolBar_Container*>(BankWindow::Existing()->ToolBarC()) : nullptr;
+    return BankWindow::Existing() ? dynamic_cast<BankWindowToolBar*>(BankWindow::Existing()->ToolBarC()) : nullptr;
 }
 
 void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
@@ -753,7 +753,7 @@ void FillLists()
 {
     EditSession& session = TestSession();
     ProgramLibrary* lib = RunLibrary::Of(session).Library.get();
-    PhantomCollection* phantom = FileH::Of(session).PhC.get();
+    PhantomCollection* phantom = FileH::Of(session).PhantomBanks.get();
     ASSERT_TRUE(lib && phantom);
     for (int bank = 0; bank < 4; ++bank) {
         Bytes all;
@@ -965,7 +965,7 @@ const WindowCase Windows[] = {
     {"midi-setup",
      [] {
          Menu("meuMIDISet");
-         return static_cast<QWidget*>(MIDI_IOWindow::Current());
+         return static_cast<QWidget*>(PortSetupWindow::Current());
      }},
     // A track's own window, as a click on its name in the sequencer panel opens it.
     {"track-window",
@@ -1058,7 +1058,7 @@ protected:
         SnapshotWindow::DestroyInstance();
         SeqTemplatesWindow::DestroyInstance();
         delete VPianoView::Existing();
-        delete MIDI_IOWindow::Current();
+        delete PortSetupWindow::Current();
         delete ProgramSearchWindow::Existing();
         delete BankReceiveWindow::Existing();
         delete BankTransmitWindow::Existing();

@@ -8,7 +8,7 @@
 #include "midi/BankSelection.h"
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/BankViewPanel.h"
-#include "banks/view/ToolBar_Container.h"
+#include "banks/view/BankWindowToolBar.h"
 #include "support/ModuleState.h"
 #include "controls/view/ToolBarButtonView.h"
 #include "edit/ParameterPaths.h"
@@ -57,7 +57,7 @@ public:
 
     bool DragRowPrg(const std::vector<int>&, std::string&, int, int) override { return false; }
     void SourceB(int b, int r) override { calls.push_back("over " + at(b, r)); }
-    int drop_toBanks(const std::string& t, int b) override
+    int DropToBanks(const std::string& t, int b) override
     {
         calls.push_back("drop " + t + "@" + std::to_string(b));
         return dropAnswer;
@@ -323,7 +323,7 @@ TEST_F(BankPanels, ToolBarButtonsStandInOneRowAndHandEachClickOn)
 
     QWidget window; // the bank window
     window.resize(1100, 600);
-    auto* bar = new ToolBar_Container(TestSession(), links, &window);
+    auto* bar = new BankWindowToolBar(TestSession(), links, &window);
     bar->setGeometry(4, 0, 1065, 22);
     window.show();
     struct Case {

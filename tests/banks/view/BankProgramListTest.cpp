@@ -96,7 +96,7 @@ TEST_F(BankProgramList, ChoosingARowSelectsItOnTheInstrumentSettingItFromCodeDoe
 {
     EXPECT_EQ(list->ListCount(), 128);
     EXPECT_EQ(list->DefaultRowHeight(), 48);
-    list->set_ListIndex(7);
+    list->SetListIndexQuietly(7);
     EXPECT_TRUE(link->sim.Received.empty());
     EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, 0);
 
@@ -115,7 +115,7 @@ TEST_F(BankProgramList, ChoosingARowSelectsItOnTheInstrumentSettingItFromCodeDoe
 
 TEST_F(BankProgramList, SelectionIsReadInRowOrder)
 {
-    list->set_Selected({8, 3, 7});
+    list->SelectRowsQuietly({8, 3, 7});
     EXPECT_EQ(list->GetSelected(), (std::vector<int>{3, 7, 8}));
     EXPECT_TRUE(link->sim.Received.empty());
 }
@@ -133,14 +133,14 @@ TEST_F(BankProgramList, MenuFollowsTheSelectionAndNothingRunsWithoutOne)
     EXPECT_TRUE(menus.empty());
 
     copied.clear();
-    list->set_Selected({5});
+    list->SelectRowsQuietly({5});
     ProgramReceive::Of(TestSession()).CurrentProgram = 5;
     EXPECT_TRUE(list->PopUp(10, 10));
     EXPECT_EQ(shown(menus.back()), (std::vector<std::string>{"Copy: B: 006  P5", "Rename: B: 006  P5", "Initialize: B: 006  P5"}));
     EXPECT_EQ(list->GetFunctionString(1), "?");
     EXPECT_EQ(list->GetFunctionString(4), "");
 
-    list->set_Selected({5, 6});
+    list->SelectRowsQuietly({5, 6});
     choice = 0; // Copy
     EXPECT_TRUE(list->PopUp(10, 10));
     EXPECT_EQ(shown(menus.back()), (std::vector<std::string>{"Copy: B: 006  P5 and B: 007  P6", "Initialize: B: 006  P5 and B: 007  P6"}));
@@ -192,7 +192,7 @@ TEST_F(BankProgramList, InitializeQueuesTheInitialProgramForEachSelectedSlot)
     QueueOnly spool(services);
     const std::vector<std::string>& lines = spool.lines;
     const std::string &first = spool.first, &second = spool.second;
-    list->set_Selected({5, 9, 10});
+    list->SelectRowsQuietly({5, 9, 10});
     list->ExeInitializeInBank();
     EXPECT_EQ(first, "Write/Replace Programs: ");
     EXPECT_EQ(second, "B: 006  . . . B: 011 in the Bank?");

@@ -50,7 +50,7 @@ protected:
         // A closed window is deleted at the next turn of the event loop.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    static std::string Stat(ProgramSearchWindow* w) { return w->STAT()->text().toStdString(); }
+    static std::string Stat(ProgramSearchWindow* w) { return w->StatusLabel()->text().toStdString(); }
 };
 }
 

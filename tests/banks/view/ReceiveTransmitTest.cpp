@@ -39,7 +39,7 @@ protected:
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
         MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
-        MidiSetup::Of(TestSession()).Receive_TYPE = -1;
+        MidiSetup::Of(TestSession()).BankReceiveKind = -1;
         RunState::Of(TestSession()).TimeIntRP = 0;
         AppView::InstallHooks(TestApp());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
@@ -114,13 +114,13 @@ TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsT
     ASSERT_EQ(progress.size(), 128u);
     EXPECT_EQ(progress.back(), 128);
     EXPECT_FALSE(ProgramReceive::Of(TestSession()).BankReceiveRunning);
-    EXPECT_EQ(MidiSetup::Of(TestSession()).Receive_TYPE, 0);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).BankReceiveKind, 0);
     EXPECT_TRUE(messages.empty()); // a complete receive reports nothing
 }
 
 TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
 {
-    MidiSetup::Of(TestSession()).Receive_TYPE = 7;
+    MidiSetup::Of(TestSession()).BankReceiveKind = 7;
     TestHooks().Over().ShowWriteWindow_ = nullptr;
     BankSelection::Hooks::Of(TestSession()).ShowReceive();
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
@@ -237,7 +237,7 @@ TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
 TEST_F(ReceiveTransmit, AReceivedBankByteOutsideTheUserBanksIsDropped)
 {
     ProgramReceive::Of(TestSession()).BankReceiveRunning = true;
-    MidiSetup::Of(TestSession()).Receive_TYPE = 1;
+    MidiSetup::Of(TestSession()).BankReceiveKind = 1;
     int fired = 0;
     TestHooks().Over().FireReq_ = [&](int, int, int) { ++fired; };
     Bytes dump = link->sim.ProgramDump(0, 3);

@@ -1,4 +1,4 @@
-#include "controls/List_BoxLook.h"
+#include "controls/ListBoxLook.h"
 #include "controls/view/SkinnedList.h"
 #include "controls/view/OffspringList.h"
 #include "ListGridPictures.h"

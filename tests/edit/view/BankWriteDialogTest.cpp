@@ -5,7 +5,7 @@
 #include "app/view/AppView.h"
 #include "app/view/EditorWiring.h"
 #include "edit/view/EditorWindows.h"
-#include "midi/Transmit_Support.h"
+#include "midi/EditBufferRequests.h"
 #include "banks/WritePhantomStore.h"
 #include "midi/OnLineState.h"
 #include "banks/view/WriteProgContainer.h"
@@ -100,7 +100,7 @@ TEST_F(EditorWithInstrument, OnLineIndicatorFollowsRealAnswers)
 TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsProgram)
 {
     // Library, then write: one dump serves both, library first.
-    Transmit_Support::ReqDumpToLib(TestSession());
+    EditBufferRequests::ReqDumpToLib(TestSession());
     EditorCommands::EditorsListMenu(TestSession(), "Write"); // the editor's WRITE command
     EXPECT_EQ(link->sim.Received, (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x06, 0xF7}, {0xF0, 0x01, 0x29, 0x06, 0xF7}}));
     link->Deliver();
@@ -149,7 +149,7 @@ TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsPr
 TEST_F(EditorWithInstrument, UnansweredRequestsReportCheckConnectionThenOpenTheDialog)
 {
     link->sim.Output = nullptr;
-    Transmit_Support::ReqDumpToCopy(TestSession());
+    EditBufferRequests::ReqDumpToCopy(TestSession());
     EditorCommands::EditorsListMenu(TestSession(), "Write");
     EXPECT_EQ(window->TimerED()->interval(), 1000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return WriteDialog::Existing() != nullptr; }, 3000));

@@ -10,7 +10,7 @@
 #include "controls/view/ZeltLabel.h"
 #include "model/EditViews.h"
 #include "edit/view/EditorWindow.h"
-#include "midi/MIDI_IO_Core.h"
+#include "midi/KeyNoteScan.h"
 #include "midi/MidiSetup.h"
 #include "models/NrpnMap.h"
 #include "models/DesktopParamTable.h"

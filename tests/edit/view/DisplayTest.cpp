@@ -4,7 +4,7 @@
 #include "support/TestEditorViews.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "midi/MIDI_IO.h"
+#include "midi/PortSetup.h"
 #include "sequencer/SeqPanel.h"
 #include "model/EditorViews.h"
 #include "edit/ProgramDisplay.h"

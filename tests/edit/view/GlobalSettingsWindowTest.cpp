@@ -16,7 +16,7 @@
 #include "edit/view/GlobalsWindow.h"
 #include "edit/view/GlobalsWindow.h"
 #include "support/TestModels.h"
-#include "midi/MIDI_IO.h"
+#include "midi/PortSetup.h"
 #include "midi/MidiSetup.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/PlayState.h"
@@ -54,7 +54,7 @@ protected:
         if (GlobalsWindow* g = GlobalsWindow::Existing())
             delete g;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MIDI_IO::Destroy(TestSession());
+        PortSetup::Destroy(TestSession());
         PanelFixture::TearDown();
         ModuleState::ResetAll();
     }
@@ -387,14 +387,14 @@ TEST_F(GlobalWindow, ReceivedChangesShowInTheOpenWindow)
     GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
     sent();
-    MIDI_IO::Of(TestSession());
-    MidiSetup::Of(TestSession()).Win_MIDI_IO = 1;
+    PortSetup::Of(TestSession());
+    MidiSetup::Of(TestSession()).SetupWindowExists = 1;
     TestSession().ReceiveNrpn(391, 2);
     EXPECT_EQ(g->Menu(5)->currentText(), "CC only");
     TestSession().ReceiveNrpn(386, 5);
     EXPECT_EQ(g->Menu(2)->currentText(), "Channel 5");
     EXPECT_EQ(TestSession().Channel(), 4);
-    EXPECT_EQ(MIDI_IO::Of(TestSession()).MChannel.Cap, "Channel 5");
+    EXPECT_EQ(PortSetup::Of(TestSession()).MChannel.Cap, "Channel 5");
     TestSession().ReceiveNrpn(414, 1);
     EXPECT_EQ(g->Menu(18)->currentText(), "ReLatch");
     TestSession().ReceiveNrpn(405, 1);
@@ -413,17 +413,17 @@ TEST_F(GlobalWindow, ReceivedChannelAfterTheSetupWindowEnded)
 {
     GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
-    MIDI_IO::Of(TestSession());
-    MIDI_IO::Destroy(TestSession());
+    PortSetup::Of(TestSession());
+    PortSetup::Destroy(TestSession());
     EXPECT_EQ(MidiSetup::Of(TestSession()).SetupChannel, nullptr);
-    MidiSetup::Of(TestSession()).Win_MIDI_IO = 1;
+    MidiSetup::Of(TestSession()).SetupWindowExists = 1;
     TestSession().ReceiveNrpn(386, 7);
     EXPECT_EQ(g->Menu(2)->currentText(), "Channel 7");
     EXPECT_EQ(TestSession().Channel(), 6);
     // A new instance starts from the session's channel and is told of the next change.
-    EXPECT_EQ(MIDI_IO::Of(TestSession()).MChannel.Cap, "Channel 7");
+    EXPECT_EQ(PortSetup::Of(TestSession()).MChannel.Cap, "Channel 7");
     TestSession().ReceiveNrpn(386, 3);
-    EXPECT_EQ(MIDI_IO::Of(TestSession()).MChannel.Cap, "Channel 3");
+    EXPECT_EQ(PortSetup::Of(TestSession()).MChannel.Cap, "Channel 3");
 }
 }
 

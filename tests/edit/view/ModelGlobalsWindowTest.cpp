@@ -12,7 +12,7 @@
 #include "edit/view/GlobalsWindow.h"
 #include "edit/view/MenuBarView.h"
 #include "midi/PlayState.h"
-#include "midi/MIDI_IO.h"
+#include "midi/PortSetup.h"
 #include "midi/MidiSetup.h"
 #include "midi/InstrumentSysex.h"
 #include <QtCore/QTimer>
@@ -47,7 +47,7 @@ protected:
     {
         delete GlobalsWindow::Existing();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MIDI_IO::Destroy(TestSession());
+        PortSetup::Destroy(TestSession());
         PanelFixture::TearDown();
         ModuleState::ResetAll();
     }
@@ -213,7 +213,7 @@ TEST_F(ModelGlobals, DesktopEditsGoOutAsTheirNumbersAndTheChannelMovesWithTheIns
     EXPECT_EQ(WithoutRequests(sent()), nrpn(15, 385, 1));
 
     // So does a channel picked in the MIDI setup window.
-    MIDI_IO::Of(TestSession()).MChannelChanged(5);
+    PortSetup::Of(TestSession()).MChannelChanged(5);
     EXPECT_EQ(WithoutRequests(sent()), nrpn(15, 386, 5));
     EXPECT_EQ(TestSession().Channel(), 4);
     EXPECT_EQ(g->Menu(2)->currentIndex(), 16) << "a user's change is not written back into the window";
@@ -235,15 +235,15 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
     GlobalsWindow* g = OpenFromToolBar<GlobalsWindow>();
     ASSERT_TRUE(g);
     sent();
-    MIDI_IO::Of(TestSession());
-    MidiSetup::Of(TestSession()).Win_MIDI_IO = 1;
+    PortSetup::Of(TestSession());
+    MidiSetup::Of(TestSession()).SetupWindowExists = 1;
 
     TestSession().ReceiveNrpn(391, 2);
     EXPECT_EQ(g->Menu(5)->currentText(), "CC only");
     TestSession().ReceiveNrpn(386, 5);
     EXPECT_EQ(g->Menu(2)->currentText(), "Channel 5");
     EXPECT_EQ(TestSession().Channel(), 4);
-    EXPECT_EQ(MIDI_IO::Of(TestSession()).MChannel.Cap, "Channel 5");
+    EXPECT_EQ(PortSetup::Of(TestSession()).MChannel.Cap, "Channel 5");
     TestSession().ReceiveNrpn(396, 1);
     EXPECT_EQ(g->Menu(14)->currentText(), "Arp");
     TestSession().ReceiveNrpn(392, 1);
@@ -341,7 +341,7 @@ TEST_F(ModelGlobals, KeyboardEditsGoOutAndAChannelChangeSurvivesReopening)
     delete again;
 
     // The MIDI setup window's selector keeps the choice as well.
-    MIDI_IO::Of(TestSession()).MChannelChanged(9);
+    PortSetup::Of(TestSession()).MChannelChanged(9);
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[2], 9);
     EXPECT_EQ(TestSession().Channel(), 8);
 }

@@ -71,7 +71,7 @@ TEST_F(Rename, NameIsCutToSixteenOrPaddedWithBlanks)
     for (const auto& [typed, stored] : cases) {
         RenameWindow* w = OpenOnEdit();
         ASSERT_NE(w, nullptr);
-        w->EText()->setText(QString::fromLatin1(typed));
+        w->NameEdit()->setText(QString::fromLatin1(typed));
         w->PushButton2Action();
         EXPECT_EQ(TestSession().EditProgram()->Name(), stored) << "typed \"" << typed << "\"";
     }
@@ -82,8 +82,8 @@ TEST_F(Rename, OpeningShowsTheTrimmedNameAndTheCategory)
 {
     RenameWindow* w = OpenOnEdit();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Rename "));
-    EXPECT_EQ(w->EText()->text(), QStringLiteral("Old Name"));
-    EXPECT_EQ(w->EText()->selectedText(), QStringLiteral("Old Name"));
+    EXPECT_EQ(w->NameEdit()->text(), QStringLiteral("Old Name"));
+    EXPECT_EQ(w->NameEdit()->selectedText(), QStringLiteral("Old Name"));
     EXPECT_EQ(w->Categ()->text(), QStringLiteral("Cat2"));
     EXPECT_FALSE(w->Categ()->isHidden());
     EXPECT_FALSE(w->Categ1()->isHidden());
@@ -130,7 +130,7 @@ TEST_F(Rename, BankProgramIsWrittenToItsSlot)
     RenameWindow* w = RenameWindow::Current();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->State().Typex, "BN");
-    w->EText()->setText(QStringLiteral("New"));
+    w->NameEdit()->setText(QStringLiteral("New"));
     w->PushButton2Action();
     EXPECT_EQ(p->Name(), "New             ");
     EXPECT_EQ(sends, std::vector<std::string>{"write 1:5"});
@@ -157,16 +157,16 @@ TEST_F(Rename, LibraryAndPhantomChangeTheNameOnly)
     h.Phantom_Update_Row_ = [&](int row) { calls.push_back("row " + std::to_string(row)); };
 
     RenameWindow* w = RenameWindow::SetRenameLib(TestSession(), TestRenames(), 3, 8, "LL");
-    EXPECT_EQ(w->EText()->text(), QStringLiteral("Lib Entry"));
+    EXPECT_EQ(w->NameEdit()->text(), QStringLiteral("Lib Entry"));
     EXPECT_TRUE(w->Categ()->isHidden());
     EXPECT_TRUE(w->Categ1()->isHidden());
-    w->EText()->setText(QStringLiteral("Lib New"));
+    w->NameEdit()->setText(QStringLiteral("Lib New"));
     w->PushButton2Action();
 
     w = RenameWindow::SetRenamePhan(TestSession(), TestRenames(), 11);
-    EXPECT_EQ(w->EText()->text(), QStringLiteral("Phantom"));
+    EXPECT_EQ(w->NameEdit()->text(), QStringLiteral("Phantom"));
     EXPECT_TRUE(w->Categ()->isHidden());
-    w->EText()->setText(QStringLiteral("Ph New"));
+    w->NameEdit()->setText(QStringLiteral("Ph New"));
     w->PushButton2Action();
     EXPECT_EQ(phan->Name(), "Ph New          ");
     EXPECT_EQ(phan->Cat(), 6);

@@ -10,7 +10,7 @@
 #include "fuzz/FuzzTarget.h"
 #include "support/TestSession.h"
 #include "banks/view/BankReceiveWindow.h"
-#include "midi/MIDI_IO_Core.h"
+#include "midi/KeyNoteScan.h"
 #include "midi/MidiSetup.h"
 #include "midi/ProgramSend.h"
 #include "midi/BankSelection.h"
@@ -38,7 +38,7 @@ void run(const uint8_t* data, size_t size)
     if (kind < 4) {
         BankSelection::P08ReceiveBank(TestApp().Session(), kind);
     } else {
-        MidiSetup::Of(TestApp().Session()).Receive_TYPE = 7;
+        MidiSetup::Of(TestApp().Session()).BankReceiveKind = 7;
         BankSelection::Hooks::Of(TestApp().Session()).ShowReceive();
     }
     if (BankReceiveWindow* w = BankReceiveWindow::Existing())
@@ -76,7 +76,7 @@ void run(const uint8_t* data, size_t size)
     TestLink().DrainQueue();
     CloseWindow();
     e.hub->DeliverPending();
-    fuzz::Check(MidiSetup::Of(TestApp().Session()).Receive_TYPE == 0, "the receive runs on after its window closed");
+    fuzz::Check(MidiSetup::Of(TestApp().Session()).BankReceiveKind == 0, "the receive runs on after its window closed");
     fuzz::Check(e.largestSent <= platform::MidiStreamSplitter::MaxSysex, "oversized message sent to the instrument");
 }
 
@@ -101,7 +101,7 @@ std::vector<Bytes> Seeds()
         for (int p = 0; p < count; ++p) {
             Program program;
             program.SetData(ProgramFixtures::SampleData(unsigned(p + 1), "Recv " + std::to_string(p), p % 32));
-            out = fuzz::Join({out, Record(ProgramSend::Format_TQ_Program(TestApp().Session(), program, bank, p)), {0xF0}});
+            out = fuzz::Join({out, Record(ProgramSend::FormatProgramDump(TestApp().Session(), program, bank, p)), {0xF0}});
         }
         if (watchdog)
             out.push_back(0xF1);

@@ -9,7 +9,7 @@
 #include "support/TestSession.h"
 #include "fuzz/FuzzTarget.h"
 #include "library/ProgramLibrary.h"
-#include "library/ProgLib_Commands.h"
+#include "library/LibraryCommands.h"
 #include "midi/ProgramSend.h"
 #include "midi/RunLibrary.h"
 #include "model/Program.h"
@@ -53,14 +53,14 @@ void run(const uint8_t* data, size_t size)
         fuzz::WriteFile(path, file);
         e.dialogAnswer = path;
         if (road == 1)
-            ProgLib_Commands::LoadLibraryPrgAs(lib);
+            LibraryCommands::LoadLibraryPrgAs(lib);
         else
-            ProgLib_Commands::LoadLibraryPrgImportAs(lib);
+            LibraryCommands::LoadLibraryPrgImportAs(lib);
         e.dialogAnswer.clear();
         break;
     default:
         if (file.size() >= 256)
-            ProgLib_Commands::ImportData(lib, file);
+            LibraryCommands::ImportData(lib, file);
         break;
     }
 
@@ -98,7 +98,7 @@ std::vector<Bytes> Seeds()
     for (unsigned p = 0; p < 128; ++p) {
         Program program;
         program.SetData(ProgramFixtures::SampleData(p + 1, "Bank " + std::to_string(p), int(p % 32)));
-        const Bytes d = ProgramSend::Format_TQ_Program(TestApp().Session(), program, 0, int(p));
+        const Bytes d = ProgramSend::FormatProgramDump(TestApp().Session(), program, 0, int(p));
         bank.insert(bank.end(), d.begin(), d.end());
     }
     auto with = [](uint8_t road, const Bytes& b) { return fuzz::Join({{road}, b}); };

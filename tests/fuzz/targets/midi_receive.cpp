@@ -13,7 +13,7 @@
 #include "support/TestSession.h"
 #include "model/RunState.h"
 #include "midi/ProgramSend.h"
-#include "midi/MIDI_IO_Core.h"
+#include "midi/KeyNoteScan.h"
 #include "midi/MidiSetup.h"
 #include "model/Program.h"
 #include "midi/InstrumentSysex.h"
@@ -93,10 +93,10 @@ std::vector<Bytes> Seeds()
     program.Initialize(TestSession().Instrument());
     program.SetName("Fuzz Seed");
     // Dumps as the editor writes them; the instrument sends the same layouts.
-    out.push_back(Record(0, ProgramSend::Format_TQ_Program(TestApp().Session(), program, 1, 5)));
+    out.push_back(Record(0, ProgramSend::FormatProgramDump(TestApp().Session(), program, 1, 5)));
     out.push_back(Record(0, ProgramSend::FormatProgramEdit(TestApp().Session(), program)));
     // A dump cut into pieces, as a MIDI interface delivers it.
-    const Bytes dump = ProgramSend::Format_TQ_Program(TestApp().Session(), program, 0, 0);
+    const Bytes dump = ProgramSend::FormatProgramDump(TestApp().Session(), program, 0, 0);
     out.push_back(fuzz::Join({Record(0, Bytes(dump.begin(), dump.begin() + 100)), Record(0, Bytes(dump.begin() + 100, dump.end()))}));
 
     // NRPNs, program changes and requests as the editor sends them, captured on the way out.

@@ -5,7 +5,7 @@
 #include "app/App.h"
 #include "fuzz/FuzzTarget.h"
 #include "midi/MidiSetup.h"
-#include "ui/OS_Update.h"
+#include "ui/OSUpdate.h"
 #include "app/view/Wire_SmallDialogs.h"
 
 namespace {
@@ -18,16 +18,16 @@ void run(const uint8_t* data, size_t size)
     fuzz::WriteFile(path, file);
     MidiSetup::Of(TestApp().Session()).OsUpdateData.clear();
     e.dialogAnswer = path;
-    const bool taken = OS_Update::LoadFile(TestApp().Session(), OpenUpdateFile(TestApp()));
+    const bool taken = OSUpdate::LoadFile(TestApp().Session(), OpenUpdateFile(TestApp()));
     e.dialogAnswer.clear();
-    const std::string why = OS_Update::Refusal(TestApp().Session(), file);
+    const std::string why = OSUpdate::Refusal(TestApp().Session(), file);
     if (taken) {
         fuzz::Check(why.empty(), "a refused file was taken");
         fuzz::Check(MidiSetup::Of(TestApp().Session()).OsUpdateData == file, "the update was not taken whole");
     } else {
         fuzz::Check(file.size() < 10 || !why.empty(), "an update was not taken");
     }
-    (void)OS_Update::NeededSeconds(file.size());
+    (void)OSUpdate::NeededSeconds(file.size());
     MidiSetup::Of(TestApp().Session()).OsUpdateData.clear();
 }
 

@@ -8,7 +8,7 @@
 #include "fuzz/FuzzTarget.h"
 #include "model/RunState.h"
 #include "model/StartValues.h"
-#include "midi/MIDI_IO.h"
+#include "midi/PortSetup.h"
 #include "midi/MidiSetup.h"
 #include "midi/PlayState.h"
 #include "model/EditorPrefs.h"
@@ -69,7 +69,7 @@ void run(const uint8_t* data, size_t size)
     fuzz::Check(TestSession().Channel() >= 0 && TestSession().Channel() <= 15, "MIDI channel out of range");
     fuzz::Check(PlayState::Of(TestApp().Session()).MIDIVolume >= 0 && PlayState::Of(TestApp().Session()).MIDIVolume <= 127, "velocity out of range");
     // The MIDI setup model shows the channel (made on the first NRPN from the instrument).
-    MIDI_IO& io = MIDI_IO::Of(TestSession());
+    PortSetup& io = PortSetup::Of(TestSession());
     io.EventOpen();
     fuzz::Check(io.MChannel.Cap.rfind("Channel ", 0) == 0, "channel text");
     const auto read = Snapshot();

@@ -22,7 +22,7 @@ void run(const uint8_t* data, size_t size)
     const std::string path = e.scratch + "snapshots.m_l";
     fuzz::WriteFile(path, Bytes(data, data + size));
     e.dialogAnswer = path;
-    FileCommands::FLoad(TestApp(), FileCommands::KindSnapsLoad, "", 0, 0);
+    FileCommands::LoadFromFile(TestApp(), FileCommands::KindSnapsLoad, "", 0, 0);
     e.dialogAnswer.clear();
 
     const int count = SnapshotList::Of(TestApp().Session()).SnapPrgCount;

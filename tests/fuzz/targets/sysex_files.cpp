@@ -24,7 +24,7 @@ void run(const uint8_t* data, size_t size)
     const std::string path = e.scratch + "opened.syx";
     fuzz::WriteFile(path, in.Rest());
     e.dialogAnswer = path;
-    FileCommands::FLoad(TestApp(), kind, "", bank, 0);
+    FileCommands::LoadFromFile(TestApp(), kind, "", bank, 0);
     e.dialogAnswer.clear();
     SysexImport::SortSysexFile(FileCommands::Of(TestSession()).FILEMANData ? *FileCommands::Of(TestSession()).FILEMANData : Bytes{});
 

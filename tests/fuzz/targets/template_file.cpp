@@ -16,7 +16,7 @@ void run(const uint8_t* data, size_t size)
     const std::string path = e.scratch + "templates.m_s";
     fuzz::WriteFile(path, Bytes(data, data + size));
     e.dialogAnswer = path;
-    FileCommands::FLoad(TestApp(), FileCommands::KindTemplates, "", 0, 0);
+    FileCommands::LoadFromFile(TestApp(), FileCommands::KindTemplates, "", 0, 0);
     e.dialogAnswer.clear();
 
     EditSession& session = TestApp().Session();

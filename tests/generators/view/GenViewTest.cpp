@@ -116,8 +116,8 @@ TEST_F(GenView, GroupColoursOfTheGraph)
 {
     auto e = NewEngine();
     GenBarGraph graph(*e);
-    graph.TqInitializeMe(34, 10, 607, 130);
-    EXPECT_EQ(graph.TqPppImage().size(), QSize(607, 130));
+    graph.InitializeGraph(34, 10, 607, 130);
+    EXPECT_EQ(graph.GraphPicture().size(), QSize(607, 130));
     EXPECT_EQ(e->GraphLeft, 34);
     EXPECT_EQ(e->GroupColours[0], 0xFFFFFFu);
     EXPECT_EQ(e->GroupColours[3], 0xFF8000u);
@@ -148,12 +148,12 @@ TEST_F(GenView, BarsOfAMorphStepStandByRankInTheirGroupColour)
     e->MorphFunction();
 
     GenBarGraph graph(*e);
-    graph.TqInitializeMe(34, 10, 607, 130);
+    graph.InitializeGraph(34, 10, 607, 130);
     QImage target(607, 130, QImage::Format_ARGB32_Premultiplied);
     target.fill(Qt::magenta);
     {
         QPainter g(&target);
-        graph.TqSetGraph(g, 50);
+        graph.DrawStep(g, 50);
     }
     EXPECT_EQ(e->BarGroups, (std::vector<int64_t>{2, 3, 20}));
     EXPECT_EQ(e->BarsA, (std::vector<int64_t>{10, 127, 15}));
@@ -183,7 +183,7 @@ TEST_F(GenView, BarsOfAMorphStepStandByRankInTheirGroupColour)
     EXPECT_TRUE(colourNear(405, 16, 0xC0C0C0));  // BPM Tempo, the last bar, inside the picture
     EXPECT_TRUE(colourNear(600, 121, 0xC0C0C0));
     EXPECT_TRUE(colourNear(500, 69, 0xC0C0C0));
-    EXPECT_EQ(target.pixel(5, 40) & 0xFFFFFF, graph.TqPppImage().pixel(5, 40) & 0xFFFFFF);
+    EXPECT_EQ(target.pixel(5, 40) & 0xFFFFFF, graph.GraphPicture().pixel(5, 40) & 0xFFFFFF);
     // Between the bars, and in the two rows along the top and the bottom, lies the bundle's
     // background picture.
     const std::shared_ptr<const QImage> bg = _x_morphpic::Morphpic();
@@ -197,13 +197,13 @@ TEST_F(GenView, BarsOfAMorphStepStandByRankInTheirGroupColour)
     // With one shown entry nothing is drawn and the target keeps its picture.
     for (int j : {24, 100})
         e->SetParFilter(j, true);
-    QImage before = graph.TqPppImage().copy();
+    QImage before = graph.GraphPicture().copy();
     target.fill(Qt::magenta);
     {
         QPainter g(&target);
-        graph.TqSetGraph(g, 0);
+        graph.DrawStep(g, 0);
     }
     EXPECT_EQ(e->LastBar, 0);
     EXPECT_EQ(target.pixel(0, 10) & 0xFFFFFF, 0xFF00FFu);
-    EXPECT_EQ(graph.TqPppImage(), before);
+    EXPECT_EQ(graph.GraphPicture(), before);
 }

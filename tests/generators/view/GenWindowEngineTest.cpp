@@ -185,10 +185,10 @@ TEST_F(GenWindowEngine, TopOffspringKeepsCopiesAndNumbersThem)
     // The arrow before any choice adds child 0; the same child twice gives two entries.
     TestSession().SetSlot(0, 1, program(20));
     TestSession().SetSlot(0, 2, program(30));
-    EXPECT_FALSE(core.AButtonAction()); // no run yet
+    EXPECT_FALSE(core.AddKidToTopList()); // no run yet
     ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Mix, GeneticsCore::Slot{0, 1}, GeneticsCore::Slot{0, 2}));
-    EXPECT_TRUE(core.AButtonAction());
-    EXPECT_TRUE(core.AButtonAction());
+    EXPECT_TRUE(core.AddKidToTopList());
+    EXPECT_TRUE(core.AddKidToTopList());
     EXPECT_EQ(GeneratorResults::Of(TestSession()).TopKidsCount, 2);
     EXPECT_NE(GeneratorResults::Of(TestSession()).TopKids[0], GeneratorResults::Of(TestSession()).MW_Kid[0]);
     (*GeneratorResults::Of(TestSession()).MW_Kid[0]->Data)[3] = 99;
@@ -201,12 +201,12 @@ TEST_F(GenWindowEngine, TopOffspringKeepsCopiesAndNumbersThem)
     // Clear empties the count; the next add is entry 0 again.
     core.ButCtChanged();
     EXPECT_EQ(GeneratorResults::Of(TestSession()).TopKidsCount, 0);
-    EXPECT_TRUE(core.AButtonAction());
+    EXPECT_TRUE(core.AddKidToTopList());
     EXPECT_EQ(GeneratorResults::Of(TestSession()).TopKidsCount, 1);
 
     // A full list takes nothing more.
     GeneratorResults::Of(TestSession()).TopKidsCount = GeneratorResults::TopKidsBound + 1;
-    EXPECT_FALSE(core.AButtonAction());
+    EXPECT_FALSE(core.AddKidToTopList());
     EXPECT_EQ(GeneratorResults::Of(TestSession()).TopKidsCount, GeneratorResults::TopKidsBound + 1);
 }
 

@@ -24,7 +24,7 @@ class GenWindowView : public GenTest {};
 TEST_F(GenWindowView, MorphSliderPlacesItsThumbAndAnswersPressesDragsAndTheWheel)
 {
     GenScrollBar bar;
-    bar.Orient = 1;
+    bar.SetOrient(1);
     bar.resize(280, 16);
     int changed = 0;
     QObject::connect(&bar, &GenScrollBar::Changed, [&] { ++changed; });
@@ -33,7 +33,7 @@ TEST_F(GenWindowView, MorphSliderPlacesItsThumbAndAnswersPressesDragsAndTheWheel
         int64_t value, thumb;
     } thumbs[] = {{1, 18}, {50, 118}, {100, 221}, {0, 16}};
     for (const auto& t : thumbs) {
-        bar.Value = t.value;
+        bar.SetPosition(t.value, false);
         EXPECT_EQ(bar.CalculateTop(), t.thumb) << t.value;
     }
 
@@ -41,43 +41,43 @@ TEST_F(GenWindowView, MorphSliderPlacesItsThumbAndAnswersPressesDragsAndTheWheel
         int64_t x, value;
     } drags[] = {{37, 0}, {140, 50}, {243, 100}, {250, 100}, {30, 0}, {39, 0}};
     for (const auto& d : drags) {
-        bar.Value = 7;
+        bar.SetPosition(7, false);
         bar.MouseDrag(d.x, 5);
-        EXPECT_EQ(bar.Value, d.value) << d.x;
+        EXPECT_EQ(bar.Value(), d.value) << d.x;
     }
 
-    bar.Value = 50;
+    bar.SetPosition(50, false);
     EXPECT_TRUE(bar.MouseDown(160, 5)); // the thumb itself
-    EXPECT_EQ(bar.Value, 50);
+    EXPECT_EQ(bar.Value(), 50);
     EXPECT_FALSE(bar.MouseDown(161, 5));
-    EXPECT_EQ(bar.Value, 60);
-    bar.Value = 50;
+    EXPECT_EQ(bar.Value(), 60);
+    bar.SetPosition(50, false);
     bar.MouseDown(117, 5);
-    EXPECT_EQ(bar.Value, 40);
+    EXPECT_EQ(bar.Value(), 40);
     bar.MouseDown(10, 5);
-    EXPECT_EQ(bar.Value, 39); // an arrow of a horizontal bar steps by 1
+    EXPECT_EQ(bar.Value(), 39); // an arrow of a horizontal bar steps by 1
     bar.MouseDown(270, 5);
-    EXPECT_EQ(bar.Value, 40);
+    EXPECT_EQ(bar.Value(), 40);
 
     changed = 0;
     EXPECT_FALSE(bar.MouseWheel(0, -3));
-    EXPECT_EQ(bar.Value, 41);
+    EXPECT_EQ(bar.Value(), 41);
     bar.MouseWheel(0, 5);
     bar.MouseWheel(0, 0);
-    EXPECT_EQ(bar.Value, 40);
+    EXPECT_EQ(bar.Value(), 40);
     EXPECT_EQ(changed, 2);
     bar.SetPosition(40, true); // the same position: no event
     bar.SetPosition(-5, true);
-    EXPECT_EQ(bar.Value, 0);
+    EXPECT_EQ(bar.Value(), 0);
     bar.SetPosition(107, true);
-    EXPECT_EQ(bar.Value, 100);
+    EXPECT_EQ(bar.Value(), 100);
     EXPECT_EQ(changed, 4);
 
     // The caption is asked at every paint of a horizontal bar.
     int asked = 0;
     bar.GetCaption = [&] {
         ++asked;
-        return std::to_string(bar.Value) + " %";
+        return std::to_string(bar.Value()) + " %";
     };
     const QImage track = bar.FScrollHor();
     EXPECT_EQ(track.size(), QSize(248, 16));
@@ -93,7 +93,7 @@ TEST_F(GenWindowView, ALinkedBarTakesItsRangeHeightAndVisibilityFromTheList)
     list.setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     GenScrollBar bar(&host);
     bar.resize(16, 100);
-    bar.LinkedList = &list;
+    bar.LinkList(&list);
     host.show();
 
     const struct {
@@ -107,7 +107,7 @@ TEST_F(GenWindowView, ALinkedBarTakesItsRangeHeightAndVisibilityFromTheList)
             list.AddRow({std::to_string(i)});
         bar.SetMax(false);
         EXPECT_EQ(bar.isVisible(), c.visible) << c.rows;
-        EXPECT_EQ(bar.Max, c.max) << c.rows;
+        EXPECT_EQ(bar.Max(), c.max) << c.rows;
         EXPECT_EQ(bar.height(), 288);
     }
 
@@ -116,15 +116,15 @@ TEST_F(GenWindowView, ALinkedBarTakesItsRangeHeightAndVisibilityFromTheList)
         list.AddRow({std::to_string(i)});
     bar.SetMax(false);
     QApplication::processEvents(); // the list lays its rows out
-    const int64_t before = bar.RedrawRequests;
+    const int64_t before = bar.RedrawRequests();
     bar.SetPosition(12, false);
-    EXPECT_EQ(bar.RedrawRequests, before); // no repaint asked
+    EXPECT_EQ(bar.RedrawRequests(), before); // no repaint asked
     EXPECT_EQ(list.verticalScrollBar()->value(), 12);
     // A vertical bar's arrows step by LargeChange and stop at 0.
     bar.MouseDown(5, 5);
-    EXPECT_EQ(bar.Value, 2);
+    EXPECT_EQ(bar.Value(), 2);
     bar.MouseDown(5, 5);
-    EXPECT_EQ(bar.Value, 0);
+    EXPECT_EQ(bar.Value(), 0);
 }
 
 class FilterPanel : public GenTest {
@@ -157,7 +157,7 @@ protected:
     // Presses a cell of the entry grid as the mouse would.
     void PressCell(int row, int column)
     {
-        GenParGrid* g = panel->PPGrid();
+        GenParGrid* g = panel->EntryGrid();
         const int xs[] = {10, 39, 100};
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(xs[column], row * 18 + 9));
     }
@@ -182,15 +182,15 @@ TEST_F(FilterPanel, OpeningStacksTheGroupBoxesAndListsEveryEntry)
     EXPECT_EQ(panel->ButAdd()->Caption, "Add to Lib");
     EXPECT_EQ(panel->ButWrite()->Style, 112);
 
-    GenParGrid* g = panel->PPGrid();
+    GenParGrid* g = panel->EntryGrid();
     ASSERT_EQ(g->ListCount(), 185);
     EXPECT_EQ(g->Cell(0, 0), "000");
     EXPECT_EQ(g->Cell(184, 0), "184");
     EXPECT_EQ(g->Cell(7, 2), engine().EntryDescription[7]);
     EXPECT_TRUE(engine().LayerSwitches[0] && engine().LayerSwitches[1]);
     EXPECT_TRUE(Excluded().empty());
-    EXPECT_TRUE(panel->LS()->isVisible());
-    EXPECT_EQ(panel->LS()->Max, 185 - 16 + 1);
+    EXPECT_TRUE(panel->EntryScrollBar()->isVisible());
+    EXPECT_EQ(panel->EntryScrollBar()->Max(), 185 - 16 + 1);
 }
 
 TEST_F(FilterPanel, GroupBoxesExcludeExactlyTheirGroupsEntries)
@@ -211,7 +211,7 @@ TEST_F(FilterPanel, GroupBoxesExcludeExactlyTheirGroupsEntries)
     EXPECT_EQ(Excluded(), want);
     EXPECT_EQ(engine().GroupBoxes[0], 1);
     for (int64_t j : EntriesOfGroup(0))
-        EXPECT_TRUE(panel->PPGrid()->CellCheck(int(j)));
+        EXPECT_TRUE(panel->EntryGrid()->CellCheck(int(j)));
 
     // The program-name box switches group 100; switching a group off includes all of it.
     panel->FilterLed(100)->MouseDown(1, 1);
@@ -228,7 +228,7 @@ TEST_F(FilterPanel, EBoxesRaiseChangedWhileClicksOnTheRowOnlyFlipTheEntry)
 {
     PressCell(3, 1);
     EXPECT_EQ(engine().ExcludedEntries[3], 1);
-    EXPECT_TRUE(panel->PPGrid()->CellCheck(3));
+    EXPECT_TRUE(panel->EntryGrid()->CellCheck(3));
     EXPECT_EQ(changed, 1);
     PressCell(3, 1);
     EXPECT_EQ(engine().ExcludedEntries[3], 0);
@@ -236,7 +236,7 @@ TEST_F(FilterPanel, EBoxesRaiseChangedWhileClicksOnTheRowOnlyFlipTheEntry)
 
     PressCell(5, 2);
     EXPECT_EQ(engine().ExcludedEntries[5], 1);
-    EXPECT_TRUE(panel->PPGrid()->CellCheck(5));
+    EXPECT_TRUE(panel->EntryGrid()->CellCheck(5));
     PressCell(5, 0);
     EXPECT_EQ(engine().ExcludedEntries[5], 0);
     EXPECT_EQ(changed, 2);
@@ -259,8 +259,8 @@ TEST_F(FilterPanel, ResetAllClearsEveryEntryAndBoxAndTellsTheHostOnce)
         EXPECT_FALSE(panel->FilterLed(i)->Value);
         EXPECT_EQ(engine().GroupBoxes[size_t(i)], 0);
     }
-    for (int r = 0; r < panel->PPGrid()->ListCount(); ++r)
-        ASSERT_FALSE(panel->PPGrid()->CellCheck(r));
+    for (int r = 0; r < panel->EntryGrid()->ListCount(); ++r)
+        ASSERT_FALSE(panel->EntryGrid()->CellCheck(r));
     EXPECT_FALSE(panel->Resetting());
 }
 
@@ -274,7 +274,7 @@ TEST_F(FilterPanel, LoadPrefShowsTheEngineAndResizeFitsTheGrid)
     EXPECT_TRUE(panel->FilterLed(3)->Value);
     EXPECT_FALSE(panel->FilterLed(4)->Value);
     for (int j = 18; j <= 26; ++j)
-        EXPECT_EQ(panel->PPGrid()->CellCheck(j), j >= 19 && j <= 25) << j;
+        EXPECT_EQ(panel->EntryGrid()->CellCheck(j), j >= 19 && j <= 25) << j;
     PressCell(20, 2); // any value other than 0 counts as on: the click includes it
     EXPECT_EQ(engine().ExcludedEntries[20], 0);
 
@@ -282,10 +282,10 @@ TEST_F(FilterPanel, LoadPrefShowsTheEngineAndResizeFitsTheGrid)
     EXPECT_EQ(panel->height(), 585);
     panel->ResizeMe(110);
     EXPECT_EQ(panel->height(), 110);
-    EXPECT_EQ(panel->PPGrid()->height(), 288);
+    EXPECT_EQ(panel->EntryGrid()->height(), 288);
     panel->ResizeMe(556);
-    EXPECT_EQ(panel->PPGrid()->height(), 440);
-    EXPECT_EQ(panel->LS()->height(), 440);
+    EXPECT_EQ(panel->EntryGrid()->height(), 440);
+    EXPECT_EQ(panel->EntryScrollBar()->height(), 440);
 }
 
 class AddToLibDialog : public GenTest {
@@ -324,8 +324,8 @@ TEST_F(AddToLibDialog, ShowsTheEditProgramAndOkAddsItUnderTheNameAndCategoryShow
     w->AddToLib(p);
     EXPECT_EQ(AddToWin::Open(links), w);
     EXPECT_EQ(w->size(), QSize(291, 110));
-    EXPECT_EQ(w->SText()->text(), "Add To Librarian:");
-    EXPECT_EQ(w->EText()->text(), "Warm Pad");
+    EXPECT_EQ(w->TitleLabel()->text(), "Add To Librarian:");
+    EXPECT_EQ(w->NameEdit()->text(), "Warm Pad");
     EXPECT_EQ(w->Categ()->text(), "Cat24");
     EXPECT_EQ(w->Category(), 24);
     (*p.Data)[0] = 77; // the dialog holds its own copy
@@ -343,7 +343,7 @@ TEST_F(AddToLibDialog, ShowsTheEditProgramAndOkAddsItUnderTheNameAndCategoryShow
     EXPECT_EQ(w->Category(), 28);
     EXPECT_EQ(w->Categ()->text(), "Cat28");
 
-    w->EText()->setText("Brassy");
+    w->NameEdit()->setText("Brassy");
     QTest::mouseClick(w->PushButton2(), Qt::LeftButton);
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(added[0].second, 28);

@@ -135,7 +135,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     EXPECT_EQ(g->MotherGrid()->Model()->GetCaption(0, 1), slot(0, 0)->Name());
     EXPECT_TRUE(g->ButM(3)->isVisible());
     EXPECT_EQ(g->ButGen(2)->Caption, "Mutate");
-    EXPECT_FALSE(g->AButton()->isVisible());
+    EXPECT_FALSE(g->ToTopArrow()->isVisible());
     EXPECT_TRUE(g->AutoA()->isChecked());
 
     // Without both parents the run only complains.
@@ -164,8 +164,8 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     EXPECT_EQ(g->Kids()->Cell(127, 0), "128");
     EXPECT_EQ(g->Kids()->Cell(5, 1), GeneratorResults::Of(TestSession()).MW_Kid[5]->Name());
     EXPECT_EQ(g->Kids()->ListIndex(), -1);
-    EXPECT_TRUE(g->AButton()->isVisible());
-    EXPECT_TRUE(g->KidsLS()->isVisible());
+    EXPECT_TRUE(g->ToTopArrow()->isVisible());
+    EXPECT_TRUE(g->KidsScrollBar()->isVisible());
 
     // Auditioning a child sends exactly one edit-buffer dump of it.
     g->Kids()->SetListIndex(36);
@@ -175,8 +175,8 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     EXPECT_EQ(*TestSession().EditProgram()->Data, *GeneratorResults::Of(TestSession()).MW_Kid[36]->Data);
 
     // The arrow keeps the child in Top Offspring; choosing the entry auditions it again.
-    g->AButton()->MouseDown(5, 5);
-    g->AButton()->MouseUp(5, 5);
+    g->ToTopArrow()->MouseDown(5, 5);
+    g->ToTopArrow()->MouseUp(5, 5);
     ASSERT_EQ(g->TopList()->ListCount(), 1);
     EXPECT_EQ(g->TopList()->Cell(0, 0), "001");
     EXPECT_EQ(g->TopList()->Cell(0, 1), GeneratorResults::Of(TestSession()).MW_Kid[36]->Name());
@@ -228,7 +228,7 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
     EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
     GenFiltersPanel* gft = GeneratorsWindow::Existing()->SndMut()->FiltersPanel();
     EXPECT_TRUE(gft->Engine()->SettingsTried);
-    EXPECT_TRUE(gft->PPGrid()->CellCheck(4));
+    EXPECT_TRUE(gft->EntryGrid()->CellCheck(4));
     EXPECT_TRUE(gft->FilterLed(2)->Value);
     // The pad record goes to the panel's XY pad, as a preset after the factory ones.
     PadControl* pad = GeneratorsWindow::Existing()->SndMut()->PadC();
@@ -324,7 +324,7 @@ TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
     const QByteArray saved = f.readAll();
     ASSERT_EQ(saved.size(), 2100);
     EXPECT_EQ(saved[2000], 'M');
-    EXPECT_TRUE(w->SndMut()->FiltersPanel()->PPGrid()->CellCheck(12)); // the genetics view kept its filters
+    EXPECT_TRUE(w->SndMut()->FiltersPanel()->EntryGrid()->CellCheck(12)); // the genetics view kept its filters
     EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
     EXPECT_FALSE(QFile::exists(genFile)); // asking for the view already shown writes only the other's
 }

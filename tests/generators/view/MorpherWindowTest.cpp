@@ -153,10 +153,10 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
     EXPECT_EQ(m->ProgramBGrid()->Model()->Row, 93);
     EXPECT_EQ(m->ProgramBGrid()->Model()->GetCaption(93, 0), "A: 094");
     EXPECT_EQ(m->ProgramBGrid()->Model()->GetCaption(93, 1), slot(0, 93)->Name()); // blanks kept
-    EXPECT_EQ(m->MLabelT()->text().toStdString(), "A: 051  Prog 50");
-    EXPECT_EQ(m->MLabelM()->text().toStdString(), " to -> A: 094  Prog 93");
-    EXPECT_EQ(m->MLabelB()->text().toStdString(), "A: 094  Prog 93");
-    EXPECT_EQ(m->StepSlider()->Value, 41);
+    EXPECT_EQ(m->ProgramALabel()->text().toStdString(), "A: 051  Prog 50");
+    EXPECT_EQ(m->ToProgramBLabel()->text().toStdString(), " to -> A: 094  Prog 93");
+    EXPECT_EQ(m->ProgramBLabel()->text().toStdString(), "A: 094  Prog 93");
+    EXPECT_EQ(m->StepSlider()->Value(), 41);
     EXPECT_EQ(m->StepSlider()->GetCaption(), "41 %");
     EXPECT_TRUE(m->ResetMBut()->Value);
     EXPECT_TRUE(m->ResetDBut()->Value);
@@ -248,9 +248,9 @@ TEST_F(MorpherWindow, SliderAndGridsSendEachNewStepOnce)
     // With the B reset on, a row of B morphs anew and sends step 100 (B itself).
     mark = Dumps().size();
     ChooseRow(m->ProgramBGrid(), 2);
-    EXPECT_EQ(m->StepSlider()->Value, 100);
+    EXPECT_EQ(m->StepSlider()->Value(), 100);
     ASSERT_EQ(DumpsSince(mark), std::vector<Bytes>{StepDump(100)});
-    EXPECT_EQ(m->MLabelB()->text().toStdString(), "A: 003  Prog 2");
+    EXPECT_EQ(m->ProgramBLabel()->text().toStdString(), "A: 003  Prog 2");
 
     // With the A reset off, a row of A keeps the slider and sends the new morph's step there,
     // also when that row was already chosen.
@@ -258,7 +258,7 @@ TEST_F(MorpherWindow, SliderAndGridsSendEachNewStepOnce)
     m->StepSlider()->SetPosition(30, true);
     mark = Dumps().size();
     ChooseRow(m->ProgramAGrid(), 7);
-    EXPECT_EQ(m->StepSlider()->Value, 30);
+    EXPECT_EQ(m->StepSlider()->Value(), 30);
     EXPECT_EQ(DumpsSince(mark), std::vector<Bytes>{StepDump(30)});
     EXPECT_EQ(*m->FiltersPanel()->Engine()->MorphA->Data, *slot(0, 7)->Data);
     QTest::mouseClick(m->ProgramAGrid(), Qt::LeftButton, {}, QPoint(120, 7 * 22 + 11)); // elsewhere: no double click
@@ -291,11 +291,11 @@ TEST_F(MorpherWindow, SourceButtonsRefillOneGridAndTheMorphWaitsForARow)
 
     // Without a row in A, choosing in B changes nothing and sends nothing.
     const size_t mark = Dumps().size();
-    const QString label = m->MLabelB()->text();
+    const QString label = m->ProgramBLabel()->text();
     ChooseRow(m->ProgramBGrid(), 5);
     EXPECT_EQ(Dumps().size(), mark);
-    EXPECT_EQ(m->MLabelB()->text(), label);
-    EXPECT_EQ(m->StepSlider()->Value, 41);
+    EXPECT_EQ(m->ProgramBLabel()->text(), label);
+    EXPECT_EQ(m->StepSlider()->Value(), 41);
 
     // Arps: banks 0..3 in order, only programs with the arpeggiator on.
     Click(m->ButA(10));
@@ -307,7 +307,7 @@ TEST_F(MorpherWindow, SourceButtonsRefillOneGridAndTheMorphWaitsForARow)
     ChooseRow(m->ProgramAGrid(), 6);
     EXPECT_EQ(a.Row, 2);
     EXPECT_EQ(DumpsSince(mark), std::vector<Bytes>{StepDump(0)});
-    EXPECT_EQ(m->MLabelT()->text().toStdString(), "D: 001  Prog 384");
+    EXPECT_EQ(m->ProgramALabel()->text().toStdString(), "D: 001  Prog 384");
     EXPECT_EQ(*m->FiltersPanel()->Engine()->MorphA->Data, *slot(3, 0)->Data);
 
     // No arpeggio programs: an empty grid.
@@ -334,8 +334,8 @@ TEST_F(MorpherWindow, FittingHidingAndTheBackground)
     EXPECT_EQ(m->ProgramBGrid()->height(), 600 - 245 - 10);
     EXPECT_EQ(m->FiltersPanel()->height(), 600);
 
-    m->PaintBUFF();
-    const QImage& buff = m->BUFF();
+    m->PaintBackground();
+    const QImage& buff = m->Background();
     ASSERT_EQ(buff.size(), QSize(900, 600));
     EXPECT_EQ(buff.pixel(5, 5) & 0xFFFFFF, 0x313131u);
     EXPECT_EQ(buff.pixel(899, 599) & 0xFFFFFF, 0x313131u);

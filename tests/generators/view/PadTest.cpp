@@ -211,7 +211,7 @@ protected:
     static uint8_t Edit(int byte) { return (*TestSession().EditProgram()->Data)[size_t(byte)]; }
     static void Drag(PadControl* pad, int x, int y)
     {
-        QWidget* c = pad->PAD();
+        QWidget* c = pad->PadArea();
         QTest::mousePress(c, Qt::LeftButton, {}, QPoint(x, y));
         QMouseEvent move(QEvent::MouseMove, QPointF(x, y), c->mapToGlobal(QPointF(x, y)), Qt::NoButton,
                          Qt::LeftButton, {});
@@ -256,7 +256,7 @@ protected:
         EXPECT_EQ(all.size() % 12, 0u);
         return out;
     }
-    // Opens the pad window on the faked preference folder, as the X-Y PAD command opens it.
+    // Opens the pad window on the faked preference folder, as the X-Y PadArea command opens it.
     void OpenPad() { MousePad::ShowMousePad(files, std::make_shared<ForwardingGeneratorWindow>()); }
     std::shared_ptr<PadFile> files = std::make_shared<PadFile>(*this);
     miditest::LoopbackRig rig;
@@ -275,7 +275,7 @@ TEST_F(PadWindow, XYPadCommandOpensTheWindowWhichDrivesTheEditProgram)
     EXPECT_EQ(w->windowTitle(), "X-Y Pad");
     EXPECT_EQ(w->size(), QSize(212, 372));
     PadControl* pad = w->PadC();
-    EXPECT_EQ(pad->PAD()->geometry(), QRect(7, 4, 170, 170));
+    EXPECT_EQ(pad->PadArea()->geometry(), QRect(7, 4, 170, 170));
     EXPECT_EQ(pad->Presets()->Caption, "VCO 1-2 Shaping");
     EXPECT_EQ(pad->PadXAssignB()->Caption, "Glide Mode");
 

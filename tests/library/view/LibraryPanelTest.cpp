@@ -13,7 +13,7 @@
 #include "library/ProgramDrag.h"
 #include "midi/RunLibrary.h"
 #include "library/view/CategoryBox.h"
-#include "library/LibraryPanel_Rules.h"
+#include "library/LibraryPanelRules.h"
 #include "library/view/LibraryRows.h"
 #include "library/view/LibraryPanel.h"
 #include "banks/view/LibrarianBankList.h"
@@ -171,7 +171,7 @@ TEST_F(LibraryPanelTest, CopyPasteDeleteThroughTheMenus)
     EXPECT_EQ(items[3], "Delete: " + pad0 + " ... " + pad2);
     EXPECT_EQ(items[6], "Select All");
     w->ListMenuChoice(0); // Copy
-    EXPECT_EQ(lib.Copy_RangeString(true), "Pad 0 and Pad 2");
+    EXPECT_EQ(lib.CopyRangeString(true), "Pad 0 and Pad 2");
     const auto catItems = w->CatMenuItems(3);
     EXPECT_EQ(catItems[1], "Paste: Pad 0 and Pad 2");
     EXPECT_EQ(catItems[2], ""); // nothing to clear
@@ -229,7 +229,7 @@ TEST_F(LibraryPanelTest, ArrowCopiesSelectedBankProgramsAndItsTagNamesTheTarget)
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).Library;
     auto* bankList = dynamic_cast<LibrarianBankList*>(w->PrgGrid());
     ASSERT_TRUE(bankList);
-    bankList->set_ListIndex(3); // slot 4: a bass
+    bankList->SetListIndexQuietly(3); // slot 4: a bass
     w->ButArrowToLibMouseEnter();
     EXPECT_EQ(w->ButArrowToLib()->toolTip(), "Copy selected Presets from Bank to SOFT BASS category.");
     QTest::mouseClick(w->ButArrowToLib(), Qt::LeftButton, {}, QPoint(17, 70));
@@ -252,7 +252,7 @@ TEST_F(LibraryPanelTest, ArrowCopiesSelectedBankProgramsAndItsTagNamesTheTarget)
     EXPECT_EQ(lib.GetCatSize(3), 1);
 
     // Nothing selected in the bank list: the tag says so and a click adds nothing.
-    bankList->set_ListIndex(-1);
+    bankList->SetListIndexQuietly(-1);
     w->PrgGrid()->clearSelection();
     w->ButArrowToLibMouseEnter();
     EXPECT_EQ(w->ButArrowToLib()->toolTip(), "Copy Presets from Bank to Library. No presets selected.");
@@ -279,7 +279,7 @@ TEST_F(LibraryPanelTest, ProgramsDroppedOnACategoryBoxGoThere)
     LibraryPanel* w = OpenFromMenu();
     ASSERT_TRUE(w);
     std::string text = DragText::Bank;
-    ASSERT_TRUE(Additions_Module::Of(TestSession()).DragController->DragRowPrg({0, 1}, text, 0, 0));
+    ASSERT_TRUE(SessionProgramDrag::Of(TestSession()).DragController->DragRowPrg({0, 1}, text, 0, 0));
     w->CatBox(17)->DropObject(text);
     EXPECT_EQ(RunLibrary::Of(TestSession()).Library->GetCatSize(17), 2);
     EXPECT_EQ(w->CatBox(17)->GetItemCount(), "(2)");
@@ -307,13 +307,13 @@ TEST(CategoryBoxTest, ASixDigitCountShowsWholeInItsPart)
         const QImage picture = box.DrawLab();
         int left = picture.width(), right = -1;
         for (int y = 0; y < picture.height(); ++y)
-            for (int x = LibraryPanel_Rules::NameWidth; x < picture.width(); ++x)
+            for (int x = LibraryPanelRules::NameWidth; x < picture.width(); ++x)
                 if (QColor(picture.pixel(x, y)).lightness() > 128) {
                     left = std::min(left, x);
                     right = std::max(right, x);
                 }
         ASSERT_GE(right, 0) << count;
-        EXPECT_GT(left, LibraryPanel_Rules::NameWidth + 1) << count;
+        EXPECT_GT(left, LibraryPanelRules::NameWidth + 1) << count;
         EXPECT_LT(right, picture.width() - 2) << count;
     }
 }
@@ -352,7 +352,7 @@ TEST_F(LibraryPanelTest, ALongImportCountsInTheStatusLineAndTheListShowsEveryPro
     Program p;
     for (int i = 0; i < 10000; ++i) {
         p.SetData(SampleData(unsigned(i), "Imp " + std::to_string(i), 5));
-        const Bytes d = ProgramSend::Format_TQ_Program(TestSession(), p, 0, i % 128);
+        const Bytes d = ProgramSend::FormatProgramDump(TestSession(), p, 0, i % 128);
         file.insert(file.end(), d.begin(), d.end());
     }
     const std::string path = root.filePath("many.syx").toStdString();

@@ -6,8 +6,8 @@
 #include "midi/SetupWindowView.h"
 #include "model/EditSession.h"
 #include "edit/ParameterPaths.h"
-#include "midi/MIDI_IO.h"
-#include "midi/MIDI_IO_Core.h"
+#include "midi/PortSetup.h"
+#include "midi/KeyNoteScan.h"
 #include "midi/MidiSetup.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/InstrumentSysex.h"
@@ -30,8 +30,8 @@ class MidiIoTest : public ::testing::Test {
 protected:
     // The instrument's answers reach the setup state; there is no window.
     struct StateOnly final : SetupAnswers {
-        void Status(EditSession& session, const std::string& text) override { MIDI_IO::Of(session).SetStatusText(text); }
-        void OnLine(EditSession& session) override { MIDI_IO::Of(session).SetOnLine(); }
+        void Status(EditSession& session, const std::string& text) override { PortSetup::Of(session).SetStatusText(text); }
+        void OnLine(EditSession& session) override { PortSetup::Of(session).SetOnLine(); }
     } answers;
 
     void SetUp() override
@@ -43,7 +43,7 @@ protected:
     }
     void TearDown() override
     {
-        MIDI_IO::Destroy(TestSession());
+        PortSetup::Destroy(TestSession());
         SessionConnection<SetupAnswers>::Of(TestSession()) = nullptr;
         MidiSetup::Of(TestSession()).Window = nullptr;
     }
@@ -71,11 +71,11 @@ TEST_F(MidiIoTest, FirstUseCreatesHiddenInstanceInPortsViewWithSavedSwitchAndCha
 {
     TestLink().Ports().ClockOn = true;
     TestSession().SetChannel(4);
-    ASSERT_EQ(MIDI_IO::Existing(TestSession()), nullptr);
-    MIDI_IO::Poll(TestSession()); // any use creates it
-    MIDI_IO* w = MIDI_IO::Existing(TestSession());
+    ASSERT_EQ(PortSetup::Existing(TestSession()), nullptr);
+    PortSetup::Poll(TestSession()); // any use creates it
+    PortSetup* w = PortSetup::Existing(TestSession());
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 1);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).SetupWindowExists, 1);
     EXPECT_TRUE(w->MIDIClock1.Value);
     EXPECT_EQ(w->MChannel.Cap, "Channel 5");
     EXPECT_EQ(w->CurrentView, 0);
@@ -88,7 +88,7 @@ TEST_F(MidiIoTest, FirstUseCreatesHiddenInstanceInPortsViewWithSavedSwitchAndCha
 TEST_F(MidiIoTest, ActivationListsPortsInOrderChoosesOnlyTheOutputRowAndPolls)
 {
     TestLink().Ports().KeyboardPortNumber = 1;
-    MIDI_IO& w = MIDI_IO::Of(TestSession());
+    PortSetup& w = PortSetup::Of(TestSession());
     w.EventActivate();
     EXPECT_EQ(Names(w.Cbi), (std::vector<std::string>{"Peer Out", "Keys Out"}));
     EXPECT_EQ(Names(w.Cbk), Names(w.Cbi));
@@ -98,9 +98,9 @@ TEST_F(MidiIoTest, ActivationListsPortsInOrderChoosesOnlyTheOutputRowAndPolls)
     EXPECT_TRUE(w.ChKbd.Value); // a controller number is kept
     EXPECT_EQ(TestSession().Quiet(), 0);
     EXPECT_EQ(InquiriesSent(), 0) << "the output was not open yet";
-    EXPECT_EQ(w.StatC.Text, MIDI_IO::NotConnected);
+    EXPECT_EQ(w.StatC.Text, PortSetup::NotConnected);
     EXPECT_TRUE(w.StatC.Bold);
-    EXPECT_EQ(w.StatC.Colour, MIDI_IO::OffLineColour);
+    EXPECT_EQ(w.StatC.Colour, PortSetup::OffLineColour);
 }
 
 // A list shows chosen the port that is open, found by its name; nothing else is chosen.
@@ -109,7 +109,7 @@ TEST_F(MidiIoTest, ListsShowTheOpenPortsByNameAndNothingElse)
     // Numbers from the settings file point at rows, but no port is open.
     TestLink().Ports().OutPortNumber = 5;
     TestLink().Ports().InPortNumber = 1;
-    MIDI_IO& w = MIDI_IO::Of(TestSession());
+    PortSetup& w = PortSetup::Of(TestSession());
     w.EventActivate();
     EXPECT_EQ(w.Cbo.ListIndex(), -1);
     EXPECT_EQ(w.Cbi.ListIndex(), -1);
@@ -138,7 +138,7 @@ TEST_F(MidiIoTest, ListsShowTheOpenPortsByNameAndNothingElse)
 // the port it had opens again, shown chosen; a click on the chosen row reopens it too.
 TEST_F(MidiIoTest, APortWhoseDeviceComesBackOpensAgainAndAClickOnTheChosenRowReopensIt)
 {
-    MIDI_IO& w = MIDI_IO::Of(TestSession());
+    PortSetup& w = PortSetup::Of(TestSession());
     w.EventActivate();
     w.Cbo.Click(0);
     ASSERT_EQ(InquiriesSent(), 1);
@@ -167,7 +167,7 @@ TEST_F(MidiIoTest, APortWhoseDeviceComesBackOpensAgainAndAClickOnTheChosenRowReo
 
 TEST_F(MidiIoTest, ChoosingPortsOpensThemKeepsNumberAndNameAndPolls)
 {
-    MIDI_IO& w = MIDI_IO::Of(TestSession());
+    PortSetup& w = PortSetup::Of(TestSession());
     w.EventActivate();
     w.Cbo.SetListIndex(0);
     EXPECT_EQ(TestLink().Ports().OutPortNumber, 0);
@@ -194,7 +194,7 @@ TEST_F(MidiIoTest, ChoosingPortsOpensThemKeepsNumberAndNameAndPolls)
 
 TEST_F(MidiIoTest, ControllerSwitchAndListGuardTheInstrumentInput)
 {
-    MIDI_IO& w = MIDI_IO::Of(TestSession());
+    PortSetup& w = PortSetup::Of(TestSession());
     TestLink().Ports().KeyboardPortNumber = -1;
     w.EventActivate();
     ASSERT_FALSE(w.ChKbd.Value);
@@ -230,7 +230,7 @@ TEST_F(MidiIoTest, ControllerSwitchAndListGuardTheInstrumentInput)
 
 TEST_F(MidiIoTest, SwitchesAndOptionBoxesKeepTheirSettings)
 {
-    MIDI_IO& w = MIDI_IO::Of(TestSession());
+    PortSetup& w = PortSetup::Of(TestSession());
     w.MIDIClock1.MouseDown();
     EXPECT_TRUE(TestLink().Ports().ClockOn);
     w.MIDIClock1.MouseDown();
@@ -248,15 +248,15 @@ TEST_F(MidiIoTest, SwitchesAndOptionBoxesKeepTheirSettings)
     EXPECT_TRUE(MidiSetup::Of(TestSession()).CCMapActive) << "ignored while the program sets it";
 
     // A new instance's boxes show the kept values.
-    MIDI_IO::Destroy(TestSession());
-    MIDI_IO& again = MIDI_IO::Of(TestSession());
+    PortSetup::Destroy(TestSession());
+    PortSetup& again = PortSetup::Of(TestSession());
     EXPECT_TRUE(again.RealCheck);
     EXPECT_TRUE(again.SysChk);
 }
 
 TEST_F(MidiIoTest, TabButtonsSwitchBetweenPortsAndControllerViews)
 {
-    MIDI_IO& w = MIDI_IO::Of(TestSession());
+    PortSetup& w = PortSetup::Of(TestSession());
     const char* ports[] = {"cbi", "Cbo", "cbi_LB", "cbo_LB"};
     const char* controller[] = {"cbk", "cbk_LB", "ChKbd", "MIDIClock1", "ChKbd_LB", "MIDIClock1_LB"};
 
@@ -291,7 +291,7 @@ TEST_F(MidiIoTest, TabButtonsSwitchBetweenPortsAndControllerViews)
 
 TEST_F(MidiIoTest, ChannelChoiceSetsTheGlobalChannel)
 {
-    MIDI_IO& w = MIDI_IO::Of(TestSession());
+    PortSetup& w = PortSetup::Of(TestSession());
     w.EventActivate();
     w.Cbo.SetListIndex(0);
     const size_t before = rig.Received().size();
@@ -316,7 +316,7 @@ TEST_F(MidiIoTest, ChannelChoiceSetsTheGlobalChannel)
 
 TEST_F(MidiIoTest, NotConnectedBlinksUntilTheReplyThenTurnsSteady)
 {
-    MIDI_IO& w = MIDI_IO::Of(TestSession());
+    PortSetup& w = PortSetup::Of(TestSession());
     w.EventActivate();
     w.Cbo.SetListIndex(0);
     w.Cbi.SetListIndex(0);
@@ -335,15 +335,15 @@ TEST_F(MidiIoTest, NotConnectedBlinksUntilTheReplyThenTurnsSteady)
     w.TimerConnAction();
     EXPECT_TRUE(w.StatC.Visible);
     EXPECT_FALSE(w.StatC.Bold);
-    EXPECT_EQ(w.StatC.Colour, MIDI_IO::White);
+    EXPECT_EQ(w.StatC.Colour, PortSetup::White);
     EXPECT_FALSE(w.TimerConn.isActive());
     EXPECT_EQ(w.StatC.Text, text);
 }
 
 TEST_F(MidiIoTest, GlobalDumpShowsTheOnLineTextSteadyAtOnce)
 {
-    MIDI_IO& w = MIDI_IO::Of(TestSession());
-    MIDI_IO::Poll(TestSession());
+    PortSetup& w = PortSetup::Of(TestSession());
+    PortSetup::Poll(TestSession());
     ASSERT_TRUE(w.StatC.Bold);
     Bytes dump = {0xF0, 0x01, 0x29, 0x0F};
     dump.insert(dump.end(), 42, 0x00);
@@ -351,13 +351,13 @@ TEST_F(MidiIoTest, GlobalDumpShowsTheOnLineTextSteadyAtOnce)
     TestLink().Receive(dump);
     EXPECT_EQ(w.StatC.Text, InstrumentSysex::OnLineText(TestSession(), 0x29));
     EXPECT_FALSE(w.StatC.Bold);
-    EXPECT_EQ(w.StatC.Colour, MIDI_IO::White);
+    EXPECT_EQ(w.StatC.Colour, PortSetup::White);
     EXPECT_FALSE(w.TimerConn.isActive());
 }
 
 TEST_F(MidiIoTest, DevicePluggedInWhileNotConnectedIsListedAndPolledAgain)
 {
-    MIDI_IO& w = MIDI_IO::Of(TestSession());
+    PortSetup& w = PortSetup::Of(TestSession());
     w.EventActivate();
     w.Cbo.SetListIndex(0);
     const int polls = InquiriesSent();
@@ -381,7 +381,7 @@ TEST_F(MidiIoTest, DevicePluggedInWhileNotConnectedIsListedAndPolledAgain)
 // connection watch's next ticks while no answer has come, ReturnPolls times at most.
 TEST_F(MidiIoTest, AfterTheInstrumentsReturnTheInquiryIsAskedAgainUntilItAnswers)
 {
-    MIDI_IO& w = MIDI_IO::Of(TestSession());
+    PortSetup& w = PortSetup::Of(TestSession());
     w.EventActivate();
     w.Cbo.Click(0);
     w.Cbi.Click(0);
@@ -395,9 +395,9 @@ TEST_F(MidiIoTest, AfterTheInstrumentsReturnTheInquiryIsAskedAgainUntilItAnswers
     int before = InquiriesSent();
     turnOffAndOn();
     EXPECT_EQ(InquiriesSent(), before + 1);
-    for (int tick = 0; tick < MIDI_IO::ReturnPolls + 2; ++tick)
+    for (int tick = 0; tick < PortSetup::ReturnPolls + 2; ++tick)
         w.TimerConnAction();
-    EXPECT_EQ(InquiriesSent(), before + 1 + MIDI_IO::ReturnPolls);
+    EXPECT_EQ(InquiriesSent(), before + 1 + PortSetup::ReturnPolls);
 
     // An answer ends the asking.
     before = InquiriesSent();
@@ -406,7 +406,7 @@ TEST_F(MidiIoTest, AfterTheInstrumentsReturnTheInquiryIsAskedAgainUntilItAnswers
     EXPECT_EQ(InquiriesSent(), before + 2);
     rig.peerOut->Send(Reply);
     rig.Deliver();
-    for (int tick = 0; tick < MIDI_IO::ReturnPolls; ++tick)
+    for (int tick = 0; tick < PortSetup::ReturnPolls; ++tick)
         w.TimerConnAction();
     EXPECT_EQ(InquiriesSent(), before + 2);
     EXPECT_FALSE(w.TimerConn.isActive());
@@ -414,32 +414,32 @@ TEST_F(MidiIoTest, AfterTheInstrumentsReturnTheInquiryIsAskedAgainUntilItAnswers
 
 TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
 {
-    MIDI_IO::Of(TestSession()).WelclAction();
-    EXPECT_EQ(MIDI_IO::Existing(TestSession()), nullptr);
-    EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 0);
-    MIDI_IO::Poll(TestSession());
-    EXPECT_NE(MIDI_IO::Existing(TestSession()), nullptr);
-    EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 1);
+    PortSetup::Of(TestSession()).WelclAction();
+    EXPECT_EQ(PortSetup::Existing(TestSession()), nullptr);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).SetupWindowExists, 0);
+    PortSetup::Poll(TestSession());
+    EXPECT_NE(PortSetup::Existing(TestSession()), nullptr);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).SetupWindowExists, 1);
 
     // The same on the block-sending back end: OK only hides the window.
-    MIDI_IO::Destroy(TestSession());
+    PortSetup::Destroy(TestSession());
     rig.Start(true);
     int hidden = 0;
     struct CountingView final : SetupWindowView {
         int& hidden;
         explicit CountingView(int& h) : hidden(h) {}
-        void Created(MIDI_IO&) override {}
-        void Closed(MIDI_IO&) override {}
-        void Hide(MIDI_IO&) override { ++hidden; }
+        void Created(PortSetup&) override {}
+        void Closed(PortSetup&) override {}
+        void Hide(PortSetup&) override { ++hidden; }
         void Show(EditSession&) override {}
     } view(hidden);
     MidiSetup::Of(TestSession()).Window = &view;
-    MIDI_IO::Of(TestSession()).WelclAction();
+    PortSetup::Of(TestSession()).WelclAction();
     EXPECT_EQ(hidden, 1);
-    EXPECT_NE(MIDI_IO::Existing(TestSession()), nullptr);
-    EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 1);
-    MIDI_IO::Existing(TestSession())->RequestClose(true);
-    EXPECT_EQ(MIDI_IO::Existing(TestSession()), nullptr);
+    EXPECT_NE(PortSetup::Existing(TestSession()), nullptr);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).SetupWindowExists, 1);
+    PortSetup::Existing(TestSession())->RequestClose(true);
+    EXPECT_EQ(PortSetup::Existing(TestSession()), nullptr);
 }
 
 } // namespace
@@ -448,17 +448,17 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
 // left to reach them once the next one is made.
 TEST_F(MidiIoTest, TheInstanceAndAnArmedReceiveEndWithTheirSession)
 {
-    MIDI_IO::Poll(TestSession());
+    PortSetup::Poll(TestSession());
     TestLink().Receive(Nrpn::Message(0, 120, 64));
-    ASSERT_NE(MIDI_IO::Existing(TestSession()), nullptr);
+    ASSERT_NE(PortSetup::Existing(TestSession()), nullptr);
     ASSERT_TRUE(TestLink().ParameterTimer().isActive());
     ASSERT_EQ(TestLink().Queue().Count, 1);
     std::vector<long long> applied;
     QObject::connect(&TestSession(), &EditSession::ParameterReceived, [&](long long i, long long) { applied.push_back(i); });
 
     TestApp().NewSession();
-    EXPECT_EQ(MIDI_IO::Existing(TestSession()), nullptr);
-    EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 0);
+    EXPECT_EQ(PortSetup::Existing(TestSession()), nullptr);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).SetupWindowExists, 0);
     EXPECT_EQ(TestLink().Queue().Count, 0);
     QTest::qWait(40); // the old timer went with its connection
     EXPECT_TRUE(applied.empty());

@@ -14,11 +14,11 @@
 #include "edit/ParameterPaths.h"
 #include "midi/MidiTrafficLog.h"
 #include "midi/InstrumentLink.h"
-#include "midi/MIDI_IO.h"
+#include "midi/PortSetup.h"
 #include "midi/MidiSetup.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/view/MidiTrafficWindow.h"
-#include "midi/view/MIDI_IOWindow.h"
+#include "midi/view/PortSetupWindow.h"
 #include "midi/PlayState.h"
 #include <QApplication>
 #include <QClipboard>
@@ -46,7 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        MIDI_IO::Destroy(TestSession());
+        PortSetup::Destroy(TestSession());
         screen.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -62,7 +62,7 @@ protected:
 TEST_F(MidiIoWindowTest, ShowOpensTheFixedWindowInThePortsView)
 {
     MidiSetup::ShowMidiSetup(TestSession());
-    MIDI_IOWindow* w = MIDI_IOWindow::Current();
+    PortSetupWindow* w = PortSetupWindow::Current();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "MIDI Setup");
@@ -80,7 +80,7 @@ TEST_F(MidiIoWindowTest, ShowOpensTheFixedWindowInThePortsView)
 TEST_F(MidiIoWindowTest, AClickOnTheRedRowOpensItsPortAgain)
 {
     MidiSetup::ShowMidiSetup(TestSession());
-    MIDI_IOWindow* w = MIDI_IOWindow::Current();
+    PortSetupWindow* w = PortSetupWindow::Current();
     w->Model().EventActivate();
     QTest::mouseClick(w->Cbo->viewport(), Qt::LeftButton, {}, RowCentre(w->Cbo, 0));
     ASSERT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
@@ -94,7 +94,7 @@ TEST_F(MidiIoWindowTest, AClickOnTheRedRowOpensItsPortAgain)
 TEST_F(MidiIoWindowTest, ClickingRowsOpensPortsAndTheTabShowsTheControllerView)
 {
     MidiSetup::ShowMidiSetup(TestSession());
-    MIDI_IOWindow* w = MIDI_IOWindow::Current();
+    PortSetupWindow* w = PortSetupWindow::Current();
     w->Model().EventActivate();
     ASSERT_EQ(w->Cbi->count(), 2);
     ASSERT_EQ(w->Cbo->count(), 1);
@@ -128,7 +128,7 @@ TEST_F(MidiIoWindowTest, ClickingRowsOpensPortsAndTheTabShowsTheControllerView)
 TEST_F(MidiIoWindowTest, ChannelMenuChoiceReachesTheGlobalChannel)
 {
     MidiSetup::ShowMidiSetup(TestSession());
-    MIDI_IOWindow* w = MIDI_IOWindow::Current();
+    PortSetupWindow* w = PortSetupWindow::Current();
     std::vector<int> tags;
     w->MChannel->RunMenu = [&](QMenu& menu, const QPoint&) {
         for (QAction* a : menu.actions())
@@ -146,26 +146,26 @@ TEST_F(MidiIoWindowTest, ChannelMenuChoiceReachesTheGlobalChannel)
 TEST_F(MidiIoWindowTest, ReturnPressesOkWhichClosesTheWindow)
 {
     MidiSetup::ShowMidiSetup(TestSession());
-    QPointer<MIDI_IOWindow> w = MIDI_IOWindow::Current();
+    QPointer<PortSetupWindow> w = PortSetupWindow::Current();
     QTest::keyClick(w.data(), Qt::Key_Return);
-    EXPECT_EQ(MIDI_IO::Existing(TestSession()), nullptr);
-    EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 0);
+    EXPECT_EQ(PortSetup::Existing(TestSession()), nullptr);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).SetupWindowExists, 0);
 
     // The next use makes a new hidden window, the closed one passed over while it waits to go.
-    MIDI_IO::Poll(TestSession());
-    MIDI_IOWindow* next = MIDI_IOWindow::Current();
+    PortSetup::Poll(TestSession());
+    PortSetupWindow* next = PortSetupWindow::Current();
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next, w.data());
     EXPECT_FALSE(next->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
-    EXPECT_EQ(MIDI_IOWindow::Current(), next);
+    EXPECT_EQ(PortSetupWindow::Current(), next);
 }
 
 TEST_F(MidiIoWindowTest, StatusLineFollowsTheConnectionLook)
 {
-    MIDI_IO::Poll(TestSession());
-    MIDI_IOWindow* w = MIDI_IOWindow::Current();
+    PortSetup::Poll(TestSession());
+    PortSetupWindow* w = PortSetupWindow::Current();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->StatC->font().bold());
     EXPECT_NE(w->StatC->styleSheet().indexOf("ff5959"), -1);
@@ -211,20 +211,20 @@ TEST(TrafficLogWindowTest, FirstLoggedLineShowsTheWindowCopyAndClearWork)
 TEST_F(MidiIoWindowTest, TheWindowGoesWithItsScreenAndTheStateDrawsNowhereAfter)
 {
     MidiSetup::ShowMidiSetup(TestSession());
-    QPointer<MIDI_IOWindow> w = MIDI_IOWindow::Current();
+    QPointer<PortSetupWindow> w = PortSetupWindow::Current();
     ASSERT_TRUE(w);
     screen.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
-    ASSERT_NE(MIDI_IO::Existing(TestSession()), nullptr);
+    ASSERT_NE(PortSetup::Existing(TestSession()), nullptr);
     EXPECT_EQ(MidiSetup::Of(TestSession()).Window, nullptr);
     EXPECT_EQ(SessionConnection<SetupAnswers>::Of(TestSession()), nullptr);
     MidiSetup::ShowMidiSetup(TestSession());
-    EXPECT_EQ(MIDI_IOWindow::Current(), nullptr);
+    EXPECT_EQ(PortSetupWindow::Current(), nullptr);
     // A close and the state's end reach no window.
-    MIDI_IO::Existing(TestSession())->RequestClose(true);
-    EXPECT_EQ(MIDI_IO::Existing(TestSession()), nullptr);
-    EXPECT_EQ(MIDI_IOWindow::Current(), nullptr);
+    PortSetup::Existing(TestSession())->RequestClose(true);
+    EXPECT_EQ(PortSetup::Existing(TestSession()), nullptr);
+    EXPECT_EQ(PortSetupWindow::Current(), nullptr);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "midi/Keyboard.h"
-#include "midi/MIDI_IO_Core.h"
+#include "midi/KeyNoteScan.h"
 #include "piano/ComputerKeys.h"
 #include <QtCore/QTimer>
 
@@ -19,7 +19,7 @@ protected:
     void TearDown() override
     {
         Keyboard::Of(TestSession()).ReleaseAll();
-        MIDI_IO_Core::TimerNote(TestSession()).stop();
+        KeyNoteScan::TimerNote(TestSession()).stop();
         PianoRig::TearDown();
     }
     // A press as a window hands it over, with the key down.
@@ -33,7 +33,7 @@ protected:
     void release(int code)
     {
         Keyboard::Of(TestSession()).SetKeyDown(code, false);
-        MIDI_IO_Core::TimerNoteAction(TestSession());
+        KeyNoteScan::TimerNoteAction(TestSession());
     }
     void Tap(const std::string& text, int code)
     {
@@ -55,12 +55,12 @@ TEST_F(ComputerKeyboard, HeldNoteSoundsOnceAndEndsWhenTheScanFindsTheKeyUp)
     EXPECT_TRUE(Press("z", 6)); // repeats are consumed, nothing sent
     EXPECT_TRUE(Press("z", 6));
     EXPECT_EQ(Take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}}));
-    EXPECT_TRUE(MIDI_IO_Core::TimerNote(TestSession()).isActive());
-    MIDI_IO_Core::TimerNoteAction(TestSession()); // still held: nothing
+    EXPECT_TRUE(KeyNoteScan::TimerNote(TestSession()).isActive());
+    KeyNoteScan::TimerNoteAction(TestSession()); // still held: nothing
     EXPECT_TRUE(Take().empty());
     release(6);
     EXPECT_EQ(Take(), (std::vector<Bytes>{{0x80, 0x24, 0x64}}));
-    EXPECT_FALSE(MIDI_IO_Core::TimerNote(TestSession()).isActive());
+    EXPECT_FALSE(KeyNoteScan::TimerNote(TestSession()).isActive());
     EXPECT_FALSE(ComputerKeys::Of(TestSession()).NoteKeyDown[6]);
 }
 
@@ -173,10 +173,10 @@ TEST_F(ComputerKeyboard, AnyHeldKeyKeepsTheScanRunning)
     Keyboard::Of(TestSession()).SetKeyDown(56, true); // shift
     release(6);
     EXPECT_EQ(Take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}, {0x80, 0x24, 0x64}}));
-    EXPECT_TRUE(MIDI_IO_Core::TimerNote(TestSession()).isActive());
+    EXPECT_TRUE(KeyNoteScan::TimerNote(TestSession()).isActive());
     Keyboard::Of(TestSession()).SetKeyDown(56, false);
-    MIDI_IO_Core::TimerNoteAction(TestSession());
-    EXPECT_FALSE(MIDI_IO_Core::TimerNote(TestSession()).isActive());
+    KeyNoteScan::TimerNoteAction(TestSession());
+    EXPECT_FALSE(KeyNoteScan::TimerNote(TestSession()).isActive());
 }
 
 TEST_F(PianoRig, SilenceSendsAllNotesOffOnSixteenChannelsEachCall)

@@ -1,4 +1,4 @@
-#include "piano/view/GrandPiano_Roll.h"
+#include "piano/view/NotePickerKeyboard.h"
 #include "model/RunState.h"
 #include "support/TestSession.h"
 #include "ui/view/NotePickerWindow.h"
@@ -10,7 +10,7 @@ namespace {
 int ArgOf(const QSignalSpy& spy, int i) { return spy.at(i).at(0).toInt(); }
 }
 
-TEST(GrandPiano_Roll, PressesPickTheKeyUnderThePointer)
+TEST(NotePickerKeyboard, PressesPickTheKeyUnderThePointer)
 {
     struct Case {
         int x, y, key;
@@ -20,8 +20,8 @@ TEST(GrandPiano_Roll, PressesPickTheKeyUnderThePointer)
         {63, 40, 12},  {666, 40, 125}, {667, 40, 127}, {675, 40, 127}, {321, 10, 61},
     };
     for (const Case& c : cases) {
-        GrandPiano_Roll roll;
-        QSignalSpy on(&roll, &GrandPiano_Roll::KeyON), off(&roll, &GrandPiano_Roll::KeyOFF);
+        NotePickerKeyboard roll;
+        QSignalSpy on(&roll, &NotePickerKeyboard::KeyON), off(&roll, &NotePickerKeyboard::KeyOFF);
         ASSERT_TRUE(roll.EventMouseDown(c.x, c.y)) << c.x << "," << c.y;
         roll.EventMouseUp();
         ASSERT_EQ(on.count(), 1);
@@ -32,10 +32,10 @@ TEST(GrandPiano_Roll, PressesPickTheKeyUnderThePointer)
     }
 }
 
-TEST(GrandPiano_Roll, PressesOffTheKeysOrInPlaceAreNotTaken)
+TEST(NotePickerKeyboard, PressesOffTheKeysOrInPlaceAreNotTaken)
 {
-    GrandPiano_Roll roll;
-    QSignalSpy on(&roll, &GrandPiano_Roll::KeyON);
+    NotePickerKeyboard roll;
+    QSignalSpy on(&roll, &NotePickerKeyboard::KeyON);
     EXPECT_FALSE(roll.EventMouseDown(0, 40)); // the last press's x starts at 0
     EXPECT_FALSE(roll.EventMouseDown(673, 10)); // key 128
     EXPECT_FALSE(roll.EventMouseDown(673, 40)); // same x as the press before
@@ -46,11 +46,11 @@ TEST(GrandPiano_Roll, PressesOffTheKeysOrInPlaceAreNotTaken)
     EXPECT_EQ(roll.PianoZone(677, 5), -1);
 }
 
-TEST(GrandPiano_Roll, MovingNamesEachNewKeyOnce)
+TEST(NotePickerKeyboard, MovingNamesEachNewKeyOnce)
 {
     for (int row : {40, 10}) {
-        GrandPiano_Roll roll;
-        QSignalSpy shown(&roll, &GrandPiano_Roll::ShowKey);
+        NotePickerKeyboard roll;
+        QSignalSpy shown(&roll, &NotePickerKeyboard::ShowKey);
         for (int x = 0; x <= 26; ++x)
             roll.EventMouseMove(x, row);
         std::vector<int> keys;
@@ -58,7 +58,7 @@ TEST(GrandPiano_Roll, MovingNamesEachNewKeyOnce)
             keys.push_back(ArgOf(shown, i));
         EXPECT_EQ(keys, row == 40 ? std::vector<int>({2, 4}) : std::vector<int>({1, 2, 3, 4})) << row;
     }
-    GrandPiano_Roll roll;
+    NotePickerKeyboard roll;
     roll.SetValue(61);
     EXPECT_EQ(roll.KeyLeft(), 321);
     EXPECT_EQ(roll.KeyKind(), 1);
@@ -71,7 +71,7 @@ protected:
     void SetSilence() override { calls.push_back("silence"); }
     void SetParameter(int i, int v) override { calls.push_back("param " + std::to_string(i) + "=" + std::to_string(v)); }
     void SetStep(int s, int v) override { calls.push_back("step " + std::to_string(s) + "=" + std::to_string(v)); }
-    QWidget* MakePiano(QWidget* parent) override { return new GrandPiano_Roll(parent); }
+    QWidget* MakePiano(QWidget* parent) override { return new NotePickerKeyboard(parent); }
     void TearDown() override { delete NotePickerWindow::Existing(TestSession()); }
     // The session's picker, made with picks that go to this fixture.
     NotePickerWindow* Picker()
@@ -132,9 +132,9 @@ TEST_F(NotePicker, AFirstPickOfKey0ClosesAtItsReleaseAfterSettingIt)
 TEST_F(NotePicker, HoverNamesTheKeyInTheLabel)
 {
     NotePickerWindow* w = Picker();
-    EXPECT_EQ(w->STAT()->text(), "C#12");
+    EXPECT_EQ(w->StatusLabel()->text(), "C#12");
     for (auto [key, name] : {std::pair{0, "C0"}, {60, "C5"}, {127, "G10"}}) {
         w->PianoCShowKey(key);
-        EXPECT_EQ(w->STAT()->text(), name);
+        EXPECT_EQ(w->StatusLabel()->text(), name);
     }
 }

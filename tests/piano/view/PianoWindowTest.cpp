@@ -14,7 +14,7 @@
 #include "edit/EditorWindowActions.h"
 #include "edit/EditorCommands.h"
 #include "edit/view/EditorWindow.h"
-#include "midi/MIDI_IO_Core.h"
+#include "midi/KeyNoteScan.h"
 #include "midi/MidiSetup.h"
 #include "model/LibrarySink.h"
 #include "midi/PlayState.h"
@@ -85,7 +85,7 @@ protected:
     }
     void TearDown() override
     {
-        MIDI_IO_Core::TimerNote(TestSession()).stop();
+        KeyNoteScan::TimerNote(TestSession()).stop();
         delete KeyStatusPopup::Current();
         delete VPianoView::Existing();
         QCoreApplication::processEvents();

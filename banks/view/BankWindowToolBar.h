@@ -1,0 +1,48 @@
+#pragma once
+#include "banks/view/ToolBarLinks.h"
+#include <QtWidgets/QWidget>
+
+class EditSession;
+class ToolBarButton;
+class ToolBarButtonView;
+
+// The bank window's strip of drawn buttons: BANKS, LIBRARIAN, PHANTOM, CATEGORY, SEARCH,
+// EDIT and the on-line indicator. It keeps no state: every click is handed on, and no
+// button ever shows an on look.
+class BankWindowToolBar : public QWidget {
+public:
+    // Clicks go to links, which the tool bar keeps for its life, and to session's bank window.
+    BankWindowToolBar(EditSession& session, ToolBarLinks& links, QWidget* parent = nullptr);
+
+    ToolBarButtonView* ButPhan() const { return phan_; }
+    ToolBarButtonView* ButBank() const { return bank_; }
+    ToolBarButtonView* ButLib() const { return lib_; }
+    ToolBarButtonView* ButCat() const { return cat_; }
+    QWidget* StatOnLine() const { return onLine_; }
+    ToolBarButtonView* ButSearch() const { return search_; }
+    ToolBarButtonView* ButEdit() const { return edit_; }
+
+    void ButPhanOpenMe(ToolBarButton& b);
+    void ButPhanChanged(ToolBarButton& b);
+    void ButBankOpenMe(ToolBarButton& b);
+    void ButBankChanged(ToolBarButton& b);
+    void ButLibOpenMe(ToolBarButton& b);
+    void ButLibChanged(ToolBarButton& b);
+    void ButCatOpenMe(ToolBarButton& b);
+    void ButCatChanged(ToolBarButton& b);
+    void ButSearchOpenMe(ToolBarButton& b);
+    void ButSearchChanged(ToolBarButton& b);
+    void ButEditOpenMe(ToolBarButton& b);
+    void ButEditChanged(ToolBarButton& b);
+
+private:
+    EditSession& session_;
+    ToolBarLinks& links_;
+    ToolBarButtonView* phan_ = nullptr;
+    ToolBarButtonView* bank_ = nullptr;
+    ToolBarButtonView* lib_ = nullptr;
+    ToolBarButtonView* cat_ = nullptr;
+    QWidget* onLine_ = nullptr;
+    ToolBarButtonView* search_ = nullptr;
+    ToolBarButtonView* edit_ = nullptr;
+};

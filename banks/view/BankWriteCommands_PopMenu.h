@@ -1,9 +1,0 @@
-#pragma once
-#include <string>
-#include <vector>
-
-namespace BankWriteCommands {
-// A pop-up menu of items at the screen point (x, y): "-" is a separator, an empty item is
-// left out; returns the chosen item's index in items, or -1.
-int PopMenu(const std::vector<std::string>& items, int x, int y);
-}

@@ -1,0 +1,21 @@
+#pragma once
+#include "edit/BankWindowBar.h"
+
+// The menu bar of the bank window's bank view, and the bar the window is built with.
+class BankViewMenuBar : public BankWindowBar {
+public:
+    // The bar's items: a constant table, built on first request.
+    static const BankViewMenuBar& Table();
+
+    BankViewMenuBar() { Constructor(); }
+
+private:
+    void Constructor();
+    void BuildFileMenu(); // File
+    void BuildBankMenu(); // Bank
+    void BuildMIDIMenu(); // MIDI
+    void BuildSoundGeneratorsMenu(); // Sound Generators
+    void BuildOptionsMenu(); // Options
+    void BuildViewMenu(); // View
+    void BuildHelpMenu(); // Help
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include "edit/BankWindowBar.h"
+
+// The menu bar of the Phantom bank view.
+class PhantomViewMenuBar : public BankWindowBar {
+public:
+    // The bar's items: a constant table, built on first request.
+    static const PhantomViewMenuBar& Table();
+
+    PhantomViewMenuBar() { Constructor(); }
+
+private:
+    void Constructor();
+    void BuildFileMenu(); // File
+    void BuildEditMenu(); // Edit
+    void BuildMIDIMenu(); // MIDI
+};

@@ -1,0 +1,395 @@
+#include "midi/PortSetup.h"
+#include "model/EditSession.h"
+#include "model/StartValues.h"
+#include "model/ParameterPathsState.h"
+#include "midi/InstrumentGlobals.h"
+#include "midi/InstrumentLink.h"
+#include "midi/MidiSetup.h"
+#include "midi/SetupWindowView.h"
+#include <QtCore/QCoreApplication>
+#include "midi/PlayState.h"
+#include "platform/MidiClient.h"
+#include <algorithm>
+
+
+namespace {
+// The session's instance: it goes with the session.
+struct SetupOfSession {
+    std::unique_ptr<PortSetup> Instance;
+};
+std::unique_ptr<PortSetup>& InstanceSlot(EditSession& session) { return session.Part<SetupOfSession>().Instance; }
+}
+
+PortSetup& PortSetup::Of(EditSession& session)
+{
+    auto& slot = InstanceSlot(session);
+    if (!slot) {
+        slot.reset(new PortSetup(session, MidiSetup::Of(session).Window));
+        PortSetup& w = *slot;
+        MidiSetup::Of(session).SetupChannel = &w.MChannel;
+        // Controls' opening handlers, then the window's.
+        w.StatCOpen();
+        w.RealCheckOpen();
+        w.SysChkOpen();
+        w.MSButton1.Open();
+        w.MSButton2.Open();
+        w.MSButton3.Open();
+        w.EventOpen();
+        if (w.view_)
+            w.view_->Created(w);
+    }
+    return *slot;
+}
+
+PortSetup* PortSetup::Existing(EditSession& session) { return InstanceSlot(session).get(); }
+
+void PortSetup::Destroy(EditSession& session)
+{
+    if (!Existing(session))
+        return;
+    MidiSetup::Of(session).SetupWindowExists = 0;
+    MidiSetup::Of(session).SetupChannel = nullptr;
+    InstanceSlot(session).reset();
+}
+
+void PortSetup::Poll(EditSession& session)
+{
+    Of(session).SetOffLine();
+    MidiSetup::SendInquiry(session);
+}
+
+void PortSetup::PortsChanged(EditSession& session, bool instrumentBack, bool instrumentGone)
+{
+    if (PortSetup* setup = Existing(session))
+        setup->ShowPorts();
+    if (instrumentBack)
+        Of(session).InstrumentBack();
+    else if (instrumentGone)
+        Of(session).SetOffLine();
+}
+
+PortSetup::PortSetup(EditSession& session, SetupWindowView* view)
+    : session_(session), link_(InstrumentLink::Of(session)), view_(view)
+{
+    StatC.Text = "-";
+    for (auto* b : {&MSButton1, &MSButton2, &MSButton3}) {
+        b->Style = 16;
+        b->FontSize = 12;
+    }
+    MSButton1.Caption = "MIDI PORTS";
+    MSButton2.Caption = "MIDI IN - KEYBOARD CONTROLLER";
+    MSButton1.Changed = [this] { MsButton1Changed(); };
+    MSButton2.Changed = [this] { MsButton2Changed(); };
+    Cbk.Change = [this] { CbkChange(); };
+    Cbi.Change = [this] { CbiChange(); };
+    Cbo.Change = [this] { CboChange(); };
+    ChKbd.Clicked = [this] { ChKbdClicked(); };
+    MIDIClock1.Clicked = [this] { MidiClock1Clicked(); };
+    MChannel.Changed = [this](int c) { MChannelChanged(c); };
+
+    TimerConn.setInterval(500);
+    TimerConn.setSingleShot(false);
+    QObject::connect(&TimerConn, &QTimer::timeout, [this] { TimerConnAction(); });
+    TimerConn.start();
+}
+
+PortSetup::~PortSetup()
+{
+    // Ends without a word to its session, which may be ending.
+    TimerConn.stop();
+    // Once the application object is gone the process is ending: its windows are past closing.
+    if (view_ && QCoreApplication::instance())
+        view_->Closed(*this);
+}
+
+void PortSetup::changed()
+{
+    if (Changed)
+        Changed();
+}
+
+// ---- Buttons and option boxes ----
+
+void PortSetup::WelclAction() { RequestClose(false); }
+
+void PortSetup::GttAction() { Poll(session_); }
+
+void PortSetup::StatCOpen()
+{
+    if (!link_ || !link_->BackEnd() || link_->BackEnd()->ShowsSetupHint()) {
+        StatC.Text = MacHint;
+        changed();
+    }
+}
+
+void PortSetup::CheckMsAction(bool value)
+{
+    CheckMS = value;
+    if (session_.Quiet() == 1)
+        return;
+    MidiSetup::Of(session_).CCMapActive = value;
+}
+
+void PortSetup::RealCheckOpen() { RealCheck = link_ && link_->Ports().RealTmCnt; }
+void PortSetup::RealCheckAction(bool value)
+{
+    RealCheck = value;
+    if (link_)
+        link_->Ports().RealTmCnt = value;
+}
+void PortSetup::SysChkOpen() { SysChk = link_ && link_->Ports().VsysexOn; }
+void PortSetup::SysChkAction(bool value)
+{
+    SysChk = value;
+    if (link_)
+        link_->Ports().VsysexOn = value;
+}
+
+// ---- Port lists ----
+
+void PortSetup::CbiChange()
+{
+    if (session_.Quiet() == 1 || Cbi.ListIndex() < 0 || !link_)
+        return;
+    link_->Ports().InPortNumber = Cbi.ListIndex();
+    if (Cbk.ListIndex() == Cbi.ListIndex() && ChKbd.Value)
+        ChKbd.SetValue(false);
+    link_->ActivateIn();
+    Poll(session_);
+}
+
+void PortSetup::CboChange()
+{
+    if (session_.Quiet() == 1 || Cbo.ListIndex() < 0 || !link_)
+        return;
+    link_->Ports().OutPortNumber = Cbo.ListIndex();
+    link_->ActivateOut();
+    Poll(session_);
+}
+
+void PortSetup::CbkChange()
+{
+    if (session_.Quiet() == 1 || Cbk.ListIndex() < 0 || !link_)
+        return;
+    // The controller never takes the instrument's input row.
+    if (Cbi.ListIndex() == Cbk.ListIndex())
+        return;
+    if (ChKbd.Value) {
+        link_->Ports().KeyboardPortNumber = Cbk.ListIndex();
+        link_->ActivateKbd();
+    } else {
+        link_->DeactivateKbd();
+        link_->Ports().KeyboardPortName.clear();
+    }
+}
+
+void PortSetup::ChKbdClicked()
+{
+    if (Cbi.ListIndex() == Cbk.ListIndex() && ChKbd.Value) {
+        ChKbd.SetValue(false);
+        return;
+    }
+    if (Cbk.ListIndex() < 0 || !link_)
+        return;
+    if (ChKbd.Value) {
+        link_->Ports().KeyboardPortNumber = Cbk.ListIndex();
+        link_->ActivateKbd();
+    } else {
+        link_->DeactivateKbd();
+        link_->Ports().KeyboardPortName.clear();
+    }
+}
+
+void PortSetup::MidiClock1Clicked()
+{
+    if (link_)
+        link_->Ports().ClockOn = MIDIClock1.Value;
+}
+
+void PortSetup::MChannelChanged(int channel)
+{
+    if (const GlobalRoutines* globals = session_.Instrument().Globals())
+        globals->ChannelChanged(session_, channel);
+}
+
+// ---- Window events ----
+
+void PortSetup::EventOpen()
+{
+    MidiSetup::Of(session_).SetupWindowExists = 1;
+    MIDIClock1.SetValue(link_ && link_->Ports().ClockOn);
+    MChannel.SetChannel(session_.Channel() + 1);
+    SetViews(0);
+}
+
+void PortSetup::EventActivate()
+{
+    session_.SetQuiet(1);
+    CheckMsAction(MidiSetup::Of(session_).CCMapActive);
+    ChKbd.SetValue(link_ && link_->Ports().KeyboardPortNumber >= 0);
+    session_.SetQuiet(0);
+    DisplayDevices();
+}
+
+bool PortSetup::EventCancelClose(bool appQuitting)
+{
+    if (!appQuitting && link_ && link_->BackEnd() && link_->BackEnd()->SetupWindowHides())
+        return true;
+    MidiSetup::Of(session_).SetupWindowExists = 0;
+    return false;
+}
+
+void PortSetup::RequestClose(bool appQuitting)
+{
+    if (EventCancelClose(appQuitting)) {
+        if (view_)
+            view_->Hide(*this);
+        return;
+    }
+    Destroy(session_); // ends this instance
+}
+
+// ---- Listing and connection state ----
+
+void PortSetup::DisplayDevices()
+{
+    if (!link_)
+        return;
+    link_->Watch().Look();
+    session_.SetQuiet(1);
+    fillLists();
+    session_.SetQuiet(0);
+    Poll(session_);
+}
+
+void PortSetup::ShowPorts()
+{
+    if (!link_)
+        return;
+    const EditSession::QuietGuard quiet(session_);
+    fillLists();
+}
+
+// A list shows as chosen the port that is open, by its name: the row numbers of the last
+// listing may stand for other ports now, and a row shows red only while its port is open.
+void PortSetup::fillLists()
+{
+    const PortListing& listing = link_->Listing();
+    Cbk.SetPorts(listing.Sources);
+    Cbi.SetPorts(listing.Sources);
+    Cbo.SetPorts(listing.Destinations);
+    MidiLinks::MidiPorts& ports = link_->Ports();
+    const MidiBackEnd* backEnd = link_->BackEnd();
+    const auto show = [backEnd](PortList& list, int& number, std::string (MidiBackEnd::*openOn)() const) {
+        const int row = backEnd ? list.RowOf((backEnd->*openOn)()) : -1;
+        list.SetListIndex(row);
+        if (row >= 0)
+            number = row;
+    };
+    show(Cbo, ports.OutPortNumber, &MidiBackEnd::OpenOut);
+    show(Cbi, ports.InPortNumber, &MidiBackEnd::OpenIn);
+    show(Cbk, ports.KeyboardPortNumber, &MidiBackEnd::OpenKbd);
+}
+
+bool PortSetup::DeviceListChanged() { return link_ && link_->ListChanged(); }
+
+void PortSetup::SetOffLine()
+{
+    StatC.Visible = true;
+    StatC.Text = link_ && link_->BackEnd() && link_->BackEnd()->HasMidiSystem() ? NotConnected : NoMidiSystem;
+    StatC.Colour = OffLineColour;
+    StatC.Bold = true;
+    TimerConn.start();
+    changed();
+}
+
+void PortSetup::SetOnLine()
+{
+    StatC.Visible = true;
+    StatC.Colour = White;
+    StatC.Bold = false;
+    TimerConn.stop();
+    changed();
+}
+
+void PortSetup::InstrumentBack()
+{
+    Poll(session_);
+    returnPolls_ = ReturnPolls;
+}
+
+void PortSetup::SetStatusText(const std::string& text)
+{
+    StatC.Text = text;
+    changed();
+}
+
+void PortSetup::TimerConnAction()
+{
+    if (!StatC.Text.empty() && StatC.Text[0] == 'N') {
+        StatC.Visible = !StatC.Visible;
+        changed();
+        if (DeviceListChanged()) {
+            DisplayDevices();
+        } else if (returnPolls_ > 0) {
+            --returnPolls_;
+            MidiSetup::SendInquiry(session_);
+        }
+        return;
+    }
+    returnPolls_ = 0;
+    StatC.Colour = White;
+    StatC.Bold = false;
+    StatC.Visible = true;
+    TimerConn.stop();
+    changed();
+}
+
+void PortSetup::place(const std::string& name, int left, int top, int width, int height, bool visible)
+{
+    Layout[name] = Place{left, top, width, height, visible};
+}
+
+void PortSetup::SetViews(int view)
+{
+    place("StatC", 8, 3, 579, 18, true);
+    place("MSButton1", 3, 24, 198, 16, true);
+    place("MSButton2", 204, 24, 198, 16, true);
+    place("MSButton3", 406, 24, 198, 16, true);
+    // The channel box stands far enough right for its caption to show whole.
+    place("mSChanCap", 27, 180, 130, 20, true);
+    place("MChannel", 160, 180, ChannelSelector::Width, ChannelSelector::Height, true);
+    place("StatVIP", 27, 214, 516, 31, true);
+    place("StaticText2", 27, 250, 245, 56, true);
+    place("Gtt", 401, 294, 69, 20, true);
+    place("Welcl", 494, 295, 69, 20, true);
+    place("RealCheck", 596, 405, 266, 20, true);
+    place("SysChk", 596, 437, 266, 20, true);
+    place("CheckMS", 596, 463, 230, 19, true);
+    // Both views hidden and moved off the window first.
+    place("cbi", 20, -156, 270, 100, false);
+    place("Cbo", 302, -156, 270, 100, false);
+    place("cbi_LB", 20, -176, 270, 20, false);
+    place("cbo_LB", 302, -176, 270, 20, false);
+    place("cbk", 20, -1156, 270, 100, false);
+    place("cbk_LB", 20, -196, 270, 20, false);
+    place("ChKbd", -1350, 90, LedSwitch::Size, LedSwitch::Size, false);
+    place("MIDIClock1", 350, -1128, LedSwitch::Size, LedSwitch::Size, false);
+    place("ChKbd_LB", -1350, 90, 213, 20, false);
+    place("MIDIClock1_LB", 380, -1128, 213, 20, false);
+    if (view == 0) {
+        place("cbi_LB", 20, 44, 270, 20, true);
+        place("cbo_LB", 302, 44, 270, 20, true);
+        place("cbi", 20, 70, 270, 100, true);
+        place("Cbo", 302, 70, 270, 100, true);
+    } else if (view == 1) {
+        place("cbk_LB", 20, 44, 270, 20, true);
+        place("cbk", 20, 70, 270, 100, true);
+        place("ChKbd", 350, 90, LedSwitch::Size, LedSwitch::Size, true);
+        place("ChKbd_LB", 380, 90, 213, 20, true);
+        place("MIDIClock1", 350, 128, LedSwitch::Size, LedSwitch::Size, true);
+        place("MIDIClock1_LB", 380, 128, 213, 20, true);
+    }
+    CurrentView = view;
+    changed();
+}

@@ -1,0 +1,137 @@
+#pragma once
+#include "midi/ChannelSelector.h"
+#include "midi/MSButton.h"
+#include "midi/PortList.h"
+#include "midi/LedSwitch.h"
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class EditSession;
+class InstrumentLink;
+class SetupWindowView;
+
+// The MIDI setup window's state and behaviour: port lists, controller and
+// clock switches, channel selector, status line and connection watch. One
+// instance, created hidden by its first use anywhere; the window on screen
+// (midi/view) draws it and forwards the user's actions.
+class PortSetup {
+public:
+    static constexpr int Width = 612;
+    static constexpr int Height = 326;
+    static constexpr uint32_t Background = 0x414141;
+    static constexpr uint32_t OffLineColour = 0xFF5959;
+    static constexpr uint32_t White = 0xFFFFFF;
+    static constexpr const char* NotConnected = "Not Connected";
+    // The off-line text while the editor has no MIDI system (it still begins with "N").
+    static constexpr const char* NoMidiSystem = "Not Connected: no JACK server or ALSA sequencer was found";
+    static constexpr const char* MacHint = "Important: Some MIDI Interfaces require device connections in the Utilities/AudioMIDISetup";
+
+    // The session's instance: the existing one, else a new hidden one (opened at once), shown
+    // by the setup window view connected to the session then. It ends with its session.
+    static PortSetup& Of(EditSession& session);
+    // The session's instance when one exists.
+    static PortSetup* Existing(EditSession& session);
+    // Ends the session's instance without asking (tests, quit).
+    static void Destroy(EditSession& session);
+    // Marks the session's setup window off-line and sends the device inquiry.
+    static void Poll(EditSession& session);
+    // The chosen ports changed by themselves (an endpoint went or came back): the setup window
+    // shows the ports as they are; the instrument's ports back are polled, gone show "Not Connected".
+    static void PortsChanged(EditSession& session, bool instrumentBack, bool instrumentGone);
+
+    // The window on screen follows SetupWindowView: the one set on the session when the instance
+    // is made, or the one that shows it later (none once the window's maker is gone); it is told
+    // when the instance ends.
+    void UseView(SetupWindowView* view) { view_ = view; }
+
+    ~PortSetup();
+
+    // ---- Controls ----
+    PortList Cbk, Cbi, Cbo;
+    LedSwitch ChKbd, MIDIClock1;
+    ChannelSelector MChannel;
+    MSButton MSButton1, MSButton2, MSButton3;
+    bool CheckMS = false, RealCheck = false, SysChk = false;
+
+    struct Label {
+        std::string Text;
+        uint32_t Colour = White;
+        bool Bold = false;
+        bool Visible = true;
+    };
+    Label StatC;
+
+    // Place of a control after SetViews.
+    struct Place {
+        int Left = 0, Top = 0, Width = 0, Height = 0;
+        bool Visible = true;
+    };
+    std::map<std::string, Place> Layout;
+    int CurrentView = -1;
+
+    // ---- Timers ----
+    QTimer TimerConn;
+
+    // ---- Handlers ----
+    void WelclAction(); // OK: closes; may end this instance
+    void GttAction();
+    void StatCOpen();
+    void CheckMsAction(bool value);
+    void RealCheckOpen();
+    void RealCheckAction(bool value);
+    void SysChkOpen();
+    void SysChkAction(bool value);
+    void CbkChange();
+    void CbiChange();
+    void CboChange();
+    void ChKbdClicked();
+    void MidiClock1Clicked();
+    void MsButton1Changed() { SetViews(0); }
+    void MsButton2Changed() { SetViews(1); }
+    void MChannelChanged(int channel);
+    void TimerConnAction();
+
+    void EventOpen();
+    void EventActivate();
+    // True cancels the close (the window only hides).
+    bool EventCancelClose(bool appQuitting);
+    // A close request from the window (close box or OK); may end this instance.
+    void RequestClose(bool appQuitting = false);
+
+    void DisplayDevices();
+    // Fills the port lists from the last listing; a row is chosen only while its port is open.
+    void ShowPorts();
+    void SetOffLine();
+    void SetOnLine();
+    // The instrument's ports opened again by themselves: it is polled, and as it may take a
+    // moment to answer (a new connection carries from the MIDI system's next period, an
+    // instrument just switched on is still starting) the watch's next ticks ask again while
+    // no answer has come, ReturnPolls times at most.
+    static constexpr int ReturnPolls = 4;
+    void InstrumentBack();
+    void SetStatusText(const std::string& text);
+    void SetViews(int view);
+    bool DeviceListChanged();
+
+    // Any look change of the status line or layout: the view refreshes.
+    std::function<void()> Changed;
+    EditSession& Session() const { return session_; }
+
+private:
+    PortSetup(EditSession& session, SetupWindowView* view);
+    EditSession& session_;
+    // The connection the session was made on; none for a session on another way out.
+    InstrumentLink* link_;
+    // Inquiries the watch still sends after the instrument's ports came back.
+    int returnPolls_ = 0;
+    // The window on screen; none without the view.
+    SetupWindowView* view_;
+    void changed();
+    void fillLists();
+    void place(const std::string& name, int left, int top, int width, int height, bool visible);
+};

@@ -1,0 +1,216 @@
+#include "midi/view/PortSetupWindow.h"
+#include "midi/view/WindowShowing.h"
+#include "model/view/TextFit.h"
+#include "midi/view/ChannelSelectorView.h"
+#include "midi/view/MSButtonView.h"
+#include "midi/view/PortListView.h"
+#include "midi/view/LedSwitchView.h"
+#include "midi/PortSetup.h"
+#include "midi/MidiSetup.h"
+#include "model/QuitAndSave.h"
+#include <QtGui/QCloseEvent>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QStyleHints>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+namespace {
+QLabel* label(QWidget* parent, const char* text, int px, uint32_t colour, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
+              bool wrap = false)
+{
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    QFont f("System");
+    f.setPixelSize(px);
+    l->setFont(f);
+    l->setStyleSheet(QString("color: #%1; background: transparent;").arg(colour, 6, 16, QChar('0')));
+    l->setAlignment(align);
+    l->setWordWrap(wrap);
+    l->setTextInteractionFlags(Qt::NoTextInteraction);
+    return l;
+}
+
+bool DarkMode()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    return QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark;
+#else
+    return false;
+#endif
+}
+}
+
+PortSetupWindow* PortSetupWindow::Showing(const PortSetup* model) { return WindowShowing<PortSetupWindow>(model); }
+
+PortSetupWindow* PortSetupWindow::Current() { return Showing(nullptr); }
+
+PortSetupWindow::PortSetupWindow(PortSetup& model) : QWidget(nullptr, Qt::Window), model_(&model)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAttribute(Qt::WA_QuitOnClose, false); // its close never ends the application
+    setWindowTitle("MIDI Setup");
+    setFixedSize(PortSetup::Width, PortSetup::Height);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+
+    QFont f11("System");
+    f11.setPixelSize(11);
+    // Creation order is the focus order.
+    Welcl = new QPushButton("OK", this);
+    Welcl->setFont(f11);
+    Welcl->setDefault(true);
+    Gtt = new QPushButton("Poll", this);
+    Gtt->setFont(f11);
+    Gtt->setToolTip("Request Virir Device ID");
+    StatC = label(this, "-", 12, PortSetup::White, Qt::AlignCenter, true);
+    CheckMS = new QCheckBox("Activate CC Mapping", this);
+    RealCheck = new QCheckBox("Enable editor's controls real time update.", this);
+    SysChk = new QCheckBox("Use Sysex parameter messages", this);
+    for (auto* c : {CheckMS, RealCheck, SysChk})
+        c->setFont(f11);
+    QLabel* StatVIP = label(this, "Important : In order for the editor to control the Virir correctly set Global Settings:", 11,
+                            PortSetup::White, Qt::AlignLeft | Qt::AlignTop, true);
+    QLabel* StaticText2 = label(this,
+                                "MIDI Sysex Send/Receive:  ON\nMIDI Controller Send/Receive: ON\nParameter Send: NRPN\nParameter Receive: ALL",
+                                11, 0xD2D2FF, Qt::AlignLeft | Qt::AlignTop, true);
+    Cbk = new PortListView(&model.Cbk, this);
+    Cbi = new PortListView(&model.Cbi, this);
+    Cbo = new PortListView(&model.Cbo, this);
+    QLabel* ChKbd_LB = label(this, "Activate MIDI Controller port", 12, PortSetup::White);
+    QLabel* MIDIClock1_LB = label(this, "Enable MIDI Clock Thru to Midi Out", 12, PortSetup::White);
+    ChKbd = new LedSwitchView(&model.ChKbd, this);
+    MIDIClock1 = new LedSwitchView(&model.MIDIClock1, this);
+    MSButton1 = new MSButtonView(&model.MSButton1, this);
+    MSButton2 = new MSButtonView(&model.MSButton2, this);
+    QLabel* cbi_LB = label(this, "MIDI IN PORT", 12, PortSetup::White, Qt::AlignCenter);
+    QLabel* cbo_LB = label(this, "MIDI OUT PORT", 12, PortSetup::White, Qt::AlignCenter);
+    QLabel* cbk_LB = label(this, "MIDI IN (Midi Controller) ", 12, PortSetup::White, Qt::AlignCenter);
+    MChannel = new ChannelSelectorView(&model.MChannel, this);
+    QLabel* mSChanCap = label(this, "MIDI Global Channel:", 12, PortSetup::White);
+    MSButton3 = new MSButtonView(&model.MSButton3, this);
+
+    controls_ = {{"Welcl", Welcl}, {"Gtt", Gtt}, {"StatC", StatC}, {"CheckMS", CheckMS}, {"RealCheck", RealCheck},
+                 {"SysChk", SysChk}, {"StatVIP", StatVIP}, {"StaticText2", StaticText2}, {"cbk", Cbk}, {"cbi", Cbi},
+                 {"Cbo", Cbo}, {"ChKbd_LB", ChKbd_LB}, {"MIDIClock1_LB", MIDIClock1_LB}, {"ChKbd", ChKbd},
+                 {"MIDIClock1", MIDIClock1}, {"MSButton1", MSButton1}, {"MSButton2", MSButton2}, {"cbi_LB", cbi_LB},
+                 {"cbo_LB", cbo_LB}, {"cbk_LB", cbk_LB}, {"MChannel", MChannel}, {"mSChanCap", mSChanCap},
+                 {"MSButton3", MSButton3}};
+
+    connect(Welcl, &QPushButton::clicked, this, [this] {
+        if (model_)
+            model_->WelclAction();
+    });
+    connect(Gtt, &QPushButton::clicked, this, [this] {
+        if (model_)
+            model_->GttAction();
+    });
+    connect(CheckMS, &QCheckBox::toggled, this, [this](bool v) {
+        if (model_)
+            model_->CheckMsAction(v);
+    });
+    connect(RealCheck, &QCheckBox::toggled, this, [this](bool v) {
+        if (model_)
+            model_->RealCheckAction(v);
+    });
+    connect(SysChk, &QCheckBox::toggled, this, [this](bool v) {
+        if (model_)
+            model_->SysChkAction(v);
+    });
+    model.Changed = [this] { Refresh(); };
+    Refresh();
+}
+
+PortSetupWindow::~PortSetupWindow()
+{
+    if (model_)
+        model_->Changed = nullptr;
+}
+
+void PortSetupWindow::Detach()
+{
+    if (!model_)
+        return;
+    model_->Changed = nullptr;
+    // The control views hold the instance's controls; drop them with it.
+    for (auto& [name, w] : controls_) {
+        if (dynamic_cast<PortListView*>(w) || dynamic_cast<LedSwitchView*>(w) || dynamic_cast<ChannelSelectorView*>(w)
+            || dynamic_cast<MSButtonView*>(w)) {
+            delete w;
+            w = nullptr;
+        }
+    }
+    Cbk = Cbi = Cbo = nullptr;
+    ChKbd = MIDIClock1 = nullptr;
+    MChannel = nullptr;
+    MSButton1 = MSButton2 = MSButton3 = nullptr;
+    model_ = nullptr;
+}
+
+QWidget* PortSetupWindow::Control(const std::string& name) const
+{
+    auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+void PortSetupWindow::Refresh()
+{
+    if (!model_)
+        return;
+    for (const auto& [name, place] : model_->Layout) {
+        if (QWidget* w = Control(name)) {
+            w->setGeometry(place.Left, place.Top, place.Width, place.Height);
+            w->setVisible(place.Visible);
+        }
+    }
+    TextFit::Children(this);
+    const auto& s = model_->StatC;
+    StatC->setText(QString::fromStdString(s.Text));
+    QFont f("System");
+    f.setPixelSize(12);
+    f.setBold(s.Bold);
+    StatC->setFont(f);
+    StatC->setStyleSheet(QString("color: #%1; background: transparent;").arg(s.Colour, 6, 16, QChar('0')));
+    StatC->setVisible(s.Visible && (model_->Layout.empty() || model_->Layout["StatC"].Visible));
+    const std::pair<QCheckBox*, bool> boxes[] = {{CheckMS, model_->CheckMS}, {RealCheck, model_->RealCheck}, {SysChk, model_->SysChk}};
+    for (auto [box, value] : boxes) {
+        const bool was = box->blockSignals(true);
+        box->setChecked(value);
+        box->blockSignals(was);
+    }
+}
+
+void PortSetupWindow::paintEvent(QPaintEvent*)
+{
+    if (DarkMode())
+        return;
+    QPainter g(this);
+    g.fillRect(0, 0, width(), height(), QColor::fromRgb(PortSetup::Background));
+}
+
+void PortSetupWindow::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && model_)
+        model_->EventActivate();
+}
+
+void PortSetupWindow::closeEvent(QCloseEvent* e)
+{
+    const bool quitting = QCoreApplication::closingDown() || (model_ && QuitAndSave::Of(model_->Session()).ExitConfirmed);
+    if (model_)
+        model_->RequestClose(quitting);
+    // A close the setup lets through has ended this window (it goes later): the close goes
+    // ahead, so that the application's quit is not held up by it.
+    e->setAccepted(!model_);
+}
+
+void PortSetupWindow::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && Welcl) {
+        Welcl->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}

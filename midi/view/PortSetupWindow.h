@@ -1,0 +1,56 @@
+#pragma once
+#include <QtWidgets/QWidget>
+#include <map>
+#include <string>
+
+class EditSession;
+class PortSetup;
+class QLabel;
+class QPushButton;
+class QCheckBox;
+class PortListView;
+class LedSwitchView;
+class ChannelSelectorView;
+class MSButtonView;
+
+// The MIDI setup window on screen: draws the PortSetup instance and forwards the
+// user's actions to it. Made hidden with the instance; shown by
+// MidiSetup::ShowMidiSetup (through SetupWindowScreen).
+class PortSetupWindow : public QWidget {
+public:
+    // The window of the current instance, if any.
+    static PortSetupWindow* Current();
+    // The window drawing model (any instance's for null); none once it was detached.
+    static PortSetupWindow* Showing(const PortSetup* model);
+
+    explicit PortSetupWindow(PortSetup& model);
+    ~PortSetupWindow() override;
+
+    PortSetup& Model() { return *model_; }
+    // The instance drawn; none once detached.
+    const PortSetup* Shown() const { return model_; }
+    QWidget* Control(const std::string& name) const;
+    // Takes the instance's layout and status look.
+    void Refresh();
+    // The instance is ending: forget it.
+    void Detach();
+
+    QLabel* StatC = nullptr;
+    QPushButton* Welcl = nullptr;
+    QPushButton* Gtt = nullptr;
+    PortListView *Cbk = nullptr, *Cbi = nullptr, *Cbo = nullptr;
+    LedSwitchView *ChKbd = nullptr, *MIDIClock1 = nullptr;
+    ChannelSelectorView* MChannel = nullptr;
+    MSButtonView *MSButton1 = nullptr, *MSButton2 = nullptr, *MSButton3 = nullptr;
+    QCheckBox *CheckMS = nullptr, *RealCheck = nullptr, *SysChk = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    PortSetup* model_;
+    std::map<std::string, QWidget*> controls_;
+};

@@ -1,0 +1,69 @@
+#include "model/ParameterPathsState.h"
+#include "model/UserQuestions.h"
+#include "model/EditSession.h"
+#include "ui/OSUpdateTransfer.h"
+#include "model/StartValues.h"
+#include "midi/PortSetup.h"
+#include "midi/MidiSetup.h"
+#include "platform/PauseClock.h"
+#include "ui/OSUpdate.h"
+
+namespace {
+void Tell(EditSession& session, const std::string& text)
+{
+    UserQuestions::Of(session).ShowMessage(text);
+}
+
+}
+
+bool OSUpdateTransfer::EventOpen()
+{
+    if (!MidiSetup::Of(session_).OsUpdateData.empty())
+        return true;
+    Tell(session_, OSUpdate::NothingLoaded);
+    window_.CloseWindow();
+    return false;
+}
+
+void OSUpdateTransfer::StartButtonAction()
+{
+    if (started_)
+        return;
+    started_ = true;
+    ParameterPaths::Of(session_).Updating = true;
+    window_.DisableStart();
+    // From here the transfer cannot be called off from the window.
+    window_.HideCancel();
+    window_.SetStatus(OSUpdate::Transmitting);
+    window_.ArmTimer1(OSUpdate::StartDelayMs);
+}
+
+void OSUpdateTransfer::PushButton1Action() { window_.CloseWindow(); }
+
+void OSUpdateTransfer::EventClose() { ParameterPaths::Of(session_).Updating = false; }
+
+void OSUpdateTransfer::SendOS()
+{
+    const int64_t start = ticks_();
+    const Bytes& data = MidiSetup::Of(session_).OsUpdateData;
+    sent_ = data.size();
+    reached_ = session_.Out().OutputOpen();
+    session_.Out().SendSysex(data);
+    const int64_t needed = OSUpdate::NeededSeconds(sent_);
+    lastPause_ = OSUpdate::PauseSeconds(needed, start, ticks_());
+    if (lastPause_ > 0)
+        platform::DelaySeconds(double(lastPause_));
+    window_.ArmTimerE(OSUpdate::InquiryDelayMs);
+}
+
+void OSUpdateTransfer::TimerEAction()
+{
+    PortSetup::Poll(session_);
+    // The instrument's answer to the inquiry shows in the MIDI setup window.
+    if (reached_)
+        Tell(session_, "The OS update has been sent (" + std::to_string(sent_)
+             + " bytes). The MIDI setup window shows the instrument's answer.");
+    else
+        Tell(session_, "The OS update was not sent: no MIDI output port is open.");
+    window_.CloseWindow();
+}
