@@ -78,7 +78,7 @@ protected:
     bool listed()
     {
         return WaitFor([&] {
-            source = sim.ListedSource(Rows(w->Model().cbi));
+            source = sim.ListedSource(Rows(w->Model().Cbi));
             destination = sim.ListedDestination(Rows(w->Model().Cbo));
             return !source.empty() && !destination.empty();
         }, 20000);
@@ -109,10 +109,10 @@ TEST_F(SetupWindowOverJack, TheInstrumentTurnedOnAfterTheEditorIsConnectedByACli
     ASSERT_TRUE(listed()) << "the watch did not list the instrument";
     // Nothing is shown chosen that is not open.
     EXPECT_EQ(w->Model().Cbo.ListIndex(), -1);
-    EXPECT_EQ(w->Model().cbi.ListIndex(), -1);
+    EXPECT_EQ(w->Model().Cbi.ListIndex(), -1);
 
     ClickRow(w->Cbo, rowOf(w->Model().Cbo, destination));
-    ClickRow(w->cbi, rowOf(w->Model().cbi, source));
+    ClickRow(w->Cbi, rowOf(w->Model().Cbi, source));
     EXPECT_FALSE(JackConnections(destination).empty()) << "jack_lsp -c shows no connection to " << destination;
     ASSERT_TRUE(Answers()) << "status: " << w->StatC->text().toStdString();
 
@@ -132,7 +132,7 @@ TEST_F(SetupWindowOverJack, TheInstrumentTurnedOnAfterTheEditorIsConnectedByACli
     ASSERT_TRUE(sim.Start()) << sim.Error();
     ASSERT_TRUE(listed());
     EXPECT_EQ(w->Model().Cbo.ListIndex(), rowOf(w->Model().Cbo, destination));
-    EXPECT_EQ(w->Model().cbi.ListIndex(), rowOf(w->Model().cbi, source));
+    EXPECT_EQ(w->Model().Cbi.ListIndex(), rowOf(w->Model().Cbi, source));
     EXPECT_FALSE(JackConnections(destination).empty());
     EXPECT_TRUE(Answers()) << "status: " << w->StatC->text().toStdString();
 }
@@ -146,7 +146,7 @@ TEST_F(SetupWindowOverJack, TheInstrumentTurnedOffAndOnWithTheSetupWindowClosedI
     ASSERT_TRUE(sim.Start()) << sim.Error();
     ASSERT_TRUE(listed()) << "the watch did not list the instrument";
     ClickRow(w->Cbo, rowOf(w->Model().Cbo, destination));
-    ClickRow(w->cbi, rowOf(w->Model().cbi, source));
+    ClickRow(w->Cbi, rowOf(w->Model().Cbi, source));
     ASSERT_TRUE(Answers()) << "status: " << w->StatC->text().toStdString();
     ASSERT_TRUE(TestLink().Watch().UsesNotices()) << "JACK tells of its ports";
     w->Welcl->click();
@@ -156,7 +156,7 @@ TEST_F(SetupWindowOverJack, TheInstrumentTurnedOffAndOnWithTheSetupWindowClosedI
 
     const auto status = [] {
         PortSetup* setup = PortSetup::Existing(TestSession());
-        return setup ? setup->StatC.text : std::string();
+        return setup ? setup->StatC.Text : std::string();
     };
     const auto connected = [&] { return !JackConnections(destination).empty() && !JackConnections(source).empty(); };
     sim.Stop();
