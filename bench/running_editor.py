@@ -33,6 +33,9 @@ import tempfile
 import threading
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import instructions  # noqa: E402  (the profile reader beside this script)
+
 # The Resonance knob: NRPN 16, its rectangle on the panel at scale 1 (left, top as it stands).
 NRPN, INDEX, LEFT, TOP, WIDTH, HEIGHT = 16, 21, 85, 205 - 16, 65, 64
 
@@ -79,23 +82,7 @@ class Sim:
 
 def calls_into(path, function):
     """Calls into functions whose name contains function, in one callgrind profile."""
-    names, calls, callee = {}, 0, None
-    with open(path, errors="replace") as f:
-        for line in f:
-            if line.startswith("cfn="):
-                m = re.match(r"cfn=\((\d+)\)(?: (.*))?", line.strip())
-                if m and m.group(2):
-                    names[m.group(1)] = m.group(2)
-                callee = names.get(m.group(1), "") if m else line[4:].strip()
-            elif line.startswith("fn="):
-                m = re.match(r"fn=\((\d+)\) (.*)", line.strip())
-                if m:
-                    names[m.group(1)] = m.group(2)
-            elif line.startswith("calls=") and callee is not None:
-                if function in callee:
-                    calls += int(line[6:].split()[0])
-                callee = None
-    return calls
+    return instructions.calls_into(path, function)[0]
 
 
 def grab(env, path):
