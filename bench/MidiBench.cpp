@@ -280,7 +280,7 @@ void BM_ReceivedValueAndItsFrame(benchmark::State& state, bool windows)
         state.SkipWithError("the windows are not as the variant says");
     if (FrontPanel* panel = MainPanel()) {
         const FrontPanelLayout::Rect r = panel->ControlRect(KnobIndex);
-        if (!paints.OnlyShown(panel, QRect(r.left, r.top, r.width, r.height), state.iterations()))
+        if (!paints.OnlyShown(panel, QRect(r.Left, r.Top, r.Width, r.Height), state.iterations()))
             state.SkipWithError("a frame did not show the knob, or showed more");
         panel->removeEventFilter(&paints);
     }
@@ -312,7 +312,7 @@ void BM_KnobDragStep(benchmark::State& state)
     }
     const FrontPanelLayout::Rect r = panel->ControlRect(KnobIndex);
     // The knob's drag turns around the middle of its width; 0 degrees straight down.
-    const QPoint centre(r.left + r.width / 2, r.top + r.width / 2);
+    const QPoint centre(r.Left + r.Width / 2, r.Top + r.Width / 2);
     auto on = [&](double degrees) {
         const double a = degrees * M_PI / 180;
         return centre + QPoint(int(std::lround(-25 * std::sin(a))), int(std::lround(25 * std::cos(a))));
@@ -345,7 +345,7 @@ void BM_KnobDragStep(benchmark::State& state)
     }
     if (controlChanges != 4 * size_t(state.iterations()) || valueLsbs != size_t(state.iterations()))
         state.SkipWithError("a drag step did not send its value");
-    if (!paints.OnlyShown(panel, QRect(r.left, r.top, r.width, r.height), state.iterations()))
+    if (!paints.OnlyShown(panel, QRect(r.Left, r.Top, r.Width, r.Height), state.iterations()))
         state.SkipWithError("a frame did not show the knob, or showed more");
     if (TestApp().Session().Controls()[size_t(KnobIndex)]->xValue != Edit()[size_t(KnobIndex)])
         state.SkipWithError("the knob does not show the edit program");

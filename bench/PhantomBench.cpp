@@ -107,7 +107,7 @@ static void BM_PhantomSwitchBank(benchmark::State& state)
         b = (b + 397) % f.banks;
         banks.SetListIndex(b);
     }
-    if (f.phc.phan_BANK != b)
+    if (f.phc.WriteBank != b)
         state.SkipWithError("the bank list did not select the bank");
 }
 ZOR_BENCHMARK(BM_PhantomSwitchBank)->Unit(benchmark::kMicrosecond);
