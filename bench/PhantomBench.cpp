@@ -43,18 +43,14 @@ struct FullCollection {
     }
 };
 
-FullCollection& Full()
-{
-    static FullCollection f;
-    return f;
-}
 }
 
 // The collection file read as at start-up: first_touch is what a freshly started editor
 // pays, warm the cost of the reading itself.
 static void BM_PhantomRead1001Banks(benchmark::State& state, BenchSupport::Memory mode)
 {
-    FullCollection& f = Full();
+    // Made for this run's session: the collection saves through the session it was made on.
+    FullCollection f;
     bool ok = true;
     BenchSupport::MemoryRun memory(state, mode);
     memory.WarmUp([&] {
@@ -79,7 +75,8 @@ ZOR_MEMORY_BENCHMARK(BM_PhantomRead1001Banks);
 // The collection file written as at quit.
 static void BM_PhantomWrite1001Banks(benchmark::State& state, BenchSupport::Memory mode)
 {
-    FullCollection& f = Full();
+    // Made for this run's session: the collection saves through the session it was made on.
+    FullCollection f;
     BenchSupport::MemoryRun memory(state, mode);
     memory.WarmUp([&] { f.phc.PreSavePhantom(f.path); });
     for (auto _ : state) {
@@ -96,7 +93,8 @@ ZOR_MEMORY_BENCHMARK(BM_PhantomWrite1001Banks);
 // Choosing another bank in the bank list: 128 records unpacked and listed.
 static void BM_PhantomSwitchBank(benchmark::State& state)
 {
-    FullCollection& f = Full();
+    // Made for this run's session: the collection saves through the session it was made on.
+    FullCollection f;
     // The program rows name their categories through the library the wiring connects.
     AppView::InstallHooks(TestApp());
     PhantomList banks, progs;
