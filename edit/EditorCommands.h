@@ -18,7 +18,7 @@ namespace EditorCommands {
 // Shows a menu through the session's menus; the chosen tag, -1 when dismissed or with none.
 int PopupMenu(EditSession& session, const std::vector<MenuItem>& items);
 
-// The 32 category items: text Cat_Label(n), tag n.
+// The 32 category items: text CategoryLabels[n], tag n.
 std::vector<MenuItem> CategoryMenu(EditSession& session);
 
 // Program command by code for the edit program or a bank slot (bank, program).

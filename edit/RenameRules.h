@@ -32,7 +32,7 @@ public:
     virtual std::string LibraryGetName(int category, int index) = 0; // "" when missing
     virtual void LibrarySetName(int category, int index, const std::string& name) = 0;
     virtual void LibraryListRedraw() = 0;
-    virtual std::shared_ptr<Program> PhantomProgram(int row) = 0; // PHAN_P(row); null when none
+    virtual std::shared_ptr<Program> PhantomProgram(int row) = 0; // BankPrograms[row]; null when none
     virtual void PhantomUpdateRow(int row) = 0;
 };
 

@@ -15,7 +15,7 @@ class EditSession;
 struct FileType;
 
 // The Phantom banks: up to 1001 named banks of 128 programs kept only in the editor, held as
-// raw 32768-byte blocks (only the shown bank is unpacked into PHAN_P). Read at start-up from
+// raw 32768-byte blocks (only the shown bank is unpacked into BankPrograms). Read at start-up from
 // tesk_phantombanks.dat and written back at quit.
 //
 // It fills one bank list and one program list at a time (the pair bound last by populate).

@@ -14,7 +14,7 @@ public:
     // The one linked to session (a session wired without one stops the run).
     static LibrarySink& Of(EditSession& session);
 
-    // Name of library category n (the library's Cat_Label); "" while there is no library.
+    // Name of library category n (the library's CategoryLabels); "" while there is no library.
     virtual std::string CategoryName(int category) = 0;
     virtual void AddToLibrary(const Bytes& data, int category) = 0;
     virtual void CopyToLibraryBuffer(const Program& program, bool reset) = 0;

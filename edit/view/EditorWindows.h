@@ -12,9 +12,10 @@ class SectionPopupWindow;
 class TrackPopupWindow;
 
 // The editor's main window and its two pop-ups, for one session: each is made on first use
-// and deleted with this (one closed and deleted meanwhile is made again when next asked for). Their drawn buttons and LEDs send their commands to the editor's
-// dispatcher on that session, which this is. Connections that reach the windows use this as
-// their context, so they go with it.
+// and deleted with this (one closed and deleted meanwhile is made again when next asked for).
+// Their drawn buttons and LEDs send their commands to the editor's dispatcher on that session,
+// which this is. Connections that reach the windows use this as their context, so they go
+// with it.
 class EditorWindows final : public QObject, public ZeltCommand::Dispatcher {
 public:
     // The main window and the track pop-up get their sequencer panels from the maker given.
