@@ -146,7 +146,7 @@ QWidget* Start(App& app, EditorWiring*& made)
     first->show();
     WaitUntilShown(first);
     // From now on a window nobody sees paints nothing until it is seen.
-    WindowSight::Install();
+    wiring.KeepWindowSight(std::make_unique<WindowSight>());
     app.EventOpen();
     if (auto* splash = qobject_cast<SplashWindow*>(first))
         splash->StartUpDone();

@@ -15,7 +15,7 @@
 #include "edit/view/EditorWindow.h"
 #include "edit/view/GlobalsWindow.h"
 #include "edit/view/EditorCommandsView.h"
-#include "generators/view/MousePad.h"
+#include "generators/view/MousePadOwner.h"
 #include "edit/view/EditorWindows.h"
 #include "generators/view/GeneratorsWindow.h"
 #include "library/ProgramLibrary.h"
@@ -43,10 +43,14 @@ ProgramLibrary* Lib(EditSession& session) { return RunLibrary::Of(session).Libra
 
 class CommandTargets final : public EditorCommandTargets {
 public:
-    CommandTargets(App& application, RenameRules::Targets& rename) : app(&application), session(&application.Session()), rename(rename) {}
+    CommandTargets(App& application, RenameRules::Targets& rename, MousePadOwner& pad)
+        : app(&application), session(&application.Session()), rename(rename), pad(pad)
+    {
+    }
     App* app;
     EditSession* session;
     RenameRules::Targets& rename;
+    MousePadOwner& pad;
 
     // The copy buffer is the run's library's, the one every program list copies into.
     void CopyAddOneProgram(std::shared_ptr<Program> p, bool reset) override
@@ -111,7 +115,7 @@ public:
         w->show();
         w->raise();
     }
-    void ShowMousePad() override { ShowXYPad(*app); }
+    void ShowMousePad() override { pad.Show(); }
     void AddSnapShot(std::shared_ptr<Program> p) override
     {
         if (p)
@@ -155,8 +159,9 @@ public:
 
 } // namespace
 
-EditorCommandsWiring::EditorCommandsWiring(App& app, RenameRules::Targets& rename, SplashArt::Source& art, EditorWindows& windows)
-    : targets_(std::make_unique<CommandTargets>(app, rename)),
+EditorCommandsWiring::EditorCommandsWiring(App& app, RenameRules::Targets& rename, SplashArt::Source& art, EditorWindows& windows,
+                                           MousePadOwner& pad)
+    : targets_(std::make_unique<CommandTargets>(app, rename, pad)),
       menus_(std::make_unique<EditorCommandsView::CursorMenus>()),
       services_(std::make_unique<WindowServices>(app, art, windows))
 {

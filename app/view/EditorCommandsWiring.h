@@ -7,6 +7,7 @@ class EditorWindows;
 class EditorLinks;
 class MainWindowServices;
 class MenuPresenter;
+class MousePadOwner;
 namespace RenameRules {
 class Targets;
 }
@@ -19,8 +20,10 @@ class Source;
 // Made for the application's editing state; the session's EditorLinks lives as long as it.
 class EditorCommandsWiring {
 public:
-    // Its rename command opens the rename dialog on rename, its About window draws art.
-    EditorCommandsWiring(App& app, RenameRules::Targets& rename, SplashArt::Source& art, EditorWindows& windows);
+    // Its rename command opens the rename dialog on rename, its About window draws art, its
+    // X-Y PAD command shows pad's window.
+    EditorCommandsWiring(App& app, RenameRules::Targets& rename, SplashArt::Source& art, EditorWindows& windows,
+                         MousePadOwner& pad);
     ~EditorCommandsWiring();
     EditorCommandsWiring(const EditorCommandsWiring&) = delete;
     EditorCommandsWiring& operator=(const EditorCommandsWiring&) = delete;

@@ -6,11 +6,14 @@
 #include "app/view/EditorCommandsWiring.h"
 #include "app/view/LibrarianWiring.h"
 #include "app/view/Wire_EditorViews.h"
+#include "app/view/Wire_Generators.h"
 #include "app/view/Wire_Piano.h"
 #include "app/view/Wire_Sequencer.h"
 #include "app/view/Wire_Session.h"
 #include "app/view/Wire_SmallDialogs.h"
 #include "edit/view/EditorWindows.h"
+#include "generators/view/MousePadOwner.h"
+#include "controls/view/WindowSight.h"
 #include "midi/view/KeyStateFilter.h"
 #include "midi/view/SetupWindowScreen.h"
 #include "model/EditSession.h"
@@ -61,7 +64,8 @@ EditorWiring::EditorWiring(App& app)
     librarian_ = std::make_unique<LibrarianWiring>(app);
     art_ = NewSplashArt(app);
     // The editor's commands and menus: the program model, the files and the instrument.
-    commands_ = std::make_unique<EditorCommandsWiring>(app, librarian_->Rename(), *art_, *windows_);
+    pad_ = NewXYPad(app);
+    commands_ = std::make_unique<EditorCommandsWiring>(app, librarian_->Rename(), *art_, *windows_, *pad_);
     // The windows and pop-ups as the engine reaches them.
     views_ = WireEditorViews(session, *windows_);
     WireSequencer(session);
@@ -70,6 +74,8 @@ EditorWiring::EditorWiring(App& app)
 }
 
 EditorWiring::~EditorWiring() = default;
+
+void EditorWiring::KeepWindowSight(std::unique_ptr<WindowSight> sight) { sight_ = std::move(sight); }
 
 void EditorWiring::MakeMenus()
 {

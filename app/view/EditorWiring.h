@@ -10,6 +10,7 @@ class EditorCommandsWiring;
 class EditorViews;
 class EditorWindows;
 class LibrarianWiring;
+class MousePadOwner;
 class SetupWindowScreen;
 namespace SplashArt {
 class Source;
@@ -17,6 +18,7 @@ class Source;
 class KeyStateFilter;
 class Menus;
 class UserQuestions;
+class WindowSight;
 template <class T>
 class SessionLink;
 
@@ -34,9 +36,14 @@ public:
     StartupMessages& Messages() { return messages_; }
     // The main window and its pop-ups, made on first use.
     EditorWindows& Windows() { return *windows_; }
+    // The XY pad window's owner: the window is made on the first X-Y PAD command.
+    MousePadOwner& XYPad() { return *pad_; }
     // The hidden menus window the splash makes on its way, once; it is kept until the
     // application quits.
     void MakeMenus();
+    // The watch on the windows the user cannot see, made once the first window is up; kept
+    // for as long as the wiring.
+    void KeepWindowSight(std::unique_ptr<WindowSight> sight);
 
 private:
     StartupMessages messages_;
@@ -52,9 +59,11 @@ private:
     // What the rename dialog, the librarian panel, the write dialog and the received edit
     // buffer reach of the library and the Phantom banks.
     std::unique_ptr<LibrarianWiring> librarian_;
+    std::unique_ptr<MousePadOwner> pad_;
     std::unique_ptr<EditorViews> views_;
     std::unique_ptr<EditorCommandsWiring> commands_;
     std::unique_ptr<BankWiring> banks_;
     std::unique_ptr<KeyStateFilter> keys_;
     std::unique_ptr<Menus> menus_;
+    std::unique_ptr<WindowSight> sight_;
 };

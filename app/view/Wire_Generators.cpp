@@ -17,7 +17,7 @@
 #include "generators/view/GeneticsPanel.h"
 #include "generators/view/GeneratorWindowServices.h"
 #include "generators/view/MorpherPanel.h"
-#include "generators/view/MousePad.h"
+#include "generators/view/MousePadOwner.h"
 #include "model/StartValues.h"
 #include "piano/ComputerKeys.h"
 #include "library/ProgramDrag.h"
@@ -179,7 +179,10 @@ GeneratorsWindow& OpenGenerators(App& app, EditSession& session)
     return *GeneratorsWindow::Of(session, app, ShippedGeneratorServices(app), ShippedGeneratorWindowServices(app));
 }
 
-void ShowXYPad(App& app) { MousePad::ShowMousePad(ShippedGeneratorServices(app), ShippedGeneratorWindowServices(app)); }
+std::unique_ptr<MousePadOwner> NewXYPad(App& app)
+{
+    return std::make_unique<MousePadOwner>(ShippedGeneratorServices(app), ShippedGeneratorWindowServices(app));
+}
 
 void SaveGeneratorSettings()
 {

@@ -6,6 +6,7 @@ class EditSession;
 class GeneratorServices;
 class GeneratorWindowServices;
 class GeneratorsWindow;
+class MousePadOwner;
 
 // The generator engine's reach into the editor, as the editor ships it: the model byte, the
 // parameter ranges, the bank memory, the preference-folder files, the entry menu, the edit
@@ -18,7 +19,8 @@ std::shared_ptr<GeneratorWindowServices> ShippedGeneratorWindowServices(App& app
 // The session's generator window (the editor's genetics and morpher commands), made with the
 // shipped services on first use.
 GeneratorsWindow& OpenGenerators(App& app, EditSession& session);
-// The editor's X-Y PAD command: the pad window, made with the shipped services on first use.
-void ShowXYPad(App& app);
+// The owner of the editor's XY pad window, which it makes with the shipped services on the
+// first X-Y PAD command.
+std::unique_ptr<MousePadOwner> NewXYPad(App& app);
 // The quit's save of the generator window's settings files, when it is open; it closes.
 void SaveGeneratorSettings();

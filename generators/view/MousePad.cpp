@@ -1,59 +1,24 @@
 #include "generators/view/MousePad.h"
-#include "model/view/WindowPlacement.h"
 #include "generators/GeneratorServices.h"
 #include "generators/view/GeneratorWindowServices.h"
 #include "generators/view/PadControl.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 
 
-namespace {
-MousePad*& instance()
+void MousePad::LoadPadFile()
 {
-    static MousePad* w = nullptr;
-    return w;
-}
-}
-
-MousePad* MousePad::Existing() { return instance(); }
-
-MousePad* MousePad::Instance(std::shared_ptr<GeneratorServices> links, std::shared_ptr<GeneratorWindowServices> services)
-{
-    if (!instance()) {
-        instance() = new MousePad(std::move(links), std::move(services));
-        // It writes its pad file at quit, for as long as it lives.
-        if (QCoreApplication* app = QCoreApplication::instance())
-            QObject::connect(app, &QCoreApplication::aboutToQuit, instance(), &MousePad::CloseAtQuit);
-        instance()->show();
-        // Opening: the pad has made its factory presets; the file's record joins them.
-        if (instance()->FileLoadPad())
-            instance()->padC_->LoadPad(*instance()->GF_PADSET);
-    }
-    return instance();
-}
-
-void MousePad::ShowMousePad(std::shared_ptr<GeneratorServices> links, std::shared_ptr<GeneratorWindowServices> services)
-{
-    // Centred only at its first opening; later it comes back where the user left it.
-    if (MousePad* w = Existing()) {
-        w->show();
-        w->raise();
-        w->activateWindow();
-        return;
-    }
-    WindowPlacement::CenterWithSize(Instance(std::move(links), std::move(services)));
+    if (FileLoadPad())
+        padC_->LoadPad(*GF_PADSET);
 }
 
 void MousePad::CloseAtQuit()
 {
-    if (MousePad* w = Existing()) {
-        // A hidden window may not be asked to close by the framework; its file is still due.
-        w->SaveOnce();
-        w->close();
-    }
+    // A hidden window may not be asked to close by the framework; its file is still due.
+    SaveOnce();
+    close();
 }
 
 MousePad::MousePad(std::shared_ptr<GeneratorServices> links, std::shared_ptr<GeneratorWindowServices> services)
@@ -71,8 +36,6 @@ MousePad::MousePad(std::shared_ptr<GeneratorServices> links, std::shared_ptr<Gen
 
 MousePad::~MousePad()
 {
-    if (instance() == this)
-        instance() = nullptr;
     delete padC_; // it holds the services by reference
 }
 

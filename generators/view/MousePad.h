@@ -10,22 +10,21 @@ class GeneratorServices;
 class GeneratorWindowServices;
 class PadControl;
 
-// The floating XY pad window. It exists at most once; its close box only hides it, and it
-// keeps its pad's current preset in "soundPad.prfn", read when it is created and written
-// when it closes at quit.
+// The floating XY pad window (its owner is MousePadOwner). Its close box only hides it; it
+// keeps its pad's current preset in "soundPad.prfn", read when it opens and written when it
+// closes at quit.
 class MousePad : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char* FileName = "soundPad.prfn";
 
-    // Creates the window, with the services given, when there is none.
-    static MousePad* Instance(std::shared_ptr<GeneratorServices> links, std::shared_ptr<GeneratorWindowServices> services);
-    static MousePad* Existing();
-    // Editor command "X-Y PAD": creates (with the services given) and centres the window the
-    // first time, else shows it.
-    static void ShowMousePad(std::shared_ptr<GeneratorServices> links, std::shared_ptr<GeneratorWindowServices> services);
-    // At quit: the window, hidden or shown, closes and writes its pad file.
-    static void CloseAtQuit();
+    MousePad(std::shared_ptr<GeneratorServices> links, std::shared_ptr<GeneratorWindowServices> services);
+    ~MousePad() override;
+
+    // Opening: the pad's record in the file joins the factory presets, when the file holds one.
+    void LoadPadFile();
+    // At quit: the window, hidden or shown, writes its pad file (once) and closes.
+    void CloseAtQuit();
 
     PadControl* PadC() const { return padC_; }
     std::optional<Bytes> GF_PADSET;
@@ -39,11 +38,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     bool event(QEvent* e) override;
 
-public:
-    ~MousePad() override;
-
 private:
-    MousePad(std::shared_ptr<GeneratorServices> links, std::shared_ptr<GeneratorWindowServices> services);
     std::shared_ptr<GeneratorServices> links_;
     std::shared_ptr<GeneratorWindowServices> services_;
     void SaveOnce();

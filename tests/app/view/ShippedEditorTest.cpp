@@ -226,14 +226,15 @@ protected:
             if (w->isVisible())
                 faults.push_back(ClassOf(w) + " is still on screen");
 
-        // The files were written, after one question: the generator window's settings too, as
-        // it was open.
+        // The files were written, after one question: the generator window's settings and the
+        // XY pad's file too, as they were open.
         if (questions != 1)
             faults.push_back("asked " + std::to_string(questions) + " times");
         if (Read(configDir + "Rerez A4/dunmere_x4.dat").size() != 131124u)
             faults.push_back("no whole-data file");
         for (const std::string& file : {configDir + "Rerez A4/varnholdlib.ini", configDir + "Rerez A4/tesk_phantombanks.dat",
-                                        configDir + "Rerez A4/soundGen.prfn", appDir + "tarnwick.ini"})
+                                        configDir + "Rerez A4/soundGen.prfn", configDir + "Rerez A4/soundPad.prfn",
+                                        appDir + "tarnwick.ini"})
             if (!exists(file))
                 faults.push_back("no " + file);
         for (const std::string& m : messages)

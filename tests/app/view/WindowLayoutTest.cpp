@@ -59,6 +59,7 @@
 #include "generators/view/AddToWin.h"
 #include "generators/view/GenViewPanel.h"
 #include "generators/view/MousePad.h"
+#include "generators/view/MousePadOwner.h"
 #include "generators/view/GeneratorsWindow.h"
 #include "generators/view/GeneticsPanel.h"
 #include "controls/view/OffspringList.h"
@@ -746,6 +747,8 @@ void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 std::function<void(const std::string&)> shippedMessage;
 // The file dialog the shipped start-up shows (the fixture answers for it instead).
 TestFileDialogs::Answer shippedFileDialog;
+// The wiring the start-up made, which owns the windows made for it.
+EditorWiring* shippedWiring = nullptr;
 
 // The lists as a user has them: the user banks (the factory banks the start-up loads), their
 // 512 programs in the library and as Phantom banks.
@@ -819,7 +822,7 @@ const WindowCase Windows[] = {
     {"xy-pad",
      [] {
          Command(EditorCommand::XYPad);
-         return static_cast<QWidget*>(MousePad::Existing());
+         return static_cast<QWidget*>(shippedWiring->XYPad().Window());
      }},
     {"preferences",
      [] {
@@ -1017,7 +1020,7 @@ protected:
         rig = std::make_unique<miditest::LoopbackRig>();
         ProgramFixtures::InstallInitialProgram();
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
-        splash = AppView::Start(TestApp());
+        splash = AppView::Start(TestApp(), shippedWiring);
         ASSERT_TRUE(splash);
         TestHost().to = TestHost().program; // the shipped question box
         UserQuestions* shipped = SessionConnection<UserQuestions>::Of(TestSession());
@@ -1046,7 +1049,8 @@ protected:
             delete modal;
         delete AddToWin::Existing();
         delete GeneratorsWindow::Existing();
-        delete MousePad::Existing();
+        if (MousePad* pad = shippedWiring ? shippedWiring->XYPad().Window() : nullptr)
+            pad->hide(); // it goes with the wiring
         delete GlobalsWindow::Existing();
         if (SeqFunView* f = SeqFunView::Existing())
             f->close();
@@ -1076,6 +1080,7 @@ protected:
         TestDialogs().answer = nullptr;
         shippedMessage = nullptr;
         shippedFileDialog = nullptr;
+        shippedWiring = nullptr;
         rig.reset();
         AppFiles::TearDown();
     }
@@ -1242,7 +1247,10 @@ TEST_F(ShippedEditorWindows, MenuValuesOnThePanelsStandWholeClearOfTheirArrows)
 // The splash as the start-up makes its first window.
 TEST_F(ShippedEditorWindows, SplashTextsFit)
 {
-    const WindowCase c{"splash", [] { return AppView::FirstWindow(TestApp(), AppView::InstallHooks(TestApp())); }};
+    const WindowCase c{"splash", [] {
+                           shippedWiring = &AppView::InstallHooks(TestApp());
+                           return AppView::FirstWindow(TestApp(), *shippedWiring);
+                       }};
     std::unique_ptr<QWidget> intro(c.open());
     intro->show();
     Measure(c, intro.get());
@@ -1254,6 +1262,7 @@ TEST_F(ShippedEditorWindows, TextsOverTheSplashPictureEndBeforeItsWoodenStrip)
 {
     // A new wiring's windows replace the start-up's: its main window carries the menu.
     EditorWiring& wiring = AppView::InstallHooks(TestApp());
+    shippedWiring = &wiring;
     std::unique_ptr<QWidget> intro(AppView::FirstWindow(TestApp(), wiring));
     wiring.Windows().Main();
     intro->show();

@@ -11,12 +11,18 @@
 #include "generators/view/GeneratorWindowServices.h"
 #include "generators/GeneratorEngine.h"
 #include "generators/view/MousePad.h"
+#include "generators/view/MousePadOwner.h"
 #include "generators/view/PadControl.h"
 
 namespace {
 
-// The pad window as the X-Y PAD command makes it.
-MousePad* NewPad() { return MousePad::Instance(ShippedGeneratorServices(TestApp()), ShippedGeneratorWindowServices(TestApp())); }
+// The pad window as the X-Y PAD command makes it; it goes with its owner.
+std::unique_ptr<MousePadOwner> NewPad()
+{
+    auto owner = std::make_unique<MousePadOwner>(ShippedGeneratorServices(TestApp()), ShippedGeneratorWindowServices(TestApp()));
+    owner->Show();
+    return owner;
+}
 
 void run(const uint8_t* data, size_t size)
 {
@@ -43,14 +49,13 @@ void run(const uint8_t* data, size_t size)
     }
     TestApp().PreferenceFileSaveBin(MousePad::FileName, file);
     // The window reads its file when it is made.
-    delete MousePad::Existing();
-    MousePad* pad = NewPad();
-    pad->FileSavePad();
-    const Bytes saved = *pad->GF_PADSET;
-    delete pad;
-    pad = NewPad();
+    std::unique_ptr<MousePadOwner> owner = NewPad();
+    owner->Window()->FileSavePad();
+    const Bytes saved = *owner->Window()->GF_PADSET;
+    owner.reset();
+    owner = NewPad();
+    MousePad* pad = owner->Window();
     fuzz::Check(pad->GF_PADSET && pad->PadC()->SavePad() == saved, "pad file does not read back");
-    delete pad;
 }
 
 std::vector<Bytes> Seeds()
@@ -68,10 +73,7 @@ std::vector<Bytes> Seeds()
         const MemoryBlock b = TestApp().PreferenceFileLoadBin(which == 0 ? "soundGen.prfn" : "soundMorph.prfn");
         out.push_back(fuzz::Join({{uint8_t(which)}, b ? *b : Bytes{}}));
     }
-    delete MousePad::Existing();
-    MousePad* pad = NewPad();
-    out.push_back(fuzz::Join({{2}, pad->PadC()->SavePad()}));
-    delete pad;
+    out.push_back(fuzz::Join({{2}, NewPad()->Window()->PadC()->SavePad()}));
     return out;
 }
 

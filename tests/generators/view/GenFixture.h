@@ -65,7 +65,7 @@ protected:
         TestSession().SetModel(std::make_shared<RerezA4Model>());
         StartValues::LoadLabels(TestSession());
         ParameterTable::ConstructTq(TestSession());
-        AppView::InstallHooks(TestApp()); // the shipped start-up wiring
+        wiring = &AppView::InstallHooks(TestApp()); // the shipped start-up wiring
         TestHooks().Over().ShowMessage_ = nullptr;
         TestHooks().Over().AskYesNo_ = nullptr;
     }
@@ -94,6 +94,7 @@ protected:
     static const std::shared_ptr<Program>& slot(int bank, int prog) { return TestSession().Slot(bank, prog); }
 
     std::shared_ptr<GeneratorServices> shipped = ShippedGeneratorServices(TestApp());
+    EditorWiring* wiring = nullptr;
 
     static uint8_t Kid(int i, int byte) { return (*GeneratorResults::Of(TestSession()).MW_Kid[size_t(i)]->Data)[size_t(byte)]; }
     static uint8_t step(int i, int byte) { return (*GeneratorResults::Of(TestSession()).Morphers[size_t(i)]->Data)[size_t(byte)]; }

@@ -8,15 +8,21 @@
 #include "generators/PadApply.h"
 #include "generators/PadPresets.h"
 #include "generators/view/MousePad.h"
+#include "generators/view/MousePadOwner.h"
+#include "app/view/EditorWiring.h"
 #include "generators/view/PadControl.h"
 #include "controls/view/LedCheck.h"
 #include "controls/view/CommandButton.h"
 #include "model/NrpnMessage.h"
 #include "model/QuitAndSave.h"
+#include "model/AppFolders.h"
+#include "app/App.h"
 #include "support/MidiTestSupport.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <map>
 
@@ -205,9 +211,12 @@ protected:
     }
     void TearDown() override
     {
-        delete MousePad::Existing();
+        own.reset();
+        TestApp().KeepWiring(nullptr); // the shipped pad window goes with its owner
         Pad::TearDown();
     }
+    // The window the shipped X-Y PAD command opened.
+    MousePad* Shipped() const { return wiring->XYPad().Window(); }
     static uint8_t Edit(int byte) { return (*TestSession().EditProgram()->Data)[size_t(byte)]; }
     static void Drag(PadControl* pad, int x, int y)
     {
@@ -256,8 +265,14 @@ protected:
         EXPECT_EQ(all.size() % 12, 0u);
         return out;
     }
-    // Opens the pad window on the faked preference folder, as the X-Y PadArea command opens it.
-    void OpenPad() { MousePad::ShowMousePad(files, std::make_shared<ForwardingGeneratorWindow>()); }
+    // Opens the pad window on the faked preference folder, as the X-Y PAD command opens it.
+    void OpenPad()
+    {
+        if (!own)
+            own = std::make_unique<MousePadOwner>(files, std::make_shared<ForwardingGeneratorWindow>());
+        own->Show();
+    }
+    std::unique_ptr<MousePadOwner> own;
     std::shared_ptr<PadFile> files = std::make_shared<PadFile>(*this);
     miditest::LoopbackRig rig;
     std::optional<Bytes> file;
@@ -269,7 +284,7 @@ TEST_F(PadWindow, XYPadCommandOpensTheWindowWhichDrivesTheEditProgram)
 {
     EXPECT_TRUE(EditorLinks::Of(TestSession()));
     EditorCommands::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
-    MousePad* w = MousePad::Existing();
+    MousePad* w = Shipped();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "X-Y Pad");
@@ -313,8 +328,8 @@ TEST_F(PadWindow, XYPadCommandOpensTheWindowWhichDrivesTheEditProgram)
 TEST_F(PadWindow, ADragSendsEachPairWhenItsFirstValueChanges)
 {
     EditorCommands::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
-    ASSERT_TRUE(MousePad::Existing());
-    PadControl* pad = MousePad::Existing()->PadC();
+    ASSERT_TRUE(Shipped());
+    PadControl* pad = Shipped()->PadC();
     ASSERT_EQ(pad->Presets()->Caption, "VCO 1-2 Shaping");
     pad->ResetB()->SetValue(false);
     Nrpns();
@@ -335,8 +350,8 @@ TEST_F(PadWindow, ADragSendsEachPairWhenItsFirstValueChanges)
 TEST_F(PadWindow, TicksApplyTheKeptPositionAndANewAssignmentAtRest)
 {
     EditorCommands::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
-    ASSERT_TRUE(MousePad::Existing());
-    PadControl* pad = MousePad::Existing()->PadC();
+    ASSERT_TRUE(Shipped());
+    PadControl* pad = Shipped()->PadC();
     pad->ResetB()->SetValue(true);
     Nrpns();
     using Sent = std::vector<std::pair<int, int>>;
@@ -365,7 +380,7 @@ TEST_F(PadWindow, PadFileIsReadOnceAndWrittenAtQuitEvenWhenHidden)
     file = RecordOf("Lead", {0x00, 20, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
     file->resize(150, 0x33);
     OpenPad();
-    MousePad* w = MousePad::Existing();
+    MousePad* w = own->Window();
     ASSERT_TRUE(w);
     PadControl* pad = w->PadC();
     EXPECT_EQ(pad->Presets()->Caption, "Lead");
@@ -374,9 +389,9 @@ TEST_F(PadWindow, PadFileIsReadOnceAndWrittenAtQuitEvenWhenHidden)
 
     w->close(); // the close box hides
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(MousePad::Existing(), w);
+    EXPECT_EQ(own->Window(), w);
     EXPECT_TRUE(written.empty());
-    EditorCommands::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
+    OpenPad();
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(reads, 1);
     EXPECT_EQ(pad->Presets()->Caption, "Lead");
@@ -384,20 +399,60 @@ TEST_F(PadWindow, PadFileIsReadOnceAndWrittenAtQuitEvenWhenHidden)
     pad->SetPadYA(7);
     w->close();
     QuitAndSave::Of(TestSession()).ExitConfirmed = true;
-    MousePad::CloseAtQuit();
+    w->CloseAtQuit();
     ASSERT_EQ(written.size(), 1u);
     Bytes want = RecordOf("Lead", {0x00, 20, 0x00, 7, 0xFF, 0xFF, 0xFF, 0xFF});
     EXPECT_EQ(written[0], want);
-    MousePad::CloseAtQuit();
+    w->CloseAtQuit();
     EXPECT_EQ(written.size(), 1u);
+}
+
+// The shipped X-Y PAD command: the window its close box hid comes back where it was, and the
+// application's quit has it write its file in the preference folder, once.
+TEST_F(PadWindow, ShippedCommandShowsTheOneWindowAndTheQuitWritesItsFileOnce)
+{
+    QTemporaryDir prefs;
+    ASSERT_TRUE(prefs.isValid());
+    struct Folders {
+        explicit Folders(const QTemporaryDir& d) { AppFolders::SetConfigFolderOverride(d.path().toStdString() + "/"); }
+        ~Folders() { AppFolders::SetConfigFolderOverride({}); }
+    } folders(prefs);
+    EditorCommands::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
+    MousePad* w = Shipped();
+    ASSERT_TRUE(w);
+    w->move(w->pos() + QPoint(40, 30));
+    const QPoint at = w->pos();
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+    EditorCommands::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
+    EXPECT_EQ(Shipped(), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->pos(), at);
+
+    w->PadC()->SetPadYA(7);
+    const Bytes pad = w->PadC()->SavePad();
+    QuitAndSave::Of(TestSession()).ExitConfirmed = true;
+    const auto quit = [] {
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+    };
+    quit();
+    EXPECT_FALSE(w->isVisible());
+    const MemoryBlock first = TestApp().PreferenceFileLoadBin(MousePad::FileName);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, pad);
+    const MemoryBlock mark = std::make_shared<Bytes>(Bytes{1, 2, 3});
+    TestApp().PreferenceFileSaveBin(MousePad::FileName, mark);
+    quit();
+    EXPECT_EQ(*TestApp().PreferenceFileLoadBin(MousePad::FileName), *mark) << "written again";
 }
 
 TEST_F(PadWindow, ShortPadFileIsIgnored)
 {
     file = Bytes(99, 0x41);
     OpenPad();
-    ASSERT_TRUE(MousePad::Existing());
-    EXPECT_EQ(MousePad::Existing()->PadC()->Presets()->Caption, "VCO 1-2 Shaping");
-    EXPECT_EQ(MousePad::Existing()->PadC()->PresetList()->Size(), 4);
-    EXPECT_FALSE(MousePad::Existing()->GF_PADSET);
+    ASSERT_TRUE(own->Window());
+    EXPECT_EQ(own->Window()->PadC()->Presets()->Caption, "VCO 1-2 Shaping");
+    EXPECT_EQ(own->Window()->PadC()->PresetList()->Size(), 4);
+    EXPECT_FALSE(own->Window()->GF_PADSET);
 }
