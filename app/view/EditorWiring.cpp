@@ -63,8 +63,9 @@ EditorWiring::EditorWiring(App& app)
     setup_ = std::make_unique<SetupWindowScreen>(session);
     librarian_ = std::make_unique<LibrarianWiring>(app);
     art_ = NewSplashArt(app);
-    // The editor's commands and menus: the program model, the files and the instrument.
+    // The XY pad window's owner, which the X-Y PAD command reaches.
     pad_ = NewXYPad(app);
+    // The editor's commands and menus: the program model, the files and the instrument.
     commands_ = std::make_unique<EditorCommandsWiring>(app, librarian_->Rename(), *art_, *windows_, *pad_);
     // The windows and pop-ups as the engine reaches them.
     views_ = WireEditorViews(session, *windows_);
