@@ -3,7 +3,7 @@
 #include "app/AppParts.h"
 #include "edit/RenameRules.h"
 #include "app/view/UserGuide.h"
-#include "app/view/Wire_Generators.h"
+#include "app/view/GeneratorsWiring.h"
 #include "app/App.h"
 #include "model/EditSession.h"
 #include "app/App.h"

@@ -5,11 +5,11 @@
 #include "app/view/BankWiring.h"
 #include "app/view/EditorCommandsWiring.h"
 #include "app/view/LibrarianWiring.h"
-#include "app/view/Wire_EditorViews.h"
-#include "app/view/Wire_Piano.h"
-#include "app/view/Wire_Sequencer.h"
-#include "app/view/Wire_Session.h"
-#include "app/view/Wire_SmallDialogs.h"
+#include "app/view/EditorViewsWiring.h"
+#include "app/view/PianoWiring.h"
+#include "app/view/SequencerWiring.h"
+#include "app/view/SessionWiring.h"
+#include "app/view/SmallDialogsWiring.h"
 #include "edit/view/EditorWindows.h"
 #include "midi/view/KeyStateFilter.h"
 #include "midi/view/SetupWindowScreen.h"
@@ -65,7 +65,7 @@ EditorWiring::EditorWiring(App& app)
     // The windows and pop-ups as the engine reaches them.
     views_ = WireEditorViews(session, *windows_);
     WireSequencer(session);
-    keys_ = Wire_Piano::WirePiano(session);
+    keys_ = PianoWiring::WirePiano(session);
     banks_ = std::make_unique<BankWiring>(app, *librarian_, *windows_);
 }
 

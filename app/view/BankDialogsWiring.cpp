@@ -1,10 +1,10 @@
-#include "app/view/Wire_Banks.h"
+#include "app/view/BankDialogsWiring.h"
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankTransmitWindow.h"
 #include "banks/view/BankWindow.h"
 #include "banks/view/WriteDialog.h"
 #include "model/BankWindows.h"
-#include "app/view/Wire_BankViewPanels.h"
+#include "app/view/BankPanelsWiring.h"
 #include "banks/view/BankWindowPanels.h"
 #include "banks/view/UserBankList.h"
 #include "midi/InstrumentSysex.h"
@@ -26,7 +26,7 @@ public:
     void SelectInBankWindow(int bank, int program) override
     {
         for (int i = 0; i <= ProgramReceive::BankCount(session); ++i)
-            if (UserBankList* g = Wire_BankViewPanelsLinks::bankList(i))
+            if (UserBankList* g = BankPanelsWiring::bankList(i))
                 g->SetListindex(i == bank ? program : -1);
         if (bank == ProgramReceive::Of(session).CurrentBank)
             panels.LibrarianPrgGridSetListIndex(program);

@@ -10,7 +10,7 @@ class ToolBarLinks;
 
 // The bank view's panels (tool bar, bank lists, category view, search) as the bank window and
 // the commands reach them.
-namespace Wire_BankViewPanelsLinks {
+namespace BankPanelsWiring {
 // What the bank window's tool bar of session is made with.
 std::unique_ptr<ToolBarLinks> MakeToolBar(EditSession& session);
 // The write spool's window and the lists' row height, as the write commands of session reach them.

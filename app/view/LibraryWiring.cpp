@@ -1,5 +1,5 @@
-#include "app/view/Wire_Library.h"
-#include "app/view/Wire_BankViewPanels.h"
+#include "app/view/LibraryWiring.h"
+#include "app/view/BankPanelsWiring.h"
 #include "model/EditSession.h"
 #include "banks/BankLists.h"
 #include "banks/BankWriteCommands.h"
@@ -84,7 +84,7 @@ public:
             copy.push_back(std::make_shared<Program>());
             copy.back()->CopyFrom(p);
         }
-        BankWriteCommands::ExePasteToProgramBank(*Wire_BankViewPanelsLinks::MakeWriteViews(session), bank, first, last, line1, line2, copy);
+        BankWriteCommands::ExePasteToProgramBank(*BankPanelsWiring::MakeWriteViews(session), bank, first, last, line1, line2, copy);
     }
 
 private:
@@ -97,17 +97,17 @@ public:
     void ChangeCategory() override { DisplayCats(); }
     void DisplayCats() override
     {
-        if (LibraryPanel* w = Wire_BankViewPanelsLinks::Librarian())
+        if (LibraryPanel* w = BankPanelsWiring::Librarian())
             w->DISPLAY_CATS();
     }
     void DisplayBank() override
     {
-        if (LibraryPanel* w = Wire_BankViewPanelsLinks::Librarian())
+        if (LibraryPanel* w = BankPanelsWiring::Librarian())
             w->DISPLAY_BANK();
     }
     void ImportProgress(int64_t done, int64_t total) override
     {
-        if (LibraryPanel* w = Wire_BankViewPanelsLinks::Librarian())
+        if (LibraryPanel* w = BankPanelsWiring::Librarian())
             w->ShowImportProgress(done, total);
     }
 };
@@ -177,7 +177,7 @@ public:
     }
     void LibListRefresh() override
     {
-        if (LibraryPanel* w = Wire_BankViewPanelsLinks::Librarian())
+        if (LibraryPanel* w = BankPanelsWiring::Librarian())
             w->LibGrid()->viewport()->update();
     }
 

@@ -1,4 +1,4 @@
-#include "app/view/Wire_BankPanels.h"
+#include "app/view/BankViewWiring.h"
 #include "banks/BankLists.h"
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/BankViewLinks.h"
@@ -70,6 +70,6 @@ public:
 };
 }
 
-namespace Wire_BankPanelsLinks {
+namespace BankViewWiring {
 std::unique_ptr<BankViewLinks> MakeBankView(EditSession& session) { return std::make_unique<BankViewLinksImpl>(session); }
 }

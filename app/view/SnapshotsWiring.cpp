@@ -1,4 +1,4 @@
-#include "app/view/Wire_Snapshots.h"
+#include "app/view/SnapshotsWiring.h"
 #include "edit/EditorLinks.h"
 #include "model/EditSession.h"
 #include "midi/PlayState.h"
@@ -17,7 +17,7 @@
 #include "library/ProgramLibrary.h"
 #include "library/SnapshotList.h"
 #include "library/view/SnapshotWindow.h"
-#include "app/view/Wire_BankViewPanels.h"
+#include "app/view/BankPanelsWiring.h"
 #include "library/view/LibraryPanel.h"
 #include "library/PhantomCollection.h"
 #include "app/FileH.h"
@@ -141,7 +141,7 @@ public:
     }
     void LibraryListRedraw() override
     {
-        if (LibraryPanel* w = Wire_BankViewPanelsLinks::Librarian())
+        if (LibraryPanel* w = BankPanelsWiring::Librarian())
             w->DISPLAY_CATS();
     }
     // The collection's own program (not owned by the pointer).

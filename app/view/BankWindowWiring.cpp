@@ -4,10 +4,10 @@
 #include "banks/view/BankMenuPopup.h"
 #include "edit/view/RenameWindow.h"
 #include "model/EditSession.h"
-#include "app/view/Wire_BankWindow.h"
+#include "app/view/BankWindowWiring.h"
 #include "edit/EditorLinks.h"
-#include "app/view/Wire_BankPanels.h"
-#include "app/view/Wire_BankViewPanels.h"
+#include "app/view/BankViewWiring.h"
+#include "app/view/BankPanelsWiring.h"
 #include "app/App.h"
 #include "app/AppParts.h"
 #include "app/FileH.h"
@@ -68,11 +68,11 @@ public:
 ProgramLibrary* Lib(EditSession& session) { return RunLibrary::Of(session).Library.get(); }
 // The librarian panel lives only in the bank window; it is reached while the window is
 // still being built, so its opening can mark the current bank.
-LibraryPanel* Libw() { return Wire_BankViewPanelsLinks::Librarian(); }
+LibraryPanel* Libw() { return BankPanelsWiring::Librarian(); }
 LibrarianBankList* prgGrid() { return Libw() ? dynamic_cast<LibrarianBankList*>(Libw()->PrgGrid()) : nullptr; }
 BankWindow* Win() { return BankWindow::Existing(); }
 
-using Wire_BankViewPanelsLinks::Prx;
+using BankPanelsWiring::Prx;
 
 // The copy buffer goes through the bank write spool, which writes the slots one by one.
 void PasteToBank(EditSession& session, int bank, int first)
@@ -233,7 +233,7 @@ public:
             w->DISPLAY_BANK();
     }
     // The row height the list view mode has just set.
-    void LibrarianPrgGridChangeView(int) override { Wire_BankViewPanelsLinks::LibrarianChangeView(session); }
+    void LibrarianPrgGridChangeView(int) override { BankPanelsWiring::LibrarianChangeView(session); }
     void LibrarianBankNoSetValue(int bank, bool on) override
     {
         if (LibraryPanel* w = Libw(); w && on)
@@ -538,7 +538,7 @@ private:
 };
 }
 
-namespace Wire_BankWindowView {
+namespace BankWindowWiring {
 MenuBarView* MenuBar(int view)
 {
     if (BankWindow* w = BankWindow::Existing())

@@ -1,4 +1,4 @@
-#include "app/view/Wire_BankViewPanels.h"
+#include "app/view/BankPanelsWiring.h"
 #include "model/EditSession.h"
 #include "banks/view/BankWindowPanels.h"
 #include "banks/BankLists.h"
@@ -19,7 +19,7 @@
 #include "midi/ProgramReceive.h"
 #include <QPointer>
 
-namespace Wire_BankViewPanelsLinks {
+namespace BankPanelsWiring {
 BankViewPanel* Prx()
 {
     BankWindow* w = BankWindow::Existing();
@@ -50,8 +50,8 @@ void LibrarianChangeView(EditSession& session)
     }
 }
 }
-using Wire_BankViewPanelsLinks::bankList;
-using Wire_BankViewPanelsLinks::Prx;
+using BankPanelsWiring::bankList;
+using BankPanelsWiring::Prx;
 
 namespace {
 CategoryBankPanel* CatView()
@@ -94,7 +94,7 @@ public:
 };
 }
 
-namespace Wire_BankViewPanelsLinks {
+namespace BankPanelsWiring {
 std::unique_ptr<ToolBarLinks> MakeToolBar(EditSession& session) { return std::make_unique<ToolBarLinksImpl>(session); }
 }
 
@@ -113,12 +113,12 @@ public:
                 g->ChangeView(mode);
         if (CategoryBankPanel* c = CatView(); c && c->PrCat())
             c->PrCat()->ChangeView(mode);
-        Wire_BankViewPanelsLinks::LibrarianChangeView(session);
+        BankPanelsWiring::LibrarianChangeView(session);
     }
 };
 
 }
 
-namespace Wire_BankViewPanelsLinks {
+namespace BankPanelsWiring {
 std::unique_ptr<BankWriteViews> MakeWriteViews(EditSession& session) { return std::make_unique<BankWriteLinks>(session); }
 }

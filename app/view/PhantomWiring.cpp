@@ -1,5 +1,5 @@
-#include "app/view/Wire_Phantom.h"
-#include "app/view/Wire_Snapshots.h"
+#include "app/view/PhantomWiring.h"
+#include "app/view/SnapshotsWiring.h"
 #include "model/EditSession.h"
 #include "model/BundleFiles.h"
 #include "app/FileH.h"

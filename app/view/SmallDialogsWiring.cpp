@@ -1,4 +1,4 @@
-#include "app/view/Wire_SmallDialogs.h"
+#include "app/view/SmallDialogsWiring.h"
 #include "model/EditSession.h"
 #include "app/App.h"
 #include "app/FileCommands.h"

@@ -1,4 +1,4 @@
-#include "app/view/Wire_BankModule.h"
+#include "app/view/BankModuleWiring.h"
 #include "banks/BankLists.h"
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/BankViewPanel.h"

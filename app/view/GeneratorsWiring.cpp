@@ -1,4 +1,4 @@
-#include "app/view/Wire_Generators.h"
+#include "app/view/GeneratorsWiring.h"
 #include "model/EditSession.h"
 #include "app/App.h"
 #include "model/RunState.h"
