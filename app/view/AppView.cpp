@@ -101,21 +101,21 @@ void WaitUntilShown(QWidget* window)
     if (!handle || handle->isExposed())
         return;
     struct ExposeWatch : QObject {
-        bool exposed = false;
+        bool Exposed = false;
         bool eventFilter(QObject*, QEvent* event) override
         {
             // The window paints while it handles the event.
             if (event->type() == QEvent::Expose)
-                exposed = true;
+                Exposed = true;
             return false;
         }
     } watch;
     handle->installEventFilter(&watch);
     QElapsedTimer clock;
     clock.start();
-    while (!watch.exposed && clock.elapsed() < 1000) {
+    while (!watch.Exposed && clock.elapsed() < 1000) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
-        if (!watch.exposed)
+        if (!watch.Exposed)
             QThread::msleep(1);
     }
     handle->removeEventFilter(&watch);

@@ -71,8 +71,7 @@ void ShowSearch(EditSession& session)
 // The tool bar's clicks: the bank and category views, the search window, back to the editor.
 class ToolBarLinksImpl final : public ToolBarLinks {
 public:
-    explicit ToolBarLinksImpl(EditSession& session) : session(session) {}
-    EditSession& session;
+    explicit ToolBarLinksImpl(EditSession& session) : session_(session) {}
 
     void ShowBank() override
     {
@@ -84,13 +83,16 @@ public:
         if (BankViewPanel* c = Prx())
             c->ShowCatlist();
     }
-    void ShowProgSearch() override { ShowSearch(session); }
+    void ShowProgSearch() override { ShowSearch(session_); }
     void ShowEditX() override
     {
-        if (auto* w = EditorViews::Of(session).Editor())
+        if (auto* w = EditorViews::Of(session_).Editor())
             w->ShowAndActivate();
     }
-    QWidget* MakeOnLine(QWidget* parent) override { return new OnLineIndicator(session, parent); }
+    QWidget* MakeOnLine(QWidget* parent) override { return new OnLineIndicator(session_, parent); }
+
+private:
+    EditSession& session_;
 };
 }
 
@@ -103,9 +105,8 @@ namespace {
 // The write spool's window and the row height of the bank window's lists.
 class BankWriteLinks final : public BankWriteViews {
 public:
-    explicit BankWriteLinks(EditSession& session) : session(session) {}
-    EditSession& session;
-    void RunSpool(const std::function<void(WriteSpool&)>& fill) override { WriteSpoolWindow::Run(session, fill); }
+    explicit BankWriteLinks(EditSession& session) : session_(session) {}
+    void RunSpool(const std::function<void(WriteSpool&)>& fill) override { WriteSpoolWindow::Run(session_, fill); }
     void ApplyListViewMode(int mode) override
     {
         for (int i = 0; i <= 3; ++i)
@@ -113,8 +114,11 @@ public:
                 g->ChangeView(mode);
         if (CategoryBankPanel* c = CatView(); c && c->PrCat())
             c->PrCat()->ChangeView(mode);
-        BankPanelsWiring::LibrarianChangeView(session);
+        BankPanelsWiring::LibrarianChangeView(session_);
     }
+
+private:
+    EditSession& session_;
 };
 
 }

@@ -34,12 +34,11 @@ int dropToBanks(EditSession& session, const std::string& text, int bank)
 // the end of an exchange and the category view.
 class BankViewLinksImpl final : public BankViewLinks {
 public:
-    explicit BankViewLinksImpl(EditSession& session) : session(session) {}
-    EditSession& session;
+    explicit BankViewLinksImpl(EditSession& session) : session_(session) {}
 
     bool DragRowPrg(const std::vector<int>& selected, std::string& text, int bank, int row) override
     {
-        ProgramDrag* d = SessionProgramDrag::Of(session).DragController.get();
+        ProgramDrag* d = SessionProgramDrag::Of(session_).DragController.get();
         if (!d || !d->DragRowPrg(std::vector<int64_t>(selected.begin(), selected.end()), text, bank, row))
             return false;
         text = DragText::Prx;
@@ -47,26 +46,29 @@ public:
     }
     void SourceB(int bank, int row) override
     {
-        if (ProgramDrag* d = SessionProgramDrag::Of(session).DragController.get())
+        if (ProgramDrag* d = SessionProgramDrag::Of(session_).DragController.get())
             d->SourceB(bank, row);
     }
-    int DropToBanks(const std::string& text, int bank) override { return dropToBanks(session, text, bank); }
+    int DropToBanks(const std::string& text, int bank) override { return dropToBanks(session_, text, bank); }
     bool IsDragText(const std::string& text) override { return isDragText(text); }
     std::vector<std::string> DragPicture() override
     {
-        ProgramDrag* d = SessionProgramDrag::Of(session).DragController.get();
+        ProgramDrag* d = SessionProgramDrag::Of(session_).DragController.get();
         return d ? d->PictureLines() : std::vector<std::string>{};
     }
     void ProgBankMenu(const std::string& name, int bank, int program) override
     {
-        BankLists::ProgBankMenu(session, name, bank, program);
+        BankLists::ProgBankMenu(session_, name, bank, program);
     }
     void PopCatMenu(const std::string& kind, int bank, int program) override
     {
-        BankLists::PopCatMenu(session, kind, bank, program);
+        BankLists::PopCatMenu(session_, kind, bank, program);
     }
-    void TimerExAction() override { BankLists::Of(session).ExchangeJustDone = false; }
-    QWidget* MakeCatBank(QWidget* parent) override { return new CategoryBankPanel(session, parent); }
+    void TimerExAction() override { BankLists::Of(session_).ExchangeJustDone = false; }
+    QWidget* MakeCatBank(QWidget* parent) override { return new CategoryBankPanel(session_, parent); }
+
+private:
+    EditSession& session_;
 };
 }
 

@@ -29,21 +29,21 @@ namespace {
 class MessageBoxQuestions final : public UserQuestions {
 public:
     MessageBoxQuestions(App& app, StartupMessages& messages, EditorWindows& windows)
-        : app(app), messages(messages), windows(windows)
+        : app_(app), messages_(messages), windows_(windows)
     {
     }
-    App& app;
-    StartupMessages& messages;
-    EditorWindows& windows;
-    void ShowMessage(const std::string& text) override { messages.Add(text); }
+    App& app_;
+    StartupMessages& messages_;
+    EditorWindows& windows_;
+    void ShowMessage(const std::string& text) override { messages_.Add(text); }
     bool AskYesNo(const std::string& text) override
     {
-        return QMessageBox::question(messages.Parent(), QString(), QString::fromStdString(text),
+        return QMessageBox::question(messages_.Parent(), QString(), QString::fromStdString(text),
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes;
     }
-    void SetStatusLine(const std::string& text) override { windows.SetStatusLine(text); }
-    void ShowOSUpdate() override { OSUpdateDialog::ShowModal(app.Session(), OpenUpdateFile(app)); }
+    void SetStatusLine(const std::string& text) override { windows_.SetStatusLine(text); }
+    void ShowOSUpdate() override { OSUpdateDialog::ShowModal(app_.Session(), OpenUpdateFile(app_)); }
 };
 }
 

@@ -34,8 +34,7 @@ namespace {
 // instrument.
 class WiredSnapshotServices final : public SnapshotServices {
 public:
-    explicit WiredSnapshotServices(App& app) : app(&app) {}
-    App* app;
+    explicit WiredSnapshotServices(App& app) : app_(&app) {}
     void AddRow(int n) override
     {
         if (RunState::Of(session()).SnapshotWindowOpened == 1)
@@ -90,11 +89,11 @@ public:
     }
     void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) override
     {
-        FileCommands::SaveToFile(*app, kind, name, bank, data);
+        FileCommands::SaveToFile(*app_, kind, name, bank, data);
     }
     void LoadFromFile(int kind, const std::string& name, int bank, int unused) override
     {
-        FileCommands::LoadFromFile(*app, kind, name, bank, unused);
+        FileCommands::LoadFromFile(*app_, kind, name, bank, unused);
     }
     void ShowEditor() override
     {
@@ -108,8 +107,9 @@ public:
     std::shared_ptr<const QImage> SendPicture() override { return _x_SendPh_up::SendPhUp(); }
 
 private:
+    App* app_;
     // The application's session when asked: the services outlive a session.
-    EditSession& session() { return app->Session(); }
+    EditSession& session() { return app_->Session(); }
 };
 }
 
@@ -118,9 +118,8 @@ namespace {
 // rows of the shown Phantom bank, each redrawn after OK.
 class WiredRenameTargets final : public RenameRules::Targets {
 public:
-    explicit WiredRenameTargets(EditSession& session) : session(&session) {}
-    EditSession* session;
-    std::shared_ptr<Program> Snapshot(int i) override { return SnapshotList::At(*session, i); }
+    explicit WiredRenameTargets(EditSession& session) : session_(&session) {}
+    std::shared_ptr<Program> Snapshot(int i) override { return SnapshotList::At(*session_, i); }
     void SnapList(int i) override
     {
         if (SnapshotWindow* w = SnapshotWindow::Existing())
@@ -128,14 +127,14 @@ public:
     }
     std::string LibraryGetName(int category, int index) override
     {
-        ProgramLibrary* lib = RunLibrary::Of(*session).Library.get();
+        ProgramLibrary* lib = RunLibrary::Of(*session_).Library.get();
         if (!lib || category < 0 || category >= ProgramLibrary::CatCount)
             return std::string();
         return lib->GetName(category, index);
     }
     void LibrarySetName(int category, int index, const std::string& name) override
     {
-        ProgramLibrary* lib = RunLibrary::Of(*session).Library.get();
+        ProgramLibrary* lib = RunLibrary::Of(*session_).Library.get();
         if (lib && category >= 0 && category < ProgramLibrary::CatCount && index >= 0 && index < lib->GetCatSize(category))
             lib->SetName(category, index, name);
     }
@@ -147,15 +146,18 @@ public:
     // The collection's own program (not owned by the pointer).
     std::shared_ptr<Program> PhantomProgram(int row) override
     {
-        if (!FileH::Of(*session).PhantomBanks || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(*session).PhantomBanks->BankPrograms[size_t(row)].Data)
+        if (!FileH::Of(*session_).PhantomBanks || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(*session_).PhantomBanks->BankPrograms[size_t(row)].Data)
             return nullptr;
-        return std::shared_ptr<Program>(std::shared_ptr<Program>(), &FileH::Of(*session).PhantomBanks->BankPrograms[size_t(row)]);
+        return std::shared_ptr<Program>(std::shared_ptr<Program>(), &FileH::Of(*session_).PhantomBanks->BankPrograms[size_t(row)]);
     }
     void PhantomUpdateRow(int row) override
     {
-        if (FileH::Of(*session).PhantomBanks)
-            FileH::Of(*session).PhantomBanks->UpdateRow(row);
+        if (FileH::Of(*session_).PhantomBanks)
+            FileH::Of(*session_).PhantomBanks->UpdateRow(row);
     }
+
+private:
+    EditSession* session_;
 };
 }
 
@@ -165,11 +167,14 @@ std::unique_ptr<SnapshotServices> NewSnapshotServices(App& app) { return std::ma
 
 std::unique_ptr<SeqShared::TemplateTargets> NewTemplateFiles(App& app)
 {
-    struct TemplateFiles final : SeqShared::TemplateTargets {
-        explicit TemplateFiles(App& app) : app(app) {}
-        App& app;
-        void LoadFromFile(int kind, const std::string& name, int bank, int unused) override { FileCommands::LoadFromFile(app, kind, name, bank, unused); }
-        void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) override { FileCommands::SaveToFile(app, kind, name, bank, data); }
+    class TemplateFiles final : public SeqShared::TemplateTargets {
+    public:
+        explicit TemplateFiles(App& app) : app_(app) {}
+        void LoadFromFile(int kind, const std::string& name, int bank, int unused) override { FileCommands::LoadFromFile(app_, kind, name, bank, unused); }
+        void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) override { FileCommands::SaveToFile(app_, kind, name, bank, data); }
+
+    private:
+        App& app_;
     };
     return std::make_unique<TemplateFiles>(app);
 }
