@@ -23,7 +23,7 @@ public:
     void SelectInBankWindow(int bank, int program) override
     {
         for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i)
-            if (UserBankList* g = BankPanelsWiring::bankList(i))
+            if (UserBankList* g = BankPanelsWiring::ShownBankList(i))
                 g->SetListindex(i == bank ? program : -1);
         if (bank == ProgramReceive::Of(session_).CurrentBank)
             panels_.LibrarianPrgGridSetListIndex(program);

@@ -20,7 +20,7 @@
 #include <QPointer>
 
 namespace BankPanelsWiring {
-BankViewPanel* Prx()
+BankViewPanel* ShownBankView()
 {
     BankWindow* w = BankWindow::Existing();
     return w ? dynamic_cast<BankViewPanel*>(w->Banks()) : nullptr;
@@ -32,9 +32,9 @@ LibraryPanel* Librarian()
     return w ? qobject_cast<LibraryPanel*>(w->Librarian()) : nullptr;
 }
 
-UserBankList* bankList(int bank)
+UserBankList* ShownBankList(int bank)
 {
-    BankViewPanel* p = Prx();
+    BankViewPanel* p = ShownBankView();
     if (!p || !p->BankHolder() || bank < 0 || bank > 3)
         return nullptr;
     return p->BankHolder()->PGrid(bank);
@@ -50,13 +50,13 @@ void LibrarianChangeView(EditSession& session)
     }
 }
 }
-using BankPanelsWiring::bankList;
-using BankPanelsWiring::Prx;
+using BankPanelsWiring::ShownBankList;
+using BankPanelsWiring::ShownBankView;
 
 namespace {
 CategoryBankPanel* CatView()
 {
-    BankViewPanel* p = Prx();
+    BankViewPanel* p = ShownBankView();
     return p ? dynamic_cast<CategoryBankPanel*>(p->CatBank()) : nullptr;
 }
 
@@ -80,7 +80,7 @@ public:
     }
     void BanksShowCatlist() override
     {
-        if (BankViewPanel* c = Prx())
+        if (BankViewPanel* c = ShownBankView())
             c->ShowCatlist();
     }
     void ShowProgSearch() override { ShowSearch(session_); }
@@ -110,7 +110,7 @@ public:
     void ApplyListViewMode(int mode) override
     {
         for (int i = 0; i <= 3; ++i)
-            if (UserBankList* g = bankList(i))
+            if (UserBankList* g = ShownBankList(i))
                 g->ChangeView(mode);
         if (CategoryBankPanel* c = CatView(); c && c->PrCat())
             c->PrCat()->ChangeView(mode);

@@ -6,7 +6,7 @@
 #include "library/ProgramDrag.h"
 
 namespace {
-bool isDragText(const std::string& t)
+bool IsProgramDragText(const std::string& t)
 {
     return t == DragText::Prx || t == DragText::Bank || t == DragText::Lib || t == DragText::Phan
            || t == DragText::Top || t == DragText::Kid;
@@ -15,7 +15,7 @@ bool isDragText(const std::string& t)
 // A drop on a bank list. A drag from the bank lists themselves exchanges two slots and
 // leaves the list without a selection; onto its own slot nothing is written and the slot
 // under the pointer is selected as a click would. Other drags write into the bank.
-int dropToBanks(EditSession& session, const std::string& text, int bank)
+int DropOnBankList(EditSession& session, const std::string& text, int bank)
 {
     ProgramDrag* d = SessionProgramDrag::Of(session).DragController.get();
     if (!d)
@@ -49,8 +49,8 @@ public:
         if (ProgramDrag* d = SessionProgramDrag::Of(session_).DragController.get())
             d->SourceB(bank, row);
     }
-    int DropToBanks(const std::string& text, int bank) override { return dropToBanks(session_, text, bank); }
-    bool IsDragText(const std::string& text) override { return isDragText(text); }
+    int DropToBanks(const std::string& text, int bank) override { return DropOnBankList(session_, text, bank); }
+    bool IsDragText(const std::string& text) override { return IsProgramDragText(text); }
     std::vector<std::string> DragPicture() override
     {
         ProgramDrag* d = SessionProgramDrag::Of(session_).DragController.get();

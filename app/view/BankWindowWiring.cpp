@@ -68,11 +68,11 @@ public:
 ProgramLibrary* Lib(EditSession& session) { return RunLibrary::Of(session).Library.get(); }
 // The librarian panel lives only in the bank window; it is reached while the window is
 // still being built, so its opening can mark the current bank.
-LibraryPanel* Libw() { return BankPanelsWiring::Librarian(); }
-LibrarianBankList* prgGrid() { return Libw() ? dynamic_cast<LibrarianBankList*>(Libw()->PrgGrid()) : nullptr; }
-BankWindow* Win() { return BankWindow::Existing(); }
+LibraryPanel* ShownLibrarian() { return BankPanelsWiring::Librarian(); }
+LibrarianBankList* ShownLibrarianList() { return ShownLibrarian() ? dynamic_cast<LibrarianBankList*>(ShownLibrarian()->PrgGrid()) : nullptr; }
+BankWindow* ShownBankWindow() { return BankWindow::Existing(); }
 
-using BankPanelsWiring::Prx;
+using BankPanelsWiring::ShownBankView;
 
 // The copy buffer goes through the bank write spool, which writes the slots one by one.
 void PasteToBank(EditSession& session, int bank, int first)
@@ -183,12 +183,12 @@ public:
 
     void BanksResizeMe() override
     {
-        if (BankViewPanel* c = Prx())
+        if (BankViewPanel* c = ShownBankView())
             c->ResizeMe();
     }
     void LibrarianResizeMe() override
     {
-        if (LibraryPanel* w = Libw())
+        if (LibraryPanel* w = ShownLibrarian())
             w->ResizeMe();
     }
     void PhantomResizeMe() override
@@ -203,40 +203,40 @@ public:
 
     void BanksShowBanklist() override
     {
-        if (BankViewPanel* c = Prx())
+        if (BankViewPanel* c = ShownBankView())
             c->ShowBanklist();
     }
     void BanksShowCatlist() override
     {
-        if (BankViewPanel* c = Prx())
+        if (BankViewPanel* c = ShownBankView())
             c->ShowCatlist();
     }
 
     void LibrarianPrgGridSetEnabled(bool enabled) override
     {
-        if (LibraryPanel* w = Libw())
+        if (LibraryPanel* w = ShownLibrarian())
             w->PrgGrid()->setEnabled(enabled);
     }
     void LibrarianLibGridSetEnabled(bool enabled) override
     {
-        if (LibraryPanel* w = Libw())
+        if (LibraryPanel* w = ShownLibrarian())
             w->LibGrid()->setEnabled(enabled);
     }
     void LibrarianPrgGridSetListIndex(int row) override
     {
-        if (LibrarianBankList* g = prgGrid())
+        if (LibrarianBankList* g = ShownLibrarianList())
             g->SetListIndexQuietly(row);
     }
     void LibrarianPrgGridRefreshMe() override
     {
-        if (LibraryPanel* w = Libw())
+        if (LibraryPanel* w = ShownLibrarian())
             w->DISPLAY_BANK();
     }
     // The row height the list view mode has just set.
     void LibrarianPrgGridChangeView(int) override { BankPanelsWiring::LibrarianChangeView(session_); }
     void LibrarianBankNoSetValue(int bank, bool on) override
     {
-        if (LibraryPanel* w = Libw(); w && on)
+        if (LibraryPanel* w = ShownLibrarian(); w && on)
             w->MarkBank(bank);
     }
 
@@ -268,7 +268,7 @@ public:
 };
 
 
-void showSearch(EditSession& session)
+void ShowSearchWindow(EditSession& session)
 {
     ProgramSearchWindow* s = ProgramSearchWindow::ProgramSearchWindow_(session);
     s->show();
@@ -313,16 +313,16 @@ public:
     EditorWindows& windows_;
 
     // ---- the window itself ----
-    int ViewType() override { return Win() ? Win()->ViewType() : 0; }
+    int ViewType() override { return ShownBankWindow() ? ShownBankWindow()->ViewType() : 0; }
     void Close() override
     {
-        if (Win())
-            Win()->close();
+        if (ShownBankWindow())
+            ShownBankWindow()->close();
     }
     void HideAndShowEditor() override
     {
-        if (Win())
-            Win()->hide();
+        if (ShownBankWindow())
+            ShownBankWindow()->hide();
         windows_.Main().ShowAndActivate();
     }
     // "Add From Top Offspring": each entry of the genetics Top Offspring list goes into the
@@ -347,7 +347,7 @@ public:
     std::vector<int> LibrarianPrgGridGetSelected() override
     {
         std::vector<int> rows;
-        if (LibrarianBankList* g = prgGrid())
+        if (LibrarianBankList* g = ShownLibrarianList())
             for (int i = 0; i < g->ListCount(); ++i)
                 if (g->Selected(i))
                     rows.push_back(i);
@@ -355,23 +355,23 @@ public:
     }
     void LibrarianPrgGridSetSelected(const std::vector<int>& rows) override
     {
-        if (LibrarianBankList* g = prgGrid())
+        if (LibrarianBankList* g = ShownLibrarianList())
             g->SelectRowsQuietly(rows);
     }
     std::string LibrarianPrgGridGetFunctionString(int k) override
     {
-        LibrarianBankList* g = prgGrid();
+        LibrarianBankList* g = ShownLibrarianList();
         return g ? g->GetFunctionString(k) : std::string();
     }
     void LibrarianPrgGridExecuteMe(int k) override
     {
-        if (LibrarianBankList* g = prgGrid())
+        if (LibrarianBankList* g = ShownLibrarianList())
             g->ExecuteMe(k);
     }
     void LibrarianLibGridFunCopyProgramsFromLib() override
     {
-        if (Lib(session_) && Libw())
-            LibraryCommands::FunCopyProgramsFromLib(*Lib(session_), Libw()->LibGrid()->SelectedRows());
+        if (Lib(session_) && ShownLibrarian())
+            LibraryCommands::FunCopyProgramsFromLib(*Lib(session_), ShownLibrarian()->LibGrid()->SelectedRows());
     }
     void LibrarianLibGridFunAddFromCopyToLib() override
     {
@@ -380,9 +380,9 @@ public:
     }
     void LibrarianLibGridFunDeleteSelected() override
     {
-        if (!Lib(session_) || !Libw())
+        if (!Lib(session_) || !ShownLibrarian())
             return;
-        const auto rows = Libw()->LibGrid()->SelectedRows();
+        const auto rows = ShownLibrarian()->LibGrid()->SelectedRows();
         if (!rows.empty())
             LibraryCommands::FunDeleteRows(*Lib(session_), rows);
     }
@@ -393,8 +393,8 @@ public:
     }
     void LibrarianLibGridRenameItem() override
     {
-        if (Lib(session_) && Libw() && Libw()->LibGrid()->ListIndex() >= 0)
-            libraryOps_.RenameItem(int(Lib(session_)->CurrentCategory), Libw()->LibGrid()->ListIndex());
+        if (Lib(session_) && ShownLibrarian() && ShownLibrarian()->LibGrid()->ListIndex() >= 0)
+            libraryOps_.RenameItem(int(Lib(session_)->CurrentCategory), ShownLibrarian()->LibGrid()->ListIndex());
     }
     void LibrarianLibGridFunNewLibrary() override
     {
@@ -411,10 +411,10 @@ public:
         if (Lib(session_))
             LibraryCommands::FunAddBankToLib(session_, *Lib(session_), ProgramReceive::Of(session_).CurrentBank);
     }
-    int LibrarianLibGridListIndex() override { return Libw() ? Libw()->LibGrid()->ListIndex() : -1; }
+    int LibrarianLibGridListIndex() override { return ShownLibrarian() ? ShownLibrarian()->LibGrid()->ListIndex() : -1; }
     bool LibrarianLibGridNotAsserted(int row) override
     {
-        const int n = Libw() ? Libw()->LibGrid()->ListCount() : 0;
+        const int n = ShownLibrarian() ? ShownLibrarian()->LibGrid()->ListCount() : 0;
         return row < 0 || n == 0 || row >= n;
     }
     void LibrarianLibGridSend(int row) override
@@ -448,7 +448,7 @@ public:
         if (EditorLinks* l = EditorLinks::Of(session_))
             l->Targets().SetRename(std::move(program), bank, slot, mode);
     }
-    void ShowSearch() override { showSearch(session_); }
+    void ShowSearch() override { ShowSearchWindow(session_); }
     void ShowGen(bool morpher) override
     {
         if (EditorLinks* l = EditorLinks::Of(session_))

@@ -32,7 +32,7 @@
 namespace {
 
 // The Phantom panel: the bank window's Phantom view, once the window exists.
-PhantomPanel* panel()
+PhantomPanel* ShownPhantomPanel()
 {
     BankWindow* w = BankWindow::Existing();
     return w ? qobject_cast<PhantomPanel*>(w->Phantom()) : nullptr;
@@ -49,7 +49,7 @@ public:
     {
         return FileH::Of(session_).PhantomBanks && FileH::Of(session_).PhantomBanks->ExeAddCurrentProg(name, category, ask);
     }
-    const Program* PhantomProgram(int p) override { return FileH::Of(session_).PhantomBanks && panel() ? FileH::Of(session_).PhantomBanks->ShownProgram(p) : nullptr; }
+    const Program* PhantomProgram(int p) override { return FileH::Of(session_).PhantomBanks && ShownPhantomPanel() ? FileH::Of(session_).PhantomBanks->ShownProgram(p) : nullptr; }
 
 private:
     EditSession& session_;
@@ -177,7 +177,7 @@ public:
     void TransmitPhantomBank(int bank) override { BankDumps::P08TransmitPhantomBank(*session_, bank); }
     void RenameDialog(int row) override { RenameWindow::SetRenamePhan(*session_, *rename_, row); }
     Bytes FactoryFile() override { return _x_X4_AllBanks::X4AllBanks(); }
-    std::string FactorySelection() override { return panel() ? panel()->FactorySelection() : std::string(); }
+    std::string FactorySelection() override { return ShownPhantomPanel() ? ShownPhantomPanel()->FactorySelection() : std::string(); }
 
 private:
     // The session of the collection made with these services.

@@ -45,7 +45,7 @@ public:
     void StartOnLineWatch(EditSession& session) override
     {
         if (EditorWindow* w = MainWindow(session))
-            w->TimerONLINE()->start();
+            w->OnLineRepaintTimer()->start();
     }
     void StartDumpWatch(EditSession& session) override
     {

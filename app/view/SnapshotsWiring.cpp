@@ -37,7 +37,7 @@ public:
     explicit WiredSnapshotServices(App& app) : app_(&app) {}
     void AddRow(int n) override
     {
-        if (RunState::Of(session()).SnapshotWindowOpened == 1)
+        if (RunState::Of(Session()).SnapshotWindowOpened == 1)
             if (SnapshotWindow* w = SnapshotWindow::Existing())
                 w->AddRow(n);
     }
@@ -46,27 +46,27 @@ public:
     void SendEditProgram(std::shared_ptr<Program> p, bool display) override
     {
         if (p)
-            ProgramSend::SendToEditBuffer(session(), *p, display);
+            ProgramSend::SendToEditBuffer(Session(), *p, display);
     }
-    void SetSilence() override { PlayState::SetSilence(session().Out()); }
+    void SetSilence() override { PlayState::SetSilence(Session().Out()); }
     void CopyAddProgramsFromSnap(const std::vector<std::shared_ptr<Program>>& programs) override
     {
         // The first program empties the copy buffer.
-        EditorLinks* links = EditorLinks::Of(session());
+        EditorLinks* links = EditorLinks::Of(Session());
         EditorCommandTargets* t = links ? &links->Targets() : nullptr;
         for (size_t i = 0; i < programs.size() && t; ++i)
             t->CopyAddOneProgram(programs[i], i == 0);
     }
     // The copy buffer is the library's, the one every program list copies into.
-    int CopyCount() override { return RunLibrary::Of(session()).Library ? int(RunLibrary::Of(session()).Library->CopyCount) : 0; }
+    int CopyCount() override { return RunLibrary::Of(Session()).Library ? int(RunLibrary::Of(Session()).Library->CopyCount) : 0; }
     std::string CopyRangeString(bool all) override
     {
-        return RunLibrary::Of(session()).Library ? RunLibrary::Of(session()).Library->CopyRangeString(all) : std::string();
+        return RunLibrary::Of(Session()).Library ? RunLibrary::Of(Session()).Library->CopyRangeString(all) : std::string();
     }
     std::vector<std::shared_ptr<Program>> CopyPrograms() override
     {
         std::vector<std::shared_ptr<Program>> programs;
-        if (ProgramLibrary* l = RunLibrary::Of(session()).Library.get())
+        if (ProgramLibrary* l = RunLibrary::Of(Session()).Library.get())
             for (int64_t i = 0; i < l->CopyCount && i < int64_t(l->CopyBuffer.size()); ++i) {
                 auto p = std::make_shared<Program>();
                 p->CopyFrom(l->CopyBuffer[size_t(i)]);
@@ -74,17 +74,17 @@ public:
             }
         return programs;
     }
-    int SetCategory() override { return EditorCommands::SetCategory(session()); }
+    int SetCategory() override { return EditorCommands::SetCategory(Session()); }
     int PopupMenu(const MenuItems& items) override
     {
         std::vector<EditorCommands::MenuItem> menu;
         for (const auto& [text, tag] : items)
             menu.push_back({text, tag, {}});
-        return EditorCommands::PopupMenu(session(), menu);
+        return EditorCommands::PopupMenu(Session(), menu);
     }
     void SetRename(std::shared_ptr<Program> p, int bank, int index, const std::string& mode) override
     {
-        if (EditorLinks* l = EditorLinks::Of(session()))
+        if (EditorLinks* l = EditorLinks::Of(Session()))
             l->Targets().SetRename(p, bank, index, mode);
     }
     void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) override
@@ -97,19 +97,19 @@ public:
     }
     void ShowEditor() override
     {
-        if (auto* w = EditorViews::Of(session()).Editor())
+        if (auto* w = EditorViews::Of(Session()).Editor())
             w->ShowAndActivate();
     }
     bool PlayNoteON(const std::string& key) override
     {
-        return EditorWindowActions::PlayKey(session(), key);
+        return EditorWindowActions::PlayKey(Session(), key);
     }
     std::shared_ptr<const QImage> SendPicture() override { return _x_SendPh_up::SendPhUp(); }
 
 private:
     App* app_;
     // The application's session when asked: the services outlive a session.
-    EditSession& session() { return app_->Session(); }
+    EditSession& Session() { return app_->Session(); }
 };
 }
 
