@@ -170,16 +170,21 @@ bool App::EventCancelClose() { return QuitApp(); }
 bool App::IsDoubleClick(int64_t x, int64_t y)
 {
     const int64_t now = TickCount();
-    if (now - m_Ticks < 30 && DB_X - 2 < x && x < DB_X + 2 && DB_Y - 2 < y && y < DB_Y + 2) {
-        DB_X = -100;
-        DB_Y = -100;
-        m_Ticks = 0;
+    if (now - lastClickTicks_ < 30 && lastClickX_ - 2 < x && x < lastClickX_ + 2 && lastClickY_ - 2 < y && y < lastClickY_ + 2) {
+        ForgetLastClick();
         return true;
     }
-    DB_X = x;
-    DB_Y = y;
-    m_Ticks = TickCount();
+    lastClickX_ = x;
+    lastClickY_ = y;
+    lastClickTicks_ = TickCount();
     return false;
+}
+
+void App::ForgetLastClick()
+{
+    lastClickX_ = -100;
+    lastClickY_ = -100;
+    lastClickTicks_ = 0;
 }
 
 std::string App::PathPreferences() const { return AppFolders::PreferFolder(*session_); }

@@ -25,10 +25,6 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    // Last single click recorded by IsDoubleClick.
-    int64_t DB_X = 0;
-    int64_t DB_Y = 0;
-    int64_t m_Ticks = 0;
     // Tick clock in sixtieths of a second; replaceable for tests.
     std::function<int64_t()> TickCount;
 
@@ -64,6 +60,8 @@ public:
     virtual bool EventCancelClose();
     virtual void StartMeUp();
     bool IsDoubleClick(int64_t x, int64_t y) override;
+    // The next press starts a double click afresh, whatever came before.
+    void ForgetLastClick();
     virtual MemoryBlock PreferenceFileLoadBin(const std::string& name);
     virtual void PreferenceFileSaveBin(const std::string& name, const MemoryBlock& block);
     virtual void Constructor() {}
@@ -81,5 +79,9 @@ private:
     std::unique_ptr<EditSession> session_;
     // Declared after the session: it goes before it.
     std::unique_ptr<AppWiring> wiring_;
+    // Last single click recorded by IsDoubleClick.
+    int64_t lastClickX_ = 0;
+    int64_t lastClickY_ = 0;
+    int64_t lastClickTicks_ = 0;
     std::string PathPreferences() const;
 };

@@ -2,7 +2,7 @@
 #include "support/TestApp.h"
 #include "app/App.h"
 #include "app/view/AppView.h"
-#include "app/view/Wire_Generators.h"
+#include "app/view/GeneratorsWiring.h"
 #include "generators/GeneratorServices.h"
 #include "model/RunState.h"
 #include "model/EditSession.h"

@@ -37,7 +37,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window);
 void Timer1Action(EditSession& session);
 // TimerED: the reply watchdog of requests that carry a destination.
 void TimerEdAction(EditSession& session);
-// TimerONLINE: repaints the on-line indicators.
+// OnLineRepaintTimer: repaints the on-line indicators.
 void TimerOnlineAction(EditSession& session);
 
 // A key for the session's computer-keyboard player; false while there is none.

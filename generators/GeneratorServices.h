@@ -12,7 +12,7 @@
 class Program;
 
 // What the generator engine and its panels need from the rest of the editor. The application
-// implements it (app/view/Wire_Generators); the engines and panels are made with it.
+// implements it (app/view/GeneratorsWiring); the engines and panels are made with it.
 class GeneratorServices {
 public:
     // Range and group of the parameter at one program byte (the parameter table's control).

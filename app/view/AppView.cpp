@@ -3,7 +3,7 @@
 #include "model/StartValues.h"
 #include "app/view/AppLook.h"
 #include "app/view/ShippedAppParts.h"
-#include "app/view/Wire_EditorViews.h"
+#include "app/view/EditorViewsWiring.h"
 #include "app/App.h"
 #include "model/RunState.h"
 #include "app/FileH.h"
@@ -23,20 +23,20 @@
 #include "midi/KeyNoteScan.h"
 #include "midi/MidiSetup.h"
 #include "app/view/EditorCommandsWiring.h"
-#include "app/view/Wire_Session.h"
+#include "app/view/SessionWiring.h"
 #include "model/EditSession.h"
 #include "ui/view/QuestionBox.h"
-#include "app/view/Wire_Banks.h"
-#include "app/view/Wire_BankModule.h"
-#include "app/view/Wire_BankViewPanels.h"
-#include "app/view/Wire_BankWindow.h"
-#include "app/view/Wire_BankPanels.h"
-#include "app/view/Wire_Library.h"
-#include "app/view/Wire_Sequencer.h"
-#include "app/view/Wire_Piano.h"
-#include "app/view/Wire_SmallDialogs.h"
-#include "app/view/Wire_Snapshots.h"
-#include "app/view/Wire_Phantom.h"
+#include "app/view/BankDialogsWiring.h"
+#include "app/view/BankModuleWiring.h"
+#include "app/view/BankPanelsWiring.h"
+#include "app/view/BankWindowWiring.h"
+#include "app/view/BankViewWiring.h"
+#include "app/view/LibraryWiring.h"
+#include "app/view/SequencerWiring.h"
+#include "app/view/PianoWiring.h"
+#include "app/view/SmallDialogsWiring.h"
+#include "app/view/SnapshotsWiring.h"
+#include "app/view/PhantomWiring.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/InstrumentLink.h"
 #include "midi/view/PortSetupWindow.h"
@@ -101,21 +101,21 @@ void WaitUntilShown(QWidget* window)
     if (!handle || handle->isExposed())
         return;
     struct ExposeWatch : QObject {
-        bool exposed = false;
+        bool Exposed = false;
         bool eventFilter(QObject*, QEvent* event) override
         {
             // The window paints while it handles the event.
             if (event->type() == QEvent::Expose)
-                exposed = true;
+                Exposed = true;
             return false;
         }
     } watch;
     handle->installEventFilter(&watch);
     QElapsedTimer clock;
     clock.start();
-    while (!watch.exposed && clock.elapsed() < 1000) {
+    while (!watch.Exposed && clock.elapsed() < 1000) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
-        if (!watch.exposed)
+        if (!watch.Exposed)
             QThread::msleep(1);
     }
     handle->removeEventFilter(&watch);

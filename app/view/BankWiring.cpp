@@ -1,11 +1,11 @@
 #include "app/view/BankWiring.h"
 #include "app/App.h"
 #include "app/view/LibrarianWiring.h"
-#include "app/view/Wire_BankModule.h"
-#include "app/view/Wire_BankPanels.h"
-#include "app/view/Wire_BankViewPanels.h"
-#include "app/view/Wire_BankWindow.h"
-#include "app/view/Wire_Banks.h"
+#include "app/view/BankModuleWiring.h"
+#include "app/view/BankViewWiring.h"
+#include "app/view/BankPanelsWiring.h"
+#include "app/view/BankWindowWiring.h"
+#include "app/view/BankDialogsWiring.h"
 #include "banks/BankLists.h"
 #include "banks/BankWindowServices.h"
 #include "banks/BankWriteViews.h"
@@ -21,16 +21,16 @@
 
 BankWiring::BankWiring(App& app, LibrarianWiring& librarian, EditorWindows& windows)
     : session_(app.Session()),
-      writeViews_(Wire_BankViewPanelsLinks::MakeWriteViews(session_)),
-      toolBar_(Wire_BankViewPanelsLinks::MakeToolBar(session_)),
-      bankView_(Wire_BankPanelsLinks::MakeBankView(session_)),
-      panels_(Wire_BankWindowView::MakePanels(app, librarian.LibraryPanelOps(), librarian.Rename(), *toolBar_, *bankView_, *writeViews_)),
-      services_(Wire_BankWindowView::MakeServices(app, librarian.LibraryPanelOps(), *writeViews_, windows)),
+      writeViews_(BankPanelsWiring::MakeWriteViews(session_)),
+      toolBar_(BankPanelsWiring::MakeToolBar(session_)),
+      bankView_(BankViewWiring::MakeBankView(session_)),
+      panels_(BankWindowWiring::MakePanels(app, librarian.LibraryPanelOps(), librarian.Rename(), *toolBar_, *bankView_, *writeViews_)),
+      services_(BankWindowWiring::MakeServices(app, librarian.LibraryPanelOps(), *writeViews_, windows)),
       windows_(MakeBankWindows(session_, *panels_, librarian.PhantomWrite())),
       windowsLink_(std::make_unique<SessionLink<BankWindows>>(session_, *windows_)),
       lists_(MakeBankModuleLinks(session_, *panels_)),
       listsLink_(std::make_unique<SessionLink<BankModuleServices>>(session_, *lists_)),
-      routes_(Wire_BankWindowView::MakeRoutes(session_, *panels_, *services_)),
+      routes_(BankWindowWiring::MakeRoutes(session_, *panels_, *services_)),
       routesLink_(std::make_unique<SessionLink<BankSelection::Hooks>>(session_, *routes_))
 {
     WireBankModule(session_);

@@ -3,7 +3,7 @@
 #include "app/AppParts.h"
 #include "edit/RenameRules.h"
 #include "app/view/UserGuide.h"
-#include "app/view/Wire_Generators.h"
+#include "app/view/GeneratorsWiring.h"
 #include "app/App.h"
 #include "model/EditSession.h"
 #include "app/App.h"
@@ -44,82 +44,82 @@ ProgramLibrary* Lib(EditSession& session) { return RunLibrary::Of(session).Libra
 class CommandTargets final : public EditorCommandTargets {
 public:
     CommandTargets(App& application, RenameRules::Targets& rename, MousePadOwner& pad)
-        : app(&application), session(&application.Session()), rename(rename), pad(pad)
+        : app_(&application), session_(&application.Session()), rename_(rename), pad_(pad)
     {
     }
-    App* app;
-    EditSession* session;
-    RenameRules::Targets& rename;
-    MousePadOwner& pad;
+    App* app_;
+    EditSession* session_;
+    RenameRules::Targets& rename_;
+    MousePadOwner& pad_;
 
     // The copy buffer is the run's library's, the one every program list copies into.
     void CopyAddOneProgram(std::shared_ptr<Program> p, bool reset) override
     {
-        if (Lib(*session) && p)
-            Lib(*session)->CopyAddOneProgram(*p, reset);
+        if (Lib(*session_) && p)
+            Lib(*session_)->CopyAddOneProgram(*p, reset);
     }
     void CopyAddEditProgram() override
     {
-        if (Lib(*session))
-            Lib(*session)->CopyAddEditProgram(*session);
+        if (Lib(*session_))
+            Lib(*session_)->CopyAddEditProgram(*session_);
     }
     void CopyPasteToEdit() override
     {
-        if (Lib(*session))
-            Lib(*session)->CopyPasteToEdit(*session);
+        if (Lib(*session_))
+            Lib(*session_)->CopyPasteToEdit(*session_);
     }
     void CopyPasteToBank(int bank, int program) override
     {
-        if (Lib(*session))
-            Lib(*session)->CopyPasteToBank(*session, bank, program);
+        if (Lib(*session_))
+            Lib(*session_)->CopyPasteToBank(*session_, bank, program);
     }
     void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) override
     {
-        FileCommands::SaveToFile(*app, kind, name, bank, data);
+        FileCommands::SaveToFile(*app_, kind, name, bank, data);
     }
     void LoadFromFile(int kind, const std::string& name, int bank, int reserved) override
     {
-        FileCommands::LoadFromFile(*app, kind, name, bank, reserved);
+        FileCommands::LoadFromFile(*app_, kind, name, bank, reserved);
     }
-    Bytes FormatProgramEdit(const Program& p) override { return ProgramSend::FormatProgramEdit(*session, p); }
+    Bytes FormatProgramEdit(const Program& p) override { return ProgramSend::FormatProgramEdit(*session_, p); }
     void SendWriteProgram(std::shared_ptr<Program> p, int bank, int program) override
     {
         if (p)
-            ProgramSend::WriteToSlot(*session, *p, bank, program);
+            ProgramSend::WriteToSlot(*session_, *p, bank, program);
     }
     void SendEditProgram(std::shared_ptr<Program> p, bool display) override
     {
         if (p)
-            ProgramSend::SendToEditBuffer(*session, *p, display);
+            ProgramSend::SendToEditBuffer(*session_, *p, display);
     }
-    void DumpRequest(int type, int bank, int program) override { InstrumentSysex::DumpRequest(*session, type, bank, program); }
-    void ReqDumpToWrite() override { EditBufferRequests::ReqDumpToWrite(*session); }
+    void DumpRequest(int type, int bank, int program) override { InstrumentSysex::DumpRequest(*session_, type, bank, program); }
+    void ReqDumpToWrite() override { EditBufferRequests::ReqDumpToWrite(*session_); }
     // The tool bar's GLOBALS button and the Global Settings menu items: the session's model's
     // window, shown (not blocking).
-    void ShowGlobal() override { GlobalsWindow::ShowMe(*session); }
-    void ShowPiano() override { VPianoView::ShowPiano(*session); }
-    void ShowMidiSetup() override { MidiSetup::ShowMidiSetup(*session); }
+    void ShowGlobal() override { GlobalsWindow::ShowMe(*session_); }
+    void ShowPiano() override { VPianoView::ShowPiano(*session_); }
+    void ShowMidiSetup() override { MidiSetup::ShowMidiSetup(*session_); }
     void ShowGen(bool morpher) override
     {
-        OpenGenerators(*app, *session).ShowGen(morpher);
+        OpenGenerators(*app_, *session_).ShowGen(morpher);
     }
     void ShowSnap() override
     {
-        SnapshotWindow* w = SnapshotWindow::Of(*session, app->Parts().Snapshots(*app));
+        SnapshotWindow* w = SnapshotWindow::Of(*session_, app_->Parts().Snapshots(*app_));
         w->show();
         w->raise();
     }
     void ShowSeqlib() override
     {
-        SeqTemplatesWindow* w = SeqTemplatesWindow::Of(*session);
+        SeqTemplatesWindow* w = SeqTemplatesWindow::Of(*session_);
         w->show();
         w->raise();
     }
-    void ShowMousePad() override { pad.Show(); }
+    void ShowMousePad() override { pad_.Show(); }
     void AddSnapShot(std::shared_ptr<Program> p) override
     {
         if (p)
-            SnapshotList::AddSnapShot(*session, app->Parts().Snapshots(*app), *p);
+            SnapshotList::AddSnapShot(*session_, app_->Parts().Snapshots(*app_), *p);
     }
     void WriteDialogSetCategory(int category) override
     {
@@ -128,7 +128,7 @@ public:
     }
     void SetRename(std::shared_ptr<Program> p, int bank, int index, const std::string& mode) override
     {
-        EditorCommandsView::OpenRename(*session, rename, std::move(p), bank, index, mode);
+        EditorCommandsView::OpenRename(*session_, rename_, std::move(p), bank, index, mode);
     }
     void RenameWindowSetCategory(int category) override { EditorCommandsView::RenameCategory(category); }
 };
@@ -136,25 +136,25 @@ public:
 class WindowServices final : public MainWindowServices {
 public:
     WindowServices(App& application, SplashArt::Source& art, EditorWindows& windows)
-        : app(&application), session(&application.Session()), art(art), windows(windows)
+        : app_(&application), session_(&application.Session()), art_(art), windows_(windows)
     {
     }
-    App* app;
-    EditSession* session;
-    SplashArt::Source& art;
-    EditorWindows& windows;
-    void ShowPreferences() override { PrefWin::ShowMe(*session); }
-    void ShowAbout() override { About::ShowMe(art, [s = session] { UserGuide::Open(*s); }); }
-    void OpenHelpPage() override { UserGuide::Open(*session); }
-    void RepaintMainOnLine() override { windows.RepaintOnLine(); }
+    App* app_;
+    EditSession* session_;
+    SplashArt::Source& art_;
+    EditorWindows& windows_;
+    void ShowPreferences() override { PrefWin::ShowMe(*session_); }
+    void ShowAbout() override { About::ShowMe(art_, [s = session_] { UserGuide::Open(*s); }); }
+    void OpenHelpPage() override { UserGuide::Open(*session_); }
+    void RepaintMainOnLine() override { windows_.RepaintOnLine(); }
     // The on-line mark of the bank window's tool bar, only while the window is open.
     void RepaintBankOnLine() override
     {
-        if (BankWindow* w = BankWindow::ExistingFor(*session))
-            w->Panels().ToolBarCSetOnLine(OnLineState::Of(*session).OnLine);
+        if (BankWindow* w = BankWindow::ExistingFor(*session_))
+            w->Panels().ToolBarCSetOnLine(OnLineState::Of(*session_).OnLine);
     }
-    bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session, key, &KeyStatusPopup::ShowStat); }
-    bool QuitApp() override { return app->QuitApp(); }
+    bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session_, key, &KeyStatusPopup::ShowStat); }
+    bool QuitApp() override { return app_->QuitApp(); }
 };
 
 } // namespace

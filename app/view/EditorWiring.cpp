@@ -5,12 +5,12 @@
 #include "app/view/BankWiring.h"
 #include "app/view/EditorCommandsWiring.h"
 #include "app/view/LibrarianWiring.h"
-#include "app/view/Wire_EditorViews.h"
-#include "app/view/Wire_Generators.h"
-#include "app/view/Wire_Piano.h"
-#include "app/view/Wire_Sequencer.h"
-#include "app/view/Wire_Session.h"
-#include "app/view/Wire_SmallDialogs.h"
+#include "app/view/EditorViewsWiring.h"
+#include "app/view/PianoWiring.h"
+#include "app/view/SequencerWiring.h"
+#include "app/view/SessionWiring.h"
+#include "app/view/SmallDialogsWiring.h"
+#include "app/view/GeneratorsWiring.h"
 #include "edit/view/EditorWindows.h"
 #include "generators/view/MousePadOwner.h"
 #include "controls/view/WindowSight.h"
@@ -32,21 +32,21 @@ namespace {
 class MessageBoxQuestions final : public UserQuestions {
 public:
     MessageBoxQuestions(App& app, StartupMessages& messages, EditorWindows& windows)
-        : app(app), messages(messages), windows(windows)
+        : app_(app), messages_(messages), windows_(windows)
     {
     }
-    App& app;
-    StartupMessages& messages;
-    EditorWindows& windows;
-    void ShowMessage(const std::string& text) override { messages.Add(text); }
+    App& app_;
+    StartupMessages& messages_;
+    EditorWindows& windows_;
+    void ShowMessage(const std::string& text) override { messages_.Add(text); }
     bool AskYesNo(const std::string& text) override
     {
-        return QMessageBox::question(messages.Parent(), QString(), QString::fromStdString(text),
+        return QMessageBox::question(messages_.Parent(), QString(), QString::fromStdString(text),
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes;
     }
-    void SetStatusLine(const std::string& text) override { windows.SetStatusLine(text); }
-    void ShowOSUpdate() override { OSUpdateDialog::ShowModal(app.Session(), OpenUpdateFile(app)); }
+    void SetStatusLine(const std::string& text) override { windows_.SetStatusLine(text); }
+    void ShowOSUpdate() override { OSUpdateDialog::ShowModal(app_.Session(), OpenUpdateFile(app_)); }
 };
 }
 
@@ -70,7 +70,7 @@ EditorWiring::EditorWiring(App& app)
     // The windows and pop-ups as the engine reaches them.
     views_ = WireEditorViews(session, *windows_);
     WireSequencer(session);
-    keys_ = Wire_Piano::WirePiano(session);
+    keys_ = PianoWiring::WirePiano(session);
     banks_ = std::make_unique<BankWiring>(app, *librarian_, *windows_);
 }
 

@@ -1,8 +1,8 @@
 #include "app/view/ShippedAppParts.h"
-#include "app/view/Wire_Generators.h"
-#include "app/view/Wire_Library.h"
-#include "app/view/Wire_Phantom.h"
-#include "app/view/Wire_Snapshots.h"
+#include "app/view/GeneratorsWiring.h"
+#include "app/view/LibraryWiring.h"
+#include "app/view/PhantomWiring.h"
+#include "app/view/SnapshotsWiring.h"
 #include "library/PhantomCollection.h"
 #include "library/ProgramDrag.h"
 #include "library/SnapshotServices.h"
@@ -45,7 +45,7 @@ public:
     void StartOnLineWatch(EditSession& session) override
     {
         if (EditorWindow* w = MainWindow(session))
-            w->TimerONLINE()->start();
+            w->OnLineRepaintTimer()->start();
     }
     void StartDumpWatch(EditSession& session) override
     {

@@ -129,8 +129,8 @@ void EditorWindow::CreateControls(const SequencerSlot::Maker& sequencer, ZeltCom
 
     timerED_ = SingleShot(this, 1000);
     connect(timerED_, &QTimer::timeout, this, &EditorWindow::TimerEdAction);
-    timerONLINE_ = SingleShot(this, 500);
-    connect(timerONLINE_, &QTimer::timeout, this, &EditorWindow::TimerOnlineAction);
+    onLineRepaintTimer_ = SingleShot(this, 500);
+    connect(onLineRepaintTimer_, &QTimer::timeout, this, &EditorWindow::TimerOnlineAction);
     statOnLine_ = new OnLineIndicator(*session_, c);
     statOnLine_->setGeometry(7, 0, 46, 14);
 }

@@ -38,7 +38,7 @@ public:
     // Controls.
     QTimer* Timer1() const { return timer1_; }
     QTimer* TimerED() const { return timerED_; }
-    QTimer* TimerONLINE() const { return timerONLINE_; }
+    QTimer* OnLineRepaintTimer() const { return onLineRepaintTimer_; }
     QWidget* SQ() const { return sq_.Widget; }
     EditViews::SequencerPanel* SQPanel() const { return sq_.Panel; }
     CommandButton* TBar(int index) const;
@@ -137,7 +137,7 @@ private:
     QWidget* content_ = nullptr;
     QTimer* timer1_ = nullptr;
     QTimer* timerED_ = nullptr;
-    QTimer* timerONLINE_ = nullptr;
+    QTimer* onLineRepaintTimer_ = nullptr;
     SequencerSlot sq_;
     std::map<int, CommandButton*> tbar_;
     CommandButton* tbarWrite_ = nullptr;

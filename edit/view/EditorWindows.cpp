@@ -65,7 +65,7 @@ void EditorWindows::RepaintOnLine()
 void EditorWindows::StartOnLineWatch()
 {
     if (main_)
-        main_->TimerONLINE()->start();
+        main_->OnLineRepaintTimer()->start();
 }
 
 void EditorWindows::StartDumpWatch()

@@ -8,7 +8,7 @@ class GeneratorsWindow;
 
 // What the generator window and the XY pad need from the rest of the editor besides the
 // engine's services (GeneratorServices). The application implements it
-// (app/view/Wire_Generators) and hands it to the windows when it makes them.
+// (app/view/GeneratorsWiring) and hands it to the windows when it makes them.
 class GeneratorWindowServices {
 public:
     virtual ~GeneratorWindowServices() = default;

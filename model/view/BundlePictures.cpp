@@ -267,7 +267,7 @@ namespace _x_SliderVBlue { BundlePicture SliderVBlue() { return Cache().Get(Slid
 namespace _x_ThumbBlue { BundlePicture ThumbBlue() { return Cache().Get(ThumbBluePic, "ThumbBlue.bmp"); } }
 namespace _x_OctaveLG127 { BundlePicture OctaveLG127() { return Cache().Get(OctaveLG127Pic, "OctaveLG127.bmp"); } }
 namespace _x_keyGC { BundlePicture KeyGc() { return Cache().Get(KeyGcPic, "keyGC.bmp"); } }
-namespace _x_keyGD { BundlePicture keyGD() { return Cache().Get(keyGDPic, "keyGD.bmp"); } }
+namespace _x_keyGD { BundlePicture KeyGd() { return Cache().Get(keyGDPic, "keyGD.bmp"); } }
 namespace _x_keyGB { BundlePicture KeyGb() { return Cache().Get(KeyGbPic, "keyGB.bmp"); } }
 namespace _x_keyGS { BundlePicture KeyGs() { return Cache().Get(KeyGsPic, "keyGS.bmp"); } }
 namespace _x_morphpic { BundlePicture Morphpic() { return Cache().Get(MorphpicPic, "morphpic.png"); } }

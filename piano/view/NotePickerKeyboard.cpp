@@ -25,7 +25,7 @@ BundlePicture PictureOf(int kind)
     switch (kind) {
     case 0: return _x_keyGC::KeyGc();
     case 1: return _x_keyGS::KeyGs();
-    case 2: return _x_keyGD::keyGD();
+    case 2: return _x_keyGD::KeyGd();
     case 3: return _x_keyGB::KeyGb();
     default: return nullptr;
     }

@@ -414,7 +414,7 @@ TEST(AppObject, DoubleClick)
     int64_t now = 1000;
     const auto keep = app.TickCount;
     app.TickCount = [&now] { return now; };
-    app.DB_X = app.DB_Y = app.m_Ticks = 0;
+    app.ForgetLastClick();
     EXPECT_FALSE(app.IsDoubleClick(10, 10));
     now += 29;
     EXPECT_TRUE(app.IsDoubleClick(11, 9));

@@ -3,7 +3,7 @@
 class QWidget;
 
 // Where the note picker's picks go and what draws its keyboard. The application implements it
-// (app/view/Wire_EditorViews) and hands it to the picker when it makes it.
+// (app/view/EditorViewsWiring) and hands it to the picker when it makes it.
 class NotePickerTargets {
 public:
     virtual ~NotePickerTargets() = default;

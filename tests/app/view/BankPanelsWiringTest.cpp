@@ -8,9 +8,9 @@
 #include "app/view/AppView.h"
 #include "app/view/EditorWiring.h"
 #include "edit/view/EditorWindows.h"
-#include "app/view/Wire_BankPanels.h"
+#include "app/view/BankViewWiring.h"
 #include "banks/view/BankViewLinks.h"
-#include "app/view/Wire_BankViewPanels.h"
+#include "app/view/BankPanelsWiring.h"
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/BankWindowToolBar.h"
 #include "support/ModuleState.h"
@@ -34,7 +34,7 @@
 #include "models/RerezA4Model.h"
 
 namespace {
-class BankPanelsWiring : public ::testing::Test {
+class BankPanelsWiringTest : public ::testing::Test {
 protected:
     std::unique_ptr<SimLoopback> link;
     // What the shipped bank view is made with, kept as long as the panel.
@@ -62,7 +62,7 @@ protected:
             asked.push_back(q);
             return true;
         };
-        links = Wire_BankPanelsLinks::MakeBankView(TestSession());
+        links = BankViewWiring::MakeBankView(TestSession());
         panel = std::make_unique<UserBanksPanel>(TestSession(), *links);
         panel->resize(976, 500);
         panel->show();
@@ -113,7 +113,7 @@ protected:
 };
 }
 
-TEST_F(BankPanelsWiring, DraggingASlotOntoAnotherExchangesTheTwoInMemoryAndOnTheInstrument)
+TEST_F(BankPanelsWiringTest, DraggingASlotOntoAnotherExchangesTheTwoInMemoryAndOnTheInstrument)
 {
     UserBankList* a = panel->PGrid(0);
     UserBankList* c = panel->PGrid(2);
@@ -138,7 +138,7 @@ TEST_F(BankPanelsWiring, DraggingASlotOntoAnotherExchangesTheTwoInMemoryAndOnThe
 
 // A category byte past the library's names (a program from a foreign file or dump) cannot be
 // named: that row keeps its number and name, and every other row of the list is drawn.
-TEST_F(BankPanelsWiring, AProgramWhoseCategoryHasNoNameSpoilsOnlyItsOwnRow)
+TEST_F(BankPanelsWiringTest, AProgramWhoseCategoryHasNoNameSpoilsOnlyItsOwnRow)
 {
     UserBankList* a = panel->PGrid(0);
     for (const int mode : {0, 2}) { // the two layouts that show the category
@@ -158,7 +158,7 @@ TEST_F(BankPanelsWiring, AProgramWhoseCategoryHasNoNameSpoilsOnlyItsOwnRow)
     }
 }
 
-TEST_F(BankPanelsWiring, ProgramsFromAnotherListAreWrittenFromTheDropSlotNeverPastTheLast)
+TEST_F(BankPanelsWiringTest, ProgramsFromAnotherListAreWrittenFromTheDropSlotNeverPastTheLast)
 {
     // Three programs dragged out of the librarian's bank list (bank D, rows 0 to 2).
     std::string text;
@@ -171,7 +171,7 @@ TEST_F(BankPanelsWiring, ProgramsFromAnotherListAreWrittenFromTheDropSlotNeverPa
     EXPECT_EQ(DumpsSent(), (std::vector<std::pair<int, int>>{{1, 126}, {1, 127}}));
 }
 
-TEST_F(BankPanelsWiring, TextThatIsNoneOfTheSystemsDragTextsIsRefused)
+TEST_F(BankPanelsWiringTest, TextThatIsNoneOfTheSystemsDragTextsIsRefused)
 {
     // A drag of a bank slot was started and abandoned: the controller still holds A5.
     EXPECT_EQ(DragFrom(panel->PGrid(0), 5), "drag prx prg");
@@ -186,10 +186,10 @@ TEST_F(BankPanelsWiring, TextThatIsNoneOfTheSystemsDragTextsIsRefused)
     }
 }
 
-TEST_F(BankPanelsWiring, ToolBarShowsTheOnLineIndicatorAndEditGoesBackToTheEditor)
+TEST_F(BankPanelsWiringTest, ToolBarShowsTheOnLineIndicatorAndEditGoesBackToTheEditor)
 {
     QWidget window;
-    const auto links = Wire_BankViewPanelsLinks::MakeToolBar(TestSession());
+    const auto links = BankPanelsWiring::MakeToolBar(TestSession());
     auto* bar = new BankWindowToolBar(TestSession(), *links, &window);
     window.show();
     EXPECT_NE(qobject_cast<OnLineIndicator*>(bar->StatOnLine()), nullptr);

@@ -13,13 +13,13 @@
 #include "model/EditSession.h"
 #include "app/FileH.h"
 #include "app/view/AppView.h"
-#include "app/view/Wire_BankWindow.h"
-#include "app/view/Wire_Library.h"
-#include "app/view/Wire_Snapshots.h"
+#include "app/view/BankWindowWiring.h"
+#include "app/view/LibraryWiring.h"
+#include "app/view/SnapshotsWiring.h"
 #include "edit/RenameRules.h"
 #include "library/LibraryPanelServices.h"
-#include "app/view/Wire_BankViewPanels.h"
-#include "app/view/Wire_BankPanels.h"
+#include "app/view/BankPanelsWiring.h"
+#include "app/view/BankViewWiring.h"
 #include "banks/BankWriteViews.h"
 #include "banks/view/BankViewLinks.h"
 #include "banks/view/ToolBarLinks.h"
@@ -85,7 +85,7 @@ std::vector<std::string> MenuTitles(const QMenuBar* bar)
     return r;
 }
 
-class BankWindowWiring : public AppFiles {
+class BankWindowWiringTest : public AppFiles {
 protected:
     std::vector<std::string> asked;
     bool answerYes = true;
@@ -144,7 +144,7 @@ protected:
     }
     static QAction* item(int view, const char* name, int index = -1)
     {
-        MenuBarView* bar = Wire_BankWindowView::MenuBar(view);
+        MenuBarView* bar = BankWindowWiring::MenuBar(view);
         return bar ? bar->action(name, index) : nullptr;
     }
     static BankWindow* ActiveWindow()
@@ -157,7 +157,7 @@ protected:
 };
 }
 
-TEST_F(BankWindowWiring, EditorRoutesOpenTheWindowInItsViews)
+TEST_F(BankWindowWiringTest, EditorRoutesOpenTheWindowInItsViews)
 {
     ASSERT_NE(SessionConnection<BankSelection::Hooks>::Of(TestSession()), static_cast<BankSelection::Hooks*>(&TestRoutes()));
     EXPECT_FALSE(BankWindow::Existing());
@@ -201,7 +201,7 @@ TEST_F(BankWindowWiring, EditorRoutesOpenTheWindowInItsViews)
     EXPECT_EQ(RectOf(w->Banks()), QRect(0, 22, 1280, 718));
 }
 
-TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
+TEST_F(BankWindowWiringTest, FunctionKeysSwitchViewsAndTheMenuBarFollows)
 {
     BankSelection::P08ShowBanks(TestSession());
     BankWindow* w = ActiveWindow();
@@ -242,18 +242,18 @@ TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
     EXPECT_EQ(RectOf(w->Phantom()), QRect(590, 22, 393, 718));
 }
 
-TEST_F(BankWindowWiring, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
+TEST_F(BankWindowWiringTest, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
 {
     // Made as the routes make it, with the shipped panels and services.
-    const auto writeViews = Wire_BankViewPanelsLinks::MakeWriteViews(TestSession());
-    const auto toolBar = Wire_BankViewPanelsLinks::MakeToolBar(TestSession());
-    const auto bankView = Wire_BankPanelsLinks::MakeBankView(TestSession());
+    const auto writeViews = BankPanelsWiring::MakeWriteViews(TestSession());
+    const auto toolBar = BankPanelsWiring::MakeToolBar(TestSession());
+    const auto bankView = BankViewWiring::MakeBankView(TestSession());
     const auto rename = NewRenameTargets(TestSession());
     const auto libraryOps = NewLibraryPanelOps(TestApp(), *rename);
-    const auto panels = Wire_BankWindowView::MakePanels(TestApp(), *libraryOps, *rename, *toolBar, *bankView, *writeViews);
+    const auto panels = BankWindowWiring::MakePanels(TestApp(), *libraryOps, *rename, *toolBar, *bankView, *writeViews);
     const SeqPanelSlots sequencer;
     EditorWindows windows(TestSession(), sequencer);
-    const auto services = Wire_BankWindowView::MakeServices(TestApp(), *libraryOps, *writeViews, windows);
+    const auto services = BankWindowWiring::MakeServices(TestApp(), *libraryOps, *writeViews, windows);
     std::unique_ptr<BankWindow> w(BankWindow::Of(TestSession(), *panels, *services));
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->ViewType(), 0);
@@ -265,7 +265,7 @@ TEST_F(BankWindowWiring, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
     }
 }
 
-TEST_F(BankWindowWiring, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
+TEST_F(BankWindowWiringTest, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
 {
     BankSelection::P08ShowBanks(TestSession());
     ASSERT_TRUE(item(0, "m_MIDI_Receive_Banks", 1));
@@ -291,7 +291,7 @@ TEST_F(BankWindowWiring, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
     EXPECT_EQ(BankTransmitWindow::Existing()->Transmit.BankCount, 2);
 }
 
-TEST_F(BankWindowWiring, PasteGoesThroughTheWriteSpool)
+TEST_F(BankWindowWiringTest, PasteGoesThroughTheWriteSpool)
 {
     BankSelection::P08ShowBanks(TestSession());
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).Library;
@@ -324,7 +324,7 @@ TEST_F(BankWindowWiring, PasteGoesThroughTheWriteSpool)
     EXPECT_EQ(*TestSession().Slot(1, 9)->Data, before);
 }
 
-TEST_F(BankWindowWiring, DumpToBankAnsweredNoLeavesTheBankAsItWas)
+TEST_F(BankWindowWiringTest, DumpToBankAnsweredNoLeavesTheBankAsItWas)
 {
     BankSelection::P08ShowPhan(TestSession());
     QApplication::processEvents();
@@ -338,7 +338,7 @@ TEST_F(BankWindowWiring, DumpToBankAnsweredNoLeavesTheBankAsItWas)
     EXPECT_FALSE(BankTransmitWindow::Existing());
 }
 
-TEST_F(BankWindowWiring, NewBankWithACancelledSaveDialogKeepsTheBank)
+TEST_F(BankWindowWiringTest, NewBankWithACancelledSaveDialogKeepsTheBank)
 {
     BankSelection::P08ShowLib(TestSession());
     ProgramReceive::Of(TestSession()).CurrentBank = 2;
@@ -363,7 +363,7 @@ TEST_F(BankWindowWiring, NewBankWithACancelledSaveDialogKeepsTheBank)
     EXPECT_TRUE(asked.empty());
 }
 
-TEST_F(BankWindowWiring, AddFromTopOffspringFillsTheLibrary)
+TEST_F(BankWindowWiringTest, AddFromTopOffspringFillsTheLibrary)
 {
     BankSelection::P08ShowLib(TestSession());
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).Library;
@@ -378,7 +378,7 @@ TEST_F(BankWindowWiring, AddFromTopOffspringFillsTheLibrary)
     EXPECT_EQ(lib.GetCatSize(7), in7 + 1);
 }
 
-TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAndSearch)
+TEST_F(BankWindowWiringTest, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAndSearch)
 {
     BankSelection::P08ShowBanks(TestSession());
     BankWindow* w = BankWindow::Existing();
@@ -403,7 +403,7 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     EXPECT_EQ(prx->BankHolder()->PGrid(0)->ListIndex(), -1);
 
     // The list view mode reaches the bank lists.
-    const auto views = Wire_BankViewPanelsLinks::MakeWriteViews(TestSession());
+    const auto views = BankPanelsWiring::MakeWriteViews(TestSession());
     BankWriteCommands::ChangeListViewMode(TestSession(), *views, 1);
     EXPECT_EQ(prx->BankHolder()->PGrid(1)->DefaultRowHeight(), 20);
     ASSERT_TRUE(dynamic_cast<LibraryPanel*>(w->Librarian()));
@@ -452,7 +452,7 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     EXPECT_TRUE(BankReceiveWindow::Existing());
 }
 
-TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesThroughTheSpool)
+TEST_F(BankWindowWiringTest, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesThroughTheSpool)
 {
     BankSelection::P08ShowLib(TestSession());
     BankWindow* w = BankWindow::Existing();
@@ -485,7 +485,7 @@ TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesT
 
 // The user drags A:001 of the librarian's bank list onto A:003, as the window system delivers
 // it: a press and a move start the drag, then enter, move and drop over the target row.
-TEST_F(BankWindowWiring, ADragWithinTheLibrarianBankListExchangesTheTwoPrograms)
+TEST_F(BankWindowWiringTest, ADragWithinTheLibrarianBankListExchangesTheTwoPrograms)
 {
     SimLoopback link;
     TestSession().Slot(0, 0)->SetData(ProgramFixtures::SampleData(11, "Warm Bass"));
@@ -539,7 +539,7 @@ TEST_F(BankWindowWiring, ADragWithinTheLibrarianBankListExchangesTheTwoPrograms)
 // The librarian's bank buttons light the bank its program list shows, wherever the current
 // bank was chosen: its own buttons, a program picked in the bank view, the instrument's bank
 // select, a program dump the instrument sends.
-TEST_F(BankWindowWiring, TheLibrariansBankButtonsShowTheCurrentBankWhereverItWasChosen)
+TEST_F(BankWindowWiringTest, TheLibrariansBankButtonsShowTheCurrentBankWhereverItWasChosen)
 {
     SimLoopback link;
     BankSelection::P08ShowLib(TestSession());
@@ -580,7 +580,7 @@ TEST_F(BankWindowWiring, TheLibrariansBankButtonsShowTheCurrentBankWhereverItWas
 
 // Bank D asked for while the instrument does not answer: the window waits on its first request
 // without a watchdog, so Start again asks once more, and the receive then runs to its end.
-TEST_F(BankWindowWiring, StartAgainAfterAnUnansweredFirstRequestAsksAgainAndTheReceiveRuns)
+TEST_F(BankWindowWiringTest, StartAgainAfterAnUnansweredFirstRequestAsksAgainAndTheReceiveRuns)
 {
     SimLoopback link;
     for (int p = 0; p < 128; ++p)

@@ -107,7 +107,7 @@ const PictureCase Pictures[] = {
     {"ThumbBlue", _x_ThumbBlue::ThumbBlue, {11, 16}},
     {"OctaveLG127", _x_OctaveLG127::OctaveLG127, {676, 48}},
     {"keyGC", _x_keyGC::KeyGc, {9, 48}},
-    {"keyGD", _x_keyGD::keyGD, {9, 48}},
+    {"keyGD", _x_keyGD::KeyGd, {9, 48}},
     {"keyGB", _x_keyGB::KeyGb, {9, 48}},
     {"keyGS", _x_keyGS::KeyGs, {8, 29}},
     {"key_Cd.png", nullptr, {18, 94}},

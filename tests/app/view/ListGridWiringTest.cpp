@@ -18,8 +18,7 @@ TEST(ListGridWiring, GridsShareTheApplicationsDoubleClickDetector)
     const auto keep = app.TickCount;
     int64_t now = 5000;
     app.TickCount = [&now] { return now; };
-    app.DB_X = app.DB_Y = -100;
-    app.m_Ticks = 0;
+    app.ForgetLastClick();
 
     GridDrag::State drag;
     ProgramGridView first(app, drag), second(app, drag);

@@ -6,7 +6,7 @@
 #include "model/EditSession.h"
 #include "app/FileH.h"
 #include "app/view/AppView.h"
-#include "app/view/Wire_BankWindow.h"
+#include "app/view/BankWindowWiring.h"
 #include "banks/view/BankWindow.h"
 #include "edit/EditorWindowActions.h"
 #include "library/ProgramLibrary.h"
@@ -116,7 +116,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     QApplication::processEvents();
     EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->WriteBank, 1);
     EXPECT_EQ(*FileH::Of(TestSession()).PhantomBanks->BankPrograms[0].Data, ProgramFixtures::SampleData(200, "Prog0"));
-    MenuBarView* bar = Wire_BankWindowView::MenuBar(2);
+    MenuBarView* bar = BankWindowWiring::MenuBar(2);
     ASSERT_TRUE(bar);
     bar->action("ph_EditAddIntializedbank")->trigger();
     QApplication::processEvents();
@@ -179,7 +179,7 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
     TestApp().EventOpen();
     ASSERT_TRUE(FileH::Of(TestSession()).PhantomBanks);
     BankSelection::P08ShowPhan(TestSession());
-    MenuBarView* bar = Wire_BankWindowView::MenuBar(2);
+    MenuBarView* bar = BankWindowWiring::MenuBar(2);
     ASSERT_TRUE(bar);
     for (int p = 0; p < 128; ++p)
         TestSession().Slot(2, p)->SetData(ProgramFixtures::SampleData(unsigned(p), "C" + std::to_string(p)));
@@ -238,7 +238,7 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
     PhantomListView* list = panel->ProgramCombo;
     ASSERT_EQ(list->ListCount(), 128);
     const Bytes first = *FileH::Of(TestSession()).PhantomBanks->BankPrograms[0].Data;
-    MenuBarView* bar = Wire_BankWindowView::MenuBar(2);
+    MenuBarView* bar = BankWindowWiring::MenuBar(2);
     ASSERT_TRUE(bar);
     auto addCurrent = [&](const std::string& name, int row) {
         link.sim.EditBuffer = ProgramFixtures::SampleData(unsigned(300 + row), name, 4);

@@ -36,7 +36,7 @@
 #include "sequencer/view/SeqEditView.h"
 #include "ui/view/NotePickerWindow.h"
 #include "app/App.h"
-#include "app/view/Wire_BankWindow.h"
+#include "app/view/BankWindowWiring.h"
 #include "edit/EditorCommand.h"
 #include "edit/ParameterPaths.h"
 #include "library/view/SnapshotWindow.h"
@@ -264,8 +264,8 @@ protected:
         ClickControl(96); // "Play Note": the note picker
         EditorViews::Of(TestSession()).FillTrackPopup();
         EditorViews::Of(TestSession()).ShowTrackPopup(2);
-        ASSERT_TRUE(Wire_BankWindowView::MenuBar(0));
-        QAction* receive = Wire_BankWindowView::MenuBar(0)->action("m_MIDI_Receive_Banks", 3);
+        ASSERT_TRUE(BankWindowWiring::MenuBar(0));
+        QAction* receive = BankWindowWiring::MenuBar(0)->action("m_MIDI_Receive_Banks", 3);
         ASSERT_TRUE(receive);
         receive->trigger(); // the bank receive window, from the bank window's MIDI menu
         QCoreApplication::processEvents();

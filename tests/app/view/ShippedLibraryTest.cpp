@@ -14,7 +14,7 @@
 #include "app/view/AppView.h"
 #include "app/view/EditorWiring.h"
 #include "edit/view/EditorWindows.h"
-#include "app/view/Wire_BankWindow.h"
+#include "app/view/BankWindowWiring.h"
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/BankViewPanel.h"
 #include "banks/view/BankWindow.h"
@@ -380,7 +380,7 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
     auto* panel = dynamic_cast<PhantomPanel*>(host->Phantom());
     ASSERT_TRUE(panel);
     // A Phantom bank made from bank B, as "Load Banks From" > "Bank B" makes it.
-    Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 1)->trigger();
+    BankWindowWiring::MenuBar(2)->action("ph_UserBankBank", 1)->trigger();
     QCoreApplication::processEvents();
     ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 2);
     PhantomListView* list = panel->ProgramCombo;
@@ -425,7 +425,7 @@ TEST_F(ShippedLibrary, ThePhantomListsAreDrawnInTheirLook)
     auto* panel = dynamic_cast<PhantomPanel*>(host->Phantom());
     ASSERT_TRUE(panel);
     for (int b : {0, 1})
-        Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", b)->trigger();
+        BankWindowWiring::MenuBar(2)->action("ph_UserBankBank", b)->trigger();
     QCoreApplication::processEvents();
     ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 3);
     PhantomListView* banks = panel->BankCombo;
@@ -495,7 +495,7 @@ TEST_F(ShippedLibrary, PhantomBankFromTheTopOffspring)
         GeneratorResults::Of(TestSession()).TopKids[size_t(i)]->SetData(SampleData(unsigned(300 + i), "Kid " + std::to_string(i)));
     }
     GeneratorResults::Of(TestSession()).TopKidsCount = 3;
-    Wire_BankWindowView::MenuBar(2)->action("ph_LoadFromGeneticsTopOffSpring")->trigger();
+    BankWindowWiring::MenuBar(2)->action("ph_LoadFromGeneticsTopOffSpring")->trigger();
     ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 2);
     EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->BankName[1], "Top Offspring 1");
     for (int i = 0; i < 3; ++i)
@@ -528,7 +528,7 @@ TEST_F(ShippedLibrary, ASysexFileShortOfABankSaysWhyNoBankIsAdded)
     const auto load = [&] {
         Write(path, std::string(file.begin(), file.end()));
         messages.clear();
-        Wire_BankWindowView::MenuBar(2)->action("ph_FileLoadBankFrom")->trigger();
+        BankWindowWiring::MenuBar(2)->action("ph_FileLoadBankFrom")->trigger();
         QCoreApplication::processEvents();
     };
 
@@ -552,7 +552,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
     BankWindow* host = bankWindow("m_File_PhantomBanks");
     ASSERT_TRUE(host);
     auto* panel = dynamic_cast<PhantomPanel*>(host->Phantom());
-    Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 0)->trigger();
+    BankWindowWiring::MenuBar(2)->action("ph_UserBankBank", 0)->trigger();
     QCoreApplication::processEvents();
     PhantomListView* list = panel->ProgramCombo;
     list->Refresh();
@@ -592,7 +592,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
 TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
 {
     ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
-    Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 3)->trigger();
+    BankWindowWiring::MenuBar(2)->action("ph_UserBankBank", 3)->trigger();
     ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 2);
     BankWindow::Existing()->close();
     window->ShowAndActivate();
@@ -1012,7 +1012,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     BankWindow* phantom = bankWindow("m_File_PhantomBanks");
     ASSERT_TRUE(phantom);
     auto* panel = dynamic_cast<PhantomPanel*>(phantom->Phantom());
-    Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 0)->trigger();
+    BankWindowWiring::MenuBar(2)->action("ph_UserBankBank", 0)->trigger();
     QCoreApplication::processEvents();
     PhantomListView* list = panel->ProgramCombo;
     list->Refresh();
@@ -1050,7 +1050,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
     libw->LibGrid()->FunDisplayCat(11);
     bankWindow("m_File_PhantomBanks");
     auto* panel = dynamic_cast<PhantomPanel*>(banks->Phantom());
-    Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 3)->trigger();
+    BankWindowWiring::MenuBar(2)->action("ph_UserBankBank", 3)->trigger();
     QCoreApplication::processEvents();
     PhantomListView* phanList = panel->ProgramCombo;
     phanList->Refresh();
@@ -1211,7 +1211,7 @@ TEST_F(ShippedLibrary, CutFilesChosenByHandKeepEveryWholeProgramAndSaySo)
         chosen = appDir + "cut" + std::to_string(c.size) + ".virir_banks";
         Write(chosen, ToString(Bytes(collection.begin(), collection.begin() + long(c.size))));
         messages.clear();
-        Wire_BankWindowView::MenuBar(2)->action("ph_FileLoadBankCollectionFile")->trigger();
+        BankWindowWiring::MenuBar(2)->action("ph_FileLoadBankCollectionFile")->trigger();
         QCoreApplication::processEvents();
         EXPECT_EQ(messages, std::vector<std::string>{report(c.kept)});
         ASSERT_EQ(phc.BankCount(), 2);

@@ -23,7 +23,7 @@
 #include "ui/view/QuestionBox.h"
 #include "ui/view/PrefWin.h"
 #include "ui/view/SplashArt.h"
-#include "app/view/Wire_SmallDialogs.h"
+#include "app/view/SmallDialogsWiring.h"
 #include "app/view/SplashClock.h"
 #include <optional>
 #include "edit/view/MenuBarView.h"

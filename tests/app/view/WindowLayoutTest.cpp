@@ -76,7 +76,7 @@
 #include "ui/view/About.h"
 #include "ui/view/SplashWindow.h"
 #include "ui/view/SplashArt.h"
-#include "app/view/Wire_SmallDialogs.h"
+#include "app/view/SmallDialogsWiring.h"
 #include "ui/view/Menus.h"
 #include "ui/view/PrefWin.h"
 #include "ui/view/OSUpdateSendWindow.h"

@@ -2,7 +2,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "app/view/AppView.h"
-#include "app/view/Wire_BankViewPanels.h"
+#include "app/view/BankPanelsWiring.h"
 #include "banks/BankWriteCommands.h"
 #include "banks/BankWriteViews.h"
 #include "banks/WriteSpool.h"
@@ -43,7 +43,7 @@ protected:
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
         link = std::make_unique<SimLoopback>();
-        views = Wire_BankViewPanelsLinks::MakeWriteViews(TestSession());
+        views = BankPanelsWiring::MakeWriteViews(TestSession());
         for (int p = 0; p < 128; ++p)
             TestSession().SetSlot(1, p, program(unsigned(500 + p), "Old " + std::to_string(p)));
         for (int p = 0; p < 128; ++p)

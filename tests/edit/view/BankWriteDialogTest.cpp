@@ -56,7 +56,7 @@ protected:
         window = &wiring->Windows().Main();
         QCoreApplication::processEvents();
         window->Timer1()->stop();
-        window->TimerONLINE()->stop();
+        window->OnLineRepaintTimer()->stop();
         link->sim.Received.clear();
     }
     void TearDown() override
@@ -77,15 +77,15 @@ TEST_F(EditorWithInstrument, OnLineIndicatorFollowsRealAnswers)
 {
     // Answered edit-buffer request: ON-LINE when the 500 ms timer fires.
     InstrumentSysex::DumpRequest(TestSession(), 6, 0, 0);
-    EXPECT_TRUE(window->TimerONLINE()->isActive());
-    EXPECT_EQ(window->TimerONLINE()->interval(), 500);
+    EXPECT_TRUE(window->OnLineRepaintTimer()->isActive());
+    EXPECT_EQ(window->OnLineRepaintTimer()->interval(), 500);
     link->Deliver();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->TimerONLINE()->isActive(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->OnLineRepaintTimer()->isActive(); }, 2000));
     EXPECT_EQ(OnLineIndicator::Text(TestSession()), "ON-LINE");
 
     // A program request leaves the flag and the timer alone.
     InstrumentSysex::DumpRequest(TestSession(), 5, 0, 3);
-    EXPECT_FALSE(window->TimerONLINE()->isActive());
+    EXPECT_FALSE(window->OnLineRepaintTimer()->isActive());
     EXPECT_EQ(OnLineIndicator::Text(TestSession()), "ON-LINE");
     link->Deliver(); // its answer, a program dump, keeps it on-line
     EXPECT_EQ(OnLineIndicator::Text(TestSession()), "ON-LINE");
@@ -93,7 +93,7 @@ TEST_F(EditorWithInstrument, OnLineIndicatorFollowsRealAnswers)
     // Unanswered: OFF-LINE.
     link->sim.Output = nullptr;
     InstrumentSysex::DumpRequest(TestSession(), 6, 0, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->TimerONLINE()->isActive(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->OnLineRepaintTimer()->isActive(); }, 2000));
     EXPECT_EQ(OnLineIndicator::Text(TestSession()), "OFF-LINE");
 }
 

@@ -44,7 +44,7 @@ protected:
         window = &wiring->Windows().Main();
         QCoreApplication::processEvents();
         window->Timer1()->stop();
-        window->TimerONLINE()->stop();
+        window->OnLineRepaintTimer()->stop();
         link->sim.Received.clear();
     }
     void TearDown() override

@@ -6,7 +6,7 @@
 #include "support/TestApp.h"
 #include "fuzz/FuzzTarget.h"
 #include "app/App.h"
-#include "app/view/Wire_Generators.h"
+#include "app/view/GeneratorsWiring.h"
 #include "generators/GeneratorServices.h"
 #include "generators/view/GeneratorWindowServices.h"
 #include "generators/GeneratorEngine.h"

@@ -6,7 +6,7 @@
 #include "fuzz/FuzzTarget.h"
 #include "midi/MidiSetup.h"
 #include "ui/OSUpdate.h"
-#include "app/view/Wire_SmallDialogs.h"
+#include "app/view/SmallDialogsWiring.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/view/Wire_Generators.h"
+#include "app/view/GeneratorsWiring.h"
 #include "generators/GeneratorServices.h"
 #include "generators/view/GeneratorWindowServices.h"
 #include "generators/view/GenViewPanel.h"

@@ -11,7 +11,7 @@
 #include "edit/ParameterPaths.h"
 #include "generators/GenRandom.h"
 #include "generators/GeneratorEngine.h"
-#include "app/view/Wire_Generators.h"
+#include "app/view/GeneratorsWiring.h"
 #include "generators/GeneratorServices.h"
 #include "support/TestApp.h"
 #include "model/ParameterTable.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "model/StartValues.h"
-#include "app/view/Wire_Piano.h"
+#include "app/view/PianoWiring.h"
 #include "support/TestSession.h"
 #include "support/ModuleState.h"
 #include "midi/MidiSetup.h"
@@ -25,7 +25,7 @@ protected:
         ASSERT_EQ(TestLink().Ports().OutPortNumber, 0);
         PlayState::Of(TestSession()).MIDIVolume = PlayState::StartVolume;
         PlayState::Of(TestSession()).Octave = PlayState::StartOctave;
-        keyFilter = Wire_Piano::WirePiano(TestSession());
+        keyFilter = PianoWiring::WirePiano(TestSession());
     }
     void TearDown() override
     {

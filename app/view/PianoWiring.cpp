@@ -1,4 +1,4 @@
-#include "app/view/Wire_Piano.h"
+#include "app/view/PianoWiring.h"
 #include "model/RunState.h"
 #include "model/StartValues.h"
 #include "model/QuitAndSave.h"
@@ -12,7 +12,7 @@
 #include "piano/view/TransWin.h"
 #include "piano/view/VPianoView.h"
 
-namespace Wire_Piano {
+namespace PianoWiring {
 std::unique_ptr<KeyStateFilter> WirePiano(EditSession& session)
 {
     // An open piano window outlives a session: it plays on the one wired now.

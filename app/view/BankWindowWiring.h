@@ -20,7 +20,7 @@ class Targets;
 
 // The bank window: its panels, its three menu bars with the commands behind them, and the
 // routes that make it and open it in a view (the editor's BANKS button, F2, F3, F4).
-namespace Wire_BankWindowView {
+namespace BankWindowWiring {
 // The menu bar view of a bank-window view (0 bank, 1 librarian, 2 Phantom) of the open bank
 // window; null until the window has first shown that view.
 MenuBarView* MenuBar(int view);

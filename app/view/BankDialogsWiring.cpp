@@ -1,10 +1,10 @@
-#include "app/view/Wire_Banks.h"
+#include "app/view/BankDialogsWiring.h"
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankTransmitWindow.h"
 #include "banks/view/BankWindow.h"
 #include "banks/view/WriteDialog.h"
 #include "model/BankWindows.h"
-#include "app/view/Wire_BankViewPanels.h"
+#include "app/view/BankPanelsWiring.h"
 #include "banks/view/BankWindowPanels.h"
 #include "banks/view/UserBankList.h"
 #include "midi/InstrumentSysex.h"
@@ -15,27 +15,24 @@ namespace {
 class Windows final : public BankWindows {
 public:
     Windows(EditSession& session, BankWindowPanels& panels, WritePhantomStore& phantomWrite)
-        : session(session), panels(panels), phantomWrite(phantomWrite)
+        : session_(session), panels_(panels), phantomWrite_(phantomWrite)
     {
     }
-    EditSession& session;
-    BankWindowPanels& panels;
-    WritePhantomStore& phantomWrite;
 
     // The selected program's row in every list of the bank window; the others lose theirs.
     void SelectInBankWindow(int bank, int program) override
     {
-        for (int i = 0; i <= ProgramReceive::BankCount(session); ++i)
-            if (UserBankList* g = Wire_BankViewPanelsLinks::bankList(i))
+        for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i)
+            if (UserBankList* g = BankPanelsWiring::ShownBankList(i))
                 g->SetListindex(i == bank ? program : -1);
-        if (bank == ProgramReceive::Of(session).CurrentBank)
-            panels.LibrarianPrgGridSetListIndex(program);
+        if (bank == ProgramReceive::Of(session_).CurrentBank)
+            panels_.LibrarianPrgGridSetListIndex(program);
     }
     void ShowCurrentBank(int) override
     {
-        if (BankWindow* w = BankWindow::ExistingFor(session)) {
+        if (BankWindow* w = BankWindow::ExistingFor(session_)) {
             w->UpdateCaptions();
-            panels.LibrarianPrgGridRefreshMe();
+            panels_.LibrarianPrgGridRefreshMe();
         }
     }
     // The receive is driven from the program-dump handler while the window is open; without
@@ -61,12 +58,17 @@ public:
     }
     void ShowTransmit(int bank) override
     {
-        BankTransmitWindow* w = BankTransmitWindow::Of(session);
+        BankTransmitWindow* w = BankTransmitWindow::Of(session_);
         w->Transmit.ShowMe(bank);
         w->show();
         w->raise();
     }
-    void ShowWriteWindow() override { WriteDialog::ShowIt(session, phantomWrite); }
+    void ShowWriteWindow() override { WriteDialog::ShowIt(session_, phantomWrite_); }
+
+private:
+    EditSession& session_;
+    BankWindowPanels& panels_;
+    WritePhantomStore& phantomWrite_;
 };
 
 }

@@ -1,5 +1,5 @@
-#include "app/view/Wire_Phantom.h"
-#include "app/view/Wire_Snapshots.h"
+#include "app/view/PhantomWiring.h"
+#include "app/view/SnapshotsWiring.h"
 #include "model/EditSession.h"
 #include "model/BundleFiles.h"
 #include "app/FileH.h"
@@ -32,7 +32,7 @@
 namespace {
 
 // The Phantom panel: the bank window's Phantom view, once the window exists.
-PhantomPanel* panel()
+PhantomPanel* ShownPhantomPanel()
 {
     BankWindow* w = BankWindow::Existing();
     return w ? qobject_cast<PhantomPanel*>(w->Phantom()) : nullptr;
@@ -44,54 +44,56 @@ QWidget* Active() { return QApplication::activeWindow(); }
 // Phantom panel has shown one.
 class PhantomSink final : public PhantomBankSink {
 public:
-    explicit PhantomSink(EditSession& session) : session(session) {}
-    EditSession& session;
+    explicit PhantomSink(EditSession& session) : session_(session) {}
     bool AddToPhantom(const std::string& name, int category, bool ask) override
     {
-        return FileH::Of(session).PhantomBanks && FileH::Of(session).PhantomBanks->ExeAddCurrentProg(name, category, ask);
+        return FileH::Of(session_).PhantomBanks && FileH::Of(session_).PhantomBanks->ExeAddCurrentProg(name, category, ask);
     }
-    const Program* PhantomProgram(int p) override { return FileH::Of(session).PhantomBanks && panel() ? FileH::Of(session).PhantomBanks->ShownProgram(p) : nullptr; }
+    const Program* PhantomProgram(int p) override { return FileH::Of(session_).PhantomBanks && ShownPhantomPanel() ? FileH::Of(session_).PhantomBanks->ShownProgram(p) : nullptr; }
+
+private:
+    EditSession& session_;
 };
 
 // The write dialog's Phantom page: the edit program into the collection.
 class PhantomWriteLinks final : public WritePhantomStore {
 public:
-    explicit PhantomWriteLinks(EditSession& session) : session(&session) {}
-    EditSession* session;
+    explicit PhantomWriteLinks(EditSession& session) : session_(&session) {}
     std::vector<std::string> BankNames() override
     {
-        return FileH::Of(*session).PhantomBanks ? FileH::Of(*session).PhantomBanks->BankNames() : std::vector<std::string>{};
+        return FileH::Of(*session_).PhantomBanks ? FileH::Of(*session_).PhantomBanks->BankNames() : std::vector<std::string>{};
     }
     std::vector<std::string> ProgramNames(int bank) override
     {
-        return FileH::Of(*session).PhantomBanks ? FileH::Of(*session).PhantomBanks->ProgramNames(bank) : std::vector<std::string>{};
+        return FileH::Of(*session_).PhantomBanks ? FileH::Of(*session_).PhantomBanks->ProgramNames(bank) : std::vector<std::string>{};
     }
     std::vector<std::string> ProgramCategories(int bank) override
     {
-        return FileH::Of(*session).PhantomBanks ? FileH::Of(*session).PhantomBanks->ProgramCategories(bank) : std::vector<std::string>{};
+        return FileH::Of(*session_).PhantomBanks ? FileH::Of(*session_).PhantomBanks->ProgramCategories(bank) : std::vector<std::string>{};
     }
     bool Store(const std::string& name, int category, int bank, int slot) override
     {
-        const auto& edit = session->EditProgram();
-        if (!FileH::Of(*session).PhantomBanks || !edit || !edit->Data)
+        const auto& edit = session_->EditProgram();
+        if (!FileH::Of(*session_).PhantomBanks || !edit || !edit->Data)
             return false;
         // A copy under the new name and category; the edit program keeps its own.
         Program program;
         program.SetData(*edit->Data);
         program.SetName(name);
         program.SetCat(category);
-        return FileH::Of(*session).PhantomBanks->StoreProgram(bank, slot, program);
+        return FileH::Of(*session_).PhantomBanks->StoreProgram(bank, slot, program);
     }
+
+private:
+    EditSession* session_;
 };
 
 // The Phantom banks' reach into the windows, the library's copy buffer, the generator and the
 // instrument.
 class WiredPhantomServices final : public PhantomServices {
 public:
-    WiredPhantomServices(EditSession& session, FileDialogs& dialogs) : session(&session), dialogs_(dialogs), rename_(NewRenameTargets(session)) {}
-    // The session of the collection made with these services.
-    EditSession* session;
-    void Message(const std::string& text) override { MessageBoxes::MsgBox(*session, text); }
+    WiredPhantomServices(EditSession& session, FileDialogs& dialogs) : session_(&session), dialogs_(dialogs), rename_(NewRenameTargets(session)) {}
+    void Message(const std::string& text) override { MessageBoxes::MsgBox(*session_, text); }
     Answer Ask(const std::string& text, bool cancel) override
     {
         QMessageBox box(QMessageBox::Question, QString(), QString::fromStdString(text),
@@ -110,41 +112,41 @@ public:
     }
     bool FileSaveAs(const Bytes& data, const std::string& title, const std::string& name) override
     {
-        return FileH::SaveBytesAs(dialogs_, *session, data, title, FileTypes::VirirBanks(), name);
+        return FileH::SaveBytesAs(dialogs_, *session_, data, title, FileTypes::VirirBanks(), name);
     }
-    std::string PrefFolder() override { return AppFolders::PreferFolder(*session); }
+    std::string PrefFolder() override { return AppFolders::PreferFolder(*session_); }
     // Copies go into the library's copy buffer, the one the bank lists and the library share.
     void CopyClear() override
     {
-        if (ProgramLibrary* l = RunLibrary::Of(*session).Library.get())
+        if (ProgramLibrary* l = RunLibrary::Of(*session_).Library.get())
             l->CopyCount = 0;
     }
     void CopyAdd(const Program& p) override
     {
-        if (ProgramLibrary* l = RunLibrary::Of(*session).Library.get())
+        if (ProgramLibrary* l = RunLibrary::Of(*session_).Library.get())
             l->CopyAddOneProgram(p, false);
     }
     std::vector<Program> CopyBuffer() override
     {
         std::vector<Program> buffer;
-        if (ProgramLibrary* l = RunLibrary::Of(*session).Library.get())
+        if (ProgramLibrary* l = RunLibrary::Of(*session_).Library.get())
             for (int64_t i = 0; i < l->CopyCount && i < int64_t(l->CopyBuffer.size()); ++i) {
                 buffer.emplace_back();
                 buffer.back().CopyFrom(l->CopyBuffer[size_t(i)]);
             }
         return buffer;
     }
-    void RequestEditBuffer() override { EditBufferRequests::ReqDumpToPhan(*session); }
-    void SendEdit(const Program& p) override { ProgramSend::SendToEditBuffer(*session, p, true); }
+    void RequestEditBuffer() override { EditBufferRequests::ReqDumpToPhan(*session_); }
+    void SendEdit(const Program& p) override { ProgramSend::SendToEditBuffer(*session_, p, true); }
     void ShowEditor() override
     {
-        if (auto* w = EditorViews::Of(*session).Editor())
+        if (auto* w = EditorViews::Of(*session_).Editor())
             w->ShowAndActivate();
     }
     std::vector<Bytes> TopKids() override
     {
         std::vector<Bytes> kids;
-        const GeneratorResults::State& results = GeneratorResults::Of(*session);
+        const GeneratorResults::State& results = GeneratorResults::Of(*session_);
         for (int64_t i = 0; i < results.TopKidsCount && i <= GeneratorResults::TopKidsBound; ++i)
             if (const auto& kid = results.TopKids[size_t(i)]; kid && kid->Data)
                 kids.push_back(*kid->Data);
@@ -154,7 +156,7 @@ public:
     {
         QMenu menu;
         for (int c = 0; c < 32; ++c) {
-            std::string name = LibrarySink::Of(*session).CategoryName(c);
+            std::string name = LibrarySink::Of(*session_).CategoryName(c);
             menu.addAction(QString::fromStdString(name))->setData(c);
         }
         QAction* a = menu.exec(QCursor::pos());
@@ -172,12 +174,14 @@ public:
         QAction* a = menu.exec(QPoint(x, y));
         return a ? a->data().toInt() : 0;
     }
-    void TransmitPhantomBank(int bank) override { BankDumps::P08TransmitPhantomBank(*session, bank); }
-    void RenameDialog(int row) override { RenameWindow::SetRenamePhan(*session, *rename_, row); }
+    void TransmitPhantomBank(int bank) override { BankDumps::P08TransmitPhantomBank(*session_, bank); }
+    void RenameDialog(int row) override { RenameWindow::SetRenamePhan(*session_, *rename_, row); }
     Bytes FactoryFile() override { return _x_X4_AllBanks::X4AllBanks(); }
-    std::string FactorySelection() override { return panel() ? panel()->FactorySelection() : std::string(); }
+    std::string FactorySelection() override { return ShownPhantomPanel() ? ShownPhantomPanel()->FactorySelection() : std::string(); }
 
 private:
+    // The session of the collection made with these services.
+    EditSession* session_;
     FileDialogs& dialogs_;
     // What the rename dialog opened from the Phantom list renames, as long as the collection.
     std::unique_ptr<RenameRules::Targets> rename_;
@@ -194,12 +198,12 @@ std::shared_ptr<PhantomCollection> NewPhantomStore(EditSession& session, FileDia
 {
     // The services live as long as the collection that reaches through them.
     struct Made {
-        WiredPhantomServices services;
-        PhantomCollection phc;
-        Made(EditSession& s, FileDialogs& d) : services(s, d), phc(s, services) {}
+        WiredPhantomServices Services;
+        PhantomCollection Collection;
+        Made(EditSession& s, FileDialogs& d) : Services(s, d), Collection(s, Services) {}
     };
     auto made = std::make_shared<Made>(session, dialogs);
-    std::shared_ptr<PhantomCollection> phc(made, &made->phc);
+    std::shared_ptr<PhantomCollection> phc(made, &made->Collection);
     phc->Constructor(phc->PathPhantomData());
     return phc;
 }

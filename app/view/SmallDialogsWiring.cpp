@@ -1,4 +1,4 @@
-#include "app/view/Wire_SmallDialogs.h"
+#include "app/view/SmallDialogsWiring.h"
 #include "model/EditSession.h"
 #include "app/App.h"
 #include "app/FileCommands.h"
@@ -8,12 +8,15 @@
 
 std::unique_ptr<SplashArt::Source> NewSplashArt(App& app)
 {
-    struct Art final : SplashArt::Source {
-        explicit Art(App& app) : app(app) {}
-        App& app;
-        int ModelByte() override { return app.Session().Model(); }
+    class Art final : public SplashArt::Source {
+    public:
+        explicit Art(App& app) : app_(app) {}
+        int ModelByte() override { return app_.Session().Model(); }
         QImage Picture() override { return SkinPictures::GetMX4Spl(); }
         std::string LongVersion() override { return AppVersion::LongText; }
+
+    private:
+        App& app_;
     };
     return std::make_unique<Art>(app);
 }

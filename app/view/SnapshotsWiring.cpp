@@ -1,4 +1,4 @@
-#include "app/view/Wire_Snapshots.h"
+#include "app/view/SnapshotsWiring.h"
 #include "edit/EditorLinks.h"
 #include "model/EditSession.h"
 #include "midi/PlayState.h"
@@ -17,7 +17,7 @@
 #include "library/ProgramLibrary.h"
 #include "library/SnapshotList.h"
 #include "library/view/SnapshotWindow.h"
-#include "app/view/Wire_BankViewPanels.h"
+#include "app/view/BankPanelsWiring.h"
 #include "library/view/LibraryPanel.h"
 #include "library/PhantomCollection.h"
 #include "app/FileH.h"
@@ -34,11 +34,10 @@ namespace {
 // instrument.
 class WiredSnapshotServices final : public SnapshotServices {
 public:
-    explicit WiredSnapshotServices(App& app) : app(&app) {}
-    App* app;
+    explicit WiredSnapshotServices(App& app) : app_(&app) {}
     void AddRow(int n) override
     {
-        if (RunState::Of(session()).SnapshotWindowOpened == 1)
+        if (RunState::Of(Session()).SnapshotWindowOpened == 1)
             if (SnapshotWindow* w = SnapshotWindow::Existing())
                 w->AddRow(n);
     }
@@ -47,27 +46,27 @@ public:
     void SendEditProgram(std::shared_ptr<Program> p, bool display) override
     {
         if (p)
-            ProgramSend::SendToEditBuffer(session(), *p, display);
+            ProgramSend::SendToEditBuffer(Session(), *p, display);
     }
-    void SetSilence() override { PlayState::SetSilence(session().Out()); }
+    void SetSilence() override { PlayState::SetSilence(Session().Out()); }
     void CopyAddProgramsFromSnap(const std::vector<std::shared_ptr<Program>>& programs) override
     {
         // The first program empties the copy buffer.
-        EditorLinks* links = EditorLinks::Of(session());
+        EditorLinks* links = EditorLinks::Of(Session());
         EditorCommandTargets* t = links ? &links->Targets() : nullptr;
         for (size_t i = 0; i < programs.size() && t; ++i)
             t->CopyAddOneProgram(programs[i], i == 0);
     }
     // The copy buffer is the library's, the one every program list copies into.
-    int CopyCount() override { return RunLibrary::Of(session()).Library ? int(RunLibrary::Of(session()).Library->CopyCount) : 0; }
+    int CopyCount() override { return RunLibrary::Of(Session()).Library ? int(RunLibrary::Of(Session()).Library->CopyCount) : 0; }
     std::string CopyRangeString(bool all) override
     {
-        return RunLibrary::Of(session()).Library ? RunLibrary::Of(session()).Library->CopyRangeString(all) : std::string();
+        return RunLibrary::Of(Session()).Library ? RunLibrary::Of(Session()).Library->CopyRangeString(all) : std::string();
     }
     std::vector<std::shared_ptr<Program>> CopyPrograms() override
     {
         std::vector<std::shared_ptr<Program>> programs;
-        if (ProgramLibrary* l = RunLibrary::Of(session()).Library.get())
+        if (ProgramLibrary* l = RunLibrary::Of(Session()).Library.get())
             for (int64_t i = 0; i < l->CopyCount && i < int64_t(l->CopyBuffer.size()); ++i) {
                 auto p = std::make_shared<Program>();
                 p->CopyFrom(l->CopyBuffer[size_t(i)]);
@@ -75,41 +74,42 @@ public:
             }
         return programs;
     }
-    int SetCategory() override { return EditorCommands::SetCategory(session()); }
+    int SetCategory() override { return EditorCommands::SetCategory(Session()); }
     int PopupMenu(const MenuItems& items) override
     {
         std::vector<EditorCommands::MenuItem> menu;
         for (const auto& [text, tag] : items)
             menu.push_back({text, tag, {}});
-        return EditorCommands::PopupMenu(session(), menu);
+        return EditorCommands::PopupMenu(Session(), menu);
     }
     void SetRename(std::shared_ptr<Program> p, int bank, int index, const std::string& mode) override
     {
-        if (EditorLinks* l = EditorLinks::Of(session()))
+        if (EditorLinks* l = EditorLinks::Of(Session()))
             l->Targets().SetRename(p, bank, index, mode);
     }
     void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) override
     {
-        FileCommands::SaveToFile(*app, kind, name, bank, data);
+        FileCommands::SaveToFile(*app_, kind, name, bank, data);
     }
     void LoadFromFile(int kind, const std::string& name, int bank, int unused) override
     {
-        FileCommands::LoadFromFile(*app, kind, name, bank, unused);
+        FileCommands::LoadFromFile(*app_, kind, name, bank, unused);
     }
     void ShowEditor() override
     {
-        if (auto* w = EditorViews::Of(session()).Editor())
+        if (auto* w = EditorViews::Of(Session()).Editor())
             w->ShowAndActivate();
     }
     bool PlayNoteON(const std::string& key) override
     {
-        return EditorWindowActions::PlayKey(session(), key);
+        return EditorWindowActions::PlayKey(Session(), key);
     }
     std::shared_ptr<const QImage> SendPicture() override { return _x_SendPh_up::SendPhUp(); }
 
 private:
+    App* app_;
     // The application's session when asked: the services outlive a session.
-    EditSession& session() { return app->Session(); }
+    EditSession& Session() { return app_->Session(); }
 };
 }
 
@@ -118,9 +118,8 @@ namespace {
 // rows of the shown Phantom bank, each redrawn after OK.
 class WiredRenameTargets final : public RenameRules::Targets {
 public:
-    explicit WiredRenameTargets(EditSession& session) : session(&session) {}
-    EditSession* session;
-    std::shared_ptr<Program> Snapshot(int i) override { return SnapshotList::At(*session, i); }
+    explicit WiredRenameTargets(EditSession& session) : session_(&session) {}
+    std::shared_ptr<Program> Snapshot(int i) override { return SnapshotList::At(*session_, i); }
     void SnapList(int i) override
     {
         if (SnapshotWindow* w = SnapshotWindow::Existing())
@@ -128,34 +127,37 @@ public:
     }
     std::string LibraryGetName(int category, int index) override
     {
-        ProgramLibrary* lib = RunLibrary::Of(*session).Library.get();
+        ProgramLibrary* lib = RunLibrary::Of(*session_).Library.get();
         if (!lib || category < 0 || category >= ProgramLibrary::CatCount)
             return std::string();
         return lib->GetName(category, index);
     }
     void LibrarySetName(int category, int index, const std::string& name) override
     {
-        ProgramLibrary* lib = RunLibrary::Of(*session).Library.get();
+        ProgramLibrary* lib = RunLibrary::Of(*session_).Library.get();
         if (lib && category >= 0 && category < ProgramLibrary::CatCount && index >= 0 && index < lib->GetCatSize(category))
             lib->SetName(category, index, name);
     }
     void LibraryListRedraw() override
     {
-        if (LibraryPanel* w = Wire_BankViewPanelsLinks::Librarian())
+        if (LibraryPanel* w = BankPanelsWiring::Librarian())
             w->DISPLAY_CATS();
     }
     // The collection's own program (not owned by the pointer).
     std::shared_ptr<Program> PhantomProgram(int row) override
     {
-        if (!FileH::Of(*session).PhantomBanks || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(*session).PhantomBanks->BankPrograms[size_t(row)].Data)
+        if (!FileH::Of(*session_).PhantomBanks || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(*session_).PhantomBanks->BankPrograms[size_t(row)].Data)
             return nullptr;
-        return std::shared_ptr<Program>(std::shared_ptr<Program>(), &FileH::Of(*session).PhantomBanks->BankPrograms[size_t(row)]);
+        return std::shared_ptr<Program>(std::shared_ptr<Program>(), &FileH::Of(*session_).PhantomBanks->BankPrograms[size_t(row)]);
     }
     void PhantomUpdateRow(int row) override
     {
-        if (FileH::Of(*session).PhantomBanks)
-            FileH::Of(*session).PhantomBanks->UpdateRow(row);
+        if (FileH::Of(*session_).PhantomBanks)
+            FileH::Of(*session_).PhantomBanks->UpdateRow(row);
     }
+
+private:
+    EditSession* session_;
 };
 }
 
@@ -165,11 +167,14 @@ std::unique_ptr<SnapshotServices> NewSnapshotServices(App& app) { return std::ma
 
 std::unique_ptr<SeqShared::TemplateTargets> NewTemplateFiles(App& app)
 {
-    struct TemplateFiles final : SeqShared::TemplateTargets {
-        explicit TemplateFiles(App& app) : app(app) {}
-        App& app;
-        void LoadFromFile(int kind, const std::string& name, int bank, int unused) override { FileCommands::LoadFromFile(app, kind, name, bank, unused); }
-        void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) override { FileCommands::SaveToFile(app, kind, name, bank, data); }
+    class TemplateFiles final : public SeqShared::TemplateTargets {
+    public:
+        explicit TemplateFiles(App& app) : app_(app) {}
+        void LoadFromFile(int kind, const std::string& name, int bank, int unused) override { FileCommands::LoadFromFile(app_, kind, name, bank, unused); }
+        void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) override { FileCommands::SaveToFile(app_, kind, name, bank, data); }
+
+    private:
+        App& app_;
     };
     return std::make_unique<TemplateFiles>(app);
 }

@@ -4,10 +4,10 @@
 #include "banks/view/BankMenuPopup.h"
 #include "edit/view/RenameWindow.h"
 #include "model/EditSession.h"
-#include "app/view/Wire_BankWindow.h"
+#include "app/view/BankWindowWiring.h"
 #include "edit/EditorLinks.h"
-#include "app/view/Wire_BankPanels.h"
-#include "app/view/Wire_BankViewPanels.h"
+#include "app/view/BankViewWiring.h"
+#include "app/view/BankPanelsWiring.h"
 #include "app/App.h"
 #include "app/AppParts.h"
 #include "app/FileH.h"
@@ -68,11 +68,11 @@ public:
 ProgramLibrary* Lib(EditSession& session) { return RunLibrary::Of(session).Library.get(); }
 // The librarian panel lives only in the bank window; it is reached while the window is
 // still being built, so its opening can mark the current bank.
-LibraryPanel* Libw() { return Wire_BankViewPanelsLinks::Librarian(); }
-LibrarianBankList* prgGrid() { return Libw() ? dynamic_cast<LibrarianBankList*>(Libw()->PrgGrid()) : nullptr; }
-BankWindow* Win() { return BankWindow::Existing(); }
+LibraryPanel* ShownLibrarian() { return BankPanelsWiring::Librarian(); }
+LibrarianBankList* ShownLibrarianList() { return ShownLibrarian() ? dynamic_cast<LibrarianBankList*>(ShownLibrarian()->PrgGrid()) : nullptr; }
+BankWindow* ShownBankWindow() { return BankWindow::Existing(); }
 
-using Wire_BankViewPanelsLinks::Prx;
+using BankPanelsWiring::ShownBankView;
 
 // The copy buffer goes through the bank write spool, which writes the slots one by one.
 void PasteToBank(EditSession& session, int bank, int first)
@@ -86,44 +86,44 @@ void PasteToBank(EditSession& session, int bank, int first)
 class BankListServices final : public LibrarianBankList::Hooks {
 public:
     BankListServices(EditSession& session, RenameRules::Targets& rename, BankWriteViews& writeViews)
-        : session(session), rename(rename), writeViews(writeViews)
+        : session_(session), rename_(rename), writeViews_(writeViews)
     {
     }
-    EditSession& session;
-    RenameRules::Targets& rename;
-    BankWriteViews& writeViews;
+    EditSession& session_;
+    RenameRules::Targets& rename_;
+    BankWriteViews& writeViews_;
     void CopyClear() override
     {
-        if (Lib(session))
-            Lib(session)->CopyCount = 0;
+        if (Lib(session_))
+            Lib(session_)->CopyCount = 0;
     }
     void CopyAdd(const Program& p) override
     {
-        if (Lib(session))
-            Lib(session)->CopyAddOneProgram(p, false);
+        if (Lib(session_))
+            Lib(session_)->CopyAddOneProgram(p, false);
     }
-    int CopyCount() override { return Lib(session) ? int(Lib(session)->CopyCount) : 0; }
-    std::string CopyRangeString() override { return Lib(session) ? Lib(session)->CopyRangeString(true) : std::string(); }
-    void CopyPasteToBank(int bank, int first) override { PasteToBank(session, bank, first); }
+    int CopyCount() override { return Lib(session_) ? int(Lib(session_)->CopyCount) : 0; }
+    std::string CopyRangeString() override { return Lib(session_) ? Lib(session_)->CopyRangeString(true) : std::string(); }
+    void CopyPasteToBank(int bank, int first) override { PasteToBank(session_, bank, first); }
     void Rename(std::shared_ptr<Program> program, int bank, int slot) override
     {
-        RenameWindow::SetRename(session, rename, std::move(program), bank, slot, "BN");
+        RenameWindow::SetRename(session_, rename_, std::move(program), bank, slot, "BN");
     }
     int PopMenu(const std::vector<std::string>& items, int x, int y) override { return BankMenuPopup::Popup(items, x, y); }
-    BankWriteViews& WriteViews() override { return writeViews; }
+    BankWriteViews& WriteViews() override { return writeViews_; }
 };
 
 // The librarian panel's bank list is the bank window's program list, made with the services above.
 class LibrarianGridOps final : public LibraryPanel::PrgGridOps {
 public:
     LibrarianGridOps(EditSession& session, RenameRules::Targets& rename, BankWriteViews& writeViews)
-        : session(session), services_(session, rename, writeViews)
+        : session_(session), services_(session, rename, writeViews)
     {
     }
-    EditSession& session;
+    EditSession& session_;
     Listbox* Make(QWidget* parent, std::function<bool()> isAUTO, std::function<int()> left, std::function<int()> top) override
     {
-        auto* list = new LibrarianBankList(session, services_, parent);
+        auto* list = new LibrarianBankList(session_, services_, parent);
         list->IsAuto = std::move(isAUTO);
         list->GetParentLeft = std::move(left);
         list->GetParentTop = std::move(top);
@@ -145,50 +145,50 @@ class BankWindowPanelsImpl final : public BankWindowPanels {
 public:
     BankWindowPanelsImpl(App& app, LibraryPanelServices& libraryOps, RenameRules::Targets& rename, ToolBarLinks& toolBar,
                          BankViewLinks& bankView, BankWriteViews& writeViews)
-        : app(app), session(app.Session()), libraryOps(libraryOps), grid(session, rename, writeViews), toolBar(toolBar), bankView(bankView)
+        : app_(app), session_(app.Session()), libraryOps_(libraryOps), grid_(session_, rename, writeViews), toolBar_(toolBar), bankView_(bankView)
     {
     }
-    App& app;
-    EditSession& session;
-    LibraryPanelServices& libraryOps;
+    App& app_;
+    EditSession& session_;
+    LibraryPanelServices& libraryOps_;
     // The librarian panel's bank list is made with the copy buffer and menus these hold.
-    LibrarianGridOps grid;
-    ToolBarLinks& toolBar;
-    BankViewLinks& bankView;
+    LibrarianGridOps grid_;
+    ToolBarLinks& toolBar_;
+    BankViewLinks& bankView_;
 
     QWidget* Librarian(QWidget* parent) override
     {
-        auto* w = new LibraryPanel(session, libraryOps, grid, parent);
+        auto* w = new LibraryPanel(session_, libraryOps_, grid_, parent);
         w->DISPLAY_CATS();
         return w;
     }
     // The Phantom panel takes the place the view gives it; its program list follows the height.
     QWidget* Phantom(QWidget* parent) override
     {
-        if (!FileH::Of(app.Session()).PhantomBanks)
+        if (!FileH::Of(app_.Session()).PhantomBanks)
             return nullptr;
-        auto* panel = new PhantomPanel(*FileH::Of(app.Session()).PhantomBanks, parent);
+        auto* panel = new PhantomPanel(*FileH::Of(app_.Session()).PhantomBanks, parent);
         panel->setMinimumSize(0, 0);
         panel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         return panel;
     }
     QWidget* ToolBarC(QWidget* parent) override
     {
-        return new BankWindowToolBar(session, toolBar, parent);
+        return new BankWindowToolBar(session_, toolBar_, parent);
     }
     QWidget* Banks(QWidget* parent) override
     {
-        return new BankViewPanel(session, bankView, parent);
+        return new BankViewPanel(session_, bankView_, parent);
     }
 
     void BanksResizeMe() override
     {
-        if (BankViewPanel* c = Prx())
+        if (BankViewPanel* c = ShownBankView())
             c->ResizeMe();
     }
     void LibrarianResizeMe() override
     {
-        if (LibraryPanel* w = Libw())
+        if (LibraryPanel* w = ShownLibrarian())
             w->ResizeMe();
     }
     void PhantomResizeMe() override
@@ -203,40 +203,40 @@ public:
 
     void BanksShowBanklist() override
     {
-        if (BankViewPanel* c = Prx())
+        if (BankViewPanel* c = ShownBankView())
             c->ShowBanklist();
     }
     void BanksShowCatlist() override
     {
-        if (BankViewPanel* c = Prx())
+        if (BankViewPanel* c = ShownBankView())
             c->ShowCatlist();
     }
 
     void LibrarianPrgGridSetEnabled(bool enabled) override
     {
-        if (LibraryPanel* w = Libw())
+        if (LibraryPanel* w = ShownLibrarian())
             w->PrgGrid()->setEnabled(enabled);
     }
     void LibrarianLibGridSetEnabled(bool enabled) override
     {
-        if (LibraryPanel* w = Libw())
+        if (LibraryPanel* w = ShownLibrarian())
             w->LibGrid()->setEnabled(enabled);
     }
     void LibrarianPrgGridSetListIndex(int row) override
     {
-        if (LibrarianBankList* g = prgGrid())
+        if (LibrarianBankList* g = ShownLibrarianList())
             g->SetListIndexQuietly(row);
     }
     void LibrarianPrgGridRefreshMe() override
     {
-        if (LibraryPanel* w = Libw())
+        if (LibraryPanel* w = ShownLibrarian())
             w->DISPLAY_BANK();
     }
     // The row height the list view mode has just set.
-    void LibrarianPrgGridChangeView(int) override { Wire_BankViewPanelsLinks::LibrarianChangeView(session); }
+    void LibrarianPrgGridChangeView(int) override { BankPanelsWiring::LibrarianChangeView(session_); }
     void LibrarianBankNoSetValue(int bank, bool on) override
     {
-        if (LibraryPanel* w = Libw(); w && on)
+        if (LibraryPanel* w = ShownLibrarian(); w && on)
             w->MarkBank(bank);
     }
 
@@ -263,12 +263,12 @@ public:
     }
     bool PlayNoteON(const std::string& key) override
     {
-        return EditorWindowActions::PlayKey(session, key);
+        return EditorWindowActions::PlayKey(session_, key);
     }
 };
 
 
-void showSearch(EditSession& session)
+void ShowSearchWindow(EditSession& session)
 {
     ProgramSearchWindow* s = ProgramSearchWindow::ProgramSearchWindow_(session);
     s->show();
@@ -303,41 +303,41 @@ const std::map<std::string, PhantomOp>& PhantomOps()
 class BankWindowServicesImpl final : public BankWindowServices {
 public:
     BankWindowServicesImpl(App& app, LibraryPanelServices& libraryOps, BankWriteViews& writeViews, EditorWindows& windows)
-        : app(app), session(app.Session()), libraryOps(libraryOps), writeViews(writeViews), windows(windows)
+        : app_(app), session_(app.Session()), libraryOps_(libraryOps), writeViews_(writeViews), windows_(windows)
     {
     }
-    App& app;
-    EditSession& session;
-    LibraryPanelServices& libraryOps;
-    BankWriteViews& writeViews;
-    EditorWindows& windows;
+    App& app_;
+    EditSession& session_;
+    LibraryPanelServices& libraryOps_;
+    BankWriteViews& writeViews_;
+    EditorWindows& windows_;
 
     // ---- the window itself ----
-    int ViewType() override { return Win() ? Win()->ViewType() : 0; }
+    int ViewType() override { return ShownBankWindow() ? ShownBankWindow()->ViewType() : 0; }
     void Close() override
     {
-        if (Win())
-            Win()->close();
+        if (ShownBankWindow())
+            ShownBankWindow()->close();
     }
     void HideAndShowEditor() override
     {
-        if (Win())
-            Win()->hide();
-        windows.Main().ShowAndActivate();
+        if (ShownBankWindow())
+            ShownBankWindow()->hide();
+        windows_.Main().ShowAndActivate();
     }
     // "Add From Top Offspring": each entry of the genetics Top Offspring list goes into the
     // library category its own category byte names.
     void CopyFromTopToLib() override
     {
-        if (!Lib(session))
+        if (!Lib(session_))
             return;
-        const GeneratorResults::State& results = GeneratorResults::Of(session);
+        const GeneratorResults::State& results = GeneratorResults::Of(session_);
         for (int64_t i = 0; i < results.TopKidsCount && i <= GeneratorResults::TopKidsBound; ++i) {
             const auto& kid = results.TopKids[size_t(i)];
             if (!kid || !kid->Data || kid->Data->size() != size_t(Program::Size))
                 continue;
             const int category = kid->Cat();
-            LibraryCommands::FunAddProgram(*Lib(session), *kid->Data,
+            LibraryCommands::FunAddProgram(*Lib(session_), *kid->Data,
                                               category >= 0 && category < ProgramLibrary::CatCount ? category : 0);
         }
     }
@@ -347,7 +347,7 @@ public:
     std::vector<int> LibrarianPrgGridGetSelected() override
     {
         std::vector<int> rows;
-        if (LibrarianBankList* g = prgGrid())
+        if (LibrarianBankList* g = ShownLibrarianList())
             for (int i = 0; i < g->ListCount(); ++i)
                 if (g->Selected(i))
                     rows.push_back(i);
@@ -355,150 +355,150 @@ public:
     }
     void LibrarianPrgGridSetSelected(const std::vector<int>& rows) override
     {
-        if (LibrarianBankList* g = prgGrid())
+        if (LibrarianBankList* g = ShownLibrarianList())
             g->SelectRowsQuietly(rows);
     }
     std::string LibrarianPrgGridGetFunctionString(int k) override
     {
-        LibrarianBankList* g = prgGrid();
+        LibrarianBankList* g = ShownLibrarianList();
         return g ? g->GetFunctionString(k) : std::string();
     }
     void LibrarianPrgGridExecuteMe(int k) override
     {
-        if (LibrarianBankList* g = prgGrid())
+        if (LibrarianBankList* g = ShownLibrarianList())
             g->ExecuteMe(k);
     }
     void LibrarianLibGridFunCopyProgramsFromLib() override
     {
-        if (Lib(session) && Libw())
-            LibraryCommands::FunCopyProgramsFromLib(*Lib(session), Libw()->LibGrid()->SelectedRows());
+        if (Lib(session_) && ShownLibrarian())
+            LibraryCommands::FunCopyProgramsFromLib(*Lib(session_), ShownLibrarian()->LibGrid()->SelectedRows());
     }
     void LibrarianLibGridFunAddFromCopyToLib() override
     {
-        if (Lib(session))
-            LibraryCommands::AddCopiedProgramsToLibrary(*Lib(session), Lib(session)->CurrentCategory);
+        if (Lib(session_))
+            LibraryCommands::AddCopiedProgramsToLibrary(*Lib(session_), Lib(session_)->CurrentCategory);
     }
     void LibrarianLibGridFunDeleteSelected() override
     {
-        if (!Lib(session) || !Libw())
+        if (!Lib(session_) || !ShownLibrarian())
             return;
-        const auto rows = Libw()->LibGrid()->SelectedRows();
+        const auto rows = ShownLibrarian()->LibGrid()->SelectedRows();
         if (!rows.empty())
-            LibraryCommands::FunDeleteRows(*Lib(session), rows);
+            LibraryCommands::FunDeleteRows(*Lib(session_), rows);
     }
     void LibrarianLibGridFunDeleteCurrentCat() override
     {
-        if (Lib(session))
-            LibraryCommands::FunDeleteCurrentCat(*Lib(session));
+        if (Lib(session_))
+            LibraryCommands::FunDeleteCurrentCat(*Lib(session_));
     }
     void LibrarianLibGridRenameItem() override
     {
-        if (Lib(session) && Libw() && Libw()->LibGrid()->ListIndex() >= 0)
-            libraryOps.RenameItem(int(Lib(session)->CurrentCategory), Libw()->LibGrid()->ListIndex());
+        if (Lib(session_) && ShownLibrarian() && ShownLibrarian()->LibGrid()->ListIndex() >= 0)
+            libraryOps_.RenameItem(int(Lib(session_)->CurrentCategory), ShownLibrarian()->LibGrid()->ListIndex());
     }
     void LibrarianLibGridFunNewLibrary() override
     {
-        if (Lib(session))
-            LibraryCommands::FunNewLibrary(*Lib(session));
+        if (Lib(session_))
+            LibraryCommands::FunNewLibrary(*Lib(session_));
     }
     void LibrarianLibGridLoadLibraryPrgImportAs() override
     {
-        if (Lib(session))
-            LibraryCommands::LoadLibraryPrgImportAs(*Lib(session));
+        if (Lib(session_))
+            LibraryCommands::LoadLibraryPrgImportAs(*Lib(session_));
     }
     void LibrarianLibGridFunAddBankToLib() override
     {
-        if (Lib(session))
-            LibraryCommands::FunAddBankToLib(session, *Lib(session), ProgramReceive::Of(session).CurrentBank);
+        if (Lib(session_))
+            LibraryCommands::FunAddBankToLib(session_, *Lib(session_), ProgramReceive::Of(session_).CurrentBank);
     }
-    int LibrarianLibGridListIndex() override { return Libw() ? Libw()->LibGrid()->ListIndex() : -1; }
+    int LibrarianLibGridListIndex() override { return ShownLibrarian() ? ShownLibrarian()->LibGrid()->ListIndex() : -1; }
     bool LibrarianLibGridNotAsserted(int row) override
     {
-        const int n = Libw() ? Libw()->LibGrid()->ListCount() : 0;
+        const int n = ShownLibrarian() ? ShownLibrarian()->LibGrid()->ListCount() : 0;
         return row < 0 || n == 0 || row >= n;
     }
     void LibrarianLibGridSend(int row) override
     {
-        if (Lib(session) && row >= 0)
-            Lib(session)->SendItem(session, row, Lib(session)->CurrentCategory);
+        if (Lib(session_) && row >= 0)
+            Lib(session_)->SendItem(session_, row, Lib(session_)->CurrentCategory);
     }
     void PlibCopyAddOneProgram(std::shared_ptr<Program> program) override
     {
-        if (Lib(session) && program)
-            Lib(session)->CopyAddOneProgram(*program, false);
+        if (Lib(session_) && program)
+            Lib(session_)->CopyAddOneProgram(*program, false);
     }
-    void PlibCopyPasteToBank(int bank, int first) override { PasteToBank(session, bank, first); }
+    void PlibCopyPasteToBank(int bank, int first) override { PasteToBank(session_, bank, first); }
     void PlibFileSaveLibraryAs() override
     {
-        if (Lib(session))
-            Lib(session)->FileSaveLibraryAs("");
+        if (Lib(session_))
+            Lib(session_)->FileSaveLibraryAs("");
     }
 
     // ---- the Phantom collection ----
     void PhantomOperation(const std::string& operation, int bank) override
     {
         auto it = PhantomOps().find(operation);
-        if (FileH::Of(app.Session()).PhantomBanks && it != PhantomOps().end())
-            it->second(*FileH::Of(app.Session()).PhantomBanks, bank);
+        if (FileH::Of(app_.Session()).PhantomBanks && it != PhantomOps().end())
+            it->second(*FileH::Of(app_.Session()).PhantomBanks, bank);
     }
 
     // ---- other windows and services ----
     void SetRename(std::shared_ptr<Program> program, int bank, int slot, const std::string& mode) override
     {
-        if (EditorLinks* l = EditorLinks::Of(session))
+        if (EditorLinks* l = EditorLinks::Of(session_))
             l->Targets().SetRename(std::move(program), bank, slot, mode);
     }
-    void ShowSearch() override { showSearch(session); }
+    void ShowSearch() override { ShowSearchWindow(session_); }
     void ShowGen(bool morpher) override
     {
-        if (EditorLinks* l = EditorLinks::Of(session))
+        if (EditorLinks* l = EditorLinks::Of(session_))
             l->Targets().ShowGen(morpher);
     }
     void ShowVPiano() override
     {
-        if (EditorLinks* l = EditorLinks::Of(session))
+        if (EditorLinks* l = EditorLinks::Of(session_))
             l->Targets().ShowPiano();
     }
     void ShowMousePad() override
     {
-        if (EditorLinks* l = EditorLinks::Of(session))
+        if (EditorLinks* l = EditorLinks::Of(session_))
             l->Targets().ShowMousePad();
     }
     void ShowAbout() override
     {
-        if (EditorLinks* l = EditorLinks::Of(session))
+        if (EditorLinks* l = EditorLinks::Of(session_))
             l->Services().ShowAbout();
     }
     void OpenHelpPage() override
     {
-        if (EditorLinks* l = EditorLinks::Of(session))
+        if (EditorLinks* l = EditorLinks::Of(session_))
             l->Services().OpenHelpPage();
     }
-    void ShowOSUpdate() override { UserQuestions::Of(session).ShowOSUpdate(); }
+    void ShowOSUpdate() override { UserQuestions::Of(session_).ShowOSUpdate(); }
     void ShowMidiSetup() override
     {
-        if (EditorLinks* l = EditorLinks::Of(session))
+        if (EditorLinks* l = EditorLinks::Of(session_))
             l->Targets().ShowMidiSetup();
     }
     void ShowGlobal() override
     {
-        if (EditorLinks* l = EditorLinks::Of(session))
+        if (EditorLinks* l = EditorLinks::Of(session_))
             l->Targets().ShowGlobal();
     }
-    void EditorsListMenu(const std::string& name) override { EditorCommands::EditorsListMenu(session, name); }
-    void LoadFromFile(int kind, int bank) override { FileCommands::LoadFromFile(app, kind, "", bank, 0); }
-    void SaveToFile(int kind, int bank) override { FileCommands::SaveToFile(app, kind, "", bank, {}); }
+    void EditorsListMenu(const std::string& name) override { EditorCommands::EditorsListMenu(session_, name); }
+    void LoadFromFile(int kind, int bank) override { FileCommands::LoadFromFile(app_, kind, "", bank, 0); }
+    void SaveToFile(int kind, int bank) override { FileCommands::SaveToFile(app_, kind, "", bank, {}); }
     bool SaveBankAsked(int bank) override
     {
-        Bytes bytes = DataFiles::SaveProgramBank(session, bank);
+        Bytes bytes = DataFiles::SaveProgramBank(session_, bank);
         if (bytes.empty())
             return false;
-        FileCommands::Of(session).FILEMANData = std::make_shared<Bytes>(std::move(bytes));
-        return FileCommands::SetFileDial(app, FileCommands::KindBank, 2, "Bank U" + std::to_string(bank + 1));
+        FileCommands::Of(session_).FILEMANData = std::make_shared<Bytes>(std::move(bytes));
+        return FileCommands::SetFileDial(app_, FileCommands::KindBank, 2, "Bank U" + std::to_string(bank + 1));
     }
     // The same Yes/No/Cancel box as the library's.
-    int AskYesNoCancel(const std::string& text) override { return app.Parts().LibraryServices().AskYesNoCancel(text); }
-    BankWriteViews& WriteViews() override { return writeViews; }
+    int AskYesNoCancel(const std::string& text) override { return app_.Parts().LibraryServices().AskYesNoCancel(text); }
+    BankWriteViews& WriteViews() override { return writeViews_; }
 };
 }
 
@@ -508,15 +508,15 @@ namespace {
 class BankRoutes final : public BankSelection::Hooks {
 public:
     BankRoutes(EditSession& session, BankWindowPanels& panels, BankWindowServices& services)
-        : session(session), panels(panels), services(services)
+        : session_(session), panels_(panels), services_(services)
     {
     }
-    EditSession& session;
-    BankWindowPanels& panels;
-    BankWindowServices& services;
+    EditSession& session_;
+    BankWindowPanels& panels_;
+    BankWindowServices& services_;
     void ShowReceive() override
     {
-        BankReceiveWindow* w = BankReceiveWindow::Of(session);
+        BankReceiveWindow* w = BankReceiveWindow::Of(session_);
         w->show();
         w->raise();
         w->activateWindow();
@@ -529,16 +529,16 @@ public:
 private:
     void ShowView(void (BankWindow::*view)())
     {
-        BankWindow* w = BankWindow::Of(session, panels, services);
+        BankWindow* w = BankWindow::Of(session_, panels_, services_);
         (w->*view)();
         if (view == &BankWindow::ShowBank)
-            panels.BanksShowBanklist();
+            panels_.BanksShowBanklist();
         w->ShowWindow();
     }
 };
 }
 
-namespace Wire_BankWindowView {
+namespace BankWindowWiring {
 MenuBarView* MenuBar(int view)
 {
     if (BankWindow* w = BankWindow::Existing())

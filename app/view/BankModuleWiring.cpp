@@ -1,4 +1,4 @@
-#include "app/view/Wire_BankModule.h"
+#include "app/view/BankModuleWiring.h"
 #include "banks/BankLists.h"
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/BankViewPanel.h"
@@ -34,37 +34,39 @@ namespace {
 // The bank window's views and the library, editor and write window behind the bank lists.
 class BankModuleLinks final : public BankModuleServices {
 public:
-    BankModuleLinks(EditSession& session, BankWindowPanels& panels) : session(session), panels(panels) {}
-    EditSession& session;
-    BankWindowPanels& panels;
-    void TimerExStart() override { BankExchangeTimer(session).start(); }
+    BankModuleLinks(EditSession& session, BankWindowPanels& panels) : session_(session), panels_(panels) {}
+    void TimerExStart() override { BankExchangeTimer(session_).start(); }
     void RefreshAll() override
     {
-        BankWindow* w = BankWindow::ExistingFor(session);
+        BankWindow* w = BankWindow::ExistingFor(session_);
         if (auto* c = w ? dynamic_cast<BankViewPanel*>(w->Banks()) : nullptr; c && c->BankHolder())
             c->BankHolder()->RefreshAll();
     }
     void PrgGridRefreshMe() override
     {
-        if (BankWindow::Existing() && !BankWindow::ExistingFor(session))
+        if (BankWindow::Existing() && !BankWindow::ExistingFor(session_))
             return; // the window of an earlier session
-        panels.LibrarianPrgGridRefreshMe();
+        panels_.LibrarianPrgGridRefreshMe();
     }
     void UpdateCaptions() override
     {
-        if (BankWindow* w = BankWindow::ExistingFor(session))
+        if (BankWindow* w = BankWindow::ExistingFor(session_))
             w->UpdateCaptions();
     }
-    void ProgramListMenu(int code, int bank, int slot) override { EditorCommands::ProgramListMenu(session, code, bank, slot); }
+    void ProgramListMenu(int code, int bank, int slot) override { EditorCommands::ProgramListMenu(session_, code, bank, slot); }
     std::string CopyRangeString(bool all) override
     {
-        return RunLibrary::Of(session).Library ? RunLibrary::Of(session).Library->CopyRangeString(all) : std::string();
+        return RunLibrary::Of(session_).Library ? RunLibrary::Of(session_).Library->CopyRangeString(all) : std::string();
     }
     void WriteDialogSetCategory(int category) override
     {
         if (WriteDialog* w = WriteDialog::Existing())
             w->SetCategory(category);
     }
+
+private:
+    EditSession& session_;
+    BankWindowPanels& panels_;
 };
 }
 

@@ -1,4 +1,4 @@
-#include "app/view/Wire_BankViewPanels.h"
+#include "app/view/BankPanelsWiring.h"
 #include "model/EditSession.h"
 #include "banks/view/BankWindowPanels.h"
 #include "banks/BankLists.h"
@@ -19,8 +19,8 @@
 #include "midi/ProgramReceive.h"
 #include <QPointer>
 
-namespace Wire_BankViewPanelsLinks {
-BankViewPanel* Prx()
+namespace BankPanelsWiring {
+BankViewPanel* ShownBankView()
 {
     BankWindow* w = BankWindow::Existing();
     return w ? dynamic_cast<BankViewPanel*>(w->Banks()) : nullptr;
@@ -32,9 +32,9 @@ LibraryPanel* Librarian()
     return w ? qobject_cast<LibraryPanel*>(w->Librarian()) : nullptr;
 }
 
-UserBankList* bankList(int bank)
+UserBankList* ShownBankList(int bank)
 {
-    BankViewPanel* p = Prx();
+    BankViewPanel* p = ShownBankView();
     if (!p || !p->BankHolder() || bank < 0 || bank > 3)
         return nullptr;
     return p->BankHolder()->PGrid(bank);
@@ -50,13 +50,13 @@ void LibrarianChangeView(EditSession& session)
     }
 }
 }
-using Wire_BankViewPanelsLinks::bankList;
-using Wire_BankViewPanelsLinks::Prx;
+using BankPanelsWiring::ShownBankList;
+using BankPanelsWiring::ShownBankView;
 
 namespace {
 CategoryBankPanel* CatView()
 {
-    BankViewPanel* p = Prx();
+    BankViewPanel* p = ShownBankView();
     return p ? dynamic_cast<CategoryBankPanel*>(p->CatBank()) : nullptr;
 }
 
@@ -71,8 +71,7 @@ void ShowSearch(EditSession& session)
 // The tool bar's clicks: the bank and category views, the search window, back to the editor.
 class ToolBarLinksImpl final : public ToolBarLinks {
 public:
-    explicit ToolBarLinksImpl(EditSession& session) : session(session) {}
-    EditSession& session;
+    explicit ToolBarLinksImpl(EditSession& session) : session_(session) {}
 
     void ShowBank() override
     {
@@ -81,20 +80,23 @@ public:
     }
     void BanksShowCatlist() override
     {
-        if (BankViewPanel* c = Prx())
+        if (BankViewPanel* c = ShownBankView())
             c->ShowCatlist();
     }
-    void ShowProgSearch() override { ShowSearch(session); }
+    void ShowProgSearch() override { ShowSearch(session_); }
     void ShowEditX() override
     {
-        if (auto* w = EditorViews::Of(session).Editor())
+        if (auto* w = EditorViews::Of(session_).Editor())
             w->ShowAndActivate();
     }
-    QWidget* MakeOnLine(QWidget* parent) override { return new OnLineIndicator(session, parent); }
+    QWidget* MakeOnLine(QWidget* parent) override { return new OnLineIndicator(session_, parent); }
+
+private:
+    EditSession& session_;
 };
 }
 
-namespace Wire_BankViewPanelsLinks {
+namespace BankPanelsWiring {
 std::unique_ptr<ToolBarLinks> MakeToolBar(EditSession& session) { return std::make_unique<ToolBarLinksImpl>(session); }
 }
 
@@ -103,22 +105,24 @@ namespace {
 // The write spool's window and the row height of the bank window's lists.
 class BankWriteLinks final : public BankWriteViews {
 public:
-    explicit BankWriteLinks(EditSession& session) : session(session) {}
-    EditSession& session;
-    void RunSpool(const std::function<void(WriteSpool&)>& fill) override { WriteSpoolWindow::Run(session, fill); }
+    explicit BankWriteLinks(EditSession& session) : session_(session) {}
+    void RunSpool(const std::function<void(WriteSpool&)>& fill) override { WriteSpoolWindow::Run(session_, fill); }
     void ApplyListViewMode(int mode) override
     {
         for (int i = 0; i <= 3; ++i)
-            if (UserBankList* g = bankList(i))
+            if (UserBankList* g = ShownBankList(i))
                 g->ChangeView(mode);
         if (CategoryBankPanel* c = CatView(); c && c->PrCat())
             c->PrCat()->ChangeView(mode);
-        Wire_BankViewPanelsLinks::LibrarianChangeView(session);
+        BankPanelsWiring::LibrarianChangeView(session_);
     }
+
+private:
+    EditSession& session_;
 };
 
 }
 
-namespace Wire_BankViewPanelsLinks {
+namespace BankPanelsWiring {
 std::unique_ptr<BankWriteViews> MakeWriteViews(EditSession& session) { return std::make_unique<BankWriteLinks>(session); }
 }

@@ -7,7 +7,7 @@ class KeyStateFilter;
 // Joins the piano window, the computer-keyboard player and its pop-ups to the editor:
 // the "Piano" editor command, the main window's keys, the MIDI layer's key-release scan
 // and received notes, and the pictures and settings the windows read.
-namespace Wire_Piano {
+namespace PianoWiring {
 // The key filter the release scan reads, for the session's keyboard: the caller keeps it.
 std::unique_ptr<KeyStateFilter> WirePiano(EditSession& session);
 }

@@ -1,4 +1,4 @@
-#include "app/view/Wire_BankPanels.h"
+#include "app/view/BankViewWiring.h"
 #include "banks/BankLists.h"
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/BankViewLinks.h"
@@ -6,7 +6,7 @@
 #include "library/ProgramDrag.h"
 
 namespace {
-bool isDragText(const std::string& t)
+bool IsProgramDragText(const std::string& t)
 {
     return t == DragText::Prx || t == DragText::Bank || t == DragText::Lib || t == DragText::Phan
            || t == DragText::Top || t == DragText::Kid;
@@ -15,7 +15,7 @@ bool isDragText(const std::string& t)
 // A drop on a bank list. A drag from the bank lists themselves exchanges two slots and
 // leaves the list without a selection; onto its own slot nothing is written and the slot
 // under the pointer is selected as a click would. Other drags write into the bank.
-int dropToBanks(EditSession& session, const std::string& text, int bank)
+int DropOnBankList(EditSession& session, const std::string& text, int bank)
 {
     ProgramDrag* d = SessionProgramDrag::Of(session).DragController.get();
     if (!d)
@@ -34,12 +34,11 @@ int dropToBanks(EditSession& session, const std::string& text, int bank)
 // the end of an exchange and the category view.
 class BankViewLinksImpl final : public BankViewLinks {
 public:
-    explicit BankViewLinksImpl(EditSession& session) : session(session) {}
-    EditSession& session;
+    explicit BankViewLinksImpl(EditSession& session) : session_(session) {}
 
     bool DragRowPrg(const std::vector<int>& selected, std::string& text, int bank, int row) override
     {
-        ProgramDrag* d = SessionProgramDrag::Of(session).DragController.get();
+        ProgramDrag* d = SessionProgramDrag::Of(session_).DragController.get();
         if (!d || !d->DragRowPrg(std::vector<int64_t>(selected.begin(), selected.end()), text, bank, row))
             return false;
         text = DragText::Prx;
@@ -47,29 +46,32 @@ public:
     }
     void SourceB(int bank, int row) override
     {
-        if (ProgramDrag* d = SessionProgramDrag::Of(session).DragController.get())
+        if (ProgramDrag* d = SessionProgramDrag::Of(session_).DragController.get())
             d->SourceB(bank, row);
     }
-    int DropToBanks(const std::string& text, int bank) override { return dropToBanks(session, text, bank); }
-    bool IsDragText(const std::string& text) override { return isDragText(text); }
+    int DropToBanks(const std::string& text, int bank) override { return DropOnBankList(session_, text, bank); }
+    bool IsDragText(const std::string& text) override { return IsProgramDragText(text); }
     std::vector<std::string> DragPicture() override
     {
-        ProgramDrag* d = SessionProgramDrag::Of(session).DragController.get();
+        ProgramDrag* d = SessionProgramDrag::Of(session_).DragController.get();
         return d ? d->PictureLines() : std::vector<std::string>{};
     }
     void ProgBankMenu(const std::string& name, int bank, int program) override
     {
-        BankLists::ProgBankMenu(session, name, bank, program);
+        BankLists::ProgBankMenu(session_, name, bank, program);
     }
     void PopCatMenu(const std::string& kind, int bank, int program) override
     {
-        BankLists::PopCatMenu(session, kind, bank, program);
+        BankLists::PopCatMenu(session_, kind, bank, program);
     }
-    void TimerExAction() override { BankLists::Of(session).ExchangeJustDone = false; }
-    QWidget* MakeCatBank(QWidget* parent) override { return new CategoryBankPanel(session, parent); }
+    void TimerExAction() override { BankLists::Of(session_).ExchangeJustDone = false; }
+    QWidget* MakeCatBank(QWidget* parent) override { return new CategoryBankPanel(session_, parent); }
+
+private:
+    EditSession& session_;
 };
 }
 
-namespace Wire_BankPanelsLinks {
+namespace BankViewWiring {
 std::unique_ptr<BankViewLinks> MakeBankView(EditSession& session) { return std::make_unique<BankViewLinksImpl>(session); }
 }

@@ -1,5 +1,5 @@
-#include "app/view/Wire_Library.h"
-#include "app/view/Wire_BankViewPanels.h"
+#include "app/view/LibraryWiring.h"
+#include "app/view/BankPanelsWiring.h"
 #include "model/EditSession.h"
 #include "banks/BankLists.h"
 #include "banks/BankWriteCommands.h"
@@ -84,7 +84,7 @@ public:
             copy.push_back(std::make_shared<Program>());
             copy.back()->CopyFrom(p);
         }
-        BankWriteCommands::ExePasteToProgramBank(*Wire_BankViewPanelsLinks::MakeWriteViews(session), bank, first, last, line1, line2, copy);
+        BankWriteCommands::ExePasteToProgramBank(*BankPanelsWiring::MakeWriteViews(session), bank, first, last, line1, line2, copy);
     }
 
 private:
@@ -97,36 +97,38 @@ public:
     void ChangeCategory() override { DisplayCats(); }
     void DisplayCats() override
     {
-        if (LibraryPanel* w = Wire_BankViewPanelsLinks::Librarian())
+        if (LibraryPanel* w = BankPanelsWiring::Librarian())
             w->DISPLAY_CATS();
     }
     void DisplayBank() override
     {
-        if (LibraryPanel* w = Wire_BankViewPanelsLinks::Librarian())
+        if (LibraryPanel* w = BankPanelsWiring::Librarian())
             w->DISPLAY_BANK();
     }
     void ImportProgress(int64_t done, int64_t total) override
     {
-        if (LibraryPanel* w = Wire_BankViewPanelsLinks::Librarian())
+        if (LibraryPanel* w = BankPanelsWiring::Librarian())
             w->ShowImportProgress(done, total);
     }
 };
 
 class RunLibrarySink final : public LibrarySink {
 public:
-    explicit RunLibrarySink(EditSession& session) : session(session) {}
-    EditSession& session;
-    std::string CategoryName(int category) override { return Lib(session) ? Lib(session)->CategoryLabel(category) : std::string(); }
+    explicit RunLibrarySink(EditSession& session) : session_(session) {}
+    std::string CategoryName(int category) override { return Lib(session_) ? Lib(session_)->CategoryLabel(category) : std::string(); }
     void AddToLibrary(const Bytes& data, int category) override
     {
-        if (Lib(session))
-            LibraryCommands::FunAddProgram(*Lib(session), data, category);
+        if (Lib(session_))
+            LibraryCommands::FunAddProgram(*Lib(session_), data, category);
     }
     void CopyToLibraryBuffer(const Program& program, bool reset) override
     {
-        if (Lib(session))
-            Lib(session)->CopyAddOneProgram(program, reset);
+        if (Lib(session_))
+            Lib(session_)->CopyAddOneProgram(program, reset);
     }
+
+private:
+    EditSession& session_;
 };
 
 // The drag controller's reach into the genetics lists, the shown Phantom bank and the library
@@ -177,7 +179,7 @@ public:
     }
     void LibListRefresh() override
     {
-        if (LibraryPanel* w = Wire_BankViewPanelsLinks::Librarian())
+        if (LibraryPanel* w = BankPanelsWiring::Librarian())
             w->LibGrid()->viewport()->update();
     }
 
@@ -190,19 +192,21 @@ private:
 // bank window) and its rename dialog.
 class WiredLibraryPanelOps final : public LibraryPanelServices {
 public:
-    WiredLibraryPanelOps(App& app, RenameRules::Targets& rename) : app(&app), session(&app.Session()), rename(rename) {}
-    App* app;
-    EditSession* session;
-    RenameRules::Targets& rename;
-    void P08ReceiveBank(int bank) override { BankSelection::P08ReceiveBank(*session, bank); }
-    void P08LoadBank(int bank) override { FileCommands::LoadFromFile(*app, FileCommands::KindBank, "", bank, 0); }
-    void P08SaveBank(int bank) override { FileCommands::SaveToFile(*app, FileCommands::KindBank, "", bank, Bytes{}); }
-    void ChangeCurrentBank(int bank) override { BankLists::ChangeCurrentBank(*session, bank); }
-    void DisplayBanks() override { BankLists::DisplayBanks(*session); }
-    bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session, key, &KeyStatusPopup::ShowStat); }
+    WiredLibraryPanelOps(App& app, RenameRules::Targets& rename) : app_(&app), session_(&app.Session()), rename_(rename) {}
+    void P08ReceiveBank(int bank) override { BankSelection::P08ReceiveBank(*session_, bank); }
+    void P08LoadBank(int bank) override { FileCommands::LoadFromFile(*app_, FileCommands::KindBank, "", bank, 0); }
+    void P08SaveBank(int bank) override { FileCommands::SaveToFile(*app_, FileCommands::KindBank, "", bank, Bytes{}); }
+    void ChangeCurrentBank(int bank) override { BankLists::ChangeCurrentBank(*session_, bank); }
+    void DisplayBanks() override { BankLists::DisplayBanks(*session_); }
+    bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session_, key, &KeyStatusPopup::ShowStat); }
     std::string SynthName() override { return InstrumentName::SynthName(); }
-    int VirirModel() override { return int(session->Model()); }
-    void RenameItem(int category, int row) override { RenameWindow::SetRenameLib(*session, rename, category, row, "LL"); }
+    int VirirModel() override { return int(session_->Model()); }
+    void RenameItem(int category, int row) override { RenameWindow::SetRenameLib(*session_, rename_, category, row, "LL"); }
+
+private:
+    App* app_;
+    EditSession* session_;
+    RenameRules::Targets& rename_;
 };
 
 std::unique_ptr<ProgramLibrary::Services> NewLibraryDialogs(FileDialogs& dialogs)
@@ -221,12 +225,12 @@ std::shared_ptr<ProgramDrag> NewProgramDrag(EditSession& session)
 {
     // The targets live as long as the controller that reaches through them.
     struct Made {
-        WiredProgramDrag targets;
-        ProgramDrag drag;
-        explicit Made(EditSession& s) : targets(s), drag(s, targets) {}
+        WiredProgramDrag Targets;
+        ProgramDrag Drag;
+        explicit Made(EditSession& s) : Targets(s), Drag(s, Targets) {}
     };
     auto made = std::make_shared<Made>(session);
-    return std::shared_ptr<ProgramDrag>(made, &made->drag);
+    return std::shared_ptr<ProgramDrag>(made, &made->Drag);
 }
 
 std::unique_ptr<LibrarySink> NewLibrarySink(EditSession& session) { return std::make_unique<RunLibrarySink>(session); }

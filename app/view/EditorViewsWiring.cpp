@@ -1,4 +1,4 @@
-#include "app/view/Wire_EditorViews.h"
+#include "app/view/EditorViewsWiring.h"
 #include "edit/EditorWindowActions.h"
 #include "edit/view/EditorWindowViews.h"
 #include "midi/PlayState.h"

@@ -1,4 +1,4 @@
-#include "app/view/Wire_Sequencer.h"
+#include "app/view/SequencerWiring.h"
 #include "model/EditorViews.h"
 #include "midi/MidiSetup.h"
 #include "sequencer/SeqFun.h"

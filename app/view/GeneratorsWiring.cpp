@@ -1,4 +1,4 @@
-#include "app/view/Wire_Generators.h"
+#include "app/view/GeneratorsWiring.h"
 #include "model/EditSession.h"
 #include "app/App.h"
 #include "model/RunState.h"
@@ -34,7 +34,7 @@ bool InBankMemory(int64_t bank, int64_t program)
     return bank >= 0 && bank <= RunState::BankBound && program >= 0 && program <= RunState::ProgramBound;
 }
 
-ParameterControl* control(const EditSession& session, int64_t byte)
+ParameterControl* ParameterOfByte(const EditSession& session, int64_t byte)
 {
     return byte >= 0 && byte <= 200 ? session.Control(int(byte)) : nullptr;
 }
@@ -49,7 +49,7 @@ public:
     ParamLimits Limits(int64_t byte) override
     {
         ParamLimits lim;
-        if (const ParameterControl* c = control(Session(), byte))
+        if (const ParameterControl* c = ParameterOfByte(Session(), byte))
             lim = {c->Min, c->Max, c->Group};
         return lim;
     }
@@ -150,13 +150,13 @@ public:
     bool Quitting() override { return QuitAndSave::Of(Session()).ExitConfirmed; }
     int64_t ParamMax(int64_t byte) override
     {
-        const ParameterControl* c = control(Session(), byte);
+        const ParameterControl* c = ParameterOfByte(Session(), byte);
         return c ? c->Max : 0;
     }
     void SendParam(int64_t byte, int64_t value) override
     {
         // The pad's scale starts at 0; a parameter whose range starts higher gets its lowest value.
-        if (ParameterControl* c = control(Session(), byte))
+        if (ParameterControl* c = ParameterOfByte(Session(), byte))
             c->setValue(Session(), int(std::clamp<int64_t>(value, c->Min, c->Max)), true);
     }
     bool UsesClientBackEnd() override { return StartValues::UseClientBackEnd; }

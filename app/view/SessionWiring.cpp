@@ -1,4 +1,4 @@
-#include "app/view/Wire_Session.h"
+#include "app/view/SessionWiring.h"
 #include "edit/ProgramDisplay.h"
 #include "edit/view/EditorWindows.h"
 #include "model/EditSession.h"
