@@ -15,11 +15,13 @@
 #include "controls/view/ZeltLabel.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtGui/QBackingStore>
 #include <QtGui/QImage>
 #include <QtGui/QPaintEvent>
 #include <QtGui/QRegion>
 #include <QtTest/QTest>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -141,6 +143,61 @@ TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
     fresh.ImageX = ParameterControl::NewPicture(fresh.Width, fresh.Height);
     ParameterControlPaint::Paint(fresh);
     EXPECT_EQ(panel.BUFF.copy(r.Left, r.Top, r.Width, r.Height), ParameterControlPaint::Image(fresh).copy());
+}
+
+// A frame compares with the window only where the panel drew since the window took its
+// pixels: the window must show the panel's picture after every frame, for values shown at
+// once, for a value drawn without a mark of its own (drawn by another control's frame, shown
+// by a later one) and after the panel was painted whole.
+TEST_F(PanelPicture, TheWindowShowsThePanelsPictureAfterEveryFrame)
+{
+    FrontPanel panel(TestSession(), TestCommands());
+    panel.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !FrameUpdates::Pending(); }, 5000));
+    QBackingStore* store = panel.backingStore();
+    ASSERT_TRUE(store && store->paintDevice() && store->paintDevice()->devType() == QInternal::Image);
+    std::vector<int> knobs;
+    for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl && knobs.size() < 2; ++i)
+        if (const ParameterControl* c = TestSession().Control(i); c && c->CntType == ParameterControl::TypeKnob
+                                                                  && panel.ControlRect(i).Left != 0)
+            knobs.push_back(i);
+    ASSERT_EQ(knobs.size(), 2u);
+    const auto shows = [&](int index) {
+        const auto r = panel.ControlRect(index);
+        const QRect place(r.Left, r.Top, r.Width, r.Height);
+        const QImage& window = *static_cast<const QImage*>(store->paintDevice());
+        return window.copy(place.translated(panel.mapTo(panel.window(), QPoint()))).convertToFormat(QImage::Format_RGB32)
+               == panel.BUFF.copy(place).convertToFormat(QImage::Format_RGB32);
+    };
+    const auto set = [&](int index, int step, bool shown) {
+        const ParameterControl& c = *TestSession().Control(index);
+        panel.ParSetValue(index, c.Min + step % (c.Max - c.Min + 1), false, shown);
+    };
+    const int a = knobs[0], b = knobs[1];
+    for (const int step : {10, 11, 70, 3}) {
+        set(a, step, true);
+        FrameUpdates::HandOut();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(shows(a)) << step;
+    }
+    set(b, 40, false); // drawn into the panel with a's frame, not shown
+    set(a, 64, true);
+    FrameUpdates::HandOut();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shows(a));
+    set(b, 41, true);
+    FrameUpdates::HandOut();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shows(a) && shows(b)) << "the value drawn before and not shown";
+    panel.repaint();
+    for (const int step : {0, 1, 127}) {
+        set(a, step, true);
+        set(b, step + 5, true);
+        FrameUpdates::HandOut();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(shows(a) && shows(b)) << "after the panel was painted whole, " << step;
+    }
 }
 
 // New values are drawn into the panel control by control, leaving a caption beside its
