@@ -99,11 +99,10 @@ struct Change {
     QRect changed; // in the widget
 };
 
-void PutOnScreen(QWidget* window, std::vector<Mark*>& marks, std::vector<Shown>& shown)
+// parts and changes: room kept from frame to frame, so that a frame allocates nothing.
+void PutOnScreen(QWidget* window, std::vector<Mark*>& marks, std::vector<Shown>& shown, std::vector<Part>& parts,
+                 std::vector<Change>& changes)
 {
-    // Kept from frame to frame (the GUI thread's alone): a frame allocates nothing.
-    static std::vector<Part> parts;
-    static std::vector<Change> changes;
     parts.clear();
     changes.clear();
     QWindow* handle = window->windowHandle();
@@ -199,6 +198,8 @@ struct Frame : QObject {
     // Room kept for the next frame's lists, so that a frame allocates nothing.
     std::vector<Mark> markedRoom;
     std::vector<Mark*> sameRoom;
+    std::vector<Part> parts;
+    std::vector<Change> changes;
     Frame()
     {
         timer.setSingleShot(true);
@@ -241,7 +242,7 @@ struct Frame : QObject {
             for (size_t j = i; j < marked.size(); ++j)
                 if (marked[j].widget && marked[j].pixels && marked[j].widget->window() == window)
                     same.push_back(&marked[j]);
-            PutOnScreen(window, same, shown);
+            PutOnScreen(window, same, shown, parts, changes);
             for (Mark* done : same)
                 done->widget = nullptr;
         }
