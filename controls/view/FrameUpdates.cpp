@@ -87,7 +87,6 @@ QRect Differing(const QImage& source, QPoint from, const QImage& picture, QPoint
     return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// Puts the parts of window's widgets that their pixels give on screen; the rest goes to update().
 struct Part {
     Mark* mark;
     QRect rect, at; // in the widget, in the window
@@ -99,6 +98,7 @@ struct Change {
     QRect changed; // in the widget
 };
 
+// Puts the parts of window's widgets that their pixels give on screen; the rest goes to update().
 // parts and changes: room kept from frame to frame, so that a frame allocates nothing.
 void PutOnScreen(QWidget* window, std::vector<Mark*>& marks, std::vector<Shown>& shown, std::vector<Part>& parts,
                  std::vector<Change>& changes)

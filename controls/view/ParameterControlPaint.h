@@ -28,11 +28,6 @@ void Paint(ParameterControlView& c);
 // while ImageX is kept). Null when the control has no picture.
 QImage Image(ParameterControlView& c);
 
-// When the control's picture is out of date and opaque: draws the control for its present
-// value straight into target at (left, top), the pixels copying the picture drawn would give,
-// and leaves the picture out of date (a panel that shows the control then copies its pixels
-// once, not twice). False, drawing nothing, otherwise or where it would not lie wholly within
-// target.
 // What DrawStraight left in a target, kept by whoever keeps the target: with it, the next value
 // redraws only the pixels that change there (a knob turned by a value changes a few dozen of
 // them). Reset it whenever anything else draws over the control's place in the target.
@@ -48,8 +43,12 @@ struct Straight {
     float scale = 0;
     bool valid = false;
 };
-// With last, what the last DrawStraight of c left there: only what differs from it is drawn,
-// and changed (when given) gets the part of the picture drawn (empty when nothing).
+// When the control's picture is out of date and opaque: draws the control for its present
+// value straight into target at (left, top), the pixels copying the picture drawn would give,
+// and leaves the picture out of date (a panel that shows the control then copies its pixels
+// once, not twice). False, drawing nothing, otherwise or where it would not lie wholly within
+// target. With last, what the last DrawStraight of c left there: only what differs from it is
+// drawn, and changed (when given) gets the part of the picture drawn (empty when nothing).
 bool DrawStraight(ParameterControlView& c, QImage& target, int left, int top, Straight* last = nullptr,
                   QRect* changed = nullptr);
 
