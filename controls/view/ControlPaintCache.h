@@ -47,6 +47,12 @@ public:
         }
     };
     std::unordered_map<GroundKey, QImage, GroundKeyHash> grounds;
+    // Where two grounds differ (the smallest rectangle holding the pixels that differ), by the
+    // grounds' cache keys, the lower first: a knob turned by a value changes few of its pixels.
+    struct KeyPairHash {
+        size_t operator()(const std::pair<qint64, qint64>& k) const { return qHashMulti(0, k.first, k.second); }
+    };
+    std::unordered_map<std::pair<qint64, qint64>, QRect, KeyPairHash> groundDiffs;
 
     // The room beside a control that its caption may take, by the control as laid out (its
     // unscaled place and caption); roomsChanged counts the changes.

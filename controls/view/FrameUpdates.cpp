@@ -58,10 +58,11 @@ bool OpenToView(const QWidget& widget, QRect& part)
 QRect Differing(const QImage& source, QPoint from, const QImage& picture, QPoint at, QSize size)
 {
     const size_t bytes = size_t(size.width()) * 4;
-    const uchar* sourceLine = source.constBits() + from.y() * source.bytesPerLine() + from.x() * 4;
-    const uchar* pictureLine = picture.constBits() + at.y() * picture.bytesPerLine() + at.x() * 4;
+    const qsizetype sourceStride = source.bytesPerLine(), pictureStride = picture.bytesPerLine();
+    const uchar* sourceLine = source.constBits() + from.y() * sourceStride + from.x() * 4;
+    const uchar* pictureLine = picture.constBits() + at.y() * pictureStride + at.x() * 4;
     int top = -1, bottom = -1, left = size.width(), right = -1;
-    for (int y = 0; y < size.height(); ++y, sourceLine += source.bytesPerLine(), pictureLine += picture.bytesPerLine()) {
+    for (int y = 0; y < size.height(); ++y, sourceLine += sourceStride, pictureLine += pictureStride) {
         if (std::memcmp(sourceLine, pictureLine, bytes) == 0)
             continue;
         const auto* a = reinterpret_cast<const quint32*>(sourceLine);
@@ -86,14 +87,24 @@ QRect Differing(const QImage& source, QPoint from, const QImage& picture, QPoint
     return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+struct Part {
+    Mark* mark;
+    QRect rect, at; // in the widget, in the window
+};
+struct Change {
+    const Part* part;
+    const QImage* source;
+    QPoint from;
+    QRect changed; // in the widget
+};
+
 // Puts the parts of window's widgets that their pixels give on screen; the rest goes to update().
-void PutOnScreen(QWidget* window, std::vector<Mark*>& marks, std::vector<Shown>& shown)
+// parts and changes: room kept from frame to frame, so that a frame allocates nothing.
+void PutOnScreen(QWidget* window, std::vector<Mark*>& marks, std::vector<Shown>& shown, std::vector<Part>& parts,
+                 std::vector<Change>& changes)
 {
-    struct Part {
-        Mark* mark;
-        QRect rect, at; // in the widget, in the window
-    };
-    std::vector<Part> parts;
+    parts.clear();
+    changes.clear();
     QWindow* handle = window->windowHandle();
     QBackingStore* store = window->backingStore();
     const bool possible = store && handle && handle->isExposed() && handle->devicePixelRatio() == 1
@@ -125,13 +136,6 @@ void PutOnScreen(QWidget* window, std::vector<Mark*>& marks, std::vector<Shown>&
     const bool writable = image && image->devicePixelRatio() == 1 && image->depth() == 32
                           && (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32
                               || image->format() == QImage::Format_ARGB32_Premultiplied);
-    struct Change {
-        const Part* part;
-        const QImage* source;
-        QPoint from;
-        QRect changed; // in the widget
-    };
-    std::vector<Change> changes;
     changes.reserve(parts.size());
     const size_t shownBefore = shown.size();
     QRegion put;
@@ -142,7 +146,12 @@ void PutOnScreen(QWidget* window, std::vector<Mark*>& marks, std::vector<Shown>&
             p.mark->widget->update(p.rect);
             continue;
         }
-        const QRect changed = Differing(*source, from, *image, p.at.topLeft(), p.rect.size());
+        // Only where the widget may have drawn since the window took its pixels.
+        const QRect unsure = p.mark->pixels->Unsure(p.rect) & p.rect;
+        const QPoint skip = unsure.topLeft() - p.rect.topLeft();
+        const QRect changed = unsure.isEmpty() ? QRect()
+                                               : Differing(*source, from + skip, *image, p.at.topLeft() + skip, unsure.size())
+                                                     .translated(skip);
         shown.push_back({p.mark->widget, p.rect, changed.translated(p.rect.topLeft())});
         if (changed.isEmpty())
             continue;
@@ -168,9 +177,10 @@ void PutOnScreen(QWidget* window, std::vector<Mark*>& marks, std::vector<Shown>&
         const QPoint in = c.from + (c.changed.topLeft() - c.part->rect.topLeft());
         const QPoint to = c.part->at.topLeft() + (c.changed.topLeft() - c.part->rect.topLeft());
         const size_t bytes = size_t(c.changed.width()) * 4;
-        const uchar* source = c.source->constBits() + in.y() * c.source->bytesPerLine() + in.x() * 4;
+        const qsizetype sourceStride = c.source->bytesPerLine();
+        const uchar* source = c.source->constBits() + in.y() * sourceStride + in.x() * 4;
         for (int y = 0; y < c.changed.height(); ++y)
-            std::memcpy(bits + (to.y() + y) * stride + to.x() * 4, source + y * c.source->bytesPerLine(), bytes);
+            std::memcpy(bits + (to.y() + y) * stride + to.x() * 4, source + y * sourceStride, bytes);
     }
     store->endPaint();
     store->flush(put, handle);
@@ -185,6 +195,11 @@ struct Frame : QObject {
     // The marked widgets, each with what of it was marked.
     std::vector<Mark> marks;
     std::vector<Shown> shown;
+    // Room kept for the next frame's lists, so that a frame allocates nothing.
+    std::vector<Mark> markedRoom;
+    std::vector<Mark*> sameRoom;
+    std::vector<Part> parts;
+    std::vector<Change> changes;
     Frame()
     {
         timer.setSingleShot(true);
@@ -210,10 +225,10 @@ struct Frame : QObject {
         turnEnd = false;
         sinceLast.start();
         shown.clear();
-        std::vector<Mark> marked;
+        std::vector<Mark> marked = std::move(markedRoom);
+        std::vector<Mark*> same = std::move(sameRoom);
         marked.swap(marks);
         // The marks with pixels go to the screen window by window, the others to update().
-        std::vector<Mark*> same;
         for (size_t i = 0; i < marked.size(); ++i) {
             Mark& m = marked[i];
             if (!m.widget)
@@ -227,10 +242,14 @@ struct Frame : QObject {
             for (size_t j = i; j < marked.size(); ++j)
                 if (marked[j].widget && marked[j].pixels && marked[j].widget->window() == window)
                     same.push_back(&marked[j]);
-            PutOnScreen(window, same, shown);
+            PutOnScreen(window, same, shown, parts, changes);
             for (Mark* done : same)
                 done->widget = nullptr;
         }
+        marked.clear();
+        same.clear();
+        markedRoom = std::move(marked);
+        sameRoom = std::move(same);
     }
 };
 

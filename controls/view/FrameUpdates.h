@@ -25,6 +25,11 @@ public:
     // The picture that holds rect (widget coordinates) as the widget's paint event would paint
     // it now, opaque, and where rect starts in it; null when the widget must paint rect itself.
     virtual const QImage* PixelsOf(const QRect& rect, QPoint& at) = 0;
+    // Asked after PixelsOf(rect) by a frame that will put rect on screen: the part of rect
+    // whose pixels may differ from what the window took from the widget there last, which the
+    // frame then compares with the window; all of rect unless the widget keeps account of what
+    // it drew.
+    virtual QRect Unsure(const QRect& rect) { return rect; }
 
 protected:
     ~Pixels() = default;

@@ -41,10 +41,6 @@ struct Canvas {
     qsizetype stride; // pixels from one row to the next
     int width, height;
     uint32_t* Row(int y) const { return bits + ptrdiff_t(y) * stride; }
-    QImage Image() const
-    {
-        return QImage(reinterpret_cast<uchar*>(bits), width, height, stride * 4, QImage::Format_ARGB32_Premultiplied);
-    }
 };
 Canvas CanvasOf(ZeltPicture& pic) { return {pic.Pixels.data(), pic.Width, pic.Width, pic.Height}; }
 void DrawCnt(const ParameterControlView& c, const Canvas& to);
@@ -338,19 +334,121 @@ QString CaptionTip(const ParameterControlView& c, float scale)
     return cap.Shortened() ? cap.whole : QString();
 }
 
-bool DrawStraight(ParameterControlView& c, QImage& target, int left, int top)
+namespace {
+// Where grounds a and b (of the same size) differ, worked out once for each pair.
+QRect GroundsDiffer(ControlPaintCache& cache, const QImage& a, const QImage& b)
+{
+    if (a.cacheKey() == b.cacheKey())
+        return {};
+    if (a.isNull() || a.size() != b.size() || a.format() != b.format() || a.depth() != 32)
+        return QRect(QPoint(0, 0), b.size());
+    const std::pair<qint64, qint64> key = std::minmax(a.cacheKey(), b.cacheKey());
+    if (const auto it = cache.groundDiffs.find(key); it != cache.groundDiffs.end())
+        return it->second;
+    if (cache.groundDiffs.size() > 8192)
+        cache.groundDiffs.clear();
+    const int width = a.width(), height = a.height();
+    const qsizetype strideA = a.bytesPerLine() / 4, strideB = b.bytesPerLine() / 4;
+    const auto* p = reinterpret_cast<const QRgb*>(a.constBits());
+    const auto* q = reinterpret_cast<const QRgb*>(b.constBits());
+    int x0 = width, y0 = -1, x1 = -1, y1 = -1;
+    for (int y = 0; y < height; ++y, p += strideA, q += strideB) {
+        if (std::equal(p, p + width, q))
+            continue;
+        if (y0 < 0)
+            y0 = y;
+        y1 = y;
+        int l = 0, r = width - 1;
+        while (l < x0 && p[l] == q[l])
+            ++l;
+        while (r > x1 && p[r] == q[r])
+            --r;
+        x0 = std::min(x0, l), x1 = std::max(x1, r);
+    }
+    const QRect diff = y0 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
+    cache.groundDiffs.emplace(key, diff);
+    return diff;
+}
+
+// The rows of a control's picture that its caption's pixels lie on (DrawCap lays them whole).
+std::pair<int, int> CaptionRows(const ParameterControlView& c, const CaptionPlace& cap, int height)
+{
+    const QRect glyphs = ZeltDraw::SystemStamp(11 * c.ScaleWN, false, cap.shown, 0xFFFFFFFFu, cap.at).bounds.translated(
+        int(std::floor(cap.at.x())), int(std::floor(cap.at.y())));
+    const int top = std::clamp(std::min(cap.room.top() - 2, glyphs.top() - 1), 0, height);
+    const int bottom = std::clamp(std::max(cap.room.bottom() + 3, glyphs.bottom() + 2), top, height);
+    return {top, bottom};
+}
+}
+
+bool DrawStraight(ParameterControlView& c, QImage& target, int left, int top, Straight* last, QRect* changed)
 {
     c.Follow();
     if (!c.Stale() || !c.ImageX || c.ImageX->Pixels.empty() || c.Width < c.ImageX->Width || c.Height < c.ImageX->Height
         || target.format() != QImage::Format_ARGB32_Premultiplied
-        || !target.rect().contains(QRect(left, top, c.ImageX->Width, c.ImageX->Height)))
+        || !target.rect().contains(QRect(left, top, c.ImageX->Width, c.ImageX->Height))) {
+        if (last)
+            last->valid = false;
         return false;
+    }
     c.CntPainted();
     const qsizetype stride = target.bytesPerLine() / 4;
     const Canvas to{reinterpret_cast<uint32_t*>(target.bits()) + ptrdiff_t(top) * stride + left, stride, c.ImageX->Width,
                     c.ImageX->Height};
-    DrawCnt(c, to);
-    DrawCap(c, to);
+    const QRect whole(0, 0, to.width, to.height);
+    if (!last) {
+        DrawCnt(c, to);
+        DrawCap(c, to);
+        if (changed)
+            *changed = whole;
+        return true;
+    }
+    // What the picture shows now: the ground, the value text laid on it, the caption over both.
+    const QImage& ground = Ground(c);
+    const QString t = ZeltDraw::Text(c.Value().xCaption);
+    const std::optional<ValuePlace> place = ValueTextPlace(BoxOf(c), t);
+    const double size = place ? place->size : 0;
+    const QPointF at = place ? place->at : QPointF();
+    const ZeltDraw::Stamp* stamp = place ? &ZeltDraw::SystemStamp(place->size, false, t, place->colour, place->at) : nullptr;
+    const QPoint origin = place ? ZeltDraw::StampOrigin(place->at) : QPoint();
+    const QRect text = stamp ? stamp->bounds.translated(origin) & whole : QRect();
+    const CaptionPlace cap = c.Value().Caption.empty() ? CaptionPlace() : Caption(c, c.ScaleWN);
+    // Outside the pixels where the grounds differ and the old and new value texts lie (when the
+    // text changed), the target holds what the picture shows, but on the caption's rows: where
+    // those are reached they are laid whole.
+    QRect dirty = whole;
+    bool caption = true;
+    if (last->valid && last->left == left && last->top == top && last->width == to.width && last->height == to.height
+        && last->scale == c.ScaleWN && last->caption == cap.shown && last->captionAt == cap.at
+        && ground.width() >= to.width && ground.height() >= to.height) {
+        dirty = GroundsDiffer(c.PaintCache(), last->ground, ground);
+        // The same text laid in the same place is there already but where the ground changes.
+        if (!(last->value == t && last->valueSize == size && last->valueAt == at))
+            dirty |= last->text | text;
+        dirty &= whole;
+        caption = false;
+        if (!cap.shown.isEmpty() && !dirty.isEmpty()) {
+            const auto [from, to_] = CaptionRows(c, cap, to.height);
+            if (dirty.top() < to_ && dirty.bottom() >= from) {
+                dirty |= QRect(0, from, to.width, to_ - from);
+                caption = true;
+            }
+        }
+    }
+    *last = {ground, text, t, size, at, cap.shown, cap.at, left, top, to.width, to.height, c.ScaleWN, true};
+    if (changed)
+        *changed = dirty;
+    if (dirty.isEmpty())
+        return true;
+    const auto* from = reinterpret_cast<const uint32_t*>(ground.constBits());
+    const qsizetype groundStride = ground.bytesPerLine() / 4;
+    for (int y = dirty.top(); y <= dirty.bottom(); ++y)
+        std::copy(from + y * groundStride + dirty.left(), from + y * groundStride + dirty.right() + 1,
+                  to.Row(y) + dirty.left());
+    if (stamp) // where the ground was copied
+        ZeltDraw::LayStamp(*stamp, origin, to.bits, to.stride, to.width, to.height, dirty);
+    if (caption)
+        DrawCap(c, to);
     return true;
 }
 
@@ -401,8 +499,7 @@ void DrawCnt(const ParameterControlView& c, const Canvas& to)
     const std::optional<ValuePlace> place = ValueTextPlace(BoxOf(c), t);
     if (!place)
         return;
-    QImage img = to.Image();
-    ZeltDraw::StampText(img, place->size, false, t, place->colour, place->at);
+    ZeltDraw::StampText(to.bits, to.stride, to.width, to.height, place->size, false, t, place->colour, place->at);
 }
 
 void DrawCap(const ParameterControlView& c, const Canvas& to)
@@ -415,10 +512,7 @@ void DrawCap(const ParameterControlView& c, const Canvas& to)
     const double size = 11 * c.ScaleWN;
     const QRgb white = 0xFFFFFFFFu;
     // Whole rows from above the caption's line to below it, and every row its glyphs touch.
-    const QRect glyphs = ZeltDraw::SystemStamp(size, false, cap.shown, white, cap.at).bounds.translated(
-        int(std::floor(cap.at.x())), int(std::floor(cap.at.y())));
-    const int top = std::clamp(std::min(cap.room.top() - 2, glyphs.top() - 1), 0, to.height);
-    const int bottom = std::clamp(std::max(cap.room.bottom() + 3, glyphs.bottom() + 2), top, to.height);
+    const auto [top, bottom] = CaptionRows(c, cap, to.height);
     const int w = to.width;
     const auto rowsEqual = [&](const std::vector<uint32_t>& rows) {
         for (int y = top; y < bottom; ++y)
@@ -446,8 +540,7 @@ void DrawCap(const ParameterControlView& c, const Canvas& to)
     ControlPaintCache::CaptionBand& b = bands[&c];
     b = {cap.shown, cap.at, c.ScaleWN, top, bottom - top, w, {}, {}};
     take(b.under);
-    QImage img = to.Image();
-    ZeltDraw::StampText(img, size, false, cap.shown, white, cap.at);
+    ZeltDraw::StampText(to.bits, to.stride, to.width, to.height, size, false, cap.shown, white, cap.at);
     take(b.over);
 }
 }

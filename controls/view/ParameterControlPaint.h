@@ -28,12 +28,29 @@ void Paint(ParameterControlView& c);
 // while ImageX is kept). Null when the control has no picture.
 QImage Image(ParameterControlView& c);
 
+// What DrawStraight left in a target, kept by whoever keeps the target: with it, the next value
+// redraws only the pixels that change there (a knob turned by a value changes a few dozen of
+// them). Reset it whenever anything else draws over the control's place in the target.
+struct Straight {
+    QImage ground;      // the ground copied (kept: its cache key names it)
+    QRect text;         // where the value text's dots lie, in the control's picture
+    QString value;      // the value text, its size and where its baseline starts
+    double valueSize = 0;
+    QPointF valueAt;
+    QString caption;    // the caption laid, and where
+    QPointF captionAt;
+    int left = 0, top = 0, width = 0, height = 0;
+    float scale = 0;
+    bool valid = false;
+};
 // When the control's picture is out of date and opaque: draws the control for its present
 // value straight into target at (left, top), the pixels copying the picture drawn would give,
 // and leaves the picture out of date (a panel that shows the control then copies its pixels
 // once, not twice). False, drawing nothing, otherwise or where it would not lie wholly within
-// target.
-bool DrawStraight(ParameterControlView& c, QImage& target, int left, int top);
+// target. With last, what the last DrawStraight of c left there: only what differs from it is
+// drawn, and changed (when given) gets the part of the picture drawn (empty when nothing).
+bool DrawStraight(ParameterControlView& c, QImage& target, int left, int top, Straight* last = nullptr,
+                  QRect* changed = nullptr);
 
 // Copies the control's picture, drawn for its present value, to (Left, Top) at its own size;
 // with a panel, as DrawCaptionBeside then does.

@@ -260,19 +260,31 @@ size_t StampCount() { return caches().stamps.size(); }
 void StampText(QImage& picture, double size, bool bold, const QString& text, QRgb colour, const QPointF& baseline,
                const QRect& clip)
 {
-    const Stamp& stamp = SystemStamp(size, bold, text, colour, baseline);
-    if (stamp.dots.empty() || picture.depth() != 32)
+    if (picture.depth() != 32 || picture.isNull())
         return;
-    const QPoint origin(Whole(baseline.x()), Whole(baseline.y()));
-    QRect area = picture.rect();
+    StampText(reinterpret_cast<QRgb*>(picture.bits()), picture.bytesPerLine() / 4, picture.width(), picture.height(), size,
+              bold, text, colour, baseline, clip);
+}
+
+void StampText(QRgb* bits, qsizetype stride, int width, int height, double size, bool bold, const QString& text,
+               QRgb colour, const QPointF& baseline, const QRect& clip)
+{
+    LayStamp(SystemStamp(size, bold, text, colour, baseline), StampOrigin(baseline), bits, stride, width, height, clip);
+}
+
+QPoint StampOrigin(const QPointF& baseline) { return QPoint(Whole(baseline.x()), Whole(baseline.y())); }
+
+void LayStamp(const Stamp& stamp, QPoint origin, QRgb* bits, qsizetype stride, int width, int height, const QRect& clip)
+{
+    if (stamp.dots.empty())
+        return;
+    QRect area(0, 0, width, height);
     if (!clip.isNull())
         area &= clip;
     const QRect placed = stamp.bounds.translated(origin);
     if (!area.intersects(placed))
         return;
     const bool inside = area.contains(placed);
-    auto* bits = reinterpret_cast<QRgb*>(picture.bits());
-    const qsizetype stride = picture.bytesPerLine() / 4;
     for (const Stamp::Dot& dot : stamp.dots) {
         const int x = origin.x() + dot.x, y = origin.y() + dot.y;
         if (!inside && !area.contains(x, y))

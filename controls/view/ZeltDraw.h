@@ -61,6 +61,15 @@ size_t StampCount();
 // baseline, as QPainter lays one picture over another (source over); only within clip when given.
 void StampText(QImage& picture, double size, bool bold, const QString& text, QRgb colour, const QPointF& baseline,
                const QRect& clip = QRect());
+// The same on the pixels of a 32-bit picture of width x height whose rows lie stride pixels apart
+// (a part of a larger picture, without making an image of it).
+void StampText(QRgb* bits, qsizetype stride, int width, int height, double size, bool bold, const QString& text,
+               QRgb colour, const QPointF& baseline, const QRect& clip = QRect());
+// Where a stamp laid with its baseline starting at baseline puts its dots' (0, 0).
+QPoint StampOrigin(const QPointF& baseline);
+// Lays a stamp as StampText does, its dots' (0, 0) at origin.
+void LayStamp(const Stamp& stamp, QPoint origin, QRgb* bits, qsizetype stride, int width, int height,
+              const QRect& clip = QRect());
 // TextWidth of a text in SystemFont(size, bold).
 double SystemWidth(double size, bool bold, const QString& text);
 // The runs of text in SystemFont(size, bold), laid end to end from x.

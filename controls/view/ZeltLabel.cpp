@@ -52,13 +52,31 @@ void ZeltLabel::Caption(const std::string& text)
     FrameUpdates::Update(this, part, this);
 }
 
+ZeltLabel::Laid& ZeltLabel::LaidOut(const std::string& text, const QFont& font)
+{
+    const LaidLook look{font, ForeColor, OffsetTop, FontSize, Bold};
+    if (!(look == laidLook_)) {
+        laid_.clear();
+        laidLook_ = look;
+    }
+    if (const auto it = laid_.find(text); it != laid_.end())
+        return it->second;
+    if (laid_.size() >= 1024)
+        laid_.clear();
+    Laid laid;
+    laid.Runs = ZeltDraw::SystemRuns(double(FontSize), Bold, 2, ZeltDraw::Text(text));
+    laid.Rights.assign(laid.Runs.size(), INT_MIN);
+    return laid_.emplace(text, std::move(laid)).first->second;
+}
+
 void ZeltLabel::MakePlan(const std::string& text, const QFont& font)
 {
     plan_.Valid = false;
     plan_.Text = text;
-    plan_.Runs = ZeltDraw::SystemRuns(double(FontSize), Bold, 2, ZeltDraw::Text(text));
-    plan_.Rights.assign(plan_.Runs.size(), INT_MIN);
-    plan_.Part = Changed(plan_.Runs, plan_.Rights, font, plan_.First);
+    Laid& laid = LaidOut(text, font);
+    plan_.Part = Changed(laid.Runs, laid.Rights, font, plan_.First);
+    plan_.Runs = laid.Runs;
+    plan_.Rights = laid.Rights;
     plan_.Font = font;
     plan_.Panel = session_->Profile().PanelRgb;
     plan_.Fore = ForeColor;

@@ -5,6 +5,7 @@
 #include "controls/view/ZeltDraw.h"
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class EditSession;
@@ -81,6 +82,25 @@ private:
         bool Valid = false;
     } plan_;
     unsigned drawnCount_ = 0; // counts the changes of drawn_
+    // The runs of the captions given lately and where their ink ends, for the look they were
+    // laid out in: a caption given again (a value received again) is not laid out again.
+    struct Laid {
+        std::vector<ZeltDraw::TextRun> Runs;
+        std::vector<int> Rights;
+    };
+    struct LaidLook {
+        QFont Font;
+        uint32_t Fore = 0;
+        int64_t OffsetTop = 0, FontSize = 0;
+        bool Bold = false;
+        bool operator==(const LaidLook& o) const
+        {
+            return Fore == o.Fore && OffsetTop == o.OffsetTop && FontSize == o.FontSize && Bold == o.Bold && Font == o.Font;
+        }
+    };
+    LaidLook laidLook_;
+    std::unordered_map<std::string, Laid> laid_;
+    Laid& LaidOut(const std::string& text, const QFont& font);
     void DrawCaption();
     // Lays out text in font and works out what of the picture it changes, into plan_.
     void MakePlan(const std::string& text, const QFont& font);

@@ -198,25 +198,37 @@ void FrontPanel::DrawControl(std::optional<QPainter>& painter, int index, bool b
     const Rect r = ControlRect(index);
     if (r.Left == 0)
         return; // no place on the panel
+    if (!straight_)
+        straight_ = std::make_unique<std::array<ParameterControlPaint::Straight, FrontPanelLayout::LastControl + 1>>();
+    ParameterControlPaint::Straight& straight = (*straight_)[size_t(index)];
     if (c->ScaleWN == ScaleWN) {
-        // Drawn straight into BUFF where it can be: the control's pixels copied once, not twice.
-        if (!ParameterControlPaint::DrawStraight(*c, BUFF, r.Left, r.Top))
-            if (const auto& picture = ParameterControlPaint::Picture(*c)) {
-                if (picture->Opaque)
-                    CopyPicture(BUFF, r.Left, r.Top, *picture);
-                else
-                    On(painter, BUFF).drawImage(QPoint(r.Left, r.Top), Wrap(*picture));
-            }
+        // Drawn straight into BUFF where it can be: the control's pixels copied once, not twice,
+        // and only those a new value changes.
+        QRect changed;
+        if (ParameterControlPaint::DrawStraight(*c, BUFF, r.Left, r.Top, &straight, &changed))
+            Drew(changed.translated(r.Left, r.Top));
+        else if (const auto& picture = ParameterControlPaint::Picture(*c)) {
+            Drew(QRect(r.Left, r.Top, picture->Width, picture->Height));
+            if (picture->Opaque)
+                CopyPicture(BUFF, r.Left, r.Top, *picture);
+            else
+                On(painter, BUFF).drawImage(QPoint(r.Left, r.Top), Wrap(*picture));
+        }
         // Beside the picture nothing else draws: a caption drawn there as it is stays.
         if (!besideDrawn_)
             besideDrawn_ = std::make_unique<std::array<Beside, FrontPanelLayout::LastControl + 1>>();
         Beside now{ParameterControlPaint::Caption(*c, ScaleWN), r.Left, r.Top, ScaleWN, RunState::PanelColor, true};
         Beside& drawn = (*besideDrawn_)[size_t(index)];
-        if (!(besideKept && now.Same(drawn)))
+        if (!(besideKept && now.Same(drawn))) {
+            // It may reach over another control's place.
+            ForgetStraight();
+            Drew(now.cap.room.translated(r.Left, r.Top));
             ParameterControlPaint::DrawCaptionBeside(On(painter, BUFF), this, *c, now.cap, ScaleWN, r.Left, r.Top);
+        }
         drawn = std::move(now);
         return;
     }
+    straight.valid = false;
     // Draw a copy at this panel's scale, so the shared control keeps the main panel's.
     ParameterControlView copy(*c);
     copy.ScaleMe(ScaleWN);
@@ -224,8 +236,54 @@ void FrontPanel::DrawControl(std::optional<QPainter>& painter, int index, bool b
     if (const auto& picture = ParameterControlPaint::Picture(copy))
         p.drawImage(QPoint(r.Left, r.Top), Wrap(*picture));
     ParameterControlPaint::DrawCaptionBeside(p, this, copy, ScaleWN, r.Left, r.Top);
+    ForgetStraight();
+    Drew(QRect(r.Left, r.Top, copy.Width, copy.Height));
+    Drew(ParameterControlPaint::Caption(copy, ScaleWN).room.translated(r.Left, r.Top));
     if (besideDrawn_)
         (*besideDrawn_)[size_t(index)].drawn = false;
+}
+
+void FrontPanel::ForgetStraight()
+{
+    if (straight_)
+        for (ParameterControlPaint::Straight& s : *straight_)
+            s.valid = false;
+}
+
+void FrontPanel::DrewAll()
+{
+    allUnsure_ = true;
+    unsure_.clear();
+}
+
+void FrontPanel::Drew(const QRect& part)
+{
+    if (allUnsure_ || part.isEmpty())
+        return;
+    if (unsure_.size() >= 64) {
+        allUnsure_ = true;
+        unsure_.clear();
+        return;
+    }
+    unsure_.push_back(part);
+}
+
+QRect FrontPanel::Unsure(const QRect& rect)
+{
+    if (allUnsure_)
+        return rect;
+    // The parts wholly within rect go on screen now; the others stay for their own frames.
+    QRect unsure;
+    for (size_t i = 0; i < unsure_.size();) {
+        unsure |= unsure_[i] & rect;
+        if (rect.contains(unsure_[i])) {
+            unsure_[i] = unsure_.back();
+            unsure_.pop_back();
+        } else {
+            ++i;
+        }
+    }
+    return unsure;
 }
 
 void FrontPanel::GiveCaptionsRoom()
@@ -325,6 +383,8 @@ void FrontPanel::PaintBUFF()
     const double s = ScaleWN;
     const int model = session_->Model();
     DrawnText::Clear(this);
+    ForgetStraight();
+    DrewAll();
 
     // BUFF is opaque everywhere: the frame may put any part of it on screen as it is.
     const BundlePicture bg = BundlePictures::EditorBackground();
@@ -597,7 +657,7 @@ void FrontPanel::CurSndTMouseUp()
 
 void FrontPanel::CurSndCMouseUp() { EditorCommands::CatMenuPop(*session_, "ED", 0, 0); }
 
-void FrontPanel::paintEvent(QPaintEvent*)
+void FrontPanel::paintEvent(QPaintEvent* e)
 {
     if (width() != gWidth || height() != gHeight) {
         BUFF = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
@@ -608,6 +668,15 @@ void FrontPanel::paintEvent(QPaintEvent*)
     DrawPending();
     QPainter p(this);
     p.drawImage(QPoint(0, 0), BUFF);
+    // The window now holds BUFF where it was painted.
+    const QRegion painted = e->region();
+    if (painted.contains(rect())) {
+        allUnsure_ = false;
+        unsure_.clear();
+    } else {
+        unsure_.erase(std::remove_if(unsure_.begin(), unsure_.end(), [&](const QRect& u) { return painted.contains(u); }),
+                      unsure_.end());
+    }
     if (!warming_)
         StartWarming();
 }

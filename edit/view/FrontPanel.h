@@ -10,6 +10,10 @@
 #include <optional>
 #include <vector>
 
+namespace ParameterControlPaint {
+struct Straight;
+}
+
 class EditSession;
 class QLabel;
 class ParameterControlView;
@@ -110,6 +114,7 @@ private:
     void DrawControl(std::optional<QPainter>& painter, int index, bool besideKept = false);
     // FrameUpdates::Pixels: BUFF, with the pending controls drawn.
     const QImage* PixelsOf(const QRect& rect, QPoint& at) override;
+    QRect Unsure(const QRect& rect) override;
     // Lets each caption wider than its control use the panel's room beside the control.
     void GiveCaptionsRoom();
     // The program's name, category and number labels show their texts whole where they can.
@@ -140,4 +145,14 @@ private:
     // leaves it as it is.
     struct Beside;
     std::unique_ptr<std::array<Beside, FrontPanelLayout::LastControl + 1>> besideDrawn_;
+    // What each control drawn straight into BUFF left there (a new value redraws what it
+    // changes); reset when anything else draws over it.
+    std::unique_ptr<std::array<ParameterControlPaint::Straight, FrontPanelLayout::LastControl + 1>> straight_;
+    void ForgetStraight();
+    // Where BUFF may differ from what the window took from it last (what the frame compares
+    // with the window): the parts drawn since, or all of it.
+    std::vector<QRect> unsure_;
+    bool allUnsure_ = true;
+    void Drew(const QRect& part);
+    void DrewAll();
 };

@@ -10,6 +10,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,63 @@ TEST_F(ParameterControlPaintTest, DrawnStraightIntoAPanelGivesThePicturesPixels)
             EXPECT_FALSE(ParameterControlPaint::DrawStraight(*c, target, 0, 0)) << "drawn already";
             EXPECT_TRUE(target == before);
         }
+}
+
+// Drawn straight over what it drew there before, a control redraws only the pixels a new value
+// changes (where the grounds differ, the old and the new value text, the caption's rows where
+// those reach them): the target must hold the control's picture drawn afresh, and nothing
+// outside the part it says it drew may have changed, through new values, captions, scales and
+// places.
+TEST_F(ParameterControlPaintTest, DrawnStraightOverItselfRedrawsOnlyWhatChanged)
+{
+    ParameterControlView knob = Made(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
+    ParameterControlView list = Made(13, "Glide Mode", 395, 43, 100, 32, 0, 3, ParameterControl::TypeList, 11, 120, 2);
+    const QRgb panel = TestPictures::rgb(0x123456);
+    struct Step {
+        int value;
+        const char* caption;
+        float scale;
+        int left;
+    };
+    // 1 and 2 show the same frame of the knob's film; 64, 0 and 127 others; a caption, a scale
+    // and a place of their own each draw the control whole.
+    const Step steps[] = {{1, nullptr, 1.0f, 7},   {2, nullptr, 1.0f, 7},   {2, nullptr, 1.0f, 7},
+                          {64, nullptr, 1.0f, 7},  {0, nullptr, 1.0f, 7},   {127, nullptr, 1.0f, 7},
+                          {3, "LPF Attack", 1.0f, 7}, {2, "LPF Attack", 1.0f, 7}, {1, "LPF Attack", 1.5f, 7},
+                          {3, "LPF Attack", 1.5f, 7}, {0, "LPF Attack", 1.5f, 40}, {1, "LPF Attack", 1.5f, 40}};
+    for (ParameterControlView* c : {&knob, &list}) {
+        const std::string firstCaption = c->Value().Caption;
+        c->ScaleMe(1.0f);
+        QImage target(301, 203, QImage::Format_ARGB32_Premultiplied);
+        target.fill(panel);
+        ParameterControlPaint::Straight last;
+        int partly = 0;
+        for (const Step& step : steps) {
+            c->Value().Caption = step.caption ? step.caption : firstCaption;
+            if (c->ScaleWN != step.scale)
+                c->ScaleMe(step.scale);
+            const int value = std::min(step.value, c->Value().Max);
+            c->Value().setValue(TestSession(), value, false);
+            const QRect place(step.left, 5, c->ImageX->Width, c->ImageX->Height);
+            const QImage before = target.copy();
+            QRect changed;
+            ASSERT_TRUE(ParameterControlPaint::DrawStraight(*c, target, place.left(), place.top(), &last, &changed));
+            ParameterControlView fresh(*c);
+            fresh.ImageX = ParameterControl::NewPicture(c->ImageX->Width, c->ImageX->Height);
+            const std::string what = c->Value().Caption + " " + std::to_string(value) + " at " + std::to_string(step.scale);
+            EXPECT_TRUE(target.copy(place) == ParameterControlPaint::Image(fresh).copy()) << what;
+            const QRect drawn = changed.translated(place.topLeft());
+            for (int y = 0; y < target.height(); ++y)
+                for (int x = 0; x < target.width(); ++x)
+                    if (!drawn.contains(x, y))
+                        ASSERT_EQ(target.pixel(x, y), before.pixel(x, y)) << what << ": " << x << "," << y;
+            if (&step == &steps[2])
+                EXPECT_TRUE(changed.isEmpty()) << "the same value again draws nothing";
+            partly += !changed.isEmpty() && changed != QRect(QPoint(0, 0), place.size());
+        }
+        // Among them a value of the same film frame (a knob) or of the same box (a menu).
+        EXPECT_GE(partly, 1) << firstCaption;
+    }
 }
 
 TEST_F(ParameterControlPaintTest, ListSwitchAndLedPictures)
