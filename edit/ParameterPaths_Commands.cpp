@@ -33,7 +33,7 @@ void penModeMenu(EditSession& session)
     if (!w)
         return;
     const EditorHooks::ControlBounds b = w->TBarBounds(10);
-    w->SqSelectPenMode(w->WindowLeft() + b.left, w->WindowTop() + b.top + b.height);
+    w->SqSelectPenMode(w->WindowLeft() + b.Left, w->WindowTop() + b.Top + b.Height);
 }
 
 void SyncEditing(EditSession& session, int code, int value)
@@ -130,7 +130,7 @@ void SwitchPrgSeq(EditSession& session, long long view)
         w->EaSetBounds(p.Program.Left, p.Program.Top, p.Program.Width, p.Program.Height);
         w->EaScaleMe(p.ProgramScale);
         const EditorHooks::ControlBounds b = w->TBarBounds(10);
-        w->StatLabSetLeft(b.left + b.width + 4);
+        w->StatLabSetLeft(b.Left + b.Width + 4);
         w->EaSetVisible(true);
     } else {
         w->TBarSetVisible(9, false);
@@ -143,7 +143,7 @@ void SwitchPrgSeq(EditSession& session, long long view)
         w->EaSetBounds(p.Program.Left, p.Program.Top, p.Program.Width, p.Program.Height);
         w->EaScaleMe(w->ScaleWN());
         const EditorHooks::ControlBounds b = w->TBarBounds(13);
-        w->StatLabSetLeft(b.left + b.width + 4);
+        w->StatLabSetLeft(b.Left + b.Width + 4);
         w->EaSetVisible(true);
     }
 }

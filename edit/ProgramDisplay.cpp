@@ -94,7 +94,7 @@ void DisplaySound(EditSession& session, Program& program, bool sendSteps)
     auto* ea = views.EditorEA();
     if (ea)
         setLabels(session, *ea, program);
-    if (ParameterPaths::Of(session).Win_FlashEA == 1)
+    if (ParameterPaths::Of(session).SectionPopupUp == 1)
         if (auto* pop = views.SectionPopupEA())
             setLabels(session, *pop, program);
     if (ea) {

@@ -148,7 +148,7 @@ void SeqPanel::SetParametersKB()
                                       r.Kind, r.LabelWidth, r.Group);
     }
     for (int i = 0; i < 8; ++i)
-        ParS[size_t(i)]->NRPN = KnobsKB[i].Nrpn;
+        ParS[size_t(i)]->Nrpn = KnobsKB[i].Nrpn;
 }
 
 void SeqPanel::ApplyKnobs(const ParameterTable::ParamRow* rows)
@@ -161,7 +161,7 @@ void SeqPanel::ApplyKnobs(const ParameterTable::ParamRow* rows)
     }
     for (int i = 0; i < 8; ++i)
         if (ParS[size_t(i)])
-            ParS[size_t(i)]->NRPN = rows[i].NRPN;
+            ParS[size_t(i)]->Nrpn = rows[i].Nrpn;
 }
 
 void SeqPanel::ParSetValue(int knob, int value, bool send, bool redraw)

@@ -32,7 +32,7 @@ void ZeltLed::SetMe(const std::string& caption, int64_t commandCode, int left, i
         LedRdImageOFF = _x_IledY01::IledY01();
         LedRdImageDN = _x_IledY21::IledY21();
     }
-    xValue = 0;
+    CurrentValue = 0;
     setGeometry(left, top - 16, width, height);
     Caption = caption;
     CntType = cntType;
@@ -86,9 +86,9 @@ void ZeltLed::PaintBUFF()
     BundlePicture pic;
     if (Down)
         pic = LedRdImageDN;
-    else if (xValue == 0)
+    else if (CurrentValue == 0)
         pic = LedRdImageOFF;
-    else if (xValue == 1)
+    else if (CurrentValue == 1)
         pic = LedRdImageON;
     if (!pic || pic->isNull())
         return;
@@ -107,8 +107,8 @@ void ZeltLed::MouseUp(int x, int y)
 {
     Down = false;
     if (x > 0 && x < width() && y > 0 && y < height()) {
-        xValue = xValue == 0 ? 1 : 0;
-        commands_.Command(Index, int(CommandFlag), 0, int(xValue));
+        CurrentValue = CurrentValue == 0 ? 1 : 0;
+        commands_.Command(Index, int(CommandFlag), 0, int(CurrentValue));
     }
     ReDraw(false);
 }

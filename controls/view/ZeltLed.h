@@ -26,7 +26,7 @@ public:
     int UnscaledLeft = 0, UnscaledTop = 0, UnscaledWidth = 0, UnscaledHeight = 0;
     float ScaleWN = 0;
     bool Down = false;
-    int64_t xValue = 0;
+    int64_t CurrentValue = 0;
     BundlePicture LedRdImageDN, LedRdImageOFF, LedRdImageON;
     QImage Buffer;
     uint32_t BackColor = 0;

@@ -77,9 +77,9 @@ EditorWindow::EditorWindow(EditSession& session, const SequencerSlot::Maker& seq
 void EditorWindow::ShowPanelsOf(EditSession& session)
 {
     EditSession::ShownPanels& shown = session.Panels();
-    shown.main = this;
-    shown.mainEA = ea_;
-    shown.mainSQ = sq_.Panel;
+    shown.MainWindow = this;
+    shown.MainProgramPanel = ea_;
+    shown.MainSequencerPanel = sq_.Panel;
 }
 
 EditorWindow::~EditorWindow() = default;
@@ -255,13 +255,13 @@ void EditorWindow::EventActivate()
     if (RunState::Of(*session_).NotePickerOpen == 1)
         if (auto* w = dynamic_cast<QWidget*>(views.NotePicker()))
             w->close();
-    if (flags.Win_FlashEA == 1)
-        if (auto* pop = qobject_cast<QWidget*>(session_->Panels().sectionPopup))
+    if (flags.SectionPopupUp == 1)
+        if (auto* pop = qobject_cast<QWidget*>(session_->Panels().SectionPopup))
             pop->hide();
-    if (flags.Win_FlashSQ == 1)
+    if (flags.TrackPopupUp == 1)
         views.HideTrackPopup();
-    flags.Win_FlashEA = 0;
-    flags.Win_FlashSQ = 0;
+    flags.SectionPopupUp = 0;
+    flags.TrackPopupUp = 0;
     timer1_->start();
     setFocus();
 }

@@ -109,9 +109,9 @@ public:
     BundlePicture HiRes(const BundlePicture& picture) const
     {
         const auto it = hiRes_.find(picture.get());
-        if (it == hiRes_.end() || it->second.picture.lock() != picture)
+        if (it == hiRes_.end() || it->second.Picture.lock() != picture)
             return nullptr;
-        return it->second.hiRes;
+        return it->second.HiRes;
     }
 
 private:
@@ -136,8 +136,8 @@ private:
     }
 
     struct HiResEntry {
-        std::weak_ptr<const QImage> picture; // guards against a reused address
-        BundlePicture hiRes;
+        std::weak_ptr<const QImage> Picture; // guards against a reused address
+        BundlePicture HiRes;
     };
     int generation_ = -1;
     std::array<BundlePicture, HeldCount> held_;

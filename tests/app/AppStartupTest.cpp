@@ -80,7 +80,7 @@ TEST_F(StartQuit, FirstStartRunsOnDefaultsAndFactoryBanks)
     EXPECT_EQ(SysexFormat::Header(TestSession()), (Bytes{0xF0, 0x01, 0x29}));
     EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 100); // line 32 of the file is empty: the start velocity stays
     EXPECT_EQ(PlayState::Of(TestSession()).Octave, 36);
-    EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[0], 1);
+    EXPECT_EQ(EditorPrefs::Of(TestSession()).ControlPrefs[0], 1);
     EXPECT_TRUE(RunState::Of(TestSession()).LiveEdit);
     EXPECT_TRUE(RunState::Of(TestSession()).WoodON);
     ASSERT_TRUE(TestSession().EditProgram() && TestSession().EditProgram()->Data);
@@ -328,7 +328,7 @@ TEST_F(StartQuit, SettingsLiveBesideABuildFolderEditorAndWithTheUserOfAnInstalle
             Start();
             if (TestLink().Ports().OutPortName != "Peer In" || TestLink().Ports().OutPortNumber < 0)
                 _exit(1);
-            if (PlayState::Of(TestSession()).MIDIVolume != 90 || EditorPrefs::Of(TestSession()).Pref_Control[0] != 7)
+            if (PlayState::Of(TestSession()).MIDIVolume != 90 || EditorPrefs::Of(TestSession()).ControlPrefs[0] != 7)
                 _exit(2);
             messages.clear();
             EditorPrefs::ReadWritePref(TestSession(), "W");

@@ -953,7 +953,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
 {
     GeneticsPanel* g = breed();
     ASSERT_TRUE(g);
-    const auto kid = [](int row) { return GeneratorResults::Of(TestSession()).MW_Kid[size_t(row)]->GetData(); };
+    const auto kid = [](int row) { return GeneratorResults::Of(TestSession()).BredChildren[size_t(row)]->GetData(); };
     SelectRows(g->Kids(), {5});
     const DragSeen one = DragOut(g->Kids(), 5);
     ASSERT_TRUE(one.started);
@@ -1060,7 +1060,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
         std::function<DragSeen()> drag;
         std::function<std::vector<Bytes>()> appended; // read after the drag started
     };
-    const auto kid = [](int row) { return GeneratorResults::Of(TestSession()).MW_Kid[size_t(row)]->GetData(); };
+    const auto kid = [](int row) { return GeneratorResults::Of(TestSession()).BredChildren[size_t(row)]->GetData(); };
     const std::vector<Case> cases = {
         {"drag prx prg", [&] {
              bankWindow("m_File_ProgramBanks");
