@@ -57,7 +57,7 @@ bool ReadWritePref(EditSession& session, const std::string& mode)
         for (int64_t v : ControlPrefs)
             text += std::to_string(v) + "\n";
         try {
-            return QuitAndSave::SaveFile(session, AppFolders::SettingsWritePath(RunState::PrefFileName(session)), toBytes(text));
+            return QuitAndSave::SaveFile(session, AppFolders::SettingsWritePath(RunState::PrefFileName(session)), ToBytes(text));
         } catch (...) {
             return false;
         }

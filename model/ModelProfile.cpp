@@ -2,7 +2,7 @@
 #include "model/BundleFiles.h"
 
 namespace {
-const Bytes& none()
+const Bytes& NoBytes()
 {
     static const Bytes empty;
     return empty;
@@ -32,7 +32,7 @@ constexpr ModelProfile Desktop{.Id = ModelId::Desktop, .Byte = 0x25, .Folder = "
                                .Source44 = "Audio In Vol"};
 // Any other byte: no files, no tables, no initial program; program bytes read as the Keyboard's.
 constexpr ModelProfile Unknown{.Id = ModelId::None, .Byte = 0, .Folder = "Virir", .MidiFile = "", .PrefFile = "",
-                               .DataFile = "", .InitialProgram = nullptr, .FactoryBanks = &none, .UserBanks = 3,
+                               .DataFile = "", .InitialProgram = nullptr, .FactoryBanks = &NoBytes, .UserBanks = 3,
                                .TempoByte = 101, .ArpModeByte = 103, .PanelRgb = 0x000000, .PanelStyle = 0,
                                .Subtitle = false, .PopupSequencer = true, .MoreModSources = false,
                                .TriggerMax = 5, .Source44 = "Audio In Vol"};

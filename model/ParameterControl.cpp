@@ -69,7 +69,7 @@ void ParameterControl::ShowValue(int value)
     ++valuesShown_;
 }
 
-void ParameterControl::setValue(EditSession& session, int value, bool send)
+void ParameterControl::SetValue(EditSession& session, int value, bool send)
 {
     ShowValue(value);
     // The text names the value the program holds, even outside the range.

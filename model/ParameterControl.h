@@ -54,7 +54,7 @@ public:
     // Values.
     // The value limited to the range, its text the session's value text of the value as given.
     // The calls that may send take the session the edit goes to.
-    virtual void setValue(EditSession& session, int value, bool send);
+    virtual void SetValue(EditSession& session, int value, bool send);
     virtual void ValueChanging(int value, const std::string& text);
     // Sends RequestedValue, limited to the range, unless it is the value shown.
     virtual void SendChange(EditSession& session);

@@ -168,7 +168,7 @@ void SeqPanel::ParSetValue(int knob, int value, bool send, bool redraw)
 {
     if (knob < 0 || knob > 7 || !ParS[size_t(knob)])
         return;
-    ParS[size_t(knob)]->setValue(*session_, value, send);
+    ParS[size_t(knob)]->SetValue(*session_, value, send);
     if (surface_ && !surface_->Shown()) {
         // As the steps: a hidden panel's knobs are drawn as it shows.
         knobsUndrawn_ = true;

@@ -234,7 +234,7 @@ struct Frame : QObject {
     }
 };
 
-Frame& frame()
+Frame& NextFrame()
 {
     // Made on first use on the GUI thread; it lives for the run.
     static Frame* f = new Frame;
@@ -251,7 +251,7 @@ void Update(QWidget* widget, const QRect& rect, Pixels* pixels)
         rect.isNull() ? widget->update() : widget->update(rect);
         return;
     }
-    Frame& f = frame();
+    Frame& f = NextFrame();
     bool found = false;
     for (Mark& m : f.Marks)
         if (m.Widget == widget) {
@@ -280,14 +280,14 @@ void Update(QWidget* widget, const QRect& rect, Pixels* pixels)
         QMetaObject::invokeMethod(&f, [&f] { f.HandOut(); }, Qt::QueuedConnection);
 }
 
-bool Pending() { return frame().Due; }
+bool Pending() { return NextFrame().Due; }
 
 void HandOut()
 {
-    Frame& f = frame();
+    Frame& f = NextFrame();
     f.Timer.stop();
     f.HandOut();
 }
 
-const std::vector<Shown>& LastShown() { return frame().ShownParts; }
+const std::vector<Shown>& LastShown() { return NextFrame().ShownParts; }
 }

@@ -28,7 +28,7 @@ struct TextKey {
 struct TextKeyHash {
     size_t operator()(const TextKey& k) const { return qHash(k.Text, qHash(k.Font)) ^ size_t(k.DpiX * 31 + k.DpiY); }
 };
-TextKey textKey(QPaintDevice* device, const QFont& font, const QString& text)
+TextKey KeyOf(QPaintDevice* device, const QFont& font, const QString& text)
 {
     return {font, device ? device->logicalDpiX() : 0, device ? device->logicalDpiY() : 0, text};
 }
@@ -96,7 +96,7 @@ Caches*& CachesPtr()
     static Caches* c = nullptr;
     return c;
 }
-Caches& caches()
+Caches& SharedCaches()
 {
     Caches*& c = CachesPtr();
     if (!c) {
@@ -112,7 +112,7 @@ Caches& caches()
 // The scratch picture, at least width x height, its top-left width x height cleared.
 QImage& Scratch(int width, int height)
 {
-    QImage& s = caches().Scratch;
+    QImage& s = SharedCaches().Scratch;
     if (s.width() < width || s.height() < height)
         s = QImage(std::max({width, s.width(), 256}), std::max({height, s.height(), 64}),
                    QImage::Format_ARGB32_Premultiplied);
@@ -126,7 +126,7 @@ QImage& Scratch(int width, int height)
 
 QFont SystemFont(QPaintDevice* device, double size, bool bold)
 {
-    Caches& c = caches();
+    Caches& c = SharedCaches();
     const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     if (!(system == c.BaseFont)) {
         c.BaseFont = system;
@@ -148,8 +148,8 @@ QFont SystemFont(QPaintDevice* device, double size, bool bold)
 
 double TextWidth(QPaintDevice* device, const QFont& font, const QString& text)
 {
-    auto& widths = caches().Widths;
-    TextKey key = textKey(device, font, text);
+    auto& widths = SharedCaches().Widths;
+    TextKey key = KeyOf(device, font, text);
     if (const auto it = widths.find(key); it != widths.end())
         return it->second;
     if (widths.size() > 4096)
@@ -161,12 +161,12 @@ double TextWidth(QPaintDevice* device, const QFont& font, const QString& text)
 
 int Advance(const QFont& font, const QString& text)
 {
-    return Remembered(caches().Advances, textKey(nullptr, font, text), [&] { return QFontMetrics(font).horizontalAdvance(text); });
+    return Remembered(SharedCaches().Advances, KeyOf(nullptr, font, text), [&] { return QFontMetrics(font).horizontalAdvance(text); });
 }
 
 QString ElidedRight(const QFont& font, const QString& text, int width)
 {
-    return Remembered(caches().Elided, TextKey{font, width, -1, text},
+    return Remembered(SharedCaches().Elided, TextKey{font, width, -1, text},
                       [&] { return QFontMetrics(font).elidedText(text, Qt::ElideRight, width); });
 }
 
@@ -174,8 +174,8 @@ namespace {
 // The text shaped once for its font and device.
 const Shaped& ShapedText(QPaintDevice* device, const QFont& font, const QString& text)
 {
-    auto& shaped = caches().ShapedTexts;
-    TextKey key = textKey(device, font, text);
+    auto& shaped = SharedCaches().ShapedTexts;
+    TextKey key = KeyOf(device, font, text);
     auto it = shaped.find(key);
     if (it == shaped.end()) {
         if (shaped.size() > 2048)
@@ -210,7 +210,7 @@ int Whole(double v) { return int(std::floor(v)) + (std::lround((v - std::floor(v
 const Stamp& SystemStamp(double size, bool bold, const QString& text, QRgb colour, const QPointF& baseline)
 {
     const QFont font = SystemFont(nullptr, size, bold); // first: a new system font forgets the stamps
-    auto& stamps = caches().Stamps;
+    auto& stamps = SharedCaches().Stamps;
     StampKey key{size, bold, colour, Fraction(baseline.x()), Fraction(baseline.y()), text};
     if (const auto it = stamps.find(key); it != stamps.end())
         return it->second;
@@ -255,7 +255,7 @@ const Stamp& SystemStamp(double size, bool bold, const QString& text, QRgb colou
     return stamps.emplace(std::move(key), std::move(stamp)).first->second;
 }
 
-size_t StampCount() { return caches().Stamps.size(); }
+size_t StampCount() { return SharedCaches().Stamps.size(); }
 
 void StampText(QImage& picture, double size, bool bold, const QString& text, QRgb colour, const QPointF& baseline,
                const QRect& clip)
@@ -295,7 +295,7 @@ void StampText(QImage& picture, double size, bool bold, const QString& text, QRg
 
 double SystemWidth(double size, bool bold, const QString& text)
 {
-    return Remembered(caches().SystemWidths, StampKey{size, bold, 0, 0, 0, text}, [&] {
+    return Remembered(SharedCaches().SystemWidths, StampKey{size, bold, 0, 0, 0, text}, [&] {
         const QFont font = SystemFont(nullptr, size, bold);
         // The shaped line's advance is the text's width but for blanks that end it; shaped so,
         // the text is shaped once for its stamp too.
@@ -313,7 +313,7 @@ std::vector<TextRun> SystemRuns(double size, bool bold, double x, const QString&
         if (i < text.size() && text[i].isDigit() == text[i - 1].isDigit())
             continue;
         TextRun run{text.mid(from, i - from), x, 0};
-        run.Advance = Remembered(caches().SystemAdvances, StampKey{size, bold, 0, 0, 0, run.Text}, [&] {
+        run.Advance = Remembered(SharedCaches().SystemAdvances, StampKey{size, bold, 0, 0, 0, run.Text}, [&] {
             return ShapedText(&Scratch(0, 0), SystemFont(nullptr, size, bold), run.Text).Advance;
         });
         x += run.Advance;

@@ -57,7 +57,7 @@ void ZeltLed::ReDraw(bool)
     update();
 }
 
-void ZeltLed::PaintBUFF()
+void ZeltLed::PaintBuffer()
 {
     const int W = width(), H = height();
     // The picture follows the control's size, so a panel scaled beyond the size the LED
@@ -115,7 +115,7 @@ void ZeltLed::MouseUp(int x, int y)
 
 void ZeltLed::paintEvent(QPaintEvent*)
 {
-    PaintBUFF();
+    PaintBuffer();
     QPainter g(this);
     g.drawImage(QPoint(0, 0), Buffer);
 }

@@ -34,7 +34,7 @@ public:
     void SetMe(const std::string& caption, int64_t commandCode, int left, int top, int width, int height,
                int64_t cntType, int64_t ledType);
     void ScaleMe(float factor);
-    void PaintBUFF();
+    void PaintBuffer();
     void ReDraw(bool eraseBackground);
 
     // The canvas events, callable directly (coordinates relative to the control).

@@ -141,7 +141,7 @@ CommandButton* EditorWindow::TBar(int index) const
     return it == tbar_.end() ? nullptr : it->second;
 }
 
-CommandButton* EditorWindow::button(int member) const
+CommandButton* EditorWindow::ButtonOf(int member) const
 {
     switch (member) {
     case EditorWindowToolBar::BANK:
@@ -219,7 +219,7 @@ void EditorWindow::Constuct()
 
     const auto row = EditorWindowToolBar::Layout(RunState::Of(*session_).WoodON, RunState::Wood_Width);
     for (const auto& b : row) {
-        CommandButton* but = button(b.Member);
+        CommandButton* but = ButtonOf(b.Member);
         if (!but)
             continue;
         but->SetMe(b.Caption, b.Code, b.BackColor, EditorWindowToolBar::BackColorDn, EditorWindowToolBar::ForeColor,

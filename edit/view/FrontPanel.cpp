@@ -128,7 +128,7 @@ struct FrontPanel::Beside {
 
 FrontPanel::~FrontPanel() = default;
 
-ParameterControlView* FrontPanel::control(int index) const { return ParameterControlView::Of(*session_, index); }
+ParameterControlView* FrontPanel::ControlAt(int index) const { return ParameterControlView::Of(*session_, index); }
 
 Rect FrontPanel::ControlRect(int index) const
 {
@@ -192,7 +192,7 @@ void CopyPicture(QImage& target, int left, int top, const ZeltPicture& pic)
 
 void FrontPanel::DrawControl(std::optional<QPainter>& painter, int index, bool besideKept)
 {
-    ParameterControlView* c = control(index);
+    ParameterControlView* c = ControlAt(index);
     if (!c)
         return;
     const Rect r = ControlRect(index);
@@ -244,7 +244,7 @@ void FrontPanel::GiveCaptionsRoom()
         taken.push_back({348, double(top), 348 + 218, double(top + 80)});
     constexpr double gap = 2;
     for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl; ++i) {
-        ParameterControlView* view = control(i);
+        ParameterControlView* view = ControlAt(i);
         const ParameterControl* c = view ? &view->Value() : nullptr;
         if (!c || c->UnscaledLeft <= 0 || c->Caption.empty())
             continue;
@@ -422,7 +422,7 @@ void FrontPanel::ScaleMeMac(float factor)
         return;
     ScaleWN = factor;
     for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl; ++i)
-        if (ParameterControlView* c = control(i))
+        if (ParameterControlView* c = ControlAt(i))
             c->ScaleMe(factor);
     ReDraw(false);
     const auto l = FrontPanelLayout::ScaledOwnLayout(factor, session_->Model());
@@ -477,7 +477,7 @@ void FrontPanel::ParSetValue(int index, int value, bool send, bool redraw)
     ParameterControl* c = session_->Control(index);
     if (!c)
         return;
-    c->setValue(*session_, value, send);
+    c->SetValue(*session_, value, send);
     if (Buffer.isNull() || index > FrontPanelLayout::LastControl)
         return;
     if (!isPending_[size_t(index)]) {
@@ -555,14 +555,14 @@ bool FrontPanel::EventMouseDown(int x, int y, bool contextual)
     if (i == -1)
         return false;
     CurControl = i;
-    ParameterControlView* c = control(i);
+    ParameterControlView* c = ControlAt(i);
     const Rect r = ControlRect(i);
     return c->MouseDown(ToControl(*c, x - r.Left), ToControl(*c, y - r.Top));
 }
 
 void FrontPanel::EventMouseDrag(int x, int y)
 {
-    if (ParameterControlView* c = control(CurControl)) {
+    if (ParameterControlView* c = ControlAt(CurControl)) {
         const Rect r = ControlRect(CurControl);
         c->MouseDrag(ToControl(*c, x - r.Left), ToControl(*c, y - r.Top));
     }
@@ -570,7 +570,7 @@ void FrontPanel::EventMouseDrag(int x, int y)
 
 void FrontPanel::EventMouseUp(int x, int y)
 {
-    if (ParameterControlView* c = control(CurControl)) {
+    if (ParameterControlView* c = ControlAt(CurControl)) {
         const Rect r = ControlRect(CurControl);
         c->MouseUp(ToControl(*c, x - r.Left), ToControl(*c, y - r.Top));
     }
@@ -581,7 +581,7 @@ bool FrontPanel::EventMouseWheel(int, int, int, int deltaY)
     const int i = FindControl(PointerX, PointerY);
     if (i == -1)
         return false;
-    return control(i)->MouseWheel(deltaY);
+    return ControlAt(i)->MouseWheel(deltaY);
 }
 
 void FrontPanel::EventMouseMove(int x, int y)
@@ -630,7 +630,7 @@ void FrontPanel::StartWarming()
     std::vector<Item> items;
     for (int index = 0; index <= 110; ++index) {
         const ParameterControl* model = session_->Control(index);
-        const ParameterControlView* c = control(index);
+        const ParameterControlView* c = ControlAt(index);
         if (!model || !c || c->ScaleWN <= 0
             || (model->CntType != ParameterControl::TypeKnob && model->CntType != ParameterControl::TypeList))
             continue;
@@ -655,7 +655,7 @@ void FrontPanel::StartWarming()
     // share them; at most half of the grounds kept, so those drawn meanwhile stay.
     std::vector<int> knobs;
     for (int index = 0; index <= 110; ++index)
-        if (const ParameterControl* model = session_->Control(index); model && control(index)
+        if (const ParameterControl* model = session_->Control(index); model && ControlAt(index)
                                                                        && model->CntType == ParameterControl::TypeKnob)
             knobs.push_back(index);
     warming_->Add([this, session = QPointer<EditSession>(session_), knobs = std::move(knobs), item = size_t(0),
@@ -663,7 +663,7 @@ void FrontPanel::StartWarming()
         for (; session && item < knobs.size(); ++item, value = 0, frames.clear()) {
             if (ParameterControlView::PaintCacheOf(*session).Grounds.size() >= 1024)
                 return false;
-            const ParameterControlView* c = control(knobs[item]);
+            const ParameterControlView* c = ControlAt(knobs[item]);
             const ParameterControl* model = session->Control(knobs[item]);
             if (!c || !model)
                 continue;
@@ -687,7 +687,7 @@ void FrontPanel::StartWarming()
     std::set<int> numbers;
     for (int index = FrontPanelLayout::FirstControl; index <= FrontPanelLayout::LastControl; ++index)
         if (const ParameterControl* model = session_->Control(index);
-            model && control(index) && model->Nrpn >= 0 && model->Max >= model->Min && numbers.insert(model->Nrpn).second)
+            model && ControlAt(index) && model->Nrpn >= 0 && model->Max >= model->Min && numbers.insert(model->Nrpn).second)
             ranges.push_back({model->Nrpn, model->Min, model->Max});
     warming_->Add([label = QPointer<ZeltLabel>(statusLine_), ranges = std::move(ranges), range = size_t(0), value = 0, received = true]() mutable {
         for (int looked = 0; label && range < ranges.size() && looked < 16; ++looked) {
@@ -715,7 +715,7 @@ bool FrontPanel::event(QEvent* event)
     // Over a control whose caption shows shortened, the whole caption.
     auto* help = static_cast<QHelpEvent*>(event);
     const int i = FindControl(help->pos().x(), help->pos().y());
-    const ParameterControlView* c = control(i);
+    const ParameterControlView* c = ControlAt(i);
     const QString tip = c ? ParameterControlPaint::CaptionTip(*c, ScaleWN) : QString();
     if (tip.isEmpty()) {
         QToolTip::hideText();

@@ -116,7 +116,7 @@ private:
     void FitLabels();
     // Where a panel title drawn in font from x on its baseline has room (panel pixels, scaled).
     QRect TitleRoom(int x, int baseline, const QFont& font) const;
-    ParameterControlView* control(int index) const;
+    ParameterControlView* ControlAt(int index) const;
     // Control-relative coordinate on the shared control from a panel coordinate.
     int ToControl(const ParameterControlView& c, int panelOffset) const;
     void LayoutOwnControls(float factor, bool fonts);

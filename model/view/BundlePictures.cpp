@@ -151,7 +151,7 @@ PictureCache& Cache()
     return cache;
 }
 
-BundlePicture openFile(const QString& path)
+BundlePicture OpenFile(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return nullptr;
@@ -172,11 +172,11 @@ BundlePicture OpenFromBundle(const char* fileName)
     if (folder.empty())
         return nullptr;
     const QString path = QString::fromStdString(folder) + QString::fromLatin1(fileName);
-    BundlePicture pic = openFile(path);
+    BundlePicture pic = OpenFile(path);
     if (pic) {
         const QFileInfo info(path);
         const QString hi = info.path() + '/' + info.completeBaseName() + "@2x.png";
-        if (BundlePicture big = openFile(hi))
+        if (BundlePicture big = OpenFile(hi))
             Cache().AddHiRes(pic, big);
     }
     return pic;

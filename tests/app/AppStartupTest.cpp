@@ -18,10 +18,10 @@
 namespace {
 Bytes FactoryFile()
 {
-    Bytes out = toBytes(DataFiles::StartMarker);
+    Bytes out = ToBytes(DataFiles::StartMarker);
     out.insert(out.end(), size_t(DataFiles::ThreeBankBytes), uint8_t(0x21));
-    const Bytes e = toBytes(DataFiles::EndMarker), s4 = toBytes(DataFiles::StartMarkerX4),
-                e4 = toBytes(DataFiles::EndMarkerX4);
+    const Bytes e = ToBytes(DataFiles::EndMarker), s4 = ToBytes(DataFiles::StartMarkerX4),
+                e4 = ToBytes(DataFiles::EndMarkerX4);
     out.insert(out.end(), e.begin(), e.end());
     out.insert(out.end(), s4.begin(), s4.end());
     out.insert(out.end(), size_t(DataFiles::BankBytes), uint8_t(0x22));
@@ -445,16 +445,16 @@ TEST(ValueHelpers, AssertSize)
 // quit writes the same file again.
 TEST_F(StartQuit, ProgramsNamedLikeTheSectionMarkersSurviveAStartAndAQuit)
 {
-    Bytes file = toBytes(DataFiles::StartMarker);
+    Bytes file = ToBytes(DataFiles::StartMarker);
     auto add = [&](const Bytes& b) { file.insert(file.end(), b.begin(), b.end()); };
     for (int b = 0; b < 3; ++b)
         for (int p = 0; p < 128; ++p)
             add(MarkerNamedProgram(b, p));
-    add(toBytes(DataFiles::EndMarker));
-    add(toBytes(DataFiles::StartMarkerX4));
+    add(ToBytes(DataFiles::EndMarker));
+    add(ToBytes(DataFiles::StartMarkerX4));
     for (int p = 0; p < 128; ++p)
         add(MarkerNamedProgram(3, p));
-    add(toBytes(DataFiles::EndMarkerX4));
+    add(ToBytes(DataFiles::EndMarkerX4));
     ASSERT_EQ(file.size(), 131124u);
     QDir().mkpath(QString::fromStdString(configDir + "Rerez A4"));
     const std::string path = configDir + "Rerez A4/dunmere_x4.dat";

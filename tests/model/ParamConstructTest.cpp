@@ -159,9 +159,9 @@ TEST_F(Construct, KnobsShowTheValueCaptions)
 {
     // The value captions of the session.
     Build(0x29);
-    TestSession().Controls()[2]->setValue(TestSession(), 4, false);
+    TestSession().Controls()[2]->SetValue(TestSession(), 4, false);
     EXPECT_EQ(TestSession().Controls()[2]->ValueText, "PW 00");
-    TestSession().Controls()[101]->setValue(TestSession(), 120, false);
+    TestSession().Controls()[101]->SetValue(TestSession(), 120, false);
     EXPECT_EQ(TestSession().Controls()[101]->ValueText, "120 bpm");
 }
 

@@ -68,13 +68,13 @@ TEST_F(ParameterControlTest, SetValueClampsButNamesTheValueGiven)
 {
     ParameterControl c = knob();
     c.Param = 91; // the tempo's text
-    c.setValue(TestSession(), 300, false);
+    c.SetValue(TestSession(), 300, false);
     EXPECT_EQ(c.CurrentValue, 127);
     EXPECT_EQ(c.ValueText, "300 bpm");
     EXPECT_TRUE(sent.empty());
 
     c.Nrpn = 5;
-    c.setValue(TestSession(), -4, true);
+    c.SetValue(TestSession(), -4, true);
     EXPECT_EQ(c.CurrentValue, 0);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], (SentParam{1, 0, 91, 5, -4, true}));
@@ -89,7 +89,7 @@ TEST_F(ParameterControlTest, SetValueClampsButNamesTheValueGiven)
 TEST_F(ParameterControlTest, SendChangeOnlyWhenDifferent)
 {
     ParameterControl c = knob();
-    c.setValue(TestSession(), 10, false);
+    c.SetValue(TestSession(), 10, false);
     c.RequestedValue = 10;
     c.SendChange(TestSession());
     EXPECT_TRUE(sent.empty());

@@ -73,10 +73,10 @@
 namespace {
 Bytes FactoryFile()
 {
-    Bytes out = toBytes(DataFiles::StartMarker);
+    Bytes out = ToBytes(DataFiles::StartMarker);
     out.insert(out.end(), size_t(DataFiles::ThreeBankBytes), uint8_t(0x21));
-    const Bytes e = toBytes(DataFiles::EndMarker), s4 = toBytes(DataFiles::StartMarkerX4),
-                e4 = toBytes(DataFiles::EndMarkerX4);
+    const Bytes e = ToBytes(DataFiles::EndMarker), s4 = ToBytes(DataFiles::StartMarkerX4),
+                e4 = ToBytes(DataFiles::EndMarkerX4);
     out.insert(out.end(), e.begin(), e.end());
     out.insert(out.end(), s4.begin(), s4.end());
     out.insert(out.end(), size_t(DataFiles::BankBytes), uint8_t(0x22));
@@ -218,7 +218,7 @@ protected:
             faults.push_back("not every tool window opened");
 
         // File > Quit > Yes: the event loop ends by itself.
-        QTimer::singleShot(0, window->MenuView()->action("FileQuit"), &QAction::trigger);
+        QTimer::singleShot(0, window->MenuView()->ActionNamed("FileQuit"), &QAction::trigger);
         QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(1); });
         if (QApplication::exec() != 0)
             faults.push_back("the event loop did not end");
@@ -252,7 +252,7 @@ protected:
     {
         for (const char* item : {"m_File_ProgramBanks", "FilePreferences", "meuMIDISet", "OptionsProgramGenetics",
                                  "OptionsVPiano", "SnapShotViewSnapShots"}) {
-            QAction* a = window->MenuView()->action(item);
+            QAction* a = window->MenuView()->ActionNamed(item);
             ASSERT_TRUE(a) << item;
             a->trigger();
             QCoreApplication::processEvents();
@@ -264,7 +264,7 @@ protected:
         EditorViews::Of(TestSession()).FillTrackPopup();
         EditorViews::Of(TestSession()).ShowTrackPopup(2);
         ASSERT_TRUE(Wire_BankWindowView::MenuBar(0));
-        QAction* receive = Wire_BankWindowView::MenuBar(0)->action("m_MIDI_Receive_Banks", 3);
+        QAction* receive = Wire_BankWindowView::MenuBar(0)->ActionNamed("m_MIDI_Receive_Banks", 3);
         ASSERT_TRUE(receive);
         receive->trigger(); // the bank receive window, from the bank window's MIDI menu
         QCoreApplication::processEvents();
@@ -307,13 +307,13 @@ TEST_F(ShippedEditor, SaveThenLoadSingleProgramRoundTripsTheEditProgram)
     dialogPath = appDir + "mine.m_p";
     const Bytes original = ProgramFixtures::SampleData(7, "Round Trip", 3);
     *TestSession().EditProgram()->Data = original;
-    window->MenuView()->action("ProgramSaveSingleProgram")->trigger();
+    window->MenuView()->ActionNamed("ProgramSaveSingleProgram")->trigger();
     ASSERT_TRUE(exists(dialogPath));
     EXPECT_EQ(Read(dialogPath).size(), 298u);
 
     *TestSession().EditProgram()->Data = Bytes(256, 0);
     rig->timeline->clear();
-    window->MenuView()->action("ProgramLoadSingleProgram")->trigger();
+    window->MenuView()->ActionNamed("ProgramLoadSingleProgram")->trigger();
     EXPECT_EQ(*TestSession().EditProgram()->Data, original);
     // The instrument's edit buffer gets it too.
     const std::string file = Read(dialogPath);
@@ -349,7 +349,7 @@ TEST_F(ShippedEditor, EachTrackPopupShowsTheWholePanel)
 
 TEST_F(ShippedEditor, TheModelKeepsItsCheckMarkWhenChosen)
 {
-    QAction* model = window->MenuView()->action("ModelRereza4");
+    QAction* model = window->MenuView()->ActionNamed("ModelRereza4");
     ASSERT_TRUE(model);
     EXPECT_TRUE(model->isChecked());
     model->trigger();
@@ -560,7 +560,7 @@ TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory
     const Bytes copied = *lib.CopyBuffer[0].Data;
     const int64_t before = lib.GetCatSize(5), elsewhere = lib.GetCatSize(2);
 
-    window->MenuView()->action("OptionsProgramGenetics")->trigger();
+    window->MenuView()->ActionNamed("OptionsProgramGenetics")->trigger();
     QCoreApplication::processEvents();
     ASSERT_TRUE(GeneratorsWindow::Existing());
     GenFiltersPanel* filters = nullptr;
@@ -760,7 +760,7 @@ TEST_F(ShippedEditor, ABankReceiveWaitsWhileTheExitQuestionIsOpen)
         waited = waited && !r.TimerREC.isActive() && !r.Timer1.isActive();
         return false;
     };
-    window->MenuView()->action("FileQuit")->trigger();
+    window->MenuView()->ActionNamed("FileQuit")->trigger();
     EXPECT_TRUE(waited);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(*TestSession().Slot(0, 1)->Data, sim.Memory[0][1]);

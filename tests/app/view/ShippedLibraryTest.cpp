@@ -74,10 +74,10 @@ using ProgramFixtures::SampleData;
 namespace {
 Bytes FactoryFile()
 {
-    Bytes out = toBytes(DataFiles::StartMarker);
+    Bytes out = ToBytes(DataFiles::StartMarker);
     out.insert(out.end(), size_t(DataFiles::ThreeBankBytes), uint8_t(0x21));
-    const Bytes e = toBytes(DataFiles::EndMarker), s4 = toBytes(DataFiles::StartMarkerX4),
-                e4 = toBytes(DataFiles::EndMarkerX4);
+    const Bytes e = ToBytes(DataFiles::EndMarker), s4 = ToBytes(DataFiles::StartMarkerX4),
+                e4 = ToBytes(DataFiles::EndMarkerX4);
     out.insert(out.end(), e.begin(), e.end());
     out.insert(out.end(), s4.begin(), s4.end());
     out.insert(out.end(), size_t(DataFiles::BankBytes), uint8_t(0x22));
@@ -244,7 +244,7 @@ protected:
         AppFiles::TearDown();
     }
 
-    void Menu(const char* name) { window->MenuView()->action(name)->trigger(); }
+    void Menu(const char* name) { window->MenuView()->ActionNamed(name)->trigger(); }
     BankWindow* bankWindow(const char* menuItem)
     {
         Menu(menuItem);
@@ -380,7 +380,7 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
     auto* panel = dynamic_cast<PhantomPanel*>(host->Phantom());
     ASSERT_TRUE(panel);
     // A Phantom bank made from bank B, as "Load Banks From" > "Bank B" makes it.
-    Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 1)->trigger();
+    Wire_BankWindowView::MenuBar(2)->ActionNamed("ph_UserBankBank", 1)->trigger();
     QCoreApplication::processEvents();
     ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 2);
     PhantomListView* list = panel->ProgramCombo;
@@ -425,7 +425,7 @@ TEST_F(ShippedLibrary, ThePhantomListsAreDrawnInTheirLook)
     auto* panel = dynamic_cast<PhantomPanel*>(host->Phantom());
     ASSERT_TRUE(panel);
     for (int b : {0, 1})
-        Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", b)->trigger();
+        Wire_BankWindowView::MenuBar(2)->ActionNamed("ph_UserBankBank", b)->trigger();
     QCoreApplication::processEvents();
     ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 3);
     PhantomListView* banks = panel->BankCombo;
@@ -495,7 +495,7 @@ TEST_F(ShippedLibrary, PhantomBankFromTheTopOffspring)
         GeneratorResults::Of(TestSession()).TopKids[size_t(i)]->SetData(SampleData(unsigned(300 + i), "Kid " + std::to_string(i)));
     }
     GeneratorResults::Of(TestSession()).TopKidsCount = 3;
-    Wire_BankWindowView::MenuBar(2)->action("ph_LoadFromGeneticsTopOffSpring")->trigger();
+    Wire_BankWindowView::MenuBar(2)->ActionNamed("ph_LoadFromGeneticsTopOffSpring")->trigger();
     ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 2);
     EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->BankName[1], "Top Offspring 1");
     for (int i = 0; i < 3; ++i)
@@ -528,7 +528,7 @@ TEST_F(ShippedLibrary, ASysexFileShortOfABankSaysWhyNoBankIsAdded)
     const auto load = [&] {
         Write(path, std::string(file.begin(), file.end()));
         messages.clear();
-        Wire_BankWindowView::MenuBar(2)->action("ph_FileLoadBankFrom")->trigger();
+        Wire_BankWindowView::MenuBar(2)->ActionNamed("ph_FileLoadBankFrom")->trigger();
         QCoreApplication::processEvents();
     };
 
@@ -552,7 +552,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
     BankWindow* host = bankWindow("m_File_PhantomBanks");
     ASSERT_TRUE(host);
     auto* panel = dynamic_cast<PhantomPanel*>(host->Phantom());
-    Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 0)->trigger();
+    Wire_BankWindowView::MenuBar(2)->ActionNamed("ph_UserBankBank", 0)->trigger();
     QCoreApplication::processEvents();
     PhantomListView* list = panel->ProgramCombo;
     list->Refresh();
@@ -592,7 +592,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
 TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
 {
     ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
-    Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 3)->trigger();
+    Wire_BankWindowView::MenuBar(2)->ActionNamed("ph_UserBankBank", 3)->trigger();
     ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 2);
     BankWindow::Existing()->close();
     window->ShowAndActivate();
@@ -1012,7 +1012,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     BankWindow* phantom = bankWindow("m_File_PhantomBanks");
     ASSERT_TRUE(phantom);
     auto* panel = dynamic_cast<PhantomPanel*>(phantom->Phantom());
-    Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 0)->trigger();
+    Wire_BankWindowView::MenuBar(2)->ActionNamed("ph_UserBankBank", 0)->trigger();
     QCoreApplication::processEvents();
     PhantomListView* list = panel->ProgramCombo;
     list->Refresh();
@@ -1050,7 +1050,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
     libw->LibGrid()->FunDisplayCat(11);
     bankWindow("m_File_PhantomBanks");
     auto* panel = dynamic_cast<PhantomPanel*>(banks->Phantom());
-    Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 3)->trigger();
+    Wire_BankWindowView::MenuBar(2)->ActionNamed("ph_UserBankBank", 3)->trigger();
     QCoreApplication::processEvents();
     PhantomListView* phanList = panel->ProgramCombo;
     phanList->Refresh();
@@ -1197,7 +1197,7 @@ TEST_F(ShippedLibrary, CutFilesChosenByHandKeepEveryWholeProgramAndSaySo)
             const Bytes r = SampleData(3000 + b * 128 + p, "Ph " + std::to_string(b) + "-" + std::to_string(p));
             collection.insert(collection.end(), r.begin(), r.end());
         }
-    const Bytes tail = toBytes("endofbanksOne\r\nTwo\r\nThree\r\n");
+    const Bytes tail = ToBytes("endofbanksOne\r\nTwo\r\nThree\r\n");
     collection.insert(collection.end(), tail.begin(), tail.end());
     ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
     PhantomCollection& phc = *FileH::Of(TestSession()).PhantomBanks;
@@ -1211,7 +1211,7 @@ TEST_F(ShippedLibrary, CutFilesChosenByHandKeepEveryWholeProgramAndSaySo)
         chosen = appDir + "cut" + std::to_string(c.size) + ".virir_banks";
         Write(chosen, ToString(Bytes(collection.begin(), collection.begin() + long(c.size))));
         messages.clear();
-        Wire_BankWindowView::MenuBar(2)->action("ph_FileLoadBankCollectionFile")->trigger();
+        Wire_BankWindowView::MenuBar(2)->ActionNamed("ph_FileLoadBankCollectionFile")->trigger();
         QCoreApplication::processEvents();
         EXPECT_EQ(messages, std::vector<std::string>{report(c.kept)});
         ASSERT_EQ(phc.BankCount(), 2);

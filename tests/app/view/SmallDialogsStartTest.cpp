@@ -111,7 +111,7 @@ protected:
     QAction* Menu(const char* name)
     {
         EditorWindow* e = editor();
-        return e && e->MenuView() ? e->MenuView()->action(name) : nullptr;
+        return e && e->MenuView() ? e->MenuView()->ActionNamed(name) : nullptr;
     }
     // Runs step inside the next modal loop (or at once from the event loop).
     static void Soon(std::function<void()> step) { QTimer::singleShot(0, qApp, std::move(step)); }

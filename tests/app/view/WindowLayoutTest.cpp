@@ -675,7 +675,7 @@ void Command(int code) { ParameterPaths::SendCommandMessage(TestSession(), 0, co
 void Menu(const char* name)
 {
     EditorWindow* e = editor();
-    QAction* a = e && e->MenuView() ? e->MenuView()->action(name) : nullptr;
+    QAction* a = e && e->MenuView() ? e->MenuView()->ActionNamed(name) : nullptr;
     ASSERT_TRUE(a) << name;
     a->trigger();
 }

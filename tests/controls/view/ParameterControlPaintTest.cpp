@@ -59,13 +59,13 @@ TEST_F(ParameterControlPaintTest, KnobShowsItsFrameAtEveryScale)
     ParameterControlView c = Made(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
     for (float s : {1.0f, 1.5f}) {
         c.ScaleMe(s);
-        c.Value().setValue(TestSession(), 63, false);
+        c.Value().SetValue(TestSession(), 63, false);
         QImage img = ParameterControlPaint::Image(c);
         ASSERT_EQ(img.width(), int(65 * s));
         EXPECT_EQ(qRed(img.pixel(int(30 * s), int(10 * s))), 29);
         EXPECT_EQ(img.pixel(1, int(50 * s)), TestPictures::rgb(0x242424));
         EXPECT_GT(BrightPixels(img, int(48 * s), int(60 * s)), 5) << "caption below the knob";
-        c.Value().setValue(TestSession(), 127, false);
+        c.Value().SetValue(TestSession(), 127, false);
         img = ParameterControlPaint::Image(c);
         EXPECT_EQ(qRed(img.pixel(int(30 * s), int(10 * s))), 59);
     }
@@ -79,7 +79,7 @@ TEST_F(ParameterControlPaintTest, AKnobRedrawnForNewValuesShowsWhatAFreshOneShow
     auto fresh = [](const ParameterControlView& like, int value) {
         ParameterControlView f = Made(0, like.Value().Caption, 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
         f.ScaleMe(like.ScaleWN);
-        f.Value().setValue(TestSession(), value, false);
+        f.Value().SetValue(TestSession(), value, false);
         return ParameterControlPaint::Image(f).copy();
     };
     ParameterControlView c = Made(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
@@ -99,7 +99,7 @@ TEST_F(ParameterControlPaintTest, AKnobRedrawnForNewValuesShowsWhatAFreshOneShow
         c.Value().Caption = step.Caption;
         if (c.ScaleWN != step.Scale)
             c.ScaleMe(step.Scale);
-        c.Value().setValue(TestSession(), step.Value, false);
+        c.Value().SetValue(TestSession(), step.Value, false);
         const QImage shown = ParameterControlPaint::Image(c).copy();
         EXPECT_TRUE(shown == fresh(c, step.Value)) << step.Value << " " << step.Caption << " scale " << step.Scale;
     }
@@ -121,7 +121,7 @@ TEST_F(ParameterControlPaintTest, DrawnStraightIntoAPanelGivesThePicturesPixels)
             target.fill(panel);
             const QRect place(7, 5, c->ImageX->Width, c->ImageX->Height);
             for (const int value : {1, 2, 2, 3, 0}) { // the same value again takes the kept caption rows
-                c->Value().setValue(TestSession(), value, false);
+                c->Value().SetValue(TestSession(), value, false);
                 ASSERT_TRUE(ParameterControlPaint::DrawStraight(*c, target, place.left(), place.top()));
                 ParameterControlView fresh(*c);
                 fresh.ImageX = ParameterControl::NewPicture(c->ImageX->Width, c->ImageX->Height);
@@ -135,7 +135,7 @@ TEST_F(ParameterControlPaintTest, DrawnStraightIntoAPanelGivesThePicturesPixels)
                     ASSERT_EQ(around.pixel(x, y), panel) << x << "," << y;
 
             const QImage before = target.copy();
-            c->Value().setValue(TestSession(), 1, false);
+            c->Value().SetValue(TestSession(), 1, false);
             EXPECT_FALSE(ParameterControlPaint::DrawStraight(*c, target, 301 - place.width() + 1, 0)) << "past the edge";
             ParameterControlPaint::Picture(*c);
             EXPECT_FALSE(ParameterControlPaint::DrawStraight(*c, target, 0, 0)) << "drawn already";
@@ -155,12 +155,12 @@ TEST_F(ParameterControlPaintTest, ListSwitchAndLedPictures)
     ParameterControlView sw = Made(12, "Sync Osc 2->1", 125, 22, 105, 16, 0, 1, ParameterControl::TypeSwitch, 10, 0, 2);
     sw.ScaleMe(1.0f);
     EXPECT_EQ(ParameterControlPaint::Image(sw).pixel(5, 8), TestPictures::rgb(0x101010));
-    sw.Value().setValue(TestSession(), 1, false);
+    sw.Value().SetValue(TestSession(), 1, false);
     EXPECT_EQ(ParameterControlPaint::Image(sw).pixel(5, 8), TestPictures::rgb(0x20F020));
 
     ParameterControlView led = Made(4, "Keyboard", 345, 72, 65, 32, 0, 1, ParameterControl::TypeLed, 4, 0, 0);
     led.ScaleMe(2.0f);
-    led.Value().setValue(TestSession(), 1, false);
+    led.Value().SetValue(TestSession(), 1, false);
     img = ParameterControlPaint::Image(led);
     EXPECT_EQ(img.pixel(65, 12), TestPictures::rgb(0x20F020));
     EXPECT_EQ(img.pixel(40, 12), TestPictures::rgb(0x242424));

@@ -138,11 +138,11 @@ TEST_F(EditorWindowFixture, OpeningWithSidePanelsLaysOutTheWindowAndItsToolBar)
 
     // The Model menu shows only the x4 item, checked.
     MenuBarView* bar = w->MenuView();
-    EXPECT_FALSE(bar->action("ModelVirirDesktop")->isVisible());
-    EXPECT_FALSE(bar->action("ModelVirirKeyboard")->isVisible());
-    EXPECT_TRUE(bar->action("ModelRereza4")->isVisible());
-    EXPECT_TRUE(bar->action("ModelRereza4")->isChecked());
-    bar->action("ModelRereza4")->trigger();
+    EXPECT_FALSE(bar->ActionNamed("ModelVirirDesktop")->isVisible());
+    EXPECT_FALSE(bar->ActionNamed("ModelVirirKeyboard")->isVisible());
+    EXPECT_TRUE(bar->ActionNamed("ModelRereza4")->isVisible());
+    EXPECT_TRUE(bar->ActionNamed("ModelRereza4")->isChecked());
+    bar->ActionNamed("ModelRereza4")->trigger();
     EXPECT_TRUE(windows->Main().MenuModel().Find("ModelRereza4")->Checked);
 }
 
