@@ -105,7 +105,7 @@ public:
     {
         return EditorWindowActions::PlayKey(session(), key);
     }
-    std::shared_ptr<const QImage> SendPicture() override { return _x_SendPh_up::SendPhUp(); }
+    std::shared_ptr<const QImage> SendPicture() override { return BundlePictures::SendPhUp(); }
 
 private:
     // The application's session when asked: the services outlive a session.

@@ -11,7 +11,7 @@
 namespace {
 BundlePicture LedPicture(bool on)
 {
-    return on ? _x_LED_Ch1::LedCh1() : _x_LED_Ch0::LedCh0();
+    return on ? BundlePictures::LedCh1() : BundlePictures::LedCh0();
 }
 }
 

@@ -33,7 +33,7 @@ void OffspringList::ListCellBack(QPainter& g, QSize cell) { PaintStrip(g, cell);
 
 void OffspringList::PaintStrip(QPainter& g, QSize cell)
 {
-    const BundlePicture strip = _x_MoLCD_2::MoLcd2();
+    const BundlePicture strip = BundlePictures::MoLcd2();
     if (!strip || strip->isNull())
         return;
     BundlePictures::Draw(g, QRectF(0, 0, cell.width(), cell.height()), strip,

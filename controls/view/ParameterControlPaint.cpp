@@ -88,9 +88,9 @@ BundlePicture LedFor(const ParameterControlView& c)
     if (c.LedType != 1)
         return {};
     if (c.Value().CurrentValue == 0)
-        return _x_LED_Rect0::LedRect0();
+        return BundlePictures::LedRect0();
     if (c.Value().CurrentValue == 1 || c.Value().CurrentValue == 2)
-        return _x_LED_Rect1::LedRect1();
+        return BundlePictures::LedRect1();
     return {};
 }
 
@@ -103,8 +103,8 @@ void DrawGround(QImage& img, const ParameterControlView& c)
     g.fillRect(QRect(0, 0, c.Width, c.Height), ZeltDraw::Rgb(RunState::PanelColor));
     switch (c.Value().CntType) {
     case ParameterControl::TypeList:
-        DrawPicture(g, _x_LabelBoxL::LabelBoxL(), QRectF(0, 0, 200 * s, 18 * s), QRectF(0, 0, 200, 18));
-        DrawPicture(g, _x_LabelBoxR::LabelBoxR(), QRectF((c.Value().UnscaledWidth - 14) * s, 0, 14 * s, 18 * s),
+        DrawPicture(g, BundlePictures::LabelBoxL(), QRectF(0, 0, 200 * s, 18 * s), QRectF(0, 0, 200, 18));
+        DrawPicture(g, BundlePictures::LabelBoxR(), QRectF((c.Value().UnscaledWidth - 14) * s, 0, 14 * s, 18 * s),
                     QRectF(0, 0, 14, 18));
         break;
     case ParameterControl::TypeSwitch:
@@ -134,7 +134,7 @@ const QImage& Ground(const ParameterControlView& c)
     ControlPaintCache::GroundKey key{c.Value().CntType, 0, c.ImageX->Width, c.ImageX->Height, c.ScaleWN, c.Value().UnscaledWidth, RunState::PanelColor, 0};
     switch (c.Value().CntType) {
     case ParameterControl::TypeList:
-        key.Pictures = KeyOf(_x_LabelBoxL::LabelBoxL()) * 31 + KeyOf(_x_LabelBoxR::LabelBoxR());
+        key.Pictures = KeyOf(BundlePictures::LabelBoxL()) * 31 + KeyOf(BundlePictures::LabelBoxR());
         break;
     case ParameterControl::TypeSwitch:
     case ParameterControl::TypeLed:

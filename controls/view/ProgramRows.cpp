@@ -39,7 +39,7 @@ void DrawProgramRow(int modelByte, LibrarySink* library, const Program& p, Layou
     if (selected) {
         g.fillRect(QRect(0, 0, w, h), ZeltDraw::Rgb(layout == Layout::Nn ? 0x000000 : 0x0078D7));
     } else {
-        const BundlePicture lcd = _x_MoLCD_2::MoLcd2();
+        const BundlePicture lcd = BundlePictures::MoLcd2();
         if (lcd && !lcd->isNull())
             g.drawImage(QRectF(0, 0, w, h), *lcd, QRectF(0, 0, 240, h));
     }

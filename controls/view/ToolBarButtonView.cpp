@@ -73,8 +73,8 @@ void ToolBarButtonView::RenderLook()
 {
     if (picture_.isNull())
         MakePicture();
-    const BundlePicture left = _x_ButtSlvL18::ButtSlvL18();
-    const BundlePicture right = _x_ButtSlvR18::ButtSlvR18();
+    const BundlePicture left = BundlePictures::ButtSlvL18();
+    const BundlePicture right = BundlePictures::ButtSlvR18();
     // Without its skin nothing is drawn: the picture keeps what it showed.
     if (!left || !right || left->isNull() || right->isNull())
         return;

@@ -24,13 +24,13 @@ void ZeltLed::SetMe(const std::string& caption, int64_t commandCode, int left, i
                     int64_t cntType, int64_t ledType)
 {
     if (ledType == 0) {
-        LedRdImageON = _x_IledR11::IledR11();
-        LedRdImageOFF = _x_IledR01::IledR01();
-        LedRdImageDN = _x_IledR21::IledR21();
+        LedRdImageON = BundlePictures::IledR11();
+        LedRdImageOFF = BundlePictures::IledR01();
+        LedRdImageDN = BundlePictures::IledR21();
     } else if (ledType == 1) {
-        LedRdImageON = _x_IledY11::IledY11();
-        LedRdImageOFF = _x_IledY01::IledY01();
-        LedRdImageDN = _x_IledY21::IledY21();
+        LedRdImageON = BundlePictures::IledY11();
+        LedRdImageOFF = BundlePictures::IledY01();
+        LedRdImageDN = BundlePictures::IledY21();
     }
     CurrentValue = 0;
     setGeometry(left, top - 16, width, height);

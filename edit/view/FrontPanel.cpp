@@ -337,7 +337,7 @@ void FrontPanel::PaintBuffer()
     for (const auto& b : FrontPanelLayout::Boxes())
         p.fillRect(QRectF(b.X * s, b.Y * s, b.W * s, b.H * s), panel);
 
-    if (auto logo = _x_ZOR_Logo_White_p::ZorLogoWhiteP()) {
+    if (auto logo = BundlePictures::ZorLogoWhiteP()) {
         const auto& r = FrontPanelLayout::LogoRect;
         p.drawImage(QRectF(r.X * s, r.Y * s, r.W * s, r.H * s), *logo, QRectF(0, 0, 180, 51));
     }
@@ -356,7 +356,7 @@ void FrontPanel::PaintBuffer()
         title(t, FrontPanelLayout::ModelTitleX, FrontPanelLayout::ModelTitleY);
     const int lcdTop = FrontPanelLayout::LcdTop(model);
     if (lcdTop >= 0)
-        if (auto lcd = _x_MoLCD::MoLCD())
+        if (auto lcd = BundlePictures::MoLCD())
             p.drawImage(QRectF(FrontPanelLayout::LcdLeft * s, lcdTop * s, FrontPanelLayout::LcdWidth * s,
                                FrontPanelLayout::LcdHeight * s),
                         *lcd, QRectF(0, 0, FrontPanelLayout::LcdWidth, FrontPanelLayout::LcdHeight));

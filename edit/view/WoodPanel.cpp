@@ -30,8 +30,8 @@ void WoodPanel::paintEvent(QPaintEvent*)
 {
     if (!isVisible())
         return;
-    const BundlePicture picture = WoodType == 0 ? _x_Rerez_a4_Wood_L::RerezA4WoodL()
-                                                : _x_Rerez_a4_Wood_R::RerezA4WoodR();
+    const BundlePicture picture = WoodType == 0 ? BundlePictures::RerezA4WoodL()
+                                                : BundlePictures::RerezA4WoodR();
     QPainter p(this);
     const QRectF target(0, 0, BaseWidth * double(ScaleW), BaseHeight * double(ScaleW));
     if (picture && !picture->isNull()) {

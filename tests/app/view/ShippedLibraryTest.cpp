@@ -475,7 +475,7 @@ TEST_F(ShippedLibrary, ThePhantomListsAreDrawnInTheirLook)
     EXPECT_TRUE(has(p, progs->CellRect(2, 1), Qt::white));
     EXPECT_TRUE(has(p, progs->CellRect(2, 2), QColor(0x60, 0x98, 0xD7)));
     // The send picture at (4, 4) of the last cell, at its own size.
-    const BundlePicture send = _x_SendPh_up::SendPhUp();
+    const BundlePicture send = BundlePictures::SendPhUp();
     ASSERT_TRUE(send && !send->isNull());
     QImage picture(send->size(), QImage::Format_RGB32);
     picture.fill(QColor(0x35, 0x35, 0x35));
@@ -792,7 +792,7 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
     // The picture sits at (240, 8) of each row in the expanded view.
     const QRect row2 = list->visualRect(list->model()->index(2, 0));
     const QImage shot = list->viewport()->grab().toImage();
-    const QImage send = _x_SendPh_up::SendPhUp()->copy();
+    const QImage send = BundlePictures::SendPhUp()->copy();
     ASSERT_FALSE(send.isNull());
     const QPoint spot = row2.topLeft() + QPoint(240, 8) + QPoint(send.width() / 2, send.height() / 2);
     EXPECT_EQ(shot.pixelColor(spot * shot.devicePixelRatio()), send.pixelColor(send.width() / 2, send.height() / 2));
