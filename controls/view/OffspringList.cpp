@@ -16,8 +16,8 @@ OffspringList::OffspringList(QWidget* parent) : Listbox(parent)
 void OffspringList::EventOpen()
 {
     emit OpenMe();
-    GridLinesHorizontal = ListBoxLook::GridLines;
-    GridLinesVertical = ListBoxLook::GridLines;
+    SetGridLinesHorizontal(ListBoxLook::GridLines);
+    SetGridLinesVertical(ListBoxLook::GridLines);
     SetDefaultRowHeight(ListBoxLook::RowHeight);
     SetTextFont(ListBoxLook::TextFont);
     SetTextSize(ListBoxLook::TextSize);
