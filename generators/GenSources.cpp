@@ -61,7 +61,7 @@ std::optional<SourceRows> PopulateCatMenu(GeneratorServices& links)
 
 std::optional<SourceRows> PopulateFromKids(GeneratorServices& links)
 {
-    const auto& kids = links.Results().MW_Kid;
+    const auto& kids = links.Results().BredChildren;
     if (!kids[0])
         return std::nullopt;
     for (int64_t j = 0; j < 128; ++j) {

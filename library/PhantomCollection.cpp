@@ -804,13 +804,13 @@ Bytes PhantomCollection::FactoryBank(const Bytes& factoryFile, int n)
 {
     Bytes section;
     if (n >= 0 && n <= 2) {
-        section = DataFiles::GetDataFromFile(toBytes("Virir  Data >"), toBytes("< Virir  Data"), factoryFile);
+        section = DataFiles::GetDataFromFile(ToBytes("Virir  Data >"), ToBytes("< Virir  Data"), factoryFile);
         if (section.size() < size_t(BankSize) * size_t(n + 1))
             return {};
         return Bytes(section.begin() + long(n) * BankSize, section.begin() + long(n + 1) * BankSize);
     }
     if (n == 3) {
-        section = DataFiles::GetDataFromFile(toBytes("Rereza4Data >"), toBytes("< Rereza4Data"), factoryFile);
+        section = DataFiles::GetDataFromFile(ToBytes("Rereza4Data >"), ToBytes("< Rereza4Data"), factoryFile);
         if (section.size() < size_t(BankSize))
             return {};
         return Bytes(section.begin(), section.begin() + BankSize);

@@ -386,7 +386,7 @@ Bytes ProgramLibrary::CatGetCategories() const
     std::string all;
     for (int n = 0; n < CatCount; ++n)
         all += CatFormatHeader(n);
-    return toBytes(all);
+    return ToBytes(all);
 }
 
 std::string ProgramLibrary::CategoryLabel(int64_t number) const

@@ -67,7 +67,7 @@ Bytes SaveSequenceTemplates(EditSession& session)
     const std::optional<std::vector<Bytes>> list = TemplatesOf(session).SEQ_COL;
     if (!list)
         return {};
-    Bytes text = toBytes(DataFiles::StartMarker);
+    Bytes text = ToBytes(DataFiles::StartMarker);
     for (const Bytes& item : *list) {
         text.insert(text.end(), item.begin(), item.end());
         Turn();
@@ -76,7 +76,7 @@ Bytes SaveSequenceTemplates(EditSession& session)
         UserQuestions::Of(session).ShowMessage("Nothing to save.");
         return {};
     }
-    const Bytes end = toBytes(DataFiles::EndMarker);
+    const Bytes end = ToBytes(DataFiles::EndMarker);
     text.insert(text.end(), end.begin(), end.end());
     return text;
 }

@@ -104,7 +104,7 @@ public:
     {
         return EditorWindowActions::PlayKey(Session(), key);
     }
-    std::shared_ptr<const QImage> SendPicture() override { return _x_SendPh_up::SendPhUp(); }
+    std::shared_ptr<const QImage> SendPicture() override { return BundlePictures::SendPhUp(); }
 
 private:
     App* app_;

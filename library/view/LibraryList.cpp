@@ -165,7 +165,7 @@ void LibraryList::PaintRow(QPainter& g, const QRect& rect, int row) const
     } else {
         LibraryRows::Draw(session_, RowView, *l, g, Selected(row), int(l->CurrentCategory), row, rect.size());
         if (!AutoAudition())
-            if (const BundlePicture pic = _x_SendPh_up::SendPhUp(); pic && !pic->isNull())
+            if (const BundlePicture pic = BundlePictures::SendPhUp(); pic && !pic->isNull())
                 g.drawImage(SendSpot(rect.size()), *pic);
     }
     g.restore();

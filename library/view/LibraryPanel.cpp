@@ -110,7 +110,7 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
                          "changing programs in the bank.");
     connect(autoBLD_, &LedCheckClassLb::OpenMe, this, [this] {
         autoBLD_->Caption = "Use Loaded Data";
-        autoBLD_->tSize = 10;
+        autoBLD_->TextSize = 10;
     });
     but_Load_ = button(6, 4, 65, "LOAD", [this] {
         ops_.P08LoadBank(ProgramReceive::Of(session_).CurrentBank);
@@ -183,7 +183,7 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
     autoLAA_->setToolTip("If enabled, selected library programs will be sent to automatically to the edit buffer, ");
     connect(autoLAA_, &LedCheckClassLb::OpenMe, this, [this] {
         autoLAA_->Caption = "Auto Audition";
-        autoLAA_->tSize = 10;
+        autoLAA_->TextSize = 10;
     });
     connect(autoLAA_, &LedCheck::Clicked, this, &LibraryPanel::AutoLaaClicked);
     but_Lib_AddCur_ = button(659, 4, 96, "ADD CURRENT", [this] { EditBufferRequests::ReqDumpToLib(session_); });

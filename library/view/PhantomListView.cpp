@@ -124,7 +124,7 @@ bool PhantomListView::EventCellBackgroundPaint(QPainter& g, QSize cell, int row,
     const bool current = row < ListCount() && row == ListIndex() && column <= 1;
     g.fillRect(all, ZeltDraw::Rgb(current ? ProgSelected : row % 2 == 0 ? EvenRow : OddRow));
     if (column == 3 && row >= 0 && row < SendRows)
-        if (const BundlePicture send = _x_SendPh_up::SendPhUp(); send && !send->isNull())
+        if (const BundlePicture send = BundlePictures::SendPhUp(); send && !send->isNull())
             BundlePictures::Draw(g, QRectF(QPointF(4, 4), send->size()), send, QRectF(QPointF(0, 0), send->size()));
     return true;
 }

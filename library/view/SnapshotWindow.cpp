@@ -42,7 +42,7 @@ SnapGrid::SnapGrid(SnapshotWindow* owner) : Listbox(owner), owner_(owner)
     SetDefaultRowHeight(22);
     SetTextFont("Helvetica");
     SetTextSize(12);
-    GridLinesVertical = 2;
+    SetGridLinesVertical(2);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setDragEnabled(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -20,9 +20,9 @@ protected:
     void TearDown() override { TestHooks().Over().ShowMessage_ = nullptr; }
     static Bytes Framed(const Bytes& body)
     {
-        Bytes f = toBytes("Virir  Data >");
+        Bytes f = ToBytes("Virir  Data >");
         f.insert(f.end(), body.begin(), body.end());
-        const Bytes e = toBytes("< Virir  Data");
+        const Bytes e = ToBytes("< Virir  Data");
         f.insert(f.end(), e.begin(), e.end());
         return f;
     }
@@ -76,7 +76,7 @@ TEST_F(SeqTemplates, FileRoundTripKeepsRecordsInOrder)
 // A template whose name or steps spell a marker reads back whole, and so do the ones after it.
 TEST_F(SeqTemplates, RecordsSpellingAMarkerReadBackWhole)
 {
-    Bytes stepsSpellEnd = toBytes("< Virir  Data");
+    Bytes stepsSpellEnd = ToBytes("< Virir  Data");
     stepsSpellEnd.resize(66, 5);
     const struct {
         const char* what;

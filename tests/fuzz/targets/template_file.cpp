@@ -39,7 +39,7 @@ std::vector<Bytes> Seeds()
         steps[i] = uint8_t(i * 3 % 128);
     SeqShared::Append(session, "Walking", steps);
     SeqShared::Append(session, "< Virir  Data", steps);
-    Bytes spelled = toBytes("< Virir  Data");
+    Bytes spelled = ToBytes("< Virir  Data");
     spelled.resize(66, 7);
     SeqShared::Append(session, "Spelled", spelled);
     const Bytes file = SeqShared::SaveSequenceTemplates(session);

@@ -202,8 +202,8 @@ TEST_F(WiredFixture, MouseEditReachesProgramAndWire)
 // only what the send path gives back (nothing here), so the drag counts from its value.
 TEST_F(WiredFixture, KnobWheelAndDragReachTheWire)
 {
-    EditorPrefs::Of(TestSession()).Pref_Control[0] = 1; // wheel step
-    EditorPrefs::Of(TestSession()).Pref_Control[1] = 1; // vertical drag
+    EditorPrefs::Of(TestSession()).ControlPrefs[0] = 1; // wheel step
+    EditorPrefs::Of(TestSession()).ControlPrefs[1] = 1; // vertical drag
     SeqPanel& sq = view.SQ();
     sq.ParSetValue(4, 120, false, false);
     const ParameterControl::Place tempo = sq.KnobPlace(4);
@@ -211,7 +211,7 @@ TEST_F(WiredFixture, KnobWheelAndDragReachTheWire)
     sq.EventMouseWheel(0, 0, 0, 1);
     EXPECT_EQ(nrpns, std::vector<std::string>{"91=121"});
     EXPECT_EQ(Byte(101), 121);
-    EXPECT_EQ(sq.ParS[4]->xValue, 120);
+    EXPECT_EQ(sq.ParS[4]->CurrentValue, 120);
 
     nrpns.clear();
     EXPECT_TRUE(sq.EventMouseDown(tempo.Left + 20, tempo.Top + 20, false));
