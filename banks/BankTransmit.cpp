@@ -66,13 +66,13 @@ void BankTransmit::TimerSendAction()
         ProgramCount = 0;
         SendOne();
     } else {
-        close();
+        CloseWindow();
     }
 }
 
-void BankTransmit::PushButton1Action() { close(); }
+void BankTransmit::PushButton1Action() { CloseWindow(); }
 
-void BankTransmit::close()
+void BankTransmit::CloseWindow()
 {
     TimerSend.stop();
     if (closed_)

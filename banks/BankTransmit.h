@@ -29,7 +29,7 @@ public:
 
 private:
     void SendOne();
-    void close();
+    void CloseWindow();
     EditSession& session_;
     BankTransmitView& view_;
     bool closed_ = false;

@@ -136,7 +136,7 @@ void WriteSpool::TransmitContinuePrg()
 void WriteSpool::TransmitStopPrg()
 {
     RefreshTheBankPrg();
-    close();
+    CloseWindow();
 }
 
 void WriteSpool::Cancel()
@@ -145,7 +145,7 @@ void WriteSpool::Cancel()
         return;
     // Whatever went out is on the instrument: the bank memory follows it.
     RefreshTheBankPrg();
-    close();
+    CloseWindow();
 }
 
 void WriteSpool::SetMore(bool more) { HasMore = more; }
@@ -164,7 +164,7 @@ void WriteSpool::RefreshTheBankPrg()
     sent_ = 0;
 }
 
-void WriteSpool::close()
+void WriteSpool::CloseWindow()
 {
     TimerSpool.stop();
     if (closed_)

@@ -54,7 +54,7 @@ public:
     bool Sending() const { return TimerSpool.isActive(); }
 
 private:
-    void close();
+    void CloseWindow();
     std::string ProgressLine(int64_t k) const;
 
     EditSession& session_;

@@ -142,7 +142,7 @@ public:
     void LibraryListRedraw() override
     {
         if (LibraryPanel* w = Wire_BankViewPanelsLinks::Librarian())
-            w->DISPLAY_CATS();
+            w->ShowCurrentCategory();
     }
     // The collection's own program (not owned by the pointer).
     std::shared_ptr<Program> PhantomProgram(int row) override

@@ -65,6 +65,6 @@ protected:
 private:
     EditSession& session_;
     Hooks& hooks_;
-    std::vector<std::string> menuItems();
+    std::vector<std::string> MenuItems();
     void drawRow(QPainter& g, QSize cell, int row, bool selected) const;
 };

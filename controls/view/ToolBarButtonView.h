@@ -7,8 +7,8 @@
 
 class QMenu;
 
-// Shows a ToolBarButton: renders its look into the off-screen picture BUFF whenever the button
-// asks, paints by copying BUFF, hands it the left mouse button and shows its drop-down menu.
+// Shows a ToolBarButton: renders its look into the off-screen picture Picture() whenever the button
+// asks, paints by copying Picture(), hands it the left mouse button and shows its drop-down menu.
 // Without a model given it keeps one of its own; Model() is the button to configure.
 //
 // In a tool bar (the button opens when first shown, so set OpenMe before that):
@@ -26,7 +26,7 @@ public:
     ToolBarButton* Model() const { return model_; }
 
     // The rendered look, as last rendered.
-    const QImage& BUFF() const { return buff_; }
+    const QImage& Picture() const { return buff_; }
     // The menu while it is shown (for tests and accessibility), else null.
     QMenu* ShownMenu() const { return shownMenu_; }
 

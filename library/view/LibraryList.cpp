@@ -39,7 +39,7 @@ public:
 };
 
 Rows& RowsOf(QAbstractListModel* m) { return *static_cast<Rows*>(m); }
-ProgramLibrary* lib(EditSession& session) { return RunLibrary::Of(session).Library.get(); }
+ProgramLibrary* LibraryOf(EditSession& session) { return RunLibrary::Of(session).Library.get(); }
 }
 
 LibraryList::LibraryList(EditSession& session, QWidget* parent)
@@ -67,7 +67,7 @@ LibraryList::~LibraryList() = default;
 
 void LibraryList::FunDisplayCat(int64_t category)
 {
-    ProgramLibrary* l = lib(session_);
+    ProgramLibrary* l = LibraryOf(session_);
     if (!l)
         return;
     l->CurrentCategory = category;
@@ -159,7 +159,7 @@ void LibraryList::PaintRow(QPainter& g, const QRect& rect, int row) const
     g.save();
     g.translate(rect.topLeft());
     g.setClipRect(QRect(QPoint(0, 0), rect.size()));
-    ProgramLibrary* l = lib(session_);
+    ProgramLibrary* l = LibraryOf(session_);
     if (!l || row >= ListCount()) {
         g.fillRect(QRect(QPoint(0, 0), rect.size()), Qt::black);
     } else {
@@ -214,7 +214,7 @@ void LibraryList::mousePressEvent(QMouseEvent* e)
         if (inSpot) {
             if (ListIndex() != row)
                 SetListIndex(row); // with auto audition the change handler sends it
-            ProgramLibrary* l = lib(session_);
+            ProgramLibrary* l = LibraryOf(session_);
             if (!AutoAudition() && l && ListIndex() >= 0)
                 l->SendItem(session_, ListIndex(), l->CurrentCategory);
             e->accept();
@@ -237,7 +237,7 @@ void LibraryList::contextMenuEvent(QContextMenuEvent* e)
 void LibraryList::startDrag(Qt::DropActions actions)
 {
     const int row = currentIndex().isValid() ? currentIndex().row() : ListIndex();
-    ProgramLibrary* l = lib(session_);
+    ProgramLibrary* l = LibraryOf(session_);
     auto& drag = SessionProgramDrag::Of(session_).DragController;
     std::string text;
     if (row < 0 || !l || !drag || !drag->DragRowLiblist(SelectedRows(), text, l->CurrentCategory, row))
@@ -260,7 +260,7 @@ void LibraryList::dragMoveEvent(QDragMoveEvent* e)
         return;
     }
     e->acceptProposedAction();
-    ProgramLibrary* l = lib(session_);
+    ProgramLibrary* l = LibraryOf(session_);
     if (l && SessionProgramDrag::Of(session_).DragController)
         SessionProgramDrag::Of(session_).DragController->SourceB(l->CurrentCategory, RowAt(e->position().toPoint()));
 }
@@ -272,7 +272,7 @@ void LibraryList::dropEvent(QDropEvent* e)
         return;
     }
     e->acceptProposedAction();
-    ProgramLibrary* l = lib(session_);
+    ProgramLibrary* l = LibraryOf(session_);
     if (l && SessionProgramDrag::Of(session_).DragController)
         SessionProgramDrag::Of(session_).DragController->DropToLibList(e->mimeData()->text().toStdString(), l->CurrentCategory, DragText::Lib);
 }

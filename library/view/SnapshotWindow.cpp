@@ -289,7 +289,7 @@ void SnapshotWindow::SnGridLostFocus()
     filling_ = false;
 }
 
-std::string SnapshotWindow::label() const
+std::string SnapshotWindow::SnapshotCaption() const
 {
     auto p = SnapshotList::At(session_, int(CurSnap));
     if (!p || !p->OK())
@@ -302,7 +302,7 @@ std::string SnapshotWindow::label() const
 void SnapshotWindow::SnGridContextualMenu()
 {
     SnapshotServices& h = services_;
-    const std::string l = label();
+    const std::string l = SnapshotCaption();
     const int count = h.CopyCount();
     const std::string paste = count != 0 ? "Paste " + h.CopyRangeString(true) : "Paste";
     const SnapshotList::MenuItems items{

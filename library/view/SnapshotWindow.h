@@ -85,7 +85,7 @@ private:
     SnapshotServices& services_;
     void EventOpen();
     int NumberOfRow(int row) const; // the "No." cell minus one, -1 when none
-    std::string label() const;
+    std::string SnapshotCaption() const;
 
     SnapGrid* grid_;
     QPushButton* edit_;

@@ -143,7 +143,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
         EXPECT_EQ(button->Model()->Caption, caption);
         EXPECT_EQ(button->Model()->CommandFlag, -1);
         EXPECT_EQ(button->Model()->MenuItemsCount, 0);
-        EXPECT_FALSE(button->BUFF().isNull());
+        EXPECT_FALSE(button->Picture().isNull());
     }
 
     // Factory mode: the panel shows factory bank A and the Edit menu changes nothing.
