@@ -34,7 +34,7 @@ LibrarianBankList::LibrarianBankList(EditSession& session, Hooks& hooks, QWidget
     SetTextFont("System");
     SetTextSize(12);
     QObject::connect(this, &Listbox::Change, this, [this] {
-        if (!IgnoreSelection && ListIndex() >= 0)
+        if (!ignoreSelection_ && ListIndex() >= 0)
             Action(ListIndex());
     });
     QObject::connect(this, &Listbox::DoubleClick, this, [this] { ExeRenameProgram(); });
@@ -43,11 +43,11 @@ LibrarianBankList::LibrarianBankList(EditSession& session, Hooks& hooks, QWidget
 void LibrarianBankList::EventOpen()
 {
     SetDefaultRowHeight(BankWriteCommands::Of(session_).RowsHeight);
-    IgnoreSelection = true;
+    ignoreSelection_ = true;
     DeleteAllRows();
     for (int r = 0; r < 128; ++r)
         AddRow({""});
-    IgnoreSelection = false;
+    ignoreSelection_ = false;
 }
 
 void LibrarianBankList::drawRow(QPainter& g, QSize cell, int row, bool selected) const
@@ -97,9 +97,9 @@ void LibrarianBankList::SetListIndexQuietly(int row)
 {
     if (row == ListIndex())
         return;
-    IgnoreSelection = true;
+    ignoreSelection_ = true;
     SetListIndex(row);
-    IgnoreSelection = false;
+    ignoreSelection_ = false;
 }
 
 void LibrarianBankList::SelectRowsQuietly(const std::vector<int>& rows)
@@ -107,19 +107,19 @@ void LibrarianBankList::SelectRowsQuietly(const std::vector<int>& rows)
     if (rows.empty())
         return;
     SetListIndexQuietly(rows.front());
-    IgnoreSelection = true;
+    ignoreSelection_ = true;
     for (int r = 0; r < ListCount(); ++r)
         SetSelected(r, false);
     for (int r : rows)
         SetSelected(r, true);
-    IgnoreSelection = false;
+    ignoreSelection_ = false;
 }
 
 void LibrarianBankList::RefreshMe() { viewport()->update(); }
 
 void LibrarianBankList::Action(int row)
 {
-    if (row < 0 || ListCount() == 0 || IgnoreSelection)
+    if (row < 0 || ListCount() == 0 || ignoreSelection_)
         return;
     ProgramReceive::Of(session_).CurrentProgram = row;
     if (IsAuto && IsAuto()) {

@@ -489,7 +489,7 @@ void LibraryPanel::CatBoxMouseDownName(int i)
 {
     if (!libGrid_->isEnabled() || !LibraryOf(session_))
         return;
-    if (catText_->isVisible() && CatToChange != i)
+    if (catText_->isVisible() && categoryToChange_ != i)
         CatTextHide();
     LibraryCommands::SelectCurCat(*LibraryOf(session_), i);
     libGrid_->scrollToTop();
@@ -548,7 +548,7 @@ void LibraryPanel::CatMenuChoice(int i, int position)
         ShowCurrentCategory();
         break;
     case LibraryPanelRules::MenuRename:
-        CatToChange = i;
+        categoryToChange_ = i;
         CatTextShow();
         break;
     case LibraryPanelRules::MenuReset: RenameCategory(ProgramLibrary::DefaultCategory(i), i); break;
@@ -560,10 +560,10 @@ void LibraryPanel::CatMenuChoice(int i, int position)
 
 void LibraryPanel::CatTextShow()
 {
-    if (CatToChange < 1 || CatToChange >= ProgramLibrary::CatCount || !LibraryOf(session_))
+    if (categoryToChange_ < 1 || categoryToChange_ >= ProgramLibrary::CatCount || !LibraryOf(session_))
         return;
-    const CategoryBox* box = catBox_[size_t(CatToChange)];
-    catText_->setText(QString::fromStdString(LibraryOf(session_)->CategoryLabel(CatToChange)));
+    const CategoryBox* box = catBox_[size_t(categoryToChange_)];
+    catText_->setText(QString::fromStdString(LibraryOf(session_)->CategoryLabel(categoryToChange_)));
     catText_->setGeometry(box->x(), box->y(), LibraryPanelRules::NameWidth, box->height());
     catText_->selectAll();
     catText_->show();
@@ -575,7 +575,7 @@ void LibraryPanel::CatTextHide()
 {
     if (!catText_->isVisible())
         return;
-    RenameCategory(catText_->text().toStdString(), CatToChange);
+    RenameCategory(catText_->text().toStdString(), categoryToChange_);
     catText_->hide();
 }
 

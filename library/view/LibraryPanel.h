@@ -37,7 +37,6 @@ public:
     LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgGridOps& grid, QWidget* parent = nullptr);
     ~LibraryPanel() override;
 
-    int CatToChange = 0;
 
     // Members.
     ToolBarButtonView* ButTrans() const { return transmitBankButton_; }
@@ -122,6 +121,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    int categoryToChange_ = 0;
     EditSession& session_;
     LibraryPanelServices& ops_;
     PrgGridOps& grid_;
