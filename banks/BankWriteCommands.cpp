@@ -24,11 +24,11 @@ void ChangeListViewMode(EditSession& session, BankWriteViews& views, int mode)
 
 namespace {
 void SpoolWrites(BankWriteViews& views, const std::string& line1, const std::string& line2,
-              const std::function<void(WriteSpool&)>& queue)
+                 const std::function<void(WriteSpool&)>& queue)
 {
     views.RunSpool([&](WriteSpool& spool) {
         spool.SetBoxes(line1, line2);
-        spool.DumpCount = 0;
+        spool.EmptyQueue();
         spool.ResetBckp();
         queue(spool);
     });
