@@ -667,8 +667,8 @@ bool PhantomCollection::LoadBankFile(const Bytes& file, const std::string& fileN
         if (bank.size() != size_t(BankSize)) {
             const size_t programs = bank.size() / size_t(Program::Size);
             ShowMessage("No bank was added: \"" + fileName + "\" holds " + std::to_string(programs)
-                    + (programs == 1 ? " program" : " programs") + " for the " + SynthName
-                    + "; a bank needs exactly 128.");
+                        + (programs == 1 ? " program" : " programs") + " for the " + SynthName
+                        + "; a bank needs exactly 128.");
             return false;
         }
     }

@@ -20,7 +20,7 @@
 
 namespace {
 QLabel* MakeLabel(QWidget* parent, const char* text, int px, uint32_t colour, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
-              bool wrap = false)
+                  bool wrap = false)
 {
     auto* l = new QLabel(QString::fromUtf8(text), parent);
     QFont f("System");
@@ -71,10 +71,10 @@ PortSetupWindow::PortSetupWindow(PortSetup& model) : QWidget(nullptr, Qt::Window
     for (auto* c : {CheckMS, RealCheck, SysChk})
         c->setFont(f11);
     QLabel* StatVIP = MakeLabel(this, "Important : In order for the editor to control the Virir correctly set Global Settings:", 11,
-                            PortSetup::White, Qt::AlignLeft | Qt::AlignTop, true);
+                                PortSetup::White, Qt::AlignLeft | Qt::AlignTop, true);
     QLabel* StaticText2 = MakeLabel(this,
-                                "MIDI Sysex Send/Receive:  ON\nMIDI Controller Send/Receive: ON\nParameter Send: NRPN\nParameter Receive: ALL",
-                                11, 0xD2D2FF, Qt::AlignLeft | Qt::AlignTop, true);
+                                    "MIDI Sysex Send/Receive:  ON\nMIDI Controller Send/Receive: ON\nParameter Send: NRPN\nParameter Receive: ALL",
+                                    11, 0xD2D2FF, Qt::AlignLeft | Qt::AlignTop, true);
     Cbk = new PortListView(&model.Cbk, this);
     Cbi = new PortListView(&model.Cbi, this);
     Cbo = new PortListView(&model.Cbo, this);
