@@ -84,7 +84,7 @@ struct Librarian {
     void Empty()
     {
         RunLibrary::Of(TestApp().Session()).Library->ClearAll();
-        panel->DISPLAY_CATS();
+        panel->ShowCurrentCategory();
         QApplication::processEvents();
     }
 };

@@ -98,12 +98,12 @@ public:
     void DisplayCats() override
     {
         if (LibraryPanel* w = BankPanelsWiring::Librarian())
-            w->DISPLAY_CATS();
+            w->ShowCurrentCategory();
     }
     void DisplayBank() override
     {
         if (LibraryPanel* w = BankPanelsWiring::Librarian())
-            w->DISPLAY_BANK();
+            w->ShowCurrentBank();
     }
     void ImportProgress(int64_t done, int64_t total) override
     {

@@ -141,7 +141,7 @@ public:
     void LibraryListRedraw() override
     {
         if (LibraryPanel* w = BankPanelsWiring::Librarian())
-            w->DISPLAY_CATS();
+            w->ShowCurrentCategory();
     }
     // The collection's own program (not owned by the pointer).
     std::shared_ptr<Program> PhantomProgram(int row) override

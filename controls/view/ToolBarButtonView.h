@@ -7,8 +7,8 @@
 
 class QMenu;
 
-// Shows a ToolBarButton: renders its look into the off-screen picture Picture whenever the button
-// asks, paints by copying Picture, hands it the left mouse button and shows its drop-down menu.
+// Shows a ToolBarButton: renders its look into its off-screen Picture() whenever the button
+// asks, paints by copying that picture, hands it the left mouse button and shows its drop-down menu.
 // Without a model given it keeps one of its own; Model() is the button to configure.
 //
 // In a tool bar (the button opens when first shown, so set OpenMe before that):

@@ -172,7 +172,7 @@ TEST_F(PanelFixture, StepIndexChoosesTrackAndStep)
     for (auto [index, t, s] : cases) {
         surface.clear();
         panel.SeqSetValue(index, ++value, false, true);
-        EXPECT_EQ(panel.SeqC(t)->xValue(s), value) << index;
+        EXPECT_EQ(panel.SeqC(t)->StepValue(s), value) << index;
         const SeqTrack& v = *panel.SeqC(t);
         const Rect r{v.SliderLeft[size_t(s)], v.SliderTop, 27, 153};
         EXPECT_EQ(surface.copies, (std::vector<Rect>{r})) << index;
@@ -191,7 +191,7 @@ TEST_F(PanelFixture, StepIndexChoosesTrackAndStep)
     panel.SeqSetValue(20, 127, true, false);
     EXPECT_EQ(surface.copies.size(), 1u);
     EXPECT_TRUE(surface.rects.empty());
-    EXPECT_EQ(panel.SeqC(1)->xValue(4), 126);
+    EXPECT_EQ(panel.SeqC(1)->StepValue(4), 126);
     EXPECT_EQ(sent, (std::vector<Sent>{{1, 140, 0, 140, 126}}));
 }
 

@@ -288,7 +288,7 @@ TEST_F(BankWindowWiringTest, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
     item(0, "m_MIDI_Transmit_Banks", 2)->trigger();
     ASSERT_TRUE(BankTransmitWindow::Existing());
     EXPECT_TRUE(BankTransmitWindow::Existing()->isVisible());
-    EXPECT_EQ(BankTransmitWindow::Existing()->Transmit.BankCount, 2);
+    EXPECT_EQ(BankTransmitWindow::Existing()->Transmit.Bank(), 2);
 }
 
 TEST_F(BankWindowWiringTest, PasteGoesThroughTheWriteSpool)

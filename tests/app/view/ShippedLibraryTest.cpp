@@ -644,7 +644,7 @@ TEST_F(ShippedLibrary, LibraryArrowAndRowPasteGoThroughTheWriteSpool)
     }
     libw->LibGrid()->FunDisplayCat(4);
     ProgramReceive::Of(TestSession()).CurrentBank = 0;
-    libw->DISPLAY_BANK();
+    libw->ShowCurrentBank();
     libw->PrgGrid()->SetListIndex(10);
     libw->LibGrid()->SetListIndex(0);
     libw->LibGrid()->SetSelected(2, true);
@@ -783,7 +783,7 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
         Lib().AddItem(r, 6);
     }
     libw->LibGrid()->FunDisplayCat(6);
-    libw->DISPLAY_CATS();
+    libw->ShowCurrentCategory();
     LibraryList* list = libw->LibGrid();
     ASSERT_EQ(list->ListCount(), 4);
     ASSERT_FALSE(libw->AutoLAA()->Value);

@@ -25,8 +25,8 @@ protected:
     std::vector<std::pair<int64_t, int64_t>> Pairs(const SourceRows& r)
     {
         std::vector<std::pair<int64_t, int64_t>> out;
-        for (size_t i = 0; i < r.PR.size(); ++i)
-            out.emplace_back(r.BN[i], r.PR[i]);
+        for (size_t i = 0; i < r.Programs.size(); ++i)
+            out.emplace_back(r.Banks[i], r.Programs[i]);
         return out;
     }
 
@@ -69,7 +69,7 @@ TEST_F(GenWindowEngine, FormatPrgNamesUserBanksWithLettersAndOthersWithPlainNumb
 TEST_F(GenWindowEngine, SourcesListBanksArpsAndCategoriesInBankThenProgramOrder)
 {
     const SourceRows bank2 = GeneratorResults::PopulateBank(2);
-    ASSERT_EQ(bank2.PR.size(), 128u);
+    ASSERT_EQ(bank2.Programs.size(), 128u);
     EXPECT_EQ(Pairs(bank2).front(), std::make_pair(int64_t(2), int64_t(0)));
     EXPECT_EQ(Pairs(bank2).back(), std::make_pair(int64_t(2), int64_t(127)));
 
@@ -81,7 +81,7 @@ TEST_F(GenWindowEngine, SourcesListBanksArpsAndCategoriesInBankThenProgramOrder)
     (*slot(0, 3)->Data)[Program::OffCategory] = 12;
     (*slot(2, 100)->Data)[Program::OffCategory] = 12;
     EXPECT_EQ(Pairs(GeneratorResults::PopulateCat(*links, 12)), (std::vector<std::pair<int64_t, int64_t>>{{0, 3}, {2, 100}}));
-    EXPECT_TRUE(GeneratorResults::PopulateCat(*links, 31).PR.empty());
+    EXPECT_TRUE(GeneratorResults::PopulateCat(*links, 31).Programs.empty());
 
     // The category pop-up offers all 32 categories by number; dismissing lists nothing.
     std::vector<std::pair<std::string, int64_t>> offered;
@@ -92,7 +92,7 @@ TEST_F(GenWindowEngine, SourcesListBanksArpsAndCategoriesInBankThenProgramOrder)
     };
     const auto chosen = GeneratorResults::PopulateCatMenu(*links);
     ASSERT_TRUE(chosen);
-    EXPECT_EQ(chosen->PR.size(), 2u);
+    EXPECT_EQ(chosen->Programs.size(), 2u);
     ASSERT_EQ(offered.size(), 32u);
     EXPECT_EQ(offered[28].second, 28);
     answer.reset();
@@ -110,7 +110,7 @@ TEST_F(GenWindowEngine, FromKidsCopiesTheChildrenOfThatRunIntoBankEight)
     const auto rows = GeneratorResults::PopulateFromKids(*links);
     ASSERT_TRUE(rows);
     EXPECT_EQ(Pairs(*rows).front(), std::make_pair(int64_t(8), int64_t(0)));
-    EXPECT_EQ(rows->PR.size(), 128u);
+    EXPECT_EQ(rows->Programs.size(), 128u);
     ASSERT_TRUE(slot(8, 127));
     EXPECT_NE(slot(8, 5), GeneratorResults::Of(TestSession()).BredChildren[5]); // a copy, not the child itself
     EXPECT_EQ(*slot(8, 5)->Data, *GeneratorResults::Of(TestSession()).BredChildren[5]->Data);
