@@ -101,7 +101,7 @@ void App::EventOpen()
 {
     try {
         MakeProgramDrag();
-        EditorPrefs::Of(Session()).Pref_Control[0] = 1;
+        EditorPrefs::Of(Session()).ControlPrefs[0] = 1;
         MidiSetup::Of(Session()).BankReceiveKind = -1;
         StartMeUp();
         RunState::Of(Session()).WoodON = true;

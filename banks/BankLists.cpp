@@ -37,7 +37,7 @@ std::string Trim(const std::string& s)
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
-ValueCaptions::MenuItem item(const std::string& text, int64_t tag)
+ValueCaptions::MenuItem MakeItem(const std::string& text, int64_t tag)
 {
     ValueCaptions::MenuItem m;
     m.Text = text;
@@ -45,7 +45,7 @@ ValueCaptions::MenuItem item(const std::string& text, int64_t tag)
     return m;
 }
 
-std::string categoryName(EditSession& session, int category)
+std::string CategoryName(EditSession& session, int category)
 {
     return LibrarySink::Of(session).CategoryName(category);
 }
@@ -126,18 +126,18 @@ ValueCaptions::MenuItem BuildProgBankMenu(EditSession& session, const std::strin
     BankModuleServices& services = BankModuleServices::Of(session);
     const std::string name = Trim(nameIn);
     ValueCaptions::MenuItem root;
-    root.Children.push_back(item("Copy " + name, TagCopy));
+    root.Children.push_back(MakeItem("Copy " + name, TagCopy));
     if (!services.CopyRangeString(false).empty())
-        root.Children.push_back(item("Paste " + services.CopyRangeString(true), TagPaste));
+        root.Children.push_back(MakeItem("Paste " + services.CopyRangeString(true), TagPaste));
     ExchangeSetSourceB(session, bank, slot);
     if (IsExchangeReady(session))
-        root.Children.push_back(item(ExchangeTwoProgNames(session), TagExchange));
-    root.Children.push_back(item("Rename " + name, TagRename));
-    root.Children.push_back(item("-", -1));
-    root.Children.push_back(item("Save " + name, TagSave));
-    root.Children.push_back(item("Load Program", TagLoad));
-    root.Children.push_back(item("-", -1));
-    root.Children.push_back(item("Initialize ", TagInitialize));
+        root.Children.push_back(MakeItem(ExchangeTwoProgNames(session), TagExchange));
+    root.Children.push_back(MakeItem("Rename " + name, TagRename));
+    root.Children.push_back(MakeItem("-", -1));
+    root.Children.push_back(MakeItem("Save " + name, TagSave));
+    root.Children.push_back(MakeItem("Load Program", TagLoad));
+    root.Children.push_back(MakeItem("-", -1));
+    root.Children.push_back(MakeItem("Initialize ", TagInitialize));
     return root;
 }
 
@@ -166,7 +166,7 @@ void PopCatMenu(EditSession& session, const std::string& tag, int bank, int slot
 {
     ValueCaptions::MenuItem menu;
     for (int i = 0; i <= 25; ++i)
-        menu.Children.push_back(item(categoryName(session, i), i));
+        menu.Children.push_back(MakeItem(CategoryName(session, i), i));
     const int64_t chosen = EditorViews::Of(session).ValueMenu(menu, 0);
     if (chosen < 0 || chosen > 25)
         return;

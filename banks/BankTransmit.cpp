@@ -7,51 +7,51 @@
 
 BankTransmit::BankTransmit(EditSession& session, BankTransmitView& view) : session_(session), view_(view)
 {
-    TimerSend.setInterval(10);
-    TimerSend.setSingleShot(false);
-    TimerSend.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&TimerSend, &QTimer::timeout, this, [this] { TimerSendAction(); });
+    sendTimer_.setInterval(10);
+    sendTimer_.setSingleShot(false);
+    sendTimer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&sendTimer_, &QTimer::timeout, this, [this] { TimerSendAction(); });
 }
 
 void BankTransmit::ShowMe(int64_t bank)
 {
-    view_.SetDelayCaption(std::to_string(Delay) + " mS");
-    TimerSend.setInterval(Delay);
+    view_.SetDelayCaption(std::to_string(delay_) + " mS");
+    sendTimer_.setInterval(delay_);
     view_.SetProgress(0);
-    ProgramCount = 0;
+    program_ = 0;
     const int top = ProgramReceive::BankCount(session_);
     if (bank > top || bank < 0) {
         view_.SetHeading("Send All Banks");
-        BANKtoSEND = top + 1;
-        BankCount = 0;
+        bankToSend_ = top + 1;
+        bank_ = 0;
     } else {
         view_.SetHeading("Send Bank " + std::string(1, char(65 + bank)));
-        BANKtoSEND = 0;
-        BankCount = bank;
+        bankToSend_ = 0;
+        bank_ = bank;
     }
 }
 
 void BankTransmit::DelTimeValueChanged(int value)
 {
-    Delay = value;
+    delay_ = value;
     view_.SetDelayCaption(std::to_string(value) + " mS");
-    TimerSend.setInterval(value);
+    sendTimer_.setInterval(value);
 }
 
 void BankTransmit::StartButtonClick()
 {
-    TimerSend.start();
+    sendTimer_.start();
     view_.Started();
 }
 
 void BankTransmit::SendOne()
 {
     // Transmit puts a copy into this very slot: the program must outlive the call.
-    const std::shared_ptr<Program> program = session_.MakeSlot(int(BankCount), int(ProgramCount));
-    const std::string text = ProgramSend::Transmit(session_, *program, int(BankCount), int(ProgramCount));
+    const std::shared_ptr<Program> program = session_.MakeSlot(int(bank_), int(program_));
+    const std::string text = ProgramSend::Transmit(session_, *program, int(bank_), int(program_));
     view_.SetStat("Transmiting Program: " + text);
-    ++ProgramCount;
-    view_.SetProgress(int(ProgramCount));
+    ++program_;
+    view_.SetProgress(int(program_));
 }
 
 void BankTransmit::TimerSendAction()
@@ -59,22 +59,22 @@ void BankTransmit::TimerSendAction()
     if (closed_)
         return;
     const int top = ProgramReceive::BankCount(session_);
-    if (ProgramCount < 128) {
+    if (program_ < 128) {
         SendOne();
-    } else if (BANKtoSEND >= top + 1 && BankCount < top) {
-        ++BankCount;
-        ProgramCount = 0;
+    } else if (bankToSend_ >= top + 1 && bank_ < top) {
+        ++bank_;
+        program_ = 0;
         SendOne();
     } else {
-        close();
+        CloseWindow();
     }
 }
 
-void BankTransmit::PushButton1Action() { close(); }
+void BankTransmit::PushButton1Action() { CloseWindow(); }
 
-void BankTransmit::close()
+void BankTransmit::CloseWindow()
 {
-    TimerSend.stop();
+    sendTimer_.stop();
     if (closed_)
         return;
     closed_ = true;
@@ -83,6 +83,6 @@ void BankTransmit::close()
 
 void BankTransmit::EventClose()
 {
-    TimerSend.stop();
+    sendTimer_.stop();
     closed_ = true;
 }

@@ -14,23 +14,23 @@ class BankTransmit : public QObject {
 public:
     BankTransmit(EditSession& session, BankTransmitView& view);
 
-    int64_t BANKtoSEND = 0;
-    int64_t BankCount = 0;
-    int64_t ProgramCount = 0;
-    QTimer TimerSend;
-    int Delay = 1; // the slider's value in ms
-
     void ShowMe(int64_t bank);
     void DelTimeValueChanged(int value);
     void StartButtonClick();
     void TimerSendAction();
     void PushButton1Action();
     void EventClose();
+    int64_t Bank() const { return bank_; } // the bank being sent
 
 private:
     void SendOne();
-    void close();
+    void CloseWindow();
     EditSession& session_;
     BankTransmitView& view_;
     bool closed_ = false;
+    int64_t bankToSend_ = 0; // past the last bank when every bank is sent
+    int64_t bank_ = 0;
+    int64_t program_ = 0;
+    QTimer sendTimer_;
+    int delay_ = 1; // the slider's value in ms
 };

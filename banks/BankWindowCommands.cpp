@@ -42,7 +42,7 @@ void InitializeSlot(EditSession& session, int bank, int slot)
 }
 
 
-bool librarian(BankWindowServices& s) { return s.ViewType() == 1; }
+bool IsLibrarianView(BankWindowServices& s) { return s.ViewType() == 1; }
 
 bool RunPhantomOperation(BankWindowServices& s, const char* operation, int bank = -1)
 {
@@ -164,25 +164,25 @@ bool BankSearchAction(BankWindowServices& s)
 
 bool LibrarianAddTopOffspringAction(BankWindowServices& s)
 {
-    if (librarian(s))
+    if (IsLibrarianView(s))
         s.CopyFromTopToLib();
     return true;
 }
 bool LibrarianLoadFileAction(BankWindowServices& s)
 {
-    if (librarian(s))
+    if (IsLibrarianView(s))
         s.LibrarianLibGridLoadLibraryPrgImportAs();
     return true;
 }
 bool LibrarianLoadFromUserBankAction(BankWindowServices& s)
 {
-    if (librarian(s))
+    if (IsLibrarianView(s))
         s.LibrarianLibGridFunAddBankToLib();
     return true;
 }
 bool LibrarianNewAction(BankWindowServices& s)
 {
-    if (librarian(s))
+    if (IsLibrarianView(s))
         s.LibrarianLibGridFunNewLibrary();
     return true;
 }
@@ -193,19 +193,19 @@ bool LibrarianSaveAction(BankWindowServices& s)
 }
 bool LibrarianCopyAction(BankWindowServices& s)
 {
-    if (librarian(s))
+    if (IsLibrarianView(s))
         s.LibrarianLibGridFunCopyProgramsFromLib();
     return true;
 }
 bool LibrarianPasteAction(BankWindowServices& s)
 {
-    if (librarian(s))
+    if (IsLibrarianView(s))
         s.LibrarianLibGridFunAddFromCopyToLib();
     return true;
 }
 bool LibrarianCutAction(BankWindowServices& s)
 {
-    if (librarian(s)) {
+    if (IsLibrarianView(s)) {
         s.LibrarianLibGridFunCopyProgramsFromLib();
         s.LibrarianLibGridFunDeleteSelected();
     }
@@ -213,13 +213,13 @@ bool LibrarianCutAction(BankWindowServices& s)
 }
 bool LibrarianDeleteAction(BankWindowServices& s)
 {
-    if (librarian(s))
+    if (IsLibrarianView(s))
         s.LibrarianLibGridFunDeleteSelected();
     return true;
 }
 bool LibrarianClearCategoryAction(BankWindowServices& s)
 {
-    if (librarian(s))
+    if (IsLibrarianView(s))
         s.LibrarianLibGridFunDeleteCurrentCat();
     return true;
 }
@@ -234,7 +234,7 @@ bool LibrarianEditProgramFromLibAction(BankWindowServices& s)
 }
 bool LibrarianRenameAction(BankWindowServices& s)
 {
-    if (librarian(s))
+    if (IsLibrarianView(s))
         s.LibrarianLibGridRenameItem();
     return true;
 }

@@ -23,12 +23,12 @@ void ChangeListViewMode(EditSession& session, BankWriteViews& views, int mode)
 }
 
 namespace {
-void runSpool(BankWriteViews& views, const std::string& line1, const std::string& line2,
-              const std::function<void(WriteSpool&)>& queue)
+void SpoolWrites(BankWriteViews& views, const std::string& line1, const std::string& line2,
+                 const std::function<void(WriteSpool&)>& queue)
 {
     views.RunSpool([&](WriteSpool& spool) {
         spool.SetBoxes(line1, line2);
-        spool.DumpCount = 0;
+        spool.EmptyQueue();
         spool.ResetBckp();
         queue(spool);
     });
@@ -40,7 +40,7 @@ void ExeInitializeProgramsInBank(EditSession& session, BankWriteViews& views, in
 {
     Program work;
     work.Initialize(session.Instrument());
-    runSpool(views, line1, line2, [&](WriteSpool& spool) {
+    SpoolWrites(views, line1, line2, [&](WriteSpool& spool) {
         for (int slot : targets)
             spool.Queue(work, bank, slot, EntryText(bank, slot, work));
     });
@@ -56,7 +56,7 @@ void ExeInitializeProgramsInBank(EditSession& session, BankWriteViews& views, in
 void ExePasteToProgramBank(BankWriteViews& views, int bank, int first, int last, const std::string& line1,
                            const std::string& line2, const std::vector<std::shared_ptr<Program>>& copy)
 {
-    runSpool(views, line1, line2, [&](WriteSpool& spool) {
+    SpoolWrites(views, line1, line2, [&](WriteSpool& spool) {
         Program work;
         for (int slot = first, k = 0; slot <= last && slot <= 127; ++slot, ++k) {
             // A copy buffer shorter than the range ends the queue.

@@ -10,9 +10,9 @@
 
 WriteSpool::WriteSpool(EditSession& session, WriteSpoolView& view) : session_(session), view_(view)
 {
-    TimerSpool.setSingleShot(true);
-    TimerSpool.setInterval(1000);
-    QObject::connect(&TimerSpool, &QTimer::timeout, this, [this] { TransmitContinuePrg(); });
+    spoolTimer_.setSingleShot(true);
+    spoolTimer_.setInterval(1000);
+    QObject::connect(&spoolTimer_, &QTimer::timeout, this, [this] { TransmitContinuePrg(); });
 }
 
 void WriteSpool::SetBoxes(const std::string& first, const std::string& second)
@@ -23,7 +23,7 @@ void WriteSpool::SetBoxes(const std::string& first, const std::string& second)
 
 void WriteSpool::ResetBckp()
 {
-    for (auto& p : Backups)
+    for (auto& p : backups_)
         p.reset();
 }
 
@@ -45,67 +45,67 @@ std::optional<Bytes> WriteSpool::MakeWriteProgram(const Program& program, int ba
         return std::nullopt;
     auto copy = std::make_shared<Program>();
     copy->CopyFrom(program);
-    Backups[size_t(number)] = copy;
+    backups_[size_t(number)] = copy;
     return FormatProgram(program, bank, number);
 }
 
 bool WriteSpool::Queue(const Program& program, int bank, int number, const std::string& text)
 {
-    if (DumpCount >= Capacity)
+    if (dumpCount_ >= Capacity)
         return false;
     auto dump = MakeWriteProgram(program, bank, number);
     if (!dump)
         return false;
-    const auto k = size_t(DumpCount);
-    Dumps[k] = *dump;
-    Names[k] = text;
+    const auto k = size_t(dumpCount_);
+    dumps_[k] = *dump;
+    names_[k] = text;
     entries_[k] = std::make_shared<Program>();
     entries_[k]->CopyFrom(program);
-    ++DumpCount;
+    ++dumpCount_;
     return true;
 }
 
 int WriteSpool::EventOpen(int sliderValue)
 {
-    if (TimerSpoolPeriod >= 1 && TimerSpoolPeriod <= 1000)
-        sliderValue = int(TimerSpoolPeriod);
+    if (spoolPeriod_ >= 1 && spoolPeriod_ <= 1000)
+        sliderValue = int(spoolPeriod_);
     else
-        TimerSpoolPeriod = sliderValue;
+        spoolPeriod_ = sliderValue;
     view_.SetIntervalCaption(std::to_string(sliderValue) + " mS");
     return sliderValue;
 }
 
 void WriteSpool::TmValueChanged(int value)
 {
-    TimerSpoolPeriod = value;
+    spoolPeriod_ = value;
     view_.SetIntervalCaption(std::to_string(value) + " mS");
 }
 
 std::string WriteSpool::ProgressLine(int64_t k) const
 {
-    const Bytes& d = Dumps[size_t(k)];
+    const Bytes& d = dumps_[size_t(k)];
     // The slot named is the one the dump itself writes.
-    return "To:  " + GeneratorResults::FormatPrg(d[4], d[5]) + "  " + Names[size_t(k)];
+    return "To:  " + GeneratorResults::FormatPrg(d[4], d[5]) + "  " + names_[size_t(k)];
 }
 
 void WriteSpool::TransmitStartPrg()
 {
     view_.ShowDone(false);
-    NextDump = 0;
-    if (DumpCount == 0)
+    nextDump_ = 0;
+    if (dumpCount_ == 0)
         return;
-    session_.Out().SendSysex(Dumps[0]);
+    session_.Out().SendSysex(dumps_[0]);
     // OK again starts the queue over; what went out before is still on the instrument.
     sent_ = std::max<int64_t>(sent_, 1);
     const std::string line = ProgressLine(0);
     view_.SetLabelA(line);
     view_.ClearList();
     view_.AddRow(line);
-    NextDump = 1;
-    if (DumpCount > 1) {
-        view_.SetIntervalCaption(std::to_string(TimerSpoolPeriod) + " mS");
-        TimerSpool.setInterval(int(TimerSpoolPeriod));
-        TimerSpool.start();
+    nextDump_ = 1;
+    if (dumpCount_ > 1) {
+        view_.SetIntervalCaption(std::to_string(spoolPeriod_) + " mS");
+        spoolTimer_.setInterval(int(spoolPeriod_));
+        spoolTimer_.start();
     } else {
         TransmitStopPrg();
     }
@@ -113,20 +113,20 @@ void WriteSpool::TransmitStartPrg()
 
 void WriteSpool::TransmitContinuePrg()
 {
-    if (NextDump < DumpCount) {
-        session_.Out().SendSysex(Dumps[size_t(NextDump)]);
-        sent_ = std::max(sent_, NextDump + 1);
-        const std::string line = ProgressLine(NextDump);
+    if (nextDump_ < dumpCount_) {
+        session_.Out().SendSysex(dumps_[size_t(nextDump_)]);
+        sent_ = std::max(sent_, nextDump_ + 1);
+        const std::string line = ProgressLine(nextDump_);
         view_.SetLabelA(line);
         view_.SetLabelB("");
         view_.AddRow(line);
-        ++NextDump;
-        TimerSpool.setInterval(int(TimerSpoolPeriod));
-        TimerSpool.start();
+        ++nextDump_;
+        spoolTimer_.setInterval(int(spoolPeriod_));
+        spoolTimer_.start();
         return;
     }
-    TimerSpool.stop();
-    if (HasMore) {
+    spoolTimer_.stop();
+    if (hasMore_) {
         view_.ShowDone(true);
     } else {
         TransmitStopPrg();
@@ -136,25 +136,25 @@ void WriteSpool::TransmitContinuePrg()
 void WriteSpool::TransmitStopPrg()
 {
     RefreshTheBankPrg();
-    close();
+    CloseWindow();
 }
 
 void WriteSpool::Cancel()
 {
-    if (TimerSpool.isActive())
+    if (spoolTimer_.isActive())
         return;
     // Whatever went out is on the instrument: the bank memory follows it.
     RefreshTheBankPrg();
-    close();
+    CloseWindow();
 }
 
-void WriteSpool::SetMore(bool more) { HasMore = more; }
+void WriteSpool::SetMore(bool more) { hasMore_ = more; }
 
 void WriteSpool::RefreshTheBankPrg()
 {
     // Only entries that were really sent, in queue order: a later entry for the same slot wins.
-    for (int64_t k = 0; k < sent_ && k < DumpCount; ++k) {
-        const Bytes& d = Dumps[size_t(k)];
+    for (int64_t k = 0; k < sent_ && k < dumpCount_; ++k) {
+        const Bytes& d = dumps_[size_t(k)];
         const int bank = d[4], number = d[5];
         if (bank > RunState::BankBound || number > RunState::ProgramBound || !entries_[size_t(k)])
             continue;
@@ -164,9 +164,9 @@ void WriteSpool::RefreshTheBankPrg()
     sent_ = 0;
 }
 
-void WriteSpool::close()
+void WriteSpool::CloseWindow()
 {
-    TimerSpool.stop();
+    spoolTimer_.stop();
     if (closed_)
         return;
     closed_ = true;

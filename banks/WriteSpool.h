@@ -22,15 +22,6 @@ public:
     // What really went out is copied into the session's bank memory.
     WriteSpool(EditSession& session, WriteSpoolView& view);
 
-    std::array<std::string, Capacity> Names;
-    std::array<Bytes, Capacity> Dumps;
-    int64_t DumpCount = 0;
-    int64_t NextDump = 0;
-    std::array<std::shared_ptr<Program>, 128> Backups;
-    bool HasMore = false;
-    int64_t TimerSpoolPeriod = 0;
-    QTimer TimerSpool;
-
     void SetBoxes(const std::string& first, const std::string& second);
     void ResetBckp();
     // The dump of program into (bank, number); none for bank above 6 or number above 127.
@@ -51,10 +42,16 @@ public:
     void Cancel();
     void SetMore(bool more);
     void RefreshTheBankPrg();
-    bool Sending() const { return TimerSpool.isActive(); }
+    bool Sending() const { return spoolTimer_.isActive(); }
+    int64_t DumpCount() const { return dumpCount_; }
+    void EmptyQueue() { dumpCount_ = 0; }
+    const std::string& Name(int64_t k) const { return names_[size_t(k)]; } // progress text of entry k
+    // The bank's programs as they were before the run; none where nothing was queued.
+    const std::shared_ptr<Program>& Backup(int number) const { return backups_[size_t(number)]; }
+    bool HasMore() const { return hasMore_; }
 
 private:
-    void close();
+    void CloseWindow();
     std::string ProgressLine(int64_t k) const;
 
     EditSession& session_;
@@ -62,4 +59,12 @@ private:
     std::array<std::shared_ptr<Program>, Capacity> entries_;
     int64_t sent_ = 0;
     bool closed_ = false;
+    std::array<std::string, Capacity> names_;
+    std::array<Bytes, Capacity> dumps_;
+    int64_t dumpCount_ = 0;
+    int64_t nextDump_ = 0;
+    std::array<std::shared_ptr<Program>, 128> backups_;
+    bool hasMore_ = false;
+    int64_t spoolPeriod_ = 0;
+    QTimer spoolTimer_;
 };

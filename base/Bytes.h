@@ -12,7 +12,7 @@ using MemoryBlock = std::shared_ptr<Bytes>;
 // Bytes that lie elsewhere, read in place: the pieces a file is written from.
 using ByteSpan = std::span<const uint8_t>;
 
-inline Bytes toBytes(const std::string& s) { return Bytes(s.begin(), s.end()); }
+inline Bytes ToBytes(const std::string& s) { return Bytes(s.begin(), s.end()); }
 inline std::string ToString(const Bytes& b) { return std::string(b.begin(), b.end()); }
 
 // The pieces one after another.

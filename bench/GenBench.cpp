@@ -58,10 +58,10 @@ static void BM_BreedMix(benchmark::State& state)
 {
     auto e = engine();
     for (auto _ : state) {
-        GeneratorResults::Of(TestApp().Session()).MW_Kid[127].reset();
+        GeneratorResults::Of(TestApp().Session()).BredChildren[127].reset();
         e->GenerateP8(GeneratorFunctionCode::Mix, 0, 0, 0, 1);
     }
-    const auto& kid = GeneratorResults::Of(TestApp().Session()).MW_Kid[127];
+    const auto& kid = GeneratorResults::Of(TestApp().Session()).BredChildren[127];
     if (!kid || !kid->Data || kid->Data->size() != 256)
         state.SkipWithError("the breeding made no 128th child");
 }

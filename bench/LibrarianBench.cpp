@@ -64,7 +64,7 @@ struct Librarian {
     {
         BenchSupport::OpenMainWindow(BenchSupport::StartEditor());
         if (EditorWindow* e = OpenWindow<EditorWindow>(); e && e->MenuView())
-            if (QAction* a = e->MenuView()->action("m_File_ProgramLibrary"))
+            if (QAction* a = e->MenuView()->ActionNamed("m_File_ProgramLibrary"))
                 a->trigger();
         QApplication::processEvents();
         BankWindow* bank = BankWindow::Existing();
@@ -84,7 +84,7 @@ struct Librarian {
     void Empty()
     {
         RunLibrary::Of(TestApp().Session()).Library->ClearAll();
-        panel->DISPLAY_CATS();
+        panel->ShowCurrentCategory();
         QApplication::processEvents();
     }
 };

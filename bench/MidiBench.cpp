@@ -191,7 +191,7 @@ void BM_ReceivedNrpnToEditProgram(benchmark::State& state, bool windows)
     const int value = 77 + (k ^ 1);
     if (Edit()[index] != value)
         state.SkipWithError("the NRPN did not reach the edit program");
-    if (windows && TestApp().Session().Controls()[index]->xValue != value)
+    if (windows && TestApp().Session().Controls()[index]->CurrentValue != value)
         state.SkipWithError("the knob does not show the received value");
     if (!editor.WindowsAsSet())
         state.SkipWithError("the windows are not as the variant says");
@@ -224,8 +224,8 @@ struct PanelPaints : QObject {
             return frames == frameCount && area == frameCount * px;
         int shown = 0;
         for (const FrameUpdates::Shown& s : FrameUpdates::LastShown())
-            if (s.widget == panel)
-                shown += s.rect == rect ? 1 : 2;
+            if (s.Widget == panel)
+                shown += s.Rect == rect ? 1 : 2;
         return shown == 1;
     }
 };
@@ -347,7 +347,7 @@ void BM_KnobDragStep(benchmark::State& state)
         state.SkipWithError("a drag step did not send its value");
     if (!paints.OnlyShown(panel, QRect(r.Left, r.Top, r.Width, r.Height), state.iterations()))
         state.SkipWithError("a frame did not show the knob, or showed more");
-    if (TestApp().Session().Controls()[size_t(KnobIndex)]->xValue != Edit()[size_t(KnobIndex)])
+    if (TestApp().Session().Controls()[size_t(KnobIndex)]->CurrentValue != Edit()[size_t(KnobIndex)])
         state.SkipWithError("the knob does not show the edit program");
     state.counters["paint_events_per_step"] = benchmark::Counter(double(paints.frames), benchmark::Counter::kAvgIterations);
 }

@@ -9,9 +9,9 @@ void ToolBarButton::EventOpen()
     if (OpenMe)
         OpenMe();
     // Replaces any picture that a SetCaption in OpenMe made before the control had its size.
-    if (NewBUFF)
-        NewBUFF();
-    PaintBUFF(false);
+    if (NewPicture)
+        NewPicture();
+    PaintPicture(false);
 }
 
 bool ToolBarButton::EventMouseDown(int64_t x, int64_t y)
@@ -23,14 +23,14 @@ bool ToolBarButton::EventMouseDown(int64_t x, int64_t y)
         return false;
     }
     Down = true;
-    PaintBUFF(true);
+    PaintPicture(true);
     return true;
 }
 
 void ToolBarButton::EventMouseUp(int64_t x, int64_t y)
 {
     Down = false;
-    PaintBUFF(true);
+    PaintPicture(true);
     if (x >= 1 && x <= Width && y >= 0 && y <= Height)
         Clicked();
 }
@@ -38,10 +38,10 @@ void ToolBarButton::EventMouseUp(int64_t x, int64_t y)
 void ToolBarButton::SetCaption(const std::string& text)
 {
     Caption = text;
-    PaintBUFF(true);
+    PaintPicture(true);
 }
 
-void ToolBarButton::PaintBUFF(bool redraw)
+void ToolBarButton::PaintPicture(bool redraw)
 {
     if (Render)
         Render();
@@ -54,7 +54,7 @@ void ToolBarButton::SetValue(bool on)
     if (on == Value)
         return;
     Value = on;
-    PaintBUFF(true);
+    PaintPicture(true);
     ReDraw(false);
 }
 

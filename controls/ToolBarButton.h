@@ -44,7 +44,7 @@ public:
     std::function<void()> MenuStatus;
 
     // ---- What the button asks of its widget ----
-    std::function<void()> NewBUFF;                  // a fresh off-screen picture at the current size
+    std::function<void()> NewPicture;                  // a fresh off-screen picture at the current size
     std::function<void()> Render;                   // render CurrentLook into the off-screen picture
     std::function<void(bool erase)> Invalidate;
     std::function<void(int64_t left, int64_t top, int64_t width, int64_t height)> Place;
@@ -64,7 +64,7 @@ public:
 
     // ---- Operations ----
     void SetCaption(const std::string& text);
-    void PaintBUFF(bool redraw);
+    void PaintPicture(bool redraw);
     void SetValue(bool on);
     void SetBounds(int64_t left, int64_t top, int64_t width, int64_t height);
     void SetMe(const std::string& caption, int64_t commandCode, int64_t style);

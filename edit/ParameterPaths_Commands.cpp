@@ -13,7 +13,7 @@ namespace ParameterPaths {
 
 namespace {
 
-EditorHooks::MainWindow* mainWindow(EditSession& session) { return EditorViews::Of(session).Editor(); }
+EditorHooks::MainWindow* MainWindowOf(EditSession& session) { return EditorViews::Of(session).Editor(); }
 
 EditViews::SequencerPanel* MainSequencer(EditSession& session) { return EditorViews::Of(session).EditorSQ(); }
 
@@ -21,19 +21,19 @@ int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
 
 void PanelSwitch(EditSession& session, int presetMode)
 {
-    if (auto* w = mainWindow(session)) {
+    if (auto* w = MainWindowOf(session)) {
         w->SetPanelMode(presetMode);
         w->SwitchPanels();
     }
 }
 
-void penModeMenu(EditSession& session)
+void ShowPenModeMenu(EditSession& session)
 {
-    auto* w = mainWindow(session);
+    auto* w = MainWindowOf(session);
     if (!w)
         return;
     const EditorHooks::ControlBounds b = w->TBarBounds(10);
-    w->SqSelectPenMode(w->WindowLeft() + b.left, w->WindowTop() + b.top + b.height);
+    w->SqSelectPenMode(w->WindowLeft() + b.Left, w->WindowTop() + b.Top + b.Height);
 }
 
 void SyncEditing(EditSession& session, int code, int value)
@@ -55,7 +55,7 @@ void SendCommandMessage(EditSession& session, int, int code, int, int value)
     switch (code) {
     case EditorCommand::SendProgram: EditorCommands::EditorsListMenu(session, "Send"); break;
     case EditorCommand::ReceiveProgram: EditorCommands::EditorsListMenu(session, "Receive"); break;
-    case EditorCommand::PenModeMenu: penModeMenu(session); break;
+    case EditorCommand::PenModeMenu: ShowPenModeMenu(session); break;
     case EditorCommand::ProgramView: PanelSwitch(session, 1); break; // SwitchPanels flips 1 to 0: the program view
     case EditorCommand::SequencerView: PanelSwitch(session, 0); break; // and 0 to 1: the sequencer view
     case EditorCommand::Banks: EditorCommands::EditorsListMenu(session, "Banks"); break;
@@ -111,7 +111,7 @@ void SwitchPrgSeq(EditSession& session, long long view)
 {
     if (view != EditorCommand::ProgramView && view != EditorCommand::SequencerView)
         return;
-    auto* w = mainWindow(session);
+    auto* w = MainWindowOf(session);
     if (!w)
         return;
     const double S = w->ScaleWN();
@@ -130,7 +130,7 @@ void SwitchPrgSeq(EditSession& session, long long view)
         w->EaSetBounds(p.Program.Left, p.Program.Top, p.Program.Width, p.Program.Height);
         w->EaScaleMe(p.ProgramScale);
         const EditorHooks::ControlBounds b = w->TBarBounds(10);
-        w->StatLabSetLeft(b.left + b.width + 4);
+        w->StatLabSetLeft(b.Left + b.Width + 4);
         w->EaSetVisible(true);
     } else {
         w->TBarSetVisible(9, false);
@@ -143,14 +143,14 @@ void SwitchPrgSeq(EditSession& session, long long view)
         w->EaSetBounds(p.Program.Left, p.Program.Top, p.Program.Width, p.Program.Height);
         w->EaScaleMe(w->ScaleWN());
         const EditorHooks::ControlBounds b = w->TBarBounds(13);
-        w->StatLabSetLeft(b.left + b.width + 4);
+        w->StatLabSetLeft(b.Left + b.Width + 4);
         w->EaSetVisible(true);
     }
 }
 
 void ScaleALL(EditSession& session, float width)
 {
-    auto* w = mainWindow(session);
+    auto* w = MainWindowOf(session);
     if (!w)
         return;
     const bool wood = RunState::Of(session).WoodON;

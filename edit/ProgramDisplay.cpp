@@ -52,7 +52,7 @@ void SetGraphs(const Layout& l, EditViews::ProgramPanel& panel, const Bytes& d)
     SetGraph(panel.ThirdEnvelope(), d, env3, env3 + 1, env3 + 2, env3 + 3);
 }
 
-void setLabels(EditSession& session, EditViews::ProgramPanel& panel, const Program& program)
+void SetLabels(EditSession& session, EditViews::ProgramPanel& panel, const Program& program)
 {
     // Without a library there are no category names yet (""); a category byte no name stands
     // for (a foreign or damaged dump) shows none rather than stopping the display.
@@ -93,10 +93,10 @@ void DisplaySound(EditSession& session, Program& program, bool sendSteps)
     EditorViews& views = EditorViews::Of(session);
     auto* ea = views.EditorEA();
     if (ea)
-        setLabels(session, *ea, program);
-    if (ParameterPaths::Of(session).Win_FlashEA == 1)
+        SetLabels(session, *ea, program);
+    if (ParameterPaths::Of(session).SectionPopupUp == 1)
         if (auto* pop = views.SectionPopupEA())
-            setLabels(session, *pop, program);
+            SetLabels(session, *pop, program);
     if (ea) {
         for (int i = FrontPanelLayout::FirstControl; i <= l.LastControl; ++i)
             ea->ParSetValue(i, d[i], false, false);
@@ -143,7 +143,7 @@ void DisplayFlashEakb(EditSession& session)
         return;
     EditSession::QuietGuard quiet(session);
     const ProgramDisplay::Layout& l = ProgramDisplay::LayoutFor(session.Model());
-    ProgramDisplay::setLabels(session, *pop, *edit);
+    ProgramDisplay::SetLabels(session, *pop, *edit);
     for (int i = FrontPanelLayout::FirstControl; i <= l.LastControl; ++i)
         pop->ParSetValue(i, (*data)[i], false, false);
     if (auto* w = views.SectionPopup())

@@ -19,7 +19,7 @@ std::string Trim(const std::string& text)
 
 namespace {
 
-std::string categoryName(LibrarySink& library, int category)
+std::string CategoryNameOf(LibrarySink& library, int category)
 {
     return library.CategoryName(category);
 }
@@ -41,7 +41,7 @@ State SetRename(LibrarySink& library, const Program& program, int bank, int inde
     s.ProgX = index;
     s.CategX = program.Cat();
     s.NameText = Trim(program.Name());
-    s.CategText = categoryName(library, s.CategX);
+    s.CategText = CategoryNameOf(library, s.CategX);
     s.CategVisible = mode != "LL";
     return s;
 }
@@ -54,7 +54,7 @@ State SetRenameLib(LibrarySink& library, Targets& targets, int category, int ind
     s.ProgX = index;
     s.CategX = category;
     s.NameText = Trim(targets.LibraryGetName(category, index));
-    s.CategText = categoryName(library, category);
+    s.CategText = CategoryNameOf(library, category);
     s.CategVisible = false;
     return s;
 }
@@ -68,7 +68,7 @@ State SetRenamePhan(LibrarySink& library, Targets& targets, int row)
         s.CategX = p->Cat();
         s.NameText = Trim(p->Name());
     }
-    s.CategText = categoryName(library, s.CategX);
+    s.CategText = CategoryNameOf(library, s.CategX);
     s.CategVisible = false;
     return s;
 }
@@ -78,7 +78,7 @@ void ChooseCategory(LibrarySink& library, State& state, int category)
     if (category < 0 || category > 31)
         return;
     state.CategX = category;
-    state.CategText = categoryName(library, category);
+    state.CategText = CategoryNameOf(library, category);
 }
 
 void ApplyOK(EditSession& session, Targets& t, const State& s, const std::string& typedName)

@@ -19,8 +19,8 @@ SourceRows WalkUserBanks(GeneratorServices& links, Keep keep)
             auto prg = links.BankProgram(b, p);
             // An empty slot or one without a whole program is never listed.
             if (prg && prg->OK() && keep(*prg)) {
-                rows.BN.push_back(b);
-                rows.PR.push_back(p);
+                rows.Banks.push_back(b);
+                rows.Programs.push_back(p);
             }
         }
     return rows;
@@ -31,8 +31,8 @@ SourceRows PopulateBank(int64_t bank)
 {
     SourceRows rows;
     for (int64_t p = 0; p < 128; ++p) {
-        rows.BN.push_back(bank);
-        rows.PR.push_back(p);
+        rows.Banks.push_back(bank);
+        rows.Programs.push_back(p);
     }
     return rows;
 }
@@ -61,7 +61,7 @@ std::optional<SourceRows> PopulateCatMenu(GeneratorServices& links)
 
 std::optional<SourceRows> PopulateFromKids(GeneratorServices& links)
 {
-    const auto& kids = links.Results().MW_Kid;
+    const auto& kids = links.Results().BredChildren;
     if (!kids[0])
         return std::nullopt;
     for (int64_t j = 0; j < 128; ++j) {

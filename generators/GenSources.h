@@ -10,8 +10,8 @@ class GeneratorServices;
 // generators/view/GenGridFill puts a result into a grid.
 namespace GeneratorResults {
 struct SourceRows {
-    std::vector<int64_t> BN; // bank of each row
-    std::vector<int64_t> PR; // program of each row, in step with BN
+    std::vector<int64_t> Banks; // bank of each row
+    std::vector<int64_t> Programs; // program of each row, in step with Banks
 };
 
 // (bank, 0) .. (bank, 127), whatever the slots hold.

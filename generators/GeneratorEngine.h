@@ -29,7 +29,7 @@ inline constexpr int64_t Random = 3;
 // create, then Constructor().
 // Owners: each exclude-parameter filter panel (genetics: channel 77, morpher: 88) and each
 // XY pad's preset list, which uses only the entry list and PadPop. The genetics panel calls
-// GenerateP8 and reads the results' MW_Kid; the morpher sets MOM_P12 and DAD_P12,
+// GenerateP8 and reads the results' BredChildren; the morpher sets MOM_P12 and DAD_P12,
 // calls MorphFunction and reads the results' Morphers; the generator window calls
 // LoadChannelSettings once (then sets Pref_Loaded) and SaveChannelSettings on each switch.
 //
@@ -103,7 +103,7 @@ public:
     virtual void InitGeneratorKb();
     virtual void InitGeneratorX4();
     // Breeds 128 children of the bank-memory slots (bank1, program1) and (bank2, program2)
-    // into the results' MW_Kid by a GeneratorFunctionCode.
+    // into the results' BredChildren by a GeneratorFunctionCode.
     virtual void GenerateP8(int64_t function, int64_t bank1, int64_t program1, int64_t bank2, int64_t program2);
 
     // The entry menu as plain data (the root of what PadPop shows).

@@ -81,7 +81,7 @@ void GeneratorEngine::GenerateP8(int64_t function, int64_t bank1, int64_t progra
         }
         kids[size_t(i)] = NewProgram(w);
     }
-    links_.Results().MW_Kid = kids;
+    links_.Results().BredChildren = kids;
 }
 
 void GeneratorEngine::MorphFunction()

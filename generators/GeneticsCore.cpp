@@ -44,7 +44,7 @@ std::vector<std::pair<std::string, std::string>> GeneticsCore::KidsRows() const
     for (int64_t i = 0; i < 128; ++i) {
         char num[16];
         std::snprintf(num, sizeof num, "%02d", int(i + 1));
-        const auto& kid = links_.Results().MW_Kid[size_t(i)];
+        const auto& kid = links_.Results().BredChildren[size_t(i)];
         rows.emplace_back(num, Whole(kid) ? kid->Name() : std::string());
     }
     return rows;
@@ -75,7 +75,7 @@ bool GeneticsCore::KidsChange(int selected, int count, const std::string& column
     KidRow = std::atoi(column0.substr(0, 3).c_str()) - 1;
     if (KidRow < 0 || KidRow > 127)
         return false;
-    const auto& kid = links_.Results().MW_Kid[size_t(KidRow)];
+    const auto& kid = links_.Results().BredChildren[size_t(KidRow)];
     if (!Whole(kid) || !AutoA)
         return false;
     return Audition(*kid);
@@ -118,7 +118,7 @@ bool GeneticsCore::AddKidToTopList()
 {
     if (KidRow < 0 || KidRow > 127)
         return false;
-    const auto& kid = links_.Results().MW_Kid[size_t(KidRow)];
+    const auto& kid = links_.Results().BredChildren[size_t(KidRow)];
     if (!Whole(kid))
         return false;
     return AddToTopOf(*kid);

@@ -22,7 +22,7 @@ public:
         int64_t Program = 0;
     };
 
-    int64_t KidRow = 0;   // child chosen last in the kids list (index into MW_Kid)
+    int64_t KidRow = 0;   // child chosen last in the kids list (index into BredChildren)
     int64_t TopKidRow = 0;   // Top Offspring entry chosen last (index into TopKids)
     bool SendingOwnProgram = false;  // true while the panel itself sends a program to the edit buffer
     bool Loaded = false; // the one-time set-up has run
@@ -34,7 +34,7 @@ public:
     static constexpr const char* NoParents = "Please select Parent 1 and 2!";
 
     // A run with function code 0..3: without both parents shows the message and answers
-    // false; otherwise breeds 128 children into MW_Kid and answers true. Sends nothing.
+    // false; otherwise breeds 128 children into BredChildren and answers true. Sends nothing.
     bool Generate(int64_t function, std::optional<Slot> mother, std::optional<Slot> father);
     // The rows of the kids list after a run: "01".."128" and each child's name.
     std::vector<std::pair<std::string, std::string>> KidsRows() const;

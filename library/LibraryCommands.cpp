@@ -11,7 +11,7 @@
 namespace LibraryCommands {
 
 namespace {
-void changeCategory(ProgramLibrary& lib) { lib.ListView().ChangeCategory(); }
+void ChangeCategory(ProgramLibrary& lib) { lib.ListView().ChangeCategory(); }
 void RedrawAll(ProgramLibrary& lib)
 {
     lib.ListView().DisplayCats();
@@ -134,7 +134,7 @@ bool LoadProgramSingleToLib(ProgramLibrary& lib, const Bytes& data)
     const int64_t category = FileableCategory(p.Cat());
     lib.AddItem(record, category);
     lib.CurrentCategory = category;
-    changeCategory(lib);
+    ChangeCategory(lib);
     return true;
 }
 
@@ -144,14 +144,14 @@ bool LoadLibraryPrgSysexFile(ProgramLibrary& lib, const Bytes& data)
     sx.Progress = [&lib](int64_t done, int64_t total) { lib.ListView().ImportProgress(done, total); };
     const bool ok = sx.LoadToPrgLibrary(data);
     if (ok)
-        changeCategory(lib);
+        ChangeCategory(lib);
     return ok;
 }
 
 void SelectCurCat(ProgramLibrary& lib, int64_t category)
 {
     lib.CurrentCategory = category;
-    changeCategory(lib);
+    ChangeCategory(lib);
 }
 
 std::string FunGetCatSizeString(const ProgramLibrary& lib, int64_t category)
@@ -167,7 +167,7 @@ void FunAddProgram(ProgramLibrary& lib, const Bytes& block, int64_t category)
     Bytes record = block;
     lib.AddItem(record, category);
     lib.CurrentCategory = category;
-    changeCategory(lib);
+    ChangeCategory(lib);
 }
 
 void AddCopiedProgramsToLibrary(ProgramLibrary& lib, int64_t category)
@@ -179,20 +179,20 @@ void AddCopiedProgramsToLibrary(ProgramLibrary& lib, int64_t category)
             lib.AddItem(record, category);
         }
     }
-    changeCategory(lib);
+    ChangeCategory(lib);
 }
 
 void FunDeleteCurrentCat(ProgramLibrary& lib)
 {
     lib.ClearCat(lib.CurrentCategory);
-    changeCategory(lib);
+    ChangeCategory(lib);
 }
 
 void FunDeleteAll(ProgramLibrary& lib)
 {
     lib.CurrentCategory = 0;
     lib.ClearAll();
-    changeCategory(lib);
+    ChangeCategory(lib);
 }
 
 void FunDeleteRows(ProgramLibrary& lib, const std::vector<int64_t>& rows)
@@ -200,7 +200,7 @@ void FunDeleteRows(ProgramLibrary& lib, const std::vector<int64_t>& rows)
     if (rows.empty())
         return;
     lib.DeleteItemS(rows, lib.CurrentCategory);
-    changeCategory(lib);
+    ChangeCategory(lib);
 }
 
 void FunMoveRowsToCat(ProgramLibrary& lib, const std::vector<int64_t>& rows, int64_t category)
@@ -215,7 +215,7 @@ void FunMoveRowsToCat(ProgramLibrary& lib, const std::vector<int64_t>& rows, int
     lib.DeleteItemS(rows, lib.CurrentCategory);
     if (rows.size() == 1)
         lib.CurrentCategory = category; // the view follows a single moved program
-    changeCategory(lib);
+    ChangeCategory(lib);
 }
 
 void FunAddProgramsFromBankToLib(EditSession& session, ProgramLibrary& lib, const std::vector<int64_t>& rows, int bank,
@@ -234,7 +234,7 @@ void FunAddProgramsFromBankToLib(EditSession& session, ProgramLibrary& lib, cons
     }
     if (rows.size() == 1 && category >= 0)
         lib.CurrentCategory = category;
-    changeCategory(lib);
+    ChangeCategory(lib);
 }
 
 bool FunAddBankToLib(EditSession& session, ProgramLibrary& lib, int bank)

@@ -218,7 +218,7 @@ void PhantomCollection::FileSaveSet()
     try {
         PreSavePhantom(*path);
     } catch (const std::exception&) {
-        message("The collection could not be saved:\n" + *path);
+        ShowMessage("The collection could not be saved:\n" + *path);
     }
 }
 
@@ -227,7 +227,7 @@ void PhantomCollection::AddBank(const Bytes& data, const std::string& name)
     if (data.size() != size_t(BankSize))
         return;
     if (BankCount() >= MaxBanks) {
-        message("The collection is full (1001 banks).");
+        ShowMessage("The collection is full (1001 banks).");
         return;
     }
     ++UsedCount;
@@ -343,17 +343,17 @@ std::optional<Bytes> PhantomCollection::ReadChosen(const std::string& path) cons
     try {
         return FileIO::ReadFileBytes(path);
     } catch (...) {
-        message("The file could not be read:\n" + path);
+        ShowMessage("The file could not be read:\n" + path);
         return std::nullopt;
     }
 }
 
-void PhantomCollection::message(const std::string& text) const
+void PhantomCollection::ShowMessage(const std::string& text) const
 {
     Srv.Message(text);
 }
 
-PhantomCollection::Services::Answer PhantomCollection::ask(const std::string& text, bool cancel) const
+PhantomCollection::Services::Answer PhantomCollection::AskUser(const std::string& text, bool cancel) const
 {
     return Srv.Ask(text, cancel);
 }
@@ -477,11 +477,11 @@ bool PhantomCollection::ExeAddCurrentProg(const std::string& name, int category,
     try {
         if (ask_) {
             if (!ListBank || ListBank->RowCount() == 0) {
-                message("No banks avaiable!");
+                ShowMessage("No banks avaiable!");
                 return false;
             }
             if (WriteBank < 0 || WriteProgram < 0) {
-                message("Select program destination.");
+                ShowMessage("Select program destination.");
                 return false;
             }
         } else if (WriteBank < 0 || WriteProgram < 0) {
@@ -495,7 +495,7 @@ bool PhantomCollection::ExeAddCurrentProg(const std::string& name, int category,
             init.SetData(InitialData());
             const std::string current = TrimName(slot);
             if (Upper(Trimmed(NameText(init))) != Upper(current) &&
-                ask("Replace " + current + "?", true) != Services::Yes)
+                AskUser("Replace " + current + "?", true) != Services::Yes)
                 return false;
         }
         if (!session_.EditProgram() || !session_.EditProgram()->Data)
@@ -604,7 +604,7 @@ void PhantomCollection::ExeProgMenu(int code)
 
 void PhantomCollection::MenuEditNewCollection()
 {
-    const Services::Answer a = ask("Save Current Collection?", true);
+    const Services::Answer a = AskUser("Save Current Collection?", true);
     if (a == Services::Cancel)
         return;
     if (a == Services::Yes) {
@@ -617,7 +617,7 @@ void PhantomCollection::MenuEditNewCollection()
         try {
             PreSavePhantom(*path);
         } catch (const std::exception&) {
-            message("The collection could not be saved:\n" + *path);
+            ShowMessage("The collection could not be saved:\n" + *path);
             return;
         }
     }
@@ -635,7 +635,7 @@ void PhantomCollection::MenuFileLoadBankCollectionFile()
         return;
     const std::optional<WholeFile::Buffer> read = WholeFile::ReadBuffer(*path);
     if (!read) {
-        message("The file could not be read:\n" + *path);
+        ShowMessage("The file could not be read:\n" + *path);
         return;
     }
     // Read as the start-up reads its own file: one cut short keeps every whole program, and
@@ -644,7 +644,7 @@ void PhantomCollection::MenuFileLoadBankCollectionFile()
         return;
     Populate(ListBank, ListProg);
     if (LastLoadFellBack)
-        message(DamagedFiles::NoteChosen(session_, *path, LastLoadKept()));
+        ShowMessage(DamagedFiles::NoteChosen(session_, *path, LastLoadKept()));
 }
 
 bool PhantomCollection::LoadBankFile(const Bytes& file, const std::string& fileName)
@@ -666,9 +666,9 @@ bool PhantomCollection::LoadBankFile(const Bytes& file, const std::string& fileN
         // A bank is exactly 128 programs: say why none is added rather than add nothing silently.
         if (bank.size() != size_t(BankSize)) {
             const size_t programs = bank.size() / size_t(Program::Size);
-            message("No bank was added: \"" + fileName + "\" holds " + std::to_string(programs)
-                    + (programs == 1 ? " program" : " programs") + " for the " + SynthName
-                    + "; a bank needs exactly 128.");
+            ShowMessage("No bank was added: \"" + fileName + "\" holds " + std::to_string(programs)
+                        + (programs == 1 ? " program" : " programs") + " for the " + SynthName
+                        + "; a bank needs exactly 128.");
             return false;
         }
     }
@@ -760,7 +760,7 @@ void PhantomCollection::MenuExportBank(int bank)
     const std::string name = ExportName(bank);
     for (const auto& p : BankPrograms)
         if (!p.Data || p.Data->size() != size_t(Program::Size)) {
-            message("Program Bank not complete!");
+            ShowMessage("Program Bank not complete!");
             return;
         }
     Srv.FileSaveAs(FormatPhantomProgramBank(bank), "Save " + std::string(SynthName) + " Program Bank", name);
@@ -804,13 +804,13 @@ Bytes PhantomCollection::FactoryBank(const Bytes& factoryFile, int n)
 {
     Bytes section;
     if (n >= 0 && n <= 2) {
-        section = DataFiles::GetDataFromFile(toBytes("Virir  Data >"), toBytes("< Virir  Data"), factoryFile);
+        section = DataFiles::GetDataFromFile(ToBytes("Virir  Data >"), ToBytes("< Virir  Data"), factoryFile);
         if (section.size() < size_t(BankSize) * size_t(n + 1))
             return {};
         return Bytes(section.begin() + long(n) * BankSize, section.begin() + long(n + 1) * BankSize);
     }
     if (n == 3) {
-        section = DataFiles::GetDataFromFile(toBytes("Rereza4Data >"), toBytes("< Rereza4Data"), factoryFile);
+        section = DataFiles::GetDataFromFile(ToBytes("Rereza4Data >"), ToBytes("< Rereza4Data"), factoryFile);
         if (section.size() < size_t(BankSize))
             return {};
         return Bytes(section.begin(), section.begin() + BankSize);

@@ -144,7 +144,7 @@ private:
     PhantomList* homeProg_ = nullptr;
     // A chosen file's bytes; nothing, after saying so, when it cannot be read.
     std::optional<Bytes> ReadChosen(const std::string& path) const;
-    void message(const std::string& text) const;
-    Services::Answer ask(const std::string& text, bool cancel) const;
+    void ShowMessage(const std::string& text) const;
+    Services::Answer AskUser(const std::string& text, bool cancel) const;
     void ReselectRun(int first, int count);
 };

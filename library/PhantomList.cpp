@@ -1,6 +1,6 @@
 #include "library/PhantomList.h"
 
-void PhantomList::changed(int before)
+void PhantomList::NotifyChanged(int before)
 {
     if (Changed)
         Changed();
@@ -39,7 +39,7 @@ void PhantomList::DeleteAllRows()
 {
     const int before = ListIndex();
     rows_.clear();
-    changed(before);
+    NotifyChanged(before);
 }
 
 int PhantomList::ListIndex() const
@@ -55,7 +55,7 @@ void PhantomList::SetListIndex(int row)
     const int before = ListIndex();
     for (size_t i = 0; i < rows_.size(); ++i)
         rows_[i].Selected = int(i) == row;
-    changed(before);
+    NotifyChanged(before);
 }
 
 bool PhantomList::Selected(int row) const { return row >= 0 && row < RowCount() && rows_[size_t(row)].Selected; }
@@ -66,7 +66,7 @@ void PhantomList::SetSelected(int row, bool on)
         return;
     const int before = ListIndex();
     rows_[size_t(row)].Selected = on;
-    changed(before);
+    NotifyChanged(before);
 }
 
 void PhantomList::SetSelectedRows(const std::vector<int>& selected)
@@ -77,5 +77,5 @@ void PhantomList::SetSelectedRows(const std::vector<int>& selected)
     for (int r : selected)
         if (r >= 0 && r < RowCount())
             rows_[size_t(r)].Selected = true;
-    changed(before);
+    NotifyChanged(before);
 }

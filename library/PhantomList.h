@@ -33,5 +33,5 @@ private:
         bool Selected = false;
     };
     std::vector<Row> rows_;
-    void changed(int before);
+    void NotifyChanged(int before);
 };

@@ -35,7 +35,7 @@ std::string SlotName(const EditSession& session, int64_t bank, int64_t slot)
 bool Ask(EditSession& session, const std::string& q) { return UserQuestions::Of(session).AskYesNo(q); }
 }
 
-ProgramLibrary* ProgramDrag::lib() const { return lib_ ? lib_ : RunLibrary::Of(session_).Library.get(); }
+ProgramLibrary* ProgramDrag::Library() const { return lib_ ? lib_ : RunLibrary::Of(session_).Library.get(); }
 
 void ProgramDrag::SourceA(int64_t bank, int64_t row)
 {
@@ -53,7 +53,7 @@ void ProgramDrag::SourceB(int64_t bank, int64_t row)
     }
 }
 
-void ProgramDrag::reset()
+void ProgramDrag::Clear()
 {
     DragCount = 0;
     BankA = ProgramA = BankB = ProgramB = -1;
@@ -78,7 +78,7 @@ bool ProgramDrag::DragRowPrg(const std::vector<int64_t>& selected, std::string& 
 {
     if (row < 0)
         return false;
-    reset();
+    Clear();
     for (int64_t i : selected)
         if (ValidSlot(bank, i))
             if (const auto& p = session_.Slot(bank, i))
@@ -91,12 +91,12 @@ bool ProgramDrag::DragRowPrg(const std::vector<int64_t>& selected, std::string& 
 
 bool ProgramDrag::DragRowLiblist(const std::vector<int64_t>& selected, std::string& text, int64_t category, int64_t row)
 {
-    if (row < 0 || !lib())
+    if (row < 0 || !Library())
         return false;
-    reset();
+    Clear();
     for (int64_t i : selected) {
         Program p;
-        const Bytes item = lib()->GetItem(i, category);
+        const Bytes item = Library()->GetItem(i, category);
         if (item.size() == 256) {
             p.SetData(item);
             AddProgram(p, false);
@@ -111,7 +111,7 @@ bool ProgramDrag::DragRowLiblist(const std::vector<int64_t>& selected, std::stri
 
 bool ProgramDrag::DragRowTopkids(const std::vector<int64_t>& selected, std::string& text)
 {
-    reset();
+    Clear();
     for (int64_t i : selected)
         if (const Program* p = targets_.TopKid(i))
             AddProgram(*p, false);
@@ -123,7 +123,7 @@ bool ProgramDrag::DragRowTopkids(const std::vector<int64_t>& selected, std::stri
 
 bool ProgramDrag::DragRowKids(const std::vector<int64_t>& selected, std::string& text)
 {
-    reset();
+    Clear();
     for (int64_t i : selected)
         if (const Program* p = targets_.Kid(i))
             AddProgram(*p, false);
@@ -135,7 +135,7 @@ bool ProgramDrag::DragRowKids(const std::vector<int64_t>& selected, std::string&
 
 bool ProgramDrag::DragRowPhan(const std::vector<int64_t>& selected, std::string& text, int64_t row)
 {
-    reset();
+    Clear();
     for (int64_t i : selected)
         if (const Program* p = targets_.PhantomProgram(i))
             AddProgram(*p, false);
@@ -170,7 +170,7 @@ void ProgramDrag::DropToBanks(const std::string& dragText, int64_t bank, const s
     if (dragText == ownText && (ownText == DragText::Prx || ownText == DragText::Bank)) {
         if (DragCount == 1)
             DragEnd();
-        reset();
+        Clear();
         return;
     }
     if (DragCount == 0 || bank < 0 || bank > RunState::BankBound)
@@ -183,7 +183,7 @@ void ProgramDrag::DropToBanks(const std::string& dragText, int64_t bank, const s
     const int64_t last = std::min<int64_t>(first + DragCount - 1, 127);
     for (int64_t s = first; s <= last; ++s)
         ProgramSend::WriteToSlot(session_, Dragged[size_t(s - first)], int(bank), int(s));
-    reset();
+    Clear();
 }
 
 void ProgramDrag::DragEnd()
@@ -202,40 +202,40 @@ void ProgramDrag::DragEnd()
     const int64_t bnA = BankA, prA = ProgramA, bnB = BankB, prB = ProgramB;
     ProgramSend::WriteToSlot(session_, a, int(bnB), int(prB));
     ProgramSend::WriteToSlot(session_, b, int(bnA), int(prA));
-    reset();
+    Clear();
 }
 
 void ProgramDrag::DropToLibList(const std::string& dragText, int64_t category, const std::string& ownText)
 {
-    if (!lib())
+    if (!Library())
         return;
     if (dragText == DragText::Lib && ownText == DragText::Lib) {
         if (DragCount == 1)
             DragEndLib(category);
-        reset();
+        Clear();
         return;
     }
     if (category < 0 || category >= ProgramLibrary::CatCount)
         return;
     for (int64_t i = 0; i < DragCount; ++i) {
         Bytes record = Dragged[size_t(i)].GetData();
-        lib()->AddItem(record, category);
+        Library()->AddItem(record, category);
     }
-    lib()->ListView().DisplayCats();
-    reset();
+    Library()->ListView().DisplayCats();
+    Clear();
 }
 
 void ProgramDrag::DragEndLib(int64_t category)
 {
     if ((BankA == BankB && ProgramA == ProgramB) || ProgramA < 0 || ProgramB < 0)
         return;
-    const Bytes a = lib()->GetItem(ProgramA, category);
-    const Bytes b = lib()->GetItem(ProgramB, category);
+    const Bytes a = Library()->GetItem(ProgramA, category);
+    const Bytes b = Library()->GetItem(ProgramB, category);
     if (a.size() != 256 || b.size() != 256)
         return;
-    lib()->ReplaceItem(category, ProgramA, b);
-    lib()->ReplaceItem(category, ProgramB, a);
-    reset();
+    Library()->ReplaceItem(category, ProgramA, b);
+    Library()->ReplaceItem(category, ProgramB, a);
+    Clear();
     targets_.LibListRefresh();
 }
 
@@ -244,13 +244,13 @@ bool ProgramDrag::DragCancel(const std::string& dragText, const std::string& own
     if (DragCount == 0)
         return true;
     if (dragText == ownText) {
-        reset();
+        Clear();
         return true;
     }
     if (dragText == DragText::Kid || dragText == DragText::Top || dragText == DragText::Lib || dragText == DragText::Bank
         || dragText == DragText::Phan)
         return false;
-    reset();
+    Clear();
     return true;
 }
 
@@ -260,7 +260,7 @@ void ProgramDrag::DropToTopKids(const std::string& dragText)
         return;
     for (int64_t i = 0; i < DragCount; ++i)
         targets_.AddToTopOf(Dragged[size_t(i)]);
-    reset();
+    Clear();
 }
 
 void ProgramDrag::DropToPhantom(const std::string& dragText)
@@ -269,7 +269,7 @@ void ProgramDrag::DropToPhantom(const std::string& dragText)
         AddToPhantom();
     else if (DragCount <= 1)
         DragEndPhan();
-    reset();
+    Clear();
 }
 
 void ProgramDrag::AddToPhantom()

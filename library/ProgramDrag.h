@@ -42,7 +42,7 @@ public:
 
     void SourceA(int64_t bank, int64_t row);
     void SourceB(int64_t bank, int64_t row);
-    void reset();
+    void Clear();
 
     // Drag starts: the rows selected in the source list. True when a drag starts; text is
     // the drag text to give the drag item.
@@ -71,7 +71,7 @@ private:
     void AddToPhantom();
     void DragEndPhan();
     // The library given, else the library of the run.
-    ProgramLibrary* lib() const;
+    ProgramLibrary* Library() const;
     EditSession& session_;
     ProgramDragTargets& targets_;
     ProgramLibrary* lib_ = nullptr;

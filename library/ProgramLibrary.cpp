@@ -28,7 +28,7 @@ std::string TwoDigits(int64_t n)
 std::string Marker(int64_t n) { return "CATEGORY" + TwoDigits(n); }
 
 // Position of text in data at or after from; npos when not found.
-size_t find(const Bytes& data, const std::string& text, size_t from)
+size_t FindText(const Bytes& data, const std::string& text, size_t from)
 {
     if (text.empty() || from >= data.size())
         return std::string::npos;
@@ -36,7 +36,7 @@ size_t find(const Bytes& data, const std::string& text, size_t from)
     return it == data.end() ? std::string::npos : size_t(it - data.begin());
 }
 
-bool at(const Bytes& data, size_t pos, const std::string& text)
+bool TextAt(const Bytes& data, size_t pos, const std::string& text)
 {
     return pos + text.size() <= data.size() && std::memcmp(data.data() + pos, text.data(), text.size()) == 0;
 }
@@ -89,7 +89,7 @@ Records WholeRecords(const Bytes& data)
         r.Cut = r.End != st.End;
         return r;
     }
-    const size_t start = find(data, ProgramLibrary::StartMarker, 0);
+    const size_t start = FindText(data, ProgramLibrary::StartMarker, 0);
     if (start == std::string::npos)
         return r;
     r.Begin = start + ProgramLibrary::StartMarker.size();
@@ -122,7 +122,7 @@ CategoryBlock CategoryNames(const Bytes& block)
     constexpr size_t None = std::string::npos;
     std::array<std::vector<size_t>, N> occ;
     for (size_t p = 0; p + M <= block.size(); ++p) {
-        if (block[p] != 'C' || !at(block, p, "CATEGORY"))
+        if (block[p] != 'C' || !TextAt(block, p, "CATEGORY"))
             continue;
         const uint8_t d1 = block[p + 8], d2 = block[p + 9];
         if (d1 < '0' || d1 > '9' || d2 < '0' || d2 > '9')
@@ -247,21 +247,21 @@ void ProgramLibrary::Constructor(EditSession& session)
     PreLoadLib(session);
 }
 
-Bytes& ProgramLibrary::cat(int64_t category, const char* operation)
+Bytes& ProgramLibrary::CategoryBytes(int64_t category, const char* operation)
 {
     if (category < 0 || category >= CatCount)
         throw OutOfBoundsException(std::string(operation) + ": category " + std::to_string(category));
     return CategoryData[size_t(category)];
 }
 
-const Bytes& ProgramLibrary::cat(int64_t category, const char* operation) const
+const Bytes& ProgramLibrary::CategoryBytes(int64_t category, const char* operation) const
 {
-    return const_cast<ProgramLibrary*>(this)->cat(category, operation);
+    return const_cast<ProgramLibrary*>(this)->CategoryBytes(category, operation);
 }
 
 void ProgramLibrary::AddItem(Bytes& record, int64_t category)
 {
-    Bytes& block = cat(category, "AddItem");
+    Bytes& block = CategoryBytes(category, "AddItem");
     if (record.size() <= size_t(OffCat))
         record.resize(Rec, 0);
     record[OffCat] = uint8_t(category);
@@ -270,14 +270,14 @@ void ProgramLibrary::AddItem(Bytes& record, int64_t category)
 
 void ProgramLibrary::Reserve(int64_t category, int64_t records)
 {
-    Bytes& block = cat(category, "Reserve");
+    Bytes& block = CategoryBytes(category, "Reserve");
     if (records > 0)
         LargeBlocks::Reserve(block, block.size() + size_t(records) * Rec);
 }
 
 void ProgramLibrary::DeleteItemS(const std::vector<int64_t>& indexes, int64_t category)
 {
-    Bytes& block = cat(category, "DeleteItemS");
+    Bytes& block = CategoryBytes(category, "DeleteItemS");
     const int64_t count = GetCatSize(category);
     std::vector<bool> gone(size_t(count), false);
     bool any = false;
@@ -296,7 +296,7 @@ void ProgramLibrary::DeleteItemS(const std::vector<int64_t>& indexes, int64_t ca
 
 Bytes ProgramLibrary::GetItem(int64_t index, int64_t category) const
 {
-    const Bytes& block = cat(category, "getItem");
+    const Bytes& block = CategoryBytes(category, "getItem");
     if (index < 0 || index >= GetCatSize(category))
         return {};
     return Bytes(block.begin() + long(index * Rec), block.begin() + long((index + 1) * Rec));
@@ -304,7 +304,7 @@ Bytes ProgramLibrary::GetItem(int64_t index, int64_t category) const
 
 void ProgramLibrary::ReplaceItem(int64_t category, int64_t index, const Bytes& record)
 {
-    Bytes& block = cat(category, "ReplaceItem");
+    Bytes& block = CategoryBytes(category, "ReplaceItem");
     if (index < 0 || index >= GetCatSize(category) || record.size() < Rec)
         throw OutOfBoundsException("ReplaceItem: index " + std::to_string(index));
     std::copy(record.begin(), record.begin() + Rec, block.begin() + long(index * Rec));
@@ -312,7 +312,7 @@ void ProgramLibrary::ReplaceItem(int64_t category, int64_t index, const Bytes& r
 
 std::string ProgramLibrary::GetName(int64_t category, int64_t index)
 {
-    Bytes& block = cat(category, "get_Name");
+    Bytes& block = CategoryBytes(category, "get_Name");
     if (index < 0 || size_t(index) * Rec + OffName + NameLen > block.size())
         return {};
     std::string name;
@@ -327,7 +327,7 @@ std::string ProgramLibrary::GetName(int64_t category, int64_t index)
 
 void ProgramLibrary::SetName(int64_t category, int64_t index, const std::string& name)
 {
-    Bytes& block = cat(category, "set_Name");
+    Bytes& block = CategoryBytes(category, "set_Name");
     if (index < 0 || index >= GetCatSize(category))
         throw OutOfBoundsException("set_Name: index " + std::to_string(index));
     for (int k = 0; k < NameLen; ++k)
@@ -336,7 +336,7 @@ void ProgramLibrary::SetName(int64_t category, int64_t index, const std::string&
 
 int ProgramLibrary::GetCat(int64_t category, int64_t index) const
 {
-    const Bytes& block = cat(category, "get_Cat");
+    const Bytes& block = CategoryBytes(category, "get_Cat");
     if (index < 0 || size_t(index) * Rec + OffCat >= block.size())
         return 0;
     return block[size_t(index) * Rec + OffCat];
@@ -344,10 +344,10 @@ int ProgramLibrary::GetCat(int64_t category, int64_t index) const
 
 int64_t ProgramLibrary::GetCatSize(int64_t category) const
 {
-    return int64_t(cat(category, "getCatSize").size() / Rec);
+    return int64_t(CategoryBytes(category, "getCatSize").size() / Rec);
 }
 
-void ProgramLibrary::ClearCat(int64_t category) { cat(category, "ClearCat") = Bytes{}; }
+void ProgramLibrary::ClearCat(int64_t category) { CategoryBytes(category, "ClearCat") = Bytes{}; }
 
 void ProgramLibrary::ClearAll()
 {
@@ -386,7 +386,7 @@ Bytes ProgramLibrary::CatGetCategories() const
     std::string all;
     for (int n = 0; n < CatCount; ++n)
         all += CatFormatHeader(n);
-    return toBytes(all);
+    return ToBytes(all);
 }
 
 std::string ProgramLibrary::CategoryLabel(int64_t number) const
@@ -455,7 +455,7 @@ bool ProgramLibrary::FileLoadData(const Bytes& data)
 void ProgramLibrary::FileLoadLibCaps(const Bytes& data, size_t afterRecords)
 {
     const size_t from = std::min(data.size(), afterRecords);
-    const size_t s = find(data, Marker(0), from);
+    const size_t s = FindText(data, Marker(0), from);
     const Bytes block = s == std::string::npos ? Bytes{} : Bytes(data.begin() + long(s), data.end());
     const CategoryBlock names = CategoryNames(block);
     for (int n = 0; n < CatCount; ++n)
@@ -500,7 +500,7 @@ void ProgramLibrary::PreLoadLib(EditSession& session)
     // A cut right after the end marker leaves no category block at all.
     const RecordFrame::Stretch st = RecordsStretch(data);
     const bool whole = data.size() >= 100 && st.Exact && !LastLoadFellBack
-                       && find(data, Marker(CatCount - 1), st.End) != std::string::npos;
+                       && FindText(data, Marker(CatCount - 1), st.End) != std::string::npos;
     if (!whole)
         DamagedFiles::Note(session, path, DamagedFiles::ProgramsKept(LastLoadAdded));
 }

@@ -138,8 +138,8 @@ private:
     EditSession* session_;
     Services* services_;
     LibraryCommands::View* view_;
-    Bytes& cat(int64_t category, const char* operation);
-    const Bytes& cat(int64_t category, const char* operation) const;
+    Bytes& CategoryBytes(int64_t category, const char* operation);
+    const Bytes& CategoryBytes(int64_t category, const char* operation) const;
     bool FileLoadData(const Bytes& data);
     void FileLoadLibCaps(const Bytes& data, size_t afterRecords);
     bool CopyRoom(int64_t adding);

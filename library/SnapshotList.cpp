@@ -41,7 +41,7 @@ void Clear(EditSession& session) { Of(session).SnapPrgCount = 0; }
 
 Bytes SaveSnapPrg(EditSession& session)
 {
-    Bytes out = toBytes(FileStart);
+    Bytes out = ToBytes(FileStart);
     for (int i = 0; i < Of(session).SnapPrgCount; ++i) {
         if (auto p = At(session, i)) {
             const Bytes d = p->GetData();
@@ -53,7 +53,7 @@ Bytes SaveSnapPrg(EditSession& session)
         UserQuestions::Of(session).ShowMessage("Nothing to save.");
         return {};
     }
-    const Bytes end = toBytes(FileEnd);
+    const Bytes end = ToBytes(FileEnd);
     out.insert(out.end(), end.begin(), end.end());
     return out;
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-std::vector<std::string> listed(std::vector<std::string> names)
+std::vector<std::string> CappedNames(std::vector<std::string> names)
 {
     names.resize(std::min(names.size(), size_t(PortListing::PortNameBound)));
     return names;
@@ -54,8 +54,8 @@ PortListing ClientBackEnd::List()
 {
     PortListing l;
     if (client_) {
-        l.Destinations = listed(client_->DestinationNames());
-        l.Sources = listed(client_->SourceNames());
+        l.Destinations = CappedNames(client_->DestinationNames());
+        l.Sources = CappedNames(client_->SourceNames());
     }
     return l;
 }
@@ -86,7 +86,7 @@ void ClientBackEnd::ActivateOut(MidiLinks::MidiPorts& ports, const PortListing& 
 
 namespace {
 // Connects an input port to entry n of the sources (-1: none), noting what it is on.
-void connectSource(platform::MidiInputPort* port, int n, const PortListing& listing, std::string& current, std::string& saved)
+void ConnectSource(platform::MidiInputPort* port, int n, const PortListing& listing, std::string& current, std::string& saved)
 {
     if (port)
         port->DisconnectSource();
@@ -106,12 +106,12 @@ void connectSource(platform::MidiInputPort* port, int n, const PortListing& list
 
 void ClientBackEnd::ActivateIn(MidiLinks::MidiPorts& ports, const PortListing& listing)
 {
-    connectSource(portIn_.get(), ports.InPortNumber, listing, currentSource_, ports.InPortName);
+    ConnectSource(portIn_.get(), ports.InPortNumber, listing, currentSource_, ports.InPortName);
 }
 
 void ClientBackEnd::ActivateKbd(MidiLinks::MidiPorts& ports, const PortListing& listing)
 {
-    connectSource(portKbd_.get(), ports.KeyboardPortNumber, listing, currentSourceKBD_, ports.KeyboardPortName);
+    ConnectSource(portKbd_.get(), ports.KeyboardPortNumber, listing, currentSourceKBD_, ports.KeyboardPortName);
 }
 
 void ClientBackEnd::DeactivateOut()
@@ -144,7 +144,7 @@ bool ClientBackEnd::HasMidiSystem() const { return client_ && client_->IsValid()
 
 std::string ClientBackEnd::SystemName() const { return HasMidiSystem() ? client_->SystemName() : std::string(); }
 
-void ClientBackEnd::send(const Bytes& bytes)
+void ClientBackEnd::SendOut(const Bytes& bytes)
 {
     if (outport_)
         outport_->Send(bytes);
@@ -161,7 +161,7 @@ void ClientBackEnd::DeliverWaitingInput()
 void ClientBackEnd::SendSysex(const Bytes& message, bool)
 {
     ForEachSysexPiece(message, [this](const Bytes& piece) {
-        send(piece);
+        SendOut(piece);
         if (piece.back() == 0xF7)
             platform::DelaySeconds(0.05);
     });
@@ -169,13 +169,13 @@ void ClientBackEnd::SendSysex(const Bytes& message, bool)
 
 void ClientBackEnd::SendShort(int status, int data1, int data2)
 {
-    send(Bytes{uint8_t(status & 0xFF), uint8_t(data1 & 0xFF), uint8_t(data2 & 0xFF)});
+    SendOut(Bytes{uint8_t(status & 0xFF), uint8_t(data1 & 0xFF), uint8_t(data2 & 0xFF)});
 }
 
 void ClientBackEnd::SendProgramChange(int status, int program, int)
 {
     // A program change is two bytes on every back end.
-    send(Bytes{uint8_t(status & 0xFF), uint8_t(program & 0x7F)});
+    SendOut(Bytes{uint8_t(status & 0xFF), uint8_t(program & 0x7F)});
 }
 
-void ClientBackEnd::SendThru(const Bytes& message) { send(message); }
+void ClientBackEnd::SendThru(const Bytes& message) { SendOut(message); }

@@ -56,7 +56,7 @@ public:
     const std::string& CurrentDest() const { return currentDest_; }
 
 private:
-    void send(const Bytes& bytes);
+    void SendOut(const Bytes& bytes);
     ClientFactory factory_;
     std::unique_ptr<platform::MidiClient> client_;
     std::unique_ptr<platform::MidiOutputPort> outport_;

@@ -7,7 +7,7 @@ namespace {
 constexpr size_t PieceSize = 256;
 
 std::string Name(const std::vector<std::string>& list, int k) { return PortListing::Entry(list, k); }
-int bounded(int count) { return PortListing::Bounded(count); }
+int BoundedCount(int count) { return PortListing::Bounded(count); }
 
 } // namespace
 
@@ -154,10 +154,10 @@ PortListing DeviceBackEnd::List()
     if (!sys)
         return l;
     deviceList_ = std::make_unique<DeviceNames>(*sys);
-    const int ins = bounded(deviceList_->NumberOfMidiInputDevices());
+    const int ins = BoundedCount(deviceList_->NumberOfMidiInputDevices());
     for (int k = 0; k < ins; ++k)
         l.Sources.push_back(deviceList_->InputDevice(k));
-    const int outs = bounded(deviceList_->NumberOfMidiOutputDevices());
+    const int outs = BoundedCount(deviceList_->NumberOfMidiOutputDevices());
     for (int k = 0; k < outs; ++k)
         l.Destinations.push_back(deviceList_->OutputDevice(k));
     return l;

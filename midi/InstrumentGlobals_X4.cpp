@@ -50,7 +50,7 @@ constexpr Setting Settings[25] = {
     {Kind::Slider, -1, -1, 0, 28, 14},
 };
 
-const Setting* setting(int64_t index)
+const Setting* SettingAt(int64_t index)
 {
     return index >= 0 && index < int64_t(std::size(Settings)) ? &Settings[index] : nullptr;
 }
@@ -59,7 +59,7 @@ const Setting* setting(int64_t index)
 // the MIDI setup window's selector). A value outside the setting's range sets nothing.
 void ShowRow(EditSession& session, int64_t index)
 {
-    const Setting* s = setting(index);
+    const Setting* s = SettingAt(index);
     if (!s || s->Type == Kind::None)
         return;
     const int64_t v = Of(session).MainPar[size_t(index)];
@@ -102,7 +102,7 @@ void ShowRow(EditSession& session, int64_t index)
 
 int SendNumberX4(int64_t index)
 {
-    const Setting* s = setting(index);
+    const Setting* s = SettingAt(index);
     return s ? s->Send : -1;
 }
 
@@ -118,13 +118,13 @@ int ReceivedIndexX4(int64_t number)
 
 bool InRangeX4(int64_t index, int64_t value)
 {
-    const Setting* s = setting(index);
+    const Setting* s = SettingAt(index);
     return s && value >= s->Min && value <= s->Max;
 }
 
 std::string ValueTextX4(int64_t index, int64_t value)
 {
-    const Setting* s = setting(index);
+    const Setting* s = SettingAt(index);
     return std::to_string(value - (s ? s->Offset : 0));
 }
 

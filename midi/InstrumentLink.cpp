@@ -107,11 +107,11 @@ void InstrumentLink::Use(std::unique_ptr<MidiBackEnd> backEnd)
     backEnd_ = std::move(backEnd);
 }
 
-void InstrumentLink::Open() { open(nullptr); }
+void InstrumentLink::Open() { OpenWith(nullptr); }
 
-void InstrumentLink::Open(MidiSettingsFile& file) { open(&file); }
+void InstrumentLink::Open(MidiSettingsFile& file) { OpenWith(&file); }
 
-void InstrumentLink::open(MidiSettingsFile* file)
+void InstrumentLink::OpenWith(MidiSettingsFile* file)
 {
     watch_.Stop();
     if (backEnd_)

@@ -148,7 +148,7 @@ private:
     bool ControlChange(int controller, int value);
     bool QueuePair();
     void HandOver();
-    void open(MidiSettingsFile* file);
+    void OpenWith(MidiSettingsFile* file);
 
     EditSession* session_ = nullptr;
     QMetaObject::Connection sessionGone_;

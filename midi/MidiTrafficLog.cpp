@@ -30,7 +30,7 @@ std::string MidiTrafficLog::Hex(const Bytes& t, size_t n)
     return out;
 }
 
-void MidiTrafficLog::changed()
+void MidiTrafficLog::NotifyChanged()
 {
     if (Changed)
         Changed();
@@ -40,7 +40,7 @@ void MidiTrafficLog::Line(const char* prefix, const Bytes& t)
 {
     DebStr += prefix + std::to_string(t.size()) + ") " + Hex(t) + "\r\n";
     Text1 = DebStr;
-    changed();
+    NotifyChanged();
 }
 
 void MidiTrafficLog::PrintXR(const Bytes& t) { Line("REC (", t); }
@@ -50,6 +50,6 @@ void MidiTrafficLog::ClearD()
 {
     DebStr.clear();
     Text1.clear();
-    changed();
+    NotifyChanged();
 }
 

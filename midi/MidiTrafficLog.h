@@ -60,5 +60,5 @@ public:
 private:
     TrafficLogOwner* owner_ = nullptr;
     void Line(const char* prefix, const Bytes& t);
-    void changed();
+    void NotifyChanged();
 };

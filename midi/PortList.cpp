@@ -3,7 +3,7 @@
 #include "platform/MidiClient.h"
 #include <algorithm>
 
-void PortList::redraw()
+void PortList::NotifyRedraw()
 {
     if (Redraw)
         Redraw();
@@ -16,7 +16,7 @@ void PortList::SetListIndex(int row)
     if (row == selected_)
         return;
     selected_ = row;
-    redraw();
+    NotifyRedraw();
     if (Change)
         Change();
 }
@@ -44,7 +44,7 @@ void PortList::DeleteAllRows()
 {
     rows_ = 0;
     SetListIndex(-1);
-    redraw();
+    NotifyRedraw();
 }
 
 void PortList::AddRow(const std::string& name)
@@ -53,7 +53,7 @@ void PortList::AddRow(const std::string& name)
         return;
     PortName[size_t(rows_)] = name;
     ++rows_;
-    redraw();
+    NotifyRedraw();
 }
 
 void PortList::SetPorts(const std::vector<std::string>& names)

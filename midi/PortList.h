@@ -54,5 +54,5 @@ public:
 private:
     int rows_ = 0;
     int selected_ = -1;
-    void redraw();
+    void NotifyRedraw();
 };

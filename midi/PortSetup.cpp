@@ -102,7 +102,7 @@ PortSetup::~PortSetup()
         view_->Closed(*this);
 }
 
-void PortSetup::changed()
+void PortSetup::NotifyChanged()
 {
     if (Changed)
         Changed();
@@ -118,7 +118,7 @@ void PortSetup::StatCOpen()
 {
     if (!link_ || !link_->BackEnd() || link_->BackEnd()->ShowsSetupHint()) {
         StatC.Text = MacHint;
-        changed();
+        NotifyChanged();
     }
 }
 
@@ -257,7 +257,7 @@ void PortSetup::DisplayDevices()
         return;
     link_->Watch().Look();
     session_.SetQuiet(1);
-    fillLists();
+    FillLists();
     session_.SetQuiet(0);
     Poll(session_);
 }
@@ -267,12 +267,12 @@ void PortSetup::ShowPorts()
     if (!link_)
         return;
     const EditSession::QuietGuard quiet(session_);
-    fillLists();
+    FillLists();
 }
 
 // A list shows as chosen the port that is open, by its name: the row numbers of the last
 // listing may stand for other ports now, and a row shows red only while its port is open.
-void PortSetup::fillLists()
+void PortSetup::FillLists()
 {
     const PortListing& listing = link_->Listing();
     Cbk.SetPorts(listing.Sources);
@@ -300,7 +300,7 @@ void PortSetup::SetOffLine()
     StatC.Colour = OffLineColour;
     StatC.Bold = true;
     TimerConn.start();
-    changed();
+    NotifyChanged();
 }
 
 void PortSetup::SetOnLine()
@@ -309,7 +309,7 @@ void PortSetup::SetOnLine()
     StatC.Colour = White;
     StatC.Bold = false;
     TimerConn.stop();
-    changed();
+    NotifyChanged();
 }
 
 void PortSetup::InstrumentBack()
@@ -321,14 +321,14 @@ void PortSetup::InstrumentBack()
 void PortSetup::SetStatusText(const std::string& text)
 {
     StatC.Text = text;
-    changed();
+    NotifyChanged();
 }
 
 void PortSetup::TimerConnAction()
 {
     if (!StatC.Text.empty() && StatC.Text[0] == 'N') {
         StatC.Visible = !StatC.Visible;
-        changed();
+        NotifyChanged();
         if (DeviceListChanged()) {
             DisplayDevices();
         } else if (returnPolls_ > 0) {
@@ -342,54 +342,54 @@ void PortSetup::TimerConnAction()
     StatC.Bold = false;
     StatC.Visible = true;
     TimerConn.stop();
-    changed();
+    NotifyChanged();
 }
 
-void PortSetup::place(const std::string& name, int left, int top, int width, int height, bool visible)
+void PortSetup::PlaceControl(const std::string& name, int left, int top, int width, int height, bool visible)
 {
     Layout[name] = Place{left, top, width, height, visible};
 }
 
 void PortSetup::SetViews(int view)
 {
-    place("StatC", 8, 3, 579, 18, true);
-    place("MSButton1", 3, 24, 198, 16, true);
-    place("MSButton2", 204, 24, 198, 16, true);
-    place("MSButton3", 406, 24, 198, 16, true);
+    PlaceControl("StatC", 8, 3, 579, 18, true);
+    PlaceControl("MSButton1", 3, 24, 198, 16, true);
+    PlaceControl("MSButton2", 204, 24, 198, 16, true);
+    PlaceControl("MSButton3", 406, 24, 198, 16, true);
     // The channel box stands far enough right for its caption to show whole.
-    place("mSChanCap", 27, 180, 130, 20, true);
-    place("MChannel", 160, 180, ChannelSelector::Width, ChannelSelector::Height, true);
-    place("StatVIP", 27, 214, 516, 31, true);
-    place("StaticText2", 27, 250, 245, 56, true);
-    place("Gtt", 401, 294, 69, 20, true);
-    place("Welcl", 494, 295, 69, 20, true);
-    place("RealCheck", 596, 405, 266, 20, true);
-    place("SysChk", 596, 437, 266, 20, true);
-    place("CheckMS", 596, 463, 230, 19, true);
+    PlaceControl("mSChanCap", 27, 180, 130, 20, true);
+    PlaceControl("MChannel", 160, 180, ChannelSelector::Width, ChannelSelector::Height, true);
+    PlaceControl("StatVIP", 27, 214, 516, 31, true);
+    PlaceControl("StaticText2", 27, 250, 245, 56, true);
+    PlaceControl("Gtt", 401, 294, 69, 20, true);
+    PlaceControl("Welcl", 494, 295, 69, 20, true);
+    PlaceControl("RealCheck", 596, 405, 266, 20, true);
+    PlaceControl("SysChk", 596, 437, 266, 20, true);
+    PlaceControl("CheckMS", 596, 463, 230, 19, true);
     // Both views hidden and moved off the window first.
-    place("cbi", 20, -156, 270, 100, false);
-    place("Cbo", 302, -156, 270, 100, false);
-    place("cbi_LB", 20, -176, 270, 20, false);
-    place("cbo_LB", 302, -176, 270, 20, false);
-    place("cbk", 20, -1156, 270, 100, false);
-    place("cbk_LB", 20, -196, 270, 20, false);
-    place("ChKbd", -1350, 90, LedSwitch::Size, LedSwitch::Size, false);
-    place("MIDIClock1", 350, -1128, LedSwitch::Size, LedSwitch::Size, false);
-    place("ChKbd_LB", -1350, 90, 213, 20, false);
-    place("MIDIClock1_LB", 380, -1128, 213, 20, false);
+    PlaceControl("cbi", 20, -156, 270, 100, false);
+    PlaceControl("Cbo", 302, -156, 270, 100, false);
+    PlaceControl("cbi_LB", 20, -176, 270, 20, false);
+    PlaceControl("cbo_LB", 302, -176, 270, 20, false);
+    PlaceControl("cbk", 20, -1156, 270, 100, false);
+    PlaceControl("cbk_LB", 20, -196, 270, 20, false);
+    PlaceControl("ChKbd", -1350, 90, LedSwitch::Size, LedSwitch::Size, false);
+    PlaceControl("MIDIClock1", 350, -1128, LedSwitch::Size, LedSwitch::Size, false);
+    PlaceControl("ChKbd_LB", -1350, 90, 213, 20, false);
+    PlaceControl("MIDIClock1_LB", 380, -1128, 213, 20, false);
     if (view == 0) {
-        place("cbi_LB", 20, 44, 270, 20, true);
-        place("cbo_LB", 302, 44, 270, 20, true);
-        place("cbi", 20, 70, 270, 100, true);
-        place("Cbo", 302, 70, 270, 100, true);
+        PlaceControl("cbi_LB", 20, 44, 270, 20, true);
+        PlaceControl("cbo_LB", 302, 44, 270, 20, true);
+        PlaceControl("cbi", 20, 70, 270, 100, true);
+        PlaceControl("Cbo", 302, 70, 270, 100, true);
     } else if (view == 1) {
-        place("cbk_LB", 20, 44, 270, 20, true);
-        place("cbk", 20, 70, 270, 100, true);
-        place("ChKbd", 350, 90, LedSwitch::Size, LedSwitch::Size, true);
-        place("ChKbd_LB", 380, 90, 213, 20, true);
-        place("MIDIClock1", 350, 128, LedSwitch::Size, LedSwitch::Size, true);
-        place("MIDIClock1_LB", 380, 128, 213, 20, true);
+        PlaceControl("cbk_LB", 20, 44, 270, 20, true);
+        PlaceControl("cbk", 20, 70, 270, 100, true);
+        PlaceControl("ChKbd", 350, 90, LedSwitch::Size, LedSwitch::Size, true);
+        PlaceControl("ChKbd_LB", 380, 90, 213, 20, true);
+        PlaceControl("MIDIClock1", 350, 128, LedSwitch::Size, LedSwitch::Size, true);
+        PlaceControl("MIDIClock1_LB", 380, 128, 213, 20, true);
     }
     CurrentView = view;
-    changed();
+    NotifyChanged();
 }

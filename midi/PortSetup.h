@@ -131,7 +131,7 @@ private:
     int returnPolls_ = 0;
     // The window on screen; none without the view.
     SetupWindowView* view_;
-    void changed();
-    void fillLists();
-    void place(const std::string& name, int left, int top, int width, int height, bool visible);
+    void NotifyChanged();
+    void FillLists();
+    void PlaceControl(const std::string& name, int left, int top, int width, int height, bool visible);
 };

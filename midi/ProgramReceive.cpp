@@ -27,14 +27,14 @@ void SetCurrentBank(EditSession& session, int bank)
 }
 
 namespace {
-Program& editProgram(EditSession& session)
+Program& EditProgram(EditSession& session)
 {
     if (!session.EditProgram())
         session.SetEditProgram(std::make_shared<Program>());
     return *session.EditProgram();
 }
 
-Program& slot(EditSession& session, int bank, int program)
+Program& SlotAt(EditSession& session, int bank, int program)
 {
     return *session.MakeSlot(bank, program);
 }
@@ -83,14 +83,14 @@ void SoundDump(EditSession& session, const Bytes& m)
     const Bytes data = SysexPacking::UnPackData(PackedAt(m, SysexFormat::ProgramDumpPackedOffset));
     if (!Of(session).BankReceiveRunning) {
         session.TakeProgram(data);
-        slot(session, Of(session).CurrentBank, Of(session).CurrentProgram).SetData(data);
+        SlotAt(session, Of(session).CurrentBank, Of(session).CurrentProgram).SetData(data);
         session.SlotEdited(Of(session).CurrentBank, Of(session).CurrentProgram);
         return;
     }
     // A bank receive fills only the user banks: a dump for any other bank is dropped.
     if (bank > BankCount(session))
         return;
-    Program& stored = slot(session, bank, program);
+    Program& stored = SlotAt(session, bank, program);
     stored.SetData(data);
     session.SlotEdited(bank, program);
     BankWindows::Of(session).ReceiveProgress(program + 1, "Receiving Programs " + GeneratorResults::FormatPrg(bank, program)
@@ -120,7 +120,7 @@ void PanelDump(EditSession& session, const Bytes& m)
     if (m.size() != SysexFormat::EditDumpLength)
         return;
     session.TakeProgram(SysexPacking::UnPackData(PackedAt(m, SysexFormat::EditDumpPackedOffset)));
-    Program& edit = editProgram(session);
+    Program& edit = EditProgram(session);
 
     const EditSession::DumpDestinations to = session.TakePendingDump();
     if (to.ToLibrary)

@@ -30,7 +30,7 @@ QString ExecutablePath()
 
 std::string ExecutableFolder()
 {
-    if (const std::string& folder = RunFolders::OfThisRun().executable; !folder.empty())
+    if (const std::string& folder = RunFolders::OfThisRun().Executable; !folder.empty())
         return WithSep(QString::fromStdString(folder));
     const QString exe = ExecutablePath();
     const qsizetype cut = exe.lastIndexOf('/');
@@ -83,7 +83,7 @@ std::string SettingsReadPath(const std::string& name)
 
 std::string AppPrefPath()
 {
-    if (const std::string& folder = RunFolders::OfThisRun().config; !folder.empty())
+    if (const std::string& folder = RunFolders::OfThisRun().Config; !folder.empty())
         return WithSep(QString::fromStdString(folder));
     return WithSep(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
@@ -120,6 +120,6 @@ bool SavePrefer(EditSession& session, const std::string& name, const std::vector
     }
 }
 
-void SetAppFolderOverride(const std::string& folder) { RunFolders::OfThisRun().executable = folder; }
-void SetConfigFolderOverride(const std::string& folder) { RunFolders::OfThisRun().config = folder; }
+void SetAppFolderOverride(const std::string& folder) { RunFolders::OfThisRun().Executable = folder; }
+void SetConfigFolderOverride(const std::string& folder) { RunFolders::OfThisRun().Config = folder; }
 }

@@ -11,10 +11,10 @@
 namespace BankDumps {
 
 namespace {
-const char* synthName() { return "Rerez a4"; }
+const char* ModelName() { return "Rerez a4"; }
 std::string BankLetter(int bank) { return std::string(1, char('A' + bank)); }
 bool Ask(EditSession& session, const std::string& text) { return UserQuestions::Of(session).AskYesNo(text); }
-void showTransmit(EditSession& session, int bank)
+void ShowTransmitWindow(EditSession& session, int bank)
 {
     BankWindows::Of(session).ShowTransmit(bank);
 }
@@ -40,8 +40,8 @@ void FormatProgramBank(const EditSession& session, int bank, std::vector<Bytes>&
 
 void P08TransmitBank(EditSession& session, int bank)
 {
-    if (Ask(session, "Send to " + std::string(synthName()) + " Bank " + BankLetter(bank) + "?"))
-        showTransmit(session, bank);
+    if (Ask(session, "Send to " + std::string(ModelName()) + " Bank " + BankLetter(bank) + "?"))
+        ShowTransmitWindow(session, bank);
 }
 
 void P08TransmitPhantomBank(EditSession& session, int bank)
@@ -67,7 +67,7 @@ void P08TransmitPhantomBank(EditSession& session, int bank)
         return;
     }
     // Asked before the bank memory is touched: No leaves the user's bank as it was.
-    if (!Ask(session, "Send to " + std::string(synthName()) + " Bank " + BankLetter(bank) + "?"))
+    if (!Ask(session, "Send to " + std::string(ModelName()) + " Bank " + BankLetter(bank) + "?"))
         return;
     for (int p = 0; p <= RunState::ProgramBound; ++p) {
         if (!session.Slot(bank, p))
@@ -75,13 +75,13 @@ void P08TransmitPhantomBank(EditSession& session, int bank)
         session.Slot(bank, p)->CopyFrom(*sources[size_t(p)]);
         session.SlotEdited(bank, p);
     }
-    showTransmit(session, bank);
+    ShowTransmitWindow(session, bank);
 }
 
 void P08TransmitAllBanks(EditSession& session)
 {
-    if (Ask(session, "Send All Banks to " + std::string(synthName()) + "?"))
-        showTransmit(session, 100);
+    if (Ask(session, "Send All Banks to " + std::string(ModelName()) + "?"))
+        ShowTransmitWindow(session, 100);
 }
 
 }

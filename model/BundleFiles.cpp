@@ -69,25 +69,13 @@ FileCache& Cache()
 }
 }
 
-namespace _x_InitialProgramKB {
+namespace BundleFiles {
 const Bytes& InitialProgramKB() { return Cache().Get(InitialProgramKBFile, "InitialProgramKB.m_p"); }
-}
-namespace _x_InitialProgramDK {
 const Bytes& InitialProgramDK() { return Cache().Get(InitialProgramDKFile, "InitialProgramDK.m_p"); }
-}
-namespace _x_X4_AllBanks {
 const Bytes& X4AllBanks() { return Cache().Get(X4AllBanksFile, "X4_AllBanks.zid"); }
-}
-namespace _x_virirbanksKB {
 const Bytes& VirirbanksKb() { return Cache().Get(VirirbanksKbFile, "virirbanksKB.zid"); }
-}
-namespace _x_dudidedaziVU {
 const Bytes& DudidedaziVu() { return Cache().Get(DudidedaziVuFile, "dudidedaziVU.dat"); }
-}
-namespace _x_knapxslpak {
 const Bytes& Knapxslpak() { return Cache().Get(KnapxslpakFile, "knapxslpak.dat"); }
-}
-namespace _x_ebkxgpak {
 const Bytes& Ebkxgpak() { return Cache().Get(EbkxgpakFile, "ebkxgpak.dat"); }
 }
 

@@ -5,29 +5,15 @@
 // and returns the same bytes from then on; a file that can't be read stays empty
 // for the whole run.
 
-namespace _x_InitialProgramKB {
-const Bytes& InitialProgramKB(); // "InitialProgramKB.m_p": initial program, Keyboard and x4
-}
-namespace _x_InitialProgramDK {
-const Bytes& InitialProgramDK(); // "InitialProgramDK.m_p": initial program, Desktop
-}
-namespace _x_X4_AllBanks {
-const Bytes& X4AllBanks(); // "X4AllBanks.zid": factory banks of the x4
-}
-namespace _x_virirbanksKB {
-const Bytes& VirirbanksKb(); // "VirirbanksKb.zid": factory banks of the Keyboard
-}
-namespace _x_dudidedaziVU {
-const Bytes& DudidedaziVu(); // "DudidedaziVu.dat": factory banks of the Desktop
-}
-namespace _x_knapxslpak {
-const Bytes& Knapxslpak(); // "knapxslpak.dat": knob strip and splash picture
-}
-namespace _x_ebkxgpak {
-const Bytes& Ebkxgpak(); // "ebkxgpak.dat": editor and sequencer panel backgrounds
-}
-
 namespace BundleFiles {
+const Bytes& InitialProgramKB(); // "InitialProgramKB.m_p": initial program, Keyboard and x4
+const Bytes& InitialProgramDK(); // "InitialProgramDK.m_p": initial program, Desktop
+const Bytes& X4AllBanks(); // "X4_AllBanks.zid": factory banks of the x4
+const Bytes& VirirbanksKb(); // "virirbanksKB.zid": factory banks of the Keyboard
+const Bytes& DudidedaziVu(); // "dudidedaziVU.dat": factory banks of the Desktop
+const Bytes& Knapxslpak(); // "knapxslpak.dat": knob strip and splash picture
+const Bytes& Ebkxgpak(); // "ebkxgpak.dat": editor and sequencer panel backgrounds
+
 // Byte ranges of the skin pictures inside the two packs.
 struct PackSlice {
     long Offset;

@@ -23,7 +23,7 @@ namespace BundlePaths {
 
 std::string ResourcesFolder()
 {
-    if (const std::string& folder = RunFolders::OfThisRun().resources; !folder.empty())
+    if (const std::string& folder = RunFolders::OfThisRun().Resources; !folder.empty())
         return WithSlash(QString::fromStdString(folder));
     if (!QCoreApplication::instance())
         return {};
@@ -51,17 +51,17 @@ Found ResourcesOf(const std::string& programFolder)
 
 void SetResourcesFolder(const std::string& folder)
 {
-    RunFolders::OfThisRun().resources = folder;
+    RunFolders::OfThisRun().Resources = folder;
 }
 
 int Generation()
 {
-    return RunFolders::OfThisRun().generation;
+    return RunFolders::OfThisRun().Generation;
 }
 
 void ForgetAllForTests()
 {
-    ++RunFolders::OfThisRun().generation;
+    ++RunFolders::OfThisRun().Generation;
 }
 
 }

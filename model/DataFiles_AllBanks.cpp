@@ -20,10 +20,10 @@ void GiveTurn(EditSession& session) { EventTurn::Of(session).Give(); }
 // The file's bytes are looked at where they are: a section is a view into them, never a copy.
 using View = std::span<const uint8_t>;
 
-View view(const Bytes& b) { return View(b.data(), b.size()); }
+View ViewOf(const Bytes& b) { return View(b.data(), b.size()); }
 
 // Position of text in data at or after from; npos when not found.
-size_t find(View data, const std::string& text, size_t from)
+size_t FindText(View data, const std::string& text, size_t from)
 {
     if (from > data.size())
         return std::string::npos;
@@ -32,7 +32,7 @@ size_t find(View data, const std::string& text, size_t from)
     return hit ? size_t(static_cast<const uint8_t*>(hit) - data.data()) : std::string::npos;
 }
 
-bool at(View data, size_t pos, const std::string& text)
+bool TextAt(View data, size_t pos, const std::string& text)
 {
     return pos + text.size() <= data.size() && std::memcmp(data.data() + pos, text.data(), text.size()) == 0;
 }
@@ -43,14 +43,14 @@ bool at(View data, size_t pos, const std::string& text)
 // searched for, as GetDataFromFile does on the data from `from` on. With `orCut`, a section
 // whose end marker is missing altogether (a file cut inside it) runs from its start marker to
 // the end of the data. `next` gets the position after the end marker.
-View section(View data, const std::string& start, const std::string& end, size_t length, size_t from, bool orShort,
+View SectionOf(View data, const std::string& start, const std::string& end, size_t length, size_t from, bool orShort,
              size_t* next = nullptr, bool orCut = false)
 {
     if (from >= data.size())
         return {};
-    for (size_t s = find(data, start, from); s != std::string::npos; s = find(data, start, s + 1)) {
+    for (size_t s = FindText(data, start, from); s != std::string::npos; s = FindText(data, start, s + 1)) {
         const size_t body = s + start.size();
-        if (at(data, body + length, end)) {
+        if (TextAt(data, body + length, end)) {
             if (next)
                 *next = body + length + end.size();
             return data.subspan(body, length);
@@ -59,17 +59,17 @@ View section(View data, const std::string& start, const std::string& end, size_t
     if (!orShort)
         return {};
     const View tail = data.subspan(from);
-    const size_t s = find(tail, start, 0);
+    const size_t s = FindText(tail, start, 0);
     if (s == std::string::npos)
         return {};
     // An end marker that begins within the first 14 bytes is not seen.
-    const size_t e = tail.size() < 15 ? std::string::npos : find(tail, end, 14);
+    const size_t e = tail.size() < 15 ? std::string::npos : FindText(tail, end, 14);
     if (e != std::string::npos && e > s + start.size()) {
         if (next)
             *next = from + e + end.size();
         return tail.subspan(s + start.size(), e - s - start.size());
     }
-    if (orCut && find(tail, end, s + start.size()) == std::string::npos) {
+    if (orCut && FindText(tail, end, s + start.size()) == std::string::npos) {
         const View body = tail.subspan(s + start.size());
         return body.first(std::min(length, body.size()));
     }
@@ -82,14 +82,14 @@ View section(View data, const std::string& start, const std::string& end, size_t
 std::pair<View, View> Sections(View data, bool withX4, bool orCut = false)
 {
     size_t after = 0;
-    const View three = section(data, StartMarker, EndMarker, size_t(ThreeBankBytes), 0, true, &after, orCut);
+    const View three = SectionOf(data, StartMarker, EndMarker, size_t(ThreeBankBytes), 0, true, &after, orCut);
     if (!withX4)
         return {three, {}};
     if (three.empty())
-        return {{}, section(data, StartMarkerX4, EndMarkerX4, size_t(BankBytes), 0, true, nullptr, orCut)};
-    View four = section(data, StartMarkerX4, EndMarkerX4, size_t(BankBytes), after, true, nullptr, orCut);
+        return {{}, SectionOf(data, StartMarkerX4, EndMarkerX4, size_t(BankBytes), 0, true, nullptr, orCut)};
+    View four = SectionOf(data, StartMarkerX4, EndMarkerX4, size_t(BankBytes), after, true, nullptr, orCut);
     if (four.empty())
-        four = section(data, StartMarkerX4, EndMarkerX4, size_t(BankBytes), 0, false);
+        four = SectionOf(data, StartMarkerX4, EndMarkerX4, size_t(BankBytes), 0, false);
     return {three, four};
 }
 
@@ -230,7 +230,7 @@ void FillThree(EditSession& session, View three)
 
 void LoadVirirAll(EditSession& session, const Bytes& data)
 {
-    const auto [three, x4] = Sections(view(data), session.Profile().HasBankD());
+    const auto [three, x4] = Sections(ViewOf(data), session.Profile().HasBankD());
     if (three.size() == size_t(ThreeBankBytes))
         FillThree(session, three);
     if (x4.size() == size_t(BankBytes))
@@ -248,7 +248,7 @@ bool PreLoadApp(EditSession& session, ByteSpan state, int* kept)
         GiveTurn(session);
     }
     const Bytes& fac = session.Instrument().FactoryBanks();
-    const auto [facThree, facX4] = Sections(view(fac), true);
+    const auto [facThree, facX4] = Sections(ViewOf(fac), true);
     const size_t threshold = x4 ? 100 : 1000;
 
     View three, four;

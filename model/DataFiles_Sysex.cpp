@@ -13,7 +13,7 @@
 
 namespace DataFiles {
 namespace {
-void showMessage(EditSession& session, const std::string& text)
+void ShowNotice(EditSession& session, const std::string& text)
 {
     UserQuestions::Of(session).ShowMessage(text);
 }
@@ -62,7 +62,7 @@ std::optional<Bytes> LoadProgramSingleFile(const Bytes& data)
 Bytes SaveProgramBank(EditSession& session, int bank)
 {
     if (bank < 0 || bank > RunState::BankBound) {
-        showMessage(session, "Program Bank not complete!");
+        ShowNotice(session, "Program Bank not complete!");
         return {};
     }
     size_t total = 0;
@@ -75,7 +75,7 @@ Bytes SaveProgramBank(EditSession& session, int bank)
         GiveTurn(session);
     }
     if (total != size_t(BankBytes)) {
-        showMessage(session, "Program Bank not complete!");
+        ShowNotice(session, "Program Bank not complete!");
         return {};
     }
     // The same 128 program dumps the bank transmit sends.

@@ -150,15 +150,15 @@ public:
     // ---- The panels a stored parameter shows on: each window registers the panels it makes
     //      (a panel is gone with its window; a pop-up's is shown on only while its flag is 1) ----
     struct ShownPanels {
-        QPointer<QObject> main;
-        EditViews::ProgramPanel* mainEA = nullptr;
-        EditViews::SequencerPanel* mainSQ = nullptr;
-        QPointer<QObject> sectionPopup;
-        EditViews::ProgramPanel* popEA = nullptr;
-        const int* popEAUp = nullptr;
-        QPointer<QObject> trackPopup;
-        EditViews::SequencerPanel* popSQ = nullptr;
-        const int* popSQUp = nullptr;
+        QPointer<QObject> MainWindow;
+        EditViews::ProgramPanel* MainProgramPanel = nullptr;
+        EditViews::SequencerPanel* MainSequencerPanel = nullptr;
+        QPointer<QObject> SectionPopup;
+        EditViews::ProgramPanel* SectionProgramPanel = nullptr;
+        const int* SectionPopupUp = nullptr;
+        QPointer<QObject> TrackPopup;
+        EditViews::SequencerPanel* TrackSequencerPanel = nullptr;
+        const int* TrackPopupUp = nullptr;
     };
     ShownPanels& Panels() { return panels_; }
     const ShownPanels& Panels() const { return panels_; }

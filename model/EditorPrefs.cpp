@@ -31,7 +31,7 @@ bool InRange(size_t k, int64_t v)
 
 bool ReadWritePref(EditSession& session, const std::string& mode)
 {
-    auto& [Pref_Control, PrefColor] = Of(session);
+    auto& [ControlPrefs, PrefColor] = Of(session);
     if (TextCase::EqualsNoCase(mode, "R")) {
         // A file that cannot be opened keeps every preference.
         const std::optional<Bytes> data = TextLines::ReadFile(AppFolders::SettingsReadPath(RunState::PrefFileName(session)));
@@ -44,9 +44,9 @@ bool ReadWritePref(EditSession& session, const std::string& mode)
         lines.resize(StoreLines);
         for (size_t k = 0; k < ColorLines; ++k)
             PrefColor[k] = lines[k];
-        for (size_t k = 0; k < Pref_Control.size(); ++k) {
+        for (size_t k = 0; k < ControlPrefs.size(); ++k) {
             const int64_t v = TextLines::Val(lines[k + ColorLines]);
-            Pref_Control[k] = InRange(k, v) ? v : StartValue(k);
+            ControlPrefs[k] = InRange(k, v) ? v : StartValue(k);
         }
         return true;
     }
@@ -54,10 +54,10 @@ bool ReadWritePref(EditSession& session, const std::string& mode)
         std::string text;
         for (size_t k = 0; k < ColorLines; ++k)
             text += PrefColor[k].value_or("") + "\n";
-        for (int64_t v : Pref_Control)
+        for (int64_t v : ControlPrefs)
             text += std::to_string(v) + "\n";
         try {
-            return QuitAndSave::SaveFile(session, AppFolders::SettingsWritePath(RunState::PrefFileName(session)), toBytes(text));
+            return QuitAndSave::SaveFile(session, AppFolders::SettingsWritePath(RunState::PrefFileName(session)), ToBytes(text));
         } catch (...) {
             return false;
         }

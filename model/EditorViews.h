@@ -14,7 +14,7 @@ struct MenuItem;
 namespace EditorHooks {
 
 struct ControlBounds {
-    int left = 0, top = 0, width = 0, height = 0;
+    int Left = 0, Top = 0, Width = 0, Height = 0;
 };
 
 // The main editor window (EditorWindow) as the layout operations and the command dispatcher see it.
@@ -105,7 +105,7 @@ public:
     virtual bool SequencerViewShown() = 0;
 
     // The section pop-up and its program panel, made hidden on first use; the paths ask only
-    // while it is up (the session's ParameterPaths Win_FlashEA).
+    // while it is up (the session's ParameterPaths SectionPopupUp).
     virtual EditorHooks::SectionPopup* SectionPopup() = 0;
     virtual EditViews::ProgramPanel* SectionPopupEA() = 0;
     // The track pop-up's sequencer panel, made hidden on first use.

@@ -34,7 +34,7 @@ namespace FileTypes {
 namespace {
 enum Slot { ZorM_p, DsM_m, ZorM_b, DsM_l, ZorM_s, ZorSyx, VirirData, ProgramsM_L, Collection, Banks, SlotCount };
 
-FileType make(const char* name, const char* ext, const char* creator)
+FileType MakeType(const char* name, const char* ext, const char* creator)
 {
     FileType t;
     t.Name = name;
@@ -48,16 +48,16 @@ FileType make(const char* name, const char* ext, const char* creator)
 const FileType* get(Slot s)
 {
     static const std::array<FileType, SlotCount> types = {
-        make("Virir Program", ".m_p;.syx", ""),
-        make("Virir Main Settings", ".m_m", ""),
-        make("Virir Program Bank", ".m_b;.syx", ""),
-        make("Virir Program Library", ".m_l", "PE00"),
-        make("Sequence Templates", ".m_s", "PE01"),
-        make("Raw Sysex Data", ".syx", "PE01"),
-        make("Virir All Banks Data", ".zid", ""),
-        make("Virir Programs", ".m_l;.m_b;.m_p;.syx", ""),
-        make("Virir Bank Collection", ".virir_banks", ""),
-        make("Virir Banks", ".syx;.m_b", ""),
+        MakeType("Virir Program", ".m_p;.syx", ""),
+        MakeType("Virir Main Settings", ".m_m", ""),
+        MakeType("Virir Program Bank", ".m_b;.syx", ""),
+        MakeType("Virir Program Library", ".m_l", "PE00"),
+        MakeType("Sequence Templates", ".m_s", "PE01"),
+        MakeType("Raw Sysex Data", ".syx", "PE01"),
+        MakeType("Virir All Banks Data", ".zid", ""),
+        MakeType("Virir Programs", ".m_l;.m_b;.m_p;.syx", ""),
+        MakeType("Virir Bank Collection", ".virir_banks", ""),
+        MakeType("Virir Banks", ".syx;.m_b", ""),
     };
     return &types[s];
 }

@@ -18,7 +18,7 @@ inline constexpr int64_t TopKidsBound = 20000;
 
 struct State {
     // The 128 children of the last breeding run; empty until the first.
-    std::array<std::shared_ptr<Program>, 128> MW_Kid{};
+    std::array<std::shared_ptr<Program>, 128> BredChildren{};
     // Morph steps 0..100 of the last morph (step i = i per cent from A to B); 101..127 stay empty.
     std::array<std::shared_ptr<Program>, 128> Morphers{};
     // The Top Offspring list: entries 0..TopKidsCount-1 are private copies in the order added;

@@ -31,17 +31,17 @@ public:
                  TypeArmed = 9, TypeLed = 101, TypeHidden = -1 };
 
     int CntType = 0;
-    std::string xCaption;    // value text of the present value
+    std::string ValueText;    // value text of the present value
     int LabWidth = 0;
     std::string Caption;     // the parameter's caption, drawn as label
     int Param = 0;           // caption kind: value text and value menu
-    int xValue = 0;          // current value
-    int xIndex = 0;          // parameter index
-    int chValue = 0;         // value requested by the last edit
+    int CurrentValue = 0;          // current value
+    int Index = 0;          // parameter index
+    int RequestedValue = 0;         // value requested by the last edit
     int Min = 0;
     int Max = 0;
-    int NRPN = 0;
-    float mLeft = 0, mTop = 0, mWidth = 0, mHeight = 0; // unscaled rectangle
+    int Nrpn = 0;
+    float UnscaledLeft = 0, UnscaledTop = 0, UnscaledWidth = 0, UnscaledHeight = 0; // unscaled rectangle
     int Group = 0;
 
     virtual ~ParameterControl() = default;
@@ -54,9 +54,9 @@ public:
     // Values.
     // The value limited to the range, its text the session's value text of the value as given.
     // The calls that may send take the session the edit goes to.
-    virtual void setValue(EditSession& session, int value, bool send);
+    virtual void SetValue(EditSession& session, int value, bool send);
     virtual void ValueChanging(int value, const std::string& text);
-    // Sends chValue, limited to the range, unless it is the value shown.
+    // Sends RequestedValue, limited to the range, unless it is the value shown.
     virtual void SendChange(EditSession& session);
 
     // Counts the definitions (InitializeMe) and the values shown: a view that drew for other
@@ -72,7 +72,7 @@ public:
     };
     Place At(float scale) const
     {
-        return {int(scale * mLeft), int(scale * mTop), int(scale * mWidth), int(scale * mHeight)};
+        return {int(scale * UnscaledLeft), int(scale * UnscaledTop), int(scale * UnscaledWidth), int(scale * UnscaledHeight)};
     }
 
     // An edit goes to the EditSession as a request (source, index, caption kind, NRPN, value,

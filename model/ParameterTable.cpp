@@ -182,7 +182,7 @@ ParamRow FullRow(const RowLiteral& r)
     p.Param = r.Param;
     p.LabWidth = r.LabWidth;
     p.Group = r.Group;
-    p.NRPN = r.NRPN;
+    p.Nrpn = r.Nrpn;
     return p;
 }
 

@@ -35,7 +35,7 @@ struct ParamRow {
     int Param = 0;    // caption kind: chooses the value text and the value menu
     int LabWidth = 0;
     int Group = 0;    // index into GrpName; 16..19 sequencer tracks, 100 name characters
-    int NRPN = 0;     // NRPN number on the wire (0 for rows without one)
+    int Nrpn = 0;     // NRPN number on the wire (0 for rows without one)
 
     // Top at which the control stands.
     int StandingTop() const { return Kind == RowKind::Full ? Top - 16 : Top; }
@@ -45,7 +45,7 @@ struct ParamRow {
 struct RowLiteral {
     int Index;
     const char* Caption;
-    int Left, Top, Width, Height, Min, Max, CntType, Param, LabWidth, Group, NRPN;
+    int Left, Top, Width, Height, Min, Max, CntType, Param, LabWidth, Group, Nrpn;
 };
 // The panel control's row (Kind Full) of a literal.
 ParamRow FullRow(const RowLiteral& r);

@@ -21,7 +21,7 @@ void ApplyPanelRows(ParameterControls& ParV, const ParamRow* rows, size_t count)
     for (size_t k = 0; k < count; ++k) {
         const ParamRow& r = rows[k];
         if (r.Kind == RowKind::Full && r.Index <= 110 && ParV[size_t(r.Index)])
-            ParV[size_t(r.Index)]->NRPN = r.NRPN;
+            ParV[size_t(r.Index)]->Nrpn = r.Nrpn;
     }
 }
 

@@ -16,14 +16,14 @@ Bytes Slice(const Bytes& b, size_t from, size_t count)
 }
 }
 
-const Bytes& Program::block(const char* operation) const
+const Bytes& Program::Block(const char* operation) const
 {
     if (!Data)
         throw NilObjectException(std::string("Program::") + operation + ": no parameter block");
     return *Data;
 }
 
-Bytes& Program::block(const char* operation)
+Bytes& Program::Block(const char* operation)
 {
     if (!Data)
         throw NilObjectException(std::string("Program::") + operation + ": no parameter block");
@@ -32,7 +32,7 @@ Bytes& Program::block(const char* operation)
 
 int Program::ByteAt(int offset, const char* operation) const
 {
-    const Bytes& b = block(operation);
+    const Bytes& b = Block(operation);
     if (offset < 0 || size_t(offset) >= b.size())
         throw OutOfBoundsException(std::string("Program::") + operation + ": offset "
                                    + std::to_string(offset) + " outside a block of "
@@ -42,7 +42,7 @@ int Program::ByteAt(int offset, const char* operation) const
 
 std::string Program::Name() const
 {
-    return ToString(Slice(block("Name"), OffName, NameLength));
+    return ToString(Slice(Block("Name"), OffName, NameLength));
 }
 
 std::string Program::TrimName() const
@@ -56,7 +56,7 @@ std::string Program::TrimName() const
 
 void Program::SetName(const std::string& name)
 {
-    Bytes& b = block("SetName");
+    Bytes& b = Block("SetName");
     if (b.size() < size_t(OffName + NameLength))
         throw OutOfBoundsException("Program::SetName: block too short for a name");
     std::string padded = name + std::string(20, ' ');
@@ -66,13 +66,13 @@ void Program::SetName(const std::string& name)
 
 int Program::Cat() const
 {
-    const Bytes& b = block("Cat");
+    const Bytes& b = Block("Cat");
     return b.size() > size_t(OffCategory) ? b[OffCategory] : 0;
 }
 
 void Program::SetCat(int category)
 {
-    const Bytes& old = block("SetCat");
+    const Bytes& old = Block("SetCat");
     auto fresh = std::make_shared<Bytes>();
     fresh->reserve(std::max<size_t>(old.size(), OffCategory + 1));
     fresh->insert(fresh->end(), old.begin(), old.begin() + std::min<size_t>(old.size(), OffCategory));
@@ -82,29 +82,29 @@ void Program::SetCat(int category)
     Data = fresh;
 }
 
-Bytes Program::Sequence1() const { return Slice(block("Sequence1"), OffSteps, 64); }
+Bytes Program::Sequence1() const { return Slice(Block("Sequence1"), OffSteps, 64); }
 
 int Program::BPM(int modelByte) const { return ByteAt(ModelProfile::For(modelByte).TempoByte, "BPM"); }
 
 int Program::ClockDiv1() const
 {
-    const Bytes& b = block("ClockDiv1");
+    const Bytes& b = Block("ClockDiv1");
     return b.size() > size_t(OffClockDiv1) ? b[OffClockDiv1] : 0;
 }
 
 int Program::ClockDiv2() const
 {
-    const Bytes& b = block("ClockDiv2");
+    const Bytes& b = Block("ClockDiv2");
     return b.size() > 292 ? b[292] : 0;
 }
 
-Bytes Program::GetLayerA() const { return Slice(block("GetLayerA"), 0, LayerLength); }
+Bytes Program::GetLayerA() const { return Slice(Block("GetLayerA"), 0, LayerLength); }
 
 void Program::SetLayerA(const Bytes& layer)
 {
     if (layer.size() != size_t(LayerLength))
         return;
-    Bytes& b = block("SetLayerA");
+    Bytes& b = Block("SetLayerA");
     if (b.size() < size_t(LayerWritten))
         throw OutOfBoundsException("Program::SetLayerA: block too short for a layer");
     std::copy(layer.begin(), layer.begin() + LayerWritten, b.begin());
@@ -117,7 +117,7 @@ bool Program::OK()
     return Data->size() == size_t(Size);
 }
 
-Bytes Program::GetData() const { return block("GetData"); }
+Bytes Program::GetData() const { return Block("GetData"); }
 
 void Program::Initialize(const InstrumentModel& model)
 {

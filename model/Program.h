@@ -58,8 +58,8 @@ public:
     void UnPackRIncomplete(const Bytes& block);
 
 private:
-    const Bytes& block(const char* operation) const;
-    Bytes& block(const char* operation);
+    const Bytes& Block(const char* operation) const;
+    Bytes& Block(const char* operation);
     int ByteAt(int offset, const char* operation) const;
 };
 

@@ -7,12 +7,12 @@ namespace RecordFrame {
 
 namespace {
 
-bool at(const Bytes& data, size_t pos, const std::string& text)
+bool TextAt(const Bytes& data, size_t pos, const std::string& text)
 {
     return pos + text.size() <= data.size() && std::memcmp(data.data() + pos, text.data(), text.size()) == 0;
 }
 
-size_t find(const Bytes& data, const std::string& text, size_t from)
+size_t FindText(const Bytes& data, const std::string& text, size_t from)
 {
     if (text.empty() || from >= data.size())
         return std::string::npos;
@@ -27,16 +27,16 @@ Stretch Find(const Bytes& data, const std::string& start, const std::string& end
              const std::string& follows)
 {
     Stretch r;
-    const size_t s = find(data, start, 0);
+    const size_t s = FindText(data, start, 0);
     if (s == std::string::npos || end.empty() || recordBytes == 0)
         return r;
     r.Begin = s + start.size();
     size_t lastAligned = std::string::npos;
     for (size_t p = r.Begin; p + end.size() <= data.size(); p += recordBytes) {
-        if (!at(data, p, end))
+        if (!TextAt(data, p, end))
             continue;
         const size_t after = p + end.size();
-        if (after == data.size() || (!follows.empty() && at(data, after, follows))) {
+        if (after == data.size() || (!follows.empty() && TextAt(data, after, follows))) {
             r.End = p;
             r.Found = true;
             r.Exact = after < data.size();
@@ -44,7 +44,7 @@ Stretch Find(const Bytes& data, const std::string& start, const std::string& end
         }
         lastAligned = p;
     }
-    size_t e = lastAligned != std::string::npos ? lastAligned : find(data, end, r.Begin);
+    size_t e = lastAligned != std::string::npos ? lastAligned : FindText(data, end, r.Begin);
     if (e == std::string::npos)
         return r;
     r.End = e;

@@ -33,7 +33,7 @@ bool WriteLines(EditSession& session, const std::string& path, const std::vector
     for (const std::string& l : lines)
         text += l + "\n";
     try {
-        return QuitAndSave::SaveFile(session, path, toBytes(text));
+        return QuitAndSave::SaveFile(session, path, ToBytes(text));
     } catch (...) {
         return false; // noted by SaveFile for the quit report
     }

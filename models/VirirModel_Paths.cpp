@@ -40,7 +40,7 @@ void StoreByte(EditSession& session, long long index, long long value, EditSessi
 
 struct Member {
     int Index;
-    int NRPN;
+    int Nrpn;
 };
 
 // The same parameter of oscillator 1 and oscillator 2.
@@ -92,7 +92,7 @@ void StoreAndSend(EditSession& session, const std::array<Member, N>& members, co
     if (session.Quiet())
         return;
     for (size_t i = 0; i < N; ++i)
-        session.SendNrpn(members[i].NRPN, values[i]);
+        session.SendNrpn(members[i].Nrpn, values[i]);
 }
 
 void SyncOsc(EditSession& session, int index, int value)
@@ -317,10 +317,10 @@ namespace {
 class RegisteredPanels final : public EditViews::Panels {
 public:
     explicit RegisteredPanels(const EditSession::ShownPanels& shown) : s_(shown) {}
-    EditViews::ProgramPanel* MainEA() const override { return s_.main ? s_.mainEA : nullptr; }
-    EditViews::SequencerPanel* MainSQ() const override { return s_.main ? s_.mainSQ : nullptr; }
-    EditViews::ProgramPanel* PopEA() const override { return s_.sectionPopup && Up(s_.popEAUp) ? s_.popEA : nullptr; }
-    EditViews::SequencerPanel* PopSQ() const override { return s_.trackPopup && Up(s_.popSQUp) ? s_.popSQ : nullptr; }
+    EditViews::ProgramPanel* MainEA() const override { return s_.MainWindow ? s_.MainProgramPanel : nullptr; }
+    EditViews::SequencerPanel* MainSQ() const override { return s_.MainWindow ? s_.MainSequencerPanel : nullptr; }
+    EditViews::ProgramPanel* PopEA() const override { return s_.SectionPopup && Up(s_.SectionPopupUp) ? s_.SectionProgramPanel : nullptr; }
+    EditViews::SequencerPanel* PopSQ() const override { return s_.TrackPopup && Up(s_.TrackPopupUp) ? s_.TrackSequencerPanel : nullptr; }
 
 private:
     static bool Up(const int* flag) { return flag && *flag == 1; }

@@ -37,7 +37,7 @@ const MapEntry* EntryOfCode(int code)
 
 bool ValidCode(int code) { return code >= 0 && code <= KeyCodeBound; }
 
-int channel(EditSession& session) { return session.Channel() & 0x0F; }
+int ChannelOf(EditSession& session) { return session.Channel() & 0x0F; }
 
 // Octave or velocity key: one step per press, however long it is held.
 bool StepControl(EditSession& session, const MapEntry& e, const ShowStatus& showStat)
@@ -99,7 +99,7 @@ bool PlayNoteON(EditSession& session, const std::string& key, const ShowStatus& 
 void PlayKeyNoteOn(EditSession& session, int semitone, int keyCode)
 {
     const int note = std::min(semitone + PlayState::Of(session).Octave, 127);
-    session.Out().SendCC(0x90 + channel(session), note, PlayState::Of(session).MIDIVolume);
+    session.Out().SendCC(0x90 + ChannelOf(session), note, PlayState::Of(session).MIDIVolume);
     if (ValidCode(keyCode)) {
         Of(session).NoteKeyDown[size_t(keyCode)] = true;
         Of(session).NoteOfKey[size_t(keyCode)] = note;
@@ -126,7 +126,7 @@ void PlayKeyNoteOff(EditSession& session, int semitone, int keyCode)
         note = Of(session).NoteOfKey[size_t(keyCode)];
     if (ValidCode(keyCode))
         Of(session).NoteOfKey[size_t(keyCode)] = -1;
-    session.Out().SendCC(0x80 + channel(session), note, PlayState::Of(session).MIDIVolume);
+    session.Out().SendCC(0x80 + ChannelOf(session), note, PlayState::Of(session).MIDIVolume);
 }
 
 bool IsFlagged(EditSession& session, int keyCode) { return ValidCode(keyCode) && Of(session).NoteKeyDown[size_t(keyCode)]; }

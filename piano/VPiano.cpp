@@ -34,14 +34,14 @@ void VPiano::EventOpen()
     Transpose = 36;
     OctaveText = " Oct + " + std::to_string(Transpose / 12);
     PlayState::Of(*session_).PianoOpened = 1;
-    changed();
+    NotifyChanged();
 }
 
 void VPiano::EventActivate()
 {
     VelocityText = "Vel." + std::to_string(PlayState::Of(*session_).MIDIVolume);
     ChannelText = "Chn. " + std::to_string(session_->Channel() + 1);
-    changed();
+    NotifyChanged();
 }
 
 bool VPiano::EventKeyDown(const std::string& text) { return ComputerKeys::PlayNoteON(*session_, text, showStat_); }
@@ -60,7 +60,7 @@ void VPiano::GrandPKeyOn(int key)
     FirePiano(note, PlayState::Of(*session_).MIDIVolume);
     StatusText = "Play Chn: " + std::to_string(session_->Channel() + 1) + " Key: " + ValueCaptions::KeyListCol(note)
            + " Vel: " + std::to_string(PlayState::Of(*session_).MIDIVolume);
-    changed();
+    NotifyChanged();
 }
 
 void VPiano::GrandPKeyOff(int key)
@@ -74,7 +74,7 @@ void VPiano::ModC11ValueChanged()
 {
     const int v = ModWheel.Value;
     StatusText = "Modul: " + std::to_string(v);
-    changed();
+    NotifyChanged();
     session_->Out().SendCC(0xB0 + Channel(), 1, v);
 }
 
@@ -82,7 +82,7 @@ void VPiano::WheelC11ValueChanged()
 {
     const int v = BendWheel.Value;
     StatusText = "Pitch: " + std::to_string(v);
-    changed();
+    NotifyChanged();
     session_->Out().SendCC(0xE0 + Channel(), 0, v);
 }
 
@@ -102,7 +102,7 @@ void VPiano::LabelMouseUp(AdjMode mode)
     default: return;
     }
     Adjusting = mode;
-    changed();
+    NotifyChanged();
 }
 
 void VPiano::SlidValueChanged(int value)
@@ -123,13 +123,13 @@ void VPiano::SlidValueChanged(int value)
         break;
     default: return;
     }
-    changed();
+    NotifyChanged();
 }
 
 void VPiano::SlidMouseExit()
 {
     AdjustSlider.Visible = false;
-    changed();
+    NotifyChanged();
 }
 
 void VPiano::NoteON(int note)

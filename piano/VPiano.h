@@ -74,7 +74,7 @@ private:
     int Channel() const;
     EditSession* session_;
     ComputerKeys::ShowStatus showStat_;
-    void changed()
+    void NotifyChanged()
     {
         if (Changed)
             Changed();

@@ -27,17 +27,17 @@ public:
     explicit LoopbackInputPort(std::shared_ptr<LoopbackHub> hub)
         : hub_(std::move(hub)), relay_([this](const Bytes& p) { Deliver(p); })
     {
-        hub_->impl().Inputs.push_back(this);
+        hub_->Hub().Inputs.push_back(this);
     }
     ~LoopbackInputPort() override
     {
-        auto& v = hub_->impl().Inputs;
+        auto& v = hub_->Hub().Inputs;
         v.erase(std::remove(v.begin(), v.end(), this), v.end());
     }
     bool ConnectSource(const std::string& listedName) override
     {
         DisconnectSource();
-        auto& sources = hub_->impl().Sources;
+        auto& sources = hub_->Hub().Sources;
         for (auto it = sources.rbegin(); it != sources.rend(); ++it)
             if (SameName((*it)->Name(), listedName)) {
                 source_ = *it;
@@ -68,17 +68,17 @@ class LoopbackOutputPort : public MidiOutputPort {
 public:
     explicit LoopbackOutputPort(std::shared_ptr<LoopbackHub> hub) : hub_(std::move(hub))
     {
-        hub_->impl().Outputs.push_back(this);
+        hub_->Hub().Outputs.push_back(this);
     }
     ~LoopbackOutputPort() override
     {
-        auto& v = hub_->impl().Outputs;
+        auto& v = hub_->Hub().Outputs;
         v.erase(std::remove(v.begin(), v.end(), this), v.end());
     }
     bool ConnectDestination(const std::string& listedName) override
     {
         DisconnectDestination();
-        auto& dests = hub_->impl().Destinations;
+        auto& dests = hub_->Hub().Destinations;
         for (auto it = dests.rbegin(); it != dests.rend(); ++it)
             if (SameName((*it)->Name(), listedName)) {
                 dest_ = *it;
@@ -102,12 +102,12 @@ private:
 LoopbackSource::~LoopbackSource()
 {
     if (auto hub = hub_.lock()) {
-        auto& v = hub->impl().Sources;
+        auto& v = hub->Hub().Sources;
         v.erase(std::remove(v.begin(), v.end(), this), v.end());
-        for (auto* in : hub->impl().Inputs)
+        for (auto* in : hub->Hub().Inputs)
             if (in->source_ == this)
                 in->DisconnectSource();
-        hub->impl().Tell(name_, false);
+        hub->Hub().Tell(name_, false);
     }
 }
 
@@ -116,7 +116,7 @@ void LoopbackSource::Send(const Bytes& packet)
     auto hub = hub_.lock();
     if (!hub)
         return;
-    for (auto* in : hub->impl().Inputs)
+    for (auto* in : hub->Hub().Inputs)
         if (in->source_ == this)
             in->relay_.Post(packet);
 }
@@ -124,12 +124,12 @@ void LoopbackSource::Send(const Bytes& packet)
 LoopbackDestination::~LoopbackDestination()
 {
     if (auto hub = hub_.lock()) {
-        auto& v = hub->impl().Destinations;
+        auto& v = hub->Hub().Destinations;
         v.erase(std::remove(v.begin(), v.end(), this), v.end());
-        for (auto* out : hub->impl().Outputs)
+        for (auto* out : hub->Hub().Outputs)
             if (out->dest_ == this)
                 out->dest_ = nullptr;
-        hub->impl().Tell(name_, false);
+        hub->Hub().Tell(name_, false);
     }
 }
 
@@ -215,7 +215,7 @@ bool LoopbackClient::WatchPorts(PortNotice notice)
     if (!hub_->GivesNotices())
         return false;
     watch_ = std::make_unique<PortNoticeRelay>(std::move(notice));
-    hub_->impl().Watches.push_back(watch_.get());
+    hub_->Hub().Watches.push_back(watch_.get());
     return true;
 }
 
@@ -223,7 +223,7 @@ void LoopbackClient::Close()
 {
     if (!watch_)
         return;
-    auto& v = hub_->impl().Watches;
+    auto& v = hub_->Hub().Watches;
     v.erase(std::remove(v.begin(), v.end(), watch_.get()), v.end());
     watch_.reset();
 }

@@ -75,7 +75,7 @@ public:
     void DeliverPending();
 
     struct Impl;
-    Impl& impl() { return *impl_; }
+    Impl& Hub() { return *impl_; }
 
 private:
     LoopbackHub();

@@ -206,7 +206,7 @@ void SeqFun::SetQSv(int index, int value)
 {
     if (index < 0 || index > 1)
         return;
-    value = std::clamp(value, qSvMin[size_t(index)], qSvMax[size_t(index)]);
+    value = std::clamp(value, RangeSliderMin[size_t(index)], RangeSliderMax[size_t(index)]);
     if (QSvValue[size_t(index)] == value)
         return;
     QSvValue[size_t(index)] = value;

@@ -44,8 +44,8 @@ public:
 
     // Control state, as the layout creates it.
     std::array<int, 2> QSvValue{0, 1};
-    static constexpr std::array<int, 2> qSvMin{0, 1};
-    static constexpr std::array<int, 2> qSvMax{14, 15};
+    static constexpr std::array<int, 2> RangeSliderMin{0, 1};
+    static constexpr std::array<int, 2> RangeSliderMax{14, 15};
     std::array<std::string, 2> QspText{"-", "-"};
     int QSmMax = 15;
     int QSmValue = 0;

@@ -148,7 +148,7 @@ void SeqPanel::SetParametersKB()
                                       r.Kind, r.LabelWidth, r.Group);
     }
     for (int i = 0; i < 8; ++i)
-        ParS[size_t(i)]->NRPN = KnobsKB[i].Nrpn;
+        ParS[size_t(i)]->Nrpn = KnobsKB[i].Nrpn;
 }
 
 void SeqPanel::ApplyKnobs(const ParameterTable::ParamRow* rows)
@@ -161,14 +161,14 @@ void SeqPanel::ApplyKnobs(const ParameterTable::ParamRow* rows)
     }
     for (int i = 0; i < 8; ++i)
         if (ParS[size_t(i)])
-            ParS[size_t(i)]->NRPN = rows[i].NRPN;
+            ParS[size_t(i)]->Nrpn = rows[i].Nrpn;
 }
 
 void SeqPanel::ParSetValue(int knob, int value, bool send, bool redraw)
 {
     if (knob < 0 || knob > 7 || !ParS[size_t(knob)])
         return;
-    ParS[size_t(knob)]->setValue(*session_, value, send);
+    ParS[size_t(knob)]->SetValue(*session_, value, send);
     if (surface_ && !surface_->Shown()) {
         // As the steps: a hidden panel's knobs are drawn as it shows.
         knobsUndrawn_ = true;

@@ -63,7 +63,7 @@ public:
     bool KeyMode() const override { return keyMode_; }
     void SetKeyMode(bool on) override { keyMode_ = on; }
     std::array<int, 16> XValue() const override { return values_; }
-    int xValue(int step) const { return step >= 0 && step < 16 ? values_[size_t(step)] : 0; }
+    int StepValue(int step) const { return step >= 0 && step < 16 ? values_[size_t(step)] : 0; }
 
     // The parameter index (and NRPN number) of a step of this track.
     int ParamIndex(int step) const { return 120 + 16 * SeqIndex + step; }

@@ -23,11 +23,11 @@ TemplateTargets& TemplateTargets::Of(EditSession& session) { return SessionLink<
 Template MakeTemplate(const EditSession& session, const Program& program)
 {
     Template t;
-    t.data = program.Sequence1();
-    t.data.resize(64, 0);
-    t.data.push_back(uint8_t(program.BPM(session.Model())));
-    t.data.push_back(uint8_t(program.ClockDiv1()));
-    t.name = program.TrimName();
+    t.Data = program.Sequence1();
+    t.Data.resize(64, 0);
+    t.Data.push_back(uint8_t(program.BPM(session.Model())));
+    t.Data.push_back(uint8_t(program.ClockDiv1()));
+    t.Name = program.TrimName();
     return t;
 }
 
@@ -41,11 +41,11 @@ Bytes Record(const std::string& name, const Bytes& data)
     return r;
 }
 
-void NewList(EditSession& session) { TemplatesOf(session).SEQ_COL = std::vector<Bytes>{}; }
+void NewList(EditSession& session) { TemplatesOf(session).Templates = std::vector<Bytes>{}; }
 
 void Append(EditSession& session, const std::string& name, const Bytes& data)
 {
-    std::optional<std::vector<Bytes>>& list = TemplatesOf(session).SEQ_COL;
+    std::optional<std::vector<Bytes>>& list = TemplatesOf(session).Templates;
     if (!list)
         NewList(session);
     list->push_back(Record(name, data));
@@ -64,10 +64,10 @@ std::vector<Bytes> ReadFile(const Bytes& fileBytes)
 Bytes SaveSequenceTemplates(EditSession& session)
 {
     // Copied: a turn of the event loop may refill the list.
-    const std::optional<std::vector<Bytes>> list = TemplatesOf(session).SEQ_COL;
+    const std::optional<std::vector<Bytes>> list = TemplatesOf(session).Templates;
     if (!list)
         return {};
-    Bytes text = toBytes(DataFiles::StartMarker);
+    Bytes text = ToBytes(DataFiles::StartMarker);
     for (const Bytes& item : *list) {
         text.insert(text.end(), item.begin(), item.end());
         Turn();
@@ -76,14 +76,14 @@ Bytes SaveSequenceTemplates(EditSession& session)
         UserQuestions::Of(session).ShowMessage("Nothing to save.");
         return {};
     }
-    const Bytes end = toBytes(DataFiles::EndMarker);
+    const Bytes end = ToBytes(DataFiles::EndMarker);
     text.insert(text.end(), end.begin(), end.end());
     return text;
 }
 
 bool ApplyTemplate(EditSession& session, int item, EditViews::SequencerPanel* panel)
 {
-    const std::optional<std::vector<Bytes>>& list = TemplatesOf(session).SEQ_COL;
+    const std::optional<std::vector<Bytes>>& list = TemplatesOf(session).Templates;
     if (!panel || !list || item < 1 || size_t(item) > list->size())
         return false;
     // Copied: a turn of the event loop may refill the list.

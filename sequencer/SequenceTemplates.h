@@ -21,7 +21,7 @@ inline constexpr int NameBytes = 16;
 
 struct TemplatesState {
     // No list until the template window first opens.
-    std::optional<std::vector<Bytes>> SEQ_COL;
+    std::optional<std::vector<Bytes>> Templates;
 };
 TemplatesState& TemplatesOf(EditSession& session);
 
@@ -41,8 +41,8 @@ public:
 
 // The template's name as passed and its 66 data bytes (steps, tempo, ClockDiv1).
 struct Template {
-    std::string name;
-    Bytes data;
+    std::string Name;
+    Bytes Data;
 };
 Template MakeTemplate(const EditSession& session, const Program& program);
 // The stored record: name padded with blanks to 16 bytes, then the data.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-// The option boxes of the preferences window and the switches of EditorPrefs' Pref_Control
+// The option boxes of the preferences window and the switches of EditorPrefs' ControlPrefs
 // they show and set: box 0 the mouse-wheel step (switch 0), box 1 the knob drag mode (switch 1),
 // box 2 the sequencer control method (switch 2, kept and saved; nothing acts on it).
 namespace PrefChoices {

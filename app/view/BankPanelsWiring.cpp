@@ -46,7 +46,7 @@ void LibrarianChangeView(EditSession& session)
     if (LibraryPanel* w = Librarian()) {
         w->PrgGrid()->SetDefaultRowHeight(BankWriteCommands::Of(session).RowsHeight);
         w->LibGrid()->SetDefaultRowHeight(BankWriteCommands::Of(session).RowsHeight);
-        w->DISPLAY_CATS();
+        w->ShowCurrentCategory();
     }
 }
 }
@@ -62,7 +62,7 @@ CategoryBankPanel* CatView()
 
 void ShowSearch(EditSession& session)
 {
-    ProgramSearchWindow* s = ProgramSearchWindow::ProgramSearchWindow_(session);
+    ProgramSearchWindow* s = ProgramSearchWindow::OpenFor(session);
     s->show();
     s->raise();
     s->activateWindow();

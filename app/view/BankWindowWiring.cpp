@@ -159,7 +159,7 @@ public:
     QWidget* Librarian(QWidget* parent) override
     {
         auto* w = new LibraryPanel(session_, libraryOps_, grid_, parent);
-        w->DISPLAY_CATS();
+        w->ShowCurrentCategory();
         return w;
     }
     // The Phantom panel takes the place the view gives it; its program list follows the height.
@@ -230,7 +230,7 @@ public:
     void LibrarianPrgGridRefreshMe() override
     {
         if (LibraryPanel* w = ShownLibrarian())
-            w->DISPLAY_BANK();
+            w->ShowCurrentBank();
     }
     // The row height the list view mode has just set.
     void LibrarianPrgGridChangeView(int) override { BankPanelsWiring::LibrarianChangeView(session_); }
@@ -270,7 +270,7 @@ public:
 
 void ShowSearchWindow(EditSession& session)
 {
-    ProgramSearchWindow* s = ProgramSearchWindow::ProgramSearchWindow_(session);
+    ProgramSearchWindow* s = ProgramSearchWindow::OpenFor(session);
     s->show();
     s->raise();
     s->activateWindow();

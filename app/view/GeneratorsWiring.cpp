@@ -157,7 +157,7 @@ public:
     {
         // The pad's scale starts at 0; a parameter whose range starts higher gets its lowest value.
         if (ParameterControl* c = ParameterOfByte(Session(), byte))
-            c->setValue(Session(), int(std::clamp<int64_t>(value, c->Min, c->Max)), true);
+            c->SetValue(Session(), int(std::clamp<int64_t>(value, c->Min, c->Max)), true);
     }
     bool UsesClientBackEnd() override { return StartValues::UseClientBackEnd; }
 

@@ -98,12 +98,12 @@ public:
     void DisplayCats() override
     {
         if (LibraryPanel* w = BankPanelsWiring::Librarian())
-            w->DISPLAY_CATS();
+            w->ShowCurrentCategory();
     }
     void DisplayBank() override
     {
         if (LibraryPanel* w = BankPanelsWiring::Librarian())
-            w->DISPLAY_BANK();
+            w->ShowCurrentBank();
     }
     void ImportProgress(int64_t done, int64_t total) override
     {
@@ -138,9 +138,9 @@ public:
     explicit WiredProgramDrag(EditSession& session) : session_(session) {}
     const Program* Kid(int64_t row) override
     {
-        if (row < 0 || row >= int64_t(GeneratorResults::Of(session_).MW_Kid.size()))
+        if (row < 0 || row >= int64_t(GeneratorResults::Of(session_).BredChildren.size()))
             return nullptr;
-        const auto& kid = GeneratorResults::Of(session_).MW_Kid[size_t(row)];
+        const auto& kid = GeneratorResults::Of(session_).BredChildren[size_t(row)];
         return kid && kid->Data ? kid.get() : nullptr;
     }
     const Program* TopKid(int64_t row) override

@@ -54,7 +54,7 @@ public:
     }
 
 private:
-    static EditorWindow* MainWindow(EditSession& session) { return qobject_cast<EditorWindow*>(session.Panels().main); }
+    static EditorWindow* MainWindow(EditSession& session) { return qobject_cast<EditorWindow*>(session.Panels().MainWindow); }
 };
 }
 

@@ -104,7 +104,7 @@ public:
     {
         return EditorWindowActions::PlayKey(Session(), key);
     }
-    std::shared_ptr<const QImage> SendPicture() override { return _x_SendPh_up::SendPhUp(); }
+    std::shared_ptr<const QImage> SendPicture() override { return BundlePictures::SendPhUp(); }
 
 private:
     App* app_;
@@ -141,7 +141,7 @@ public:
     void LibraryListRedraw() override
     {
         if (LibraryPanel* w = BankPanelsWiring::Librarian())
-            w->DISPLAY_CATS();
+            w->ShowCurrentCategory();
     }
     // The collection's own program (not owned by the pointer).
     std::shared_ptr<Program> PhantomProgram(int row) override

@@ -113,7 +113,7 @@ void BankWindow::InstallMenuBar(int view)
     current_ = bar;
 }
 
-void BankWindow::place(QWidget* panel, const BankWindowLayout::Rect& r, const std::function<void()>& resize)
+void BankWindow::PlacePanel(QWidget* panel, const BankWindowLayout::Rect& r, const std::function<void()>& resize)
 {
     if (!r.Visible) {
         panel->move(r.Left, r.Top);
@@ -136,10 +136,10 @@ void BankWindow::ResizeMe()
     const std::pair<QWidget*, const BankWindowLayout::Rect*> order[] = {{librarian_, &p.Librarian}, {phantom_, &p.Phantom}, {banks_, &p.Banks}};
     for (const auto& [panel, r] : order)
         if (!r->Visible)
-            place(panel, *r, nullptr);
+            PlacePanel(panel, *r, nullptr);
     for (const auto& [panel, r] : order)
         if (r->Visible)
-            place(panel, *r, [&h, panel = panel, this] {
+            PlacePanel(panel, *r, [&h, panel = panel, this] {
                 if (panel == librarian_)
                     h.LibrarianResizeMe();
                 else if (panel == phantom_)

@@ -64,7 +64,7 @@ private:
     void EventActivate();
     void EventDeactivate();
     void EnableLists(bool on);
-    void place(QWidget* panel, const BankWindowLayout::Rect& r, const std::function<void()>& resize);
+    void PlacePanel(QWidget* panel, const BankWindowLayout::Rect& r, const std::function<void()>& resize);
 
     EditSession& session_;
     // A window left from an ended session reads nothing of it any more.

@@ -14,7 +14,7 @@
 #include <QPainter>
 
 namespace {
-std::shared_ptr<Program> slot(EditSession& session, int bank, int program)
+std::shared_ptr<Program> SlotAt(EditSession& session, int bank, int program)
 {
     return session.MakeSlot(bank, program);
 }
@@ -22,7 +22,7 @@ std::shared_ptr<Program> slot(EditSession& session, int bank, int program)
 std::string Current(EditSession& session)
 {
     const int b = ProgramReceive::Of(session).CurrentBank, p = ProgramReceive::Of(session).CurrentProgram;
-    return GeneratorResults::FormatPrg(b, p) + "  " + slot(session, b, p)->TrimName();
+    return GeneratorResults::FormatPrg(b, p) + "  " + SlotAt(session, b, p)->TrimName();
 }
 }
 
@@ -34,7 +34,7 @@ LibrarianBankList::LibrarianBankList(EditSession& session, Hooks& hooks, QWidget
     SetTextFont("System");
     SetTextSize(12);
     QObject::connect(this, &Listbox::Change, this, [this] {
-        if (!IgnoreSelection && ListIndex() >= 0)
+        if (!ignoreSelection_ && ListIndex() >= 0)
             Action(ListIndex());
     });
     QObject::connect(this, &Listbox::DoubleClick, this, [this] { ExeRenameProgram(); });
@@ -43,17 +43,17 @@ LibrarianBankList::LibrarianBankList(EditSession& session, Hooks& hooks, QWidget
 void LibrarianBankList::EventOpen()
 {
     SetDefaultRowHeight(BankWriteCommands::Of(session_).RowsHeight);
-    IgnoreSelection = true;
+    ignoreSelection_ = true;
     DeleteAllRows();
     for (int r = 0; r < 128; ++r)
         AddRow({""});
-    IgnoreSelection = false;
+    ignoreSelection_ = false;
 }
 
 void LibrarianBankList::drawRow(QPainter& g, QSize cell, int row, bool selected) const
 {
     const int bank = ProgramReceive::Of(session_).CurrentBank;
-    const auto p = slot(session_, bank, row);
+    const auto p = SlotAt(session_, bank, row);
     if (!p->Data)
         return;
     switch (DefaultRowHeight()) {
@@ -97,9 +97,9 @@ void LibrarianBankList::SetListIndexQuietly(int row)
 {
     if (row == ListIndex())
         return;
-    IgnoreSelection = true;
+    ignoreSelection_ = true;
     SetListIndex(row);
-    IgnoreSelection = false;
+    ignoreSelection_ = false;
 }
 
 void LibrarianBankList::SelectRowsQuietly(const std::vector<int>& rows)
@@ -107,29 +107,29 @@ void LibrarianBankList::SelectRowsQuietly(const std::vector<int>& rows)
     if (rows.empty())
         return;
     SetListIndexQuietly(rows.front());
-    IgnoreSelection = true;
+    ignoreSelection_ = true;
     for (int r = 0; r < ListCount(); ++r)
         SetSelected(r, false);
     for (int r : rows)
         SetSelected(r, true);
-    IgnoreSelection = false;
+    ignoreSelection_ = false;
 }
 
 void LibrarianBankList::RefreshMe() { viewport()->update(); }
 
 void LibrarianBankList::Action(int row)
 {
-    if (row < 0 || ListCount() == 0 || IgnoreSelection)
+    if (row < 0 || ListCount() == 0 || ignoreSelection_)
         return;
     ProgramReceive::Of(session_).CurrentProgram = row;
     if (IsAuto && IsAuto()) {
-        ProgramSend::SendToEditBuffer(session_, *slot(session_, ProgramReceive::Of(session_).CurrentBank, row), true);
+        ProgramSend::SendToEditBuffer(session_, *SlotAt(session_, ProgramReceive::Of(session_).CurrentBank, row), true);
         return;
     }
     BankSelection::SelectBankProgram(session_, ProgramReceive::Of(session_).CurrentBank, ProgramReceive::Of(session_).CurrentProgram, true);
 }
 
-std::vector<std::string> LibrarianBankList::menuItems()
+std::vector<std::string> LibrarianBankList::MenuItems()
 {
     std::vector<std::string> items(9);
     const auto rows = GetSelected();
@@ -157,7 +157,7 @@ bool LibrarianBankList::PopUp(int x, int y)
         return false;
     if (ListIndex() != ProgramReceive::Of(session_).CurrentProgram)
         Action(ListIndex());
-    const auto items = menuItems();
+    const auto items = MenuItems();
     const int X = (GetParentLeft ? GetParentLeft() : 0) + this->x() + x;
     const int Y = (GetParentTop ? GetParentTop() : 0) + this->y() + y;
     ExecuteMe(hooks_.PopMenu(items, X, Y));
@@ -171,7 +171,7 @@ std::string LibrarianBankList::GetFunctionString(int k)
         return {};
     if (ListIndex() != ProgramReceive::Of(session_).CurrentProgram)
         Action(ListIndex());
-    const auto items = menuItems();
+    const auto items = MenuItems();
     if (k < 0 || k > 3)
         return {};
     return items[size_t(k)] + "?";
@@ -196,7 +196,7 @@ void LibrarianBankList::ExeCopyFromBank()
         return;
     hooks_.CopyClear();
     for (int r : rows)
-        hooks_.CopyAdd(*slot(session_, ProgramReceive::Of(session_).CurrentBank, r));
+        hooks_.CopyAdd(*SlotAt(session_, ProgramReceive::Of(session_).CurrentBank, r));
 }
 
 void LibrarianBankList::ExePasteToBank()
@@ -212,7 +212,7 @@ void LibrarianBankList::ExeRenameProgram()
         return;
     if (ListIndex() != ProgramReceive::Of(session_).CurrentProgram)
         Action(ListIndex());
-    hooks_.Rename(slot(session_, ProgramReceive::Of(session_).CurrentBank, ProgramReceive::Of(session_).CurrentProgram), ProgramReceive::Of(session_).CurrentBank,
+    hooks_.Rename(SlotAt(session_, ProgramReceive::Of(session_).CurrentBank, ProgramReceive::Of(session_).CurrentProgram), ProgramReceive::Of(session_).CurrentBank,
                    ProgramReceive::Of(session_).CurrentProgram);
 }
 
@@ -225,7 +225,7 @@ void LibrarianBankList::ExeInitializeInBank()
     std::string title, question;
     if (rows.size() == 1) {
         title = "Write/Replace Program: ";
-        question = GeneratorResults::FormatPrg(bank, rows[0]) + " " + slot(session_, bank, rows[0])->TrimName()
+        question = GeneratorResults::FormatPrg(bank, rows[0]) + " " + SlotAt(session_, bank, rows[0])->TrimName()
                    + " in the Bank?";
     } else {
         title = "Write/Replace Programs: ";

@@ -18,7 +18,6 @@ public:
     class Hooks;
     LibrarianBankList(EditSession& session, Hooks& hooks, QWidget* parent = nullptr);
 
-    bool IgnoreSelection = false;
 
     // Owner's answers; empty: false / 0.
     std::function<bool()> IsAuto;
@@ -63,8 +62,9 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    bool ignoreSelection_ = false;
     EditSession& session_;
     Hooks& hooks_;
-    std::vector<std::string> menuItems();
+    std::vector<std::string> MenuItems();
     void drawRow(QPainter& g, QSize cell, int row, bool selected) const;
 };

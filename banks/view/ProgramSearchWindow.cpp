@@ -12,7 +12,7 @@
 
 ProgramSearchWindow* ProgramSearchWindow::Existing() { return OpenWindow<ProgramSearchWindow>(); }
 
-ProgramSearchWindow* ProgramSearchWindow::ProgramSearchWindow_(EditSession& session)
+ProgramSearchWindow* ProgramSearchWindow::OpenFor(EditSession& session)
 {
     QPointer<ProgramSearchWindow>& window = SessionWindow<ProgramSearchWindow>::Of(session);
     if (window)

@@ -16,7 +16,7 @@ class ProgramSearchWindow : public QWidget {
 public:
     // The open search window, or a new one (shown, its list prepared from the session's bank
     // memory, the box focused); one left from another session is replaced.
-    static ProgramSearchWindow* ProgramSearchWindow_(EditSession& session);
+    static ProgramSearchWindow* OpenFor(EditSession& session);
     // The open one, or null.
     static ProgramSearchWindow* Existing();
 

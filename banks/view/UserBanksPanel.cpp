@@ -13,7 +13,7 @@
 #include <QtGui/QPainter>
 
 namespace {
-const Program* slot(const EditSession& session, int bank, int program)
+const Program* SlotAt(const EditSession& session, int bank, int program)
 {
     if (bank < 0 || bank > RunState::BankBound || program < 0 || program > RunState::ProgramBound)
         return nullptr;
@@ -141,7 +141,7 @@ void UserBanksPanel::PGridAction(UserBankList&, int bank, int program) { BankSel
 
 void UserBanksPanel::PGridPopMenu(UserBankList&, int bank, int program, int, int)
 {
-    const Program* p = slot(session_, bank, program);
+    const Program* p = SlotAt(session_, bank, program);
     links_.ProgBankMenu(p ? p->TrimName() : std::string(), bank, program);
 }
 
@@ -153,7 +153,7 @@ void UserBanksPanel::PGridPopCat(UserBankList&, int bank, int program, int, int)
 void UserBanksPanel::DrawRow(UserBankList& list, QPainter& g, QSize cell, int row, bool selected) const
 {
     const int bank = list.Index();
-    const Program* p = slot(session_, bank, row);
+    const Program* p = SlotAt(session_, bank, row);
     if (!p)
         return;
     switch (list.DefaultRowHeight()) {

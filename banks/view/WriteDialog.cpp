@@ -96,7 +96,7 @@ void WriteDialog::SetCategory(int category)
 void WriteDialog::OksAction()
 {
     if (WritePhantomChoice::Of(session_).ShowsPhantom) {
-        if (WritePhan->action())
+        if (WritePhan->StoreProgram())
             close();
         return;
     }

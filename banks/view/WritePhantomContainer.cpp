@@ -23,7 +23,7 @@ QFont Helvetica(int pixels, bool bold = false)
     return f;
 }
 
-QLabel* label(QWidget* parent, const char* text, int x, int y, int w, int h)
+QLabel* MakeLabel(QWidget* parent, const char* text, int x, int y, int w, int h)
 {
     auto* l = new QLabel(text, parent);
     l->setGeometry(x, y, w, h);
@@ -41,14 +41,14 @@ WritePhantomContainer::WritePhantomContainer(EditSession& session, WritePhantomS
     NameEdit->setGeometry(100, 0, 288, 24);
     NameEdit->setFont(Helvetica(14, true));
     NameEdit->setStyleSheet("color: #F5F5F5; background: #0C0C0C; font-weight: bold;");
-    Label3 = label(this, "New Name:", 20, 4, 70, 16);
-    Label1 = label(this, "Destination:", 20, 61, 72, 15);
+    Label3 = MakeLabel(this, "New Name:", 20, 4, 70, 16);
+    Label1 = MakeLabel(this, "Destination:", 20, 61, 72, 15);
     Categ = new QLabel("Category", this);
     Categ->setGeometry(155, 29, 155, 22);
     Categ->setFont(Helvetica(12, true));
     Categ->setStyleSheet("color: #FF9200; font-weight: bold;");
     Categ->installEventFilter(this);
-    Categ11 = label(this, "Program Category:", 20, 29, 115, 22);
+    Categ11 = MakeLabel(this, "Program Category:", 20, 29, 115, 22);
     BankCombo = new BankNameList(this);
     BankCombo->setGeometry(100, 60, 288, 90);
     BankCombo->SetColumnCount(2);
@@ -113,7 +113,7 @@ void WritePhantomContainer::LayOutControls()
 
 void WritePhantomContainer::resizeEvent(QResizeEvent*) { LayOutControls(); }
 
-bool WritePhantomContainer::action()
+bool WritePhantomContainer::StoreProgram()
 {
     if (choice_.BankIndex < 0 || choice_.ProgramIndex < 0)
         return false;

@@ -28,7 +28,7 @@ public:
     void SetCategory(int category);
     void LayOutControls();
     // True when the collection stored the program.
-    bool action();
+    bool StoreProgram();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

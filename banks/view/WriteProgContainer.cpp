@@ -18,7 +18,7 @@
 
 namespace {
 // The category's name in the library; empty while there is no library.
-std::string categoryName(EditSession& session, int category)
+std::string CategoryName(EditSession& session, int category)
 {
     return LibrarySink::Of(session).CategoryName(category);
 }
@@ -31,7 +31,7 @@ QFont Helvetica(int pixels, bool bold = false)
     return f;
 }
 
-QLabel* label(QWidget* parent, const char* text, int x, int y, int w, int h)
+QLabel* MakeLabel(QWidget* parent, const char* text, int x, int y, int w, int h)
 {
     auto* l = new QLabel(text, parent);
     l->setGeometry(x, y, w, h);
@@ -49,8 +49,8 @@ WriteProgContainer::WriteProgContainer(EditSession& session, QWidget* parent) : 
     NameEdit->setFont(Helvetica(14, true));
     NameEdit->setToolTip("Enter new patch name here");
     NameEdit->setStyleSheet("color: #F5F5F5; background: #0C0C0C; font-weight: bold;");
-    Label3 = label(this, "New Name:", 20, 4, 70, 16);
-    Label1 = label(this, "Destination:", 20, 61, 72, 15);
+    Label3 = MakeLabel(this, "New Name:", 20, 4, 70, 16);
+    Label1 = MakeLabel(this, "Destination:", 20, 61, 72, 15);
     ProgramCombo = new SkinnedList(this);
     ProgramCombo->setGeometry(20, 165, 368, 327);
     ProgramCombo->SetColumnCount(3);
@@ -61,7 +61,7 @@ WriteProgContainer::WriteProgContainer(EditSession& session, QWidget* parent) : 
     // Orange on the window's near-black in either appearance, so it stays readable.
     Categ->setStyleSheet("color: #FF9200; font-weight: bold;");
     Categ->installEventFilter(this);
-    Categ11 = label(this, "Program Category:", 20, 29, 115, 22);
+    Categ11 = MakeLabel(this, "Program Category:", 20, 29, 115, 22);
     BankCombo = new SkinnedList(this);
     BankCombo->setGeometry(100, 60, 288, 106);
     BankCombo->SetColumnCount(2);
@@ -83,7 +83,7 @@ void WriteProgContainer::ComboBnkChange()
     for (int i = 0; i <= RunState::ProgramBound; ++i) {
         const auto& p = session_.Slot(b, i);
         ProgramCombo->AddRow({GeneratorResults::FormatPrg(b, i), p ? p->Name() : std::string(16, ' '),
-                           p ? categoryName(session_, p->Cat()) : std::string()});
+                           p ? CategoryName(session_, p->Cat()) : std::string()});
     }
     ProgramCombo->SetListIndex(ProgramReceive::Of(session_).CurrentProgram);
 }
@@ -91,7 +91,7 @@ void WriteProgContainer::ComboBnkChange()
 void WriteProgContainer::SetCategory(int category)
 {
     Category = category;
-    Categ->setText(QString::fromStdString(categoryName(session_, category)));
+    Categ->setText(QString::fromStdString(CategoryName(session_, category)));
     TextFit::Control(Categ);
 }
 

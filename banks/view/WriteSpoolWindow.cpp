@@ -46,7 +46,7 @@ WriteSpoolWindow::WriteSpoolWindow(EditSession& session, QWidget* parent)
     connect(PushCAN, &QPushButton::clicked, this, [this] { Spool.Cancel(); });
     connect(ButDone, &QPushButton::clicked, this, [this] { Spool.TransmitStopPrg(); });
     connect(PushMORE, &QPushButton::clicked, this, [this] {
-        const bool more = !Spool.HasMore;
+        const bool more = !Spool.HasMore();
         Spool.SetMore(more);
         IntervalSlider->setVisible(more);
         ButTM->setVisible(more);

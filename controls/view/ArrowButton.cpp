@@ -26,9 +26,9 @@ void ArrowButton::PaintMe(QPainter& g)
     g.drawRect(QRect(0, 0, W - 1, H - 1));
     BundlePicture pic;
     if (Facing == 0)
-        pic = _x_Arrowleft::Arrowleft();
+        pic = BundlePictures::Arrowleft();
     else if (Facing == 1)
-        pic = _x_Arrowright::Arrowright();
+        pic = BundlePictures::Arrowright();
     if (pic && !pic->isNull())
         g.drawImage(ArrowOrigin(), *pic);
 }

@@ -147,17 +147,17 @@ void CommandButton::PaintBut(QPainter& g)
 
     BundlePicture left, right;
     if (Style == 1) {
-        left = _x_ButtSlvL::ButtSlvL();
-        right = _x_ButtSlvR::ButtSlvR();
+        left = BundlePictures::ButtSlvL();
+        right = BundlePictures::ButtSlvR();
     } else if (Style == 2) {
-        left = _x_ButtOrgL::ButtOrgL();
-        right = _x_ButtOrgR::ButtOrgR();
+        left = BundlePictures::ButtOrgL();
+        right = BundlePictures::ButtOrgR();
     } else if (H > 16) {
-        left = _x_ButtSlvL18::ButtSlvL18();
-        right = _x_ButtSlvR18::ButtSlvR18();
+        left = BundlePictures::ButtSlvL18();
+        right = BundlePictures::ButtSlvR18();
     } else {
-        left = _x_ButtSlvL::ButtSlvL();
-        right = _x_ButtSlvR::ButtSlvR();
+        left = BundlePictures::ButtSlvL();
+        right = BundlePictures::ButtSlvR();
     }
     // Without its pictures the skin is not drawn at all.
     if (!left || !right || left->isNull() || right->isNull())

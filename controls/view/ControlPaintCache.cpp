@@ -15,5 +15,5 @@ void ControlPaintCache::SetKnobFilm(const QImage& strip)
 {
     knobFilm_ = strip;
     knobFilmTried_ = true;
-    grounds.clear();
+    Grounds.clear();
 }

@@ -30,57 +30,57 @@ public:
     // look that a value picks (the knob's frame of the film, the LED's state), drawn once for
     // each look, size and panel colour and copied into the picture with every value.
     struct GroundKey {
-        int type, look, width, height;
-        float scale, mWidth;
-        uint32_t panel;
-        qint64 pictures; // the pictures drawn from, as they are now
+        int Type, Look, Width, Height;
+        float Scale, UnscaledWidth;
+        uint32_t PanelColour;
+        qint64 Pictures; // the pictures drawn from, as they are now
         bool operator==(const GroundKey& o) const
         {
-            return type == o.type && look == o.look && width == o.width && height == o.height && scale == o.scale
-                   && mWidth == o.mWidth && panel == o.panel && pictures == o.pictures;
+            return Type == o.Type && Look == o.Look && Width == o.Width && Height == o.Height && Scale == o.Scale
+                   && UnscaledWidth == o.UnscaledWidth && PanelColour == o.PanelColour && Pictures == o.Pictures;
         }
     };
     struct GroundKeyHash {
         size_t operator()(const GroundKey& k) const
         {
-            return qHashMulti(0, k.type, k.look, k.width, k.height, k.scale, k.mWidth, k.panel, k.pictures);
+            return qHashMulti(0, k.Type, k.Look, k.Width, k.Height, k.Scale, k.UnscaledWidth, k.PanelColour, k.Pictures);
         }
     };
-    std::unordered_map<GroundKey, QImage, GroundKeyHash> grounds;
-    // Where two grounds differ (the smallest rectangle holding the pixels that differ), by the
-    // grounds' cache keys, the lower first: a knob turned by a value changes few of its pixels.
+    std::unordered_map<GroundKey, QImage, GroundKeyHash> Grounds;
+    // Where two Grounds differ (the smallest rectangle holding the pixels that differ), by the
+    // Grounds' cache keys, the lower first: a knob turned by a value changes few of its pixels.
     struct KeyPairHash {
         size_t operator()(const std::pair<qint64, qint64>& k) const { return qHashMulti(0, k.first, k.second); }
     };
     std::unordered_map<std::pair<qint64, qint64>, QRect, KeyPairHash> groundDiffs;
 
     // The room beside a control that its caption may take, by the control as laid out (its
-    // unscaled place and caption); roomsChanged counts the changes.
+    // unscaled place and caption); RoomsChanged counts the changes.
     using Place = std::tuple<int, int, int, std::string>;
-    std::map<Place, std::pair<float, float>> rooms;
-    int roomsChanged = 0;
+    std::map<Place, std::pair<float, float>> Rooms;
+    int RoomsChanged = 0;
 
     // Where a control draws its caption at a scale: the room its picture gives it, the font,
     // the baseline's start, and the caption as shown, shortened with "…" when the whole one is
     // wider than the room. Empty texts when the control draws no caption.
     struct CaptionPlace {
-        QRect room; // in the picture's coordinates
-        QPointF at;
-        QFont font;
-        QString shown, whole;
-        bool Shortened() const { return shown != whole; }
+        QRect Room; // in the picture's coordinates
+        QPointF Baseline;
+        QFont Font;
+        QString Shown, Whole;
+        bool Shortened() const { return Shown != Whole; }
     };
 
     // A control's caption place, worked out once for it as it stands: its caption, kind,
     // width, the rooms beside the controls and the font.
     struct CaptionEntry {
-        std::string caption;
-        int type = 0;
-        float mLeft = 0, mTop = 0, mWidth = 0, scale = 0;
-        int rooms = -1;
-        CaptionPlace place;
+        std::string Caption;
+        int Type = 0;
+        float UnscaledLeft = 0, UnscaledTop = 0, UnscaledWidth = 0, Scale = 0;
+        int Rooms = -1;
+        CaptionPlace CaptionAt;
     };
-    std::unordered_map<const ParameterControlView*, CaptionEntry> entries;
+    std::unordered_map<const ParameterControlView*, CaptionEntry> Entries;
 
     // The rows of a control's picture that its caption lies on, as they were before and after
     // the caption was drawn on them last. A new value redraws the knob above an unchanged
@@ -88,13 +88,13 @@ public:
     // Kept by control; a control made at the address of a gone one finds rows that differ, or
     // the same rows, which give the same pixels.
     struct CaptionBand {
-        QString shown;
-        QPointF at;
-        float scale = 0;
-        int top = 0, rows = 0, width = 0;
-        std::vector<uint32_t> under, over;
+        QString Shown;
+        QPointF Baseline;
+        float Scale = 0;
+        int Top = 0, Rows = 0, Width = 0;
+        std::vector<uint32_t> Under, Over;
     };
-    std::unordered_map<const ParameterControlView*, CaptionBand> bands;
+    std::unordered_map<const ParameterControlView*, CaptionBand> Bands;
 
 private:
     QImage knobFilm_;

@@ -37,7 +37,7 @@ void EnvelopeGraphControl::Initialize(int left, int top, int width, int height, 
     if (hasBackground_) {
         background_ = ZeltDraw::NewPicture(GraphWidth, GraphHeight);
         background_.fill(Qt::transparent);
-        const BundlePicture bk = _x_EnvBkNew::EnvBkNew();
+        const BundlePicture bk = BundlePictures::EnvBkNew();
         if (bk && !bk->isNull()) {
             QPainter p(&background_);
             p.drawImage(QPoint(0, 0), *bk);

@@ -18,11 +18,11 @@
 namespace FrameUpdates {
 namespace {
 struct Mark {
-    QPointer<QWidget> widget;
-    QRegion region;
-    bool whole; // all of the widget
-    Pixels* pixels;
-    void Update() const { whole ? widget->update() : widget->update(region); }
+    QPointer<QWidget> Widget;
+    QRegion Region;
+    bool Whole; // all of the widget
+    Pixels* Source;
+    void Update() const { Whole ? Widget->update() : Widget->update(Region); }
 };
 
 // Where part of widget lies in its window, when nothing else is drawn over it there and the
@@ -110,12 +110,12 @@ void PutOnScreen(QWidget* window, std::vector<Mark*>& marks, std::vector<Shown>&
     const bool possible = store && handle && handle->isExposed() && handle->devicePixelRatio() == 1
                           && !window->testAttribute(Qt::WA_TranslucentBackground) && !WindowSight::Unseen(window);
     for (Mark* m : marks) {
-        const QRegion widgetRegion = m->whole ? QRegion(m->widget->rect()) : m->region;
+        const QRegion widgetRegion = m->Whole ? QRegion(m->Widget->rect()) : m->Region;
         const size_t first = parts.size();
         bool open = possible;
         for (const QRect& rect : widgetRegion) {
             QRect at = rect;
-            if (!(open = open && OpenToView(*m->widget, at)))
+            if (!(open = open && OpenToView(*m->Widget, at)))
                 break;
             parts.push_back({m, rect, at});
         }
@@ -141,22 +141,22 @@ void PutOnScreen(QWidget* window, std::vector<Mark*>& marks, std::vector<Shown>&
     QRegion put;
     for (const Part& p : parts) {
         QPoint from;
-        const QImage* source = writable && image->rect().contains(p.at) ? p.mark->pixels->PixelsOf(p.rect, from) : nullptr;
-        if (!source || source->depth() != 32 || !source->rect().contains(QRect(from, p.rect.size()))) {
-            p.mark->widget->update(p.rect);
+        const QImage* source = writable && image->rect().contains(p.InWindow) ? p.Marked->Source->PixelsOf(p.Rect, from) : nullptr;
+        if (!source || source->depth() != 32 || !source->rect().contains(QRect(from, p.Rect.size()))) {
+            p.Marked->Widget->update(p.Rect);
             continue;
         }
         // Only where the widget may have drawn since the window took its pixels.
-        const QRect unsure = p.mark->pixels->Unsure(p.rect) & p.rect;
-        const QPoint skip = unsure.topLeft() - p.rect.topLeft();
+        const QRect unsure = p.Marked->pixels->Unsure(p.Rect) & p.Rect;
+        const QPoint skip = unsure.topLeft() - p.Rect.topLeft();
         const QRect changed = unsure.isEmpty() ? QRect()
-                                               : Differing(*source, from + skip, *image, p.at.topLeft() + skip, unsure.size())
+                                               : Differing(*source, from + skip, *image, p.InWindow.topLeft() + skip, unsure.size())
                                                      .translated(skip);
-        shown.push_back({p.mark->widget, p.rect, changed.translated(p.rect.topLeft())});
+        shown.push_back({p.Marked->Widget, p.Rect, changed.translated(p.Rect.topLeft())});
         if (changed.isEmpty())
             continue;
-        changes.push_back({&p, source, from, changed.translated(p.rect.topLeft())});
-        put += changed.translated(p.at.topLeft());
+        changes.push_back({&p, source, from, changed.translated(p.Rect.topLeft())});
+        put += changed.translated(p.InWindow.topLeft());
     }
     if (put.isEmpty())
         return;
@@ -168,18 +168,18 @@ void PutOnScreen(QWidget* window, std::vector<Mark*>& marks, std::vector<Shown>&
         store->endPaint();
         shown.resize(shownBefore);
         for (const Change& c : changes)
-            c.part->mark->widget->update(c.part->rect);
+            c.Piece->Marked->Widget->update(c.Piece->Rect);
         return;
     }
     uchar* bits = image->bits();
     const qsizetype stride = image->bytesPerLine();
     for (const Change& c : changes) {
-        const QPoint in = c.from + (c.changed.topLeft() - c.part->rect.topLeft());
-        const QPoint to = c.part->at.topLeft() + (c.changed.topLeft() - c.part->rect.topLeft());
-        const size_t bytes = size_t(c.changed.width()) * 4;
-        const qsizetype sourceStride = c.source->bytesPerLine();
-        const uchar* source = c.source->constBits() + in.y() * sourceStride + in.x() * 4;
-        for (int y = 0; y < c.changed.height(); ++y)
+        const QPoint in = c.From + (c.Changed.topLeft() - c.Piece->Rect.topLeft());
+        const QPoint to = c.Piece->InWindow.topLeft() + (c.Changed.topLeft() - c.Piece->Rect.topLeft());
+        const size_t bytes = size_t(c.Changed.width()) * 4;
+        const qsizetype sourceStride = c.Source->bytesPerLine();
+        const uchar* source = c.Source->constBits() + in.y() * sourceStride + in.x() * 4;
+        for (int y = 0; y < c.Changed.height(); ++y)
             std::memcpy(bits + (to.y() + y) * stride + to.x() * 4, source + y * sourceStride, bytes);
     }
     store->endPaint();
@@ -187,14 +187,14 @@ void PutOnScreen(QWidget* window, std::vector<Mark*>& marks, std::vector<Shown>&
 }
 
 struct Frame : QObject {
-    QTimer timer;
-    QElapsedTimer sinceLast; // since the last frame was handed out
-    bool due = false;        // a frame is on its way
-    bool turnEnd = false;    // it comes when this turn of the event loop ends
-    bool hooked = false;     // the turns' ends are heard
+    QTimer Timer;
+    QElapsedTimer SinceLast; // since the last frame was handed out
+    bool Due = false;        // a frame is on its way
+    bool TurnEnd = false;    // it comes when this turn of the event loop ends
+    bool Hooked = false;     // the turns' ends are heard
     // The marked widgets, each with what of it was marked.
-    std::vector<Mark> marks;
-    std::vector<Shown> shown;
+    std::vector<Mark> Marks;
+    std::vector<Shown> ShownParts;
     // Room kept for the next frame's lists, so that a frame allocates nothing.
     std::vector<Mark> markedRoom;
     std::vector<Mark*> sameRoom;
@@ -202,49 +202,49 @@ struct Frame : QObject {
     std::vector<Change> changes;
     Frame()
     {
-        timer.setSingleShot(true);
-        timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, this, [this] { HandOut(); });
+        Timer.setSingleShot(true);
+        Timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&Timer, &QTimer::timeout, this, [this] { HandOut(); });
         // The event loop's dispatcher tells when a turn has ended (it wakes after handling what
         // came, or starts another pass) and when it is about to wait: a frame due then goes out
         // without a posted call, which would cost a wake and a turn of its own.
         if (auto* dispatcher = QAbstractEventDispatcher::instance(thread())) {
             QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { TurnEnded(); });
             QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { TurnEnded(); });
-            hooked = true;
+            Hooked = true;
         }
     }
     void TurnEnded()
     {
-        if (turnEnd)
+        if (TurnEnd)
             HandOut();
     }
     void HandOut()
     {
-        due = false;
-        turnEnd = false;
-        sinceLast.start();
-        shown.clear();
+        Due = false;
+        TurnEnd = false;
+        SinceLast.start();
+        ShownParts.clear();
         std::vector<Mark> marked = std::move(markedRoom);
         std::vector<Mark*> same = std::move(sameRoom);
-        marked.swap(marks);
+        marked.swap(Marks);
         // The marks with pixels go to the screen window by window, the others to update().
         for (size_t i = 0; i < marked.size(); ++i) {
             Mark& m = marked[i];
-            if (!m.widget)
+            if (!m.Widget)
                 continue;
-            if (!m.pixels) {
+            if (!m.Source) {
                 m.Update();
                 continue;
             }
-            QWidget* window = m.widget->window();
+            QWidget* window = m.Widget->window();
             same.clear();
             for (size_t j = i; j < marked.size(); ++j)
-                if (marked[j].widget && marked[j].pixels && marked[j].widget->window() == window)
+                if (marked[j].Widget && marked[j].Source && marked[j].Widget->window() == window)
                     same.push_back(&marked[j]);
-            PutOnScreen(window, same, shown, parts, changes);
+            PutOnScreen(window, same, ShownParts, parts, changes);
             for (Mark* done : same)
-                done->widget = nullptr;
+                done->Widget = nullptr;
         }
         marked.clear();
         same.clear();
@@ -253,7 +253,7 @@ struct Frame : QObject {
     }
 };
 
-Frame& frame()
+Frame& NextFrame()
 {
     // Made on first use on the GUI thread; it lives for the run.
     static Frame* f = new Frame;
@@ -270,43 +270,43 @@ void Update(QWidget* widget, const QRect& rect, Pixels* pixels)
         rect.isNull() ? widget->update() : widget->update(rect);
         return;
     }
-    Frame& f = frame();
+    Frame& f = NextFrame();
     bool found = false;
-    for (Mark& m : f.marks)
-        if (m.widget == widget) {
+    for (Mark& m : f.Marks)
+        if (m.Widget == widget) {
             if (rect.isNull())
-                m.whole = true;
-            else if (!m.whole && !(m.region.rectCount() == 1 && m.region.boundingRect() == rect))
-                m.region += rect;
-            if (m.pixels != pixels)
-                m.pixels = nullptr; // marked both ways: the widget paints
+                m.Whole = true;
+            else if (!m.Whole && !(m.Region.rectCount() == 1 && m.Region.boundingRect() == rect))
+                m.Region += rect;
+            if (m.Source != pixels)
+                m.Source = nullptr; // marked both ways: the widget paints
             found = true;
             break;
         }
     if (!found)
-        f.marks.push_back({widget, rect.isNull() ? QRegion() : QRegion(rect), rect.isNull(), pixels});
-    if (f.due)
+        f.Marks.push_back({widget, rect.isNull() ? QRegion() : QRegion(rect), rect.isNull(), pixels});
+    if (f.Due)
         return;
-    f.due = true;
+    f.Due = true;
     // A change after a quiet spell is painted as soon as this turn of the event loop ends (the
     // other changes of the turn with it); one within a frame of the last waits for the next.
-    const qint64 wait = f.sinceLast.isValid() ? FrameMs - f.sinceLast.elapsed() : 0;
+    const qint64 wait = f.SinceLast.isValid() ? FrameMs - f.SinceLast.elapsed() : 0;
     if (wait > 0)
-        f.timer.start(int(wait));
-    else if (f.hooked)
-        f.turnEnd = true;
+        f.Timer.start(int(wait));
+    else if (f.Hooked)
+        f.TurnEnd = true;
     else
         QMetaObject::invokeMethod(&f, [&f] { f.HandOut(); }, Qt::QueuedConnection);
 }
 
-bool Pending() { return frame().due; }
+bool Pending() { return NextFrame().Due; }
 
 void HandOut()
 {
-    Frame& f = frame();
-    f.timer.stop();
+    Frame& f = NextFrame();
+    f.Timer.stop();
     f.HandOut();
 }
 
-const std::vector<Shown>& LastShown() { return frame().shown; }
+const std::vector<Shown>& LastShown() { return NextFrame().ShownParts; }
 }

@@ -49,9 +49,9 @@ void HandOut();
 // from what the window showed are sent to the screen: changed holds them (empty when the part
 // was already shown as it is).
 struct Shown {
-    const QWidget* widget;
-    QRect rect;
-    QRect changed;
+    const QWidget* Widget;
+    QRect Rect;
+    QRect Changed;
 };
 const std::vector<Shown>& LastShown();
 }

@@ -11,7 +11,7 @@
 namespace {
 BundlePicture LedPicture(bool on)
 {
-    return on ? _x_LED_Ch1::LedCh1() : _x_LED_Ch0::LedCh0();
+    return on ? BundlePictures::LedCh1() : BundlePictures::LedCh0();
 }
 }
 
@@ -71,8 +71,8 @@ void LedCheckClassLb::PaintMe(QPainter& g)
     g.drawImage(QPoint(0, top), *pic);
     g.setRenderHint(QPainter::TextAntialiasing);
     g.setPen(ZeltDraw::Rgb(CaptionColour));
-    g.setFont(ZeltDraw::SystemFont(g.device(), double(tSize)));
-    g.drawText(QPointF(24, double(top + tSize)), ZeltDraw::Text(Caption));
+    g.setFont(ZeltDraw::SystemFont(g.device(), double(TextSize)));
+    g.drawText(QPointF(24, double(top + TextSize)), ZeltDraw::Text(Caption));
     DrawnText::Note(this, QRect(24, 0, width() - 24, height()), ZeltDraw::Text(Caption), g.font());
 }
 

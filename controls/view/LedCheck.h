@@ -34,7 +34,7 @@ public:
 
     std::string Caption;
     uint32_t CaptionColour = 0xFFFFFF;
-    int64_t tSize = 11;
+    int64_t TextSize = 11;
 
     void PaintMe(QPainter& g);
     void Open() override;

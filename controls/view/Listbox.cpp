@@ -325,11 +325,11 @@ void Listbox::PaintCell(QPainter& g, const QRect& rect, int row, int column, con
             DrawnText::Note(viewport(), rect.adjusted(x, 0, 0, 0), text, font());
         }
     }
-    if (GridLinesHorizontal != 0) {
+    if (gridLinesHorizontal_ != 0) {
         g.setPen(palette().color(QPalette::Mid));
         g.drawLine(0, rect.height() - 1, rect.width(), rect.height() - 1);
     }
-    if (GridLinesVertical != 0) {
+    if (gridLinesVertical_ != 0) {
         g.setPen(palette().color(QPalette::Mid));
         g.drawLine(rect.width() - 1, 0, rect.width() - 1, rect.height());
     }

@@ -39,8 +39,10 @@ public:
     void SetTextFont(const std::string& name);
     void SetTextSize(double pixels); // the layout's text size, in pixels
     // Grid lines: 0 the default (none drawn), any other value a thin line.
-    int GridLinesHorizontal = 0;
-    int GridLinesVertical = 0;
+    int GridLinesHorizontal() const { return gridLinesHorizontal_; }
+    int GridLinesVertical() const { return gridLinesVertical_; }
+    void SetGridLinesHorizontal(int lines) { gridLinesHorizontal_ = lines; }
+    void SetGridLinesVertical(int lines) { gridLinesVertical_ = lines; }
 
     // Drag of rows out of the list: the hook answers the text the drag carries for the row
     // under the press, none to refuse. An empty hook lets no row be dragged.
@@ -85,6 +87,8 @@ private:
     QRect ColumnRect(int column, int top) const;
 
     int rowHeight_ = 20;
+    int gridLinesHorizontal_ = 0;
+    int gridLinesVertical_ = 0;
     std::string widths_;
     std::function<std::optional<std::string>(int row)> dragRow_;
     std::function<std::vector<std::string>()> dragNames_;

@@ -16,8 +16,8 @@ OffspringList::OffspringList(QWidget* parent) : Listbox(parent)
 void OffspringList::EventOpen()
 {
     emit OpenMe();
-    GridLinesHorizontal = ListBoxLook::GridLines;
-    GridLinesVertical = ListBoxLook::GridLines;
+    SetGridLinesHorizontal(ListBoxLook::GridLines);
+    SetGridLinesVertical(ListBoxLook::GridLines);
     SetDefaultRowHeight(ListBoxLook::RowHeight);
     SetTextFont(ListBoxLook::TextFont);
     SetTextSize(ListBoxLook::TextSize);
@@ -33,7 +33,7 @@ void OffspringList::ListCellBack(QPainter& g, QSize cell) { PaintStrip(g, cell);
 
 void OffspringList::PaintStrip(QPainter& g, QSize cell)
 {
-    const BundlePicture strip = _x_MoLCD_2::MoLcd2();
+    const BundlePicture strip = BundlePictures::MoLcd2();
     if (!strip || strip->isNull())
         return;
     BundlePictures::Draw(g, QRectF(0, 0, cell.width(), cell.height()), strip,

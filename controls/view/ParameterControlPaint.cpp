@@ -25,22 +25,22 @@ namespace {
 // A control as laid out: its unscaled place and its caption.
 ControlPaintCache::Place PlaceOf(const ParameterControlView& c)
 {
-    return {int(c.Value().mLeft), int(c.Value().mTop), int(c.Value().mWidth), c.Value().Caption};
+    return {int(c.Value().UnscaledLeft), int(c.Value().UnscaledTop), int(c.Value().UnscaledWidth), c.Value().Caption};
 }
 
 std::pair<float, float> RoomOf(const ParameterControlView& c)
 {
-    const auto& rooms = c.PaintCache().rooms;
+    const auto& rooms = c.PaintCache().Rooms;
     const auto found = rooms.find(PlaceOf(c));
     return found == rooms.end() ? std::pair<float, float>() : found->second;
 }
 
 // Pixels a control is drawn on: its own picture, or its place in a panel's picture.
 struct Canvas {
-    uint32_t* bits;
-    qsizetype stride; // pixels from one row to the next
-    int width, height;
-    uint32_t* Row(int y) const { return bits + ptrdiff_t(y) * stride; }
+    uint32_t* Bits;
+    qsizetype Stride; // pixels from one row to the next
+    int Width, Height;
+    uint32_t* Row(int y) const { return Bits + ptrdiff_t(y) * Stride; }
 };
 Canvas CanvasOf(ZeltPicture& pic) { return {pic.Pixels.data(), pic.Width, pic.Width, pic.Height}; }
 void DrawCnt(const ParameterControlView& c, const Canvas& to);
@@ -61,18 +61,18 @@ void DrawPicture(QPainter& g, const BundlePicture& pic, const QRectF& dest, cons
 
 // Where a value text is stamped: its size, colour and baseline's start.
 struct ValuePlace {
-    double size;
-    QRgb colour;
-    QPointF at;
+    double Size;
+    QRgb Colour;
+    QPointF Baseline;
 };
 
 // The value text centred in the control; size and baseline y are unscaled.
 ValuePlace CentredValue(const ParameterControlPaint::ValueBox& c, const QString& t, float size, uint32_t rgb, float y)
 {
-    const float s = c.scale;
+    const float s = c.Scale;
     // Centred as Centred() places it.
     const float w = float(ZeltDraw::SystemWidth(size * s, false, t));
-    const int x = int(std::trunc((c.mWidth * s - w) / 2.0f));
+    const int x = int(std::trunc((c.UnscaledWidth * s - w) / 2.0f));
     return {size * s, 0xFF000000u | rgb, QPointF(x, y * s)};
 }
 
@@ -83,10 +83,10 @@ BundlePicture LedFor(const ParameterControlView& c)
 {
     if (c.LedType != 1)
         return {};
-    if (c.Value().xValue == 0)
-        return _x_LED_Rect0::LedRect0();
-    if (c.Value().xValue == 1 || c.Value().xValue == 2)
-        return _x_LED_Rect1::LedRect1();
+    if (c.Value().CurrentValue == 0)
+        return BundlePictures::LedRect0();
+    if (c.Value().CurrentValue == 1 || c.Value().CurrentValue == 2)
+        return BundlePictures::LedRect1();
     return {};
 }
 
@@ -99,8 +99,8 @@ void DrawGround(QImage& img, const ParameterControlView& c)
     g.fillRect(QRect(0, 0, c.Width, c.Height), ZeltDraw::Rgb(RunState::PanelColor));
     switch (c.Value().CntType) {
     case ParameterControl::TypeList:
-        DrawPicture(g, _x_LabelBoxL::LabelBoxL(), QRectF(0, 0, 200 * s, 18 * s), QRectF(0, 0, 200, 18));
-        DrawPicture(g, _x_LabelBoxR::LabelBoxR(), QRectF((c.Value().mWidth - 14) * s, 0, 14 * s, 18 * s),
+        DrawPicture(g, BundlePictures::LabelBoxL(), QRectF(0, 0, 200 * s, 18 * s), QRectF(0, 0, 200, 18));
+        DrawPicture(g, BundlePictures::LabelBoxR(), QRectF((c.Value().UnscaledWidth - 14) * s, 0, 14 * s, 18 * s),
                     QRectF(0, 0, 14, 18));
         break;
     case ParameterControl::TypeSwitch:
@@ -111,7 +111,7 @@ void DrawGround(QImage& img, const ParameterControlView& c)
         if (c.Value().CntType == ParameterControl::TypeSwitch)
             DrawPicture(g, led, QRectF(0, 3 * s, 19 * s, 12 * s), QRectF(0, 0, 20, 12));
         else
-            DrawPicture(g, led, QRectF((c.Value().mWidth - 20) / 2 * s, 3 * s, 20 * s, 11 * s), QRectF(0, 0, 20, 12));
+            DrawPicture(g, led, QRectF((c.Value().UnscaledWidth - 20) / 2 * s, 3 * s, 20 * s, 11 * s), QRectF(0, 0, 20, 12));
         break;
     }
     case ParameterControl::TypeKnob: {
@@ -127,29 +127,29 @@ void DrawGround(QImage& img, const ParameterControlView& c)
 
 const QImage& Ground(const ParameterControlView& c)
 {
-    ControlPaintCache::GroundKey key{c.Value().CntType, 0, c.ImageX->Width, c.ImageX->Height, c.ScaleWN, c.Value().mWidth, RunState::PanelColor, 0};
+    ControlPaintCache::GroundKey key{c.Value().CntType, 0, c.ImageX->Width, c.ImageX->Height, c.ScaleWN, c.Value().UnscaledWidth, RunState::PanelColor, 0};
     switch (c.Value().CntType) {
     case ParameterControl::TypeList:
-        key.pictures = KeyOf(_x_LabelBoxL::LabelBoxL()) * 31 + KeyOf(_x_LabelBoxR::LabelBoxR());
+        key.Pictures = KeyOf(BundlePictures::LabelBoxL()) * 31 + KeyOf(BundlePictures::LabelBoxR());
         break;
     case ParameterControl::TypeSwitch:
     case ParameterControl::TypeLed:
-        key.look = c.LedType != 1 ? -1 : c.Value().xValue == 0 ? 0 : (c.Value().xValue == 1 || c.Value().xValue == 2) ? 1 : 2;
-        key.pictures = KeyOf(LedFor(c));
+        key.Look = c.LedType != 1 ? -1 : c.Value().CurrentValue == 0 ? 0 : (c.Value().CurrentValue == 1 || c.Value().CurrentValue == 2) ? 1 : 2;
+        key.Pictures = KeyOf(LedFor(c));
         break;
     case ParameterControl::TypeKnob:
-        key.look = c.KnobIndex;
-        key.pictures = c.PaintCache().KnobFilm().cacheKey();
+        key.Look = c.KnobIndex;
+        key.Pictures = c.PaintCache().KnobFilm().cacheKey();
         break;
     default:
         break;
     }
-    auto& grounds = c.PaintCache().grounds;
+    auto& grounds = c.PaintCache().Grounds;
     if (const auto it = grounds.find(key); it != grounds.end())
         return it->second;
     if (grounds.size() > 2048)
         grounds.clear();
-    QImage img(key.width, key.height, QImage::Format_ARGB32_Premultiplied);
+    QImage img(key.Width, key.Height, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     DrawGround(img, c);
     return grounds.emplace(key, std::move(img)).first->second;
@@ -162,13 +162,13 @@ CaptionPlace MakeCaption(const ParameterControlView& c, float s);
 ValuePlace MenuValue(const ParameterControlPaint::ValueBox& c, const QString& t, uint32_t rgb)
 {
     constexpr int ArrowGap = 3;
-    const float s = c.scale;
-    const int right = int((c.mWidth - 14) * s) - ArrowGap;
+    const float s = c.Scale;
+    const int right = int((c.UnscaledWidth - 14) * s) - ArrowGap;
     float size = 11;
     int x = ArrowGap;
     for (;; size -= 1) {
         const int w = int(std::ceil(ZeltDraw::SystemWidth(size * s, false, t)));
-        const int centred = int(std::trunc((c.mWidth * s - float(w)) / 2.0f));
+        const int centred = int(std::trunc((c.UnscaledWidth * s - float(w)) / 2.0f));
         x = std::clamp(centred, ArrowGap, std::max(ArrowGap, right - w));
         if (x + w <= right || size <= 8)
             break;
@@ -179,9 +179,9 @@ ValuePlace MenuValue(const ParameterControlPaint::ValueBox& c, const QString& t,
 // Where the value text t of a list or knob goes; none for the other controls.
 std::optional<ValuePlace> ValueTextPlace(const ParameterControlPaint::ValueBox& c, const QString& t)
 {
-    if (c.type == ParameterControl::TypeList)
+    if (c.Type == ParameterControl::TypeList)
         return MenuValue(c, t, 0xB7E6FF);
-    if (c.type == ParameterControl::TypeKnob)
+    if (c.Type == ParameterControl::TypeKnob)
         return CentredValue(c, t, 10, 0xFFFFFF, 46);
     return std::nullopt;
 }
@@ -227,29 +227,29 @@ void SetKnobFilmImage(EditSession& session, const QImage& strip) { ParameterCont
 void SetCaptionRoom(const ParameterControlView& c, float left, float right)
 {
     ControlPaintCache& cache = c.PaintCache();
-    cache.rooms[PlaceOf(c)] = {std::max(left, 0.0f), std::max(right, 0.0f)};
-    ++cache.roomsChanged;
+    cache.Rooms[PlaceOf(c)] = {std::max(left, 0.0f), std::max(right, 0.0f)};
+    ++cache.RoomsChanged;
 }
 
 CaptionPlace Caption(const ParameterControlView& c, float s)
 {
     ControlPaintCache& cache = c.PaintCache();
-    auto& entries = cache.entries;
+    auto& entries = cache.Entries;
     auto it = entries.find(&c);
     if (it != entries.end()) {
         const ControlPaintCache::CaptionEntry& e = it->second;
-        if (e.rooms == cache.roomsChanged && e.type == c.Value().CntType && e.scale == s && e.mWidth == c.Value().mWidth && e.mLeft == c.Value().mLeft
-            && e.mTop == c.Value().mTop && e.caption == c.Value().Caption
-            && (e.place.whole.isEmpty() || e.place.font == ZeltDraw::SystemFont(nullptr, 11 * s)))
-            return e.place;
+        if (e.Rooms == cache.RoomsChanged && e.Type == c.Value().CntType && e.Scale == s && e.UnscaledWidth == c.Value().UnscaledWidth && e.UnscaledLeft == c.Value().UnscaledLeft
+            && e.UnscaledTop == c.Value().UnscaledTop && e.Caption == c.Value().Caption
+            && (e.CaptionAt.Whole.isEmpty() || e.CaptionAt.Font == ZeltDraw::SystemFont(nullptr, 11 * s)))
+            return e.CaptionAt;
     } else {
         if (entries.size() > 4096)
             entries.clear();
         it = entries.emplace(&c, ControlPaintCache::CaptionEntry()).first;
     }
-    it->second = {c.Value().Caption, c.Value().CntType,   c.Value().mLeft,    c.Value().mTop,
-                  c.Value().mWidth,  s,                   cache.roomsChanged, MakeCaption(c, s)};
-    return it->second.place;
+    it->second = {c.Value().Caption, c.Value().CntType,   c.Value().UnscaledLeft,    c.Value().UnscaledTop,
+                  c.Value().UnscaledWidth,  s,                   cache.RoomsChanged, MakeCaption(c, s)};
+    return it->second.CaptionAt;
 }
 
 namespace {
@@ -258,13 +258,13 @@ CaptionPlace MakeCaption(const ParameterControlView& c, float s)
     CaptionPlace cap;
     if (c.Value().Caption.empty())
         return cap;
-    cap.font = ZeltDraw::SystemFont(nullptr, 11 * s);
+    cap.Font = ZeltDraw::SystemFont(nullptr, 11 * s);
     // Blanks that end a caption show nothing.
-    cap.whole = ZeltDraw::Text(c.Value().Caption);
-    while (cap.whole.endsWith(' '))
-        cap.whole.chop(1);
-    const int width = int(s * c.Value().mWidth);
-    const QFontMetrics fm(cap.font);
+    cap.Whole = ZeltDraw::Text(c.Value().Caption);
+    while (cap.Whole.endsWith(' '))
+        cap.Whole.chop(1);
+    const int width = int(s * c.Value().UnscaledWidth);
+    const QFontMetrics fm(cap.Font);
     int left = 0;
     float baseline = 0;
     bool centre = true;
@@ -284,19 +284,19 @@ CaptionPlace MakeCaption(const ParameterControlView& c, float s)
     if (centre)
         left = -int(besideLeft * s);
     const int right = width + int(besideRight * s);
-    cap.room = QRect(left, int(baseline) - fm.ascent(), std::max(right - left, 0), fm.height());
+    cap.Room = QRect(left, int(baseline) - fm.ascent(), std::max(right - left, 0), fm.height());
     // A caption wider than all that shows shortened; the whole one is the control's tooltip.
     // (Its widths are measured once: a control draws its caption with every value.)
-    cap.shown = ZeltDraw::Advance(cap.font, cap.whole) <= cap.room.width()
-                    ? cap.whole
-                    : ZeltDraw::ElidedRight(cap.font, cap.whole, cap.room.width());
+    cap.Shown = ZeltDraw::Advance(cap.Font, cap.Whole) <= cap.Room.width()
+                    ? cap.Whole
+                    : ZeltDraw::ElidedRight(cap.Font, cap.Whole, cap.Room.width());
     int x = left;
     if (centre) {
         // Centred under the control, moved aside only as far as its neighbours make it.
-        const int w = ZeltDraw::Advance(cap.font, cap.shown);
-        x = std::clamp(Centred(nullptr, cap.font, cap.shown, c.Value().mWidth, s), left, std::max(left, right - w));
+        const int w = ZeltDraw::Advance(cap.Font, cap.Shown);
+        x = std::clamp(Centred(nullptr, cap.Font, cap.Shown, c.Value().UnscaledWidth, s), left, std::max(left, right - w));
     }
-    cap.at = QPointF(x, baseline);
+    cap.Baseline = QPointF(x, baseline);
     return cap;
 }
 }
@@ -309,10 +309,10 @@ void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ParameterControl
 void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ParameterControlView& c, const CaptionPlace& cap, float scale,
                        int left, int top)
 {
-    if (cap.whole.isEmpty())
+    if (cap.Whole.isEmpty())
         return;
-    const QRect room = cap.room.translated(left, top);
-    const QRect picture(left, top, int(scale * c.Value().mWidth), int(scale * c.Value().mHeight));
+    const QRect room = cap.Room.translated(left, top);
+    const QRect picture(left, top, int(scale * c.Value().UnscaledWidth), int(scale * c.Value().UnscaledHeight));
     if (!picture.contains(room)) {
         // The panel's ground beside the picture, then the caption's ends on it.
         p.save();
@@ -321,17 +321,17 @@ void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ParameterControl
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setPen(ZeltDraw::Rgb(0xFFFFFF));
         // Shaped once: the panel draws the caption again with every new value of its control.
-        ZeltDraw::DrawText(p, p.device(), cap.font, cap.at + QPointF(left, top), cap.shown);
+        ZeltDraw::DrawText(p, p.device(), cap.Font, cap.Baseline + QPointF(left, top), cap.Shown);
         p.restore();
     }
     if (panel)
-        DrawnText::Note(panel, room, cap.shown, cap.font, cap.Shortened() ? cap.whole : QString());
+        DrawnText::Note(panel, room, cap.Shown, cap.Font, cap.Shortened() ? cap.Whole : QString());
 }
 
 QString CaptionTip(const ParameterControlView& c, float scale)
 {
     const CaptionPlace cap = Caption(c, scale);
-    return cap.Shortened() ? cap.whole : QString();
+    return cap.Shortened() ? cap.Whole : QString();
 }
 
 namespace {
@@ -463,13 +463,13 @@ void PaintCnt(ParameterControlView& c)
     pic.Opaque = c.Width >= pic.Width && c.Height >= pic.Height;
 }
 
-ValueBox BoxOf(const ParameterControlView& c) { return {c.Value().CntType, c.Value().mWidth, c.ScaleWN}; }
+ValueBox BoxOf(const ParameterControlView& c) { return {c.Value().CntType, c.Value().UnscaledWidth, c.ScaleWN}; }
 
 void MakeValueStamp(const ValueBox& c, const std::string& caption)
 {
     const QString t = ZeltDraw::Text(caption);
     if (const std::optional<ValuePlace> place = ValueTextPlace(c, t))
-        ZeltDraw::SystemStamp(place->size, false, t, place->colour, place->at);
+        ZeltDraw::SystemStamp(place->Size, false, t, place->Colour, place->Baseline);
 }
 
 void MakeKnobGround(const ParameterControlView& c, int value)
@@ -493,13 +493,13 @@ void DrawCnt(const ParameterControlView& c, const Canvas& to)
     const QImage& ground = Ground(c);
     const auto* from = reinterpret_cast<const uint32_t*>(ground.constBits());
     const qsizetype stride = ground.bytesPerLine() / 4;
-    for (int y = 0; y < to.height; ++y)
-        std::copy(from + y * stride, from + y * stride + to.width, to.Row(y));
-    const QString t = ZeltDraw::Text(c.Value().xCaption);
+    for (int y = 0; y < to.Height; ++y)
+        std::copy(from + y * stride, from + y * stride + to.Width, to.Row(y));
+    const QString t = ZeltDraw::Text(c.Value().ValueText);
     const std::optional<ValuePlace> place = ValueTextPlace(BoxOf(c), t);
     if (!place)
         return;
-    ZeltDraw::StampText(to.bits, to.stride, to.width, to.height, place->size, false, t, place->colour, place->at);
+    ZeltDraw::StampText(to.bits, to.stride, to.width, to.height, place->Size, false, t, place->Colour, place->Baseline);
 }
 
 void DrawCap(const ParameterControlView& c, const Canvas& to)
@@ -507,13 +507,13 @@ void DrawCap(const ParameterControlView& c, const Canvas& to)
     if (c.Value().Caption.empty())
         return;
     const CaptionPlace cap = Caption(c, c.ScaleWN);
-    if (cap.shown.isEmpty())
+    if (cap.Shown.isEmpty())
         return;
     const double size = 11 * c.ScaleWN;
     const QRgb white = 0xFFFFFFFFu;
     // Whole rows from above the caption's line to below it, and every row its glyphs touch.
-    const auto [top, bottom] = CaptionRows(c, cap, to.height);
-    const int w = to.width;
+    const auto [top, bottom] = CaptionRows(c, cap, to.Height);
+    const int w = to.Width;
     const auto rowsEqual = [&](const std::vector<uint32_t>& rows) {
         for (int y = top; y < bottom; ++y)
             if (!std::equal(to.Row(y), to.Row(y) + w, rows.begin() + ptrdiff_t(y - top) * w))
@@ -525,23 +525,23 @@ void DrawCap(const ParameterControlView& c, const Canvas& to)
         for (int y = top; y < bottom; ++y)
             std::copy(to.Row(y), to.Row(y) + w, rows.begin() + ptrdiff_t(y - top) * w);
     };
-    auto& bands = c.PaintCache().bands;
+    auto& bands = c.PaintCache().Bands;
     if (const auto it = bands.find(&c); it != bands.end()) {
         const ControlPaintCache::CaptionBand& b = it->second;
-        if (b.top == top && b.rows == bottom - top && b.width == w && b.at == cap.at && b.scale == c.ScaleWN
-            && b.shown == cap.shown && rowsEqual(b.under)) {
+        if (b.Top == top && b.Rows == bottom - top && b.Width == w && b.Baseline == cap.Baseline && b.Scale == c.ScaleWN
+            && b.Shown == cap.Shown && rowsEqual(b.Under)) {
             for (int y = top; y < bottom; ++y)
-                std::copy(b.over.begin() + ptrdiff_t(y - top) * w, b.over.begin() + ptrdiff_t(y - top + 1) * w, to.Row(y));
+                std::copy(b.Over.begin() + ptrdiff_t(y - top) * w, b.Over.begin() + ptrdiff_t(y - top + 1) * w, to.Row(y));
             return;
         }
     }
     if (bands.size() > 4096)
         bands.clear();
     ControlPaintCache::CaptionBand& b = bands[&c];
-    b = {cap.shown, cap.at, c.ScaleWN, top, bottom - top, w, {}, {}};
-    take(b.under);
-    ZeltDraw::StampText(to.bits, to.stride, to.width, to.height, size, false, cap.shown, white, cap.at);
-    take(b.over);
+    b = {cap.Shown, cap.Baseline, c.ScaleWN, top, bottom - top, w, {}, {}};
+    take(b.Under);
+    ZeltDraw::StampText(to.bits, to.stride, to.width, to.height, size, false, cap.Shown, white, cap.Baseline);
+    take(b.Over);
 }
 }
 }

@@ -78,8 +78,8 @@ void PaintCap(ParameterControlView& c);
 // What places a control's value text: its type, unscaled width and scale (BoxOf: as the
 // control stands now).
 struct ValueBox {
-    int type = 0;
-    float mWidth = 0, scale = 0;
+    int Type = 0;
+    float UnscaledWidth = 0, Scale = 0;
 };
 ValueBox BoxOf(const ParameterControlView& c);
 // Makes now the stamp that such a control's value text takes when it shows caption (the same

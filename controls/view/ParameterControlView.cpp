@@ -11,8 +11,8 @@ namespace {
 // The views of a session's parameter controls, living as long as the session, and what their
 // drawing keeps (first, so that it goes after the views that point to it).
 struct SessionViews {
-    ControlPaintCache paint;
-    std::array<std::unique_ptr<ParameterControlView>, std::tuple_size_v<ParameterControls>> views;
+    ControlPaintCache Paint;
+    std::array<std::unique_ptr<ParameterControlView>, std::tuple_size_v<ParameterControls>> Views;
 };
 }
 
@@ -22,14 +22,14 @@ ParameterControlView::ParameterControlView(EditSession& session, std::shared_ptr
     Follow();
 }
 
-ControlPaintCache& ParameterControlView::PaintCacheOf(EditSession& session) { return session.Part<SessionViews>().paint; }
+ControlPaintCache& ParameterControlView::PaintCacheOf(EditSession& session) { return session.Part<SessionViews>().Paint; }
 
 ParameterControlView* ParameterControlView::Of(EditSession& session, int index)
 {
     const ParameterControls& controls = session.Controls();
     if (index < 0 || index >= int(controls.size()) || !controls[size_t(index)])
         return nullptr;
-    std::unique_ptr<ParameterControlView>& view = session.Part<SessionViews>().views[size_t(index)];
+    std::unique_ptr<ParameterControlView>& view = session.Part<SessionViews>().Views[size_t(index)];
     if (!view || view->value_ != controls[size_t(index)])
         view = std::make_unique<ParameterControlView>(session, controls[size_t(index)]);
     return view.get();
@@ -39,11 +39,11 @@ void ParameterControlView::Define()
 {
     const ParameterControl& v = *value_;
     ScaleWN = 1.0f;
-    Width = int(v.mWidth);
-    Height = int(v.mHeight);
+    Width = int(v.UnscaledWidth);
+    Height = int(v.UnscaledHeight);
     ImageX = ParameterControl::NewPicture(Width, Height);
-    Left = int(v.mLeft);
-    Top = int(v.mTop);
+    Left = int(v.UnscaledLeft);
+    Top = int(v.UnscaledTop);
     LedType = 1;
     stale_ = false;
     if (v.CntType == ParameterControl::TypeKnob) {
@@ -52,7 +52,7 @@ void ParameterControlView::Define()
     } else if (v.CntType == ParameterControl::TypeArmed) {
         KnobIndex = 2;
     } else if (v.CntType == ParameterControl::TypeSlider) {
-        THUMBSize = 31;
+        ThumbSize = 31;
         SliderZone = Height;
         Range = int(std::trunc(double(v.Max - v.Min) / 61.0));
         MoveSlider(v.Min);
@@ -69,9 +69,9 @@ void ParameterControlView::Follow()
     if (valuesShown_ != v.ValuesShown()) {
         valuesShown_ = v.ValuesShown();
         if (v.CntType == ParameterControl::TypeKnob)
-            KnobIndex = GetValueK(v.xValue);
+            KnobIndex = GetValueK(v.CurrentValue);
         else if (v.CntType == ParameterControl::TypeSlider)
-            MoveSlider(v.xValue);
+            MoveSlider(v.CurrentValue);
         stale_ = true;
     }
 }
@@ -81,10 +81,10 @@ void ParameterControlView::ScaleMe(float scale)
     Follow();
     const ParameterControl& v = *value_;
     ScaleWN = scale;
-    Left = int(scale * v.mLeft);
-    Top = int(scale * v.mTop);
-    Width = int(scale * v.mWidth);
-    Height = int(scale * v.mHeight);
+    Left = int(scale * v.UnscaledLeft);
+    Top = int(scale * v.UnscaledTop);
+    Width = int(scale * v.UnscaledWidth);
+    Height = int(scale * v.UnscaledHeight);
     if (Width == 0 || Height == 0) {
         ImageX = ParameterControl::NewPicture(1, 1);
         return;
@@ -95,15 +95,15 @@ void ParameterControlView::ScaleMe(float scale)
 
 void ParameterControlView::Toggle()
 {
-    value_->chValue = value_->xValue == 0 ? 1 : 0;
+    value_->RequestedValue = value_->CurrentValue == 0 ? 1 : 0;
     value_->SendChange(*session_);
 }
 
 bool ParameterControlView::MouseDown(int x, int y)
 {
     Follow();
-    X_onMouseDown = x;
-    Y_onMouseDown = y;
+    PressX = x;
+    PressY = y;
     const float s = ScaleWN;
     switch (value_->CntType) {
     case ParameterControl::TypeList:
@@ -114,14 +114,14 @@ bool ParameterControlView::MouseDown(int x, int y)
         return false;
     case ParameterControl::TypeKnob:
         DragOn = true;
-        bValue = value_->xValue;
-        dragAngle = -1;
-        dragHeldEnd = 0;
+        DragStartValue = value_->CurrentValue;
+        DragAngle = -1;
+        DragHeldEnd = 0;
         return true;
     case ParameterControl::TypeSlider:
     case ParameterControl::TypeArmed:
         DragOn = true;
-        bValue = value_->xValue;
+        DragStartValue = value_->CurrentValue;
         return false;
     case ParameterControl::TypeToggle:
         Toggle();
@@ -131,7 +131,7 @@ bool ParameterControlView::MouseDown(int x, int y)
             Toggle();
         return false;
     case ParameterControl::TypeLed: {
-        const float a = (value_->mWidth - 20.0f) / 2.0f;
+        const float a = (value_->UnscaledWidth - 20.0f) / 2.0f;
         if (a * s < float(x) && float(x) < (a + 20.0f) * s)
             Toggle();
         return false;
@@ -148,7 +148,7 @@ void ParameterControlView::MouseUp(int, int y)
         DragOn = false;
         DownOn = false;
         // A value menu request carries the maximum, not the value.
-        ParameterControl::SendParamChange(*session_, 99, v.xIndex, v.Param, v.NRPN, v.Max, true);
+        ParameterControl::SendParamChange(*session_, 99, v.Index, v.Param, v.Nrpn, v.Max, true);
         return;
     }
     DragOn = false;
@@ -170,32 +170,32 @@ void ParameterControlView::MouseDrag(int x, int y)
             // Crossing the gap under the knob wraps the angle; the value then holds at the
             // end it came from until the pointer crosses back.
             const double a = KnobAngle(x, y, m);
-            if (dragAngle >= 0 && std::abs(a - dragAngle) > 180.0)
-                dragHeldEnd = dragHeldEnd != 0 ? 0 : (dragAngle > 180.0 ? 1 : -1);
-            dragAngle = a;
-            const int n = dragHeldEnd > 0   ? v.Max
-                          : dragHeldEnd < 0 ? v.Min
+            if (DragAngle >= 0 && std::abs(a - DragAngle) > 180.0)
+                DragHeldEnd = DragHeldEnd != 0 ? 0 : (DragAngle > 180.0 ? 1 : -1);
+            DragAngle = a;
+            const int n = DragHeldEnd > 0   ? v.Max
+                          : DragHeldEnd < 0 ? v.Min
                                             : std::max(std::min(KnobImgTurn(x, y, m) + v.Min, v.Max), v.Min);
-            if (n == v.chValue)
+            if (n == v.RequestedValue)
                 return;
-            v.chValue = n;
+            v.RequestedValue = n;
             v.SendChange(*session_);
             break;
         }
         case 1:
-            v.chValue = bValue - int(std::trunc(double(y - Y_onMouseDown) / d));
+            v.RequestedValue = DragStartValue - int(std::trunc(double(y - PressY) / d));
             v.SendChange(*session_);
             break;
         case 2:
-            v.chValue = bValue - int(std::trunc(double(y - Y_onMouseDown) / d))
-                + int(std::trunc(double(x - X_onMouseDown) / d));
+            v.RequestedValue = DragStartValue - int(std::trunc(double(y - PressY) / d))
+                + int(std::trunc(double(x - PressX) / d));
             v.SendChange(*session_);
             break;
         default:
             break;
         }
     } else if (v.CntType == ParameterControl::TypeSlider) {
-        v.chValue = ValueAtY(y);
+        v.RequestedValue = ValueAtY(y);
         v.SendChange(*session_);
     }
 }
@@ -205,10 +205,10 @@ bool ParameterControlView::MouseWheel(int delta)
     ParameterControl& v = *value_;
     const int step = ParameterControl::PrefControl(*session_, 0);
     if (delta < 0) {
-        v.chValue = v.xValue - step;
+        v.RequestedValue = v.CurrentValue - step;
         v.SendChange(*session_);
     } else if (delta > 0) {
-        v.chValue = v.xValue + step;
+        v.RequestedValue = v.CurrentValue + step;
         v.SendChange(*session_);
     }
     return false;
@@ -230,7 +230,7 @@ int ParameterControlView::GetValueK(int value) const
 
 int ParameterControlView::ValueAtY(int y) const
 {
-    return value_->Max - int(std::trunc(double(y) - double(THUMBSize) / 2.0)) * Range;
+    return value_->Max - int(std::trunc(double(y) - double(ThumbSize) / 2.0)) * Range;
 }
 
 void ParameterControlView::MoveSlider(int value)

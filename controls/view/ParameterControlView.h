@@ -29,20 +29,20 @@ public:
     static ControlPaintCache& PaintCacheOf(EditSession& session);
 
     int KnobIndex = 0;       // frame of the knob film strip shown
-    int Y_onMouseDown = 0;
-    int X_onMouseDown = 0;
+    int PressY = 0;
+    int PressX = 0;
     int ThumbPosition = 0;   // slider thumb position computed by MoveSlider
     int Range = 0;           // knob: Max - Min; slider: value units per pixel
     int SliderZone = 0;
-    int THUMBSize = 0;
+    int ThumbSize = 0;
     int LedType = 0;         // 1: switches and LED toggles draw their LED
     bool DragOn = false;     // a press armed dragging
     bool DownOn = false;     // a press landed in a value list's label box
-    int bValue = 0;          // value when the current drag began
+    int DragStartValue = 0;          // value when the current drag began
     // Circular drag: the last pointer angle (-1 before the first move) and the end held
     // while the pointer is past the gap under the knob (0 none, 1 highest, -1 lowest).
-    double dragAngle = -1;
-    int dragHeldEnd = 0;
+    double DragAngle = -1;
+    int DragHeldEnd = 0;
     float ScaleWN = 0;       // current scale factor
     int Left = 0, Top = 0, Width = 0, Height = 0;       // scaled rectangle
     std::shared_ptr<ZeltPicture> ImageX;

@@ -43,12 +43,12 @@ void PictureButton::PaintFace(QPainter& g, const BundlePicture& pic, uint32_t rg
 
 void PictureButton::PicUp(QPainter& g)
 {
-    PaintFace(g, _x_bbbut::Bbbut(), 0xF5F5F5, 6.0, 13);
+    PaintFace(g, BundlePictures::Bbbut(), 0xF5F5F5, 6.0, 13);
 }
 
 void PictureButton::PicDn(QPainter& g)
 {
-    PaintFace(g, _x_bbbutdn::Bbbutdn(), 0xE9E9E9, 5.5, 12);
+    PaintFace(g, BundlePictures::Bbbutdn(), 0xE9E9E9, 5.5, 12);
 }
 
 bool PictureButton::MouseDown(int, int)

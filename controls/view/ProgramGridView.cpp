@@ -109,7 +109,7 @@ QImage ProgramGridView::RowPicture(const ProgramGrid::RowLook& look)
     if (look.Selected) {
         g.fillRect(0, 0, w, h, ZeltDraw::Rgb(look.Background));
     } else {
-        const BundlePicture strip = _x_Plistrow::Plistrow();
+        const BundlePicture strip = BundlePictures::Plistrow();
         if (strip && !strip->isNull())
             g.drawImage(QRectF(0, 0, w, h), *strip, QRectF(0, 0, 208, 45));
         else
@@ -168,15 +168,15 @@ void ProgramGridView::PaintGrid(QPainter& g)
         QPainter s(&SLD);
         s.setPen(ZeltDraw::Rgb(ProgramGrid::TrackFrame));
         s.drawRect(QRect(0, 0, 15, th - 1));
-        const BundlePicture thumb = _x_Thumb_Ver::ThumbVer();
+        const BundlePicture thumb = BundlePictures::ThumbVer();
         if (thumb && !thumb->isNull())
             s.drawImage(QPoint(0, int(look.Track->ThumbTop)), *thumb);
         s.end();
         g.drawImage(QPoint(W - 16, 16), SLD);
     }
-    if (const BundlePicture top = _x_Top_Ver::TopVer(); top && !top->isNull())
+    if (const BundlePicture top = BundlePictures::TopVer(); top && !top->isNull())
         g.drawImage(QPoint(W - 16, 0), *top);
-    if (const BundlePicture bottom = _x_Bottom_Ver::BottomVer(); bottom && !bottom->isNull())
+    if (const BundlePicture bottom = BundlePictures::BottomVer(); bottom && !bottom->isNull())
         g.drawImage(QPoint(W - 16, H - 16), *bottom);
 }
 

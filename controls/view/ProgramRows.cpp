@@ -16,7 +16,7 @@ namespace ProgramRows {
 namespace {
 enum class Layout { Exp, Ncat, Nn };
 
-void text(QPainter& g, double size, uint32_t colour, double x, double y, const QString& t)
+void DrawTextAt(QPainter& g, double size, uint32_t colour, double x, double y, const QString& t)
 {
     g.setFont(ZeltDraw::SystemFont(g.device(), size, false));
     g.setPen(ZeltDraw::Rgb(colour));
@@ -24,7 +24,7 @@ void text(QPainter& g, double size, uint32_t colour, double x, double y, const Q
 }
 
 // library names the category; the short row shows none and is given none.
-void row(int modelByte, LibrarySink* library, const Program& p, Layout layout, bool selected, int bank, int program, QPainter& g, QSize size,
+void DrawProgramRow(int modelByte, LibrarySink* library, const Program& p, Layout layout, bool selected, int bank, int program, QPainter& g, QSize size,
          int margin)
 {
     const int w = size.width(), h = size.height();
@@ -39,22 +39,22 @@ void row(int modelByte, LibrarySink* library, const Program& p, Layout layout, b
     if (selected) {
         g.fillRect(QRect(0, 0, w, h), ZeltDraw::Rgb(layout == Layout::Nn ? 0x000000 : 0x0078D7));
     } else {
-        const BundlePicture lcd = _x_MoLCD_2::MoLcd2();
+        const BundlePicture lcd = BundlePictures::MoLcd2();
         if (lcd && !lcd->isNull())
             g.drawImage(QRectF(0, 0, w, h), *lcd, QRectF(0, 0, 240, h));
     }
     const double y1 = layout == Layout::Nn ? 13 : 15;
-    text(g, 12, selected ? 0xF0C646 : 0xECB613, 6, y1, ZeltDraw::Text(GeneratorResults::FormatPrg(bank, program)));
-    text(g, 12, selected ? 0xFFFFFE : 0xF4F4F4, 66, y1, ZeltDraw::Text(p.Name()));
+    DrawTextAt(g, 12, selected ? 0xF0C646 : 0xECB613, 6, y1, ZeltDraw::Text(GeneratorResults::FormatPrg(bank, program)));
+    DrawTextAt(g, 12, selected ? 0xFFFFFE : 0xF4F4F4, 66, y1, ZeltDraw::Text(p.Name()));
     if (layout == Layout::Exp) {
-        text(g, 11, 0x8BB5E2, 8, 42, ZeltDraw::Text(library->CategoryOf(p)));
+        DrawTextAt(g, 11, 0x8BB5E2, 8, 42, ZeltDraw::Text(library->CategoryOf(p)));
         if (p.ArpOn(modelByte))
-            text(g, 10, 0xE18324, w - margin - 74, 42, QStringLiteral("ARP"));
+            DrawTextAt(g, 10, 0xE18324, w - margin - 74, 42, QStringLiteral("ARP"));
         if (p.IsUnison())
-            text(g, 10, selected ? 0xDDBFF9 : 0xCA9AF5, w - margin - 52, 42, QStringLiteral("UNI"));
-        text(g, 10, selected ? 0xC4ECFF : 0x51C7FF, w - margin - 30, 42, QString::number(p.BPM(modelByte)));
+            DrawTextAt(g, 10, selected ? 0xDDBFF9 : 0xCA9AF5, w - margin - 52, 42, QStringLiteral("UNI"));
+        DrawTextAt(g, 10, selected ? 0xC4ECFF : 0x51C7FF, w - margin - 30, 42, QString::number(p.BPM(modelByte)));
     } else if (layout == Layout::Ncat) {
-        text(g, 11, 0x8BB5E2, 100, 28, ZeltDraw::Text(library->CategoryOf(p)));
+        DrawTextAt(g, 11, 0x8BB5E2, 100, 28, ZeltDraw::Text(library->CategoryOf(p)));
     }
     g.setPen(ZeltDraw::Rgb(0x8F8F8F));
     g.drawLine(0, h - 1, w, h - 1);
@@ -63,17 +63,17 @@ void row(int modelByte, LibrarySink* library, const Program& p, Layout layout, b
 
 void RowDrawExp(int modelByte, LibrarySink& library, const Program& p, bool selected, int bank, int program, QPainter& g, QSize size, int margin)
 {
-    row(modelByte, &library, p, Layout::Exp, selected, bank, program, g, size, margin);
+    DrawProgramRow(modelByte, &library, p, Layout::Exp, selected, bank, program, g, size, margin);
 }
 
 void RowDrawNcat(LibrarySink& library, const Program& p, bool selected, int bank, int program, QPainter& g, QSize size)
 {
-    row(0, &library, p, Layout::Ncat, selected, bank, program, g, size, 0);
+    DrawProgramRow(0, &library, p, Layout::Ncat, selected, bank, program, g, size, 0);
 }
 
 void RowDrawNn(const Program& p, bool selected, int bank, int program, QPainter& g, QSize size)
 {
-    row(0, nullptr, p, Layout::Nn, selected, bank, program, g, size, 0);
+    DrawProgramRow(0, nullptr, p, Layout::Nn, selected, bank, program, g, size, 0);
 }
 
 QImage DragNames(const std::vector<std::string>& lines)
@@ -83,7 +83,7 @@ QImage DragNames(const std::vector<std::string>& lines)
     QPainter g(&pic);
     // The first name, and at most one more ("... " and the last).
     for (size_t i = 0; i < lines.size() && i < 2; ++i)
-        text(g, 12, 0xECB613, 6, i == 0 ? 15 : 31, QString::fromStdString(lines[i]));
+        DrawTextAt(g, 12, 0xECB613, 6, i == 0 ? 15 : 31, QString::fromStdString(lines[i]));
     return pic;
 }
 

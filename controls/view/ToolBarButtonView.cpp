@@ -20,18 +20,18 @@ ToolBarButtonView::ToolBarButtonView(ToolBarButton* model, QWidget* parent) : Ze
     setAutoFillBackground(false);
     model_->Width = width();
     model_->Height = height();
-    model_->NewBUFF = [this] { MakeBuff(); };
-    model_->Render = [this] { render(); };
+    model_->NewPicture = [this] { MakePicture(); };
+    model_->Render = [this] { RenderLook(); };
     model_->Invalidate = [this](bool) { update(); };
     model_->Place = [this](int64_t l, int64_t t, int64_t w, int64_t h) { setGeometry(int(l), int(t), int(w), int(h)); };
     model_->ShowMenu = [this](const std::vector<ToolBarButton::MenuItem>& items, int64_t x, int64_t y) {
-        return showMenu(items, x, y);
+        return ShowDropMenu(items, x, y);
     };
 }
 
 ToolBarButtonView::~ToolBarButtonView()
 {
-    model_->NewBUFF = nullptr;
+    model_->NewPicture = nullptr;
     model_->Render = nullptr;
     model_->Invalidate = nullptr;
     model_->Place = nullptr;
@@ -64,17 +64,17 @@ void ToolBarButtonView::resizeEvent(QResizeEvent* e)
     model_->Height = height();
 }
 
-void ToolBarButtonView::MakeBuff()
+void ToolBarButtonView::MakePicture()
 {
-    buff_ = ZeltDraw::NewPicture(width(), height());
+    picture_ = ZeltDraw::NewPicture(width(), height());
 }
 
-void ToolBarButtonView::render()
+void ToolBarButtonView::RenderLook()
 {
-    if (buff_.isNull())
-        MakeBuff();
-    const BundlePicture left = _x_ButtSlvL18::ButtSlvL18();
-    const BundlePicture right = _x_ButtSlvR18::ButtSlvR18();
+    if (picture_.isNull())
+        MakePicture();
+    const BundlePicture left = BundlePictures::ButtSlvL18();
+    const BundlePicture right = BundlePictures::ButtSlvR18();
     // Without its skin nothing is drawn: the picture keeps what it showed.
     if (!left || !right || left->isNull() || right->isNull())
         return;
@@ -89,10 +89,10 @@ void ToolBarButtonView::render()
     if (look.Darkened)
         skin = ZeltDraw::ChangeBrightnessAbsolute(skin, ToolBarButton::Darken);
 
-    buff_.fill(Qt::transparent);
-    QPainter g(&buff_);
+    picture_.fill(Qt::transparent);
+    QPainter g(&picture_);
     g.setRenderHint(QPainter::TextAntialiasing);
-    const QFont font = ZeltDraw::SystemFont(&buff_, double(look.FontSize), look.Bold);
+    const QFont font = ZeltDraw::SystemFont(&picture_, double(look.FontSize), look.Bold);
     g.setFont(font);
     const QString whole = ZeltDraw::Text(model_->Caption);
     // A caption wider than the button shows shortened, and whole in the tooltip.
@@ -108,14 +108,14 @@ void ToolBarButtonView::render()
     }
     int x = 0;
     if (look.Centred)
-        x = int(std::trunc((double(W) - ZeltDraw::TextWidth(&buff_, font, caption)) / 2.0));
+        x = int(std::trunc((double(W) - ZeltDraw::TextWidth(&picture_, font, caption)) / 2.0));
     g.drawImage(QPoint(0, 0), skin);
     g.setPen(ZeltDraw::Rgb(look.CaptionColour));
     g.drawText(QPointF(x, double(look.Baseline)), caption);
     DrawnText::Note(this, QRect(0, 0, W, H), caption, font, caption != whole ? whole : QString());
 }
 
-int64_t ToolBarButtonView::showMenu(const std::vector<ToolBarButton::MenuItem>& items, int64_t x, int64_t y)
+int64_t ToolBarButtonView::ShowDropMenu(const std::vector<ToolBarButton::MenuItem>& items, int64_t x, int64_t y)
 {
     QMenu menu(this);
     for (const auto& item : items) {
@@ -138,8 +138,8 @@ int64_t ToolBarButtonView::showMenu(const std::vector<ToolBarButton::MenuItem>& 
 
 void ToolBarButtonView::paintEvent(QPaintEvent*)
 {
-    if (buff_.isNull())
+    if (picture_.isNull())
         return;
     QPainter g(this);
-    g.drawImage(QPoint(0, 0), buff_);
+    g.drawImage(QPoint(0, 0), picture_);
 }

@@ -7,8 +7,8 @@
 
 class QMenu;
 
-// Shows a ToolBarButton: renders its look into the off-screen picture BUFF whenever the button
-// asks, paints by copying BUFF, hands it the left mouse button and shows its drop-down menu.
+// Shows a ToolBarButton: renders its look into its off-screen Picture() whenever the button
+// asks, paints by copying that picture, hands it the left mouse button and shows its drop-down menu.
 // Without a model given it keeps one of its own; Model() is the button to configure.
 //
 // In a tool bar (the button opens when first shown, so set OpenMe before that):
@@ -26,7 +26,7 @@ public:
     ToolBarButton* Model() const { return model_; }
 
     // The rendered look, as last rendered.
-    const QImage& BUFF() const { return buff_; }
+    const QImage& Picture() const { return picture_; }
     // The menu while it is shown (for tests and accessibility), else null.
     QMenu* ShownMenu() const { return shownMenu_; }
 
@@ -39,13 +39,13 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void MakeBuff();
-    void render();
-    int64_t showMenu(const std::vector<ToolBarButton::MenuItem>& items, int64_t x, int64_t y);
+    void MakePicture();
+    void RenderLook();
+    int64_t ShowDropMenu(const std::vector<ToolBarButton::MenuItem>& items, int64_t x, int64_t y);
 
     std::unique_ptr<ToolBarButton> own_;
     ToolBarButton* model_;
-    QImage buff_;
+    QImage picture_;
     QString captionTip_; // the tooltip this view set to show a shortened caption whole
     QMenu* shownMenu_ = nullptr;
 };

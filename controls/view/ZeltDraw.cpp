@@ -20,43 +20,43 @@ namespace ZeltDraw {
 
 namespace {
 struct TextKey {
-    QFont font;
-    int dpiX, dpiY;
-    QString text;
-    bool operator==(const TextKey& o) const { return dpiX == o.dpiX && dpiY == o.dpiY && text == o.text && font == o.font; }
+    QFont Font;
+    int DpiX, DpiY;
+    QString Text;
+    bool operator==(const TextKey& o) const { return DpiX == o.DpiX && DpiY == o.DpiY && Text == o.Text && Font == o.Font; }
 };
 struct TextKeyHash {
-    size_t operator()(const TextKey& k) const { return qHash(k.text, qHash(k.font)) ^ size_t(k.dpiX * 31 + k.dpiY); }
+    size_t operator()(const TextKey& k) const { return qHash(k.Text, qHash(k.Font)) ^ size_t(k.DpiX * 31 + k.DpiY); }
 };
-TextKey textKey(QPaintDevice* device, const QFont& font, const QString& text)
+TextKey KeyOf(QPaintDevice* device, const QFont& font, const QString& text)
 {
     return {font, device ? device->logicalDpiX() : 0, device ? device->logicalDpiY() : 0, text};
 }
 
 struct Shaped {
-    std::unique_ptr<QTextLayout> layout;
-    double ascent = 0, descent = 0;
-    double advance = 0;
+    std::unique_ptr<QTextLayout> Layout;
+    double Ascent = 0, Descent = 0;
+    double Advance = 0;
 };
 
 // A stamp is found by what draws it: the system font's size and weight, the text, the colour and
 // where the baseline starts within a pixel (64ths).
 struct StampKey {
-    double size;
-    bool bold;
-    QRgb colour;
-    int fx, fy;
-    QString text;
+    double Size;
+    bool Bold;
+    QRgb Colour;
+    int SubpixelX, SubpixelY;
+    QString Text;
     bool operator==(const StampKey& o) const
     {
-        return size == o.size && bold == o.bold && colour == o.colour && fx == o.fx && fy == o.fy && text == o.text;
+        return Size == o.Size && Bold == o.Bold && Colour == o.Colour && SubpixelX == o.SubpixelX && SubpixelY == o.SubpixelY && Text == o.Text;
     }
 };
 struct StampKeyHash {
     size_t operator()(const StampKey& k) const
     {
-        return qHash(k.text, size_t(k.colour) ^ (size_t(k.fx) << 8) ^ (size_t(k.fy) << 16) ^ (size_t(k.bold) << 24)
-                                 ^ size_t(k.size * 64) << 25);
+        return qHash(k.Text, size_t(k.Colour) ^ (size_t(k.SubpixelX) << 8) ^ (size_t(k.SubpixelY) << 16) ^ (size_t(k.Bold) << 24)
+                                 ^ size_t(k.Size * 64) << 25);
     }
 };
 
@@ -65,19 +65,19 @@ struct StampKeyHash {
 // again, and measuring or drawing a text shapes it each time. They hold the application's
 // font data, so they go with the application.
 struct Caches {
-    QFont base;
-    std::map<std::pair<double, bool>, QFont> fonts;
-    std::unordered_map<TextKey, double, TextKeyHash> widths;
-    std::unordered_map<TextKey, Shaped, TextKeyHash> shaped;
+    QFont BaseFont;
+    std::map<std::pair<double, bool>, QFont> Fonts;
+    std::unordered_map<TextKey, double, TextKeyHash> Widths;
+    std::unordered_map<TextKey, Shaped, TextKeyHash> ShapedTexts;
     // Keyed with no device; the elided texts with the width in place of the device's dots.
-    std::unordered_map<TextKey, int, TextKeyHash> advances;
-    std::unordered_map<TextKey, QString, TextKeyHash> elided;
-    std::unordered_map<StampKey, Stamp, StampKeyHash> stamps;
-    std::unordered_map<StampKey, double, StampKeyHash> systemAdvances; // colour and place 0
-    std::unordered_map<StampKey, double, StampKeyHash> systemWidths;   // colour and place 0
+    std::unordered_map<TextKey, int, TextKeyHash> Advances;
+    std::unordered_map<TextKey, QString, TextKeyHash> Elided;
+    std::unordered_map<StampKey, Stamp, StampKeyHash> Stamps;
+    std::unordered_map<StampKey, double, StampKeyHash> SystemAdvances; // colour and place 0
+    std::unordered_map<StampKey, double, StampKeyHash> SystemWidths;   // colour and place 0
     // Where new stamps are drawn (and the device texts are measured on): one picture kept with
     // its paint engine, so a new value's text does not make a picture and an engine each time.
-    QImage scratch;
+    QImage Scratch;
 };
 
 // A cache that forgets everything once it holds too many texts (value texts change often).
@@ -96,7 +96,7 @@ Caches*& CachesPtr()
     static Caches* c = nullptr;
     return c;
 }
-Caches& caches()
+Caches& SharedCaches()
 {
     Caches*& c = CachesPtr();
     if (!c) {
@@ -112,7 +112,7 @@ Caches& caches()
 // The scratch picture, at least width x height, its top-left width x height cleared.
 QImage& Scratch(int width, int height)
 {
-    QImage& s = caches().scratch;
+    QImage& s = SharedCaches().Scratch;
     if (s.width() < width || s.height() < height)
         s = QImage(std::max({width, s.width(), 256}), std::max({height, s.height(), 64}),
                    QImage::Format_ARGB32_Premultiplied);
@@ -126,30 +126,30 @@ QImage& Scratch(int width, int height)
 
 QFont SystemFont(QPaintDevice* device, double size, bool bold)
 {
-    Caches& c = caches();
+    Caches& c = SharedCaches();
     const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    if (!(system == c.base)) {
-        c.base = system;
-        c.fonts.clear();
-        c.stamps.clear();
-        c.systemAdvances.clear();
-        c.systemWidths.clear();
+    if (!(system == c.BaseFont)) {
+        c.BaseFont = system;
+        c.Fonts.clear();
+        c.Stamps.clear();
+        c.SystemAdvances.clear();
+        c.SystemWidths.clear();
     }
     const auto key = std::make_pair(size, bold);
-    if (const auto it = c.fonts.find(key); it != c.fonts.end())
+    if (const auto it = c.Fonts.find(key); it != c.Fonts.end())
         return it->second;
     QFont f = system;
     if (size > 0)
         f.setPixelSize(std::max(1, int(std::lround(size))));
     f.setBold(bold);
-    c.fonts.emplace(key, f);
+    c.Fonts.emplace(key, f);
     return f;
 }
 
 double TextWidth(QPaintDevice* device, const QFont& font, const QString& text)
 {
-    auto& widths = caches().widths;
-    TextKey key = textKey(device, font, text);
+    auto& widths = SharedCaches().Widths;
+    TextKey key = KeyOf(device, font, text);
     if (const auto it = widths.find(key); it != widths.end())
         return it->second;
     if (widths.size() > 4096)
@@ -161,12 +161,12 @@ double TextWidth(QPaintDevice* device, const QFont& font, const QString& text)
 
 int Advance(const QFont& font, const QString& text)
 {
-    return Remembered(caches().advances, textKey(nullptr, font, text), [&] { return QFontMetrics(font).horizontalAdvance(text); });
+    return Remembered(SharedCaches().Advances, KeyOf(nullptr, font, text), [&] { return QFontMetrics(font).horizontalAdvance(text); });
 }
 
 QString ElidedRight(const QFont& font, const QString& text, int width)
 {
-    return Remembered(caches().elided, TextKey{font, width, -1, text},
+    return Remembered(SharedCaches().Elided, TextKey{font, width, -1, text},
                       [&] { return QFontMetrics(font).elidedText(text, Qt::ElideRight, width); });
 }
 
@@ -174,21 +174,21 @@ namespace {
 // The text shaped once for its font and device.
 const Shaped& ShapedText(QPaintDevice* device, const QFont& font, const QString& text)
 {
-    auto& shaped = caches().shaped;
-    TextKey key = textKey(device, font, text);
+    auto& shaped = SharedCaches().ShapedTexts;
+    TextKey key = KeyOf(device, font, text);
     auto it = shaped.find(key);
     if (it == shaped.end()) {
         if (shaped.size() > 2048)
             shaped.clear();
         Shaped s;
-        s.layout = std::make_unique<QTextLayout>(text, font, device);
-        s.layout->setCacheEnabled(true);
-        s.layout->beginLayout();
-        const QTextLine line = s.layout->createLine();
-        s.layout->endLayout();
-        s.ascent = line.isValid() ? line.ascent() : 0;
-        s.descent = line.isValid() ? line.descent() : 0;
-        s.advance = line.isValid() ? line.horizontalAdvance() : 0;
+        s.Layout = std::make_unique<QTextLayout>(text, font, device);
+        s.Layout->setCacheEnabled(true);
+        s.Layout->beginLayout();
+        const QTextLine line = s.Layout->createLine();
+        s.Layout->endLayout();
+        s.Ascent = line.isValid() ? line.ascent() : 0;
+        s.Descent = line.isValid() ? line.descent() : 0;
+        s.Advance = line.isValid() ? line.horizontalAdvance() : 0;
         it = shaped.emplace(std::move(key), std::move(s)).first;
     }
     return it->second;
@@ -198,7 +198,7 @@ const Shaped& ShapedText(QPaintDevice* device, const QFont& font, const QString&
 void DrawText(QPainter& painter, QPaintDevice* device, const QFont& font, const QPointF& baseline, const QString& text)
 {
     const Shaped& s = ShapedText(device, font, text);
-    s.layout->draw(&painter, QPointF(baseline.x(), baseline.y() - s.ascent));
+    s.Layout->draw(&painter, QPointF(baseline.x(), baseline.y() - s.Ascent));
 }
 
 namespace {
@@ -210,7 +210,7 @@ int Whole(double v) { return int(std::floor(v)) + (std::lround((v - std::floor(v
 const Stamp& SystemStamp(double size, bool bold, const QString& text, QRgb colour, const QPointF& baseline)
 {
     const QFont font = SystemFont(nullptr, size, bold); // first: a new system font forgets the stamps
-    auto& stamps = caches().stamps;
+    auto& stamps = SharedCaches().Stamps;
     StampKey key{size, bold, colour, Fraction(baseline.x()), Fraction(baseline.y()), text};
     if (const auto it = stamps.find(key); it != stamps.end())
         return it->second;
@@ -219,12 +219,12 @@ const Stamp& SystemStamp(double size, bool bold, const QString& text, QRgb colou
     Stamp stamp;
     QImage& probe = Scratch(0, 0);
     const Shaped& shaped = ShapedText(&probe, font, text);
-    stamp.advance = shaped.advance;
+    stamp.Advance = shaped.Advance;
     // The line's box with half the font's size around it holds every glyph's edge (accents,
     // descenders, glyphs leaning past their advance); the pixels the glyphs touch are found
     // below. (Measuring the glyphs' boxes would shape the text again.)
     const double pad = std::ceil(size / 2);
-    const QRectF bounds(-pad, -shaped.ascent - pad, shaped.advance + 2 * pad, shaped.ascent + shaped.descent + 2 * pad);
+    const QRectF bounds(-pad, -shaped.Ascent - pad, shaped.Advance + 2 * pad, shaped.Ascent + shaped.Descent + 2 * pad);
     // Room for every glyph's edge around the text's box.
     const int left = int(std::floor(bounds.left())) - 3, top = int(std::floor(bounds.top())) - 3;
     const int right = int(std::ceil(bounds.right())) + 4, bottom = int(std::ceil(bounds.bottom())) + 4;
@@ -236,7 +236,7 @@ const Stamp& SystemStamp(double size, bool bold, const QString& text, QRgb colou
             p.setClipRect(0, 0, width, height);
             p.setRenderHint(QPainter::TextAntialiasing);
             p.setPen(QColor::fromRgba(colour));
-            DrawText(p, &image, font, QPointF(key.fx / 64.0 - left, key.fy / 64.0 - top), text);
+            DrawText(p, &image, font, QPointF(key.SubpixelX / 64.0 - left, key.SubpixelY / 64.0 - top), text);
         }
         // Only the pixels the glyphs touched are laid over pictures.
         int x0 = width, y0 = height, x1 = -1, y1 = -1;
@@ -244,18 +244,18 @@ const Stamp& SystemStamp(double size, bool bold, const QString& text, QRgb colou
             const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             for (int x = 0; x < width; ++x)
                 if (qAlpha(line[x]) != 0) {
-                    stamp.dots.push_back({left + x, top + y, line[x]});
+                    stamp.Dots.push_back({left + x, top + y, line[x]});
                     x0 = std::min(x0, x), x1 = std::max(x1, x);
                     y0 = std::min(y0, y), y1 = y;
                 }
         }
         if (x1 >= 0)
-            stamp.bounds = QRect(QPoint(left + x0, top + y0), QPoint(left + x1, top + y1));
+            stamp.Bounds = QRect(QPoint(left + x0, top + y0), QPoint(left + x1, top + y1));
     }
     return stamps.emplace(std::move(key), std::move(stamp)).first->second;
 }
 
-size_t StampCount() { return caches().stamps.size(); }
+size_t StampCount() { return SharedCaches().Stamps.size(); }
 
 void StampText(QImage& picture, double size, bool bold, const QString& text, QRgb colour, const QPointF& baseline,
                const QRect& clip)
@@ -281,18 +281,18 @@ void LayStamp(const Stamp& stamp, QPoint origin, QRgb* bits, qsizetype stride, i
     QRect area(0, 0, width, height);
     if (!clip.isNull())
         area &= clip;
-    const QRect placed = stamp.bounds.translated(origin);
+    const QRect placed = stamp.Bounds.translated(origin);
     if (!area.intersects(placed))
         return;
     const bool inside = area.contains(placed);
-    for (const Stamp::Dot& dot : stamp.dots) {
-        const int x = origin.x() + dot.x, y = origin.y() + dot.y;
+    for (const Stamp::Dot& dot : stamp.Dots) {
+        const int x = origin.X() + dot.X, y = origin.Y() + dot.Y;
         if (!inside && !area.contains(x, y))
             continue;
         QRgb& d = bits[y * stride + x];
-        const uint a = qAlpha(dot.pixel);
+        const uint a = qAlpha(dot.Pixel);
         if (a == 255) {
-            d = dot.pixel;
+            d = dot.Pixel;
             continue;
         }
         // Source over, as the raster engine rounds it.
@@ -301,18 +301,18 @@ void LayStamp(const Stamp& stamp, QPoint origin, QRgb* bits, qsizetype stride, i
         t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
         uint u = ((d >> 8) & 0xff00ff) * ia;
         u = (u + ((u >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
-        d = dot.pixel + (u | t);
+        d = dot.Pixel + (u | t);
     }
 }
 
 double SystemWidth(double size, bool bold, const QString& text)
 {
-    return Remembered(caches().systemWidths, StampKey{size, bold, 0, 0, 0, text}, [&] {
+    return Remembered(SharedCaches().SystemWidths, StampKey{size, bold, 0, 0, 0, text}, [&] {
         const QFont font = SystemFont(nullptr, size, bold);
         // The shaped line's advance is the text's width but for blanks that end it; shaped so,
         // the text is shaped once for its stamp too.
         if (text.isEmpty() || !text.back().isSpace())
-            return ShapedText(&Scratch(0, 0), font, text).advance;
+            return ShapedText(&Scratch(0, 0), font, text).Advance;
         return QFontMetricsF(font, &Scratch(0, 0)).horizontalAdvance(text);
     });
 }
@@ -325,10 +325,10 @@ std::vector<TextRun> SystemRuns(double size, bool bold, double x, const QString&
         if (i < text.size() && text[i].isDigit() == text[i - 1].isDigit())
             continue;
         TextRun run{text.mid(from, i - from), x, 0};
-        run.advance = Remembered(caches().systemAdvances, StampKey{size, bold, 0, 0, 0, run.text}, [&] {
-            return ShapedText(&Scratch(0, 0), SystemFont(nullptr, size, bold), run.text).advance;
+        run.Advance = Remembered(SharedCaches().SystemAdvances, StampKey{size, bold, 0, 0, 0, run.Text}, [&] {
+            return ShapedText(&Scratch(0, 0), SystemFont(nullptr, size, bold), run.Text).Advance;
         });
-        x += run.advance;
+        x += run.Advance;
         runs.push_back(std::move(run));
         from = i;
     }

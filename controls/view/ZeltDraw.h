@@ -33,9 +33,9 @@ void DrawText(QPainter& painter, QPaintDevice* device, const QFont& font, const 
 // its runs of digits and of other characters, each shaped once. Drawn end to end they give
 // the pixels of the whole text drawn at once (the runs' advances are the whole text's).
 struct TextRun {
-    QString text;
-    double x = 0; // where the run starts
-    double advance = 0;
+    QString Text;
+    double X = 0; // where the run starts
+    double Advance = 0;
 };
 
 // A text in the font SystemFont(size, bold) drawn once in a colour into a picture of its own,
@@ -46,12 +46,12 @@ struct Stamp {
     // The pixels the glyphs touch (premultiplied), each with its place from the baseline's
     // start rounded down; none when the text leaves no pixel.
     struct Dot {
-        int x, y;
-        QRgb pixel;
+        int X, Y;
+        QRgb Pixel;
     };
-    std::vector<Dot> dots;
-    QRect bounds; // of the dots
-    double advance = 0; // the text's advance, as SystemRuns lays it out
+    std::vector<Dot> Dots;
+    QRect Bounds; // of the dots
+    double Advance = 0; // the text's advance, as SystemRuns lays it out
 };
 const Stamp& SystemStamp(double size, bool bold, const QString& text, QRgb colour, const QPointF& baseline);
 // The stamps kept; past StampLimit they are all forgotten.

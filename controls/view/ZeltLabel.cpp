@@ -97,11 +97,11 @@ bool ZeltLabel::PlanHolds(const std::string& text, const QFont& font) const
 
 int ZeltLabel::InkRight(const ZeltDraw::TextRun& r) const
 {
-    const QRect ink = ZeltDraw::SystemStamp(double(FontSize), Bold, r.text, 0xFF000000u | ForeColor,
-                                            QPointF(r.x, double(OffsetTop + FontSize)))
-                          .bounds;
+    const QRect ink = ZeltDraw::SystemStamp(double(FontSize), Bold, r.Text, 0xFF000000u | ForeColor,
+                                            QPointF(r.X, double(OffsetTop + FontSize)))
+                          .Bounds;
     // (A stamp may sit a pixel right of where its run starts.)
-    return int(std::floor(r.x)) + 1 + (ink.isEmpty() ? int(std::ceil(r.advance)) : ink.right() + 1);
+    return int(std::floor(r.X)) + 1 + (ink.isEmpty() ? int(std::ceil(r.Advance)) : ink.right() + 1);
 }
 
 void ZeltLabel::MakeStamps(const std::string& text) const
@@ -127,7 +127,7 @@ QRect ZeltLabel::Changed(const std::vector<ZeltDraw::TextRun>& runs, std::vector
     size_t same = 0;
     if (drawn_.Valid && drawn_.Panel == session_->Profile().PanelRgb && drawn_.Fore == ForeColor
         && drawn_.OffsetTop == OffsetTop && drawn_.Font == font)
-        while (same < runs.size() && same < drawn_.Runs.size() && runs[same].text == drawn_.Runs[same].text)
+        while (same < runs.size() && same < drawn_.Runs.size() && runs[same].Text == drawn_.Runs[same].Text)
             ++same;
     if (same == 0)
         return whole;
@@ -137,8 +137,8 @@ QRect ZeltLabel::Changed(const std::vector<ZeltDraw::TextRun>& runs, std::vector
     // out past its run) up to where the old caption's glyphs or the new one's reach; the last
     // shared run is drawn again with the rest where it reaches in.
     first = same - 1;
-    const double from = same < runs.size() ? runs[same].x : runs[same - 1].x + runs[same - 1].advance;
-    const double before = same < drawn_.Runs.size() ? drawn_.Runs[same].x : from;
+    const double from = same < runs.size() ? runs[same].X : runs[same - 1].X + runs[same - 1].Advance;
+    const double before = same < drawn_.Runs.size() ? drawn_.Runs[same].X : from;
     const int left = int(std::floor(std::min(from, before))) - 1;
     int right = left;
     // The drawn runs' ink ends were found for the same colour, font and place (same > 0).
@@ -180,7 +180,7 @@ void ZeltLabel::DrawCaption()
     }
     const QRgb fore = 0xFF000000u | ForeColor;
     for (size_t i = first; i < runs.size(); ++i)
-        ZeltDraw::StampText(picture_, double(FontSize), Bold, runs[i].text, fore, QPointF(runs[i].x, baseline), clip);
+        ZeltDraw::StampText(picture_, double(FontSize), Bold, runs[i].Text, fore, QPointF(runs[i].X, baseline), clip);
     drawn_ = {std::move(runs), font, panel, ForeColor, OffsetTop, true, std::move(rights)};
     ++drawnCount_;
 }

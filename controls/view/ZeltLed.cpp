@@ -24,15 +24,15 @@ void ZeltLed::SetMe(const std::string& caption, int64_t commandCode, int left, i
                     int64_t cntType, int64_t ledType)
 {
     if (ledType == 0) {
-        LedRdImageON = _x_IledR11::IledR11();
-        LedRdImageOFF = _x_IledR01::IledR01();
-        LedRdImageDN = _x_IledR21::IledR21();
+        LedRdImageON = BundlePictures::IledR11();
+        LedRdImageOFF = BundlePictures::IledR01();
+        LedRdImageDN = BundlePictures::IledR21();
     } else if (ledType == 1) {
-        LedRdImageON = _x_IledY11::IledY11();
-        LedRdImageOFF = _x_IledY01::IledY01();
-        LedRdImageDN = _x_IledY21::IledY21();
+        LedRdImageON = BundlePictures::IledY11();
+        LedRdImageOFF = BundlePictures::IledY01();
+        LedRdImageDN = BundlePictures::IledY21();
     }
-    xValue = 0;
+    CurrentValue = 0;
     setGeometry(left, top - 16, width, height);
     Caption = caption;
     CntType = cntType;
@@ -57,7 +57,7 @@ void ZeltLed::ReDraw(bool)
     update();
 }
 
-void ZeltLed::PaintBUFF()
+void ZeltLed::PaintBuffer()
 {
     const int W = width(), H = height();
     // The picture follows the control's size, so a panel scaled beyond the size the LED
@@ -86,9 +86,9 @@ void ZeltLed::PaintBUFF()
     BundlePicture pic;
     if (Down)
         pic = LedRdImageDN;
-    else if (xValue == 0)
+    else if (CurrentValue == 0)
         pic = LedRdImageOFF;
-    else if (xValue == 1)
+    else if (CurrentValue == 1)
         pic = LedRdImageON;
     if (!pic || pic->isNull())
         return;
@@ -107,15 +107,15 @@ void ZeltLed::MouseUp(int x, int y)
 {
     Down = false;
     if (x > 0 && x < width() && y > 0 && y < height()) {
-        xValue = xValue == 0 ? 1 : 0;
-        commands_.Command(Index, int(CommandFlag), 0, int(xValue));
+        CurrentValue = CurrentValue == 0 ? 1 : 0;
+        commands_.Command(Index, int(CommandFlag), 0, int(CurrentValue));
     }
     ReDraw(false);
 }
 
 void ZeltLed::paintEvent(QPaintEvent*)
 {
-    PaintBUFF();
+    PaintBuffer();
     QPainter g(this);
     g.drawImage(QPoint(0, 0), Buffer);
 }

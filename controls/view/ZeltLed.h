@@ -26,7 +26,7 @@ public:
     int UnscaledLeft = 0, UnscaledTop = 0, UnscaledWidth = 0, UnscaledHeight = 0;
     float ScaleWN = 0;
     bool Down = false;
-    int64_t xValue = 0;
+    int64_t CurrentValue = 0;
     BundlePicture LedRdImageDN, LedRdImageOFF, LedRdImageON;
     QImage Buffer;
     uint32_t BackColor = 0;
@@ -34,7 +34,7 @@ public:
     void SetMe(const std::string& caption, int64_t commandCode, int left, int top, int width, int height,
                int64_t cntType, int64_t ledType);
     void ScaleMe(float factor);
-    void PaintBUFF();
+    void PaintBuffer();
     void ReDraw(bool eraseBackground);
 
     // The canvas events, callable directly (coordinates relative to the control).

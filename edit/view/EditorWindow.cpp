@@ -77,9 +77,9 @@ EditorWindow::EditorWindow(EditSession& session, const SequencerSlot::Maker& seq
 void EditorWindow::ShowPanelsOf(EditSession& session)
 {
     EditSession::ShownPanels& shown = session.Panels();
-    shown.main = this;
-    shown.mainEA = ea_;
-    shown.mainSQ = sq_.Panel;
+    shown.MainWindow = this;
+    shown.MainProgramPanel = ea_;
+    shown.MainSequencerPanel = sq_.Panel;
 }
 
 EditorWindow::~EditorWindow() = default;
@@ -141,7 +141,7 @@ CommandButton* EditorWindow::TBar(int index) const
     return it == tbar_.end() ? nullptr : it->second;
 }
 
-CommandButton* EditorWindow::button(int member) const
+CommandButton* EditorWindow::ButtonOf(int member) const
 {
     switch (member) {
     case EditorWindowToolBar::BANK:
@@ -219,7 +219,7 @@ void EditorWindow::Constuct()
 
     const auto row = EditorWindowToolBar::Layout(RunState::Of(*session_).WoodON, RunState::Wood_Width);
     for (const auto& b : row) {
-        CommandButton* but = button(b.Member);
+        CommandButton* but = ButtonOf(b.Member);
         if (!but)
             continue;
         but->SetMe(b.Caption, b.Code, b.BackColor, EditorWindowToolBar::BackColorDn, EditorWindowToolBar::ForeColor,
@@ -255,13 +255,13 @@ void EditorWindow::EventActivate()
     if (RunState::Of(*session_).NotePickerOpen == 1)
         if (auto* w = dynamic_cast<QWidget*>(views.NotePicker()))
             w->close();
-    if (flags.Win_FlashEA == 1)
-        if (auto* pop = qobject_cast<QWidget*>(session_->Panels().sectionPopup))
+    if (flags.SectionPopupUp == 1)
+        if (auto* pop = qobject_cast<QWidget*>(session_->Panels().SectionPopup))
             pop->hide();
-    if (flags.Win_FlashSQ == 1)
+    if (flags.TrackPopupUp == 1)
         views.HideTrackPopup();
-    flags.Win_FlashEA = 0;
-    flags.Win_FlashSQ = 0;
+    flags.SectionPopupUp = 0;
+    flags.TrackPopupUp = 0;
     timer1_->start();
     setFocus();
 }

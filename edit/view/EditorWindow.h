@@ -128,7 +128,7 @@ protected:
 
 private:
     void CreateControls(const SequencerSlot::Maker& sequencer, ZeltCommand::Dispatcher& commands);
-    CommandButton* button(int member) const;
+    CommandButton* ButtonOf(int member) const;
 
     EditSession* session_;
     int panelMode_ = 0;

@@ -41,10 +41,10 @@ using FrontPanelLayout::Rect;
 
 
 struct FrontPanel::Parts {
-    std::array<EnvelopeGraphControl*, 3> env{}; // the filter, amplifier and third envelope
-    ZeltLed* parSyncE = nullptr;
-    ZeltLed* parSyncO = nullptr;
-    ZeltLed* Led(int code) const { return code == 600 ? parSyncO : code == 601 ? parSyncE : nullptr; }
+    std::array<EnvelopeGraphControl*, 3> Envelopes{}; // the filter, amplifier and third envelope
+    ZeltLed* EnvelopeSyncLed = nullptr;
+    ZeltLed* OscSyncLed = nullptr;
+    ZeltLed* Led(int code) const { return code == 600 ? OscSyncLed : code == 601 ? EnvelopeSyncLed : nullptr; }
 };
 
 namespace {
@@ -97,38 +97,38 @@ FrontPanel::FrontPanel(EditSession& session, ZeltCommand::Dispatcher& commands, 
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     curSndT_ = MakeLabel(this, "Untitled", "Arial", 18, true, QColor(16, 16, 16), "Program name -click to rename");
-    parts_->env[0] = new EnvelopeGraphControl(this);
-    parts_->env[2] = new EnvelopeGraphControl(this);
-    parts_->env[1] = new EnvelopeGraphControl(this);
-    for (EnvelopeGraphControl* env : parts_->env)
+    parts_->Envelopes[0] = new EnvelopeGraphControl(this);
+    parts_->Envelopes[2] = new EnvelopeGraphControl(this);
+    parts_->Envelopes[1] = new EnvelopeGraphControl(this);
+    for (EnvelopeGraphControl* env : parts_->Envelopes)
         env->SetSession(session);
     curSndC_ = MakeLabel(this, "---------", "Arial", 12, false, QColor(70, 70, 70), "Program category - click to change");
     curSndN_ = MakeLabel(this, "A:001", "Arial", 12, false, QColor(37, 37, 37), nullptr);
-    parts_->parSyncE = new ZeltLed(commands, this);
-    parts_->parSyncE->setToolTip(QStringLiteral("Adjust all envelopes in the same time"));
-    parts_->parSyncO = new ZeltLed(commands, this);
-    parts_->parSyncO->setToolTip(QStringLiteral("Adjust OSC 1 and OSC 2 parameters in the same time"));
+    parts_->EnvelopeSyncLed = new ZeltLed(commands, this);
+    parts_->EnvelopeSyncLed->setToolTip(QStringLiteral("Adjust all envelopes in the same time"));
+    parts_->OscSyncLed = new ZeltLed(commands, this);
+    parts_->OscSyncLed->setToolTip(QStringLiteral("Adjust OSC 1 and OSC 2 parameters in the same time"));
     for (QLabel* l : {curSndT_, curSndC_, curSndN_})
         l->installEventFilter(this);
 }
 
 struct FrontPanel::Beside {
-    ParameterControlPaint::CaptionPlace cap;
-    int left = 0, top = 0;
-    float scale = 0;
-    uint32_t panel = 0;
-    bool drawn = false;
+    ParameterControlPaint::CaptionPlace Caption;
+    int Left = 0, Top = 0;
+    float Scale = 0;
+    uint32_t PanelColour = 0;
+    bool Drawn = false;
     bool Same(const Beside& o) const
     {
-        return drawn && o.drawn && left == o.left && top == o.top && scale == o.scale && panel == o.panel &&
-               cap.room == o.cap.room && cap.at == o.cap.at && cap.shown == o.cap.shown && cap.whole == o.cap.whole &&
-               cap.font == o.cap.font;
+        return Drawn && o.Drawn && Left == o.Left && Top == o.Top && Scale == o.Scale && PanelColour == o.PanelColour &&
+               Caption.Room == o.Caption.Room && Caption.Baseline == o.Caption.Baseline && Caption.Shown == o.Caption.Shown && Caption.Whole == o.Caption.Whole &&
+               Caption.Font == o.Caption.Font;
     }
 };
 
 FrontPanel::~FrontPanel() = default;
 
-ParameterControlView* FrontPanel::control(int index) const { return ParameterControlView::Of(*session_, index); }
+ParameterControlView* FrontPanel::ControlAt(int index) const { return ParameterControlView::Of(*session_, index); }
 
 Rect FrontPanel::ControlRect(int index) const
 {
@@ -192,7 +192,7 @@ void CopyPicture(QImage& target, int left, int top, const ZeltPicture& pic)
 
 void FrontPanel::DrawControl(std::optional<QPainter>& painter, int index, bool besideKept)
 {
-    ParameterControlView* c = control(index);
+    ParameterControlView* c = ControlAt(index);
     if (!c)
         return;
     const Rect r = ControlRect(index);
@@ -202,17 +202,17 @@ void FrontPanel::DrawControl(std::optional<QPainter>& painter, int index, bool b
         straight_ = std::make_unique<std::array<ParameterControlPaint::Straight, FrontPanelLayout::LastControl + 1>>();
     ParameterControlPaint::Straight& straight = (*straight_)[size_t(index)];
     if (c->ScaleWN == ScaleWN) {
-        // Drawn straight into BUFF where it can be: the control's pixels copied once, not twice,
+        // Drawn straight into Buffer where it can be: the control's pixels copied once, not twice,
         // and only those a new value changes.
         QRect changed;
-        if (ParameterControlPaint::DrawStraight(*c, BUFF, r.Left, r.Top, &straight, &changed))
+        if (ParameterControlPaint::DrawStraight(*c, Buffer, r.Left, r.Top, &straight, &changed))
             Drew(changed.translated(r.Left, r.Top));
         else if (const auto& picture = ParameterControlPaint::Picture(*c)) {
             Drew(QRect(r.Left, r.Top, picture->Width, picture->Height));
             if (picture->Opaque)
-                CopyPicture(BUFF, r.Left, r.Top, *picture);
+                CopyPicture(Buffer, r.Left, r.Top, *picture);
             else
-                On(painter, BUFF).drawImage(QPoint(r.Left, r.Top), Wrap(*picture));
+                On(painter, Buffer).drawImage(QPoint(r.Left, r.Top), Wrap(*picture));
         }
         // Beside the picture nothing else draws: a caption drawn there as it is stays.
         if (!besideDrawn_)
@@ -222,8 +222,8 @@ void FrontPanel::DrawControl(std::optional<QPainter>& painter, int index, bool b
         if (!(besideKept && now.Same(drawn))) {
             // It may reach over another control's place.
             ForgetStraight();
-            Drew(now.cap.room.translated(r.Left, r.Top));
-            ParameterControlPaint::DrawCaptionBeside(On(painter, BUFF), this, *c, now.cap, ScaleWN, r.Left, r.Top);
+            Drew(now.Caption.room.translated(r.Left, r.Top));
+            ParameterControlPaint::DrawCaptionBeside(On(painter, Buffer), this, *c, now.Caption, ScaleWN, r.Left, r.Top);
         }
         drawn = std::move(now);
         return;
@@ -232,7 +232,7 @@ void FrontPanel::DrawControl(std::optional<QPainter>& painter, int index, bool b
     // Draw a copy at this panel's scale, so the shared control keeps the main panel's.
     ParameterControlView copy(*c);
     copy.ScaleMe(ScaleWN);
-    QPainter& p = On(painter, BUFF);
+    QPainter& p = On(painter, Buffer);
     if (const auto& picture = ParameterControlPaint::Picture(copy))
         p.drawImage(QPoint(r.Left, r.Top), Wrap(*picture));
     ParameterControlPaint::DrawCaptionBeside(p, this, copy, ScaleWN, r.Left, r.Top);
@@ -240,7 +240,7 @@ void FrontPanel::DrawControl(std::optional<QPainter>& painter, int index, bool b
     Drew(QRect(r.Left, r.Top, copy.Width, copy.Height));
     Drew(ParameterControlPaint::Caption(copy, ScaleWN).room.translated(r.Left, r.Top));
     if (besideDrawn_)
-        (*besideDrawn_)[size_t(index)].drawn = false;
+        (*besideDrawn_)[size_t(index)].Drawn = false;
 }
 
 void FrontPanel::ForgetStraight()
@@ -290,44 +290,44 @@ void FrontPanel::GiveCaptionsRoom()
 {
     // What a caption must not run into: the other controls and the panel's own parts.
     struct Span {
-        double left, top, right, bottom;
+        double Left, Top, Right, Bottom;
     };
     std::vector<Span> taken;
     for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl; ++i)
-        if (const ParameterControl* c = session_->Control(i); c && c->mLeft > 0)
-            taken.push_back({c->mLeft, c->mTop, c->mLeft + c->mWidth, c->mTop + c->mHeight});
+        if (const ParameterControl* c = session_->Control(i); c && c->UnscaledLeft > 0)
+            taken.push_back({c->UnscaledLeft, c->UnscaledTop, c->UnscaledLeft + c->UnscaledWidth, c->UnscaledTop + c->UnscaledHeight});
     for (const auto& led : {FrontPanelLayout::SyncOscLed(), FrontPanelLayout::SyncEnvLed()})
         taken.push_back({double(led.Left), double(led.Top), double(led.Left + led.Width), double(led.Top + led.Height)});
     for (const int top : {171, 334, 497})
         taken.push_back({348, double(top), 348 + 218, double(top + 80)});
     constexpr double gap = 2;
     for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl; ++i) {
-        ParameterControlView* view = control(i);
+        ParameterControlView* view = ControlAt(i);
         const ParameterControl* c = view ? &view->Value() : nullptr;
-        if (!c || c->mLeft <= 0 || c->Caption.empty())
+        if (!c || c->UnscaledLeft <= 0 || c->Caption.empty())
             continue;
         ParameterControlPaint::SetCaptionRoom(*view, 0, 0);
-        const QRect line = ParameterControlPaint::Caption(*view, 1.0f).room;
-        const double top = c->mTop + line.top(), bottom = c->mTop + line.bottom() + 1;
-        const double centre = c->mLeft + c->mWidth / 2;
+        const QRect line = ParameterControlPaint::Caption(*view, 1.0f).Room;
+        const double top = c->UnscaledTop + line.top(), bottom = c->UnscaledTop + line.bottom() + 1;
+        const double centre = c->UnscaledLeft + c->UnscaledWidth / 2;
         // Within the control's box, up to its neighbours on the caption's line.
         double low = 0, high = FrontPanelLayout::BaseWidth;
         for (const auto& b : FrontPanelLayout::Boxes())
-            if (b.X <= centre && centre < b.X + b.W && b.Y <= c->mTop && c->mTop < b.Y + b.H) {
+            if (b.X <= centre && centre < b.X + b.W && b.Y <= c->UnscaledTop && c->UnscaledTop < b.Y + b.H) {
                 low = std::max(low, b.X);
                 high = std::min(high, b.X + b.W);
             }
         for (const Span& t : taken) {
-            if (t.left == c->mLeft && t.top == c->mTop)
+            if (t.Left == c->UnscaledLeft && t.Top == c->UnscaledTop)
                 continue;
-            if (t.top >= bottom || t.bottom <= top)
+            if (t.Top >= bottom || t.Bottom <= top)
                 continue;
-            if (t.left + (t.right - t.left) / 2 < centre)
-                low = std::max(low, t.right);
+            if (t.Left + (t.Right - t.Left) / 2 < centre)
+                low = std::max(low, t.Right);
             else
-                high = std::min(high, t.left);
+                high = std::min(high, t.Left);
         }
-        ParameterControlPaint::SetCaptionRoom(*view, float(c->mLeft - low - gap), float(high - gap - (c->mLeft + c->mWidth)));
+        ParameterControlPaint::SetCaptionRoom(*view, float(c->UnscaledLeft - low - gap), float(high - gap - (c->UnscaledLeft + c->UnscaledWidth)));
         if (view->ImageX)
             ParameterControlPaint::Paint(*view);
     }
@@ -341,8 +341,8 @@ void FrontPanel::OpenMac()
     GiveCaptionsRoom();
     const int tops[3] = {171, 334, 497};
     for (int g = 0; g < 3; ++g) {
-        parts_->env[size_t(g)]->SetBounds(348, tops[g], 218, 80);
-        parts_->env[size_t(g)]->setVisible(true);
+        parts_->Envelopes[size_t(g)]->SetBounds(348, tops[g], 218, 80);
+        parts_->Envelopes[size_t(g)]->setVisible(true);
     }
     int tN = 0, tC = 0, tT = 0;
     if (FrontPanelLayout::LabelTops(session_->Model(), tN, tC, tT)) {
@@ -355,40 +355,40 @@ void FrontPanel::OpenMac()
     curSndT_->setGeometry(702, curSndT_->y(), 149, 22);
     FitLabels();
     resize(FrontPanelLayout::BaseWidth, FrontPanelLayout::BaseHeight);
-    BUFF = QImage(width(), height(), QImage::Format_ARGB32_Premultiplied);
-    PaintBUFF();
+    Buffer = QImage(width(), height(), QImage::Format_ARGB32_Premultiplied);
+    PaintBuffer();
 }
 
 void FrontPanel::SetInitial()
 {
-    for (const auto& [led, setup] : {std::pair{parts_->parSyncO, FrontPanelLayout::SyncOscLed()},
-                                     std::pair{parts_->parSyncE, FrontPanelLayout::SyncEnvLed()}})
+    for (const auto& [led, setup] : {std::pair{parts_->OscSyncLed, FrontPanelLayout::SyncOscLed()},
+                                     std::pair{parts_->EnvelopeSyncLed, FrontPanelLayout::SyncEnvLed()}})
         led->SetMe(setup.Caption, setup.Code, setup.Left, setup.Top, setup.Width, setup.Height, setup.CtlType,
                    setup.LedType);
     FrontPanelLayout::EnvBinding b;
     for (int g = 0; g < 3; ++g)
         if (FrontPanelLayout::EnvelopeBinding(session_->Model(), g, b))
-            parts_->env[size_t(g)]->InitializePar(b.Par[0], b.Par[1], b.Par[2], b.Par[3]);
+            parts_->Envelopes[size_t(g)]->InitializePar(b.Par[0], b.Par[1], b.Par[2], b.Par[3]);
     for (int g = 0; g < 3; ++g)
         if (FrontPanelLayout::EnvelopeBinding(session_->Model(), g, b))
-            parts_->env[size_t(g)]->InitializeNR(b.Nrpn[0], b.Nrpn[1], b.Nrpn[2], b.Nrpn[3]);
+            parts_->Envelopes[size_t(g)]->InitializeNR(b.Nrpn[0], b.Nrpn[1], b.Nrpn[2], b.Nrpn[3]);
 }
 
-void FrontPanel::PaintBUFF()
+void FrontPanel::PaintBuffer()
 {
-    if (BUFF.isNull())
+    if (Buffer.isNull())
         return;
     std::optional<QPainter> painter;
-    QPainter& p = On(painter, BUFF);
+    QPainter& p = On(painter, Buffer);
     const double s = ScaleWN;
     const int model = session_->Model();
     DrawnText::Clear(this);
     ForgetStraight();
     DrewAll();
 
-    // BUFF is opaque everywhere: the frame may put any part of it on screen as it is.
+    // Buffer is opaque everywhere: the frame may put any part of it on screen as it is.
     const BundlePicture bg = BundlePictures::EditorBackground();
-    p.fillRect(BUFF.rect(), QColor(0x46, 0x49, 0x4B));
+    p.fillRect(Buffer.rect(), QColor(0x46, 0x49, 0x4B));
     if (bg)
         p.drawImage(QRectF(0, 0, 1150 * s, FrontPanelLayout::BackgroundHeight * s), *bg,
                     QRectF(0, 0, 1150, FrontPanelLayout::BackgroundHeight));
@@ -397,12 +397,12 @@ void FrontPanel::PaintBUFF()
     for (const auto& b : FrontPanelLayout::Boxes())
         p.fillRect(QRectF(b.X * s, b.Y * s, b.W * s, b.H * s), panel);
 
-    if (auto logo = _x_ZOR_Logo_White_p::ZorLogoWhiteP()) {
+    if (auto logo = BundlePictures::ZorLogoWhiteP()) {
         const auto& r = FrontPanelLayout::LogoRect;
         p.drawImage(QRectF(r.X * s, r.Y * s, r.W * s, r.H * s), *logo, QRectF(0, 0, 180, 51));
     }
 
-    const QFont titleFont = PanelFont(12 * s, true, &BUFF);
+    const QFont titleFont = PanelFont(12 * s, true, &Buffer);
     p.setFont(titleFont);
     p.setPen(QColor(0xFF, 0xFF, 0xFF));
     auto title = [&](const char* text, int x, int y) {
@@ -416,16 +416,16 @@ void FrontPanel::PaintBUFF()
         title(t, FrontPanelLayout::ModelTitleX, FrontPanelLayout::ModelTitleY);
     const int lcdTop = FrontPanelLayout::LcdTop(model);
     if (lcdTop >= 0)
-        if (auto lcd = _x_MoLCD::MoLCD())
+        if (auto lcd = BundlePictures::MoLCD())
             p.drawImage(QRectF(FrontPanelLayout::LcdLeft * s, lcdTop * s, FrontPanelLayout::LcdWidth * s,
                                FrontPanelLayout::LcdHeight * s),
                         *lcd, QRectF(0, 0, FrontPanelLayout::LcdWidth, FrontPanelLayout::LcdHeight));
     if (FrontPanelLayout::HasSubtitle(model)) {
-        const QFont f = PanelFont(11 * s, false, &BUFF);
+        const QFont f = PanelFont(11 * s, false, &Buffer);
         p.setFont(f);
         p.setPen(QColor(0xDD, 0xDD, 0xDD));
         const QString text = QString::fromLatin1(FrontPanelLayout::Subtitle);
-        const int w = int(std::trunc(QFontMetricsF(f, &BUFF).horizontalAdvance(text)));
+        const int w = int(std::trunc(QFontMetricsF(f, &Buffer).horizontalAdvance(text)));
         const double x = FrontPanelLayout::SubtitleX(ScaleWN, w);
         p.drawText(QPointF(x, 150 * s), text);
         // Centred over the LCD's width.
@@ -442,7 +442,7 @@ void FrontPanel::PaintBUFF()
 
 void FrontPanel::DrawPending()
 {
-    if (pending_.empty() || BUFF.isNull())
+    if (pending_.empty() || Buffer.isNull())
         return;
     std::optional<QPainter> painter;
     for (int i : pending_) {
@@ -454,12 +454,12 @@ void FrontPanel::DrawPending()
 
 const QImage* FrontPanel::PixelsOf(const QRect& rect, QPoint& at)
 {
-    // BUFF as paintEvent would find it: the size it was built for, the controls drawn.
-    if (BUFF.isNull() || width() != gWidth || height() != gHeight || !BUFF.rect().contains(rect))
+    // Buffer as paintEvent would find it: the size it was built for, the controls drawn.
+    if (Buffer.isNull() || width() != BufferWidth || height() != BufferHeight || !Buffer.rect().contains(rect))
         return nullptr;
     DrawPending();
     at = rect.topLeft();
-    return &BUFF;
+    return &Buffer;
 }
 
 void FrontPanel::ReDraw(bool) { update(); }
@@ -482,17 +482,17 @@ void FrontPanel::ScaleMeMac(float factor)
         return;
     ScaleWN = factor;
     for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl; ++i)
-        if (ParameterControlView* c = control(i))
+        if (ParameterControlView* c = ControlAt(i))
             c->ScaleMe(factor);
     ReDraw(false);
     const auto l = FrontPanelLayout::ScaledOwnLayout(factor, session_->Model());
     for (int g = 0; g < 3; ++g) {
-        EnvelopeGraphControl* e = parts_->env[size_t(g)];
+        EnvelopeGraphControl* e = parts_->Envelopes[size_t(g)];
         e->ScaleWN = ScaleWN;
         e->SetBounds(l.Env[size_t(g)].Left, l.Env[size_t(g)].Top, l.Env[size_t(g)].Width, l.Env[size_t(g)].Height);
     }
-    parts_->parSyncO->ScaleMe(factor);
-    parts_->parSyncE->ScaleMe(factor);
+    parts_->OscSyncLed->ScaleMe(factor);
+    parts_->EnvelopeSyncLed->ScaleMe(factor);
     LayoutOwnControls(factor, true);
 }
 
@@ -537,8 +537,8 @@ void FrontPanel::ParSetValue(int index, int value, bool send, bool redraw)
     ParameterControl* c = session_->Control(index);
     if (!c)
         return;
-    c->setValue(*session_, value, send);
-    if (BUFF.isNull() || index > FrontPanelLayout::LastControl)
+    c->SetValue(*session_, value, send);
+    if (Buffer.isNull() || index > FrontPanelLayout::LastControl)
         return;
     if (!isPending_[size_t(index)]) {
         isPending_[size_t(index)] = true;
@@ -550,9 +550,9 @@ void FrontPanel::ParSetValue(int index, int value, bool send, bool redraw)
     }
 }
 
-EditViews::EnvelopeGraph* FrontPanel::FilterEnvelope() { return parts_->env[0]; }
-EditViews::EnvelopeGraph* FrontPanel::AmpEnvelope() { return parts_->env[1]; }
-EditViews::EnvelopeGraph* FrontPanel::ThirdEnvelope() { return parts_->env[2]; }
+EditViews::EnvelopeGraph* FrontPanel::FilterEnvelope() { return parts_->Envelopes[0]; }
+EditViews::EnvelopeGraph* FrontPanel::AmpEnvelope() { return parts_->Envelopes[1]; }
+EditViews::EnvelopeGraph* FrontPanel::ThirdEnvelope() { return parts_->Envelopes[2]; }
 
 void FrontPanel::SetLabels(const std::string& name, const std::string& category, const std::string& number)
 {
@@ -591,13 +591,13 @@ void FrontPanel::FitLabels()
 int FrontPanel::SyncLed(int code) const
 {
     const ZeltLed* led = parts_->Led(code);
-    return led ? int(led->xValue) : 0;
+    return led ? int(led->CurrentValue) : 0;
 }
 
 void FrontPanel::SetSyncLed(int code, int value)
 {
     if (ZeltLed* led = parts_->Led(code)) {
-        led->xValue = value;
+        led->CurrentValue = value;
         led->ReDraw(false);
     }
 }
@@ -615,14 +615,14 @@ bool FrontPanel::EventMouseDown(int x, int y, bool contextual)
     if (i == -1)
         return false;
     CurControl = i;
-    ParameterControlView* c = control(i);
+    ParameterControlView* c = ControlAt(i);
     const Rect r = ControlRect(i);
     return c->MouseDown(ToControl(*c, x - r.Left), ToControl(*c, y - r.Top));
 }
 
 void FrontPanel::EventMouseDrag(int x, int y)
 {
-    if (ParameterControlView* c = control(CurControl)) {
+    if (ParameterControlView* c = ControlAt(CurControl)) {
         const Rect r = ControlRect(CurControl);
         c->MouseDrag(ToControl(*c, x - r.Left), ToControl(*c, y - r.Top));
     }
@@ -630,7 +630,7 @@ void FrontPanel::EventMouseDrag(int x, int y)
 
 void FrontPanel::EventMouseUp(int x, int y)
 {
-    if (ParameterControlView* c = control(CurControl)) {
+    if (ParameterControlView* c = ControlAt(CurControl)) {
         const Rect r = ControlRect(CurControl);
         c->MouseUp(ToControl(*c, x - r.Left), ToControl(*c, y - r.Top));
     }
@@ -638,16 +638,16 @@ void FrontPanel::EventMouseUp(int x, int y)
 
 bool FrontPanel::EventMouseWheel(int, int, int, int deltaY)
 {
-    const int i = FindControl(msX, msY);
+    const int i = FindControl(PointerX, PointerY);
     if (i == -1)
         return false;
-    return control(i)->MouseWheel(deltaY);
+    return ControlAt(i)->MouseWheel(deltaY);
 }
 
 void FrontPanel::EventMouseMove(int x, int y)
 {
-    msX = x;
-    msY = y;
+    PointerX = x;
+    PointerY = y;
 }
 
 void FrontPanel::CurSndTMouseUp()
@@ -659,16 +659,16 @@ void FrontPanel::CurSndCMouseUp() { EditorCommands::CatMenuPop(*session_, "ED", 
 
 void FrontPanel::paintEvent(QPaintEvent* e)
 {
-    if (width() != gWidth || height() != gHeight) {
-        BUFF = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
-        gWidth = width();
-        gHeight = height();
-        PaintBUFF();
+    if (width() != BufferWidth || height() != BufferHeight) {
+        Buffer = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
+        BufferWidth = width();
+        BufferHeight = height();
+        PaintBuffer();
     }
     DrawPending();
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), BUFF);
-    // The window now holds BUFF where it was painted.
+    p.drawImage(QPoint(0, 0), Buffer);
+    // The window now holds Buffer where it was painted.
     const QRegion painted = e->region();
     if (painted.contains(rect())) {
         allUnsure_ = false;
@@ -692,14 +692,14 @@ void FrontPanel::StartWarming()
     warming_ = new StampWarming(this);
     // What the job needs is taken now: the panel may outlive its session.
     struct Item {
-        ParameterControlPaint::ValueBox box;
-        const std::vector<std::string>* captions;
+        ParameterControlPaint::ValueBox Box;
+        const std::vector<std::string>* Captions;
     };
     auto captions = std::make_shared<std::map<int, std::vector<std::string>>>();
     std::vector<Item> items;
     for (int index = 0; index <= 110; ++index) {
         const ParameterControl* model = session_->Control(index);
-        const ParameterControlView* c = control(index);
+        const ParameterControlView* c = ControlAt(index);
         if (!model || !c || c->ScaleWN <= 0
             || (model->CntType != ParameterControl::TypeKnob && model->CntType != ParameterControl::TypeList))
             continue;
@@ -712,8 +712,8 @@ void FrontPanel::StartWarming()
         for (; item < items.size(); ++item, value = 0) {
             if (ZeltDraw::StampCount() >= ZeltDraw::StampLimit * 3 / 4)
                 return false;
-            if (value < items[item].captions->size()) {
-                ParameterControlPaint::MakeValueStamp(items[item].box, (*items[item].captions)[value++]);
+            if (value < items[item].Captions->size()) {
+                ParameterControlPaint::MakeValueStamp(items[item].Box, (*items[item].Captions)[value++]);
                 return true;
             }
         }
@@ -724,15 +724,15 @@ void FrontPanel::StartWarming()
     // share them; at most half of the grounds kept, so those drawn meanwhile stay.
     std::vector<int> knobs;
     for (int index = 0; index <= 110; ++index)
-        if (const ParameterControl* model = session_->Control(index); model && control(index)
+        if (const ParameterControl* model = session_->Control(index); model && ControlAt(index)
                                                                        && model->CntType == ParameterControl::TypeKnob)
             knobs.push_back(index);
     warming_->Add([this, session = QPointer<EditSession>(session_), knobs = std::move(knobs), item = size_t(0),
                    value = 0, frames = std::set<int>()]() mutable {
         for (; session && item < knobs.size(); ++item, value = 0, frames.clear()) {
-            if (ParameterControlView::PaintCacheOf(*session).grounds.size() >= 1024)
+            if (ParameterControlView::PaintCacheOf(*session).Grounds.size() >= 1024)
                 return false;
-            const ParameterControlView* c = control(knobs[item]);
+            const ParameterControlView* c = ControlAt(knobs[item]);
             const ParameterControl* model = session->Control(knobs[item]);
             if (!c || !model)
                 continue;
@@ -750,23 +750,23 @@ void FrontPanel::StartWarming()
     // of their runs ("Rec. NRPN Index: ", a number) are stamped already, so a piece goes on
     // until it has made a stamp or looked at a few texts.
     struct Range {
-        int nrpn, min, max;
+        int Nrpn, Min, Max;
     };
     std::vector<Range> ranges;
     std::set<int> numbers;
     for (int index = FrontPanelLayout::FirstControl; index <= FrontPanelLayout::LastControl; ++index)
         if (const ParameterControl* model = session_->Control(index);
-            model && control(index) && model->NRPN >= 0 && model->Max >= model->Min && numbers.insert(model->NRPN).second)
-            ranges.push_back({model->NRPN, model->Min, model->Max});
+            model && ControlAt(index) && model->Nrpn >= 0 && model->Max >= model->Min && numbers.insert(model->Nrpn).second)
+            ranges.push_back({model->Nrpn, model->Min, model->Max});
     warming_->Add([label = QPointer<ZeltLabel>(statusLine_), ranges = std::move(ranges), range = size_t(0), value = 0, received = true]() mutable {
         for (int looked = 0; label && range < ranges.size() && looked < 16; ++looked) {
             if (ZeltDraw::StampCount() >= ZeltDraw::StampLimit * 3 / 4)
                 return false;
             const Range& r = ranges[range];
             const size_t before = ZeltDraw::StampCount();
-            label->MakeStamps(NrpnStatus::Text(received, r.nrpn, std::max(r.min, 0) + value));
+            label->MakeStamps(NrpnStatus::Text(received, r.Nrpn, std::max(r.Min, 0) + value));
             received = !received;
-            if (received && ++value > r.max - std::max(r.min, 0)) {
+            if (received && ++value > r.Max - std::max(r.Min, 0)) {
                 ++range;
                 value = 0;
             }
@@ -784,7 +784,7 @@ bool FrontPanel::event(QEvent* event)
     // Over a control whose caption shows shortened, the whole caption.
     auto* help = static_cast<QHelpEvent*>(event);
     const int i = FindControl(help->pos().x(), help->pos().y());
-    const ParameterControlView* c = control(i);
+    const ParameterControlView* c = ControlAt(i);
     const QString tip = c ? ParameterControlPaint::CaptionTip(*c, ScaleWN) : QString();
     if (tip.isEmpty()) {
         QToolTip::hideText();
@@ -859,7 +859,7 @@ bool FrontPanel::eventFilter(QObject* watched, QEvent* event)
 void FrontPanel::SetSession(EditSession& session)
 {
     session_ = &session;
-    for (EnvelopeGraphControl* env : parts_->env)
+    for (EnvelopeGraphControl* env : parts_->Envelopes)
         if (env)
             env->SetSession(session);
 }

@@ -25,9 +25,9 @@ class Dispatcher;
 
 // The drawn front panel of the edit program: a background with section boxes and titles,
 // the pictures of the shared parameter controls 0..110, three labels, three envelope graphs
-// and two sync LEDs. The whole panel is composed into BUFF (opaque); painting only copies it. A
-// new value only marks its control: the control is drawn into BUFF when the panel is next
-// painted or its frame takes the control's pixels from BUFF (FrameUpdates), once per frame.
+// and two sync LEDs. The whole panel is composed into Buffer (opaque); painting only copies it. A
+// new value only marks its control: the control is drawn into Buffer when the panel is next
+// painted or its frame takes the control's pixels from Buffer (FrameUpdates), once per frame.
 // Two instances exist: the main window's and the section pop-up's. Each works at its own
 // scale, also for the shared controls it draws and hit-tests.
 class FrontPanel : public QWidget, public EditViews::ProgramPanel, private FrameUpdates::Pixels {
@@ -42,9 +42,9 @@ public:
 
     float ScaleWN = 0;   // scale against the 1150 x 670 base; 1.0 after OpenMac
     int CurControl = 0;  // control that took the last press
-    int msX = 0, msY = 0; // last pointer position (for the wheel)
-    int gWidth = 0, gHeight = 0; // size BUFF was last rebuilt for
-    QImage BUFF;
+    int PointerX = 0, PointerY = 0; // last pointer position (for the wheel)
+    int BufferWidth = 0, BufferHeight = 0; // size Buffer was last rebuilt for
+    QImage Buffer;
 
     QLabel* CurSndT() const { return curSndT_; }
     QLabel* CurSndN() const { return curSndN_; }
@@ -52,9 +52,9 @@ public:
     // Set-up when the panel opens (also run by the first show).
     void OpenMac();
     void SetInitial();
-    // Composes the whole panel into BUFF at the present scale.
-    void PaintBUFF();
-    // Draws the controls whose values changed since BUFF was last drawn into it; BUFF then
+    // Composes the whole panel into Buffer at the present scale.
+    void PaintBuffer();
+    // Draws the controls whose values changed since Buffer was last drawn into it; Buffer then
     // shows every present value.
     void DrawPending();
     void ReDraw(bool erase);
@@ -108,11 +108,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Draws control i into BUFF at this panel's scale, with painter (made on BUFF when a part
+    // Draws control i into Buffer at this panel's scale, with painter (made on Buffer when a part
     // needs one).
     // besideKept: the caption beside the picture is drawn only if it is not the one drawn.
     void DrawControl(std::optional<QPainter>& painter, int index, bool besideKept = false);
-    // FrameUpdates::Pixels: BUFF, with the pending controls drawn.
+    // FrameUpdates::Pixels: Buffer, with the pending controls drawn.
     const QImage* PixelsOf(const QRect& rect, QPoint& at) override;
     QRect Unsure(const QRect& rect) override;
     // Lets each caption wider than its control use the panel's room beside the control.
@@ -121,7 +121,7 @@ private:
     void FitLabels();
     // Where a panel title drawn in font from x on its baseline has room (panel pixels, scaled).
     QRect TitleRoom(int x, int baseline, const QFont& font) const;
-    ParameterControlView* control(int index) const;
+    ParameterControlView* ControlAt(int index) const;
     // Control-relative coordinate on the shared control from a panel coordinate.
     int ToControl(const ParameterControlView& c, int panelOffset) const;
     void LayoutOwnControls(float factor, bool fonts);
@@ -138,10 +138,10 @@ private:
     ZeltLabel* statusLine_ = nullptr; // a sibling: goes with the panel's window
     void StartWarming();
     bool pressTaken_ = false;
-    // Controls with a value not yet drawn into BUFF, and their marks.
+    // Controls with a value not yet drawn into Buffer, and their marks.
     std::vector<int> pending_;
     std::array<bool, FrontPanelLayout::LastControl + 1> isPending_{};
-    // What each control's caption beside its picture was drawn from, in BUFF: a new value
+    // What each control's caption beside its picture was drawn from, in Buffer: a new value
     // leaves it as it is.
     struct Beside;
     std::unique_ptr<std::array<Beside, FrontPanelLayout::LastControl + 1>> besideDrawn_;

@@ -58,7 +58,7 @@ void MenuBarView::AddItems(QWidget* parentMenu, const MenuBarModel::ItemRef& ite
     actions_[raw] = act;
 }
 
-QAction* MenuBarView::action(const std::string& name, int index) const
+QAction* MenuBarView::ActionNamed(const std::string& name, int index) const
 {
     auto item = model_.Find(name, index);
     if (!item)

@@ -14,7 +14,7 @@ public:
     MenuBarView(const MenuBarModel& model, const MenuHandlers& handlers, QWidget* parent);
 
     QMenuBar* Bar() const { return bar_; }
-    QAction* action(const std::string& name, int index = -1) const;
+    QAction* ActionNamed(const std::string& name, int index = -1) const;
     // Carries run-time changes of the items (visible, checked) over to the actions.
     void Sync();
 

@@ -17,9 +17,9 @@ SectionPopupWindow::SectionPopupWindow(EditSession& session, ZeltCommand::Dispat
     ea_->OpenMac();
     // The session's parameter paths show on its panel while it is up.
     EditSession::ShownPanels& shown = session.Panels();
-    shown.sectionPopup = this;
-    shown.popEA = ea_;
-    shown.popEAUp = &ParameterPaths::Of(session).Win_FlashEA;
+    shown.SectionPopup = this;
+    shown.SectionProgramPanel = ea_;
+    shown.SectionPopupUp = &ParameterPaths::Of(session).SectionPopupUp;
 }
 
 bool SectionPopupWindow::SectionOf(int section, int model, Section& out)
@@ -35,7 +35,7 @@ bool SectionPopupWindow::SectionOf(int section, int model, Section& out)
         return false;
     out = table[section - 1];
     if (section == 10 && ModelProfile::For(model).DesktopLayout())
-        out.title = "ASSIGN";
+        out.Title = "ASSIGN";
     return true;
 }
 
@@ -44,9 +44,9 @@ void SectionPopupWindow::ShowMe(int section)
     Section s{};
     if (!SectionOf(section, session_->Model(), s))
         return;
-    setWindowTitle(s.title);
-    ea_->move(-s.x, -s.y);
-    setFixedSize(s.w, s.h);
+    setWindowTitle(s.Title);
+    ea_->move(-s.Left, -s.Top);
+    setFixedSize(s.Width, s.Height);
     show();
     raise();
     activateWindow();
@@ -63,7 +63,7 @@ void SectionPopupWindow::ReDraw(bool)
 void SectionPopupWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        ParameterPaths::Of(*session_).Win_FlashEA = 1;
+        ParameterPaths::Of(*session_).SectionPopupUp = 1;
         setFocus();
     }
     QWidget::changeEvent(event);

@@ -18,8 +18,8 @@ public:
     SectionPopupWindow(EditSession& session, ZeltCommand::Dispatcher& commands);
     // Title and panel rectangle (base coordinates) of a section 1..10; false for others.
     struct Section {
-        const char* title;
-        int x, y, w, h;
+        const char* Title;
+        int Left, Top, Width, Height;
     };
     static bool SectionOf(int section, int model, Section& out);
 

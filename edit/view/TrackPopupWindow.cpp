@@ -16,9 +16,9 @@ TrackPopupWindow::TrackPopupWindow(EditSession& session, const SequencerSlot::Ma
     sq_.Widget->move(0, 0);
     // The session's parameter paths show on its panel while it is up.
     EditSession::ShownPanels& shown = session.Panels();
-    shown.trackPopup = this;
-    shown.popSQ = Panel();
-    shown.popSQUp = &ParameterPaths::Of(session).Win_FlashSQ;
+    shown.TrackPopup = this;
+    shown.TrackSequencerPanel = Panel();
+    shown.TrackPopupUp = &ParameterPaths::Of(session).TrackPopupUp;
 }
 
 bool TrackPopupWindow::TrackOf(int track, Track& out)
@@ -40,9 +40,9 @@ void TrackPopupWindow::ShowMe(int track)
     Track t{};
     if (!TrackOf(track, t))
         return;
-    setWindowTitle(t.title);
-    sq_.Widget->move(-t.x, -t.y);
-    setFixedSize(t.w, t.h);
+    setWindowTitle(t.Title);
+    sq_.Widget->move(-t.Left, -t.Top);
+    setFixedSize(t.Width, t.Height);
     show();
     raise();
     activateWindow();
@@ -51,7 +51,7 @@ void TrackPopupWindow::ShowMe(int track)
 void TrackPopupWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        ParameterPaths::Of(*session_).Win_FlashSQ = 1;
+        ParameterPaths::Of(*session_).TrackPopupUp = 1;
         setFocus();
     }
     QWidget::changeEvent(event);

@@ -15,8 +15,8 @@ public:
     // commands to the dispatcher given.
     TrackPopupWindow(EditSession& session, const SequencerSlot::Maker& sequencer, ZeltCommand::Dispatcher& commands);
     struct Track {
-        const char* title;
-        int x, y, w, h;
+        const char* Title;
+        int Left, Top, Width, Height;
     };
     static bool TrackOf(int track, Track& out);
 

@@ -3,17 +3,17 @@
 #include "edit/FrontPanelLayout.h"
 #include <QtGui/QPainter>
 
-WoodPanel::WoodPanel(QWidget* parent, int type) : QWidget(parent), WoodType(type)
+WoodPanel::WoodPanel(QWidget* parent, int type) : QWidget(parent), woodType_(type)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     resize(BaseWidth, BaseHeight);
 }
 
-void WoodPanel::EventOpen() { ScaleW = 1.0f; }
+void WoodPanel::EventOpen() { scale_ = 1.0f; }
 
 void WoodPanel::ScaleMe(float factor)
 {
-    ScaleW = factor;
+    scale_ = factor;
     resize(FrontPanelLayout::Scaled(factor, BaseWidth), FrontPanelLayout::Scaled(factor, BaseHeight));
 }
 
@@ -30,10 +30,10 @@ void WoodPanel::paintEvent(QPaintEvent*)
 {
     if (!isVisible())
         return;
-    const BundlePicture picture = WoodType == 0 ? _x_Rerez_a4_Wood_L::RerezA4WoodL()
-                                                : _x_Rerez_a4_Wood_R::RerezA4WoodR();
+    const BundlePicture picture = woodType_ == 0 ? BundlePictures::RerezA4WoodL()
+                                                : BundlePictures::RerezA4WoodR();
     QPainter p(this);
-    const QRectF target(0, 0, BaseWidth * double(ScaleW), BaseHeight * double(ScaleW));
+    const QRectF target(0, 0, BaseWidth * double(scale_), BaseHeight * double(scale_));
     if (picture && !picture->isNull()) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(target, *picture, QRectF(0, 0, BaseWidth, BaseHeight));

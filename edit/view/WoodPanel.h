@@ -10,9 +10,6 @@ public:
 
     explicit WoodPanel(QWidget* parent = nullptr, int woodType = 0);
 
-    int WoodType = 0;    // 0 the left picture, any other value the right one
-    float ScaleW = 1.0f; // scale factor
-
     void EventOpen();
     // Resizes to trunc(33 f) x trunc(687 f).
     void ScaleMe(float factor);
@@ -22,5 +19,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    int woodType_ = 0;    // 0 the left picture, any other value the right one
+    float scale_ = 1.0f;  // scale factor
     bool opened_ = false;
 };

@@ -26,7 +26,7 @@ void GenBarGraph::PaintGraph(QPainter& g)
         return;
     {
         QPainter p(&buffer_);
-        if (BundlePicture bg = _x_morphpic::Morphpic(); bg && !bg->isNull())
+        if (BundlePicture bg = BundlePictures::Morphpic(); bg && !bg->isNull())
             p.drawImage(QPointF(0, 0), *bg);
         p.setBrush(Qt::NoBrush);
         const double w = double(e.BarPitch);

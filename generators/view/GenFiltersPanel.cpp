@@ -38,7 +38,7 @@ GenFiltersPanel::GenFiltersPanel(std::shared_ptr<GeneratorServices> links, QWidg
     entryGrid_->SetDefaultRowHeight(18);
     entryGrid_->SetTextFont("System");
     entryGrid_->SetTextSize(12);
-    entryGrid_->GridLinesVertical = 3;
+    entryGrid_->SetGridLinesVertical(3);
     entryGrid_->CellTextPaint = [this](QPainter& g, QSize, int row, int, int, int) {
         g.setPen(row == entryGrid_->ListIndex() ? QColor(0, 0, 0) : QColor(0xFF, 0xFF, 0xFF));
         return false;

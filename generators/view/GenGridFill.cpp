@@ -4,8 +4,8 @@
 namespace GenGridFill {
 void Fill(ProgramGrid& grid, const GeneratorResults::SourceRows& rows)
 {
-    grid.Banks = rows.BN;
-    grid.Programs = rows.PR;
+    grid.Banks = rows.Banks;
+    grid.Programs = rows.Programs;
     grid.Rows = int64_t(grid.Programs.size());
     grid.ResetTopIndex();
 }

@@ -94,7 +94,7 @@ QImage GenScrollBar::FScrollVer() const
         return QImage();
     QPainter g(&img);
     g.fillRect(0, 0, 16, h, QColor(0x80, 0x80, 0x80));
-    if (auto thumb = _x_Thumb_Ver::ThumbVer()) {
+    if (auto thumb = BundlePictures::ThumbVer()) {
         const int y = int(std::trunc(double(value_) * double(Ratio(height()))));
         g.drawImage(0, y, *thumb);
     }
@@ -113,7 +113,7 @@ QImage GenScrollBar::FScrollHor() const
     g.drawRect(0, 0, m - 1, 15);
     const float r = float(double(m - 42) / double(max_));
     const int x0 = int(std::trunc(double(value_) * double(r)));
-    if (auto thumb = _x_Thumb_Hor::ThumbHor())
+    if (auto thumb = BundlePictures::ThumbHor())
         g.drawImage(x0, 0, *thumb);
     const std::string caption = GetCaption ? GetCaption() : std::string();
     QFont f = font();
@@ -172,21 +172,21 @@ void GenScrollBar::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     if (orient_ == 0) {
-        auto top = _x_Top_Ver::TopVer();
+        auto top = BundlePictures::TopVer();
         if (!top)
             return;
         g.drawImage(0, 0, *top);
-        auto bottom = _x_Bottom_Ver::BottomVer();
+        auto bottom = BundlePictures::BottomVer();
         if (!bottom)
             return;
         g.drawImage(0, height() - int(ArrowLen), *bottom);
         g.drawImage(0, 16, FScrollVer());
     } else {
-        auto left = _x_Left_Hor::LeftHor();
+        auto left = BundlePictures::LeftHor();
         if (!left)
             return;
         g.drawImage(0, 0, *left);
-        auto right = _x_right_Hor::RightHor();
+        auto right = BundlePictures::RightHor();
         if (!right)
             return;
         g.drawImage(width() - int(ArrowLen), 0, *right);

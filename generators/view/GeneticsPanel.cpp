@@ -267,7 +267,7 @@ void GeneticsPanel::SourceChosen(ProgramGridView* grid, int index)
 void GeneticsPanel::ButMChanged(CommandButton* b) { SourceChosen(motherGrid_, b->Index); }
 void GeneticsPanel::ButDChanged(CommandButton* b) { SourceChosen(fatherGrid_, b->Index); }
 
-void GeneticsPanel::parentChosen(ProgramGridView* grid, int64_t row)
+void GeneticsPanel::ParentChosen(ProgramGridView* grid, int64_t row)
 {
     const ProgramGrid& g = *grid->Model();
     if (row < 0 || row >= int64_t(g.Programs.size()))
@@ -277,8 +277,8 @@ void GeneticsPanel::parentChosen(ProgramGridView* grid, int64_t row)
     core_.ParentChosen(prg);
 }
 
-void GeneticsPanel::MotherGridValueChanged(int64_t row) { parentChosen(motherGrid_, row); }
-void GeneticsPanel::FatherGridValueChanged(int64_t row) { parentChosen(fatherGrid_, row); }
+void GeneticsPanel::MotherGridValueChanged(int64_t row) { ParentChosen(motherGrid_, row); }
+void GeneticsPanel::FatherGridValueChanged(int64_t row) { ParentChosen(fatherGrid_, row); }
 
 void GeneticsPanel::Generate(int64_t function)
 {

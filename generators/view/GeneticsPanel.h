@@ -89,7 +89,7 @@ private:
     GeneratorServices& links_;
     GenKeys& keys_;
     void SourceChosen(ProgramGridView* grid, int index);
-    void parentChosen(ProgramGridView* grid, int64_t row);
+    void ParentChosen(ProgramGridView* grid, int64_t row);
     std::string GridCaption(ProgramGridView* grid, int64_t row, int64_t column) const;
     void SyncTopList();
 

@@ -258,7 +258,7 @@ void PadControl::PadDrag(int64_t x, int64_t y)
 void PadControl::PaintPad(QPainter& g)
 {
     g.fillRect(QRect(0, 0, 170, 170), QColor(0x29, 0x29, 0x29));
-    if (const BundlePicture pic = _x_morphpic::Morphpic(); pic && !pic->isNull())
+    if (const BundlePicture pic = BundlePictures::Morphpic(); pic && !pic->isNull())
         g.drawImage(QRect(0, 0, 170, 170), *pic, QRect(0, 0, 170, 170));
     g.setPen(QColor(0xEE, 0xBB, 0x51));
     g.drawLine(int(apply_.PadX), 0, int(apply_.PadX), 170);

@@ -35,7 +35,7 @@ QImage CategoryBox::DrawLab() const
     // The line stands in the middle of the box, at 14 in a box of its full height; the column
     // of boxes makes them lower on a low panel.
     const int baseline = 14 - (LibraryPanelRules::BoxHeight - h + 1) / 2;
-    g.setPen(QColor::fromRgb(TextColour));
+    g.setPen(QColor::fromRgb(textColour_));
     DrawnText::DrawLine(g, this, 6, baseline, NameWidth, QString::fromStdString(GetCaption ? GetCaption() : std::string()));
     const QString n = QString::fromStdString(GetItemCount ? GetItemCount() : std::string());
     g.setPen(Qt::white);
@@ -53,13 +53,13 @@ void CategoryBox::paintEvent(QPaintEvent*)
 
 void CategoryBox::enterEvent(QEnterEvent*)
 {
-    TextColour = 0xFFE9D2;
+    textColour_ = 0xFFE9D2;
     update(0, 0, NameWidth, height());
 }
 
 void CategoryBox::leaveEvent(QEvent*)
 {
-    TextColour = 0xFFFFFF;
+    textColour_ = 0xFFFFFF;
     update(0, 0, NameWidth, height());
     if (Notify)
         Notify("");

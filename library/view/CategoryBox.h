@@ -10,7 +10,6 @@ class CategoryBox : public QWidget {
 public:
     CategoryBox(int index, QWidget* parent = nullptr);
     int Index() const { return index_; }
-    uint32_t TextColour = 0xFFFFFF;
 
     std::function<std::string()> GetCaption;
     std::function<std::string()> GetItemCount;
@@ -36,5 +35,6 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
+    uint32_t textColour_ = 0xFFFFFF;
     int index_;
 };

@@ -39,7 +39,7 @@ public:
 };
 
 Rows& RowsOf(QAbstractListModel* m) { return *static_cast<Rows*>(m); }
-ProgramLibrary* lib(EditSession& session) { return RunLibrary::Of(session).Library.get(); }
+ProgramLibrary* LibraryOf(EditSession& session) { return RunLibrary::Of(session).Library.get(); }
 }
 
 LibraryList::LibraryList(EditSession& session, QWidget* parent)
@@ -54,7 +54,7 @@ LibraryList::LibraryList(EditSession& session, QWidget* parent)
     setItemsExpandable(false);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SetDefaultRowHeight(LibraryRows::RowHeight(RowView));
+    SetDefaultRowHeight(LibraryRows::RowHeight(rowView_));
     setDragEnabled(true);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
@@ -67,11 +67,11 @@ LibraryList::~LibraryList() = default;
 
 void LibraryList::FunDisplayCat(int64_t category)
 {
-    ProgramLibrary* l = lib(session_);
+    ProgramLibrary* l = LibraryOf(session_);
     if (!l)
         return;
     l->CurrentCategory = category;
-    SetDefaultRowHeight(LibraryRows::RowHeight(RowView));
+    SetDefaultRowHeight(LibraryRows::RowHeight(rowView_));
     const bool hadSelection = selectionModel()->hasSelection();
     RowsOf(rows_).Show(int(l->GetCatSize(category)));
     if (hadSelection)
@@ -147,7 +147,7 @@ QImage LibraryList::Grab()
 
 QPointF LibraryList::SendSpot(QSize cell) const
 {
-    if (RowView == LibraryRows::View::Expanded)
+    if (rowView_ == LibraryRows::View::Expanded)
         return {240, 8};
     return {double(width() - 80), (cell.height() - 15) / 2.0};
 }
@@ -159,13 +159,13 @@ void LibraryList::PaintRow(QPainter& g, const QRect& rect, int row) const
     g.save();
     g.translate(rect.topLeft());
     g.setClipRect(QRect(QPoint(0, 0), rect.size()));
-    ProgramLibrary* l = lib(session_);
+    ProgramLibrary* l = LibraryOf(session_);
     if (!l || row >= ListCount()) {
         g.fillRect(QRect(QPoint(0, 0), rect.size()), Qt::black);
     } else {
-        LibraryRows::Draw(session_, RowView, *l, g, Selected(row), int(l->CurrentCategory), row, rect.size());
+        LibraryRows::Draw(session_, rowView_, *l, g, Selected(row), int(l->CurrentCategory), row, rect.size());
         if (!AutoAudition())
-            if (const BundlePicture pic = _x_SendPh_up::SendPhUp(); pic && !pic->isNull())
+            if (const BundlePicture pic = BundlePictures::SendPhUp(); pic && !pic->isNull())
                 g.drawImage(SendSpot(rect.size()), *pic);
     }
     g.restore();
@@ -209,12 +209,12 @@ void LibraryList::mousePressEvent(QMouseEvent* e)
         const double x = pos.x() - cell.left(), y = pos.y() - cell.top();
         const int w = width(), h = DefaultRowHeight();
         const double top = (h - 15) / 2.0;
-        const bool inSpot = RowView == LibraryRows::View::Expanded ? x > 240 && x < 283 && y > 7 && y < 23
+        const bool inSpot = rowView_ == LibraryRows::View::Expanded ? x > 240 && x < 283 && y > 7 && y < 23
                                                                    : x > w - 80 && x < w - 37 && y > top && y < top + 15;
         if (inSpot) {
             if (ListIndex() != row)
                 SetListIndex(row); // with auto audition the change handler sends it
-            ProgramLibrary* l = lib(session_);
+            ProgramLibrary* l = LibraryOf(session_);
             if (!AutoAudition() && l && ListIndex() >= 0)
                 l->SendItem(session_, ListIndex(), l->CurrentCategory);
             e->accept();
@@ -237,7 +237,7 @@ void LibraryList::contextMenuEvent(QContextMenuEvent* e)
 void LibraryList::startDrag(Qt::DropActions actions)
 {
     const int row = currentIndex().isValid() ? currentIndex().row() : ListIndex();
-    ProgramLibrary* l = lib(session_);
+    ProgramLibrary* l = LibraryOf(session_);
     auto& drag = SessionProgramDrag::Of(session_).DragController;
     std::string text;
     if (row < 0 || !l || !drag || !drag->DragRowLiblist(SelectedRows(), text, l->CurrentCategory, row))
@@ -260,7 +260,7 @@ void LibraryList::dragMoveEvent(QDragMoveEvent* e)
         return;
     }
     e->acceptProposedAction();
-    ProgramLibrary* l = lib(session_);
+    ProgramLibrary* l = LibraryOf(session_);
     if (l && SessionProgramDrag::Of(session_).DragController)
         SessionProgramDrag::Of(session_).DragController->SourceB(l->CurrentCategory, RowAt(e->position().toPoint()));
 }
@@ -272,7 +272,7 @@ void LibraryList::dropEvent(QDropEvent* e)
         return;
     }
     e->acceptProposedAction();
-    ProgramLibrary* l = lib(session_);
+    ProgramLibrary* l = LibraryOf(session_);
     if (l && SessionProgramDrag::Of(session_).DragController)
         SessionProgramDrag::Of(session_).DragController->DropToLibList(e->mimeData()->text().toStdString(), l->CurrentCategory, DragText::Lib);
 }

@@ -19,7 +19,6 @@ class LibraryList : public QTreeView {
 public:
     explicit LibraryList(EditSession& session, QWidget* parent = nullptr);
     ~LibraryList() override;
-    LibraryRows::View RowView = LibraryRows::View::Expanded;
     // The container's "Auto Audition" switch; empty: off.
     std::function<bool()> IsAuto;
 
@@ -58,6 +57,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
+    LibraryRows::View rowView_ = LibraryRows::View::Expanded;
     EditSession& session_;
     QAbstractListModel* rows_;
     int rowHeight_ = 48;

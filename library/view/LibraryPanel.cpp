@@ -30,12 +30,12 @@
 #include <QtWidgets/QMenu>
 
 namespace {
-ProgramLibrary* lib(EditSession& session) { return RunLibrary::Of(session).Library.get(); }
+ProgramLibrary* LibraryOf(EditSession& session) { return RunLibrary::Of(session).Library.get(); }
 constexpr uint32_t PanelColour = 0x282828;
 // The library list's width in the layout, up to the panel's right edge at its design width.
 constexpr int LibraryListWidth = 326;
 
-int popup(QWidget* at, const std::vector<std::string>& items)
+int PopUpMenu(QWidget* at, const std::vector<std::string>& items)
 {
     QMenu menu(at);
     std::vector<QAction*> actions;
@@ -51,7 +51,7 @@ int popup(QWidget* at, const std::vector<std::string>& items)
     return -1;
 }
 
-QLabel* label(QWidget* parent, QRect r, int size, bool bold, uint32_t colour)
+QLabel* MakeLabel(QWidget* parent, QRect r, int size, bool bold, uint32_t colour)
 {
     auto* l = new QLabel("-", parent);
     l->setGeometry(r);
@@ -66,7 +66,7 @@ QLabel* label(QWidget* parent, QRect r, int size, bool bold, uint32_t colour)
 }
 
 // The rows a generic list has selected, ascending; none while it has no current row.
-std::vector<int> selectedRows(const Listbox* list)
+std::vector<int> SelectedRows(const Listbox* list)
 {
     std::vector<int> rows;
     if (!list || list->ListIndex() < 0)
@@ -78,7 +78,7 @@ std::vector<int> selectedRows(const Listbox* list)
 }
 }
 
-ToolBarButtonView* LibraryPanel::button(int left, int top, int width, const std::string& caption, std::function<void()> changed)
+ToolBarButtonView* LibraryPanel::MakeButton(int left, int top, int width, const std::string& caption, std::function<void()> changed)
 {
     auto* v = new ToolBarButtonView(nullptr, this);
     v->setGeometry(left, top, width, 18);
@@ -99,8 +99,8 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
     setFocusPolicy(Qt::ClickFocus);
 
     // Bank side.
-    but_Trans_ = button(207, 4, 65, "TRANSMIT", [this] { BankDumps::P08TransmitBank(session_, ProgramReceive::Of(session_).CurrentBank); });
-    but_Recv_ = button(140, 4, 65, "RECEIVE", [this] {
+    transmitBankButton_ = MakeButton(207, 4, 65, "TRANSMIT", [this] { BankDumps::P08TransmitBank(session_, ProgramReceive::Of(session_).CurrentBank); });
+    receiveBankButton_ = MakeButton(140, 4, 65, "RECEIVE", [this] {
         ops_.P08ReceiveBank(ProgramReceive::Of(session_).CurrentBank);
     });
     autoBLD_ = new LedCheckClassLb(this);
@@ -110,16 +110,16 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
                          "changing programs in the bank.");
     connect(autoBLD_, &LedCheckClassLb::OpenMe, this, [this] {
         autoBLD_->Caption = "Use Loaded Data";
-        autoBLD_->tSize = 10;
+        autoBLD_->TextSize = 10;
     });
-    but_Load_ = button(6, 4, 65, "LOAD", [this] {
+    loadDataButton_ = MakeButton(6, 4, 65, "LOAD", [this] {
         ops_.P08LoadBank(ProgramReceive::Of(session_).CurrentBank);
     });
-    but_Load_->setToolTip("Load Virir Data");
-    but_Save_ = button(73, 4, 65, "SAVE", [this] {
+    loadDataButton_->setToolTip("Load Virir Data");
+    saveBankButton_ = MakeButton(73, 4, 65, "SAVE", [this] {
         ops_.P08SaveBank(ProgramReceive::Of(session_).CurrentBank);
     });
-    but_Save_->setToolTip("Save Virir Bank");
+    saveBankButton_->setToolTip("Save Virir Bank");
 
     prgGrid_ = grid_.Make(this, [this] { return PrgGridIsAuto(); }, [this] { return PrgGridGetParentLeft(); },
                                    [this] { return PrgGridGetParentTop(); });
@@ -131,7 +131,7 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
         auto& drag = SessionProgramDrag::Of(session_).DragController;
         if (!drag)
             return std::nullopt;
-        const std::vector<int> sel = selectedRows(prgGrid_);
+        const std::vector<int> sel = SelectedRows(prgGrid_);
         std::string text = DragText::Bank; // the drag carries this list's own kind
         if (!drag->DragRowPrg(std::vector<int64_t>(sel.begin(), sel.end()), text, ProgramReceive::Of(session_).CurrentBank, row))
             return std::nullopt;
@@ -156,7 +156,7 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
     arrowToBank_->Facing = 0;
     connect(arrowToBank_, &ArrowButton::Action, this, &LibraryPanel::ButArrowToBankAction);
     arrowToBank_->installEventFilter(this);
-    notifyT_ = label(this, QRect(444, 4, 172, 14), 10, false, 0xFFFFFF);
+    notifyT_ = MakeLabel(this, QRect(444, 4, 172, 14), 10, false, 0xFFFFFF);
     notifyT_->installEventFilter(this);
 
     // Library side.
@@ -165,17 +165,17 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
     connect(libGrid_, &LibraryList::ContextClick, this, [this] {
         const auto items = ListMenuItems();
         if (!items.empty())
-            ListMenuChoice(popup(libGrid_, items));
+            ListMenuChoice(PopUpMenu(libGrid_, items));
     });
     libGrid_->IsAuto = [this] { return LibGridIsAuto(); };
     connect(libGrid_, &LibraryList::DoubleClick, this, [this] {
-        if (lib(session_) && libGrid_->ListIndex() >= 0)
-            ops_.RenameItem(int(lib(session_)->CurrentCategory), libGrid_->ListIndex());
+        if (LibraryOf(session_) && libGrid_->ListIndex() >= 0)
+            ops_.RenameItem(int(LibraryOf(session_)->CurrentCategory), libGrid_->ListIndex());
     });
     // Auto audition: a new choice of row goes to the edit buffer.
     connect(libGrid_, &LibraryList::Change, this, [this] {
-        if (LibGridIsAuto() && lib(session_) && libGrid_->ListIndex() >= 0)
-            lib(session_)->SendItem(session_, libGrid_->ListIndex(), lib(session_)->CurrentCategory);
+        if (LibGridIsAuto() && LibraryOf(session_) && libGrid_->ListIndex() >= 0)
+            LibraryOf(session_)->SendItem(session_, libGrid_->ListIndex(), LibraryOf(session_)->CurrentCategory);
     });
     autoLAA_ = new LedCheckClassLb(this);
     autoLAA_->setGeometry(870, 26, 130, 18);
@@ -183,38 +183,38 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
     autoLAA_->setToolTip("If enabled, selected library programs will be sent to automatically to the edit buffer, ");
     connect(autoLAA_, &LedCheckClassLb::OpenMe, this, [this] {
         autoLAA_->Caption = "Auto Audition";
-        autoLAA_->tSize = 10;
+        autoLAA_->TextSize = 10;
     });
     connect(autoLAA_, &LedCheck::Clicked, this, &LibraryPanel::AutoLaaClicked);
-    but_Lib_AddCur_ = button(659, 4, 96, "ADD CURRENT", [this] { EditBufferRequests::ReqDumpToLib(session_); });
-    but_Lib_AddCur_->setToolTip("Add Current Preset to Library");
-    but_LibNew_ = button(762, 4, 60, "NEW", [this] {
-        if (lib(session_))
-            LibraryCommands::FunNewLibrary(*lib(session_));
+    addCurrentButton_ = MakeButton(659, 4, 96, "ADD CURRENT", [this] { EditBufferRequests::ReqDumpToLib(session_); });
+    addCurrentButton_->setToolTip("Add Current Preset to Library");
+    newLibraryButton_ = MakeButton(762, 4, 60, "NEW", [this] {
+        if (LibraryOf(session_))
+            LibraryCommands::FunNewLibrary(*LibraryOf(session_));
     });
-    but_LibLoad_ = button(824, 4, 60, "LOAD", [this] {
-        if (lib(session_))
-            LibraryCommands::LoadLibraryPrgAs(*lib(session_));
+    loadLibraryButton_ = MakeButton(824, 4, 60, "LOAD", [this] {
+        if (LibraryOf(session_))
+            LibraryCommands::LoadLibraryPrgAs(*LibraryOf(session_));
     });
-    but_LibSave_ = button(948, 4, 60, "SAVE", [this] {
-        if (lib(session_))
-            lib(session_)->FileSaveLibraryAs("");
+    saveLibraryButton_ = MakeButton(948, 4, 60, "SAVE", [this] {
+        if (LibraryOf(session_))
+            LibraryOf(session_)->FileSaveLibraryAs("");
     });
-    curCLab_ = label(this, QRect(674, 23, 170, 20), 16, true, 0xFFFFFF);
+    curCLab_ = MakeLabel(this, QRect(674, 23, 170, 20), 16, true, 0xFFFFFF);
     curCLab_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    but_LibImport_ = button(886, 4, 60, "IMPORT", [this] {
-        if (lib(session_))
-            LibraryCommands::LoadLibraryPrgImportAs(*lib(session_));
+    importLibraryButton_ = MakeButton(886, 4, 60, "IMPORT", [this] {
+        if (LibraryOf(session_))
+            LibraryCommands::LoadLibraryPrgImportAs(*LibraryOf(session_));
     });
 
     // Category boxes; the panel places them when it opens.
     for (int i = 0; i < 32; ++i) {
         auto* box = new CategoryBox(i, this);
         catBox_[size_t(i)] = box;
-        box->GetCaption = [this, i] { return lib(session_) ? lib(session_)->CategoryLabel(i) : std::string(); };
-        box->GetItemCount = [this, i] { return lib(session_) ? LibraryCommands::FunGetCatSizeString(*lib(session_), i) : std::string(); };
+        box->GetCaption = [this, i] { return LibraryOf(session_) ? LibraryOf(session_)->CategoryLabel(i) : std::string(); };
+        box->GetItemCount = [this, i] { return LibraryOf(session_) ? LibraryCommands::FunGetCatSizeString(*LibraryOf(session_), i) : std::string(); };
         box->GetBackColor = [] { return PanelColour; };
-        box->GetCurrentCategory = [this] { return lib(session_) ? int(lib(session_)->CurrentCategory) : 0; };
+        box->GetCurrentCategory = [this] { return LibraryOf(session_) ? int(LibraryOf(session_)->CurrentCategory) : 0; };
         box->MouseDownOnName = [this, i] { CatBoxMouseDownName(i); };
         box->MouseDownOnNumber = [this, i] { CatBoxMouseDownNum(i); };
         box->Notify = [this, i](const std::string& t) { CatBoxNotify(i, t); };
@@ -253,7 +253,7 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
     catText_->setAutoFillBackground(true);
     catText_->installEventFilter(this);
 
-    stat_ = label(this, QRect(3, 640, 348, 15), 10, false, 0xB7B7FF);
+    stat_ = MakeLabel(this, QRect(3, 640, 348, 15), 10, false, 0xB7B7FF);
 }
 
 LibraryPanel::~LibraryPanel() = default;
@@ -285,8 +285,8 @@ void LibraryPanel::EventOpen()
     for (CategoryBox* b : catBox_)
         b->show();
     PlaceColumn();
-    DISPLAY_BANK();
-    DISPLAY_CATS();
+    ShowCurrentBank();
+    ShowCurrentCategory();
     ResizeMe();
 }
 
@@ -307,17 +307,17 @@ void LibraryPanel::ResizeMe()
     PlaceColumn();
 }
 
-void LibraryPanel::DISPLAY_BANK()
+void LibraryPanel::ShowCurrentBank()
 {
     const std::string synth = ops_.SynthName();
-    but_Recv_->setToolTip(QString::fromStdString(LibraryPanelRules::RecvTag(ProgramReceive::Of(session_).CurrentBank, synth)));
-    but_Trans_->setToolTip(QString::fromStdString(LibraryPanelRules::TransTag(ProgramReceive::Of(session_).CurrentBank, synth)));
+    receiveBankButton_->setToolTip(QString::fromStdString(LibraryPanelRules::RecvTag(ProgramReceive::Of(session_).CurrentBank, synth)));
+    transmitBankButton_->setToolTip(QString::fromStdString(LibraryPanelRules::TransTag(ProgramReceive::Of(session_).CurrentBank, synth)));
     prgGrid_->viewport()->update();
 }
 
-void LibraryPanel::DISPLAY_CATS()
+void LibraryPanel::ShowCurrentCategory()
 {
-    ProgramLibrary* l = lib(session_);
+    ProgramLibrary* l = LibraryOf(session_);
     if (!l)
         return;
     const int64_t k = l->CurrentCategory;
@@ -438,10 +438,10 @@ void LibraryPanel::BankNoChanged(int index)
 
 void LibraryPanel::ButArrowToLibMouseEnter()
 {
-    if (!lib(session_))
+    if (!LibraryOf(session_))
         return;
     arrowToLib_->setToolTip(QString::fromStdString(
-        LibraryPanelRules::ToLibTag(session_, *lib(session_), ProgramReceive::Of(session_).CurrentBank, selectedRows(prgGrid_))));
+        LibraryPanelRules::ToLibTag(session_, *LibraryOf(session_), ProgramReceive::Of(session_).CurrentBank, SelectedRows(prgGrid_))));
 }
 
 void LibraryPanel::ButArrowToLibAction()
@@ -452,8 +452,8 @@ void LibraryPanel::ButArrowToLibAction()
 
 void LibraryPanel::AddFromBankToLib()
 {
-    if (lib(session_))
-        LibraryPanelRules::AddFromBankToLib(session_, *lib(session_), ProgramReceive::Of(session_).CurrentBank, selectedRows(prgGrid_));
+    if (LibraryOf(session_))
+        LibraryPanelRules::AddFromBankToLib(session_, *LibraryOf(session_), ProgramReceive::Of(session_).CurrentBank, SelectedRows(prgGrid_));
 }
 
 void LibraryPanel::ButArrowToBankMouseEnter()
@@ -464,8 +464,8 @@ void LibraryPanel::ButArrowToBankMouseEnter()
 
 void LibraryPanel::ButArrowToBankAction()
 {
-    if (lib(session_))
-        LibraryCommands::FunWriteProgramsFromLib(session_, *lib(session_), ProgramReceive::Of(session_).CurrentBank, LibGridGetCurProgram(),
+    if (LibraryOf(session_))
+        LibraryCommands::FunWriteProgramsFromLib(session_, *LibraryOf(session_), ProgramReceive::Of(session_).CurrentBank, LibGridGetCurProgram(),
                                                    libGrid_->SelectedRows());
 }
 
@@ -487,11 +487,11 @@ void LibraryPanel::AutoLaaClicked()
 
 void LibraryPanel::CatBoxMouseDownName(int i)
 {
-    if (!libGrid_->isEnabled() || !lib(session_))
+    if (!libGrid_->isEnabled() || !LibraryOf(session_))
         return;
-    if (catText_->isVisible() && CatToChange != i)
+    if (catText_->isVisible() && categoryToChange_ != i)
         CatTextHide();
-    LibraryCommands::SelectCurCat(*lib(session_), i);
+    LibraryCommands::SelectCurCat(*LibraryOf(session_), i);
     libGrid_->scrollToTop();
 }
 
@@ -503,29 +503,29 @@ void LibraryPanel::CatBoxMouseDownNum(int)
 
 void LibraryPanel::CatBoxNotify(int i, const std::string& text)
 {
-    notifyT_->setText(QString::fromStdString(text + (lib(session_) ? lib(session_)->CategoryLabel(i) : std::string())));
+    notifyT_->setText(QString::fromStdString(text + (LibraryOf(session_) ? LibraryOf(session_)->CategoryLabel(i) : std::string())));
 }
 
-void LibraryPanel::CatBoxPopUpName(int i, int, int) { CatMenuChoice(i, popup(catBox_[size_t(i)], CatMenuItems(i))); }
+void LibraryPanel::CatBoxPopUpName(int i, int, int) { CatMenuChoice(i, PopUpMenu(catBox_[size_t(i)], CatMenuItems(i))); }
 
 void LibraryPanel::CatBoxDropObject(int i, const std::string& text)
 {
-    if (!lib(session_))
+    if (!LibraryOf(session_))
         return;
     if (text == DragText::Lib)
-        LibraryCommands::FunMoveRowsToCat(*lib(session_), libGrid_->SelectedRows(), i);
+        LibraryCommands::FunMoveRowsToCat(*LibraryOf(session_), libGrid_->SelectedRows(), i);
     else if (SessionProgramDrag::Of(session_).DragController)
         SessionProgramDrag::Of(session_).DragController->DropToLibList(text, i, text);
 }
 
 std::vector<std::string> LibraryPanel::CatMenuItems(int i) const
 {
-    return lib(session_) ? LibraryPanelRules::CatMenuTexts(*lib(session_), i) : std::vector<std::string>{};
+    return LibraryOf(session_) ? LibraryPanelRules::CatMenuTexts(*LibraryOf(session_), i) : std::vector<std::string>{};
 }
 
 void LibraryPanel::CatMenuChoice(int i, int position)
 {
-    ProgramLibrary* l = lib(session_);
+    ProgramLibrary* l = LibraryOf(session_);
     if (!l || i < 0 || i >= ProgramLibrary::CatCount)
         return;
     switch (position) {
@@ -540,15 +540,15 @@ void LibraryPanel::CatMenuChoice(int i, int position)
         }
         if (l->CopyCount == 1)
             l->CurrentCategory = i;
-        DISPLAY_CATS();
+        ShowCurrentCategory();
         break;
     }
     case LibraryPanelRules::MenuClear:
         l->ClearCat(i);
-        DISPLAY_CATS();
+        ShowCurrentCategory();
         break;
     case LibraryPanelRules::MenuRename:
-        CatToChange = i;
+        categoryToChange_ = i;
         CatTextShow();
         break;
     case LibraryPanelRules::MenuReset: RenameCategory(ProgramLibrary::DefaultCategory(i), i); break;
@@ -560,10 +560,10 @@ void LibraryPanel::CatMenuChoice(int i, int position)
 
 void LibraryPanel::CatTextShow()
 {
-    if (CatToChange < 1 || CatToChange >= ProgramLibrary::CatCount || !lib(session_))
+    if (categoryToChange_ < 1 || categoryToChange_ >= ProgramLibrary::CatCount || !LibraryOf(session_))
         return;
-    const CategoryBox* box = catBox_[size_t(CatToChange)];
-    catText_->setText(QString::fromStdString(lib(session_)->CategoryLabel(CatToChange)));
+    const CategoryBox* box = catBox_[size_t(categoryToChange_)];
+    catText_->setText(QString::fromStdString(LibraryOf(session_)->CategoryLabel(categoryToChange_)));
     catText_->setGeometry(box->x(), box->y(), LibraryPanelRules::NameWidth, box->height());
     catText_->selectAll();
     catText_->show();
@@ -575,7 +575,7 @@ void LibraryPanel::CatTextHide()
 {
     if (!catText_->isVisible())
         return;
-    RenameCategory(catText_->text().toStdString(), CatToChange);
+    RenameCategory(catText_->text().toStdString(), categoryToChange_);
     catText_->hide();
 }
 
@@ -589,24 +589,24 @@ bool LibraryPanel::CatTextKeyDown(int key)
 void LibraryPanel::RenameCategory(const std::string& name, int category)
 {
     const std::string s = LibraryPanelRules::CategoryName(name);
-    if (s.empty() || !lib(session_) || category < 0 || category >= ProgramLibrary::CatCount)
+    if (s.empty() || !LibraryOf(session_) || category < 0 || category >= ProgramLibrary::CatCount)
         return;
-    lib(session_)->CategoryLabels[size_t(category)] = s;
+    LibraryOf(session_)->CategoryLabels[size_t(category)] = s;
     catBox_[size_t(category)]->RefreshMe();
-    DISPLAY_BANK();
-    DISPLAY_CATS();
+    ShowCurrentBank();
+    ShowCurrentCategory();
 }
 
 // ---- Library list menu ----
 
 std::vector<std::string> LibraryPanel::ListMenuItems() const
 {
-    return lib(session_) ? LibraryCommands::ListMenuTexts(*lib(session_), libGrid_->SelectedRows()) : std::vector<std::string>{};
+    return LibraryOf(session_) ? LibraryCommands::ListMenuTexts(*LibraryOf(session_), libGrid_->SelectedRows()) : std::vector<std::string>{};
 }
 
 void LibraryPanel::ListMenuChoice(int choice)
 {
-    ProgramLibrary* l = lib(session_);
+    ProgramLibrary* l = LibraryOf(session_);
     if (!l)
         return;
     const std::vector<int64_t> rows = libGrid_->SelectedRows();

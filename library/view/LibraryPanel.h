@@ -37,22 +37,21 @@ public:
     LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgGridOps& grid, QWidget* parent = nullptr);
     ~LibraryPanel() override;
 
-    int CatToChange = 0;
 
     // Members.
-    ToolBarButtonView* ButTrans() const { return but_Trans_; }
-    ToolBarButtonView* ButRecv() const { return but_Recv_; }
+    ToolBarButtonView* ButTrans() const { return transmitBankButton_; }
+    ToolBarButtonView* ButRecv() const { return receiveBankButton_; }
     Listbox* PrgGrid() const { return prgGrid_; }
     ArrowButton* ButArrowToLib() const { return arrowToLib_; }
     ArrowButton* ButArrowToBank() const { return arrowToBank_; }
     QLabel* NotifyT() const { return notifyT_; }
     LibraryList* LibGrid() const { return libGrid_; }
     LedCheckClassLb* AutoLAA() const { return autoLAA_; }
-    ToolBarButtonView* ButLibAddCur() const { return but_Lib_AddCur_; }
-    ToolBarButtonView* ButLibLoad() const { return but_LibLoad_; }
-    ToolBarButtonView* ButLibSave() const { return but_LibSave_; }
+    ToolBarButtonView* ButLibAddCur() const { return addCurrentButton_; }
+    ToolBarButtonView* ButLibLoad() const { return loadLibraryButton_; }
+    ToolBarButtonView* ButLibSave() const { return saveLibraryButton_; }
     QLabel* CurCLab() const { return curCLab_; }
-    ToolBarButtonView* ButLibImport() const { return but_LibImport_; }
+    ToolBarButtonView* ButLibImport() const { return importLibraryButton_; }
     CategoryBox* CatBox(int index) const { return catBox_.at(size_t(index)); }
     ToolBarButtonView* BankNo(int index) const { return bankNo_.at(size_t(index)); }
     QLineEdit* CatText() const { return catText_; }
@@ -103,8 +102,8 @@ public:
     // Display and layout.
     void EventOpen();
     void EventActivate();
-    void DISPLAY_BANK();
-    void DISPLAY_CATS();
+    void ShowCurrentBank();
+    void ShowCurrentCategory();
     void ResizeMe();
     // Marks the current bank on the bank buttons.
     void MarkBank(int bank);
@@ -122,20 +121,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    int categoryToChange_ = 0;
     EditSession& session_;
     LibraryPanelServices& ops_;
     PrgGridOps& grid_;
-    ToolBarButtonView* button(int left, int top, int width, const std::string& caption, std::function<void()> changed);
+    ToolBarButtonView* MakeButton(int left, int top, int width, const std::string& caption, std::function<void()> changed);
     void PlaceColumn();
 
-    ToolBarButtonView *but_Trans_ = nullptr, *but_Recv_ = nullptr, *but_Load_ = nullptr, *but_Save_ = nullptr;
+    ToolBarButtonView *transmitBankButton_ = nullptr, *receiveBankButton_ = nullptr, *loadDataButton_ = nullptr, *saveBankButton_ = nullptr;
     LedCheckClassLb *autoBLD_ = nullptr, *autoLAA_ = nullptr;
     Listbox* prgGrid_ = nullptr;
     ArrowButton *arrowToLib_ = nullptr, *arrowToBank_ = nullptr;
     QLabel *notifyT_ = nullptr, *curCLab_ = nullptr, *stat_ = nullptr;
     LibraryList* libGrid_ = nullptr;
-    ToolBarButtonView *but_Lib_AddCur_ = nullptr, *but_LibNew_ = nullptr, *but_LibLoad_ = nullptr, *but_LibSave_ = nullptr,
-                 *but_LibImport_ = nullptr;
+    ToolBarButtonView *addCurrentButton_ = nullptr, *newLibraryButton_ = nullptr, *loadLibraryButton_ = nullptr, *saveLibraryButton_ = nullptr,
+                 *importLibraryButton_ = nullptr;
     std::array<CategoryBox*, 32> catBox_{};
     std::array<ToolBarButtonView*, 4> bankNo_{};
     QLineEdit* catText_ = nullptr;

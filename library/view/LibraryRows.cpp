@@ -34,7 +34,7 @@ void Draw(const EditSession& session, View view, ProgramLibrary& lib, QPainter& 
     if (selected) {
         g.fillRect(0, 0, w, h, QColor::fromRgb(oneLine ? 0x000000 : 0x0078D7));
     } else {
-        const BundlePicture back = oneLine ? _x_MoLCD_sm::MoLcdSm() : _x_MoLCD_2::MoLcd2();
+        const BundlePicture back = oneLine ? BundlePictures::MoLcdSm() : BundlePictures::MoLcd2();
         if (back)
             BundlePictures::Draw(g, QRectF(0, 0, w, h), back, QRectF(0, 0, 240, h));
         else

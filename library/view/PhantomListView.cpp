@@ -20,10 +20,10 @@ constexpr uint32_t ProgText[3] = {0xEEC139, 0xFFFFFF, 0x6098D7};
 constexpr int SendRows = 128;
 }
 
-PhantomListView::PhantomListView(PhantomList& list, Look look_, QWidget* parent)
-    : Listbox(parent), list_(list), look(look_)
+PhantomListView::PhantomListView(PhantomList& list, Look look, QWidget* parent)
+    : Listbox(parent), list_(list), look_(look)
 {
-    const bool programs = look == Look::Programs;
+    const bool programs = look_ == Look::Programs;
     SetColumnCount(programs ? 4 : 2);
     SetColumnWidths(programs ? "30,180,*,55" : "38,*");
     SetDefaultRowHeight(RowHeight);
@@ -117,21 +117,21 @@ QRect PhantomListView::CellRect(int row, int column) const { return visualRect(m
 bool PhantomListView::EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int column)
 {
     const QRect all(QPoint(0, 0), cell);
-    if (look == Look::Banks)
+    if (look_ == Look::Banks)
         return BankNameList::PaintBackground(g, cell, row, ListCount(), ListIndex());
     // Stripes down to the bottom, also below the last row; only the current row's number and
     // name cells are blue here (the text pass marks every selected row).
     const bool current = row < ListCount() && row == ListIndex() && column <= 1;
     g.fillRect(all, ZeltDraw::Rgb(current ? ProgSelected : row % 2 == 0 ? EvenRow : OddRow));
     if (column == 3 && row >= 0 && row < SendRows)
-        if (const BundlePicture send = _x_SendPh_up::SendPhUp(); send && !send->isNull())
+        if (const BundlePicture send = BundlePictures::SendPhUp(); send && !send->isNull())
             BundlePictures::Draw(g, QRectF(QPointF(4, 4), send->size()), send, QRectF(QPointF(0, 0), send->size()));
     return true;
 }
 
 bool PhantomListView::EventCellTextPaint(QPainter& g, QSize cell, int row, int column, int, int)
 {
-    if (look == Look::Banks) {
+    if (look_ == Look::Banks) {
         if (const auto colour = ListBoxLook::CellTextColour(row, ListIndex(), column))
             g.setPen(ZeltDraw::Rgb(*colour));
         return false;

@@ -46,7 +46,7 @@ protected:
 
 private:
     PhantomList& list_;
-    const Look look;
+    const Look look_;
     bool syncing_ = false;
     bool pending_ = false;
     int lastRow_ = -1;

@@ -19,7 +19,7 @@ QFont PixelFont(const char* family, int pixels)
     return f;
 }
 
-QLabel* label(QWidget* parent, const char* text, const QRect& place, const QFont& font, const char* colour)
+QLabel* MakeLabel(QWidget* parent, const char* text, const QRect& place, const QFont& font, const char* colour)
 {
     auto* l = new QLabel(QString::fromLatin1(text), parent);
     l->setGeometry(place);
@@ -29,7 +29,7 @@ QLabel* label(QWidget* parent, const char* text, const QRect& place, const QFont
 }
 
 // A drawn drop-down button in the standard look, captioned when it opens.
-ToolBarButtonView* button(QWidget* parent, int left, int width, const std::string& caption, std::function<void()> changed)
+ToolBarButtonView* MakeButton(QWidget* parent, int left, int width, const std::string& caption, std::function<void()> changed)
 {
     auto* v = new ToolBarButtonView(nullptr, parent);
     v->setGeometry(left, 4, width, 18);
@@ -47,12 +47,12 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, QWidget* parent) : QWidget(p
 {
     setObjectName("PhantomPanel");
     setFixedSize(LayoutWidth, 466);
-    ButPhantomBanks = button(this, 7, 142, "PHANTOM BANKS", [this] { ShowPhantom(); });
-    FactoryButton = button(this, 151, 142, "FACTORY BANKS", [this] { ShowFactory(); });
-    EditButton = button(this, 335, 54, "EDIT", [this] { collection_.SendAndEdit(); });
+    ButPhantomBanks = MakeButton(this, 7, 142, "PHANTOM BANKS", [this] { ShowPhantom(); });
+    FactoryButton = MakeButton(this, 151, 142, "FACTORY BANKS", [this] { ShowFactory(); });
+    EditButton = MakeButton(this, 335, 54, "EDIT", [this] { collection_.SendAndEdit(); });
     EditButton->setToolTip("Edit Current Program");
-    Stat = label(this, "-", QRect(8, 25, StatWidth, 16), PixelFont("System", 11), "#FFFFFF");
-    label(this, "Banks:", QRect(6, 46, 106, 18), PixelFont("Helvetica", 12), "#F7F7F7");
+    Stat = MakeLabel(this, "-", QRect(8, 25, StatWidth, 16), PixelFont("System", 11), "#FFFFFF");
+    MakeLabel(this, "Banks:", QRect(6, 46, 106, 18), PixelFont("Helvetica", 12), "#F7F7F7");
     BankCombo = new PhantomListView(BankRows, PhantomListView::Look::Banks, this);
     BankCombo->setGeometry(6, 64, ListWidth, 106);
     FacList = new PhantomListView(FactoryRows, PhantomListView::Look::Banks, this);
@@ -61,7 +61,7 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, QWidget* parent) : QWidget(p
     FacList->hide();
     for (PhantomListView* list : {BankCombo, FacList})
         list->setFont(PixelFont("System", 12));
-    label(this, "Programs:", QRect(6, 176, 106, 20), PixelFont("Helvetica", 12), "#F7F7F7");
+    MakeLabel(this, "Programs:", QRect(6, 176, 106, 20), PixelFont("Helvetica", 12), "#F7F7F7");
     ProgramCombo = new PhantomListView(ProgRows, PhantomListView::Look::Programs, this);
     ProgramCombo->setGeometry(6, 203, ListWidth, 254);
     ProgramCombo->setFont(PixelFont("Helvetica", 11));

@@ -42,7 +42,7 @@ SnapGrid::SnapGrid(SnapshotWindow* owner) : Listbox(owner), owner_(owner)
     SetDefaultRowHeight(22);
     SetTextFont("Helvetica");
     SetTextSize(12);
-    GridLinesVertical = 2;
+    SetGridLinesVertical(2);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setDragEnabled(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -169,7 +169,7 @@ SnapshotWindow::SnapshotWindow(EditSession& session, SnapshotServices& services)
 
 void SnapshotWindow::EventOpen()
 {
-    CurSnap = -1;
+    currentSnapshot_ = -1;
     RunState::Of(session_).SnapshotWindowOpened = 1;
     filling_ = true;
     grid_->DeleteAllRows();
@@ -224,10 +224,10 @@ bool SnapshotWindow::SnGridCellClick(int row, int column, bool contextual)
 {
     if (session_.Quiet() == 1 || row < 0)
         return false;
-    CurSnap = NumberOfRow(row);
+    currentSnapshot_ = NumberOfRow(row);
     if (contextual)
         return true;
-    auto p = SnapshotList::At(session_, int(CurSnap));
+    auto p = SnapshotList::At(session_, int(currentSnapshot_));
     if (!p || !p->OK())
         return false;
     SnapshotServices& h = services_;
@@ -235,7 +235,7 @@ bool SnapshotWindow::SnGridCellClick(int row, int column, bool contextual)
         const int c = h.SetCategory();
         if (c >= 0) {
             p->SetCat(c);
-            SnapList(int(CurSnap));
+            SnapList(int(currentSnapshot_));
         }
     } else if (column == 3) {
         session_.SetQuiet(1);
@@ -253,11 +253,11 @@ void SnapshotWindow::SnGridDoubleClick()
     const int row = grid_->ListIndex();
     if (row < 0)
         return;
-    CurSnap = NumberOfRow(row);
-    auto p = SnapshotList::At(session_, int(CurSnap));
+    currentSnapshot_ = NumberOfRow(row);
+    auto p = SnapshotList::At(session_, int(currentSnapshot_));
     if (!p || !p->OK())
         return;
-    LastRow = row;
+    lastRow_ = row;
     QTreeWidgetItem* item = grid_->topLevelItem(row);
     filling_ = true;
     item->setFlags(item->flags() | Qt::ItemIsEditable);
@@ -269,7 +269,7 @@ void SnapshotWindow::SnGridChange()
 {
     const int row = grid_->ListIndex();
     if (row >= 0)
-        CurSnap = NumberOfRow(row);
+        currentSnapshot_ = NumberOfRow(row);
 }
 
 void SnapshotWindow::SnGridCellTextChange(int, int column, const std::string& text)
@@ -281,28 +281,28 @@ void SnapshotWindow::SnGridCellTextChange(int, int column, const std::string& te
 
 void SnapshotWindow::SnGridLostFocus()
 {
-    if (grid_->ListCount() == 0 || LastRow < 0 || LastRow >= grid_->ListCount())
+    if (grid_->ListCount() == 0 || lastRow_ < 0 || lastRow_ >= grid_->ListCount())
         return;
-    QTreeWidgetItem* item = grid_->topLevelItem(int(LastRow));
+    QTreeWidgetItem* item = grid_->topLevelItem(int(lastRow_));
     filling_ = true;
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     filling_ = false;
 }
 
-std::string SnapshotWindow::label() const
+std::string SnapshotWindow::SnapshotCaption() const
 {
-    auto p = SnapshotList::At(session_, int(CurSnap));
+    auto p = SnapshotList::At(session_, int(currentSnapshot_));
     if (!p || !p->OK())
         return {};
     char n[16];
-    std::snprintf(n, sizeof n, "%03d", int(CurSnap + 1));
+    std::snprintf(n, sizeof n, "%03d", int(currentSnapshot_ + 1));
     return std::string(n) + " " + p->TrimName();
 }
 
 void SnapshotWindow::SnGridContextualMenu()
 {
     SnapshotServices& h = services_;
-    const std::string l = label();
+    const std::string l = SnapshotCaption();
     const int count = h.CopyCount();
     const std::string paste = count != 0 ? "Paste " + h.CopyRangeString(true) : "Paste";
     const SnapshotList::MenuItems items{
@@ -317,13 +317,13 @@ void SnapshotWindow::SnGridContextualMenu()
 
 void SnapshotWindow::SendOne()
 {
-    if (CurSnap < 0)
+    if (currentSnapshot_ < 0)
         return;
     const int row = grid_->ListIndex();
     if (row < 0)
         return;
-    CurSnap = NumberOfRow(row);
-    auto p = SnapshotList::At(session_, int(CurSnap));
+    currentSnapshot_ = NumberOfRow(row);
+    auto p = SnapshotList::At(session_, int(currentSnapshot_));
     if (!p || !p->OK())
         return;
     stat_->setText(QString::fromStdString("Sent: " + p->TrimName()));
@@ -376,7 +376,7 @@ void SnapshotWindow::RenameOne(const std::string& name)
 
 void SnapshotWindow::MnuCopy()
 {
-    auto p = SnapshotList::At(session_, int(CurSnap));
+    auto p = SnapshotList::At(session_, int(currentSnapshot_));
     if (!p || !p->OK())
         return;
     std::vector<std::shared_ptr<Program>> chosen;
@@ -396,10 +396,10 @@ void SnapshotWindow::MnuPaste()
 
 void SnapshotWindow::MnuRename()
 {
-    auto p = SnapshotList::At(session_, int(CurSnap));
+    auto p = SnapshotList::At(session_, int(currentSnapshot_));
     if (!p || !p->OK())
         return;
-    services_.SetRename(p, 0, int(CurSnap), "SN");
+    services_.SetRename(p, 0, int(currentSnapshot_), "SN");
 }
 
 void SnapshotWindow::ResizeMe()
@@ -410,7 +410,7 @@ void SnapshotWindow::ResizeMe()
 void SnapshotWindow::closeEvent(QCloseEvent* e)
 {
     // The application's quit closes it; otherwise closing only hides: rows, selection and
-    // CurSnap stay for the next showing.
+    // currentSnapshot_ stay for the next showing.
     if (QuitAndSave::Of(session_).ExitConfirmed) {
         e->accept();
         return;

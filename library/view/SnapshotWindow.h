@@ -43,9 +43,6 @@ public:
     static void DestroyInstance(); // closes the open one for good
     ~SnapshotWindow() override;
 
-    int64_t CurSnap = 0;
-    int64_t LastRow = 0;
-
     SnapGrid* SnGrid() const { return grid_; }
     QPushButton* PushEdit() const { return edit_; }
     QPushButton* PushSend() const { return send_; }
@@ -85,7 +82,7 @@ private:
     SnapshotServices& services_;
     void EventOpen();
     int NumberOfRow(int row) const; // the "No." cell minus one, -1 when none
-    std::string label() const;
+    std::string SnapshotCaption() const;
 
     SnapGrid* grid_;
     QPushButton* edit_;
@@ -95,4 +92,6 @@ private:
     QPushButton* file_;
     bool resized_ = false;
     bool filling_ = false;
+    int64_t currentSnapshot_ = 0; // index in the list; -1 when none is chosen
+    int64_t lastRow_ = 0;
 };

@@ -17,12 +17,12 @@ void LedSwitchView::showEvent(QShowEvent*) { setFixedSize(LedSwitch::Size, LedSw
 
 void LedSwitchView::paintEvent(QPaintEvent*)
 {
-    const BundlePicture lit = _x_msLED_Ch1::MsLedCh1();
+    const BundlePicture lit = BundlePictures::MsLedCh1();
     if (!lit || lit->isNull())
         return;
     // Both states sit where the lit picture is centred, half pixels kept.
     const QPointF at((width() - lit->width()) / 2.0, (height() - lit->height()) / 2.0);
-    const BundlePicture pic = model_->Value ? lit : _x_msLED_Ch0::MsLedCh0();
+    const BundlePicture pic = model_->Value ? lit : BundlePictures::MsLedCh0();
     if (!pic || pic->isNull())
         return;
     QPainter g(this);

@@ -46,10 +46,10 @@ void MSButtonView::PaintMe(QPainter& g)
     QImage off(std::max(W, 1), std::max(H, 1), QImage::Format_ARGB32);
     off.fill(Qt::transparent);
     off = ChangeBrightness(off, MSButton::LightenBy);
-    const BundlePicture left = model_->Style == 16 ? _x_msButtSlvL::MsButtSlvL() : _x_msButtSlvL18::MsButtSlvL18();
+    const BundlePicture left = model_->Style == 16 ? BundlePictures::MsButtSlvL() : BundlePictures::MsButtSlvL18();
     if (!left || left->isNull())
         return;
-    const BundlePicture right = model_->Style == 16 ? _x_msButtSlvR::MsButtSlvR() : _x_msButtSlvR18::MsButtSlvR18();
+    const BundlePicture right = model_->Style == 16 ? BundlePictures::MsButtSlvR() : BundlePictures::MsButtSlvR18();
     {
         QPainter p(&off);
         p.drawImage(QPoint(0, 0), *left);

@@ -86,7 +86,7 @@ void PortListView::PaintRow(QPainter& g, const QRect& cell, const PortList::RowL
     g.translate(cell.topLeft());
     g.setClipRect(QRect(0, 0, W, H));
     if (look.Picture) {
-        const BundlePicture strip = _x_MoLCD_sm::MoLcdSm();
+        const BundlePicture strip = BundlePictures::MoLcdSm();
         if (strip && !strip->isNull())
             BundlePictures::Draw(g, QRectF(0, 0, W, H), strip, QRectF(0, 0, 240, H));
         else

@@ -19,8 +19,8 @@
 #include <QtWidgets/QPushButton>
 
 namespace {
-QLabel* label(QWidget* parent, const char* text, int px, uint32_t colour, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
-              bool wrap = false)
+QLabel* MakeLabel(QWidget* parent, const char* text, int px, uint32_t colour, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
+                  bool wrap = false)
 {
     auto* l = new QLabel(QString::fromUtf8(text), parent);
     QFont f("System");
@@ -64,31 +64,31 @@ PortSetupWindow::PortSetupWindow(PortSetup& model) : QWidget(nullptr, Qt::Window
     Gtt = new QPushButton("Poll", this);
     Gtt->setFont(f11);
     Gtt->setToolTip("Request Virir Device ID");
-    StatC = label(this, "-", 12, PortSetup::White, Qt::AlignCenter, true);
+    StatC = MakeLabel(this, "-", 12, PortSetup::White, Qt::AlignCenter, true);
     CheckMS = new QCheckBox("Activate CC Mapping", this);
     RealCheck = new QCheckBox("Enable editor's controls real time update.", this);
     SysChk = new QCheckBox("Use Sysex parameter messages", this);
     for (auto* c : {CheckMS, RealCheck, SysChk})
         c->setFont(f11);
-    QLabel* StatVIP = label(this, "Important : In order for the editor to control the Virir correctly set Global Settings:", 11,
-                            PortSetup::White, Qt::AlignLeft | Qt::AlignTop, true);
-    QLabel* StaticText2 = label(this,
-                                "MIDI Sysex Send/Receive:  ON\nMIDI Controller Send/Receive: ON\nParameter Send: NRPN\nParameter Receive: ALL",
-                                11, 0xD2D2FF, Qt::AlignLeft | Qt::AlignTop, true);
+    QLabel* StatVIP = MakeLabel(this, "Important : In order for the editor to control the Virir correctly set Global Settings:", 11,
+                                PortSetup::White, Qt::AlignLeft | Qt::AlignTop, true);
+    QLabel* StaticText2 = MakeLabel(this,
+                                    "MIDI Sysex Send/Receive:  ON\nMIDI Controller Send/Receive: ON\nParameter Send: NRPN\nParameter Receive: ALL",
+                                    11, 0xD2D2FF, Qt::AlignLeft | Qt::AlignTop, true);
     Cbk = new PortListView(&model.Cbk, this);
     Cbi = new PortListView(&model.Cbi, this);
     Cbo = new PortListView(&model.Cbo, this);
-    QLabel* ChKbd_LB = label(this, "Activate MIDI Controller port", 12, PortSetup::White);
-    QLabel* MIDIClock1_LB = label(this, "Enable MIDI Clock Thru to Midi Out", 12, PortSetup::White);
+    QLabel* ChKbd_LB = MakeLabel(this, "Activate MIDI Controller port", 12, PortSetup::White);
+    QLabel* MIDIClock1_LB = MakeLabel(this, "Enable MIDI Clock Thru to Midi Out", 12, PortSetup::White);
     ChKbd = new LedSwitchView(&model.ChKbd, this);
     MIDIClock1 = new LedSwitchView(&model.MIDIClock1, this);
     MSButton1 = new MSButtonView(&model.MSButton1, this);
     MSButton2 = new MSButtonView(&model.MSButton2, this);
-    QLabel* cbi_LB = label(this, "MIDI IN PORT", 12, PortSetup::White, Qt::AlignCenter);
-    QLabel* cbo_LB = label(this, "MIDI OUT PORT", 12, PortSetup::White, Qt::AlignCenter);
-    QLabel* cbk_LB = label(this, "MIDI IN (Midi Controller) ", 12, PortSetup::White, Qt::AlignCenter);
+    QLabel* cbi_LB = MakeLabel(this, "MIDI IN PORT", 12, PortSetup::White, Qt::AlignCenter);
+    QLabel* cbo_LB = MakeLabel(this, "MIDI OUT PORT", 12, PortSetup::White, Qt::AlignCenter);
+    QLabel* cbk_LB = MakeLabel(this, "MIDI IN (Midi Controller) ", 12, PortSetup::White, Qt::AlignCenter);
     MChannel = new ChannelSelectorView(&model.MChannel, this);
-    QLabel* mSChanCap = label(this, "MIDI Global Channel:", 12, PortSetup::White);
+    QLabel* mSChanCap = MakeLabel(this, "MIDI Global Channel:", 12, PortSetup::White);
     MSButton3 = new MSButtonView(&model.MSButton3, this);
 
     controls_ = {{"Welcl", Welcl}, {"Gtt", Gtt}, {"StatC", StatC}, {"CheckMS", CheckMS}, {"RealCheck", RealCheck},

@@ -109,9 +109,9 @@ public:
     BundlePicture HiRes(const BundlePicture& picture) const
     {
         const auto it = hiRes_.find(picture.get());
-        if (it == hiRes_.end() || it->second.picture.lock() != picture)
+        if (it == hiRes_.end() || it->second.Picture.lock() != picture)
             return nullptr;
-        return it->second.hiRes;
+        return it->second.HiRes;
     }
 
 private:
@@ -136,8 +136,8 @@ private:
     }
 
     struct HiResEntry {
-        std::weak_ptr<const QImage> picture; // guards against a reused address
-        BundlePicture hiRes;
+        std::weak_ptr<const QImage> Picture; // guards against a reused address
+        BundlePicture HiRes;
     };
     int generation_ = -1;
     std::array<BundlePicture, HeldCount> held_;
@@ -151,7 +151,7 @@ PictureCache& Cache()
     return cache;
 }
 
-BundlePicture openFile(const QString& path)
+BundlePicture OpenFile(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return nullptr;
@@ -172,11 +172,11 @@ BundlePicture OpenFromBundle(const char* fileName)
     if (folder.empty())
         return nullptr;
     const QString path = QString::fromStdString(folder) + QString::fromLatin1(fileName);
-    BundlePicture pic = openFile(path);
+    BundlePicture pic = OpenFile(path);
     if (pic) {
         const QFileInfo info(path);
         const QString hi = info.path() + '/' + info.completeBaseName() + "@2x.png";
-        if (BundlePicture big = openFile(hi))
+        if (BundlePicture big = OpenFile(hi))
             Cache().AddHiRes(pic, big);
     }
     return pic;
@@ -225,64 +225,64 @@ BundlePicture HiRes(const BundlePicture& picture)
 }
 
 
-namespace _x_Arrowleft { BundlePicture Arrowleft() { return Cache().Get(ArrowleftPic, "Arrowleft.png"); } }
-namespace _x_Arrowright { BundlePicture Arrowright() { return Cache().Get(ArrowrightPic, "Arrowright.png"); } }
-namespace _x_RoundT { BundlePicture RoundT() { return Cache().Get(RoundTPic, "RoundT.bmp"); } }
-namespace _x_bbbut { BundlePicture Bbbut() { return Cache().Get(BbbutPic, "bbbut.bmp"); } }
-namespace _x_bbbutdn { BundlePicture Bbbutdn() { return Cache().Get(BbbutdnPic, "bbbutdn.bmp"); } }
-namespace _x_MoLCD { BundlePicture MoLCD() { return Cache().Get(MoLCDPic, "MoLCD.png"); } }
-namespace _x_ZOR_Logo_White_p { BundlePicture ZorLogoWhiteP() { return Cache().Get(ZorLogoWhitePPic, "ZOR_Logo_White_p.png"); } }
-namespace _x_Rerez_a4_Wood_L { BundlePicture RerezA4WoodL() { return Cache().Get(RerezA4WoodLPic, "Rerez_a4_Wood_L.png"); } }
-namespace _x_Rerez_a4_Wood_R { BundlePicture RerezA4WoodR() { return Cache().Get(RerezA4WoodRPic, "Rerez_a4_Wood_R.png"); } }
-namespace _x_EnvBkNew { BundlePicture EnvBkNew() { return Cache().Get(EnvBkNewPic, "EnvBkNew.png"); } }
-namespace _x_SeqSuvBack { BundlePicture SeqSuvBack() { return Cache().Get(SeqSuvBackPic, "SeqSuvBack.png"); } }
-namespace _x_SeqSuvBackCol { BundlePicture SeqSuvBackCol() { return Cache().Get(SeqSuvBackColPic, "SeqSuvBackCol.png"); } }
-namespace _x_SeqLedNew { BundlePicture SeqLedNew() { return Cache().Get(SeqLedNewPic, "SeqLedNew.png"); } }
-namespace _x_littlbut { BundlePicture Littlbut() { return Cache().Get(LittlbutPic, "littlbut.png"); } }
-namespace _x_IledR01 { BundlePicture IledR01() { return Cache().Get(IledR01Pic, "IledR0.png"); } }
-namespace _x_IledR11 { BundlePicture IledR11() { return Cache().Get(IledR11Pic, "IledR1.png"); } }
-namespace _x_IledR21 { BundlePicture IledR21() { return Cache().Get(IledR21Pic, "IledR2.png"); } }
-namespace _x_IledY01 { BundlePicture IledY01() { return Cache().Get(IledY01Pic, "IledY0.png"); } }
-namespace _x_IledY11 { BundlePicture IledY11() { return Cache().Get(IledY11Pic, "IledY1.png"); } }
-namespace _x_IledY21 { BundlePicture IledY21() { return Cache().Get(IledY21Pic, "IledY2.png"); } }
-namespace _x_LED_Rect0 { BundlePicture LedRect0() { return Cache().Get(LedRect0Pic, "LED_Rect0.png"); } }
-namespace _x_LED_Rect1 { BundlePicture LedRect1() { return Cache().Get(LedRect1Pic, "LED_Rect1.png"); } }
-namespace _x_LabelBoxL { BundlePicture LabelBoxL() { return Cache().Get(LabelBoxLPic, "LabelBoxL.png"); } }
-namespace _x_LabelBoxR { BundlePicture LabelBoxR() { return Cache().Get(LabelBoxRPic, "LabelBoxR.png"); } }
-namespace _x_ButtSlvL { BundlePicture ButtSlvL() { return Cache().Get(ButtSlvLPic, "ButtSlvL.png"); } }
-namespace _x_ButtSlvR { BundlePicture ButtSlvR() { return Cache().Get(ButtSlvRPic, "ButtSlvR.png"); } }
-namespace _x_ButtOrgL { BundlePicture ButtOrgL() { return Cache().Get(ButtOrgLPic, "ButtOrgL.png"); } }
-namespace _x_ButtOrgR { BundlePicture ButtOrgR() { return Cache().Get(ButtOrgRPic, "ButtOrgR.png"); } }
-namespace _x_ButtSlvL18 { BundlePicture ButtSlvL18() { return Cache().Get(ButtSlvL18Pic, "ButtSlvL18.png"); } }
-namespace _x_ButtSlvR18 { BundlePicture ButtSlvR18() { return Cache().Get(ButtSlvR18Pic, "ButtSlvR18.png"); } }
-namespace _x_msButtSlvL { BundlePicture MsButtSlvL() { return Cache().Get(MsButtSlvLPic, "msButtSlvL.png"); } }
-namespace _x_msButtSlvR { BundlePicture MsButtSlvR() { return Cache().Get(MsButtSlvRPic, "msButtSlvR.png"); } }
-namespace _x_msButtSlvL18 { BundlePicture MsButtSlvL18() { return Cache().Get(MsButtSlvL18Pic, "msButtSlvL18.png"); } }
-namespace _x_msButtSlvR18 { BundlePicture MsButtSlvR18() { return Cache().Get(MsButtSlvR18Pic, "msButtSlvR18.png"); } }
-namespace _x_msLED_Ch0 { BundlePicture MsLedCh0() { return Cache().Get(MsLedCh0Pic, "msLED_Ch0.bmp"); } }
-namespace _x_msLED_Ch1 { BundlePicture MsLedCh1() { return Cache().Get(MsLedCh1Pic, "msLED_Ch1.bmp"); } }
-namespace _x_LED_Ch0 { BundlePicture LedCh0() { return Cache().Get(LedCh0Pic, "LED_Ch0.bmp"); } }
-namespace _x_LED_Ch1 { BundlePicture LedCh1() { return Cache().Get(LedCh1Pic, "LED_Ch1.bmp"); } }
-namespace _x_SliderVBlue { BundlePicture SliderVBlue() { return Cache().Get(SliderVBluePic, "SliderVBlue.bmp"); } }
-namespace _x_ThumbBlue { BundlePicture ThumbBlue() { return Cache().Get(ThumbBluePic, "ThumbBlue.bmp"); } }
-namespace _x_OctaveLG127 { BundlePicture OctaveLG127() { return Cache().Get(OctaveLG127Pic, "OctaveLG127.bmp"); } }
-namespace _x_keyGC { BundlePicture KeyGc() { return Cache().Get(KeyGcPic, "keyGC.bmp"); } }
-namespace _x_keyGD { BundlePicture KeyGd() { return Cache().Get(keyGDPic, "keyGD.bmp"); } }
-namespace _x_keyGB { BundlePicture KeyGb() { return Cache().Get(KeyGbPic, "keyGB.bmp"); } }
-namespace _x_keyGS { BundlePicture KeyGs() { return Cache().Get(KeyGsPic, "keyGS.bmp"); } }
-namespace _x_morphpic { BundlePicture Morphpic() { return Cache().Get(MorphpicPic, "morphpic.png"); } }
-namespace _x_SendPh_up { BundlePicture SendPhUp() { return Cache().Get(SendPhUpPic, "SendPh_up.png"); } }
-namespace _x_MoLCD_sm { BundlePicture MoLcdSm() { return Cache().Get(MoLcdSmPic, "MoLCD_sm.bmp"); } }
-namespace _x_MoLCD_2 { BundlePicture MoLcd2() { return Cache().Get(MoLcd2Pic, "MoLCD_2.bmp"); } }
-namespace _x_Plistrow { BundlePicture Plistrow() { return Cache().Get(PlistrowPic, "Plistrow.bmp"); } }
-namespace _x_Top_Ver { BundlePicture TopVer() { return Cache().Get(TopVerPic, "Top_Ver.png"); } }
-namespace _x_Bottom_Ver { BundlePicture BottomVer() { return Cache().Get(BottomVerPic, "Bottom_Ver.png"); } }
-namespace _x_Thumb_Ver { BundlePicture ThumbVer() { return Cache().Get(ThumbVerPic, "Thumb_Ver.bmp"); } }
-namespace _x_Left_Hor { BundlePicture LeftHor() { return Cache().Get(LeftHorPic, "Left_Hor.png"); } }
-namespace _x_right_Hor { BundlePicture RightHor() { return Cache().Get(RightHorPic, "right_Hor.png"); } }
-namespace _x_Thumb_Hor { BundlePicture ThumbHor() { return Cache().Get(ThumbHorPic, "Thumb_Hor.bmp"); } }
+namespace BundlePictures {
+BundlePicture Arrowleft() { return Cache().Get(ArrowleftPic, "Arrowleft.png"); }
+BundlePicture Arrowright() { return Cache().Get(ArrowrightPic, "Arrowright.png"); }
+BundlePicture RoundT() { return Cache().Get(RoundTPic, "RoundT.bmp"); }
+BundlePicture Bbbut() { return Cache().Get(BbbutPic, "bbbut.bmp"); }
+BundlePicture Bbbutdn() { return Cache().Get(BbbutdnPic, "bbbutdn.bmp"); }
+BundlePicture MoLCD() { return Cache().Get(MoLCDPic, "MoLCD.png"); }
+BundlePicture ZorLogoWhiteP() { return Cache().Get(ZorLogoWhitePPic, "ZOR_Logo_White_p.png"); }
+BundlePicture RerezA4WoodL() { return Cache().Get(RerezA4WoodLPic, "Rerez_a4_Wood_L.png"); }
+BundlePicture RerezA4WoodR() { return Cache().Get(RerezA4WoodRPic, "Rerez_a4_Wood_R.png"); }
+BundlePicture EnvBkNew() { return Cache().Get(EnvBkNewPic, "EnvBkNew.png"); }
+BundlePicture SeqSuvBack() { return Cache().Get(SeqSuvBackPic, "SeqSuvBack.png"); }
+BundlePicture SeqSuvBackCol() { return Cache().Get(SeqSuvBackColPic, "SeqSuvBackCol.png"); }
+BundlePicture SeqLedNew() { return Cache().Get(SeqLedNewPic, "SeqLedNew.png"); }
+BundlePicture Littlbut() { return Cache().Get(LittlbutPic, "littlbut.png"); }
+BundlePicture IledR01() { return Cache().Get(IledR01Pic, "IledR0.png"); }
+BundlePicture IledR11() { return Cache().Get(IledR11Pic, "IledR1.png"); }
+BundlePicture IledR21() { return Cache().Get(IledR21Pic, "IledR2.png"); }
+BundlePicture IledY01() { return Cache().Get(IledY01Pic, "IledY0.png"); }
+BundlePicture IledY11() { return Cache().Get(IledY11Pic, "IledY1.png"); }
+BundlePicture IledY21() { return Cache().Get(IledY21Pic, "IledY2.png"); }
+BundlePicture LedRect0() { return Cache().Get(LedRect0Pic, "LED_Rect0.png"); }
+BundlePicture LedRect1() { return Cache().Get(LedRect1Pic, "LED_Rect1.png"); }
+BundlePicture LabelBoxL() { return Cache().Get(LabelBoxLPic, "LabelBoxL.png"); }
+BundlePicture LabelBoxR() { return Cache().Get(LabelBoxRPic, "LabelBoxR.png"); }
+BundlePicture ButtSlvL() { return Cache().Get(ButtSlvLPic, "ButtSlvL.png"); }
+BundlePicture ButtSlvR() { return Cache().Get(ButtSlvRPic, "ButtSlvR.png"); }
+BundlePicture ButtOrgL() { return Cache().Get(ButtOrgLPic, "ButtOrgL.png"); }
+BundlePicture ButtOrgR() { return Cache().Get(ButtOrgRPic, "ButtOrgR.png"); }
+BundlePicture ButtSlvL18() { return Cache().Get(ButtSlvL18Pic, "ButtSlvL18.png"); }
+BundlePicture ButtSlvR18() { return Cache().Get(ButtSlvR18Pic, "ButtSlvR18.png"); }
+BundlePicture MsButtSlvL() { return Cache().Get(MsButtSlvLPic, "msButtSlvL.png"); }
+BundlePicture MsButtSlvR() { return Cache().Get(MsButtSlvRPic, "msButtSlvR.png"); }
+BundlePicture MsButtSlvL18() { return Cache().Get(MsButtSlvL18Pic, "msButtSlvL18.png"); }
+BundlePicture MsButtSlvR18() { return Cache().Get(MsButtSlvR18Pic, "msButtSlvR18.png"); }
+BundlePicture MsLedCh0() { return Cache().Get(MsLedCh0Pic, "msLED_Ch0.bmp"); }
+BundlePicture MsLedCh1() { return Cache().Get(MsLedCh1Pic, "msLED_Ch1.bmp"); }
+BundlePicture LedCh0() { return Cache().Get(LedCh0Pic, "LED_Ch0.bmp"); }
+BundlePicture LedCh1() { return Cache().Get(LedCh1Pic, "LED_Ch1.bmp"); }
+BundlePicture SliderVBlue() { return Cache().Get(SliderVBluePic, "SliderVBlue.bmp"); }
+BundlePicture ThumbBlue() { return Cache().Get(ThumbBluePic, "ThumbBlue.bmp"); }
+BundlePicture OctaveLG127() { return Cache().Get(OctaveLG127Pic, "OctaveLG127.bmp"); }
+BundlePicture KeyGc() { return Cache().Get(KeyGcPic, "keyGC.bmp"); }
+BundlePicture KeyGd() { return Cache().Get(keyGDPic, "keyGD.bmp"); }
+BundlePicture KeyGb() { return Cache().Get(KeyGbPic, "keyGB.bmp"); }
+BundlePicture KeyGs() { return Cache().Get(KeyGsPic, "keyGS.bmp"); }
+BundlePicture Morphpic() { return Cache().Get(MorphpicPic, "morphpic.png"); }
+BundlePicture SendPhUp() { return Cache().Get(SendPhUpPic, "SendPh_up.png"); }
+BundlePicture MoLcdSm() { return Cache().Get(MoLcdSmPic, "MoLCD_sm.bmp"); }
+BundlePicture MoLcd2() { return Cache().Get(MoLcd2Pic, "MoLCD_2.bmp"); }
+BundlePicture Plistrow() { return Cache().Get(PlistrowPic, "Plistrow.bmp"); }
+BundlePicture TopVer() { return Cache().Get(TopVerPic, "Top_Ver.png"); }
+BundlePicture BottomVer() { return Cache().Get(BottomVerPic, "Bottom_Ver.png"); }
+BundlePicture ThumbVer() { return Cache().Get(ThumbVerPic, "Thumb_Ver.bmp"); }
+BundlePicture LeftHor() { return Cache().Get(LeftHorPic, "Left_Hor.png"); }
+BundlePicture RightHor() { return Cache().Get(RightHorPic, "right_Hor.png"); }
+BundlePicture ThumbHor() { return Cache().Get(ThumbHorPic, "Thumb_Hor.bmp"); }
 
-namespace _x_MousePointer_Cross {
 const QCursor* MousePointerCross()
 {
     return nullptr;

@@ -28,10 +28,10 @@ void Note(const QWidget* widget, const QRect& room, const QString& text, const Q
         const_cast<QWidget*>(widget)->setProperty(RoomsProperty, QVariant::fromValue(rooms));
     }
     for (Room& r : *rooms)
-        if (r.rect == room) {
-            r.text = text;
-            r.font = font;
-            r.whole = whole;
+        if (r.Rect == room) {
+            r.Text = text;
+            r.Font = font;
+            r.Whole = whole;
             return;
         }
     rooms->push_back({room, text, font, whole});

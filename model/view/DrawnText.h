@@ -12,11 +12,11 @@ class QWidget;
 // the label. A widget keeps the last text drawn into each of its rooms until it is destroyed.
 namespace DrawnText {
 struct Room {
-    QRect rect;            // in the widget's coordinates
-    QString text;          // as drawn
-    QFont font;
-    QString whole;         // when text is whole shortened with "…": hovering the room shows it
-    bool Elided() const { return !whole.isEmpty() && whole != text; }
+    QRect Rect;            // in the widget's coordinates
+    QString Text;          // as drawn
+    QFont Font;
+    QString Whole;         // when text is whole shortened with "…": hovering the room shows it
+    bool Elided() const { return !Whole.isEmpty() && Whole != Text; }
 };
 
 // Records text drawn in font into room of widget, replacing what that room held; whole is the

@@ -15,22 +15,22 @@ namespace SkinPictures {
 
 QImage GetKnobRerezA4()
 {
-    return DecodeSlice(_x_knapxslpak::Knapxslpak(), BundleFiles::KnobStrip);
+    return DecodeSlice(BundleFiles::Knapxslpak(), BundleFiles::KnobStrip);
 }
 
 QImage GetMX4Spl()
 {
-    return DecodeSlice(_x_knapxslpak::Knapxslpak(), BundleFiles::Splash);
+    return DecodeSlice(BundleFiles::Knapxslpak(), BundleFiles::Splash);
 }
 
 QImage GetMobackSndX4()
 {
-    return DecodeSlice(_x_ebkxgpak::Ebkxgpak(), BundleFiles::EditorBackground);
+    return DecodeSlice(BundleFiles::Ebkxgpak(), BundleFiles::EditorBackground);
 }
 
 QImage GetMobackSeqX4()
 {
-    return DecodeSlice(_x_ebkxgpak::Ebkxgpak(), BundleFiles::SequencerBackground);
+    return DecodeSlice(BundleFiles::Ebkxgpak(), BundleFiles::SequencerBackground);
 }
 
 }

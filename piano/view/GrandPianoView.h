@@ -10,7 +10,7 @@ public:
     GrandPianoView(PianoKeyboard& keys, QWidget* parent);
     ~GrandPianoView() override;
     PianoKeyboard& Keys() { return keys_; }
-    const QImage& BUFF() const { return buff_; }
+    const QImage& Picture() const { return buff_; }
 
     void DrawKey(int key, bool pressed) override;
     void ReDrawKey(int key) override;

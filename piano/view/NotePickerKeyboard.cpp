@@ -23,10 +23,10 @@ constexpr int BlackRows = 29;
 BundlePicture PictureOf(int kind)
 {
     switch (kind) {
-    case 0: return _x_keyGC::KeyGc();
-    case 1: return _x_keyGS::KeyGs();
-    case 2: return _x_keyGD::KeyGd();
-    case 3: return _x_keyGB::KeyGb();
+    case 0: return BundlePictures::KeyGc();
+    case 1: return BundlePictures::KeyGs();
+    case 2: return BundlePictures::KeyGd();
+    case 3: return BundlePictures::KeyGb();
     default: return nullptr;
     }
 }
@@ -39,7 +39,7 @@ NotePickerKeyboard::NotePickerKeyboard(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     setGeometry(0, 0, 676, 48);
     // Open: the shared cross-hair cursor (the framework's while the bundle has none).
-    const QCursor* cross = _x_MousePointer_Cross::MousePointerCross();
+    const QCursor* cross = BundlePictures::MousePointerCross();
     setCursor(cross ? *cross : QCursor(Qt::CrossCursor));
     buff_ = QImage(width(), height(), QImage::Format_ARGB32_Premultiplied);
     buff_.fill(Qt::black);
@@ -142,7 +142,7 @@ void NotePickerKeyboard::paintEvent(QPaintEvent*)
 {
     {
         QPainter g(&buff_);
-        if (const BundlePicture all = _x_OctaveLG127::OctaveLG127(); all && !all->isNull())
+        if (const BundlePicture all = BundlePictures::OctaveLG127(); all && !all->isNull())
             g.drawImage(0, 0, *all);
     }
     for (int key = 0; key <= 127; ++key)

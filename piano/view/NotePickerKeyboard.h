@@ -22,7 +22,7 @@ public:
     void PaintKey(int key);
     // Locates a key by number without drawing.
     void SetValue(int key);
-    const QImage& BUFF() const { return buff_; }
+    const QImage& Picture() const { return buff_; }
 
     // The events as the framework delivers them; true when a press is taken.
     bool EventMouseDown(int x, int y);

@@ -58,7 +58,7 @@ protected:
     }
 };
 
-Canvas* canvas(QWidget* parent, int x, int y, int w, int h)
+Canvas* MakeCanvas(QWidget* parent, int x, int y, int w, int h)
 {
     auto* c = new Canvas(parent);
     c->setGeometry(x, y, w, h);
@@ -126,7 +126,7 @@ void SeqEditView::CreateControls()
     piano_->KeyOff = [this](int key) { edit_.GrandPKeyOff(key); };
 
     for (int i = 0; i < 2; ++i) {
-        Canvas* b = canvas(this, i == 0 ? 33 : 815, 252, 20, 90);
+        Canvas* b = MakeCanvas(this, i == 0 ? 33 : 815, 252, 20, 90);
         b->Paint = [this, b, i](QPainter& g) {
             const bool down = edit_.OctaveButtonDown[size_t(i)];
             const int w = b->width(), h = b->height();
@@ -143,13 +143,13 @@ void SeqEditView::CreateControls()
         butO_[size_t(i)] = b;
     }
     for (int s = 0; s < 16; ++s) {
-        Canvas* b = canvas(this, SeqEdit::ButSLeft(s), 186, 40, 19);
+        Canvas* b = MakeCanvas(this, SeqEdit::ButSLeft(s), 186, 40, 19);
         b->Paint = [this, b, s](QPainter& g) { PaintStep(g, b->width(), b->height(), edit_.CurrentStep == s); };
         b->Press = [this, s] { edit_.ButSMouseDown(s); };
         butS_[size_t(s)] = b;
     }
     auto bar = [this](int y, bool names) {
-        Canvas* c = canvas(this, 33, y, 802, 16);
+        Canvas* c = MakeCanvas(this, 33, y, 802, 16);
         c->Paint = [this, c, names](QPainter& g) {
             g.setPen(Qt::white);
             g.setFont(SystemFont(12));
@@ -163,7 +163,7 @@ void SeqEditView::CreateControls()
     noteNameBar_ = bar(234, true);
     noteNumberBar_ = bar(343, false);
     for (int s = 0; s < 16; ++s) {
-        Canvas* n = canvas(this, SeqEdit::ButSLeft(s), 206, 40, 19);
+        Canvas* n = MakeCanvas(this, SeqEdit::ButSLeft(s), 206, 40, 19);
         n->Paint = [this, n, s](QPainter& g) {
             g.setPen(Qt::white);
             g.setFont(SystemFont(10));

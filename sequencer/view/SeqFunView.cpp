@@ -33,7 +33,7 @@ public:
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {100, 14}; }
 };
 
-QLabel* label(QWidget* parent, const char* text, int x, int y, int w, int h, int pixels = 12)
+QLabel* MakeLabel(QWidget* parent, const char* text, int x, int y, int w, int h, int pixels = 12)
 {
     auto* l = new QLabel(QString::fromUtf8(text), parent);
     QFont f = l->font();
@@ -45,7 +45,7 @@ QLabel* label(QWidget* parent, const char* text, int x, int y, int w, int h, int
     return l;
 }
 
-QSlider* slider(QWidget* parent, int x, int y, int low, int high, int value)
+QSlider* MakeSlider(QWidget* parent, int x, int y, int low, int high, int value)
 {
     auto* s = new QSlider(Qt::Horizontal, parent);
     s->setGeometry(x, y, 100, 16);
@@ -122,20 +122,20 @@ void SeqFunView::CreateControls()
     chordList_ = makeList(332, SeqFun::ChordRows, true);
     functionList_ = makeList(444, SeqFun::FunctionRows, false);
     // The headings stand over the lists, inside the window's top edge.
-    label(this, "Chords", 332, 0, 100, 14);
-    label(this, "Functions", 444, 0, 100, 14);
-    label(this, "From Step:", 97, 40, 60, 20);
-    label(this, "To Step:", 97, 68, 60, 20);
+    MakeLabel(this, "Chords", 332, 0, 100, 14);
+    MakeLabel(this, "Functions", 444, 0, 100, 14);
+    MakeLabel(this, "From Step:", 97, 40, 60, 20);
+    MakeLabel(this, "To Step:", 97, 68, 60, 20);
     // The sliders and their values stand far enough right for "From Step:" to show whole.
-    stepRangeSliders_[0] = slider(this, 170, 45, 0, 14, 0);
-    stepRangeSliders_[1] = slider(this, 170, 73, 1, 15, 1);
+    stepRangeSliders_[0] = MakeSlider(this, 170, 45, 0, 14, 0);
+    stepRangeSliders_[1] = MakeSlider(this, 170, 73, 1, 15, 1);
     for (int i = 0; i < 2; ++i)
         connect(stepRangeSliders_[size_t(i)], &QSlider::valueChanged, this, [this, i](int v) { fun_.SetQSv(i, v); });
     for (int i = 0; i < 2; ++i) {
-        stepRangeLabels_[size_t(i)] = label(this, "-", 276, 40 + 28 * i, 30, 20);
+        stepRangeLabels_[size_t(i)] = MakeLabel(this, "-", 276, 40 + 28 * i, 30, 20);
         stepRangeLabels_[size_t(i)]->setAlignment(Qt::AlignCenter);
     }
-    QLabel* title = label(this, "Sequencer Functions", 118, 13, 186, 20, 14);
+    QLabel* title = MakeLabel(this, "Sequencer Functions", 118, 13, 186, 20, 14);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
@@ -143,9 +143,9 @@ void SeqFunView::CreateControls()
     adjustArrows_->setGeometry(556, 16, 13, 23);
     adjustArrows_->Up = [this] { fun_.ControlAdjustUp(); };
     adjustArrows_->Down = [this] { fun_.ControlAdjustDown(); };
-    label(this, "Control Adjust", 543, 0, 93, 14);
-    label(this, "Move <>", 97, 102, 60, 20);
-    moveSlider_ = slider(this, 170, 107, 0, 15, 0);
+    MakeLabel(this, "Control Adjust", 543, 0, 93, 14);
+    MakeLabel(this, "Move <>", 97, 102, 60, 20);
+    moveSlider_ = MakeSlider(this, 170, 107, 0, 15, 0);
     // A move starts when the slider is pressed or gets the focus: the copy is taken then.
     connect(moveSlider_, &QSlider::sliderPressed, this, [this] { fun_.QSmGotFocus(); });
     moveSlider_->installEventFilter(this);

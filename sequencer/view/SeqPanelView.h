@@ -34,7 +34,7 @@ public:
     void SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
 
     // The offscreen picture and the size it was last built for.
-    const QImage& BUFF() const { return buff_; }
+    const QImage& Picture() const { return buff_; }
     QSize BuiltSize() const { return builtSize_; }
 
     // The draw-mode menu at a screen point: 0 "Sliders", 1 "Pen", -1 dismissed.

@@ -126,11 +126,11 @@ void SeqTemplatesWindow::BevelButton1Action()
 
 void SeqTemplatesWindow::BevelButton2Action()
 {
-    if (!SeqShared::TemplatesOf(*session_).SEQ_COL)
+    if (!SeqShared::TemplatesOf(*session_).Templates)
         SeqShared::NewList(*session_);
     if (session_->EditProgram() && session_->EditProgram()->Data) {
         const SeqShared::Template t = SeqShared::MakeTemplate(*session_, *session_->EditProgram());
-        AddSeqTemp(t.name, t.data);
+        AddSeqTemp(t.Name, t.Data);
     }
     grid_->setVisible(true);
 }
@@ -162,7 +162,7 @@ void SeqTemplatesWindow::LoadFrom(int source)
             // A bank not yet filled gives no template for that slot.
             if (p && p->Data) {
                 const SeqShared::Template t = SeqShared::MakeTemplate(*session_, *p);
-                AddSeqTemp(t.name, t.data);
+                AddSeqTemp(t.Name, t.Data);
             }
             QCoreApplication::processEvents();
         }

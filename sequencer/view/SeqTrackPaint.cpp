@@ -12,7 +12,7 @@ namespace SeqTrackPaint {
 namespace {
 int T(double v) { return static_cast<int>(std::trunc(v)); }
 
-void draw(QPainter& g, const BundlePicture& pic, const QRectF& target, const QRectF& source)
+void DrawPart(QPainter& g, const BundlePicture& pic, const QRectF& target, const QRectF& source)
 {
     if (pic && !pic->isNull())
         BundlePictures::Draw(g, target, pic, source);
@@ -42,7 +42,7 @@ void PaintME(SeqTrack& track, int step)
         return;
     ZeltPicture& pic = *track.SliderP[size_t(step)];
     const double s = track.ScaleWN;
-    const int v = track.xValue(step);
+    const int v = track.StepValue(step);
     const bool selected = track.Selected[size_t(step)];
     QImage out = Image(pic);
     out.fill(Qt::transparent);
@@ -61,14 +61,14 @@ void PaintME(SeqTrack& track, int step)
             QImage composed = ZeltDraw::NewPicture(27, 157);
             {
                 QPainter c(&composed);
-                draw(c, _x_SeqSuvBack::SeqSuvBack(), artwork, artwork);
-                draw(c, _x_SeqSuvBackCol::SeqSuvBackCol(), QRectF(0, y0, 27, 157 - y0), QRectF(0, y0, 27, 157 - y0));
+                DrawPart(c, BundlePictures::SeqSuvBack(), artwork, artwork);
+                DrawPart(c, BundlePictures::SeqSuvBackCol(), QRectF(0, y0, 27, 157 - y0), QRectF(0, y0, 27, 157 - y0));
             }
             g.drawImage(slider, composed, artwork);
-            draw(g, _x_littlbut::Littlbut(), button, QRectF(0, 0, 27, 13));
+            DrawPart(g, BundlePictures::Littlbut(), button, QRectF(0, 0, 27, 13));
             ButtonLabel(g, &face, v, s);
         } else {
-            draw(g, _x_SeqSuvBack::SeqSuvBack(), slider, artwork);
+            DrawPart(g, BundlePictures::SeqSuvBack(), slider, artwork);
         }
     }
     if (selected)
@@ -81,7 +81,7 @@ void PaintME(SeqTrack& track, int step)
     if (v < SeqTrack::RST) {
         // The LED on top of the bar with the value, at normal brightness.
         const int ledY = T(s * (139 - v));
-        draw(g, _x_SeqLedNew::SeqLedNew(), QRectF(0, ledY, 27 * s, 14 * s), QRectF(0, 0, 27, 14));
+        DrawPart(g, BundlePictures::SeqLedNew(), QRectF(0, ledY, 27 * s, 14 * s), QRectF(0, 0, 27, 14));
         const std::string text = track.KeyMode() ? ValueCaptions::KeyListCap(v) : std::to_string(v);
         const QFont f = ZeltDraw::SystemFont(&out, 9 * s);
         const QString t = ZeltDraw::Text(text);
@@ -91,7 +91,7 @@ void PaintME(SeqTrack& track, int step)
         g.drawText(QPointF(T((27 * s - w) / 2), ledY + 11 * s), t);
     } else {
         // A switched step: the button over the plain background, its label lit.
-        draw(g, _x_littlbut::Littlbut(), button, QRectF(0, 0, 27, 13));
+        DrawPart(g, BundlePictures::Littlbut(), button, QRectF(0, 0, 27, 13));
         ButtonLabel(g, &out, v, s);
     }
 }

@@ -17,14 +17,14 @@ Bytes program(int bank, int p)
 // A factory file in the all-banks format with a recognisable byte per bank.
 Bytes FactoryFile(bool withX4 = true)
 {
-    Bytes out = toBytes(DataFiles::StartMarker);
+    Bytes out = ToBytes(DataFiles::StartMarker);
     for (int b = 0; b < 3; ++b)
         for (int i = 0; i < DataFiles::BankBytes; ++i)
             out.push_back(uint8_t(0x40 + b));
-    const Bytes e = toBytes(DataFiles::EndMarker);
+    const Bytes e = ToBytes(DataFiles::EndMarker);
     out.insert(out.end(), e.begin(), e.end());
     if (withX4) {
-        const Bytes s4 = toBytes(DataFiles::StartMarkerX4), e4 = toBytes(DataFiles::EndMarkerX4);
+        const Bytes s4 = ToBytes(DataFiles::StartMarkerX4), e4 = ToBytes(DataFiles::EndMarkerX4);
         out.insert(out.end(), s4.begin(), s4.end());
         out.insert(out.end(), size_t(DataFiles::BankBytes), uint8_t(0x43));
         out.insert(out.end(), e4.begin(), e4.end());
@@ -81,7 +81,7 @@ TEST_F(AllBanks, WholeDataLayoutAndRoundTrip)
 
 TEST_F(AllBanks, StartUpWithoutWholeDataGivesFactoryBanks)
 {
-    for (const Bytes& state : {Bytes{}, Bytes(99, 'x'), toBytes(std::string(500, 'z'))}) {
+    for (const Bytes& state : {Bytes{}, Bytes(99, 'x'), ToBytes(std::string(500, 'z'))}) {
         DataFiles::PreLoadApp(TestSession(), state); // missing, under 100 bytes, corrupt (no markers)
         for (int b = 0; b < 4; ++b) {
             EXPECT_EQ(DataOf(b, 0), DataOf(b + 4, 0));
@@ -104,11 +104,11 @@ TEST_F(AllBanks, StartUpTakesEachSectionOnItsOwn)
     // A section present but short: the programs it holds whole are used; one it holds only in
     // part and the rest of its banks come from the factory, each program whole (never half
     // the user's and half the factory's).
-    Bytes shortState = toBytes(DataFiles::StartMarker);
+    Bytes shortState = ToBytes(DataFiles::StartMarker);
     const Bytes p0 = program(0, 0);
     shortState.insert(shortState.end(), p0.begin(), p0.end());
     shortState.insert(shortState.end(), 44, 0x11); // a partial second program
-    const Bytes e = toBytes(DataFiles::EndMarker);
+    const Bytes e = ToBytes(DataFiles::EndMarker);
     shortState.insert(shortState.end(), e.begin(), e.end());
     DataFiles::PreLoadApp(TestSession(), shortState);
     EXPECT_EQ(DataOf(0, 0), p0);
@@ -238,11 +238,11 @@ TEST_F(AllBanks, LoadAllTakesSectionsByTheirLengthWhateverTheProgramsAreNamed)
 
 TEST(SectionExtractor, MarkersAndEdges)
 {
-    const Bytes s = toBytes("<<"), e = toBytes(">>");
-    EXPECT_EQ(DataFiles::GetDataFromFile(s, e, toBytes("xx<<0123456789abcdef>>")), toBytes("0123456789abcdef"));
+    const Bytes s = ToBytes("<<"), e = ToBytes(">>");
+    EXPECT_EQ(DataFiles::GetDataFromFile(s, e, ToBytes("xx<<0123456789abcdef>>")), ToBytes("0123456789abcdef"));
     // An end marker within the first 14 bytes is not seen.
-    EXPECT_EQ(DataFiles::GetDataFromFile(s, e, toBytes("<<abc>>")), Bytes{});
+    EXPECT_EQ(DataFiles::GetDataFromFile(s, e, ToBytes("<<abc>>")), Bytes{});
     // End marker before the start marker.
-    EXPECT_EQ(DataFiles::GetDataFromFile(s, e, toBytes("0123456789abcdef>><<x")), Bytes{});
+    EXPECT_EQ(DataFiles::GetDataFromFile(s, e, ToBytes("0123456789abcdef>><<x")), Bytes{});
     EXPECT_EQ(DataFiles::GetDataFromFile(s, e, Bytes{}), Bytes{});
 }

@@ -50,7 +50,7 @@ protected:
         PlayState::Of(TestSession()).MIDIVolume = 100;
         RunState::Of(TestSession()).CubasePatchFileName.clear();
         RunState::Of(TestSession()).CakePatchFileName.clear();
-        EditorPrefs::Of(TestSession()).Pref_Control.fill(0);
+        EditorPrefs::Of(TestSession()).ControlPrefs.fill(0);
         EditorPrefs::Of(TestSession()).PrefColor.fill(std::nullopt);
         QuitAndSave::Of(TestSession()).ExitConfirmed = false;
         QuitAndSave::TakeSaveFailures(TestSession());

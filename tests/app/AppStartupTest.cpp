@@ -18,10 +18,10 @@
 namespace {
 Bytes FactoryFile()
 {
-    Bytes out = toBytes(DataFiles::StartMarker);
+    Bytes out = ToBytes(DataFiles::StartMarker);
     out.insert(out.end(), size_t(DataFiles::ThreeBankBytes), uint8_t(0x21));
-    const Bytes e = toBytes(DataFiles::EndMarker), s4 = toBytes(DataFiles::StartMarkerX4),
-                e4 = toBytes(DataFiles::EndMarkerX4);
+    const Bytes e = ToBytes(DataFiles::EndMarker), s4 = ToBytes(DataFiles::StartMarkerX4),
+                e4 = ToBytes(DataFiles::EndMarkerX4);
     out.insert(out.end(), e.begin(), e.end());
     out.insert(out.end(), s4.begin(), s4.end());
     out.insert(out.end(), size_t(DataFiles::BankBytes), uint8_t(0x22));
@@ -80,7 +80,7 @@ TEST_F(StartQuit, FirstStartRunsOnDefaultsAndFactoryBanks)
     EXPECT_EQ(SysexFormat::Header(TestSession()), (Bytes{0xF0, 0x01, 0x29}));
     EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 100); // line 32 of the file is empty: the start velocity stays
     EXPECT_EQ(PlayState::Of(TestSession()).Octave, 36);
-    EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[0], 1);
+    EXPECT_EQ(EditorPrefs::Of(TestSession()).ControlPrefs[0], 1);
     EXPECT_TRUE(RunState::Of(TestSession()).LiveEdit);
     EXPECT_TRUE(RunState::Of(TestSession()).WoodON);
     ASSERT_TRUE(TestSession().EditProgram() && TestSession().EditProgram()->Data);
@@ -328,7 +328,7 @@ TEST_F(StartQuit, SettingsLiveBesideABuildFolderEditorAndWithTheUserOfAnInstalle
             Start();
             if (TestLink().Ports().OutPortName != "Peer In" || TestLink().Ports().OutPortNumber < 0)
                 _exit(1);
-            if (PlayState::Of(TestSession()).MIDIVolume != 90 || EditorPrefs::Of(TestSession()).Pref_Control[0] != 7)
+            if (PlayState::Of(TestSession()).MIDIVolume != 90 || EditorPrefs::Of(TestSession()).ControlPrefs[0] != 7)
                 _exit(2);
             messages.clear();
             EditorPrefs::ReadWritePref(TestSession(), "W");
@@ -445,16 +445,16 @@ TEST(ValueHelpers, AssertSize)
 // quit writes the same file again.
 TEST_F(StartQuit, ProgramsNamedLikeTheSectionMarkersSurviveAStartAndAQuit)
 {
-    Bytes file = toBytes(DataFiles::StartMarker);
+    Bytes file = ToBytes(DataFiles::StartMarker);
     auto add = [&](const Bytes& b) { file.insert(file.end(), b.begin(), b.end()); };
     for (int b = 0; b < 3; ++b)
         for (int p = 0; p < 128; ++p)
             add(MarkerNamedProgram(b, p));
-    add(toBytes(DataFiles::EndMarker));
-    add(toBytes(DataFiles::StartMarkerX4));
+    add(ToBytes(DataFiles::EndMarker));
+    add(ToBytes(DataFiles::StartMarkerX4));
     for (int p = 0; p < 128; ++p)
         add(MarkerNamedProgram(3, p));
-    add(toBytes(DataFiles::EndMarkerX4));
+    add(ToBytes(DataFiles::EndMarkerX4));
     ASSERT_EQ(file.size(), 131124u);
     QDir().mkpath(QString::fromStdString(configDir + "Rerez A4"));
     const std::string path = configDir + "Rerez A4/dunmere_x4.dat";

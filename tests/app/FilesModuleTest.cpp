@@ -64,7 +64,7 @@ TEST_F(Dispatcher, KindsTitlesFiltersAndExtensions)
     for (int kind : {3, 4, 16}) {
         shown.clear();
         FileCommands::LoadFromFile(TestApp(), kind, "", 0, 0);
-        FileCommands::SaveToFile(TestApp(), kind, "x", 0, toBytes("0123456789"));
+        FileCommands::SaveToFile(TestApp(), kind, "x", 0, ToBytes("0123456789"));
         EXPECT_TRUE(shown.empty()) << kind;
     }
     // The other file types, used by the library and the Phantom banks directly.

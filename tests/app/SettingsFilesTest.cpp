@@ -187,9 +187,9 @@ TEST_F(Settings, MidiFileSwitchDefaults)
 TEST_F(Settings, PreferencesFile)
 {
     // No file: defaults stand; the first write gives six empty lines, 1, twenty 0s.
-    EditorPrefs::Of(TestSession()).Pref_Control[0] = 1;
+    EditorPrefs::Of(TestSession()).ControlPrefs[0] = 1;
     EditorPrefs::ReadWritePref(TestSession(), "R");
-    EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[0], 1);
+    EXPECT_EQ(EditorPrefs::Of(TestSession()).ControlPrefs[0], 1);
     ASSERT_TRUE(EditorPrefs::ReadWritePref(TestSession(), "W"));
     std::vector<std::string> expect(6, "");
     expect.push_back("1");
@@ -204,10 +204,10 @@ TEST_F(Settings, PreferencesFile)
     file.push_back("line 28");
     Write(appDir + "zarara.ini", Lines(file));
     EditorPrefs::ReadWritePref(TestSession(), "R");
-    EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[0], -1);
-    EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[1], 2);
-    EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[3], 17);
-    EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[20], 26);
+    EXPECT_EQ(EditorPrefs::Of(TestSession()).ControlPrefs[0], -1);
+    EXPECT_EQ(EditorPrefs::Of(TestSession()).ControlPrefs[1], 2);
+    EXPECT_EQ(EditorPrefs::Of(TestSession()).ControlPrefs[3], 17);
+    EXPECT_EQ(EditorPrefs::Of(TestSession()).ControlPrefs[20], 26);
     EditorPrefs::ReadWritePref(TestSession(), "W");
     file.pop_back();
     file[7] = "2";
@@ -216,7 +216,7 @@ TEST_F(Settings, PreferencesFile)
     // A short file: missing numbers read as 0, missing colours as empty text.
     Write(appDir + "zarara.ini", Lines({"red"}));
     EditorPrefs::ReadWritePref(TestSession(), "R");
-    EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[0], 0);
+    EXPECT_EQ(EditorPrefs::Of(TestSession()).ControlPrefs[0], 0);
     EXPECT_EQ(EditorPrefs::Of(TestSession()).PrefColor[0], std::optional<std::string>("red"));
     EXPECT_EQ(EditorPrefs::Of(TestSession()).PrefColor[5], std::optional<std::string>(""));
 }

@@ -154,7 +154,7 @@ std::pair<int, int> TwinKnobs()
     const auto& rows = ParameterTable::ParamTable(0x29);
     for (int i = 0; i <= 110; ++i) {
         const auto& a = rows[size_t(i)];
-        if (a.Kind != ParameterTable::RowKind::Full || a.CntType != 3 || a.Min != 0 || a.Max != 127 || a.NRPN <= 0)
+        if (a.Kind != ParameterTable::RowKind::Full || a.CntType != 3 || a.Min != 0 || a.Max != 127 || a.Nrpn <= 0)
             continue;
         for (int j = i + 1; j <= 110; ++j) {
             const auto& b = rows[size_t(j)];
@@ -293,7 +293,7 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
     // An NRPN from the instrument moves the knob to its twin's value, and is not sent back:
     // the next wheel turn starts from it, and until that turn the instrument receives nothing.
     from = int(sim.lines.size());
-    sim.Command(QString("nrpn %1 %2").arg(row.NRPN).arg(twinValue));
+    sim.Command(QString("nrpn %1 %2").arg(row.Nrpn).arg(twinValue));
     EXPECT_TRUE(WaitFor(knobsAlike, Long)) << "the knob did not show the received value";
     run(display, "xdotool", {"click", "5"});
     const int turned = sim.WaitLine(QString("edit %1 %2").arg(knob).arg(twinValue + 1), from);
@@ -319,9 +319,9 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
         run(display, "xdotool", {"click", "1"});
         QThread::msleep(300); // the menu opens under the pointer
         run(display, "xdotool", {"key", "Down", "Down", "Return"});
-        const QString lsb = QString::number(glide->NRPN & 0x7F, 16).toUpper().rightJustified(2, '0');
+        const QString lsb = QString::number(glide->Nrpn & 0x7F, 16).toUpper().rightJustified(2, '0');
         const int number = sim.WaitLine(QString("in B0 62 %1").arg(lsb), from, Long);
-        EXPECT_GE(number, 0) << "the menu pick sent no NRPN " << glide->NRPN << ":\n" << sim.Since(from).toStdString();
+        EXPECT_GE(number, 0) << "the menu pick sent no NRPN " << glide->Nrpn << ":\n" << sim.Since(from).toStdString();
         EXPECT_GE(sim.WaitLine("in B0 26 01", number < 0 ? from : number, Long), 0) << sim.Since(from).toStdString();
     }
 

@@ -34,7 +34,7 @@ protected:
             return;
         }
         const auto& row = DesktopParamTable::Rows()[size_t(index)];
-        TestSession().Instrument().Edit(TestSession(), source, index, row.Param, row.NRPN, value, true);
+        TestSession().Instrument().Edit(TestSession(), source, index, row.Param, row.Nrpn, value, true);
     }
 };
 
@@ -49,9 +49,9 @@ TEST_F(DesktopParamPathTest, EnvelopeSyncOnTheFilterAttackSendsAllThreeInEnvelop
     EXPECT_EQ(Byte(28), 30);
     EXPECT_EQ(Byte(36), 70);
     EXPECT_EQ(Byte(65), 127);
-    EXPECT_EQ(views->mainEA.env[0].stages[0], 30);
-    EXPECT_EQ(views->mainEA.env[1].stages[0], 70);
-    EXPECT_EQ(views->mainEA.env[2].stages[0], 127);
+    EXPECT_EQ(views->MainProgramPanel.env[0].stages[0], 30);
+    EXPECT_EQ(views->MainProgramPanel.env[1].stages[0], 70);
+    EXPECT_EQ(views->MainProgramPanel.env[2].stages[0], 127);
     EXPECT_EQ(Byte(66), 0) << "the x4's third attack is not the Desktop's";
 }
 
@@ -62,8 +62,8 @@ TEST_F(DesktopParamPathTest, SwitchingTheArpeggiatorOnSendsTheSequencerOffFirst)
     EXPECT_THAT(Sent(), ElementsAre("NRPN 101=0", "NRPN 100=1"));
     EXPECT_EQ(Byte(98), 1);
     EXPECT_EQ(Byte(100), 0);
-    EXPECT_EQ(views->mainSQ.knobs[7], 0);
-    EXPECT_EQ(views->mainEA.values[100], 0);
+    EXPECT_EQ(views->MainSequencerPanel.knobs[7], 0);
+    EXPECT_EQ(views->MainProgramPanel.values[100], 0);
 
     Log().clear();
     Edit(98, 0);
@@ -72,14 +72,14 @@ TEST_F(DesktopParamPathTest, SwitchingTheArpeggiatorOnSendsTheSequencerOffFirst)
 
 TEST_F(DesktopParamPathTest, SwitchingTheSequencerOnSendsTheArpeggiatorOffFirst)
 {
-    ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
+    ParameterPaths::Of(TestSession()).TrackPopupUp = 1;
     Edit(100, 1);
     EXPECT_THAT(Sent(), ElementsAre("NRPN 100=0", "NRPN 101=1"));
     EXPECT_EQ(Byte(98), 0);
     EXPECT_EQ(Byte(100), 1);
-    EXPECT_EQ(views->mainEA.values[98], 0);
-    EXPECT_EQ(views->mainSQ.knobs[7], 1);
-    EXPECT_EQ(views->popSQ.knobs[7], 1);
+    EXPECT_EQ(views->MainProgramPanel.values[98], 0);
+    EXPECT_EQ(views->MainSequencerPanel.knobs[7], 1);
+    EXPECT_EQ(views->TrackSequencerPanel.knobs[7], 1);
 }
 
 TEST_F(DesktopParamPathTest, OwnStepsOfTheDesktopIndexes)
@@ -120,8 +120,8 @@ TEST_F(DesktopParamPathTest, SequenceDestinationSwitchesTheTrackToNotesAndBack)
     EXPECT_THAT(Log(), ElementsAre("SQ.ParSetValue(0,3,0,1)", "EA.ParSetValue(101,3,0,1)", "NRPN 77=3"));
     Log().clear();
     Edit(104, 2);
-    EXPECT_EQ(views->mainSQ.tracks[3].keyMode, true);
-    EXPECT_EQ(views->mainSQ.knobs[3], 2);
+    EXPECT_EQ(views->MainSequencerPanel.tracks[3].keyMode, true);
+    EXPECT_EQ(views->MainSequencerPanel.knobs[3], 2);
     EXPECT_EQ(Byte(104), 2);
     EXPECT_THAT(Sent(), ElementsAre("NRPN 80=2"));
 }
@@ -217,7 +217,7 @@ TEST_F(DesktopParamPathTest, ReceivedChangesMoveTheDesktopViewsAndSendNothing)
 
 TEST_F(DesktopParamPathTest, ReceivedChangesOutsideTheProgramChangeNothing)
 {
-    ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
+    ParameterPaths::Of(TestSession()).TrackPopupUp = 1;
     for (long long index : {999LL, 300LL, -1LL})
         TestSession().Instrument().ReceiveParameter(TestSession(), index, 5);
     TestSession().Instrument().ReceiveParameter(TestSession(), 101, 1);
@@ -229,10 +229,10 @@ TEST_F(DesktopParamPathTest, TheModelByteChoosesTheReceivedPath)
 {
     // The same index means the x4's destination of track 1 and the Desktop's "Knob 3".
     TestSession().Instrument().ReceiveParameter(TestSession(), 107, 2);
-    EXPECT_FALSE(views->mainSQ.tracks[0].keyMode);
+    EXPECT_FALSE(views->MainSequencerPanel.tracks[0].keyMode);
     TestSession().SetModel(std::make_shared<RerezA4Model>());
     TestSession().Instrument().ReceiveParameter(TestSession(), 107, 2);
-    EXPECT_TRUE(views->mainSQ.tracks[0].keyMode);
+    EXPECT_TRUE(views->MainSequencerPanel.tracks[0].keyMode);
     TestSession().SetModel(std::make_shared<UnknownModel>(0x30));
     TestSession().Instrument().ReceiveParameter(TestSession(), 20, 2);
     EXPECT_EQ(Byte(20), 0);

@@ -39,7 +39,7 @@ protected:
                                 r.LabWidth, r.Group);
             else if (r.Kind == ParameterTable::RowKind::Value)
                 c->InitializePAR(i, r.Caption, r.Min, r.Max, r.Group);
-            c->NRPN = r.NRPN;
+            c->Nrpn = r.Nrpn;
             TestSession().Controls()[size_t(i)] = c;
         }
         QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
@@ -70,12 +70,12 @@ protected:
         TestHooks().Over().CategoryName_ = nullptr;
         TestSession().SetSyncOsc(false);
         TestSession().SetSyncEnv(false);
-        ParameterPaths::Of(TestSession()).Win_FlashEA = 0;
-        ParameterPaths::Of(TestSession()).Win_FlashSQ = 0;
+        ParameterPaths::Of(TestSession()).SectionPopupUp = 0;
+        ParameterPaths::Of(TestSession()).TrackPopupUp = 0;
         RunState::Of(TestSession()).WoodON = false;
         // The preferences as start-up leaves them before the file is read.
-        EditorPrefs::Of(TestSession()).Pref_Control.fill(0);
-        EditorPrefs::Of(TestSession()).Pref_Control[0] = 1;
+        EditorPrefs::Of(TestSession()).ControlPrefs.fill(0);
+        EditorPrefs::Of(TestSession()).ControlPrefs[0] = 1;
     }
 
     uint8_t Byte(int i) const { return (*TestSession().EditProgram()->Data)[size_t(i)]; }

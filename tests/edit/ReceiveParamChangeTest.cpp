@@ -26,8 +26,8 @@ protected:
 
 TEST_F(ReceiveParamChangeTest, StoresAndShowsWithoutSending)
 {
-    ParameterPaths::Of(TestSession()).Win_FlashEA = 1;
-    ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
+    ParameterPaths::Of(TestSession()).SectionPopupUp = 1;
+    ParameterPaths::Of(TestSession()).TrackPopupUp = 1;
     struct Case {
         int index, value;
         Strings log;
@@ -60,7 +60,7 @@ TEST_F(ReceiveParamChangeTest, ViewsShowTheStoredByte)
 {
     SetByte(5, 9);
     int seen = -1;
-    views->mainEA.onSet = [&](int, int) { seen = Byte(5); };
+    views->MainProgramPanel.onSet = [&](int, int) { seen = Byte(5); };
     TestSession().Instrument().ReceiveParameter(TestSession(), 5, 10);
     EXPECT_EQ(seen, 10);
     EXPECT_EQ(Byte(5), 10);
@@ -102,7 +102,7 @@ TEST_F(ReceiveParamChangeTest, ReceivingIsTheSameWhateverTheFlag)
 
 TEST_F(ReceiveParamChangeTest, EnvelopeStagesMoveTheirGraphsFirst)
 {
-    ParameterPaths::Of(TestSession()).Win_FlashEA = 1;
+    ParameterPaths::Of(TestSession()).SectionPopupUp = 1;
     TestSession().Instrument().ReceiveParameter(TestSession(), 30, 99);
     EXPECT_THAT(Log(), ElementsAre("EA.FilterEnvelope.SetValue(2,99)", "SectionPopupWindow.FilterEnvelope.SetValue(2,99)", "EA.ParSetValue(30,99,0,1)",
                                    "SectionPopupWindow.ParSetValue(30,99,0,1)"));
@@ -128,7 +128,7 @@ TEST_F(ReceiveParamChangeTest, SyncEditingPlaysNoPart)
 
 TEST_F(ReceiveParamChangeTest, TempoClockAndTriggerMoveOnlyTheMainSequencerKnob)
 {
-    ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
+    ParameterPaths::Of(TestSession()).TrackPopupUp = 1;
     TestSession().Instrument().ReceiveParameter(TestSession(), 101, 120);
     TestSession().Instrument().ReceiveParameter(TestSession(), 102, 4);
     TestSession().Instrument().ReceiveParameter(TestSession(), 105, 2);
@@ -146,10 +146,10 @@ TEST_F(ReceiveParamChangeTest, ReceivedTempoBelowTheRangeIsStoredAsItCame)
 
 TEST_F(ReceiveParamChangeTest, ArpeggiatorOnClearsTheSequencerThroughTheSendPath)
 {
-    ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
+    ParameterPaths::Of(TestSession()).TrackPopupUp = 1;
     SetByte(106, 1);
     std::vector<int> byte106;
-    views->mainEA.onSet = [&](int index, int) {
+    views->MainProgramPanel.onSet = [&](int index, int) {
         if (index == 104)
             byte106.push_back(Byte(106));
     };
@@ -163,7 +163,7 @@ TEST_F(ReceiveParamChangeTest, ArpeggiatorOnClearsTheSequencerThroughTheSendPath
 
 TEST_F(ReceiveParamChangeTest, SequencerOnClearsTheArpeggiator)
 {
-    ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
+    ParameterPaths::Of(TestSession()).TrackPopupUp = 1;
     SetByte(104, 1);
     TestSession().Instrument().ReceiveParameter(TestSession(), 106, 1);
     EXPECT_THAT(Log(), ElementsAre("EA.ParSetValue(104,0,0,1)", "SQ.ParSetValue(7,1,0,1)",
@@ -196,7 +196,7 @@ TEST_F(ReceiveParamChangeTest, ClearingFollowsTheFlagTheCallerLeft)
 
 TEST_F(ReceiveParamChangeTest, DestinationsSwitchOnlyTheMainTrackDisplay)
 {
-    ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
+    ParameterPaths::Of(TestSession()).TrackPopupUp = 1;
     struct Case {
         int index, value;
         bool from;
@@ -218,7 +218,7 @@ TEST_F(ReceiveParamChangeTest, DestinationsSwitchOnlyTheMainTrackDisplay)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.index) + "=" + std::to_string(c.value));
         Log().clear();
-        auto& track = views->mainSQ.tracks[static_cast<size_t>(c.index - 107)];
+        auto& track = views->MainSequencerPanel.tracks[static_cast<size_t>(c.index - 107)];
         track.keyMode = c.from;
         track.steps = {5, 6, 7};
         TestSession().Instrument().ReceiveParameter(TestSession(), c.index, c.value);
@@ -257,8 +257,8 @@ TEST_F(ReceiveParamChangeTest, ANrpnFromTheInstrumentReachesTheEditProgramAndIsN
     EXPECT_EQ(Byte(104), 1);
     EXPECT_EQ(Byte(106), 0);
     EXPECT_EQ(Byte(28), 77);
-    EXPECT_EQ(views->mainEA.env[0].stages[0], 77);
-    EXPECT_EQ(views->mainSQ.knobs[7], 0);
+    EXPECT_EQ(views->MainProgramPanel.env[0].stages[0], 77);
+    EXPECT_EQ(views->MainSequencerPanel.knobs[7], 0);
     EXPECT_THAT(midi.Messages(), IsEmpty());
     EXPECT_EQ(TestSession().Quiet(), 0);
 }

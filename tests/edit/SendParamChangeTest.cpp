@@ -47,11 +47,11 @@ TEST_F(SendParamChangeTest, AKnobChangeSendsExactlyItsFourControlChanges)
 
 TEST_F(SendParamChangeTest, GenericPathStoresTheByteShowsItThenSends)
 {
-    ParameterPaths::Of(TestSession()).Win_FlashEA = 1;
+    ParameterPaths::Of(TestSession()).SectionPopupUp = 1;
     SetByte(20, 7);
     std::vector<int> byteSeen;
-    views->mainEA.onSet = [&](int, int) { byteSeen.push_back(Byte(20)); };
-    views->popEA.onSet = [&](int, int) { byteSeen.push_back(Byte(20)); };
+    views->MainProgramPanel.onSet = [&](int, int) { byteSeen.push_back(Byte(20)); };
+    views->SectionProgramPanel.onSet = [&](int, int) { byteSeen.push_back(Byte(20)); };
 
     TestSession().Instrument().Edit(TestSession(), 1, 20, 0, 18, 99, true);
 
@@ -64,8 +64,8 @@ TEST_F(SendParamChangeTest, PopUpsAreNeitherSetNorAskedForUnlessUp)
 {
     for (int flag : {0, 2}) {
         SetUp();
-        ParameterPaths::Of(TestSession()).Win_FlashEA = flag;
-        ParameterPaths::Of(TestSession()).Win_FlashSQ = flag;
+        ParameterPaths::Of(TestSession()).SectionPopupUp = flag;
+        ParameterPaths::Of(TestSession()).TrackPopupUp = flag;
         TestSession().Instrument().Edit(TestSession(), 1, 20, 0, 18, 5, true);
         TestSession().Instrument().Edit(TestSession(), 1, 130, 0, 130, 5, true);
         EXPECT_EQ(views->popEAAsked, 0);
@@ -95,8 +95,8 @@ TEST_F(SendParamChangeTest, DoNotSendFlagKeepsViewsAndByteButSendsNothing)
 
 TEST_F(SendParamChangeTest, IndexRangesChooseTheViews)
 {
-    ParameterPaths::Of(TestSession()).Win_FlashEA = 1;
-    ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
+    ParameterPaths::Of(TestSession()).SectionPopupUp = 1;
+    ParameterPaths::Of(TestSession()).TrackPopupUp = 1;
     struct Case {
         int index;
         Strings log;
@@ -175,7 +175,7 @@ TEST_F(SendParamChangeTest, OnlyTheEditProgramChanges)
 
 TEST_F(SendParamChangeTest, DrawnEnvelopeStageMovesGraphsBeforeControls)
 {
-    ParameterPaths::Of(TestSession()).Win_FlashEA = 1;
+    ParameterPaths::Of(TestSession()).SectionPopupUp = 1;
     TestSession().Instrument().Edit(TestSession(), 1, 68, 62, 63, 90, true);
     EXPECT_THAT(Log(), ElementsAre("EA.ThirdEnvelope.SetValue(2,90)", "SectionPopupWindow.ThirdEnvelope.SetValue(2,90)", "EA.ParSetValue(68,90,0,1)",
                                    "SectionPopupWindow.ParSetValue(68,90,0,1)", "NRPN 63=90"));
@@ -219,7 +219,7 @@ TEST_F(SendParamChangeTest, EnvelopeSyncLeavesVcaLevelToTheGenericPath)
 
 TEST_F(SendParamChangeTest, SequencerKnobsFollowTempoClockAndTrigger)
 {
-    ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
+    ParameterPaths::Of(TestSession()).TrackPopupUp = 1;
     struct Case {
         int index, nrpn, knob, value;
     };
@@ -237,7 +237,7 @@ TEST_F(SendParamChangeTest, SequencerKnobsFollowTempoClockAndTrigger)
 
 TEST_F(SendParamChangeTest, ArpeggiatorOnSwitchesTheSequencerOffFirst)
 {
-    ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
+    ParameterPaths::Of(TestSession()).TrackPopupUp = 1;
     SetByte(106, 1);
     TestSession().Instrument().Edit(TestSession(), 1, 104, 101, 100, 1, true);
     EXPECT_THAT(Log(), ElementsAre(// the nested change of the sequencer switch
@@ -254,9 +254,9 @@ TEST_F(SendParamChangeTest, SequencerOnSwitchesTheArpeggiatorOffFirst)
     SetByte(104, 1);
     TestSession().Instrument().Edit(TestSession(), 1, 106, 102, 101, 1, true);
     EXPECT_THAT(Sent(), ElementsAre("NRPN 100=0", "NRPN 101=1"));
-    EXPECT_EQ(views->mainEA.values[104], 0);
-    EXPECT_EQ(views->mainEA.values[106], 1);
-    EXPECT_EQ(views->mainSQ.knobs[7], 1);
+    EXPECT_EQ(views->MainProgramPanel.values[104], 0);
+    EXPECT_EQ(views->MainProgramPanel.values[106], 1);
+    EXPECT_EQ(views->MainSequencerPanel.knobs[7], 1);
     EXPECT_EQ(Byte(104), 0);
     EXPECT_EQ(Byte(106), 1);
 }
@@ -305,15 +305,15 @@ TEST_F(SendParamChangeTest, ExclusionUnderDoNotSendSendsNothing)
 
 TEST_F(SendParamChangeTest, PitchDestinationGivesTheTrackTheNoteDisplay)
 {
-    ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
-    views->mainSQ.tracks[0].steps = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-    views->popSQ.tracks[0].steps = {};
+    ParameterPaths::Of(TestSession()).TrackPopupUp = 1;
+    views->MainSequencerPanel.tracks[0].steps = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    views->TrackSequencerPanel.tracks[0].steps = {};
     TestSession().Instrument().Edit(TestSession(), 1, 107, 400, 77, 1, true);
     EXPECT_THAT(Log(), ElementsAre("SQ.ParSetValue(0,1,0,1)", "TrackPopupWindow.ParSetValue(0,1,0,1)", "SQ.SeqC0.SetKeyMode(1)",
                                    "SQ.SeqC0.SetValueS(0)", "SQ.RefreshSeq(0)", "TrackPopupWindow.SeqC0.SetKeyMode(1)",
                                    "TrackPopupWindow.SeqC0.SetValueS(0)", "TrackPopupWindow.RefreshSeq(0)", "EA.ParSetValue(107,1,0,1)",
                                    "NRPN 77=1"));
-    EXPECT_EQ(views->popSQ.tracks[0].steps, views->mainSQ.tracks[0].steps); // the pop-up takes the main values
+    EXPECT_EQ(views->TrackSequencerPanel.tracks[0].steps, views->MainSequencerPanel.tracks[0].steps); // the pop-up takes the main values
     EXPECT_EQ(Byte(107), 1);
 }
 
@@ -335,15 +335,15 @@ TEST_F(SendParamChangeTest, DestinationDisplaySwitchesOnlyWhenItChanges)
         SCOPED_TRACE(std::to_string(c.index) + "=" + std::to_string(c.value));
         SetUp();
         const int track = c.index - 107;
-        views->mainSQ.tracks[static_cast<size_t>(track)].keyMode = c.from;
+        views->MainSequencerPanel.tracks[static_cast<size_t>(track)].keyMode = c.from;
         TestSession().Instrument().Edit(TestSession(), 1, c.index, 400, 77 + track, c.value, true);
-        EXPECT_EQ(views->mainSQ.tracks[static_cast<size_t>(track)].keyMode, c.value >= 1 && c.value <= 3);
+        EXPECT_EQ(views->MainSequencerPanel.tracks[static_cast<size_t>(track)].keyMode, c.value >= 1 && c.value <= 3);
         EXPECT_EQ(RecordingViews::With(Log(), "SQ.RefreshSeq").size(), c.switches ? 1u : 0u);
-        EXPECT_EQ(views->mainSQ.knobs[track], c.value);
+        EXPECT_EQ(views->MainSequencerPanel.knobs[track], c.value);
         // other tracks untouched
         for (int t = 0; t < 4; ++t) {
             if (t != track) {
-                EXPECT_EQ(views->mainSQ.knobs.count(t), 0u);
+                EXPECT_EQ(views->MainSequencerPanel.knobs.count(t), 0u);
             }
         }
         TearDown();
@@ -352,11 +352,11 @@ TEST_F(SendParamChangeTest, DestinationDisplaySwitchesOnlyWhenItChanges)
 
 TEST_F(SendParamChangeTest, PopUpTrackDisplayIsWrittenOnlyWhenTheMainOneSwitches)
 {
-    ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
-    views->mainSQ.tracks[0].keyMode = false;
-    views->popSQ.tracks[0].keyMode = true; // a received destination switched only the main panel
+    ParameterPaths::Of(TestSession()).TrackPopupUp = 1;
+    views->MainSequencerPanel.tracks[0].keyMode = false;
+    views->TrackSequencerPanel.tracks[0].keyMode = true; // a received destination switched only the main panel
     TestSession().Instrument().Edit(TestSession(), 1, 107, 400, 77, 5, true);
-    EXPECT_TRUE(views->popSQ.tracks[0].keyMode);
+    EXPECT_TRUE(views->TrackSequencerPanel.tracks[0].keyMode);
     EXPECT_THAT(RecordingViews::With(Log(), "TrackPopupWindow.SeqC0"), IsEmpty());
-    EXPECT_EQ(views->popSQ.knobs[0], 5);
+    EXPECT_EQ(views->TrackSequencerPanel.knobs[0], 5);
 }

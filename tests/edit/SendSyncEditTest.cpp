@@ -34,7 +34,7 @@ protected:
         TestSession().Instrument().Edit(TestSession(), 1, c.index, 0, 999, c.value, true);
         for (const auto& [i, v] : c.after) {
             EXPECT_EQ(Byte(i), v) << "byte " << i;
-            EXPECT_EQ(views->mainEA.values[i], v) << "control " << i;
+            EXPECT_EQ(views->MainProgramPanel.values[i], v) << "control " << i;
         }
         EXPECT_EQ(Sent(), c.sent);
         TearDown();
@@ -103,7 +103,7 @@ TEST_F(SendSyncEditTest, ADifferenceLostToTheClampStaysLost)
 TEST_F(SendSyncEditTest, EnvelopeSyncShowsEachMemberOnEveryPanelBeforeSending)
 {
     TestSession().SetSyncEnv(true);
-    ParameterPaths::Of(TestSession()).Win_FlashEA = 1;
+    ParameterPaths::Of(TestSession()).SectionPopupUp = 1;
     SetByte(28, 40);
     SetByte(36, 120);
     SetByte(66, 10);
@@ -129,7 +129,7 @@ TEST_F(SendSyncEditTest, UndrawnEnvelopeStagesMoveNoGraph)
 TEST_F(SendSyncEditTest, OscillatorSyncMirrorsEachMemberOnThePopUp)
 {
     TestSession().SetSyncOsc(true);
-    ParameterPaths::Of(TestSession()).Win_FlashEA = 1;
+    ParameterPaths::Of(TestSession()).SectionPopupUp = 1;
     TestSession().Instrument().Edit(TestSession(), 1, 6, 0, 5, 10, true);
     EXPECT_THAT(Log(), ElementsAre("EA.ParSetValue(0,10,0,1)", "SectionPopupWindow.ParSetValue(0,10,0,1)",
                                    "EA.ParSetValue(6,10,0,1)", "SectionPopupWindow.ParSetValue(6,10,0,1)", "NRPN 0=10",
@@ -146,7 +146,7 @@ TEST_F(SendSyncEditTest, DoNotSendKeepsViewsAndBytes)
     TestSession().Instrument().Edit(TestSession(), 1, 30, 25, 25, 5, true);
     EXPECT_EQ(Byte(6), 36);
     EXPECT_EQ(Byte(38), 5);
-    EXPECT_EQ(views->mainEA.env[2].stages[2], 5);
+    EXPECT_EQ(views->MainProgramPanel.env[2].stages[2], 5);
     EXPECT_THAT(midi.Messages(), IsEmpty());
 }
 

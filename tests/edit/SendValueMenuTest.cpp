@@ -38,7 +38,7 @@ TEST_F(SendValueMenuTest, TheCaptionKindChoosesTheMenuAndTheChoiceIsSent)
         EXPECT_TRUE(views->menus.shown[0] == c.menu);
         EXPECT_EQ(Log().front(), "Popup(0)"); // at the pointer
         EXPECT_EQ(Byte(c.index), c.chosen);
-        EXPECT_EQ(views->mainEA.values[c.index], c.chosen);
+        EXPECT_EQ(views->MainProgramPanel.values[c.index], c.chosen);
         EXPECT_THAT(Sent(), ElementsAre("NRPN " + std::to_string(c.nrpn) + "=" + std::to_string(c.chosen)));
         TearDown();
     }

@@ -85,14 +85,14 @@ namespace {
 Bytes factoryBanks()
 {
     using namespace DataFiles;
-    Bytes out = toBytes(StartMarker);
+    Bytes out = ToBytes(StartMarker);
     for (int i = 0; i < ThreeBankBytes; ++i)
         out.push_back(uint8_t(i * 7 + 3));
     for (const std::string& m : {EndMarker, StartMarkerX4})
         out.insert(out.end(), m.begin(), m.end());
     for (int i = 0; i < BankBytes; ++i)
         out.push_back(uint8_t(i * 13 + 1));
-    const Bytes e4 = toBytes(EndMarkerX4);
+    const Bytes e4 = ToBytes(EndMarkerX4);
     out.insert(out.end(), e4.begin(), e4.end());
     return out;
 }
@@ -157,7 +157,7 @@ Editor& StartEditor()
     };
     platform::SetPauseClock(std::make_shared<NoPause>());
     // The saved ports, and clock thru on so real-time bytes from the keys go through too.
-    WriteFile(e.appDir + "zeltdsimphx.ini", toBytes("0\n0\n1\nRerez a4 Out\nKeys Out\nRerez a4 In\non\non\noff\noff\n"));
+    WriteFile(e.appDir + "zeltdsimphx.ini", ToBytes("0\n0\n1\nRerez a4 Out\nKeys Out\nRerez a4 In\non\non\noff\noff\n"));
     // The connection is on the loopback; the start-up opens it there.
     TestLink().Use(miditest::LoopbackBackEnd(e.hub));
 

@@ -210,24 +210,24 @@ TEST_F(LibraryFile, DamagedFilesLoadWhatTheyHold)
     };
     const Bytes rec = SampleData(7, "R", 6);
     auto lib1 = [&](const Bytes& body, const std::string& tail) {
-        Bytes b = toBytes(ProgramLibrary::StartMarker);
+        Bytes b = ToBytes(ProgramLibrary::StartMarker);
         b.insert(b.end(), body.begin(), body.end());
-        const Bytes t = toBytes(ProgramLibrary::EndMarker + tail);
+        const Bytes t = ToBytes(ProgramLibrary::EndMarker + tail);
         b.insert(b.end(), t.begin(), t.end());
         return b;
     };
     Bytes rec300 = rec;
     rec300.resize(300, 'x');
-    Bytes junk = toBytes("junk junk");
+    Bytes junk = ToBytes("junk junk");
     Bytes withJunk = lib1(rec, "");
     withJunk.insert(withJunk.begin(), junk.begin(), junk.end());
-    Bytes cutInThird = toBytes(ProgramLibrary::StartMarker);
+    Bytes cutInThird = ToBytes(ProgramLibrary::StartMarker);
     for (int i = 0; i < 2; ++i)
         cutInThird.insert(cutInThird.end(), rec.begin(), rec.end());
     cutInThird.insert(cutInThird.end(), rec.begin(), rec.begin() + 100);
     const std::vector<Case> cases = {
         {"empty", {}, false, 0},
-        {"no end marker, no whole record", toBytes(ProgramLibrary::StartMarker + std::string(255, 'a')), false, 0},
+        {"no end marker, no whole record", ToBytes(ProgramLibrary::StartMarker + std::string(255, 'a')), false, 0},
         {"no end marker, cut in the third record", cutInThird, true, 2},
         {"empty records", lib1({}, "CATEGORY00x"), false, 0},
         {"300-byte stretch", lib1(rec300, ""), true, 1},

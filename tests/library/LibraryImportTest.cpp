@@ -51,7 +51,7 @@ protected:
 
 TEST_F(LibraryImport, DumpsAmongOtherMessagesGoByTheirByteOrToTheCurrentCategory)
 {
-    Bytes file = toBytes("text before");
+    Bytes file = ToBytes("text before");
     Append(file, Dump(1, "First", 4));
     Append(file, {0xF0, 0x01, 0x29, 0x03, 0x10, 0xF7});          // short message
     Bytes edit(298, 0x10);                                         // an edit-buffer dump
@@ -62,7 +62,7 @@ TEST_F(LibraryImport, DumpsAmongOtherMessagesGoByTheirByteOrToTheCurrentCategory
     Bytes other = Dump(3, "Global", 1);
     other[3] = 0x05;                                               // 300 bytes, not a program dump
     Append(file, other);
-    Append(file, toBytes("tail"));
+    Append(file, ToBytes("tail"));
 
     ASSERT_TRUE(LibraryCommands::ImportData(lib, file));
     EXPECT_EQ(questions, std::vector<std::string>{"Sort bank programs into corresponding library categories?"});
@@ -122,7 +122,7 @@ TEST_F(LibraryImport, FilesThatImportNothingSaySoWithoutAsking)
     for (auto& b : noise)
         b = uint8_t(rng());
     const std::vector<std::pair<const char*, Bytes>> cases = {
-        {"empty", {}}, {"tiny", {0xF0, 0xF7}}, {"text", toBytes(std::string(2000, 'a'))}, {"no F7", noF7},
+        {"empty", {}}, {"tiny", {0xF0, 0xF7}}, {"text", ToBytes(std::string(2000, 'a'))}, {"no F7", noF7},
         {"no program dump", notDumps}, {"a byte of 80", high}, {"random bytes", noise}};
     for (const auto& [what, data] : cases) {
         messages.clear();

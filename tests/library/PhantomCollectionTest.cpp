@@ -38,7 +38,7 @@ void WriteFile(const std::string& path, const Bytes& b)
     f.write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
 }
 
-Bytes Text(const std::string& s) { return toBytes(s); }
+Bytes Text(const std::string& s) { return ToBytes(s); }
 
 // The shown bank's programs joined in slot order.
 Bytes ShownBank(const PhantomCollection& phc)

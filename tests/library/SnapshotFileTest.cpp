@@ -38,9 +38,9 @@ protected:
     }
     static Bytes frame(const Bytes& body, const std::string& after = "")
     {
-        Bytes f = toBytes(SnapshotList::FileStart);
+        Bytes f = ToBytes(SnapshotList::FileStart);
         f.insert(f.end(), body.begin(), body.end());
-        const Bytes end = toBytes(SnapshotList::FileEnd + after);
+        const Bytes end = ToBytes(SnapshotList::FileEnd + after);
         f.insert(f.end(), end.begin(), end.end());
         return f;
     }
@@ -103,7 +103,7 @@ TEST_F(SnapshotFile, RecordsSpellingAMarkerReadBackWhole)
     // A program whose first bytes are the end marker, followed by another.
     SnapshotList::Of(TestSession()) = {};
     Bytes head = program(4, "Head").GetData();
-    const Bytes end = toBytes(SnapshotList::FileEnd);
+    const Bytes end = ToBytes(SnapshotList::FileEnd);
     std::copy(end.begin(), end.end(), head.begin());
     Program p;
     p.SetData(head);
@@ -157,9 +157,9 @@ TEST_F(SnapshotFile, BadFilesAddWholeRecordsOnlyOrNothing)
     body300.resize(300, 0x11);
     Bytes noStart = frame(rec);
     noStart[0] = 'X';
-    Bytes reversed = toBytes(SnapshotList::FileEnd);
+    Bytes reversed = ToBytes(SnapshotList::FileEnd);
     reversed.insert(reversed.end(), rec.begin(), rec.end());
-    const Bytes start = toBytes(SnapshotList::FileStart);
+    const Bytes start = ToBytes(SnapshotList::FileStart);
     reversed.insert(reversed.end(), start.begin(), start.end());
     const struct {
         const char* name;

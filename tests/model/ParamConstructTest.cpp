@@ -43,14 +43,14 @@ TEST_F(Construct, X4DescriptorsAndTheirRows)
     EXPECT_EQ(d0.CntType, 3);
     EXPECT_EQ(d0.Min, 0);
     EXPECT_EQ(d0.Max, 120);
-    EXPECT_FLOAT_EQ(d0.mLeft, 20.0f);
-    EXPECT_FLOAT_EQ(d0.mTop, 26.0f);
-    EXPECT_FLOAT_EQ(d0.mWidth, 65.0f);
-    EXPECT_FLOAT_EQ(d0.mHeight, 64.0f);
+    EXPECT_FLOAT_EQ(d0.UnscaledLeft, 20.0f);
+    EXPECT_FLOAT_EQ(d0.UnscaledTop, 26.0f);
+    EXPECT_FLOAT_EQ(d0.UnscaledWidth, 65.0f);
+    EXPECT_FLOAT_EQ(d0.UnscaledHeight, 64.0f);
     EXPECT_EQ(d0.Param, 0);
     EXPECT_EQ(d0.Group, 0);
-    EXPECT_EQ(d0.NRPN, 0);
-    EXPECT_EQ(d0.xIndex, 0);
+    EXPECT_EQ(d0.Nrpn, 0);
+    EXPECT_EQ(d0.Index, 0);
     EXPECT_TRUE(Placed(0));
 
     struct Nrpn {
@@ -58,7 +58,7 @@ TEST_F(Construct, X4DescriptorsAndTheirRows)
     };
     for (Nrpn c : {Nrpn{5, 114}, {6, 5}, {11, 115}, {15, 93}, {18, 116}, {19, 110}, {40, 28}, {70, 98},
                    {95, 99}, {101, 91}, {104, 100}, {105, 94}, {106, 101}, {107, 77}})
-        EXPECT_EQ(TestSession().Controls()[c.index]->NRPN, c.nrpn) << c.index;
+        EXPECT_EQ(TestSession().Controls()[c.index]->Nrpn, c.nrpn) << c.index;
 
     EXPECT_EQ(TestSession().Controls()[15]->Caption, "Pitch Bend Range");
     EXPECT_EQ(TestSession().Controls()[15]->CntType, 0);
@@ -67,7 +67,7 @@ TEST_F(Construct, X4DescriptorsAndTheirRows)
     EXPECT_EQ(TestSession().Controls()[15]->Param, 93);
     EXPECT_EQ(TestSession().Controls()[40]->CntType, -1);
     EXPECT_EQ(TestSession().Controls()[41]->Param, 29);
-    EXPECT_FLOAT_EQ(TestSession().Controls()[107]->mTop, -2016.0f);
+    EXPECT_FLOAT_EQ(TestSession().Controls()[107]->UnscaledTop, -2016.0f);
     EXPECT_EQ(TestSession().Controls()[70]->Caption, "Repeat Mode ");
 
     // Every row of the table reaches its control unchanged.
@@ -80,11 +80,11 @@ TEST_F(Construct, X4DescriptorsAndTheirRows)
         EXPECT_EQ(d.Min, r.Min);
         EXPECT_EQ(d.Max, r.Max);
         EXPECT_EQ(d.Group, r.Group);
-        EXPECT_EQ(d.NRPN, r.NRPN);
+        EXPECT_EQ(d.Nrpn, r.Nrpn);
         EXPECT_EQ(d.Param, r.Param);
         EXPECT_EQ(d.CntType, r.CntType);
-        EXPECT_EQ(int(d.mLeft), r.Left);
-        EXPECT_EQ(int(d.mTop), r.StandingTop());
+        EXPECT_EQ(int(d.UnscaledLeft), r.Left);
+        EXPECT_EQ(int(d.UnscaledTop), r.StandingTop());
     }
 }
 
@@ -94,7 +94,7 @@ TEST_F(Construct, ValueRowsAndPlaceholders)
     EXPECT_EQ(TestSession().Controls()[120]->Caption, "Seq 1 Step 1");
     EXPECT_EQ(TestSession().Controls()[120]->Max, 127);
     EXPECT_EQ(TestSession().Controls()[120]->Group, 16);
-    EXPECT_EQ(TestSession().Controls()[120]->xValue, -1);
+    EXPECT_EQ(TestSession().Controls()[120]->CurrentValue, -1);
     EXPECT_EQ(TestSession().Controls()[120]->CntType, 0);
     EXPECT_FALSE(Placed(120));
     EXPECT_FALSE(Placed(121));
@@ -110,7 +110,7 @@ TEST_F(Construct, ValueRowsAndPlaceholders)
         SCOPED_TRACE(i);
         EXPECT_EQ(TestSession().Controls()[i]->Caption, "");
         EXPECT_EQ(TestSession().Controls()[i]->Max, 0);
-        EXPECT_EQ(TestSession().Controls()[i]->NRPN, 0);
+        EXPECT_EQ(TestSession().Controls()[i]->Nrpn, 0);
         EXPECT_EQ(TestSession().Controls()[i]->Group, 0);
         EXPECT_FALSE(Placed(i));
     }
@@ -159,10 +159,10 @@ TEST_F(Construct, KnobsShowTheValueCaptions)
 {
     // The value captions of the session.
     Build(0x29);
-    TestSession().Controls()[2]->setValue(TestSession(), 4, false);
-    EXPECT_EQ(TestSession().Controls()[2]->xCaption, "PW 00");
-    TestSession().Controls()[101]->setValue(TestSession(), 120, false);
-    EXPECT_EQ(TestSession().Controls()[101]->xCaption, "120 bpm");
+    TestSession().Controls()[2]->SetValue(TestSession(), 4, false);
+    EXPECT_EQ(TestSession().Controls()[2]->ValueText, "PW 00");
+    TestSession().Controls()[101]->SetValue(TestSession(), 120, false);
+    EXPECT_EQ(TestSession().Controls()[101]->ValueText, "120 bpm");
 }
 
 TEST(Labels, StepEditorNoteLabelsAreFilled)

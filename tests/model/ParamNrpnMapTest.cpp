@@ -17,7 +17,7 @@ TEST(ParamNrpnMap, TableAndMapAreExactInverses)
         if (r.Kind != ParameterTable::RowKind::Full)
             continue;
         ++rows;
-        EXPECT_EQ(map[size_t(r.NRPN)], r.Index) << "NRPN " << r.NRPN;
+        EXPECT_EQ(map[size_t(r.Nrpn)], r.Index) << "NRPN " << r.Nrpn;
     }
     EXPECT_EQ(rows, 109);
 
@@ -29,7 +29,7 @@ TEST(ParamNrpnMap, TableAndMapAreExactInverses)
         const int64_t index = map[size_t(n)];
         ASSERT_TRUE(index >= 0 && index < ParameterTable::ParamCount) << n;
         EXPECT_EQ(table[size_t(index)].Kind, ParameterTable::RowKind::Full) << n;
-        EXPECT_EQ(table[size_t(index)].NRPN, n) << "index " << index;
+        EXPECT_EQ(table[size_t(index)].Nrpn, n) << "index " << index;
     }
     for (int n = 117; n <= NrpnMap::MapBound; ++n)
         EXPECT_EQ(map[size_t(n)], 0) << n;

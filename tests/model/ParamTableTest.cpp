@@ -58,7 +58,7 @@ TEST(ParamTable, EveryX4RowHasItsRangeGroupAndNrpn)
         EXPECT_EQ(r.Min, e.min);
         EXPECT_EQ(r.Max, e.max);
         EXPECT_EQ(r.Group, e.group);
-        EXPECT_EQ(r.NRPN, e.nrpn);
+        EXPECT_EQ(r.Nrpn, e.nrpn);
         EXPECT_EQ(r.CntType, e.type);
         withRow.insert(e.index);
     }
@@ -69,7 +69,7 @@ TEST(ParamTable, EveryX4RowHasItsRangeGroupAndNrpn)
         EXPECT_EQ(t[i].Kind, RowKind::None);
         EXPECT_EQ(t[i].Caption, "");
         EXPECT_EQ(t[i].Max, 0);
-        EXPECT_EQ(t[i].NRPN, 0);
+        EXPECT_EQ(t[i].Nrpn, 0);
     }
 }
 
@@ -78,7 +78,7 @@ TEST(ParamTable, NrpnNumbersAreUniqueAndCoverTheMapRange)
     std::set<int> seen;
     for (const ParamRow& r : ParamTable(0x29)) {
         if (r.Kind == RowKind::Full) {
-            EXPECT_TRUE(seen.insert(r.NRPN).second) << "NRPN " << r.NRPN << " twice";
+            EXPECT_TRUE(seen.insert(r.Nrpn).second) << "NRPN " << r.Nrpn << " twice";
         }
     }
     std::set<int> want;
@@ -150,7 +150,7 @@ TEST(ParamTable, KeyboardDiffersInSixMaximaOnly)
             want = 5;
         EXPECT_EQ(kb[i].Max, want);
         EXPECT_EQ(kb[i].Caption, x4[i].Caption);
-        EXPECT_EQ(kb[i].NRPN, x4[i].NRPN);
+        EXPECT_EQ(kb[i].Nrpn, x4[i].Nrpn);
         EXPECT_EQ(kb[i].Param, x4[i].Param);
         EXPECT_EQ(kb[i].Top, x4[i].Top);
     }

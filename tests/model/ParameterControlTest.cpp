@@ -32,7 +32,7 @@ protected:
     {
         ParameterControl c;
         c.InitializeMe(0, "Osc 1 Freq", 20, 42, 65, 64, min, max, ParameterControl::TypeKnob, 0, 0, 0);
-        c.NRPN = 0;
+        c.Nrpn = 0;
         return c;
     }
 };
@@ -40,9 +40,9 @@ protected:
 TEST_F(ParameterControlTest, DefinitionAndPlace)
 {
     ParameterControl c = knob();
-    EXPECT_FLOAT_EQ(c.mLeft, 20.0f);
-    EXPECT_FLOAT_EQ(c.mTop, 26.0f);
-    EXPECT_EQ(c.xValue, 0);
+    EXPECT_FLOAT_EQ(c.UnscaledLeft, 20.0f);
+    EXPECT_FLOAT_EQ(c.UnscaledTop, 26.0f);
+    EXPECT_EQ(c.CurrentValue, 0);
     EXPECT_EQ(c.Definitions(), 1u);
     // Placed at a scale as a panel places it: each edge truncated.
     const ParameterControl::Place p = c.At(1.5f);
@@ -57,7 +57,7 @@ TEST_F(ParameterControlTest, DefinitionAndPlace)
 
     ParameterControl d;
     d.InitializePAR(130, "Seq 1 Step 11", 0, 127, 16);
-    EXPECT_EQ(d.xValue, -1);
+    EXPECT_EQ(d.CurrentValue, -1);
     EXPECT_EQ(d.Group, 16);
     EXPECT_EQ(d.CntType, 0);
     EXPECT_EQ(d.Definitions(), 0u) << "a value-only row has no place";
@@ -68,37 +68,37 @@ TEST_F(ParameterControlTest, SetValueClampsButNamesTheValueGiven)
 {
     ParameterControl c = knob();
     c.Param = 91; // the tempo's text
-    c.setValue(TestSession(), 300, false);
-    EXPECT_EQ(c.xValue, 127);
-    EXPECT_EQ(c.xCaption, "300 bpm");
+    c.SetValue(TestSession(), 300, false);
+    EXPECT_EQ(c.CurrentValue, 127);
+    EXPECT_EQ(c.ValueText, "300 bpm");
     EXPECT_TRUE(sent.empty());
 
-    c.NRPN = 5;
-    c.setValue(TestSession(), -4, true);
-    EXPECT_EQ(c.xValue, 0);
+    c.Nrpn = 5;
+    c.SetValue(TestSession(), -4, true);
+    EXPECT_EQ(c.CurrentValue, 0);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], (SentParam{1, 0, 91, 5, -4, true}));
     EXPECT_EQ(c.ValuesShown(), 2u);
 
     c.ValueChanging(200, "two hundred");
-    EXPECT_EQ(c.xValue, 127);
-    EXPECT_EQ(c.xCaption, "two hundred");
+    EXPECT_EQ(c.CurrentValue, 127);
+    EXPECT_EQ(c.ValueText, "two hundred");
     EXPECT_EQ(c.ValuesShown(), 3u);
 }
 
 TEST_F(ParameterControlTest, SendChangeOnlyWhenDifferent)
 {
     ParameterControl c = knob();
-    c.setValue(TestSession(), 10, false);
-    c.chValue = 10;
+    c.SetValue(TestSession(), 10, false);
+    c.RequestedValue = 10;
     c.SendChange(TestSession());
     EXPECT_TRUE(sent.empty());
-    c.chValue = 500;
+    c.RequestedValue = 500;
     c.SendChange(TestSession());
-    EXPECT_EQ(c.chValue, 127);
+    EXPECT_EQ(c.RequestedValue, 127);
     ASSERT_EQ(sent.size(), 1u);
     // The control waits for the send path to show the value.
-    EXPECT_EQ(c.xValue, 10);
+    EXPECT_EQ(c.CurrentValue, 10);
 }
 
 TEST(ModuleGenSupport, FormatPrg)

@@ -31,7 +31,7 @@ TEST(SessionParts, EachSessionHoldsItsOwnControlsAndParts)
     StartValues::LoadLabels(first);
     ParameterTable::ConstructTq(first);
     ASSERT_NE(first.Control(0), nullptr);
-    first.Control(0)->xValue = 99;
+    first.Control(0)->CurrentValue = 99;
     Probe& part = first.Part<Probe>();
     part.value = 9;
     EXPECT_EQ(&first.Part<Probe>(), &part) << "one part a session, made once";
@@ -39,7 +39,7 @@ TEST(SessionParts, EachSessionHoldsItsOwnControlsAndParts)
     EditSession second(out, out, std::make_shared<RerezA4Model>());
     EXPECT_EQ(second.Control(0), nullptr) << "controls are built for a session, not shared";
     EXPECT_EQ(second.Part<Probe>().value, 7);
-    EXPECT_EQ(first.Control(0)->xValue, 99);
+    EXPECT_EQ(first.Control(0)->CurrentValue, 99);
     EXPECT_EQ(first.Part<Probe>().value, 9);
     EXPECT_EQ(first.Control(-1), nullptr);
     EXPECT_EQ(first.Control(201), nullptr);

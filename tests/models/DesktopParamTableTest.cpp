@@ -36,7 +36,7 @@ TEST_F(DesktopTable, MapIsTheInverseOfTheNrpnColumn)
     const auto& rows = DesktopParamTable::Rows();
     std::set<int> numbers;
     for (int i = 0; i <= 108; ++i) {
-        const int n = rows[size_t(i)].NRPN;
+        const int n = rows[size_t(i)].Nrpn;
         ASSERT_TRUE(n >= 0 && n <= 116) << i;
         EXPECT_TRUE(numbers.insert(n).second) << "NRPN " << n << " twice";
         EXPECT_EQ(NrpnMap::DK[size_t(n)], i) << "NRPN " << n;
@@ -49,7 +49,7 @@ TEST_F(DesktopTable, MapIsTheInverseOfTheNrpnColumn)
             EXPECT_EQ(NrpnMap::DK[size_t(n)], 0) << n;
             continue;
         }
-        EXPECT_EQ(rows[size_t(NrpnMap::DK[size_t(n)])].NRPN, n) << n;
+        EXPECT_EQ(rows[size_t(NrpnMap::DK[size_t(n)])].Nrpn, n) << n;
     }
     for (int n = 117; n <= NrpnMap::MapBound; ++n)
         ASSERT_EQ(NrpnMap::DK[size_t(n)], 0) << n;
@@ -59,8 +59,8 @@ TEST_F(DesktopTable, MapIsTheInverseOfTheNrpnColumn)
                                          {105, 105}, {108, 108}, {111, 92}, {113, 94}, {29, 40}, {98, 69}};
     for (auto [n, index] : spots)
         EXPECT_EQ(NrpnMap::DK[size_t(n)], index) << n;
-    EXPECT_EQ(rows[109].NRPN, 0);
-    EXPECT_EQ(rows[110].NRPN, 0);
+    EXPECT_EQ(rows[109].Nrpn, 0);
+    EXPECT_EQ(rows[110].Nrpn, 0);
 }
 
 // The Desktop panel is built when the session holds the Desktop object.
@@ -75,17 +75,17 @@ TEST_F(DesktopTable, ConstructionAtTheDesktopByteTakesItsRows)
         EXPECT_EQ(c.Caption, rows[size_t(i)].Caption) << i;
         EXPECT_EQ(c.Min, rows[size_t(i)].Min) << i;
         EXPECT_EQ(c.Max, rows[size_t(i)].Max) << i;
-        EXPECT_EQ(c.NRPN, rows[size_t(i)].NRPN) << i;
+        EXPECT_EQ(c.Nrpn, rows[size_t(i)].Nrpn) << i;
         EXPECT_EQ(RunState::Of(TestSession()).ValueMaxima[size_t(i)], rows[size_t(i)].Max) << i;
     }
     EXPECT_EQ(ParV[5]->Caption, "Sub Osc 1");
-    EXPECT_EQ(ParV[5]->NRPN, 114);
+    EXPECT_EQ(ParV[5]->Nrpn, 114);
     EXPECT_EQ(ParV[95]->Min, 30);
     EXPECT_EQ(ParV[95]->Max, 250);
-    EXPECT_EQ(ParV[101]->mTop, -2016.f);
-    EXPECT_EQ(ParV[109]->mLeft, -1017.f);
+    EXPECT_EQ(ParV[101]->UnscaledTop, -2016.f);
+    EXPECT_EQ(ParV[109]->UnscaledLeft, -1017.f);
     EXPECT_EQ(ParV[109]->Group, -1);
-    EXPECT_EQ(ParV[109]->NRPN, 0);
+    EXPECT_EQ(ParV[109]->Nrpn, 0);
     EXPECT_EQ(ParV[98]->Caption, "");
 }
 

@@ -70,7 +70,7 @@ protected:
     void SetUp() override
     {
         TestSession().SetModel(std::make_shared<RerezA4Model>());
-        EditorPrefs::Of(TestSession()).Pref_Control[0] = 1; // the wheel step start-up sets
+        EditorPrefs::Of(TestSession()).ControlPrefs[0] = 1; // the wheel step start-up sets
         QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::EditRequested, [this](int source, int index, int kind, int nrpn, int value, bool) {
             sent.push_back({source, index, kind, nrpn, value});
@@ -79,7 +79,7 @@ protected:
     }
     void TearDown() override
     {
-        EditorPrefs::Of(TestSession()).Pref_Control[0] = 0;
+        EditorPrefs::Of(TestSession()).ControlPrefs[0] = 0;
         TestViews().Reset();
     }
     RecordingSurface surface;
@@ -139,8 +139,8 @@ TEST_F(PanelFixture, KnobsOfTheX4)
     const int maxima[8] = {47, 48, 47, 48, 250, 12, 4, 1};
     for (int i = 0; i < 8; ++i) {
         const ParameterControl& k = *panel.ParS[size_t(i)];
-        EXPECT_EQ(k.xIndex, params[i]);
-        EXPECT_EQ(k.NRPN, nrpns[i]);
+        EXPECT_EQ(k.Index, params[i]);
+        EXPECT_EQ(k.Nrpn, nrpns[i]);
         EXPECT_EQ(k.Max, maxima[i]);
         EXPECT_EQ(SeqPanel::KnobOf(params[i]), i);
     }
@@ -156,7 +156,7 @@ TEST_F(PanelFixture, KnobValueCopiesItsPictureAndSendsOnRequest)
 {
     surface.clear();
     panel.ParSetValue(4, 120, false, true);
-    EXPECT_EQ(panel.ParS[4]->xValue, 120);
+    EXPECT_EQ(panel.ParS[4]->CurrentValue, 120);
     EXPECT_EQ(surface.knobs, std::vector<std::string>{"draw 4"});
     EXPECT_EQ(surface.rects, (std::vector<Rect>{{734, 17, 65, 64}}));
     EXPECT_TRUE(sent.empty());
@@ -172,7 +172,7 @@ TEST_F(PanelFixture, StepIndexChoosesTrackAndStep)
     for (auto [index, t, s] : cases) {
         surface.clear();
         panel.SeqSetValue(index, ++value, false, true);
-        EXPECT_EQ(panel.SeqC(t)->xValue(s), value) << index;
+        EXPECT_EQ(panel.SeqC(t)->StepValue(s), value) << index;
         const SeqTrack& v = *panel.SeqC(t);
         const Rect r{v.SliderLeft[size_t(s)], v.SliderTop, 27, 153};
         EXPECT_EQ(surface.copies, (std::vector<Rect>{r})) << index;
@@ -191,7 +191,7 @@ TEST_F(PanelFixture, StepIndexChoosesTrackAndStep)
     panel.SeqSetValue(20, 127, true, false);
     EXPECT_EQ(surface.copies.size(), 1u);
     EXPECT_TRUE(surface.rects.empty());
-    EXPECT_EQ(panel.SeqC(1)->xValue(4), 126);
+    EXPECT_EQ(panel.SeqC(1)->StepValue(4), 126);
     EXPECT_EQ(sent, (std::vector<Sent>{{1, 140, 0, 140, 126}}));
 }
 

@@ -20,9 +20,9 @@ protected:
     void TearDown() override { TestHooks().Over().ShowMessage_ = nullptr; }
     static Bytes Framed(const Bytes& body)
     {
-        Bytes f = toBytes("Virir  Data >");
+        Bytes f = ToBytes("Virir  Data >");
         f.insert(f.end(), body.begin(), body.end());
-        const Bytes e = toBytes("< Virir  Data");
+        const Bytes e = ToBytes("< Virir  Data");
         f.insert(f.end(), e.begin(), e.end());
         return f;
     }
@@ -35,8 +35,8 @@ TEST_F(SeqTemplates, RecordHoldsPaddedNameStepsTempoAndClockDivide)
     p.SetData(ProgramFixtures::SampleData(7, "Bell"));
     const Bytes d = p.GetData();
     const SeqShared::Template t = SeqShared::MakeTemplate(TestSession(), p);
-    EXPECT_EQ(t.name, "Bell");
-    const Bytes r = SeqShared::Record(t.name, t.data);
+    EXPECT_EQ(t.Name, "Bell");
+    const Bytes r = SeqShared::Record(t.Name, t.Data);
     ASSERT_EQ(r.size(), 82u);
     EXPECT_EQ(std::string(r.begin(), r.begin() + 16), "Bell            ");
     EXPECT_EQ(Bytes(r.begin() + 16, r.begin() + 80), Bytes(d.begin() + 120, d.begin() + 184));
@@ -51,8 +51,8 @@ TEST_F(SeqTemplates, FileRoundTripKeepsRecordsInOrder)
         Program p;
         p.SetData(ProgramFixtures::SampleData(i, "T" + std::to_string(i)));
         const auto t = SeqShared::MakeTemplate(TestSession(), p);
-        SeqShared::Append(TestSession(), t.name, t.data);
-        records.push_back(SeqShared::Record(t.name, t.data));
+        SeqShared::Append(TestSession(), t.Name, t.Data);
+        records.push_back(SeqShared::Record(t.Name, t.Data));
     }
     const Bytes file = SeqShared::SaveSequenceTemplates(TestSession());
     ASSERT_EQ(file.size(), 26u + 82u * 3u);
@@ -76,7 +76,7 @@ TEST_F(SeqTemplates, FileRoundTripKeepsRecordsInOrder)
 // A template whose name or steps spell a marker reads back whole, and so do the ones after it.
 TEST_F(SeqTemplates, RecordsSpellingAMarkerReadBackWhole)
 {
-    Bytes stepsSpellEnd = toBytes("< Virir  Data");
+    Bytes stepsSpellEnd = ToBytes("< Virir  Data");
     stepsSpellEnd.resize(66, 5);
     const struct {
         const char* what;
@@ -94,7 +94,7 @@ TEST_F(SeqTemplates, RecordsSpellingAMarkerReadBackWhole)
         SeqShared::Append(TestSession(), "Before", Bytes(66, 1));
         SeqShared::Append(TestSession(), c.name, c.data);
         SeqShared::Append(TestSession(), "After", Bytes(66, 2));
-        const std::vector<Bytes> records = *SeqShared::TemplatesOf(TestSession()).SEQ_COL;
+        const std::vector<Bytes> records = *SeqShared::TemplatesOf(TestSession()).Templates;
         EXPECT_EQ(SeqShared::ReadFile(SeqShared::SaveSequenceTemplates(TestSession())), records);
     }
 }

@@ -45,7 +45,7 @@ protected:
     }
     std::vector<Sent> sent;
     // The session's wheel step (a preference switch).
-    static void WheelStep(int64_t step) { EditorPrefs::Of(TestSession()).Pref_Control[0] = step; }
+    static void WheelStep(int64_t step) { EditorPrefs::Of(TestSession()).ControlPrefs[0] = step; }
 };
 
 TEST_F(TrackFixture, EveryStepIsItsParameterAndNrpn)
@@ -57,7 +57,7 @@ TEST_F(TrackFixture, EveryStepIsItsParameterAndNrpn)
             v.SetValue(s, 40 + s, true);
             const int p = 120 + 16 * t + s;
             ASSERT_EQ(sent, (std::vector<Sent>{{1, p, 0, p, 40 + s}})) << "track " << t << " step " << s;
-            EXPECT_EQ(v.xValue(s), 40 + s);
+            EXPECT_EQ(v.StepValue(s), 40 + s);
         }
     }
 }
@@ -73,7 +73,7 @@ TEST_F(TrackFixture, ValuesAreClampedToTheTrack)
         SeqTrack v = track(t);
         sent.clear();
         v.SetValue(4, given, true);
-        EXPECT_EQ(v.xValue(4), stored) << "track " << t << " value " << given;
+        EXPECT_EQ(v.StepValue(4), stored) << "track " << t << " value " << given;
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].value, stored);
     }
@@ -99,7 +99,7 @@ TEST_F(TrackFixture, StepButtonCyclesThroughResetAndOff)
         std::vector<int> seen;
         for (size_t i = 0; i < expected.size(); ++i) {
             EXPECT_TRUE(v.MouseDown(70, 5));
-            seen.push_back(v.xValue(2));
+            seen.push_back(v.StepValue(2));
         }
         EXPECT_EQ(seen, expected) << "track " << t;
         ASSERT_EQ(sent.size(), expected.size());
@@ -113,12 +113,12 @@ TEST_F(TrackFixture, ResetArrivedFromOutsideCyclesToZero)
     SeqTrack t2 = track(1);
     t2.SetValue(0, 126, false);
     t2.MouseDown(10, 2);
-    EXPECT_EQ(t2.xValue(0), 0);
+    EXPECT_EQ(t2.StepValue(0), 0);
     SeqTrack t1 = track(0);
     t1.SetValue(0, 126, false);
     t1.MouseDown(10, 2);
     t1.MouseDown(10, 2);
-    EXPECT_EQ(t1.xValue(0), 0);
+    EXPECT_EQ(t1.StepValue(0), 0);
 }
 
 TEST_F(TrackFixture, DragMapsThePointerToAValue)
@@ -143,16 +143,16 @@ TEST_F(TrackFixture, SliderDragEditsTheStepOfThePress)
     sent.clear();
     EXPECT_TRUE(v.MouseDown(3 * 28 + 10, 100)); // slider press: no change
     EXPECT_TRUE(sent.empty());
-    EXPECT_EQ(v.xValue(3), 50);
+    EXPECT_EQ(v.StepValue(3), 50);
     v.MouseDrag(3 * 28 + 10, 93); // 50 again: nothing sent
     EXPECT_TRUE(sent.empty());
     v.MouseDrag(400, 43); // left the step sideways: still step 3
     v.MouseDrag(-30, 200);
     EXPECT_EQ(sent, (std::vector<Sent>{{1, 155, 0, 155, 100}, {1, 155, 0, 155, 0}}));
-    EXPECT_EQ(v.xValue(3), 0);
+    EXPECT_EQ(v.StepValue(3), 0);
     for (int s = 0; s < 16; ++s) {
         if (s != 3) {
-            EXPECT_EQ(v.xValue(s), 0);
+            EXPECT_EQ(v.StepValue(s), 0);
         }
     }
 }
@@ -210,27 +210,27 @@ TEST_F(TrackFixture, WheelStepsThroughTheSpecialValues)
     sent.clear();
     const int x = 5 * 28 + 14;
     EXPECT_FALSE(t1.MouseWheel(x, 80, 1));
-    EXPECT_EQ(t1.xValue(5), 126);
+    EXPECT_EQ(t1.StepValue(5), 126);
     t1.MouseWheel(x, 80, 1);
-    EXPECT_EQ(t1.xValue(5), 127);
+    EXPECT_EQ(t1.StepValue(5), 127);
     t1.MouseWheel(x, 80, 1);
-    EXPECT_EQ(t1.xValue(5), 127);
+    EXPECT_EQ(t1.StepValue(5), 127);
     EXPECT_EQ(sent.size(), 3u); // the clamped value is still sent
     SeqTrack t2 = track(1);
     t2.SetValue(5, 125, false);
     t2.MouseWheel(x, 80, 3);
     t2.MouseWheel(x, 80, 3);
-    EXPECT_EQ(t2.xValue(5), 126);
+    EXPECT_EQ(t2.StepValue(5), 126);
     t2.SetValue(5, 0, false);
     sent.clear();
     EXPECT_FALSE(t2.MouseWheel(x, 80, -1));
-    EXPECT_EQ(t2.xValue(5), 0);
+    EXPECT_EQ(t2.StepValue(5), 0);
     EXPECT_EQ(sent.size(), 1u);
     t2.MouseWheel(x, 80, 0);
     EXPECT_EQ(sent.size(), 1u);
     WheelStep(-1); // reversed wheel direction
     t2.MouseWheel(x, 80, -1);
-    EXPECT_EQ(t2.xValue(5), 1);
+    EXPECT_EQ(t2.StepValue(5), 1);
     EXPECT_FALSE(t2.MouseWheel(28, 80, 1));
     EXPECT_EQ(t2.CurrentCnt, -1);
 }

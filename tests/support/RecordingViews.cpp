@@ -60,7 +60,7 @@ void ProgramPanel::ParSetValue(int index, int value, bool send, bool redraw)
     if (send) {
         const ParameterTable::ParamRow* row = RowOf(index);
         if (row)
-            TestSession().Instrument().Edit(TestSession(), 1, index, row->Param, row->NRPN, value, true);
+            TestSession().Instrument().Edit(TestSession(), 1, index, row->Param, row->Nrpn, value, true);
     }
 }
 
@@ -144,31 +144,31 @@ Menus::~Menus()
 
 Windows::Windows()
 {
-    TestViews().EditorWindow_EA = [this] { return &mainEA; };
-    TestViews().EditorWindow_SQ = [this] { return &mainSQ; };
-    TestViews().SectionPopupWindow_EA = [this] { ++popEAAsked; return &popEA; };
-    TestViews().TrackPopupWindow_SQ = [this] { ++popSQAsked; return &popSQ; };
+    TestViews().EditorWindow_EA = [this] { return &MainProgramPanel; };
+    TestViews().EditorWindow_SQ = [this] { return &MainSequencerPanel; };
+    TestViews().SectionPopupWindow_EA = [this] { ++popEAAsked; return &SectionProgramPanel; };
+    TestViews().TrackPopupWindow_SQ = [this] { ++popSQAsked; return &TrackSequencerPanel; };
     TestViews().ShownEditorWindow = [this] { return &editX; };
     TestViews().NotePickerWindow = [this] { return &picker; };
     shown = QObject::connect(&TestSession(), &EditSession::ParameterChanged,
                              [this](int index, int value, int origin) { TestSession().Instrument().ShowParameter(TestSession(), panels, index, value, origin); });
 }
 
-EditViews::ProgramPanel* Windows::Shown::MainEA() const { return &w.mainEA; }
-EditViews::SequencerPanel* Windows::Shown::MainSQ() const { return &w.mainSQ; }
+EditViews::ProgramPanel* Windows::Shown::MainEA() const { return &w.MainProgramPanel; }
+EditViews::SequencerPanel* Windows::Shown::MainSQ() const { return &w.MainSequencerPanel; }
 EditViews::ProgramPanel* Windows::Shown::PopEA() const
 {
-    if (ParameterPaths::Of(TestSession()).Win_FlashEA != 1)
+    if (ParameterPaths::Of(TestSession()).SectionPopupUp != 1)
         return nullptr;
     ++w.popEAAsked;
-    return &w.popEA;
+    return &w.SectionProgramPanel;
 }
 EditViews::SequencerPanel* Windows::Shown::PopSQ() const
 {
-    if (ParameterPaths::Of(TestSession()).Win_FlashSQ != 1)
+    if (ParameterPaths::Of(TestSession()).TrackPopupUp != 1)
         return nullptr;
     ++w.popSQAsked;
-    return &w.popSQ;
+    return &w.TrackSequencerPanel;
 }
 
 Windows::~Windows()

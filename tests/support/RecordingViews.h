@@ -121,10 +121,10 @@ struct Windows {
     Windows& operator=(const Windows&) = delete;
 
     Log log;
-    ProgramPanel mainEA{"EA", log};
-    ProgramPanel popEA{"SectionPopupWindow", log};
-    SequencerPanel mainSQ{"SQ", log};
-    SequencerPanel popSQ{"TrackPopupWindow", log};
+    ProgramPanel MainProgramPanel{"EA", log};
+    ProgramPanel SectionProgramPanel{"SectionPopupWindow", log};
+    SequencerPanel MainSequencerPanel{"SQ", log};
+    SequencerPanel TrackSequencerPanel{"TrackPopupWindow", log};
     MainWindow editX;
     NotePicker picker{log};
     Menus menus{log};

@@ -39,7 +39,7 @@ int SimInstrument::ParameterIndexOfNrpn(int number)
     if (number <= 116) {
         for (int i = 0; i <= 110; ++i) {
             const auto* row = ParameterTable::X4Row(i);
-            if (row && row->Kind == ParameterTable::RowKind::Full && row->NRPN == number)
+            if (row && row->Kind == ParameterTable::RowKind::Full && row->Nrpn == number)
                 return i;
         }
         return -1;

@@ -501,10 +501,10 @@ Bytes ToModel(const Bytes& x4Program, const InstrumentModel& model)
     };
     for (int i = 0; i <= 110; ++i) {
         const ParameterTable::ParamRow* row = ParameterTable::X4Row(i);
-        if (!row || row->Kind != ParameterTable::RowKind::Full || !x4.PairsNrpn(row->NRPN))
+        if (!row || row->Kind != ParameterTable::RowKind::Full || !x4.PairsNrpn(row->Nrpn))
             continue;
-        if (model.PairsNrpn(row->NRPN))
-            put(int(target[size_t(row->NRPN)]), x4Program[size_t(i)]);
+        if (model.PairsNrpn(row->Nrpn))
+            put(int(target[size_t(row->Nrpn)]), x4Program[size_t(i)]);
     }
     for (int i = 120; i < 200; ++i)
         put(i, x4Program[size_t(i)]);

@@ -16,7 +16,7 @@
 namespace {
 const QColor Backdrop(0x07, 0x11, 0x34);
 
-QLabel* label(QWidget* parent, const QRect& place, int pixels, bool bold, QColor colour)
+QLabel* MakeLabel(QWidget* parent, const QRect& place, int pixels, bool bold, QColor colour)
 {
     auto* l = new QLabel(parent);
     l->setGeometry(place);
@@ -46,9 +46,9 @@ About::About(SplashArt::Source& art, std::function<void()> openLink)
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->geometry().center() - rect().center());
 
-    supportText_ = label(this, QRect(147, 277, 257, 21), 12, false, Qt::white);
+    supportText_ = MakeLabel(this, QRect(147, 277, 257, 21), 12, false, Qt::white);
     supportText_->setText(QStringLiteral("For software support and updates visit:"));
-    guideLink_ = label(this, QRect(126, 291, 299, 21), 14, true, QColor(0x03, 0xC4, 0xFC));
+    guideLink_ = MakeLabel(this, QRect(126, 291, 299, 21), 14, true, QColor(0x03, 0xC4, 0xFC));
     guideLink_->setText(QString::fromUtf8(LinkText));
     // The cross-hair resource holds no cursor: the link keeps the standard pointer.
     guideLink_->installEventFilter(this);

@@ -128,7 +128,7 @@ protected:
             const Bytes r = ProgramFixtures::SampleData(unsigned(7 + p), "Pad" + std::to_string(p));
             saved.insert(saved.end(), r.begin(), r.end());
         }
-        const Bytes tail = toBytes("endofbanksPads\r\n");
+        const Bytes tail = ToBytes("endofbanksPads\r\n");
         saved.insert(saved.end(), tail.begin(), tail.end());
         std::ofstream f(configDir + "Rerez A4/tesk_phantombanks.dat", std::ios::binary);
         f.write(reinterpret_cast<const char*>(saved.data()), std::streamsize(saved.size()));
@@ -145,7 +145,7 @@ protected:
     static QAction* item(int view, const char* name, int index = -1)
     {
         MenuBarView* bar = BankWindowWiring::MenuBar(view);
-        return bar ? bar->action(name, index) : nullptr;
+        return bar ? bar->ActionNamed(name, index) : nullptr;
     }
     static BankWindow* ActiveWindow()
     {
@@ -288,7 +288,7 @@ TEST_F(BankWindowWiringTest, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
     item(0, "m_MIDI_Transmit_Banks", 2)->trigger();
     ASSERT_TRUE(BankTransmitWindow::Existing());
     EXPECT_TRUE(BankTransmitWindow::Existing()->isVisible());
-    EXPECT_EQ(BankTransmitWindow::Existing()->Transmit.BankCount, 2);
+    EXPECT_EQ(BankTransmitWindow::Existing()->Transmit.Bank(), 2);
 }
 
 TEST_F(BankWindowWiringTest, PasteGoesThroughTheWriteSpool)

@@ -55,47 +55,47 @@ TEST_F(BundleAccessors, DataFileIsReadOnceAndKeptByteForByte)
 {
     const QByteArray content("\x0d\x0a\x80\xff\x00\x7f\x0d", 7);
     Write("X4_AllBanks.zid", content);
-    const Bytes& first = _x_X4_AllBanks::X4AllBanks();
+    const Bytes& first = BundleFiles::X4AllBanks();
     EXPECT_EQ(Bytes(content.begin(), content.end()), first);
 
     Write("X4_AllBanks.zid", "changed");
-    const Bytes& second = _x_X4_AllBanks::X4AllBanks();
+    const Bytes& second = BundleFiles::X4AllBanks();
     EXPECT_EQ(&first, &second);
     EXPECT_EQ(Bytes(content.begin(), content.end()), second);
 }
 
 TEST_F(BundleAccessors, MissingDataFileStaysEmptyForTheRun)
 {
-    EXPECT_TRUE(_x_InitialProgramKB::InitialProgramKB().empty());
+    EXPECT_TRUE(BundleFiles::InitialProgramKB().empty());
     Write("InitialProgramKB.m_p", QByteArray(298, 1));
-    EXPECT_TRUE(_x_InitialProgramKB::InitialProgramKB().empty());
+    EXPECT_TRUE(BundleFiles::InitialProgramKB().empty());
 }
 
 TEST_F(BundleAccessors, PictureIsHeldAndSharedOnceOpened)
 {
-    EXPECT_EQ(nullptr, _x_Arrowleft::Arrowleft()); // missing: tried again next time
+    EXPECT_EQ(nullptr, BundlePictures::Arrowleft()); // missing: tried again next time
     WritePicture("Arrowleft.png", QSize(28, 31));
-    const BundlePicture first = _x_Arrowleft::Arrowleft();
+    const BundlePicture first = BundlePictures::Arrowleft();
     ASSERT_NE(nullptr, first);
     EXPECT_EQ(QSize(28, 31), first->size());
     WritePicture("Arrowleft.png", QSize(5, 5));
-    EXPECT_EQ(first.get(), _x_Arrowleft::Arrowleft().get());
+    EXPECT_EQ(first.get(), BundlePictures::Arrowleft().get());
 }
 
 TEST_F(BundleAccessors, LedAccessorsOpenFilesWithoutTheLastDigit)
 {
     WritePicture("IledY2.png", QSize(20, 11));
     WritePicture("IledR0.png", QSize(20, 11));
-    EXPECT_NE(nullptr, _x_IledY21::IledY21());
-    EXPECT_NE(nullptr, _x_IledR01::IledR01());
-    EXPECT_EQ(nullptr, _x_IledR11::IledR11());
+    EXPECT_NE(nullptr, BundlePictures::IledY21());
+    EXPECT_NE(nullptr, BundlePictures::IledR01());
+    EXPECT_EQ(nullptr, BundlePictures::IledR11());
 }
 
 TEST_F(BundleAccessors, BmpNamedPictureOpensAndHasHiResCompanion)
 {
     WritePicture("bbbut.bmp", QSize(30, 20), "BMP");
     WritePicture("bbbut@2x.png", QSize(60, 40));
-    const BundlePicture pic = _x_bbbut::Bbbut();
+    const BundlePicture pic = BundlePictures::Bbbut();
     ASSERT_NE(nullptr, pic);
     const BundlePicture hi = BundlePictures::HiRes(pic);
     ASSERT_NE(nullptr, hi);
@@ -110,7 +110,7 @@ TEST_F(BundleAccessors, DrawTakesTheDoubleResolutionPictureWhenMagnified)
     two.fill(Qt::blue);
     ASSERT_TRUE(one.save(dir.filePath("littlbut.png")));
     ASSERT_TRUE(two.save(dir.filePath("littlbut@2x.png")));
-    const BundlePicture pic = _x_littlbut::Littlbut();
+    const BundlePicture pic = BundlePictures::Littlbut();
     ASSERT_NE(nullptr, pic);
 
     auto drawn = [&](double dpr, double scale) {
@@ -130,8 +130,8 @@ TEST_F(BundleAccessors, DrawTakesTheDoubleResolutionPictureWhenMagnified)
 
 TEST_F(BundleAccessors, CursorAccessorAlwaysReturnsNone)
 {
-    EXPECT_EQ(nullptr, _x_MousePointer_Cross::MousePointerCross());
-    EXPECT_EQ(nullptr, _x_MousePointer_Cross::MousePointerCross());
+    EXPECT_EQ(nullptr, BundlePictures::MousePointerCross());
+    EXPECT_EQ(nullptr, BundlePictures::MousePointerCross());
 }
 
 TEST_F(BundleAccessors, SkinGettersCutTheirExactRanges)

@@ -65,51 +65,51 @@ struct PictureCase {
 
 // Sizes fixed by the controls that draw them.
 const PictureCase Pictures[] = {
-    {"Arrowleft", _x_Arrowleft::Arrowleft, {28, 31}},
-    {"Arrowright", _x_Arrowright::Arrowright, {28, 31}},
-    {"RoundT", _x_RoundT::RoundT, {17, 18}},
-    {"bbbut", _x_bbbut::Bbbut, {60, 18}},
-    {"bbbutdn", _x_bbbutdn::Bbbutdn, {60, 18}},
-    {"MoLCD", _x_MoLCD::MoLCD, {164, 43}},
-    {"ZOR_Logo_White_p", _x_ZOR_Logo_White_p::ZorLogoWhiteP, {180, 51}},
-    {"Rerez_a4_Wood_L", _x_Rerez_a4_Wood_L::RerezA4WoodL, {33, 687}},
-    {"Rerez_a4_Wood_R", _x_Rerez_a4_Wood_R::RerezA4WoodR, {33, 687}},
-    {"EnvBkNew", _x_EnvBkNew::EnvBkNew, {200, 58}},
-    {"SeqSuvBack", _x_SeqSuvBack::SeqSuvBack, {28, 157}},
-    {"SeqSuvBackCol", _x_SeqSuvBackCol::SeqSuvBackCol, {28, 157}},
-    {"SeqLedNew", _x_SeqLedNew::SeqLedNew, {27, 14}},
-    {"littlbut", _x_littlbut::Littlbut, {27, 13}},
-    {"IledR01", _x_IledR01::IledR01, {20, 11}},
-    {"IledR11", _x_IledR11::IledR11, {20, 11}},
-    {"IledR21", _x_IledR21::IledR21, {20, 11}},
-    {"IledY01", _x_IledY01::IledY01, {20, 11}},
-    {"IledY11", _x_IledY11::IledY11, {20, 11}},
-    {"IledY21", _x_IledY21::IledY21, {20, 11}},
-    {"LED_Rect0", _x_LED_Rect0::LedRect0, {20, 12}},
-    {"LED_Rect1", _x_LED_Rect1::LedRect1, {20, 12}},
-    {"LabelBoxL", _x_LabelBoxL::LabelBoxL, {200, 18}},
-    {"LabelBoxR", _x_LabelBoxR::LabelBoxR, {14, 18}},
-    {"ButtSlvL", _x_ButtSlvL::ButtSlvL, {400, 16}},
-    {"ButtSlvR", _x_ButtSlvR::ButtSlvR, {10, 16}},
-    {"ButtOrgL", _x_ButtOrgL::ButtOrgL, {400, 16}},
-    {"ButtOrgR", _x_ButtOrgR::ButtOrgR, {10, 16}},
-    {"ButtSlvL18", _x_ButtSlvL18::ButtSlvL18, {400, 18}},
-    {"ButtSlvR18", _x_ButtSlvR18::ButtSlvR18, {10, 18}},
-    {"msButtSlvL", _x_msButtSlvL::MsButtSlvL, {400, 16}},
-    {"msButtSlvR", _x_msButtSlvR::MsButtSlvR, {10, 16}},
-    {"msButtSlvL18", _x_msButtSlvL18::MsButtSlvL18, {400, 18}},
-    {"msButtSlvR18", _x_msButtSlvR18::MsButtSlvR18, {10, 18}},
-    {"msLED_Ch0", _x_msLED_Ch0::MsLedCh0, {14, 14}},
-    {"msLED_Ch1", _x_msLED_Ch1::MsLedCh1, {14, 14}},
-    {"LED_Ch0", _x_LED_Ch0::LedCh0, {16, 12}},
-    {"LED_Ch1", _x_LED_Ch1::LedCh1, {16, 12}},
-    {"SliderVBlue", _x_SliderVBlue::SliderVBlue, {19, 90}},
-    {"ThumbBlue", _x_ThumbBlue::ThumbBlue, {11, 16}},
-    {"OctaveLG127", _x_OctaveLG127::OctaveLG127, {676, 48}},
-    {"keyGC", _x_keyGC::KeyGc, {9, 48}},
-    {"keyGD", _x_keyGD::KeyGd, {9, 48}},
-    {"keyGB", _x_keyGB::KeyGb, {9, 48}},
-    {"keyGS", _x_keyGS::KeyGs, {8, 29}},
+    {"Arrowleft", BundlePictures::Arrowleft, {28, 31}},
+    {"Arrowright", BundlePictures::Arrowright, {28, 31}},
+    {"RoundT", BundlePictures::RoundT, {17, 18}},
+    {"bbbut", BundlePictures::Bbbut, {60, 18}},
+    {"bbbutdn", BundlePictures::Bbbutdn, {60, 18}},
+    {"MoLCD", BundlePictures::MoLCD, {164, 43}},
+    {"ZOR_Logo_White_p", BundlePictures::ZorLogoWhiteP, {180, 51}},
+    {"Rerez_a4_Wood_L", BundlePictures::RerezA4WoodL, {33, 687}},
+    {"Rerez_a4_Wood_R", BundlePictures::RerezA4WoodR, {33, 687}},
+    {"EnvBkNew", BundlePictures::EnvBkNew, {200, 58}},
+    {"SeqSuvBack", BundlePictures::SeqSuvBack, {28, 157}},
+    {"SeqSuvBackCol", BundlePictures::SeqSuvBackCol, {28, 157}},
+    {"SeqLedNew", BundlePictures::SeqLedNew, {27, 14}},
+    {"littlbut", BundlePictures::Littlbut, {27, 13}},
+    {"IledR01", BundlePictures::IledR01, {20, 11}},
+    {"IledR11", BundlePictures::IledR11, {20, 11}},
+    {"IledR21", BundlePictures::IledR21, {20, 11}},
+    {"IledY01", BundlePictures::IledY01, {20, 11}},
+    {"IledY11", BundlePictures::IledY11, {20, 11}},
+    {"IledY21", BundlePictures::IledY21, {20, 11}},
+    {"LED_Rect0", BundlePictures::LedRect0, {20, 12}},
+    {"LED_Rect1", BundlePictures::LedRect1, {20, 12}},
+    {"LabelBoxL", BundlePictures::LabelBoxL, {200, 18}},
+    {"LabelBoxR", BundlePictures::LabelBoxR, {14, 18}},
+    {"ButtSlvL", BundlePictures::ButtSlvL, {400, 16}},
+    {"ButtSlvR", BundlePictures::ButtSlvR, {10, 16}},
+    {"ButtOrgL", BundlePictures::ButtOrgL, {400, 16}},
+    {"ButtOrgR", BundlePictures::ButtOrgR, {10, 16}},
+    {"ButtSlvL18", BundlePictures::ButtSlvL18, {400, 18}},
+    {"ButtSlvR18", BundlePictures::ButtSlvR18, {10, 18}},
+    {"msButtSlvL", BundlePictures::MsButtSlvL, {400, 16}},
+    {"msButtSlvR", BundlePictures::MsButtSlvR, {10, 16}},
+    {"msButtSlvL18", BundlePictures::MsButtSlvL18, {400, 18}},
+    {"msButtSlvR18", BundlePictures::MsButtSlvR18, {10, 18}},
+    {"msLED_Ch0", BundlePictures::MsLedCh0, {14, 14}},
+    {"msLED_Ch1", BundlePictures::MsLedCh1, {14, 14}},
+    {"LED_Ch0", BundlePictures::LedCh0, {16, 12}},
+    {"LED_Ch1", BundlePictures::LedCh1, {16, 12}},
+    {"SliderVBlue", BundlePictures::SliderVBlue, {19, 90}},
+    {"ThumbBlue", BundlePictures::ThumbBlue, {11, 16}},
+    {"OctaveLG127", BundlePictures::OctaveLG127, {676, 48}},
+    {"keyGC", BundlePictures::KeyGc, {9, 48}},
+    {"keyGD", BundlePictures::KeyGd, {9, 48}},
+    {"keyGB", BundlePictures::KeyGb, {9, 48}},
+    {"keyGS", BundlePictures::KeyGs, {8, 29}},
     {"key_Cd.png", nullptr, {18, 94}},
     {"key_Dd.png", nullptr, {18, 94}},
     {"key_Ed.png", nullptr, {18, 94}},
@@ -126,17 +126,17 @@ const PictureCase Pictures[] = {
     {"key_Au.png", nullptr, {18, 94}},
     {"key_Bu.png", nullptr, {18, 94}},
     {"key_Su.bmp", nullptr, {11, 63}},
-    {"morphpic", _x_morphpic::Morphpic, {608, 170}},
-    {"SendPh_up", _x_SendPh_up::SendPhUp, {32, 12}},
-    {"MoLCD_sm", _x_MoLCD_sm::MoLcdSm, {240, 64}},
-    {"MoLCD_2", _x_MoLCD_2::MoLcd2, {240, 64}},
-    {"Plistrow", _x_Plistrow::Plistrow, {208, 45}},
-    {"Top_Ver", _x_Top_Ver::TopVer, {16, 16}},
-    {"Bottom_Ver", _x_Bottom_Ver::BottomVer, {16, 16}},
-    {"Thumb_Ver", _x_Thumb_Ver::ThumbVer, {16, 42}},
-    {"Left_Hor", _x_Left_Hor::LeftHor, {16, 16}},
-    {"right_Hor", _x_right_Hor::RightHor, {16, 16}},
-    {"Thumb_Hor", _x_Thumb_Hor::ThumbHor, {42, 16}},
+    {"morphpic", BundlePictures::Morphpic, {608, 170}},
+    {"SendPh_up", BundlePictures::SendPhUp, {32, 12}},
+    {"MoLCD_sm", BundlePictures::MoLcdSm, {240, 64}},
+    {"MoLCD_2", BundlePictures::MoLcd2, {240, 64}},
+    {"Plistrow", BundlePictures::Plistrow, {208, 45}},
+    {"Top_Ver", BundlePictures::TopVer, {16, 16}},
+    {"Bottom_Ver", BundlePictures::BottomVer, {16, 16}},
+    {"Thumb_Ver", BundlePictures::ThumbVer, {16, 42}},
+    {"Left_Hor", BundlePictures::LeftHor, {16, 16}},
+    {"right_Hor", BundlePictures::RightHor, {16, 16}},
+    {"Thumb_Hor", BundlePictures::ThumbHor, {42, 16}},
 };
 
 // Range of one program byte: the parameter's range, the category 0..31, and
@@ -215,8 +215,8 @@ TEST_F(BundleContent, WhiteKeysLeaveTheBlackKeysAreaClear)
 
 TEST_F(BundleContent, PackSlicesDecodeToTheirPictures)
 {
-    EXPECT_EQ(607327u, _x_knapxslpak::Knapxslpak().size());
-    EXPECT_EQ(4837004u, _x_ebkxgpak::Ebkxgpak().size());
+    EXPECT_EQ(607327u, BundleFiles::Knapxslpak().size());
+    EXPECT_EQ(4837004u, BundleFiles::Ebkxgpak().size());
 
     const QImage knob = SkinPictures::GetKnobRerezA4();
     EXPECT_EQ(QSize(2988, 48), knob.size());
@@ -226,10 +226,10 @@ TEST_F(BundleContent, PackSlicesDecodeToTheirPictures)
 
     // each slice is one whole PNG file, ending exactly at its last byte
     const std::pair<const Bytes*, BundleFiles::PackSlice> slices[] = {
-        {&_x_knapxslpak::Knapxslpak(), BundleFiles::KnobStrip},
-        {&_x_knapxslpak::Knapxslpak(), BundleFiles::Splash},
-        {&_x_ebkxgpak::Ebkxgpak(), BundleFiles::EditorBackground},
-        {&_x_ebkxgpak::Ebkxgpak(), BundleFiles::SequencerBackground}};
+        {&BundleFiles::Knapxslpak(), BundleFiles::KnobStrip},
+        {&BundleFiles::Knapxslpak(), BundleFiles::Splash},
+        {&BundleFiles::Ebkxgpak(), BundleFiles::EditorBackground},
+        {&BundleFiles::Ebkxgpak(), BundleFiles::SequencerBackground}};
     const Bytes pngStart{0x89, 'P', 'N', 'G'};
     const Bytes iend{'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
     for (const auto& [pack, slice] : slices) {
@@ -258,7 +258,7 @@ TEST_F(BundleContent, PackSlicesDecodeToTheirPictures)
 
 TEST_F(BundleContent, InitialProgramUnpacksToAPlayableProgramInRange)
 {
-    const Bytes& file = _x_InitialProgramKB::InitialProgramKB();
+    const Bytes& file = BundleFiles::InitialProgramKB();
     ASSERT_GE(file.size(), 298u);
     const Bytes program = SysexPacking::UnPackData(Bytes(file.begin() + 5, file.begin() + 298));
     ExpectInRange(program, "initial program");
@@ -282,7 +282,7 @@ TEST_F(BundleContent, ProgramInitialiseLoadsTheBundledInitialProgram)
 
 TEST_F(BundleContent, FactoryBanksHaveTheMarkerLayoutAndFourFullBanks)
 {
-    const Bytes& file = _x_X4_AllBanks::X4AllBanks();
+    const Bytes& file = BundleFiles::X4AllBanks();
     ASSERT_EQ(131124u, file.size());
     auto textAt = [&](size_t at) { return std::string(file.begin() + long(at), file.begin() + long(at + 13)); };
     EXPECT_EQ("Virir  Data >", textAt(0));
@@ -295,7 +295,7 @@ TEST_F(BundleContent, FactoryBanksHaveTheMarkerLayoutAndFourFullBanks)
 
 TEST_F(BundleContent, FactoryProgramsAreDistinctPlayableAndInRange)
 {
-    const Bytes& file = _x_X4_AllBanks::X4AllBanks();
+    const Bytes& file = BundleFiles::X4AllBanks();
     const Bytes three = section(file, "Virir  Data >", "< Virir  Data");
     const Bytes four = section(file, "Rereza4Data >", "< Rereza4Data");
     ASSERT_EQ(98304u, three.size());
@@ -337,7 +337,7 @@ TEST_F(BundleContent, FactoryProgramsAreDistinctPlayableAndInRange)
 // model's layout and ranges, carrying the x4 bank's sound parameter by parameter.
 TEST_F(BundleContent, KeyboardAndDesktopFactoryBanksAreThreeBanksInTheirOwnLayout)
 {
-    const Bytes x4 = section(_x_X4_AllBanks::X4AllBanks(), "Virir  Data >", "< Virir  Data");
+    const Bytes x4 = section(BundleFiles::X4AllBanks(), "Virir  Data >", "< Virir  Data");
     ASSERT_EQ(98304u, x4.size());
     struct Case {
         int model;
@@ -346,8 +346,8 @@ TEST_F(BundleContent, KeyboardAndDesktopFactoryBanksAreThreeBanksInTheirOwnLayou
         std::vector<std::pair<int, int>> same;
     };
     const Case cases[] = {
-        {0x27, _x_virirbanksKB::VirirbanksKb, {{0, 0}, {66, 66}, {107, 107}, {130, 130}}},
-        {0x25, _x_dudidedaziVU::DudidedaziVu, {{0, 0}, {16, 17}, {17, 18}, {66, 65}, {41, 40}, {107, 101}, {101, 95}, {130, 130}}},
+        {0x27, BundleFiles::VirirbanksKb, {{0, 0}, {66, 66}, {107, 107}, {130, 130}}},
+        {0x25, BundleFiles::DudidedaziVu, {{0, 0}, {16, 17}, {17, 18}, {66, 65}, {41, 40}, {107, 101}, {101, 95}, {130, 130}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
@@ -374,7 +374,7 @@ TEST_F(BundleContent, KeyboardAndDesktopFactoryBanksAreThreeBanksInTheirOwnLayou
 
 TEST_F(BundleContent, TheDesktopInitialProgramLoadsAtItsModelByte)
 {
-    const Bytes& file = _x_InitialProgramDK::InitialProgramDK();
+    const Bytes& file = BundleFiles::InitialProgramDK();
     ASSERT_EQ(299u, file.size());
     EXPECT_EQ(Bytes({0xF0, 0x01, 0x25, 0x03, 0x00}), Bytes(file.begin(), file.begin() + 5));
     EXPECT_EQ(0xF7, file.back());

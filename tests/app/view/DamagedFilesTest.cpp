@@ -68,10 +68,10 @@ protected:
                 const Bytes r = SampleData(unsigned(b * 200 + p), "Ph" + std::to_string(p));
                 out.insert(out.end(), r.begin(), r.end());
             }
-        const Bytes tail = toBytes("endofbanks");
+        const Bytes tail = ToBytes("endofbanks");
         out.insert(out.end(), tail.begin(), tail.end());
         for (int b = 0; b < banks; ++b) {
-            const Bytes name = toBytes("Bank" + std::to_string(b) + "\r\n");
+            const Bytes name = ToBytes("Bank" + std::to_string(b) + "\r\n");
             out.insert(out.end(), name.begin(), name.end());
         }
         return out;
@@ -180,7 +180,7 @@ TEST_F(DamagedFilesAtStart, ReadersThatMakeDoMarkTheirFile)
 TEST_F(DamagedFilesAtStart, CutFilesKeepTheirWholeRecords)
 {
     const Bytes lib = Library(512);
-    Bytes userBanks = toBytes(DataFiles::StartMarker);
+    Bytes userBanks = ToBytes(DataFiles::StartMarker);
     for (int i = 0; i < 384; ++i) {
         const Bytes r = SampleData(unsigned(5000 + i), "User " + std::to_string(i));
         userBanks.insert(userBanks.end(), r.begin(), r.end());
@@ -188,7 +188,7 @@ TEST_F(DamagedFilesAtStart, CutFilesKeepTheirWholeRecords)
     for (const std::string& m : {DataFiles::EndMarker, DataFiles::StartMarkerX4})
         userBanks.insert(userBanks.end(), m.begin(), m.end());
     userBanks.resize(userBanks.size() + 32768, 0x15);
-    const Bytes endX4 = toBytes(DataFiles::EndMarkerX4);
+    const Bytes endX4 = ToBytes(DataFiles::EndMarkerX4);
     userBanks.insert(userBanks.end(), endX4.begin(), endX4.end());
     const std::string halfLibrary = Half(lib);
     const size_t halfRecords = (halfLibrary.size() - 13) / 256;

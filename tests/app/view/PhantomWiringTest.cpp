@@ -83,7 +83,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
             const Bytes r = ProgramFixtures::SampleData(unsigned(b * 200 + p), "Prog" + std::to_string(p));
             saved.insert(saved.end(), r.begin(), r.end());
         }
-    const Bytes tail = toBytes("endofbanksPads\r\nLeads\r\n");
+    const Bytes tail = ToBytes("endofbanksPads\r\nLeads\r\n");
     saved.insert(saved.end(), tail.begin(), tail.end());
     {
         std::ofstream f(file, std::ios::binary);
@@ -118,7 +118,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     EXPECT_EQ(*FileH::Of(TestSession()).PhantomBanks->BankPrograms[0].Data, ProgramFixtures::SampleData(200, "Prog0"));
     MenuBarView* bar = BankWindowWiring::MenuBar(2);
     ASSERT_TRUE(bar);
-    bar->action("ph_EditAddIntializedbank")->trigger();
+    bar->ActionNamed("ph_EditAddIntializedbank")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(panel->BankCombo->ListCount(), 3);
     EXPECT_EQ(panel->BankCombo->Cell(2, 1), "INITIAL PROGRAMS");
@@ -143,7 +143,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
         EXPECT_EQ(button->Model()->Caption, caption);
         EXPECT_EQ(button->Model()->CommandFlag, -1);
         EXPECT_EQ(button->Model()->MenuItemsCount, 0);
-        EXPECT_FALSE(button->BUFF().isNull());
+        EXPECT_FALSE(button->Picture().isNull());
     }
 
     // Factory mode: the panel shows factory bank A and the Edit menu changes nothing.
@@ -151,7 +151,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     QApplication::processEvents();
     EXPECT_FALSE(FileH::Of(TestSession()).PhantomBanks->Active);
     EXPECT_TRUE(panel->FacList->isVisible());
-    bar->action("ph_EditClearBank")->trigger();
+    bar->ActionNamed("ph_EditClearBank")->trigger();
     EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 3);
     QTest::mouseClick(panel->ButPhantomBanks, Qt::LeftButton);
     QApplication::processEvents();
@@ -161,7 +161,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     // Remove Bank on the first bank, then quit writes the two remaining banks.
     panel->BankCombo->SetListIndex(0);
     QApplication::processEvents();
-    bar->action("ph_EditClearBank")->trigger();
+    bar->ActionNamed("ph_EditClearBank")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(panel->BankCombo->ListCount(), 2);
     PhantomCollection& store = *FileH::Of(TestSession()).PhantomBanks;
@@ -183,7 +183,7 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
     ASSERT_TRUE(bar);
     for (int p = 0; p < 128; ++p)
         TestSession().Slot(2, p)->SetData(ProgramFixtures::SampleData(unsigned(p), "C" + std::to_string(p)));
-    bar->action("ph_UserBankBank", 2)->trigger();
+    bar->ActionNamed("ph_UserBankBank", 2)->trigger();
     QApplication::processEvents();
     ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 2);
     EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->BankName[1], "Rerez a4 Bank C");
@@ -197,7 +197,7 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
     ASSERT_TRUE(RunLibrary::Of(TestSession()).Library);
     FileH::Of(TestSession()).PhantomBanks->ListProg->SetListIndex(7);
     FileH::Of(TestSession()).PhantomBanks->ListProg->SetSelected(8, true);
-    bar->action("ph_EditCopy")->trigger();
+    bar->ActionNamed("ph_EditCopy")->trigger();
     ASSERT_EQ(RunLibrary::Of(TestSession()).Library->CopyCount, 2);
     EXPECT_EQ(*RunLibrary::Of(TestSession()).Library->CopyBuffer[0].Data, ProgramFixtures::SampleData(7, "C7"));
     EXPECT_EQ(*RunLibrary::Of(TestSession()).Library->CopyBuffer[1].Data, ProgramFixtures::SampleData(8, "C8"));
@@ -244,7 +244,7 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
         link.sim.EditBuffer = ProgramFixtures::SampleData(unsigned(300 + row), name, 4);
         const QRect cell = list->CellRect(row, 1);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-        bar->action("ph_EditAddCurrentProgram")->trigger();
+        bar->ActionNamed("ph_EditAddCurrentProgram")->trigger();
         return QTest::qWaitFor([&] {
             link.Deliver();
             return FileH::Of(TestSession()).PhantomBanks->BankPrograms[size_t(row)].TrimName() == name;

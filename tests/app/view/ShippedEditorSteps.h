@@ -42,7 +42,7 @@ inline EditorWindow* OpenEditor(QWidget* first)
 inline PortSetupWindow* OpenSetup()
 {
     EditorWindow* e = Editor();
-    QAction* item = e && e->MenuView() ? e->MenuView()->action("meuMIDISet") : nullptr;
+    QAction* item = e && e->MenuView() ? e->MenuView()->ActionNamed("meuMIDISet") : nullptr;
     if (!item)
         return nullptr;
     item->trigger();

@@ -73,10 +73,10 @@
 namespace {
 Bytes FactoryFile()
 {
-    Bytes out = toBytes(DataFiles::StartMarker);
+    Bytes out = ToBytes(DataFiles::StartMarker);
     out.insert(out.end(), size_t(DataFiles::ThreeBankBytes), uint8_t(0x21));
-    const Bytes e = toBytes(DataFiles::EndMarker), s4 = toBytes(DataFiles::StartMarkerX4),
-                e4 = toBytes(DataFiles::EndMarkerX4);
+    const Bytes e = ToBytes(DataFiles::EndMarker), s4 = ToBytes(DataFiles::StartMarkerX4),
+                e4 = ToBytes(DataFiles::EndMarkerX4);
     out.insert(out.end(), e.begin(), e.end());
     out.insert(out.end(), s4.begin(), s4.end());
     out.insert(out.end(), size_t(DataFiles::BankBytes), uint8_t(0x22));
@@ -218,7 +218,7 @@ protected:
             faults.push_back("not every tool window opened");
 
         // File > Quit > Yes: the event loop ends by itself.
-        QTimer::singleShot(0, window->MenuView()->action("FileQuit"), &QAction::trigger);
+        QTimer::singleShot(0, window->MenuView()->ActionNamed("FileQuit"), &QAction::trigger);
         QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(1); });
         if (QApplication::exec() != 0)
             faults.push_back("the event loop did not end");
@@ -253,7 +253,7 @@ protected:
     {
         for (const char* item : {"m_File_ProgramBanks", "FilePreferences", "meuMIDISet", "OptionsProgramGenetics",
                                  "OptionsVPiano", "SnapShotViewSnapShots"}) {
-            QAction* a = window->MenuView()->action(item);
+            QAction* a = window->MenuView()->ActionNamed(item);
             ASSERT_TRUE(a) << item;
             a->trigger();
             QCoreApplication::processEvents();
@@ -265,7 +265,7 @@ protected:
         EditorViews::Of(TestSession()).FillTrackPopup();
         EditorViews::Of(TestSession()).ShowTrackPopup(2);
         ASSERT_TRUE(BankWindowWiring::MenuBar(0));
-        QAction* receive = BankWindowWiring::MenuBar(0)->action("m_MIDI_Receive_Banks", 3);
+        QAction* receive = BankWindowWiring::MenuBar(0)->ActionNamed("m_MIDI_Receive_Banks", 3);
         ASSERT_TRUE(receive);
         receive->trigger(); // the bank receive window, from the bank window's MIDI menu
         QCoreApplication::processEvents();
@@ -287,10 +287,10 @@ TEST_F(ShippedEditor, AListControlOpensItsMenuAndTheChosenEntryGoesToTheInstrume
 {
     const int glide = IndexOf("Glide Mode");
     ASSERT_GE(glide, 0);
-    const int nrpnNumber = TestSession().Controls()[size_t(glide)]->NRPN;
+    const int nrpnNumber = TestSession().Controls()[size_t(glide)]->Nrpn;
     PickFromNextMenu(2); // the second entry: value 1
     ClickControl(glide);
-    EXPECT_EQ(TestSession().Controls()[size_t(glide)]->xValue, 1);
+    EXPECT_EQ(TestSession().Controls()[size_t(glide)]->CurrentValue, 1);
     EXPECT_TRUE(received(nrpn(nrpnNumber, 1)));
     EXPECT_EQ(Status(), "Trn NRPN Index: " + std::to_string(nrpnNumber) + " Val: 1");
 }
@@ -308,13 +308,13 @@ TEST_F(ShippedEditor, SaveThenLoadSingleProgramRoundTripsTheEditProgram)
     dialogPath = appDir + "mine.m_p";
     const Bytes original = ProgramFixtures::SampleData(7, "Round Trip", 3);
     *TestSession().EditProgram()->Data = original;
-    window->MenuView()->action("ProgramSaveSingleProgram")->trigger();
+    window->MenuView()->ActionNamed("ProgramSaveSingleProgram")->trigger();
     ASSERT_TRUE(exists(dialogPath));
     EXPECT_EQ(Read(dialogPath).size(), 298u);
 
     *TestSession().EditProgram()->Data = Bytes(256, 0);
     rig->timeline->clear();
-    window->MenuView()->action("ProgramLoadSingleProgram")->trigger();
+    window->MenuView()->ActionNamed("ProgramLoadSingleProgram")->trigger();
     EXPECT_EQ(*TestSession().EditProgram()->Data, original);
     // The instrument's edit buffer gets it too.
     const std::string file = Read(dialogPath);
@@ -350,7 +350,7 @@ TEST_F(ShippedEditor, EachTrackPopupShowsTheWholePanel)
 
 TEST_F(ShippedEditor, TheModelKeepsItsCheckMarkWhenChosen)
 {
-    QAction* model = window->MenuView()->action("ModelRereza4");
+    QAction* model = window->MenuView()->ActionNamed("ModelRereza4");
     ASSERT_TRUE(model);
     EXPECT_TRUE(model->isChecked());
     model->trigger();
@@ -371,7 +371,7 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
     EXPECT_EQ(RunState::Of(TestSession()).NotePickerOpen, 1);
     // C5 (key 60): octave 5 starts at 315; the C's column 320 in the white rows.
     QTest::mouseClick(picker->PianoC(), Qt::LeftButton, {}, QPoint(320, 40));
-    EXPECT_EQ(TestSession().Controls()[96]->xValue, 60);
+    EXPECT_EQ(TestSession().Controls()[96]->CurrentValue, 60);
     EXPECT_TRUE(received(nrpn(111, 60)));
     for (int ch = 0; ch < 16; ++ch)
         EXPECT_TRUE(received(Bytes{uint8_t(0xB0 + ch), 123, 0})) << ch;
@@ -561,7 +561,7 @@ TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory
     const Bytes copied = *lib.CopyBuffer[0].Data;
     const int64_t before = lib.GetCatSize(5), elsewhere = lib.GetCatSize(2);
 
-    window->MenuView()->action("OptionsProgramGenetics")->trigger();
+    window->MenuView()->ActionNamed("OptionsProgramGenetics")->trigger();
     QCoreApplication::processEvents();
     ASSERT_TRUE(GeneratorsWindow::Existing());
     GenFiltersPanel* filters = nullptr;
@@ -636,8 +636,8 @@ struct PanelPaints : QObject {
     void FrameDone()
     {
         for (const FrameUpdates::Shown& s : FrameUpdates::LastShown())
-            if (s.widget == panel)
-                regions.push_back(QRegion(s.rect));
+            if (s.Widget == panel)
+                regions.push_back(QRegion(s.Rect));
     }
 };
 
@@ -681,7 +681,7 @@ TEST_F(ShippedEditor, AReceivedValuePaintsOnlyItsControlOnce)
     EXPECT_EQ(paints.regions[0], QRegion(rect));
     EXPECT_EQ(paints.Pictures(), 1);
     EXPECT_EQ(OnScreen(*panel, rect), DrawnNow(*panel, rect));
-    EXPECT_EQ(TestSession().Controls()[size_t(index)]->xValue, value);
+    EXPECT_EQ(TestSession().Controls()[size_t(index)]->CurrentValue, value);
     // The status line names the value, on screen as it draws it now.
     ZeltLabel* status = window->StatLab();
     ASSERT_TRUE(status && status->isVisible());
@@ -761,7 +761,7 @@ TEST_F(ShippedEditor, ABankReceiveWaitsWhileTheExitQuestionIsOpen)
         waited = waited && !r.TimerREC.isActive() && !r.Timer1.isActive();
         return false;
     };
-    window->MenuView()->action("FileQuit")->trigger();
+    window->MenuView()->ActionNamed("FileQuit")->trigger();
     EXPECT_TRUE(waited);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(*TestSession().Slot(0, 1)->Data, sim.Memory[0][1]);

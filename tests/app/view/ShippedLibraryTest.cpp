@@ -74,10 +74,10 @@ using ProgramFixtures::SampleData;
 namespace {
 Bytes FactoryFile()
 {
-    Bytes out = toBytes(DataFiles::StartMarker);
+    Bytes out = ToBytes(DataFiles::StartMarker);
     out.insert(out.end(), size_t(DataFiles::ThreeBankBytes), uint8_t(0x21));
-    const Bytes e = toBytes(DataFiles::EndMarker), s4 = toBytes(DataFiles::StartMarkerX4),
-                e4 = toBytes(DataFiles::EndMarkerX4);
+    const Bytes e = ToBytes(DataFiles::EndMarker), s4 = ToBytes(DataFiles::StartMarkerX4),
+                e4 = ToBytes(DataFiles::EndMarkerX4);
     out.insert(out.end(), e.begin(), e.end());
     out.insert(out.end(), s4.begin(), s4.end());
     out.insert(out.end(), size_t(DataFiles::BankBytes), uint8_t(0x22));
@@ -244,7 +244,7 @@ protected:
         AppFiles::TearDown();
     }
 
-    void Menu(const char* name) { window->MenuView()->action(name)->trigger(); }
+    void Menu(const char* name) { window->MenuView()->ActionNamed(name)->trigger(); }
     BankWindow* bankWindow(const char* menuItem)
     {
         Menu(menuItem);
@@ -380,7 +380,7 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
     auto* panel = dynamic_cast<PhantomPanel*>(host->Phantom());
     ASSERT_TRUE(panel);
     // A Phantom bank made from bank B, as "Load Banks From" > "Bank B" makes it.
-    BankWindowWiring::MenuBar(2)->action("ph_UserBankBank", 1)->trigger();
+    BankWindowWiring::MenuBar(2)->ActionNamed("ph_UserBankBank", 1)->trigger();
     QCoreApplication::processEvents();
     ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 2);
     PhantomListView* list = panel->ProgramCombo;
@@ -425,7 +425,7 @@ TEST_F(ShippedLibrary, ThePhantomListsAreDrawnInTheirLook)
     auto* panel = dynamic_cast<PhantomPanel*>(host->Phantom());
     ASSERT_TRUE(panel);
     for (int b : {0, 1})
-        BankWindowWiring::MenuBar(2)->action("ph_UserBankBank", b)->trigger();
+        BankWindowWiring::MenuBar(2)->ActionNamed("ph_UserBankBank", b)->trigger();
     QCoreApplication::processEvents();
     ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 3);
     PhantomListView* banks = panel->BankCombo;
@@ -475,7 +475,7 @@ TEST_F(ShippedLibrary, ThePhantomListsAreDrawnInTheirLook)
     EXPECT_TRUE(has(p, progs->CellRect(2, 1), Qt::white));
     EXPECT_TRUE(has(p, progs->CellRect(2, 2), QColor(0x60, 0x98, 0xD7)));
     // The send picture at (4, 4) of the last cell, at its own size.
-    const BundlePicture send = _x_SendPh_up::SendPhUp();
+    const BundlePicture send = BundlePictures::SendPhUp();
     ASSERT_TRUE(send && !send->isNull());
     QImage picture(send->size(), QImage::Format_RGB32);
     picture.fill(QColor(0x35, 0x35, 0x35));
@@ -495,7 +495,7 @@ TEST_F(ShippedLibrary, PhantomBankFromTheTopOffspring)
         GeneratorResults::Of(TestSession()).TopKids[size_t(i)]->SetData(SampleData(unsigned(300 + i), "Kid " + std::to_string(i)));
     }
     GeneratorResults::Of(TestSession()).TopKidsCount = 3;
-    BankWindowWiring::MenuBar(2)->action("ph_LoadFromGeneticsTopOffSpring")->trigger();
+    BankWindowWiring::MenuBar(2)->ActionNamed("ph_LoadFromGeneticsTopOffSpring")->trigger();
     ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 2);
     EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->BankName[1], "Top Offspring 1");
     for (int i = 0; i < 3; ++i)
@@ -528,7 +528,7 @@ TEST_F(ShippedLibrary, ASysexFileShortOfABankSaysWhyNoBankIsAdded)
     const auto load = [&] {
         Write(path, std::string(file.begin(), file.end()));
         messages.clear();
-        BankWindowWiring::MenuBar(2)->action("ph_FileLoadBankFrom")->trigger();
+        BankWindowWiring::MenuBar(2)->ActionNamed("ph_FileLoadBankFrom")->trigger();
         QCoreApplication::processEvents();
     };
 
@@ -552,7 +552,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
     BankWindow* host = bankWindow("m_File_PhantomBanks");
     ASSERT_TRUE(host);
     auto* panel = dynamic_cast<PhantomPanel*>(host->Phantom());
-    BankWindowWiring::MenuBar(2)->action("ph_UserBankBank", 0)->trigger();
+    BankWindowWiring::MenuBar(2)->ActionNamed("ph_UserBankBank", 0)->trigger();
     QCoreApplication::processEvents();
     PhantomListView* list = panel->ProgramCombo;
     list->Refresh();
@@ -592,7 +592,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
 TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
 {
     ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
-    BankWindowWiring::MenuBar(2)->action("ph_UserBankBank", 3)->trigger();
+    BankWindowWiring::MenuBar(2)->ActionNamed("ph_UserBankBank", 3)->trigger();
     ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 2);
     BankWindow::Existing()->close();
     window->ShowAndActivate();
@@ -644,7 +644,7 @@ TEST_F(ShippedLibrary, LibraryArrowAndRowPasteGoThroughTheWriteSpool)
     }
     libw->LibGrid()->FunDisplayCat(4);
     ProgramReceive::Of(TestSession()).CurrentBank = 0;
-    libw->DISPLAY_BANK();
+    libw->ShowCurrentBank();
     libw->PrgGrid()->SetListIndex(10);
     libw->LibGrid()->SetListIndex(0);
     libw->LibGrid()->SetSelected(2, true);
@@ -783,7 +783,7 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
         Lib().AddItem(r, 6);
     }
     libw->LibGrid()->FunDisplayCat(6);
-    libw->DISPLAY_CATS();
+    libw->ShowCurrentCategory();
     LibraryList* list = libw->LibGrid();
     ASSERT_EQ(list->ListCount(), 4);
     ASSERT_FALSE(libw->AutoLAA()->Value);
@@ -792,7 +792,7 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
     // The picture sits at (240, 8) of each row in the expanded view.
     const QRect row2 = list->visualRect(list->model()->index(2, 0));
     const QImage shot = list->viewport()->grab().toImage();
-    const QImage send = _x_SendPh_up::SendPhUp()->copy();
+    const QImage send = BundlePictures::SendPhUp()->copy();
     ASSERT_FALSE(send.isNull());
     const QPoint spot = row2.topLeft() + QPoint(240, 8) + QPoint(send.width() / 2, send.height() / 2);
     EXPECT_EQ(shot.pixelColor(spot * shot.devicePixelRatio()), send.pixelColor(send.width() / 2, send.height() / 2));
@@ -953,7 +953,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
 {
     GeneticsPanel* g = breed();
     ASSERT_TRUE(g);
-    const auto kid = [](int row) { return GeneratorResults::Of(TestSession()).MW_Kid[size_t(row)]->GetData(); };
+    const auto kid = [](int row) { return GeneratorResults::Of(TestSession()).BredChildren[size_t(row)]->GetData(); };
     SelectRows(g->Kids(), {5});
     const DragSeen one = DragOut(g->Kids(), 5);
     ASSERT_TRUE(one.started);
@@ -1012,7 +1012,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     BankWindow* phantom = bankWindow("m_File_PhantomBanks");
     ASSERT_TRUE(phantom);
     auto* panel = dynamic_cast<PhantomPanel*>(phantom->Phantom());
-    BankWindowWiring::MenuBar(2)->action("ph_UserBankBank", 0)->trigger();
+    BankWindowWiring::MenuBar(2)->ActionNamed("ph_UserBankBank", 0)->trigger();
     QCoreApplication::processEvents();
     PhantomListView* list = panel->ProgramCombo;
     list->Refresh();
@@ -1050,7 +1050,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
     libw->LibGrid()->FunDisplayCat(11);
     bankWindow("m_File_PhantomBanks");
     auto* panel = dynamic_cast<PhantomPanel*>(banks->Phantom());
-    BankWindowWiring::MenuBar(2)->action("ph_UserBankBank", 3)->trigger();
+    BankWindowWiring::MenuBar(2)->ActionNamed("ph_UserBankBank", 3)->trigger();
     QCoreApplication::processEvents();
     PhantomListView* phanList = panel->ProgramCombo;
     phanList->Refresh();
@@ -1060,7 +1060,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
         std::function<DragSeen()> drag;
         std::function<std::vector<Bytes>()> appended; // read after the drag started
     };
-    const auto kid = [](int row) { return GeneratorResults::Of(TestSession()).MW_Kid[size_t(row)]->GetData(); };
+    const auto kid = [](int row) { return GeneratorResults::Of(TestSession()).BredChildren[size_t(row)]->GetData(); };
     const std::vector<Case> cases = {
         {"drag prx prg", [&] {
              bankWindow("m_File_ProgramBanks");
@@ -1197,7 +1197,7 @@ TEST_F(ShippedLibrary, CutFilesChosenByHandKeepEveryWholeProgramAndSaySo)
             const Bytes r = SampleData(3000 + b * 128 + p, "Ph " + std::to_string(b) + "-" + std::to_string(p));
             collection.insert(collection.end(), r.begin(), r.end());
         }
-    const Bytes tail = toBytes("endofbanksOne\r\nTwo\r\nThree\r\n");
+    const Bytes tail = ToBytes("endofbanksOne\r\nTwo\r\nThree\r\n");
     collection.insert(collection.end(), tail.begin(), tail.end());
     ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
     PhantomCollection& phc = *FileH::Of(TestSession()).PhantomBanks;
@@ -1211,7 +1211,7 @@ TEST_F(ShippedLibrary, CutFilesChosenByHandKeepEveryWholeProgramAndSaySo)
         chosen = appDir + "cut" + std::to_string(c.size) + ".virir_banks";
         Write(chosen, ToString(Bytes(collection.begin(), collection.begin() + long(c.size))));
         messages.clear();
-        BankWindowWiring::MenuBar(2)->action("ph_FileLoadBankCollectionFile")->trigger();
+        BankWindowWiring::MenuBar(2)->ActionNamed("ph_FileLoadBankCollectionFile")->trigger();
         QCoreApplication::processEvents();
         EXPECT_EQ(messages, std::vector<std::string>{report(c.kept)});
         ASSERT_EQ(phc.BankCount(), 2);

@@ -111,7 +111,7 @@ protected:
     QAction* Menu(const char* name)
     {
         EditorWindow* e = editor();
-        return e && e->MenuView() ? e->MenuView()->action(name) : nullptr;
+        return e && e->MenuView() ? e->MenuView()->ActionNamed(name) : nullptr;
     }
     // Runs step inside the next modal loop (or at once from the event loop).
     static void Soon(std::function<void()> step) { QTimer::singleShot(0, qApp, std::move(step)); }
@@ -238,8 +238,8 @@ TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
     ASSERT_TRUE(item);
     EXPECT_EQ(item->menuRole(), QAction::PreferencesRole);
     const std::string path = appDir + "zarara.ini";
-    EditorPrefs::Of(TestSession()).Pref_Control[0] = 1;
-    EditorPrefs::Of(TestSession()).Pref_Control[1] = 0;
+    EditorPrefs::Of(TestSession()).ControlPrefs[0] = 1;
+    EditorPrefs::Of(TestSession()).ControlPrefs[1] = 0;
 
     item->trigger();
     PrefWin* w = PrefWin::Existing();
@@ -254,10 +254,10 @@ TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
     EXPECT_EQ(PrefWin::Existing(), w);
 
     w->Choice(0)->setCurrentIndex(1);
-    EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[0], -1); // before any file is written
+    EXPECT_EQ(EditorPrefs::Of(TestSession()).ControlPrefs[0], -1); // before any file is written
     EXPECT_FALSE(exists(path));
     w->Choice(1)->setCurrentIndex(2);
-    EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[1], 2);
+    EXPECT_EQ(EditorPrefs::Of(TestSession()).ControlPrefs[1], 2);
     // The boxes offer their rows only; the third, the sequencer control method, lies beyond
     // the window's right edge and is kept all the same.
     for (int member = 0; member < 3; ++member) {
@@ -268,7 +268,7 @@ TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
     EXPECT_GE(w->Choice(2)->x(), w->width());
     EXPECT_EQ(w->Choice(2)->currentText(), "Use MIDI song START/STOP commands");
     w->Choice(2)->setCurrentIndex(1);
-    EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[2], 1);
+    EXPECT_EQ(EditorPrefs::Of(TestSession()).ControlPrefs[2], 1);
 
     w->PushButton1()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

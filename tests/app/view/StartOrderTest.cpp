@@ -115,7 +115,7 @@ TEST_F(StartOrder, AParameterReceivedBeforeTheMainWindowWaitsInTheEditProgram)
     EXPECT_TRUE(splash && splash->isVisible());
     FinishSplash();
     ASSERT_NE(mainWindow(), nullptr);
-    EXPECT_EQ(TestSession().Controls()[index]->xValue, 77);
+    EXPECT_EQ(TestSession().Controls()[index]->CurrentValue, 77);
 }
 
 TEST_F(StartOrder, StepsReceivedWhileTheSequencerIsHiddenAreDrawnWhenItShows)
@@ -134,17 +134,17 @@ TEST_F(StartOrder, StepsReceivedWhileTheSequencerIsHiddenAreDrawnWhenItShows)
     window->SwitchPanels();
     QCoreApplication::processEvents();
     ASSERT_TRUE(sequencer->isVisible());
-    const QImage shown = sequencer->BUFF().copy();
+    const QImage shown = sequencer->Picture().copy();
     // The same value set while the panel is on screen draws the same picture: once it is
     // applied (alone, as it arrives: the queue is empty again), nothing has changed.
     rig->peerOut->Send(nrpn(120, 100));
     rig->Deliver();
     EXPECT_TRUE(QTest::qWaitFor([] { return TestLink().Queue().Count == 0 && TestLink().PendingWork() == 0; }, 20000));
     QCoreApplication::processEvents();
-    EXPECT_EQ(sequencer->BUFF(), shown);
+    EXPECT_EQ(sequencer->Picture(), shown);
     // And another value draws another.
     rig->peerOut->Send(nrpn(120, 10));
     rig->Deliver();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sequencer->BUFF() != shown; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sequencer->Picture() != shown; }, 20000));
     EXPECT_EQ((*TestSession().EditProgram()->Data)[120], 10);
 }

@@ -469,27 +469,27 @@ struct Checker {
     void drawn(QWidget* w)
     {
         for (const DrawnText::Room& r : DrawnText::Of(w)) {
-            TextIn(w, r.text, r.font, r.rect, Qt::AlignLeft);
+            TextIn(w, r.Text, r.Font, r.Rect, Qt::AlignLeft);
             if (!r.Elided())
                 continue;
             HoverShowsWhole(w, r);
             // A drawn control's caption: the control could grow; a canvas's rooms are its own.
             if (qobject_cast<const ZeltControl*>(w))
-                ShortenedWithRoom(w, r.whole, r.font, r.rect, Qt::AlignLeft);
+                ShortenedWithRoom(w, r.Whole, r.Font, r.Rect, Qt::AlignLeft);
         }
     }
 
     // A text drawn shortened ends in "…", and the mouse resting on it shows the whole text.
     void HoverShowsWhole(QWidget* w, const DrawnText::Room& r)
     {
-        if (!r.text.endsWith(Ellipsis))
-            Add(w, QStringLiteral("\"%1\" is shortened without \"…\"").arg(r.text));
-        const QPoint at = r.rect.center();
+        if (!r.Text.endsWith(Ellipsis))
+            Add(w, QStringLiteral("\"%1\" is shortened without \"…\"").arg(r.Text));
+        const QPoint at = r.Rect.center();
         QHelpEvent hover(QEvent::ToolTip, at, w->mapToGlobal(at));
         QApplication::sendEvent(w, &hover);
-        if (!QToolTip::isVisible() || !QToolTip::text().split('\n').contains(r.whole))
+        if (!QToolTip::isVisible() || !QToolTip::text().split('\n').contains(r.Whole))
             Add(w, QStringLiteral("\"%1\" shortened, but hovering it shows \"%2\", not \"%3\"")
-                       .arg(r.text, QToolTip::isVisible() ? QToolTip::text() : QString(), r.whole));
+                       .arg(r.Text, QToolTip::isVisible() ? QToolTip::text() : QString(), r.Whole));
         QToolTip::hideText();
     }
 
@@ -676,7 +676,7 @@ void Command(int code) { ParameterPaths::SendCommandMessage(TestSession(), 0, co
 void Menu(const char* name)
 {
     EditorWindow* e = editor();
-    QAction* a = e && e->MenuView() ? e->MenuView()->action(name) : nullptr;
+    QAction* a = e && e->MenuView() ? e->MenuView()->ActionNamed(name) : nullptr;
     ASSERT_TRUE(a) << name;
     a->trigger();
 }
@@ -1199,13 +1199,13 @@ TEST_F(ShippedEditorWindows, MenuValuesOnThePanelsStandWholeClearOfTheirArrows)
     QStringList faults;
     int menus = 0;
     for (const auto& control : TestSession().Controls()) {
-        if (!control || control->CntType != ParameterControl::TypeList || control->mWidth <= 0)
+        if (!control || control->CntType != ParameterControl::TypeList || control->UnscaledWidth <= 0)
             continue;
         ++menus;
         for (float scale : scales) {
             ParameterControlView probe(TestSession(), std::make_shared<ParameterControl>(*control));
             probe.ScaleMe(scale); // a picture of its own
-            const int arrowLeft = int((probe.Value().mWidth - 14) * scale);
+            const int arrowLeft = int((probe.Value().UnscaledWidth - 14) * scale);
             const QRect box(0, 0, probe.Width, std::min(probe.Height, int(18 * scale)));
             auto drawn = [&probe, &box](int value, const std::string& text) {
                 probe.Value().ValueChanging(value, text);
@@ -1226,7 +1226,7 @@ TEST_F(ShippedEditorWindows, MenuValuesOnThePanelsStandWholeClearOfTheirArrows)
                         }
                 const QString where = QStringLiteral("%1 (%2) at scale %3: \"%4\"")
                                           .arg(QString::fromStdString(probe.Value().Caption))
-                                          .arg(probe.Value().xIndex)
+                                          .arg(probe.Value().Index)
                                           .arg(scale)
                                           .arg(QString::fromStdString(text));
                 if (last < 0)
@@ -1274,8 +1274,8 @@ TEST_F(ShippedEditorWindows, TextsOverTheSplashPictureEndBeforeItsWoodenStrip)
         const std::vector<DrawnText::Room> rooms = DrawnText::Of(w);
         EXPECT_GE(rooms.size(), 3u) << w->metaObject()->className();
         for (const DrawnText::Room& r : rooms)
-            EXPECT_LE(r.rect.left() + QFontMetrics(r.font).horizontalAdvance(r.text), SplashArt::RightStrip)
-                << w->metaObject()->className() << ": " << r.text.toStdString();
+            EXPECT_LE(r.Rect.left() + QFontMetrics(r.Font).horizontalAdvance(r.Text), SplashArt::RightStrip)
+                << w->metaObject()->className() << ": " << r.Text.toStdString();
     }
 }
 

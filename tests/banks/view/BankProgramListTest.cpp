@@ -165,8 +165,8 @@ public:
         fill(spool);
         first = view.labelA;
         second = view.labelB;
-        for (int64_t k = 0; k < spool.DumpCount; ++k)
-            lines.push_back(spool.Names[size_t(k)]);
+        for (int64_t k = 0; k < spool.DumpCount(); ++k)
+            lines.push_back(spool.Name(k));
     }
     void ApplyListViewMode(int) override {}
 

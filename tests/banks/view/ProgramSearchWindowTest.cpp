@@ -56,8 +56,8 @@ protected:
 
 TEST_F(SearchWindow, OpensPreparedAndFocusedAndReportsEachFind)
 {
-    ProgramSearchWindow* w = ProgramSearchWindow::ProgramSearchWindow_(TestSession());
-    EXPECT_EQ(ProgramSearchWindow::ProgramSearchWindow_(TestSession()), w); // one window
+    ProgramSearchWindow* w = ProgramSearchWindow::OpenFor(TestSession());
+    EXPECT_EQ(ProgramSearchWindow::OpenFor(TestSession()), w); // one window
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Search");
     EXPECT_EQ(w->size(), QSize(320, 116));
@@ -89,7 +89,7 @@ TEST_F(SearchWindow, ClosingKeysAndOkCloseWithoutSending)
     } cases[] = {{Qt::Key_Return, true}, {Qt::Key_Enter, true}, {Qt::Key_Tab, true}, {Qt::Key_Backspace, true},
                  {Qt::Key_Delete, true}, {Qt::Key_Escape, true}, {Qt::Key_Escape, false}, {Qt::Key_Return, false}};
     for (const auto& c : cases) {
-        ProgramSearchWindow* w = ProgramSearchWindow::ProgramSearchWindow_(TestSession());
+        ProgramSearchWindow* w = ProgramSearchWindow::OpenFor(TestSession());
         link->sim.Received.clear();
         QTest::keyClick(c.onBox ? static_cast<QWidget*>(w->SearchBoxPrg()->lineEdit()) : w, c.key);
         CloseNow();
@@ -97,7 +97,7 @@ TEST_F(SearchWindow, ClosingKeysAndOkCloseWithoutSending)
         EXPECT_TRUE(link->sim.Received.empty()) << c.key;
     }
 
-    ProgramSearchWindow* w = ProgramSearchWindow::ProgramSearchWindow_(TestSession());
+    ProgramSearchWindow* w = ProgramSearchWindow::OpenFor(TestSession());
     QTest::mouseClick(w->ButSend(), Qt::LeftButton, {}, QPoint(10, 9));
     CloseNow();
     EXPECT_FALSE(ProgramSearchWindow::Existing());
@@ -105,7 +105,7 @@ TEST_F(SearchWindow, ClosingKeysAndOkCloseWithoutSending)
 
 TEST_F(SearchWindow, OtherKeysReachTheTextAndAReopenedWindowListsTheNamesNow)
 {
-    ProgramSearchWindow* w = ProgramSearchWindow::ProgramSearchWindow_(TestSession());
+    ProgramSearchWindow* w = ProgramSearchWindow::OpenFor(TestSession());
     ProgramSearchCombo* box = w->SearchBoxPrg();
     for (Qt::Key k : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Shift})
         QTest::keyClick(box->lineEdit(), k);
@@ -118,7 +118,7 @@ TEST_F(SearchWindow, OtherKeysReachTheTextAndAReopenedWindowListsTheNamesNow)
     w->close();
     CloseNow();
     TestSession().Slot(1, 0)->SetName("New Name");
-    w = ProgramSearchWindow::ProgramSearchWindow_(TestSession());
+    w = ProgramSearchWindow::OpenFor(TestSession());
     EXPECT_EQ(Stat(w), "Search for Program:");
     EXPECT_EQ(w->SearchBoxPrg()->itemText(128).toStdString(), "New Name");
 }

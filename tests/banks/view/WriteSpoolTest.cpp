@@ -100,7 +100,7 @@ TEST_F(WriteSpoolRun, PasteOfThreeSendsOnOkThenOnePerTickAndReplacesExactlyThose
     spool.SetBoxes("Write/Replace Programs: ", "second line");
     for (int k = 0; k < 3; ++k)
         spool.Queue(*copy[size_t(k)], 1, 9 + k, BankWriteCommands::EntryText(1, 9 + k, *copy[size_t(k)]));
-    EXPECT_EQ(spool.DumpCount, 3);
+    EXPECT_EQ(spool.DumpCount(), 3);
 
     spool.TransmitStartPrg();
     EXPECT_EQ(Written(), (std::vector<std::pair<int, int>>{{1, 9}}));
@@ -128,9 +128,9 @@ TEST_F(WriteSpoolRun, SlotsOutsideTheSpoolsRangeAreRefused)
     WriteSpool spool(TestSession(), view);
     EXPECT_FALSE(spool.MakeWriteProgram(*copy[0], 7, 0));
     EXPECT_FALSE(spool.MakeWriteProgram(*copy[0], 0, 128));
-    EXPECT_FALSE(spool.Backups[0]);
+    EXPECT_FALSE(spool.Backup(0));
     EXPECT_TRUE(spool.MakeWriteProgram(*copy[0], 6, 127));
-    EXPECT_TRUE(spool.Backups[127]);
+    EXPECT_TRUE(spool.Backup(127));
     const Bytes dump = *spool.MakeWriteProgram(*copy[1], 2, 5);
     ASSERT_EQ(dump.size(), 300u);
     EXPECT_EQ((Bytes{dump[0], dump[1], dump[2], dump[3], dump[4], dump[5], dump[299]}), (Bytes{0xF0, 0x01, 0x29, 0x02, 2, 5, 0xF7}));

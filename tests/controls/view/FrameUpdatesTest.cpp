@@ -43,7 +43,7 @@ QImage OnScreen(const QWidget& widget)
 const FrameUpdates::Shown* ShownOf(const QWidget& widget)
 {
     for (const FrameUpdates::Shown& s : FrameUpdates::LastShown())
-        if (s.widget == &widget)
+        if (s.Widget == &widget)
             return &s;
     return nullptr;
 }
@@ -63,9 +63,9 @@ TEST(FrameUpdates, AFrameSendsOnlyThePixelsThatChanged)
     ASSERT_TRUE(QTest::qWaitFor([&] { return OnScreen(picture) == picture.image.convertToFormat(QImage::Format_RGB32); }));
 
     struct Case {
-        std::string name;
-        std::vector<QPoint> changed;
-        QRect expected;
+        std::string Name;
+        std::vector<QPoint> Changed;
+        QRect Expected;
     };
     const std::vector<Case> cases = {
         {"nothing", {}, QRect()},
@@ -77,15 +77,15 @@ TEST(FrameUpdates, AFrameSendsOnlyThePixelsThatChanged)
     };
     int shade = 0;
     for (const Case& c : cases) {
-        for (const QPoint& p : c.changed)
+        for (const QPoint& p : c.Changed)
             picture.image.setPixel(p, qRgb(200, 100 + shade % 100, 50));
         ++shade;
         FrameUpdates::Update(&picture, picture.rect(), &picture);
         FrameUpdates::HandOut();
         const FrameUpdates::Shown* shown = ShownOf(picture);
-        ASSERT_NE(shown, nullptr) << c.name << ": the frame left the part to a paint event";
-        EXPECT_EQ(shown->rect, picture.rect()) << c.name;
-        EXPECT_EQ(shown->changed, c.expected) << c.name;
-        EXPECT_EQ(OnScreen(picture), picture.image.convertToFormat(QImage::Format_RGB32)) << c.name;
+        ASSERT_NE(shown, nullptr) << c.Name << ": the frame left the part to a paint event";
+        EXPECT_EQ(shown->Rect, picture.rect()) << c.Name;
+        EXPECT_EQ(shown->Changed, c.Expected) << c.Name;
+        EXPECT_EQ(OnScreen(picture), picture.image.convertToFormat(QImage::Format_RGB32)) << c.Name;
     }
 }

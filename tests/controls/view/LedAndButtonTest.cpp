@@ -47,7 +47,7 @@ TEST(ZeltLed, SetMePlacesSixteenHigherAndScalesInDouble)
     led.SetMe("Adj Osc 1+2", 600, 522, 24, 100, 15, 0, 1);
     EXPECT_EQ(led.y(), 8);
     EXPECT_EQ(led.UnscaledTop, 8);
-    EXPECT_EQ(led.xValue, 0);
+    EXPECT_EQ(led.CurrentValue, 0);
     led.ScaleMe(0.9f);
     EXPECT_EQ(led.width(), 89);
     EXPECT_EQ(led.x(), 469);
@@ -70,7 +70,7 @@ TEST(ZeltLed, ReleaseStrictlyInsideTogglesAndSendsItsCode)
         EXPECT_FALSE(led.Down);
     }
     EXPECT_TRUE(rec.commands.empty());
-    EXPECT_EQ(led.xValue, 0);
+    EXPECT_EQ(led.CurrentValue, 0);
 
     led.MouseDown(5, 5);
     led.MouseUp(1, 1);
@@ -81,7 +81,7 @@ TEST(ZeltLed, ReleaseStrictlyInsideTogglesAndSendsItsCode)
     EXPECT_EQ(rec.commands[1], (Call{1, 601, 0, 0}));
 
     // Set to 2 elsewhere: a click makes it 0.
-    led.xValue = 2;
+    led.CurrentValue = 2;
     led.MouseDown(5, 5);
     led.MouseUp(5, 5);
     EXPECT_EQ(rec.commands.back(), (Call{1, 601, 0, 0}));
@@ -112,12 +112,12 @@ TEST(ZeltLed, PicturesByStateAndLedType)
     led.ScaleMe(1.0f);
     EXPECT_EQ(Grab(led).pixel(10, 8), TestPictures::rgb(0x404000));
     EXPECT_EQ(Grab(led).pixel(25, 1), TestPictures::rgb(0x242424));
-    led.xValue = 1;
+    led.CurrentValue = 1;
     EXPECT_EQ(Grab(led).pixel(10, 8), TestPictures::rgb(0xFFFF00));
     led.Down = true;
     EXPECT_EQ(Grab(led).pixel(10, 8), TestPictures::rgb(0x808000));
     led.Down = false;
-    led.xValue = 2; // no LED
+    led.CurrentValue = 2; // no LED
     EXPECT_EQ(Grab(led).pixel(10, 8), TestPictures::rgb(0x242424));
 
     ZeltLed red(TestCommands());
@@ -175,7 +175,7 @@ TEST(LedCheckClassLb, CaptionLayoutByHeight)
         LedCheckClassLb led;
         led.resize(130, c.height);
         led.Caption = "Auto Audition";
-        led.tSize = 10;
+        led.TextSize = 10;
         led.SetValue(true);
         const QImage img = Grab(led);
         EXPECT_EQ(img.pixel(5, c.ledTop), TestPictures::rgb(0x00F000)) << c.height;
@@ -317,7 +317,7 @@ TEST(ZeltLabel, CaptionsDrawnInRunsGiveThePixelsOfTheWholeText)
                         << caption << " size " << size << (bold ? " bold" : "");
                     const auto drawn = DrawnText::Of(&l);
                     ASSERT_EQ(drawn.size(), 1u);
-                    EXPECT_EQ(drawn[0].text, QString::fromLatin1(caption));
+                    EXPECT_EQ(drawn[0].Text, QString::fromLatin1(caption));
                 }
         }
 }

@@ -53,7 +53,7 @@ TEST(SkinnedListBox, OpeningAppliesTheLookOverLayoutAndOpenMe)
     ListGridPictures pictures;
     SkinnedList box;
     box.SetDefaultRowHeight(20);
-    box.GridLinesHorizontal = 1;
+    box.SetGridLinesHorizontal(1);
     int opened = 0;
     QObject::connect(&box, &OffspringList::OpenMe, [&] {
         ++opened;
@@ -65,7 +65,7 @@ TEST(SkinnedListBox, OpeningAppliesTheLookOverLayoutAndOpenMe)
     EXPECT_EQ(box.DefaultRowHeight(), 22);
     EXPECT_EQ(box.font().family(), "System");
     EXPECT_EQ(box.font().pixelSize(), 12);
-    EXPECT_EQ(box.GridLinesHorizontal, 0);
+    EXPECT_EQ(box.GridLinesHorizontal(), 0);
     // Later changes by the owner stay.
     box.SetDefaultRowHeight(30);
     EXPECT_EQ(box.DefaultRowHeight(), 30);

@@ -60,13 +60,13 @@ TEST_F(ParameterControlPaintTest, KnobShowsItsFrameAtEveryScale)
     ParameterControlView c = Made(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
     for (float s : {1.0f, 1.5f}) {
         c.ScaleMe(s);
-        c.Value().setValue(TestSession(), 63, false);
+        c.Value().SetValue(TestSession(), 63, false);
         QImage img = ParameterControlPaint::Image(c);
         ASSERT_EQ(img.width(), int(65 * s));
         EXPECT_EQ(qRed(img.pixel(int(30 * s), int(10 * s))), 29);
         EXPECT_EQ(img.pixel(1, int(50 * s)), TestPictures::rgb(0x242424));
         EXPECT_GT(BrightPixels(img, int(48 * s), int(60 * s)), 5) << "caption below the knob";
-        c.Value().setValue(TestSession(), 127, false);
+        c.Value().SetValue(TestSession(), 127, false);
         img = ParameterControlPaint::Image(c);
         EXPECT_EQ(qRed(img.pixel(int(30 * s), int(10 * s))), 59);
     }
@@ -80,15 +80,15 @@ TEST_F(ParameterControlPaintTest, AKnobRedrawnForNewValuesShowsWhatAFreshOneShow
     auto fresh = [](const ParameterControlView& like, int value) {
         ParameterControlView f = Made(0, like.Value().Caption, 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
         f.ScaleMe(like.ScaleWN);
-        f.Value().setValue(TestSession(), value, false);
+        f.Value().SetValue(TestSession(), value, false);
         return ParameterControlPaint::Image(f).copy();
     };
     ParameterControlView c = Made(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
     c.ScaleMe(1.0f);
     struct Step {
-        int value;
-        const char* caption;
-        float scale;
+        int Value;
+        const char* Caption;
+        float Scale;
     };
     const Step steps[] = {{63, "Osc 1 Freq", 1.0f},  {64, "Osc 1 Freq", 1.0f},
                           {63, "Osc 1 Freq", 1.0f},  {1, "Osc 1 Freq", 1.0f},
@@ -97,12 +97,12 @@ TEST_F(ParameterControlPaintTest, AKnobRedrawnForNewValuesShowsWhatAFreshOneShow
                           {124, "LPF Attack", 1.5f}, {0, "LPF Attack", 1.5f},
                           {7, "Glide", 1.0f}};
     for (const Step& step : steps) {
-        c.Value().Caption = step.caption;
-        if (c.ScaleWN != step.scale)
-            c.ScaleMe(step.scale);
-        c.Value().setValue(TestSession(), step.value, false);
+        c.Value().Caption = step.Caption;
+        if (c.ScaleWN != step.Scale)
+            c.ScaleMe(step.Scale);
+        c.Value().SetValue(TestSession(), step.Value, false);
         const QImage shown = ParameterControlPaint::Image(c).copy();
-        EXPECT_TRUE(shown == fresh(c, step.value)) << step.value << " " << step.caption << " scale " << step.scale;
+        EXPECT_TRUE(shown == fresh(c, step.Value)) << step.Value << " " << step.Caption << " scale " << step.Scale;
     }
 }
 
@@ -122,7 +122,7 @@ TEST_F(ParameterControlPaintTest, DrawnStraightIntoAPanelGivesThePicturesPixels)
             target.fill(panel);
             const QRect place(7, 5, c->ImageX->Width, c->ImageX->Height);
             for (const int value : {1, 2, 2, 3, 0}) { // the same value again takes the kept caption rows
-                c->Value().setValue(TestSession(), value, false);
+                c->Value().SetValue(TestSession(), value, false);
                 ASSERT_TRUE(ParameterControlPaint::DrawStraight(*c, target, place.left(), place.top()));
                 ParameterControlView fresh(*c);
                 fresh.ImageX = ParameterControl::NewPicture(c->ImageX->Width, c->ImageX->Height);
@@ -136,7 +136,7 @@ TEST_F(ParameterControlPaintTest, DrawnStraightIntoAPanelGivesThePicturesPixels)
                     ASSERT_EQ(around.pixel(x, y), panel) << x << "," << y;
 
             const QImage before = target.copy();
-            c->Value().setValue(TestSession(), 1, false);
+            c->Value().SetValue(TestSession(), 1, false);
             EXPECT_FALSE(ParameterControlPaint::DrawStraight(*c, target, 301 - place.width() + 1, 0)) << "past the edge";
             ParameterControlPaint::Picture(*c);
             EXPECT_FALSE(ParameterControlPaint::DrawStraight(*c, target, 0, 0)) << "drawn already";
@@ -213,12 +213,12 @@ TEST_F(ParameterControlPaintTest, ListSwitchAndLedPictures)
     ParameterControlView sw = Made(12, "Sync Osc 2->1", 125, 22, 105, 16, 0, 1, ParameterControl::TypeSwitch, 10, 0, 2);
     sw.ScaleMe(1.0f);
     EXPECT_EQ(ParameterControlPaint::Image(sw).pixel(5, 8), TestPictures::rgb(0x101010));
-    sw.Value().setValue(TestSession(), 1, false);
+    sw.Value().SetValue(TestSession(), 1, false);
     EXPECT_EQ(ParameterControlPaint::Image(sw).pixel(5, 8), TestPictures::rgb(0x20F020));
 
     ParameterControlView led = Made(4, "Keyboard", 345, 72, 65, 32, 0, 1, ParameterControl::TypeLed, 4, 0, 0);
     led.ScaleMe(2.0f);
-    led.Value().setValue(TestSession(), 1, false);
+    led.Value().SetValue(TestSession(), 1, false);
     img = ParameterControlPaint::Image(led);
     EXPECT_EQ(img.pixel(65, 12), TestPictures::rgb(0x20F020));
     EXPECT_EQ(img.pixel(40, 12), TestPictures::rgb(0x242424));
@@ -240,10 +240,10 @@ TEST_F(ParameterControlPaintTest, AValueStampMadeAheadIsTheOneDrawnAndLooksTheSa
     ParameterControlView knob = Made(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
     ParameterControlView list = Made(13, "Glide Mode", 395, 43, 100, 32, 0, 3, ParameterControl::TypeList, 11, 120, 2);
     struct Case {
-        ParameterControlView* c;
-        float scale;
-        std::string caption;
-        QImage warmed;
+        ParameterControlView* Control;
+        float Scale;
+        std::string Caption;
+        QImage Warmed;
     };
     std::vector<Case> cases;
     int n = 0;
@@ -252,13 +252,13 @@ TEST_F(ParameterControlPaintTest, AValueStampMadeAheadIsTheOneDrawnAndLooksTheSa
             for (const char* text : {"ahead 1", "a much longer menu text that takes smaller steps"})
                 cases.push_back({c, s, text + std::string(" #") + std::to_string(++n), {}});
     for (Case& k : cases) {
-        k.c->ScaleMe(k.scale);
-        ParameterControlPaint::Image(*k.c); // its caption's stamp
-        ParameterControlPaint::MakeValueStamp(ParameterControlPaint::BoxOf(*k.c), k.caption);
+        k.Control->ScaleMe(k.Scale);
+        ParameterControlPaint::Image(*k.Control); // its caption's stamp
+        ParameterControlPaint::MakeValueStamp(ParameterControlPaint::BoxOf(*k.Control), k.Caption);
         const size_t made = ZeltDraw::StampCount();
-        k.c->Value().ValueChanging(2, k.caption);
-        k.warmed = ParameterControlPaint::Image(*k.c).copy();
-        EXPECT_EQ(ZeltDraw::StampCount(), made) << k.caption << ": the drawing made a stamp of its own";
+        k.Control->Value().ValueChanging(2, k.Caption);
+        k.Warmed = ParameterControlPaint::Image(*k.Control).copy();
+        EXPECT_EQ(ZeltDraw::StampCount(), made) << k.Caption << ": the drawing made a stamp of its own";
     }
     // Enough other stamps make the cache forget them all; the values drawn afresh make their
     // stamps as they draw.
@@ -267,15 +267,15 @@ TEST_F(ParameterControlPaintTest, AValueStampMadeAheadIsTheOneDrawnAndLooksTheSa
         ZeltDraw::SystemStamp(10, false, QString::number(last) + "x", 0xFFFFFFFFu, {});
     }
     for (Case& k : cases) {
-        ParameterControlView fresh = Made(k.c->Value().xIndex, k.c->Value().Caption, int(k.c->Value().mLeft),
-                                          int(k.c->Value().mTop), int(k.c->Value().mWidth), int(k.c->Value().mHeight),
-                                          k.c->Value().Min, k.c->Value().Max, k.c->Value().CntType, k.c->Value().Param,
-                                          k.c->Value().LabWidth, k.c->Value().Group);
-        fresh.ScaleMe(k.scale);
+        ParameterControlView fresh = Made(k.Control->Value().Index, k.Control->Value().Caption, int(k.Control->Value().UnscaledLeft),
+                                          int(k.Control->Value().UnscaledTop), int(k.Control->Value().UnscaledWidth), int(k.Control->Value().UnscaledHeight),
+                                          k.Control->Value().Min, k.Control->Value().Max, k.Control->Value().CntType, k.Control->Value().Param,
+                                          k.Control->Value().LabWidth, k.Control->Value().Group);
+        fresh.ScaleMe(k.Scale);
         const size_t before = ZeltDraw::StampCount();
-        fresh.Value().ValueChanging(2, k.caption);
-        EXPECT_TRUE(ParameterControlPaint::Image(fresh) == k.warmed) << k.caption << " at " << k.scale;
-        EXPECT_GT(ZeltDraw::StampCount(), before) << k.caption;
+        fresh.Value().ValueChanging(2, k.Caption);
+        EXPECT_TRUE(ParameterControlPaint::Image(fresh) == k.Warmed) << k.Caption << " at " << k.Scale;
+        EXPECT_GT(ZeltDraw::StampCount(), before) << k.Caption;
     }
 }
 
@@ -289,23 +289,23 @@ TEST_F(ParameterControlPaintTest, CaptionTakesTheRoomBesideItElseShowsShortened)
     ParameterControlView list = Made(84, caption.toStdString(), 810, 212, 80, 32, 0, 47, ParameterControl::TypeList, 0, 0, 0);
     list.ScaleMe(1.0f);
     auto cap = ParameterControlPaint::Caption(list, 1.0f);
-    const int need = QFontMetrics(cap.font).horizontalAdvance(caption);
+    const int need = QFontMetrics(cap.Font).horizontalAdvance(caption);
     ASSERT_GT(need, 80);
-    EXPECT_EQ(cap.room, QRect(0, cap.room.top(), 80, cap.room.height()));
+    EXPECT_EQ(cap.Room, QRect(0, cap.Room.top(), 80, cap.Room.height()));
     EXPECT_TRUE(cap.Shortened());
-    EXPECT_TRUE(cap.shown.endsWith(QChar(0x2026)));
-    EXPECT_LE(QFontMetrics(cap.font).horizontalAdvance(cap.shown), 80);
+    EXPECT_TRUE(cap.Shown.endsWith(QChar(0x2026)));
+    EXPECT_LE(QFontMetrics(cap.Font).horizontalAdvance(cap.Shown), 80);
     EXPECT_EQ(ParameterControlPaint::CaptionTip(list, 1.0f), caption);
 
     // Room on the left only: the whole caption ends at the control's right edge.
     ParameterControlPaint::SetCaptionRoom(list, float(need), 0);
     cap = ParameterControlPaint::Caption(list, 1.0f);
     EXPECT_FALSE(cap.Shortened());
-    EXPECT_EQ(cap.shown, caption);
-    EXPECT_EQ(int(cap.at.x()) + need, 80);
+    EXPECT_EQ(cap.Shown, caption);
+    EXPECT_EQ(int(cap.Baseline.x()) + need, 80);
     EXPECT_TRUE(ParameterControlPaint::CaptionTip(list, 1.0f).isEmpty());
     // At half the scale the room shrinks with the control.
-    EXPECT_EQ(ParameterControlPaint::Caption(list, 0.5f).room.left(), -int(need * 0.5f));
+    EXPECT_EQ(ParameterControlPaint::Caption(list, 0.5f).Room.left(), -int(need * 0.5f));
 
     // The panel shows the caption's part beside the picture and records the whole caption.
     QWidget panel;
@@ -322,7 +322,7 @@ TEST_F(ParameterControlPaintTest, CaptionTakesTheRoomBesideItElseShowsShortened)
     EXPECT_GT(beside, 5);
     const auto drawn = DrawnText::Of(&panel);
     ASSERT_EQ(drawn.size(), 1u);
-    EXPECT_EQ(drawn[0].text, caption);
-    EXPECT_EQ(drawn[0].rect.width(), need + 80);
+    EXPECT_EQ(drawn[0].Text, caption);
+    EXPECT_EQ(drawn[0].Rect.width(), need + 80);
     ParameterControlPaint::SetCaptionRoom(list, 0, 0);
 }

@@ -32,13 +32,13 @@ protected:
         QObject::connect(&TestSession(), &EditSession::EditRequested, [this](int s, int i, int k, int n, int v, bool f) {
             sent.push_back({s, i, k, n, v, f});
             if (echoTo && s == 1)
-                echoTo->setValue(TestSession(), v, false);
+                echoTo->SetValue(TestSession(), v, false);
         });
         WheelStep(1);
         DragMode(0);
     }
-    static void WheelStep(int64_t step) { EditorPrefs::Of(TestSession()).Pref_Control[0] = step; }
-    static void DragMode(int64_t mode) { EditorPrefs::Of(TestSession()).Pref_Control[1] = mode; }
+    static void WheelStep(int64_t step) { EditorPrefs::Of(TestSession()).ControlPrefs[0] = step; }
+    static void DragMode(int64_t mode) { EditorPrefs::Of(TestSession()).ControlPrefs[1] = mode; }
 
     // A parameter defined as the table defines it, and its view.
     static ParameterControlView Made(int index, const std::string& caption, int left, int top, int width, int height,
@@ -70,8 +70,8 @@ TEST_F(ParameterControlViewTest, DefinitionAndScaling)
 {
     ParameterControlView c = knob();
     EXPECT_EQ(c.Top, 26);
-    EXPECT_FLOAT_EQ(c.Value().mTop, 26.0f);
-    EXPECT_EQ(c.Value().xValue, 0);
+    EXPECT_FLOAT_EQ(c.Value().UnscaledTop, 26.0f);
+    EXPECT_EQ(c.Value().CurrentValue, 0);
     EXPECT_EQ(c.Range, 127);
     EXPECT_EQ(c.LedType, 1);
     ASSERT_TRUE(c.ImageX);
@@ -97,13 +97,13 @@ TEST_F(ParameterControlViewTest, FollowsItsParameter)
 {
     auto value = std::make_shared<ParameterControl>();
     value->InitializeMe(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
-    value->setValue(TestSession(), 130, false);
+    value->SetValue(TestSession(), 130, false);
     ParameterControlView c(TestSession(), value);
     EXPECT_EQ(c.KnobIndex, 59);
     c.ScaleMe(1.5f);
     const std::vector<uint32_t> drawn = ParameterControlPaint::Picture(c)->Pixels;
 
-    value->setValue(TestSession(), 0, false);
+    value->SetValue(TestSession(), 0, false);
     EXPECT_EQ(ParameterControlPaint::Picture(c)->Pixels.size(), drawn.size());
     EXPECT_NE(ParameterControlPaint::Picture(c)->Pixels, drawn) << "a new value is drawn when the picture is asked for";
     EXPECT_EQ(c.KnobIndex, 0);
@@ -137,7 +137,7 @@ TEST_F(ParameterControlViewTest, TheSessionsViewsAreShared)
 TEST_F(ParameterControlViewTest, WheelStepsDirectionAndClamping)
 {
     ParameterControlView c = knob();
-    c.Value().setValue(TestSession(), 64, false);
+    c.Value().SetValue(TestSession(), 64, false);
     c.MouseWheel(ParameterControlView::WheelDeltaFromQt(-120)); // scrolling down in Qt
     c.MouseWheel(ParameterControlView::WheelDeltaFromQt(120));
     c.MouseWheel(0);
@@ -155,9 +155,9 @@ TEST_F(ParameterControlViewTest, WheelStepsDirectionAndClamping)
     // At the ends the request is limited, equals the value and is dropped.
     sent.clear();
     WheelStep(1);
-    c.Value().setValue(TestSession(), 127, false);
+    c.Value().SetValue(TestSession(), 127, false);
     c.MouseWheel(1);
-    c.Value().setValue(TestSession(), 0, false);
+    c.Value().SetValue(TestSession(), 0, false);
     c.MouseWheel(-1);
     EXPECT_TRUE(sent.empty());
 }
@@ -166,13 +166,13 @@ TEST_F(ParameterControlViewTest, WheelStepsDirectionAndClamping)
 // every event, so a change made in the preferences window applies at the next notch or drag.
 TEST_F(ParameterControlViewTest, PreferencesReachWheelAndDrag)
 {
-    const auto saved = EditorPrefs::Of(TestSession()).Pref_Control;
+    const auto saved = EditorPrefs::Of(TestSession()).ControlPrefs;
     ParameterControlView c = knob();
-    c.Value().setValue(TestSession(), 64, false);
+    c.Value().SetValue(TestSession(), 64, false);
 
-    EditorPrefs::Of(TestSession()).Pref_Control[0] = 1;
+    EditorPrefs::Of(TestSession()).ControlPrefs[0] = 1;
     c.MouseWheel(1);
-    EditorPrefs::Of(TestSession()).Pref_Control[0] = -1;
+    EditorPrefs::Of(TestSession()).ControlPrefs[0] = -1;
     c.MouseWheel(1);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].value, 65);
@@ -180,7 +180,7 @@ TEST_F(ParameterControlViewTest, PreferencesReachWheelAndDrag)
 
     // Drag mode 1 (vertical): 10 pixels up is 10 steps; mode 0 would take the angle instead.
     sent.clear();
-    EditorPrefs::Of(TestSession()).Pref_Control[1] = 1;
+    EditorPrefs::Of(TestSession()).ControlPrefs[1] = 1;
     c.MouseDown(20, 20);
     c.MouseDrag(40, 10);
     ASSERT_EQ(sent.size(), 1u);
@@ -189,14 +189,14 @@ TEST_F(ParameterControlViewTest, PreferencesReachWheelAndDrag)
 
     // Any number the file may hold: no overflow, the request is limited as usual.
     sent.clear();
-    EditorPrefs::Of(TestSession()).Pref_Control[0] = std::numeric_limits<int64_t>::max();
+    EditorPrefs::Of(TestSession()).ControlPrefs[0] = std::numeric_limits<int64_t>::max();
     c.MouseWheel(1);
-    EditorPrefs::Of(TestSession()).Pref_Control[0] = std::numeric_limits<int64_t>::min();
+    EditorPrefs::Of(TestSession()).ControlPrefs[0] = std::numeric_limits<int64_t>::min();
     c.MouseWheel(1);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].value, 127);
     EXPECT_EQ(sent[1].value, 0);
-    EditorPrefs::Of(TestSession()).Pref_Control = saved;
+    EditorPrefs::Of(TestSession()).ControlPrefs = saved;
 }
 
 TEST_F(ParameterControlViewTest, WheelOverSwitchAndHiddenControl)
@@ -207,7 +207,7 @@ TEST_F(ParameterControlViewTest, WheelOverSwitchAndHiddenControl)
     sw.MouseWheel(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].value, 1);
-    EXPECT_EQ(sw.Value().xValue, 1);
+    EXPECT_EQ(sw.Value().CurrentValue, 1);
 
     ParameterControlView hidden = Made(40, "Pan Spread", 0, 16, 10, 10, 0, 127, ParameterControl::TypeHidden, 0, 0, 0);
     sent.clear();
@@ -221,8 +221,8 @@ TEST_F(ParameterControlViewTest, WheelOverSwitchAndHiddenControl)
 TEST_F(ParameterControlViewTest, ValueListPressAndMenuRequest)
 {
     ParameterControlView l = Made(13, "Glide Mode", 395, 43, 100, 32, 0, 3, ParameterControl::TypeList, 11, 120, 2);
-    l.Value().NRPN = 13;
-    l.Value().setValue(TestSession(), 2, false);
+    l.Value().Nrpn = 13;
+    l.Value().SetValue(TestSession(), 2, false);
     // A press below the label box is not taken.
     EXPECT_FALSE(l.MouseDown(10, 18));
     l.MouseUp(10, 5);
@@ -256,7 +256,7 @@ TEST_F(ParameterControlViewTest, SwitchAndLedToggleAreas)
     EXPECT_EQ(sent[0].value, 1);
 
     ParameterControlView led = Made(4, "Keyboard", 345, 72, 65, 32, 0, 1, ParameterControl::TypeLed, 4, 0, 0);
-    led.Value().setValue(TestSession(), 2, false); // clamped to 1: a toggle goes to 0
+    led.Value().SetValue(TestSession(), 2, false); // clamped to 1: a toggle goes to 0
     for (int x : {22, 43})
         led.MouseDown(x, 5);
     sent.clear();
@@ -272,7 +272,7 @@ TEST_F(ParameterControlViewTest, SwitchAndLedToggleAreas)
 TEST_F(ParameterControlViewTest, CircularDrag)
 {
     ParameterControlView c = knob();
-    c.Value().setValue(TestSession(), 64, false);
+    c.Value().SetValue(TestSession(), 64, false);
     EXPECT_TRUE(c.MouseDown(10, 10));
     const int m = 65 / 2; // 32
     EXPECT_EQ(c.KnobImgTurn(0, m, m), 24);      // level on the left: 90 degrees
@@ -307,7 +307,7 @@ TEST_F(ParameterControlViewTest, CircularDragHoldsItsEndAcrossTheGapUnderTheKnob
         sent.clear();
         ParameterControlView c = knob();
         echoTo = &c.Value();
-        c.Value().setValue(TestSession(), 64, false);
+        c.Value().SetValue(TestSession(), 64, false);
         ASSERT_TRUE(c.MouseDown(10, 10));
         for (auto [x, y] : k.path)
             c.MouseDrag(x, y);
@@ -336,19 +336,19 @@ TEST_F(ParameterControlViewTest, LinearDragModes)
         sent.clear();
         DragMode(k.mode);
         ParameterControlView c = knob(0, k.max);
-        c.Value().setValue(TestSession(), k.max == 127 ? 64 : 2, false);
+        c.Value().SetValue(TestSession(), k.max == 127 ? 64 : 2, false);
         c.MouseDown(20, 20);
         c.MouseDrag(20 + k.dx, 20 + k.dy);
         ASSERT_EQ(sent.size(), 1u) << k.mode << " " << k.dx << "," << k.dy;
         EXPECT_EQ(sent[0].value, k.expected) << k.mode << " " << k.dx << "," << k.dy;
     }
 
-    // Counted from the press, not the last event; back at the press point restores bValue.
+    // Counted from the press, not the last event; back at the press point restores DragStartValue.
     sent.clear();
     DragMode(1);
     ParameterControlView c = knob();
     echoTo = &c.Value();
-    c.Value().setValue(TestSession(), 64, false);
+    c.Value().SetValue(TestSession(), 64, false);
     c.MouseDown(20, 20);
     c.MouseDrag(20, 10);
     c.MouseDrag(20, 5);
@@ -376,7 +376,7 @@ TEST_F(ParameterControlViewTest, VerticalSliderMaths)
 {
     ParameterControlView s = Made(1, "S", 0, 16, 20, 100, 0, 127, ParameterControl::TypeSlider, 0, 0, 0);
     EXPECT_EQ(s.Range, 2);
-    EXPECT_EQ(s.THUMBSize, 31);
+    EXPECT_EQ(s.ThumbSize, 31);
     EXPECT_EQ(s.SliderZone, 100);
     EXPECT_EQ(s.ThumbPosition, 64);
     EXPECT_EQ(s.ValueAtY(20), 127 - 4 * 2);

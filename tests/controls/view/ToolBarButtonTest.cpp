@@ -95,7 +95,7 @@ TEST(ToolBarButton, SetMeConfiguresWithoutRendering)
 TEST(ToolBarButton, LooksOfNormalOnAndPressed)
 {
     Button t;
-    const QImage normal = t.view.BUFF();
+    const QImage normal = t.view.Picture();
     ASSERT_EQ(normal.size(), QSize(80, 18));
     EXPECT_EQ(ListGridPictures::At(normal, 1, 17), ListGridPictures::SkinLeft);
     EXPECT_EQ(ListGridPictures::At(normal, 75, 17), ListGridPictures::SkinRight);
@@ -103,11 +103,11 @@ TEST(ToolBarButton, LooksOfNormalOnAndPressed)
 
     // Press: darker skin until the release, which clicks once.
     QTest::mousePress(&t.view, Qt::LeftButton, {}, QPoint(40, 9));
-    EXPECT_EQ(ListGridPictures::At(t.view.BUFF(), 1, 17), Darker(ListGridPictures::SkinLeft, 30));
+    EXPECT_EQ(ListGridPictures::At(t.view.Picture(), 1, 17), Darker(ListGridPictures::SkinLeft, 30));
     EXPECT_EQ(t.changed, 0);
     QTest::mouseRelease(&t.view, Qt::LeftButton, {}, QPoint(40, 9));
     EXPECT_EQ(t.changed, 1);
-    EXPECT_EQ(ListGridPictures::At(t.view.BUFF(), 1, 17), ListGridPictures::SkinLeft);
+    EXPECT_EQ(ListGridPictures::At(t.view.Picture(), 1, 17), ListGridPictures::SkinLeft);
 
     // Dragged out and released outside: pressed look meanwhile, nothing raised.
     QTest::mousePress(&t.view, Qt::LeftButton, {}, QPoint(40, 9));
@@ -122,8 +122,8 @@ TEST(ToolBarButton, LooksOfNormalOnAndPressed)
     EXPECT_EQ(t.renders, 1);
     t.b.SetValue(true);
     EXPECT_EQ(t.renders, 1);
-    EXPECT_EQ(ListGridPictures::At(t.view.BUFF(), 1, 17), Darker(ListGridPictures::SkinLeft, 30));
-    EXPECT_GE(CaptionLeft(t.view.BUFF(), true), 0);
+    EXPECT_EQ(ListGridPictures::At(t.view.Picture(), 1, 17), Darker(ListGridPictures::SkinLeft, 30));
+    EXPECT_GE(CaptionLeft(t.view.Picture(), true), 0);
     EXPECT_TRUE(t.b.CurrentLook().Bold);
     QTest::mousePress(&t.view, Qt::LeftButton, {}, QPoint(40, 9));
     EXPECT_FALSE(t.b.CurrentLook().Bold);
@@ -137,7 +137,7 @@ TEST(ToolBarButton, LooksOfNormalOnAndPressed)
     t.b.Justific = 0;
     t.b.LeftOffset = 30;
     t.b.SetCaption("LIBRARIAN");
-    EXPECT_LE(CaptionLeft(t.view.BUFF(), false), 2);
+    EXPECT_LE(CaptionLeft(t.view.Picture(), false), 2);
 }
 
 TEST(ToolBarButton, DropDownMenuReportsTheChosenItem)
@@ -169,7 +169,7 @@ TEST(ToolBarButton, DropDownMenuReportsTheChosenItem)
         QTest::mouseRelease(&t.view, Qt::LeftButton, {}, QPoint(40, 9));
         EXPECT_TRUE(shown);
     };
-    const QImage before = t.view.BUFF();
+    const QImage before = t.view.Picture();
     auto pick = [](int i) {
         return [i](QMenu* m) {
             m->setActiveAction(m->actions()[i]);
@@ -182,7 +182,7 @@ TEST(ToolBarButton, DropDownMenuReportsTheChosenItem)
     EXPECT_EQ(status, 3);
     EXPECT_EQ(chosen, (std::vector<int64_t>{1, 0}));
     EXPECT_EQ(t.changed, 0);
-    EXPECT_EQ(t.view.BUFF(), before);
+    EXPECT_EQ(t.view.Picture(), before);
 }
 
 TEST(ToolBarButton, OpenReplacesThePictureMadeInOpenMe)
@@ -194,12 +194,12 @@ TEST(ToolBarButton, OpenReplacesThePictureMadeInOpenMe)
     b.OpenMe = [&] {
         b.SetMe("", -1, 0);
         b.SetCaption("Bank A");
-        EXPECT_FALSE(view.BUFF().isNull());
+        EXPECT_FALSE(view.Picture().isNull());
     };
     view.resize(120, 17);
     view.show();
     EXPECT_FALSE(b.Value); // cleared at opening
-    EXPECT_EQ(view.BUFF().size(), QSize(120, 17));
+    EXPECT_EQ(view.Picture().size(), QSize(120, 17));
     EXPECT_EQ(b.Caption, "Bank A");
 }
 

@@ -22,9 +22,9 @@ QImage Painted(const QSize& size, double fontSize, bool bold, const QString& tex
 TEST(ZeltDrawTest, StampsMadeOneAfterAnotherShowOnlyTheirOwnText)
 {
     struct Case {
-        double size;
-        bool bold;
-        const char* text;
+        double Size;
+        bool Bold;
+        const char* Text;
     };
     const Case cases[] = {
         {40, true, "WWWWWWWWWWWWWWWW 888"}, {11, false, "1"}, {11, false, "Resonance"}, {30, true, "Mg"},
@@ -35,21 +35,21 @@ TEST(ZeltDrawTest, StampsMadeOneAfterAnotherShowOnlyTheirOwnText)
     const QSize size(1000, 80);
     const QPoint baseline(10, 55);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        const QString text = QString::fromLatin1(c.text);
+        SCOPED_TRACE(c.Text);
+        const QString text = QString::fromLatin1(c.Text);
         QImage stamped(size, QImage::Format_ARGB32_Premultiplied);
         stamped.fill(Qt::transparent);
-        ZeltDraw::StampText(stamped, c.size, c.bold, text, 0xFF204060u, QPointF(baseline));
-        const QImage painted = Painted(size, c.size, c.bold, text, 0xFF204060u, baseline);
+        ZeltDraw::StampText(stamped, c.Size, c.Bold, text, 0xFF204060u, QPointF(baseline));
+        const QImage painted = Painted(size, c.Size, c.Bold, text, 0xFF204060u, baseline);
         EXPECT_EQ(stamped, painted);
-        const ZeltDraw::Stamp& stamp = ZeltDraw::SystemStamp(c.size, c.bold, text, 0xFF204060u, QPointF(baseline));
+        const ZeltDraw::Stamp& stamp = ZeltDraw::SystemStamp(c.Size, c.Bold, text, 0xFF204060u, QPointF(baseline));
         QRect ink;
         for (int y = 0; y < painted.height(); ++y)
             for (int x = 0; x < painted.width(); ++x)
                 if (qAlpha(painted.pixel(x, y)) != 0)
                     ink |= QRect(x, y, 1, 1);
-        EXPECT_EQ(ink.isNull() ? QRect() : stamp.bounds.translated(baseline), ink);
-        EXPECT_EQ(stamp.bounds.isNull(), ink.isNull());
+        EXPECT_EQ(ink.isNull() ? QRect() : stamp.Bounds.translated(baseline), ink);
+        EXPECT_EQ(stamp.Bounds.isNull(), ink.isNull());
     }
 }
 

@@ -93,7 +93,7 @@ TEST_F(DesktopPaths, AKnobTurnedOnTheDesktopReachesItsOwnParameter)
 
     Receive(61, 40); // the third envelope's attack
     EXPECT_EQ(Byte(65), 40);
-    EXPECT_EQ(TestSession().Controls()[65]->xValue, 40);
+    EXPECT_EQ(TestSession().Controls()[65]->CurrentValue, 40);
     EXPECT_TRUE(NrpnsReceived().empty()) << "nothing is echoed";
 }
 
@@ -108,5 +108,5 @@ TEST_F(DesktopPaths, AnEnvelopeSyncEditOnThePanelReachesTheDesktopsThreeEnvelope
     EXPECT_THAT(NrpnsReceived(), ElementsAre("23=30", "33=70", "61=127"));
     EXPECT_EQ(Byte(36), 70);
     EXPECT_EQ(Byte(65), 127);
-    EXPECT_EQ(TestSession().Controls()[65]->xValue, 127);
+    EXPECT_EQ(TestSession().Controls()[65]->CurrentValue, 127);
 }

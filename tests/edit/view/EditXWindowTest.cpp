@@ -138,11 +138,11 @@ TEST_F(EditorWindowFixture, OpeningWithSidePanelsLaysOutTheWindowAndItsToolBar)
 
     // The Model menu shows only the x4 item, checked.
     MenuBarView* bar = w->MenuView();
-    EXPECT_FALSE(bar->action("ModelVirirDesktop")->isVisible());
-    EXPECT_FALSE(bar->action("ModelVirirKeyboard")->isVisible());
-    EXPECT_TRUE(bar->action("ModelRereza4")->isVisible());
-    EXPECT_TRUE(bar->action("ModelRereza4")->isChecked());
-    bar->action("ModelRereza4")->trigger();
+    EXPECT_FALSE(bar->ActionNamed("ModelVirirDesktop")->isVisible());
+    EXPECT_FALSE(bar->ActionNamed("ModelVirirKeyboard")->isVisible());
+    EXPECT_TRUE(bar->ActionNamed("ModelRereza4")->isVisible());
+    EXPECT_TRUE(bar->ActionNamed("ModelRereza4")->isChecked());
+    bar->ActionNamed("ModelRereza4")->trigger();
     EXPECT_TRUE(windows->Main().MenuModel().Find("ModelRereza4")->Checked);
 }
 
@@ -204,12 +204,12 @@ TEST_F(EditorWindowFixture, ResizingScalesThePanelsByTheWidthWithOrWithoutSidePa
 TEST_F(EditorWindowFixture, ActivationHidesThePopupsAndArmsTheEditBufferRequest)
 {
     EditorWindow* w = Open(true);
-    ParameterPaths::Of(TestSession()).Win_FlashEA = 1;
-    ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
+    ParameterPaths::Of(TestSession()).SectionPopupUp = 1;
+    ParameterPaths::Of(TestSession()).TrackPopupUp = 1;
     w->Timer1()->stop();
     w->EventActivate();
-    EXPECT_EQ(ParameterPaths::Of(TestSession()).Win_FlashEA, 0);
-    EXPECT_EQ(ParameterPaths::Of(TestSession()).Win_FlashSQ, 0);
+    EXPECT_EQ(ParameterPaths::Of(TestSession()).SectionPopupUp, 0);
+    EXPECT_EQ(ParameterPaths::Of(TestSession()).TrackPopupUp, 0);
     EXPECT_TRUE(w->Timer1()->isActive());
     EXPECT_TRUE(w->Timer1()->isSingleShot());
     EXPECT_EQ(w->Timer1()->interval(), 100);
@@ -244,10 +244,10 @@ TEST_F(EditorWindowFixture, PopupsShowOneSectionOrTrackAtBaseSize)
 
     // Activating the main window hides both and clears their flags.
     EditorWindow* w = Open(true);
-    ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
+    ParameterPaths::Of(TestSession()).TrackPopupUp = 1;
     w->EventActivate();
     EXPECT_FALSE(sq->isVisible());
-    EXPECT_EQ(ParameterPaths::Of(TestSession()).Win_FlashSQ, 0);
+    EXPECT_EQ(ParameterPaths::Of(TestSession()).TrackPopupUp, 0);
 }
 
 namespace {
@@ -320,11 +320,11 @@ TEST_F(EditorWindowFixture, WindowsGoWithTheirOwnerAndTheNextSessionGetsItsOwn)
     EXPECT_EQ(windows->MainMade(), nullptr);
     EditorWindow& again = windows->Main();
     EXPECT_EQ(&again.Session(), &next);
-    EXPECT_EQ(next.Panels().main, &again);
+    EXPECT_EQ(next.Panels().MainWindow, &again);
     windows->SetStatusLine("");
     EXPECT_EQ(QColor(again.StatLab()->Picture().pixel(5, 7)), QColor(0xD2, 0x7B, 0x08));
     SectionPopupWindow& section = windows->SectionPopup();
-    EXPECT_EQ(next.Panels().sectionPopup, &section);
+    EXPECT_EQ(next.Panels().SectionPopup, &section);
     section.ShowMe(10);
     EXPECT_EQ(section.windowTitle(), "ASSIGN");
     section.hide();

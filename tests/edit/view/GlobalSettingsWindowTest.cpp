@@ -165,7 +165,7 @@ TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivat
     EXPECT_EQ(Requests(sent()), 1u);
 
     // The menu item shows the same window.
-    editor->MenuView()->action("MIDIGlobalSettings")->trigger();
+    editor->MenuView()->ActionNamed("MIDIGlobalSettings")->trigger();
     EXPECT_EQ(GlobalsWindow::Existing(), g);
 
     // OK closes it; the menu item then makes a new one.
@@ -174,7 +174,7 @@ TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivat
     EXPECT_EQ(GlobalsWindow::Existing(), nullptr);
     QApplication::processEvents();
     sent();
-    editor->MenuView()->action("MIDIGlobalSettings")->trigger();
+    editor->MenuView()->ActionNamed("MIDIGlobalSettings")->trigger();
     GlobalsWindow* again = GlobalsWindow::Existing();
     ASSERT_TRUE(again);
     ASSERT_TRUE(QTest::qWaitForWindowActive(again));

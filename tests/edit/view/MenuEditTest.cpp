@@ -111,27 +111,27 @@ TEST(MenuEdit, QtBarCarriesShortcutsRolesAndRunsHandlers)
     MenuBarView view(bar, handlers, &window);
 
     EXPECT_EQ(view.Bar()->actions().size(), 7);
-    EXPECT_EQ(view.action("ProgramLoadSingleProgram")->shortcut(), QKeySequence("Ctrl+0"));
-    EXPECT_EQ(view.action("FilePreferences")->shortcut(), QKeySequence("Ctrl+'"));
-    EXPECT_EQ(view.action("SnapShotViewSnapShots")->shortcut(), QKeySequence("Ctrl+Shift+Alt+A"));
-    EXPECT_EQ(view.action("m_File_ProgramBanks")->shortcut(), QKeySequence("F2"));
-    EXPECT_TRUE(view.action("FileSeparatorAfterPrograms")->isSeparator());
-    EXPECT_EQ(view.action("FileQuit")->menuRole(), QAction::QuitRole);
-    EXPECT_EQ(view.action("FilePreferences")->menuRole(), QAction::PreferencesRole);
-    EXPECT_EQ(view.action("AppleAbout")->menuRole(), QAction::AboutRole);
-    EXPECT_EQ(view.action("meuCopyP")->menuRole(), QAction::NoRole);
+    EXPECT_EQ(view.ActionNamed("ProgramLoadSingleProgram")->shortcut(), QKeySequence("Ctrl+0"));
+    EXPECT_EQ(view.ActionNamed("FilePreferences")->shortcut(), QKeySequence("Ctrl+'"));
+    EXPECT_EQ(view.ActionNamed("SnapShotViewSnapShots")->shortcut(), QKeySequence("Ctrl+Shift+Alt+A"));
+    EXPECT_EQ(view.ActionNamed("m_File_ProgramBanks")->shortcut(), QKeySequence("F2"));
+    EXPECT_TRUE(view.ActionNamed("FileSeparatorAfterPrograms")->isSeparator());
+    EXPECT_EQ(view.ActionNamed("FileQuit")->menuRole(), QAction::QuitRole);
+    EXPECT_EQ(view.ActionNamed("FilePreferences")->menuRole(), QAction::PreferencesRole);
+    EXPECT_EQ(view.ActionNamed("AppleAbout")->menuRole(), QAction::AboutRole);
+    EXPECT_EQ(view.ActionNamed("meuCopyP")->menuRole(), QAction::NoRole);
 
-    view.action("FileQuit")->trigger();
-    view.action("FilePreferences")->trigger();
-    view.action("meuCopyP")->trigger(); // no handler: nothing happens
+    view.ActionNamed("FileQuit")->trigger();
+    view.ActionNamed("FilePreferences")->trigger();
+    view.ActionNamed("meuCopyP")->trigger(); // no handler: nothing happens
     EXPECT_EQ(quit, 1);
     EXPECT_EQ(prefs, 1);
 
     bar.Find("ModelVirirDesktop")->Visible = false;
     bar.Find("ModelRereza4")->Checked = true;
     view.Sync();
-    EXPECT_FALSE(view.action("ModelVirirDesktop")->isVisible());
-    EXPECT_TRUE(view.action("ModelRereza4")->isChecked());
+    EXPECT_FALSE(view.ActionNamed("ModelVirirDesktop")->isVisible());
+    EXPECT_TRUE(view.ActionNamed("ModelRereza4")->isChecked());
 }
 
 TEST(MenuBarModel, MissingParentIsAnError)

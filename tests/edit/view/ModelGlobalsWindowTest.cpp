@@ -165,7 +165,7 @@ TEST_F(ModelGlobals, DesktopWindowOpensFromTheEditorAsLaidOutAndAsksOnActivation
     EXPECT_EQ(RunState::Of(TestSession()).GlobalsWindowOpen, 0);
     QApplication::processEvents();
     sent();
-    editor->MenuView()->action("MIDIGlobalSettings")->trigger();
+    editor->MenuView()->ActionNamed("MIDIGlobalSettings")->trigger();
     ASSERT_TRUE(GlobalsWindow::Existing());
     ASSERT_TRUE(QTest::qWaitForWindowActive(GlobalsWindow::Existing()));
     EXPECT_EQ(sent(), std::vector<Bytes>{RequestDK});

@@ -117,8 +117,8 @@ TEST_F(PanelHit, SectionPopupHitTestsSharedControlsAtItsOwnScale)
     EXPECT_TRUE(popup.EventMouseDown(40, 46, false));
     EXPECT_EQ(popup.CurControl, 0);
     const ParameterControlView* shared = ParameterControlView::Of(TestSession(), 0);
-    EXPECT_EQ(shared->X_onMouseDown, 30); // (40 - 20) * 1.5
-    EXPECT_EQ(shared->Y_onMouseDown, 30); // (46 - 26) * 1.5
+    EXPECT_EQ(shared->PressX, 30); // (40 - 20) * 1.5
+    EXPECT_EQ(shared->PressY, 30); // (46 - 26) * 1.5
     // The shared control keeps the main panel's scale.
     EXPECT_EQ(shared->Left, 30);
 }
@@ -139,7 +139,7 @@ TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
     base.ScaleMe(1.0f);
     const QImage drawn = ParameterControlPaint::Image(base);
     ASSERT_EQ(drawn.size(), QSize(65, 64));
-    EXPECT_EQ(popup.BUFF.copy(20, 26, 65, 64), drawn.convertToFormat(popup.BUFF.format()));
+    EXPECT_EQ(popup.Buffer.copy(20, 26, 65, 64), drawn.convertToFormat(popup.Buffer.format()));
     EXPECT_EQ(shared->Width, 97) << "the shared control keeps the main panel's size";
 }
 

@@ -108,13 +108,13 @@ TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
     QCoreApplication::processEvents();
     ASSERT_TRUE(QTest::qWaitFor([] { return !FrameUpdates::Pending(); }, 5000));
     struct Repaints : QObject {
-        QRegion region;
-        int count = 0;
+        QRegion Region;
+        int Count = 0;
         bool eventFilter(QObject*, QEvent* e) override
         {
             if (e->type() == QEvent::Paint) {
-                ++count;
-                region += static_cast<QPaintEvent*>(e)->region();
+                ++Count;
+                Region += static_cast<QPaintEvent*>(e)->region();
             }
             return false;
         }
@@ -129,21 +129,21 @@ TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
     ASSERT_TRUE(FrameUpdates::Pending());
     ASSERT_TRUE(QTest::qWaitFor([] { return !FrameUpdates::Pending(); }, 5000));
     for (const FrameUpdates::Shown& s : FrameUpdates::LastShown())
-        if (s.widget == &panel) {
-            ++seen.count;
-            seen.region += s.rect;
+        if (s.Widget == &panel) {
+            ++seen.Count;
+            seen.Region += s.Rect;
         }
     QCoreApplication::processEvents();
     EXPECT_EQ(knob.Paintings() - before, 1u);
-    EXPECT_EQ(seen.count, 1);
+    EXPECT_EQ(seen.Count, 1);
     const auto r = panel.ControlRect(0);
-    EXPECT_EQ(seen.region, QRegion(r.Left, r.Top, r.Width, r.Height));
-    EXPECT_EQ(TestSession().Control(0)->xValue, 49);
+    EXPECT_EQ(seen.Region, QRegion(r.Left, r.Top, r.Width, r.Height));
+    EXPECT_EQ(TestSession().Control(0)->CurrentValue, 49);
     // What the panel shows is the knob drawn afresh for that value.
     ParameterControlView fresh(knob);
     fresh.ImageX = ParameterControl::NewPicture(fresh.Width, fresh.Height);
     ParameterControlPaint::Paint(fresh);
-    EXPECT_EQ(panel.BUFF.copy(r.Left, r.Top, r.Width, r.Height), ParameterControlPaint::Image(fresh).copy());
+    EXPECT_EQ(panel.Buffer.copy(r.Left, r.Top, r.Width, r.Height), ParameterControlPaint::Image(fresh).copy());
 }
 
 // A frame compares with the window only where the panel drew since the window took its
@@ -240,7 +240,7 @@ TEST_F(PanelPicture, ValuesDrawnOneByOneGiveThePanelDrawnWhole)
         FrontPanel again(TestSession(), TestCommands());
         again.show();
         QCoreApplication::processEvents();
-        return again.BUFF.copy();
+        return again.Buffer.copy();
     };
     auto setAll = [&](int step) {
         for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl; ++i)
@@ -249,9 +249,9 @@ TEST_F(PanelPicture, ValuesDrawnOneByOneGiveThePanelDrawnWhole)
         panel.DrawPending();
     };
     setAll(1);
-    EXPECT_TRUE(panel.BUFF == whole()) << "new values";
+    EXPECT_TRUE(panel.Buffer == whole()) << "new values";
     setAll(2);
-    EXPECT_TRUE(panel.BUFF == whole()) << "new values again";
+    EXPECT_TRUE(panel.Buffer == whole()) << "new values again";
 }
 
 // Once the panel has made its stamps ahead, a value received or sent shows its knob's text and
@@ -259,7 +259,7 @@ TEST_F(PanelPicture, ValuesDrawnOneByOneGiveThePanelDrawnWhole)
 // stamped or drawn afresh while it is drawn.
 TEST_F(PanelPicture, StampsMadeAheadCoverTheValuesAndTheStatusLine)
 {
-    auto& grounds = ParameterControlView::PaintCacheOf(TestSession()).grounds;
+    auto& grounds = ParameterControlView::PaintCacheOf(TestSession()).Grounds;
     grounds.clear();
     // Start from a cache that has forgotten the stamps of the tests before.
     for (size_t last = 0; ZeltDraw::StampCount() >= last;) {
@@ -288,7 +288,7 @@ TEST_F(PanelPicture, StampsMadeAheadCoverTheValuesAndTheStatusLine)
             panel.ParSetValue(i, v, false, true);
             panel.DrawPending();
             for (const bool received : {true, false}) {
-                status.Caption(NrpnStatus::Text(received, c->NRPN, v));
+                status.Caption(NrpnStatus::Text(received, c->Nrpn, v));
                 status.Picture();
             }
             EXPECT_EQ(ZeltDraw::StampCount(), before) << "control " << i << " value " << v;

@@ -71,7 +71,7 @@ std::vector<Bytes> Seeds()
     const Bytes collection = ph.FormatCollection();
     ph.Constructor(e.scratch + "none");
     auto with = [](uint8_t road, const Bytes& b) { return fuzz::Join({{road}, b}); };
-    return {with(0, collection), with(1, collection), with(2, bank), with(0, toBytes(Marker)),
+    return {with(0, collection), with(1, collection), with(2, bank), with(0, ToBytes(Marker)),
             with(1, Bytes(collection.begin(), collection.begin() + PhantomCollection::BankSize + 5))};
 }
 

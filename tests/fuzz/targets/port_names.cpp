@@ -21,7 +21,7 @@ std::string Text(const Bytes& b) { return std::string(b.begin(), b.end()); }
 void RestoreEditor(fuzz::Editor& e)
 {
     fuzz::WriteFile(e.appDir + RunState::MidiFileName(TestSession()),
-                    toBytes("0\n0\n1\nRerez a4 Out\nKeys Out\nRerez a4 In\non\non\noff\noff\n"));
+                    ToBytes("0\n0\n1\nRerez a4 Out\nKeys Out\nRerez a4 In\non\non\noff\noff\n"));
     TestLink().Use(miditest::LoopbackBackEnd(e.hub));
     TestLink().Open(TestApp().MidiSettings());
 }
@@ -49,7 +49,7 @@ void run(const uint8_t* data, size_t size)
 
     const std::string saved[3] = {names[listed], names[listed + 1], names[listed + 2]};
     fuzz::WriteFile(e.appDir + RunState::MidiFileName(TestSession()),
-                    toBytes("0\n0\n0\n" + saved[0] + "\n" + saved[1] + "\n" + saved[2] + "\noff\non\noff\noff\n"));
+                    ToBytes("0\n0\n0\n" + saved[0] + "\n" + saved[1] + "\n" + saved[2] + "\noff\non\noff\noff\n"));
     // The names as the settings reader sees them.
     MidiLinks::MidiPorts read;
     RunState::ReadWriteMIDI(TestSession(), read, "R");
@@ -78,9 +78,9 @@ void run(const uint8_t* data, size_t size)
 
 std::vector<Bytes> Seeds()
 {
-    return {toBytes(std::string("\x03") + "Rerez a4 Out\nKeys 24:0\nRerez a4 In\nRerez a4 Out\nkeys\nREREZ A4 IN\n"),
-            toBytes(std::string("\x02") + "Port\nPort\nport\n\nPORT\n"),
-            toBytes(std::string("\x01") + "Midi Through:Midi Through Port-0 14:0\nMidi Through:Midi Through Port-0\n\n\n")};
+    return {ToBytes(std::string("\x03") + "Rerez a4 Out\nKeys 24:0\nRerez a4 In\nRerez a4 Out\nkeys\nREREZ A4 IN\n"),
+            ToBytes(std::string("\x02") + "Port\nPort\nport\n\nPORT\n"),
+            ToBytes(std::string("\x01") + "Midi Through:Midi Through Port-0 14:0\nMidi Through:Midi Through Port-0\n\n\n")};
 }
 
 } // namespace

@@ -30,8 +30,8 @@ void startValues()
     PlayState::Of(TestApp().Session()).MIDIVolume = 100;
     RunState::Of(TestSession()).CubasePatchFileName.clear();
     RunState::Of(TestSession()).CakePatchFileName.clear();
-    EditorPrefs::Of(TestSession()).Pref_Control.fill(0);
-    EditorPrefs::Of(TestSession()).Pref_Control[0] = 1;
+    EditorPrefs::Of(TestSession()).ControlPrefs.fill(0);
+    EditorPrefs::Of(TestSession()).ControlPrefs[0] = 1;
     EditorPrefs::Of(TestSession()).PrefColor.fill(std::nullopt);
 }
 
@@ -49,7 +49,7 @@ auto Snapshot()
                            p.OutPortName, p.ClockOn, p.RealTmCnt, p.VsysexOn, p.SysexOneBlock, TestSession().Channel(),
                            PlayState::Of(TestApp().Session()).MIDIVolume, RunState::Of(TestSession()).CubasePatchFileName,
                            RunState::Of(TestSession()).CakePatchFileName, RunState::Of(TestSession()).SettingsLines[0], RunState::Of(TestSession()).SettingsLines[1],
-                           RunState::Of(TestSession()).SettingsLines[48], EditorPrefs::Of(TestSession()).Pref_Control, EditorPrefs::Of(TestSession()).PrefColor);
+                           RunState::Of(TestSession()).SettingsLines[48], EditorPrefs::Of(TestSession()).ControlPrefs, EditorPrefs::Of(TestSession()).PrefColor);
 }
 
 void run(const uint8_t* data, size_t size)
@@ -108,9 +108,9 @@ std::vector<Bytes> Seeds()
     TestSession().SetChannel(15);
     PlayState::Of(TestApp().Session()).MIDIVolume = 127;
     RunState::Of(TestSession()).CubasePatchFileName = "names.txt";
-    EditorPrefs::Of(TestSession()).Pref_Control[0] = -1;
-    EditorPrefs::Of(TestSession()).Pref_Control[1] = 2;
-    EditorPrefs::Of(TestSession()).Pref_Control[20] = -9000000000;
+    EditorPrefs::Of(TestSession()).ControlPrefs[0] = -1;
+    EditorPrefs::Of(TestSession()).ControlPrefs[1] = 2;
+    EditorPrefs::Of(TestSession()).ControlPrefs[20] = -9000000000;
     EditorPrefs::Of(TestSession()).PrefColor[2] = "#102030";
     out.push_back(files());
     startValues();

@@ -20,7 +20,7 @@ void run(const uint8_t* data, size_t size)
     e.dialogAnswer.clear();
 
     EditSession& session = TestApp().Session();
-    const std::optional<std::vector<Bytes>>& list = SeqShared::TemplatesOf(session).SEQ_COL;
+    const std::optional<std::vector<Bytes>>& list = SeqShared::TemplatesOf(session).Templates;
     if (list && !list->empty()) {
         for (const Bytes& r : *list)
             fuzz::Check(r.size() == size_t(SeqShared::RecordBytes), "template record of another length");
@@ -39,7 +39,7 @@ std::vector<Bytes> Seeds()
         steps[i] = uint8_t(i * 3 % 128);
     SeqShared::Append(session, "Walking", steps);
     SeqShared::Append(session, "< Virir  Data", steps);
-    Bytes spelled = toBytes("< Virir  Data");
+    Bytes spelled = ToBytes("< Virir  Data");
     spelled.resize(66, 7);
     SeqShared::Append(session, "Spelled", spelled);
     const Bytes file = SeqShared::SaveSequenceTemplates(session);

@@ -71,11 +71,11 @@ TEST_F(Breed, EveryEntryExcludedGivesCopiesOfParentOneWithoutDraws)
     for (int j = 0; j <= e->LastEntry; ++j)
         e->SetParFilter(j, true);
     for (int64_t fn : {0, 1, 2, 3, 9}) {
-        GeneratorResults::Of(TestSession()).MW_Kid = {};
+        GeneratorResults::Of(TestSession()).BredChildren = {};
         e->GenerateP8(fn, 0, 0, 1, 5);
         for (int i = 0; i < 128; ++i) {
-            ASSERT_TRUE(GeneratorResults::Of(TestSession()).MW_Kid[size_t(i)]) << fn;
-            EXPECT_EQ(*GeneratorResults::Of(TestSession()).MW_Kid[size_t(i)]->Data, *slot(0, 0)->Data) << fn << " child " << i;
+            ASSERT_TRUE(GeneratorResults::Of(TestSession()).BredChildren[size_t(i)]) << fn;
+            EXPECT_EQ(*GeneratorResults::Of(TestSession()).BredChildren[size_t(i)]->Data, *slot(0, 0)->Data) << fn << " child " << i;
         }
     }
     EXPECT_TRUE(rnd.log->draws.empty());
@@ -159,16 +159,16 @@ TEST_F(Breed, MissingParentLeavesTheLastChildrenAndOldChildrenKeepTheirBytes)
 {
     Parents(0, 100, MixByte);
     e->GenerateP8(GeneratorFunctionCode::Morph, 0, 0, 1, 5);
-    const auto old = GeneratorResults::Of(TestSession()).MW_Kid[64];
+    const auto old = GeneratorResults::Of(TestSession()).BredChildren[64];
     Parents(100, 0, MixByte);
     e->GenerateP8(GeneratorFunctionCode::Morph, 0, 0, 1, 5);
     EXPECT_EQ((*old->Data)[MixByte], 50);
-    EXPECT_NE(GeneratorResults::Of(TestSession()).MW_Kid[64], old);
-    const auto kids = GeneratorResults::Of(TestSession()).MW_Kid;
+    EXPECT_NE(GeneratorResults::Of(TestSession()).BredChildren[64], old);
+    const auto kids = GeneratorResults::Of(TestSession()).BredChildren;
     TestSession().SetSlot(2, 0, std::make_shared<Program>()); // no data
     e->GenerateP8(GeneratorFunctionCode::Mix, 2, 0, 1, 5);
     e->GenerateP8(GeneratorFunctionCode::Mix, 9, 0, 1, 5);
-    EXPECT_EQ(GeneratorResults::Of(TestSession()).MW_Kid, kids);
+    EXPECT_EQ(GeneratorResults::Of(TestSession()).BredChildren, kids);
 }
 
 TEST_F(Morph, StepsAreTruncatedAfterTheDoubleProduct)

@@ -186,7 +186,7 @@ TEST_F(GenView, BarsOfAMorphStepStandByRankInTheirGroupColour)
     EXPECT_EQ(target.pixel(5, 40) & 0xFFFFFF, graph.GraphPicture().pixel(5, 40) & 0xFFFFFF);
     // Between the bars, and in the two rows along the top and the bottom, lies the bundle's
     // background picture.
-    const std::shared_ptr<const QImage> bg = _x_morphpic::Morphpic();
+    const std::shared_ptr<const QImage> bg = BundlePictures::Morphpic();
     ASSERT_TRUE(bg && !bg->isNull());
     const QImage back = bg->convertToFormat(QImage::Format_ARGB32_Premultiplied);
     EXPECT_EQ(target.pixel(5, 40), back.pixel(5, 40));

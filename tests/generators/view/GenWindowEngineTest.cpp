@@ -25,8 +25,8 @@ protected:
     std::vector<std::pair<int64_t, int64_t>> Pairs(const SourceRows& r)
     {
         std::vector<std::pair<int64_t, int64_t>> out;
-        for (size_t i = 0; i < r.PR.size(); ++i)
-            out.emplace_back(r.BN[i], r.PR[i]);
+        for (size_t i = 0; i < r.Programs.size(); ++i)
+            out.emplace_back(r.Banks[i], r.Programs[i]);
         return out;
     }
 
@@ -69,7 +69,7 @@ TEST_F(GenWindowEngine, FormatPrgNamesUserBanksWithLettersAndOthersWithPlainNumb
 TEST_F(GenWindowEngine, SourcesListBanksArpsAndCategoriesInBankThenProgramOrder)
 {
     const SourceRows bank2 = GeneratorResults::PopulateBank(2);
-    ASSERT_EQ(bank2.PR.size(), 128u);
+    ASSERT_EQ(bank2.Programs.size(), 128u);
     EXPECT_EQ(Pairs(bank2).front(), std::make_pair(int64_t(2), int64_t(0)));
     EXPECT_EQ(Pairs(bank2).back(), std::make_pair(int64_t(2), int64_t(127)));
 
@@ -81,7 +81,7 @@ TEST_F(GenWindowEngine, SourcesListBanksArpsAndCategoriesInBankThenProgramOrder)
     (*slot(0, 3)->Data)[Program::OffCategory] = 12;
     (*slot(2, 100)->Data)[Program::OffCategory] = 12;
     EXPECT_EQ(Pairs(GeneratorResults::PopulateCat(*links, 12)), (std::vector<std::pair<int64_t, int64_t>>{{0, 3}, {2, 100}}));
-    EXPECT_TRUE(GeneratorResults::PopulateCat(*links, 31).PR.empty());
+    EXPECT_TRUE(GeneratorResults::PopulateCat(*links, 31).Programs.empty());
 
     // The category pop-up offers all 32 categories by number; dismissing lists nothing.
     std::vector<std::pair<std::string, int64_t>> offered;
@@ -92,7 +92,7 @@ TEST_F(GenWindowEngine, SourcesListBanksArpsAndCategoriesInBankThenProgramOrder)
     };
     const auto chosen = GeneratorResults::PopulateCatMenu(*links);
     ASSERT_TRUE(chosen);
-    EXPECT_EQ(chosen->PR.size(), 2u);
+    EXPECT_EQ(chosen->Programs.size(), 2u);
     ASSERT_EQ(offered.size(), 32u);
     EXPECT_EQ(offered[28].second, 28);
     answer.reset();
@@ -110,10 +110,10 @@ TEST_F(GenWindowEngine, FromKidsCopiesTheChildrenOfThatRunIntoBankEight)
     const auto rows = GeneratorResults::PopulateFromKids(*links);
     ASSERT_TRUE(rows);
     EXPECT_EQ(Pairs(*rows).front(), std::make_pair(int64_t(8), int64_t(0)));
-    EXPECT_EQ(rows->PR.size(), 128u);
+    EXPECT_EQ(rows->Programs.size(), 128u);
     ASSERT_TRUE(slot(8, 127));
-    EXPECT_NE(slot(8, 5), GeneratorResults::Of(TestSession()).MW_Kid[5]); // a copy, not the child itself
-    EXPECT_EQ(*slot(8, 5)->Data, *GeneratorResults::Of(TestSession()).MW_Kid[5]->Data);
+    EXPECT_NE(slot(8, 5), GeneratorResults::Of(TestSession()).BredChildren[5]); // a copy, not the child itself
+    EXPECT_EQ(*slot(8, 5)->Data, *GeneratorResults::Of(TestSession()).BredChildren[5]->Data);
 
     TestSession().SetSlot(0, 1, program(40));
     TestSession().SetSlot(0, 2, program(40));
@@ -127,7 +127,7 @@ TEST_F(GenWindowEngine, ARunNeedsBothParentsAndListsOneToOneHundredTwentyEight)
     TestSession().SetSlot(0, 2, program(30));
     EXPECT_FALSE(core.Generate(GeneratorFunctionCode::Mix, std::nullopt, GeneticsCore::Slot{0, 2}));
     EXPECT_EQ(messages, (std::vector<std::string>{"Please select Parent 1 and 2!"}));
-    EXPECT_FALSE(GeneratorResults::Of(TestSession()).MW_Kid[0]);
+    EXPECT_FALSE(GeneratorResults::Of(TestSession()).BredChildren[0]);
 
     ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Morph, GeneticsCore::Slot{0, 1}, GeneticsCore::Slot{0, 2}));
     EXPECT_TRUE(sent.empty()); // a run sends nothing
@@ -137,7 +137,7 @@ TEST_F(GenWindowEngine, ARunNeedsBothParentsAndListsOneToOneHundredTwentyEight)
     EXPECT_EQ(rows[98].first, "99");
     EXPECT_EQ(rows[99].first, "100");
     EXPECT_EQ(rows[127].first, "128");
-    EXPECT_EQ(rows[3].second, GeneratorResults::Of(TestSession()).MW_Kid[3]->Name());
+    EXPECT_EQ(rows[3].second, GeneratorResults::Of(TestSession()).BredChildren[3]->Name());
 }
 
 TEST_F(GenWindowEngine, ChoosingKidsAndEntriesAuditionsThemAndAFailedSendSwallowsNothing)
@@ -149,7 +149,7 @@ TEST_F(GenWindowEngine, ChoosingKidsAndEntriesAuditionsThemAndAFailedSendSwallow
     EXPECT_TRUE(core.KidsChange(36, 128, "37"));
     EXPECT_EQ(core.KidRow, 36);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(*sent[0], *GeneratorResults::Of(TestSession()).MW_Kid[36]->Data);
+    EXPECT_EQ(*sent[0], *GeneratorResults::Of(TestSession()).BredChildren[36]->Data);
     EXPECT_FALSE(core.SendingOwnProgram);
 
     core.AutoA = false;
@@ -164,7 +164,7 @@ TEST_F(GenWindowEngine, ChoosingKidsAndEntriesAuditionsThemAndAFailedSendSwallow
     EXPECT_FALSE(core.SendingOwnProgram); // the next choice is heard, not swallowed
     failSends = false;
     EXPECT_TRUE(core.KidsChange(10, 128, "11"));
-    ASSERT_TRUE(core.AddToTopOf(*GeneratorResults::Of(TestSession()).MW_Kid[2]));
+    ASSERT_TRUE(core.AddToTopOf(*GeneratorResults::Of(TestSession()).BredChildren[2]));
     failSends = true;
     EXPECT_THROW(core.TopListChange(0, 1), std::runtime_error);
     failSends = false;
@@ -190,8 +190,8 @@ TEST_F(GenWindowEngine, TopOffspringKeepsCopiesAndNumbersThem)
     EXPECT_TRUE(core.AddKidToTopList());
     EXPECT_TRUE(core.AddKidToTopList());
     EXPECT_EQ(GeneratorResults::Of(TestSession()).TopKidsCount, 2);
-    EXPECT_NE(GeneratorResults::Of(TestSession()).TopKids[0], GeneratorResults::Of(TestSession()).MW_Kid[0]);
-    (*GeneratorResults::Of(TestSession()).MW_Kid[0]->Data)[3] = 99;
+    EXPECT_NE(GeneratorResults::Of(TestSession()).TopKids[0], GeneratorResults::Of(TestSession()).BredChildren[0]);
+    (*GeneratorResults::Of(TestSession()).BredChildren[0]->Data)[3] = 99;
     EXPECT_NE((*GeneratorResults::Of(TestSession()).TopKids[0]->Data)[3], 99);
 
     Program bad;

@@ -162,7 +162,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     EXPECT_EQ(g->Kids()->Cell(0, 0), "01");
     EXPECT_EQ(g->Kids()->Cell(99, 0), "100");
     EXPECT_EQ(g->Kids()->Cell(127, 0), "128");
-    EXPECT_EQ(g->Kids()->Cell(5, 1), GeneratorResults::Of(TestSession()).MW_Kid[5]->Name());
+    EXPECT_EQ(g->Kids()->Cell(5, 1), GeneratorResults::Of(TestSession()).BredChildren[5]->Name());
     EXPECT_EQ(g->Kids()->ListIndex(), -1);
     EXPECT_TRUE(g->ToTopArrow()->isVisible());
     EXPECT_TRUE(g->KidsScrollBar()->isVisible());
@@ -170,16 +170,16 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     // Auditioning a child sends exactly one edit-buffer dump of it.
     g->Kids()->SetListIndex(36);
     ASSERT_EQ(Dumps().size(), beforeRun + 1);
-    EXPECT_EQ(Dumps().back(), ProgramSend::FormatProgramEdit(TestSession(), *GeneratorResults::Of(TestSession()).MW_Kid[36]));
+    EXPECT_EQ(Dumps().back(), ProgramSend::FormatProgramEdit(TestSession(), *GeneratorResults::Of(TestSession()).BredChildren[36]));
     EXPECT_EQ(g->Core().KidRow, 36);
-    EXPECT_EQ(*TestSession().EditProgram()->Data, *GeneratorResults::Of(TestSession()).MW_Kid[36]->Data);
+    EXPECT_EQ(*TestSession().EditProgram()->Data, *GeneratorResults::Of(TestSession()).BredChildren[36]->Data);
 
     // The arrow keeps the child in Top Offspring; choosing the entry auditions it again.
     g->ToTopArrow()->MouseDown(5, 5);
     g->ToTopArrow()->MouseUp(5, 5);
     ASSERT_EQ(g->TopList()->ListCount(), 1);
     EXPECT_EQ(g->TopList()->Cell(0, 0), "001");
-    EXPECT_EQ(g->TopList()->Cell(0, 1), GeneratorResults::Of(TestSession()).MW_Kid[36]->Name());
+    EXPECT_EQ(g->TopList()->Cell(0, 1), GeneratorResults::Of(TestSession()).BredChildren[36]->Name());
     g->TopList()->SetListIndex(0);
     EXPECT_EQ(Dumps().size(), beforeRun + 2);
 
@@ -192,7 +192,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     g->TopListDropObject("drag kid  prg");
     ASSERT_EQ(g->TopList()->ListCount(), 4);
     EXPECT_EQ(g->TopList()->Cell(3, 0), "004");
-    EXPECT_EQ(*GeneratorResults::Of(TestSession()).TopKids[3]->Data, *GeneratorResults::Of(TestSession()).MW_Kid[9]->Data);
+    EXPECT_EQ(*GeneratorResults::Of(TestSession()).TopKids[3]->Data, *GeneratorResults::Of(TestSession()).BredChildren[9]->Data);
     ASSERT_EQ(w->Links()->DragTopKids({0, 1}), "drag top  prg");
     g->TopListDropObject("drag top  prg");
     EXPECT_EQ(g->TopList()->ListCount(), 4);

@@ -197,7 +197,7 @@ TEST_F(MorpherWindow, TheGraphsMarkersStayInsideThePlot)
     ASSERT_TRUE(m);
     const QImage graph = m->MorphScreen()->Picture().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(graph.size(), QSize(607, 130));
-    const std::shared_ptr<const QImage> bg = _x_morphpic::Morphpic();
+    const std::shared_ptr<const QImage> bg = BundlePictures::Morphpic();
     ASSERT_TRUE(bg && !bg->isNull());
     const QImage back = bg->convertToFormat(QImage::Format_RGB32);
     const auto rowIsBackground = [&](int y) {
@@ -219,7 +219,7 @@ TEST_F(MorpherWindow, TheSlidersCaptionStandsOnAPlainDarkThumb)
 {
     MorpherPanel* m = OpenFromMenu();
     ASSERT_TRUE(m);
-    const std::shared_ptr<const QImage> thumb = _x_Thumb_Hor::ThumbHor();
+    const std::shared_ptr<const QImage> thumb = BundlePictures::ThumbHor();
     ASSERT_TRUE(thumb && thumb->size() == QSize(42, 16));
     QFont f = m->StepSlider()->font();
     f.setPixelSize(11);

@@ -87,7 +87,7 @@ protected:
     {
         editor = &wiring->Windows().Main();
         QCoreApplication::processEvents();
-        QAction* item = editor->MenuView()->action("m_File_ProgramLibrary");
+        QAction* item = editor->MenuView()->ActionNamed("m_File_ProgramLibrary");
         EXPECT_TRUE(item);
         if (item)
             item->trigger();

@@ -93,8 +93,8 @@ TEST(NrpnMap, InverseOfTheParameterTable)
         if (row.Kind != ParameterTable::RowKind::Full)
             continue;
         indexesWithRow.insert(i);
-        ASSERT_TRUE(TestSession().Instrument().PairsNrpn(row.NRPN)) << "index " << i << " nrpn " << row.NRPN;
-        EXPECT_EQ(NrpnMap::KB[size_t(row.NRPN)], i) << "nrpn " << row.NRPN;
+        ASSERT_TRUE(TestSession().Instrument().PairsNrpn(row.Nrpn)) << "index " << i << " nrpn " << row.Nrpn;
+        EXPECT_EQ(NrpnMap::KB[size_t(row.Nrpn)], i) << "nrpn " << row.Nrpn;
     }
     std::set<int> mapped;
     for (int n = 0; n <= 116; ++n) {
@@ -102,7 +102,7 @@ TEST(NrpnMap, InverseOfTheParameterTable)
             continue;
         const int idx = int(NrpnMap::KB[size_t(n)]);
         EXPECT_TRUE(mapped.insert(idx).second) << "index " << idx << " mapped twice";
-        EXPECT_EQ(table[size_t(idx)].NRPN, n) << "index " << idx;
+        EXPECT_EQ(table[size_t(idx)].Nrpn, n) << "index " << idx;
     }
     EXPECT_EQ(mapped, indexesWithRow);
     EXPECT_EQ(mapped.size(), 109u);

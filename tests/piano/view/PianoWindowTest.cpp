@@ -43,10 +43,10 @@
 namespace {
 Bytes factoryBanks()
 {
-    Bytes out = toBytes(DataFiles::StartMarker);
+    Bytes out = ToBytes(DataFiles::StartMarker);
     out.insert(out.end(), size_t(DataFiles::ThreeBankBytes), uint8_t(0x21));
-    const Bytes e = toBytes(DataFiles::EndMarker), s4 = toBytes(DataFiles::StartMarkerX4),
-                e4 = toBytes(DataFiles::EndMarkerX4);
+    const Bytes e = ToBytes(DataFiles::EndMarker), s4 = ToBytes(DataFiles::StartMarkerX4),
+                e4 = ToBytes(DataFiles::EndMarkerX4);
     out.insert(out.end(), e.begin(), e.end());
     out.insert(out.end(), s4.begin(), s4.end());
     out.insert(out.end(), size_t(DataFiles::BankBytes), uint8_t(0x22));
@@ -190,7 +190,7 @@ TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes
     QCoreApplication::processEvents();
     EXPECT_EQ(VPianoView::Existing(), nullptr);
 
-    QAction* item = main->MenuView()->action("OptionsVPiano");
+    QAction* item = main->MenuView()->ActionNamed("OptionsVPiano");
     ASSERT_TRUE(item);
     EXPECT_EQ(item->text(), "V-Piano");
     item->trigger();
@@ -259,7 +259,7 @@ TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes
 
 TEST_F(ShippedEditor, TransparencyButtonSetsThePianosOpacityAndRemembersIt)
 {
-    main->MenuView()->action("OptionsVPiano")->trigger();
+    main->MenuView()->ActionNamed("OptionsVPiano")->trigger();
     VPianoView* piano = VPianoView::Existing();
     ASSERT_TRUE(piano);
     QTest::mousePress(piano->CTrans(), Qt::LeftButton, {}, QPoint(5, 5));

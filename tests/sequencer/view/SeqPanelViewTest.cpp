@@ -50,7 +50,7 @@ TEST_F(ViewFixture, PanelRendersItsFace)
     SeqPanelView view{TestSession(), TestCommands()};
     SeqPanel& sq = view.SQ();
     EXPECT_EQ(view.size(), QSize(1150, 670));
-    EXPECT_EQ(view.BUFF().size(), QSize(1150, 670));
+    EXPECT_EQ(view.Picture().size(), QSize(1150, 670));
     EXPECT_EQ(view.BuiltSize().width(), 0);
     for (int i = 0; i < 16; ++i) {
         sq.SeqSetValue(i, i * 8, false, false);           // track 1: a ramp
@@ -81,7 +81,7 @@ TEST_F(ViewFixture, PanelRendersItsFace)
     // A high value's bar reaches further up than a low one's: track 1 steps 1 and 15.
     const SeqTrack& t1 = *sq.SeqC(0);
     const int y = t1.SliderTop + 80;
-    const QImage buff = view.BUFF();
+    const QImage buff = view.Picture();
     EXPECT_NE(buff.pixel(t1.SliderLeft[15] + 13, y), buff.pixel(t1.SliderLeft[1] + 13, y));
     // A selected step is drawn brighter than the same value unselected.
     const SeqTrack& t4 = *sq.SeqC(3);
@@ -101,7 +101,7 @@ TEST_F(ViewFixture, ScaledPanelRenders)
     host.show();
     const QImage shot = host.grab().toImage();
     ASSERT_TRUE(shot.save(Artifacts() + "/sequencer_panel_scaled.png"));
-    EXPECT_EQ(view->BUFF().size(), QSize(1725, 1005));
+    EXPECT_EQ(view->Picture().size(), QSize(1725, 1005));
     EXPECT_EQ(view->FunBut(0)->geometry(), QRect(67, 123, 90, 22));
     EXPECT_EQ(view->SQ().SeqC(0)->SliderP[0]->Width, 40);
 }
@@ -163,7 +163,7 @@ TEST_F(WiredFixture, TrackResetGoesToMaximumAndBack)
             const int p = 120 + 16 * t + s;
             expected.push_back(std::to_string(p) + "=" + std::to_string(top));
             EXPECT_EQ(Byte(p), top);
-            EXPECT_EQ(view.SQ().SeqC(t)->xValue(s), top);
+            EXPECT_EQ(view.SQ().SeqC(t)->StepValue(s), top);
         }
         EXPECT_EQ(nrpns, expected) << "track " << t;
         nrpns.clear();
@@ -173,7 +173,7 @@ TEST_F(WiredFixture, TrackResetGoesToMaximumAndBack)
             const int p = 120 + 16 * t + s;
             EXPECT_EQ(nrpns[size_t(s)], std::to_string(p) + "=0");
             EXPECT_EQ(Byte(p), 0);
-            EXPECT_EQ(view.SQ().SeqC(t)->xValue(s), 0);
+            EXPECT_EQ(view.SQ().SeqC(t)->StepValue(s), 0);
         }
     }
 }
@@ -202,8 +202,8 @@ TEST_F(WiredFixture, MouseEditReachesProgramAndWire)
 // only what the send path gives back (nothing here), so the drag counts from its value.
 TEST_F(WiredFixture, KnobWheelAndDragReachTheWire)
 {
-    EditorPrefs::Of(TestSession()).Pref_Control[0] = 1; // wheel step
-    EditorPrefs::Of(TestSession()).Pref_Control[1] = 1; // vertical drag
+    EditorPrefs::Of(TestSession()).ControlPrefs[0] = 1; // wheel step
+    EditorPrefs::Of(TestSession()).ControlPrefs[1] = 1; // vertical drag
     SeqPanel& sq = view.SQ();
     sq.ParSetValue(4, 120, false, false);
     const ParameterControl::Place tempo = sq.KnobPlace(4);
@@ -211,7 +211,7 @@ TEST_F(WiredFixture, KnobWheelAndDragReachTheWire)
     sq.EventMouseWheel(0, 0, 0, 1);
     EXPECT_EQ(nrpns, std::vector<std::string>{"91=121"});
     EXPECT_EQ(Byte(101), 121);
-    EXPECT_EQ(sq.ParS[4]->xValue, 120);
+    EXPECT_EQ(sq.ParS[4]->CurrentValue, 120);
 
     nrpns.clear();
     EXPECT_TRUE(sq.EventMouseDown(tempo.Left + 20, tempo.Top + 20, false));

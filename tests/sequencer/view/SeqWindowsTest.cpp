@@ -47,7 +47,7 @@ protected:
     {
         ModuleState::ResetAll();
         TestSession().SetModel(std::make_shared<RerezA4Model>());
-        ParameterPaths::Of(TestSession()).Win_FlashSQ = 0;
+        ParameterPaths::Of(TestSession()).TrackPopupUp = 0;
         TestSession().SetQuiet(0);
         TestSession().SetEditProgram(std::make_shared<Program>());
         TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
@@ -155,7 +155,7 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
     const int major[3] = {0, 8, 14};
     for (int s = 0; s < 16; ++s) {
         expected.push_back(std::to_string(136 + s) + "=" + std::to_string(major[s % 3]));
-        EXPECT_EQ(panel->SQ().SeqC(1)->xValue(s), major[s % 3]);
+        EXPECT_EQ(panel->SQ().SeqC(1)->StepValue(s), major[s % 3]);
     }
     EXPECT_EQ(nrpns, expected);
     EXPECT_EQ(w->ChordList()->currentRow(), 1);
@@ -217,7 +217,7 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
     Click(w->GrandP(), w->GrandP()->KeyRect(0).center() + QPoint(0, 30));
     EXPECT_EQ(w->Edit().StepVal[5], 0);
     EXPECT_EQ(Byte(120 + 48 + 5), 0);
-    EXPECT_EQ(panel->SQ().SeqC(3)->xValue(5), 0);
+    EXPECT_EQ(panel->SQ().SeqC(3)->StepValue(5), 0);
     EXPECT_EQ(nrpns.back(), "173=0");
 
     // A note from the instrument, one octave up: step 5 takes it and step 6 is selected.
@@ -230,7 +230,7 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
     // The top of a bar on track 4 gives the 126 the panel shows.
     w->StepSlider(9)->setValue(0);
     EXPECT_EQ(Byte(120 + 48 + 9), 126);
-    EXPECT_EQ(panel->SQ().SeqC(3)->xValue(9), 126);
+    EXPECT_EQ(panel->SQ().SeqC(3)->StepValue(9), 126);
     EXPECT_EQ(nrpns.back(), "177=126");
 
     // Transpose up is refused while a step holds 126; down moves the track as it stands.
