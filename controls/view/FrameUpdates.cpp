@@ -88,14 +88,14 @@ QRect Differing(const QImage& source, QPoint from, const QImage& picture, QPoint
 }
 
 struct Part {
-    Mark* mark;
-    QRect rect, at; // in the widget, in the window
+    Mark* Marked;
+    QRect Rect, InWindow; // in the widget, in the window
 };
 struct Change {
-    const Part* part;
-    const QImage* source;
-    QPoint from;
-    QRect changed; // in the widget
+    const Part* Piece;
+    const QImage* Source;
+    QPoint From;
+    QRect Changed; // in the widget
 };
 
 // Puts the parts of window's widgets that their pixels give on screen; the rest goes to update().
@@ -147,7 +147,7 @@ void PutOnScreen(QWidget* window, std::vector<Mark*>& marks, std::vector<Shown>&
             continue;
         }
         // Only where the widget may have drawn since the window took its pixels.
-        const QRect unsure = p.Marked->pixels->Unsure(p.Rect) & p.Rect;
+        const QRect unsure = p.Marked->Source->Unsure(p.Rect) & p.Rect;
         const QPoint skip = unsure.topLeft() - p.Rect.topLeft();
         const QRect changed = unsure.isEmpty() ? QRect()
                                                : Differing(*source, from + skip, *image, p.InWindow.topLeft() + skip, unsure.size())

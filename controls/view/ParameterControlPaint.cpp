@@ -373,10 +373,10 @@ QRect GroundsDiffer(ControlPaintCache& cache, const QImage& a, const QImage& b)
 // The rows of a control's picture that its caption's pixels lie on (DrawCap lays them whole).
 std::pair<int, int> CaptionRows(const ParameterControlView& c, const CaptionPlace& cap, int height)
 {
-    const QRect glyphs = ZeltDraw::SystemStamp(11 * c.ScaleWN, false, cap.shown, 0xFFFFFFFFu, cap.at).bounds.translated(
-        int(std::floor(cap.at.x())), int(std::floor(cap.at.y())));
-    const int top = std::clamp(std::min(cap.room.top() - 2, glyphs.top() - 1), 0, height);
-    const int bottom = std::clamp(std::max(cap.room.bottom() + 3, glyphs.bottom() + 2), top, height);
+    const QRect glyphs = ZeltDraw::SystemStamp(11 * c.ScaleWN, false, cap.Shown, 0xFFFFFFFFu, cap.Baseline).Bounds.translated(
+        int(std::floor(cap.Baseline.x())), int(std::floor(cap.Baseline.y())));
+    const int top = std::clamp(std::min(cap.Room.top() - 2, glyphs.top() - 1), 0, height);
+    const int bottom = std::clamp(std::max(cap.Room.bottom() + 3, glyphs.bottom() + 2), top, height);
     return {top, bottom};
 }
 }
@@ -388,14 +388,14 @@ bool DrawStraight(ParameterControlView& c, QImage& target, int left, int top, St
         || target.format() != QImage::Format_ARGB32_Premultiplied
         || !target.rect().contains(QRect(left, top, c.ImageX->Width, c.ImageX->Height))) {
         if (last)
-            last->valid = false;
+            last->Valid = false;
         return false;
     }
     c.CntPainted();
     const qsizetype stride = target.bytesPerLine() / 4;
     const Canvas to{reinterpret_cast<uint32_t*>(target.bits()) + ptrdiff_t(top) * stride + left, stride, c.ImageX->Width,
                     c.ImageX->Height};
-    const QRect whole(0, 0, to.width, to.height);
+    const QRect whole(0, 0, to.Width, to.Height);
     if (!last) {
         DrawCnt(c, to);
         DrawCap(c, to);
@@ -405,37 +405,37 @@ bool DrawStraight(ParameterControlView& c, QImage& target, int left, int top, St
     }
     // What the picture shows now: the ground, the value text laid on it, the caption over both.
     const QImage& ground = Ground(c);
-    const QString t = ZeltDraw::Text(c.Value().xCaption);
+    const QString t = ZeltDraw::Text(c.Value().ValueText);
     const std::optional<ValuePlace> place = ValueTextPlace(BoxOf(c), t);
-    const double size = place ? place->size : 0;
-    const QPointF at = place ? place->at : QPointF();
-    const ZeltDraw::Stamp* stamp = place ? &ZeltDraw::SystemStamp(place->size, false, t, place->colour, place->at) : nullptr;
-    const QPoint origin = place ? ZeltDraw::StampOrigin(place->at) : QPoint();
-    const QRect text = stamp ? stamp->bounds.translated(origin) & whole : QRect();
+    const double size = place ? place->Size : 0;
+    const QPointF at = place ? place->Baseline : QPointF();
+    const ZeltDraw::Stamp* stamp = place ? &ZeltDraw::SystemStamp(place->Size, false, t, place->Colour, place->Baseline) : nullptr;
+    const QPoint origin = place ? ZeltDraw::StampOrigin(place->Baseline) : QPoint();
+    const QRect text = stamp ? stamp->Bounds.translated(origin) & whole : QRect();
     const CaptionPlace cap = c.Value().Caption.empty() ? CaptionPlace() : Caption(c, c.ScaleWN);
     // Outside the pixels where the grounds differ and the old and new value texts lie (when the
     // text changed), the target holds what the picture shows, but on the caption's rows: where
     // those are reached they are laid whole.
     QRect dirty = whole;
     bool caption = true;
-    if (last->valid && last->left == left && last->top == top && last->width == to.width && last->height == to.height
-        && last->scale == c.ScaleWN && last->caption == cap.shown && last->captionAt == cap.at
-        && ground.width() >= to.width && ground.height() >= to.height) {
-        dirty = GroundsDiffer(c.PaintCache(), last->ground, ground);
+    if (last->Valid && last->Left == left && last->Top == top && last->Width == to.Width && last->Height == to.Height
+        && last->Scale == c.ScaleWN && last->Caption == cap.Shown && last->CaptionAt == cap.Baseline
+        && ground.width() >= to.Width && ground.height() >= to.Height) {
+        dirty = GroundsDiffer(c.PaintCache(), last->Ground, ground);
         // The same text laid in the same place is there already but where the ground changes.
-        if (!(last->value == t && last->valueSize == size && last->valueAt == at))
-            dirty |= last->text | text;
+        if (!(last->Value == t && last->ValueSize == size && last->ValueAt == at))
+            dirty |= last->Text | text;
         dirty &= whole;
         caption = false;
-        if (!cap.shown.isEmpty() && !dirty.isEmpty()) {
-            const auto [from, to_] = CaptionRows(c, cap, to.height);
+        if (!cap.Shown.isEmpty() && !dirty.isEmpty()) {
+            const auto [from, to_] = CaptionRows(c, cap, to.Height);
             if (dirty.top() < to_ && dirty.bottom() >= from) {
-                dirty |= QRect(0, from, to.width, to_ - from);
+                dirty |= QRect(0, from, to.Width, to_ - from);
                 caption = true;
             }
         }
     }
-    *last = {ground, text, t, size, at, cap.shown, cap.at, left, top, to.width, to.height, c.ScaleWN, true};
+    *last = {ground, text, t, size, at, cap.Shown, cap.Baseline, left, top, to.Width, to.Height, c.ScaleWN, true};
     if (changed)
         *changed = dirty;
     if (dirty.isEmpty())
@@ -446,7 +446,7 @@ bool DrawStraight(ParameterControlView& c, QImage& target, int left, int top, St
         std::copy(from + y * groundStride + dirty.left(), from + y * groundStride + dirty.right() + 1,
                   to.Row(y) + dirty.left());
     if (stamp) // where the ground was copied
-        ZeltDraw::LayStamp(*stamp, origin, to.bits, to.stride, to.width, to.height, dirty);
+        ZeltDraw::LayStamp(*stamp, origin, to.Bits, to.Stride, to.Width, to.Height, dirty);
     if (caption)
         DrawCap(c, to);
     return true;
@@ -499,7 +499,7 @@ void DrawCnt(const ParameterControlView& c, const Canvas& to)
     const std::optional<ValuePlace> place = ValueTextPlace(BoxOf(c), t);
     if (!place)
         return;
-    ZeltDraw::StampText(to.bits, to.stride, to.width, to.height, place->Size, false, t, place->Colour, place->Baseline);
+    ZeltDraw::StampText(to.Bits, to.Stride, to.Width, to.Height, place->Size, false, t, place->Colour, place->Baseline);
 }
 
 void DrawCap(const ParameterControlView& c, const Canvas& to)
@@ -540,7 +540,7 @@ void DrawCap(const ParameterControlView& c, const Canvas& to)
     ControlPaintCache::CaptionBand& b = bands[&c];
     b = {cap.Shown, cap.Baseline, c.ScaleWN, top, bottom - top, w, {}, {}};
     take(b.Under);
-    ZeltDraw::StampText(to.bits, to.stride, to.width, to.height, size, false, cap.Shown, white, cap.Baseline);
+    ZeltDraw::StampText(to.Bits, to.Stride, to.Width, to.Height, size, false, cap.Shown, white, cap.Baseline);
     take(b.Over);
 }
 }

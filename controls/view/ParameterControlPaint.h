@@ -32,16 +32,16 @@ QImage Image(ParameterControlView& c);
 // redraws only the pixels that change there (a knob turned by a value changes a few dozen of
 // them). Reset it whenever anything else draws over the control's place in the target.
 struct Straight {
-    QImage ground;      // the ground copied (kept: its cache key names it)
-    QRect text;         // where the value text's dots lie, in the control's picture
-    QString value;      // the value text, its size and where its baseline starts
-    double valueSize = 0;
-    QPointF valueAt;
-    QString caption;    // the caption laid, and where
-    QPointF captionAt;
-    int left = 0, top = 0, width = 0, height = 0;
-    float scale = 0;
-    bool valid = false;
+    QImage Ground;      // the ground copied (kept: its cache key names it)
+    QRect Text;         // where the value text's dots lie, in the control's picture
+    QString Value;      // the value text, its size and where its baseline starts
+    double ValueSize = 0;
+    QPointF ValueAt;
+    QString Caption;    // the caption laid, and where
+    QPointF CaptionAt;
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    float Scale = 0;
+    bool Valid = false;
 };
 // When the control's picture is out of date and opaque: draws the control for its present
 // value straight into target at (left, top), the pixels copying the picture drawn would give,

@@ -276,7 +276,7 @@ QPoint StampOrigin(const QPointF& baseline) { return QPoint(Whole(baseline.x()),
 
 void LayStamp(const Stamp& stamp, QPoint origin, QRgb* bits, qsizetype stride, int width, int height, const QRect& clip)
 {
-    if (stamp.dots.empty())
+    if (stamp.Dots.empty())
         return;
     QRect area(0, 0, width, height);
     if (!clip.isNull())
@@ -286,7 +286,7 @@ void LayStamp(const Stamp& stamp, QPoint origin, QRgb* bits, qsizetype stride, i
         return;
     const bool inside = area.contains(placed);
     for (const Stamp::Dot& dot : stamp.Dots) {
-        const int x = origin.X() + dot.X, y = origin.Y() + dot.Y;
+        const int x = origin.x() + dot.X, y = origin.y() + dot.Y;
         if (!inside && !area.contains(x, y))
             continue;
         QRgb& d = bits[y * stride + x];

@@ -222,13 +222,13 @@ void FrontPanel::DrawControl(std::optional<QPainter>& painter, int index, bool b
         if (!(besideKept && now.Same(drawn))) {
             // It may reach over another control's place.
             ForgetStraight();
-            Drew(now.Caption.room.translated(r.Left, r.Top));
+            Drew(now.Caption.Room.translated(r.Left, r.Top));
             ParameterControlPaint::DrawCaptionBeside(On(painter, Buffer), this, *c, now.Caption, ScaleWN, r.Left, r.Top);
         }
         drawn = std::move(now);
         return;
     }
-    straight.valid = false;
+    straight.Valid = false;
     // Draw a copy at this panel's scale, so the shared control keeps the main panel's.
     ParameterControlView copy(*c);
     copy.ScaleMe(ScaleWN);
@@ -238,7 +238,7 @@ void FrontPanel::DrawControl(std::optional<QPainter>& painter, int index, bool b
     ParameterControlPaint::DrawCaptionBeside(p, this, copy, ScaleWN, r.Left, r.Top);
     ForgetStraight();
     Drew(QRect(r.Left, r.Top, copy.Width, copy.Height));
-    Drew(ParameterControlPaint::Caption(copy, ScaleWN).room.translated(r.Left, r.Top));
+    Drew(ParameterControlPaint::Caption(copy, ScaleWN).Room.translated(r.Left, r.Top));
     if (besideDrawn_)
         (*besideDrawn_)[size_t(index)].Drawn = false;
 }
@@ -247,7 +247,7 @@ void FrontPanel::ForgetStraight()
 {
     if (straight_)
         for (ParameterControlPaint::Straight& s : *straight_)
-            s.valid = false;
+            s.Valid = false;
 }
 
 void FrontPanel::DrewAll()

@@ -155,10 +155,10 @@ TEST_F(ParameterControlPaintTest, DrawnStraightOverItselfRedrawsOnlyWhatChanged)
     ParameterControlView list = Made(13, "Glide Mode", 395, 43, 100, 32, 0, 3, ParameterControl::TypeList, 11, 120, 2);
     const QRgb panel = TestPictures::rgb(0x123456);
     struct Step {
-        int value;
-        const char* caption;
-        float scale;
-        int left;
+        int Value;
+        const char* Caption;
+        float Scale;
+        int Left;
     };
     // 1 and 2 show the same frame of the knob's film; 64, 0 and 127 others; a caption, a scale
     // and a place of their own each draw the control whole.
@@ -174,18 +174,18 @@ TEST_F(ParameterControlPaintTest, DrawnStraightOverItselfRedrawsOnlyWhatChanged)
         ParameterControlPaint::Straight last;
         int partly = 0;
         for (const Step& step : steps) {
-            c->Value().Caption = step.caption ? step.caption : firstCaption;
-            if (c->ScaleWN != step.scale)
-                c->ScaleMe(step.scale);
-            const int value = std::min(step.value, c->Value().Max);
-            c->Value().setValue(TestSession(), value, false);
-            const QRect place(step.left, 5, c->ImageX->Width, c->ImageX->Height);
+            c->Value().Caption = step.Caption ? step.Caption : firstCaption;
+            if (c->ScaleWN != step.Scale)
+                c->ScaleMe(step.Scale);
+            const int value = std::min(step.Value, c->Value().Max);
+            c->Value().SetValue(TestSession(), value, false);
+            const QRect place(step.Left, 5, c->ImageX->Width, c->ImageX->Height);
             const QImage before = target.copy();
             QRect changed;
             ASSERT_TRUE(ParameterControlPaint::DrawStraight(*c, target, place.left(), place.top(), &last, &changed));
             ParameterControlView fresh(*c);
             fresh.ImageX = ParameterControl::NewPicture(c->ImageX->Width, c->ImageX->Height);
-            const std::string what = c->Value().Caption + " " + std::to_string(value) + " at " + std::to_string(step.scale);
+            const std::string what = c->Value().Caption + " " + std::to_string(value) + " at " + std::to_string(step.Scale);
             EXPECT_TRUE(target.copy(place) == ParameterControlPaint::Image(fresh).copy()) << what;
             const QRect drawn = changed.translated(place.topLeft());
             for (int y = 0; y < target.height(); ++y)

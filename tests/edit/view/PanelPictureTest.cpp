@@ -177,7 +177,7 @@ TEST_F(PanelPicture, TheWindowShowsThePanelsPictureAfterEveryFrame)
     // Knobs the frame puts on screen from the panel's picture (no other widget over them).
     const auto frameShows = [&](int index) {
         for (const FrameUpdates::Shown& s : FrameUpdates::LastShown())
-            if (s.widget == &panel && s.rect.contains(panel.ControlRect(index).Left + 1, panel.ControlRect(index).Top + 1))
+            if (s.Widget == &panel && s.Rect.contains(panel.ControlRect(index).Left + 1, panel.ControlRect(index).Top + 1))
                 return true;
         return false;
     };
@@ -197,7 +197,7 @@ TEST_F(PanelPicture, TheWindowShowsThePanelsPictureAfterEveryFrame)
         const QRect place(r.Left, r.Top, r.Width, r.Height);
         const QImage& window = *static_cast<const QImage*>(store->paintDevice());
         return window.copy(place.translated(panel.mapTo(panel.window(), QPoint()))).convertToFormat(QImage::Format_RGB32)
-               == panel.BUFF.copy(place).convertToFormat(QImage::Format_RGB32);
+               == panel.Buffer.copy(place).convertToFormat(QImage::Format_RGB32);
     };
     const int a = knobs[0], b = knobs[1];
     for (const int step : {10, 11, 70, 3}) {
