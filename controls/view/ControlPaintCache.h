@@ -52,7 +52,7 @@ public:
     struct KeyPairHash {
         size_t operator()(const std::pair<qint64, qint64>& k) const { return qHashMulti(0, k.first, k.second); }
     };
-    std::unordered_map<std::pair<qint64, qint64>, QRect, KeyPairHash> groundDiffs;
+    std::unordered_map<std::pair<qint64, qint64>, QRect, KeyPairHash> GroundDiffs;
 
     // The room beside a control that its caption may take, by the control as laid out (its
     // unscaled place and caption); RoomsChanged counts the changes.

@@ -196,10 +196,10 @@ struct Frame : QObject {
     std::vector<Mark> Marks;
     std::vector<Shown> ShownParts;
     // Room kept for the next frame's lists, so that a frame allocates nothing.
-    std::vector<Mark> markedRoom;
-    std::vector<Mark*> sameRoom;
-    std::vector<Part> parts;
-    std::vector<Change> changes;
+    std::vector<Mark> MarkedRoom;
+    std::vector<Mark*> SameRoom;
+    std::vector<Part> PartsRoom;
+    std::vector<Change> ChangesRoom;
     Frame()
     {
         Timer.setSingleShot(true);
@@ -225,8 +225,8 @@ struct Frame : QObject {
         TurnEnd = false;
         SinceLast.start();
         ShownParts.clear();
-        std::vector<Mark> marked = std::move(markedRoom);
-        std::vector<Mark*> same = std::move(sameRoom);
+        std::vector<Mark> marked = std::move(MarkedRoom);
+        std::vector<Mark*> same = std::move(SameRoom);
         marked.swap(Marks);
         // The marks with pixels go to the screen window by window, the others to update().
         for (size_t i = 0; i < marked.size(); ++i) {
@@ -242,14 +242,14 @@ struct Frame : QObject {
             for (size_t j = i; j < marked.size(); ++j)
                 if (marked[j].Widget && marked[j].Source && marked[j].Widget->window() == window)
                     same.push_back(&marked[j]);
-            PutOnScreen(window, same, ShownParts, parts, changes);
+            PutOnScreen(window, same, ShownParts, PartsRoom, ChangesRoom);
             for (Mark* done : same)
                 done->Widget = nullptr;
         }
         marked.clear();
         same.clear();
-        markedRoom = std::move(marked);
-        sameRoom = std::move(same);
+        MarkedRoom = std::move(marked);
+        SameRoom = std::move(same);
     }
 };
 

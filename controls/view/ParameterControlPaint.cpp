@@ -343,10 +343,10 @@ QRect GroundsDiffer(ControlPaintCache& cache, const QImage& a, const QImage& b)
     if (a.isNull() || a.size() != b.size() || a.format() != b.format() || a.depth() != 32)
         return QRect(QPoint(0, 0), b.size());
     const std::pair<qint64, qint64> key = std::minmax(a.cacheKey(), b.cacheKey());
-    if (const auto it = cache.groundDiffs.find(key); it != cache.groundDiffs.end())
+    if (const auto it = cache.GroundDiffs.find(key); it != cache.GroundDiffs.end())
         return it->second;
-    if (cache.groundDiffs.size() > 8192)
-        cache.groundDiffs.clear();
+    if (cache.GroundDiffs.size() > 8192)
+        cache.GroundDiffs.clear();
     const int width = a.width(), height = a.height();
     const qsizetype strideA = a.bytesPerLine() / 4, strideB = b.bytesPerLine() / 4;
     const auto* p = reinterpret_cast<const QRgb*>(a.constBits());
@@ -366,7 +366,7 @@ QRect GroundsDiffer(ControlPaintCache& cache, const QImage& a, const QImage& b)
         x0 = std::min(x0, l), x1 = std::max(x1, r);
     }
     const QRect diff = y0 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
-    cache.groundDiffs.emplace(key, diff);
+    cache.GroundDiffs.emplace(key, diff);
     return diff;
 }
 

@@ -11,7 +11,7 @@
 void MousePad::LoadPadFile()
 {
     if (FileLoadPad())
-        padC_->LoadPad(*GF_PADSET);
+        padC_->LoadPad(*PadRecord);
 }
 
 void MousePad::CloseAtQuit()
@@ -44,14 +44,14 @@ bool MousePad::FileLoadPad()
     const std::optional<Bytes> block = links_->PrefLoadBin(FileName);
     if (!block || block->size() < PadPresets::RecordSize)
         return false;
-    GF_PADSET = Bytes(block->begin(), block->begin() + PadPresets::RecordSize);
+    PadRecord = Bytes(block->begin(), block->begin() + PadPresets::RecordSize);
     return true;
 }
 
 void MousePad::FileSavePad()
 {
-    GF_PADSET = padC_->SavePad();
-    links_->PrefSaveBin(FileName, *GF_PADSET);
+    PadRecord = padC_->SavePad();
+    links_->PrefSaveBin(FileName, *PadRecord);
 }
 
 void MousePad::closeEvent(QCloseEvent* e)

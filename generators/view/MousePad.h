@@ -27,7 +27,7 @@ public:
     void CloseAtQuit();
 
     PadControl* PadC() const { return padC_; }
-    std::optional<Bytes> GF_PADSET;
+    std::optional<Bytes> PadRecord;
 
     bool FileLoadPad();
     void FileSavePad();

@@ -454,5 +454,5 @@ TEST_F(PadWindow, ShortPadFileIsIgnored)
     ASSERT_TRUE(own->Window());
     EXPECT_EQ(own->Window()->PadC()->Presets()->Caption, "VCO 1-2 Shaping");
     EXPECT_EQ(own->Window()->PadC()->PresetList()->Size(), 4);
-    EXPECT_FALSE(own->Window()->GF_PADSET);
+    EXPECT_FALSE(own->Window()->PadRecord);
 }
