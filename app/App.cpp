@@ -1,6 +1,6 @@
 #include "app/App.h"
 #include "app/AppParts.h"
-#include "app/FileH.h"
+#include "app/UserFiles.h"
 #include "library/PhantomCollection.h"
 #include "library/ProgramDrag.h"
 #include "library/ProgramLibrary.h"
@@ -139,7 +139,7 @@ void App::MakeLibrary()
     RunLibrary::Of(Session()).Library = library;
 }
 
-void App::MakePhantomStore() { FileH::Of(Session()).PhantomBanks = parts_.MakePhantomStore(Session()); }
+void App::MakePhantomStore() { UserFiles::Of(Session()).PhantomBanks = parts_.MakePhantomStore(Session()); }
 
 void App::StartMeUp()
 {
@@ -252,7 +252,7 @@ bool App::QuitApp()
             library->PreSaveLib(app.Session());
     });
     step(folder + "tesk_phantombanks.dat", [&app] {
-        if (PhantomCollection* store = FileH::Of(app.Session()).PhantomBanks.get())
+        if (PhantomCollection* store = UserFiles::Of(app.Session()).PhantomBanks.get())
             store->PreSavePhantom(store->PathPhantomData());
     });
     step(folder + "soundGen.prfn", [&app] { app.parts_.SaveGeneratorSettings(); });

@@ -5,7 +5,7 @@
 #include "library/SnapshotList.h"
 #include "sequencer/SequenceTemplates.h"
 #include "model/StartValues.h"
-#include "app/FileH.h"
+#include "app/UserFiles.h"
 #include "model/QuitAndSave.h"
 #include "model/FileTypes.h"
 #include "base/TextCase.h"
@@ -130,7 +130,7 @@ bool ShowMeOpen(App& app, int mode, const FileType* type, const std::string& nam
 {
     const std::string& title = Dialog(app).FILEMANDialogTitle;
     if (mode == 2) {
-        const std::optional<std::string> chosen = FileH::AskSavePath(app.Parts().Dialogs(), title, type, name);
+        const std::optional<std::string> chosen = UserFiles::AskSavePath(app.Parts().Dialogs(), title, type, name);
         if (!chosen)
             return false;
         std::string path = QuitAndSave::GetFolderPath(*chosen);
@@ -144,7 +144,7 @@ bool ShowMeOpen(App& app, int mode, const FileType* type, const std::string& nam
         return true;
     }
     if (mode == 1) {
-        const std::optional<std::string> chosen = FileH::AskOpenPath(app.Parts().Dialogs(), title, type, name);
+        const std::optional<std::string> chosen = UserFiles::AskOpenPath(app.Parts().Dialogs(), title, type, name);
         if (!chosen)
             return false;
         Dialog(app).FILEMANFileName = QuitAndSave::GetFolderPath(*chosen);

@@ -368,7 +368,7 @@ bool PhFileLoadBankCollectionFileAction(BankWindowServices& s) { return RunPhant
 bool PhFileSaveBankCollectionFileAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_FileSaveBankCollectionFile"); }
 bool PhFileLoadBankFromAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_LoadBankFromFromFile"); }
 bool PhUserBankBankAction(BankWindowServices& s, int index) { return RunPhantomOperation(s, "menu_LoadFromProgramBank", index); }
-bool PhLoadFromGeneticsTopOffSpringAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_LoadFromGeneticsTopOffSpring"); }
+bool PhLoadGeneticsTopOffspringAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_LoadFromGeneticsTopOffSpring"); }
 bool PhExportBankSyxAction(BankWindowServices& s, int index) { return RunPhantomOperation(s, "menu_ExportBank", index); }
 bool PhEditCopyAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditCopyX"); }
 bool PhEditPasteAction(BankWindowServices& s) { return RunPhantomOperation(s, "menu_EditPaste"); }
@@ -470,7 +470,7 @@ std::vector<Binding> Bindings(EditSession& session, BankWindowServices& s)
         served("ph_FileSaveBankCollectionFile", PhFileSaveBankCollectionFileAction),
         served("ph_FileLoadBankFrom", PhFileLoadBankFromAction),
         servedIndexed("ph_UserBankBank", PhUserBankBankAction),
-        served("ph_LoadFromGeneticsTopOffSpring", PhLoadFromGeneticsTopOffSpringAction),
+        served("ph_LoadFromGeneticsTopOffSpring", PhLoadGeneticsTopOffspringAction),
         servedIndexed("ph_ExportBankSyx", PhExportBankSyxAction),
         served("ph_EditCopy", PhEditCopyAction),
         served("ph_EditPaste", PhEditPasteAction),

@@ -93,7 +93,7 @@ bool PhFileLoadBankCollectionFileAction(BankWindowServices& s);
 bool PhFileSaveBankCollectionFileAction(BankWindowServices& s);
 bool PhFileLoadBankFromAction(BankWindowServices& s);
 bool PhUserBankBankAction(BankWindowServices& s, int index);
-bool PhLoadFromGeneticsTopOffSpringAction(BankWindowServices& s);
+bool PhLoadGeneticsTopOffspringAction(BankWindowServices& s);
 bool PhExportBankSyxAction(BankWindowServices& s, int index);
 bool PhEditCopyAction(BankWindowServices& s);
 bool PhEditPasteAction(BankWindowServices& s);

@@ -4,7 +4,7 @@
 #include "app/App.h"
 #include "support/TestLibraryHooks.h"
 #include "support/TestProgramHooks.h"
-#include "app/FileH.h"
+#include "app/UserFiles.h"
 #include "banks/view/BankWindow.h"
 #include "controls/view/OpenWindow.h"
 #include "controls/view/ToolBarButtonView.h"

@@ -19,8 +19,8 @@ void BankViewMenuBar::Constructor()
 
 void BankViewMenuBar::BuildFileMenu()
 {
-    AddTop("UntitledMenu8", "&File");
-    const std::vector<std::string> p{"UntitledMenu8"};
+    AddTop("FileMenu", "&File");
+    const std::vector<std::string> p{"FileMenu"};
     AddItem(p, "m_File_LoadAll", "Load All Rizured 08 Data", "Cmd+O");
     AddItem(p, "m_File_SaveAll", "Save All Rizured 08 Data", "Cmd+S");
     AddViewsAndClose(p, "Cmd+W");

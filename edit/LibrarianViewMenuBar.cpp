@@ -20,8 +20,8 @@ void LibrarianViewMenuBar::Constructor()
 
 void LibrarianViewMenuBar::BuildFileMenu()
 {
-    AddTop("UntitledMenu8", "&File");
-    const std::vector<std::string> p{"UntitledMenu8"};
+    AddTop("FileMenu", "&File");
+    const std::vector<std::string> p{"FileMenu"};
     AddItem(p, "m_File_LoadAll", "Load All Rizured 08 Data", "Cmd+O");
     AddItem(p, "m_File_SaveAll", "Save All Rizured 08 Data", "Cmd+S");
     // The librarian view closes with Cmd+Q; the other two views use Cmd+W.

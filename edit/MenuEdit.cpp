@@ -43,8 +43,8 @@ void MenuEdit::BuildEditMenu()
 
 void MenuEdit::BuildMIDIMenu()
 {
-    AddTop("MIDImnu", "MIDI");
-    const std::vector<std::string> p{"MIDImnu"};
+    AddTop("MIDIMenu", "MIDI");
+    const std::vector<std::string> p{"MIDIMenu"};
     AddItem(p, "meuMIDISet", "MIDI Setup", "Cmd+M");
     AddItem(p, "MIDIGlobalSettings", "Global Settings", "Cmd+G");
     AddItem(p, "MIDISeparatorAfterSettings", "-");

@@ -6,7 +6,7 @@
 #include "app/view/EditorViewsWiring.h"
 #include "app/App.h"
 #include "model/RunState.h"
-#include "app/FileH.h"
+#include "app/UserFiles.h"
 #include "model/QuitAndSave.h"
 #include "app/FileCommands.h"
 #include "midi/EditBufferRequests.h"

@@ -10,7 +10,7 @@
 #include "app/view/BankPanelsWiring.h"
 #include "app/App.h"
 #include "app/AppParts.h"
-#include "app/FileH.h"
+#include "app/UserFiles.h"
 #include "app/FileCommands.h"
 #include "banks/BankWindowServices.h"
 #include "banks/BankWriteCommands.h"
@@ -165,9 +165,9 @@ public:
     // The Phantom panel takes the place the view gives it; its program list follows the height.
     QWidget* Phantom(QWidget* parent) override
     {
-        if (!FileH::Of(app_.Session()).PhantomBanks)
+        if (!UserFiles::Of(app_.Session()).PhantomBanks)
             return nullptr;
-        auto* panel = new PhantomPanel(*FileH::Of(app_.Session()).PhantomBanks, parent);
+        auto* panel = new PhantomPanel(*UserFiles::Of(app_.Session()).PhantomBanks, parent);
         panel->setMinimumSize(0, 0);
         panel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         return panel;
@@ -438,8 +438,8 @@ public:
     void PhantomOperation(const std::string& operation, int bank) override
     {
         auto it = PhantomOps().find(operation);
-        if (FileH::Of(app_.Session()).PhantomBanks && it != PhantomOps().end())
-            it->second(*FileH::Of(app_.Session()).PhantomBanks, bank);
+        if (UserFiles::Of(app_.Session()).PhantomBanks && it != PhantomOps().end())
+            it->second(*UserFiles::Of(app_.Session()).PhantomBanks, bank);
     }
 
     // ---- other windows and services ----

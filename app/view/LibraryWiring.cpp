@@ -6,7 +6,7 @@
 #include "banks/BankWriteViews.h"
 
 #include "app/App.h"
-#include "app/FileH.h"
+#include "app/UserFiles.h"
 #include "app/FileDialogs.h"
 #include "app/FileCommands.h"
 #include "app/InstrumentName.h"
@@ -51,12 +51,12 @@ public:
     bool FileSaveAs(EditSession& session, const std::vector<ByteSpan>& pieces, const std::string& title,
                     const FileType* filter, const std::string& name) override
     {
-        return FileH::FileSaveAs(dialogs_, session, pieces, title, filter, name);
+        return UserFiles::FileSaveAs(dialogs_, session, pieces, title, filter, name);
     }
     std::optional<ProgramLibrary::Chosen> FileLoadAs(EditSession& session, const std::string& title,
                                                      const FileType* filter, const std::string& name) override
     {
-        const auto path = FileH::AskOpenPath(dialogs_, title, filter, name);
+        const auto path = UserFiles::AskOpenPath(dialogs_, title, filter, name);
         if (!path)
             return ProgramLibrary::Chosen{};
         try {
@@ -157,25 +157,25 @@ public:
                 g->AddToTopOf(p);
     }
     // Drags into and out of the Phantom program list act on the shown bank.
-    bool PhantomActive() override { return FileH::Of(session_).PhantomBanks && FileH::Of(session_).PhantomBanks->Active; }
+    bool PhantomActive() override { return UserFiles::Of(session_).PhantomBanks && UserFiles::Of(session_).PhantomBanks->Active; }
     bool AssertBp(int64_t& bank, int64_t& row) override
     {
-        if (!FileH::Of(session_).PhantomBanks || !FileH::Of(session_).PhantomBanks->AssertBp())
+        if (!UserFiles::Of(session_).PhantomBanks || !UserFiles::Of(session_).PhantomBanks->AssertBp())
             return false;
-        bank = FileH::Of(session_).PhantomBanks->WriteBank;
-        row = FileH::Of(session_).PhantomBanks->WriteProgram;
+        bank = UserFiles::Of(session_).PhantomBanks->WriteBank;
+        row = UserFiles::Of(session_).PhantomBanks->WriteProgram;
         return true;
     }
     Program* PhantomProgram(int64_t row) override
     {
-        if (!FileH::Of(session_).PhantomBanks || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(session_).PhantomBanks->BankPrograms[size_t(row)].Data)
+        if (!UserFiles::Of(session_).PhantomBanks || row < 0 || row >= PhantomCollection::Programs || !UserFiles::Of(session_).PhantomBanks->BankPrograms[size_t(row)].Data)
             return nullptr;
-        return &FileH::Of(session_).PhantomBanks->BankPrograms[size_t(row)];
+        return &UserFiles::Of(session_).PhantomBanks->BankPrograms[size_t(row)];
     }
     void UpdateRow(int64_t row) override
     {
-        if (FileH::Of(session_).PhantomBanks)
-            FileH::Of(session_).PhantomBanks->UpdateRow(int(row));
+        if (UserFiles::Of(session_).PhantomBanks)
+            UserFiles::Of(session_).PhantomBanks->UpdateRow(int(row));
     }
     void LibListRefresh() override
     {

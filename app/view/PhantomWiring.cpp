@@ -2,7 +2,7 @@
 #include "app/view/SnapshotsWiring.h"
 #include "model/EditSession.h"
 #include "model/BundleFiles.h"
-#include "app/FileH.h"
+#include "app/UserFiles.h"
 #include "app/FileDialogs.h"
 #include "model/QuitAndSave.h"
 #include "model/AppFolders.h"
@@ -47,9 +47,9 @@ public:
     explicit PhantomSink(EditSession& session) : session_(session) {}
     bool AddToPhantom(const std::string& name, int category, bool ask) override
     {
-        return FileH::Of(session_).PhantomBanks && FileH::Of(session_).PhantomBanks->ExeAddCurrentProg(name, category, ask);
+        return UserFiles::Of(session_).PhantomBanks && UserFiles::Of(session_).PhantomBanks->ExeAddCurrentProg(name, category, ask);
     }
-    const Program* PhantomProgram(int p) override { return FileH::Of(session_).PhantomBanks && ShownPhantomPanel() ? FileH::Of(session_).PhantomBanks->ShownProgram(p) : nullptr; }
+    const Program* PhantomProgram(int p) override { return UserFiles::Of(session_).PhantomBanks && ShownPhantomPanel() ? UserFiles::Of(session_).PhantomBanks->ShownProgram(p) : nullptr; }
 
 private:
     EditSession& session_;
@@ -61,27 +61,27 @@ public:
     explicit PhantomWriteLinks(EditSession& session) : session_(&session) {}
     std::vector<std::string> BankNames() override
     {
-        return FileH::Of(*session_).PhantomBanks ? FileH::Of(*session_).PhantomBanks->BankNames() : std::vector<std::string>{};
+        return UserFiles::Of(*session_).PhantomBanks ? UserFiles::Of(*session_).PhantomBanks->BankNames() : std::vector<std::string>{};
     }
     std::vector<std::string> ProgramNames(int bank) override
     {
-        return FileH::Of(*session_).PhantomBanks ? FileH::Of(*session_).PhantomBanks->ProgramNames(bank) : std::vector<std::string>{};
+        return UserFiles::Of(*session_).PhantomBanks ? UserFiles::Of(*session_).PhantomBanks->ProgramNames(bank) : std::vector<std::string>{};
     }
     std::vector<std::string> ProgramCategories(int bank) override
     {
-        return FileH::Of(*session_).PhantomBanks ? FileH::Of(*session_).PhantomBanks->ProgramCategories(bank) : std::vector<std::string>{};
+        return UserFiles::Of(*session_).PhantomBanks ? UserFiles::Of(*session_).PhantomBanks->ProgramCategories(bank) : std::vector<std::string>{};
     }
     bool Store(const std::string& name, int category, int bank, int slot) override
     {
         const auto& edit = session_->EditProgram();
-        if (!FileH::Of(*session_).PhantomBanks || !edit || !edit->Data)
+        if (!UserFiles::Of(*session_).PhantomBanks || !edit || !edit->Data)
             return false;
         // A copy under the new name and category; the edit program keeps its own.
         Program program;
         program.SetData(*edit->Data);
         program.SetName(name);
         program.SetCat(category);
-        return FileH::Of(*session_).PhantomBanks->StoreProgram(bank, slot, program);
+        return UserFiles::Of(*session_).PhantomBanks->StoreProgram(bank, slot, program);
     }
 
 private:
@@ -104,15 +104,15 @@ public:
     }
     std::optional<std::string> DialogLoad(const std::string& title, const FileType* filter) override
     {
-        return Native(FileH::AskOpenPath(dialogs_, title, filter, ""));
+        return Native(UserFiles::AskOpenPath(dialogs_, title, filter, ""));
     }
     std::optional<std::string> DialogSave(const std::string& title, const FileType* filter) override
     {
-        return Native(FileH::AskSavePath(dialogs_, title, filter, ""));
+        return Native(UserFiles::AskSavePath(dialogs_, title, filter, ""));
     }
     bool FileSaveAs(const Bytes& data, const std::string& title, const std::string& name) override
     {
-        return FileH::SaveBytesAs(dialogs_, *session_, data, title, FileTypes::VirirBanks(), name);
+        return UserFiles::SaveBytesAs(dialogs_, *session_, data, title, FileTypes::VirirBanks(), name);
     }
     std::string PrefFolder() override { return AppFolders::PreferFolder(*session_); }
     // Copies go into the library's copy buffer, the one the bank lists and the library share.

@@ -20,7 +20,7 @@
 #include "app/view/BankPanelsWiring.h"
 #include "library/view/LibraryPanel.h"
 #include "library/PhantomCollection.h"
-#include "app/FileH.h"
+#include "app/UserFiles.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/RunLibrary.h"
 #include "model/Program.h"
@@ -146,14 +146,14 @@ public:
     // The collection's own program (not owned by the pointer).
     std::shared_ptr<Program> PhantomProgram(int row) override
     {
-        if (!FileH::Of(*session_).PhantomBanks || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(*session_).PhantomBanks->BankPrograms[size_t(row)].Data)
+        if (!UserFiles::Of(*session_).PhantomBanks || row < 0 || row >= PhantomCollection::Programs || !UserFiles::Of(*session_).PhantomBanks->BankPrograms[size_t(row)].Data)
             return nullptr;
-        return std::shared_ptr<Program>(std::shared_ptr<Program>(), &FileH::Of(*session_).PhantomBanks->BankPrograms[size_t(row)]);
+        return std::shared_ptr<Program>(std::shared_ptr<Program>(), &UserFiles::Of(*session_).PhantomBanks->BankPrograms[size_t(row)]);
     }
     void PhantomUpdateRow(int row) override
     {
-        if (FileH::Of(*session_).PhantomBanks)
-            FileH::Of(*session_).PhantomBanks->UpdateRow(row);
+        if (UserFiles::Of(*session_).PhantomBanks)
+            UserFiles::Of(*session_).PhantomBanks->UpdateRow(row);
     }
 
 private:

@@ -122,7 +122,7 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
     saveBankButton_->setToolTip("Save Virir Bank");
 
     prgGrid_ = grid_.Make(this, [this] { return PrgGridIsAuto(); }, [this] { return PrgGridGetParentLeft(); },
-                                   [this] { return PrgGridGetParentTop(); });
+                                   [this] { return TopOnScreen(); });
     prgGrid_->setParent(this);
     prgGrid_->setGeometry(6, 78, 352, 544);
     prgGrid_->SetMultipleSelection(true);
@@ -424,7 +424,7 @@ bool LibraryPanel::eventFilter(QObject* watched, QEvent* e)
 bool LibraryPanel::PrgGridIsAuto() const { return autoBLD_->Value; }
 void LibraryPanel::PrgGridMouseEnter() { CatTextHide(); }
 int LibraryPanel::PrgGridGetParentLeft() const { return mapToGlobal(QPoint(0, 0)).x(); }
-int LibraryPanel::PrgGridGetParentTop() const { return mapToGlobal(QPoint(0, 0)).y(); }
+int LibraryPanel::TopOnScreen() const { return mapToGlobal(QPoint(0, 0)).y(); }
 
 bool LibraryPanel::PrgGridKeyDown(const std::string& key) { return ops_.PlayNoteON(key); }
 

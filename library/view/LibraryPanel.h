@@ -61,7 +61,7 @@ public:
     bool PrgGridIsAuto() const;
     void PrgGridMouseEnter();
     int PrgGridGetParentLeft() const;
-    int PrgGridGetParentTop() const;
+    int TopOnScreen() const;
     bool PrgGridKeyDown(const std::string& key);
     void BankNoChanged(int index);
 

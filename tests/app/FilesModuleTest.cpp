@@ -2,7 +2,7 @@
 #include "support/TestFileDialogs.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "app/FileH.h"
+#include "app/UserFiles.h"
 #include "app/FileCommands.h"
 #include "model/FileTypes.h"
 #include "model/Program.h"
@@ -176,8 +176,8 @@ TEST_F(Dispatcher, FailedSaveKeepsTheOldFileAndSaysSo)
 
 TEST(FileNames, CleaningAndValueHelpers)
 {
-    EXPECT_EQ(FileH::CleanFileName("  a:b.c,d;e/f\\g|h  "), "a b c d e f g h");
-    EXPECT_EQ(FileH::CleanFileName(""), "");
+    EXPECT_EQ(UserFiles::CleanFileName("  a:b.c,d;e/f\\g|h  "), "a b c d e f g h");
+    EXPECT_EQ(UserFiles::CleanFileName(""), "");
     EXPECT_TRUE(FileCommands::CheckExtensions(".M_P"));
     EXPECT_FALSE(FileCommands::CheckExtensions(".virir_banks"));
 }

@@ -1,7 +1,7 @@
 #include "SimInstrumentProcess.h"
 #include "support/TestFileDialogs.h"
 #include "app/AppFixture.h"
-#include "app/FileH.h"
+#include "app/UserFiles.h"
 #include "app/view/AppView.h"
 #include "app/view/ShippedEditorSteps.h"
 #include "midi/InstrumentLink.h"

@@ -38,7 +38,7 @@ TEST(BankViewMenuBar, ItemsArraysAndSubmenus)
 {
     const BankViewMenuBar& bar = BankViewMenuBar::Table();
     EXPECT_EQ(&bar, &BankViewMenuBar::Table()); // built once
-    EXPECT_EQ(tops(bar), (std::vector<std::string>{"UntitledMenu8 &File", "BankMenu &Bank", "MIDIMenu &MIDI",
+    EXPECT_EQ(tops(bar), (std::vector<std::string>{"FileMenu &File", "BankMenu &Bank", "MIDIMenu &MIDI",
                                                    "SoundGeneratorsMenu Sound &Generators", "Options &Options",
                                                    "ViewMenu &View", "HelpMenu &Help"}));
     const Counts c = count(bar);
@@ -66,7 +66,7 @@ TEST(LibrarianViewMenuBar, ItemsWithoutArraysOrSubmenus)
 {
     const LibrarianViewMenuBar& bar = LibrarianViewMenuBar::Table();
     EXPECT_EQ(&bar, &LibrarianViewMenuBar::Table()); // built once
-    EXPECT_EQ(tops(bar), (std::vector<std::string>{"UntitledMenu8 &File", "BankMenu &Bank", "LibrarianMenu &Librarian",
+    EXPECT_EQ(tops(bar), (std::vector<std::string>{"FileMenu &File", "BankMenu &Bank", "LibrarianMenu &Librarian",
                                                    "MIDIMenu &MIDI", "SoundGeneratorsMenu Sound &Generators",
                                                    "Options &Options", "ViewMenu &View", "HelpMenu &Help"}));
     const Counts c = count(bar);

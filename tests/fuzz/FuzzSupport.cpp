@@ -5,7 +5,7 @@
 #include "support/MidiLinkFakes.h"
 #include "app/App.h"
 #include "model/StartValues.h"
-#include "app/FileH.h"
+#include "app/UserFiles.h"
 #include "library/ProgramLibrary.h"
 #include "model/AppFolders.h"
 #include "model/FileTypes.h"

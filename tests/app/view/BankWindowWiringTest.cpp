@@ -11,7 +11,7 @@
 #include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
-#include "app/FileH.h"
+#include "app/UserFiles.h"
 #include "app/view/AppView.h"
 #include "app/view/BankWindowWiring.h"
 #include "app/view/LibraryWiring.h"

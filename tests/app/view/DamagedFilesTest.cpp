@@ -4,7 +4,7 @@
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "app/FileH.h"
+#include "app/UserFiles.h"
 #include "app/view/AppView.h"
 #include "support/ModuleState.h"
 #include "model/DamagedFiles.h"
@@ -136,7 +136,7 @@ TEST_F(DamagedFilesAtStart, WholeFilesGiveNoMessageAndAreReplacedInPlace)
     Start();
     EXPECT_TRUE(messages.empty()) << messages[0];
     EXPECT_EQ(RunLibrary::Of(TestSession()).Library->TotalCount(), 3);
-    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 2);
+    EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankCount(), 2);
     Quit();
     EXPECT_FALSE(exists(lib + ".damaged"));
     EXPECT_FALSE(exists(phantom + ".damaged"));
@@ -212,14 +212,14 @@ TEST_F(DamagedFilesAtStart, CutFilesKeepTheirWholeRecords)
          }},
         {"tesk_phantombanks.dat", ToString(Collection(1)).substr(0, 32768), "128 programs kept",
          [] {
-             ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 1);
-             EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->GetPrgData(0, 4), SampleData(4, "Ph4"));
+             ASSERT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankCount(), 1);
+             EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->GetPrgData(0, 4), SampleData(4, "Ph4"));
          }},
         // Inside the 109th program of bank 2: its 108 whole programs, the rest initial programs.
         {"tesk_phantombanks.dat", ToString(Collection(3)).substr(0, 60633),
          "236 programs kept, the other 20 from the initial program",
          [] {
-             const PhantomCollection& phc = *FileH::Of(TestSession()).PhantomBanks;
+             const PhantomCollection& phc = *UserFiles::Of(TestSession()).PhantomBanks;
              ASSERT_EQ(phc.BankCount(), 2);
              EXPECT_EQ(phc.BankNames(), (std::vector<std::string>{"BANK 1", "BANK 2"}));
              EXPECT_EQ(phc.GetPrgData(0, 127), SampleData(127, "Ph127"));
@@ -230,8 +230,8 @@ TEST_F(DamagedFilesAtStart, CutFilesKeepTheirWholeRecords)
         // At a bank boundary: the two whole banks.
         {"tesk_phantombanks.dat", ToString(Collection(3)).substr(0, 65536), "256 programs kept",
          [] {
-             ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 2);
-             EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->GetPrgData(1, 127), SampleData(327, "Ph127"));
+             ASSERT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankCount(), 2);
+             EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->GetPrgData(1, 127), SampleData(327, "Ph127"));
          }},
         {"dunmere_x4.dat", ToString(userBanks).substr(0, userBanks.size() / 2),
          "256 programs kept, the other 256 from the factory banks",
@@ -277,7 +277,7 @@ TEST_F(DamagedFilesAtStart, UnreadableChosenFilesAreNamed)
     const std::string chosen = appDir + "chosen.m_l";
     QDir().mkpath(QString::fromStdString(chosen));
     TestDialogs().answer = [&](bool, const std::string&, const FileType*, const std::string&) { return chosen; };
-    PhantomCollection& phc = *FileH::Of(TestSession()).PhantomBanks;
+    PhantomCollection& phc = *UserFiles::Of(TestSession()).PhantomBanks;
     phc.Active = true;
     const std::vector<std::string> names = phc.BankNames();
     const std::pair<const char*, std::function<void()>> loads[] = {

@@ -1,7 +1,7 @@
 #include "app/AppFixture.h"
 #include "support/TestFileDialogs.h"
 #include "support/TestApp.h"
-#include "app/FileH.h"
+#include "app/UserFiles.h"
 #include "app/view/AppView.h"
 #include "app/view/ShippedEditorSteps.h"
 #include "midi/MessageBoxes.h"

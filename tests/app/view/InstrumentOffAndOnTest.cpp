@@ -1,6 +1,6 @@
 #include "app/AppFixture.h"
 #include "support/TestFileDialogs.h"
-#include "app/FileH.h"
+#include "app/UserFiles.h"
 #include "app/view/AppView.h"
 #include "app/view/ShippedEditorSteps.h"
 #include "midi/InstrumentLink.h"

@@ -4,7 +4,7 @@
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "app/FileH.h"
+#include "app/UserFiles.h"
 #include "app/view/AppView.h"
 #include "app/view/BankWindowWiring.h"
 #include "banks/view/BankWindow.h"
@@ -90,8 +90,8 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
         f.write(reinterpret_cast<const char*>(saved.data()), std::streamsize(saved.size()));
     }
     TestApp().EventOpen();
-    ASSERT_TRUE(FileH::Of(TestSession()).PhantomBanks);
-    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->BankNames(), (std::vector<std::string>{"Pads", "Leads"}));
+    ASSERT_TRUE(UserFiles::Of(TestSession()).PhantomBanks);
+    EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankNames(), (std::vector<std::string>{"Pads", "Leads"}));
 
     // Phantom Banks (F4) in the main window's menu.
     MenuHandlers handlers;
@@ -114,8 +114,8 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     // The user picks the second bank and adds an initialised bank from the Edit menu.
     panel->BankCombo->SetListIndex(1);
     QApplication::processEvents();
-    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->WriteBank, 1);
-    EXPECT_EQ(*FileH::Of(TestSession()).PhantomBanks->BankPrograms[0].Data, ProgramFixtures::SampleData(200, "Prog0"));
+    EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->WriteBank, 1);
+    EXPECT_EQ(*UserFiles::Of(TestSession()).PhantomBanks->BankPrograms[0].Data, ProgramFixtures::SampleData(200, "Prog0"));
     MenuBarView* bar = BankWindowWiring::MenuBar(2);
     ASSERT_TRUE(bar);
     bar->ActionNamed("ph_EditAddIntializedbank")->trigger();
@@ -124,17 +124,17 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     EXPECT_EQ(panel->BankCombo->Cell(2, 1), "INITIAL PROGRAMS");
 
     // Rename on a row opens the rename dialog on that Phantom program; OK renames it in the list.
-    FileH::Of(TestSession()).PhantomBanks->ListProg->SetListIndex(5);
+    UserFiles::Of(TestSession()).PhantomBanks->ListProg->SetListIndex(5);
     QApplication::processEvents();
-    FileH::Of(TestSession()).PhantomBanks->ExeChangeName();
-    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->WriteProgram, 5);
+    UserFiles::Of(TestSession()).PhantomBanks->ExeChangeName();
+    EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->WriteProgram, 5);
     RenameWindow* rename = RenameWindow::Current();
     ASSERT_TRUE(rename);
     EXPECT_EQ(rename->NameEdit()->text(), "Init Program"); // the added bank is shown
     rename->NameEdit()->setText("Warm Pad");
     QTest::mouseClick(rename->PushButton2(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->BankPrograms[5].TrimName(), "Warm Pad");
+    EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankPrograms[5].TrimName(), "Warm Pad");
     EXPECT_NE(panel->ProgramCombo->Cell(5, 1).find("Warm Pad"), std::string::npos);
 
     // The mode buttons and EDIT are the drawn tool-bar buttons, in their standard look.
@@ -149,13 +149,13 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     // Factory mode: the panel shows factory bank A and the Edit menu changes nothing.
     QTest::mouseClick(panel->FactoryButton, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_FALSE(FileH::Of(TestSession()).PhantomBanks->Active);
+    EXPECT_FALSE(UserFiles::Of(TestSession()).PhantomBanks->Active);
     EXPECT_TRUE(panel->FacList->isVisible());
     bar->ActionNamed("ph_EditClearBank")->trigger();
-    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 3);
+    EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankCount(), 3);
     QTest::mouseClick(panel->ButPhantomBanks, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_TRUE(FileH::Of(TestSession()).PhantomBanks->Active);
+    EXPECT_TRUE(UserFiles::Of(TestSession()).PhantomBanks->Active);
     EXPECT_EQ(panel->ProgramCombo->Cell(0, 0), "000");
 
     // Remove Bank on the first bank, then quit writes the two remaining banks.
@@ -164,7 +164,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     bar->ActionNamed("ph_EditClearBank")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(panel->BankCombo->ListCount(), 2);
-    PhantomCollection& store = *FileH::Of(TestSession()).PhantomBanks;
+    PhantomCollection& store = *UserFiles::Of(TestSession()).PhantomBanks;
     store.PreSavePhantom(store.PathPhantomData()); // the quit's save
     const Bytes written = ReadAll(file);
     ASSERT_EQ(written.size(), 2u * 32768 + 10 + 7 + 18);
@@ -177,7 +177,7 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
 {
     AppView::InstallHooks(TestApp());
     TestApp().EventOpen();
-    ASSERT_TRUE(FileH::Of(TestSession()).PhantomBanks);
+    ASSERT_TRUE(UserFiles::Of(TestSession()).PhantomBanks);
     BankSelection::P08ShowPhan(TestSession());
     MenuBarView* bar = BankWindowWiring::MenuBar(2);
     ASSERT_TRUE(bar);
@@ -185,18 +185,18 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
         TestSession().Slot(2, p)->SetData(ProgramFixtures::SampleData(unsigned(p), "C" + std::to_string(p)));
     bar->ActionNamed("ph_UserBankBank", 2)->trigger();
     QApplication::processEvents();
-    ASSERT_EQ(FileH::Of(TestSession()).PhantomBanks->BankCount(), 2);
-    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->BankName[1], "Rerez a4 Bank C");
-    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->GetPrgData(1, 5), ProgramFixtures::SampleData(5, "C5"));
-    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->WriteBank, 1);
+    ASSERT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankCount(), 2);
+    EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankName[1], "Rerez a4 Bank C");
+    EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->GetPrgData(1, 5), ProgramFixtures::SampleData(5, "C5"));
+    EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->WriteBank, 1);
     // The shown bank is what a bank transmit sends.
     ASSERT_TRUE(PhantomBankSink::Of(TestSession()).PhantomProgram(5));
     EXPECT_EQ(*PhantomBankSink::Of(TestSession()).PhantomProgram(5)->Data, ProgramFixtures::SampleData(5, "C5"));
 
     // Copy Program fills the library's copy buffer, which the bank lists and the library share.
     ASSERT_TRUE(RunLibrary::Of(TestSession()).Library);
-    FileH::Of(TestSession()).PhantomBanks->ListProg->SetListIndex(7);
-    FileH::Of(TestSession()).PhantomBanks->ListProg->SetSelected(8, true);
+    UserFiles::Of(TestSession()).PhantomBanks->ListProg->SetListIndex(7);
+    UserFiles::Of(TestSession()).PhantomBanks->ListProg->SetSelected(8, true);
     bar->ActionNamed("ph_EditCopy")->trigger();
     ASSERT_EQ(RunLibrary::Of(TestSession()).Library->CopyCount, 2);
     EXPECT_EQ(*RunLibrary::Of(TestSession()).Library->CopyBuffer[0].Data, ProgramFixtures::SampleData(7, "C7"));
@@ -237,7 +237,7 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
     QApplication::processEvents();
     PhantomListView* list = panel->ProgramCombo;
     ASSERT_EQ(list->ListCount(), 128);
-    const Bytes first = *FileH::Of(TestSession()).PhantomBanks->BankPrograms[0].Data;
+    const Bytes first = *UserFiles::Of(TestSession()).PhantomBanks->BankPrograms[0].Data;
     MenuBarView* bar = BankWindowWiring::MenuBar(2);
     ASSERT_TRUE(bar);
     auto addCurrent = [&](const std::string& name, int row) {
@@ -247,15 +247,15 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
         bar->ActionNamed("ph_EditAddCurrentProgram")->trigger();
         return QTest::qWaitFor([&] {
             link.Deliver();
-            return FileH::Of(TestSession()).PhantomBanks->BankPrograms[size_t(row)].TrimName() == name;
+            return UserFiles::Of(TestSession()).PhantomBanks->BankPrograms[size_t(row)].TrimName() == name;
         }, 3000);
     };
 
     EXPECT_TRUE(addCurrent("Moonster", 5));
-    EXPECT_EQ(*FileH::Of(TestSession()).PhantomBanks->BankPrograms[0].Data, first);
+    EXPECT_EQ(*UserFiles::Of(TestSession()).PhantomBanks->BankPrograms[0].Data, first);
     EXPECT_TRUE(QTest::qWaitFor([&] { return list->Cell(5, 1).find("Moonster") != std::string::npos; }, 1000));
     EXPECT_TRUE(addCurrent("Starling", 8));
-    EXPECT_EQ(FileH::Of(TestSession()).PhantomBanks->BankPrograms[5].TrimName(), "Moonster");
-    EXPECT_EQ(*FileH::Of(TestSession()).PhantomBanks->BankPrograms[0].Data, first);
+    EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankPrograms[5].TrimName(), "Moonster");
+    EXPECT_EQ(*UserFiles::Of(TestSession()).PhantomBanks->BankPrograms[0].Data, first);
     EXPECT_TRUE(questions.empty()) << ::testing::PrintToString(questions);
 }

@@ -8,7 +8,7 @@
 #include "model/EditSession.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
-#include "app/FileH.h"
+#include "app/UserFiles.h"
 #include "app/view/AppView.h"
 #include "app/view/EditorWiring.h"
 #include "edit/view/EditorWindows.h"

@@ -5,7 +5,7 @@
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "app/AppFixture.h"
-#include "app/FileH.h"
+#include "app/UserFiles.h"
 #include "midi/MessageBoxes.h"
 #include "app/view/AppView.h"
 #include "app/view/ShippedEditorSteps.h"

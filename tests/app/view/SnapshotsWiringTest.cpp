@@ -8,7 +8,7 @@
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/StartValues.h"
-#include "app/FileH.h"
+#include "app/UserFiles.h"
 #include "model/FileTypes.h"
 #include "app/view/AppView.h"
 #include "support/ModuleState.h"

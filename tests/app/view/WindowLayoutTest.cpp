@@ -12,7 +12,7 @@
 #include "controls/view/ParameterControlView.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
-#include "app/FileH.h"
+#include "app/UserFiles.h"
 #include "library/PhantomCollection.h"
 #include "library/ProgramLibrary.h"
 #include "midi/RunLibrary.h"
@@ -756,7 +756,7 @@ void FillLists()
 {
     EditSession& session = TestSession();
     ProgramLibrary* lib = RunLibrary::Of(session).Library.get();
-    PhantomCollection* phantom = FileH::Of(session).PhantomBanks.get();
+    PhantomCollection* phantom = UserFiles::Of(session).PhantomBanks.get();
     ASSERT_TRUE(lib && phantom);
     for (int bank = 0; bank < 4; ++bank) {
         Bytes all;

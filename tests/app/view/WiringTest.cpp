@@ -14,7 +14,7 @@
 #include "app/AppFixture.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
-#include "app/FileH.h"
+#include "app/UserFiles.h"
 #include "support/ModuleState.h"
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/BankViewPanel.h"

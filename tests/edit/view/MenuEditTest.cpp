@@ -34,11 +34,11 @@ const Row kRows[] = {
     {"EditMenu", "EditSeparatorAfterWrite", "-", ""},
     {"EditMenu", "meuRenP", "Rename Program", "Cmd+N"},
     {"EditMenu", "meuIniP", "Initialize Program", "Cmd+I"},
-    {"MIDImnu", "meuMIDISet", "MIDI Setup", "Cmd+M"},
-    {"MIDImnu", "MIDIGlobalSettings", "Global Settings", "Cmd+G"},
-    {"MIDImnu", "MIDISeparatorAfterSettings", "-", ""},
-    {"MIDImnu", "MIDIReceiveCurrentProgram", "Receive Current Program", "Cmd+R"},
-    {"MIDImnu", "MIDITransmitCurrentProgram", "Transmit Current Program", "Cmd+T"},
+    {"MIDIMenu", "meuMIDISet", "MIDI Setup", "Cmd+M"},
+    {"MIDIMenu", "MIDIGlobalSettings", "Global Settings", "Cmd+G"},
+    {"MIDIMenu", "MIDISeparatorAfterSettings", "-", ""},
+    {"MIDIMenu", "MIDIReceiveCurrentProgram", "Receive Current Program", "Cmd+R"},
+    {"MIDIMenu", "MIDITransmitCurrentProgram", "Transmit Current Program", "Cmd+T"},
     {"OptionMenu", "OptionsProgramGenetics", "Program Genetics", "Cmd+Shift+G"},
     {"OptionMenu", "OptionsMorpher", "Morpher", "Cmd+Shift+M"},
     {"OptionMenu", "OptionSeparatorBeforePiano", "-", ""},
@@ -60,7 +60,7 @@ TEST(MenuEdit, TopMenusAndItemsInBuildOrder)
     std::vector<std::string> tops;
     for (const auto& t : bar.Tops())
         tops.push_back(t->Name + "|" + t->Text);
-    EXPECT_EQ(tops, (std::vector<std::string>{"FileMenu|&File", "EditMenu|&Edit", "MIDImnu|MIDI", "OptionMenu|Options",
+    EXPECT_EQ(tops, (std::vector<std::string>{"FileMenu|&File", "EditMenu|&Edit", "MIDIMenu|MIDI", "OptionMenu|Options",
                                               "SnapShotMenu|Snap Shots", "ModelMenu|Model", "HelpMenu|Help"}));
 
     std::vector<const Row*> seen;

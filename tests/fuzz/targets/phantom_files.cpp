@@ -6,7 +6,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
 #include "app/App.h"
-#include "app/FileH.h"
+#include "app/UserFiles.h"
 #include "support/TestSession.h"
 #include "library/PhantomCollection.h"
 #include "support/QuietPhantomServices.h"
@@ -22,7 +22,7 @@ void run(const uint8_t* data, size_t size)
     fuzz::Input in(data, size);
     const int road = in.Byte() % 3;
     const Bytes file = in.Rest();
-    PhantomCollection& ph = *FileH::Of(TestSession()).PhantomBanks;
+    PhantomCollection& ph = *UserFiles::Of(TestSession()).PhantomBanks;
     const std::string path = e.scratch + (road == 2 ? "bank.m_b" : "collection.dat");
     fuzz::WriteFile(path, file);
     if (road == 0) {
@@ -61,7 +61,7 @@ void run(const uint8_t* data, size_t size)
 std::vector<Bytes> Seeds()
 {
     fuzz::Editor& e = fuzz::StartEditor();
-    PhantomCollection& ph = *FileH::Of(TestSession()).PhantomBanks;
+    PhantomCollection& ph = *UserFiles::Of(TestSession()).PhantomBanks;
     ph.Constructor(e.scratch + "none");
     Bytes bank(PhantomCollection::BankSize);
     for (size_t i = 0; i < bank.size(); ++i)

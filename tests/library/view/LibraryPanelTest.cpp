@@ -21,7 +21,7 @@
 #include "controls/view/ArrowButton.h"
 #include "controls/view/ToolBarButtonView.h"
 #include "model/RunState.h"
-#include "app/FileH.h"
+#include "app/UserFiles.h"
 #include "midi/ProgramSend.h"
 #include "model/QuitAndSave.h"
 #include <QtCore/QTimer>

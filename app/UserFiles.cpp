@@ -1,4 +1,4 @@
-#include "app/FileH.h"
+#include "app/UserFiles.h"
 #include "model/UserQuestions.h"
 #include "app/FileDialogs.h"
 #include "model/EditSession.h"
@@ -7,7 +7,7 @@
 #include "midi/MessageBoxes.h"
 #include <cctype>
 
-namespace FileH {
+namespace UserFiles {
 State& Of(EditSession& session) { return session.Part<State>(); }
 
 

@@ -9,7 +9,7 @@ class FileDialogs;
 class PhantomCollection;
 struct FileType;
 
-namespace FileH {
+namespace UserFiles {
 // The Phantom banks of the session; created at start-up.
 struct State {
     std::shared_ptr<PhantomCollection> PhantomBanks;
