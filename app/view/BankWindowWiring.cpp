@@ -89,9 +89,6 @@ public:
         : session_(session), rename_(rename), writeViews_(writeViews)
     {
     }
-    EditSession& session_;
-    RenameRules::Targets& rename_;
-    BankWriteViews& writeViews_;
     void CopyClear() override
     {
         if (Lib(session_))
@@ -111,6 +108,11 @@ public:
     }
     int PopMenu(const std::vector<std::string>& items, int x, int y) override { return BankMenuPopup::Popup(items, x, y); }
     BankWriteViews& WriteViews() override { return writeViews_; }
+
+private:
+    EditSession& session_;
+    RenameRules::Targets& rename_;
+    BankWriteViews& writeViews_;
 };
 
 // The librarian panel's bank list is the bank window's program list, made with the services above.
@@ -120,7 +122,6 @@ public:
         : session_(session), services_(session, rename, writeViews)
     {
     }
-    EditSession& session_;
     Listbox* Make(QWidget* parent, std::function<bool()> isAUTO, std::function<int()> left, std::function<int()> top) override
     {
         auto* list = new LibrarianBankList(session_, services_, parent);
@@ -136,6 +137,7 @@ public:
     }
 
 private:
+    EditSession& session_;
     BankListServices services_;
 };
 
@@ -148,14 +150,6 @@ public:
         : app_(app), session_(app.Session()), libraryOps_(libraryOps), grid_(session_, rename, writeViews), toolBar_(toolBar), bankView_(bankView)
     {
     }
-    App& app_;
-    EditSession& session_;
-    LibraryPanelServices& libraryOps_;
-    // The librarian panel's bank list is made with the copy buffer and menus these hold.
-    LibrarianGridOps grid_;
-    ToolBarLinks& toolBar_;
-    BankViewLinks& bankView_;
-
     QWidget* Librarian(QWidget* parent) override
     {
         auto* w = new LibraryPanel(session_, libraryOps_, grid_, parent);
@@ -265,6 +259,15 @@ public:
     {
         return EditorWindowActions::PlayKey(session_, key);
     }
+
+private:
+    App& app_;
+    EditSession& session_;
+    LibraryPanelServices& libraryOps_;
+    // The librarian panel's bank list is made with the copy buffer and menus these hold.
+    LibrarianGridOps grid_;
+    ToolBarLinks& toolBar_;
+    BankViewLinks& bankView_;
 };
 
 
@@ -306,12 +309,6 @@ public:
         : app_(app), session_(app.Session()), libraryOps_(libraryOps), writeViews_(writeViews), windows_(windows)
     {
     }
-    App& app_;
-    EditSession& session_;
-    LibraryPanelServices& libraryOps_;
-    BankWriteViews& writeViews_;
-    EditorWindows& windows_;
-
     // ---- the window itself ----
     int ViewType() override { return ShownBankWindow() ? ShownBankWindow()->ViewType() : 0; }
     void Close() override
@@ -499,6 +496,13 @@ public:
     // The same Yes/No/Cancel box as the library's.
     int AskYesNoCancel(const std::string& text) override { return app_.Parts().LibraryServices().AskYesNoCancel(text); }
     BankWriteViews& WriteViews() override { return writeViews_; }
+
+private:
+    App& app_;
+    EditSession& session_;
+    LibraryPanelServices& libraryOps_;
+    BankWriteViews& writeViews_;
+    EditorWindows& windows_;
 };
 }
 
@@ -511,9 +515,6 @@ public:
         : session_(session), panels_(panels), services_(services)
     {
     }
-    EditSession& session_;
-    BankWindowPanels& panels_;
-    BankWindowServices& services_;
     void ShowReceive() override
     {
         BankReceiveWindow* w = BankReceiveWindow::Of(session_);
@@ -527,6 +528,10 @@ public:
     bool BankWindowExists(EditSession& s) override { return BankWindow::ExistingFor(s) != nullptr; }
 
 private:
+    EditSession& session_;
+    BankWindowPanels& panels_;
+    BankWindowServices& services_;
+
     void ShowView(void (BankWindow::*view)())
     {
         BankWindow* w = BankWindow::Of(session_, panels_, services_);

@@ -47,11 +47,6 @@ public:
         : app_(&application), session_(&application.Session()), rename_(rename), pad_(pad)
     {
     }
-    App* app_;
-    EditSession* session_;
-    RenameRules::Targets& rename_;
-    MousePadOwner& pad_;
-
     // The copy buffer is the run's library's, the one every program list copies into.
     void CopyAddOneProgram(std::shared_ptr<Program> p, bool reset) override
     {
@@ -131,6 +126,12 @@ public:
         EditorCommandsView::OpenRename(*session_, rename_, std::move(p), bank, index, mode);
     }
     void RenameWindowSetCategory(int category) override { EditorCommandsView::RenameCategory(category); }
+
+private:
+    App* app_;
+    EditSession* session_;
+    RenameRules::Targets& rename_;
+    MousePadOwner& pad_;
 };
 
 class WindowServices final : public MainWindowServices {
@@ -139,10 +140,6 @@ public:
         : app_(&application), session_(&application.Session()), art_(art), windows_(windows)
     {
     }
-    App* app_;
-    EditSession* session_;
-    SplashArt::Source& art_;
-    EditorWindows& windows_;
     void ShowPreferences() override { PrefWin::ShowMe(*session_); }
     void ShowAbout() override { About::ShowMe(art_, [s = session_] { UserGuide::Open(*s); }); }
     void OpenHelpPage() override { UserGuide::Open(*session_); }
@@ -155,6 +152,12 @@ public:
     }
     bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session_, key, &KeyStatusPopup::ShowStat); }
     bool QuitApp() override { return app_->QuitApp(); }
+
+private:
+    App* app_;
+    EditSession* session_;
+    SplashArt::Source& art_;
+    EditorWindows& windows_;
 };
 
 } // namespace

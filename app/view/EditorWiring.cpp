@@ -35,9 +35,6 @@ public:
         : app_(app), messages_(messages), windows_(windows)
     {
     }
-    App& app_;
-    StartupMessages& messages_;
-    EditorWindows& windows_;
     void ShowMessage(const std::string& text) override { messages_.Add(text); }
     bool AskYesNo(const std::string& text) override
     {
@@ -47,6 +44,11 @@ public:
     }
     void SetStatusLine(const std::string& text) override { windows_.SetStatusLine(text); }
     void ShowOSUpdate() override { OSUpdateDialog::ShowModal(app_.Session(), OpenUpdateFile(app_)); }
+
+private:
+    App& app_;
+    StartupMessages& messages_;
+    EditorWindows& windows_;
 };
 }
 
