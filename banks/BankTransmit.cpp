@@ -70,7 +70,7 @@ void BankTransmit::TimerSendAction()
     }
 }
 
-void BankTransmit::PushButton1Action() { CloseWindow(); }
+void BankTransmit::CloseClicked() { CloseWindow(); }
 
 void BankTransmit::CloseWindow()
 {

@@ -18,7 +18,7 @@ public:
     void DelTimeValueChanged(int value);
     void StartButtonClick();
     void TimerSendAction();
-    void PushButton1Action();
+    void CloseClicked();
     void EventClose();
     int64_t Bank() const { return bank_; } // the bank being sent
 

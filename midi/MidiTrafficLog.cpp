@@ -39,7 +39,7 @@ void MidiTrafficLog::NotifyChanged()
 void MidiTrafficLog::Line(const char* prefix, const Bytes& t)
 {
     DebStr += prefix + std::to_string(t.size()) + ") " + Hex(t) + "\r\n";
-    Text1 = DebStr;
+    LogText = DebStr;
     NotifyChanged();
 }
 
@@ -49,7 +49,7 @@ void MidiTrafficLog::PrintXS(const Bytes& t) { Line("TRN (", t); }
 void MidiTrafficLog::ClearD()
 {
     DebStr.clear();
-    Text1.clear();
+    LogText.clear();
     NotifyChanged();
 }
 

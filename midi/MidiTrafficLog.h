@@ -42,7 +42,7 @@ public:
     static std::string DisplayExcl(const Bytes& t);
 
     std::string DebStr; // REC and TRN lines only: what Copy copies
-    std::string Text1;  // the text area's content
+    std::string LogText;  // the text area's content
     std::string Title = "Debug";
 
     void PrintXR(const Bytes& t);
@@ -51,7 +51,7 @@ public:
     // "Copy": the text for the clipboard.
     const std::string& CopyText() const { return DebStr; }
     // The user edited the text area.
-    void UserEdited(const std::string& text) { Text1 = text; }
+    void UserEdited(const std::string& text) { LogText = text; }
 
     // The text or title changed: the view shows them.
     std::function<void()> Changed;

@@ -31,9 +31,9 @@ PortSetup& PortSetup::Of(EditSession& session)
         w.StatCOpen();
         w.RealCheckOpen();
         w.SysChkOpen();
-        w.MSButton1.Open();
-        w.MSButton2.Open();
-        w.MSButton3.Open();
+        w.PortsTab.Open();
+        w.ControllerTab.Open();
+        w.EmptyTab.Open();
         w.EventOpen();
         if (w.view_)
             w.view_->Created(w);
@@ -72,19 +72,19 @@ PortSetup::PortSetup(EditSession& session, SetupWindowView* view)
     : session_(session), link_(InstrumentLink::Of(session)), view_(view)
 {
     StatC.Text = "-";
-    for (auto* b : {&MSButton1, &MSButton2, &MSButton3}) {
+    for (auto* b : {&PortsTab, &ControllerTab, &EmptyTab}) {
         b->Style = 16;
         b->FontSize = 12;
     }
-    MSButton1.Caption = "MIDI PORTS";
-    MSButton2.Caption = "MIDI IN - KEYBOARD CONTROLLER";
-    MSButton1.Changed = [this] { MsButton1Changed(); };
-    MSButton2.Changed = [this] { MsButton2Changed(); };
-    Cbk.Change = [this] { CbkChange(); };
-    Cbi.Change = [this] { CbiChange(); };
-    Cbo.Change = [this] { CboChange(); };
-    ChKbd.Clicked = [this] { ChKbdClicked(); };
-    MIDIClock1.Clicked = [this] { MidiClock1Clicked(); };
+    PortsTab.Caption = "MIDI PORTS";
+    ControllerTab.Caption = "MIDI IN - KEYBOARD CONTROLLER";
+    PortsTab.Changed = [this] { MsButton1Changed(); };
+    ControllerTab.Changed = [this] { MsButton2Changed(); };
+    ControllerPorts.Change = [this] { ControllerPortsChange(); };
+    InstrumentInPorts.Change = [this] { InstrumentInPortsChange(); };
+    InstrumentOutPorts.Change = [this] { InstrumentOutPortsChange(); };
+    ControllerSwitch.Clicked = [this] { ControllerSwitchClicked(); };
+    ClockThruSwitch.Clicked = [this] { MidiClock1Clicked(); };
     MChannel.Changed = [this](int c) { MChannelChanged(c); };
 
     TimerConn.setInterval(500);
@@ -147,35 +147,35 @@ void PortSetup::SysChkAction(bool value)
 
 // ---- Port lists ----
 
-void PortSetup::CbiChange()
+void PortSetup::InstrumentInPortsChange()
 {
-    if (session_.Quiet() == 1 || Cbi.ListIndex() < 0 || !link_)
+    if (session_.Quiet() == 1 || InstrumentInPorts.ListIndex() < 0 || !link_)
         return;
-    link_->Ports().InPortNumber = Cbi.ListIndex();
-    if (Cbk.ListIndex() == Cbi.ListIndex() && ChKbd.Value)
-        ChKbd.SetValue(false);
+    link_->Ports().InPortNumber = InstrumentInPorts.ListIndex();
+    if (ControllerPorts.ListIndex() == InstrumentInPorts.ListIndex() && ControllerSwitch.Value)
+        ControllerSwitch.SetValue(false);
     link_->ActivateIn();
     Poll(session_);
 }
 
-void PortSetup::CboChange()
+void PortSetup::InstrumentOutPortsChange()
 {
-    if (session_.Quiet() == 1 || Cbo.ListIndex() < 0 || !link_)
+    if (session_.Quiet() == 1 || InstrumentOutPorts.ListIndex() < 0 || !link_)
         return;
-    link_->Ports().OutPortNumber = Cbo.ListIndex();
+    link_->Ports().OutPortNumber = InstrumentOutPorts.ListIndex();
     link_->ActivateOut();
     Poll(session_);
 }
 
-void PortSetup::CbkChange()
+void PortSetup::ControllerPortsChange()
 {
-    if (session_.Quiet() == 1 || Cbk.ListIndex() < 0 || !link_)
+    if (session_.Quiet() == 1 || ControllerPorts.ListIndex() < 0 || !link_)
         return;
     // The controller never takes the instrument's input row.
-    if (Cbi.ListIndex() == Cbk.ListIndex())
+    if (InstrumentInPorts.ListIndex() == ControllerPorts.ListIndex())
         return;
-    if (ChKbd.Value) {
-        link_->Ports().KeyboardPortNumber = Cbk.ListIndex();
+    if (ControllerSwitch.Value) {
+        link_->Ports().KeyboardPortNumber = ControllerPorts.ListIndex();
         link_->ActivateKbd();
     } else {
         link_->DeactivateKbd();
@@ -183,16 +183,16 @@ void PortSetup::CbkChange()
     }
 }
 
-void PortSetup::ChKbdClicked()
+void PortSetup::ControllerSwitchClicked()
 {
-    if (Cbi.ListIndex() == Cbk.ListIndex() && ChKbd.Value) {
-        ChKbd.SetValue(false);
+    if (InstrumentInPorts.ListIndex() == ControllerPorts.ListIndex() && ControllerSwitch.Value) {
+        ControllerSwitch.SetValue(false);
         return;
     }
-    if (Cbk.ListIndex() < 0 || !link_)
+    if (ControllerPorts.ListIndex() < 0 || !link_)
         return;
-    if (ChKbd.Value) {
-        link_->Ports().KeyboardPortNumber = Cbk.ListIndex();
+    if (ControllerSwitch.Value) {
+        link_->Ports().KeyboardPortNumber = ControllerPorts.ListIndex();
         link_->ActivateKbd();
     } else {
         link_->DeactivateKbd();
@@ -203,7 +203,7 @@ void PortSetup::ChKbdClicked()
 void PortSetup::MidiClock1Clicked()
 {
     if (link_)
-        link_->Ports().ClockOn = MIDIClock1.Value;
+        link_->Ports().ClockOn = ClockThruSwitch.Value;
 }
 
 void PortSetup::MChannelChanged(int channel)
@@ -217,7 +217,7 @@ void PortSetup::MChannelChanged(int channel)
 void PortSetup::EventOpen()
 {
     MidiSetup::Of(session_).SetupWindowExists = 1;
-    MIDIClock1.SetValue(link_ && link_->Ports().ClockOn);
+    ClockThruSwitch.SetValue(link_ && link_->Ports().ClockOn);
     MChannel.SetChannel(session_.Channel() + 1);
     SetViews(0);
 }
@@ -226,7 +226,7 @@ void PortSetup::EventActivate()
 {
     session_.SetQuiet(1);
     CheckMsAction(MidiSetup::Of(session_).CCMapActive);
-    ChKbd.SetValue(link_ && link_->Ports().KeyboardPortNumber >= 0);
+    ControllerSwitch.SetValue(link_ && link_->Ports().KeyboardPortNumber >= 0);
     session_.SetQuiet(0);
     DisplayDevices();
 }
@@ -275,9 +275,9 @@ void PortSetup::ShowPorts()
 void PortSetup::FillLists()
 {
     const PortListing& listing = link_->Listing();
-    Cbk.SetPorts(listing.Sources);
-    Cbi.SetPorts(listing.Sources);
-    Cbo.SetPorts(listing.Destinations);
+    ControllerPorts.SetPorts(listing.Sources);
+    InstrumentInPorts.SetPorts(listing.Sources);
+    InstrumentOutPorts.SetPorts(listing.Destinations);
     MidiLinks::MidiPorts& ports = link_->Ports();
     const MidiBackEnd* backEnd = link_->BackEnd();
     const auto show = [backEnd](PortList& list, int& number, std::string (MidiBackEnd::*openOn)() const) {
@@ -286,9 +286,9 @@ void PortSetup::FillLists()
         if (row >= 0)
             number = row;
     };
-    show(Cbo, ports.OutPortNumber, &MidiBackEnd::OpenOut);
-    show(Cbi, ports.InPortNumber, &MidiBackEnd::OpenIn);
-    show(Cbk, ports.KeyboardPortNumber, &MidiBackEnd::OpenKbd);
+    show(InstrumentOutPorts, ports.OutPortNumber, &MidiBackEnd::OpenOut);
+    show(InstrumentInPorts, ports.InPortNumber, &MidiBackEnd::OpenIn);
+    show(ControllerPorts, ports.KeyboardPortNumber, &MidiBackEnd::OpenKbd);
 }
 
 bool PortSetup::DeviceListChanged() { return link_ && link_->ListChanged(); }

@@ -52,10 +52,10 @@ public:
     ~PortSetup();
 
     // ---- Controls ----
-    PortList Cbk, Cbi, Cbo;
-    LedSwitch ChKbd, MIDIClock1;
+    PortList ControllerPorts, InstrumentInPorts, InstrumentOutPorts;
+    LedSwitch ControllerSwitch, ClockThruSwitch;
     ChannelSelector MChannel;
-    MSButton MSButton1, MSButton2, MSButton3;
+    MSButton PortsTab, ControllerTab, EmptyTab;
     bool CheckMS = false, RealCheck = false, SysChk = false;
 
     struct Label {
@@ -86,10 +86,10 @@ public:
     void RealCheckAction(bool value);
     void SysChkOpen();
     void SysChkAction(bool value);
-    void CbkChange();
-    void CbiChange();
-    void CboChange();
-    void ChKbdClicked();
+    void ControllerPortsChange();
+    void InstrumentInPortsChange();
+    void InstrumentOutPortsChange();
+    void ControllerSwitchClicked();
     void MidiClock1Clicked();
     void MsButton1Changed() { SetViews(0); }
     void MsButton2Changed() { SetViews(1); }

@@ -183,7 +183,7 @@ void SeqEdit::OfsKeyChange(int row)
     KeyOffset = row - 4;
 }
 
-void SeqEdit::PushButton1Action()
+void SeqEdit::OkClicked()
 {
     if (surface_)
         surface_->CloseWindow();

@@ -71,7 +71,7 @@ public:
     void OctaveDown();
     void OfsKeyOpen();
     void OfsKeyChange(int row);
-    void PushButton1Action();
+    void OkClicked();
     void EventOpen();
     void EventClose();
 

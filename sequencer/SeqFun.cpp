@@ -207,39 +207,39 @@ void SeqFun::SetQSv(int index, int value)
     if (index < 0 || index > 1)
         return;
     value = std::clamp(value, RangeSliderMin[size_t(index)], RangeSliderMax[size_t(index)]);
-    if (QSvValue[size_t(index)] == value)
+    if (RangeSliderValue[size_t(index)] == value)
         return;
-    QSvValue[size_t(index)] = value;
-    QSvValueChanged(index);
+    RangeSliderValue[size_t(index)] = value;
+    RangeSliderChanged(index);
 }
 
 void SeqFun::SetQSm(int value)
 {
-    value = std::clamp(value, 0, QSmMax);
-    if (QSmValue == value)
+    value = std::clamp(value, 0, MoveSliderMax);
+    if (MoveSliderValue == value)
         return;
-    QSmValue = value;
-    QSmValueChanged();
+    MoveSliderValue = value;
+    MoveSliderChanged();
 }
 
-void SeqFun::QSvValueChanged(int index)
+void SeqFun::RangeSliderChanged(int index)
 {
     if (index == 0) {
-        Shared().SeqFunFrom = QSvValue[0];
+        Shared().SeqFunFrom = RangeSliderValue[0];
         if (Shared().SeqFunFrom >= Shared().SeqFunTo)
-            SetQSv(1, QSvValue[0] + 1);
+            SetQSv(1, RangeSliderValue[0] + 1);
     } else {
-        Shared().SeqFunTo = QSvValue[1];
+        Shared().SeqFunTo = RangeSliderValue[1];
         if (Shared().SeqFunTo <= Shared().SeqFunFrom)
-            SetQSv(0, QSvValue[1] - 1);
+            SetQSv(0, RangeSliderValue[1] - 1);
     }
     Quiet = true;
-    QSmMax = Shared().SeqFunTo - Shared().SeqFunFrom + 1;
+    MoveSliderMax = Shared().SeqFunTo - Shared().SeqFunFrom + 1;
     SetQSm(0);
     Quiet = false;
     moveCopyTaken_ = false;
-    QspText[0] = std::to_string(Shared().SeqFunFrom + 1);
-    QspText[1] = std::to_string(Shared().SeqFunTo + 1);
+    RangeTexts[0] = std::to_string(Shared().SeqFunFrom + 1);
+    RangeTexts[1] = std::to_string(Shared().SeqFunTo + 1);
     SeqNuClick(Shared().SeqFunSeq);
     Changed();
 }
@@ -252,7 +252,7 @@ void SeqFun::DropMoveCopy()
     Quiet = false;
 }
 
-void SeqFun::QSmGotFocus()
+void SeqFun::MoveSliderGotFocus()
 {
     // The copy is taken once per move, from the chosen track as it stands: a move
     // never writes a stale copy (zeros, or another track's steps) over the range.
@@ -264,12 +264,12 @@ void SeqFun::QSmGotFocus()
     moveCopyTaken_ = true;
 }
 
-void SeqFun::QSmValueChanged()
+void SeqFun::MoveSliderChanged()
 {
     if (Quiet)
         return;
-    QSmGotFocus();
-    const int m = QSmValue;
+    MoveSliderGotFocus();
+    const int m = MoveSliderValue;
     const int from = Shared().SeqFunFrom, to = Shared().SeqFunTo;
     const int base = 16 * Shared().SeqFunSeq;
     int next = from;

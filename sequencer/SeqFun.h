@@ -43,12 +43,12 @@ public:
     std::array<int64_t, 16> MsVal{};
 
     // Control state, as the layout creates it.
-    std::array<int, 2> QSvValue{0, 1};
+    std::array<int, 2> RangeSliderValue{0, 1};
     static constexpr std::array<int, 2> RangeSliderMin{0, 1};
     static constexpr std::array<int, 2> RangeSliderMax{14, 15};
-    std::array<std::string, 2> QspText{"-", "-"};
-    int QSmMax = 15;
-    int QSmValue = 0;
+    std::array<std::string, 2> RangeTexts{"-", "-"};
+    int MoveSliderMax = 15;
+    int MoveSliderValue = 0;
     bool ButUEnabled = true;
     int List1Index = -1;
     int List2Index = -1;
@@ -77,10 +77,10 @@ public:
     void SeqNuClick(int track);
     bool List1CellClick(int row);
     bool List2CellClick(int row);
-    void QSvValueChanged(int index);
+    void RangeSliderChanged(int index);
     // A move starts: the slider got the focus or was pressed.
-    void QSmGotFocus();
-    void QSmValueChanged();
+    void MoveSliderGotFocus();
+    void MoveSliderChanged();
     void ControlAdjustUp() { ApplyFunction(AdjustUp); }
     void ControlAdjustDown() { ApplyFunction(AdjustDown); }
     void ButDAction();

@@ -38,7 +38,7 @@ void OSUpdateTransfer::StartButtonAction()
     window_.ArmTimer1(OSUpdate::StartDelayMs);
 }
 
-void OSUpdateTransfer::PushButton1Action() { window_.CloseWindow(); }
+void OSUpdateTransfer::CancelClicked() { window_.CloseWindow(); }
 
 void OSUpdateTransfer::EventClose() { ParameterPaths::Of(session_).Updating = false; }
 

@@ -36,7 +36,7 @@ public:
     // "Start": once per showing.
     void StartButtonAction();
     // "Cancel": closes; nothing is sent.
-    void PushButton1Action();
+    void CancelClicked();
     void Timer1Action() { SendOS(); }
     // Sends the whole file, holds until the line has carried it, arms the inquiry.
     void SendOS();

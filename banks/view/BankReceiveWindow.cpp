@@ -37,9 +37,9 @@ BankReceiveWindow::BankReceiveWindow(EditSession& session, QWidget* parent) : QD
     PBar->setRange(0, 128);
     PBar->setValue(0);
     PBar->setTextVisible(false);
-    PushButton1 = new QPushButton("Close", this);
-    PushButton1->setGeometry(217, 78, 86, 20);
-    PushButton1->setAutoDefault(false);
+    CloseButton = new QPushButton("Close", this);
+    CloseButton->setGeometry(217, 78, 86, 20);
+    CloseButton->setAutoDefault(false);
     PauseSlider = new QSlider(Qt::Horizontal, this);
     PauseSlider->setGeometry(6, 81, 100, 16);
     PauseSlider->setRange(1, 100);
@@ -52,7 +52,7 @@ BankReceiveWindow::BankReceiveWindow(EditSession& session, QWidget* parent) : QD
     SType->setFont(bold);
 
     connect(StartButton, &QPushButton::clicked, this, [this] { Receive.StartButtonAction(); });
-    connect(PushButton1, &QPushButton::clicked, this, [this] { close(); });
+    connect(CloseButton, &QPushButton::clicked, this, [this] { close(); });
     connect(PauseSlider, &QSlider::valueChanged, this, [this](int n) { Receive.PauseChanged(n); });
 }
 

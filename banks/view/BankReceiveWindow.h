@@ -21,7 +21,7 @@ public:
     QLabel* Stat;
     QLabel* PauseText;
     QProgressBar* PBar;
-    QPushButton* PushButton1;
+    QPushButton* CloseButton;
     QSlider* PauseSlider;
     QLabel* SType;
 

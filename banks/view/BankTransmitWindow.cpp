@@ -37,9 +37,9 @@ BankTransmitWindow::BankTransmitWindow(EditSession& session, QWidget* parent)
     PBar->setRange(0, 128);
     PBar->setValue(0);
     PBar->setTextVisible(false);
-    PushButton1 = new QPushButton("Close", this);
-    PushButton1->setGeometry(215, 82, 86, 20);
-    PushButton1->setAutoDefault(false);
+    CloseButton = new QPushButton("Close", this);
+    CloseButton->setGeometry(215, 82, 86, 20);
+    CloseButton->setAutoDefault(false);
     DelTime = new QSlider(Qt::Horizontal, this);
     DelTime->setGeometry(7, 81, 100, 16);
     DelTime->setRange(1, 200);
@@ -53,7 +53,7 @@ BankTransmitWindow::BankTransmitWindow(EditSession& session, QWidget* parent)
     SendCap->setFont(bold);
 
     connect(StartButton, &QPushButton::clicked, this, [this] { Transmit.StartButtonClick(); });
-    connect(PushButton1, &QPushButton::clicked, this, [this] { Transmit.PushButton1Action(); });
+    connect(CloseButton, &QPushButton::clicked, this, [this] { Transmit.CloseClicked(); });
     connect(DelTime, &QSlider::valueChanged, this, [this](int value) { Transmit.DelTimeValueChanged(value); });
 }
 

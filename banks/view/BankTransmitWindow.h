@@ -20,7 +20,7 @@ public:
     QLabel* Stat;
     QLabel* DelTimeCap;
     QProgressBar* PBar;
-    QPushButton* PushButton1;
+    QPushButton* CloseButton;
     QSlider* DelTime;
     QLabel* SendCap;
 

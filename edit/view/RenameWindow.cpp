@@ -62,8 +62,8 @@ RenameWindow::RenameWindow(EditSession& session, RenameRules::Targets& targets, 
     setTabOrder(cancel_, ok_);
     setTabOrder(ok_, text_);
 
-    connect(cancel_, &QPushButton::clicked, this, &RenameWindow::PushButton1Action);
-    connect(ok_, &QPushButton::clicked, this, &RenameWindow::PushButton2Action);
+    connect(cancel_, &QPushButton::clicked, this, &RenameWindow::CancelClicked);
+    connect(ok_, &QPushButton::clicked, this, &RenameWindow::OkClicked);
 }
 
 RenameWindow* RenameWindow::Current()
@@ -129,9 +129,9 @@ void RenameWindow::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-void RenameWindow::PushButton1Action() { close(); }
+void RenameWindow::CancelClicked() { close(); }
 
-void RenameWindow::PushButton2Action()
+void RenameWindow::OkClicked()
 {
     const QByteArray typed = text_->text().toLatin1();
     RenameRules::ApplyOK(session_, targets_, state_, std::string(typed.constData(), size_t(typed.size())));

@@ -46,13 +46,13 @@ AddToWin::AddToWin(std::shared_ptr<GeneratorServices> links)
     QFont arial("Arial");
     arial.setPixelSize(11);
     cancel_->setFont(arial);
-    connect(cancel_, &QPushButton::clicked, this, &AddToWin::PushButton1Action);
+    connect(cancel_, &QPushButton::clicked, this, &AddToWin::CancelClicked);
     ok_ = new QPushButton("OK", this);
     ok_->setGeometry(152, 83, 69, 22);
     ok_->setFont(arial);
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
-    connect(ok_, &QPushButton::clicked, this, &AddToWin::PushButton2Action);
+    connect(ok_, &QPushButton::clicked, this, &AddToWin::OkClicked);
 
     titleLabel_ = new QLabel("Add To Librarian:", this);
     titleLabel_->setGeometry(42, 8, 209, 20);
@@ -60,7 +60,7 @@ AddToWin::AddToWin(std::shared_ptr<GeneratorServices> links)
     nameEdit_ = new QLineEdit(this);
     nameEdit_->setGeometry(42, 29, 209, 23);
     nameEdit_->setFont(SystemFont(12));
-    connect(nameEdit_, &QLineEdit::returnPressed, this, &AddToWin::PushButton2Action);
+    connect(nameEdit_, &QLineEdit::returnPressed, this, &AddToWin::OkClicked);
 
     categ_ = new QLabel("Category", this);
     categ_->setGeometry(163, 55, 108, 20);
@@ -127,9 +127,9 @@ void AddToWin::PopCatAP()
     TextFit::Control(categ_);
 }
 
-void AddToWin::PushButton1Action() { close(); }
+void AddToWin::CancelClicked() { close(); }
 
-void AddToWin::PushButton2Action()
+void AddToWin::OkClicked()
 {
     if (copy_ && copy_->OK()) {
         Program out;

@@ -30,15 +30,15 @@ public:
     QLineEdit* NameEdit() const { return nameEdit_; }
     QLabel* Categ() const { return categ_; }
     QLabel* Categ1() const { return categ1_; }
-    QPushButton* PushButton1() const { return cancel_; }
-    QPushButton* PushButton2() const { return ok_; }
+    QPushButton* CancelButton() const { return cancel_; }
+    QPushButton* OkButton() const { return ok_; }
 
     // Fills the dialog from a copy of the program and shows it centred.
     void AddToLib(const Program& program);
     // The category pop-up at the mouse; a choice sets the category and the label.
     void PopCatAP();
-    void PushButton1Action();
-    void PushButton2Action();
+    void CancelClicked();
+    void OkClicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -103,14 +103,14 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
     receiveBankButton_ = MakeButton(140, 4, 65, "RECEIVE", [this] {
         ops_.P08ReceiveBank(ProgramReceive::Of(session_).CurrentBank);
     });
-    autoBLD_ = new LedCheckClassLb(this);
-    autoBLD_->setGeometry(154, 30, 130, 14);
-    autoBLD_->GroupType = 1;
-    autoBLD_->setToolTip("If enabled, selected programs in the bank will be automatically sent to the edit buffer instead of "
+    bankAutoLoadSwitch_ = new LedCheckClassLb(this);
+    bankAutoLoadSwitch_->setGeometry(154, 30, 130, 14);
+    bankAutoLoadSwitch_->GroupType = 1;
+    bankAutoLoadSwitch_->setToolTip("If enabled, selected programs in the bank will be automatically sent to the edit buffer instead of "
                          "changing programs in the bank.");
-    connect(autoBLD_, &LedCheckClassLb::OpenMe, this, [this] {
-        autoBLD_->Caption = "Use Loaded Data";
-        autoBLD_->TextSize = 10;
+    connect(bankAutoLoadSwitch_, &LedCheckClassLb::OpenMe, this, [this] {
+        bankAutoLoadSwitch_->Caption = "Use Loaded Data";
+        bankAutoLoadSwitch_->TextSize = 10;
     });
     loadDataButton_ = MakeButton(6, 4, 65, "LOAD", [this] {
         ops_.P08LoadBank(ProgramReceive::Of(session_).CurrentBank);
@@ -156,8 +156,8 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
     arrowToBank_->Facing = 0;
     connect(arrowToBank_, &ArrowButton::Action, this, &LibraryPanel::ButArrowToBankAction);
     arrowToBank_->installEventFilter(this);
-    notifyT_ = MakeLabel(this, QRect(444, 4, 172, 14), 10, false, 0xFFFFFF);
-    notifyT_->installEventFilter(this);
+    notifyText_ = MakeLabel(this, QRect(444, 4, 172, 14), 10, false, 0xFFFFFF);
+    notifyText_->installEventFilter(this);
 
     // Library side.
     libGrid_ = new LibraryList(session_, this);
@@ -177,15 +177,15 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
         if (LibGridIsAuto() && LibraryOf(session_) && libGrid_->ListIndex() >= 0)
             LibraryOf(session_)->SendItem(session_, libGrid_->ListIndex(), LibraryOf(session_)->CurrentCategory);
     });
-    autoLAA_ = new LedCheckClassLb(this);
-    autoLAA_->setGeometry(870, 26, 130, 18);
-    autoLAA_->GroupType = 1;
-    autoLAA_->setToolTip("If enabled, selected library programs will be sent to automatically to the edit buffer, ");
-    connect(autoLAA_, &LedCheckClassLb::OpenMe, this, [this] {
-        autoLAA_->Caption = "Auto Audition";
-        autoLAA_->TextSize = 10;
+    libraryAutoLoadSwitch_ = new LedCheckClassLb(this);
+    libraryAutoLoadSwitch_->setGeometry(870, 26, 130, 18);
+    libraryAutoLoadSwitch_->GroupType = 1;
+    libraryAutoLoadSwitch_->setToolTip("If enabled, selected library programs will be sent to automatically to the edit buffer, ");
+    connect(libraryAutoLoadSwitch_, &LedCheckClassLb::OpenMe, this, [this] {
+        libraryAutoLoadSwitch_->Caption = "Auto Audition";
+        libraryAutoLoadSwitch_->TextSize = 10;
     });
-    connect(autoLAA_, &LedCheck::Clicked, this, &LibraryPanel::AutoLaaClicked);
+    connect(libraryAutoLoadSwitch_, &LedCheck::Clicked, this, &LibraryPanel::AutoLaaClicked);
     addCurrentButton_ = MakeButton(659, 4, 96, "ADD CURRENT", [this] { EditBufferRequests::ReqDumpToLib(session_); });
     addCurrentButton_->setToolTip("Add Current Preset to Library");
     newLibraryButton_ = MakeButton(762, 4, 60, "NEW", [this] {
@@ -200,8 +200,8 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
         if (LibraryOf(session_))
             LibraryOf(session_)->FileSaveLibraryAs("");
     });
-    curCLab_ = MakeLabel(this, QRect(674, 23, 170, 20), 16, true, 0xFFFFFF);
-    curCLab_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    categoryLabel_ = MakeLabel(this, QRect(674, 23, 170, 20), 16, true, 0xFFFFFF);
+    categoryLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     importLibraryButton_ = MakeButton(886, 4, 60, "IMPORT", [this] {
         if (LibraryOf(session_))
             LibraryCommands::LoadLibraryPrgImportAs(*LibraryOf(session_));
@@ -274,8 +274,8 @@ void LibraryPanel::PlaceColumn()
     // The library list takes the panel's width right of the boxes; its buttons keep their places.
     libGrid_->setGeometry(p.LibLeft, libGrid_->y(), std::max(LibraryListWidth, width() - p.LibLeft - 6), libGrid_->height());
     // The category name is centred over the room up to the audition switch.
-    curCLab_->setGeometry(p.LibLeft, curCLab_->y(), autoLAA_->x() - 4 - p.LibLeft, curCLab_->height());
-    TextFit::Control(curCLab_);
+    categoryLabel_->setGeometry(p.LibLeft, categoryLabel_->y(), libraryAutoLoadSwitch_->x() - 4 - p.LibLeft, categoryLabel_->height());
+    TextFit::Control(categoryLabel_);
 }
 
 void LibraryPanel::EventOpen()
@@ -326,9 +326,9 @@ void LibraryPanel::ShowCurrentCategory()
     const int rh = libGrid_->DefaultRowHeight();
     const int h = std::min(libGrid_->ListCount() * rh + 4, LibGridGetParentHeight() - libGrid_->y() - 20);
     libGrid_->resize(libGrid_->width(), std::max(h, rh + 4));
-    curCLab_->setText(QString::fromStdString(l->CategoryLabel(k)));
-    curCLab_->setToolTip({});
-    TextFit::Control(curCLab_);
+    categoryLabel_->setText(QString::fromStdString(l->CategoryLabel(k)));
+    categoryLabel_->setToolTip({});
+    TextFit::Control(categoryLabel_);
     for (CategoryBox* b : catBox_)
         b->RefreshMe();
 }
@@ -370,7 +370,7 @@ void LibraryPanel::paintEvent(QPaintEvent*)
     QFont f("system");
     f.setPixelSize(13);
     g.setFont(f);
-    DrawnText::DrawLine(g, this, 10, bankNo_[0]->y() - 8, autoBLD_->x(), "Banks: ");
+    DrawnText::DrawLine(g, this, 10, bankNo_[0]->y() - 8, bankAutoLoadSwitch_->x(), "Banks: ");
 }
 
 void LibraryPanel::keyPressEvent(QKeyEvent* e)
@@ -410,8 +410,8 @@ bool LibraryPanel::eventFilter(QObject* watched, QEvent* e)
             ButArrowToLibMouseEnter();
         else if (watched == arrowToBank_)
             ButArrowToBankMouseEnter();
-        else if (watched == notifyT_)
-            NotifyTMouseEnter();
+        else if (watched == notifyText_)
+            NotifyTextMouseEnter();
     } else if (watched == catText_ && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         CatTextKeyDown(key == Qt::Key_Enter ? 3 : key == Qt::Key_Return ? 13 : 0);
@@ -421,7 +421,7 @@ bool LibraryPanel::eventFilter(QObject* watched, QEvent* e)
 
 // ---- Bank side ----
 
-bool LibraryPanel::PrgGridIsAuto() const { return autoBLD_->Value; }
+bool LibraryPanel::PrgGridIsAuto() const { return bankAutoLoadSwitch_->Value; }
 void LibraryPanel::PrgGridMouseEnter() { CatTextHide(); }
 int LibraryPanel::PrgGridGetParentLeft() const { return mapToGlobal(QPoint(0, 0)).x(); }
 int LibraryPanel::TopOnScreen() const { return mapToGlobal(QPoint(0, 0)).y(); }
@@ -469,13 +469,13 @@ void LibraryPanel::ButArrowToBankAction()
                                                    libGrid_->SelectedRows());
 }
 
-void LibraryPanel::NotifyTMouseEnter() { CatTextHide(); }
+void LibraryPanel::NotifyTextMouseEnter() { CatTextHide(); }
 
 // ---- Library side ----
 
 int LibraryPanel::LibGridGetCurProgram() const { return prgGrid_->ListIndex(); }
 int LibraryPanel::LibGridGetParentHeight() const { return height(); }
-bool LibraryPanel::LibGridIsAuto() const { return autoLAA_->Value; }
+bool LibraryPanel::LibGridIsAuto() const { return libraryAutoLoadSwitch_->Value; }
 
 void LibraryPanel::AutoLaaClicked()
 {
@@ -503,7 +503,7 @@ void LibraryPanel::CatBoxMouseDownNum(int)
 
 void LibraryPanel::CatBoxNotify(int i, const std::string& text)
 {
-    notifyT_->setText(QString::fromStdString(text + (LibraryOf(session_) ? LibraryOf(session_)->CategoryLabel(i) : std::string())));
+    notifyText_->setText(QString::fromStdString(text + (LibraryOf(session_) ? LibraryOf(session_)->CategoryLabel(i) : std::string())));
 }
 
 void LibraryPanel::CatBoxPopUpName(int i, int, int) { CatMenuChoice(i, PopUpMenu(catBox_[size_t(i)], CatMenuItems(i))); }

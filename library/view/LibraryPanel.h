@@ -44,13 +44,13 @@ public:
     Listbox* PrgGrid() const { return prgGrid_; }
     ArrowButton* ButArrowToLib() const { return arrowToLib_; }
     ArrowButton* ButArrowToBank() const { return arrowToBank_; }
-    QLabel* NotifyT() const { return notifyT_; }
+    QLabel* NotifyText() const { return notifyText_; }
     LibraryList* LibGrid() const { return libGrid_; }
-    LedCheckClassLb* AutoLAA() const { return autoLAA_; }
+    LedCheckClassLb* AutoLAA() const { return libraryAutoLoadSwitch_; }
     ToolBarButtonView* ButLibAddCur() const { return addCurrentButton_; }
     ToolBarButtonView* ButLibLoad() const { return loadLibraryButton_; }
     ToolBarButtonView* ButLibSave() const { return saveLibraryButton_; }
-    QLabel* CurCLab() const { return curCLab_; }
+    QLabel* CategoryLabel() const { return categoryLabel_; }
     ToolBarButtonView* ButLibImport() const { return importLibraryButton_; }
     CategoryBox* CatBox(int index) const { return catBox_.at(size_t(index)); }
     ToolBarButtonView* BankNo(int index) const { return bankNo_.at(size_t(index)); }
@@ -70,7 +70,7 @@ public:
     void ButArrowToLibAction();
     void ButArrowToBankMouseEnter();
     void ButArrowToBankAction();
-    void NotifyTMouseEnter();
+    void NotifyTextMouseEnter();
     void AddFromBankToLib();
 
     // Library side.
@@ -129,10 +129,10 @@ private:
     void PlaceColumn();
 
     ToolBarButtonView *transmitBankButton_ = nullptr, *receiveBankButton_ = nullptr, *loadDataButton_ = nullptr, *saveBankButton_ = nullptr;
-    LedCheckClassLb *autoBLD_ = nullptr, *autoLAA_ = nullptr;
+    LedCheckClassLb *bankAutoLoadSwitch_ = nullptr, *libraryAutoLoadSwitch_ = nullptr;
     Listbox* prgGrid_ = nullptr;
     ArrowButton *arrowToLib_ = nullptr, *arrowToBank_ = nullptr;
-    QLabel *notifyT_ = nullptr, *curCLab_ = nullptr, *stat_ = nullptr;
+    QLabel *notifyText_ = nullptr, *categoryLabel_ = nullptr, *stat_ = nullptr;
     LibraryList* libGrid_ = nullptr;
     ToolBarButtonView *addCurrentButton_ = nullptr, *newLibraryButton_ = nullptr, *loadLibraryButton_ = nullptr, *saveLibraryButton_ = nullptr,
                  *importLibraryButton_ = nullptr;

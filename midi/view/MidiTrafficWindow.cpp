@@ -31,32 +31,32 @@ MidiTrafficWindow::MidiTrafficWindow(MidiTrafficLog& model) : QWidget(nullptr, Q
     setFixedSize(MidiTrafficLog::Width, MidiTrafficLog::Height);
     QFont f("System");
     f.setPixelSize(12);
-    BevelButton1 = new QPushButton("Copy", this);
-    BevelButton1->setGeometry(405, 22, 60, 22);
-    Text1 = new QPlainTextEdit(this);
-    Text1->setGeometry(12, 8, 374, 272);
-    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    BevelButton2 = new QPushButton("Clear", this);
-    BevelButton2->setGeometry(405, 56, 60, 22);
-    for (QWidget* w : std::initializer_list<QWidget*>{BevelButton1, Text1, BevelButton2})
+    CopyButton = new QPushButton("Copy", this);
+    CopyButton->setGeometry(405, 22, 60, 22);
+    LogText = new QPlainTextEdit(this);
+    LogText->setGeometry(12, 8, 374, 272);
+    LogText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    LogText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    LogText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ClearButton = new QPushButton("Clear", this);
+    ClearButton->setGeometry(405, 56, 60, 22);
+    for (QWidget* w : std::initializer_list<QWidget*>{CopyButton, LogText, ClearButton})
         w->setFont(f);
-    setTabOrder(BevelButton1, Text1);
-    setTabOrder(Text1, BevelButton2);
+    setTabOrder(CopyButton, LogText);
+    setTabOrder(LogText, ClearButton);
 
-    connect(BevelButton1, &QPushButton::clicked, this, [this] {
+    connect(CopyButton, &QPushButton::clicked, this, [this] {
         if (model_)
             QGuiApplication::clipboard()->setText(QString::fromStdString(model_->CopyText()));
     });
-    connect(BevelButton2, &QPushButton::clicked, this, [this] {
+    connect(ClearButton, &QPushButton::clicked, this, [this] {
         if (model_)
             model_->ClearD();
     });
-    connect(Text1, &QPlainTextEdit::textChanged, this, [this] {
+    connect(LogText, &QPlainTextEdit::textChanged, this, [this] {
         if (model_ && !refreshing_) {
-            model_->UserEdited(Text1->toPlainText().toStdString());
-            shown_ = model_->Text1;
+            model_->UserEdited(LogText->toPlainText().toStdString());
+            shown_ = model_->LogText;
         }
     });
     model.Changed = [this] { Refresh(); };
@@ -80,15 +80,15 @@ void MidiTrafficWindow::Refresh()
     setWindowTitle(QString::fromStdString(model_->Title));
     // A log line only adds to the text: the text area takes the new end, not the whole log
     // again, so a long receive does not slow down with the log open.
-    const std::string& text = model_->Text1;
+    const std::string& text = model_->LogText;
     if (!shown_.empty() && text.size() >= shown_.size() && text.compare(0, shown_.size(), shown_) == 0) {
         if (text.size() > shown_.size()) {
-            QTextCursor end(Text1->document());
+            QTextCursor end(LogText->document());
             end.movePosition(QTextCursor::End);
             end.insertText(QString::fromStdString(text.substr(shown_.size())));
         }
     } else {
-        Text1->setPlainText(QString::fromStdString(text));
+        LogText->setPlainText(QString::fromStdString(text));
     }
     shown_ = text;
     refreshing_ = false;

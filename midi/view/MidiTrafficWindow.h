@@ -29,9 +29,9 @@ public:
     // The log drawn; none once detached.
     const MidiTrafficLog* Shown() const { return model_; }
 
-    QPushButton* BevelButton1 = nullptr; // Copy
-    QPlainTextEdit* Text1 = nullptr;
-    QPushButton* BevelButton2 = nullptr; // Clear
+    QPushButton* CopyButton = nullptr; // Copy
+    QPlainTextEdit* LogText = nullptr;
+    QPushButton* ClearButton = nullptr; // Clear
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -75,28 +75,28 @@ PortSetupWindow::PortSetupWindow(PortSetup& model) : QWidget(nullptr, Qt::Window
     QLabel* StaticText2 = MakeLabel(this,
                                     "MIDI Sysex Send/Receive:  ON\nMIDI Controller Send/Receive: ON\nParameter Send: NRPN\nParameter Receive: ALL",
                                     11, 0xD2D2FF, Qt::AlignLeft | Qt::AlignTop, true);
-    Cbk = new PortListView(&model.Cbk, this);
-    Cbi = new PortListView(&model.Cbi, this);
-    Cbo = new PortListView(&model.Cbo, this);
-    QLabel* ChKbd_LB = MakeLabel(this, "Activate MIDI Controller port", 12, PortSetup::White);
-    QLabel* MIDIClock1_LB = MakeLabel(this, "Enable MIDI Clock Thru to Midi Out", 12, PortSetup::White);
-    ChKbd = new LedSwitchView(&model.ChKbd, this);
-    MIDIClock1 = new LedSwitchView(&model.MIDIClock1, this);
-    MSButton1 = new MSButtonView(&model.MSButton1, this);
-    MSButton2 = new MSButtonView(&model.MSButton2, this);
+    ControllerPorts = new PortListView(&model.ControllerPorts, this);
+    InstrumentInPorts = new PortListView(&model.InstrumentInPorts, this);
+    InstrumentOutPorts = new PortListView(&model.InstrumentOutPorts, this);
+    QLabel* ControllerSwitchLabel = MakeLabel(this, "Activate MIDI Controller port", 12, PortSetup::White);
+    QLabel* ClockThruLabel = MakeLabel(this, "Enable MIDI Clock Thru to Midi Out", 12, PortSetup::White);
+    ControllerSwitch = new LedSwitchView(&model.ControllerSwitch, this);
+    ClockThruSwitch = new LedSwitchView(&model.ClockThruSwitch, this);
+    PortsTab = new MSButtonView(&model.PortsTab, this);
+    ControllerTab = new MSButtonView(&model.ControllerTab, this);
     QLabel* cbi_LB = MakeLabel(this, "MIDI IN PORT", 12, PortSetup::White, Qt::AlignCenter);
     QLabel* cbo_LB = MakeLabel(this, "MIDI OUT PORT", 12, PortSetup::White, Qt::AlignCenter);
     QLabel* cbk_LB = MakeLabel(this, "MIDI IN (Midi Controller) ", 12, PortSetup::White, Qt::AlignCenter);
     MChannel = new ChannelSelectorView(&model.MChannel, this);
     QLabel* mSChanCap = MakeLabel(this, "MIDI Global Channel:", 12, PortSetup::White);
-    MSButton3 = new MSButtonView(&model.MSButton3, this);
+    EmptyTab = new MSButtonView(&model.EmptyTab, this);
 
     controls_ = {{"Welcl", Welcl}, {"Gtt", Gtt}, {"StatC", StatC}, {"CheckMS", CheckMS}, {"RealCheck", RealCheck},
-                 {"SysChk", SysChk}, {"StatVIP", StatVIP}, {"StaticText2", StaticText2}, {"cbk", Cbk}, {"cbi", Cbi},
-                 {"Cbo", Cbo}, {"ChKbd_LB", ChKbd_LB}, {"MIDIClock1_LB", MIDIClock1_LB}, {"ChKbd", ChKbd},
-                 {"MIDIClock1", MIDIClock1}, {"MSButton1", MSButton1}, {"MSButton2", MSButton2}, {"cbi_LB", cbi_LB},
+                 {"SysChk", SysChk}, {"StatVIP", StatVIP}, {"StaticText2", StaticText2}, {"cbk", ControllerPorts}, {"cbi", InstrumentInPorts},
+                 {"Cbo", InstrumentOutPorts}, {"ChKbd_LB", ControllerSwitchLabel}, {"MIDIClock1_LB", ClockThruLabel}, {"ChKbd", ControllerSwitch},
+                 {"MIDIClock1", ClockThruSwitch}, {"MSButton1", PortsTab}, {"MSButton2", ControllerTab}, {"cbi_LB", cbi_LB},
                  {"cbo_LB", cbo_LB}, {"cbk_LB", cbk_LB}, {"MChannel", MChannel}, {"mSChanCap", mSChanCap},
-                 {"MSButton3", MSButton3}};
+                 {"MSButton3", EmptyTab}};
 
     connect(Welcl, &QPushButton::clicked, this, [this] {
         if (model_)
@@ -141,10 +141,10 @@ void PortSetupWindow::Detach()
             w = nullptr;
         }
     }
-    Cbk = Cbi = Cbo = nullptr;
-    ChKbd = MIDIClock1 = nullptr;
+    ControllerPorts = InstrumentInPorts = InstrumentOutPorts = nullptr;
+    ControllerSwitch = ClockThruSwitch = nullptr;
     MChannel = nullptr;
-    MSButton1 = MSButton2 = MSButton3 = nullptr;
+    PortsTab = ControllerTab = EmptyTab = nullptr;
     model_ = nullptr;
 }
 

@@ -38,10 +38,10 @@ public:
     QLabel* StatC = nullptr;
     QPushButton* Welcl = nullptr;
     QPushButton* Gtt = nullptr;
-    PortListView *Cbk = nullptr, *Cbi = nullptr, *Cbo = nullptr;
-    LedSwitchView *ChKbd = nullptr, *MIDIClock1 = nullptr;
+    PortListView *ControllerPorts = nullptr, *InstrumentInPorts = nullptr, *InstrumentOutPorts = nullptr;
+    LedSwitchView *ControllerSwitch = nullptr, *ClockThruSwitch = nullptr;
     ChannelSelectorView* MChannel = nullptr;
-    MSButtonView *MSButton1 = nullptr, *MSButton2 = nullptr, *MSButton3 = nullptr;
+    MSButtonView *PortsTab = nullptr, *ControllerTab = nullptr, *EmptyTab = nullptr;
     QCheckBox *CheckMS = nullptr, *RealCheck = nullptr, *SysChk = nullptr;
 
 protected:

@@ -175,7 +175,7 @@ void SeqEditView::CreateControls()
     ok_->setGeometry(755, 401, 80, 20);
     ok_->setAutoDefault(false);
     ok_->setDefault(false);
-    connect(ok_, &QPushButton::clicked, this, [this] { edit_.PushButton1Action(); });
+    connect(ok_, &QPushButton::clicked, this, [this] { edit_.OkClicked(); });
     semitoneArrows_ = new UpDownArrows(this);
     semitoneArrows_->setGeometry(814, 115, 13, 23);
     semitoneArrows_->Up = [this] { edit_.SemitoneUp(); };

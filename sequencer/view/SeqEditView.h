@@ -32,7 +32,7 @@ public:
     SeqEditPiano* GrandP() const { return piano_; }
     QWidget* ButO(int i) const { return butO_.at(size_t(i)); }
     QWidget* ButS(int i) const { return butS_.at(size_t(i)); }
-    QPushButton* PushButton1() const { return ok_; }
+    QPushButton* OkButton() const { return ok_; }
     UpDownArrows* SemitoneArrows() const { return semitoneArrows_; }
     QComboBox* KeyOffsetBox() const { return keyOffsetBox_; }
     QCheckBox* AutoI() const { return autoI_; }

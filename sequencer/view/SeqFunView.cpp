@@ -147,7 +147,7 @@ void SeqFunView::CreateControls()
     MakeLabel(this, "Move <>", 97, 102, 60, 20);
     moveSlider_ = MakeSlider(this, 170, 107, 0, 15, 0);
     // A move starts when the slider is pressed or gets the focus: the copy is taken then.
-    connect(moveSlider_, &QSlider::sliderPressed, this, [this] { fun_.QSmGotFocus(); });
+    connect(moveSlider_, &QSlider::sliderPressed, this, [this] { fun_.MoveSliderGotFocus(); });
     moveSlider_->installEventFilter(this);
     connect(moveSlider_, &QSlider::valueChanged, this, [this](int v) { fun_.SetQSm(v); });
     butU_ = new QPushButton("Undo", this);
@@ -176,13 +176,13 @@ void SeqFunView::ControlsChanged()
 {
     for (int i = 0; i < 2; ++i) {
         QSignalBlocker block(stepRangeSliders_[size_t(i)]);
-        stepRangeSliders_[size_t(i)]->setValue(fun_.QSvValue[size_t(i)]);
-        stepRangeLabels_[size_t(i)]->setText(QString::fromStdString(fun_.QspText[size_t(i)]));
+        stepRangeSliders_[size_t(i)]->setValue(fun_.RangeSliderValue[size_t(i)]);
+        stepRangeLabels_[size_t(i)]->setText(QString::fromStdString(fun_.RangeTexts[size_t(i)]));
     }
     {
         QSignalBlocker block(moveSlider_);
-        moveSlider_->setMaximum(fun_.QSmMax);
-        moveSlider_->setValue(fun_.QSmValue);
+        moveSlider_->setMaximum(fun_.MoveSliderMax);
+        moveSlider_->setValue(fun_.MoveSliderValue);
     }
     butU_->setEnabled(fun_.ButUEnabled);
     for (auto [list, row] : {std::pair{chordList_, fun_.List1Index}, std::pair{functionList_, fun_.List2Index}}) {
@@ -210,7 +210,7 @@ bool SeqFunView::event(QEvent* e)
 bool SeqFunView::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == moveSlider_ && e->type() == QEvent::FocusIn)
-        fun_.QSmGotFocus();
+        fun_.MoveSliderGotFocus();
     return QWidget::eventFilter(watched, e);
 }
 

@@ -101,8 +101,8 @@ SeqTemplatesWindow::SeqTemplatesWindow(EditSession& session)
         menu_->addAction(items[i])->setData(i);
     load_->setMenu(menu_);
     connect(menu_, &QMenu::triggered, this, [this](QAction* a) { BevelBAction(a->data().toInt()); });
-    connect(save_, &QPushButton::clicked, this, &SeqTemplatesWindow::BevelButton1Action);
-    connect(add_, &QPushButton::clicked, this, &SeqTemplatesWindow::BevelButton2Action);
+    connect(save_, &QPushButton::clicked, this, &SeqTemplatesWindow::SaveClicked);
+    connect(add_, &QPushButton::clicked, this, &SeqTemplatesWindow::AddClicked);
 
     grid_ = new TemplateGrid(this);
     grid_->setGeometry(7, GridTop, 226, 245);
@@ -119,12 +119,12 @@ void SeqTemplatesWindow::LbGridCellClick(int row, int column)
 
 void SeqTemplatesWindow::BevelBAction(int index) { LoadFrom(index); }
 
-void SeqTemplatesWindow::BevelButton1Action()
+void SeqTemplatesWindow::SaveClicked()
 {
     SeqShared::TemplateTargets::Of(*session_).SaveToFile(12, "", 0, {});
 }
 
-void SeqTemplatesWindow::BevelButton2Action()
+void SeqTemplatesWindow::AddClicked()
 {
     if (!SeqShared::TemplatesOf(*session_).Templates)
         SeqShared::NewList(*session_);

@@ -36,14 +36,14 @@ public:
     static void DestroyInstance();
 
     TemplateGrid* LBGrid() const { return grid_; }
-    QPushButton* BevelButton1() const { return save_; }
-    QPushButton* BevelButton2() const { return add_; }
+    QPushButton* SaveButton() const { return save_; }
+    QPushButton* AddButton() const { return add_; }
     QMenu* BevelBMenu() const { return menu_; }
 
     void LbGridCellClick(int row, int column);
     void BevelBAction(int index);
-    void BevelButton1Action();
-    void BevelButton2Action();
+    void SaveClicked();
+    void AddClicked();
 
     void AddSeqTemp(const std::string& name, const Bytes& data);
     void LoadSequenceTemplates(const Bytes& fileBytes);

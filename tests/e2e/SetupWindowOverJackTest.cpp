@@ -78,8 +78,8 @@ protected:
     bool listed()
     {
         return WaitFor([&] {
-            source = sim.ListedSource(Rows(w->Model().Cbi));
-            destination = sim.ListedDestination(Rows(w->Model().Cbo));
+            source = sim.ListedSource(Rows(w->Model().InstrumentInPorts));
+            destination = sim.ListedDestination(Rows(w->Model().InstrumentOutPorts));
             return !source.empty() && !destination.empty();
         }, 20000);
     }
@@ -108,11 +108,11 @@ TEST_F(SetupWindowOverJack, TheInstrumentTurnedOnAfterTheEditorIsConnectedByACli
     ASSERT_TRUE(sim.Start()) << sim.Error();
     ASSERT_TRUE(listed()) << "the watch did not list the instrument";
     // Nothing is shown chosen that is not open.
-    EXPECT_EQ(w->Model().Cbo.ListIndex(), -1);
-    EXPECT_EQ(w->Model().Cbi.ListIndex(), -1);
+    EXPECT_EQ(w->Model().InstrumentOutPorts.ListIndex(), -1);
+    EXPECT_EQ(w->Model().InstrumentInPorts.ListIndex(), -1);
 
-    ClickRow(w->Cbo, rowOf(w->Model().Cbo, destination));
-    ClickRow(w->Cbi, rowOf(w->Model().Cbi, source));
+    ClickRow(w->InstrumentOutPorts, rowOf(w->Model().InstrumentOutPorts, destination));
+    ClickRow(w->InstrumentInPorts, rowOf(w->Model().InstrumentInPorts, source));
     EXPECT_FALSE(JackConnections(destination).empty()) << "jack_lsp -c shows no connection to " << destination;
     ASSERT_TRUE(Answers()) << "status: " << w->StatC->text().toStdString();
 
@@ -120,7 +120,7 @@ TEST_F(SetupWindowOverJack, TheInstrumentTurnedOnAfterTheEditorIsConnectedByACli
     for (const std::string& ours : JackConnections(destination))
         QProcess::execute("jack_disconnect", {QString::fromStdString(ours), QString::fromStdString(destination)});
     ASSERT_TRUE(JackConnections(destination).empty());
-    ClickRow(w->Cbo, w->Model().Cbo.ListIndex());
+    ClickRow(w->InstrumentOutPorts, w->Model().InstrumentOutPorts.ListIndex());
     EXPECT_FALSE(JackConnections(destination).empty());
     ASSERT_TRUE(Answers());
 
@@ -128,11 +128,11 @@ TEST_F(SetupWindowOverJack, TheInstrumentTurnedOnAfterTheEditorIsConnectedByACli
     // open again by themselves, shown chosen.
     sim.Stop();
     w->Gtt->click();
-    ASSERT_TRUE(WaitFor([&] { return rowOf(w->Model().Cbo, destination) < 0; }, 20000));
+    ASSERT_TRUE(WaitFor([&] { return rowOf(w->Model().InstrumentOutPorts, destination) < 0; }, 20000));
     ASSERT_TRUE(sim.Start()) << sim.Error();
     ASSERT_TRUE(listed());
-    EXPECT_EQ(w->Model().Cbo.ListIndex(), rowOf(w->Model().Cbo, destination));
-    EXPECT_EQ(w->Model().Cbi.ListIndex(), rowOf(w->Model().Cbi, source));
+    EXPECT_EQ(w->Model().InstrumentOutPorts.ListIndex(), rowOf(w->Model().InstrumentOutPorts, destination));
+    EXPECT_EQ(w->Model().InstrumentInPorts.ListIndex(), rowOf(w->Model().InstrumentInPorts, source));
     EXPECT_FALSE(JackConnections(destination).empty());
     EXPECT_TRUE(Answers()) << "status: " << w->StatC->text().toStdString();
 }
@@ -145,8 +145,8 @@ TEST_F(SetupWindowOverJack, TheInstrumentTurnedOffAndOnWithTheSetupWindowClosedI
 {
     ASSERT_TRUE(sim.Start()) << sim.Error();
     ASSERT_TRUE(listed()) << "the watch did not list the instrument";
-    ClickRow(w->Cbo, rowOf(w->Model().Cbo, destination));
-    ClickRow(w->Cbi, rowOf(w->Model().Cbi, source));
+    ClickRow(w->InstrumentOutPorts, rowOf(w->Model().InstrumentOutPorts, destination));
+    ClickRow(w->InstrumentInPorts, rowOf(w->Model().InstrumentInPorts, source));
     ASSERT_TRUE(Answers()) << "status: " << w->StatC->text().toStdString();
     ASSERT_TRUE(TestLink().Watch().UsesNotices()) << "JACK tells of its ports";
     w->Welcl->click();

@@ -239,10 +239,10 @@ TEST_F(SeqFunFixture, MoveTurnsTheRangeFromItsCopy)
     Load(0, ramp);
     range(0, 4, 7); // w x y z = 14 15 16 17
     fun.EventActivate();
-    fun.QSmGotFocus();
+    fun.MoveSliderGotFocus();
     const std::array<std::array<int, 4>, 5> expected{{{15, 16, 17, 14}, {16, 17, 14, 15}, {17, 14, 15, 16},
                                                       {14, 15, 16, 17}, {14, 15, 16, 17}}};
-    EXPECT_EQ(fun.QSmMax, 4);
+    EXPECT_EQ(fun.MoveSliderMax, 4);
     for (int m : {1, 2, 3, 4, 0}) {
         fun.SetQSm(m);
         const Track t = track(0);
@@ -267,7 +267,7 @@ TEST_F(SeqFunFixture, MoveNeverWritesAStaleCopy)
     // After a change of track the move works on the new track, not the old copy.
     Load(3, {50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65});
     fun.SeqNuAction(3);
-    EXPECT_EQ(fun.QSmValue, 0);
+    EXPECT_EQ(fun.MoveSliderValue, 0);
     fun.SetQSm(2);
     EXPECT_EQ(track(3)[0], 52);
     EXPECT_EQ(track(3)[2], 50);
@@ -276,7 +276,7 @@ TEST_F(SeqFunFixture, MoveNeverWritesAStaleCopy)
     // A function applied after a move: the next move starts from its result.
     fun.ApplyFunction(SeqFun::AdjustUp);
     EXPECT_EQ(track(3)[0], 53);
-    EXPECT_EQ(fun.QSmValue, 0);
+    EXPECT_EQ(fun.MoveSliderValue, 0);
     fun.SetQSm(1);
     EXPECT_EQ(track(3)[0], 54);
     EXPECT_EQ(track(3)[3], 53);
@@ -287,23 +287,23 @@ TEST_F(SeqFunFixture, RangeSlidersKeepTwoStepsAndMarkThePanel)
     range(2, 0, 0);
     fun.EventActivate();
     EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunTo, 15);
-    EXPECT_EQ(fun.QspText, (std::array<std::string, 2>{"1", "16"}));
-    EXPECT_EQ(fun.QSmMax, 16);
+    EXPECT_EQ(fun.RangeTexts, (std::array<std::string, 2>{"1", "16"}));
+    EXPECT_EQ(fun.MoveSliderMax, 16);
     EXPECT_EQ(SeqShared::Of(TestSession()).FunctionsWindowOpen, 1);
     EXPECT_EQ(Marks(2), std::vector<bool>(16, true));
     EXPECT_EQ(Marks(0), std::vector<bool>(16, false));
 
     fun.SetQSv(1, 14);
     fun.SetQSv(0, 14);
-    EXPECT_EQ(fun.QSvValue, (std::array<int, 2>{14, 15}));
-    EXPECT_EQ(fun.QspText, (std::array<std::string, 2>{"15", "16"}));
+    EXPECT_EQ(fun.RangeSliderValue, (std::array<int, 2>{14, 15}));
+    EXPECT_EQ(fun.RangeTexts, (std::array<std::string, 2>{"15", "16"}));
     fun.SetQSv(0, 1);
     fun.SetQSv(1, 1);
-    EXPECT_EQ(fun.QSvValue, (std::array<int, 2>{0, 1}));
-    EXPECT_EQ(fun.QspText, (std::array<std::string, 2>{"1", "2"}));
-    EXPECT_EQ(fun.QSmMax, 2);
+    EXPECT_EQ(fun.RangeSliderValue, (std::array<int, 2>{0, 1}));
+    EXPECT_EQ(fun.RangeTexts, (std::array<std::string, 2>{"1", "2"}));
+    EXPECT_EQ(fun.MoveSliderMax, 2);
     fun.SetQSv(0, 20); // the slider's own range
-    EXPECT_EQ(fun.QSvValue[0], 14);
+    EXPECT_EQ(fun.RangeSliderValue[0], 14);
 
     fun.SetQSv(0, 2);
     fun.SetQSv(1, 5);

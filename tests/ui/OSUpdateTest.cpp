@@ -228,7 +228,7 @@ TEST_F(OSUpdateFlow, CancelClosesWithoutSending)
     FakeWindow w;
     OSUpdateTransfer t(TestSession(), w, clock());
     ASSERT_TRUE(t.EventOpen());
-    t.PushButton1Action();
+    t.CancelClicked();
     EXPECT_EQ(w.log, std::vector<std::string>{"close"});
     EXPECT_TRUE(Packets().empty());
     EXPECT_TRUE(messages.empty());

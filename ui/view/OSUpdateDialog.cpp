@@ -25,7 +25,7 @@ OSUpdateDialog::OSUpdateDialog(EditSession& session, OSUpdate::OpenUpdate open)
     cancel_->setGeometry(264, 38, 75, 20);
     cancel_->setFont(f);
     cancel_->setAutoDefault(false);
-    connect(cancel_, &QPushButton::clicked, this, &OSUpdateDialog::PushButton1Action);
+    connect(cancel_, &QPushButton::clicked, this, &OSUpdateDialog::CancelClicked);
     setTabOrder(fromFile_, cancel_);
 }
 
@@ -48,7 +48,7 @@ void OSUpdateDialog::PushButAction(PushBut* button)
     done(QDialog::Accepted);
 }
 
-void OSUpdateDialog::PushButton1Action() { done(QDialog::Rejected); }
+void OSUpdateDialog::CancelClicked() { done(QDialog::Rejected); }
 
 void OSUpdateDialog::keyPressEvent(QKeyEvent* event)
 {

@@ -26,10 +26,10 @@ public:
     static OSUpdateDialog* Current();
 
     PushBut* ButtonAt(int index) const { return index == 2 ? fromFile_ : nullptr; }
-    QPushButton* PushButton1() const { return cancel_; }
+    QPushButton* CancelButton() const { return cancel_; }
 
     void PushButAction(PushBut* button);
-    void PushButton1Action();
+    void CancelClicked();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

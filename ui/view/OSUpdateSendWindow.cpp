@@ -44,7 +44,7 @@ OSUpdateSendWindow::OSUpdateSendWindow(EditSession& session)
     cancel_->setGeometry(277, 38, 75, 20);
     cancel_->setFont(SystemFont(11));
     cancel_->setAutoDefault(false);
-    connect(cancel_, &QPushButton::clicked, this, [this] { core_.PushButton1Action(); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { core_.CancelClicked(); });
     timer1_ = OneShot(this, 500);
     connect(timer1_, &QTimer::timeout, this, [this] { core_.Timer1Action(); });
     timerE_ = OneShot(this, 2000);

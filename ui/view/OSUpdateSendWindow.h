@@ -19,7 +19,7 @@ public:
     static OSUpdateSendWindow* Current();
 
     QPushButton* StartButton() const { return start_; }
-    QPushButton* PushButton1() const { return cancel_; }
+    QPushButton* CancelButton() const { return cancel_; }
     QTimer* Timer1() const { return timer1_; }
     QTimer* TimerE() const { return timerE_; }
     QLabel* Stat() const { return stat_; }

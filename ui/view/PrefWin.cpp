@@ -51,7 +51,7 @@ PrefWin::PrefWin() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt:
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setGeometry(361, 284, 80, 22);
     ok_->setAutoDefault(false);
-    connect(ok_, &QPushButton::clicked, this, &PrefWin::PushButton1Action);
+    connect(ok_, &QPushButton::clicked, this, &PrefWin::OkClicked);
 
     setTabOrder(tabs_, ok_);
     setTabOrder(ok_, choices_[0]);
@@ -99,7 +99,7 @@ PrefWin::ChoiceBox* PrefWin::MakeChoice(int member, const QRect& place)
     return b;
 }
 
-void PrefWin::PushButton1Action() { close(); }
+void PrefWin::OkClicked() { close(); }
 
 void PrefWin::ChoiceChanged(ChoiceBox* box)
 {

@@ -42,9 +42,9 @@ public:
 
     QTabWidget* Tabs() const { return tabs_; }
     ChoiceBox* Choice(int member) const;
-    QPushButton* PushButton1() const { return ok_; }
+    QPushButton* OkButton() const { return ok_; }
 
-    void PushButton1Action();
+    void OkClicked();
     void ChoiceChanged(ChoiceBox* box);
     void EventActivate();
     void EventClose();

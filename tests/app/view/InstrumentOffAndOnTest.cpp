@@ -87,7 +87,7 @@ protected:
             EXPECT_EQ(row, list.ListIndex());
             return row < 0 ? std::string() : list.PortName[size_t(row)];
         };
-        return {red(w->Cbi, w->Model().Cbi), red(w->Cbo, w->Model().Cbo)};
+        return {red(w->InstrumentInPorts, w->Model().InstrumentInPorts), red(w->InstrumentOutPorts, w->Model().InstrumentOutPorts)};
     }
 
     std::unique_ptr<SimLoopback> sim;
@@ -112,7 +112,7 @@ TEST_P(InstrumentOffAndOn, TheChosenPortsCloseWhileItIsAwayAndOpenAgainOnceItIsB
     EXPECT_EQ(Status().StatC.Text, PortSetup::NotConnected);
     EXPECT_TRUE(Status().StatC.Bold);
     if (setup) {
-        EXPECT_EQ(setup->Model().Cbo.RowCount(), 0);
+        EXPECT_EQ(setup->Model().InstrumentOutPorts.RowCount(), 0);
         EXPECT_EQ(RedRows(setup), std::make_pair(std::string(), std::string()));
     }
     // Still away at the next second: nothing opens, the line stays.

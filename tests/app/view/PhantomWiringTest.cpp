@@ -132,7 +132,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     ASSERT_TRUE(rename);
     EXPECT_EQ(rename->NameEdit()->text(), "Init Program"); // the added bank is shown
     rename->NameEdit()->setText("Warm Pad");
-    QTest::mouseClick(rename->PushButton2(), Qt::LeftButton);
+    QTest::mouseClick(rename->OkButton(), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankPrograms[5].TrimName(), "Warm Pad");
     EXPECT_NE(panel->ProgramCombo->Cell(5, 1).find("Warm Pad"), std::string::npos);

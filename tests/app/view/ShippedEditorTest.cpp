@@ -577,7 +577,7 @@ TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory
     PickFromNextMenu(6); // the sixth entry: category 5
     QTest::mouseClick(dialog->Categ(), Qt::LeftButton);
     EXPECT_EQ(dialog->Category(), 5);
-    QTest::mouseClick(dialog->PushButton2(), Qt::LeftButton);
+    QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
 
     ASSERT_EQ(lib.GetCatSize(5), before + 1);
     EXPECT_EQ(lib.GetCatSize(2), elsewhere);

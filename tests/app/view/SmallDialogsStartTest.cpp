@@ -270,7 +270,7 @@ TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
     w->Choice(2)->setCurrentIndex(1);
     EXPECT_EQ(EditorPrefs::Of(TestSession()).ControlPrefs[2], 1);
 
-    w->PushButton1()->click();
+    w->OkButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(PrefWin::Existing());
     std::string expected = std::string(6, '\n') + "-1\n2\n1\n";
@@ -388,7 +388,7 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
             EXPECT_TRUE(w->isVisible());
             QTest::keyClick(w, Qt::Key_Return); // "Start"
             EXPECT_FALSE(w->StartButton()->isEnabled());
-            EXPECT_TRUE(w->PushButton1()->isHidden());
+            EXPECT_TRUE(w->CancelButton()->isHidden());
             EXPECT_EQ(w->Stat()->text(), "Transmitting OS... DO NOT TURN OFF POWER! ");
             EXPECT_EQ(w->Timer1()->interval(), 500);
             EXPECT_EQ(w->TimerE()->interval(), 2000);
@@ -445,7 +445,7 @@ TEST_F(ShippedStart, OSUpdateRefusesWhatIsNoUpdateAndStaysOpen)
         QTest::keyClick(source, Qt::Key_Escape);
         QTest::keyClick(source, Qt::Key_Return);
         EXPECT_TRUE(source->isVisible());
-        source->PushButton1()->click();
+        source->CancelButton()->click();
     });
     UserQuestions::Of(TestSession()).ShowOSUpdate();
     EXPECT_EQ(presses, 3);

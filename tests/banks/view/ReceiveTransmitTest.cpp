@@ -282,7 +282,7 @@ TEST_F(ReceiveTransmit, TransmitClosedBeforeStartSendsNothing)
     ASSERT_TRUE(w);
     int changed = 0; // the bank lists redraw from these; nothing was sent, so nothing changed
     QObject::connect(&TestSession(), &EditSession::BankSlotChanged, [&] { ++changed; });
-    QTest::mouseClick(w->PushButton1, Qt::LeftButton);
+    QTest::mouseClick(w->CloseButton, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_FALSE(w);
     EXPECT_TRUE(link->sim.Received.empty());

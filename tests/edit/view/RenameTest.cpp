@@ -72,7 +72,7 @@ TEST_F(Rename, NameIsCutToSixteenOrPaddedWithBlanks)
         RenameWindow* w = OpenOnEdit();
         ASSERT_NE(w, nullptr);
         w->NameEdit()->setText(QString::fromLatin1(typed));
-        w->PushButton2Action();
+        w->OkClicked();
         EXPECT_EQ(TestSession().EditProgram()->Name(), stored) << "typed \"" << typed << "\"";
     }
     EXPECT_EQ(sends, (std::vector<std::string>{"edit shown", "edit shown", "edit shown"}));
@@ -89,7 +89,7 @@ TEST_F(Rename, OpeningShowsTheTrimmedNameAndTheCategory)
     EXPECT_FALSE(w->Categ1()->isHidden());
 
     // OK without editing stores the name left-aligned.
-    w->PushButton2Action();
+    w->OkClicked();
     EXPECT_EQ(TestSession().EditProgram()->Name(), "Old Name        ");
 }
 
@@ -104,14 +104,14 @@ TEST_F(Rename, CategoryIsWrittenOnOkOnly)
     w->CategMouseDown();
     EXPECT_EQ(w->Categ()->text(), QStringLiteral("Cat9"));
     EXPECT_EQ(TestSession().EditProgram()->Cat(), 2) << "nothing changes before OK";
-    w->PushButton1Action(); // Cancel
+    w->CancelClicked(); // Cancel
     EXPECT_EQ(TestSession().EditProgram()->Cat(), 2);
     EXPECT_TRUE(sends.empty());
 
     w = OpenOnEdit();
     EXPECT_EQ(w->Categ()->text(), QStringLiteral("Cat2")) << "a new opening forgets the cancelled choice";
     w->Categ1MouseDown();
-    w->PushButton2Action();
+    w->OkClicked();
     EXPECT_EQ(TestSession().EditProgram()->Cat(), 9);
 
     menus.choose = [](const std::vector<EditorCommands::MenuItem>&) { return -1; }; // dismissed
@@ -131,7 +131,7 @@ TEST_F(Rename, BankProgramIsWrittenToItsSlot)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->State().Typex, "BN");
     w->NameEdit()->setText(QStringLiteral("New"));
-    w->PushButton2Action();
+    w->OkClicked();
     EXPECT_EQ(p->Name(), "New             ");
     EXPECT_EQ(sends, std::vector<std::string>{"write 1:5"});
     TestSession().SetSlot(1, 5, nullptr);
@@ -161,13 +161,13 @@ TEST_F(Rename, LibraryAndPhantomChangeTheNameOnly)
     EXPECT_TRUE(w->Categ()->isHidden());
     EXPECT_TRUE(w->Categ1()->isHidden());
     w->NameEdit()->setText(QStringLiteral("Lib New"));
-    w->PushButton2Action();
+    w->OkClicked();
 
     w = RenameWindow::SetRenamePhan(TestSession(), TestRenames(), 11);
     EXPECT_EQ(w->NameEdit()->text(), QStringLiteral("Phantom"));
     EXPECT_TRUE(w->Categ()->isHidden());
     w->NameEdit()->setText(QStringLiteral("Ph New"));
-    w->PushButton2Action();
+    w->OkClicked();
     EXPECT_EQ(phan->Name(), "Ph New          ");
     EXPECT_EQ(phan->Cat(), 6);
     EXPECT_EQ(calls, (std::vector<std::string>{"set 3,8 Lib New", "redraw", "row 11"}));

@@ -344,7 +344,7 @@ TEST_F(AddToLibDialog, ShowsTheEditProgramAndOkAddsItUnderTheNameAndCategoryShow
     EXPECT_EQ(w->Categ()->text(), "Cat28");
 
     w->NameEdit()->setText("Brassy");
-    QTest::mouseClick(w->PushButton2(), Qt::LeftButton);
+    QTest::mouseClick(w->OkButton(), Qt::LeftButton);
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(added[0].second, 28);
     Program out;
@@ -358,7 +358,7 @@ TEST_F(AddToLibDialog, ACategoryByteBeyondTheNamesStillAdds)
     Program p;
     p.Data = std::make_shared<Bytes>(ProgramFixtures::SampleData(4, "Odd", 200));
     AddToWin::Open(links)->AddToLib(p);
-    AddToWin::Open(links)->PushButton2Action();
+    AddToWin::Open(links)->OkClicked();
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(added[0].second, 0);
 }

@@ -111,7 +111,7 @@ TEST_F(LibraryPanelTest, OpensFromTheEditorMenuAndFollowsTheCategoryBoxes)
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->LibGrid()->ListCount(), 3);
-    EXPECT_EQ(w->CurCLab()->text(), "Pads");
+    EXPECT_EQ(w->CategoryLabel()->text(), "Pads");
     EXPECT_EQ(w->CatBox(8)->GetItemCount(), "(1)");
     EXPECT_EQ(w->CatBox(9)->GetItemCount(), "-");
     // The bank side is the bank window's program list with the current bank's 128 rows.
@@ -127,7 +127,7 @@ TEST_F(LibraryPanelTest, OpensFromTheEditorMenuAndFollowsTheCategoryBoxes)
     QTest::mouseClick(w->CatBox(8), Qt::LeftButton, {}, QPoint(20, 10));
     EXPECT_EQ(RunLibrary::Of(TestSession()).Library->CurrentCategory, 8);
     EXPECT_EQ(w->LibGrid()->ListCount(), 1);
-    EXPECT_EQ(w->CurCLab()->text(), "Soft Bass");
+    EXPECT_EQ(w->CategoryLabel()->text(), "Soft Bass");
     // The current box is drawn highlighted.
     EXPECT_EQ(w->CatBox(8)->DrawLab().pixelColor(50, 2), QColor::fromRgb(0x0078D7));
     EXPECT_EQ(w->CatBox(24)->DrawLab().pixelColor(50, 2), QColor::fromRgb(0x000000));
@@ -206,7 +206,7 @@ TEST_F(LibraryPanelTest, RenameInPlaceAppliesOnReturnAndRefusesCategoryZero)
     QTest::keyClick(w->CatText(), Qt::Key_Return);
     EXPECT_FALSE(w->CatText()->isVisible());
     EXPECT_EQ(lib.CategoryLabels[24], "Evening Pads");
-    EXPECT_EQ(w->CurCLab()->text(), "Evening Pads");
+    EXPECT_EQ(w->CategoryLabel()->text(), "Evening Pads");
     EXPECT_EQ(w->CatMenuItems(24)[7], "Reset Category Name to -Pads-");
 
     // A one-letter name closes the field and keeps the name; a plain click on another box ends it too.
@@ -286,13 +286,13 @@ TEST_F(LibraryPanelTest, ProgramsDroppedOnACategoryBoxGoThere)
     EXPECT_EQ(RunLibrary::Of(TestSession()).Library->CurrentCategory, 24);
     // Dragging over a box names it in the notice line.
     w->CatBox(17)->Notify("Drag to ");
-    EXPECT_EQ(w->NotifyT()->text().toStdString(), "Drag to " + RunLibrary::Of(TestSession()).Library->CategoryLabel(17));
+    EXPECT_EQ(w->NotifyText()->text().toStdString(), "Drag to " + RunLibrary::Of(TestSession()).Library->CategoryLabel(17));
     // Moving on past the box leaves its bare name there: the notice names the last box
     // pointed at, not the current category (that is the caption over the library list).
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(w->CatBox(17), &leave);
-    EXPECT_EQ(w->NotifyT()->text().toStdString(), RunLibrary::Of(TestSession()).Library->CategoryLabel(17));
-    EXPECT_EQ(w->CurCLab()->text().toStdString(), RunLibrary::Of(TestSession()).Library->CategoryLabel(24));
+    EXPECT_EQ(w->NotifyText()->text().toStdString(), RunLibrary::Of(TestSession()).Library->CategoryLabel(17));
+    EXPECT_EQ(w->CategoryLabel()->text().toStdString(), RunLibrary::Of(TestSession()).Library->CategoryLabel(24));
 }
 
 // A category's count is drawn whole in the box's count part, clear of the name part and of

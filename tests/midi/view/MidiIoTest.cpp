@@ -76,7 +76,7 @@ TEST_F(MidiIoTest, FirstUseCreatesHiddenInstanceInPortsViewWithSavedSwitchAndCha
     PortSetup* w = PortSetup::Existing(TestSession());
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(MidiSetup::Of(TestSession()).SetupWindowExists, 1);
-    EXPECT_TRUE(w->MIDIClock1.Value);
+    EXPECT_TRUE(w->ClockThruSwitch.Value);
     EXPECT_EQ(w->MChannel.Cap, "Channel 5");
     EXPECT_EQ(w->CurrentView, 0);
     EXPECT_TRUE(w->Layout["cbi"].Visible);
@@ -90,12 +90,12 @@ TEST_F(MidiIoTest, ActivationListsPortsInOrderChoosesOnlyTheOutputRowAndPolls)
     TestLink().Ports().KeyboardPortNumber = 1;
     PortSetup& w = PortSetup::Of(TestSession());
     w.EventActivate();
-    EXPECT_EQ(Names(w.Cbi), (std::vector<std::string>{"Peer Out", "Keys Out"}));
-    EXPECT_EQ(Names(w.Cbk), Names(w.Cbi));
-    EXPECT_EQ(Names(w.Cbo), std::vector<std::string>{"Peer In"});
-    EXPECT_EQ(w.Cbi.ListIndex(), -1);
-    EXPECT_EQ(w.Cbk.ListIndex(), -1);
-    EXPECT_TRUE(w.ChKbd.Value); // a controller number is kept
+    EXPECT_EQ(Names(w.InstrumentInPorts), (std::vector<std::string>{"Peer Out", "Keys Out"}));
+    EXPECT_EQ(Names(w.ControllerPorts), Names(w.InstrumentInPorts));
+    EXPECT_EQ(Names(w.InstrumentOutPorts), std::vector<std::string>{"Peer In"});
+    EXPECT_EQ(w.InstrumentInPorts.ListIndex(), -1);
+    EXPECT_EQ(w.ControllerPorts.ListIndex(), -1);
+    EXPECT_TRUE(w.ControllerSwitch.Value); // a controller number is kept
     EXPECT_EQ(TestSession().Quiet(), 0);
     EXPECT_EQ(InquiriesSent(), 0) << "the output was not open yet";
     EXPECT_EQ(w.StatC.Text, PortSetup::NotConnected);
@@ -111,26 +111,26 @@ TEST_F(MidiIoTest, ListsShowTheOpenPortsByNameAndNothingElse)
     TestLink().Ports().InPortNumber = 1;
     PortSetup& w = PortSetup::Of(TestSession());
     w.EventActivate();
-    EXPECT_EQ(w.Cbo.ListIndex(), -1);
-    EXPECT_EQ(w.Cbi.ListIndex(), -1);
+    EXPECT_EQ(w.InstrumentOutPorts.ListIndex(), -1);
+    EXPECT_EQ(w.InstrumentInPorts.ListIndex(), -1);
     EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "") << "listing opens no port of its own";
 
-    w.Cbo.Click(0);
-    w.Cbi.Click(1);
-    w.Cbk.SetListIndex(0);
-    w.ChKbd.MouseDown();
+    w.InstrumentOutPorts.Click(0);
+    w.InstrumentInPorts.Click(1);
+    w.ControllerPorts.SetListIndex(0);
+    w.ControllerSwitch.MouseDown();
     ASSERT_EQ(TestLink().Ports().KeyboardPortName, "Peer Out");
     // The device listed first goes away: the open ports move up a row and stay open.
     rig.peerOut.reset();
     w.EventActivate();
-    EXPECT_EQ(Names(w.Cbi), std::vector<std::string>{"Keys Out"});
-    EXPECT_EQ(w.Cbo.ListIndex(), 0);
-    EXPECT_EQ(w.Cbi.ListIndex(), 0);
+    EXPECT_EQ(Names(w.InstrumentInPorts), std::vector<std::string>{"Keys Out"});
+    EXPECT_EQ(w.InstrumentOutPorts.ListIndex(), 0);
+    EXPECT_EQ(w.InstrumentInPorts.ListIndex(), 0);
     EXPECT_EQ(TestLink().Ports().InPortNumber, 0);
     EXPECT_EQ(TestLink().BackEnd()->OpenIn(), "Keys Out");
     EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
     // The controller's device is gone: its row with it; its name is kept for its return.
-    EXPECT_EQ(w.Cbk.ListIndex(), -1);
+    EXPECT_EQ(w.ControllerPorts.ListIndex(), -1);
     EXPECT_EQ(TestLink().Ports().KeyboardPortName, "Peer Out");
 }
 
@@ -140,28 +140,28 @@ TEST_F(MidiIoTest, APortWhoseDeviceComesBackOpensAgainAndAClickOnTheChosenRowReo
 {
     PortSetup& w = PortSetup::Of(TestSession());
     w.EventActivate();
-    w.Cbo.Click(0);
+    w.InstrumentOutPorts.Click(0);
     ASSERT_EQ(InquiriesSent(), 1);
 
     rig.peerIn.reset();
     w.TimerConnAction();
-    EXPECT_EQ(w.Cbo.RowCount(), 0);
+    EXPECT_EQ(w.InstrumentOutPorts.RowCount(), 0);
     EXPECT_EQ(TestLink().Ports().OutPortName, "Peer In");
 
     auto timeline = rig.timeline;
     rig.peerIn = rig.hub->AddDestination("Peer In", [timeline](const Bytes& b) { timeline->push_back({b, 0}); });
     w.TimerConnAction();
-    EXPECT_EQ(w.Cbo.ListIndex(), 0);
+    EXPECT_EQ(w.InstrumentOutPorts.ListIndex(), 0);
     EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
     EXPECT_EQ(InquiriesSent(), 2) << "the refill's poll reaches the device that came back";
 
     // The link cut outside the editor: the list still shows the row; a click opens it again.
     TestLink().BackEnd()->DeactivateOut();
-    w.Cbo.Click(0);
+    w.InstrumentOutPorts.Click(0);
     EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
     EXPECT_EQ(InquiriesSent(), 3);
     // Only a click reopens: the program choosing the same row again does nothing.
-    w.Cbo.SetListIndex(0);
+    w.InstrumentOutPorts.SetListIndex(0);
     EXPECT_EQ(InquiriesSent(), 3);
 }
 
@@ -169,12 +169,12 @@ TEST_F(MidiIoTest, ChoosingPortsOpensThemKeepsNumberAndNameAndPolls)
 {
     PortSetup& w = PortSetup::Of(TestSession());
     w.EventActivate();
-    w.Cbo.SetListIndex(0);
+    w.InstrumentOutPorts.SetListIndex(0);
     EXPECT_EQ(TestLink().Ports().OutPortNumber, 0);
     EXPECT_EQ(TestLink().Ports().OutPortName, "Peer In");
     EXPECT_EQ(InquiriesSent(), 1);
 
-    w.Cbi.SetListIndex(1);
+    w.InstrumentInPorts.SetListIndex(1);
     EXPECT_EQ(TestLink().Ports().InPortNumber, 1);
     EXPECT_EQ(TestLink().Ports().InPortName, "Keys Out");
     EXPECT_EQ(InquiriesSent(), 2);
@@ -186,7 +186,7 @@ TEST_F(MidiIoTest, ChoosingPortsOpensThemKeepsNumberAndNameAndPolls)
 
     // Choices made while the program fills controls open nothing.
     TestSession().SetQuiet(1);
-    w.Cbi.SetListIndex(0);
+    w.InstrumentInPorts.SetListIndex(0);
     TestSession().SetQuiet(0);
     EXPECT_EQ(TestLink().Ports().InPortNumber, 1);
     EXPECT_EQ(InquiriesSent(), 2);
@@ -197,33 +197,33 @@ TEST_F(MidiIoTest, ControllerSwitchAndListGuardTheInstrumentInput)
     PortSetup& w = PortSetup::Of(TestSession());
     TestLink().Ports().KeyboardPortNumber = -1;
     w.EventActivate();
-    ASSERT_FALSE(w.ChKbd.Value);
+    ASSERT_FALSE(w.ControllerSwitch.Value);
 
     // Neither list chosen (both -1): the LED goes straight back off.
-    w.ChKbd.MouseDown();
-    EXPECT_FALSE(w.ChKbd.Value);
+    w.ControllerSwitch.MouseDown();
+    EXPECT_FALSE(w.ControllerSwitch.Value);
 
     // Same row in both lists: the controller list changes nothing.
-    w.Cbi.SetListIndex(0);
-    w.Cbk.SetListIndex(0);
-    w.ChKbd.MouseDown();
-    EXPECT_FALSE(w.ChKbd.Value);
+    w.InstrumentInPorts.SetListIndex(0);
+    w.ControllerPorts.SetListIndex(0);
+    w.ControllerSwitch.MouseDown();
+    EXPECT_FALSE(w.ControllerSwitch.Value);
     EXPECT_EQ(TestLink().Ports().KeyboardPortNumber, -1);
 
     // Another row with the LED on opens it as controller input.
-    w.Cbk.SetListIndex(1);
-    w.ChKbd.MouseDown();
-    EXPECT_TRUE(w.ChKbd.Value);
+    w.ControllerPorts.SetListIndex(1);
+    w.ControllerSwitch.MouseDown();
+    EXPECT_TRUE(w.ControllerSwitch.Value);
     EXPECT_EQ(TestLink().Ports().KeyboardPortNumber, 1);
     EXPECT_EQ(TestLink().Ports().KeyboardPortName, "Keys Out");
 
     // The instrument input taking the controller's row switches the LED off.
-    w.Cbi.SetListIndex(1);
-    EXPECT_FALSE(w.ChKbd.Value);
+    w.InstrumentInPorts.SetListIndex(1);
+    EXPECT_FALSE(w.ControllerSwitch.Value);
     EXPECT_EQ(TestLink().Ports().InPortName, "Keys Out");
 
     // LED off: choosing a controller row closes it and forgets its name.
-    w.Cbk.SetListIndex(0);
+    w.ControllerPorts.SetListIndex(0);
     EXPECT_TRUE(TestLink().Ports().KeyboardPortName.empty());
     EXPECT_EQ(TestLink().Ports().KeyboardPortNumber, 1);
 }
@@ -231,9 +231,9 @@ TEST_F(MidiIoTest, ControllerSwitchAndListGuardTheInstrumentInput)
 TEST_F(MidiIoTest, SwitchesAndOptionBoxesKeepTheirSettings)
 {
     PortSetup& w = PortSetup::Of(TestSession());
-    w.MIDIClock1.MouseDown();
+    w.ClockThruSwitch.MouseDown();
     EXPECT_TRUE(TestLink().Ports().ClockOn);
-    w.MIDIClock1.MouseDown();
+    w.ClockThruSwitch.MouseDown();
     EXPECT_FALSE(TestLink().Ports().ClockOn);
 
     w.RealCheckAction(true);
@@ -260,8 +260,8 @@ TEST_F(MidiIoTest, TabButtonsSwitchBetweenPortsAndControllerViews)
     const char* ports[] = {"cbi", "Cbo", "cbi_LB", "cbo_LB"};
     const char* controller[] = {"cbk", "cbk_LB", "ChKbd", "MIDIClock1", "ChKbd_LB", "MIDIClock1_LB"};
 
-    w.MSButton2.MouseDown();
-    w.MSButton2.MouseUp(10, 5, 198, 16);
+    w.ControllerTab.MouseDown();
+    w.ControllerTab.MouseUp(10, 5, 198, 16);
     EXPECT_EQ(w.CurrentView, 1);
     for (auto* n : ports)
         EXPECT_FALSE(w.Layout[n].Visible) << n;
@@ -269,12 +269,12 @@ TEST_F(MidiIoTest, TabButtonsSwitchBetweenPortsAndControllerViews)
         EXPECT_TRUE(w.Layout[n].Visible) << n;
     EXPECT_EQ(w.Layout["MIDIClock1"].Top, 128);
 
-    w.MSButton3.MouseDown();
-    w.MSButton3.MouseUp(10, 5, 198, 16);
+    w.EmptyTab.MouseDown();
+    w.EmptyTab.MouseUp(10, 5, 198, 16);
     EXPECT_EQ(w.CurrentView, 1) << "the empty tab does nothing";
 
-    w.MSButton1.MouseDown();
-    w.MSButton1.MouseUp(10, 5, 198, 16);
+    w.PortsTab.MouseDown();
+    w.PortsTab.MouseUp(10, 5, 198, 16);
     for (auto* n : ports)
         EXPECT_TRUE(w.Layout[n].Visible) << n;
     for (auto* n : controller)
@@ -293,7 +293,7 @@ TEST_F(MidiIoTest, ChannelChoiceSetsTheGlobalChannel)
 {
     PortSetup& w = PortSetup::Of(TestSession());
     w.EventActivate();
-    w.Cbo.SetListIndex(0);
+    w.InstrumentOutPorts.SetListIndex(0);
     const size_t before = rig.Received().size();
 
     w.MChannel.MenuChosen(105);
@@ -318,8 +318,8 @@ TEST_F(MidiIoTest, NotConnectedBlinksUntilTheReplyThenTurnsSteady)
 {
     PortSetup& w = PortSetup::Of(TestSession());
     w.EventActivate();
-    w.Cbo.SetListIndex(0);
-    w.Cbi.SetListIndex(0);
+    w.InstrumentOutPorts.SetListIndex(0);
+    w.InstrumentInPorts.SetListIndex(0);
     ASSERT_EQ(w.StatC.Text, "Not Connected");
 
     // Real ticks: the line hides and shows in turn.
@@ -359,13 +359,13 @@ TEST_F(MidiIoTest, DevicePluggedInWhileNotConnectedIsListedAndPolledAgain)
 {
     PortSetup& w = PortSetup::Of(TestSession());
     w.EventActivate();
-    w.Cbo.SetListIndex(0);
+    w.InstrumentOutPorts.SetListIndex(0);
     const int polls = InquiriesSent();
-    ASSERT_EQ(w.Cbi.RowCount(), 2);
+    ASSERT_EQ(w.InstrumentInPorts.RowCount(), 2);
 
     auto late = rig.hub->AddSource("Late Out");
     w.TimerConnAction();
-    EXPECT_EQ(Names(w.Cbi), (std::vector<std::string>{"Peer Out", "Keys Out", "Late Out"}));
+    EXPECT_EQ(Names(w.InstrumentInPorts), (std::vector<std::string>{"Peer Out", "Keys Out", "Late Out"}));
     EXPECT_EQ(InquiriesSent(), polls + 1);
 
     // Steady: a change goes unnoticed until the next poll.
@@ -373,7 +373,7 @@ TEST_F(MidiIoTest, DevicePluggedInWhileNotConnectedIsListedAndPolledAgain)
     w.SetOnLine();
     auto later = rig.hub->AddSource("Later Out");
     w.TimerConnAction();
-    EXPECT_EQ(w.Cbi.RowCount(), 3);
+    EXPECT_EQ(w.InstrumentInPorts.RowCount(), 3);
     EXPECT_EQ(InquiriesSent(), polls + 1);
 }
 
@@ -383,8 +383,8 @@ TEST_F(MidiIoTest, AfterTheInstrumentsReturnTheInquiryIsAskedAgainUntilItAnswers
 {
     PortSetup& w = PortSetup::Of(TestSession());
     w.EventActivate();
-    w.Cbo.Click(0);
-    w.Cbi.Click(0);
+    w.InstrumentOutPorts.Click(0);
+    w.InstrumentInPorts.Click(0);
     auto turnOffAndOn = [this] {
         rig.peerIn.reset();
         TestLink().Watch().Tick();

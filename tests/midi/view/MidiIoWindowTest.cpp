@@ -68,10 +68,10 @@ TEST_F(MidiIoWindowTest, ShowOpensTheFixedWindowInThePortsView)
     EXPECT_EQ(w->windowTitle(), "MIDI Setup");
     EXPECT_EQ(w->size(), QSize(612, 326));
     EXPECT_EQ(w->minimumSize(), w->maximumSize());
-    EXPECT_TRUE(w->Cbi->isVisible());
-    EXPECT_FALSE(w->Cbk->isVisible());
+    EXPECT_TRUE(w->InstrumentInPorts->isVisible());
+    EXPECT_FALSE(w->ControllerPorts->isVisible());
     EXPECT_EQ(w->Control("Cbo")->geometry(), QRect(302, 70, 270, 100));
-    EXPECT_EQ(w->ChKbd->size(), QSize(20, 20));
+    EXPECT_EQ(w->ControllerSwitch->size(), QSize(20, 20));
     EXPECT_EQ(w->MChannel->size(), QSize(110, 18));
     EXPECT_EQ(w->Gtt->toolTip(), "Request Virir Device ID");
 }
@@ -82,12 +82,12 @@ TEST_F(MidiIoWindowTest, AClickOnTheRedRowOpensItsPortAgain)
     MidiSetup::ShowMidiSetup(TestSession());
     PortSetupWindow* w = PortSetupWindow::Current();
     w->Model().EventActivate();
-    QTest::mouseClick(w->Cbo->viewport(), Qt::LeftButton, {}, RowCentre(w->Cbo, 0));
+    QTest::mouseClick(w->InstrumentOutPorts->viewport(), Qt::LeftButton, {}, RowCentre(w->InstrumentOutPorts, 0));
     ASSERT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
     TestLink().BackEnd()->DeactivateOut();
 
-    QTest::mouseClick(w->Cbo->viewport(), Qt::LeftButton, {}, RowCentre(w->Cbo, 0));
-    EXPECT_EQ(w->Model().Cbo.ListIndex(), 0);
+    QTest::mouseClick(w->InstrumentOutPorts->viewport(), Qt::LeftButton, {}, RowCentre(w->InstrumentOutPorts, 0));
+    EXPECT_EQ(w->Model().InstrumentOutPorts.ListIndex(), 0);
     EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
 }
 
@@ -96,32 +96,32 @@ TEST_F(MidiIoWindowTest, ClickingRowsOpensPortsAndTheTabShowsTheControllerView)
     MidiSetup::ShowMidiSetup(TestSession());
     PortSetupWindow* w = PortSetupWindow::Current();
     w->Model().EventActivate();
-    ASSERT_EQ(w->Cbi->count(), 2);
-    ASSERT_EQ(w->Cbo->count(), 1);
+    ASSERT_EQ(w->InstrumentInPorts->count(), 2);
+    ASSERT_EQ(w->InstrumentOutPorts->count(), 1);
 
-    QTest::mouseClick(w->Cbo->viewport(), Qt::LeftButton, {}, RowCentre(w->Cbo, 0));
-    QTest::mouseClick(w->Cbi->viewport(), Qt::LeftButton, {}, RowCentre(w->Cbi, 1));
+    QTest::mouseClick(w->InstrumentOutPorts->viewport(), Qt::LeftButton, {}, RowCentre(w->InstrumentOutPorts, 0));
+    QTest::mouseClick(w->InstrumentInPorts->viewport(), Qt::LeftButton, {}, RowCentre(w->InstrumentInPorts, 1));
     EXPECT_EQ(TestLink().Ports().OutPortName, "Peer In");
     EXPECT_EQ(TestLink().Ports().InPortNumber, 1);
     EXPECT_EQ(TestLink().Ports().InPortName, "Keys Out");
     EXPECT_EQ(w->StatC->text(), "Not Connected");
 
     // The chosen row is drawn as the red bar.
-    const QImage shot = w->Cbi->viewport()->grab().toImage();
-    const QPoint p = RowCentre(w->Cbi, 1);
+    const QImage shot = w->InstrumentInPorts->viewport()->grab().toImage();
+    const QPoint p = RowCentre(w->InstrumentInPorts, 1);
     EXPECT_EQ(shot.pixelColor(QPoint(p.x() + 100, p.y())).rgb() & 0xFFFFFF, 0xAA0000u);
 
-    QTest::mouseClick(w->MSButton2, Qt::LeftButton, {}, QPoint(20, 8));
-    EXPECT_TRUE(w->Cbk->isVisible());
-    EXPECT_TRUE(w->ChKbd->isVisible());
-    EXPECT_FALSE(w->Cbi->isVisible());
+    QTest::mouseClick(w->ControllerTab, Qt::LeftButton, {}, QPoint(20, 8));
+    EXPECT_TRUE(w->ControllerPorts->isVisible());
+    EXPECT_TRUE(w->ControllerSwitch->isVisible());
+    EXPECT_FALSE(w->InstrumentInPorts->isVisible());
 
     // Controller row, then the LED: that source becomes the controller input.
-    QTest::mouseClick(w->Cbk->viewport(), Qt::LeftButton, {}, RowCentre(w->Cbk, 0));
-    QTest::mouseClick(w->ChKbd, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_TRUE(w->Model().ChKbd.Value);
+    QTest::mouseClick(w->ControllerPorts->viewport(), Qt::LeftButton, {}, RowCentre(w->ControllerPorts, 0));
+    QTest::mouseClick(w->ControllerSwitch, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(w->Model().ControllerSwitch.Value);
     EXPECT_EQ(TestLink().Ports().KeyboardPortName, "Peer Out");
-    QTest::mouseClick(w->MIDIClock1, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(w->ClockThruSwitch, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(TestLink().Ports().ClockOn);
 }
 
@@ -184,20 +184,20 @@ TEST(TrafficLogWindowTest, FirstLoggedLineShowsTheWindowCopyAndClearWork)
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Debug");
-    EXPECT_TRUE(w->Text1->toPlainText().startsWith("REC (3) 90 3C 64 ")) << w->Text1->toPlainText().toStdString();
+    EXPECT_TRUE(w->LogText->toPlainText().startsWith("REC (3) 90 3C 64 ")) << w->LogText->toPlainText().toStdString();
 
-    w->Text1->setPlainText("typed");
-    QTest::mouseClick(w->BevelButton1, Qt::LeftButton);
+    w->LogText->setPlainText("typed");
+    QTest::mouseClick(w->CopyButton, Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "REC (3) 90 3C 64 \r\n");
-    QTest::mouseClick(w->BevelButton2, Qt::LeftButton);
-    EXPECT_TRUE(w->Text1->toPlainText().isEmpty());
+    QTest::mouseClick(w->ClearButton, Qt::LeftButton);
+    EXPECT_TRUE(w->LogText->toPlainText().isEmpty());
     EXPECT_TRUE(TestLink().ExistingTrafficLog()->DebStr.empty());
     // Each new line is added at the end: the text reads as the whole log set again.
     for (const Bytes& packet : {Bytes{0x90, 0x3C, 0x64}, Bytes{0x80, 0x3C, 0x00}}) {
         TestLink().Receive(packet);
         QPlainTextEdit whole;
         whole.setPlainText(QString::fromStdString(TestLink().ExistingTrafficLog()->DebStr));
-        EXPECT_EQ(w->Text1->toPlainText(), whole.toPlainText());
+        EXPECT_EQ(w->LogText->toPlainText(), whole.toPlainText());
     }
 
     w->close();

@@ -147,7 +147,7 @@ TEST_F(SeqTemplatesWindowTest, ClearAddAndReopenKeepTheList)
     w->BevelBAction(4); // "Clear"
     EXPECT_FALSE(w->LBGrid()->isVisible());
     EXPECT_EQ(w->BevelBMenu()->actions().at(4)->text(), "Clear");
-    QTest::mouseClick(w->BevelButton2(), Qt::LeftButton); // "Add"
+    QTest::mouseClick(w->AddButton(), Qt::LeftButton); // "Add"
     EXPECT_TRUE(w->LBGrid()->isVisible());
     ASSERT_EQ(w->LBGrid()->ListCount(), 1);
     EXPECT_EQ(w->LBGrid()->Cell(0, 0), "001");

@@ -243,7 +243,7 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
     EXPECT_EQ(Byte(120 + 48 + 9), 125);
     EXPECT_EQ(w->Edit().CurrentStep, 15);
 
-    Click(w->PushButton1());
+    Click(w->OkButton());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(SeqEditView::Existing(), nullptr);
     EXPECT_FALSE(ProgramReceive::Of(TestSession()).StepEditorOpen);
