@@ -149,7 +149,7 @@ void App::StartMeUp()
     // Temporaries of saves that were killed before their rename.
     using RunState::DataFileName, RunState::IniFileName, RunState::MidiFileName,
         RunState::PrefFileName;
-    QuitAndSave::RemoveSaveLeftovers(AppFolders::AppAppPath(), {IniFileName(), MidiFileName(Session()), PrefFileName(Session())});
+    QuitAndSave::RemoveSaveLeftovers(AppFolders::AppAppPath(Session().Profile()), {IniFileName(), MidiFileName(Session()), PrefFileName(Session())});
     QuitAndSave::RemoveSaveLeftovers(AppFolders::PreferFolder(Session()),
                                           {"varnholdlib.ini", "tesk_phantombanks.dat", DataFileName(Session()), "soundGen.prfn",
                                            "soundMorph.prfn", "soundPad.prfn"});
@@ -257,9 +257,9 @@ bool App::QuitApp()
     });
     step(folder + "soundGen.prfn", [&app] { app.parts_.SaveGeneratorSettings(); });
     step(folder + RunState::DataFileName(Session()), [&app] { DataFiles::PreSaveApp(app.Session()); });
-    step(AppFolders::AppAppPath() + RunState::IniFileName(),
+    step(AppFolders::AppAppPath(Session().Profile()) + RunState::IniFileName(),
          [&app] { RunState::ReadWriteIni(app.Session(), "W"); });
-    step(AppFolders::AppAppPath() + RunState::MidiFileName(Session()), [&app] { app.Link().Close(*app.midiSettingsFile_); });
+    step(AppFolders::AppAppPath(Session().Profile()) + RunState::MidiFileName(Session()), [&app] { app.Link().Close(*app.midiSettingsFile_); });
     std::vector<std::string> failed = TakeSaveFailures(Session());
     if (!failed.empty()) {
         std::string text = failed.size() == 1 ? "This file could not be saved:\n" : "These files could not be saved:\n";

@@ -29,8 +29,8 @@ std::vector<Button> Layout(bool woodOn, int woodWidth)
     return row;
 }
 
-int64_t StyleFor(int model)
+int64_t StyleFor(const ModelProfile& model)
 {
-    return ModelProfile::For(model).PanelStyle;
+    return model.PanelStyle;
 }
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+struct ModelProfile;
+
 // The main window's tool bar as data: one row of drawn buttons placed from x0 with 2 pixels
 // between neighbours. Member is the TBar index, or one of the single buttons below.
 namespace EditorWindowToolBar {
@@ -28,6 +30,6 @@ constexpr uint32_t BackColorDn = 0x202020, ForeColor = 0xEDBE52, UpFrame = 0x2D8
 int X0(bool woodOn, int woodWidth);
 // The twelve configured buttons in row order with their lefts.
 std::vector<Button> Layout(bool woodOn, int woodWidth);
-// Button style by model byte: 1 on the x4, 2 on the other two models, else 0.
-int64_t StyleFor(int model);
+// Button style by model: 1 on the x4, 2 on the other two models, else 0.
+int64_t StyleFor(const ModelProfile& model);
 }

@@ -53,9 +53,8 @@ int FindFlash(float scale, int x, int y)
     return -1;
 }
 
-bool LabelTops(int model, int& topN, int& topC, int& topT)
+bool LabelTops(const ModelProfile& p, int& topN, int& topC, int& topT)
 {
-    const ModelProfile& p = ModelProfile::For(model);
     if (p.DesktopLayout()) {
         topN = 68; topC = 68; topT = 84;
         return true;
@@ -67,7 +66,7 @@ bool LabelTops(int model, int& topN, int& topC, int& topT)
     return false;
 }
 
-OwnLayout ScaledOwnLayout(float s, int model)
+OwnLayout ScaledOwnLayout(float s, const ModelProfile& model)
 {
     OwnLayout out;
     int tN = 0, tC = 0, tT = 0;
@@ -84,9 +83,8 @@ OwnLayout ScaledOwnLayout(float s, int model)
     return out;
 }
 
-bool EnvelopeBinding(int model, int g, EnvBinding& out)
+bool EnvelopeBinding(const ModelProfile& p, int g, EnvBinding& out)
 {
-    const ModelProfile& p = ModelProfile::For(model);
     if (!p.Known())
         return false;
     switch (g) {
@@ -145,9 +143,8 @@ const std::array<Title, 8>& Titles()
     return titles;
 }
 
-const char* ModelTitle(int model)
+const char* ModelTitle(const ModelProfile& p)
 {
-    const ModelProfile& p = ModelProfile::For(model);
     if (p.DesktopLayout())
         return " ASSIGN";
     if (p.KeyboardLayout())
@@ -155,9 +152,8 @@ const char* ModelTitle(int model)
     return nullptr;
 }
 
-int LcdTop(int model)
+int LcdTop(const ModelProfile& p)
 {
-    const ModelProfile& p = ModelProfile::For(model);
     if (p.DesktopLayout())
         return 67;
     if (p.KeyboardLayout())
@@ -165,7 +161,7 @@ int LcdTop(int model)
     return -1;
 }
 
-bool HasSubtitle(int model) { return ModelProfile::For(model).Subtitle; }
+bool HasSubtitle(const ModelProfile& model) { return model.Subtitle; }
 
 double SubtitleX(float s, int textWidth)
 {

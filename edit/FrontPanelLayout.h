@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+struct ModelProfile;
+
 // Geometry of the program panel: section hit test, control hit test, the scaled places of
 // the panel's own controls and the painted boxes and titles. Plain numbers only, so the
 // widget and the tests share one source of truth.
@@ -44,17 +46,17 @@ const std::array<Section, 10>& Sections();
 // Editor section number 1..10 under panel point (x, y) at the given scale; -1 when none.
 int FindFlash(float scale, int x, int y);
 
-// The scaled places of the panel's own controls for one factor and model byte.
+// The scaled places of the panel's own controls for one factor and model.
 struct OwnLayout {
     Rect CurSndN, CurSndC, CurSndT; // label tops are kept when labelTops is false
-    bool LabelTops = true;          // false for an unknown model byte
+    bool LabelTops = true;          // false for an unknown model
     double FontN = 12, FontC = 12, FontT = 18;
     std::array<Rect, 3> Env;        // FilterEnvelope, AmpEnvelope, ThirdEnvelope
 };
-OwnLayout ScaledOwnLayout(float factor, int model);
+OwnLayout ScaledOwnLayout(float factor, const ModelProfile& model);
 
-// Label tops at base size by model byte; false for an unknown model.
-bool LabelTops(int model, int& topN, int& topC, int& topT);
+// Label tops at base size by model; false for an unknown model.
+bool LabelTops(const ModelProfile& model, int& topN, int& topC, int& topT);
 
 // Envelope graph binding: four stage parameters and NRPN numbers, attack..release.
 struct EnvBinding {
@@ -62,7 +64,7 @@ struct EnvBinding {
     std::array<int, 4> Nrpn;
 };
 // Graph g: 0 FilterEnvelope, 1 AmpEnvelope, 2 ThirdEnvelope. False for an unknown model.
-bool EnvelopeBinding(int model, int g, EnvBinding& out);
+bool EnvelopeBinding(const ModelProfile& model, int g, EnvBinding& out);
 
 // The two sync LEDs as their set-up receives them (the LED places itself 16 higher).
 struct LedSetup {
@@ -81,14 +83,14 @@ struct Title {
 const std::array<Title, 8>& Titles(); // the fixed titles; the model title goes at ModelTitlePos
 inline constexpr int ModelTitleX = 1016;
 inline constexpr int ModelTitleY = 334;
-// " UNISON", " ASSIGN" or nullptr by model byte.
-const char* ModelTitle(int model);
-// LCD picture top by model byte; -1 when no LCD is drawn.
-int LcdTop(int model);
+// " UNISON", " ASSIGN" or nullptr by model.
+const char* ModelTitle(const ModelProfile& model);
+// LCD picture top by model; -1 when no LCD is drawn.
+int LcdTop(const ModelProfile& model);
 inline constexpr RectF LogoRect{365, 582, 180, 51};
 inline constexpr int LcdLeft = 695, LcdWidth = 164, LcdHeight = 43;
 inline constexpr const char* Subtitle = "FOUR-VOICE ANALOG SYNTHESIZER";
-bool HasSubtitle(int model);
+bool HasSubtitle(const ModelProfile& model);
 // x of the subtitle: 675 s + trunc((200 s - w) / 2), w the truncated text width.
 double SubtitleX(float s, int textWidth);
 

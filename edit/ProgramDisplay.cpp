@@ -42,7 +42,7 @@ constexpr Layout LayoutKB = {110, 66, 101, 102, 105, 106, 107};
 // The Desktop's two hidden rows 109 and 110 keep what they hold.
 constexpr Layout LayoutDK = {108, 65, 95, 96, 99, 100, 101};
 
-const Layout& LayoutFor(int model) { return ModelProfile::For(model).DesktopLayout() ? LayoutDK : LayoutKB; }
+const Layout& LayoutFor(const ModelProfile& model) { return model.DesktopLayout() ? LayoutDK : LayoutKB; }
 
 void SetGraphs(const Layout& l, EditViews::ProgramPanel& panel, const Bytes& d)
 {
@@ -87,7 +87,7 @@ void DisplaySound(EditSession& session, Program& program, bool sendSteps)
     if (!data)
         return;
     const Bytes& d = *data;
-    const Layout& l = LayoutFor(session.Model());
+    const Layout& l = LayoutFor(session.Profile());
     EditSession::QuietGuard quiet(session);
 
     EditorViews& views = EditorViews::Of(session);
@@ -142,7 +142,7 @@ void DisplayFlashEakb(EditSession& session)
     if (!pop)
         return;
     EditSession::QuietGuard quiet(session);
-    const ProgramDisplay::Layout& l = ProgramDisplay::LayoutFor(session.Model());
+    const ProgramDisplay::Layout& l = ProgramDisplay::LayoutFor(session.Profile());
     ProgramDisplay::SetLabels(session, *pop, *edit);
     for (int i = FrontPanelLayout::FirstControl; i <= l.LastControl; ++i)
         pop->ParSetValue(i, (*data)[i], false, false);
@@ -161,7 +161,7 @@ void DisplayFlashSqkb(EditSession& session)
     if (!sq)
         return;
     EditSession::QuietGuard quiet(session);
-    ProgramDisplay::SetSequencerKnobs(ProgramDisplay::LayoutFor(session.Model()), *sq, *data);
+    ProgramDisplay::SetSequencerKnobs(ProgramDisplay::LayoutFor(session.Profile()), *sq, *data);
     for (int i = 0; i < 64; ++i)
         sq->SeqSetValue(i, (*data)[120 + i], false, false);
     sq->ReDraw(false);

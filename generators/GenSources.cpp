@@ -1,6 +1,7 @@
 #include "generators/GenSources.h"
 #include "generators/GeneratorServices.h"
 #include "model/GeneratorResults.h"
+#include "model/ModelProfile.h"
 #include "model/Program.h"
 
 #include <string>
@@ -39,8 +40,8 @@ SourceRows PopulateBank(int64_t bank)
 
 SourceRows PopulateArp(GeneratorServices& links)
 {
-    const int model = links.ModelByte();
-    return WalkUserBanks(links, [model](const Program& p) { return p.ArpOn(model); });
+    const ModelProfile& model = links.Profile();
+    return WalkUserBanks(links, [&model](const Program& p) { return p.ArpOn(model); });
 }
 
 SourceRows PopulateCat(GeneratorServices& links, int64_t category)

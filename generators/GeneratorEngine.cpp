@@ -18,7 +18,7 @@ void GeneratorEngine::Constructor()
 
 void GeneratorEngine::InitGenerator()
 {
-    switch (ModelProfile::For(links_.ModelByte()).Id) {
+    switch (links_.Profile().Id) {
     case ModelId::Desktop: InitGeneratorDk(); break;
     case ModelId::Keyboard: InitGeneratorKb(); break;
     case ModelId::X4: InitGeneratorX4(); break;

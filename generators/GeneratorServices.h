@@ -10,6 +10,7 @@
 #include <vector>
 
 class Program;
+struct ModelProfile;
 
 // What the generator engine and its panels need from the rest of the editor. The application
 // implements it (app/view/GeneratorsWiring); the engines and panels are made with it.
@@ -24,8 +25,8 @@ public:
 
     virtual ~GeneratorServices() = default;
 
-    // Model byte of the served instrument.
-    virtual int ModelByte() = 0;
+    // The served instrument's profile.
+    virtual const ModelProfile& Profile() = 0;
     // Where the breeding runs, the morphs and the Top Offspring list leave their programs.
     virtual GeneratorResults::State& Results() = 0;
     // Range and group of parameter byte 0..199; 0..255, group 0 for any other byte.

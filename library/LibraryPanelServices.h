@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+struct ModelProfile;
+
 // What the librarian panel needs of the bank window, its modules and the rename dialog, which
 // live in other feature folders; app/ implements it and hands it to the panel when it makes it.
 class LibraryPanelServices {
@@ -16,9 +18,9 @@ public:
     virtual void DisplayBanks() = 0;
     // The computer keyboard as a MIDI keyboard: true when the key was played.
     virtual bool PlayNoteON(const std::string& key) = 0;
-    // The instrument's name in help tags, and its model byte.
+    // The instrument's name in help tags, and its profile.
     virtual std::string SynthName() = 0;
-    virtual int VirirModel() = 0;
+    virtual const ModelProfile& Profile() = 0;
     // Opens the rename dialog on a library entry (category, row).
     virtual void RenameItem(int category, int row) = 0;
 };

@@ -45,7 +45,7 @@ bool InstalledEditor()
     return !folder.empty() && BundlePaths::ResourcesOf(folder).Installed;
 }
 
-std::string AppAppPath()
+std::string AppAppPath(const ModelProfile& served)
 {
     const std::string folder = ExecutableFolder();
     if (folder.empty())
@@ -53,24 +53,24 @@ std::string AppAppPath()
     // An installed editor's bin/ holds programs, not one user's settings; a build folder the
     // user cannot write is not theirs either.
     if (InstalledEditor() || !QFileInfo(QString::fromStdString(folder)).isWritable())
-        return AppPrefPath() + ModelProfile::Served().Folder + "/";
+        return AppPrefPath() + served.Folder + "/";
     return folder;
 }
 
-std::string SettingsWritePath(const std::string& name)
+std::string SettingsWritePath(const ModelProfile& served, const std::string& name)
 {
-    const std::string folder = AppAppPath();
+    const std::string folder = AppAppPath(served);
     // A folder that cannot be made leaves the save to fail and name the file.
     QDir().mkpath(QString::fromStdString(folder));
     return folder + name;
 }
 
-std::string SettingsReadPath(const std::string& name)
+std::string SettingsReadPath(const ModelProfile& served, const std::string& name)
 {
     // What the editor wrote last is the newest. Older editors wrote loose in the configuration
     // folder when they could not write beside the program, so a loose copy is this user's own
     // and stands before one beside the program (left by a run as root, or installed with it).
-    const std::string folder = AppAppPath();
+    const std::string folder = AppAppPath(served);
     const std::string written = folder + name;
     const QFileInfo w(QString::fromStdString(written));
     if (w.exists() || w.isSymLink() || folder == ExecutableFolder())

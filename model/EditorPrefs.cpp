@@ -34,7 +34,7 @@ bool ReadWritePref(EditSession& session, const std::string& mode)
     auto& [ControlPrefs, PrefColor] = Of(session);
     if (TextCase::EqualsNoCase(mode, "R")) {
         // A file that cannot be opened keeps every preference.
-        const std::optional<Bytes> data = TextLines::ReadFile(AppFolders::SettingsReadPath(RunState::PrefFileName(session)));
+        const std::optional<Bytes> data = TextLines::ReadFile(AppFolders::SettingsReadPath(session.Profile(), RunState::PrefFileName(session)));
         if (!data)
             return true;
         // Only the first lines carry anything; the rest are dropped.
@@ -57,7 +57,7 @@ bool ReadWritePref(EditSession& session, const std::string& mode)
         for (int64_t v : ControlPrefs)
             text += std::to_string(v) + "\n";
         try {
-            return QuitAndSave::SaveFile(session, AppFolders::SettingsWritePath(RunState::PrefFileName(session)), ToBytes(text));
+            return QuitAndSave::SaveFile(session, AppFolders::SettingsWritePath(session.Profile(), RunState::PrefFileName(session)), ToBytes(text));
         } catch (...) {
             return false;
         }

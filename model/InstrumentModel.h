@@ -96,7 +96,7 @@ public:
     // The global settings window's layout; null for a model without one.
     virtual const InstrumentGlobals::WindowLayout* GlobalsWindow() const = 0;
 
-    // The parameter table (ParameterTable::ParamCount rows).
+    // The parameter table (ParameterTable::ParamCount rows; built once, the rows outlive the object).
     virtual const ParameterTable::ParamRow* ParameterRows() const = 0;
     // The program panel's rows 0..110 (111 rows), and the sequencer panel's eight knobs
     // (null: the panel's own table).

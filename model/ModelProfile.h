@@ -1,13 +1,14 @@
 #pragma once
 #include "base/Bytes.h"
 
-// What differs between the instruments the editor can serve, one profile per SysEx model
-// byte. The code asks the session's profile instead of comparing model bytes.
+// What differs between the instruments the editor can serve, as plain values: each model
+// object in models/ holds its own and hands it out (InstrumentModel::Profile). The code asks
+// the session's profile instead of comparing model bytes.
 enum class ModelId { None, Desktop, Keyboard, X4 };
 
 struct ModelProfile {
     ModelId Id;
-    int Byte; // the SysEx model byte; 0 for a byte no profile knows
+    int Byte; // the SysEx model byte
     // Folder of the model's settings, and its settings and data file names (empty: none).
     const char* Folder;
     const char* MidiFile;
@@ -35,10 +36,4 @@ struct ModelProfile {
     // The Desktop has its own layout of the program bytes and panel; the Keyboard and the x4 share one.
     bool DesktopLayout() const { return Id == ModelId::Desktop; }
     bool KeyboardLayout() const { return Id == ModelId::Keyboard || Id == ModelId::X4; }
-
-    // The profile of a model byte; the empty profile (Known() false) for any other byte.
-    static const ModelProfile& For(int modelByte);
-    static const ModelProfile& Of(ModelId id);
-    // The model the editor serves.
-    static const ModelProfile& Served() { return Of(ModelId::X4); }
 };

@@ -127,6 +127,35 @@ constexpr const char* GroupNames[24] = {
     "CONTROLLERS",  "MOD CONTROLS", "ARP",        "SEQUENCER",       "SEQUENCER 1",     "SEQUENCER 2",
     "SEQUENCER 3",  "SEQUENCER 4",  "CLOCK",      "UNISON",          "A-B MODE",        "MISC."};
 
+}
+
+ParamRow FullRow(const RowLiteral& r)
+{
+    ParamRow p;
+    p.Index = r.Index;
+    p.Kind = RowKind::Full;
+    p.Caption = r.Caption;
+    p.Left = r.Left;
+    p.Top = r.Top;
+    p.Width = r.Width;
+    p.Height = r.Height;
+    p.Min = r.Min;
+    p.Max = r.Max;
+    p.CntType = r.CntType;
+    p.Param = r.Param;
+    p.LabWidth = r.LabWidth;
+    p.Group = r.Group;
+    p.Nrpn = r.Nrpn;
+    return p;
+}
+
+const std::array<std::string, 31> GrpName = [] {
+    std::array<std::string, 31> names;
+    for (int i = 0; i < 24; ++i)
+        names[size_t(i)] = GroupNames[i];
+    return names;
+}();
+
 std::array<ParamRow, ParamCount> Build(const ModelProfile& model)
 {
     std::array<ParamRow, ParamCount> t;
@@ -162,54 +191,6 @@ std::array<ParamRow, ParamCount> Build(const ModelProfile& model)
     for (int c = 1; c <= 16; ++c)
         value(183 + c, "Name Character " + std::to_string(c), 32, 127, 100);
     return t;
-}
-
-}
-
-ParamRow FullRow(const RowLiteral& r)
-{
-    ParamRow p;
-    p.Index = r.Index;
-    p.Kind = RowKind::Full;
-    p.Caption = r.Caption;
-    p.Left = r.Left;
-    p.Top = r.Top;
-    p.Width = r.Width;
-    p.Height = r.Height;
-    p.Min = r.Min;
-    p.Max = r.Max;
-    p.CntType = r.CntType;
-    p.Param = r.Param;
-    p.LabWidth = r.LabWidth;
-    p.Group = r.Group;
-    p.Nrpn = r.Nrpn;
-    return p;
-}
-
-const std::array<std::string, 31> GrpName = [] {
-    std::array<std::string, 31> names;
-    for (int i = 0; i < 24; ++i)
-        names[size_t(i)] = GroupNames[i];
-    return names;
-}();
-
-const std::array<ParamRow, ParamCount>& ParamTable(int modelByte)
-{
-    static const auto x4 = Build(ModelProfile::Of(ModelId::X4));
-    static const auto kb = Build(ModelProfile::Of(ModelId::Keyboard));
-    static const auto other = Build(ModelProfile::Of(ModelId::None));
-    switch (ModelProfile::For(modelByte).Id) {
-    case ModelId::X4: return x4;
-    case ModelId::Keyboard: return kb;
-    default: return other;
-    }
-}
-
-const ParamRow* X4Row(int index)
-{
-    if (index < 0 || index >= ParamCount)
-        return nullptr;
-    return &ParamTable(ModelProfile::Of(ModelId::X4).Byte)[index];
 }
 
 }

@@ -53,17 +53,14 @@ ParamRow FullRow(const RowLiteral& r);
 // Group names: entries 0..23 named, 24..30 empty.
 extern const std::array<std::string, 31> GrpName;
 
-// The 200 rows of the given model byte (the x4 and the Keyboard: the rows 0..110
-// of the shared table; any other model: rows 0..110 stay undefined). Rows
+// The 200 rows of a model, built by its model object (models of the Keyboard's layout: the
+// rows 0..110 of the shared table; any other model: rows 0..110 stay undefined). Rows
 // 120..199 are the sequencer steps and name characters of every model.
-const std::array<ParamRow, ParamCount>& ParamTable(int modelByte);
-
-// Row of one parameter index on the x4 (nullptr outside 0..199).
-const ParamRow* X4Row(int index);
+std::array<ParamRow, ParamCount> Build(const ModelProfile& model);
 
 // Builds the group names and the 200 parameter controls of the session
 // (EditSession::Controls, entry 200 stays empty), defines rows 0..110 by the
-// model byte (EditSession::Model), then the sequencer-step and name rows,
+// session's model object, then the sequencer-step and name rows,
 // and gives descriptors 99..120 without a picture a 10 by 10 placeholder.
 // Runs once at start-up, after StartValues::LoadLabels: the panel controls 0..110 from the
 // model object's panel rows, the rest from its parameter table; sets the session's ValueMaxima

@@ -84,7 +84,7 @@ void Program::SetCat(int category)
 
 Bytes Program::Sequence1() const { return Slice(Block("Sequence1"), OffSteps, 64); }
 
-int Program::BPM(int modelByte) const { return ByteAt(ModelProfile::For(modelByte).TempoByte, "BPM"); }
+int Program::BPM(const ModelProfile& model) const { return ByteAt(model.TempoByte, "BPM"); }
 
 int Program::ClockDiv1() const
 {
@@ -136,7 +136,7 @@ void Program::CopyFrom(const Program& source)
 
 void Program::SetData(const Bytes& bytes) { Data = std::make_shared<Bytes>(bytes); }
 
-bool Program::ArpOn(int modelByte) const { return ByteAt(ModelProfile::For(modelByte).ArpModeByte, "Arp_ON") > 0; }
+bool Program::ArpOn(const ModelProfile& model) const { return ByteAt(model.ArpModeByte, "Arp_ON") > 0; }
 
 void Program::SetSyxdata(const Bytes& message)
 {

@@ -37,7 +37,8 @@ public:
     int Cat() const;
     void SetCat(int category);
     Bytes Sequence1() const;
-    int BPM(int modelByte) const;
+    // The tempo and the arpeggiator mode, where the model keeps them.
+    int BPM(const ModelProfile& model) const;
     int ClockDiv1() const;
     int ClockDiv2() const;
     Bytes GetLayerA() const;
@@ -48,7 +49,7 @@ public:
     void Initialize(const InstrumentModel& model);
     void CopyFrom(const Program& source);
     void SetData(const Bytes& block);
-    bool ArpOn(int modelByte) const;
+    bool ArpOn(const ModelProfile& model) const;
     bool IsUnison() const { return false; }
     std::string TrimName() const;
     // Fills Data from a 300-byte program dump or a 298-byte edit-buffer dump; other lengths are ignored.

@@ -66,7 +66,7 @@ bool ReadWriteIni(EditSession& session, const std::string& mode)
     State& st = Of(session);
     auto& SettingsLines = st.SettingsLines;
     if (TextCase::EqualsNoCase(mode, "R")) {
-        const std::optional<Bytes> data = DamagedFiles::Read(session, AppFolders::SettingsReadPath(IniFileName()));
+        const std::optional<Bytes> data = DamagedFiles::Read(session, AppFolders::SettingsReadPath(session.Profile(), IniFileName()));
         if (!data)
             return true;
         // Lines past the buffer are ignored; the settings of the first lines still apply.
@@ -99,7 +99,7 @@ bool ReadWriteIni(EditSession& session, const std::string& mode)
         lines[32] = std::to_string(m.MIDIVolume);
         lines[48] = SettingsLines[48];
         lines[49] = std::to_string(session.Model());
-        return WriteLines(session, AppFolders::SettingsWritePath(IniFileName()), lines);
+        return WriteLines(session, AppFolders::SettingsWritePath(session.Profile(), IniFileName()), lines);
     }
     return true;
 }
@@ -110,7 +110,7 @@ bool ReadWriteMIDI(EditSession& session, MidiLinks::MidiPorts& ports, const std:
     if (MidiFileName(session).empty())
         return true;
     if (TextCase::EqualsNoCase(mode, "R")) {
-        const std::optional<Bytes> data = DamagedFiles::Read(session, AppFolders::SettingsReadPath(MidiFileName(session)));
+        const std::optional<Bytes> data = DamagedFiles::Read(session, AppFolders::SettingsReadPath(session.Profile(), MidiFileName(session)));
         if (!data)
             return true;
         std::vector<std::string> buf = TextLines::Split(*data);
@@ -134,7 +134,7 @@ bool ReadWriteMIDI(EditSession& session, MidiLinks::MidiPorts& ports, const std:
     if (TextCase::EqualsNoCase(mode, "W")) {
         auto sw = [](bool on) { return std::string(on ? "on" : "off"); };
         const MidiLinks::MidiPorts& m = ports;
-        return WriteLines(session, AppFolders::SettingsWritePath(MidiFileName(session)),
+        return WriteLines(session, AppFolders::SettingsWritePath(session.Profile(), MidiFileName(session)),
                           {std::to_string(m.InPortNumber), std::to_string(m.OutPortNumber),
                            std::to_string(m.KeyboardPortNumber), m.InPortName, m.KeyboardPortName,
                            m.OutPortName, sw(m.ClockOn), sw(m.RealTmCnt), sw(m.VsysexOn),

@@ -1,6 +1,7 @@
 #include "models/DesktopModel.h"
 #include "midi/InstrumentGlobals.h"
 #include "models/NrpnMap.h"
+#include "model/BundleFiles.h"
 #include "model/ParameterTable.h"
 #include "models/DesktopParamTable.h"
 
@@ -43,13 +44,27 @@ constexpr InstrumentGlobals::WindowLayout GlobalsLayout = {562, 290, GlobalsRows
 // The Desktop's destination knobs of tracks 1 and 3 open the plain list (flag 0).
 constexpr InstrumentModel::Layout Paths{62, 95, 96, 99, 98, 100, 101, 92, 108, {{{40, 0}, {441, 441}, {442, 442}}}, true, false};
 
+// The Desktop's own program layout puts the tempo and the arpeggiator mode at 95 and 97.
+constexpr ModelProfile Profile{.Id = ModelId::Desktop, .Byte = 0x25, .Folder = "Virir", .MidiFile = "zeltdsimph.ini",
+                               .PrefFile = "zarara.ini", .DataFile = "dunmere_dsk.dat",
+                               .InitialProgram = &BundleFiles::InitialProgramDK,
+                               .FactoryBanks = &BundleFiles::DudidedaziVu, .UserBanks = 3, .TempoByte = 95,
+                               .ArpModeByte = 97, .PanelRgb = 0xD27B08, .PanelStyle = 2, .Subtitle = false,
+                               .PopupSequencer = false, .MoreModSources = false, .TriggerMax = 5,
+                               .Source44 = "Audio In Vol"};
+
+// Built once from the profile; read only after. Its rows 0..110 stay undefined: the panel
+// reads the Desktop's own rows.
+const std::array<ParameterTable::ParamRow, ParameterTable::ParamCount>& Rows()
+{
+    static const auto rows = ParameterTable::Build(Profile);
+    return rows;
+}
+
 VirirModel::Tables DesktopTables()
 {
-    const ModelProfile& profile = ModelProfile::Of(ModelId::Desktop);
-    // Past the panel rows the Desktop reads the table of a model without rows of its own.
-    return {&profile, &NrpnMap::DK, NrpnMap::PairsDK, 406, &InstrumentGlobals::VariantDK, &GlobalsLayout,
-            ParameterTable::ParamTable(profile.Byte).data(), DesktopParamTable::Rows().data(),
-            DesktopParamTable::SeqKnobs().data(), &Paths};
+    return {&Profile, &NrpnMap::DK, NrpnMap::PairsDK, 406, &InstrumentGlobals::VariantDK, &GlobalsLayout,
+            Rows().data(), DesktopParamTable::Rows().data(), DesktopParamTable::SeqKnobs().data(), &Paths};
 }
 }
 

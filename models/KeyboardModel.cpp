@@ -1,6 +1,7 @@
 #include "models/KeyboardModel.h"
 #include "midi/InstrumentGlobals.h"
 #include "models/NrpnMap.h"
+#include "model/BundleFiles.h"
 #include "model/ParameterTable.h"
 
 namespace {
@@ -53,12 +54,25 @@ constexpr InstrumentGlobals::WindowLayout GlobalsLayout = {583, 396, GlobalsRows
 
 constexpr InstrumentModel::Layout Paths{63, 101, 102, 105, 104, 106, 107, 96, 110, {{{400, 400}, {401, 401}, {403, 403}}}, false, true};
 
+constexpr ModelProfile Profile{.Id = ModelId::Keyboard, .Byte = 0x27, .Folder = "Virir kbd",
+                               .MidiFile = "zeltdsimphk.ini", .PrefFile = "zarara.ini", .DataFile = "dunmere_kbd.dat",
+                               .InitialProgram = &BundleFiles::InitialProgramKB,
+                               .FactoryBanks = &BundleFiles::VirirbanksKb, .UserBanks = 3, .TempoByte = 101,
+                               .ArpModeByte = 103, .PanelRgb = 0xD27B08, .PanelStyle = 2, .Subtitle = false,
+                               .PopupSequencer = true, .MoreModSources = true, .TriggerMax = 5,
+                               .Source44 = "Audio In Vol"};
+
+// Built once from the profile; read only after.
+const std::array<ParameterTable::ParamRow, ParameterTable::ParamCount>& Rows()
+{
+    static const auto rows = ParameterTable::Build(Profile);
+    return rows;
+}
+
 VirirModel::Tables KeyboardTables()
 {
-    const ModelProfile& profile = ModelProfile::Of(ModelId::Keyboard);
-    const auto& table = ParameterTable::ParamTable(profile.Byte);
-    return {&profile, &NrpnMap::KB, NrpnMap::PairsKB, 410, &InstrumentGlobals::VariantKB, &GlobalsLayout, table.data(),
-            table.data(), nullptr, &Paths};
+    return {&Profile, &NrpnMap::KB, NrpnMap::PairsKB, 410, &InstrumentGlobals::VariantKB, &GlobalsLayout, Rows().data(),
+            Rows().data(), nullptr, &Paths};
 }
 }
 

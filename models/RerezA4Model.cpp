@@ -1,6 +1,7 @@
 #include "models/RerezA4Model.h"
 #include "midi/InstrumentGlobals.h"
 #include "models/NrpnMap.h"
+#include "model/BundleFiles.h"
 #include "model/ParameterTable.h"
 
 namespace {
@@ -70,12 +71,25 @@ constexpr InstrumentGlobals::WindowLayout GlobalsLayout = {583, 427, GlobalsRows
 
 constexpr InstrumentModel::Layout Paths{63, 101, 102, 105, 104, 106, 107, 96, 110, {{{400, 400}, {401, 401}, {403, 403}}}, false, true};
 
+constexpr ModelProfile Profile{.Id = ModelId::X4, .Byte = 0x29, .Folder = "Rerez A4", .MidiFile = "zeltdsimphx.ini",
+                               .PrefFile = "zarara.ini", .DataFile = "dunmere_x4.dat",
+                               .InitialProgram = &BundleFiles::InitialProgramKB,
+                               .FactoryBanks = &BundleFiles::X4AllBanks, .UserBanks = 4, .TempoByte = 101,
+                               .ArpModeByte = 103, .PanelRgb = 0x46494B, .PanelStyle = 1, .Subtitle = true,
+                               .PopupSequencer = true, .MoreModSources = false, .TriggerMax = 4,
+                               .Source44 = "Feedback Amount"};
+
+// Built once from the profile; read only after.
+const std::array<ParameterTable::ParamRow, ParameterTable::ParamCount>& Rows()
+{
+    static const auto rows = ParameterTable::Build(Profile);
+    return rows;
+}
+
 VirirModel::Tables A4Tables()
 {
-    const ModelProfile& profile = ModelProfile::Of(ModelId::X4);
-    const auto& table = ParameterTable::ParamTable(profile.Byte);
-    return {&profile, &NrpnMap::KB, NrpnMap::PairsKB, 414, &InstrumentGlobals::VariantX4, &GlobalsLayout, table.data(),
-            table.data(), nullptr, &Paths};
+    return {&Profile, &NrpnMap::KB, NrpnMap::PairsKB, 414, &InstrumentGlobals::VariantX4, &GlobalsLayout, Rows().data(),
+            Rows().data(), nullptr, &Paths};
 }
 }
 

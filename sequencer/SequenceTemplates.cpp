@@ -25,7 +25,7 @@ Template MakeTemplate(const EditSession& session, const Program& program)
     Template t;
     t.Data = program.Sequence1();
     t.Data.resize(64, 0);
-    t.Data.push_back(uint8_t(program.BPM(session.Model())));
+    t.Data.push_back(uint8_t(program.BPM(session.Profile())));
     t.Data.push_back(uint8_t(program.ClockDiv1()));
     t.Name = program.TrimName();
     return t;

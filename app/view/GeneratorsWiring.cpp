@@ -44,7 +44,7 @@ ParameterControl* ParameterOfByte(const EditSession& session, int64_t byte)
 class ShippedGenerators final : public GeneratorServices {
 public:
     explicit ShippedGenerators(App& app) : app_(app) {}
-    int ModelByte() override { return Session().Model(); }
+    const ModelProfile& Profile() override { return Session().Profile(); }
     GeneratorResults::State& Results() override { return GeneratorResults::Of(Session()); }
     ParamLimits Limits(int64_t byte) override
     {

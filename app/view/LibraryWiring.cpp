@@ -200,7 +200,7 @@ public:
     void DisplayBanks() override { BankLists::DisplayBanks(*session_); }
     bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session_, key, &KeyStatusPopup::ShowStat); }
     std::string SynthName() override { return InstrumentName::SynthName(); }
-    int VirirModel() override { return int(session_->Model()); }
+    const ModelProfile& Profile() override { return session_->Profile(); }
     void RenameItem(int category, int row) override { RenameWindow::SetRenameLib(*session_, rename_, category, row, "LL"); }
 
 private:

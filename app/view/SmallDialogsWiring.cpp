@@ -11,7 +11,7 @@ std::unique_ptr<SplashArt::Source> NewSplashArt(App& app)
     class Art final : public SplashArt::Source {
     public:
         explicit Art(App& app) : app_(app) {}
-        int ModelByte() override { return app_.Session().Model(); }
+        ModelId Model() override { return app_.Session().Profile().Id; }
         QImage Picture() override { return SkinPictures::GetMX4Spl(); }
         std::string LongVersion() override { return AppVersion::LongText; }
 

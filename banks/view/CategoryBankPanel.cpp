@@ -130,7 +130,7 @@ void CategoryBankPanel::DrawRow(QPainter& g, QSize cell, int row, bool selected)
     if (!p || !p->Data)
         return;
     switch (prCat_->DefaultRowHeight()) {
-    case 48: ProgramRows::RowDrawExp(session_.Model(), LibrarySink::Of(session_), *p, selected, bank, program, g, cell, 24); break;
+    case 48: ProgramRows::RowDrawExp(session_.Profile(), LibrarySink::Of(session_), *p, selected, bank, program, g, cell, 24); break;
     case 20: ProgramRows::RowDrawNn(*p, selected, bank, program, g, cell); break;
     default: ProgramRows::RowDrawNcat(LibrarySink::Of(session_), *p, selected, bank, program, g, cell); break;
     }

@@ -157,7 +157,7 @@ void UserBanksPanel::DrawRow(UserBankList& list, QPainter& g, QSize cell, int ro
     if (!p)
         return;
     switch (list.DefaultRowHeight()) {
-    case 48: ProgramRows::RowDrawExp(session_.Model(), LibrarySink::Of(session_), *p, selected, bank, row, g, cell, 24); break;
+    case 48: ProgramRows::RowDrawExp(session_.Profile(), LibrarySink::Of(session_), *p, selected, bank, row, g, cell, 24); break;
     case 20: ProgramRows::RowDrawNn(*p, selected, bank, row, g, cell); break;
     default: ProgramRows::RowDrawNcat(LibrarySink::Of(session_), *p, selected, bank, row, g, cell); break;
     }

@@ -5,6 +5,7 @@
 #include "model/GeneratorResults.h"
 #include "controls/view/ZeltDraw.h"
 #include "model/LibrarySink.h"
+#include "model/ModelProfile.h"
 #include "model/Program.h"
 
 #include <QtCore/QMimeData>
@@ -23,8 +24,9 @@ void DrawTextAt(QPainter& g, double size, uint32_t colour, double x, double y, c
     g.drawText(QPointF(x, y), t);
 }
 
-// library names the category; the short row shows none and is given none.
-void DrawProgramRow(int modelByte, LibrarySink* library, const Program& p, Layout layout, bool selected, int bank, int program, QPainter& g, QSize size,
+// library names the category; the short row shows none and is given none. Only the expanded
+// row shows the tempo and the arpeggiator, as model keeps them.
+void DrawProgramRow(const ModelProfile* model, LibrarySink* library, const Program& p, Layout layout, bool selected, int bank, int program, QPainter& g, QSize size,
          int margin)
 {
     const int w = size.width(), h = size.height();
@@ -48,11 +50,11 @@ void DrawProgramRow(int modelByte, LibrarySink* library, const Program& p, Layou
     DrawTextAt(g, 12, selected ? 0xFFFFFE : 0xF4F4F4, 66, y1, ZeltDraw::Text(p.Name()));
     if (layout == Layout::Exp) {
         DrawTextAt(g, 11, 0x8BB5E2, 8, 42, ZeltDraw::Text(library->CategoryOf(p)));
-        if (p.ArpOn(modelByte))
+        if (p.ArpOn(*model))
             DrawTextAt(g, 10, 0xE18324, w - margin - 74, 42, QStringLiteral("ARP"));
         if (p.IsUnison())
             DrawTextAt(g, 10, selected ? 0xDDBFF9 : 0xCA9AF5, w - margin - 52, 42, QStringLiteral("UNI"));
-        DrawTextAt(g, 10, selected ? 0xC4ECFF : 0x51C7FF, w - margin - 30, 42, QString::number(p.BPM(modelByte)));
+        DrawTextAt(g, 10, selected ? 0xC4ECFF : 0x51C7FF, w - margin - 30, 42, QString::number(p.BPM(*model)));
     } else if (layout == Layout::Ncat) {
         DrawTextAt(g, 11, 0x8BB5E2, 100, 28, ZeltDraw::Text(library->CategoryOf(p)));
     }
@@ -61,19 +63,19 @@ void DrawProgramRow(int modelByte, LibrarySink* library, const Program& p, Layou
 }
 }
 
-void RowDrawExp(int modelByte, LibrarySink& library, const Program& p, bool selected, int bank, int program, QPainter& g, QSize size, int margin)
+void RowDrawExp(const ModelProfile& model, LibrarySink& library, const Program& p, bool selected, int bank, int program, QPainter& g, QSize size, int margin)
 {
-    DrawProgramRow(modelByte, &library, p, Layout::Exp, selected, bank, program, g, size, margin);
+    DrawProgramRow(&model, &library, p, Layout::Exp, selected, bank, program, g, size, margin);
 }
 
 void RowDrawNcat(LibrarySink& library, const Program& p, bool selected, int bank, int program, QPainter& g, QSize size)
 {
-    DrawProgramRow(0, &library, p, Layout::Ncat, selected, bank, program, g, size, 0);
+    DrawProgramRow(nullptr, &library, p, Layout::Ncat, selected, bank, program, g, size, 0);
 }
 
 void RowDrawNn(const Program& p, bool selected, int bank, int program, QPainter& g, QSize size)
 {
-    DrawProgramRow(0, nullptr, p, Layout::Nn, selected, bank, program, g, size, 0);
+    DrawProgramRow(nullptr, nullptr, p, Layout::Nn, selected, bank, program, g, size, 0);
 }
 
 QImage DragNames(const std::vector<std::string>& lines)

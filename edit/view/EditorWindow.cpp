@@ -37,7 +37,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const QColor c = EditorWindow::BackColour(window_.Session().Model());
+        const QColor c = EditorWindow::BackColour(window_.Session().Profile());
         if (!c.isValid())
             return;
         QPainter p(this);
@@ -155,9 +155,8 @@ CommandButton* EditorWindow::ButtonOf(int member) const
     }
 }
 
-QColor EditorWindow::BackColour(int model)
+QColor EditorWindow::BackColour(const ModelProfile& p)
 {
-    const ModelProfile& p = ModelProfile::For(model);
     return p.Known() ? QColor(QRgb(p.PanelRgb)) : QColor();
 }
 
@@ -230,7 +229,7 @@ void EditorWindow::Constuct()
             but->setVisible(false);
         but->setToolTip(QString::fromStdString(b.Tooltip));
     }
-    const int64_t style = EditorWindowToolBar::StyleFor(session_->Model());
+    const int64_t style = EditorWindowToolBar::StyleFor(session_->Profile());
     if (style != 0) {
         for (int i = 0; i <= 10; ++i)
             if (CommandButton* b = TBar(i))

@@ -116,8 +116,8 @@ public:
     bool IsFullScreen() const override;
     void SetFullScreen(bool on) override;
 
-    // Background colour by model byte; invalid for a model without one.
-    static QColor BackColour(int model);
+    // Background colour by model; invalid for a model without one.
+    static QColor BackColour(const ModelProfile& model);
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -345,7 +345,7 @@ void FrontPanel::OpenMac()
         parts_->Envelopes[size_t(g)]->setVisible(true);
     }
     int tN = 0, tC = 0, tT = 0;
-    if (FrontPanelLayout::LabelTops(session_->Model(), tN, tC, tT)) {
+    if (FrontPanelLayout::LabelTops(session_->Profile(), tN, tC, tT)) {
         curSndN_->move(curSndN_->x(), tN);
         curSndC_->move(curSndC_->x(), tC);
         curSndT_->move(curSndT_->x(), tT);
@@ -367,10 +367,10 @@ void FrontPanel::SetInitial()
                    setup.LedType);
     FrontPanelLayout::EnvBinding b;
     for (int g = 0; g < 3; ++g)
-        if (FrontPanelLayout::EnvelopeBinding(session_->Model(), g, b))
+        if (FrontPanelLayout::EnvelopeBinding(session_->Profile(), g, b))
             parts_->Envelopes[size_t(g)]->InitializePar(b.Par[0], b.Par[1], b.Par[2], b.Par[3]);
     for (int g = 0; g < 3; ++g)
-        if (FrontPanelLayout::EnvelopeBinding(session_->Model(), g, b))
+        if (FrontPanelLayout::EnvelopeBinding(session_->Profile(), g, b))
             parts_->Envelopes[size_t(g)]->InitializeNR(b.Nrpn[0], b.Nrpn[1], b.Nrpn[2], b.Nrpn[3]);
 }
 
@@ -381,7 +381,7 @@ void FrontPanel::PaintBuffer()
     std::optional<QPainter> painter;
     QPainter& p = On(painter, Buffer);
     const double s = ScaleWN;
-    const int model = session_->Model();
+    const ModelProfile& model = session_->Profile();
     DrawnText::Clear(this);
     ForgetStraight();
     DrewAll();
@@ -485,7 +485,7 @@ void FrontPanel::ScaleMeMac(float factor)
         if (ParameterControlView* c = ControlAt(i))
             c->ScaleMe(factor);
     ReDraw(false);
-    const auto l = FrontPanelLayout::ScaledOwnLayout(factor, session_->Model());
+    const auto l = FrontPanelLayout::ScaledOwnLayout(factor, session_->Profile());
     for (int g = 0; g < 3; ++g) {
         EnvelopeGraphControl* e = parts_->Envelopes[size_t(g)];
         e->ScaleWN = ScaleWN;
@@ -498,7 +498,7 @@ void FrontPanel::ScaleMeMac(float factor)
 
 void FrontPanel::LayoutOwnControls(float factor, bool fonts)
 {
-    const auto l = FrontPanelLayout::ScaledOwnLayout(factor, session_->Model());
+    const auto l = FrontPanelLayout::ScaledOwnLayout(factor, session_->Profile());
     auto place = [&](QLabel* label, const Rect& r, double size, bool bold) {
         label->setGeometry(r.Left, l.LabelTops ? r.Top : label->y(), r.Width, r.Height);
         if (fonts) {

@@ -22,7 +22,7 @@ SectionPopupWindow::SectionPopupWindow(EditSession& session, ZeltCommand::Dispat
     shown.SectionPopupUp = &ParameterPaths::Of(session).SectionPopupUp;
 }
 
-bool SectionPopupWindow::SectionOf(int section, int model, Section& out)
+bool SectionPopupWindow::SectionOf(int section, const ModelProfile& model, Section& out)
 {
     static const Section table[10] = {
         {"OSCILLATORS", 13, 1, 652, 156},   {"LOW PASS FILTER", 13, 164, 564, 156},
@@ -34,7 +34,7 @@ bool SectionPopupWindow::SectionOf(int section, int model, Section& out)
     if (section < 1 || section > 10)
         return false;
     out = table[section - 1];
-    if (section == 10 && ModelProfile::For(model).DesktopLayout())
+    if (section == 10 && model.DesktopLayout())
         out.Title = "ASSIGN";
     return true;
 }
@@ -42,7 +42,7 @@ bool SectionPopupWindow::SectionOf(int section, int model, Section& out)
 void SectionPopupWindow::ShowMe(int section)
 {
     Section s{};
-    if (!SectionOf(section, session_->Model(), s))
+    if (!SectionOf(section, session_->Profile(), s))
         return;
     setWindowTitle(s.Title);
     ea_->move(-s.Left, -s.Top);

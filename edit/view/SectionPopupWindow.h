@@ -2,6 +2,8 @@
 #include "model/EditorViews.h"
 #include <QtWidgets/QWidget>
 
+struct ModelProfile;
+
 class FrontPanel;
 class EditSession;
 namespace ZeltCommand {
@@ -21,7 +23,7 @@ public:
         const char* Title;
         int Left, Top, Width, Height;
     };
-    static bool SectionOf(int section, int model, Section& out);
+    static bool SectionOf(int section, const ModelProfile& model, Section& out);
 
     FrontPanel* EA() const { return ea_; }
     void ShowMe(int section) override;

@@ -119,7 +119,7 @@ void GenFiltersPanel::Open()
     for (int64_t i = 0; i <= filterCount_; ++i)
         if (auto* led = FilterLed(i))
             led->GroupType = i;
-    if (ModelProfile::For(links_->ModelByte()).DesktopLayout())
+    if (links_->Profile().DesktopLayout())
         FilterLed(21)->setVisible(false);
     FilterLed(100)->GroupType = 100;
     entryGrid_->DeleteAllRows();
@@ -253,7 +253,7 @@ void GenFiltersPanel::paintEvent(QPaintEvent*)
     DrawnText::DrawLine(g, this, L + 8, T - 5, L + 38, "No.");
     DrawnText::DrawLine(g, this, L + 40, T - 5, L + 68, "E");
     DrawnText::DrawLine(g, this, L + 70, T - 5, L + entryGrid_->width(), "Parameters");
-    const int64_t last = ModelProfile::For(links_->ModelByte()).DesktopLayout() ? filterCount_ - 1 : filterCount_;
+    const int64_t last = links_->Profile().DesktopLayout() ? filterCount_ - 1 : filterCount_;
     for (int64_t i = 0; i <= last; ++i)
         if (auto* led = FilterLed(i)) {
             const int64_t grp = led->GroupType;

@@ -16,6 +16,7 @@
 #include "library/view/LibraryList.h"
 #include "midi/EditBufferRequests.h"
 #include "midi/ProgramReceive.h"
+#include "model/ModelProfile.h"
 #include "model/Program.h"
 #include "model/BankDumps.h"
 #include <QtCore/QCoreApplication>
@@ -280,7 +281,7 @@ void LibraryPanel::PlaceColumn()
 
 void LibraryPanel::EventOpen()
 {
-    if (!ModelProfile::For(ops_.VirirModel()).HasBankD())
+    if (!ops_.Profile().HasBankD())
         bankNo_[3]->hide();
     for (CategoryBox* b : catBox_)
         b->show();

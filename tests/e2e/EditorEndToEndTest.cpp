@@ -1,4 +1,6 @@
 #include "model/ParameterTable.h"
+#include "support/TestModels.h"
+#include "models/RerezA4Model.h"
 #include "platform/RtMidiClient.h"
 #include "SimInstrumentProcess.h"
 #include "XDisplay.h"
@@ -151,7 +153,7 @@ bool ReadsOnLine(const QImage& image, int contentTop)
 // Two knobs drawn alike for the same value: same caption, kind, range and size.
 std::pair<int, int> TwinKnobs()
 {
-    const auto& rows = ParameterTable::ParamTable(0x29);
+    const auto& rows = TestModels::Rows(RerezA4Model());
     for (int i = 0; i <= 110; ++i) {
         const auto& a = rows[size_t(i)];
         if (a.Kind != ParameterTable::RowKind::Full || a.CntType != 3 || a.Min != 0 || a.Max != 127 || a.Nrpn <= 0)
@@ -187,8 +189,8 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
     // at 20.
     const auto [knob, twin] = TwinKnobs();
     ASSERT_GE(knob, 0);
-    const auto& row = ParameterTable::ParamTable(0x29)[size_t(knob)];
-    const auto& twinRow = ParameterTable::ParamTable(0x29)[size_t(twin)];
+    const auto& row = TestModels::Rows(RerezA4Model())[size_t(knob)];
+    const auto& twinRow = TestModels::Rows(RerezA4Model())[size_t(twin)];
     const int twinValue = 20;
     Sim sim;
     const QString client = QString("E2E a4 %1").arg(QCoreApplication::applicationPid());
@@ -310,7 +312,7 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
     // A click on a list control opens its value menu; the entry picked from the keyboard goes
     // to the instrument as the parameter's NRPN (Glide Mode: its second entry, value 1).
     {
-        const auto& rows = ParameterTable::ParamTable(0x29);
+        const auto& rows = TestModels::Rows(RerezA4Model());
         const auto glide = std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.Caption == "Glide Mode"; });
         ASSERT_NE(glide, rows.end());
         const QRect list = knobRect(*glide);

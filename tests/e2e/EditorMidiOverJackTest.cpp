@@ -132,7 +132,7 @@ TEST_F(EditorOverJack, ListsTheInstrumentAndReopensItsPortsBySavedNameAfterARest
     // Shut-down writes the settings; another device appears before the next start, so the
     // saved entry numbers may point elsewhere now, and only the names find the instrument.
     TestLink().Close(TestApp().MidiSettings());
-    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(AppFolders::AppAppPath() + RunState::MidiFileName(TestSession()))));
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(AppFolders::AppAppPath(TestSession().Profile()) + RunState::MidiFileName(TestSession()))));
     platform::RtMidiDevice other("Another Device " + sim.Client(), platform::RtMidiClient::Backend::Jack);
     ASSERT_TRUE(other.IsValid());
     TestLink().Ports().InPortName.clear();

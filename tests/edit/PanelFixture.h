@@ -1,5 +1,6 @@
 #pragma once
 #include "edit/ProgramDisplay.h"
+#include "support/TestModels.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestEditorViews.h"
 #include "support/TestSession.h"
@@ -30,7 +31,7 @@ protected:
         ClearHooks();
         TestSession().SetModel(std::make_shared<RerezA4Model>());
         TestSession().SetQuiet(0);
-        const auto& rows = ParameterTable::ParamTable(0x29);
+        const auto& rows = TestModels::Rows(RerezA4Model());
         for (int i = 0; i < ParameterTable::ParamCount; ++i) {
             auto c = std::make_shared<ParameterControl>();
             const auto& r = rows[size_t(i)];

@@ -1,5 +1,6 @@
 #pragma once
 #include "support/RecordingViews.h"
+#include "support/TestModels.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 
@@ -28,7 +29,7 @@ protected:
         TestSession().SetEditProgram(std::make_shared<Program>());
         TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
         for (int i = 0; i <= 110; ++i)
-            if (const auto* row = ParameterTable::X4Row(i))
+            if (const auto* row = TestModels::A4Row(i))
                 RunState::Of(TestSession()).ValueMaxima[static_cast<size_t>(i)] = row->Max;
         views.reset(); // its registration must go before the new one's
         views = std::make_unique<RecordingViews::Windows>();

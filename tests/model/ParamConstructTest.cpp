@@ -1,4 +1,5 @@
 #include "model/ParameterTable.h"
+#include "models/RerezA4Model.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 
@@ -71,7 +72,7 @@ TEST_F(Construct, X4DescriptorsAndTheirRows)
     EXPECT_EQ(TestSession().Controls()[70]->Caption, "Repeat Mode ");
 
     // Every row of the table reaches its control unchanged.
-    const auto& table = ParameterTable::ParamTable(0x29);
+    const auto& table = TestModels::Rows(RerezA4Model());
     for (int i = 0; i < 200; ++i) {
         SCOPED_TRACE(i);
         const ParameterTable::ParamRow& r = table[i];

@@ -1,4 +1,5 @@
 #include "model/ParameterTable.h"
+#include "support/TestModels.h"
 
 #include "models/NrpnMap.h"
 
@@ -10,7 +11,7 @@ TEST(ParamNrpnMap, TableAndMapAreExactInverses)
 {
     const RerezA4Model a4;
     const NrpnMap::Map& map = a4.Nrpns();
-    const auto& table = ParameterTable::ParamTable(0x29);
+    const auto& table = TestModels::Rows(RerezA4Model());
 
     int rows = 0;
     for (const ParameterTable::ParamRow& r : table) {

@@ -1,4 +1,7 @@
 #include "model/ParameterTable.h"
+#include "support/TestModels.h"
+#include "models/RerezA4Model.h"
+#include "models/KeyboardModel.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +52,7 @@ const Expected kRows[] = {
 
 TEST(ParamTable, EveryX4RowHasItsRangeGroupAndNrpn)
 {
-    const auto& t = ParamTable(0x29);
+    const auto& t = TestModels::Rows(RerezA4Model());
     std::set<int> withRow;
     for (const Expected& e : kRows) {
         SCOPED_TRACE(e.index);
@@ -76,7 +79,7 @@ TEST(ParamTable, EveryX4RowHasItsRangeGroupAndNrpn)
 TEST(ParamTable, NrpnNumbersAreUniqueAndCoverTheMapRange)
 {
     std::set<int> seen;
-    for (const ParamRow& r : ParamTable(0x29)) {
+    for (const ParamRow& r : TestModels::Rows(RerezA4Model())) {
         if (r.Kind == RowKind::Full) {
             EXPECT_TRUE(seen.insert(r.Nrpn).second) << "NRPN " << r.Nrpn << " twice";
         }
@@ -90,7 +93,7 @@ TEST(ParamTable, NrpnNumbersAreUniqueAndCoverTheMapRange)
 
 TEST(ParamTable, RowsThatNeedAWord)
 {
-    const auto& t = ParamTable(0x29);
+    const auto& t = TestModels::Rows(RerezA4Model());
     EXPECT_EQ(t[0].Caption, "Osc 1 Freq");
     EXPECT_EQ(t[0].Left, 20);
     EXPECT_EQ(t[0].Top, 42);
@@ -114,7 +117,7 @@ TEST(ParamTable, RowsThatNeedAWord)
 
 TEST(ParamTable, SequencerStepAndNameRows)
 {
-    const auto& t = ParamTable(0x29);
+    const auto& t = TestModels::Rows(RerezA4Model());
     struct Case { int index; const char* caption; int min, max, group; };
     const Case cases[] = {
         {120, "Seq 1 Step 1", 0, 127, 16},     {135, "Seq 1 Step 16", 0, 127, 16},
@@ -137,8 +140,8 @@ TEST(ParamTable, SequencerStepAndNameRows)
 
 TEST(ParamTable, KeyboardDiffersInSixMaximaOnly)
 {
-    const auto& x4 = ParamTable(0x29);
-    const auto& kb = ParamTable(0x27);
+    const auto& x4 = TestModels::Rows(RerezA4Model());
+    const auto& kb = TestModels::Rows(KeyboardModel());
     for (int i = 0; i < ParamCount; ++i) {
         SCOPED_TRACE(i);
         int want = x4[i].Max;
@@ -158,7 +161,7 @@ TEST(ParamTable, KeyboardDiffersInSixMaximaOnly)
 
 TEST(ParamTable, OtherModelBytesLeaveTheSoundRowsUndefined)
 {
-    const auto& t = ParamTable(0x11);
+    const auto& t = TestModels::Rows(UnknownModel(0x11));
     for (int i = 0; i <= 110; ++i)
         EXPECT_EQ(t[i].Kind, RowKind::None) << i;
     EXPECT_EQ(t[120].Caption, "Seq 1 Step 1");

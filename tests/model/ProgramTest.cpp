@@ -31,7 +31,7 @@ TEST_F(ProgramTest, NewObjectHasNoBlock)
     EXPECT_THROW(p.Name(), NilObjectException);
     EXPECT_THROW(p.SetCat(1), NilObjectException);
     EXPECT_THROW(p.GetData(), NilObjectException);
-    EXPECT_THROW(p.BPM(TestSession().Model()), NilObjectException);
+    EXPECT_THROW(p.BPM(TestSession().Profile()), NilObjectException);
     EXPECT_FALSE(p.Data);
     EXPECT_FALSE(p.OK());
     ASSERT_TRUE(p.Data);
@@ -91,10 +91,10 @@ TEST_F(ProgramTest, RegionsAndModelDependentBytes)
     EXPECT_EQ(p.ClockDiv2(), 0);
     for (int model : {0x27, 0x29}) {
         TestSession().SetModel(TestModels::Of(model));
-        EXPECT_EQ(p.BPM(TestSession().Model()), 120);
+        EXPECT_EQ(p.BPM(TestSession().Profile()), 120);
     }
     TestSession().SetModel(std::make_shared<DesktopModel>());
-    EXPECT_EQ(p.BPM(TestSession().Model()), 140);
+    EXPECT_EQ(p.BPM(TestSession().Profile()), 140);
     EXPECT_EQ(p.ClockDiv1(), 3);
 
     TestSession().SetModel(std::make_shared<RerezA4Model>());
@@ -102,13 +102,13 @@ TEST_F(ProgramTest, RegionsAndModelDependentBytes)
     for (Arp c : {Arp{0, 1, false}, Arp{3, 0, true}, Arp{14, 0, true}}) {
         (*p.Data)[103] = uint8_t(c.mode);
         (*p.Data)[104] = uint8_t(c.onoff);
-        EXPECT_EQ(p.ArpOn(TestSession().Model()), c.on) << c.mode;
+        EXPECT_EQ(p.ArpOn(TestSession().Profile()), c.on) << c.mode;
     }
     EXPECT_FALSE(p.IsUnison());
 
     Program shortOne = WithData(Bytes(50, 1));
-    EXPECT_THROW(shortOne.BPM(TestSession().Model()), OutOfBoundsException);
-    EXPECT_THROW(shortOne.ArpOn(TestSession().Model()), OutOfBoundsException);
+    EXPECT_THROW(shortOne.BPM(TestSession().Profile()), OutOfBoundsException);
+    EXPECT_THROW(shortOne.ArpOn(TestSession().Profile()), OutOfBoundsException);
     EXPECT_EQ(shortOne.Cat(), 0);
     EXPECT_TRUE(shortOne.Name().empty());
     EXPECT_EQ(shortOne.GetLayerA().size(), 50u);

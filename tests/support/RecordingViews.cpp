@@ -1,4 +1,5 @@
 #include "support/RecordingViews.h"
+#include "support/TestModels.h"
 #include "support/TestEditorViews.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -33,7 +34,7 @@ const ParameterTable::ParamRow* RowOf(int index)
 {
     if (Desktop())
         return index >= 0 && index < DesktopParamTable::RowCount ? &DesktopParamTable::Rows()[size_t(index)] : nullptr;
-    return ParameterTable::X4Row(index);
+    return TestModels::A4Row(index);
 }
 }
 

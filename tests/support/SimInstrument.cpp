@@ -1,6 +1,7 @@
 #include "SimInstrument.h"
 #include "model/ParameterTable.h"
 #include "model/SysexPacking.h"
+#include "models/RerezA4Model.h"
 
 namespace {
 int DataLength(uint8_t status)
@@ -37,9 +38,10 @@ int SimInstrument::ParameterIndexOfNrpn(int number)
     if (number >= 384)
         return -1;
     if (number <= 116) {
+        const ParameterTable::ParamRow* rows = RerezA4Model().ParameterRows();
         for (int i = 0; i <= 110; ++i) {
-            const auto* row = ParameterTable::X4Row(i);
-            if (row && row->Kind == ParameterTable::RowKind::Full && row->Nrpn == number)
+            const auto* row = &rows[i];
+            if (row->Kind == ParameterTable::RowKind::Full && row->Nrpn == number)
                 return i;
         }
         return -1;

@@ -1,9 +1,12 @@
 #pragma once
 #include "model/InstrumentModel.h"
+#include "model/ParameterTable.h"
 #include <memory>
+#include <span>
 
 // A model byte no Virir model has: no files, no tables, no initial program, no global
-// settings; received dumps and inquiry replies are still named by the Virir family.
+// settings, no panel colour or style; program bytes read as the Keyboard's; received dumps
+// and inquiry replies are still named by the Virir family.
 class UnknownModel : public InstrumentModel {
 public:
     explicit UnknownModel(int modelByte);
@@ -37,4 +40,8 @@ namespace TestModels {
 // The model object of a byte: the Rerez a4 (0x29), the Keyboard (0x27), the Desktop (0x25),
 // else an UnknownModel; for tables of cases over the models.
 std::shared_ptr<const InstrumentModel> Of(int modelByte);
+// A model object's parameter table as a whole (the rows outlive the object).
+std::span<const ParameterTable::ParamRow, ParameterTable::ParamCount> Rows(const InstrumentModel& model);
+// The Rerez a4's row of a parameter index; null outside 0..199.
+const ParameterTable::ParamRow* A4Row(int index);
 }

@@ -460,6 +460,14 @@ const Kind Kinds[] = {
 
 const char* Pick(std::initializer_list<const char*> list, int i) { return list.begin()[i % int(list.size())]; }
 
+// The x4's row of a parameter index; null outside 0..199.
+const ParameterTable::ParamRow* X4Row(int index)
+{
+    if (index < 0 || index >= ParameterTable::ParamCount)
+        return nullptr;
+    return &RerezA4Model().ParameterRows()[index];
+}
+
 }
 
 namespace Programs {
@@ -468,7 +476,7 @@ ByteRange RangeOf(int byteIndex)
 {
     if (byteIndex == CategoryByte)
         return {0, 31};
-    const ParameterTable::ParamRow* row = ParameterTable::X4Row(byteIndex);
+    const ParameterTable::ParamRow* row = X4Row(byteIndex);
     if (!row || row->Kind == ParameterTable::RowKind::None)
         return {0, 0};
     return {row->Min, row->Max};
@@ -500,7 +508,7 @@ Bytes ToModel(const Bytes& x4Program, const InstrumentModel& model)
         out[size_t(index)] = uint8_t(std::clamp(value, r.min, r.max));
     };
     for (int i = 0; i <= 110; ++i) {
-        const ParameterTable::ParamRow* row = ParameterTable::X4Row(i);
+        const ParameterTable::ParamRow* row = X4Row(i);
         if (!row || row->Kind != ParameterTable::RowKind::Full || !x4.PairsNrpn(row->Nrpn))
             continue;
         if (model.PairsNrpn(row->Nrpn))

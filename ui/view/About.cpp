@@ -116,7 +116,7 @@ void About::paintEvent(QPaintEvent*)
         p.setPen(colour);
         DrawnText::DrawLine(p, this, x, y, width(), s);
     };
-    const ModelId model = SplashArt::Model(art_);
+    const ModelId model = art_.Model();
     if (model == ModelId::X4) {
         // A missing picture leaves the backdrop; the texts are drawn all the same.
         const QImage picture = art_.Picture();

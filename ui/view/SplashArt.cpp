@@ -22,8 +22,6 @@ QFont Font(bool bold, bool italic)
     return f;
 }
 
-ModelId Model(Source& art) { return ModelProfile::For(art.ModelByte()).Id; }
-
 void DrawOverPicture(QPainter& g, const QWidget* widget, int x, int y, const QString& text, const QColor& colour,
                      bool bold, bool italic)
 {

@@ -14,8 +14,8 @@ namespace SplashArt {
 class Source {
 public:
     virtual ~Source() = default;
-    // The model byte of the served instrument.
-    virtual int ModelByte() = 0;
+    // The served instrument's model; no model's art for ModelId::None.
+    virtual ModelId Model() = 0;
     // The Rerez a4 splash picture, decoded anew at every call; a null picture when there is none.
     virtual QImage Picture() = 0;
     // The application's long version text.
@@ -28,8 +28,6 @@ QString VersionText(Source& art);
 QString NoticeLine();
 // The system font at 12 points with the given style.
 QFont Font(bool bold, bool italic);
-// The model art serves; none for a model byte no profile knows.
-ModelId Model(Source& art);
 
 // The picture's wooden strip on the right starts here; the texts drawn over the picture end
 // a little before it.

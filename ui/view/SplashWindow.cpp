@@ -66,7 +66,7 @@ void SplashWindow::paintEvent(QPaintEvent*)
         p.setPen(colour);
         p.drawText(x, y, s);
     };
-    switch (SplashArt::Model(art_)) {
+    switch (art_.Model()) {
     case ModelId::X4: {
         const QImage picture = art_.Picture();
         // Without its picture the splash stays plain; it still opens the editor on time.

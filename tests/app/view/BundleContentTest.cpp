@@ -148,7 +148,7 @@ std::pair<int, int> RangeOf(int index, int model = 0x29)
         return {0, 31};
     if (index < 0 || index >= ParameterTable::ParamCount)
         return {0, 0};
-    const ParameterTable::ParamRow* row = &ParameterTable::ParamTable(model)[size_t(index)];
+    const ParameterTable::ParamRow* row = &TestModels::Rows(*TestModels::Of(model))[size_t(index)];
     if (model == 0x25 && index < DesktopParamTable::RowCount)
         row = &DesktopParamTable::Rows()[size_t(index)];
     if (row->Kind == ParameterTable::RowKind::None)

@@ -2,6 +2,8 @@
 // drives it, the instrument at the other end of a loopback MIDI port. Only the file dialog
 // is a seam.
 #include "app/AppFixture.h"
+#include "support/TestModels.h"
+#include "models/RerezA4Model.h"
 #include "support/TestFileDialogs.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
@@ -142,7 +144,7 @@ std::string ClassOf(const QWidget* w)
 
 int IndexOf(const std::string& caption)
 {
-    const auto& rows = ParameterTable::ParamTable(0x29);
+    const auto& rows = TestModels::Rows(RerezA4Model());
     for (int i = 0; i < ParameterTable::ParamCount; ++i)
         if (rows[size_t(i)].Caption == caption)
             return i;

@@ -1,4 +1,7 @@
 #include "edit/PanelFixture.h"
+#include "support/TestModels.h"
+#include "models/RerezA4Model.h"
+#include "models/KeyboardModel.h"
 #include "app/view/SeqPanelSlots.h"
 #include "support/TestCommands.h"
 #include "edit/view/EditorWindowViews.h"
@@ -95,10 +98,10 @@ TEST(EditorWindowToolBar, RowStartsAfterTheWoodAndButtonsFollowTwoPixelsApart)
         }
         EXPECT_EQ(buttons.back().Left + buttons.back().Width, wood ? 1009 : 976);
     }
-    EXPECT_EQ(EditorWindowToolBar::StyleFor(0x29), 1);
-    EXPECT_EQ(EditorWindowToolBar::StyleFor(0x27), 2);
-    EXPECT_EQ(EditorWindowToolBar::StyleFor(0x25), 2);
-    EXPECT_EQ(EditorWindowToolBar::StyleFor(0x30), 0);
+    EXPECT_EQ(EditorWindowToolBar::StyleFor(RerezA4Model().Profile()), 1);
+    EXPECT_EQ(EditorWindowToolBar::StyleFor(KeyboardModel().Profile()), 2);
+    EXPECT_EQ(EditorWindowToolBar::StyleFor(DesktopModel().Profile()), 2);
+    EXPECT_EQ(EditorWindowToolBar::StyleFor(UnknownModel(0x30).Profile()), 0);
 }
 
 TEST_F(EditorWindowFixture, OpeningWithSidePanelsLaysOutTheWindowAndItsToolBar)

@@ -46,11 +46,11 @@ void run(const uint8_t* data, size_t size)
     Guarded([&] { (void)p.Cat(); });
     Guarded([&] { (void)LibrarySink::Of(TestSession()).CategoryOf(p); });
     Guarded([&] { (void)p.Sequence1(); });
-    Guarded([&] { (void)p.BPM(TestSession().Model()); });
+    Guarded([&] { (void)p.BPM(TestSession().Profile()); });
     Guarded([&] { (void)p.ClockDiv1(); });
     Guarded([&] { (void)p.ClockDiv2(); });
     Guarded([&] { (void)p.GetLayerA(); });
-    Guarded([&] { (void)p.ArpOn(TestSession().Model()); });
+    Guarded([&] { (void)p.ArpOn(TestSession().Profile()); });
     Guarded([&] { (void)p.OK(); });
     Guarded([&] { (void)p.GetData(); });
 

@@ -11,7 +11,7 @@ class ForwardingGenerators : public GeneratorServices {
 public:
     ForwardingGenerators() : shipped_(ShippedGeneratorServices(TestApp())) {}
 
-    int ModelByte() override { return Next().ModelByte(); }
+    const ModelProfile& Profile() override { return Next().Profile(); }
     GeneratorResults::State& Results() override { return Next().Results(); }
     ParamLimits Limits(int64_t byte) override { return Next().Limits(byte); }
     std::shared_ptr<Program> BankProgram(int64_t bank, int64_t program) override { return Next().BankProgram(bank, program); }

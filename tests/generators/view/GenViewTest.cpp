@@ -60,7 +60,8 @@ void AnswerNextPopup(const QString& group, const QString& entry)
 TEST_F(GenView, ShippedServicesReachTheApplicationsSession)
 {
     GeneratorServices& links = *shipped;
-    EXPECT_EQ(links.ModelByte(), 0x29);
+    EXPECT_EQ(&links.Profile(), &TestSession().Profile());
+    EXPECT_EQ(links.Profile().Byte, 0x29);
     EXPECT_EQ(links.Limits(101).Max, 250);
     EXPECT_EQ(links.Limits(184).Group, 100);
     TestSession().SetSlot(8, 127, program(1));

@@ -1,4 +1,5 @@
 #include "support/MidiTestSupport.h"
+#include "support/TestModels.h"
 #include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
@@ -86,7 +87,7 @@ TEST(NrpnMap, TableEntries)
 // The map is the exact inverse of the parameter table's NRPN numbers.
 TEST(NrpnMap, InverseOfTheParameterTable)
 {
-    const auto& table = ParameterTable::ParamTable(0x29);
+    const auto& table = TestModels::Rows(RerezA4Model());
     std::set<int> indexesWithRow;
     for (int i = 0; i <= 110; ++i) {
         const auto& row = table[size_t(i)];
