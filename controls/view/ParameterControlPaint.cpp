@@ -512,7 +512,9 @@ void DrawCap(const ParameterControlView& c, const Canvas& to)
     const double size = 11 * c.ScaleWN;
     const QRgb white = 0xFFFFFFFFu;
     // Whole rows from above the caption's line to below it, and every row its glyphs touch.
-    const auto [top, bottom] = CaptionRows(c, cap, to.Height);
+    // Plain names, not a structured binding: the lambdas below capture them.
+    const std::pair<int, int> rowsSpan = CaptionRows(c, cap, to.Height);
+    const int top = rowsSpan.first, bottom = rowsSpan.second;
     const int w = to.Width;
     const auto rowsEqual = [&](const std::vector<uint32_t>& rows) {
         for (int y = top; y < bottom; ++y)
