@@ -7,7 +7,8 @@
 # targets default to every tests/fuzz/targets/*.cpp. Each run starts from the target's
 # seeds (made by the project's writers) and tests/fuzz/corpus/<target>/, with
 # tests/fuzz/dict/<target>.dict. Work and findings
-# go to $ZOR_FUZZ_WORK (default build-fuzz/work). Ends non-zero when a target found something.
+# go to $ZOR_FUZZ_WORK (default build-fuzz/work); an earlier run's findings are moved to
+# <target>/earlier there. Ends non-zero when a target found something in this run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -55,7 +56,9 @@ run_one() {
   local t=$1
   local dir=$WORK/$t
   local exe=$BUILD/tests/fuzz/fuzz_$t
-  mkdir -p "$dir/corpus" "$dir/findings"
+  mkdir -p "$dir/corpus" "$dir/findings" "$dir/earlier"
+  # Only this run's findings are reported; an earlier run's are kept aside, not lost.
+  find "$dir/findings" -maxdepth 1 -type f -exec mv -f {} "$dir/earlier/" \;
   local tmp=/dev/shm
   [ -d "$tmp" ] || tmp=${TMPDIR:-/tmp}
   export ZOR_FUZZ_TMP=$tmp/zor-fuzz-$t-$$
