@@ -4,6 +4,8 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
 #include <QtCore/QVariant>
+#include <QtCore/QPointer>
+#include <array>
 #include <memory>
 
 namespace DrawnText {
@@ -12,9 +14,27 @@ namespace {
 using Rooms = std::shared_ptr<std::vector<Room>>;
 constexpr const char* RoomsProperty = "_zor_drawnTextRooms";
 
+// The rooms of the widgets noted last: a status line notes its text with every caption, and
+// looking a property up by its name walks the widget's properties.
+struct Known {
+    QPointer<const QWidget> Widget;
+    const QWidget* At = nullptr;
+    Rooms Held;
+};
+std::array<Known, 4> known;
+size_t nextKnown = 0;
+
 Rooms RoomsOf(const QWidget* widget)
 {
-    return widget->property(RoomsProperty).value<Rooms>();
+    for (const Known& k : known)
+        if (k.At == widget && k.Widget)
+            return k.Held;
+    Rooms rooms = widget->property(RoomsProperty).value<Rooms>();
+    if (rooms) {
+        known[nextKnown] = {widget, widget, rooms};
+        nextKnown = (nextKnown + 1) % known.size();
+    }
+    return rooms;
 }
 }
 
