@@ -4,8 +4,6 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
 #include <QtCore/QVariant>
-#include <QtCore/QPointer>
-#include <array>
 #include <memory>
 
 namespace DrawnText {
@@ -14,47 +12,38 @@ namespace {
 using Rooms = std::shared_ptr<std::vector<Room>>;
 constexpr const char* RoomsProperty = "_zor_drawnTextRooms";
 
-// The rooms of the widgets noted last: a status line notes its text with every caption, and
-// looking a property up by its name walks the widget's properties.
-struct Known {
-    QPointer<const QWidget> Widget;
-    const QWidget* At = nullptr;
-    Rooms Held;
-};
-std::array<Known, 4> known;
-size_t nextKnown = 0;
-
 Rooms RoomsOf(const QWidget* widget)
 {
-    for (const Known& k : known)
-        if (k.At == widget && k.Widget)
-            return k.Held;
-    Rooms rooms = widget->property(RoomsProperty).value<Rooms>();
-    if (rooms) {
-        known[nextKnown] = {widget, widget, rooms};
-        nextKnown = (nextKnown + 1) % known.size();
-    }
-    return rooms;
+    return widget->property(RoomsProperty).value<Rooms>();
 }
 }
 
-void Note(const QWidget* widget, const QRect& room, const QString& text, const QFont& font, const QString& whole)
+std::shared_ptr<std::vector<Room>> Kept(const QWidget* widget)
 {
-    if (!widget)
-        return;
     Rooms rooms = RoomsOf(widget);
     if (!rooms) {
         rooms = std::make_shared<std::vector<Room>>();
         const_cast<QWidget*>(widget)->setProperty(RoomsProperty, QVariant::fromValue(rooms));
     }
-    for (Room& r : *rooms)
+    return rooms;
+}
+
+void Note(std::vector<Room>& rooms, const QRect& room, const QString& text, const QFont& font, const QString& whole)
+{
+    for (Room& r : rooms)
         if (r.Rect == room) {
             r.Text = text;
             r.Font = font;
             r.Whole = whole;
             return;
         }
-    rooms->push_back({room, text, font, whole});
+    rooms.push_back({room, text, font, whole});
+}
+
+void Note(const QWidget* widget, const QRect& room, const QString& text, const QFont& font, const QString& whole)
+{
+    if (widget)
+        Note(*Kept(widget), room, text, font, whole);
 }
 
 QRect Line(int x, int baseline, int right, const QFont& font)
