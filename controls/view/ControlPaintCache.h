@@ -54,36 +54,6 @@ public:
     };
     std::unordered_map<std::pair<qint64, qint64>, QRect, KeyPairHash> GroundDiffs;
 
-    // A control's picture as a value drew it whole (its ground, value text and caption), by what
-    // it shows: a value shown again is copied from here, where it changes, instead of laid anew.
-    // Text: where the value text's dots lie; CaptionTop, CaptionBottom: the rows the caption's
-    // pixels lie on (none without a caption). Past FaceLimit they are all forgotten.
-    struct FaceKey {
-        qint64 Ground;
-        QString Value, Caption;
-        double ValueSize;
-        uint32_t ValueColour;
-        QPointF ValueAt, CaptionAt;
-        int Width, Height;
-        float Scale;
-        bool operator==(const FaceKey& o) const
-        {
-            return Ground == o.Ground && ValueSize == o.ValueSize && ValueColour == o.ValueColour && ValueAt == o.ValueAt
-                   && CaptionAt == o.CaptionAt && Width == o.Width && Height == o.Height && Scale == o.Scale
-                   && Value == o.Value && Caption == o.Caption;
-        }
-    };
-    struct FaceKeyHash {
-        size_t operator()(const FaceKey& k) const { return qHashMulti(0, k.Ground, k.Value, k.Caption, k.Width, k.Height); }
-    };
-    struct Face {
-        std::vector<uint32_t> Pixels; // Width x Height, row after row
-        QRect Text;
-        int CaptionTop = 0, CaptionBottom = 0;
-    };
-    static constexpr size_t FaceLimit = 256;
-    std::unordered_map<FaceKey, Face, FaceKeyHash> Faces;
-
     // The room beside a control that its caption may take, by the control as laid out (its
     // unscaled place and caption); RoomsChanged counts the changes.
     using Place = std::tuple<int, int, int, std::string>;

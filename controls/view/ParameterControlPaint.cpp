@@ -409,22 +409,10 @@ bool DrawStraight(ParameterControlView& c, QImage& target, int left, int top, St
     const std::optional<ValuePlace> place = ValueTextPlace(BoxOf(c), t);
     const double size = place ? place->Size : 0;
     const QPointF at = place ? place->Baseline : QPointF();
-    const CaptionPlace cap = c.Value().Caption.empty() ? CaptionPlace() : Caption(c, c.ScaleWN);
-    // The picture shown before is copied where it changes; else it is laid and kept.
-    ControlPaintCache& cache = c.PaintCache();
-    ControlPaintCache::FaceKey key{ground.cacheKey(), t,      cap.Shown, size,     place ? place->Colour : 0u,
-                                   at,                cap.Baseline, to.Width, to.Height, c.ScaleWN};
-    const auto found = cache.Faces.find(key);
-    const ControlPaintCache::Face* face = found == cache.Faces.end() ? nullptr : &found->second;
-    const ZeltDraw::Stamp* stamp =
-        place && !face ? &ZeltDraw::SystemStamp(place->Size, false, t, place->Colour, place->Baseline) : nullptr;
+    const ZeltDraw::Stamp* stamp = place ? &ZeltDraw::SystemStamp(place->Size, false, t, place->Colour, place->Baseline) : nullptr;
     const QPoint origin = place ? ZeltDraw::StampOrigin(place->Baseline) : QPoint();
-    const QRect text = face ? face->Text : stamp ? stamp->Bounds.translated(origin) & whole : QRect();
-    const auto captionRows = [&] {
-        return face ? std::pair(face->CaptionTop, face->CaptionBottom)
-               : cap.Shown.isEmpty() ? std::pair(0, 0)
-                                     : CaptionRows(c, cap, to.Height);
-    };
+    const QRect text = stamp ? stamp->Bounds.translated(origin) & whole : QRect();
+    const CaptionPlace cap = c.Value().Caption.empty() ? CaptionPlace() : Caption(c, c.ScaleWN);
     // Outside the pixels where the grounds differ and the old and new value texts lie (when the
     // text changed), the target holds what the picture shows, but on the caption's rows: where
     // those are reached they are laid whole.
@@ -433,14 +421,14 @@ bool DrawStraight(ParameterControlView& c, QImage& target, int left, int top, St
     if (last->Valid && last->Left == left && last->Top == top && last->Width == to.Width && last->Height == to.Height
         && last->Scale == c.ScaleWN && last->Caption == cap.Shown && last->CaptionAt == cap.Baseline
         && ground.width() >= to.Width && ground.height() >= to.Height) {
-        dirty = GroundsDiffer(cache, last->Ground, ground);
+        dirty = GroundsDiffer(c.PaintCache(), last->Ground, ground);
         // The same text laid in the same place is there already but where the ground changes.
         if (!(last->Value == t && last->ValueSize == size && last->ValueAt == at))
             dirty |= last->Text | text;
         dirty &= whole;
         caption = false;
         if (!cap.Shown.isEmpty() && !dirty.isEmpty()) {
-            const auto [from, to_] = captionRows();
+            const auto [from, to_] = CaptionRows(c, cap, to.Height);
             if (dirty.top() < to_ && dirty.bottom() >= from) {
                 dirty |= QRect(0, from, to.Width, to_ - from);
                 caption = true;
@@ -452,13 +440,6 @@ bool DrawStraight(ParameterControlView& c, QImage& target, int left, int top, St
         *changed = dirty;
     if (dirty.isEmpty())
         return true;
-    if (face) {
-        for (int y = dirty.top(); y <= dirty.bottom(); ++y) {
-            const uint32_t* row = face->Pixels.data() + ptrdiff_t(y) * to.Width;
-            std::copy(row + dirty.left(), row + dirty.right() + 1, to.Row(y) + dirty.left());
-        }
-        return true;
-    }
     const auto* from = reinterpret_cast<const uint32_t*>(ground.constBits());
     const qsizetype groundStride = ground.bytesPerLine() / 4;
     for (int y = dirty.top(); y <= dirty.bottom(); ++y)
@@ -468,17 +449,6 @@ bool DrawStraight(ParameterControlView& c, QImage& target, int left, int top, St
         ZeltDraw::LayStamp(*stamp, origin, to.Bits, to.Stride, to.Width, to.Height, dirty);
     if (caption)
         DrawCap(c, to);
-    // The target's place now holds the whole picture.
-    if (cache.Faces.size() >= ControlPaintCache::FaceLimit)
-        cache.Faces.clear();
-    ControlPaintCache::Face& made = cache.Faces[std::move(key)];
-    // Row by row: each row is a short copy (a copy of the whole would be one long one).
-    made.Pixels.clear();
-    made.Pixels.reserve(size_t(to.Width) * size_t(to.Height));
-    for (int y = 0; y < to.Height; ++y)
-        made.Pixels.insert(made.Pixels.end(), to.Row(y), to.Row(y) + to.Width);
-    made.Text = text;
-    std::tie(made.CaptionTop, made.CaptionBottom) = captionRows();
     return true;
 }
 

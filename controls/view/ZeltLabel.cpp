@@ -206,11 +206,12 @@ void ZeltLabel::DrawCaption()
             finished_ += laid.Finished.isNull();
             laid.Finished = QImage(picture_.size(), picture_.format());
         }
-        auto* kept = reinterpret_cast<QRgb*>(laid.Finished.bits());
-        const qsizetype keptStride = laid.Finished.bytesPerLine() / 4;
-        for (int y = 0; y < picture_.height(); ++y)
-            std::copy(bits + y * stride, bits + y * stride + picture_.width(), kept + y * keptStride);
-        laid.Panel = panel;
+        if (auto* kept = reinterpret_cast<QRgb*>(laid.Finished.bits())) {
+            const qsizetype keptStride = laid.Finished.bytesPerLine() / 4;
+            for (int y = 0; y < picture_.height(); ++y)
+                std::copy(bits + y * stride, bits + y * stride + picture_.width(), kept + y * keptStride);
+            laid.Panel = panel;
+        }
     }
     drawn_ = {std::move(runs), font, panel, ForeColor, OffsetTop, true, std::move(rights)};
     ++drawnCount_;

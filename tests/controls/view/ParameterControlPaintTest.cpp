@@ -173,32 +173,28 @@ TEST_F(ParameterControlPaintTest, DrawnStraightOverItselfRedrawsOnlyWhatChanged)
         target.fill(panel);
         ParameterControlPaint::Straight last;
         int partly = 0;
-        // The second pass shows values shown before (copied from what was kept of them).
-        for (int pass = 0; pass < 2; ++pass) {
-            for (const Step& step : steps) {
-                c->Value().Caption = step.Caption ? step.Caption : firstCaption;
-                if (c->ScaleWN != step.Scale)
-                    c->ScaleMe(step.Scale);
-                const int value = std::min(step.Value, c->Value().Max);
-                c->Value().SetValue(TestSession(), value, false);
-                const QRect place(step.Left, 5, c->ImageX->Width, c->ImageX->Height);
-                const QImage before = target.copy();
-                QRect changed;
-                ASSERT_TRUE(ParameterControlPaint::DrawStraight(*c, target, place.left(), place.top(), &last, &changed));
-                ParameterControlView fresh(*c);
-                fresh.ImageX = ParameterControl::NewPicture(c->ImageX->Width, c->ImageX->Height);
-                const std::string what = c->Value().Caption + " " + std::to_string(value) + " at " + std::to_string(step.Scale)
-                                         + " pass " + std::to_string(pass);
-                EXPECT_TRUE(target.copy(place) == ParameterControlPaint::Image(fresh).copy()) << what;
-                const QRect drawn = changed.translated(place.topLeft());
-                for (int y = 0; y < target.height(); ++y)
-                    for (int x = 0; x < target.width(); ++x)
-                        if (!drawn.contains(x, y))
-                            ASSERT_EQ(target.pixel(x, y), before.pixel(x, y)) << what << ": " << x << "," << y;
-                if (&step == &steps[2])
-                    EXPECT_TRUE(changed.isEmpty()) << "the same value again draws nothing";
-                partly += !changed.isEmpty() && changed != QRect(QPoint(0, 0), place.size());
-            }
+        for (const Step& step : steps) {
+            c->Value().Caption = step.Caption ? step.Caption : firstCaption;
+            if (c->ScaleWN != step.Scale)
+                c->ScaleMe(step.Scale);
+            const int value = std::min(step.Value, c->Value().Max);
+            c->Value().SetValue(TestSession(), value, false);
+            const QRect place(step.Left, 5, c->ImageX->Width, c->ImageX->Height);
+            const QImage before = target.copy();
+            QRect changed;
+            ASSERT_TRUE(ParameterControlPaint::DrawStraight(*c, target, place.left(), place.top(), &last, &changed));
+            ParameterControlView fresh(*c);
+            fresh.ImageX = ParameterControl::NewPicture(c->ImageX->Width, c->ImageX->Height);
+            const std::string what = c->Value().Caption + " " + std::to_string(value) + " at " + std::to_string(step.Scale);
+            EXPECT_TRUE(target.copy(place) == ParameterControlPaint::Image(fresh).copy()) << what;
+            const QRect drawn = changed.translated(place.topLeft());
+            for (int y = 0; y < target.height(); ++y)
+                for (int x = 0; x < target.width(); ++x)
+                    if (!drawn.contains(x, y))
+                        ASSERT_EQ(target.pixel(x, y), before.pixel(x, y)) << what << ": " << x << "," << y;
+            if (&step == &steps[2])
+                EXPECT_TRUE(changed.isEmpty()) << "the same value again draws nothing";
+            partly += !changed.isEmpty() && changed != QRect(QPoint(0, 0), place.size());
         }
         // Among them a value of the same film frame (a knob) or of the same box (a menu).
         EXPECT_GE(partly, 1) << firstCaption;
