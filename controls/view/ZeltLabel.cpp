@@ -57,15 +57,12 @@ ZeltLabel::Laid& ZeltLabel::LaidOut(const std::string& text, const QFont& font)
     const LaidLook look{font, ForeColor, OffsetTop, FontSize, Bold};
     if (!(look == laidLook_)) {
         laid_.clear();
-        finished_ = 0;
         laidLook_ = look;
     }
     if (const auto it = laid_.find(text); it != laid_.end())
         return it->second;
-    if (laid_.size() >= 1024) {
+    if (laid_.size() >= 1024)
         laid_.clear();
-        finished_ = 0;
-    }
     Laid laid;
     laid.Runs = ZeltDraw::SystemRuns(double(FontSize), Bold, 2, ZeltDraw::Text(text));
     laid.Rights.assign(laid.Runs.size(), INT_MIN);
@@ -178,41 +175,14 @@ void ZeltLabel::DrawCaption()
     const QRect clip = plan_.Part;
     if (clip.isEmpty())
         return;
-    // A caption shown before in this look is copied from its picture where it changes.
-    Laid& laid = LaidOut(CaptionText, font);
-    auto* bits = reinterpret_cast<QRgb*>(picture_.bits());
-    const qsizetype stride = picture_.bytesPerLine() / 4;
-    if (!laid.Finished.isNull() && laid.Panel == panel && laid.Finished.size() == picture_.size()) {
-        const auto* from = reinterpret_cast<const QRgb*>(laid.Finished.constBits());
-        const qsizetype fromStride = laid.Finished.bytesPerLine() / 4;
-        for (int y = clip.top(); y <= clip.bottom(); ++y)
-            std::copy(from + y * fromStride + clip.left(), from + y * fromStride + clip.right() + 1,
-                      bits + y * stride + clip.left());
-    } else {
-        const QRgb ground = ZeltDraw::Rgb(panel).rgba();
-        for (int y = clip.top(); y <= clip.bottom(); ++y)
-            std::fill(bits + y * stride + clip.left(), bits + y * stride + clip.right() + 1, ground);
-        const QRgb fore = 0xFF000000u | ForeColor;
-        for (size_t i = first; i < runs.size(); ++i)
-            ZeltDraw::StampText(bits, stride, picture_.width(), picture_.height(), double(FontSize), Bold, runs[i].Text, fore,
-                                QPointF(runs[i].X, baseline), clip);
-        if (finished_ >= FinishedLimit) {
-            for (auto& entry : laid_)
-                entry.second.Finished = QImage();
-            finished_ = 0;
-        }
-        // Kept row by row: each row is a short copy (a copy of the whole would be one long one).
-        if (laid.Finished.size() != picture_.size() || laid.Finished.format() != picture_.format()) {
-            finished_ += laid.Finished.isNull();
-            laid.Finished = QImage(picture_.size(), picture_.format());
-        }
-        if (auto* kept = reinterpret_cast<QRgb*>(laid.Finished.bits())) {
-            const qsizetype keptStride = laid.Finished.bytesPerLine() / 4;
-            for (int y = 0; y < picture_.height(); ++y)
-                std::copy(bits + y * stride, bits + y * stride + picture_.width(), kept + y * keptStride);
-            laid.Panel = panel;
-        }
+    const QRgb ground = ZeltDraw::Rgb(panel).rgba();
+    for (int y = clip.top(); y <= clip.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture_.scanLine(y));
+        std::fill(line + clip.left(), line + clip.right() + 1, ground);
     }
+    const QRgb fore = 0xFF000000u | ForeColor;
+    for (size_t i = first; i < runs.size(); ++i)
+        ZeltDraw::StampText(picture_, double(FontSize), Bold, runs[i].Text, fore, QPointF(runs[i].X, baseline), clip);
     drawn_ = {std::move(runs), font, panel, ForeColor, OffsetTop, true, std::move(rights)};
     ++drawnCount_;
 }

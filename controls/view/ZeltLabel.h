@@ -87,13 +87,9 @@ private:
     unsigned drawnCount_ = 0; // counts the changes of drawn_
     // The runs of the captions given lately and where their ink ends, for the look they were
     // laid out in: a caption given again (a value received again) is not laid out again.
-    // Finished: the whole picture showing the caption (on Panel), once it was drawn; a caption
-    // given again is copied from it where it changes instead of laying its runs.
     struct Laid {
         std::vector<ZeltDraw::TextRun> Runs;
         std::vector<int> Rights;
-        QImage Finished;
-        uint32_t Panel = 0;
     };
     struct LaidLook {
         QFont Font;
@@ -107,8 +103,6 @@ private:
     };
     LaidLook laidLook_;
     std::unordered_map<std::string, Laid> laid_;
-    size_t finished_ = 0; // the laid captions with a finished picture
-    static constexpr size_t FinishedLimit = 256;
     Laid& LaidOut(const std::string& text, const QFont& font);
     void DrawCaption();
     // Lays out text in font and works out what of the picture it changes, into plan_.
