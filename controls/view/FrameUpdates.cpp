@@ -17,12 +17,26 @@
 
 namespace FrameUpdates {
 namespace {
+// What of a widget is marked: a rectangle, or a region once it is more than one (a region
+// costs an allocation, and a control or a status line marks one rectangle).
 struct Mark {
     QPointer<QWidget> Widget;
-    QRegion Region;
-    bool Whole; // all of the widget
+    QRect Rect;   // while one rectangle is marked
+    QRegion More; // once more are (Rect is then left unused)
+    bool Whole;   // all of the widget
     Pixels* Source;
-    void Update() const { Whole ? Widget->update() : Widget->update(Region); }
+    void Update() const { Whole ? Widget->update() : !More.isEmpty() ? Widget->update(More) : Widget->update(Rect); }
+    void Add(const QRect& rect)
+    {
+        if (!More.isEmpty()) {
+            More += rect;
+        } else if (Rect.isEmpty()) {
+            Rect = rect;
+        } else if (rect != Rect && !rect.isEmpty()) {
+            More = QRegion(Rect);
+            More += rect;
+        }
+    }
 };
 
 // Where part of widget lies in its window, when nothing else is drawn over it there and the
@@ -110,10 +124,14 @@ void PutOnScreen(QWidget* window, std::vector<Mark*>& marks, std::vector<Shown>&
     const bool possible = store && handle && handle->isExposed() && handle->devicePixelRatio() == 1
                           && !window->testAttribute(Qt::WA_TranslucentBackground) && !WindowSight::Unseen(window);
     for (Mark* m : marks) {
-        const QRegion widgetRegion = m->Whole ? QRegion(m->Widget->rect()) : m->Region;
+        const QRect one = m->Whole ? m->Widget->rect() : m->Rect;
+        const bool many = !m->Whole && !m->More.isEmpty();
+        const QRect* const begin = many ? m->More.begin() : &one;
+        const QRect* const end = many ? m->More.end() : one.isEmpty() ? &one : &one + 1;
         const size_t first = parts.size();
         bool open = possible;
-        for (const QRect& rect : widgetRegion) {
+        for (const QRect* it = begin; it != end; ++it) {
+            const QRect& rect = *it;
             QRect at = rect;
             if (!(open = open && OpenToView(*m->Widget, at)))
                 break;
@@ -276,15 +294,15 @@ void Update(QWidget* widget, const QRect& rect, Pixels* pixels)
         if (m.Widget == widget) {
             if (rect.isNull())
                 m.Whole = true;
-            else if (!m.Whole && !(m.Region.rectCount() == 1 && m.Region.boundingRect() == rect))
-                m.Region += rect;
+            else if (!m.Whole)
+                m.Add(rect);
             if (m.Source != pixels)
                 m.Source = nullptr; // marked both ways: the widget paints
             found = true;
             break;
         }
     if (!found)
-        f.Marks.push_back({widget, rect.isNull() ? QRegion() : QRegion(rect), rect.isNull(), pixels});
+        f.Marks.push_back({widget, rect.isNull() ? QRect() : rect, QRegion(), rect.isNull(), pixels});
     if (f.Due)
         return;
     f.Due = true;

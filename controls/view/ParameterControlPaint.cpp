@@ -418,6 +418,7 @@ bool DrawStraight(ParameterControlView& c, QImage& target, int left, int top, St
     // those are reached they are laid whole.
     QRect dirty = whole;
     bool caption = true;
+    std::pair<int, int> rows(0, -1); // not found yet
     if (last->Valid && last->Left == left && last->Top == top && last->Width == to.Width && last->Height == to.Height
         && last->Scale == c.ScaleWN && last->Caption == cap.Shown && last->CaptionAt == cap.Baseline
         && ground.width() >= to.Width && ground.height() >= to.Height) {
@@ -428,14 +429,20 @@ bool DrawStraight(ParameterControlView& c, QImage& target, int left, int top, St
         dirty &= whole;
         caption = false;
         if (!cap.Shown.isEmpty() && !dirty.isEmpty()) {
-            const auto [from, to_] = CaptionRows(c, cap, to.Height);
+            // The same caption in the same place and size lies on the same rows.
+            if (last->CaptionBottom < 0 || last->CaptionRoom != cap.Room)
+                std::tie(last->CaptionTop, last->CaptionBottom) = CaptionRows(c, cap, to.Height);
+            const int from = last->CaptionTop, to_ = last->CaptionBottom;
             if (dirty.top() < to_ && dirty.bottom() >= from) {
                 dirty |= QRect(0, from, to.Width, to_ - from);
                 caption = true;
             }
         }
+        if (last->CaptionRoom == cap.Room)
+            rows = {last->CaptionTop, last->CaptionBottom};
     }
-    *last = {ground, text, t, size, at, cap.Shown, cap.Baseline, left, top, to.Width, to.Height, c.ScaleWN, true};
+    *last = {ground, text, t, size, at, cap.Shown, cap.Baseline, cap.Room, rows.first, rows.second,
+             left, top, to.Width, to.Height, c.ScaleWN, true};
     if (changed)
         *changed = dirty;
     if (dirty.isEmpty())

@@ -37,8 +37,10 @@ struct Straight {
     QString Value;      // the value text, its size and where its baseline starts
     double ValueSize = 0;
     QPointF ValueAt;
-    QString Caption;    // the caption laid, and where
+    QString Caption;    // the caption laid, and where, and the rows its pixels lie on (once found)
     QPointF CaptionAt;
+    QRect CaptionRoom;
+    int CaptionTop = 0, CaptionBottom = -1;
     int Left = 0, Top = 0, Width = 0, Height = 0;
     float Scale = 0;
     bool Valid = false;

@@ -285,9 +285,11 @@ void LayStamp(const Stamp& stamp, QPoint origin, QRgb* bits, qsizetype stride, i
     if (!area.intersects(placed))
         return;
     const bool inside = area.contains(placed);
+    // The area's edges as plain numbers: a dot is checked against them without a call.
+    const int left = area.left(), right = area.right(), top = area.top(), bottom = area.bottom();
     for (const Stamp::Dot& dot : stamp.Dots) {
         const int x = origin.x() + dot.X, y = origin.y() + dot.Y;
-        if (!inside && !area.contains(x, y))
+        if (!inside && (x < left || x > right || y < top || y > bottom))
             continue;
         QRgb& d = bits[y * stride + x];
         const uint a = qAlpha(dot.Pixel);

@@ -162,7 +162,9 @@ void ZeltLabel::DrawCaption()
     const QFont font = ZeltDraw::SystemFont(&picture_, double(FontSize), Bold);
     const QString text = ZeltDraw::Text(CaptionText);
     const double baseline = double(OffsetTop + FontSize);
-    DrawnText::Note(this, QRect(2, 0, width() - 2, height()), text, QFont(font, &picture_));
+    if (!rooms_)
+        rooms_ = DrawnText::Kept(this);
+    DrawnText::Note(*rooms_, QRect(2, 0, width() - 2, height()), text, QFont(font, &picture_));
 
     if (!PlanHolds(CaptionText, font))
         MakePlan(CaptionText, font);

@@ -3,7 +3,9 @@
 #include "controls/view/FrameUpdates.h"
 #include "controls/view/ZeltControl.h"
 #include "controls/view/ZeltDraw.h"
+#include "model/view/DrawnText.h"
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -53,6 +55,7 @@ protected:
 private:
     QImage picture_;
     EditSession* session_;
+    std::shared_ptr<std::vector<DrawnText::Room>> rooms_; // the texts drawn, for tooltips and tests
     bool captionDrawn_ = true;
     // What the picture shows: the caption's runs and how they were drawn (no runs and no
     // font: nothing yet, the next caption is drawn whole).

@@ -18,23 +18,32 @@ Rooms RoomsOf(const QWidget* widget)
 }
 }
 
-void Note(const QWidget* widget, const QRect& room, const QString& text, const QFont& font, const QString& whole)
+std::shared_ptr<std::vector<Room>> Kept(const QWidget* widget)
 {
-    if (!widget)
-        return;
     Rooms rooms = RoomsOf(widget);
     if (!rooms) {
         rooms = std::make_shared<std::vector<Room>>();
         const_cast<QWidget*>(widget)->setProperty(RoomsProperty, QVariant::fromValue(rooms));
     }
-    for (Room& r : *rooms)
+    return rooms;
+}
+
+void Note(std::vector<Room>& rooms, const QRect& room, const QString& text, const QFont& font, const QString& whole)
+{
+    for (Room& r : rooms)
         if (r.Rect == room) {
             r.Text = text;
             r.Font = font;
             r.Whole = whole;
             return;
         }
-    rooms->push_back({room, text, font, whole});
+    rooms.push_back({room, text, font, whole});
+}
+
+void Note(const QWidget* widget, const QRect& room, const QString& text, const QFont& font, const QString& whole)
+{
+    if (widget)
+        Note(*Kept(widget), room, text, font, whole);
 }
 
 QRect Line(int x, int baseline, int right, const QFont& font)

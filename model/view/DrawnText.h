@@ -2,6 +2,7 @@
 #include <QtCore/QRect>
 #include <QtCore/QString>
 #include <QtGui/QFont>
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -24,6 +25,11 @@ struct Room {
 void Note(const QWidget* widget, const QRect& room, const QString& text, const QFont& font,
           const QString& whole = QString());
 std::vector<Room> Of(const QWidget* widget);
+// The rooms widget keeps, made when first asked: paint code that notes a text with every frame
+// keeps them and notes into them, instead of finding them by the widget's property each time.
+std::shared_ptr<std::vector<Room>> Kept(const QWidget* widget);
+void Note(std::vector<Room>& rooms, const QRect& room, const QString& text, const QFont& font,
+          const QString& whole = QString());
 // Forgets what was drawn into widget: for paint code that draws it all anew.
 void Clear(const QWidget* widget);
 
