@@ -167,9 +167,16 @@ int Run(int argc, char** argv)
     const bool sharedChosen = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
     if (!sharedChosen)
         qputenv("QT_XCB_NO_MITSHM", "1");
+    // Qt's own event loop turns for fewer instructions than GLib's (about 4k less for each value
+    // received), and the editor uses nothing that needs GLib's. Chosen the same way.
+    const bool loopChosen = qEnvironmentVariableIsSet("QT_NO_GLIB");
+    if (!loopChosen)
+        qputenv("QT_NO_GLIB", "1");
     ZorApplication qapp(argc, argv);
     if (!sharedChosen)
         qunsetenv("QT_XCB_NO_MITSHM");
+    if (!loopChosen)
+        qunsetenv("QT_NO_GLIB");
     // For developers: ZOR_TRAFFIC_LOG=1 keeps the MIDI traffic log (its window opens with the
     // first line), to count what went out and what came back.
     app = std::make_unique<App>(parts);
