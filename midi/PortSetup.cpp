@@ -78,13 +78,13 @@ PortSetup::PortSetup(EditSession& session, SetupWindowView* view)
     }
     PortsTab.Caption = "MIDI PORTS";
     ControllerTab.Caption = "MIDI IN - KEYBOARD CONTROLLER";
-    PortsTab.Changed = [this] { MsButton1Changed(); };
-    ControllerTab.Changed = [this] { MsButton2Changed(); };
+    PortsTab.Changed = [this] { PortsTabChanged(); };
+    ControllerTab.Changed = [this] { ControllerTabChanged(); };
     ControllerPorts.Change = [this] { ControllerPortsChange(); };
     InstrumentInPorts.Change = [this] { InstrumentInPortsChange(); };
     InstrumentOutPorts.Change = [this] { InstrumentOutPortsChange(); };
     ControllerSwitch.Clicked = [this] { ControllerSwitchClicked(); };
-    ClockThruSwitch.Clicked = [this] { MidiClock1Clicked(); };
+    ClockThruSwitch.Clicked = [this] { ClockThruSwitchClicked(); };
     MChannel.Changed = [this](int c) { MChannelChanged(c); };
 
     TimerConn.setInterval(500);
@@ -200,7 +200,7 @@ void PortSetup::ControllerSwitchClicked()
     }
 }
 
-void PortSetup::MidiClock1Clicked()
+void PortSetup::ClockThruSwitchClicked()
 {
     if (link_)
         link_->Ports().ClockOn = ClockThruSwitch.Value;

@@ -90,9 +90,9 @@ public:
     void InstrumentInPortsChange();
     void InstrumentOutPortsChange();
     void ControllerSwitchClicked();
-    void MidiClock1Clicked();
-    void MsButton1Changed() { SetViews(0); }
-    void MsButton2Changed() { SetViews(1); }
+    void ClockThruSwitchClicked();
+    void PortsTabChanged() { SetViews(0); }
+    void ControllerTabChanged() { SetViews(1); }
     void MChannelChanged(int channel);
     void TimerConnAction();
 

@@ -430,8 +430,10 @@ bool DrawStraight(ParameterControlView& c, QImage& target, int left, int top, St
         caption = false;
         if (!cap.Shown.isEmpty() && !dirty.isEmpty()) {
             // The same caption in the same place and size lies on the same rows.
-            if (last->CaptionBottom < 0 || last->CaptionRoom != cap.Room)
+            if (last->CaptionBottom < 0 || last->CaptionRoom != cap.Room) {
                 std::tie(last->CaptionTop, last->CaptionBottom) = CaptionRows(c, cap, to.Height);
+                last->CaptionRoom = cap.Room;
+            }
             const int from = last->CaptionTop, to_ = last->CaptionBottom;
             if (dirty.top() < to_ && dirty.bottom() >= from) {
                 dirty |= QRect(0, from, to.Width, to_ - from);

@@ -25,15 +25,15 @@ public:
                                       const std::string& mode);
     static RenameWindow* SetRenamePhan(EditSession& session, RenameRules::Targets& targets, int row);
 
-    QPushButton* CancelButton() const { return cancel_; } // Cancel
-    QPushButton* OkButton() const { return ok_; }     // OK
+    QPushButton* CancelButton() const { return cancel_; }
+    QPushButton* OkButton() const { return ok_; }
     QLineEdit* NameEdit() const { return text_; }
     QLabel* Categ1() const { return categ1_; }
     QLabel* Categ() const { return categ_; }
     const RenameRules::State& State() const { return state_; }
 
-    void CancelClicked(); // Cancel
-    void OkClicked(); // OK
+    void CancelClicked();
+    void OkClicked();
     void CategMouseDown();
     void Categ1MouseDown();
     // The category pop-up's choice in mode "RN".

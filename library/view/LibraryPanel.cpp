@@ -186,7 +186,7 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
         libraryAutoLoadSwitch_->Caption = "Auto Audition";
         libraryAutoLoadSwitch_->TextSize = 10;
     });
-    connect(libraryAutoLoadSwitch_, &LedCheck::Clicked, this, &LibraryPanel::AutoLaaClicked);
+    connect(libraryAutoLoadSwitch_, &LedCheck::Clicked, this, &LibraryPanel::LibraryAutoLoadClicked);
     addCurrentButton_ = MakeButton(659, 4, 96, "ADD CURRENT", [this] { EditBufferRequests::ReqDumpToLib(session_); });
     addCurrentButton_->setToolTip("Add Current Preset to Library");
     newLibraryButton_ = MakeButton(762, 4, 60, "NEW", [this] {
@@ -478,7 +478,7 @@ int LibraryPanel::LibGridGetCurProgram() const { return prgGrid_->ListIndex(); }
 int LibraryPanel::LibGridGetParentHeight() const { return height(); }
 bool LibraryPanel::LibGridIsAuto() const { return libraryAutoLoadSwitch_->Value; }
 
-void LibraryPanel::AutoLaaClicked()
+void LibraryPanel::LibraryAutoLoadClicked()
 {
     libGrid_->setVisible(false);
     libGrid_->setVisible(true);

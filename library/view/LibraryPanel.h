@@ -46,7 +46,7 @@ public:
     ArrowButton* ButArrowToBank() const { return arrowToBank_; }
     QLabel* NotifyText() const { return notifyText_; }
     LibraryList* LibGrid() const { return libGrid_; }
-    LedCheckClassLb* AutoLAA() const { return libraryAutoLoadSwitch_; }
+    LedCheckClassLb* LibraryAutoLoadSwitch() const { return libraryAutoLoadSwitch_; }
     ToolBarButtonView* ButLibAddCur() const { return addCurrentButton_; }
     ToolBarButtonView* ButLibLoad() const { return loadLibraryButton_; }
     ToolBarButtonView* ButLibSave() const { return saveLibraryButton_; }
@@ -77,7 +77,7 @@ public:
     int LibGridGetCurProgram() const;
     int LibGridGetParentHeight() const;
     bool LibGridIsAuto() const;
-    void AutoLaaClicked();
+    void LibraryAutoLoadClicked();
 
     // Category boxes (i: the box's index).
     void CatBoxMouseDownName(int i);

@@ -465,7 +465,8 @@ const ParameterTable::ParamRow* X4Row(int index)
 {
     if (index < 0 || index >= ParameterTable::ParamCount)
         return nullptr;
-    return &RerezA4Model().ParameterRows()[index];
+    static const RerezA4Model model;
+    return &model.ParameterRows()[index];
 }
 
 }
