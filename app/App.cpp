@@ -94,6 +94,24 @@ bool App::EventOpenFirstWindow()
         MessageBoxes::MsgBox(Session(), DataFolderLock::AlreadyRunningMessage(folder));
         return false;
     }
+    // Found now rather than at the quit, after a whole session's work.
+    std::vector<std::string> folders{folder};
+    if (const std::string settings = AppFolders::AppAppPath(Session().Profile()); !settings.empty() && settings != folder)
+        folders.push_back(settings);
+    folderProblems_.clear();
+    std::string problems;
+    int count = 0;
+    for (const std::string& f : folders)
+        if (const std::string why = AppFolders::WriteProblem(f); !why.empty()) {
+            problems += f + " (" + why + ")\n";
+            ++count;
+        }
+    if (count > 0)
+        folderProblems_ = (count == 1 ? "The editor cannot save its files in this folder:\n" : "The editor cannot save its files in these folders:\n")
+                          + problems
+                          + "\nYour programs, library and settings are saved there when you quit. Make the folder "
+                            "writable, or free space on its disk, before you quit; until then the editor works on, "
+                            "keeping everything in memory.";
     return true;
 }
 
@@ -125,6 +143,8 @@ void App::EventOpen()
     } catch (...) {
         EventUnhandledException(nullptr);
     }
+    if (!folderProblems_.empty())
+        MessageBoxes::MsgBox(Session(), folderProblems_);
     // One message for every file that was there but could not be read whole.
     if (const std::string damaged = DamagedFiles::Message(Session()); !damaged.empty())
         MessageBoxes::MsgBox(Session(), damaged);
@@ -221,17 +241,20 @@ bool App::QuitApp()
         return false;
     const bool wasDisabled = MidiSetup::Of(Session()).SkipNextDumpRequest;
     MidiSetup::Of(Session()).SkipNextDumpRequest = true;
-    // A bank receive waits while the question is open: its watchdog would ask beside it. On
-    // Yes it stays held until its window closes with the others.
-    if (BankReceive* receive = BankReceive::Of(Session()))
-        receive->Hold();
-    if (!MessageBoxes::YesNo(Session(), "Are you sure you want to exit?")) {
-        // The question must not swallow the next dump request.
+    // The editor goes on as before the question: the next dump request is asked, a held bank
+    // receive resumes.
+    auto stay = [this, wasDisabled] {
         MidiSetup::Of(Session()).SkipNextDumpRequest = wasDisabled;
         if (BankReceive* receive = BankReceive::Of(Session()))
             receive->Resume();
         return true;
-    }
+    };
+    // A bank receive waits while the question is open: its watchdog would ask beside it. On
+    // Yes it stays held until its window closes with the others.
+    if (BankReceive* receive = BankReceive::Of(Session()))
+        receive->Hold();
+    if (!MessageBoxes::YesNo(Session(), "Are you sure you want to exit?"))
+        return stay();
     confirmed = true;
     TakeSaveFailures(Session());
     App& app = *this;
@@ -259,13 +282,29 @@ bool App::QuitApp()
     step(folder + RunState::DataFileName(Session()), [&app] { DataFiles::PreSaveApp(app.Session()); });
     step(AppFolders::AppAppPath(Session().Profile()) + RunState::IniFileName(),
          [&app] { RunState::ReadWriteIni(app.Session(), "W"); });
-    step(AppFolders::AppAppPath(Session().Profile()) + RunState::MidiFileName(Session()), [&app] { app.Link().Close(*app.midiSettingsFile_); });
-    std::vector<std::string> failed = TakeSaveFailures(Session());
+    step(AppFolders::AppAppPath(Session().Profile()) + RunState::MidiFileName(Session()),
+         [&app] { app.Link().SaveSettings(*app.midiSettingsFile_); });
+    const std::vector<State::Failure> failed = TakeSaveFailures(Session());
     if (!failed.empty()) {
+        // Everything is still in memory: the user may free space and quit again, which saves
+        // every file anew.
         std::string text = failed.size() == 1 ? "This file could not be saved:\n" : "These files could not be saved:\n";
-        for (const std::string& f : failed)
-            text += f + "\n";
-        MessageBoxes::MsgBox(Session(), text);
+        for (const State::Failure& f : failed)
+            text += f.Path + (f.Reason.empty() ? std::string() : " (" + f.Reason + ")") + "\n";
+        text += failed.size() == 1
+                    ? "\nStay in the editor to keep what it holds, make room for the file (free space on its disk, "
+                      "or make its folder writable) and quit again; or quit without it, losing what it would have kept."
+                    : "\nStay in the editor to keep what it holds, make room for the files (free space on their disk, "
+                      "or make their folder writable) and quit again; or quit without them, losing what they would "
+                      "have kept.";
+        if (MessageBoxes::StayAfterFailedSaves(Session(), text)) {
+            confirmed = false;
+            return stay();
+        }
+        QuitAndSave::Of(Session()).QuitUnsaved = true;
     }
+    Link().Close();
     return false;
 }
+
+bool App::QuitUnsaved() { return QuitAndSave::Of(Session()).QuitUnsaved; }

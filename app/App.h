@@ -70,10 +70,15 @@ public:
     MidiSettingsFile& MidiSettings() { return *midiSettingsFile_; }
     // The exit question and the saves (the main window's close asks it); true keeps the program running.
     bool QuitApp();
+    // The user quit without the files that could not be saved: the run ends with a failure.
+    bool QuitUnsaved();
 
 private:
     AppParts& parts_;
     DataFolderLock folderLock_;
+    // The folders the editor cannot write, found before the first window: told with the
+    // start-up's messages.
+    std::string folderProblems_;
     std::unique_ptr<MidiSettingsFile> midiSettingsFile_;
     std::unique_ptr<InstrumentLink> link_;
     std::unique_ptr<EditSession> session_;

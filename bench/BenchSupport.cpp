@@ -154,6 +154,7 @@ QWidget* StartEditor(std::unique_ptr<MidiBackEnd> backEnd)
         UserQuestions* shipped = nullptr;
         void ShowMessage(const std::string& text) override { shipped->ShowMessage(text); }
         bool AskYesNo(const std::string&) override { return false; }
+        bool AskStayAfterFailedSaves(const std::string&) override { return false; }
         void SetStatusLine(const std::string& text) override { shipped->SetStatusLine(text); }
         void ShowOSUpdate() override { shipped->ShowOSUpdate(); }
     };

@@ -183,6 +183,41 @@ bool PhantomCollection::LoadCollection(const WholeFile::Buffer& file, bool orCut
     return true;
 }
 
+namespace {
+// As the editor keeps a program: its name printable text (or zeros), its category one of the 32.
+bool ProgramRecord(const uint8_t* r)
+{
+    if (r[Program::OffCategory] >= 32)
+        return false;
+    for (int i = 0; i < Program::NameLength; ++i) {
+        const uint8_t c = r[Program::OffName + i];
+        if (c != 0 && (c < 0x20 || c > 0x7E))
+            return false;
+    }
+    return true;
+}
+}
+
+bool PhantomCollection::HoldsCollection(const uint8_t* d, size_t size)
+{
+    const auto* const m = reinterpret_cast<const uint8_t*>(Marker.data());
+    const uint8_t* const found = std::search(d, d + size, m, m + Marker.size());
+    const size_t at = size_t(found - d);
+    // The editor's own layout: the marker right behind whole banks (or alone: an emptied collection).
+    if (at < size && at % size_t(BankSize) == 0 && at / size_t(BankSize) <= size_t(MaxBanks))
+        return true;
+    // Cut short, or the marker elsewhere: the records must be programs. A few odd ones are
+    // allowed (a program stored with an odd name); a file of another kind read as records shows
+    // parameter bytes where names belong in nearly every one.
+    const size_t records = std::min(std::min(at, size) / size_t(Program::Size), size_t(MaxBanks) * Programs);
+    if (records == 0)
+        return false;
+    size_t programs = 0;
+    for (size_t r = 0; r < records; ++r)
+        programs += ProgramRecord(d + r * size_t(Program::Size)) ? 1 : 0;
+    return programs * 8 >= records * 7;
+}
+
 std::string PhantomCollection::LastLoadKept() const
 {
     return DamagedFiles::ProgramsKept(LastLoadPrograms, LastLoadFilled, "the initial program");
@@ -639,9 +674,12 @@ void PhantomCollection::MenuFileLoadBankCollectionFile()
         return;
     }
     // Read as the start-up reads its own file: one cut short keeps every whole program, and
-    // is named with what was kept and kept aside before a save over it.
-    if (!LoadCollection(*read, true))
+    // is named with what was kept and kept aside before a save over it. A file of another kind
+    // would replace every bank with its bytes: it is refused, the banks left as they are.
+    if (!HoldsCollection(read->Data(), read->Size) || !LoadCollection(*read, true)) {
+        ShowMessage("This file is not a Virir Bank Collection:\n" + *path + "\n\nThe Phantom banks are unchanged.");
         return;
+    }
     Populate(ListBank, ListProg);
     if (LastLoadFellBack)
         ShowMessage(DamagedFiles::NoteChosen(session_, *path, LastLoadKept()));

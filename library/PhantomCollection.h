@@ -56,6 +56,10 @@ public:
     // With orCut, a file without its marker (cut short) gives every whole program it holds:
     // its whole banks, and a bank cut short filled up with the initial program.
     bool LoadCollection(const WholeFile::Buffer& file, bool orCut = false);
+    // Whether a file chosen by hand is a collection, whole or cut short: its marker behind whole
+    // banks, or its records (the whole ones before any marker) program records, not the bytes
+    // of a file of another kind.
+    static bool HoldsCollection(const uint8_t* data, size_t size);
     // The last LoadCollection had to make do: marker off a bank boundary, names missing, cut.
     bool LastLoadFellBack = false;
     // Programs it read from the file, and initial programs that fill a bank cut short.

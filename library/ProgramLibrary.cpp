@@ -460,8 +460,9 @@ void ProgramLibrary::FileLoadLibCaps(const Bytes& data, size_t afterRecords)
     const CategoryBlock names = CategoryNames(block);
     for (int n = 0; n < CatCount; ++n)
         CategoryLabels[size_t(n)] = names.Names[size_t(n)];
-    // Anything after the end marker is the category block: cut, if it is not whole.
-    if (from + EndMarker.size() < data.size() && !names.Whole)
+    // Everything after the end marker is the category block: cut, if it is not whole, and
+    // missing when the file ends with the marker (the names fall back to their defaults).
+    if (!names.Whole)
         LastLoadFellBack = true;
 }
 

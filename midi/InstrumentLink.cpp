@@ -138,9 +138,11 @@ void InstrumentLink::OpenWith(MidiSettingsFile* file)
 
 void InstrumentLink::Close(MidiSettingsFile& file)
 {
-    file.Write(ports_);
+    SaveSettings(file);
     Close();
 }
+
+void InstrumentLink::SaveSettings(MidiSettingsFile& file) { file.Write(ports_); }
 
 void InstrumentLink::Close()
 {

@@ -60,6 +60,8 @@ public:
     void Close();
     // The same, the ports written to the MIDI settings file first (the quit's closing).
     void Close(MidiSettingsFile& file);
+    // The ports written to the MIDI settings file; the ports stay open.
+    void SaveSettings(MidiSettingsFile& file);
     // The watch that closes a chosen port whose endpoint went and opens it again once it is back;
     // the link's owner hands it what to do when the ports changed by themselves.
     PortWatch& Watch() { return watch_; }

@@ -21,4 +21,8 @@ void MsgBox(EditSession& session, const std::string& text)
 }
 
 bool YesNo(EditSession& session, const std::string& text) { return UserQuestions::Of(session).AskYesNo(text); }
+bool StayAfterFailedSaves(EditSession& session, const std::string& text)
+{
+    return UserQuestions::Of(session).AskStayAfterFailedSaves(text);
+}
 }

@@ -14,4 +14,6 @@ int MOKBox(EditSession& session, const std::string& text);
 void MsgBox(EditSession& session, const std::string& text);
 // Modal Yes/No question with the question icon (the session's UserQuestions).
 bool YesNo(EditSession& session, const std::string& text);
+// After a failed save at quit: true to stay in the editor (the default), false to quit.
+bool StayAfterFailedSaves(EditSession& session, const std::string& text);
 }

@@ -10,6 +10,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace AppFolders {
 namespace {
@@ -95,6 +101,46 @@ std::string ModelFolder(const EditSession& session)
 
 std::string PreferFolder(const EditSession& session) { return AppPrefPath() + ModelFolder(session) + "/"; }
 
+namespace {
+// Why mkpath failed: a file in place of one of the folders, or what the system said.
+std::string MakeProblem(const QString& folder)
+{
+    const QStringList parts = QDir::cleanPath(folder).split('/', Qt::SkipEmptyParts);
+    QString path;
+    for (const QString& part : parts) {
+        path += '/' + part;
+        const QFileInfo info(path);
+        if (info.isDir())
+            continue;
+        if (info.exists() || info.isSymLink())
+            return path.toStdString() + " is a file, not a folder";
+        if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0)
+            return std::strerror(errno);
+    }
+    return "the folder cannot be made";
+}
+}
+
+std::string WriteProblem(const std::string& folder)
+{
+    const QString dir = QString::fromStdString(folder);
+    if (!QDir().mkpath(dir))
+        return MakeProblem(dir);
+    // A few kilobytes: a full disk or a file-size limit refuses them as it would the saves.
+    std::string probe = QFile::encodeName(QDir(dir).filePath(QStringLiteral(".write-check-XXXXXX"))).toStdString();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0)
+        return std::strerror(errno);
+    const std::vector<char> block(4096, 0);
+    std::string problem;
+    errno = 0;
+    if (::write(fd, block.data(), block.size()) != ssize_t(block.size()))
+        problem = std::strerror(errno != 0 ? errno : ENOSPC);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return problem;
+}
+
 Bytes LoadPrefer(const EditSession& session, const std::string& name)
 {
     // A missing or unreadable file reads as empty.
@@ -111,7 +157,7 @@ bool SavePrefer(EditSession& session, const std::string& name, const std::vector
     const std::string folder = PreferFolder(session);
     try {
         if (!QDir().mkpath(QString::fromStdString(folder))) {
-            QuitAndSave::NoteSaveFailure(session, folder + name);
+            QuitAndSave::NoteSaveFailure(session, folder + name, MakeProblem(QString::fromStdString(folder)));
             return false;
         }
         return QuitAndSave::SaveFile(session, folder + name, pieces);

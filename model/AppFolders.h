@@ -30,6 +30,10 @@ std::string ModelFolder(const EditSession& session);
 // The per-model folder inside it ("Rerez A4/" for the x4).
 std::string PreferFolder(const EditSession& session);
 
+// Why the editor cannot keep files in a folder, or "" when it can: the folder is made when
+// missing, and a small file is written into it and removed.
+std::string WriteProblem(const std::string& folder);
+
 // Whole file by name in the per-model folder; "" when missing, empty or unreadable.
 Bytes LoadPrefer(const EditSession& session, const std::string& name);
 // Replaces the file by name in the per-model folder, creating the folder; false on any failure.

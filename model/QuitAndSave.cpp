@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -36,37 +37,37 @@ bool SaveFile(EditSession& session, const std::string& path, const std::vector<B
 {
     // A file that was damaged at start-up is kept under another name, never written over.
     if (!DamagedFiles::KeepAside(session, path)) {
-        NoteSaveFailure(session, path);
+        NoteSaveFailure(session, path, "the damaged file there could not be kept aside");
         throw FileError(path, "cannot keep the damaged file");
     }
     // Written beside the old file and renamed over it, so a failure never leaves half a file or none.
     QSaveFile f(QString::fromStdString(path));
     if (!f.open(QIODevice::WriteOnly)) {
-        NoteSaveFailure(session, path);
+        NoteSaveFailure(session, path, f.errorString().toStdString());
         throw FileError(path, "cannot create");
     }
-    auto fail = [&](const char* what) {
+    auto fail = [&](const char* what, const std::string& reason) {
         f.cancelWriting();
-        NoteSaveFailure(session, path);
+        NoteSaveFailure(session, path, reason);
         throw FileError(path, what);
     };
     qint64 size = 0;
     for (const ByteSpan& data : pieces) {
         if (!data.empty() && f.write(reinterpret_cast<const char*>(data.data()), qint64(data.size())) != qint64(data.size()))
-            fail("cannot write");
+            fail("cannot write", f.errorString().toStdString());
         size += qint64(data.size());
     }
     // Small writes wait in a buffer and commit() would rename over the old file even when
     // writing them out fails (a full disk): write them out here and check every byte landed.
     if (!f.flush())
-        fail("cannot write");
+        fail("cannot write", f.errorString().toStdString());
     if (f.size() != size)
-        fail("cannot write");
+        fail("cannot write", std::strerror(ENOSPC));
     // commit() ignores a failed sync; a disk that fills at the sync must fail the save as well.
     if (f.handle() >= 0 && ::fsync(f.handle()) != 0 && errno != EINVAL && errno != EROFS)
-        fail("cannot write");
+        fail("cannot write", std::strerror(errno));
     if (!f.commit()) {
-        NoteSaveFailure(session, path);
+        NoteSaveFailure(session, path, f.errorString().toStdString());
         throw FileError(path, "cannot replace");
     }
     SyncFolder(path);
@@ -101,18 +102,21 @@ void RemoveSaveLeftovers(const std::string& folder, const std::vector<std::strin
 
 std::string GetFolderPath(const std::string& item) { return item; }
 
-void NoteSaveFailure(EditSession& session, const std::string& path)
+void NoteSaveFailure(EditSession& session, const std::string& path, const std::string& reason)
 {
-    std::vector<std::string>& failures = Of(session).SaveFailures;
-    for (const std::string& f : failures)
-        if (f == path)
+    std::vector<State::Failure>& failures = Of(session).SaveFailures;
+    for (State::Failure& f : failures)
+        if (f.Path == path) {
+            if (f.Reason.empty())
+                f.Reason = reason;
             return;
-    failures.push_back(path);
+        }
+    failures.push_back({path, reason});
 }
 
-std::vector<std::string> TakeSaveFailures(EditSession& session)
+std::vector<State::Failure> TakeSaveFailures(EditSession& session)
 {
-    std::vector<std::string> out;
+    std::vector<State::Failure> out;
     out.swap(Of(session).SaveFailures);
     return out;
 }

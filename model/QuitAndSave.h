@@ -10,8 +10,15 @@ namespace QuitAndSave {
 struct State {
     // The user has confirmed the exit; later close requests pass at once.
     bool ExitConfirmed = false;
-    // Files that failed to save since the list was last taken; the quit sequence reports them.
-    std::vector<std::string> SaveFailures;
+    // Files that failed to save since the list was last taken, with why; the quit sequence
+    // reports them.
+    struct Failure {
+        std::string Path;
+        std::string Reason; // as the system gave it ("No space left on device"), or empty
+    };
+    std::vector<Failure> SaveFailures;
+    // The user quit without the files that could not be saved: the process ends with a failure.
+    bool QuitUnsaved = false;
 };
 // The session's part.
 State& Of(EditSession& session);
@@ -26,7 +33,8 @@ void RemoveSaveLeftovers(const std::string& folder, const std::vector<std::strin
 // Native path of a chosen file item (paths are plain strings here).
 std::string GetFolderPath(const std::string& item);
 
-// A file that failed to save, once; the failures noted since the last take.
-void NoteSaveFailure(EditSession& session, const std::string& path);
-std::vector<std::string> TakeSaveFailures(EditSession& session);
+// A file that failed to save, once (a later reason fills an empty one); the failures noted
+// since the last take.
+void NoteSaveFailure(EditSession& session, const std::string& path, const std::string& reason = {});
+std::vector<State::Failure> TakeSaveFailures(EditSession& session);
 }

@@ -16,6 +16,9 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
     // A modal Yes/No question with the question icon; true for Yes.
     virtual bool AskYesNo(const std::string& text) = 0;
+    // A save at quit failed: the text names the files and why. True to stay in the editor (the
+    // default), false to quit without them.
+    virtual bool AskStayAfterFailedSaves(const std::string& text) = 0;
     // The main editor window's status line (nothing while the window is not made).
     virtual void SetStatusLine(const std::string& text) = 0;
     // The OS update window, shown modally.

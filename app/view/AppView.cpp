@@ -198,6 +198,7 @@ int Run(int argc, char** argv)
     const int code = qapp.exec();
     // The wiring's windows go while the toolkit is still there.
     app->KeepWiring(nullptr);
-    return code;
+    // Files the user chose to quit without are a failed run for whoever started it.
+    return code != 0 ? code : app->QuitUnsaved() ? 1 : 0;
 }
 }

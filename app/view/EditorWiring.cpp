@@ -25,6 +25,7 @@
 #include "ui/view/SplashArt.h"
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 
 namespace {
@@ -41,6 +42,18 @@ public:
         return QMessageBox::question(messages_.Parent(), QString(), QString::fromStdString(text),
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes;
+    }
+    bool AskStayAfterFailedSaves(const std::string& text) override
+    {
+        QMessageBox box(QMessageBox::Warning, QString(), QString::fromStdString(text), QMessageBox::NoButton,
+                        messages_.Parent());
+        QPushButton* stay = box.addButton(QStringLiteral("Stay"), QMessageBox::RejectRole);
+        box.addButton(QStringLiteral("Quit Without Saving"), QMessageBox::DestructiveRole);
+        // Return and Escape both keep the editor and everything in it.
+        box.setDefaultButton(stay);
+        box.setEscapeButton(stay);
+        box.exec();
+        return box.clickedButton() == stay || !box.clickedButton();
     }
     void SetStatusLine(const std::string& text) override { windows_.SetStatusLine(text); }
     void ShowOSUpdate() override { OSUpdateDialog::ShowModal(app_.Session(), OpenUpdateFile(app_)); }

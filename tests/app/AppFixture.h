@@ -27,6 +27,8 @@ protected:
     QTemporaryDir root;
     std::string appDir, configDir;
     std::vector<std::string> messages;
+    // The answer to the question after a failed save at quit (its text goes to messages).
+    bool stayAfterFailedSaves = false;
 
     void SetUp() override
     {
@@ -53,8 +55,13 @@ protected:
         EditorPrefs::Of(TestSession()).ControlPrefs.fill(0);
         EditorPrefs::Of(TestSession()).PrefColor.fill(std::nullopt);
         QuitAndSave::Of(TestSession()).ExitConfirmed = false;
+        QuitAndSave::Of(TestSession()).QuitUnsaved = false;
         QuitAndSave::TakeSaveFailures(TestSession());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
+        TestHooks().Over().AskStayAfterFailedSaves_ = [this](const std::string& t) {
+            messages.push_back(t);
+            return stayAfterFailedSaves;
+        };
     }
 
     void TearDown() override
@@ -63,6 +70,7 @@ protected:
         AppFolders::SetConfigFolderOverride({});
         TestHooks().Over().ShowMessage_ = nullptr;
         TestHooks().Over().AskYesNo_ = nullptr;
+        TestHooks().Over().AskStayAfterFailedSaves_ = nullptr;
     }
 
     static void Write(const std::string& path, const std::string& text)

@@ -8,6 +8,9 @@
 #include "model/Program.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/ClientBackEnd.h"
+#include "midi/RunLibrary.h"
+#include "library/ProgramLibrary.h"
+#include "support/TestLibraryHooks.h"
 #include <csignal>
 #include <map>
 #include <sys/resource.h>
@@ -148,6 +151,98 @@ TEST_F(StartQuit, AFailedSaveDoesNotStopTheOthersAndIsReported)
     EXPECT_NE(messages[0].find("varnholdlib.ini"), std::string::npos);
     EXPECT_NE(messages[0].find("dunmere_x4.dat"), std::string::npos);
     EXPECT_EQ(messages[0].find("tarnwick.ini"), std::string::npos);
+}
+
+// A save that fails at quit: the user stays (the default) with everything in memory and the
+// editor as before the question; the next quit saves every file. Or quits without them, and
+// the run is marked as ending unsaved.
+TEST_F(StartQuit, AFailedSaveLetsTheUserStayAndTheNextQuitSavesAgain)
+{
+    Start();
+    const std::string folder = configDir + "Rerez A4";
+    Bytes kept = ProgramFixtures::SampleData(77, "Kept Program", 3);
+    RunLibrary::Of(TestSession()).Library->AddItem(kept, 3);
+    Write(folder, "in the way");
+    answerYes = true;
+    stayAfterFailedSaves = true;
+    EXPECT_TRUE(TestApp().QuitApp());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(folder + "/varnholdlib.ini (" + folder + " is a file, not a folder)\n"), std::string::npos)
+        << messages[0];
+    EXPECT_NE(messages[0].find("Stay in the editor"), std::string::npos);
+    EXPECT_FALSE(QuitAndSave::Of(TestSession()).ExitConfirmed);
+    EXPECT_FALSE(QuitAndSave::Of(TestSession()).QuitUnsaved);
+    EXPECT_FALSE(MidiSetup::Of(TestSession()).SkipNextDumpRequest);
+    EXPECT_EQ(RunLibrary::Of(TestSession()).Library->GetItem(0, 3), kept);
+    // The ports stay open: a request still reaches the instrument.
+    rig->timeline->clear();
+    InstrumentSysex::DumpRequest(TestSession(), 5, 1, 9);
+    ASSERT_FALSE(rig->Received().empty());
+
+    // Room again: the next quit asks once more and saves everything, nothing else asked.
+    QFile::remove(QString::fromStdString(folder));
+    messages.clear();
+    asked.clear();
+    EXPECT_FALSE(TestApp().QuitApp());
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(messages.empty()) << messages[0];
+    ProgramLibrary back{TestSession(), TestLibrary(), TestLibrary()};
+    ASSERT_TRUE(back.FileLoad(ToBytes(Read(folder + "/varnholdlib.ini"))));
+    EXPECT_EQ(back.GetItem(0, 3), kept);
+    EXPECT_EQ(Read(folder + "/dunmere_x4.dat").size(), 131124u);
+    EXPECT_FALSE(QuitAndSave::Of(TestSession()).QuitUnsaved);
+
+    // Quitting without the files that failed.
+    QuitAndSave::Of(TestSession()).ExitConfirmed = false;
+    QDir(QString::fromStdString(folder)).removeRecursively();
+    Write(folder, "in the way");
+    stayAfterFailedSaves = false;
+    messages.clear();
+    EXPECT_FALSE(TestApp().QuitApp());
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(QuitAndSave::Of(TestSession()).ExitConfirmed);
+    EXPECT_TRUE(QuitAndSave::Of(TestSession()).QuitUnsaved);
+}
+
+// A data folder the editor cannot write is told at the start, naming it, not found out at
+// the quit: a file in its place, and (in a child) a file-size limit that refuses every write
+// as a full disk would.
+TEST_F(StartQuit, ADataFolderThatCannotBeWrittenIsToldAtTheStart)
+{
+    const std::string folder = configDir + "Rerez A4";
+    Write(folder, "in the way");
+    ASSERT_TRUE(TestApp().EventOpenFirstWindow());
+    Start();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("The editor cannot save its files in this folder:\n" + folder + "/ (" + folder
+                                    + " is a file, not a folder)\n",
+                                0),
+              0u)
+        << messages[0];
+    QFile::remove(QString::fromStdString(folder));
+
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit l{0, 0};
+        setrlimit(RLIMIT_FSIZE, &l);
+        messages.clear();
+        if (!TestApp().EventOpenFirstWindow())
+            _exit(4);
+        Start();
+        const std::string first = messages.empty() ? std::string() : messages[0];
+        _exit(first.find(folder + "/ (File too large)") != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the folder not named with its reason, 4: no start";
+    // A folder that can be written says nothing, and the check leaves nothing in it.
+    messages.clear();
+    ASSERT_TRUE(TestApp().EventOpenFirstWindow());
+    Start();
+    EXPECT_TRUE(messages.empty()) << messages[0];
+    EXPECT_EQ(QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden).size(), 1) << "the lock file alone";
 }
 
 TEST_F(StartQuit, ReadOnlyFolderKeepsTheOldFile)

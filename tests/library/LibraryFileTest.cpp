@@ -264,7 +264,8 @@ TEST_F(LibraryFile, CutFilesKeepEveryWholeRecordAndSaySo)
         {"whole", f.size(), 10, false, "Mine", "Sub Bass"},
         {"inside the fourth record", 13 + 3 * 256 + 100, 3, true, "Soft Lead", "Sub Bass"},
         {"inside the end marker", records + 6, 10, true, "Soft Lead", "Sub Bass"},
-        {"after the end marker", records + 13, 10, false, "Soft Lead", "Sub Bass"}, // as a snapshot file
+        // No name block at all: the names fall back to their defaults, which is told.
+        {"after the end marker", records + 13, 10, true, "Soft Lead", "Sub Bass"},
         {"inside the first category marker", records + 13 + 4, 10, true, "Soft Lead", "Sub Bass"},
         {"before the name of category 20", atName20, 10, true, "Mine", "Sub Bass"},
         {"inside the last category name", f.size() - 1, 10, true, "Mine", "Sub Bass"},

@@ -27,8 +27,8 @@ void WriteAll(const std::string& path, const std::string& text)
 }
 
 // Saves in a child process whose files may grow to `limit` bytes at most, as on a disk with
-// that much room. Exit code: 0 saved, 1 refused and noted for the quit report, 2 refused
-// without a note, 3 reported as saved although it failed.
+// that much room. Exit code: 0 saved, 1 refused and noted with its reason for the quit report,
+// 2 refused without a note, 3 reported as saved although it failed.
 int SaveWithRoomFor(rlim_t limit, const std::string& path, const Bytes& data)
 {
     const pid_t child = fork();
@@ -42,7 +42,8 @@ int SaveWithRoomFor(rlim_t limit, const std::string& path, const Bytes& data)
             code = QuitAndSave::SaveFile(TestSession(), path, data) ? 0 : 2;
         } catch (const FileError& e) {
             const auto noted = QuitAndSave::TakeSaveFailures(TestSession());
-            code = noted.size() == 1 && noted[0] == path && e.Path == path ? 1 : 2;
+            // Noted with why, for the quit's question.
+            code = noted.size() == 1 && noted[0].Path == path && !noted[0].Reason.empty() && e.Path == path ? 1 : 2;
         } catch (...) {
             code = 2;
         }

@@ -42,6 +42,13 @@ bool TestProgramHooks::AskYesNo(const std::string& text)
     return questions_ && questions_->AskYesNo(text);
 }
 
+bool TestProgramHooks::AskStayAfterFailedSaves(const std::string& text)
+{
+    if (AskStayAfterFailedSaves_)
+        return AskStayAfterFailedSaves_(text);
+    return questions_ && questions_->AskStayAfterFailedSaves(text);
+}
+
 void TestProgramHooks::SetStatusLine(const std::string& text)
 {
     if (SetStatusLine_)

@@ -19,6 +19,7 @@ struct TestProgramHooks final : UserQuestions,
                                 PhantomBankSink {
     std::function<void(const std::string&)> ShowMessage_;
     std::function<bool(const std::string&)> AskYesNo_;
+    std::function<bool(const std::string&)> AskStayAfterFailedSaves_;
     std::function<void(const std::string&)> SetStatusLine_;
     std::function<void()> ShowOSUpdate_;
     std::function<void(int, int)> SelectInBankWindow_;
@@ -41,6 +42,7 @@ struct TestProgramHooks final : UserQuestions,
 
     void ShowMessage(const std::string& text) override;
     bool AskYesNo(const std::string& text) override;
+    bool AskStayAfterFailedSaves(const std::string& text) override;
     void SetStatusLine(const std::string& text) override;
     void ShowOSUpdate() override;
     void SelectInBankWindow(int bank, int program) override;

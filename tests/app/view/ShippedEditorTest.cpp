@@ -44,6 +44,7 @@
 #include "library/view/SnapshotWindow.h"
 #include "library/ProgramLibrary.h"
 #include "midi/RunLibrary.h"
+#include "support/TestLibraryHooks.h"
 #include "generators/view/AddToWin.h"
 #include "generators/view/GenFiltersPanel.h"
 #include "generators/view/GeneratorsWindow.h"
@@ -58,6 +59,7 @@
 #include <QtGui/QBackingStore>
 #include <QtGui/QPaintEvent>
 #include <QtTest/QTest>
+#include <QMessageBox>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -593,6 +595,46 @@ TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory
     EXPECT_EQ(*lib.CopyBuffer[0].Data, copied);
 }
 
+
+// File > Quit > Yes with a data folder that cannot take the files: the question names them, and
+// Return (Stay) keeps the main window and everything in memory; the next File > Quit saves.
+TEST_F(ShippedEditor, AQuitThatCannotSaveKeepsTheEditorOpenUntilTheNextQuit)
+{
+    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).Library;
+    Bytes kept = ProgramFixtures::SampleData(31, "Unsaved Work", 4);
+    lib.AddItem(kept, 4);
+    const QString folder = QString::fromStdString(configDir + "Rerez A4");
+    ASSERT_TRUE(QDir().rename(folder, folder + ".away"));
+    Write(folder.toStdString(), "in the way");
+    TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
+    // The shipped box, answered with Return.
+    TestHooks().Over().AskStayAfterFailedSaves_ = nullptr;
+    std::string asked;
+    QTimer::singleShot(0, [&asked] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        asked = box->text().toStdString();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    window->MenuView()->ActionNamed("FileQuit")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_NE(asked.find(folder.toStdString() + "/varnholdlib.ini ("), std::string::npos) << asked;
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(QuitAndSave::Of(TestSession()).ExitConfirmed);
+    EXPECT_EQ(lib.GetItem(lib.GetCatSize(4) - 1, 4), kept);
+
+    QFile::remove(folder);
+    ASSERT_TRUE(QDir().rename(folder + ".away", folder));
+    window->MenuView()->ActionNamed("FileQuit")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(messages.empty()) << messages[0];
+    EXPECT_FALSE(QuitAndSave::Of(TestSession()).QuitUnsaved);
+    ProgramLibrary back{TestSession(), TestLibrary(), TestLibrary()};
+    ASSERT_TRUE(back.FileLoad(ToBytes(Read(configDir + "Rerez A4/varnholdlib.ini"))));
+    EXPECT_EQ(back.GetItem(back.GetCatSize(4) - 1, 4), kept);
+}
 
 // Once the user confirmed the quit, every window agrees to close when the framework asks it, in
 // whatever order it asks: one that refuses stops the quit with the windows after it still open.

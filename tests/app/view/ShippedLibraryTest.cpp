@@ -41,6 +41,8 @@
 #include "controls/view/OffspringList.h"
 #include "library/ProgramLibrary.h"
 #include "library/PhantomCollection.h"
+#include <algorithm>
+#include <random>
 #include "library/ProgramDrag.h"
 #include "library/SnapshotList.h"
 #include "library/view/LibraryPanel.h"
@@ -1222,6 +1224,93 @@ TEST_F(ShippedLibrary, CutFilesChosenByHandKeepEveryWholeProgramAndSaySo)
                   SampleData(unsigned(3000 + 128 + c.lastWhole - 1), "Ph 1-" + std::to_string(c.lastWhole - 1)));
         for (int p = c.lastWhole; p < 128; ++p)
             EXPECT_EQ(phc.GetPrgData(1, p), SampleData(99, "Init Program", 0)) << p;
+    }
+    TestDialogs().answer = nullptr;
+}
+
+// A library file cut right after its end marker, chosen with LOAD and IMPORT: its programs are
+// kept and the lost category names are told as at start-up.
+TEST_F(ShippedLibrary, ALibraryFileWithoutItsCategoryNamesIsToldLikeTheAutoSave)
+{
+    std::string chosen = appDir + "names-cut.m_l";
+    TestDialogs().answer = [&chosen](bool, const std::string&, const FileType*, const std::string&) {
+        return std::optional<std::string>(chosen);
+    };
+    ProgramLibrary source{TestSession(), TestLibrary(), TestLibrary()};
+    for (int i = 0; i < 5; ++i) {
+        Bytes r = SampleData(unsigned(4000 + i), "Named " + std::to_string(i), i);
+        source.AddItem(r, i);
+    }
+    const Bytes whole = source.FileCollect();
+    const Bytes end = ToBytes(ProgramLibrary::EndMarker);
+    const auto at = std::search(whole.begin(), whole.end(), end.begin(), end.end());
+    ASSERT_NE(at, whole.end());
+    Write(chosen, ToString(Bytes(whole.begin(), at + long(end.size()))));
+    BankWindow* host = bankWindow("m_File_ProgramLibrary");
+    ASSERT_TRUE(host);
+    auto* libw = dynamic_cast<LibraryPanel*>(host->Librarian());
+    ASSERT_TRUE(libw);
+    const std::string report = "This file is damaged or could not be read:\n" + chosen
+                               + " (5 programs kept)\n\nWhat could be read of it is in use. Before a new one is saved, it is "
+                                 "kept beside it under its name followed by \".damaged\".";
+    for (ToolBarButtonView* b : {libw->ButLibLoad(), libw->ButLibImport()}) {
+        messages.clear();
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(10, 9));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(messages, std::vector<std::string>{report});
+    }
+    EXPECT_EQ(Lib().TotalCount(), 10);
+    TestDialogs().answer = nullptr;
+}
+
+// Files of other kinds chosen as the Phantom collection are refused by name; the collection
+// and its lists stay as they were.
+TEST_F(ShippedLibrary, OtherFilesChosenAsThePhantomCollectionAreRefused)
+{
+    std::string chosen;
+    TestDialogs().answer = [&chosen](bool, const std::string&, const FileType*, const std::string&) {
+        return std::optional<std::string>(chosen);
+    };
+    ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
+    PhantomCollection& phc = *UserFiles::Of(TestSession()).PhantomBanks;
+    ASSERT_TRUE(phc.ListBank);
+    const Bytes before = phc.FormatCollection();
+    const int rows = phc.ListBank->RowCount();
+
+    ProgramLibrary source{TestSession(), TestLibrary(), TestLibrary()};
+    for (int i = 0; i < 514; ++i) {
+        Bytes r = SampleData(unsigned(5000 + i), "Lib " + std::to_string(i), i % 32);
+        source.AddItem(r, i % 32);
+    }
+    Bytes bank;
+    for (int p = 0; p < 128; ++p) {
+        const Bytes dump = ProgramFixtures::InitialProgramFile(SampleData(unsigned(6000 + p), "Bank " + std::to_string(p)));
+        bank.insert(bank.end(), dump.begin(), dump.end());
+    }
+    Bytes noise(70000);
+    std::mt19937 rng(7);
+    for (uint8_t& b : noise)
+        b = uint8_t(rng());
+    const struct {
+        const char* name;
+        Bytes content;
+    } files[] = {
+        {"library.m_l", source.FileCollect()},
+        {"bank.syx", bank},
+        {"noise.virir_banks", noise},
+        {"short.virir_banks", Bytes(200, 0x20)},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        chosen = appDir + f.name;
+        Write(chosen, ToString(f.content));
+        messages.clear();
+        BankWindowWiring::MenuBar(2)->ActionNamed("ph_FileLoadBankCollectionFile")->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(messages, std::vector<std::string>{"This file is not a Virir Bank Collection:\n" + chosen
+                                                     + "\n\nThe Phantom banks are unchanged."});
+        EXPECT_EQ(phc.FormatCollection(), before);
+        EXPECT_EQ(phc.ListBank->RowCount(), rows);
     }
     TestDialogs().answer = nullptr;
 }

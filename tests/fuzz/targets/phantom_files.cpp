@@ -2,7 +2,8 @@
 // Program Banks Collection", and a bank file through its "Load Program Banks"; the
 // collection that results is written and reads back the same.
 //
-// Input: [road][file bytes]; road 0 start-up, 1 collection load, 2 bank file.
+// Input: [road][file bytes]; road 0 start-up, 1 collection load (a file of another kind is
+// refused and changes nothing), 2 bank file.
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
 #include "app/App.h"
@@ -32,10 +33,15 @@ void run(const uint8_t* data, size_t size)
         // The editable banks are shown, as when the user chose the command.
         ph.Active = true;
         e.dialogAnswer = path;
-        if (road == 1)
+        const Bytes before = ph.FormatCollection();
+        if (road == 1) {
             ph.MenuFileLoadBankCollectionFile();
-        else
+            // A file that is not a collection is refused whole: not one bank changes.
+            if (!PhantomCollection::HoldsCollection(file.data(), file.size()))
+                fuzz::Check(ph.FormatCollection() == before, "a refused file changed the collection");
+        } else {
             ph.MenuLoadBankFromFromFile();
+        }
         e.dialogAnswer.clear();
     }
     fuzz::Check(ph.BankCount() >= 0 && ph.BankCount() <= PhantomCollection::MaxBanks, "bank count out of range");
