@@ -39,20 +39,18 @@ bool WriteLines(EditSession& session, const std::string& path, const std::vector
     }
 }
 
-// A number from a settings line, or the fallback when it lies outside lo..hi: the users
-// of these values do arithmetic on them (channel + 1, 0x90 + channel) and show them.
+// The number at the start of a settings line ("7.9" gives 7, "12abc" 12), or the fallback
+// when it lies outside lo..hi: the users of these values do arithmetic on them
+// (channel + 1, 0x90 + channel) and show them.
 int InRange(const std::string& line, int64_t lo, int64_t hi, int fallback)
 {
-    // An empty or non-numeric line is no value (an empty velocity would make every note a note-off).
-    const size_t first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
+    // A line that starts with no number is no value (an empty velocity would make every note a note-off).
+    size_t i = line.find_first_not_of(" \t");
+    if (i != std::string::npos && (line[i] == '-' || line[i] == '+'))
+        ++i;
+    if (i == std::string::npos || i >= line.size() || line[i] < '0' || line[i] > '9')
         return fallback;
-    const size_t last = line.find_last_not_of(" \t\r");
-    const std::string t = line.substr(first, last - first + 1);
-    const size_t digits = t[0] == '-' ? 1 : 0;
-    if (t.size() == digits || t.find_first_not_of("0123456789", digits) != std::string::npos)
-        return fallback;
-    const int64_t v = TextLines::Val(t);
+    const int64_t v = TextLines::Val(line);
     return v < lo || v > hi ? fallback : int(v);
 }
 

@@ -38,9 +38,9 @@ NotePickerKeyboard::NotePickerKeyboard(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     setGeometry(0, 0, 676, 48);
-    // Open: the shared cross-hair cursor (the framework's while the bundle has none).
-    const QCursor* cross = BundlePictures::MousePointerCross();
-    setCursor(cross ? *cross : QCursor(Qt::CrossCursor));
+    // Open: the shared cross-hair cursor; the bundle holds none, so the pointer stays the standard one.
+    if (const QCursor* cross = BundlePictures::MousePointerCross())
+        setCursor(*cross);
     buff_ = QImage(width(), height(), QImage::Format_ARGB32_Premultiplied);
     buff_.fill(Qt::black);
 }

@@ -97,7 +97,8 @@ TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
     EXPECT_TRUE(RunState::ReadWriteIni(TestSession(), "X"));
 }
 
-// A channel or velocity outside its range, or no number at all, takes the start value (0, 100).
+// A channel or velocity outside its range, or a line that starts with no number, takes the
+// start value (0, 100); a line that starts with one takes that number.
 TEST_F(Settings, OnlyAVelocityAndChannelInRangeReplaceTheStartValues)
 {
     const struct {
@@ -106,7 +107,8 @@ TEST_F(Settings, OnlyAVelocityAndChannelInRangeReplaceTheStartValues)
         int channelAfter, velocityAfter;
     } cases[] = {
         {"", "", 0, 100},       {"3", "abc", 3, 100},  {"20", "128", 0, 100}, {"-1", "-1", 0, 100},
-        {"15", "0", 15, 0},     {"0", " 87 ", 0, 87},  {"x", "64x", 0, 100},
+        {"15", "0", 15, 0},     {"0", " 87 ", 0, 87},  {"x", "64x", 0, 64},   {"7.9", "12abc", 7, 12},
+        {"-", "+", 0, 100},
     };
     for (const auto& c : cases) {
         TestSession().SetChannel(7);

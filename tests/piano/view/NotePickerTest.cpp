@@ -138,3 +138,11 @@ TEST_F(NotePicker, HoverNamesTheKeyInTheLabel)
         EXPECT_EQ(w->StatusLabel()->text(), name);
     }
 }
+
+// The shared cross-hair resource holds no cursor: the keyboard keeps the standard pointer.
+TEST(NotePickerKeyboard, ShowsTheStandardPointer)
+{
+    NotePickerKeyboard roll;
+    EXPECT_FALSE(roll.testAttribute(Qt::WA_SetCursor));
+    EXPECT_EQ(roll.cursor().shape(), Qt::ArrowCursor);
+}
