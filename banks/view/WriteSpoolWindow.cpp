@@ -2,6 +2,7 @@
 #include "controls/view/OpenWindow.h"
 #include <QLabel>
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
@@ -71,7 +72,17 @@ void WriteSpoolWindow::mousePressEvent(QMouseEvent* e)
     e->accept();
 }
 
-// Escape and the window manager's close follow Cancel: ignored while sending.
+// Cancel is no cancel button: Escape leaves the spool as it stands.
+void WriteSpoolWindow::keyPressEvent(QKeyEvent* e)
+{
+    if (e->matches(QKeySequence::Cancel)) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+// The window manager's close follows Cancel: ignored while sending.
 void WriteSpoolWindow::reject() { Spool.Cancel(); }
 
 WriteSpoolWindow* WriteSpoolWindow::Current() { return OpenWindow<WriteSpoolWindow>(); }
