@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
+#include <iterator>
 
 WriteSpoolWindow::WriteSpoolWindow(EditSession& session, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), Spool(session, *this)
@@ -42,6 +43,10 @@ WriteSpoolWindow::WriteSpoolWindow(EditSession& session, QWidget* parent)
     SentList = new QListWidget(this);
     SentList->setGeometry(20, 149, 409, 189);
     ButDone = button(178, 350, 80, 22, "DONE");
+    // Tab order: the interval first, then its caption, the list and the buttons.
+    QWidget* order[] = {IntervalSlider, ButTM, SentList, ButDone, PushCAN, PushMORE, PushOK};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     connect(PushOK, &QPushButton::clicked, this, [this] { Spool.TransmitStartPrg(); });
     connect(PushCAN, &QPushButton::clicked, this, [this] { Spool.Cancel(); });
