@@ -67,7 +67,8 @@ constexpr Row GlobalsRows[] = {
     {'T', 15, 7, 396, 146, 20, "Arpeggiator Latch Mode:", 0, 0, 0, true},
 };
 
-constexpr InstrumentGlobals::WindowLayout GlobalsLayout = {583, 427, GlobalsRows, std::size(GlobalsRows), &InstrumentGlobals::State::X4Window, 10, 20, false};
+// Both buttons are default buttons; Return presses OK.
+constexpr InstrumentGlobals::WindowLayout GlobalsLayout = {583, 427, GlobalsRows, std::size(GlobalsRows), &InstrumentGlobals::State::X4Window, 10, 20, true};
 
 constexpr InstrumentModel::Layout Paths{63, 101, 102, 105, 104, 106, 107, 96, 110, {{{400, 400}, {401, 401}, {403, 403}}}, false, true};
 

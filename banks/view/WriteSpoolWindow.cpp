@@ -2,9 +2,11 @@
 #include "controls/view/OpenWindow.h"
 #include <QLabel>
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
+#include <iterator>
 
 WriteSpoolWindow::WriteSpoolWindow(EditSession& session, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), Spool(session, *this)
@@ -41,6 +43,10 @@ WriteSpoolWindow::WriteSpoolWindow(EditSession& session, QWidget* parent)
     SentList = new QListWidget(this);
     SentList->setGeometry(20, 149, 409, 189);
     ButDone = button(178, 350, 80, 22, "DONE");
+    // Tab order: the interval first, then its caption, the list and the buttons.
+    QWidget* order[] = {IntervalSlider, ButTM, SentList, ButDone, PushCAN, PushMORE, PushOK};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     connect(PushOK, &QPushButton::clicked, this, [this] { Spool.TransmitStartPrg(); });
     connect(PushCAN, &QPushButton::clicked, this, [this] { Spool.Cancel(); });
@@ -71,7 +77,17 @@ void WriteSpoolWindow::mousePressEvent(QMouseEvent* e)
     e->accept();
 }
 
-// Escape and the window manager's close follow Cancel: ignored while sending.
+// Cancel is no cancel button: Escape leaves the spool as it stands.
+void WriteSpoolWindow::keyPressEvent(QKeyEvent* e)
+{
+    if (e->matches(QKeySequence::Cancel)) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+// The window manager's close follows Cancel: ignored while sending.
 void WriteSpoolWindow::reject() { Spool.Cancel(); }
 
 WriteSpoolWindow* WriteSpoolWindow::Current() { return OpenWindow<WriteSpoolWindow>(); }

@@ -153,6 +153,24 @@ TEST_F(WriteSpoolRun, ShippedPasteWaitsForOkThenWritesAndCloses)
     EXPECT_EQ(*TestSession().Slot(1, 11)->Data, *copy[2]->Data);
 }
 
+// Cancel is no cancel button: Escape neither closes the waiting spool nor stops it; Return is OK.
+TEST_F(WriteSpoolRun, EscapeLeavesTheSpoolOpenAndReturnPressesOk)
+{
+    AppView::InstallHooks(TestApp());
+    bool openAfterEscape = false;
+    size_t sentAfterEscape = 99;
+    WhenOpen([&](WriteSpoolWindow& w) {
+        QTest::keyClick(&w, Qt::Key_Escape);
+        openAfterEscape = w.isVisible();
+        sentAfterEscape = Written().size();
+        QTest::keyClick(&w, Qt::Key_Return);
+    });
+    Paste();
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_EQ(sentAfterEscape, 0u);
+    EXPECT_EQ(Written(), (std::vector<std::pair<int, int>>{{1, 9}, {1, 10}, {1, 11}}));
+}
+
 TEST_F(WriteSpoolRun, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWentOut)
 {
     AppView::InstallHooks(TestApp());

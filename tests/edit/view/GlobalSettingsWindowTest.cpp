@@ -179,6 +179,13 @@ TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivat
     ASSERT_TRUE(again);
     ASSERT_TRUE(QTest::qWaitForWindowActive(again));
     EXPECT_EQ(Requests(sent()), 1u);
+
+    // Return presses the default button OK; Escape is no button and leaves the window open.
+    QTest::keyClick(again, Qt::Key_Escape);
+    EXPECT_EQ(GlobalsWindow::Existing(), again);
+    QTest::keyClick(again, Qt::Key_Return);
+    EXPECT_EQ(GlobalsWindow::Existing(), nullptr);
+    EXPECT_EQ(RunState::Of(TestSession()).GlobalsWindowOpen, 0);
 }
 
 TEST_F(GlobalWindow, ControlsAreMadeAsLaidOut)
