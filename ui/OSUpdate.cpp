@@ -72,4 +72,10 @@ bool LoadFile(EditSession& session, const OpenUpdate& open)
     return true;
 }
 
+void TellOutcome(EditSession& session, const std::string& outcome)
+{
+    if (!outcome.empty())
+        Tell(session, outcome);
+}
+
 }

@@ -41,5 +41,7 @@ int64_t SteadyTicks();
 // update, puts its bytes into MidiSetup::OsUpdateData. True when the transmit window is to open; a
 // refused or unreadable file is reported, a cancel or an empty file is not.
 bool LoadFile(EditSession& session, const OpenUpdate& open);
+// Tells the user how a transfer ended (nothing when it never started).
+void TellOutcome(EditSession& session, const std::string& outcome);
 
 }

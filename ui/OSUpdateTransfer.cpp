@@ -59,11 +59,10 @@ void OSUpdateTransfer::SendOS()
 void OSUpdateTransfer::TimerEAction()
 {
     PortSetup::Poll(session_);
-    // The instrument's answer to the inquiry shows in the MIDI setup window.
-    if (reached_)
-        Tell(session_, "The OS update has been sent (" + std::to_string(sent_)
-             + " bytes). The MIDI setup window shows the instrument's answer.");
-    else
-        Tell(session_, "The OS update was not sent: no MIDI output port is open.");
+    // The instrument's answer to the inquiry shows in the MIDI setup window. The report waits
+    // until the windows have closed, so it holds neither of them open.
+    outcome_ = reached_ ? "The OS update has been sent (" + std::to_string(sent_)
+                              + " bytes). The MIDI setup window shows the instrument's answer."
+                        : "The OS update was not sent: no MIDI output port is open.";
     window_.CloseWindow();
 }

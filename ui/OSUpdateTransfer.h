@@ -40,7 +40,7 @@ public:
     void Timer1Action() { SendOS(); }
     // Sends the whole file, holds until the line has carried it, arms the inquiry.
     void SendOS();
-    // The device inquiry, the report, the close.
+    // The device inquiry, the close; the report is kept in Outcome().
     void TimerEAction();
     // The window has closed, however it closed: the update is over (the session's ParameterPaths Updating).
     void EventClose();
@@ -48,6 +48,8 @@ public:
     bool Started() const { return started_; }
     // Seconds the last send paused after its bytes (for the report and the tests).
     int64_t LastPause() const { return lastPause_; }
+    // What the user is told once the windows have closed; empty when nothing was sent.
+    const std::string& Outcome() const { return outcome_; }
 
 private:
     EditSession& session_;
@@ -57,4 +59,5 @@ private:
     int64_t lastPause_ = 0;
     size_t sent_ = 0;
     bool reached_ = false;
+    std::string outcome_;
 };

@@ -199,8 +199,9 @@ TEST_F(OSUpdateFlow, TransferPacesByLineTimeThenAsksTheInstrument)
         EXPECT_EQ(w.log.back(), "close");
         t.EventClose();
         EXPECT_FALSE(ParameterPaths::Of(TestSession()).Updating);
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_NE(messages[0].find("has been sent (" + std::to_string(row.bytes) + " bytes)"), std::string::npos);
+        // The window closes on time; the report is kept for after the windows have gone.
+        EXPECT_TRUE(messages.empty());
+        EXPECT_NE(t.Outcome().find("has been sent (" + std::to_string(row.bytes) + " bytes)"), std::string::npos);
         // The instrument's answer reaches the MIDI setup window's status.
         link->Deliver();
         Packets();
@@ -219,7 +220,7 @@ TEST_F(OSUpdateFlow, WithoutAnOutputPortTheReportSaysNothingWasSent)
     t.Timer1Action();
     t.TimerEAction();
     EXPECT_TRUE(Packets().empty());
-    EXPECT_EQ(messages, std::vector<std::string>{"The OS update was not sent: no MIDI output port is open."});
+    EXPECT_EQ(t.Outcome(), "The OS update was not sent: no MIDI output port is open.");
 }
 
 TEST_F(OSUpdateFlow, CancelClosesWithoutSending)
@@ -232,4 +233,5 @@ TEST_F(OSUpdateFlow, CancelClosesWithoutSending)
     EXPECT_EQ(w.log, std::vector<std::string>{"close"});
     EXPECT_TRUE(Packets().empty());
     EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(t.Outcome().empty());
 }

@@ -44,8 +44,9 @@ void OSUpdateDialog::PushButAction(PushBut* button)
     // A cancel, an empty file or a refused one: the dialog stays for another try.
     if (!OSUpdate::LoadFile(session_, open_))
         return;
-    OSUpdateSendWindow::ShowModal(session_);
+    const std::string outcome = OSUpdateSendWindow::ShowModal(session_);
     done(QDialog::Accepted);
+    OSUpdate::TellOutcome(session_, outcome);
 }
 
 void OSUpdateDialog::CancelClicked() { done(QDialog::Rejected); }

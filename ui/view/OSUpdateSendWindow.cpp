@@ -57,12 +57,13 @@ OSUpdateSendWindow::OSUpdateSendWindow(EditSession& session)
     start_->setFocus();
 }
 
-void OSUpdateSendWindow::ShowModal(EditSession& session)
+std::string OSUpdateSendWindow::ShowModal(EditSession& session)
 {
     OSUpdateSendWindow window(session);
     if (!window.core_.EventOpen())
-        return;
+        return {};
     window.exec();
+    return window.core_.Outcome();
 }
 
 OSUpdateSendWindow* OSUpdateSendWindow::Current() { return OpenWindow<OSUpdateSendWindow>(); }

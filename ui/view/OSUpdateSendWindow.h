@@ -13,8 +13,8 @@ class OSUpdateSendWindow : public QDialog, private OSUpdateTransfer::Window {
 public:
     explicit OSUpdateSendWindow(EditSession& session);
 
-    // Shows a fresh window modally; returns when it has closed.
-    static void ShowModal(EditSession& session);
+    // Shows a fresh window modally; returns, when it has closed, what the user is to be told.
+    static std::string ShowModal(EditSession& session);
     // The window that is up now (null when none).
     static OSUpdateSendWindow* Current();
 

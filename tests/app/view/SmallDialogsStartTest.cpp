@@ -374,6 +374,14 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
     };
     rig->timeline->clear();
     bool sawStart = false;
+    // The report comes once both windows have closed: it holds neither open.
+    std::vector<bool> windowsUpAtReport;
+    TestHooks().Over().ShowMessage_ = [&](const std::string& t) {
+        const OSUpdateDialog* source = OSUpdateDialog::Current();
+        const OSUpdateSendWindow* send = OSUpdateSendWindow::Current();
+        windowsUpAtReport.push_back((source && source->isVisible()) || (send && send->isVisible()));
+        messages.push_back(t);
+    };
 
     Soon([&] {
         OSUpdateDialog* source = OSUpdateDialog::Current();
@@ -416,6 +424,8 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
     EXPECT_EQ(Bytes(sent.end() - long(expected.size()), sent.end()), expected);
     ASSERT_FALSE(messages.empty());
     EXPECT_NE(messages.back().find("has been sent (320 bytes)"), std::string::npos);
+    EXPECT_EQ(windowsUpAtReport.back(), false);
+    TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
 }
 
 TEST_F(ShippedStart, OSUpdateRefusesWhatIsNoUpdateAndStaysOpen)
