@@ -184,14 +184,15 @@ bool PhantomCollection::LoadCollection(const WholeFile::Buffer& file, bool orCut
 }
 
 namespace {
-// As the editor keeps a program: its name printable text (or zeros), its category one of the 32.
+// As the editor keeps a program: its name printable text padded with blanks, its category one
+// of the 32. Zeros are no name: a stretch of zeros is no program.
 bool ProgramRecord(const uint8_t* r)
 {
     if (r[Program::OffCategory] >= 32)
         return false;
     for (int i = 0; i < Program::NameLength; ++i) {
         const uint8_t c = r[Program::OffName + i];
-        if (c != 0 && (c < 0x20 || c > 0x7E))
+        if (c < 0x20 || c > 0x7E)
             return false;
     }
     return true;

@@ -1298,6 +1298,7 @@ TEST_F(ShippedLibrary, OtherFilesChosenAsThePhantomCollectionAreRefused)
         {"library.m_l", source.FileCollect()},
         {"bank.syx", bank},
         {"noise.virir_banks", noise},
+        {"zeros.virir_banks", Bytes(70000, 0)},
         {"short.virir_banks", Bytes(200, 0x20)},
     };
     for (const auto& f : files) {
