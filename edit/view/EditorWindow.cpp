@@ -69,8 +69,10 @@ EditorWindow::EditorWindow(EditSession& session, const SequencerSlot::Maker& seq
     content_ = new ContentArea(*this);
     setCentralWidget(content_);
     SetContentSize(1150, 686);
-    setMinimumSize(380, 64);
-    setMaximumSize(1725, 1050 + menuBar()->sizeHint().height());
+    // Both limits are of the content area: the menu bar sits inside the window's frame here.
+    const int menuHeight = menuBar()->sizeHint().height();
+    setMinimumSize(380, 64 + menuHeight);
+    setMaximumSize(1725, 1050 + menuHeight);
     CreateControls(sequencer, commands);
 }
 

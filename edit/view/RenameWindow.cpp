@@ -5,6 +5,7 @@
 #include "model/Program.h"
 #include <QtCore/QEvent>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QFontDatabase>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -127,6 +128,14 @@ void RenameWindow::closeEvent(QCloseEvent* event)
 {
     closed_ = true;
     QDialog::closeEvent(event);
+}
+
+void RenameWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Cancel is no escape button: only Cancel, OK or the close button end the dialog.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
 }
 
 void RenameWindow::CancelClicked() { close(); }

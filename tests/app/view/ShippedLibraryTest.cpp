@@ -863,7 +863,7 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     const auto rowPoint = [](auto* list, int row) {
         return list->visualRect(list->model()->index(row, 0)).topLeft() + QPoint(40, 10);
     };
-    // Rename on bank row 4 (a double-click), closed with Escape; then no window is active.
+    // Rename on bank row 4 (a double-click), closed with Cancel; then no window is active.
     host->activateWindow();
     QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), host);
@@ -872,7 +872,7 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     RenameWindow* rename = RenameWindow::Current();
     ASSERT_TRUE(rename && rename->isVisible());
     QCoreApplication::processEvents();
-    QTest::keyClick(rename, Qt::Key_Escape);
+    QTest::mouseClick(rename->CancelButton(), Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_FALSE(RenameWindow::Current() && RenameWindow::Current()->isVisible());
     const auto leaveInactive = [&] {

@@ -204,6 +204,23 @@ TEST_F(EditorWindowFixture, ResizingScalesThePanelsByTheWidthWithOrWithoutSidePa
     }
 }
 
+// Both limits hold for the content area below the menu bar, the smallest as the largest.
+TEST_F(EditorWindowFixture, ContentAreaStaysWithinItsLimitsBelowTheMenuBar)
+{
+    EditorWindow* w = Open(true);
+    const struct {
+        int width, height, contentWidth, contentHeight;
+    } cases[] = {{1150, 10, 1150, 64}, {100, 686, 380, 0}, {1150, 5000, 1150, 1050}, {4000, 686, 1725, 686}};
+    for (const auto& c : cases) {
+        w->SetContentSize(c.width, c.height);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->Content()->width(), c.contentWidth) << c.width << " x " << c.height;
+        // At its narrowest the menu bar may wrap onto a second row.
+        if (c.contentHeight)
+            EXPECT_EQ(w->Content()->height(), c.contentHeight) << c.width << " x " << c.height;
+    }
+}
+
 TEST_F(EditorWindowFixture, ActivationHidesThePopupsAndArmsTheEditBufferRequest)
 {
     EditorWindow* w = Open(true);

@@ -9,6 +9,7 @@
 #include "edit/view/RenameWindow.h"
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -172,4 +173,21 @@ TEST_F(Rename, LibraryAndPhantomChangeTheNameOnly)
     EXPECT_EQ(phan->Cat(), 6);
     EXPECT_EQ(calls, (std::vector<std::string>{"set 3,8 Lib New", "redraw", "row 11"}));
     EXPECT_TRUE(sends.empty()) << "library and Phantom renames send nothing";
+}
+
+// Return presses OK; Escape is bound to no button and leaves the dialog open.
+TEST_F(Rename, ReturnIsOkAndEscapeEndsNothing)
+{
+    RenameWindow* w = OpenOnEdit();
+    w->NameEdit()->setText(QStringLiteral("Typed"));
+    QTest::keyClick(w->NameEdit(), Qt::Key_Escape);
+    EXPECT_EQ(RenameWindow::Current(), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(TestSession().EditProgram()->Name(), "  Old Name      ");
+    EXPECT_TRUE(sends.empty());
+
+    QTest::keyClick(w->NameEdit(), Qt::Key_Return);
+    EXPECT_EQ(RenameWindow::Current(), nullptr);
+    EXPECT_EQ(TestSession().EditProgram()->Name(), "Typed           ");
+    EXPECT_EQ(sends, (std::vector<std::string>{"edit shown"}));
 }
