@@ -99,3 +99,10 @@ for name in portKbd_ MOKBox currentSourceKBD_ LayoutKB; do
 done
 grep -qE "model/Parts.cpp:12 +RunState::Of\(session\)" <<<"$out" || { echo "missed the call over three lines"; fail=1; }
 [ $fail = 0 ] || { echo "$out"; exit 1; }
+# On the editor's own sources it runs through and prints every figure (it reports, it does not fail).
+real=$(python3 "$census" "$1")
+for title in "Part< uses" "SessionLink" "Of accessors" "Of calls" "collaborator setter calls" \
+        "pointers written into parts" "window-list scans" "window finders" "window finder calls" \
+        "ModelId:: outside models/" "per-model variants: files"; do
+    grep -qF "$title" <<<"$real" || { echo "no figure '$title' on the sources"; exit 1; }
+done
