@@ -10,8 +10,8 @@ A row is stale when a name in backticks in its "name now" cell is missing:
     texts kept: menu ids and file names live there), nor as a part of a tracked file's path;
   - or an "Owner::Name" whose owner the code has (a class, struct, namespace or enum, or the
     stem of a source file) while Name stands in none of the owner's files (the files that
-    define it and those whose name begins with it). An owner the code does not define is
-    Qt's or the standard library's (QCursor::pos, std::function) and is not checked.
+    define it and those whose name begins with it); an owner the code does not define is
+    missing too, unless it is Qt's or the standard library's (QCursor::pos, std::function).
 Words in parentheses inside the backticks are argument names and notes, not names.
 """
 import os
@@ -67,8 +67,11 @@ def main(argv):
             span = re.sub(r'\([^)]*\)|"[^"]*"', " ", span)
             missing += [w for w in WORD.findall(span) if w not in words and w not in parts]
             for owner, name in re.findall(r"([A-Za-z_]\w*)\s*::\s*([A-Za-z_]\w*)", span):
-                if (owner in owners or owner in stems) and not held(owner, name):
-                    missing.append(owner + "::" + name)
+                if owner in owners or owner in stems:
+                    if not held(owner, name):
+                        missing.append(owner + "::" + name)
+                elif not re.match(r"Q[A-Z]|std$", owner):
+                    missing.append(owner + "::")
         if missing:
             stale += 1
             print("%d\t%s\t%s" % (n, ", ".join(dict.fromkeys(missing)), line.strip()))
