@@ -21,7 +21,8 @@ each figure lists its places (file:line and what stands there).
                             the bag show among the Part< uses
   Of calls                  calls of `Of(` that reach such an accessor: a qualified call whose
                             owner (`X` in `X::Of`, `SessionWindow<W>` as `SessionWindow`)
-                            has one; an unqualified call inside a scope that has one; any
+                            has one; an unqualified call inside a scope (or a member function
+                            of a class) that has one; any
                             other whose first argument is a session (`session`, `session_`,
                             `*session_`, `app.Session()`, ...); then the files with a call
                             and the accessors most called
