@@ -9,6 +9,8 @@
 #include "banks/view/UserBankList.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/ProgramReceive.h"
+#include "piano/ComputerKeys.h"
+#include "piano/view/KeyStatusPopup.h"
 
 namespace {
 // The bank window and its transfer windows, as the program model reaches them.
@@ -63,7 +65,12 @@ public:
         w->show();
         w->raise();
     }
-    void ShowWriteWindow() override { WriteDialog::ShowIt(session_, phantomWrite_); }
+    void ShowWriteWindow() override
+    {
+        EditSession* s = &session_;
+        WriteDialog::ShowIt(session_, phantomWrite_,
+                            [s](const std::string& key) { return ComputerKeys::PlayNoteON(*s, key, &KeyStatusPopup::ShowStat); });
+    }
 
 private:
     EditSession& session_;

@@ -1,11 +1,13 @@
 #include "banks/view/WriteDialog.h"
 #include "controls/view/OpenWindow.h"
 #include "model/SessionWindow.h"
+#include "model/view/WindowPlacement.h"
 #include "banks/WritePhantomChoice.h"
 #include "banks/WritePhantomStore.h"
 #include "banks/view/WritePhantomContainer.h"
 #include "banks/view/WriteProgContainer.h"
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -13,23 +15,27 @@
 
 WriteDialog* WriteDialog::Existing() { return OpenWindow<WriteDialog>(); }
 
-WriteDialog* WriteDialog::Of(EditSession& session, WritePhantomStore& store)
+WriteDialog* WriteDialog::Of(EditSession& session, WritePhantomStore& store, KeyPlayer playKey)
 {
     QPointer<WriteDialog>& window = SessionWindow<WriteDialog>::Of(session);
     if (!window)
-        window = new WriteDialog(session, store, QApplication::activeWindow());
+        window = new WriteDialog(session, store, std::move(playKey), QApplication::activeWindow());
     return window.data();
 }
 
-void WriteDialog::ShowIt(EditSession& session, WritePhantomStore& store)
+void WriteDialog::ShowIt(EditSession& session, WritePhantomStore& store, KeyPlayer playKey)
 {
-    WriteDialog* w = Of(session, store);
+    const bool fresh = !SessionWindow<WriteDialog>::Of(session);
+    WriteDialog* w = Of(session, store, std::move(playKey));
+    if (fresh)
+        WindowPlacement::CenterWithSize(w);
     w->show();
     w->raise();
     w->activateWindow();
 }
 
-WriteDialog::WriteDialog(EditSession& session, WritePhantomStore& store, QWidget* parent) : QDialog(parent), session_(session)
+WriteDialog::WriteDialog(EditSession& session, WritePhantomStore& store, KeyPlayer playKey, QWidget* parent)
+    : QDialog(parent), session_(session), playKey_(std::move(playKey))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
@@ -52,8 +58,10 @@ WriteDialog::WriteDialog(EditSession& session, WritePhantomStore& store, QWidget
     PhantomButton = button("PHANTOM", 112, 4, 86);
     WritePhan = new WritePhantomContainer(session_, store, this);
     WritePhan->hide();
+    WritePhan->move(-2000, 30);
     WriteProg = new WriteProgContainer(session_, this);
     WriteProg->hide();
+    WriteProg->move(-2000, 30);
     // The panels reach under OK and Cancel; the buttons stay on top so they can be clicked.
     OkButton->raise();
     CancelButton->raise();
@@ -65,7 +73,8 @@ WriteDialog::WriteDialog(EditSession& session, WritePhantomStore& store, QWidget
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::close);
     connect(BanksButton, &QPushButton::clicked, this, [this] { SetType(false); });
     connect(PhantomButton, &QPushButton::clicked, this, [this] { SetType(true); });
-    SetType(false);
+    // The page chosen last in the run is kept: showing picks it, so nothing is recorded here.
+    setWindowTitle("Write Program to Rerez a4");
 }
 
 void WriteDialog::SetType(bool phantom)
@@ -127,4 +136,14 @@ void WriteDialog::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     g.fillRect(rect(), QColor(10, 10, 10));
+}
+
+void WriteDialog::keyPressEvent(QKeyEvent* e)
+{
+    if (playKey_ && !e->text().isEmpty() && playKey_(e->text().toStdString()))
+        return;
+    // Escape is not Cancel: the dialog stays open.
+    if (e->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(e);
 }

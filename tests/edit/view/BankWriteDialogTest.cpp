@@ -20,7 +20,11 @@
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include "banks/view/WritePhantomContainer.h"
+#include "piano/ComputerKeys.h"
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
+#include <algorithm>
 #include <QLineEdit>
 #include <QTimer>
 #include <QPointer>
@@ -159,4 +163,49 @@ TEST_F(EditorWithInstrument, UnansweredRequestsReportCheckConnectionThenOpenTheD
     link->sim.Received.clear();
     QTest::mouseClick(WriteDialog::Existing()->CancelButton, Qt::LeftButton);
     EXPECT_TRUE(link->sim.Received.empty());
+}
+
+TEST_F(EditorWithInstrument, WriteDialogOpensCentredOnThePageChosenLastAndLetsKeysThrough)
+{
+    auto open = [&] {
+        EditorCommands::EditorsListMenu(TestSession(), "Write");
+        link->Deliver();
+        QPointer<WriteDialog> w = WriteDialog::Existing();
+        EXPECT_TRUE(w && QTest::qWaitForWindowExposed(w));
+        return w;
+    };
+    QPointer<WriteDialog> w = open();
+    ASSERT_TRUE(w);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(w->pos(), QPoint((screen.width() - w->width()) / 2, (screen.height() - w->height()) / 2));
+    EXPECT_EQ(w->windowTitle(), "Write Program to Rerez a4");
+
+    // Escape is not Cancel; a note key plays.
+    QTest::mouseClick(w->PhantomButton, Qt::LeftButton);
+    EXPECT_EQ(w->windowTitle(), "Write Program to Phantom Banks");
+    QTest::keyClick(w, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w && w->isVisible());
+    link->packets.clear();
+    QTest::keyClick(w, Qt::Key_Z, Qt::NoModifier);
+    EXPECT_TRUE(std::any_of(link->packets.begin(), link->packets.end(),
+                            [](const Bytes& p) { return !p.empty() && (p[0] & 0xF0) == 0x90; }));
+    ComputerKeys::PlayNoteOff(TestSession(), 6);
+
+    // The Phantom page chosen, then Cancel: the next opening shows it again, until BANKS.
+    QTest::mouseClick(w->CancelButton, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(w);
+    w = open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "Write Program to Phantom Banks");
+    EXPECT_TRUE(w->WritePhan->isVisible());
+    EXPECT_FALSE(w->WriteProg->isVisible());
+    QTest::mouseClick(w->BanksButton, Qt::LeftButton);
+    w->close();
+    QCoreApplication::processEvents();
+    w = open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "Write Program to Rerez a4");
+    EXPECT_TRUE(w->WriteProg->isVisible());
 }
