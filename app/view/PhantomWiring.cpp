@@ -76,10 +76,10 @@ public:
         const auto& edit = session_->EditProgram();
         if (!UserFiles::Of(*session_).PhantomBanks || !edit || !edit->Data)
             return false;
-        // A copy under the new name and category; the edit program keeps its own.
+        // The edit program takes the typed name; the stored copy also takes the category.
+        edit->SetName(name);
         Program program;
         program.SetData(*edit->Data);
-        program.SetName(name);
         program.SetCat(category);
         return UserFiles::Of(*session_).PhantomBanks->StoreProgram(bank, slot, program);
     }

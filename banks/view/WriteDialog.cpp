@@ -15,18 +15,18 @@
 
 WriteDialog* WriteDialog::Existing() { return OpenWindow<WriteDialog>(); }
 
-WriteDialog* WriteDialog::Of(EditSession& session, WritePhantomStore& store, KeyPlayer playKey)
+WriteDialog* WriteDialog::Of(EditSession& session, WritePhantomStore& store, Links links)
 {
     QPointer<WriteDialog>& window = SessionWindow<WriteDialog>::Of(session);
     if (!window)
-        window = new WriteDialog(session, store, std::move(playKey), QApplication::activeWindow());
+        window = new WriteDialog(session, store, std::move(links), QApplication::activeWindow());
     return window.data();
 }
 
-void WriteDialog::ShowIt(EditSession& session, WritePhantomStore& store, KeyPlayer playKey)
+void WriteDialog::ShowIt(EditSession& session, WritePhantomStore& store, Links links)
 {
     const bool fresh = !SessionWindow<WriteDialog>::Of(session);
-    WriteDialog* w = Of(session, store, std::move(playKey));
+    WriteDialog* w = Of(session, store, std::move(links));
     if (fresh)
         WindowPlacement::CenterWithSize(w);
     w->show();
@@ -34,8 +34,8 @@ void WriteDialog::ShowIt(EditSession& session, WritePhantomStore& store, KeyPlay
     w->activateWindow();
 }
 
-WriteDialog::WriteDialog(EditSession& session, WritePhantomStore& store, KeyPlayer playKey, QWidget* parent)
-    : QDialog(parent), session_(session), playKey_(std::move(playKey))
+WriteDialog::WriteDialog(EditSession& session, WritePhantomStore& store, Links links, QWidget* parent)
+    : QDialog(parent), session_(session), links_(std::move(links))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
@@ -62,6 +62,8 @@ WriteDialog::WriteDialog(EditSession& session, WritePhantomStore& store, KeyPlay
     WriteProg = new WriteProgContainer(session_, this);
     WriteProg->hide();
     WriteProg->move(-2000, 30);
+    WritePhan->OpenCategoryMenu = links_.CategoryMenu;
+    WriteProg->OpenCategoryMenu = links_.CategoryMenu;
     // The panels reach under OK and Cancel; the buttons stay on top so they can be clicked.
     OkButton->raise();
     CancelButton->raise();
@@ -140,7 +142,7 @@ void WriteDialog::paintEvent(QPaintEvent*)
 
 void WriteDialog::keyPressEvent(QKeyEvent* e)
 {
-    if (playKey_ && !e->text().isEmpty() && playKey_(e->text().toStdString()))
+    if (links_.PlayKey && !e->text().isEmpty() && links_.PlayKey(e->text().toStdString()))
         return;
     // Escape is not Cancel: the dialog stays open.
     if (e->key() == Qt::Key_Escape)

@@ -18,13 +18,19 @@ class WriteDialog : public QDialog {
 public:
     // A key press for the computer-keyboard note player; true when it used the key.
     using KeyPlayer = std::function<bool(const std::string& key)>;
+    // What the dialog needs of the editor: the note player and the category menu whose choice
+    // reaches both pages (SetCategory).
+    struct Links {
+        KeyPlayer PlayKey;
+        std::function<void()> CategoryMenu;
+    };
 
     // The open dialog, created on first use and after it closed; one left from another
     // session is replaced.
-    static WriteDialog* Of(EditSession& session, WritePhantomStore& store, KeyPlayer playKey = {}); // the session's window, made on first use
+    static WriteDialog* Of(EditSession& session, WritePhantomStore& store, Links links = {}); // the session's window, made on first use
     static WriteDialog* Existing();
     // Shows it (modal, not blocking the caller), centred on the main screen when new.
-    static void ShowIt(EditSession& session, WritePhantomStore& store, KeyPlayer playKey = {});
+    static void ShowIt(EditSession& session, WritePhantomStore& store, Links links = {});
 
     QPushButton* OkButton;
     QPushButton* CancelButton;
@@ -46,8 +52,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    WriteDialog(EditSession& session, WritePhantomStore& store, KeyPlayer playKey, QWidget* parent = nullptr);
+    WriteDialog(EditSession& session, WritePhantomStore& store, Links links, QWidget* parent = nullptr);
     EditSession& session_;
-    KeyPlayer playKey_;
+    Links links_;
     bool filled_ = false;
 };

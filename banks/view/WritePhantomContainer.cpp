@@ -1,4 +1,3 @@
-#include "banks/BankLists.h"
 #include "banks/view/WritePhantomContainer.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
@@ -23,12 +22,12 @@ QFont Helvetica(int pixels, bool bold = false)
     return f;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* text, int x, int y, int w, int h)
+QLabel* MakeLabel(QWidget* parent, const char* text, int x, int y, int w, int h, const char* colour)
 {
     auto* l = new QLabel(text, parent);
     l->setGeometry(x, y, w, h);
     l->setFont(Helvetica(12));
-    l->setStyleSheet("color: #F4F4F4;");
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
     return l;
 }
 }
@@ -40,15 +39,16 @@ WritePhantomContainer::WritePhantomContainer(EditSession& session, WritePhantomS
     NameEdit = new QLineEdit(this);
     NameEdit->setGeometry(100, 0, 288, 24);
     NameEdit->setFont(Helvetica(14, true));
-    NameEdit->setStyleSheet("color: #F5F5F5; background: #0C0C0C; font-weight: bold;");
-    Label3 = MakeLabel(this, "New Name:", 20, 4, 70, 16);
-    Label1 = MakeLabel(this, "Destination:", 20, 61, 72, 15);
+    NameEdit->setToolTip("Enter new patch name here");
+    NameEdit->setStyleSheet("color: #FDFDFD; background: #080808; font-weight: bold;");
+    Label3 = MakeLabel(this, "New Name:", 20, 4, 70, 16, "#F4F4F4");
+    Label1 = MakeLabel(this, "Destination:", 20, 62, 72, 15, "#F7F7F7");
     Categ = new QLabel("Category", this);
     Categ->setGeometry(155, 29, 155, 22);
     Categ->setFont(Helvetica(12, true));
     Categ->setStyleSheet("color: #FF9200; font-weight: bold;");
     Categ->installEventFilter(this);
-    Categ11 = MakeLabel(this, "Program Category:", 20, 29, 115, 22);
+    Categ11 = MakeLabel(this, "Program Category:", 20, 29, 115, 22, "#F0F0F0");
     BankCombo = new BankNameList(this);
     BankCombo->setGeometry(100, 60, 288, 90);
     BankCombo->SetColumnCount(2);
@@ -57,6 +57,7 @@ WritePhantomContainer::WritePhantomContainer(EditSession& session, WritePhantomS
     ProgramCombo->setGeometry(20, 150, 368, 332);
     ProgramCombo->SetColumnCount(3);
     ProgramCombo->SetColumnWidths("38,200,*");
+    ProgramCombo->SetMultipleSelection(true);
     QObject::connect(BankCombo, &Listbox::Change, this, [this] { BankChanged(); });
     QObject::connect(ProgramCombo, &Listbox::Change, this, [this] { choice_.ProgramIndex = ProgramCombo->ListIndex(); });
     TextFit::Children(this);
@@ -123,7 +124,8 @@ bool WritePhantomContainer::StoreProgram()
 bool WritePhantomContainer::eventFilter(QObject* o, QEvent* e)
 {
     if (o == Categ && e->type() == QEvent::MouseButtonPress) {
-        BankLists::PopCatMenu(session_, "WR", 0, 0);
+        if (OpenCategoryMenu)
+            OpenCategoryMenu();
         return true;
     }
     return QWidget::eventFilter(o, e);

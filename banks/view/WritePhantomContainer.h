@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <functional>
 
 class EditSession;
 class QLabel;
@@ -20,6 +21,8 @@ public:
     QLabel* Label3;
     QLabel* Label1;
     QLabel* Categ;
+    // The category menu a press on Categ opens (the write dialog's, given by the dialog).
+    std::function<void()> OpenCategoryMenu;
     QLabel* Categ11;
     BankNameList* BankCombo;
     SkinnedList* ProgramCombo;

@@ -1,4 +1,3 @@
-#include "banks/BankLists.h"
 #include "banks/view/WriteProgContainer.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
@@ -135,7 +134,8 @@ bool WriteProgContainer::Action()
 bool WriteProgContainer::eventFilter(QObject* o, QEvent* e)
 {
     if (o == Categ && e->type() == QEvent::MouseButtonPress) {
-        BankLists::PopCatMenu(session_, "WR", 0, 0);
+        if (OpenCategoryMenu)
+            OpenCategoryMenu();
         return true;
     }
     return QWidget::eventFilter(o, e);

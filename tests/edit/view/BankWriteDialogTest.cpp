@@ -21,6 +21,8 @@
 #include "support/SimLoopback.h"
 #include "banks/view/WritePhantomContainer.h"
 #include "piano/ComputerKeys.h"
+#include "app/UserFiles.h"
+#include "library/PhantomCollection.h"
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -208,4 +210,43 @@ TEST_F(EditorWithInstrument, WriteDialogOpensCentredOnThePageChosenLastAndLetsKe
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "Write Program to Rerez a4");
     EXPECT_TRUE(w->WriteProg->isVisible());
+}
+
+// OK on the Phantom page stores a copy under the typed name and the page's category in the
+// chosen slot; the edit program takes the name, keeps its category, and nothing is sent.
+TEST_F(EditorWithInstrument, PhantomPageStoresTheEditProgramUnderTheTypedName)
+{
+    auto& banks = UserFiles::Of(TestSession()).PhantomBanks;
+    ASSERT_TRUE(banks);
+    Bytes bank;
+    for (int p = 0; p < 128; ++p) {
+        const Bytes r = ProgramFixtures::SampleData(unsigned(900 + p), "Old" + std::to_string(p));
+        bank.insert(bank.end(), r.begin(), r.end());
+    }
+    banks->AddBank(bank, "Mine");
+    EditorCommands::EditorsListMenu(TestSession(), "Write");
+    link->Deliver();
+    QPointer<WriteDialog> w = WriteDialog::Existing();
+    ASSERT_TRUE(w && QTest::qWaitForWindowExposed(w));
+    QTest::mouseClick(w->PhantomButton, Qt::LeftButton);
+    EXPECT_EQ(w->WritePhan->NameEdit->toolTip(), "Enter new patch name here");
+    const int row = int(banks->BankNames().size()) - 1;
+    w->WritePhan->BankCombo->SetListIndex(row);
+    EXPECT_EQ(w->WritePhan->ProgramCombo->Cell(127, 0), "127");
+    // No slot chosen: OK stores nothing and the dialog stays.
+    w->WritePhan->ProgramCombo->SetListIndex(-1);
+    QTest::mouseClick(w->OkButton, Qt::LeftButton);
+    ASSERT_TRUE(w);
+    w->WritePhan->ProgramCombo->SetListIndex(5);
+    w->WritePhan->NameEdit->setText("Abcd");
+    w->WritePhan->SetCategory(3);
+    const int editCategory = TestSession().EditProgram()->Cat();
+    link->sim.Received.clear();
+    QTest::mouseClick(w->OkButton, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w);
+    EXPECT_EQ(banks->ProgramNames(row)[5], "Abcd            ");
+    EXPECT_EQ(TestSession().EditProgram()->Name(), "Abcd            ");
+    EXPECT_EQ(TestSession().EditProgram()->Cat(), editCategory);
+    EXPECT_TRUE(link->sim.Received.empty());
 }
