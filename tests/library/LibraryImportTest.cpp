@@ -7,6 +7,7 @@
 #include "library/ProgramLibrary.h"
 #include "library/LibraryCommands.h"
 #include "library/SysexLibraryImport.h"
+#include "model/FileTypes.h"
 #include "model/LibrarySink.h"
 #include "model/Program.h"
 #include <gtest/gtest.h>

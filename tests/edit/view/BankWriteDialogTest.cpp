@@ -23,6 +23,7 @@
 #include "piano/ComputerKeys.h"
 #include "app/UserFiles.h"
 #include "library/PhantomCollection.h"
+#include "controls/view/BankNameList.h"
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -216,6 +217,7 @@ TEST_F(EditorWithInstrument, WriteDialogOpensCentredOnThePageChosenLastAndLetsKe
 // chosen slot; the edit program takes the name, keeps its category, and nothing is sent.
 TEST_F(EditorWithInstrument, PhantomPageStoresTheEditProgramUnderTheTypedName)
 {
+    TestApp().MakePhantomStore(); // as the start-up makes it
     auto& banks = UserFiles::Of(TestSession()).PhantomBanks;
     ASSERT_TRUE(banks);
     Bytes bank;
@@ -249,4 +251,5 @@ TEST_F(EditorWithInstrument, PhantomPageStoresTheEditProgramUnderTheTypedName)
     EXPECT_EQ(TestSession().EditProgram()->Name(), "Abcd            ");
     EXPECT_EQ(TestSession().EditProgram()->Cat(), editCategory);
     EXPECT_TRUE(link->sim.Received.empty());
+    banks.reset();
 }
