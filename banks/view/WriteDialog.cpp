@@ -6,6 +6,8 @@
 #include "banks/WritePhantomStore.h"
 #include "banks/view/WritePhantomContainer.h"
 #include "banks/view/WriteProgContainer.h"
+#include "controls/view/BankNameList.h"
+#include "controls/view/SkinnedList.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -64,6 +66,10 @@ WriteDialog::WriteDialog(EditSession& session, WritePhantomStore& store, Links l
     WriteProg->move(-2000, 30);
     WritePhan->OpenCategoryMenu = links_.CategoryMenu;
     WriteProg->OpenCategoryMenu = links_.CategoryMenu;
+    // The lists would take letters for a search; the note player has them first.
+    for (QWidget* list : {static_cast<QWidget*>(WriteProg->BankCombo), static_cast<QWidget*>(WriteProg->ProgramCombo),
+                          static_cast<QWidget*>(WritePhan->BankCombo), static_cast<QWidget*>(WritePhan->ProgramCombo)})
+        list->installEventFilter(this);
     // The panels reach under OK and Cancel; the buttons stay on top so they can be clicked.
     OkButton->raise();
     CancelButton->raise();
@@ -148,4 +154,14 @@ void WriteDialog::keyPressEvent(QKeyEvent* e)
     if (e->key() == Qt::Key_Escape)
         return;
     QDialog::keyPressEvent(e);
+}
+
+bool WriteDialog::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent*>(e)->text();
+        if (links_.PlayKey && !text.isEmpty() && links_.PlayKey(text.toStdString()))
+            return true;
+    }
+    return QDialog::eventFilter(watched, e);
 }

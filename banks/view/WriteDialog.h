@@ -50,6 +50,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     WriteDialog(EditSession& session, WritePhantomStore& store, Links links, QWidget* parent = nullptr);
