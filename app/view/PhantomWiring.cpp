@@ -81,7 +81,19 @@ public:
         Program program;
         program.SetData(*edit->Data);
         program.SetCat(category);
-        return UserFiles::Of(*session_).PhantomBanks->StoreProgram(bank, slot, program);
+        if (!UserFiles::Of(*session_).PhantomBanks->StoreProgram(bank, slot, program))
+            return false;
+        SetCurrent(bank, slot);
+        return true;
+    }
+    int CurrentBank() override { return UserFiles::Of(*session_).PhantomBanks ? UserFiles::Of(*session_).PhantomBanks->WriteBank : -1; }
+    int CurrentSlot() override { return UserFiles::Of(*session_).PhantomBanks ? UserFiles::Of(*session_).PhantomBanks->WriteProgram : -1; }
+    void SetCurrent(int bank, int slot) override
+    {
+        if (auto& banks = UserFiles::Of(*session_).PhantomBanks) {
+            banks->WriteBank = bank;
+            banks->WriteProgram = slot;
+        }
     }
 
 private:

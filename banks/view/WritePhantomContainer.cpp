@@ -1,7 +1,6 @@
 #include "banks/view/WritePhantomContainer.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
-#include "banks/WritePhantomChoice.h"
 #include "banks/WritePhantomStore.h"
 #include "controls/view/BankNameList.h"
 #include "controls/view/SkinnedList.h"
@@ -33,7 +32,7 @@ QLabel* MakeLabel(QWidget* parent, const char* text, int x, int y, int w, int h,
 }
 
 WritePhantomContainer::WritePhantomContainer(EditSession& session, WritePhantomStore& store, QWidget* parent)
-    : QWidget(parent), session_(session), store_(store), choice_(WritePhantomChoice::Of(session))
+    : QWidget(parent), session_(session), store_(store)
 {
     resize(409, 488);
     NameEdit = new QLineEdit(this);
@@ -59,7 +58,8 @@ WritePhantomContainer::WritePhantomContainer(EditSession& session, WritePhantomS
     ProgramCombo->SetColumnWidths("38,200,*");
     ProgramCombo->SetMultipleSelection(true);
     QObject::connect(BankCombo, &Listbox::Change, this, [this] { BankChanged(); });
-    QObject::connect(ProgramCombo, &Listbox::Change, this, [this] { choice_.ProgramIndex = ProgramCombo->ListIndex(); });
+    QObject::connect(ProgramCombo, &Listbox::Change, this,
+                     [this] { store_.SetCurrent(store_.CurrentBank(), ProgramCombo->ListIndex()); });
     TextFit::Children(this);
 }
 
@@ -68,7 +68,8 @@ void WritePhantomContainer::BankChanged()
     const int b = BankCombo->ListIndex();
     if (b < 0)
         return;
-    choice_.BankIndex = b;
+    // The slot chosen stays chosen in the new bank.
+    const int slot = store_.CurrentSlot();
     ProgramCombo->DeleteAllRows();
     const auto names = store_.ProgramNames(b);
     const auto categories = store_.ProgramCategories(b);
@@ -77,6 +78,8 @@ void WritePhantomContainer::BankChanged()
         number.insert(0, number.size() < 3 ? 3 - number.size() : 0, '0');
         ProgramCombo->AddRow({number, names[i], i < categories.size() ? categories[i] : std::string()});
     }
+    ProgramCombo->SetListIndex(slot);
+    store_.SetCurrent(b, ProgramCombo->ListIndex());
 }
 
 void WritePhantomContainer::SetCategory(int category)
@@ -96,12 +99,14 @@ void WritePhantomContainer::Fill()
     const auto banks = store_.BankNames();
     for (size_t i = 0; i < banks.size(); ++i)
         BankCombo->AddRow({std::to_string(i + 1) + ".", banks[i]});
-    const int prog = choice_.ProgramIndex;
+    const int prog = store_.CurrentSlot();
     // No bank chosen yet, or one that is gone: the first.
-    const int bank = choice_.BankIndex >= 0 && choice_.BankIndex < BankCombo->ListCount() ? choice_.BankIndex : 0;
+    const int current = store_.CurrentBank();
+    const int bank = current >= 0 && current < BankCombo->ListCount() ? current : 0;
     BankCombo->SetListIndex(bank);
     BankChanged();
     ProgramCombo->SetListIndex(prog);
+    store_.SetCurrent(BankCombo->ListIndex(), ProgramCombo->ListIndex());
 }
 
 void WritePhantomContainer::LayOutControls()
@@ -116,9 +121,10 @@ void WritePhantomContainer::resizeEvent(QResizeEvent*) { LayOutControls(); }
 
 bool WritePhantomContainer::StoreProgram()
 {
-    if (choice_.BankIndex < 0 || choice_.ProgramIndex < 0)
+    const int bank = store_.CurrentBank(), slot = store_.CurrentSlot();
+    if (bank < 0 || slot < 0)
         return false;
-    return store_.Store(NameEdit->text().toStdString(), Category, choice_.BankIndex, choice_.ProgramIndex);
+    return store_.Store(NameEdit->text().toStdString(), Category, bank, slot);
 }
 
 bool WritePhantomContainer::eventFilter(QObject* o, QEvent* e)

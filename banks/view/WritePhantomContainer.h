@@ -8,7 +8,6 @@ class QLineEdit;
 class BankNameList;
 class SkinnedList;
 class WritePhantomStore;
-struct WritePhantomChoice;
 
 // The write dialog's Phantom panel: the edit program into a slot of a Phantom bank, through
 // the Phantom collection's WritePhantomStore. Its lists are bound only while the dialog lives.
@@ -41,5 +40,4 @@ private:
     void BankChanged();
     EditSession& session_;
     WritePhantomStore& store_;
-    WritePhantomChoice& choice_;
 };

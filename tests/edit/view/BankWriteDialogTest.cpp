@@ -232,14 +232,18 @@ TEST_F(EditorWithInstrument, PhantomPageStoresTheEditProgramUnderTheTypedName)
         bank.insert(bank.end(), r.begin(), r.end());
     }
     banks->AddBank(bank, "Mine");
+    const int row = int(banks->BankNames().size()) - 1;
+    // The bank and slot current in the collection (the bank window's Phantom view chose them).
+    banks->WriteBank = row;
+    banks->WriteProgram = 7;
     EditorCommands::EditorsListMenu(TestSession(), "Write");
     link->Deliver();
     QPointer<WriteDialog> w = WriteDialog::Existing();
     ASSERT_TRUE(w && QTest::qWaitForWindowExposed(w));
     QTest::mouseClick(w->PhantomButton, Qt::LeftButton);
     EXPECT_EQ(w->WritePhan->NameEdit->toolTip(), "Enter new patch name here");
-    const int row = int(banks->BankNames().size()) - 1;
-    w->WritePhan->BankCombo->SetListIndex(row);
+    EXPECT_EQ(w->WritePhan->BankCombo->ListIndex(), row);
+    EXPECT_EQ(w->WritePhan->ProgramCombo->ListIndex(), 7);
     EXPECT_EQ(w->WritePhan->ProgramCombo->Cell(127, 0), "127");
     // No slot chosen: OK stores nothing and the dialog stays.
     w->WritePhan->ProgramCombo->SetListIndex(-1);
@@ -254,6 +258,7 @@ TEST_F(EditorWithInstrument, PhantomPageStoresTheEditProgramUnderTheTypedName)
     QCoreApplication::processEvents();
     EXPECT_FALSE(w);
     EXPECT_EQ(banks->ProgramNames(row)[5], "Abcd            ");
+    EXPECT_EQ((std::pair{banks->WriteBank, banks->WriteProgram}), (std::pair{row, 5}));
     EXPECT_EQ(TestSession().EditProgram()->Name(), "Abcd            ");
     EXPECT_EQ(TestSession().EditProgram()->Cat(), editCategory);
     EXPECT_TRUE(link->sim.Received.empty());
