@@ -93,6 +93,11 @@ void WriteDialog::SetType(bool phantom)
     setWindowTitle(phantom ? "Write Program to Phantom Banks" : "Write Program to Rerez a4");
     WritePhan->setVisible(phantom);
     WriteProg->setVisible(!phantom);
+    // A list laid out while hidden scrolled blind: the shown page brings its chosen row in sight.
+    if (phantom)
+        WritePhan->LayOutControls();
+    else
+        WriteProg->LayOutControls();
 }
 
 void WriteDialog::ResizeMe()

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTreeWidgetItem>
 
 namespace {
 QFont Helvetica(int pixels, bool bold = false)
@@ -115,6 +116,9 @@ void WritePhantomContainer::LayOutControls()
     const int top = BankCombo->y() + BankCombo->height();
     const int n = std::max(0, int((height() - top - 6) / double(r)));
     ProgramCombo->setGeometry(ProgramCombo->x(), top, ProgramCombo->width(), n * r + 2);
+    // The chosen row stays in sight when the list gets shorter.
+    if (QTreeWidgetItem* chosen = ProgramCombo->topLevelItem(ProgramCombo->ListIndex()))
+        ProgramCombo->scrollToItem(chosen);
 }
 
 void WritePhantomContainer::resizeEvent(QResizeEvent*) { LayOutControls(); }
