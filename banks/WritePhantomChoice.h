@@ -2,11 +2,9 @@
 
 class EditSession;
 
-// The write dialog's last destination on its Phantom panel, and whether it showed that panel;
-// kept for the session.
+// Whether the write dialog showed its Phantom panel last, kept for the session (the Phantom
+// destination itself is the collection's current bank and slot).
 struct WritePhantomChoice {
-    int BankIndex = -1;
-    int ProgramIndex = -1;
     bool ShowsPhantom = false; // the write dialog shows the Phantom panel
 
     // The session's part.

@@ -66,11 +66,10 @@ bool LoadLibraryPrgAs(ProgramLibrary& lib)
 
 bool LoadLibraryPrgImportAs(ProgramLibrary& lib)
 {
-    // One filter for the four kinds the dispatcher takes.
     static const FileType importable = [] {
         FileType t;
-        t.Name = "Virir Program Bank, Program, Library or Raw Sysex Data";
-        t.Extensions = ".m_b;.m_p;.m_l;.syx";
+        t.OneByOne = {FileTypes::ApplicationZorMB(), FileTypes::ApplicationZorMP(), FileTypes::ApplicationDsML(),
+                      FileTypes::ApplicationZorSyx()};
         return t;
     }();
     return WithFile(lib, &importable, [&lib](const Bytes& data, const std::string& path) { return ImportData(lib, data, path); });
@@ -93,17 +92,8 @@ bool ImportData(ProgramLibrary& lib, const Bytes& data, const std::string& path)
     return false;
 }
 
-bool IsProgramBank(const Bytes& data)
-{
-    if (data.size() != BankSize)
-        return false;
-    for (size_t n = 0; n < 128; ++n) {
-        const size_t p = n * DumpSize;
-        if (data[p] != 0xF0 || data[p + 3] != 0x02 || data[p + DumpSize - 1] != 0xF7)
-            return false;
-    }
-    return true;
-}
+// A bank file is known by its length alone; its dumps' bytes are not checked.
+bool IsProgramBank(const Bytes& data) { return data.size() == BankSize; }
 
 bool LoadProgramBank(ProgramLibrary& lib, const Bytes& data)
 {

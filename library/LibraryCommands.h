@@ -30,7 +30,7 @@ bool LoadLibraryPrgAs(ProgramLibrary& lib);
 bool LoadLibraryPrgImportAs(ProgramLibrary& lib);
 // The bytes of a file by its kind; path names it in what is said of a damaged library file.
 bool ImportData(ProgramLibrary& lib, const Bytes& data, const std::string& path = {});
-// A bank file is 128 program dumps of 300 bytes back to back, nothing else.
+// A bank file is 128 program dumps of 300 bytes back to back, known by its length alone.
 bool IsProgramBank(const Bytes& data);
 bool LoadProgramBank(ProgramLibrary& lib, const Bytes& data);
 bool LoadProgramSingleToLib(ProgramLibrary& lib, const Bytes& data);

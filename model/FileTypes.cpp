@@ -21,6 +21,15 @@ std::vector<std::string> FileType::ExtensionList() const
 
 std::string FileType::FilterText() const
 {
+    if (!OneByOne.empty()) {
+        std::string entries;
+        for (const FileType* t : OneByOne) {
+            if (!entries.empty())
+                entries += ";;";
+            entries += t->FilterText();
+        }
+        return entries;
+    }
     std::string patterns;
     for (const std::string& e : ExtensionList()) {
         if (!patterns.empty())

@@ -11,9 +11,13 @@ struct FileType {
     std::string MimeType;
     std::string ConformsTo;
     bool Imported = true;
+    // A dialog filter offering several types, each an entry of its own (Name and
+    // Extensions are then unused).
+    std::vector<const FileType*> OneByOne;
 
     std::vector<std::string> ExtensionList() const;
-    // Filter entry for a file dialog: "Virir Program (*.m_p *.syx)".
+    // Filter entry for a file dialog: "Virir Program (*.m_p *.syx)"; the entries of
+    // OneByOne joined by ";;" when it has any.
     std::string FilterText() const;
 };
 

@@ -9,6 +9,17 @@
 #include "banks/view/UserBankList.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/ProgramReceive.h"
+#include "edit/EditorCommands.h"
+#include "piano/ComputerKeys.h"
+#include "piano/view/KeyStatusPopup.h"
+
+// The note player and the editor's category menu (32 categories, "WR": both write pages).
+WriteDialog::Links WriteDialogLinks(EditSession& session)
+{
+    EditSession* s = &session;
+    return {[s](const std::string& key) { return ComputerKeys::PlayNoteON(*s, key, &KeyStatusPopup::ShowStat); },
+            [s] { EditorCommands::CatMenuPop(*s, "WR", 0, 0); }};
+}
 
 namespace {
 // The bank window and its transfer windows, as the program model reaches them.
@@ -63,7 +74,10 @@ public:
         w->show();
         w->raise();
     }
-    void ShowWriteWindow() override { WriteDialog::ShowIt(session_, phantomWrite_); }
+    void ShowWriteWindow() override
+    {
+        WriteDialog::ShowIt(session_, phantomWrite_, WriteDialogLinks(session_));
+    }
 
 private:
     EditSession& session_;

@@ -1,4 +1,5 @@
 #pragma once
+#include "banks/view/WriteDialog.h"
 #include <memory>
 
 class BankWindowPanels;
@@ -10,3 +11,6 @@ class WritePhantomStore;
 // model of session reaches them, made with the bank window's panels and the write dialog's
 // Phantom page.
 std::unique_ptr<BankWindows> MakeBankWindows(EditSession& session, BankWindowPanels& panels, WritePhantomStore& phantomWrite);
+
+// What the write dialog of session needs of the editor: the note player and the category menu.
+WriteDialog::Links WriteDialogLinks(EditSession& session);

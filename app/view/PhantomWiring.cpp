@@ -76,12 +76,24 @@ public:
         const auto& edit = session_->EditProgram();
         if (!UserFiles::Of(*session_).PhantomBanks || !edit || !edit->Data)
             return false;
-        // A copy under the new name and category; the edit program keeps its own.
+        // The edit program takes the typed name; the stored copy also takes the category.
+        edit->SetName(name);
         Program program;
         program.SetData(*edit->Data);
-        program.SetName(name);
         program.SetCat(category);
-        return UserFiles::Of(*session_).PhantomBanks->StoreProgram(bank, slot, program);
+        if (!UserFiles::Of(*session_).PhantomBanks->StoreProgram(bank, slot, program))
+            return false;
+        SetCurrent(bank, slot);
+        return true;
+    }
+    int CurrentBank() override { return UserFiles::Of(*session_).PhantomBanks ? UserFiles::Of(*session_).PhantomBanks->WriteBank : -1; }
+    int CurrentSlot() override { return UserFiles::Of(*session_).PhantomBanks ? UserFiles::Of(*session_).PhantomBanks->WriteProgram : -1; }
+    void SetCurrent(int bank, int slot) override
+    {
+        if (auto& banks = UserFiles::Of(*session_).PhantomBanks) {
+            banks->WriteBank = bank;
+            banks->WriteProgram = slot;
+        }
     }
 
 private:

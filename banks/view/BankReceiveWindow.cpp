@@ -3,6 +3,7 @@
 #include "model/SessionWindow.h"
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
@@ -24,6 +25,9 @@ BankReceiveWindow::BankReceiveWindow(EditSession& session, QWidget* parent) : QD
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Receive");
+    // Modal, yet shown without waiting: the opener goes on.
+    setModal(true);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     setFixedSize(423, 106);
     StartButton = new QPushButton("Start", this);
     StartButton->setGeometry(315, 78, 86, 20);
@@ -89,4 +93,12 @@ void BankReceiveWindow::closeEvent(QCloseEvent* e)
 {
     Receive.EventClose();
     e->accept();
+}
+
+void BankReceiveWindow::keyPressEvent(QKeyEvent* e)
+{
+    // Close is no cancel button: Escape leaves the window open.
+    if (e->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(e);
 }

@@ -28,6 +28,7 @@ public:
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     explicit BankReceiveWindow(EditSession& session, QWidget* parent = nullptr);

@@ -3,6 +3,7 @@
 #include "model/SessionWindow.h"
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -24,6 +25,9 @@ BankTransmitWindow::BankTransmitWindow(EditSession& session, QWidget* parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Transmit");
+    // Modal, yet shown without waiting: the opener goes on.
+    setModal(true);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     setFixedSize(425, 107);
     StartButton = new QPushButton("Start", this);
     StartButton->setGeometry(315, 82, 86, 20);
@@ -81,4 +85,12 @@ void BankTransmitWindow::closeEvent(QCloseEvent* e)
 {
     Transmit.EventClose();
     e->accept();
+}
+
+void BankTransmitWindow::keyPressEvent(QKeyEvent* e)
+{
+    // Close is no cancel button: Escape leaves the window open.
+    if (e->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(e);
 }

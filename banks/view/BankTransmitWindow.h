@@ -26,6 +26,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     explicit BankTransmitWindow(EditSession& session, QWidget* parent = nullptr);

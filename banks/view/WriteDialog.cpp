@@ -1,11 +1,15 @@
 #include "banks/view/WriteDialog.h"
 #include "controls/view/OpenWindow.h"
 #include "model/SessionWindow.h"
+#include "model/view/WindowPlacement.h"
 #include "banks/WritePhantomChoice.h"
 #include "banks/WritePhantomStore.h"
 #include "banks/view/WritePhantomContainer.h"
 #include "banks/view/WriteProgContainer.h"
+#include "controls/view/BankNameList.h"
+#include "controls/view/SkinnedList.h"
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -13,23 +17,27 @@
 
 WriteDialog* WriteDialog::Existing() { return OpenWindow<WriteDialog>(); }
 
-WriteDialog* WriteDialog::Of(EditSession& session, WritePhantomStore& store)
+WriteDialog* WriteDialog::Of(EditSession& session, WritePhantomStore& store, Links links)
 {
     QPointer<WriteDialog>& window = SessionWindow<WriteDialog>::Of(session);
     if (!window)
-        window = new WriteDialog(session, store, QApplication::activeWindow());
+        window = new WriteDialog(session, store, std::move(links), QApplication::activeWindow());
     return window.data();
 }
 
-void WriteDialog::ShowIt(EditSession& session, WritePhantomStore& store)
+void WriteDialog::ShowIt(EditSession& session, WritePhantomStore& store, Links links)
 {
-    WriteDialog* w = Of(session, store);
+    const bool fresh = !SessionWindow<WriteDialog>::Of(session);
+    WriteDialog* w = Of(session, store, std::move(links));
+    if (fresh)
+        WindowPlacement::CenterWithSize(w);
     w->show();
     w->raise();
     w->activateWindow();
 }
 
-WriteDialog::WriteDialog(EditSession& session, WritePhantomStore& store, QWidget* parent) : QDialog(parent), session_(session)
+WriteDialog::WriteDialog(EditSession& session, WritePhantomStore& store, Links links, QWidget* parent)
+    : QDialog(parent), session_(session), links_(std::move(links))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
@@ -52,8 +60,16 @@ WriteDialog::WriteDialog(EditSession& session, WritePhantomStore& store, QWidget
     PhantomButton = button("PHANTOM", 112, 4, 86);
     WritePhan = new WritePhantomContainer(session_, store, this);
     WritePhan->hide();
+    WritePhan->move(-2000, 30);
     WriteProg = new WriteProgContainer(session_, this);
     WriteProg->hide();
+    WriteProg->move(-2000, 30);
+    WritePhan->OpenCategoryMenu = links_.CategoryMenu;
+    WriteProg->OpenCategoryMenu = links_.CategoryMenu;
+    // The lists would take letters for a search; the note player has them first.
+    for (QWidget* list : {static_cast<QWidget*>(WriteProg->BankCombo), static_cast<QWidget*>(WriteProg->ProgramCombo),
+                          static_cast<QWidget*>(WritePhan->BankCombo), static_cast<QWidget*>(WritePhan->ProgramCombo)})
+        list->installEventFilter(this);
     // The panels reach under OK and Cancel; the buttons stay on top so they can be clicked.
     OkButton->raise();
     CancelButton->raise();
@@ -65,7 +81,8 @@ WriteDialog::WriteDialog(EditSession& session, WritePhantomStore& store, QWidget
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::close);
     connect(BanksButton, &QPushButton::clicked, this, [this] { SetType(false); });
     connect(PhantomButton, &QPushButton::clicked, this, [this] { SetType(true); });
-    SetType(false);
+    // The page chosen last in the run is kept: showing picks it, so nothing is recorded here.
+    setWindowTitle("Write Program to Rerez a4");
 }
 
 void WriteDialog::SetType(bool phantom)
@@ -76,6 +93,11 @@ void WriteDialog::SetType(bool phantom)
     setWindowTitle(phantom ? "Write Program to Phantom Banks" : "Write Program to Rerez a4");
     WritePhan->setVisible(phantom);
     WriteProg->setVisible(!phantom);
+    // A list laid out while hidden scrolled blind: the shown page brings its chosen row in sight.
+    if (phantom)
+        WritePhan->LayOutControls();
+    else
+        WriteProg->LayOutControls();
 }
 
 void WriteDialog::ResizeMe()
@@ -127,4 +149,24 @@ void WriteDialog::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     g.fillRect(rect(), QColor(10, 10, 10));
+}
+
+void WriteDialog::keyPressEvent(QKeyEvent* e)
+{
+    if (links_.PlayKey && !e->text().isEmpty() && links_.PlayKey(e->text().toStdString()))
+        return;
+    // Escape is not Cancel: the dialog stays open.
+    if (e->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(e);
+}
+
+bool WriteDialog::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent*>(e)->text();
+        if (links_.PlayKey && !text.isEmpty() && links_.PlayKey(text.toStdString()))
+            return true;
+    }
+    return QDialog::eventFilter(watched, e);
 }

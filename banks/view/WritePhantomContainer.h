@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <functional>
 
 class EditSession;
 class QLabel;
@@ -7,7 +8,6 @@ class QLineEdit;
 class BankNameList;
 class SkinnedList;
 class WritePhantomStore;
-struct WritePhantomChoice;
 
 // The write dialog's Phantom panel: the edit program into a slot of a Phantom bank, through
 // the Phantom collection's WritePhantomStore. Its lists are bound only while the dialog lives.
@@ -20,6 +20,8 @@ public:
     QLabel* Label3;
     QLabel* Label1;
     QLabel* Categ;
+    // The category menu a press on Categ opens (the write dialog's, given by the dialog).
+    std::function<void()> OpenCategoryMenu;
     QLabel* Categ11;
     BankNameList* BankCombo;
     SkinnedList* ProgramCombo;
@@ -38,5 +40,4 @@ private:
     void BankChanged();
     EditSession& session_;
     WritePhantomStore& store_;
-    WritePhantomChoice& choice_;
 };

@@ -1,4 +1,3 @@
-#include "banks/BankLists.h"
 #include "banks/view/WriteProgContainer.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
@@ -15,6 +14,7 @@
 #include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTreeWidgetItem>
 
 namespace {
 // The category's name in the library; empty while there is no library.
@@ -114,6 +114,9 @@ void WriteProgContainer::LayOutControls()
     const int top = BankCombo->y() + BankCombo->height();
     const int n = std::max(0, int((height() - top - 6) / double(r)));
     ProgramCombo->setGeometry(ProgramCombo->x(), top, ProgramCombo->width(), n * r + 2);
+    // The chosen row stays in sight when the list gets shorter.
+    if (QTreeWidgetItem* chosen = ProgramCombo->topLevelItem(ProgramCombo->ListIndex()))
+        ProgramCombo->scrollToItem(chosen);
 }
 
 void WriteProgContainer::resizeEvent(QResizeEvent*) { LayOutControls(); }
@@ -135,7 +138,8 @@ bool WriteProgContainer::Action()
 bool WriteProgContainer::eventFilter(QObject* o, QEvent* e)
 {
     if (o == Categ && e->type() == QEvent::MouseButtonPress) {
-        BankLists::PopCatMenu(session_, "WR", 0, 0);
+        if (OpenCategoryMenu)
+            OpenCategoryMenu();
         return true;
     }
     return QWidget::eventFilter(o, e);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <functional>
 
 class EditSession;
 class QLabel;
@@ -18,6 +19,8 @@ public:
     QLabel* Label1;
     SkinnedList* ProgramCombo;
     QLabel* Categ;
+    // The category menu a press on Categ opens (the write dialog's, given by the dialog).
+    std::function<void()> OpenCategoryMenu;
     QLabel* Categ11;
     SkinnedList* BankCombo;
 

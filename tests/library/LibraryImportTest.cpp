@@ -7,6 +7,7 @@
 #include "library/ProgramLibrary.h"
 #include "library/LibraryCommands.h"
 #include "library/SysexLibraryImport.h"
+#include "model/FileTypes.h"
 #include "model/LibrarySink.h"
 #include "model/Program.h"
 #include <gtest/gtest.h>
@@ -154,7 +155,7 @@ TEST_F(LibraryImport, ALongImportReportsItsCountAsItGoes)
     EXPECT_EQ(lib.CategoryData[7].capacity(), lib.CategoryData[7].size());
 }
 
-TEST_F(LibraryImport, BankFileIsOnly128ProgramDumps)
+TEST_F(LibraryImport, BankFileIsKnownByItsLengthAlone)
 {
     Bytes bank;
     for (int i = 0; i < 128; ++i)
@@ -165,13 +166,23 @@ TEST_F(LibraryImport, BankFileIsOnly128ProgramDumps)
     EXPECT_EQ(lib.GetCatSize(0) + lib.GetCatSize(1) + lib.GetCatSize(2), 128);
     EXPECT_EQ(lib.GetName(2, 0), "B2              ");
 
-    // Same length, but not 128 dumps: the splitter decides (and asks).
+    // Same length with a dump's status, command and end bytes gone: still a bank file, no question.
     Bytes odd = bank;
+    odd[300 * 5] = 0x00;
     odd[300 * 5 + 3] = 0x05;
-    EXPECT_FALSE(LibraryCommands::IsProgramBank(odd));
+    odd[300 * 5 + 299] = 0x00;
     ASSERT_TRUE(LibraryCommands::ImportData(lib, odd));
+    EXPECT_TRUE(questions.empty());
+    EXPECT_EQ(lib.TotalCount(), 256);
+    EXPECT_EQ(lib.GetName(2, 42 + 1), "B5              "); // after the first file's 42
+
+    // 130 dumps are not a bank file: the splitter takes them, after its question.
+    Bytes more = bank;
+    Append(more, Dump(200, "X", 1, 0));
+    Append(more, Dump(201, "Y", 1, 1));
+    ASSERT_TRUE(LibraryCommands::ImportData(lib, more));
     EXPECT_EQ(questions.size(), 1u);
-    EXPECT_EQ(lib.TotalCount(), 128 + 127);
+    EXPECT_EQ(lib.TotalCount(), 256 + 130);
 }
 
 TEST_F(LibraryImport, UnknownCategoryInADumpIsKept)
@@ -209,10 +220,11 @@ TEST_F(LibraryImport, LibraryAndSingleProgramFiles)
 TEST_F(LibraryImport, DialogCommandsTakeOnlyFilesOf1000BytesOrMore)
 {
     Bytes chosen;
-    std::string title;
-    TestLibrary().File_Load_As_ = [&](const std::string& t, const FileType*,
+    std::string title, filter;
+    TestLibrary().File_Load_As_ = [&](const std::string& t, const FileType* f,
                                              const std::string&) -> std::optional<ProgramLibrary::Chosen> {
         title = t;
+        filter = f ? f->FilterText() : "";
         return ProgramLibrary::Chosen{"/tmp/chosen.m_l", chosen};
     };
     Bytes three, four;
@@ -222,9 +234,13 @@ TEST_F(LibraryImport, DialogCommandsTakeOnlyFilesOf1000BytesOrMore)
     chosen = three;
     EXPECT_TRUE(LibraryCommands::LoadLibraryPrgImportAs(lib));
     EXPECT_EQ(title, "Load Rerez a4 Programs");
+    // IMPORT names its four file types one by one.
+    EXPECT_EQ(filter, "Virir Program Bank (*.m_b *.syx);;Virir Program (*.m_p *.syx);;"
+                      "Virir Program Library (*.m_l);;Raw Sysex Data (*.syx)");
     EXPECT_EQ(lib.TotalCount(), 0);
     chosen = four;
     EXPECT_TRUE(LibraryCommands::LoadLibraryPrgAs(lib));
+    EXPECT_EQ(filter, "Virir Program Library (*.m_l)");
     EXPECT_EQ(lib.GetCatSize(2), 4);
     EXPECT_EQ(questions.size(), 1u);
 }

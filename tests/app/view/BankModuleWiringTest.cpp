@@ -1,6 +1,7 @@
 #include "model/SessionConnection.h"
 #include "app/view/AppView.h"
 #include "app/view/BankModuleWiring.h"
+#include "app/view/BankDialogsWiring.h"
 #include "app/view/PhantomWiring.h"
 #include "banks/WritePhantomStore.h"
 #include "support/TestSession.h"
@@ -160,27 +161,38 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
     exchange.setInterval(500);
 }
 
-// A click on the category label of either write page opens the bank category menu of 26
-// categories.
-TEST_F(BankModuleWiring, WriteWindowCategoryMenuOffersTwentySix)
+// A click on the category label of either write page opens the editor's category menu of the
+// library's 32 categories; a choice reaches both pages.
+TEST_F(BankModuleWiring, WriteWindowCategoryMenuOffersThe32LibraryCategories)
 {
     const auto store = NewPhantomWriteStore(TestSession());
-    WriteDialog* dialog = WriteDialog::Of(TestSession(), *store);
+    WriteDialog* dialog = WriteDialog::Of(TestSession(), *store, WriteDialogLinks(TestSession()));
     std::vector<size_t> offered;
-    // The shipped pop-up opens; its entries are counted and it is closed with nothing chosen.
-    const auto countNextMenu = [&offered] {
-        QTimer::singleShot(0, [&offered] {
+    // The shipped pop-up opens; its entries are counted and it is closed with nothing chosen,
+    // or with its last entry chosen.
+    const auto onNextMenu = [&offered](bool chooseLast) {
+        QTimer::singleShot(0, [&offered, chooseLast] {
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
                 offered.push_back(size_t(menu->actions().size()));
-                QTest::keyClick(menu, Qt::Key_Escape);
+                if (chooseLast) {
+                    menu->setActiveAction(menu->actions().back());
+                    QTest::keyClick(menu, Qt::Key_Return);
+                } else {
+                    QTest::keyClick(menu, Qt::Key_Escape);
+                }
             }
         });
     };
-    countNextMenu();
+    onNextMenu(false);
     QTest::mouseClick(dialog->WriteProg->Categ, Qt::LeftButton);
-    countNextMenu();
+    onNextMenu(true);
     QTest::mouseClick(dialog->WritePhan->Categ, Qt::LeftButton);
-    EXPECT_EQ(offered, (std::vector<size_t>{26u, 26u}));
+    EXPECT_EQ(offered, (std::vector<size_t>{32u, 32u}));
+    const QString last = QString::fromStdString(LibrarySink::Of(TestSession()).CategoryName(31));
+    EXPECT_EQ(dialog->WriteProg->Categ->text(), last);
+    EXPECT_EQ(dialog->WritePhan->Categ->text(), last);
+    EXPECT_EQ(dialog->WriteProg->Category, 31);
+    EXPECT_EQ(dialog->WritePhan->Category, 31);
     delete dialog;
 }
 

@@ -612,7 +612,7 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
     ASSERT_EQ(banks->ListCount(), 2);
     EXPECT_EQ(banks->Cell(1, 0), "2.");
     EXPECT_EQ(banks->Cell(1, 1), "Rerez a4 Bank D");
-    EXPECT_EQ(banks->ListIndex(), 0); // the first bank until one is chosen
+    EXPECT_EQ(banks->ListIndex(), 1); // the bank the Phantom view left current
     banks->SetListIndex(1);
     ASSERT_EQ(slotList->ListCount(), 128);
     EXPECT_EQ(slotList->ColumnCount(), 3);

@@ -93,6 +93,10 @@ TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsT
     EXPECT_EQ(w->SType->text(), "Receive Program Bank B");
     EXPECT_EQ(RunState::Of(TestSession()).TimeIntRP, 1);
     EXPECT_EQ(w->PauseText->text(), "10 mS");
+    EXPECT_TRUE(w->isModal());
+    QTest::keyClick(w, Qt::Key_Escape); // Close is no cancel button
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w && w->isVisible());
     EXPECT_TRUE(link->sim.Received.empty()); // nothing before Start
     std::vector<int> progress;
     QObject::connect(w->PBar, &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
@@ -282,6 +286,11 @@ TEST_F(ReceiveTransmit, TransmitClosedBeforeStartSendsNothing)
     ASSERT_TRUE(w);
     int changed = 0; // the bank lists redraw from these; nothing was sent, so nothing changed
     QObject::connect(&TestSession(), &EditSession::BankSlotChanged, [&] { ++changed; });
+    // A modal window whose Close is no cancel button: Escape leaves it open.
+    EXPECT_TRUE(w->isModal());
+    QTest::keyClick(w, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w && w->isVisible());
     QTest::mouseClick(w->CloseButton, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_FALSE(w);

@@ -20,7 +20,14 @@
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include "banks/view/WritePhantomContainer.h"
+#include "piano/ComputerKeys.h"
+#include "app/UserFiles.h"
+#include "library/PhantomCollection.h"
+#include "controls/view/BankNameList.h"
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
+#include <algorithm>
 #include <QLineEdit>
 #include <QTimer>
 #include <QPointer>
@@ -159,4 +166,101 @@ TEST_F(EditorWithInstrument, UnansweredRequestsReportCheckConnectionThenOpenTheD
     link->sim.Received.clear();
     QTest::mouseClick(WriteDialog::Existing()->CancelButton, Qt::LeftButton);
     EXPECT_TRUE(link->sim.Received.empty());
+}
+
+TEST_F(EditorWithInstrument, WriteDialogOpensCentredOnThePageChosenLastAndLetsKeysThrough)
+{
+    auto open = [&] {
+        EditorCommands::EditorsListMenu(TestSession(), "Write");
+        link->Deliver();
+        QPointer<WriteDialog> w = WriteDialog::Existing();
+        EXPECT_TRUE(w && QTest::qWaitForWindowExposed(w));
+        return w;
+    };
+    QPointer<WriteDialog> w = open();
+    ASSERT_TRUE(w);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(w->pos(), QPoint((screen.width() - w->width()) / 2, (screen.height() - w->height()) / 2));
+    EXPECT_EQ(w->windowTitle(), "Write Program to Rerez a4");
+
+    // Escape is not Cancel; a note key plays.
+    QTest::mouseClick(w->PhantomButton, Qt::LeftButton);
+    EXPECT_EQ(w->windowTitle(), "Write Program to Phantom Banks");
+    QTest::keyClick(w, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w && w->isVisible());
+    link->packets.clear();
+    QTest::keyClick(w, Qt::Key_Z, Qt::NoModifier);
+    EXPECT_TRUE(std::any_of(link->packets.begin(), link->packets.end(),
+                            [](const Bytes& p) { return !p.empty() && (p[0] & 0xF0) == 0x90; }));
+    ComputerKeys::PlayNoteOff(TestSession(), 6);
+    // Also while a list has the focus: the list does not take the letter for a search.
+    link->packets.clear();
+    QTest::keyClick(w->WritePhan->ProgramCombo, Qt::Key_X, Qt::NoModifier);
+    EXPECT_TRUE(std::any_of(link->packets.begin(), link->packets.end(),
+                            [](const Bytes& p) { return !p.empty() && (p[0] & 0xF0) == 0x90; }));
+    ComputerKeys::PlayNoteOff(TestSession(), 7);
+
+    // The Phantom page chosen, then Cancel: the next opening shows it again, until BANKS.
+    QTest::mouseClick(w->CancelButton, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(w);
+    w = open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "Write Program to Phantom Banks");
+    EXPECT_TRUE(w->WritePhan->isVisible());
+    EXPECT_FALSE(w->WriteProg->isVisible());
+    QTest::mouseClick(w->BanksButton, Qt::LeftButton);
+    w->close();
+    QCoreApplication::processEvents();
+    w = open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "Write Program to Rerez a4");
+    EXPECT_TRUE(w->WriteProg->isVisible());
+}
+
+// OK on the Phantom page stores a copy under the typed name and the page's category in the
+// chosen slot; the edit program takes the name, keeps its category, and nothing is sent.
+TEST_F(EditorWithInstrument, PhantomPageStoresTheEditProgramUnderTheTypedName)
+{
+    TestApp().MakePhantomStore(); // as the start-up makes it
+    auto& banks = UserFiles::Of(TestSession()).PhantomBanks;
+    ASSERT_TRUE(banks);
+    Bytes bank;
+    for (int p = 0; p < 128; ++p) {
+        const Bytes r = ProgramFixtures::SampleData(unsigned(900 + p), "Old" + std::to_string(p));
+        bank.insert(bank.end(), r.begin(), r.end());
+    }
+    banks->AddBank(bank, "Mine");
+    const int row = int(banks->BankNames().size()) - 1;
+    // The bank and slot current in the collection (the bank window's Phantom view chose them).
+    banks->WriteBank = row;
+    banks->WriteProgram = 7;
+    EditorCommands::EditorsListMenu(TestSession(), "Write");
+    link->Deliver();
+    QPointer<WriteDialog> w = WriteDialog::Existing();
+    ASSERT_TRUE(w && QTest::qWaitForWindowExposed(w));
+    QTest::mouseClick(w->PhantomButton, Qt::LeftButton);
+    EXPECT_EQ(w->WritePhan->NameEdit->toolTip(), "Enter new patch name here");
+    EXPECT_EQ(w->WritePhan->BankCombo->ListIndex(), row);
+    EXPECT_EQ(w->WritePhan->ProgramCombo->ListIndex(), 7);
+    EXPECT_EQ(w->WritePhan->ProgramCombo->Cell(127, 0), "127");
+    // No slot chosen: OK stores nothing and the dialog stays.
+    w->WritePhan->ProgramCombo->SetListIndex(-1);
+    QTest::mouseClick(w->OkButton, Qt::LeftButton);
+    ASSERT_TRUE(w);
+    w->WritePhan->ProgramCombo->SetListIndex(5);
+    w->WritePhan->NameEdit->setText("Abcd");
+    w->WritePhan->SetCategory(3);
+    const int editCategory = TestSession().EditProgram()->Cat();
+    link->sim.Received.clear();
+    QTest::mouseClick(w->OkButton, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w);
+    EXPECT_EQ(banks->ProgramNames(row)[5], "Abcd            ");
+    EXPECT_EQ((std::pair{banks->WriteBank, banks->WriteProgram}), (std::pair{row, 5}));
+    EXPECT_EQ(TestSession().EditProgram()->Name(), "Abcd            ");
+    EXPECT_EQ(TestSession().EditProgram()->Cat(), editCategory);
+    EXPECT_TRUE(link->sim.Received.empty());
+    banks.reset();
 }
