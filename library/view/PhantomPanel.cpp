@@ -73,7 +73,10 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, QWidget* parent) : QWidget(p
     BankRows.SelectionChanged = [this] { collection_.SelectBank(); };
     FactoryRows.SelectionChanged = [this] { collection_.ChangeFactoryList(FactoryRows.ListIndex()); };
     ProgramCombo->Renamed = [this](int row) { collection_.ExeRenamePhantomRow(row); };
-    BankCombo->Renamed = [this](int row) { collection_.ExeRenamePhantomBank(row); };
+    // The factory list's names can be typed over too; the collection stores nothing in the
+    // factory mode, so the text stays only in the cell.
+    for (PhantomListView* list : {BankCombo, FacList})
+        list->Renamed = [this](int row) { collection_.ExeRenamePhantomBank(row); };
     ProgramCombo->CellClicked = [this](int row, int column) {
         if (column == 1)
             collection_.WriteProgram = row; // the program that Add Current Program replaces

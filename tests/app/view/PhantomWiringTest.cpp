@@ -310,4 +310,15 @@ TEST_F(PhantomWiring, PanelLayoutAndFactorySwitch)
     QApplication::processEvents();
     EXPECT_EQ(*phc.BankPrograms[0].Data, bankA);
     EXPECT_EQ(panel->FactoryRows.ListIndex(), 2);
+
+    // A factory bank's name can be typed over in place; no Phantom bank name changes.
+    const std::vector<std::string> names = phc.BankNames();
+    QApplication::processEvents();
+    const QRect cell = panel->FacList->CellRect(2, 1);
+    QTest::mouseClick(panel->FacList->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(panel->FacList->viewport(), Qt::LeftButton, {}, cell.center());
+    panel->FacList->topLevelItem(2)->setText(1, "Typed");
+    QApplication::processEvents();
+    EXPECT_EQ(panel->FactoryRows.Cell(2, 1), "Typed");
+    EXPECT_EQ(phc.BankNames(), names);
 }
