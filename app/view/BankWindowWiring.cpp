@@ -189,10 +189,8 @@ public:
     {
         BankWindow* w = BankWindow::Existing();
         auto* panel = w ? qobject_cast<PhantomPanel*>(w->Phantom()) : nullptr;
-        if (!panel)
-            return;
-        const QRect list = panel->ProgramCombo->geometry();
-        panel->ProgramCombo->setGeometry(list.x(), list.y(), list.width(), std::max(60, panel->height() - list.y() - 9));
+        if (panel)
+            panel->ResizeMe();
     }
 
     void BanksShowBanklist() override

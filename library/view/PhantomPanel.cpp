@@ -9,8 +9,8 @@
 #include <algorithm>
 
 namespace {
-// The panel's width in its layout, and the lists' and the status line's widths in it.
-constexpr int LayoutWidth = 396, ListWidth = 379, StatWidth = 383;
+// The panel's design size, and the lists' and the status line's widths in it.
+constexpr int DesignWidth = 392, DesignHeight = 462, ListWidth = 379, StatWidth = 383;
 
 QFont PixelFont(const char* family, int pixels)
 {
@@ -46,22 +46,22 @@ ToolBarButtonView* MakeButton(QWidget* parent, int left, int width, const std::s
 PhantomPanel::PhantomPanel(PhantomCollection& phc_, QWidget* parent) : QWidget(parent), collection_(phc_)
 {
     setObjectName("PhantomPanel");
-    setFixedSize(LayoutWidth, 466);
+    setFixedSize(DesignWidth, DesignHeight);
     ButPhantomBanks = MakeButton(this, 7, 142, "PHANTOM BANKS", [this] { ShowPhantom(); });
     FactoryButton = MakeButton(this, 151, 142, "FACTORY BANKS", [this] { ShowFactory(); });
     EditButton = MakeButton(this, 335, 54, "EDIT", [this] { collection_.SendAndEdit(); });
     EditButton->setToolTip("Edit Current Program");
     Stat = MakeLabel(this, "-", QRect(8, 25, StatWidth, 16), PixelFont("System", 11), "#FFFFFF");
-    MakeLabel(this, "Banks:", QRect(6, 46, 106, 18), PixelFont("Helvetica", 12), "#F7F7F7");
+    LabelB = MakeLabel(this, "Banks:", QRect(6, 50, 106, 20), PixelFont("Helvetica", 12), "#F7F7F7");
     BankCombo = new PhantomListView(BankRows, PhantomListView::Look::Banks, this);
     BankCombo->setGeometry(6, 64, ListWidth, 106);
     FacList = new PhantomListView(FactoryRows, PhantomListView::Look::Banks, this);
-    FacList->setGeometry(-2000, 64, ListWidth, 106);
+    FacList->setGeometry(565, -115, ListWidth, 106);
     FacList->SetColumnWidths("38");
     FacList->hide();
     for (PhantomListView* list : {BankCombo, FacList})
         list->setFont(PixelFont("System", 12));
-    MakeLabel(this, "Programs:", QRect(6, 176, 106, 20), PixelFont("Helvetica", 12), "#F7F7F7");
+    LabelP = MakeLabel(this, "Programs:", QRect(6, 176, 106, 20), PixelFont("Helvetica", 12), "#F7F7F7");
     ProgramCombo = new PhantomListView(ProgRows, PhantomListView::Look::Programs, this);
     ProgramCombo->setGeometry(6, 203, ListWidth, 254);
     ProgramCombo->setFont(PixelFont("Helvetica", 11));
@@ -73,7 +73,10 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, QWidget* parent) : QWidget(p
     BankRows.SelectionChanged = [this] { collection_.SelectBank(); };
     FactoryRows.SelectionChanged = [this] { collection_.ChangeFactoryList(FactoryRows.ListIndex()); };
     ProgramCombo->Renamed = [this](int row) { collection_.ExeRenamePhantomRow(row); };
-    BankCombo->Renamed = [this](int row) { collection_.ExeRenamePhantomBank(row); };
+    // The factory list's names can be typed over too; the collection stores nothing in the
+    // factory mode, so the text stays only in the cell.
+    for (PhantomListView* list : {BankCombo, FacList})
+        list->Renamed = [this](int row) { collection_.ExeRenamePhantomBank(row); };
     ProgramCombo->CellClicked = [this](int row, int column) {
         if (column == 1)
             collection_.WriteProgram = row; // the program that Add Current Program replaces
@@ -114,9 +117,9 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, QWidget* parent) : QWidget(p
     TimerStat.setInterval(1000);
     connect(&TimerStat, &QTimer::timeout, this, [this] { Stat->setText(""); });
 
-    collection_.Active = true;
     collection_.SetHomeLists(&BankRows, &ProgRows);
     collection_.Populate(&BankRows, &ProgRows);
+    ShowPhantom();
 }
 
 void PhantomPanel::showEvent(QShowEvent* e)
@@ -130,40 +133,54 @@ void PhantomPanel::showEvent(QShowEvent* e)
 void PhantomPanel::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    // A panel wider than its layout (alone in the window, or beside the library in a wide one)
-    // gives the room to its lists, so no empty band stands beside them.
-    const int extra = std::max(0, width() - LayoutWidth);
-    for (PhantomListView* list : {BankCombo, FacList, ProgramCombo})
-        list->resize(ListWidth + extra, list->height());
-    Stat->resize(StatWidth + extra, Stat->height());
+    ResizeMe();
+}
+
+// Only the vertical layout follows the panel: the lists keep their width at any panel width.
+void PhantomPanel::ResizeMe()
+{
+    const int bankRow = BankCombo->DefaultRowHeight(), progRow = ProgramCombo->DefaultRowHeight();
+    LabelB->move(LabelB->x(), 50);
+    BankCombo->setGeometry(BankCombo->x(), LabelB->y() + LabelB->height(), BankCombo->width(), bankRow * 4 + 2);
+    FacList->setGeometry(FacList->x(), BankCombo->y(), FacList->width(), BankCombo->height());
+    LabelP->move(LabelP->x(), BankCombo->y() + BankCombo->height());
+    const int progTop = LabelP->y() + LabelP->height();
+    // Whole rows only, truncated toward zero; a panel too low for one row keeps none.
+    const int rows = std::max(0, (height() - progTop - 6) / progRow);
+    ProgramCombo->setGeometry(ProgramCombo->x(), progTop, ProgramCombo->width(), rows * progRow + 2);
 }
 
 void PhantomPanel::ShowPhantom()
 {
     collection_.Active = true;
+    ProgramCombo->move(6, ProgramCombo->y());
     FacList->hide();
-    FacList->move(-2000, 64);
-    BankCombo->move(6, 64);
+    FacList->move(-2000, FacList->y());
+    BankCombo->move(ProgramCombo->x(), LabelB->y() + LabelB->height());
     BankCombo->show();
+    // The write dialog may have bound its own lists meanwhile.
     if (collection_.ListBank != &BankRows)
         collection_.Populate(&BankRows, &ProgRows);
     else
         collection_.SelectBank();
+    ProgramCombo->show();
+    ResizeMe();
 }
 
 void PhantomPanel::ShowFactory()
 {
     collection_.Active = false;
+    ProgramCombo->move(6, ProgramCombo->y());
     if (collection_.ListBank != &BankRows)
         collection_.Populate(&BankRows, &ProgRows);
     BankCombo->hide();
-    BankCombo->move(-2000, 64);
-    FacList->move(6, 64);
+    BankCombo->move(-2000, BankCombo->y());
+    FacList->move(ProgramCombo->x(), LabelB->y() + LabelB->height());
     FacList->show();
-    if (FactoryRows.ListIndex() == 0)
-        collection_.ChangeFactoryList(0);
-    else
-        FactoryRows.SetListIndex(0);
+    // Factory bank A, whatever row the factory list still has selected.
+    collection_.ChangeFactoryList(0);
+    ProgramCombo->show();
+    ResizeMe();
 }
 
 void PhantomPanel::UpdateStatus(const std::string& text)

@@ -20,6 +20,8 @@ public:
     void ShowPhantom();  // "PHANTOM BANKS"
     void ShowFactory();  // "FACTORY BANKS"
     void UpdateStatus(const std::string& text);
+    // Lays the labels and lists out down the panel's height.
+    void ResizeMe();
 
     PhantomList BankRows, ProgRows, FactoryRows;
     PhantomListView* BankCombo;
@@ -29,6 +31,8 @@ public:
     ToolBarButtonView* FactoryButton;
     ToolBarButtonView* EditButton;
     QLabel* Stat;
+    QLabel* LabelB;
+    QLabel* LabelP;
     QTimer TimerStat;
 
     // Caption of the selected factory row while the factory list shows, else "".

@@ -259,3 +259,66 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
     EXPECT_EQ(*UserFiles::Of(TestSession()).PhantomBanks->BankPrograms[0].Data, first);
     EXPECT_TRUE(questions.empty()) << ::testing::PrintToString(questions);
 }
+
+// The panel lays its lists out down its height in whole rows and keeps them 379 wide at any
+// width; FACTORY BANKS shows factory bank A and leaves the factory list's selection alone.
+TEST_F(PhantomWiring, PanelLayoutAndFactorySwitch)
+{
+    AppView::InstallHooks(TestApp());
+    TestApp().EventOpen();
+    BankSelection::P08ShowPhan(TestSession());
+    BankWindow* host = BankWindow::Existing();
+    ASSERT_TRUE(host);
+    auto* panel = qobject_cast<PhantomPanel*>(host->Phantom());
+    ASSERT_TRUE(panel);
+    QApplication::processEvents();
+
+    // Panel size, then the program list's top and height; the bank list stands at 70, 90 high.
+    struct Case {
+        int width, height, progHeight;
+    };
+    for (const Case& c : {Case{392, 462, 266}, Case{392, 578, 376}, Case{392, 450, 266}, Case{1280, 700, 508}}) {
+        panel->resize(c.width, c.height);
+        for (PhantomListView* list : {panel->BankCombo, panel->ProgramCombo})
+            EXPECT_EQ(list->width(), 379) << c.width << "x" << c.height;
+        EXPECT_EQ(panel->BankCombo->geometry(), QRect(6, 70, 379, 90)) << c.height;
+        EXPECT_EQ(panel->ProgramCombo->geometry(), QRect(6, 180, 379, c.progHeight)) << c.height;
+    }
+
+    // The window's own layout reaches the panel the same way.
+    host->resize(1280, 800);
+    QApplication::processEvents();
+    EXPECT_EQ(panel->ProgramCombo->x(), 6);
+    EXPECT_EQ(panel->ProgramCombo->width(), 379);
+    EXPECT_EQ(panel->ProgramCombo->height(), (panel->height() - 186) / 22 * 22 + 2);
+
+    PhantomCollection& phc = *UserFiles::Of(TestSession()).PhantomBanks;
+    QTest::mouseClick(panel->FactoryButton, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(phc.Active);
+    EXPECT_EQ(panel->FacList->geometry(), QRect(6, 70, 379, 90));
+    EXPECT_EQ(panel->FactoryRows.ListIndex(), -1);
+    EXPECT_EQ(panel->ProgramCombo->Cell(0, 0), "1");
+    const Bytes bankA = *phc.BankPrograms[0].Data;
+
+    // Another factory bank chosen, then the switch again: bank A shows, the row stays chosen.
+    panel->FactoryRows.SetListIndex(2);
+    QApplication::processEvents();
+    EXPECT_NE(*phc.BankPrograms[0].Data, bankA);
+    QTest::mouseClick(panel->ButPhantomBanks, Qt::LeftButton);
+    QTest::mouseClick(panel->FactoryButton, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(*phc.BankPrograms[0].Data, bankA);
+    EXPECT_EQ(panel->FactoryRows.ListIndex(), 2);
+
+    // A factory bank's name can be typed over in place; no Phantom bank name changes.
+    const std::vector<std::string> names = phc.BankNames();
+    QApplication::processEvents();
+    const QRect cell = panel->FacList->CellRect(2, 1);
+    QTest::mouseClick(panel->FacList->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(panel->FacList->viewport(), Qt::LeftButton, {}, cell.center());
+    panel->FacList->topLevelItem(2)->setText(1, "Typed");
+    QApplication::processEvents();
+    EXPECT_EQ(panel->FactoryRows.Cell(2, 1), "Typed");
+    EXPECT_EQ(phc.BankNames(), names);
+}

@@ -1175,6 +1175,9 @@ std::vector<WindowCase> EveryWindowCase()
             // The library beside the Phantom panel keeps its place: the panel ends at 983.
             if (QString::fromLatin1(c.name) == "bank-window-phantom-from-librarian")
                 wide.viewEnds = 983;
+            // The Phantom panel alone keeps its lists 379 wide: it ends at 392.
+            if (QString::fromLatin1(c.name) == "bank-window-phantom-alone")
+                wide.viewEnds = 392;
             cases.push_back(wide);
         }
     }
