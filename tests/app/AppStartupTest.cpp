@@ -400,8 +400,9 @@ TEST_F(StartQuit, SettingsLiveBesideABuildFolderEditorAndWithTheUserOfAnInstalle
                 QFile::remove(QString::fromStdString(folder + name));
         QDir(QString::fromStdString(modelDir)).removeRecursively();
         QDir(root.filePath("share")).removeRecursively();
-        if (r.installed)
+        if (r.installed) {
             ASSERT_TRUE(QDir().mkpath(QString::fromStdString(share)));
+        }
         QDir().mkpath(QString::fromStdString(r.readFrom));
         Write(r.readFrom + "tarnwick.ini", ini(90));
         Write(r.readFrom + "zeltdsimphx.ini", ports);
@@ -441,9 +442,10 @@ TEST_F(StartQuit, SettingsLiveBesideABuildFolderEditorAndWithTheUserOfAnInstalle
         EXPECT_TRUE(exists(modelDir + "dunmere_x4.dat"));
         for (const std::string& folder : r.staleAt)
             EXPECT_EQ(Read(folder + "tarnwick.ini"), ini(70)) << folder;
-        if (r.installed)
+        if (r.installed) {
             for (const std::string& name : names)
                 EXPECT_EQ(Read(appDir + name), besideBefore[name]) << "the program's folder is left alone: " << name;
+        }
     }
 }
 

@@ -284,7 +284,7 @@ TEST_F(LibraryFile, CutFilesKeepEveryWholeRecordAndSaySo)
         EXPECT_EQ(back.CategoryLabels[31], c.name31);
     }
     // A last name of the user's own reads back as it stands, also one beginning as the default.
-    for (const std::string& name : {"Pads", "Sub Basses"}) {
+    for (const std::string name : {"Pads", "Sub Basses"}) {
         lib.CategoryLabels[31] = name;
         ProgramLibrary back{TestSession(), TestLibrary(), TestLibrary()};
         ASSERT_TRUE(back.FileLoad(lib.FileCollect()));

@@ -30,8 +30,9 @@ TEST(LibraryPanel_Layout, EveryCategoryBoxFitsThePanelAtAnyHeightTheBankWindowAl
         for (int i = 0; i < 32; ++i) {
             EXPECT_EQ(p.BoxLeft[size_t(i)], 424) << h; // one column, right of the bank side
             EXPECT_LE(p.BoxTop[size_t(i)] + p.BoxHeight, h) << "box " << i << " at height " << h;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_GT(p.BoxTop[size_t(i)], p.BoxTop[size_t(i - 1)] + p.BoxHeight) << "boxes " << i - 1 << ", " << i << " at " << h;
+            }
         }
         // The library side keeps its place: the bank window puts the Phantom panel beside it.
         EXPECT_EQ(p.LibLeft, 678) << h;
