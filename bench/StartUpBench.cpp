@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 #include <benchmark/benchmark.h>
 #include <poll.h>
@@ -15,9 +16,12 @@
 #include <xcb/xcb.h>
 
 // A program started as the user starts it, timed until its first window is mapped on an X
-// display: the editor itself, and an empty Qt Widgets window of the same size to compare with.
-// The display is an Xvfb of the benchmark's own; the editor finds the JACK server of the tests
-// when ZOR_JACK=1, else none.
+// display (the editor's splash), and until its main window is mapped and takes input (answers
+// an event sent to it: the window manager's ping, which its event loop answers when it handles
+// the window's events): the editor itself, and an empty Qt Widgets window of the size of the
+// splash to compare with (its one window is its first and its main one). The display is an
+// Xvfb of the benchmark's own; the editor finds the JACK server of the tests when ZOR_JACK=1,
+// else none.
 namespace {
 class Display {
 public:
@@ -49,6 +53,8 @@ public:
             return false;
         }
         root_ = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data->root;
+        protocols_ = Atom("WM_PROTOCOLS");
+        ping_ = Atom("_NET_WM_PING");
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(conn_, root_, XCB_CW_EVENT_MASK, &mask);
         xcb_flush(conn_);
@@ -63,8 +69,9 @@ public:
             free(e);
     }
 
-    // Waits for the first top-level window to be mapped; its size, or 0x0 after the time.
-    QSize WaitForMap(int ms)
+    // Waits for a top-level window at least minimum in size to be mapped; its size, or 0x0
+    // after the time. window: the one mapped.
+    QSize WaitForMap(int ms, QSize minimum = QSize(1, 1), xcb_window_t* window = nullptr)
     {
         QElapsedTimer t;
         t.start();
@@ -77,6 +84,10 @@ public:
                     xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(conn_, xcb_get_geometry(conn_, w), nullptr);
                     const QSize size = g ? QSize(g->width, g->height) : QSize(0, 0);
                     free(g);
+                    if (size.width() < minimum.width() || size.height() < minimum.height())
+                        continue;
+                    if (window)
+                        *window = w;
                     return size;
                 }
             }
@@ -84,6 +95,37 @@ public:
             poll(&p, 1, 50);
         }
         return {0, 0};
+    }
+
+    // Sends the window manager's ping to window and waits for its answer (the program's event
+    // loop handled the window's events); false after the time.
+    bool Ping(xcb_window_t window, int ms)
+    {
+        xcb_client_message_event_t ping{};
+        ping.response_type = XCB_CLIENT_MESSAGE;
+        ping.format = 32;
+        ping.window = window;
+        ping.type = protocols_;
+        ping.data.data32[0] = ping_;
+        ping.data.data32[1] = XCB_CURRENT_TIME;
+        ping.data.data32[2] = window;
+        xcb_send_event(conn_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ping));
+        xcb_flush(conn_);
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(conn_)) {
+                const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
+                const bool answer = (e->response_type & 0x7F) == XCB_CLIENT_MESSAGE && m->type == protocols_
+                                    && m->data.data32[0] == ping_ && m->data.data32[2] == window;
+                free(e);
+                if (answer)
+                    return true;
+            }
+            pollfd p{xcb_get_file_descriptor(conn_), POLLIN, 0};
+            poll(&p, 1, 50);
+        }
+        return false;
     }
 
     ~Display()
@@ -97,9 +139,18 @@ public:
     }
 
 private:
+    xcb_atom_t Atom(const char* name)
+    {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(conn_, xcb_intern_atom(conn_, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t atom = r ? r->atom : XCB_ATOM_NONE;
+        free(r);
+        return atom;
+    }
+
     QProcess xvfb_;
     xcb_connection_t* conn_ = nullptr;
     xcb_window_t root_ = 0;
+    xcb_atom_t protocols_ = XCB_ATOM_NONE, ping_ = XCB_ATOM_NONE;
 };
 
 Display& display()
@@ -142,8 +193,14 @@ public:
         }
     }
 
-    // Seconds to the first window, or a negative value (and error) when none came.
-    double Once()
+    struct Times {
+        double FirstWindow = -1; // seconds to the first window mapped
+        double Ready = -1;       // to the main window mapped and answering
+    };
+    // The times of one start, negative (and error) when a window did not come. mainWindow: the
+    // least size of the main window, which comes after the first one (none: the first window
+    // is the main one).
+    Times Once(QSize mainWindow = QSize())
     {
         Display& d = display();
         d.Drain();
@@ -154,15 +211,23 @@ public:
         QElapsedTimer clock;
         clock.start();
         p.start(exe_, {});
-        const QSize size = d.WaitForMap(30000);
-        const double seconds = double(clock.nsecsElapsed()) / 1e9;
-        p.kill();
-        p.waitForFinished(10000);
+        Times times;
+        xcb_window_t window = 0;
+        const QSize size = d.WaitForMap(30000, QSize(1, 1), &window);
+        times.FirstWindow = double(clock.nsecsElapsed()) / 1e9;
         if (size != QSize(550, 260)) {
             error = "no 550x260 window was mapped: " + std::to_string(size.width()) + "x" + std::to_string(size.height());
-            return -1;
+            times.FirstWindow = -1;
+        } else if (mainWindow.isValid() && d.WaitForMap(30000, mainWindow, &window).isEmpty()) {
+            error = "no main window was mapped";
+        } else if (!d.Ping(window, 30000)) {
+            error = "the main window did not answer";
+        } else {
+            times.Ready = double(clock.nsecsElapsed()) / 1e9;
         }
-        return seconds;
+        p.kill();
+        p.waitForFinished(10000);
+        return times;
     }
 
 private:
@@ -185,9 +250,11 @@ double Median(std::vector<double> v)
     return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-// The editor against an empty Qt Widgets window of the same size, started by turns (empty
-// window, editor, empty window, ...) so that both meet the same machine; each iteration is one
-// pair, its time the editor's. The counters give both medians and their ratio.
+// The editor against an empty Qt Widgets window of the size of its splash, started by turns
+// (empty window, editor, empty window, ...) so that both meet the same machine; each iteration
+// is one pair, its time the editor's to its first window. The counters give both medians to the
+// first window and their ratio, and to the main window taking input (the editor's main window
+// is the one at least 800 x 500 that comes after the splash; the empty window's is its one).
 void BM_StartUpEditorAgainstEmptyWindow(benchmark::State& state)
 {
     Starter editor(Built("virir_editor")), empty(Built("bench/zor_empty_window"));
@@ -195,22 +262,28 @@ void BM_StartUpEditorAgainstEmptyWindow(benchmark::State& state)
         state.SkipWithError((editor.error + empty.error).c_str());
         return;
     }
-    std::vector<double> editorTimes, emptyTimes;
+    std::vector<double> editorTimes, emptyTimes, editorReady, emptyReady;
     for (auto _ : state) {
-        const double e = empty.Once();
-        const double t = editor.Once();
-        if (e < 0 || t < 0) {
+        const Starter::Times e = empty.Once();
+        const Starter::Times t = editor.Once(QSize(800, 500));
+        if (e.Ready < 0 || t.Ready < 0) {
             state.SkipWithError((editor.error + empty.error).c_str());
             break;
         }
-        emptyTimes.push_back(e);
-        editorTimes.push_back(t);
-        state.SetIterationTime(t);
+        emptyTimes.push_back(e.FirstWindow);
+        editorTimes.push_back(t.FirstWindow);
+        emptyReady.push_back(e.Ready);
+        editorReady.push_back(t.Ready);
+        state.SetIterationTime(t.FirstWindow);
     }
     const double m = Median(editorTimes), n = Median(emptyTimes);
     state.counters["editor_median_ms"] = m * 1000;
     state.counters["empty_median_ms"] = n * 1000;
     state.counters["ratio"] = n > 0 ? m / n : 0;
+    const double r = Median(editorReady), q = Median(emptyReady);
+    state.counters["editor_ready_median_ms"] = r * 1000;
+    state.counters["empty_ready_median_ms"] = q * 1000;
+    state.counters["ready_ratio"] = q > 0 ? r / q : 0;
 }
 }
 

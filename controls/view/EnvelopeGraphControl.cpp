@@ -9,7 +9,9 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPolygon>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 EnvelopeGraphControl::EnvelopeGraphControl(QWidget* parent) : ZeltControl(parent)
 {
@@ -44,6 +46,11 @@ void EnvelopeGraphControl::Initialize(int left, int top, int width, int height, 
         } else {
             background_.fill(ZeltDraw::Rgb(0x1A1A1A)); // no background picture: a plain dark field
         }
+        opaque_ = true;
+        for (int y = 0; y < background_.height() && opaque_; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(background_.constScanLine(y));
+            opaque_ = std::all_of(line, line + background_.width(), [](QRgb c) { return qAlpha(c) == 255; });
+        }
     }
     fixedLevel_[1] = fixedLevel_[3] = fixedLevel_[4] = true;
     draggable_[1] = draggable_[2] = draggable_[4] = true;
@@ -54,6 +61,7 @@ void EnvelopeGraphControl::Initialize(int left, int top, int width, int height, 
     picture_ = ZeltDraw::NewPicture(GraphWidth, GraphHeight);
     SetValueY(1, 127);
     SetValueX(3, 80);
+    stale_ = picture_.rect();
 }
 
 void EnvelopeGraphControl::InitializePar(int attack, int decay, int sustain, int release)
@@ -81,19 +89,64 @@ void EnvelopeGraphControl::SetValueX(int point, int time)
 {
     if (point < 1 || point > 12)
         return;
+    const Points beforeX = PointX;
     ValueX[size_t(point)] = time;
     for (size_t i = 1; i <= 10; ++i)
         PointX[i] = int(std::trunc(double(PointX[i - 1]) + double(ValueX[i]) * double(Scale)));
+    StaleMoved(beforeX, PointY);
 }
 
 void EnvelopeGraphControl::SetValueY(int point, int level)
 {
     if (point < 0 || point > 12 || level < minY_ || level > maxY_)
         return;
+    const Points beforeY = PointY;
     ValueY[size_t(point)] = level;
     ValueY[3] = ValueY[2];
     for (size_t i = 0; i <= 10; ++i)
         PointY[i] = int(std::trunc(double(GraphHeight - 3) - double(ValueY[i]) * double(Scale)));
+    StaleMoved(PointX, beforeY);
+}
+
+void EnvelopeGraphControl::StaleMoved(const Points& beforeX, const Points& beforeY)
+{
+    const QRect whole(0, 0, GraphWidth, GraphHeight);
+    const int last = std::min(lineCount_ + 1, 10);
+    auto moved = [&](int i) { return PointX[size_t(i)] != beforeX[size_t(i)] || PointY[size_t(i)] != beforeY[size_t(i)]; };
+    // The held value's text goes with its point; a base line of the filled area that is not
+    // level, or moves, changes the area all along it.
+    const bool level = beforeY[0] == beforeY[size_t(last)] && PointY[0] == PointY[size_t(last)] && PointY[0] == beforeY[0];
+    if (Down || !level) {
+        bool any = false;
+        for (int i = 0; i <= last && !any; ++i)
+            any = moved(i);
+        if (any)
+            stale_ = whole;
+        return;
+    }
+    // Each segment that moved, before and after, down to the base line it is filled to, with
+    // room for the antialiased edges and the handles. A level segment moved sideways whole
+    // changes only at its ends (the sustain's when the attack or decay time changes).
+    const int base = PointY[0];
+    constexpr int room = 3;
+    auto stale = [&](int left, int right, int top, int bottom) {
+        stale_ |= QRect(QPoint(left - room, std::min(top, base) - room), QPoint(right + room, std::max(bottom, base) + room)) & whole;
+    };
+    for (int i = 0; i < last; ++i) {
+        const size_t a = size_t(i), b = a + 1;
+        if (!moved(i) && !moved(i + 1))
+            continue;
+        if (PointY[a] == PointY[b] && beforeY[a] == beforeY[b] && PointY[a] == beforeY[a]
+            && PointX[a] - beforeX[a] == PointX[b] - beforeX[b]) {
+            for (const size_t end : {a, b})
+                stale(std::min(PointX[end], beforeX[end]), std::max(PointX[end], beforeX[end]), PointY[end], PointY[end]);
+            continue;
+        }
+        for (const auto* x : {&beforeX, &PointX}) {
+            const auto* y = x == &PointX ? &PointY : &beforeY;
+            stale(std::min((*x)[a], (*x)[b]), std::max((*x)[a], (*x)[b]), std::min((*y)[a], (*y)[b]), std::max((*y)[a], (*y)[b]));
+        }
+    }
 }
 
 void EnvelopeGraphControl::SetValue(int stage, int value)
@@ -110,15 +163,27 @@ void EnvelopeGraphControl::SetValue(int stage, int value)
 
 void EnvelopeGraphControl::ShowLater()
 {
-    // Drawn when painted: a burst of values draws the graph once, at the next frame.
-    stale_ = true;
-    FrameUpdates::Update(this);
+    // Drawn when painted: a burst of values draws the graph once, at the next frame. A value
+    // that moves no breakpoint by a pixel changes nothing.
+    if (stale_.isEmpty())
+        return;
+    if (Changed)
+        Changed();
+    else
+        FrameUpdates::Update(this);
 }
 
 const QImage& EnvelopeGraphControl::Picture()
 {
-    if (stale_)
-        PaintMeP();
+    if (!stale_.isEmpty())
+        DrawStale();
+    return picture_;
+}
+
+const QImage& EnvelopeGraphControl::TakePicture(QRect& changed)
+{
+    Picture();
+    changed = std::exchange(untaken_, QRect());
     return picture_;
 }
 
@@ -151,7 +216,10 @@ void EnvelopeGraphControl::ValueChangedY(int point, int level)
 
 void EnvelopeGraphControl::ReDraw(bool)
 {
-    update();
+    if (Changed)
+        Changed();
+    else
+        update();
 }
 
 bool EnvelopeGraphControl::MouseDown(int x, int y)
@@ -211,6 +279,7 @@ void EnvelopeGraphControl::MouseUp(int, int)
 {
     DragOn = false;
     Down = false;
+    stale_ = QRect(0, 0, GraphWidth, GraphHeight);
     if (hasBackground_)
         PaintMeP();
     else
@@ -240,14 +309,30 @@ void EnvelopeGraphControl::DrawEnvelope(QPainter& g)
 
 void EnvelopeGraphControl::PaintMeP()
 {
-    stale_ = false;
-    if (picture_.isNull())
+    stale_ = picture_.rect();
+    DrawStale();
+}
+
+void EnvelopeGraphControl::DrawStale()
+{
+    const QRect part = std::exchange(stale_, QRect()) & picture_.rect();
+    if (part.isEmpty())
         return;
-    picture_.fill(Qt::transparent);
+    untaken_ |= part;
+    // The background laid on a clear picture is the background: its pixels are copied.
+    const bool copy = !background_.isNull() && background_.size() == picture_.size() && background_.format() == picture_.format();
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        auto* to = reinterpret_cast<QRgb*>(picture_.scanLine(y)) + part.left();
+        if (copy)
+            std::memcpy(to, reinterpret_cast<const QRgb*>(background_.constScanLine(y)) + part.left(), size_t(part.width()) * 4);
+        else
+            std::fill(to, to + part.width(), QRgb(0));
+    }
     QPainter g(&picture_);
+    g.setClipRect(part);
     g.setRenderHint(QPainter::Antialiasing);
     g.setRenderHint(QPainter::TextAntialiasing);
-    if (!background_.isNull())
+    if (!copy && !background_.isNull())
         g.drawImage(QPoint(0, 0), background_);
     QPolygon poly;
     for (int i = 0; i <= 4; ++i)
@@ -261,9 +346,10 @@ void EnvelopeGraphControl::PaintMeP()
 
 void EnvelopeGraphControl::PaintMe()
 {
-    stale_ = false;
+    stale_ = QRect();
     if (picture_.isNull())
         return;
+    untaken_ = picture_.rect();
     QPainter g(&picture_);
     g.fillRect(QRect(0, 0, GraphWidth, GraphHeight), ZeltDraw::Rgb(0x295454));
     if (hasGrid_) {
@@ -290,8 +376,8 @@ void EnvelopeGraphControl::PaintMe()
 
 void EnvelopeGraphControl::paintEvent(QPaintEvent*)
 {
-    if (Picture().isNull())
-        return;
+    if (Changed || Picture().isNull())
+        return; // its panel draws it
     QPainter g(this);
     g.setRenderHint(QPainter::SmoothPixmapTransform);
     const double s = ScaleWN;

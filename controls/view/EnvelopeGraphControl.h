@@ -4,13 +4,16 @@ class EditSession;
 #include "controls/view/ZeltControl.h"
 #include "model/EditViews.h"
 
+#include <QtCore/QRect>
 #include <QtGui/QImage>
 #include <array>
+#include <functional>
 
 // The envelope graph: four segments through five breakpoints over a background picture.
 // Handles 1 (attack time), 2 (decay time and sustain level) and 4 (release time) are
 // dragged one mouse pixel per value unit; each change goes to the send path, which sets
-// it back through SetValue and so repaints the graph.
+// it back through SetValue and so repaints the graph. A change redraws only the part of the
+// picture it moves.
 class EnvelopeGraphControl : public ZeltControl, public EditViews::EnvelopeGraph {
     Q_OBJECT
 public:
@@ -49,6 +52,14 @@ public:
     // The graph picture as drawn for the present values: a value set from outside only marks it (SetValue,
     // SetValueS); it is drawn when painted or asked for here.
     const QImage& Picture();
+    // The picture as Picture() gives it, and the part of it that changed since the last call
+    // (graph coordinates; empty when none did).
+    const QImage& TakePicture(QRect& changed);
+    // Whether the picture covers its whole area opaquely (its background does).
+    bool Opaque() const { return opaque_; }
+    // Set by a panel that draws the graph into its own picture: it is told of each change, and
+    // the graph paints nothing itself.
+    std::function<void()> Changed;
     void ReDraw(bool eraseBackground);
 
     // The canvas events, callable directly (canvas coordinates).
@@ -63,9 +74,15 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
+    using Points = std::array<int, 13>;
     void DrawEnvelope(QPainter& g);
     void ShowLater();
-    bool stale_ = false;
+    // Marks what a move of the breakpoints from the places given changes in the picture.
+    void StaleMoved(const Points& beforeX, const Points& beforeY);
+    void DrawStale();
+    QRect stale_;   // the part of the picture not drawn for the present values
+    QRect untaken_; // the part drawn anew since TakePicture
+    bool opaque_ = false;
     EditSession* session_ = nullptr;
     std::array<bool, 11> draggable_{};
     std::array<bool, 13> fixedLevel_{};

@@ -171,4 +171,43 @@ TEST_F(EnvelopeGraphControlTest, PictureShowsBackgroundFillAndHeldText)
     EXPECT_EQ(textPixels(env.Picture()), before);
 }
 
+// A change redraws only the part of the picture it moves: the picture is then the one a graph
+// drawn afresh for the same values shows, and nothing outside the part it names has changed.
+TEST_F(EnvelopeGraphControlTest, AChangeRedrawsWhatItMovesAsAGraphDrawnAfresh)
+{
+    enum Part { Nothing, Some, Whole };
+    struct Step {
+        int stage, value;
+        Part part;
+    };
+    const Step steps[] = {
+        {0, 10, Whole}, {0, 11, Nothing}, {0, 17, Whole}, // 10 and 11 are the same pixel
+        {3, 90, Some},  {3, 0, Some},     {1, 40, Some},  // release, decay: not the attack's part
+        {2, 127, Some}, {0, 60, Whole},   {2, 0, Some},   // the decay and sustain level, then all low
+        {0, 0, Whole},  {3, 127, Some},   {1, 127, Some}, {2, 64, Some}, {0, 127, Whole},
+    };
+    env.SetValueS(20, 30, 60, 40);
+    QRect changed;
+    QImage before = env.TakePicture(changed).copy();
+    for (const Step& step : steps) {
+        env.SetValue(step.stage, step.value);
+        const QImage after = env.TakePicture(changed).copy();
+        EnvelopeGraphControl fresh;
+        fresh.SetValueS(env.ValueX[1], env.ValueX[2], env.ValueY[2], env.ValueX[4]);
+        EXPECT_TRUE(after == fresh.Picture()) << step.stage << " " << step.value;
+        int outside = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                outside += !changed.contains(x, y) && after.pixel(x, y) != before.pixel(x, y);
+        EXPECT_EQ(outside, 0) << step.stage << " " << step.value;
+        if (step.part == Nothing)
+            EXPECT_TRUE(changed.isEmpty()) << step.stage << " " << step.value;
+        else if (step.part == Some)
+            EXPECT_TRUE(!changed.isEmpty() && changed.width() < after.width() * 3 / 4) << step.stage << " " << step.value;
+        else
+            EXPECT_FALSE(changed.isEmpty()) << step.stage << " " << step.value;
+        before = after;
+    }
+}
+
 } // namespace
