@@ -250,6 +250,12 @@ def main():
             os.link(editor, exe)
         except OSError:
             shutil.copy(editor, exe)
+        # Its pictures (the knobs' films, the panel's background) lie beside it, as installed:
+        # without them the panel draws no knob, and a value costs less than it does a user.
+        resources = os.path.join(build, "resources")
+        if not os.path.isdir(resources):
+            sys.exit(f"no pictures beside the editor: {resources}")
+        os.symlink(resources, os.path.join(app, "resources"))
         with open(os.path.join(app, "zeltdsimphx.ini"), "w") as f:
             f.write(f"0\n0\n0\n{source}\n\n{destination}\noff\non\noff\noff\n")
         eenv = dict(xenv, QT_QPA_PLATFORM="xcb", HOME=home, XDG_CONFIG_HOME=home + "/config", XDG_RUNTIME_DIR=home)

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 EnvelopeGraphControl::EnvelopeGraphControl(QWidget* parent) : ZeltControl(parent)
 {

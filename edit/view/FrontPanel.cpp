@@ -330,16 +330,30 @@ QRect FrontPanel::Unsure(const QRect& rect)
 {
     if (allUnsure_)
         return rect;
-    // The parts wholly within rect go on screen now; the others stay for their own frames.
+    // The parts wholly within rect go on screen now; the others stay for their own frames,
+    // less what rect takes from an end of them (a region's bands, top to bottom, take a part
+    // that reaches over several of them band by band).
     QRect unsure;
     for (size_t i = 0; i < unsure_.size();) {
-        unsure |= unsure_[i] & rect;
-        if (rect.contains(unsure_[i])) {
-            unsure_[i] = unsure_.back();
+        QRect& u = unsure_[i];
+        unsure |= u & rect;
+        if (rect.contains(u)) {
+            u = unsure_.back();
             unsure_.pop_back();
-        } else {
-            ++i;
+            continue;
         }
+        if (rect.left() <= u.left() && rect.right() >= u.right()) {
+            if (rect.top() <= u.top() && rect.bottom() >= u.top())
+                u.setTop(rect.bottom() + 1);
+            else if (rect.bottom() >= u.bottom() && rect.top() <= u.bottom())
+                u.setBottom(rect.top() - 1);
+        } else if (rect.top() <= u.top() && rect.bottom() >= u.bottom()) {
+            if (rect.left() <= u.left() && rect.right() >= u.left())
+                u.setLeft(rect.right() + 1);
+            else if (rect.right() >= u.right() && rect.left() <= u.right())
+                u.setRight(rect.left() - 1);
+        }
+        ++i;
     }
     return unsure;
 }
