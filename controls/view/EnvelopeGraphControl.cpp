@@ -143,9 +143,10 @@ void EnvelopeGraphControl::StaleMoved(const Points& beforeX, const Points& befor
                 stale(std::min(PointX[end], beforeX[end]), std::max(PointX[end], beforeX[end]), PointY[end], PointY[end]);
             continue;
         }
-        for (const auto* x : {&beforeX, &PointX}) {
-            const auto* y = x == &PointX ? &PointY : &beforeY;
-            stale(std::min((*x)[a], (*x)[b]), std::max((*x)[a], (*x)[b]), std::min((*y)[a], (*y)[b]), std::max((*y)[a], (*y)[b]));
+        for (const bool now : {false, true}) {
+            const Points& x = now ? PointX : beforeX;
+            const Points& y = now ? PointY : beforeY;
+            stale(std::min(x[a], x[b]), std::max(x[a], x[b]), std::min(y[a], y[b]), std::max(y[a], y[b]));
         }
     }
 }
