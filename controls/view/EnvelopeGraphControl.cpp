@@ -53,6 +53,25 @@ void EnvelopeGraphControl::Initialize(int left, int top, int width, int height, 
             opaque_ = std::all_of(line, line + background_.width(), [](QRgb c) { return qAlpha(c) == 255; });
         }
     }
+    // The columns of the background that are all alike (within its frame): the envelope drawn
+    // there moved sideways is the picture moved sideways.
+    auto sameColumn = [&](int x, int as) {
+        for (int y = 0; y < background_.height(); ++y)
+            if (background_.pixel(x, y) != background_.pixel(as, y))
+                return false;
+        return true;
+    };
+    plainLeft_ = 0;
+    plainRight_ = -1;
+    if (!background_.isNull()) {
+        const int middle = background_.width() / 2;
+        plainLeft_ = plainRight_ = middle;
+        while (plainLeft_ > 0 && sameColumn(plainLeft_ - 1, middle))
+            --plainLeft_;
+        while (plainRight_ + 1 < background_.width() && sameColumn(plainRight_ + 1, middle))
+            ++plainRight_;
+    }
+    shift_ = {};
     fixedLevel_[1] = fixedLevel_[3] = fixedLevel_[4] = true;
     draggable_[1] = draggable_[2] = draggable_[4] = true;
     maxX_ = 127;
@@ -133,6 +152,31 @@ void EnvelopeGraphControl::StaleMoved(const Points& beforeX, const Points& befor
     auto stale = [&](int left, int right, int top, int bottom) {
         stale_ |= QRect(QPoint(left - room, std::min(top, base) - room), QPoint(right + room, std::max(bottom, base) + room)) & whole;
     };
+    // A time that moves its point and every later one by the same distance (the later times
+    // are widths) moves the rest of the envelope sideways: over the background's plain columns
+    // it is moved as it is drawn, and only the segment before the point is drawn anew.
+    int first = 0;
+    while (first <= last && !moved(first))
+        ++first;
+    if (first > 0 && first <= last && stale_.isEmpty() && shift_.By == 0) {
+        const int by = PointX[size_t(first)] - beforeX[size_t(first)];
+        bool sideways = by != 0;
+        int top = base;
+        for (int i = first; i <= last && sideways; ++i) {
+            sideways = PointX[size_t(i)] - beforeX[size_t(i)] == by && PointY[size_t(i)] == beforeY[size_t(i)];
+            top = std::min(top, PointY[size_t(i)]);
+        }
+        const int from = std::max(PointX[size_t(first)], beforeX[size_t(first)]) + room + 1;
+        const int end = std::max(PointX[size_t(last)], beforeX[size_t(last)]) + room;
+        // Within the plain columns, sources and all; the columns that come in from the right
+        // (a shorter envelope) are plain background.
+        if (sideways && from - std::max(by, 0) >= plainLeft_ && end < plainRight_ + std::min(by, 0)) {
+            shift_ = {from, by, std::max(top - room, 0), std::min(base + room, GraphHeight - 1)};
+            stale(std::min(PointX[size_t(first - 1)], beforeX[size_t(first - 1)]), from - 1 - room,
+                  std::min({PointY[size_t(first - 1)], PointY[size_t(first)]}), base);
+            return;
+        }
+    }
     for (int i = 0; i < last; ++i) {
         const size_t a = size_t(i), b = a + 1;
         if (!moved(i) && !moved(i + 1))
@@ -167,7 +211,7 @@ void EnvelopeGraphControl::ShowLater()
 {
     // Drawn when painted: a burst of values draws the graph once, at the next frame. A value
     // that moves no breakpoint by a pixel changes nothing.
-    if (stale_.isEmpty())
+    if (stale_.isEmpty() && shift_.By == 0)
         return;
     if (Changed)
         Changed();
@@ -177,7 +221,7 @@ void EnvelopeGraphControl::ShowLater()
 
 const QImage& EnvelopeGraphControl::Picture()
 {
-    if (!stale_.isEmpty())
+    if (!stale_.isEmpty() || shift_.By != 0)
         DrawStale();
     return picture_;
 }
@@ -289,17 +333,54 @@ void EnvelopeGraphControl::MouseUp(int, int)
     ReDraw(false);
 }
 
-void EnvelopeGraphControl::DrawEnvelope(QPainter& g)
+namespace {
+// A premultiplied pixel times an alpha, rounded as the raster engine does.
+quint32 ByteMul(quint32 x, quint32 a)
 {
+    quint32 t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+    x &= 0xff00ff00;
+    return x | t;
+}
+}
+
+void EnvelopeGraphControl::DrawEnvelope(QPainter& g, const QRect& part)
+{
+    constexpr int room = 3; // an antialiased line's and a handle's pixels around their points
     g.setPen(ZeltDraw::Rgb(0xC9910E));
-    for (int i = 0; i <= lineCount_; ++i)
-        g.drawLine(PointX[size_t(i)], PointY[size_t(i)], PointX[size_t(i + 1)], PointY[size_t(i + 1)]);
-    g.setPen(Qt::NoPen);
-    g.setBrush(ZeltDraw::Rgb(0xC9910E));
-    for (int i = 0; i <= lineCount_ + 1; ++i)
-        if (draggable_[size_t(i)])
-            g.drawEllipse(QRectF(PointX[size_t(i)] - 2, PointY[size_t(i)] - 2, 4, 4));
-    g.setBrush(Qt::NoBrush);
+    for (int i = 0; i <= lineCount_; ++i) {
+        const QPoint a(PointX[size_t(i)], PointY[size_t(i)]), b(PointX[size_t(i + 1)], PointY[size_t(i + 1)]);
+        if (QRect(a, b).normalized().adjusted(-room, -room, room, room).intersects(part))
+            g.drawLine(a, b);
+    }
+    // The handles: the dot the painter fills, its colour at each pixel's coverage, drawn once and
+    // laid at each handle as the painter lays a solid colour (a path filled per handle and value
+    // cost more than the rest of the graph).
+    if (dot_.isNull()) {
+        dot_ = ZeltDraw::NewPicture(2 * room + 1, 2 * room + 1);
+        QPainter d(&dot_);
+        d.setRenderHint(QPainter::Antialiasing);
+        d.setPen(Qt::NoPen);
+        d.setBrush(ZeltDraw::Rgb(0xC9910E));
+        d.drawEllipse(QRectF(room - 2, room - 2, 4, 4));
+    }
+    const QRect area = part & picture_.rect();
+    for (int i = 0; i <= lineCount_ + 1; ++i) {
+        if (!draggable_[size_t(i)])
+            continue;
+        const QPoint at(PointX[size_t(i)] - room, PointY[size_t(i)] - room);
+        const QRect laid = QRect(at, dot_.size()) & area;
+        for (int y = laid.top(); y <= laid.bottom(); ++y) {
+            auto* to = reinterpret_cast<quint32*>(picture_.scanLine(y));
+            const auto* from = reinterpret_cast<const quint32*>(dot_.constScanLine(y - at.y())) - at.x();
+            for (int x = laid.left(); x <= laid.right(); ++x)
+                if (const quint32 c = from[x])
+                    to[x] = c + ByteMul(to[x], 255 - qAlpha(c));
+        }
+    }
     if (Down && DownIndex >= 0 && DownIndex <= 12) {
         const size_t k = size_t(DownIndex);
         g.setPen(ZeltDraw::Rgb(0xF4CFA6));
@@ -318,6 +399,21 @@ void EnvelopeGraphControl::PaintMeP()
 void EnvelopeGraphControl::DrawStale()
 {
     const QRect part = std::exchange(stale_, QRect()) & picture_.rect();
+    const Shift shift = std::exchange(shift_, Shift{});
+    if (shift.By != 0 && part != picture_.rect()) {
+        // The rows the envelope's moved part lies on, moved sideways over the plain columns;
+        // the columns that come in from beyond them are background.
+        const int width = plainRight_ - shift.From + 1;
+        for (int y = shift.Top; y <= shift.Bottom; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(picture_.scanLine(y));
+            const int kept = std::min(width, plainRight_ + 1 - (shift.From - shift.By));
+            std::memmove(row + shift.From, row + shift.From - shift.By, size_t(std::max(kept, 0)) * 4);
+            if (kept < width)
+                std::fill(row + shift.From + std::max(kept, 0), row + plainRight_ + 1,
+                          reinterpret_cast<const QRgb*>(background_.constScanLine(y))[plainRight_]);
+        }
+        untaken_ |= QRect(shift.From, shift.Top, width, shift.Bottom - shift.Top + 1);
+    }
     if (part.isEmpty())
         return;
     untaken_ |= part;
@@ -339,11 +435,13 @@ void EnvelopeGraphControl::DrawStale()
     QPolygon poly;
     for (int i = 0; i <= 4; ++i)
         poly << QPoint(PointX[size_t(i)], PointY[size_t(i)]);
-    g.setPen(Qt::NoPen);
-    g.setBrush(ZeltDraw::Rgb(0x5F4405));
-    g.drawPolygon(poly);
-    g.setBrush(Qt::NoBrush);
-    DrawEnvelope(g);
+    if (poly.boundingRect().adjusted(-1, -1, 1, 1).intersects(part)) {
+        g.setPen(Qt::NoPen);
+        g.setBrush(ZeltDraw::Rgb(0x5F4405));
+        g.drawPolygon(poly);
+        g.setBrush(Qt::NoBrush);
+    }
+    DrawEnvelope(g, part);
 }
 
 void EnvelopeGraphControl::PaintMe()
@@ -366,7 +464,7 @@ void EnvelopeGraphControl::PaintMe()
         }
     }
     g.setRenderHint(QPainter::Antialiasing);
-    DrawEnvelope(g);
+    DrawEnvelope(g, picture_.rect());
     g.setRenderHint(QPainter::Antialiasing, false);
     g.setPen(ZeltDraw::Rgb(0x000000));
     g.drawLine(0, 1, GraphWidth, 1);

@@ -75,12 +75,19 @@ protected:
 
 private:
     using Points = std::array<int, 13>;
-    void DrawEnvelope(QPainter& g);
+    // The lines, handles and held value's text over part of the picture.
+    void DrawEnvelope(QPainter& g, const QRect& part);
     void ShowLater();
     // Marks what a move of the breakpoints from the places given changes in the picture.
     void StaleMoved(const Points& beforeX, const Points& beforeY);
     void DrawStale();
     QRect stale_;   // the part of the picture not drawn for the present values
+    // Columns from From on take the picture's column By to their left, in rows Top to Bottom,
+    // before the stale part is drawn (By 0: none).
+    struct Shift {
+        int From = 0, By = 0, Top = 0, Bottom = -1;
+    } shift_;
+    int plainLeft_ = 0, plainRight_ = -1; // the background's columns that are all alike
     QRect untaken_; // the part drawn anew since TakePicture
     bool opaque_ = false;
     EditSession* session_ = nullptr;
@@ -89,7 +96,7 @@ private:
     int lineCount_ = 0;
     int maxX_ = 0, minY_ = 0, maxY_ = 0;
     bool hasBackground_ = false, hasGrid_ = false;
-    QImage picture_, background_;
+    QImage picture_, background_, dot_;
     int attackParam_ = 0, decayParam_ = 0, sustainParam_ = 0, releaseParam_ = 0;
     int attackNrpn_ = 0, decayNrpn_ = 0, sustainNrpn_ = 0, releaseNrpn_ = 0;
     int currentX_ = 0, currentY_ = 0;

@@ -4,6 +4,7 @@
 #include "controls/view/EnvelopeGraphControl.h"
 #include "TestPictures.h"
 
+#include <QtGui/QPainter>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -211,3 +212,59 @@ TEST_F(EnvelopeGraphControlTest, AChangeRedrawsWhatItMovesAsAGraphDrawnAfresh)
 }
 
 } // namespace
+
+namespace {
+// The graph as the painter draws it whole: background, the filled area, the segments, the handles.
+QImage DrawnWhole(const EnvelopeGraphControl& env, const QImage& background)
+{
+    QImage picture(env.GraphWidth, env.GraphHeight, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter g(&picture);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.drawImage(QPoint(0, 0), background);
+    QPolygon poly;
+    for (size_t i = 0; i <= 4; ++i)
+        poly << QPoint(env.PointX[i], env.PointY[i]);
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(0x5F, 0x44, 0x05));
+    g.drawPolygon(poly);
+    g.setBrush(Qt::NoBrush);
+    g.setPen(QColor(0xC9, 0x91, 0x0E));
+    for (size_t i = 0; i < 4; ++i)
+        g.drawLine(env.PointX[i], env.PointY[i], env.PointX[i + 1], env.PointY[i + 1]);
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(0xC9, 0x91, 0x0E));
+    for (const size_t i : {1, 2, 4})
+        g.drawEllipse(QRectF(env.PointX[i] - 2, env.PointY[i] - 2, 4, 4));
+    return picture;
+}
+} // namespace
+
+// The graph drawn in parts, its handles laid from one dot, over a background with a frame and
+// a gradient: each pixel is the one the painter gives drawing it whole.
+TEST(EnvelopeGraphPicture, DrawnInPartsAsThePainterDrawsItWhole)
+{
+    QImage background(200, 58, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter p(&background);
+        for (int y = 0; y < 58; ++y)
+            p.fillRect(0, y, 200, 1, QColor(12, 14 + y / 2, 40 + (y % 2) * 9));
+        p.setPen(QColor(0, 0, 0));
+        p.drawRect(0, 0, 199, 57);
+    }
+    TestPictures pics;
+    pics.Put("EnvBkNew.png", background);
+    EnvelopeGraphControl env;
+    const int values[][4] = {{20, 30, 60, 40}, {90, 30, 60, 40}, {5, 30, 60, 40}, {5, 127, 60, 40}, {5, 10, 0, 127},
+                             {127, 127, 127, 127}, {0, 0, 0, 0}, {64, 64, 64, 64}, {70, 64, 64, 64}, {63, 64, 64, 64}};
+    for (const auto& v : values)
+        for (int stage = 0; stage < 4; ++stage) {
+            env.SetValue(stage, v[stage]);
+            EXPECT_TRUE(env.Picture() == DrawnWhole(env, background)) << v[0] << " " << v[1] << " " << v[2] << " " << v[3];
+        }
+    // A burst: the values drawn together.
+    for (const auto& v : values)
+        for (int stage = 0; stage < 4; ++stage)
+            env.SetValue(stage, (v[stage] * 7 + stage * 13) % 128);
+    EXPECT_TRUE(env.Picture() == DrawnWhole(env, background));
+}

@@ -341,6 +341,9 @@ TEST_F(PanelPicture, AnEnvelopeValueDrawsItsGraphIntoThePanelsPicture)
             graphShown = graphShown || (s.Widget == &panel && box.intersects(s.Changed));
         EXPECT_TRUE(graphShown) << nrpn << " " << value;
         EXPECT_TRUE(panel.Buffer.copy(box) == graph->Picture()) << nrpn << " " << value;
+        EnvelopeGraphControl fresh;
+        fresh.SetValueS(graph->ValueX[1], graph->ValueX[2], graph->ValueY[2], graph->ValueX[4]);
+        EXPECT_TRUE(graph->Picture() == fresh.Picture()) << "drawn in parts: " << nrpn << " " << value;
         const QImage& window = *static_cast<const QImage*>(store->paintDevice());
         EXPECT_TRUE(window.copy(box.translated(panel.mapTo(panel.window(), QPoint()))).convertToFormat(QImage::Format_RGB32)
                     == graph->Picture().convertToFormat(QImage::Format_RGB32))
