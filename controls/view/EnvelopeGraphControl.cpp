@@ -133,10 +133,14 @@ void EnvelopeGraphControl::StaleMoved(const Points& beforeX, const Points& befor
     const QRect whole(0, 0, GraphWidth, GraphHeight);
     const int last = std::min(lineCount_ + 1, 10);
     auto moved = [&](int i) { return PointX[size_t(i)] != beforeX[size_t(i)] || PointY[size_t(i)] != beforeY[size_t(i)]; };
-    // The held value's text goes with its point; a base line of the filled area that is not
-    // level, or moves, changes the area all along it.
+    // The held value's text shows the value, moved or not.
+    if (Down) {
+        stale_ = whole;
+        return;
+    }
+    // A base line of the filled area that is not level, or moves, changes the area all along it.
     const bool level = beforeY[0] == beforeY[size_t(last)] && PointY[0] == PointY[size_t(last)] && PointY[0] == beforeY[0];
-    if (Down || !level) {
+    if (!level) {
         bool any = false;
         for (int i = 0; i <= last && !any; ++i)
             any = moved(i);
@@ -166,12 +170,13 @@ void EnvelopeGraphControl::StaleMoved(const Points& beforeX, const Points& befor
             sideways = PointX[size_t(i)] - beforeX[size_t(i)] == by && PointY[size_t(i)] == beforeY[size_t(i)];
             top = std::min(top, PointY[size_t(i)]);
         }
+        // The columns from just after the point to the envelope's end, taken from within the
+        // plain columns.
         const int from = std::max(PointX[size_t(first)], beforeX[size_t(first)]) + room + 1;
         const int end = std::max(PointX[size_t(last)], beforeX[size_t(last)]) + room;
-        // Within the plain columns, sources and all; the columns that come in from the right
-        // (a shorter envelope) are plain background.
-        if (sideways && from - std::max(by, 0) >= plainLeft_ && end < plainRight_ + std::min(by, 0)) {
-            shift_ = {from, by, std::max(top - room, 0), std::min(base + room, GraphHeight - 1)};
+        if (sideways && from - std::max(by, 0) >= plainLeft_ && end - std::min(by, 0) <= plainRight_) {
+            if (end >= from)
+                shift_ = {from, end, by, std::max(top - room, 0), std::min(base + room, GraphHeight - 1)};
             stale(std::min(PointX[size_t(first - 1)], beforeX[size_t(first - 1)]), from - 1 - room,
                   std::min({PointY[size_t(first - 1)], PointY[size_t(first)]}), base);
             return;
@@ -368,13 +373,14 @@ void EnvelopeGraphControl::DrawEnvelope(QPainter& g, const QRect& part)
         d.drawEllipse(QRectF(room - 2, room - 2, 4, 4));
     }
     const QRect area = part & picture_.rect();
+    uchar* const bits = picture_.bits(); // once: each scanLine() checks whether to detach
     for (int i = 0; i <= lineCount_ + 1; ++i) {
         if (!draggable_[size_t(i)])
             continue;
         const QPoint at(PointX[size_t(i)] - room, PointY[size_t(i)] - room);
         const QRect laid = QRect(at, dot_.size()) & area;
         for (int y = laid.top(); y <= laid.bottom(); ++y) {
-            auto* to = reinterpret_cast<quint32*>(picture_.scanLine(y));
+            auto* to = reinterpret_cast<quint32*>(bits + y * picture_.bytesPerLine());
             const auto* from = reinterpret_cast<const quint32*>(dot_.constScanLine(y - at.y())) - at.x();
             for (int x = laid.left(); x <= laid.right(); ++x)
                 if (const quint32 c = from[x])
@@ -401,16 +407,12 @@ void EnvelopeGraphControl::DrawStale()
     const QRect part = std::exchange(stale_, QRect()) & picture_.rect();
     const Shift shift = std::exchange(shift_, Shift{});
     if (shift.By != 0 && part != picture_.rect()) {
-        // The rows the envelope's moved part lies on, moved sideways over the plain columns;
-        // the columns that come in from beyond them are background.
-        const int width = plainRight_ - shift.From + 1;
+        // The rows the envelope's moved part lies on, moved sideways over the plain columns.
+        const int width = shift.To - shift.From + 1;
+        auto* bits = picture_.bits();
         for (int y = shift.Top; y <= shift.Bottom; ++y) {
-            auto* row = reinterpret_cast<QRgb*>(picture_.scanLine(y));
-            const int kept = std::min(width, plainRight_ + 1 - (shift.From - shift.By));
-            std::memmove(row + shift.From, row + shift.From - shift.By, size_t(std::max(kept, 0)) * 4);
-            if (kept < width)
-                std::fill(row + shift.From + std::max(kept, 0), row + plainRight_ + 1,
-                          reinterpret_cast<const QRgb*>(background_.constScanLine(y))[plainRight_]);
+            auto* row = reinterpret_cast<QRgb*>(bits + y * picture_.bytesPerLine());
+            std::memmove(row + shift.From, row + shift.From - shift.By, size_t(width) * 4);
         }
         untaken_ |= QRect(shift.From, shift.Top, width, shift.Bottom - shift.Top + 1);
     }
@@ -419,8 +421,9 @@ void EnvelopeGraphControl::DrawStale()
     untaken_ |= part;
     // The background laid on a clear picture is the background: its pixels are copied.
     const bool copy = !background_.isNull() && background_.size() == picture_.size() && background_.format() == picture_.format();
+    uchar* const bits = picture_.bits();
     for (int y = part.top(); y <= part.bottom(); ++y) {
-        auto* to = reinterpret_cast<QRgb*>(picture_.scanLine(y)) + part.left();
+        auto* to = reinterpret_cast<QRgb*>(bits + y * picture_.bytesPerLine()) + part.left();
         if (copy)
             std::memcpy(to, reinterpret_cast<const QRgb*>(background_.constScanLine(y)) + part.left(), size_t(part.width()) * 4);
         else
@@ -432,15 +435,29 @@ void EnvelopeGraphControl::DrawStale()
     g.setRenderHint(QPainter::TextAntialiasing);
     if (!copy && !background_.isNull())
         g.drawImage(QPoint(0, 0), background_);
-    QPolygon poly;
-    for (int i = 0; i <= 4; ++i)
-        poly << QPoint(PointX[size_t(i)], PointY[size_t(i)]);
-    if (poly.boundingRect().adjusted(-1, -1, 1, 1).intersects(part)) {
-        g.setPen(Qt::NoPen);
-        g.setBrush(ZeltDraw::Rgb(0x5F4405));
+    g.setPen(Qt::NoPen);
+    g.setBrush(ZeltDraw::Rgb(0x5F4405));
+    const int base = PointY[0];
+    bool inSteps = base == PointY[4];
+    for (size_t i = 0; i < 4 && inSteps; ++i)
+        inSteps = PointX[i] <= PointX[i + 1] && PointY[i] <= base;
+    if (inSteps) {
+        // The filled area segment by segment, each down to the base line between its points'
+        // columns: these are pixel edges, so each pixel is covered as by the whole area, and
+        // only the segments that reach the part are filled.
+        for (size_t i = 0; i < 4; ++i) {
+            const QPoint step[] = {{PointX[i], PointY[i]}, {PointX[i + 1], PointY[i + 1]}, {PointX[i + 1], base}, {PointX[i], base}};
+            if (step[0].x() < step[1].x()
+                && QRect(QPoint(step[0].x(), std::min(step[0].y(), step[1].y())), QPoint(step[1].x(), base)).intersects(part))
+                g.drawPolygon(step, 4);
+        }
+    } else {
+        QPolygon poly;
+        for (size_t i = 0; i <= 4; ++i)
+            poly << QPoint(PointX[i], PointY[i]);
         g.drawPolygon(poly);
-        g.setBrush(Qt::NoBrush);
     }
+    g.setBrush(Qt::NoBrush);
     DrawEnvelope(g, part);
 }
 

@@ -82,10 +82,10 @@ private:
     void StaleMoved(const Points& beforeX, const Points& beforeY);
     void DrawStale();
     QRect stale_;   // the part of the picture not drawn for the present values
-    // Columns from From on take the picture's column By to their left, in rows Top to Bottom,
+    // Columns From to To take the picture's column By to their left, in rows Top to Bottom,
     // before the stale part is drawn (By 0: none).
     struct Shift {
-        int From = 0, By = 0, Top = 0, Bottom = -1;
+        int From = 0, To = -1, By = 0, Top = 0, Bottom = -1;
     } shift_;
     int plainLeft_ = 0, plainRight_ = -1; // the background's columns that are all alike
     QRect untaken_; // the part drawn anew since TakePicture

@@ -304,9 +304,11 @@ void FrontPanel::DrawGraph(std::optional<QPainter>& painter, size_t g, bool whol
     if (env->ScaleWN == 1.0f && env->Opaque() && picture.format() == Buffer.format()) {
         // As the graph would paint itself: its picture copied at its place, unscaled.
         const QRect part = (whole ? picture.rect() : changed).translated(origin) & box;
+        uchar* const to = Buffer.bits();
+        const uchar* const from = picture.constBits();
         for (int y = part.top(); y <= part.bottom(); ++y)
-            std::memcpy(Buffer.scanLine(y) + part.left() * 4, picture.constScanLine(y - origin.y()) + (part.left() - origin.x()) * 4,
-                        size_t(part.width()) * 4);
+            std::memcpy(to + y * Buffer.bytesPerLine() + part.left() * 4,
+                        from + (y - origin.y()) * picture.bytesPerLine() + (part.left() - origin.x()) * 4, size_t(part.width()) * 4);
         Drew(part);
         return;
     }

@@ -307,6 +307,16 @@ TEST_F(PanelPicture, AnEnvelopeValueDrawsItsGraphIntoThePanelsPicture)
 {
     FrontPanel panel(TestSession(), TestCommands());
     TestViews().EditorWindow_EA = [&] { return &panel; };
+    // Shown as the main window's panel, which received values reach.
+    EditSession::ShownPanels& registered = TestSession().Panels();
+    const EditSession::ShownPanels kept = registered;
+    registered.MainWindow = &panel;
+    registered.MainProgramPanel = &panel;
+    struct Restore {
+        EditSession::ShownPanels& Registered;
+        EditSession::ShownPanels Kept;
+        ~Restore() { Registered = Kept; }
+    } restore{registered, kept};
     panel.show();
     QCoreApplication::processEvents();
     ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
