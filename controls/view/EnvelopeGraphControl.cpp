@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 EnvelopeGraphControl::EnvelopeGraphControl(QWidget* parent) : ZeltControl(parent)
@@ -429,10 +430,14 @@ void EnvelopeGraphControl::DrawStale()
         else
             std::fill(to, to + part.width(), QRgb(0));
     }
-    QPainter g(&picture_);
-    g.setClipRect(part);
+    // The area is filled on the part alone, a picture over the same pixels: the painter then
+    // works out only the part's rows and columns of it, not all of a segment's area.
+    QImage view(bits + part.top() * picture_.bytesPerLine() + part.left() * 4, part.width(), part.height(),
+                picture_.bytesPerLine(), picture_.format());
+    std::optional<QPainter> filling(std::in_place, &view);
+    QPainter& g = *filling;
+    g.translate(-part.left(), -part.top());
     g.setRenderHint(QPainter::Antialiasing);
-    g.setRenderHint(QPainter::TextAntialiasing);
     if (!copy && !background_.isNull())
         g.drawImage(QPoint(0, 0), background_);
     g.setPen(Qt::NoPen);
@@ -457,8 +462,14 @@ void EnvelopeGraphControl::DrawStale()
             poly << QPoint(PointX[i], PointY[i]);
         g.drawPolygon(poly);
     }
-    g.setBrush(Qt::NoBrush);
-    DrawEnvelope(g, part);
+    filling.reset();
+    // The lines on the whole picture, clipped: a line cut at the picture's edge is laid
+    // otherwise than one cut by the clip.
+    QPainter lines(&picture_);
+    lines.setClipRect(part);
+    lines.setRenderHint(QPainter::Antialiasing);
+    lines.setRenderHint(QPainter::TextAntialiasing);
+    DrawEnvelope(lines, part);
 }
 
 void EnvelopeGraphControl::PaintMe()
