@@ -16,12 +16,11 @@
 #include <xcb/xcb.h>
 
 // A program started as the user starts it, timed until its first window is mapped on an X
-// display (the editor's splash), and until its main window is mapped and takes input (answers
-// an event sent to it: the window manager's ping, which its event loop answers when it handles
-// the window's events): the editor itself, and an empty Qt Widgets window of the size of the
-// splash to compare with (its one window is its first and its main one). The display is an
-// Xvfb of the benchmark's own; the editor finds the JACK server of the tests when ZOR_JACK=1,
-// else none.
+// display (the editor's splash), and until its main window is mapped and painted (its pixels
+// on screen: the event loop has handled the window's first expose and waits for input): the
+// editor itself, and an empty Qt Widgets window of the size of the splash to compare with (its
+// one window is its first and its main one). The display is an Xvfb of the benchmark's own;
+// the editor finds the JACK server of the tests when ZOR_JACK=1, else none.
 namespace {
 class Display {
 public:
@@ -53,8 +52,6 @@ public:
             return false;
         }
         root_ = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data->root;
-        protocols_ = Atom("WM_PROTOCOLS");
-        ping_ = Atom("_NET_WM_PING");
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(conn_, root_, XCB_CW_EVENT_MASK, &mask);
         xcb_flush(conn_);
@@ -97,33 +94,27 @@ public:
         return {0, 0};
     }
 
-    // Sends the window manager's ping to window and waits for its answer (the program's event
-    // loop handled the window's events); false after the time.
-    bool Ping(xcb_window_t window, int ms)
+    // Waits until window shows something other than the server's black at its middle (the
+    // program painted it: its event loop handled the window's first expose and is back to
+    // waiting for input); false after the time.
+    bool WaitForPainted(xcb_window_t window, QSize size, int ms)
     {
-        xcb_client_message_event_t ping{};
-        ping.response_type = XCB_CLIENT_MESSAGE;
-        ping.format = 32;
-        ping.window = window;
-        ping.type = protocols_;
-        ping.data.data32[0] = ping_;
-        ping.data.data32[1] = XCB_CURRENT_TIME;
-        ping.data.data32[2] = window;
-        xcb_send_event(conn_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ping));
-        xcb_flush(conn_);
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < ms) {
-            while (xcb_generic_event_t* e = xcb_poll_for_event(conn_)) {
-                const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
-                const bool answer = (e->response_type & 0x7F) == XCB_CLIENT_MESSAGE && m->type == protocols_
-                                    && m->data.data32[0] == ping_ && m->data.data32[2] == window;
-                free(e);
-                if (answer)
-                    return true;
+            xcb_get_image_reply_t* r = xcb_get_image_reply(
+                conn_, xcb_get_image(conn_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, int16_t(size.width() / 2), int16_t(size.height() / 2), 1, 1, ~0u),
+                nullptr);
+            bool painted = false;
+            if (r) {
+                const uint8_t* data = xcb_get_image_data(r);
+                for (int i = 0; i < xcb_get_image_data_length(r) && i < 3; ++i)
+                    painted = painted || data[i] != 0;
+                free(r);
             }
-            pollfd p{xcb_get_file_descriptor(conn_), POLLIN, 0};
-            poll(&p, 1, 50);
+            if (painted)
+                return true;
+            usleep(2000);
         }
         return false;
     }
@@ -139,18 +130,9 @@ public:
     }
 
 private:
-    xcb_atom_t Atom(const char* name)
-    {
-        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(conn_, xcb_intern_atom(conn_, 0, uint16_t(strlen(name)), name), nullptr);
-        const xcb_atom_t atom = r ? r->atom : XCB_ATOM_NONE;
-        free(r);
-        return atom;
-    }
-
     QProcess xvfb_;
     xcb_connection_t* conn_ = nullptr;
     xcb_window_t root_ = 0;
-    xcb_atom_t protocols_ = XCB_ATOM_NONE, ping_ = XCB_ATOM_NONE;
 };
 
 Display& display()
@@ -195,7 +177,7 @@ public:
 
     struct Times {
         double FirstWindow = -1; // seconds to the first window mapped
-        double Ready = -1;       // to the main window mapped and answering
+        double Ready = -1;       // to the main window mapped and painted
     };
     // The times of one start, negative (and error) when a window did not come. mainWindow: the
     // least size of the main window, which comes after the first one (none: the first window
@@ -215,13 +197,14 @@ public:
         xcb_window_t window = 0;
         const QSize size = d.WaitForMap(30000, QSize(1, 1), &window);
         times.FirstWindow = double(clock.nsecsElapsed()) / 1e9;
+        QSize main = size;
         if (size != QSize(550, 260)) {
             error = "no 550x260 window was mapped: " + std::to_string(size.width()) + "x" + std::to_string(size.height());
             times.FirstWindow = -1;
-        } else if (mainWindow.isValid() && d.WaitForMap(30000, mainWindow, &window).isEmpty()) {
+        } else if (mainWindow.isValid() && (main = d.WaitForMap(30000, mainWindow, &window)).isEmpty()) {
             error = "no main window was mapped";
-        } else if (!d.Ping(window, 30000)) {
-            error = "the main window did not answer";
+        } else if (!d.WaitForPainted(window, main, 30000)) {
+            error = "the main window was not painted";
         } else {
             times.Ready = double(clock.nsecsElapsed()) / 1e9;
         }
@@ -253,7 +236,7 @@ double Median(std::vector<double> v)
 // The editor against an empty Qt Widgets window of the size of its splash, started by turns
 // (empty window, editor, empty window, ...) so that both meet the same machine; each iteration
 // is one pair, its time the editor's to its first window. The counters give both medians to the
-// first window and their ratio, and to the main window taking input (the editor's main window
+// first window and their ratio, and to the main window painted, waiting for input (the editor's main window
 // is the one at least 800 x 500 that comes after the splash; the empty window's is its one).
 void BM_StartUpEditorAgainstEmptyWindow(benchmark::State& state)
 {
