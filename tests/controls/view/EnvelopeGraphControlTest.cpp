@@ -176,10 +176,10 @@ TEST_F(EnvelopeGraphControlTest, PictureShowsBackgroundFillAndHeldText)
 // drawn afresh for the same values shows, and nothing outside the part it names has changed.
 TEST_F(EnvelopeGraphControlTest, AChangeRedrawsWhatItMovesAsAGraphDrawnAfresh)
 {
-    enum Part { Nothing, Some, Whole };
+    enum Redrawn { Nothing, Some, Whole };
     struct Step {
         int stage, value;
-        Part part;
+        Redrawn redrawn;
     };
     const Step steps[] = {
         {0, 10, Whole}, {0, 11, Nothing}, {0, 17, Whole}, // 10 and 11 are the same pixel
@@ -201,9 +201,9 @@ TEST_F(EnvelopeGraphControlTest, AChangeRedrawsWhatItMovesAsAGraphDrawnAfresh)
             for (int x = 0; x < after.width(); ++x)
                 outside += !changed.contains(x, y) && after.pixel(x, y) != before.pixel(x, y);
         EXPECT_EQ(outside, 0) << step.stage << " " << step.value;
-        if (step.part == Nothing)
+        if (step.redrawn == Nothing)
             EXPECT_TRUE(changed.isEmpty()) << step.stage << " " << step.value;
-        else if (step.part == Some)
+        else if (step.redrawn == Some)
             EXPECT_TRUE(!changed.isEmpty() && changed.width() < after.width() * 3 / 4) << step.stage << " " << step.value;
         else
             EXPECT_FALSE(changed.isEmpty()) << step.stage << " " << step.value;
