@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <optional>
 #include <utility>
 
 EnvelopeGraphControl::EnvelopeGraphControl(QWidget* parent) : ZeltControl(parent)
@@ -430,39 +429,29 @@ void EnvelopeGraphControl::DrawStale()
         else
             std::fill(to, to + part.width(), QRgb(0));
     }
-    // The area is filled on the part alone, a picture over the same pixels: the painter then
-    // works out only the part's rows and columns of it, not all of a segment's area.
-    QImage view(bits + part.top() * picture_.bytesPerLine() + part.left() * 4, part.width(), part.height(),
-                picture_.bytesPerLine(), picture_.format());
-    std::optional<QPainter> filling(std::in_place, &view);
-    QPainter& g = *filling;
-    g.translate(-part.left(), -part.top());
-    g.setRenderHint(QPainter::Antialiasing);
-    if (!copy && !background_.isNull())
-        g.drawImage(QPoint(0, 0), background_);
-    g.setPen(Qt::NoPen);
-    g.setBrush(ZeltDraw::Rgb(0x5F4405));
     const int base = PointY[0];
-    bool inSteps = base == PointY[4];
+    bool inSteps = copy && base == PointY[4];
     for (size_t i = 0; i < 4 && inSteps; ++i)
         inSteps = PointX[i] <= PointX[i + 1] && PointY[i] <= base;
     if (inSteps) {
         // The filled area segment by segment, each down to the base line between its points'
-        // columns: these are pixel edges, so each pixel is covered as by the whole area, and
-        // only the segments that reach the part are filled.
-        for (size_t i = 0; i < 4; ++i) {
-            const QPoint step[] = {{PointX[i], PointY[i]}, {PointX[i + 1], PointY[i + 1]}, {PointX[i + 1], base}, {PointX[i], base}};
-            if (step[0].x() < step[1].x()
-                && QRect(QPoint(step[0].x(), std::min(step[0].y(), step[1].y())), QPoint(step[1].x(), base)).intersects(part))
-                g.drawPolygon(step, 4);
-        }
+        // columns: these are pixel edges, so each pixel is covered as by the whole area. Each
+        // segment's fill is laid from its kept shape, as the painter lays a solid colour.
+        for (size_t i = 0; i < 4; ++i)
+            LayFill(PointX[i], PointY[i], PointX[i + 1], PointY[i + 1], base, part);
     } else {
+        QPainter g(&picture_);
+        g.setClipRect(part);
+        g.setRenderHint(QPainter::Antialiasing);
+        if (!copy && !background_.isNull())
+            g.drawImage(QPoint(0, 0), background_);
+        g.setPen(Qt::NoPen);
+        g.setBrush(ZeltDraw::Rgb(0x5F4405));
         QPolygon poly;
         for (size_t i = 0; i <= 4; ++i)
             poly << QPoint(PointX[i], PointY[i]);
         g.drawPolygon(poly);
     }
-    filling.reset();
     // The lines on the whole picture, clipped: a line cut at the picture's edge is laid
     // otherwise than one cut by the clip.
     QPainter lines(&picture_);
@@ -470,6 +459,42 @@ void EnvelopeGraphControl::DrawStale()
     lines.setRenderHint(QPainter::Antialiasing);
     lines.setRenderHint(QPainter::TextAntialiasing);
     DrawEnvelope(lines, part);
+}
+
+void EnvelopeGraphControl::LayFill(int left, int leftY, int right, int rightY, int base, const QRect& part)
+{
+    const int top = std::min(leftY, rightY);
+    const QRect area = QRect(QPoint(left, top), QPoint(right - 1, base)) & part & picture_.rect();
+    if (right <= left || area.isEmpty())
+        return;
+    const int width = right - left;
+    auto kept = std::find_if(fills_.begin(), fills_.end(), [&](const Fill& f) {
+        return f.Width == width && f.LeftY == leftY && f.RightY == rightY && f.Base == base;
+    });
+    if (kept == fills_.end()) {
+        // Drawn once for this shape; a few dozen kept, the oldest forgotten first.
+        if (fills_.size() >= 32)
+            fills_.erase(fills_.begin());
+        Fill f{width, leftY, rightY, base, ZeltDraw::NewPicture(width, base + 1)};
+        QPainter d(&f.Picture);
+        d.setRenderHint(QPainter::Antialiasing);
+        d.setPen(Qt::NoPen);
+        d.setBrush(ZeltDraw::Rgb(0x5F4405));
+        const QPoint corners[] = {{0, leftY}, {width, rightY}, {width, base}, {0, base}};
+        d.drawPolygon(corners, 4);
+        d.end();
+        fills_.push_back(std::move(f));
+        kept = fills_.end() - 1;
+    }
+    const QImage& fill = kept->Picture;
+    uchar* const bits = picture_.bits();
+    for (int y = area.top(); y <= area.bottom() && y < fill.height(); ++y) {
+        auto* to = reinterpret_cast<quint32*>(bits + y * picture_.bytesPerLine());
+        const auto* from = reinterpret_cast<const quint32*>(fill.constScanLine(y)) - left;
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (const quint32 c = from[x])
+                to[x] = qAlpha(c) == 255 ? c : c + ByteMul(to[x], 255 - qAlpha(c));
+    }
 }
 
 void EnvelopeGraphControl::PaintMe()

@@ -8,6 +8,7 @@ class EditSession;
 #include <QtGui/QImage>
 #include <array>
 #include <functional>
+#include <vector>
 
 // The envelope graph: four segments through five breakpoints over a background picture.
 // Handles 1 (attack time), 2 (decay time and sustain level) and 4 (release time) are
@@ -81,6 +82,14 @@ private:
     // Marks what a move of the breakpoints from the places given changes in the picture.
     void StaleMoved(const Points& beforeX, const Points& beforeY);
     void DrawStale();
+    // Fills the area under the segment from (left, leftY) to (right, rightY) down to base, within
+    // part, from the shape kept for it.
+    void LayFill(int left, int leftY, int right, int rightY, int base, const QRect& part);
+    struct Fill {
+        int Width, LeftY, RightY, Base;
+        QImage Picture; // the fill colour at each pixel's coverage, from the segment's left end
+    };
+    std::vector<Fill> fills_;
     QRect stale_;   // the part of the picture not drawn for the present values
     // Columns From to To take the picture's column By to their left, in rows Top to Bottom,
     // before the stale part is drawn (By 0: none).
