@@ -374,13 +374,14 @@ void EnvelopeGraphControl::DrawEnvelope(QPainter& g, const QRect& part)
     }
     const QRect area = part & picture_.rect();
     uchar* const bits = picture_.bits(); // once: each scanLine() checks whether to detach
+    const qsizetype stride = picture_.bytesPerLine();
     for (int i = 0; i <= lineCount_ + 1; ++i) {
         if (!draggable_[size_t(i)])
             continue;
         const QPoint at(PointX[size_t(i)] - room, PointY[size_t(i)] - room);
         const QRect laid = QRect(at, dot_.size()) & area;
         for (int y = laid.top(); y <= laid.bottom(); ++y) {
-            auto* to = reinterpret_cast<quint32*>(bits + y * picture_.bytesPerLine());
+            auto* to = reinterpret_cast<quint32*>(bits + y * stride);
             const auto* from = reinterpret_cast<const quint32*>(dot_.constScanLine(y - at.y())) - at.x();
             for (int x = laid.left(); x <= laid.right(); ++x)
                 if (const quint32 c = from[x])
@@ -422,10 +423,12 @@ void EnvelopeGraphControl::DrawStale()
     // The background laid on a clear picture is the background: its pixels are copied.
     const bool copy = !background_.isNull() && background_.size() == picture_.size() && background_.format() == picture_.format();
     uchar* const bits = picture_.bits();
+    const qsizetype stride = picture_.bytesPerLine(), backgroundStride = background_.bytesPerLine();
     for (int y = part.top(); y <= part.bottom(); ++y) {
-        auto* to = reinterpret_cast<QRgb*>(bits + y * picture_.bytesPerLine()) + part.left();
+        auto* to = reinterpret_cast<QRgb*>(bits + y * stride) + part.left();
         if (copy)
-            std::memcpy(to, reinterpret_cast<const QRgb*>(background_.constScanLine(y)) + part.left(), size_t(part.width()) * 4);
+            std::memcpy(to, reinterpret_cast<const QRgb*>(background_.constBits() + y * backgroundStride) + part.left(),
+                        size_t(part.width()) * 4);
         else
             std::fill(to, to + part.width(), QRgb(0));
     }
@@ -475,7 +478,7 @@ void EnvelopeGraphControl::LayFill(int left, int leftY, int right, int rightY, i
         // Drawn once for this shape; a few dozen kept, the oldest forgotten first.
         if (fills_.size() >= 32)
             fills_.erase(fills_.begin());
-        Fill f{width, leftY, rightY, base, ZeltDraw::NewPicture(width, base + 1)};
+        Fill f{width, leftY, rightY, base, ZeltDraw::NewPicture(width, base + 1), {}};
         QPainter d(&f.Picture);
         d.setRenderHint(QPainter::Antialiasing);
         d.setPen(Qt::NoPen);
@@ -483,17 +486,51 @@ void EnvelopeGraphControl::LayFill(int left, int leftY, int right, int rightY, i
         const QPoint corners[] = {{0, leftY}, {width, rightY}, {width, base}, {0, base}};
         d.drawPolygon(corners, 4);
         d.end();
+        // Each row's covered columns, and within them the wholly covered ones (one run: the
+        // area under a segment is convex).
+        f.Rows.resize(size_t(f.Picture.height()));
+        for (int y = 0; y < f.Picture.height(); ++y) {
+            const auto* row = reinterpret_cast<const quint32*>(f.Picture.constScanLine(y));
+            Fill::Row& r = f.Rows[size_t(y)];
+            r = {width, -1, width, -1};
+            for (int x = 0; x < width; ++x) {
+                if (row[x] == 0)
+                    continue;
+                r.First = std::min(r.First, x);
+                r.Last = x;
+                if (qAlpha(row[x]) == 255) {
+                    r.WholeFirst = std::min(r.WholeFirst, x);
+                    r.WholeLast = x;
+                }
+            }
+        }
         fills_.push_back(std::move(f));
         kept = fills_.end() - 1;
     }
     const QImage& fill = kept->Picture;
     uchar* const bits = picture_.bits();
-    for (int y = area.top(); y <= area.bottom() && y < fill.height(); ++y) {
-        auto* to = reinterpret_cast<quint32*>(bits + y * picture_.bytesPerLine());
-        const auto* from = reinterpret_cast<const quint32*>(fill.constScanLine(y)) - left;
-        for (int x = area.left(); x <= area.right(); ++x)
+    const qsizetype stride = picture_.bytesPerLine(), fillStride = fill.bytesPerLine();
+    const quint32 colour = ZeltDraw::Rgb(0x5F4405).rgba();
+    auto blend = [](quint32* to, const quint32* from, int first, int last) {
+        for (int x = first; x <= last; ++x)
             if (const quint32 c = from[x])
-                to[x] = qAlpha(c) == 255 ? c : c + ByteMul(to[x], 255 - qAlpha(c));
+                to[x] = c + ByteMul(to[x], 255 - qAlpha(c));
+    };
+    for (int y = area.top(); y <= area.bottom() && y < fill.height(); ++y) {
+        const Fill::Row& r = kept->Rows[size_t(y)];
+        const int first = std::max(r.First + left, area.left()), last = std::min(r.Last + left, area.right());
+        if (first > last)
+            continue;
+        auto* to = reinterpret_cast<quint32*>(bits + y * stride);
+        const auto* from = reinterpret_cast<const quint32*>(fill.constBits() + y * fillStride) - left;
+        const int wholeFirst = std::max(r.WholeFirst + left, first), wholeLast = std::min(r.WholeLast + left, last);
+        if (wholeFirst > wholeLast) {
+            blend(to, from, first, last);
+            continue;
+        }
+        blend(to, from, first, wholeFirst - 1);
+        std::fill(to + wholeFirst, to + wholeLast + 1, colour);
+        blend(to, from, wholeLast + 1, last);
     }
 }
 

@@ -88,6 +88,10 @@ private:
     struct Fill {
         int Width, LeftY, RightY, Base;
         QImage Picture; // the fill colour at each pixel's coverage, from the segment's left end
+        struct Row {
+            int First, Last, WholeFirst, WholeLast; // covered columns, wholly covered ones
+        };
+        std::vector<Row> Rows;
     };
     std::vector<Fill> fills_;
     QRect stale_;   // the part of the picture not drawn for the present values
