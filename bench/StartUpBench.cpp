@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 #include <benchmark/benchmark.h>
 #include <poll.h>
@@ -15,9 +16,11 @@
 #include <xcb/xcb.h>
 
 // A program started as the user starts it, timed until its first window is mapped on an X
-// display: the editor itself, and an empty Qt Widgets window of the same size to compare with.
-// The display is an Xvfb of the benchmark's own; the editor finds the JACK server of the tests
-// when ZOR_JACK=1, else none.
+// display (the editor's splash), and until its main window is mapped and painted (its pixels
+// on screen: the event loop has handled the window's first expose and waits for input): the
+// editor itself, and an empty Qt Widgets window of the size of the splash to compare with (its
+// one window is its first and its main one). The display is an Xvfb of the benchmark's own;
+// the editor finds the JACK server of the tests when ZOR_JACK=1, else none.
 namespace {
 class Display {
 public:
@@ -63,8 +66,9 @@ public:
             free(e);
     }
 
-    // Waits for the first top-level window to be mapped; its size, or 0x0 after the time.
-    QSize WaitForMap(int ms)
+    // Waits for a top-level window at least minimum in size to be mapped; its size, or 0x0
+    // after the time. window: the one mapped.
+    QSize WaitForMap(int ms, QSize minimum = QSize(1, 1), xcb_window_t* window = nullptr)
     {
         QElapsedTimer t;
         t.start();
@@ -77,6 +81,10 @@ public:
                     xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(conn_, xcb_get_geometry(conn_, w), nullptr);
                     const QSize size = g ? QSize(g->width, g->height) : QSize(0, 0);
                     free(g);
+                    if (size.width() < minimum.width() || size.height() < minimum.height())
+                        continue;
+                    if (window)
+                        *window = w;
                     return size;
                 }
             }
@@ -84,6 +92,31 @@ public:
             poll(&p, 1, 50);
         }
         return {0, 0};
+    }
+
+    // Waits until window shows something other than the server's black at its middle (the
+    // program painted it: its event loop handled the window's first expose and is back to
+    // waiting for input); false after the time.
+    bool WaitForPainted(xcb_window_t window, QSize size, int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            xcb_get_image_reply_t* r = xcb_get_image_reply(
+                conn_, xcb_get_image(conn_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, int16_t(size.width() / 2), int16_t(size.height() / 2), 1, 1, ~0u),
+                nullptr);
+            bool painted = false;
+            if (r) {
+                const uint8_t* data = xcb_get_image_data(r);
+                for (int i = 0; i < xcb_get_image_data_length(r) && i < 3; ++i)
+                    painted = painted || data[i] != 0;
+                free(r);
+            }
+            if (painted)
+                return true;
+            usleep(2000);
+        }
+        return false;
     }
 
     ~Display()
@@ -142,8 +175,14 @@ public:
         }
     }
 
-    // Seconds to the first window, or a negative value (and error) when none came.
-    double Once()
+    struct Times {
+        double FirstWindow = -1; // seconds to the first window mapped
+        double Ready = -1;       // to the main window mapped and painted
+    };
+    // The times of one start, negative (and error) when a window did not come. mainWindow: the
+    // least size of the main window, which comes after the first one (none: the first window
+    // is the main one).
+    Times Once(QSize mainWindow = QSize())
     {
         Display& d = display();
         d.Drain();
@@ -154,15 +193,24 @@ public:
         QElapsedTimer clock;
         clock.start();
         p.start(exe_, {});
-        const QSize size = d.WaitForMap(30000);
-        const double seconds = double(clock.nsecsElapsed()) / 1e9;
-        p.kill();
-        p.waitForFinished(10000);
+        Times times;
+        xcb_window_t window = 0;
+        const QSize size = d.WaitForMap(30000, QSize(1, 1), &window);
+        times.FirstWindow = double(clock.nsecsElapsed()) / 1e9;
+        QSize main = size;
         if (size != QSize(550, 260)) {
             error = "no 550x260 window was mapped: " + std::to_string(size.width()) + "x" + std::to_string(size.height());
-            return -1;
+            times.FirstWindow = -1;
+        } else if (mainWindow.isValid() && (main = d.WaitForMap(30000, mainWindow, &window)).isEmpty()) {
+            error = "no main window was mapped";
+        } else if (!d.WaitForPainted(window, main, 30000)) {
+            error = "the main window was not painted";
+        } else {
+            times.Ready = double(clock.nsecsElapsed()) / 1e9;
         }
-        return seconds;
+        p.kill();
+        p.waitForFinished(10000);
+        return times;
     }
 
 private:
@@ -185,9 +233,11 @@ double Median(std::vector<double> v)
     return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-// The editor against an empty Qt Widgets window of the same size, started by turns (empty
-// window, editor, empty window, ...) so that both meet the same machine; each iteration is one
-// pair, its time the editor's. The counters give both medians and their ratio.
+// The editor against an empty Qt Widgets window of the size of its splash, started by turns
+// (empty window, editor, empty window, ...) so that both meet the same machine; each iteration
+// is one pair, its time the editor's to its first window. The counters give both medians to the
+// first window and their ratio, and to the main window painted, waiting for input (the editor's main window
+// is the one at least 800 x 500 that comes after the splash; the empty window's is its one).
 void BM_StartUpEditorAgainstEmptyWindow(benchmark::State& state)
 {
     Starter editor(Built("virir_editor")), empty(Built("bench/zor_empty_window"));
@@ -195,22 +245,28 @@ void BM_StartUpEditorAgainstEmptyWindow(benchmark::State& state)
         state.SkipWithError((editor.error + empty.error).c_str());
         return;
     }
-    std::vector<double> editorTimes, emptyTimes;
+    std::vector<double> editorTimes, emptyTimes, editorReady, emptyReady;
     for (auto _ : state) {
-        const double e = empty.Once();
-        const double t = editor.Once();
-        if (e < 0 || t < 0) {
+        const Starter::Times e = empty.Once();
+        const Starter::Times t = editor.Once(QSize(800, 500));
+        if (e.Ready < 0 || t.Ready < 0) {
             state.SkipWithError((editor.error + empty.error).c_str());
             break;
         }
-        emptyTimes.push_back(e);
-        editorTimes.push_back(t);
-        state.SetIterationTime(t);
+        emptyTimes.push_back(e.FirstWindow);
+        editorTimes.push_back(t.FirstWindow);
+        emptyReady.push_back(e.Ready);
+        editorReady.push_back(t.Ready);
+        state.SetIterationTime(t.FirstWindow);
     }
     const double m = Median(editorTimes), n = Median(emptyTimes);
     state.counters["editor_median_ms"] = m * 1000;
     state.counters["empty_median_ms"] = n * 1000;
     state.counters["ratio"] = n > 0 ? m / n : 0;
+    const double r = Median(editorReady), q = Median(emptyReady);
+    state.counters["editor_ready_median_ms"] = r * 1000;
+    state.counters["empty_ready_median_ms"] = q * 1000;
+    state.counters["ready_ratio"] = q > 0 ? r / q : 0;
 }
 }
 

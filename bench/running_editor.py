@@ -2,12 +2,14 @@
 """Main-thread CPU of the running editor per received value and per drag step.
 
     bench/running_editor.py <build dir> [received|drag|both] [--count N] [--perf FILE] [--strace FILE]
-                            [--callgrind DIR]
+                            [--callgrind DIR] [--nrpn N,M,...] [--floor]
 
 Starts a JACK server with the dummy driver (a name of its own), an Xvfb, the simulated
 instrument and the built editor connected to it, with the main window open. Then:
-  received  the instrument sends N NRPNs (the Resonance knob) ten a second, twice: values the
-            editor has not drawn yet ("first time"), then the same values again;
+  received  the instrument sends N NRPNs (the Resonance knob, or each of the NRPNs --nrpn gives,
+            in turn) ten a second, twice: values the editor has not drawn yet ("first time"),
+            then the same values again; with several NRPNs each figure is also given against
+            the first NRPN's (--nrpn 42,23: an envelope's knob against a plain one);
   drag      xdotool holds the Resonance knob and moves the pointer over it ten times a second,
             N moves; only the moves that made the editor send a value are counted.
 The figure is the main thread's own CPU time (/proc/<pid>/task/<pid>/schedstat, first field)
@@ -21,12 +23,16 @@ values and moves come 2.5 a second, so that each is handled before the next). Th
 divided by the values the profile holds (the session's calls for them), which also shows that
 each value was stored. After each received run the screen just before and after the last value
 is compared: the knob and the status line must have changed.
+--floor then runs bench's zor_repaint_floor (one empty 40 x 40 widget repainted for each byte
+that arrives on its standard input, a socket) on the same display the same way, N bytes, and
+gives each received figure against its figure per byte: the least Qt and X cost for a repaint.
 A run ends when the editor's main thread has gone idle, not before it handled the last value.
 """
 import os
 import re
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -133,6 +139,58 @@ def paced(count, step, every=0.1):
     return time.monotonic() - start
 
 
+def run_floor(build, env, wrapper, cg_dir, count, every, figures):
+    """The repaint floor: zor_repaint_floor on the editor's display, count bytes on its socket, each
+    a repaint of an empty 40 x 40 widget; its figure per byte against the editor's per value."""
+    exe = os.path.join(build, "bench", "zor_repaint_floor")
+    mine, theirs = socket.socketpair()
+    # The event loop and the display connection the editor gives itself.
+    fenv = dict(env, QT_QPA_PLATFORM="xcb", QT_NO_GLIB="1", QT_XCB_NO_MITSHM="1")
+    proc = subprocess.Popen(wrapper + [exe], stdin=theirs, env=fenv, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    theirs.close()
+    try:
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Repaint floor"], env=env,
+                       capture_output=True, timeout=600 if cg_dir else 60)
+        time.sleep(10 if cg_dir else 2)
+        pid = proc.pid
+        if cg_dir:
+            subprocess.run(["callgrind_control", "-i", "on", str(pid)], capture_output=True)
+            time.sleep(1)
+        rate = idle_rate(pid)
+        l0, c0 = load(), cpu_ns(pid)
+        span = paced(count, lambda i: mine.send(b"x"), every)
+        span += settled(pid)
+        used = cpu_ns(pid) - c0
+        per = (used - rate * span) / count / 1e6
+        print(f"floor: {per:.3f} ms per byte (idle {rate / 1e6:.3f} ms/s, load {l0}..{load()})", flush=True)
+        instr = None
+        if cg_dir:
+            subprocess.run(["callgrind_control", "-i", "off", str(pid)], capture_output=True)
+            subprocess.run(["callgrind_control", "-d", "floor", str(pid)], capture_output=True)
+            main_file = next((os.path.join(cg_dir, n) for n in sorted(os.listdir(cg_dir))
+                              if re.fullmatch(rf"callgrind\.out\.{pid}\.\d+-01", n)), None)
+            if main_file:
+                with open(main_file) as f:
+                    total = next((int(l.split()[1]) for l in f if l.startswith("totals:")), 0)
+                repaints = calls_into(main_file, "QWidgetRepaintManager::paintAndFlush")
+                instr = total / max(repaints, 1)
+                print(f"  floor: {instr / 1000:.1f}k instructions per byte on the main thread ({repaints} repaints "
+                      f"of {count} bytes in the profile; {os.path.basename(main_file)})", flush=True)
+        for label, (ms, value_instr) in figures.items():
+            text = f"received {label} against the floor: {ms:.3f} / {per:.3f} ms ({ms / per if per > 0 else 0:.2f}x)"
+            if instr and value_instr:
+                text += f", {value_instr / 1000:.1f}k / {instr / 1000:.1f}k instructions ({value_instr / instr:.2f}x)"
+            print(text, flush=True)
+    finally:
+        mine.close()
+        proc.terminate()
+        try:
+            proc.wait(10)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+
+
 def main():
     args = sys.argv[1:]
     if not args:
@@ -143,6 +201,8 @@ def main():
     perf_out = args[args.index("--perf") + 1] if "--perf" in args else None
     strace_out = args[args.index("--strace") + 1] if "--strace" in args else None
     cg_dir = os.path.abspath(args[args.index("--callgrind") + 1]) if "--callgrind" in args else None
+    nrpns = [int(n) for n in args[args.index("--nrpn") + 1].split(",")] if "--nrpn" in args else [NRPN]
+    floor = "--floor" in args
     editor = os.path.join(build, "virir_editor")
     sim_exe = os.path.join(build, "tools", "siminstrument", "siminstrument")
     for other in ("build-test", "build-dev"):  # a build without tests: a test build's instrument
@@ -190,6 +250,12 @@ def main():
             os.link(editor, exe)
         except OSError:
             shutil.copy(editor, exe)
+        # Its pictures (the knobs' films, the panel's background) lie beside it, as installed:
+        # without them the panel draws no knob, and a value costs less than it does a user.
+        resources = os.path.join(build, "resources")
+        if not os.path.isdir(resources):
+            sys.exit(f"no pictures beside the editor: {resources}")
+        os.symlink(resources, os.path.join(app, "resources"))
         with open(os.path.join(app, "zeltdsimphx.ini"), "w") as f:
             f.write(f"0\n0\n0\n{source}\n\n{destination}\noff\non\noff\noff\n")
         eenv = dict(xenv, QT_QPA_PLATFORM="xcb", HOME=home, XDG_CONFIG_HOME=home + "/config", XDG_RUNTIME_DIR=home)
@@ -228,10 +294,12 @@ def main():
         every = 0.4 if cg_dir else 0.1
         dumps = [0]
 
+        figures = {}  # label: (ms per value, main-thread instructions per value)
+
         def instructions(label, per, moves=None):
             """The last dump's instructions per value: the main thread's (file -01) and all threads'."""
             if not cg_dir:
-                return
+                return None
             dumps[0] += 1
             main_thread, total, main_file = 0, 0, None
             for name in os.listdir(cg_dir):
@@ -258,6 +326,7 @@ def main():
                 print(f"  {label}: NOT EVERY VALUE WAS STORED", flush=True)
             if moves:
                 print(f"  {label}: {main_thread / moves / 1000:.1f}k instructions per move on the main thread", flush=True)
+            return main_thread / max(taken, 1)
 
         def start_tools():
             extra = []
@@ -282,43 +351,62 @@ def main():
         knob = f"{WIDTH}x{HEIGHT}+{knob_x}+{knob_y}"
         shots = [os.path.join(tmp, "before.png"), os.path.join(tmp, "after.png")]
 
-        def send(values, i):
+        def send(nrpn, values, i):
             # The screen just before the last value, to hold against the screen after it.
             if i == len(values) - 1:
                 grab(xenv, shots[0])
-            sim.command(f"nrpn {NRPN} {values[i]}")
+            sim.command(f"nrpn {nrpn} {values[i]}")
 
-        def shown(label, pending):
+        def shown(label, nrpn):
             """That the last value reached the screen: the knob changed, and the status line."""
             grab(xenv, shots[1])
-            in_knob, everywhere = differing(*shots, knob), differing(*shots)
+            everywhere = differing(*shots)
+            if nrpn != NRPN:
+                # Another knob (and its graph): the screen changed, in more than one place.
+                print(f"  {label}: the last value changed {everywhere} pixels", flush=True)
+                if everywhere <= 0:
+                    print(f"  {label}: THE LAST VALUE DID NOT SHOW", flush=True)
+                return
+            in_knob = differing(*shots, knob)
             print(f"  {label}: the last value changed {in_knob} pixels of the knob and {everywhere - in_knob} "
                   f"elsewhere (the status line)", flush=True)
             if in_knob <= 0 or everywhere - in_knob <= 0:
                 print(f"  {label}: THE LAST VALUE DID NOT SHOW", flush=True)
 
-        def received(label, values, tools=False):
+        def received(label, nrpn, values, tools=False):
             rate = idle_rate(pid)
             extra = start_tools() if tools else []
             counting(True)
             l0, c0 = load(), cpu_ns(pid)
-            span = paced(len(values), lambda i: send(values, i), every)
+            span = paced(len(values), lambda i: send(nrpn, values, i), every)
             span += settled(pid)
             used = cpu_ns(pid) - c0
             counting(False, label.replace(" ", "-"))
-            shown(f"received {label}", values)
+            shown(f"received {label}", nrpn)
             for p in extra:
                 p.send_signal(signal.SIGINT)
                 p.wait()
             per = (used - rate * span) / len(values) / 1e6
             print(f"received {label}: {per:.3f} ms per value (idle {rate / 1e6:.3f} ms/s, load {l0}..{load()})",
                   flush=True)
-            instructions(f"received {label}", len(values))
+            figures[label] = (per, instructions(f"received {label}", len(values)))
 
         if mode in ("received", "both"):
             values = [(7 * i + 3) % 128 for i in range(count)]
-            received("first time", values, tools=True)
-            received("again", values)
+            for n, nrpn in enumerate(nrpns):
+                name = "" if nrpns == [NRPN] else f"NRPN {nrpn} "
+                received(name + "first time", nrpn, values, tools=n == 0)
+                received(name + "again", nrpn, values)
+            if len(nrpns) > 1:
+                for when in ("first time", "again"):
+                    ms, instr = figures[f"NRPN {nrpns[0]} {when}"]
+                    for nrpn in nrpns[1:]:
+                        ms2, instr2 = figures[f"NRPN {nrpn} {when}"]
+                        text = f"received {when}: NRPN {nrpn} against NRPN {nrpns[0]}: " \
+                               f"{ms2:.3f} / {ms:.3f} ms ({ms2 / ms if ms > 0 else 0:.2f}x)"
+                        if instr and instr2:
+                            text += f", {instr2 / 1000:.1f}k / {instr / 1000:.1f}k instructions ({instr2 / instr:.2f}x)"
+                        print(text, flush=True)
 
         if mode in ("drag", "both"):
             # The knob turns around the middle of its width; two places on a circle around it.
@@ -351,6 +439,8 @@ def main():
                 instructions("drag", steps, count)
             else:
                 print("drag: no move sent a value", flush=True)
+        if floor:
+            run_floor(build, xenv, cmd[:-1], cg_dir, count, every, figures)
     finally:
         for p in reversed(children):
             if p.poll() is None:

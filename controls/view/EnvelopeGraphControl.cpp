@@ -9,7 +9,10 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPolygon>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 EnvelopeGraphControl::EnvelopeGraphControl(QWidget* parent) : ZeltControl(parent)
 {
@@ -44,7 +47,31 @@ void EnvelopeGraphControl::Initialize(int left, int top, int width, int height, 
         } else {
             background_.fill(ZeltDraw::Rgb(0x1A1A1A)); // no background picture: a plain dark field
         }
+        opaque_ = true;
+        for (int y = 0; y < background_.height() && opaque_; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(background_.constScanLine(y));
+            opaque_ = std::all_of(line, line + background_.width(), [](QRgb c) { return qAlpha(c) == 255; });
+        }
     }
+    // The columns of the background that are all alike (within its frame): the envelope drawn
+    // there moved sideways is the picture moved sideways.
+    auto sameColumn = [&](int x, int as) {
+        for (int y = 0; y < background_.height(); ++y)
+            if (background_.pixel(x, y) != background_.pixel(as, y))
+                return false;
+        return true;
+    };
+    plainLeft_ = 0;
+    plainRight_ = -1;
+    if (!background_.isNull()) {
+        const int middle = background_.width() / 2;
+        plainLeft_ = plainRight_ = middle;
+        while (plainLeft_ > 0 && sameColumn(plainLeft_ - 1, middle))
+            --plainLeft_;
+        while (plainRight_ + 1 < background_.width() && sameColumn(plainRight_ + 1, middle))
+            ++plainRight_;
+    }
+    shift_ = {};
     fixedLevel_[1] = fixedLevel_[3] = fixedLevel_[4] = true;
     draggable_[1] = draggable_[2] = draggable_[4] = true;
     maxX_ = 127;
@@ -54,6 +81,7 @@ void EnvelopeGraphControl::Initialize(int left, int top, int width, int height, 
     picture_ = ZeltDraw::NewPicture(GraphWidth, GraphHeight);
     SetValueY(1, 127);
     SetValueX(3, 80);
+    stale_ = picture_.rect();
 }
 
 void EnvelopeGraphControl::InitializePar(int attack, int decay, int sustain, int release)
@@ -81,19 +109,95 @@ void EnvelopeGraphControl::SetValueX(int point, int time)
 {
     if (point < 1 || point > 12)
         return;
+    const Points beforeX = PointX;
     ValueX[size_t(point)] = time;
     for (size_t i = 1; i <= 10; ++i)
         PointX[i] = int(std::trunc(double(PointX[i - 1]) + double(ValueX[i]) * double(Scale)));
+    StaleMoved(beforeX, PointY);
 }
 
 void EnvelopeGraphControl::SetValueY(int point, int level)
 {
     if (point < 0 || point > 12 || level < minY_ || level > maxY_)
         return;
+    const Points beforeY = PointY;
     ValueY[size_t(point)] = level;
     ValueY[3] = ValueY[2];
     for (size_t i = 0; i <= 10; ++i)
         PointY[i] = int(std::trunc(double(GraphHeight - 3) - double(ValueY[i]) * double(Scale)));
+    StaleMoved(PointX, beforeY);
+}
+
+void EnvelopeGraphControl::StaleMoved(const Points& beforeX, const Points& beforeY)
+{
+    const QRect whole(0, 0, GraphWidth, GraphHeight);
+    const int last = std::min(lineCount_ + 1, 10);
+    auto moved = [&](int i) { return PointX[size_t(i)] != beforeX[size_t(i)] || PointY[size_t(i)] != beforeY[size_t(i)]; };
+    // The held value's text shows the value, moved or not.
+    if (Down) {
+        stale_ = whole;
+        return;
+    }
+    // A base line of the filled area that is not level, or moves, changes the area all along it.
+    const bool level = beforeY[0] == beforeY[size_t(last)] && PointY[0] == PointY[size_t(last)] && PointY[0] == beforeY[0];
+    if (!level) {
+        bool any = false;
+        for (int i = 0; i <= last && !any; ++i)
+            any = moved(i);
+        if (any)
+            stale_ = whole;
+        return;
+    }
+    // Each segment that moved, before and after, down to the base line it is filled to, with
+    // room for the antialiased edges and the handles. A level segment moved sideways whole
+    // changes only at its ends (the sustain's when the attack or decay time changes).
+    const int base = PointY[0];
+    constexpr int room = 3;
+    auto stale = [&](int left, int right, int top, int bottom) {
+        stale_ |= QRect(QPoint(left - room, std::min(top, base) - room), QPoint(right + room, std::max(bottom, base) + room)) & whole;
+    };
+    // A time that moves its point and every later one by the same distance (the later times
+    // are widths) moves the rest of the envelope sideways: over the background's plain columns
+    // it is moved as it is drawn, and only the segment before the point is drawn anew.
+    int first = 0;
+    while (first <= last && !moved(first))
+        ++first;
+    if (first > 0 && first <= last && stale_.isEmpty() && shift_.By == 0) {
+        const int by = PointX[size_t(first)] - beforeX[size_t(first)];
+        bool sideways = by != 0;
+        int top = base;
+        for (int i = first; i <= last && sideways; ++i) {
+            sideways = PointX[size_t(i)] - beforeX[size_t(i)] == by && PointY[size_t(i)] == beforeY[size_t(i)];
+            top = std::min(top, PointY[size_t(i)]);
+        }
+        // The columns from just after the point to the envelope's end, taken from within the
+        // plain columns.
+        const int from = std::max(PointX[size_t(first)], beforeX[size_t(first)]) + room + 1;
+        const int end = std::max(PointX[size_t(last)], beforeX[size_t(last)]) + room;
+        if (sideways && from - std::max(by, 0) >= plainLeft_ && end - std::min(by, 0) <= plainRight_) {
+            if (end >= from)
+                shift_ = {from, end, by, std::max(top - room, 0), std::min(base + room, GraphHeight - 1)};
+            stale(std::min(PointX[size_t(first - 1)], beforeX[size_t(first - 1)]), from - 1 - room,
+                  std::min({PointY[size_t(first - 1)], PointY[size_t(first)]}), base);
+            return;
+        }
+    }
+    for (int i = 0; i < last; ++i) {
+        const size_t a = size_t(i), b = a + 1;
+        if (!moved(i) && !moved(i + 1))
+            continue;
+        if (PointY[a] == PointY[b] && beforeY[a] == beforeY[b] && PointY[a] == beforeY[a]
+            && PointX[a] - beforeX[a] == PointX[b] - beforeX[b]) {
+            for (const size_t end : {a, b})
+                stale(std::min(PointX[end], beforeX[end]), std::max(PointX[end], beforeX[end]), PointY[end], PointY[end]);
+            continue;
+        }
+        for (const bool now : {false, true}) {
+            const Points& x = now ? PointX : beforeX;
+            const Points& y = now ? PointY : beforeY;
+            stale(std::min(x[a], x[b]), std::max(x[a], x[b]), std::min(y[a], y[b]), std::max(y[a], y[b]));
+        }
+    }
 }
 
 void EnvelopeGraphControl::SetValue(int stage, int value)
@@ -110,15 +214,27 @@ void EnvelopeGraphControl::SetValue(int stage, int value)
 
 void EnvelopeGraphControl::ShowLater()
 {
-    // Drawn when painted: a burst of values draws the graph once, at the next frame.
-    stale_ = true;
-    FrameUpdates::Update(this);
+    // Drawn when painted: a burst of values draws the graph once, at the next frame. A value
+    // that moves no breakpoint by a pixel changes nothing.
+    if (stale_.isEmpty() && shift_.By == 0)
+        return;
+    if (Changed)
+        Changed();
+    else
+        FrameUpdates::Update(this);
 }
 
 const QImage& EnvelopeGraphControl::Picture()
 {
-    if (stale_)
-        PaintMeP();
+    if (!stale_.isEmpty() || shift_.By != 0)
+        DrawStale();
+    return picture_;
+}
+
+const QImage& EnvelopeGraphControl::TakePicture(QRect& changed)
+{
+    Picture();
+    changed = std::exchange(untaken_, QRect());
     return picture_;
 }
 
@@ -151,7 +267,10 @@ void EnvelopeGraphControl::ValueChangedY(int point, int level)
 
 void EnvelopeGraphControl::ReDraw(bool)
 {
-    update();
+    if (Changed)
+        Changed();
+    else
+        update();
 }
 
 bool EnvelopeGraphControl::MouseDown(int x, int y)
@@ -211,6 +330,7 @@ void EnvelopeGraphControl::MouseUp(int, int)
 {
     DragOn = false;
     Down = false;
+    stale_ = QRect(0, 0, GraphWidth, GraphHeight);
     if (hasBackground_)
         PaintMeP();
     else
@@ -218,17 +338,56 @@ void EnvelopeGraphControl::MouseUp(int, int)
     ReDraw(false);
 }
 
-void EnvelopeGraphControl::DrawEnvelope(QPainter& g)
+namespace {
+// A premultiplied pixel times an alpha, rounded as the raster engine does.
+quint32 ByteMul(quint32 x, quint32 a)
 {
+    quint32 t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+    x &= 0xff00ff00;
+    return x | t;
+}
+}
+
+void EnvelopeGraphControl::DrawEnvelope(QPainter& g, const QRect& part)
+{
+    constexpr int room = 3; // an antialiased line's and a handle's pixels around their points
     g.setPen(ZeltDraw::Rgb(0xC9910E));
-    for (int i = 0; i <= lineCount_; ++i)
-        g.drawLine(PointX[size_t(i)], PointY[size_t(i)], PointX[size_t(i + 1)], PointY[size_t(i + 1)]);
-    g.setPen(Qt::NoPen);
-    g.setBrush(ZeltDraw::Rgb(0xC9910E));
-    for (int i = 0; i <= lineCount_ + 1; ++i)
-        if (draggable_[size_t(i)])
-            g.drawEllipse(QRectF(PointX[size_t(i)] - 2, PointY[size_t(i)] - 2, 4, 4));
-    g.setBrush(Qt::NoBrush);
+    for (int i = 0; i <= lineCount_; ++i) {
+        const QPoint a(PointX[size_t(i)], PointY[size_t(i)]), b(PointX[size_t(i + 1)], PointY[size_t(i + 1)]);
+        if (QRect(a, b).normalized().adjusted(-room, -room, room, room).intersects(part))
+            g.drawLine(a, b);
+    }
+    // The handles: the dot the painter fills, its colour at each pixel's coverage, drawn once and
+    // laid at each handle as the painter lays a solid colour (a path filled per handle and value
+    // cost more than the rest of the graph).
+    if (dot_.isNull()) {
+        dot_ = ZeltDraw::NewPicture(2 * room + 1, 2 * room + 1);
+        QPainter d(&dot_);
+        d.setRenderHint(QPainter::Antialiasing);
+        d.setPen(Qt::NoPen);
+        d.setBrush(ZeltDraw::Rgb(0xC9910E));
+        d.drawEllipse(QRectF(room - 2, room - 2, 4, 4));
+    }
+    const QRect area = part & picture_.rect();
+    uchar* const bits = picture_.bits(); // once: each scanLine() checks whether to detach
+    const qsizetype stride = picture_.bytesPerLine();
+    for (int i = 0; i <= lineCount_ + 1; ++i) {
+        if (!draggable_[size_t(i)])
+            continue;
+        const QPoint at(PointX[size_t(i)] - room, PointY[size_t(i)] - room);
+        const QRect laid = QRect(at, dot_.size()) & area;
+        for (int y = laid.top(); y <= laid.bottom(); ++y) {
+            auto* to = reinterpret_cast<quint32*>(bits + y * stride);
+            const auto* from = reinterpret_cast<const quint32*>(dot_.constScanLine(y - at.y())) - at.x();
+            for (int x = laid.left(); x <= laid.right(); ++x)
+                if (const quint32 c = from[x])
+                    to[x] = c + ByteMul(to[x], 255 - qAlpha(c));
+        }
+    }
     if (Down && DownIndex >= 0 && DownIndex <= 12) {
         const size_t k = size_t(DownIndex);
         g.setPen(ZeltDraw::Rgb(0xF4CFA6));
@@ -240,30 +399,147 @@ void EnvelopeGraphControl::DrawEnvelope(QPainter& g)
 
 void EnvelopeGraphControl::PaintMeP()
 {
-    stale_ = false;
-    if (picture_.isNull())
+    stale_ = picture_.rect();
+    DrawStale();
+}
+
+void EnvelopeGraphControl::DrawStale()
+{
+    const QRect part = std::exchange(stale_, QRect()) & picture_.rect();
+    const Shift shift = std::exchange(shift_, Shift{});
+    if (shift.By != 0 && part != picture_.rect()) {
+        // The rows the envelope's moved part lies on, moved sideways over the plain columns.
+        const int width = shift.To - shift.From + 1;
+        auto* bits = picture_.bits();
+        for (int y = shift.Top; y <= shift.Bottom; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(bits + y * picture_.bytesPerLine());
+            std::memmove(row + shift.From, row + shift.From - shift.By, size_t(width) * 4);
+        }
+        untaken_ |= QRect(shift.From, shift.Top, width, shift.Bottom - shift.Top + 1);
+    }
+    if (part.isEmpty())
         return;
-    picture_.fill(Qt::transparent);
-    QPainter g(&picture_);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setRenderHint(QPainter::TextAntialiasing);
-    if (!background_.isNull())
-        g.drawImage(QPoint(0, 0), background_);
-    QPolygon poly;
-    for (int i = 0; i <= 4; ++i)
-        poly << QPoint(PointX[size_t(i)], PointY[size_t(i)]);
-    g.setPen(Qt::NoPen);
-    g.setBrush(ZeltDraw::Rgb(0x5F4405));
-    g.drawPolygon(poly);
-    g.setBrush(Qt::NoBrush);
-    DrawEnvelope(g);
+    untaken_ |= part;
+    // The background laid on a clear picture is the background: its pixels are copied.
+    const bool copy = !background_.isNull() && background_.size() == picture_.size() && background_.format() == picture_.format();
+    uchar* const bits = picture_.bits();
+    const qsizetype stride = picture_.bytesPerLine(), backgroundStride = background_.bytesPerLine();
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        auto* to = reinterpret_cast<QRgb*>(bits + y * stride) + part.left();
+        if (copy)
+            std::memcpy(to, reinterpret_cast<const QRgb*>(background_.constBits() + y * backgroundStride) + part.left(),
+                        size_t(part.width()) * 4);
+        else
+            std::fill(to, to + part.width(), QRgb(0));
+    }
+    const int base = PointY[0];
+    bool inSteps = copy && base == PointY[4];
+    for (size_t i = 0; i < 4 && inSteps; ++i)
+        inSteps = PointX[i] <= PointX[i + 1] && PointY[i] <= base;
+    if (inSteps) {
+        // The filled area segment by segment, each down to the base line between its points'
+        // columns: these are pixel edges, so each pixel is covered as by the whole area. Each
+        // segment's fill is laid from its kept shape, as the painter lays a solid colour.
+        for (size_t i = 0; i < 4; ++i)
+            LayFill(PointX[i], PointY[i], PointX[i + 1], PointY[i + 1], base, part);
+    } else {
+        QPainter g(&picture_);
+        g.setClipRect(part);
+        g.setRenderHint(QPainter::Antialiasing);
+        if (!copy && !background_.isNull())
+            g.drawImage(QPoint(0, 0), background_);
+        g.setPen(Qt::NoPen);
+        g.setBrush(ZeltDraw::Rgb(0x5F4405));
+        QPolygon poly;
+        for (size_t i = 0; i <= 4; ++i)
+            poly << QPoint(PointX[i], PointY[i]);
+        g.drawPolygon(poly);
+    }
+    // The lines on the whole picture, clipped: a line cut at the picture's edge is laid
+    // otherwise than one cut by the clip.
+    QPainter lines(&picture_);
+    lines.setClipRect(part);
+    lines.setRenderHint(QPainter::Antialiasing);
+    lines.setRenderHint(QPainter::TextAntialiasing);
+    DrawEnvelope(lines, part);
+}
+
+void EnvelopeGraphControl::LayFill(int left, int leftY, int right, int rightY, int base, const QRect& part)
+{
+    const int top = std::min(leftY, rightY);
+    const QRect area = QRect(QPoint(left, top), QPoint(right - 1, base)) & part & picture_.rect();
+    if (right <= left || area.isEmpty())
+        return;
+    const int width = right - left;
+    auto kept = std::find_if(fills_.begin(), fills_.end(), [&](const Fill& f) {
+        return f.Width == width && f.LeftY == leftY && f.RightY == rightY && f.Base == base;
+    });
+    if (kept == fills_.end()) {
+        // Drawn once for this shape; a few dozen kept, the oldest forgotten first.
+        if (fills_.size() >= 32)
+            fills_.erase(fills_.begin());
+        Fill f{width, leftY, rightY, base, ZeltDraw::NewPicture(width, base + 1), {}};
+        QPainter d(&f.Picture);
+        d.setRenderHint(QPainter::Antialiasing);
+        d.setPen(Qt::NoPen);
+        d.setBrush(ZeltDraw::Rgb(0x5F4405));
+        const QPoint corners[] = {{0, leftY}, {width, rightY}, {width, base}, {0, base}};
+        d.drawPolygon(corners, 4);
+        d.end();
+        // Each row's covered columns, and within them the wholly covered ones (one run: the
+        // area under a segment is convex).
+        f.Rows.resize(size_t(f.Picture.height()));
+        for (int y = 0; y < f.Picture.height(); ++y) {
+            const auto* row = reinterpret_cast<const quint32*>(f.Picture.constScanLine(y));
+            Fill::Row& r = f.Rows[size_t(y)];
+            r = {width, -1, width, -1};
+            for (int x = 0; x < width; ++x) {
+                if (row[x] == 0)
+                    continue;
+                r.First = std::min(r.First, x);
+                r.Last = x;
+                if (qAlpha(row[x]) == 255) {
+                    r.WholeFirst = std::min(r.WholeFirst, x);
+                    r.WholeLast = x;
+                }
+            }
+        }
+        fills_.push_back(std::move(f));
+        kept = fills_.end() - 1;
+    }
+    const QImage& fill = kept->Picture;
+    uchar* const bits = picture_.bits();
+    const qsizetype stride = picture_.bytesPerLine(), fillStride = fill.bytesPerLine();
+    const quint32 colour = ZeltDraw::Rgb(0x5F4405).rgba();
+    auto blend = [](quint32* to, const quint32* from, int first, int last) {
+        for (int x = first; x <= last; ++x)
+            if (const quint32 c = from[x])
+                to[x] = c + ByteMul(to[x], 255 - qAlpha(c));
+    };
+    for (int y = area.top(); y <= area.bottom() && y < fill.height(); ++y) {
+        const Fill::Row& r = kept->Rows[size_t(y)];
+        const int first = std::max(r.First + left, area.left()), last = std::min(r.Last + left, area.right());
+        if (first > last)
+            continue;
+        auto* to = reinterpret_cast<quint32*>(bits + y * stride);
+        const auto* from = reinterpret_cast<const quint32*>(fill.constBits() + y * fillStride) - left;
+        const int wholeFirst = std::max(r.WholeFirst + left, first), wholeLast = std::min(r.WholeLast + left, last);
+        if (wholeFirst > wholeLast) {
+            blend(to, from, first, last);
+            continue;
+        }
+        blend(to, from, first, wholeFirst - 1);
+        std::fill(to + wholeFirst, to + wholeLast + 1, colour);
+        blend(to, from, wholeLast + 1, last);
+    }
 }
 
 void EnvelopeGraphControl::PaintMe()
 {
-    stale_ = false;
+    stale_ = QRect();
     if (picture_.isNull())
         return;
+    untaken_ = picture_.rect();
     QPainter g(&picture_);
     g.fillRect(QRect(0, 0, GraphWidth, GraphHeight), ZeltDraw::Rgb(0x295454));
     if (hasGrid_) {
@@ -278,7 +554,7 @@ void EnvelopeGraphControl::PaintMe()
         }
     }
     g.setRenderHint(QPainter::Antialiasing);
-    DrawEnvelope(g);
+    DrawEnvelope(g, picture_.rect());
     g.setRenderHint(QPainter::Antialiasing, false);
     g.setPen(ZeltDraw::Rgb(0x000000));
     g.drawLine(0, 1, GraphWidth, 1);
@@ -290,8 +566,8 @@ void EnvelopeGraphControl::PaintMe()
 
 void EnvelopeGraphControl::paintEvent(QPaintEvent*)
 {
-    if (Picture().isNull())
-        return;
+    if (Changed || Picture().isNull())
+        return; // its panel draws it
     QPainter g(this);
     g.setRenderHint(QPainter::SmoothPixmapTransform);
     const double s = ScaleWN;

@@ -4,13 +4,17 @@ class EditSession;
 #include "controls/view/ZeltControl.h"
 #include "model/EditViews.h"
 
+#include <QtCore/QRect>
 #include <QtGui/QImage>
 #include <array>
+#include <functional>
+#include <vector>
 
 // The envelope graph: four segments through five breakpoints over a background picture.
 // Handles 1 (attack time), 2 (decay time and sustain level) and 4 (release time) are
 // dragged one mouse pixel per value unit; each change goes to the send path, which sets
-// it back through SetValue and so repaints the graph.
+// it back through SetValue and so repaints the graph. A change redraws only the part of the
+// picture it moves.
 class EnvelopeGraphControl : public ZeltControl, public EditViews::EnvelopeGraph {
     Q_OBJECT
 public:
@@ -49,6 +53,14 @@ public:
     // The graph picture as drawn for the present values: a value set from outside only marks it (SetValue,
     // SetValueS); it is drawn when painted or asked for here.
     const QImage& Picture();
+    // The picture as Picture() gives it, and the part of it that changed since the last call
+    // (graph coordinates; empty when none did).
+    const QImage& TakePicture(QRect& changed);
+    // Whether the picture covers its whole area opaquely (its background does).
+    bool Opaque() const { return opaque_; }
+    // Set by a panel that draws the graph into its own picture: it is told of each change, and
+    // the graph paints nothing itself.
+    std::function<void()> Changed;
     void ReDraw(bool eraseBackground);
 
     // The canvas events, callable directly (canvas coordinates).
@@ -63,16 +75,41 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
-    void DrawEnvelope(QPainter& g);
+    using Points = std::array<int, 13>;
+    // The lines, handles and held value's text over part of the picture.
+    void DrawEnvelope(QPainter& g, const QRect& part);
     void ShowLater();
-    bool stale_ = false;
+    // Marks what a move of the breakpoints from the places given changes in the picture.
+    void StaleMoved(const Points& beforeX, const Points& beforeY);
+    void DrawStale();
+    // Fills the area under the segment from (left, leftY) to (right, rightY) down to base, within
+    // part, from the shape kept for it.
+    void LayFill(int left, int leftY, int right, int rightY, int base, const QRect& part);
+    struct Fill {
+        int Width, LeftY, RightY, Base;
+        QImage Picture; // the fill colour at each pixel's coverage, from the segment's left end
+        struct Row {
+            int First, Last, WholeFirst, WholeLast; // covered columns, wholly covered ones
+        };
+        std::vector<Row> Rows;
+    };
+    std::vector<Fill> fills_;
+    QRect stale_;   // the part of the picture not drawn for the present values
+    // Columns From to To take the picture's column By to their left, in rows Top to Bottom,
+    // before the stale part is drawn (By 0: none).
+    struct Shift {
+        int From = 0, To = -1, By = 0, Top = 0, Bottom = -1;
+    } shift_;
+    int plainLeft_ = 0, plainRight_ = -1; // the background's columns that are all alike
+    QRect untaken_; // the part drawn anew since TakePicture
+    bool opaque_ = false;
     EditSession* session_ = nullptr;
     std::array<bool, 11> draggable_{};
     std::array<bool, 13> fixedLevel_{};
     int lineCount_ = 0;
     int maxX_ = 0, minY_ = 0, maxY_ = 0;
     bool hasBackground_ = false, hasGrid_ = false;
-    QImage picture_, background_;
+    QImage picture_, background_, dot_;
     int attackParam_ = 0, decayParam_ = 0, sustainParam_ = 0, releaseParam_ = 0;
     int attackNrpn_ = 0, decayNrpn_ = 0, sustainNrpn_ = 0, releaseNrpn_ = 0;
     int currentX_ = 0, currentY_ = 0;

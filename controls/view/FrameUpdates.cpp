@@ -40,15 +40,16 @@ struct Mark {
 };
 
 // Where part of widget lies in its window, when nothing else is drawn over it there and the
-// widget draws it: false when another widget (a child, a later sibling of it or of a parent)
-// covers some of it, or a parent cuts it off.
-bool OpenToView(const QWidget& widget, QRect& part)
+// widget draws it: false when another widget (a child whose pixels source does not hold, a
+// later sibling of it or of a parent) covers some of it, or a parent cuts it off.
+bool OpenToView(const QWidget& widget, QRect& part, Pixels& source)
 {
     if (!widget.isVisible() || !widget.updatesEnabled() || !widget.rect().contains(part) || !widget.mask().isEmpty())
         return false;
     for (const QObject* o : widget.children())
         if (o->isWidgetType())
-            if (const auto* c = static_cast<const QWidget*>(o); !c->isWindow() && c->isVisible() && c->geometry().intersects(part))
+            if (const auto* c = static_cast<const QWidget*>(o);
+                !c->isWindow() && c->isVisible() && c->geometry().intersects(part) && !source.Holds(*c))
                 return false;
     for (const QWidget* child = &widget; !child->isWindow();) {
         const QWidget* parent = child->parentWidget();
@@ -133,7 +134,7 @@ void PutOnScreen(QWidget* window, std::vector<Mark*>& marks, std::vector<Shown>&
         for (const QRect* it = begin; it != end; ++it) {
             const QRect& rect = *it;
             QRect at = rect;
-            if (!(open = open && OpenToView(*m->Widget, at)))
+            if (!(open = open && OpenToView(*m->Widget, at, *m->Source)))
                 break;
             parts.push_back({m, rect, at});
         }

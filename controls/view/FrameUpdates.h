@@ -30,6 +30,9 @@ public:
     // frame then compares with the window; all of rect unless the widget keeps account of what
     // it drew.
     virtual QRect Unsure(const QRect& rect) { return rect; }
+    // Whether the widget's pixels hold what its child shows (the child paints nothing itself),
+    // so that the child does not hide them.
+    virtual bool Holds(const QWidget& /*child*/) { return false; }
 
 protected:
     ~Pixels() = default;

@@ -30,6 +30,7 @@
 #include <QtWidgets/QToolTip>
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -100,8 +101,10 @@ FrontPanel::FrontPanel(EditSession& session, ZeltCommand::Dispatcher& commands, 
     parts_->Envelopes[0] = new EnvelopeGraphControl(this);
     parts_->Envelopes[2] = new EnvelopeGraphControl(this);
     parts_->Envelopes[1] = new EnvelopeGraphControl(this);
-    for (EnvelopeGraphControl* env : parts_->Envelopes)
-        env->SetSession(session);
+    for (size_t g = 0; g < parts_->Envelopes.size(); ++g) {
+        parts_->Envelopes[g]->SetSession(session);
+        parts_->Envelopes[g]->Changed = [this, g] { GraphChanged(g); };
+    }
     curSndC_ = MakeLabel(this, "---------", "Arial", 12, false, QColor(70, 70, 70), "Program category - click to change");
     curSndN_ = MakeLabel(this, "A:001", "Arial", 12, false, QColor(37, 37, 37), nullptr);
     parts_->EnvelopeSyncLed = new ZeltLed(commands, this);
@@ -268,20 +271,91 @@ void FrontPanel::Drew(const QRect& part)
     unsure_.push_back(part);
 }
 
+bool FrontPanel::Holds(const QWidget& child)
+{
+    return std::find(parts_->Envelopes.begin(), parts_->Envelopes.end(), &child) != parts_->Envelopes.end();
+}
+
+void FrontPanel::GraphChanged(size_t g)
+{
+    EnvelopeGraphControl* env = parts_->Envelopes[g];
+    graphPending_[g] = true;
+    FrameUpdates::Update(this, env->geometry() & rect(), this);
+}
+
+void FrontPanel::DrawGraph(std::optional<QPainter>& painter, size_t g, bool whole)
+{
+    graphPending_[g] = false;
+    EnvelopeGraphControl* env = parts_->Envelopes[g];
+    QRect changed;
+    const QImage& picture = env->TakePicture(changed);
+    const QRect box = env->geometry() & Buffer.rect();
+    if (env->isHidden() || picture.isNull() || box.isEmpty())
+        return;
+    if (box != graphBox_[g]) {
+        // Moved since its ground was taken: the panel drawn whole takes it again.
+        if (!whole) {
+            painter.reset();
+            PaintBuffer();
+        }
+        return;
+    }
+    const QPoint origin = env->pos() + QPoint(env->GraphLeft, env->GraphTop);
+    if (env->ScaleWN == 1.0f && env->Opaque() && picture.format() == Buffer.format()) {
+        // As the graph would paint itself: its picture copied at its place, unscaled.
+        const QRect part = (whole ? picture.rect() : changed).translated(origin) & box;
+        uchar* const to = Buffer.bits();
+        const uchar* const from = picture.constBits();
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            std::memcpy(to + y * Buffer.bytesPerLine() + part.left() * 4,
+                        from + (y - origin.y()) * picture.bytesPerLine() + (part.left() - origin.x()) * 4, size_t(part.width()) * 4);
+        Drew(part);
+        return;
+    }
+    if (!whole && changed.isEmpty())
+        return;
+    // Scaled, or not opaque: laid over the ground as its own paint event lays it.
+    QPainter& p = On(painter, Buffer);
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(box.topLeft(), graphGround_[g]);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setClipRect(box);
+    const double s = env->ScaleWN;
+    p.drawImage(QRectF(env->x() + env->GraphLeft * s, env->y() + env->GraphTop * s, env->GraphWidth * s, env->GraphHeight * s), picture,
+                QRectF(0, 0, env->GraphWidth, env->GraphHeight));
+    p.restore();
+    Drew(box);
+}
+
 QRect FrontPanel::Unsure(const QRect& rect)
 {
     if (allUnsure_)
         return rect;
-    // The parts wholly within rect go on screen now; the others stay for their own frames.
+    // The parts wholly within rect go on screen now; the others stay for their own frames,
+    // less what rect takes from an end of them (a region's bands, top to bottom, take a part
+    // that reaches over several of them band by band).
     QRect unsure;
     for (size_t i = 0; i < unsure_.size();) {
-        unsure |= unsure_[i] & rect;
-        if (rect.contains(unsure_[i])) {
-            unsure_[i] = unsure_.back();
+        QRect& u = unsure_[i];
+        unsure |= u & rect;
+        if (rect.contains(u)) {
+            u = unsure_.back();
             unsure_.pop_back();
-        } else {
-            ++i;
+            continue;
         }
+        if (rect.left() <= u.left() && rect.right() >= u.right()) {
+            if (rect.top() <= u.top() && rect.bottom() >= u.top())
+                u.setTop(rect.bottom() + 1);
+            else if (rect.bottom() >= u.bottom() && rect.top() <= u.bottom())
+                u.setBottom(rect.top() - 1);
+        } else if (rect.top() <= u.top() && rect.bottom() >= u.bottom()) {
+            if (rect.left() <= u.left() && rect.right() >= u.left())
+                u.setLeft(rect.right() + 1);
+            else if (rect.right() >= u.right() && rect.left() <= u.right())
+                u.setRight(rect.left() - 1);
+        }
+        ++i;
     }
     return unsure;
 }
@@ -438,11 +512,18 @@ void FrontPanel::PaintBuffer()
     for (int i : pending_)
         isPending_[size_t(i)] = false;
     pending_.clear();
+    // The graphs lie over the panel as their widgets do; what is under them is kept for a
+    // graph drawn scaled.
+    for (size_t g = 0; g < parts_->Envelopes.size(); ++g) {
+        graphBox_[g] = parts_->Envelopes[g]->geometry() & Buffer.rect();
+        graphGround_[g] = Buffer.copy(graphBox_[g]);
+        DrawGraph(painter, g, true);
+    }
 }
 
 void FrontPanel::DrawPending()
 {
-    if (pending_.empty() || Buffer.isNull())
+    if (Buffer.isNull())
         return;
     std::optional<QPainter> painter;
     for (int i : pending_) {
@@ -450,6 +531,9 @@ void FrontPanel::DrawPending()
         DrawControl(painter, i, true);
     }
     pending_.clear();
+    for (size_t g = 0; g < graphPending_.size(); ++g)
+        if (graphPending_[g])
+            DrawGraph(painter, g, false);
 }
 
 const QImage* FrontPanel::PixelsOf(const QRect& rect, QPoint& at)

@@ -28,6 +28,7 @@ class Dispatcher;
 // and two sync LEDs. The whole panel is composed into Buffer (opaque); painting only copies it. A
 // new value only marks its control: the control is drawn into Buffer when the panel is next
 // painted or its frame takes the control's pixels from Buffer (FrameUpdates), once per frame.
+// The envelope graphs are drawn into Buffer the same way, the part of each that changed.
 // Two instances exist: the main window's and the section pop-up's. Each works at its own
 // scale, also for the shared controls it draws and hit-tests.
 class FrontPanel : public QWidget, public EditViews::ProgramPanel, private FrameUpdates::Pixels {
@@ -115,6 +116,10 @@ private:
     // FrameUpdates::Pixels: Buffer, with the pending controls drawn.
     const QImage* PixelsOf(const QRect& rect, QPoint& at) override;
     QRect Unsure(const QRect& rect) override;
+    bool Holds(const QWidget& child) override;
+    // Draws what changed of graph g into Buffer (all of it with whole), over the panel's ground.
+    void DrawGraph(std::optional<QPainter>& painter, size_t g, bool whole);
+    void GraphChanged(size_t g);
     // Lets each caption wider than its control use the panel's room beside the control.
     void GiveCaptionsRoom();
     // The program's name, category and number labels show their texts whole where they can.
@@ -141,6 +146,10 @@ private:
     // Controls with a value not yet drawn into Buffer, and their marks.
     std::vector<int> pending_;
     std::array<bool, FrontPanelLayout::LastControl + 1> isPending_{};
+    std::array<bool, 3> graphPending_{};
+    // The panel's pixels under each graph, and where, as drawn by PaintBuffer.
+    std::array<QImage, 3> graphGround_;
+    std::array<QRect, 3> graphBox_;
     // What each control's caption beside its picture was drawn from, in Buffer: a new value
     // leaves it as it is.
     struct Beside;

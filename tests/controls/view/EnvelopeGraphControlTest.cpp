@@ -4,6 +4,7 @@
 #include "controls/view/EnvelopeGraphControl.h"
 #include "TestPictures.h"
 
+#include <QtGui/QPainter>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -171,4 +172,99 @@ TEST_F(EnvelopeGraphControlTest, PictureShowsBackgroundFillAndHeldText)
     EXPECT_EQ(textPixels(env.Picture()), before);
 }
 
+// A change redraws only the part of the picture it moves: the picture is then the one a graph
+// drawn afresh for the same values shows, and nothing outside the part it names has changed.
+TEST_F(EnvelopeGraphControlTest, AChangeRedrawsWhatItMovesAsAGraphDrawnAfresh)
+{
+    enum Redrawn { Nothing, Some, Whole };
+    struct Step {
+        int stage, value;
+        Redrawn redrawn;
+    };
+    const Step steps[] = {
+        {0, 10, Whole}, {0, 11, Nothing}, {0, 17, Whole}, // 10 and 11 are the same pixel
+        {3, 90, Some},  {3, 0, Some},     {1, 40, Some},  // release, decay: not the attack's part
+        {2, 127, Some}, {0, 60, Whole},   {2, 0, Some},   // the decay and sustain level, then all low
+        {0, 0, Whole},  {3, 127, Some},   {1, 127, Some}, {2, 64, Some}, {0, 127, Whole},
+    };
+    env.SetValueS(20, 30, 60, 40);
+    QRect changed;
+    QImage before = env.TakePicture(changed).copy();
+    for (const Step& step : steps) {
+        env.SetValue(step.stage, step.value);
+        const QImage after = env.TakePicture(changed).copy();
+        EnvelopeGraphControl fresh;
+        fresh.SetValueS(env.ValueX[1], env.ValueX[2], env.ValueY[2], env.ValueX[4]);
+        EXPECT_TRUE(after == fresh.Picture()) << step.stage << " " << step.value;
+        int outside = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                outside += !changed.contains(x, y) && after.pixel(x, y) != before.pixel(x, y);
+        EXPECT_EQ(outside, 0) << step.stage << " " << step.value;
+        if (step.redrawn == Nothing)
+            EXPECT_TRUE(changed.isEmpty()) << step.stage << " " << step.value;
+        else if (step.redrawn == Some)
+            EXPECT_TRUE(!changed.isEmpty() && changed.width() < after.width() * 3 / 4) << step.stage << " " << step.value;
+        else
+            EXPECT_FALSE(changed.isEmpty()) << step.stage << " " << step.value;
+        before = after;
+    }
+}
+
 } // namespace
+
+namespace {
+// The graph as the painter draws it whole: background, the filled area, the segments, the handles.
+QImage DrawnWhole(const EnvelopeGraphControl& env, const QImage& background)
+{
+    QImage picture(env.GraphWidth, env.GraphHeight, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter g(&picture);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.drawImage(QPoint(0, 0), background);
+    QPolygon poly;
+    for (size_t i = 0; i <= 4; ++i)
+        poly << QPoint(env.PointX[i], env.PointY[i]);
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(0x5F, 0x44, 0x05));
+    g.drawPolygon(poly);
+    g.setBrush(Qt::NoBrush);
+    g.setPen(QColor(0xC9, 0x91, 0x0E));
+    for (size_t i = 0; i < 4; ++i)
+        g.drawLine(env.PointX[i], env.PointY[i], env.PointX[i + 1], env.PointY[i + 1]);
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(0xC9, 0x91, 0x0E));
+    for (const size_t i : {1, 2, 4})
+        g.drawEllipse(QRectF(env.PointX[i] - 2, env.PointY[i] - 2, 4, 4));
+    return picture;
+}
+} // namespace
+
+// The graph drawn in parts, its handles laid from one dot, over a background with a frame and
+// a gradient: each pixel is the one the painter gives drawing it whole.
+TEST(EnvelopeGraphPicture, DrawnInPartsAsThePainterDrawsItWhole)
+{
+    QImage background(200, 58, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter p(&background);
+        for (int y = 0; y < 58; ++y)
+            p.fillRect(0, y, 200, 1, QColor(12, 14 + y / 2, 40 + (y % 2) * 9));
+        p.setPen(QColor(0, 0, 0));
+        p.drawRect(0, 0, 199, 57);
+    }
+    TestPictures pics;
+    pics.Put("EnvBkNew.png", background);
+    EnvelopeGraphControl env;
+    const int values[][4] = {{20, 30, 60, 40}, {90, 30, 60, 40}, {5, 30, 60, 40}, {5, 127, 60, 40}, {5, 10, 0, 127},
+                             {127, 127, 127, 127}, {0, 0, 0, 0}, {64, 64, 64, 64}, {70, 64, 64, 64}, {63, 64, 64, 64}};
+    for (const auto& v : values)
+        for (int stage = 0; stage < 4; ++stage) {
+            env.SetValue(stage, v[stage]);
+            EXPECT_TRUE(env.Picture() == DrawnWhole(env, background)) << v[0] << " " << v[1] << " " << v[2] << " " << v[3];
+        }
+    // A burst: the values drawn together.
+    for (const auto& v : values)
+        for (int stage = 0; stage < 4; ++stage)
+            env.SetValue(stage, (v[stage] * 7 + stage * 13) % 128);
+    EXPECT_TRUE(env.Picture() == DrawnWhole(env, background));
+}

@@ -65,6 +65,13 @@ public:
         return true;
     }
 
+    // Puts picture in the bundle under name, in place of a plain one.
+    void Put(const char* name, const QImage& picture)
+    {
+        picture.save(dir_.filePath(QString::fromLatin1(name)));
+        BundlePaths::ForgetAllForTests();
+    }
+
 private:
     void Add(const char* name, int w, int h, uint32_t colour)
     {

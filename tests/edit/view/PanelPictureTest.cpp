@@ -6,6 +6,7 @@
 #include "model/EditSession.h"
 #include "model/NrpnStatus.h"
 #include "controls/view/ControlPaintCache.h"
+#include "controls/view/EnvelopeGraphControl.h"
 #include "controls/view/ParameterControlPaint.h"
 #include "controls/view/ParameterControlView.h"
 #include "edit/ProgramDisplay.h"
@@ -297,4 +298,69 @@ TEST_F(PanelPicture, StampsMadeAheadCoverTheValuesAndTheStatusLine)
         }
     }
     EXPECT_GT(shown, 6);
+}
+
+// A received value of an envelope's knob draws its graph into the panel's picture: the frame
+// puts the knob and the part of the graph that changed on screen from there, the graph's own
+// widget and the panel paint nothing, and the window then shows the graph as drawn.
+TEST_F(PanelPicture, AnEnvelopeValueDrawsItsGraphIntoThePanelsPicture)
+{
+    FrontPanel panel(TestSession(), TestCommands());
+    TestViews().EditorWindow_EA = [&] { return &panel; };
+    // Shown as the main window's panel, which received values reach.
+    EditSession::ShownPanels& registered = TestSession().Panels();
+    const EditSession::ShownPanels kept = registered;
+    registered.MainWindow = &panel;
+    registered.MainProgramPanel = &panel;
+    struct Restore {
+        EditSession::ShownPanels& Registered;
+        EditSession::ShownPanels Kept;
+        ~Restore() { Registered = Kept; }
+    } restore{registered, kept};
+    panel.show();
+    QCoreApplication::processEvents();
+    ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
+    FrameUpdates::HandOut();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !FrameUpdates::Pending(); }, 5000));
+    auto* graph = dynamic_cast<EnvelopeGraphControl*>(panel.FilterEnvelope());
+    ASSERT_TRUE(graph);
+    QBackingStore* store = panel.backingStore();
+    ASSERT_TRUE(store && store->paintDevice() && store->paintDevice()->devType() == QInternal::Image);
+    struct Paints : QObject {
+        int Count = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            Count += e->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    panel.installEventFilter(&paints);
+    graph->installEventFilter(&paints);
+    const QRect box(graph->pos() + QPoint(graph->GraphLeft, graph->GraphTop), QSize(graph->GraphWidth, graph->GraphHeight));
+    // The filter envelope's attack, decay, sustain and release.
+    const std::pair<int, int> values[] = {{23, 90}, {24, 20}, {25, 127}, {26, 70}, {23, 5}, {25, 0}, {26, 0}};
+    for (const auto& [nrpn, value] : values) {
+        TestSession().ReceiveNrpn(nrpn, value);
+        ASSERT_TRUE(FrameUpdates::Pending());
+        FrameUpdates::HandOut();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(paints.Count, 0) << nrpn << " " << value;
+        bool graphShown = false;
+        for (const FrameUpdates::Shown& s : FrameUpdates::LastShown())
+            graphShown = graphShown || (s.Widget == &panel && box.intersects(s.Changed));
+        EXPECT_TRUE(graphShown) << nrpn << " " << value;
+        EXPECT_TRUE(panel.Buffer.copy(box) == graph->Picture()) << nrpn << " " << value;
+        EnvelopeGraphControl fresh;
+        fresh.SetValueS(graph->ValueX[1], graph->ValueX[2], graph->ValueY[2], graph->ValueX[4]);
+        EXPECT_TRUE(graph->Picture() == fresh.Picture()) << "drawn in parts: " << nrpn << " " << value;
+        const QImage& window = *static_cast<const QImage*>(store->paintDevice());
+        EXPECT_TRUE(window.copy(box.translated(panel.mapTo(panel.window(), QPoint()))).convertToFormat(QImage::Format_RGB32)
+                    == graph->Picture().convertToFormat(QImage::Format_RGB32))
+            << nrpn << " " << value;
+    }
+    // Painted whole, the panel shows the graph as the frames left it.
+    const QImage shown = panel.Buffer.copy(box);
+    panel.repaint();
+    EXPECT_TRUE(panel.grab().toImage().copy(box).convertToFormat(QImage::Format_RGB32) == shown.convertToFormat(QImage::Format_RGB32));
 }
