@@ -63,6 +63,15 @@ protected:
         TestHooks().Over().CategoryName_ = nullptr;
         AppFiles::TearDown();
     }
+    // The bank window's Phantom panel, shown as F4 shows it; null when it did not open.
+    static PhantomPanel* ShowPanel()
+    {
+        BankSelection::P08ShowPhan(TestSession());
+        BankWindow* host = BankWindow::Existing();
+        PhantomPanel* panel = host ? qobject_cast<PhantomPanel*>(host->Phantom()) : nullptr;
+        QApplication::processEvents();
+        return panel;
+    }
 };
 }
 
@@ -229,12 +238,8 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
     answer.start(20);
     TestApp().EventOpen();
 
-    BankSelection::P08ShowPhan(TestSession());
-    BankWindow* host = BankWindow::Existing();
-    ASSERT_TRUE(host);
-    auto* panel = qobject_cast<PhantomPanel*>(host->Phantom());
+    PhantomPanel* panel = ShowPanel();
     ASSERT_TRUE(panel);
-    QApplication::processEvents();
     PhantomListView* list = panel->ProgramCombo;
     ASSERT_EQ(list->ListCount(), 128);
     const Bytes first = *UserFiles::Of(TestSession()).PhantomBanks->BankPrograms[0].Data;
@@ -266,12 +271,9 @@ TEST_F(PhantomWiring, PanelLayoutAndFactorySwitch)
 {
     AppView::InstallHooks(TestApp());
     TestApp().EventOpen();
-    BankSelection::P08ShowPhan(TestSession());
-    BankWindow* host = BankWindow::Existing();
-    ASSERT_TRUE(host);
-    auto* panel = qobject_cast<PhantomPanel*>(host->Phantom());
+    PhantomPanel* panel = ShowPanel();
     ASSERT_TRUE(panel);
-    QApplication::processEvents();
+    BankWindow* host = BankWindow::Existing();
 
     // Panel size, then the program list's top and height; the bank list stands at 70, 90 high.
     struct Case {
