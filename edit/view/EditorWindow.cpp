@@ -19,6 +19,7 @@
 #include "midi/InstrumentLink.h"
 #include "model/Program.h"
 #include "edit/MenuEdit.h"
+#include "model/view/WindowPlacement.h"
 #include "edit/view/MenuBarView.h"
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
@@ -205,6 +206,9 @@ void EditorWindow::EventOpen()
         woodL_->setVisible(true);
         woodR_->setVisible(true);
     }
+    // On a screen smaller than the window it opens as large as the screen holds, drawn
+    // scaled; the menu bar keeps its height.
+    WindowPlacement::OpenWithin(this, true, menuBar()->sizeHint().height());
     if (session_->EditProgram())
         ProgramDisplay::Display(*session_, *session_->EditProgram(), false);
 }

@@ -1,4 +1,5 @@
-// Every window the shipped editor opens, at its default size with the default font: each
+// Every window the shipped editor opens, at its default size with the default font, titled
+// and whole within the screen (a run on a 1024 x 768 screen repeats them there): each
 // label's, button's and drawn text fits its room (shortened with "…" only where no free room
 // beside it would show it whole), no list scrolls sideways, no control is cut by the window's
 // edge, every control the user clicks can be reached by the mouse everywhere on it, the
@@ -90,6 +91,8 @@
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtGui/QHelpEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
@@ -989,6 +992,28 @@ const WindowCase Windows[] = {
      },
      {},
      true},
+    // The questions of the bank transmit, the library's import and the Phantom banks.
+    {"question-yes-no",
+     [] {
+         SessionConnection<UserQuestions>::Of(TestSession())->AskYesNo("Send to Rerez a4 Bank A?");
+         return static_cast<QWidget*>(nullptr);
+     },
+     {},
+     true},
+    {"question-library",
+     [] {
+         RunLibrary::Of(TestSession()).Library->Dialogs().AskYesNoCancel("Sort bank programs into corresponding library categories?");
+         return static_cast<QWidget*>(nullptr);
+     },
+     {},
+     true},
+    {"question-phantom",
+     [] {
+         UserFiles::Of(TestSession()).PhantomBanks->Srv.Ask("Save Current Collection?", true);
+         return static_cast<QWidget*>(nullptr);
+     },
+     {},
+     true},
     // The file dialog, with the file type of the longest name.
     {"file-dialog",
      [] {
@@ -1113,9 +1138,37 @@ void ReadNextMenu(MenuSeen& seen, int triesLeft = 500)
 }
 
 namespace {
+// The part of the screen windows may take.
+QRect ScreenRoom()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// The window carries a title of its own: the window system shows the program's file name in
+// place of an empty one.
+void Titled(const WindowCase& c, const QWidget* window)
+{
+    EXPECT_FALSE(window->windowTitle().trimmed().isEmpty()) << c.name << " has no title";
+    for (const QString& fileName : {QStringLiteral("virir_editor"), QCoreApplication::applicationName()})
+        EXPECT_NE(window->windowTitle(), fileName) << c.name << " is titled with the program's file name";
+}
+
+// The window opened whole within the screen, its frame too.
+void OnScreen(const WindowCase& c, const QWidget* window)
+{
+    const QRect room = ScreenRoom();
+    EXPECT_TRUE(room.contains(window->frameGeometry()))
+        << c.name << " at " << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+        << window->frameGeometry().width() << "x" << window->frameGeometry().height() << " does not fit the screen's "
+        << room.width() << "x" << room.height();
+}
+
 void Measure(const WindowCase& c, QWidget* window)
 {
     ASSERT_TRUE(window) << c.name << " did not open";
+    Settle();
+    Titled(c, window);
+    OnScreen(c, window);
     if (c.width > 0)
         window->resize(c.width, window->height());
     Settle();
@@ -1148,6 +1201,8 @@ void MeasureNextModal(const WindowCase& c, bool& measured, int triesLeft = 300)
 TEST_P(ShippedWindows, TextsFitAndControlsCanBeClicked)
 {
     const WindowCase& c = GetParam();
+    if (c.width > ScreenRoom().width())
+        GTEST_SKIP() << "wider than this screen";
     if (!c.modal) {
         Measure(c, c.open());
         return;
