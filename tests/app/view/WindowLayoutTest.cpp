@@ -29,6 +29,8 @@
 #include "banks/view/BankWindow.h"
 #include "banks/view/ProgramSearchWindow.h"
 #include "banks/view/BankWindowToolBar.h"
+#include "banks/view/BankSlotList.h"
+#include "banks/view/CategoryBankPanel.h"
 #include "banks/view/WriteDialog.h"
 #include "controls/view/ToolBarButtonView.h"
 #include "edit/view/FrontPanel.h"
@@ -245,7 +247,8 @@ struct Checker {
         if (!window->rect().intersects(room.translated(w->mapTo(window, QPoint(0, 0)))))
             return;
         const QFontMetrics fm(font);
-        const QRect visible = ShownPart(w, window);
+        // What scrolls into sight stands whole when scrolled there.
+        const QRect visible = InScrolledArea(w) ? w->rect() : ShownPart(w, window);
         for (const QString& whole : text.split('\n')) {
             // Blanks that end a name (programs keep 16 characters) show nothing.
             QString line = whole;
@@ -735,19 +738,23 @@ BankWindowToolBar* BankToolBar()
 
 void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
-// The program panel of the main window (not the miniature of the sequencer view).
+// The program panel of the main window (not the miniature of the sequencer view): the widest
+// shown, at whatever scale the window draws it.
 FrontPanel* programPanel()
 {
+    FrontPanel* widest = nullptr;
     for (FrontPanel* p : editor()->findChildren<FrontPanel*>())
-        if (p->isVisible() && p->ScaleWN == 1.0f)
-            return p;
-    return nullptr;
+        if (p->isVisible() && (!widest || p->width() > widest->width()))
+            widest = p;
+    return widest;
 }
 
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 
 // The message box the shipped start-up shows (the fixture records messages instead).
 std::function<void(const std::string&)> shippedMessage;
+// The yes/no question the shipped start-up asks (the fixture answers for it instead).
+std::function<bool(const std::string&)> shippedQuestion;
 // The file dialog the shipped start-up shows (the fixture answers for it instead).
 TestFileDialogs::Answer shippedFileDialog;
 // The wiring the start-up made, which owns the windows made for it.
@@ -779,11 +786,13 @@ void FillLists()
 
 const WindowCase Windows[] = {
     {"main-window", [] { return static_cast<QWidget*>(editor()); }},
+    // The program panel beside the sequencer is a miniature, its captions scaled past reading.
     {"main-window-sequencer",
      [] {
          Command(EditorCommand::SequencerView);
          return static_cast<QWidget*>(editor());
-     }},
+     },
+     {"FrontPanel"}},
     {"global-settings",
      [] {
          Menu("MIDIGlobalSettings");
@@ -935,7 +944,8 @@ const WindowCase Windows[] = {
      [] {
          const InstrumentModel::Layout* m = TestSession().Instrument().Paths();
          const ParameterControlView* note = ParameterControlView::Of(TestSession(), m->NoteControl);
-         QTest::mouseClick(programPanel(), Qt::LeftButton, {}, QPoint(note->Left + 20, note->Top + 8));
+         const double s = programPanel()->ScaleWN;
+         QTest::mouseClick(programPanel(), Qt::LeftButton, {}, QPoint(int((note->Left + 20) * s), int((note->Top + 8) * s)));
          return static_cast<QWidget*>(NotePickerWindow::Existing(TestSession()));
      }},
     {"os-update",
@@ -995,7 +1005,7 @@ const WindowCase Windows[] = {
     // The questions of the bank transmit, the library's import and the Phantom banks.
     {"question-yes-no",
      [] {
-         SessionConnection<UserQuestions>::Of(TestSession())->AskYesNo("Send to Rerez a4 Bank A?");
+         shippedQuestion("Send to Rerez a4 Bank A?");
          return static_cast<QWidget*>(nullptr);
      },
      {},
@@ -1051,6 +1061,7 @@ protected:
         UserQuestions* shipped = SessionConnection<UserQuestions>::Of(TestSession());
         ASSERT_TRUE(shipped);
         shippedMessage = [shipped](const std::string& t) { shipped->ShowMessage(t); };
+        shippedQuestion = [shipped](const std::string& t) { return shipped->AskYesNo(t); };
         ASSERT_TRUE(TestDialogs().program);
         shippedFileDialog = [](bool save, const std::string& title, const FileType* filter, const std::string& name) {
             return TestDialogs().program->Choose(save, title, filter, name);
@@ -1104,6 +1115,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         TestDialogs().answer = nullptr;
         shippedMessage = nullptr;
+        shippedQuestion = nullptr;
         shippedFileDialog = nullptr;
         shippedWiring = nullptr;
         rig.reset();
@@ -1166,7 +1178,6 @@ void OnScreen(const WindowCase& c, const QWidget* window)
 void Measure(const WindowCase& c, QWidget* window)
 {
     ASSERT_TRUE(window) << c.name << " did not open";
-    Settle();
     Titled(c, window);
     OnScreen(c, window);
     if (c.width > 0)
@@ -1242,6 +1253,52 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, ShippedWindows, ::testing::ValuesIn(EveryW
                              std::replace(n.begin(), n.end(), '-', '_');
                              return n;
                          });
+
+// Until a category or a bank is chosen, the category view's list looks like an empty bank list
+// (the bank lists' frame, the ground of their rows), not like a black box under a lone "-";
+// once filled, it lists the programs and says what they are.
+TEST_F(ShippedEditorWindows, TheCategoryListLooksLikeAnEmptyBankListUntilFilled)
+{
+    Menu("m_File_ProgramBanks");
+    Click(BankToolBar()->ButCat());
+    Settle();
+    auto* panel = BankWindow::Existing()->findChild<CategoryBankPanel*>();
+    UserBankList* bankList = nullptr;
+    for (QWidget* w : BankWindow::Existing()->findChildren<QWidget*>())
+        if (auto* l = dynamic_cast<UserBankList*>(w); l && l->isVisible() && !bankList)
+            bankList = l;
+    ASSERT_TRUE(panel && bankList);
+    BankSlotList* list = panel->PrCat();
+    ASSERT_EQ(list->ListCount(), 0);
+    ASSERT_EQ(list->DefaultRowHeight(), bankList->DefaultRowHeight());
+    EXPECT_TRUE(panel->Stat()->text().trimmed().isEmpty()) << panel->Stat()->text().toStdString();
+    EXPECT_EQ(list->frameShape(), bankList->frameShape());
+    // A band of a row where no text stands (between the name's line and the category's).
+    auto band = [](Listbox* l) {
+        const QImage image = l->viewport()->grab().toImage();
+        const int row = l->DefaultRowHeight();
+        return image.copy(QRect(0, row * 2 / 5, std::min(image.width(), 200), row / 5));
+    };
+    auto mean = [](const QImage& image) {
+        double r = 0, g = 0, b = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                r += qRed(c), g += qGreen(c), b += qBlue(c);
+            }
+        const double n = std::max(1, image.width() * image.height());
+        return QColor(int(r / n), int(g / n), int(b / n));
+    };
+    const QColor empty = mean(band(list)), rows = mean(band(bankList));
+    EXPECT_GT(empty.value(), 12) << "the empty list is black";
+    EXPECT_LE(std::abs(empty.red() - rows.red()) + std::abs(empty.green() - rows.green()) + std::abs(empty.blue() - rows.blue()), 12)
+        << "empty list " << empty.name().toStdString() << ", a bank list's rows " << rows.name().toStdString();
+
+    Click(panel->ButB(0));
+    Settle();
+    EXPECT_EQ(list->ListCount(), 128);
+    EXPECT_FALSE(panel->Stat()->text().trimmed().isEmpty());
+}
 
 // Every value of every menu on the program panel, at the panel's own scale and the one it is
 // shown at: the value stands whole inside the menu's box, at least ArrowGap pixels clear of
