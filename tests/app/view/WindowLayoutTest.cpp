@@ -82,6 +82,7 @@
 #include "app/view/SmallDialogsWiring.h"
 #include "ui/view/Menus.h"
 #include "ui/view/PrefWin.h"
+#include "model/view/TextFit.h"
 #include "ui/view/OSUpdateSendWindow.h"
 #include "edit/view/TrackPopupWindow.h"
 #include "midi/MidiTrafficLog.h"
@@ -943,9 +944,9 @@ const WindowCase Windows[] = {
     {"note-picker",
      [] {
          const InstrumentModel::Layout* m = TestSession().Instrument().Paths();
-         const ParameterControlView* note = ParameterControlView::Of(TestSession(), m->NoteControl);
-         const double s = programPanel()->ScaleWN;
-         QTest::mouseClick(programPanel(), Qt::LeftButton, {}, QPoint(int((note->Left + 20) * s), int((note->Top + 8) * s)));
+         const float s = programPanel()->ScaleWN;
+         const ParameterControl::Place at = TestSession().Control(m->NoteControl)->At(s);
+         QTest::mouseClick(programPanel(), Qt::LeftButton, {}, QPoint(at.Left + int(20 * s), at.Top + int(8 * s)));
          return static_cast<QWidget*>(NotePickerWindow::Existing(TestSession()));
      }},
     {"os-update",
@@ -1298,6 +1299,57 @@ TEST_F(ShippedEditorWindows, TheCategoryListLooksLikeAnEmptyBankListUntilFilled)
     Settle();
     EXPECT_EQ(list->ListCount(), 128);
     EXPECT_FALSE(panel->Stat()->text().trimmed().isEmpty());
+}
+
+// The preferences' rows keep like margins inside the tab pane on the left (the labels) and on
+// the right (the menus), and OK ends under the menus.
+TEST_F(ShippedEditorWindows, PreferencesRowsKeepLikeMarginsAndOkEndsUnderTheMenus)
+{
+    Menu("FilePreferences");
+    Settle();
+    PrefWin* w = PrefWin::Existing();
+    ASSERT_TRUE(w);
+    const QRect pane = w->findChild<QTabWidget*>()->geometry();
+    for (QLabel* label : w->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const int left = label->x() - pane.left();
+        for (int i : {0, 1}) {
+            const QRect menu = w->Choice(i)->geometry();
+            if (std::abs(menu.center().y() - label->geometry().center().y()) > 4)
+                continue;
+            EXPECT_LE(std::abs((pane.right() - menu.right()) - left), 2)
+                << label->text().toStdString() << ": " << left << " px from the pane on the left, its menu "
+                << pane.right() - menu.right() << " on the right";
+            EXPECT_GE(menu.left() - (label->x() + TextFit::NeededWidth(label)), 8) << label->text().toStdString();
+            EXPECT_EQ(w->OkButton()->geometry().right(), menu.right());
+        }
+    }
+}
+
+// The drawn buttons of the genetics and morpher views keep a centred caption clear of their
+// edges ("Bank U1" to "Bank U4" in their narrow buttons).
+TEST_F(ShippedEditorWindows, GeneratorButtonCaptionsStandClearOfTheirEdges)
+{
+    for (int view : {EditorCommand::Genetics, EditorCommand::Morpher}) {
+        Command(view);
+        Settle();
+        GeneratorsWindow* window = GeneratorsWindow::Existing();
+        ASSERT_TRUE(window);
+        int measured = 0;
+        for (CommandButton* b : window->findChildren<CommandButton*>()) {
+            if (!b->isVisible() || b->Justific == 0)
+                continue;
+            b->grab(); // painted now, its caption noted
+            for (const DrawnText::Room& r : DrawnText::Of(b)) {
+                ++measured;
+                const int clear = (b->width() - QFontMetrics(r.Font).horizontalAdvance(r.Text)) / 2;
+                EXPECT_GE(clear, 3) << "\"" << r.Text.toStdString() << "\" " << clear << " px from the edges of its "
+                                    << b->width() << " px button";
+            }
+        }
+        EXPECT_GT(measured, 8);
+    }
 }
 
 // Every value of every menu on the program panel, at the panel's own scale and the one it is
