@@ -1301,6 +1301,19 @@ TEST_F(ShippedEditorWindows, TheCategoryListLooksLikeAnEmptyBankListUntilFilled)
     EXPECT_FALSE(panel->Stat()->text().trimmed().isEmpty());
 }
 
+// Made smaller by the user (or opened on a small screen), the main window draws its panel
+// scaled with every caption whole.
+TEST_F(ShippedEditorWindows, MainWindowMadeSmallerKeepsItsTextsWhole)
+{
+    for (int width : {1100, 1000}) {
+        editor()->resize(width, editor()->height());
+        Settle();
+        Checker check{editor(), {}, {}, {}};
+        check.run();
+        EXPECT_TRUE(check.faults.isEmpty()) << width << " px:\n  " << check.faults.join("\n  ").toStdString();
+    }
+}
+
 // The preferences' rows keep like margins inside the tab pane on the left (the labels) and on
 // the right (the menus), and OK ends under the menus.
 TEST_F(ShippedEditorWindows, PreferencesRowsKeepLikeMarginsAndOkEndsUnderTheMenus)
