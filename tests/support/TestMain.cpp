@@ -4,6 +4,7 @@
 #include "support/QuietHosts.h"
 #include "support/TestApp.h"
 #include "support/TestFileDialogs.h"
+#include "support/TestScreen.h"
 #ifdef ZOR_TEST_WIDGETS
 #include "support/TestShippedParts.h"
 #include <QApplication>
@@ -16,41 +17,10 @@ using Parts = TestShippedParts;
 using TestApplication = QCoreApplication;
 using Parts = TestAppParts;
 #endif
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <string>
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace {
-// The offscreen screen the view tests see: 1600 x 1000 (room for every window at its designed
-// size, as on the end-to-end tests' display), or ZOR_TEST_SCREEN=<width>x<height> (the small
-// screen's runs). Qt reads it from a file when the application starts; the file goes after.
-struct TestScreen {
-    std::string file;
-    TestScreen()
-    {
-        if (qgetenv("QT_QPA_PLATFORM") != "offscreen")
-            return;
-        int width = 1600, height = 1000;
-        if (const QByteArray given = qgetenv("ZOR_TEST_SCREEN"); !given.isEmpty()
-            && (std::sscanf(given.constData(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0)) {
-            std::fprintf(stderr, "ZOR_TEST_SCREEN=%s is not <width>x<height>\n", given.constData());
-            std::exit(2);
-        }
-        file = (std::string(P_tmpdir) + "/zor-test-screen-") + std::to_string(getpid()) + ".json";
-        std::ofstream(file) << "{\"screens\": [{\"name\": \"Test\", \"x\": 0, \"y\": 0, \"width\": " << width
-                            << ", \"height\": " << height << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n";
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + file.c_str());
-    }
-    ~TestScreen()
-    {
-        if (!file.empty())
-            std::remove(file.c_str());
-    }
-};
 
 // Every test starts on a fresh editing state, made as the application makes it, and from the
 // modules' start values, whatever the tests before it left; it leaves nothing behind when its
