@@ -299,12 +299,14 @@ void EditorWindow::PlaceStatusLine()
     constexpr int Width = 180;
     // Where the line stands is kept while it fits; on a window drawn smaller it moves left and
     // narrows, never under the side panel or past the window's edge, nor over the tool bar.
+    // The buttons the row shows (those the layout leaves out stand above the window).
+    auto onRow = [this](const CommandButton* b) { return b && b->isVisible() && b->geometry().intersects(content_->rect()); };
     int toolbarEnd = 0;
     for (const auto& [index, button] : tbar_)
-        if (button && button->isVisible())
+        if (onRow(button))
             toolbarEnd = std::max(toolbarEnd, button->geometry().right() + 1);
     for (CommandButton* button : {tbarWrite_, tbarBank_, tbarSeq_})
-        if (button && button->isVisible())
+        if (onRow(button))
             toolbarEnd = std::max(toolbarEnd, button->geometry().right() + 1);
     const int right = woodR_->isVisible() ? woodR_->x() : content_->width();
     // A tool bar button that reaches the side panel (the window drawn smaller) stays above it.
