@@ -3,6 +3,7 @@
 #include "support/TestShippedParts.h"
 #include "support/QuietHosts.h"
 #include "support/TestApp.h"
+#include "support/TestScreen.h"
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -75,6 +76,8 @@ int main(int argc, char** argv)
     // benchmarks work on.
     TestShippedParts parts;
     std::unique_ptr<App> editor;
+    // A screen that holds the editor's windows at their designed size (the windows measured).
+    TestScreen screen;
     QApplication app(n, args.data());
     editor = std::make_unique<App>(parts);
     SetTestApp(editor.get());

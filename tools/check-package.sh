@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a build folder as a user would (cpack -G DEB) into a temporary
-# folder and checks its fields and contents with dpkg-deb.
+# folder and checks its fields and contents with dpkg-deb, and with lintian where it is
+# installed (its errors fail the check).
 # Usage: check-package.sh <build folder> <version>
 # Exits 77 (skipped) on a machine without the Debian package tools.
 set -euo pipefail
@@ -73,7 +74,9 @@ control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$
 contents=$(dpkg-deb --contents "$deb")
 files=$(awk '$1 !~ /^d/ {print $NF}' <<<"$contents" | sed 's|^\./|/|' | sort)
 grep -Eq '^-rwxr-xr-x .* \./usr/bin/virir_editor$' <<<"$contents" || fail "no executable /usr/bin/virir_editor"
-expected=(/usr/share/applications/virir-editor.desktop /usr/share/virir-editor/resources/UserGuide.html)
+expected=(/usr/share/applications/virir-editor.desktop /usr/share/virir-editor/resources/UserGuide.html
+          /usr/share/doc/virir-editor/copyright /usr/share/doc/virir-editor/changelog.gz
+          /usr/share/man/man1/virir_editor.1.gz)
 for size in 48 128 256; do
   expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/virir-editor.png")
 done
@@ -84,7 +87,7 @@ while IFS= read -r f; do
   [ -n "$f" ] || continue
   grep -qx "/usr/share/virir-editor/resources/$f" <<<"$files" || fail "resource $f not packaged"
 done < <(cd "$build/resources" && find . -type f ! -name .generated | sed 's|^\./||' | sort)
-stray=$(grep -Ev '^/usr/(bin/virir_editor|share/(virir-editor/resources|applications|icons/hicolor)/)' <<<"$files" || true)
+stray=$(grep -Ev '^/usr/(bin/virir_editor|share/(virir-editor/resources|applications|icons/hicolor|doc/virir-editor|man/man1)/)' <<<"$files" || true)
 [ -z "$stray" ] || fail "files outside the editor's places: $stray"
 ! grep -Eq '\.(ini|generated)$' <<<"$files" || fail "settings or build stamps packaged"
 
@@ -94,8 +97,37 @@ mkdir "$out/root"
 dpkg-deb -x "$deb" "$out/root"
 [ -d "$out/root/usr/bin/../share/virir-editor/resources" ] || fail "resources not under share/virir-editor"
 grep -qx 'Exec=virir_editor' "$out/root/usr/share/applications/virir-editor.desktop" || fail "desktop entry Exec"
+# On X the running windows' class is the program's file name: the entry claims them by it.
+grep -qx 'StartupWMClass=virir_editor' "$out/root/usr/share/applications/virir-editor.desktop" ||
+  fail "desktop entry does not claim the windows of class virir_editor"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$out/root/usr/share/applications/virir-editor.desktop" || fail "desktop entry invalid"
+fi
+
+# The papers read as what they are: the copyright in the machine-readable format, the
+# changelog's newest entry this version, and a manual page that man shows without a warning.
+copyright="$out/root/usr/share/doc/virir-editor/copyright"
+head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "copyright is not in the machine-readable format"
+newest=$(gzip -dc "$out/root/usr/share/doc/virir-editor/changelog.gz" | head -1)
+[[ "$newest" == "virir-editor ($version) "* ]] || fail "changelog's newest entry: $newest"
+if command -v man >/dev/null; then
+  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$out/root/usr/share/man/man1/virir_editor.1.gz" 2>&1 >/dev/null || true)
+  [ -z "$warnings" ] || fail "manual page: $warnings"
+fi
+
+# lintian, where it is installed: its errors fail the check, its warnings are shown.
+if command -v lintian >/dev/null; then
+  rc=0
+  lint=$(lintian --no-cfg --fail-on error --tag-display-limit 0 "$deb" 2>&1) || rc=$?
+  [ -z "$lint" ] || echo "$lint"
+  case $rc in
+    0) ;;
+    2) fail "lintian errors: $(grep -E '^E: ' <<<"$lint" || true)" ;;
+    *) fail "lintian did not run (exit $rc)" ;;
+  esac
+else
+  echo "lintian is not installed: not run"
 fi
 
 if [ "$failures" -ne 0 ]; then

@@ -13,9 +13,9 @@ case "$mode" in
   run) ;;
   # GoogleTest, Google Benchmark (with the X connection library its start-up timing uses), a JACK
   # server for the end-to-end tests, a virtual display and the tools that drive and see it, and
-  # the desktop entry's checker.
+  # the desktop entry's and the package's checkers.
   test) packages+=(ccache libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
-                   jackd2 xvfb xauth xdotool imagemagick desktop-file-utils) ;;
+                   jackd2 xvfb xauth xdotool imagemagick desktop-file-utils lintian) ;;
   *) echo "usage: $0 [run|test]" >&2
      exit 2 ;;
 esac

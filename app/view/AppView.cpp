@@ -1,4 +1,5 @@
 #include "app/view/AppView.h"
+#include "model/view/EditorName.h"
 #include "app/view/EditorWiring.h"
 #include "model/StartValues.h"
 #include "app/view/AppLook.h"
@@ -131,6 +132,10 @@ QWidget* Start(App& app)
 QWidget* Start(App& app, EditorWiring*& made)
 {
     AppLook::Apply();
+    // The running windows belong to the desktop's "Virir Editor" entry (Wayland's application
+    // id; on X the entry names the windows' class). The display name is not set: on X Qt would
+    // append it to every window's title.
+    QGuiApplication::setDesktopFileName(EditorName::DesktopFile());
     EditorWiring& wiring = InstallHooks(app);
     made = &wiring;
     // The first window goes up before the rest of the start-up: the settings and data files,

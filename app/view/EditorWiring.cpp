@@ -1,4 +1,5 @@
 #include "app/view/EditorWiring.h"
+#include "model/view/EditorName.h"
 #include "app/App.h"
 #include "app/FileCommands.h"
 #include "app/view/StartupMessages.h"
@@ -39,7 +40,7 @@ public:
     void ShowMessage(const std::string& text) override { messages_.Add(text); }
     bool AskYesNo(const std::string& text) override
     {
-        return QMessageBox::question(messages_.Parent(), QString(), QString::fromStdString(text),
+        return QMessageBox::question(messages_.Parent(), EditorName::Text(), QString::fromStdString(text),
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes;
     }

@@ -1,4 +1,5 @@
 #include "app/view/LibraryWiring.h"
+#include "model/view/EditorName.h"
 #include "app/view/BankPanelsWiring.h"
 #include "model/EditSession.h"
 #include "banks/BankLists.h"
@@ -68,7 +69,7 @@ public:
     }
     int AskYesNoCancel(const std::string& text) override
     {
-        const auto b = QMessageBox::question(QApplication::activeWindow(), QString(), QString::fromStdString(text),
+        const auto b = QMessageBox::question(QApplication::activeWindow(), EditorName::Text(), QString::fromStdString(text),
                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
         return b == QMessageBox::Yes ? 1 : b == QMessageBox::No ? 2 : 0;
     }

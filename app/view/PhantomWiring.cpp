@@ -1,4 +1,5 @@
 #include "app/view/PhantomWiring.h"
+#include "model/view/EditorName.h"
 #include "app/view/SnapshotsWiring.h"
 #include "model/EditSession.h"
 #include "model/BundleFiles.h"
@@ -108,7 +109,7 @@ public:
     void Message(const std::string& text) override { MessageBoxes::MsgBox(*session_, text); }
     Answer Ask(const std::string& text, bool cancel) override
     {
-        QMessageBox box(QMessageBox::Question, QString(), QString::fromStdString(text),
+        QMessageBox box(QMessageBox::Question, EditorName::Text(), QString::fromStdString(text),
                         cancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::Yes | QMessageBox::No,
                         Active());
         const int r = box.exec();

@@ -1,4 +1,5 @@
 #include "app/view/StartupMessages.h"
+#include "model/view/EditorName.h"
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
@@ -37,5 +38,5 @@ QWidget* StartupMessages::Parent() const
 
 void StartupMessages::Show(QWidget* parent, const std::string& text)
 {
-    QMessageBox::information(parent, QString(), QString::fromStdString(text));
+    QMessageBox::information(parent, EditorName::Text(), QString::fromStdString(text));
 }

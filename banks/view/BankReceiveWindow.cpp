@@ -32,7 +32,8 @@ BankReceiveWindow::BankReceiveWindow(EditSession& session, QWidget* parent) : QD
     StartButton = new QPushButton("Start", this);
     StartButton->setGeometry(315, 78, 86, 20);
     StartButton->setDefault(true);
-    Stat = new QLabel(":", this);
+    // Blank until there is something to say: a lone ":" under the bar reads as a fault.
+    Stat = new QLabel(this);
     Stat->setGeometry(16, 46, 390, 20);
     PauseText = new QLabel(":", this);
     PauseText->setGeometry(111, 81, 86, 13);

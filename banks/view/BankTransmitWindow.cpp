@@ -32,7 +32,8 @@ BankTransmitWindow::BankTransmitWindow(EditSession& session, QWidget* parent)
     StartButton = new QPushButton("Start", this);
     StartButton->setGeometry(315, 82, 86, 20);
     StartButton->setDefault(true);
-    Stat = new QLabel(":", this);
+    // Blank until there is something to say: a lone ":" under the bar reads as a fault.
+    Stat = new QLabel(this);
     Stat->setGeometry(15, 52, 395, 17);
     DelTimeCap = new QLabel(":", this);
     DelTimeCap->setGeometry(118, 81, 86, 13);

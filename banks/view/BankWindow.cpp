@@ -1,4 +1,5 @@
 #include "banks/view/BankWindow.h"
+#include "model/view/WindowPlacement.h"
 #include <QtWidgets/QApplication>
 #include "model/EditSession.h"
 #include "controls/view/OpenWindow.h"
@@ -38,8 +39,10 @@ BankWindow* BankWindow::Of(EditSession& session, BankWindowPanels& panels, BankW
     QPointer<BankWindow>& window = SessionWindow<BankWindow>::Of(session);
     if (!window) {
         window = new BankWindow(session, panels, services);
-        // Visible from creation, like every first use of the window.
+        // Visible from creation, like every first use of the window; on a small screen as
+        // large as the screen holds, its views laid out for that width.
         window->show();
+        WindowPlacement::OpenWithin(window, false);
     }
     return window.data();
 }

@@ -41,7 +41,8 @@ CategoryBankPanel::CategoryBankPanel(EditSession& session, QWidget* parent) : QW
         b.Changed = [this, i] { ButSChanged(i); };
         butS_[size_t(i)]->setVisible(false);
     }
-    stat_ = new QLabel("-", this);
+    // Blank until a category or bank is chosen: a lone "-" over an empty list reads as a fault.
+    stat_ = new QLabel(this);
     stat_->setGeometry(25, 0, 245, 20);
     QFont f("Arial");
     f.setPixelSize(12);
@@ -61,6 +62,8 @@ CategoryBankPanel::CategoryBankPanel(EditSession& session, QWidget* parent) : QW
 
     prCat_ = new BankSlotList(session_, this);
     prCat_->setGeometry(10, 20, 238, 409);
+    // The bank lists' frame.
+    prCat_->setFrameShape(QFrame::Box);
     prCat_->Action = [this](int64_t b, int64_t p) { PrCatAction(b, p); };
     prCat_->GetBankNumber = [this](int64_t r) { return PrCatGetBankNo(r); };
     prCat_->GetProgramNumber = [this](int64_t r) { return PrCatGetProgNo(r); };
@@ -88,6 +91,7 @@ void CategoryBankPanel::ButCOpenMe(int index)
 
 void CategoryBankPanel::ButCChanged(int index)
 {
+    filled_ = true;
     prCat_->PopulateCat(index);
     stat_->setText(QString::fromStdString("Caregory: " + ButC(index)->Model()->Caption + "   ("
                                           + std::to_string(prCat_->ListCount()) + ")"));
@@ -112,6 +116,7 @@ void CategoryBankPanel::ButBOpenMe(int index)
 
 void CategoryBankPanel::ButBChanged(int index)
 {
+    filled_ = true;
     prCat_->PopulateBank(index);
     stat_->setText(QString::fromStdString("Bank: " + ButB(index)->Model()->Caption + "   ("
                                           + std::to_string(prCat_->ListCount()) + ")"));
@@ -139,7 +144,12 @@ void CategoryBankPanel::DrawRow(QPainter& g, QSize cell, int row, bool selected)
 bool CategoryBankPanel::PrCatCellBackgroundPaint(QPainter& g, QSize cell, int row, int)
 {
     if (row >= prCat_->ListCount()) {
-        g.fillRect(QRect(QPoint(0, 0), cell), Qt::black);
+        // Never filled, the list looks like an empty bank list, not like one that failed to
+        // draw; once filled, the room below its rows is black.
+        if (filled_)
+            g.fillRect(QRect(QPoint(0, 0), cell), Qt::black);
+        else
+            ProgramRows::RowGround(g, cell);
         return true;
     }
     DrawRow(g, cell, row, prCat_->Selected(row));

@@ -67,6 +67,8 @@ public:
         QRect Room; // in the picture's coordinates
         QPointF Baseline;
         QFont Font;
+        double Size = 0; // the font's size as the stamps are drawn (a pixel under the scaled one
+                         // where that keeps the caption whole)
         QString Shown, Whole;
         bool Shortened() const { return Shown != Whole; }
     };

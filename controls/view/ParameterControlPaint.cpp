@@ -240,7 +240,8 @@ CaptionPlace Caption(const ParameterControlView& c, float s)
         const ControlPaintCache::CaptionEntry& e = it->second;
         if (e.Rooms == cache.RoomsChanged && e.Type == c.Value().CntType && e.Scale == s && e.UnscaledWidth == c.Value().UnscaledWidth && e.UnscaledLeft == c.Value().UnscaledLeft
             && e.UnscaledTop == c.Value().UnscaledTop && e.Caption == c.Value().Caption
-            && (e.CaptionAt.Whole.isEmpty() || e.CaptionAt.Font == ZeltDraw::SystemFont(nullptr, 11 * s)))
+            && (e.CaptionAt.Whole.isEmpty() || e.CaptionAt.Font == ZeltDraw::SystemFont(nullptr, 11 * s)
+                || e.CaptionAt.Font == ZeltDraw::SystemFont(nullptr, 11 * s - 1)))
             return e.CaptionAt;
     } else {
         if (entries.size() > 4096)
@@ -258,7 +259,8 @@ CaptionPlace MakeCaption(const ParameterControlView& c, float s)
     CaptionPlace cap;
     if (c.Value().Caption.empty())
         return cap;
-    cap.Font = ZeltDraw::SystemFont(nullptr, 11 * s);
+    cap.Size = 11 * s;
+    cap.Font = ZeltDraw::SystemFont(nullptr, cap.Size);
     // Blanks that end a caption show nothing.
     cap.Whole = ZeltDraw::Text(c.Value().Caption);
     while (cap.Whole.endsWith(' '))
@@ -285,6 +287,15 @@ CaptionPlace MakeCaption(const ParameterControlView& c, float s)
         left = -int(besideLeft * s);
     const int right = width + int(besideRight * s);
     cap.Room = QRect(left, int(baseline) - fm.ascent(), std::max(right - left, 0), fm.height());
+    // Scaled down, the font's whole pixels and the room's can leave a caption that fits at full
+    // size a pixel or two short: a pixel smaller keeps it whole.
+    if (s < 1 && ZeltDraw::Advance(cap.Font, cap.Whole) > cap.Room.width() && 11 * s > 2) {
+        const QFont smaller = ZeltDraw::SystemFont(nullptr, 11 * s - 1);
+        if (ZeltDraw::Advance(smaller, cap.Whole) <= cap.Room.width()) {
+            cap.Size = 11 * s - 1;
+            cap.Font = smaller;
+        }
+    }
     // A caption wider than all that shows shortened; the whole one is the control's tooltip.
     // (Its widths are measured once: a control draws its caption with every value.)
     cap.Shown = ZeltDraw::Advance(cap.Font, cap.Whole) <= cap.Room.width()
@@ -373,7 +384,7 @@ QRect GroundsDiffer(ControlPaintCache& cache, const QImage& a, const QImage& b)
 // The rows of a control's picture that its caption's pixels lie on (DrawCap lays them whole).
 std::pair<int, int> CaptionRows(const ParameterControlView& c, const CaptionPlace& cap, int height)
 {
-    const QRect glyphs = ZeltDraw::SystemStamp(11 * c.ScaleWN, false, cap.Shown, 0xFFFFFFFFu, cap.Baseline).Bounds.translated(
+    const QRect glyphs = ZeltDraw::SystemStamp(cap.Size, false, cap.Shown, 0xFFFFFFFFu, cap.Baseline).Bounds.translated(
         int(std::floor(cap.Baseline.x())), int(std::floor(cap.Baseline.y())));
     const int top = std::clamp(std::min(cap.Room.top() - 2, glyphs.top() - 1), 0, height);
     const int bottom = std::clamp(std::max(cap.Room.bottom() + 3, glyphs.bottom() + 2), top, height);
@@ -518,7 +529,7 @@ void DrawCap(const ParameterControlView& c, const Canvas& to)
     const CaptionPlace cap = Caption(c, c.ScaleWN);
     if (cap.Shown.isEmpty())
         return;
-    const double size = 11 * c.ScaleWN;
+    const double size = cap.Size;
     const QRgb white = 0xFFFFFFFFu;
     // Whole rows from above the caption's line to below it, and every row its glyphs touch.
     // Plain names, not a structured binding: the lambdas below capture them.

@@ -38,13 +38,10 @@ void DrawProgramRow(const ModelProfile* model, LibrarySink* library, const Progr
     } restore(g);
     g.setRenderHint(QPainter::TextAntialiasing);
     g.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (selected) {
+    if (selected)
         g.fillRect(QRect(0, 0, w, h), ZeltDraw::Rgb(layout == Layout::Nn ? 0x000000 : 0x0078D7));
-    } else {
-        const BundlePicture lcd = BundlePictures::MoLcd2();
-        if (lcd && !lcd->isNull())
-            g.drawImage(QRectF(0, 0, w, h), *lcd, QRectF(0, 0, 240, h));
-    }
+    else
+        RowGround(g, size);
     const double y1 = layout == Layout::Nn ? 13 : 15;
     DrawTextAt(g, 12, selected ? 0xF0C646 : 0xECB613, 6, y1, ZeltDraw::Text(GeneratorResults::FormatPrg(bank, program)));
     DrawTextAt(g, 12, selected ? 0xFFFFFE : 0xF4F4F4, 66, y1, ZeltDraw::Text(p.Name()));
@@ -61,6 +58,13 @@ void DrawProgramRow(const ModelProfile* model, LibrarySink* library, const Progr
     g.setPen(ZeltDraw::Rgb(0x8F8F8F));
     g.drawLine(0, h - 1, w, h - 1);
 }
+}
+
+void RowGround(QPainter& g, QSize size)
+{
+    const BundlePicture lcd = BundlePictures::MoLcd2();
+    if (lcd && !lcd->isNull())
+        g.drawImage(QRectF(0, 0, size.width(), size.height()), *lcd, QRectF(0, 0, 240, size.height()));
 }
 
 void RowDrawExp(const ModelProfile& model, LibrarySink& library, const Program& p, bool selected, int bank, int program, QPainter& g, QSize size, int margin)

@@ -20,6 +20,9 @@ void RowDrawExp(const ModelProfile& model, LibrarySink& library, const Program& 
 void RowDrawNcat(LibrarySink& library, const Program& p, bool selected, int bank, int program, QPainter& g, QSize row);
 // Short row (20): number and name only.
 void RowDrawNn(const Program& p, bool selected, int bank, int program, QPainter& g, QSize row);
+// The ground of a row that is not selected, without a program: what an empty list of
+// program rows shows.
+void RowGround(QPainter& g, QSize row);
 // What a program drag shows: the dragged names, one a line, on black, 160 x 48.
 QImage DragNames(const std::vector<std::string>& lines);
 // Starts a program drag from source carrying dragText, with the names picture when there are names.

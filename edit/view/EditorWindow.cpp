@@ -19,6 +19,7 @@
 #include "midi/InstrumentLink.h"
 #include "model/Program.h"
 #include "edit/MenuEdit.h"
+#include "model/view/WindowPlacement.h"
 #include "edit/view/MenuBarView.h"
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
@@ -26,6 +27,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenuBar>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -207,6 +209,9 @@ void EditorWindow::EventOpen()
         woodL_->setVisible(true);
         woodR_->setVisible(true);
     }
+    // On a screen smaller than the window it opens as large as the screen holds, drawn
+    // scaled; the menu bar keeps its height.
+    WindowPlacement::OpenWithin(this, true, menuBar()->sizeHint().height());
     if (session_->EditProgram())
         ProgramDisplay::Display(*session_, *session_->EditProgram(), false);
 }
@@ -288,6 +293,30 @@ void EditorWindow::EventResized()
     if (!opened_)
         return;
     ParameterPaths::ScaleALL(*session_, static_cast<float>(content_->width()));
+    PlaceStatusLine();
+}
+
+void EditorWindow::PlaceStatusLine()
+{
+    constexpr int Width = 180;
+    // Where the line stands is kept while it fits; on a window drawn smaller it moves left and
+    // narrows, never under the side panel or past the window's edge, nor over the tool bar.
+    // The buttons the row shows (those the layout leaves out stand above the window).
+    auto onRow = [this](const CommandButton* b) { return b && b->isVisible() && b->geometry().intersects(content_->rect()); };
+    int toolbarEnd = 0;
+    for (const auto& [index, button] : tbar_)
+        if (onRow(button))
+            toolbarEnd = std::max(toolbarEnd, button->geometry().right() + 1);
+    for (CommandButton* button : {tbarWrite_, tbarBank_, tbarSeq_})
+        if (onRow(button))
+            toolbarEnd = std::max(toolbarEnd, button->geometry().right() + 1);
+    const int right = woodR_->isVisible() ? woodR_->x() : content_->width();
+    // A tool bar button that reaches the side panel (the window drawn smaller) stays above it.
+    for (auto* button : findChildren<CommandButton*>())
+        if (button->parentWidget() == content_ && button->isVisible() && button->geometry().right() >= right)
+            button->raise();
+    const int left = std::max(toolbarEnd + 4, std::min(statLab_->x(), right - Width));
+    statLab_->SetBounds(left, statLab_->y(), std::clamp(right - left, 0, Width), statLab_->height());
 }
 
 bool EditorWindow::EventCancelClose() { return EditorWindowActions::EventCancelClose(*session_); }
@@ -385,7 +414,11 @@ void EditorWindow::TBarSeqSet(const std::string& caption, int commandCode)
     tbarSeq_->SetCaption(caption);
 }
 
-void EditorWindow::StatLabSetLeft(int left) { statLab_->move(left, statLab_->y()); }
+void EditorWindow::StatLabSetLeft(int left)
+{
+    statLab_->SetBounds(left, statLab_->y(), 180, statLab_->height());
+    PlaceStatusLine();
+}
 int EditorWindow::SqWidth() const { return sq_.Widget->width(); }
 void EditorWindow::SqSetLeft(int left) { sq_.Widget->move(left, sq_.Widget->y()); }
 void EditorWindow::SqSetBounds(int left, int top, int width, int height) { sq_.Widget->setGeometry(left, top, width, height); }

@@ -72,6 +72,8 @@ public:
     bool EventKeyDown(int qtKey, const QString& text);
     void EventOpen();
     void EventResized();
+    // Keeps the status line between the tool bar and the right side panel at any width.
+    void PlaceStatusLine();
     bool EventCancelClose();
 
     void Constuct();

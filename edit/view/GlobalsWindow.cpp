@@ -1,4 +1,5 @@
 #include "edit/view/GlobalsWindow.h"
+#include "model/view/EditorName.h"
 #include "model/view/TextFit.h"
 #include <QtWidgets/QStylePainter>
 #include "model/EditSession.h"
@@ -258,7 +259,7 @@ void GlobalsWindow::CheckBoxAction(GlobalsCheckBox* box)
     if (session_->Quiet() == 1)
         return;
     if (box->Index == layout_.WarnOffIndex && !box->isChecked()) {
-        QMessageBox ask(QMessageBox::NoIcon, QString(),
+        QMessageBox ask(QMessageBox::NoIcon, EditorName::Text(),
                         "If " + box->text() + " is set to OFF - the editor will not communicate with the instrument!",
                         QMessageBox::Ok | QMessageBox::Cancel, this);
         // OK heeds the warning: the box is checked again and nothing is sent. Any other

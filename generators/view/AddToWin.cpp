@@ -1,4 +1,5 @@
 #include "generators/view/AddToWin.h"
+#include "model/view/EditorName.h"
 #include "controls/view/OpenWindow.h"
 #include "model/view/TextFit.h"
 #include "generators/GeneratorServices.h"
@@ -40,6 +41,8 @@ AddToWin::AddToWin(std::shared_ptr<GeneratorServices> links)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(291, 110);
+    // No title of its own: the editor's name, not the file name the window system puts there.
+    setWindowTitle(EditorName::Text());
 
     cancel_ = new QPushButton("Cancel", this);
     cancel_->setGeometry(71, 83, 69, 22);

@@ -7,12 +7,19 @@
 #include "generators/view/GeneratorWindowServices.h"
 #include "generators/view/GeneticsPanel.h"
 
+#include "model/view/WindowPlacement.h"
 #include <QtCore/QPointer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <algorithm>
 
 
 namespace {
+// The window's width as laid out: its views need all of it.
+constexpr int DesignWidth = 1100;
+
 GeneratorEngine* EngineOf(GenViewPanel* view)
 {
     if (!view || !view->FiltersPanel())
@@ -28,6 +35,8 @@ GeneratorsWindow* GeneratorsWindow::Of(EditSession& session, DoubleClicks& click
     if (!window) {
         window = new GeneratorsWindow(clicks, std::move(links), std::move(services));
         window->show();
+        // On a small screen as wide as the screen holds; what does not fit scrolls.
+        WindowPlacement::OpenWithin(window, false);
     }
     return window.data();
 }
@@ -39,17 +48,36 @@ GeneratorsWindow::GeneratorsWindow(DoubleClicks& clicks, std::shared_ptr<Generat
     : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowTitleHint),
       clicks_(clicks), links_(std::move(links)), services_(std::move(services))
 {
-    resize(1100, 640);
+    resize(DesignWidth, 640);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     setWindowTitle("Program Genetics");
-    sndMut_ = new GeneticsPanel(links_, *services_, *this, clicks, drag_, this);
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The notes' keys go to the window, not to the scrolling.
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    views_ = new QWidget;
+    views_->setObjectName("GeneratorViews");
+    scroll_->setWidget(views_);
+    scroll_->setGeometry(rect());
+    views_->resize(size());
+    sndMut_ = new GeneticsPanel(links_, *services_, *this, clicks, drag_, views_);
     sndMut_->setGeometry(0, 0, 1060, 237);
     morpher_ = services_->MakeMorpher(*this);
     if (morpher_ && morpher_->Widget()) {
-        morpher_->Widget()->setParent(this);
+        morpher_->Widget()->setParent(views_);
         morpher_->Widget()->setGeometry(-6, 0, 680, 491);
     }
+}
+
+QSize GeneratorsWindow::ViewSize() const
+{
+    if (width() >= DesignWidth)
+        return size();
+    const int bar = scroll_ ? scroll_->horizontalScrollBar()->sizeHint().height() : 0;
+    return QSize(DesignWidth, std::max(0, height() - bar));
 }
 
 // The panels hold the services by reference: they go before the services do.
@@ -84,7 +112,7 @@ void GeneratorsWindow::ShowView(GenViewPanel* view, GenViewPanel* other, int64_t
         view->ConstructMe();
     if (other)
         other->HideMe();
-    view->ResizeMe(width(), height());
+    view->ResizeMe(ViewSize().width(), ViewSize().height());
     setWindowTitle(title);
     if (GeneratorEngine* engine = EngineOf(view); engine && !engine->SettingsTried) {
         if (engine->LoadChannelSettings(channel)) {
@@ -145,9 +173,12 @@ void GeneratorsWindow::keyPressEvent(QKeyEvent* e)
 void GeneratorsWindow::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
+    const QSize room = ViewSize();
+    scroll_->setGeometry(rect());
+    views_->resize(room);
     if (morpher_ && morpher_->Widget()->isVisible())
-        morpher_->ResizeMe(width(), height());
+        morpher_->ResizeMe(room.width(), room.height());
     if (sndMut_ && sndMut_->isVisible())
-        sndMut_->ResizeMe(width(), height());
+        sndMut_->ResizeMe(room.width(), room.height());
     update();
 }

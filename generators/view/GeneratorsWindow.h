@@ -13,6 +13,7 @@ class GenViewPanel;
 class GeneratorServices;
 class GeneratorWindowServices;
 class QKeyEvent;
+class QScrollArea;
 class GeneticsPanel;
 
 // The generator window: shows the genetics panel (SndMut) or the morpher panel (MorpherC),
@@ -64,12 +65,17 @@ private:
     void HideView(GenViewPanel* view, int64_t channel);
     void ShowView(GenViewPanel* view, GenViewPanel* other, int64_t channel, const char* title);
     void SaveView(GenViewPanel* view, int64_t channel);
+    // The room the views are laid out in: the window's, never narrower than the views need.
+    QSize ViewSize() const;
 
     DoubleClicks& clicks_;
     // One mouse drags one row at a time across the window's grids.
     GridDrag::State drag_;
     std::shared_ptr<GeneratorServices> links_;
     std::shared_ptr<GeneratorWindowServices> services_;
+    // The views stand in it: on a screen narrower than the window they scroll sideways.
+    QScrollArea* scroll_ = nullptr;
+    QWidget* views_ = nullptr;
     GeneticsPanel* sndMut_ = nullptr;
     std::unique_ptr<GenViewPanel> morpher_;
 };

@@ -41,6 +41,14 @@ const char* FunctionCaption(int index)
     return index >= 0 && index < 4 ? names[index] : "";
 }
 
+// "Bank U1" to "Bank U4" fill their narrow buttons edge to edge at the buttons' own size: a
+// point smaller leaves them clear of the edges.
+void FitBankCaption(CommandButton& b)
+{
+    if (b.Index >= 0 && b.Index <= 3)
+        b.FontSize = 10;
+}
+
 std::vector<int> SelectedRows(OffspringList* list)
 {
     std::vector<int> rows;
@@ -160,6 +168,7 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
             b->SetNewGen("", 0, 0);
             b->Caption = SourceCaption(b->Index);
             b->Style = 112;
+            FitBankCaption(*b);
         });
         connect(b, &CommandButton::Changed, this, [this, b] { ButMChanged(b); });
     }
@@ -169,6 +178,7 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
             b->SetNewGen("", 0, 0);
             b->Caption = SourceCaption(b->Index);
             b->Style = 112;
+            FitBankCaption(*b);
         });
         connect(b, &CommandButton::Changed, this, [this, b] { ButDChanged(b); });
     }

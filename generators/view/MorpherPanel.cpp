@@ -165,6 +165,10 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
                 b->SetNewGen("", -1, 0);
                 b->Caption = SourceCaption(b->Index);
                 b->Style = 112;
+                // "Bank U1" to "Bank U4" fill their narrow buttons edge to edge at the
+                // buttons' own size: a point smaller leaves them clear of the edges.
+                if (b->Index >= 0 && b->Index <= 3)
+                    b->FontSize = 10;
             });
             const bool a = family == &butA_;
             connect(b, &CommandButton::Changed, this, [this, b, a] { a ? ButAChanged(b) : ButBChanged(b); });

@@ -1,4 +1,5 @@
 #include "piano/view/KeyStatusPopup.h"
+#include "model/view/EditorName.h"
 #include "controls/view/OpenWindow.h"
 #include "model/SessionWindow.h"
 #include "piano/ComputerKeys.h"
@@ -35,7 +36,8 @@ KeyStatusPopup::KeyStatusPopup(EditSession& session)
       session_(&session)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString());
+    // No title of its own: the editor's name, not the file name the window system puts there.
+    setWindowTitle(EditorName::Text());
     setFixedSize(275, 20);
     setFocusPolicy(Qt::StrongFocus);
     timer_ = new QTimer(this);

@@ -1,4 +1,5 @@
 #include "piano/view/TransWin.h"
+#include "model/view/EditorName.h"
 #include <QtCore/QEvent>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSlider>
@@ -6,7 +7,8 @@
 
 TransWin::TransWin() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
 {
-    setWindowTitle(QString());
+    // No title of its own: the editor's name, not the file name the window system puts there.
+    setWindowTitle(EditorName::Text());
     opacitySlider_ = new QSlider(Qt::Horizontal, this);
     opacitySlider_->setGeometry(9, 6, 100, 23);
     opacitySlider_->setRange(10, 100);

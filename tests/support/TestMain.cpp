@@ -4,6 +4,7 @@
 #include "support/QuietHosts.h"
 #include "support/TestApp.h"
 #include "support/TestFileDialogs.h"
+#include "support/TestScreen.h"
 #ifdef ZOR_TEST_WIDGETS
 #include "support/TestShippedParts.h"
 #include <QApplication>
@@ -20,6 +21,7 @@ using Parts = TestAppParts;
 #include <gtest/gtest.h>
 
 namespace {
+
 // Every test starts on a fresh editing state, made as the application makes it, and from the
 // modules' start values, whatever the tests before it left; it leaves nothing behind when its
 // fixture is gone (no module keeps objects past the application).
@@ -66,6 +68,7 @@ int main(int argc, char** argv)
         ~Forget() { SetTestApp(nullptr); }
     } forget;
     std::unique_ptr<App> editor;
+    TestScreen screen;
     TestApplication app(argc, argv);
     editor = std::make_unique<App>(parts);
     SetTestApp(editor.get());

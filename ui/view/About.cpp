@@ -1,4 +1,5 @@
 #include "ui/view/About.h"
+#include "model/view/EditorName.h"
 #include "controls/view/OpenWindow.h"
 #include "model/view/TextFit.h"
 #include "model/view/DrawnText.h"
@@ -41,7 +42,8 @@ About::About(SplashArt::Source& art, std::function<void()> openLink)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
-    setWindowTitle(QString());
+    // No title of its own: the editor's name, not the file name the window system puts there.
+    setWindowTitle(EditorName::Text());
     setFixedSize(550, 356);
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->geometry().center() - rect().center());

@@ -1,4 +1,5 @@
 #include "ui/view/NotePickerWindow.h"
+#include "model/view/WindowPlacement.h"
 #include "model/RunState.h"
 #include "model/SessionWindow.h"
 #include "model/ValueCaptions.h"
@@ -67,6 +68,9 @@ void NotePickerWindow::ShowMe(int target)
     setMaximumWidth(w);
     resize(w, height());
     show();
+    // Placed under the note control, but never past the screen's edge (a main window drawn
+    // smaller on a small screen puts it there).
+    WindowPlacement::OpenWithin(this, false);
     raise();
 }
 

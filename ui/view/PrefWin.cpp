@@ -6,6 +6,7 @@
 #include "ui/PrefChoices.h"
 #include "model/EditorPrefs.h"
 #include <QtCore/QCoreApplication>
+#include <algorithm>
 #include <QtCore/QPointer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFontDatabase>
@@ -58,10 +59,31 @@ PrefWin::PrefWin() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt:
     setTabOrder(choices_[0], choices_[1]);
     setTabOrder(choices_[1], choices_[2]);
     TextFit::Children(this);
+    AlignRows();
 
     // Quitting with the window open saves the choices as a close does.
     if (QCoreApplication* app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, &QWidget::close);
+}
+
+void PrefWin::AlignRows()
+{
+    // The labels and the menus (as wide as their longest row needs) share the tab pane's inner
+    // width with like margins on both sides; OK ends under the menus' right edge.
+    constexpr int Frame = 2, Gap = 12;
+    const int inner = tabs_->x() + Frame, innerRight = tabs_->geometry().right() + 1 - Frame;
+    int labelWidth = 0;
+    for (RowLabel* l : rowLabels_)
+        labelWidth = std::max(labelWidth, TextFit::NeededWidth(l));
+    const int menuWidth = std::max(choices_[0]->width(), choices_[1]->width());
+    const int margin = std::max(Gap, (innerRight - inner - labelWidth - Gap - menuWidth) / 2);
+    const int menuRight = innerRight - margin;
+    for (int i = 0; i < 2; ++i) {
+        RowLabel* l = rowLabels_[i];
+        l->setGeometry(inner + margin, l->y(), std::max(labelWidth, menuRight - menuWidth - Gap - inner - margin), l->height());
+        choices_[i]->setGeometry(menuRight - menuWidth, choices_[i]->y(), menuWidth, choices_[i]->height());
+    }
+    ok_->move(menuRight - ok_->width(), ok_->y());
 }
 
 PrefWin* PrefWin::Of(EditSession& session)

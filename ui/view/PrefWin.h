@@ -58,6 +58,8 @@ private:
     EditSession* session_ = nullptr;
     PrefWin();
     ChoiceBox* MakeChoice(int member, const QRect& place);
+    // Like margins left and right inside the tab pane; OK under the menus.
+    void AlignRows();
 
     QTabWidget* tabs_ = nullptr;
     RowLabel* rowLabels_[2] = {};

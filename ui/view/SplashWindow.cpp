@@ -1,4 +1,5 @@
 #include "ui/view/SplashWindow.h"
+#include "model/view/EditorName.h"
 #include "controls/view/OpenWindow.h"
 #include "ui/view/SplashArt.h"
 #include <QtCore/QPointer>
@@ -13,6 +14,8 @@ SplashWindow::SplashWindow(SplashArt::Source& art, std::function<void()> makeMen
       showEditor_(std::move(showEditor))
 {
     setFixedSize(550, 260);
+    // No title of its own: the editor's name, not the file name the window system puts there.
+    setWindowTitle(EditorName::Text());
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->geometry().center() - rect().center());
     tickTimer_ = new QTimer(this);

@@ -1,4 +1,5 @@
-// Every window the shipped editor opens, at its default size with the default font: each
+// Every window the shipped editor opens, at its default size with the default font, titled
+// and whole within the screen (a run on a 1024 x 768 screen repeats them there): each
 // label's, button's and drawn text fits its room (shortened with "…" only where no free room
 // beside it would show it whole), no list scrolls sideways, no control is cut by the window's
 // edge, every control the user clicks can be reached by the mouse everywhere on it, the
@@ -28,6 +29,8 @@
 #include "banks/view/BankWindow.h"
 #include "banks/view/ProgramSearchWindow.h"
 #include "banks/view/BankWindowToolBar.h"
+#include "banks/view/BankSlotList.h"
+#include "banks/view/CategoryBankPanel.h"
 #include "banks/view/WriteDialog.h"
 #include "controls/view/ToolBarButtonView.h"
 #include "edit/view/FrontPanel.h"
@@ -79,6 +82,7 @@
 #include "app/view/SmallDialogsWiring.h"
 #include "ui/view/Menus.h"
 #include "ui/view/PrefWin.h"
+#include "model/view/TextFit.h"
 #include "ui/view/OSUpdateSendWindow.h"
 #include "edit/view/TrackPopupWindow.h"
 #include "midi/MidiTrafficLog.h"
@@ -90,6 +94,8 @@
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtGui/QHelpEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
@@ -242,7 +248,8 @@ struct Checker {
         if (!window->rect().intersects(room.translated(w->mapTo(window, QPoint(0, 0)))))
             return;
         const QFontMetrics fm(font);
-        const QRect visible = ShownPart(w, window);
+        // What scrolls into sight stands whole when scrolled there.
+        const QRect visible = InScrolledArea(w) ? w->rect() : ShownPart(w, window);
         for (const QString& whole : text.split('\n')) {
             // Blanks that end a name (programs keep 16 characters) show nothing.
             QString line = whole;
@@ -732,19 +739,23 @@ BankWindowToolBar* BankToolBar()
 
 void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
-// The program panel of the main window (not the miniature of the sequencer view).
+// The program panel of the main window (not the miniature of the sequencer view): the widest
+// shown, at whatever scale the window draws it.
 FrontPanel* programPanel()
 {
+    FrontPanel* widest = nullptr;
     for (FrontPanel* p : editor()->findChildren<FrontPanel*>())
-        if (p->isVisible() && p->ScaleWN == 1.0f)
-            return p;
-    return nullptr;
+        if (p->isVisible() && (!widest || p->width() > widest->width()))
+            widest = p;
+    return widest;
 }
 
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 
 // The message box the shipped start-up shows (the fixture records messages instead).
 std::function<void(const std::string&)> shippedMessage;
+// The yes/no question the shipped start-up asks (the fixture answers for it instead).
+std::function<bool(const std::string&)> shippedQuestion;
 // The file dialog the shipped start-up shows (the fixture answers for it instead).
 TestFileDialogs::Answer shippedFileDialog;
 // The wiring the start-up made, which owns the windows made for it.
@@ -776,11 +787,13 @@ void FillLists()
 
 const WindowCase Windows[] = {
     {"main-window", [] { return static_cast<QWidget*>(editor()); }},
+    // The program panel beside the sequencer is a miniature, its captions scaled past reading.
     {"main-window-sequencer",
      [] {
          Command(EditorCommand::SequencerView);
          return static_cast<QWidget*>(editor());
-     }},
+     },
+     {"FrontPanel"}},
     {"global-settings",
      [] {
          Menu("MIDIGlobalSettings");
@@ -931,8 +944,9 @@ const WindowCase Windows[] = {
     {"note-picker",
      [] {
          const InstrumentModel::Layout* m = TestSession().Instrument().Paths();
-         const ParameterControlView* note = ParameterControlView::Of(TestSession(), m->NoteControl);
-         QTest::mouseClick(programPanel(), Qt::LeftButton, {}, QPoint(note->Left + 20, note->Top + 8));
+         const float s = programPanel()->ScaleWN;
+         const ParameterControl::Place at = TestSession().Control(m->NoteControl)->At(s);
+         QTest::mouseClick(programPanel(), Qt::LeftButton, {}, QPoint(at.Left + int(20 * s), at.Top + int(8 * s)));
          return static_cast<QWidget*>(NotePickerWindow::Existing(TestSession()));
      }},
     {"os-update",
@@ -989,6 +1003,28 @@ const WindowCase Windows[] = {
      },
      {},
      true},
+    // The questions of the bank transmit, the library's import and the Phantom banks.
+    {"question-yes-no",
+     [] {
+         shippedQuestion("Send to Rerez a4 Bank A?");
+         return static_cast<QWidget*>(nullptr);
+     },
+     {},
+     true},
+    {"question-library",
+     [] {
+         RunLibrary::Of(TestSession()).Library->Dialogs().AskYesNoCancel("Sort bank programs into corresponding library categories?");
+         return static_cast<QWidget*>(nullptr);
+     },
+     {},
+     true},
+    {"question-phantom",
+     [] {
+         UserFiles::Of(TestSession()).PhantomBanks->Srv.Ask("Save Current Collection?", true);
+         return static_cast<QWidget*>(nullptr);
+     },
+     {},
+     true},
     // The file dialog, with the file type of the longest name.
     {"file-dialog",
      [] {
@@ -1026,6 +1062,7 @@ protected:
         UserQuestions* shipped = SessionConnection<UserQuestions>::Of(TestSession());
         ASSERT_TRUE(shipped);
         shippedMessage = [shipped](const std::string& t) { shipped->ShowMessage(t); };
+        shippedQuestion = [shipped](const std::string& t) { return shipped->AskYesNo(t); };
         ASSERT_TRUE(TestDialogs().program);
         shippedFileDialog = [](bool save, const std::string& title, const FileType* filter, const std::string& name) {
             return TestDialogs().program->Choose(save, title, filter, name);
@@ -1079,6 +1116,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         TestDialogs().answer = nullptr;
         shippedMessage = nullptr;
+        shippedQuestion = nullptr;
         shippedFileDialog = nullptr;
         shippedWiring = nullptr;
         rig.reset();
@@ -1113,9 +1151,36 @@ void ReadNextMenu(MenuSeen& seen, int triesLeft = 500)
 }
 
 namespace {
+// The part of the screen windows may take.
+QRect ScreenRoom()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// The window carries a title of its own: the window system shows the program's file name in
+// place of an empty one.
+void Titled(const WindowCase& c, const QWidget* window)
+{
+    EXPECT_FALSE(window->windowTitle().trimmed().isEmpty()) << c.name << " has no title";
+    for (const QString& fileName : {QStringLiteral("virir_editor"), QCoreApplication::applicationName()})
+        EXPECT_NE(window->windowTitle(), fileName) << c.name << " is titled with the program's file name";
+}
+
+// The window opened whole within the screen, its frame too.
+void OnScreen(const WindowCase& c, const QWidget* window)
+{
+    const QRect room = ScreenRoom();
+    EXPECT_TRUE(room.contains(window->frameGeometry()))
+        << c.name << " at " << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+        << window->frameGeometry().width() << "x" << window->frameGeometry().height() << " does not fit the screen's "
+        << room.width() << "x" << room.height();
+}
+
 void Measure(const WindowCase& c, QWidget* window)
 {
     ASSERT_TRUE(window) << c.name << " did not open";
+    Titled(c, window);
+    OnScreen(c, window);
     if (c.width > 0)
         window->resize(c.width, window->height());
     Settle();
@@ -1148,6 +1213,8 @@ void MeasureNextModal(const WindowCase& c, bool& measured, int triesLeft = 300)
 TEST_P(ShippedWindows, TextsFitAndControlsCanBeClicked)
 {
     const WindowCase& c = GetParam();
+    if (c.width > ScreenRoom().width())
+        GTEST_SKIP() << "wider than this screen";
     if (!c.modal) {
         Measure(c, c.open());
         return;
@@ -1190,6 +1257,116 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, ShippedWindows, ::testing::ValuesIn(EveryW
                              std::replace(n.begin(), n.end(), '-', '_');
                              return n;
                          });
+
+// Until a category or a bank is chosen, the category view's list looks like an empty bank list
+// (the bank lists' frame, the ground of their rows), not like a black box under a lone "-";
+// once filled, it lists the programs and says what they are.
+TEST_F(ShippedEditorWindows, TheCategoryListLooksLikeAnEmptyBankListUntilFilled)
+{
+    Menu("m_File_ProgramBanks");
+    Click(BankToolBar()->ButCat());
+    Settle();
+    auto* panel = BankWindow::Existing()->findChild<CategoryBankPanel*>();
+    UserBankList* bankList = nullptr;
+    for (QWidget* w : BankWindow::Existing()->findChildren<QWidget*>())
+        if (auto* l = dynamic_cast<UserBankList*>(w); l && l->isVisible() && !bankList)
+            bankList = l;
+    ASSERT_TRUE(panel && bankList);
+    BankSlotList* list = panel->PrCat();
+    ASSERT_EQ(list->ListCount(), 0);
+    ASSERT_EQ(list->DefaultRowHeight(), bankList->DefaultRowHeight());
+    EXPECT_TRUE(panel->Stat()->text().trimmed().isEmpty()) << panel->Stat()->text().toStdString();
+    EXPECT_EQ(list->frameShape(), bankList->frameShape());
+    // A band of a row where no text stands (between the name's line and the category's).
+    auto band = [](Listbox* l) {
+        const QImage image = l->viewport()->grab().toImage();
+        const int row = l->DefaultRowHeight();
+        return image.copy(QRect(0, row * 2 / 5, std::min(image.width(), 200), row / 5));
+    };
+    auto mean = [](const QImage& image) {
+        double r = 0, g = 0, b = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                r += qRed(c), g += qGreen(c), b += qBlue(c);
+            }
+        const double n = std::max(1, image.width() * image.height());
+        return QColor(int(r / n), int(g / n), int(b / n));
+    };
+    const QColor empty = mean(band(list)), rows = mean(band(bankList));
+    EXPECT_GT(empty.value(), 12) << "the empty list is black";
+    EXPECT_LE(std::abs(empty.red() - rows.red()) + std::abs(empty.green() - rows.green()) + std::abs(empty.blue() - rows.blue()), 12)
+        << "empty list " << empty.name().toStdString() << ", a bank list's rows " << rows.name().toStdString();
+
+    Click(panel->ButB(0));
+    Settle();
+    EXPECT_EQ(list->ListCount(), 128);
+    EXPECT_FALSE(panel->Stat()->text().trimmed().isEmpty());
+}
+
+// Made smaller by the user (or opened on a small screen), the main window draws its panel
+// scaled with every caption whole.
+TEST_F(ShippedEditorWindows, MainWindowMadeSmallerKeepsItsTextsWhole)
+{
+    for (int width : {1100, 1000}) {
+        editor()->resize(width, editor()->height());
+        Settle();
+        Checker check{editor(), {}, {}, {}};
+        check.run();
+        EXPECT_TRUE(check.faults.isEmpty()) << width << " px:\n  " << check.faults.join("\n  ").toStdString();
+    }
+}
+
+// The preferences' rows keep like margins inside the tab pane on the left (the labels) and on
+// the right (the menus), and OK ends under the menus.
+TEST_F(ShippedEditorWindows, PreferencesRowsKeepLikeMarginsAndOkEndsUnderTheMenus)
+{
+    Menu("FilePreferences");
+    Settle();
+    PrefWin* w = PrefWin::Existing();
+    ASSERT_TRUE(w);
+    const QRect pane = w->findChild<QTabWidget*>()->geometry();
+    for (QLabel* label : w->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const int left = label->x() - pane.left();
+        for (int i : {0, 1}) {
+            const QRect menu = w->Choice(i)->geometry();
+            if (std::abs(menu.center().y() - label->geometry().center().y()) > 4)
+                continue;
+            EXPECT_LE(std::abs((pane.right() - menu.right()) - left), 2)
+                << label->text().toStdString() << ": " << left << " px from the pane on the left, its menu "
+                << pane.right() - menu.right() << " on the right";
+            EXPECT_GE(menu.left() - (label->x() + TextFit::NeededWidth(label)), 8) << label->text().toStdString();
+            EXPECT_EQ(w->OkButton()->geometry().right(), menu.right());
+        }
+    }
+}
+
+// The drawn buttons of the genetics and morpher views keep a centred caption clear of their
+// edges ("Bank U1" to "Bank U4" in their narrow buttons).
+TEST_F(ShippedEditorWindows, GeneratorButtonCaptionsStandClearOfTheirEdges)
+{
+    for (int view : {EditorCommand::Genetics, EditorCommand::Morpher}) {
+        Command(view);
+        Settle();
+        GeneratorsWindow* window = GeneratorsWindow::Existing();
+        ASSERT_TRUE(window);
+        int measured = 0;
+        for (CommandButton* b : window->findChildren<CommandButton*>()) {
+            if (!b->isVisible() || b->Justific == 0)
+                continue;
+            b->grab(); // painted now, its caption noted
+            for (const DrawnText::Room& r : DrawnText::Of(b)) {
+                ++measured;
+                const int clear = (b->width() - QFontMetrics(r.Font).horizontalAdvance(r.Text)) / 2;
+                EXPECT_GE(clear, 3) << "\"" << r.Text.toStdString() << "\" " << clear << " px from the edges of its "
+                                    << b->width() << " px button";
+            }
+        }
+        EXPECT_GT(measured, 8);
+    }
+}
 
 // Every value of every menu on the program panel, at the panel's own scale and the one it is
 // shown at: the value stands whole inside the menu's box, at least ArrowGap pixels clear of

@@ -79,7 +79,7 @@ TEST_F(CategoryView, LayoutAndCaptions)
     EXPECT_EQ(view->ButB(0)->Model()->Caption, "Bank A");
     EXPECT_EQ(view->ButB(3)->Model()->Caption, "Bank D");
     EXPECT_EQ(view->ButS(1)->Model()->Caption, "Split A | B");
-    EXPECT_EQ(Status(), "-");
+    EXPECT_EQ(Status(), ""); // blank until a button fills the list
     EXPECT_EQ(view->PrCat()->ListCount(), 0);
     view->resize(560, 600);
     EXPECT_EQ(view->PrCat()->height(), 600 - 30);

@@ -32,6 +32,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QCheckBox>
 #include <QTest>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 namespace {
 
@@ -310,15 +312,22 @@ TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
     EXPECT_TRUE(w->MorpherC()->FiltersPanel()->Engine()->SettingsTried);
 
     // Resizing fits only the view shown.
-    w->resize(900, 500);
-    EXPECT_EQ(w->MorpherC()->Widget()->size(), QSize(900, 500));
+    w->resize(1200, 500);
+    EXPECT_EQ(w->MorpherC()->Widget()->size(), QSize(1200, 500));
     EXPECT_EQ(w->SndMut()->size(), QSize(100, 100));
 
     // Back to genetics: the morpher's file is written with its pad record; genetics is not read again.
     QFile::remove(genFile);
     EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
     EXPECT_EQ(w->windowTitle(), "Program Genetics");
-    EXPECT_EQ(w->SndMut()->geometry(), QRect(0, 0, 900, 500));
+    EXPECT_EQ(w->SndMut()->geometry(), QRect(0, 0, 1200, 500));
+    // Narrower than its views need (a small screen): they keep their width and scroll sideways.
+    w->resize(900, 500);
+    EXPECT_EQ(w->SndMut()->width(), 1100);
+    EXPECT_LT(w->SndMut()->height(), 500);
+    auto* scroll = w->findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 1100 - scroll->viewport()->width());
     QFile f(morphFile);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray saved = f.readAll();
