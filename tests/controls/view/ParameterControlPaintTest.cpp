@@ -190,10 +190,12 @@ TEST_F(ParameterControlPaintTest, DrawnStraightOverItselfRedrawsOnlyWhatChanged)
             const QRect drawn = changed.translated(place.topLeft());
             for (int y = 0; y < target.height(); ++y)
                 for (int x = 0; x < target.width(); ++x)
-                    if (!drawn.contains(x, y))
+                    if (!drawn.contains(x, y)) {
                         ASSERT_EQ(target.pixel(x, y), before.pixel(x, y)) << what << ": " << x << "," << y;
-            if (&step == &steps[2])
+                    }
+            if (&step == &steps[2]) {
                 EXPECT_TRUE(changed.isEmpty()) << "the same value again draws nothing";
+            }
             partly += !changed.isEmpty() && changed != QRect(QPoint(0, 0), place.size());
         }
         // Among them a value of the same film frame (a knob) or of the same box (a menu).

@@ -255,8 +255,9 @@ TEST_F(Display, RealPanelMovesTheSharedControlsAndSendsNothing)
     ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
     for (int i = 0; i <= 110; ++i) {
         const auto* c = TestSession().Controls()[size_t(i)].get();
-        if (c->Max > c->Min)
+        if (c->Max > c->Min) {
             EXPECT_EQ(c->CurrentValue, std::clamp<int>(d[size_t(i)], c->Min, c->Max)) << "control " << i;
+        }
     }
     EXPECT_EQ(TestSession().Controls()[0]->CurrentValue, 120);
     EXPECT_EQ(panel.CurSndN()->text(), QStringLiteral("D:128"));

@@ -216,8 +216,9 @@ TEST_F(EditorWindowFixture, ContentAreaStaysWithinItsLimitsBelowTheMenuBar)
         QCoreApplication::processEvents();
         EXPECT_EQ(w->Content()->width(), c.contentWidth) << c.width << " x " << c.height;
         // At its narrowest the menu bar may wrap onto a second row.
-        if (c.contentHeight)
+        if (c.contentHeight) {
             EXPECT_EQ(w->Content()->height(), c.contentHeight) << c.width << " x " << c.height;
+        }
     }
 }
 
