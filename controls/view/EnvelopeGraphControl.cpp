@@ -466,8 +466,8 @@ void EnvelopeGraphControl::DrawStale()
 
 QPainter& EnvelopeGraphControl::Lines()
 {
-    // Begun again on a picture that is not the one it was begun on (made anew, or parted from
-    // a copy that shared it).
+    // Begun again when the picture's pixels are not the ones it was begun on (made anew; a
+    // picture being painted is copied deep, so it is never shared).
     if (!lines_ || picture_.constBits() != linesOn_) {
         lines_.reset();
         lines_.emplace(&picture_);
