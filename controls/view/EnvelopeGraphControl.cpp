@@ -29,6 +29,7 @@ void EnvelopeGraphControl::Open()
 
 void EnvelopeGraphControl::Initialize(int left, int top, int width, int height, int, bool withBackground, bool withGrid)
 {
+    lines_.reset();
     ScaleWN = 1.0f;
     GraphLeft = left;
     GraphTop = top;
@@ -443,6 +444,7 @@ void EnvelopeGraphControl::DrawStale()
         for (size_t i = 0; i < 4; ++i)
             LayFill(PointX[i], PointY[i], PointX[i + 1], PointY[i + 1], base, part);
     } else {
+        lines_.reset();
         QPainter g(&picture_);
         g.setClipRect(part);
         g.setRenderHint(QPainter::Antialiasing);
@@ -457,11 +459,23 @@ void EnvelopeGraphControl::DrawStale()
     }
     // The lines on the whole picture, clipped: a line cut at the picture's edge is laid
     // otherwise than one cut by the clip.
-    QPainter lines(&picture_);
+    QPainter& lines = Lines();
     lines.setClipRect(part);
-    lines.setRenderHint(QPainter::Antialiasing);
-    lines.setRenderHint(QPainter::TextAntialiasing);
     DrawEnvelope(lines, part);
+}
+
+QPainter& EnvelopeGraphControl::Lines()
+{
+    // Begun again when the picture's pixels are not the ones it was begun on (made anew; a
+    // picture being painted is copied deep, so it is never shared).
+    if (!lines_ || picture_.constBits() != linesOn_) {
+        lines_.reset();
+        lines_.emplace(&picture_);
+        lines_->setRenderHint(QPainter::Antialiasing);
+        lines_->setRenderHint(QPainter::TextAntialiasing);
+        linesOn_ = picture_.constBits();
+    }
+    return *lines_;
 }
 
 void EnvelopeGraphControl::LayFill(int left, int leftY, int right, int rightY, int base, const QRect& part)
@@ -540,6 +554,7 @@ void EnvelopeGraphControl::PaintMe()
     if (picture_.isNull())
         return;
     untaken_ = picture_.rect();
+    lines_.reset();
     QPainter g(&picture_);
     g.fillRect(QRect(0, 0, GraphWidth, GraphHeight), ZeltDraw::Rgb(0x295454));
     if (hasGrid_) {

@@ -6,8 +6,10 @@ class EditSession;
 
 #include <QtCore/QRect>
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The envelope graph: four segments through five breakpoints over a background picture.
@@ -110,6 +112,11 @@ private:
     int maxX_ = 0, minY_ = 0, maxY_ = 0;
     bool hasBackground_ = false, hasGrid_ = false;
     QImage picture_, background_, dot_;
+    // The painter that draws the lines, kept open on picture_ (begun at linesOn_) from change to
+    // change: its making and ending cost as much as a segment's line.
+    std::optional<QPainter> lines_;
+    const uchar* linesOn_ = nullptr;
+    QPainter& Lines();
     int attackParam_ = 0, decayParam_ = 0, sustainParam_ = 0, releaseParam_ = 0;
     int attackNrpn_ = 0, decayNrpn_ = 0, sustainNrpn_ = 0, releaseNrpn_ = 0;
     int currentX_ = 0, currentY_ = 0;

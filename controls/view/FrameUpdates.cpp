@@ -72,19 +72,24 @@ bool OpenToView(const QWidget& widget, QRect& part, Pixels& source)
 // differ; empty when they are the same.
 QRect Differing(const QImage& source, QPoint from, const QImage& picture, QPoint at, QSize size)
 {
+    if (size.isEmpty())
+        return QRect();
     const size_t bytes = size_t(size.width()) * 4;
     const qsizetype sourceStride = source.bytesPerLine(), pictureStride = picture.bytesPerLine();
-    const uchar* sourceLine = source.constBits() + from.y() * sourceStride + from.x() * 4;
-    const uchar* pictureLine = picture.constBits() + at.y() * pictureStride + at.x() * 4;
+    // From the bottom row up: an envelope's changes reach furthest sideways at its base, and
+    // each row is scanned only beyond the columns the rows before found differing.
+    const int last = size.height() - 1;
+    const uchar* sourceLine = source.constBits() + (from.y() + last) * sourceStride + from.x() * 4;
+    const uchar* pictureLine = picture.constBits() + (at.y() + last) * pictureStride + at.x() * 4;
     int top = -1, bottom = -1, left = size.width(), right = -1;
-    for (int y = 0; y < size.height(); ++y, sourceLine += sourceStride, pictureLine += pictureStride) {
+    for (int y = last; y >= 0; --y, sourceLine -= sourceStride, pictureLine -= pictureStride) {
         if (std::memcmp(sourceLine, pictureLine, bytes) == 0)
             continue;
         const auto* a = reinterpret_cast<const quint32*>(sourceLine);
         const auto* b = reinterpret_cast<const quint32*>(pictureLine);
-        if (top < 0)
-            top = y;
-        bottom = y;
+        if (bottom < 0)
+            bottom = y;
+        top = y;
         // Four pixels at a time up to where the rows before already differ.
         int l = 0;
         while (l + 4 <= left && std::memcmp(a + l, b + l, 16) == 0)
