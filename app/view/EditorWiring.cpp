@@ -46,7 +46,7 @@ public:
     }
     bool AskStayAfterFailedSaves(const std::string& text) override
     {
-        QMessageBox box(QMessageBox::Warning, QString(), QString::fromStdString(text), QMessageBox::NoButton,
+        QMessageBox box(QMessageBox::Warning, EditorName::Text(), QString::fromStdString(text), QMessageBox::NoButton,
                         messages_.Parent());
         QPushButton* stay = box.addButton(QStringLiteral("Stay"), QMessageBox::RejectRole);
         box.addButton(QStringLiteral("Quit Without Saving"), QMessageBox::DestructiveRole);

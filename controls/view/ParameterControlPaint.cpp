@@ -240,8 +240,7 @@ CaptionPlace Caption(const ParameterControlView& c, float s)
         const ControlPaintCache::CaptionEntry& e = it->second;
         if (e.Rooms == cache.RoomsChanged && e.Type == c.Value().CntType && e.Scale == s && e.UnscaledWidth == c.Value().UnscaledWidth && e.UnscaledLeft == c.Value().UnscaledLeft
             && e.UnscaledTop == c.Value().UnscaledTop && e.Caption == c.Value().Caption
-            && (e.CaptionAt.Whole.isEmpty() || e.CaptionAt.Font == ZeltDraw::SystemFont(nullptr, 11 * s)
-                || e.CaptionAt.Font == ZeltDraw::SystemFont(nullptr, 11 * s - 1)))
+            && (e.CaptionAt.Whole.isEmpty() || e.CaptionAt.Font == ZeltDraw::SystemFont(nullptr, e.CaptionAt.Size)))
             return e.CaptionAt;
     } else {
         if (entries.size() > 4096)
