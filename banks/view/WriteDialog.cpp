@@ -58,14 +58,12 @@ WriteDialog::WriteDialog(EditSession& session, WritePhantomStore& store, Links l
     CancelButton = button("Cancel", 395, 31, 85);
     BanksButton = button("BANKS", 20, 4, 86);
     PhantomButton = button("PHANTOM", 112, 4, 86);
-    WritePhan = new WritePhantomContainer(session_, store, this);
+    WritePhan = new WritePhantomContainer(session_, store, links_.CategoryMenu, this);
     WritePhan->hide();
     WritePhan->move(-2000, 30);
-    WriteProg = new WriteProgContainer(session_, this);
+    WriteProg = new WriteProgContainer(session_, links_.CategoryMenu, this);
     WriteProg->hide();
     WriteProg->move(-2000, 30);
-    WritePhan->OpenCategoryMenu = links_.CategoryMenu;
-    WriteProg->OpenCategoryMenu = links_.CategoryMenu;
     // The lists would take letters for a search; the note player has them first.
     for (QWidget* list : {static_cast<QWidget*>(WriteProg->BankCombo), static_cast<QWidget*>(WriteProg->ProgramCombo),
                           static_cast<QWidget*>(WritePhan->BankCombo), static_cast<QWidget*>(WritePhan->ProgramCombo)})

@@ -32,8 +32,9 @@ QLabel* MakeLabel(QWidget* parent, const char* text, int x, int y, int w, int h,
 }
 }
 
-WritePhantomContainer::WritePhantomContainer(EditSession& session, WritePhantomStore& store, QWidget* parent)
-    : QWidget(parent), session_(session), store_(store)
+WritePhantomContainer::WritePhantomContainer(EditSession& session, WritePhantomStore& store,
+                                             std::function<void()> openCategoryMenu, QWidget* parent)
+    : QWidget(parent), session_(session), openCategoryMenu_(std::move(openCategoryMenu)), store_(store)
 {
     resize(409, 488);
     NameEdit = new QLineEdit(this);
@@ -134,8 +135,8 @@ bool WritePhantomContainer::StoreProgram()
 bool WritePhantomContainer::eventFilter(QObject* o, QEvent* e)
 {
     if (o == Categ && e->type() == QEvent::MouseButtonPress) {
-        if (OpenCategoryMenu)
-            OpenCategoryMenu();
+        if (openCategoryMenu_)
+            openCategoryMenu_();
         return true;
     }
     return QWidget::eventFilter(o, e);

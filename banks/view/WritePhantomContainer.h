@@ -13,15 +13,15 @@ class WritePhantomStore;
 // the Phantom collection's WritePhantomStore. Its lists are bound only while the dialog lives.
 class WritePhantomContainer : public QWidget {
 public:
-    WritePhantomContainer(EditSession& session, WritePhantomStore& store, QWidget* parent = nullptr);
+    // openCategoryMenu: what a press on the category label opens (the editor's category menu).
+    WritePhantomContainer(EditSession& session, WritePhantomStore& store, std::function<void()> openCategoryMenu,
+                          QWidget* parent = nullptr);
 
     int Category = 0;
     QLineEdit* NameEdit;
     QLabel* Label3;
     QLabel* Label1;
     QLabel* Categ;
-    // The category menu a press on Categ opens (the write dialog's, given by the dialog).
-    std::function<void()> OpenCategoryMenu;
     QLabel* Categ11;
     BankNameList* BankCombo;
     SkinnedList* ProgramCombo;
@@ -39,5 +39,6 @@ protected:
 private:
     void BankChanged();
     EditSession& session_;
+    std::function<void()> openCategoryMenu_;
     WritePhantomStore& store_;
 };

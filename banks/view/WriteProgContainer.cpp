@@ -41,7 +41,8 @@ QLabel* MakeLabel(QWidget* parent, const char* text, int x, int y, int w, int h)
 }
 }
 
-WriteProgContainer::WriteProgContainer(EditSession& session, QWidget* parent) : QWidget(parent), session_(session)
+WriteProgContainer::WriteProgContainer(EditSession& session, std::function<void()> openCategoryMenu, QWidget* parent)
+    : QWidget(parent), session_(session), openCategoryMenu_(std::move(openCategoryMenu))
 {
     resize(414, 488);
     NameEdit = new QLineEdit(this);
@@ -138,8 +139,8 @@ bool WriteProgContainer::Action()
 bool WriteProgContainer::eventFilter(QObject* o, QEvent* e)
 {
     if (o == Categ && e->type() == QEvent::MouseButtonPress) {
-        if (OpenCategoryMenu)
-            OpenCategoryMenu();
+        if (openCategoryMenu_)
+            openCategoryMenu_();
         return true;
     }
     return QWidget::eventFilter(o, e);

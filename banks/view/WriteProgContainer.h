@@ -11,7 +11,8 @@ class SkinnedList;
 // renames and recategorises the edit program and writes it into the chosen slot.
 class WriteProgContainer : public QWidget {
 public:
-    explicit WriteProgContainer(EditSession& session, QWidget* parent = nullptr);
+    // openCategoryMenu: what a press on the category label opens (the editor's category menu).
+    WriteProgContainer(EditSession& session, std::function<void()> openCategoryMenu, QWidget* parent = nullptr);
 
     int Category = 0;
     QLineEdit* NameEdit;
@@ -19,8 +20,6 @@ public:
     QLabel* Label1;
     SkinnedList* ProgramCombo;
     QLabel* Categ;
-    // The category menu a press on Categ opens (the write dialog's, given by the dialog).
-    std::function<void()> OpenCategoryMenu;
     QLabel* Categ11;
     SkinnedList* BankCombo;
 
@@ -38,4 +37,5 @@ protected:
 
 private:
     EditSession& session_;
+    std::function<void()> openCategoryMenu_;
 };
