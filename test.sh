@@ -7,7 +7,9 @@ cd "$(dirname "$0")"
 ./tools/install-deps.sh test
 
 BUILD=${ZOR_TEST_BUILD_DIR:-build-test}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOR_SANITIZE=ON -DZOR_TESTS=ON -DZOR_BENCH=ON
+# Line tables only: the sanitizers' reports still name file and line, and a build stays a few GB.
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+  -DZOR_SANITIZE=ON -DZOR_TESTS=ON -DZOR_BENCH=ON
 jobs=${ZOR_JOBS:-$(nproc)}
 if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
   echo "ZOR_JOBS must be a number of build jobs (1 or more), not '$jobs'." >&2
