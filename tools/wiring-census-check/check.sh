@@ -112,5 +112,7 @@ printf '# comment\nOf calls\t2\nPart< uses\t1\n' > "$dir/under.txt"
 if python3 "$census" --ceilings "$dir/over.txt" "$dir" >/dev/null; then echo "a figure above its ceiling passed"; exit 1; fi
 python3 "$census" --ceilings "$dir/under.txt" "$dir" >/dev/null || { echo "figures within their ceilings failed"; exit 1; }
 # The editor's own figures stay within the ceilings set as they fell.
-python3 "$census" --ceilings "$1/tools/wiring-census-ceilings.txt" "$1" | grep -E "above its ceiling|does not have" && exit 1
-exit 0
+if ! held=$(python3 "$census" --ceilings "$1/tools/wiring-census-ceilings.txt" "$1"); then
+    grep -E "above its ceiling|does not have" <<<"$held"
+    exit 1
+fi
