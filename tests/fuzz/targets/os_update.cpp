@@ -4,7 +4,7 @@
 #include "support/TestApp.h"
 #include "app/App.h"
 #include "fuzz/FuzzTarget.h"
-#include "midi/MidiSetup.h"
+#include "model/EditSession.h"
 #include "ui/OSUpdate.h"
 #include "app/view/SmallDialogsWiring.h"
 
