@@ -29,9 +29,9 @@ inline constexpr int64_t Random = 3;
 // entry list is the served model's, built when the engine is made.
 // Owners: each exclude-parameter filter panel (genetics: channel 77, morpher: 88) and each
 // XY pad's preset list, which uses only the entry list and PadPop. The genetics panel calls
-// GenerateP8 and reads the results' BredChildren; the morpher sets MOM_P12 and DAD_P12,
+// GenerateP8 and reads the results' BredChildren; the morpher sets the morph programs,
 // calls MorphFunction and reads the results' Morphers; the generator window calls
-// LoadChannelSettings once (then sets Pref_Loaded) and SaveChannelSettings on each switch.
+// LoadChannelSettings once (then MarkSettingsTried) and SaveChannelSettings on each switch.
 //
 // Entries are referred to by number (their position in the list) everywhere outside the
 // list: the filter bytes, the settings files, the menu tags and the XY pad's axes.
@@ -60,7 +60,7 @@ public:
     // Pops up the menu of entries by group (at the mouse; x and y are not used). Returns the
     // chosen entry number, -1 for "NONE", NoChoice when dismissed.
     virtual int64_t PadPop(int64_t x, int64_t y);
-    // Fills the results' Morphers[0..100] from MOM_P12 to DAD_P12.
+    // Fills the results' Morphers[0..100] from program A to program B.
     virtual void MorphFunction();
     // Sets the graph's rectangle and the group colours (the view makes the buffer).
     virtual void InitializeGraph(int64_t left, int64_t top, int64_t width, int64_t height);
