@@ -940,10 +940,3 @@ bool FrontPanel::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void FrontPanel::SetSession(EditSession& session)
-{
-    session_ = &session;
-    for (EnvelopeGraphControl* env : parts_->Envelopes)
-        if (env)
-            env->SetSession(session);
-}

@@ -152,8 +152,6 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
     padC_ = new PadControl(*links, services, this);
     padC_->setObjectName("PadC");
     padC_->setGeometry(904, 79, 184, 364);
-    SavePadHook = [this] { return padC_->SavePad(); };
-    LoadPadHook = [this](const Bytes& record) { padC_->LoadPad(record); };
 
     makeBut(butM_, 2, 109, 28, 50, 18);
     makeBut(butM_, 3, 161, 28, 52, 18)->hide();
@@ -396,18 +394,9 @@ void GeneticsPanel::HideMe()
     move(-200, y());
 }
 
-Bytes GeneticsPanel::SavePad()
-{
-    if (SavePadHook)
-        return SavePadHook();
-    return filtersPanel_->Engine() ? filtersPanel_->Engine()->PadRecord : Bytes(100, 0);
-}
+Bytes GeneticsPanel::SavePad() { return padC_->SavePad(); }
 
-void GeneticsPanel::LoadPad(const Bytes& record)
-{
-    if (LoadPadHook)
-        LoadPadHook(record);
-}
+void GeneticsPanel::LoadPad(const Bytes& record) { padC_->LoadPad(record); }
 
 void GeneticsPanel::paintEvent(QPaintEvent*)
 {

@@ -299,11 +299,17 @@ TEST_F(LibraryPanelTest, ProgramsDroppedOnACategoryBoxGoThere)
 // the box's right edge, also with six digits.
 TEST(CategoryBoxTest, ASixDigitCountShowsWholeInItsPart)
 {
+    struct Shown : CategoryBox::Source {
+        std::string Count;
+        std::string Caption(int) const override { return "Instruments"; }
+        std::string ItemCount(int) const override { return Count; }
+        uint32_t BackColor() const override { return 0x282828u; }
+        int CurrentCategory() const override { return 0; }
+    };
     for (const char* count : {"-", "(7)", "(100000)"}) {
-        CategoryBox box(3);
-        box.GetCaption = [] { return std::string("Instruments"); };
-        box.GetItemCount = [count] { return std::string(count); };
-        box.GetBackColor = [] { return 0x282828u; };
+        Shown shown;
+        shown.Count = count;
+        CategoryBox box(3, shown);
         const QImage picture = box.DrawLab();
         int left = picture.width(), right = -1;
         for (int y = 0; y < picture.height(); ++y)
