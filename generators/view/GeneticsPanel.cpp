@@ -228,48 +228,30 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
 
 GeneticsPanel::~GeneticsPanel() = default;
 
-CommandButton* GeneticsPanel::ButM(int index) const
-{
-    auto it = butM_.find(index);
-    return it == butM_.end() ? nullptr : it->second;
-}
-CommandButton* GeneticsPanel::ButD(int index) const
-{
-    auto it = butD_.find(index);
-    return it == butD_.end() ? nullptr : it->second;
-}
-CommandButton* GeneticsPanel::ButGen(int index) const
-{
-    auto it = butGen_.find(index);
-    return it == butGen_.end() ? nullptr : it->second;
-}
+CommandButton* GeneticsPanel::ButM(int index) const { return GenGridFill::ButtonAt(butM_, index); }
+CommandButton* GeneticsPanel::ButD(int index) const { return GenGridFill::ButtonAt(butD_, index); }
+CommandButton* GeneticsPanel::ButGen(int index) const { return GenGridFill::ButtonAt(butGen_, index); }
 
 std::string GeneticsPanel::GridCaption(ProgramGridView* grid, int64_t row, int64_t column) const
 {
-    const ProgramGrid& g = *grid->Model();
-    if (row < 0 || row >= int64_t(g.Programs.size()) || row >= int64_t(g.Banks.size()))
+    const auto at = GenGridFill::RowAt(*grid->Model(), row);
+    if (!at)
         return {};
-    const int64_t b = g.Banks[size_t(row)], p = g.Programs[size_t(row)];
     if (column == 0)
-        return GeneratorResults::FormatPrg(int(b), int(p));
-    auto prg = links_.BankProgram(b, p);
+        return GeneratorResults::FormatPrg(int(at->Bank), int(at->Program));
+    auto prg = links_.BankProgram(at->Bank, at->Program);
     return prg && prg->OK() ? prg->Name() : std::string();
 }
 
 void GeneticsPanel::SourceChosen(ProgramGridView* grid, int index)
 {
     ProgramGrid& g = *grid->Model();
-    if (index >= 0 && index <= 3)
-        GenGridFill::Fill(g, GeneratorResults::PopulateBank(index));
-    else if (index == 10)
-        GenGridFill::Fill(g, GeneratorResults::PopulateArp(links_));
-    else if (index == 11) {
-        if (auto rows = GeneratorResults::PopulateCatMenu(links_))
-            GenGridFill::Fill(g, *rows);
-    } else if (index == 12) {
+    if (GenGridFill::FillFromSource(g, index, links_))
+        return;
+    // The genetics panel's own source: the kids of the last generation.
+    if (index == 12)
         if (auto rows = GeneratorResults::PopulateFromKids(links_))
             GenGridFill::Fill(g, *rows);
-    }
 }
 
 void GeneticsPanel::ButMChanged(CommandButton* b) { SourceChosen(motherGrid_, b->Index); }
