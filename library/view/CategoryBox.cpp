@@ -37,7 +37,7 @@ QImage CategoryBox::DrawLab() const
     const int baseline = 14 - (LibraryPanelRules::BoxHeight - h + 1) / 2;
     g.setPen(QColor::fromRgb(textColour_));
     DrawnText::DrawLine(g, this, 6, baseline, NameWidth, QString::fromStdString(source_.Caption(index_)));
-    const QString n = QString::fromStdString(source_.ItemCount(index_));
+    const QString n = QString::fromStdString(ItemCount());
     g.setPen(Qt::white);
     const int advance = g.fontMetrics().horizontalAdvance(n);
     g.drawText(NameWidth + (CountWidth - advance) / 2, baseline, n);

@@ -22,6 +22,8 @@ public:
     // The source outlives the box.
     CategoryBox(int index, const Source& source, QWidget* parent = nullptr);
     int Index() const { return index_; }
+    // The count the box shows now.
+    std::string ItemCount() const { return source_.ItemCount(index_); }
 
     std::function<void()> MouseDownOnName;
     std::function<void()> MouseDownOnNumber;
