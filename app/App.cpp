@@ -29,7 +29,7 @@
 #include "app/DataFolderLock.h"
 #include "models/RerezA4Model.h"
 #include <QDir>
-#include <chrono>
+#include "base/TickClock.h"
 #include <stdexcept>
 
 namespace {
@@ -45,16 +45,10 @@ private:
 };
 }
 
-App::App(AppParts& parts) : parts_(parts), midiSettingsFile_(std::make_unique<ShippedMidiSettingsFile>(*this))
+App::App(AppParts& parts, TickClock& clock)
+    : parts_(parts), clock_(clock), midiSettingsFile_(std::make_unique<ShippedMidiSettingsFile>(*this))
 {
     NewSession();
-    TickCount = [] {
-        // Sixtieths of a second since the system started.
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now().time_since_epoch());
-        return int64_t(ms.count() * 60 / 1000);
-    };
-    Constructor();
 }
 
 App::~App() = default;
@@ -154,8 +148,7 @@ void App::MakeProgramDrag() { SessionProgramDrag::Of(Session()).DragController =
 
 void App::MakeLibrary()
 {
-    auto library = std::make_shared<ProgramLibrary>(Session(), parts_.LibraryServices(), parts_.LibraryView());
-    library->Constructor(Session());
+    auto library = std::make_shared<ProgramLibrary>(Session(), parts_.LibraryServices(), parts_.LibraryView(), ProgramLibrary::FromAutoSave{});
     RunLibrary::Of(Session()).Library = library;
 }
 
@@ -189,14 +182,14 @@ bool App::EventCancelClose() { return QuitApp(); }
 
 bool App::IsDoubleClick(int64_t x, int64_t y)
 {
-    const int64_t now = TickCount();
+    const int64_t now = clock_.Now();
     if (now - lastClickTicks_ < 30 && lastClickX_ - 2 < x && x < lastClickX_ + 2 && lastClickY_ - 2 < y && y < lastClickY_ + 2) {
         ForgetLastClick();
         return true;
     }
     lastClickX_ = x;
     lastClickY_ = y;
-    lastClickTicks_ = TickCount();
+    lastClickTicks_ = clock_.Now();
     return false;
 }
 

@@ -15,18 +15,17 @@ class EditSession;
 class InstrumentLink;
 class MidiSettingsFile;
 class Program;
+class TickClock;
 
 // The application object: start-up, quit, per-model folder and small shared services. Made
 // once, by the start-up (and by the tests' main), with the parts of the windows' side, and
 // handed by reference to every part that needs it.
 class App : public DoubleClicks {
 public:
-    explicit App(AppParts& parts);
+    // clock: what double clicks are timed on; it outlives the application.
+    App(AppParts& parts, TickClock& clock);
     App(const App&) = delete;
     App& operator=(const App&) = delete;
-
-    // Tick clock in sixtieths of a second; replaceable for tests.
-    std::function<int64_t()> TickCount;
 
     // The connection to the instrument, made before the editing state and handed to it as its
     // way out; the start-up opens it, the quit closes it.
@@ -64,7 +63,6 @@ public:
     void ForgetLastClick();
     virtual MemoryBlock PreferenceFileLoadBin(const std::string& name);
     virtual void PreferenceFileSaveBin(const std::string& name, const MemoryBlock& block);
-    virtual void Constructor() {}
     // The MIDI settings file (through RunState): the start-up opens the connection with it and
     // the quit closes it with it; a connection opened otherwise leaves the file alone.
     MidiSettingsFile& MidiSettings() { return *midiSettingsFile_; }
@@ -75,6 +73,7 @@ public:
 
 private:
     AppParts& parts_;
+    TickClock& clock_;
     DataFolderLock folderLock_;
     // The folders the editor cannot write, found before the first window: told with the
     // start-up's messages.

@@ -79,7 +79,7 @@ int main(int argc, char** argv)
     // A screen that holds the editor's windows at their designed size (the windows measured).
     TestScreen screen;
     QApplication app(n, args.data());
-    editor = std::make_unique<App>(parts);
+    editor = std::make_unique<App>(parts, TestClock());
     SetTestApp(editor.get());
     // What the start-up connects, as stand-ins until a benchmark starts the editor.
     QuietHosts::Install();

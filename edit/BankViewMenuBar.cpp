@@ -6,7 +6,7 @@ const BankViewMenuBar& BankViewMenuBar::Table()
     return bar;
 }
 
-void BankViewMenuBar::Constructor()
+BankViewMenuBar::BankViewMenuBar()
 {
     BuildFileMenu();
     BuildBankMenu();

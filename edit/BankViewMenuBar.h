@@ -7,10 +7,9 @@ public:
     // The bar's items: a constant table, built on first request.
     static const BankViewMenuBar& Table();
 
-    BankViewMenuBar() { Constructor(); }
+    BankViewMenuBar();
 
 private:
-    void Constructor();
     void BuildFileMenu(); // File
     void BuildBankMenu(); // Bank
     void BuildMIDIMenu(); // MIDI

@@ -6,7 +6,7 @@ const LibrarianViewMenuBar& LibrarianViewMenuBar::Table()
     return bar;
 }
 
-void LibrarianViewMenuBar::Constructor()
+LibrarianViewMenuBar::LibrarianViewMenuBar()
 {
     BuildFileMenu();
     BuildBankMenu();

@@ -7,10 +7,9 @@ public:
     // The bar's items: a constant table, built on first request.
     static const LibrarianViewMenuBar& Table();
 
-    LibrarianViewMenuBar() { Constructor(); }
+    LibrarianViewMenuBar();
 
 private:
-    void Constructor();
     void BuildFileMenu(); // File
     void BuildBankMenu(); // Bank
     void BuildLibrarianMenu(); // Librarian

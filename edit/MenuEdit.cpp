@@ -1,6 +1,6 @@
 #include "edit/MenuEdit.h"
 
-void MenuEdit::Constructor()
+MenuEdit::MenuEdit()
 {
     BuildFileMenu();
     BuildEditMenu();

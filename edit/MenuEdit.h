@@ -4,10 +4,9 @@
 // The main editor window's menu bar.
 class MenuEdit : public MenuBarModel {
 public:
-    MenuEdit() { Constructor(); }
+    MenuEdit();
 
 private:
-    void Constructor();
     void BuildFileMenu(); // File
     void BuildEditMenu(); // Edit
     void BuildMIDIMenu(); // MIDI

@@ -6,7 +6,7 @@ const PhantomViewMenuBar& PhantomViewMenuBar::Table()
     return bar;
 }
 
-void PhantomViewMenuBar::Constructor()
+PhantomViewMenuBar::PhantomViewMenuBar()
 {
     BuildFileMenu();
     BuildEditMenu();

@@ -7,10 +7,9 @@ public:
     // The bar's items: a constant table, built on first request.
     static const PhantomViewMenuBar& Table();
 
-    PhantomViewMenuBar() { Constructor(); }
+    PhantomViewMenuBar();
 
 private:
-    void Constructor();
     void BuildFileMenu(); // File
     void BuildEditMenu(); // Edit
     void BuildMIDIMenu(); // MIDI

@@ -20,15 +20,15 @@ bool PadApply::PadDrag(int64_t x, int64_t y, const PadPresets& presets)
         if (par[i] < 0)
             value[i] = -pos[i];
         else
-            value[i] = SlotValue(pos[i], MaxOf ? MaxOf(par[i]) : 0);
+            value[i] = SlotValue(pos[i], parameters_.MaxOf(par[i]));
     }
     PadValueX = value[0];
     PadValueY = value[2];
     const bool sendX = PadValueX != lastValueX_;
     const bool sendY = PadValueY != lastValueY_;
     for (size_t i = 0; i < 4; ++i)
-        if ((i < 2 ? sendX : sendY) && par[i] >= 0 && Send)
-            Send(par[i], value[i]);
+        if ((i < 2 ? sendX : sendY) && par[i] >= 0)
+            parameters_.Send(par[i], value[i]);
     lastValueX_ = PadValueX;
     lastValueY_ = PadValueY;
     return sendX || sendY;

@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <functional>
 
 class PadPresets;
 
@@ -11,9 +10,18 @@ class PadApply {
 public:
     static constexpr int64_t Side = 170;  // pad positions run 0..170
 
-    // Highest value of the parameter at a byte; how a value reaches the instrument.
-    std::function<int64_t(int64_t byte)> MaxOf;
-    std::function<void(int64_t byte, int64_t value)> Send;
+    // The parameters behind the slots.
+    class Parameters {
+    public:
+        virtual ~Parameters() = default;
+        // Highest value of the parameter at a byte.
+        virtual int64_t MaxOf(int64_t byte) = 0;
+        // How a value reaches the instrument.
+        virtual void Send(int64_t byte, int64_t value) = 0;
+    };
+
+    // The parameters outlive it.
+    explicit PadApply(Parameters& parameters) : parameters_(parameters) {}
 
     int64_t PadX = 0, PadY = 0;           // last applied position (the cross-hair)
     int64_t PadValueX = 0, PadValueY = 0; // X-A and Y-A values of the last application
@@ -26,5 +34,6 @@ public:
     bool PadDrag(int64_t x, int64_t y, const PadPresets& presets);
 
 private:
+    Parameters& parameters_;
     int64_t lastValueX_ = 0, lastValueY_ = 0; // X-A and Y-A values of the application before
 };

@@ -74,7 +74,13 @@ Bytes PhantomCollection::InitialData() const
     return data;
 }
 
-void PhantomCollection::Constructor(const std::string& path)
+PhantomCollection::PhantomCollection(EditSession& session, PhantomServices& services, FromSavedFile)
+    : PhantomCollection(session, services)
+{
+    Load(PathPhantomData());
+}
+
+void PhantomCollection::Load(const std::string& path)
 {
     NewLine = "\r\n";
     for (auto& p : BankPrograms)
@@ -360,16 +366,10 @@ void PhantomCollection::SelectBank()
     WriteProgram = ListProg->ListIndex();
 }
 
-void PhantomCollection::SetHomeLists(PhantomList* bankList, PhantomList* progList)
+void PhantomCollection::ReleaseLists(PhantomList& bankList, PhantomList& progList)
 {
-    homeBank_ = bankList;
-    homeProg_ = progList;
-}
-
-void PhantomCollection::ReleaseLists()
-{
-    if (homeBank_ && homeProg_ && (ListBank != homeBank_ || ListProg != homeProg_))
-        Populate(homeBank_, homeProg_);
+    if (ListBank != &bankList || ListProg != &progList)
+        Populate(&bankList, &progList);
 }
 
 // ---- program operations ----

@@ -42,11 +42,15 @@ public:
     int WriteBank = -1;
     int WriteProgram = -1;
 
+    // Empty, until a file is read with Load.
     PhantomCollection(EditSession& session, PhantomServices& services) : Srv(services), session_(session) {}
+    // As the start-up makes it: loaded from PathPhantomData.
+    struct FromSavedFile {};
+    PhantomCollection(EditSession& session, PhantomServices& services, FromSavedFile);
     EditSession& Session() const { return session_; }
-    // Start-up: reads the file at path, or starts with one bank "INITIAL PROGRAMS". A file that
-    // cannot be read or read whole is marked damaged; one cut short keeps its whole programs.
-    void Constructor(const std::string& path);
+    // Reads the file at path, or starts with one bank "INITIAL PROGRAMS". A file that cannot
+    // be read or read whole is marked damaged; one cut short keeps its whole programs.
+    void Load(const std::string& path);
     std::string PathPhantomData() const;
 
     // Collection file.
@@ -81,10 +85,9 @@ public:
     // Lists.
     void Populate(PhantomList* bankList, PhantomList* progList);
     void SelectBank();
-    // The lists that show the collection when no one else has bound theirs (the panel's).
-    void SetHomeLists(PhantomList* bankList, PhantomList* progList);
-    // A dialog that bound its own lists hands the collection back to the home pair.
-    void ReleaseLists();
+    // A dialog that bound its own lists hands the collection back to the lists given (the
+    // panel's, which show it when no one else has bound theirs).
+    void ReleaseLists(PhantomList& bankList, PhantomList& progList);
 
     // Program operations.
     bool AssertBp();
@@ -144,8 +147,6 @@ public:
 
 private:
     EditSession& session_;
-    PhantomList* homeBank_ = nullptr;
-    PhantomList* homeProg_ = nullptr;
     // A chosen file's bytes; nothing, after saying so, when it cannot be read.
     std::optional<Bytes> ReadChosen(const std::string& path) const;
     void ShowMessage(const std::string& text) const;

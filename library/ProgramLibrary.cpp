@@ -237,13 +237,9 @@ ProgramLibrary::ProgramLibrary(EditSession& session, Services& services, Library
         CategoryLabels[size_t(n)] = DefaultCategory(n);
 }
 
-void ProgramLibrary::Constructor(EditSession& session)
+ProgramLibrary::ProgramLibrary(EditSession& session, Services& services, LibraryCommands::View& view, FromAutoSave)
+    : ProgramLibrary(session, services, view)
 {
-    ItemSize = 256;
-    for (int n = 0; n < CatCount; ++n) {
-        CategoryData[size_t(n)].clear();
-        CategoryLabels[size_t(n)] = DefaultCategory(n);
-    }
     PreLoadLib(session);
 }
 

@@ -70,13 +70,14 @@ public:
     // Empty categories with the default names, working through the dialogs and the list view
     // given; does not read the auto-save (PreLoadLib does).
     ProgramLibrary(EditSession& session, Services& services, LibraryCommands::View& view);
+    // As the start-up makes it: the same, then the auto-save file read.
+    struct FromAutoSave {};
+    ProgramLibrary(EditSession& session, Services& services, LibraryCommands::View& view, FromAutoSave);
     Services& Dialogs() const { return *services_; }
     // The editing state whose files the library reads and writes.
     EditSession& Session() const { return *session_; }
     LibraryCommands::View& ListView() const { return *view_; }
     virtual ~ProgramLibrary() = default;
-    // Construction as the start-up does it: defaults, then the auto-save file.
-    void Constructor(EditSession& session);
 
     // Items.
     void AddItem(Bytes& record, int64_t category);

@@ -39,8 +39,10 @@ public:
     std::function<void(int key)> KeyPressed;
     std::function<void(int key)> KeyReleased;
 
-    PianoKeyboard() { InitializeMe(); }
-    void SetSurface(Surface* surface) { surface_ = surface; }
+    // A keyboard without a surface (tests) draws nothing.
+    explicit PianoKeyboard(Surface* surface = nullptr) : surface_(surface) { InitializeMe(); }
+    PianoKeyboard(const PianoKeyboard&) = delete;
+    PianoKeyboard& operator=(const PianoKeyboard&) = delete;
     void SetWidth(int width) { width_ = width; }
     int Width() const { return width_; }
 
@@ -60,6 +62,6 @@ public:
 
 private:
     void Strike(int key);
-    Surface* surface_ = nullptr;
+    Surface* const surface_;
     int width_ = 0;
 };

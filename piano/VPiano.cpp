@@ -7,7 +7,8 @@
 
 int VPiano::Channel() const { return session_->Channel() & 0x0F; }
 
-VPiano::VPiano(EditSession& session, ComputerKeys::ShowStatus showStat) : session_(&session), showStat_(std::move(showStat))
+VPiano::VPiano(EditSession& session, ComputerKeys::ShowStatus showStat, PianoKeyboard& keyboard)
+    : Keyboard(keyboard), session_(&session), showStat_(std::move(showStat))
 {
     Keyboard.GlideOnDrag = true;
     Keyboard.KeyPressed = [this](int key) { GrandPKeyOn(key); };

@@ -23,7 +23,8 @@ public:
 
     int Transpose = 0;
     int Adjusting = AdjNone;
-    PianoKeyboard Keyboard;
+    // The keyboard widget's control: the window owns it.
+    PianoKeyboard& Keyboard;
     ParameterP ModWheel, BendWheel;
 
     // Label texts.
@@ -46,9 +47,7 @@ public:
     std::function<void()> Changed;
 
     // showStat: the octave and velocity pop-up the computer keyboard's keys show.
-    VPiano(EditSession& session, ComputerKeys::ShowStatus showStat);
-    // The window outlives a session: it is given the current one each time it is asked for.
-    void SetSession(EditSession& session) { session_ = &session; }
+    VPiano(EditSession& session, ComputerKeys::ShowStatus showStat, PianoKeyboard& keyboard);
     EditSession& Session() const { return *session_; }
 
     void EventOpen();
@@ -72,7 +71,7 @@ public:
 
 private:
     int Channel() const;
-    EditSession* session_;
+    EditSession* const session_;
     ComputerKeys::ShowStatus showStat_;
     void NotifyChanged()
     {

@@ -49,9 +49,6 @@ public:
     bool AutoI = true;
 
     explicit SeqEdit(EditSession& session, SeqEditSurface* surface = nullptr) : session_(&session), surface_(surface) {}
-    // The window outlives a session: it is given the current one each time it is asked for.
-    void SetSession(EditSession& session) { session_ = &session; }
-    void SetSurface(SeqEditSurface* surface) { surface_ = surface; }
 
     // Setting a bar runs its change handler when the value changes (the user's moves too).
     void SetSlidS(int step, int value);
@@ -95,6 +92,6 @@ private:
     int Highest() const;
 
     EditSession* session_;
-    SeqEditSurface* surface_ = nullptr;
+    SeqEditSurface* surface_;
     bool settingBar_ = false; // ChangeStepVal is moving a bar to the value it sets
 };

@@ -61,9 +61,6 @@ public:
         : session_(&session), playKey_(std::move(playKey)), surface_(surface)
     {
     }
-    // The window outlives a session: it is given the current one each time it is asked for.
-    void SetSession(EditSession& session) { session_ = &session; }
-    void SetSurface(SeqFunSurface* surface) { surface_ = surface; }
 
     // Setting a control's value runs its change handler when the value changes.
     void SetQSv(int index, int value);
@@ -102,7 +99,7 @@ private:
 
     EditSession* session_;
     KeyPlayer playKey_;
-    SeqFunSurface* surface_ = nullptr;
+    SeqFunSurface* surface_;
     bool moveCopyTaken_ = false;
     // Randomize's numbers.
     std::mt19937 random_{std::random_device{}()};

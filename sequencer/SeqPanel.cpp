@@ -38,14 +38,6 @@ int SeqPanel::KnobOf(int parameter)
     }
 }
 
-void SeqPanel::SetSession(EditSession& session)
-{
-    session_ = &session;
-    for (int t = 0; t < 4; ++t)
-        if (SeqTrack* track = SeqC(t))
-            track->SetSession(session);
-}
-
 void SeqPanel::EventOpen()
 {
     ScaleWN = 1.0f;

@@ -77,11 +77,8 @@ public:
     std::array<TrackButton, 4> FunBut, ResetBut, EditBut;
 
     explicit SeqPanel(EditSession& session, SeqPanelSurface* surface = nullptr) : session_(&session), surface_(surface) {}
-    // A panel that outlives a session (the track pop-up) is given the current one, tracks included.
-    void SetSession(EditSession& session);
     EditSession& Session() const { return *session_; }
     ~SeqPanel() override = default;
-    void SetSurface(SeqPanelSurface* surface) { surface_ = surface; }
     // The surface has come on screen: the steps set while it was not are drawn now.
     void SurfaceShown();
 
@@ -124,8 +121,8 @@ public:
 private:
     void CopySteps(const SeqTrack& track, int step);
     void LayoutButtons(double f);
-    EditSession* session_;
-    SeqPanelSurface* surface_ = nullptr;
+    EditSession* const session_;
+    SeqPanelSurface* const surface_;
     bool stepsUndrawn_ = false;
     bool knobsUndrawn_ = false;
 };

@@ -39,7 +39,6 @@ public:
 
     // Its step edits go to the session; its step pictures are drawn by the painter.
     SeqTrack(EditSession& session, StepPainter painter);
-    void SetSession(EditSession& session) { session_ = &session; }
     ~SeqTrack() override = default;
 
     virtual void ScaleMe(float factor);
@@ -76,7 +75,7 @@ public:
     static int ButtonNext(int track, int v, int bv);
 
 private:
-    EditSession* session_;
+    EditSession* const session_;
     StepPainter painter_;
     std::array<int, 16> values_{};
     bool keyMode_ = false;

@@ -1,4 +1,5 @@
 #include "app/view/AppView.h"
+#include "base/SteadyTickClock.h"
 #include "model/view/EditorName.h"
 #include "app/view/EditorWiring.h"
 #include "model/StartValues.h"
@@ -163,6 +164,7 @@ int Run(int argc, char** argv)
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     // The application outlives the toolkit's: windows still open at the end go before their session.
     ShippedAppParts parts;
+    SteadyTickClock clock;
     std::unique_ptr<App> app;
     // On X a window's pixels reach the server either through memory shared with it or in the
     // request. Shared, each frame first waits for the server to have read the last one: a round
@@ -184,7 +186,7 @@ int Run(int argc, char** argv)
         qunsetenv("QT_NO_GLIB");
     // For developers: ZOR_TRAFFIC_LOG=1 keeps the MIDI traffic log (its window opens with the
     // first line), to count what went out and what came back.
-    app = std::make_unique<App>(parts);
+    app = std::make_unique<App>(parts, clock);
     if (qEnvironmentVariableIntValue("ZOR_TRAFFIC_LOG") == 1)
         app->Link().LogTraffic(true);
     qapp.OnUnhandledException = [&editor = *app](const std::exception* error) { editor.EventUnhandledException(error); };

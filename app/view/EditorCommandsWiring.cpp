@@ -168,11 +168,7 @@ EditorCommandsWiring::EditorCommandsWiring(App& app, RenameRules::Targets& renam
       menus_(std::make_unique<EditorCommandsView::CursorMenus>()),
       services_(std::make_unique<WindowServices>(app, art, windows))
 {
-    EditSession& session = app.Session();
-    // Settings windows an earlier start-up left open work on this session from now on.
-    if (GlobalsWindow* open = GlobalsWindow::Existing())
-        open->SetSession(session);
-    links_ = std::make_unique<EditorLinks>(session, *targets_, *menus_, *services_);
+    links_ = std::make_unique<EditorLinks>(app.Session(), *targets_, *menus_, *services_);
 }
 
 EditorCommandsWiring::~EditorCommandsWiring() = default;

@@ -213,12 +213,10 @@ std::shared_ptr<PhantomCollection> NewPhantomStore(EditSession& session, FileDia
     struct Made {
         WiredPhantomServices Services;
         PhantomCollection Collection;
-        Made(EditSession& s, FileDialogs& d) : Services(s, d), Collection(s, Services) {}
+        Made(EditSession& s, FileDialogs& d) : Services(s, d), Collection(s, Services, PhantomCollection::FromSavedFile{}) {}
     };
     auto made = std::make_shared<Made>(session, dialogs);
-    std::shared_ptr<PhantomCollection> phc(made, &made->Collection);
-    phc->Constructor(phc->PathPhantomData());
-    return phc;
+    return std::shared_ptr<PhantomCollection>(made, &made->Collection);
 }
 
 std::unique_ptr<WritePhantomStore> NewPhantomWriteStore(EditSession& session) { return std::make_unique<PhantomWriteLinks>(session); }

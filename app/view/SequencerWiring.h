@@ -2,6 +2,6 @@
 
 class EditSession;
 
-// Puts open sequencer windows on the session given and connects key playing to the editor
-// (the windows themselves are reached through EditorViews).
+// Makes the templates window again for the session given when one is open (the sequencer
+// windows themselves are made per session and reached through EditorViews).
 void WireSequencer(EditSession& session);

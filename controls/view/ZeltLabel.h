@@ -20,8 +20,6 @@ class ZeltLabel : public ZeltControl, private FrameUpdates::Pixels {
     Q_OBJECT
 public:
     explicit ZeltLabel(EditSession& session, QWidget* parent = nullptr);
-    // A label that outlives a session draws on the next one's model colour.
-    void SetSession(EditSession& session) { session_ = &session; }
 
     int Index = 0; // index in the owner's control set
     std::string CaptionText;
@@ -54,7 +52,7 @@ protected:
 
 private:
     QImage picture_;
-    EditSession* session_;
+    EditSession* const session_;
     std::shared_ptr<std::vector<DrawnText::Room>> rooms_; // the texts drawn, for tooltips and tests
     bool captionDrawn_ = true;
     // What the picture shows: the caption's runs and how they were drawn (no runs and no

@@ -132,7 +132,7 @@ private:
     QLabel* curSndC_ = nullptr;
     QLabel* curSndN_ = nullptr;
     struct Parts;
-    EditSession* session_;
+    EditSession* const session_;
     std::unique_ptr<Parts> parts_;
     bool opened_ = false;
     // Makes the value texts' stamps once the panel is first shown (StartWarming).

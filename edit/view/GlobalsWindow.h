@@ -61,9 +61,6 @@ public:
 
     ~GlobalsWindow() override;
 
-    // An open window asked for again in a later session works on that one.
-    void SetSession(EditSession& session) { session_ = &session; }
-
     // Elements by index; null for an index without one.
     GlobalsCaption* Caption(int64_t index) const;
     GlobalsSlider* Slider(int64_t index) const;
@@ -105,7 +102,7 @@ private:
     GlobalsWindow(EditSession& session, const WindowLayout& layout, const GlobalRoutines& routines);
     const GlobalRoutines& Routines() const { return routines_; }
 
-    EditSession* session_;
+    EditSession* const session_;
     const WindowLayout& layout_;
     const GlobalRoutines& routines_;
     std::map<int64_t, GlobalsCaption*> captions_;

@@ -6,18 +6,11 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
-OnLineIndicator::OnLineIndicator(EditSession& session, QWidget* parent) : QWidget(parent), session_(nullptr)
+OnLineIndicator::OnLineIndicator(EditSession& session, QWidget* parent) : QWidget(parent), session_(&session)
 {
     resize(46, 14);
-    SetSession(session);
-}
-
-void OnLineIndicator::SetSession(EditSession& session)
-{
-    disconnect(sessionEnd_);
-    session_ = &session;
     // An indicator left from an ended session shows "OFF-LINE" and reads nothing of it.
-    sessionEnd_ = connect(&session, &QObject::destroyed, this, [this] { session_ = nullptr; });
+    connect(&session, &QObject::destroyed, this, [this] { session_ = nullptr; });
 }
 
 void OnLineIndicator::Status() { update(); }

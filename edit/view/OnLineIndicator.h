@@ -9,8 +9,6 @@ class OnLineIndicator : public QWidget {
     Q_OBJECT
 public:
     explicit OnLineIndicator(EditSession& session, QWidget* parent = nullptr);
-    // A window that outlives a session gives its indicator the next.
-    void SetSession(EditSession& session);
     // Repaints from the session's on-line state.
     void Status();
     // The text the indicator shows now.
@@ -22,5 +20,4 @@ protected:
 
 private:
     EditSession* session_;
-    QMetaObject::Connection sessionEnd_;
 };

@@ -9,4 +9,32 @@ void Fill(ProgramGrid& grid, const GeneratorResults::SourceRows& rows)
     grid.Rows = int64_t(grid.Programs.size());
     grid.ResetTopIndex();
 }
+
+bool FillFromSource(ProgramGrid& grid, int index, GeneratorServices& links)
+{
+    if (index >= 0 && index <= 3)
+        Fill(grid, GeneratorResults::PopulateBank(index));
+    else if (index == 10)
+        Fill(grid, GeneratorResults::PopulateArp(links));
+    else if (index == 11) {
+        // A menu closed without a choice leaves the grid as it was.
+        if (auto rows = GeneratorResults::PopulateCatMenu(links))
+            Fill(grid, *rows);
+    } else
+        return false;
+    return true;
+}
+
+std::optional<Row> RowAt(const ProgramGrid& grid, int64_t row)
+{
+    if (row < 0 || row >= int64_t(grid.Programs.size()) || row >= int64_t(grid.Banks.size()))
+        return std::nullopt;
+    return Row{grid.Banks[size_t(row)], grid.Programs[size_t(row)]};
+}
+
+CommandButton* ButtonAt(const std::map<int, CommandButton*>& buttons, int index)
+{
+    const auto it = buttons.find(index);
+    return it == buttons.end() ? nullptr : it->second;
+}
 }

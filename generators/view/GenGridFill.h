@@ -1,10 +1,28 @@
 #pragma once
 #include "generators/GenSources.h"
+#include <cstdint>
+#include <map>
+#include <optional>
 
+class CommandButton;
+class GeneratorServices;
 class ProgramGrid;
 
+// The program grids of the genetics and morpher panels and their rows of source buttons.
+namespace GenGridFill {
 // Puts a source's rows into a program grid: Banks, Programs and Rows, then no selection, the first
 // row at the top, the scroll bar refitted and a redraw.
-namespace GenGridFill {
 void Fill(ProgramGrid& grid, const GeneratorResults::SourceRows& rows);
+// Fills the grid from the source of a button both panels have (a bank 0..3, 10 the arpeggiator
+// programs, 11 a category chosen from its menu); false for any other index, leaving the grid.
+bool FillFromSource(ProgramGrid& grid, int index, GeneratorServices& links);
+
+// The bank and program a grid row shows; none past the grid's rows.
+struct Row {
+    int64_t Bank = 0, Program = 0;
+};
+std::optional<Row> RowAt(const ProgramGrid& grid, int64_t row);
+
+// The source button of that index in a row of them, or null.
+CommandButton* ButtonAt(const std::map<int, CommandButton*>& buttons, int index);
 }

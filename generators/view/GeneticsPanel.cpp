@@ -152,8 +152,6 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
     padC_ = new PadControl(*links, services, this);
     padC_->setObjectName("PadC");
     padC_->setGeometry(904, 79, 184, 364);
-    SavePadHook = [this] { return padC_->SavePad(); };
-    LoadPadHook = [this](const Bytes& record) { padC_->LoadPad(record); };
 
     makeBut(butM_, 2, 109, 28, 50, 18);
     makeBut(butM_, 3, 161, 28, 52, 18)->hide();
@@ -230,48 +228,30 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
 
 GeneticsPanel::~GeneticsPanel() = default;
 
-CommandButton* GeneticsPanel::ButM(int index) const
-{
-    auto it = butM_.find(index);
-    return it == butM_.end() ? nullptr : it->second;
-}
-CommandButton* GeneticsPanel::ButD(int index) const
-{
-    auto it = butD_.find(index);
-    return it == butD_.end() ? nullptr : it->second;
-}
-CommandButton* GeneticsPanel::ButGen(int index) const
-{
-    auto it = butGen_.find(index);
-    return it == butGen_.end() ? nullptr : it->second;
-}
+CommandButton* GeneticsPanel::ButM(int index) const { return GenGridFill::ButtonAt(butM_, index); }
+CommandButton* GeneticsPanel::ButD(int index) const { return GenGridFill::ButtonAt(butD_, index); }
+CommandButton* GeneticsPanel::ButGen(int index) const { return GenGridFill::ButtonAt(butGen_, index); }
 
 std::string GeneticsPanel::GridCaption(ProgramGridView* grid, int64_t row, int64_t column) const
 {
-    const ProgramGrid& g = *grid->Model();
-    if (row < 0 || row >= int64_t(g.Programs.size()) || row >= int64_t(g.Banks.size()))
+    const auto at = GenGridFill::RowAt(*grid->Model(), row);
+    if (!at)
         return {};
-    const int64_t b = g.Banks[size_t(row)], p = g.Programs[size_t(row)];
     if (column == 0)
-        return GeneratorResults::FormatPrg(int(b), int(p));
-    auto prg = links_.BankProgram(b, p);
+        return GeneratorResults::FormatPrg(int(at->Bank), int(at->Program));
+    auto prg = links_.BankProgram(at->Bank, at->Program);
     return prg && prg->OK() ? prg->Name() : std::string();
 }
 
 void GeneticsPanel::SourceChosen(ProgramGridView* grid, int index)
 {
     ProgramGrid& g = *grid->Model();
-    if (index >= 0 && index <= 3)
-        GenGridFill::Fill(g, GeneratorResults::PopulateBank(index));
-    else if (index == 10)
-        GenGridFill::Fill(g, GeneratorResults::PopulateArp(links_));
-    else if (index == 11) {
-        if (auto rows = GeneratorResults::PopulateCatMenu(links_))
-            GenGridFill::Fill(g, *rows);
-    } else if (index == 12) {
+    if (GenGridFill::FillFromSource(g, index, links_))
+        return;
+    // The genetics panel's own source: the kids of the last generation.
+    if (index == 12)
         if (auto rows = GeneratorResults::PopulateFromKids(links_))
             GenGridFill::Fill(g, *rows);
-    }
 }
 
 void GeneticsPanel::ButMChanged(CommandButton* b) { SourceChosen(motherGrid_, b->Index); }
@@ -396,18 +376,9 @@ void GeneticsPanel::HideMe()
     move(-200, y());
 }
 
-Bytes GeneticsPanel::SavePad()
-{
-    if (SavePadHook)
-        return SavePadHook();
-    return filtersPanel_->Engine() ? filtersPanel_->Engine()->PadRecord() : Bytes(100, 0);
-}
+Bytes GeneticsPanel::SavePad() { return padC_->SavePad(); }
 
-void GeneticsPanel::LoadPad(const Bytes& record)
-{
-    if (LoadPadHook)
-        LoadPadHook(record);
-}
+void GeneticsPanel::LoadPad(const Bytes& record) { padC_->LoadPad(record); }
 
 void GeneticsPanel::paintEvent(QPaintEvent*)
 {

@@ -53,11 +53,6 @@ public:
     // The panel's XY pad.
     PadControl* PadC() const { return padC_; }
 
-    // The XY pad's record hooks, connected to PadC when the panel is built. Empty: the
-    // engine's record is kept as it was loaded.
-    std::function<Bytes()> SavePadHook;
-    std::function<void(const Bytes&)> LoadPadHook;
-
     // GenViewPanel
     QWidget* Widget() override { return this; }
     bool Loaded() const override { return core_.Loaded; }

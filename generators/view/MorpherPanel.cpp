@@ -194,26 +194,17 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
 
 MorpherPanel::~MorpherPanel() = default;
 
-CommandButton* MorpherPanel::ButA(int index) const
-{
-    auto it = butA_.find(index);
-    return it == butA_.end() ? nullptr : it->second;
-}
-CommandButton* MorpherPanel::ButB(int index) const
-{
-    auto it = butB_.find(index);
-    return it == butB_.end() ? nullptr : it->second;
-}
+CommandButton* MorpherPanel::ButA(int index) const { return GenGridFill::ButtonAt(butA_, index); }
+CommandButton* MorpherPanel::ButB(int index) const { return GenGridFill::ButtonAt(butB_, index); }
 
 std::string MorpherPanel::GridCaption(ProgramGridView* grid, int64_t row, int64_t column) const
 {
-    const ProgramGrid& g = *grid->Model();
-    if (row < 0 || row >= int64_t(g.Programs.size()) || row >= int64_t(g.Banks.size()))
+    const auto at = GenGridFill::RowAt(*grid->Model(), row);
+    if (!at)
         return {};
-    const int64_t b = g.Banks[size_t(row)], p = g.Programs[size_t(row)];
     if (column == 0)
-        return GeneratorResults::FormatPrg(int(b), int(p));
-    const auto prg = core_.ProgramAt({b, p});
+        return GeneratorResults::FormatPrg(int(at->Bank), int(at->Program));
+    const auto prg = core_.ProgramAt({at->Bank, at->Program});
     return prg && prg->Data ? prg->Name() : std::string();
 }
 
@@ -221,15 +212,7 @@ std::string MorpherPanel::GridCaption(ProgramGridView* grid, int64_t row, int64_
 
 void MorpherPanel::SourceChosen(ProgramGridView* grid, int index)
 {
-    ProgramGrid& g = *grid->Model();
-    if (index >= 0 && index <= 3)
-        GenGridFill::Fill(g, GeneratorResults::PopulateBank(index));
-    else if (index == 10)
-        GenGridFill::Fill(g, GeneratorResults::PopulateArp(links_));
-    else if (index == 11) {
-        if (auto rows = GeneratorResults::PopulateCatMenu(links_))
-            GenGridFill::Fill(g, *rows);
-    }
+    GenGridFill::FillFromSource(*grid->Model(), index, links_);
     grid->update();
 }
 

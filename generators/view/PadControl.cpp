@@ -92,13 +92,13 @@ PadControl::PadControl(GeneratorServices& links, GeneratorWindowServices& servic
         const QPoint at = QCursor::pos();
         SetPreset(padPresets_->SelectPreset(at.x(), at.y()));
     });
-    apply_.MaxOf = [this](int64_t byte) { return services_.ParamMax(byte); };
-    apply_.Send = [this](int64_t byte, int64_t value) {
-        services_.SendParam(byte, value);
-    };
 }
 
 PadControl::~PadControl() = default;
+
+int64_t PadControl::MaxOf(int64_t byte) { return services_.ParamMax(byte); }
+
+void PadControl::Send(int64_t byte, int64_t value) { services_.SendParam(byte, value); }
 
 QWidget* PadControl::PadArea() const { return pad_; }
 

@@ -16,7 +16,7 @@ class PadCanvas;
 // The XY pad panel: a 170-pixel pad whose horizontal position drives the parameters of the
 // slots X-A and X-B and whose vertical position those of Y-A and Y-B, a Presets button, the
 // four axis buttons and the "Timed reset" switch that throttles sending to a 100 ms timer.
-class PadControl : public QWidget {
+class PadControl : public QWidget, private PadApply::Parameters {
     Q_OBJECT
 public:
     PadControl(GeneratorServices& links, GeneratorWindowServices& services, QWidget* parent = nullptr);
@@ -67,6 +67,8 @@ private:
     friend class PadCanvas;
     GeneratorServices& links_;
     GeneratorWindowServices& services_;
+    int64_t MaxOf(int64_t byte) override;
+    void Send(int64_t byte, int64_t value) override;
     void PaintPad(QPainter& g);
     void PadDrag(int64_t x, int64_t y);
     void Assign(CommandButton* button, int64_t entry);
@@ -80,7 +82,7 @@ private:
     PadCanvas* pad_ = nullptr;
     LedCheck* resetB_ = nullptr;
     QTimer timePar_;
-    PadApply apply_;
+    PadApply apply_{*this};
     std::unique_ptr<PadPresets> padPresets_;
     bool pressed_ = false; // a press on the pad started a drag
     bool opened_ = false;

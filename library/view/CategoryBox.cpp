@@ -13,7 +13,7 @@ using LibraryPanelRules::CountWidth;
 using LibraryPanelRules::NameWidth;
 }
 
-CategoryBox::CategoryBox(int index, QWidget* parent) : QWidget(parent), index_(index)
+CategoryBox::CategoryBox(int index, const Source& source, QWidget* parent) : QWidget(parent), index_(index), source_(source)
 {
     setFixedSize(BoxWidth, LibraryPanelRules::BoxHeight);
     setAcceptDrops(true);
@@ -24,11 +24,11 @@ QImage CategoryBox::DrawLab() const
     QImage img(BoxWidth, height(), QImage::Format_RGB32);
     QPainter g(&img);
     const int h = height();
-    const bool cur = GetCurrentCategory && GetCurrentCategory() == index_;
+    const bool cur = source_.CurrentCategory() == index_;
     g.fillRect(0, 0, NameWidth, h, QColor::fromRgb(cur ? 0x0078D7 : 0x000000));
     g.setPen(QColor::fromRgb(cur ? 0x000000 : 0x2C2C2C));
     g.drawRect(0, 0, NameWidth - 1, h - 1);
-    g.fillRect(NameWidth, 0, CountWidth, h, QColor::fromRgb(GetBackColor ? GetBackColor() : 0));
+    g.fillRect(NameWidth, 0, CountWidth, h, QColor::fromRgb(source_.BackColor()));
     QFont f("System");
     f.setPixelSize(12);
     g.setFont(f);
@@ -36,8 +36,8 @@ QImage CategoryBox::DrawLab() const
     // of boxes makes them lower on a low panel.
     const int baseline = 14 - (LibraryPanelRules::BoxHeight - h + 1) / 2;
     g.setPen(QColor::fromRgb(textColour_));
-    DrawnText::DrawLine(g, this, 6, baseline, NameWidth, QString::fromStdString(GetCaption ? GetCaption() : std::string()));
-    const QString n = QString::fromStdString(GetItemCount ? GetItemCount() : std::string());
+    DrawnText::DrawLine(g, this, 6, baseline, NameWidth, QString::fromStdString(source_.Caption(index_)));
+    const QString n = QString::fromStdString(ItemCount());
     g.setPen(Qt::white);
     const int advance = g.fontMetrics().horizontalAdvance(n);
     g.drawText(NameWidth + (CountWidth - advance) / 2, baseline, n);

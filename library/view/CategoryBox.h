@@ -4,17 +4,27 @@
 #include <string>
 
 // The drawn box of one library category: the name part (0..169) and the count part right of
-// it. It knows nothing of the library: it asks its container through the events.
+// it. It knows nothing of the library: what it draws comes from its source, what the user
+// does goes to its container through the events.
 class CategoryBox : public QWidget {
     Q_OBJECT
 public:
-    CategoryBox(int index, QWidget* parent = nullptr);
-    int Index() const { return index_; }
+    // What the boxes show, asked at every painting.
+    class Source {
+    public:
+        virtual ~Source() = default;
+        virtual std::string Caption(int category) const = 0;
+        virtual std::string ItemCount(int category) const = 0;
+        virtual uint32_t BackColor() const = 0;
+        virtual int CurrentCategory() const = 0;
+    };
 
-    std::function<std::string()> GetCaption;
-    std::function<std::string()> GetItemCount;
-    std::function<uint32_t()> GetBackColor;
-    std::function<int()> GetCurrentCategory;
+    // The source outlives the box.
+    CategoryBox(int index, const Source& source, QWidget* parent = nullptr);
+    int Index() const { return index_; }
+    // The count the box shows now.
+    std::string ItemCount() const { return source_.ItemCount(index_); }
+
     std::function<void()> MouseDownOnName;
     std::function<void()> MouseDownOnNumber;
     std::function<void(int x, int y)> PopUpName;
@@ -37,4 +47,5 @@ protected:
 private:
     uint32_t textColour_ = 0xFFFFFF;
     int index_;
+    const Source& source_;
 };

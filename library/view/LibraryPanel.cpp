@@ -210,12 +210,8 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
 
     // Category boxes; the panel places them when it opens.
     for (int i = 0; i < 32; ++i) {
-        auto* box = new CategoryBox(i, this);
+        auto* box = new CategoryBox(i, *this, this);
         catBox_[size_t(i)] = box;
-        box->GetCaption = [this, i] { return LibraryOf(session_) ? LibraryOf(session_)->CategoryLabel(i) : std::string(); };
-        box->GetItemCount = [this, i] { return LibraryOf(session_) ? LibraryCommands::FunGetCatSizeString(*LibraryOf(session_), i) : std::string(); };
-        box->GetBackColor = [] { return PanelColour; };
-        box->GetCurrentCategory = [this] { return LibraryOf(session_) ? int(LibraryOf(session_)->CurrentCategory) : 0; };
         box->MouseDownOnName = [this, i] { CatBoxMouseDownName(i); };
         box->MouseDownOnNumber = [this, i] { CatBoxMouseDownNum(i); };
         box->Notify = [this, i](const std::string& t) { CatBoxNotify(i, t); };
@@ -260,6 +256,20 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
 LibraryPanel::~LibraryPanel() = default;
 
 // ---- Display and layout ----
+
+std::string LibraryPanel::Caption(int category) const
+{
+    return LibraryOf(session_) ? LibraryOf(session_)->CategoryLabel(category) : std::string();
+}
+
+std::string LibraryPanel::ItemCount(int category) const
+{
+    return LibraryOf(session_) ? LibraryCommands::FunGetCatSizeString(*LibraryOf(session_), category) : std::string();
+}
+
+uint32_t LibraryPanel::BackColor() const { return PanelColour; }
+
+int LibraryPanel::CurrentCategory() const { return LibraryOf(session_) ? int(LibraryOf(session_)->CurrentCategory) : 0; }
 
 void LibraryPanel::PlaceColumn()
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "library/view/CategoryBox.h"
 #include <QtWidgets/QWidget>
 #include <array>
 #include <functional>
@@ -7,7 +8,6 @@
 
 class ArrowButton;
 class EditSession;
-class CategoryBox;
 class LedCheckClassLb;
 class Listbox;
 class LibraryList;
@@ -20,7 +20,7 @@ class ToolBarButtonView;
 // library list of the current category with the library buttons. The bank window holds it.
 class LibraryPanelServices;
 
-class LibraryPanel : public QWidget {
+class LibraryPanel : public QWidget, private CategoryBox::Source {
     Q_OBJECT
 public:
     // The bank list lives with the bank window's lists; app/ makes it and reaches its own
@@ -121,6 +121,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // What the category boxes show.
+    std::string Caption(int category) const override;
+    std::string ItemCount(int category) const override;
+    uint32_t BackColor() const override;
+    int CurrentCategory() const override;
+
     int categoryToChange_ = 0;
     EditSession& session_;
     LibraryPanelServices& ops_;

@@ -117,7 +117,6 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, QWidget* parent) : QWidget(p
     TimerStat.setInterval(1000);
     connect(&TimerStat, &QTimer::timeout, this, [this] { Stat->setText(""); });
 
-    collection_.SetHomeLists(&BankRows, &ProgRows);
     collection_.Populate(&BankRows, &ProgRows);
     ShowPhantom();
 }
@@ -127,7 +126,7 @@ void PhantomPanel::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     // Another window may have bound its own lists meanwhile.
     if (collection_.Active)
-        collection_.ReleaseLists();
+        collection_.ReleaseLists(BankRows, ProgRows);
 }
 
 void PhantomPanel::resizeEvent(QResizeEvent* e)

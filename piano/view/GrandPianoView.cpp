@@ -21,13 +21,7 @@ QSize KeySize(int pitchClass)
 }
 }
 
-GrandPianoView::GrandPianoView(PianoKeyboard& keys, QWidget* parent) : QWidget(parent), keys_(keys)
-{
-    setCursor(Qt::PointingHandCursor);
-    keys_.SetSurface(this);
-}
-
-GrandPianoView::~GrandPianoView() { keys_.SetSurface(nullptr); }
+GrandPianoView::GrandPianoView(QWidget* parent) : QWidget(parent) { setCursor(Qt::PointingHandCursor); }
 
 void GrandPianoView::DrawPicture(QPainter& p, int key, bool pressed)
 {

@@ -7,8 +7,7 @@
 // keys the control asks for into it and feeds the control the mouse.
 class GrandPianoView : public QWidget, public PianoKeyboard::Surface {
 public:
-    GrandPianoView(PianoKeyboard& keys, QWidget* parent);
-    ~GrandPianoView() override;
+    explicit GrandPianoView(QWidget* parent);
     PianoKeyboard& Keys() { return keys_; }
     const QImage& Picture() const { return buff_; }
 
@@ -24,7 +23,7 @@ protected:
 
 private:
     void DrawPicture(QPainter& p, int key, bool pressed);
-    PianoKeyboard& keys_;
+    PianoKeyboard keys_{this};
     QImage buff_;
     bool pressTaken_ = false;
 };

@@ -102,7 +102,7 @@ TransWin* VPianoView::TransBox()
 VPianoView::VPianoView(EditSession& session)
     : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
                            | Qt::CustomizeWindowHint),
-      piano_(session, &KeyStatusPopup::ShowStat)
+      grandP_(new GrandPianoView(this)), piano_(session, &KeyStatusPopup::ShowStat, grandP_->Keys())
 {
     setWindowTitle("V-Piano");
     setFocusPolicy(Qt::StrongFocus);
@@ -114,7 +114,6 @@ VPianoView::VPianoView(EditSession& session)
     wheelC11_->MouseUp = [this] { piano_.WheelC11MouseUp(); };
     modC11_ = new ParameterPView(piano_.ModWheel, this);
     modC11_->setGeometry(39, 13, 19, 90);
-    grandP_ = new GrandPianoView(piano_.Keyboard, this);
     grandP_->setGeometry(70, 11, 738, 94);
     midiBox_ = SmallLabel(this, {822, 40, 51, 13}, "#a6a6ff", 12, "MIDI Channel");
     labVol_ = SmallLabel(this, {822, 64, 53, 13}, "#a6a6ff", 12, "Piano Note Velocity");

@@ -54,8 +54,9 @@ public:
 private:
     explicit VPianoView(EditSession& session);
     void Refresh();
+    // Made before the piano, which plays its keyboard.
+    GrandPianoView* grandP_;
     VPiano piano_;
-    GrandPianoView* grandP_ = nullptr;
     ParameterPView* modC11_ = nullptr;
     ParameterPView* wheelC11_ = nullptr;
     QLabel* midiBox_ = nullptr;

@@ -98,12 +98,11 @@ SeqEditView* SeqEditView::Existing() { return OpenWindow<SeqEditView>(); }
 SeqEditView::SeqEditView(EditSession& session)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                            | Qt::WindowMinimizeButtonHint),
-      edit_(session)
+      edit_(session, this)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Sequencer Edit");
     setFixedSize(870, 431);
-    edit_.SetSurface(this);
     CreateControls();
     edit_.OfsKeyOpen();
     {
@@ -113,10 +112,7 @@ SeqEditView::SeqEditView(EditSession& session)
     edit_.EventOpen();
 }
 
-SeqEditView::~SeqEditView()
-{
-    edit_.SetSurface(nullptr);
-}
+SeqEditView::~SeqEditView() = default;
 
 void SeqEditView::CreateControls()
 {

@@ -75,21 +75,17 @@ SeqFunView* SeqFunView::Existing() { return OpenWindow<SeqFunView>(); }
 
 SeqFunView::SeqFunView(EditSession& session, const SeqFun::KeyPlayer& playKey)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      fun_(session, playKey)
+      fun_(session, playKey, this)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Sequencer Functions");
     // Lists of nine rows from 13 down, with the margin below them that the buttons have.
     setFixedSize(674, 148);
     setFocusPolicy(Qt::StrongFocus);
-    fun_.SetSurface(this);
     CreateControls();
 }
 
-SeqFunView::~SeqFunView()
-{
-    fun_.SetSurface(nullptr);
-}
+SeqFunView::~SeqFunView() = default;
 
 void SeqFunView::CreateControls()
 {

@@ -50,7 +50,7 @@ SeqPanelView::SeqPanelView(EditSession& session, ZeltCommand::Dispatcher& comman
     sq_.EventOpen();
 }
 
-SeqPanelView::~SeqPanelView() { sq_.SetSurface(nullptr); }
+SeqPanelView::~SeqPanelView() = default;
 
 ParameterControlView* SeqPanelView::Knob(int knob)
 {

@@ -508,19 +508,18 @@ TEST(AppObject, PreferenceFolderByModel)
 TEST(AppObject, DoubleClick)
 {
     App& app = TestApp();
-    int64_t now = 1000;
-    const auto keep = app.TickCount;
-    app.TickCount = [&now] { return now; };
+    std::optional<int64_t>& now = TestClock().Held;
+    now = 1000;
     app.ForgetLastClick();
     EXPECT_FALSE(app.IsDoubleClick(10, 10));
-    now += 29;
+    *now += 29;
     EXPECT_TRUE(app.IsDoubleClick(11, 9));
     EXPECT_FALSE(app.IsDoubleClick(11, 9)); // a third click starts over
-    now += 30;
+    *now += 30;
     EXPECT_FALSE(app.IsDoubleClick(11, 9));
-    now += 1;
+    *now += 1;
     EXPECT_FALSE(app.IsDoubleClick(13, 9)); // two pixels away
-    app.TickCount = keep;
+    now.reset();
 }
 
 TEST_F(AppFiles, PreferenceBinaryFiles)

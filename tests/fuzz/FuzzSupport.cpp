@@ -40,7 +40,7 @@ void EnsureQt()
     new QApplication(argc, argv);
     // The editor's application, made once as the editor makes it. It is never destroyed:
     // libFuzzer ends without running destructors, and the toolkit's statics go first.
-    auto* app = new App(*new TestShippedParts);
+    auto* app = new App(*new TestShippedParts, TestClock());
     SetTestApp(app);
 }
 

@@ -247,7 +247,7 @@ TEST_F(Phantom, CutCollectionKeepsEveryWholeProgram)
 TEST_F(Phantom, FirstStartAndRemovingEveryBankLasts)
 {
     const std::string file = Path("tesk_phantombanks.dat");
-    phc.Constructor(file);
+    phc.Load(file);
     ASSERT_EQ(phc.BankNames(), std::vector<std::string>{"INITIAL PROGRAMS"});
     EXPECT_EQ(phc.GetPrgData(0, 127), initData);
     phc.PreSavePhantom(file);
@@ -263,7 +263,7 @@ TEST_F(Phantom, FirstStartAndRemovingEveryBankLasts)
     phc.PreSavePhantom(file);
     EXPECT_EQ(ReadFile(file), Text("endofbanks"));
     PhantomCollection next{TestSession(), fake};
-    next.Constructor(file);
+    next.Load(file);
     EXPECT_EQ(next.BankCount(), 0);
 }
 
@@ -329,12 +329,11 @@ TEST_F(Phantom, AddBankAndPopulate)
     EXPECT_EQ(*phc.BankPrograms[5].Data, phc.GetPrgData(1, 5));
 
     // The write dialog binds its own pair; when it hands back, the panel's lists show the collection again.
-    phc.SetHomeLists(&banks, &progs);
     PhantomList dlgBanks, dlgProgs;
     dlgBanks.SelectionChanged = [this] { phc.SelectBank(); };
     phc.Populate(&dlgBanks, &dlgProgs);
     ASSERT_TRUE(phc.StoreProgram(1, 6, phc.BankPrograms[0]));
-    phc.ReleaseLists();
+    phc.ReleaseLists(banks, progs);
     EXPECT_EQ(phc.ListBank, &banks);
     EXPECT_EQ(progs.Cell(6, 1), progs.Cell(0, 1));
 }

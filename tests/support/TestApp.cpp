@@ -13,3 +13,9 @@ App& TestApp()
 }
 
 void SetTestApp(App* app) { made = app; }
+
+TestTickClock& TestClock()
+{
+    static TestTickClock clock;
+    return clock;
+}

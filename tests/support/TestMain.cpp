@@ -70,7 +70,7 @@ int main(int argc, char** argv)
     std::unique_ptr<App> editor;
     TestScreen screen;
     TestApplication app(argc, argv);
-    editor = std::make_unique<App>(parts);
+    editor = std::make_unique<App>(parts, TestClock());
     SetTestApp(editor.get());
     QuietHosts::Install();
     ::testing::InitGoogleTest(&argc, argv);

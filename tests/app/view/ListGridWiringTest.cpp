@@ -15,9 +15,8 @@ TEST(ListGridWiring, GridsShareTheApplicationsDoubleClickDetector)
 {
     ModuleState::ResetAll();
     App& app = TestApp();
-    const auto keep = app.TickCount;
-    int64_t now = 5000;
-    app.TickCount = [&now] { return now; };
+    std::optional<int64_t>& now = TestClock().Held;
+    now = 5000;
     app.ForgetLastClick();
 
     GridDrag::State drag;
@@ -39,19 +38,19 @@ TEST(ListGridWiring, GridsShareTheApplicationsDoubleClickDetector)
     }
 
     QTest::mouseClick(&first, Qt::LeftButton, {}, QPoint(50, 30));
-    now += 20;
+    *now += 20;
     QTest::mouseClick(&second, Qt::LeftButton, {}, QPoint(51, 31));
     EXPECT_EQ(doubles[0], 0);
     EXPECT_EQ(doubles[1], 1);
-    now += 5;
+    *now += 5;
     QTest::mouseClick(&second, Qt::LeftButton, {}, QPoint(51, 31));
     EXPECT_EQ(doubles[1], 1);
-    now += 40;
+    *now += 40;
     QTest::mouseClick(&second, Qt::LeftButton, {}, QPoint(51, 31));
     EXPECT_EQ(doubles[1], 1);
     EXPECT_EQ(chosen, (std::vector<int64_t>{1, 1, 1}));
 
-    app.TickCount = keep;
+    now.reset();
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 // The shipped start-up links every service it makes to the session it serves.
 #include "model/QuitAndSave.h"
+#include "piano/view/VPianoView.h"
+#include "sequencer/view/SeqEditView.h"
+#include "sequencer/view/SeqFunView.h"
+#include <QPointer>
 #include "edit/EditorLinks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -106,6 +110,26 @@ TEST(Wiring, ConnectionsGoWithTheirSessionAndTheNextWiringMakesItsOwn)
     // The program model's calls up reach the windows' side through the new session.
     for (const auto& [kind, on] : linked(next))
         EXPECT_TRUE(on) << kind << " is not linked to the new session";
+}
+
+// The piano and sequencer windows work on the session they were made with: a new
+// session deletes them with the old one, and asking again makes them for the new one.
+TEST(Wiring, SessionWindowsGoWithTheirSessionAndAreMadeAgainForTheNext)
+{
+    ModuleState::ResetAll();
+    AppView::InstallHooks(TestApp());
+    EditSession& old = TestApp().Session();
+    const SeqFun::KeyPlayer keys = [](const std::string&) { return false; };
+    const std::vector<QPointer<QWidget>> before{VPianoView::Of(old), SeqFunView::Of(old, keys), SeqEditView::Of(old)};
+    EXPECT_EQ(&VPianoView::Of(old)->Piano().Session(), &old);
+    EditSession& next = TestApp().NewSession();
+    AppView::InstallHooks(TestApp());
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_TRUE(before[i].isNull()) << "window " << i << " outlived its session";
+    VPianoView* piano = VPianoView::Of(next);
+    EXPECT_EQ(&piano->Piano().Session(), &next);
+    EXPECT_NE(SeqFunView::Of(next, keys), nullptr);
+    EXPECT_NE(SeqEditView::Of(next), nullptr);
 }
 
 TEST(Wiring, StartUpConnectsTheEditSessionsRequestsOnce)

@@ -45,7 +45,7 @@ void run(const uint8_t* data, size_t size)
         const std::string folder = AppFolders::PreferFolder(TestSession());
         QDir().mkpath(QString::fromStdString(folder));
         fuzz::WriteFile(folder + ProgramLibrary::AutoSaveName, file);
-        lib.Constructor(TestApp().Session());
+        lib.PreLoadLib(TestApp().Session());
         break;
     }
     case 1:

@@ -27,9 +27,9 @@ void run(const uint8_t* data, size_t size)
     const std::string path = e.scratch + (road == 2 ? "bank.m_b" : "collection.dat");
     fuzz::WriteFile(path, file);
     if (road == 0) {
-        ph.Constructor(path);
+        ph.Load(path);
     } else {
-        ph.Constructor(e.scratch + "none");
+        ph.Load(e.scratch + "none");
         // The editable banks are shown, as when the user chose the command.
         ph.Active = true;
         e.dialogAnswer = path;
@@ -68,14 +68,14 @@ std::vector<Bytes> Seeds()
 {
     fuzz::Editor& e = fuzz::StartEditor();
     PhantomCollection& ph = *UserFiles::Of(TestSession()).PhantomBanks;
-    ph.Constructor(e.scratch + "none");
+    ph.Load(e.scratch + "none");
     Bytes bank(PhantomCollection::BankSize);
     for (size_t i = 0; i < bank.size(); ++i)
         bank[i] = uint8_t(i * 11 % 128);
     ph.Active = true;
     ph.AddBank(bank, "Second Bank");
     const Bytes collection = ph.FormatCollection();
-    ph.Constructor(e.scratch + "none");
+    ph.Load(e.scratch + "none");
     auto with = [](uint8_t road, const Bytes& b) { return fuzz::Join({{road}, b}); };
     return {with(0, collection), with(1, collection), with(2, bank), with(0, ToBytes(Marker)),
             with(1, Bytes(collection.begin(), collection.begin() + PhantomCollection::BankSize + 5))};

@@ -28,6 +28,15 @@
 
 namespace {
 
+// The parameters' highest values as the session has them; what goes out is recorded.
+struct Recorded : PadApply::Parameters {
+    explicit Recorded(std::map<int64_t, int64_t>& max) : Max(max) {}
+    int64_t MaxOf(int64_t byte) override { return Max[byte]; }
+    void Send(int64_t byte, int64_t value) override { Sent.emplace_back(byte, value); }
+    std::map<int64_t, int64_t>& Max;
+    std::vector<std::pair<int64_t, int64_t>> Sent;
+};
+
 class Pad : public GenTest {
 protected:
     void SetUp() override
@@ -133,10 +142,9 @@ TEST_F(Pad, APairGoesOutWholeWhenItsFirstValueChanges)
 {
     PadPresets p(*shipped);
     p.SetCurPad(2); // "Amp Envelope": X-A 33, X-B 34, Y-A 36, Y-B 30
-    std::vector<std::pair<int64_t, int64_t>> sent;
-    PadApply a;
-    a.MaxOf = [this](int64_t byte) { return maxOf[byte]; };
-    a.Send = [&](int64_t byte, int64_t v) { sent.emplace_back(byte, v); };
+    Recorded params{maxOf};
+    std::vector<std::pair<int64_t, int64_t>>& sent = params.Sent;
+    PadApply a{params};
     const std::vector<int64_t> order = {p.ParPadXa(), p.ParPadXb(), p.ParPadYa(), p.ParPadYb()};
     auto at = [&](size_t slot, int64_t position) {
         return std::make_pair(order[slot], PadApply::SlotValue(position, maxOf[order[slot]]));
@@ -185,10 +193,9 @@ TEST_F(Pad, ASecondSlotWaitsForTheFirstSlotOfItsPair)
     p.SetPadXb(15); // Mix, 0..127
     p.SetPadYa(-1);
     p.SetPadYb(-1);
-    std::vector<std::pair<int64_t, int64_t>> sent;
-    PadApply a;
-    a.MaxOf = [this](int64_t byte) { return maxOf[byte]; };
-    a.Send = [&](int64_t byte, int64_t v) { sent.emplace_back(byte, v); };
+    Recorded params{maxOf};
+    std::vector<std::pair<int64_t, int64_t>>& sent = params.Sent;
+    PadApply a{params};
     // X-A reads 0 below 170, as remembered from the start: Mix waits though it moves.
     a.PadDrag(85, 0, p);
     a.PadDrag(120, 0, p);

@@ -112,8 +112,8 @@ TEST_F(LibraryPanelTest, OpensFromTheEditorMenuAndFollowsTheCategoryBoxes)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->LibGrid()->ListCount(), 3);
     EXPECT_EQ(w->CategoryLabel()->text(), "Pads");
-    EXPECT_EQ(w->CatBox(8)->GetItemCount(), "(1)");
-    EXPECT_EQ(w->CatBox(9)->GetItemCount(), "-");
+    EXPECT_EQ(w->CatBox(8)->ItemCount(), "(1)");
+    EXPECT_EQ(w->CatBox(9)->ItemCount(), "-");
     // The bank side is the bank window's program list with the current bank's 128 rows.
     EXPECT_TRUE(dynamic_cast<LibrarianBankList*>(w->PrgGrid()));
     EXPECT_EQ(w->PrgGrid()->ListCount(), 128);
@@ -179,9 +179,9 @@ TEST_F(LibraryPanelTest, CopyPasteDeleteThroughTheMenus)
     w->CatMenuChoice(3, 1);
     EXPECT_EQ(lib.GetCatSize(3), 2);
     EXPECT_EQ(lib.CurrentCategory, 24); // several pasted: the shown category stays
-    EXPECT_EQ(w->CatBox(3)->GetItemCount(), "(2)");
+    EXPECT_EQ(w->CatBox(3)->ItemCount(), "(2)");
     w->CatMenuChoice(3, 2); // Clear, no question
-    EXPECT_EQ(w->CatBox(3)->GetItemCount(), "-");
+    EXPECT_EQ(w->CatBox(3)->ItemCount(), "-");
 
     EXPECT_TRUE(w->LibGrid()->SelectedRows().empty()); // a command leaves the list rebuilt
     w->ListMenuChoice(6); // Select All
@@ -282,7 +282,7 @@ TEST_F(LibraryPanelTest, ProgramsDroppedOnACategoryBoxGoThere)
     ASSERT_TRUE(SessionProgramDrag::Of(TestSession()).DragController->DragRowPrg({0, 1}, text, 0, 0));
     w->CatBox(17)->DropObject(text);
     EXPECT_EQ(RunLibrary::Of(TestSession()).Library->GetCatSize(17), 2);
-    EXPECT_EQ(w->CatBox(17)->GetItemCount(), "(2)");
+    EXPECT_EQ(w->CatBox(17)->ItemCount(), "(2)");
     EXPECT_EQ(RunLibrary::Of(TestSession()).Library->CurrentCategory, 24);
     // Dragging over a box names it in the notice line.
     w->CatBox(17)->Notify("Drag to ");
@@ -299,11 +299,17 @@ TEST_F(LibraryPanelTest, ProgramsDroppedOnACategoryBoxGoThere)
 // the box's right edge, also with six digits.
 TEST(CategoryBoxTest, ASixDigitCountShowsWholeInItsPart)
 {
+    struct Shown : CategoryBox::Source {
+        std::string Count;
+        std::string Caption(int) const override { return "Instruments"; }
+        std::string ItemCount(int) const override { return Count; }
+        uint32_t BackColor() const override { return 0x282828u; }
+        int CurrentCategory() const override { return 0; }
+    };
     for (const char* count : {"-", "(7)", "(100000)"}) {
-        CategoryBox box(3);
-        box.GetCaption = [] { return std::string("Instruments"); };
-        box.GetItemCount = [count] { return std::string(count); };
-        box.GetBackColor = [] { return 0x282828u; };
+        Shown shown;
+        shown.Count = count;
+        CategoryBox box(3, shown);
         const QImage picture = box.DrawLab();
         int left = picture.width(), right = -1;
         for (int y = 0; y < picture.height(); ++y)

@@ -23,7 +23,8 @@ protected:
         ASSERT_TRUE(piano.Keyboard.EventMouseDown(x, PianoKeyboard::IsBlack(key % 12) ? 30 : 80));
         piano.Keyboard.EventMouseUp();
     }
-    VPiano piano{TestSession(), [](EditSession&, const std::string&) {}};
+    PianoKeyboard keys;
+    VPiano piano{TestSession(), [](EditSession&, const std::string&) {}, keys};
 };
 }
 
