@@ -21,10 +21,10 @@ BankReceive::BankReceive(EditSession& session, BankReceiveView& view) : session_
     Timer1.setSingleShot(true);
     Timer1.setInterval(10);
     Timer1.setTimerType(Qt::PreciseTimer);
-    TimerREC.setSingleShot(true);
-    TimerREC.setInterval(1200);
+    WatchdogTimer.setSingleShot(true);
+    WatchdogTimer.setInterval(1200);
     QObject::connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Action(); });
-    QObject::connect(&TimerREC, &QTimer::timeout, this, [this] { TimerRecAction(); });
+    QObject::connect(&WatchdogTimer, &QTimer::timeout, this, [this] { TimerRecAction(); });
     session.Part<Current>().Receive = this;
 }
 
@@ -99,11 +99,11 @@ int BankReceive::FirstBank() const { return MidiSetup::Of(session_).BankReceiveK
 
 void BankReceive::RequestDump(int64_t request, int64_t bank, int64_t program)
 {
-    FireReq = request;
-    FireHH = bank;
-    FireLL = program;
+    requestKind_ = request;
+    requestBank_ = bank;
+    requestProgram_ = program;
     awaiting_ = false;
-    TimerREC.stop();
+    WatchdogTimer.stop();
     if (held_) {
         heldPause_ = true;
         heldWatch_ = false;
@@ -119,7 +119,7 @@ void BankReceive::Request()
     awaiting_ = true;
     postponed_ = false;
     ArmWatchdog();
-    InstrumentSysex::DumpRequest(session_, int(FireReq), int(FireHH), int(FireLL));
+    InstrumentSysex::DumpRequest(session_, int(requestKind_), int(requestBank_), int(requestProgram_));
 }
 
 void BankReceive::ArmWatchdog()
@@ -127,12 +127,12 @@ void BankReceive::ArmWatchdog()
     if (held_)
         heldWatch_ = true;
     else
-        TimerREC.start();
+        WatchdogTimer.start();
 }
 
 void BankReceive::TimerRecAction()
 {
-    TimerREC.stop();
+    WatchdogTimer.stop();
     // A busy GUI thread may run the watchdog before the answer that reached the input: what
     // waits there is handed over first, and an answer still coming in gets one more period.
     if (InstrumentLink* link = InstrumentLink::Of(session_)) {
@@ -161,9 +161,9 @@ void BankReceive::Hold()
         return;
     held_ = true;
     heldPause_ = Timer1.isActive();
-    heldWatch_ = TimerREC.isActive();
+    heldWatch_ = WatchdogTimer.isActive();
     Timer1.stop();
-    TimerREC.stop();
+    WatchdogTimer.stop();
 }
 
 void BankReceive::Resume()
@@ -174,7 +174,7 @@ void BankReceive::Resume()
     if (heldPause_)
         Timer1.start();
     else if (heldWatch_)
-        TimerREC.start();
+        WatchdogTimer.start();
     heldPause_ = heldWatch_ = false;
 }
 
@@ -195,7 +195,7 @@ std::string BankReceive::HowFar() const
 void BankReceive::EventClose()
 {
     Timer1.stop();
-    TimerREC.stop();
+    WatchdogTimer.stop();
     const bool cutShort = started_ && !done_;
     const std::string text = HowFar();
     running_ = false;

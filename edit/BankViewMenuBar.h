@@ -7,15 +7,9 @@ public:
     // The bar's items: a constant table, built on first request.
     static const BankViewMenuBar& Table();
 
-    BankViewMenuBar() { Constructor(); }
+    BankViewMenuBar();
 
 private:
-    void Constructor();
-    void BuildFileMenu(); // File
-    void BuildBankMenu(); // Bank
-    void BuildMIDIMenu(); // MIDI
-    void BuildSoundGeneratorsMenu(); // Sound Generators
-    void BuildOptionsMenu(); // Options
-    void BuildViewMenu(); // View
-    void BuildHelpMenu(); // Help
+    void AddBankMenu();
+    void AddMIDIMenu();
 };

@@ -7,16 +7,10 @@ public:
     // The bar's items: a constant table, built on first request.
     static const LibrarianViewMenuBar& Table();
 
-    LibrarianViewMenuBar() { Constructor(); }
+    LibrarianViewMenuBar();
 
 private:
-    void Constructor();
-    void BuildFileMenu(); // File
-    void BuildBankMenu(); // Bank
-    void BuildLibrarianMenu(); // Librarian
-    void BuildMIDIMenu(); // MIDI
-    void BuildSoundGeneratorsMenu(); // Sound Generators
-    void BuildOptionsMenu(); // Options
-    void BuildViewMenu(); // View
-    void BuildHelpMenu(); // Help
+    void AddBankMenu();
+    void AddLibrarianMenu();
+    void AddMIDIMenu();
 };

@@ -38,8 +38,8 @@ void MidiTrafficLog::NotifyChanged()
 
 void MidiTrafficLog::Line(const char* prefix, const Bytes& t)
 {
-    DebStr += prefix + std::to_string(t.size()) + ") " + Hex(t) + "\r\n";
-    LogText = DebStr;
+    copyText_ += prefix + std::to_string(t.size()) + ") " + Hex(t) + "\r\n";
+    LogText = copyText_;
     NotifyChanged();
 }
 
@@ -48,7 +48,7 @@ void MidiTrafficLog::PrintXS(const Bytes& t) { Line("TRN (", t); }
 
 void MidiTrafficLog::ClearD()
 {
-    DebStr.clear();
+    copyText_.clear();
     LogText.clear();
     NotifyChanged();
 }

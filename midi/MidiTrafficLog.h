@@ -41,7 +41,6 @@ public:
     // The same without the last blank: "F0 1 29 2 F7".
     static std::string DisplayExcl(const Bytes& t);
 
-    std::string DebStr; // REC and TRN lines only: what Copy copies
     std::string LogText;  // the text area's content
     std::string Title = "Debug";
 
@@ -49,7 +48,7 @@ public:
     void PrintXS(const Bytes& t);
     void ClearD();
     // "Copy": the text for the clipboard.
-    const std::string& CopyText() const { return DebStr; }
+    const std::string& CopyText() const { return copyText_; }
     // The user edited the text area.
     void UserEdited(const std::string& text) { LogText = text; }
 
@@ -58,6 +57,7 @@ public:
     // Its window follows TrafficLogView.
 
 private:
+    std::string copyText_; // REC and TRN lines only: what Copy copies
     TrafficLogOwner* owner_ = nullptr;
     void Line(const char* prefix, const Bytes& t);
     void NotifyChanged();

@@ -1,7 +1,7 @@
 #pragma once
 #include "piano/PianoKeyboard.h"
 #include "piano/ComputerKeys.h"
-#include "piano/ParameterP.h"
+#include "piano/PianoWheel.h"
 #include <functional>
 #include <string>
 
@@ -24,7 +24,7 @@ public:
     int Transpose = 0;
     int Adjusting = AdjNone;
     PianoKeyboard Keyboard;
-    ParameterP ModWheel, BendWheel;
+    PianoWheel ModWheel, BendWheel;
 
     // Label texts.
     std::string StatusText = "-";

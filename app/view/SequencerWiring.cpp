@@ -1,17 +1,17 @@
 #include "app/view/SequencerWiring.h"
 #include "model/EditorViews.h"
 #include "midi/MidiSetup.h"
-#include "sequencer/SeqFun.h"
+#include "sequencer/SequencerFunctions.h"
 #include "model/EditorViews.h"
 #include "sequencer/SeqShared.h"
 #include "sequencer/view/SeqEditView.h"
-#include "sequencer/view/SeqFunView.h"
+#include "sequencer/view/SequencerFunctionsView.h"
 #include "sequencer/view/SeqTemplatesWindow.h"
 
 void WireSequencer(EditSession& session)
 {
     // Open sequencer windows outlive a session: they work on the one wired now.
-    if (SeqFunView* w = SeqFunView::Existing())
+    if (SequencerFunctionsView* w = SequencerFunctionsView::Existing())
         w->Fun().SetSession(session);
     if (SeqEditView* w = SeqEditView::Existing())
         w->Edit().SetSession(session);

@@ -255,7 +255,7 @@ std::string GeneticsPanel::GridCaption(ProgramGridView* grid, int64_t row, int64
     if (column == 0)
         return GeneratorResults::FormatPrg(int(b), int(p));
     auto prg = links_.BankProgram(b, p);
-    return prg && prg->OK() ? prg->Name() : std::string();
+    return prg && prg->IsWhole() ? prg->Name() : std::string();
 }
 
 void GeneticsPanel::SourceChosen(ProgramGridView* grid, int index)

@@ -100,9 +100,9 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
     setFocusPolicy(Qt::ClickFocus);
 
     // Bank side.
-    transmitBankButton_ = MakeButton(207, 4, 65, "TRANSMIT", [this] { BankDumps::P08TransmitBank(session_, ProgramReceive::Of(session_).CurrentBank); });
+    transmitBankButton_ = MakeButton(207, 4, 65, "TRANSMIT", [this] { BankDumps::TransmitBank(session_, ProgramReceive::Of(session_).CurrentBank); });
     receiveBankButton_ = MakeButton(140, 4, 65, "RECEIVE", [this] {
-        ops_.P08ReceiveBank(ProgramReceive::Of(session_).CurrentBank);
+        ops_.ReceiveBank(ProgramReceive::Of(session_).CurrentBank);
     });
     bankAutoLoadSwitch_ = new LedCheckClassLb(this);
     bankAutoLoadSwitch_->setGeometry(154, 30, 130, 14);
@@ -114,11 +114,11 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
         bankAutoLoadSwitch_->TextSize = 10;
     });
     loadDataButton_ = MakeButton(6, 4, 65, "LOAD", [this] {
-        ops_.P08LoadBank(ProgramReceive::Of(session_).CurrentBank);
+        ops_.LoadBank(ProgramReceive::Of(session_).CurrentBank);
     });
     loadDataButton_->setToolTip("Load Virir Data");
     saveBankButton_ = MakeButton(73, 4, 65, "SAVE", [this] {
-        ops_.P08SaveBank(ProgramReceive::Of(session_).CurrentBank);
+        ops_.SaveBank(ProgramReceive::Of(session_).CurrentBank);
     });
     saveBankButton_->setToolTip("Save Virir Bank");
 

@@ -66,7 +66,7 @@ protected:
     // The bank window's Phantom panel, shown as F4 shows it; null when it did not open.
     static PhantomPanel* ShowPanel()
     {
-        BankSelection::P08ShowPhan(TestSession());
+        BankSelection::ShowPhantoms(TestSession());
         BankWindow* host = BankWindow::Existing();
         PhantomPanel* panel = host ? qobject_cast<PhantomPanel*>(host->Phantom()) : nullptr;
         QApplication::processEvents();
@@ -187,7 +187,7 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
     AppView::InstallHooks(TestApp());
     TestApp().EventOpen();
     ASSERT_TRUE(UserFiles::Of(TestSession()).PhantomBanks);
-    BankSelection::P08ShowPhan(TestSession());
+    BankSelection::ShowPhantoms(TestSession());
     MenuBarView* bar = BankWindowWiring::MenuBar(2);
     ASSERT_TRUE(bar);
     for (int p = 0; p < 128; ++p)

@@ -307,9 +307,9 @@ TEST_F(BankPanels, ToolBarButtonsStandInOneRowAndHandEachClickOn)
 {
     std::vector<std::string> calls;
     auto rec = [&](const char* s) { return [&calls, s] { calls.push_back(s); }; };
-    TestRoutes().Over().P08_SHOW_BANKS_ = rec("banks");
-    TestRoutes().Over().P08_SHOW_LIB_ = rec("lib");
-    TestRoutes().Over().P08_SHOW_PHAN_ = rec("phan");
+    TestRoutes().Over().ShowBanks_ = rec("banks");
+    TestRoutes().Over().ShowLibrary_ = rec("lib");
+    TestRoutes().Over().ShowPhantoms_ = rec("phan");
     // Each click logged; no on-line indicator made.
     struct Links final : ToolBarLinks {
         std::vector<std::string>& calls;

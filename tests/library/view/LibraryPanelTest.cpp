@@ -120,7 +120,7 @@ TEST_F(LibraryPanelTest, OpensFromTheEditorMenuAndFollowsTheCategoryBoxes)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(w->BankNo(i)->Model()->Caption, "BANK " + std::string(1, char('A' + i)));
     EXPECT_EQ(w->ButTrans()->Model()->Caption, "TRANSMIT");
-    EXPECT_EQ(w->ButLibAddCur()->Model()->Caption, "ADD CURRENT");
+    EXPECT_EQ(w->AddCurrentButton()->Model()->Caption, "ADD CURRENT");
     EXPECT_EQ(w->ButRecv()->toolTip(), "Receive A from Rerez a4");
 
     // A click on the name of box 8 shows that category.

@@ -73,7 +73,7 @@ TEST_F(MidiIoWindowTest, ShowOpensTheFixedWindowInThePortsView)
     EXPECT_EQ(w->Control("Cbo")->geometry(), QRect(302, 70, 270, 100));
     EXPECT_EQ(w->ControllerSwitch->size(), QSize(20, 20));
     EXPECT_EQ(w->MChannel->size(), QSize(110, 18));
-    EXPECT_EQ(w->Gtt->toolTip(), "Request Virir Device ID");
+    EXPECT_EQ(w->PollButton->toolTip(), "Request Virir Device ID");
 }
 
 // The mouse on the row that is red already: the list does not change, the port opens again.
