@@ -16,8 +16,9 @@ public:
     // The session's receive (its window open); null when none.
     static BankReceive* Of(EditSession& session);
 
-    QTimer Timer1;   // the pause: 10 x n + 1 ms, single
-    QTimer WatchdogTimer; // the watchdog: 1200 ms, single
+    // The pause (10 x n + 1 ms, single) and the watchdog (1200 ms, single).
+    QTimer& PauseTimer() { return pause_; }
+    QTimer& WatchdogTimer() { return watchdog_; }
 
     void EventActivate();
     void PauseChanged(int n);
@@ -55,6 +56,8 @@ private:
 
     EditSession& session_;
     BankReceiveView& view_;
+    QTimer pause_;
+    QTimer watchdog_;
     int64_t requestKind_ = 0, requestBank_ = 0, requestProgram_ = 0; // the request in flight
     bool running_ = false; // a request chain is under way (Start pressed, not stalled)
     bool started_ = false; // Start sent a first request

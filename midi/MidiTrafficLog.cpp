@@ -39,7 +39,7 @@ void MidiTrafficLog::NotifyChanged()
 void MidiTrafficLog::Line(const char* prefix, const Bytes& t)
 {
     copyText_ += prefix + std::to_string(t.size()) + ") " + Hex(t) + "\r\n";
-    LogText = copyText_;
+    text_ = copyText_;
     NotifyChanged();
 }
 
@@ -49,7 +49,7 @@ void MidiTrafficLog::PrintXS(const Bytes& t) { Line("TRN (", t); }
 void MidiTrafficLog::ClearD()
 {
     copyText_.clear();
-    LogText.clear();
+    text_.clear();
     NotifyChanged();
 }
 

@@ -84,7 +84,7 @@ ToolBarButtonView* LibraryPanel::MakeButton(int left, int top, int width, const 
     auto* v = new ToolBarButtonView(nullptr, this);
     v->setGeometry(left, top, width, 18);
     ToolBarButton& b = *v->Model();
-    b.Caption = "BANKS";
+    b.SetCaption("BANKS");
     b.OpenMe = [&b, caption] {
         b.SetMe("", -1, 0);
         b.SetCaption(caption);
@@ -229,14 +229,14 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
         auto* v = new ToolBarButtonView(nullptr, this);
         v->setGeometry(6 + 81 * i, 55, 79, 18);
         ToolBarButton& b = *v->Model();
-        b.Caption = "BANKS";
+        b.SetCaption("BANKS");
         b.Changed = [this, i] { BankNoChanged(i); };
         // The buttons open at the panel's first showing, which clears their state, so the
         // current bank the window marked at its own opening is marked again here.
         b.OpenMe = [this, &b, i] {
             b.SetMe("", -1, 0);
             b.SetCaption("BANK " + std::string(1, char('A' + i)));
-            b.Value = i == ProgramReceive::Of(session_).CurrentBank;
+            b.SetValue(i == ProgramReceive::Of(session_).CurrentBank);
         };
         bankNo_[size_t(i)] = v;
     }

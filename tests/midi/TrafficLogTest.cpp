@@ -44,7 +44,7 @@ TEST_F(TrafficLogTest, LinesListEveryByteInHexWithoutLeadingZeros)
         MidiTrafficLog d;
         d.PrintXR(c.bytes);
         EXPECT_EQ(d.CopyText(), c.rec);
-        EXPECT_EQ(d.LogText, c.rec);
+        EXPECT_EQ(d.LogText(), c.rec);
         d.ClearD();
         d.PrintXS(c.bytes);
         EXPECT_EQ(d.CopyText(), "TRN" + c.rec.substr(3));
@@ -56,14 +56,14 @@ TEST_F(TrafficLogTest, OnlyReceivedAndSentLinesReachTheCopiedLog)
     MidiTrafficLog d;
     d.PrintXR({0xF8});
     d.UserEdited("typed by the user");
-    EXPECT_EQ(d.LogText, "typed by the user");
+    EXPECT_EQ(d.LogText(), "typed by the user");
     EXPECT_EQ(d.CopyText(), "REC (1) F8 \r\n");
     d.PrintXS({0xB0, 0x07, 0x7F});
-    EXPECT_EQ(d.LogText, "REC (1) F8 \r\nTRN (3) B0 7 7F \r\n") << "the next line overwrites the rest";
+    EXPECT_EQ(d.LogText(), "REC (1) F8 \r\nTRN (3) B0 7 7F \r\n") << "the next line overwrites the rest";
 
     d.ClearD();
     EXPECT_TRUE(d.CopyText().empty());
-    EXPECT_TRUE(d.LogText.empty());
+    EXPECT_TRUE(d.LogText().empty());
     d.PrintXR({0xFE});
     EXPECT_EQ(d.CopyText(), "REC (1) FE \r\n");
 }

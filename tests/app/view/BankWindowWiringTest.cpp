@@ -435,7 +435,7 @@ TEST_F(BankWindowWiringTest, BankViewHoldsTheBankListsWithTheirToolBarCategoryVi
     EXPECT_TRUE(lib->isVisible());
     // The window's opening marked the current bank on the bank buttons.
     for (int b = 0; b < 4; ++b)
-        EXPECT_EQ(lib->BankNo(b)->Model()->Value, b == ProgramReceive::Of(TestSession()).CurrentBank) << b;
+        EXPECT_EQ(lib->BankNo(b)->Model()->Value(), b == ProgramReceive::Of(TestSession()).CurrentBank) << b;
     ASSERT_TRUE(lib->PrgGrid());
     BankWindows::Of(TestSession()).SelectInBankWindow(ProgramReceive::Of(TestSession()).CurrentBank, 7);
     EXPECT_EQ(lib->PrgGrid()->ListIndex(), 7);
@@ -549,7 +549,7 @@ TEST_F(BankWindowWiringTest, TheLibrariansBankButtonsShowTheCurrentBankWhereverI
     auto lit = [lib] {
         std::vector<int> on;
         for (int b = 0; b < 4; ++b)
-            if (lib->BankNo(b)->Model()->Value)
+            if (lib->BankNo(b)->Model()->Value())
                 on.push_back(b);
         return on;
     };

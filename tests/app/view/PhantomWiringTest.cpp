@@ -149,8 +149,8 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     // The mode buttons and EDIT are the drawn tool-bar buttons, in their standard look.
     for (auto [button, caption] : {std::pair{panel->ButPhantomBanks, "PHANTOM BANKS"},
                                    std::pair{panel->FactoryButton, "FACTORY BANKS"}, std::pair{panel->EditButton, "EDIT"}}) {
-        EXPECT_EQ(button->Model()->Caption, caption);
-        EXPECT_EQ(button->Model()->CommandFlag, -1);
+        EXPECT_EQ(button->Model()->Caption(), caption);
+        EXPECT_EQ(button->Model()->CommandFlag(), -1);
         EXPECT_EQ(button->Model()->MenuItemsCount, 0);
         EXPECT_FALSE(button->Picture().isNull());
     }

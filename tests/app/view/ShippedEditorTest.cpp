@@ -792,17 +792,17 @@ TEST_F(ShippedEditor, ABankReceiveWaitsWhileTheExitQuestionIsOpen)
     BankReceive& r = w->Receive;
     QTest::mouseClick(w->StartButton, Qt::LeftButton);
     rig->Deliver(); // program 0
-    ASSERT_TRUE(r.Timer1.isActive());
-    r.Timer1.stop();
+    ASSERT_TRUE(r.PauseTimer().isActive());
+    r.PauseTimer().stop();
     r.Timer1Action(); // program 1 asked for: the watchdog runs
-    ASSERT_TRUE(r.WatchdogTimer.isActive());
+    ASSERT_TRUE(r.WatchdogTimer().isActive());
 
     bool waited = false;
     TestHooks().Over().AskYesNo_ = [&](const std::string& q) {
         EXPECT_EQ(q, "Are you sure you want to exit?");
-        waited = !r.WatchdogTimer.isActive() && !r.Timer1.isActive();
+        waited = !r.WatchdogTimer().isActive() && !r.PauseTimer().isActive();
         rig->Deliver(); // program 1 comes while the question stands: its next request waits too
-        waited = waited && !r.WatchdogTimer.isActive() && !r.Timer1.isActive();
+        waited = waited && !r.WatchdogTimer().isActive() && !r.PauseTimer().isActive();
         return false;
     };
     window->MenuView()->ActionNamed("FileQuit")->trigger();
@@ -810,22 +810,22 @@ TEST_F(ShippedEditor, ABankReceiveWaitsWhileTheExitQuestionIsOpen)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(*TestSession().Slot(0, 1)->Data, sim.Memory[0][1]);
     // No: the pause before program 2 runs again, and its request is not swallowed.
-    ASSERT_TRUE(r.Timer1.isActive());
-    r.Timer1.stop();
+    ASSERT_TRUE(r.PauseTimer().isActive());
+    r.PauseTimer().stop();
     r.Timer1Action();
     EXPECT_EQ(rig->Received().back(), (Bytes{0xF0, 0x01, 0x29, 0x05, 0x00, 0x02, 0xF7}));
-    ASSERT_TRUE(r.WatchdogTimer.isActive());
+    ASSERT_TRUE(r.WatchdogTimer().isActive());
     rig->Deliver(); // program 2
 
     TestHooks().Over().AskYesNo_ = [&](const std::string&) {
-        waited = !r.WatchdogTimer.isActive() && !r.Timer1.isActive();
+        waited = !r.WatchdogTimer().isActive() && !r.PauseTimer().isActive();
         return true;
     };
     waited = false;
     ASSERT_FALSE(TestApp().QuitApp());
     EXPECT_TRUE(waited);
-    EXPECT_FALSE(r.WatchdogTimer.isActive());
-    EXPECT_FALSE(r.Timer1.isActive());
+    EXPECT_FALSE(r.WatchdogTimer().isActive());
+    EXPECT_FALSE(r.PauseTimer().isActive());
     w->close();
     EXPECT_EQ(messages, std::vector<std::string>{"Receive stopped: 3 of 128 programs received"});
 }

@@ -177,13 +177,13 @@ TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
     ASSERT_TRUE(w);
     BankReceive& r = w->Receive;
     auto watchdogRuns = [&] {
-        EXPECT_TRUE(r.WatchdogTimer.isActive());
-        r.WatchdogTimer.stop();
+        EXPECT_TRUE(r.WatchdogTimer().isActive());
+        r.WatchdogTimer().stop();
         r.TimerRecAction();
     };
     auto nextRequest = [&] {
-        EXPECT_TRUE(r.Timer1.isActive());
-        r.Timer1.stop();
+        EXPECT_TRUE(r.PauseTimer().isActive());
+        r.PauseTimer().stop();
         r.Timer1Action();
     };
     r.StartButtonAction();
@@ -220,7 +220,7 @@ TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
     EXPECT_EQ(asked, std::vector<std::string>{"Data not received or received incomplete - request again?"});
     link->Deliver();
     EXPECT_EQ(*TestSession().Slot(0, 3)->Data, link->sim.Memory[0][3]);
-    EXPECT_TRUE(r.Timer1.isActive()); // the pause before program 4
+    EXPECT_TRUE(r.PauseTimer().isActive()); // the pause before program 4
 
     // In the traffic log: five requests, program 3 twice, and the whole answers.
     std::vector<std::string> requests;
