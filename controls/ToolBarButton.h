@@ -30,6 +30,7 @@ public:
     int64_t Top() const { return top_; }
     int64_t Width() const { return width_; }
     int64_t Height() const { return height_; }
+    int64_t MenuItemsCount() const { return menuItemsCount_; } // items added with AddMenuItem
     // The widget's size, kept in step by the view without placing it again.
     void SetSize(int64_t width, int64_t height)
     {

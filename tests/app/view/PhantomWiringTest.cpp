@@ -151,7 +151,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
                                    std::pair{panel->FactoryButton, "FACTORY BANKS"}, std::pair{panel->EditButton, "EDIT"}}) {
         EXPECT_EQ(button->Model()->Caption(), caption);
         EXPECT_EQ(button->Model()->CommandFlag(), -1);
-        EXPECT_EQ(button->Model()->MenuItemsCount, 0);
+        EXPECT_EQ(button->Model()->MenuItemsCount(), 0);
         EXPECT_FALSE(button->Picture().isNull());
     }
 
