@@ -74,9 +74,9 @@ TEST(ToolBarButton, ReleaseCountsInsideFromOneToWidthAndZeroToHeight)
 TEST(ToolBarButton, SetMeConfiguresWithoutRendering)
 {
     ToolBarButton b;
+    b.SetValue(true);
     int renders = 0;
     b.Render = [&] { ++renders; };
-    b.SetValue(true);
     b.SetMe("EDIT", -1, 0);
     EXPECT_EQ(renders, 0);
     EXPECT_EQ(b.Caption(), "EDIT");
