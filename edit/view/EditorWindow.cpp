@@ -318,7 +318,7 @@ void EditorWindow::PlaceStatusLine()
             button->raise();
     int left = std::max(toolbarEnd + 4, std::min(statLab_->x(), panel - Width));
     int right = panel, top = Top;
-    const bool sequencer = sq_.Widget && !sq_.Widget->isHidden() && sq_.Widget->geometry().intersects(content_->rect());
+    const bool sequencer = sequencer_.Widget && !sequencer_.Widget->isHidden() && sequencer_.Widget->geometry().intersects(content_->rect());
     if (right - left < Least && content_->width() - left >= Least) {
         // Short of room before the side panel: the line reaches over the panel's top, above it
         // as the tool bar's last button is.
@@ -328,7 +328,7 @@ void EditorWindow::PlaceStatusLine()
         // The sequencer view's tool bar fills the row: the line stands under the row's right
         // end, over the sequencer panel's empty top right corner.
         left = std::max(0, panel - Width - 4);
-        top = sq_.Widget->y() + Top;
+        top = sequencer_.Widget->y() + Top;
     }
     statLab_->SetBounds(left, top, std::clamp(right - left, 0, Width), statLab_->height());
 }
