@@ -18,13 +18,13 @@ struct Current {
 
 BankReceive::BankReceive(EditSession& session, BankReceiveView& view) : session_(session), view_(view)
 {
-    Timer1.setSingleShot(true);
-    Timer1.setInterval(10);
-    Timer1.setTimerType(Qt::PreciseTimer);
-    TimerREC.setSingleShot(true);
-    TimerREC.setInterval(1200);
-    QObject::connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Action(); });
-    QObject::connect(&TimerREC, &QTimer::timeout, this, [this] { TimerRecAction(); });
+    pause_.setSingleShot(true);
+    pause_.setInterval(10);
+    pause_.setTimerType(Qt::PreciseTimer);
+    watchdog_.setSingleShot(true);
+    watchdog_.setInterval(1200);
+    QObject::connect(&pause_, &QTimer::timeout, this, [this] { Timer1Action(); });
+    QObject::connect(&watchdog_, &QTimer::timeout, this, [this] { TimerRecAction(); });
     session.Part<Current>().Receive = this;
 }
 
@@ -61,7 +61,7 @@ void BankReceive::PauseChanged(int n)
         return;
     RunState::Of(session_).TimeIntRP = n;
     view_.SetPause(std::to_string(10 * n) + " mS");
-    Timer1.setInterval(10 * n + 1);
+    pause_.setInterval(10 * n + 1);
 }
 
 void BankReceive::Send(int64_t bank, int64_t program)
@@ -99,17 +99,17 @@ int BankReceive::FirstBank() const { return session_.Setup().BankReceiveKind == 
 
 void BankReceive::RequestDump(int64_t request, int64_t bank, int64_t program)
 {
-    FireReq = request;
-    FireHH = bank;
-    FireLL = program;
+    requestKind_ = request;
+    requestBank_ = bank;
+    requestProgram_ = program;
     awaiting_ = false;
-    TimerREC.stop();
+    watchdog_.stop();
     if (held_) {
         heldPause_ = true;
         heldWatch_ = false;
         return;
     }
-    Timer1.start();
+    pause_.start();
 }
 
 void BankReceive::Timer1Action() { Request(); }
@@ -119,7 +119,7 @@ void BankReceive::Request()
     awaiting_ = true;
     postponed_ = false;
     ArmWatchdog();
-    InstrumentSysex::DumpRequest(session_, int(FireReq), int(FireHH), int(FireLL));
+    InstrumentSysex::DumpRequest(session_, int(requestKind_), int(requestBank_), int(requestProgram_));
 }
 
 void BankReceive::ArmWatchdog()
@@ -127,12 +127,12 @@ void BankReceive::ArmWatchdog()
     if (held_)
         heldWatch_ = true;
     else
-        TimerREC.start();
+        watchdog_.start();
 }
 
 void BankReceive::TimerRecAction()
 {
-    TimerREC.stop();
+    watchdog_.stop();
     // A busy GUI thread may run the watchdog before the answer that reached the input: what
     // waits there is handed over first, and an answer still coming in gets one more period.
     if (InstrumentLink* link = InstrumentLink::Of(session_)) {
@@ -160,10 +160,10 @@ void BankReceive::Hold()
     if (held_)
         return;
     held_ = true;
-    heldPause_ = Timer1.isActive();
-    heldWatch_ = TimerREC.isActive();
-    Timer1.stop();
-    TimerREC.stop();
+    heldPause_ = pause_.isActive();
+    heldWatch_ = watchdog_.isActive();
+    pause_.stop();
+    watchdog_.stop();
 }
 
 void BankReceive::Resume()
@@ -172,9 +172,9 @@ void BankReceive::Resume()
         return;
     held_ = false;
     if (heldPause_)
-        Timer1.start();
+        pause_.start();
     else if (heldWatch_)
-        TimerREC.start();
+        watchdog_.start();
     heldPause_ = heldWatch_ = false;
 }
 
@@ -194,8 +194,8 @@ std::string BankReceive::HowFar() const
 
 void BankReceive::EventClose()
 {
-    Timer1.stop();
-    TimerREC.stop();
+    pause_.stop();
+    watchdog_.stop();
     const bool cutShort = started_ && !done_;
     const std::string text = HowFar();
     running_ = false;

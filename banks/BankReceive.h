@@ -16,9 +16,9 @@ public:
     // The session's receive (its window open); null when none.
     static BankReceive* Of(EditSession& session);
 
-    int64_t FireReq = 0, FireHH = 0, FireLL = 0;
-    QTimer Timer1;   // the pause: 10 x n + 1 ms, single
-    QTimer TimerREC; // the watchdog: 1200 ms, single
+    // The pause (10 x n + 1 ms, single) and the watchdog (1200 ms, single).
+    QTimer& PauseTimer() { return pause_; }
+    QTimer& WatchdogTimer() { return watchdog_; }
 
     void EventActivate();
     void PauseChanged(int n);
@@ -49,13 +49,16 @@ private:
     static bool ValidKind(int kind);
     int FirstBank() const; // the bank of the first request
     void Send(int64_t bank, int64_t program);
-    // The request FireReq, FireHH, FireLL goes out and the watchdog starts on it.
+    // The request (requestKind_, requestBank_, requestProgram_) goes out and the watchdog starts on it.
     void Request();
     void ArmWatchdog();
     std::string HowFar() const;
 
     EditSession& session_;
     BankReceiveView& view_;
+    QTimer pause_;
+    QTimer watchdog_;
+    int64_t requestKind_ = 0, requestBank_ = 0, requestProgram_ = 0; // the request in flight
     bool running_ = false; // a request chain is under way (Start pressed, not stalled)
     bool started_ = false; // Start sent a first request
     bool done_ = false;

@@ -152,7 +152,7 @@ bool MBankNewBankAction(EditSession& session, BankWindowServices& s)
         session.MakeSlot(bank, p)->Initialize(session.Instrument());
         session.SlotEdited(bank, p);
     }
-    BankDumps::P08TransmitBank(session, bank);
+    BankDumps::TransmitBank(session, bank);
     return true;
 }
 
@@ -291,17 +291,17 @@ bool ViewNameOnlyAction(EditSession& session, BankWindowServices& s)
 }
 bool MFileProgramBanksAction(EditSession& session)
 {
-    BankSelection::P08ShowBanks(session);
+    BankSelection::ShowBanks(session);
     return true;
 }
 bool MFileProgramLibraryAction(EditSession& session)
 {
-    BankSelection::P08ShowLib(session);
+    BankSelection::ShowLibrary(session);
     return true;
 }
 bool MFilePhantomBanksAction(EditSession& session)
 {
-    BankSelection::P08ShowPhan(session);
+    BankSelection::ShowPhantoms(session);
     return true;
 }
 bool MFileLoadAllAction(BankWindowServices& s)
@@ -337,12 +337,12 @@ bool MBanksSaveAction(BankWindowServices& s, int index)
 }
 bool MMidiReceiveBanksAction(EditSession& session, int index)
 {
-    BankSelection::P08ReceiveBank(session, index);
+    BankSelection::ReceiveBank(session, index);
     return true;
 }
 bool MMidiTransmitBanksAction(EditSession& session, int index)
 {
-    BankDumps::P08TransmitBank(session, index);
+    BankDumps::TransmitBank(session, index);
     return true;
 }
 bool MMidiTransmitCurAction(BankWindowServices& s)
@@ -385,7 +385,7 @@ bool ReceiveBankAllBanksAction(EditSession& session)
 }
 bool TransmitBankAllBanksAction(EditSession& session)
 {
-    BankDumps::P08TransmitAllBanks(session);
+    BankDumps::TransmitAllBanks(session);
     return true;
 }
 

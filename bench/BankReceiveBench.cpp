@@ -83,7 +83,7 @@ void BM_BankReceiveOverJack(benchmark::State& state)
     for (auto _ : state) {
         TestApp().Session().ClearBank(1);
         RunState::Of(TestApp().Session()).TimeIntRP = n;
-        BankSelection::P08ReceiveBank(TestApp().Session(), 1);
+        BankSelection::ReceiveBank(TestApp().Session(), 1);
         QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
         WaitFor([&] { return w && w->isActiveWindow(); }, 2000);
         if (!w) {

@@ -233,7 +233,7 @@ struct PanelPaints : QObject {
 FrontPanel* MainPanel()
 {
     EditorWindow* w = OpenWindow<EditorWindow>();
-    return w && w->isVisible() ? w->EA() : nullptr;
+    return w && w->isVisible() ? w->ProgramWidget() : nullptr;
 }
 
 // Resonance: a knob of the panel (index 21, NRPN 16).

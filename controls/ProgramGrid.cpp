@@ -319,8 +319,8 @@ bool ProgramGrid::EventMouseDown(int64_t x, int64_t y, bool contextual, bool dra
             return false;
         }
         if (x > TextLefts[3] && yIn > 30) {
-            if (Pop)
-                Pop(row, 2, x, y);
+            if (LastColumnPressed)
+                LastColumnPressed(row, 2, x, y);
             return false;
         }
     }

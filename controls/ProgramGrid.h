@@ -20,7 +20,7 @@
 // and call ResetTopIndex. Reading the choice: on ValueChanged(row), BN[Row] and PR[Row].
 //
 // Style 0 (46-pixel rows, six columns on three lines) is meant for a grid that is one of a
-// set over the banks, its Index the bank: it raises Pop and ContextMenu, takes row drops and
+// set over the banks, its Index the bank: it raises LastColumnPressed and ContextMenu, takes row drops and
 // makes a clicked row the first program of the set's exchange. Style 1 (22-pixel rows,
 // number and name on one line) only selects, and starts drags that no style-1 grid takes.
 class ProgramGrid {
@@ -70,7 +70,7 @@ public:
     // ---- Events to the owner; an empty one is skipped (empty text, False) ----
     std::function<std::string(int64_t row, int64_t column)> GetCaption;
     std::function<void(int64_t row)> ValueChanged;      // a row chosen by press or arrow key
-    std::function<void(int64_t row, int64_t column, int64_t x, int64_t y)> Pop;      // style 0
+    std::function<void(int64_t row, int64_t column, int64_t x, int64_t y)> LastColumnPressed; // style 0: a press on the last column
     std::function<void(int64_t row, int64_t column, int64_t x, int64_t y)> ContextMenu; // style 0
     std::function<bool()> OpenMe;                       // True: the owner set the grid up
     std::function<void()> DoubleClicked;

@@ -4,8 +4,8 @@
 
 void ToolBarButton::EventOpen()
 {
-    Value = false;
-    Down = false;
+    value_ = false;
+    down_ = false;
     if (OpenMe)
         OpenMe();
     // Replaces any picture that a SetCaption in OpenMe made before the control had its size.
@@ -16,28 +16,28 @@ void ToolBarButton::EventOpen()
 
 bool ToolBarButton::EventMouseDown(int64_t x, int64_t y)
 {
-    if (MenuItemsCount > 0) {
+    if (menuItemsCount_ > 0) {
         if (MenuStatus)
             MenuStatus();
         PopUpMenu(x, y);
         return false;
     }
-    Down = true;
+    down_ = true;
     PaintPicture(true);
     return true;
 }
 
 void ToolBarButton::EventMouseUp(int64_t x, int64_t y)
 {
-    Down = false;
+    down_ = false;
     PaintPicture(true);
-    if (x >= 1 && x <= Width && y >= 0 && y <= Height)
+    if (x >= 1 && x <= width_ && y >= 0 && y <= height_)
         Clicked();
 }
 
 void ToolBarButton::SetCaption(const std::string& text)
 {
-    Caption = text;
+    caption_ = text;
     PaintPicture(true);
 }
 
@@ -51,42 +51,42 @@ void ToolBarButton::PaintPicture(bool redraw)
 
 void ToolBarButton::SetValue(bool on)
 {
-    if (on == Value)
+    if (on == value_)
         return;
-    Value = on;
+    value_ = on;
     PaintPicture(true);
     ReDraw(false);
 }
 
 void ToolBarButton::SetBounds(int64_t left, int64_t top, int64_t width, int64_t height)
 {
-    Left = left;
-    Top = top;
-    Width = width;
-    Height = height;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
     if (Place)
         Place(left, top, width, height);
 }
 
 void ToolBarButton::SetMe(const std::string& caption, int64_t commandCode, int64_t style)
 {
-    Caption = caption;
-    CommandFlag = commandCode;
+    caption_ = caption;
+    commandFlag_ = commandCode;
     style_ = style;
     SetJustific(1, 11, 0, 1);
-    BackColor = 0x352E43;
-    BackColorDn = 0x202020;
-    ForeColor = 0x000000;
-    UpFrame = 0x2D8CBA;
-    DnFrame = 0x000000;
+    backColor_ = 0x352E43;
+    backColorDn_ = 0x202020;
+    foreColor_ = 0x000000;
+    upFrame_ = 0x2D8CBA;
+    dnFrame_ = 0x000000;
 }
 
 void ToolBarButton::SetJustific(int64_t justification, int64_t fontSize, int64_t leftOff, int64_t topOff)
 {
-    Justific = justification;
-    FontSize = fontSize;
-    LeftOffset = leftOff;
-    TopOffset = topOff;
+    justific_ = justification;
+    fontSize_ = fontSize;
+    leftOffset_ = leftOff;
+    topOffset_ = topOff;
 }
 
 void ToolBarButton::Clicked()
@@ -97,9 +97,9 @@ void ToolBarButton::Clicked()
 
 void ToolBarButton::AddMenuItem(const std::string& text, bool check, bool)
 {
-    MenuTexts.push_back(text);
-    MenuChecks.push_back(check);
-    ++MenuItemsCount;
+    menuTexts_.push_back(text);
+    menuChecks_.push_back(check);
+    ++menuItemsCount_;
 }
 
 void ToolBarButton::ReDraw(bool erase)
@@ -111,18 +111,18 @@ void ToolBarButton::ReDraw(bool erase)
 ToolBarButton::Look ToolBarButton::CurrentLook() const
 {
     Look look;
-    look.Centred = Justific != 0;
-    look.Baseline = TopOffset + FontSize;
-    look.FontSize = FontSize;
-    if (Down) {
+    look.Centred = justific_ != 0;
+    look.Baseline = topOffset_ + fontSize_;
+    look.FontSize = fontSize_;
+    if (down_) {
         look.Darkened = true;
-        look.CaptionColour = Value ? 0xFBFBFB : ForeColor;
-    } else if (Value) {
+        look.CaptionColour = value_ ? 0xFBFBFB : foreColor_;
+    } else if (value_) {
         look.Darkened = true;
         look.Bold = true;
         look.CaptionColour = 0xFBFBFB;
     } else {
-        look.CaptionColour = ForeColor;
+        look.CaptionColour = foreColor_;
     }
     return look;
 }
@@ -131,10 +131,10 @@ void ToolBarButton::PopUpMenu(int64_t x, int64_t y)
 {
     // An owner's lists may have fallen out of step with the count; only items that exist show.
     const int64_t count = std::min<int64_t>(
-        {MenuItemsCount, int64_t(MenuTexts.size()) - 1, int64_t(MenuChecks.size()) - 1});
+        {menuItemsCount_, int64_t(menuTexts_.size()) - 1, int64_t(menuChecks_.size()) - 1});
     std::vector<MenuItem> items;
     for (int64_t k = 1; k <= count; ++k)
-        items.push_back({MenuTexts[size_t(k)], k, MenuChecks[size_t(k)]});
+        items.push_back({menuTexts_[size_t(k)], k, menuChecks_[size_t(k)]});
     const int64_t chosen = ShowMenu ? ShowMenu(items, x, y) : 0;
     if (chosen > 0 && PopMenu)
         PopMenu(chosen - 1);

@@ -16,26 +16,28 @@
 // reports the chosen item with PopMenu (0 for the first added); it then never raises Changed.
 class ToolBarButton {
 public:
-    int64_t CommandFlag = 0;   // kept for the owner; the button does not act on it
-    uint32_t UpFrame = 0, DnFrame = 0, BackColor = 0, BackColorDn = 0, BackColorOn = 0; // not drawn
-    uint32_t ForeColor = 0;    // caption colour in the normal look and pressed while off
-    uint32_t ForeColorOn = 0;  // not drawn
-    int64_t FontSize = 0;      // points; also the distance from TopOffset to the baseline
-    int64_t LeftOffset = 0;    // not drawn
-    int64_t TopOffset = 0;
-    int64_t Justific = 0;      // 0: caption at x 0; else centred
-    bool Value = false;        // on
-    std::string Caption;
-    bool Down = false;         // pressed, from a press on a button without items to its release
-    // Items: the k-th added is at index k; index 0 is never shown. An owner that edits
-    // these keeps both lists MenuItemsCount + 1 long.
-    std::vector<std::string> MenuTexts{std::string()};
-    int64_t MenuItemsCount = 0;
-    std::vector<bool> MenuChecks{false};
-    int64_t Tag = 0;           // for the owner
-
-    // Control bounds; the view keeps the size in step.
-    int64_t Left = 0, Top = 0, Width = 0, Height = 0;
+    // ---- State, set by SetMe, SetCaption, SetValue, SetBounds and the events ----
+    int64_t CommandFlag() const { return commandFlag_; } // kept for the owner; the button does not act on it
+    uint32_t UpFrame() const { return upFrame_; }       // not drawn
+    uint32_t BackColor() const { return backColor_; }   // not drawn
+    int64_t FontSize() const { return fontSize_; }      // points; also the distance from TopOffset to the baseline
+    int64_t TopOffset() const { return topOffset_; }
+    int64_t Justific() const { return justific_; }      // 0: caption at x 0; else centred
+    bool Value() const { return value_; }               // on
+    const std::string& Caption() const { return caption_; }
+    bool Down() const { return down_; }                 // pressed, from a press on a button without items to its release
+    int64_t Left() const { return left_; }
+    int64_t Top() const { return top_; }
+    int64_t Width() const { return width_; }
+    int64_t Height() const { return height_; }
+    int64_t MenuItemsCount() const { return menuItemsCount_; } // items added with AddMenuItem
+    // The widget's size, kept in step by the view without placing it again.
+    void SetSize(int64_t width, int64_t height)
+    {
+        width_ = width;
+        height_ = height;
+    }
+    void SetJustific(int64_t justification, int64_t fontSize, int64_t leftOff, int64_t topOff);
 
     // ---- Events to the owner; an empty one is skipped ----
     std::function<void()> OpenMe;
@@ -88,6 +90,20 @@ public:
 
 private:
     int64_t style_ = 0;
-    void SetJustific(int64_t justification, int64_t fontSize, int64_t leftOff, int64_t topOff);
+    int64_t commandFlag_ = 0;
+    uint32_t upFrame_ = 0, dnFrame_ = 0, backColor_ = 0, backColorDn_ = 0;
+    uint32_t foreColor_ = 0; // caption colour in the normal look and pressed while off
+    int64_t fontSize_ = 0;
+    int64_t leftOffset_ = 0; // not drawn
+    int64_t topOffset_ = 0;
+    int64_t justific_ = 0;
+    bool value_ = false;
+    std::string caption_;
+    bool down_ = false;
+    // Items: the k-th added is at index k; index 0 is never shown.
+    std::vector<std::string> menuTexts_{std::string()};
+    int64_t menuItemsCount_ = 0;
+    std::vector<bool> menuChecks_{false};
+    int64_t left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     void PopUpMenu(int64_t x, int64_t y);
 };

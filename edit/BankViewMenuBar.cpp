@@ -8,34 +8,16 @@ const BankViewMenuBar& BankViewMenuBar::Table()
 
 BankViewMenuBar::BankViewMenuBar()
 {
-    BuildFileMenu();
-    BuildBankMenu();
-    BuildMIDIMenu();
-    BuildSoundGeneratorsMenu();
-    BuildOptionsMenu();
-    BuildViewMenu();
-    BuildHelpMenu();
+    AddFileMenu("Cmd+W");
+    AddBankMenu();
+    AddMIDIMenu();
+    AddCommonMenus();
 }
 
-void BankViewMenuBar::BuildFileMenu()
+void BankViewMenuBar::AddBankMenu()
 {
-    AddTop("FileMenu", "&File");
-    const std::vector<std::string> p{"FileMenu"};
-    AddItem(p, "m_File_LoadAll", "Load All Rizured 08 Data", "Cmd+O");
-    AddItem(p, "m_File_SaveAll", "Save All Rizured 08 Data", "Cmd+S");
-    AddViewsAndClose(p, "Cmd+W");
-}
-
-void BankViewMenuBar::BuildBankMenu()
-{
-    AddTop("BankMenu", "&Bank");
+    AddBankMenuHead();
     const std::vector<std::string> p{"BankMenu"};
-    AddItem(p, "m_Bank_Copy", "Copy", "Cmd+C");
-    AddItem(p, "m_Bank_Paste", "Paste", "Cmd+V");
-    AddItem(p, "m_Bank_Rename", "Rename", "Cmd+N");
-    AddItem(p, "m_Bank_Initialize", "Initialize", "Cmd+I");
-    AddItem(p, "m_Bank_EditProgramFromBank", "Edit Program From Bank", "Cmd+E");
-    AddItem(p, "UntitledMenu6", "-");
     AddItem(p, "BankLoadBankDatato", "Load Bank Data to");
     for (int i = 0; i < 4; ++i)
         AddItem({"BankMenu", "BankLoadBankDatato"}, "m_Banks_Load", Letters[i], {}, Kind::Plain, i);
@@ -46,13 +28,10 @@ void BankViewMenuBar::BuildBankMenu()
     AddItem(p, "Bank_Search", "Search", "Cmd+F");
 }
 
-void BankViewMenuBar::BuildMIDIMenu()
+void BankViewMenuBar::AddMIDIMenu()
 {
-    AddTop("MIDIMenu", "&MIDI");
+    AddMIDIMenuHead();
     const std::vector<std::string> p{"MIDIMenu"};
-    AddItem(p, "MIDI_MidiSetup", "MIDI Setup", "Cmd+M");
-    AddItem(p, "MIDI_GlobalSettings", "Global Settings", "Cmd+G");
-    AddItem(p, "UntitledSeparator2", "-");
     AddItem(p, "m_MIDI_ReceiveCur", "Receive Current Program", "Cmd+R");
     AddItem(p, "m_MIDITransmitCur", "Transmit Current Program");
     AddItem(p, "UntitledSeparator0", "-");
@@ -68,24 +47,4 @@ void BankViewMenuBar::BuildMIDIMenu()
         AddItem(t, "m_MIDI_Transmit_Banks", Letters[i], {}, Kind::Plain, i);
     AddItem(t, "UntitledSeparator5", "-");
     AddItem(t, "TransmitBankAllBanks", "All Banks");
-}
-
-void BankViewMenuBar::BuildSoundGeneratorsMenu()
-{
-    AddGeneratorsMenu();
-}
-
-void BankViewMenuBar::BuildOptionsMenu()
-{
-    AddOptionsMenu();
-}
-
-void BankViewMenuBar::BuildViewMenu()
-{
-    AddViewMenu();
-}
-
-void BankViewMenuBar::BuildHelpMenu()
-{
-    AddHelpMenu();
 }

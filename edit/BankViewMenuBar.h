@@ -10,11 +10,6 @@ public:
     BankViewMenuBar();
 
 private:
-    void BuildFileMenu(); // File
-    void BuildBankMenu(); // Bank
-    void BuildMIDIMenu(); // MIDI
-    void BuildSoundGeneratorsMenu(); // Sound Generators
-    void BuildOptionsMenu(); // Options
-    void BuildViewMenu(); // View
-    void BuildHelpMenu(); // Help
+    void AddBankMenu();
+    void AddMIDIMenu();
 };

@@ -1,5 +1,43 @@
 #include "edit/BankWindowBar.h"
 
+void BankWindowBar::AddFileMenu(const std::string& closeShortcut)
+{
+    AddTop("FileMenu", "&File");
+    const std::vector<std::string> p{"FileMenu"};
+    AddItem(p, "m_File_LoadAll", "Load All Rizured 08 Data", "Cmd+O");
+    AddItem(p, "m_File_SaveAll", "Save All Rizured 08 Data", "Cmd+S");
+    AddViewsAndClose(p, closeShortcut);
+}
+
+void BankWindowBar::AddBankMenuHead()
+{
+    AddTop("BankMenu", "&Bank");
+    const std::vector<std::string> p{"BankMenu"};
+    AddItem(p, "m_Bank_Copy", "Copy", "Cmd+C");
+    AddItem(p, "m_Bank_Paste", "Paste", "Cmd+V");
+    AddItem(p, "m_Bank_Rename", "Rename", "Cmd+N");
+    AddItem(p, "m_Bank_Initialize", "Initialize", "Cmd+I");
+    AddItem(p, "m_Bank_EditProgramFromBank", "Edit Program From Bank", "Cmd+E");
+    AddItem(p, "UntitledMenu6", "-");
+}
+
+void BankWindowBar::AddMIDIMenuHead()
+{
+    AddTop("MIDIMenu", "&MIDI");
+    const std::vector<std::string> p{"MIDIMenu"};
+    AddItem(p, "MIDI_MidiSetup", "MIDI Setup", "Cmd+M");
+    AddItem(p, "MIDI_GlobalSettings", "Global Settings", "Cmd+G");
+    AddItem(p, "UntitledSeparator2", "-");
+}
+
+void BankWindowBar::AddCommonMenus()
+{
+    AddGeneratorsMenu();
+    AddOptionsMenu();
+    AddViewMenu();
+    AddHelpMenu();
+}
+
 void BankWindowBar::AddViewsAndClose(const std::vector<std::string>& p, const std::string& closeShortcut)
 {
     AddItem(p, "UntitledSeparator", "-");

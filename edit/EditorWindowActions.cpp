@@ -119,9 +119,9 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     add("ModelVirirKeyboard", [] { return true; });
     add("ModelRerezA4", [] { return true; });
     add("DisplayFullScreen", [w] { w->SetFullScreen(!w->IsFullScreen()); return true; });
-    add("m_File_PhantomBanks", [w] { BankSelection::P08ShowPhan(w->Session()); return true; });
-    add("m_File_ProgramBanks", [w] { BankSelection::P08ShowBanks(w->Session()); return true; });
-    add("m_File_ProgramLibrary", [w] { BankSelection::P08ShowLib(w->Session()); return true; });
+    add("m_File_PhantomBanks", [w] { BankSelection::ShowPhantoms(w->Session()); return true; });
+    add("m_File_ProgramBanks", [w] { BankSelection::ShowBanks(w->Session()); return true; });
+    add("m_File_ProgramLibrary", [w] { BankSelection::ShowLibrary(w->Session()); return true; });
 }
 
 void Timer1Action(EditSession& session) { InstrumentSysex::DumpRequest(session, 6, 0, 0); }

@@ -8,36 +8,18 @@ const LibrarianViewMenuBar& LibrarianViewMenuBar::Table()
 
 LibrarianViewMenuBar::LibrarianViewMenuBar()
 {
-    BuildFileMenu();
-    BuildBankMenu();
-    BuildLibrarianMenu();
-    BuildMIDIMenu();
-    BuildSoundGeneratorsMenu();
-    BuildOptionsMenu();
-    BuildViewMenu();
-    BuildHelpMenu();
-}
-
-void LibrarianViewMenuBar::BuildFileMenu()
-{
-    AddTop("FileMenu", "&File");
-    const std::vector<std::string> p{"FileMenu"};
-    AddItem(p, "m_File_LoadAll", "Load All Rizured 08 Data", "Cmd+O");
-    AddItem(p, "m_File_SaveAll", "Save All Rizured 08 Data", "Cmd+S");
     // The librarian view closes with Cmd+Q; the other two views use Cmd+W.
-    AddViewsAndClose(p, "Cmd+Q");
+    AddFileMenu("Cmd+Q");
+    AddBankMenu();
+    AddLibrarianMenu();
+    AddMIDIMenu();
+    AddCommonMenus();
 }
 
-void LibrarianViewMenuBar::BuildBankMenu()
+void LibrarianViewMenuBar::AddBankMenu()
 {
-    AddTop("BankMenu", "&Bank");
+    AddBankMenuHead();
     const std::vector<std::string> p{"BankMenu"};
-    AddItem(p, "m_Bank_Copy", "Copy", "Cmd+C");
-    AddItem(p, "m_Bank_Paste", "Paste", "Cmd+V");
-    AddItem(p, "m_Bank_Rename", "Rename", "Cmd+N");
-    AddItem(p, "m_Bank_Initialize", "Initialize", "Cmd+I");
-    AddItem(p, "m_Bank_EditProgramFromBank", "Edit Program From Bank", "Cmd+E");
-    AddItem(p, "UntitledMenu6", "-");
     AddItem(p, "m_Bank_NewBank", "New Bank");
     AddItem(p, "UntitledMenu5", "-");
     AddItem(p, "m_BankLoad", "Load Bank Data", "Cmd+Shift+O");
@@ -46,7 +28,7 @@ void LibrarianViewMenuBar::BuildBankMenu()
     AddItem(p, "Bank_Search", "Search", "Cmd+F");
 }
 
-void LibrarianViewMenuBar::BuildLibrarianMenu()
+void LibrarianViewMenuBar::AddLibrarianMenu()
 {
     AddTop("LibrarianMenu", "&Librarian");
     const std::vector<std::string> p{"LibrarianMenu"};
@@ -68,33 +50,10 @@ void LibrarianViewMenuBar::BuildLibrarianMenu()
     AddItem(p, "Librarian_AddTopOffspring", "Add From Top Offspring");
 }
 
-void LibrarianViewMenuBar::BuildMIDIMenu()
+void LibrarianViewMenuBar::AddMIDIMenu()
 {
-    AddTop("MIDIMenu", "&MIDI");
+    AddMIDIMenuHead();
     const std::vector<std::string> p{"MIDIMenu"};
-    AddItem(p, "MIDI_MidiSetup", "MIDI Setup", "Cmd+M");
-    AddItem(p, "MIDI_GlobalSettings", "Global Settings", "Cmd+G");
-    AddItem(p, "UntitledSeparator2", "-");
     AddItem(p, "m_MIDI_ReceiveBank", "Receive Bank", "Cmd+R");
     AddItem(p, "m_MIDI_TransmitBank", "Transmit Bank", "Cmd+T");
-}
-
-void LibrarianViewMenuBar::BuildSoundGeneratorsMenu()
-{
-    AddGeneratorsMenu();
-}
-
-void LibrarianViewMenuBar::BuildOptionsMenu()
-{
-    AddOptionsMenu();
-}
-
-void LibrarianViewMenuBar::BuildViewMenu()
-{
-    AddViewMenu();
-}
-
-void LibrarianViewMenuBar::BuildHelpMenu()
-{
-    AddHelpMenu();
 }

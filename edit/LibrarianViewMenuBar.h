@@ -10,12 +10,7 @@ public:
     LibrarianViewMenuBar();
 
 private:
-    void BuildFileMenu(); // File
-    void BuildBankMenu(); // Bank
-    void BuildLibrarianMenu(); // Librarian
-    void BuildMIDIMenu(); // MIDI
-    void BuildSoundGeneratorsMenu(); // Sound Generators
-    void BuildOptionsMenu(); // Options
-    void BuildViewMenu(); // View
-    void BuildHelpMenu(); // Help
+    void AddBankMenu();
+    void AddLibrarianMenu();
+    void AddMIDIMenu();
 };

@@ -19,7 +19,7 @@ SourceRows WalkUserBanks(GeneratorServices& links, Keep keep)
         for (int64_t p = 0; p < 128; ++p) {
             auto prg = links.BankProgram(b, p);
             // An empty slot or one without a whole program is never listed.
-            if (prg && prg->OK() && keep(*prg)) {
+            if (prg && prg->IsWhole() && keep(*prg)) {
                 rows.Banks.push_back(b);
                 rows.Programs.push_back(p);
             }

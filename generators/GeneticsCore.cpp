@@ -15,7 +15,7 @@ struct GuardReset {
     ~GuardReset() { Flag = false; }
 };
 
-bool Whole(const std::shared_ptr<Program>& p) { return p && p->OK(); }
+bool Whole(const std::shared_ptr<Program>& p) { return p && p->IsWhole(); }
 }
 
 bool GeneticsCore::Audition(const Program& program)
@@ -102,7 +102,7 @@ bool GeneticsCore::AddToTopOf(const Program& program)
 {
     Program probe;
     probe.Data = program.Data;
-    if (!probe.OK())
+    if (!probe.IsWhole())
         return false;
     GeneratorResults::State& results = links_.Results();
     if (results.TopKidsCount > GeneratorResults::TopKidsBound)

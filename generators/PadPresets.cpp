@@ -65,13 +65,13 @@ int64_t PadPresets::SelectPreset(int64_t, int64_t)
 Bytes PadPresets::PadCollect() const
 {
     Bytes b(RecordSize, 0);
-    const std::string& name = name_[Cur()];
+    const std::string& name = name_[CurrentIndex()];
     for (size_t i = 0; i < name.size() && i < NameBytes; ++i)
         b[i] = uint8_t(name[i]);
-    PutEntry(b, XAAt, xa_[Cur()]);
-    PutEntry(b, YAAt, ya_[Cur()]);
-    PutEntry(b, XBAt, xb_[Cur()]);
-    PutEntry(b, YBAt, yb_[Cur()]);
+    PutEntry(b, XAAt, xa_[CurrentIndex()]);
+    PutEntry(b, YAAt, ya_[CurrentIndex()]);
+    PutEntry(b, XBAt, xb_[CurrentIndex()]);
+    PutEntry(b, YBAt, yb_[CurrentIndex()]);
     return b;
 }
 
@@ -87,7 +87,7 @@ void PadPresets::PadAdd(const Bytes& record)
     currentPad_ = Size();
 }
 
-size_t PadPresets::Cur() const
+size_t PadPresets::CurrentIndex() const
 {
     if (currentPad_ < 0)
         return 0;

@@ -28,21 +28,21 @@ public:
     Bytes PadCollect() const;
     void PadAdd(const Bytes& record);
     // Parameter byte behind each slot of the current preset; negative when it drives nothing.
-    int64_t ParPadXa() const { return ParOf(xa_[Cur()]); }
-    int64_t ParPadXb() const { return ParOf(xb_[Cur()]); }
-    int64_t ParPadYa() const { return ParOf(ya_[Cur()]); }
-    int64_t ParPadYb() const { return ParOf(yb_[Cur()]); }
-    std::string GetPadName() const { return name_[Cur()]; }
-    void SetPadXa(int64_t e) { xa_[Cur()] = e; }
-    void SetPadXb(int64_t e) { xb_[Cur()] = e; }
-    void SetPadYa(int64_t e) { ya_[Cur()] = e; }
-    void SetPadYb(int64_t e) { yb_[Cur()] = e; }
+    int64_t ParPadXa() const { return ParOf(xa_[CurrentIndex()]); }
+    int64_t ParPadXb() const { return ParOf(xb_[CurrentIndex()]); }
+    int64_t ParPadYa() const { return ParOf(ya_[CurrentIndex()]); }
+    int64_t ParPadYb() const { return ParOf(yb_[CurrentIndex()]); }
+    std::string GetPadName() const { return name_[CurrentIndex()]; }
+    void SetPadXa(int64_t e) { xa_[CurrentIndex()] = e; }
+    void SetPadXb(int64_t e) { xb_[CurrentIndex()] = e; }
+    void SetPadYa(int64_t e) { ya_[CurrentIndex()] = e; }
+    void SetPadYb(int64_t e) { yb_[CurrentIndex()] = e; }
     void SetCurPad(int64_t n) { currentPad_ = n; }
     int64_t GetCurPad() const { return currentPad_; }
-    int64_t GetPadXa() const { return xa_[Cur()]; }
-    int64_t GetPadXb() const { return xb_[Cur()]; }
-    int64_t GetPadYa() const { return ya_[Cur()]; }
-    int64_t GetPadYb() const { return yb_[Cur()]; }
+    int64_t GetPadXa() const { return xa_[CurrentIndex()]; }
+    int64_t GetPadXb() const { return xb_[CurrentIndex()]; }
+    int64_t GetPadYa() const { return ya_[CurrentIndex()]; }
+    int64_t GetPadYb() const { return yb_[CurrentIndex()]; }
 
 private:
     GeneratorServices& links_;
@@ -51,6 +51,6 @@ private:
     int64_t currentPad_ = 0;
 
     // Callers keep Cur_Pad in range; clamped here so a stray index cannot read past the lists.
-    size_t Cur() const;
+    size_t CurrentIndex() const;
     int64_t ParOf(int64_t entry) const;
 };

@@ -118,7 +118,7 @@ bool LoadProgramSingleToLib(ProgramLibrary& lib, const Bytes& data)
         p.SetSyxdata(data);
     else
         return false;
-    if (!p.OK())
+    if (!p.IsWhole())
         return false;
     Bytes record = p.GetData();
     const int64_t category = FileableCategory(p.Cat());

@@ -9,9 +9,9 @@ class LibraryPanelServices {
 public:
     virtual ~LibraryPanelServices() = default;
     // The bank transfer buttons, each with the current bank.
-    virtual void P08ReceiveBank(int bank) = 0;
-    virtual void P08LoadBank(int bank) = 0;
-    virtual void P08SaveBank(int bank) = 0;
+    virtual void ReceiveBank(int bank) = 0;
+    virtual void LoadBank(int bank) = 0;
+    virtual void SaveBank(int bank) = 0;
     // Bank buttons: make the bank current (and mark it on the bank buttons), then redraw the
     // bank lists.
     virtual void ChangeCurrentBank(int bank) = 0;

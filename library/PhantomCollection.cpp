@@ -101,7 +101,7 @@ void PhantomCollection::Load(const std::string& path)
 
 std::string PhantomCollection::PathPhantomData() const
 {
-    return Srv.PrefFolder() + "tesk_phantombanks.dat";
+    return services_.PrefFolder() + "tesk_phantombanks.dat";
 }
 
 bool PhantomCollection::PreLoadPhantom(const std::string& path)
@@ -254,7 +254,7 @@ void PhantomCollection::FileSaveSet()
 {
     if (!Active)
         return;
-    const auto path = Srv.DialogSave("Save Program Banks Collection", FileTypes::BankCollection());
+    const auto path = services_.DialogSave("Save Program Banks Collection", FileTypes::BankCollection());
     if (!path)
         return;
     try {
@@ -386,12 +386,12 @@ std::optional<Bytes> PhantomCollection::ReadChosen(const std::string& path) cons
 
 void PhantomCollection::ShowMessage(const std::string& text) const
 {
-    Srv.Message(text);
+    services_.Message(text);
 }
 
-PhantomCollection::Services::Answer PhantomCollection::AskUser(const std::string& text, bool cancel) const
+PhantomServices::Answer PhantomCollection::AskUser(const std::string& text, bool cancel) const
 {
-    return Srv.Ask(text, cancel);
+    return services_.Ask(text, cancel);
 }
 
 bool PhantomCollection::AssertBp()
@@ -418,10 +418,10 @@ void PhantomCollection::ExeCopyFromPhantom()
 {
     if (!AssertBp())
         return;
-    Srv.CopyClear();
+    services_.CopyClear();
     for (int r = 0; r < ListProg->RowCount() && r < Programs; ++r)
         if (ListProg->Selected(r))
-            Srv.CopyAdd(BankPrograms[size_t(r)]);
+            services_.CopyAdd(BankPrograms[size_t(r)]);
 }
 
 void PhantomCollection::ReselectRun(int first, int count)
@@ -436,7 +436,7 @@ void PhantomCollection::ExePasteToPhantom()
 {
     if (!Active || !AssertBp())
         return;
-    const std::vector<Program> buffer = Srv.CopyBuffer();
+    const std::vector<Program> buffer = services_.CopyBuffer();
     if (buffer.empty())
         return;
     const int first = WriteProgram;
@@ -472,7 +472,7 @@ void PhantomCollection::ExeChangeName()
 {
     if (!Active || !AssertBp())
         return;
-    Srv.RenameDialog(WriteProgram);
+    services_.RenameDialog(WriteProgram);
     UpdateRow(WriteProgram);
 }
 
@@ -489,7 +489,7 @@ void PhantomCollection::ExeChangeCategory()
 {
     if (!Active || !AssertBp())
         return;
-    const int c = Srv.PopCategory();
+    const int c = services_.PopCategory();
     if (c < 0)
         return;
     const int row = WriteProgram;
@@ -531,7 +531,7 @@ bool PhantomCollection::ExeAddCurrentProg(const std::string& name, int category,
             init.SetData(InitialData());
             const std::string current = TrimName(slot);
             if (Upper(Trimmed(NameText(init))) != Upper(current) &&
-                AskUser("Replace " + current + "?", true) != Services::Yes)
+                AskUser("Replace " + current + "?", true) != PhantomServices::Yes)
                 return false;
         }
         if (!session_.EditProgram() || !session_.EditProgram()->Data)
@@ -555,8 +555,8 @@ void PhantomCollection::SendAndEdit()
 {
     if (!AssertBp())
         return;
-    Srv.SendEdit(BankPrograms[size_t(WriteProgram)]);
-    Srv.ShowEditor();
+    services_.SendEdit(BankPrograms[size_t(WriteProgram)]);
+    services_.ShowEditor();
 }
 
 // ---- pop-up menu ----
@@ -599,7 +599,7 @@ std::vector<std::pair<std::string, int>> PhantomCollection::ProgMenuItems()
         items.push_back({"Add Current Program ", 5});
     items.push_back({one ? "Copy " + name : "Copy: " + range, 1});
     if (Active) {
-        const std::vector<Program> buffer = Srv.CopyBuffer();
+        const std::vector<Program> buffer = services_.CopyBuffer();
         if (buffer.size() == 1)
             items.push_back({"Paste " + TrimName(buffer.front()), 2});
         else if (buffer.size() > 1)
@@ -615,7 +615,7 @@ void PhantomCollection::ConstructProgPopmenu(int x, int y)
     const auto items = ProgMenuItems();
     if (items.empty())
         return;
-    const int code = Srv.PopMenu(items, x, y);
+    const int code = services_.PopMenu(items, x, y);
     if (code != 0)
         ExeProgMenu(code);
 }
@@ -630,7 +630,7 @@ void PhantomCollection::ExeProgMenu(int code)
     case 3: ExeChangeName(); break;
     case 4: ExeInitializePhantom(); break;
     case 5:
-        Srv.RequestEditBuffer();
+        services_.RequestEditBuffer();
         break;
     default: break;
     }
@@ -640,14 +640,14 @@ void PhantomCollection::ExeProgMenu(int code)
 
 void PhantomCollection::MenuEditNewCollection()
 {
-    const Services::Answer a = AskUser("Save Current Collection?", true);
-    if (a == Services::Cancel)
+    const PhantomServices::Answer a = AskUser("Save Current Collection?", true);
+    if (a == PhantomServices::Cancel)
         return;
-    if (a == Services::Yes) {
+    if (a == PhantomServices::Yes) {
         // Only a written file lets the collection go: a cancelled or refused save keeps it.
         if (!Active)
             return;
-        const auto path = Srv.DialogSave("Save Program Banks Collection", FileTypes::BankCollection());
+        const auto path = services_.DialogSave("Save Program Banks Collection", FileTypes::BankCollection());
         if (!path)
             return;
         try {
@@ -666,7 +666,7 @@ void PhantomCollection::MenuFileLoadBankCollectionFile()
 {
     if (!Active)
         return;
-    const auto path = Srv.DialogLoad("Load Program Banks Collection", FileTypes::BankCollection());
+    const auto path = services_.DialogLoad("Load Program Banks Collection", FileTypes::BankCollection());
     if (!path)
         return;
     const std::optional<WholeFile::Buffer> read = WholeFile::ReadBuffer(*path);
@@ -720,7 +720,7 @@ void PhantomCollection::MenuLoadBankFromFromFile()
 {
     if (!Active)
         return;
-    const auto path = Srv.DialogLoad("Load " + std::string(SynthName) + " Program Banks", FileTypes::VirirBanks());
+    const auto path = services_.DialogLoad("Load " + std::string(SynthName) + " Program Banks", FileTypes::VirirBanks());
     if (!path)
         return;
     const std::optional<Bytes> read = ReadChosen(*path);
@@ -746,7 +746,7 @@ void PhantomCollection::MenuLoadFromGeneticsTopOffSpring()
 {
     if (!Active)
         return;
-    const std::vector<Bytes> kids = Srv.TopKids();
+    const std::vector<Bytes> kids = services_.TopKids();
     int n = 1;
     Bytes bank;
     for (const Bytes& kid : kids) {
@@ -770,7 +770,7 @@ std::string PhantomCollection::ExportName(int bank) const
     if (Active && UsedCount >= 0 && WriteBank >= 0 && WriteBank < BankCount())
         return BankName[size_t(WriteBank)] + " (" + l + ")";
     if (!Active) {
-        const std::string caption = Srv.FactorySelection();
+        const std::string caption = services_.FactorySelection();
         if (!caption.empty())
             return caption;
     }
@@ -802,12 +802,12 @@ void PhantomCollection::MenuExportBank(int bank)
             ShowMessage("Program Bank not complete!");
             return;
         }
-    Srv.FileSaveAs(FormatPhantomProgramBank(bank), "Save " + std::string(SynthName) + " Program Bank", name);
+    services_.FileSaveAs(FormatPhantomProgramBank(bank), "Save " + std::string(SynthName) + " Program Bank", name);
 }
 
 void PhantomCollection::MenuEditAddCurrentProgram()
 {
-    Srv.RequestEditBuffer();
+    services_.RequestEditBuffer();
 }
 
 void PhantomCollection::MenuEditClearBank()
@@ -834,7 +834,7 @@ void PhantomCollection::MenuEditAddIntializedbank()
 
 void PhantomCollection::MenuMidiDumpBanktoBank(int bank)
 {
-    Srv.TransmitPhantomBank(bank);
+    services_.TransmitPhantomBank(bank);
 }
 
 // ---- factory banks ----
@@ -861,7 +861,7 @@ void PhantomCollection::ChangeFactoryList(int n)
 {
     if (n < 0 || !ListProg)
         return;
-    Bytes bank = FactoryBank(Srv.FactoryFile(), n);
+    Bytes bank = FactoryBank(services_.FactoryFile(), n);
     // A missing factory file shows initial programs rather than garbage.
     if (bank.size() != size_t(BankSize)) {
         const Bytes init = InitialData();

@@ -27,9 +27,6 @@ public:
     static constexpr int MaxBanks = 1001;
     static constexpr int Programs = 128;
 
-    using Services = PhantomServices;
-    PhantomServices& Srv;
-
     int64_t UsedCount = -1;
     std::vector<std::shared_ptr<PhantomBank>> Banks; // grows to at most MaxBanks
     std::string NewLine = "\r\n";
@@ -43,10 +40,12 @@ public:
     int WriteProgram = -1;
 
     // Empty, until a file is read with Load.
-    PhantomCollection(EditSession& session, PhantomServices& services) : Srv(services), session_(session) {}
+    PhantomCollection(EditSession& session, PhantomServices& services) : services_(services), session_(session) {}
     // As the start-up makes it: loaded from PathPhantomData.
     struct FromSavedFile {};
     PhantomCollection(EditSession& session, PhantomServices& services, FromSavedFile);
+    // What the collection asks of the windows and the instrument.
+    PhantomServices& Services() const { return services_; }
     EditSession& Session() const { return session_; }
     // Reads the file at path, or starts with one bank "INITIAL PROGRAMS". A file that cannot
     // be read or read whole is marked damaged; one cut short keeps its whole programs.
@@ -146,10 +145,11 @@ public:
     Bytes InitialData() const;
 
 private:
+    PhantomServices& services_;
     EditSession& session_;
     // A chosen file's bytes; nothing, after saying so, when it cannot be read.
     std::optional<Bytes> ReadChosen(const std::string& path) const;
     void ShowMessage(const std::string& text) const;
-    Services::Answer AskUser(const std::string& text, bool cancel) const;
+    PhantomServices::Answer AskUser(const std::string& text, bool cancel) const;
     void ReselectRun(int first, int count);
 };

@@ -47,13 +47,13 @@ void SelectPrg(EditSession& session, int bank, int program)
     session.Out().SendProgramChange(0xC0 + ch, program, program);
 }
 
-void P08ReceiveBank(EditSession& session, int bank)
+void ReceiveBank(EditSession& session, int bank)
 {
     session.Setup().BankReceiveKind = bank + 1;
     Hooks::Of(session).ShowReceive();
 }
 
-void P08ShowBanks(EditSession& session) { Hooks::Of(session).P08ShowBanks(); }
-void P08ShowLib(EditSession& session) { Hooks::Of(session).P08ShowLib(); }
-void P08ShowPhan(EditSession& session) { Hooks::Of(session).P08ShowPhan(); }
+void ShowBanks(EditSession& session) { Hooks::Of(session).ShowBanks(); }
+void ShowLibrary(EditSession& session) { Hooks::Of(session).ShowLibrary(); }
+void ShowPhantoms(EditSession& session) { Hooks::Of(session).ShowPhantoms(); }
 }

@@ -17,9 +17,9 @@ public:
     static Hooks& Of(EditSession& session);
     virtual void ShowReceive() = 0; // the bank receive window
     // The bank window, switched to its bank, library or Phantom view first.
-    virtual void P08ShowBanks() = 0;
-    virtual void P08ShowLib() = 0;
-    virtual void P08ShowPhan() = 0;
+    virtual void ShowBanks() = 0;
+    virtual void ShowLibrary() = 0;
+    virtual void ShowPhantoms() = 0;
     // Whether the bank window of session has been made (hidden or shown).
     virtual bool BankWindowExists(EditSession& session) = 0;
 };
@@ -33,8 +33,8 @@ void SelectBankProgram(EditSession& session, int bank, int program, bool send);
 void SelectPrg(EditSession& session, int bank, int program);
 
 // Receive one bank: BankReceiveKind = bank + 1, then the receive window.
-void P08ReceiveBank(EditSession& session, int bank);
-void P08ShowBanks(EditSession& session);
-void P08ShowLib(EditSession& session);
-void P08ShowPhan(EditSession& session);
+void ReceiveBank(EditSession& session, int bank);
+void ShowBanks(EditSession& session);
+void ShowLibrary(EditSession& session);
+void ShowPhantoms(EditSession& session);
 }

@@ -38,8 +38,8 @@ void MidiTrafficLog::NotifyChanged()
 
 void MidiTrafficLog::Line(const char* prefix, const Bytes& t)
 {
-    DebStr += prefix + std::to_string(t.size()) + ") " + Hex(t) + "\r\n";
-    LogText = DebStr;
+    copyText_ += prefix + std::to_string(t.size()) + ") " + Hex(t) + "\r\n";
+    text_ = copyText_;
     NotifyChanged();
 }
 
@@ -48,8 +48,8 @@ void MidiTrafficLog::PrintXS(const Bytes& t) { Line("TRN (", t); }
 
 void MidiTrafficLog::ClearD()
 {
-    DebStr.clear();
-    LogText.clear();
+    copyText_.clear();
+    text_.clear();
     NotifyChanged();
 }
 

@@ -41,23 +41,26 @@ public:
     // The same without the last blank: "F0 1 29 2 F7".
     static std::string DisplayExcl(const Bytes& t);
 
-    std::string DebStr; // REC and TRN lines only: what Copy copies
-    std::string LogText;  // the text area's content
-    std::string Title = "Debug";
+    // The text area's content and the window's title.
+    const std::string& LogText() const { return text_; }
+    const std::string& Title() const { return title_; }
 
     void PrintXR(const Bytes& t);
     void PrintXS(const Bytes& t);
     void ClearD();
     // "Copy": the text for the clipboard.
-    const std::string& CopyText() const { return DebStr; }
+    const std::string& CopyText() const { return copyText_; }
     // The user edited the text area.
-    void UserEdited(const std::string& text) { LogText = text; }
+    void UserEdited(const std::string& text) { text_ = text; }
 
     // The text or title changed: the view shows them.
     std::function<void()> Changed;
     // Its window follows TrafficLogView.
 
 private:
+    std::string text_;
+    std::string title_ = "Debug";
+    std::string copyText_; // REC and TRN lines only: what Copy copies
     TrafficLogOwner* owner_ = nullptr;
     void Line(const char* prefix, const Bytes& t);
     void NotifyChanged();

@@ -112,7 +112,7 @@ void PortSetup::NotifyChanged()
 
 void PortSetup::WelclAction() { RequestClose(false); }
 
-void PortSetup::GttAction() { Poll(session_); }
+void PortSetup::PollAction() { Poll(session_); }
 
 void PortSetup::StatCOpen()
 {
@@ -361,7 +361,7 @@ void PortSetup::SetViews(int view)
     PlaceControl("MChannel", 160, 180, ChannelSelector::Width, ChannelSelector::Height, true);
     PlaceControl("StatVIP", 27, 214, 516, 31, true);
     PlaceControl("StaticText2", 27, 250, 245, 56, true);
-    PlaceControl("Gtt", 401, 294, 69, 20, true);
+    PlaceControl("PollButton", 401, 294, 69, 20, true);
     PlaceControl("Welcl", 494, 295, 69, 20, true);
     PlaceControl("RealCheck", 596, 405, 266, 20, true);
     PlaceControl("SysChk", 596, 437, 266, 20, true);

@@ -79,7 +79,7 @@ public:
 
     // ---- Handlers ----
     void WelclAction(); // OK: closes; may end this instance
-    void GttAction();
+    void PollAction();
     void StatCOpen();
     void CheckMsAction(bool value);
     void RealCheckOpen();

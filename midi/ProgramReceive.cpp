@@ -53,7 +53,7 @@ void EndReceive(EditSession& session)
 
 void RequestProgramDump(EditSession& session, int bank, int program)
 {
-    BankWindows::Of(session).FireReq(session, SysexFormat::CmdProgramRequest, bank, program);
+    BankWindows::Of(session).RequestNextDump(session, SysexFormat::CmdProgramRequest, bank, program);
 }
 }
 

@@ -38,13 +38,13 @@ void FormatProgramBank(const EditSession& session, int bank, std::vector<Bytes>&
     }
 }
 
-void P08TransmitBank(EditSession& session, int bank)
+void TransmitBank(EditSession& session, int bank)
 {
     if (Ask(session, "Send to " + std::string(ModelName()) + " Bank " + BankLetter(bank) + "?"))
         ShowTransmitWindow(session, bank);
 }
 
-void P08TransmitPhantomBank(EditSession& session, int bank)
+void TransmitPhantomBank(EditSession& session, int bank)
 {
     // Every Phantom program must be there: a gap would send the user's own program of that
     // slot under the Phantom bank's name.
@@ -78,7 +78,7 @@ void P08TransmitPhantomBank(EditSession& session, int bank)
     ShowTransmitWindow(session, bank);
 }
 
-void P08TransmitAllBanks(EditSession& session)
+void TransmitAllBanks(EditSession& session)
 {
     if (Ask(session, "Send All Banks to " + std::string(ModelName()) + "?"))
         ShowTransmitWindow(session, 100);

@@ -16,11 +16,11 @@ void FormatProgramSet(const EditSession& session, const Program& program, int ba
 void FormatProgramBank(const EditSession& session, int bank, std::vector<Bytes>& queue, bool reset);
 
 // Ask "Send to <synth> Bank <letter>?" and on Yes open the bank transmit window for that bank.
-void P08TransmitBank(EditSession& session, int bank);
+void TransmitBank(EditSession& session, int bank);
 // Ask first; only on Yes load the shown Phantom bank into that bank of the bank memory and
 // open the transmit window. On No the bank memory stays as it was.
-void P08TransmitPhantomBank(EditSession& session, int bank);
+void TransmitPhantomBank(EditSession& session, int bank);
 // Ask "Send All Banks to <synth>?" and on Yes open the transmit window for all banks (100).
-void P08TransmitAllBanks(EditSession& session);
+void TransmitAllBanks(EditSession& session);
 
 }

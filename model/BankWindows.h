@@ -20,7 +20,7 @@ public:
     // Receive window: progress bar value and status text.
     virtual void ReceiveProgress(int value, const std::string& text) = 0;
     // Receive window: the next request, after the window's pause and with its watchdog.
-    virtual void FireReq(EditSession& session, int kind, int bank, int program) = 0;
+    virtual void RequestNextDump(EditSession& session, int kind, int bank, int program) = 0;
     // Receive window: close it (the model also ends the receive itself).
     virtual void CloseReceive() = 0;
     // Transmit window: prepare it for a bank (0..BankCount) or all banks (100) and show it.

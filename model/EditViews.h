@@ -85,10 +85,10 @@ public:
 class Panels {
 public:
     virtual ~Panels() = default;
-    virtual ProgramPanel* MainEA() const = 0;
-    virtual SequencerPanel* MainSQ() const = 0;
-    virtual ProgramPanel* PopEA() const = 0;
-    virtual SequencerPanel* PopSQ() const = 0;
+    virtual ProgramPanel* MainProgramPanel() const = 0;
+    virtual SequencerPanel* MainSequencerPanel() const = 0;
+    virtual ProgramPanel* PopupProgramPanel() const = 0;
+    virtual SequencerPanel* PopupSequencerPanel() const = 0;
 };
 
 // The note picker window (NotePickerWindow).

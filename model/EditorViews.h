@@ -18,7 +18,7 @@ struct ControlBounds {
 };
 
 // The main editor window (EditorWindow) as the layout operations and the command dispatcher see it.
-// EA is the window's program panel, SQ its sequencer panel, TBar(i) its tool-bar buttons.
+// The Ea... calls reach the window's program panel, the Sq... calls its sequencer panel, TBar(i) its tool-bar buttons.
 class MainWindow {
 public:
     virtual ~MainWindow() = default;
@@ -42,7 +42,7 @@ public:
     virtual void TBarSeqSet(const std::string& caption, int commandCode) = 0;
     virtual void StatLabSetLeft(int left) = 0;
 
-    // The sequencer panel SQ.
+    // The sequencer panel.
     virtual int SqWidth() const = 0;
     virtual void SqSetLeft(int left) = 0;
     virtual void SqSetBounds(int left, int top, int width, int height) = 0;
@@ -53,7 +53,7 @@ public:
     // Pen-mode pop-up ("Sliders", "Pen") at a screen point.
     virtual void SqSelectPenMode(int x, int y) = 0;
 
-    // The program panel EA.
+    // The program panel.
     virtual void EaSetLeft(int left) = 0;
     virtual void EaSetVisible(bool visible) = 0;
     virtual void EaSetBounds(int left, int top, int width, int height) = 0;

@@ -110,7 +110,7 @@ void Program::SetLayerA(const Bytes& layer)
     std::copy(layer.begin(), layer.begin() + LayerWritten, b.begin());
 }
 
-bool Program::OK()
+bool Program::IsWhole()
 {
     if (!Data)
         Data = std::make_shared<Bytes>();

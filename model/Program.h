@@ -43,7 +43,8 @@ public:
     int ClockDiv2() const;
     Bytes GetLayerA() const;
     void SetLayerA(const Bytes& block);
-    bool OK();
+    // The program holds a whole dump's bytes (an absent block counts as an empty one).
+    bool IsWhole();
     Bytes GetData() const;
     // The model's initial program; nothing when the model has none.
     void Initialize(const InstrumentModel& model);

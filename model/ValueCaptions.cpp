@@ -76,7 +76,7 @@ constexpr std::array<const char*, 109> ParameterNames = {
 
 }
 
-std::string SndParDes2(int64_t v)
+std::string OscShapeCaption(int64_t v)
 {
     switch (v) {
     case 0: return "OFF";
@@ -89,14 +89,14 @@ std::string SndParDes2(int64_t v)
     return "PW 0" + Dec(v - 4);
 }
 
-std::string SndParDes11(int64_t v)
+std::string GlideModeCaption(int64_t v)
 {
     static constexpr std::array<const char*, 4> n = {"Fixed Rate", "Fixed Rate Auto", "Fixed Time",
                                                      "Fixed Time Auto"};
     return FromList(n, v);
 }
 
-std::string SndParDes37(int64_t v)
+std::string LfoFrequencyCaption(int64_t v)
 {
     static constexpr std::array<const char*, 16> n = {"32 st",  "16 st",  "8 st",   "6 st",
                                                       "4 st",   "3 st",   "2 st",   "1.5 st",
@@ -107,14 +107,14 @@ std::string SndParDes37(int64_t v)
     return Dec(v);
 }
 
-std::string SndParDes38(int64_t v)
+std::string LfoShapeCaption(int64_t v)
 {
     static constexpr std::array<const char*, 5> n = {"Triangle", "Reverse Sawtooth", "Sawtooth",
                                                      "Pulse (square)", "Random"};
     return FromList(n, v);
 }
 
-std::string SndParDes65(int64_t v)
+std::string ModSourceCaption(int64_t v)
 {
     static constexpr std::array<const char*, 23> n = {
         "OFF",           "Sequence Track 1", "Sequence Track 2", "Sequence Track 3", "Sequence Track 4",
@@ -125,7 +125,7 @@ std::string SndParDes65(int64_t v)
     return FromList(n, v);
 }
 
-std::string SndParDes92(int64_t v)
+std::string ClockDivideCaption(int64_t v)
 {
     static constexpr std::array<const char*, 13> names = {
         "Half Note",   "Quarter Note", "8th Note", "8th N 1/2S", "8th N FS", "8th N T", "16th N",
@@ -133,16 +133,16 @@ std::string SndParDes92(int64_t v)
     return FromList(names, v);
 }
 
-std::string SndParDes93(int64_t v) { return "Range   " + Dec(v); }
+std::string BendRangeCaption(int64_t v) { return "Range   " + Dec(v); }
 
-std::string SndParDes94(int64_t v)
+std::string SeqTriggerCaption(int64_t v)
 {
     static constexpr std::array<const char*, 6> n = {"Normal", "No Reset", "No Gate",
                                                      "No G/R", "Key Step", "Audio In"};
     return FromList(n, v);
 }
 
-std::string SndParDes95(int64_t v)
+std::string KeyModeCaption(int64_t v)
 {
     static constexpr std::array<const char*, 6> n = {"Low Note ",     "Low Note RT",
                                                      "High Note ",    "High Note RT",
@@ -150,14 +150,14 @@ std::string SndParDes95(int64_t v)
     return FromList(n, v);
 }
 
-std::string SndParDes96(int64_t v)
+std::string VoicesCaption(int64_t v)
 {
     static constexpr std::array<const char*, 5> n = {"1 voice", "8 voice", "8 voice detune1",
                                                      "8 voice detune2", "8 voice detune3"};
     return FromList(n, v);
 }
 
-std::string SndParDes97(int64_t v)
+std::string ArpModeCaption(int64_t v)
 {
     static constexpr std::array<const char*, 15> n = {
         "Up",           "Down",          "Up/Down",      "Assign",        "Random",
@@ -166,19 +166,19 @@ std::string SndParDes97(int64_t v)
     return FromList(n, v);
 }
 
-std::string SndParDes113(int64_t v)
+std::string PlaySwitchCaption(int64_t v)
 {
     static constexpr std::array<const char*, 3> n = {"NORMAL", "TOGGLE", "AUDIO 1"};
     return FromList(n, v);
 }
 
-std::string SndParDes119(int64_t v)
+std::string VoiceAllocationCaption(int64_t v)
 {
     static constexpr std::array<const char*, 3> n = {"8 Voice", "Stack", "Split"};
     return FromList(n, v);
 }
 
-std::string SndParDes120(int64_t v)
+std::string SeqStepCaption(int64_t v)
 {
     if (v == 126)
         return "REST";
@@ -187,27 +187,27 @@ std::string SndParDes120(int64_t v)
     return Unnamed;
 }
 
-std::string SndParDes500(int64_t v)
+std::string UnisonModeCaption(int64_t v)
 {
     static constexpr std::array<const char*, 5> n = {"1 Voice", "All Voices", "All Detune  1",
                                                      "All Detune 2", "All Detune  3"};
     return FromList(n, v);
 }
 
-std::string SndParDes501(int64_t v)
+std::string KeyAssignCaption(int64_t v)
 {
     static constexpr std::array<const char*, 6> n = {"Low Note",  "Low Retrig",  "High Note",
                                                      "High Retrig", "Last Note", "Last Retrig"};
     return FromList(n, v);
 }
 
-std::string SndParDes40(const EditSession& session, int64_t v) { return Destination(session, v, "Feedback Gain", "Seq Slew"); }
-std::string SndParDes401(const EditSession& session, int64_t v) { return Destination(session, v, "Feedback Gain", "Seq 1 Slew"); }
-std::string SndParDes403(const EditSession& session, int64_t v) { return Destination(session, v, "Feedback Gain", "Seq 3 Slew"); }
-std::string SndParDes441(const EditSession& session, int64_t v) { return Destination(session, v, "Sequencer 1 Slew", "Sequencer 1 Slew"); }
-std::string SndParDes442(const EditSession& session, int64_t v) { return Destination(session, v, "Sequencer 3 Slew", "Sequencer 3 Slew"); }
+std::string DestinationCaption(const EditSession& session, int64_t v) { return Destination(session, v, "Feedback Gain", "Seq Slew"); }
+std::string Seq1DestinationCaption(const EditSession& session, int64_t v) { return Destination(session, v, "Feedback Gain", "Seq 1 Slew"); }
+std::string Seq3DestinationCaption(const EditSession& session, int64_t v) { return Destination(session, v, "Feedback Gain", "Seq 3 Slew"); }
+std::string Seq1SlewDestinationCaption(const EditSession& session, int64_t v) { return Destination(session, v, "Sequencer 1 Slew", "Sequencer 1 Slew"); }
+std::string Seq3SlewDestinationCaption(const EditSession& session, int64_t v) { return Destination(session, v, "Sequencer 3 Slew", "Sequencer 3 Slew"); }
 
-std::string SndParDes105(int64_t v)
+std::string ParameterNameCaption(int64_t v)
 {
     if (v < 0 || v > 199)
         return {};
@@ -217,10 +217,10 @@ std::string SndParDes105(int64_t v)
         return "  Reserved";
     if (v <= 183)
         return "Seq " + Dec((v - 120) / 16 + 1) + " Step " + Dec((v - 120) % 16 + 1);
-    return SndParDes184(v);
+    return NameCharacterCaption(v);
 }
 
-std::string SndParDes184(int64_t n) { return "Name Character " + Dec(n - 183); }
+std::string NameCharacterCaption(int64_t n) { return "Name Character " + Dec(n - 183); }
 
 std::string MainParDes(int64_t kind, int64_t value)
 {
@@ -261,35 +261,35 @@ std::string SndValDes(const EditSession& session, int64_t kind, int64_t v)
     switch (kind) {
     case 0: return KeyListCol(v);
     case 1: return Dec(v - 50);
-    case 2: return SndParDes2(v);
-    case 11: return SndParDes11(v);
+    case 2: return OscShapeCaption(v);
+    case 11: return GlideModeCaption(v);
     case 20: return Dec(v - 127);
-    case 37: return SndParDes37(v);
-    case 38: return SndParDes38(v);
+    case 37: return LfoFrequencyCaption(v);
+    case 38: return LfoShapeCaption(v);
     case 40:
-    case 400: return SndParDes40(session, v);
-    case 401: return SndParDes401(session, v);
-    case 403: return SndParDes403(session, v);
-    case 441: return SndParDes441(session, v);
-    case 442: return SndParDes442(session, v);
-    case 65: return SndParDes65(v);
+    case 400: return DestinationCaption(session, v);
+    case 401: return Seq1DestinationCaption(session, v);
+    case 403: return Seq3DestinationCaption(session, v);
+    case 441: return Seq1SlewDestinationCaption(session, v);
+    case 442: return Seq3SlewDestinationCaption(session, v);
+    case 65: return ModSourceCaption(v);
     case 66:
     case 81: return Dec(v - 127);
     case 91: return Dec(v) + " bpm";
-    case 92: return SndParDes92(v);
-    case 93: return SndParDes93(v);
-    case 94: return SndParDes94(v);
-    case 95: return SndParDes95(v);
-    case 96: return SndParDes96(v);
-    case 97: return SndParDes97(v);
-    case 105: return SndParDes105(v);
+    case 92: return ClockDivideCaption(v);
+    case 93: return BendRangeCaption(v);
+    case 94: return SeqTriggerCaption(v);
+    case 95: return KeyModeCaption(v);
+    case 96: return VoicesCaption(v);
+    case 97: return ArpModeCaption(v);
+    case 105: return ParameterNameCaption(v);
     case 111: return KeyListCol(v);
-    case 113: return SndParDes113(v);
-    case 119: return SndParDes119(v);
-    case 120: return SndParDes120(v);
-    case 184: return SndParDes184(184);
-    case 500: return SndParDes500(v);
-    case 501: return SndParDes501(v);
+    case 113: return PlaySwitchCaption(v);
+    case 119: return VoiceAllocationCaption(v);
+    case 120: return SeqStepCaption(v);
+    case 184: return NameCharacterCaption(184);
+    case 500: return UnisonModeCaption(v);
+    case 501: return KeyAssignCaption(v);
     case 999: return MainParDes(999, v);
     }
     return Dec(v);

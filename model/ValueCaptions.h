@@ -21,34 +21,34 @@ std::string SndValDes(const EditSession& session, int64_t kind, int64_t value);
 std::string MainParDes(int64_t kind, int64_t value);
 
 // Short lists: the listed texts, "*/*" for every other value unless noted.
-std::string SndParDes2(int64_t v);   // oscillator shape / pulse width (never "*/*")
-std::string SndParDes11(int64_t v);  // glide mode
-std::string SndParDes37(int64_t v);  // LFO frequency (decimal below 151, never "*/*")
-std::string SndParDes38(int64_t v);  // LFO shape
-std::string SndParDes65(int64_t v);  // modulation source
-std::string SndParDes92(int64_t v);  // clock divide
-std::string SndParDes93(int64_t v);  // pitch-bend range (never "*/*")
-std::string SndParDes94(int64_t v);  // sequencer trigger
-std::string SndParDes95(int64_t v);  // key mode
-std::string SndParDes96(int64_t v);  // voices
-std::string SndParDes97(int64_t v);  // arpeggiator mode
-std::string SndParDes113(int64_t v); // play switch mode
-std::string SndParDes119(int64_t v); // voice allocation
-std::string SndParDes120(int64_t v); // sequencer step
-std::string SndParDes500(int64_t v); // unison mode
-std::string SndParDes501(int64_t v); // key assign
+std::string OscShapeCaption(int64_t v);   // oscillator shape / pulse width (never "*/*")
+std::string GlideModeCaption(int64_t v);  // glide mode
+std::string LfoFrequencyCaption(int64_t v);  // LFO frequency (decimal below 151, never "*/*")
+std::string LfoShapeCaption(int64_t v);  // LFO shape
+std::string ModSourceCaption(int64_t v);  // modulation source
+std::string ClockDivideCaption(int64_t v);  // clock divide
+std::string BendRangeCaption(int64_t v);  // pitch-bend range (never "*/*")
+std::string SeqTriggerCaption(int64_t v);  // sequencer trigger
+std::string KeyModeCaption(int64_t v);  // key mode
+std::string VoicesCaption(int64_t v);  // voices
+std::string ArpModeCaption(int64_t v);  // arpeggiator mode
+std::string PlaySwitchCaption(int64_t v); // play switch mode
+std::string VoiceAllocationCaption(int64_t v); // voice allocation
+std::string SeqStepCaption(int64_t v); // sequencer step
+std::string UnisonModeCaption(int64_t v); // unison mode
+std::string KeyAssignCaption(int64_t v); // key assign
 
 // Destination lists: a name for every value 0..48, "" outside.
-std::string SndParDes40(const EditSession& session, int64_t v);
-std::string SndParDes401(const EditSession& session, int64_t v);
-std::string SndParDes403(const EditSession& session, int64_t v);
-std::string SndParDes441(const EditSession& session, int64_t v);
-std::string SndParDes442(const EditSession& session, int64_t v);
+std::string DestinationCaption(const EditSession& session, int64_t v);
+std::string Seq1DestinationCaption(const EditSession& session, int64_t v);
+std::string Seq3DestinationCaption(const EditSession& session, int64_t v);
+std::string Seq1SlewDestinationCaption(const EditSession& session, int64_t v);
+std::string Seq3SlewDestinationCaption(const EditSession& session, int64_t v);
 
 // Name of a parameter index 0..199, "" outside.
-std::string SndParDes105(int64_t v);
+std::string ParameterNameCaption(int64_t v);
 // "Name Character " and n - 183.
-std::string SndParDes184(int64_t n);
+std::string NameCharacterCaption(int64_t n);
 
 // Name of a MIDI note number: C5 for 60.
 std::string KeyListCol(int64_t note);

@@ -43,7 +43,7 @@ MenuItem BuildClockMenu()
 
 MenuItem BuildDestinationMenu(const EditSession& session, int64_t menuFlag)
 {
-    const auto name = [&session](int64_t v) { return SndParDes40(session, v); };
+    const auto name = [&session](int64_t v) { return DestinationCaption(session, v); };
     MenuItem menu = Root();
     menu.Children.push_back(Entry(name(0), 0));
 
@@ -118,12 +118,12 @@ MenuItem BuildAssignMenu()
     for (const Row& row : rows) {
         if (!row.SubmenuTitle) {
             for (const Range& r : row.Ranges)
-                AddRange(menu, r.First, r.Last, SndParDes105);
+                AddRange(menu, r.First, r.Last, ParameterNameCaption);
             continue;
         }
         MenuItem sub = Submenu(row.SubmenuTitle);
         for (const Range& r : row.Ranges)
-            AddRange(sub, r.First, r.Last, SndParDes105);
+            AddRange(sub, r.First, r.Last, ParameterNameCaption);
         menu.Children.push_back(std::move(sub));
     }
     return menu;

@@ -211,9 +211,9 @@ void SetEnvelopeGraphs(const EditViews::Panels& p, int index, int value, int env
     if (!IsDrawnStage(index, env3Attack))
         return;
     int stage = 0;
-    if (auto* g = GraphOf(p.MainEA(), index, stage, env3Attack))
+    if (auto* g = GraphOf(p.MainProgramPanel(), index, stage, env3Attack))
         g->SetValue(stage, value);
-    if (auto* g = GraphOf(p.PopEA(), index, stage, env3Attack))
+    if (auto* g = GraphOf(p.PopupProgramPanel(), index, stage, env3Attack))
         g->SetValue(stage, value);
 }
 
@@ -221,14 +221,14 @@ void SetEnvelopeGraphs(const EditViews::Panels& p, int index, int value, int env
 void SetParameterViews(const EditViews::Panels& p, int index, int value, int panelLast)
 {
     if (index >= 0 && index <= panelLast) {
-        if (auto* ea = p.MainEA())
+        if (auto* ea = p.MainProgramPanel())
             ea->ParSetValue(index, value, false, true);
-        if (auto* pop = p.PopEA())
+        if (auto* pop = p.PopupProgramPanel())
             pop->ParSetValue(index, value, false, true);
     } else if (index >= 120 && index <= 183) {
-        if (auto* sq = p.MainSQ())
+        if (auto* sq = p.MainSequencerPanel())
             sq->SeqSetValue(index - 120, value, false, true);
-        if (auto* pop = p.PopSQ())
+        if (auto* pop = p.PopupSequencerPanel())
             pop->SeqSetValue(index - 120, value, false, true);
     }
 }
@@ -244,7 +244,7 @@ void SequencerKnob(EditViews::SequencerPanel* sq, int knob, int value)
 void ShowDestinationKeyMode(const EditViews::Panels& p, int track, int value, bool popup)
 {
     const bool wanted = value == 1 || value == 2 || value == 3;
-    EditViews::SequencerPanel* sq = p.MainSQ();
+    EditViews::SequencerPanel* sq = p.MainSequencerPanel();
     EditViews::TrackView* view = sq ? sq->SeqC(track) : nullptr;
     if (!view || view->KeyMode() == wanted)
         return;
@@ -253,7 +253,7 @@ void ShowDestinationKeyMode(const EditViews::Panels& p, int track, int value, bo
     sq->RefreshSeq(track);
     if (!popup)
         return;
-    if (auto* pop = p.PopSQ()) {
+    if (auto* pop = p.PopupSequencerPanel()) {
         if (auto* popView = pop->SeqC(track)) {
             popView->SetKeyMode(wanted);
             popView->SetValueS(view->XValue(), false);
@@ -317,10 +317,10 @@ namespace {
 class RegisteredPanels final : public EditViews::Panels {
 public:
     explicit RegisteredPanels(const EditSession::ShownPanels& shown) : s_(shown) {}
-    EditViews::ProgramPanel* MainEA() const override { return s_.MainWindow ? s_.MainProgramPanel : nullptr; }
-    EditViews::SequencerPanel* MainSQ() const override { return s_.MainWindow ? s_.MainSequencerPanel : nullptr; }
-    EditViews::ProgramPanel* PopEA() const override { return s_.SectionPopup && Up(s_.SectionPopupUp) ? s_.SectionProgramPanel : nullptr; }
-    EditViews::SequencerPanel* PopSQ() const override { return s_.TrackPopup && Up(s_.TrackPopupUp) ? s_.TrackSequencerPanel : nullptr; }
+    EditViews::ProgramPanel* MainProgramPanel() const override { return s_.MainWindow ? s_.MainProgramPanel : nullptr; }
+    EditViews::SequencerPanel* MainSequencerPanel() const override { return s_.MainWindow ? s_.MainSequencerPanel : nullptr; }
+    EditViews::ProgramPanel* PopupProgramPanel() const override { return s_.SectionPopup && Up(s_.SectionPopupUp) ? s_.SectionProgramPanel : nullptr; }
+    EditViews::SequencerPanel* PopupSequencerPanel() const override { return s_.TrackPopup && Up(s_.TrackPopupUp) ? s_.TrackSequencerPanel : nullptr; }
 
 private:
     static bool Up(const int* flag) { return flag && *flag == 1; }
@@ -345,14 +345,14 @@ void VirirModel::ShowParameter(const EditSession&, const EditViews::Panels& p, i
         if (m.IsEnvelopeIndex(index)) {
             SetEnvelopeGraphs(p, index, value, m.Env3Attack());
         } else if (isDestination) {
-            SequencerKnob(p.MainSQ(), track, value);
-            SequencerKnob(p.PopSQ(), track, value);
+            SequencerKnob(p.MainSequencerPanel(), track, value);
+            SequencerKnob(p.PopupSequencerPanel(), track, value);
             ShowDestinationKeyMode(p, track, value, true);
         } else {
             const int knob = index == m.Tempo ? 4 : index == m.ClockDivide ? 5 : index == m.Trigger ? 6 : index == m.Sequencer ? 7 : -1;
             if (knob >= 0) {
-                SequencerKnob(p.MainSQ(), knob, value);
-                SequencerKnob(p.PopSQ(), knob, value);
+                SequencerKnob(p.MainSequencerPanel(), knob, value);
+                SequencerKnob(p.PopupSequencerPanel(), knob, value);
             }
         }
         SetParameterViews(p, index, value, m.PanelLast);
@@ -361,17 +361,17 @@ void VirirModel::ShowParameter(const EditSession&, const EditViews::Panels& p, i
     // From the instrument: the sequencer panel's knobs follow on the main window only; where
     // the pop-up has its own sequencer switch, the switch follows there too.
     if (index == m.Tempo)
-        SequencerKnob(p.MainSQ(), 4, value);
+        SequencerKnob(p.MainSequencerPanel(), 4, value);
     else if (index == m.ClockDivide)
-        SequencerKnob(p.MainSQ(), 5, value);
+        SequencerKnob(p.MainSequencerPanel(), 5, value);
     else if (index == m.Trigger)
-        SequencerKnob(p.MainSQ(), 6, value);
+        SequencerKnob(p.MainSequencerPanel(), 6, value);
     else if (index == m.Sequencer) {
-        SequencerKnob(p.MainSQ(), 7, value);
+        SequencerKnob(p.MainSequencerPanel(), 7, value);
         if (Profile().PopupSequencer)
-            SequencerKnob(p.PopSQ(), 7, value);
+            SequencerKnob(p.PopupSequencerPanel(), 7, value);
     } else if (isDestination) {
-        SequencerKnob(p.MainSQ(), track, value);
+        SequencerKnob(p.MainSequencerPanel(), track, value);
         ShowDestinationKeyMode(p, track, value, false);
     } else
         SetEnvelopeGraphs(p, index, value, m.Env3Attack());

@@ -13,8 +13,8 @@ VPiano::VPiano(EditSession& session, ComputerKeys::ShowStatus showStat, PianoKey
     Keyboard.GlideOnDrag = true;
     Keyboard.KeyPressed = [this](int key) { GrandPKeyOn(key); };
     Keyboard.KeyReleased = [this](int key) { GrandPKeyOff(key); };
-    BendWheel.CntType = ParameterP::PitchWheel;
-    ModWheel.CntType = ParameterP::ModulationWheel;
+    BendWheel.CntType = PianoWheel::PitchWheel;
+    ModWheel.CntType = PianoWheel::ModulationWheel;
     ModWheel.ValueChanged = [this] { ModC11ValueChanged(); };
     BendWheel.ValueChanged = [this] { WheelC11ValueChanged(); };
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "piano/PianoKeyboard.h"
 #include "piano/ComputerKeys.h"
-#include "piano/ParameterP.h"
+#include "piano/PianoWheel.h"
 #include <functional>
 #include <string>
 
@@ -25,7 +25,7 @@ public:
     int Adjusting = AdjNone;
     // The keyboard widget's control: the window owns it.
     PianoKeyboard& Keyboard;
-    ParameterP ModWheel, BendWheel;
+    PianoWheel ModWheel, BendWheel;
 
     // Label texts.
     std::string StatusText = "-";

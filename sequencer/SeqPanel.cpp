@@ -258,19 +258,19 @@ void SeqPanel::EventMouseUp(int x, int y)
 
 void SeqPanel::EventMouseMove(int x, int y)
 {
-    MsX = x;
-    MsY = y;
+    mouseX_ = x;
+    mouseY_ = y;
 }
 
 bool SeqPanel::EventMouseWheel(int, int, int, int deltaY)
 {
     // The wheel acts where the mouse last moved.
-    const int h = FindControl(MsX, MsY);
+    const int h = FindControl(mouseX_, mouseY_);
     if (h < 0 || (h >= NoteArea && h < NoteArea + 4))
         return false;
     if (h >= StepArea && h < StepArea + 4) {
         SeqTrack* v = SeqC(h - StepArea);
-        return v->MouseWheel(MsX - v->Left, MsY - v->Top, deltaY);
+        return v->MouseWheel(mouseX_ - v->Left, mouseY_ - v->Top, deltaY);
     }
     return surface_ && surface_->KnobMouseWheel(h, deltaY);
 }

@@ -73,7 +73,6 @@ public:
     std::array<std::shared_ptr<ParameterControl>, 8> ParS;
     int CurControl = 0;
     std::unique_ptr<SeqTrack> SeqC0, SeqC1, SeqC2, SeqC3;
-    int MsX = 0, MsY = 0;
     std::array<TrackButton, 4> FunBut, ResetBut, EditBut;
 
     explicit SeqPanel(EditSession& session, SeqPanelSurface* surface = nullptr) : session_(&session), surface_(surface) {}
@@ -119,6 +118,7 @@ public:
     void ApplyKnobs(const ParameterTable::ParamRow* rows);
 
 private:
+    int mouseX_ = 0, mouseY_ = 0; // the last mouse position, for the wheel
     void CopySteps(const SeqTrack& track, int step);
     void LayoutButtons(double f);
     EditSession* const session_;

@@ -49,7 +49,7 @@ public:
     }
     // The receive is driven from the program-dump handler while the window is open; without
     // the window the request goes out at once.
-    void FireReq(EditSession& s, int kind, int bank, int program) override
+    void RequestNextDump(EditSession& s, int kind, int bank, int program) override
     {
         if (BankReceiveWindow* w = BankReceiveWindow::Existing())
             w->Receive.RequestDump(kind, bank, program);

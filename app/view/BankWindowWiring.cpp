@@ -520,9 +520,9 @@ public:
         w->raise();
         w->activateWindow();
     }
-    void P08ShowBanks() override { ShowView(&BankWindow::ShowBank); }
-    void P08ShowLib() override { ShowView(&BankWindow::ShowLib); }
-    void P08ShowPhan() override { ShowView(&BankWindow::ShowPhan); }
+    void ShowBanks() override { ShowView(&BankWindow::ShowBank); }
+    void ShowLibrary() override { ShowView(&BankWindow::ShowLib); }
+    void ShowPhantoms() override { ShowView(&BankWindow::ShowPhan); }
     bool BankWindowExists(EditSession& s) override { return BankWindow::ExistingFor(s) != nullptr; }
 
 private:

@@ -9,7 +9,7 @@
 #include "piano/view/NotePickerKeyboard.h"
 #include "model/SequencerState.h"
 #include "sequencer/view/SeqEditView.h"
-#include "sequencer/view/SeqFunView.h"
+#include "sequencer/view/SequencerFunctionsView.h"
 #include "sequencer/view/SeqPanelView.h"
 #include "ui/view/NotePickerWindow.h"
 #include <memory>
@@ -44,12 +44,12 @@ public:
     void ShowSeqFun(int track) override
     {
         Session().Sequencer().SeqFunSeq = track;
-        SeqFunView::Of(Session(), [s = &Session()](const std::string& key) { return EditorWindowActions::PlayKey(*s, key); })->ShowAndActivate();
+        SequencerFunctionsView::Of(Session(), [s = &Session()](const std::string& key) { return EditorWindowActions::PlayKey(*s, key); })->ShowAndActivate();
     }
     // The main window left its sequencer view: hide, keeping the window's state.
     void HideSeqFun() override
     {
-        if (SeqFunView* w = SeqFunView::Existing())
+        if (SequencerFunctionsView* w = SequencerFunctionsView::Existing())
             w->hide();
     }
     // "Edit" of a track (commands 500 to 502 and 504).

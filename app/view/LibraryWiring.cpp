@@ -194,9 +194,9 @@ private:
 class WiredLibraryPanelOps final : public LibraryPanelServices {
 public:
     WiredLibraryPanelOps(App& app, RenameRules::Targets& rename) : app_(&app), session_(&app.Session()), rename_(rename) {}
-    void P08ReceiveBank(int bank) override { BankSelection::P08ReceiveBank(*session_, bank); }
-    void P08LoadBank(int bank) override { FileCommands::LoadFromFile(*app_, FileCommands::KindBank, "", bank, 0); }
-    void P08SaveBank(int bank) override { FileCommands::SaveToFile(*app_, FileCommands::KindBank, "", bank, Bytes{}); }
+    void ReceiveBank(int bank) override { BankSelection::ReceiveBank(*session_, bank); }
+    void LoadBank(int bank) override { FileCommands::LoadFromFile(*app_, FileCommands::KindBank, "", bank, 0); }
+    void SaveBank(int bank) override { FileCommands::SaveToFile(*app_, FileCommands::KindBank, "", bank, Bytes{}); }
     void ChangeCurrentBank(int bank) override { BankLists::ChangeCurrentBank(*session_, bank); }
     void DisplayBanks() override { BankLists::DisplayBanks(*session_); }
     bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session_, key, &KeyStatusPopup::ShowStat); }

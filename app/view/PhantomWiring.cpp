@@ -187,7 +187,7 @@ public:
         QAction* a = menu.exec(QPoint(x, y));
         return a ? a->data().toInt() : 0;
     }
-    void TransmitPhantomBank(int bank) override { BankDumps::P08TransmitPhantomBank(*session_, bank); }
+    void TransmitPhantomBank(int bank) override { BankDumps::TransmitPhantomBank(*session_, bank); }
     void RenameDialog(int row) override { RenameWindow::SetRenamePhan(*session_, *rename_, row); }
     Bytes FactoryFile() override { return session_->Instrument().FactoryBanks(); }
     std::string FactorySelection() override { return ShownPhantomPanel() ? ShownPhantomPanel()->FactorySelection() : std::string(); }

@@ -5,7 +5,7 @@
 SequencerSlot SeqPanelSlots::Make(EditSession& session, ZeltCommand::Dispatcher& commands, QWidget* parent) const
 {
     auto* view = new SeqPanelView(session, commands, parent);
-    SeqPanel* sq = &view->SQ();
+    SeqPanel* sq = &view->Panel();
     SequencerSlot slot;
     slot.Widget = view;
     slot.Panel = sq;

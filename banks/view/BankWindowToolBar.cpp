@@ -56,9 +56,9 @@ void BankWindowToolBar::ButCatOpenMe(ToolBarButton& b) { b.SetMe("CATEGORY", -1,
 void BankWindowToolBar::ButSearchOpenMe(ToolBarButton& b) { b.SetMe("SEARCH", -1, 0); }
 void BankWindowToolBar::ButEditOpenMe(ToolBarButton& b) { b.SetMe("EDIT", -1, 0); }
 
-void BankWindowToolBar::ButPhanChanged(ToolBarButton&) { BankSelection::P08ShowPhan(session_); }
-void BankWindowToolBar::ButBankChanged(ToolBarButton&) { BankSelection::P08ShowBanks(session_); }
-void BankWindowToolBar::ButLibChanged(ToolBarButton&) { BankSelection::P08ShowLib(session_); }
+void BankWindowToolBar::ButPhanChanged(ToolBarButton&) { BankSelection::ShowPhantoms(session_); }
+void BankWindowToolBar::ButBankChanged(ToolBarButton&) { BankSelection::ShowBanks(session_); }
+void BankWindowToolBar::ButLibChanged(ToolBarButton&) { BankSelection::ShowLibrary(session_); }
 
 void BankWindowToolBar::ButCatChanged(ToolBarButton&)
 {

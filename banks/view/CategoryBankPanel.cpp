@@ -93,7 +93,7 @@ void CategoryBankPanel::ButCChanged(int index)
 {
     filled_ = true;
     prCat_->PopulateCat(index);
-    stat_->setText(QString::fromStdString("Caregory: " + ButC(index)->Model()->Caption + "   ("
+    stat_->setText(QString::fromStdString("Caregory: " + ButC(index)->Model()->Caption() + "   ("
                                           + std::to_string(prCat_->ListCount()) + ")"));
 }
 
@@ -118,7 +118,7 @@ void CategoryBankPanel::ButBChanged(int index)
 {
     filled_ = true;
     prCat_->PopulateBank(index);
-    stat_->setText(QString::fromStdString("Bank: " + ButB(index)->Model()->Caption + "   ("
+    stat_->setText(QString::fromStdString("Bank: " + ButB(index)->Model()->Caption() + "   ("
                                           + std::to_string(prCat_->ListCount()) + ")"));
 }
 

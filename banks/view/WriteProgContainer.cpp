@@ -10,11 +10,7 @@
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include "model/view/TextFit.h"
-#include <QEvent>
-#include <algorithm>
-#include <QLabel>
 #include <QLineEdit>
-#include <QTreeWidgetItem>
 
 namespace {
 // The category's name in the library; empty while there is no library.
@@ -23,46 +19,17 @@ std::string CategoryName(EditSession& session, int category)
     return LibrarySink::Of(session).CategoryName(category);
 }
 
-QFont Helvetica(int pixels, bool bold = false)
-{
-    QFont f(QStringLiteral("Helvetica"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* text, int x, int y, int w, int h)
-{
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(x, y, w, h);
-    l->setFont(Helvetica(12));
-    l->setStyleSheet("color: #F4F4F4;");
-    return l;
-}
+constexpr WriteContainer::Look BankLook{"#F5F5F5", "#0C0C0C", "#F4F4F4", "#F4F4F4", "#F4F4F4", 61};
 }
 
 WriteProgContainer::WriteProgContainer(EditSession& session, std::function<void()> openCategoryMenu, QWidget* parent)
-    : QWidget(parent), session_(session), openCategoryMenu_(std::move(openCategoryMenu))
+    : WriteContainer(session, std::move(openCategoryMenu), BankLook, parent)
 {
     resize(414, 488);
-    NameEdit = new QLineEdit(this);
-    NameEdit->setGeometry(100, 0, 288, 24);
-    NameEdit->setFont(Helvetica(14, true));
-    NameEdit->setToolTip("Enter new patch name here");
-    NameEdit->setStyleSheet("color: #F5F5F5; background: #0C0C0C; font-weight: bold;");
-    Label3 = MakeLabel(this, "New Name:", 20, 4, 70, 16);
-    Label1 = MakeLabel(this, "Destination:", 20, 61, 72, 15);
     ProgramCombo = new SkinnedList(this);
     ProgramCombo->setGeometry(20, 165, 368, 327);
     ProgramCombo->SetColumnCount(3);
     ProgramCombo->SetColumnWidths("60,170");
-    Categ = new QLabel("Category", this);
-    Categ->setGeometry(155, 29, 155, 22);
-    Categ->setFont(Helvetica(12, true));
-    // Orange on the window's near-black in either appearance, so it stays readable.
-    Categ->setStyleSheet("color: #FF9200; font-weight: bold;");
-    Categ->installEventFilter(this);
-    Categ11 = MakeLabel(this, "Program Category:", 20, 29, 115, 22);
     BankCombo = new SkinnedList(this);
     BankCombo->setGeometry(100, 60, 288, 106);
     BankCombo->SetColumnCount(2);
@@ -89,13 +56,6 @@ void WriteProgContainer::ComboBnkChange()
     ProgramCombo->SetListIndex(session_.Reception().CurrentProgram);
 }
 
-void WriteProgContainer::SetCategory(int category)
-{
-    Category = category;
-    Categ->setText(QString::fromStdString(CategoryName(session_, category)));
-    TextFit::Control(Categ);
-}
-
 void WriteProgContainer::Fill()
 {
     const auto& edit = session_.EditProgram();
@@ -110,14 +70,8 @@ void WriteProgContainer::Fill()
 
 void WriteProgContainer::LayOutControls()
 {
-    const int r = 22;
-    BankCombo->setGeometry(BankCombo->x(), 60, BankCombo->width(), r * 4 + 2);
-    const int top = BankCombo->y() + BankCombo->height();
-    const int n = std::max(0, int((height() - top - 6) / double(r)));
-    ProgramCombo->setGeometry(ProgramCombo->x(), top, ProgramCombo->width(), n * r + 2);
-    // The chosen row stays in sight when the list gets shorter.
-    if (QTreeWidgetItem* chosen = ProgramCombo->topLevelItem(ProgramCombo->ListIndex()))
-        ProgramCombo->scrollToItem(chosen);
+    BankCombo->setGeometry(BankCombo->x(), 60, BankCombo->width(), 22 * 4 + 2);
+    FitProgramList(BankCombo->y() + BankCombo->height());
 }
 
 void WriteProgContainer::resizeEvent(QResizeEvent*) { LayOutControls(); }
@@ -134,14 +88,4 @@ bool WriteProgContainer::Action()
     BankSelection::SelectBankProgram(session_, b, p, false);
     session_.ProgramEdited();
     return true;
-}
-
-bool WriteProgContainer::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == Categ && e->type() == QEvent::MouseButtonPress) {
-        if (openCategoryMenu_)
-            openCategoryMenu_();
-        return true;
-    }
-    return QWidget::eventFilter(o, e);
 }

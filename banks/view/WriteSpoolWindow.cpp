@@ -39,12 +39,12 @@ WriteSpoolWindow::WriteSpoolWindow(EditSession& session, QWidget* parent)
     IntervalSlider->setSingleStep(1);
     IntervalSlider->setPageStep(20);
     IntervalSlider->setTracking(false);
-    ButTM = button(234, 115, 80, 22, "10 mS");
+    IntervalButton = button(234, 115, 80, 22, "10 mS");
     SentList = new QListWidget(this);
     SentList->setGeometry(20, 149, 409, 189);
     ButDone = button(178, 350, 80, 22, "DONE");
     // Tab order: the interval first, then its caption, the list and the buttons.
-    QWidget* order[] = {IntervalSlider, ButTM, SentList, ButDone, PushCAN, PushMORE, PushOK};
+    QWidget* order[] = {IntervalSlider, IntervalButton, SentList, ButDone, PushCAN, PushMORE, PushOK};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -55,7 +55,7 @@ WriteSpoolWindow::WriteSpoolWindow(EditSession& session, QWidget* parent)
         const bool more = !Spool.HasMore();
         Spool.SetMore(more);
         IntervalSlider->setVisible(more);
-        ButTM->setVisible(more);
+        IntervalButton->setVisible(more);
         SentList->setVisible(more);
         setFixedSize(449, more ? 400 : 90);
     });
@@ -68,7 +68,7 @@ void WriteSpoolWindow::SetLabelB(const std::string& text) { LabelB->setText(QStr
 void WriteSpoolWindow::ClearList() { SentList->clear(); }
 void WriteSpoolWindow::AddRow(const std::string& text) { SentList->addItem(QString::fromStdString(text)); }
 void WriteSpoolWindow::ShowDone(bool on) { ButDone->setVisible(on); }
-void WriteSpoolWindow::SetIntervalCaption(const std::string& text) { ButTM->setText(QString::fromStdString(text)); }
+void WriteSpoolWindow::SetIntervalCaption(const std::string& text) { IntervalButton->setText(QString::fromStdString(text)); }
 void WriteSpoolWindow::Close() { done(0); }
 
 void WriteSpoolWindow::mousePressEvent(QMouseEvent* e)

@@ -27,7 +27,7 @@ public:
     QPushButton* PushOK;
     QLabel* IntervalLabel;
     QSlider* IntervalSlider;
-    QPushButton* ButTM;
+    QPushButton* IntervalButton;
     QListWidget* SentList;
     QPushButton* ButDone;
 

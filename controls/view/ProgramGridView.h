@@ -22,7 +22,7 @@
 //   // fill: g.Banks = ...; g.Programs = ...; g.Rows = int64_t(g.Programs.size()); g.ResetTopIndex();
 // A set of style-0 grids over the banks makes each grid with its bank and the set's
 // exchange (the bank memory's), shows it with ProgramGridView(grid, parent) and handles
-// Pop and ContextMenu.
+// LastColumnPressed and ContextMenu.
 class ProgramGridView : public QWidget {
     Q_OBJECT
 public:

@@ -18,8 +18,7 @@ ToolBarButtonView::ToolBarButtonView(ToolBarButton* model, QWidget* parent) : Ze
     }
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
-    model_->Width = width();
-    model_->Height = height();
+    model_->SetSize(width(), height());
     model_->NewPicture = [this] { MakePicture(); };
     model_->Render = [this] { RenderLook(); };
     model_->Invalidate = [this](bool) { update(); };
@@ -40,15 +39,13 @@ ToolBarButtonView::~ToolBarButtonView()
 
 void ToolBarButtonView::Open()
 {
-    model_->Width = width();
-    model_->Height = height();
+    model_->SetSize(width(), height());
     model_->EventOpen();
 }
 
 bool ToolBarButtonView::MouseDown(int x, int y)
 {
-    model_->Width = width();
-    model_->Height = height();
+    model_->SetSize(width(), height());
     return model_->EventMouseDown(x, y);
 }
 
@@ -60,8 +57,7 @@ void ToolBarButtonView::MouseUp(int x, int y)
 void ToolBarButtonView::resizeEvent(QResizeEvent* e)
 {
     ZeltControl::resizeEvent(e);
-    model_->Width = width();
-    model_->Height = height();
+    model_->SetSize(width(), height());
 }
 
 void ToolBarButtonView::MakePicture()
@@ -94,7 +90,7 @@ void ToolBarButtonView::RenderLook()
     g.setRenderHint(QPainter::TextAntialiasing);
     const QFont font = ZeltDraw::SystemFont(&picture_, double(look.FontSize), look.Bold);
     g.setFont(font);
-    const QString whole = ZeltDraw::Text(model_->Caption);
+    const QString whole = ZeltDraw::Text(model_->Caption());
     // A caption wider than the button shows shortened, and whole in the tooltip.
     const QString caption = QFontMetrics(font).horizontalAdvance(whole) <= W
                                 ? whole

@@ -24,13 +24,13 @@ void ZeltLed::SetMe(const std::string& caption, int64_t commandCode, int left, i
                     int64_t cntType, int64_t ledType)
 {
     if (ledType == 0) {
-        LedRdImageON = BundlePictures::IledR11();
-        LedRdImageOFF = BundlePictures::IledR01();
-        LedRdImageDN = BundlePictures::IledR21();
+        LedRdImageON = BundlePictures::RedLedOn();
+        LedRdImageOFF = BundlePictures::RedLedOff();
+        LedRdImageDN = BundlePictures::RedLedDim();
     } else if (ledType == 1) {
-        LedRdImageON = BundlePictures::IledY11();
-        LedRdImageOFF = BundlePictures::IledY01();
-        LedRdImageDN = BundlePictures::IledY21();
+        LedRdImageON = BundlePictures::YellowLedOn();
+        LedRdImageOFF = BundlePictures::YellowLedOff();
+        LedRdImageDN = BundlePictures::YellowLedDim();
     }
     CurrentValue = 0;
     setGeometry(left, top - 16, width, height);

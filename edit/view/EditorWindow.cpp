@@ -82,8 +82,8 @@ void EditorWindow::ShowPanelsOf(EditSession& session)
 {
     EditSession::ShownPanels& shown = session.Panels();
     shown.MainWindow = this;
-    shown.MainProgramPanel = ea_;
-    shown.MainSequencerPanel = sq_.Panel;
+    shown.MainProgramPanel = programWidget_;
+    shown.MainSequencerPanel = sequencer_.Panel;
 }
 
 EditorWindow::~EditorWindow() = default;
@@ -96,9 +96,9 @@ void EditorWindow::CreateControls(const SequencerSlot::Maker& sequencer, ZeltCom
     timer1_ = SingleShot(this, 100);
     connect(timer1_, &QTimer::timeout, this, &EditorWindow::Timer1Action);
 
-    sq_ = sequencer.Make(*session_, commands, c);
-    sq_.Widget->setGeometry(1160, 20, 1148, 690);
-    sq_.Widget->hide();
+    sequencer_ = sequencer.Make(*session_, commands, c);
+    sequencer_.Widget->setGeometry(1160, 20, 1148, 690);
+    sequencer_.Widget->hide();
 
     auto makeBut = [c, &commands](int index, int left, int top) {
         auto* b = new CommandButton(commands, c);
@@ -118,12 +118,12 @@ void EditorWindow::CreateControls(const SequencerSlot::Maker& sequencer, ZeltCom
     for (int i = 6; i <= 12; ++i)
         tbar_[i] = makeBut(i, lefts[i - 6], -49);
 
-    ea_ = new FrontPanel(*session_, commands, c);
-    ea_->setGeometry(0, 20, 1148, 667);
+    programWidget_ = new FrontPanel(*session_, commands, c);
+    programWidget_->setGeometry(0, 20, 1148, 667);
     statLab_ = new ZeltLabel(*session_, c);
     statLab_->SetBounds(997, 4, 180, 14);
     StatLabOpen();
-    ea_->SetStatusLine(statLab_);
+    programWidget_->SetStatusLine(statLab_);
     woodL_ = new WoodPanel(c, 0);
     woodL_->setGeometry(-83, 0, 33, 687);
     woodR_ = new WoodPanel(c, 1);
@@ -169,7 +169,7 @@ QColor EditorWindow::BackColour(const ModelProfile& p)
 void EditorWindow::Timer1Action() { EditorWindowActions::Timer1Action(Session()); }
 void EditorWindow::TBarBankChanged()
 {
-    BankSelection::P08ShowBanks(Session());
+    BankSelection::ShowBanks(Session());
 }
 void EditorWindow::TBarSeqChanged() { SwitchPanels(); }
 void EditorWindow::StatLabOpen() { statLab_->InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000); }
@@ -205,7 +205,7 @@ void EditorWindow::EventOpen()
         woodL_->move(0, woodL_->y());
         woodR_->move(1150 + ww, woodR_->y());
         SetContentSize(1150 + 2 * ww, 686);
-        ea_->move(ww, ea_->y());
+        programWidget_->move(ww, programWidget_->y());
         woodL_->setVisible(true);
         woodR_->setVisible(true);
     }
@@ -218,7 +218,7 @@ void EditorWindow::EventOpen()
 
 void EditorWindow::Constuct()
 {
-    ea_->SetBounds(0, 20, 1150, 670);
+    programWidget_->SetBounds(0, 20, 1150, 670);
     SqSetBounds(-4000, 20, 50, 50);
     setVisible(true);
     Initialize();
@@ -318,7 +318,7 @@ void EditorWindow::PlaceStatusLine()
             button->raise();
     int left = std::max(toolbarEnd + 4, std::min(statLab_->x(), panel - Width));
     int right = panel, top = Top;
-    const bool sequencer = sq_.Widget && !sq_.Widget->isHidden() && sq_.Widget->geometry().intersects(content_->rect());
+    const bool sequencer = sequencer_.Widget && !sequencer_.Widget->isHidden() && sequencer_.Widget->geometry().intersects(content_->rect());
     if (right - left < Least && content_->width() - left >= Least) {
         // Short of room before the side panel: the line reaches over the panel's top, above it
         // as the tool bar's last button is.
@@ -328,7 +328,7 @@ void EditorWindow::PlaceStatusLine()
         // The sequencer view's tool bar fills the row: the line stands under the row's right
         // end, over the sequencer panel's empty top right corner.
         left = std::max(0, panel - Width - 4);
-        top = sq_.Widget->y() + Top;
+        top = sequencer_.Widget->y() + Top;
     }
     statLab_->SetBounds(left, top, std::clamp(right - left, 0, Width), statLab_->height());
 }
@@ -394,9 +394,9 @@ int EditorWindow::WindowLeft() const { return content_->mapToGlobal(QPoint(0, 0)
 
 ParameterControl::Place EditorWindow::ControlPlace(int index) const
 {
-    if (!ea_)
+    if (!programWidget_)
         return {};
-    const FrontPanelLayout::Rect r = ea_->ControlRect(index);
+    const FrontPanelLayout::Rect r = programWidget_->ControlRect(index);
     return {r.Left, r.Top, r.Width, r.Height};
 }
 int EditorWindow::WindowTop() const { return content_->mapToGlobal(QPoint(0, 0)).y(); }
@@ -433,30 +433,30 @@ void EditorWindow::StatLabSetLeft(int left)
     statLab_->SetBounds(left, 4, 180, statLab_->height());
     PlaceStatusLine();
 }
-int EditorWindow::SqWidth() const { return sq_.Widget->width(); }
-void EditorWindow::SqSetLeft(int left) { sq_.Widget->move(left, sq_.Widget->y()); }
-void EditorWindow::SqSetBounds(int left, int top, int width, int height) { sq_.Widget->setGeometry(left, top, width, height); }
+int EditorWindow::SqWidth() const { return sequencer_.Widget->width(); }
+void EditorWindow::SqSetLeft(int left) { sequencer_.Widget->move(left, sequencer_.Widget->y()); }
+void EditorWindow::SqSetBounds(int left, int top, int width, int height) { sequencer_.Widget->setGeometry(left, top, width, height); }
 void EditorWindow::SqScaleMe(float factor)
 {
-    if (sq_.ScaleMe)
-        sq_.ScaleMe(factor);
+    if (sequencer_.ScaleMe)
+        sequencer_.ScaleMe(factor);
 }
-void EditorWindow::SqSetVisible(bool visible) { sq_.Widget->setVisible(visible); }
-bool EditorWindow::SqVisible() const { return sq_.Widget->isVisible(); }
+void EditorWindow::SqSetVisible(bool visible) { sequencer_.Widget->setVisible(visible); }
+bool EditorWindow::SqVisible() const { return sequencer_.Widget->isVisible(); }
 void EditorWindow::SqCloseMe()
 {
-    if (sq_.CloseMe)
-        sq_.CloseMe();
+    if (sequencer_.CloseMe)
+        sequencer_.CloseMe();
 }
 void EditorWindow::SqSelectPenMode(int x, int y)
 {
-    if (sq_.SelectPenMode)
-        sq_.SelectPenMode(x, y);
+    if (sequencer_.SelectPenMode)
+        sequencer_.SelectPenMode(x, y);
 }
-void EditorWindow::EaSetLeft(int left) { ea_->move(left, ea_->y()); }
-void EditorWindow::EaSetVisible(bool visible) { ea_->setVisible(visible); }
-void EditorWindow::EaSetBounds(int left, int top, int width, int height) { ea_->SetBounds(left, top, width, height); }
-void EditorWindow::EaScaleMe(float factor) { ea_->ScaleMe(factor); }
+void EditorWindow::EaSetLeft(int left) { programWidget_->move(left, programWidget_->y()); }
+void EditorWindow::EaSetVisible(bool visible) { programWidget_->setVisible(visible); }
+void EditorWindow::EaSetBounds(int left, int top, int width, int height) { programWidget_->SetBounds(left, top, width, height); }
+void EditorWindow::EaScaleMe(float factor) { programWidget_->ScaleMe(factor); }
 void EditorWindow::WoodLScaleMe(float factor) { woodL_->ScaleMe(factor); }
 void EditorWindow::WoodRScaleMe(float factor) { woodR_->ScaleMe(factor); }
 void EditorWindow::WoodRSetLeft(int left) { woodR_->move(left, woodR_->y()); }

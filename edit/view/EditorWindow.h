@@ -39,13 +39,13 @@ public:
     QTimer* Timer1() const { return timer1_; }
     QTimer* TimerED() const { return timerED_; }
     QTimer* OnLineRepaintTimer() const { return onLineRepaintTimer_; }
-    QWidget* SQ() const { return sq_.Widget; }
-    EditViews::SequencerPanel* SQPanel() const { return sq_.Panel; }
+    QWidget* SequencerWidget() const { return sequencer_.Widget; }
+    EditViews::SequencerPanel* SQPanel() const { return sequencer_.Panel; }
     CommandButton* TBar(int index) const;
     CommandButton* TBarWrite() const { return tbarWrite_; }
     CommandButton* TBarBank() const { return tbarBank_; }
     CommandButton* TBarSeq() const { return tbarSeq_; }
-    FrontPanel* EA() const { return ea_; }
+    FrontPanel* ProgramWidget() const { return programWidget_; }
     ZeltLabel* StatLab() const { return statLab_; }
     WoodPanel* WoodL() const { return woodL_; }
     WoodPanel* WoodR() const { return woodR_; }
@@ -140,12 +140,12 @@ private:
     QTimer* timer1_ = nullptr;
     QTimer* timerED_ = nullptr;
     QTimer* onLineRepaintTimer_ = nullptr;
-    SequencerSlot sq_;
+    SequencerSlot sequencer_;
     std::map<int, CommandButton*> tbar_;
     CommandButton* tbarWrite_ = nullptr;
     CommandButton* tbarBank_ = nullptr;
     CommandButton* tbarSeq_ = nullptr;
-    FrontPanel* ea_ = nullptr;
+    FrontPanel* programWidget_ = nullptr;
     ZeltLabel* statLab_ = nullptr;
     WoodPanel* woodL_ = nullptr;
     WoodPanel* woodR_ = nullptr;

@@ -13,7 +13,7 @@ EditViews::MainWindow* EditorWindowViews::ShownEditor() { return windows_.MainMa
 EditViews::ProgramPanel* EditorWindowViews::EditorEA()
 {
     EditorWindow* w = windows_.MainMade();
-    return w ? w->EA() : nullptr;
+    return w ? w->ProgramWidget() : nullptr;
 }
 
 EditViews::SequencerPanel* EditorWindowViews::EditorSQ()
@@ -29,7 +29,7 @@ bool EditorWindowViews::SequencerViewShown()
 }
 
 EditorHooks::SectionPopup* EditorWindowViews::SectionPopup() { return &windows_.SectionPopup(); }
-EditViews::ProgramPanel* EditorWindowViews::SectionPopupEA() { return windows_.SectionPopup().EA(); }
+EditViews::ProgramPanel* EditorWindowViews::SectionPopupEA() { return windows_.SectionPopup().ProgramWidget(); }
 EditViews::SequencerPanel* EditorWindowViews::TrackPopupSQ() { return windows_.TrackPopup().Panel(); }
 void EditorWindowViews::FillTrackPopup() { ProgramDisplay::DisplayFlashSqkb(*session_); }
 void EditorWindowViews::ShowTrackPopup(int track) { windows_.TrackPopup().ShowMe(track); }

@@ -45,9 +45,9 @@ RenameWindow::RenameWindow(EditSession& session, RenameRules::Targets& targets, 
     text_->setGeometry(42, 14, 209, 23);
     text_->setFont(SystemFont(12, false));
     text_->setStyleSheet(QStringLiteral("background: white; color: black"));
-    categ1_ = new QLabel(QStringLiteral("Program Category:"), this);
-    categ1_->setGeometry(40, 40, 111, 20);
-    categ1_->setFont(SystemFont(12, false));
+    categoryLabel_ = new QLabel(QStringLiteral("Program Category:"), this);
+    categoryLabel_->setGeometry(40, 40, 111, 20);
+    categoryLabel_->setFont(SystemFont(12, false));
     categ_ = new QLabel(QStringLiteral("Category"), this);
     categ_->setGeometry(163, 40, 108, 20);
     categ_->setFont(SystemFont(12, true));
@@ -59,7 +59,7 @@ RenameWindow::RenameWindow(EditSession& session, RenameRules::Targets& targets, 
         categ_->setPalette(pal);
     }
     categ_->installEventFilter(this);
-    categ1_->installEventFilter(this);
+    categoryLabel_->installEventFilter(this);
     setTabOrder(cancel_, ok_);
     setTabOrder(ok_, text_);
 
@@ -89,7 +89,7 @@ void RenameWindow::Fill(const RenameRules::State& state)
     text_->setText(QString::fromLatin1(state.NameText.c_str()));
     categ_->setText(QString::fromLatin1(state.CategText.c_str()));
     categ_->setVisible(state.CategVisible);
-    categ1_->setVisible(state.CategVisible);
+    categoryLabel_->setVisible(state.CategVisible);
     // Captions and the category name get the room their font needs where the dialog has it.
     TextFit::Children(this);
     show();
@@ -163,7 +163,7 @@ bool RenameWindow::eventFilter(QObject* watched, QEvent* event)
             CategMouseDown();
             return true;
         }
-        if (watched == categ1_) {
+        if (watched == categoryLabel_) {
             Categ1MouseDown();
             return true;
         }

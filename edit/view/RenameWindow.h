@@ -28,7 +28,7 @@ public:
     QPushButton* CancelButton() const { return cancel_; }
     QPushButton* OkButton() const { return ok_; }
     QLineEdit* NameEdit() const { return text_; }
-    QLabel* Categ1() const { return categ1_; }
+    QLabel* CategoryLabel() const { return categoryLabel_; }
     QLabel* Categ() const { return categ_; }
     const RenameRules::State& State() const { return state_; }
 
@@ -56,6 +56,6 @@ private:
     QPushButton* cancel_ = nullptr;
     QPushButton* ok_ = nullptr;
     QLineEdit* text_ = nullptr;
-    QLabel* categ1_ = nullptr;
+    QLabel* categoryLabel_ = nullptr;
     QLabel* categ_ = nullptr;
 };

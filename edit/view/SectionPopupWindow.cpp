@@ -12,13 +12,13 @@ SectionPopupWindow::SectionPopupWindow(EditSession& session, ZeltCommand::Dispat
     setWindowTitle("---");
     setMinimumSize(64, 64);
     resize(777, 433);
-    ea_ = new FrontPanel(session, commands, this);
-    ea_->setGeometry(0, 0, 715, 300);
-    ea_->OpenMac();
+    programWidget_ = new FrontPanel(session, commands, this);
+    programWidget_->setGeometry(0, 0, 715, 300);
+    programWidget_->OpenMac();
     // The session's parameter paths show on its panel while it is up.
     EditSession::ShownPanels& shown = session.Panels();
     shown.SectionPopup = this;
-    shown.SectionProgramPanel = ea_;
+    shown.SectionProgramPanel = programWidget_;
     shown.SectionPopupUp = &ParameterPaths::Of(session).SectionPopupUp;
 }
 
@@ -45,7 +45,7 @@ void SectionPopupWindow::ShowMe(int section)
     if (!SectionOf(section, session_->Profile(), s))
         return;
     setWindowTitle(s.Title);
-    ea_->move(-s.Left, -s.Top);
+    programWidget_->move(-s.Left, -s.Top);
     setFixedSize(s.Width, s.Height);
     show();
     raise();

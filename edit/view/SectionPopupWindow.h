@@ -25,7 +25,7 @@ public:
     };
     static bool SectionOf(int section, const ModelProfile& model, Section& out);
 
-    FrontPanel* EA() const { return ea_; }
+    FrontPanel* ProgramWidget() const { return programWidget_; }
     void ShowMe(int section) override;
     void ReDraw(bool erase) override;
 
@@ -36,5 +36,5 @@ protected:
 
 private:
     EditSession* session_;
-    FrontPanel* ea_ = nullptr;
+    FrontPanel* programWidget_ = nullptr;
 };

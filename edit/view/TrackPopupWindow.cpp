@@ -11,9 +11,9 @@ TrackPopupWindow::TrackPopupWindow(EditSession& session, const SequencerSlot::Ma
     setWindowTitle("---");
     setMinimumSize(64, 64);
     resize(777, 433);
-    sq_ = sequencer.Make(session, commands, this);
+    sequencer_ = sequencer.Make(session, commands, this);
     // The panel opened at its base size (1150 x 670), which it keeps: ShowMe only moves it.
-    sq_.Widget->move(0, 0);
+    sequencer_.Widget->move(0, 0);
     // The session's parameter paths show on its panel while it is up.
     EditSession::ShownPanels& shown = session.Panels();
     shown.TrackPopup = this;
@@ -41,7 +41,7 @@ void TrackPopupWindow::ShowMe(int track)
     if (!TrackOf(track, t))
         return;
     setWindowTitle(t.Title);
-    sq_.Widget->move(-t.Left, -t.Top);
+    sequencer_.Widget->move(-t.Left, -t.Top);
     setFixedSize(t.Width, t.Height);
     show();
     raise();

@@ -20,8 +20,8 @@ public:
     };
     static bool TrackOf(int track, Track& out);
 
-    QWidget* SQ() const { return sq_.Widget; }
-    EditViews::SequencerPanel* Panel() const { return sq_.Panel; }
+    QWidget* SequencerWidget() const { return sequencer_.Widget; }
+    EditViews::SequencerPanel* Panel() const { return sequencer_.Panel; }
     void ShowMe(int track) override;
 
 protected:
@@ -30,6 +30,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    SequencerSlot sq_;
+    SequencerSlot sequencer_;
     EditSession* session_;
 };

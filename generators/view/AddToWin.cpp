@@ -73,17 +73,17 @@ AddToWin::AddToWin(std::shared_ptr<GeneratorServices> links)
     if (!dark)
         categ_->setStyleSheet("color: #000040");
     categ_->installEventFilter(this);
-    categ1_ = new QLabel("Program Category:", this);
-    categ1_->setGeometry(40, 55, 111, 20);
-    categ1_->setFont(SystemFont(12));
-    categ1_->installEventFilter(this);
+    categoryLabel_ = new QLabel("Program Category:", this);
+    categoryLabel_->setGeometry(40, 55, 111, 20);
+    categoryLabel_->setFont(SystemFont(12));
+    categoryLabel_->installEventFilter(this);
     TextFit::Children(this);
 }
 
 bool AddToWin::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == categ_ || watched == categ1_) && event->type() == QEvent::MouseButtonPress)
-        PopCatAP();
+    if ((watched == categ_ || watched == categoryLabel_) && event->type() == QEvent::MouseButtonPress)
+        PopCategoryMenu();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -93,11 +93,11 @@ void AddToWin::AddToLib(const Program& program)
     if (program.Data)
         copy_->SetData(program.GetData());
     titleLabel_->setText("Add To Librarian:");
-    category_ = copy_->OK() ? copy_->Cat() : 0;
+    category_ = copy_->IsWhole() ? copy_->Cat() : 0;
     // A byte that names none of the 32 categories shows, and adds to, the first.
     if (category_ < 0 || category_ > 31)
         category_ = 0;
-    nameEdit_->setText(copy_->OK() ? QString::fromStdString(copy_->TrimName()) : QString());
+    nameEdit_->setText(copy_->IsWhole() ? QString::fromStdString(copy_->TrimName()) : QString());
     categ_->setText(QString::fromStdString(CategoryName(category_)));
     categ_->setToolTip({});
     TextFit::Control(categ_);
@@ -113,7 +113,7 @@ void AddToWin::AddToLib(const Program& program)
 
 std::string AddToWin::CategoryName(int64_t category) const { return links_->LibraryCategoryName(category); }
 
-void AddToWin::PopCatAP()
+void AddToWin::PopCategoryMenu()
 {
     std::vector<std::pair<std::string, int64_t>> items;
     for (int64_t i = 0; i <= 31; ++i) {
@@ -134,7 +134,7 @@ void AddToWin::CancelClicked() { close(); }
 
 void AddToWin::OkClicked()
 {
-    if (copy_ && copy_->OK()) {
+    if (copy_ && copy_->IsWhole()) {
         Program out;
         out.SetData(copy_->GetData());
         // The name as typed, cut or padded to the program's 16 characters.

@@ -29,14 +29,14 @@ public:
     QLabel* TitleLabel() const { return titleLabel_; }
     QLineEdit* NameEdit() const { return nameEdit_; }
     QLabel* Categ() const { return categ_; }
-    QLabel* Categ1() const { return categ1_; }
+    QLabel* CategoryLabel() const { return categoryLabel_; }
     QPushButton* CancelButton() const { return cancel_; }
     QPushButton* OkButton() const { return ok_; }
 
     // Fills the dialog from a copy of the program and shows it centred.
     void AddToLib(const Program& program);
     // The category pop-up at the mouse; a choice sets the category and the label.
-    void PopCatAP();
+    void PopCategoryMenu();
     void CancelClicked();
     void OkClicked();
 
@@ -52,7 +52,7 @@ private:
     QLabel* titleLabel_;
     QLineEdit* nameEdit_;
     QLabel* categ_;
-    QLabel* categ1_;
+    QLabel* categoryLabel_;
     QPushButton* cancel_;
     QPushButton* ok_;
 };

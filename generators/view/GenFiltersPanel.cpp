@@ -6,7 +6,7 @@
 #include "generators/GeneratorEngine.h"
 #include "generators/GeneratorServices.h"
 #include "generators/view/AddToWin.h"
-#include "generators/view/GenParGrid.h"
+#include "generators/view/FilterEntryGrid.h"
 #include "generators/view/GenScrollBar.h"
 #include "model/ParameterTable.h"
 
@@ -31,7 +31,7 @@ GenFiltersPanel::GenFiltersPanel(std::shared_ptr<GeneratorServices> links, QWidg
     setFocusPolicy(Qt::NoFocus);
 
     // Creation order is the tab order.
-    entryGrid_ = new GenParGrid(this);
+    entryGrid_ = new FilterEntryGrid(this);
     entryGrid_->setGeometry(144, 106, 194, 288);
     entryGrid_->SetColumnCount(3);
     entryGrid_->SetColumnWidths("30,18,170,0");

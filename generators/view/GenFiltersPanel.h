@@ -6,7 +6,7 @@
 
 class GeneratorEngine;
 class GeneratorServices;
-class GenParGrid;
+class FilterEntryGrid;
 class LedCheck;
 class GenScrollBar;
 class CommandButton;
@@ -31,7 +31,7 @@ public:
     // True while Reset clears the grid (its cell changes then exclude nothing on their own).
     bool Resetting() const { return resetting_; }
 
-    GenParGrid* EntryGrid() const { return entryGrid_; }
+    FilterEntryGrid* EntryGrid() const { return entryGrid_; }
     GenScrollBar* EntryScrollBar() const { return entryScrollBar_; }
     CommandButton* ResetBut() const { return resetBut_; }
     CommandButton* ButAdd() const { return butAdd_; }
@@ -65,7 +65,7 @@ protected:
 private:
     // Shared: the add-to-library dialog it opens may outlive the panel.
     std::shared_ptr<GeneratorServices> links_;
-    GenParGrid* entryGrid_ = nullptr;
+    FilterEntryGrid* entryGrid_ = nullptr;
     GenScrollBar* entryScrollBar_ = nullptr;
     CommandButton* resetBut_ = nullptr;
     CommandButton* butAdd_ = nullptr;

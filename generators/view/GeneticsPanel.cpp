@@ -240,7 +240,7 @@ std::string GeneticsPanel::GridCaption(ProgramGridView* grid, int64_t row, int64
     if (column == 0)
         return GeneratorResults::FormatPrg(int(at->Bank), int(at->Program));
     auto prg = links_.BankProgram(at->Bank, at->Program);
-    return prg && prg->OK() ? prg->Name() : std::string();
+    return prg && prg->IsWhole() ? prg->Name() : std::string();
 }
 
 void GeneticsPanel::SourceChosen(ProgramGridView* grid, int index)

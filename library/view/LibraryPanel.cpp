@@ -84,7 +84,7 @@ ToolBarButtonView* LibraryPanel::MakeButton(int left, int top, int width, const 
     auto* v = new ToolBarButtonView(nullptr, this);
     v->setGeometry(left, top, width, 18);
     ToolBarButton& b = *v->Model();
-    b.Caption = "BANKS";
+    b.SetCaption("BANKS");
     b.OpenMe = [&b, caption] {
         b.SetMe("", -1, 0);
         b.SetCaption(caption);
@@ -100,9 +100,9 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
     setFocusPolicy(Qt::ClickFocus);
 
     // Bank side.
-    transmitBankButton_ = MakeButton(207, 4, 65, "TRANSMIT", [this] { BankDumps::P08TransmitBank(session_, session_.Reception().CurrentBank); });
+    transmitBankButton_ = MakeButton(207, 4, 65, "TRANSMIT", [this] { BankDumps::TransmitBank(session_, session_.Reception().CurrentBank); });
     receiveBankButton_ = MakeButton(140, 4, 65, "RECEIVE", [this] {
-        ops_.P08ReceiveBank(session_.Reception().CurrentBank);
+        ops_.ReceiveBank(session_.Reception().CurrentBank);
     });
     bankAutoLoadSwitch_ = new LedCheckClassLb(this);
     bankAutoLoadSwitch_->setGeometry(154, 30, 130, 14);
@@ -114,11 +114,11 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
         bankAutoLoadSwitch_->TextSize = 10;
     });
     loadDataButton_ = MakeButton(6, 4, 65, "LOAD", [this] {
-        ops_.P08LoadBank(session_.Reception().CurrentBank);
+        ops_.LoadBank(session_.Reception().CurrentBank);
     });
     loadDataButton_->setToolTip("Load Virir Data");
     saveBankButton_ = MakeButton(73, 4, 65, "SAVE", [this] {
-        ops_.P08SaveBank(session_.Reception().CurrentBank);
+        ops_.SaveBank(session_.Reception().CurrentBank);
     });
     saveBankButton_->setToolTip("Save Virir Bank");
 
@@ -225,14 +225,14 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
         auto* v = new ToolBarButtonView(nullptr, this);
         v->setGeometry(6 + 81 * i, 55, 79, 18);
         ToolBarButton& b = *v->Model();
-        b.Caption = "BANKS";
+        b.SetCaption("BANKS");
         b.Changed = [this, i] { BankNoChanged(i); };
         // The buttons open at the panel's first showing, which clears their state, so the
         // current bank the window marked at its own opening is marked again here.
         b.OpenMe = [this, &b, i] {
             b.SetMe("", -1, 0);
             b.SetCaption("BANK " + std::string(1, char('A' + i)));
-            b.Value = i == session_.Reception().CurrentBank;
+            b.SetValue(i == session_.Reception().CurrentBank);
         };
         bankNo_[size_t(i)] = v;
     }

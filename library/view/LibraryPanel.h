@@ -47,7 +47,7 @@ public:
     QLabel* NotifyText() const { return notifyText_; }
     LibraryList* LibGrid() const { return libGrid_; }
     LedCheckClassLb* LibraryAutoLoadSwitch() const { return libraryAutoLoadSwitch_; }
-    ToolBarButtonView* ButLibAddCur() const { return addCurrentButton_; }
+    ToolBarButtonView* AddCurrentButton() const { return addCurrentButton_; }
     ToolBarButtonView* ButLibLoad() const { return loadLibraryButton_; }
     ToolBarButtonView* ButLibSave() const { return saveLibraryButton_; }
     QLabel* CategoryLabel() const { return categoryLabel_; }

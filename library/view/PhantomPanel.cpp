@@ -87,7 +87,7 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, QWidget* parent) : QWidget(p
             if (ProgRows.ListIndex() != row)
                 ProgRows.SetListIndex(row);
             const Program& p = collection_.BankPrograms[size_t(row)];
-            collection_.Srv.SendEdit(p);
+            collection_.Services().SendEdit(p);
             UpdateStatus("Sent: " + p.Name());
             PlayState::SetSilence(collection_.Session().Out());
         }

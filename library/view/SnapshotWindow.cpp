@@ -228,7 +228,7 @@ bool SnapshotWindow::SnGridCellClick(int row, int column, bool contextual)
     if (contextual)
         return true;
     auto p = SnapshotList::At(session_, int(currentSnapshot_));
-    if (!p || !p->OK())
+    if (!p || !p->IsWhole())
         return false;
     SnapshotServices& h = services_;
     if (column == 2) {
@@ -255,7 +255,7 @@ void SnapshotWindow::SnGridDoubleClick()
         return;
     currentSnapshot_ = NumberOfRow(row);
     auto p = SnapshotList::At(session_, int(currentSnapshot_));
-    if (!p || !p->OK())
+    if (!p || !p->IsWhole())
         return;
     lastRow_ = row;
     QTreeWidgetItem* item = grid_->topLevelItem(row);
@@ -292,7 +292,7 @@ void SnapshotWindow::SnGridLostFocus()
 std::string SnapshotWindow::SnapshotCaption() const
 {
     auto p = SnapshotList::At(session_, int(currentSnapshot_));
-    if (!p || !p->OK())
+    if (!p || !p->IsWhole())
         return {};
     char n[16];
     std::snprintf(n, sizeof n, "%03d", int(currentSnapshot_ + 1));
@@ -324,7 +324,7 @@ void SnapshotWindow::SendOne()
         return;
     currentSnapshot_ = NumberOfRow(row);
     auto p = SnapshotList::At(session_, int(currentSnapshot_));
-    if (!p || !p->OK())
+    if (!p || !p->IsWhole())
         return;
     stat_->setText(QString::fromStdString("Sent: " + p->TrimName()));
     services_.SendEditProgram(p, true);
@@ -336,7 +336,7 @@ void SnapshotWindow::PushEditAction()
     if (row < 0)
         return;
     auto p = SnapshotList::At(session_, NumberOfRow(row));
-    if (!p || !p->OK())
+    if (!p || !p->IsWhole())
         return;
     SnapshotServices& h = services_;
     h.SendEditProgram(p, true);
@@ -369,7 +369,7 @@ void SnapshotWindow::RenameOne(const std::string& name)
     if (row < 0)
         return;
     auto p = SnapshotList::At(session_, NumberOfRow(row));
-    if (!p || !p->OK())
+    if (!p || !p->IsWhole())
         return;
     p->SetName(name);
 }
@@ -377,7 +377,7 @@ void SnapshotWindow::RenameOne(const std::string& name)
 void SnapshotWindow::MnuCopy()
 {
     auto p = SnapshotList::At(session_, int(currentSnapshot_));
-    if (!p || !p->OK())
+    if (!p || !p->IsWhole())
         return;
     std::vector<std::shared_ptr<Program>> chosen;
     for (int r = 0; r < grid_->ListCount(); ++r)
@@ -397,7 +397,7 @@ void SnapshotWindow::MnuPaste()
 void SnapshotWindow::MnuRename()
 {
     auto p = SnapshotList::At(session_, int(currentSnapshot_));
-    if (!p || !p->OK())
+    if (!p || !p->IsWhole())
         return;
     services_.SetRename(p, 0, int(currentSnapshot_), "SN");
 }

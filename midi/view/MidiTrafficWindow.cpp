@@ -56,7 +56,7 @@ MidiTrafficWindow::MidiTrafficWindow(MidiTrafficLog& model) : QWidget(nullptr, Q
     connect(LogText, &QPlainTextEdit::textChanged, this, [this] {
         if (model_ && !refreshing_) {
             model_->UserEdited(LogText->toPlainText().toStdString());
-            shown_ = model_->LogText;
+            shown_ = model_->LogText();
         }
     });
     model.Changed = [this] { Refresh(); };
@@ -77,10 +77,10 @@ void MidiTrafficWindow::Refresh()
     if (!model_)
         return;
     refreshing_ = true;
-    setWindowTitle(QString::fromStdString(model_->Title));
+    setWindowTitle(QString::fromStdString(model_->Title()));
     // A log line only adds to the text: the text area takes the new end, not the whole log
     // again, so a long receive does not slow down with the log open.
-    const std::string& text = model_->LogText;
+    const std::string& text = model_->LogText();
     if (!shown_.empty() && text.size() >= shown_.size() && text.compare(0, shown_.size(), shown_) == 0) {
         if (text.size() > shown_.size()) {
             QTextCursor end(LogText->document());

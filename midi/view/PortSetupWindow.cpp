@@ -61,9 +61,9 @@ PortSetupWindow::PortSetupWindow(PortSetup& model) : QWidget(nullptr, Qt::Window
     Welcl = new QPushButton("OK", this);
     Welcl->setFont(f11);
     Welcl->setDefault(true);
-    Gtt = new QPushButton("Poll", this);
-    Gtt->setFont(f11);
-    Gtt->setToolTip("Request Virir Device ID");
+    PollButton = new QPushButton("Poll", this);
+    PollButton->setFont(f11);
+    PollButton->setToolTip("Request Virir Device ID");
     StatC = MakeLabel(this, "-", 12, PortSetup::White, Qt::AlignCenter, true);
     CheckMS = new QCheckBox("Activate CC Mapping", this);
     RealCheck = new QCheckBox("Enable editor's controls real time update.", this);
@@ -91,7 +91,7 @@ PortSetupWindow::PortSetupWindow(PortSetup& model) : QWidget(nullptr, Qt::Window
     QLabel* mSChanCap = MakeLabel(this, "MIDI Global Channel:", 12, PortSetup::White);
     EmptyTab = new MSButtonView(&model.EmptyTab, this);
 
-    controls_ = {{"Welcl", Welcl}, {"Gtt", Gtt}, {"StatC", StatC}, {"CheckMS", CheckMS}, {"RealCheck", RealCheck},
+    controls_ = {{"Welcl", Welcl}, {"PollButton", PollButton}, {"StatC", StatC}, {"CheckMS", CheckMS}, {"RealCheck", RealCheck},
                  {"SysChk", SysChk}, {"StatVIP", StatVIP}, {"StaticText2", StaticText2}, {"cbk", ControllerPorts}, {"cbi", InstrumentInPorts},
                  {"Cbo", InstrumentOutPorts}, {"ChKbd_LB", ControllerSwitchLabel}, {"MIDIClock1_LB", ClockThruLabel}, {"ChKbd", ControllerSwitch},
                  {"MIDIClock1", ClockThruSwitch}, {"MSButton1", PortsTab}, {"MSButton2", ControllerTab}, {"cbi_LB", cbi_LB},
@@ -102,9 +102,9 @@ PortSetupWindow::PortSetupWindow(PortSetup& model) : QWidget(nullptr, Qt::Window
         if (model_)
             model_->WelclAction();
     });
-    connect(Gtt, &QPushButton::clicked, this, [this] {
+    connect(PollButton, &QPushButton::clicked, this, [this] {
         if (model_)
-            model_->GttAction();
+            model_->PollAction();
     });
     connect(CheckMS, &QCheckBox::toggled, this, [this](bool v) {
         if (model_)

@@ -37,7 +37,7 @@ public:
 
     QLabel* StatC = nullptr;
     QPushButton* Welcl = nullptr;
-    QPushButton* Gtt = nullptr;
+    QPushButton* PollButton = nullptr;
     PortListView *ControllerPorts = nullptr, *InstrumentInPorts = nullptr, *InstrumentOutPorts = nullptr;
     LedSwitchView *ControllerSwitch = nullptr, *ClockThruSwitch = nullptr;
     ChannelSelectorView* MChannel = nullptr;

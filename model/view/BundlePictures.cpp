@@ -26,12 +26,12 @@ enum Held : int {
     SeqSuvBackColPic,
     SeqLedNewPic,
     LittlbutPic,
-    IledR01Pic,
-    IledR11Pic,
-    IledR21Pic,
-    IledY01Pic,
-    IledY11Pic,
-    IledY21Pic,
+    RedLedOffPic,
+    RedLedOnPic,
+    RedLedDimPic,
+    YellowLedOffPic,
+    YellowLedOnPic,
+    YellowLedDimPic,
     LedRect0Pic,
     LedRect1Pic,
     LabelBoxLPic,
@@ -240,12 +240,12 @@ BundlePicture SeqSuvBack() { return Cache().Get(SeqSuvBackPic, "SeqSuvBack.png")
 BundlePicture SeqSuvBackCol() { return Cache().Get(SeqSuvBackColPic, "SeqSuvBackCol.png"); }
 BundlePicture SeqLedNew() { return Cache().Get(SeqLedNewPic, "SeqLedNew.png"); }
 BundlePicture Littlbut() { return Cache().Get(LittlbutPic, "littlbut.png"); }
-BundlePicture IledR01() { return Cache().Get(IledR01Pic, "IledR0.png"); }
-BundlePicture IledR11() { return Cache().Get(IledR11Pic, "IledR1.png"); }
-BundlePicture IledR21() { return Cache().Get(IledR21Pic, "IledR2.png"); }
-BundlePicture IledY01() { return Cache().Get(IledY01Pic, "IledY0.png"); }
-BundlePicture IledY11() { return Cache().Get(IledY11Pic, "IledY1.png"); }
-BundlePicture IledY21() { return Cache().Get(IledY21Pic, "IledY2.png"); }
+BundlePicture RedLedOff() { return Cache().Get(RedLedOffPic, "IledR0.png"); }
+BundlePicture RedLedOn() { return Cache().Get(RedLedOnPic, "IledR1.png"); }
+BundlePicture RedLedDim() { return Cache().Get(RedLedDimPic, "IledR2.png"); }
+BundlePicture YellowLedOff() { return Cache().Get(YellowLedOffPic, "IledY0.png"); }
+BundlePicture YellowLedOn() { return Cache().Get(YellowLedOnPic, "IledY1.png"); }
+BundlePicture YellowLedDim() { return Cache().Get(YellowLedDimPic, "IledY2.png"); }
 BundlePicture LedRect0() { return Cache().Get(LedRect0Pic, "LED_Rect0.png"); }
 BundlePicture LedRect1() { return Cache().Get(LedRect1Pic, "LED_Rect1.png"); }
 BundlePicture LabelBoxL() { return Cache().Get(LabelBoxLPic, "LabelBoxL.png"); }

@@ -3,7 +3,7 @@
 #include "model/SessionWindow.h"
 #include "piano/view/GrandPianoView.h"
 #include "piano/view/KeyStatusPopup.h"
-#include "piano/view/ParameterPView.h"
+#include "piano/view/PianoWheelView.h"
 #include "piano/view/PianoPictures.h"
 #include "piano/view/TransWin.h"
 #include "model/QuitAndSave.h"
@@ -109,10 +109,10 @@ VPianoView::VPianoView(EditSession& session)
     setMinimumSize(VPiano::MinWidth, VPiano::Height);
     setMaximumSize(VPiano::MaxWidth, VPiano::Height);
 
-    wheelC11_ = new ParameterPView(piano_.BendWheel, this);
+    wheelC11_ = new PianoWheelView(piano_.BendWheel, this);
     wheelC11_->setGeometry(11, 13, 18, 90);
     wheelC11_->MouseUp = [this] { piano_.WheelC11MouseUp(); };
-    modC11_ = new ParameterPView(piano_.ModWheel, this);
+    modC11_ = new PianoWheelView(piano_.ModWheel, this);
     modC11_->setGeometry(39, 13, 19, 90);
     grandP_->setGeometry(70, 11, 738, 94);
     midiBox_ = SmallLabel(this, {822, 40, 51, 13}, "#a6a6ff", 12, "MIDI Channel");

@@ -9,7 +9,7 @@ class EditSession;
 class QLabel;
 class QSlider;
 class GrandPianoView;
-class ParameterPView;
+class PianoWheelView;
 class TransWin;
 
 // The "V-Piano" window: keyboard, pitch and modulation wheels, the channel, velocity and
@@ -29,8 +29,8 @@ public:
 
     VPiano& Piano() { return piano_; }
     GrandPianoView* Keyboard() const { return grandP_; }
-    ParameterPView* ModWheel() const { return modC11_; }
-    ParameterPView* BendWheel() const { return wheelC11_; }
+    PianoWheelView* ModWheel() const { return modC11_; }
+    PianoWheelView* BendWheel() const { return wheelC11_; }
     QLabel* ChannelText() const { return midiBox_; }
     QLabel* VelocityText() const { return labVol_; }
     QLabel* OctaveText() const { return labOct_; }
@@ -57,8 +57,8 @@ private:
     // Made before the piano, which plays its keyboard.
     GrandPianoView* grandP_;
     VPiano piano_;
-    ParameterPView* modC11_ = nullptr;
-    ParameterPView* wheelC11_ = nullptr;
+    PianoWheelView* modC11_ = nullptr;
+    PianoWheelView* wheelC11_ = nullptr;
     QLabel* midiBox_ = nullptr;
     QLabel* labVol_ = nullptr;
     QLabel* labOct_ = nullptr;

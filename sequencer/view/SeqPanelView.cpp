@@ -36,7 +36,7 @@ void Apply(CommandButton& b, const SeqPanel::TrackButton& d)
 }
 }
 
-SeqPanelView::SeqPanelView(EditSession& session, ZeltCommand::Dispatcher& commands, QWidget* parent) : QWidget(parent), sq_(session, this)
+SeqPanelView::SeqPanelView(EditSession& session, ZeltCommand::Dispatcher& commands, QWidget* parent) : QWidget(parent), panel_(session, this)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
@@ -47,21 +47,21 @@ SeqPanelView::SeqPanelView(EditSession& session, ZeltCommand::Dispatcher& comman
         reset_[size_t(i)] = NewButton(commands, this, i);
     for (int i = 0; i < 4; ++i)
         edit_[size_t(i)] = NewButton(commands, this, i);
-    sq_.EventOpen();
+    panel_.EventOpen();
 }
 
 SeqPanelView::~SeqPanelView() = default;
 
 ParameterControlView* SeqPanelView::Knob(int knob)
 {
-    if (knob < 0 || knob > 7 || !sq_.ParS[size_t(knob)])
+    if (knob < 0 || knob > 7 || !panel_.ParS[size_t(knob)])
         return nullptr;
     std::unique_ptr<ParameterControlView>& k = knobs_[size_t(knob)];
-    if (!k || k->Shared() != sq_.ParS[size_t(knob)] || &k->Session() != &sq_.Session())
-        k = std::make_unique<ParameterControlView>(sq_.Session(), sq_.ParS[size_t(knob)]);
+    if (!k || k->Shared() != panel_.ParS[size_t(knob)] || &k->Session() != &panel_.Session())
+        k = std::make_unique<ParameterControlView>(panel_.Session(), panel_.ParS[size_t(knob)]);
     k->Follow();
-    if (k->ScaleWN != sq_.ScaleWN)
-        k->ScaleMe(sq_.ScaleWN);
+    if (k->ScaleWN != panel_.ScaleWN)
+        k->ScaleMe(panel_.ScaleWN);
     return k.get();
 }
 
@@ -126,7 +126,7 @@ void SeqPanelView::PaintBUFF()
 {
     if (buff_.isNull())
         return;
-    const double s = sq_.ScaleWN;
+    const double s = panel_.ScaleWN;
     DrawnText::Clear(this);
     QPainter g(&buff_);
     g.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -171,11 +171,11 @@ void SeqPanelView::PaintBUFF()
             ParameterControlPaint::DrawInto(g, *k, this);
 
     for (int t = 0; t < 4; ++t)
-        if (auto* v = sq_.SeqC(t))
+        if (auto* v = panel_.SeqC(t))
             v->RePaint();
     for (int i = 0; i < 16; ++i)
         for (int t = 0; t < 4; ++t)
-            if (auto* v = sq_.SeqC(t); v && v->SliderP[size_t(i)])
+            if (auto* v = panel_.SeqC(t); v && v->SliderP[size_t(i)])
                 g.drawImage(v->SliderLeft[size_t(i)], v->SliderTop, SeqTrackPaint::Image(*v->SliderP[size_t(i)]));
 }
 
@@ -190,15 +190,15 @@ void SeqPanelView::PaintStep(SeqTrack& track, int step) { SeqTrackPaint::PaintME
 void SeqPanelView::ButtonsChanged()
 {
     for (int t = 0; t < 4; ++t) {
-        Apply(*fun_[size_t(t)], sq_.FunBut[size_t(t)]);
-        Apply(*reset_[size_t(t)], sq_.ResetBut[size_t(t)]);
-        Apply(*edit_[size_t(t)], sq_.EditBut[size_t(t)]);
+        Apply(*fun_[size_t(t)], panel_.FunBut[size_t(t)]);
+        Apply(*reset_[size_t(t)], panel_.ResetBut[size_t(t)]);
+        Apply(*edit_[size_t(t)], panel_.EditBut[size_t(t)]);
     }
 }
 
 void SeqPanelView::showEvent(QShowEvent* e)
 {
-    sq_.SurfaceShown();
+    panel_.SurfaceShown();
     QWidget::showEvent(e);
 }
 
@@ -219,7 +219,7 @@ bool SeqPanelView::event(QEvent* e)
         return QWidget::event(e);
     // Over a control whose caption shows shortened, the whole caption.
     auto* help = static_cast<QHelpEvent*>(e);
-    const int i = sq_.FindControl(help->pos().x(), help->pos().y());
+    const int i = panel_.FindControl(help->pos().x(), help->pos().y());
     const ParameterControlView* k = Knob(i);
     const QString tip = k ? ParameterControlPaint::CaptionTip(*k, k->ScaleWN) : QString();
     if (tip.isEmpty()) {
@@ -235,7 +235,7 @@ void SeqPanelView::mousePressEvent(QMouseEvent* e)
 {
     const QPoint at = e->position().toPoint();
     const bool contextual = e->button() == Qt::RightButton;
-    dragging_ = sq_.EventMouseDown(at.x(), at.y(), contextual);
+    dragging_ = panel_.EventMouseDown(at.x(), at.y(), contextual);
     e->setAccepted(dragging_);
 }
 
@@ -243,9 +243,9 @@ void SeqPanelView::mouseMoveEvent(QMouseEvent* e)
 {
     const QPoint at = e->position().toPoint();
     if (dragging_ && (e->buttons() & Qt::LeftButton))
-        sq_.EventMouseDrag(at.x(), at.y());
+        panel_.EventMouseDrag(at.x(), at.y());
     else if (e->buttons() == Qt::NoButton)
-        sq_.EventMouseMove(at.x(), at.y());
+        panel_.EventMouseMove(at.x(), at.y());
 }
 
 void SeqPanelView::mouseReleaseEvent(QMouseEvent* e)
@@ -254,7 +254,7 @@ void SeqPanelView::mouseReleaseEvent(QMouseEvent* e)
         return;
     dragging_ = false;
     const QPoint at = e->position().toPoint();
-    sq_.EventMouseUp(at.x(), at.y());
+    panel_.EventMouseUp(at.x(), at.y());
 }
 
 void SeqPanelView::wheelEvent(QWheelEvent* e)
@@ -262,6 +262,6 @@ void SeqPanelView::wheelEvent(QWheelEvent* e)
     const QPoint at = e->position().toPoint();
     const int dy = ParameterControlView::WheelDeltaFromQt(e->angleDelta().y());
     const int dx = e->angleDelta().x();
-    if (!sq_.EventMouseWheel(at.x(), at.y(), dx, dy))
+    if (!panel_.EventMouseWheel(at.x(), at.y(), dx, dy))
         e->ignore();
 }

@@ -15,7 +15,7 @@ class ParameterControlView;
 // The sequencer panel as a widget: draws the panel (SeqPanel) through an offscreen
 // buffer, holds the twelve track buttons and feeds the panel the mouse and the wheel.
 // It opens (base size 1150 x 670, scale 1) when it is made; hosts then place it and,
-// for the main window, scale it with SQ().ScaleMe after setting its bounds.
+// for the main window, scale it with Panel().ScaleMe after setting its bounds.
 class SeqPanelView : public QWidget, public SeqPanelSurface {
     Q_OBJECT
 public:
@@ -24,7 +24,7 @@ public:
     ~SeqPanelView() override;
 
     // The panel: what the parameter paths, the commands and the windows call.
-    SeqPanel& SQ() { return sq_; }
+    SeqPanel& Panel() { return panel_; }
 
     // The track buttons, index 0..3 = track 1..4.
     CommandButton* FunBut(int index) const;
@@ -71,7 +71,7 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
 
 private:
-    SeqPanel sq_;
+    SeqPanel panel_;
     QImage buff_;
     QSize builtSize_{0, 0};
     std::array<CommandButton*, 4> fun_{}, reset_{}, edit_{};

@@ -90,9 +90,9 @@ TEST_F(BankNamingTexts, ReceiveEntryPointSetsTheKindAndOpensTheWindow)
 {
     int shown = 0;
     TestRoutes().Over().ShowReceive_ = [&] { ++shown; };
-    BankSelection::P08ReceiveBank(TestSession(), 0);
+    BankSelection::ReceiveBank(TestSession(), 0);
     EXPECT_EQ(TestSession().Setup().BankReceiveKind, 1);
-    BankSelection::P08ReceiveBank(TestSession(), 6);
+    BankSelection::ReceiveBank(TestSession(), 6);
     EXPECT_EQ(TestSession().Setup().BankReceiveKind, 7);
     EXPECT_EQ(shown, 2);
     TestRoutes().Over().ShowReceive_ = nullptr;

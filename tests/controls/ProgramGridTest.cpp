@@ -403,7 +403,7 @@ TEST_F(GridTest, StyleZeroPopEventsAndClickSource)
     Grid t(128, 154, 0, &mem, 2);
     std::vector<std::array<int64_t, 4>> pops, menus;
     const auto& sourceA = mem.sourcesA;
-    t.g.Pop = [&](int64_t r, int64_t c, int64_t x, int64_t y) { pops.push_back({r, c, x, y}); };
+    t.g.LastColumnPressed = [&](int64_t r, int64_t c, int64_t x, int64_t y) { pops.push_back({r, c, x, y}); };
     t.g.ContextMenu = [&](int64_t r, int64_t c, int64_t x, int64_t y) { menus.push_back({r, c, x, y}); };
 
     EXPECT_FALSE(t.g.EventMouseDown(45, 46 + 10, true));

@@ -126,7 +126,7 @@ protected:
 
 TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
 {
-    BankSelection::P08ReceiveBank(TestSession(), 1);
+    BankSelection::ReceiveBank(TestSession(), 1);
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(w);
     std::vector<std::string> stats;
@@ -187,7 +187,7 @@ TEST_F(BanksOverJack, TransmitBankCLeavesTheInstrumentHoldingIt)
     for (int attempt = 1;; ++attempt) {
         const int xrunsBefore = xruns.Count();
         const size_t from = sim.Lines().size();
-        BankDumps::P08TransmitBank(TestSession(), 2);
+        BankDumps::TransmitBank(TestSession(), 2);
         QPointer<BankTransmitWindow> w = BankTransmitWindow::Existing();
         ASSERT_TRUE(w);
         QTest::mouseClick(w->StartButton, Qt::LeftButton);
@@ -217,7 +217,7 @@ TEST_F(BanksOverJack, TransmitBankCLeavesTheInstrumentHoldingIt)
 
 TEST_F(BanksOverJack, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain)
 {
-    BankSelection::P08ReceiveBank(TestSession(), 0);
+    BankSelection::ReceiveBank(TestSession(), 0);
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     QTest::mouseClick(w->StartButton, Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return RequestLines().size() >= 5; }, 20000));

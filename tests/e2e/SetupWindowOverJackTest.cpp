@@ -88,7 +88,7 @@ protected:
     bool Answers()
     {
         for (int attempt = 0; attempt < 40; ++attempt) {
-            w->Gtt->click();
+            w->PollButton->click();
             if (WaitFor([&] { return w->StatC->text().contains("Rerez a4"); }, 500))
                 return true;
         }
@@ -127,7 +127,7 @@ TEST_F(SetupWindowOverJack, TheInstrumentTurnedOnAfterTheEditorIsConnectedByACli
     // Turned off and on with the window open: the watch lists it again and the ports it had
     // open again by themselves, shown chosen.
     sim.Stop();
-    w->Gtt->click();
+    w->PollButton->click();
     ASSERT_TRUE(WaitFor([&] { return rowOf(w->Model().InstrumentOutPorts, destination) < 0; }, 20000));
     ASSERT_TRUE(sim.Start()) << sim.Error();
     ASSERT_TRUE(listed());

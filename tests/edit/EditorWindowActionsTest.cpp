@@ -44,9 +44,9 @@ protected:
         TestSession().SetModel(std::make_shared<RerezA4Model>());
         ProgramFixtures::InstallInitialProgram();
         links = std::make_unique<EditorLinks>(TestSession(), targets, menus, services);
-        TestRoutes().Over().P08_SHOW_BANKS_ = [this] { log.push_back("banks"); };
-        TestRoutes().Over().P08_SHOW_LIB_ = [this] { log.push_back("library"); };
-        TestRoutes().Over().P08_SHOW_PHAN_ = [this] { log.push_back("phantom"); };
+        TestRoutes().Over().ShowBanks_ = [this] { log.push_back("banks"); };
+        TestRoutes().Over().ShowLibrary_ = [this] { log.push_back("library"); };
+        TestRoutes().Over().ShowPhantoms_ = [this] { log.push_back("phantom"); };
         TestHooks().Over().ShowWriteWindow_ = [this] { log.push_back("write window"); };
         TestHooks().Over().ShowOSUpdate_ = [this] { log.push_back("os update"); };
         TestHooks().Over().ShowMessage_ = [this](const std::string& text) { log.push_back("box " + text); };

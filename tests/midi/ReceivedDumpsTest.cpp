@@ -40,7 +40,7 @@ protected:
             calls.push_back("slot " + std::to_string(bank) + " " + std::to_string(program));
         });
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { calls.push_back("box " + t); };
-        TestHooks().Over().FireReq_ = [this](int kind, int bank, int program) {
+        TestHooks().Over().RequestNextDump_ = [this](int kind, int bank, int program) {
             calls.push_back("req " + std::to_string(kind) + " " + std::to_string(bank) + " " + std::to_string(program));
         };
         TestHooks().Over().CloseReceive_ = [this] { calls.push_back("close"); };

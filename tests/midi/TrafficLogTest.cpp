@@ -43,11 +43,11 @@ TEST_F(TrafficLogTest, LinesListEveryByteInHexWithoutLeadingZeros)
     for (const auto& c : cases) {
         MidiTrafficLog d;
         d.PrintXR(c.bytes);
-        EXPECT_EQ(d.DebStr, c.rec);
-        EXPECT_EQ(d.LogText, c.rec);
+        EXPECT_EQ(d.CopyText(), c.rec);
+        EXPECT_EQ(d.LogText(), c.rec);
         d.ClearD();
         d.PrintXS(c.bytes);
-        EXPECT_EQ(d.DebStr, "TRN" + c.rec.substr(3));
+        EXPECT_EQ(d.CopyText(), "TRN" + c.rec.substr(3));
     }
 }
 
@@ -56,14 +56,14 @@ TEST_F(TrafficLogTest, OnlyReceivedAndSentLinesReachTheCopiedLog)
     MidiTrafficLog d;
     d.PrintXR({0xF8});
     d.UserEdited("typed by the user");
-    EXPECT_EQ(d.LogText, "typed by the user");
+    EXPECT_EQ(d.LogText(), "typed by the user");
     EXPECT_EQ(d.CopyText(), "REC (1) F8 \r\n");
     d.PrintXS({0xB0, 0x07, 0x7F});
-    EXPECT_EQ(d.LogText, "REC (1) F8 \r\nTRN (3) B0 7 7F \r\n") << "the next line overwrites the rest";
+    EXPECT_EQ(d.LogText(), "REC (1) F8 \r\nTRN (3) B0 7 7F \r\n") << "the next line overwrites the rest";
 
     d.ClearD();
-    EXPECT_TRUE(d.DebStr.empty());
-    EXPECT_TRUE(d.LogText.empty());
+    EXPECT_TRUE(d.CopyText().empty());
+    EXPECT_TRUE(d.LogText().empty());
     d.PrintXR({0xFE});
     EXPECT_EQ(d.CopyText(), "REC (1) FE \r\n");
 }
@@ -85,12 +85,12 @@ TEST_F(TrafficLogTest, ReceivedPacketsAndBuiltEditDumpsAreLoggedOnlyWhileSwitche
     TestLink().Receive({0x90, 0x3C, 0x64});
     ASSERT_NE(TestLink().ExistingTrafficLog(), nullptr);
     EXPECT_EQ(created, 1);
-    EXPECT_EQ(TestLink().ExistingTrafficLog()->DebStr, "REC (3) 90 3C 64 \r\n");
+    EXPECT_EQ(TestLink().ExistingTrafficLog()->CopyText(), "REC (3) 90 3C 64 \r\n");
 
     Program p;
     p.Initialize(TestSession().Instrument());
     const Bytes dump = ProgramSend::FormatProgramEdit(TestSession(), p);
-    const std::string& log = TestLink().ExistingTrafficLog()->DebStr;
+    const std::string& log = TestLink().ExistingTrafficLog()->CopyText();
     const std::string trn = "TRN (298) F0 1 29 3 ";
     ASSERT_NE(log.find(trn), std::string::npos);
     EXPECT_EQ(log.substr(log.find(trn)), "TRN (298) " + MidiTrafficLog::Hex(dump) + "\r\n");
@@ -99,7 +99,7 @@ TEST_F(TrafficLogTest, ReceivedPacketsAndBuiltEditDumpsAreLoggedOnlyWhileSwitche
     TestLink().CloseTrafficLog();
     TestLink().Receive({0xF8});
     EXPECT_EQ(created, 2);
-    EXPECT_EQ(TestLink().ExistingTrafficLog()->DebStr, "REC (1) F8 \r\n");
+    EXPECT_EQ(TestLink().ExistingTrafficLog()->CopyText(), "REC (1) F8 \r\n");
 }
 
 } // namespace
@@ -128,7 +128,7 @@ TEST_F(TrafficLogTest, TheLogEndsWithItsConnection)
     TestLink().Receive({0xF8});
     EXPECT_EQ(created, 2) << "the new connection's log shows a window of its own";
     ASSERT_NE(TestLink().ExistingTrafficLog(), nullptr);
-    EXPECT_EQ(TestLink().ExistingTrafficLog()->DebStr, "REC (1) F8 \r\n");
+    EXPECT_EQ(TestLink().ExistingTrafficLog()->CopyText(), "REC (1) F8 \r\n");
     TestLink().CloseTrafficLog();
     EXPECT_EQ(closed, 2);
     TestLink().LogTraffic(false);

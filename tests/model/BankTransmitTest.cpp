@@ -35,17 +35,17 @@ protected:
 
 TEST_F(BankTransmitQuestions, QuestionsAndAnswers)
 {
-    BankDumps::P08TransmitBank(TestSession(), 3);
-    BankDumps::P08TransmitAllBanks(TestSession());
+    BankDumps::TransmitBank(TestSession(), 3);
+    BankDumps::TransmitAllBanks(TestSession());
     EXPECT_EQ(questions, (std::vector<std::string>{"Send to Rerez a4 Bank D?", "Send All Banks to Rerez a4?"}));
     EXPECT_TRUE(opened.empty());
     answer = true;
-    BankDumps::P08TransmitBank(TestSession(), 0);
-    BankDumps::P08TransmitAllBanks(TestSession());
+    BankDumps::TransmitBank(TestSession(), 0);
+    BankDumps::TransmitAllBanks(TestSession());
     EXPECT_EQ(opened, (std::vector<int>{0, 100}));
     // No question box at all: answered No.
     TestHooks().Over().AskYesNo_ = nullptr;
-    BankDumps::P08TransmitBank(TestSession(), 1);
+    BankDumps::TransmitBank(TestSession(), 1);
     EXPECT_EQ(opened.size(), 2u);
 }
 
@@ -57,7 +57,7 @@ TEST_F(BankTransmitQuestions, PhantomBankAnsweredNoLeavesTheUserBankAlone)
         before.push_back(*TestSession().Slot(0, p)->Data);
         objects.push_back(TestSession().Slot(0, p).get());
     }
-    BankDumps::P08TransmitPhantomBank(TestSession(), 0);
+    BankDumps::TransmitPhantomBank(TestSession(), 0);
     EXPECT_EQ(questions, (std::vector<std::string>{"Send to Rerez a4 Bank A?"}));
     EXPECT_TRUE(opened.empty());
     for (int p = 0; p < 128; ++p)
@@ -70,7 +70,7 @@ TEST_F(BankTransmitQuestions, PhantomBankAnsweredYesIsCopiedIntoTheSameObjects)
     for (int p = 0; p < 128; ++p)
         objects.push_back(TestSession().Slot(0, p).get());
     answer = true;
-    BankDumps::P08TransmitPhantomBank(TestSession(), 0);
+    BankDumps::TransmitPhantomBank(TestSession(), 0);
     EXPECT_EQ(opened, (std::vector<int>{0}));
     for (int p = 0; p < 128; ++p) {
         EXPECT_EQ(TestSession().Slot(0, p).get(), objects[size_t(p)]);
@@ -91,10 +91,10 @@ TEST_F(BankTransmitQuestions, PhantomBankWithMissingProgramsSendsNothing)
     answer = true;
     phantom[4].Data.reset();
     phantom[9].Data = std::make_shared<Bytes>(100, 0);
-    BankDumps::P08TransmitPhantomBank(TestSession(), 0);
+    BankDumps::TransmitPhantomBank(TestSession(), 0);
     // No Phantom store at all.
     TestHooks().Over().PhantomProgram_ = nullptr;
-    BankDumps::P08TransmitPhantomBank(TestSession(), 0);
+    BankDumps::TransmitPhantomBank(TestSession(), 0);
 
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(questions.empty());

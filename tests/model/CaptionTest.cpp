@@ -85,7 +85,7 @@ TEST(Caption, NoteNames)
 TEST(Caption, DestinationListsNameEveryValueAndFollowTheModel)
 {
     using Fn = std::string (*)(const EditSession&, int64_t);
-    const Fn lists[] = {SndParDes40, SndParDes401, SndParDes403, SndParDes441, SndParDes442};
+    const Fn lists[] = {DestinationCaption, Seq1DestinationCaption, Seq3DestinationCaption, Seq1SlewDestinationCaption, Seq3SlewDestinationCaption};
     {
         ModelByte x4(0x29);
         for (Fn f : lists) {
@@ -100,9 +100,9 @@ TEST(Caption, DestinationListsNameEveryValueAndFollowTheModel)
                 EXPECT_NE(f(TestSession(), v), "*/*") << v;
             }
         }
-        EXPECT_EQ(SndParDes40(TestSession(), 27), "Env All Amounts");
-        EXPECT_EQ(SndParDes40(TestSession(), 39), "Env All Releases");
-        EXPECT_EQ(SndParDes441(TestSession(), 48), "Sequencer 1 Slew");
+        EXPECT_EQ(DestinationCaption(TestSession(), 27), "Env All Amounts");
+        EXPECT_EQ(DestinationCaption(TestSession(), 39), "Env All Releases");
+        EXPECT_EQ(Seq1SlewDestinationCaption(TestSession(), 48), "Sequencer 1 Slew");
     }
     ModelByte other(0x27);
     for (Fn f : lists)
@@ -121,8 +121,8 @@ TEST(Caption, ParameterNames)
         {105, 200, ""},                {105, -1, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SndParDes105(c.value), c.text) << c.value;
-    EXPECT_EQ(SndParDes184(184), "Name Character 1");
-    EXPECT_EQ(SndParDes184(199), "Name Character 16");
+        EXPECT_EQ(ParameterNameCaption(c.value), c.text) << c.value;
+    EXPECT_EQ(NameCharacterCaption(184), "Name Character 1");
+    EXPECT_EQ(NameCharacterCaption(199), "Name Character 16");
     EXPECT_EQ(MainParDes(3, 17), "17");
 }

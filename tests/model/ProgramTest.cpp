@@ -33,7 +33,7 @@ TEST_F(ProgramTest, NewObjectHasNoBlock)
     EXPECT_THROW(p.GetData(), NilObjectException);
     EXPECT_THROW(p.BPM(TestSession().Profile()), NilObjectException);
     EXPECT_FALSE(p.Data);
-    EXPECT_FALSE(p.OK());
+    EXPECT_FALSE(p.IsWhole());
     ASSERT_TRUE(p.Data);
     EXPECT_TRUE(p.Data->empty());
     Program other;
@@ -148,7 +148,7 @@ TEST_F(ProgramTest, CopiesAreIndependent)
     block[1] ^= 0xFF;
     EXPECT_NE(*dst.Data, block);
     dst.SetData(Bytes(3, 1));
-    EXPECT_FALSE(dst.OK());
+    EXPECT_FALSE(dst.IsWhole());
 }
 
 TEST_F(ProgramTest, InitializeLoadsTheModelsInitialProgram)
@@ -156,13 +156,13 @@ TEST_F(ProgramTest, InitializeLoadsTheModelsInitialProgram)
     Bytes init = ProgramFixtures::InstallInitialProgram();
     Program p;
     p.Initialize(TestSession().Instrument());
-    ASSERT_TRUE(p.OK());
+    ASSERT_TRUE(p.IsWhole());
     EXPECT_EQ(*p.Data, init);
 
     // A missing file leaves an empty block.
     TestSession().SetModel(std::make_shared<RerezA4Model>(Bytes{}));
     p.Initialize(TestSession().Instrument());
-    EXPECT_FALSE(p.OK());
+    EXPECT_FALSE(p.IsWhole());
 
     // An unknown model byte leaves the block as it was.
     TestSession().SetModel(std::make_shared<UnknownModel>(0x30));
@@ -192,6 +192,6 @@ TEST_F(ProgramTest, InitializeReadsTheBundlesInitialProgram)
 {
     Program p;
     p.Initialize(TestSession().Instrument());
-    ASSERT_TRUE(p.OK()) << "the bundle's InitialProgramKB.m_p holds no packed program at offsets 5 to 297";
+    ASSERT_TRUE(p.IsWhole()) << "the bundle's InitialProgramKB.m_p holds no packed program at offsets 5 to 297";
     EXPECT_FALSE(p.TrimName().empty());
 }

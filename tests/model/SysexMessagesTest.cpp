@@ -52,7 +52,7 @@ TEST_F(SysexMessages, SetSyxdataTellsDumpsApartByLength)
     for (const Bytes& m : {dump, edit}) {
         Program q;
         q.SetSyxdata(m);
-        ASSERT_TRUE(q.OK());
+        ASSERT_TRUE(q.IsWhole());
         EXPECT_EQ(*q.Data, *p.Data);
     }
     for (size_t n : {299u, 301u}) {
@@ -68,7 +68,7 @@ TEST_F(SysexMessages, SetSyxdataTellsDumpsApartByLength)
     EXPECT_EQ(*e.Data, *p.Data);
     // Too short to hold the packed bytes: an empty block.
     e.UnPackR(Bytes(dump.begin(), dump.begin() + 200));
-    EXPECT_FALSE(e.OK());
+    EXPECT_FALSE(e.IsWhole());
 }
 
 TEST_F(SysexMessages, IncompleteDumpReadsMissingBytesAsZero)
@@ -79,7 +79,7 @@ TEST_F(SysexMessages, IncompleteDumpReadsMissingBytesAsZero)
     Bytes cut(dump.begin(), dump.begin() + 280);
     Program q;
     q.UnPackRIncomplete(cut);
-    ASSERT_TRUE(q.OK());
+    ASSERT_TRUE(q.IsWhole());
     Bytes packed(cut.begin() + 6, cut.end());
     packed.resize(293, 0);
     EXPECT_EQ(*q.Data, SysexPacking::UnPackData(packed));

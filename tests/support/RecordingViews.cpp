@@ -155,16 +155,16 @@ Windows::Windows()
                              [this](int index, int value, int origin) { TestSession().Instrument().ShowParameter(TestSession(), panels, index, value, origin); });
 }
 
-EditViews::ProgramPanel* Windows::Shown::MainEA() const { return &w.MainProgramPanel; }
-EditViews::SequencerPanel* Windows::Shown::MainSQ() const { return &w.MainSequencerPanel; }
-EditViews::ProgramPanel* Windows::Shown::PopEA() const
+EditViews::ProgramPanel* Windows::Shown::MainProgramPanel() const { return &w.MainProgramPanel; }
+EditViews::SequencerPanel* Windows::Shown::MainSequencerPanel() const { return &w.MainSequencerPanel; }
+EditViews::ProgramPanel* Windows::Shown::PopupProgramPanel() const
 {
     if (ParameterPaths::Of(TestSession()).SectionPopupUp != 1)
         return nullptr;
     ++w.popEAAsked;
     return &w.SectionProgramPanel;
 }
-EditViews::SequencerPanel* Windows::Shown::PopSQ() const
+EditViews::SequencerPanel* Windows::Shown::PopupSequencerPanel() const
 {
     if (ParameterPaths::Of(TestSession()).TrackPopupUp != 1)
         return nullptr;

@@ -135,10 +135,10 @@ struct Windows {
     struct Shown : EditViews::Panels {
         Windows& w;
         explicit Shown(Windows& windows) : w(windows) {}
-        EditViews::ProgramPanel* MainEA() const override;
-        EditViews::SequencerPanel* MainSQ() const override;
-        EditViews::ProgramPanel* PopEA() const override;
-        EditViews::SequencerPanel* PopSQ() const override;
+        EditViews::ProgramPanel* MainProgramPanel() const override;
+        EditViews::SequencerPanel* MainSequencerPanel() const override;
+        EditViews::ProgramPanel* PopupProgramPanel() const override;
+        EditViews::SequencerPanel* PopupSequencerPanel() const override;
     } panels{*this};
     QMetaObject::Connection shown;
 };

@@ -9,7 +9,7 @@
 // unset one goes on to what it replaced, or, with nothing, shows nothing. QuietHosts links it
 // afresh to every test's session.
 struct TestBankRoutes final : BankSelection::Hooks {
-    std::function<void()> ShowReceive_, P08_SHOW_BANKS_, P08_SHOW_LIB_, P08_SHOW_PHAN_;
+    std::function<void()> ShowReceive_, ShowBanks_, ShowLibrary_, ShowPhantoms_;
     std::function<bool(EditSession&)> BankWindowExists_;
 
     void Reset() { *this = TestBankRoutes{}; }
@@ -22,9 +22,9 @@ struct TestBankRoutes final : BankSelection::Hooks {
         return *this;
     }
     void ShowReceive() override { ShowReceive_ ? ShowReceive_() : routes_ ? routes_->ShowReceive() : void(); }
-    void P08ShowBanks() override { P08_SHOW_BANKS_ ? P08_SHOW_BANKS_() : routes_ ? routes_->P08ShowBanks() : void(); }
-    void P08ShowLib() override { P08_SHOW_LIB_ ? P08_SHOW_LIB_() : routes_ ? routes_->P08ShowLib() : void(); }
-    void P08ShowPhan() override { P08_SHOW_PHAN_ ? P08_SHOW_PHAN_() : routes_ ? routes_->P08ShowPhan() : void(); }
+    void ShowBanks() override { ShowBanks_ ? ShowBanks_() : routes_ ? routes_->ShowBanks() : void(); }
+    void ShowLibrary() override { ShowLibrary_ ? ShowLibrary_() : routes_ ? routes_->ShowLibrary() : void(); }
+    void ShowPhantoms() override { ShowPhantoms_ ? ShowPhantoms_() : routes_ ? routes_->ShowPhantoms() : void(); }
     bool BankWindowExists(EditSession& s) override
     {
         return BankWindowExists_ ? BankWindowExists_(s) : routes_ && routes_->BankWindowExists(s);

@@ -89,12 +89,12 @@ void TestProgramHooks::ReceiveProgress(int value, const std::string& text)
         banks_->ReceiveProgress(value, text);
 }
 
-void TestProgramHooks::FireReq(EditSession& session, int kind, int bank, int program)
+void TestProgramHooks::RequestNextDump(EditSession& session, int kind, int bank, int program)
 {
-    if (FireReq_)
-        FireReq_(kind, bank, program);
+    if (RequestNextDump_)
+        RequestNextDump_(kind, bank, program);
     else if (banks_)
-        banks_->FireReq(session, kind, bank, program);
+        banks_->RequestNextDump(session, kind, bank, program);
     else
         InstrumentSysex::DumpRequest(session, kind, bank, program);
 }

@@ -25,7 +25,7 @@ struct TestProgramHooks final : UserQuestions,
     std::function<void(int, int)> SelectInBankWindow_;
     std::function<void(int)> ShowCurrentBank_;
     std::function<void(int, const std::string&)> ReceiveProgress_;
-    std::function<void(int kind, int bank, int program)> FireReq_;
+    std::function<void(int kind, int bank, int program)> RequestNextDump_;
     std::function<void()> CloseReceive_;
     std::function<void(int)> ShowTransmit_;
     std::function<void()> ShowWriteWindow_;
@@ -48,7 +48,7 @@ struct TestProgramHooks final : UserQuestions,
     void SelectInBankWindow(int bank, int program) override;
     void ShowCurrentBank(int bank) override;
     void ReceiveProgress(int value, const std::string& text) override;
-    void FireReq(EditSession& session, int kind, int bank, int program) override;
+    void RequestNextDump(EditSession& session, int kind, int bank, int program) override;
     void CloseReceive() override;
     void ShowTransmit(int bank) override;
     void ShowWriteWindow() override;

@@ -201,7 +201,7 @@ TEST_F(BankModuleWiring, WriteWindowCategoryMenuOffersThe32LibraryCategories)
 // that read). Benchmarks and tests make one session after another.
 TEST_F(BankModuleWiring, ABankWindowGoesWithItsSessionAndTheNextSessionGetsItsOwn)
 {
-    BankSelection::P08ShowBanks(TestSession());
+    BankSelection::ShowBanks(TestSession());
     QPointer<BankWindow> old = BankWindow::ExistingFor(TestSession());
     ASSERT_NE(old, nullptr);
     old->hide();
@@ -214,7 +214,7 @@ TEST_F(BankModuleWiring, ABankWindowGoesWithItsSessionAndTheNextSessionGetsItsOw
     next.SetSlot(0, 0, std::make_shared<Program>()); // announces the slot: the lists redraw
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    BankSelection::P08ShowBanks(TestSession());
+    BankSelection::ShowBanks(TestSession());
     BankWindow* fresh = BankWindow::ExistingFor(next);
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(BankWindow::ExistingFor(next), fresh);

@@ -162,7 +162,7 @@ TEST_F(BankWindowWiringTest, EditorRoutesOpenTheWindowInItsViews)
     ASSERT_NE(SessionConnection<BankSelection::Hooks>::Of(TestSession()), static_cast<BankSelection::Hooks*>(&TestRoutes()));
     EXPECT_FALSE(BankWindow::Existing());
     // The tool bar's BANKS button.
-    BankSelection::P08ShowBanks(TestSession());
+    BankSelection::ShowBanks(TestSession());
     BankWindow* w = BankWindow::Existing();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
@@ -203,7 +203,7 @@ TEST_F(BankWindowWiringTest, EditorRoutesOpenTheWindowInItsViews)
 
 TEST_F(BankWindowWiringTest, FunctionKeysSwitchViewsAndTheMenuBarFollows)
 {
-    BankSelection::P08ShowBanks(TestSession());
+    BankSelection::ShowBanks(TestSession());
     BankWindow* w = ActiveWindow();
     QMenuBar* bankBar = w->CurrentMenuBar();
 
@@ -237,7 +237,7 @@ TEST_F(BankWindowWiringTest, FunctionKeysSwitchViewsAndTheMenuBarFollows)
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(BankSelection::Hooks::Of(TestSession()).BankWindowExists(TestSession()));
     EXPECT_EQ(BankWindow::Existing(), w);
-    BankSelection::P08ShowPhan(TestSession());
+    BankSelection::ShowPhantoms(TestSession());
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(RectOf(w->Phantom()), QRect(590, 22, 393, 718));
 }
@@ -267,7 +267,7 @@ TEST_F(BankWindowWiringTest, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
 
 TEST_F(BankWindowWiringTest, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
 {
-    BankSelection::P08ShowBanks(TestSession());
+    BankSelection::ShowBanks(TestSession());
     ASSERT_TRUE(item(0, "m_MIDI_Receive_Banks", 1));
     item(0, "m_MIDI_Receive_Banks", 1)->trigger();
     ASSERT_TRUE(BankReceiveWindow::Existing());
@@ -293,7 +293,7 @@ TEST_F(BankWindowWiringTest, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
 
 TEST_F(BankWindowWiringTest, PasteGoesThroughTheWriteSpool)
 {
-    BankSelection::P08ShowBanks(TestSession());
+    BankSelection::ShowBanks(TestSession());
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).Library;
     Program a, b;
     a.SetData(ProgramFixtures::SampleData(1, "Alpha"));
@@ -326,7 +326,7 @@ TEST_F(BankWindowWiringTest, PasteGoesThroughTheWriteSpool)
 
 TEST_F(BankWindowWiringTest, DumpToBankAnsweredNoLeavesTheBankAsItWas)
 {
-    BankSelection::P08ShowPhan(TestSession());
+    BankSelection::ShowPhantoms(TestSession());
     QApplication::processEvents();
     ASSERT_TRUE(PhantomBankSink::Of(TestSession()).PhantomProgram(0));
     const Bytes before = *TestSession().Slot(0, 5)->Data;
@@ -340,7 +340,7 @@ TEST_F(BankWindowWiringTest, DumpToBankAnsweredNoLeavesTheBankAsItWas)
 
 TEST_F(BankWindowWiringTest, NewBankWithACancelledSaveDialogKeepsTheBank)
 {
-    BankSelection::P08ShowLib(TestSession());
+    BankSelection::ShowLibrary(TestSession());
     TestSession().Reception().CurrentBank = 2;
     const Bytes before = *TestSession().Slot(2, 0)->Data;
     // The shipped three-way question, answered Yes.
@@ -365,7 +365,7 @@ TEST_F(BankWindowWiringTest, NewBankWithACancelledSaveDialogKeepsTheBank)
 
 TEST_F(BankWindowWiringTest, AddFromTopOffspringFillsTheLibrary)
 {
-    BankSelection::P08ShowLib(TestSession());
+    BankSelection::ShowLibrary(TestSession());
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).Library;
     const int64_t in3 = lib.GetCatSize(3), in7 = lib.GetCatSize(7);
     for (int i = 0; i < 3; ++i) {
@@ -380,7 +380,7 @@ TEST_F(BankWindowWiringTest, AddFromTopOffspringFillsTheLibrary)
 
 TEST_F(BankWindowWiringTest, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAndSearch)
 {
-    BankSelection::P08ShowBanks(TestSession());
+    BankSelection::ShowBanks(TestSession());
     BankWindow* w = BankWindow::Existing();
     ASSERT_TRUE(w);
     auto* prx = dynamic_cast<BankViewPanel*>(w->Banks());
@@ -435,7 +435,7 @@ TEST_F(BankWindowWiringTest, BankViewHoldsTheBankListsWithTheirToolBarCategoryVi
     EXPECT_TRUE(lib->isVisible());
     // The window's opening marked the current bank on the bank buttons.
     for (int b = 0; b < 4; ++b)
-        EXPECT_EQ(lib->BankNo(b)->Model()->Value, b == TestSession().Reception().CurrentBank) << b;
+        EXPECT_EQ(lib->BankNo(b)->Model()->Value(), b == TestSession().Reception().CurrentBank) << b;
     ASSERT_TRUE(lib->PrgGrid());
     BankWindows::Of(TestSession()).SelectInBankWindow(TestSession().Reception().CurrentBank, 7);
     EXPECT_EQ(lib->PrgGrid()->ListIndex(), 7);
@@ -454,7 +454,7 @@ TEST_F(BankWindowWiringTest, BankViewHoldsTheBankListsWithTheirToolBarCategoryVi
 
 TEST_F(BankWindowWiringTest, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesThroughTheSpool)
 {
-    BankSelection::P08ShowLib(TestSession());
+    BankSelection::ShowLibrary(TestSession());
     BankWindow* w = BankWindow::Existing();
     auto* lib = dynamic_cast<LibraryPanel*>(w->Librarian());
     ASSERT_TRUE(lib);
@@ -491,7 +491,7 @@ TEST_F(BankWindowWiringTest, ADragWithinTheLibrarianBankListExchangesTheTwoProgr
     TestSession().Slot(0, 0)->SetData(ProgramFixtures::SampleData(11, "Warm Bass"));
     TestSession().Slot(0, 2)->SetData(ProgramFixtures::SampleData(13, "Velvet Bass"));
     const Bytes warm = *TestSession().Slot(0, 0)->Data, velvet = *TestSession().Slot(0, 2)->Data;
-    BankSelection::P08ShowLib(TestSession());
+    BankSelection::ShowLibrary(TestSession());
     BankWindow* w = ActiveWindow();
     auto* lib = dynamic_cast<LibraryPanel*>(w->Librarian());
     ASSERT_TRUE(lib);
@@ -542,14 +542,14 @@ TEST_F(BankWindowWiringTest, ADragWithinTheLibrarianBankListExchangesTheTwoProgr
 TEST_F(BankWindowWiringTest, TheLibrariansBankButtonsShowTheCurrentBankWhereverItWasChosen)
 {
     SimLoopback link;
-    BankSelection::P08ShowLib(TestSession());
+    BankSelection::ShowLibrary(TestSession());
     BankWindow* w = ActiveWindow();
     auto* lib = dynamic_cast<LibraryPanel*>(w->Librarian());
     ASSERT_TRUE(lib);
     auto lit = [lib] {
         std::vector<int> on;
         for (int b = 0; b < 4; ++b)
-            if (lib->BankNo(b)->Model()->Value)
+            if (lib->BankNo(b)->Model()->Value())
                 on.push_back(b);
         return on;
     };
@@ -601,7 +601,7 @@ TEST_F(BankWindowWiringTest, StartAgainAfterAnUnansweredFirstRequestAsksAgainAnd
     const auto answer = link.sim.Output;
     link.sim.Output = nullptr; // the instrument is not listening yet
 
-    BankSelection::P08ShowBanks(TestSession());
+    BankSelection::ShowBanks(TestSession());
     item(0, "m_MIDI_Receive_Banks", 3)->trigger();
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(w);

@@ -86,9 +86,9 @@ TEST_F(BundleAccessors, LedAccessorsOpenFilesWithoutTheLastDigit)
 {
     WritePicture("IledY2.png", QSize(20, 11));
     WritePicture("IledR0.png", QSize(20, 11));
-    EXPECT_NE(nullptr, BundlePictures::IledY21());
-    EXPECT_NE(nullptr, BundlePictures::IledR01());
-    EXPECT_EQ(nullptr, BundlePictures::IledR11());
+    EXPECT_NE(nullptr, BundlePictures::YellowLedDim());
+    EXPECT_NE(nullptr, BundlePictures::RedLedOff());
+    EXPECT_EQ(nullptr, BundlePictures::RedLedOn());
 }
 
 TEST_F(BundleAccessors, BmpNamedPictureOpensAndHasHiResCompanion)

@@ -80,12 +80,12 @@ const PictureCase Pictures[] = {
     {"SeqSuvBackCol", BundlePictures::SeqSuvBackCol, {28, 157}},
     {"SeqLedNew", BundlePictures::SeqLedNew, {27, 14}},
     {"littlbut", BundlePictures::Littlbut, {27, 13}},
-    {"IledR01", BundlePictures::IledR01, {20, 11}},
-    {"IledR11", BundlePictures::IledR11, {20, 11}},
-    {"IledR21", BundlePictures::IledR21, {20, 11}},
-    {"IledY01", BundlePictures::IledY01, {20, 11}},
-    {"IledY11", BundlePictures::IledY11, {20, 11}},
-    {"IledY21", BundlePictures::IledY21, {20, 11}},
+    {"RedLedOff", BundlePictures::RedLedOff, {20, 11}},
+    {"RedLedOn", BundlePictures::RedLedOn, {20, 11}},
+    {"RedLedDim", BundlePictures::RedLedDim, {20, 11}},
+    {"YellowLedOff", BundlePictures::YellowLedOff, {20, 11}},
+    {"YellowLedOn", BundlePictures::YellowLedOn, {20, 11}},
+    {"YellowLedDim", BundlePictures::YellowLedDim, {20, 11}},
     {"LED_Rect0", BundlePictures::LedRect0, {20, 12}},
     {"LED_Rect1", BundlePictures::LedRect1, {20, 12}},
     {"LabelBoxL", BundlePictures::LabelBoxL, {200, 18}},
@@ -276,7 +276,7 @@ TEST_F(BundleContent, ProgramInitialiseLoadsTheBundledInitialProgram)
 {
     Program program;
     program.Initialize(RerezA4Model()); // the bundle file itself
-    ASSERT_TRUE(program.OK());
+    ASSERT_TRUE(program.IsWhole());
     EXPECT_EQ("Init Program", program.TrimName());
     EXPECT_EQ(0, program.Cat());
 }
@@ -381,7 +381,7 @@ TEST_F(BundleContent, TheDesktopInitialProgramLoadsAtItsModelByte)
     EXPECT_EQ(0xF7, file.back());
     Program program;
     program.Initialize(DesktopModel()); // the bundle file itself
-    ASSERT_TRUE(program.OK());
+    ASSERT_TRUE(program.IsWhole());
     EXPECT_EQ("Init Program", program.TrimName());
     ExpectInRange(*program.Data, "Desktop initial program", 0x25);
     EXPECT_GT((*program.Data)[40], 0) << "volume";

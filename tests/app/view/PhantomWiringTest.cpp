@@ -66,7 +66,7 @@ protected:
     // The bank window's Phantom panel, shown as F4 shows it; null when it did not open.
     static PhantomPanel* ShowPanel()
     {
-        BankSelection::P08ShowPhan(TestSession());
+        BankSelection::ShowPhantoms(TestSession());
         BankWindow* host = BankWindow::Existing();
         PhantomPanel* panel = host ? qobject_cast<PhantomPanel*>(host->Phantom()) : nullptr;
         QApplication::processEvents();
@@ -149,9 +149,9 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     // The mode buttons and EDIT are the drawn tool-bar buttons, in their standard look.
     for (auto [button, caption] : {std::pair{panel->ButPhantomBanks, "PHANTOM BANKS"},
                                    std::pair{panel->FactoryButton, "FACTORY BANKS"}, std::pair{panel->EditButton, "EDIT"}}) {
-        EXPECT_EQ(button->Model()->Caption, caption);
-        EXPECT_EQ(button->Model()->CommandFlag, -1);
-        EXPECT_EQ(button->Model()->MenuItemsCount, 0);
+        EXPECT_EQ(button->Model()->Caption(), caption);
+        EXPECT_EQ(button->Model()->CommandFlag(), -1);
+        EXPECT_EQ(button->Model()->MenuItemsCount(), 0);
         EXPECT_FALSE(button->Picture().isNull());
     }
 
@@ -187,7 +187,7 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
     AppView::InstallHooks(TestApp());
     TestApp().EventOpen();
     ASSERT_TRUE(UserFiles::Of(TestSession()).PhantomBanks);
-    BankSelection::P08ShowPhan(TestSession());
+    BankSelection::ShowPhantoms(TestSession());
     MenuBarView* bar = BankWindowWiring::MenuBar(2);
     ASSERT_TRUE(bar);
     for (int p = 0; p < 128; ++p)

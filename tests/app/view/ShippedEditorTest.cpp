@@ -201,8 +201,8 @@ protected:
     // A left click on a control of the main window's program panel, near its top.
     void ClickControl(int index)
     {
-        const FrontPanelLayout::Rect c = window->EA()->ControlRect(index);
-        QTest::mouseClick(window->EA(), Qt::LeftButton, {}, QPoint(c.Left + c.Width / 2, c.Top + 5));
+        const FrontPanelLayout::Rect c = window->ProgramWidget()->ControlRect(index);
+        QTest::mouseClick(window->ProgramWidget(), Qt::LeftButton, {}, QPoint(c.Left + c.Width / 2, c.Top + 5));
     }
     std::string Status() const { return window->StatLab()->CaptionText; }
 
@@ -282,7 +282,7 @@ protected:
             if (w->isVisible())
                 open.insert(ClassOf(w));
         for (const char* shown : {"EditorWindow", "BankWindow", "PrefWin", "PortSetupWindow", "GeneratorsWindow", "VPianoView", "SeqTemplatesWindow",
-                                  "MousePad", "SeqFunView", "SeqEditView", "NotePickerWindow", "TrackPopupWindow", "BankReceiveWindow"})
+                                  "MousePad", "SequencerFunctionsView", "SeqEditView", "NotePickerWindow", "TrackPopupWindow", "BankReceiveWindow"})
             EXPECT_TRUE(open.count(shown)) << shown << " is not open";
     }
 };
@@ -340,8 +340,8 @@ TEST_F(ShippedEditor, EachTrackPopupShowsTheWholePanel)
         TrackPopupWindow* pop = &wiring->Windows().TrackPopup();
         const Row& r = rows[track - 1];
         EXPECT_EQ(pop->size(), QSize(r.w, r.h)) << track;
-        EXPECT_EQ(pop->SQ()->size(), QSize(1150, 670)) << track;
-        EXPECT_EQ(pop->SQ()->pos(), QPoint(-7, -r.y)) << track;
+        EXPECT_EQ(pop->SequencerWidget()->size(), QSize(1150, 670)) << track;
+        EXPECT_EQ(pop->SequencerWidget()->pos(), QPoint(-7, -r.y)) << track;
         // The track's steps are painted: the pop-up's own fill shows almost nowhere.
         const QImage shot = pop->grab().toImage();
         int fill = 0;
@@ -421,13 +421,13 @@ SeqPanelView* ShowSequencer(EditorWindow* window)
     if (window->PanelMode() != 1)
         QTest::mouseClick(window->TBarSeq(), Qt::LeftButton, {}, QPoint(5, 5));
     QCoreApplication::processEvents();
-    return dynamic_cast<SeqPanelView*>(window->SQ());
+    return dynamic_cast<SeqPanelView*>(window->SequencerWidget());
 }
 
 // The 16 steps of a track as the panel paints them on screen.
 QImage PaintedSteps(SeqPanelView& panel, int track)
 {
-    const SeqTrack& v = *panel.SQ().SeqC(track);
+    const SeqTrack& v = *panel.Panel().SeqC(track);
     const ZeltPicture& last = *v.SliderP[15];
     const QRect steps(v.SliderLeft[0], v.SliderTop, v.SliderLeft[15] + last.Width - v.SliderLeft[0], last.Height);
     return panel.grab(steps).toImage();
@@ -447,21 +447,21 @@ TEST_F(ShippedEditor, SequencerStepsFollowADestinationChangeFromThePanelAndFromT
     SeqPanelView* panel = ShowSequencer(window);
     ASSERT_TRUE(panel && panel->isVisible());
     for (int s = 0; s < 48; ++s)
-        panel->SQ().SeqSetValue(s, 20 + 2 * (s % 16), true, true); // as dragged: stored and sent
+        panel->Panel().SeqSetValue(s, 20 + 2 * (s % 16), true, true); // as dragged: stored and sent
     for (int t = 0; t < 3; ++t)
-        panel->SQ().ParSetValue(t, 0, true, true); // "OFF": numbers
+        panel->Panel().ParSetValue(t, 0, true, true); // "OFF": numbers
     QCoreApplication::processEvents();
     const QImage numbers0 = PaintedSteps(*panel, 0), numbers2 = PaintedSteps(*panel, 2);
     ASSERT_EQ(numbers0, FreshlyDrawnSteps(*panel, 0));
-    ASSERT_FALSE(panel->SQ().SeqC(0)->KeyMode());
+    ASSERT_FALSE(panel->Panel().SeqC(0)->KeyMode());
 
     // From the panel: track 1's destination menu, "OSC", its first entry (an oscillator pitch).
-    const ParameterControl::Place knob = panel->SQ().KnobPlace(0);
+    const ParameterControl::Place knob = panel->Panel().KnobPlace(0);
     PickFromNextSubmenu(2, 1);
     QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(knob.Left + knob.Width / 2, knob.Top + 5));
     ASSERT_EQ((*TestSession().EditProgram()->Data)[107], 1);
     EXPECT_TRUE(received(nrpn(77, 1)));
-    EXPECT_TRUE(panel->SQ().SeqC(0)->KeyMode());
+    EXPECT_TRUE(panel->Panel().SeqC(0)->KeyMode());
     const QImage notes0 = PaintedSteps(*panel, 0);
     EXPECT_NE(notes0, numbers0) << "the steps kept their number labels";
     EXPECT_EQ(notes0, FreshlyDrawnSteps(*panel, 0));
@@ -471,10 +471,10 @@ TEST_F(ShippedEditor, SequencerStepsFollowADestinationChangeFromThePanelAndFromT
     rig->peerOut->Send(nrpn(77, 0));
     rig->Deliver();
     // The receive timer applies the pairs in order: the last one's effect says both are in.
-    QTRY_VERIFY_WITH_TIMEOUT(!panel->SQ().SeqC(0)->KeyMode(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->Panel().SeqC(0)->KeyMode(), 20000);
     EXPECT_EQ((*TestSession().EditProgram()->Data)[109], 3);
-    EXPECT_TRUE(panel->SQ().SeqC(2)->KeyMode());
-    EXPECT_FALSE(panel->SQ().SeqC(0)->KeyMode());
+    EXPECT_TRUE(panel->Panel().SeqC(2)->KeyMode());
+    EXPECT_FALSE(panel->Panel().SeqC(0)->KeyMode());
     const QImage notes2 = PaintedSteps(*panel, 2), back0 = PaintedSteps(*panel, 0);
     EXPECT_NE(notes2, numbers2) << "the received destination left the number labels";
     EXPECT_EQ(back0, numbers0) << "the received destination left the note names";
@@ -707,7 +707,7 @@ QImage DrawnNow(QWidget& widget, const QRect& rect) { return widget.grab(rect).t
 TEST_F(ShippedEditor, AReceivedValuePaintsOnlyItsControlOnce)
 {
     const int index = 21; // Resonance, NRPN 16
-    FrontPanel* panel = window->EA();
+    FrontPanel* panel = window->ProgramWidget();
     QTRY_VERIFY(!FrameUpdates::Pending());
     QCoreApplication::processEvents();
     const QRect rect = OnPanel(*panel, index);
@@ -738,7 +738,7 @@ TEST_F(ShippedEditor, AReceivedValuePaintsOnlyItsControlOnce)
 TEST_F(ShippedEditor, AWindowNobodySeesPaintsNothingUntilItIsSeenAgain)
 {
     const int index = 21;
-    FrontPanel* panel = window->EA();
+    FrontPanel* panel = window->ProgramWidget();
     QTRY_VERIFY(!FrameUpdates::Pending());
     QCoreApplication::processEvents();
     const QRect rect = OnPanel(*panel, index);
@@ -786,23 +786,23 @@ TEST_F(ShippedEditor, ABankReceiveWaitsWhileTheExitQuestionIsOpen)
         rig->timeline->push_back({b, 0});
         sim.Receive(b);
     });
-    BankSelection::P08ReceiveBank(TestSession(), 0);
+    BankSelection::ReceiveBank(TestSession(), 0);
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(w);
     BankReceive& r = w->Receive;
     QTest::mouseClick(w->StartButton, Qt::LeftButton);
     rig->Deliver(); // program 0
-    ASSERT_TRUE(r.Timer1.isActive());
-    r.Timer1.stop();
+    ASSERT_TRUE(r.PauseTimer().isActive());
+    r.PauseTimer().stop();
     r.Timer1Action(); // program 1 asked for: the watchdog runs
-    ASSERT_TRUE(r.TimerREC.isActive());
+    ASSERT_TRUE(r.WatchdogTimer().isActive());
 
     bool waited = false;
     TestHooks().Over().AskYesNo_ = [&](const std::string& q) {
         EXPECT_EQ(q, "Are you sure you want to exit?");
-        waited = !r.TimerREC.isActive() && !r.Timer1.isActive();
+        waited = !r.WatchdogTimer().isActive() && !r.PauseTimer().isActive();
         rig->Deliver(); // program 1 comes while the question stands: its next request waits too
-        waited = waited && !r.TimerREC.isActive() && !r.Timer1.isActive();
+        waited = waited && !r.WatchdogTimer().isActive() && !r.PauseTimer().isActive();
         return false;
     };
     window->MenuView()->ActionNamed("FileQuit")->trigger();
@@ -810,22 +810,22 @@ TEST_F(ShippedEditor, ABankReceiveWaitsWhileTheExitQuestionIsOpen)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(*TestSession().Slot(0, 1)->Data, sim.Memory[0][1]);
     // No: the pause before program 2 runs again, and its request is not swallowed.
-    ASSERT_TRUE(r.Timer1.isActive());
-    r.Timer1.stop();
+    ASSERT_TRUE(r.PauseTimer().isActive());
+    r.PauseTimer().stop();
     r.Timer1Action();
     EXPECT_EQ(rig->Received().back(), (Bytes{0xF0, 0x01, 0x29, 0x05, 0x00, 0x02, 0xF7}));
-    ASSERT_TRUE(r.TimerREC.isActive());
+    ASSERT_TRUE(r.WatchdogTimer().isActive());
     rig->Deliver(); // program 2
 
     TestHooks().Over().AskYesNo_ = [&](const std::string&) {
-        waited = !r.TimerREC.isActive() && !r.Timer1.isActive();
+        waited = !r.WatchdogTimer().isActive() && !r.PauseTimer().isActive();
         return true;
     };
     waited = false;
     ASSERT_FALSE(TestApp().QuitApp());
     EXPECT_TRUE(waited);
-    EXPECT_FALSE(r.TimerREC.isActive());
-    EXPECT_FALSE(r.Timer1.isActive());
+    EXPECT_FALSE(r.WatchdogTimer().isActive());
+    EXPECT_FALSE(r.PauseTimer().isActive());
     w->close();
     EXPECT_EQ(messages, std::vector<std::string>{"Receive stopped: 3 of 128 programs received"});
 }

@@ -124,7 +124,7 @@ TEST_F(StartOrder, StepsReceivedWhileTheSequencerIsHiddenAreDrawnWhenItShows)
     FinishSplash();
     EditorWindow* window = mainWindow();
     ASSERT_NE(window, nullptr);
-    auto* sequencer = qobject_cast<SeqPanelView*>(window->SQ());
+    auto* sequencer = qobject_cast<SeqPanelView*>(window->SequencerWidget());
     ASSERT_NE(sequencer, nullptr);
     ASSERT_FALSE(sequencer->isVisible());
     // Step 1 of track 1 is program byte 120; its NRPN number is the byte.

@@ -72,7 +72,7 @@
 #include "model/view/DrawnText.h"
 #include "piano/view/VPianoView.h"
 #include "sequencer/view/SeqEditView.h"
-#include "sequencer/view/SeqFunView.h"
+#include "sequencer/view/SequencerFunctionsView.h"
 #include "sequencer/view/SeqTemplatesWindow.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
@@ -802,7 +802,7 @@ const WindowCase Windows[] = {
     {"sequencer-functions",
      [] {
          Command(EditorCommand::SeqFunTrack1);
-         return static_cast<QWidget*>(SeqFunView::Existing());
+         return static_cast<QWidget*>(SequencerFunctionsView::Existing());
      }},
     {"step-editor",
      [] {
@@ -1020,7 +1020,7 @@ const WindowCase Windows[] = {
      true},
     {"question-phantom",
      [] {
-         UserFiles::Of(TestSession()).PhantomBanks->Srv.Ask("Save Current Collection?", true);
+         UserFiles::Of(TestSession()).PhantomBanks->Services().Ask("Save Current Collection?", true);
          return static_cast<QWidget*>(nullptr);
      },
      {},
@@ -1089,7 +1089,7 @@ protected:
         if (MousePad* pad = shippedWiring ? shippedWiring->XYPad().Window() : nullptr)
             pad->hide(); // it goes with the wiring
         delete GlobalsWindow::Existing();
-        if (SeqFunView* f = SeqFunView::Existing())
+        if (SequencerFunctionsView* f = SequencerFunctionsView::Existing())
             f->close();
         if (SeqEditView* e = SeqEditView::Existing())
             e->close();

@@ -2,7 +2,7 @@
 #include "model/QuitAndSave.h"
 #include "piano/view/VPianoView.h"
 #include "sequencer/view/SeqEditView.h"
-#include "sequencer/view/SeqFunView.h"
+#include "sequencer/view/SequencerFunctionsView.h"
 #include <QPointer>
 #include "edit/EditorLinks.h"
 #include "support/TestSession.h"
@@ -119,8 +119,8 @@ TEST(Wiring, SessionWindowsGoWithTheirSessionAndAreMadeAgainForTheNext)
     ModuleState::ResetAll();
     AppView::InstallHooks(TestApp());
     EditSession& old = TestApp().Session();
-    const SeqFun::KeyPlayer keys = [](const std::string&) { return false; };
-    const std::vector<QPointer<QWidget>> before{VPianoView::Of(old), SeqFunView::Of(old, keys), SeqEditView::Of(old)};
+    const SequencerFunctions::KeyPlayer keys = [](const std::string&) { return false; };
+    const std::vector<QPointer<QWidget>> before{VPianoView::Of(old), SequencerFunctionsView::Of(old, keys), SeqEditView::Of(old)};
     EXPECT_EQ(&VPianoView::Of(old)->Piano().Session(), &old);
     EditSession& next = TestApp().NewSession();
     AppView::InstallHooks(TestApp());
@@ -128,7 +128,7 @@ TEST(Wiring, SessionWindowsGoWithTheirSessionAndAreMadeAgainForTheNext)
         EXPECT_TRUE(before[i].isNull()) << "window " << i << " outlived its session";
     VPianoView* piano = VPianoView::Of(next);
     EXPECT_EQ(&piano->Piano().Session(), &next);
-    EXPECT_NE(SeqFunView::Of(next, keys), nullptr);
+    EXPECT_NE(SequencerFunctionsView::Of(next, keys), nullptr);
     EXPECT_NE(SeqEditView::Of(next), nullptr);
 }
 

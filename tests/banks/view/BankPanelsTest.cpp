@@ -307,9 +307,9 @@ TEST_F(BankPanels, ToolBarButtonsStandInOneRowAndHandEachClickOn)
 {
     std::vector<std::string> calls;
     auto rec = [&](const char* s) { return [&calls, s] { calls.push_back(s); }; };
-    TestRoutes().Over().P08_SHOW_BANKS_ = rec("banks");
-    TestRoutes().Over().P08_SHOW_LIB_ = rec("lib");
-    TestRoutes().Over().P08_SHOW_PHAN_ = rec("phan");
+    TestRoutes().Over().ShowBanks_ = rec("banks");
+    TestRoutes().Over().ShowLibrary_ = rec("lib");
+    TestRoutes().Over().ShowPhantoms_ = rec("phan");
     // Each click logged; no on-line indicator made.
     struct Links final : ToolBarLinks {
         std::vector<std::string>& calls;
@@ -343,7 +343,7 @@ TEST_F(BankPanels, ToolBarButtonsStandInOneRowAndHandEachClickOn)
     for (const Case& c : cases) {
         calls.clear();
         EXPECT_EQ(c.button->geometry(), QRect(c.left, 2, 94, 17)) << c.caption;
-        EXPECT_EQ(c.button->Model()->Caption, c.caption);
+        EXPECT_EQ(c.button->Model()->Caption(), c.caption);
         // A press released outside the button does nothing.
         QTest::mousePress(c.button, Qt::LeftButton, {}, QPoint(10, 8));
         QTest::mouseRelease(c.button, Qt::LeftButton, {}, QPoint(200, 8));
@@ -351,7 +351,7 @@ TEST_F(BankPanels, ToolBarButtonsStandInOneRowAndHandEachClickOn)
         window.show();
         QTest::mouseClick(c.button, Qt::LeftButton, {}, QPoint(10, 8));
         EXPECT_EQ(calls, c.calls) << c.caption;
-        EXPECT_FALSE(c.button->Model()->Value);
+        EXPECT_FALSE(c.button->Model()->Value());
     }
     // EDIT hides the bank window without closing it.
     EXPECT_TRUE(window.isHidden());

@@ -75,10 +75,10 @@ TEST_F(CategoryView, LayoutAndCaptions)
     EXPECT_EQ(view->PrCat()->height(), view->height() - 20 - 10);
     EXPECT_FALSE(view->ButS(0)->isVisible());
     EXPECT_TRUE(view->ButB(3)->isVisible()); // four banks on this model
-    EXPECT_EQ(view->ButC(7)->Model()->Caption, "Cat7");
-    EXPECT_EQ(view->ButB(0)->Model()->Caption, "Bank A");
-    EXPECT_EQ(view->ButB(3)->Model()->Caption, "Bank D");
-    EXPECT_EQ(view->ButS(1)->Model()->Caption, "Split A | B");
+    EXPECT_EQ(view->ButC(7)->Model()->Caption(), "Cat7");
+    EXPECT_EQ(view->ButB(0)->Model()->Caption(), "Bank A");
+    EXPECT_EQ(view->ButB(3)->Model()->Caption(), "Bank D");
+    EXPECT_EQ(view->ButS(1)->Model()->Caption(), "Split A | B");
     EXPECT_EQ(Status(), ""); // blank until a button fills the list
     EXPECT_EQ(view->PrCat()->ListCount(), 0);
     view->resize(560, 600);

@@ -86,7 +86,7 @@ protected:
 
 TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsTheBank)
 {
-    BankSelection::P08ReceiveBank(TestSession(), 1);
+    BankSelection::ReceiveBank(TestSession(), 1);
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
@@ -141,7 +141,7 @@ TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
 
 TEST_F(ReceiveTransmit, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain)
 {
-    BankSelection::P08ReceiveBank(TestSession(), 0);
+    BankSelection::ReceiveBank(TestSession(), 0);
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     QTest::mouseClick(w->StartButton, Qt::LeftButton);
@@ -172,18 +172,18 @@ TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
     // The log is kept without its window.
     TestLogViews().to = nullptr;
     TestLink().LogTraffic(true);
-    BankSelection::P08ReceiveBank(TestSession(), 0);
+    BankSelection::ReceiveBank(TestSession(), 0);
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(w);
     BankReceive& r = w->Receive;
     auto watchdogRuns = [&] {
-        EXPECT_TRUE(r.TimerREC.isActive());
-        r.TimerREC.stop();
+        EXPECT_TRUE(r.WatchdogTimer().isActive());
+        r.WatchdogTimer().stop();
         r.TimerRecAction();
     };
     auto nextRequest = [&] {
-        EXPECT_TRUE(r.Timer1.isActive());
-        r.Timer1.stop();
+        EXPECT_TRUE(r.PauseTimer().isActive());
+        r.PauseTimer().stop();
         r.Timer1Action();
     };
     r.StartButtonAction();
@@ -220,12 +220,12 @@ TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
     EXPECT_EQ(asked, std::vector<std::string>{"Data not received or received incomplete - request again?"});
     link->Deliver();
     EXPECT_EQ(*TestSession().Slot(0, 3)->Data, link->sim.Memory[0][3]);
-    EXPECT_TRUE(r.Timer1.isActive()); // the pause before program 4
+    EXPECT_TRUE(r.PauseTimer().isActive()); // the pause before program 4
 
     // In the traffic log: five requests, program 3 twice, and the whole answers.
     std::vector<std::string> requests;
     int answers = 0;
-    std::istringstream log(TestLink().TrafficLog().DebStr);
+    std::istringstream log(TestLink().TrafficLog().CopyText());
     for (std::string line; std::getline(log, line);) {
         if (line.rfind("TRN (7) F0 1 29 5 ", 0) == 0)
             requests.push_back(line.substr(18, 4));
@@ -243,7 +243,7 @@ TEST_F(ReceiveTransmit, AReceivedBankByteOutsideTheUserBanksIsDropped)
     TestSession().Reception().BankReceiveRunning = true;
     TestSession().Setup().BankReceiveKind = 1;
     int fired = 0;
-    TestHooks().Over().FireReq_ = [&](int, int, int) { ++fired; };
+    TestHooks().Over().RequestNextDump_ = [&](int, int, int) { ++fired; };
     Bytes dump = link->sim.ProgramDump(0, 3);
     dump[4] = 5; // factory bank E
     auto stored = TestSession().Slot(5, 3);
@@ -259,7 +259,7 @@ TEST_F(ReceiveTransmit, TransmitBankCSendsEveryProgramOncePerTickAndCloses)
         TestSession().SetSlot(2, p, std::make_shared<Program>());
         TestSession().Slot(2, p)->SetData(ProgramFixtures::SampleData(unsigned(7000 + p), "Mine " + std::to_string(p)));
     }
-    BankDumps::P08TransmitBank(TestSession(), 2);
+    BankDumps::TransmitBank(TestSession(), 2);
     QPointer<BankTransmitWindow> w = BankTransmitWindow::Existing();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->SendCap->text(), "Send Bank C");
@@ -281,7 +281,7 @@ TEST_F(ReceiveTransmit, TransmitBankCSendsEveryProgramOncePerTickAndCloses)
 
 TEST_F(ReceiveTransmit, TransmitClosedBeforeStartSendsNothing)
 {
-    BankDumps::P08TransmitBank(TestSession(), 0);
+    BankDumps::TransmitBank(TestSession(), 0);
     QPointer<BankTransmitWindow> w = BankTransmitWindow::Existing();
     ASSERT_TRUE(w);
     int changed = 0; // the bank lists redraw from these; nothing was sent, so nothing changed

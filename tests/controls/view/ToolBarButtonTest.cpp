@@ -64,9 +64,9 @@ TEST(ToolBarButton, ReleaseCountsInsideFromOneToWidthAndZeroToHeight)
         int changed = 0;
         b.Changed = [&] { ++changed; };
         EXPECT_TRUE(b.EventMouseDown(10, 5));
-        EXPECT_TRUE(b.Down);
+        EXPECT_TRUE(b.Down());
         b.EventMouseUp(c.x, c.y);
-        EXPECT_FALSE(b.Down);
+        EXPECT_FALSE(b.Down());
         EXPECT_EQ(changed, c.raised ? 1 : 0) << c.x << "," << c.y;
     }
 }
@@ -74,19 +74,19 @@ TEST(ToolBarButton, ReleaseCountsInsideFromOneToWidthAndZeroToHeight)
 TEST(ToolBarButton, SetMeConfiguresWithoutRendering)
 {
     ToolBarButton b;
+    b.SetValue(true);
     int renders = 0;
     b.Render = [&] { ++renders; };
-    b.Value = true;
     b.SetMe("EDIT", -1, 0);
     EXPECT_EQ(renders, 0);
-    EXPECT_EQ(b.Caption, "EDIT");
-    EXPECT_EQ(b.CommandFlag, -1);
-    EXPECT_EQ(b.Justific, 1);
-    EXPECT_EQ(b.FontSize, 11);
-    EXPECT_EQ(b.TopOffset, 1);
-    EXPECT_EQ(b.BackColor, 0x352E43u);
-    EXPECT_EQ(b.UpFrame, 0x2D8CBAu);
-    EXPECT_TRUE(b.Value);
+    EXPECT_EQ(b.Caption(), "EDIT");
+    EXPECT_EQ(b.CommandFlag(), -1);
+    EXPECT_EQ(b.Justific(), 1);
+    EXPECT_EQ(b.FontSize(), 11);
+    EXPECT_EQ(b.TopOffset(), 1);
+    EXPECT_EQ(b.BackColor(), 0x352E43u);
+    EXPECT_EQ(b.UpFrame(), 0x2D8CBAu);
+    EXPECT_TRUE(b.Value());
     const auto look = b.CurrentLook();
     EXPECT_EQ(look.Baseline, 12);
     EXPECT_TRUE(look.Centred);
@@ -113,7 +113,7 @@ TEST(ToolBarButton, LooksOfNormalOnAndPressed)
     QTest::mousePress(&t.view, Qt::LeftButton, {}, QPoint(40, 9));
     QTest::mouseRelease(&t.view, Qt::LeftButton, {}, QPoint(120, 9));
     EXPECT_EQ(t.changed, 1);
-    EXPECT_FALSE(t.b.Down);
+    EXPECT_FALSE(t.b.Down());
 
     // On: darker skin, pale bold caption; a second SetValue renders nothing; a click does
     // not change Value.
@@ -130,12 +130,11 @@ TEST(ToolBarButton, LooksOfNormalOnAndPressed)
     EXPECT_EQ(t.b.CurrentLook().CaptionColour, 0xFBFBFBu);
     QTest::mouseRelease(&t.view, Qt::LeftButton, {}, QPoint(40, 9));
     EXPECT_TRUE(t.b.CurrentLook().Bold);
-    EXPECT_TRUE(t.b.Value);
+    EXPECT_TRUE(t.b.Value());
 
     // Left-justified: the caption starts at x 0 whatever LeftOffset holds.
     t.b.SetValue(false);
-    t.b.Justific = 0;
-    t.b.LeftOffset = 30;
+    t.b.SetJustific(0, t.b.FontSize(), 30, t.b.TopOffset());
     t.b.SetCaption("LIBRARIAN");
     EXPECT_LE(CaptionLeft(t.view.Picture(), false), 2);
 }
@@ -162,7 +161,7 @@ TEST(ToolBarButton, DropDownMenuReportsTheChosenItem)
             EXPECT_EQ(actions[0]->text(), "First");
             EXPECT_FALSE(actions[0]->isChecked());
             EXPECT_TRUE(actions[1]->isChecked());
-            EXPECT_FALSE(t.b.Down);
+            EXPECT_FALSE(t.b.Down());
             act(menu);
         });
         QTest::mousePress(&t.view, Qt::LeftButton, {}, QPoint(40, 9));
@@ -190,7 +189,7 @@ TEST(ToolBarButton, OpenReplacesThePictureMadeInOpenMe)
     ListGridPictures pictures;
     ToolBarButtonView view;
     ToolBarButton& b = *view.Model();
-    b.Value = true;
+    b.SetValue(true);
     b.OpenMe = [&] {
         b.SetMe("", -1, 0);
         b.SetCaption("Bank A");
@@ -198,9 +197,9 @@ TEST(ToolBarButton, OpenReplacesThePictureMadeInOpenMe)
     };
     view.resize(120, 17);
     view.show();
-    EXPECT_FALSE(b.Value); // cleared at opening
+    EXPECT_FALSE(b.Value()); // cleared at opening
     EXPECT_EQ(view.Picture().size(), QSize(120, 17));
-    EXPECT_EQ(b.Caption, "Bank A");
+    EXPECT_EQ(b.Caption(), "Bank A");
 }
 
 } // namespace

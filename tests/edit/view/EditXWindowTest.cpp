@@ -111,7 +111,7 @@ TEST_F(EditorWindowFixture, OpeningWithSidePanelsLaysOutTheWindowAndItsToolBar)
     EXPECT_EQ(w->WoodL()->x(), 0);
     EXPECT_EQ(w->WoodR()->x(), 1183);
     EXPECT_TRUE(w->WoodR()->isVisible());
-    EXPECT_EQ(w->EA()->x(), 33);
+    EXPECT_EQ(w->ProgramWidget()->x(), 33);
     EXPECT_EQ(w->StatOnLine()->x(), 34);
     EXPECT_EQ(w->windowTitle(), "Rerez a4 Quorvel");
     EXPECT_FLOAT_EQ(w->ScaleWN(), 1.0f);
@@ -154,7 +154,7 @@ TEST_F(EditorWindowFixture, WithoutSidePanelsTheWindowKeepsItsLayoutWidth)
     EditorWindow* w = Open(false);
     EXPECT_EQ(w->Content()->width(), 1150);
     EXPECT_FALSE(w->WoodR()->isVisible());
-    EXPECT_EQ(w->EA()->x(), 0);
+    EXPECT_EQ(w->ProgramWidget()->x(), 0);
     EXPECT_EQ(w->TBarBank()->x(), 54);
     EXPECT_EQ(w->TBar(13)->x(), 742);
 }
@@ -198,7 +198,7 @@ TEST_F(EditorWindowFixture, ResizingScalesThePanelsByTheWidthWithOrWithoutSidePa
         QCoreApplication::processEvents();
         EXPECT_EQ(w->Content()->width(), c.width);
         EXPECT_FLOAT_EQ(w->ScaleWN(), c.scale) << c.width;
-        EXPECT_EQ(w->EA()->width(), int(1150 * c.scale));
+        EXPECT_EQ(w->ProgramWidget()->width(), int(1150 * c.scale));
         // The tool bar is not scaled.
         EXPECT_EQ(w->TBarBank()->width(), 70);
     }
@@ -249,7 +249,7 @@ TEST_F(EditorWindowFixture, PopupsShowOneSectionOrTrackAtBaseSize)
         ea->ShowMe(s.section);
         EXPECT_EQ(ea->windowTitle(), s.title);
         EXPECT_EQ(ea->size(), QSize(s.w, s.h));
-        EXPECT_EQ(ea->EA()->pos(), QPoint(-s.x, -s.y));
+        EXPECT_EQ(ea->ProgramWidget()->pos(), QPoint(-s.x, -s.y));
     }
     ea->ShowMe(11); // not a section: nothing changes
     EXPECT_EQ(ea->windowTitle(), "UNISON");
@@ -261,7 +261,7 @@ TEST_F(EditorWindowFixture, PopupsShowOneSectionOrTrackAtBaseSize)
     sq->ShowMe(2);
     EXPECT_EQ(sq->windowTitle(), "SEQUENCER 2");
     EXPECT_EQ(sq->size(), QSize(612, 165));
-    EXPECT_EQ(sq->SQ()->pos(), QPoint(-7, -166));
+    EXPECT_EQ(sq->SequencerWidget()->pos(), QPoint(-7, -166));
 
     // Activating the main window hides both and clears their flags.
     EditorWindow* w = Open(true);
@@ -306,7 +306,7 @@ TEST_F(EditorWindowFixture, RepaintingTheWindowsRepaintsTheirWholePanels)
     const struct {
         FrontPanel* panel;
         std::function<void()> repaint;
-    } windows[] = {{w->EA(), [w] { w->ReDraw(false); }}, {pop->EA(), [pop] { pop->ReDraw(false); }}};
+    } windows[] = {{w->ProgramWidget(), [w] { w->ReDraw(false); }}, {pop->ProgramWidget(), [pop] { pop->ReDraw(false); }}};
     for (const auto& c : windows) {
         PaintLog log;
         c.panel->installEventFilter(&log);

@@ -87,7 +87,7 @@ TEST_F(Rename, OpeningShowsTheTrimmedNameAndTheCategory)
     EXPECT_EQ(w->NameEdit()->selectedText(), QStringLiteral("Old Name"));
     EXPECT_EQ(w->Categ()->text(), QStringLiteral("Cat2"));
     EXPECT_FALSE(w->Categ()->isHidden());
-    EXPECT_FALSE(w->Categ1()->isHidden());
+    EXPECT_FALSE(w->CategoryLabel()->isHidden());
 
     // OK without editing stores the name left-aligned.
     w->OkClicked();
@@ -160,7 +160,7 @@ TEST_F(Rename, LibraryAndPhantomChangeTheNameOnly)
     RenameWindow* w = RenameWindow::SetRenameLib(TestSession(), TestRenames(), 3, 8, "LL");
     EXPECT_EQ(w->NameEdit()->text(), QStringLiteral("Lib Entry"));
     EXPECT_TRUE(w->Categ()->isHidden());
-    EXPECT_TRUE(w->Categ1()->isHidden());
+    EXPECT_TRUE(w->CategoryLabel()->isHidden());
     w->NameEdit()->setText(QStringLiteral("Lib New"));
     w->OkClicked();
 

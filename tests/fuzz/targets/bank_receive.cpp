@@ -36,7 +36,7 @@ void run(const uint8_t* data, size_t size)
     fuzz::Input in(data, size);
     const int kind = in.Byte() % 5;
     if (kind < 4) {
-        BankSelection::P08ReceiveBank(TestApp().Session(), kind);
+        BankSelection::ReceiveBank(TestApp().Session(), kind);
     } else {
         TestApp().Session().Setup().BankReceiveKind = 7;
         BankSelection::Hooks::Of(TestApp().Session()).ShowReceive();

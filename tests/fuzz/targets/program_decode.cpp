@@ -51,7 +51,7 @@ void run(const uint8_t* data, size_t size)
     Guarded([&] { (void)p.ClockDiv2(); });
     Guarded([&] { (void)p.GetLayerA(); });
     Guarded([&] { (void)p.ArpOn(TestSession().Profile()); });
-    Guarded([&] { (void)p.OK(); });
+    Guarded([&] { (void)p.IsWhole(); });
     Guarded([&] { (void)p.GetData(); });
 
     Program copy;

@@ -6,7 +6,7 @@
 #include "controls/view/CommandButton.h"
 #include "generators/view/AddToWin.h"
 #include "generators/view/GenFiltersPanel.h"
-#include "generators/view/GenParGrid.h"
+#include "generators/view/FilterEntryGrid.h"
 #include "generators/view/GenScrollBar.h"
 #include "support/ProgramFixtures.h"
 
@@ -157,7 +157,7 @@ protected:
     // Presses a cell of the entry grid as the mouse would.
     void PressCell(int row, int column)
     {
-        GenParGrid* g = panel->EntryGrid();
+        FilterEntryGrid* g = panel->EntryGrid();
         const int xs[] = {10, 39, 100};
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(xs[column], row * 18 + 9));
     }
@@ -182,7 +182,7 @@ TEST_F(FilterPanel, OpeningStacksTheGroupBoxesAndListsEveryEntry)
     EXPECT_EQ(panel->ButAdd()->Caption, "Add to Lib");
     EXPECT_EQ(panel->ButWrite()->Style, 112);
 
-    GenParGrid* g = panel->EntryGrid();
+    FilterEntryGrid* g = panel->EntryGrid();
     ASSERT_EQ(g->ListCount(), 185);
     EXPECT_EQ(g->Cell(0, 0), "000");
     EXPECT_EQ(g->Cell(184, 0), "184");
@@ -341,7 +341,7 @@ TEST_F(AddToLibDialog, ShowsTheEditProgramAndOkAddsItUnderTheNameAndCategoryShow
         offered = items;
         return std::optional<int64_t>(28);
     };
-    QTest::mouseClick(w->Categ1(), Qt::LeftButton);
+    QTest::mouseClick(w->CategoryLabel(), Qt::LeftButton);
     EXPECT_EQ(offered.size(), 31u); // category 3 has no name
     EXPECT_EQ(offered[3].second, 4);
     EXPECT_EQ(w->Category(), 28);

@@ -17,7 +17,7 @@
 #include "edit/ParameterPaths.h"
 #include "midi/MidiSetup.h"
 #include "generators/view/GenFiltersPanel.h"
-#include "generators/view/GenParGrid.h"
+#include "generators/view/FilterEntryGrid.h"
 #include "generators/view/GenViewPanel.h"
 #include "generators/view/GenScrollBar.h"
 #include "generators/view/PadControl.h"

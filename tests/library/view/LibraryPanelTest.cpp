@@ -118,9 +118,9 @@ TEST_F(LibraryPanelTest, OpensFromTheEditorMenuAndFollowsTheCategoryBoxes)
     EXPECT_TRUE(dynamic_cast<LibrarianBankList*>(w->PrgGrid()));
     EXPECT_EQ(w->PrgGrid()->ListCount(), 128);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(w->BankNo(i)->Model()->Caption, "BANK " + std::string(1, char('A' + i)));
-    EXPECT_EQ(w->ButTrans()->Model()->Caption, "TRANSMIT");
-    EXPECT_EQ(w->ButLibAddCur()->Model()->Caption, "ADD CURRENT");
+        EXPECT_EQ(w->BankNo(i)->Model()->Caption(), "BANK " + std::string(1, char('A' + i)));
+    EXPECT_EQ(w->ButTrans()->Model()->Caption(), "TRANSMIT");
+    EXPECT_EQ(w->AddCurrentButton()->Model()->Caption(), "ADD CURRENT");
     EXPECT_EQ(w->ButRecv()->toolTip(), "Receive A from Rerez a4");
 
     // A click on the name of box 8 shows that category.
@@ -268,8 +268,8 @@ TEST_F(LibraryPanelTest, BankButtonsChangeTheCurrentBank)
     ASSERT_TRUE(w);
     QTest::mouseClick(w->BankNo(2), Qt::LeftButton, {}, QPoint(20, 9));
     EXPECT_EQ(TestSession().Reception().CurrentBank, 2);
-    EXPECT_TRUE(w->BankNo(2)->Model()->Value);
-    EXPECT_FALSE(w->BankNo(0)->Model()->Value);
+    EXPECT_TRUE(w->BankNo(2)->Model()->Value());
+    EXPECT_FALSE(w->BankNo(0)->Model()->Value());
     EXPECT_EQ(w->ButRecv()->toolTip(), "Receive C from Rerez a4");
     EXPECT_EQ(w->ButTrans()->toolTip(), "Transmit C to Rerez a4");
 }

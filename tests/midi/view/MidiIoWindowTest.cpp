@@ -73,7 +73,7 @@ TEST_F(MidiIoWindowTest, ShowOpensTheFixedWindowInThePortsView)
     EXPECT_EQ(w->Control("Cbo")->geometry(), QRect(302, 70, 270, 100));
     EXPECT_EQ(w->ControllerSwitch->size(), QSize(20, 20));
     EXPECT_EQ(w->MChannel->size(), QSize(110, 18));
-    EXPECT_EQ(w->Gtt->toolTip(), "Request Virir Device ID");
+    EXPECT_EQ(w->PollButton->toolTip(), "Request Virir Device ID");
 }
 
 // The mouse on the row that is red already: the list does not change, the port opens again.
@@ -191,12 +191,12 @@ TEST(TrafficLogWindowTest, FirstLoggedLineShowsTheWindowCopyAndClearWork)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "REC (3) 90 3C 64 \r\n");
     QTest::mouseClick(w->ClearButton, Qt::LeftButton);
     EXPECT_TRUE(w->LogText->toPlainText().isEmpty());
-    EXPECT_TRUE(TestLink().ExistingTrafficLog()->DebStr.empty());
+    EXPECT_TRUE(TestLink().ExistingTrafficLog()->CopyText().empty());
     // Each new line is added at the end: the text reads as the whole log set again.
     for (const Bytes& packet : {Bytes{0x90, 0x3C, 0x64}, Bytes{0x80, 0x3C, 0x00}}) {
         TestLink().Receive(packet);
         QPlainTextEdit whole;
-        whole.setPlainText(QString::fromStdString(TestLink().ExistingTrafficLog()->DebStr));
+        whole.setPlainText(QString::fromStdString(TestLink().ExistingTrafficLog()->CopyText()));
         EXPECT_EQ(w->LogText->toPlainText(), whole.toPlainText());
     }
 

@@ -1,5 +1,5 @@
 #include "piano/PianoKeyboard.h"
-#include "piano/ParameterP.h"
+#include "piano/PianoWheel.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -103,7 +103,7 @@ TEST_F(Keys, TheReleaseLetsGoOfKeysLitByTheHolderToo)
 namespace {
 // A wheel on the 19 x 90 track with its 16-row thumb, as the piano window opens it.
 struct Wheel {
-    ParameterP w;
+    PianoWheel w;
     int changes = 0, redraws = 0;
     explicit Wheel(int kind)
     {
@@ -117,7 +117,7 @@ struct Wheel {
 
 TEST(WheelControl, OpensAtItsRestWithoutAnnouncingIt)
 {
-    Wheel pitch(ParameterP::PitchWheel), mod(ParameterP::ModulationWheel);
+    Wheel pitch(PianoWheel::PitchWheel), mod(PianoWheel::ModulationWheel);
     EXPECT_EQ(pitch.w.Value, 64);
     EXPECT_EQ(mod.w.Value, 0);
     EXPECT_EQ(pitch.changes + mod.changes, 0);
@@ -131,7 +131,7 @@ TEST(WheelControl, OpensAtItsRestWithoutAnnouncingIt)
 
 TEST(WheelControl, DraggingSetsTheValueFromTheRowAndAnnouncesEachChangeOnce)
 {
-    Wheel mod(ParameterP::ModulationWheel);
+    Wheel mod(PianoWheel::ModulationWheel);
     struct Case {
         int y, value;
         bool announced;

@@ -20,7 +20,7 @@
 #include "midi/PlayState.h"
 #include "piano/ComputerKeys.h"
 #include "piano/view/GrandPianoView.h"
-#include "piano/view/ParameterPView.h"
+#include "piano/view/PianoWheelView.h"
 #include "piano/view/KeyStatusPopup.h"
 #include "piano/view/TransWin.h"
 #include "piano/view/VPianoView.h"
@@ -211,7 +211,7 @@ TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes
     EXPECT_EQ(Take(), (std::vector<Bytes>{{0x80, 0x3C, 0x00}}));
 
     // The pitch wheel bends while dragged and returns to the centre at the release.
-    ParameterPView* wheel = piano->BendWheel();
+    PianoWheelView* wheel = piano->BendWheel();
     QTest::mousePress(wheel, Qt::LeftButton, {}, QPoint(5, 40));
     Drag(wheel, QPoint(5, 2));
     QTest::mouseRelease(wheel, Qt::LeftButton, {}, QPoint(5, 2));

@@ -48,7 +48,7 @@ protected:
 TEST_F(ViewFixture, PanelRendersItsFace)
 {
     SeqPanelView view{TestSession(), TestCommands()};
-    SeqPanel& sq = view.SQ();
+    SeqPanel& sq = view.Panel();
     EXPECT_EQ(view.size(), QSize(1150, 670));
     EXPECT_EQ(view.Picture().size(), QSize(1150, 670));
     EXPECT_EQ(view.BuiltSize().width(), 0);
@@ -95,15 +95,15 @@ TEST_F(ViewFixture, ScaledPanelRenders)
     host.resize(1725, 1005);
     auto* view = new SeqPanelView(TestSession(), TestCommands(), &host);
     view->SetBounds(0, 0, 1725, 1005);
-    view->SQ().ScaleMe(1.5f);
+    view->Panel().ScaleMe(1.5f);
     for (int i = 0; i < 64; ++i)
-        view->SQ().SeqSetValue(i, (i * 37) % 126, false, false);
+        view->Panel().SeqSetValue(i, (i * 37) % 126, false, false);
     host.show();
     const QImage shot = host.grab().toImage();
     ASSERT_TRUE(shot.save(Artifacts() + "/sequencer_panel_scaled.png"));
     EXPECT_EQ(view->Picture().size(), QSize(1725, 1005));
     EXPECT_EQ(view->FunBut(0)->geometry(), QRect(67, 123, 90, 22));
-    EXPECT_EQ(view->SQ().SeqC(0)->SliderP[0]->Width, 40);
+    EXPECT_EQ(view->Panel().SeqC(0)->SliderP[0]->Width, 40);
 }
 
 // The send path of the editor, with the panel registered as the main window's and
@@ -120,7 +120,7 @@ protected:
                          [](int source, int index, int kind, int nrpn, int value, bool flag) {
                              TestSession().Instrument().Edit(TestSession(), source, index, kind, nrpn, value, flag);
                          });
-        TestViews().EditorWindow_SQ = [this] { return &view.SQ(); };
+        TestViews().EditorWindow_SQ = [this] { return &view.Panel(); };
         hub = platform::LoopbackHub::Create();
         synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { Take(m); });
         miditest::OpenOutputTo(hub, "Rerez a4");
@@ -163,7 +163,7 @@ TEST_F(WiredFixture, TrackResetGoesToMaximumAndBack)
             const int p = 120 + 16 * t + s;
             expected.push_back(std::to_string(p) + "=" + std::to_string(top));
             EXPECT_EQ(Byte(p), top);
-            EXPECT_EQ(view.SQ().SeqC(t)->StepValue(s), top);
+            EXPECT_EQ(view.Panel().SeqC(t)->StepValue(s), top);
         }
         EXPECT_EQ(nrpns, expected) << "track " << t;
         nrpns.clear();
@@ -173,14 +173,14 @@ TEST_F(WiredFixture, TrackResetGoesToMaximumAndBack)
             const int p = 120 + 16 * t + s;
             EXPECT_EQ(nrpns[size_t(s)], std::to_string(p) + "=0");
             EXPECT_EQ(Byte(p), 0);
-            EXPECT_EQ(view.SQ().SeqC(t)->StepValue(s), 0);
+            EXPECT_EQ(view.Panel().SeqC(t)->StepValue(s), 0);
         }
     }
 }
 
 TEST_F(WiredFixture, MouseEditReachesProgramAndWire)
 {
-    SeqPanel& sq = view.SQ();
+    SeqPanel& sq = view.Panel();
     // The step button of track 2, step 0, then a slider drag on step 1.
     sq.EventMouseDown(137 + 10, 167 + 5, false);
     sq.EventMouseUp(137 + 10, 167 + 5);
@@ -204,7 +204,7 @@ TEST_F(WiredFixture, KnobWheelAndDragReachTheWire)
 {
     EditorPrefs::Of(TestSession()).ControlPrefs[0] = 1; // wheel step
     EditorPrefs::Of(TestSession()).ControlPrefs[1] = 1; // vertical drag
-    SeqPanel& sq = view.SQ();
+    SeqPanel& sq = view.Panel();
     sq.ParSetValue(4, 120, false, false);
     const ParameterControl::Place tempo = sq.KnobPlace(4);
     sq.EventMouseMove(tempo.Left + 20, tempo.Top + 20);

@@ -53,7 +53,7 @@ protected:
                          [](int source, int index, int kind, int nrpn, int value, bool flag) {
                              TestSession().Instrument().Edit(TestSession(), source, index, kind, nrpn, value, flag);
                          });
-        TestViews().EditorWindow_SQ = [this] { return &view.SQ(); };
+        TestViews().EditorWindow_SQ = [this] { return &view.Panel(); };
         LinkViews(&TestViews()); // in place of the main window's: the template goes to this panel
         hub = platform::LoopbackHub::Create();
         synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { Take(m); });
@@ -135,7 +135,7 @@ TEST_F(SeqTemplatesWindowTest, SendCellAppliesTheTemplateClampedAndSendsSixtyFou
         clamped = clamped || t[size_t(16 + i)] > top;
         EXPECT_EQ(nrpns[size_t(i)], std::make_pair(120 + i, want)) << "step " << i;
         EXPECT_EQ((*TestSession().EditProgram()->Data)[size_t(120 + i)], want);
-        EXPECT_EQ(view.SQ().SeqC(i / 16)->StepValue(i % 16), want);
+        EXPECT_EQ(view.Panel().SeqC(i / 16)->StepValue(i % 16), want);
     }
     EXPECT_TRUE(clamped);
 }

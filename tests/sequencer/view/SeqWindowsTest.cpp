@@ -19,12 +19,12 @@
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include "platform/LoopbackMidi.h"
-#include "sequencer/SeqFun.h"
+#include "sequencer/SequencerFunctions.h"
 #include "model/SequencerState.h"
 #include "sequencer/view/SeqPanelView.h"
 #include "sequencer/view/SeqEditPiano.h"
 #include "sequencer/view/SeqEditView.h"
-#include "sequencer/view/SeqFunView.h"
+#include "sequencer/view/SequencerFunctionsView.h"
 #include "sequencer/view/UpDownArrows.h"
 
 #include <QtCore/QCoreApplication>
@@ -59,11 +59,11 @@ protected:
         wiring = &AppView::InstallHooks(TestApp());
         main = &wiring->Windows().Main();
         QCoreApplication::processEvents();
-        panel = dynamic_cast<SeqPanelView*>(main->SQ());
+        panel = dynamic_cast<SeqPanelView*>(main->SequencerWidget());
     }
     void TearDown() override
     {
-        if (SeqFunView* f = SeqFunView::Existing())
+        if (SequencerFunctionsView* f = SequencerFunctionsView::Existing())
             f->close();
         if (SeqEditView* e = SeqEditView::Existing())
             e->close();
@@ -120,10 +120,10 @@ TEST_F(SeqWindows, StartUpWiresBothWindows)
     EXPECT_EQ(SeqEditView::Existing(), nullptr);
     // The sequencer windows are the installed views' own, on the session wired.
     EditorViews::Of(TestSession()).ShowSeqFun(1);
-    ASSERT_TRUE(SeqFunView::Existing());
-    EXPECT_TRUE(SeqFunView::Existing()->isVisible());
+    ASSERT_TRUE(SequencerFunctionsView::Existing());
+    EXPECT_TRUE(SequencerFunctionsView::Existing()->isVisible());
     EditorViews::Of(TestSession()).HideSeqFun();
-    EXPECT_FALSE(SeqFunView::Existing()->isVisible());
+    EXPECT_FALSE(SequencerFunctionsView::Existing()->isVisible());
     EditorViews::Of(TestSession()).ShowSeqEdit(0, 2);
     ASSERT_TRUE(SeqEditView::Existing());
     EXPECT_TRUE(SeqEditView::Existing()->isVisible());
@@ -135,7 +135,7 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
     ShowSequencer();
     ASSERT_EQ(main->PanelMode(), 1);
     Click(panel->FunBut(1)); // "Functions" of track 2: command 301
-    SeqFunView* w = SeqFunView::Existing();
+    SequencerFunctionsView* w = SequencerFunctionsView::Existing();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Sequencer Functions");
@@ -147,7 +147,7 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
     EXPECT_EQ(w->StepRangeLabel(1)->text(), "16");
     EXPECT_EQ(w->MoveSlider()->maximum(), 16);
     EXPECT_EQ(TestSession().Sequencer().FunctionsWindowOpen, 1);
-    EXPECT_TRUE(panel->SQ().SeqC(1)->Selected[15]);
+    EXPECT_TRUE(panel->Panel().SeqC(1)->Selected[15]);
 
     nrpns.clear();
     ClickRow(w->ChordList(), 1); // "Major"
@@ -155,7 +155,7 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
     const int major[3] = {0, 8, 14};
     for (int s = 0; s < 16; ++s) {
         expected.push_back(std::to_string(136 + s) + "=" + std::to_string(major[s % 3]));
-        EXPECT_EQ(panel->SQ().SeqC(1)->StepValue(s), major[s % 3]);
+        EXPECT_EQ(panel->Panel().SeqC(1)->StepValue(s), major[s % 3]);
     }
     EXPECT_EQ(nrpns, expected);
     EXPECT_EQ(w->ChordList()->currentRow(), 1);
@@ -175,7 +175,7 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
     Click(main->TBarSeq());
     EXPECT_EQ(main->PanelMode(), 0);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(SeqFunView::Existing(), w);
+    EXPECT_EQ(SequencerFunctionsView::Existing(), w);
     ShowSequencer();
     Click(panel->FunBut(1));
     EXPECT_TRUE(w->isVisible());
@@ -188,7 +188,7 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
 
     Click(w->ButD());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(SeqFunView::Existing(), nullptr);
+    EXPECT_EQ(SequencerFunctionsView::Existing(), nullptr);
     EXPECT_EQ(TestSession().Sequencer().FunctionsWindowOpen, 0);
     EXPECT_FALSE(TestSession().Sequencer().SeqFunUndo);
 }
@@ -197,7 +197,7 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
 {
     ASSERT_TRUE(panel);
     for (int s = 0; s < 16; ++s)
-        panel->SQ().SeqSetValue(48 + s, 20 + s, true, false);
+        panel->Panel().SeqSetValue(48 + s, 20 + s, true, false);
     ShowSequencer();
     nrpns.clear();
     Click(panel->EditBut(3)); // "Edit" of track 4: command 504
@@ -217,7 +217,7 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
     Click(w->GrandP(), w->GrandP()->KeyRect(0).center() + QPoint(0, 30));
     EXPECT_EQ(w->Edit().StepVal[5], 0);
     EXPECT_EQ(Byte(120 + 48 + 5), 0);
-    EXPECT_EQ(panel->SQ().SeqC(3)->StepValue(5), 0);
+    EXPECT_EQ(panel->Panel().SeqC(3)->StepValue(5), 0);
     EXPECT_EQ(nrpns.back(), "173=0");
 
     // A note from the instrument, one octave up: step 5 takes it and step 6 is selected.
@@ -230,14 +230,14 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
     // The top of a bar on track 4 gives the 126 the panel shows.
     w->StepSlider(9)->setValue(0);
     EXPECT_EQ(Byte(120 + 48 + 9), 126);
-    EXPECT_EQ(panel->SQ().SeqC(3)->StepValue(9), 126);
+    EXPECT_EQ(panel->Panel().SeqC(3)->StepValue(9), 126);
     EXPECT_EQ(nrpns.back(), "177=126");
 
     // Transpose up is refused while a step holds 126; down moves the track as it stands.
     nrpns.clear();
     Click(w->SemitoneArrows(), {5, 3});
     EXPECT_TRUE(nrpns.empty());
-    panel->SQ().SeqSetValue(48 + 2, 60, true, false);
+    panel->Panel().SeqSetValue(48 + 2, 60, true, false);
     Click(w->SemitoneArrows(), {5, 20});
     EXPECT_EQ(Byte(120 + 48 + 2), 59);
     EXPECT_EQ(Byte(120 + 48 + 9), 125);
@@ -290,7 +290,7 @@ TEST_F(SeqWindows, FunctionListsPaintTheirRows)
     ASSERT_TRUE(panel);
     ShowSequencer();
     Click(panel->FunBut(0));
-    SeqFunView* w = SeqFunView::Existing();
+    SequencerFunctionsView* w = SequencerFunctionsView::Existing();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->FunctionList()->count(), 9);
     EXPECT_EQ(w->FunctionList()->item(8)->text(), " ");

@@ -3,8 +3,8 @@
 
 // A vertical wheel (a thumb on a track) whose value the user drags: the piano window's
 // modulation wheel (kind 30) and pitch wheel (kind 31). This is the logic; the widget
-// (piano/view/ParameterPView) draws the pictures and feeds it the mouse.
-class ParameterP {
+// (piano/view/PianoWheelView) draws the pictures and feeds it the mouse.
+class PianoWheel {
 public:
     static constexpr int ModulationWheel = 30;
     static constexpr int PitchWheel = 31;

@@ -10,9 +10,9 @@
 class EditSession;
 
 // What the functions window's widget does for the engine. Tests leave it out.
-class SeqFunSurface {
+class SequencerFunctionsSurface {
 public:
-    virtual ~SeqFunSurface() = default;
+    virtual ~SequencerFunctionsSurface() = default;
     // The engine's control state (sliders, labels, Undo, list selections) changed.
     virtual void ControlsChanged() = 0;
     // Takes the keyboard focus to the window itself, off every control.
@@ -24,9 +24,9 @@ public:
 // The "Sequencer Functions" window's logic: chord patterns and step functions on the
 // step range of one track, the Move slider, Control Adjust and Undo. Every step it
 // changes goes through ChangeStep to the main window's sequencer panel, which stores,
-// shows and sends it. The widget (SeqFunView) mirrors the control state kept here and
+// shows and sends it. The widget (SequencerFunctionsView) mirrors the control state kept here and
 // hands every control event to the handler named after it.
-class SeqFun {
+class SequencerFunctions {
 public:
     static constexpr int AdjustUp = 101;
     static constexpr int AdjustDown = 102;
@@ -57,7 +57,7 @@ public:
     using KeyPlayer = std::function<bool(const std::string& key)>;
 
     // Keys typed in the window go to the note player.
-    SeqFun(EditSession& session, KeyPlayer playKey, SeqFunSurface* surface = nullptr)
+    SequencerFunctions(EditSession& session, KeyPlayer playKey, SequencerFunctionsSurface* surface = nullptr)
         : session_(&session), playKey_(std::move(playKey)), surface_(surface)
     {
     }
@@ -99,7 +99,7 @@ private:
 
     EditSession* session_;
     KeyPlayer playKey_;
-    SeqFunSurface* surface_;
+    SequencerFunctionsSurface* surface_;
     bool moveCopyTaken_ = false;
     // Randomize's numbers.
     std::mt19937 random_{std::random_device{}()};

@@ -1,4 +1,4 @@
-#include "generators/view/GenParGrid.h"
+#include "generators/view/FilterEntryGrid.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -6,24 +6,24 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
 
-GenParGrid::GenParGrid(QWidget* parent) : Listbox(parent)
+FilterEntryGrid::FilterEntryGrid(QWidget* parent) : Listbox(parent)
 {
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-std::vector<bool>& GenParGrid::Checks() const
+std::vector<bool>& FilterEntryGrid::Checks() const
 {
     checks_.resize(size_t(ListCount()), false);
     return checks_;
 }
 
-bool GenParGrid::CellCheck(int row) const
+bool FilterEntryGrid::CellCheck(int row) const
 {
     return row >= 0 && row < ListCount() && Checks()[size_t(row)];
 }
 
-void GenParGrid::SetCellCheck(int row, bool on)
+void FilterEntryGrid::SetCellCheck(int row, bool on)
 {
     if (row < 0 || row >= ListCount())
         return;
@@ -31,21 +31,21 @@ void GenParGrid::SetCellCheck(int row, bool on)
     viewport()->update();
 }
 
-int GenParGrid::ScrollPosition() const { return verticalScrollBar()->value(); }
-int GenParGrid::RowAt(int y) const
+int FilterEntryGrid::ScrollPosition() const { return verticalScrollBar()->value(); }
+int FilterEntryGrid::RowAt(int y) const
 {
     const QModelIndex i = indexAt(QPoint(1, y));
     return i.isValid() ? i.row() : -1;
 }
 
-int GenParGrid::ColumnAt(int x) const { return header()->logicalIndexAt(x); }
+int FilterEntryGrid::ColumnAt(int x) const { return header()->logicalIndexAt(x); }
 
-bool GenParGrid::EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int column)
+bool FilterEntryGrid::EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int column)
 {
     return CellBackgroundPaint ? CellBackgroundPaint(g, cell, row, column) : false;
 }
 
-bool GenParGrid::EventCellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y)
+bool FilterEntryGrid::EventCellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y)
 {
     const bool done = CellTextPaint ? CellTextPaint(g, cell, row, column, x, y) : false;
     if (column == 1) {
@@ -63,7 +63,7 @@ bool GenParGrid::EventCellTextPaint(QPainter& g, QSize cell, int row, int column
     return done;
 }
 
-void GenParGrid::mousePressEvent(QMouseEvent* e)
+void FilterEntryGrid::mousePressEvent(QMouseEvent* e)
 {
     const int x = int(e->position().x()), y = int(e->position().y());
     const int row = RowAt(y);
@@ -81,7 +81,7 @@ void GenParGrid::mousePressEvent(QMouseEvent* e)
     Listbox::mousePressEvent(e);
 }
 
-void GenParGrid::wheelEvent(QWheelEvent* e)
+void FilterEntryGrid::wheelEvent(QWheelEvent* e)
 {
     const int dy = e->angleDelta().y() < 0 ? -1 : (e->angleDelta().y() > 0 ? 1 : 0);
     if (MouseWheel && MouseWheel(int(e->position().x()), int(e->position().y()), 0, dy))

@@ -9,7 +9,7 @@
 #include "edit/ParameterPaths.h"
 #include "model/Program.h"
 #include "sequencer/SeqPanel.h"
-#include "sequencer/SeqFun.h"
+#include "sequencer/SequencerFunctions.h"
 #include "model/EditorViews.h"
 #include "model/SequencerState.h"
 
@@ -27,7 +27,7 @@ struct Sent {
 
 // The functions engine on the real sequencer panel; the send path stores each step in
 // the edit program and records the NRPN it would send.
-class SeqFunFixture : public ::testing::Test {
+class SequencerFunctionsFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -82,14 +82,14 @@ protected:
 
     SeqPanel panel{TestSession()};
     // A new window's engine; its note player takes "a" alone.
-    SeqFun NewFun()
+    SequencerFunctions NewFun()
     {
-        return SeqFun{TestSession(), [this](const std::string& k) {
+        return SequencerFunctions{TestSession(), [this](const std::string& k) {
                           keys.push_back(k);
                           return k == "a";
                       }};
     }
-    SeqFun fun = NewFun();
+    SequencerFunctions fun = NewFun();
     std::vector<Sent> sent;
     std::vector<std::string> keys;
 };
@@ -97,7 +97,7 @@ protected:
 const Track ramp{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
 }
 
-TEST_F(SeqFunFixture, ChordsWriteTheirPatternFromTheRangesFirstStep)
+TEST_F(SequencerFunctionsFixture, ChordsWriteTheirPatternFromTheRangesFirstStep)
 {
     struct Case {
         int chord, t, from, to;
@@ -115,17 +115,17 @@ TEST_F(SeqFunFixture, ChordsWriteTheirPatternFromTheRangesFirstStep)
         range(c.t, c.from, c.to);
         sent.clear();
         fun.List1CellClick(c.chord);
-        EXPECT_EQ(track(c.t), c.expected) << SeqFun::ChordRows[size_t(c.chord)];
+        EXPECT_EQ(track(c.t), c.expected) << SequencerFunctions::ChordRows[size_t(c.chord)];
         ASSERT_EQ(int(sent.size()), c.to - c.from + 1);
         for (size_t i = 0; i < sent.size(); ++i)
             EXPECT_EQ(sent[i].index, 120 + 16 * c.t + c.from + int(i));
         EXPECT_EQ(TestSession().Sequencer().SeqFunUndo->size(), 1u);
         TearDown();
     }
-    EXPECT_EQ(SeqFun::ChordTable(3), (Track{0, 14, 24, 32, 38, 0, 14, 24, 32, 38, 0, 14, 24, 32, 38, 0}));
+    EXPECT_EQ(SequencerFunctions::ChordTable(3), (Track{0, 14, 24, 32, 38, 0, 14, 24, 32, 38, 0, 14, 24, 32, 38, 0}));
 }
 
-TEST_F(SeqFunFixture, FunctionsOnKnownTracks)
+TEST_F(SequencerFunctionsFixture, FunctionsOnKnownTracks)
 {
     struct Case {
         const char* name;
@@ -161,7 +161,7 @@ TEST_F(SeqFunFixture, FunctionsOnKnownTracks)
         sent.clear();
         fun.List2CellClick(c.code > 8 ? -1 : c.code);
         if (c.code > 8)
-            c.code == SeqFun::AdjustUp ? fun.ControlAdjustUp() : fun.ControlAdjustDown();
+            c.code == SequencerFunctions::AdjustUp ? fun.ControlAdjustUp() : fun.ControlAdjustDown();
         EXPECT_EQ(track(c.t), c.after) << c.name;
         EXPECT_EQ(int(sent.size()), c.writes) << c.name;
         // Every function pushes its record, also when it writes nothing.
@@ -172,7 +172,7 @@ TEST_F(SeqFunFixture, FunctionsOnKnownTracks)
     }
 }
 
-TEST_F(SeqFunFixture, CopyAndPasteAcrossTracksKeepTheTrackMaximum)
+TEST_F(SequencerFunctionsFixture, CopyAndPasteAcrossTracksKeepTheTrackMaximum)
 {
     Load(0, {127, 126, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
     range(0, 4, 7);
@@ -182,7 +182,7 @@ TEST_F(SeqFunFixture, CopyAndPasteAcrossTracksKeepTheTrackMaximum)
     EXPECT_EQ(track(1), (Track{126, 126, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
 }
 
-TEST_F(SeqFunFixture, RandomizeStaysInItsRanges)
+TEST_F(SequencerFunctionsFixture, RandomizeStaysInItsRanges)
 {
     range(1, 0, 15);
     for (int round = 0; round < 40; ++round) {
@@ -195,7 +195,7 @@ TEST_F(SeqFunFixture, RandomizeStaysInItsRanges)
     }
 }
 
-TEST_F(SeqFunFixture, UndoReplaysTheNewestRecordIntoItsOwnTrack)
+TEST_F(SequencerFunctionsFixture, UndoReplaysTheNewestRecordIntoItsOwnTrack)
 {
     const Track withSpecials{126, 127, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     Load(0, withSpecials);
@@ -234,7 +234,7 @@ TEST_F(SeqFunFixture, UndoReplaysTheNewestRecordIntoItsOwnTrack)
     EXPECT_EQ(track(2), ramp);
 }
 
-TEST_F(SeqFunFixture, MoveTurnsTheRangeFromItsCopy)
+TEST_F(SequencerFunctionsFixture, MoveTurnsTheRangeFromItsCopy)
 {
     Load(0, ramp);
     range(0, 4, 7); // w x y z = 14 15 16 17
@@ -253,7 +253,7 @@ TEST_F(SeqFunFixture, MoveTurnsTheRangeFromItsCopy)
     EXPECT_EQ(TestSession().Sequencer().SeqFunUndo.value_or(std::vector<SequencerState::UndoRecord>{}).size(), 0u);
 }
 
-TEST_F(SeqFunFixture, MoveNeverWritesAStaleCopy)
+TEST_F(SequencerFunctionsFixture, MoveNeverWritesAStaleCopy)
 {
     // A move in a new window before the slider had the focus: the copy is taken from the
     // track at the start of the move, not zeros.
@@ -274,7 +274,7 @@ TEST_F(SeqFunFixture, MoveNeverWritesAStaleCopy)
     EXPECT_EQ(track(1)[0], 11);
 
     // A function applied after a move: the next move starts from its result.
-    fun.ApplyFunction(SeqFun::AdjustUp);
+    fun.ApplyFunction(SequencerFunctions::AdjustUp);
     EXPECT_EQ(track(3)[0], 53);
     EXPECT_EQ(fun.MoveSliderValue, 0);
     fun.SetQSm(1);
@@ -282,7 +282,7 @@ TEST_F(SeqFunFixture, MoveNeverWritesAStaleCopy)
     EXPECT_EQ(track(3)[3], 53);
 }
 
-TEST_F(SeqFunFixture, RangeSlidersKeepTwoStepsAndMarkThePanel)
+TEST_F(SequencerFunctionsFixture, RangeSlidersKeepTwoStepsAndMarkThePanel)
 {
     range(2, 0, 0);
     fun.EventActivate();
@@ -320,7 +320,7 @@ TEST_F(SeqFunFixture, RangeSlidersKeepTwoStepsAndMarkThePanel)
     EXPECT_EQ(Marks(2), expected);
 }
 
-TEST_F(SeqFunFixture, ClosingDropsTheUndoListAndKeepsTheRange)
+TEST_F(SequencerFunctionsFixture, ClosingDropsTheUndoListAndKeepsTheRange)
 {
     range(1, 3, 9);
     fun.EventActivate();
@@ -333,14 +333,14 @@ TEST_F(SeqFunFixture, ClosingDropsTheUndoListAndKeepsTheRange)
     EXPECT_EQ(TestSession().Sequencer().SeqFunFrom, 3);
     EXPECT_EQ(TestSession().Sequencer().SeqFunTo, 9);
 
-    SeqFun again{TestSession(), [](const std::string&) { return false; }};
+    SequencerFunctions again{TestSession(), [](const std::string&) { return false; }};
     sent.clear();
     again.ButUAction();
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(again.CopyST, (std::array<int64_t, 16>{}));
 }
 
-TEST_F(SeqFunFixture, KeysGoToTheNotePlayer)
+TEST_F(SequencerFunctionsFixture, KeysGoToTheNotePlayer)
 {
     EXPECT_TRUE(fun.EventKeyDown("a"));
     EXPECT_FALSE(fun.EventKeyDown("!"));

@@ -1,6 +1,6 @@
-#include "piano/ParameterP.h"
+#include "piano/PianoWheel.h"
 
-void ParameterP::EventOpen(int trackHeight, int thumbHeight)
+void PianoWheel::EventOpen(int trackHeight, int thumbHeight)
 {
     DrawnValue = -99;
     Value = Min;
@@ -9,7 +9,7 @@ void ParameterP::EventOpen(int trackHeight, int thumbHeight)
     SetMinMax(Min, Max);
 }
 
-void ParameterP::SetMinMax(int min, int max)
+void PianoWheel::SetMinMax(int min, int max)
 {
     Min = min;
     Max = max;
@@ -20,7 +20,7 @@ void ParameterP::SetMinMax(int min, int max)
         SetValue(64);
 }
 
-void ParameterP::SetValue(int v)
+void PianoWheel::SetValue(int v)
 {
     Value = v;
     if (v < 0 || v == DrawnValue)
@@ -30,7 +30,7 @@ void ParameterP::SetValue(int v)
         ReDraw();
 }
 
-void ParameterP::Increment(int delta)
+void PianoWheel::Increment(int delta)
 {
     const int v = Value + delta;
     if (v >= Min && v <= Max && v != DrawnValue) {
@@ -40,7 +40,7 @@ void ParameterP::Increment(int delta)
     }
 }
 
-void ParameterP::EventMouseDrag(int y)
+void PianoWheel::EventMouseDrag(int y)
 {
     int d = y - 10;
     if (d < 0)
@@ -58,7 +58,7 @@ void ParameterP::EventMouseDrag(int y)
         ValueChanged();
 }
 
-int ParameterP::ThumbTop() const
+int PianoWheel::ThumbTop() const
 {
     if (Range <= 0.0f)
         return 0;

@@ -1,14 +1,14 @@
 #pragma once
-#include "piano/ParameterP.h"
+#include "piano/PianoWheel.h"
 #include <QtWidgets/QWidget>
 #include <functional>
 
 // A wheel as a widget: track and thumb pictures, the mouse fed to the wheel's logic.
 // The release goes to the holder (MouseUp); keys and the mouse wheel change nothing.
-class ParameterPView : public QWidget {
+class PianoWheelView : public QWidget {
 public:
-    ParameterPView(ParameterP& wheel, QWidget* parent);
-    ParameterP& Wheel() { return wheel_; }
+    PianoWheelView(PianoWheel& wheel, QWidget* parent);
+    PianoWheel& Wheel() { return wheel_; }
     // Takes the track picture's size and works out the scale.
     void Open();
     std::function<void()> MouseUp;
@@ -21,5 +21,5 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
 
 private:
-    ParameterP& wheel_;
+    PianoWheel& wheel_;
 };

@@ -1,4 +1,4 @@
-#include "sequencer/SeqFun.h"
+#include "sequencer/SequencerFunctions.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/EditorViews.h"
@@ -11,9 +11,9 @@
 #include <vector>
 
 
-const std::array<const char*, 9> SeqFun::ChordRows{"Basic",   "Major",   "Minor",       "Major(2)",   "Minor(2)",
+const std::array<const char*, 9> SequencerFunctions::ChordRows{"Basic",   "Major",   "Minor",       "Major(2)",   "Minor(2)",
                                                    "Major 7", "Minor 7", "Major 7 (2)", "Minor 7 (2)"};
-const std::array<const char*, 9> SeqFun::FunctionRows{"Copy",        "Paste",   "Reverse", "Invert", "Randomize",
+const std::array<const char*, 9> SequencerFunctions::FunctionRows{"Copy",        "Paste",   "Reverse", "Invert", "Randomize",
                                                       "Randomize Q", "Step Up", "Step Q",  " "};
 
 namespace {
@@ -29,12 +29,12 @@ SeqPanel* MainPanel(EditSession& session)
 }
 }
 
-int SeqFun::RandomIn(int low, int high)
+int SequencerFunctions::RandomIn(int low, int high)
 {
     return std::uniform_int_distribution<int>(low, high)(random_);
 }
 
-std::array<int, 16> SeqFun::ChordTable(int chord)
+std::array<int, 16> SequencerFunctions::ChordTable(int chord)
 {
     std::array<int, 16> table{};
     if (chord < 0 || chord >= int(chordOffsets.size()))
@@ -45,7 +45,7 @@ std::array<int, 16> SeqFun::ChordTable(int chord)
     return table;
 }
 
-std::array<int, 16> SeqFun::Snapshot(int track) const
+std::array<int, 16> SequencerFunctions::Snapshot(int track) const
 {
     std::array<int, 16> values{};
     const auto& edit = session_->EditProgram();
@@ -56,7 +56,7 @@ std::array<int, 16> SeqFun::Snapshot(int track) const
     return values;
 }
 
-void SeqFun::PushUndo(int track, const std::array<int, 16>& values)
+void SequencerFunctions::PushUndo(int track, const std::array<int, 16>& values)
 {
     if (!Shared().SeqFunUndo)
         Shared().SeqFunUndo.emplace();
@@ -68,7 +68,7 @@ void SeqFun::PushUndo(int track, const std::array<int, 16>& values)
     ButUEnabled = true;
 }
 
-void SeqFun::ChangeStep(int index, int value)
+void SequencerFunctions::ChangeStep(int index, int value)
 {
     if (index < 0 || index > 63)
         return;
@@ -78,7 +78,7 @@ void SeqFun::ChangeStep(int index, int value)
         sq->SeqSetValue(index, value, true, true);
 }
 
-void SeqFun::ApplyFunction(int code)
+void SequencerFunctions::ApplyFunction(int code)
 {
     const int t = Shared().SeqFunSeq;
     const std::array<int, 16> snap = Snapshot(t);
@@ -134,7 +134,7 @@ void SeqFun::ApplyFunction(int code)
     Changed();
 }
 
-void SeqFun::ApplyChord(int chord)
+void SequencerFunctions::ApplyChord(int chord)
 {
     const int t = Shared().SeqFunSeq;
     PushUndo(t, Snapshot(t));
@@ -145,7 +145,7 @@ void SeqFun::ApplyChord(int chord)
     Changed();
 }
 
-void SeqFun::ButUAction()
+void SequencerFunctions::ButUAction()
 {
     if (!Shared().SeqFunUndo)
         Shared().SeqFunUndo.emplace();
@@ -163,13 +163,13 @@ void SeqFun::ButUAction()
     Changed();
 }
 
-void SeqFun::SelectSteps(int track, int first, int last, bool on)
+void SequencerFunctions::SelectSteps(int track, int first, int last, bool on)
 {
     if (SeqPanel* sq = MainPanel(*session_))
         sq->SelectSteps(track, first, last, on);
 }
 
-void SeqFun::SeqNuClick(int track)
+void SequencerFunctions::SeqNuClick(int track)
 {
     if (track < 0 || track > 3)
         return;
@@ -180,7 +180,7 @@ void SeqFun::SeqNuClick(int track)
     SelectSteps(track, Shared().SeqFunFrom, Shared().SeqFunTo, true);
 }
 
-bool SeqFun::List1CellClick(int row)
+bool SequencerFunctions::List1CellClick(int row)
 {
     List2Index = -1;
     if (row >= 0 && row < int(ChordRows.size())) {
@@ -191,7 +191,7 @@ bool SeqFun::List1CellClick(int row)
     return false;
 }
 
-bool SeqFun::List2CellClick(int row)
+bool SequencerFunctions::List2CellClick(int row)
 {
     List1Index = -1;
     if (row >= 0 && row < int(FunctionRows.size())) {
@@ -202,7 +202,7 @@ bool SeqFun::List2CellClick(int row)
     return false;
 }
 
-void SeqFun::SetQSv(int index, int value)
+void SequencerFunctions::SetQSv(int index, int value)
 {
     if (index < 0 || index > 1)
         return;
@@ -213,7 +213,7 @@ void SeqFun::SetQSv(int index, int value)
     RangeSliderChanged(index);
 }
 
-void SeqFun::SetQSm(int value)
+void SequencerFunctions::SetQSm(int value)
 {
     value = std::clamp(value, 0, MoveSliderMax);
     if (MoveSliderValue == value)
@@ -222,7 +222,7 @@ void SeqFun::SetQSm(int value)
     MoveSliderChanged();
 }
 
-void SeqFun::RangeSliderChanged(int index)
+void SequencerFunctions::RangeSliderChanged(int index)
 {
     if (index == 0) {
         Shared().SeqFunFrom = RangeSliderValue[0];
@@ -244,7 +244,7 @@ void SeqFun::RangeSliderChanged(int index)
     Changed();
 }
 
-void SeqFun::DropMoveCopy()
+void SequencerFunctions::DropMoveCopy()
 {
     moveCopyTaken_ = false;
     Quiet = true;
@@ -252,7 +252,7 @@ void SeqFun::DropMoveCopy()
     Quiet = false;
 }
 
-void SeqFun::MoveSliderGotFocus()
+void SequencerFunctions::MoveSliderGotFocus()
 {
     // The copy is taken once per move, from the chosen track as it stands: a move
     // never writes a stale copy (zeros, or another track's steps) over the range.
@@ -264,7 +264,7 @@ void SeqFun::MoveSliderGotFocus()
     moveCopyTaken_ = true;
 }
 
-void SeqFun::MoveSliderChanged()
+void SequencerFunctions::MoveSliderChanged()
 {
     if (Quiet)
         return;
@@ -279,7 +279,7 @@ void SeqFun::MoveSliderChanged()
         ChangeStep(base + s, int(MsVal[size_t(k)]));
 }
 
-void SeqFun::ButDAction()
+void SequencerFunctions::ButDAction()
 {
     if (surface_)
         surface_->CloseWindow();
@@ -287,7 +287,7 @@ void SeqFun::ButDAction()
         EventClose();
 }
 
-void SeqFun::EventActivate()
+void SequencerFunctions::EventActivate()
 {
     if (Shared().SeqFunTo == 0)
         Shared().SeqFunTo = 15;
@@ -302,18 +302,18 @@ void SeqFun::EventActivate()
     Changed();
 }
 
-void SeqFun::EventDeactivate() { SelectSteps(-1, 0, 15, false); }
+void SequencerFunctions::EventDeactivate() { SelectSteps(-1, 0, 15, false); }
 
-void SeqFun::EventClose()
+void SequencerFunctions::EventClose()
 {
     SelectSteps(-1, 0, 15, false);
     Shared().SeqFunUndo.reset();
     Shared().FunctionsWindowOpen = 0;
 }
 
-bool SeqFun::EventKeyDown(const std::string& key) { return playKey_(key); }
+bool SequencerFunctions::EventKeyDown(const std::string& key) { return playKey_(key); }
 
-void SeqFun::Changed()
+void SequencerFunctions::Changed()
 {
     if (surface_)
         surface_->ControlsChanged();

@@ -1,4 +1,4 @@
-#include "piano/view/ParameterPView.h"
+#include "piano/view/PianoWheelView.h"
 #include "piano/view/PianoPictures.h"
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -14,12 +14,12 @@ QSize SizeOf(const PianoPictures::Picture& pic, QSize fallback)
 }
 }
 
-ParameterPView::ParameterPView(ParameterP& wheel, QWidget* parent) : QWidget(parent), wheel_(wheel)
+PianoWheelView::PianoWheelView(PianoWheel& wheel, QWidget* parent) : QWidget(parent), wheel_(wheel)
 {
     wheel_.ReDraw = [this] { update(); };
 }
 
-void ParameterPView::Open()
+void PianoWheelView::Open()
 {
     const QSize track = SizeOf(PianoPictures::Get("SliderVBlue.bmp"), TrackSize);
     const QSize thumb = SizeOf(PianoPictures::Get("ThumbBlue.bmp"), ThumbSize);
@@ -27,7 +27,7 @@ void ParameterPView::Open()
     wheel_.EventOpen(track.height(), thumb.height());
 }
 
-void ParameterPView::paintEvent(QPaintEvent*)
+void PianoWheelView::paintEvent(QPaintEvent*)
 {
     QImage pic(size(), QImage::Format_ARGB32_Premultiplied);
     pic.fill(QColor(0x29, 0x29, 0x29));
@@ -49,18 +49,18 @@ void ParameterPView::paintEvent(QPaintEvent*)
     p.drawImage(QPoint(0, 0), pic);
 }
 
-void ParameterPView::mousePressEvent(QMouseEvent* e) { e->accept(); }
+void PianoWheelView::mousePressEvent(QMouseEvent* e) { e->accept(); }
 
-void ParameterPView::mouseMoveEvent(QMouseEvent* e)
+void PianoWheelView::mouseMoveEvent(QMouseEvent* e)
 {
     if (e->buttons() & Qt::LeftButton)
         wheel_.EventMouseDrag(int(e->position().y()));
 }
 
-void ParameterPView::mouseReleaseEvent(QMouseEvent*)
+void PianoWheelView::mouseReleaseEvent(QMouseEvent*)
 {
     if (MouseUp)
         MouseUp();
 }
 
-void ParameterPView::wheelEvent(QWheelEvent* e) { e->ignore(); }
+void PianoWheelView::wheelEvent(QWheelEvent* e) { e->ignore(); }

@@ -1,5 +1,5 @@
 #pragma once
-#include "sequencer/SeqFun.h"
+#include "sequencer/SequencerFunctions.h"
 
 #include <QtWidgets/QWidget>
 #include <array>
@@ -13,19 +13,19 @@ template <class W>
 class SessionWindow;
 
 // The "Sequencer Functions" tool window: a small floating window over the editor that
-// shows the engine's controls (SeqFun) and hands every control event to it. Closing it
+// shows the engine's controls (SequencerFunctions) and hands every control event to it. Closing it
 // discards it; hiding keeps it with its copy buffer and undo list.
-class SeqFunView : public QWidget, public SeqFunSurface {
+class SequencerFunctionsView : public QWidget, public SequencerFunctionsSurface {
 public:
     // Its owner deletes it with the session.
-    friend class SessionWindow<SeqFunView>;
+    friend class SessionWindow<SequencerFunctionsView>;
     // The session's window, created on first use with the note player its keys go to; it
     // goes with the session.
-    static SeqFunView* Of(EditSession& session, const SeqFun::KeyPlayer& playKey);
+    static SequencerFunctionsView* Of(EditSession& session, const SequencerFunctions::KeyPlayer& playKey);
     // The open window, or null.
-    static SeqFunView* Existing();
+    static SequencerFunctionsView* Existing();
 
-    SeqFun& Fun() { return fun_; }
+    SequencerFunctions& Fun() { return fun_; }
     // Shows the window in front and activates it.
     void ShowAndActivate();
 
@@ -37,23 +37,23 @@ public:
     QPushButton* ButU() const { return butU_; }
     QPushButton* ButD() const { return butD_; }
 
-    // SeqFunSurface.
+    // SequencerFunctionsSurface.
     void ControlsChanged() override;
     void FocusWindow() override;
     void CloseWindow() override;
 
 protected:
-    ~SeqFunView() override;
+    ~SequencerFunctionsView() override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    SeqFunView(EditSession& session, const SeqFun::KeyPlayer& playKey);
+    SequencerFunctionsView(EditSession& session, const SequencerFunctions::KeyPlayer& playKey);
     void CreateControls();
 
-    SeqFun fun_;
+    SequencerFunctions fun_;
     std::array<QPushButton*, 4> trackButtons_{};
     QListWidget *chordList_ = nullptr, *functionList_ = nullptr;
     std::array<QSlider*, 2> stepRangeSliders_{};

@@ -8,10 +8,10 @@
 // nothing. The owner paints through CellBackgroundPaint/CellTextPaint and hears presses
 // (CellClick, before the list selects) and the wheel (before the list scrolls).
 // Its scroll position is its first visible row.
-class GenParGrid : public Listbox {
+class FilterEntryGrid : public Listbox {
     Q_OBJECT
 public:
-    explicit GenParGrid(QWidget* parent = nullptr);
+    explicit FilterEntryGrid(QWidget* parent = nullptr);
 
     bool CellCheck(int row) const;
     void SetCellCheck(int row, bool on);

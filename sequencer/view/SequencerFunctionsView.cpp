@@ -1,4 +1,4 @@
-#include "sequencer/view/SeqFunView.h"
+#include "sequencer/view/SequencerFunctionsView.h"
 #include "controls/view/OpenWindow.h"
 #include "model/SessionWindow.h"
 #include "model/view/TextFit.h"
@@ -59,11 +59,11 @@ QSlider* MakeSlider(QWidget* parent, int x, int y, int low, int high, int value)
 }
 }
 
-SeqFunView* SeqFunView::Of(EditSession& session, const SeqFun::KeyPlayer& playKey)
+SequencerFunctionsView* SequencerFunctionsView::Of(EditSession& session, const SequencerFunctions::KeyPlayer& playKey)
 {
-    QPointer<SeqFunView>& window = SessionWindow<SeqFunView>::Of(session);
+    QPointer<SequencerFunctionsView>& window = SessionWindow<SequencerFunctionsView>::Of(session);
     if (!window) {
-        window = new SeqFunView(session, playKey);
+        window = new SequencerFunctionsView(session, playKey);
         // Centred over the window in front when it first opens.
         if (QWidget* parent = QApplication::activeWindow())
             window->move(parent->frameGeometry().center() - window->rect().center());
@@ -71,9 +71,9 @@ SeqFunView* SeqFunView::Of(EditSession& session, const SeqFun::KeyPlayer& playKe
     return window.data();
 }
 
-SeqFunView* SeqFunView::Existing() { return OpenWindow<SeqFunView>(); }
+SequencerFunctionsView* SequencerFunctionsView::Existing() { return OpenWindow<SequencerFunctionsView>(); }
 
-SeqFunView::SeqFunView(EditSession& session, const SeqFun::KeyPlayer& playKey)
+SequencerFunctionsView::SequencerFunctionsView(EditSession& session, const SequencerFunctions::KeyPlayer& playKey)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       fun_(session, playKey, this)
 {
@@ -85,9 +85,9 @@ SeqFunView::SeqFunView(EditSession& session, const SeqFun::KeyPlayer& playKey)
     CreateControls();
 }
 
-SeqFunView::~SeqFunView() = default;
+SequencerFunctionsView::~SequencerFunctionsView() = default;
 
-void SeqFunView::CreateControls()
+void SequencerFunctionsView::CreateControls()
 {
     for (int i = 0; i < 4; ++i) {
         auto* b = new QPushButton(QString("Seq %1").arg(i + 1), this);
@@ -115,8 +115,8 @@ void SeqFunView::CreateControls()
         });
         return l;
     };
-    chordList_ = makeList(332, SeqFun::ChordRows, true);
-    functionList_ = makeList(444, SeqFun::FunctionRows, false);
+    chordList_ = makeList(332, SequencerFunctions::ChordRows, true);
+    functionList_ = makeList(444, SequencerFunctions::FunctionRows, false);
     // The headings stand over the lists, inside the window's top edge.
     MakeLabel(this, "Chords", 332, 0, 100, 14);
     MakeLabel(this, "Functions", 444, 0, 100, 14);
@@ -157,7 +157,7 @@ void SeqFunView::CreateControls()
     TextFit::Children(this);
 }
 
-void SeqFunView::ShowAndActivate()
+void SequencerFunctionsView::ShowAndActivate()
 {
     const bool wasActive = isVisible() && isActiveWindow();
     show();
@@ -168,7 +168,7 @@ void SeqFunView::ShowAndActivate()
         fun_.EventActivate();
 }
 
-void SeqFunView::ControlsChanged()
+void SequencerFunctionsView::ControlsChanged()
 {
     for (int i = 0; i < 2; ++i) {
         QSignalBlocker block(stepRangeSliders_[size_t(i)]);
@@ -190,11 +190,11 @@ void SeqFunView::ControlsChanged()
     }
 }
 
-void SeqFunView::FocusWindow() { setFocus(Qt::OtherFocusReason); }
+void SequencerFunctionsView::FocusWindow() { setFocus(Qt::OtherFocusReason); }
 
-void SeqFunView::CloseWindow() { close(); }
+void SequencerFunctionsView::CloseWindow() { close(); }
 
-bool SeqFunView::event(QEvent* e)
+bool SequencerFunctionsView::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate)
         fun_.EventActivate();
@@ -203,20 +203,20 @@ bool SeqFunView::event(QEvent* e)
     return QWidget::event(e);
 }
 
-bool SeqFunView::eventFilter(QObject* watched, QEvent* e)
+bool SequencerFunctionsView::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == moveSlider_ && e->type() == QEvent::FocusIn)
         fun_.MoveSliderGotFocus();
     return QWidget::eventFilter(watched, e);
 }
 
-void SeqFunView::closeEvent(QCloseEvent* e)
+void SequencerFunctionsView::closeEvent(QCloseEvent* e)
 {
     fun_.EventClose();
     e->accept();
 }
 
-void SeqFunView::keyPressEvent(QKeyEvent* e)
+void SequencerFunctionsView::keyPressEvent(QKeyEvent* e)
 {
     if (!e->text().isEmpty() && fun_.EventKeyDown(e->text().toStdString()))
         e->accept();

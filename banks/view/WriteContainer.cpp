@@ -1,0 +1,76 @@
+#include "banks/view/WriteContainer.h"
+#include "controls/view/SkinnedList.h"
+#include "model/LibrarySink.h"
+#include "model/view/TextFit.h"
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidgetItem>
+#include <algorithm>
+
+namespace {
+QFont Helvetica(int pixels, bool bold = false)
+{
+    QFont f(QStringLiteral("Helvetica"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* text, int x, int y, int w, int h, const char* colour)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(x, y, w, h);
+    l->setFont(Helvetica(12));
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
+    return l;
+}
+}
+
+WriteContainer::WriteContainer(EditSession& session, std::function<void()> openCategoryMenu, const Look& look,
+                               QWidget* parent)
+    : QWidget(parent), session_(session), openCategoryMenu_(std::move(openCategoryMenu))
+{
+    NameEdit = new QLineEdit(this);
+    NameEdit->setGeometry(100, 0, 288, 24);
+    NameEdit->setFont(Helvetica(14, true));
+    NameEdit->setToolTip("Enter new patch name here");
+    NameEdit->setStyleSheet(QStringLiteral("color: %1; background: %2; font-weight: bold;")
+                                .arg(QLatin1String(look.NameText), QLatin1String(look.NameGround)));
+    NameLabel = MakeLabel(this, "New Name:", 20, 4, 70, 16, look.NameCaption);
+    DestinationLabel = MakeLabel(this, "Destination:", 20, look.DestinationTop, 72, 15, look.DestinationCaption);
+    Categ = new QLabel("Category", this);
+    Categ->setGeometry(155, 29, 155, 22);
+    Categ->setFont(Helvetica(12, true));
+    // Orange on the window's near-black in either appearance, so it stays readable.
+    Categ->setStyleSheet("color: #FF9200; font-weight: bold;");
+    Categ->installEventFilter(this);
+    CategoryLabel = MakeLabel(this, "Program Category:", 20, 29, 115, 22, look.CategoryCaption);
+}
+
+void WriteContainer::SetCategory(int category)
+{
+    Category = category;
+    Categ->setText(QString::fromStdString(LibrarySink::Of(session_).CategoryName(category)));
+    TextFit::Control(Categ);
+}
+
+void WriteContainer::FitProgramList(int top)
+{
+    const int r = 22;
+    const int n = std::max(0, int((height() - top - 6) / double(r)));
+    ProgramCombo->setGeometry(ProgramCombo->x(), top, ProgramCombo->width(), n * r + 2);
+    // The chosen row stays in sight when the list gets shorter.
+    if (QTreeWidgetItem* chosen = ProgramCombo->topLevelItem(ProgramCombo->ListIndex()))
+        ProgramCombo->scrollToItem(chosen);
+}
+
+bool WriteContainer::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Categ && e->type() == QEvent::MouseButtonPress) {
+        if (openCategoryMenu_)
+            openCategoryMenu_();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
