@@ -10,7 +10,7 @@ void Request(EditSession& session, bool EditSession::DumpDestinations::*destinat
 {
     session.PendingDump().*destination = true;
     InstrumentSysex::DumpRequest(session, 6, ProgramReceive::Of(session).CurrentBank, ProgramReceive::Of(session).CurrentProgram);
-    MidiHostServices::Required(session).StartDumpWatch(session);
+    session.MidiHost().StartDumpWatch(session);
 }
 }
 

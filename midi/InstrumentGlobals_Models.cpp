@@ -101,7 +101,7 @@ void ShowRow(EditSession& session, const Row& r, X4Controls* w)
     }
 }
 
-bool Filling(EditSession& session) { return RunState::Of(session).GlobalsWindowOpen > 0 && session.Quiet() == 1; }
+bool Filling(EditSession& session) { return session.Run().GlobalsWindowOpen > 0 && session.Quiet() == 1; }
 
 }
 
@@ -109,7 +109,7 @@ bool Filling(EditSession& session) { return RunState::Of(session).GlobalsWindowO
 
 void DisplayMainDk(EditSession& session)
 {
-    if (session.Quiet() != 1 || RunState::Of(session).GlobalsWindowOpen == 0)
+    if (session.Quiet() != 1 || session.Run().GlobalsWindowOpen == 0)
         return;
     for (int64_t i = 0; i <= 9; ++i)
         ShowRow(session, *RowOf(RowsDK, i), Of(session).DKWindow);
@@ -159,7 +159,7 @@ std::vector<std::string> PopupItemsDK(int64_t index)
 
 void DisplayMainKb(EditSession& session)
 {
-    if (session.Quiet() != 1 || RunState::Of(session).GlobalsWindowOpen == 0)
+    if (session.Quiet() != 1 || session.Run().GlobalsWindowOpen == 0)
         return;
     for (const Row& r : RowsKB)
         ShowRow(session, r, Of(session).KBWindow);

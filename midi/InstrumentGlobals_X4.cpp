@@ -133,7 +133,7 @@ void MainParameterX4(EditSession& session, int64_t index, int64_t value)
     if (index < 0 || index >= int64_t(Count))
         return;
     Of(session).MainPar[size_t(index)] = value;
-    if (RunState::Of(session).GlobalsWindowOpen > 0 && session.Quiet() == 1)
+    if (session.Run().GlobalsWindowOpen > 0 && session.Quiet() == 1)
         ShowRow(session, index);
     if (session.Quiet() != 1) {
         const int number = SendNumberX4(index);
@@ -152,7 +152,7 @@ void MainParameterMapX4(EditSession& session, int64_t number, int64_t value)
 
 void DisplayMainX4(EditSession& session)
 {
-    if (session.Quiet() != 1 || RunState::Of(session).GlobalsWindowOpen == 0)
+    if (session.Quiet() != 1 || session.Run().GlobalsWindowOpen == 0)
         return;
     for (int64_t i = 0; i <= 24; ++i)
         ShowRow(session, i);

@@ -8,6 +8,6 @@ State& Of(EditSession& session) { return session.Part<State>(); }
 void OnLineTest(EditSession& session)
 {
     Of(session).OnLine = false;
-    MidiHostServices::Required(session).StartOnLineWatch(session);
+    session.MidiHost().StartOnLineWatch(session);
 }
 }

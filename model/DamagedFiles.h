@@ -16,8 +16,7 @@ struct State {
     std::vector<std::string> Noted; // paths, in the order they were found
     std::vector<std::string> Kept;  // beside each: what its reader kept of it ("" when nothing to say)
 };
-// The session's part: the files of its run.
-State& Of(EditSession& session);
+// The session's, as session.Damaged().
 
 // Marks the file at a path as damaged (once). `kept` says what its reader kept of it, for the
 // message ("256 programs kept"); a later note of the same file with a text replaces an empty one.

@@ -15,8 +15,7 @@ struct State {
     // Six colour entries kept as text and written back unchanged; the rest are never used.
     std::array<std::optional<std::string>, 21> PrefColor{};
 };
-// The session's part.
-State& Of(EditSession& session);
+// The session's, as session.Prefs().
 
 // "R" reads the preferences file, "W" rewrites it (case ignored; anything else does nothing).
 // Returns false only when a write was asked for and failed.

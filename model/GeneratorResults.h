@@ -26,6 +26,5 @@ struct State {
     std::vector<std::shared_ptr<Program>> TopKids = std::vector<std::shared_ptr<Program>>(TopKidsBound + 1);
     int64_t TopKidsCount = 0;
 };
-// The session's: the generator windows and the lists that take their programs read the same.
-State& Of(EditSession& session);
+// The session's, as session.Generated().
 }

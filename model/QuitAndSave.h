@@ -20,8 +20,7 @@ struct State {
     // The user quit without the files that could not be saved: the process ends with a failure.
     bool QuitUnsaved = false;
 };
-// The session's part.
-State& Of(EditSession& session);
+// The session's, as session.QuitSave().
 // Replaces the file at a full path with the bytes (temporary file, then rename); a damaged file
 // of the session's run is kept aside first, a failure is noted. Throws FileError.
 bool SaveFile(EditSession& session, const std::string& path, const Bytes& data);

@@ -32,8 +32,7 @@ struct State {
     std::string CakePatchFileName;
     std::array<std::string, 101> SettingsLines{};
 };
-// The session's part.
-State& Of(EditSession& session);
+// The session's, as session.Run().
 
 // Width of a wood side panel and the panel colour (0xRRGGBB); the same for every run.
 inline constexpr int Wood_Width = 33;

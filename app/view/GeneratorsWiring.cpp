@@ -45,7 +45,7 @@ class ShippedGenerators final : public GeneratorServices {
 public:
     explicit ShippedGenerators(App& app) : app_(app) {}
     const ModelProfile& Profile() override { return Session().Profile(); }
-    GeneratorResults::State& Results() override { return GeneratorResults::Of(Session()); }
+    GeneratorResults::State& Results() override { return Session().Generated(); }
     ParamLimits Limits(int64_t byte) override
     {
         ParamLimits lim;
@@ -147,7 +147,7 @@ public:
         return std::make_unique<MorpherPanel>(window.Links(), window.Services(), window, window.Clicks(), window.Drag(), &window);
     }
     bool PlayNoteON(const std::string& key) override { return EditorWindowActions::PlayKey(Session(), key); }
-    bool Quitting() override { return QuitAndSave::Of(Session()).ExitConfirmed; }
+    bool Quitting() override { return Session().QuitSave().ExitConfirmed; }
     int64_t ParamMax(int64_t byte) override
     {
         const ParameterControl* c = ParameterOfByte(Session(), byte);
