@@ -59,7 +59,7 @@ void SetLabels(EditSession& session, EditViews::ProgramPanel& panel, const Progr
     const int c = program.Cat();
     const std::string category = c >= 0 && c <= 50 ? LibrarySink::Of(session).CategoryOf(program) : std::string();
     panel.SetLabels(program.Name(), category,
-                    FrontPanelLayout::NumberLabel(ProgramReceive::Of(session).CurrentBank, ProgramReceive::Of(session).CurrentProgram));
+                    FrontPanelLayout::NumberLabel(session.Reception().CurrentBank, session.Reception().CurrentProgram));
 }
 
 // Knobs 4..7 from tempo, clock divide, trigger and switch; then per track its key mode

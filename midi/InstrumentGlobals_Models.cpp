@@ -86,7 +86,7 @@ void ShowRow(EditSession& session, const Row& r, X4Controls* w)
         FollowChannel(session, v);
         if (w && v >= 0 && v <= 16)
             w->SetPopupRow(r.Index, int(v));
-        if (v >= 0 && v <= 16 && MidiSetup::Of(session).SetupWindowExists == 1)
+        if (v >= 0 && v <= 16 && session.Setup().SetupWindowExists == 1)
             if (ChannelSelector* shown = MidiSetup::Of(session).SetupChannel)
                 shown->SetChannel(int(v));
         break;

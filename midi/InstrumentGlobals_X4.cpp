@@ -86,7 +86,7 @@ void ShowRow(EditSession& session, int64_t index)
         session.SetChannel(v == 0 ? 0 : int(v) - 1);
         if (w)
             w->SetPopupRow(i, int(v));
-        if (MidiSetup::Of(session).SetupWindowExists == 1)
+        if (session.Setup().SetupWindowExists == 1)
             if (ChannelSelector* shown = MidiSetup::Of(session).SetupChannel)
                 shown->SetChannel(int(v));
         break;

@@ -21,8 +21,8 @@ struct SendSuppression {
 
 void DumpRequest(EditSession& session, int kind, int bank, int program)
 {
-    if (MidiSetup::Of(session).SkipNextDumpRequest) {
-        MidiSetup::Of(session).SkipNextDumpRequest = false;
+    if (session.Setup().SkipNextDumpRequest) {
+        session.Setup().SkipNextDumpRequest = false;
         return;
     }
     Bytes msg = Header(session);
@@ -67,16 +67,16 @@ void MIDIExclRec(EditSession& session, const Bytes& m)
         return;
     switch (m[3]) {
     case CmdProgramDump:
-        OnLineState::Of(session).OnLine = true;
+        session.Reception().OnLine = true;
         ProgramReceive::SoundDump(session, m);
         break;
     case CmdEditDump:
-        OnLineState::Of(session).OnLine = true;
+        session.Reception().OnLine = true;
         ProgramReceive::PanelDump(session, m);
         break;
     case CmdGlobalDump:
-        OnLineState::Of(session).OnLine = true;
-        if (MidiSetup::Of(session).SetupWindowExists == 1) {
+        session.Reception().OnLine = true;
+        if (session.Setup().SetupWindowExists == 1) {
             emit session.SetupStatus(QString::fromStdString(OnLineText(session, model)));
             emit session.SetupOnLine();
         }

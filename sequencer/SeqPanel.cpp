@@ -4,7 +4,7 @@
 #include "model/RunState.h"
 #include "model/ParameterPathsState.h"
 #include "model/EditorViews.h"
-#include "sequencer/SeqShared.h"
+#include "model/SequencerState.h"
 
 #include <cmath>
 
@@ -330,7 +330,7 @@ void SeqPanel::SelectPenMode(int x, int y)
     const int tag = EditorViews::Of(*session_).PenModeMenu(x, y);
     if (tag != 0 && tag != 1)
         return;
-    SeqShared::Of(*session_).GrMode = tag;
+    session_->Sequencer().GrMode = tag;
     for (int t = 0; t < 4; ++t)
         if (auto* v = SeqC(t))
             v->DrawMode = tag;
@@ -344,7 +344,7 @@ void SeqPanel::CloseMe()
     if (auto* p = dynamic_cast<SeqPanel*>(views.EditorSQ()))
         main = p;
     main->SelectSteps(-1, 0, 15, false);
-    if (SeqShared::Of(*session_).FunctionsWindowOpen > 0)
+    if (session_->Sequencer().FunctionsWindowOpen > 0)
         views.HideSeqFun();
 }
 

@@ -7,7 +7,7 @@
 #include "model/EditorViews.h"
 #include "model/SessionLink.h"
 #include "piano/view/NotePickerKeyboard.h"
-#include "sequencer/SeqShared.h"
+#include "model/SequencerState.h"
 #include "sequencer/view/SeqEditView.h"
 #include "sequencer/view/SeqFunView.h"
 #include "sequencer/view/SeqPanelView.h"
@@ -43,7 +43,7 @@ public:
     // "Functions" of a track (commands 300 to 303).
     void ShowSeqFun(int track) override
     {
-        SeqShared::Of(Session()).SeqFunSeq = track;
+        Session().Sequencer().SeqFunSeq = track;
         SeqFunView::Of(Session(), [s = &Session()](const std::string& key) { return EditorWindowActions::PlayKey(*s, key); })->ShowAndActivate();
     }
     // The main window left its sequencer view: hide, keeping the window's state.

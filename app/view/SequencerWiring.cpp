@@ -3,7 +3,7 @@
 #include "midi/MidiSetup.h"
 #include "sequencer/SeqFun.h"
 #include "model/EditorViews.h"
-#include "sequencer/SeqShared.h"
+#include "model/SequencerState.h"
 #include "sequencer/view/SeqEditView.h"
 #include "sequencer/view/SeqFunView.h"
 #include "sequencer/view/SeqTemplatesWindow.h"

@@ -1036,7 +1036,7 @@ const WindowCase Windows[] = {
     // What the OS update opens once a file is chosen.
     {"os-update-send",
      [] {
-         MidiSetup::Of(TestSession()).OsUpdateData = {0xF0, 0x7D, 0x01, 0xF7};
+         TestSession().Setup().OsUpdateData = {0xF0, 0x7D, 0x01, 0xF7};
          OSUpdateSendWindow::ShowModal(TestSession());
          return static_cast<QWidget*>(nullptr);
      },
@@ -1315,6 +1315,41 @@ TEST_F(ShippedEditorWindows, MainWindowMadeSmallerKeepsItsTextsWhole)
         check.run();
         EXPECT_TRUE(check.faults.isEmpty()) << width << " px:\n  " << check.faults.join("\n  ").toStdString();
     }
+}
+
+// The status line shows its longest text whole in both views, at the size the window opens at
+// and at 1024 px: beside the tool bar where the row has room, else where it stays in sight; under
+// no tool bar button, side panel or program panel.
+TEST_F(ShippedEditorWindows, TheStatusLineShowsInBothViewsAtEverySize)
+{
+    const int opened = editor()->width();
+    for (const int width : {opened, 1024})
+        for (const int view : {EditorCommand::SequencerView, EditorCommand::ProgramView}) {
+            editor()->resize(width, editor()->height());
+            Command(view);
+            ZeltLabel* status = editor()->StatLab();
+            status->Caption("Rec. NRPN Index: 116 Val: 127");
+            Settle();
+            const bool sequencer = view == EditorCommand::SequencerView;
+            const std::string where = std::to_string(editor()->width()) + " px, " + (sequencer ? "sequencer" : "program") + " view";
+            const QRect line = status->geometry();
+            ASSERT_TRUE(status->isVisible()) << where;
+            EXPECT_TRUE(status->parentWidget()->rect().contains(line)) << where;
+            // Drawn whole: the texts the window draws fit their rooms (the sequencer view's
+            // program panel is a miniature on purpose).
+            Checker check{editor(), sequencer ? std::vector<QString>{"FrontPanel"} : std::vector<QString>{}, {}, {}};
+            check.run();
+            EXPECT_TRUE(check.faults.isEmpty()) << where << ":\n  " << check.faults.join("\n  ").toStdString();
+            const auto texts = DrawnText::Of(status);
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const DrawnText::Room& r) { return r.Text.startsWith("Rec. NRPN"); }))
+                << where << ": the status is not drawn";
+            // In sight: nothing the window shows lies over it.
+            for (const QWidget* other : status->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const bool above = status->parentWidget()->children().indexOf(other) > status->parentWidget()->children().indexOf(status);
+                if (other != status && other->isVisible() && above && other->geometry().intersects(line))
+                    ADD_FAILURE() << where << ": under " << other->metaObject()->className();
+            }
+        }
 }
 
 // The preferences' rows keep like margins inside the tab pane on the left (the labels) and on

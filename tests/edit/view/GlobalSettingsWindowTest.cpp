@@ -44,7 +44,7 @@ protected:
         ModuleState::ResetAll();
         TestSession().Run().GlobalsWindowOpen = 0;
         TestSession().SetChannel(0);
-        MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
+        TestSession().Setup().SkipNextDumpRequest = false;
         TestLink().Ports().OutPortName = "Peer In";
         rig.Start();
         wiring = &AppView::InstallHooks(TestApp());
@@ -395,7 +395,7 @@ TEST_F(GlobalWindow, ReceivedChangesShowInTheOpenWindow)
     ASSERT_TRUE(g);
     sent();
     PortSetup::Of(TestSession());
-    MidiSetup::Of(TestSession()).SetupWindowExists = 1;
+    TestSession().Setup().SetupWindowExists = 1;
     TestSession().ReceiveNrpn(391, 2);
     EXPECT_EQ(g->Menu(5)->currentText(), "CC only");
     TestSession().ReceiveNrpn(386, 5);
@@ -423,7 +423,7 @@ TEST_F(GlobalWindow, ReceivedChannelAfterTheSetupWindowEnded)
     PortSetup::Of(TestSession());
     PortSetup::Destroy(TestSession());
     EXPECT_EQ(MidiSetup::Of(TestSession()).SetupChannel, nullptr);
-    MidiSetup::Of(TestSession()).SetupWindowExists = 1;
+    TestSession().Setup().SetupWindowExists = 1;
     TestSession().ReceiveNrpn(386, 7);
     EXPECT_EQ(g->Menu(2)->currentText(), "Channel 7");
     EXPECT_EQ(TestSession().Channel(), 6);

@@ -143,8 +143,8 @@ TEST_F(ShippedEditor, StartUpWiresThePianoAndTheComputerKeyboard)
 {
     EXPECT_TRUE(EditorLinks::Of(TestSession()));
     EXPECT_TRUE(EditorLinks::Of(TestSession()));
-    EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 100); // no settings file
-    EXPECT_EQ(PlayState::Of(TestSession()).Octave, 36);
+    EXPECT_EQ(TestSession().Playing().MIDIVolume, 100); // no settings file
+    EXPECT_EQ(TestSession().Playing().Octave, 36);
     EXPECT_EQ(VPianoView::Existing(), nullptr);
 }
 
@@ -199,7 +199,7 @@ TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes
     ASSERT_TRUE(QTest::qWaitForWindowExposed(piano));
     EXPECT_EQ(piano->windowTitle(), "V-Piano");
     EXPECT_EQ(piano->size(), QSize(900, 124));
-    EXPECT_EQ(PlayState::Of(TestSession()).PianoOpened, 1);
+    EXPECT_EQ(TestSession().Playing().PianoOpened, 1);
     EXPECT_EQ(piano->OctaveText()->text(), " Oct + 3");
     EXPECT_TRUE(piano->CTrans()->isVisible());
 
