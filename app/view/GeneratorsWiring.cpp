@@ -45,6 +45,7 @@ class ShippedGenerators final : public GeneratorServices {
 public:
     explicit ShippedGenerators(App& app) : app_(app) {}
     const ModelProfile& Profile() override { return Session().Profile(); }
+    const GeneratorList& Generators() override { return Session().Instrument(); }
     GeneratorResults::State& Results() override { return Session().Generated(); }
     ParamLimits Limits(int64_t byte) override
     {

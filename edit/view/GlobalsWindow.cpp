@@ -79,7 +79,7 @@ void GlobalsMenu::paintEvent(QPaintEvent*)
 
 // ---- The window ----
 
-GlobalsWindow::GlobalsWindow(EditSession& session, const WindowLayout& layout, const InstrumentGlobals::Variant& routines)
+GlobalsWindow::GlobalsWindow(EditSession& session, const WindowLayout& layout, const GlobalRoutines& routines)
     : QWidget(nullptr), session_(&session), layout_(layout), routines_(routines)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -286,7 +286,7 @@ bool GlobalsWindow::EventKeyDown(const QString& key) { return EditorWindowAction
 void GlobalsWindow::EventOpen()
 {
     session_->Run().GlobalsWindowOpen = 1;
-    InstrumentGlobals::Of(*session_).*layout_.Registry = this;
+    InstrumentGlobals::Of(*session_).Window = this;
     session_->SetQuiet(1);
     Routines().ShowGlobals(*session_);
     session_->SetQuiet(0);
@@ -297,7 +297,7 @@ void GlobalsWindow::EventClose()
     closed_ = true;
     session_->Run().GlobalsWindowOpen = 0;
     // The window goes with its session, so its session is still there when it closes.
-    InstrumentGlobals::X4Controls*& registered = InstrumentGlobals::Of(*session_).*layout_.Registry;
+    InstrumentGlobals::GlobalControls*& registered = InstrumentGlobals::Of(*session_).Window;
     if (registered == this)
         registered = nullptr;
 }

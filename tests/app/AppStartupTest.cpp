@@ -23,8 +23,8 @@ Bytes FactoryFile()
 {
     Bytes out = ToBytes(DataFiles::StartMarker);
     out.insert(out.end(), size_t(DataFiles::ThreeBankBytes), uint8_t(0x21));
-    const Bytes e = ToBytes(DataFiles::EndMarker), s4 = ToBytes(DataFiles::StartMarkerX4),
-                e4 = ToBytes(DataFiles::EndMarkerX4);
+    const Bytes e = ToBytes(DataFiles::EndMarker), s4 = ToBytes(DataFiles::BankDStartMarker),
+                e4 = ToBytes(DataFiles::BankDEndMarker);
     out.insert(out.end(), e.begin(), e.end());
     out.insert(out.end(), s4.begin(), s4.end());
     out.insert(out.end(), size_t(DataFiles::BankBytes), uint8_t(0x22));
@@ -484,7 +484,7 @@ TEST_F(StartQuit, StartUpWithShortAndCorruptWholeData)
     const std::string folder = configDir + "Rerez A4/";
     QDir().mkpath(QString::fromStdString(folder));
     // Only an x4 section: banks 0 to 2 from the factory, bank 3 from the file.
-    std::string data = DataFiles::StartMarkerX4 + std::string(32768, '\x33') + DataFiles::EndMarkerX4;
+    std::string data = DataFiles::BankDStartMarker + std::string(32768, '\x33') + DataFiles::BankDEndMarker;
     Write(folder + "dunmere_x4.dat", data);
     Start();
     EXPECT_EQ(*TestSession().Slot(0, 0)->Data, Bytes(256, 0x21));
@@ -548,10 +548,10 @@ TEST_F(StartQuit, ProgramsNamedLikeTheSectionMarkersSurviveAStartAndAQuit)
         for (int p = 0; p < 128; ++p)
             add(MarkerNamedProgram(b, p));
     add(ToBytes(DataFiles::EndMarker));
-    add(ToBytes(DataFiles::StartMarkerX4));
+    add(ToBytes(DataFiles::BankDStartMarker));
     for (int p = 0; p < 128; ++p)
         add(MarkerNamedProgram(3, p));
-    add(ToBytes(DataFiles::EndMarkerX4));
+    add(ToBytes(DataFiles::BankDEndMarker));
     ASSERT_EQ(file.size(), 131124u);
     QDir().mkpath(QString::fromStdString(configDir + "Rerez A4"));
     const std::string path = configDir + "Rerez A4/dunmere_x4.dat";

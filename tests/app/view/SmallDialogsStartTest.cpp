@@ -46,7 +46,7 @@ namespace {
 // The shipped splash art without its picture.
 struct NoPicture final : SplashArt::Source {
     std::unique_ptr<SplashArt::Source> shipped = NewSplashArt(TestApp());
-    ModelId Model() override { return shipped->Model(); }
+    const ModelArt& Art() override { return shipped->Art(); }
     QImage Picture() override { return QImage(); }
     std::string LongVersion() override { return shipped->LongVersion(); }
 };

@@ -11,6 +11,7 @@
 #include "controls/view/CommandButton.h"
 #include "edit/EditorWindowActions.h"
 #include "midi/InstrumentGlobals.h"
+#include "models/RerezA4Globals.h"
 #include "midi/InstrumentLink.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/GlobalsWindow.h"
@@ -273,7 +274,7 @@ TEST_F(GlobalWindow, ReceivedDumpFillsTheWindowAndTheSendingChannel)
     InstrumentGlobals::Of(TestSession()).MainPar[21] = 0;
     InstrumentGlobals::Of(TestSession()).MainPar[0] = 12;
     InstrumentGlobals::Of(TestSession()).MainPar[1] = 50;
-    InstrumentGlobals::DisplayMainX4(TestSession());
+    RerezA4Globals::DisplayMain(TestSession());
     TestSession().SetQuiet(0);
     EXPECT_EQ(g->ValueText(21)->text(), "-14");
     EXPECT_EQ(g->ValueText(0)->text(), "0");
@@ -460,21 +461,21 @@ TEST_F(GlobalWindow, TheOpenWindowShowsItsOwnSessionOnly)
 {
     GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).X4Window, static_cast<InstrumentGlobals::X4Controls*>(g));
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).Window, static_cast<InstrumentGlobals::GlobalControls*>(g));
     EXPECT_EQ(g->Slider(0)->value(), 0);
     {
         InstrumentLink link(TestInputs(), TestLogViews());
         EditSession other(link, link, TestHost(), std::make_shared<RerezA4Model>());
         link.Attach(other);
-        EXPECT_EQ(InstrumentGlobals::Of(other).X4Window, nullptr);
+        EXPECT_EQ(InstrumentGlobals::Of(other).Window, nullptr);
         other.SetQuiet(1);
-        InstrumentGlobals::MainParameterX4(other, 0, 24);
-        InstrumentGlobals::DisplayMainX4(other);
+        RerezA4Globals::MainParameter(other, 0, 24);
+        RerezA4Globals::DisplayMain(other);
         EXPECT_EQ(InstrumentGlobals::Of(other).MainPar[0], 24);
     }
     EXPECT_EQ(g->Slider(0)->value(), 0);
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[0], 0);
     g->close();
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).X4Window, nullptr);
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).Window, nullptr);
 }
 }
