@@ -56,8 +56,8 @@ App::~App() = default;
 EditSession& App::NewSession()
 {
     wiring_.reset();
-    auto link = std::make_unique<InstrumentLink>(parts_.InputTargets(), parts_.MidiHost(), parts_.TrafficLogWindow());
-    auto fresh = std::make_unique<EditSession>(*link, *link, std::make_shared<RerezA4Model>());
+    auto link = std::make_unique<InstrumentLink>(parts_.InputTargets(), parts_.TrafficLogWindow());
+    auto fresh = std::make_unique<EditSession>(*link, *link, parts_.MidiHost(), std::make_shared<RerezA4Model>());
     link->Attach(*fresh);
     // Ports that went or came back by themselves show in the attached session's setup window.
     link->Watch().Changed = [l = link.get()](const PortWatch::Outcome& outcome) {
@@ -113,10 +113,10 @@ void App::EventOpen()
 {
     try {
         MakeProgramDrag();
-        EditorPrefs::Of(Session()).ControlPrefs[0] = 1;
+        Session().Prefs().ControlPrefs[0] = 1;
         Session().Setup().BankReceiveKind = -1;
         StartMeUp();
-        RunState::Of(Session()).WoodON = true;
+        Session().Run().WoodON = true;
         Session().SetEditProgram(std::make_shared<Program>());
         Session().EditProgram()->Initialize(Session().Instrument());
         StartValues::LoadLabels(Session());
@@ -167,7 +167,7 @@ void App::StartMeUp()
                                           {"varnholdlib.ini", "tesk_phantombanks.dat", DataFileName(Session()), "soundGen.prfn",
                                            "soundMorph.prfn", "soundPad.prfn"});
     EditorPrefs::ReadWritePref(Session(), "R");
-    RunState::Of(Session()).LiveEdit = true;
+    Session().Run().LiveEdit = true;
     const std::string data = AppFolders::PreferFolder(Session()) + RunState::DataFileName(Session());
     const std::optional<Bytes> state = DamagedFiles::Read(Session(), data);
     // A file that is there but not read whole is kept from the quit's save.
@@ -229,7 +229,7 @@ void App::PreferenceFileSaveBin(const std::string& name, const MemoryBlock& bloc
 bool App::QuitApp()
 {
     using namespace QuitAndSave;
-    bool& confirmed = QuitAndSave::Of(Session()).ExitConfirmed;
+    bool& confirmed = Session().QuitSave().ExitConfirmed;
     if (confirmed)
         return false;
     const bool wasDisabled = Session().Setup().SkipNextDumpRequest;
@@ -294,10 +294,10 @@ bool App::QuitApp()
             confirmed = false;
             return stay();
         }
-        QuitAndSave::Of(Session()).QuitUnsaved = true;
+        Session().QuitSave().QuitUnsaved = true;
     }
     Link().Close();
     return false;
 }
 
-bool App::QuitUnsaved() { return QuitAndSave::Of(Session()).QuitUnsaved; }
+bool App::QuitUnsaved() { return Session().QuitSave().QuitUnsaved; }

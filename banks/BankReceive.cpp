@@ -42,7 +42,7 @@ int BankReceive::Total() const
 
 void BankReceive::EventActivate()
 {
-    int& pause = RunState::Of(session_).TimeIntRP;
+    int& pause = session_.Run().TimeIntRP;
     if (pause < 1)
         pause = 1;
     const int kind = session_.Setup().BankReceiveKind;
@@ -59,7 +59,7 @@ void BankReceive::PauseChanged(int n)
 {
     if (!ValidKind(session_.Setup().BankReceiveKind))
         return;
-    RunState::Of(session_).TimeIntRP = n;
+    session_.Run().TimeIntRP = n;
     view_.SetPause(std::to_string(10 * n) + " mS");
     pause_.setInterval(10 * n + 1);
 }

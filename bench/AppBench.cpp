@@ -101,14 +101,14 @@ void SetMarks()
 {
     TestApp().Session().Playing().MIDIVolume = 91;
     TestLink().Ports().OutPortName = "Bench Out";
-    EditorPrefs::Of(TestApp().Session()).ControlPrefs[1] = 1;
+    TestApp().Session().Prefs().ControlPrefs[1] = 1;
 }
-bool MarksBack() { return TestApp().Session().Playing().MIDIVolume == 91 && TestLink().Ports().OutPortName == "Bench Out" && EditorPrefs::Of(TestApp().Session()).ControlPrefs[1] == 1; }
+bool MarksBack() { return TestApp().Session().Playing().MIDIVolume == 91 && TestLink().Ports().OutPortName == "Bench Out" && TestApp().Session().Prefs().ControlPrefs[1] == 1; }
 void ClearMarks()
 {
     TestApp().Session().Playing().MIDIVolume = 0;
     TestLink().Ports().OutPortName.clear();
-    EditorPrefs::Of(TestApp().Session()).ControlPrefs[1] = 0;
+    TestApp().Session().Prefs().ControlPrefs[1] = 0;
 }
 }
 

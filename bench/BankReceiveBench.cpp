@@ -82,7 +82,7 @@ void BM_BankReceiveOverJack(benchmark::State& state)
     double sendPauses = 128 * 0.05;
     for (auto _ : state) {
         TestApp().Session().ClearBank(1);
-        RunState::Of(TestApp().Session()).TimeIntRP = n;
+        TestApp().Session().Run().TimeIntRP = n;
         BankSelection::ReceiveBank(TestApp().Session(), 1);
         QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
         WaitFor([&] { return w && w->isActiveWindow(); }, 2000);

@@ -56,10 +56,10 @@ static void BM_BreedMix(benchmark::State& state)
 {
     auto e = engine();
     for (auto _ : state) {
-        GeneratorResults::Of(TestApp().Session()).BredChildren[127].reset();
+        TestApp().Session().Generated().BredChildren[127].reset();
         e->GenerateP8(GeneratorFunctionCode::Mix, 0, 0, 0, 1);
     }
-    const auto& kid = GeneratorResults::Of(TestApp().Session()).BredChildren[127];
+    const auto& kid = TestApp().Session().Generated().BredChildren[127];
     if (!kid || !kid->Data || kid->Data->size() != 256)
         state.SkipWithError("the breeding made no 128th child");
 }
@@ -70,13 +70,13 @@ static void BM_Morph(benchmark::State& state)
 {
     auto e = engine();
     for (auto _ : state) {
-        GeneratorResults::Of(TestApp().Session()).Morphers[0].reset();
-        GeneratorResults::Of(TestApp().Session()).Morphers[100].reset();
+        TestApp().Session().Generated().Morphers[0].reset();
+        TestApp().Session().Generated().Morphers[100].reset();
         e->MorphFunction();
     }
     // The steps lead somewhere: the last differs from the first.
-    const auto& first = GeneratorResults::Of(TestApp().Session()).Morphers[0];
-    const auto& end = GeneratorResults::Of(TestApp().Session()).Morphers[100];
+    const auto& first = TestApp().Session().Generated().Morphers[0];
+    const auto& end = TestApp().Session().Generated().Morphers[100];
     if (!first || !end || !first->Data || !end->Data || *first->Data == *end->Data)
         state.SkipWithError("the morph made no steps");
 }

@@ -103,7 +103,7 @@ void ResetTrack(EditSession& session, long long track)
             break;
         }
     for (int j = first; j < first + 16; ++j)
-        sq->SeqSetValue(j, anySet ? 0 : RunState::Of(session).ValueMaxima[120 + j], true, false);
+        sq->SeqSetValue(j, anySet ? 0 : session.Run().ValueMaxima[120 + j], true, false);
     sq->ReDraw(false);
 }
 
@@ -115,7 +115,7 @@ void SwitchPrgSeq(EditSession& session, long long view)
     if (!w)
         return;
     const double S = w->ScaleWN();
-    const int W = RunState::Of(session).WoodON ? Trunc(S * RunState::Wood_Width) : 0;
+    const int W = session.Run().WoodON ? Trunc(S * RunState::Wood_Width) : 0;
     const bool seq = view == EditorCommand::SequencerView;
     const MainWindowLayout::Panels p = MainWindowLayout::ForSwitch(seq, S, W);
     if (seq) {
@@ -153,7 +153,7 @@ void ScaleALL(EditSession& session, float width)
     auto* w = MainWindowOf(session);
     if (!w)
         return;
-    const bool wood = RunState::Of(session).WoodON;
+    const bool wood = session.Run().WoodON;
     const int ww = RunState::Wood_Width;
     const float s = MainWindowLayout::ScaleFor(width, wood, ww);
     w->SetScaleWN(s);

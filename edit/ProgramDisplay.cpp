@@ -87,7 +87,7 @@ void DisplaySound(EditSession& session, Program& program, bool sendSteps)
     auto* ea = views.EditorEA();
     if (ea)
         SetLabels(session, *ea, program);
-    if (ParameterPaths::Of(session).SectionPopupUp == 1)
+    if (session.PathFlags().SectionPopupUp == 1)
         if (auto* pop = views.SectionPopupEA())
             SetLabels(session, *pop, program);
     if (ea) {

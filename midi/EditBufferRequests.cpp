@@ -10,7 +10,7 @@ void Request(EditSession& session, bool EditSession::DumpDestinations::*destinat
 {
     session.PendingDump().*destination = true;
     InstrumentSysex::DumpRequest(session, 6, session.Reception().CurrentBank, session.Reception().CurrentProgram);
-    MidiHostServices::Required(session).StartDumpWatch(session);
+    session.MidiHost().StartDumpWatch(session);
 }
 }
 

@@ -7,7 +7,6 @@
 #include "midi/TrafficLogView.h"
 #include "model/StartValues.h"
 #include "model/EditSession.h"
-#include "model/SessionConnection.h"
 #include "platform/MidiClient.h"
 
 MidiTrafficLog& InstrumentLink::TrafficLog()
@@ -41,8 +40,8 @@ void InstrumentLink::LogSent(const Bytes& message)
         TrafficLog().PrintXS(message);
 }
 
-InstrumentLink::InstrumentLink(MidiInputTargets& input, MidiHostServices& host, TrafficLogView& logView)
-    : input_(input), host_(host), logView_(logView)
+InstrumentLink::InstrumentLink(MidiInputTargets& input, TrafficLogView& logView)
+    : input_(input), logView_(logView)
 {
     parameterTimer_.setInterval(10);
     parameterTimer_.setSingleShot(true);
@@ -66,7 +65,6 @@ void InstrumentLink::Attach(EditSession& session)
 {
     QObject::disconnect(sessionGone_);
     session_ = &session;
-    SessionConnection<MidiHostServices>::Of(session) = &host_;
     sessionGone_ = QObject::connect(&session, &QObject::destroyed, [this] {
         session_ = nullptr;
         parameterTimer_.stop();

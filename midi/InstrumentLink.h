@@ -13,7 +13,6 @@
 
 class MidiTrafficLog;
 class EditSession;
-class MidiHostServices;
 class MidiInputTargets;
 class MidiSettingsFile;
 class TrafficLogView;
@@ -31,9 +30,8 @@ class InstrumentLink final : public InstrumentOut,
                              private MidiReceiver,
                              private PortWatch::Connection {
 public:
-    // Made with where received notes and released keys go, the host's question box and watch
-    // timers (given to the attached session), and the traffic log's window.
-    InstrumentLink(MidiInputTargets& input, MidiHostServices& host, TrafficLogView& logView);
+    // Made with where received notes and released keys go and the traffic log's window.
+    InstrumentLink(MidiInputTargets& input, TrafficLogView& logView);
     ~InstrumentLink() override;
     InstrumentLink(const InstrumentLink&) = delete;
     InstrumentLink& operator=(const InstrumentLink&) = delete;
@@ -165,7 +163,6 @@ private:
     Bytes sysexBuffer_;
     QTimer parameterTimer_;
     MidiInputTargets& input_;
-    MidiHostServices& host_;
     TrafficLogView& logView_;
     bool logTraffic_ = false;
     std::unique_ptr<MidiTrafficLog> log_;

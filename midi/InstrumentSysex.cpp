@@ -5,8 +5,6 @@
 #include "model/ParameterPathsState.h"
 #include "midi/InstrumentGlobals.h"
 #include "midi/MidiSetup.h"
-#include "midi/SetupAnswers.h"
-#include "model/SessionConnection.h"
 #include "midi/ProgramReceive.h"
 #include "midi/MidiTrafficLog.h"
 
@@ -78,9 +76,9 @@ void MIDIExclRec(EditSession& session, const Bytes& m)
         break;
     case CmdGlobalDump:
         session.Reception().OnLine = true;
-        if (SetupAnswers* answers = SessionConnection<SetupAnswers>::Of(session); answers && session.Setup().SetupWindowExists == 1) {
-            answers->Status(session, OnLineText(session, model));
-            answers->OnLine(session);
+        if (session.Setup().SetupWindowExists == 1) {
+            emit session.SetupStatus(QString::fromStdString(OnLineText(session, model)));
+            emit session.SetupOnLine();
         }
         InstrumentGlobals::MainDump(session, m);
         break;
@@ -106,8 +104,8 @@ std::optional<std::string> DeviceInqText(const EditSession& session, const Bytes
 void DeviceInq(EditSession& session, const Bytes& m)
 {
     auto text = DeviceInqText(session, m);
-    if (SetupAnswers* answers = SessionConnection<SetupAnswers>::Of(session); answers && text)
-        answers->Status(session, *text);
+    if (text)
+        emit session.SetupStatus(QString::fromStdString(*text));
 }
 
 }

@@ -1,4 +1,5 @@
 #include "midi/MessageBoxes.h"
+#include "model/EditSession.h"
 #include "model/UserQuestions.h"
 #include "midi/MidiHostServices.h"
 #include "model/RunState.h"
@@ -12,7 +13,7 @@ namespace MessageBoxes {
 
 int MOKBox(EditSession& session, const std::string& text)
 {
-    return MidiHostServices::Required(session).AskOK(text);
+    return session.MidiHost().AskOK(text);
 }
 
 void MsgBox(EditSession& session, const std::string& text)

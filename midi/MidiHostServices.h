@@ -4,8 +4,7 @@
 class EditSession;
 
 // What the MIDI layer asks of the editor around it: a question box and the main window's two
-// watch timers. app/ implements it and hands it to each connection it makes, which gives it to
-// the session it is attached to.
+// watch timers. app/ implements it and hands it to each session it makes (session.MidiHost()).
 class MidiHostServices {
 public:
     virtual ~MidiHostServices() = default;
@@ -16,8 +15,4 @@ public:
     // A program dump was requested for the library, Phantom bank, write window or copy: the
     // session's main window's watch for its answer.
     virtual void StartDumpWatch(EditSession& session) = 0;
-
-    // The services of the connection the session is attached to; a session on no connection
-    // is a fault and stops the run.
-    static MidiHostServices& Required(EditSession& session);
 };

@@ -4,7 +4,6 @@
 
 class ChannelSelector;
 class EditSession;
-class SetupAnswers;
 class SetupWindowView;
 
 // Shared MIDI state that is not the connection's (the connection to the instrument, its ports,
@@ -18,7 +17,7 @@ struct State {
     // shows there.
     ChannelSelector* SetupChannel = nullptr;
     // The setup window on screen, set by whoever makes the window; none in a session without
-    // windows (its answers' link is a SessionLink<SetupAnswers>).
+    // windows (it hears the instrument's answers from the session's SetupStatus and SetupOnLine).
     SetupWindowView* Window = nullptr;
 };
 // The session's part.

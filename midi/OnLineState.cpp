@@ -7,6 +7,6 @@ namespace OnLineState {
 void OnLineTest(EditSession& session)
 {
     session.Reception().OnLine = false;
-    MidiHostServices::Required(session).StartOnLineWatch(session);
+    session.MidiHost().StartOnLineWatch(session);
 }
 }

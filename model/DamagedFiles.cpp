@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 namespace DamagedFiles {
-State& Of(EditSession& session) { return session.Part<State>(); }
 
 namespace {
 std::string Normal(const std::string& path) { return QDir::cleanPath(QString::fromStdString(path)).toStdString(); }
@@ -46,7 +45,7 @@ int MoveNoReplace(const std::string& from, const std::string& to)
 
 void Note(EditSession& session, const std::string& path, const std::string& kept)
 {
-    State& state = Of(session);
+    State& state = session.Damaged();
     const std::string p = Normal(path);
     const auto it = std::find(state.Noted.begin(), state.Noted.end(), p);
     if (it == state.Noted.end()) {
@@ -71,7 +70,7 @@ std::string ProgramsKept(int64_t count, int64_t others, const std::string& from)
     return ProgramsKept(count) + (others > 0 ? ", the other " + std::to_string(others) + " from " + from : "");
 }
 
-std::vector<std::string> Noted(EditSession& session) { return Of(session).Noted; }
+std::vector<std::string> Noted(EditSession& session) { return session.Damaged().Noted; }
 
 std::optional<Bytes> Read(EditSession& session, const std::string& path)
 {
@@ -96,7 +95,7 @@ std::optional<WholeFile::Buffer> ReadBuffer(EditSession& session, const std::str
 
 bool KeepAside(EditSession& session, const std::string& path)
 {
-    State& state = Of(session);
+    State& state = session.Damaged();
     const std::string p = Normal(path);
     const auto it = std::find(state.Noted.begin(), state.Noted.end(), p);
     if (it == state.Noted.end())
@@ -133,7 +132,7 @@ std::string Report(const std::vector<std::string>& paths, const std::vector<std:
 }
 }
 
-std::string Message(EditSession& session) { return Report(Of(session).Noted, Of(session).Kept); }
+std::string Message(EditSession& session) { return Report(session.Damaged().Noted, session.Damaged().Kept); }
 
 std::string NoteChosen(EditSession& session, const std::string& path, const std::string& kept)
 {

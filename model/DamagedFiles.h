@@ -1,4 +1,5 @@
 #pragma once
+#include "model/DamagedFilesState.h"
 #include "base/Bytes.h"
 #include "model/WholeFile.h"
 #include <optional>
@@ -12,12 +13,7 @@ class EditSession;
 // over: before the first save to such a path the old file is kept beside it as
 // "<name>.damaged" (or "<name>.damaged-2" and on when that name is taken).
 namespace DamagedFiles {
-struct State {
-    std::vector<std::string> Noted; // paths, in the order they were found
-    std::vector<std::string> Kept;  // beside each: what its reader kept of it ("" when nothing to say)
-};
-// The session's part: the files of its run.
-State& Of(EditSession& session);
+// The session's part, State, is in model/DamagedFilesState.h.
 
 // Marks the file at a path as damaged (once). `kept` says what its reader kept of it, for the
 // message ("256 programs kept"); a later note of the same file with a text replaces an empty one.

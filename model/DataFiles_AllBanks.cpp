@@ -15,7 +15,7 @@
 namespace DataFiles {
 
 namespace {
-void GiveTurn(EditSession& session) { EventTurn::Of(session).Give(); }
+void GiveTurn(EditSession& session) { session.Turn().Give(); }
 
 // The file's bytes are looked at where they are: a section is a view into them, never a copy.
 using View = std::span<const uint8_t>;

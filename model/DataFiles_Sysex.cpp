@@ -18,7 +18,7 @@ void ShowNotice(EditSession& session, const std::string& text)
     UserQuestions::Of(session).ShowMessage(text);
 }
 
-void GiveTurn(EditSession& session) { EventTurn::Of(session).Give(); }
+void GiveTurn(EditSession& session) { session.Turn().Give(); }
 
 Bytes UnpackAt(const Bytes& message, size_t offset)
 {

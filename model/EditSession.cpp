@@ -1,5 +1,12 @@
 #include "model/EditSession.h"
+#include "model/DamagedFilesState.h"
+#include "model/EditorPrefsState.h"
+#include "model/EventTurn.h"
+#include "model/GeneratorResultsState.h"
 #include "model/NrpnStatus.h"
+#include "model/ParameterPathsState.h"
+#include "model/QuitAndSaveState.h"
+#include "model/RunStateState.h"
 #include "model/GlobalRoutines.h"
 #include "model/NrpnMessage.h"
 #include "model/Program.h"
@@ -7,9 +14,13 @@
 #include <stdexcept>
 #include <string>
 
-EditSession::EditSession(InstrumentOut& out, MidiLayerLink& midi, std::shared_ptr<const InstrumentModel> model,
-                         QObject* parent)
-    : QObject(parent), out_(out), midi_(midi), model_(std::move(model))
+EditSession::EditSession(InstrumentOut& out, MidiLayerLink& midi, MidiHostServices& host,
+                         std::shared_ptr<const InstrumentModel> model, QObject* parent)
+    : QObject(parent), out_(out), midi_(midi), host_(host), run_(std::make_unique<RunState::State>()),
+      prefs_(std::make_unique<EditorPrefs::State>()), quitSave_(std::make_unique<QuitAndSave::State>()),
+      damaged_(std::make_unique<DamagedFiles::State>()), turn_(std::make_unique<EventTurn>()),
+      generated_(std::make_unique<GeneratorResults::State>()), pathFlags_(std::make_unique<ParameterPaths::State>()),
+      model_(std::move(model))
 {
     if (!model_)
         throw std::invalid_argument("EditSession: no instrument model");

@@ -20,9 +20,29 @@
 #include <string>
 #include <typeindex>
 
+class EventTurn;
+class MidiHostServices;
 class MidiLayerLink;
 class Program;
 class ParameterControl;
+namespace DamagedFiles {
+struct State;
+}
+namespace EditorPrefs {
+struct State;
+}
+namespace GeneratorResults {
+struct State;
+}
+namespace ParameterPaths {
+struct State;
+}
+namespace QuitAndSave {
+struct State;
+}
+namespace RunState {
+struct State;
+}
 namespace EditViews {
 class ProgramPanel;
 class SequencerPanel;
@@ -49,9 +69,10 @@ public:
     enum Origin : int { FromPanel = 0, FromInstrument = 1 };
 
     // The session serves the model it is made with (a test may hand in another later); the
-    // settings files reach the MIDI layer's settings through midi.
-    EditSession(InstrumentOut& out, MidiLayerLink& midi, std::shared_ptr<const InstrumentModel> model,
-                QObject* parent = nullptr);
+    // settings files reach the MIDI layer's settings through midi, and the MIDI layer asks the
+    // editor around it (question box, watch timers) through host.
+    EditSession(InstrumentOut& out, MidiLayerLink& midi, MidiHostServices& host,
+                std::shared_ptr<const InstrumentModel> model, QObject* parent = nullptr);
     ~EditSession() override;
     EditSession(const EditSession&) = delete;
     EditSession& operator=(const EditSession&) = delete;
@@ -122,6 +143,15 @@ public:
         return index >= 0 && index < int(controls_.size()) ? controls_[size_t(index)].get() : nullptr;
     }
 
+    // ---- The model layer's parts: made with the session, gone with it ----
+    RunState::State& Run() { return *run_; }
+    EditorPrefs::State& Prefs() { return *prefs_; }
+    QuitAndSave::State& QuitSave() { return *quitSave_; }
+    DamagedFiles::State& Damaged() { return *damaged_; }
+    EventTurn& Turn() { return *turn_; }
+    GeneratorResults::State& Generated() { return *generated_; }
+    ParameterPaths::State& PathFlags() { return *pathFlags_; }
+
     // ---- State of the editor's modules that lives as long as the session ----
     // The session's one T, made from T's start values on first use and gone with the session
     // (each module reaches its part through its own Of(session)).
@@ -173,6 +203,8 @@ public:
     // ---- Way out ----
     InstrumentOut& Out() const { return out_; }
     MidiLayerLink& MidiLayer() const { return midi_; }
+    // What the MIDI layer asks of the editor around it.
+    MidiHostServices& MidiHost() const { return host_; }
     // One NRPN message (CC 99, 98, 6, 38) on the session's channel; shows it in the status line.
     void SendNrpn(long long number, long long value);
     // A line for the main window's status line.
@@ -222,10 +254,23 @@ signals:
     void ProgramChanged(bool shown);
     void BankSlotChanged(int bank, int program);
     void StatusText(const QString& text);
+    // The instrument's answers for the MIDI setup window: the device inquiry's reply or the
+    // connection test's text, and the connection test answered.
+    void SetupStatus(const QString& text);
+    void SetupOnLine();
 
 private:
     InstrumentOut& out_;
     MidiLayerLink& midi_;
+    MidiHostServices& host_;
+    // The model layer's parts.
+    std::unique_ptr<RunState::State> run_;
+    std::unique_ptr<EditorPrefs::State> prefs_;
+    std::unique_ptr<QuitAndSave::State> quitSave_;
+    std::unique_ptr<DamagedFiles::State> damaged_;
+    std::unique_ptr<EventTurn> turn_;
+    std::unique_ptr<GeneratorResults::State> generated_;
+    std::unique_ptr<ParameterPaths::State> pathFlags_;
     std::shared_ptr<Program> edit_;
     std::array<Bank, BankBound + 1> banks_{};
     ParameterControls controls_{};

@@ -7,7 +7,6 @@
 #include "base/TextCase.h"
 
 namespace EditorPrefs {
-State& Of(EditSession& session) { return session.Part<State>(); }
 
 namespace {
 constexpr size_t StoreLines = 41;
@@ -31,7 +30,7 @@ bool InRange(size_t k, int64_t v)
 
 bool ReadWritePref(EditSession& session, const std::string& mode)
 {
-    auto& [ControlPrefs, PrefColor] = Of(session);
+    auto& [ControlPrefs, PrefColor] = session.Prefs();
     if (TextCase::EqualsNoCase(mode, "R")) {
         // A file that cannot be opened keeps every preference.
         const std::optional<Bytes> data = TextLines::ReadFile(AppFolders::SettingsReadPath(session.Profile(), RunState::PrefFileName(session)));

@@ -1,8 +1,5 @@
 #include "model/EventTurn.h"
-#include "model/EditSession.h"
 #include <QCoreApplication>
-
-EventTurn& EventTurn::Of(EditSession& session) { return session.Part<EventTurn>(); }
 
 void EventTurn::Give()
 {

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 namespace GeneratorResults {
-State& Of(EditSession& session) { return session.Part<State>(); }
 
 std::string FormatPrg(int bank, int program)
 {

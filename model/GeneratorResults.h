@@ -1,4 +1,5 @@
 #pragma once
+#include "model/GeneratorResultsState.h"
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -13,19 +14,5 @@ namespace GeneratorResults {
 // A slot's number text: "A: 001" to "D: 128" for banks 0 to 3, else program + 1 alone.
 std::string FormatPrg(int bank, int program);
 
-// Highest index of the Top Offspring list (20,001 entries).
-inline constexpr int64_t TopKidsBound = 20000;
-
-struct State {
-    // The 128 children of the last breeding run; empty until the first.
-    std::array<std::shared_ptr<Program>, 128> BredChildren{};
-    // Morph steps 0..100 of the last morph (step i = i per cent from A to B); 101..127 stay empty.
-    std::array<std::shared_ptr<Program>, 128> Morphers{};
-    // The Top Offspring list: entries 0..TopKidsCount-1 are private copies in the order added;
-    // entries at and above the count mean nothing.
-    std::vector<std::shared_ptr<Program>> TopKids = std::vector<std::shared_ptr<Program>>(TopKidsBound + 1);
-    int64_t TopKidsCount = 0;
-};
-// The session's: the generator windows and the lists that take their programs read the same.
-State& Of(EditSession& session);
+// The session's part, State, is in model/GeneratorResultsState.h.
 }

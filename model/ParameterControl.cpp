@@ -25,12 +25,12 @@ void ParameterControl::SendParamChange(EditSession& session, int source, int ind
 int ParameterControl::PrefControl(EditSession& session, int element)
 {
     // Read at every event so a change in the preferences window takes effect at once.
-    if (element < 0 || size_t(element) >= EditorPrefs::Of(session).ControlPrefs.size())
+    if (element < 0 || size_t(element) >= session.Prefs().ControlPrefs.size())
         return 0;
     // The file may hold any number; bounding it keeps value + step from overflowing
     // while leaving every meaningful setting (and "unknown mode") as it is.
     constexpr int64_t bound = 1'000'000;
-    return int(std::clamp<int64_t>(EditorPrefs::Of(session).ControlPrefs[size_t(element)], -bound, bound));
+    return int(std::clamp<int64_t>(session.Prefs().ControlPrefs[size_t(element)], -bound, bound));
 }
 
 void ParameterControl::InitializeMe(int index, const std::string& caption, int left, int top, int width, int height,

@@ -12,6 +12,5 @@ struct State {
     int FlashTypeEA = 0;  // section of the last section pop-up opened; kept for the windows
     bool Updating = false; // true while the instrument OS update runs
 };
-// The session's part.
-State& Of(EditSession& session);
+// The session's, as session.PathFlags().
 }

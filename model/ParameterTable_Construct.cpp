@@ -33,7 +33,7 @@ void ConstructTq(EditSession& session)
 
     if (session.Profile().Known())
         ApplyPanelRows(ParV, session.Instrument().PanelRows(), 111);
-    auto& max = RunState::Of(session).ValueMaxima;
+    auto& max = session.Run().ValueMaxima;
     for (size_t i = 0; i <= 110; ++i)
         max[i] = ParV[i] ? ParV[i]->Max : 0;
 

@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 namespace QuitAndSave {
-State& Of(EditSession& session) { return session.Part<State>(); }
 
 namespace {
 // The rename lives in the folder: sync it so the new name survives a power cut.
@@ -104,7 +103,7 @@ std::string GetFolderPath(const std::string& item) { return item; }
 
 void NoteSaveFailure(EditSession& session, const std::string& path, const std::string& reason)
 {
-    std::vector<State::Failure>& failures = Of(session).SaveFailures;
+    std::vector<State::Failure>& failures = session.QuitSave().SaveFailures;
     for (State::Failure& f : failures)
         if (f.Path == path) {
             if (f.Reason.empty())
@@ -117,7 +116,7 @@ void NoteSaveFailure(EditSession& session, const std::string& path, const std::s
 std::vector<State::Failure> TakeSaveFailures(EditSession& session)
 {
     std::vector<State::Failure> out;
-    out.swap(Of(session).SaveFailures);
+    out.swap(session.QuitSave().SaveFailures);
     return out;
 }
 }

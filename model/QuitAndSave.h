@@ -1,4 +1,5 @@
 #pragma once
+#include "model/QuitAndSaveState.h"
 #include "base/Bytes.h"
 #include <functional>
 #include <string>
@@ -7,21 +8,7 @@
 class EditSession;
 
 namespace QuitAndSave {
-struct State {
-    // The user has confirmed the exit; later close requests pass at once.
-    bool ExitConfirmed = false;
-    // Files that failed to save since the list was last taken, with why; the quit sequence
-    // reports them.
-    struct Failure {
-        std::string Path;
-        std::string Reason; // as the system gave it ("No space left on device"), or empty
-    };
-    std::vector<Failure> SaveFailures;
-    // The user quit without the files that could not be saved: the process ends with a failure.
-    bool QuitUnsaved = false;
-};
-// The session's part.
-State& Of(EditSession& session);
+// The session's part, State, is in model/QuitAndSaveState.h.
 // Replaces the file at a full path with the bytes (temporary file, then rename); a damaged file
 // of the session's run is kept aside first, a failure is noted. Throws FileError.
 bool SaveFile(EditSession& session, const std::string& path, const Bytes& data);

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/RunStateState.h"
 #include "base/Bytes.h"
 #include "model/MidiSettings.h"
 #include <array>
@@ -16,24 +17,7 @@ namespace RunState {
 inline constexpr int BankBound = 8;      // banks 0..8: A-D, factory E-H, genetics children
 inline constexpr int ProgramBound = 127; // programs 0..127
 
-// What the windows and the send paths share for the session: the run's flags and the values
-// of the settings file.
-struct State {
-    std::array<int, 401> ValueMaxima{}; // value maxima by parameter index (120.. the sequencer steps)
-    int TimeIntRP = 0;             // bank receive: pause between program requests
-    int GlobalsWindowOpen = 0;              // 1 while the global settings window is open
-    int NotePickerOpen = 0;             // 1 while the note picker is open
-    int SnapshotWindowOpened = 0;           // 1 once the snapshot window has opened
-    bool LiveEdit = false;         // a snapshot pick sends the program as the edit buffer
-    bool WoodON = false;           // the main window shows its wood side panels
-    // The settings file's values: the two export file names, and its lines read as they
-    // stood (lines 0, 1 and 48 are written back unchanged).
-    std::string CubasePatchFileName;
-    std::string CakePatchFileName;
-    std::array<std::string, 101> SettingsLines{};
-};
-// The session's part.
-State& Of(EditSession& session);
+// The session's part, State, is in model/RunStateState.h.
 
 // Width of a wood side panel and the panel colour (0xRRGGBB); the same for every run.
 inline constexpr int Wood_Width = 33;

@@ -61,7 +61,7 @@ constexpr int64_t PortHigh = INT32_MAX;
 
 bool ReadWriteIni(EditSession& session, const std::string& mode)
 {
-    State& st = Of(session);
+    State& st = session.Run();
     auto& SettingsLines = st.SettingsLines;
     if (TextCase::EqualsNoCase(mode, "R")) {
         const std::optional<Bytes> data = DamagedFiles::Read(session, AppFolders::SettingsReadPath(session.Profile(), IniFileName()));

@@ -1,5 +1,6 @@
 #include "model/StartValues.h"
 
+#include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/ValueCaptions.h"
 
@@ -15,7 +16,7 @@ const std::array<std::string, 128> KeyListSeq = [] {
 
 void LoadLabels(EditSession& session)
 {
-    auto& max = RunState::Of(session).ValueMaxima;
+    auto& max = session.Run().ValueMaxima;
     for (size_t i = 120; i <= 135; ++i)
         max[i] = 127;
     for (size_t i = 136; i <= 183; ++i)

@@ -104,13 +104,13 @@ void ShowRow(EditSession& session, const Row& r, GlobalControls* w)
     }
 }
 
-bool Filling(EditSession& session) { return RunState::Of(session).GlobalsWindowOpen > 0 && session.Quiet() == 1; }
+bool Filling(EditSession& session) { return session.Run().GlobalsWindowOpen > 0 && session.Quiet() == 1; }
 
 // ---- Desktop ----
 
 void DisplayMainDk(EditSession& session)
 {
-    if (session.Quiet() != 1 || RunState::Of(session).GlobalsWindowOpen == 0)
+    if (session.Quiet() != 1 || session.Run().GlobalsWindowOpen == 0)
         return;
     for (int64_t i = 0; i <= 9; ++i)
         ShowRow(session, *RowOf(RowsDK, i), Of(session).Window);
@@ -160,7 +160,7 @@ std::vector<std::string> PopupItemsDK(int64_t index)
 
 void DisplayMainKb(EditSession& session)
 {
-    if (session.Quiet() != 1 || RunState::Of(session).GlobalsWindowOpen == 0)
+    if (session.Quiet() != 1 || session.Run().GlobalsWindowOpen == 0)
         return;
     for (const Row& r : RowsKB)
         ShowRow(session, r, Of(session).Window);

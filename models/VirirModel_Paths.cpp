@@ -63,7 +63,7 @@ long long Clamp(EditSession& session, long long v, int index)
 {
     if (v < 0)
         v = 0;
-    const long long max = RunState::Of(session).ValueMaxima[static_cast<size_t>(index)];
+    const long long max = session.Run().ValueMaxima[static_cast<size_t>(index)];
     if (v > max)
         v = max;
     return v;

@@ -72,7 +72,7 @@ void SequencerFunctions::ChangeStep(int index, int value)
 {
     if (index < 0 || index > 63)
         return;
-    value = std::min(value, RunState::Of(*session_).ValueMaxima[size_t(index + 120)]);
+    value = std::min(value, session_->Run().ValueMaxima[size_t(index + 120)]);
     value = std::max(value, 0);
     if (auto* sq = EditorViews::Of(*session_).EditorSQ())
         sq->SeqSetValue(index, value, true, true);

@@ -30,7 +30,7 @@ void OSUpdateTransfer::StartButtonAction()
     if (started_)
         return;
     started_ = true;
-    ParameterPaths::Of(session_).Updating = true;
+    session_.PathFlags().Updating = true;
     window_.DisableStart();
     // From here the transfer cannot be called off from the window.
     window_.HideCancel();
@@ -40,7 +40,7 @@ void OSUpdateTransfer::StartButtonAction()
 
 void OSUpdateTransfer::CancelClicked() { window_.CloseWindow(); }
 
-void OSUpdateTransfer::EventClose() { ParameterPaths::Of(session_).Updating = false; }
+void OSUpdateTransfer::EventClose() { session_.PathFlags().Updating = false; }
 
 void OSUpdateTransfer::SendOS()
 {

@@ -326,7 +326,7 @@ public:
     {
         if (!Lib(session_))
             return;
-        const GeneratorResults::State& results = GeneratorResults::Of(session_);
+        const GeneratorResults::State& results = session_.Generated();
         for (int64_t i = 0; i < results.TopKidsCount && i <= GeneratorResults::TopKidsBound; ++i) {
             const auto& kid = results.TopKids[size_t(i)];
             if (!kid || !kid->Data || kid->Data->size() != size_t(Program::Size))

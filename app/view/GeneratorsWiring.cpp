@@ -46,7 +46,7 @@ public:
     explicit ShippedGenerators(App& app) : app_(app) {}
     const ModelProfile& Profile() override { return Session().Profile(); }
     const GeneratorList& Generators() override { return Session().Instrument(); }
-    GeneratorResults::State& Results() override { return GeneratorResults::Of(Session()); }
+    GeneratorResults::State& Results() override { return Session().Generated(); }
     ParamLimits Limits(int64_t byte) override
     {
         ParamLimits lim;
@@ -148,7 +148,7 @@ public:
         return std::make_unique<MorpherPanel>(window.Links(), window.Services(), window, window.Clicks(), window.Drag(), &window);
     }
     bool PlayNoteON(const std::string& key) override { return EditorWindowActions::PlayKey(Session(), key); }
-    bool Quitting() override { return QuitAndSave::Of(Session()).ExitConfirmed; }
+    bool Quitting() override { return Session().QuitSave().ExitConfirmed; }
     int64_t ParamMax(int64_t byte) override
     {
         const ParameterControl* c = ParameterOfByte(Session(), byte);

@@ -139,16 +139,16 @@ public:
     explicit WiredProgramDrag(EditSession& session) : session_(session) {}
     const Program* Kid(int64_t row) override
     {
-        if (row < 0 || row >= int64_t(GeneratorResults::Of(session_).BredChildren.size()))
+        if (row < 0 || row >= int64_t(session_.Generated().BredChildren.size()))
             return nullptr;
-        const auto& kid = GeneratorResults::Of(session_).BredChildren[size_t(row)];
+        const auto& kid = session_.Generated().BredChildren[size_t(row)];
         return kid && kid->Data ? kid.get() : nullptr;
     }
     const Program* TopKid(int64_t row) override
     {
-        if (row < 0 || row >= GeneratorResults::Of(session_).TopKidsCount || row > GeneratorResults::TopKidsBound)
+        if (row < 0 || row >= session_.Generated().TopKidsCount || row > GeneratorResults::TopKidsBound)
             return nullptr;
-        const auto& entry = GeneratorResults::Of(session_).TopKids[size_t(row)];
+        const auto& entry = session_.Generated().TopKids[size_t(row)];
         return entry && entry->Data ? entry.get() : nullptr;
     }
     void AddToTopOf(const Program& p) override

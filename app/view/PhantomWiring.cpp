@@ -159,7 +159,7 @@ public:
     std::vector<Bytes> TopKids() override
     {
         std::vector<Bytes> kids;
-        const GeneratorResults::State& results = GeneratorResults::Of(*session_);
+        const GeneratorResults::State& results = session_->Generated();
         for (int64_t i = 0; i < results.TopKidsCount && i <= GeneratorResults::TopKidsBound; ++i)
             if (const auto& kid = results.TopKids[size_t(i)]; kid && kid->Data)
                 kids.push_back(*kid->Data);

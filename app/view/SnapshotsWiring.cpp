@@ -37,7 +37,7 @@ public:
     explicit WiredSnapshotServices(App& app) : app_(&app) {}
     void AddRow(int n) override
     {
-        if (RunState::Of(Session()).SnapshotWindowOpened == 1)
+        if (Session().Run().SnapshotWindowOpened == 1)
             if (SnapshotWindow* w = SnapshotWindow::Existing())
                 w->AddRow(n);
     }

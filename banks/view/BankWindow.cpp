@@ -248,7 +248,7 @@ void BankWindow::EnableLists(bool on)
 void BankWindow::closeEvent(QCloseEvent* event)
 {
     // Closing only hides the window until the application quits.
-    if (!QuitAndSave::Of(session_).ExitConfirmed) {
+    if (!session_.QuitSave().ExitConfirmed) {
         hide();
         event->ignore();
         return;

@@ -200,7 +200,7 @@ void EditorWindow::EventOpen()
         item->Checked = true;
     menuView_->Sync();
 
-    if (RunState::Of(*session_).WoodON) {
+    if (session_->Run().WoodON) {
         const int ww = RunState::Wood_Width;
         woodL_->move(0, woodL_->y());
         woodR_->move(1150 + ww, woodR_->y());
@@ -223,7 +223,7 @@ void EditorWindow::Constuct()
     setVisible(true);
     Initialize();
 
-    const auto row = EditorWindowToolBar::Layout(RunState::Of(*session_).WoodON, RunState::Wood_Width);
+    const auto row = EditorWindowToolBar::Layout(session_->Run().WoodON, RunState::Wood_Width);
     for (const auto& b : row) {
         CommandButton* but = ButtonOf(b.Member);
         if (!but)
@@ -257,8 +257,8 @@ void EditorWindow::Initialize()
 void EditorWindow::EventActivate()
 {
     EditorViews& views = EditorViews::Of(*session_);
-    ParameterPaths::State& flags = ParameterPaths::Of(*session_);
-    if (RunState::Of(*session_).NotePickerOpen == 1)
+    ParameterPaths::State& flags = session_->PathFlags();
+    if (session_->Run().NotePickerOpen == 1)
         if (auto* w = dynamic_cast<QWidget*>(views.NotePicker()))
             w->close();
     if (flags.SectionPopupUp == 1)

@@ -600,7 +600,7 @@ int FrontPanel::FindFlash(int x, int y) const { return FrontPanelLayout::FindFla
 
 void FrontPanel::FlashMe(int section)
 {
-    ParameterPaths::Of(*session_).FlashTypeEA = section;
+    session_->PathFlags().FlashTypeEA = section;
     ProgramDisplay::DisplayFlashEakb(*session_);
     EditorViews& views = EditorViews::Of(*session_);
     if (auto* pop = views.SectionPopupEA()) {

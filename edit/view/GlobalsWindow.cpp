@@ -285,7 +285,7 @@ bool GlobalsWindow::EventKeyDown(const QString& key) { return EditorWindowAction
 
 void GlobalsWindow::EventOpen()
 {
-    RunState::Of(*session_).GlobalsWindowOpen = 1;
+    session_->Run().GlobalsWindowOpen = 1;
     InstrumentGlobals::Of(*session_).Window = this;
     session_->SetQuiet(1);
     Routines().ShowGlobals(*session_);
@@ -295,7 +295,7 @@ void GlobalsWindow::EventOpen()
 void GlobalsWindow::EventClose()
 {
     closed_ = true;
-    RunState::Of(*session_).GlobalsWindowOpen = 0;
+    session_->Run().GlobalsWindowOpen = 0;
     // The window goes with its session, so its session is still there when it closes.
     InstrumentGlobals::GlobalControls*& registered = InstrumentGlobals::Of(*session_).Window;
     if (registered == this)

@@ -19,7 +19,7 @@ SectionPopupWindow::SectionPopupWindow(EditSession& session, ZeltCommand::Dispat
     EditSession::ShownPanels& shown = session.Panels();
     shown.SectionPopup = this;
     shown.SectionProgramPanel = programWidget_;
-    shown.SectionPopupUp = &ParameterPaths::Of(session).SectionPopupUp;
+    shown.SectionPopupUp = &session.PathFlags().SectionPopupUp;
 }
 
 bool SectionPopupWindow::SectionOf(int section, const ModelProfile& model, Section& out)
@@ -63,7 +63,7 @@ void SectionPopupWindow::ReDraw(bool)
 void SectionPopupWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        ParameterPaths::Of(*session_).SectionPopupUp = 1;
+        session_->PathFlags().SectionPopupUp = 1;
         setFocus();
     }
     QWidget::changeEvent(event);

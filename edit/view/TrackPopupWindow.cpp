@@ -18,7 +18,7 @@ TrackPopupWindow::TrackPopupWindow(EditSession& session, const SequencerSlot::Ma
     EditSession::ShownPanels& shown = session.Panels();
     shown.TrackPopup = this;
     shown.TrackSequencerPanel = Panel();
-    shown.TrackPopupUp = &ParameterPaths::Of(session).TrackPopupUp;
+    shown.TrackPopupUp = &session.PathFlags().TrackPopupUp;
 }
 
 bool TrackPopupWindow::TrackOf(int track, Track& out)
@@ -51,7 +51,7 @@ void TrackPopupWindow::ShowMe(int track)
 void TrackPopupWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        ParameterPaths::Of(*session_).TrackPopupUp = 1;
+        session_->PathFlags().TrackPopupUp = 1;
         setFocus();
     }
     QWidget::changeEvent(event);

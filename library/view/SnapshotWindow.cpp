@@ -170,7 +170,7 @@ SnapshotWindow::SnapshotWindow(EditSession& session, SnapshotServices& services)
 void SnapshotWindow::EventOpen()
 {
     currentSnapshot_ = -1;
-    RunState::Of(session_).SnapshotWindowOpened = 1;
+    session_.Run().SnapshotWindowOpened = 1;
     filling_ = true;
     grid_->DeleteAllRows();
     for (int i = 0; i < session_.Snapshots().SnapPrgCount; ++i) {
@@ -241,7 +241,7 @@ bool SnapshotWindow::SnGridCellClick(int row, int column, bool contextual)
         session_.SetQuiet(1);
         timer_->start();
         stat_->setText(QString::fromStdString("Sent: " + p->TrimName()));
-        h.SendEditProgram(p, RunState::Of(session_).LiveEdit);
+        h.SendEditProgram(p, session_.Run().LiveEdit);
         session_.SetQuiet(0);
     }
     h.SetSilence();
@@ -411,7 +411,7 @@ void SnapshotWindow::closeEvent(QCloseEvent* e)
 {
     // The application's quit closes it; otherwise closing only hides: rows, selection and
     // currentSnapshot_ stay for the next showing.
-    if (QuitAndSave::Of(session_).ExitConfirmed) {
+    if (session_.QuitSave().ExitConfirmed) {
         e->accept();
         return;
     }

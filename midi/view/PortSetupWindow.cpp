@@ -7,6 +7,7 @@
 #include "midi/view/LedSwitchView.h"
 #include "midi/PortSetup.h"
 #include "midi/MidiSetup.h"
+#include "model/EditSession.h"
 #include "model/QuitAndSave.h"
 #include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
@@ -198,7 +199,7 @@ void PortSetupWindow::changeEvent(QEvent* e)
 
 void PortSetupWindow::closeEvent(QCloseEvent* e)
 {
-    const bool quitting = QCoreApplication::closingDown() || (model_ && QuitAndSave::Of(model_->Session()).ExitConfirmed);
+    const bool quitting = QCoreApplication::closingDown() || (model_ && model_->Session().QuitSave().ExitConfirmed);
     if (model_)
         model_->RequestClose(quitting);
     // A close the setup lets through has ended this window (it goes later): the close goes

@@ -1,6 +1,7 @@
 #include "midi/view/SetupWindowScreen.h"
 #include "midi/PortSetup.h"
 #include "midi/MidiSetup.h"
+#include "model/EditSession.h"
 #include "midi/view/PortSetupWindow.h"
 #include <QtCore/QCoreApplication>
 
@@ -8,10 +9,15 @@ SetupWindowScreen::SetupWindowScreen(EditSession& session) : session_(session)
 {
     MidiSetup::State& setup = MidiSetup::Of(session_);
     setup.Window = this;
+    status_ = QObject::connect(&session_, &EditSession::SetupStatus,
+                               [this](const QString& text) { Status(session_, text.toStdString()); });
+    onLine_ = QObject::connect(&session_, &EditSession::SetupOnLine, [this] { OnLine(session_); });
 }
 
 SetupWindowScreen::~SetupWindowScreen()
 {
+    QObject::disconnect(status_);
+    QObject::disconnect(onLine_);
     // The state may outlive its window: it draws nowhere from now on.
     if (PortSetup* m = PortSetup::Existing(session_)) {
         m->UseView(nullptr);

@@ -1,14 +1,14 @@
 #pragma once
-#include "midi/SetupAnswers.h"
 #include "midi/SetupWindowView.h"
-#include "model/SessionLink.h"
+#include <QMetaObject>
+#include <string>
 
 class EditSession;
 
 // The MIDI setup window of one session on screen: made with the session's setup state, shown
-// by "MIDI Setup", and where the instrument's answers reach the state's status line. It sets
-// itself on the session while it lives; at its end the state's window goes with it.
-class SetupWindowScreen final : public SetupWindowView, public SetupAnswers {
+// by "MIDI Setup", and where the instrument's answers reach the state's status line. It hears
+// the session's answers while it lives; at its end the state's window goes with it.
+class SetupWindowScreen final : public SetupWindowView {
 public:
     explicit SetupWindowScreen(EditSession& session);
     ~SetupWindowScreen();
@@ -19,10 +19,12 @@ public:
     void Closed(PortSetup& setup) override;
     void Hide(PortSetup& setup) override;
     void Show(EditSession& session) override;
-    void Status(EditSession& session, const std::string& text) override;
-    void OnLine(EditSession& session) override;
+    // The instrument's answers (the session's SetupStatus and SetupOnLine, connected while this lives).
+    void Status(EditSession& session, const std::string& text);
+    void OnLine(EditSession& session);
 
 private:
     EditSession& session_;
-    SessionLink<SetupAnswers> answersLink_{session_, *this};
+    QMetaObject::Connection status_;
+    QMetaObject::Connection onLine_;
 };

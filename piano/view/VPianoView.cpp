@@ -186,7 +186,7 @@ void VPianoView::resizeEvent(QResizeEvent*)
 
 void VPianoView::closeEvent(QCloseEvent* e)
 {
-    if (QuitAndSave::Of(piano_.Session()).ExitConfirmed) {
+    if (piano_.Session().QuitSave().ExitConfirmed) {
         e->accept();
         return;
     }

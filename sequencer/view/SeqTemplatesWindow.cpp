@@ -179,7 +179,7 @@ void SeqTemplatesWindow::LoadFrom(int source)
 void SeqTemplatesWindow::closeEvent(QCloseEvent* e)
 {
     // Closing only hides the window, until the application quits.
-    if (QuitAndSave::Of(*session_).ExitConfirmed) {
+    if (session_->QuitSave().ExitConfirmed) {
         e->accept();
         return;
     }

@@ -40,7 +40,7 @@ protected:
         AppFolders::SetAppFolderOverride(appDir);
         AppFolders::SetConfigFolderOverride(configDir);
         TestSession().SetModel(std::make_shared<RerezA4Model>());
-        RunState::Of(TestSession()).SettingsLines.fill({});
+        TestSession().Run().SettingsLines.fill({});
         TestLink().Ports().SysexOneBlock = false;
         TestLink().Ports().InPortNumber = TestLink().Ports().OutPortNumber = TestLink().Ports().KeyboardPortNumber = 0;
         TestLink().Ports().InPortName.clear();
@@ -50,12 +50,12 @@ protected:
         TestSession().Setup().SkipNextDumpRequest = false;
         TestSession().SetChannel(0);
         TestSession().Playing().MIDIVolume = 100;
-        RunState::Of(TestSession()).CubasePatchFileName.clear();
-        RunState::Of(TestSession()).CakePatchFileName.clear();
-        EditorPrefs::Of(TestSession()).ControlPrefs.fill(0);
-        EditorPrefs::Of(TestSession()).PrefColor.fill(std::nullopt);
-        QuitAndSave::Of(TestSession()).ExitConfirmed = false;
-        QuitAndSave::Of(TestSession()).QuitUnsaved = false;
+        TestSession().Run().CubasePatchFileName.clear();
+        TestSession().Run().CakePatchFileName.clear();
+        TestSession().Prefs().ControlPrefs.fill(0);
+        TestSession().Prefs().PrefColor.fill(std::nullopt);
+        TestSession().QuitSave().ExitConfirmed = false;
+        TestSession().QuitSave().QuitUnsaved = false;
         QuitAndSave::TakeSaveFailures(TestSession());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskStayAfterFailedSaves_ = [this](const std::string& t) {

@@ -83,9 +83,9 @@ TEST_F(StartQuit, FirstStartRunsOnDefaultsAndFactoryBanks)
     EXPECT_EQ(SysexFormat::Header(TestSession()), (Bytes{0xF0, 0x01, 0x29}));
     EXPECT_EQ(TestSession().Playing().MIDIVolume, 100); // line 32 of the file is empty: the start velocity stays
     EXPECT_EQ(TestSession().Playing().Octave, 36);
-    EXPECT_EQ(EditorPrefs::Of(TestSession()).ControlPrefs[0], 1);
-    EXPECT_TRUE(RunState::Of(TestSession()).LiveEdit);
-    EXPECT_TRUE(RunState::Of(TestSession()).WoodON);
+    EXPECT_EQ(TestSession().Prefs().ControlPrefs[0], 1);
+    EXPECT_TRUE(TestSession().Run().LiveEdit);
+    EXPECT_TRUE(TestSession().Run().WoodON);
     ASSERT_TRUE(TestSession().EditProgram() && TestSession().EditProgram()->Data);
     EXPECT_EQ(TestSession().EditProgram()->Data->size(), 256u);
     EXPECT_EQ(*TestSession().Slot(0, 0)->Data, Bytes(256, 0x21));
@@ -104,7 +104,7 @@ TEST_F(StartQuit, AnsweringNoSavesNothingAndKeepsTheNextRequest)
     rig->timeline->clear();
     EXPECT_TRUE(TestApp().QuitApp());
     ASSERT_EQ(asked, std::vector<std::string>{"Are you sure you want to exit?"});
-    EXPECT_FALSE(QuitAndSave::Of(TestSession()).ExitConfirmed);
+    EXPECT_FALSE(TestSession().QuitSave().ExitConfirmed);
     EXPECT_FALSE(TestSession().Setup().SkipNextDumpRequest);
     EXPECT_FALSE(exists(appDir + "tarnwick.ini"));
     EXPECT_FALSE(exists(configDir + "Rerez A4/dunmere_x4.dat"));
@@ -123,7 +123,7 @@ TEST_F(StartQuit, YesWritesEveryFileOnce)
     TestLink().Ports().ClockOn = true;
     answerYes = true;
     EXPECT_FALSE(TestApp().QuitApp());
-    EXPECT_TRUE(QuitAndSave::Of(TestSession()).ExitConfirmed);
+    EXPECT_TRUE(TestSession().QuitSave().ExitConfirmed);
     // The library the start-up made writes its file.
     EXPECT_TRUE(exists(library));
     EXPECT_EQ(Read(configDir + "Rerez A4/dunmere_x4.dat").size(), 131124u);
@@ -170,8 +170,8 @@ TEST_F(StartQuit, AFailedSaveLetsTheUserStayAndTheNextQuitSavesAgain)
     EXPECT_NE(messages[0].find(folder + "/varnholdlib.ini (" + folder + " is a file, not a folder)\n"), std::string::npos)
         << messages[0];
     EXPECT_NE(messages[0].find("Stay in the editor"), std::string::npos);
-    EXPECT_FALSE(QuitAndSave::Of(TestSession()).ExitConfirmed);
-    EXPECT_FALSE(QuitAndSave::Of(TestSession()).QuitUnsaved);
+    EXPECT_FALSE(TestSession().QuitSave().ExitConfirmed);
+    EXPECT_FALSE(TestSession().QuitSave().QuitUnsaved);
     EXPECT_FALSE(TestSession().Setup().SkipNextDumpRequest);
     EXPECT_EQ(RunLibrary::Of(TestSession()).Library->GetItem(0, 3), kept);
     // The ports stay open: a request still reaches the instrument.
@@ -190,18 +190,18 @@ TEST_F(StartQuit, AFailedSaveLetsTheUserStayAndTheNextQuitSavesAgain)
     ASSERT_TRUE(back.FileLoad(ToBytes(Read(folder + "/varnholdlib.ini"))));
     EXPECT_EQ(back.GetItem(0, 3), kept);
     EXPECT_EQ(Read(folder + "/dunmere_x4.dat").size(), 131124u);
-    EXPECT_FALSE(QuitAndSave::Of(TestSession()).QuitUnsaved);
+    EXPECT_FALSE(TestSession().QuitSave().QuitUnsaved);
 
     // Quitting without the files that failed.
-    QuitAndSave::Of(TestSession()).ExitConfirmed = false;
+    TestSession().QuitSave().ExitConfirmed = false;
     QDir(QString::fromStdString(folder)).removeRecursively();
     Write(folder, "in the way");
     stayAfterFailedSaves = false;
     messages.clear();
     EXPECT_FALSE(TestApp().QuitApp());
     EXPECT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(QuitAndSave::Of(TestSession()).ExitConfirmed);
-    EXPECT_TRUE(QuitAndSave::Of(TestSession()).QuitUnsaved);
+    EXPECT_TRUE(TestSession().QuitSave().ExitConfirmed);
+    EXPECT_TRUE(TestSession().QuitSave().QuitUnsaved);
 }
 
 // A data folder the editor cannot write is told at the start, naming it, not found out at
@@ -292,7 +292,7 @@ TEST_F(StartQuit, AFileSizeLimitFailsSavesLikeAFullDiskAndTheOthersStillRun)
             messages.clear();
             if (!TestApp().EventOpenFirstWindow())
                 _exit(4);
-            QuitAndSave::Of(TestSession()).ExitConfirmed = false;
+            TestSession().QuitSave().ExitConfirmed = false;
             TestApp().QuitApp();
             int code = messages.size() == 1 ? 0 : 1;
             for (const std::string& f : r.failed)
@@ -424,7 +424,7 @@ TEST_F(StartQuit, SettingsLiveBesideABuildFolderEditorAndWithTheUserOfAnInstalle
             Start();
             if (TestLink().Ports().OutPortName != "Peer In" || TestLink().Ports().OutPortNumber < 0)
                 _exit(1);
-            if (TestSession().Playing().MIDIVolume != 90 || EditorPrefs::Of(TestSession()).ControlPrefs[0] != 7)
+            if (TestSession().Playing().MIDIVolume != 90 || TestSession().Prefs().ControlPrefs[0] != 7)
                 _exit(2);
             messages.clear();
             EditorPrefs::ReadWritePref(TestSession(), "W");

@@ -15,16 +15,16 @@ static std::string Lines(const std::vector<std::string>& l)
 
 TEST_F(Settings, IniWrittenLineByLineAndReadBack)
 {
-    RunState::Of(TestSession()).SettingsLines[0] = "first";
-    RunState::Of(TestSession()).SettingsLines[1] = "second";
-    RunState::Of(TestSession()).SettingsLines[48] = "reserved";
+    TestSession().Run().SettingsLines[0] = "first";
+    TestSession().Run().SettingsLines[1] = "second";
+    TestSession().Run().SettingsLines[48] = "reserved";
     TestLink().Ports().InPortNumber = 2;
     TestLink().Ports().OutPortNumber = -1;
     TestLink().Ports().KeyboardPortNumber = 7;
     TestSession().SetChannel(15);
     TestSession().Playing().MIDIVolume = 87;
-    RunState::Of(TestSession()).CubasePatchFileName = "cubase names.txt";
-    RunState::Of(TestSession()).CakePatchFileName = "cake.ins";
+    TestSession().Run().CubasePatchFileName = "cubase names.txt";
+    TestSession().Run().CakePatchFileName = "cake.ins";
     ASSERT_TRUE(RunState::ReadWriteIni(TestSession(), "W"));
 
     std::vector<std::string> expect(50);
@@ -43,18 +43,18 @@ TEST_F(Settings, IniWrittenLineByLineAndReadBack)
 
     TestLink().Ports().InPortNumber = TestLink().Ports().OutPortNumber = TestLink().Ports().KeyboardPortNumber = 0;
     TestSession().SetChannel(TestSession().Playing().MIDIVolume = 0);
-    RunState::Of(TestSession()).CubasePatchFileName.clear();
-    RunState::Of(TestSession()).CakePatchFileName.clear();
-    RunState::Of(TestSession()).SettingsLines.fill({});
+    TestSession().Run().CubasePatchFileName.clear();
+    TestSession().Run().CakePatchFileName.clear();
+    TestSession().Run().SettingsLines.fill({});
     ASSERT_TRUE(RunState::ReadWriteIni(TestSession(), "r")); // case is ignored
     EXPECT_EQ(TestLink().Ports().InPortNumber, 2);
     EXPECT_EQ(TestLink().Ports().OutPortNumber, -1);
     EXPECT_EQ(TestLink().Ports().KeyboardPortNumber, 7);
     EXPECT_EQ(TestSession().Channel(), 15);
     EXPECT_EQ(TestSession().Playing().MIDIVolume, 87);
-    EXPECT_EQ(RunState::Of(TestSession()).CubasePatchFileName, "cubase names.txt");
-    EXPECT_EQ(RunState::Of(TestSession()).CakePatchFileName, "cake.ins");
-    EXPECT_EQ(RunState::Of(TestSession()).SettingsLines[48], "reserved");
+    EXPECT_EQ(TestSession().Run().CubasePatchFileName, "cubase names.txt");
+    EXPECT_EQ(TestSession().Run().CakePatchFileName, "cake.ins");
+    EXPECT_EQ(TestSession().Run().SettingsLines[48], "reserved");
 }
 
 TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
@@ -85,13 +85,13 @@ TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
     EXPECT_EQ(TestSession().Playing().MIDIVolume, 64);
 
     // Empty file: everything becomes 0 or empty, but the velocity keeps its start value.
-    RunState::Of(TestSession()).SettingsLines.fill({});
+    TestSession().Run().SettingsLines.fill({});
     TestSession().Playing().MIDIVolume = 100;
     Write(appDir + "tarnwick.ini", "");
     RunState::ReadWriteIni(TestSession(), "R");
     EXPECT_EQ(TestLink().Ports().InPortNumber, 0);
     EXPECT_EQ(TestSession().Playing().MIDIVolume, 100);
-    EXPECT_EQ(RunState::Of(TestSession()).CubasePatchFileName, "");
+    EXPECT_EQ(TestSession().Run().CubasePatchFileName, "");
 
     // Any other mode does nothing.
     EXPECT_TRUE(RunState::ReadWriteIni(TestSession(), "X"));
@@ -189,9 +189,9 @@ TEST_F(Settings, MidiFileSwitchDefaults)
 TEST_F(Settings, PreferencesFile)
 {
     // No file: defaults stand; the first write gives six empty lines, 1, twenty 0s.
-    EditorPrefs::Of(TestSession()).ControlPrefs[0] = 1;
+    TestSession().Prefs().ControlPrefs[0] = 1;
     EditorPrefs::ReadWritePref(TestSession(), "R");
-    EXPECT_EQ(EditorPrefs::Of(TestSession()).ControlPrefs[0], 1);
+    EXPECT_EQ(TestSession().Prefs().ControlPrefs[0], 1);
     ASSERT_TRUE(EditorPrefs::ReadWritePref(TestSession(), "W"));
     std::vector<std::string> expect(6, "");
     expect.push_back("1");
@@ -206,10 +206,10 @@ TEST_F(Settings, PreferencesFile)
     file.push_back("line 28");
     Write(appDir + "zarara.ini", Lines(file));
     EditorPrefs::ReadWritePref(TestSession(), "R");
-    EXPECT_EQ(EditorPrefs::Of(TestSession()).ControlPrefs[0], -1);
-    EXPECT_EQ(EditorPrefs::Of(TestSession()).ControlPrefs[1], 2);
-    EXPECT_EQ(EditorPrefs::Of(TestSession()).ControlPrefs[3], 17);
-    EXPECT_EQ(EditorPrefs::Of(TestSession()).ControlPrefs[20], 26);
+    EXPECT_EQ(TestSession().Prefs().ControlPrefs[0], -1);
+    EXPECT_EQ(TestSession().Prefs().ControlPrefs[1], 2);
+    EXPECT_EQ(TestSession().Prefs().ControlPrefs[3], 17);
+    EXPECT_EQ(TestSession().Prefs().ControlPrefs[20], 26);
     EditorPrefs::ReadWritePref(TestSession(), "W");
     file.pop_back();
     file[7] = "2";
@@ -218,7 +218,7 @@ TEST_F(Settings, PreferencesFile)
     // A short file: missing numbers read as 0, missing colours as empty text.
     Write(appDir + "zarara.ini", Lines({"red"}));
     EditorPrefs::ReadWritePref(TestSession(), "R");
-    EXPECT_EQ(EditorPrefs::Of(TestSession()).ControlPrefs[0], 0);
-    EXPECT_EQ(EditorPrefs::Of(TestSession()).PrefColor[0], std::optional<std::string>("red"));
-    EXPECT_EQ(EditorPrefs::Of(TestSession()).PrefColor[5], std::optional<std::string>(""));
+    EXPECT_EQ(TestSession().Prefs().ControlPrefs[0], 0);
+    EXPECT_EQ(TestSession().Prefs().PrefColor[0], std::optional<std::string>("red"));
+    EXPECT_EQ(TestSession().Prefs().PrefColor[5], std::optional<std::string>(""));
 }

@@ -97,6 +97,6 @@ TEST_F(SettingsRange, PreferenceSwitchesOutsideTheirRangeTakeStartValues)
             text += (k == c.index ? std::string(c.text) : std::string(k == 0 ? "1" : "0")) + "\n";
         Write(appDir + "zarara.ini", text);
         EditorPrefs::ReadWritePref(TestSession(), "R");
-        EXPECT_EQ(EditorPrefs::Of(TestSession()).ControlPrefs[c.index], c.expect) << c.index << ": " << c.text;
+        EXPECT_EQ(TestSession().Prefs().ControlPrefs[c.index], c.expect) << c.index << ": " << c.text;
     }
 }

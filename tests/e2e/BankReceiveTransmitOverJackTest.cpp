@@ -60,7 +60,7 @@ protected:
         AppFolders::SetAppFolderOverride(folder.path().toStdString());
         TestSession().Setup().SkipNextDumpRequest = false;
         TestSession().Setup().BankReceiveKind = -1;
-        RunState::Of(TestSession()).TimeIntRP = 0;
+        TestSession().Run().TimeIntRP = 0;
         AppView::InstallHooks(TestApp());
         answers.emplace(TestSession());
         answers->Status_ = [this](const std::string& text) { setupStatus = text; };

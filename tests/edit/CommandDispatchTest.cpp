@@ -216,9 +216,9 @@ TEST_F(Commands, SyncCodesSetTheModeAndTheMainPanelLed)
 TEST_F(Commands, ResetTogglesATrackBetweenZeroAndItsMaximum)
 {
     for (int i = 120; i <= 135; ++i)
-        RunState::Of(TestSession()).ValueMaxima[size_t(i)] = 127;
+        TestSession().Run().ValueMaxima[size_t(i)] = 127;
     for (int i = 136; i <= 183; ++i)
-        RunState::Of(TestSession()).ValueMaxima[size_t(i)] = 126;
+        TestSession().Run().ValueMaxima[size_t(i)] = 126;
     auto& d = *TestSession().EditProgram()->Data;
     std::fill(d.begin() + 120, d.begin() + 184, 0);
 
@@ -251,7 +251,7 @@ TEST_F(Commands, ResetTogglesATrackBetweenZeroAndItsMaximum)
 
 TEST_F(Commands, ScaleAllWithWoodPanels)
 {
-    RunState::Of(TestSession()).WoodON = true;
+    TestSession().Run().WoodON = true;
     ParameterPaths::ScaleALL(TestSession(), 608.0f);
     EXPECT_FLOAT_EQ(window.scale, 0.5f);
     EXPECT_TRUE(window.Has("EA 16,20,575,335"));

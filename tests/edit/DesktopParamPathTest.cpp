@@ -23,7 +23,7 @@ protected:
         ParamPathTest::SetUp();
         TestSession().SetModel(std::make_shared<DesktopModel>());
         for (const auto& row : DesktopParamTable::Rows())
-            RunState::Of(TestSession()).ValueMaxima[size_t(row.Index)] = row.Max;
+            TestSession().Run().ValueMaxima[size_t(row.Index)] = row.Max;
     }
     // An edit from the control of a Desktop parameter, as the control passes it (a step
     // passes its index as its number).
@@ -72,7 +72,7 @@ TEST_F(DesktopParamPathTest, SwitchingTheArpeggiatorOnSendsTheSequencerOffFirst)
 
 TEST_F(DesktopParamPathTest, SwitchingTheSequencerOnSendsTheArpeggiatorOffFirst)
 {
-    ParameterPaths::Of(TestSession()).TrackPopupUp = 1;
+    TestSession().PathFlags().TrackPopupUp = 1;
     Edit(100, 1);
     EXPECT_THAT(Sent(), ElementsAre("NRPN 100=0", "NRPN 101=1"));
     EXPECT_EQ(Byte(98), 0);
@@ -217,7 +217,7 @@ TEST_F(DesktopParamPathTest, ReceivedChangesMoveTheDesktopViewsAndSendNothing)
 
 TEST_F(DesktopParamPathTest, ReceivedChangesOutsideTheProgramChangeNothing)
 {
-    ParameterPaths::Of(TestSession()).TrackPopupUp = 1;
+    TestSession().PathFlags().TrackPopupUp = 1;
     for (long long index : {999LL, 300LL, -1LL})
         TestSession().Instrument().ReceiveParameter(TestSession(), index, 5);
     TestSession().Instrument().ReceiveParameter(TestSession(), 101, 1);

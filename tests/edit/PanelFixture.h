@@ -71,12 +71,12 @@ protected:
         TestHooks().Over().CategoryName_ = nullptr;
         TestSession().SetSyncOsc(false);
         TestSession().SetSyncEnv(false);
-        ParameterPaths::Of(TestSession()).SectionPopupUp = 0;
-        ParameterPaths::Of(TestSession()).TrackPopupUp = 0;
-        RunState::Of(TestSession()).WoodON = false;
+        TestSession().PathFlags().SectionPopupUp = 0;
+        TestSession().PathFlags().TrackPopupUp = 0;
+        TestSession().Run().WoodON = false;
         // The preferences as start-up leaves them before the file is read.
-        EditorPrefs::Of(TestSession()).ControlPrefs.fill(0);
-        EditorPrefs::Of(TestSession()).ControlPrefs[0] = 1;
+        TestSession().Prefs().ControlPrefs.fill(0);
+        TestSession().Prefs().ControlPrefs[0] = 1;
     }
 
     uint8_t Byte(int i) const { return (*TestSession().EditProgram()->Data)[size_t(i)]; }

@@ -30,7 +30,7 @@ protected:
         TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
         for (int i = 0; i <= 110; ++i)
             if (const auto* row = TestModels::A4Row(i))
-                RunState::Of(TestSession()).ValueMaxima[static_cast<size_t>(i)] = row->Max;
+                TestSession().Run().ValueMaxima[static_cast<size_t>(i)] = row->Max;
         views.reset(); // its registration must go before the new one's
         views = std::make_unique<RecordingViews::Windows>();
         midi.Start([this](const std::string& nrpn) { views->log.push_back(nrpn); });

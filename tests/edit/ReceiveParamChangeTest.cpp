@@ -26,8 +26,8 @@ protected:
 
 TEST_F(ReceiveParamChangeTest, StoresAndShowsWithoutSending)
 {
-    ParameterPaths::Of(TestSession()).SectionPopupUp = 1;
-    ParameterPaths::Of(TestSession()).TrackPopupUp = 1;
+    TestSession().PathFlags().SectionPopupUp = 1;
+    TestSession().PathFlags().TrackPopupUp = 1;
     struct Case {
         int index, value;
         Strings log;
@@ -102,7 +102,7 @@ TEST_F(ReceiveParamChangeTest, ReceivingIsTheSameWhateverTheFlag)
 
 TEST_F(ReceiveParamChangeTest, EnvelopeStagesMoveTheirGraphsFirst)
 {
-    ParameterPaths::Of(TestSession()).SectionPopupUp = 1;
+    TestSession().PathFlags().SectionPopupUp = 1;
     TestSession().Instrument().ReceiveParameter(TestSession(), 30, 99);
     EXPECT_THAT(Log(), ElementsAre("EA.FilterEnvelope.SetValue(2,99)", "SectionPopupWindow.FilterEnvelope.SetValue(2,99)", "EA.ParSetValue(30,99,0,1)",
                                    "SectionPopupWindow.ParSetValue(30,99,0,1)"));
@@ -128,7 +128,7 @@ TEST_F(ReceiveParamChangeTest, SyncEditingPlaysNoPart)
 
 TEST_F(ReceiveParamChangeTest, TempoClockAndTriggerMoveOnlyTheMainSequencerKnob)
 {
-    ParameterPaths::Of(TestSession()).TrackPopupUp = 1;
+    TestSession().PathFlags().TrackPopupUp = 1;
     TestSession().Instrument().ReceiveParameter(TestSession(), 101, 120);
     TestSession().Instrument().ReceiveParameter(TestSession(), 102, 4);
     TestSession().Instrument().ReceiveParameter(TestSession(), 105, 2);
@@ -146,7 +146,7 @@ TEST_F(ReceiveParamChangeTest, ReceivedTempoBelowTheRangeIsStoredAsItCame)
 
 TEST_F(ReceiveParamChangeTest, ArpeggiatorOnClearsTheSequencerThroughTheSendPath)
 {
-    ParameterPaths::Of(TestSession()).TrackPopupUp = 1;
+    TestSession().PathFlags().TrackPopupUp = 1;
     SetByte(106, 1);
     std::vector<int> byte106;
     views->MainProgramPanel.onSet = [&](int index, int) {
@@ -163,7 +163,7 @@ TEST_F(ReceiveParamChangeTest, ArpeggiatorOnClearsTheSequencerThroughTheSendPath
 
 TEST_F(ReceiveParamChangeTest, SequencerOnClearsTheArpeggiator)
 {
-    ParameterPaths::Of(TestSession()).TrackPopupUp = 1;
+    TestSession().PathFlags().TrackPopupUp = 1;
     SetByte(104, 1);
     TestSession().Instrument().ReceiveParameter(TestSession(), 106, 1);
     EXPECT_THAT(Log(), ElementsAre("EA.ParSetValue(104,0,0,1)", "SQ.ParSetValue(7,1,0,1)",
@@ -196,7 +196,7 @@ TEST_F(ReceiveParamChangeTest, ClearingFollowsTheFlagTheCallerLeft)
 
 TEST_F(ReceiveParamChangeTest, DestinationsSwitchOnlyTheMainTrackDisplay)
 {
-    ParameterPaths::Of(TestSession()).TrackPopupUp = 1;
+    TestSession().PathFlags().TrackPopupUp = 1;
     struct Case {
         int index, value;
         bool from;

@@ -47,7 +47,7 @@ TEST_F(SendParamChangeTest, AKnobChangeSendsExactlyItsFourControlChanges)
 
 TEST_F(SendParamChangeTest, GenericPathStoresTheByteShowsItThenSends)
 {
-    ParameterPaths::Of(TestSession()).SectionPopupUp = 1;
+    TestSession().PathFlags().SectionPopupUp = 1;
     SetByte(20, 7);
     std::vector<int> byteSeen;
     views->MainProgramPanel.onSet = [&](int, int) { byteSeen.push_back(Byte(20)); };
@@ -64,8 +64,8 @@ TEST_F(SendParamChangeTest, PopUpsAreNeitherSetNorAskedForUnlessUp)
 {
     for (int flag : {0, 2}) {
         SetUp();
-        ParameterPaths::Of(TestSession()).SectionPopupUp = flag;
-        ParameterPaths::Of(TestSession()).TrackPopupUp = flag;
+        TestSession().PathFlags().SectionPopupUp = flag;
+        TestSession().PathFlags().TrackPopupUp = flag;
         TestSession().Instrument().Edit(TestSession(), 1, 20, 0, 18, 5, true);
         TestSession().Instrument().Edit(TestSession(), 1, 130, 0, 130, 5, true);
         EXPECT_EQ(views->popEAAsked, 0);
@@ -95,8 +95,8 @@ TEST_F(SendParamChangeTest, DoNotSendFlagKeepsViewsAndByteButSendsNothing)
 
 TEST_F(SendParamChangeTest, IndexRangesChooseTheViews)
 {
-    ParameterPaths::Of(TestSession()).SectionPopupUp = 1;
-    ParameterPaths::Of(TestSession()).TrackPopupUp = 1;
+    TestSession().PathFlags().SectionPopupUp = 1;
+    TestSession().PathFlags().TrackPopupUp = 1;
     struct Case {
         int index;
         Strings log;
@@ -175,7 +175,7 @@ TEST_F(SendParamChangeTest, OnlyTheEditProgramChanges)
 
 TEST_F(SendParamChangeTest, DrawnEnvelopeStageMovesGraphsBeforeControls)
 {
-    ParameterPaths::Of(TestSession()).SectionPopupUp = 1;
+    TestSession().PathFlags().SectionPopupUp = 1;
     TestSession().Instrument().Edit(TestSession(), 1, 68, 62, 63, 90, true);
     EXPECT_THAT(Log(), ElementsAre("EA.ThirdEnvelope.SetValue(2,90)", "SectionPopupWindow.ThirdEnvelope.SetValue(2,90)", "EA.ParSetValue(68,90,0,1)",
                                    "SectionPopupWindow.ParSetValue(68,90,0,1)", "NRPN 63=90"));
@@ -219,7 +219,7 @@ TEST_F(SendParamChangeTest, EnvelopeSyncLeavesVcaLevelToTheGenericPath)
 
 TEST_F(SendParamChangeTest, SequencerKnobsFollowTempoClockAndTrigger)
 {
-    ParameterPaths::Of(TestSession()).TrackPopupUp = 1;
+    TestSession().PathFlags().TrackPopupUp = 1;
     struct Case {
         int index, nrpn, knob, value;
     };
@@ -237,7 +237,7 @@ TEST_F(SendParamChangeTest, SequencerKnobsFollowTempoClockAndTrigger)
 
 TEST_F(SendParamChangeTest, ArpeggiatorOnSwitchesTheSequencerOffFirst)
 {
-    ParameterPaths::Of(TestSession()).TrackPopupUp = 1;
+    TestSession().PathFlags().TrackPopupUp = 1;
     SetByte(106, 1);
     TestSession().Instrument().Edit(TestSession(), 1, 104, 101, 100, 1, true);
     EXPECT_THAT(Log(), ElementsAre(// the nested change of the sequencer switch
@@ -305,7 +305,7 @@ TEST_F(SendParamChangeTest, ExclusionUnderDoNotSendSendsNothing)
 
 TEST_F(SendParamChangeTest, PitchDestinationGivesTheTrackTheNoteDisplay)
 {
-    ParameterPaths::Of(TestSession()).TrackPopupUp = 1;
+    TestSession().PathFlags().TrackPopupUp = 1;
     views->MainSequencerPanel.tracks[0].steps = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     views->TrackSequencerPanel.tracks[0].steps = {};
     TestSession().Instrument().Edit(TestSession(), 1, 107, 400, 77, 1, true);
@@ -352,7 +352,7 @@ TEST_F(SendParamChangeTest, DestinationDisplaySwitchesOnlyWhenItChanges)
 
 TEST_F(SendParamChangeTest, PopUpTrackDisplayIsWrittenOnlyWhenTheMainOneSwitches)
 {
-    ParameterPaths::Of(TestSession()).TrackPopupUp = 1;
+    TestSession().PathFlags().TrackPopupUp = 1;
     views->MainSequencerPanel.tracks[0].keyMode = false;
     views->TrackSequencerPanel.tracks[0].keyMode = true; // a received destination switched only the main panel
     TestSession().Instrument().Edit(TestSession(), 1, 107, 400, 77, 5, true);

@@ -16,7 +16,7 @@ class InstrumentLinkTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        session = std::make_unique<EditSession>(link, link, std::make_shared<RerezA4Model>());
+        session = std::make_unique<EditSession>(link, link, TestHost(), std::make_shared<RerezA4Model>());
         link.Attach(*session);
         session->TakeProgram(Bytes(256, 0));
         link.Ports().InPortName = "Peer Out";
@@ -27,7 +27,7 @@ protected:
     void TearDown() override { link.BackEnd()->Stop(); }
 
     miditest::LoopbackRig rig; // its hub and recording clock; the link opened is this test's
-    InstrumentLink link{TestInputs(), TestHost(), TestLogViews()};
+    InstrumentLink link{TestInputs(), TestLogViews()};
     std::unique_ptr<EditSession> session;
 };
 
@@ -99,7 +99,7 @@ TEST_F(InstrumentLinkTest, WithItsSessionGoneWhatArrivesIsDropped)
 TEST(InstrumentLinkClosed, SendsNothingBeforeItOpensAndAfterItCloses)
 {
     miditest::LoopbackRig rig;
-    InstrumentLink link{TestInputs(), TestHost(), TestLogViews()};
+    InstrumentLink link{TestInputs(), TestLogViews()};
     EXPECT_FALSE(link.OutputOpen());
     link.SendCC(0xB0, 1, 2);
     link.SendSysex({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
@@ -130,7 +130,7 @@ TEST(InstrumentLinkSettings, OnlyTheOpeningAndClosingWithTheFileReadAndWriteIt)
         void Write(MidiLinks::MidiPorts& ports) override { calls.push_back("write " + ports.OutPortName); }
     } file;
     miditest::LoopbackRig rig;
-    InstrumentLink link{TestInputs(), TestHost(), TestLogViews()};
+    InstrumentLink link{TestInputs(), TestLogViews()};
     link.Use(miditest::LoopbackBackEnd(rig.hub));
     link.Open();
     link.Close();

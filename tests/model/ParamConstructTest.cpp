@@ -21,7 +21,7 @@ protected:
     void Build(int model)
     {
         TestSession().SetModel(TestModels::Of(model));
-        RunState::Of(TestSession()).ValueMaxima.fill(0);
+        TestSession().Run().ValueMaxima.fill(0);
         StartValues::LoadLabels(TestSession());
         ParameterTable::ConstructTq(TestSession());
     }
@@ -122,7 +122,7 @@ TEST_F(Construct, ValueRowsAndPlaceholders)
 TEST_F(Construct, MaximaOfTheSoundRowsAndTheSteps)
 {
     Build(0x29);
-    auto& m = RunState::Of(TestSession()).ValueMaxima;
+    auto& m = TestSession().Run().ValueMaxima;
     EXPECT_EQ(m[25], 254);
     EXPECT_EQ(m[101], 250);
     EXPECT_EQ(m[105], 4);
@@ -141,7 +141,7 @@ TEST_F(Construct, KeyboardTakesItsHigherMaxima)
     Build(0x27);
     for (int i : {71, 74, 77, 80}) {
         EXPECT_EQ(TestSession().Controls()[i]->Max, 22) << i;
-        EXPECT_EQ(RunState::Of(TestSession()).ValueMaxima[i], 22) << i;
+        EXPECT_EQ(TestSession().Run().ValueMaxima[i], 22) << i;
     }
     EXPECT_EQ(TestSession().Controls()[98]->Max, 2);
     EXPECT_EQ(TestSession().Controls()[105]->Max, 5);

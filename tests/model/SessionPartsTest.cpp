@@ -2,7 +2,9 @@
 #include "model/MidiLayerLink.h"
 #include "model/ParameterControl.h"
 #include "model/ParameterTable.h"
+#include "model/RunState.h"
 #include "model/StartValues.h"
+#include "support/TestMidiRoutes.h"
 #include <gtest/gtest.h>
 #include "models/RerezA4Model.h"
 
@@ -27,18 +29,21 @@ struct Probe {
 TEST(SessionParts, EachSessionHoldsItsOwnControlsAndParts)
 {
     NoWayOut out;
-    EditSession first(out, out, std::make_shared<RerezA4Model>());
+    EditSession first(out, out, TestHost(), std::make_shared<RerezA4Model>());
     StartValues::LoadLabels(first);
     ParameterTable::ConstructTq(first);
     ASSERT_NE(first.Control(0), nullptr);
     first.Control(0)->CurrentValue = 99;
     Probe& part = first.Part<Probe>();
     part.value = 9;
+    first.Run().LiveEdit = true;
     EXPECT_EQ(&first.Part<Probe>(), &part) << "one part a session, made once";
 
-    EditSession second(out, out, std::make_shared<RerezA4Model>());
+    EditSession second(out, out, TestHost(), std::make_shared<RerezA4Model>());
     EXPECT_EQ(second.Control(0), nullptr) << "controls are built for a session, not shared";
     EXPECT_EQ(second.Part<Probe>().value, 7);
+    EXPECT_FALSE(second.Run().LiveEdit) << "the model layer's parts are the session's own";
+    EXPECT_TRUE(first.Run().LiveEdit);
     EXPECT_EQ(first.Control(0)->CurrentValue, 99);
     EXPECT_EQ(first.Part<Probe>().value, 9);
     EXPECT_EQ(first.Control(-1), nullptr);

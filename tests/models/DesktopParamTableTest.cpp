@@ -76,7 +76,7 @@ TEST_F(DesktopTable, ConstructionAtTheDesktopByteTakesItsRows)
         EXPECT_EQ(c.Min, rows[size_t(i)].Min) << i;
         EXPECT_EQ(c.Max, rows[size_t(i)].Max) << i;
         EXPECT_EQ(c.Nrpn, rows[size_t(i)].Nrpn) << i;
-        EXPECT_EQ(RunState::Of(TestSession()).ValueMaxima[size_t(i)], rows[size_t(i)].Max) << i;
+        EXPECT_EQ(TestSession().Run().ValueMaxima[size_t(i)], rows[size_t(i)].Max) << i;
     }
     EXPECT_EQ(ParV[5]->Caption, "Sub Osc 1");
     EXPECT_EQ(ParV[5]->Nrpn, 114);

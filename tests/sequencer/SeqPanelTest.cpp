@@ -70,7 +70,7 @@ protected:
     void SetUp() override
     {
         TestSession().SetModel(std::make_shared<RerezA4Model>());
-        EditorPrefs::Of(TestSession()).ControlPrefs[0] = 1; // the wheel step start-up sets
+        TestSession().Prefs().ControlPrefs[0] = 1; // the wheel step start-up sets
         QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::EditRequested, [this](int source, int index, int kind, int nrpn, int value, bool) {
             sent.push_back({source, index, kind, nrpn, value});
@@ -79,7 +79,7 @@ protected:
     }
     void TearDown() override
     {
-        EditorPrefs::Of(TestSession()).ControlPrefs[0] = 0;
+        TestSession().Prefs().ControlPrefs[0] = 0;
         TestViews().Reset();
     }
     RecordingSurface surface;

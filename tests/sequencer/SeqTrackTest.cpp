@@ -45,7 +45,7 @@ protected:
     }
     std::vector<Sent> sent;
     // The session's wheel step (a preference switch).
-    static void WheelStep(int64_t step) { EditorPrefs::Of(TestSession()).ControlPrefs[0] = step; }
+    static void WheelStep(int64_t step) { TestSession().Prefs().ControlPrefs[0] = step; }
 };
 
 TEST_F(TrackFixture, EveryStepIsItsParameterAndNrpn)

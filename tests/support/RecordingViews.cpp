@@ -159,14 +159,14 @@ EditViews::ProgramPanel* Windows::Shown::MainProgramPanel() const { return &w.Ma
 EditViews::SequencerPanel* Windows::Shown::MainSequencerPanel() const { return &w.MainSequencerPanel; }
 EditViews::ProgramPanel* Windows::Shown::PopupProgramPanel() const
 {
-    if (ParameterPaths::Of(TestSession()).SectionPopupUp != 1)
+    if (TestSession().PathFlags().SectionPopupUp != 1)
         return nullptr;
     ++w.popEAAsked;
     return &w.SectionProgramPanel;
 }
 EditViews::SequencerPanel* Windows::Shown::PopupSequencerPanel() const
 {
-    if (ParameterPaths::Of(TestSession()).TrackPopupUp != 1)
+    if (TestSession().PathFlags().TrackPopupUp != 1)
         return nullptr;
     ++w.popSQAsked;
     return &w.TrackSequencerPanel;

@@ -1,22 +1,29 @@
 #pragma once
-#include "model/SessionConnection.h"
-#include "midi/SetupAnswers.h"
+#include "model/EditSession.h"
+#include <QObject>
 #include <functional>
 #include <string>
 
-// The instrument's answers to the setup window as a test takes them, while it lives: set on the
-// session in place of the answers there (the start-up's window, or none), a member the test
-// sets answers and an unset one passes the call on to what it replaced.
-class TestSetupAnswers final : public SetupAnswers {
+// The instrument's answers to the setup window as a test takes them, while it lives: it hears
+// the session's answers beside whatever else does (the start-up's window, or nothing).
+class TestSetupAnswers final {
 public:
-    explicit TestSetupAnswers(EditSession& session) : session_(session), replaced_(SessionConnection<SetupAnswers>::Of(session))
+    explicit TestSetupAnswers(EditSession& session)
+        : status_(QObject::connect(&session, &EditSession::SetupStatus,
+                                   [this](const QString& text) {
+                                       if (Status_)
+                                           Status_(text.toStdString());
+                                   })),
+          onLine_(QObject::connect(&session, &EditSession::SetupOnLine, [this] {
+              if (OnLine_)
+                  OnLine_();
+          }))
     {
-        SessionConnection<SetupAnswers>::Of(session_) = this;
     }
     ~TestSetupAnswers()
     {
-        if (SessionConnection<SetupAnswers>::Of(session_) == this)
-            SessionConnection<SetupAnswers>::Of(session_) = replaced_;
+        QObject::disconnect(status_);
+        QObject::disconnect(onLine_);
     }
     TestSetupAnswers(const TestSetupAnswers&) = delete;
     TestSetupAnswers& operator=(const TestSetupAnswers&) = delete;
@@ -24,22 +31,7 @@ public:
     std::function<void(const std::string&)> Status_;
     std::function<void()> OnLine_;
 
-    void Status(EditSession& session, const std::string& text) override
-    {
-        if (Status_)
-            Status_(text);
-        else if (replaced_)
-            replaced_->Status(session, text);
-    }
-    void OnLine(EditSession& session) override
-    {
-        if (OnLine_)
-            OnLine_();
-        else if (replaced_)
-            replaced_->OnLine(session);
-    }
-
 private:
-    EditSession& session_;
-    SetupAnswers* replaced_;
+    QMetaObject::Connection status_;
+    QMetaObject::Connection onLine_;
 };

@@ -168,10 +168,10 @@ TEST_F(OSUpdateFlow, TransferPacesByLineTimeThenAsksTheInstrument)
         FakeWindow w;
         OSUpdateTransfer t(TestSession(), w, clock());
         ASSERT_TRUE(t.EventOpen());
-        EXPECT_FALSE(ParameterPaths::Of(TestSession()).Updating);
+        EXPECT_FALSE(TestSession().PathFlags().Updating);
         t.StartButtonAction();
         t.StartButtonAction(); // once per showing
-        EXPECT_TRUE(ParameterPaths::Of(TestSession()).Updating); // from the start until the window closes
+        EXPECT_TRUE(TestSession().PathFlags().Updating); // from the start until the window closes
         EXPECT_EQ(w.status, "Transmitting OS... DO NOT TURN OFF POWER! ");
         EXPECT_EQ(w.log, (std::vector<std::string>{"start off", "cancel hidden", "timer1 500"}));
         EXPECT_TRUE(Packets().empty());
@@ -198,7 +198,7 @@ TEST_F(OSUpdateFlow, TransferPacesByLineTimeThenAsksTheInstrument)
         EXPECT_EQ(link->sim.Received.back(), (Bytes{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}));
         EXPECT_EQ(w.log.back(), "close");
         t.EventClose();
-        EXPECT_FALSE(ParameterPaths::Of(TestSession()).Updating);
+        EXPECT_FALSE(TestSession().PathFlags().Updating);
         // The window closes on time; the report is kept for after the windows have gone.
         EXPECT_TRUE(messages.empty());
         EXPECT_NE(t.Outcome().find("has been sent (" + std::to_string(row.bytes) + " bytes)"), std::string::npos);

@@ -44,14 +44,14 @@ NotePickerWindow::NotePickerWindow(EditSession& session, std::unique_ptr<NotePic
     f.setPixelSize(12);
     stat_->setFont(f);
     // Open.
-    RunState::Of(session).NotePickerOpen = 1;
+    session.Run().NotePickerOpen = 1;
 }
 
 NotePickerWindow::~NotePickerWindow() = default;
 
 void NotePickerWindow::closeEvent(QCloseEvent* event)
 {
-    RunState::Of(session_).NotePickerOpen = 0;
+    session_.Run().NotePickerOpen = 0;
     // Closed is ended: it deletes itself, and the next use makes a fresh one.
     SessionWindow<NotePickerWindow>::Of(session_) = nullptr;
     QWidget::closeEvent(event);
@@ -89,7 +89,7 @@ void NotePickerWindow::PianoCKeyOn(int key)
 
 void NotePickerWindow::PianoCKeyOff(int key)
 {
-    const bool again = key == lastKey_ && RunState::Of(session_).NotePickerOpen == 1;
+    const bool again = key == lastKey_ && session_.Run().NotePickerOpen == 1;
     lastKey_ = key;
     // The keyboard is still inside its release handling: the close only schedules the
     // deletion, so both stay valid until that handling has returned.

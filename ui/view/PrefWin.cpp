@@ -128,14 +128,14 @@ void PrefWin::ChoiceChanged(ChoiceBox* box)
     // Loading shows the switches; it does not store them back.
     if (loading_ || !box)
         return;
-    PrefChoices::Store(EditorPrefs::Of(*session_).ControlPrefs, box->Index(), box->currentIndex());
+    PrefChoices::Store(session_->Prefs().ControlPrefs, box->Index(), box->currentIndex());
 }
 
 void PrefWin::EventActivate()
 {
     loading_ = true;
     for (ChoiceBox* box : choices_)
-        box->setCurrentIndex(PrefChoices::RowFor(EditorPrefs::Of(*session_).ControlPrefs, box->Index()));
+        box->setCurrentIndex(PrefChoices::RowFor(session_->Prefs().ControlPrefs, box->Index()));
     loading_ = false;
 }
 

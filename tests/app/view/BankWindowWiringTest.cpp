@@ -369,10 +369,10 @@ TEST_F(BankWindowWiringTest, AddFromTopOffspringFillsTheLibrary)
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).Library;
     const int64_t in3 = lib.GetCatSize(3), in7 = lib.GetCatSize(7);
     for (int i = 0; i < 3; ++i) {
-        GeneratorResults::Of(TestSession()).TopKids[size_t(i)] = std::make_shared<Program>();
-        GeneratorResults::Of(TestSession()).TopKids[size_t(i)]->SetData(ProgramFixtures::SampleData(unsigned(40 + i), "Kid", i == 1 ? 7 : 3));
+        TestSession().Generated().TopKids[size_t(i)] = std::make_shared<Program>();
+        TestSession().Generated().TopKids[size_t(i)]->SetData(ProgramFixtures::SampleData(unsigned(40 + i), "Kid", i == 1 ? 7 : 3));
     }
-    GeneratorResults::Of(TestSession()).TopKidsCount = 3;
+    TestSession().Generated().TopKidsCount = 3;
     item(1, "Librarian_AddTopOffspring")->trigger();
     EXPECT_EQ(lib.GetCatSize(3), in3 + 2);
     EXPECT_EQ(lib.GetCatSize(7), in7 + 1);

@@ -83,7 +83,7 @@ protected:
     }
     void Quit()
     {
-        QuitAndSave::Of(TestSession()).ExitConfirmed = false;
+        TestSession().QuitSave().ExitConfirmed = false;
         EXPECT_FALSE(TestApp().QuitApp());
     }
 };
@@ -170,7 +170,7 @@ TEST_F(DamagedFilesAtStart, ReadersThatMakeDoMarkTheirFile)
         // The reader may have its own word first (records off their boundary read as others).
         ASSERT_FALSE(messages.empty());
         EXPECT_NE(messages.back().find("damaged or could not be read:\n" + folder + r.name), std::string::npos);
-        DamagedFiles::Of(TestSession()) = {};
+        TestSession().Damaged() = {};
     }
 }
 
@@ -249,7 +249,7 @@ TEST_F(DamagedFilesAtStart, CutFilesKeepTheirWholeRecords)
         SCOPED_TRACE(r.name + ", " + std::to_string(r.content.size()) + " bytes");
         QDir(QString::fromStdString(folder)).removeRecursively();
         QDir().mkpath(QString::fromStdString(folder));
-        DamagedFiles::Of(TestSession()) = {};
+        TestSession().Damaged() = {};
         const std::string path = folder + r.name;
         Write(path, r.content);
         messages.clear();

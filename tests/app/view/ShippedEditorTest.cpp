@@ -372,7 +372,7 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
     NotePickerWindow* picker = NotePickerWindow::Existing(TestSession());
     EXPECT_TRUE(picker->isVisible());
     EXPECT_EQ(picker->width(), 676);
-    EXPECT_EQ(RunState::Of(TestSession()).NotePickerOpen, 1);
+    EXPECT_EQ(TestSession().Run().NotePickerOpen, 1);
     // C5 (key 60): octave 5 starts at 315; the C's column 320 in the white rows.
     QTest::mouseClick(picker->PianoC(), Qt::LeftButton, {}, QPoint(320, 40));
     EXPECT_EQ(TestSession().Controls()[96]->CurrentValue, 60);
@@ -382,7 +382,7 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
     EXPECT_TRUE(picker->isVisible());
     // The same key again closes it.
     QTest::mouseClick(picker->PianoC(), Qt::LeftButton, {}, QPoint(321, 40));
-    EXPECT_EQ(RunState::Of(TestSession()).NotePickerOpen, 0);
+    EXPECT_EQ(TestSession().Run().NotePickerOpen, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(NotePickerWindow::Existing(TestSession()));
 }
@@ -621,7 +621,7 @@ TEST_F(ShippedEditor, AQuitThatCannotSaveKeepsTheEditorOpenUntilTheNextQuit)
     QCoreApplication::processEvents();
     EXPECT_NE(asked.find(folder.toStdString() + "/varnholdlib.ini ("), std::string::npos) << asked;
     EXPECT_TRUE(window->isVisible());
-    EXPECT_FALSE(QuitAndSave::Of(TestSession()).ExitConfirmed);
+    EXPECT_FALSE(TestSession().QuitSave().ExitConfirmed);
     EXPECT_EQ(lib.GetItem(lib.GetCatSize(4) - 1, 4), kept);
 
     QFile::remove(folder);
@@ -630,7 +630,7 @@ TEST_F(ShippedEditor, AQuitThatCannotSaveKeepsTheEditorOpenUntilTheNextQuit)
     QCoreApplication::processEvents();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(messages.empty()) << messages[0];
-    EXPECT_FALSE(QuitAndSave::Of(TestSession()).QuitUnsaved);
+    EXPECT_FALSE(TestSession().QuitSave().QuitUnsaved);
     ProgramLibrary back{TestSession(), TestLibrary(), TestLibrary()};
     ASSERT_TRUE(back.FileLoad(ToBytes(Read(configDir + "Rerez A4/varnholdlib.ini"))));
     EXPECT_EQ(back.GetItem(back.GetCatSize(4) - 1, 4), kept);

@@ -493,10 +493,10 @@ TEST_F(ShippedLibrary, PhantomBankFromTheTopOffspring)
 {
     ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
     for (int i = 0; i < 3; ++i) {
-        GeneratorResults::Of(TestSession()).TopKids[size_t(i)] = std::make_shared<Program>();
-        GeneratorResults::Of(TestSession()).TopKids[size_t(i)]->SetData(SampleData(unsigned(300 + i), "Kid " + std::to_string(i)));
+        TestSession().Generated().TopKids[size_t(i)] = std::make_shared<Program>();
+        TestSession().Generated().TopKids[size_t(i)]->SetData(SampleData(unsigned(300 + i), "Kid " + std::to_string(i)));
     }
-    GeneratorResults::Of(TestSession()).TopKidsCount = 3;
+    TestSession().Generated().TopKidsCount = 3;
     BankWindowWiring::MenuBar(2)->ActionNamed("ph_LoadFromGeneticsTopOffSpring")->trigger();
     ASSERT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankCount(), 2);
     EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankName[1], "Top Offspring 1");
@@ -955,7 +955,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
 {
     GeneticsPanel* g = breed();
     ASSERT_TRUE(g);
-    const auto kid = [](int row) { return GeneratorResults::Of(TestSession()).BredChildren[size_t(row)]->GetData(); };
+    const auto kid = [](int row) { return TestSession().Generated().BredChildren[size_t(row)]->GetData(); };
     SelectRows(g->Kids(), {5});
     const DragSeen one = DragOut(g->Kids(), 5);
     ASSERT_TRUE(one.started);
@@ -1062,7 +1062,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
         std::function<DragSeen()> drag;
         std::function<std::vector<Bytes>()> appended; // read after the drag started
     };
-    const auto kid = [](int row) { return GeneratorResults::Of(TestSession()).BredChildren[size_t(row)]->GetData(); };
+    const auto kid = [](int row) { return TestSession().Generated().BredChildren[size_t(row)]->GetData(); };
     const std::vector<Case> cases = {
         {"drag prx prg", [&] {
              bankWindow("m_File_ProgramBanks");
@@ -1109,12 +1109,12 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
         const std::vector<Bytes> appended = c.appended();
         DropOn(top, 0, d.text);
         expected.insert(expected.end(), appended.begin(), appended.end());
-        ASSERT_EQ(GeneratorResults::Of(TestSession()).TopKidsCount, int64_t(expected.size())) << c.text;
+        ASSERT_EQ(TestSession().Generated().TopKidsCount, int64_t(expected.size())) << c.text;
         ASSERT_EQ(top->ListCount(), int(expected.size())) << c.text;
         for (size_t i = 0; i < expected.size(); ++i) {
-            EXPECT_EQ(GeneratorResults::Of(TestSession()).TopKids[i]->GetData(), expected[i]) << c.text << " " << i;
+            EXPECT_EQ(TestSession().Generated().TopKids[i]->GetData(), expected[i]) << c.text << " " << i;
             EXPECT_EQ(top->Cell(int(i), 0), GeneticsCore::TopNumber(int64_t(i))) << c.text;
-            EXPECT_EQ(top->Cell(int(i), 1), GeneratorResults::Of(TestSession()).TopKids[i]->Name()) << c.text;
+            EXPECT_EQ(top->Cell(int(i), 1), TestSession().Generated().TopKids[i]->Name()) << c.text;
         }
         EXPECT_EQ(SessionProgramDrag::Of(TestSession()).DragController->DragCount, 0) << c.text;
         EXPECT_TRUE(SentWhere(programDump).empty()) << c.text;

@@ -238,8 +238,8 @@ TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
     ASSERT_TRUE(item);
     EXPECT_EQ(item->menuRole(), QAction::PreferencesRole);
     const std::string path = appDir + "zarara.ini";
-    EditorPrefs::Of(TestSession()).ControlPrefs[0] = 1;
-    EditorPrefs::Of(TestSession()).ControlPrefs[1] = 0;
+    TestSession().Prefs().ControlPrefs[0] = 1;
+    TestSession().Prefs().ControlPrefs[1] = 0;
 
     item->trigger();
     PrefWin* w = PrefWin::Existing();
@@ -254,10 +254,10 @@ TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
     EXPECT_EQ(PrefWin::Existing(), w);
 
     w->Choice(0)->setCurrentIndex(1);
-    EXPECT_EQ(EditorPrefs::Of(TestSession()).ControlPrefs[0], -1); // before any file is written
+    EXPECT_EQ(TestSession().Prefs().ControlPrefs[0], -1); // before any file is written
     EXPECT_FALSE(exists(path));
     w->Choice(1)->setCurrentIndex(2);
-    EXPECT_EQ(EditorPrefs::Of(TestSession()).ControlPrefs[1], 2);
+    EXPECT_EQ(TestSession().Prefs().ControlPrefs[1], 2);
     // The boxes offer their rows only; the third, the sequencer control method, lies beyond
     // the window's right edge and is kept all the same.
     for (int member = 0; member < 3; ++member) {
@@ -268,7 +268,7 @@ TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
     EXPECT_GE(w->Choice(2)->x(), w->width());
     EXPECT_EQ(w->Choice(2)->currentText(), "Use MIDI song START/STOP commands");
     w->Choice(2)->setCurrentIndex(1);
-    EXPECT_EQ(EditorPrefs::Of(TestSession()).ControlPrefs[2], 1);
+    EXPECT_EQ(TestSession().Prefs().ControlPrefs[2], 1);
 
     w->OkButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -400,7 +400,7 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
             EXPECT_EQ(w->Stat()->text(), "Transmitting OS... DO NOT TURN OFF POWER! ");
             EXPECT_EQ(w->Timer1()->interval(), 500);
             EXPECT_EQ(w->TimerE()->interval(), 2000);
-            EXPECT_TRUE(ParameterPaths::Of(TestSession()).Updating);
+            EXPECT_TRUE(TestSession().PathFlags().Updating);
             sawStart = true;
         });
         source->ButtonAt(2)->click();
@@ -411,7 +411,7 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
     EXPECT_EQ(titles, std::vector<std::string>{"Load Raw Sysex Data"});
     EXPECT_FALSE(OSUpdateDialog::Current());
     EXPECT_FALSE(OSUpdateSendWindow::Current());
-    EXPECT_FALSE(ParameterPaths::Of(TestSession()).Updating);
+    EXPECT_FALSE(TestSession().PathFlags().Updating);
     EXPECT_EQ(TestSession().Setup().OsUpdateData, bytes);
     Bytes sent;
     for (const Bytes& p : rig->Received())

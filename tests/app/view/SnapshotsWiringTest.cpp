@@ -135,7 +135,7 @@ TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
     SnapshotWindow* w = SnapshotWindow::Existing();
     ASSERT_TRUE(w && w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Snapshots");
-    EXPECT_EQ(RunState::Of(TestSession()).SnapshotWindowOpened, 1);
+    EXPECT_EQ(TestSession().Run().SnapshotWindowOpened, 1);
     Listbox* g = w->SnGrid();
     ASSERT_EQ(g->ListCount(), 1);
     EXPECT_EQ(g->Cell(0, 0), "1");

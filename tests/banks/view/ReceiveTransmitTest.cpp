@@ -40,7 +40,7 @@ protected:
         ModuleState::ResetAll();
         TestSession().Setup().SkipNextDumpRequest = false;
         TestSession().Setup().BankReceiveKind = -1;
-        RunState::Of(TestSession()).TimeIntRP = 0;
+        TestSession().Run().TimeIntRP = 0;
         AppView::InstallHooks(TestApp());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
@@ -91,7 +91,7 @@ TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsT
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_EQ(w->SType->text(), "Receive Program Bank B");
-    EXPECT_EQ(RunState::Of(TestSession()).TimeIntRP, 1);
+    EXPECT_EQ(TestSession().Run().TimeIntRP, 1);
     EXPECT_EQ(w->PauseText->text(), "10 mS");
     EXPECT_TRUE(w->isModal());
     QTest::keyClick(w, Qt::Key_Escape); // Close is no cancel button

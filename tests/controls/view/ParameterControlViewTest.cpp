@@ -37,8 +37,8 @@ protected:
         WheelStep(1);
         DragMode(0);
     }
-    static void WheelStep(int64_t step) { EditorPrefs::Of(TestSession()).ControlPrefs[0] = step; }
-    static void DragMode(int64_t mode) { EditorPrefs::Of(TestSession()).ControlPrefs[1] = mode; }
+    static void WheelStep(int64_t step) { TestSession().Prefs().ControlPrefs[0] = step; }
+    static void DragMode(int64_t mode) { TestSession().Prefs().ControlPrefs[1] = mode; }
 
     // A parameter defined as the table defines it, and its view.
     static ParameterControlView Made(int index, const std::string& caption, int left, int top, int width, int height,
@@ -166,13 +166,13 @@ TEST_F(ParameterControlViewTest, WheelStepsDirectionAndClamping)
 // every event, so a change made in the preferences window applies at the next notch or drag.
 TEST_F(ParameterControlViewTest, PreferencesReachWheelAndDrag)
 {
-    const auto saved = EditorPrefs::Of(TestSession()).ControlPrefs;
+    const auto saved = TestSession().Prefs().ControlPrefs;
     ParameterControlView c = knob();
     c.Value().SetValue(TestSession(), 64, false);
 
-    EditorPrefs::Of(TestSession()).ControlPrefs[0] = 1;
+    TestSession().Prefs().ControlPrefs[0] = 1;
     c.MouseWheel(1);
-    EditorPrefs::Of(TestSession()).ControlPrefs[0] = -1;
+    TestSession().Prefs().ControlPrefs[0] = -1;
     c.MouseWheel(1);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].value, 65);
@@ -180,7 +180,7 @@ TEST_F(ParameterControlViewTest, PreferencesReachWheelAndDrag)
 
     // Drag mode 1 (vertical): 10 pixels up is 10 steps; mode 0 would take the angle instead.
     sent.clear();
-    EditorPrefs::Of(TestSession()).ControlPrefs[1] = 1;
+    TestSession().Prefs().ControlPrefs[1] = 1;
     c.MouseDown(20, 20);
     c.MouseDrag(40, 10);
     ASSERT_EQ(sent.size(), 1u);
@@ -189,14 +189,14 @@ TEST_F(ParameterControlViewTest, PreferencesReachWheelAndDrag)
 
     // Any number the file may hold: no overflow, the request is limited as usual.
     sent.clear();
-    EditorPrefs::Of(TestSession()).ControlPrefs[0] = std::numeric_limits<int64_t>::max();
+    TestSession().Prefs().ControlPrefs[0] = std::numeric_limits<int64_t>::max();
     c.MouseWheel(1);
-    EditorPrefs::Of(TestSession()).ControlPrefs[0] = std::numeric_limits<int64_t>::min();
+    TestSession().Prefs().ControlPrefs[0] = std::numeric_limits<int64_t>::min();
     c.MouseWheel(1);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].value, 127);
     EXPECT_EQ(sent[1].value, 0);
-    EditorPrefs::Of(TestSession()).ControlPrefs = saved;
+    TestSession().Prefs().ControlPrefs = saved;
 }
 
 TEST_F(ParameterControlViewTest, WheelOverSwitchAndHiddenControl)

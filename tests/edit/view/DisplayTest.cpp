@@ -167,7 +167,7 @@ TEST_F(Display, ShowsEveryViewFromTheProgramsBytesWithoutSending)
 
 TEST_F(Display, PopupLabelsFollowWhileItIsUp)
 {
-    ParameterPaths::Of(TestSession()).SectionPopupUp = 1;
+    TestSession().PathFlags().SectionPopupUp = 1;
     ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
     EXPECT_EQ(popup.number, "D:128");
     EXPECT_EQ(popup.name, "Warm Pad        ");

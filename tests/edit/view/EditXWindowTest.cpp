@@ -60,7 +60,7 @@ protected:
     }
     EditorWindow* Open(bool wood)
     {
-        RunState::Of(TestSession()).WoodON = wood;
+        TestSession().Run().WoodON = wood;
         window = &windows->Main();
         QCoreApplication::processEvents();
         return window;
@@ -225,12 +225,12 @@ TEST_F(EditorWindowFixture, ContentAreaStaysWithinItsLimitsBelowTheMenuBar)
 TEST_F(EditorWindowFixture, ActivationHidesThePopupsAndArmsTheEditBufferRequest)
 {
     EditorWindow* w = Open(true);
-    ParameterPaths::Of(TestSession()).SectionPopupUp = 1;
-    ParameterPaths::Of(TestSession()).TrackPopupUp = 1;
+    TestSession().PathFlags().SectionPopupUp = 1;
+    TestSession().PathFlags().TrackPopupUp = 1;
     w->Timer1()->stop();
     w->EventActivate();
-    EXPECT_EQ(ParameterPaths::Of(TestSession()).SectionPopupUp, 0);
-    EXPECT_EQ(ParameterPaths::Of(TestSession()).TrackPopupUp, 0);
+    EXPECT_EQ(TestSession().PathFlags().SectionPopupUp, 0);
+    EXPECT_EQ(TestSession().PathFlags().TrackPopupUp, 0);
     EXPECT_TRUE(w->Timer1()->isActive());
     EXPECT_TRUE(w->Timer1()->isSingleShot());
     EXPECT_EQ(w->Timer1()->interval(), 100);
@@ -265,10 +265,10 @@ TEST_F(EditorWindowFixture, PopupsShowOneSectionOrTrackAtBaseSize)
 
     // Activating the main window hides both and clears their flags.
     EditorWindow* w = Open(true);
-    ParameterPaths::Of(TestSession()).TrackPopupUp = 1;
+    TestSession().PathFlags().TrackPopupUp = 1;
     w->EventActivate();
     EXPECT_FALSE(sq->isVisible());
-    EXPECT_EQ(ParameterPaths::Of(TestSession()).TrackPopupUp, 0);
+    EXPECT_EQ(TestSession().PathFlags().TrackPopupUp, 0);
 }
 
 namespace {

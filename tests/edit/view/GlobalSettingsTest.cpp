@@ -45,7 +45,7 @@ protected:
         ModuleState::ResetAll();
         TestSession().SetModel(std::make_shared<RerezA4Model>());
         TestSession().SetQuiet(0);
-        RunState::Of(TestSession()).GlobalsWindowOpen = 0;
+        TestSession().Run().GlobalsWindowOpen = 0;
         TestSession().SetChannel(0);
         TestLink().Ports().OutPortName = "Peer In";
         rig.Start();
@@ -179,7 +179,7 @@ TEST_F(GlobalSettings, ReceivedValuesOutsideTheirRangeAreRefused)
 {
     const std::pair<int, int> refused[] = {{384, 25}, {385, 101}, {386, 17}, {386, 127}, {388, 4},
                                            {387, 7},  {396, 6},   {389, 2},  {414, 2}};
-    RunState::Of(TestSession()).GlobalsWindowOpen = 1; // the channel row would move the sending channel
+    TestSession().Run().GlobalsWindowOpen = 1; // the channel row would move the sending channel
     TestSession().SetChannel(3);
     for (auto [number, value] : refused) {
         InstrumentGlobals::Of(TestSession()).MainPar.fill(-1);
@@ -202,7 +202,7 @@ TEST_F(GlobalSettings, ReceivedValuesOutsideTheirRangeAreRefused)
 // nothing sent afterwards leaves B0..BF.
 TEST_F(GlobalSettings, ChannelAboveSixteenNeverMakesAStatusOutsideTheControlChanges)
 {
-    RunState::Of(TestSession()).GlobalsWindowOpen = 1;
+    TestSession().Run().GlobalsWindowOpen = 1;
     TestSession().SetChannel(6);
     auto pairs = PairsOf(21);
     pairs[2] = {0x04, 0x01}; // 20

@@ -43,7 +43,7 @@ protected:
     {
         PanelFixture::SetUp();
         ModuleState::ResetAll();
-        RunState::Of(TestSession()).GlobalsWindowOpen = 0;
+        TestSession().Run().GlobalsWindowOpen = 0;
         TestSession().SetChannel(0);
         TestSession().Setup().SkipNextDumpRequest = false;
         TestLink().Ports().OutPortName = "Peer In";
@@ -153,7 +153,7 @@ TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivat
     EXPECT_EQ(g->windowTitle(), "Global Settings");
     EXPECT_EQ(g->size(), QSize(583, 427));
     EXPECT_EQ(g->minimumSize(), g->maximumSize());
-    EXPECT_EQ(RunState::Of(TestSession()).GlobalsWindowOpen, 1);
+    EXPECT_EQ(TestSession().Run().GlobalsWindowOpen, 1);
     EXPECT_EQ(Requests(sent()), 1u);
 
     // "Get" asks once more; so does each return to the window.
@@ -171,7 +171,7 @@ TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivat
 
     // OK closes it; the menu item then makes a new one.
     QTest::mouseClick(g->CloseButton(), Qt::LeftButton);
-    EXPECT_EQ(RunState::Of(TestSession()).GlobalsWindowOpen, 0);
+    EXPECT_EQ(TestSession().Run().GlobalsWindowOpen, 0);
     EXPECT_EQ(GlobalsWindow::Existing(), nullptr);
     QApplication::processEvents();
     sent();
@@ -186,7 +186,7 @@ TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivat
     EXPECT_EQ(GlobalsWindow::Existing(), again);
     QTest::keyClick(again, Qt::Key_Return);
     EXPECT_EQ(GlobalsWindow::Existing(), nullptr);
-    EXPECT_EQ(RunState::Of(TestSession()).GlobalsWindowOpen, 0);
+    EXPECT_EQ(TestSession().Run().GlobalsWindowOpen, 0);
 }
 
 TEST_F(GlobalWindow, ControlsAreMadeAsLaidOut)
@@ -464,8 +464,8 @@ TEST_F(GlobalWindow, TheOpenWindowShowsItsOwnSessionOnly)
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).Window, static_cast<InstrumentGlobals::GlobalControls*>(g));
     EXPECT_EQ(g->Slider(0)->value(), 0);
     {
-        InstrumentLink link(TestInputs(), TestHost(), TestLogViews());
-        EditSession other(link, link, std::make_shared<RerezA4Model>());
+        InstrumentLink link(TestInputs(), TestLogViews());
+        EditSession other(link, link, TestHost(), std::make_shared<RerezA4Model>());
         link.Attach(other);
         EXPECT_EQ(InstrumentGlobals::Of(other).Window, nullptr);
         other.SetQuiet(1);

@@ -36,7 +36,7 @@ protected:
     {
         PanelFixture::SetUp();
         ModuleState::ResetAll();
-        RunState::Of(TestSession()).GlobalsWindowOpen = 0;
+        TestSession().Run().GlobalsWindowOpen = 0;
         TestSession().SetChannel(0);
         TestSession().Setup().SkipNextDumpRequest = false;
         TestLink().Ports().OutPortName = "Peer In";
@@ -136,7 +136,7 @@ TEST_F(ModelGlobals, DesktopWindowOpensFromTheEditorAsLaidOutAndAsksOnActivation
     EXPECT_EQ(g->windowTitle(), "Global Settings");
     EXPECT_EQ(g->size(), QSize(562, 290));
     EXPECT_EQ(g->minimumSize(), g->maximumSize());
-    EXPECT_EQ(RunState::Of(TestSession()).GlobalsWindowOpen, 1);
+    EXPECT_EQ(TestSession().Run().GlobalsWindowOpen, 1);
     // Opening sends nothing; becoming active asks once.
     EXPECT_EQ(sent(), std::vector<Bytes>{RequestDK});
     EXPECT_EQ(g->RequestButton(), nullptr);
@@ -162,7 +162,7 @@ TEST_F(ModelGlobals, DesktopWindowOpensFromTheEditorAsLaidOutAndAsksOnActivation
     // Return presses OK, which closes it; the menu item then makes a new one.
     QTest::keyClick(g, Qt::Key_Return);
     EXPECT_EQ(GlobalsWindow::Existing(), nullptr);
-    EXPECT_EQ(RunState::Of(TestSession()).GlobalsWindowOpen, 0);
+    EXPECT_EQ(TestSession().Run().GlobalsWindowOpen, 0);
     QApplication::processEvents();
     sent();
     editor->MenuView()->ActionNamed("MIDIGlobalSettings")->trigger();

@@ -19,7 +19,7 @@ namespace {
 // The values as the start-up has them just before the files are read.
 void startValues()
 {
-    RunState::Of(TestSession()).SettingsLines.fill({});
+    TestSession().Run().SettingsLines.fill({});
     TestLink().Ports().InPortNumber = TestLink().Ports().OutPortNumber = TestLink().Ports().KeyboardPortNumber = 0;
     TestLink().Ports().InPortName.clear();
     TestLink().Ports().KeyboardPortName.clear();
@@ -28,11 +28,11 @@ void startValues()
     TestLink().Ports().SysexOneBlock = false;
     TestSession().SetChannel(0);
     TestApp().Session().Playing().MIDIVolume = 100;
-    RunState::Of(TestSession()).CubasePatchFileName.clear();
-    RunState::Of(TestSession()).CakePatchFileName.clear();
-    EditorPrefs::Of(TestSession()).ControlPrefs.fill(0);
-    EditorPrefs::Of(TestSession()).ControlPrefs[0] = 1;
-    EditorPrefs::Of(TestSession()).PrefColor.fill(std::nullopt);
+    TestSession().Run().CubasePatchFileName.clear();
+    TestSession().Run().CakePatchFileName.clear();
+    TestSession().Prefs().ControlPrefs.fill(0);
+    TestSession().Prefs().ControlPrefs[0] = 1;
+    TestSession().Prefs().PrefColor.fill(std::nullopt);
 }
 
 void ReadAll()
@@ -47,9 +47,9 @@ auto Snapshot()
     const MidiLinks::MidiPorts& p = TestLink().Ports();
     return std::make_tuple(p.InPortNumber, p.OutPortNumber, p.KeyboardPortNumber, p.InPortName, p.KeyboardPortName,
                            p.OutPortName, p.ClockOn, p.RealTmCnt, p.VsysexOn, p.SysexOneBlock, TestSession().Channel(),
-                           TestApp().Session().Playing().MIDIVolume, RunState::Of(TestSession()).CubasePatchFileName,
-                           RunState::Of(TestSession()).CakePatchFileName, RunState::Of(TestSession()).SettingsLines[0], RunState::Of(TestSession()).SettingsLines[1],
-                           RunState::Of(TestSession()).SettingsLines[48], EditorPrefs::Of(TestSession()).ControlPrefs, EditorPrefs::Of(TestSession()).PrefColor);
+                           TestApp().Session().Playing().MIDIVolume, TestSession().Run().CubasePatchFileName,
+                           TestSession().Run().CakePatchFileName, TestSession().Run().SettingsLines[0], TestSession().Run().SettingsLines[1],
+                           TestSession().Run().SettingsLines[48], TestSession().Prefs().ControlPrefs, TestSession().Prefs().PrefColor);
 }
 
 void run(const uint8_t* data, size_t size)
@@ -96,8 +96,8 @@ std::vector<Bytes> Seeds()
     std::vector<Bytes> out;
     startValues();
     out.push_back(files());
-    RunState::Of(TestSession()).SettingsLines[0] = "kept";
-    RunState::Of(TestSession()).SettingsLines[48] = "also kept";
+    TestSession().Run().SettingsLines[0] = "kept";
+    TestSession().Run().SettingsLines[48] = "also kept";
     TestLink().Ports().InPortNumber = 2;
     TestLink().Ports().OutPortNumber = -1;
     TestLink().Ports().KeyboardPortNumber = 1;
@@ -107,11 +107,11 @@ std::vector<Bytes> Seeds()
     TestLink().Ports().ClockOn = TestLink().Ports().VsysexOn = true;
     TestSession().SetChannel(15);
     TestApp().Session().Playing().MIDIVolume = 127;
-    RunState::Of(TestSession()).CubasePatchFileName = "names.txt";
-    EditorPrefs::Of(TestSession()).ControlPrefs[0] = -1;
-    EditorPrefs::Of(TestSession()).ControlPrefs[1] = 2;
-    EditorPrefs::Of(TestSession()).ControlPrefs[20] = -9000000000;
-    EditorPrefs::Of(TestSession()).PrefColor[2] = "#102030";
+    TestSession().Run().CubasePatchFileName = "names.txt";
+    TestSession().Prefs().ControlPrefs[0] = -1;
+    TestSession().Prefs().ControlPrefs[1] = 2;
+    TestSession().Prefs().ControlPrefs[20] = -9000000000;
+    TestSession().Prefs().PrefColor[2] = "#102030";
     out.push_back(files());
     startValues();
     return out;

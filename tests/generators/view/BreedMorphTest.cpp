@@ -69,11 +69,11 @@ TEST_F(Breed, EveryEntryExcludedGivesCopiesOfParentOneWithoutDraws)
     for (int j = 0; j <= e->LastEntry(); ++j)
         e->SetParFilter(j, true);
     for (int64_t fn : {0, 1, 2, 3, 9}) {
-        GeneratorResults::Of(TestSession()).BredChildren = {};
+        TestSession().Generated().BredChildren = {};
         e->GenerateP8(fn, 0, 0, 1, 5);
         for (int i = 0; i < 128; ++i) {
-            ASSERT_TRUE(GeneratorResults::Of(TestSession()).BredChildren[size_t(i)]) << fn;
-            EXPECT_EQ(*GeneratorResults::Of(TestSession()).BredChildren[size_t(i)]->Data, *slot(0, 0)->Data) << fn << " child " << i;
+            ASSERT_TRUE(TestSession().Generated().BredChildren[size_t(i)]) << fn;
+            EXPECT_EQ(*TestSession().Generated().BredChildren[size_t(i)]->Data, *slot(0, 0)->Data) << fn << " child " << i;
         }
     }
     EXPECT_TRUE(rnd.log->draws.empty());
@@ -158,16 +158,16 @@ TEST_F(Breed, MissingParentLeavesTheLastChildrenAndOldChildrenKeepTheirBytes)
 {
     Parents(0, 100, MixByte);
     e->GenerateP8(GeneratorFunctionCode::Morph, 0, 0, 1, 5);
-    const auto old = GeneratorResults::Of(TestSession()).BredChildren[64];
+    const auto old = TestSession().Generated().BredChildren[64];
     Parents(100, 0, MixByte);
     e->GenerateP8(GeneratorFunctionCode::Morph, 0, 0, 1, 5);
     EXPECT_EQ((*old->Data)[MixByte], 50);
-    EXPECT_NE(GeneratorResults::Of(TestSession()).BredChildren[64], old);
-    const auto kids = GeneratorResults::Of(TestSession()).BredChildren;
+    EXPECT_NE(TestSession().Generated().BredChildren[64], old);
+    const auto kids = TestSession().Generated().BredChildren;
     TestSession().SetSlot(2, 0, std::make_shared<Program>()); // no data
     e->GenerateP8(GeneratorFunctionCode::Mix, 2, 0, 1, 5);
     e->GenerateP8(GeneratorFunctionCode::Mix, 9, 0, 1, 5);
-    EXPECT_EQ(GeneratorResults::Of(TestSession()).BredChildren, kids);
+    EXPECT_EQ(TestSession().Generated().BredChildren, kids);
 }
 
 TEST_F(Morph, StepsAreTruncatedAfterTheDoubleProduct)
@@ -185,7 +185,7 @@ TEST_F(Morph, StepsAreTruncatedAfterTheDoubleProduct)
         EXPECT_EQ(step(i, MixByte), expect) << "step " << i;
     }
     for (int i = 101; i < 128; ++i)
-        EXPECT_FALSE(GeneratorResults::Of(TestSession()).Morphers[size_t(i)]);
+        EXPECT_FALSE(TestSession().Generated().Morphers[size_t(i)]);
 }
 
 TEST_F(Morph, LastStepKeepsCategoryAndExcludedEntriesOfA)
@@ -210,22 +210,22 @@ TEST_F(Morph, WithoutLayerSwitchEveryStepIsAnUnclampedCopyOfA)
     fresh->SetMorphPrograms(program(3), program(90));
     fresh->MorphFunction();
     for (int i = 0; i <= 100; ++i)
-        ASSERT_EQ(*GeneratorResults::Of(TestSession()).Morphers[size_t(i)]->Data, Bytes(256, 3)) << i;
+        ASSERT_EQ(*TestSession().Generated().Morphers[size_t(i)]->Data, Bytes(256, 3)) << i;
 }
 
 TEST_F(Morph, MissingProgramLeavesTheLastStepsAndOldStepsKeepTheirBytes)
 {
     at(MixByte, 0, 100);
     e->MorphFunction();
-    const auto old = GeneratorResults::Of(TestSession()).Morphers[50];
+    const auto old = TestSession().Generated().Morphers[50];
     at(MixByte, 100, 100);
     e->MorphFunction();
     EXPECT_EQ((*old->Data)[MixByte], 50);
     EXPECT_EQ(step(50, MixByte), 100);
-    const auto steps = GeneratorResults::Of(TestSession()).Morphers;
+    const auto steps = TestSession().Generated().Morphers;
     e->SetMorphPrograms(e->MorphA(), nullptr);
     e->MorphFunction();
     e->SetMorphPrograms(e->MorphA(), std::make_shared<Program>());
     e->MorphFunction();
-    EXPECT_EQ(GeneratorResults::Of(TestSession()).Morphers, steps);
+    EXPECT_EQ(TestSession().Generated().Morphers, steps);
 }

@@ -95,6 +95,6 @@ protected:
     std::shared_ptr<GeneratorServices> shipped = ShippedGeneratorServices(TestApp());
     EditorWiring* wiring = nullptr;
 
-    static uint8_t Kid(int i, int byte) { return (*GeneratorResults::Of(TestSession()).BredChildren[size_t(i)]->Data)[size_t(byte)]; }
-    static uint8_t step(int i, int byte) { return (*GeneratorResults::Of(TestSession()).Morphers[size_t(i)]->Data)[size_t(byte)]; }
+    static uint8_t Kid(int i, int byte) { return (*TestSession().Generated().BredChildren[size_t(i)]->Data)[size_t(byte)]; }
+    static uint8_t step(int i, int byte) { return (*TestSession().Generated().Morphers[size_t(i)]->Data)[size_t(byte)]; }
 };

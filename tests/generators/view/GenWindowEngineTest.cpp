@@ -112,8 +112,8 @@ TEST_F(GenWindowEngine, FromKidsCopiesTheChildrenOfThatRunIntoBankEight)
     EXPECT_EQ(Pairs(*rows).front(), std::make_pair(int64_t(8), int64_t(0)));
     EXPECT_EQ(rows->Programs.size(), 128u);
     ASSERT_TRUE(slot(8, 127));
-    EXPECT_NE(slot(8, 5), GeneratorResults::Of(TestSession()).BredChildren[5]); // a copy, not the child itself
-    EXPECT_EQ(*slot(8, 5)->Data, *GeneratorResults::Of(TestSession()).BredChildren[5]->Data);
+    EXPECT_NE(slot(8, 5), TestSession().Generated().BredChildren[5]); // a copy, not the child itself
+    EXPECT_EQ(*slot(8, 5)->Data, *TestSession().Generated().BredChildren[5]->Data);
 
     TestSession().SetSlot(0, 1, program(40));
     TestSession().SetSlot(0, 2, program(40));
@@ -127,7 +127,7 @@ TEST_F(GenWindowEngine, ARunNeedsBothParentsAndListsOneToOneHundredTwentyEight)
     TestSession().SetSlot(0, 2, program(30));
     EXPECT_FALSE(core.Generate(GeneratorFunctionCode::Mix, std::nullopt, GeneticsCore::Slot{0, 2}));
     EXPECT_EQ(messages, (std::vector<std::string>{"Please select Parent 1 and 2!"}));
-    EXPECT_FALSE(GeneratorResults::Of(TestSession()).BredChildren[0]);
+    EXPECT_FALSE(TestSession().Generated().BredChildren[0]);
 
     ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Morph, GeneticsCore::Slot{0, 1}, GeneticsCore::Slot{0, 2}));
     EXPECT_TRUE(sent.empty()); // a run sends nothing
@@ -137,7 +137,7 @@ TEST_F(GenWindowEngine, ARunNeedsBothParentsAndListsOneToOneHundredTwentyEight)
     EXPECT_EQ(rows[98].first, "99");
     EXPECT_EQ(rows[99].first, "100");
     EXPECT_EQ(rows[127].first, "128");
-    EXPECT_EQ(rows[3].second, GeneratorResults::Of(TestSession()).BredChildren[3]->Name());
+    EXPECT_EQ(rows[3].second, TestSession().Generated().BredChildren[3]->Name());
 }
 
 TEST_F(GenWindowEngine, ChoosingKidsAndEntriesAuditionsThemAndAFailedSendSwallowsNothing)
@@ -149,7 +149,7 @@ TEST_F(GenWindowEngine, ChoosingKidsAndEntriesAuditionsThemAndAFailedSendSwallow
     EXPECT_TRUE(core.KidsChange(36, 128, "37"));
     EXPECT_EQ(core.KidRow, 36);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(*sent[0], *GeneratorResults::Of(TestSession()).BredChildren[36]->Data);
+    EXPECT_EQ(*sent[0], *TestSession().Generated().BredChildren[36]->Data);
     EXPECT_FALSE(core.SendingOwnProgram);
 
     core.AutoA = false;
@@ -164,7 +164,7 @@ TEST_F(GenWindowEngine, ChoosingKidsAndEntriesAuditionsThemAndAFailedSendSwallow
     EXPECT_FALSE(core.SendingOwnProgram); // the next choice is heard, not swallowed
     failSends = false;
     EXPECT_TRUE(core.KidsChange(10, 128, "11"));
-    ASSERT_TRUE(core.AddToTopOf(*GeneratorResults::Of(TestSession()).BredChildren[2]));
+    ASSERT_TRUE(core.AddToTopOf(*TestSession().Generated().BredChildren[2]));
     failSends = true;
     EXPECT_THROW(core.TopListChange(0, 1), std::runtime_error);
     failSends = false;
@@ -189,10 +189,10 @@ TEST_F(GenWindowEngine, TopOffspringKeepsCopiesAndNumbersThem)
     ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Mix, GeneticsCore::Slot{0, 1}, GeneticsCore::Slot{0, 2}));
     EXPECT_TRUE(core.AddKidToTopList());
     EXPECT_TRUE(core.AddKidToTopList());
-    EXPECT_EQ(GeneratorResults::Of(TestSession()).TopKidsCount, 2);
-    EXPECT_NE(GeneratorResults::Of(TestSession()).TopKids[0], GeneratorResults::Of(TestSession()).BredChildren[0]);
-    (*GeneratorResults::Of(TestSession()).BredChildren[0]->Data)[3] = 99;
-    EXPECT_NE((*GeneratorResults::Of(TestSession()).TopKids[0]->Data)[3], 99);
+    EXPECT_EQ(TestSession().Generated().TopKidsCount, 2);
+    EXPECT_NE(TestSession().Generated().TopKids[0], TestSession().Generated().BredChildren[0]);
+    (*TestSession().Generated().BredChildren[0]->Data)[3] = 99;
+    EXPECT_NE((*TestSession().Generated().TopKids[0]->Data)[3], 99);
 
     Program bad;
     bad.Data = std::make_shared<Bytes>(10, 0);
@@ -200,14 +200,14 @@ TEST_F(GenWindowEngine, TopOffspringKeepsCopiesAndNumbersThem)
 
     // Clear empties the count; the next add is entry 0 again.
     core.ButCtChanged();
-    EXPECT_EQ(GeneratorResults::Of(TestSession()).TopKidsCount, 0);
+    EXPECT_EQ(TestSession().Generated().TopKidsCount, 0);
     EXPECT_TRUE(core.AddKidToTopList());
-    EXPECT_EQ(GeneratorResults::Of(TestSession()).TopKidsCount, 1);
+    EXPECT_EQ(TestSession().Generated().TopKidsCount, 1);
 
     // A full list takes nothing more.
-    GeneratorResults::Of(TestSession()).TopKidsCount = GeneratorResults::TopKidsBound + 1;
+    TestSession().Generated().TopKidsCount = GeneratorResults::TopKidsBound + 1;
     EXPECT_FALSE(core.AddKidToTopList());
-    EXPECT_EQ(GeneratorResults::Of(TestSession()).TopKidsCount, GeneratorResults::TopKidsBound + 1);
+    EXPECT_EQ(TestSession().Generated().TopKidsCount, GeneratorResults::TopKidsBound + 1);
 }
 
 }

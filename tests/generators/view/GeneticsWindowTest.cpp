@@ -164,7 +164,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     EXPECT_EQ(g->Kids()->Cell(0, 0), "01");
     EXPECT_EQ(g->Kids()->Cell(99, 0), "100");
     EXPECT_EQ(g->Kids()->Cell(127, 0), "128");
-    EXPECT_EQ(g->Kids()->Cell(5, 1), GeneratorResults::Of(TestSession()).BredChildren[5]->Name());
+    EXPECT_EQ(g->Kids()->Cell(5, 1), TestSession().Generated().BredChildren[5]->Name());
     EXPECT_EQ(g->Kids()->ListIndex(), -1);
     EXPECT_TRUE(g->ToTopArrow()->isVisible());
     EXPECT_TRUE(g->KidsScrollBar()->isVisible());
@@ -172,16 +172,16 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     // Auditioning a child sends exactly one edit-buffer dump of it.
     g->Kids()->SetListIndex(36);
     ASSERT_EQ(Dumps().size(), beforeRun + 1);
-    EXPECT_EQ(Dumps().back(), ProgramSend::FormatProgramEdit(TestSession(), *GeneratorResults::Of(TestSession()).BredChildren[36]));
+    EXPECT_EQ(Dumps().back(), ProgramSend::FormatProgramEdit(TestSession(), *TestSession().Generated().BredChildren[36]));
     EXPECT_EQ(g->Core().KidRow, 36);
-    EXPECT_EQ(*TestSession().EditProgram()->Data, *GeneratorResults::Of(TestSession()).BredChildren[36]->Data);
+    EXPECT_EQ(*TestSession().EditProgram()->Data, *TestSession().Generated().BredChildren[36]->Data);
 
     // The arrow keeps the child in Top Offspring; choosing the entry auditions it again.
     g->ToTopArrow()->MouseDown(5, 5);
     g->ToTopArrow()->MouseUp(5, 5);
     ASSERT_EQ(g->TopList()->ListCount(), 1);
     EXPECT_EQ(g->TopList()->Cell(0, 0), "001");
-    EXPECT_EQ(g->TopList()->Cell(0, 1), GeneratorResults::Of(TestSession()).BredChildren[36]->Name());
+    EXPECT_EQ(g->TopList()->Cell(0, 1), TestSession().Generated().BredChildren[36]->Name());
     g->TopList()->SetListIndex(0);
     EXPECT_EQ(Dumps().size(), beforeRun + 2);
 
@@ -194,14 +194,14 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     g->TopListDropObject("drag kid  prg");
     ASSERT_EQ(g->TopList()->ListCount(), 4);
     EXPECT_EQ(g->TopList()->Cell(3, 0), "004");
-    EXPECT_EQ(*GeneratorResults::Of(TestSession()).TopKids[3]->Data, *GeneratorResults::Of(TestSession()).BredChildren[9]->Data);
+    EXPECT_EQ(*TestSession().Generated().TopKids[3]->Data, *TestSession().Generated().BredChildren[9]->Data);
     ASSERT_EQ(w->Links()->DragTopKids({0, 1}), "drag top  prg");
     g->TopListDropObject("drag top  prg");
     EXPECT_EQ(g->TopList()->ListCount(), 4);
 
     Click(g->ButCt());
     EXPECT_EQ(g->TopList()->ListCount(), 0);
-    EXPECT_EQ(GeneratorResults::Of(TestSession()).TopKidsCount, 0);
+    EXPECT_EQ(TestSession().Generated().TopKidsCount, 0);
 
     // Closing hides; the same panel comes back with its children.
     w->close();

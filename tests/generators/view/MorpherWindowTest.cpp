@@ -93,7 +93,7 @@ protected:
         const auto all = Dumps();
         return {all.begin() + long(std::min(from, all.size())), all.end()};
     }
-    static Bytes StepDump(int s) { return ProgramSend::FormatProgramEdit(TestSession(), *GeneratorResults::Of(TestSession()).Morphers[size_t(s)]); }
+    static Bytes StepDump(int s) { return ProgramSend::FormatProgramEdit(TestSession(), *TestSession().Generated().Morphers[size_t(s)]); }
 
     static void Click(CommandButton* b)
     {
@@ -143,7 +143,7 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
     }
     EXPECT_EQ(sent[0], StepDump(0));
     EXPECT_EQ(sent[1], StepDump(41));
-    EXPECT_EQ(*TestSession().EditProgram()->Data, *GeneratorResults::Of(TestSession()).Morphers[41]->Data);
+    EXPECT_EQ(*TestSession().EditProgram()->Data, *TestSession().Generated().Morphers[41]->Data);
     EXPECT_EQ(*slot(0, 50)->Data, bankBefore); // the bank memory is never written
     EXPECT_EQ(m->Core().SlidTag, 41);
 

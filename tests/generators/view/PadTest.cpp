@@ -405,7 +405,7 @@ TEST_F(PadWindow, PadFileIsReadOnceAndWrittenAtQuitEvenWhenHidden)
 
     pad->SetPadYA(7);
     w->close();
-    QuitAndSave::Of(TestSession()).ExitConfirmed = true;
+    TestSession().QuitSave().ExitConfirmed = true;
     w->CloseAtQuit();
     ASSERT_EQ(written.size(), 1u);
     Bytes want = RecordOf("Lead", {0x00, 20, 0x00, 7, 0xFF, 0xFF, 0xFF, 0xFF});
@@ -438,7 +438,7 @@ TEST_F(PadWindow, ShippedCommandShowsTheOneWindowAndTheQuitWritesItsFileOnce)
 
     w->PadC()->SetPadYA(7);
     const Bytes pad = w->PadC()->SavePad();
-    QuitAndSave::Of(TestSession()).ExitConfirmed = true;
+    TestSession().QuitSave().ExitConfirmed = true;
     const auto quit = [] {
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         QCoreApplication::exec();

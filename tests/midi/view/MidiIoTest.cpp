@@ -1,8 +1,6 @@
 #include "support/MidiTestSupport.h"
 #include "model/NrpnMessage.h"
 #include "support/TestSession.h"
-#include "midi/SetupAnswers.h"
-#include "model/SessionConnection.h"
 #include "midi/SetupWindowView.h"
 #include "model/EditSession.h"
 #include "edit/ParameterPaths.h"
@@ -29,22 +27,22 @@ const Bytes Reply = {0xF0, 0x7E, 0x00, 0x06, 0x02, 0x01, 0x29, 0x00, 0x00, 0x00,
 class MidiIoTest : public ::testing::Test {
 protected:
     // The instrument's answers reach the setup state; there is no window.
-    struct StateOnly final : SetupAnswers {
-        void Status(EditSession& session, const std::string& text) override { PortSetup::Of(session).SetStatusText(text); }
-        void OnLine(EditSession& session) override { PortSetup::Of(session).SetOnLine(); }
-    } answers;
+    QMetaObject::Connection status, onLine;
 
     void SetUp() override
     {
         keys = rig.hub->AddSource("Keys Out");
         TestSession().SetModel(std::make_shared<RerezA4Model>());
         rig.Start();
-        SessionConnection<SetupAnswers>::Of(TestSession()) = &answers;
+        status = QObject::connect(&TestSession(), &EditSession::SetupStatus,
+                                  [](const QString& text) { PortSetup::Of(TestSession()).SetStatusText(text.toStdString()); });
+        onLine = QObject::connect(&TestSession(), &EditSession::SetupOnLine, [] { PortSetup::Of(TestSession()).SetOnLine(); });
     }
     void TearDown() override
     {
         PortSetup::Destroy(TestSession());
-        SessionConnection<SetupAnswers>::Of(TestSession()) = nullptr;
+        QObject::disconnect(status);
+        QObject::disconnect(onLine);
         MidiSetup::Of(TestSession()).Window = nullptr;
     }
 

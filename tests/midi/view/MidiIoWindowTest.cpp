@@ -1,6 +1,4 @@
 #include "support/MidiTestSupport.h"
-#include "midi/SetupAnswers.h"
-#include "model/SessionConnection.h"
 #include "support/TestSession.h"
 #include "midi/TrafficLogView.h"
 #include "midi/view/SetupWindowScreen.h"
@@ -218,7 +216,10 @@ TEST_F(MidiIoWindowTest, TheWindowGoesWithItsScreenAndTheStateDrawsNowhereAfter)
     EXPECT_TRUE(w.isNull());
     ASSERT_NE(PortSetup::Existing(TestSession()), nullptr);
     EXPECT_EQ(MidiSetup::Of(TestSession()).Window, nullptr);
-    EXPECT_EQ(SessionConnection<SetupAnswers>::Of(TestSession()), nullptr);
+    // An answer after the screen went reaches no state through it.
+    PortSetup::Existing(TestSession())->SetStatusText("before");
+    emit TestSession().SetupStatus("after");
+    EXPECT_EQ(PortSetup::Existing(TestSession())->StatC.Text, "before");
     MidiSetup::ShowMidiSetup(TestSession());
     EXPECT_EQ(PortSetupWindow::Current(), nullptr);
     // A close and the state's end reach no window.

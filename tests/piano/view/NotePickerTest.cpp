@@ -96,15 +96,15 @@ protected:
 TEST_F(NotePicker, AParameterTargetSilencesThenSetsAndARepeatedPickCloses)
 {
     NotePickerWindow* w = Picker();
-    EXPECT_EQ(RunState::Of(TestSession()).NotePickerOpen, 1);
+    EXPECT_EQ(TestSession().Run().NotePickerOpen, 1);
     w->ShowMe(96);
     EXPECT_EQ(w->width(), 676);
     Pick(w, 60);
     Pick(w, 62);
     Pick(w, 60);
-    EXPECT_EQ(RunState::Of(TestSession()).NotePickerOpen, 1);
+    EXPECT_EQ(TestSession().Run().NotePickerOpen, 1);
     Pick(w, 60);
-    EXPECT_EQ(RunState::Of(TestSession()).NotePickerOpen, 0);
+    EXPECT_EQ(TestSession().Run().NotePickerOpen, 0);
     EXPECT_EQ(calls, (std::vector<std::string>{"silence", "param 96=60", "silence", "param 96=62", "silence",
                                                "param 96=60", "silence", "param 96=60"}));
 }
@@ -125,7 +125,7 @@ TEST_F(NotePicker, AFirstPickOfKey0ClosesAtItsReleaseAfterSettingIt)
     NotePickerWindow* w = Picker();
     w->ShowMe(96);
     Pick(w, 0);
-    EXPECT_EQ(RunState::Of(TestSession()).NotePickerOpen, 0);
+    EXPECT_EQ(TestSession().Run().NotePickerOpen, 0);
     EXPECT_EQ(calls.back(), "param 96=0");
 }
 

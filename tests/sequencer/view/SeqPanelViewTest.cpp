@@ -202,8 +202,8 @@ TEST_F(WiredFixture, MouseEditReachesProgramAndWire)
 // only what the send path gives back (nothing here), so the drag counts from its value.
 TEST_F(WiredFixture, KnobWheelAndDragReachTheWire)
 {
-    EditorPrefs::Of(TestSession()).ControlPrefs[0] = 1; // wheel step
-    EditorPrefs::Of(TestSession()).ControlPrefs[1] = 1; // vertical drag
+    TestSession().Prefs().ControlPrefs[0] = 1; // wheel step
+    TestSession().Prefs().ControlPrefs[1] = 1; // vertical drag
     SeqPanel& sq = view.Panel();
     sq.ParSetValue(4, 120, false, false);
     const ParameterControl::Place tempo = sq.KnobPlace(4);

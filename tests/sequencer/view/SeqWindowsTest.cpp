@@ -47,7 +47,7 @@ protected:
     {
         ModuleState::ResetAll();
         TestSession().SetModel(std::make_shared<RerezA4Model>());
-        ParameterPaths::Of(TestSession()).TrackPopupUp = 0;
+        TestSession().PathFlags().TrackPopupUp = 0;
         TestSession().SetQuiet(0);
         TestSession().SetEditProgram(std::make_shared<Program>());
         TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
