@@ -26,7 +26,8 @@ public:
     // The generator window's settings files, when the window is open; it closes.
     virtual void SaveGeneratorSettings() = 0;
     // A sequence templates file the user opened, into the template list and its window.
-    virtual void LoadSequenceTemplates(EditSession& session, const Bytes& data) = 0;
+    // app's current editor shows them.
+    virtual void LoadSequenceTemplates(App& app, const Bytes& data) = 0;
     // The library's dialogs and bank write, and its list view: the library is made with them.
     virtual ProgramLibrary::Services& LibraryServices() = 0;
     virtual LibraryCommands::View& LibraryView() = 0;

@@ -112,7 +112,7 @@ void InstrumentLink::Receive(const Bytes& packet)
         if (PlayState::Of(session).PianoOpened > 0 && st % 16 == session.Channel())
             input_.PianoNoteOn(packet[1] & 0x7F);
         if (ProgramReceive::Of(session).StepEditorOpen)
-            input_.StepNote(packet[1] & 0x7F);
+            input_.StepNote(session, packet[1] & 0x7F);
         return;
     }
     if (st == 0xF0) {

@@ -8,7 +8,6 @@
 #include "app/view/LibrarianWiring.h"
 #include "app/view/EditorViewsWiring.h"
 #include "app/view/PianoWiring.h"
-#include "app/view/SequencerWiring.h"
 #include "app/view/SessionWiring.h"
 #include "app/view/SmallDialogsWiring.h"
 #include "app/view/GeneratorsWiring.h"
@@ -82,15 +81,24 @@ EditorWiring::EditorWiring(App& app)
     // The XY pad window's owner, which the X-Y PAD command reaches.
     pad_ = NewXYPad(app);
     // The editor's commands and menus: the program model, the files and the instrument.
-    commands_ = std::make_unique<EditorCommandsWiring>(app, librarian_->Rename(), *art_, *windows_, *pad_);
+    commands_ = std::make_unique<EditorCommandsWiring>(app, librarian_->Rename(), *art_, *windows_, *pad_, tools_);
     // The windows and pop-ups as the engine reaches them.
-    views_ = WireEditorViews(session, *windows_);
-    WireSequencer(session);
+    views_ = WireEditorViews(session, *windows_, tools_);
     keys_ = PianoWiring::WirePiano(session);
     banks_ = std::make_unique<BankWiring>(app, *librarian_, *windows_);
 }
 
-EditorWiring::~EditorWiring() = default;
+EditorWiring::~EditorWiring()
+{
+    // The tool windows keep the parts they were made with.
+    tools_.DeleteAll();
+}
+
+ToolWindows* WiredToolWindows(App& app)
+{
+    auto* wiring = dynamic_cast<EditorWiring*>(app.Wiring());
+    return wiring ? &wiring->Tools() : nullptr;
+}
 
 void EditorWiring::KeepWindowSight(std::unique_ptr<WindowSight> sight) { sight_ = std::move(sight); }
 

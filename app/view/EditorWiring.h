@@ -2,6 +2,7 @@
 #include "app/AppWiring.h"
 #include "app/view/SeqPanelSlots.h"
 #include "app/view/StartupMessages.h"
+#include "app/view/ToolWindows.h"
 #include <memory>
 
 class App;
@@ -38,6 +39,8 @@ public:
     EditorWindows& Windows() { return *windows_; }
     // The XY pad window's owner: the window is made on the first X-Y PAD command.
     MousePadOwner& XYPad() { return *pad_; }
+    // The owners of the tool windows made on demand.
+    ToolWindows& Tools() { return tools_; }
     // The hidden menus window the splash makes on its way, once; it is kept until the
     // application quits.
     void MakeMenus();
@@ -46,6 +49,8 @@ public:
     void KeepWindowSight(std::unique_ptr<WindowSight> sight);
 
 private:
+    // First: the parts made below are handed the owners; the windows go before those parts.
+    ToolWindows tools_;
     StartupMessages messages_;
     std::unique_ptr<SplashArt::Source> art_;
     // The MIDI setup window and where the instrument's answers show.
@@ -67,3 +72,7 @@ private:
     std::unique_ptr<Menus> menus_;
     std::unique_ptr<WindowSight> sight_;
 };
+
+// The tool windows of the application's current wiring; null while the windows' side has none.
+// For the parts that live as long as the application, past one editing state.
+ToolWindows* WiredToolWindows(App& app);

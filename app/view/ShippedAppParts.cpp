@@ -1,4 +1,6 @@
 #include "app/view/ShippedAppParts.h"
+#include "app/App.h"
+#include "app/view/EditorWiring.h"
 #include "app/view/GeneratorsWiring.h"
 #include "app/view/LibraryWiring.h"
 #include "app/view/PhantomWiring.h"
@@ -11,7 +13,7 @@
 #include "midi/MidiInputTargets.h"
 #include "piano/ComputerKeys.h"
 #include "piano/view/VPianoView.h"
-#include "sequencer/view/SeqEditView.h"
+#include "model/EditorViews.h"
 #include "sequencer/view/SeqTemplatesWindow.h"
 #include "ui/view/QuestionBox.h"
 #include "model/EditSession.h"
@@ -25,11 +27,7 @@ class Inputs final : public MidiInputTargets {
 public:
     void PianoNoteOn(int note) override { VPianoView::NoteON(note); }
     void PianoNoteOff(int note) override { VPianoView::NoteOFF(note); }
-    void StepNote(int note) override
-    {
-        if (SeqEditView* w = SeqEditView::Existing())
-            w->Edit().ChangeByKey(note);
-    }
+    void StepNote(EditSession& session, int note) override { EditorViews::Of(session).StepEditNote(note); }
     void NoteKeyUp(EditSession& session, int code) override
     {
         if (ComputerKeys::IsFlagged(session, code))
@@ -74,9 +72,11 @@ std::shared_ptr<PhantomCollection> ShippedAppParts::MakePhantomStore(EditSession
 
 void ShippedAppParts::SaveGeneratorSettings() { ::SaveGeneratorSettings(); }
 
-void ShippedAppParts::LoadSequenceTemplates(EditSession& session, const Bytes& data)
+void ShippedAppParts::LoadSequenceTemplates(App& app, const Bytes& data)
 {
-    SeqTemplatesWindow::Of(session)->LoadSequenceTemplates(data);
+    // The templates show in the window of the editor's wiring; without one there is none to fill.
+    if (ToolWindows* tools = WiredToolWindows(app))
+        SeqTemplatesWindow::Open(tools->SeqTemplates, app.Session())->LoadSequenceTemplates(data);
 }
 
 SnapshotServices& ShippedAppParts::Snapshots(App& app)

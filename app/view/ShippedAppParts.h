@@ -14,7 +14,7 @@ public:
     std::shared_ptr<ProgramDrag> MakeProgramDrag(EditSession& session) override;
     std::shared_ptr<PhantomCollection> MakePhantomStore(EditSession& session) override;
     void SaveGeneratorSettings() override;
-    void LoadSequenceTemplates(EditSession& session, const Bytes& data) override;
+    void LoadSequenceTemplates(App& app, const Bytes& data) override;
     SnapshotServices& Snapshots(App& app) override;
     ProgramLibrary::Services& LibraryServices() override;
     LibraryCommands::View& LibraryView() override;

@@ -1,6 +1,5 @@
 #include "sequencer/view/SeqFunView.h"
-#include "controls/view/OpenWindow.h"
-#include "model/SessionWindow.h"
+#include "model/view/WindowOwner.h"
 #include "model/view/TextFit.h"
 #include "sequencer/view/UpDownArrows.h"
 
@@ -59,9 +58,9 @@ QSlider* MakeSlider(QWidget* parent, int x, int y, int low, int high, int value)
 }
 }
 
-SeqFunView* SeqFunView::Of(EditSession& session, const SeqFun::KeyPlayer& playKey)
+SeqFunView* SeqFunView::Open(WindowOwner<SeqFunView>& owner, EditSession& session, const SeqFun::KeyPlayer& playKey)
 {
-    QPointer<SeqFunView>& window = SessionWindow<SeqFunView>::Of(session);
+    QPointer<SeqFunView>& window = owner.Slot();
     if (!window) {
         window = new SeqFunView(session, playKey);
         // Centred over the window in front when it first opens.
@@ -70,8 +69,6 @@ SeqFunView* SeqFunView::Of(EditSession& session, const SeqFun::KeyPlayer& playKe
     }
     return window.data();
 }
-
-SeqFunView* SeqFunView::Existing() { return OpenWindow<SeqFunView>(); }
 
 SeqFunView::SeqFunView(EditSession& session, const SeqFun::KeyPlayer& playKey)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),

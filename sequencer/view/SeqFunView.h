@@ -10,20 +10,17 @@ class QPushButton;
 class QSlider;
 class UpDownArrows;
 template <class W>
-class SessionWindow;
+class WindowOwner;
 
 // The "Sequencer Functions" tool window: a small floating window over the editor that
 // shows the engine's controls (SeqFun) and hands every control event to it. Closing it
 // discards it; hiding keeps it with its copy buffer and undo list.
 class SeqFunView : public QWidget, public SeqFunSurface {
 public:
-    // Its owner deletes it with the session.
-    friend class SessionWindow<SeqFunView>;
-    // The session's window, created on first use with the note player its keys go to; it
-    // goes with the session.
-    static SeqFunView* Of(EditSession& session, const SeqFun::KeyPlayer& playKey);
-    // The open window, or null.
-    static SeqFunView* Existing();
+    // Its owner deletes it with the editor it belongs to.
+    friend class WindowOwner<SeqFunView>;
+    // The owner's window, made on first use with the note player its keys go to.
+    static SeqFunView* Open(WindowOwner<SeqFunView>& owner, EditSession& session, const SeqFun::KeyPlayer& playKey);
 
     SeqFun& Fun() { return fun_; }
     // Shows the window in front and activates it.

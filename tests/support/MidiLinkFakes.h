@@ -17,7 +17,7 @@ struct FakeInputTargets final : MidiInputTargets {
     ~FakeInputTargets() override { TestInputs().to = before_; }
     void PianoNoteOn(int n) override { call(noteOn, n); }
     void PianoNoteOff(int n) override { call(noteOff, n); }
-    void StepNote(int n) override { call(step, n); }
+    void StepNote(EditSession&, int n) override { call(step, n); }
     void NoteKeyUp(EditSession&, int code) override { call(keyUp, code); }
 
 private:

@@ -16,7 +16,7 @@ public:
     std::shared_ptr<ProgramDrag> MakeProgramDrag(EditSession&) override { return nullptr; }
     std::shared_ptr<PhantomCollection> MakePhantomStore(EditSession&) override { return nullptr; }
     void SaveGeneratorSettings() override {}
-    void LoadSequenceTemplates(EditSession&, const Bytes& data) override { templates = data; }
+    void LoadSequenceTemplates(App&, const Bytes& data) override { templates = data; }
     SnapshotServices& Snapshots(App&) override { return snapshots; }
     ProgramLibrary::Services& LibraryServices() override { return TestLibrary(); }
     LibraryCommands::View& LibraryView() override { return TestLibrary(); }

@@ -22,10 +22,10 @@ public:
         if (to)
             to->PianoNoteOff(note);
     }
-    void StepNote(int note) override
+    void StepNote(EditSession& session, int note) override
     {
         if (to)
-            to->StepNote(note);
+            to->StepNote(session, note);
     }
     void NoteKeyUp(EditSession& session, int code) override
     {

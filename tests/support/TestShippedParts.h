@@ -30,10 +30,7 @@ public:
         return shipped_.MakePhantomStore(session);
     }
     void SaveGeneratorSettings() override { shipped_.SaveGeneratorSettings(); }
-    void LoadSequenceTemplates(EditSession& session, const Bytes& data) override
-    {
-        shipped_.LoadSequenceTemplates(session, data);
-    }
+    void LoadSequenceTemplates(App& app, const Bytes& data) override { shipped_.LoadSequenceTemplates(app, data); }
     SnapshotServices& Snapshots(App& app) override { return shipped_.Snapshots(app); }
     ProgramLibrary::Services& LibraryServices() override { return TestLibrary(); }
     LibraryCommands::View& LibraryView() override { return TestLibrary(); }

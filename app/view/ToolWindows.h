@@ -1,0 +1,29 @@
+#pragma once
+#include "model/view/WindowOwner.h"
+
+class GlobalsWindow;
+class NotePickerWindow;
+class PrefWin;
+class SeqEditView;
+class SeqFunView;
+class SeqTemplatesWindow;
+
+// The owners of the tool windows one editor makes on demand, each reached by name. The wiring
+// that holds them hands each to whoever opens or needs that window, and deletes the windows
+// before the parts they were made with.
+class ToolWindows {
+public:
+    ToolWindows();
+    ~ToolWindows();
+    ToolWindows(const ToolWindows&) = delete;
+    ToolWindows& operator=(const ToolWindows&) = delete;
+    // Deletes every window still open.
+    void DeleteAll();
+
+    WindowOwner<GlobalsWindow> Globals;
+    WindowOwner<NotePickerWindow> NotePicker;
+    WindowOwner<PrefWin> Preferences;
+    WindowOwner<SeqEditView> SeqEdit;
+    WindowOwner<SeqFunView> SeqFun;
+    WindowOwner<SeqTemplatesWindow> SeqTemplates;
+};
