@@ -103,14 +103,14 @@ void InstrumentLink::Receive(const Bytes& packet)
     }
     if (st >= 0x80 && st <= 0x8F) {
         if (packet.size() >= 2 && PlayState::Of(session).PianoOpened > 0 && st % 16 == session.Channel())
-            input_.PianoNoteOff(packet[1] & 0x7F);
+            input_.PianoNoteOff(session, packet[1] & 0x7F);
         return;
     }
     if (st >= 0x90 && st <= 0x9F) {
         if (packet.size() < 2)
             return;
         if (PlayState::Of(session).PianoOpened > 0 && st % 16 == session.Channel())
-            input_.PianoNoteOn(packet[1] & 0x7F);
+            input_.PianoNoteOn(session, packet[1] & 0x7F);
         if (ProgramReceive::Of(session).StepEditorOpen)
             input_.StepNote(session, packet[1] & 0x7F);
         return;

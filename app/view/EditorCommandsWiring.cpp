@@ -93,15 +93,15 @@ public:
     // The tool bar's GLOBALS button and the Global Settings menu items: the session's model's
     // window, shown (not blocking).
     void ShowGlobal() override { GlobalsWindow::ShowMe(tools_.Globals, *session_); }
-    void ShowPiano() override { VPianoView::ShowPiano(*session_); }
+    void ShowPiano() override { VPianoView::ShowPiano(tools_.Piano, *session_, KeyStatusPopup::StatusIn(tools_.KeyStatus)); }
     void ShowMidiSetup() override { MidiSetup::ShowMidiSetup(*session_); }
     void ShowGen(bool morpher) override
     {
-        OpenGenerators(*app_, *session_).ShowGen(morpher);
+        OpenGenerators(*app_, tools_.Generators).ShowGen(morpher);
     }
     void ShowSnap() override
     {
-        SnapshotWindow* w = SnapshotWindow::Of(*session_, app_->Parts().Snapshots(*app_));
+        SnapshotWindow* w = SnapshotWindow::Open(tools_.Snapshots, *session_, app_->Parts().Snapshots(*app_));
         w->show();
         w->raise();
     }
@@ -152,7 +152,10 @@ public:
         if (BankWindow* w = BankWindow::ExistingFor(*session_))
             w->Panels().ToolBarCSetOnLine(OnLineState::Of(*session_).OnLine);
     }
-    bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session_, key, &KeyStatusPopup::ShowStat); }
+    bool PlayNoteON(const std::string& key) override
+    {
+        return ComputerKeys::PlayNoteON(*session_, key, KeyStatusPopup::StatusIn(tools_.KeyStatus));
+    }
     bool QuitApp() override { return app_->QuitApp(); }
 
 private:

@@ -8,6 +8,7 @@
 #include "model/EditorViews.h"
 #include "model/SessionLink.h"
 #include "piano/view/NotePickerKeyboard.h"
+#include "piano/view/VPianoView.h"
 #include "sequencer/SeqShared.h"
 #include "sequencer/view/SeqEditView.h"
 #include "sequencer/view/SeqFunView.h"
@@ -62,6 +63,11 @@ public:
     {
         if (SeqEditView* w = tools_.SeqEdit.Window())
             w->Edit().ChangeByKey(note);
+    }
+    void PianoNote(int note, bool on) override
+    {
+        if (VPianoView* w = tools_.Piano.Window())
+            on ? w->Piano().NoteON(note) : w->Piano().NoteOFF(note);
     }
     int PenModeMenu(int x, int y) override { return SeqPanelView::PenModeMenu(x, y); }
     EditViews::NotePicker* NotePicker() override

@@ -76,7 +76,7 @@ EditorWiring::EditorWiring(App& app)
     questions_ = std::make_unique<MessageBoxQuestions>(app, messages_, *windows_);
     questionsLink_ = std::make_unique<SessionLink<UserQuestions>>(session, *questions_);
     setup_ = std::make_unique<SetupWindowScreen>(session);
-    librarian_ = std::make_unique<LibrarianWiring>(app);
+    librarian_ = std::make_unique<LibrarianWiring>(app, tools_.KeyStatus);
     art_ = NewSplashArt(app);
     // The XY pad window's owner, which the X-Y PAD command reaches.
     pad_ = NewXYPad(app);
@@ -85,7 +85,7 @@ EditorWiring::EditorWiring(App& app)
     // The windows and pop-ups as the engine reaches them.
     views_ = WireEditorViews(session, *windows_, tools_);
     keys_ = PianoWiring::WirePiano(session);
-    banks_ = std::make_unique<BankWiring>(app, *librarian_, *windows_);
+    banks_ = std::make_unique<BankWiring>(app, *librarian_, *windows_, tools_);
 }
 
 EditorWiring::~EditorWiring()

@@ -1,4 +1,5 @@
 #include "app/view/GeneratorsWiring.h"
+#include "app/view/EditorWiring.h"
 #include "model/EditSession.h"
 #include "app/App.h"
 #include "model/RunState.h"
@@ -174,9 +175,9 @@ std::shared_ptr<GeneratorWindowServices> ShippedGeneratorWindowServices(App& app
     return std::make_shared<ShippedGeneratorWindow>(app);
 }
 
-GeneratorsWindow& OpenGenerators(App& app, EditSession& session)
+GeneratorsWindow& OpenGenerators(App& app, WindowOwner<GeneratorsWindow>& owner)
 {
-    return *GeneratorsWindow::Of(session, app, ShippedGeneratorServices(app), ShippedGeneratorWindowServices(app));
+    return *GeneratorsWindow::Open(owner, app, ShippedGeneratorServices(app), ShippedGeneratorWindowServices(app));
 }
 
 std::unique_ptr<MousePadOwner> NewXYPad(App& app)
@@ -184,9 +185,10 @@ std::unique_ptr<MousePadOwner> NewXYPad(App& app)
     return std::make_unique<MousePadOwner>(ShippedGeneratorServices(app), ShippedGeneratorWindowServices(app));
 }
 
-void SaveGeneratorSettings()
+void SaveGeneratorSettings(App& app)
 {
-    if (GeneratorsWindow* w = GeneratorsWindow::Existing()) {
+    ToolWindows* tools = WiredToolWindows(app);
+    if (GeneratorsWindow* w = tools ? tools->Generators.Window() : nullptr) {
         w->SaveSettings();
         w->close();
     }

@@ -10,14 +10,10 @@
 #include "piano/ComputerKeys.h"
 #include "piano/view/KeyStatusPopup.h"
 #include "piano/view/TransWin.h"
-#include "piano/view/VPianoView.h"
 
 namespace PianoWiring {
 std::unique_ptr<KeyStateFilter> WirePiano(EditSession& session)
 {
-    // An open piano window outlives a session: it plays on the one wired now.
-    if (VPianoView* w = VPianoView::Existing())
-        w->Piano().SetSession(session);
     // The release scan reads the key state that this filter keeps for the whole application.
     return std::make_unique<KeyStateFilter>(Keyboard::Of(session));
 }

@@ -12,7 +12,6 @@
 #include "midi/MidiHostServices.h"
 #include "midi/MidiInputTargets.h"
 #include "piano/ComputerKeys.h"
-#include "piano/view/VPianoView.h"
 #include "model/EditorViews.h"
 #include "sequencer/view/SeqTemplatesWindow.h"
 #include "ui/view/QuestionBox.h"
@@ -25,8 +24,8 @@ namespace {
 // key ends its note.
 class Inputs final : public MidiInputTargets {
 public:
-    void PianoNoteOn(int note) override { VPianoView::NoteON(note); }
-    void PianoNoteOff(int note) override { VPianoView::NoteOFF(note); }
+    void PianoNoteOn(EditSession& session, int note) override { EditorViews::Of(session).PianoNote(note, true); }
+    void PianoNoteOff(EditSession& session, int note) override { EditorViews::Of(session).PianoNote(note, false); }
     void StepNote(EditSession& session, int note) override { EditorViews::Of(session).StepEditNote(note); }
     void NoteKeyUp(EditSession& session, int code) override
     {
@@ -66,11 +65,11 @@ ShippedAppParts::ShippedAppParts(FileDialogs& dialogs)
 
 ShippedAppParts::~ShippedAppParts() = default;
 
-std::shared_ptr<ProgramDrag> ShippedAppParts::MakeProgramDrag(EditSession& session) { return NewProgramDrag(session); }
+std::shared_ptr<ProgramDrag> ShippedAppParts::MakeProgramDrag(App& app) { return NewProgramDrag(app); }
 
-std::shared_ptr<PhantomCollection> ShippedAppParts::MakePhantomStore(EditSession& session) { return NewPhantomStore(session, dialogs_); }
+std::shared_ptr<PhantomCollection> ShippedAppParts::MakePhantomStore(App& app) { return NewPhantomStore(app, dialogs_); }
 
-void ShippedAppParts::SaveGeneratorSettings() { ::SaveGeneratorSettings(); }
+void ShippedAppParts::SaveGeneratorSettings(App& app) { ::SaveGeneratorSettings(app); }
 
 void ShippedAppParts::LoadSequenceTemplates(App& app, const Bytes& data)
 {

@@ -1,5 +1,9 @@
 #include "app/view/ToolWindows.h"
 #include "edit/view/GlobalsWindow.h"
+#include "generators/view/GeneratorsWindow.h"
+#include "library/view/SnapshotWindow.h"
+#include "piano/view/KeyStatusPopup.h"
+#include "piano/view/VPianoView.h"
 #include "sequencer/view/SeqEditView.h"
 #include "sequencer/view/SeqFunView.h"
 #include "sequencer/view/SeqTemplatesWindow.h"
@@ -12,11 +16,15 @@ ToolWindows::~ToolWindows() { DeleteAll(); }
 
 void ToolWindows::DeleteAll()
 {
-    // The note picker first: it serves the main window's panels.
+    // The pop-ups first: the key status serves the piano, the note picker the main window.
+    KeyStatus.Delete();
     NotePicker.Delete();
+    Piano.Delete();
     SeqEdit.Delete();
     SeqFun.Delete();
     SeqTemplates.Delete();
+    Snapshots.Delete();
+    Generators.Delete();
     Globals.Delete();
     Preferences.Delete();
 }

@@ -13,9 +13,9 @@
 // library is made with TestLibrary(); what the connections hand up goes where a test points it.
 class TestAppParts final : public AppParts {
 public:
-    std::shared_ptr<ProgramDrag> MakeProgramDrag(EditSession&) override { return nullptr; }
-    std::shared_ptr<PhantomCollection> MakePhantomStore(EditSession&) override { return nullptr; }
-    void SaveGeneratorSettings() override {}
+    std::shared_ptr<ProgramDrag> MakeProgramDrag(App&) override { return nullptr; }
+    std::shared_ptr<PhantomCollection> MakePhantomStore(App&) override { return nullptr; }
+    void SaveGeneratorSettings(App&) override {}
     void LoadSequenceTemplates(App&, const Bytes& data) override { templates = data; }
     SnapshotServices& Snapshots(App&) override { return snapshots; }
     ProgramLibrary::Services& LibraryServices() override { return TestLibrary(); }

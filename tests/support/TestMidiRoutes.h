@@ -12,15 +12,15 @@ public:
     MidiInputTargets* to = nullptr;
     MidiInputTargets* program = nullptr;
     void Reset() { to = program; }
-    void PianoNoteOn(int note) override
+    void PianoNoteOn(EditSession& session, int note) override
     {
         if (to)
-            to->PianoNoteOn(note);
+            to->PianoNoteOn(session, note);
     }
-    void PianoNoteOff(int note) override
+    void PianoNoteOff(EditSession& session, int note) override
     {
         if (to)
-            to->PianoNoteOff(note);
+            to->PianoNoteOff(session, note);
     }
     void StepNote(EditSession& session, int note) override
     {

@@ -248,7 +248,7 @@ TEST_F(BankWindowWiringTest, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
     const auto writeViews = BankPanelsWiring::MakeWriteViews(TestSession());
     const auto toolBar = BankPanelsWiring::MakeToolBar(TestSession());
     const auto bankView = BankViewWiring::MakeBankView(TestSession());
-    const auto rename = NewRenameTargets(TestSession());
+    const auto rename = NewRenameTargets(TestApp());
     const auto libraryOps = NewLibraryPanelOps(TestApp(), *rename);
     const auto panels = BankWindowWiring::MakePanels(TestApp(), *libraryOps, *rename, *toolBar, *bankView, *writeViews);
     const SeqPanelSlots sequencer;
