@@ -252,7 +252,7 @@ void InstrumentLink::KeyboardNote(int status, int data1)
     if (!ownChannel)
         return;
     if (status >= 0x80 && status <= 0x8F)
-        input_.PianoNoteOff(data1 & 0x7F);
+        input_.PianoNoteOff(*session_, data1 & 0x7F);
     else if (status >= 0x90 && status <= 0x9F)
-        input_.PianoNoteOn(data1 & 0x7F);
+        input_.PianoNoteOn(*session_, data1 & 0x7F);
 }

@@ -45,7 +45,6 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        ShippedTools().Snapshots.Delete();
         TestSession().SetQuiet(0);
         SetEdit("First Sound", 3);
         AppView::InstallHooks(TestApp());
