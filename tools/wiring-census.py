@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
 """Counts how the editor's parts still find each other at run time instead of being handed
-what they need when made. Reports only (exit 0); a ceiling comes once the figures fall.
+what they need when made. Reports; with --ceilings FILE it fails (exit 1) when a figure
+named there is above its ceiling, so a figure that fell cannot drift back.
 
-Usage: tools/wiring-census.py [--list] [source root]
+Usage: tools/wiring-census.py [--list] [--ceilings FILE] [source root]
+
+A ceilings file holds one figure a line, its title as printed, a tab and the highest count
+allowed; '#' starts a comment.
 
 Counted over every top-level folder of the root but tests/, bench/, tools/, docs/, build
 folders and hidden ones, in .h and .cpp files. Comments, string and character literals and
@@ -376,6 +380,16 @@ def first_param_is_session(args):
 def main(argv):
     listing = "--list" in argv
     rest = [a for a in argv if a != "--list"]
+    ceilings = {}
+    if "--ceilings" in rest:
+        at = rest.index("--ceilings")
+        with open(rest[at + 1]) as f:
+            for line in f:
+                line = line.split("#", 1)[0].rstrip()
+                if line:
+                    title, limit = line.rsplit("\t", 1)
+                    ceilings[title.strip()] = int(limit)
+        del rest[at:at + 2]
     root = os.path.abspath(rest[0] if rest else os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     sources = [Source(root, p) for p in product_files(root)]
     figures = []  # (title, count, places, sub-lines)
@@ -650,7 +664,16 @@ def main(argv):
                 for p in items:
                     if p is not None:
                         print("      " + p)
-    return 0
+    over = 0
+    counted = {title: count for title, count, _, _ in figures}
+    for title, limit in ceilings.items():
+        if title not in counted:
+            print("ceiling for a figure the census does not have: %s" % title)
+            over += 1
+        elif counted[title] > limit:
+            print("%s: %d, above its ceiling of %d" % (title, counted[title], limit))
+            over += 1
+    return 1 if over else 0
 
 
 def src_snip(s, pos):

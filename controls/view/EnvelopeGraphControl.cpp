@@ -14,7 +14,8 @@
 #include <cstring>
 #include <utility>
 
-EnvelopeGraphControl::EnvelopeGraphControl(QWidget* parent) : ZeltControl(parent)
+EnvelopeGraphControl::EnvelopeGraphControl(EditSession* session, std::function<void()> changed, QWidget* parent)
+    : ZeltControl(parent), session_(session), changed_(std::move(changed))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     // Opened at once, so a panel may bind and load the graph before it is shown.
@@ -219,8 +220,8 @@ void EnvelopeGraphControl::ShowLater()
     // that moves no breakpoint by a pixel changes nothing.
     if (stale_.isEmpty() && shift_.By == 0)
         return;
-    if (Changed)
-        Changed();
+    if (changed_)
+        changed_();
     else
         FrameUpdates::Update(this);
 }
@@ -268,8 +269,8 @@ void EnvelopeGraphControl::ValueChangedY(int point, int level)
 
 void EnvelopeGraphControl::ReDraw(bool)
 {
-    if (Changed)
-        Changed();
+    if (changed_)
+        changed_();
     else
         update();
 }
@@ -581,7 +582,7 @@ void EnvelopeGraphControl::PaintMe()
 
 void EnvelopeGraphControl::paintEvent(QPaintEvent*)
 {
-    if (Changed || Picture().isNull())
+    if (changed_ || Picture().isNull())
         return; // its panel draws it
     QPainter g(this);
     g.setRenderHint(QPainter::SmoothPixmapTransform);

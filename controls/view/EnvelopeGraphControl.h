@@ -20,9 +20,10 @@ class EditSession;
 class EnvelopeGraphControl : public ZeltControl, public EditViews::EnvelopeGraph {
     Q_OBJECT
 public:
-    explicit EnvelopeGraphControl(QWidget* parent = nullptr);
-    // The editing state a drag on the graph edits; none: the graph only draws.
-    void SetSession(EditSession& session) { session_ = &session; }
+    // session: the editing state a drag on the graph edits (none: the graph only draws).
+    // changed: given by a panel that draws the graph into its own picture; it is told of each
+    // change, and the graph paints nothing itself.
+    explicit EnvelopeGraphControl(EditSession* session = nullptr, std::function<void()> changed = {}, QWidget* parent = nullptr);
 
     std::array<int, 13> ValueX{};
     std::array<int, 13> ValueY{};
@@ -60,9 +61,6 @@ public:
     const QImage& TakePicture(QRect& changed);
     // Whether the picture covers its whole area opaquely (its background does).
     bool Opaque() const { return opaque_; }
-    // Set by a panel that draws the graph into its own picture: it is told of each change, and
-    // the graph paints nothing itself.
-    std::function<void()> Changed;
     void ReDraw(bool eraseBackground);
 
     // The canvas events, callable directly (canvas coordinates).
@@ -105,7 +103,8 @@ private:
     int plainLeft_ = 0, plainRight_ = -1; // the background's columns that are all alike
     QRect untaken_; // the part drawn anew since TakePicture
     bool opaque_ = false;
-    EditSession* session_ = nullptr;
+    EditSession* const session_;
+    const std::function<void()> changed_;
     std::array<bool, 11> draggable_{};
     std::array<bool, 13> fixedLevel_{};
     int lineCount_ = 0;

@@ -298,7 +298,8 @@ void EditorWindow::EventResized()
 
 void EditorWindow::PlaceStatusLine()
 {
-    constexpr int Width = 180;
+    constexpr int Width = 180, Top = 4;
+    constexpr int Least = 156; // the room the longest status ("Rec. NRPN Index: 116 Val: 127") takes
     // Where the line stands is kept while it fits; on a window drawn smaller it moves left and
     // narrows, never under the side panel or past the window's edge, nor over the tool bar.
     // The buttons the row shows (those the layout leaves out stand above the window).
@@ -310,13 +311,26 @@ void EditorWindow::PlaceStatusLine()
     for (CommandButton* button : {tbarWrite_, tbarBank_, tbarSeq_})
         if (onRow(button))
             toolbarEnd = std::max(toolbarEnd, button->geometry().right() + 1);
-    const int right = woodR_->isVisible() ? woodR_->x() : content_->width();
+    const int panel = woodR_->isVisible() ? woodR_->x() : content_->width();
     // A tool bar button that reaches the side panel (the window drawn smaller) stays above it.
     for (auto* button : findChildren<CommandButton*>())
-        if (button->parentWidget() == content_ && button->isVisible() && button->geometry().right() >= right)
+        if (button->parentWidget() == content_ && button->isVisible() && button->geometry().right() >= panel)
             button->raise();
-    const int left = std::max(toolbarEnd + 4, std::min(statLab_->x(), right - Width));
-    statLab_->SetBounds(left, statLab_->y(), std::clamp(right - left, 0, Width), statLab_->height());
+    int left = std::max(toolbarEnd + 4, std::min(statLab_->x(), panel - Width));
+    int right = panel, top = Top;
+    const bool sequencer = sq_.Widget && !sq_.Widget->isHidden() && sq_.Widget->geometry().intersects(content_->rect());
+    if (right - left < Least && content_->width() - left >= Least) {
+        // Short of room before the side panel: the line reaches over the panel's top, above it
+        // as the tool bar's last button is.
+        right = content_->width();
+        statLab_->raise();
+    } else if (right - left < Least && sequencer) {
+        // The sequencer view's tool bar fills the row: the line stands under the row's right
+        // end, over the sequencer panel's empty top right corner.
+        left = std::max(0, panel - Width - 4);
+        top = sq_.Widget->y() + Top;
+    }
+    statLab_->SetBounds(left, top, std::clamp(right - left, 0, Width), statLab_->height());
 }
 
 bool EditorWindow::EventCancelClose() { return EditorWindowActions::EventCancelClose(*session_); }
@@ -416,7 +430,7 @@ void EditorWindow::TBarSeqSet(const std::string& caption, int commandCode)
 
 void EditorWindow::StatLabSetLeft(int left)
 {
-    statLab_->SetBounds(left, statLab_->y(), 180, statLab_->height());
+    statLab_->SetBounds(left, 4, 180, statLab_->height());
     PlaceStatusLine();
 }
 int EditorWindow::SqWidth() const { return sq_.Widget->width(); }

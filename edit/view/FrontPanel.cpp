@@ -98,13 +98,8 @@ FrontPanel::FrontPanel(EditSession& session, ZeltCommand::Dispatcher& commands, 
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     curSndT_ = MakeLabel(this, "Untitled", "Arial", 18, true, QColor(16, 16, 16), "Program name -click to rename");
-    parts_->Envelopes[0] = new EnvelopeGraphControl(this);
-    parts_->Envelopes[2] = new EnvelopeGraphControl(this);
-    parts_->Envelopes[1] = new EnvelopeGraphControl(this);
-    for (size_t g = 0; g < parts_->Envelopes.size(); ++g) {
-        parts_->Envelopes[g]->SetSession(session);
-        parts_->Envelopes[g]->Changed = [this, g] { GraphChanged(g); };
-    }
+    for (const size_t g : std::array<size_t, 3>{0, 2, 1}) // made in this order: their stacking
+        parts_->Envelopes[g] = new EnvelopeGraphControl(&session, [this, g] { GraphChanged(g); }, this);
     curSndC_ = MakeLabel(this, "---------", "Arial", 12, false, QColor(70, 70, 70), "Program category - click to change");
     curSndN_ = MakeLabel(this, "A:001", "Arial", 12, false, QColor(37, 37, 37), nullptr);
     parts_->EnvelopeSyncLed = new ZeltLed(commands, this);
@@ -940,10 +935,3 @@ bool FrontPanel::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void FrontPanel::SetSession(EditSession& session)
-{
-    session_ = &session;
-    for (EnvelopeGraphControl* env : parts_->Envelopes)
-        if (env)
-            env->SetSession(session);
-}

@@ -38,9 +38,6 @@ public:
     FrontPanel(EditSession& session, ZeltCommand::Dispatcher& commands, QWidget* parent = nullptr);
     ~FrontPanel() override;
 
-    // The editing state the panel draws for; a window that outlives a session is given the next.
-    void SetSession(EditSession& session);
-
     float ScaleWN = 0;   // scale against the 1150 x 670 base; 1.0 after OpenMac
     int CurControl = 0;  // control that took the last press
     int PointerX = 0, PointerY = 0; // last pointer position (for the wheel)

@@ -106,3 +106,13 @@ for title in "Part< uses" "SessionLink" "Of accessors" "Of calls" "collaborator 
         "ModelId:: outside models/" "per-model variants: files"; do
     grep -qF "$title" <<<"$real" || { echo "no figure '$title' on the sources"; exit 1; }
 done
+# A figure above its ceiling fails, one at or below it passes.
+printf 'Of calls\t1\n' > "$dir/over.txt"
+printf '# comment\nOf calls\t2\nPart< uses\t1\n' > "$dir/under.txt"
+if python3 "$census" --ceilings "$dir/over.txt" "$dir" >/dev/null; then echo "a figure above its ceiling passed"; exit 1; fi
+python3 "$census" --ceilings "$dir/under.txt" "$dir" >/dev/null || { echo "figures within their ceilings failed"; exit 1; }
+# The editor's own figures stay within the ceilings set as they fell.
+if ! held=$(python3 "$census" --ceilings "$1/tools/wiring-census-ceilings.txt" "$1"); then
+    grep -E "above its ceiling|does not have" <<<"$held"
+    exit 1
+fi

@@ -1318,6 +1318,41 @@ TEST_F(ShippedEditorWindows, MainWindowMadeSmallerKeepsItsTextsWhole)
     }
 }
 
+// The status line shows its longest text whole in both views, at the size the window opens at
+// and at 1024 px: beside the tool bar where the row has room, else where it stays in sight; under
+// no tool bar button, side panel or program panel.
+TEST_F(ShippedEditorWindows, TheStatusLineShowsInBothViewsAtEverySize)
+{
+    const int opened = editor()->width();
+    for (const int width : {opened, 1024})
+        for (const int view : {EditorCommand::SequencerView, EditorCommand::ProgramView}) {
+            editor()->resize(width, editor()->height());
+            Command(view);
+            ZeltLabel* status = editor()->StatLab();
+            status->Caption("Rec. NRPN Index: 116 Val: 127");
+            Settle();
+            const bool sequencer = view == EditorCommand::SequencerView;
+            const std::string where = std::to_string(editor()->width()) + " px, " + (sequencer ? "sequencer" : "program") + " view";
+            const QRect line = status->geometry();
+            ASSERT_TRUE(status->isVisible()) << where;
+            EXPECT_TRUE(status->parentWidget()->rect().contains(line)) << where;
+            // Drawn whole: the texts the window draws fit their rooms (the sequencer view's
+            // program panel is a miniature on purpose).
+            Checker check{editor(), sequencer ? std::vector<QString>{"FrontPanel"} : std::vector<QString>{}, {}, {}};
+            check.run();
+            EXPECT_TRUE(check.faults.isEmpty()) << where << ":\n  " << check.faults.join("\n  ").toStdString();
+            const auto texts = DrawnText::Of(status);
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const DrawnText::Room& r) { return r.Text.startsWith("Rec. NRPN"); }))
+                << where << ": the status is not drawn";
+            // In sight: nothing the window shows lies over it.
+            for (const QWidget* other : status->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const bool above = status->parentWidget()->children().indexOf(other) > status->parentWidget()->children().indexOf(status);
+                if (other != status && other->isVisible() && above && other->geometry().intersects(line))
+                    ADD_FAILURE() << where << ": under " << other->metaObject()->className();
+            }
+        }
+}
+
 // The preferences' rows keep like margins inside the tab pane on the left (the labels) and on
 // the right (the menus), and OK ends under the menus.
 TEST_F(ShippedEditorWindows, PreferencesRowsKeepLikeMarginsAndOkEndsUnderTheMenus)

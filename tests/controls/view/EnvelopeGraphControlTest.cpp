@@ -21,12 +21,11 @@ struct Sent {
 class EnvelopeGraphControlTest : public ::testing::Test {
 protected:
     TestPictures pics;
-    EnvelopeGraphControl env;
+    EnvelopeGraphControl env{&TestSession()};
     std::vector<Sent> sent;
 
     void SetUp() override
     {
-        env.SetSession(TestSession());
         env.InitializePar(28, 29, 30, 31);
         env.InitializeNR(23, 24, 25, 26);
         QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had

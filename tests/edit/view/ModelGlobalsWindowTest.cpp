@@ -169,7 +169,11 @@ TEST_F(ModelGlobals, DesktopWindowOpensFromTheEditorAsLaidOutAndAsksOnActivation
     editor->MenuView()->ActionNamed("MIDIGlobalSettings")->trigger();
     ASSERT_TRUE(GlobalsWindow::Live(ShippedTools().Globals));
     ASSERT_TRUE(QTest::qWaitForWindowActive(GlobalsWindow::Live(ShippedTools().Globals)));
-    EXPECT_EQ(sent(), std::vector<Bytes>{RequestDK});
+    // The editor may become active between the two windows, late on a loaded machine, and
+    // then asks for its own program: only the window's own requests are counted.
+    std::vector<Bytes> got = sent();
+    std::erase(got, Bytes{0xF0, 0x01, 0x25, 0x06, 0xF7});
+    EXPECT_EQ(got, std::vector<Bytes>{RequestDK});
 }
 
 TEST_F(ModelGlobals, DesktopEditsGoOutAsTheirNumbersAndTheChannelMovesWithTheInstrument)
