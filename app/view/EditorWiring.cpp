@@ -94,12 +94,6 @@ EditorWiring::~EditorWiring()
     tools_.DeleteAll();
 }
 
-ToolWindows* WiredToolWindows(App& app)
-{
-    auto* wiring = dynamic_cast<EditorWiring*>(app.Wiring());
-    return wiring ? &wiring->Tools() : nullptr;
-}
-
 void EditorWiring::KeepWindowSight(std::unique_ptr<WindowSight> sight) { sight_ = std::move(sight); }
 
 void EditorWiring::MakeMenus()

@@ -3,6 +3,7 @@
 #include "app/view/SeqPanelSlots.h"
 #include "app/view/StartupMessages.h"
 #include "app/view/ToolWindows.h"
+#include "app/view/WiredTools.h"
 #include <memory>
 
 class App;
@@ -26,7 +27,7 @@ class SessionLink;
 // The composition root of the windows' side: made for the application's current editing state,
 // it makes, in order, what each part is handed and connects the editor. Each area's objects are
 // its members, so they live exactly as long as the state they serve.
-class EditorWiring final : public AppWiring {
+class EditorWiring final : public AppWiring, public WiredTools {
 public:
     explicit EditorWiring(App& app);
     ~EditorWiring() override;
@@ -40,7 +41,7 @@ public:
     // The XY pad window's owner: the window is made on the first X-Y PAD command.
     MousePadOwner& XYPad() { return *pad_; }
     // The owners of the tool windows made on demand.
-    ToolWindows& Tools() { return tools_; }
+    ToolWindows& Tools() override { return tools_; }
     // The hidden menus window the splash makes on its way, once; it is kept until the
     // application quits.
     void MakeMenus();
@@ -72,7 +73,3 @@ private:
     std::unique_ptr<Menus> menus_;
     std::unique_ptr<WindowSight> sight_;
 };
-
-// The tool windows of the application's current wiring; null while the windows' side has none.
-// For the parts that live as long as the application, past one editing state.
-ToolWindows* WiredToolWindows(App& app);

@@ -1,5 +1,6 @@
 #include "app/view/GeneratorsWiring.h"
-#include "app/view/EditorWiring.h"
+#include "app/view/ToolWindows.h"
+#include "app/view/WiredTools.h"
 #include "model/EditSession.h"
 #include "app/App.h"
 #include "model/RunState.h"

@@ -1,6 +1,7 @@
 #include "app/view/ShippedAppParts.h"
 #include "app/App.h"
-#include "app/view/EditorWiring.h"
+#include "app/view/ToolWindows.h"
+#include "app/view/WiredTools.h"
 #include "app/view/GeneratorsWiring.h"
 #include "app/view/LibraryWiring.h"
 #include "app/view/PhantomWiring.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "app/App.h"
-#include "app/view/EditorWiring.h"
+#include "app/view/WiredTools.h"
 #include "app/view/ToolWindows.h"
 #include "support/TestApp.h"
 #include <gtest/gtest.h>
