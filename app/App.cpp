@@ -120,7 +120,7 @@ void App::EventOpen()
     try {
         MakeProgramDrag();
         EditorPrefs::Of(Session()).ControlPrefs[0] = 1;
-        MidiSetup::Of(Session()).BankReceiveKind = -1;
+        Session().Setup().BankReceiveKind = -1;
         StartMeUp();
         RunState::Of(Session()).WoodON = true;
         Session().SetEditProgram(std::make_shared<Program>());
@@ -163,8 +163,8 @@ void App::MakePhantomStore() { UserFiles::Of(Session()).PhantomBanks = parts_.Ma
 
 void App::StartMeUp()
 {
-    PlayState::Of(Session()).MIDIVolume = 100;
-    PlayState::Of(Session()).Octave = 36;
+    Session().Playing().MIDIVolume = 100;
+    Session().Playing().Octave = 36;
     RunState::ReadWriteIni(Session(), "R");
     // Temporaries of saves that were killed before their rename.
     using RunState::DataFileName, RunState::IniFileName, RunState::MidiFileName,
@@ -239,12 +239,12 @@ bool App::QuitApp()
     bool& confirmed = QuitAndSave::Of(Session()).ExitConfirmed;
     if (confirmed)
         return false;
-    const bool wasDisabled = MidiSetup::Of(Session()).SkipNextDumpRequest;
-    MidiSetup::Of(Session()).SkipNextDumpRequest = true;
+    const bool wasDisabled = Session().Setup().SkipNextDumpRequest;
+    Session().Setup().SkipNextDumpRequest = true;
     // The editor goes on as before the question: the next dump request is asked, a held bank
     // receive resumes.
     auto stay = [this, wasDisabled] {
-        MidiSetup::Of(Session()).SkipNextDumpRequest = wasDisabled;
+        Session().Setup().SkipNextDumpRequest = wasDisabled;
         if (BankReceive* receive = BankReceive::Of(Session()))
             receive->Resume();
         return true;

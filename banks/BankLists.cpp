@@ -8,7 +8,6 @@
 #include "model/Program.h"
 
 namespace BankLists {
-State& Of(EditSession& session) { return session.Part<State>(); }
 
 
 namespace {
@@ -53,19 +52,19 @@ std::string CategoryName(EditSession& session, int category)
 
 void ExchangeSetSourceA(EditSession& session, int bank, int slot)
 {
-    Of(session).ExchangeBankA = bank;
-    Of(session).ExchangeProgramA = slot;
+    session.Exchange().ExchangeBankA = bank;
+    session.Exchange().ExchangeProgramA = slot;
 }
 
 void ExchangeSetSourceB(EditSession& session, int bank, int slot)
 {
-    Of(session).ExchangeBankB = bank;
-    Of(session).ExchangeProgramB = slot;
+    session.Exchange().ExchangeBankB = bank;
+    session.Exchange().ExchangeProgramB = slot;
 }
 
 bool IsExchangeReady(EditSession& session)
 {
-    State& state = Of(session);
+    BankExchange& state = session.Exchange();
     if (state.ExchangeBankA < 0 || state.ExchangeBankB < 0 || state.ExchangeProgramA < 0 || state.ExchangeProgramB < 0)
         return false;
     if (state.ExchangeBankA == state.ExchangeBankB && state.ExchangeProgramA == state.ExchangeProgramB) {
@@ -80,15 +79,15 @@ std::string ExchangeTwoProgNames(EditSession& session)
 {
     if (!IsExchangeReady(session))
         return {};
-    return "Exchange " + TrimmedName(session, Of(session).ExchangeBankA, Of(session).ExchangeProgramA) + " <-> "
-           + TrimmedName(session, Of(session).ExchangeBankB, Of(session).ExchangeProgramB);
+    return "Exchange " + TrimmedName(session, session.Exchange().ExchangeBankA, session.Exchange().ExchangeProgramA) + " <-> "
+           + TrimmedName(session, session.Exchange().ExchangeBankB, session.Exchange().ExchangeProgramB);
 }
 
 void ExchangeExecute(EditSession& session)
 {
     if (!IsExchangeReady(session))
         return;
-    State& state = Of(session);
+    BankExchange& state = session.Exchange();
     const int bA = state.ExchangeBankA, pA = state.ExchangeProgramA, bB = state.ExchangeBankB, pB = state.ExchangeProgramB;
     // An empty slot has nothing to exchange.
     if (!SlotProgram(session, bA, pA).Data || !SlotProgram(session, bB, pB).Data)
@@ -108,9 +107,9 @@ void ExchangeExecute(EditSession& session)
 
 void ChangeCurrentBank(EditSession& session, int bank)
 {
-    if (bank == ProgramReceive::Of(session).CurrentBank)
+    if (bank == session.Reception().CurrentBank)
         return;
-    ProgramReceive::Of(session).CurrentBank = bank;
+    session.Reception().CurrentBank = bank;
     BankModuleServices::Of(session).UpdateCaptions();
 }
 

@@ -11,17 +11,7 @@ class Program;
 // current-bank change and the bank lists' two pop-up menus. The row drag's own values
 // (its drag item and the click-or-drag flag) are kept by the grids, in GridDrag.
 namespace BankLists {
-struct State {
-    int ExchangeBankA = -1; // exchange source A: set once both numbers are 0 or more
-    int ExchangeProgramA = 0;
-    int ExchangeBankB = -1; // exchange source B
-    int ExchangeProgramB = 0;
-    std::shared_ptr<Program> ExchangedProgramA; // copies of the two programs of the last exchange
-    std::shared_ptr<Program> ExchangedProgramB;
-    bool ExchangeJustDone = false; // an exchange wrote its slots less than 500 ms ago
-};
-// The session's part.
-State& Of(EditSession& session);
+// The exchange's sources and copies are the session's (EditSession::Exchange).
 
 void ExchangeSetSourceA(EditSession& session, int bank, int slot);
 void ExchangeSetSourceB(EditSession& session, int bank, int slot);

@@ -34,7 +34,7 @@ bool BankReceive::ValidKind(int kind) { return (kind >= 1 && kind <= 4) || kind 
 
 int BankReceive::Total() const
 {
-    const int kind = MidiSetup::Of(session_).BankReceiveKind;
+    const int kind = session_.Setup().BankReceiveKind;
     if (kind == 7)
         return 128 * (ProgramReceive::BankCount(session_) + 1);
     return ValidKind(kind) ? 128 : 0;
@@ -45,7 +45,7 @@ void BankReceive::EventActivate()
     int& pause = RunState::Of(session_).TimeIntRP;
     if (pause < 1)
         pause = 1;
-    const int kind = MidiSetup::Of(session_).BankReceiveKind;
+    const int kind = session_.Setup().BankReceiveKind;
     if (kind >= 1 && kind <= 4)
         view_.SetHeading("Receive Program Bank " + std::string(1, char(64 + kind)));
     else if (kind == 7)
@@ -57,7 +57,7 @@ void BankReceive::EventActivate()
 
 void BankReceive::PauseChanged(int n)
 {
-    if (!ValidKind(MidiSetup::Of(session_).BankReceiveKind))
+    if (!ValidKind(session_.Setup().BankReceiveKind))
         return;
     RunState::Of(session_).TimeIntRP = n;
     view_.SetPause(std::to_string(10 * n) + " mS");
@@ -74,13 +74,13 @@ void BankReceive::StartButtonAction()
     if (running_) {
         // Start again before any dump came: the first request went unanswered, so it goes out
         // once more. Once dumps come, the chain runs on its own; a second would double it.
-        if (received_ == 0 && ValidKind(MidiSetup::Of(session_).BankReceiveKind))
+        if (received_ == 0 && ValidKind(session_.Setup().BankReceiveKind))
             Send(FirstBank(), 0);
         return;
     }
     view_.SetStat("Check MIDI Communication");
-    ProgramReceive::Of(session_).BankReceiveRunning = true;
-    const int kind = MidiSetup::Of(session_).BankReceiveKind;
+    session_.Reception().BankReceiveRunning = true;
+    const int kind = session_.Setup().BankReceiveKind;
     if (!ValidKind(kind))
         return;
     running_ = true;
@@ -95,7 +95,7 @@ void BankReceive::StartButtonAction()
     Send(FirstBank(), 0);
 }
 
-int BankReceive::FirstBank() const { return MidiSetup::Of(session_).BankReceiveKind == 7 ? 0 : MidiSetup::Of(session_).BankReceiveKind - 1; }
+int BankReceive::FirstBank() const { return session_.Setup().BankReceiveKind == 7 ? 0 : session_.Setup().BankReceiveKind - 1; }
 
 void BankReceive::RequestDump(int64_t request, int64_t bank, int64_t program)
 {
@@ -201,8 +201,8 @@ void BankReceive::EventClose()
     running_ = false;
     awaiting_ = false;
     held_ = heldPause_ = heldWatch_ = false;
-    ProgramReceive::Of(session_).BankReceiveRunning = false;
-    MidiSetup::Of(session_).BankReceiveKind = 0;
+    session_.Reception().BankReceiveRunning = false;
+    session_.Setup().BankReceiveKind = 0;
     if (cutShort)
         UserQuestions::Of(session_).ShowMessage(text);
 }

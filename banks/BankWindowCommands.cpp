@@ -26,7 +26,7 @@ bool ValidSlot(const EditSession& session, int bank, int slot)
 // The program in the current slot, or nothing when the slot is outside the user banks or empty.
 std::shared_ptr<Program> Current(EditSession& session)
 {
-    const int b = ProgramReceive::Of(session).CurrentBank, p = ProgramReceive::Of(session).CurrentProgram;
+    const int b = session.Reception().CurrentBank, p = session.Reception().CurrentProgram;
     if (!ValidSlot(session, b, p))
         return nullptr;
     return session.Slot(b, p);
@@ -111,16 +111,16 @@ bool ViewExpandedAction(EditSession& session, BankWindowServices& s)
 
 bool MBankInitializeAction(EditSession& session, BankWindowServices& s)
 {
-    const int bank = ProgramReceive::Of(session).CurrentBank;
+    const int bank = session.Reception().CurrentBank;
     if (s.ViewType() == 0) {
         auto p = Current(session);
         if (!p)
             return true;
         const std::string text = "Initialize " + BankNaming::FormatBank(bank) + ": " +
-                                 std::to_string(ProgramReceive::Of(session).CurrentProgram + 1) + "  " + (p->Data ? p->TrimName() : "") + " ?";
+                                 std::to_string(session.Reception().CurrentProgram + 1) + "  " + (p->Data ? p->TrimName() : "") + " ?";
         if (!Ask(session, text))
             return true;
-        InitializeSlot(session, bank, ProgramReceive::Of(session).CurrentProgram);
+        InitializeSlot(session, bank, session.Reception().CurrentProgram);
         return true;
     }
     const std::vector<int> rows = s.LibrarianPrgGridGetSelected();
@@ -139,7 +139,7 @@ bool MBankInitializeAction(EditSession& session, BankWindowServices& s)
 
 bool MBankNewBankAction(EditSession& session, BankWindowServices& s)
 {
-    const int bank = ProgramReceive::Of(session).CurrentBank;
+    const int bank = session.Reception().CurrentBank;
     if (!ValidSlot(session, bank, 0))
         return true;
     const int answer = s.AskYesNoCancel("Would you like to save changes to the  Rerez a4  Bank?");
@@ -256,13 +256,13 @@ bool MBankCopyAction(EditSession& session, BankWindowServices& s)
 }
 bool MBankPasteAction(EditSession& session, BankWindowServices& s)
 {
-    s.PlibCopyPasteToBank(ProgramReceive::Of(session).CurrentBank, ProgramReceive::Of(session).CurrentProgram);
+    s.PlibCopyPasteToBank(session.Reception().CurrentBank, session.Reception().CurrentProgram);
     return true;
 }
 bool MBankRenameAction(EditSession& session, BankWindowServices& s)
 {
     if (auto p = Current(session))
-        s.SetRename(p, ProgramReceive::Of(session).CurrentBank, ProgramReceive::Of(session).CurrentProgram, std::string("BN"));
+        s.SetRename(p, session.Reception().CurrentBank, session.Reception().CurrentProgram, std::string("BN"));
     return true;
 }
 bool MBankEditProgramFromBankAction(EditSession& session)
@@ -321,10 +321,10 @@ bool HelpAboutAction(BankWindowServices& s)
     return true;
 }
 bool HelpHelpOnLineAction(BankWindowServices& s) { return HelpOnLineAction(s); }
-bool MBankLoadAction(EditSession& session, BankWindowServices& s) { return MBanksLoadAction(s, ProgramReceive::Of(session).CurrentBank); }
-bool MBankSaveAction(EditSession& session, BankWindowServices& s) { return MBanksSaveAction(s, ProgramReceive::Of(session).CurrentBank); }
-bool MMidiReceiveBankAction(EditSession& session) { return MMidiReceiveBanksAction(session, ProgramReceive::Of(session).CurrentBank); }
-bool MMidiTransmitBankAction(EditSession& session) { return MMidiTransmitBanksAction(session, ProgramReceive::Of(session).CurrentBank); }
+bool MBankLoadAction(EditSession& session, BankWindowServices& s) { return MBanksLoadAction(s, session.Reception().CurrentBank); }
+bool MBankSaveAction(EditSession& session, BankWindowServices& s) { return MBanksSaveAction(s, session.Reception().CurrentBank); }
+bool MMidiReceiveBankAction(EditSession& session) { return MMidiReceiveBanksAction(session, session.Reception().CurrentBank); }
+bool MMidiTransmitBankAction(EditSession& session) { return MMidiTransmitBanksAction(session, session.Reception().CurrentBank); }
 bool MBanksLoadAction(BankWindowServices& s, int index)
 {
     s.LoadFromFile(KindBank, index);
@@ -379,7 +379,7 @@ bool PhEditAddIntializedbankAction(BankWindowServices& s) { return RunPhantomOpe
 bool PhDumptoUserBankAction(BankWindowServices& s, int index) { return RunPhantomOperation(s, "menu_MIDIDumpBanktoBank", index); }
 bool ReceiveBankAllBanksAction(EditSession& session)
 {
-    MidiSetup::Of(session).BankReceiveKind = 7;
+    session.Setup().BankReceiveKind = 7;
     BankSelection::Hooks::Of(session).ShowReceive();
     return true;
 }

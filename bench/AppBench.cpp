@@ -99,14 +99,14 @@ void ReadSettings()
 // Values of each of the three files, set before a write and looked for after a read.
 void SetMarks()
 {
-    PlayState::Of(TestApp().Session()).MIDIVolume = 91;
+    TestApp().Session().Playing().MIDIVolume = 91;
     TestLink().Ports().OutPortName = "Bench Out";
     EditorPrefs::Of(TestApp().Session()).ControlPrefs[1] = 1;
 }
-bool MarksBack() { return PlayState::Of(TestApp().Session()).MIDIVolume == 91 && TestLink().Ports().OutPortName == "Bench Out" && EditorPrefs::Of(TestApp().Session()).ControlPrefs[1] == 1; }
+bool MarksBack() { return TestApp().Session().Playing().MIDIVolume == 91 && TestLink().Ports().OutPortName == "Bench Out" && EditorPrefs::Of(TestApp().Session()).ControlPrefs[1] == 1; }
 void ClearMarks()
 {
-    PlayState::Of(TestApp().Session()).MIDIVolume = 0;
+    TestApp().Session().Playing().MIDIVolume = 0;
     TestLink().Ports().OutPortName.clear();
     EditorPrefs::Of(TestApp().Session()).ControlPrefs[1] = 0;
 }

@@ -73,7 +73,7 @@ void BM_BankReceiveOverJack(benchmark::State& state)
                 shipped->StartDumpWatch(session);
         }
     } host(repeats, TestHost().program);
-    if (!WaitFor([] { return OnLineState::Of(TestApp().Session()).OnLine; }, 20000)) {
+    if (!WaitFor([] { return TestApp().Session().Reception().OnLine; }, 20000)) {
         state.SkipWithError("the instrument did not answer the first request");
         return;
     }

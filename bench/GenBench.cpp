@@ -45,10 +45,8 @@ Engine engine()
     TestApp().Session().SetSlot(0, 0, RandomProgram(1));
     TestApp().Session().SetSlot(0, 1, RandomProgram(2));
     Engine e;
-    e->Constructor();
     e->SetLayerFilter(0, true);
-    e->MorphA = TestApp().Session().Slot(0, 0);
-    e->MorphB = TestApp().Session().Slot(0, 1);
+    e->SetMorphPrograms(TestApp().Session().Slot(0, 0), TestApp().Session().Slot(0, 1));
     return e;
 }
 }

@@ -110,7 +110,7 @@ void ProgramListMenu(EditSession& session, int code, int bank, int program)
         }
         break;
     case 11:
-        if (auto p = BankProgram(session, ProgramReceive::Of(session).CurrentBank, ProgramReceive::Of(session).CurrentProgram))
+        if (auto p = BankProgram(session, session.Reception().CurrentBank, session.Reception().CurrentProgram))
             if (t) t->SendEditProgram(p, true);
         break;
     case 12: SaveSingle(session, session.EditProgram()); break;

@@ -49,8 +49,6 @@ EditorCommandTargets* TargetsOf(EditSession& session)
 }
 }
 
-LayerCopy& LayerCopyOf(EditSession& session) { return session.Part<LayerCopy>(); }
-
 void AddMenuHandlers(MenuHandlers& handlers, Window& window)
 {
     Window* w = &window;
@@ -92,7 +90,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     add("LayerCopyLayer", [w] {
         if (w->Session().EditProgram()) {
             const Bytes layer = w->Session().EditProgram()->GetLayerA();
-            LayerCopyOf(w->Session()).Data.assign(layer.begin(), layer.end());
+            w->Session().CopiedLayer().assign(layer.begin(), layer.end());
         }
         return false;
     });
@@ -104,7 +102,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
         return false;
     });
     add("LayerPasteLayer", [w] {
-        const std::string copy = LayerCopyOf(w->Session()).Data;
+        const std::string copy = w->Session().CopiedLayer();
         // An empty copy buffer changes and sends nothing.
         if (copy.empty())
             return false;

@@ -24,12 +24,6 @@ public:
     virtual void SetFullScreen(bool on) = 0;
 };
 
-// The session's copy of a layer ("Copy Layer"; "Paste Layer" takes it): empty until the first copy.
-struct LayerCopy {
-    std::string Data;
-};
-LayerCopy& LayerCopyOf(EditSession& session);
-
 // Binds every handler to its name, each calling into the window given.
 void AddMenuHandlers(MenuHandlers& handlers, Window& window);
 

@@ -32,21 +32,11 @@ void SetGraph(EditViews::EnvelopeGraph* g, const Bytes& d, int attack, int decay
     g->SetValue(3, d[release]);
 }
 
-// Where the models keep what the display shows besides the panel's own controls.
-struct Layout {
-    int LastControl; // panel controls 0..lastControl are set
-    int Env3;        // first of envelope 3's four bytes
-    int Tempo, ClockDivide, Trigger, SeqOn, FirstDest;
-};
-constexpr Layout LayoutKB = {110, 66, 101, 102, 105, 106, 107};
-// The Desktop's two hidden rows 109 and 110 keep what they hold.
-constexpr Layout LayoutDK = {108, 65, 95, 96, 99, 100, 101};
-
-const Layout& LayoutFor(const ModelProfile& model) { return model.DesktopLayout() ? LayoutDK : LayoutKB; }
+using Layout = InstrumentModel::Layout;
 
 void SetGraphs(const Layout& l, EditViews::ProgramPanel& panel, const Bytes& d)
 {
-    const int env3 = l.Env3;
+    const int env3 = l.Env3Attack();
     SetGraph(panel.FilterEnvelope(), d, 28, 29, 30, 31);
     SetGraph(panel.AmpEnvelope(), d, 36, 37, 38, 39);
     SetGraph(panel.ThirdEnvelope(), d, env3, env3 + 1, env3 + 2, env3 + 3);
@@ -59,7 +49,7 @@ void SetLabels(EditSession& session, EditViews::ProgramPanel& panel, const Progr
     const int c = program.Cat();
     const std::string category = c >= 0 && c <= 50 ? LibrarySink::Of(session).CategoryOf(program) : std::string();
     panel.SetLabels(program.Name(), category,
-                    FrontPanelLayout::NumberLabel(ProgramReceive::Of(session).CurrentBank, ProgramReceive::Of(session).CurrentProgram));
+                    FrontPanelLayout::NumberLabel(session.Reception().CurrentBank, session.Reception().CurrentProgram));
 }
 
 // Knobs 4..7 from tempo, clock divide, trigger and switch; then per track its key mode
@@ -69,9 +59,9 @@ void SetSequencerKnobs(const Layout& l, EditViews::SequencerPanel& sq, const Byt
     sq.ParSetValue(4, d[size_t(l.Tempo)], false, true);
     sq.ParSetValue(5, d[size_t(l.ClockDivide)], false, true);
     sq.ParSetValue(6, d[size_t(l.Trigger)], false, true);
-    sq.ParSetValue(7, d[size_t(l.SeqOn)], false, true);
+    sq.ParSetValue(7, d[size_t(l.Sequencer)], false, true);
     for (int t = 0; t < 4; ++t) {
-        const int v = d[size_t(l.FirstDest + t)];
+        const int v = d[size_t(l.FirstDestination + t)];
         if (auto* view = sq.SeqC(t))
             view->SetKeyMode(v >= 1 && v <= 3);
         sq.ParSetValue(t, v, false, true);
@@ -86,8 +76,11 @@ void DisplaySound(EditSession& session, Program& program, bool sendSteps)
     const Bytes* data = BytesOf(program);
     if (!data)
         return;
+    const Layout* paths = session.Instrument().Paths();
+    if (!paths)
+        return;
     const Bytes& d = *data;
-    const Layout& l = LayoutFor(session.Profile());
+    const Layout& l = *paths;
     EditSession::QuietGuard quiet(session);
 
     EditorViews& views = EditorViews::Of(session);
@@ -98,7 +91,7 @@ void DisplaySound(EditSession& session, Program& program, bool sendSteps)
         if (auto* pop = views.SectionPopupEA())
             SetLabels(session, *pop, program);
     if (ea) {
-        for (int i = FrontPanelLayout::FirstControl; i <= l.LastControl; ++i)
+        for (int i = FrontPanelLayout::FirstControl; i <= l.PanelLast; ++i)
             ea->ParSetValue(i, d[i], false, false);
     }
     if (auto* w = views.ShownEditor())
@@ -117,9 +110,7 @@ void DisplaySound(EditSession& session, Program& program, bool sendSteps)
 
 void Display(EditSession& session, Program& program, bool)
 {
-    const ModelProfile& m = session.Profile();
-    if (m.KeyboardLayout() || m.DesktopLayout())
-        DisplaySound(session, program, false);
+    DisplaySound(session, program, false);
 }
 
 void Follow(EditSession& session)
@@ -141,10 +132,13 @@ void DisplayFlashEakb(EditSession& session)
     auto* pop = views.SectionPopupEA();
     if (!pop)
         return;
+    const InstrumentModel::Layout* paths = session.Instrument().Paths();
+    if (!paths)
+        return;
     EditSession::QuietGuard quiet(session);
-    const ProgramDisplay::Layout& l = ProgramDisplay::LayoutFor(session.Profile());
+    const InstrumentModel::Layout& l = *paths;
     ProgramDisplay::SetLabels(session, *pop, *edit);
-    for (int i = FrontPanelLayout::FirstControl; i <= l.LastControl; ++i)
+    for (int i = FrontPanelLayout::FirstControl; i <= l.PanelLast; ++i)
         pop->ParSetValue(i, (*data)[i], false, false);
     if (auto* w = views.SectionPopup())
         w->ReDraw(false);
@@ -160,8 +154,11 @@ void DisplayFlashSqkb(EditSession& session)
     auto* sq = EditorViews::Of(session).TrackPopupSQ();
     if (!sq)
         return;
+    const InstrumentModel::Layout* paths = session.Instrument().Paths();
+    if (!paths)
+        return;
     EditSession::QuietGuard quiet(session);
-    ProgramDisplay::SetSequencerKnobs(ProgramDisplay::LayoutFor(session.Profile()), *sq, *data);
+    ProgramDisplay::SetSequencerKnobs(*paths, *sq, *data);
     for (int i = 0; i < 64; ++i)
         sq->SeqSetValue(i, (*data)[120 + i], false, false);
     sq->ReDraw(false);

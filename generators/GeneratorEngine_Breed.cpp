@@ -44,7 +44,7 @@ std::shared_ptr<Program> NewProgram(const Row& w)
 
 void GeneratorEngine::GenerateP8(int64_t function, int64_t bank1, int64_t program1, int64_t bank2, int64_t program2)
 {
-    std::unique_ptr<GenRandom> random = MakeRandom ? MakeRandom() : GenRandom::Platform();
+    std::unique_ptr<GenRandom> random = random_ ? random_() : GenRandom::Platform();
     Row a{}, b{};
     if (!Snapshot(links_.BankProgram(bank1, program1), a)
         || !Snapshot(links_.BankProgram(bank2, program2), b))
@@ -52,10 +52,10 @@ void GeneratorEngine::GenerateP8(int64_t function, int64_t bank1, int64_t progra
     Row w = a;
     std::array<std::shared_ptr<Program>, 128> kids;
     for (int64_t i = 0; i < 128; ++i) {
-        for (int64_t j = 0; j <= LastEntry && size_t(j) < EntryParameter.size(); ++j) {
+        for (int64_t j = 0; j <= lastEntry_ && size_t(j) < entryParameter_.size(); ++j) {
             if (!Included(j))
                 continue;
-            const int64_t e = EntryParameter[size_t(j)];
+            const int64_t e = entryParameter_[size_t(j)];
             if (e < 0 || e > 255)
                 continue;
             const size_t E = size_t(e);
@@ -87,14 +87,14 @@ void GeneratorEngine::GenerateP8(int64_t function, int64_t bank1, int64_t progra
 void GeneratorEngine::MorphFunction()
 {
     Row a{}, b{};
-    if (!Snapshot(MorphA, a) || !Snapshot(MorphB, b))
+    if (!Snapshot(morphA_, a) || !Snapshot(morphB_, b))
         return; // no programs: the steps of the last morph stay
     Row w = a;
     for (int64_t i = 0; i <= 100; ++i) {
-        for (int64_t j = 0; j <= LastEntry && size_t(j) < EntryParameter.size(); ++j) {
-            if (!Included(j) || !LayerSwitches[0])
+        for (int64_t j = 0; j <= lastEntry_ && size_t(j) < entryParameter_.size(); ++j) {
+            if (!Included(j) || !layerSwitches_[0])
                 continue;
-            const int64_t e = EntryParameter[size_t(j)];
+            const int64_t e = entryParameter_[size_t(j)];
             if (e < 0 || e > 255)
                 continue;
             const size_t E = size_t(e);
@@ -109,30 +109,30 @@ void GeneratorEngine::MorphFunction()
 
 void GeneratorEngine::CollectGraph(int64_t step)
 {
-    BarsA.clear();
-    BarsB.clear();
-    BarsResult.clear();
-    BarGroups.clear();
+    graph_.BarsA.clear();
+    graph_.BarsB.clear();
+    graph_.BarsResult.clear();
+    graph_.BarGroups.clear();
     Row a{}, b{}, r{};
-    if (step < 0 || step > 100 || !Snapshot(MorphA, a) || !Snapshot(MorphB, b)
+    if (step < 0 || step > 100 || !Snapshot(morphA_, a) || !Snapshot(morphB_, b)
         || !Snapshot(links_.Results().Morphers[size_t(step)], r)) {
         SpaceGraphBars(); // nothing to show
         return;
     }
-    for (int64_t j = 0; j <= LastEntry && size_t(j) < EntryParameter.size(); ++j) {
+    for (int64_t j = 0; j <= lastEntry_ && size_t(j) < entryParameter_.size(); ++j) {
         if (!Included(j))
             continue;
-        const int64_t p = EntryParameter[size_t(j)];
+        const int64_t p = entryParameter_[size_t(j)];
         if (p < 0 || p > 255)
             continue;
         const GeneratorServices::ParamLimits lim = links_.Limits(p);
-        BarGroups.push_back(lim.Group);
+        graph_.BarGroups.push_back(lim.Group);
         const size_t P = size_t(p);
         // Ranges above 127 are halved so every bar stays within 0..127.
         const auto shown = [&lim](int64_t v) { return lim.Max < 128 ? v : int64_t(std::trunc(double(v) / 2.0)); };
-        BarsA.push_back(shown(a[P]));
-        BarsB.push_back(shown(b[P]));
-        BarsResult.push_back(shown(r[P]));
+        graph_.BarsA.push_back(shown(a[P]));
+        graph_.BarsB.push_back(shown(b[P]));
+        graph_.BarsResult.push_back(shown(r[P]));
     }
     SpaceGraphBars();
 }

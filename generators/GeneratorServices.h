@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+class GeneratorList;
 class Program;
 struct ModelProfile;
 
@@ -27,6 +28,8 @@ public:
 
     // The served instrument's profile.
     virtual const ModelProfile& Profile() = 0;
+    // The served instrument's generator entries.
+    virtual const GeneratorList& Generators() = 0;
     // Where the breeding runs, the morphs and the Top Offspring list leave their programs.
     virtual GeneratorResults::State& Results() = 0;
     // Range and group of parameter byte 0..199; 0..255, group 0 for any other byte.

@@ -23,8 +23,7 @@ bool MorpherCore::Morph(Slot a, Slot b)
     mom->CopyFrom(*pa);
     auto dad = std::make_shared<Program>();
     dad->CopyFrom(*pb);
-    Engine->MorphA = std::move(mom);
-    Engine->MorphB = std::move(dad);
+    Engine->SetMorphPrograms(std::move(mom), std::move(dad));
     Engine->MorphFunction();
     SlidTag = -1;
     return true;

@@ -28,7 +28,6 @@ int64_t GetEntry(const Bytes& b, size_t at)
 PadPresets::PadPresets(GeneratorServices& links)
     : Engine(std::make_unique<GeneratorEngine>(links)), links_(links)
 {
-    Engine->Constructor();
     Factory();
 }
 
@@ -99,7 +98,7 @@ int64_t PadPresets::ParOf(int64_t entry) const
 {
     if (entry < 0)
         return entry;
-    if (entry >= int64_t(Engine->EntryParameter.size()))
+    if (entry >= int64_t(Engine->EntryParameter().size()))
         return -1;
-    return Engine->EntryParameter[size_t(entry)];
+    return Engine->EntryParameter()[size_t(entry)];
 }

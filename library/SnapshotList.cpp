@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 
 namespace SnapshotList {
-State& Of(EditSession& session) { return session.Part<State>(); }
 
 namespace {
 // Long loops give the event loop a turn after each item, so rows appear one by one.
@@ -17,7 +16,7 @@ void Turn() { QCoreApplication::processEvents(); }
 
 void AddSnapShot(EditSession& session, SnapshotServices& services, const Program& program)
 {
-    State& list = Of(session);
+    SnapshotPrograms& list = session.Snapshots();
     const int n = list.SnapPrgCount;
     list.SnapPrg.resize(size_t(n) + 1);
     auto copy = std::make_shared<Program>();
@@ -31,18 +30,18 @@ void AddSnapShot(EditSession& session, SnapshotServices& services, const Program
 
 std::shared_ptr<Program> At(EditSession& session, int i)
 {
-    const State& list = Of(session);
+    const SnapshotPrograms& list = session.Snapshots();
     if (i < 0 || i >= list.SnapPrgCount || size_t(i) >= list.SnapPrg.size())
         return nullptr;
     return list.SnapPrg[size_t(i)];
 }
 
-void Clear(EditSession& session) { Of(session).SnapPrgCount = 0; }
+void Clear(EditSession& session) { session.Snapshots().SnapPrgCount = 0; }
 
 Bytes SaveSnapPrg(EditSession& session)
 {
     Bytes out = ToBytes(FileStart);
-    for (int i = 0; i < Of(session).SnapPrgCount; ++i) {
+    for (int i = 0; i < session.Snapshots().SnapPrgCount; ++i) {
         if (auto p = At(session, i)) {
             const Bytes d = p->GetData();
             out.insert(out.end(), d.begin(), d.end());

@@ -14,13 +14,7 @@ class Program;
 // the list at start-up or quit.
 namespace SnapshotList {
 
-struct State {
-    // Only the first SnapPrgCount entries belong to the list; "Clear the list" leaves
-    // the others behind until the next add drops them.
-    std::vector<std::shared_ptr<Program>> SnapPrg;
-    int SnapPrgCount = 0;
-};
-State& Of(EditSession& session);
+// The list's programs are the session's (EditSession::Snapshots).
 
 inline const std::string FileStart = "Virir  Libr >";
 inline const std::string FileEnd = "< Virir  Libr";

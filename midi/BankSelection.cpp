@@ -20,7 +20,7 @@ void SelectBankProgram(EditSession& session, int bank, int program, bool send)
     if (program == -1)
         return;
     ProgramReceive::SetCurrentBank(session, bank);
-    ProgramReceive::Of(session).CurrentProgram = program;
+    session.Reception().CurrentProgram = program;
     if (Hooks::Of(session).BankWindowExists(session))
         BankWindows::Of(session).SelectInBankWindow(bank, program);
     if (!send)
@@ -36,20 +36,20 @@ void SelectPrg(EditSession& session, int bank, int program)
     if (program == -1)
         return;
     ProgramReceive::SetCurrentBank(session, bank);
-    ProgramReceive::Of(session).CurrentProgram = program;
+    session.Reception().CurrentProgram = program;
     BankWindows::Of(session).SelectInBankWindow(bank, program);
     const int ch = session.Channel();
     session.Out().SendCC(0xB0 + ch, 32, bank);
     session.Out().SendProgramChange(0xC0 + ch, program, program);
     UserQuestions::Of(session).SetStatusLine("Trn Prg Chng No. " + std::to_string(program));
-    const ProgramReceive::State& current = ProgramReceive::Of(session);
+    const ReceiveState& current = session.Reception();
     InstrumentSysex::DumpRequest(session, InstrumentSysex::CmdProgramRequest, current.CurrentBank, current.CurrentProgram);
     session.Out().SendProgramChange(0xC0 + ch, program, program);
 }
 
 void P08ReceiveBank(EditSession& session, int bank)
 {
-    MidiSetup::Of(session).BankReceiveKind = bank + 1;
+    session.Setup().BankReceiveKind = bank + 1;
     Hooks::Of(session).ShowReceive();
 }
 

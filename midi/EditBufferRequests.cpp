@@ -9,7 +9,7 @@ namespace {
 void Request(EditSession& session, bool EditSession::DumpDestinations::*destination)
 {
     session.PendingDump().*destination = true;
-    InstrumentSysex::DumpRequest(session, 6, ProgramReceive::Of(session).CurrentBank, ProgramReceive::Of(session).CurrentProgram);
+    InstrumentSysex::DumpRequest(session, 6, session.Reception().CurrentBank, session.Reception().CurrentProgram);
     MidiHostServices::Required(session).StartDumpWatch(session);
 }
 }

@@ -18,7 +18,7 @@ void MainDump(EditSession& session, const Bytes& message)
             return;
     for (size_t k = 0; k < count / 2; ++k)
         Of(session).MainPar[k] = message[4 + 2 * k] + 16 * int64_t(message[5 + 2 * k]);
-    if (const Variant* v = session.Instrument().Globals())
+    if (const GlobalRoutines* v = session.Instrument().Globals())
         v->ShowGlobals(session);
 }
 }

@@ -78,7 +78,7 @@ MidiLinks::MidiSettings InstrumentLink::GetMidiSettings(EditSession& session)
     MidiLinks::MidiSettings m;
     static_cast<MidiLinks::MidiPorts&>(m) = ports_;
     m.Channel = session.Channel();
-    m.MIDIVolume = PlayState::Of(session).MIDIVolume;
+    m.MIDIVolume = session.Playing().MIDIVolume;
     return m;
 }
 
@@ -86,7 +86,7 @@ void InstrumentLink::SetMidiSettings(EditSession& session, const MidiLinks::Midi
 {
     ports_ = m;
     session.SetChannel(m.Channel);
-    PlayState::Of(session).MIDIVolume = m.MIDIVolume;
+    session.Playing().MIDIVolume = m.MIDIVolume;
 }
 
 // ---- Opening and closing ----

@@ -23,8 +23,8 @@ struct SendSuppression {
 
 void DumpRequest(EditSession& session, int kind, int bank, int program)
 {
-    if (MidiSetup::Of(session).SkipNextDumpRequest) {
-        MidiSetup::Of(session).SkipNextDumpRequest = false;
+    if (session.Setup().SkipNextDumpRequest) {
+        session.Setup().SkipNextDumpRequest = false;
         return;
     }
     Bytes msg = Header(session);
@@ -69,16 +69,16 @@ void MIDIExclRec(EditSession& session, const Bytes& m)
         return;
     switch (m[3]) {
     case CmdProgramDump:
-        OnLineState::Of(session).OnLine = true;
+        session.Reception().OnLine = true;
         ProgramReceive::SoundDump(session, m);
         break;
     case CmdEditDump:
-        OnLineState::Of(session).OnLine = true;
+        session.Reception().OnLine = true;
         ProgramReceive::PanelDump(session, m);
         break;
     case CmdGlobalDump:
-        OnLineState::Of(session).OnLine = true;
-        if (SetupAnswers* answers = SessionConnection<SetupAnswers>::Of(session); answers && MidiSetup::Of(session).SetupWindowExists == 1) {
+        session.Reception().OnLine = true;
+        if (SetupAnswers* answers = SessionConnection<SetupAnswers>::Of(session); answers && session.Setup().SetupWindowExists == 1) {
             answers->Status(session, OnLineText(session, model));
             answers->OnLine(session);
         }

@@ -1,6 +1,6 @@
 #include "midi/KeyNoteScan.h"
 #include "model/EditSession.h"
-#include "midi/Keyboard.h"
+#include "model/Keyboard.h"
 #include "midi/PortSetup.h"
 #include "midi/InstrumentLink.h"
 #include "midi/MidiInputTargets.h"
@@ -42,7 +42,7 @@ void TimerNoteAction(EditSession& session)
 {
     bool anyKey = false;
     for (int k = 0; k <= Keyboard::KeyCodeBound; ++k) {
-        if (Keyboard::Of(session).AsyncKeyDown(k))
+        if (session.Keys().AsyncKeyDown(k))
             anyKey = true;
         else if (InstrumentLink* link = InstrumentLink::Of(session))
             link->Input().NoteKeyUp(session, k);

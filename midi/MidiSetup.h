@@ -12,12 +12,8 @@ class SetupWindowView;
 // setup window. The setup window's own work is midi/PortSetup, above this.
 namespace MidiSetup {
 
+// The plain MIDI state is the session's (EditSession::Setup); this part is the setup window's side.
 struct State {
-    bool CCMapActive = false;         // "Activate CC Mapping" (not saved)
-    int SetupWindowExists = 0;              // 1 while the setup window's instance exists
-    int BankReceiveKind = 0;             // running bank receive: -1 none yet, bank+1, 7 all, 0 closed
-    bool SkipNextDumpRequest = false; // one-shot: the next dump request sends nothing
-    Bytes OsUpdateData;               // instrument OS file chosen for the update
     // The setup window's channel selector while its instance exists: a global channel change
     // shows there.
     ChannelSelector* SetupChannel = nullptr;

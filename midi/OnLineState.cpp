@@ -3,11 +3,10 @@
 #include "model/EditSession.h"
 
 namespace OnLineState {
-State& Of(EditSession& session) { return session.Part<State>(); }
 
 void OnLineTest(EditSession& session)
 {
-    Of(session).OnLine = false;
+    session.Reception().OnLine = false;
     MidiHostServices::Required(session).StartOnLineWatch(session);
 }
 }

@@ -3,7 +3,6 @@
 #include "model/InstrumentOut.h"
 
 namespace PlayState {
-State& Of(EditSession& session) { return session.Part<State>(); }
 
 void SetSilence(InstrumentOut& out)
 {

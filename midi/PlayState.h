@@ -3,16 +3,9 @@
 class EditSession;
 class InstrumentOut;
 
-// The playing state every sender shares (the MIDI channel is the EditSession's): the note velocity,
-// the computer keyboard's base note and whether the piano window exists.
+// Start values and silencing for the playing state every sender shares (the state itself is the
+// session's, EditSession::Playing).
 namespace PlayState {
-struct State {
-    int PianoOpened = 0; // above 0 once the on-screen piano window has been opened
-    int MIDIVolume = 0; // velocity of notes played from the screen and the computer keyboard
-    int Octave = 0;     // base note of the computer keyboard (0, 12, ..., 120)
-};
-// The session's part.
-State& Of(EditSession& session);
 
 // Start values of the run before the settings file is read.
 inline constexpr int StartVolume = 100;

@@ -47,7 +47,7 @@ void PortSetup::Destroy(EditSession& session)
 {
     if (!Existing(session))
         return;
-    MidiSetup::Of(session).SetupWindowExists = 0;
+    session.Setup().SetupWindowExists = 0;
     MidiSetup::Of(session).SetupChannel = nullptr;
     InstanceSlot(session).reset();
 }
@@ -127,7 +127,7 @@ void PortSetup::CheckMsAction(bool value)
     CheckMS = value;
     if (session_.Quiet() == 1)
         return;
-    MidiSetup::Of(session_).CCMapActive = value;
+    session_.Setup().CCMapActive = value;
 }
 
 void PortSetup::RealCheckOpen() { RealCheck = link_ && link_->Ports().RealTmCnt; }
@@ -216,7 +216,7 @@ void PortSetup::MChannelChanged(int channel)
 
 void PortSetup::EventOpen()
 {
-    MidiSetup::Of(session_).SetupWindowExists = 1;
+    session_.Setup().SetupWindowExists = 1;
     ClockThruSwitch.SetValue(link_ && link_->Ports().ClockOn);
     MChannel.SetChannel(session_.Channel() + 1);
     SetViews(0);
@@ -225,7 +225,7 @@ void PortSetup::EventOpen()
 void PortSetup::EventActivate()
 {
     session_.SetQuiet(1);
-    CheckMsAction(MidiSetup::Of(session_).CCMapActive);
+    CheckMsAction(session_.Setup().CCMapActive);
     ControllerSwitch.SetValue(link_ && link_->Ports().KeyboardPortNumber >= 0);
     session_.SetQuiet(0);
     DisplayDevices();
@@ -235,7 +235,7 @@ bool PortSetup::EventCancelClose(bool appQuitting)
 {
     if (!appQuitting && link_ && link_->BackEnd() && link_->BackEnd()->SetupWindowHides())
         return true;
-    MidiSetup::Of(session_).SetupWindowExists = 0;
+    session_.Setup().SetupWindowExists = 0;
     return false;
 }
 

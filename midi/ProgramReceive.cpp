@@ -15,14 +15,13 @@
 #include "midi/PlayState.h"
 
 namespace ProgramReceive {
-State& Of(EditSession& session) { return session.Part<State>(); }
 int BankCount(const EditSession& session) { return session.Profile().UserBanks - 1; }
 
 void SetCurrentBank(EditSession& session, int bank)
 {
-    if (Of(session).CurrentBank == bank)
+    if (session.Reception().CurrentBank == bank)
         return;
-    Of(session).CurrentBank = bank;
+    session.Reception().CurrentBank = bank;
     BankWindows::Of(session).ShowCurrentBank(bank);
 }
 
@@ -48,8 +47,8 @@ void EndReceive(EditSession& session)
 {
     BankWindows::Of(session).CloseReceive();
     // Closing the receive window ends the receive.
-    Of(session).BankReceiveRunning = false;
-    MidiSetup::Of(session).BankReceiveKind = 0;
+    session.Reception().BankReceiveRunning = false;
+    session.Setup().BankReceiveKind = 0;
 }
 
 void RequestProgramDump(EditSession& session, int bank, int program)
@@ -76,15 +75,15 @@ void SoundDump(EditSession& session, const Bytes& m)
     // A slot outside the bank memory cannot be stored: the dump is ignored.
     if (bank > RunState::BankBound || program > RunState::ProgramBound)
         return;
-    if (!Of(session).BankReceiveRunning) {
+    if (!session.Reception().BankReceiveRunning) {
         SetCurrentBank(session, bank);
-        Of(session).CurrentProgram = program;
+        session.Reception().CurrentProgram = program;
     }
     const Bytes data = SysexPacking::UnPackData(PackedAt(m, SysexFormat::ProgramDumpPackedOffset));
-    if (!Of(session).BankReceiveRunning) {
+    if (!session.Reception().BankReceiveRunning) {
         session.TakeProgram(data);
-        SlotAt(session, Of(session).CurrentBank, Of(session).CurrentProgram).SetData(data);
-        session.SlotEdited(Of(session).CurrentBank, Of(session).CurrentProgram);
+        SlotAt(session, session.Reception().CurrentBank, session.Reception().CurrentProgram).SetData(data);
+        session.SlotEdited(session.Reception().CurrentBank, session.Reception().CurrentProgram);
         return;
     }
     // A bank receive fills only the user banks: a dump for any other bank is dropped.
@@ -95,7 +94,7 @@ void SoundDump(EditSession& session, const Bytes& m)
     session.SlotEdited(bank, program);
     BankWindows::Of(session).ReceiveProgress(program + 1, "Receiving Programs " + GeneratorResults::FormatPrg(bank, program)
                                                     + " " + stored.TrimName());
-    const int kind = MidiSetup::Of(session).BankReceiveKind;
+    const int kind = session.Setup().BankReceiveKind;
     if (kind >= 1 && kind <= BankCount(session) + 1) {
         if (program < 127)
             RequestProgramDump(session, bank, program + 1);

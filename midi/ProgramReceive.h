@@ -4,14 +4,6 @@
 class EditSession;
 
 namespace ProgramReceive {
-struct State {
-    int CurrentBank = 0;             // bank of the current program (0 = A)
-    int CurrentProgram = 0;          // program 0..127
-    bool BankReceiveRunning = false; // a bank receive is running
-    bool StepEditorOpen = false;     // the step editor is open
-};
-// The session's part.
-State& Of(EditSession& session);
 // Highest user bank number of the served model.
 int BankCount(const EditSession& session);
 // Makes bank current; a change is shown where the current bank is shown.

@@ -3,36 +3,26 @@
 
 #include <QtCore/QFile>
 #include <algorithm>
-#include <array>
+
+#include <map>
+#include <string>
 
 namespace {
-// The files held by the accessors, one place each.
-enum Held : int {
-    InitialProgramKBFile,
-    InitialProgramDKFile,
-    X4AllBanksFile,
-    VirirbanksKbFile,
-    DudidedaziVuFile,
-    KnapxslpakFile,
-    EbkxgpakFile,
-    HeldCount
-};
-
 // Everything read from the bundle's data files, in one object for the run. A file is read whole
 // on first use; a failed read is not retried.
 class FileCache {
 public:
-    const Bytes& Get(Held which, const char* name)
+    const Bytes& Get(const char* name)
     {
         if (generation_ != BundlePaths::Generation()) {
             generation_ = BundlePaths::Generation();
             // Cleared in place: a reference handed out before stays valid.
-            for (HeldFile& file : held_) {
+            for (auto& [held, file] : held_) {
                 file.Loaded = false;
                 file.Content.clear();
             }
         }
-        HeldFile& file = held_[which];
+        HeldFile& file = held_[name];
         if (!file.Loaded) {
             file.Loaded = true;
             file.Content = Read(name);
@@ -59,7 +49,8 @@ private:
     }
 
     int generation_ = 0;
-    std::array<HeldFile, HeldCount> held_;
+    // A map's entries stay where they are as others are added.
+    std::map<std::string, HeldFile> held_;
 };
 
 FileCache& Cache()
@@ -70,13 +61,9 @@ FileCache& Cache()
 }
 
 namespace BundleFiles {
-const Bytes& InitialProgramKB() { return Cache().Get(InitialProgramKBFile, "InitialProgramKB.m_p"); }
-const Bytes& InitialProgramDK() { return Cache().Get(InitialProgramDKFile, "InitialProgramDK.m_p"); }
-const Bytes& X4AllBanks() { return Cache().Get(X4AllBanksFile, "X4_AllBanks.zid"); }
-const Bytes& VirirbanksKb() { return Cache().Get(VirirbanksKbFile, "virirbanksKB.zid"); }
-const Bytes& DudidedaziVu() { return Cache().Get(DudidedaziVuFile, "dudidedaziVU.dat"); }
-const Bytes& Knapxslpak() { return Cache().Get(KnapxslpakFile, "knapxslpak.dat"); }
-const Bytes& Ebkxgpak() { return Cache().Get(EbkxgpakFile, "ebkxgpak.dat"); }
+const Bytes& Named(const char* name) { return Cache().Get(name); }
+const Bytes& Knapxslpak() { return Named("knapxslpak.dat"); }
+const Bytes& Ebkxgpak() { return Named("ebkxgpak.dat"); }
 }
 
 namespace BundleFiles {

@@ -6,11 +6,9 @@
 // for the whole run.
 
 namespace BundleFiles {
-const Bytes& InitialProgramKB(); // "InitialProgramKB.m_p": initial program, Keyboard and x4
-const Bytes& InitialProgramDK(); // "InitialProgramDK.m_p": initial program, Desktop
-const Bytes& X4AllBanks(); // "X4_AllBanks.zid": factory banks of the x4
-const Bytes& VirirbanksKb(); // "virirbanksKB.zid": factory banks of the Keyboard
-const Bytes& DudidedaziVu(); // "dudidedaziVU.dat": factory banks of the Desktop
+// A file of the bundle by name; each model's profile names its initial-program and
+// factory-banks files.
+const Bytes& Named(const char* name);
 const Bytes& Knapxslpak(); // "knapxslpak.dat": knob strip and splash picture
 const Bytes& Ebkxgpak(); // "ebkxgpak.dat": editor and sequencer panel backgrounds
 

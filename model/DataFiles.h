@@ -11,8 +11,8 @@ namespace DataFiles {
 // Markers of the all-banks format.
 inline const std::string StartMarker = "Virir  Data >";
 inline const std::string EndMarker = "< Virir  Data";
-inline const std::string StartMarkerX4 = "Rereza4Data >";
-inline const std::string EndMarkerX4 = "< Rereza4Data";
+inline const std::string BankDStartMarker = "Rereza4Data >";
+inline const std::string BankDEndMarker = "< Rereza4Data";
 inline constexpr int BankBytes = 32768;
 inline constexpr int ThreeBankBytes = 3 * BankBytes;
 

@@ -76,20 +76,20 @@ View SectionOf(View data, const std::string& start, const std::string& end, size
     return {};
 }
 
-// The two sections of an all-banks file. The x4 section is looked for after the first one, so
+// The two sections of an all-banks file. Bank D's section is looked for after the first one, so
 // that a program of the first section named like its start marker is not taken for it; a whole
-// x4 section that stands before the first one is read all the same.
-std::pair<View, View> Sections(View data, bool withX4, bool orCut = false)
+// bank D section that stands before the first one is read all the same.
+std::pair<View, View> Sections(View data, bool withBankD, bool orCut = false)
 {
     size_t after = 0;
     const View three = SectionOf(data, StartMarker, EndMarker, size_t(ThreeBankBytes), 0, true, &after, orCut);
-    if (!withX4)
+    if (!withBankD)
         return {three, {}};
     if (three.empty())
-        return {{}, SectionOf(data, StartMarkerX4, EndMarkerX4, size_t(BankBytes), 0, true, nullptr, orCut)};
-    View four = SectionOf(data, StartMarkerX4, EndMarkerX4, size_t(BankBytes), after, true, nullptr, orCut);
+        return {{}, SectionOf(data, BankDStartMarker, BankDEndMarker, size_t(BankBytes), 0, true, nullptr, orCut)};
+    View four = SectionOf(data, BankDStartMarker, BankDEndMarker, size_t(BankBytes), after, true, nullptr, orCut);
     if (four.empty())
-        four = SectionOf(data, StartMarkerX4, EndMarkerX4, size_t(BankBytes), 0, false);
+        four = SectionOf(data, BankDStartMarker, BankDEndMarker, size_t(BankBytes), 0, false);
     return {three, four};
 }
 
@@ -196,17 +196,17 @@ Bytes FormatVirir(const EditSession& session) { return FormatBanks(session, 0, 2
 
 void CollectAllData(const EditSession& session, Bytes& out)
 {
-    const bool x4 = session.Profile().HasBankD();
+    const bool bankD = session.Profile().HasBankD();
     out.clear();
-    out.reserve(size_t(x4 ? 4 : 3) * BankBytes + 4 * StartMarker.size());
+    out.reserve(size_t(bankD ? 4 : 3) * BankBytes + 4 * StartMarker.size());
     Append(out, StartMarker);
     AppendBanks(out, session, 0, 2);
     Append(out, EndMarker);
-    if (!x4)
+    if (!bankD)
         return;
-    Append(out, StartMarkerX4);
+    Append(out, BankDStartMarker);
     AppendBanks(out, session, 3, 3);
-    Append(out, EndMarkerX4);
+    Append(out, BankDEndMarker);
 }
 
 Bytes CollectAllData(const EditSession& session)
@@ -230,31 +230,31 @@ void FillThree(EditSession& session, View three)
 
 void LoadVirirAll(EditSession& session, const Bytes& data)
 {
-    const auto [three, x4] = Sections(ViewOf(data), session.Profile().HasBankD());
+    const auto [three, four] = Sections(ViewOf(data), session.Profile().HasBankD());
     if (three.size() == size_t(ThreeBankBytes))
         FillThree(session, three);
-    if (x4.size() == size_t(BankBytes))
-        FillBank(session, 3, x4, 0, nullptr, 0);
+    if (four.size() == size_t(BankBytes))
+        FillBank(session, 3, four, 0, nullptr, 0);
 }
 
 bool PreLoadApp(EditSession& session, ByteSpan state, int* kept)
 {
     using namespace RunState;
-    const bool x4 = session.Profile().HasBankD();
+    const bool bankD = session.Profile().HasBankD();
     // Banks the load does not fill hold empty objects; the others are filled whole below.
-    for (int b = x4 ? 8 : 3; b <= 7; ++b) {
+    for (int b = bankD ? 8 : 3; b <= 7; ++b) {
         for (int p = 0; p <= ProgramBound; ++p)
             session.SetSlot(b, p, std::make_shared<Program>());
         GiveTurn(session);
     }
     const Bytes& fac = session.Instrument().FactoryBanks();
-    const auto [facThree, facX4] = Sections(ViewOf(fac), true);
-    const size_t threshold = x4 ? 100 : 1000;
+    const auto [facThree, facBankD] = Sections(ViewOf(fac), true);
+    const size_t threshold = bankD ? 100 : 1000;
 
     View three, four;
     // A file cut inside a section keeps the programs it holds whole.
     if (state.size() >= 100)
-        std::tie(three, four) = Sections(state, x4, true);
+        std::tie(three, four) = Sections(state, bankD, true);
     int fromFile = 0;
     // A section that is present but short keeps what it has; the rest of its banks come from the factory.
     for (int b = 0; b < 3; ++b) {
@@ -264,15 +264,15 @@ bool PreLoadApp(EditSession& session, ByteSpan state, int* kept)
             FillBank(session, b, facThree, size_t(b) * BankBytes, nullptr, 0);
         GiveTurn(session);
     }
-    const bool whole = three.size() == size_t(ThreeBankBytes) && (!x4 || four.size() == size_t(BankBytes));
-    if (x4) {
+    const bool whole = three.size() == size_t(ThreeBankBytes) && (!bankD || four.size() == size_t(BankBytes));
+    if (bankD) {
         if (four.size() > threshold)
-            fromFile += FillBank(session, 3, four, 0, &facX4, 0);
+            fromFile += FillBank(session, 3, four, 0, &facBankD, 0);
         else
-            FillBank(session, 3, facX4, 0, nullptr, 0);
+            FillBank(session, 3, facBankD, 0, nullptr, 0);
         for (int b = 4; b < 7; ++b)
             FillBank(session, b, facThree, size_t(b - 4) * BankBytes, nullptr, 0);
-        FillBank(session, 7, facX4, 0, nullptr, 0);
+        FillBank(session, 7, facBankD, 0, nullptr, 0);
     }
     // The other models keep empty objects in banks 3 to 7.
     if (kept)

@@ -3,6 +3,13 @@
 #include "base/Bytes.h"
 #include "model/InstrumentOut.h"
 #include "model/InstrumentModel.h"
+#include "model/Keyboard.h"
+#include "model/PlayingState.h"
+#include "model/ReceiveState.h"
+#include "model/BankExchange.h"
+#include "model/SequencerState.h"
+#include "model/SnapshotPrograms.h"
+#include "model/MidiSetupState.h"
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -185,6 +192,28 @@ public:
     // status line. Nothing for an unknown model or a value no program byte can hold.
     void ReceiveNrpn(int64_t number, int64_t value);
 
+    // ---- What the MIDI layer, the banks, the library, the sequencer, the editor and the piano
+    //      share ----
+    // The current bank and program, a bank receive running, the instrument answering.
+    ReceiveState& Reception() { return reception_; }
+    const ReceiveState& Reception() const { return reception_; }
+    // The velocity and octave of notes played from the screen, the piano opened.
+    PlayingState& Playing() { return playing_; }
+    const PlayingState& Playing() const { return playing_; }
+    // The computer keys held down, fed by the windows' key filter.
+    Keyboard& Keys() { return keys_; }
+    const Keyboard& Keys() const { return keys_; }
+    // The two sources of a bank exchange and the programs it last exchanged.
+    BankExchange& Exchange() { return exchange_; }
+    // The snapshot list's programs.
+    SnapshotPrograms& Snapshots() { return snapshots_; }
+    // The sequencer functions' track, range and undo list, the draw mode, the templates.
+    SequencerState& Sequencer() { return sequencer_; }
+    // CC mapping, the setup window's instance, the bank receive's kind, the OS update file.
+    MidiSetupState& Setup() { return setup_; }
+    // The copied layer ("Copy Layer"; "Paste Layer" takes it): empty until the first copy.
+    std::string& CopiedLayer() { return copiedLayer_; }
+
 signals:
     void EditRequested(int source, int index, int captionKind, int nrpn, int value, bool flag);
     void ParameterReceived(long long index, long long value);
@@ -208,4 +237,13 @@ private:
     bool syncEnv_ = false;
     DumpDestinations pendingDump_;
     ShownPanels panels_;
+    // What the layers above share (Reception ... CopiedLayer).
+    ReceiveState reception_;
+    PlayingState playing_;
+    Keyboard keys_;
+    BankExchange exchange_;
+    SnapshotPrograms snapshots_;
+    SequencerState sequencer_;
+    MidiSetupState setup_;
+    std::string copiedLayer_;
 };

@@ -116,7 +116,7 @@ public:
     virtual void ShowTrackPopup(int track) = 0;
     virtual void HideTrackPopup() = 0;
 
-    // Sequencer tool windows: Functions of a track 0..3 (sets the session's SeqShared::Of(session).SeqFunSeq), hidden
+    // Sequencer tool windows: Functions of a track 0..3 (sets the session's Sequencer().SeqFunSeq), hidden
     // again when the main window leaves its sequencer view; the step editor on a track 0..3.
     virtual void ShowSeqFun(int track) = 0;
     virtual void HideSeqFun() = 0;

@@ -1,7 +1,8 @@
 #include "models/DesktopModel.h"
 #include "midi/InstrumentGlobals.h"
+#include "models/VirirGlobals.h"
 #include "models/NrpnMap.h"
-#include "model/BundleFiles.h"
+#include "models/GeneratorEntries.h"
 #include "model/ParameterTable.h"
 #include "models/DesktopParamTable.h"
 
@@ -39,19 +40,28 @@ constexpr Row GlobalsRows[] = {
     {'K', 21, 10, 192, 233, 18, "MIDI Program Change Off/On", 0, 0, 0, false},
 };
 
-constexpr InstrumentGlobals::WindowLayout GlobalsLayout = {562, 290, GlobalsRows, std::size(GlobalsRows), &InstrumentGlobals::State::DKWindow, -1, 1, true};
+constexpr InstrumentGlobals::WindowLayout GlobalsLayout = {562, 290, GlobalsRows, std::size(GlobalsRows), -1, 1, true};
 
 // The Desktop's destination knobs of tracks 1 and 3 open the plain list (flag 0).
 constexpr InstrumentModel::Layout Paths{62, 95, 96, 99, 98, 100, 101, 92, 108, {{{40, 0}, {441, 441}, {442, 442}}}, true, false};
 
 // The Desktop's own program layout puts the tempo and the arpeggiator mode at 95 and 97.
-constexpr ModelProfile Profile{.Id = ModelId::Desktop, .Byte = 0x25, .Folder = "Virir", .MidiFile = "zeltdsimph.ini",
+constexpr ModelProfile Profile{.Layout = ProgramLayout::Desktop, .Byte = 0x25, .Folder = "Virir", .MidiFile = "zeltdsimph.ini",
                                .PrefFile = "zarara.ini", .DataFile = "dunmere_dsk.dat",
-                               .InitialProgram = &BundleFiles::InitialProgramDK,
-                               .FactoryBanks = &BundleFiles::DudidedaziVu, .UserBanks = 3, .TempoByte = 95,
+                               .InitialProgramFile = "InitialProgramDK.m_p",
+                               .FactoryBanksFile = "dudidedaziVU.dat", .UserBanks = 3, .TempoByte = 95,
                                .ArpModeByte = 97, .PanelRgb = 0xD27B08, .PanelStyle = 2, .Subtitle = false,
                                .PopupSequencer = false, .MoreModSources = false, .TriggerMax = 5,
                                .Source44 = "Audio In Vol"};
+
+using Line = ModelArt::Line;
+using Text = ModelArt::Text;
+
+// The same plain texts on the splash and in the About window.
+constexpr Line ArtLines[] = {
+    {Text::Version, 360, 138, 0x000000, false, false},
+    {Text::Notice, 330, 250, 0x000000, true, false},
+};
 
 // Built once from the profile; read only after. Its rows 0..110 stay undefined: the panel
 // reads the Desktop's own rows.
@@ -63,8 +73,8 @@ const std::array<ParameterTable::ParamRow, ParameterTable::ParamCount>& Rows()
 
 VirirModel::Tables DesktopTables()
 {
-    return {&Profile, &NrpnMap::DK, NrpnMap::PairsDK, 406, &InstrumentGlobals::VariantDK, &GlobalsLayout,
-            Rows().data(), DesktopParamTable::Rows().data(), DesktopParamTable::SeqKnobs().data(), &Paths};
+    return {&Profile, &NrpnMap::DK, NrpnMap::PairsDK, 406, &VirirGlobals::Desktop, &GlobalsLayout,
+            Rows().data(), DesktopParamTable::Rows().data(), DesktopParamTable::SeqKnobs().data(), &Paths, &GeneratorEntries::Desktop, {false, ArtLines, std::size(ArtLines)}, {false, ArtLines, std::size(ArtLines)}};
 }
 }
 

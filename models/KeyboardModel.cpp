@@ -1,7 +1,9 @@
 #include "models/KeyboardModel.h"
 #include "midi/InstrumentGlobals.h"
+#include "models/VirirGlobals.h"
 #include "models/NrpnMap.h"
-#include "model/BundleFiles.h"
+#include "models/GeneratorEntries.h"
+#include "models/KeyboardParamTable.h"
 #include "model/ParameterTable.h"
 
 namespace {
@@ -50,29 +52,50 @@ constexpr Row GlobalsRows[] = {
     {'C', 17, 410, 225, 149, 16, "", 0, 0, 0, true},
 };
 
-constexpr InstrumentGlobals::WindowLayout GlobalsLayout = {583, 396, GlobalsRows, std::size(GlobalsRows), &InstrumentGlobals::State::KBWindow, 10, 20, false};
+constexpr InstrumentGlobals::WindowLayout GlobalsLayout = {583, 396, GlobalsRows, std::size(GlobalsRows), 10, 20, false};
 
 constexpr InstrumentModel::Layout Paths{63, 101, 102, 105, 104, 106, 107, 96, 110, {{{400, 400}, {401, 401}, {403, 403}}}, false, true};
 
-constexpr ModelProfile Profile{.Id = ModelId::Keyboard, .Byte = 0x27, .Folder = "Virir kbd",
+constexpr ModelProfile Profile{.Layout = ProgramLayout::Keyboard, .Byte = 0x27, .Folder = "Virir kbd",
                                .MidiFile = "zeltdsimphk.ini", .PrefFile = "zarara.ini", .DataFile = "dunmere_kbd.dat",
-                               .InitialProgram = &BundleFiles::InitialProgramKB,
-                               .FactoryBanks = &BundleFiles::VirirbanksKb, .UserBanks = 3, .TempoByte = 101,
+                               .InitialProgramFile = "InitialProgramKB.m_p",
+                               .FactoryBanksFile = "virirbanksKB.zid", .UserBanks = 3, .TempoByte = 101,
                                .ArpModeByte = 103, .PanelRgb = 0xD27B08, .PanelStyle = 2, .Subtitle = false,
                                .PopupSequencer = true, .MoreModSources = true, .TriggerMax = 5,
-                               .Source44 = "Audio In Vol"};
+                               .Source44 = "Audio In Vol", .OnLineLeft = 34};
+
+using Line = ModelArt::Line;
+using Text = ModelArt::Text;
+
+// Plain texts; the About window's notice is white.
+constexpr Line SplashLines[] = {
+    {Text::Editor, 220, 110, 0x000000, false, false},
+    {Text::Version, 360, 138, 0x000000, false, false},
+    {Text::Notice, 330, 250, 0x000000, true, false},
+};
+constexpr Line AboutLines[] = {
+    {Text::Editor, 220, 110, 0x000000, false, false},
+    {Text::Version, 360, 138, 0x000000, false, false},
+    {Text::Notice, 330, 250, 0xFFFFFF, true, false},
+};
 
 // Built once from the profile; read only after.
 const std::array<ParameterTable::ParamRow, ParameterTable::ParamCount>& Rows()
 {
-    static const auto rows = ParameterTable::Build(Profile);
+    static const auto rows = ParameterTable::Build(Profile, KeyboardParamTable::PanelRows());
     return rows;
+}
+
+const std::array<ParameterTable::ParamRow, 8>& Knobs()
+{
+    static const auto knobs = KeyboardParamTable::SeqKnobs(Profile.TriggerMax);
+    return knobs;
 }
 
 VirirModel::Tables KeyboardTables()
 {
-    return {&Profile, &NrpnMap::KB, NrpnMap::PairsKB, 410, &InstrumentGlobals::VariantKB, &GlobalsLayout, Rows().data(),
-            Rows().data(), nullptr, &Paths};
+    return {&Profile, &NrpnMap::KB, NrpnMap::PairsKB, 410, &VirirGlobals::Keyboard, &GlobalsLayout, Rows().data(),
+            Rows().data(), Knobs().data(), &Paths, &GeneratorEntries::Keyboard, {false, SplashLines, std::size(SplashLines)}, {false, AboutLines, std::size(AboutLines)}};
 }
 }
 

@@ -1,7 +1,9 @@
 #include "models/RerezA4Model.h"
 #include "midi/InstrumentGlobals.h"
+#include "models/RerezA4Globals.h"
 #include "models/NrpnMap.h"
-#include "model/BundleFiles.h"
+#include "models/GeneratorEntries.h"
+#include "models/KeyboardParamTable.h"
 #include "model/ParameterTable.h"
 
 namespace {
@@ -68,29 +70,51 @@ constexpr Row GlobalsRows[] = {
 };
 
 // Both buttons are default buttons; Return presses OK.
-constexpr InstrumentGlobals::WindowLayout GlobalsLayout = {583, 427, GlobalsRows, std::size(GlobalsRows), &InstrumentGlobals::State::X4Window, 10, 20, true};
+constexpr InstrumentGlobals::WindowLayout GlobalsLayout = {583, 427, GlobalsRows, std::size(GlobalsRows), 10, 20, true};
 
 constexpr InstrumentModel::Layout Paths{63, 101, 102, 105, 104, 106, 107, 96, 110, {{{400, 400}, {401, 401}, {403, 403}}}, false, true};
 
-constexpr ModelProfile Profile{.Id = ModelId::X4, .Byte = 0x29, .Folder = "Rerez A4", .MidiFile = "zeltdsimphx.ini",
+constexpr ModelProfile Profile{.Layout = ProgramLayout::Keyboard, .Byte = 0x29, .Folder = "Rerez A4", .MidiFile = "zeltdsimphx.ini",
                                .PrefFile = "zarara.ini", .DataFile = "dunmere_x4.dat",
-                               .InitialProgram = &BundleFiles::InitialProgramKB,
-                               .FactoryBanks = &BundleFiles::X4AllBanks, .UserBanks = 4, .TempoByte = 101,
+                               .InitialProgramFile = "InitialProgramKB.m_p",
+                               .FactoryBanksFile = "X4_AllBanks.zid", .UserBanks = 4, .TempoByte = 101,
                                .ArpModeByte = 103, .PanelRgb = 0x46494B, .PanelStyle = 1, .Subtitle = true,
                                .PopupSequencer = true, .MoreModSources = false, .TriggerMax = 4,
-                               .Source44 = "Feedback Amount"};
+                               .Source44 = "Feedback Amount",
+                               .WindowTitle = "Rerez a4 Quorvel", .OnLineLeft = 34};
+
+using Line = ModelArt::Line;
+using Text = ModelArt::Text;
+
+// Drawn over the splash picture; the About window's notice starts further left.
+constexpr Line SplashLines[] = {
+    {Text::Version, 340, 126, 0xF0F0F0, false, false},
+    {Text::Editor, 400, 108, 0xE8E8E8, false, true},
+    {Text::Notice, 200, 250, 0xFFFFFF, true, false},
+};
+constexpr Line AboutLines[] = {
+    {Text::Version, 340, 126, 0xF0F0F0, false, false},
+    {Text::Editor, 400, 108, 0xE0E0E0, false, true},
+    {Text::Notice, 185, 250, 0xFFFFFF, true, false},
+};
 
 // Built once from the profile; read only after.
 const std::array<ParameterTable::ParamRow, ParameterTable::ParamCount>& Rows()
 {
-    static const auto rows = ParameterTable::Build(Profile);
+    static const auto rows = ParameterTable::Build(Profile, KeyboardParamTable::PanelRows());
     return rows;
+}
+
+const std::array<ParameterTable::ParamRow, 8>& Knobs()
+{
+    static const auto knobs = KeyboardParamTable::SeqKnobs(Profile.TriggerMax);
+    return knobs;
 }
 
 VirirModel::Tables A4Tables()
 {
-    return {&Profile, &NrpnMap::KB, NrpnMap::PairsKB, 414, &InstrumentGlobals::VariantX4, &GlobalsLayout, Rows().data(),
-            Rows().data(), nullptr, &Paths};
+    return {&Profile, &NrpnMap::KB, NrpnMap::PairsKB, 414, &RerezA4Globals::Routines, &GlobalsLayout, Rows().data(),
+            Rows().data(), Knobs().data(), &Paths, &GeneratorEntries::A4, {true, SplashLines, std::size(SplashLines)}, {true, AboutLines, std::size(AboutLines)}};
 }
 }
 

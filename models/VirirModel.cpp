@@ -1,4 +1,5 @@
 #include "models/VirirModel.h"
+#include "model/BundleFiles.h"
 
 VirirModel::VirirModel(const Tables& tables, std::optional<Bytes> initialProgram, std::optional<Bytes> factoryBanks)
     : tables_(tables), initialProgram_(std::move(initialProgram)), factoryBanks_(std::move(factoryBanks))
@@ -11,12 +12,17 @@ std::optional<Bytes> VirirModel::InitialProgramFile() const
 {
     if (initialProgram_)
         return initialProgram_;
-    return tables_.Profile->InitialProgram();
+    if (!tables_.Profile->InitialProgramFile)
+        return std::nullopt;
+    return BundleFiles::Named(tables_.Profile->InitialProgramFile);
 }
 
 const Bytes& VirirModel::FactoryBanks() const
 {
-    return factoryBanks_ ? *factoryBanks_ : tables_.Profile->FactoryBanks();
+    static const Bytes none;
+    if (factoryBanks_)
+        return *factoryBanks_;
+    return tables_.Profile->FactoryBanksFile ? BundleFiles::Named(tables_.Profile->FactoryBanksFile) : none;
 }
 
 std::optional<InstrumentModel::Member> VirirModel::FamilyMember(int modelByte) const

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/InstrumentModel.h"
 #include <bitset>
+#include <vector>
 
 // What the three Virir models share: each is this over its own tables. The initial program
 // and the factory banks are the bundle's files unless others are handed in.
@@ -17,6 +18,8 @@ public:
         const ParameterTable::ParamRow* PanelRows;
         const ParameterTable::ParamRow* SequencerKnobs;
         const Layout* Paths;
+        std::vector<GeneratorList::Entry> (*Generators)();
+        Screen Splash, About;
     };
 
     const ModelProfile& Profile() const override { return *tables_.Profile; }
@@ -33,6 +36,9 @@ public:
     const ParameterTable::ParamRow* PanelRows() const override { return tables_.PanelRows; }
     const ParameterTable::ParamRow* SequencerKnobs() const override { return tables_.SequencerKnobs; }
     std::optional<Member> FamilyMember(int modelByte) const override;
+    std::vector<GeneratorList::Entry> GeneratorEntries() const override { return tables_.Generators(); }
+    Screen Splash() const override { return tables_.Splash; }
+    Screen About() const override { return tables_.About; }
 
     // The paths of every Virir model (VirirModel_Paths.cpp).
     void Edit(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag) const override;

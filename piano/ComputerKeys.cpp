@@ -6,7 +6,6 @@
 #include <algorithm>
 
 namespace ComputerKeys {
-State& Of(EditSession& session) { return session.Part<State>(); }
 
 const std::array<MapEntry, 17>& ComputerKeyboardNoteMap()
 {
@@ -42,12 +41,12 @@ int ChannelOf(EditSession& session) { return session.Channel() & 0x0F; }
 // Octave or velocity key: one step per press, however long it is held.
 bool StepControl(EditSession& session, const MapEntry& e, const ShowStatus& showStat)
 {
-    if (Of(session).NoteKeyDown[size_t(e.KeyCode)])
+    if (session.Playing().NoteKeyDown[size_t(e.KeyCode)])
         return false;
-    Of(session).NoteKeyDown[size_t(e.KeyCode)] = true;
+    session.Playing().NoteKeyDown[size_t(e.KeyCode)] = true;
     KeyNoteScan::StartTimerNote(session);
-    int& octave = PlayState::Of(session).Octave;
-    int& velocity = PlayState::Of(session).MIDIVolume;
+    int& octave = session.Playing().Octave;
+    int& velocity = session.Playing().MIDIVolume;
     std::string text;
     switch (e.Character) {
     case 'o':
@@ -89,7 +88,7 @@ bool PlayNoteON(EditSession& session, const std::string& key, const ShowStatus& 
     if (!e)
         return false;
     if (e->Semitone >= 0) {
-        if (!Of(session).NoteKeyDown[size_t(e->KeyCode)])
+        if (!session.Playing().NoteKeyDown[size_t(e->KeyCode)])
             PlayKeyNoteOn(session, e->Semitone, e->KeyCode);
         return true;
     }
@@ -98,11 +97,11 @@ bool PlayNoteON(EditSession& session, const std::string& key, const ShowStatus& 
 
 void PlayKeyNoteOn(EditSession& session, int semitone, int keyCode)
 {
-    const int note = std::min(semitone + PlayState::Of(session).Octave, 127);
-    session.Out().SendCC(0x90 + ChannelOf(session), note, PlayState::Of(session).MIDIVolume);
+    const int note = std::min(semitone + session.Playing().Octave, 127);
+    session.Out().SendCC(0x90 + ChannelOf(session), note, session.Playing().MIDIVolume);
     if (ValidCode(keyCode)) {
-        Of(session).NoteKeyDown[size_t(keyCode)] = true;
-        Of(session).NoteOfKey[size_t(keyCode)] = note;
+        session.Playing().NoteKeyDown[size_t(keyCode)] = true;
+        session.Playing().NoteOfKey[size_t(keyCode)] = note;
     }
     KeyNoteScan::StartTimerNote(session);
 }
@@ -111,8 +110,8 @@ void PlayNoteOff(EditSession& session, int keyCode)
 {
     if (!ValidCode(keyCode))
         return;
-    const bool wasFlagged = Of(session).NoteKeyDown[size_t(keyCode)];
-    Of(session).NoteKeyDown[size_t(keyCode)] = false;
+    const bool wasFlagged = session.Playing().NoteKeyDown[size_t(keyCode)];
+    session.Playing().NoteKeyDown[size_t(keyCode)] = false;
     const MapEntry* e = EntryOfCode(keyCode);
     if (wasFlagged && e && e->Semitone >= 0)
         PlayKeyNoteOff(session, e->Semitone, keyCode);
@@ -121,13 +120,13 @@ void PlayNoteOff(EditSession& session, int keyCode)
 void PlayKeyNoteOff(EditSession& session, int semitone, int keyCode)
 {
     // The note the key started; a key never played falls back to the current octave.
-    int note = std::min(semitone + PlayState::Of(session).Octave, 127);
-    if (ValidCode(keyCode) && Of(session).NoteOfKey[size_t(keyCode)] >= 0)
-        note = Of(session).NoteOfKey[size_t(keyCode)];
+    int note = std::min(semitone + session.Playing().Octave, 127);
+    if (ValidCode(keyCode) && session.Playing().NoteOfKey[size_t(keyCode)] >= 0)
+        note = session.Playing().NoteOfKey[size_t(keyCode)];
     if (ValidCode(keyCode))
-        Of(session).NoteOfKey[size_t(keyCode)] = -1;
-    session.Out().SendCC(0x80 + ChannelOf(session), note, PlayState::Of(session).MIDIVolume);
+        session.Playing().NoteOfKey[size_t(keyCode)] = -1;
+    session.Out().SendCC(0x80 + ChannelOf(session), note, session.Playing().MIDIVolume);
 }
 
-bool IsFlagged(EditSession& session, int keyCode) { return ValidCode(keyCode) && Of(session).NoteKeyDown[size_t(keyCode)]; }
+bool IsFlagged(EditSession& session, int keyCode) { return ValidCode(keyCode) && session.Playing().NoteKeyDown[size_t(keyCode)]; }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/PlayingState.h"
 #include <array>
 #include <functional>
 #include <string>
@@ -10,21 +11,8 @@ class EditSession;
 // Presses come from the windows' key handlers; releases from the MIDI layer's scan of
 // the key state (KeyNoteScan::TimerNote), which calls PlayNoteOff.
 namespace ComputerKeys {
-inline constexpr int KeyCodeBound = 256;
-
-struct State {
-    // Key codes (US key positions, see midi/Keyboard.h) acted on and not yet found up.
-    std::array<bool, KeyCodeBound + 1> NoteKeyDown{};
-    // The note each flagged note key sent at its press, so its note-off ends that note
-    // even when the octave moved meanwhile; -1 while the key sounds nothing.
-    std::array<int, KeyCodeBound + 1> NoteOfKey = [] {
-        std::array<int, KeyCodeBound + 1> none;
-        none.fill(-1);
-        return none;
-    }();
-};
-// The session's part.
-State& Of(EditSession& session);
+// The keys' notes are the session's playing state (EditSession::Playing).
+inline constexpr int KeyCodeBound = PlayingState::KeyCodeBound;
 
 // One key of the fixed map.
 struct MapEntry {

@@ -33,13 +33,13 @@ void VPiano::EventOpen()
 {
     Transpose = 36;
     OctaveText = " Oct + " + std::to_string(Transpose / 12);
-    PlayState::Of(*session_).PianoOpened = 1;
+    session_->Playing().PianoOpened = 1;
     NotifyChanged();
 }
 
 void VPiano::EventActivate()
 {
-    VelocityText = "Vel." + std::to_string(PlayState::Of(*session_).MIDIVolume);
+    VelocityText = "Vel." + std::to_string(session_->Playing().MIDIVolume);
     ChannelText = "Chn. " + std::to_string(session_->Channel() + 1);
     NotifyChanged();
 }
@@ -57,9 +57,9 @@ void VPiano::GrandPKeyOn(int key)
     const int note = key + Transpose;
     if (note > 127)
         return;
-    FirePiano(note, PlayState::Of(*session_).MIDIVolume);
+    FirePiano(note, session_->Playing().MIDIVolume);
     StatusText = "Play Chn: " + std::to_string(session_->Channel() + 1) + " Key: " + ValueCaptions::KeyListCol(note)
-           + " Vel: " + std::to_string(PlayState::Of(*session_).MIDIVolume);
+           + " Vel: " + std::to_string(session_->Playing().MIDIVolume);
     NotifyChanged();
 }
 
@@ -97,7 +97,7 @@ void VPiano::LabelMouseUp(AdjMode mode)
     Adjusting = AdjNone;
     switch (mode) {
     case AdjChannel: AdjustSlider = {0, 15, session_->Channel(), true}; break;
-    case AdjVelocity: AdjustSlider = {0, 127, PlayState::Of(*session_).MIDIVolume, true}; break;
+    case AdjVelocity: AdjustSlider = {0, 127, session_->Playing().MIDIVolume, true}; break;
     case AdjOctave: AdjustSlider = {0, 6, Transpose / 12, true}; break;
     default: return;
     }
@@ -114,7 +114,7 @@ void VPiano::SlidValueChanged(int value)
         ChannelText = "Chn. " + std::to_string(value + 1);
         break;
     case AdjVelocity:
-        PlayState::Of(*session_).MIDIVolume = value;
+        session_->Playing().MIDIVolume = value;
         VelocityText = "Vel." + std::to_string(value);
         break;
     case AdjOctave:

@@ -191,9 +191,9 @@ void SeqEdit::OkClicked()
         EventClose();
 }
 
-void SeqEdit::EventOpen() { ProgramReceive::Of(*session_).StepEditorOpen = true; }
+void SeqEdit::EventOpen() { session_->Reception().StepEditorOpen = true; }
 
-void SeqEdit::EventClose() { ProgramReceive::Of(*session_).StepEditorOpen = false; }
+void SeqEdit::EventClose() { session_->Reception().StepEditorOpen = false; }
 
 bool SeqEdit::ButSMouseDown(int step)
 {

@@ -4,7 +4,7 @@
 #include "model/EditorViews.h"
 #include "model/Program.h"
 #include "sequencer/SeqPanel.h"
-#include "sequencer/SeqShared.h"
+#include "model/SequencerState.h"
 
 #include <algorithm>
 #include <random>
@@ -60,7 +60,7 @@ void SeqFun::PushUndo(int track, const std::array<int, 16>& values)
 {
     if (!Shared().SeqFunUndo)
         Shared().SeqFunUndo.emplace();
-    SeqShared::UndoRecord record{};
+    SequencerState::UndoRecord record{};
     record[0] = uint8_t(track);
     for (size_t i = 0; i < 16; ++i)
         record[i + 1] = uint8_t(values[i]);
@@ -152,7 +152,7 @@ void SeqFun::ButUAction()
     auto& list = *Shared().SeqFunUndo;
     if (list.empty())
         return;
-    const SeqShared::UndoRecord record = list.back();
+    const SequencerState::UndoRecord record = list.back();
     const int t = std::clamp(int(record[0]), 0, 3);
     DropMoveCopy();
     for (int i = 0; i < 16; ++i)

@@ -1,5 +1,5 @@
 #pragma once
-#include "sequencer/SeqShared.h"
+#include "model/EditSession.h"
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -91,7 +91,7 @@ public:
 
 private:
     // The track, range and undo list of the session.
-    SeqShared::State& Shared() const { return SeqShared::Of(*session_); }
+    SequencerState& Shared() const { return session_->Sequencer(); }
     std::array<int, 16> Snapshot(int track) const;
     void PushUndo(int track, const std::array<int, 16>& values);
     void SelectSteps(int track, int first, int last, bool on);

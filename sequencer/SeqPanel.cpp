@@ -4,30 +4,13 @@
 #include "model/RunState.h"
 #include "model/ParameterPathsState.h"
 #include "model/EditorViews.h"
-#include "sequencer/SeqShared.h"
+#include "model/SequencerState.h"
 
 #include <cmath>
-
 
 namespace {
 int T(double v) { return static_cast<int>(std::trunc(v)); }
 
-struct KnobRow {
-    int Parameter;
-    const char* Caption;
-    int Left, Top, Width, Height, Min, Max, Type, Kind, LabelWidth, Group, Nrpn;
-};
-// The x4 and Keyboard knobs; the trigger's maximum is the x4's (the Keyboard's is 5).
-constexpr KnobRow KnobsKB[8] = {
-    {107, "Destination", 16, 56, 115, 32, 0, 47, 0, 400, 110, 15, 77},
-    {108, "Destination", 16, 224, 115, 32, 0, 48, 0, 401, 110, 15, 78},
-    {109, "Destination", 16, 390, 115, 32, 0, 47, 0, 400, 110, 15, 79},
-    {110, "Destination", 16, 550, 115, 32, 0, 48, 0, 403, 110, 15, 80},
-    {101, "Tempo", 734, 33, 65, 64, 30, 250, 3, 91, 0, 20, 91},
-    {102, "Clock Divide", 614, 132, 110, 32, 0, 12, 0, 92, 100, 20, 92},
-    {105, "Sequencer Trigger", 614, 92, 110, 32, 0, 4, 0, 94, 110, 15, 94},
-    {106, "Sequencer", 614, 70, 110, 16, 0, 1, 1, 102, 110, 15, 101},
-};
 }
 
 SeqTrack* SeqPanel::SeqC(int track)
@@ -130,25 +113,8 @@ void SeqPanel::SetInitial()
 {
     for (auto& k : ParS)
         k = std::make_shared<ParameterControl>();
-    // A model with knobs of its own (the Desktop) brings them; the Keyboard layout's are here.
     if (const ParameterTable::ParamRow* knobs = session_->Instrument().SequencerKnobs())
         ApplyKnobs(knobs);
-    else if (session_->Profile().KeyboardLayout())
-        SetParametersKB();
-}
-
-void SeqPanel::SetParametersKB()
-{
-    for (int i = 0; i < 8; ++i) {
-        const KnobRow& r = KnobsKB[i];
-        int max = r.Max;
-        if (i == 6)
-            max = session_->Profile().TriggerMax;
-        ParS[size_t(i)]->InitializeMe(r.Parameter, r.Caption, r.Left, r.Top, r.Width, r.Height, r.Min, max, r.Type,
-                                      r.Kind, r.LabelWidth, r.Group);
-    }
-    for (int i = 0; i < 8; ++i)
-        ParS[size_t(i)]->Nrpn = KnobsKB[i].Nrpn;
 }
 
 void SeqPanel::ApplyKnobs(const ParameterTable::ParamRow* rows)
@@ -330,7 +296,7 @@ void SeqPanel::SelectPenMode(int x, int y)
     const int tag = EditorViews::Of(*session_).PenModeMenu(x, y);
     if (tag != 0 && tag != 1)
         return;
-    SeqShared::Of(*session_).GrMode = tag;
+    session_->Sequencer().GrMode = tag;
     for (int t = 0; t < 4; ++t)
         if (auto* v = SeqC(t))
             v->DrawMode = tag;
@@ -344,7 +310,7 @@ void SeqPanel::CloseMe()
     if (auto* p = dynamic_cast<SeqPanel*>(views.EditorSQ()))
         main = p;
     main->SelectSteps(-1, 0, 15, false);
-    if (SeqShared::Of(*session_).FunctionsWindowOpen > 0)
+    if (session_->Sequencer().FunctionsWindowOpen > 0)
         views.HideSeqFun();
 }
 

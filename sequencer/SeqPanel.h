@@ -98,7 +98,6 @@ public:
     virtual void SetInitial();
     virtual void CloseMe();
     virtual void SelectPenMode(int x, int y);
-    virtual void SetParametersKB();
     virtual void ScaleMe(float factor);
     void ParSetValue(int knob, int value, bool send, bool redraw) override;
     virtual int FindControl(int x, int y) const;

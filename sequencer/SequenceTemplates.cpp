@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 
 namespace SeqShared {
-TemplatesState& TemplatesOf(EditSession& session) { return session.Part<TemplatesState>(); }
 
 namespace {
 void Turn() { QCoreApplication::processEvents(); }
@@ -41,11 +40,11 @@ Bytes Record(const std::string& name, const Bytes& data)
     return r;
 }
 
-void NewList(EditSession& session) { TemplatesOf(session).Templates = std::vector<Bytes>{}; }
+void NewList(EditSession& session) { session.Sequencer().Templates = std::vector<Bytes>{}; }
 
 void Append(EditSession& session, const std::string& name, const Bytes& data)
 {
-    std::optional<std::vector<Bytes>>& list = TemplatesOf(session).Templates;
+    std::optional<std::vector<Bytes>>& list = session.Sequencer().Templates;
     if (!list)
         NewList(session);
     list->push_back(Record(name, data));
@@ -64,7 +63,7 @@ std::vector<Bytes> ReadFile(const Bytes& fileBytes)
 Bytes SaveSequenceTemplates(EditSession& session)
 {
     // Copied: a turn of the event loop may refill the list.
-    const std::optional<std::vector<Bytes>> list = TemplatesOf(session).Templates;
+    const std::optional<std::vector<Bytes>> list = session.Sequencer().Templates;
     if (!list)
         return {};
     Bytes text = ToBytes(DataFiles::StartMarker);
@@ -83,7 +82,7 @@ Bytes SaveSequenceTemplates(EditSession& session)
 
 bool ApplyTemplate(EditSession& session, int item, EditViews::SequencerPanel* panel)
 {
-    const std::optional<std::vector<Bytes>>& list = TemplatesOf(session).Templates;
+    const std::optional<std::vector<Bytes>>& list = session.Sequencer().Templates;
     if (!panel || !list || item < 1 || size_t(item) > list->size())
         return false;
     // Copied: a turn of the event loop may refill the list.

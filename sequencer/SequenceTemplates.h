@@ -19,11 +19,7 @@ namespace SeqShared {
 inline constexpr int RecordBytes = 82;
 inline constexpr int NameBytes = 16;
 
-struct TemplatesState {
-    // No list until the template window first opens.
-    std::optional<std::vector<Bytes>> Templates;
-};
-TemplatesState& TemplatesOf(EditSession& session);
+// The list is the session's (EditSession::Sequencer().Templates).
 
 // The template files, which the application's file commands load and save; the windows' side
 // links them to each session it wires (SessionLink), and the template window reaches them

@@ -51,7 +51,7 @@ each figure lists its places (file:line and what stands there).
   ModelId:: outside models/ every `ModelId::` outside models/, its `case` labels and files
   per-model variants        files outside models/ with a name (identifier or file name) that
                             has a model's token as a word of its own: `X4` anywhere not
-                            followed by a digit (`X4Controls`, `GetMX4Spl`, `facX4`, but not
+                            followed by a digit (`X4Controls`, `SplashPicture`, `facX4`, but not
                             `0x41` or `X40`); `KB`, `Kb`, `DK`, `Dk` that begin the name or
                             follow a lower-case letter, digit or `_`, and end it or are
                             followed by `_`, a digit or a capital that begins a word

@@ -68,7 +68,7 @@ bool LoadFile(EditSession& session, const OpenUpdate& open)
         Tell(session, why);
         return false;
     }
-    MidiSetup::Of(session).OsUpdateData = *chosen.Data;
+    session.Setup().OsUpdateData = *chosen.Data;
     return true;
 }
 

@@ -18,7 +18,7 @@ void Tell(EditSession& session, const std::string& text)
 
 bool OSUpdateTransfer::EventOpen()
 {
-    if (!MidiSetup::Of(session_).OsUpdateData.empty())
+    if (!session_.Setup().OsUpdateData.empty())
         return true;
     Tell(session_, OSUpdate::NothingLoaded);
     window_.CloseWindow();
@@ -45,7 +45,7 @@ void OSUpdateTransfer::EventClose() { ParameterPaths::Of(session_).Updating = fa
 void OSUpdateTransfer::SendOS()
 {
     const int64_t start = ticks_();
-    const Bytes& data = MidiSetup::Of(session_).OsUpdateData;
+    const Bytes& data = session_.Setup().OsUpdateData;
     sent_ = data.size();
     reached_ = session_.Out().OutputOpen();
     session_.Out().SendSysex(data);

@@ -1,4 +1,5 @@
 #include "app/view/BankDialogsWiring.h"
+#include "model/EditSession.h"
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankTransmitWindow.h"
 #include "banks/view/BankWindow.h"
@@ -36,7 +37,7 @@ public:
         for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i)
             if (UserBankList* g = BankPanelsWiring::ShownBankList(i))
                 g->SetListindex(i == bank ? program : -1);
-        if (bank == ProgramReceive::Of(session_).CurrentBank)
+        if (bank == session_.Reception().CurrentBank)
             panels_.LibrarianPrgGridSetListIndex(program);
     }
     void ShowCurrentBank(int) override

@@ -25,7 +25,7 @@ QTimer& BankExchangeTimer(EditSession& session)
     timer->setObjectName(exchangeTimerName);
     timer->setSingleShot(true);
     timer->setInterval(500);
-    QObject::connect(timer, &QTimer::timeout, &session, [&session] { BankLists::Of(session).ExchangeJustDone = false; });
+    QObject::connect(timer, &QTimer::timeout, &session, [&session] { session.Exchange().ExchangeJustDone = false; });
     return *timer;
 }
 

@@ -1,4 +1,5 @@
 #include "app/view/BankViewWiring.h"
+#include "model/EditSession.h"
 #include "banks/BankLists.h"
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/BankViewLinks.h"
@@ -64,7 +65,7 @@ public:
     {
         BankLists::PopCatMenu(session_, kind, bank, program);
     }
-    void TimerExAction() override { BankLists::Of(session_).ExchangeJustDone = false; }
+    void TimerExAction() override { session_.Exchange().ExchangeJustDone = false; }
     QWidget* MakeCatBank(QWidget* parent) override { return new CategoryBankPanel(session_, parent); }
 
 private:

@@ -404,7 +404,7 @@ public:
     void LibrarianLibGridFunAddBankToLib() override
     {
         if (Lib(session_))
-            LibraryCommands::FunAddBankToLib(session_, *Lib(session_), ProgramReceive::Of(session_).CurrentBank);
+            LibraryCommands::FunAddBankToLib(session_, *Lib(session_), session_.Reception().CurrentBank);
     }
     int LibrarianLibGridListIndex() override { return ShownLibrarian() ? ShownLibrarian()->LibGrid()->ListIndex() : -1; }
     bool LibrarianLibGridNotAsserted(int row) override

@@ -150,7 +150,7 @@ public:
     void RepaintBankOnLine() override
     {
         if (BankWindow* w = BankWindow::ExistingFor(*session_))
-            w->Panels().ToolBarCSetOnLine(OnLineState::Of(*session_).OnLine);
+            w->Panels().ToolBarCSetOnLine(session_->Reception().OnLine);
     }
     bool PlayNoteON(const std::string& key) override
     {

@@ -8,8 +8,8 @@
 #include "model/EditorViews.h"
 #include "model/SessionLink.h"
 #include "piano/view/NotePickerKeyboard.h"
+#include "model/SequencerState.h"
 #include "piano/view/VPianoView.h"
-#include "sequencer/SeqShared.h"
 #include "sequencer/view/SeqEditView.h"
 #include "sequencer/view/SeqFunView.h"
 #include "sequencer/view/SeqPanelView.h"
@@ -48,7 +48,7 @@ public:
     // "Functions" of a track (commands 300 to 303).
     void ShowSeqFun(int track) override
     {
-        SeqShared::Of(Session()).SeqFunSeq = track;
+        Session().Sequencer().SeqFunSeq = track;
         SeqFunView::Open(tools_.SeqFun, Session(), [s = &Session()](const std::string& key) { return EditorWindowActions::PlayKey(*s, key); })->ShowAndActivate();
     }
     // The main window left its sequencer view: hide, keeping the window's state.

@@ -47,6 +47,7 @@ class ShippedGenerators final : public GeneratorServices {
 public:
     explicit ShippedGenerators(App& app) : app_(app) {}
     const ModelProfile& Profile() override { return Session().Profile(); }
+    const GeneratorList& Generators() override { return Session().Instrument(); }
     GeneratorResults::State& Results() override { return GeneratorResults::Of(Session()); }
     ParamLimits Limits(int64_t byte) override
     {

@@ -190,7 +190,7 @@ public:
     }
     void TransmitPhantomBank(int bank) override { BankDumps::P08TransmitPhantomBank(*session_, bank); }
     void RenameDialog(int row) override { RenameWindow::SetRenamePhan(*session_, *rename_, row); }
-    Bytes FactoryFile() override { return BundleFiles::X4AllBanks(); }
+    Bytes FactoryFile() override { return session_->Instrument().FactoryBanks(); }
     std::string FactorySelection() override { return ShownPhantomPanel() ? ShownPhantomPanel()->FactorySelection() : std::string(); }
 
 private:

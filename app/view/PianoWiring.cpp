@@ -1,11 +1,12 @@
 #include "app/view/PianoWiring.h"
+#include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/StartValues.h"
 #include "model/QuitAndSave.h"
 #include "edit/EditorWindowActions.h"
 #include "edit/EditorCommands.h"
 #include "midi/MidiSetup.h"
-#include "midi/Keyboard.h"
+#include "model/Keyboard.h"
 #include "midi/view/KeyStateFilter.h"
 #include "piano/ComputerKeys.h"
 #include "piano/view/KeyStatusPopup.h"
@@ -15,6 +16,6 @@ namespace PianoWiring {
 std::unique_ptr<KeyStateFilter> WirePiano(EditSession& session)
 {
     // The release scan reads the key state that this filter keeps for the whole application.
-    return std::make_unique<KeyStateFilter>(Keyboard::Of(session));
+    return std::make_unique<KeyStateFilter>(session.Keys());
 }
 }

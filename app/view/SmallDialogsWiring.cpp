@@ -8,17 +8,17 @@
 
 std::unique_ptr<SplashArt::Source> NewSplashArt(App& app)
 {
-    class Art final : public SplashArt::Source {
+    class ShippedArt final : public SplashArt::Source {
     public:
-        explicit Art(App& app) : app_(app) {}
-        ModelId Model() override { return app_.Session().Profile().Id; }
-        QImage Picture() override { return SkinPictures::GetMX4Spl(); }
+        explicit ShippedArt(App& app) : app_(app) {}
+        const ModelArt& Art() override { return app_.Session().Instrument(); }
+        QImage Picture() override { return SkinPictures::SplashPicture(); }
         std::string LongVersion() override { return AppVersion::LongText; }
 
     private:
         App& app_;
     };
-    return std::make_unique<Art>(app);
+    return std::make_unique<ShippedArt>(app);
 }
 
 OSUpdate::OpenUpdate OpenUpdateFile(App& app)

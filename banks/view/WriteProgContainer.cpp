@@ -86,7 +86,7 @@ void WriteProgContainer::ComboBnkChange()
         ProgramCombo->AddRow({GeneratorResults::FormatPrg(b, i), p ? p->Name() : std::string(16, ' '),
                            p ? CategoryName(session_, p->Cat()) : std::string()});
     }
-    ProgramCombo->SetListIndex(ProgramReceive::Of(session_).CurrentProgram);
+    ProgramCombo->SetListIndex(session_.Reception().CurrentProgram);
 }
 
 void WriteProgContainer::SetCategory(int category)
@@ -103,9 +103,9 @@ void WriteProgContainer::Fill()
         NameEdit->setText(QString::fromStdString(edit->TrimName()));
         SetCategory(edit->Cat());
     }
-    BankCombo->SetListIndex(ProgramReceive::Of(session_).CurrentBank);
+    BankCombo->SetListIndex(session_.Reception().CurrentBank);
     ComboBnkChange();
-    ProgramCombo->SetListIndex(ProgramReceive::Of(session_).CurrentProgram);
+    ProgramCombo->SetListIndex(session_.Reception().CurrentProgram);
 }
 
 void WriteProgContainer::LayOutControls()

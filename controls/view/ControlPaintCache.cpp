@@ -6,7 +6,7 @@ const QImage& ControlPaintCache::KnobFilm()
 {
     if (knobFilm_.isNull() && !knobFilmTried_) {
         knobFilmTried_ = true;
-        knobFilm_ = SkinPictures::GetKnobRerezA4();
+        knobFilm_ = SkinPictures::KnobStrip();
     }
     return knobFilm_;
 }

@@ -183,11 +183,11 @@ void EditorWindow::EventOpen()
     if (opened_)
         return;
     opened_ = true;
-    const ModelId model = session_->Profile().Id;
-    if (model == ModelId::X4 || model == ModelId::Keyboard)
-        statOnLine_->move(34, statOnLine_->y());
-    if (model == ModelId::X4)
-        setWindowTitle("Rerez a4 Quorvel");
+    const ModelProfile& model = session_->Profile();
+    if (model.OnLineLeft >= 0)
+        statOnLine_->move(model.OnLineLeft, statOnLine_->y());
+    if (model.WindowTitle)
+        setWindowTitle(model.WindowTitle);
     scaleWN_ = 1.0f;
     Constuct();
 

@@ -28,7 +28,7 @@ T* Element(const std::map<int64_t, T*>& m, int64_t index)
     return it == m.end() ? nullptr : it->second;
 }
 
-void RequestGlobals(EditSession& session) { InstrumentSysex::DumpRequest(session, 14, ProgramReceive::Of(session).CurrentBank, ProgramReceive::Of(session).CurrentProgram); }
+void RequestGlobals(EditSession& session) { InstrumentSysex::DumpRequest(session, 14, session.Reception().CurrentBank, session.Reception().CurrentProgram); }
 }
 
 // ---- The session's window ----
@@ -77,7 +77,7 @@ void GlobalsMenu::paintEvent(QPaintEvent*)
 
 // ---- The window ----
 
-GlobalsWindow::GlobalsWindow(EditSession& session, const WindowLayout& layout, const InstrumentGlobals::Variant& routines)
+GlobalsWindow::GlobalsWindow(EditSession& session, const WindowLayout& layout, const GlobalRoutines& routines)
     : QWidget(nullptr), session_(&session), layout_(layout), routines_(routines)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -284,7 +284,7 @@ bool GlobalsWindow::EventKeyDown(const QString& key) { return EditorWindowAction
 void GlobalsWindow::EventOpen()
 {
     RunState::Of(*session_).GlobalsWindowOpen = 1;
-    InstrumentGlobals::Of(*session_).*layout_.Registry = this;
+    InstrumentGlobals::Of(*session_).Window = this;
     session_->SetQuiet(1);
     Routines().ShowGlobals(*session_);
     session_->SetQuiet(0);
@@ -295,7 +295,7 @@ void GlobalsWindow::EventClose()
     closed_ = true;
     RunState::Of(*session_).GlobalsWindowOpen = 0;
     // The window goes with its session, so its session is still there when it closes.
-    InstrumentGlobals::X4Controls*& registered = InstrumentGlobals::Of(*session_).*layout_.Registry;
+    InstrumentGlobals::GlobalControls*& registered = InstrumentGlobals::Of(*session_).Window;
     if (registered == this)
         registered = nullptr;
 }

@@ -46,7 +46,7 @@ public:
 
 // The global settings window of the session's instrument model, laid out and driven as its
 // model object gives them. One window at a time.
-class GlobalsWindow : public QWidget, public InstrumentGlobals::X4Controls {
+class GlobalsWindow : public QWidget, public InstrumentGlobals::GlobalControls {
 public:
     using Row = InstrumentGlobals::WindowLayout::Row;
     using WindowLayout = InstrumentGlobals::WindowLayout;
@@ -102,12 +102,12 @@ private:
     void Layout();
     void CreateControls();
     void AlignCaptions();
-    GlobalsWindow(EditSession& session, const WindowLayout& layout, const InstrumentGlobals::Variant& routines);
-    const InstrumentGlobals::Variant& Routines() const { return routines_; }
+    GlobalsWindow(EditSession& session, const WindowLayout& layout, const GlobalRoutines& routines);
+    const GlobalRoutines& Routines() const { return routines_; }
 
     EditSession* session_;
     const WindowLayout& layout_;
-    const InstrumentGlobals::Variant& routines_;
+    const GlobalRoutines& routines_;
     std::map<int64_t, GlobalsCaption*> captions_;
     std::map<int64_t, GlobalsSlider*> sliders_;
     std::map<int64_t, GlobalsMenu*> menus_;

@@ -22,7 +22,7 @@ void OnLineIndicator::SetSession(EditSession& session)
 
 void OnLineIndicator::Status() { update(); }
 
-QString OnLineIndicator::Text(EditSession& session) { return OnLineState::Of(session).OnLine ? QStringLiteral("ON-LINE") : QStringLiteral("OFF-LINE"); }
+QString OnLineIndicator::Text(EditSession& session) { return session.Reception().OnLine ? QStringLiteral("ON-LINE") : QStringLiteral("OFF-LINE"); }
 
 void OnLineIndicator::paintEvent(QPaintEvent*)
 {

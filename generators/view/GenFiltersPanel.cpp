@@ -108,7 +108,6 @@ void GenFiltersPanel::Open()
     butWrite_->Open();
 
     engine_ = std::make_unique<GeneratorEngine>(*links_);
-    engine_->Constructor();
     filterCount_ = 21;
     const int T = entryGrid_->y();
     for (int64_t i = 0; i <= 21; ++i)
@@ -131,10 +130,10 @@ void GenFiltersPanel::Open()
 
 void GenFiltersPanel::SetParGrid()
 {
-    for (int64_t i = 0; i <= engine_->LastEntry; ++i) {
+    for (int64_t i = 0; i <= engine_->LastEntry(); ++i) {
         char num[16];
         std::snprintf(num, sizeof num, "%03d", int(i));
-        entryGrid_->AddRow({num, "", engine_->EntryDescription[size_t(i)]});
+        entryGrid_->AddRow({num, "", engine_->EntryDescription()[size_t(i)]});
         entryGrid_->SetCellCheck(int(i), false);
     }
     engine_->SetLayerFilter(0, true);
@@ -153,8 +152,8 @@ bool GenFiltersPanel::PpGridCellClick(int row, int column)
 {
     if (row == -1 || column == 1 || !engine_)
         return false;
-    const bool nowOn = engine_->ExcludedEntries[size_t(row)] == 0;
-    engine_->ExcludedEntries[size_t(row)] = nowOn ? 1 : 0;
+    const bool nowOn = engine_->ExcludedEntries()[size_t(row)] == 0;
+    engine_->SetParFilter(row, nowOn);
     entryGrid_->SetCellCheck(row, nowOn);
     return false;
 }
@@ -180,8 +179,8 @@ void GenFiltersPanel::FilterLedClicked(LedCheck* sender)
 void GenFiltersPanel::ExcludeParameters(int64_t button, int64_t group, bool on)
 {
     engine_->SetButFilter(button, on);
-    for (int64_t j = 0; j <= engine_->LastEntry; ++j)
-        if (engine_->EntryGroup[size_t(j)] == group) {
+    for (int64_t j = 0; j <= engine_->LastEntry(); ++j)
+        if (engine_->EntryGroup()[size_t(j)] == group) {
             engine_->SetParFilter(j, on);
             entryGrid_->SetCellCheck(int(j), on);
         }
@@ -191,13 +190,13 @@ void GenFiltersPanel::ResetButChanged()
 {
     resetting_ = true;
     for (int i = 0; i < entryGrid_->ListCount(); ++i) {
-        engine_->ExcludedEntries[size_t(i)] = 0;
+        engine_->SetParFilter(i, false);
         entryGrid_->SetCellCheck(i, false);
     }
     for (int64_t i = 0; i <= 120; ++i)
         if (auto* led = FilterLed(i)) {
             led->SetValue(false);
-            engine_->GroupBoxes[size_t(i)] = 0;
+            engine_->SetButFilter(i, false);
         }
     resetting_ = false;
     emit Changed();
@@ -205,11 +204,11 @@ void GenFiltersPanel::ResetButChanged()
 
 void GenFiltersPanel::LoadPref()
 {
-    for (int64_t i = 0; i <= engine_->LastEntry; ++i)
-        entryGrid_->SetCellCheck(int(i), engine_->ExcludedEntries[size_t(i)] != 0);
+    for (int64_t i = 0; i <= engine_->LastEntry(); ++i)
+        entryGrid_->SetCellCheck(int(i), engine_->ExcludedEntries()[size_t(i)] != 0);
     for (int64_t i = 0; i <= 120; ++i)
         if (auto* led = FilterLed(i))
-            led->Value = engine_->GroupBoxes[size_t(i)] != 0;
+            led->Value = engine_->GroupBoxes()[size_t(i)] != 0;
     update();
 }
 

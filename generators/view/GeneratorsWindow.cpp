@@ -87,11 +87,11 @@ GeneratorsWindow::~GeneratorsWindow()
 void GeneratorsWindow::SaveView(GenViewPanel* view, int64_t channel)
 {
     GeneratorEngine* engine = EngineOf(view);
-    if (!engine || !engine->SettingsTried)
+    if (!engine || !engine->SettingsTried())
         return;
     Bytes pad = view->SavePad();
     pad.resize(100, 0);
-    engine->PadRecord = pad;
+    engine->SetPadRecord(pad);
     engine->SaveChannelSettings(channel);
 }
 
@@ -111,12 +111,12 @@ void GeneratorsWindow::ShowView(GenViewPanel* view, GenViewPanel* other, int64_t
         other->HideMe();
     view->ResizeMe(ViewSize().width(), ViewSize().height());
     setWindowTitle(title);
-    if (GeneratorEngine* engine = EngineOf(view); engine && !engine->SettingsTried) {
+    if (GeneratorEngine* engine = EngineOf(view); engine && !engine->SettingsTried()) {
         if (engine->LoadChannelSettings(channel)) {
             view->FiltersPanel()->LoadPref();
-            view->LoadPad(engine->PadRecord);
+            view->LoadPad(engine->PadRecord());
         }
-        engine->SettingsTried = true;
+        engine->MarkSettingsTried();
     }
     view->Widget()->setVisible(true);
 }

@@ -400,7 +400,7 @@ Bytes GeneticsPanel::SavePad()
 {
     if (SavePadHook)
         return SavePadHook();
-    return filtersPanel_->Engine() ? filtersPanel_->Engine()->PadRecord : Bytes(100, 0);
+    return filtersPanel_->Engine() ? filtersPanel_->Engine()->PadRecord() : Bytes(100, 0);
 }
 
 void GeneticsPanel::LoadPad(const Bytes& record)

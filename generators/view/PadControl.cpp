@@ -125,9 +125,9 @@ void PadControl::EventOpen()
 
 std::string PadControl::GetParDescription(int64_t entry) const
 {
-    if (entry < 0 || !padPresets_ || entry >= int64_t(padPresets_->Engine->EntryDescription.size()))
+    if (entry < 0 || !padPresets_ || entry >= int64_t(padPresets_->Engine->EntryDescription().size()))
         return "NONE";
-    return padPresets_->Engine->EntryDescription[size_t(entry)];
+    return padPresets_->Engine->EntryDescription()[size_t(entry)];
 }
 
 void PadControl::Assign(CommandButton* button, int64_t entry)
@@ -201,7 +201,7 @@ void PadControl::ButtonWheel(CommandButton* button, int verticalDelta)
         SetPreset(ValueFit::AssertSize(next, -1, padPresets_->Size()));
         return;
     }
-    Assign(button, ValueFit::AssertSize(next, -1, padPresets_->Engine->LastUsableEntry));
+    Assign(button, ValueFit::AssertSize(next, -1, padPresets_->Engine->LastUsableEntry()));
 }
 
 bool PadControl::eventFilter(QObject* watched, QEvent* event)

@@ -100,9 +100,9 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
     setFocusPolicy(Qt::ClickFocus);
 
     // Bank side.
-    transmitBankButton_ = MakeButton(207, 4, 65, "TRANSMIT", [this] { BankDumps::P08TransmitBank(session_, ProgramReceive::Of(session_).CurrentBank); });
+    transmitBankButton_ = MakeButton(207, 4, 65, "TRANSMIT", [this] { BankDumps::P08TransmitBank(session_, session_.Reception().CurrentBank); });
     receiveBankButton_ = MakeButton(140, 4, 65, "RECEIVE", [this] {
-        ops_.P08ReceiveBank(ProgramReceive::Of(session_).CurrentBank);
+        ops_.P08ReceiveBank(session_.Reception().CurrentBank);
     });
     bankAutoLoadSwitch_ = new LedCheckClassLb(this);
     bankAutoLoadSwitch_->setGeometry(154, 30, 130, 14);
@@ -114,11 +114,11 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
         bankAutoLoadSwitch_->TextSize = 10;
     });
     loadDataButton_ = MakeButton(6, 4, 65, "LOAD", [this] {
-        ops_.P08LoadBank(ProgramReceive::Of(session_).CurrentBank);
+        ops_.P08LoadBank(session_.Reception().CurrentBank);
     });
     loadDataButton_->setToolTip("Load Virir Data");
     saveBankButton_ = MakeButton(73, 4, 65, "SAVE", [this] {
-        ops_.P08SaveBank(ProgramReceive::Of(session_).CurrentBank);
+        ops_.P08SaveBank(session_.Reception().CurrentBank);
     });
     saveBankButton_->setToolTip("Save Virir Bank");
 
@@ -134,13 +134,13 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
             return std::nullopt;
         const std::vector<int> sel = SelectedRows(prgGrid_);
         std::string text = DragText::Bank; // the drag carries this list's own kind
-        if (!drag->DragRowPrg(std::vector<int64_t>(sel.begin(), sel.end()), text, ProgramReceive::Of(session_).CurrentBank, row))
+        if (!drag->DragRowPrg(std::vector<int64_t>(sel.begin(), sel.end()), text, session_.Reception().CurrentBank, row))
             return std::nullopt;
         return text;
     });
     connect(prgGrid_, &Listbox::DropObject, this, [this](const QString& text) {
         if (SessionProgramDrag::Of(session_).DragController)
-            SessionProgramDrag::Of(session_).DragController->DropToBanks(text.toStdString(), ProgramReceive::Of(session_).CurrentBank, DragText::Bank);
+            SessionProgramDrag::Of(session_).DragController->DropToBanks(text.toStdString(), session_.Reception().CurrentBank, DragText::Bank);
     });
     prgGrid_->installEventFilter(this);
     prgGrid_->viewport()->installEventFilter(this);
@@ -236,7 +236,7 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
         b.OpenMe = [this, &b, i] {
             b.SetMe("", -1, 0);
             b.SetCaption("BANK " + std::string(1, char('A' + i)));
-            b.Value = i == ProgramReceive::Of(session_).CurrentBank;
+            b.Value = i == session_.Reception().CurrentBank;
         };
         bankNo_[size_t(i)] = v;
     }
@@ -295,7 +295,7 @@ void LibraryPanel::EventActivate()
 {
     prgGrid_->setEnabled(true);
     libGrid_->setEnabled(true);
-    grid_.SetListIndex(prgGrid_, ProgramReceive::Of(session_).CurrentProgram);
+    grid_.SetListIndex(prgGrid_, session_.Reception().CurrentProgram);
     setFocus();
 }
 
@@ -311,8 +311,8 @@ void LibraryPanel::ResizeMe()
 void LibraryPanel::ShowCurrentBank()
 {
     const std::string synth = ops_.SynthName();
-    receiveBankButton_->setToolTip(QString::fromStdString(LibraryPanelRules::RecvTag(ProgramReceive::Of(session_).CurrentBank, synth)));
-    transmitBankButton_->setToolTip(QString::fromStdString(LibraryPanelRules::TransTag(ProgramReceive::Of(session_).CurrentBank, synth)));
+    receiveBankButton_->setToolTip(QString::fromStdString(LibraryPanelRules::RecvTag(session_.Reception().CurrentBank, synth)));
+    transmitBankButton_->setToolTip(QString::fromStdString(LibraryPanelRules::TransTag(session_.Reception().CurrentBank, synth)));
     prgGrid_->viewport()->update();
 }
 
@@ -405,7 +405,7 @@ bool LibraryPanel::eventFilter(QObject* watched, QEvent* e)
         const QPoint pos = static_cast<QDragMoveEvent*>(e)->position().toPoint();
         const QModelIndex i = prgGrid_->indexAt(pos);
         if (SessionProgramDrag::Of(session_).DragController)
-            SessionProgramDrag::Of(session_).DragController->SourceB(ProgramReceive::Of(session_).CurrentBank, i.isValid() ? i.row() : -1);
+            SessionProgramDrag::Of(session_).DragController->SourceB(session_.Reception().CurrentBank, i.isValid() ? i.row() : -1);
     } else if (e->type() == QEvent::Enter) {
         if (watched == arrowToLib_)
             ButArrowToLibMouseEnter();
@@ -442,7 +442,7 @@ void LibraryPanel::ButArrowToLibMouseEnter()
     if (!LibraryOf(session_))
         return;
     arrowToLib_->setToolTip(QString::fromStdString(
-        LibraryPanelRules::ToLibTag(session_, *LibraryOf(session_), ProgramReceive::Of(session_).CurrentBank, SelectedRows(prgGrid_))));
+        LibraryPanelRules::ToLibTag(session_, *LibraryOf(session_), session_.Reception().CurrentBank, SelectedRows(prgGrid_))));
 }
 
 void LibraryPanel::ButArrowToLibAction()
@@ -454,19 +454,19 @@ void LibraryPanel::ButArrowToLibAction()
 void LibraryPanel::AddFromBankToLib()
 {
     if (LibraryOf(session_))
-        LibraryPanelRules::AddFromBankToLib(session_, *LibraryOf(session_), ProgramReceive::Of(session_).CurrentBank, SelectedRows(prgGrid_));
+        LibraryPanelRules::AddFromBankToLib(session_, *LibraryOf(session_), session_.Reception().CurrentBank, SelectedRows(prgGrid_));
 }
 
 void LibraryPanel::ButArrowToBankMouseEnter()
 {
     arrowToBank_->setToolTip(
-        QString::fromStdString(LibraryPanelRules::ToBankTag(ProgramReceive::Of(session_).CurrentBank, !libGrid_->SelectedRows().empty())));
+        QString::fromStdString(LibraryPanelRules::ToBankTag(session_.Reception().CurrentBank, !libGrid_->SelectedRows().empty())));
 }
 
 void LibraryPanel::ButArrowToBankAction()
 {
     if (LibraryOf(session_))
-        LibraryCommands::FunWriteProgramsFromLib(session_, *LibraryOf(session_), ProgramReceive::Of(session_).CurrentBank, LibGridGetCurProgram(),
+        LibraryCommands::FunWriteProgramsFromLib(session_, *LibraryOf(session_), session_.Reception().CurrentBank, LibGridGetCurProgram(),
                                                    libGrid_->SelectedRows());
 }
 

@@ -59,7 +59,7 @@ bool SnapGrid::EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int co
 {
     if (!Dark())
         g.fillRect(QRect(QPoint(0, 0), cell), row % 2 == 0 ? QColor(0x35, 0x35, 0x35) : QColor(0x24, 0x24, 0x24));
-    if (column == 3 && row >= 0 && owner_ && row < SnapshotList::Of(owner_->Session()).SnapPrgCount)
+    if (column == 3 && row >= 0 && owner_ && row < owner_->Session().Snapshots().SnapPrgCount)
         if (auto pic = owner_->Services().SendPicture())
             g.drawImage(2, 2, *pic);
     return false;
@@ -168,7 +168,7 @@ void SnapshotWindow::EventOpen()
     RunState::Of(session_).SnapshotWindowOpened = 1;
     filling_ = true;
     grid_->DeleteAllRows();
-    for (int i = 0; i < SnapshotList::Of(session_).SnapPrgCount; ++i) {
+    for (int i = 0; i < session_.Snapshots().SnapPrgCount; ++i) {
         grid_->AddRow({});
         SnapList(i);
         QCoreApplication::processEvents();

@@ -1,5 +1,5 @@
 #include "midi/view/KeyStateFilter.h"
-#include "midi/Keyboard.h"
+#include "model/Keyboard.h"
 #include <QGuiApplication>
 #include <QKeyEvent>
 

@@ -207,7 +207,7 @@ BundlePicture SequencerBackgroundHiRes()
 
 BundlePicture EditorBackground()
 {
-    return Cache().Decoded(EditorBackgroundPic, &SkinPictures::GetMobackSndX4);
+    return Cache().Decoded(EditorBackgroundPic, &SkinPictures::EditorBackground);
 }
 
 BundlePicture Held(const std::string& fileName)

@@ -13,22 +13,22 @@ QImage DecodeSlice(const Bytes& pack, BundleFiles::PackSlice slice)
 
 namespace SkinPictures {
 
-QImage GetKnobRerezA4()
+QImage KnobStrip()
 {
     return DecodeSlice(BundleFiles::Knapxslpak(), BundleFiles::KnobStrip);
 }
 
-QImage GetMX4Spl()
+QImage SplashPicture()
 {
     return DecodeSlice(BundleFiles::Knapxslpak(), BundleFiles::Splash);
 }
 
-QImage GetMobackSndX4()
+QImage EditorBackground()
 {
     return DecodeSlice(BundleFiles::Ebkxgpak(), BundleFiles::EditorBackground);
 }
 
-QImage GetMobackSeqX4()
+QImage SequencerBackground()
 {
     return DecodeSlice(BundleFiles::Ebkxgpak(), BundleFiles::SequencerBackground);
 }

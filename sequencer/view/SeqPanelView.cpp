@@ -139,7 +139,7 @@ void SeqPanelView::PaintBUFF()
     if (hi && !hi->isNull()) {
         g.drawImage(target, *hi, QRectF(0, 0, 2300, 1400));
     } else {
-        const QImage back = SkinPictures::GetMobackSeqX4();
+        const QImage back = SkinPictures::SequencerBackground();
         if (!back.isNull())
             g.drawImage(target, back, QRectF(0, 0, 1150, 700));
     }

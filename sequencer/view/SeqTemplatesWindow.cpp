@@ -121,7 +121,7 @@ void SeqTemplatesWindow::SaveClicked()
 
 void SeqTemplatesWindow::AddClicked()
 {
-    if (!SeqShared::TemplatesOf(*session_).Templates)
+    if (!session_->Sequencer().Templates)
         SeqShared::NewList(*session_);
     if (session_->EditProgram() && session_->EditProgram()->Data) {
         const SeqShared::Template t = SeqShared::MakeTemplate(*session_, *session_->EditProgram());

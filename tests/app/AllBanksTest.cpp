@@ -24,7 +24,7 @@ Bytes FactoryFile(bool withX4 = true)
     const Bytes e = ToBytes(DataFiles::EndMarker);
     out.insert(out.end(), e.begin(), e.end());
     if (withX4) {
-        const Bytes s4 = ToBytes(DataFiles::StartMarkerX4), e4 = ToBytes(DataFiles::EndMarkerX4);
+        const Bytes s4 = ToBytes(DataFiles::BankDStartMarker), e4 = ToBytes(DataFiles::BankDEndMarker);
         out.insert(out.end(), s4.begin(), s4.end());
         out.insert(out.end(), size_t(DataFiles::BankBytes), uint8_t(0x43));
         out.insert(out.end(), e4.begin(), e4.end());

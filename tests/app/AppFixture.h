@@ -47,9 +47,9 @@ protected:
         TestLink().Ports().OutPortName.clear();
         TestLink().Ports().KeyboardPortName.clear();
         TestLink().Ports().ClockOn = TestLink().Ports().RealTmCnt = TestLink().Ports().VsysexOn = false;
-        MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
+        TestSession().Setup().SkipNextDumpRequest = false;
         TestSession().SetChannel(0);
-        PlayState::Of(TestSession()).MIDIVolume = 100;
+        TestSession().Playing().MIDIVolume = 100;
         RunState::Of(TestSession()).CubasePatchFileName.clear();
         RunState::Of(TestSession()).CakePatchFileName.clear();
         EditorPrefs::Of(TestSession()).ControlPrefs.fill(0);

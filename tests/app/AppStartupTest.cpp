@@ -23,8 +23,8 @@ Bytes FactoryFile()
 {
     Bytes out = ToBytes(DataFiles::StartMarker);
     out.insert(out.end(), size_t(DataFiles::ThreeBankBytes), uint8_t(0x21));
-    const Bytes e = ToBytes(DataFiles::EndMarker), s4 = ToBytes(DataFiles::StartMarkerX4),
-                e4 = ToBytes(DataFiles::EndMarkerX4);
+    const Bytes e = ToBytes(DataFiles::EndMarker), s4 = ToBytes(DataFiles::BankDStartMarker),
+                e4 = ToBytes(DataFiles::BankDEndMarker);
     out.insert(out.end(), e.begin(), e.end());
     out.insert(out.end(), s4.begin(), s4.end());
     out.insert(out.end(), size_t(DataFiles::BankBytes), uint8_t(0x22));
@@ -81,8 +81,8 @@ TEST_F(StartQuit, FirstStartRunsOnDefaultsAndFactoryBanks)
     EXPECT_EQ(TestSession().Model(), 0x29);
     EXPECT_EQ(AppFolders::ModelFolder(TestSession()), "Rerez A4");
     EXPECT_EQ(SysexFormat::Header(TestSession()), (Bytes{0xF0, 0x01, 0x29}));
-    EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 100); // line 32 of the file is empty: the start velocity stays
-    EXPECT_EQ(PlayState::Of(TestSession()).Octave, 36);
+    EXPECT_EQ(TestSession().Playing().MIDIVolume, 100); // line 32 of the file is empty: the start velocity stays
+    EXPECT_EQ(TestSession().Playing().Octave, 36);
     EXPECT_EQ(EditorPrefs::Of(TestSession()).ControlPrefs[0], 1);
     EXPECT_TRUE(RunState::Of(TestSession()).LiveEdit);
     EXPECT_TRUE(RunState::Of(TestSession()).WoodON);
@@ -105,7 +105,7 @@ TEST_F(StartQuit, AnsweringNoSavesNothingAndKeepsTheNextRequest)
     EXPECT_TRUE(TestApp().QuitApp());
     ASSERT_EQ(asked, std::vector<std::string>{"Are you sure you want to exit?"});
     EXPECT_FALSE(QuitAndSave::Of(TestSession()).ExitConfirmed);
-    EXPECT_FALSE(MidiSetup::Of(TestSession()).SkipNextDumpRequest);
+    EXPECT_FALSE(TestSession().Setup().SkipNextDumpRequest);
     EXPECT_FALSE(exists(appDir + "tarnwick.ini"));
     EXPECT_FALSE(exists(configDir + "Rerez A4/dunmere_x4.dat"));
     // The request after the question goes out.
@@ -119,7 +119,7 @@ TEST_F(StartQuit, YesWritesEveryFileOnce)
 {
     Start();
     const std::string library = configDir + "Rerez A4/varnholdlib.ini";
-    PlayState::Of(TestSession()).MIDIVolume = 90;
+    TestSession().Playing().MIDIVolume = 90;
     TestLink().Ports().ClockOn = true;
     answerYes = true;
     EXPECT_FALSE(TestApp().QuitApp());
@@ -172,7 +172,7 @@ TEST_F(StartQuit, AFailedSaveLetsTheUserStayAndTheNextQuitSavesAgain)
     EXPECT_NE(messages[0].find("Stay in the editor"), std::string::npos);
     EXPECT_FALSE(QuitAndSave::Of(TestSession()).ExitConfirmed);
     EXPECT_FALSE(QuitAndSave::Of(TestSession()).QuitUnsaved);
-    EXPECT_FALSE(MidiSetup::Of(TestSession()).SkipNextDumpRequest);
+    EXPECT_FALSE(TestSession().Setup().SkipNextDumpRequest);
     EXPECT_EQ(RunLibrary::Of(TestSession()).Library->GetItem(0, 3), kept);
     // The ports stay open: a request still reaches the instrument.
     rig->timeline->clear();
@@ -340,7 +340,7 @@ TEST_F(StartQuit, AReadOnlyProgramFolderKeepsThePortsAndSettings)
             Start();
             if (TestLink().Ports().OutPortName != "Peer In" || TestLink().Ports().OutPortNumber < 0)
                 _exit(1);
-            if (PlayState::Of(TestSession()).MIDIVolume != velocity || TestSession().Channel() != 3)
+            if (TestSession().Playing().MIDIVolume != velocity || TestSession().Channel() != 3)
                 _exit(2);
             messages.clear();
             TestApp().QuitApp();
@@ -424,7 +424,7 @@ TEST_F(StartQuit, SettingsLiveBesideABuildFolderEditorAndWithTheUserOfAnInstalle
             Start();
             if (TestLink().Ports().OutPortName != "Peer In" || TestLink().Ports().OutPortNumber < 0)
                 _exit(1);
-            if (PlayState::Of(TestSession()).MIDIVolume != 90 || EditorPrefs::Of(TestSession()).ControlPrefs[0] != 7)
+            if (TestSession().Playing().MIDIVolume != 90 || EditorPrefs::Of(TestSession()).ControlPrefs[0] != 7)
                 _exit(2);
             messages.clear();
             EditorPrefs::ReadWritePref(TestSession(), "W");
@@ -484,7 +484,7 @@ TEST_F(StartQuit, StartUpWithShortAndCorruptWholeData)
     const std::string folder = configDir + "Rerez A4/";
     QDir().mkpath(QString::fromStdString(folder));
     // Only an x4 section: banks 0 to 2 from the factory, bank 3 from the file.
-    std::string data = DataFiles::StartMarkerX4 + std::string(32768, '\x33') + DataFiles::EndMarkerX4;
+    std::string data = DataFiles::BankDStartMarker + std::string(32768, '\x33') + DataFiles::BankDEndMarker;
     Write(folder + "dunmere_x4.dat", data);
     Start();
     EXPECT_EQ(*TestSession().Slot(0, 0)->Data, Bytes(256, 0x21));
@@ -548,10 +548,10 @@ TEST_F(StartQuit, ProgramsNamedLikeTheSectionMarkersSurviveAStartAndAQuit)
         for (int p = 0; p < 128; ++p)
             add(MarkerNamedProgram(b, p));
     add(ToBytes(DataFiles::EndMarker));
-    add(ToBytes(DataFiles::StartMarkerX4));
+    add(ToBytes(DataFiles::BankDStartMarker));
     for (int p = 0; p < 128; ++p)
         add(MarkerNamedProgram(3, p));
-    add(ToBytes(DataFiles::EndMarkerX4));
+    add(ToBytes(DataFiles::BankDEndMarker));
     ASSERT_EQ(file.size(), 131124u);
     QDir().mkpath(QString::fromStdString(configDir + "Rerez A4"));
     const std::string path = configDir + "Rerez A4/dunmere_x4.dat";

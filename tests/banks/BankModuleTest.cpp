@@ -104,15 +104,15 @@ TEST_F(BankModule, ExchangeSwapsMemoryWritesSlotBFirstAndResetsReadiness)
     EXPECT_EQ(sentToB.GetData(), a);
     EXPECT_EQ(log, (std::vector<std::string>{"slot 2 100", "slot 0 3"}));
     EXPECT_EQ(timers, 1);
-    EXPECT_TRUE(BankLists::Of(TestSession()).ExchangeJustDone);
-    EXPECT_EQ(BankLists::Of(TestSession()).ExchangedProgramA->GetData(), a);
-    EXPECT_EQ(BankLists::Of(TestSession()).ExchangedProgramB->GetData(), b);
-    for (int v : {BankLists::Of(TestSession()).ExchangeBankA, BankLists::Of(TestSession()).ExchangeProgramA, BankLists::Of(TestSession()).ExchangeBankB, BankLists::Of(TestSession()).ExchangeProgramB})
+    EXPECT_TRUE(TestSession().Exchange().ExchangeJustDone);
+    EXPECT_EQ(TestSession().Exchange().ExchangedProgramA->GetData(), a);
+    EXPECT_EQ(TestSession().Exchange().ExchangedProgramB->GetData(), b);
+    for (int v : {TestSession().Exchange().ExchangeBankA, TestSession().Exchange().ExchangeProgramA, TestSession().Exchange().ExchangeBankB, TestSession().Exchange().ExchangeProgramB})
         EXPECT_EQ(v, -1);
     EXPECT_FALSE(BankLists::IsExchangeReady(TestSession()));
     // Edits of the exchange copies never reach the bank memory.
     (void)slotA;
-    BankLists::Of(TestSession()).ExchangedProgramA->SetCat(20);
+    TestSession().Exchange().ExchangedProgramA->SetCat(20);
     EXPECT_NE(TestSession().Slot(2, 100)->Cat(), 20);
 }
 
@@ -130,16 +130,16 @@ TEST_F(BankModule, ExchangeNotReadyChangesAndSendsNothing)
     };
     const Bytes a = TestSession().Slot(0, 3)->GetData();
     for (const auto& c : cases) {
-        BankLists::Of(TestSession()).ExchangeJustDone = true;
+        TestSession().Exchange().ExchangeJustDone = true;
         BankLists::ExchangeSetSourceA(TestSession(), c.bA, c.pA);
         BankLists::ExchangeSetSourceB(TestSession(), c.bB, c.pB);
         EXPECT_EQ(BankLists::ExchangeTwoProgNames(TestSession()), "");
         BankLists::ExchangeExecute(TestSession());
-        EXPECT_EQ(BankLists::Of(TestSession()).ExchangeJustDone, c.enaAfter) << c.bA << "," << c.pA << " " << c.bB << "," << c.pB;
+        EXPECT_EQ(TestSession().Exchange().ExchangeJustDone, c.enaAfter) << c.bA << "," << c.pA << " " << c.bB << "," << c.pB;
     }
     EXPECT_TRUE(link.sim.Received.empty());
     EXPECT_EQ(TestSession().Slot(0, 3)->GetData(), a);
-    EXPECT_FALSE(BankLists::Of(TestSession()).ExchangedProgramA);
+    EXPECT_FALSE(TestSession().Exchange().ExchangedProgramA);
 }
 
 TEST_F(BankModule, BlankNameGivesEmptyPartOfExchangeText)
@@ -152,11 +152,11 @@ TEST_F(BankModule, BlankNameGivesEmptyPartOfExchangeText)
 TEST_F(BankModule, CurrentBankChangeAndRefreshReachTheViews)
 {
     const int& captions = services.captions;
-    ProgramReceive::Of(TestSession()).CurrentBank = 1;
+    TestSession().Reception().CurrentBank = 1;
     BankLists::ChangeCurrentBank(TestSession(), 1);
     EXPECT_EQ(captions, 0);
     BankLists::ChangeCurrentBank(TestSession(), 2);
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentBank, 2);
+    EXPECT_EQ(TestSession().Reception().CurrentBank, 2);
     EXPECT_EQ(captions, 1);
     BankLists::DisplayBanks(TestSession());
     EXPECT_EQ(services.refreshes, (std::vector<std::string>{"lists", "librarian"}));
@@ -170,14 +170,14 @@ TEST_F(BankModule, RowMenuItemsFollowCopyBufferAndExchange)
 
     // Empty buffer, source A unset: no paste, no exchange; the row still becomes source B.
     EXPECT_EQ(Texts(BankLists::BuildProgBankMenu(TestSession(), "  Deep Bass ", 2, 100)), plain);
-    EXPECT_EQ(BankLists::Of(TestSession()).ExchangeBankB, 2);
-    EXPECT_EQ(BankLists::Of(TestSession()).ExchangeProgramB, 100);
+    EXPECT_EQ(TestSession().Exchange().ExchangeBankB, 2);
+    EXPECT_EQ(TestSession().Exchange().ExchangeProgramB, 100);
 
     // Source A on this very row: no exchange and ExchangeJustDone drops.
     BankLists::ExchangeSetSourceA(TestSession(), 2, 100);
-    BankLists::Of(TestSession()).ExchangeJustDone = true;
+    TestSession().Exchange().ExchangeJustDone = true;
     EXPECT_EQ(Texts(BankLists::BuildProgBankMenu(TestSession(), "Deep Bass", 2, 100)), plain);
-    EXPECT_FALSE(BankLists::Of(TestSession()).ExchangeJustDone);
+    EXPECT_FALSE(TestSession().Exchange().ExchangeJustDone);
 
     // Source A elsewhere: the exchange item stands second without a paste item...
     BankLists::ExchangeSetSourceA(TestSession(), 0, 3);

@@ -73,8 +73,8 @@ TEST_F(BankNamingTexts, SelectBankProgramSendsBankProgramChangeAndRequestOnly)
     EXPECT_TRUE(link.sim.Received.empty());
 
     BankSelection::SelectBankProgram(TestSession(), 1, 10, false);
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentBank, 1);
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, 10);
+    EXPECT_EQ(TestSession().Reception().CurrentBank, 1);
+    EXPECT_EQ(TestSession().Reception().CurrentProgram, 10);
     EXPECT_TRUE(link.sim.Received.empty());
     EXPECT_TRUE(marked.empty()); // the bank window is closed
 
@@ -91,10 +91,10 @@ TEST_F(BankNamingTexts, ReceiveEntryPointSetsTheKindAndOpensTheWindow)
     int shown = 0;
     TestRoutes().Over().ShowReceive_ = [&] { ++shown; };
     BankSelection::P08ReceiveBank(TestSession(), 0);
-    EXPECT_EQ(MidiSetup::Of(TestSession()).BankReceiveKind, 1);
+    EXPECT_EQ(TestSession().Setup().BankReceiveKind, 1);
     BankSelection::P08ReceiveBank(TestSession(), 6);
-    EXPECT_EQ(MidiSetup::Of(TestSession()).BankReceiveKind, 7);
+    EXPECT_EQ(TestSession().Setup().BankReceiveKind, 7);
     EXPECT_EQ(shown, 2);
     TestRoutes().Over().ShowReceive_ = nullptr;
-    MidiSetup::Of(TestSession()).BankReceiveKind = -1;
+    TestSession().Setup().BankReceiveKind = -1;
 }

@@ -196,8 +196,8 @@ protected:
         link = std::make_unique<SimLoopback>();
         for (int p = 0; p < 128; ++p)
             TestSession().Slot(1, p)->SetData(ProgramFixtures::SampleData(unsigned(p + 1), "Name" + std::to_string(p)));
-        ProgramReceive::Of(TestSession()).CurrentBank = 1;
-        ProgramReceive::Of(TestSession()).CurrentProgram = 4;
+        TestSession().Reception().CurrentBank = 1;
+        TestSession().Reception().CurrentProgram = 4;
         TestRoutes().Reset();
         TestHooks().Over().AskYesNo_ = [this](const std::string& t) {
             questions.push_back(t);
@@ -313,7 +313,7 @@ TEST_F(BankWindowCommandsTest, CopyDependsOnTheView)
     const auto& copied = w.copied;
     // Bank view: successive copies gather, each sharing its program's data.
     C::MBankCopyAction(TestSession(), w);
-    ProgramReceive::Of(TestSession()).CurrentProgram = 7;
+    TestSession().Reception().CurrentProgram = 7;
     C::MBankCopyAction(TestSession(), w);
     ASSERT_EQ(copied.size(), 2u);
     EXPECT_EQ(copied[0]->Data, TestSession().Slot(1, 4)->Data);
@@ -359,7 +359,7 @@ TEST_F(BankWindowCommandsTest, EditProgramFromLibSendsOnlyAnAssertedRowThenShows
 TEST_F(BankWindowCommandsTest, BankNumbersComeFromTheItemIndexOrTheCurrentBank)
 {
     std::vector<int> receiveTypes;
-    TestRoutes().Over().ShowReceive_ = [&] { receiveTypes.push_back(MidiSetup::Of(TestSession()).BankReceiveKind); };
+    TestRoutes().Over().ShowReceive_ = [&] { receiveTypes.push_back(TestSession().Setup().BankReceiveKind); };
     yes = false;
 
     C::MBanksLoadAction(w, 2);

@@ -58,8 +58,8 @@ protected:
         ProgramFixtures::BlankPrograms();
         ASSERT_TRUE(folder.isValid());
         AppFolders::SetAppFolderOverride(folder.path().toStdString());
-        MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
-        MidiSetup::Of(TestSession()).BankReceiveKind = -1;
+        TestSession().Setup().SkipNextDumpRequest = false;
+        TestSession().Setup().BankReceiveKind = -1;
         RunState::Of(TestSession()).TimeIntRP = 0;
         AppView::InstallHooks(TestApp());
         answers.emplace(TestSession());
@@ -152,12 +152,12 @@ TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
         ASSERT_EQ(*TestSession().Slot(1, p)->Data, reference.Memory[1][size_t(p)]) << p;
     EXPECT_EQ(progress.back(), 128);
     EXPECT_NE(std::find(stats.begin(), stats.end(), "Receiving Programs B: 064 Sim B64"), stats.end());
-    EXPECT_FALSE(ProgramReceive::Of(TestSession()).BankReceiveRunning);
+    EXPECT_FALSE(TestSession().Reception().BankReceiveRunning);
 }
 
 TEST_F(BanksOverJack, ReceiveAllBanksAsksForAToD)
 {
-    MidiSetup::Of(TestSession()).BankReceiveKind = 7;
+    TestSession().Setup().BankReceiveKind = 7;
     BankSelection::Hooks::Of(TestSession()).ShowReceive();
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     QTest::mouseClick(w->StartButton, Qt::LeftButton);

@@ -56,7 +56,7 @@ protected:
         edit->Data = std::make_shared<Bytes>(256, 0);
         edit->SetName("Edit Me");
         TestSession().SetEditProgram(edit);
-        EditorWindowActions::LayerCopyOf(TestSession()).Data.clear();
+        TestSession().CopiedLayer().clear();
         EditorWindowActions::AddMenuHandlers(handlers, *this);
     }
 
@@ -175,7 +175,7 @@ TEST_F(ActionsFixture, EveryMenuItemRunsItsCommand)
 
 TEST_F(ActionsFixture, WriteProgramRequestsTheEditBufferForTheWriteWindowAndArmsTheWatchdog)
 {
-    MidiSetup::Of(TestSession()).SkipNextDumpRequest = true; // the request itself sends nothing here
+    TestSession().Setup().SkipNextDumpRequest = true; // the request itself sends nothing here
     EXPECT_FALSE(choose("ProgramWriteProgram"));
     EXPECT_TRUE(TestSession().PendingDump().ToWrite);
     EXPECT_EQ(log, std::vector<std::string>{"watchdog"});
@@ -237,7 +237,7 @@ TEST_F(ActionsFixture, LayerHandlersCopyPasteAndInitialiseOnlyTheSoundBytes)
     EXPECT_TRUE(log.empty());
 
     handlers.Choose(layerCopy);
-    EXPECT_EQ(EditorWindowActions::LayerCopyOf(TestSession()).Data.size(), 200u);
+    EXPECT_EQ(TestSession().CopiedLayer().size(), 200u);
     const Bytes before = data();
     for (int i = 0; i < 256; ++i)
         (*TestSession().EditProgram()->Data)[size_t(i)] = 7;

@@ -52,8 +52,8 @@ protected:
         for (int i = 0; i < 256; ++i)
             (*edit->Data)[size_t(i)] = uint8_t((i * 7 + 3) % 128);
         TestSession().SetEditProgram(edit);
-        ProgramReceive::Of(TestSession()).CurrentBank = 0;
-        ProgramReceive::Of(TestSession()).CurrentProgram = 0;
+        TestSession().Reception().CurrentBank = 0;
+        TestSession().Reception().CurrentProgram = 0;
         // A program taken in shows on the panels, as the start-up connects it.
         ProgramDisplay::Follow(TestSession());
     }

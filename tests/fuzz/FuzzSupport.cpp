@@ -88,11 +88,11 @@ Bytes factoryBanks()
     Bytes out = ToBytes(StartMarker);
     for (int i = 0; i < ThreeBankBytes; ++i)
         out.push_back(uint8_t(i * 7 + 3));
-    for (const std::string& m : {EndMarker, StartMarkerX4})
+    for (const std::string& m : {EndMarker, BankDStartMarker})
         out.insert(out.end(), m.begin(), m.end());
     for (int i = 0; i < BankBytes; ++i)
         out.push_back(uint8_t(i * 13 + 1));
-    const Bytes e4 = ToBytes(EndMarkerX4);
+    const Bytes e4 = ToBytes(BankDEndMarker);
     out.insert(out.end(), e4.begin(), e4.end());
     return out;
 }

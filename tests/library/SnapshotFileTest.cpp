@@ -70,8 +70,8 @@ TEST_F(SnapshotFile, SavedListIsFramedRecordsAndLoadsBackAfterTheExistingOnes)
     SnapshotList::AddSnapShot(TestSession(), services, program(9, "Fresh"));
     beeps = 0;
     SnapshotList::LoadProgramSnaps(TestSession(), services, file);
-    ASSERT_EQ(SnapshotList::Of(TestSession()).SnapPrgCount, 4);
-    EXPECT_EQ(SnapshotList::Of(TestSession()).SnapPrg.size(), 4u); // the left-behind entries are dropped
+    ASSERT_EQ(TestSession().Snapshots().SnapPrgCount, 4);
+    EXPECT_EQ(TestSession().Snapshots().SnapPrg.size(), 4u); // the left-behind entries are dropped
     EXPECT_EQ(SnapshotList::At(TestSession(), 0)->TrimName(), "Fresh");
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(SnapshotList::At(TestSession(), k + 1)->GetData(), data[size_t(k)]);
@@ -86,7 +86,7 @@ TEST_F(SnapshotFile, RecordsSpellingAMarkerReadBackWhole)
     const std::string names[] = {"< Virir  Libr", "Virir  Libr >", "x< Virir  Libr", "CATEGORY00", "< Virir  Data"};
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        SnapshotList::Of(TestSession()) = {}; // a fresh list
+        TestSession().Snapshots() = {}; // a fresh list
         SnapshotList::AddSnapShot(TestSession(), services, program(1, "First"));
         SnapshotList::AddSnapShot(TestSession(), services, program(2, name));
         SnapshotList::AddSnapShot(TestSession(), services, program(3, "Third"));
@@ -96,12 +96,12 @@ TEST_F(SnapshotFile, RecordsSpellingAMarkerReadBackWhole)
         const Bytes file = SnapshotList::SaveSnapPrg(TestSession());
         SnapshotList::Clear(TestSession());
         SnapshotList::LoadProgramSnaps(TestSession(), services, file);
-        ASSERT_EQ(SnapshotList::Of(TestSession()).SnapPrgCount, 3);
+        ASSERT_EQ(TestSession().Snapshots().SnapPrgCount, 3);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(SnapshotList::At(TestSession(), i)->GetData(), data[size_t(i)]);
     }
     // A program whose first bytes are the end marker, followed by another.
-    SnapshotList::Of(TestSession()) = {};
+    TestSession().Snapshots() = {};
     Bytes head = program(4, "Head").GetData();
     const Bytes end = ToBytes(SnapshotList::FileEnd);
     std::copy(end.begin(), end.end(), head.begin());
@@ -112,7 +112,7 @@ TEST_F(SnapshotFile, RecordsSpellingAMarkerReadBackWhole)
     const Bytes file = SnapshotList::SaveSnapPrg(TestSession());
     SnapshotList::Clear(TestSession());
     SnapshotList::LoadProgramSnaps(TestSession(), services, file);
-    ASSERT_EQ(SnapshotList::Of(TestSession()).SnapPrgCount, 2);
+    ASSERT_EQ(TestSession().Snapshots().SnapPrgCount, 2);
     EXPECT_EQ(SnapshotList::At(TestSession(), 0)->GetData(), head);
     EXPECT_EQ(SnapshotList::At(TestSession(), 1)->TrimName(), "Tail");
 }
@@ -144,7 +144,7 @@ TEST_F(SnapshotFile, LibraryFileLoadsItsProgramsAsSnapshots)
         body.insert(body.end(), data.back().begin(), data.back().end());
     }
     SnapshotList::LoadProgramSnaps(TestSession(), services, frame(body, "Bass\rLead\rPad\r"));
-    ASSERT_EQ(SnapshotList::Of(TestSession()).SnapPrgCount, 2);
+    ASSERT_EQ(TestSession().Snapshots().SnapPrgCount, 2);
     EXPECT_EQ(SnapshotList::At(TestSession(), 0)->GetData(), data[0]);
     EXPECT_EQ(SnapshotList::At(TestSession(), 1)->TrimName(), "Lib 2");
     EXPECT_EQ(SnapshotList::At(TestSession(), 1)->Cat(), 12);
@@ -175,11 +175,11 @@ TEST_F(SnapshotFile, BadFilesAddWholeRecordsOnlyOrNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SnapshotList::Of(TestSession()) = {};
+        TestSession().Snapshots() = {};
         int& sysex = services.sysex;
         sysex = 0;
         SnapshotList::LoadProgramSnaps(TestSession(), services, c.data);
-        EXPECT_EQ(SnapshotList::Of(TestSession()).SnapPrgCount, c.added);
+        EXPECT_EQ(TestSession().Snapshots().SnapPrgCount, c.added);
         EXPECT_EQ(sysex, c.toSysex);
         if (c.added) {
             EXPECT_EQ(SnapshotList::At(TestSession(), 0)->GetData(), rec);

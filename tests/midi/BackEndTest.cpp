@@ -212,7 +212,7 @@ TEST(KeyboardThru, MainBackEndPassesMessagesAndShowsNotes)
         rig.timeline->clear();
         keys.clear();
         TestLink().Ports().ClockOn = c.clockOn;
-        PlayState::Of(TestSession()).PianoOpened = c.piano;
+        TestSession().Playing().PianoOpened = c.piano;
         kbd->Send(c.in);
         rig.Deliver();
         EXPECT_EQ(rig.Received(), c.out);

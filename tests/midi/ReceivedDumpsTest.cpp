@@ -27,9 +27,9 @@ protected:
     void SetUp() override
     {
         ProgramFixtures::BlankPrograms();
-        OnLineState::Of(TestSession()).OnLine = false;
-        MidiSetup::Of(TestSession()).BankReceiveKind = -1;
-        MidiSetup::Of(TestSession()).SetupWindowExists = 0;
+        TestSession().Reception().OnLine = false;
+        TestSession().Setup().BankReceiveKind = -1;
+        TestSession().Setup().SetupWindowExists = 0;
         // What the editor's views and bank lists redraw from.
         QObject::connect(&TestSession(), &EditSession::ProgramChanged, [this](bool shown) {
             gonotSeenByDisplay = TestSession().Quiet();
@@ -87,15 +87,15 @@ TEST_F(ReceivedDumps, SingleProgramDumpBecomesEditAndSlotProgram)
         m[2] = uint8_t(model);
         TestSession().Slot(2, 5)->SetData(Bytes(256, 0));
         InstrumentSysex::MIDIExclRec(TestSession(), m);
-        EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentBank, 2);
-        EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, 5);
+        EXPECT_EQ(TestSession().Reception().CurrentBank, 2);
+        EXPECT_EQ(TestSession().Reception().CurrentProgram, 5);
         EXPECT_EQ(TestSession().EditProgram()->TrimName(), "Single");
         EXPECT_EQ(*TestSession().Slot(2, 5)->Data, *TestSession().EditProgram()->Data);
         EXPECT_NE(TestSession().Slot(2, 5)->Data, TestSession().EditProgram()->Data); // separate copies
         EXPECT_EQ(calls, (std::vector<std::string>{"display Single", "slot 2 5"}));
         EXPECT_EQ(gonotSeenByDisplay, 1);
         EXPECT_EQ(TestSession().Quiet(), 0);
-        EXPECT_TRUE(OnLineState::Of(TestSession()).OnLine);
+        EXPECT_TRUE(TestSession().Reception().OnLine);
     }
 }
 
@@ -107,14 +107,14 @@ TEST_F(ReceivedDumps, DumpForASlotOutsideTheBankMemoryIsIgnored)
         m[4] = uint8_t(bank);
         m[5] = uint8_t(program);
         for (bool receiving : {false, true}) {
-            ProgramReceive::Of(TestSession()).BankReceiveRunning = receiving;
-            MidiSetup::Of(TestSession()).BankReceiveKind = 7;
+            TestSession().Reception().BankReceiveRunning = receiving;
+            TestSession().Setup().BankReceiveKind = 7;
             InstrumentSysex::MIDIExclRec(TestSession(), m);
         }
     }
     EXPECT_EQ(*TestSession().EditProgram()->Data, before);
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentBank, 0);
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, 0);
+    EXPECT_EQ(TestSession().Reception().CurrentBank, 0);
+    EXPECT_EQ(TestSession().Reception().CurrentProgram, 0);
     EXPECT_TRUE(calls.empty());
 }
 
@@ -144,7 +144,7 @@ TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
         EXPECT_EQ(TestSession().Quiet(), 0);
     }
     EXPECT_TRUE(calls.empty());
-    EXPECT_FALSE(OnLineState::Of(TestSession()).OnLine);
+    EXPECT_FALSE(TestSession().Reception().OnLine);
 
     // A device-inquiry reply names the instrument.
     InstrumentSysex::MIDIExclRec(TestSession(), {0xF0, 0x7E, 0x00, 0x06, 0x02, 0x01, 0x29, 0, 0, 0, 0x21, 0, 1, 0, 0xF7});
@@ -162,25 +162,25 @@ TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
     InstrumentGlobals::Of(TestSession()).MainPar.fill(-1);
     InstrumentSysex::MIDIExclRec(TestSession(), global);
     EXPECT_TRUE(calls.empty());
-    EXPECT_TRUE(OnLineState::Of(TestSession()).OnLine);
+    EXPECT_TRUE(TestSession().Reception().OnLine);
     for (int k = 0; k < 21; ++k)
         EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[size_t(k)], k) << k;
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[21], -1);
-    MidiSetup::Of(TestSession()).SetupWindowExists = 1;
+    TestSession().Setup().SetupWindowExists = 1;
     InstrumentSysex::MIDIExclRec(TestSession(), global);
     EXPECT_EQ(calls, (std::vector<std::string>{"status VUVI DADUR OROREDARAVE:  Rerez a4 ON-LINE", "online"}));
 }
 
 TEST_F(ReceivedDumps, BankReceiveOfOneBankFollowsTheArrivedSlot)
 {
-    ProgramReceive::Of(TestSession()).BankReceiveRunning = true;
-    MidiSetup::Of(TestSession()).BankReceiveKind = 2; // bank B
+    TestSession().Reception().BankReceiveRunning = true;
+    TestSession().Setup().BankReceiveKind = 2; // bank B
     Bytes editBefore = *TestSession().EditProgram()->Data;
     InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(1, 126, "  Pad 126 "));
     EXPECT_EQ(calls, (std::vector<std::string>{"slot 1 126", "progress 127 Receiving Programs B: 127 Pad 126", "req 5 1 127"}));
     EXPECT_EQ(TestSession().Slot(1, 126)->TrimName(), "Pad 126");
     EXPECT_EQ(*TestSession().EditProgram()->Data, editBefore);
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentBank, 0);
+    EXPECT_EQ(TestSession().Reception().CurrentBank, 0);
     calls.clear();
     // Another slot than the one asked for: stored in its own slot, the next request follows it.
     InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(1, 40, "Other"));
@@ -188,19 +188,19 @@ TEST_F(ReceivedDumps, BankReceiveOfOneBankFollowsTheArrivedSlot)
     calls.clear();
     InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(1, 127, "Last"));
     EXPECT_EQ(calls, (std::vector<std::string>{"slot 1 127", "progress 128 Receiving Programs B: 128 Last", "close"}));
-    EXPECT_FALSE(ProgramReceive::Of(TestSession()).BankReceiveRunning);
-    EXPECT_EQ(MidiSetup::Of(TestSession()).BankReceiveKind, 0);
+    EXPECT_FALSE(TestSession().Reception().BankReceiveRunning);
+    EXPECT_EQ(TestSession().Setup().BankReceiveKind, 0);
 }
 
 TEST_F(ReceivedDumps, AllBanksReceiveMovesToTheNextBankAndEndsAfterD)
 {
-    ProgramReceive::Of(TestSession()).BankReceiveRunning = true;
-    MidiSetup::Of(TestSession()).BankReceiveKind = 7;
+    TestSession().Reception().BankReceiveRunning = true;
+    TestSession().Setup().BankReceiveKind = 7;
     InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(0, 127, "A128"));
     EXPECT_EQ(calls.back(), "req 5 1 0");
     InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(3, 127, "D128"));
     EXPECT_EQ(calls.back(), "close");
-    EXPECT_FALSE(ProgramReceive::Of(TestSession()).BankReceiveRunning);
+    EXPECT_FALSE(TestSession().Reception().BankReceiveRunning);
 }
 
 TEST_F(ReceivedDumps, EditBufferDumpServesPendingDestinationsInOrder)

@@ -30,9 +30,9 @@ protected:
     {
         ProgramFixtures::BlankPrograms();
         TestSession().SetChannel(0);
-        MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
-        MidiSetup::Of(TestSession()).BankReceiveKind = -1;
-        OnLineState::Of(TestSession()).OnLine = false;
+        TestSession().Setup().SkipNextDumpRequest = false;
+        TestSession().Setup().BankReceiveKind = -1;
+        TestSession().Reception().OnLine = false;
         QObject::connect(&TestSession(), &EditSession::ProgramChanged, [this](bool shown) { displays += shown; });
         TestHooks().Over().SetStatusLine_ = [this](const std::string& t) { status.push_back(t); };
         answers.Status_ = [this](const std::string& t) { status.push_back(t); };
@@ -57,9 +57,9 @@ TEST_F(WithSimInstrument, EditBufferRequestIsAnsweredAndUnpackedIntoTheEditProgr
     link->sim.EditBuffer = ProgramFixtures::SampleData(31, "From Instrument");
     InstrumentSysex::DumpRequest(TestSession(), 6, 0, 0);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x06, 0xF7}}));
-    EXPECT_FALSE(OnLineState::Of(TestSession()).OnLine);
+    EXPECT_FALSE(TestSession().Reception().OnLine);
     link->Deliver();
-    EXPECT_TRUE(OnLineState::Of(TestSession()).OnLine);
+    EXPECT_TRUE(TestSession().Reception().OnLine);
     EXPECT_EQ(*TestSession().EditProgram()->Data, link->sim.EditBuffer);
     EXPECT_EQ(TestSession().EditProgram()->TrimName(), "From Instrument");
     EXPECT_EQ(displays, 1);
@@ -108,8 +108,8 @@ TEST_F(WithSimInstrument, SelectingAProgramSendsTwoByteProgramChangesAndLoadsThe
         if ((packet[0] & 0xF0) == 0xC0)
             EXPECT_EQ(packet.size(), 2u);
     EXPECT_EQ(status, (std::vector<std::string>{"Trn Prg Chng No. 5"}));
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentBank, 2);
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, 5);
+    EXPECT_EQ(TestSession().Reception().CurrentBank, 2);
+    EXPECT_EQ(TestSession().Reception().CurrentProgram, 5);
     link->Deliver();
     EXPECT_EQ(*TestSession().EditProgram()->Data, link->sim.Memory[2][5]);
     EXPECT_EQ(*TestSession().Slot(2, 5)->Data, link->sim.Memory[2][5]);
@@ -120,7 +120,7 @@ TEST_F(WithSimInstrument, SelectingAProgramSendsTwoByteProgramChangesAndLoadsThe
     EXPECT_EQ(received().front(), (Bytes{0xB3, 0x20, 0x01}));
     BankSelection::SelectPrg(TestSession(), 0, -1);
     EXPECT_TRUE(received().empty());
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, 127);
+    EXPECT_EQ(TestSession().Reception().CurrentProgram, 127);
 }
 
 TEST_F(WithSimInstrument, EditBufferSendCopiesIntoTheEditProgram)
@@ -144,20 +144,20 @@ TEST_F(WithSimInstrument, EditBufferSendCopiesIntoTheEditProgram)
 
 TEST_F(WithSimInstrument, QuitFlagSuppressesOneRequest)
 {
-    OnLineState::Of(TestSession()).OnLine = true;
-    MidiSetup::Of(TestSession()).SkipNextDumpRequest = true;
+    TestSession().Reception().OnLine = true;
+    TestSession().Setup().SkipNextDumpRequest = true;
     InstrumentSysex::DumpRequest(TestSession(), 6, 0, 0);
     EXPECT_TRUE(received().empty());
-    EXPECT_TRUE(OnLineState::Of(TestSession()).OnLine);
-    EXPECT_FALSE(MidiSetup::Of(TestSession()).SkipNextDumpRequest);
+    EXPECT_TRUE(TestSession().Reception().OnLine);
+    EXPECT_FALSE(TestSession().Setup().SkipNextDumpRequest);
     InstrumentSysex::DumpRequest(TestSession(), 14, 0, 0);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x0E, 0xF7}}));
-    EXPECT_FALSE(OnLineState::Of(TestSession()).OnLine);
+    EXPECT_FALSE(TestSession().Reception().OnLine);
     // A program request leaves the on-line flag alone.
-    OnLineState::Of(TestSession()).OnLine = true;
+    TestSession().Reception().OnLine = true;
     InstrumentSysex::DumpRequest(TestSession(), 5, 3, 127);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x05, 0x03, 0x7F, 0xF7}}));
-    EXPECT_TRUE(OnLineState::Of(TestSession()).OnLine);
+    EXPECT_TRUE(TestSession().Reception().OnLine);
 }
 
 TEST_F(WithSimInstrument, GlobalRequestFillsTheGlobalValues)
@@ -190,12 +190,12 @@ TEST_F(WithSimInstrument, NrpnChangesReachTheInstrumentsEditBuffer)
 
 TEST_F(WithSimInstrument, BankReceiveRunsToTheEndOfTheBank)
 {
-    ProgramReceive::Of(TestSession()).BankReceiveRunning = true;
-    MidiSetup::Of(TestSession()).BankReceiveKind = 2; // bank B, no receive window: requests go out at once
+    TestSession().Reception().BankReceiveRunning = true;
+    TestSession().Setup().BankReceiveKind = 2; // bank B, no receive window: requests go out at once
     InstrumentSysex::DumpRequest(TestSession(), 5, 1, 0);
-    for (int i = 0; i < 200 && ProgramReceive::Of(TestSession()).BankReceiveRunning; ++i)
+    for (int i = 0; i < 200 && TestSession().Reception().BankReceiveRunning; ++i)
         link->Deliver();
-    EXPECT_FALSE(ProgramReceive::Of(TestSession()).BankReceiveRunning);
+    EXPECT_FALSE(TestSession().Reception().BankReceiveRunning);
     for (int p = 0; p < 128; ++p)
         ASSERT_EQ(*TestSession().Slot(1, p)->Data, link->sim.Memory[1][size_t(p)]) << p;
     EXPECT_EQ(*TestSession().Slot(2, 0)->Data, Bytes(256, 0));

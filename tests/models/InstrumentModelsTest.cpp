@@ -4,6 +4,9 @@
 #include "support/TestSession.h"
 
 #include "midi/InstrumentGlobals.h"
+#include "model/ParameterTable.h"
+#include "models/RerezA4Globals.h"
+#include "models/VirirGlobals.h"
 #include "models/NrpnMap.h"
 #include "midi/ProgramReceive.h"
 #include "model/EditSession.h"
@@ -36,9 +39,9 @@ TEST(InstrumentModels, EachModelCarriesItsOwnTables)
         bool pairs28; // the Desktop carries no parameter on NRPN 28
     };
     const Case cases[] = {
-        {std::make_shared<RerezA4Model>(), 0x29, 414, &NrpnMap::KB, &InstrumentGlobals::VariantX4, 3, true},
-        {std::make_shared<KeyboardModel>(), 0x27, 410, &NrpnMap::KB, &InstrumentGlobals::VariantKB, 2, true},
-        {std::make_shared<DesktopModel>(), 0x25, 406, &NrpnMap::DK, &InstrumentGlobals::VariantDK, 2, false},
+        {std::make_shared<RerezA4Model>(), 0x29, 414, &NrpnMap::KB, &RerezA4Globals::Routines, 3, true},
+        {std::make_shared<KeyboardModel>(), 0x27, 410, &NrpnMap::KB, &VirirGlobals::Keyboard, 2, true},
+        {std::make_shared<DesktopModel>(), 0x25, 406, &NrpnMap::DK, &VirirGlobals::Desktop, 2, false},
     };
     for (const Case& c : cases) {
         TestSession().SetModel(c.model);
@@ -49,6 +52,9 @@ TEST(InstrumentModels, EachModelCarriesItsOwnTables)
         EXPECT_EQ(TestSession().Instrument().PairsNrpn(28), c.pairs28) << c.byte;
         EXPECT_EQ(TestSession().Instrument().Globals(), c.globals) << c.byte;
         EXPECT_EQ(ProgramReceive::BankCount(TestSession()), c.lastBank) << c.byte;
-        EXPECT_EQ(TestSession().Instrument().SequencerKnobs() != nullptr, c.byte == 0x25) << c.byte;
+        // Every model brings its sequencer knobs; the trigger's range is the model's own.
+        const ParameterTable::ParamRow* knobs = TestSession().Instrument().SequencerKnobs();
+        ASSERT_NE(knobs, nullptr) << c.byte;
+        EXPECT_EQ(knobs[6].Max, c.model->Profile().TriggerMax) << c.byte;
     }
 }

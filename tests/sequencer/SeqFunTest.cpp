@@ -11,7 +11,7 @@
 #include "sequencer/SeqPanel.h"
 #include "sequencer/SeqFun.h"
 #include "model/EditorViews.h"
-#include "sequencer/SeqShared.h"
+#include "model/SequencerState.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -34,7 +34,7 @@ protected:
         ModuleState::ResetAll();
         // Table cases run SetUp again: each starts with a new window's engine and the
         // session's functions state (range, undo list) from its start values.
-        SeqShared::Of(TestSession()) = {};
+        TestSession().Sequencer() = {};
         sent.clear();
         fun = NewFun();
         keys.clear();
@@ -74,9 +74,9 @@ protected:
     }
     void range(int t, int from, int to)
     {
-        SeqShared::Of(TestSession()).SeqFunSeq = t;
-        SeqShared::Of(TestSession()).SeqFunFrom = from;
-        SeqShared::Of(TestSession()).SeqFunTo = to;
+        TestSession().Sequencer().SeqFunSeq = t;
+        TestSession().Sequencer().SeqFunFrom = from;
+        TestSession().Sequencer().SeqFunTo = to;
     }
     std::vector<bool> Marks(int t) const { return std::vector<bool>(panel.SeqC(t)->Selected.begin(), panel.SeqC(t)->Selected.end()); }
 
@@ -119,7 +119,7 @@ TEST_F(SeqFunFixture, ChordsWriteTheirPatternFromTheRangesFirstStep)
         ASSERT_EQ(int(sent.size()), c.to - c.from + 1);
         for (size_t i = 0; i < sent.size(); ++i)
             EXPECT_EQ(sent[i].index, 120 + 16 * c.t + c.from + int(i));
-        EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunUndo->size(), 1u);
+        EXPECT_EQ(TestSession().Sequencer().SeqFunUndo->size(), 1u);
         TearDown();
     }
     EXPECT_EQ(SeqFun::ChordTable(3), (Track{0, 14, 24, 32, 38, 0, 14, 24, 32, 38, 0, 14, 24, 32, 38, 0}));
@@ -165,8 +165,8 @@ TEST_F(SeqFunFixture, FunctionsOnKnownTracks)
         EXPECT_EQ(track(c.t), c.after) << c.name;
         EXPECT_EQ(int(sent.size()), c.writes) << c.name;
         // Every function pushes its record, also when it writes nothing.
-        ASSERT_TRUE(SeqShared::Of(TestSession()).SeqFunUndo) << c.name;
-        EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunUndo->size(), 1u) << c.name;
+        ASSERT_TRUE(TestSession().Sequencer().SeqFunUndo) << c.name;
+        EXPECT_EQ(TestSession().Sequencer().SeqFunUndo->size(), 1u) << c.name;
         EXPECT_TRUE(fun.ButUEnabled) << c.name;
         TearDown();
     }
@@ -250,7 +250,7 @@ TEST_F(SeqFunFixture, MoveTurnsTheRangeFromItsCopy)
         EXPECT_EQ(t[3], 13);
         EXPECT_EQ(t[8], 18);
     }
-    EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunUndo.value_or(std::vector<SeqShared::UndoRecord>{}).size(), 0u);
+    EXPECT_EQ(TestSession().Sequencer().SeqFunUndo.value_or(std::vector<SequencerState::UndoRecord>{}).size(), 0u);
 }
 
 TEST_F(SeqFunFixture, MoveNeverWritesAStaleCopy)
@@ -286,10 +286,10 @@ TEST_F(SeqFunFixture, RangeSlidersKeepTwoStepsAndMarkThePanel)
 {
     range(2, 0, 0);
     fun.EventActivate();
-    EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunTo, 15);
+    EXPECT_EQ(TestSession().Sequencer().SeqFunTo, 15);
     EXPECT_EQ(fun.RangeTexts, (std::array<std::string, 2>{"1", "16"}));
     EXPECT_EQ(fun.MoveSliderMax, 16);
-    EXPECT_EQ(SeqShared::Of(TestSession()).FunctionsWindowOpen, 1);
+    EXPECT_EQ(TestSession().Sequencer().FunctionsWindowOpen, 1);
     EXPECT_EQ(Marks(2), std::vector<bool>(16, true));
     EXPECT_EQ(Marks(0), std::vector<bool>(16, false));
 
@@ -326,12 +326,12 @@ TEST_F(SeqFunFixture, ClosingDropsTheUndoListAndKeepsTheRange)
     fun.EventActivate();
     fun.ApplyFunction(3);
     fun.EventClose();
-    EXPECT_FALSE(SeqShared::Of(TestSession()).SeqFunUndo);
-    EXPECT_EQ(SeqShared::Of(TestSession()).FunctionsWindowOpen, 0);
+    EXPECT_FALSE(TestSession().Sequencer().SeqFunUndo);
+    EXPECT_EQ(TestSession().Sequencer().FunctionsWindowOpen, 0);
     EXPECT_EQ(Marks(1), std::vector<bool>(16, false));
-    EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunSeq, 1);
-    EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunFrom, 3);
-    EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunTo, 9);
+    EXPECT_EQ(TestSession().Sequencer().SeqFunSeq, 1);
+    EXPECT_EQ(TestSession().Sequencer().SeqFunFrom, 3);
+    EXPECT_EQ(TestSession().Sequencer().SeqFunTo, 9);
 
     SeqFun again{TestSession(), [](const std::string&) { return false; }};
     sent.clear();

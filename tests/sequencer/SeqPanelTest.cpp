@@ -1,7 +1,7 @@
 #include "model/RunState.h"
 #include "support/TestEditorViews.h"
 #include "support/TestSession.h"
-#include "sequencer/SeqShared.h"
+#include "model/SequencerState.h"
 #include "model/EditSession.h"
 #include "model/ParameterControl.h"
 #include "model/EditViews.h"
@@ -244,7 +244,7 @@ TEST_F(PanelFixture, PopUpRows)
 
 TEST_F(PanelFixture, MouseGoesToThePressedTarget)
 {
-    SeqShared::Of(TestSession()).GrMode = 0;
+    TestSession().Sequencer().GrMode = 0;
     surface.clear();
     // A press on step 2 of track 2's slider, a drag that leaves the panel.
     EXPECT_TRUE(panel.EventMouseDown(137 + 2 * 28 + 10, 167 + 100, false));
@@ -370,7 +370,7 @@ TEST_F(PanelFixture, CloseMeClearsTheMainPanelsSelection)
     for (bool b : panel.SeqC(1)->Selected)
         EXPECT_FALSE(b);
     EXPECT_EQ(hidden, 0);
-    SeqShared::Of(TestSession()).FunctionsWindowOpen = 1;
+    TestSession().Sequencer().FunctionsWindowOpen = 1;
     panel.CloseMe();
     EXPECT_EQ(hidden, 1);
 }
@@ -380,7 +380,7 @@ TEST_F(PanelFixture, DrawModeMenuSetsAllFourTracks)
     int answer = 1;
     TestViews().PenMode = [&](int, int) { return answer; };
     panel.SelectPenMode(10, 10);
-    EXPECT_EQ(SeqShared::Of(TestSession()).GrMode, 1);
+    EXPECT_EQ(TestSession().Sequencer().GrMode, 1);
     for (int t = 0; t < 4; ++t)
         EXPECT_EQ(panel.SeqC(t)->DrawMode, 1);
     answer = -1; // dismissed
@@ -389,7 +389,7 @@ TEST_F(PanelFixture, DrawModeMenuSetsAllFourTracks)
     answer = 0;
     panel.SelectPenMode(10, 10);
     EXPECT_EQ(panel.SeqC(3)->DrawMode, 0);
-    EXPECT_EQ(SeqShared::Of(TestSession()).GrMode, 0);
+    EXPECT_EQ(TestSession().Sequencer().GrMode, 0);
 }
 
 } // namespace

@@ -94,7 +94,7 @@ TEST_F(SeqTemplates, RecordsSpellingAMarkerReadBackWhole)
         SeqShared::Append(TestSession(), "Before", Bytes(66, 1));
         SeqShared::Append(TestSession(), c.name, c.data);
         SeqShared::Append(TestSession(), "After", Bytes(66, 2));
-        const std::vector<Bytes> records = *SeqShared::TemplatesOf(TestSession()).Templates;
+        const std::vector<Bytes> records = *TestSession().Sequencer().Templates;
         EXPECT_EQ(SeqShared::ReadFile(SeqShared::SaveSequenceTemplates(TestSession())), records);
     }
 }

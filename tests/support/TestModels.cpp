@@ -5,14 +5,8 @@
 #include "models/RerezA4Model.h"
 
 namespace {
-const Bytes& NoBytes()
-{
-    static const Bytes empty;
-    return empty;
-}
-
-constexpr ModelProfile Unknown{.Id = ModelId::None, .Byte = 0, .Folder = "Virir", .MidiFile = "", .PrefFile = "",
-                               .DataFile = "", .InitialProgram = nullptr, .FactoryBanks = &NoBytes, .UserBanks = 3,
+constexpr ModelProfile Unknown{.Layout = ProgramLayout::None, .Byte = 0, .Folder = "Virir", .MidiFile = "", .PrefFile = "",
+                               .DataFile = "", .InitialProgramFile = nullptr, .FactoryBanksFile = nullptr, .UserBanks = 3,
                                .TempoByte = 101, .ArpModeByte = 103, .PanelRgb = 0x000000, .PanelStyle = 0,
                                .Subtitle = false, .PopupSequencer = true, .MoreModSources = false,
                                .TriggerMax = 5, .Source44 = "Audio In Vol"};

@@ -29,6 +29,10 @@ public:
     void ReceiveParameter(EditSession&, long long, long long) const override {}
     void ShowParameter(const EditSession&, const EditViews::Panels&, int, int, int) const override {}
     void ShowOnPanels(const EditSession&, int, int, int) const override {}
+    // No generators, no art.
+    std::vector<GeneratorList::Entry> GeneratorEntries() const override { return {}; }
+    Screen Splash() const override { return {false, nullptr, 0}; }
+    Screen About() const override { return {false, nullptr, 0}; }
 
 private:
     ModelProfile profile_;

@@ -54,7 +54,7 @@ protected:
     void SetUp() override
     {
         TestSession().SetModel(std::make_shared<RerezA4Model>());
-        MidiSetup::Of(TestSession()).OsUpdateData.clear();
+        TestSession().Setup().OsUpdateData.clear();
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         link = std::make_unique<SimLoopback>();
     }
@@ -124,7 +124,7 @@ TEST(OSUpdateFile, OnlyWholeMessagesForThisInstrumentPass)
 TEST_F(OSUpdateFlow, FileRoadTakesAnUpdateAndReportsWhatItRefuses)
 {
     const Bytes earlier = UpdateFile(10);
-    MidiSetup::Of(TestSession()).OsUpdateData = earlier;
+    TestSession().Setup().OsUpdateData = earlier;
     OSUpdate::Chosen next;
     const OSUpdate::OpenUpdate open = [&] { return next; };
 
@@ -134,7 +134,7 @@ TEST_F(OSUpdateFlow, FileRoadTakesAnUpdateAndReportsWhatItRefuses)
     EXPECT_FALSE(OSUpdate::LoadFile(TestSession(), open));
     next = {std::make_shared<Bytes>(Bytes{'M', 'T', 'h', 'd'}), "/tmp/song.syx"};
     EXPECT_FALSE(OSUpdate::LoadFile(TestSession(), open));
-    EXPECT_EQ(MidiSetup::Of(TestSession()).OsUpdateData, earlier);
+    EXPECT_EQ(TestSession().Setup().OsUpdateData, earlier);
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], "The file could not be read:\n/tmp/locked.syx");
     EXPECT_NE(messages[1].find("not an OS update"), std::string::npos);
@@ -142,7 +142,7 @@ TEST_F(OSUpdateFlow, FileRoadTakesAnUpdateAndReportsWhatItRefuses)
     const Bytes update = UpdateFile(700);
     next = {std::make_shared<Bytes>(update), "/tmp/os.syx"};
     EXPECT_TRUE(OSUpdate::LoadFile(TestSession(), open));
-    EXPECT_EQ(MidiSetup::Of(TestSession()).OsUpdateData, update);
+    EXPECT_EQ(TestSession().Setup().OsUpdateData, update);
     EXPECT_EQ(messages.size(), 2u);
 }
 
@@ -163,7 +163,7 @@ TEST_F(OSUpdateFlow, TransferPacesByLineTimeThenAsksTheInstrument)
     const struct { size_t bytes; long long pauseSeconds; } table[] = {{2840, 0}, {2841, 1}, {5682, 2}, {100000, 35}};
     for (const auto& row : table) {
         SCOPED_TRACE(row.bytes);
-        MidiSetup::Of(TestSession()).OsUpdateData = UpdateFile(row.bytes);
+        TestSession().Setup().OsUpdateData = UpdateFile(row.bytes);
         messages.clear();
         FakeWindow w;
         OSUpdateTransfer t(TestSession(), w, clock());
@@ -181,7 +181,7 @@ TEST_F(OSUpdateFlow, TransferPacesByLineTimeThenAsksTheInstrument)
         Bytes sent;
         for (const Bytes& p : Packets())
             sent.insert(sent.end(), p.begin(), p.end());
-        EXPECT_EQ(sent, MidiSetup::Of(TestSession()).OsUpdateData);
+        EXPECT_EQ(sent, TestSession().Setup().OsUpdateData);
         // The sender's own pauses after pieces, then the line time.
         ASSERT_FALSE(link->pauses.empty());
         if (row.pauseSeconds > 0)
@@ -212,7 +212,7 @@ TEST_F(OSUpdateFlow, WithoutAnOutputPortTheReportSaysNothingWasSent)
 {
     TestLink().Ports().OutPortNumber = -1; // the user chose no output
     TestLink().ActivateOut();
-    MidiSetup::Of(TestSession()).OsUpdateData = UpdateFile(300);
+    TestSession().Setup().OsUpdateData = UpdateFile(300);
     FakeWindow w;
     OSUpdateTransfer t(TestSession(), w, clock());
     ASSERT_TRUE(t.EventOpen());
@@ -225,7 +225,7 @@ TEST_F(OSUpdateFlow, WithoutAnOutputPortTheReportSaysNothingWasSent)
 
 TEST_F(OSUpdateFlow, CancelClosesWithoutSending)
 {
-    MidiSetup::Of(TestSession()).OsUpdateData = UpdateFile(300);
+    TestSession().Setup().OsUpdateData = UpdateFile(300);
     FakeWindow w;
     OSUpdateTransfer t(TestSession(), w, clock());
     ASSERT_TRUE(t.EventOpen());

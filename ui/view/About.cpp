@@ -118,19 +118,19 @@ void About::paintEvent(QPaintEvent*)
         p.setPen(colour);
         DrawnText::DrawLine(p, this, x, y, width(), s);
     };
-    const ModelId model = art_.Model();
-    if (model == ModelId::X4) {
+    const ModelArt::Screen screen = art_.Art().About();
+    if (screen.OverPicture) {
         // A missing picture leaves the backdrop; the texts are drawn all the same.
         const QImage picture = art_.Picture();
         if (!picture.isNull())
             p.drawImage(0, 0, picture);
-        SplashArt::DrawOverPicture(p, this, 340, 126, SplashArt::VersionText(art_), QColor(0xF0, 0xF0, 0xF0), false, false);
-        SplashArt::DrawOverPicture(p, this, 400, 108, QStringLiteral("EDITOR"), QColor(0xE0, 0xE0, 0xE0), false, true);
-        SplashArt::DrawOverPicture(p, this, 185, 250, SplashArt::NoticeLine(), Qt::white, true, false);
-    } else if (model == ModelId::Desktop || model == ModelId::Keyboard) {
-        if (model == ModelId::Keyboard)
-            text(220, 110, QStringLiteral("EDITOR"), Qt::black, false, false);
-        text(360, 138, SplashArt::VersionText(art_), Qt::black, false, false);
-        text(330, 250, SplashArt::NoticeLine(), model == ModelId::Keyboard ? Qt::white : Qt::black, true, false);
+    }
+    for (size_t i = 0; i < screen.LineCount; ++i) {
+        const ModelArt::Line& l = screen.Lines[i];
+        const QString s = SplashArt::LineText(art_, l.What);
+        if (screen.OverPicture)
+            SplashArt::DrawOverPicture(p, this, l.X, l.Y, s, QColor(QRgb(l.Rgb)), l.Bold, l.Italic);
+        else
+            text(l.X, l.Y, s, QColor(QRgb(l.Rgb)), l.Bold, l.Italic);
     }
 }

@@ -13,6 +13,16 @@ QString VersionText(Source& art)
 
 QString NoticeLine() { return QStringLiteral("\u00A9 ZOR Instruments. All rights reserved."); }
 
+QString LineText(Source& art, ModelArt::Text what)
+{
+    switch (what) {
+    case ModelArt::Text::Version: return VersionText(art);
+    case ModelArt::Text::Editor: return QStringLiteral("EDITOR");
+    case ModelArt::Text::Notice: return NoticeLine();
+    }
+    return {};
+}
+
 QFont Font(bool bold, bool italic)
 {
     QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);

@@ -1,5 +1,5 @@
 #pragma once
-#include "model/ModelProfile.h"
+#include "model/ModelArt.h"
 #include <QtGui/QFont>
 #include <QtGui/QImage>
 #include <QtCore/QString>
@@ -14,9 +14,9 @@ namespace SplashArt {
 class Source {
 public:
     virtual ~Source() = default;
-    // The served instrument's model; no model's art for ModelId::None.
-    virtual ModelId Model() = 0;
-    // The Rerez a4 splash picture, decoded anew at every call; a null picture when there is none.
+    // The served instrument's texts and whether they stand over the picture.
+    virtual const ModelArt& Art() = 0;
+    // The skin's splash picture, decoded anew at every call; a null picture when there is none.
     virtual QImage Picture() = 0;
     // The application's long version text.
     virtual std::string LongVersion() = 0;
@@ -24,6 +24,8 @@ public:
 
 // "Version " followed by art's long version text.
 QString VersionText(Source& art);
+// The text one line of the art shows.
+QString LineText(Source& art, ModelArt::Text what);
 // The line naming the rights holder.
 QString NoticeLine();
 // The system font at 12 points with the given style.

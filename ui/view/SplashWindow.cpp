@@ -69,27 +69,20 @@ void SplashWindow::paintEvent(QPaintEvent*)
         p.setPen(colour);
         p.drawText(x, y, s);
     };
-    switch (art_.Model()) {
-    case ModelId::X4: {
+    const ModelArt::Screen screen = art_.Art().Splash();
+    if (screen.OverPicture) {
         const QImage picture = art_.Picture();
         // Without its picture the splash stays plain; it still opens the editor on time.
         if (picture.isNull())
             return;
         p.drawImage(0, 0, picture);
-        SplashArt::DrawOverPicture(p, this, 340, 126, SplashArt::VersionText(art_), QColor(0xF0, 0xF0, 0xF0), false, false);
-        SplashArt::DrawOverPicture(p, this, 400, 108, QStringLiteral("EDITOR"), QColor(0xE8, 0xE8, 0xE8), false, true);
-        SplashArt::DrawOverPicture(p, this, 200, 250, SplashArt::NoticeLine(), Qt::white, true, false);
-        break;
     }
-    case ModelId::Keyboard:
-        text(220, 110, QStringLiteral("EDITOR"), Qt::black, false, false);
-        text(360, 138, SplashArt::VersionText(art_), Qt::black, false, false);
-        text(330, 250, SplashArt::NoticeLine(), Qt::black, true, false);
-        break;
-    case ModelId::Desktop:
-        text(360, 138, SplashArt::VersionText(art_), Qt::black, false, false);
-        text(330, 250, SplashArt::NoticeLine(), Qt::black, true, false);
-        break;
-    default: break;
+    for (size_t i = 0; i < screen.LineCount; ++i) {
+        const ModelArt::Line& l = screen.Lines[i];
+        const QString s = SplashArt::LineText(art_, l.What);
+        if (screen.OverPicture)
+            SplashArt::DrawOverPicture(p, this, l.X, l.Y, s, QColor(QRgb(l.Rgb)), l.Bold, l.Italic);
+        else
+            text(l.X, l.Y, s, QColor(QRgb(l.Rgb)), l.Bold, l.Italic);
     }
 }

@@ -121,8 +121,8 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
     a.g.StartDrag = [](const GridDrag::DragItem&) {};
     a.g.EventMouseDown(30, 46 * 2 + 5, false, true);
     a.g.EventMouseDrag(32, 46 * 2 + 8);
-    EXPECT_EQ(BankLists::Of(TestSession()).ExchangeBankA, 0);
-    EXPECT_EQ(BankLists::Of(TestSession()).ExchangeProgramA, 2);
+    EXPECT_EQ(TestSession().Exchange().ExchangeBankA, 0);
+    EXPECT_EQ(TestSession().Exchange().ExchangeProgramA, 2);
 
     QMimeData data;
     data.setText(GridDrag::DragText);
@@ -142,7 +142,7 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
     // The exchange marks its slots for 500 ms: its one-shot timer runs. The test is the clock
     // from here on, so a busy machine cannot end the mark before the checks.
     QTimer& exchange = BankExchangeTimer(TestSession());
-    EXPECT_TRUE(BankLists::Of(TestSession()).ExchangeJustDone);
+    EXPECT_TRUE(TestSession().Exchange().ExchangeJustDone);
     EXPECT_TRUE(exchange.isActive());
     EXPECT_TRUE(exchange.isSingleShot());
     EXPECT_EQ(exchange.interval(), 500);
@@ -153,12 +153,12 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
     EXPECT_TRUE(QTest::qWaitFor([&] { return refreshed > 0; }, 20000));
     QCoreApplication::processEvents();
     EXPECT_EQ(refreshed, 1);
-    EXPECT_TRUE(BankLists::Of(TestSession()).ExchangeJustDone);
+    EXPECT_TRUE(TestSession().Exchange().ExchangeJustDone);
 
     // The timer's end ends the mark.
     exchange.setInterval(0);
     exchange.start();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !BankLists::Of(TestSession()).ExchangeJustDone; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !TestSession().Exchange().ExchangeJustDone; }, 20000));
     exchange.setInterval(500);
 }
 

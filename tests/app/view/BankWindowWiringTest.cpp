@@ -275,12 +275,12 @@ TEST_F(BankWindowWiringTest, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
     item(0, "m_MIDI_Receive_Banks", 1)->trigger();
     ASSERT_TRUE(BankReceiveWindow::Existing());
     EXPECT_TRUE(BankReceiveWindow::Existing()->isVisible());
-    EXPECT_EQ(MidiSetup::Of(TestSession()).BankReceiveKind, 2);
+    EXPECT_EQ(TestSession().Setup().BankReceiveKind, 2);
     delete BankReceiveWindow::Existing();
 
     item(0, "ReceiveBankAllBanks")->trigger();
     ASSERT_TRUE(BankReceiveWindow::Existing());
-    EXPECT_EQ(MidiSetup::Of(TestSession()).BankReceiveKind, 7);
+    EXPECT_EQ(TestSession().Setup().BankReceiveKind, 7);
     delete BankReceiveWindow::Existing();
 
     answerYes = false;
@@ -303,8 +303,8 @@ TEST_F(BankWindowWiringTest, PasteGoesThroughTheWriteSpool)
     b.SetData(ProgramFixtures::SampleData(2, "Beta"));
     lib.CopyAddOneProgram(a, true);
     lib.CopyAddOneProgram(b, false);
-    ProgramReceive::Of(TestSession()).CurrentBank = 1;
-    ProgramReceive::Of(TestSession()).CurrentProgram = 9;
+    TestSession().Reception().CurrentBank = 1;
+    TestSession().Reception().CurrentProgram = 9;
     const Bytes before = *TestSession().Slot(1, 9)->Data;
 
     std::string line1, line2;
@@ -344,7 +344,7 @@ TEST_F(BankWindowWiringTest, DumpToBankAnsweredNoLeavesTheBankAsItWas)
 TEST_F(BankWindowWiringTest, NewBankWithACancelledSaveDialogKeepsTheBank)
 {
     BankSelection::P08ShowLib(TestSession());
-    ProgramReceive::Of(TestSession()).CurrentBank = 2;
+    TestSession().Reception().CurrentBank = 2;
     const Bytes before = *TestSession().Slot(2, 0)->Data;
     // The shipped three-way question, answered Yes.
     QString question;
@@ -438,15 +438,15 @@ TEST_F(BankWindowWiringTest, BankViewHoldsTheBankListsWithTheirToolBarCategoryVi
     EXPECT_TRUE(lib->isVisible());
     // The window's opening marked the current bank on the bank buttons.
     for (int b = 0; b < 4; ++b)
-        EXPECT_EQ(lib->BankNo(b)->Model()->Value, b == ProgramReceive::Of(TestSession()).CurrentBank) << b;
+        EXPECT_EQ(lib->BankNo(b)->Model()->Value, b == TestSession().Reception().CurrentBank) << b;
     ASSERT_TRUE(lib->PrgGrid());
-    BankWindows::Of(TestSession()).SelectInBankWindow(ProgramReceive::Of(TestSession()).CurrentBank, 7);
+    BankWindows::Of(TestSession()).SelectInBankWindow(TestSession().Reception().CurrentBank, 7);
     EXPECT_EQ(lib->PrgGrid()->ListIndex(), 7);
 
     // Its TRANSMIT and RECEIVE buttons open the bank transmit and receive windows.
     QTest::mouseClick(lib->ButTrans(), Qt::LeftButton, {}, QPoint(10, 8));
     QApplication::processEvents();
-    EXPECT_EQ(asked, std::vector<std::string>{"Send to Rerez a4 Bank " + std::string(1, char('A' + ProgramReceive::Of(TestSession()).CurrentBank)) + "?"});
+    EXPECT_EQ(asked, std::vector<std::string>{"Send to Rerez a4 Bank " + std::string(1, char('A' + TestSession().Reception().CurrentBank)) + "?"});
     EXPECT_TRUE(BankTransmitWindow::Existing());
     delete BankTransmitWindow::Existing();
     ActiveWindow();
@@ -463,7 +463,7 @@ TEST_F(BankWindowWiringTest, TheLibrarianBankListCopiesIntoTheSharedBufferAndPas
     ASSERT_TRUE(lib);
     auto* list = dynamic_cast<LibrarianBankList*>(lib->PrgGrid());
     ASSERT_TRUE(list);
-    ProgramReceive::Of(TestSession()).CurrentBank = 0;
+    TestSession().Reception().CurrentBank = 0;
     list->SelectRowsQuietly({4, 5});
     list->ExeCopyFromBank();
     ASSERT_EQ(RunLibrary::Of(TestSession()).Library->CopyCount, 2);
@@ -499,7 +499,7 @@ TEST_F(BankWindowWiringTest, ADragWithinTheLibrarianBankListExchangesTheTwoProgr
     auto* lib = dynamic_cast<LibraryPanel*>(w->Librarian());
     ASSERT_TRUE(lib);
     QTest::mouseClick(lib->BankNo(0), Qt::LeftButton, {}, QPoint(10, 8));
-    ASSERT_EQ(ProgramReceive::Of(TestSession()).CurrentBank, 0);
+    ASSERT_EQ(TestSession().Reception().CurrentBank, 0);
     Listbox* list = lib->PrgGrid();
     ASSERT_TRUE(list);
     QApplication::processEvents();
@@ -556,7 +556,7 @@ TEST_F(BankWindowWiringTest, TheLibrariansBankButtonsShowTheCurrentBankWhereverI
                 on.push_back(b);
         return on;
     };
-    auto current = [] { return ProgramReceive::Of(TestSession()).CurrentBank; };
+    auto current = [] { return TestSession().Reception().CurrentBank; };
     QTest::mouseClick(lib->BankNo(1), Qt::LeftButton, {}, QPoint(10, 8));
     ASSERT_EQ(current(), 1);
     EXPECT_EQ(lit(), std::vector<int>{1});
@@ -566,7 +566,7 @@ TEST_F(BankWindowWiringTest, TheLibrariansBankButtonsShowTheCurrentBankWhereverI
     QTest::mouseClick(bankC->viewport(), Qt::LeftButton, {}, bankC->visualItemRect(bankC->topLevelItem(1)).center());
     ChooseInEditor("m_File_ProgramLibrary");
     EXPECT_EQ(current(), 2);
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, 1);
+    EXPECT_EQ(TestSession().Reception().CurrentProgram, 1);
     EXPECT_EQ(lit(), std::vector<int>{2});
 
     link.sim.Output({0xB0, 32, 3});

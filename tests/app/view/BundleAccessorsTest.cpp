@@ -55,20 +55,20 @@ TEST_F(BundleAccessors, DataFileIsReadOnceAndKeptByteForByte)
 {
     const QByteArray content("\x0d\x0a\x80\xff\x00\x7f\x0d", 7);
     Write("X4_AllBanks.zid", content);
-    const Bytes& first = BundleFiles::X4AllBanks();
+    const Bytes& first = BundleFiles::Named("X4_AllBanks.zid");
     EXPECT_EQ(Bytes(content.begin(), content.end()), first);
 
     Write("X4_AllBanks.zid", "changed");
-    const Bytes& second = BundleFiles::X4AllBanks();
+    const Bytes& second = BundleFiles::Named("X4_AllBanks.zid");
     EXPECT_EQ(&first, &second);
     EXPECT_EQ(Bytes(content.begin(), content.end()), second);
 }
 
 TEST_F(BundleAccessors, MissingDataFileStaysEmptyForTheRun)
 {
-    EXPECT_TRUE(BundleFiles::InitialProgramKB().empty());
+    EXPECT_TRUE(BundleFiles::Named("InitialProgramKB.m_p").empty());
     Write("InitialProgramKB.m_p", QByteArray(298, 1));
-    EXPECT_TRUE(BundleFiles::InitialProgramKB().empty());
+    EXPECT_TRUE(BundleFiles::Named("InitialProgramKB.m_p").empty());
 }
 
 TEST_F(BundleAccessors, PictureIsHeldAndSharedOnceOpened)
@@ -150,16 +150,16 @@ TEST_F(BundleAccessors, SkinGettersCutTheirExactRanges)
     ebk.replace(BundleFiles::SequencerBackground.Offset, back.size(), back);
     Write("ebkxgpak.dat", ebk);
 
-    EXPECT_EQ(QSize(2988, 48), SkinPictures::GetKnobRerezA4().size());
-    EXPECT_EQ(QSize(400, 300), SkinPictures::GetMX4Spl().size());
-    EXPECT_EQ(QSize(1150, 700), SkinPictures::GetMobackSndX4().size());
-    EXPECT_EQ(QSize(1150, 700), SkinPictures::GetMobackSeqX4().size());
+    EXPECT_EQ(QSize(2988, 48), SkinPictures::KnobStrip().size());
+    EXPECT_EQ(QSize(400, 300), SkinPictures::SplashPicture().size());
+    EXPECT_EQ(QSize(1150, 700), SkinPictures::EditorBackground().size());
+    EXPECT_EQ(QSize(1150, 700), SkinPictures::SequencerBackground().size());
 }
 
 TEST_F(BundleAccessors, MissingPackGivesNullPictures)
 {
-    EXPECT_TRUE(SkinPictures::GetKnobRerezA4().isNull());
-    EXPECT_TRUE(SkinPictures::GetMobackSeqX4().isNull());
+    EXPECT_TRUE(SkinPictures::KnobStrip().isNull());
+    EXPECT_TRUE(SkinPictures::SequencerBackground().isNull());
 }
 
 TEST(BundlePackSlices, BackgroundsLieBackToBackAndCutStopsAtTheEnd)

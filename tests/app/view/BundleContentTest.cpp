@@ -24,6 +24,7 @@
 #include "support/TestModels.h"
 #include "models/RerezA4Model.h"
 #include "models/DesktopModel.h"
+#include "models/KeyboardModel.h"
 
 namespace {
 
@@ -218,11 +219,11 @@ TEST_F(BundleContent, PackSlicesDecodeToTheirPictures)
     EXPECT_EQ(607327u, BundleFiles::Knapxslpak().size());
     EXPECT_EQ(4837004u, BundleFiles::Ebkxgpak().size());
 
-    const QImage knob = SkinPictures::GetKnobRerezA4();
+    const QImage knob = SkinPictures::KnobStrip();
     EXPECT_EQ(QSize(2988, 48), knob.size());
-    EXPECT_EQ(QSize(550, 260), SkinPictures::GetMX4Spl().size());
-    EXPECT_EQ(QSize(1150, 700), SkinPictures::GetMobackSndX4().size());
-    EXPECT_EQ(QSize(1150, 700), SkinPictures::GetMobackSeqX4().size());
+    EXPECT_EQ(QSize(550, 260), SkinPictures::SplashPicture().size());
+    EXPECT_EQ(QSize(1150, 700), SkinPictures::EditorBackground().size());
+    EXPECT_EQ(QSize(1150, 700), SkinPictures::SequencerBackground().size());
 
     // each slice is one whole PNG file, ending exactly at its last byte
     const std::pair<const Bytes*, BundleFiles::PackSlice> slices[] = {
@@ -258,7 +259,7 @@ TEST_F(BundleContent, PackSlicesDecodeToTheirPictures)
 
 TEST_F(BundleContent, InitialProgramUnpacksToAPlayableProgramInRange)
 {
-    const Bytes& file = BundleFiles::InitialProgramKB();
+    const Bytes file = RerezA4Model().InitialProgramFile().value_or(Bytes());
     ASSERT_GE(file.size(), 298u);
     const Bytes program = SysexPacking::UnPackData(Bytes(file.begin() + 5, file.begin() + 298));
     ExpectInRange(program, "initial program");
@@ -282,7 +283,7 @@ TEST_F(BundleContent, ProgramInitialiseLoadsTheBundledInitialProgram)
 
 TEST_F(BundleContent, FactoryBanksHaveTheMarkerLayoutAndFourFullBanks)
 {
-    const Bytes& file = BundleFiles::X4AllBanks();
+    const Bytes& file = RerezA4Model().FactoryBanks();
     ASSERT_EQ(131124u, file.size());
     auto textAt = [&](size_t at) { return std::string(file.begin() + long(at), file.begin() + long(at + 13)); };
     EXPECT_EQ("Virir  Data >", textAt(0));
@@ -295,7 +296,7 @@ TEST_F(BundleContent, FactoryBanksHaveTheMarkerLayoutAndFourFullBanks)
 
 TEST_F(BundleContent, FactoryProgramsAreDistinctPlayableAndInRange)
 {
-    const Bytes& file = BundleFiles::X4AllBanks();
+    const Bytes& file = RerezA4Model().FactoryBanks();
     const Bytes three = section(file, "Virir  Data >", "< Virir  Data");
     const Bytes four = section(file, "Rereza4Data >", "< Rereza4Data");
     ASSERT_EQ(98304u, three.size());
@@ -337,21 +338,21 @@ TEST_F(BundleContent, FactoryProgramsAreDistinctPlayableAndInRange)
 // model's layout and ranges, carrying the x4 bank's sound parameter by parameter.
 TEST_F(BundleContent, KeyboardAndDesktopFactoryBanksAreThreeBanksInTheirOwnLayout)
 {
-    const Bytes x4 = section(BundleFiles::X4AllBanks(), "Virir  Data >", "< Virir  Data");
+    const Bytes x4 = section(RerezA4Model().FactoryBanks(), "Virir  Data >", "< Virir  Data");
     ASSERT_EQ(98304u, x4.size());
     struct Case {
         int model;
-        const Bytes& (*file)();
+        std::shared_ptr<const InstrumentModel> instrument;
         // (x4 byte, own byte) of the same parameter
         std::vector<std::pair<int, int>> same;
     };
     const Case cases[] = {
-        {0x27, BundleFiles::VirirbanksKb, {{0, 0}, {66, 66}, {107, 107}, {130, 130}}},
-        {0x25, BundleFiles::DudidedaziVu, {{0, 0}, {16, 17}, {17, 18}, {66, 65}, {41, 40}, {107, 101}, {101, 95}, {130, 130}}},
+        {0x27, std::make_shared<KeyboardModel>(), {{0, 0}, {66, 66}, {107, 107}, {130, 130}}},
+        {0x25, std::make_shared<DesktopModel>(), {{0, 0}, {16, 17}, {17, 18}, {66, 65}, {41, 40}, {107, 101}, {101, 95}, {130, 130}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
-        const Bytes& file = c.file();
+        const Bytes& file = c.instrument->FactoryBanks();
         ASSERT_EQ(98330u, file.size());
         EXPECT_EQ("Virir  Data >", std::string(file.begin(), file.begin() + 13));
         EXPECT_EQ("< Virir  Data", std::string(file.end() - 13, file.end()));
@@ -374,7 +375,7 @@ TEST_F(BundleContent, KeyboardAndDesktopFactoryBanksAreThreeBanksInTheirOwnLayou
 
 TEST_F(BundleContent, TheDesktopInitialProgramLoadsAtItsModelByte)
 {
-    const Bytes& file = BundleFiles::InitialProgramDK();
+    const Bytes file = DesktopModel().InitialProgramFile().value_or(Bytes());
     ASSERT_EQ(299u, file.size());
     EXPECT_EQ(Bytes({0xF0, 0x01, 0x25, 0x03, 0x00}), Bytes(file.begin(), file.begin() + 5));
     EXPECT_EQ(0xF7, file.back());

@@ -185,10 +185,10 @@ TEST_F(DamagedFilesAtStart, CutFilesKeepTheirWholeRecords)
         const Bytes r = SampleData(unsigned(5000 + i), "User " + std::to_string(i));
         userBanks.insert(userBanks.end(), r.begin(), r.end());
     }
-    for (const std::string& m : {DataFiles::EndMarker, DataFiles::StartMarkerX4})
+    for (const std::string& m : {DataFiles::EndMarker, DataFiles::BankDStartMarker})
         userBanks.insert(userBanks.end(), m.begin(), m.end());
     userBanks.resize(userBanks.size() + 32768, 0x15);
-    const Bytes endX4 = ToBytes(DataFiles::EndMarkerX4);
+    const Bytes endX4 = ToBytes(DataFiles::BankDEndMarker);
     userBanks.insert(userBanks.end(), endX4.begin(), endX4.end());
     const std::string halfLibrary = Half(lib);
     const size_t halfRecords = (halfLibrary.size() - 13) / 256;

@@ -80,8 +80,8 @@ Bytes FactoryFile()
 {
     Bytes out = ToBytes(DataFiles::StartMarker);
     out.insert(out.end(), size_t(DataFiles::ThreeBankBytes), uint8_t(0x21));
-    const Bytes e = ToBytes(DataFiles::EndMarker), s4 = ToBytes(DataFiles::StartMarkerX4),
-                e4 = ToBytes(DataFiles::EndMarkerX4);
+    const Bytes e = ToBytes(DataFiles::EndMarker), s4 = ToBytes(DataFiles::BankDStartMarker),
+                e4 = ToBytes(DataFiles::BankDEndMarker);
     out.insert(out.end(), e.begin(), e.end());
     out.insert(out.end(), s4.begin(), s4.end());
     out.insert(out.end(), size_t(DataFiles::BankBytes), uint8_t(0x22));

@@ -79,8 +79,8 @@ Bytes FactoryFile()
 {
     Bytes out = ToBytes(DataFiles::StartMarker);
     out.insert(out.end(), size_t(DataFiles::ThreeBankBytes), uint8_t(0x21));
-    const Bytes e = ToBytes(DataFiles::EndMarker), s4 = ToBytes(DataFiles::StartMarkerX4),
-                e4 = ToBytes(DataFiles::EndMarkerX4);
+    const Bytes e = ToBytes(DataFiles::EndMarker), s4 = ToBytes(DataFiles::BankDStartMarker),
+                e4 = ToBytes(DataFiles::BankDEndMarker);
     out.insert(out.end(), e.begin(), e.end());
     out.insert(out.end(), s4.begin(), s4.end());
     out.insert(out.end(), size_t(DataFiles::BankBytes), uint8_t(0x22));
@@ -646,7 +646,7 @@ TEST_F(ShippedLibrary, LibraryArrowAndRowPasteGoThroughTheWriteSpool)
         Lib().AddItem(r, 4);
     }
     libw->LibGrid()->FunDisplayCat(4);
-    ProgramReceive::Of(TestSession()).CurrentBank = 0;
+    TestSession().Reception().CurrentBank = 0;
     libw->ShowCurrentBank();
     libw->PrgGrid()->SetListIndex(10);
     libw->LibGrid()->SetListIndex(0);
@@ -736,8 +736,8 @@ TEST_F(ShippedLibrary, SearchWindowClosesWithoutSendingAgain)
         QCoreApplication::processEvents();
         EXPECT_FALSE(ProgramSearchWindow::Existing() && ProgramSearchWindow::Existing()->isVisible()) << way;
         EXPECT_EQ(searchSends(), afterFind) << way;
-        EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentBank, 1) << way;
-        EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, slot) << way;
+        EXPECT_EQ(TestSession().Reception().CurrentBank, 1) << way;
+        EXPECT_EQ(TestSession().Reception().CurrentProgram, slot) << way;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -769,8 +769,8 @@ TEST_F(ShippedLibrary, SearchBoxSendsEachCompletedNameOnce)
         if ((m[0] & 0xF0) == 0xC0)
             programChanges.push_back(m[1]);
     EXPECT_EQ(programChanges, (std::vector<int>{0, 1, 12}));
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentBank, 1);
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, 12);
+    EXPECT_EQ(TestSession().Reception().CurrentBank, 1);
+    EXPECT_EQ(TestSession().Reception().CurrentProgram, 12);
     EXPECT_EQ(s->StatusLabel()->text().toStdString(), "B: 013   B-12");
 }
 
@@ -887,7 +887,7 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     EXPECT_EQ(bank->ListIndex(), 9);
     host->activateWindow(); // the press asks for the activation, which comes after it
     QCoreApplication::processEvents();
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, 9);
+    EXPECT_EQ(TestSession().Reception().CurrentProgram, 9);
 
     leaveInactive();
     QTest::mouseClick(library->viewport(), Qt::LeftButton, {}, rowPoint(library, 0));
@@ -906,7 +906,7 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     EXPECT_EQ(bank->ListIndex(), 20);
     ASSERT_TRUE(SessionProgramDrag::Of(TestSession()).DragController);
     ASSERT_EQ(SessionProgramDrag::Of(TestSession()).DragController->DragCount, 1);
-    EXPECT_EQ(SessionProgramDrag::Of(TestSession()).DragController->Dragged[0].GetData(), TestSession().Slot(size_t(ProgramReceive::Of(TestSession()).CurrentBank), 20)->GetData());
+    EXPECT_EQ(SessionProgramDrag::Of(TestSession()).DragController->Dragged[0].GetData(), TestSession().Slot(size_t(TestSession().Reception().CurrentBank), 20)->GetData());
 }
 
 // Every program list's drag shows the dragged names on a black 160 x 48 picture.
@@ -1076,7 +1076,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
              libw->PrgGrid()->SetListIndex(4);
              return DragOut(libw->PrgGrid(), 4);
          },
-         [] { return std::vector<Bytes>{TestSession().Slot(size_t(ProgramReceive::Of(TestSession()).CurrentBank), 4)->GetData()}; }},
+         [] { return std::vector<Bytes>{TestSession().Slot(size_t(TestSession().Reception().CurrentBank), 4)->GetData()}; }},
         {"drag lib  prg", [&] {
              bankWindow("m_File_ProgramLibrary");
              SelectRows(libw->LibGrid(), {0, 2});

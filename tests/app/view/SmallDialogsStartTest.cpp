@@ -47,7 +47,7 @@ namespace {
 // The shipped splash art without its picture.
 struct NoPicture final : SplashArt::Source {
     std::unique_ptr<SplashArt::Source> shipped = NewSplashArt(TestApp());
-    ModelId Model() override { return shipped->Model(); }
+    const ModelArt& Art() override { return shipped->Art(); }
     QImage Picture() override { return QImage(); }
     std::string LongVersion() override { return shipped->LongVersion(); }
 };
@@ -84,7 +84,7 @@ protected:
         ProgramFixtures::InstallInitialProgram();
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
         Write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
-        MidiSetup::Of(TestSession()).OsUpdateData.clear();
+        TestSession().Setup().OsUpdateData.clear();
         guard.setInterval(20000);
         QObject::connect(&guard, &QTimer::timeout, [] {
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
@@ -413,7 +413,7 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
     EXPECT_FALSE(OSUpdateDialog::Current());
     EXPECT_FALSE(OSUpdateSendWindow::Current());
     EXPECT_FALSE(ParameterPaths::Of(TestSession()).Updating);
-    EXPECT_EQ(MidiSetup::Of(TestSession()).OsUpdateData, bytes);
+    EXPECT_EQ(TestSession().Setup().OsUpdateData, bytes);
     Bytes sent;
     for (const Bytes& p : rig->Received())
         sent.insert(sent.end(), p.begin(), p.end());
@@ -465,7 +465,7 @@ TEST_F(ShippedStart, OSUpdateRefusesWhatIsNoUpdateAndStaysOpen)
         EXPECT_NE(p, (Bytes{0xF0, 0x43, 0x10, 0x4C, 0x00, 0xF7}));
         EXPECT_NE(p, (Bytes{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}));
     }
-    EXPECT_TRUE(MidiSetup::Of(TestSession()).OsUpdateData.empty());
+    EXPECT_TRUE(TestSession().Setup().OsUpdateData.empty());
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_NE(messages[0].find("another device"), std::string::npos);
     EXPECT_EQ(messages[1], "The file could not be read:\n" + folder);

@@ -130,7 +130,7 @@ TEST_F(SnapshotsWiring, StartUpConnectsTheCommandsFileKindsAndRenameDialog)
 TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
 {
     ParameterPaths::SendCommandMessage(TestSession(), 0, 800, 0, 0); // the tool bar's "SNAP"
-    EXPECT_EQ(SnapshotList::Of(TestSession()).SnapPrgCount, 1);
+    EXPECT_EQ(TestSession().Snapshots().SnapPrgCount, 1);
     EditorCommands::AccessPRO(TestSession(), 506, 0, 0); // "View Snap Shots"
     SnapshotWindow* w = ShippedTools().Snapshots.Window();
     ASSERT_TRUE(w && w->isVisible());
@@ -224,7 +224,7 @@ TEST_F(SnapshotsWiring, FileMenuSavesClearsAndLoadsThroughTheFileKinds)
 
     answer = 3; // "Clear the list"
     QTest::mouseClick(w->PushFile(), Qt::LeftButton);
-    EXPECT_EQ(SnapshotList::Of(TestSession()).SnapPrgCount, 0);
+    EXPECT_EQ(TestSession().Snapshots().SnapPrgCount, 0);
     EXPECT_EQ(w->SnGrid()->ListCount(), 0);
 
     answer = 2; // "Load Programs"

@@ -1037,7 +1037,7 @@ const WindowCase Windows[] = {
     // What the OS update opens once a file is chosen.
     {"os-update-send",
      [] {
-         MidiSetup::Of(TestSession()).OsUpdateData = {0xF0, 0x7D, 0x01, 0xF7};
+         TestSession().Setup().OsUpdateData = {0xF0, 0x7D, 0x01, 0xF7};
          OSUpdateSendWindow::ShowModal(TestSession());
          return static_cast<QWidget*>(nullptr);
      },

@@ -38,8 +38,8 @@ protected:
     {
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
-        MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
-        MidiSetup::Of(TestSession()).BankReceiveKind = -1;
+        TestSession().Setup().SkipNextDumpRequest = false;
+        TestSession().Setup().BankReceiveKind = -1;
         RunState::Of(TestSession()).TimeIntRP = 0;
         AppView::InstallHooks(TestApp());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
@@ -117,14 +117,14 @@ TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsT
         EXPECT_EQ(*TestSession().Slot(1, p)->Data, link->sim.Memory[1][size_t(p)]) << p;
     ASSERT_EQ(progress.size(), 128u);
     EXPECT_EQ(progress.back(), 128);
-    EXPECT_FALSE(ProgramReceive::Of(TestSession()).BankReceiveRunning);
-    EXPECT_EQ(MidiSetup::Of(TestSession()).BankReceiveKind, 0);
+    EXPECT_FALSE(TestSession().Reception().BankReceiveRunning);
+    EXPECT_EQ(TestSession().Setup().BankReceiveKind, 0);
     EXPECT_TRUE(messages.empty()); // a complete receive reports nothing
 }
 
 TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
 {
-    MidiSetup::Of(TestSession()).BankReceiveKind = 7;
+    TestSession().Setup().BankReceiveKind = 7;
     TestHooks().Over().ShowWriteWindow_ = nullptr;
     BankSelection::Hooks::Of(TestSession()).ShowReceive();
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
@@ -161,7 +161,7 @@ TEST_F(ReceiveTransmit, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain
     EXPECT_EQ(Requests().size(), r.size()); // nothing more is asked
     w->close();
     EXPECT_EQ(messages, std::vector<std::string>{stopped});
-    EXPECT_FALSE(ProgramReceive::Of(TestSession()).BankReceiveRunning);
+    EXPECT_FALSE(TestSession().Reception().BankReceiveRunning);
 }
 
 // The GUI thread was busy: the watchdog runs before the event loop has handed over what reached
@@ -240,8 +240,8 @@ TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
 
 TEST_F(ReceiveTransmit, AReceivedBankByteOutsideTheUserBanksIsDropped)
 {
-    ProgramReceive::Of(TestSession()).BankReceiveRunning = true;
-    MidiSetup::Of(TestSession()).BankReceiveKind = 1;
+    TestSession().Reception().BankReceiveRunning = true;
+    TestSession().Setup().BankReceiveKind = 1;
     int fired = 0;
     TestHooks().Over().FireReq_ = [&](int, int, int) { ++fired; };
     Bytes dump = link->sim.ProgramDump(0, 3);
@@ -250,7 +250,7 @@ TEST_F(ReceiveTransmit, AReceivedBankByteOutsideTheUserBanksIsDropped)
     ProgramReceive::SoundDump(TestSession(), dump);
     EXPECT_EQ(TestSession().Slot(5, 3), stored);
     EXPECT_EQ(fired, 0);
-    ProgramReceive::Of(TestSession()).BankReceiveRunning = false;
+    TestSession().Reception().BankReceiveRunning = false;
 }
 
 TEST_F(ReceiveTransmit, TransmitBankCSendsEveryProgramOncePerTickAndCloses)

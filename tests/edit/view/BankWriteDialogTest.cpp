@@ -44,8 +44,8 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
-        OnLineState::Of(TestSession()).OnLine = false;
+        TestSession().Setup().SkipNextDumpRequest = false;
+        TestSession().Reception().OnLine = false;
         wiring = &AppView::InstallHooks(TestApp());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { log.push_back("box " + t); };
         TestHooks().Over().AddToLibrary_ = [this](const Bytes&, int) {
@@ -149,8 +149,8 @@ TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsPr
     EXPECT_EQ((std::pair<int, int>{link->sim.Received[0][4], link->sim.Received[0][5]}), (std::pair<int, int>{2, 10}));
     EXPECT_EQ(link->sim.Memory[2][10], *TestSession().EditProgram()->Data);
     EXPECT_EQ(TestSession().Slot(2, 10)->Name(), "My Name         ");
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentBank, 2);
-    EXPECT_EQ(ProgramReceive::Of(TestSession()).CurrentProgram, 10);
+    EXPECT_EQ(TestSession().Reception().CurrentBank, 2);
+    EXPECT_EQ(TestSession().Reception().CurrentProgram, 10);
 }
 
 TEST_F(EditorWithInstrument, UnansweredRequestsReportCheckConnectionThenOpenTheDialog)

@@ -36,7 +36,7 @@ protected:
     {
         PanelFixture::SetUp();
         TestSession().SetModel(std::make_shared<DesktopModel>());
-        MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
+        TestSession().Setup().SkipNextDumpRequest = false;
         wiring = &AppView::InstallHooks(TestApp());
         // What the start-up does for the model byte: the Desktop's rows.
         ParameterTable::ConstructTq(TestSession());

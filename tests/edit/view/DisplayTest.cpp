@@ -108,8 +108,8 @@ protected:
         d[110] = 3;
         d[117] = 4;  // category
         TestSession().EditProgram()->SetName("Warm Pad");
-        ProgramReceive::Of(TestSession()).CurrentBank = 3;
-        ProgramReceive::Of(TestSession()).CurrentProgram = 127;
+        TestSession().Reception().CurrentBank = 3;
+        TestSession().Reception().CurrentProgram = 127;
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
         TestViews().EditorWindow_EA = [this] { return &ea; };
         TestViews().EditorWindow_SQ = [this] { return &sq; };

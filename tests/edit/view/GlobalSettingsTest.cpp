@@ -6,6 +6,7 @@
 #include "support/ModuleState.h"
 #include "edit/ParameterPaths.h"
 #include "midi/InstrumentGlobals.h"
+#include "models/RerezA4Globals.h"
 #include "midi/MidiSetup.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/PlayState.h"
@@ -89,8 +90,8 @@ TEST_F(GlobalSettings, DumpFillsTheTwentyOneValuesFromNibblePairs)
 
     // A longer message is read as far as the count.
     Bytes longer = GlobalDump(PairsOf(23));
-    InstrumentGlobals::MainParameterX4(TestSession(), 21, 7);
-    InstrumentGlobals::MainParameterX4(TestSession(), 22, 7);
+    RerezA4Globals::MainParameter(TestSession(), 21, 7);
+    RerezA4Globals::MainParameter(TestSession(), 22, 7);
     InstrumentSysex::MIDIExclRec(TestSession(), longer);
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[20], 4 + 16 * 2);
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[21], 7);
@@ -132,23 +133,23 @@ TEST_F(GlobalSettings, SendTableGivesEachSettingItsNumber)
                            389, 400, 404, 397, 396, 393, 399, 398, 414};
     TestSession().SetChannel(2);
     for (int i = 0; i <= 18; ++i) {
-        EXPECT_EQ(InstrumentGlobals::SendNumberX4(i), numbers[i]) << i;
-        InstrumentGlobals::MainParameterX4(TestSession(), i, i == 0 ? 24 : 1);
+        EXPECT_EQ(RerezA4Globals::SendNumber(i), numbers[i]) << i;
+        RerezA4Globals::MainParameter(TestSession(), i, i == 0 ? 24 : 1);
         EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[size_t(i)], i == 0 ? 24 : 1);
         EXPECT_EQ(sent(), nrpn(2, numbers[i], i == 0 ? 24 : 1)) << i;
     }
     // No number: stored, nothing sent. Outside the table: refused.
     for (int i : {19, 20, 21, 24, 25, 50}) {
-        EXPECT_EQ(InstrumentGlobals::SendNumberX4(i), -1) << i;
-        InstrumentGlobals::MainParameterX4(TestSession(), i, 3);
+        EXPECT_EQ(RerezA4Globals::SendNumber(i), -1) << i;
+        RerezA4Globals::MainParameter(TestSession(), i, 3);
         EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[size_t(i)], 3);
     }
-    InstrumentGlobals::MainParameterX4(TestSession(), -1, 3);
-    InstrumentGlobals::MainParameterX4(TestSession(), 51, 3);
+    RerezA4Globals::MainParameter(TestSession(), -1, 3);
+    RerezA4Globals::MainParameter(TestSession(), 51, 3);
     EXPECT_TRUE(sent().empty());
     // Sending suppressed: stored only.
     TestSession().SetQuiet(1);
-    InstrumentGlobals::MainParameterX4(TestSession(), 15, 0);
+    RerezA4Globals::MainParameter(TestSession(), 15, 0);
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[15], 0);
     EXPECT_TRUE(sent().empty());
 }
@@ -169,7 +170,7 @@ TEST_F(GlobalSettings, ReceivedNumbersReachTheirSettingsAndAreNotEchoed)
         EXPECT_EQ(TestSession().Quiet(), 0);
         for (int k = 0; k < 51; ++k)
             EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[size_t(k)], k == c.index ? c.value : -1) << c.number << " " << k;
-        EXPECT_EQ(InstrumentGlobals::ReceivedIndexX4(c.number), c.index) << c.number;
+        EXPECT_EQ(RerezA4Globals::ReceivedIndex(c.number), c.index) << c.number;
     }
     EXPECT_TRUE(sent().empty());
 }
@@ -183,7 +184,7 @@ TEST_F(GlobalSettings, ReceivedValuesOutsideTheirRangeAreRefused)
     for (auto [number, value] : refused) {
         InstrumentGlobals::Of(TestSession()).MainPar.fill(-1);
         TestSession().ReceiveNrpn(number, value);
-        const int index = InstrumentGlobals::ReceivedIndexX4(number);
+        const int index = RerezA4Globals::ReceivedIndex(number);
         EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[size_t(index)], -1) << number << " " << value;
         EXPECT_EQ(TestSession().Channel(), 3);
     }
@@ -208,7 +209,7 @@ TEST_F(GlobalSettings, ChannelAboveSixteenNeverMakesAStatusOutsideTheControlChan
     InstrumentSysex::MIDIExclRec(TestSession(), GlobalDump(pairs));
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[2], 20);
     EXPECT_EQ(TestSession().Channel(), 6);
-    InstrumentGlobals::MainParameterX4(TestSession(), 3, 1);
+    RerezA4Globals::MainParameter(TestSession(), 3, 1);
     InstrumentGlobals::SetMidiChan(TestSession(), 17);
     InstrumentGlobals::SetMidiChan(TestSession(), -1);
     EXPECT_EQ(sent(), nrpn(6, 388, 1));
@@ -233,18 +234,18 @@ TEST_F(GlobalSettings, ChannelChangeSendsOnTheOldChannelThenOnAllSixteen)
 
 TEST(GlobalSettingsText, PopupRowsAndValueLabels)
 {
-    const auto channels = InstrumentGlobals::PopupItemsX4(2);
+    const auto channels = RerezA4Globals::PopupItems(2);
     ASSERT_EQ(channels.size(), 17u);
     EXPECT_EQ(channels.front(), "All Channels");
     EXPECT_EQ(channels.back(), "Channel 16");
-    EXPECT_EQ(InstrumentGlobals::PopupItemsX4(14).back(), "LP Filter Half");
-    EXPECT_EQ(InstrumentGlobals::PopupItemsX4(9).back(), "Out 16");
-    EXPECT_EQ(InstrumentGlobals::PopupItemsX4(18), (std::vector<std::string>{"Normal", "ReLatch"}));
+    EXPECT_EQ(RerezA4Globals::PopupItems(14).back(), "LP Filter Half");
+    EXPECT_EQ(RerezA4Globals::PopupItems(9).back(), "Out 16");
+    EXPECT_EQ(RerezA4Globals::PopupItems(18), (std::vector<std::string>{"Normal", "ReLatch"}));
     for (int none : {0, 1, 6, 7, 10, 15, 19, 20})
-        EXPECT_TRUE(InstrumentGlobals::PopupItemsX4(none).empty()) << none;
-    EXPECT_EQ(InstrumentGlobals::ValueTextX4(0, 0), "-12");
-    EXPECT_EQ(InstrumentGlobals::ValueTextX4(0, 24), "12");
-    EXPECT_EQ(InstrumentGlobals::ValueTextX4(1, 50), "0");
-    EXPECT_EQ(InstrumentGlobals::ValueTextX4(22, 0), "-14");
+        EXPECT_TRUE(RerezA4Globals::PopupItems(none).empty()) << none;
+    EXPECT_EQ(RerezA4Globals::ValueText(0, 0), "-12");
+    EXPECT_EQ(RerezA4Globals::ValueText(0, 24), "12");
+    EXPECT_EQ(RerezA4Globals::ValueText(1, 50), "0");
+    EXPECT_EQ(RerezA4Globals::ValueText(22, 0), "-14");
 }
 }

@@ -12,6 +12,7 @@
 #include "controls/view/CommandButton.h"
 #include "edit/EditorWindowActions.h"
 #include "midi/InstrumentGlobals.h"
+#include "models/RerezA4Globals.h"
 #include "midi/InstrumentLink.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/GlobalsWindow.h"
@@ -45,7 +46,7 @@ protected:
         ModuleState::ResetAll();
         RunState::Of(TestSession()).GlobalsWindowOpen = 0;
         TestSession().SetChannel(0);
-        MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
+        TestSession().Setup().SkipNextDumpRequest = false;
         TestLink().Ports().OutPortName = "Peer In";
         rig.Start();
         wiring = &AppView::InstallHooks(TestApp());
@@ -274,7 +275,7 @@ TEST_F(GlobalWindow, ReceivedDumpFillsTheWindowAndTheSendingChannel)
     InstrumentGlobals::Of(TestSession()).MainPar[21] = 0;
     InstrumentGlobals::Of(TestSession()).MainPar[0] = 12;
     InstrumentGlobals::Of(TestSession()).MainPar[1] = 50;
-    InstrumentGlobals::DisplayMainX4(TestSession());
+    RerezA4Globals::DisplayMain(TestSession());
     TestSession().SetQuiet(0);
     EXPECT_EQ(g->ValueText(21)->text(), "-14");
     EXPECT_EQ(g->ValueText(0)->text(), "0");
@@ -396,7 +397,7 @@ TEST_F(GlobalWindow, ReceivedChangesShowInTheOpenWindow)
     ASSERT_TRUE(g);
     sent();
     PortSetup::Of(TestSession());
-    MidiSetup::Of(TestSession()).SetupWindowExists = 1;
+    TestSession().Setup().SetupWindowExists = 1;
     TestSession().ReceiveNrpn(391, 2);
     EXPECT_EQ(g->Menu(5)->currentText(), "CC only");
     TestSession().ReceiveNrpn(386, 5);
@@ -424,7 +425,7 @@ TEST_F(GlobalWindow, ReceivedChannelAfterTheSetupWindowEnded)
     PortSetup::Of(TestSession());
     PortSetup::Destroy(TestSession());
     EXPECT_EQ(MidiSetup::Of(TestSession()).SetupChannel, nullptr);
-    MidiSetup::Of(TestSession()).SetupWindowExists = 1;
+    TestSession().Setup().SetupWindowExists = 1;
     TestSession().ReceiveNrpn(386, 7);
     EXPECT_EQ(g->Menu(2)->currentText(), "Channel 7");
     EXPECT_EQ(TestSession().Channel(), 6);
@@ -461,21 +462,21 @@ TEST_F(GlobalWindow, TheOpenWindowShowsItsOwnSessionOnly)
 {
     GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).X4Window, static_cast<InstrumentGlobals::X4Controls*>(g));
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).Window, static_cast<InstrumentGlobals::GlobalControls*>(g));
     EXPECT_EQ(g->Slider(0)->value(), 0);
     {
         InstrumentLink link(TestInputs(), TestHost(), TestLogViews());
         EditSession other(link, link, std::make_shared<RerezA4Model>());
         link.Attach(other);
-        EXPECT_EQ(InstrumentGlobals::Of(other).X4Window, nullptr);
+        EXPECT_EQ(InstrumentGlobals::Of(other).Window, nullptr);
         other.SetQuiet(1);
-        InstrumentGlobals::MainParameterX4(other, 0, 24);
-        InstrumentGlobals::DisplayMainX4(other);
+        RerezA4Globals::MainParameter(other, 0, 24);
+        RerezA4Globals::DisplayMain(other);
         EXPECT_EQ(InstrumentGlobals::Of(other).MainPar[0], 24);
     }
     EXPECT_EQ(g->Slider(0)->value(), 0);
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[0], 0);
     g->close();
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).X4Window, nullptr);
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).Window, nullptr);
 }
 }

@@ -39,7 +39,7 @@ protected:
         ModuleState::ResetAll();
         RunState::Of(TestSession()).GlobalsWindowOpen = 0;
         TestSession().SetChannel(0);
-        MidiSetup::Of(TestSession()).SkipNextDumpRequest = false;
+        TestSession().Setup().SkipNextDumpRequest = false;
         TestLink().Ports().OutPortName = "Peer In";
         rig.Start();
         wiring = &AppView::InstallHooks(TestApp());
@@ -241,7 +241,7 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
     ASSERT_TRUE(g);
     sent();
     PortSetup::Of(TestSession());
-    MidiSetup::Of(TestSession()).SetupWindowExists = 1;
+    TestSession().Setup().SetupWindowExists = 1;
 
     TestSession().ReceiveNrpn(391, 2);
     EXPECT_EQ(g->Menu(5)->currentText(), "CC only");

@@ -55,8 +55,8 @@ protected:
         TestHooks().Over().CategoryName_ = [](int) { return std::string("Pads"); };
         TestSession().EditProgram()->SetName("Glass Choir");
         (*TestSession().EditProgram()->Data)[117] = 3; // a category the library names
-        ProgramReceive::Of(TestSession()).CurrentBank = 1;
-        ProgramReceive::Of(TestSession()).CurrentProgram = 41;
+        TestSession().Reception().CurrentBank = 1;
+        TestSession().Reception().CurrentProgram = 41;
     }
 };
 

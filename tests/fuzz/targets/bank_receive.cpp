@@ -38,7 +38,7 @@ void run(const uint8_t* data, size_t size)
     if (kind < 4) {
         BankSelection::P08ReceiveBank(TestApp().Session(), kind);
     } else {
-        MidiSetup::Of(TestApp().Session()).BankReceiveKind = 7;
+        TestApp().Session().Setup().BankReceiveKind = 7;
         BankSelection::Hooks::Of(TestApp().Session()).ShowReceive();
     }
     if (BankReceiveWindow* w = BankReceiveWindow::Existing())
@@ -76,7 +76,7 @@ void run(const uint8_t* data, size_t size)
     TestLink().DrainQueue();
     CloseWindow();
     e.hub->DeliverPending();
-    fuzz::Check(MidiSetup::Of(TestApp().Session()).BankReceiveKind == 0, "the receive runs on after its window closed");
+    fuzz::Check(TestApp().Session().Setup().BankReceiveKind == 0, "the receive runs on after its window closed");
     fuzz::Check(e.largestSent <= platform::MidiStreamSplitter::MaxSysex, "oversized message sent to the instrument");
 }
 

@@ -35,15 +35,13 @@ void run(const uint8_t* data, size_t size)
         TestApp().PreferenceFileSaveBin(which == 0 ? "soundGen.prfn" : "soundMorph.prfn", file);
         const std::shared_ptr<GeneratorServices> links = ShippedGeneratorServices(TestApp());
         GeneratorEngine g(*links);
-        g.Constructor();
         if (!g.LoadChannelSettings(channel))
             return;
         g.SaveChannelSettings(channel);
         GeneratorEngine back(*links);
-        back.Constructor();
         fuzz::Check(back.LoadChannelSettings(channel), "saved generator settings do not load");
         // The parents record is read from longer files but never written.
-        fuzz::Check(back.ExcludedEntries == g.ExcludedEntries && back.GroupBoxes == g.GroupBoxes && back.PadRecord == g.PadRecord,
+        fuzz::Check(back.ExcludedEntries() == g.ExcludedEntries() && back.GroupBoxes() == g.GroupBoxes() && back.PadRecord() == g.PadRecord(),
                     "generator settings changed on the way through their file");
         return;
     }
@@ -66,7 +64,6 @@ std::vector<Bytes> Seeds()
         const int64_t channel = which == 0 ? GeneratorEngine::GeneticsChannel : GeneratorEngine::MorpherChannel;
         const std::shared_ptr<GeneratorServices> links = ShippedGeneratorServices(TestApp());
         GeneratorEngine g(*links);
-        g.Constructor();
         g.SetButFilter(3, true);
         g.SetParFilter(10, true);
         g.SaveChannelSettings(channel);

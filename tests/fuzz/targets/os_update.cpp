@@ -4,7 +4,7 @@
 #include "support/TestApp.h"
 #include "app/App.h"
 #include "fuzz/FuzzTarget.h"
-#include "midi/MidiSetup.h"
+#include "model/EditSession.h"
 #include "ui/OSUpdate.h"
 #include "app/view/SmallDialogsWiring.h"
 
@@ -16,19 +16,19 @@ void run(const uint8_t* data, size_t size)
     const Bytes file(data, data + size);
     const std::string path = e.scratch + "update.syx";
     fuzz::WriteFile(path, file);
-    MidiSetup::Of(TestApp().Session()).OsUpdateData.clear();
+    TestApp().Session().Setup().OsUpdateData.clear();
     e.dialogAnswer = path;
     const bool taken = OSUpdate::LoadFile(TestApp().Session(), OpenUpdateFile(TestApp()));
     e.dialogAnswer.clear();
     const std::string why = OSUpdate::Refusal(TestApp().Session(), file);
     if (taken) {
         fuzz::Check(why.empty(), "a refused file was taken");
-        fuzz::Check(MidiSetup::Of(TestApp().Session()).OsUpdateData == file, "the update was not taken whole");
+        fuzz::Check(TestApp().Session().Setup().OsUpdateData == file, "the update was not taken whole");
     } else {
         fuzz::Check(file.size() < 10 || !why.empty(), "an update was not taken");
     }
     (void)OSUpdate::NeededSeconds(file.size());
-    MidiSetup::Of(TestApp().Session()).OsUpdateData.clear();
+    TestApp().Session().Setup().OsUpdateData.clear();
 }
 
 std::vector<Bytes> Seeds()

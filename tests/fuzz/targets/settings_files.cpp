@@ -27,7 +27,7 @@ void startValues()
     TestLink().Ports().ClockOn = TestLink().Ports().RealTmCnt = TestLink().Ports().VsysexOn = false;
     TestLink().Ports().SysexOneBlock = false;
     TestSession().SetChannel(0);
-    PlayState::Of(TestApp().Session()).MIDIVolume = 100;
+    TestApp().Session().Playing().MIDIVolume = 100;
     RunState::Of(TestSession()).CubasePatchFileName.clear();
     RunState::Of(TestSession()).CakePatchFileName.clear();
     EditorPrefs::Of(TestSession()).ControlPrefs.fill(0);
@@ -47,7 +47,7 @@ auto Snapshot()
     const MidiLinks::MidiPorts& p = TestLink().Ports();
     return std::make_tuple(p.InPortNumber, p.OutPortNumber, p.KeyboardPortNumber, p.InPortName, p.KeyboardPortName,
                            p.OutPortName, p.ClockOn, p.RealTmCnt, p.VsysexOn, p.SysexOneBlock, TestSession().Channel(),
-                           PlayState::Of(TestApp().Session()).MIDIVolume, RunState::Of(TestSession()).CubasePatchFileName,
+                           TestApp().Session().Playing().MIDIVolume, RunState::Of(TestSession()).CubasePatchFileName,
                            RunState::Of(TestSession()).CakePatchFileName, RunState::Of(TestSession()).SettingsLines[0], RunState::Of(TestSession()).SettingsLines[1],
                            RunState::Of(TestSession()).SettingsLines[48], EditorPrefs::Of(TestSession()).ControlPrefs, EditorPrefs::Of(TestSession()).PrefColor);
 }
@@ -67,7 +67,7 @@ void run(const uint8_t* data, size_t size)
     ReadAll();
     // Every value read is one its users can hold.
     fuzz::Check(TestSession().Channel() >= 0 && TestSession().Channel() <= 15, "MIDI channel out of range");
-    fuzz::Check(PlayState::Of(TestApp().Session()).MIDIVolume >= 0 && PlayState::Of(TestApp().Session()).MIDIVolume <= 127, "velocity out of range");
+    fuzz::Check(TestApp().Session().Playing().MIDIVolume >= 0 && TestApp().Session().Playing().MIDIVolume <= 127, "velocity out of range");
     // The MIDI setup model shows the channel (made on the first NRPN from the instrument).
     PortSetup& io = PortSetup::Of(TestSession());
     io.EventOpen();
@@ -106,7 +106,7 @@ std::vector<Bytes> Seeds()
     TestLink().Ports().OutPortName = "Rerez a4 In";
     TestLink().Ports().ClockOn = TestLink().Ports().VsysexOn = true;
     TestSession().SetChannel(15);
-    PlayState::Of(TestApp().Session()).MIDIVolume = 127;
+    TestApp().Session().Playing().MIDIVolume = 127;
     RunState::Of(TestSession()).CubasePatchFileName = "names.txt";
     EditorPrefs::Of(TestSession()).ControlPrefs[0] = -1;
     EditorPrefs::Of(TestSession()).ControlPrefs[1] = 2;

@@ -25,12 +25,12 @@ void run(const uint8_t* data, size_t size)
     FileCommands::LoadFromFile(TestApp(), FileCommands::KindSnapsLoad, "", 0, 0);
     e.dialogAnswer.clear();
 
-    const int count = SnapshotList::Of(TestApp().Session()).SnapPrgCount;
+    const int count = TestApp().Session().Snapshots().SnapPrgCount;
     if (count > 0) {
         const Bytes saved = SnapshotList::SaveSnapPrg(TestApp().Session());
         SnapshotList::Clear(TestApp().Session());
         SnapshotList::LoadProgramSnaps(TestApp().Session(), TestApp().Parts().Snapshots(TestApp()), saved);
-        fuzz::Check(SnapshotList::Of(TestApp().Session()).SnapPrgCount == count, "snapshot count changed on the way through the file");
+        fuzz::Check(TestApp().Session().Snapshots().SnapPrgCount == count, "snapshot count changed on the way through the file");
         fuzz::Check(SnapshotList::SaveSnapPrg(TestApp().Session()) == saved, "snapshot file does not read back");
     }
     SnapshotList::Clear(TestApp().Session());

@@ -20,7 +20,7 @@ void run(const uint8_t* data, size_t size)
     e.dialogAnswer.clear();
 
     EditSession& session = TestApp().Session();
-    const std::optional<std::vector<Bytes>>& list = SeqShared::TemplatesOf(session).Templates;
+    const std::optional<std::vector<Bytes>>& list = session.Sequencer().Templates;
     if (list && !list->empty()) {
         for (const Bytes& r : *list)
             fuzz::Check(r.size() == size_t(SeqShared::RecordBytes), "template record of another length");

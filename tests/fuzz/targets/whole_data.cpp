@@ -12,7 +12,7 @@ namespace {
 bool MarkersOnce(const Bytes& file)
 {
     using namespace DataFiles;
-    for (const std::string& m : {StartMarker, EndMarker, StartMarkerX4, EndMarkerX4}) {
+    for (const std::string& m : {StartMarker, EndMarker, BankDStartMarker, BankDEndMarker}) {
         const auto* first = static_cast<const uint8_t*>(::memmem(file.data(), file.size(), m.data(), m.size()));
         if (!first)
             return false;

@@ -13,8 +13,7 @@ protected:
     void SetUp() override
     {
         GenTest::SetUp();
-        e = NewEngine();
-        e->MakeRandom = rnd.Factory();
+        e = std::make_unique<GeneratorEngine>(*shipped, rnd.Factory());
     }
     void Parents(uint8_t a, uint8_t b, int byte)
     {
@@ -33,13 +32,12 @@ protected:
         GenTest::SetUp();
         e = NewEngine();
         e->SetLayerFilter(0, true);
-        e->MorphA = program(0);
-        e->MorphB = program(0);
+        e->SetMorphPrograms(program(0), program(0));
     }
     void at(int byte, uint8_t a, uint8_t b)
     {
-        (*e->MorphA->Data)[size_t(byte)] = a;
-        (*e->MorphB->Data)[size_t(byte)] = b;
+        (*e->MorphA()->Data)[size_t(byte)] = a;
+        (*e->MorphB()->Data)[size_t(byte)] = b;
     }
 };
 
@@ -68,7 +66,7 @@ TEST_F(Breed, EveryEntryExcludedGivesCopiesOfParentOneWithoutDraws)
     TestSession().SetSlot(0, 0, program(7));
     (*slot(0, 0)->Data)[184] = 3; // below the name characters' range: copied, not clamped
     TestSession().SetSlot(1, 5, program(9));
-    for (int j = 0; j <= e->LastEntry; ++j)
+    for (int j = 0; j <= e->LastEntry(); ++j)
         e->SetParFilter(j, true);
     for (int64_t fn : {0, 1, 2, 3, 9}) {
         GeneratorResults::Of(TestSession()).BredChildren = {};
@@ -102,11 +100,12 @@ TEST_F(Breed, MixAndMutateDrawOneParentPerIncludedEntry)
         EXPECT_EQ(Kid(0, 117), 10);
     }
     // With the platform's generator every bred byte is one of the parents' values.
-    e->MakeRandom = [] { return GenRandom::Platform(); };
+    e = NewEngine();
+    e->SetParFilter(1, true);
     e->GenerateP8(GeneratorFunctionCode::Mix, 0, 0, 1, 5);
     bool sawA = false, sawB = false;
     for (int i = 0; i < 128; ++i)
-        for (int64_t b : e->EntryParameter) {
+        for (int64_t b : e->EntryParameter()) {
             const uint8_t v = Kid(i, int(b));
             const auto lim = shipped->Limits(b);
             // A parent value above a small range is clamped to it.
@@ -131,10 +130,10 @@ TEST_F(Breed, RandomDrawsWithinEachParametersRange)
     EXPECT_EQ(Kid(0, 101), 30);
     EXPECT_EQ(Kid(0, 184), 32);
 
-    e->MakeRandom = [] { return GenRandom::Platform(); };
+    e = NewEngine(); // the platform's generator
     e->GenerateP8(GeneratorFunctionCode::Random, 0, 0, 1, 5);
     for (int i = 0; i < 128; ++i)
-        for (int64_t b : e->EntryParameter) {
+        for (int64_t b : e->EntryParameter()) {
             const auto lim = shipped->Limits(b);
             ASSERT_GE(Kid(i, int(b)), lim.Min);
             ASSERT_LE(Kid(i, int(b)), lim.Max);
@@ -208,8 +207,7 @@ TEST_F(Morph, WithoutLayerSwitchEveryStepIsAnUnclampedCopyOfA)
 {
     auto fresh = NewEngine();
     fresh->SetLayerFilter(1, true);
-    fresh->MorphA = program(3);
-    fresh->MorphB = program(90);
+    fresh->SetMorphPrograms(program(3), program(90));
     fresh->MorphFunction();
     for (int i = 0; i <= 100; ++i)
         ASSERT_EQ(*GeneratorResults::Of(TestSession()).Morphers[size_t(i)]->Data, Bytes(256, 3)) << i;
@@ -225,9 +223,9 @@ TEST_F(Morph, MissingProgramLeavesTheLastStepsAndOldStepsKeepTheirBytes)
     EXPECT_EQ((*old->Data)[MixByte], 50);
     EXPECT_EQ(step(50, MixByte), 100);
     const auto steps = GeneratorResults::Of(TestSession()).Morphers;
-    e->MorphB = nullptr;
+    e->SetMorphPrograms(e->MorphA(), nullptr);
     e->MorphFunction();
-    e->MorphB = std::make_shared<Program>();
+    e->SetMorphPrograms(e->MorphA(), std::make_shared<Program>());
     e->MorphFunction();
     EXPECT_EQ(GeneratorResults::Of(TestSession()).Morphers, steps);
 }

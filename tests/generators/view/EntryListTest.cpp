@@ -1,4 +1,6 @@
 #include "GenFixture.h"
+#include "ForwardingGenerators.h"
+#include "model/GeneratorList.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 
@@ -16,20 +18,20 @@ class EntryList : public GenTest {};
 TEST_F(EntryList, NewX4EngineHasTheFullListAndEmptyFilters)
 {
     auto e = NewEngine();
-    EXPECT_EQ(e->LastUsableEntry, 168);
-    EXPECT_EQ(e->LastEntry, 184);
-    ASSERT_EQ(e->EntryParameter.size(), 185u);
-    ASSERT_EQ(e->EntryDescription.size(), 185u);
-    ASSERT_EQ(e->EntryGroup.size(), 185u);
-    EXPECT_EQ(e->ExcludedEntries, Bytes(1000, 0));
-    EXPECT_EQ(e->GroupBoxes, Bytes(1000, 0));
-    EXPECT_EQ(e->PadRecord, Bytes(100, 0));
-    EXPECT_EQ(e->ParentsRecord, Bytes(100, 0));
-    EXPECT_FALSE(e->LayerSwitches[0]);
-    EXPECT_FALSE(e->LayerSwitches[1]);
-    EXPECT_FALSE(e->SettingsTried);
-    EXPECT_FALSE(e->MorphA);
-    EXPECT_FALSE(e->MorphB);
+    EXPECT_EQ(e->LastUsableEntry(), 168);
+    EXPECT_EQ(e->LastEntry(), 184);
+    ASSERT_EQ(e->EntryParameter().size(), 185u);
+    ASSERT_EQ(e->EntryDescription().size(), 185u);
+    ASSERT_EQ(e->EntryGroup().size(), 185u);
+    EXPECT_EQ(e->ExcludedEntries(), Bytes(1000, 0));
+    EXPECT_EQ(e->GroupBoxes(), Bytes(1000, 0));
+    EXPECT_EQ(e->PadRecord(), Bytes(100, 0));
+    EXPECT_EQ(e->ParentsRecord(), Bytes(100, 0));
+    EXPECT_FALSE(e->LayerSwitches()[0]);
+    EXPECT_FALSE(e->LayerSwitches()[1]);
+    EXPECT_FALSE(e->SettingsTried());
+    EXPECT_FALSE(e->MorphA());
+    EXPECT_FALSE(e->MorphB());
 }
 
 TEST_F(EntryList, SpotChecksOfTheX4Table)
@@ -49,9 +51,9 @@ TEST_F(EntryList, SpotChecksOfTheX4Table)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.entry);
-        EXPECT_EQ(e->EntryParameter[size_t(r.entry)], r.byte);
-        EXPECT_EQ(e->EntryGroup[size_t(r.entry)], r.group);
-        EXPECT_EQ(e->EntryDescription[size_t(r.entry)], r.desc);
+        EXPECT_EQ(e->EntryParameter()[size_t(r.entry)], r.byte);
+        EXPECT_EQ(e->EntryGroup()[size_t(r.entry)], r.group);
+        EXPECT_EQ(e->EntryDescription()[size_t(r.entry)], r.desc);
     }
 }
 
@@ -59,11 +61,11 @@ TEST_F(EntryList, BytesAreUniqueUnnamedOnesAreLeftOutAndGroupsMatchTheParameterT
 {
     auto e = NewEngine();
     std::set<int64_t> named;
-    for (size_t j = 0; j < e->EntryParameter.size(); ++j) {
-        const int64_t b = e->EntryParameter[j];
+    for (size_t j = 0; j < e->EntryParameter().size(); ++j) {
+        const int64_t b = e->EntryParameter()[j];
         EXPECT_TRUE(named.insert(b).second) << "byte named twice: " << b;
         // The bar graph colours by the table's group; the filter boxes by the list's.
-        EXPECT_EQ(TestSession().Controls()[size_t(b)]->Group, e->EntryGroup[j]) << "entry " << j;
+        EXPECT_EQ(TestSession().Controls()[size_t(b)]->Group, e->EntryGroup()[j]) << "entry " << j;
     }
     std::set<int64_t> missing;
     for (int64_t b = 0; b < 200; ++b)
@@ -77,30 +79,30 @@ TEST_F(EntryList, KeyboardModelSharesTheListWithItsOwnDescriptions)
     auto x4 = NewEngine();
     TestSession().SetModel(std::make_shared<KeyboardModel>());
     auto kb = NewEngine();
-    EXPECT_EQ(kb->EntryParameter, x4->EntryParameter);
-    EXPECT_EQ(kb->EntryGroup, x4->EntryGroup);
-    EXPECT_EQ(kb->LastUsableEntry, 168);
-    EXPECT_EQ(kb->LastEntry, 184);
+    EXPECT_EQ(kb->EntryParameter(), x4->EntryParameter());
+    EXPECT_EQ(kb->EntryGroup(), x4->EntryGroup());
+    EXPECT_EQ(kb->LastUsableEntry(), 168);
+    EXPECT_EQ(kb->LastEntry(), 184);
     std::set<size_t> differ;
     for (size_t j = 0; j < 185; ++j)
-        if (kb->EntryDescription[j] != x4->EntryDescription[j])
+        if (kb->EntryDescription()[j] != x4->EntryDescription()[j])
             differ.insert(j);
     EXPECT_EQ(differ, (std::set<size_t>{11, 13, 24, 40, 46, 47, 80, 82, 85, 87, 88, 91}));
-    EXPECT_EQ(kb->EntryDescription[2], "Osc 1 Shape/PW");
-    EXPECT_EQ(kb->EntryDescription[80], "Mod 1  Source");
-    EXPECT_EQ(kb->EntryDescription[87], "Mod 3Amount");
-    EXPECT_EQ(kb->EntryDescription[24], "LPF Env Amount");
+    EXPECT_EQ(kb->EntryDescription()[2], "Osc 1 Shape/PW");
+    EXPECT_EQ(kb->EntryDescription()[80], "Mod 1  Source");
+    EXPECT_EQ(kb->EntryDescription()[87], "Mod 3Amount");
+    EXPECT_EQ(kb->EntryDescription()[24], "LPF Env Amount");
 }
 
 TEST_F(EntryList, DesktopHasItsOwnOrderAndBytesAndTheSameTail)
 {
     TestSession().SetModel(std::make_shared<DesktopModel>());
     auto e = NewEngine();
-    EXPECT_EQ(e->LastUsableEntry, 163);
-    EXPECT_EQ(e->LastEntry, 179);
-    ASSERT_EQ(e->EntryParameter.size(), 180u);
-    ASSERT_EQ(e->EntryDescription.size(), 180u);
-    ASSERT_EQ(e->EntryGroup.size(), 180u);
+    EXPECT_EQ(e->LastUsableEntry(), 163);
+    EXPECT_EQ(e->LastEntry(), 179);
+    ASSERT_EQ(e->EntryParameter().size(), 180u);
+    ASSERT_EQ(e->EntryDescription().size(), 180u);
+    ASSERT_EQ(e->EntryGroup().size(), 180u);
     struct Row { int entry; int byte; int group; const char* desc; };
     const Row rows[] = {
         {0, 0, 0, "Osc 1 Freq"},          {13, 13, 2, "Osc Glide Mode"}, {15, 17, 2, "Osc Mix"},
@@ -114,18 +116,18 @@ TEST_F(EntryList, DesktopHasItsOwnOrderAndBytesAndTheSameTail)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.entry);
-        EXPECT_EQ(e->EntryParameter[size_t(r.entry)], r.byte);
-        EXPECT_EQ(e->EntryGroup[size_t(r.entry)], r.group);
-        EXPECT_EQ(e->EntryDescription[size_t(r.entry)], r.desc);
+        EXPECT_EQ(e->EntryParameter()[size_t(r.entry)], r.byte);
+        EXPECT_EQ(e->EntryGroup()[size_t(r.entry)], r.group);
+        EXPECT_EQ(e->EntryDescription()[size_t(r.entry)], r.desc);
     }
     // Every byte once; the ones left out; the groups of the Desktop table's rows.
     std::set<int64_t> named;
-    for (size_t j = 0; j < e->EntryParameter.size(); ++j) {
-        const int64_t b = e->EntryParameter[j];
+    for (size_t j = 0; j < e->EntryParameter().size(); ++j) {
+        const int64_t b = e->EntryParameter()[j];
         EXPECT_TRUE(named.insert(b).second) << "byte named twice: " << b;
         if (j < 100)
-            EXPECT_EQ(DesktopParamTable::Rows()[size_t(b)].Group, e->EntryGroup[j]) << "entry " << j;
-        EXPECT_NE(e->EntryGroup[j], 21) << "entry " << j;
+            EXPECT_EQ(DesktopParamTable::Rows()[size_t(b)].Group, e->EntryGroup()[j]) << "entry " << j;
+        EXPECT_NE(e->EntryGroup()[j], 21) << "entry " << j;
     }
     std::set<int64_t> missing;
     for (int64_t b = 0; b < 200; ++b)
@@ -135,15 +137,24 @@ TEST_F(EntryList, DesktopHasItsOwnOrderAndBytesAndTheSameTail)
                                           116, 117, 118, 119}));
 }
 
-TEST_F(EntryList, TheDesktopListIsAppendedBehindWhatTheArraysHold)
+// The model's entries come first, in its order; every list ends with the steps and the name.
+TEST_F(EntryList, TheModelsEntriesComeFirstThenTheStepsAndTheName)
 {
-    TestSession().SetModel(std::make_shared<DesktopModel>());
-    auto e = NewEngine();
-    e->InitGeneratorDk();
-    ASSERT_EQ(e->EntryParameter.size(), 360u);
-    EXPECT_EQ(e->LastEntry, 359);
-    EXPECT_EQ(e->LastUsableEntry, 343);
-    EXPECT_EQ(e->EntryDescription[180], "Osc 1 Freq");
+    struct TwoEntries : ForwardingGenerators, GeneratorList {
+        const GeneratorList& Generators() override { return *this; }
+        std::vector<Entry> GeneratorEntries() const override { return {{40, 5, "Volume"}, {3, 0, "Glide"}}; }
+    } services;
+    GeneratorEngine e(services);
+    ASSERT_EQ(e.EntryParameter().size(), 82u);
+    EXPECT_EQ(e.LastUsableEntry(), 65);
+    EXPECT_EQ(e.LastEntry(), 81);
+    EXPECT_EQ(e.EntryDescription()[0], "Volume");
+    EXPECT_EQ(e.EntryParameter()[1], 3);
+    EXPECT_EQ(e.EntryGroup()[1], 0);
+    EXPECT_EQ(e.EntryDescription()[2], "Seq 1 Step 1");
+    EXPECT_EQ(e.EntryParameter()[2], 120);
+    EXPECT_EQ(e.EntryDescription()[66], "Name Char 1");
+    EXPECT_EQ(e.EntryParameter()[81], 199);
 }
 
 TEST_F(EntryList, OtherModelBytesBuildNoList)
@@ -151,10 +162,10 @@ TEST_F(EntryList, OtherModelBytesBuildNoList)
     for (int model : {0x00, 0x30}) {
         TestSession().SetModel(TestModels::Of(model));
         auto e = NewEngine();
-        EXPECT_TRUE(e->EntryParameter.empty()) << model;
-        EXPECT_EQ(e->LastEntry, 0);
-        EXPECT_EQ(e->LastUsableEntry, 0);
-        EXPECT_EQ(e->ExcludedEntries.size(), 1000u);
+        EXPECT_TRUE(e->EntryParameter().empty()) << model;
+        EXPECT_EQ(e->LastEntry(), 0);
+        EXPECT_EQ(e->LastUsableEntry(), 0);
+        EXPECT_EQ(e->ExcludedEntries().size(), 1000u);
     }
 }
 
@@ -166,22 +177,22 @@ TEST_F(EntryList, FilterSettersWriteOneByteAndEnginesStaySeparate)
     gen->SetParFilter(5, true);
     Bytes expect(1000, 0);
     expect[5] = 1;
-    EXPECT_EQ(gen->ExcludedEntries, expect);
-    EXPECT_EQ(morph->ExcludedEntries, Bytes(1000, 0));
+    EXPECT_EQ(gen->ExcludedEntries(), expect);
+    EXPECT_EQ(morph->ExcludedEntries(), Bytes(1000, 0));
     gen->SetParFilter(5, false);
-    EXPECT_EQ(gen->ExcludedEntries, Bytes(1000, 0));
+    EXPECT_EQ(gen->ExcludedEntries(), Bytes(1000, 0));
 
     gen->SetButFilter(100, true);
-    EXPECT_EQ(gen->GroupBoxes[100], 1);
-    EXPECT_EQ(gen->ExcludedEntries, Bytes(1000, 0)); // the group's entries are the panel's business
+    EXPECT_EQ(gen->GroupBoxes()[100], 1);
+    EXPECT_EQ(gen->ExcludedEntries(), Bytes(1000, 0)); // the group's entries are the panel's business
 
     gen->SetLayerFilter(1, true);
-    EXPECT_FALSE(gen->LayerSwitches[0]);
-    EXPECT_TRUE(gen->LayerSwitches[1]);
+    EXPECT_FALSE(gen->LayerSwitches()[0]);
+    EXPECT_TRUE(gen->LayerSwitches()[1]);
 
     // Out-of-range indexes are ignored rather than written past the buffers.
     gen->SetParFilter(1000, true);
     gen->SetButFilter(-1, true);
     gen->SetLayerFilter(2, true);
-    EXPECT_EQ(gen->ExcludedEntries.size(), 1000u);
+    EXPECT_EQ(gen->ExcludedEntries().size(), 1000u);
 }

@@ -12,6 +12,7 @@ public:
     ForwardingGenerators() : shipped_(ShippedGeneratorServices(TestApp())) {}
 
     const ModelProfile& Profile() override { return Next().Profile(); }
+    const GeneratorList& Generators() override { return Next().Generators(); }
     GeneratorResults::State& Results() override { return Next().Results(); }
     ParamLimits Limits(int64_t byte) override { return Next().Limits(byte); }
     std::shared_ptr<Program> BankProgram(int64_t bank, int64_t program) override { return Next().BankProgram(bank, program); }

@@ -80,7 +80,6 @@ protected:
     static std::unique_ptr<GeneratorEngine> NewEngine(GeneratorServices& links)
     {
         auto e = std::make_unique<GeneratorEngine>(links);
-        e->Constructor();
         return e;
     }
 

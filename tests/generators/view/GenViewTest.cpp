@@ -89,7 +89,7 @@ TEST_F(GenView, EntryMenuOffersTheParameterEntriesByGroup)
         EXPECT_EQ(sub.Text, groups[g].first);
         EXPECT_EQ(sub.Children.size(), groups[g].second) << sub.Text;
         for (const MenuItem& item : sub.Children) {
-            EXPECT_EQ(item.Text, e->EntryDescription[size_t(item.Tag)]);
+            EXPECT_EQ(item.Text, e->EntryDescription()[size_t(item.Tag)]);
             tags.push_back(item.Tag);
         }
     }
@@ -119,33 +119,32 @@ TEST_F(GenView, GroupColoursOfTheGraph)
     GenBarGraph graph(*e);
     graph.InitializeGraph(34, 10, 607, 130);
     EXPECT_EQ(graph.GraphPicture().size(), QSize(607, 130));
-    EXPECT_EQ(e->GraphLeft, 34);
-    EXPECT_EQ(e->GroupColours[0], 0xFFFFFFu);
-    EXPECT_EQ(e->GroupColours[3], 0xFF8000u);
-    EXPECT_EQ(e->GroupColours[20], 0xC0C0C0u);
-    EXPECT_EQ(e->GroupColours[21], 0x11EEE9u);
-    EXPECT_EQ(e->GroupColours[31], 0xFFA54Au);
-    EXPECT_EQ(e->GroupColours[32], 0x4040C0u);
-    EXPECT_EQ(e->GroupColours[100], 0xC8C838u);
-    EXPECT_EQ(e->GroupColours[127], 0xFEFE02u);
-    EXPECT_EQ(e->GroupColours[128], 0u);
+    EXPECT_EQ(e->GraphData().Left, 34);
+    EXPECT_EQ(e->GraphData().GroupColours[0], 0xFFFFFFu);
+    EXPECT_EQ(e->GraphData().GroupColours[3], 0xFF8000u);
+    EXPECT_EQ(e->GraphData().GroupColours[20], 0xC0C0C0u);
+    EXPECT_EQ(e->GraphData().GroupColours[21], 0x11EEE9u);
+    EXPECT_EQ(e->GraphData().GroupColours[31], 0xFFA54Au);
+    EXPECT_EQ(e->GraphData().GroupColours[32], 0x4040C0u);
+    EXPECT_EQ(e->GraphData().GroupColours[100], 0xC8C838u);
+    EXPECT_EQ(e->GraphData().GroupColours[127], 0xFEFE02u);
+    EXPECT_EQ(e->GraphData().GroupColours[128], 0u);
 }
 
 TEST_F(GenView, BarsOfAMorphStepStandByRankInTheirGroupColour)
 {
     auto e = NewEngine();
     e->SetLayerFilter(0, true);
-    for (int j = 0; j <= e->LastEntry; ++j)
+    for (int j = 0; j <= e->LastEntry(); ++j)
         e->SetParFilter(j, !(j == 15 || j == 24 || j == 100));
-    e->MorphA = program(0);
-    e->MorphB = program(0);
+    e->SetMorphPrograms(program(0), program(0));
     auto set = [](const std::shared_ptr<Program>& p, int byte, uint8_t v) { (*p->Data)[size_t(byte)] = v; };
-    set(e->MorphA, 16, 10);   // Mix, Max 127: drawn as is
-    set(e->MorphB, 16, 100);
-    set(e->MorphA, 25, 254);  // LPF Amount, Max 254: halved
-    set(e->MorphB, 25, 1);
-    set(e->MorphA, 101, 30);  // BPM Tempo, Max 250: halved
-    set(e->MorphB, 101, 250);
+    set(e->MorphA(), 16, 10);   // Mix, Max 127: drawn as is
+    set(e->MorphB(), 16, 100);
+    set(e->MorphA(), 25, 254);  // LPF Amount, Max 254: halved
+    set(e->MorphB(), 25, 1);
+    set(e->MorphA(), 101, 30);  // BPM Tempo, Max 250: halved
+    set(e->MorphB(), 101, 250);
     e->MorphFunction();
 
     GenBarGraph graph(*e);
@@ -156,13 +155,13 @@ TEST_F(GenView, BarsOfAMorphStepStandByRankInTheirGroupColour)
         QPainter g(&target);
         graph.DrawStep(g, 50);
     }
-    EXPECT_EQ(e->BarGroups, (std::vector<int64_t>{2, 3, 20}));
-    EXPECT_EQ(e->BarsA, (std::vector<int64_t>{10, 127, 15}));
-    EXPECT_EQ(e->BarsB, (std::vector<int64_t>{100, 0, 125}));
-    EXPECT_EQ(e->BarsResult, (std::vector<int64_t>{55, 63, 70}));
-    EXPECT_EQ(e->LastBar, 2);
+    EXPECT_EQ(e->GraphData().BarGroups, (std::vector<int64_t>{2, 3, 20}));
+    EXPECT_EQ(e->GraphData().BarsA, (std::vector<int64_t>{10, 127, 15}));
+    EXPECT_EQ(e->GraphData().BarsB, (std::vector<int64_t>{100, 0, 125}));
+    EXPECT_EQ(e->GraphData().BarsResult, (std::vector<int64_t>{55, 63, 70}));
+    EXPECT_EQ(e->GraphData().LastBar, 2);
     // Spread over the number of bars, so the last bar is seen too.
-    EXPECT_FLOAT_EQ(e->BarPitch, float(607.0 / 3.0));
+    EXPECT_FLOAT_EQ(e->GraphData().BarPitch, float(607.0 / 3.0));
 
     // The target shows the buffer; each bar's outline is in its group's colour.
     auto colourNear = [&target](int x, int y, QRgb rgb) {
@@ -204,7 +203,7 @@ TEST_F(GenView, BarsOfAMorphStepStandByRankInTheirGroupColour)
         QPainter g(&target);
         graph.DrawStep(g, 0);
     }
-    EXPECT_EQ(e->LastBar, 0);
+    EXPECT_EQ(e->GraphData().LastBar, 0);
     EXPECT_EQ(target.pixel(0, 10) & 0xFFFFFF, 0xFF00FFu);
     EXPECT_EQ(graph.GraphPicture(), before);
 }

@@ -141,16 +141,16 @@ protected:
     std::vector<int64_t> Excluded()
     {
         std::vector<int64_t> out;
-        for (int64_t j = 0; j <= engine().LastEntry; ++j)
-            if (engine().ExcludedEntries[size_t(j)])
+        for (int64_t j = 0; j <= engine().LastEntry(); ++j)
+            if (engine().ExcludedEntries()[size_t(j)])
                 out.push_back(j);
         return out;
     }
     std::vector<int64_t> EntriesOfGroup(int64_t g)
     {
         std::vector<int64_t> out;
-        for (int64_t j = 0; j <= engine().LastEntry; ++j)
-            if (engine().EntryGroup[size_t(j)] == g)
+        for (int64_t j = 0; j <= engine().LastEntry(); ++j)
+            if (engine().EntryGroup()[size_t(j)] == g)
                 out.push_back(j);
         return out;
     }
@@ -186,8 +186,8 @@ TEST_F(FilterPanel, OpeningStacksTheGroupBoxesAndListsEveryEntry)
     ASSERT_EQ(g->ListCount(), 185);
     EXPECT_EQ(g->Cell(0, 0), "000");
     EXPECT_EQ(g->Cell(184, 0), "184");
-    EXPECT_EQ(g->Cell(7, 2), engine().EntryDescription[7]);
-    EXPECT_TRUE(engine().LayerSwitches[0] && engine().LayerSwitches[1]);
+    EXPECT_EQ(g->Cell(7, 2), engine().EntryDescription()[7]);
+    EXPECT_TRUE(engine().LayerSwitches()[0] && engine().LayerSwitches()[1]);
     EXPECT_TRUE(Excluded().empty());
     EXPECT_TRUE(panel->EntryScrollBar()->isVisible());
     EXPECT_EQ(panel->EntryScrollBar()->Max(), 185 - 16 + 1);
@@ -209,36 +209,36 @@ TEST_F(FilterPanel, GroupBoxesExcludeExactlyTheirGroupsEntries)
         std::sort(want.begin(), want.end());
     }
     EXPECT_EQ(Excluded(), want);
-    EXPECT_EQ(engine().GroupBoxes[0], 1);
+    EXPECT_EQ(engine().GroupBoxes()[0], 1);
     for (int64_t j : EntriesOfGroup(0))
         EXPECT_TRUE(panel->EntryGrid()->CellCheck(int(j)));
 
     // The program-name box switches group 100; switching a group off includes all of it.
     panel->FilterLed(100)->MouseDown(1, 1);
     for (int64_t j : EntriesOfGroup(100))
-        EXPECT_EQ(engine().ExcludedEntries[size_t(j)], 1);
+        EXPECT_EQ(engine().ExcludedEntries()[size_t(j)], 1);
     EXPECT_EQ(EntriesOfGroup(100).size(), 16u);
     osc1->MouseDown(1, 1);
     for (int64_t j : EntriesOfGroup(0))
-        EXPECT_EQ(engine().ExcludedEntries[size_t(j)], 0);
-    EXPECT_EQ(engine().GroupBoxes[0], 0);
+        EXPECT_EQ(engine().ExcludedEntries()[size_t(j)], 0);
+    EXPECT_EQ(engine().GroupBoxes()[0], 0);
 }
 
 TEST_F(FilterPanel, EBoxesRaiseChangedWhileClicksOnTheRowOnlyFlipTheEntry)
 {
     PressCell(3, 1);
-    EXPECT_EQ(engine().ExcludedEntries[3], 1);
+    EXPECT_EQ(engine().ExcludedEntries()[3], 1);
     EXPECT_TRUE(panel->EntryGrid()->CellCheck(3));
     EXPECT_EQ(changed, 1);
     PressCell(3, 1);
-    EXPECT_EQ(engine().ExcludedEntries[3], 0);
+    EXPECT_EQ(engine().ExcludedEntries()[3], 0);
     EXPECT_EQ(changed, 2);
 
     PressCell(5, 2);
-    EXPECT_EQ(engine().ExcludedEntries[5], 1);
+    EXPECT_EQ(engine().ExcludedEntries()[5], 1);
     EXPECT_TRUE(panel->EntryGrid()->CellCheck(5));
     PressCell(5, 0);
-    EXPECT_EQ(engine().ExcludedEntries[5], 0);
+    EXPECT_EQ(engine().ExcludedEntries()[5], 0);
     EXPECT_EQ(changed, 2);
     EXPECT_FALSE(panel->PpGridCellClick(-1, 2));
     EXPECT_TRUE(Excluded().empty());
@@ -257,7 +257,7 @@ TEST_F(FilterPanel, ResetAllClearsEveryEntryAndBoxAndTellsTheHostOnce)
     EXPECT_TRUE(Excluded().empty());
     for (int64_t i : {0, 5, 21, 100}) {
         EXPECT_FALSE(panel->FilterLed(i)->Value);
-        EXPECT_EQ(engine().GroupBoxes[size_t(i)], 0);
+        EXPECT_EQ(engine().GroupBoxes()[size_t(i)], 0);
     }
     for (int r = 0; r < panel->EntryGrid()->ListCount(); ++r)
         ASSERT_FALSE(panel->EntryGrid()->CellCheck(r));
@@ -266,9 +266,13 @@ TEST_F(FilterPanel, ResetAllClearsEveryEntryAndBoxAndTellsTheHostOnce)
 
 TEST_F(FilterPanel, LoadPrefShowsTheEngineAndResizeFitsTheGrid)
 {
-    engine().GroupBoxes[3] = 1;
+    // Filters as a settings file leaves them: group box 3, entries 19..25 (20 as 7).
+    Bytes file(2100, 0);
+    file[1003] = 1;
     for (int j = 19; j <= 25; ++j)
-        engine().ExcludedEntries[size_t(j)] = j == 20 ? 7 : 1;
+        file[size_t(j)] = j == 20 ? 7 : 1;
+    shipped->PrefSaveBin("soundGen.prfn", file);
+    ASSERT_TRUE(engine().LoadChannelSettings(GeneratorEngine::GeneticsChannel));
     panel->LoadPref();
     EXPECT_EQ(changed, 0);
     EXPECT_TRUE(panel->FilterLed(3)->Value);
@@ -276,7 +280,7 @@ TEST_F(FilterPanel, LoadPrefShowsTheEngineAndResizeFitsTheGrid)
     for (int j = 18; j <= 26; ++j)
         EXPECT_EQ(panel->EntryGrid()->CellCheck(j), j >= 19 && j <= 25) << j;
     PressCell(20, 2); // any value other than 0 counts as on: the click includes it
-    EXPECT_EQ(engine().ExcludedEntries[20], 0);
+    EXPECT_EQ(engine().ExcludedEntries()[20], 0);
 
     panel->ResizeMe(9);
     EXPECT_EQ(panel->height(), 585);

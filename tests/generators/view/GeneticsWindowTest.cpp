@@ -230,7 +230,7 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
 
     EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
     GenFiltersPanel* gft = ShippedTools().Generators.Window()->SndMut()->FiltersPanel();
-    EXPECT_TRUE(gft->Engine()->SettingsTried);
+    EXPECT_TRUE(gft->Engine()->SettingsTried());
     EXPECT_TRUE(gft->EntryGrid()->CellCheck(4));
     EXPECT_TRUE(gft->FilterLed(2)->Value);
     // The pad record goes to the panel's XY pad, as a preset after the factory ones.
@@ -310,7 +310,7 @@ TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
     EXPECT_EQ(w->MorpherC()->Widget()->geometry(), QRect(0, 0, 1100, 640));
     ASSERT_TRUE(QFile::exists(genFile));
     EXPECT_FALSE(QFile::exists(morphFile));
-    EXPECT_TRUE(w->MorpherC()->FiltersPanel()->Engine()->SettingsTried);
+    EXPECT_TRUE(w->MorpherC()->FiltersPanel()->Engine()->SettingsTried());
 
     // Resizing fits only the view shown.
     w->resize(1200, 500);

@@ -175,7 +175,7 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
     bool lastSeen = false;
     for (int x = 604; x < 607; ++x)
         for (int y = 0; y < 130; ++y)
-            lastSeen |= (m->MorphScreen()->Picture().pixel(x, y) & 0xFFFFFF) == m->FiltersPanel()->Engine()->GroupColours[100];
+            lastSeen |= (m->MorphScreen()->Picture().pixel(x, y) & 0xFFFFFF) == m->FiltersPanel()->Engine()->GraphData().GroupColours[100];
     EXPECT_TRUE(lastSeen);
 
     // Showing it again (the tool bar's MORPHER button) sends nothing.
@@ -261,7 +261,7 @@ TEST_F(MorpherWindow, SliderAndGridsSendEachNewStepOnce)
     ChooseRow(m->ProgramAGrid(), 7);
     EXPECT_EQ(m->StepSlider()->Value(), 30);
     EXPECT_EQ(DumpsSince(mark), std::vector<Bytes>{StepDump(30)});
-    EXPECT_EQ(*m->FiltersPanel()->Engine()->MorphA->Data, *slot(0, 7)->Data);
+    EXPECT_EQ(*m->FiltersPanel()->Engine()->MorphA()->Data, *slot(0, 7)->Data);
     QTest::mouseClick(m->ProgramAGrid(), Qt::LeftButton, {}, QPoint(120, 7 * 22 + 11)); // elsewhere: no double click
     EXPECT_EQ(Dumps().size(), mark + 2);
 
@@ -309,7 +309,7 @@ TEST_F(MorpherWindow, SourceButtonsRefillOneGridAndTheMorphWaitsForARow)
     EXPECT_EQ(a.Row, 2);
     EXPECT_EQ(DumpsSince(mark), std::vector<Bytes>{StepDump(0)});
     EXPECT_EQ(m->ProgramALabel()->text().toStdString(), "D: 001  Prog 384");
-    EXPECT_EQ(*m->FiltersPanel()->Engine()->MorphA->Data, *slot(3, 0)->Data);
+    EXPECT_EQ(*m->FiltersPanel()->Engine()->MorphA()->Data, *slot(3, 0)->Data);
 
     // No arpeggio programs: an empty grid.
     for (auto [bk, pr] : {std::pair{1, 4}, {3, 0}, {0, 9}})

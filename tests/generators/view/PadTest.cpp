@@ -41,8 +41,8 @@ protected:
     // Generator entry that drives a parameter byte.
     static int64_t EntryOf(const PadPresets& p, int64_t byte)
     {
-        for (size_t e = 0; e < p.Engine->EntryParameter.size(); ++e)
-            if (p.Engine->EntryParameter[e] == byte)
+        for (size_t e = 0; e < p.Engine->EntryParameter().size(); ++e)
+            if (p.Engine->EntryParameter()[e] == byte)
                 return int64_t(e);
         return -1;
     }

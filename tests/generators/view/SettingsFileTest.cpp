@@ -49,26 +49,28 @@ TEST_F(Settings, SaveAndLoadRoundTripThroughThePreferencesFolder)
     e->SetParFilter(184, true);
     e->SetButFilter(0, true);
     e->SetButFilter(100, true);
+    Bytes pad(100);
     for (size_t n = 0; n < 100; ++n)
-        e->PadRecord[n] = uint8_t(n + 1);
+        pad[n] = uint8_t(n + 1);
+    e->SetPadRecord(pad);
     e->SaveChannelSettings(GeneratorEngine::GeneticsChannel);
 
     const Bytes file = Read("soundGen.prfn");
     ASSERT_EQ(file.size(), 2100u);
     for (size_t n = 0; n < 2000; ++n)
         ASSERT_EQ(file[n], (n == 3 || n == 184 || n == 1000 || n == 1100) ? 1 : 0) << n;
-    EXPECT_EQ(Bytes(file.begin() + 2000, file.end()), e->PadRecord);
+    EXPECT_EQ(Bytes(file.begin() + 2000, file.end()), e->PadRecord());
     EXPECT_FALSE(QFile::exists(Path("soundMorph.prfn")));
 
     auto back = NewEngine();
-    back->GroupBoxes[500] = 7; // boxes above 120 are never read
+    back->SetButFilter(500, true); // boxes above 120 are never read
     EXPECT_TRUE(back->LoadChannelSettings(GeneratorEngine::GeneticsChannel));
-    EXPECT_EQ(back->ExcludedEntries, e->ExcludedEntries);
-    EXPECT_EQ(back->PadRecord, e->PadRecord);
-    EXPECT_EQ(back->GroupBoxes[0], 1);
-    EXPECT_EQ(back->GroupBoxes[100], 1);
-    EXPECT_EQ(back->GroupBoxes[500], 7);
-    EXPECT_EQ(back->ParentsRecord, Bytes(100, 0));
+    EXPECT_EQ(back->ExcludedEntries(), e->ExcludedEntries());
+    EXPECT_EQ(back->PadRecord(), e->PadRecord());
+    EXPECT_EQ(back->GroupBoxes()[0], 1);
+    EXPECT_EQ(back->GroupBoxes()[100], 1);
+    EXPECT_EQ(back->GroupBoxes()[500], 1);
+    EXPECT_EQ(back->ParentsRecord(), Bytes(100, 0));
     // The morpher's file is its own.
     EXPECT_FALSE(back->LoadChannelSettings(GeneratorEngine::MorpherChannel));
 }
@@ -82,9 +84,9 @@ TEST_F(Settings, ShortMissingOrForeignFilesAreRefusedAndChangeNothing)
     Write("soundMorph.prfn", {});
     EXPECT_FALSE(e->LoadChannelSettings(GeneratorEngine::MorpherChannel));
     EXPECT_FALSE(e->LoadChannelSettings(55));
-    EXPECT_EQ(e->ExcludedEntries, Bytes(1000, 0));
-    EXPECT_EQ(e->GroupBoxes, Bytes(1000, 0));
-    EXPECT_EQ(e->PadRecord, Bytes(100, 0));
+    EXPECT_EQ(e->ExcludedEntries(), Bytes(1000, 0));
+    EXPECT_EQ(e->GroupBoxes(), Bytes(1000, 0));
+    EXPECT_EQ(e->PadRecord(), Bytes(100, 0));
 
     e->SaveChannelSettings(55); // names no file
     EXPECT_EQ(QDir(root.path() + "/Rerez A4").entryList(QDir::Files), QStringList{"soundMorph.prfn"});
@@ -104,8 +106,8 @@ TEST_F(Settings, FilesOfAtLeast2200BytesCarryTheParentsRecord)
     Write("soundGen.prfn", file);
     auto e = NewEngine();
     ASSERT_TRUE(e->LoadChannelSettings(GeneratorEngine::GeneticsChannel));
-    EXPECT_EQ(e->ExcludedEntries[0], 1);
-    EXPECT_EQ(Bytes(e->ParentsRecord), Bytes(file.begin() + 2100, file.begin() + 2200));
+    EXPECT_EQ(e->ExcludedEntries()[0], 1);
+    EXPECT_EQ(Bytes(e->ParentsRecord()), Bytes(file.begin() + 2100, file.begin() + 2200));
 
     // A file of 1000 to 2099 bytes is read as far as it goes.
     Bytes partial(1050, 0);
@@ -113,11 +115,13 @@ TEST_F(Settings, FilesOfAtLeast2200BytesCarryTheParentsRecord)
     partial[1000] = 1;
     Write("soundGen.prfn", partial);
     auto p = NewEngine();
-    p->PadRecord[0] = 5;
+    Bytes kept(100, 0);
+    kept[0] = 5;
+    p->SetPadRecord(kept);
     ASSERT_TRUE(p->LoadChannelSettings(GeneratorEngine::GeneticsChannel));
-    EXPECT_EQ(p->ExcludedEntries[184], 1);
-    EXPECT_EQ(p->GroupBoxes[0], 1);
-    EXPECT_EQ(p->PadRecord[0], 5);
+    EXPECT_EQ(p->ExcludedEntries()[184], 1);
+    EXPECT_EQ(p->GroupBoxes()[0], 1);
+    EXPECT_EQ(p->PadRecord()[0], 5);
 }
 
 TEST_F(Settings, AFailedSaveIsSwallowedAndKeepsTheOldFile)
@@ -151,7 +155,6 @@ TEST_F(Settings, AFileOfTheWrittenSizeCallsTheParentsRecordHookWithItsChannel)
     Write("soundMorph.prfn", Bytes(2100, 0));
     Write("soundGen.prfn", Bytes(2200, 0));
     Recording e(*shipped);
-    e.Constructor();
     EXPECT_TRUE(e.LoadChannelSettings(GeneratorEngine::MorpherChannel));
     EXPECT_TRUE(e.LoadChannelSettings(GeneratorEngine::GeneticsChannel));
     EXPECT_EQ(e.calls, std::vector<int64_t>{88});

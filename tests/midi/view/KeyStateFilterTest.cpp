@@ -1,4 +1,4 @@
-#include "midi/Keyboard.h"
+#include "model/Keyboard.h"
 #include "midi/view/KeyStateFilter.h"
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -75,7 +75,7 @@ TEST_F(MidiIoTest, FirstUseCreatesHiddenInstanceInPortsViewWithSavedSwitchAndCha
     PortSetup::Poll(TestSession()); // any use creates it
     PortSetup* w = PortSetup::Existing(TestSession());
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(MidiSetup::Of(TestSession()).SetupWindowExists, 1);
+    EXPECT_EQ(TestSession().Setup().SetupWindowExists, 1);
     EXPECT_TRUE(w->ClockThruSwitch.Value);
     EXPECT_EQ(w->MChannel.Cap, "Channel 5");
     EXPECT_EQ(w->CurrentView, 0);
@@ -241,11 +241,11 @@ TEST_F(MidiIoTest, SwitchesAndOptionBoxesKeepTheirSettings)
     EXPECT_TRUE(TestLink().Ports().RealTmCnt);
     EXPECT_TRUE(TestLink().Ports().VsysexOn);
     w.CheckMsAction(true);
-    EXPECT_TRUE(MidiSetup::Of(TestSession()).CCMapActive);
+    EXPECT_TRUE(TestSession().Setup().CCMapActive);
     TestSession().SetQuiet(1);
     w.CheckMsAction(false);
     TestSession().SetQuiet(0);
-    EXPECT_TRUE(MidiSetup::Of(TestSession()).CCMapActive) << "ignored while the program sets it";
+    EXPECT_TRUE(TestSession().Setup().CCMapActive) << "ignored while the program sets it";
 
     // A new instance's boxes show the kept values.
     PortSetup::Destroy(TestSession());
@@ -416,10 +416,10 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
 {
     PortSetup::Of(TestSession()).WelclAction();
     EXPECT_EQ(PortSetup::Existing(TestSession()), nullptr);
-    EXPECT_EQ(MidiSetup::Of(TestSession()).SetupWindowExists, 0);
+    EXPECT_EQ(TestSession().Setup().SetupWindowExists, 0);
     PortSetup::Poll(TestSession());
     EXPECT_NE(PortSetup::Existing(TestSession()), nullptr);
-    EXPECT_EQ(MidiSetup::Of(TestSession()).SetupWindowExists, 1);
+    EXPECT_EQ(TestSession().Setup().SetupWindowExists, 1);
 
     // The same on the block-sending back end: OK only hides the window.
     PortSetup::Destroy(TestSession());
@@ -437,7 +437,7 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
     PortSetup::Of(TestSession()).WelclAction();
     EXPECT_EQ(hidden, 1);
     EXPECT_NE(PortSetup::Existing(TestSession()), nullptr);
-    EXPECT_EQ(MidiSetup::Of(TestSession()).SetupWindowExists, 1);
+    EXPECT_EQ(TestSession().Setup().SetupWindowExists, 1);
     PortSetup::Existing(TestSession())->RequestClose(true);
     EXPECT_EQ(PortSetup::Existing(TestSession()), nullptr);
 }
@@ -458,7 +458,7 @@ TEST_F(MidiIoTest, TheInstanceAndAnArmedReceiveEndWithTheirSession)
 
     TestApp().NewSession();
     EXPECT_EQ(PortSetup::Existing(TestSession()), nullptr);
-    EXPECT_EQ(MidiSetup::Of(TestSession()).SetupWindowExists, 0);
+    EXPECT_EQ(TestSession().Setup().SetupWindowExists, 0);
     EXPECT_EQ(TestLink().Queue().Count, 0);
     QTest::qWait(40); // the old timer went with its connection
     EXPECT_TRUE(applied.empty());

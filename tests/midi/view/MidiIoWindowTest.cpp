@@ -149,7 +149,7 @@ TEST_F(MidiIoWindowTest, ReturnPressesOkWhichClosesTheWindow)
     QPointer<PortSetupWindow> w = PortSetupWindow::Current();
     QTest::keyClick(w.data(), Qt::Key_Return);
     EXPECT_EQ(PortSetup::Existing(TestSession()), nullptr);
-    EXPECT_EQ(MidiSetup::Of(TestSession()).SetupWindowExists, 0);
+    EXPECT_EQ(TestSession().Setup().SetupWindowExists, 0);
 
     // The next use makes a new hidden window, the closed one passed over while it waits to go.
     PortSetup::Poll(TestSession());

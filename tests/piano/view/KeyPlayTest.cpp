@@ -1,7 +1,7 @@
 #include "PianoRig.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "midi/Keyboard.h"
+#include "model/Keyboard.h"
 #include "midi/KeyNoteScan.h"
 #include "piano/ComputerKeys.h"
 #include <QtCore/QTimer>
@@ -14,11 +14,11 @@ protected:
     void SetUp() override
     {
         PianoRig::SetUp();
-        Keyboard::Of(TestSession()).ReleaseAll();
+        TestSession().Keys().ReleaseAll();
     }
     void TearDown() override
     {
-        Keyboard::Of(TestSession()).ReleaseAll();
+        TestSession().Keys().ReleaseAll();
         KeyNoteScan::TimerNote(TestSession()).stop();
         PianoRig::TearDown();
     }
@@ -26,13 +26,13 @@ protected:
     bool Press(const std::string& text, int code)
     {
         if (code >= 0)
-            Keyboard::Of(TestSession()).SetKeyDown(code, true);
+            TestSession().Keys().SetKeyDown(code, true);
         return ComputerKeys::PlayNoteON(TestSession(), text, ShowStat());
     }
     // The key goes up and the release scan runs once.
     void release(int code)
     {
-        Keyboard::Of(TestSession()).SetKeyDown(code, false);
+        TestSession().Keys().SetKeyDown(code, false);
         KeyNoteScan::TimerNoteAction(TestSession());
     }
     void Tap(const std::string& text, int code)
@@ -61,14 +61,14 @@ TEST_F(ComputerKeyboard, HeldNoteSoundsOnceAndEndsWhenTheScanFindsTheKeyUp)
     release(6);
     EXPECT_EQ(Take(), (std::vector<Bytes>{{0x80, 0x24, 0x64}}));
     EXPECT_FALSE(KeyNoteScan::TimerNote(TestSession()).isActive());
-    EXPECT_FALSE(ComputerKeys::Of(TestSession()).NoteKeyDown[6]);
+    EXPECT_FALSE(TestSession().Playing().NoteKeyDown[6]);
 }
 
 TEST_F(ComputerKeyboard, SevenOctaveStepsReachTheTopAndNotesStopAt127)
 {
     for (int i = 0; i < 7; ++i)
         Tap("p", 35);
-    EXPECT_EQ(PlayState::Of(TestSession()).Octave, 120);
+    EXPECT_EQ(TestSession().Playing().Octave, 120);
     ASSERT_EQ(shown.size(), 7u);
     EXPECT_EQ(shown.front(), "Octave 2");
     EXPECT_EQ(shown.back(), "Octave 8");
@@ -97,7 +97,7 @@ TEST_F(ComputerKeyboard, NoteOffEndsTheNoteThatWasPlayedAfterAnOctaveChange)
 {
     Press("z", 6);
     Tap("p", 35);
-    EXPECT_EQ(PlayState::Of(TestSession()).Octave, 48);
+    EXPECT_EQ(TestSession().Playing().Octave, 48);
     Press("c", 8);
     release(6);
     release(8);
@@ -125,27 +125,27 @@ TEST_F(ComputerKeyboard, ControlKeysStepOncePerPressWithinTheirLimits)
         {"i", 34, 36, 121, 1, 36, 126, "Note Velocity: 126"},
     };
     for (const Case& c : cases) {
-        PlayState::Of(TestSession()).Octave = c.octave;
-        PlayState::Of(TestSession()).MIDIVolume = c.velocity;
+        TestSession().Playing().Octave = c.octave;
+        TestSession().Playing().MIDIVolume = c.velocity;
         for (int i = 0; i < c.presses; ++i)
             Tap(c.key, c.code);
-        EXPECT_EQ(PlayState::Of(TestSession()).Octave, c.octaveAfter) << c.key << " x" << c.presses;
-        EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, c.velocityAfter) << c.key << " x" << c.presses;
+        EXPECT_EQ(TestSession().Playing().Octave, c.octaveAfter) << c.key << " x" << c.presses;
+        EXPECT_EQ(TestSession().Playing().MIDIVolume, c.velocityAfter) << c.key << " x" << c.presses;
         EXPECT_EQ(shown.back(), c.lastShown) << c.key << " x" << c.presses;
     }
     // Held: the repeats change nothing and are not used.
-    PlayState::Of(TestSession()).Octave = 36;
+    TestSession().Playing().Octave = 36;
     EXPECT_TRUE(Press("o", 31));
     EXPECT_FALSE(Press("o", 31));
     EXPECT_FALSE(Press("o", 31));
-    EXPECT_EQ(PlayState::Of(TestSession()).Octave, 24);
+    EXPECT_EQ(TestSession().Playing().Octave, 24);
     release(31);
     EXPECT_TRUE(Take().empty());
 }
 
 TEST_F(ComputerKeyboard, VelocityZeroAndChannelGoIntoEveryNote)
 {
-    PlayState::Of(TestSession()).MIDIVolume = 0;
+    TestSession().Playing().MIDIVolume = 0;
     TestSession().SetChannel(2);
     Press("h", 4);
     release(4);
@@ -170,11 +170,11 @@ TEST_F(ComputerKeyboard, OtherKeysAreLeftToTheWindow)
 TEST_F(ComputerKeyboard, AnyHeldKeyKeepsTheScanRunning)
 {
     Press("z", 6);
-    Keyboard::Of(TestSession()).SetKeyDown(56, true); // shift
+    TestSession().Keys().SetKeyDown(56, true); // shift
     release(6);
     EXPECT_EQ(Take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}, {0x80, 0x24, 0x64}}));
     EXPECT_TRUE(KeyNoteScan::TimerNote(TestSession()).isActive());
-    Keyboard::Of(TestSession()).SetKeyDown(56, false);
+    TestSession().Keys().SetKeyDown(56, false);
     KeyNoteScan::TimerNoteAction(TestSession());
     EXPECT_FALSE(KeyNoteScan::TimerNote(TestSession()).isActive());
 }

@@ -23,8 +23,8 @@ protected:
         TestLink().Ports().InPortName = "Peer Out";
         rig.Start();
         ASSERT_EQ(TestLink().Ports().OutPortNumber, 0);
-        PlayState::Of(TestSession()).MIDIVolume = PlayState::StartVolume;
-        PlayState::Of(TestSession()).Octave = PlayState::StartOctave;
+        TestSession().Playing().MIDIVolume = PlayState::StartVolume;
+        TestSession().Playing().Octave = PlayState::StartOctave;
         keyFilter = PianoWiring::WirePiano(TestSession());
     }
     void TearDown() override

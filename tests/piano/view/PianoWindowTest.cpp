@@ -46,8 +46,8 @@ Bytes factoryBanks()
 {
     Bytes out = ToBytes(DataFiles::StartMarker);
     out.insert(out.end(), size_t(DataFiles::ThreeBankBytes), uint8_t(0x21));
-    const Bytes e = ToBytes(DataFiles::EndMarker), s4 = ToBytes(DataFiles::StartMarkerX4),
-                e4 = ToBytes(DataFiles::EndMarkerX4);
+    const Bytes e = ToBytes(DataFiles::EndMarker), s4 = ToBytes(DataFiles::BankDStartMarker),
+                e4 = ToBytes(DataFiles::BankDEndMarker);
     out.insert(out.end(), e.begin(), e.end());
     out.insert(out.end(), s4.begin(), s4.end());
     out.insert(out.end(), size_t(DataFiles::BankBytes), uint8_t(0x22));
@@ -144,8 +144,8 @@ TEST_F(ShippedEditor, StartUpWiresThePianoAndTheComputerKeyboard)
 {
     EXPECT_TRUE(EditorLinks::Of(TestSession()));
     EXPECT_TRUE(EditorLinks::Of(TestSession()));
-    EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 100); // no settings file
-    EXPECT_EQ(PlayState::Of(TestSession()).Octave, 36);
+    EXPECT_EQ(TestSession().Playing().MIDIVolume, 100); // no settings file
+    EXPECT_EQ(TestSession().Playing().Octave, 36);
     EXPECT_EQ(ShippedTools().Piano.Window(), nullptr);
 }
 
@@ -200,7 +200,7 @@ TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes
     ASSERT_TRUE(QTest::qWaitForWindowExposed(piano));
     EXPECT_EQ(piano->windowTitle(), "V-Piano");
     EXPECT_EQ(piano->size(), QSize(900, 124));
-    EXPECT_EQ(PlayState::Of(TestSession()).PianoOpened, 1);
+    EXPECT_EQ(TestSession().Playing().PianoOpened, 1);
     EXPECT_EQ(piano->OctaveText()->text(), " Oct + 3");
     EXPECT_TRUE(piano->CTrans()->isVisible());
 

@@ -34,7 +34,7 @@ TEST_F(PianoWindowLogic, OpeningSetsTheShiftAndTellsTheInputTheWindowExists)
     EXPECT_EQ(piano.VelocityText, "Vel.100");
     EXPECT_EQ(piano.ChannelText, "Chn. 1");
     EXPECT_EQ(piano.StatusText, "-");
-    EXPECT_EQ(PlayState::Of(TestSession()).PianoOpened, 1);
+    EXPECT_EQ(TestSession().Playing().PianoOpened, 1);
 }
 
 TEST_F(PianoWindowLogic, KeyPlaysTheShiftedNoteAndItsReleaseSendsVelocityZero)

@@ -112,8 +112,8 @@ TEST_F(SeqTemplatesWindowTest, FirstOpeningListsBankU1)
     EXPECT_EQ(g->Cell(127, 0), "128");
     EXPECT_EQ(g->Cell(4, 1), "U1 5");
     EXPECT_EQ(g->Cell(4, 2), "->");
-    ASSERT_TRUE(SeqShared::TemplatesOf(TestSession()).Templates);
-    EXPECT_EQ(SeqShared::TemplatesOf(TestSession()).Templates->size(), 128u);
+    ASSERT_TRUE(TestSession().Sequencer().Templates);
+    EXPECT_EQ(TestSession().Sequencer().Templates->size(), 128u);
 }
 
 TEST_F(SeqTemplatesWindowTest, SendCellAppliesTheTemplateClampedAndSendsSixtyFourNrpnsInOrder)
@@ -124,7 +124,7 @@ TEST_F(SeqTemplatesWindowTest, SendCellAppliesTheTemplateClampedAndSendsSixtyFou
     ClickCell(w->LBGrid(), 40, 0); // the number only selects
     EXPECT_TRUE(nrpns.empty());
 
-    const Bytes t = (*SeqShared::TemplatesOf(TestSession()).Templates)[40];
+    const Bytes t = (*TestSession().Sequencer().Templates)[40];
     ClickCell(w->LBGrid(), 40, 2);
     EXPECT_EQ(w->LBGrid()->ListIndex(), 40);
     ASSERT_EQ(nrpns.size(), 64u);

@@ -21,7 +21,7 @@
 #include "model/Program.h"
 #include "platform/LoopbackMidi.h"
 #include "sequencer/SeqFun.h"
-#include "sequencer/SeqShared.h"
+#include "model/SequencerState.h"
 #include "sequencer/view/SeqPanelView.h"
 #include "sequencer/view/SeqEditPiano.h"
 #include "sequencer/view/SeqEditView.h"
@@ -141,13 +141,13 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Sequencer Functions");
     EXPECT_EQ(w->size(), QSize(674, 148));
-    EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunSeq, 1);
+    EXPECT_EQ(TestSession().Sequencer().SeqFunSeq, 1);
     if (!QTest::qWaitForWindowActive(w, 500))
         w->Fun().EventActivate(); // platforms that do not activate tool windows
     EXPECT_EQ(w->StepRangeLabel(0)->text(), "1");
     EXPECT_EQ(w->StepRangeLabel(1)->text(), "16");
     EXPECT_EQ(w->MoveSlider()->maximum(), 16);
-    EXPECT_EQ(SeqShared::Of(TestSession()).FunctionsWindowOpen, 1);
+    EXPECT_EQ(TestSession().Sequencer().FunctionsWindowOpen, 1);
     EXPECT_TRUE(panel->SQ().SeqC(1)->Selected[15]);
 
     nrpns.clear();
@@ -190,8 +190,8 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
     Click(w->ButD());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ShippedTools().SeqFun.Window(), nullptr);
-    EXPECT_EQ(SeqShared::Of(TestSession()).FunctionsWindowOpen, 0);
-    EXPECT_FALSE(SeqShared::Of(TestSession()).SeqFunUndo);
+    EXPECT_EQ(TestSession().Sequencer().FunctionsWindowOpen, 0);
+    EXPECT_FALSE(TestSession().Sequencer().SeqFunUndo);
 }
 
 TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
@@ -207,7 +207,7 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
     EXPECT_EQ(w->windowTitle(), "Sequencer Edit");
     EXPECT_EQ(w->size(), QSize(870, 431));
     EXPECT_EQ(w->Edit().SeqN, 3);
-    EXPECT_TRUE(ProgramReceive::Of(TestSession()).StepEditorOpen);
+    EXPECT_TRUE(TestSession().Reception().StepEditorOpen);
     EXPECT_EQ(w->StepSlider(2)->value(), 127 - 22);
     EXPECT_EQ(w->KeyOffsetBox()->currentText(), "NONE");
     EXPECT_TRUE(nrpns.empty()); // loading sends nothing
@@ -247,7 +247,7 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
     Click(w->OkButton());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ShippedTools().SeqEdit.Window(), nullptr);
-    EXPECT_FALSE(ProgramReceive::Of(TestSession()).StepEditorOpen);
+    EXPECT_FALSE(TestSession().Reception().StepEditorOpen);
 }
 
 TEST_F(SeqWindows, StepEditorDrawsTheSelectedStepAndHeldOctaveButton)
@@ -296,7 +296,7 @@ TEST_F(SeqWindows, FunctionListsPaintTheirRows)
     EXPECT_EQ(w->FunctionList()->count(), 9);
     EXPECT_EQ(w->FunctionList()->item(8)->text(), " ");
     ClickRow(w->FunctionList(), 8); // the blank row: an undo record, no step
-    EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunUndo->size(), 1u);
+    EXPECT_EQ(TestSession().Sequencer().SeqFunUndo->size(), 1u);
     ClickRow(w->ChordList(), 0);
     EXPECT_EQ(w->FunctionList()->currentRow(), -1);
     const QImage rows = w->ChordList()->viewport()->grab().toImage();

@@ -1,8 +1,5 @@
-#include "midi/Keyboard.h"
-#include "model/EditSession.h"
+#include "model/Keyboard.h"
 #include <Qt>
-
-Keyboard& Keyboard::Of(EditSession& session) { return session.Part<Keyboard>(); }
 
 bool Keyboard::AsyncKeyDown(int code) const { return code >= 0 && code <= KeyCodeBound && down_[size_t(code)]; }
 

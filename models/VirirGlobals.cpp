@@ -1,17 +1,20 @@
 #include "model/RunState.h"
 #include "model/EditSession.h"
 #include "model/StartValues.h"
+#include "models/VirirGlobals.h"
 #include "midi/InstrumentGlobals.h"
+#include "models/RerezA4Globals.h"
 #include "model/ParameterPathsState.h"
 #include "midi/PlayState.h"
 #include "midi/ChannelSelector.h"
 #include "midi/MidiSetup.h"
 #include <algorithm>
 
-// The Desktop and Keyboard global settings, and each model's global routines.
-namespace InstrumentGlobals {
-
 namespace {
+using InstrumentGlobals::Count;
+using InstrumentGlobals::GlobalControls;
+using InstrumentGlobals::Of;
+
 enum class Kind { Slider, Channel, Popup, Check };
 
 struct Row {
@@ -72,7 +75,7 @@ void FollowChannel(EditSession& session, int64_t v)
 
 // Puts the stored value of one row into the window's controls (and, for the channel, into the
 // editor's sending channel and the MIDI setup window's selector).
-void ShowRow(EditSession& session, const Row& r, X4Controls* w)
+void ShowRow(EditSession& session, const Row& r, GlobalControls* w)
 {
     const int64_t v = Of(session).MainPar[size_t(r.Index)];
     switch (r.Type) {
@@ -86,7 +89,7 @@ void ShowRow(EditSession& session, const Row& r, X4Controls* w)
         FollowChannel(session, v);
         if (w && v >= 0 && v <= 16)
             w->SetPopupRow(r.Index, int(v));
-        if (v >= 0 && v <= 16 && MidiSetup::Of(session).SetupWindowExists == 1)
+        if (v >= 0 && v <= 16 && session.Setup().SetupWindowExists == 1)
             if (ChannelSelector* shown = MidiSetup::Of(session).SetupChannel)
                 shown->SetChannel(int(v));
         break;
@@ -103,8 +106,6 @@ void ShowRow(EditSession& session, const Row& r, X4Controls* w)
 
 bool Filling(EditSession& session) { return RunState::Of(session).GlobalsWindowOpen > 0 && session.Quiet() == 1; }
 
-}
-
 // ---- Desktop ----
 
 void DisplayMainDk(EditSession& session)
@@ -112,7 +113,7 @@ void DisplayMainDk(EditSession& session)
     if (session.Quiet() != 1 || RunState::Of(session).GlobalsWindowOpen == 0)
         return;
     for (int64_t i = 0; i <= 9; ++i)
-        ShowRow(session, *RowOf(RowsDK, i), Of(session).DKWindow);
+        ShowRow(session, *RowOf(RowsDK, i), Of(session).Window);
 }
 
 void MainParameterDk(EditSession& session, int64_t index, int64_t value)
@@ -122,7 +123,7 @@ void MainParameterDk(EditSession& session, int64_t index, int64_t value)
     Of(session).MainPar[size_t(index)] = value;
     const Row* r = RowOf(RowsDK, index);
     if (Filling(session) && r && (index <= 9 || index == 20))
-        ShowRow(session, *r, Of(session).DKWindow);
+        ShowRow(session, *r, Of(session).Window);
     if (session.Quiet() == 1 || !r)
         return;
     session.SendNrpn(r->Send, value);
@@ -138,7 +139,7 @@ void MainParameterMapDk(EditSession& session, int64_t number, int64_t value)
         return;
     Of(session).MainPar[size_t(r->Index)] = value;
     if (Filling(session))
-        ShowRow(session, *r, Of(session).DKWindow);
+        ShowRow(session, *r, Of(session).Window);
 }
 
 std::vector<std::string> PopupItemsDK(int64_t index)
@@ -147,7 +148,7 @@ std::vector<std::string> PopupItemsDK(int64_t index)
     case 2:
     case 3:
     case 4:
-    case 5: return PopupItemsX4(index); // channel, clock, send and receive lists as on the x4
+    case 5: return RerezA4Globals::PopupItems(index); // channel, clock, send and receive lists as on the x4
     case 8: return {"Stereo", "Mono"};
     case 9: return {"MIDI Out", "MIDI Thru"};
     case 14: return {"Normal", "Arp"};
@@ -162,7 +163,7 @@ void DisplayMainKb(EditSession& session)
     if (session.Quiet() != 1 || RunState::Of(session).GlobalsWindowOpen == 0)
         return;
     for (const Row& r : RowsKB)
-        ShowRow(session, r, Of(session).KBWindow);
+        ShowRow(session, r, Of(session).Window);
 }
 
 void MainParameterKb(EditSession& session, int64_t index, int64_t value)
@@ -174,7 +175,7 @@ void MainParameterKb(EditSession& session, int64_t index, int64_t value)
     if (!r)
         return;
     if (Filling(session))
-        ShowRow(session, *r, Of(session).KBWindow);
+        ShowRow(session, *r, Of(session).Window);
     if (session.Quiet() != 1)
         session.SendNrpn(r->Send, value);
 }
@@ -191,7 +192,7 @@ void ChannelChangeKB(EditSession& session, int channel)
         return;
     // Kept, so that the next showing of the stored settings leaves the editor on this channel.
     Of(session).MainPar[2] = channel;
-    SetMidiChan(session, channel);
+    InstrumentGlobals::SetMidiChan(session, channel);
 }
 
 std::vector<std::string> PopupItemsKB(int64_t index)
@@ -200,17 +201,14 @@ std::vector<std::string> PopupItemsKB(int64_t index)
     switch (index) {
     case 13: return {"-", "+", "Arp +", "Arp -"};
     case 18: return {};
-    default: return PopupItemsX4(index);
+    default: return RerezA4Globals::PopupItems(index);
     }
 }
 
-// ---- Each model's routines ----
-
-namespace {
 void ChannelDk(EditSession& session, int channel) { MainParameterDk(session, 2, channel); }
 }
 
-const Variant VariantDK = {DisplayMainDk, MainParameterDk, MainParameterMapDk, ChannelDk, PopupItemsDK};
-const Variant VariantKB = {DisplayMainKb, MainParameterKb, MainParameterMapKb, ChannelChangeKB, PopupItemsKB};
-const Variant VariantX4 = {DisplayMainX4, MainParameterX4, MainParameterMapX4, SetMidiChan, PopupItemsX4};
+namespace VirirGlobals {
+const GlobalRoutines Desktop = {DisplayMainDk, MainParameterDk, MainParameterMapDk, ChannelDk, PopupItemsDK};
+const GlobalRoutines Keyboard = {DisplayMainKb, MainParameterKb, MainParameterMapKb, ChannelChangeKB, PopupItemsKB};
 }

@@ -1,13 +1,17 @@
 #include "model/RunState.h"
 #include "model/EditSession.h"
 #include "model/StartValues.h"
+#include "models/RerezA4Globals.h"
 #include "midi/InstrumentGlobals.h"
 #include "midi/ChannelSelector.h"
 #include "midi/MidiSetup.h"
 #include "midi/PlayState.h"
 #include <iterator>
 
-namespace InstrumentGlobals {
+namespace RerezA4Globals {
+using InstrumentGlobals::Count;
+using InstrumentGlobals::GlobalControls;
+using InstrumentGlobals::Of;
 
 namespace {
 enum class Kind { None, Slider, Channel, Popup, Check };
@@ -63,7 +67,7 @@ void ShowRow(EditSession& session, int64_t index)
     if (!s || s->Type == Kind::None)
         return;
     const int64_t v = Of(session).MainPar[size_t(index)];
-    X4Controls* w = Of(session).X4Window;
+    GlobalControls* w = Of(session).Window;
     const int i = int(index);
     switch (s->Type) {
     case Kind::Check:
@@ -73,20 +77,20 @@ void ShowRow(EditSession& session, int64_t index)
     default:
         break;
     }
-    if (!InRangeX4(index, v))
+    if (!InRange(index, v))
         return;
     switch (s->Type) {
     case Kind::Slider:
         if (w) {
             w->SetSlider(i, int(v));
-            w->SetValueLabel(i, ValueTextX4(index, v));
+            w->SetValueLabel(i, ValueText(index, v));
         }
         break;
     case Kind::Channel:
         session.SetChannel(v == 0 ? 0 : int(v) - 1);
         if (w)
             w->SetPopupRow(i, int(v));
-        if (MidiSetup::Of(session).SetupWindowExists == 1)
+        if (session.Setup().SetupWindowExists == 1)
             if (ChannelSelector* shown = MidiSetup::Of(session).SetupChannel)
                 shown->SetChannel(int(v));
         break;
@@ -100,13 +104,13 @@ void ShowRow(EditSession& session, int64_t index)
 }
 }
 
-int SendNumberX4(int64_t index)
+int SendNumber(int64_t index)
 {
     const Setting* s = SettingAt(index);
     return s ? s->Send : -1;
 }
 
-int ReceivedIndexX4(int64_t number)
+int ReceivedIndex(int64_t number)
 {
     if (number < 384 || number > 414)
         return -1;
@@ -116,19 +120,19 @@ int ReceivedIndexX4(int64_t number)
     return -1;
 }
 
-bool InRangeX4(int64_t index, int64_t value)
+bool InRange(int64_t index, int64_t value)
 {
     const Setting* s = SettingAt(index);
     return s && value >= s->Min && value <= s->Max;
 }
 
-std::string ValueTextX4(int64_t index, int64_t value)
+std::string ValueText(int64_t index, int64_t value)
 {
     const Setting* s = SettingAt(index);
     return std::to_string(value - (s ? s->Offset : 0));
 }
 
-void MainParameterX4(EditSession& session, int64_t index, int64_t value)
+void MainParameter(EditSession& session, int64_t index, int64_t value)
 {
     if (index < 0 || index >= int64_t(Count))
         return;
@@ -136,21 +140,21 @@ void MainParameterX4(EditSession& session, int64_t index, int64_t value)
     if (RunState::Of(session).GlobalsWindowOpen > 0 && session.Quiet() == 1)
         ShowRow(session, index);
     if (session.Quiet() != 1) {
-        const int number = SendNumberX4(index);
+        const int number = SendNumber(index);
         if (number >= 0)
             session.SendNrpn(number, value);
     }
 }
 
-void MainParameterMapX4(EditSession& session, int64_t number, int64_t value)
+void MainParameterMap(EditSession& session, int64_t number, int64_t value)
 {
-    const int index = ReceivedIndexX4(number);
-    if (index < 0 || !InRangeX4(index, value))
+    const int index = ReceivedIndex(number);
+    if (index < 0 || !InRange(index, value))
         return;
-    MainParameterX4(session, index, value);
+    MainParameter(session, index, value);
 }
 
-void DisplayMainX4(EditSession& session)
+void DisplayMain(EditSession& session)
 {
     if (session.Quiet() != 1 || RunState::Of(session).GlobalsWindowOpen == 0)
         return;
@@ -158,7 +162,7 @@ void DisplayMainX4(EditSession& session)
         ShowRow(session, i);
 }
 
-std::vector<std::string> PopupItemsX4(int64_t index)
+std::vector<std::string> PopupItems(int64_t index)
 {
     switch (index) {
     case 2: {
@@ -183,4 +187,6 @@ std::vector<std::string> PopupItemsX4(int64_t index)
     default: return {};
     }
 }
+
+const GlobalRoutines Routines = {DisplayMain, MainParameter, MainParameterMap, InstrumentGlobals::SetMidiChan, PopupItems};
 }

@@ -1,16 +1,12 @@
 #pragma once
 #include <array>
 
-class EditSession;
-
 // State of every computer key, kept by the key filter the wiring installs on the application
 // (midi/view/KeyStateFilter), keyed by the virtual key codes the note keys use
 // (0..127; Z = 6, S = 1, X = 7, ...).
 class Keyboard {
 public:
     static constexpr int KeyCodeBound = 127;
-    // The session's: its release scan reads what the filter made for it notes.
-    static Keyboard& Of(EditSession& session);
     bool AsyncKeyDown(int code) const;
     void SetKeyDown(int code, bool down);
     // Every key counts as released (the application lost the focus).

@@ -1,17 +1,15 @@
-#include "generators/GeneratorEngine.h"
+#include "models/GeneratorEntries.h"
 
 #include <initializer_list>
 #include <utility>
 
+namespace {
 // One run of entries of one group whose parameter bytes rise by one from entry to entry.
-struct GeneratorEngine::Run {
+struct Run {
     int64_t FirstByte;
     int64_t Group;
     std::initializer_list<const char*> Desc;
 };
-
-namespace {
-using Run = GeneratorEngine::Run;
 
 // The x4 list's parameter entries in entry order (the order is stored in the settings
 // files and the XY pad's presets, so it must not change).
@@ -79,47 +77,24 @@ const std::initializer_list<std::pair<int64_t, const char*>> KeyboardDesc = {
     {85, "Mod 2  Destination"}, {87, "Mod 3Amount"},      {88, "Mod 3 Destination"}, {91, "Mod 4 Destination"},
 };
 
-}
-
-void GeneratorEngine::AppendEntry(std::string desc, int64_t byte, int64_t group)
+std::vector<GeneratorList::Entry> Expand(const std::initializer_list<Run>& runs,
+                                         const std::initializer_list<std::pair<int64_t, const char*>>* ownDesc)
 {
-    EntryDescription.push_back(std::move(desc));
-    EntryParameter.push_back(byte);
-    EntryGroup.push_back(group);
-}
-
-void GeneratorEngine::AppendKeyboardList(bool x4)
-{
-    AppendList(X4Runs, x4 ? nullptr : &KeyboardDesc);
-}
-
-// Fixed entries, the 64 sequencer steps, then the 16 name characters; appended behind
-// whatever the arrays hold, both bounds taken from the new ends.
-void GeneratorEngine::AppendList(const std::initializer_list<Run>& runs,
-                                 const std::initializer_list<std::pair<int64_t, const char*>>* ownDesc)
-{
-    const size_t first = EntryParameter.size();
+    std::vector<GeneratorList::Entry> entries;
     for (const Run& run : runs) {
         int64_t byte = run.FirstByte;
         for (const char* d : run.Desc)
-            AppendEntry(d, byte++, run.Group);
+            entries.push_back({byte++, run.Group, d});
     }
-    // The 64 sequencer steps, track by track.
-    for (int64_t track = 1; track <= 4; ++track)
-        for (int64_t step = 1; step <= 16; ++step)
-            AppendEntry("Seq " + std::to_string(track) + " Step " + std::to_string(step),
-                        119 + 16 * (track - 1) + step, 15 + track);
     if (ownDesc)
         for (const auto& [entry, desc] : *ownDesc)
-            EntryDescription[first + size_t(entry)] = desc;
-    LastUsableEntry = int64_t(EntryParameter.size()) - 1;
-    for (int64_t k = 1; k <= 16; ++k)
-        AppendEntry("Name Char " + std::to_string(k), 183 + k, 100);
-    LastEntry = int64_t(EntryParameter.size()) - 1;
+            entries[size_t(entry)].Description = desc;
+    return entries;
+}
 }
 
-void GeneratorEngine::InitGeneratorX4() { AppendKeyboardList(true); }
-
-void GeneratorEngine::InitGeneratorKb() { AppendKeyboardList(false); }
-
-void GeneratorEngine::InitGeneratorDk() { AppendList(DesktopRuns, nullptr); }
+namespace GeneratorEntries {
+std::vector<GeneratorList::Entry> A4() { return Expand(X4Runs, nullptr); }
+std::vector<GeneratorList::Entry> Keyboard() { return Expand(X4Runs, &KeyboardDesc); }
+std::vector<GeneratorList::Entry> Desktop() { return Expand(DesktopRuns, nullptr); }
+}
