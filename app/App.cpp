@@ -144,7 +144,7 @@ void App::EventOpen()
         MessageBoxes::MsgBox(Session(), damaged);
 }
 
-void App::MakeProgramDrag() { SessionProgramDrag::Of(Session()).DragController = parts_.MakeProgramDrag(Session()); }
+void App::MakeProgramDrag() { SessionProgramDrag::Of(Session()).DragController = parts_.MakeProgramDrag(*this); }
 
 void App::MakeLibrary()
 {
@@ -152,7 +152,7 @@ void App::MakeLibrary()
     RunLibrary::Of(Session()).Library = library;
 }
 
-void App::MakePhantomStore() { UserFiles::Of(Session()).PhantomBanks = parts_.MakePhantomStore(Session()); }
+void App::MakePhantomStore() { UserFiles::Of(Session()).PhantomBanks = parts_.MakePhantomStore(*this); }
 
 void App::StartMeUp()
 {
@@ -271,7 +271,7 @@ bool App::QuitApp()
         if (PhantomCollection* store = UserFiles::Of(app.Session()).PhantomBanks.get())
             store->PreSavePhantom(store->PathPhantomData());
     });
-    step(folder + "soundGen.prfn", [&app] { app.parts_.SaveGeneratorSettings(); });
+    step(folder + "soundGen.prfn", [&app] { app.parts_.SaveGeneratorSettings(app); });
     step(folder + RunState::DataFileName(Session()), [&app] { DataFiles::PreSaveApp(app.Session()); });
     step(AppFolders::AppAppPath(Session().Profile()) + RunState::IniFileName(),
          [&app] { RunState::ReadWriteIni(app.Session(), "W"); });

@@ -40,6 +40,8 @@ public:
     // Keeps what the windows' side made for the current editing state, in place of what it made
     // before (which goes first, so nothing of it outlives the state it served).
     void KeepWiring(std::unique_ptr<AppWiring> wiring);
+    // What the windows' side made for the current editing state, or null.
+    AppWiring* Wiring() const { return wiring_.get(); }
 
     static constexpr int MajorVersion = 3, MinorVersion = 0, BugVersion = 3;
 

@@ -20,13 +20,14 @@ class AppParts {
 public:
     virtual ~AppParts() = default;
     // The drag controller of the session's program lists, with its reach into the windows.
-    virtual std::shared_ptr<ProgramDrag> MakeProgramDrag(EditSession& session) = 0;
+    virtual std::shared_ptr<ProgramDrag> MakeProgramDrag(App& app) = 0;
     // The session's Phantom store, its file read.
-    virtual std::shared_ptr<PhantomCollection> MakePhantomStore(EditSession& session) = 0;
+    virtual std::shared_ptr<PhantomCollection> MakePhantomStore(App& app) = 0;
     // The generator window's settings files, when the window is open; it closes.
-    virtual void SaveGeneratorSettings() = 0;
+    virtual void SaveGeneratorSettings(App& app) = 0;
     // A sequence templates file the user opened, into the template list and its window.
-    virtual void LoadSequenceTemplates(EditSession& session, const Bytes& data) = 0;
+    // app's current editor shows them.
+    virtual void LoadSequenceTemplates(App& app, const Bytes& data) = 0;
     // The library's dialogs and bank write, and its list view: the library is made with them.
     virtual ProgramLibrary::Services& LibraryServices() = 0;
     virtual LibraryCommands::View& LibraryView() = 0;

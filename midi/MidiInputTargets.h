@@ -10,10 +10,10 @@ class MidiInputTargets {
 public:
     virtual ~MidiInputTargets() = default;
     // A note from the instrument or the controller on our channel, while the piano is shown.
-    virtual void PianoNoteOn(int note) = 0;
-    virtual void PianoNoteOff(int note) = 0;
-    // A note from the instrument while the step editor is open; it never opens it.
-    virtual void StepNote(int note) = 0;
+    virtual void PianoNoteOn(EditSession& session, int note) = 0;
+    virtual void PianoNoteOff(EditSession& session, int note) = 0;
+    // A note from the instrument while session's step editor is open; it never opens it.
+    virtual void StepNote(EditSession& session, int note) = 0;
     // A computer-keyboard key of session that is up: its note ends if it was playing.
     virtual void NoteKeyUp(EditSession& session, int code) = 0;
 };

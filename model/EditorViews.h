@@ -121,6 +121,10 @@ public:
     virtual void ShowSeqFun(int track) = 0;
     virtual void HideSeqFun() = 0;
     virtual void ShowSeqEdit(int first, int track) = 0;
+    // A received note into the step editor while it is open; it never opens it.
+    virtual void StepEditNote(int note) = 0;
+    // A received note on or off on the piano window while it is open; it never opens it.
+    virtual void PianoNote(int note, bool on) = 0;
     // Pops the draw-mode menu ("Sliders" tag 0, "Pen" tag 1) up at a screen point; the chosen
     // tag, or -1 when it was dismissed.
     virtual int PenModeMenu(int x, int y) = 0;

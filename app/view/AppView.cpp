@@ -34,7 +34,6 @@
 #include "app/view/BankWindowWiring.h"
 #include "app/view/BankViewWiring.h"
 #include "app/view/LibraryWiring.h"
-#include "app/view/SequencerWiring.h"
 #include "app/view/PianoWiring.h"
 #include "app/view/SmallDialogsWiring.h"
 #include "app/view/SnapshotsWiring.h"

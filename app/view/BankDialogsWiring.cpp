@@ -15,10 +15,10 @@
 #include "piano/view/KeyStatusPopup.h"
 
 // The note player and the editor's category menu (32 categories, "WR": both write pages).
-WriteDialog::Links WriteDialogLinks(EditSession& session)
+WriteDialog::Links WriteDialogLinks(EditSession& session, WindowOwner<KeyStatusPopup>& keyStatus)
 {
     EditSession* s = &session;
-    return {[s](const std::string& key) { return ComputerKeys::PlayNoteON(*s, key, &KeyStatusPopup::ShowStat); },
+    return {[s, status = KeyStatusPopup::StatusIn(keyStatus)](const std::string& key) { return ComputerKeys::PlayNoteON(*s, key, status); },
             [s] { EditorCommands::CatMenuPop(*s, "WR", 0, 0); }};
 }
 
@@ -26,8 +26,8 @@ namespace {
 // The bank window and its transfer windows, as the program model reaches them.
 class Windows final : public BankWindows {
 public:
-    Windows(EditSession& session, BankWindowPanels& panels, WritePhantomStore& phantomWrite)
-        : session_(session), panels_(panels), phantomWrite_(phantomWrite)
+    Windows(EditSession& session, BankWindowPanels& panels, WritePhantomStore& phantomWrite, WindowOwner<KeyStatusPopup>& keyStatus)
+        : session_(session), panels_(panels), phantomWrite_(phantomWrite), keyStatus_(keyStatus)
     {
     }
 
@@ -77,18 +77,20 @@ public:
     }
     void ShowWriteWindow() override
     {
-        WriteDialog::ShowIt(session_, phantomWrite_, WriteDialogLinks(session_));
+        WriteDialog::ShowIt(session_, phantomWrite_, WriteDialogLinks(session_, keyStatus_));
     }
 
 private:
     EditSession& session_;
     BankWindowPanels& panels_;
     WritePhantomStore& phantomWrite_;
+    WindowOwner<KeyStatusPopup>& keyStatus_;
 };
 
 }
 
-std::unique_ptr<BankWindows> MakeBankWindows(EditSession& session, BankWindowPanels& panels, WritePhantomStore& phantomWrite)
+std::unique_ptr<BankWindows> MakeBankWindows(EditSession& session, BankWindowPanels& panels, WritePhantomStore& phantomWrite,
+                                             WindowOwner<KeyStatusPopup>& keyStatus)
 {
-    return std::make_unique<Windows>(session, panels, phantomWrite);
+    return std::make_unique<Windows>(session, panels, phantomWrite, keyStatus);
 }

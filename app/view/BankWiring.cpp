@@ -6,6 +6,7 @@
 #include "app/view/BankPanelsWiring.h"
 #include "app/view/BankWindowWiring.h"
 #include "app/view/BankDialogsWiring.h"
+#include "app/view/ToolWindows.h"
 #include "banks/BankLists.h"
 #include "banks/BankWindowServices.h"
 #include "banks/BankWriteViews.h"
@@ -19,14 +20,14 @@
 #include "model/SessionLink.h"
 #include <QCoreApplication>
 
-BankWiring::BankWiring(App& app, LibrarianWiring& librarian, EditorWindows& windows)
+BankWiring::BankWiring(App& app, LibrarianWiring& librarian, EditorWindows& windows, ToolWindows& tools)
     : session_(app.Session()),
       writeViews_(BankPanelsWiring::MakeWriteViews(session_)),
       toolBar_(BankPanelsWiring::MakeToolBar(session_)),
       bankView_(BankViewWiring::MakeBankView(session_)),
       panels_(BankWindowWiring::MakePanels(app, librarian.LibraryPanelOps(), librarian.Rename(), *toolBar_, *bankView_, *writeViews_)),
       services_(BankWindowWiring::MakeServices(app, librarian.LibraryPanelOps(), *writeViews_, windows)),
-      windows_(MakeBankWindows(session_, *panels_, librarian.PhantomWrite())),
+      windows_(MakeBankWindows(session_, *panels_, librarian.PhantomWrite(), tools.KeyStatus)),
       windowsLink_(std::make_unique<SessionLink<BankWindows>>(session_, *windows_)),
       lists_(MakeBankModuleLinks(session_, *panels_)),
       listsLink_(std::make_unique<SessionLink<BankModuleServices>>(session_, *lists_)),

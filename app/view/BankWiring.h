@@ -12,6 +12,7 @@ class EditSession;
 class EditorWindows;
 class LibrarianWiring;
 class ToolBarLinks;
+class ToolWindows;
 namespace BankSelection {
 class Hooks;
 }
@@ -25,8 +26,9 @@ class SessionLink;
 class BankWiring {
 public:
     // The librarian panel, the rename dialog and the write dialog are made with librarian's parts.
-    // The window's "show the editor" brings up the main window of the windows given.
-    BankWiring(App& app, LibrarianWiring& librarian, EditorWindows& windows);
+    // The window's "show the editor" brings up the main window of the windows given; the
+    // tool windows it reaches are those of tools.
+    BankWiring(App& app, LibrarianWiring& librarian, EditorWindows& windows, ToolWindows& tools);
     ~BankWiring();
     BankWiring(const BankWiring&) = delete;
     BankWiring& operator=(const BankWiring&) = delete;

@@ -4,6 +4,7 @@
 #include "edit/RenameRules.h"
 #include "app/view/UserGuide.h"
 #include "app/view/GeneratorsWiring.h"
+#include "app/view/ToolWindows.h"
 #include "app/App.h"
 #include "model/EditSession.h"
 #include "app/App.h"
@@ -43,8 +44,8 @@ ProgramLibrary* Lib(EditSession& session) { return RunLibrary::Of(session).Libra
 
 class CommandTargets final : public EditorCommandTargets {
 public:
-    CommandTargets(App& application, RenameRules::Targets& rename, MousePadOwner& pad)
-        : app_(&application), session_(&application.Session()), rename_(rename), pad_(pad)
+    CommandTargets(App& application, RenameRules::Targets& rename, MousePadOwner& pad, ToolWindows& tools)
+        : app_(&application), session_(&application.Session()), rename_(rename), pad_(pad), tools_(tools)
     {
     }
     // The copy buffer is the run's library's, the one every program list copies into.
@@ -91,22 +92,22 @@ public:
     void ReqDumpToWrite() override { EditBufferRequests::ReqDumpToWrite(*session_); }
     // The tool bar's GLOBALS button and the Global Settings menu items: the session's model's
     // window, shown (not blocking).
-    void ShowGlobal() override { GlobalsWindow::ShowMe(*session_); }
-    void ShowPiano() override { VPianoView::ShowPiano(*session_); }
+    void ShowGlobal() override { GlobalsWindow::ShowMe(tools_.Globals, *session_); }
+    void ShowPiano() override { VPianoView::ShowPiano(tools_.Piano, *session_, KeyStatusPopup::StatusIn(tools_.KeyStatus)); }
     void ShowMidiSetup() override { MidiSetup::ShowMidiSetup(*session_); }
     void ShowGen(bool morpher) override
     {
-        OpenGenerators(*app_, *session_).ShowGen(morpher);
+        OpenGenerators(*app_, tools_.Generators).ShowGen(morpher);
     }
     void ShowSnap() override
     {
-        SnapshotWindow* w = SnapshotWindow::Of(*session_, app_->Parts().Snapshots(*app_));
+        SnapshotWindow* w = SnapshotWindow::Open(tools_.Snapshots, *session_, app_->Parts().Snapshots(*app_));
         w->show();
         w->raise();
     }
     void ShowSeqlib() override
     {
-        SeqTemplatesWindow* w = SeqTemplatesWindow::Of(*session_);
+        SeqTemplatesWindow* w = SeqTemplatesWindow::Open(tools_.SeqTemplates, *session_);
         w->show();
         w->raise();
     }
@@ -132,15 +133,16 @@ private:
     EditSession* session_;
     RenameRules::Targets& rename_;
     MousePadOwner& pad_;
+    ToolWindows& tools_;
 };
 
 class WindowServices final : public MainWindowServices {
 public:
-    WindowServices(App& application, SplashArt::Source& art, EditorWindows& windows)
-        : app_(&application), session_(&application.Session()), art_(art), windows_(windows)
+    WindowServices(App& application, SplashArt::Source& art, EditorWindows& windows, ToolWindows& tools)
+        : app_(&application), session_(&application.Session()), art_(art), windows_(windows), tools_(tools)
     {
     }
-    void ShowPreferences() override { PrefWin::ShowMe(*session_); }
+    void ShowPreferences() override { PrefWin::ShowMe(tools_.Preferences, *session_); }
     void ShowAbout() override { About::ShowMe(art_, [s = session_] { UserGuide::Open(*s); }); }
     void OpenHelpPage() override { UserGuide::Open(*session_); }
     void RepaintMainOnLine() override { windows_.RepaintOnLine(); }
@@ -150,7 +152,10 @@ public:
         if (BankWindow* w = BankWindow::ExistingFor(*session_))
             w->Panels().ToolBarCSetOnLine(session_->Reception().OnLine);
     }
-    bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session_, key, &KeyStatusPopup::ShowStat); }
+    bool PlayNoteON(const std::string& key) override
+    {
+        return ComputerKeys::PlayNoteON(*session_, key, KeyStatusPopup::StatusIn(tools_.KeyStatus));
+    }
     bool QuitApp() override { return app_->QuitApp(); }
 
 private:
@@ -158,15 +163,16 @@ private:
     EditSession* session_;
     SplashArt::Source& art_;
     EditorWindows& windows_;
+    ToolWindows& tools_;
 };
 
 } // namespace
 
 EditorCommandsWiring::EditorCommandsWiring(App& app, RenameRules::Targets& rename, SplashArt::Source& art, EditorWindows& windows,
-                                           MousePadOwner& pad)
-    : targets_(std::make_unique<CommandTargets>(app, rename, pad)),
+                                           MousePadOwner& pad, ToolWindows& tools)
+    : targets_(std::make_unique<CommandTargets>(app, rename, pad, tools)),
       menus_(std::make_unique<EditorCommandsView::CursorMenus>()),
-      services_(std::make_unique<WindowServices>(app, art, windows))
+      services_(std::make_unique<WindowServices>(app, art, windows, tools))
 {
     links_ = std::make_unique<EditorLinks>(app.Session(), *targets_, *menus_, *services_);
 }

@@ -8,6 +8,7 @@ class EditorLinks;
 class MainWindowServices;
 class MenuPresenter;
 class MousePadOwner;
+class ToolWindows;
 namespace RenameRules {
 class Targets;
 }
@@ -21,9 +22,9 @@ class Source;
 class EditorCommandsWiring {
 public:
     // Its rename command opens the rename dialog on rename, its About window draws art, its
-    // X-Y PAD command shows pad's window.
+    // X-Y PAD command shows pad's window, the other tool windows are those of tools.
     EditorCommandsWiring(App& app, RenameRules::Targets& rename, SplashArt::Source& art, EditorWindows& windows,
-                         MousePadOwner& pad);
+                         MousePadOwner& pad, ToolWindows& tools);
     ~EditorCommandsWiring();
     EditorCommandsWiring(const EditorCommandsWiring&) = delete;
     EditorCommandsWiring& operator=(const EditorCommandsWiring&) = delete;

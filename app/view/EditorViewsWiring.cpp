@@ -1,4 +1,5 @@
 #include "app/view/EditorViewsWiring.h"
+#include "app/view/ToolWindows.h"
 #include "edit/EditorWindowActions.h"
 #include "edit/view/EditorWindowViews.h"
 #include "midi/PlayState.h"
@@ -8,6 +9,7 @@
 #include "model/SessionLink.h"
 #include "piano/view/NotePickerKeyboard.h"
 #include "model/SequencerState.h"
+#include "piano/view/VPianoView.h"
 #include "sequencer/view/SeqEditView.h"
 #include "sequencer/view/SequencerFunctionsView.h"
 #include "sequencer/view/SeqPanelView.h"
@@ -38,32 +40,49 @@ private:
 
 class ShippedViews final : public EditorWindowViews {
 public:
-    using EditorWindowViews::EditorWindowViews;
+    ShippedViews(EditSession& session, EditorWindows& windows, ToolWindows& tools)
+        : EditorWindowViews(session, windows), tools_(tools)
+    {
+    }
 
     // "Functions" of a track (commands 300 to 303).
     void ShowSeqFun(int track) override
     {
         Session().Sequencer().SeqFunSeq = track;
-        SequencerFunctionsView::Of(Session(), [s = &Session()](const std::string& key) { return EditorWindowActions::PlayKey(*s, key); })->ShowAndActivate();
+        SequencerFunctionsView::Open(tools_.SeqFun, Session(), [s = &Session()](const std::string& key) { return EditorWindowActions::PlayKey(*s, key); })->ShowAndActivate();
     }
     // The main window left its sequencer view: hide, keeping the window's state.
     void HideSeqFun() override
     {
-        if (SequencerFunctionsView* w = SequencerFunctionsView::Existing())
+        if (SequencerFunctionsView* w = tools_.SeqFun.Window())
             w->hide();
     }
     // "Edit" of a track (commands 500 to 502 and 504).
-    void ShowSeqEdit(int first, int track) override { SeqEditView::Of(Session())->Edit().ShowMe(first, track); }
+    void ShowSeqEdit(int first, int track) override { SeqEditView::Open(tools_.SeqEdit, Session())->Edit().ShowMe(first, track); }
+    void StepEditNote(int note) override
+    {
+        if (SeqEditView* w = tools_.SeqEdit.Window())
+            w->Edit().ChangeByKey(note);
+    }
+    void PianoNote(int note, bool on) override
+    {
+        if (VPianoView* w = tools_.Piano.Window())
+            on ? w->Piano().NoteON(note) : w->Piano().NoteOFF(note);
+    }
     int PenModeMenu(int x, int y) override { return SeqPanelView::PenModeMenu(x, y); }
-    EditViews::NotePicker* NotePicker() override { return NotePickerWindow::Of(Session(), std::make_unique<NotePicks>(Session())); }
+    EditViews::NotePicker* NotePicker() override
+    {
+        return NotePickerWindow::Open(tools_.NotePicker, Session(), std::make_unique<NotePicks>(Session()));
+    }
 
 private:
+    ToolWindows& tools_;
     // The engine reaches these views through the session while they live.
     SessionLink<EditorViews> link_{Session(), *this};
 };
 }
 
-std::unique_ptr<EditorViews> WireEditorViews(EditSession& session, EditorWindows& windows)
+std::unique_ptr<EditorViews> WireEditorViews(EditSession& session, EditorWindows& windows, ToolWindows& tools)
 {
-    return std::make_unique<ShippedViews>(session, windows);
+    return std::make_unique<ShippedViews>(session, windows, tools);
 }

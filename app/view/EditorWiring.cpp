@@ -8,7 +8,6 @@
 #include "app/view/LibrarianWiring.h"
 #include "app/view/EditorViewsWiring.h"
 #include "app/view/PianoWiring.h"
-#include "app/view/SequencerWiring.h"
 #include "app/view/SessionWiring.h"
 #include "app/view/SmallDialogsWiring.h"
 #include "app/view/GeneratorsWiring.h"
@@ -77,20 +76,23 @@ EditorWiring::EditorWiring(App& app)
     questions_ = std::make_unique<MessageBoxQuestions>(app, messages_, *windows_);
     questionsLink_ = std::make_unique<SessionLink<UserQuestions>>(session, *questions_);
     setup_ = std::make_unique<SetupWindowScreen>(session);
-    librarian_ = std::make_unique<LibrarianWiring>(app);
+    librarian_ = std::make_unique<LibrarianWiring>(app, tools_.KeyStatus);
     art_ = NewSplashArt(app);
     // The XY pad window's owner, which the X-Y PAD command reaches.
     pad_ = NewXYPad(app);
     // The editor's commands and menus: the program model, the files and the instrument.
-    commands_ = std::make_unique<EditorCommandsWiring>(app, librarian_->Rename(), *art_, *windows_, *pad_);
+    commands_ = std::make_unique<EditorCommandsWiring>(app, librarian_->Rename(), *art_, *windows_, *pad_, tools_);
     // The windows and pop-ups as the engine reaches them.
-    views_ = WireEditorViews(session, *windows_);
-    WireSequencer(session);
+    views_ = WireEditorViews(session, *windows_, tools_);
     keys_ = PianoWiring::WirePiano(session);
-    banks_ = std::make_unique<BankWiring>(app, *librarian_, *windows_);
+    banks_ = std::make_unique<BankWiring>(app, *librarian_, *windows_, tools_);
 }
 
-EditorWiring::~EditorWiring() = default;
+EditorWiring::~EditorWiring()
+{
+    // The tool windows keep the parts they were made with.
+    tools_.DeleteAll();
+}
 
 void EditorWiring::KeepWindowSight(std::unique_ptr<WindowSight> sight) { sight_ = std::move(sight); }
 

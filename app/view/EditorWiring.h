@@ -2,6 +2,8 @@
 #include "app/AppWiring.h"
 #include "app/view/SeqPanelSlots.h"
 #include "app/view/StartupMessages.h"
+#include "app/view/ToolWindows.h"
+#include "app/view/WiredTools.h"
 #include <memory>
 
 class App;
@@ -25,7 +27,7 @@ class SessionLink;
 // The composition root of the windows' side: made for the application's current editing state,
 // it makes, in order, what each part is handed and connects the editor. Each area's objects are
 // its members, so they live exactly as long as the state they serve.
-class EditorWiring final : public AppWiring {
+class EditorWiring final : public AppWiring, public WiredTools {
 public:
     explicit EditorWiring(App& app);
     ~EditorWiring() override;
@@ -38,6 +40,8 @@ public:
     EditorWindows& Windows() { return *windows_; }
     // The XY pad window's owner: the window is made on the first X-Y PAD command.
     MousePadOwner& XYPad() { return *pad_; }
+    // The owners of the tool windows made on demand.
+    ToolWindows& Tools() override { return tools_; }
     // The hidden menus window the splash makes on its way, once; it is kept until the
     // application quits.
     void MakeMenus();
@@ -46,6 +50,8 @@ public:
     void KeepWindowSight(std::unique_ptr<WindowSight> sight);
 
 private:
+    // First: the parts made below are handed the owners; the windows go before those parts.
+    ToolWindows tools_;
     StartupMessages messages_;
     std::unique_ptr<SplashArt::Source> art_;
     // The MIDI setup window and where the instrument's answers show.

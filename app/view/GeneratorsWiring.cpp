@@ -1,4 +1,6 @@
 #include "app/view/GeneratorsWiring.h"
+#include "app/view/ToolWindows.h"
+#include "app/view/WiredTools.h"
 #include "model/EditSession.h"
 #include "app/App.h"
 #include "model/RunState.h"
@@ -175,9 +177,9 @@ std::shared_ptr<GeneratorWindowServices> ShippedGeneratorWindowServices(App& app
     return std::make_shared<ShippedGeneratorWindow>(app);
 }
 
-GeneratorsWindow& OpenGenerators(App& app, EditSession& session)
+GeneratorsWindow& OpenGenerators(App& app, WindowOwner<GeneratorsWindow>& owner)
 {
-    return *GeneratorsWindow::Of(session, app, ShippedGeneratorServices(app), ShippedGeneratorWindowServices(app));
+    return *GeneratorsWindow::Open(owner, app, ShippedGeneratorServices(app), ShippedGeneratorWindowServices(app));
 }
 
 std::unique_ptr<MousePadOwner> NewXYPad(App& app)
@@ -185,9 +187,10 @@ std::unique_ptr<MousePadOwner> NewXYPad(App& app)
     return std::make_unique<MousePadOwner>(ShippedGeneratorServices(app), ShippedGeneratorWindowServices(app));
 }
 
-void SaveGeneratorSettings()
+void SaveGeneratorSettings(App& app)
 {
-    if (GeneratorsWindow* w = GeneratorsWindow::Existing()) {
+    ToolWindows* tools = WiredToolWindows(app);
+    if (GeneratorsWindow* w = tools ? tools->Generators.Window() : nullptr) {
         w->SaveSettings();
         w->close();
     }

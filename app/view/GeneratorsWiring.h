@@ -7,6 +7,8 @@ class GeneratorServices;
 class GeneratorWindowServices;
 class GeneratorsWindow;
 class MousePadOwner;
+template <class W>
+class WindowOwner;
 
 // The generator engine's reach into the editor, as the editor ships it: the model byte, the
 // parameter ranges, the bank memory, the preference-folder files, the entry menu, the edit
@@ -16,11 +18,11 @@ std::shared_ptr<GeneratorServices> ShippedGeneratorServices(App& app);
 // The generator window's and the XY pad's: the morpher view, the keys, the quitting state and
 // the XY pad's parameters.
 std::shared_ptr<GeneratorWindowServices> ShippedGeneratorWindowServices(App& app);
-// The session's generator window (the editor's genetics and morpher commands), made with the
+// The owner's generator window (the editor's genetics and morpher commands), made with the
 // shipped services on first use.
-GeneratorsWindow& OpenGenerators(App& app, EditSession& session);
+GeneratorsWindow& OpenGenerators(App& app, WindowOwner<GeneratorsWindow>& owner);
 // The owner of the editor's XY pad window, which it makes with the shipped services on the
 // first X-Y PAD command.
 std::unique_ptr<MousePadOwner> NewXYPad(App& app);
-// The quit's save of the generator window's settings files, when it is open; it closes.
-void SaveGeneratorSettings();
+// The quit's save of the settings files of app's generator window, when it is open; it closes.
+void SaveGeneratorSettings(App& app);

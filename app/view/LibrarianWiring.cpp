@@ -11,9 +11,9 @@
 #include "model/SessionLink.h"
 #include "sequencer/SequenceTemplates.h"
 
-LibrarianWiring::LibrarianWiring(App& app)
-    : rename_(NewRenameTargets(app.Session())),
-      libraryPanel_(NewLibraryPanelOps(app, *rename_)),
+LibrarianWiring::LibrarianWiring(App& app, WindowOwner<KeyStatusPopup>& keyStatus)
+    : rename_(NewRenameTargets(app)),
+      libraryPanel_(NewLibraryPanelOps(app, *rename_, keyStatus)),
       phantomWrite_(NewPhantomWriteStore(app.Session())),
       templateFiles_(NewTemplateFiles(app)),
       templateLink_(std::make_unique<SessionLink<SeqShared::TemplateTargets>>(app.Session(), *templateFiles_)),

@@ -2,6 +2,9 @@
 #include <memory>
 
 class App;
+class KeyStatusPopup;
+template <class W>
+class WindowOwner;
 class LibraryPanelServices;
 class WritePhantomStore;
 class PhantomBankSink;
@@ -21,7 +24,8 @@ class TemplateTargets;
 // windows that use them are handed them when they are made.
 class LibrarianWiring {
 public:
-    explicit LibrarianWiring(App& app);
+    // The librarian panel's keys show their status in keyStatus's pop-up.
+    LibrarianWiring(App& app, WindowOwner<KeyStatusPopup>& keyStatus);
     ~LibrarianWiring();
     LibrarianWiring(const LibrarianWiring&) = delete;
     LibrarianWiring& operator=(const LibrarianWiring&) = delete;

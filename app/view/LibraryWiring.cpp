@@ -1,6 +1,8 @@
 #include "app/view/LibraryWiring.h"
 #include "model/view/EditorName.h"
 #include "app/view/BankPanelsWiring.h"
+#include "app/view/ToolWindows.h"
+#include "app/view/WiredTools.h"
 #include "model/EditSession.h"
 #include "banks/BankLists.h"
 #include "banks/BankWriteCommands.h"
@@ -136,7 +138,7 @@ private:
 // list; made with the controller, in its session.
 class WiredProgramDrag final : public ProgramDragTargets {
 public:
-    explicit WiredProgramDrag(EditSession& session) : session_(session) {}
+    explicit WiredProgramDrag(App& app) : app_(app), session_(app.Session()) {}
     const Program* Kid(int64_t row) override
     {
         if (row < 0 || row >= int64_t(session_.Generated().BredChildren.size()))
@@ -153,7 +155,8 @@ public:
     }
     void AddToTopOf(const Program& p) override
     {
-        if (GeneratorsWindow* w = GeneratorsWindow::Existing())
+        ToolWindows* tools = WiredToolWindows(app_);
+        if (GeneratorsWindow* w = tools ? tools->Generators.Window() : nullptr)
             if (GeneticsPanel* g = w->SndMut())
                 g->AddToTopOf(p);
     }
@@ -185,6 +188,7 @@ public:
     }
 
 private:
+    App& app_;
     EditSession& session_;
 };
 }
@@ -193,13 +197,19 @@ private:
 // bank window) and its rename dialog.
 class WiredLibraryPanelOps final : public LibraryPanelServices {
 public:
-    WiredLibraryPanelOps(App& app, RenameRules::Targets& rename) : app_(&app), session_(&app.Session()), rename_(rename) {}
+    WiredLibraryPanelOps(App& app, RenameRules::Targets& rename, WindowOwner<KeyStatusPopup>& keyStatus)
+        : app_(&app), session_(&app.Session()), rename_(rename), keyStatus_(keyStatus)
+    {
+    }
     void ReceiveBank(int bank) override { BankSelection::ReceiveBank(*session_, bank); }
     void LoadBank(int bank) override { FileCommands::LoadFromFile(*app_, FileCommands::KindBank, "", bank, 0); }
     void SaveBank(int bank) override { FileCommands::SaveToFile(*app_, FileCommands::KindBank, "", bank, Bytes{}); }
     void ChangeCurrentBank(int bank) override { BankLists::ChangeCurrentBank(*session_, bank); }
     void DisplayBanks() override { BankLists::DisplayBanks(*session_); }
-    bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session_, key, &KeyStatusPopup::ShowStat); }
+    bool PlayNoteON(const std::string& key) override
+    {
+        return ComputerKeys::PlayNoteON(*session_, key, KeyStatusPopup::StatusIn(keyStatus_));
+    }
     std::string SynthName() override { return InstrumentName::SynthName(); }
     const ModelProfile& Profile() override { return session_->Profile(); }
     void RenameItem(int category, int row) override { RenameWindow::SetRenameLib(*session_, rename_, category, row, "LL"); }
@@ -208,6 +218,7 @@ private:
     App* app_;
     EditSession* session_;
     RenameRules::Targets& rename_;
+    WindowOwner<KeyStatusPopup>& keyStatus_;
 };
 
 std::unique_ptr<ProgramLibrary::Services> NewLibraryDialogs(FileDialogs& dialogs)
@@ -217,20 +228,21 @@ std::unique_ptr<ProgramLibrary::Services> NewLibraryDialogs(FileDialogs& dialogs
 
 std::unique_ptr<LibraryCommands::View> NewLibraryListView() { return std::make_unique<WiredLibraryListView>(); }
 
-std::unique_ptr<LibraryPanelServices> NewLibraryPanelOps(App& app, RenameRules::Targets& rename)
+std::unique_ptr<LibraryPanelServices> NewLibraryPanelOps(App& app, RenameRules::Targets& rename,
+                                                         WindowOwner<KeyStatusPopup>& keyStatus)
 {
-    return std::make_unique<WiredLibraryPanelOps>(app, rename);
+    return std::make_unique<WiredLibraryPanelOps>(app, rename, keyStatus);
 }
 
-std::shared_ptr<ProgramDrag> NewProgramDrag(EditSession& session)
+std::shared_ptr<ProgramDrag> NewProgramDrag(App& app)
 {
     // The targets live as long as the controller that reaches through them.
     struct Made {
         WiredProgramDrag Targets;
         ProgramDrag Drag;
-        explicit Made(EditSession& s) : Targets(s), Drag(s, Targets) {}
+        explicit Made(App& a) : Targets(a), Drag(a.Session(), Targets) {}
     };
-    auto made = std::make_shared<Made>(session);
+    auto made = std::make_shared<Made>(app);
     return std::shared_ptr<ProgramDrag>(made, &made->Drag);
 }
 

@@ -5,6 +5,9 @@
 #include <memory>
 
 class App;
+class KeyStatusPopup;
+template <class W>
+class WindowOwner;
 class EditSession;
 class FileDialogs;
 class LibraryPanelServices;
@@ -14,8 +17,8 @@ namespace RenameRules {
 class Targets;
 }
 
-// The drag controller of session's program lists, reaching into the editor's windows.
-std::shared_ptr<ProgramDrag> NewProgramDrag(EditSession& session);
+// The drag controller of the program lists of app's session, reaching into the editor's windows.
+std::shared_ptr<ProgramDrag> NewProgramDrag(App& app);
 
 // The program library of session as the program model reaches it: the category names the
 // editor shows, and the library and its copy buffer as destinations of a received edit buffer.
@@ -27,4 +30,5 @@ std::unique_ptr<LibraryCommands::View> NewLibraryListView();
 
 // What the librarian panel of the application's session is made with; its rename item opens
 // the rename dialog on rename.
-std::unique_ptr<LibraryPanelServices> NewLibraryPanelOps(App& app, RenameRules::Targets& rename);
+std::unique_ptr<LibraryPanelServices> NewLibraryPanelOps(App& app, RenameRules::Targets& rename,
+                                                         WindowOwner<KeyStatusPopup>& keyStatus);

@@ -1,4 +1,5 @@
 #include "app/view/PhantomWiring.h"
+#include "app/App.h"
 #include "model/view/EditorName.h"
 #include "app/view/SnapshotsWiring.h"
 #include "model/EditSession.h"
@@ -105,7 +106,7 @@ private:
 // instrument.
 class WiredPhantomServices final : public PhantomServices {
 public:
-    WiredPhantomServices(EditSession& session, FileDialogs& dialogs) : session_(&session), dialogs_(dialogs), rename_(NewRenameTargets(session)) {}
+    WiredPhantomServices(App& app, FileDialogs& dialogs) : session_(&app.Session()), dialogs_(dialogs), rename_(NewRenameTargets(app)) {}
     void Message(const std::string& text) override { MessageBoxes::MsgBox(*session_, text); }
     Answer Ask(const std::string& text, bool cancel) override
     {
@@ -207,15 +208,15 @@ private:
 };
 }
 
-std::shared_ptr<PhantomCollection> NewPhantomStore(EditSession& session, FileDialogs& dialogs)
+std::shared_ptr<PhantomCollection> NewPhantomStore(App& app, FileDialogs& dialogs)
 {
     // The services live as long as the collection that reaches through them.
     struct Made {
         WiredPhantomServices Services;
         PhantomCollection Collection;
-        Made(EditSession& s, FileDialogs& d) : Services(s, d), Collection(s, Services, PhantomCollection::FromSavedFile{}) {}
+        Made(App& a, FileDialogs& d) : Services(a, d), Collection(a.Session(), Services, PhantomCollection::FromSavedFile{}) {}
     };
-    auto made = std::make_shared<Made>(session, dialogs);
+    auto made = std::make_shared<Made>(app, dialogs);
     return std::shared_ptr<PhantomCollection>(made, &made->Collection);
 }
 

@@ -2,14 +2,15 @@
 
 #include <memory>
 
+class App;
 class EditSession;
 class FileDialogs;
 class PhantomCollection;
 class WritePhantomStore;
 class PhantomBankSink;
 
-// The Phantom store of session, its file read, its dialogs and sends through the editor.
-std::shared_ptr<PhantomCollection> NewPhantomStore(EditSession& session, FileDialogs& dialogs);
+// The Phantom store of app's session, its file read, its dialogs and sends through the editor.
+std::shared_ptr<PhantomCollection> NewPhantomStore(App& app, FileDialogs& dialogs);
 
 // The write dialog's Phantom page of session: the edit program into its collection.
 std::unique_ptr<WritePhantomStore> NewPhantomWriteStore(EditSession& session);

@@ -1,4 +1,7 @@
 #include "app/view/ShippedAppParts.h"
+#include "app/App.h"
+#include "app/view/ToolWindows.h"
+#include "app/view/WiredTools.h"
 #include "app/view/GeneratorsWiring.h"
 #include "app/view/LibraryWiring.h"
 #include "app/view/PhantomWiring.h"
@@ -10,8 +13,7 @@
 #include "midi/MidiHostServices.h"
 #include "midi/MidiInputTargets.h"
 #include "piano/ComputerKeys.h"
-#include "piano/view/VPianoView.h"
-#include "sequencer/view/SeqEditView.h"
+#include "model/EditorViews.h"
 #include "sequencer/view/SeqTemplatesWindow.h"
 #include "ui/view/QuestionBox.h"
 #include "model/EditSession.h"
@@ -23,13 +25,9 @@ namespace {
 // key ends its note.
 class Inputs final : public MidiInputTargets {
 public:
-    void PianoNoteOn(int note) override { VPianoView::NoteON(note); }
-    void PianoNoteOff(int note) override { VPianoView::NoteOFF(note); }
-    void StepNote(int note) override
-    {
-        if (SeqEditView* w = SeqEditView::Existing())
-            w->Edit().ChangeByKey(note);
-    }
+    void PianoNoteOn(EditSession& session, int note) override { EditorViews::Of(session).PianoNote(note, true); }
+    void PianoNoteOff(EditSession& session, int note) override { EditorViews::Of(session).PianoNote(note, false); }
+    void StepNote(EditSession& session, int note) override { EditorViews::Of(session).StepEditNote(note); }
     void NoteKeyUp(EditSession& session, int code) override
     {
         if (ComputerKeys::IsFlagged(session, code))
@@ -68,15 +66,17 @@ ShippedAppParts::ShippedAppParts(FileDialogs& dialogs)
 
 ShippedAppParts::~ShippedAppParts() = default;
 
-std::shared_ptr<ProgramDrag> ShippedAppParts::MakeProgramDrag(EditSession& session) { return NewProgramDrag(session); }
+std::shared_ptr<ProgramDrag> ShippedAppParts::MakeProgramDrag(App& app) { return NewProgramDrag(app); }
 
-std::shared_ptr<PhantomCollection> ShippedAppParts::MakePhantomStore(EditSession& session) { return NewPhantomStore(session, dialogs_); }
+std::shared_ptr<PhantomCollection> ShippedAppParts::MakePhantomStore(App& app) { return NewPhantomStore(app, dialogs_); }
 
-void ShippedAppParts::SaveGeneratorSettings() { ::SaveGeneratorSettings(); }
+void ShippedAppParts::SaveGeneratorSettings(App& app) { ::SaveGeneratorSettings(app); }
 
-void ShippedAppParts::LoadSequenceTemplates(EditSession& session, const Bytes& data)
+void ShippedAppParts::LoadSequenceTemplates(App& app, const Bytes& data)
 {
-    SeqTemplatesWindow::Of(session)->LoadSequenceTemplates(data);
+    // The templates show in the window of the editor's wiring; without one there is none to fill.
+    if (ToolWindows* tools = WiredToolWindows(app))
+        SeqTemplatesWindow::Open(tools->SeqTemplates, app.Session())->LoadSequenceTemplates(data);
 }
 
 SnapshotServices& ShippedAppParts::Snapshots(App& app)

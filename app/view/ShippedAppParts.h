@@ -11,10 +11,10 @@ public:
     // The same, its file dialogs those given (a test's).
     explicit ShippedAppParts(FileDialogs& dialogs);
     ~ShippedAppParts() override;
-    std::shared_ptr<ProgramDrag> MakeProgramDrag(EditSession& session) override;
-    std::shared_ptr<PhantomCollection> MakePhantomStore(EditSession& session) override;
-    void SaveGeneratorSettings() override;
-    void LoadSequenceTemplates(EditSession& session, const Bytes& data) override;
+    std::shared_ptr<ProgramDrag> MakeProgramDrag(App& app) override;
+    std::shared_ptr<PhantomCollection> MakePhantomStore(App& app) override;
+    void SaveGeneratorSettings(App& app) override;
+    void LoadSequenceTemplates(App& app, const Bytes& data) override;
     SnapshotServices& Snapshots(App& app) override;
     ProgramLibrary::Services& LibraryServices() override;
     LibraryCommands::View& LibraryView() override;

@@ -18,6 +18,8 @@
 #include "library/SnapshotList.h"
 #include "library/view/SnapshotWindow.h"
 #include "app/view/BankPanelsWiring.h"
+#include "app/view/ToolWindows.h"
+#include "app/view/WiredTools.h"
 #include "library/view/LibraryPanel.h"
 #include "library/PhantomCollection.h"
 #include "app/UserFiles.h"
@@ -38,7 +40,7 @@ public:
     void AddRow(int n) override
     {
         if (Session().Run().SnapshotWindowOpened == 1)
-            if (SnapshotWindow* w = SnapshotWindow::Existing())
+            if (SnapshotWindow* w = Window())
                 w->AddRow(n);
     }
     void Beep() override { QApplication::beep(); }
@@ -110,6 +112,11 @@ private:
     App* app_;
     // The application's session when asked: the services outlive a session.
     EditSession& Session() { return app_->Session(); }
+    SnapshotWindow* Window()
+    {
+        ToolWindows* tools = WiredToolWindows(*app_);
+        return tools ? tools->Snapshots.Window() : nullptr;
+    }
 };
 }
 
@@ -118,11 +125,12 @@ namespace {
 // rows of the shown Phantom bank, each redrawn after OK.
 class WiredRenameTargets final : public RenameRules::Targets {
 public:
-    explicit WiredRenameTargets(EditSession& session) : session_(&session) {}
+    explicit WiredRenameTargets(App& app) : app_(app), session_(&app.Session()) {}
     std::shared_ptr<Program> Snapshot(int i) override { return SnapshotList::At(*session_, i); }
     void SnapList(int i) override
     {
-        if (SnapshotWindow* w = SnapshotWindow::Existing())
+        ToolWindows* tools = WiredToolWindows(app_);
+        if (SnapshotWindow* w = tools ? tools->Snapshots.Window() : nullptr)
             w->SnapList(i);
     }
     std::string LibraryGetName(int category, int index) override
@@ -157,11 +165,12 @@ public:
     }
 
 private:
+    App& app_;
     EditSession* session_;
 };
 }
 
-std::unique_ptr<RenameRules::Targets> NewRenameTargets(EditSession& session) { return std::make_unique<WiredRenameTargets>(session); }
+std::unique_ptr<RenameRules::Targets> NewRenameTargets(App& app) { return std::make_unique<WiredRenameTargets>(app); }
 
 std::unique_ptr<SnapshotServices> NewSnapshotServices(App& app) { return std::make_unique<WiredSnapshotServices>(app); }
 

@@ -11,9 +11,9 @@ namespace SeqShared {
 class TemplateTargets;
 }
 
-// What the rename dialog of session renames besides bank programs: snapshots, library entries
-// and the rows of the shown Phantom bank.
-std::unique_ptr<RenameRules::Targets> NewRenameTargets(EditSession& session);
+// What the rename dialog of app's session renames besides bank programs: snapshots, library
+// entries and the rows of the shown Phantom bank.
+std::unique_ptr<RenameRules::Targets> NewRenameTargets(App& app);
 
 // What the snapshot list and window of the application's session reach: the window, the copy
 // buffer, the editor, the files and the instrument.

@@ -33,12 +33,12 @@ void RequestGlobals(EditSession& session) { InstrumentSysex::DumpRequest(session
 
 // ---- The session's window ----
 
-GlobalsWindow* GlobalsWindow::Of(EditSession& session)
+GlobalsWindow* GlobalsWindow::Open(WindowOwner<GlobalsWindow>& owner, EditSession& session)
 {
     const InstrumentModel& model = session.Instrument();
     if (!model.GlobalsWindow() || !model.Globals())
         return nullptr;
-    QPointer<GlobalsWindow>& window = SessionWindow<GlobalsWindow>::Of(session);
+    QPointer<GlobalsWindow>& window = owner.Slot();
     if (window && !window->closed_ && &window->layout_ != model.GlobalsWindow())
         window->close();
     if (!window || window->closed_)
@@ -46,17 +46,15 @@ GlobalsWindow* GlobalsWindow::Of(EditSession& session)
     return window.data();
 }
 
-GlobalsWindow* GlobalsWindow::Existing()
+GlobalsWindow* GlobalsWindow::Live(const WindowOwner<GlobalsWindow>& owner)
 {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = dynamic_cast<GlobalsWindow*>(widget); window && !window->closed_)
-            return window;
-    return nullptr;
+    GlobalsWindow* window = owner.Window();
+    return window && !window->closed_ ? window : nullptr;
 }
 
-void GlobalsWindow::ShowMe(EditSession& session)
+void GlobalsWindow::ShowMe(WindowOwner<GlobalsWindow>& owner, EditSession& session)
 {
-    if (GlobalsWindow* w = Of(session)) {
+    if (GlobalsWindow* w = Open(owner, session)) {
         w->show();
         w->raise();
         w->activateWindow();

@@ -1,7 +1,7 @@
 #pragma once
 #include "midi/InstrumentGlobals.h"
 #include "model/ModelProfile.h"
-#include "model/SessionWindow.h"
+#include "model/view/WindowOwner.h"
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -51,13 +51,13 @@ public:
     using Row = InstrumentGlobals::WindowLayout::Row;
     using WindowLayout = InstrumentGlobals::WindowLayout;
 
-    // The session's window, else a new one (creating it shows it); null for a model without
+    // The owner's window, else a new one (creating it shows it); null for a model without
     // global settings. A window of another model (the session's model changed) is closed.
-    static GlobalsWindow* Of(EditSession& session);
-    // The open window, if any.
-    static GlobalsWindow* Existing();
+    static GlobalsWindow* Open(WindowOwner<GlobalsWindow>& owner, EditSession& session);
+    // The owner's window while it is open (a closed one waits to be deleted), else null.
+    static GlobalsWindow* Live(const WindowOwner<GlobalsWindow>& owner);
     // The openers' entry: the window, shown (not blocking).
-    static void ShowMe(EditSession& session);
+    static void ShowMe(WindowOwner<GlobalsWindow>& owner, EditSession& session);
 
     ~GlobalsWindow() override;
 

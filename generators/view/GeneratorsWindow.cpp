@@ -1,6 +1,5 @@
 #include "generators/view/GeneratorsWindow.h"
-#include "controls/view/OpenWindow.h"
-#include "model/SessionWindow.h"
+#include "model/view/WindowOwner.h"
 #include "generators/GeneratorEngine.h"
 #include "generators/view/GenFiltersPanel.h"
 #include "generators/view/GenViewPanel.h"
@@ -28,10 +27,10 @@ GeneratorEngine* EngineOf(GenViewPanel* view)
 }
 }
 
-GeneratorsWindow* GeneratorsWindow::Of(EditSession& session, DoubleClicks& clicks, std::shared_ptr<GeneratorServices> links,
-                                       std::shared_ptr<GeneratorWindowServices> services)
+GeneratorsWindow* GeneratorsWindow::Open(WindowOwner<GeneratorsWindow>& owner, DoubleClicks& clicks,
+                                         std::shared_ptr<GeneratorServices> links, std::shared_ptr<GeneratorWindowServices> services)
 {
-    QPointer<GeneratorsWindow>& window = SessionWindow<GeneratorsWindow>::Of(session);
+    QPointer<GeneratorsWindow>& window = owner.Slot();
     if (!window) {
         window = new GeneratorsWindow(clicks, std::move(links), std::move(services));
         window->show();
@@ -40,8 +39,6 @@ GeneratorsWindow* GeneratorsWindow::Of(EditSession& session, DoubleClicks& click
     }
     return window.data();
 }
-
-GeneratorsWindow* GeneratorsWindow::Existing() { return OpenWindow<GeneratorsWindow>(); }
 
 GeneratorsWindow::GeneratorsWindow(DoubleClicks& clicks, std::shared_ptr<GeneratorServices> links,
                                    std::shared_ptr<GeneratorWindowServices> services)

@@ -10,6 +10,8 @@
 class DoubleClicks;
 class EditSession;
 class GenViewPanel;
+template <class W>
+class WindowOwner;
 class GeneratorServices;
 class GeneratorWindowServices;
 class QKeyEvent;
@@ -28,13 +30,10 @@ class GeneticsPanel;
 class GeneratorsWindow : public QWidget, public GenKeys {
     Q_OBJECT
 public:
-    // The session's window, created (and shown) on first use with the application's
-    // double-click detector and the services given (an open window keeps its own); it goes
-    // with the session.
-    static GeneratorsWindow* Of(EditSession& session, DoubleClicks& clicks, std::shared_ptr<GeneratorServices> links,
-                                std::shared_ptr<GeneratorWindowServices> services);
-    // The window if it has been created, else null.
-    static GeneratorsWindow* Existing();
+    // The owner's window, created (and shown) on first use with the application's
+    // double-click detector and the services given (an open window keeps its own).
+    static GeneratorsWindow* Open(WindowOwner<GeneratorsWindow>& owner, DoubleClicks& clicks,
+                                  std::shared_ptr<GeneratorServices> links, std::shared_ptr<GeneratorWindowServices> services);
 
     GeneticsPanel* SndMut() const { return sndMut_; }
     GenViewPanel* MorpherC() const { return morpher_.get(); }

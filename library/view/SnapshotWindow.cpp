@@ -1,8 +1,7 @@
 #include "library/view/SnapshotWindow.h"
 #include "model/EditSession.h"
 #include "model/LibrarySink.h"
-#include "controls/view/OpenWindow.h"
-#include "model/SessionWindow.h"
+#include "model/view/WindowOwner.h"
 
 #include "model/RunState.h"
 #include "model/StartValues.h"
@@ -105,9 +104,9 @@ void SnapGrid::focusOutEvent(QFocusEvent* e)
 
 // ---- Window ----
 
-SnapshotWindow* SnapshotWindow::Of(EditSession& session, SnapshotServices& services)
+SnapshotWindow* SnapshotWindow::Open(WindowOwner<SnapshotWindow>& owner, EditSession& session, SnapshotServices& services)
 {
-    QPointer<SnapshotWindow>& window = SessionWindow<SnapshotWindow>::Of(session);
+    QPointer<SnapshotWindow>& window = owner.Slot();
     if (!window) {
         window = new SnapshotWindow(session, services);
         window->EventOpen();
@@ -115,10 +114,6 @@ SnapshotWindow* SnapshotWindow::Of(EditSession& session, SnapshotServices& servi
     }
     return window.data();
 }
-
-SnapshotWindow* SnapshotWindow::Existing() { return OpenWindow<SnapshotWindow>(); }
-
-void SnapshotWindow::DestroyInstance() { delete Existing(); }
 
 // A focused grid loses its focus while the window is taken apart, when the window is no
 // longer whole.

@@ -11,6 +11,8 @@ class QPushButton;
 class QTimer;
 class SnapshotServices;
 class SnapshotWindow;
+template <class W>
+class WindowOwner;
 
 // The snapshot grid: "No.", "Program", "Category", "Send". Cell clicks reach the window
 // before the list's own handling; a contextual click is claimed and opens the menu.
@@ -35,12 +37,10 @@ private:
 class SnapshotWindow : public QWidget {
     Q_OBJECT
 public:
-    // SnapshotWindow.SnapshotWindow: creates the window on first use; one left from another session is replaced.
-    static SnapshotWindow* Of(EditSession& session, SnapshotServices& services); // the session's window, made on first use
+    // The owner's window, made (and shown) on first use.
+    static SnapshotWindow* Open(WindowOwner<SnapshotWindow>& owner, EditSession& session, SnapshotServices& services);
     EditSession& Session() const { return session_; }
     SnapshotServices& Services() const { return services_; }
-    static SnapshotWindow* Existing();      // the open window, none before the first use
-    static void DestroyInstance(); // closes the open one for good
     ~SnapshotWindow() override;
 
     SnapGrid* SnGrid() const { return grid_; }

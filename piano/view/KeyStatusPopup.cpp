@@ -1,7 +1,6 @@
 #include "piano/view/KeyStatusPopup.h"
 #include "model/view/EditorName.h"
-#include "controls/view/OpenWindow.h"
-#include "model/SessionWindow.h"
+#include "model/view/WindowOwner.h"
 #include "piano/ComputerKeys.h"
 #include "model/EditSession.h"
 #include <QtCore/QPointer>
@@ -12,28 +11,31 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
-KeyStatusPopup* KeyStatusPopup::Current() { return OpenWindow<KeyStatusPopup>(); }
-
-KeyStatusPopup* KeyStatusPopup::Of(EditSession& session)
+KeyStatusPopup* KeyStatusPopup::Open(WindowOwner<KeyStatusPopup>& owner, EditSession& session)
 {
-    QPointer<KeyStatusPopup>& window = SessionWindow<KeyStatusPopup>::Of(session);
+    QPointer<KeyStatusPopup>& window = owner.Slot();
     if (!window)
-        window = new KeyStatusPopup(session);
+        window = new KeyStatusPopup(owner, session);
     return window.data();
 }
 
-void KeyStatusPopup::ShowStat(EditSession& session, const std::string& text)
+ComputerKeys::ShowStatus KeyStatusPopup::StatusIn(WindowOwner<KeyStatusPopup>& owner)
 {
-    KeyStatusPopup* w = Of(session);
+    return [&owner](EditSession& session, const std::string& text) { ShowStat(owner, session, text); };
+}
+
+void KeyStatusPopup::ShowStat(WindowOwner<KeyStatusPopup>& owner, EditSession& session, const std::string& text)
+{
+    KeyStatusPopup* w = Open(owner, session);
     w->stat_->setText(QString::fromStdString(text));
     w->timer_->stop();
     w->timer_->start();
     w->show();
 }
 
-KeyStatusPopup::KeyStatusPopup(EditSession& session)
+KeyStatusPopup::KeyStatusPopup(WindowOwner<KeyStatusPopup>& owner, EditSession& session)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
-      session_(&session)
+      owner_(owner), session_(&session)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     // No title of its own: the editor's name, not the file name the window system puts there.
@@ -65,7 +67,7 @@ void KeyStatusPopup::paintEvent(QPaintEvent*)
 
 void KeyStatusPopup::keyPressEvent(QKeyEvent* e)
 {
-    if (e->text().isEmpty() || !ComputerKeys::PlayNoteON(*session_, e->text().toStdString(), &KeyStatusPopup::ShowStat))
+    if (e->text().isEmpty() || !ComputerKeys::PlayNoteON(*session_, e->text().toStdString(), StatusIn(owner_)))
         QWidget::keyPressEvent(e);
 }
 

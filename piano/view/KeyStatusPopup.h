@@ -1,21 +1,24 @@
 #pragma once
+#include "piano/ComputerKeys.h"
 #include <QtWidgets/QWidget>
 
 class QLabel;
 class QTimer;
 class EditSession;
+template <class W>
+class WindowOwner;
 
 // The one-line pop-up that shows the computer keyboard's new octave or velocity in the
 // middle of the screen and closes itself a second after the last such key. Keys typed
 // while it is in front go on playing notes.
 class KeyStatusPopup : public QWidget {
 public:
-    // The session's pop-up, or a new one centred on the main screen; it goes with the session.
-    static KeyStatusPopup* Of(EditSession& session);
-    // The pop-up while it is open, else null.
-    static KeyStatusPopup* Current();
-    // Sets the text, restarts the one-second close and shows the pop-up.
-    static void ShowStat(EditSession& session, const std::string& text);
+    // The owner's pop-up, or a new one centred on the main screen.
+    static KeyStatusPopup* Open(WindowOwner<KeyStatusPopup>& owner, EditSession& session);
+    // Sets the text, restarts the one-second close and shows the owner's pop-up.
+    static void ShowStat(WindowOwner<KeyStatusPopup>& owner, EditSession& session, const std::string& text);
+    // The computer keys' status line, shown in the owner's pop-up.
+    static ComputerKeys::ShowStatus StatusIn(WindowOwner<KeyStatusPopup>& owner);
 
     QLabel* StatusText() const { return stat_; }
     QTimer* Timer1() const { return timer_; }
@@ -26,7 +29,9 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    explicit KeyStatusPopup(EditSession& session);
+    KeyStatusPopup(WindowOwner<KeyStatusPopup>& owner, EditSession& session);
+    // Keys typed into it show their status in it again.
+    WindowOwner<KeyStatusPopup>& owner_;
     EditSession* session_;
     QLabel* stat_ = nullptr;
     QTimer* timer_ = nullptr;

@@ -1,8 +1,7 @@
 #include "piano/view/VPianoView.h"
-#include "controls/view/OpenWindow.h"
-#include "model/SessionWindow.h"
+#include "model/EditSession.h"
+#include "model/view/WindowOwner.h"
 #include "piano/view/GrandPianoView.h"
-#include "piano/view/KeyStatusPopup.h"
 #include "piano/view/PianoWheelView.h"
 #include "piano/view/PianoPictures.h"
 #include "piano/view/TransWin.h"
@@ -58,36 +57,22 @@ protected:
 };
 }
 
-VPianoView* VPianoView::Existing() { return OpenWindow<VPianoView>(); }
-
-VPianoView* VPianoView::Of(EditSession& session)
+VPianoView* VPianoView::Open(WindowOwner<VPianoView>& owner, EditSession& session, ComputerKeys::ShowStatus showStat)
 {
-    QPointer<VPianoView>& window = SessionWindow<VPianoView>::Of(session);
+    QPointer<VPianoView>& window = owner.Slot();
     if (!window) {
-        window = new VPianoView(session);
+        window = new VPianoView(session, std::move(showStat));
         window->show();
     }
     return window.data();
 }
 
-void VPianoView::ShowPiano(EditSession& session)
+void VPianoView::ShowPiano(WindowOwner<VPianoView>& owner, EditSession& session, ComputerKeys::ShowStatus showStat)
 {
-    VPianoView* w = Of(session);
+    VPianoView* w = Open(owner, session, std::move(showStat));
     w->show();
     w->raise();
     w->activateWindow();
-}
-
-void VPianoView::NoteON(int note)
-{
-    if (VPianoView* w = Existing())
-        w->piano_.NoteON(note);
-}
-
-void VPianoView::NoteOFF(int note)
-{
-    if (VPianoView* w = Existing())
-        w->piano_.NoteOFF(note);
 }
 
 VPianoView::~VPianoView() { delete transBox_.data(); }
@@ -99,10 +84,10 @@ TransWin* VPianoView::TransBox()
     return transBox_.data();
 }
 
-VPianoView::VPianoView(EditSession& session)
+VPianoView::VPianoView(EditSession& session, ComputerKeys::ShowStatus showStat)
     : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
                            | Qt::CustomizeWindowHint),
-      grandP_(new GrandPianoView(this)), piano_(session, &KeyStatusPopup::ShowStat, grandP_->Keys())
+      grandP_(new GrandPianoView(this)), piano_(session, std::move(showStat), grandP_->Keys())
 {
     setWindowTitle("V-Piano");
     setFocusPolicy(Qt::StrongFocus);

@@ -5,6 +5,8 @@
 #include <functional>
 
 class EditSession;
+template <class W>
+class WindowOwner;
 
 class QLabel;
 class QSlider;
@@ -17,15 +19,11 @@ class TransWin;
 // One for the session; closing it only hides it.
 class VPianoView : public QWidget {
 public:
-    // The session's window, created (opened and shown) on first use; it goes with the session.
-    static VPianoView* Of(EditSession& session);
-    // The window if it has been created, else null.
-    static VPianoView* Existing();
-    // The "Piano" editor command: shows the window and brings it to the front.
-    static void ShowPiano(EditSession& session);
-    // Received notes on the system's channel.
-    static void NoteON(int note);
-    static void NoteOFF(int note);
+    // The owner's window, created (opened and shown) on first use; its computer keys show
+    // their status with showStat.
+    static VPianoView* Open(WindowOwner<VPianoView>& owner, EditSession& session, ComputerKeys::ShowStatus showStat);
+    // The "Piano" editor command: shows the owner's window and brings it to the front.
+    static void ShowPiano(WindowOwner<VPianoView>& owner, EditSession& session, ComputerKeys::ShowStatus showStat);
 
     VPiano& Piano() { return piano_; }
     GrandPianoView* Keyboard() const { return grandP_; }
@@ -52,7 +50,7 @@ public:
     ~VPianoView() override;
 
 private:
-    explicit VPianoView(EditSession& session);
+    VPianoView(EditSession& session, ComputerKeys::ShowStatus showStat);
     void Refresh();
     // Made before the piano, which plays its keyboard.
     GrandPianoView* grandP_;

@@ -1,6 +1,5 @@
 #include "sequencer/view/SeqEditView.h"
-#include "controls/view/OpenWindow.h"
-#include "model/SessionWindow.h"
+#include "model/view/WindowOwner.h"
 #include "model/view/TextFit.h"
 #include "model/view/DrawnText.h"
 #include "sequencer/view/SeqEditPiano.h"
@@ -83,17 +82,15 @@ void PaintStep(QPainter& g, int w, int h, bool pressed)
 }
 }
 
-SeqEditView* SeqEditView::Of(EditSession& session)
+SeqEditView* SeqEditView::Open(WindowOwner<SeqEditView>& owner, EditSession& session)
 {
-    QPointer<SeqEditView>& window = SessionWindow<SeqEditView>::Of(session);
+    QPointer<SeqEditView>& window = owner.Slot();
     if (!window) {
         window = new SeqEditView(session);
         window->show();
     }
     return window.data();
 }
-
-SeqEditView* SeqEditView::Existing() { return OpenWindow<SeqEditView>(); }
 
 SeqEditView::SeqEditView(EditSession& session)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint

@@ -12,20 +12,18 @@ class QScrollBar;
 class SeqEditPiano;
 class UpDownArrows;
 template <class W>
-class SessionWindow;
+class WindowOwner;
 
 // The "Sequencer Edit" step editor window: draws the engine's state (SeqEdit) and hands
 // it every control event. Closing discards it; the next opening starts afresh.
 class SeqEditView : public QWidget, public SeqEditSurface {
 public:
-    // Its owner deletes it with the session.
-    friend class SessionWindow<SeqEditView>;
+    // Its owner deletes it with the editor it belongs to.
+    friend class WindowOwner<SeqEditView>;
     static constexpr uint32_t Background = 0x2E3335;
 
-    // The session's window, created on first use; it goes with the session.
-    static SeqEditView* Of(EditSession& session);
-    // The open window, or null: a received note never creates one.
-    static SeqEditView* Existing();
+    // The owner's window, made on first use (a received note never makes one).
+    static SeqEditView* Open(WindowOwner<SeqEditView>& owner, EditSession& session);
 
     SeqEdit& Edit() { return edit_; }
 

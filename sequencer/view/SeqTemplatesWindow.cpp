@@ -1,6 +1,5 @@
 #include "sequencer/view/SeqTemplatesWindow.h"
-#include "controls/view/OpenWindow.h"
-#include "model/SessionWindow.h"
+#include "model/view/WindowOwner.h"
 #include "model/EditSession.h"
 
 #include "model/RunState.h"
@@ -61,9 +60,9 @@ void TemplateGrid::mousePressEvent(QMouseEvent* e)
         owner_->LbGridCellClick(at.row(), at.column());
 }
 
-SeqTemplatesWindow* SeqTemplatesWindow::Of(EditSession& session)
+SeqTemplatesWindow* SeqTemplatesWindow::Open(WindowOwner<SeqTemplatesWindow>& owner, EditSession& session)
 {
-    QPointer<SeqTemplatesWindow>& window = SessionWindow<SeqTemplatesWindow>::Of(session);
+    QPointer<SeqTemplatesWindow>& window = owner.Slot();
     if (!window) {
         window = new SeqTemplatesWindow(session);
         window->show();
@@ -71,10 +70,6 @@ SeqTemplatesWindow* SeqTemplatesWindow::Of(EditSession& session)
     }
     return window.data();
 }
-
-SeqTemplatesWindow* SeqTemplatesWindow::Existing() { return OpenWindow<SeqTemplatesWindow>(); }
-
-void SeqTemplatesWindow::DestroyInstance() { delete Existing(); }
 
 SeqTemplatesWindow::SeqTemplatesWindow(EditSession& session)
     : QWidget(nullptr, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint), session_(&session)

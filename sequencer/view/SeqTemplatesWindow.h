@@ -9,6 +9,8 @@ class QPushButton;
 class QMenu;
 class SeqTemplatesWindow;
 class EditSession;
+template <class W>
+class WindowOwner;
 
 // The template grid: "No.", "4 x Sequence", "Send"; a click in "Send" applies the row.
 class TemplateGrid : public Listbox {
@@ -30,10 +32,8 @@ private:
 class SeqTemplatesWindow : public QWidget {
     Q_OBJECT
 public:
-    // The session's window, made on first use; it goes with the session.
-    static SeqTemplatesWindow* Of(EditSession& session);
-    static SeqTemplatesWindow* Existing();
-    static void DestroyInstance();
+    // The owner's window, made on first use.
+    static SeqTemplatesWindow* Open(WindowOwner<SeqTemplatesWindow>& owner, EditSession& session);
 
     TemplateGrid* LBGrid() const { return grid_; }
     QPushButton* SaveButton() const { return save_; }

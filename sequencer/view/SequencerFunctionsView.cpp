@@ -1,6 +1,5 @@
 #include "sequencer/view/SequencerFunctionsView.h"
-#include "controls/view/OpenWindow.h"
-#include "model/SessionWindow.h"
+#include "model/view/WindowOwner.h"
 #include "model/view/TextFit.h"
 #include "sequencer/view/UpDownArrows.h"
 
@@ -59,9 +58,9 @@ QSlider* MakeSlider(QWidget* parent, int x, int y, int low, int high, int value)
 }
 }
 
-SequencerFunctionsView* SequencerFunctionsView::Of(EditSession& session, const SequencerFunctions::KeyPlayer& playKey)
+SequencerFunctionsView* SequencerFunctionsView::Open(WindowOwner<SequencerFunctionsView>& owner, EditSession& session, const SequencerFunctions::KeyPlayer& playKey)
 {
-    QPointer<SequencerFunctionsView>& window = SessionWindow<SequencerFunctionsView>::Of(session);
+    QPointer<SequencerFunctionsView>& window = owner.Slot();
     if (!window) {
         window = new SequencerFunctionsView(session, playKey);
         // Centred over the window in front when it first opens.
@@ -70,8 +69,6 @@ SequencerFunctionsView* SequencerFunctionsView::Of(EditSession& session, const S
     }
     return window.data();
 }
-
-SequencerFunctionsView* SequencerFunctionsView::Existing() { return OpenWindow<SequencerFunctionsView>(); }
 
 SequencerFunctionsView::SequencerFunctionsView(EditSession& session, const SequencerFunctions::KeyPlayer& playKey)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),

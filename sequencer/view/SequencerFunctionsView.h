@@ -10,20 +10,17 @@ class QPushButton;
 class QSlider;
 class UpDownArrows;
 template <class W>
-class SessionWindow;
+class WindowOwner;
 
 // The "Sequencer Functions" tool window: a small floating window over the editor that
 // shows the engine's controls (SequencerFunctions) and hands every control event to it. Closing it
 // discards it; hiding keeps it with its copy buffer and undo list.
 class SequencerFunctionsView : public QWidget, public SequencerFunctionsSurface {
 public:
-    // Its owner deletes it with the session.
-    friend class SessionWindow<SequencerFunctionsView>;
-    // The session's window, created on first use with the note player its keys go to; it
-    // goes with the session.
-    static SequencerFunctionsView* Of(EditSession& session, const SequencerFunctions::KeyPlayer& playKey);
-    // The open window, or null.
-    static SequencerFunctionsView* Existing();
+    // Its owner deletes it with the editor it belongs to.
+    friend class WindowOwner<SequencerFunctionsView>;
+    // The owner's window, made on first use with the note player its keys go to.
+    static SequencerFunctionsView* Open(WindowOwner<SequencerFunctionsView>& owner, EditSession& session, const SequencerFunctions::KeyPlayer& playKey);
 
     SequencerFunctions& Fun() { return fun_; }
     // Shows the window in front and activates it.

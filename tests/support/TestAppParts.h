@@ -13,10 +13,10 @@
 // library is made with TestLibrary(); what the connections hand up goes where a test points it.
 class TestAppParts final : public AppParts {
 public:
-    std::shared_ptr<ProgramDrag> MakeProgramDrag(EditSession&) override { return nullptr; }
-    std::shared_ptr<PhantomCollection> MakePhantomStore(EditSession&) override { return nullptr; }
-    void SaveGeneratorSettings() override {}
-    void LoadSequenceTemplates(EditSession&, const Bytes& data) override { templates = data; }
+    std::shared_ptr<ProgramDrag> MakeProgramDrag(App&) override { return nullptr; }
+    std::shared_ptr<PhantomCollection> MakePhantomStore(App&) override { return nullptr; }
+    void SaveGeneratorSettings(App&) override {}
+    void LoadSequenceTemplates(App&, const Bytes& data) override { templates = data; }
     SnapshotServices& Snapshots(App&) override { return snapshots; }
     ProgramLibrary::Services& LibraryServices() override { return TestLibrary(); }
     LibraryCommands::View& LibraryView() override { return TestLibrary(); }

@@ -23,6 +23,8 @@ struct TestEditorViews final : EditorViews {
     std::function<void(int)> ShowSeqFunWindow;
     std::function<void()> HideSeqFunWindow;
     std::function<void(int, int)> SeqEdit_ShowMe;
+    std::function<void(int)> SeqEdit_Key;
+    std::function<void(int, bool)> Piano_Note;
     std::function<int(int, int)> PenMode;
     std::function<EditViews::NotePicker*()> NotePickerWindow;
     std::function<int64_t(const ValueCaptions::MenuItem&, int64_t)> ValuePopup;
@@ -43,6 +45,8 @@ struct TestEditorViews final : EditorViews {
     void ShowSeqFun(int track) override { run(ShowSeqFunWindow, track); }
     void HideSeqFun() override { run(HideSeqFunWindow); }
     void ShowSeqEdit(int first, int track) override { run(SeqEdit_ShowMe, first, track); }
+    void StepEditNote(int note) override { run(SeqEdit_Key, note); }
+    void PianoNote(int note, bool on) override { run(Piano_Note, note, on); }
     int PenModeMenu(int x, int y) override { return PenMode ? PenMode(x, y) : -1; }
     EditViews::NotePicker* NotePicker() override { return get(NotePickerWindow); }
     int64_t ValueMenu(const ValueCaptions::MenuItem& root, int64_t offsetX) override

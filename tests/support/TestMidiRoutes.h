@@ -12,20 +12,20 @@ public:
     MidiInputTargets* to = nullptr;
     MidiInputTargets* program = nullptr;
     void Reset() { to = program; }
-    void PianoNoteOn(int note) override
+    void PianoNoteOn(EditSession& session, int note) override
     {
         if (to)
-            to->PianoNoteOn(note);
+            to->PianoNoteOn(session, note);
     }
-    void PianoNoteOff(int note) override
+    void PianoNoteOff(EditSession& session, int note) override
     {
         if (to)
-            to->PianoNoteOff(note);
+            to->PianoNoteOff(session, note);
     }
-    void StepNote(int note) override
+    void StepNote(EditSession& session, int note) override
     {
         if (to)
-            to->StepNote(note);
+            to->StepNote(session, note);
     }
     void NoteKeyUp(EditSession& session, int code) override
     {

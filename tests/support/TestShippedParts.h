@@ -24,16 +24,13 @@ public:
         TestLibrary().Behind(nullptr, nullptr);
         TestDialogs().program = nullptr;
     }
-    std::shared_ptr<ProgramDrag> MakeProgramDrag(EditSession& session) override { return shipped_.MakeProgramDrag(session); }
-    std::shared_ptr<PhantomCollection> MakePhantomStore(EditSession& session) override
+    std::shared_ptr<ProgramDrag> MakeProgramDrag(App& app) override { return shipped_.MakeProgramDrag(app); }
+    std::shared_ptr<PhantomCollection> MakePhantomStore(App& app) override
     {
-        return shipped_.MakePhantomStore(session);
+        return shipped_.MakePhantomStore(app);
     }
-    void SaveGeneratorSettings() override { shipped_.SaveGeneratorSettings(); }
-    void LoadSequenceTemplates(EditSession& session, const Bytes& data) override
-    {
-        shipped_.LoadSequenceTemplates(session, data);
-    }
+    void SaveGeneratorSettings(App& app) override { shipped_.SaveGeneratorSettings(app); }
+    void LoadSequenceTemplates(App& app, const Bytes& data) override { shipped_.LoadSequenceTemplates(app, data); }
     SnapshotServices& Snapshots(App& app) override { return shipped_.Snapshots(app); }
     ProgramLibrary::Services& LibraryServices() override { return TestLibrary(); }
     LibraryCommands::View& LibraryView() override { return TestLibrary(); }

@@ -1,7 +1,8 @@
 #include "ui/view/NotePickerWindow.h"
+#include "model/EditSession.h"
 #include "model/view/WindowPlacement.h"
 #include "model/RunState.h"
-#include "model/SessionWindow.h"
+#include "model/view/WindowOwner.h"
 #include "model/ValueCaptions.h"
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QLabel>
@@ -11,18 +12,18 @@ constexpr int ParamWidth = 676;
 constexpr int StepWidth = 332;
 }
 
-NotePickerWindow* NotePickerWindow::Of(EditSession& session, std::unique_ptr<NotePickerTargets> targets)
+NotePickerWindow* NotePickerWindow::Open(WindowOwner<NotePickerWindow>& owner, EditSession& session,
+                                         std::unique_ptr<NotePickerTargets> targets)
 {
-    QPointer<NotePickerWindow>& window = SessionWindow<NotePickerWindow>::Of(session);
+    QPointer<NotePickerWindow>& window = owner.Slot();
     if (!window)
-        window = new NotePickerWindow(session, std::move(targets));
+        window = new NotePickerWindow(owner, session, std::move(targets));
     return window.data();
 }
 
-NotePickerWindow* NotePickerWindow::Existing(EditSession& session) { return SessionWindow<NotePickerWindow>::Of(session).data(); }
-
-NotePickerWindow::NotePickerWindow(EditSession& session, std::unique_ptr<NotePickerTargets> targets)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), session_(session), targets_(std::move(targets))
+NotePickerWindow::NotePickerWindow(WindowOwner<NotePickerWindow>& owner, EditSession& session,
+                                   std::unique_ptr<NotePickerTargets> targets)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), owner_(owner), session_(session), targets_(std::move(targets))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Split Point");
@@ -53,7 +54,7 @@ void NotePickerWindow::closeEvent(QCloseEvent* event)
 {
     session_.Run().NotePickerOpen = 0;
     // Closed is ended: it deletes itself, and the next use makes a fresh one.
-    SessionWindow<NotePickerWindow>::Of(session_) = nullptr;
+    owner_.Slot() = nullptr;
     QWidget::closeEvent(event);
 }
 

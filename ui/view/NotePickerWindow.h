@@ -6,6 +6,8 @@
 #include <memory>
 
 class EditSession;
+template <class W>
+class WindowOwner;
 class QLabel;
 
 // The note picker: a borderless strip holding the note keyboard. It sets one note-valued
@@ -15,11 +17,10 @@ class QLabel;
 class NotePickerWindow : public QWidget, public EditViews::NotePicker {
     Q_OBJECT
 public:
-    // The session's picker, created hidden on first use with the targets given (where its picks
-    // go and what draws the keyboard; an open picker keeps its own); it goes with the session.
-    static NotePickerWindow* Of(EditSession& session, std::unique_ptr<NotePickerTargets> targets);
-    // The session's picker while it is open, else null.
-    static NotePickerWindow* Existing(EditSession& session);
+    // The owner's picker, created hidden on first use with the targets given (where its picks
+    // go and what draws the keyboard; an open picker keeps its own); it goes with its owner.
+    static NotePickerWindow* Open(WindowOwner<NotePickerWindow>& owner, EditSession& session,
+                                  std::unique_ptr<NotePickerTargets> targets);
 
     QWidget* PianoC() const { return piano_; }
     QLabel* StatusLabel() const { return stat_; }
@@ -38,10 +39,12 @@ public:
     ~NotePickerWindow() override;
 
 protected:
-    NotePickerWindow(EditSession& session, std::unique_ptr<NotePickerTargets> targets);
+    NotePickerWindow(WindowOwner<NotePickerWindow>& owner, EditSession& session, std::unique_ptr<NotePickerTargets> targets);
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Closed is ended: the owner lets it go at once, before it is deleted.
+    WindowOwner<NotePickerWindow>& owner_;
     EditSession& session_;
     std::unique_ptr<NotePickerTargets> targets_;
     int target_ = 0;  // the parameter (below 120) or the step (120 on) a pick goes to

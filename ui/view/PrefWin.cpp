@@ -1,6 +1,5 @@
 #include "ui/view/PrefWin.h"
-#include "controls/view/OpenWindow.h"
-#include "model/SessionWindow.h"
+#include "model/view/WindowOwner.h"
 #include "model/EditSession.h"
 #include "model/view/TextFit.h"
 #include "ui/PrefChoices.h"
@@ -86,9 +85,9 @@ void PrefWin::AlignRows()
     ok_->move(menuRight - ok_->width(), ok_->y());
 }
 
-PrefWin* PrefWin::Of(EditSession& session)
+PrefWin* PrefWin::Open(WindowOwner<PrefWin>& owner, EditSession& session)
 {
-    QPointer<PrefWin>& window = SessionWindow<PrefWin>::Of(session);
+    QPointer<PrefWin>& window = owner.Slot();
     if (!window) {
         window = new PrefWin;
         window->session_ = &session;
@@ -96,11 +95,9 @@ PrefWin* PrefWin::Of(EditSession& session)
     return window.data();
 }
 
-PrefWin* PrefWin::Existing() { return OpenWindow<PrefWin>(); }
-
-void PrefWin::ShowMe(EditSession& session)
+void PrefWin::ShowMe(WindowOwner<PrefWin>& owner, EditSession& session)
 {
-    PrefWin* w = Of(session);
+    PrefWin* w = Open(owner, session);
     w->show();
     w->raise();
     w->activateWindow();

@@ -1,6 +1,8 @@
 #pragma once
 
 class EditSession;
+template <class W>
+class WindowOwner;
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
@@ -33,12 +35,10 @@ public:
         const int index_;
     };
 
-    // The session's window, made on first use; closing releases it.
-    static PrefWin* Of(EditSession& session);
-    // The window if one is open (null otherwise).
-    static PrefWin* Existing();
-    // Shows the window and brings it forward.
-    static void ShowMe(EditSession& session);
+    // The owner's window, made on first use; closing releases it.
+    static PrefWin* Open(WindowOwner<PrefWin>& owner, EditSession& session);
+    // Shows the owner's window and brings it forward.
+    static void ShowMe(WindowOwner<PrefWin>& owner, EditSession& session);
 
     QTabWidget* Tabs() const { return tabs_; }
     ChoiceBox* Choice(int member) const;

@@ -1,4 +1,5 @@
 #include "model/SessionConnection.h"
+#include "support/TestToolWindows.h"
 #include "app/view/AppView.h"
 #include "app/view/BankModuleWiring.h"
 #include "app/view/BankDialogsWiring.h"
@@ -166,7 +167,7 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
 TEST_F(BankModuleWiring, WriteWindowCategoryMenuOffersThe32LibraryCategories)
 {
     const auto store = NewPhantomWriteStore(TestSession());
-    WriteDialog* dialog = WriteDialog::Of(TestSession(), *store, WriteDialogLinks(TestSession()));
+    WriteDialog* dialog = WriteDialog::Of(TestSession(), *store, WriteDialogLinks(TestSession(), ShippedTools().KeyStatus));
     std::vector<size_t> offered;
     // The shipped pop-up opens; its entries are counted and it is closed with nothing chosen,
     // or with its last entry chosen.

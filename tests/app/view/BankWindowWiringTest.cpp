@@ -2,6 +2,8 @@
 // switched by F2/F3/F4 with the menu bar following, its menus reaching the receive, transmit
 // and write-spool windows.
 #include "model/SessionConnection.h"
+#include "model/view/WindowOwner.h"
+#include "piano/view/KeyStatusPopup.h"
 #include "app/view/SeqPanelSlots.h"
 #include "edit/view/EditorWindows.h"
 #include "app/AppFixture.h"
@@ -248,8 +250,9 @@ TEST_F(BankWindowWiringTest, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
     const auto writeViews = BankPanelsWiring::MakeWriteViews(TestSession());
     const auto toolBar = BankPanelsWiring::MakeToolBar(TestSession());
     const auto bankView = BankViewWiring::MakeBankView(TestSession());
-    const auto rename = NewRenameTargets(TestSession());
-    const auto libraryOps = NewLibraryPanelOps(TestApp(), *rename);
+    const auto rename = NewRenameTargets(TestApp());
+    WindowOwner<KeyStatusPopup> keyStatus;
+    const auto libraryOps = NewLibraryPanelOps(TestApp(), *rename, keyStatus);
     const auto panels = BankWindowWiring::MakePanels(TestApp(), *libraryOps, *rename, *toolBar, *bankView, *writeViews);
     const SeqPanelSlots sequencer;
     EditorWindows windows(TestSession(), sequencer);

@@ -1,5 +1,6 @@
 #pragma once
 #include "edit/view/EditorWindow.h"
+#include "support/TestToolWindows.h"
 #include "edit/view/MenuBarView.h"
 #include "midi/PortSetup.h"
 #include "midi/view/PortSetupWindow.h"
@@ -71,7 +72,7 @@ inline void CloseWindows(QWidget* first)
     // The main window is the wiring's: it goes with it, when the next test's session comes.
     if (EditorWindow* e = Editor())
         e->hide();
-    delete PrefWin::Existing();
+    delete ShippedTools().Preferences.Window();
     delete About::Existing();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

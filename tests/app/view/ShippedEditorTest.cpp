@@ -2,6 +2,7 @@
 // drives it, the instrument at the other end of a loopback MIDI port. Only the file dialog
 // is a seam.
 #include "app/AppFixture.h"
+#include "support/TestToolWindows.h"
 #include "support/TestModels.h"
 #include "models/RerezA4Model.h"
 #include "support/TestFileDialogs.h"
@@ -185,7 +186,7 @@ protected:
     }
     void TearDown() override
     {
-        delete NotePickerWindow::Existing(TestSession());
+        delete ShippedTools().NotePicker.Window();
         if (TrackPopupWindow* pop = wiring->Windows().TrackPopupMade())
             pop->hide();
         rig.reset();
@@ -273,9 +274,9 @@ protected:
         ASSERT_TRUE(receive);
         receive->trigger(); // the bank receive window, from the bank window's MIDI menu
         QCoreApplication::processEvents();
-        ASSERT_TRUE(SnapshotWindow::Existing());
-        SnapshotWindow::Existing()->close();
-        ASSERT_FALSE(SnapshotWindow::Existing()->isVisible());
+        ASSERT_TRUE(ShippedTools().Snapshots.Window());
+        ShippedTools().Snapshots.Window()->close();
+        ASSERT_FALSE(ShippedTools().Snapshots.Window()->isVisible());
 
         std::set<std::string> open;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -368,8 +369,8 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
     const int note = 96; // "Play Note": the one control of caption kind 111
     ASSERT_EQ(TestSession().Controls()[size_t(note)]->Param, 111);
     ClickControl(note);
-    ASSERT_TRUE(NotePickerWindow::Existing(TestSession()));
-    NotePickerWindow* picker = NotePickerWindow::Existing(TestSession());
+    ASSERT_TRUE(ShippedTools().NotePicker.Window());
+    NotePickerWindow* picker = ShippedTools().NotePicker.Window();
     EXPECT_TRUE(picker->isVisible());
     EXPECT_EQ(picker->width(), 676);
     EXPECT_EQ(TestSession().Run().NotePickerOpen, 1);
@@ -384,7 +385,7 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
     QTest::mouseClick(picker->PianoC(), Qt::LeftButton, {}, QPoint(321, 40));
     EXPECT_EQ(TestSession().Run().NotePickerOpen, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(NotePickerWindow::Existing(TestSession()));
+    EXPECT_FALSE(ShippedTools().NotePicker.Window());
 }
 
 TEST_F(ShippedEditor, AClickOnEitherOnLineIndicatorOpensTheMidiSetupWindow)
@@ -486,7 +487,7 @@ TEST_F(ShippedEditor, TheStepEditorsAutoIncrementGovernsWhetherAReceivedNoteMove
     SeqPanelView* panel = ShowSequencer(window);
     ASSERT_TRUE(panel);
     QTest::mouseClick(panel->EditBut(1), Qt::LeftButton, {}, QPoint(5, 5)); // "Edit" of track 2
-    SeqEditView* editor = SeqEditView::Existing();
+    SeqEditView* editor = ShippedTools().SeqEdit.Window();
     ASSERT_TRUE(editor && editor->isVisible());
     ASSERT_TRUE(editor->AutoI()->isChecked());
     const Bytes& edit = *TestSession().EditProgram()->Data;
@@ -528,7 +529,7 @@ TEST_F(ShippedEditor, AKeyOfTheStepEditorsPianoSendsTheStepOnce)
     SeqPanelView* panel = ShowSequencer(window);
     ASSERT_TRUE(panel);
     QTest::mouseClick(panel->EditBut(0), Qt::LeftButton, {}, QPoint(5, 5)); // "Edit" of track 1
-    SeqEditView* editor = SeqEditView::Existing();
+    SeqEditView* editor = ShippedTools().SeqEdit.Window();
     ASSERT_TRUE(editor && editor->isVisible());
     ASSERT_EQ(editor->Edit().CurrentStep, 0);
     const int key = (*TestSession().EditProgram()->Data)[120] == 4 ? 3 : 2; // a note the step does not hold
@@ -567,9 +568,9 @@ TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory
 
     window->MenuView()->ActionNamed("OptionsProgramGenetics")->trigger();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(GeneratorsWindow::Existing());
+    ASSERT_TRUE(ShippedTools().Generators.Window());
     GenFiltersPanel* filters = nullptr;
-    for (GenFiltersPanel* f : GeneratorsWindow::Existing()->findChildren<GenFiltersPanel*>())
+    for (GenFiltersPanel* f : ShippedTools().Generators.Window()->findChildren<GenFiltersPanel*>())
         if (f->isVisible())
             filters = f;
     ASSERT_TRUE(filters);
@@ -645,7 +646,7 @@ TEST_F(ShippedEditor, OnceTheQuitIsConfirmedEveryWindowAgreesToClose)
     ASSERT_FALSE(TestApp().QuitApp());
     std::vector<QPointer<QWidget>> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowHandle() && (w->isVisible() || w == SnapshotWindow::Existing()))
+        if (w->windowHandle() && (w->isVisible() || w == ShippedTools().Snapshots.Window()))
             windows.emplace_back(w);
     for (const QPointer<QWidget>& w : windows) {
         if (w && w->windowHandle()) {

@@ -2,6 +2,7 @@
 // to a user: the real start-up and wiring, windows opened from the menus, clicks, menus and
 // drags as the window system delivers them, the instrument at the end of a loopback port.
 #include "model/LibrarySink.h"
+#include "support/TestToolWindows.h"
 #include "app/AppFixture.h"
 #include "support/TestFileDialogs.h"
 #include "support/TestLibraryHooks.h"
@@ -239,8 +240,8 @@ protected:
             delete s;
         if (WriteDialog* w = WriteDialog::Existing())
             delete w;
-        SnapshotWindow::DestroyInstance();
-        delete GeneratorsWindow::Existing();
+        ShippedTools().Snapshots.Delete();
+        delete ShippedTools().Generators.Window();
         delete BankWindow::Existing();
         rig.reset();
         AppFiles::TearDown();
@@ -260,7 +261,7 @@ protected:
     {
         Menu("OptionsProgramGenetics");
         QCoreApplication::processEvents();
-        GeneticsPanel* g = GeneratorsWindow::Existing() ? GeneratorsWindow::Existing()->SndMut() : nullptr;
+        GeneticsPanel* g = ShippedTools().Generators.Window() ? ShippedTools().Generators.Window()->SndMut() : nullptr;
         if (!g)
             return nullptr;
         QTest::mouseClick(g->MotherGrid(), Qt::LeftButton, {}, QPoint(40, 2 * 22 + 11));
@@ -334,7 +335,7 @@ TEST_F(ShippedLibrary, SnapshotPasteAddsWhatTheCopyBufferHolds)
     SetEdit("Beta");
     Menu("SnapShotAddSnapshot");
     Menu("SnapShotViewSnapShots");
-    SnapshotWindow* w = SnapshotWindow::Existing();
+    SnapshotWindow* w = ShippedTools().Snapshots.Window();
     ASSERT_TRUE(w && w->isVisible());
     Listbox* grid = w->SnGrid();
     ASSERT_EQ(grid->ListCount(), 2);

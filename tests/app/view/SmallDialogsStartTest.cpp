@@ -1,4 +1,5 @@
 #include "model/ParameterPathsState.h"
+#include "support/TestToolWindows.h"
 #include "model/UserQuestions.h"
 #include "edit/EditorLinks.h"
 #include "support/TestFileDialogs.h"
@@ -242,7 +243,7 @@ TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
     TestSession().Prefs().ControlPrefs[1] = 0;
 
     item->trigger();
-    PrefWin* w = PrefWin::Existing();
+    PrefWin* w = ShippedTools().Preferences.Window();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->isModal());
@@ -251,7 +252,7 @@ TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
     EXPECT_EQ(w->Choice(0)->currentText(), "Scroll Down to Increase values");
     EXPECT_EQ(w->Choice(1)->currentText(), "Circular motion");
     item->trigger(); // the same window again
-    EXPECT_EQ(PrefWin::Existing(), w);
+    EXPECT_EQ(ShippedTools().Preferences.Window(), w);
 
     w->Choice(0)->setCurrentIndex(1);
     EXPECT_EQ(TestSession().Prefs().ControlPrefs[0], -1); // before any file is written
@@ -272,7 +273,7 @@ TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
 
     w->OkButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(PrefWin::Existing());
+    EXPECT_FALSE(ShippedTools().Preferences.Window());
     std::string expected = std::string(6, '\n') + "-1\n2\n1\n";
     for (int k = 3; k < 21; ++k)
         expected += "0\n";
@@ -280,7 +281,7 @@ TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
 
     // A fresh window shows what is stored; the close box writes as OK does.
     item->trigger();
-    w = PrefWin::Existing();
+    w = ShippedTools().Preferences.Window();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->Choice(0)->currentIndex(), 1);
     EXPECT_EQ(w->Choice(1)->currentIndex(), 2);

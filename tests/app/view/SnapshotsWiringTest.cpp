@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/TestToolWindows.h"
 #include "edit/EditorLinks.h"
 #include "support/TestFileDialogs.h"
 #include "support/TestLibraryHooks.h"
@@ -44,7 +45,6 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        SnapshotWindow::DestroyInstance();
         TestSession().SetQuiet(0);
         SetEdit("First Sound", 3);
         AppView::InstallHooks(TestApp());
@@ -67,8 +67,8 @@ protected:
     }
     void TearDown() override
     {
-        SnapshotWindow::DestroyInstance();
-        SeqTemplatesWindow::DestroyInstance();
+        ShippedTools().Snapshots.Delete();
+        ShippedTools().SeqTemplates.Delete();
         // The Edit button shows the main window, the wiring's: the next test's session drops it.
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* editor = qobject_cast<EditorWindow*>(w)) {
@@ -132,7 +132,7 @@ TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
     ParameterPaths::SendCommandMessage(TestSession(), 0, 800, 0, 0); // the tool bar's "SNAP"
     EXPECT_EQ(TestSession().Snapshots().SnapPrgCount, 1);
     EditorCommands::AccessPRO(TestSession(), 506, 0, 0); // "View Snap Shots"
-    SnapshotWindow* w = SnapshotWindow::Existing();
+    SnapshotWindow* w = ShippedTools().Snapshots.Window();
     ASSERT_TRUE(w && w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Snapshots");
     EXPECT_EQ(TestSession().Run().SnapshotWindowOpened, 1);
@@ -196,7 +196,7 @@ TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
     EXPECT_FALSE(w->isVisible());
     EditorCommands::AccessPRO(TestSession(), 800, 0, 0);
     EditorCommands::AccessPRO(TestSession(), 506, 0, 0);
-    EXPECT_EQ(SnapshotWindow::Existing(), w);
+    EXPECT_EQ(ShippedTools().Snapshots.Window(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(g->ListCount(), 3);
 }
@@ -204,7 +204,7 @@ TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
 TEST_F(SnapshotsWiring, FileMenuSavesClearsAndLoadsThroughTheFileKinds)
 {
     EditorCommands::AccessPRO(TestSession(), 506, 0, 0);
-    SnapshotWindow* w = SnapshotWindow::Existing();
+    SnapshotWindow* w = ShippedTools().Snapshots.Window();
     ASSERT_TRUE(w);
     answer = 1; // "Save Programs" with an empty list
     QTest::mouseClick(w->PushFile(), Qt::LeftButton);
@@ -239,7 +239,7 @@ TEST_F(SnapshotsWiring, EditButtonSendsTheSelectedSnapshotAndHidesTheWindow)
 {
     EditorCommands::AccessPRO(TestSession(), 800, 0, 0);
     EditorCommands::AccessPRO(TestSession(), 506, 0, 0);
-    SnapshotWindow* w = SnapshotWindow::Existing();
+    SnapshotWindow* w = ShippedTools().Snapshots.Window();
     ASSERT_TRUE(w);
     QTest::mouseClick(w->PushEdit(), Qt::LeftButton); // nothing selected
     EXPECT_TRUE(w->isVisible());
@@ -265,7 +265,7 @@ TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
         ParameterPaths::SendCommandMessage(TestSession(), 0, 800, 0, 0);
     }
     EditorCommands::AccessPRO(TestSession(), 506, 0, 0);
-    SnapshotWindow* w = SnapshotWindow::Existing();
+    SnapshotWindow* w = ShippedTools().Snapshots.Window();
     ASSERT_TRUE(w);
     w->SnGrid()->SetListIndex(1);
     answer = 1; // Copy

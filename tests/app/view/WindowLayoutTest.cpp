@@ -6,6 +6,7 @@
 // standard controls take the application's dark palette and a label's text stands out from
 // its ground. A picture of each window goes to <build>/artifacts/layout/.
 #include "app/AppFixture.h"
+#include "support/TestToolWindows.h"
 #include "model/SessionConnection.h"
 #include "model/UserQuestions.h"
 #include "controls/view/OpenWindow.h"
@@ -797,24 +798,24 @@ const WindowCase Windows[] = {
     {"global-settings",
      [] {
          Menu("MIDIGlobalSettings");
-         return static_cast<QWidget*>(GlobalsWindow::Existing());
+         return static_cast<QWidget*>(GlobalsWindow::Live(ShippedTools().Globals));
      }},
     {"sequencer-functions",
      [] {
          Command(EditorCommand::SeqFunTrack1);
-         return static_cast<QWidget*>(SequencerFunctionsView::Existing());
+         return static_cast<QWidget*>(ShippedTools().SeqFun.Window());
      }},
     {"step-editor",
      [] {
          Command(EditorCommand::EditTrack1);
-         return static_cast<QWidget*>(SeqEditView::Existing());
+         return static_cast<QWidget*>(ShippedTools().SeqEdit.Window());
      }},
     // With children bred and a few kept, as the user gets them: both lists are measured full.
     {"genetics",
      [] {
          Command(EditorCommand::Genetics);
          Settle();
-         GeneratorsWindow* window = GeneratorsWindow::Existing();
+         GeneratorsWindow* window = ShippedTools().Generators.Window();
          if (window)
              breed(*window->SndMut());
          return static_cast<QWidget*>(window);
@@ -822,14 +823,14 @@ const WindowCase Windows[] = {
     {"morpher",
      [] {
          Command(EditorCommand::Morpher);
-         return static_cast<QWidget*>(GeneratorsWindow::Existing());
+         return static_cast<QWidget*>(ShippedTools().Generators.Window());
      }},
     {"add-to-library",
      [] {
          Command(EditorCommand::Genetics);
          Settle();
-         if (GeneratorsWindow::Existing())
-             Press(GeneratorsWindow::Existing(), "Add to Lib");
+         if (ShippedTools().Generators.Window())
+             Press(ShippedTools().Generators.Window(), "Add to Lib");
          return static_cast<QWidget*>(AddToWin::Existing());
      }},
     {"xy-pad",
@@ -840,7 +841,7 @@ const WindowCase Windows[] = {
     {"preferences",
      [] {
          Menu("FilePreferences");
-         return static_cast<QWidget*>(PrefWin::Existing());
+         return static_cast<QWidget*>(ShippedTools().Preferences.Window());
      }},
     {"about",
      [] {
@@ -947,7 +948,7 @@ const WindowCase Windows[] = {
          const float s = programPanel()->ScaleWN;
          const ParameterControl::Place at = TestSession().Control(m->NoteControl)->At(s);
          QTest::mouseClick(programPanel(), Qt::LeftButton, {}, QPoint(at.Left + int(20 * s), at.Top + int(8 * s)));
-         return static_cast<QWidget*>(NotePickerWindow::Existing(TestSession()));
+         return static_cast<QWidget*>(ShippedTools().NotePicker.Window());
      }},
     {"os-update",
      [] {
@@ -967,17 +968,17 @@ const WindowCase Windows[] = {
     {"snapshots",
      [] {
          Menu("SnapShotViewSnapShots");
-         return static_cast<QWidget*>(SnapshotWindow::Existing());
+         return static_cast<QWidget*>(ShippedTools().Snapshots.Window());
      }},
     {"sequence-templates",
      [] {
          Command(EditorCommand::SeqTemplates);
-         return static_cast<QWidget*>(SeqTemplatesWindow::Existing());
+         return static_cast<QWidget*>(ShippedTools().SeqTemplates.Window());
      }},
     {"piano",
      [] {
          Command(EditorCommand::Piano);
-         return static_cast<QWidget*>(VPianoView::Existing());
+         return static_cast<QWidget*>(ShippedTools().Piano.Window());
      }},
     {"midi-setup",
      [] {
@@ -1085,20 +1086,20 @@ protected:
         while (QWidget* modal = QApplication::activeModalWidget())
             delete modal;
         delete AddToWin::Existing();
-        delete GeneratorsWindow::Existing();
+        delete ShippedTools().Generators.Window();
         if (MousePad* pad = shippedWiring ? shippedWiring->XYPad().Window() : nullptr)
             pad->hide(); // it goes with the wiring
-        delete GlobalsWindow::Existing();
-        if (SequencerFunctionsView* f = SequencerFunctionsView::Existing())
+        delete GlobalsWindow::Live(ShippedTools().Globals);
+        if (SequencerFunctionsView* f = ShippedTools().SeqFun.Window())
             f->close();
-        if (SeqEditView* e = SeqEditView::Existing())
+        if (SeqEditView* e = ShippedTools().SeqEdit.Window())
             e->close();
-        delete PrefWin::Existing();
+        delete ShippedTools().Preferences.Window();
         delete About::Existing();
         delete BankWindow::Existing();
-        SnapshotWindow::DestroyInstance();
-        SeqTemplatesWindow::DestroyInstance();
-        delete VPianoView::Existing();
+        ShippedTools().Snapshots.Delete();
+        ShippedTools().SeqTemplates.Delete();
+        delete ShippedTools().Piano.Window();
         delete PortSetupWindow::Current();
         delete ProgramSearchWindow::Existing();
         delete BankReceiveWindow::Existing();
@@ -1110,7 +1111,7 @@ protected:
         TestLink().CloseTrafficLog();
         if (auto* pop = OpenWindow<SectionPopupWindow>())
             pop->hide();
-        if (NotePickerWindow* picker = NotePickerWindow::Existing(TestSession()))
+        if (NotePickerWindow* picker = ShippedTools().NotePicker.Window())
             picker->hide();
         delete splash.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -1358,7 +1359,7 @@ TEST_F(ShippedEditorWindows, PreferencesRowsKeepLikeMarginsAndOkEndsUnderTheMenu
 {
     Menu("FilePreferences");
     Settle();
-    PrefWin* w = PrefWin::Existing();
+    PrefWin* w = ShippedTools().Preferences.Window();
     ASSERT_TRUE(w);
     const QRect pane = w->findChild<QTabWidget*>()->geometry();
     for (QLabel* label : w->findChildren<QLabel*>()) {
@@ -1385,7 +1386,7 @@ TEST_F(ShippedEditorWindows, GeneratorButtonCaptionsStandClearOfTheirEdges)
     for (int view : {EditorCommand::Genetics, EditorCommand::Morpher}) {
         Command(view);
         Settle();
-        GeneratorsWindow* window = GeneratorsWindow::Existing();
+        GeneratorsWindow* window = ShippedTools().Generators.Window();
         ASSERT_TRUE(window);
         int measured = 0;
         for (CommandButton* b : window->findChildren<CommandButton*>()) {
@@ -1541,9 +1542,9 @@ TEST_F(ShippedEditorWindows, DashInAMenuIsASeparator)
 
     Menu("SnapShotViewSnapShots");
     Settle();
-    ASSERT_TRUE(SnapshotWindow::Existing());
+    ASSERT_TRUE(ShippedTools().Snapshots.Window());
     QPushButton* file = nullptr;
-    for (QPushButton* b : SnapshotWindow::Existing()->findChildren<QPushButton*>())
+    for (QPushButton* b : ShippedTools().Snapshots.Window()->findChildren<QPushButton*>())
         if (b->text() == "File")
             file = b;
     ASSERT_TRUE(file);

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include "edit/EditorLinks.h"
 #include "support/TestSession.h"
+#include "support/TestToolWindows.h"
 #include "model/EditSession.h"
 #include "midi/MidiSetup.h"
 #include "model/BankWindows.h"
@@ -112,24 +113,27 @@ TEST(Wiring, ConnectionsGoWithTheirSessionAndTheNextWiringMakesItsOwn)
         EXPECT_TRUE(on) << kind << " is not linked to the new session";
 }
 
-// The piano and sequencer windows work on the session they were made with: a new
-// session deletes them with the old one, and asking again makes them for the new one.
+// The piano and sequencer windows work on the session they were made with: they go with
+// the wiring of that session, and the next wiring makes them for the new one.
 TEST(Wiring, SessionWindowsGoWithTheirSessionAndAreMadeAgainForTheNext)
 {
     ModuleState::ResetAll();
     AppView::InstallHooks(TestApp());
     EditSession& old = TestApp().Session();
     const SequencerFunctions::KeyPlayer keys = [](const std::string&) { return false; };
-    const std::vector<QPointer<QWidget>> before{VPianoView::Of(old), SequencerFunctionsView::Of(old, keys), SeqEditView::Of(old)};
-    EXPECT_EQ(&VPianoView::Of(old)->Piano().Session(), &old);
+    const ComputerKeys::ShowStatus quiet = [](EditSession&, const std::string&) {};
+    VPianoView* oldPiano = VPianoView::Open(ShippedTools().Piano, old, quiet);
+    const std::vector<QPointer<QWidget>> before{oldPiano, SequencerFunctionsView::Open(ShippedTools().SeqFun, old, keys),
+                                                SeqEditView::Open(ShippedTools().SeqEdit, old)};
+    EXPECT_EQ(&oldPiano->Piano().Session(), &old);
     EditSession& next = TestApp().NewSession();
     AppView::InstallHooks(TestApp());
     for (size_t i = 0; i < before.size(); ++i)
         EXPECT_TRUE(before[i].isNull()) << "window " << i << " outlived its session";
-    VPianoView* piano = VPianoView::Of(next);
+    VPianoView* piano = VPianoView::Open(ShippedTools().Piano, next, quiet);
     EXPECT_EQ(&piano->Piano().Session(), &next);
-    EXPECT_NE(SequencerFunctionsView::Of(next, keys), nullptr);
-    EXPECT_NE(SeqEditView::Of(next), nullptr);
+    EXPECT_NE(SequencerFunctionsView::Open(ShippedTools().SeqFun, next, keys), nullptr);
+    EXPECT_NE(SeqEditView::Open(ShippedTools().SeqEdit, next), nullptr);
 }
 
 TEST(Wiring, StartUpConnectsTheEditSessionsRequestsOnce)

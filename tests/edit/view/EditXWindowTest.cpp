@@ -34,6 +34,8 @@ struct WindowViews final : EditorWindowViews {
     void ShowSeqFun(int) override {}
     void HideSeqFun() override {}
     void ShowSeqEdit(int, int) override {}
+    void StepEditNote(int) override {}
+    void PianoNote(int, bool) override {}
     int PenModeMenu(int, int) override { return -1; }
     EditViews::NotePicker* NotePicker() override { return nullptr; }
 };

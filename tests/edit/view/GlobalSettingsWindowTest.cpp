@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "support/TestToolWindows.h"
 #include "edit/EditorLinks.h"
 #include "support/TestSession.h"
 #include "support/FakeEditorCommands.h"
@@ -52,7 +53,7 @@ protected:
     }
     void TearDown() override
     {
-        if (GlobalsWindow* g = GlobalsWindow::Existing())
+        if (GlobalsWindow* g = GlobalsWindow::Live(ShippedTools().Globals))
             delete g;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         PortSetup::Destroy(TestSession());
@@ -86,7 +87,7 @@ protected:
         CommandButton* button = editor->TBar(6);
         EXPECT_EQ(button->Caption, "GLOBALS");
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 8));
-        GlobalsWindow* g = GlobalsWindow::Existing();
+        GlobalsWindow* g = GlobalsWindow::Live(ShippedTools().Globals);
         if (g) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(g));
         }
@@ -128,12 +129,12 @@ TEST_F(GlobalWindow, StartUpWiresTheOpenersAndTheReceivedGlobals)
     // The session's model's window opens, laid out as its model object gives it; a window
     // of the model served before closes.
     EditorLinks::Of(TestSession())->Targets().ShowGlobal();
-    GlobalsWindow* a4 = GlobalsWindow::Existing();
+    GlobalsWindow* a4 = GlobalsWindow::Live(ShippedTools().Globals);
     ASSERT_TRUE(a4);
     EXPECT_EQ(a4->size(), QSize(583, 427));
     TestSession().SetModel(TestModels::Of(0x27));
     EditorLinks::Of(TestSession())->Targets().ShowGlobal();
-    GlobalsWindow* keyboard = GlobalsWindow::Existing();
+    GlobalsWindow* keyboard = GlobalsWindow::Live(ShippedTools().Globals);
     ASSERT_TRUE(keyboard);
     EXPECT_NE(keyboard, a4);
     EXPECT_EQ(keyboard->size(), QSize(583, 396));
@@ -141,7 +142,7 @@ TEST_F(GlobalWindow, StartUpWiresTheOpenersAndTheReceivedGlobals)
     // A model without global settings opens none.
     TestSession().SetModel(TestModels::Of(0x11));
     EditorLinks::Of(TestSession())->Targets().ShowGlobal();
-    EXPECT_EQ(GlobalsWindow::Existing(), nullptr);
+    EXPECT_EQ(GlobalsWindow::Live(ShippedTools().Globals), nullptr);
     TestSession().SetModel(TestModels::Of(0x29));
 }
 
@@ -167,25 +168,25 @@ TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivat
 
     // The menu item shows the same window.
     editor->MenuView()->ActionNamed("MIDIGlobalSettings")->trigger();
-    EXPECT_EQ(GlobalsWindow::Existing(), g);
+    EXPECT_EQ(GlobalsWindow::Live(ShippedTools().Globals), g);
 
     // OK closes it; the menu item then makes a new one.
     QTest::mouseClick(g->CloseButton(), Qt::LeftButton);
     EXPECT_EQ(TestSession().Run().GlobalsWindowOpen, 0);
-    EXPECT_EQ(GlobalsWindow::Existing(), nullptr);
+    EXPECT_EQ(GlobalsWindow::Live(ShippedTools().Globals), nullptr);
     QApplication::processEvents();
     sent();
     editor->MenuView()->ActionNamed("MIDIGlobalSettings")->trigger();
-    GlobalsWindow* again = GlobalsWindow::Existing();
+    GlobalsWindow* again = GlobalsWindow::Live(ShippedTools().Globals);
     ASSERT_TRUE(again);
     ASSERT_TRUE(QTest::qWaitForWindowActive(again));
     EXPECT_EQ(Requests(sent()), 1u);
 
     // Return presses the default button OK; Escape is no button and leaves the window open.
     QTest::keyClick(again, Qt::Key_Escape);
-    EXPECT_EQ(GlobalsWindow::Existing(), again);
+    EXPECT_EQ(GlobalsWindow::Live(ShippedTools().Globals), again);
     QTest::keyClick(again, Qt::Key_Return);
-    EXPECT_EQ(GlobalsWindow::Existing(), nullptr);
+    EXPECT_EQ(GlobalsWindow::Live(ShippedTools().Globals), nullptr);
     EXPECT_EQ(TestSession().Run().GlobalsWindowOpen, 0);
 }
 

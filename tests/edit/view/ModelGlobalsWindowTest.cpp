@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "support/TestToolWindows.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "support/MidiTestSupport.h"
@@ -45,7 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        delete GlobalsWindow::Existing();
+        delete GlobalsWindow::Live(ShippedTools().Globals);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         PortSetup::Destroy(TestSession());
         PanelFixture::TearDown();
@@ -82,7 +83,7 @@ protected:
         CommandButton* button = editor->TBar(6);
         EXPECT_EQ(button->Caption, "GLOBALS");
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 8));
-        W* g = W::Existing();
+        W* g = W::Live(wiring->Tools().Globals);
         if (g) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(g));
         }
@@ -161,13 +162,13 @@ TEST_F(ModelGlobals, DesktopWindowOpensFromTheEditorAsLaidOutAndAsksOnActivation
 
     // Return presses OK, which closes it; the menu item then makes a new one.
     QTest::keyClick(g, Qt::Key_Return);
-    EXPECT_EQ(GlobalsWindow::Existing(), nullptr);
+    EXPECT_EQ(GlobalsWindow::Live(ShippedTools().Globals), nullptr);
     EXPECT_EQ(TestSession().Run().GlobalsWindowOpen, 0);
     QApplication::processEvents();
     sent();
     editor->MenuView()->ActionNamed("MIDIGlobalSettings")->trigger();
-    ASSERT_TRUE(GlobalsWindow::Existing());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(GlobalsWindow::Existing()));
+    ASSERT_TRUE(GlobalsWindow::Live(ShippedTools().Globals));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(GlobalsWindow::Live(ShippedTools().Globals)));
     // The editor may become active between the two windows, late on a loaded machine, and
     // then asks for its own program: only the window's own requests are counted.
     std::vector<Bytes> got = sent();
@@ -279,7 +280,7 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
     TestSession().ReceiveNrpn(386, 3);
     TestSession().ReceiveNrpn(384, 0);
     EXPECT_EQ(TestSession().Channel(), 15);
-    GlobalsWindow* again = GlobalsWindow::Of(TestSession());
+    GlobalsWindow* again = GlobalsWindow::Open(ShippedTools().Globals, TestSession());
     EXPECT_EQ(again->Menu(2)->currentText(), "Channel 3");
     EXPECT_EQ(again->ValueText(0)->text(), "-12");
     EXPECT_EQ(TestSession().Channel(), 2);
@@ -339,7 +340,7 @@ TEST_F(ModelGlobals, KeyboardEditsGoOutAndAChannelChangeSurvivesReopening)
     // ...and the next window, showing the stored settings, keeps them together.
     g->close();
     QApplication::processEvents();
-    GlobalsWindow* again = GlobalsWindow::Of(TestSession());
+    GlobalsWindow* again = GlobalsWindow::Open(ShippedTools().Globals, TestSession());
     EXPECT_EQ(again->Menu(2)->currentText(), "Channel 5");
     EXPECT_EQ(TestSession().Channel(), 4);
     delete again;

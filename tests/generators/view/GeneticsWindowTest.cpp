@@ -1,4 +1,5 @@
 #include "ForwardingGenerators.h"
+#include "support/TestToolWindows.h"
 #include "edit/EditorLinks.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
@@ -70,7 +71,7 @@ protected:
     }
     void TearDown() override
     {
-        delete GeneratorsWindow::Existing();
+        delete ShippedTools().Generators.Window();
         AppFolders::SetAppFolderOverride({});
         AppFolders::SetConfigFolderOverride({});
         GenTest::TearDown();
@@ -122,7 +123,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     MenuBarModel::Item item;
     item.Name = "OptionsProgramGenetics"; // the menu item Program Genetics
     handlers.Choose(item);
-    GeneratorsWindow* w = GeneratorsWindow::Existing();
+    GeneratorsWindow* w = ShippedTools().Generators.Window();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Program Genetics");
@@ -207,7 +208,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     w->close();
     EXPECT_FALSE(w->isVisible());
     ParameterPaths::SendCommandMessage(TestSession(), 0, 503, 0, 0); // the tool bar's GENETICS button
-    EXPECT_EQ(GeneratorsWindow::Existing(), w);
+    EXPECT_EQ(ShippedTools().Generators.Window(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(g->Kids()->ListCount(), 128);
 }
@@ -228,12 +229,12 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
     f.close();
 
     EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
-    GenFiltersPanel* gft = GeneratorsWindow::Existing()->SndMut()->FiltersPanel();
+    GenFiltersPanel* gft = ShippedTools().Generators.Window()->SndMut()->FiltersPanel();
     EXPECT_TRUE(gft->Engine()->SettingsTried());
     EXPECT_TRUE(gft->EntryGrid()->CellCheck(4));
     EXPECT_TRUE(gft->FilterLed(2)->Value);
     // The pad record goes to the panel's XY pad, as a preset after the factory ones.
-    PadControl* pad = GeneratorsWindow::Existing()->SndMut()->PadC();
+    PadControl* pad = ShippedTools().Generators.Window()->SndMut()->PadC();
     EXPECT_EQ(pad->Presets()->Caption, "LFO 1 + 2");
     EXPECT_EQ(pad->PresetList()->GetCurPad(), 5);
     pad->SetPreset(1);
@@ -289,12 +290,12 @@ struct PluggedWindow : ForwardingGeneratorWindow {
 TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
 {
     // The window is made with the plugged view before the command finds it.
-    GeneratorsWindow::Of(TestSession(), TestApp(), ShippedGeneratorServices(TestApp()), std::make_shared<PluggedWindow>());
+    GeneratorsWindow::Open(ShippedTools().Generators, TestApp(), ShippedGeneratorServices(TestApp()), std::make_shared<PluggedWindow>());
     const QString genFile = prefs.filePath("config/Rerez A4/soundGen.prfn");
     const QString morphFile = prefs.filePath("config/Rerez A4/soundMorph.prfn");
 
     EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
-    GeneratorsWindow* w = GeneratorsWindow::Existing();
+    GeneratorsWindow* w = ShippedTools().Generators.Window();
     ASSERT_TRUE(w && w->MorpherC());
     EXPECT_FALSE(w->MorpherC()->Widget()->isVisible());
     EXPECT_FALSE(QFile::exists(genFile));
@@ -351,9 +352,9 @@ struct KeyNotingWindow : ForwardingGeneratorWindow {
 TEST_F(GeneticsWindow, KeysTypedOverEitherPanelPlayThroughTheWindow)
 {
     auto noting = std::make_shared<KeyNotingWindow>();
-    GeneratorsWindow::Of(TestSession(), TestApp(), ShippedGeneratorServices(TestApp()), noting);
+    GeneratorsWindow::Open(ShippedTools().Generators, TestApp(), ShippedGeneratorServices(TestApp()), noting);
     EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
-    GeneratorsWindow* w = GeneratorsWindow::Existing();
+    GeneratorsWindow* w = ShippedTools().Generators.Window();
     ASSERT_TRUE(w && w->MorpherC());
     QTest::keyClick(w->SndMut(), Qt::Key_A);
     EditorCommands::AccessPRO(TestSession(), 505, 0, 0);
@@ -370,7 +371,7 @@ TEST_F(GeneticsWindow, SourceButtonsRefillOneParentGridAndClearItsChoice)
             (*slot(b, p)->Data)[Program::OffArpMode] = 0;
     (*slot(1, 4)->Data)[Program::OffArpMode] = 1;
     EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
-    GeneticsPanel* g = GeneratorsWindow::Existing()->SndMut();
+    GeneticsPanel* g = ShippedTools().Generators.Window()->SndMut();
     ChooseRow(g->MotherGrid(), 3);
     ChooseRow(g->FatherGrid(), 5);
     ASSERT_EQ(g->MotherGrid()->Model()->Row, 3);

@@ -1,4 +1,5 @@
 #include "GenFixture.h"
+#include "support/TestToolWindows.h"
 #include "support/TestSession.h"
 #include "generators/view/GeneratorWindowServices.h"
 #include "model/EditSession.h"
@@ -65,7 +66,7 @@ protected:
     }
     void TearDown() override
     {
-        delete GeneratorsWindow::Existing();
+        delete ShippedTools().Generators.Window();
         AppFolders::SetAppFolderOverride({});
         AppFolders::SetConfigFolderOverride({});
         GenTest::TearDown();
@@ -114,7 +115,7 @@ protected:
         MenuBarModel::Item item;
         item.Name = "OptionsMorpher";
         handlers.Choose(item);
-        GeneratorsWindow* w = GeneratorsWindow::Existing();
+        GeneratorsWindow* w = ShippedTools().Generators.Window();
         return w ? dynamic_cast<MorpherPanel*>(w->MorpherC()) : nullptr;
     }
 
@@ -127,7 +128,7 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
     const Bytes bankBefore = *slot(0, 50)->Data;
     MorpherPanel* m = OpenFromMenu();
     ASSERT_TRUE(m);
-    GeneratorsWindow* w = GeneratorsWindow::Existing();
+    GeneratorsWindow* w = ShippedTools().Generators.Window();
     EXPECT_EQ(w->windowTitle(), "Program Morpher");
     EXPECT_TRUE(m->isVisible());
     EXPECT_FALSE(w->SndMut()->isVisible());
@@ -181,7 +182,7 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
     w->close();
     ParameterPaths::SendCommandMessage(TestSession(), 0, 505, 0, 0);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(GeneratorsWindow::Existing(), w);
+    EXPECT_EQ(ShippedTools().Generators.Window(), w);
     EXPECT_EQ(Dumps().size(), 2u);
 }
 

@@ -1,4 +1,5 @@
 #include "piano/view/NotePickerKeyboard.h"
+#include "model/view/WindowOwner.h"
 #include "model/RunState.h"
 #include "support/TestSession.h"
 #include "ui/view/NotePickerWindow.h"
@@ -72,8 +73,9 @@ protected:
     void SetParameter(int i, int v) override { calls.push_back("param " + std::to_string(i) + "=" + std::to_string(v)); }
     void SetStep(int s, int v) override { calls.push_back("step " + std::to_string(s) + "=" + std::to_string(v)); }
     QWidget* MakePiano(QWidget* parent) override { return new NotePickerKeyboard(parent); }
-    void TearDown() override { delete NotePickerWindow::Existing(TestSession()); }
-    // The session's picker, made with picks that go to this fixture.
+    WindowOwner<NotePickerWindow> owner;
+    void TearDown() override { owner.Delete(); }
+    // The owner's picker, made with picks that go to this fixture.
     NotePickerWindow* Picker()
     {
         struct Relay : NotePickerTargets {
@@ -84,7 +86,7 @@ protected:
             QWidget* MakePiano(QWidget* parent) override { return to.MakePiano(parent); }
             NotePickerTargets& to;
         };
-        return NotePickerWindow::Of(TestSession(), std::make_unique<Relay>(*this));
+        return NotePickerWindow::Open(owner, TestSession(), std::make_unique<Relay>(*this));
     }
     static void Pick(NotePickerWindow* w, int key)
     {

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/TestToolWindows.h"
 #include "edit/EditorLinks.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
@@ -86,8 +87,8 @@ protected:
     void TearDown() override
     {
         KeyNoteScan::TimerNote(TestSession()).stop();
-        delete KeyStatusPopup::Current();
-        delete VPianoView::Existing();
+        delete ShippedTools().KeyStatus.Window();
+        delete ShippedTools().Piano.Window();
         QCoreApplication::processEvents();
         AppFolders::SetAppFolderOverride({});
         AppFolders::SetConfigFolderOverride({});
@@ -145,7 +146,7 @@ TEST_F(ShippedEditor, StartUpWiresThePianoAndTheComputerKeyboard)
     EXPECT_TRUE(EditorLinks::Of(TestSession()));
     EXPECT_EQ(TestSession().Playing().MIDIVolume, 100); // no settings file
     EXPECT_EQ(TestSession().Playing().Octave, 36);
-    EXPECT_EQ(VPianoView::Existing(), nullptr);
+    EXPECT_EQ(ShippedTools().Piano.Window(), nullptr);
 }
 
 TEST_F(ShippedEditor, TypingOnTheMainWindowPlaysUntilTheKeyIsLetGo)
@@ -164,14 +165,14 @@ TEST_F(ShippedEditor, TypingOnTheMainWindowPlaysUntilTheKeyIsLetGo)
         QTest::keyClick(target, Qt::Key_P);
         ASSERT_TRUE(QTest::qWaitFor([] { return !ComputerKeys::IsFlagged(TestSession(), 35); }, 3000));
     }
-    ASSERT_TRUE(KeyStatusPopup::Current());
-    EXPECT_EQ(KeyStatusPopup::Current()->StatusText()->text(), "Octave 8");
+    ASSERT_TRUE(ShippedTools().KeyStatus.Window());
+    EXPECT_EQ(ShippedTools().KeyStatus.Window()->StatusText()->text(), "Octave 8");
     // Note keys typed on the pop-up play and leave its text alone.
-    QTest::keyPress(KeyStatusPopup::Current(), Qt::Key_Z);
+    QTest::keyPress(ShippedTools().KeyStatus.Window(), Qt::Key_Z);
     EXPECT_EQ(Take(), (std::vector<Bytes>{{0x90, 0x78, 0x64}}));
-    QTest::keyRelease(KeyStatusPopup::Current(), Qt::Key_Z);
+    QTest::keyRelease(ShippedTools().KeyStatus.Window(), Qt::Key_Z);
     EXPECT_EQ(AwaitSent(), (std::vector<Bytes>{{0x80, 0x78, 0x64}}));
-    EXPECT_EQ(KeyStatusPopup::Current()->StatusText()->text(), "Octave 8");
+    EXPECT_EQ(ShippedTools().KeyStatus.Window()->StatusText()->text(), "Octave 8");
     QTest::keyPress(target, Qt::Key_M);
     EXPECT_EQ(Take(), (std::vector<Bytes>{{0x90, 0x7F, 0x64}}));
     QTest::keyRelease(target, Qt::Key_M);
@@ -179,7 +180,7 @@ TEST_F(ShippedEditor, TypingOnTheMainWindowPlaysUntilTheKeyIsLetGo)
     QTest::keyClick(target, Qt::Key_Space);
     EXPECT_EQ(Take().size(), 16u);
     // The pop-up closes a second after the last step.
-    EXPECT_TRUE(QTest::qWaitFor([] { return KeyStatusPopup::Current() == nullptr; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return ShippedTools().KeyStatus.Window() == nullptr; }, 3000));
 }
 
 TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes)
@@ -188,13 +189,13 @@ TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes
     rig.peerOut->Send({0x90, 0x30, 0x40});
     rig.Deliver();
     QCoreApplication::processEvents();
-    EXPECT_EQ(VPianoView::Existing(), nullptr);
+    EXPECT_EQ(ShippedTools().Piano.Window(), nullptr);
 
     QAction* item = main->MenuView()->ActionNamed("OptionsVPiano");
     ASSERT_TRUE(item);
     EXPECT_EQ(item->text(), "V-Piano");
     item->trigger();
-    QPointer<VPianoView> piano = VPianoView::Existing();
+    QPointer<VPianoView> piano = ShippedTools().Piano.Window();
     ASSERT_TRUE(piano);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(piano));
     EXPECT_EQ(piano->windowTitle(), "V-Piano");
@@ -253,14 +254,14 @@ TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes
     EXPECT_TRUE(piano);
     EXPECT_FALSE(piano->isVisible());
     item->trigger();
-    EXPECT_EQ(VPianoView::Existing(), piano.data());
+    EXPECT_EQ(ShippedTools().Piano.Window(), piano.data());
     EXPECT_TRUE(piano->isVisible());
 }
 
 TEST_F(ShippedEditor, TransparencyButtonSetsThePianosOpacityAndRemembersIt)
 {
     main->MenuView()->ActionNamed("OptionsVPiano")->trigger();
-    VPianoView* piano = VPianoView::Existing();
+    VPianoView* piano = ShippedTools().Piano.Window();
     ASSERT_TRUE(piano);
     QTest::mousePress(piano->CTrans(), Qt::LeftButton, {}, QPoint(5, 5));
     TransWin* box = piano->TransBox();

@@ -1,4 +1,5 @@
 #include "model/RunState.h"
+#include "support/TestToolWindows.h"
 #include "support/TestCommands.h"
 #include "support/TestEditorViews.h"
 #include "support/TestSession.h"
@@ -33,7 +34,6 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        SeqTemplatesWindow::DestroyInstance();
         TestSession().SetModel(std::make_shared<RerezA4Model>());
         TestSession().SetQuiet(0);
         TestSession().SetEditProgram(std::make_shared<Program>());
@@ -61,7 +61,7 @@ protected:
     }
     void TearDown() override
     {
-        SeqTemplatesWindow::DestroyInstance();
+        ShippedTools().SeqTemplates.Delete();
         miditest::StopBackEnd();
         synth.reset();
         hub.reset();
@@ -89,7 +89,7 @@ protected:
     SeqTemplatesWindow* Open()
     {
         ParameterPaths::SendCommandMessage(TestSession(), 0, 700, 0, 0); // the sequencer panel's "Seq Template" button
-        SeqTemplatesWindow* w = SeqTemplatesWindow::Existing();
+        SeqTemplatesWindow* w = ShippedTools().SeqTemplates.Window();
         EXPECT_TRUE(w && w->isVisible());
         return w;
     }

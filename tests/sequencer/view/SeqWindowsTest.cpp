@@ -1,4 +1,5 @@
 #include "model/RunState.h"
+#include "support/TestToolWindows.h"
 #include "support/TestCommands.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -63,9 +64,9 @@ protected:
     }
     void TearDown() override
     {
-        if (SequencerFunctionsView* f = SequencerFunctionsView::Existing())
+        if (SequencerFunctionsView* f = ShippedTools().SeqFun.Window())
             f->close();
-        if (SeqEditView* e = SeqEditView::Existing())
+        if (SeqEditView* e = ShippedTools().SeqEdit.Window())
             e->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         miditest::StopBackEnd();
@@ -117,16 +118,16 @@ TEST_F(SeqWindows, StartUpWiresBothWindows)
 {
     // A received note opens nothing.
     TestLink().Receive({0x90, 60, 100});
-    EXPECT_EQ(SeqEditView::Existing(), nullptr);
+    EXPECT_EQ(ShippedTools().SeqEdit.Window(), nullptr);
     // The sequencer windows are the installed views' own, on the session wired.
     EditorViews::Of(TestSession()).ShowSeqFun(1);
-    ASSERT_TRUE(SequencerFunctionsView::Existing());
-    EXPECT_TRUE(SequencerFunctionsView::Existing()->isVisible());
+    ASSERT_TRUE(ShippedTools().SeqFun.Window());
+    EXPECT_TRUE(ShippedTools().SeqFun.Window()->isVisible());
     EditorViews::Of(TestSession()).HideSeqFun();
-    EXPECT_FALSE(SequencerFunctionsView::Existing()->isVisible());
+    EXPECT_FALSE(ShippedTools().SeqFun.Window()->isVisible());
     EditorViews::Of(TestSession()).ShowSeqEdit(0, 2);
-    ASSERT_TRUE(SeqEditView::Existing());
-    EXPECT_TRUE(SeqEditView::Existing()->isVisible());
+    ASSERT_TRUE(ShippedTools().SeqEdit.Window());
+    EXPECT_TRUE(ShippedTools().SeqEdit.Window()->isVisible());
 }
 
 TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
@@ -135,7 +136,7 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
     ShowSequencer();
     ASSERT_EQ(main->PanelMode(), 1);
     Click(panel->FunBut(1)); // "Functions" of track 2: command 301
-    SequencerFunctionsView* w = SequencerFunctionsView::Existing();
+    SequencerFunctionsView* w = ShippedTools().SeqFun.Window();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Sequencer Functions");
@@ -175,7 +176,7 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
     Click(main->TBarSeq());
     EXPECT_EQ(main->PanelMode(), 0);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(SequencerFunctionsView::Existing(), w);
+    EXPECT_EQ(ShippedTools().SeqFun.Window(), w);
     ShowSequencer();
     Click(panel->FunBut(1));
     EXPECT_TRUE(w->isVisible());
@@ -188,7 +189,7 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
 
     Click(w->ButD());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(SequencerFunctionsView::Existing(), nullptr);
+    EXPECT_EQ(ShippedTools().SeqFun.Window(), nullptr);
     EXPECT_EQ(TestSession().Sequencer().FunctionsWindowOpen, 0);
     EXPECT_FALSE(TestSession().Sequencer().SeqFunUndo);
 }
@@ -201,7 +202,7 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
     ShowSequencer();
     nrpns.clear();
     Click(panel->EditBut(3)); // "Edit" of track 4: command 504
-    SeqEditView* w = SeqEditView::Existing();
+    SeqEditView* w = ShippedTools().SeqEdit.Window();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "Sequencer Edit");
     EXPECT_EQ(w->size(), QSize(870, 431));
@@ -245,7 +246,7 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
 
     Click(w->OkButton());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(SeqEditView::Existing(), nullptr);
+    EXPECT_EQ(ShippedTools().SeqEdit.Window(), nullptr);
     EXPECT_FALSE(TestSession().Reception().StepEditorOpen);
 }
 
@@ -254,7 +255,7 @@ TEST_F(SeqWindows, StepEditorDrawsTheSelectedStepAndHeldOctaveButton)
     ASSERT_TRUE(panel);
     ShowSequencer();
     Click(panel->EditBut(0)); // command 500
-    SeqEditView* w = SeqEditView::Existing();
+    SeqEditView* w = ShippedTools().SeqEdit.Window();
     ASSERT_TRUE(w);
     Click(w->ButS(2));
     const QImage selected = w->ButS(2)->grab().toImage(), other = w->ButS(3)->grab().toImage();
@@ -278,7 +279,7 @@ TEST_F(SeqWindows, StepEditorDrawsTheSelectedStepAndHeldOctaveButton)
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Click(panel->EditBut(2));
-    w = SeqEditView::Existing();
+    w = ShippedTools().SeqEdit.Window();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->Edit().OctaveShift, 0);
     EXPECT_EQ(w->KeyOffsetBox()->currentText(), "NONE");
@@ -290,7 +291,7 @@ TEST_F(SeqWindows, FunctionListsPaintTheirRows)
     ASSERT_TRUE(panel);
     ShowSequencer();
     Click(panel->FunBut(0));
-    SequencerFunctionsView* w = SequencerFunctionsView::Existing();
+    SequencerFunctionsView* w = ShippedTools().SeqFun.Window();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->FunctionList()->count(), 9);
     EXPECT_EQ(w->FunctionList()->item(8)->text(), " ");
