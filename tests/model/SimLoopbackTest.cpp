@@ -104,9 +104,11 @@ TEST_F(WithSimInstrument, SelectingAProgramSendsTwoByteProgramChangesAndLoadsThe
                                               {0xC0, 0x05},
                                               {0xF0, 0x01, 0x29, 0x05, 0x02, 0x05, 0xF7},
                                               {0xC0, 0x05}}));
-    for (const Bytes& packet : link->packets)
-        if ((packet[0] & 0xF0) == 0xC0)
+    for (const Bytes& packet : link->packets) {
+        if ((packet[0] & 0xF0) == 0xC0) {
             EXPECT_EQ(packet.size(), 2u);
+        }
+    }
     EXPECT_EQ(status, (std::vector<std::string>{"Trn Prg Chng No. 5"}));
     EXPECT_EQ(TestSession().Reception().CurrentBank, 2);
     EXPECT_EQ(TestSession().Reception().CurrentProgram, 5);

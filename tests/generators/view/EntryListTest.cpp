@@ -125,8 +125,9 @@ TEST_F(EntryList, DesktopHasItsOwnOrderAndBytesAndTheSameTail)
     for (size_t j = 0; j < e->EntryParameter().size(); ++j) {
         const int64_t b = e->EntryParameter()[j];
         EXPECT_TRUE(named.insert(b).second) << "byte named twice: " << b;
-        if (j < 100)
+        if (j < 100) {
             EXPECT_EQ(DesktopParamTable::Rows()[size_t(b)].Group, e->EntryGroup()[j]) << "entry " << j;
+        }
         EXPECT_NE(e->EntryGroup()[j], 21) << "entry " << j;
     }
     std::set<int64_t> missing;
