@@ -2,6 +2,7 @@
 #include "model/QuitAndSave.h"
 #include "piano/view/VPianoView.h"
 #include "sequencer/view/SeqEditView.h"
+#include "edit/view/GlobalsWindow.h"
 #include "sequencer/view/SequencerFunctionsView.h"
 #include <QPointer>
 #include "edit/EditorLinks.h"
@@ -124,7 +125,8 @@ TEST(Wiring, SessionWindowsGoWithTheirSessionAndAreMadeAgainForTheNext)
     const ComputerKeys::ShowStatus quiet = [](EditSession&, const std::string&) {};
     VPianoView* oldPiano = VPianoView::Open(ShippedTools().Piano, old, quiet);
     const std::vector<QPointer<QWidget>> before{oldPiano, SequencerFunctionsView::Open(ShippedTools().SeqFun, old, keys),
-                                                SeqEditView::Open(ShippedTools().SeqEdit, old)};
+                                                SeqEditView::Open(ShippedTools().SeqEdit, old),
+                                                GlobalsWindow::Open(ShippedTools().Globals, old)};
     EXPECT_EQ(&oldPiano->Piano().Session(), &old);
     EditSession& next = TestApp().NewSession();
     AppView::InstallHooks(TestApp());
