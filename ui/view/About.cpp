@@ -125,12 +125,5 @@ void About::paintEvent(QPaintEvent*)
         if (!picture.isNull())
             p.drawImage(0, 0, picture);
     }
-    for (size_t i = 0; i < screen.LineCount; ++i) {
-        const ModelArt::Line& l = screen.Lines[i];
-        const QString s = SplashArt::LineText(art_, l.What);
-        if (screen.OverPicture)
-            SplashArt::DrawOverPicture(p, this, l.X, l.Y, s, QColor(QRgb(l.Rgb)), l.Bold, l.Italic);
-        else
-            text(l.X, l.Y, s, QColor(QRgb(l.Rgb)), l.Bold, l.Italic);
-    }
+    SplashArt::DrawLines(p, this, art_, screen, text);
 }

@@ -41,4 +41,16 @@ void DrawOverPicture(QPainter& g, const QWidget* widget, int x, int y, const QSt
     const int left = std::min(x, TextRight - QFontMetrics(f).horizontalAdvance(text));
     DrawnText::DrawLine(g, widget, left, y, TextRight, text);
 }
+
+void DrawLines(QPainter& g, const QWidget* widget, Source& art, const ModelArt::Screen& screen, const PlainLine& plain)
+{
+    for (size_t i = 0; i < screen.LineCount; ++i) {
+        const ModelArt::Line& l = screen.Lines[i];
+        const QString s = LineText(art, l.What);
+        if (screen.OverPicture)
+            DrawOverPicture(g, widget, l.X, l.Y, s, QColor(QRgb(l.Rgb)), l.Bold, l.Italic);
+        else
+            plain(l.X, l.Y, s, QColor(QRgb(l.Rgb)), l.Bold, l.Italic);
+    }
+}
 }

@@ -3,6 +3,7 @@
 #include <QtGui/QFont>
 #include <QtGui/QImage>
 #include <QtCore/QString>
+#include <functional>
 #include <string>
 
 class QPainter;
@@ -39,4 +40,8 @@ inline constexpr int TextRight = RightStrip - 8;
 // as it must start to end before TextRight, and notes it as widget's drawn text.
 void DrawOverPicture(QPainter& g, const QWidget* widget, int x, int y, const QString& text, const QColor& colour,
                      bool bold, bool italic);
+// How a window draws one line of its screen that stands on the plain backdrop.
+using PlainLine = std::function<void(int x, int y, const QString& text, QColor colour, bool bold, bool italic)>;
+// Draws the screen's lines: over the picture as DrawOverPicture does, else with plain.
+void DrawLines(QPainter& g, const QWidget* widget, Source& art, const ModelArt::Screen& screen, const PlainLine& plain);
 }

@@ -77,12 +77,5 @@ void SplashWindow::paintEvent(QPaintEvent*)
             return;
         p.drawImage(0, 0, picture);
     }
-    for (size_t i = 0; i < screen.LineCount; ++i) {
-        const ModelArt::Line& l = screen.Lines[i];
-        const QString s = SplashArt::LineText(art_, l.What);
-        if (screen.OverPicture)
-            SplashArt::DrawOverPicture(p, this, l.X, l.Y, s, QColor(QRgb(l.Rgb)), l.Bold, l.Italic);
-        else
-            text(l.X, l.Y, s, QColor(QRgb(l.Rgb)), l.Bold, l.Italic);
-    }
+    SplashArt::DrawLines(p, this, art_, screen, text);
 }
