@@ -19,7 +19,7 @@ std::vector<std::string> ProgramSearchList::PrepareSearch(const std::string& mod
     std::vector<std::string> rows;
     SearchMode.clear();
     if (mode == "4") {
-        SearchMode = "4";
+        SearchMode = mode;
         size_t j = 0;
         for (int b = 0; b <= ProgramReceive::BankCount(session_); ++b) {
             for (int p = 0; p <= 127 && j < size_t(Capacity); ++p, ++j) {
