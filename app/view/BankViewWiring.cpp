@@ -4,6 +4,9 @@
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/BankViewLinks.h"
 #include "banks/view/CategoryBankPanel.h"
+#include "edit/EditorCommands.h"
+#include "library/ProgramLibrary.h"
+#include "midi/RunLibrary.h"
 #include "library/ProgramDrag.h"
 
 namespace {
@@ -32,8 +35,9 @@ int DropOnBankList(EditSession& session, const std::string& text, int bank)
 }
 
 // The bank view's links: the program drag controller behind the bank lists, the lists' menus,
-// the end of an exchange and the category view.
-class BankViewLinksImpl final : public BankViewLinks {
+// the end of an exchange and the category view; the row menu's commands go to the editor and
+// its paste text comes from the library.
+class BankViewLinksImpl final : public BankViewLinks, public BankModuleServices {
 public:
     explicit BankViewLinksImpl(EditSession& session) : session_(session) {}
 
@@ -59,13 +63,18 @@ public:
     }
     void ProgBankMenu(const std::string& name, int bank, int program) override
     {
-        BankLists::ProgBankMenu(session_, name, bank, program);
+        BankLists::ProgBankMenu(session_, *this, name, bank, program);
     }
     void PopCatMenu(const std::string& kind, int bank, int program) override
     {
         BankLists::PopCatMenu(session_, kind, bank, program);
     }
     void TimerExAction() override { session_.Exchange().ExchangeJustDone = false; }
+    void ProgramListMenu(int code, int bank, int slot) override { EditorCommands::ProgramListMenu(session_, code, bank, slot); }
+    std::string CopyRangeString(bool all) override
+    {
+        return RunLibrary::Of(session_).Library ? RunLibrary::Of(session_).Library->CopyRangeString(all) : std::string();
+    }
     QWidget* MakeCatBank(QWidget* parent) override { return new CategoryBankPanel(session_, parent); }
 
 private:
