@@ -8,7 +8,7 @@
 #include "model/Program.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/ClientBackEnd.h"
-#include "midi/RunLibrary.h"
+#include "app/App.h"
 #include "library/ProgramLibrary.h"
 #include "support/TestLibraryHooks.h"
 #include <csignal>
@@ -161,7 +161,7 @@ TEST_F(StartQuit, AFailedSaveLetsTheUserStayAndTheNextQuitSavesAgain)
     Start();
     const std::string folder = configDir + "Rerez A4";
     Bytes kept = ProgramFixtures::SampleData(77, "Kept Program", 3);
-    RunLibrary::Of(TestSession()).Library->AddItem(kept, 3);
+    TestApp().Library()->AddItem(kept, 3);
     Write(folder, "in the way");
     answerYes = true;
     stayAfterFailedSaves = true;
@@ -173,7 +173,7 @@ TEST_F(StartQuit, AFailedSaveLetsTheUserStayAndTheNextQuitSavesAgain)
     EXPECT_FALSE(TestSession().QuitSave().ExitConfirmed);
     EXPECT_FALSE(TestSession().QuitSave().QuitUnsaved);
     EXPECT_FALSE(TestSession().Setup().SkipNextDumpRequest);
-    EXPECT_EQ(RunLibrary::Of(TestSession()).Library->GetItem(0, 3), kept);
+    EXPECT_EQ(TestApp().Library()->GetItem(0, 3), kept);
     // The ports stay open: a request still reaches the instrument.
     rig->timeline->clear();
     InstrumentSysex::DumpRequest(TestSession(), 5, 1, 9);
