@@ -530,6 +530,27 @@ TEST_F(AppFiles, PreferenceBinaryFiles)
     EXPECT_TRUE(exists(configDir + "Rerez A4/soundGen.prfn"));
 }
 
+// The library made on a session, and the open and save dialog state, go with that session: a
+// new one starts without them (its start-up makes them again).
+TEST_F(AppFiles, TheStartUpsPartsGoWithTheirSession)
+{
+    TestApp().MakeLibrary();
+    ASSERT_TRUE(TestApp().Library());
+    TestApp().FileDialog().FILEMANFileName = appDir + "chosen.m_p";
+    TestApp().FileDialog().FILEMANData = std::make_shared<Bytes>(Bytes{1, 2});
+    TestApp().NewSession();
+    EXPECT_FALSE(TestApp().Library());
+    EXPECT_FALSE(TestApp().PhantomStore());
+    EXPECT_FALSE(TestApp().DragController());
+    EXPECT_TRUE(TestApp().FileDialog().FILEMANFileName.empty());
+    EXPECT_FALSE(TestApp().FileDialog().FILEMANData);
+    // Made again on the new session, it works on that one.
+    TestApp().MakeLibrary();
+    Bytes r = ProgramFixtures::SampleData(5, "Again", 2);
+    TestApp().Library()->AddItem(r, 2);
+    EXPECT_EQ(TestApp().Library()->GetItem(0, 2), r);
+}
+
 TEST(ValueHelpers, AssertSize)
 {
     EXPECT_EQ(ValueFit::AssertSize(-3, 0, 10), 0);
