@@ -1,4 +1,5 @@
 #include "app/view/BankViewWiring.h"
+#include "app/App.h"
 #include "model/EditSession.h"
 #include "banks/BankLists.h"
 #include "banks/view/UserBanksPanel.h"
@@ -6,7 +7,6 @@
 #include "banks/view/CategoryBankPanel.h"
 #include "edit/EditorCommands.h"
 #include "library/ProgramLibrary.h"
-#include "midi/RunLibrary.h"
 #include "library/ProgramDrag.h"
 
 namespace {
@@ -19,9 +19,8 @@ bool IsProgramDragText(const std::string& t)
 // A drop on a bank list. A drag from the bank lists themselves exchanges two slots and
 // leaves the list without a selection; onto its own slot nothing is written and the slot
 // under the pointer is selected as a click would. Other drags write into the bank.
-int DropOnBankList(EditSession& session, const std::string& text, int bank)
+int DropOnBankList(ProgramDrag* d, const std::string& text, int bank)
 {
-    ProgramDrag* d = SessionProgramDrag::Of(session).DragController.get();
     if (!d)
         return UserBanksPanel::KeepSelection;
     int select = UserBanksPanel::KeepSelection;
@@ -39,11 +38,11 @@ int DropOnBankList(EditSession& session, const std::string& text, int bank)
 // its paste text comes from the library.
 class BankViewLinksImpl final : public BankViewLinks, public BankModuleServices {
 public:
-    explicit BankViewLinksImpl(EditSession& session) : session_(session) {}
+    explicit BankViewLinksImpl(App& app) : app_(app), session_(app.Session()) {}
 
     bool DragRowPrg(const std::vector<int>& selected, std::string& text, int bank, int row) override
     {
-        ProgramDrag* d = SessionProgramDrag::Of(session_).DragController.get();
+        ProgramDrag* d = app_.DragController();
         if (!d || !d->DragRowPrg(std::vector<int64_t>(selected.begin(), selected.end()), text, bank, row))
             return false;
         text = DragText::Prx;
@@ -51,14 +50,14 @@ public:
     }
     void SourceB(int bank, int row) override
     {
-        if (ProgramDrag* d = SessionProgramDrag::Of(session_).DragController.get())
+        if (ProgramDrag* d = app_.DragController())
             d->SourceB(bank, row);
     }
-    int DropToBanks(const std::string& text, int bank) override { return DropOnBankList(session_, text, bank); }
+    int DropToBanks(const std::string& text, int bank) override { return DropOnBankList(app_.DragController(), text, bank); }
     bool IsDragText(const std::string& text) override { return IsProgramDragText(text); }
     std::vector<std::string> DragPicture() override
     {
-        ProgramDrag* d = SessionProgramDrag::Of(session_).DragController.get();
+        ProgramDrag* d = app_.DragController();
         return d ? d->PictureLines() : std::vector<std::string>{};
     }
     void ProgBankMenu(const std::string& name, int bank, int program) override
@@ -73,15 +72,16 @@ public:
     void ProgramListMenu(int code, int bank, int slot) override { EditorCommands::ProgramListMenu(session_, code, bank, slot); }
     std::string CopyRangeString(bool all) override
     {
-        return RunLibrary::Of(session_).Library ? RunLibrary::Of(session_).Library->CopyRangeString(all) : std::string();
+        return app_.Library() ? app_.Library()->CopyRangeString(all) : std::string();
     }
     QWidget* MakeCatBank(QWidget* parent) override { return new CategoryBankPanel(session_, parent); }
 
 private:
+    App& app_;
     EditSession& session_;
 };
 }
 
 namespace BankViewWiring {
-std::unique_ptr<BankViewLinks> MakeBankView(EditSession& session) { return std::make_unique<BankViewLinksImpl>(session); }
+std::unique_ptr<BankViewLinks> MakeBankView(App& app) { return std::make_unique<BankViewLinksImpl>(app); }
 }

@@ -22,7 +22,7 @@ BankWiring::BankWiring(App& app, LibrarianWiring& librarian, EditorWindows& wind
     : session_(app.Session()),
       writeViews_(BankPanelsWiring::MakeWriteViews(session_)),
       toolBar_(BankPanelsWiring::MakeToolBar(session_)),
-      bankView_(BankViewWiring::MakeBankView(session_)),
+      bankView_(BankViewWiring::MakeBankView(app)),
       panels_(BankWindowWiring::MakePanels(app, librarian.LibraryPanelOps(), librarian.Rename(), *toolBar_, *bankView_, *writeViews_)),
       services_(BankWindowWiring::MakeServices(app, librarian.LibraryPanelOps(), *writeViews_, windows)),
       windows_(MakeBankWindows(session_, *panels_, librarian.PhantomWrite(), tools.KeyStatus)),
