@@ -92,5 +92,5 @@ void WireBankModule(EditSession& session)
 
 std::unique_ptr<QObject> MakeBankModuleLinks(EditSession& session, BankWindowPanels& panels)
 {
-    return std::make_unique<BankModuleLinks>(app, panels);
+    return std::make_unique<BankModuleLinks>(session, panels);
 }
