@@ -769,6 +769,15 @@ void FrontPanel::StartWarming()
     // first time finds its text's stamp made. Three quarters of the stamps kept at most, so
     // that the texts drawn meanwhile do not make them all forgotten.
     warming_ = new StampWarming(this);
+    // The envelope graphs' filled areas, each shape a value of one of their stages would draw
+    // (a painter on a new picture for each, as dear as the rest of the graph's change).
+    std::vector<QPointer<EnvelopeGraphControl>> graphs(parts_->Envelopes.begin(), parts_->Envelopes.end());
+    warming_->Add([graphs = std::move(graphs)] {
+        for (const QPointer<EnvelopeGraphControl>& g : graphs)
+            if (g && g->MakeFillAhead())
+                return true;
+        return false;
+    });
     // What the job needs is taken now: the panel may outlive its session.
     struct Item {
         ParameterControlPaint::ValueBox Box;

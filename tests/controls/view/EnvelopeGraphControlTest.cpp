@@ -267,3 +267,33 @@ TEST(EnvelopeGraphPicture, DrawnInPartsAsThePainterDrawsItWhole)
             env.SetValue(stage, (v[stage] * 7 + stage * 13) % 128);
     EXPECT_TRUE(env.Picture() == DrawnWhole(env, background));
 }
+
+// The shapes made ahead are those any value of one stage needs, the others as they stand: such a
+// value then draws no shape, and the graph is the painter's.
+TEST(EnvelopeGraphPicture, ShapesMadeAheadCoverEachStagesValues)
+{
+    QImage background(200, 58, QImage::Format_ARGB32_Premultiplied);
+    background.fill(QColor(12, 30, 40));
+    TestPictures pics;
+    pics.Put("EnvBkNew.png", background);
+    EnvelopeGraphControl env;
+    const int start[4] = {40, 30, 70, 50};
+    for (int stage = 0; stage < 4; ++stage)
+        env.SetValue(stage, start[stage]);
+    env.Picture();
+    int pieces = 0;
+    while (env.MakeFillAhead())
+        ASSERT_LT(++pieces, 2000);
+    EXPECT_GT(pieces, 100);
+    EXPECT_FALSE(env.MakeFillAhead());
+    const size_t made = env.FillsMade();
+    for (int stage = 0; stage < 4; ++stage) {
+        for (const int v : {0, 1, 2, 37, 64, 100, 126, 127}) {
+            env.SetValue(stage, v);
+            EXPECT_TRUE(env.Picture() == DrawnWhole(env, background)) << "stage " << stage << " value " << v;
+        }
+        env.SetValue(stage, start[stage]);
+        env.Picture();
+        EXPECT_EQ(env.FillsMade(), made) << "stage " << stage;
+    }
+}
