@@ -80,6 +80,7 @@ void EnvelopeGraphControl::Initialize(int left, int top, int width, int height, 
     minY_ = 0;
     maxY_ = 127;
     Scale = float(double(GraphHeight - 6) / 127.0);
+    host_ = nullptr;
     picture_ = ZeltDraw::NewPicture(GraphWidth, GraphHeight);
     SetValueY(1, 127);
     SetValueX(3, 80);
@@ -226,8 +227,51 @@ void EnvelopeGraphControl::ShowLater()
         FrameUpdates::Update(this);
 }
 
+void EnvelopeGraphControl::DrawInto(QImage* host, QPoint at)
+{
+    const QRect area(at, QSize(GraphWidth, GraphHeight));
+    if (!host || host->format() != QImage::Format_ARGB32_Premultiplied || !host->rect().contains(area) || area.isEmpty()) {
+        OwnPicture();
+        return;
+    }
+    lines_.reset();
+    uchar* const bits = host->bits();
+    picture_ = QImage(bits + qsizetype(at.y()) * host->bytesPerLine() + at.x() * 4, GraphWidth, GraphHeight, host->bytesPerLine(),
+                      host->format());
+    host_ = host;
+    hostBits_ = host->constBits();
+    hostAt_ = at;
+    stale_ = picture_.rect();
+    shift_ = {};
+}
+
+bool EnvelopeGraphControl::DrawsInto(const QImage& host, QPoint at) const
+{
+    return host_ == &host && hostAt_ == at && host.constBits() == hostBits_
+           && picture_.constBits() == hostBits_ + qsizetype(at.y()) * host.bytesPerLine() + at.x() * 4;
+}
+
+void EnvelopeGraphControl::OwnPicture()
+{
+    const bool was = host_ != nullptr;
+    host_ = nullptr;
+    if (!was)
+        return;
+    lines_.reset();
+    picture_ = ZeltDraw::NewPicture(GraphWidth, GraphHeight);
+    stale_ = picture_.rect();
+    shift_ = {};
+}
+
+void EnvelopeGraphControl::CheckHost()
+{
+    if (host_ && (host_->constBits() != hostBits_ || !host_->rect().contains(QRect(hostAt_, QSize(GraphWidth, GraphHeight)))))
+        OwnPicture();
+}
+
 const QImage& EnvelopeGraphControl::Picture()
 {
+    CheckHost();
     if (!stale_.isEmpty() || shift_.By != 0)
         DrawStale();
     return picture_;
@@ -407,6 +451,7 @@ void EnvelopeGraphControl::PaintMeP()
 
 void EnvelopeGraphControl::DrawStale()
 {
+    CheckHost();
     const QRect part = std::exchange(stale_, QRect()) & picture_.rect();
     const Shift shift = std::exchange(shift_, Shift{});
     if (shift.By != 0 && part != picture_.rect()) {
@@ -615,6 +660,7 @@ void EnvelopeGraphControl::LayFill(int left, int leftY, int right, int rightY, i
 
 void EnvelopeGraphControl::PaintMe()
 {
+    CheckHost();
     stale_ = QRect();
     if (picture_.isNull())
         return;

@@ -61,6 +61,13 @@ public:
     // The picture as Picture() gives it, and the part of it that changed since the last call
     // (graph coordinates; empty when none did).
     const QImage& TakePicture(QRect& changed);
+    // Draws the graph straight into host's pixels, its top left at at: its picture is then that part
+    // of host, until host's pixels move (host made anew, or copied when written to while shared)
+    // or it is told otherwise. Null, or a host that cannot hold it: a picture of its own. Either
+    // way it is drawn whole when next asked.
+    void DrawInto(QImage* host, QPoint at);
+    // Whether the picture is host's pixels at at.
+    bool DrawsInto(const QImage& host, QPoint at) const;
     // Whether the picture covers its whole area opaquely (its background does).
     bool Opaque() const { return opaque_; }
     void ReDraw(bool eraseBackground);
@@ -131,6 +138,13 @@ private:
     int maxX_ = 0, minY_ = 0, maxY_ = 0;
     bool hasBackground_ = false, hasGrid_ = false;
     QImage picture_, background_, dot_;
+    // The picture drawn into when it is part of another's pixels (DrawInto), and where those were.
+    QImage* host_ = nullptr;
+    const uchar* hostBits_ = nullptr;
+    QPoint hostAt_;
+    // A picture of its own again when host's pixels are no longer where they were bound.
+    void CheckHost();
+    void OwnPicture();
     // The painter that draws the lines, kept open on picture_ (begun at linesOn_) from change to
     // change: its making and ending cost as much as a segment's line.
     std::optional<QPainter> lines_;
