@@ -124,7 +124,14 @@ struct FrontPanel::Beside {
     }
 };
 
-FrontPanel::~FrontPanel() = default;
+FrontPanel::~FrontPanel()
+{
+    // The graphs outlive the panel's picture they may draw into (they are its children).
+    if (parts_)
+        for (EnvelopeGraphControl* env : parts_->Envelopes)
+            if (env)
+                env->DrawInto(nullptr, {});
+}
 
 ParameterControlView* FrontPanel::ControlAt(int index) const { return ParameterControlView::Of(*session_, index); }
 
@@ -282,6 +289,11 @@ void FrontPanel::DrawGraph(std::optional<QPainter>& painter, size_t g, bool whol
 {
     graphPending_[g] = false;
     EnvelopeGraphControl* env = parts_->Envelopes[g];
+    // A graph that drew into the panel's picture at a place it no longer has (moved, hidden)
+    // draws a picture of its own until the panel is drawn whole.
+    const QPoint origin = env->pos() + QPoint(env->GraphLeft, env->GraphTop);
+    if (env->isHidden() || env->ScaleWN != 1.0f || !env->DrawsInto(Buffer, origin))
+        env->DrawInto(nullptr, {});
     QRect changed;
     const QImage& picture = env->TakePicture(changed);
     const QRect box = env->geometry() & Buffer.rect();
@@ -295,10 +307,14 @@ void FrontPanel::DrawGraph(std::optional<QPainter>& painter, size_t g, bool whol
         }
         return;
     }
-    const QPoint origin = env->pos() + QPoint(env->GraphLeft, env->GraphTop);
     if (env->ScaleWN == 1.0f && env->Opaque() && picture.format() == Buffer.format()) {
-        // As the graph would paint itself: its picture copied at its place, unscaled.
+        // As the graph would paint itself: its picture at its place, unscaled; drawn there
+        // already when the graph draws straight into the panel's picture.
         const QRect part = (whole ? picture.rect() : changed).translated(origin) & box;
+        if (env->DrawsInto(Buffer, origin)) {
+            Drew(part);
+            return;
+        }
         uchar* const to = Buffer.bits();
         const uchar* const from = picture.constBits();
         for (int y = part.top(); y <= part.bottom(); ++y)
@@ -512,6 +528,14 @@ void FrontPanel::PaintBuffer()
     for (size_t g = 0; g < parts_->Envelopes.size(); ++g) {
         graphBox_[g] = parts_->Envelopes[g]->geometry() & Buffer.rect();
         graphGround_[g] = Buffer.copy(graphBox_[g]);
+        // Unscaled and opaque, a graph draws straight into the panel's picture (a copy of its
+        // changed part less a value); drawn whole there now, over the panel.
+        EnvelopeGraphControl* env = parts_->Envelopes[g];
+        const QPoint origin = env->pos() + QPoint(env->GraphLeft, env->GraphTop);
+        if (env->ScaleWN == 1.0f && env->Opaque() && !env->isHidden())
+            env->DrawInto(&Buffer, origin);
+        else
+            env->DrawInto(nullptr, {});
         DrawGraph(painter, g, true);
     }
 }
@@ -769,6 +793,15 @@ void FrontPanel::StartWarming()
     // first time finds its text's stamp made. Three quarters of the stamps kept at most, so
     // that the texts drawn meanwhile do not make them all forgotten.
     warming_ = new StampWarming(this);
+    // The envelope graphs' filled areas, each shape a value of one of their stages would draw
+    // (a painter on a new picture for each, as dear as the rest of the graph's change).
+    std::vector<QPointer<EnvelopeGraphControl>> graphs(parts_->Envelopes.begin(), parts_->Envelopes.end());
+    warming_->Add([graphs = std::move(graphs)] {
+        for (const QPointer<EnvelopeGraphControl>& g : graphs)
+            if (g && g->MakeFillAhead())
+                return true;
+        return false;
+    });
     // What the job needs is taken now: the panel may outlive its session.
     struct Item {
         ParameterControlPaint::ValueBox Box;
