@@ -38,7 +38,6 @@
 #include "library/view/LibraryList.h"
 #include "model/LibrarySink.h"
 #include "model/Program.h"
-#include "model/UserQuestions.h"
 #include <QApplication>
 #include <QMessageBox>
 
@@ -65,7 +64,7 @@ public:
         try {
             return ProgramLibrary::Chosen{*path, FileIO::ReadFileBytes(*path)};
         } catch (...) {
-            UserQuestions::Of(session).ShowMessage("The file could not be read:\n" + *path);
+            session.ShowMessage("The file could not be read:\n" + *path);
             return std::nullopt;
         }
     }
@@ -77,7 +76,7 @@ public:
     }
     void ShowMessage(EditSession& session, const std::string& text) override
     {
-        UserQuestions::Of(session).ShowMessage(text);
+        session.ShowMessage(text);
     }
     void WriteToBank(EditSession& session, int bank, int first, int last, const std::string& line1, const std::string& line2,
                      const std::vector<Program>& programs) override
@@ -117,21 +116,22 @@ public:
 
 class RunLibrarySink final : public LibrarySink {
 public:
-    explicit RunLibrarySink(EditSession& session) : session_(session) {}
-    std::string CategoryName(int category) override { return Lib(session_) ? Lib(session_)->CategoryLabel(category) : std::string(); }
+    explicit RunLibrarySink(App& app) : app_(app) {}
+    std::string CategoryName(int category) override { return Lib(app_.Session()) ? Lib(app_.Session())->CategoryLabel(category) : std::string(); }
     void AddToLibrary(const Bytes& data, int category) override
     {
-        if (Lib(session_))
-            LibraryCommands::FunAddProgram(*Lib(session_), data, category);
+        if (ProgramLibrary* library = Lib(app_.Session()))
+            LibraryCommands::FunAddProgram(*library, data, category);
     }
     void CopyToLibraryBuffer(const Program& program, bool reset) override
     {
-        if (Lib(session_))
-            Lib(session_)->CopyAddOneProgram(program, reset);
+        if (ProgramLibrary* library = Lib(app_.Session()))
+            library->CopyAddOneProgram(program, reset);
     }
 
 private:
-    EditSession& session_;
+    // The sessions come and go; the library is the run's.
+    App& app_;
 };
 
 // The drag controller's reach into the genetics lists, the shown Phantom bank and the library
@@ -246,4 +246,4 @@ std::shared_ptr<ProgramDrag> NewProgramDrag(App& app)
     return std::shared_ptr<ProgramDrag>(made, &made->Drag);
 }
 
-std::unique_ptr<LibrarySink> NewLibrarySink(EditSession& session) { return std::make_unique<RunLibrarySink>(session); }
+std::unique_ptr<LibrarySink> NewLibrarySink(App& app) { return std::make_unique<RunLibrarySink>(app); }

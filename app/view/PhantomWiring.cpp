@@ -46,15 +46,21 @@ QWidget* Active() { return QApplication::activeWindow(); }
 // Phantom panel has shown one.
 class PhantomSink final : public PhantomBankSink {
 public:
-    explicit PhantomSink(EditSession& session) : session_(session) {}
+    explicit PhantomSink(App& app) : app_(app) {}
     bool AddToPhantom(const std::string& name, int category, bool ask) override
     {
-        return UserFiles::Of(session_).PhantomBanks && UserFiles::Of(session_).PhantomBanks->ExeAddCurrentProg(name, category, ask);
+        PhantomCollection* banks = UserFiles::Of(app_.Session()).PhantomBanks.get();
+        return banks && banks->ExeAddCurrentProg(name, category, ask);
     }
-    const Program* PhantomProgram(int p) override { return UserFiles::Of(session_).PhantomBanks && ShownPhantomPanel() ? UserFiles::Of(session_).PhantomBanks->ShownProgram(p) : nullptr; }
+    const Program* PhantomProgram(int p) override
+    {
+        PhantomCollection* banks = UserFiles::Of(app_.Session()).PhantomBanks.get();
+        return banks && ShownPhantomPanel() ? banks->ShownProgram(p) : nullptr;
+    }
 
 private:
-    EditSession& session_;
+    // The sessions come and go; the Phantom banks are those of the current one.
+    App& app_;
 };
 
 // The write dialog's Phantom page: the edit program into the collection.
@@ -170,7 +176,7 @@ public:
     {
         QMenu menu;
         for (int c = 0; c < 32; ++c) {
-            std::string name = LibrarySink::Of(*session_).CategoryName(c);
+            std::string name = session_->Library().CategoryName(c);
             menu.addAction(QString::fromStdString(name))->setData(c);
         }
         QAction* a = menu.exec(QCursor::pos());
@@ -222,4 +228,4 @@ std::shared_ptr<PhantomCollection> NewPhantomStore(App& app, FileDialogs& dialog
 
 std::unique_ptr<WritePhantomStore> NewPhantomWriteStore(EditSession& session) { return std::make_unique<PhantomWriteLinks>(session); }
 
-std::unique_ptr<PhantomBankSink> NewPhantomSink(EditSession& session) { return std::make_unique<PhantomSink>(session); }
+std::unique_ptr<PhantomBankSink> NewPhantomSink(App& app) { return std::make_unique<PhantomSink>(app); }

@@ -48,7 +48,7 @@ protected:
         TestRoutes().Over().ShowLibrary_ = [this] { log.push_back("library"); };
         TestRoutes().Over().ShowPhantoms_ = [this] { log.push_back("phantom"); };
         TestHooks().Over().ShowWriteWindow_ = [this] { log.push_back("write window"); };
-        TestHooks().Over().ShowOSUpdate_ = [this] { log.push_back("os update"); };
+        QObject::connect(&TestSession(), &EditSession::OSUpdateAsked, [this] { log.push_back("os update"); });
         TestHooks().Over().ShowMessage_ = [this](const std::string& text) { log.push_back("box " + text); };
         host = std::make_unique<miditest::FakeHostServices>();
         host->dumpWatch = [this] { log.push_back("watchdog"); };
@@ -64,7 +64,6 @@ protected:
     {
         TestRoutes().Reset();
         TestHooks().Over().ShowWriteWindow_ = nullptr;
-        TestHooks().Over().ShowOSUpdate_ = nullptr;
         TestHooks().Over().ShowMessage_ = nullptr;
         host.reset();
     }

@@ -1,6 +1,5 @@
 #include "support/QuietHosts.h"
 #include "model/SessionConnection.h"
-#include "model/UserQuestions.h"
 #include "support/TestSession.h"
 #include "support/TestEditorViews.h"
 #include "support/TestProgramHooks.h"
@@ -33,10 +32,7 @@ namespace QuietHosts {
 void Uninstall()
 {
     LinkViews(nullptr);
-    SessionConnection<LibrarySink>::Of(TestSession()) = nullptr;
-    SessionConnection<UserQuestions>::Of(TestSession()) = nullptr;
     SessionConnection<BankWindows>::Of(TestSession()) = nullptr;
-    SessionConnection<PhantomBankSink>::Of(TestSession()) = nullptr;
     SessionConnection<BankModuleServices>::Of(TestSession()) = nullptr;
     SessionConnection<BankSelection::Hooks>::Of(TestSession()) = nullptr;
 }

@@ -80,7 +80,6 @@ protected:
 TEST_F(PhantomWiring, StartUpMenuAndQuit)
 {
     AppView::InstallHooks(TestApp());
-    ASSERT_TRUE(ShippedLink<PhantomBankSink>());
     ASSERT_NE(SessionConnection<BankSelection::Hooks>::Of(TestSession()), static_cast<BankSelection::Hooks*>(&TestRoutes()));
 
     // A collection of two banks saved in an earlier run.
@@ -199,8 +198,8 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
     EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->GetPrgData(1, 5), ProgramFixtures::SampleData(5, "C5"));
     EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->WriteBank, 1);
     // The shown bank is what a bank transmit sends.
-    ASSERT_TRUE(PhantomBankSink::Of(TestSession()).PhantomProgram(5));
-    EXPECT_EQ(*PhantomBankSink::Of(TestSession()).PhantomProgram(5)->Data, ProgramFixtures::SampleData(5, "C5"));
+    ASSERT_TRUE(TestSession().Phantoms().PhantomProgram(5));
+    EXPECT_EQ(*TestSession().Phantoms().PhantomProgram(5)->Data, ProgramFixtures::SampleData(5, "C5"));
 
     // Copy Program fills the library's copy buffer, which the bank lists and the library share.
     ASSERT_TRUE(RunLibrary::Of(TestSession()).Library);
