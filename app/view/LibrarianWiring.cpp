@@ -10,7 +10,7 @@
 LibrarianWiring::LibrarianWiring(App& app, WindowOwner<KeyStatusPopup>& keyStatus)
     : rename_(NewRenameTargets(app)),
       libraryPanel_(NewLibraryPanelOps(app, *rename_, keyStatus)),
-      phantomWrite_(NewPhantomWriteStore(app.Session()))
+      phantomWrite_(NewPhantomWriteStore(app))
 {
 }
 
