@@ -56,7 +56,9 @@ EditSession& App::NewSession()
 {
     wiring_.reset();
     auto link = std::make_unique<InstrumentLink>(parts_.InputTargets(), parts_.TrafficLogWindow());
-    auto fresh = std::make_unique<EditSession>(*link, *link, parts_.MidiHost(), std::make_shared<RerezA4Model>());
+    auto fresh = std::make_unique<EditSession>(
+        *link, *link, parts_.MidiHost(), SessionServices{parts_.Questions(), parts_.Library(*this), parts_.Phantoms(*this)},
+        std::make_shared<RerezA4Model>());
     link->Attach(*fresh);
     // Ports that went or came back by themselves show in the attached session's setup window.
     link->Watch().Changed = [l = link.get()](const PortWatch::Outcome& outcome) {

@@ -46,7 +46,7 @@ ValueCaptions::MenuItem MakeItem(const std::string& text, int64_t tag)
 
 std::string CategoryName(EditSession& session, int category)
 {
-    return LibrarySink::Of(session).CategoryName(category);
+    return session.Library().CategoryName(category);
 }
 }
 

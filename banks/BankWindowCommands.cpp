@@ -15,7 +15,7 @@
 namespace BankWindowCommands {
 
 namespace {
-bool Ask(EditSession& session, const std::string& text) { return UserQuestions::Of(session).AskYesNo(text); }
+bool Ask(EditSession& session, const std::string& text) { return session.Questions().AskYesNo(text); }
 
 
 bool ValidSlot(const EditSession& session, int bank, int slot)

@@ -21,7 +21,7 @@ struct AnswerYes final : ProgramLibrary::Services {
         return ProgramLibrary::Chosen{};
     }
     int AskYesNoCancel(const std::string&) override { return 1; }
-    void ShowMessage(EditSession&, const std::string& text) override { TestHooks().ShowMessage(text); }
+    void ShowMessage(EditSession& session, const std::string& text) override { session.ShowMessage(text); }
     void WriteToBank(EditSession&, int, int, int, const std::string&, const std::string&, const std::vector<Program>&) override {}
 };
 

@@ -1,5 +1,4 @@
 #include "midi/BankSelection.h"
-#include "model/UserQuestions.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/GeneratorResults.h"
@@ -37,7 +36,7 @@ void SelectPrg(EditSession& session, int bank, int program)
     const int ch = session.Channel();
     session.Out().SendCC(0xB0 + ch, 32, bank);
     session.Out().SendProgramChange(0xC0 + ch, program, program);
-    UserQuestions::Of(session).SetStatusLine("Trn Prg Chng No. " + std::to_string(program));
+    session.ShowStatus("Trn Prg Chng No. " + std::to_string(program));
     const ReceiveState& current = session.Reception();
     InstrumentSysex::DumpRequest(session, InstrumentSysex::CmdProgramRequest, current.CurrentBank, current.CurrentProgram);
     session.Out().SendProgramChange(0xC0 + ch, program, program);

@@ -1,5 +1,4 @@
 #include "midi/ProgramReceive.h"
-#include "model/UserQuestions.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/GeneratorResults.h"
@@ -65,7 +64,7 @@ std::string ShortDumpText(const Bytes& m)
 void SoundDump(EditSession& session, const Bytes& m)
 {
     if (m.size() <= 15) {
-        UserQuestions::Of(session).ShowMessage(ShortDumpText(m));
+        session.ShowMessage(ShortDumpText(m));
         return;
     }
     if (m.size() != SysexFormat::ProgramDumpLength)
@@ -113,7 +112,7 @@ void SoundDump(EditSession& session, const Bytes& m)
 void PanelDump(EditSession& session, const Bytes& m)
 {
     if (m.size() <= 15) {
-        UserQuestions::Of(session).ShowMessage(ShortDumpText(m));
+        session.ShowMessage(ShortDumpText(m));
         return;
     }
     if (m.size() != SysexFormat::EditDumpLength)
@@ -123,12 +122,12 @@ void PanelDump(EditSession& session, const Bytes& m)
 
     const EditSession::DumpDestinations to = session.TakePendingDump();
     if (to.ToLibrary)
-        LibrarySink::Of(session).AddToLibrary(*edit.Data, edit.Cat());
+        session.Library().AddToLibrary(*edit.Data, edit.Cat());
     if (to.ToPhantom)
-        PhantomBankSink::Of(session).AddToPhantom(edit.TrimName(), edit.Cat(), true);
+        session.Phantoms().AddToPhantom(edit.TrimName(), edit.Cat(), true);
     if (to.ToWrite)
         emit session.BankViews().ShowWriteWindow();
     if (to.ToCopy)
-        LibrarySink::Of(session).CopyToLibraryBuffer(edit, true);
+        session.Library().CopyToLibraryBuffer(edit, true);
 }
 }

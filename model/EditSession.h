@@ -11,6 +11,7 @@
 #include "model/SequencerState.h"
 #include "model/SnapshotPrograms.h"
 #include "model/MidiSetupState.h"
+#include "model/SessionServices.h"
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -70,9 +71,10 @@ public:
     enum Origin : int { FromPanel = 0, FromInstrument = 1 };
 
     // The session serves the model it is made with (a test may hand in another later); the
-    // settings files reach the MIDI layer's settings through midi, and the MIDI layer asks the
-    // editor around it (question box, watch timers) through host.
-    EditSession(InstrumentOut& out, MidiLayerLink& midi, MidiHostServices& host,
+    // settings files reach the MIDI layer's settings through midi, the MIDI layer asks the
+    // editor around it (question box, watch timers) through host, and the program model asks
+    // the user, the library and the Phantom banks through services.
+    EditSession(InstrumentOut& out, MidiLayerLink& midi, MidiHostServices& host, SessionServices services,
                 std::shared_ptr<const InstrumentModel> model, QObject* parent = nullptr);
     ~EditSession() override;
     EditSession(const EditSession&) = delete;
@@ -210,6 +212,14 @@ public:
     void SendNrpn(long long number, long long value);
     // A line for the main window's status line.
     void ShowStatus(const std::string& text);
+    // A message for the user (a modal box with one OK button, once the windows are up).
+    void ShowMessage(const std::string& text);
+    // The OS update window, shown modally.
+    void ShowOSUpdate();
+    // What the program model asks of the user, the library and the Phantom banks.
+    UserQuestions& Questions() const { return services_.Questions; }
+    LibrarySink& Library() const { return services_.Library; }
+    PhantomBankSink& Phantoms() const { return services_.Phantoms; }
 
     // ---- Requests the model object's paths answer (the session connects them when made; a
     //      test may put its own receiver in their place) ----
@@ -257,6 +267,8 @@ signals:
     void ProgramChanged(bool shown);
     void BankSlotChanged(int bank, int program);
     void StatusText(const QString& text);
+    void MessageText(const QString& text);
+    void OSUpdateAsked();
     // The instrument's answers for the MIDI setup window: the device inquiry's reply or the
     // connection test's text, and the connection test answered.
     void SetupStatus(const QString& text);
@@ -266,6 +278,7 @@ private:
     InstrumentOut& out_;
     MidiLayerLink& midi_;
     MidiHostServices& host_;
+    SessionServices services_;
     // The model layer's parts.
     std::unique_ptr<RunState::State> run_;
     std::unique_ptr<EditorPrefs::State> prefs_;

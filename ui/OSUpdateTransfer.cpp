@@ -1,5 +1,4 @@
 #include "model/ParameterPathsState.h"
-#include "model/UserQuestions.h"
 #include "model/EditSession.h"
 #include "ui/OSUpdateTransfer.h"
 #include "model/StartValues.h"
@@ -11,7 +10,7 @@
 namespace {
 void Tell(EditSession& session, const std::string& text)
 {
-    UserQuestions::Of(session).ShowMessage(text);
+    session.ShowMessage(text);
 }
 
 }

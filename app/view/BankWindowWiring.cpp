@@ -1,4 +1,3 @@
-#include "model/UserQuestions.h"
 #include "edit/RenameRules.h"
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankMenuPopup.h"
@@ -467,7 +466,7 @@ public:
         if (EditorLinks* l = EditorLinks::Of(session_))
             l->Services().OpenHelpPage();
     }
-    void ShowOSUpdate() override { UserQuestions::Of(session_).ShowOSUpdate(); }
+    void ShowOSUpdate() override { session_.ShowOSUpdate(); }
     void ShowMidiSetup() override
     {
         if (EditorLinks* l = EditorLinks::Of(session_))

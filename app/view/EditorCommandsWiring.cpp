@@ -104,7 +104,7 @@ public:
     }
     void ShowSeqlib() override
     {
-        SeqTemplatesWindow* w = SeqTemplatesWindow::Open(tools_.SeqTemplates, *session_);
+        SeqTemplatesWindow* w = SeqTemplatesWindow::Open(tools_.SeqTemplates, *session_, app_->Parts().TemplateFiles(*app_));
         w->show();
         w->raise();
     }

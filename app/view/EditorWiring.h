@@ -19,10 +19,7 @@ class Source;
 }
 class KeyStateFilter;
 class Menus;
-class UserQuestions;
 class WindowSight;
-template <class T>
-class SessionLink;
 
 // The composition root of the windows' side: made for the application's current editing state,
 // it makes, in order, what each part is handed and connects the editor. Each area's objects are
@@ -56,9 +53,6 @@ private:
     std::unique_ptr<SplashArt::Source> art_;
     // The MIDI setup window and where the instrument's answers show.
     std::unique_ptr<SetupWindowScreen> setup_;
-    // The user's message boxes and questions, as the session's calls reach them.
-    std::unique_ptr<UserQuestions> questions_;
-    std::unique_ptr<SessionLink<UserQuestions>> questionsLink_;
     // The editor window's side: the sequencer panel of its windows, the views the engine reaches.
     SeqPanelSlots sequencer_;
     std::unique_ptr<EditorWindows> windows_;

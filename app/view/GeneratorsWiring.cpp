@@ -101,12 +101,12 @@ public:
     {
         if (category < 0 || category > 50)
             return {};
-        return LibrarySink::Of(Session()).CategoryName(int(category));
+        return Session().Library().CategoryName(int(category));
     }
     void LibraryAddItem(const Bytes& block, int64_t category) override
     {
         if (category >= 0 && category <= 31)
-            LibrarySink::Of(Session()).AddToLibrary(block, int(category));
+            Session().Library().AddToLibrary(block, int(category));
     }
     // The kids and Top Offspring lists drag and take drops through the editor's one program
     // drag controller, so their programs reach the bank, library and Phantom lists and back.

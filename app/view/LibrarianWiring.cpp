@@ -6,21 +6,11 @@
 #include "banks/WritePhantomStore.h"
 #include "edit/RenameRules.h"
 #include "library/LibraryPanelServices.h"
-#include "model/PhantomBankSink.h"
-#include "model/LibrarySink.h"
-#include "model/SessionLink.h"
-#include "sequencer/SequenceTemplates.h"
 
 LibrarianWiring::LibrarianWiring(App& app, WindowOwner<KeyStatusPopup>& keyStatus)
     : rename_(NewRenameTargets(app)),
       libraryPanel_(NewLibraryPanelOps(app, *rename_, keyStatus)),
-      phantomWrite_(NewPhantomWriteStore(app)),
-      templateFiles_(NewTemplateFiles(app)),
-      templateLink_(std::make_unique<SessionLink<SeqShared::TemplateTargets>>(app.Session(), *templateFiles_)),
-      phantomSink_(NewPhantomSink(app)),
-      phantomLink_(std::make_unique<SessionLink<PhantomBankSink>>(app.Session(), *phantomSink_)),
-      librarySink_(NewLibrarySink(app)),
-      libraryLink_(std::make_unique<SessionLink<LibrarySink>>(app.Session(), *librarySink_))
+      phantomWrite_(NewPhantomWriteStore(app))
 {
 }
 

@@ -37,7 +37,6 @@
 #include "library/view/LibraryList.h"
 #include "model/LibrarySink.h"
 #include "model/Program.h"
-#include "model/UserQuestions.h"
 #include <QApplication>
 #include <QMessageBox>
 
@@ -62,7 +61,7 @@ public:
         try {
             return ProgramLibrary::Chosen{*path, FileIO::ReadFileBytes(*path)};
         } catch (...) {
-            UserQuestions::Of(session).ShowMessage("The file could not be read:\n" + *path);
+            session.ShowMessage("The file could not be read:\n" + *path);
             return std::nullopt;
         }
     }
@@ -74,7 +73,7 @@ public:
     }
     void ShowMessage(EditSession& session, const std::string& text) override
     {
-        UserQuestions::Of(session).ShowMessage(text);
+        session.ShowMessage(text);
     }
     void WriteToBank(EditSession& session, int bank, int first, int last, const std::string& line1, const std::string& line2,
                      const std::vector<Program>& programs) override

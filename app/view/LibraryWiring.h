@@ -20,7 +20,7 @@ class Targets;
 // The drag controller of the program lists of app's session, reaching into the editor's windows.
 std::shared_ptr<ProgramDrag> NewProgramDrag(App& app);
 
-// The program library of session as the program model reaches it: the category names the
+// The program library of app's current session as the program model asks it: the category names the
 // editor shows, and the library and its copy buffer as destinations of a received edit buffer.
 std::unique_ptr<LibrarySink> NewLibrarySink(App& app);
 

@@ -173,7 +173,7 @@ public:
     {
         QMenu menu;
         for (int c = 0; c < 32; ++c) {
-            std::string name = LibrarySink::Of(*session_).CategoryName(c);
+            std::string name = session_->Library().CategoryName(c);
             menu.addAction(QString::fromStdString(name))->setData(c);
         }
         QAction* a = menu.exec(QCursor::pos());

@@ -15,6 +15,6 @@ std::shared_ptr<PhantomCollection> NewPhantomStore(App& app, FileDialogs& dialog
 // The write dialog's Phantom page of session: the edit program into its collection.
 std::unique_ptr<WritePhantomStore> NewPhantomWriteStore(App& app);
 
-// The Phantom banks of session as a destination of a received edit buffer, and the programs of
+// The Phantom banks of app's current session as a destination of a received edit buffer, and the programs of
 // the bank the Phantom view shows.
 std::unique_ptr<PhantomBankSink> NewPhantomSink(App& app);

@@ -22,6 +22,10 @@ public:
     MidiHostServices& MidiHost() override { return *host_; }
     FileDialogs& Dialogs() override { return dialogs_; }
     TrafficLogView& TrafficLogWindow() override { return logWindow_; }
+    UserQuestions& Questions() override { return *questions_; }
+    LibrarySink& Library(App& app) override;
+    PhantomBankSink& Phantoms(App& app) override;
+    SeqShared::TemplateTargets& TemplateFiles(App& app) override;
 
 private:
     ShippedFileDialogs ownDialogs_;
@@ -32,5 +36,10 @@ private:
     std::unique_ptr<SnapshotServices> snapshots_;
     std::unique_ptr<MidiInputTargets> input_;
     std::unique_ptr<MidiHostServices> host_;
+    std::unique_ptr<UserQuestions> questions_;
+    // Made with the application the first time it asks.
+    std::unique_ptr<LibrarySink> library_;
+    std::unique_ptr<PhantomBankSink> phantoms_;
+    std::unique_ptr<SeqShared::TemplateTargets> templateFiles_;
     MidiTrafficWindow::LogView logWindow_;
 };

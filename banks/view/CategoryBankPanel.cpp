@@ -86,7 +86,7 @@ void CategoryBankPanel::ButCOpenMe(int index)
 {
     ToolBarButton& b = *ButC(index)->Model();
     b.SetMe("", -1, 0);
-    b.SetCaption(LibrarySink::Of(session_).CategoryName(index));
+    b.SetCaption(session_.Library().CategoryName(index));
 }
 
 void CategoryBankPanel::ButCChanged(int index)
@@ -135,9 +135,9 @@ void CategoryBankPanel::DrawRow(QPainter& g, QSize cell, int row, bool selected)
     if (!p || !p->Data)
         return;
     switch (prCat_->DefaultRowHeight()) {
-    case 48: ProgramRows::RowDrawExp(session_.Profile(), LibrarySink::Of(session_), *p, selected, bank, program, g, cell, 24); break;
+    case 48: ProgramRows::RowDrawExp(session_.Profile(), session_.Library(), *p, selected, bank, program, g, cell, 24); break;
     case 20: ProgramRows::RowDrawNn(*p, selected, bank, program, g, cell); break;
-    default: ProgramRows::RowDrawNcat(LibrarySink::Of(session_), *p, selected, bank, program, g, cell); break;
+    default: ProgramRows::RowDrawNcat(session_.Library(), *p, selected, bank, program, g, cell); break;
     }
 }
 

@@ -57,9 +57,9 @@ void LibrarianBankList::drawRow(QPainter& g, QSize cell, int row, bool selected)
     if (!p->Data)
         return;
     switch (DefaultRowHeight()) {
-    case 48: ProgramRows::RowDrawExp(session_.Profile(), LibrarySink::Of(session_), *p, selected, bank, row, g, cell, 24); break;
+    case 48: ProgramRows::RowDrawExp(session_.Profile(), session_.Library(), *p, selected, bank, row, g, cell, 24); break;
     case 20: ProgramRows::RowDrawNn(*p, selected, bank, row, g, cell); break;
-    default: ProgramRows::RowDrawNcat(LibrarySink::Of(session_), *p, selected, bank, row, g, cell); break;
+    default: ProgramRows::RowDrawNcat(session_.Library(), *p, selected, bank, row, g, cell); break;
     }
 }
 

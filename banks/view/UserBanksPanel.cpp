@@ -157,9 +157,9 @@ void UserBanksPanel::DrawRow(UserBankList& list, QPainter& g, QSize cell, int ro
     if (!p)
         return;
     switch (list.DefaultRowHeight()) {
-    case 48: ProgramRows::RowDrawExp(session_.Profile(), LibrarySink::Of(session_), *p, selected, bank, row, g, cell, 24); break;
+    case 48: ProgramRows::RowDrawExp(session_.Profile(), session_.Library(), *p, selected, bank, row, g, cell, 24); break;
     case 20: ProgramRows::RowDrawNn(*p, selected, bank, row, g, cell); break;
-    default: ProgramRows::RowDrawNcat(LibrarySink::Of(session_), *p, selected, bank, row, g, cell); break;
+    default: ProgramRows::RowDrawNcat(session_.Library(), *p, selected, bank, row, g, cell); break;
     }
 }
 

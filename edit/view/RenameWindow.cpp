@@ -1,4 +1,5 @@
 #include "edit/view/RenameWindow.h"
+#include "model/EditSession.h"
 #include "model/LibrarySink.h"
 #include "model/view/TextFit.h"
 #include "edit/EditorCommands.h"
@@ -105,7 +106,7 @@ RenameWindow* RenameWindow::SetRename(EditSession& session, RenameRules::Targets
     if (!program)
         return nullptr;
     RenameWindow* w = Fresh(session, targets);
-    w->Fill(RenameRules::SetRename(LibrarySink::Of(session), *program, bank, index, mode));
+    w->Fill(RenameRules::SetRename(session.Library(), *program, bank, index, mode));
     return w;
 }
 
@@ -113,14 +114,14 @@ RenameWindow* RenameWindow::SetRenameLib(EditSession& session, RenameRules::Targ
                                          const std::string& mode)
 {
     RenameWindow* w = Fresh(session, targets);
-    w->Fill(RenameRules::SetRenameLib(LibrarySink::Of(session), targets, category, index, mode));
+    w->Fill(RenameRules::SetRenameLib(session.Library(), targets, category, index, mode));
     return w;
 }
 
 RenameWindow* RenameWindow::SetRenamePhan(EditSession& session, RenameRules::Targets& targets, int row)
 {
     RenameWindow* w = Fresh(session, targets);
-    w->Fill(RenameRules::SetRenamePhan(LibrarySink::Of(session), targets, row));
+    w->Fill(RenameRules::SetRenamePhan(session.Library(), targets, row));
     return w;
 }
 
@@ -152,7 +153,7 @@ void RenameWindow::Categ1MouseDown() { EditorCommands::CatMenuPop(session_, "RN"
 
 void RenameWindow::SetCategory(int category)
 {
-    RenameRules::ChooseCategory(LibrarySink::Of(session_), state_, category);
+    RenameRules::ChooseCategory(session_.Library(), state_, category);
     categ_->setText(QString::fromLatin1(state_.CategText.c_str()));
 }
 

@@ -47,7 +47,7 @@ protected:
         QObject::connect(&TestSession().BankViews(), &BankWindows::ShowLibrary, [this] { log.push_back("library"); });
         QObject::connect(&TestSession().BankViews(), &BankWindows::ShowPhantoms, [this] { log.push_back("phantom"); });
         QObject::connect(&TestSession().BankViews(), &BankWindows::ShowWriteWindow, [this] { log.push_back("write window"); });
-        TestHooks().Over().ShowOSUpdate_ = [this] { log.push_back("os update"); };
+        QObject::connect(&TestSession(), &EditSession::OSUpdateAsked, [this] { log.push_back("os update"); });
         TestHooks().Over().ShowMessage_ = [this](const std::string& text) { log.push_back("box " + text); };
         host = std::make_unique<miditest::FakeHostServices>();
         host->dumpWatch = [this] { log.push_back("watchdog"); };
@@ -61,7 +61,6 @@ protected:
 
     void TearDown() override
     {
-        TestHooks().Over().ShowOSUpdate_ = nullptr;
         TestHooks().Over().ShowMessage_ = nullptr;
         host.reset();
     }

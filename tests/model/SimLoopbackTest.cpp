@@ -34,7 +34,7 @@ protected:
         TestSession().Setup().BankReceiveKind = -1;
         TestSession().Reception().OnLine = false;
         QObject::connect(&TestSession(), &EditSession::ProgramChanged, [this](bool shown) { displays += shown; });
-        TestHooks().Over().SetStatusLine_ = [this](const std::string& t) { status.push_back(t); };
+        QObject::connect(&TestSession(), &EditSession::StatusText, [this](const QString& t) { status.push_back(t.toStdString()); });
         answers.Status_ = [this](const std::string& t) { status.push_back(t); };
         link = std::make_unique<SimLoopback>();
     }

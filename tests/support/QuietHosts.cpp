@@ -1,6 +1,5 @@
 #include "support/QuietHosts.h"
 #include "model/SessionConnection.h"
-#include "model/UserQuestions.h"
 #include "support/TestSession.h"
 #include "support/TestEditorViews.h"
 #include "support/TestProgramHooks.h"
@@ -26,9 +25,6 @@ namespace QuietHosts {
 void Uninstall()
 {
     LinkViews(nullptr);
-    SessionConnection<LibrarySink>::Of(TestSession()) = nullptr;
-    SessionConnection<UserQuestions>::Of(TestSession()) = nullptr;
-    SessionConnection<PhantomBankSink>::Of(TestSession()) = nullptr;
 }
 }
 

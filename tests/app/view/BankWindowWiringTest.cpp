@@ -330,7 +330,7 @@ TEST_F(BankWindowWiringTest, DumpToBankAnsweredNoLeavesTheBankAsItWas)
 {
     BankSelection::ShowPhantoms(TestSession());
     QApplication::processEvents();
-    ASSERT_TRUE(PhantomBankSink::Of(TestSession()).PhantomProgram(0));
+    ASSERT_TRUE(TestSession().Phantoms().PhantomProgram(0));
     const Bytes before = *TestSession().Slot(0, 5)->Data;
     answerYes = false;
     ASSERT_TRUE(item(2, "ph_DumptoUserBank", 0));

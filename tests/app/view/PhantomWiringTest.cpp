@@ -79,7 +79,6 @@ protected:
 TEST_F(PhantomWiring, StartUpMenuAndQuit)
 {
     AppView::InstallHooks(TestApp());
-    ASSERT_TRUE(ShippedLink<PhantomBankSink>());
 
     // A collection of two banks saved in an earlier run.
     QDir().mkpath(QString::fromStdString(configDir + "Rerez A4"));
@@ -197,8 +196,8 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
     EXPECT_EQ(TestApp().PhantomStore()->GetPrgData(1, 5), ProgramFixtures::SampleData(5, "C5"));
     EXPECT_EQ(TestApp().PhantomStore()->WriteBank, 1);
     // The shown bank is what a bank transmit sends.
-    ASSERT_TRUE(PhantomBankSink::Of(TestSession()).PhantomProgram(5));
-    EXPECT_EQ(*PhantomBankSink::Of(TestSession()).PhantomProgram(5)->Data, ProgramFixtures::SampleData(5, "C5"));
+    ASSERT_TRUE(TestSession().Phantoms().PhantomProgram(5));
+    EXPECT_EQ(*TestSession().Phantoms().PhantomProgram(5)->Data, ProgramFixtures::SampleData(5, "C5"));
 
     // Copy Program fills the library's copy buffer, which the bank lists and the library share.
     ASSERT_TRUE(TestApp().Library());

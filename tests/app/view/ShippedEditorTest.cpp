@@ -2,6 +2,7 @@
 // drives it, the instrument at the other end of a loopback MIDI port. Only the file dialog
 // is a seam.
 #include "app/AppFixture.h"
+#include "support/TestShippedParts.h"
 #include "support/TestToolWindows.h"
 #include "support/TestModels.h"
 #include "models/RerezA4Model.h"
@@ -608,7 +609,10 @@ TEST_F(ShippedEditor, AQuitThatCannotSaveKeepsTheEditorOpenUntilTheNextQuit)
     Write(folder.toStdString(), "in the way");
     TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
     // The shipped box, answered with Return.
-    TestHooks().Over().AskStayAfterFailedSaves_ = nullptr;
+    ASSERT_TRUE(ShippedQuestions());
+    TestHooks().Over().AskStayAfterFailedSaves_ = [](const std::string& text) {
+        return ShippedQuestions()->AskStayAfterFailedSaves(text);
+    };
     std::string asked;
     QTimer::singleShot(0, [&asked] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -619,7 +619,7 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
     EXPECT_EQ(slotList->ColumnCount(), 3);
     EXPECT_EQ(slotList->Cell(12, 0), "012");
     EXPECT_EQ(slotList->Cell(12, 1), TestSession().Slot(3, 12)->Name());
-    EXPECT_EQ(slotList->Cell(12, 2), LibrarySink::Of(TestSession()).CategoryOf(*TestSession().Slot(3, 12)));
+    EXPECT_EQ(slotList->Cell(12, 2), TestSession().Library().CategoryOf(*TestSession().Slot(3, 12)));
     slotList->SetListIndex(12);
     w->WritePhan->NameEdit->setText("Stored");
     rig->timeline->clear();

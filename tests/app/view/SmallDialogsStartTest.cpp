@@ -458,7 +458,7 @@ TEST_F(ShippedStart, OSUpdateRefusesWhatIsNoUpdateAndStaysOpen)
         EXPECT_TRUE(source->isVisible());
         source->CancelButton()->click();
     });
-    UserQuestions::Of(TestSession()).ShowOSUpdate();
+    TestSession().ShowOSUpdate();
     EXPECT_EQ(presses, 3);
     // Neither the refused file nor an inquiry went out (the editor's own requests may have).
     for (const Bytes& p : rig->Received()) {

@@ -22,6 +22,7 @@
 #include "model/FileTypes.h"
 #include "app/view/AppView.h"
 #include "app/view/EditorWiring.h"
+#include "support/TestShippedParts.h"
 #include "edit/view/EditorWindows.h"
 #include "banks/BankLists.h"
 #include "banks/view/LibrarianBankList.h"
@@ -1060,9 +1061,9 @@ protected:
         splash = AppView::Start(TestApp(), shippedWiring);
         ASSERT_TRUE(splash);
         TestHost().to = TestHost().program; // the shipped question box
-        UserQuestions* shipped = SessionConnection<UserQuestions>::Of(TestSession());
+        UserQuestions* shipped = ShippedQuestions();
         ASSERT_TRUE(shipped);
-        shippedMessage = [shipped](const std::string& t) { shipped->ShowMessage(t); };
+        shippedMessage = [this](const std::string& t) { shippedWiring->Messages().Add(t); };
         shippedQuestion = [shipped](const std::string& t) { return shipped->AskYesNo(t); };
         ASSERT_TRUE(TestDialogs().program);
         shippedFileDialog = [](bool save, const std::string& title, const FileType* filter, const std::string& name) {

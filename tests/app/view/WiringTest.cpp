@@ -11,10 +11,7 @@
 #include "model/EditSession.h"
 #include "midi/MidiSetup.h"
 #include "model/BankWindows.h"
-#include "model/PhantomBankSink.h"
 #include "model/SessionConnection.h"
-#include "model/UserQuestions.h"
-#include "model/LibrarySink.h"
 #include "midi/BankSelection.h"
 #include "sequencer/SequenceTemplates.h"
 #include "app/AppFixture.h"
@@ -93,11 +90,7 @@ TEST(Wiring, ConnectionsGoWithTheirSessionAndTheNextWiringMakesItsOwn)
     const auto linked = [](EditSession& s) {
         return std::map<std::string, bool>{
             {"EditorLinks", EditorLinks::Of(s) != nullptr},
-            {"UserQuestions", SessionConnection<UserQuestions>::Of(s) != nullptr},
-            {"PhantomBankSink", SessionConnection<PhantomBankSink>::Of(s) != nullptr},
             {"EditorViews", SessionConnection<EditorViews>::Of(s) != nullptr},
-            {"LibrarySink", SessionConnection<LibrarySink>::Of(s) != nullptr},
-            {"SeqShared::TemplateTargets", SessionConnection<SeqShared::TemplateTargets>::Of(s) != nullptr},
         };
     };
     for (const auto& [kind, on] : linked(TestApp().Session()))

@@ -1,5 +1,6 @@
 #include "edit/PanelFixture.h"
-#include "support/TestToolWindows.h"
+#include "support/TestProgramHooks.h"
+#include "support//TestToolWindows.h"
 #include "edit/EditorLinks.h"
 #include "support/TestSession.h"
 #include "support/FakeEditorCommands.h"
@@ -466,7 +467,7 @@ TEST_F(GlobalWindow, TheOpenWindowShowsItsOwnSessionOnly)
     EXPECT_EQ(g->Slider(0)->value(), 0);
     {
         InstrumentLink link(TestInputs(), TestLogViews());
-        EditSession other(link, link, TestHost(), std::make_shared<RerezA4Model>());
+        EditSession other(link, link, TestHost(), TestServices(), std::make_shared<RerezA4Model>());
         link.Attach(other);
         EXPECT_EQ(InstrumentGlobals::Of(other).Window, nullptr);
         other.SetQuiet(1);
