@@ -12,6 +12,7 @@ class MidiInputTargets;
 class PhantomCollection;
 class ProgramDrag;
 class SnapshotServices;
+class ToolWindows;
 class TrafficLogView;
 
 // What the start-up makes and the quit saves on the windows' side of the editor, handed to the
@@ -41,4 +42,8 @@ public:
     virtual FileDialogs& Dialogs() = 0;
     virtual MidiHostServices& MidiHost() = 0;
     virtual TrafficLogView& TrafficLogWindow() = 0;
+    // The owners of the windows each editor wiring makes on demand. They outlive every wiring
+    // (each deletes its windows as it goes), so what is made for the whole application reaches
+    // the windows of the current one. Null where no windows are linked.
+    virtual ToolWindows* Tools() = 0;
 };

@@ -3,6 +3,7 @@
 #include "app/view/LibraryWiring.h"
 #include "app/view/PhantomWiring.h"
 #include "app/view/SnapshotsWiring.h"
+#include "app/view/ToolWindows.h"
 #include "banks/WritePhantomStore.h"
 #include "edit/RenameRules.h"
 #include "library/LibraryPanelServices.h"
@@ -11,9 +12,9 @@
 #include "model/SessionLink.h"
 #include "sequencer/SequenceTemplates.h"
 
-LibrarianWiring::LibrarianWiring(App& app, WindowOwner<KeyStatusPopup>& keyStatus)
-    : rename_(NewRenameTargets(app)),
-      libraryPanel_(NewLibraryPanelOps(app, *rename_, keyStatus)),
+LibrarianWiring::LibrarianWiring(App& app, ToolWindows& tools)
+    : rename_(NewRenameTargets(app, tools.Snapshots)),
+      libraryPanel_(NewLibraryPanelOps(app, *rename_, tools.KeyStatus, tools.Rename)),
       phantomWrite_(NewPhantomWriteStore(app.Session())),
       templateFiles_(NewTemplateFiles(app)),
       templateLink_(std::make_unique<SessionLink<SeqShared::TemplateTargets>>(app.Session(), *templateFiles_)),

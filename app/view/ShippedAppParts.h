@@ -1,6 +1,7 @@
 #pragma once
 #include "app/AppParts.h"
 #include "app/view/ShippedFileDialogs.h"
+#include "app/view/ToolWindows.h"
 #include "midi/view/MidiTrafficWindow.h"
 #include <memory>
 
@@ -22,8 +23,11 @@ public:
     MidiHostServices& MidiHost() override { return *host_; }
     FileDialogs& Dialogs() override { return dialogs_; }
     TrafficLogView& TrafficLogWindow() override { return logWindow_; }
+    ToolWindows* Tools() override { return &tools_; }
 
 private:
+    // First: the parts below reach the windows through their owners.
+    ToolWindows tools_;
     ShippedFileDialogs ownDialogs_;
     FileDialogs& dialogs_;
     std::unique_ptr<ProgramLibrary::Services> libraryDialogs_;

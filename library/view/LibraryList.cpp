@@ -42,8 +42,8 @@ Rows& RowsOf(QAbstractListModel* m) { return *static_cast<Rows*>(m); }
 ProgramLibrary* LibraryOf(EditSession& session) { return RunLibrary::Of(session).Library.get(); }
 }
 
-LibraryList::LibraryList(EditSession& session, QWidget* parent)
-    : QTreeView(parent), session_(session), rows_(new Rows(this))
+LibraryList::LibraryList(EditSession& session, const ListHolder& holder, QWidget* parent)
+    : QTreeView(parent), session_(session), holder_(holder), rows_(new Rows(this))
 {
     setModel(rows_);
     setHeaderHidden(true);

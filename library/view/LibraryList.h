@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/view/ListHolder.h"
 #include "library/view/LibraryRows.h"
 #include <QtWidgets/QTreeView>
 #include <cstdint>
@@ -17,10 +18,9 @@ class QAbstractListModel;
 class LibraryList : public QTreeView {
     Q_OBJECT
 public:
-    explicit LibraryList(EditSession& session, QWidget* parent = nullptr);
+    // holder: the panel the list is shown in, whose "Auto Audition" switch the list follows.
+    LibraryList(EditSession& session, const ListHolder& holder, QWidget* parent = nullptr);
     ~LibraryList() override;
-    // The container's "Auto Audition" switch; empty: off.
-    std::function<bool()> IsAuto;
 
     // Shows the category (one row per program) and makes it current; no row stays selected.
     void FunDisplayCat(int64_t category);
@@ -59,9 +59,10 @@ protected:
 private:
     LibraryRows::View rowView_ = LibraryRows::View::Expanded;
     EditSession& session_;
+    const ListHolder& holder_;
     QAbstractListModel* rows_;
     int rowHeight_ = 48;
-    bool AutoAudition() const { return IsAuto && IsAuto(); }
+    bool AutoAudition() const { return holder_.IsAuto(); }
     // Row r drawn into rect (rows at or beyond the count are empty ground).
     void PaintRow(QPainter& g, const QRect& rect, int row) const;
 };

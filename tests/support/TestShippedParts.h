@@ -38,6 +38,7 @@ public:
     MidiHostServices& MidiHost() override { return TestHost(); }
     FileDialogs& Dialogs() override { return TestDialogs(); }
     TrafficLogView& TrafficLogWindow() override { return TestLogViews(); }
+    ToolWindows* Tools() override { return shipped_.Tools(); }
 
 private:
     ShippedFileDialogs windowsDialogs_;

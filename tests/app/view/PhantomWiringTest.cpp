@@ -19,6 +19,7 @@
 #include "support/ProgramFixtures.h"
 #include "edit/MenuEdit.h"
 #include "edit/view/RenameWindow.h"
+#include "support/TestToolWindows.h"
 #include <QLineEdit>
 #include "edit/view/MenuBarView.h"
 #include <QAction>
@@ -137,7 +138,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     QApplication::processEvents();
     UserFiles::Of(TestSession()).PhantomBanks->ExeChangeName();
     EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->WriteProgram, 5);
-    RenameWindow* rename = RenameWindow::Current();
+    RenameWindow* rename = ShippedTools().Rename.Window();
     ASSERT_TRUE(rename);
     EXPECT_EQ(rename->NameEdit()->text(), "Init Program"); // the added bank is shown
     rename->NameEdit()->setText("Warm Pad");

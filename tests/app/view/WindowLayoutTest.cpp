@@ -831,7 +831,7 @@ const WindowCase Windows[] = {
          Settle();
          if (ShippedTools().Generators.Window())
              Press(ShippedTools().Generators.Window(), "Add to Lib");
-         return static_cast<QWidget*>(AddToWin::Existing());
+         return static_cast<QWidget*>(ShippedTools().AddTo.Window());
      }},
     {"xy-pad",
      [] {
@@ -846,7 +846,7 @@ const WindowCase Windows[] = {
     {"about",
      [] {
          Menu("AppleAbout");
-         return static_cast<QWidget*>(About::Existing());
+         return static_cast<QWidget*>(ShippedTools().AboutBox.Window());
      }},
     {"bank-window-banks",
      [] {
@@ -932,7 +932,7 @@ const WindowCase Windows[] = {
     {"rename-program",
      [] {
          Click(programPanel()->CurSndT());
-         return static_cast<QWidget*>(RenameWindow::Current());
+         return static_cast<QWidget*>(ShippedTools().Rename.Window());
      }},
     // A contextual click on a section of the panel shows that section in a window of its own,
     // cut at the section's edges.
@@ -1085,7 +1085,7 @@ protected:
     {
         while (QWidget* modal = QApplication::activeModalWidget())
             delete modal;
-        delete AddToWin::Existing();
+        delete ShippedTools().AddTo.Window();
         delete ShippedTools().Generators.Window();
         if (MousePad* pad = shippedWiring ? shippedWiring->XYPad().Window() : nullptr)
             pad->hide(); // it goes with the wiring
@@ -1095,7 +1095,7 @@ protected:
         if (SeqEditView* e = ShippedTools().SeqEdit.Window())
             e->close();
         delete ShippedTools().Preferences.Window();
-        delete About::Existing();
+        delete ShippedTools().AboutBox.Window();
         delete BankWindow::Existing();
         ShippedTools().Snapshots.Delete();
         ShippedTools().SeqTemplates.Delete();
@@ -1105,7 +1105,7 @@ protected:
         delete BankReceiveWindow::Existing();
         delete BankTransmitWindow::Existing();
         delete WriteDialog::Existing();
-        delete RenameWindow::Current();
+        delete ShippedTools().Rename.Window();
         if (auto* pop = OpenWindow<TrackPopupWindow>())
             pop->hide();
         TestLink().CloseTrafficLog();
@@ -1484,8 +1484,8 @@ TEST_F(ShippedEditorWindows, TextsOverTheSplashPictureEndBeforeItsWoodenStrip)
     intro->show();
     Menu("AppleAbout");
     Settle();
-    ASSERT_TRUE(About::Existing());
-    for (QWidget* w : {intro.get(), static_cast<QWidget*>(About::Existing())}) {
+    ASSERT_TRUE(ShippedTools().AboutBox.Window());
+    for (QWidget* w : {intro.get(), static_cast<QWidget*>(ShippedTools().AboutBox.Window())}) {
         w->grab();
         const std::vector<DrawnText::Room> rooms = DrawnText::Of(w);
         EXPECT_GE(rooms.size(), 3u) << w->metaObject()->className();
