@@ -1,6 +1,5 @@
 #pragma once
 #include "controls/view/Listbox.h"
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>

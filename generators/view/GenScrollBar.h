@@ -2,7 +2,6 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 

@@ -3,7 +3,6 @@
 #include "library/view/LibraryRows.h"
 #include <QtWidgets/QTreeView>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class EditSession;

@@ -9,7 +9,6 @@
 #include "support/TestToolWindows.h"
 #include "model/SessionConnection.h"
 #include "model/UserQuestions.h"
-#include "controls/view/OpenWindow.h"
 #include "support/TestFileDialogs.h"
 #include "controls/view/ParameterControlView.h"
 #include "support/TestProgramHooks.h"
@@ -939,7 +938,7 @@ const WindowCase Windows[] = {
     {"section-window",
      [] {
          QTest::mouseClick(programPanel(), Qt::RightButton, {}, QPoint(300, 100));
-         return static_cast<QWidget*>(OpenWindow<SectionPopupWindow>());
+         return static_cast<QWidget*>(shippedWiring->Windows().SectionPopupMade());
      },
      {"FrontPanel"}},
     {"note-picker",
@@ -990,7 +989,7 @@ const WindowCase Windows[] = {
      [] {
          Command(EditorCommand::SequencerView);
          EditorViews::Of(TestSession()).ShowTrackPopup(2);
-         return static_cast<QWidget*>(OpenWindow<TrackPopupWindow>());
+         return static_cast<QWidget*>(shippedWiring->Windows().TrackPopupMade());
      }},
     {"traffic-log",
      [] {
@@ -1106,10 +1105,10 @@ protected:
         delete BankTransmitWindow::Existing();
         delete WriteDialog::Existing();
         delete ShippedTools().Rename.Window();
-        if (auto* pop = OpenWindow<TrackPopupWindow>())
+        if (auto* pop = shippedWiring ? shippedWiring->Windows().TrackPopupMade() : nullptr)
             pop->hide();
         TestLink().CloseTrafficLog();
-        if (auto* pop = OpenWindow<SectionPopupWindow>())
+        if (auto* pop = shippedWiring ? shippedWiring->Windows().SectionPopupMade() : nullptr)
             pop->hide();
         if (NotePickerWindow* picker = ShippedTools().NotePicker.Window())
             picker->hide();
