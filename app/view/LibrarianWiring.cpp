@@ -15,12 +15,12 @@
 LibrarianWiring::LibrarianWiring(App& app, ToolWindows& tools)
     : rename_(NewRenameTargets(app, tools.Snapshots)),
       libraryPanel_(NewLibraryPanelOps(app, *rename_, tools.KeyStatus, tools.Rename)),
-      phantomWrite_(NewPhantomWriteStore(app.Session())),
+      phantomWrite_(NewPhantomWriteStore(app)),
       templateFiles_(NewTemplateFiles(app)),
       templateLink_(std::make_unique<SessionLink<SeqShared::TemplateTargets>>(app.Session(), *templateFiles_)),
-      phantomSink_(NewPhantomSink(app.Session())),
+      phantomSink_(NewPhantomSink(app)),
       phantomLink_(std::make_unique<SessionLink<PhantomBankSink>>(app.Session(), *phantomSink_)),
-      librarySink_(NewLibrarySink(app.Session())),
+      librarySink_(NewLibrarySink(app)),
       libraryLink_(std::make_unique<SessionLink<LibrarySink>>(app.Session(), *librarySink_))
 {
 }

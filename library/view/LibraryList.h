@@ -6,6 +6,7 @@
 #include <vector>
 
 class EditSession;
+class ProgramDrag;
 class ProgramLibrary;
 class QAbstractListModel;
 
@@ -17,8 +18,10 @@ class QAbstractListModel;
 class LibraryList : public QTreeView {
     Q_OBJECT
 public:
-    // holder: the panel the list is shown in, whose "Auto Audition" switch the list follows.
-    LibraryList(EditSession& session, const ListHolder& holder, QWidget* parent = nullptr);
+    // library and drag: the run's, null when the start-up did not make them; holder: the panel
+    // the list is shown in, whose "Auto Audition" switch the list follows.
+    LibraryList(EditSession& session, ProgramLibrary* library, ProgramDrag* drag, const ListHolder& holder,
+                QWidget* parent = nullptr);
     ~LibraryList() override;
 
     // Shows the category (one row per program) and makes it current; no row stays selected.
@@ -58,6 +61,8 @@ protected:
 private:
     LibraryRows::View rowView_ = LibraryRows::View::Expanded;
     EditSession& session_;
+    ProgramLibrary* const library_;
+    ProgramDrag* const drag_;
     const ListHolder& holder_;
     QAbstractListModel* rows_;
     int rowHeight_ = 48;
