@@ -14,6 +14,7 @@ class PhantomBankSink;
 class PhantomCollection;
 class ProgramDrag;
 class SnapshotServices;
+class ToolWindows;
 class TrafficLogView;
 class UserQuestions;
 namespace SeqShared {
@@ -57,4 +58,8 @@ public:
     virtual PhantomBankSink& Phantoms(App& app) = 0;
     // The template list's files, which the template window loads and saves.
     virtual SeqShared::TemplateTargets& TemplateFiles(App& app) = 0;
+    // The owners of the windows each editor wiring makes on demand. They outlive every wiring
+    // (each deletes its windows as it goes), so what is made for the whole application reaches
+    // the windows of the current one. Null where no windows are linked.
+    virtual ToolWindows* Tools() = 0;
 };

@@ -81,8 +81,9 @@ void PasteToBank(App& app, int bank, int first)
 // through the write spool as the bank window's Paste does. Its menu and rename dialog.
 class BankListServices final : public LibrarianBankList::Hooks {
 public:
-    BankListServices(App& app, RenameRules::Targets& rename, BankWriteViews& writeViews)
-        : app_(app), session_(app.Session()), rename_(rename), writeViews_(writeViews)
+    BankListServices(App& app, RenameRules::Targets& rename, WindowOwner<RenameWindow>& renameWindow,
+                     BankWriteViews& writeViews)
+        : app_(app), session_(app.Session()), rename_(rename), renameWindow_(renameWindow), writeViews_(writeViews)
     {
     }
     void CopyClear() override
@@ -100,7 +101,7 @@ public:
     void CopyPasteToBank(int bank, int first) override { PasteToBank(app_, bank, first); }
     void Rename(std::shared_ptr<Program> program, int bank, int slot) override
     {
-        RenameWindow::SetRename(session_, rename_, std::move(program), bank, slot, "BN");
+        RenameWindow::SetRename(renameWindow_, session_, rename_, std::move(program), bank, slot, "BN");
     }
     int PopMenu(const std::vector<std::string>& items, int x, int y) override { return BankMenuPopup::Popup(items, x, y); }
     BankWriteViews& WriteViews() override { return writeViews_; }
@@ -109,23 +110,21 @@ private:
     App& app_;
     EditSession& session_;
     RenameRules::Targets& rename_;
+    WindowOwner<RenameWindow>& renameWindow_;
     BankWriteViews& writeViews_;
 };
 
 // The librarian panel's bank list is the bank window's program list, made with the services above.
 class LibrarianGridOps final : public LibraryPanel::PrgGridOps {
 public:
-    LibrarianGridOps(App& app, RenameRules::Targets& rename, BankWriteViews& writeViews)
-        : session_(app.Session()), services_(app, rename, writeViews)
+    LibrarianGridOps(App& app, RenameRules::Targets& rename, WindowOwner<RenameWindow>& renameWindow,
+                     BankWriteViews& writeViews)
+        : session_(app.Session()), services_(app, rename, renameWindow, writeViews)
     {
     }
-    Listbox* Make(QWidget* parent, std::function<bool()> isAUTO, std::function<int()> left, std::function<int()> top) override
+    Listbox* Make(QWidget* parent, const ListHolder& holder) override
     {
-        auto* list = new LibrarianBankList(session_, services_, parent);
-        list->IsAuto = std::move(isAUTO);
-        list->GetParentLeft = std::move(left);
-        list->GetParentTop = std::move(top);
-        return list;
+        return new LibrarianBankList(session_, services_, holder, parent);
     }
     void SetListIndex(Listbox* list, int row) override
     {
@@ -142,9 +141,10 @@ private:
 // Phantom panel, the tool bar and the bank view, with the calls the window makes into them.
 class BankWindowPanelsImpl final : public BankWindowPanels {
 public:
-    BankWindowPanelsImpl(App& app, LibraryPanelServices& libraryOps, RenameRules::Targets& rename, ToolBarLinks& toolBar,
+    BankWindowPanelsImpl(App& app, LibraryPanelServices& libraryOps, RenameRules::Targets& rename,
+                         WindowOwner<RenameWindow>& renameWindow, ToolBarLinks& toolBar,
                          BankViewLinks& bankView, BankWriteViews& writeViews)
-        : app_(app), session_(app.Session()), libraryOps_(libraryOps), grid_(app, rename, writeViews), toolBar_(toolBar), bankView_(bankView)
+        : app_(app), session_(app.Session()), libraryOps_(libraryOps), grid_(app, rename, renameWindow, writeViews), toolBar_(toolBar), bankView_(bankView)
     {
     }
     QWidget* Librarian(QWidget* parent) override
@@ -550,9 +550,10 @@ MenuBarView* MenuBar(int view)
 }
 
 std::unique_ptr<BankWindowPanels> MakePanels(App& app, LibraryPanelServices& libraryOps, RenameRules::Targets& rename,
-                                             ToolBarLinks& toolBar, BankViewLinks& bankView, BankWriteViews& writeViews)
+                                             WindowOwner<RenameWindow>& renameWindow, ToolBarLinks& toolBar,
+                                             BankViewLinks& bankView, BankWriteViews& writeViews)
 {
-    return std::make_unique<BankWindowPanelsImpl>(app, libraryOps, rename, toolBar, bankView, writeViews);
+    return std::make_unique<BankWindowPanelsImpl>(app, libraryOps, rename, renameWindow, toolBar, bankView, writeViews);
 }
 
 std::unique_ptr<BankWindowServices> MakeServices(App& app, LibraryPanelServices& libraryOps, BankWriteViews& writeViews,

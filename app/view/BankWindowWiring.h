@@ -10,6 +10,9 @@ class EditSession;
 class EditorWindows;
 class LibraryPanelServices;
 class MenuBarView;
+class RenameWindow;
+template <class W>
+class WindowOwner;
 class ToolBarLinks;
 class QObject;
 namespace RenameRules {
@@ -23,9 +26,10 @@ namespace BankWindowWiring {
 // window; null until the window has first shown that view.
 MenuBarView* MenuBar(int view);
 // The panels the bank window of app's session is made with: the librarian panel with
-// libraryOps, the bank program list's rename dialog on rename.
+// libraryOps, the bank program list's rename dialog (renameWindow's) on rename.
 std::unique_ptr<BankWindowPanels> MakePanels(App& app, LibraryPanelServices& libraryOps, RenameRules::Targets& rename,
-                                             ToolBarLinks& toolBar, BankViewLinks& bankView, BankWriteViews& writeViews);
+                                             WindowOwner<RenameWindow>& renameWindow, ToolBarLinks& toolBar,
+                                             BankViewLinks& bankView, BankWriteViews& writeViews);
 // What the bank window's menu commands reach.
 std::unique_ptr<BankWindowServices> MakeServices(App& app, LibraryPanelServices& libraryOps, BankWriteViews& writeViews,
                                                  EditorWindows& windows);

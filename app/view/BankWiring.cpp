@@ -23,7 +23,7 @@ BankWiring::BankWiring(App& app, LibrarianWiring& librarian, EditorWindows& wind
       writeViews_(BankPanelsWiring::MakeWriteViews(session_)),
       toolBar_(BankPanelsWiring::MakeToolBar(session_)),
       bankView_(BankViewWiring::MakeBankView(app)),
-      panels_(BankWindowWiring::MakePanels(app, librarian.LibraryPanelOps(), librarian.Rename(), *toolBar_, *bankView_, *writeViews_)),
+      panels_(BankWindowWiring::MakePanels(app, librarian.LibraryPanelOps(), librarian.Rename(), tools.Rename, *toolBar_, *bankView_, *writeViews_)),
       services_(BankWindowWiring::MakeServices(app, librarian.LibraryPanelOps(), *writeViews_, windows)),
       windows_(MakeBankWindows(session_, *panels_, librarian.PhantomWrite(), tools.KeyStatus)),
       lists_(MakeBankModuleLinks(session_, *panels_)),

@@ -1,5 +1,6 @@
 #include "app/view/EditorWiring.h"
 #include "app/App.h"
+#include "app/AppParts.h"
 #include "app/FileCommands.h"
 #include "app/view/StartupMessages.h"
 #include "app/view/BankWiring.h"
@@ -25,7 +26,7 @@
 
 // Each part is made once, here, in this order, with what it needs. Subsystems built later add
 // their line below the windows they need.
-EditorWiring::EditorWiring(App& app)
+EditorWiring::EditorWiring(App& app) : tools_(*app.Parts().Tools())
 {
     EditSession& session = app.Session();
     windows_ = std::make_unique<EditorWindows>(session, sequencer_);
@@ -37,10 +38,10 @@ EditorWiring::EditorWiring(App& app)
     QObject::connect(&session, &EditSession::OSUpdateAsked, windows_.get(),
                      [&app] { OSUpdateDialog::ShowModal(app.Session(), OpenUpdateFile(app)); });
     setup_ = std::make_unique<SetupWindowScreen>(session);
-    librarian_ = std::make_unique<LibrarianWiring>(app, tools_.KeyStatus);
+    librarian_ = std::make_unique<LibrarianWiring>(app, tools_);
     art_ = NewSplashArt(app);
     // The XY pad window's owner, which the X-Y PAD command reaches.
-    pad_ = NewXYPad(app);
+    pad_ = NewXYPad(app, tools_.AddTo);
     // The editor's commands and menus: the program model, the files and the instrument.
     commands_ = std::make_unique<EditorCommandsWiring>(app, librarian_->Rename(), *art_, *windows_, *pad_, tools_);
     // The windows and pop-ups as the engine reaches them.

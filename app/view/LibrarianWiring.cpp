@@ -3,13 +3,14 @@
 #include "app/view/LibraryWiring.h"
 #include "app/view/PhantomWiring.h"
 #include "app/view/SnapshotsWiring.h"
+#include "app/view/ToolWindows.h"
 #include "banks/WritePhantomStore.h"
 #include "edit/RenameRules.h"
 #include "library/LibraryPanelServices.h"
 
-LibrarianWiring::LibrarianWiring(App& app, WindowOwner<KeyStatusPopup>& keyStatus)
-    : rename_(NewRenameTargets(app)),
-      libraryPanel_(NewLibraryPanelOps(app, *rename_, keyStatus)),
+LibrarianWiring::LibrarianWiring(App& app, ToolWindows& tools)
+    : rename_(NewRenameTargets(app, tools.Snapshots)),
+      libraryPanel_(NewLibraryPanelOps(app, *rename_, tools.KeyStatus, tools.Rename)),
       phantomWrite_(NewPhantomWriteStore(app))
 {
 }

@@ -2,9 +2,7 @@
 #include <memory>
 
 class App;
-class KeyStatusPopup;
-template <class W>
-class WindowOwner;
+class ToolWindows;
 class LibraryPanelServices;
 class WritePhantomStore;
 namespace RenameRules {
@@ -16,8 +14,9 @@ class Targets;
 // use them are handed them when they are made.
 class LibrarianWiring {
 public:
-    // The librarian panel's keys show their status in keyStatus's pop-up.
-    LibrarianWiring(App& app, WindowOwner<KeyStatusPopup>& keyStatus);
+    // The librarian panel's keys show their status in the key status pop-up of tools, its
+    // rename item opens their rename dialog, a rename redraws their snapshot window.
+    LibrarianWiring(App& app, ToolWindows& tools);
     ~LibrarianWiring();
     LibrarianWiring(const LibrarianWiring&) = delete;
     LibrarianWiring& operator=(const LibrarianWiring&) = delete;

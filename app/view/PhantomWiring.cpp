@@ -22,6 +22,7 @@
 #include "model/BankDumps.h"
 #include "edit/RenameRules.h"
 #include "edit/view/RenameWindow.h"
+#include "app/view/ToolWindows.h"
 #include "model/EditorViews.h"
 #include "banks/WritePhantomStore.h"
 #include "model/RunState.h"
@@ -106,8 +107,9 @@ private:
 // instrument.
 class WiredPhantomServices final : public PhantomServices {
 public:
-    WiredPhantomServices(App& app, FileDialogs& dialogs)
-        : app_(app), session_(&app.Session()), dialogs_(dialogs), rename_(NewRenameTargets(app))
+    WiredPhantomServices(App& app, FileDialogs& dialogs, ToolWindows& tools)
+        : app_(app), session_(&app.Session()), dialogs_(dialogs), rename_(NewRenameTargets(app, tools.Snapshots)),
+          renameWindow_(tools.Rename)
     {
     }
     void Message(const std::string& text) override { MessageBoxes::MsgBox(*session_, text); }
@@ -192,7 +194,7 @@ public:
         return a ? a->data().toInt() : 0;
     }
     void TransmitPhantomBank(int bank) override { BankDumps::TransmitPhantomBank(*session_, bank); }
-    void RenameDialog(int row) override { RenameWindow::SetRenamePhan(*session_, *rename_, row); }
+    void RenameDialog(int row) override { RenameWindow::SetRenamePhan(renameWindow_, *session_, *rename_, row); }
     Bytes FactoryFile() override { return session_->Instrument().FactoryBanks(); }
     std::string FactorySelection() override { return ShownPhantomPanel() ? ShownPhantomPanel()->FactorySelection() : std::string(); }
 
@@ -203,6 +205,7 @@ private:
     FileDialogs& dialogs_;
     // What the rename dialog opened from the Phantom list renames, as long as the collection.
     std::unique_ptr<RenameRules::Targets> rename_;
+    WindowOwner<RenameWindow>& renameWindow_;
     static std::optional<std::string> Native(const std::optional<std::string>& p)
     {
         if (!p)
@@ -212,15 +215,15 @@ private:
 };
 }
 
-std::shared_ptr<PhantomCollection> NewPhantomStore(App& app, FileDialogs& dialogs)
+std::shared_ptr<PhantomCollection> NewPhantomStore(App& app, FileDialogs& dialogs, ToolWindows& tools)
 {
     // The services live as long as the collection that reaches through them.
     struct Made {
         WiredPhantomServices Services;
         PhantomCollection Collection;
-        Made(App& a, FileDialogs& d) : Services(a, d), Collection(a.Session(), Services, PhantomCollection::FromSavedFile{}) {}
+        Made(App& a, FileDialogs& d, ToolWindows& t) : Services(a, d, t), Collection(a.Session(), Services, PhantomCollection::FromSavedFile{}) {}
     };
-    auto made = std::make_shared<Made>(app, dialogs);
+    auto made = std::make_shared<Made>(app, dialogs, tools);
     return std::shared_ptr<PhantomCollection>(made, &made->Collection);
 }
 

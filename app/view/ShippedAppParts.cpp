@@ -1,7 +1,5 @@
 #include "app/view/ShippedAppParts.h"
 #include "app/App.h"
-#include "app/view/ToolWindows.h"
-#include "app/view/WiredTools.h"
 #include "app/view/GeneratorsWiring.h"
 #include "app/view/LibraryWiring.h"
 #include "app/view/PhantomWiring.h"
@@ -97,23 +95,23 @@ ShippedAppParts::ShippedAppParts(FileDialogs& dialogs)
 
 ShippedAppParts::~ShippedAppParts() = default;
 
-std::shared_ptr<ProgramDrag> ShippedAppParts::MakeProgramDrag(App& app) { return NewProgramDrag(app); }
+std::shared_ptr<ProgramDrag> ShippedAppParts::MakeProgramDrag(App& app) { return NewProgramDrag(app, tools_.Generators); }
 
-std::shared_ptr<PhantomCollection> ShippedAppParts::MakePhantomStore(App& app) { return NewPhantomStore(app, dialogs_); }
+std::shared_ptr<PhantomCollection> ShippedAppParts::MakePhantomStore(App& app) { return NewPhantomStore(app, dialogs_, tools_); }
 
-void ShippedAppParts::SaveGeneratorSettings(App& app) { ::SaveGeneratorSettings(app); }
+void ShippedAppParts::SaveGeneratorSettings(App&) { ::SaveGeneratorSettings(tools_.Generators); }
 
 void ShippedAppParts::LoadSequenceTemplates(App& app, const Bytes& data)
 {
     // The templates show in the window of the editor's wiring; without one there is none to fill.
-    if (ToolWindows* tools = WiredToolWindows(app))
-        SeqTemplatesWindow::Open(tools->SeqTemplates, app.Session(), TemplateFiles(app))->LoadSequenceTemplates(data);
+    if (app.Wiring())
+        SeqTemplatesWindow::Open(tools_.SeqTemplates, app.Session(), TemplateFiles(app))->LoadSequenceTemplates(data);
 }
 
 SnapshotServices& ShippedAppParts::Snapshots(App& app)
 {
     if (!snapshots_)
-        snapshots_ = NewSnapshotServices(app);
+        snapshots_ = NewSnapshotServices(app, tools_.Snapshots);
     return *snapshots_;
 }
 

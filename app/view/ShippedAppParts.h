@@ -1,6 +1,7 @@
 #pragma once
 #include "app/AppParts.h"
 #include "app/view/ShippedFileDialogs.h"
+#include "app/view/ToolWindows.h"
 #include "midi/view/MidiTrafficWindow.h"
 #include <memory>
 
@@ -26,8 +27,11 @@ public:
     LibrarySink& Library(App& app) override;
     PhantomBankSink& Phantoms(App& app) override;
     SeqShared::TemplateTargets& TemplateFiles(App& app) override;
+    ToolWindows* Tools() override { return &tools_; }
 
 private:
+    // First: the parts below reach the windows through their owners.
+    ToolWindows tools_;
     ShippedFileDialogs ownDialogs_;
     FileDialogs& dialogs_;
     std::unique_ptr<ProgramLibrary::Services> libraryDialogs_;

@@ -65,8 +65,6 @@ CategoryBankPanel::CategoryBankPanel(EditSession& session, QWidget* parent) : QW
     // The bank lists' frame.
     prCat_->setFrameShape(QFrame::Box);
     prCat_->Action = [this](int64_t b, int64_t p) { PrCatAction(b, p); };
-    prCat_->GetBankNumber = [this](int64_t r) { return PrCatGetBankNo(r); };
-    prCat_->GetProgramNumber = [this](int64_t r) { return PrCatGetProgNo(r); };
     prCat_->CellBackgroundPaint = [this](QPainter& g, QSize c, int r, int col) {
         return PrCatCellBackgroundPaint(g, c, r, col);
     };
@@ -123,10 +121,6 @@ void CategoryBankPanel::ButBChanged(int index)
 }
 
 void CategoryBankPanel::PrCatAction(int64_t bank, int64_t program) { BankSelection::SelectPrg(session_, int(bank), int(program)); }
-
-int64_t CategoryBankPanel::PrCatGetBankNo(int64_t row) const { return prCat_->RowBanks[size_t(row)]; }
-
-int64_t CategoryBankPanel::PrCatGetProgNo(int64_t row) const { return prCat_->RowPrograms[size_t(row)]; }
 
 void CategoryBankPanel::DrawRow(QPainter& g, QSize cell, int row, bool selected) const
 {

@@ -24,8 +24,8 @@ CommandButton* MakeButton(QWidget* parent, int x, int y, int w, int h)
 }
 }
 
-GenFiltersPanel::GenFiltersPanel(std::shared_ptr<GeneratorServices> links, QWidget* parent)
-    : QWidget(parent), links_(std::move(links))
+GenFiltersPanel::GenFiltersPanel(std::shared_ptr<GeneratorServices> links, WindowOwner<AddToWin>& addTo, QWidget* parent)
+    : QWidget(parent), links_(std::move(links)), addTo_(addTo)
 {
     resize(397, 585);
     setFocusPolicy(Qt::NoFocus);
@@ -228,7 +228,7 @@ void GenFiltersPanel::ButAddChanged()
 {
     auto edit = links_->EditProgram();
     if (edit)
-        AddToWin::Open(links_)->AddToLib(*edit);
+        AddToWin::Open(addTo_, links_)->AddToLib(*edit);
 }
 
 void GenFiltersPanel::ButWriteChanged()

@@ -9,6 +9,7 @@
 #include "generators/GeneratorEngine.h"
 #include "generators/GeneratorServices.h"
 #include "generators/view/GenFiltersPanel.h"
+#include "generators/view/GeneratorWindowServices.h"
 #include "generators/view/GenGridFill.h"
 #include "generators/view/GenScrollBar.h"
 #include "generators/view/PadControl.h"
@@ -88,7 +89,7 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
     kids_->setGeometry(5, 270, 188, 272);
     SetupOffspringList(kids_);
 
-    filtersPanel_ = new GenFiltersPanel(links, this);
+    filtersPanel_ = new GenFiltersPanel(links, services.AddToWindow(), this);
     filtersPanel_->setGeometry(534, 0, 364, 556);
 
     topListScrollBar_ = new GenScrollBar(this);

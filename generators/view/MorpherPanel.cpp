@@ -9,6 +9,7 @@
 #include "generators/GeneratorEngine.h"
 #include "generators/view/GenBarGraph.h"
 #include "generators/view/GenFiltersPanel.h"
+#include "generators/view/GeneratorWindowServices.h"
 #include "generators/view/GenGridFill.h"
 #include "generators/view/GenScrollBar.h"
 #include "generators/view/PadControl.h"
@@ -79,10 +80,10 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    filtersPanel_ = new GenFiltersPanel(links, this);
+    filtersPanel_ = new GenFiltersPanel(links, services.AddToWindow(), this);
     filtersPanel_->setGeometry(679, 0, 390, 620);
 
-    stepSlider_ = new GenScrollBar(this);
+    stepSlider_ = new GenScrollBar(this, &core_);
     stepSlider_->setGeometry(182, 150, 280, 16);
     stepSlider_->SetOrient(1);
     stepSlider_->SetRange(100);
@@ -175,7 +176,6 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
         }
     connect(filtersPanel_, &GenFiltersPanel::Changed, this, &MorpherPanel::FiltersPanelChanged);
     connect(stepSlider_, &GenScrollBar::Changed, this, &MorpherPanel::StepSliderChanged);
-    stepSlider_->GetCaption = [this] { return MorpherCore::ScrGetCaption(stepSlider_->Value()); };
 
     // Opening: the controls set themselves up now, so a later first show redoes nothing
     // the set-up has changed since.

@@ -30,6 +30,7 @@ public:
     LibrarySink& Library(App&) override { return TestHooks(); }
     PhantomBankSink& Phantoms(App&) override { return TestHooks(); }
     SeqShared::TemplateTargets& TemplateFiles(App&) override { return noTemplateFiles; }
+    ToolWindows* Tools() override { return nullptr; }
     Bytes templates;
 
     struct NoTemplateFiles final : SeqShared::TemplateTargets {

@@ -63,6 +63,7 @@ public:
         return TestHooks();
     }
     SeqShared::TemplateTargets& TemplateFiles(App& app) override { return shipped_.TemplateFiles(app); }
+    ToolWindows* Tools() override { return shipped_.Tools(); }
 
 private:
     ShippedFileDialogs windowsDialogs_;

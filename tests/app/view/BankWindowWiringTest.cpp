@@ -4,6 +4,8 @@
 #include "model/SessionConnection.h"
 #include "model/view/WindowOwner.h"
 #include "piano/view/KeyStatusPopup.h"
+#include "edit/view/RenameWindow.h"
+#include "library/view/SnapshotWindow.h"
 #include "app/view/SeqPanelSlots.h"
 #include "edit/view/EditorWindows.h"
 #include "app/AppFixture.h"
@@ -249,10 +251,13 @@ TEST_F(BankWindowWiringTest, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
     const auto writeViews = BankPanelsWiring::MakeWriteViews(TestSession());
     const auto toolBar = BankPanelsWiring::MakeToolBar(TestSession());
     const auto bankView = BankViewWiring::MakeBankView(TestApp());
-    const auto rename = NewRenameTargets(TestApp());
+    WindowOwner<SnapshotWindow> snapshots;
+    const auto rename = NewRenameTargets(TestApp(), snapshots);
     WindowOwner<KeyStatusPopup> keyStatus;
-    const auto libraryOps = NewLibraryPanelOps(TestApp(), *rename, keyStatus);
-    const auto panels = BankWindowWiring::MakePanels(TestApp(), *libraryOps, *rename, *toolBar, *bankView, *writeViews);
+    WindowOwner<RenameWindow> renameWindow;
+    const auto libraryOps = NewLibraryPanelOps(TestApp(), *rename, keyStatus, renameWindow);
+    const auto panels =
+        BankWindowWiring::MakePanels(TestApp(), *libraryOps, *rename, renameWindow, *toolBar, *bankView, *writeViews);
     const SeqPanelSlots sequencer;
     EditorWindows windows(TestSession(), sequencer);
     const auto services = BankWindowWiring::MakeServices(TestApp(), *libraryOps, *writeViews, windows);

@@ -18,6 +18,7 @@
 #include "support/ProgramFixtures.h"
 #include "edit/MenuEdit.h"
 #include "edit/view/RenameWindow.h"
+#include "support/TestToolWindows.h"
 #include <QLineEdit>
 #include "edit/view/MenuBarView.h"
 #include <QAction>
@@ -134,7 +135,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     QApplication::processEvents();
     TestApp().PhantomStore()->ExeChangeName();
     EXPECT_EQ(TestApp().PhantomStore()->WriteProgram, 5);
-    RenameWindow* rename = RenameWindow::Current();
+    RenameWindow* rename = ShippedTools().Rename.Window();
     ASSERT_TRUE(rename);
     EXPECT_EQ(rename->NameEdit()->text(), "Init Program"); // the added bank is shown
     rename->NameEdit()->setText("Warm Pad");

@@ -73,7 +73,7 @@ inline void CloseWindows(QWidget* first)
     if (EditorWindow* e = Editor())
         e->hide();
     delete ShippedTools().Preferences.Window();
-    delete About::Existing();
+    delete ShippedTools().AboutBox.Window();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -575,7 +575,7 @@ TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory
             filters = f;
     ASSERT_TRUE(filters);
     QTest::mouseClick(filters->ButAdd(), Qt::LeftButton, {}, QPoint(20, 9));
-    AddToWin* dialog = AddToWin::Existing();
+    AddToWin* dialog = ShippedTools().AddTo.Window();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->NameEdit()->text(), "Edit Pad");
     dialog->NameEdit()->setText("Night Choir");

@@ -838,7 +838,7 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
     QCoreApplication::processEvents();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, name3);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, name3);
-    RenameWindow* rename = RenameWindow::Current();
+    RenameWindow* rename = ShippedTools().Rename.Window();
     ASSERT_TRUE(rename);
     EXPECT_EQ(rename->NameEdit()->text(), "Row 3");
     EXPECT_TRUE(SentWhere(EditDump).empty());
@@ -870,12 +870,12 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     ASSERT_EQ(QApplication::activeWindow(), host);
     QTest::mouseClick(bank->viewport(), Qt::LeftButton, {}, rowPoint(bank, 4));
     QTest::mouseDClick(bank->viewport(), Qt::LeftButton, {}, rowPoint(bank, 4));
-    RenameWindow* rename = RenameWindow::Current();
+    RenameWindow* rename = ShippedTools().Rename.Window();
     ASSERT_TRUE(rename && rename->isVisible());
     QCoreApplication::processEvents();
     QTest::mouseClick(rename->CancelButton(), Qt::LeftButton);
     QCoreApplication::processEvents();
-    ASSERT_FALSE(RenameWindow::Current() && RenameWindow::Current()->isVisible());
+    ASSERT_FALSE(ShippedTools().Rename.Window() && ShippedTools().Rename.Window()->isVisible());
     const auto leaveInactive = [&] {
         window->activateWindow(); // another window active: the bank window's lists are disabled
         QCoreApplication::processEvents();

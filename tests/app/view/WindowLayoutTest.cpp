@@ -9,7 +9,6 @@
 #include "support/TestToolWindows.h"
 #include "model/SessionConnection.h"
 #include "model/UserQuestions.h"
-#include "controls/view/OpenWindow.h"
 #include "support/TestFileDialogs.h"
 #include "controls/view/ParameterControlView.h"
 #include "support/TestProgramHooks.h"
@@ -832,7 +831,7 @@ const WindowCase Windows[] = {
          Settle();
          if (ShippedTools().Generators.Window())
              Press(ShippedTools().Generators.Window(), "Add to Lib");
-         return static_cast<QWidget*>(AddToWin::Existing());
+         return static_cast<QWidget*>(ShippedTools().AddTo.Window());
      }},
     {"xy-pad",
      [] {
@@ -847,7 +846,7 @@ const WindowCase Windows[] = {
     {"about",
      [] {
          Menu("AppleAbout");
-         return static_cast<QWidget*>(About::Existing());
+         return static_cast<QWidget*>(ShippedTools().AboutBox.Window());
      }},
     {"bank-window-banks",
      [] {
@@ -933,14 +932,14 @@ const WindowCase Windows[] = {
     {"rename-program",
      [] {
          Click(programPanel()->CurSndT());
-         return static_cast<QWidget*>(RenameWindow::Current());
+         return static_cast<QWidget*>(ShippedTools().Rename.Window());
      }},
     // A contextual click on a section of the panel shows that section in a window of its own,
     // cut at the section's edges.
     {"section-window",
      [] {
          QTest::mouseClick(programPanel(), Qt::RightButton, {}, QPoint(300, 100));
-         return static_cast<QWidget*>(OpenWindow<SectionPopupWindow>());
+         return static_cast<QWidget*>(shippedWiring->Windows().SectionPopupMade());
      },
      {"FrontPanel"}},
     {"note-picker",
@@ -991,7 +990,7 @@ const WindowCase Windows[] = {
      [] {
          Command(EditorCommand::SequencerView);
          EditorViews::Of(TestSession()).ShowTrackPopup(2);
-         return static_cast<QWidget*>(OpenWindow<TrackPopupWindow>());
+         return static_cast<QWidget*>(shippedWiring->Windows().TrackPopupMade());
      }},
     {"traffic-log",
      [] {
@@ -1086,7 +1085,7 @@ protected:
     {
         while (QWidget* modal = QApplication::activeModalWidget())
             delete modal;
-        delete AddToWin::Existing();
+        delete ShippedTools().AddTo.Window();
         delete ShippedTools().Generators.Window();
         if (MousePad* pad = shippedWiring ? shippedWiring->XYPad().Window() : nullptr)
             pad->hide(); // it goes with the wiring
@@ -1096,7 +1095,7 @@ protected:
         if (SeqEditView* e = ShippedTools().SeqEdit.Window())
             e->close();
         delete ShippedTools().Preferences.Window();
-        delete About::Existing();
+        delete ShippedTools().AboutBox.Window();
         delete BankWindow::Existing();
         ShippedTools().Snapshots.Delete();
         ShippedTools().SeqTemplates.Delete();
@@ -1106,11 +1105,11 @@ protected:
         delete BankReceiveWindow::Existing();
         delete BankTransmitWindow::Existing();
         delete WriteDialog::Existing();
-        delete RenameWindow::Current();
-        if (auto* pop = OpenWindow<TrackPopupWindow>())
+        delete ShippedTools().Rename.Window();
+        if (auto* pop = shippedWiring ? shippedWiring->Windows().TrackPopupMade() : nullptr)
             pop->hide();
         TestLink().CloseTrafficLog();
-        if (auto* pop = OpenWindow<SectionPopupWindow>())
+        if (auto* pop = shippedWiring ? shippedWiring->Windows().SectionPopupMade() : nullptr)
             pop->hide();
         if (NotePickerWindow* picker = ShippedTools().NotePicker.Window())
             picker->hide();
@@ -1485,8 +1484,8 @@ TEST_F(ShippedEditorWindows, TextsOverTheSplashPictureEndBeforeItsWoodenStrip)
     intro->show();
     Menu("AppleAbout");
     Settle();
-    ASSERT_TRUE(About::Existing());
-    for (QWidget* w : {intro.get(), static_cast<QWidget*>(About::Existing())}) {
+    ASSERT_TRUE(ShippedTools().AboutBox.Window());
+    for (QWidget* w : {intro.get(), static_cast<QWidget*>(ShippedTools().AboutBox.Window())}) {
         w->grab();
         const std::vector<DrawnText::Room> rooms = DrawnText::Of(w);
         EXPECT_GE(rooms.size(), 3u) << w->metaObject()->className();

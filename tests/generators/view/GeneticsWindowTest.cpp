@@ -260,7 +260,7 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
 // A second view plugged in where the morpher panel goes, to watch the window's switching.
 struct PluggedView : GenViewPanel {
     explicit PluggedView(GeneratorsWindow& window)
-        : widget(new QWidget(&window)), filters(new GenFiltersPanel(window.Links(), widget))
+        : widget(new QWidget(&window)), filters(new GenFiltersPanel(window.Links(), window.Services().AddToWindow(), widget))
     {
         filters->Open();
     }

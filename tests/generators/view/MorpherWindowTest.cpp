@@ -158,7 +158,7 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
     EXPECT_EQ(m->ToProgramBLabel()->text().toStdString(), " to -> A: 094  Prog 93");
     EXPECT_EQ(m->ProgramBLabel()->text().toStdString(), "A: 094  Prog 93");
     EXPECT_EQ(m->StepSlider()->Value(), 41);
-    EXPECT_EQ(m->StepSlider()->GetCaption(), "41 %");
+    EXPECT_EQ(m->StepSlider()->Caption(), "41 %");
     EXPECT_TRUE(m->ResetMBut()->Value);
     EXPECT_TRUE(m->ResetDBut()->Value);
     EXPECT_EQ(m->PadC()->PresetList()->GetCurPad(), 1);
