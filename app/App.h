@@ -13,7 +13,9 @@
 class AppParts;
 class EditSession;
 class InstrumentLink;
+class KeyNoteScan;
 class MidiSettingsFile;
+class MidiSetup;
 class Program;
 class TickClock;
 
@@ -32,6 +34,9 @@ public:
     InstrumentLink& Link() { return *link_; }
     // The editing state of the run, made with the application and passed on from here.
     EditSession& Session() { return *session_; }
+    // The session's MIDI setup window state and its computer-keyboard note scan, made with it.
+    MidiSetup& Setup() { return *setup_; }
+    KeyNoteScan& NoteScan() { return *noteScan_; }
     // What the application was made with on the windows' side.
     AppParts& Parts() { return parts_; }
     // A fresh connection and editing state in place of the old ones (each test starts on them);
@@ -83,6 +88,9 @@ private:
     std::unique_ptr<MidiSettingsFile> midiSettingsFile_;
     std::unique_ptr<InstrumentLink> link_;
     std::unique_ptr<EditSession> session_;
+    // Declared after the session: they go before it.
+    std::unique_ptr<MidiSetup> setup_;
+    std::unique_ptr<KeyNoteScan> noteScan_;
     // Declared after the session: it goes before it.
     std::unique_ptr<AppWiring> wiring_;
     // Last single click recorded by IsDoubleClick.

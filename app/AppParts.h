@@ -10,6 +10,7 @@ class FileDialogs;
 class MidiHostServices;
 class MidiInputTargets;
 class PhantomCollection;
+class SetupWindowView;
 class ProgramDrag;
 class SnapshotServices;
 class TrafficLogView;
@@ -41,4 +42,6 @@ public:
     virtual FileDialogs& Dialogs() = 0;
     virtual MidiHostServices& MidiHost() = 0;
     virtual TrafficLogView& TrafficLogWindow() = 0;
+    // The MIDI setup window, handed to each session's setup state.
+    virtual SetupWindowView& SetupWindow() = 0;
 };

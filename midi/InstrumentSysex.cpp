@@ -42,8 +42,7 @@ void DumpRequest(EditSession& session, int kind, int bank, int program)
     }
     msg.push_back(0xF7);
     // In the traffic log beside the answers: a request asked again shows as a repeated line.
-    if (TrafficLogOwner* log = TrafficLogOwner::Of(session))
-        log->LogSent(msg);
+    session.Out().LogSent(msg);
     session.Out().SendSysex(msg);
 }
 

@@ -17,8 +17,7 @@ Bytes FormatProgramDump(const EditSession& session, const Program& program, int 
 Bytes FormatProgramEdit(const EditSession& session, const Program& program)
 {
     Bytes msg = SysexFormat::EditDump(session, program);
-    if (TrafficLogOwner* log = TrafficLogOwner::Of(session))
-        log->LogSent(msg);
+    session.Out().LogSent(msg);
     return msg;
 }
 

@@ -164,6 +164,11 @@ public:
         return *static_cast<T*>(slot.get());
     }
 
+    // ---- The editor's copy of the instrument's global settings: raw values by global parameter
+    //      index 0..50; a dump fills 0..20 (0..16 on the Desktop) ----
+    std::array<int64_t, 51>& MainPar() { return mainPar_; }
+    const std::array<int64_t, 51>& MainPar() const { return mainPar_; }
+
     // ---- Sync editing: a knob of an oscillator (editor command 600) or of an envelope (601)
     //      moves its partners too ----
     bool SyncOsc() const { return syncOsc_; }
@@ -258,6 +263,20 @@ signals:
     // connection test's text, and the connection test answered.
     void SetupStatus(const QString& text);
     void SetupOnLine();
+    // The instrument's global MIDI channel (0 all, 1..16), for the setup window's selector.
+    void SetupChannelShown(int channel);
+    // The setup goes off-line and asks the instrument who it is (the device inquiry).
+    void SetupPollRequested();
+    // "MIDI Setup" asked where only the session is at hand (the on-line light): the window shows.
+    void SetupShowRequested();
+    // A computer key went down: the keys are scanned until every one is up again.
+    void NoteKeysHeld();
+    // A value of the global settings copy for the global settings window while it is open: a
+    // slider, its value label, a pop-up's row, a check box (by global parameter index).
+    void GlobalSliderShown(int index, int value);
+    void GlobalLabelShown(int index, const QString& text);
+    void GlobalPopupRowShown(int index, int row);
+    void GlobalCheckShown(int index, bool on);
 
 private:
     InstrumentOut& out_;
@@ -281,6 +300,7 @@ private:
     bool syncOsc_ = false;
     bool syncEnv_ = false;
     DumpDestinations pendingDump_;
+    std::array<int64_t, 51> mainPar_{};
     ShownPanels panels_;
     // What the layers above share (Reception ... CopiedLayer).
     ReceiveState reception_;

@@ -15,7 +15,7 @@
 #include "generators/view/MousePadOwner.h"
 #include "controls/view/WindowSight.h"
 #include "midi/view/KeyStateFilter.h"
-#include "midi/view/SetupWindowScreen.h"
+#include "midi/SetupAnswers.h"
 #include "model/EditSession.h"
 #include "model/EditorViews.h"
 #include "model/SessionLink.h"
@@ -75,7 +75,7 @@ EditorWiring::EditorWiring(App& app)
     // Message boxes and the modal question window (the file dialogs are the application's parts).
     questions_ = std::make_unique<MessageBoxQuestions>(app, messages_, *windows_);
     questionsLink_ = std::make_unique<SessionLink<UserQuestions>>(session, *questions_);
-    setup_ = std::make_unique<SetupWindowScreen>(session);
+    setup_ = std::make_unique<SetupAnswers>(session, app.Setup());
     librarian_ = std::make_unique<LibrarianWiring>(app, tools_.KeyStatus);
     art_ = NewSplashArt(app);
     // The XY pad window's owner, which the X-Y PAD command reaches.

@@ -13,7 +13,7 @@ class EditorViews;
 class EditorWindows;
 class LibrarianWiring;
 class MousePadOwner;
-class SetupWindowScreen;
+class SetupAnswers;
 namespace SplashArt {
 class Source;
 }
@@ -55,7 +55,7 @@ private:
     StartupMessages messages_;
     std::unique_ptr<SplashArt::Source> art_;
     // The MIDI setup window and where the instrument's answers show.
-    std::unique_ptr<SetupWindowScreen> setup_;
+    std::unique_ptr<SetupAnswers> setup_;
     // The user's message boxes and questions, as the session's calls reach them.
     std::unique_ptr<UserQuestions> questions_;
     std::unique_ptr<SessionLink<UserQuestions>> questionsLink_;

@@ -2,6 +2,7 @@
 #include "app/AppParts.h"
 #include "app/view/ShippedFileDialogs.h"
 #include "midi/view/MidiTrafficWindow.h"
+#include "midi/view/SetupWindowScreen.h"
 #include <memory>
 
 // The application's parts on the windows' side as the editor ships them.
@@ -22,6 +23,10 @@ public:
     MidiHostServices& MidiHost() override { return *host_; }
     FileDialogs& Dialogs() override { return dialogs_; }
     TrafficLogView& TrafficLogWindow() override { return logWindow_; }
+    SetupWindowView& SetupWindow() override { return setupWindow_; }
+    // The windows of the traffic log and the MIDI setup, as they own them.
+    MidiTrafficWindow::LogView& TrafficLogScreen() { return logWindow_; }
+    SetupWindowScreen& SetupScreen() { return setupWindow_; }
 
 private:
     ShippedFileDialogs ownDialogs_;
@@ -33,4 +38,5 @@ private:
     std::unique_ptr<MidiInputTargets> input_;
     std::unique_ptr<MidiHostServices> host_;
     MidiTrafficWindow::LogView logWindow_;
+    SetupWindowScreen setupWindow_;
 };

@@ -1,5 +1,4 @@
 #include "midi/view/PortSetupWindow.h"
-#include "midi/view/WindowShowing.h"
 #include "model/view/TextFit.h"
 #include "midi/view/ChannelSelectorView.h"
 #include "midi/view/MSButtonView.h"
@@ -43,10 +42,6 @@ bool DarkMode()
 #endif
 }
 }
-
-PortSetupWindow* PortSetupWindow::Showing(const PortSetup* model) { return WindowShowing<PortSetupWindow>(model); }
-
-PortSetupWindow* PortSetupWindow::Current() { return Showing(nullptr); }
 
 PortSetupWindow::PortSetupWindow(PortSetup& model) : QWidget(nullptr, Qt::Window), model_(&model)
 {

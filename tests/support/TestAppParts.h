@@ -24,6 +24,7 @@ public:
     MidiHostServices& MidiHost() override { return TestHost(); }
     FileDialogs& Dialogs() override { return TestDialogs(); }
     TrafficLogView& TrafficLogWindow() override { return TestLogViews(); }
+    SetupWindowView& SetupWindow() override { return TestSetupViews(); }
     Bytes templates;
 
     struct NoSnapshotWindow final : QuietSnapshotServices {
