@@ -4,7 +4,6 @@
 #include "model/RunState.h"
 #include "model/SessionLink.h"
 #include "model/GeneratorResults.h"
-#include "midi/MidiSetup.h"
 #include "model/BankWindows.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"

@@ -4,7 +4,6 @@
 #include "midi/OnLineState.h"
 #include "model/ParameterPathsState.h"
 #include "midi/InstrumentGlobals.h"
-#include "midi/MidiSetup.h"
 #include "midi/ProgramReceive.h"
 #include "midi/MidiTrafficLog.h"
 

@@ -9,7 +9,7 @@ KeyNoteScan::KeyNoteScan(EditSession& session, MidiSetup& setup, MidiInputTarget
 {
     timer_.setInterval(10);
     QObject::connect(&timer_, &QTimer::timeout, [this] { TimerNoteAction(); });
-    held_ = QObject::connect(&session_, &EditSession::NoteKeysHeld, [this] { StartTimerNote(); });
+    held_ = QObject::connect(&session_.Requests(), &SetupRequests::NoteKeysHeld, [this] { StartTimerNote(); });
 }
 
 KeyNoteScan::~KeyNoteScan()

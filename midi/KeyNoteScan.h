@@ -8,7 +8,7 @@ class MidiSetup;
 
 // The work of the MIDI setup window that is not the window: the computer-keyboard note scan.
 // The application makes one with each session; it starts when the session says a key went down
-// (EditSession::NoteKeysHeld) and goes with the session.
+// (its Requests().NoteKeysHeld) and goes with the session.
 class KeyNoteScan {
 public:
     // Released keys go to input; the setup's state is made (hidden) when the scan starts.

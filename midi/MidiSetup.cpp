@@ -4,20 +4,16 @@
 #include "midi/SetupWindowView.h"
 #include "model/EditSession.h"
 
-namespace {
-const Bytes DeviceInquiry = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
-}
-
 MidiSetup::MidiSetup(EditSession& session, InstrumentLink* link, SetupWindowView& view)
     : session_(session), link_(link), view_(view)
 {
     // A global channel change shows in the setup's selector.
-    channel_ = QObject::connect(&session_, &EditSession::SetupChannelShown, [this](int channel) {
+    channel_ = QObject::connect(&session_.Requests(), &SetupRequests::ChannelShown, [this](int channel) {
         if (instance_)
             instance_->MChannel.SetChannel(channel);
     });
-    poll_ = QObject::connect(&session_, &EditSession::SetupPollRequested, [this] { Poll(); });
-    show_ = QObject::connect(&session_, &EditSession::SetupShowRequested, [this] { Show(); });
+    poll_ = QObject::connect(&session_.Requests(), &SetupRequests::PollRequested, [this] { Poll(); });
+    show_ = QObject::connect(&session_.Requests(), &SetupRequests::ShowRequested, [this] { Show(); });
 }
 
 MidiSetup::~MidiSetup()
@@ -31,7 +27,7 @@ MidiSetup::~MidiSetup()
 PortSetup& MidiSetup::Instance()
 {
     if (!instance_) {
-        instance_.reset(new PortSetup(*this, session_, link_, view_));
+        instance_ = std::make_unique<PortSetup>(*this, session_, link_, view_);
         PortSetup& w = *instance_;
         // Controls' opening handlers, then the window's.
         w.StatCOpen();
@@ -57,7 +53,7 @@ void MidiSetup::Destroy()
 void MidiSetup::Poll()
 {
     Instance().SetOffLine();
-    SendInquiry(session_);
+    PortSetup::SendInquiry(session_);
 }
 
 void MidiSetup::PortsChanged(bool instrumentBack, bool instrumentGone)
@@ -77,5 +73,3 @@ void MidiSetup::CloseWindow()
     if (instance_)
         view_.Closed(*instance_);
 }
-
-void MidiSetup::SendInquiry(EditSession& session) { session.Out().SendSysex(DeviceInquiry); }

@@ -1,11 +1,10 @@
 #pragma once
-#include "base/Bytes.h"
+#include "midi/PortSetup.h"
 #include <QMetaObject>
 #include <memory>
 
 class EditSession;
 class InstrumentLink;
-class PortSetup;
 class SetupWindowView;
 
 // The owner of a session's MIDI setup window state (midi/PortSetup): it makes the state hidden
@@ -13,7 +12,7 @@ class SetupWindowView;
 // session. The application makes one with each session, on the session's connection, with the
 // window on screen; whoever needs the setup is handed it. The connection itself is
 // midi/InstrumentLink.
-class MidiSetup {
+class MidiSetup final : public PortSetup::Owner {
 public:
     // link: the connection the session was made on (none for a session on another way out).
     MidiSetup(EditSession& session, InstrumentLink* link, SetupWindowView& view);
@@ -27,9 +26,9 @@ public:
     // The state when one exists.
     PortSetup* Existing() const { return instance_.get(); }
     // Ends the state without asking (the window's OK, tests, quit).
-    void Destroy();
+    void Destroy() override;
     // Marks the setup off-line and sends the device inquiry.
-    void Poll();
+    void Poll() override;
     // The chosen ports changed by themselves (an endpoint went or came back): the setup shows the
     // ports as they are; the instrument's ports back are polled, gone show "Not Connected".
     void PortsChanged(bool instrumentBack, bool instrumentGone);
@@ -37,9 +36,6 @@ public:
     void Show();
     // The windows of the session go while the state stays: its window closes.
     void CloseWindow();
-
-    // Sends the device inquiry through the session's way out.
-    static void SendInquiry(EditSession& session);
 
 private:
     EditSession& session_;

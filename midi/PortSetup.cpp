@@ -4,7 +4,6 @@
 #include "model/ParameterPathsState.h"
 #include "midi/InstrumentGlobals.h"
 #include "midi/InstrumentLink.h"
-#include "midi/MidiSetup.h"
 #include "midi/SetupWindowView.h"
 #include <QtCore/QCoreApplication>
 #include "midi/PlayState.h"
@@ -12,7 +11,13 @@
 #include <algorithm>
 
 
-PortSetup::PortSetup(MidiSetup& owner, EditSession& session, InstrumentLink* link, SetupWindowView& view)
+namespace {
+const Bytes DeviceInquiry = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
+}
+
+void PortSetup::SendInquiry(EditSession& session) { session.Out().SendSysex(DeviceInquiry); }
+
+PortSetup::PortSetup(Owner& owner, EditSession& session, InstrumentLink* link, SetupWindowView& view)
     : owner_(owner), session_(session), link_(link), view_(view)
 {
     StatC.Text = "-";
@@ -276,7 +281,7 @@ void PortSetup::TimerConnAction()
             DisplayDevices();
         } else if (returnPolls_ > 0) {
             --returnPolls_;
-            MidiSetup::SendInquiry(session_);
+            SendInquiry(session_);
         }
         return;
     }

@@ -13,7 +13,6 @@
 
 class EditSession;
 class InstrumentLink;
-class MidiSetup;
 class SetupWindowView;
 
 // The MIDI setup window's state and behaviour: port lists, controller and
@@ -32,7 +31,23 @@ public:
     static constexpr const char* NoMidiSystem = "Not Connected: no JACK server or ALSA sequencer was found";
     static constexpr const char* MacHint = "Important: Some MIDI Interfaces require device connections in the Utilities/AudioMIDISetup";
 
+    // What the state asks of the owner that made it (MidiSetup): a poll, and its own end.
+    class Owner {
+    public:
+        virtual void Poll() = 0;
+        virtual void Destroy() = 0;
+
+    protected:
+        ~Owner() = default;
+    };
+
+    // Sends the device inquiry through the session's way out.
+    static void SendInquiry(EditSession& session);
+
+    PortSetup(Owner& owner, EditSession& session, InstrumentLink* link, SetupWindowView& view);
     ~PortSetup();
+    PortSetup(const PortSetup&) = delete;
+    PortSetup& operator=(const PortSetup&) = delete;
 
     // ---- Controls ----
     PortList ControllerPorts, InstrumentInPorts, InstrumentOutPorts;
@@ -106,9 +121,7 @@ public:
     EditSession& Session() const { return session_; }
 
 private:
-    friend class MidiSetup;
-    PortSetup(MidiSetup& owner, EditSession& session, InstrumentLink* link, SetupWindowView& view);
-    MidiSetup& owner_;
+    Owner& owner_;
     EditSession& session_;
     // The connection the session was made on; none for a session on another way out.
     InstrumentLink* link_;

@@ -1,7 +1,6 @@
 #include "midi/MidiTrafficLog.h"
 #include "model/EditSession.h"
 #include "midi/ProgramSend.h"
-#include "midi/MidiSetup.h"
 #include "base/RuntimeErrors.h"
 #include "model/Program.h"
 #include "midi/InstrumentSysex.h"

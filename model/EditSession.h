@@ -10,6 +10,7 @@
 #include "model/SequencerState.h"
 #include "model/SnapshotPrograms.h"
 #include "model/MidiSetupState.h"
+#include "model/SetupRequests.h"
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -248,6 +249,8 @@ public:
     SequencerState& Sequencer() { return sequencer_; }
     // CC mapping, the setup window's instance, the bank receive's kind, the OS update file.
     MidiSetupState& Setup() { return setup_; }
+    // What the users of the session ask of the MIDI setup and the key scan (their signals).
+    SetupRequests& Requests() { return requests_; }
     // The copied layer ("Copy Layer"; "Paste Layer" takes it): empty until the first copy.
     std::string& CopiedLayer() { return copiedLayer_; }
 
@@ -263,14 +266,6 @@ signals:
     // connection test's text, and the connection test answered.
     void SetupStatus(const QString& text);
     void SetupOnLine();
-    // The instrument's global MIDI channel (0 all, 1..16), for the setup window's selector.
-    void SetupChannelShown(int channel);
-    // The setup goes off-line and asks the instrument who it is (the device inquiry).
-    void SetupPollRequested();
-    // "MIDI Setup" asked where only the session is at hand (the on-line light): the window shows.
-    void SetupShowRequested();
-    // A computer key went down: the keys are scanned until every one is up again.
-    void NoteKeysHeld();
     // A value of the global settings copy for the global settings window while it is open: a
     // slider, its value label, a pop-up's row, a check box (by global parameter index).
     void GlobalSliderShown(int index, int value);
@@ -310,5 +305,6 @@ private:
     SnapshotPrograms snapshots_;
     SequencerState sequencer_;
     MidiSetupState setup_;
+    SetupRequests requests_;
     std::string copiedLayer_;
 };

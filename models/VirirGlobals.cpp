@@ -87,7 +87,7 @@ void ShowRow(EditSession& session, const Row& r)
         if (v >= 0 && v <= 16)
             emit session.GlobalPopupRowShown(index, int(v));
         if (v >= 0 && v <= 16 && session.Setup().SetupWindowExists == 1)
-            emit session.SetupChannelShown(int(v));
+            emit session.Requests().ChannelShown(int(v));
         break;
     case Kind::Popup:
         if (v >= 0 && v <= 127)

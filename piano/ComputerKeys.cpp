@@ -43,7 +43,7 @@ bool StepControl(EditSession& session, const MapEntry& e, const ShowStatus& show
     if (session.Playing().NoteKeyDown[size_t(e.KeyCode)])
         return false;
     session.Playing().NoteKeyDown[size_t(e.KeyCode)] = true;
-    emit session.NoteKeysHeld();
+    emit session.Requests().NoteKeysHeld();
     int& octave = session.Playing().Octave;
     int& velocity = session.Playing().MIDIVolume;
     std::string text;
@@ -102,7 +102,7 @@ void PlayKeyNoteOn(EditSession& session, int semitone, int keyCode)
         session.Playing().NoteKeyDown[size_t(keyCode)] = true;
         session.Playing().NoteOfKey[size_t(keyCode)] = note;
     }
-    emit session.NoteKeysHeld();
+    emit session.Requests().NoteKeysHeld();
 }
 
 void PlayNoteOff(EditSession& session, int keyCode)

@@ -36,5 +36,5 @@ void OnLineIndicator::mousePressEvent(QMouseEvent* event)
     // Taken here, so the window under the indicator sees no press.
     event->accept();
     if (session_)
-        emit session_->SetupShowRequested();
+        emit session_->Requests().ShowRequested();
 }

@@ -5,7 +5,6 @@
 #include "midi/view/PortListView.h"
 #include "midi/view/LedSwitchView.h"
 #include "midi/PortSetup.h"
-#include "midi/MidiSetup.h"
 #include "model/EditSession.h"
 #include "model/QuitAndSave.h"
 #include <QtGui/QCloseEvent>
