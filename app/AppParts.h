@@ -12,6 +12,7 @@ class MidiHostServices;
 class MidiInputTargets;
 class PhantomBankSink;
 class PhantomCollection;
+class SetupWindowView;
 class ProgramDrag;
 class SnapshotServices;
 class ToolWindows;
@@ -62,4 +63,6 @@ public:
     // (each deletes its windows as it goes), so what is made for the whole application reaches
     // the windows of the current one. Null where no windows are linked.
     virtual ToolWindows* Tools() = 0;
+    // The MIDI setup window, handed to each session's setup state.
+    virtual SetupWindowView& SetupWindow() = 0;
 };

@@ -3,8 +3,6 @@
 #include "model/ParameterPathsState.h"
 
 namespace InstrumentGlobals {
-State& Of(EditSession& session) { return session.Part<State>(); }
-
 void MainDump(EditSession& session, const Bytes& message)
 {
     const int model = session.Model();
@@ -17,7 +15,7 @@ void MainDump(EditSession& session, const Bytes& message)
         if (message[i] & 0x80)
             return;
     for (size_t k = 0; k < count / 2; ++k)
-        Of(session).MainPar[k] = message[4 + 2 * k] + 16 * int64_t(message[5 + 2 * k]);
+        session.MainPar()[k] = message[4 + 2 * k] + 16 * int64_t(message[5 + 2 * k]);
     if (const GlobalRoutines* v = session.Instrument().Globals())
         v->ShowGlobals(session);
 }

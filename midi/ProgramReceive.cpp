@@ -3,7 +3,6 @@
 #include "model/RunState.h"
 #include "model/GeneratorResults.h"
 #include "model/ParameterPathsState.h"
-#include "midi/MidiSetup.h"
 #include "model/BankWindows.h"
 #include "model/PhantomBankSink.h"
 #include "model/LibrarySink.h"

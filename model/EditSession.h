@@ -12,6 +12,7 @@
 #include "model/SnapshotPrograms.h"
 #include "model/MidiSetupState.h"
 #include "model/SessionServices.h"
+#include "model/SetupRequests.h"
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -167,6 +168,11 @@ public:
         return *static_cast<T*>(slot.get());
     }
 
+    // ---- The editor's copy of the instrument's global settings: raw values by global parameter
+    //      index 0..50; a dump fills 0..20 (0..16 on the Desktop) ----
+    std::array<int64_t, 51>& MainPar() { return mainPar_; }
+    const std::array<int64_t, 51>& MainPar() const { return mainPar_; }
+
     // ---- Sync editing: a knob of an oscillator (editor command 600) or of an envelope (601)
     //      moves its partners too ----
     bool SyncOsc() const { return syncOsc_; }
@@ -254,6 +260,8 @@ public:
     SequencerState& Sequencer() { return sequencer_; }
     // CC mapping, the setup window's instance, the bank receive's kind, the OS update file.
     MidiSetupState& Setup() { return setup_; }
+    // What the users of the session ask of the MIDI setup and the key scan (their signals).
+    SetupRequests& Requests() { return requests_; }
     // The copied layer ("Copy Layer"; "Paste Layer" takes it): empty until the first copy.
     std::string& CopiedLayer() { return copiedLayer_; }
     // What the engine tells the bank windows; their wiring connects to it.
@@ -273,6 +281,12 @@ signals:
     // connection test's text, and the connection test answered.
     void SetupStatus(const QString& text);
     void SetupOnLine();
+    // A value of the global settings copy for the global settings window while it is open: a
+    // slider, its value label, a pop-up's row, a check box (by global parameter index).
+    void GlobalSliderShown(int index, int value);
+    void GlobalLabelShown(int index, const QString& text);
+    void GlobalPopupRowShown(int index, int row);
+    void GlobalCheckShown(int index, bool on);
 
 private:
     InstrumentOut& out_;
@@ -297,6 +311,7 @@ private:
     bool syncOsc_ = false;
     bool syncEnv_ = false;
     DumpDestinations pendingDump_;
+    std::array<int64_t, 51> mainPar_{};
     ShownPanels panels_;
     // What the layers above share (Reception ... CopiedLayer).
     ReceiveState reception_;
@@ -306,6 +321,7 @@ private:
     SnapshotPrograms snapshots_;
     SequencerState sequencer_;
     MidiSetupState setup_;
+    SetupRequests requests_;
     std::string copiedLayer_;
     BankWindows bankViews_;
 };

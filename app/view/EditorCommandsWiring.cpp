@@ -91,7 +91,7 @@ public:
     // window, shown (not blocking).
     void ShowGlobal() override { GlobalsWindow::ShowMe(tools_.Globals, *session_); }
     void ShowPiano() override { VPianoView::ShowPiano(tools_.Piano, *session_, KeyStatusPopup::StatusIn(tools_.KeyStatus)); }
-    void ShowMidiSetup() override { MidiSetup::ShowMidiSetup(*session_); }
+    void ShowMidiSetup() override { app_->Setup().Show(); }
     void ShowGen(bool morpher) override
     {
         OpenGenerators(*app_, tools_).ShowGen(morpher);

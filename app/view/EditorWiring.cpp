@@ -15,7 +15,7 @@
 #include "generators/view/MousePadOwner.h"
 #include "controls/view/WindowSight.h"
 #include "midi/view/KeyStateFilter.h"
-#include "midi/view/SetupWindowScreen.h"
+#include "midi/SetupAnswers.h"
 #include "model/EditSession.h"
 #include "model/EditorViews.h"
 #include "ui/view/Menus.h"
@@ -37,7 +37,7 @@ EditorWiring::EditorWiring(App& app) : tools_(*app.Parts().Tools())
                      [this](const QString& text) { messages_.Add(text.toStdString()); });
     QObject::connect(&session, &EditSession::OSUpdateAsked, windows_.get(),
                      [&app] { OSUpdateDialog::ShowModal(app.Session(), OpenUpdateFile(app)); });
-    setup_ = std::make_unique<SetupWindowScreen>(session);
+    setup_ = std::make_unique<SetupAnswers>(session, app.Setup());
     librarian_ = std::make_unique<LibrarianWiring>(app, tools_);
     art_ = NewSplashArt(app);
     // The XY pad window's owner, which the X-Y PAD command reaches.

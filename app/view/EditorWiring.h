@@ -12,7 +12,7 @@ class EditorViews;
 class EditorWindows;
 class LibrarianWiring;
 class MousePadOwner;
-class SetupWindowScreen;
+class SetupAnswers;
 namespace SplashArt {
 class Source;
 }
@@ -52,7 +52,7 @@ private:
     StartupMessages messages_;
     std::unique_ptr<SplashArt::Source> art_;
     // The MIDI setup window and where the instrument's answers show.
-    std::unique_ptr<SetupWindowScreen> setup_;
+    std::unique_ptr<SetupAnswers> setup_;
     // The editor window's side: the sequencer panel of its windows, the views the engine reaches.
     SeqPanelSlots sequencer_;
     std::unique_ptr<EditorWindows> windows_;

@@ -3,6 +3,7 @@
 #include "app/view/ShippedFileDialogs.h"
 #include "app/view/ToolWindows.h"
 #include "midi/view/MidiTrafficWindow.h"
+#include "midi/view/SetupWindowScreen.h"
 #include <memory>
 
 // The application's parts on the windows' side as the editor ships them.
@@ -28,6 +29,10 @@ public:
     PhantomBankSink& Phantoms(App& app) override;
     SeqShared::TemplateTargets& TemplateFiles(App& app) override;
     ToolWindows* Tools() override { return &tools_; }
+    SetupWindowView& SetupWindow() override { return setupWindow_; }
+    // The windows of the traffic log and the MIDI setup, as they own them.
+    MidiTrafficWindow::LogView& TrafficLogScreen() { return logWindow_; }
+    SetupWindowScreen& SetupScreen() { return setupWindow_; }
 
 private:
     // First: the parts below reach the windows through their owners.
@@ -46,4 +51,5 @@ private:
     std::unique_ptr<PhantomBankSink> phantoms_;
     std::unique_ptr<SeqShared::TemplateTargets> templateFiles_;
     MidiTrafficWindow::LogView logWindow_;
+    SetupWindowScreen setupWindow_;
 };

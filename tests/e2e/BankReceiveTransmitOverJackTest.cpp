@@ -85,7 +85,7 @@ protected:
         TestLink().Use(JackBackEnd());
         TestLink().Open(TestApp().MidiSettings());
         for (int attempt = 0; attempt < 40 && setupStatus.find("Rerez a4") == std::string::npos; ++attempt) {
-            PortSetup::Poll(TestSession());
+            TestApp().Setup().Poll();
             WaitFor([&] { return !setupStatus.empty(); }, 500);
         }
         ASSERT_NE(setupStatus.find("Rerez a4"), std::string::npos) << setupStatus;

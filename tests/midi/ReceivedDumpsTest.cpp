@@ -159,13 +159,13 @@ TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
         global.push_back(uint8_t(k >> 4 ? 1 : 0));
     }
     global.push_back(0xF7);
-    InstrumentGlobals::Of(TestSession()).MainPar.fill(-1);
+    TestSession().MainPar().fill(-1);
     InstrumentSysex::MIDIExclRec(TestSession(), global);
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(TestSession().Reception().OnLine);
     for (int k = 0; k < 21; ++k)
-        EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[size_t(k)], k) << k;
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[21], -1);
+        EXPECT_EQ(TestSession().MainPar()[size_t(k)], k) << k;
+    EXPECT_EQ(TestSession().MainPar()[21], -1);
     TestSession().Setup().SetupWindowExists = 1;
     InstrumentSysex::MIDIExclRec(TestSession(), global);
     EXPECT_EQ(calls, (std::vector<std::string>{"status VUVI DADUR OROREDARAVE:  Rerez a4 ON-LINE", "online"}));

@@ -169,12 +169,12 @@ TEST_F(WithSimInstrument, GlobalRequestFillsTheGlobalValues)
     InstrumentSysex::DumpRequest(TestSession(), 14, 0, 0);
     link->Deliver();
     for (int k = 0; k < SimInstrument::GlobalCount; ++k)
-        EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[size_t(k)], link->sim.Globals[size_t(k)]) << k;
+        EXPECT_EQ(TestSession().MainPar()[size_t(k)], link->sim.Globals[size_t(k)]) << k;
 }
 
 TEST_F(WithSimInstrument, DeviceInquiryNamesTheInstrument)
 {
-    PortSetup::Poll(TestSession());
+    TestApp().Setup().Poll();
     link->Deliver();
     ASSERT_FALSE(status.empty());
     EXPECT_EQ(status.back(), " ZOR - Rerez a4 - Main Software version: 1.2 Voice Software version: 3.4");

@@ -31,6 +31,7 @@ public:
     PhantomBankSink& Phantoms(App&) override { return TestHooks(); }
     SeqShared::TemplateTargets& TemplateFiles(App&) override { return noTemplateFiles; }
     ToolWindows* Tools() override { return nullptr; }
+    SetupWindowView& SetupWindow() override { return TestSetupViews(); }
     Bytes templates;
 
     struct NoTemplateFiles final : SeqShared::TemplateTargets {

@@ -24,6 +24,8 @@ public:
         TestInputs().program = &shipped_.InputTargets();
         TestHost().program = &shipped_.MidiHost();
         TestLogViews().program = &shipped_.TrafficLogWindow();
+        TestSetupViews().program = &shipped_.SetupWindow();
+        Made() = this;
         TestDialogs().program = &windowsDialogs_;
         ShippedQuestions() = &shipped_.Questions();
         ResetTestRoutes();
@@ -34,7 +36,17 @@ public:
         TestDialogs().program = nullptr;
         TestHooks().Behind(nullptr, nullptr);
         ShippedQuestions() = nullptr;
+        TestSetupViews().program = TestSetupViews().to = nullptr;
+        Made() = nullptr;
     }
+    // The parts the test program's main made: the windows of the traffic log and the MIDI setup.
+    static TestShippedParts*& Made()
+    {
+        static TestShippedParts* made = nullptr;
+        return made;
+    }
+    MidiTrafficWindow::LogView& TrafficLogScreen() { return shipped_.TrafficLogScreen(); }
+    SetupWindowScreen& SetupScreen() { return shipped_.SetupScreen(); }
     std::shared_ptr<ProgramDrag> MakeProgramDrag(App& app) override { return shipped_.MakeProgramDrag(app); }
     std::shared_ptr<PhantomCollection> MakePhantomStore(App& app) override
     {
@@ -64,8 +76,13 @@ public:
     }
     SeqShared::TemplateTargets& TemplateFiles(App& app) override { return shipped_.TemplateFiles(app); }
     ToolWindows* Tools() override { return shipped_.Tools(); }
+    SetupWindowView& SetupWindow() override { return TestSetupViews(); }
 
 private:
     ShippedFileDialogs windowsDialogs_;
     ShippedAppParts shipped_;
 };
+
+// The shipped MIDI setup window and traffic log window of the view tests' application.
+inline SetupWindowScreen& ShippedSetupScreen() { return TestShippedParts::Made()->SetupScreen(); }
+inline MidiTrafficWindow::LogView& ShippedLogScreen() { return TestShippedParts::Made()->TrafficLogScreen(); }

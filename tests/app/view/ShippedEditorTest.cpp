@@ -392,10 +392,10 @@ TEST_F(ShippedEditor, AClickOnEitherOnLineIndicatorOpensTheMidiSetupWindow)
 {
     // Whatever the indicator reads.
     ASSERT_EQ(OnLineIndicator::Text(TestSession()), "OFF-LINE");
-    const PortSetupWindow* hidden = PortSetupWindow::Current();
+    const PortSetupWindow* hidden = ShippedSetupScreen().Window();
     ASSERT_TRUE(!hidden || !hidden->isVisible());
     QTest::mouseClick(window->StatOnLine(), Qt::LeftButton, {}, QPoint(20, 7));
-    PortSetupWindow* setup = PortSetupWindow::Current();
+    PortSetupWindow* setup = ShippedSetupScreen().Window();
     ASSERT_TRUE(setup);
     EXPECT_TRUE(setup->isVisible());
     EXPECT_EQ(setup->windowTitle(), "MIDI Setup");
@@ -409,7 +409,7 @@ TEST_F(ShippedEditor, AClickOnEitherOnLineIndicatorOpensTheMidiSetupWindow)
     auto* bar = dynamic_cast<BankWindowToolBar*>(banks->ToolBarC());
     ASSERT_TRUE(bar && bar->StatOnLine());
     QTest::mouseClick(bar->StatOnLine(), Qt::LeftButton, {}, QPoint(20, 7));
-    EXPECT_EQ(PortSetupWindow::Current(), setup);
+    EXPECT_EQ(ShippedSetupScreen().Window(), setup);
     EXPECT_TRUE(setup->isVisible());
     setup->hide();
     banks->close();

@@ -6,6 +6,7 @@
 // standard controls take the application's dark palette and a label's text stands out from
 // its ground. A picture of each window goes to <build>/artifacts/layout/.
 #include "app/AppFixture.h"
+#include "support/TestShippedParts.h"
 #include "support/TestToolWindows.h"
 #include "model/SessionConnection.h"
 #include "model/UserQuestions.h"
@@ -983,7 +984,7 @@ const WindowCase Windows[] = {
     {"midi-setup",
      [] {
          Menu("meuMIDISet");
-         return static_cast<QWidget*>(PortSetupWindow::Current());
+         return static_cast<QWidget*>(ShippedSetupScreen().Window());
      }},
     // A track's own window, as a click on its name in the sequencer panel opens it.
     {"track-window",
@@ -995,7 +996,7 @@ const WindowCase Windows[] = {
     {"traffic-log",
      [] {
          TestLink().TrafficLog();
-         return static_cast<QWidget*>(MidiTrafficWindow::Current());
+         return static_cast<QWidget*>(ShippedLogScreen().Window());
      }},
     {"message",
      [] {
@@ -1100,7 +1101,7 @@ protected:
         ShippedTools().Snapshots.Delete();
         ShippedTools().SeqTemplates.Delete();
         delete ShippedTools().Piano.Window();
-        delete PortSetupWindow::Current();
+        delete ShippedSetupScreen().Window();
         delete ProgramSearchWindow::Existing();
         delete BankReceiveWindow::Existing();
         delete BankTransmitWindow::Existing();
