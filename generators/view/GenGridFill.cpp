@@ -4,9 +4,7 @@
 namespace GenGridFill {
 void Fill(ProgramGrid& grid, const GeneratorResults::SourceRows& rows)
 {
-    grid.Banks = rows.Banks;
-    grid.Programs = rows.Programs;
-    grid.Rows = int64_t(grid.Programs.size());
+    grid.SetRows(rows.Banks, rows.Programs);
     grid.ResetTopIndex();
 }
 
@@ -27,9 +25,9 @@ bool FillFromSource(ProgramGrid& grid, int index, GeneratorServices& links)
 
 std::optional<Row> RowAt(const ProgramGrid& grid, int64_t row)
 {
-    if (row < 0 || row >= int64_t(grid.Programs.size()) || row >= int64_t(grid.Banks.size()))
+    if (row < 0 || row >= int64_t(grid.Programs().size()) || row >= int64_t(grid.Banks().size()))
         return std::nullopt;
-    return Row{grid.Banks[size_t(row)], grid.Programs[size_t(row)]};
+    return Row{grid.Banks()[size_t(row)], grid.Programs()[size_t(row)]};
 }
 
 CommandButton* ButtonAt(const std::map<int, CommandButton*>& buttons, int index)
