@@ -227,21 +227,15 @@ CommandButton* GeneticsPanel::ButGen(int index) const { return GenGridFill::Butt
 
 void GeneticsPanel::RowChosen(ProgramGrid& grid, int64_t row)
 {
-    if (&grid == motherGrid_->Model())
-        MotherGridValueChanged(row);
-    else
-        FatherGridValueChanged(row);
+    &grid == motherGrid_->Model() ? MotherGridValueChanged(row) : FatherGridValueChanged(row);
 }
 
 std::string GeneticsPanel::Caption(const ProgramGrid& grid, int64_t row, int64_t column) const
 {
-    const auto at = GenGridFill::RowAt(grid, row);
-    if (!at)
-        return {};
-    if (column == 0)
-        return GeneratorResults::FormatPrg(int(at->Bank), int(at->Program));
-    auto prg = links_.BankProgram(at->Bank, at->Program);
-    return prg && prg->IsWhole() ? prg->Name() : std::string();
+    return GenGridFill::Caption(grid, row, column, [this](const GenGridFill::Row& at) {
+        auto prg = links_.BankProgram(at.Bank, at.Program);
+        return prg && prg->IsWhole() ? prg->Name() : std::string();
+    });
 }
 
 void GeneticsPanel::SourceChosen(ProgramGridView* grid, int index)

@@ -194,21 +194,15 @@ CommandButton* MorpherPanel::ButB(int index) const { return GenGridFill::ButtonA
 
 void MorpherPanel::RowChosen(ProgramGrid& grid, int64_t row)
 {
-    if (&grid == programAGrid_->Model())
-        ProgramAGridValueChanged(row);
-    else
-        ProgramBGridValueChanged(row);
+    &grid == programAGrid_->Model() ? ProgramAGridValueChanged(row) : ProgramBGridValueChanged(row);
 }
 
 std::string MorpherPanel::Caption(const ProgramGrid& grid, int64_t row, int64_t column) const
 {
-    const auto at = GenGridFill::RowAt(grid, row);
-    if (!at)
-        return {};
-    if (column == 0)
-        return GeneratorResults::FormatPrg(int(at->Bank), int(at->Program));
-    const auto prg = core_.ProgramAt({at->Bank, at->Program});
-    return prg && prg->Data ? prg->Name() : std::string();
+    return GenGridFill::Caption(grid, row, column, [this](const GenGridFill::Row& at) {
+        const auto prg = core_.ProgramAt({at.Bank, at.Program});
+        return prg && prg->Data ? prg->Name() : std::string();
+    });
 }
 
 // ---- sources ----
