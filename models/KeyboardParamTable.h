@@ -1,5 +1,6 @@
 #pragma once
 #include "model/ModelPaths.h"
+#include "model/PanelLook.h"
 #include "model/ParameterTable.h"
 #include <array>
 #include <span>
@@ -19,6 +20,9 @@ struct Built {
     std::array<ParameterTable::ParamRow, 8> Knobs;
 };
 Built Build(const ModelProfile& profile);
+
+// The panel's own parts, the same on the two.
+inline constexpr PanelLook::Front Front{93, " UNISON", "UNISON", 66};
 
 // The program's paths the two share.
 inline constexpr ModelPaths::Layout Paths{63, 101, 102, 105, 104, 106, 107, 96, 110, {{{400, 400}, {401, 401}, {403, 403}}}, false, true};
