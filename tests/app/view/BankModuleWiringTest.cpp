@@ -166,7 +166,7 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
 // library's 32 categories; a choice reaches both pages.
 TEST_F(BankModuleWiring, WriteWindowCategoryMenuOffersThe32LibraryCategories)
 {
-    const auto store = NewPhantomWriteStore(TestSession());
+    const auto store = NewPhantomWriteStore(TestApp());
     WriteDialog* dialog = WriteDialog::Of(TestSession(), *store, WriteDialogLinks(TestSession(), ShippedTools().KeyStatus));
     std::vector<size_t> offered;
     // The shipped pop-up opens; its entries are counted and it is closed with nothing chosen,

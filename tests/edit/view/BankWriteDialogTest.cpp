@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "app/App.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -224,7 +225,7 @@ TEST_F(EditorWithInstrument, WriteDialogOpensCentredOnThePageChosenLastAndLetsKe
 TEST_F(EditorWithInstrument, PhantomPageStoresTheEditProgramUnderTheTypedName)
 {
     TestApp().MakePhantomStore(); // as the start-up makes it
-    auto& banks = UserFiles::Of(TestSession()).PhantomBanks;
+    PhantomCollection* banks = TestApp().PhantomStore();
     ASSERT_TRUE(banks);
     Bytes bank;
     for (int p = 0; p < 128; ++p) {
@@ -262,5 +263,4 @@ TEST_F(EditorWithInstrument, PhantomPageStoresTheEditProgramUnderTheTypedName)
     EXPECT_EQ(TestSession().EditProgram()->Name(), "Abcd            ");
     EXPECT_EQ(TestSession().EditProgram()->Cat(), editCategory);
     EXPECT_TRUE(link->sim.Received.empty());
-    banks.reset();
 }
