@@ -380,7 +380,7 @@ bool PhDumptoUserBankAction(BankWindowServices& s, int index) { return RunPhanto
 bool ReceiveBankAllBanksAction(EditSession& session)
 {
     session.Setup().BankReceiveKind = 7;
-    BankSelection::Hooks::Of(session).ShowReceive();
+    emit session.BankViews().ShowReceive();
     return true;
 }
 bool TransmitBankAllBanksAction(EditSession& session)

@@ -135,7 +135,7 @@ void TimerEdAction(EditSession& session)
     if (to.ToSave || to.ToWrite)
         CheckConnection(session);
     if (to.ToWrite)
-        BankWindows::Of(session).ShowWriteWindow();
+        emit session.BankViews().ShowWriteWindow();
     session.TakePendingDump();
 }
 

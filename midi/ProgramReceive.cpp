@@ -22,7 +22,7 @@ void SetCurrentBank(EditSession& session, int bank)
     if (session.Reception().CurrentBank == bank)
         return;
     session.Reception().CurrentBank = bank;
-    BankWindows::Of(session).ShowCurrentBank(bank);
+    emit session.BankViews().ShowCurrentBank(bank);
 }
 
 namespace {
@@ -45,7 +45,7 @@ Bytes PackedAt(const Bytes& m, size_t offset)
 
 void EndReceive(EditSession& session)
 {
-    BankWindows::Of(session).CloseReceive();
+    emit session.BankViews().CloseReceive();
     // Closing the receive window ends the receive.
     session.Reception().BankReceiveRunning = false;
     session.Setup().BankReceiveKind = 0;
@@ -53,7 +53,7 @@ void EndReceive(EditSession& session)
 
 void RequestProgramDump(EditSession& session, int bank, int program)
 {
-    BankWindows::Of(session).RequestNextDump(session, SysexFormat::CmdProgramRequest, bank, program);
+    emit session.BankViews().RequestNextDump(SysexFormat::CmdProgramRequest, bank, program);
 }
 }
 
@@ -92,8 +92,8 @@ void SoundDump(EditSession& session, const Bytes& m)
     Program& stored = SlotAt(session, bank, program);
     stored.SetData(data);
     session.SlotEdited(bank, program);
-    BankWindows::Of(session).ReceiveProgress(program + 1, "Receiving Programs " + GeneratorResults::FormatPrg(bank, program)
-                                                    + " " + stored.TrimName());
+    emit session.BankViews().ReceiveProgress(program + 1, "Receiving Programs " + GeneratorResults::FormatPrg(bank, program)
+                                                              + " " + stored.TrimName());
     const int kind = session.Setup().BankReceiveKind;
     if (kind >= 1 && kind <= BankCount(session) + 1) {
         if (program < 127)
@@ -127,7 +127,7 @@ void PanelDump(EditSession& session, const Bytes& m)
     if (to.ToPhantom)
         PhantomBankSink::Of(session).AddToPhantom(edit.TrimName(), edit.Cat(), true);
     if (to.ToWrite)
-        BankWindows::Of(session).ShowWriteWindow();
+        emit session.BankViews().ShowWriteWindow();
     if (to.ToCopy)
         LibrarySink::Of(session).CopyToLibraryBuffer(edit, true);
 }

@@ -16,7 +16,7 @@ std::string BankLetter(int bank) { return std::string(1, char('A' + bank)); }
 bool Ask(EditSession& session, const std::string& text) { return UserQuestions::Of(session).AskYesNo(text); }
 void ShowTransmitWindow(EditSession& session, int bank)
 {
-    BankWindows::Of(session).ShowTransmit(bank);
+    emit session.BankViews().ShowTransmit(bank);
 }
 }
 

@@ -7,6 +7,7 @@
 #include "model/PlayingState.h"
 #include "model/ReceiveState.h"
 #include "model/BankExchange.h"
+#include "model/BankWindows.h"
 #include "model/SequencerState.h"
 #include "model/SnapshotPrograms.h"
 #include "model/MidiSetupState.h"
@@ -245,6 +246,8 @@ public:
     MidiSetupState& Setup() { return setup_; }
     // The copied layer ("Copy Layer"; "Paste Layer" takes it): empty until the first copy.
     std::string& CopiedLayer() { return copiedLayer_; }
+    // What the engine tells the bank windows; their wiring connects to it.
+    BankWindows& BankViews() { return bankViews_; }
 
 signals:
     void EditRequested(int source, int index, int captionKind, int nrpn, int value, bool flag);
@@ -291,4 +294,5 @@ private:
     SequencerState sequencer_;
     MidiSetupState setup_;
     std::string copiedLayer_;
+    BankWindows bankViews_;
 };

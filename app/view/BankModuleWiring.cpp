@@ -1,12 +1,10 @@
 #include "app/view/BankModuleWiring.h"
-#include "app/App.h"
 #include "banks/BankLists.h"
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/BankViewPanel.h"
 #include "banks/view/BankWindow.h"
 #include "banks/view/WriteDialog.h"
-#include "edit/EditorCommands.h"
-#include "library/ProgramLibrary.h"
+#include "banks/view/BankWindowPanels.h"
 #include "model/EditSession.h"
 #include <QtCore/QTimer>
 
@@ -31,41 +29,42 @@ QTimer& BankExchangeTimer(EditSession& session)
 
 namespace {
 
-// The bank window's views and the library, editor and write window behind the bank lists.
-class BankModuleLinks final : public BankModuleServices {
+// The bank window's views and the write window, as the bank lists tell them.
+class BankModuleLinks final : public QObject {
 public:
-    BankModuleLinks(App& app, BankWindowPanels& panels) : app_(app), session_(app.Session()), panels_(panels) {}
-    void TimerExStart() override { BankExchangeTimer(session_).start(); }
-    void RefreshAll() override
+    BankModuleLinks(EditSession& session, BankWindowPanels& panels) : session_(session), panels_(panels)
+    {
+        BankWindows& told = session.BankViews();
+        connect(&told, &BankWindows::ExchangeTimerStart, this, [this] { BankExchangeTimer(session_).start(); });
+        connect(&told, &BankWindows::RefreshAll, this, &BankModuleLinks::RefreshAll);
+        connect(&told, &BankWindows::PrgGridRefreshMe, this, &BankModuleLinks::PrgGridRefreshMe);
+        connect(&told, &BankWindows::UpdateCaptions, this, &BankModuleLinks::UpdateCaptions);
+        connect(&told, &BankWindows::WriteDialogSetCategory, this, &BankModuleLinks::WriteDialogSetCategory);
+    }
+    void RefreshAll()
     {
         BankWindow* w = BankWindow::ExistingFor(session_);
         if (auto* c = w ? dynamic_cast<BankViewPanel*>(w->Banks()) : nullptr; c && c->BankHolder())
             c->BankHolder()->RefreshAll();
     }
-    void PrgGridRefreshMe() override
+    void PrgGridRefreshMe()
     {
         if (BankWindow::Existing() && !BankWindow::ExistingFor(session_))
             return; // the window of an earlier session
         panels_.LibrarianPrgGridRefreshMe();
     }
-    void UpdateCaptions() override
+    void UpdateCaptions()
     {
         if (BankWindow* w = BankWindow::ExistingFor(session_))
             w->UpdateCaptions();
     }
-    void ProgramListMenu(int code, int bank, int slot) override { EditorCommands::ProgramListMenu(session_, code, bank, slot); }
-    std::string CopyRangeString(bool all) override
-    {
-        return app_.Library() ? app_.Library()->CopyRangeString(all) : std::string();
-    }
-    void WriteDialogSetCategory(int category) override
+    void WriteDialogSetCategory(int category)
     {
         if (WriteDialog* w = WriteDialog::Existing())
             w->SetCategory(category);
     }
 
 private:
-    App& app_;
     EditSession& session_;
     BankWindowPanels& panels_;
 };
@@ -91,7 +90,7 @@ void WireBankModule(EditSession& session)
     BankExchangeTimer(session);
 }
 
-std::unique_ptr<BankModuleServices> MakeBankModuleLinks(App& app, BankWindowPanels& panels)
+std::unique_ptr<QObject> MakeBankModuleLinks(EditSession& session, BankWindowPanels& panels)
 {
-    return std::make_unique<BankModuleLinks>(app, panels);
+    return std::make_unique<BankModuleLinks>(session, panels);
 }

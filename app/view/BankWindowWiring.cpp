@@ -505,23 +505,24 @@ private:
 namespace {
 // Every route into the bank window switches its view first, then shows it; the receive
 // window comes up in front.
-class BankRoutes final : public BankSelection::Hooks {
+class BankRoutes final : public QObject {
 public:
     BankRoutes(EditSession& session, BankWindowPanels& panels, BankWindowServices& services)
         : session_(session), panels_(panels), services_(services)
     {
+        BankWindows& told = session.BankViews();
+        connect(&told, &BankWindows::ShowReceive, this, &BankRoutes::ShowReceive);
+        connect(&told, &BankWindows::ShowBanks, this, [this] { ShowView(&BankWindow::ShowBank); });
+        connect(&told, &BankWindows::ShowLibrary, this, [this] { ShowView(&BankWindow::ShowLib); });
+        connect(&told, &BankWindows::ShowPhantoms, this, [this] { ShowView(&BankWindow::ShowPhan); });
     }
-    void ShowReceive() override
+    void ShowReceive()
     {
         BankReceiveWindow* w = BankReceiveWindow::Of(session_);
         w->show();
         w->raise();
         w->activateWindow();
     }
-    void ShowBanks() override { ShowView(&BankWindow::ShowBank); }
-    void ShowLibrary() override { ShowView(&BankWindow::ShowLib); }
-    void ShowPhantoms() override { ShowView(&BankWindow::ShowPhan); }
-    bool BankWindowExists(EditSession& s) override { return BankWindow::ExistingFor(s) != nullptr; }
 
 private:
     EditSession& session_;
@@ -561,7 +562,7 @@ std::unique_ptr<BankWindowServices> MakeServices(App& app, LibraryPanelServices&
     return std::make_unique<BankWindowServicesImpl>(app, libraryOps, writeViews, windows);
 }
 
-std::unique_ptr<BankSelection::Hooks> MakeRoutes(EditSession& session, BankWindowPanels& panels, BankWindowServices& services)
+std::unique_ptr<QObject> MakeRoutes(EditSession& session, BankWindowPanels& panels, BankWindowServices& services)
 {
     return std::make_unique<BankRoutes>(session, panels, services);
 }

@@ -11,9 +11,7 @@ class EditorWindows;
 class LibraryPanelServices;
 class MenuBarView;
 class ToolBarLinks;
-namespace BankSelection {
-class Hooks;
-}
+class QObject;
 namespace RenameRules {
 class Targets;
 }
@@ -31,6 +29,7 @@ std::unique_ptr<BankWindowPanels> MakePanels(App& app, LibraryPanelServices& lib
 // What the bank window's menu commands reach.
 std::unique_ptr<BankWindowServices> MakeServices(App& app, LibraryPanelServices& libraryOps, BankWriteViews& writeViews,
                                                  EditorWindows& windows);
-// The routes into the bank window of session; they make it with panels and services.
-std::unique_ptr<BankSelection::Hooks> MakeRoutes(EditSession& session, BankWindowPanels& panels, BankWindowServices& services);
+// The routes into the bank window of session, connected while the object returned lives; they
+// make the window with panels and services.
+std::unique_ptr<QObject> MakeRoutes(EditSession& session, BankWindowPanels& panels, BankWindowServices& services);
 }

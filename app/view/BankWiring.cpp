@@ -16,8 +16,6 @@
 #include "banks/view/ToolBarLinks.h"
 #include "midi/BankSelection.h"
 #include "model/EditSession.h"
-#include "model/BankWindows.h"
-#include "model/SessionLink.h"
 #include <QCoreApplication>
 
 BankWiring::BankWiring(App& app, LibrarianWiring& librarian, EditorWindows& windows, ToolWindows& tools)
@@ -28,11 +26,8 @@ BankWiring::BankWiring(App& app, LibrarianWiring& librarian, EditorWindows& wind
       panels_(BankWindowWiring::MakePanels(app, librarian.LibraryPanelOps(), librarian.Rename(), *toolBar_, *bankView_, *writeViews_)),
       services_(BankWindowWiring::MakeServices(app, librarian.LibraryPanelOps(), *writeViews_, windows)),
       windows_(MakeBankWindows(session_, *panels_, librarian.PhantomWrite(), tools.KeyStatus)),
-      windowsLink_(std::make_unique<SessionLink<BankWindows>>(session_, *windows_)),
-      lists_(MakeBankModuleLinks(app, *panels_)),
-      listsLink_(std::make_unique<SessionLink<BankModuleServices>>(session_, *lists_)),
-      routes_(BankWindowWiring::MakeRoutes(session_, *panels_, *services_)),
-      routesLink_(std::make_unique<SessionLink<BankSelection::Hooks>>(session_, *routes_))
+      lists_(MakeBankModuleLinks(session_, *panels_)),
+      routes_(BankWindowWiring::MakeRoutes(session_, *panels_, *services_))
 {
     WireBankModule(session_);
 }

@@ -158,7 +158,7 @@ TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
 TEST_F(BanksOverJack, ReceiveAllBanksAsksForAToD)
 {
     TestSession().Setup().BankReceiveKind = 7;
-    BankSelection::Hooks::Of(TestSession()).ShowReceive();
+    emit TestSession().BankViews().ShowReceive();
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     QTest::mouseClick(w->StartButton, Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return !w; }, 240000));

@@ -193,7 +193,10 @@ TEST_F(WithSimInstrument, NrpnChangesReachTheInstrumentsEditBuffer)
 TEST_F(WithSimInstrument, BankReceiveRunsToTheEndOfTheBank)
 {
     TestSession().Reception().BankReceiveRunning = true;
-    TestSession().Setup().BankReceiveKind = 2; // bank B, no receive window: requests go out at once
+    TestSession().Setup().BankReceiveKind = 2; // bank B
+    // No receive window: each next request goes out at once, as the bank windows' side sends it.
+    QObject::connect(&TestSession().BankViews(), &BankWindows::RequestNextDump,
+                     [](int kind, int bank, int program) { InstrumentSysex::DumpRequest(TestSession(), kind, bank, program); });
     InstrumentSysex::DumpRequest(TestSession(), 5, 1, 0);
     for (int i = 0; i < 200 && TestSession().Reception().BankReceiveRunning; ++i)
         link->Deliver();

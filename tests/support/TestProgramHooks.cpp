@@ -1,7 +1,6 @@
 #include "support/TestProgramHooks.h"
 #include "model/SessionConnection.h"
 #include "model/UserQuestions.h"
-#include "midi/InstrumentSysex.h"
 
 namespace {
 // The kind linked to the test's session unless it is the test object itself; the test object
@@ -21,7 +20,6 @@ void TestProgramHooks::Reset() { *this = TestProgramHooks{}; }
 TestProgramHooks& TestProgramHooks::Over()
 {
     questions_ = Relinked<UserQuestions>(*this, questions_);
-    banks_ = Relinked<BankWindows>(*this, banks_);
     library_ = Relinked<LibrarySink>(*this, library_);
     phantoms_ = Relinked<PhantomBankSink>(*this, phantoms_);
     return *this;
@@ -63,64 +61,6 @@ void TestProgramHooks::ShowOSUpdate()
         ShowOSUpdate_();
     else if (questions_)
         questions_->ShowOSUpdate();
-}
-
-void TestProgramHooks::SelectInBankWindow(int bank, int program)
-{
-    if (SelectInBankWindow_)
-        SelectInBankWindow_(bank, program);
-    else if (banks_)
-        banks_->SelectInBankWindow(bank, program);
-}
-
-void TestProgramHooks::ShowCurrentBank(int bank)
-{
-    if (ShowCurrentBank_)
-        ShowCurrentBank_(bank);
-    else if (banks_)
-        banks_->ShowCurrentBank(bank);
-}
-
-void TestProgramHooks::ReceiveProgress(int value, const std::string& text)
-{
-    if (ReceiveProgress_)
-        ReceiveProgress_(value, text);
-    else if (banks_)
-        banks_->ReceiveProgress(value, text);
-}
-
-void TestProgramHooks::RequestNextDump(EditSession& session, int kind, int bank, int program)
-{
-    if (RequestNextDump_)
-        RequestNextDump_(kind, bank, program);
-    else if (banks_)
-        banks_->RequestNextDump(session, kind, bank, program);
-    else
-        InstrumentSysex::DumpRequest(session, kind, bank, program);
-}
-
-void TestProgramHooks::CloseReceive()
-{
-    if (CloseReceive_)
-        CloseReceive_();
-    else if (banks_)
-        banks_->CloseReceive();
-}
-
-void TestProgramHooks::ShowTransmit(int bank)
-{
-    if (ShowTransmit_)
-        ShowTransmit_(bank);
-    else if (banks_)
-        banks_->ShowTransmit(bank);
-}
-
-void TestProgramHooks::ShowWriteWindow()
-{
-    if (ShowWriteWindow_)
-        ShowWriteWindow_();
-    else if (banks_)
-        banks_->ShowWriteWindow();
 }
 
 std::string TestProgramHooks::CategoryName(int category)

@@ -1,5 +1,4 @@
 #pragma once
-#include "model/BankWindows.h"
 #include "model/PhantomBankSink.h"
 #include "model/LibrarySink.h"
 #include "model/SessionConnection.h"
@@ -12,9 +11,8 @@
 // every kind linked to the test's session (the quiet ones every test starts with, or the shipped start-up's)
 // and returns it: a member the test sets answers, an unset one passes the call on to the group
 // it replaced, or, with none, answers as a test without that part (nothing shown, No, no
-// library or Phantom bank, the receive's request sent at once).
+// library or Phantom bank).
 struct TestProgramHooks final : UserQuestions,
-                                BankWindows,
                                 LibrarySink,
                                 PhantomBankSink {
     std::function<void(const std::string&)> ShowMessage_;
@@ -22,13 +20,6 @@ struct TestProgramHooks final : UserQuestions,
     std::function<bool(const std::string&)> AskStayAfterFailedSaves_;
     std::function<void(const std::string&)> SetStatusLine_;
     std::function<void()> ShowOSUpdate_;
-    std::function<void(int, int)> SelectInBankWindow_;
-    std::function<void(int)> ShowCurrentBank_;
-    std::function<void(int, const std::string&)> ReceiveProgress_;
-    std::function<void(int kind, int bank, int program)> RequestNextDump_;
-    std::function<void()> CloseReceive_;
-    std::function<void(int)> ShowTransmit_;
-    std::function<void()> ShowWriteWindow_;
     std::function<std::string(int)> CategoryName_;
     std::function<void(const Bytes&, int)> AddToLibrary_;
     std::function<void(const Program&, bool)> CopyToLibraryBuffer_;
@@ -45,13 +36,6 @@ struct TestProgramHooks final : UserQuestions,
     bool AskStayAfterFailedSaves(const std::string& text) override;
     void SetStatusLine(const std::string& text) override;
     void ShowOSUpdate() override;
-    void SelectInBankWindow(int bank, int program) override;
-    void ShowCurrentBank(int bank) override;
-    void ReceiveProgress(int value, const std::string& text) override;
-    void RequestNextDump(EditSession& session, int kind, int bank, int program) override;
-    void CloseReceive() override;
-    void ShowTransmit(int bank) override;
-    void ShowWriteWindow() override;
     std::string CategoryName(int category) override;
     void AddToLibrary(const Bytes& data, int category) override;
     void CopyToLibraryBuffer(const Program& program, bool reset) override;
@@ -60,7 +44,6 @@ struct TestProgramHooks final : UserQuestions,
 
 private:
     UserQuestions* questions_ = nullptr;
-    BankWindows* banks_ = nullptr;
     LibrarySink* library_ = nullptr;
     PhantomBankSink* phantoms_ = nullptr;
 };

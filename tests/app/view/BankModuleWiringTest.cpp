@@ -39,28 +39,6 @@
 #include "models/RerezA4Model.h"
 
 namespace {
-// The shipped services, with the refreshes of the bank lists counted.
-class CountedRefresh final : public BankModuleServices {
-public:
-    explicit CountedRefresh(BankModuleServices& shipped) : shipped_(shipped) {}
-    int refreshed = 0;
-
-    void TimerExStart() override { shipped_.TimerExStart(); }
-    void RefreshAll() override
-    {
-        ++refreshed;
-        shipped_.RefreshAll();
-    }
-    void PrgGridRefreshMe() override { shipped_.PrgGridRefreshMe(); }
-    void UpdateCaptions() override { shipped_.UpdateCaptions(); }
-    void ProgramListMenu(int code, int bank, int slot) override { shipped_.ProgramListMenu(code, bank, slot); }
-    std::string CopyRangeString(bool all) override { return shipped_.CopyRangeString(all); }
-    void WriteDialogSetCategory(int category) override { shipped_.WriteDialogSetCategory(category); }
-
-private:
-    BankModuleServices& shipped_;
-};
-
 class BankModuleWiring : public ::testing::Test {
 protected:
     void SetUp() override
@@ -68,7 +46,6 @@ protected:
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
         AppView::InstallHooks(TestApp());
-        shipped = SessionConnection<BankModuleServices>::Of(TestSession());
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 8; ++p) {
                 auto prog = std::make_shared<Program>();
@@ -76,13 +53,6 @@ protected:
                 TestSession().SetSlot(b, p, prog);
             }
     }
-    void TearDown() override
-    {
-        // The shipped services again, as the start-up left them.
-        if (shipped)
-            SessionConnection<BankModuleServices>::Of(TestSession()) = shipped;
-    }
-    BankModuleServices* shipped = nullptr;
 };
 
 // A grid of a set over the banks, made with the application's double-click detector, the
@@ -109,10 +79,9 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
 {
     ListGridPictures pictures;
     SimLoopback link;
-    ASSERT_TRUE(shipped);
-    CountedRefresh services(*shipped);
-    SessionConnection<BankModuleServices>::Of(TestSession()) = &services;
-    const int& refreshed = services.refreshed;
+    // The refreshes of the bank lists counted beside the shipped ones.
+    int refreshed = 0;
+    QObject::connect(&TestSession().BankViews(), &BankWindows::RefreshAll, [&refreshed] { ++refreshed; });
     const Bytes from = TestSession().Slot(0, 2)->GetData(), to = TestSession().Slot(2, 3)->GetData();
 
     BankGridExchange bankExchange(TestSession());

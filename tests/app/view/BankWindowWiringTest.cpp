@@ -8,7 +8,6 @@
 #include "edit/view/EditorWindows.h"
 #include "app/AppFixture.h"
 #include "support/TestFileDialogs.h"
-#include "support/TestBankRoutes.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
@@ -161,14 +160,15 @@ protected:
 
 TEST_F(BankWindowWiringTest, EditorRoutesOpenTheWindowInItsViews)
 {
-    ASSERT_NE(SessionConnection<BankSelection::Hooks>::Of(TestSession()), static_cast<BankSelection::Hooks*>(&TestRoutes()));
+    EXPECT_FALSE(BankWindow::Existing());
+    // Selecting a program marks it in the bank window only once that is made.
+    BankSelection::SelectBankProgram(TestSession(), 1, 3, false);
     EXPECT_FALSE(BankWindow::Existing());
     // The tool bar's BANKS button.
     BankSelection::ShowBanks(TestSession());
     BankWindow* w = BankWindow::Existing();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(BankSelection::Hooks::Of(TestSession()).BankWindowExists(TestSession()));
     EXPECT_EQ(w->windowTitle(), "Rerez a4");
     EXPECT_EQ(w->Area()->size(), QSize(1280, 740));
     EXPECT_EQ(RectOf(w->Banks()), QRect(0, 22, 1280, 718));
@@ -237,7 +237,6 @@ TEST_F(BankWindowWiringTest, FunctionKeysSwitchViewsAndTheMenuBarFollows)
     // Close (Cmd+Q in the librarian bar) hides the window; it comes back as it was.
     QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_TRUE(BankSelection::Hooks::Of(TestSession()).BankWindowExists(TestSession()));
     EXPECT_EQ(BankWindow::Existing(), w);
     BankSelection::ShowPhantoms(TestSession());
     EXPECT_TRUE(w->isVisible());
@@ -401,7 +400,7 @@ TEST_F(BankWindowWiringTest, BankViewHoldsTheBankListsWithTheirToolBarCategoryVi
 
     // A program selected elsewhere is selected in its bank's list only.
     prx->BankHolder()->PGrid(0)->SetListindex(3);
-    BankWindows::Of(TestSession()).SelectInBankWindow(2, 5);
+    BankSelection::SelectBankProgram(TestSession(), 2, 5, false);
     EXPECT_EQ(prx->BankHolder()->PGrid(2)->ListIndex(), 5);
     EXPECT_EQ(prx->BankHolder()->PGrid(0)->ListIndex(), -1);
 
@@ -440,7 +439,7 @@ TEST_F(BankWindowWiringTest, BankViewHoldsTheBankListsWithTheirToolBarCategoryVi
     for (int b = 0; b < 4; ++b)
         EXPECT_EQ(lib->BankNo(b)->Model()->Value(), b == TestSession().Reception().CurrentBank) << b;
     ASSERT_TRUE(lib->PrgGrid());
-    BankWindows::Of(TestSession()).SelectInBankWindow(TestSession().Reception().CurrentBank, 7);
+    BankSelection::SelectBankProgram(TestSession(), TestSession().Reception().CurrentBank, 7, false);
     EXPECT_EQ(lib->PrgGrid()->ListIndex(), 7);
 
     // Its TRANSMIT and RECEIVE buttons open the bank transmit and receive windows.

@@ -920,12 +920,12 @@ const WindowCase Windows[] = {
     {"write-program",
      [] {
          // What the edit buffer's reply to WRITE opens.
-         BankWindows::Of(TestSession()).ShowWriteWindow();
+         emit TestSession().BankViews().ShowWriteWindow();
          return static_cast<QWidget*>(WriteDialog::Existing());
      }},
     {"write-program-phantom",
      [] {
-         BankWindows::Of(TestSession()).ShowWriteWindow();
+         emit TestSession().BankViews().ShowWriteWindow();
          Click(WriteDialog::Existing()->PhantomButton);
          return static_cast<QWidget*>(WriteDialog::Existing());
      }},
@@ -1534,7 +1534,11 @@ TEST_F(ShippedEditorWindows, DashInAMenuIsASeparator)
     // A bank list's row menu (two separators) and the snapshot window's File menu (one).
     MenuSeen row;
     ReadNextMenu(row);
-    BankLists::ProgBankMenu(TestSession(), "Lead", 0, 5);
+    struct NoBuffer final : BankModuleServices {
+        void ProgramListMenu(int, int, int) override {}
+        std::string CopyRangeString(bool) override { return {}; }
+    } services;
+    BankLists::ProgBankMenu(TestSession(), services, "Lead", 0, 5);
     ASSERT_TRUE(row.seen);
     EXPECT_EQ(row.separators, 2);
     EXPECT_FALSE(row.items.contains("-")) << row.items.join(" | ").toStdString();

@@ -93,12 +93,9 @@ TEST(Wiring, ConnectionsGoWithTheirSessionAndTheNextWiringMakesItsOwn)
     const auto linked = [](EditSession& s) {
         return std::map<std::string, bool>{
             {"EditorLinks", EditorLinks::Of(s) != nullptr},
-            {"BankModuleServices", SessionConnection<BankModuleServices>::Of(s) != nullptr},
             {"UserQuestions", SessionConnection<UserQuestions>::Of(s) != nullptr},
-            {"BankWindows", SessionConnection<BankWindows>::Of(s) != nullptr},
             {"PhantomBankSink", SessionConnection<PhantomBankSink>::Of(s) != nullptr},
             {"EditorViews", SessionConnection<EditorViews>::Of(s) != nullptr},
-            {"BankSelection::Hooks", SessionConnection<BankSelection::Hooks>::Of(s) != nullptr},
             {"LibrarySink", SessionConnection<LibrarySink>::Of(s) != nullptr},
             {"SeqShared::TemplateTargets", SessionConnection<SeqShared::TemplateTargets>::Of(s) != nullptr},
         };

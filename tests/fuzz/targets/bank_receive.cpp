@@ -39,7 +39,7 @@ void run(const uint8_t* data, size_t size)
         BankSelection::ReceiveBank(TestApp().Session(), kind);
     } else {
         TestApp().Session().Setup().BankReceiveKind = 7;
-        BankSelection::Hooks::Of(TestApp().Session()).ShowReceive();
+        emit TestApp().Session().BankViews().ShowReceive();
     }
     if (BankReceiveWindow* w = BankReceiveWindow::Existing())
         w->Receive.StartButtonAction();
