@@ -7,7 +7,7 @@ void MainDump(EditSession& session, const Bytes& message)
 {
     const int model = session.Model();
     // The count follows the editor's model; a dump of another model has another layout.
-    const size_t count = session.Profile().DesktopLayout() ? 34 : 42;
+    const size_t count = size_t(session.Instrument().GlobalDumpBytes());
     if (message.size() < 4 + count + 1 || message[2] != model)
         return;
     // Every value byte is a data byte: a status byte (the F7 of a cut dump) is no value.

@@ -430,7 +430,7 @@ void FrontPanel::OpenMac()
         parts_->Envelopes[size_t(g)]->setVisible(true);
     }
     int tN = 0, tC = 0, tT = 0;
-    if (FrontPanelLayout::LabelTops(session_->Profile(), tN, tC, tT)) {
+    if (FrontPanelLayout::LabelTops(session_->Instrument(), tN, tC, tT)) {
         curSndN_->move(curSndN_->x(), tN);
         curSndC_->move(curSndC_->x(), tC);
         curSndT_->move(curSndT_->x(), tT);
@@ -452,10 +452,10 @@ void FrontPanel::SetInitial()
                    setup.LedType);
     FrontPanelLayout::EnvBinding b;
     for (int g = 0; g < 3; ++g)
-        if (FrontPanelLayout::EnvelopeBinding(session_->Profile(), g, b))
+        if (FrontPanelLayout::EnvelopeBinding(session_->Instrument(), g, b))
             parts_->Envelopes[size_t(g)]->InitializePar(b.Par[0], b.Par[1], b.Par[2], b.Par[3]);
     for (int g = 0; g < 3; ++g)
-        if (FrontPanelLayout::EnvelopeBinding(session_->Profile(), g, b))
+        if (FrontPanelLayout::EnvelopeBinding(session_->Instrument(), g, b))
             parts_->Envelopes[size_t(g)]->InitializeNR(b.Nrpn[0], b.Nrpn[1], b.Nrpn[2], b.Nrpn[3]);
 }
 
@@ -497,9 +497,9 @@ void FrontPanel::PaintBuffer()
     };
     for (const auto& t : FrontPanelLayout::Titles())
         title(t.Text, t.X, t.Y);
-    if (const char* t = FrontPanelLayout::ModelTitle(model))
+    if (const char* t = FrontPanelLayout::ModelTitle(session_->Instrument()))
         title(t, FrontPanelLayout::ModelTitleX, FrontPanelLayout::ModelTitleY);
-    const int lcdTop = FrontPanelLayout::LcdTop(model);
+    const int lcdTop = FrontPanelLayout::LcdTop(session_->Instrument());
     if (lcdTop >= 0)
         if (auto lcd = BundlePictures::MoLCD())
             p.drawImage(QRectF(FrontPanelLayout::LcdLeft * s, lcdTop * s, FrontPanelLayout::LcdWidth * s,
@@ -588,7 +588,7 @@ void FrontPanel::ScaleMeMac(float factor)
         if (ParameterControlView* c = ControlAt(i))
             c->ScaleMe(factor);
     ReDraw(false);
-    const auto l = FrontPanelLayout::ScaledOwnLayout(factor, session_->Profile());
+    const auto l = FrontPanelLayout::ScaledOwnLayout(factor, session_->Instrument());
     for (int g = 0; g < 3; ++g) {
         EnvelopeGraphControl* e = parts_->Envelopes[size_t(g)];
         e->ScaleWN = ScaleWN;
@@ -601,7 +601,7 @@ void FrontPanel::ScaleMeMac(float factor)
 
 void FrontPanel::LayoutOwnControls(float factor, bool fonts)
 {
-    const auto l = FrontPanelLayout::ScaledOwnLayout(factor, session_->Profile());
+    const auto l = FrontPanelLayout::ScaledOwnLayout(factor, session_->Instrument());
     auto place = [&](QLabel* label, const Rect& r, double size, bool bold) {
         label->setGeometry(r.Left, l.LabelTops ? r.Top : label->y(), r.Width, r.Height);
         if (fonts) {

@@ -20,6 +20,7 @@
 #include "controls/GridDrag.h"
 #include "controls/view/ListGridPictures.h"
 #include "controls/view/ProgramGridView.h"
+#include "support/TestGridHooks.h"
 #include "model/ValueCaptions.h"
 #include "model/RunState.h"
 #include "model/LibrarySink.h"
@@ -57,18 +58,17 @@ protected:
 // A grid of a set over the banks, made with the application's double-click detector, the
 // set's row drag and the bank memory's exchange.
 struct Grid {
+    TestGridHooks hooks;
     ProgramGrid g;
     ProgramGridView view{g};
-    Grid(int64_t index, GridDrag::Exchange& exchange, GridDrag::State& drag) : g(TestApp(), drag, index, exchange)
+    Grid(int64_t index, GridDrag::Exchange& exchange, GridDrag::State& drag) : g(TestApp(), drag, index, exchange, hooks)
     {
-        g.Style = 0;
+        g.SetStyle(0);
         view.resize(208, 154);
         view.show();
-        g.Banks.assign(128, index);
-        g.Programs.assign(128, 0);
-        g.Rows = 128;
+        g.SetRows(std::vector<int64_t>(128, index), std::vector<int64_t>(128, 0));
         g.ResetTopIndex();
-        g.GetCaption = [](int64_t r, int64_t) { return std::to_string(r); };
+        hooks.Captions = [](int64_t r, int64_t) { return std::to_string(r); };
     }
 };
 }
@@ -87,7 +87,7 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
     BankGridExchange bankExchange(TestSession());
     GridDrag::State drag;
     Grid a(0, bankExchange, drag), b(2, bankExchange, drag);
-    a.g.StartDrag = [](const GridDrag::DragItem&) {};
+    a.g.SetWidget(&a.hooks); // the platform drag itself is not run here
     a.g.EventMouseDown(30, 46 * 2 + 5, false, true);
     a.g.EventMouseDrag(32, 46 * 2 + 8);
     EXPECT_EQ(TestSession().Exchange().ExchangeBankA, 0);

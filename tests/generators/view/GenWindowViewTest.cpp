@@ -10,6 +10,7 @@
 #include "generators/view/GenScrollBar.h"
 #include "generators/ValueCaption.h"
 #include "support/ProgramFixtures.h"
+#include "models/DesktopModel.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -300,6 +301,23 @@ TEST_F(FilterPanel, LoadPrefShowsTheEngineAndResizeFitsTheGrid)
     panel->ResizeMe(556);
     EXPECT_EQ(panel->EntryGrid()->height(), 440);
     EXPECT_EQ(panel->EntryScrollBar()->height(), 440);
+}
+
+// A model whose entries never reach the last filter group (the unison) offers no box for it;
+// every other box stays.
+TEST_F(FilterPanel, AGroupTheModelsListNeverReachesHasNoBox)
+{
+    EXPECT_TRUE(panel->FilterLed(21)->isVisible()); // the a4's list reaches it
+    struct DesktopList : ForwardingGenerators {
+        DesktopModel model;
+        const GeneratorList& Generators() override { return model; }
+    };
+    GenFiltersPanel desktop(std::make_shared<DesktopList>());
+    desktop.Open();
+    desktop.show();
+    for (int64_t i = 0; i <= 20; ++i)
+        EXPECT_TRUE(desktop.FilterLed(i)->isVisible()) << i;
+    EXPECT_FALSE(desktop.FilterLed(21)->isVisible());
 }
 
 class AddToLibDialog : public GenTest {
