@@ -312,7 +312,8 @@ TEST_F(FilterPanel, AGroupTheModelsListNeverReachesHasNoBox)
         DesktopModel model;
         const GeneratorList& Generators() override { return model; }
     };
-    GenFiltersPanel desktop(std::make_shared<DesktopList>());
+    WindowOwner<AddToWin> desktopAddTo;
+    GenFiltersPanel desktop(std::make_shared<DesktopList>(), desktopAddTo);
     desktop.Open();
     desktop.show();
     for (int64_t i = 0; i <= 20; ++i)
