@@ -4,6 +4,7 @@
 #include "base/Bytes.h"
 #include "controls/DoubleClicks.h"
 #include "midi/RunLibrary.h"
+#include <QPointer>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <string>
 
 class AppParts;
+class BankReceive;
 class EditSession;
 class InstrumentLink;
 class MidiSettingsFile;
@@ -70,6 +72,9 @@ public:
     MidiSettingsFile& MidiSettings() { return *midiSettingsFile_; }
     // The exit question and the saves (the main window's close asks it); true keeps the program running.
     bool QuitApp();
+    // The bank receive while its window is open: the exit question holds it. Its window's
+    // receive is made with this and fills it.
+    QPointer<BankReceive>& RunningBankReceive() { return bankReceive_; }
     // The user quit without the files that could not be saved: the run ends with a failure.
     bool QuitUnsaved();
 
@@ -85,6 +90,7 @@ private:
     std::unique_ptr<EditSession> session_;
     // Declared after the session: it goes before it.
     std::unique_ptr<AppWiring> wiring_;
+    QPointer<BankReceive> bankReceive_;
     // Last single click recorded by IsDoubleClick.
     int64_t lastClickX_ = 0;
     int64_t lastClickY_ = 0;

@@ -3,6 +3,7 @@
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankTransmitWindow.h"
 #include "banks/view/BankWindow.h"
+#include "banks/view/BankWindowOwners.h"
 #include "banks/view/WriteDialog.h"
 #include "model/BankWindows.h"
 #include "app/view/BankPanelsWiring.h"
@@ -26,8 +27,9 @@ namespace {
 // The bank window and its transfer windows, as the program model reaches them.
 class Windows final : public BankWindows {
 public:
-    Windows(EditSession& session, BankWindowPanels& panels, WritePhantomStore& phantomWrite, WindowOwner<KeyStatusPopup>& keyStatus)
-        : session_(session), panels_(panels), phantomWrite_(phantomWrite), keyStatus_(keyStatus)
+    Windows(EditSession& session, BankWindowOwners& owners, BankWindowPanels& panels, WritePhantomStore& phantomWrite,
+            WindowOwner<KeyStatusPopup>& keyStatus)
+        : session_(session), owners_(owners), panels_(panels), phantomWrite_(phantomWrite), keyStatus_(keyStatus)
     {
     }
 
@@ -35,14 +37,14 @@ public:
     void SelectInBankWindow(int bank, int program) override
     {
         for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i)
-            if (UserBankList* g = BankPanelsWiring::ShownBankList(i))
+            if (UserBankList* g = BankPanelsWiring::ShownBankList(owners_.Bank, i))
                 g->SetListindex(i == bank ? program : -1);
         if (bank == session_.Reception().CurrentBank)
             panels_.LibrarianPrgGridSetListIndex(program);
     }
     void ShowCurrentBank(int) override
     {
-        if (BankWindow* w = BankWindow::ExistingFor(session_)) {
+        if (BankWindow* w = owners_.Bank.Window()) {
             w->UpdateCaptions();
             panels_.LibrarianPrgGridRefreshMe();
         }
@@ -51,37 +53,38 @@ public:
     // the window the request goes out at once.
     void RequestNextDump(EditSession& s, int kind, int bank, int program) override
     {
-        if (BankReceiveWindow* w = BankReceiveWindow::Existing())
+        if (BankReceiveWindow* w = owners_.Receive.Window())
             w->Receive.RequestDump(kind, bank, program);
         else
             InstrumentSysex::DumpRequest(s, kind, bank, program);
     }
     void ReceiveProgress(int value, const std::string& text) override
     {
-        if (BankReceiveWindow* w = BankReceiveWindow::Existing())
+        if (BankReceiveWindow* w = owners_.Receive.Window())
             w->Receive.Progress(value, text);
     }
     void CloseReceive() override
     {
-        if (BankReceiveWindow* w = BankReceiveWindow::Existing()) {
+        if (BankReceiveWindow* w = owners_.Receive.Window()) {
             w->Receive.Finished();
             w->close();
         }
     }
     void ShowTransmit(int bank) override
     {
-        BankTransmitWindow* w = BankTransmitWindow::Of(session_);
+        BankTransmitWindow* w = BankTransmitWindow::Open(owners_.Transmit, session_);
         w->Transmit.ShowMe(bank);
         w->show();
         w->raise();
     }
     void ShowWriteWindow() override
     {
-        WriteDialog::ShowIt(session_, phantomWrite_, WriteDialogLinks(session_, keyStatus_));
+        WriteDialog::ShowIt(owners_.Write, session_, phantomWrite_, owners_.PhantomChoice, WriteDialogLinks(session_, keyStatus_));
     }
 
 private:
     EditSession& session_;
+    BankWindowOwners& owners_;
     BankWindowPanels& panels_;
     WritePhantomStore& phantomWrite_;
     WindowOwner<KeyStatusPopup>& keyStatus_;
@@ -89,8 +92,8 @@ private:
 
 }
 
-std::unique_ptr<BankWindows> MakeBankWindows(EditSession& session, BankWindowPanels& panels, WritePhantomStore& phantomWrite,
-                                             WindowOwner<KeyStatusPopup>& keyStatus)
+std::unique_ptr<BankWindows> MakeBankWindows(EditSession& session, BankWindowOwners& owners, BankWindowPanels& panels,
+                                             WritePhantomStore& phantomWrite, WindowOwner<KeyStatusPopup>& keyStatus)
 {
-    return std::make_unique<Windows>(session, panels, phantomWrite, keyStatus);
+    return std::make_unique<Windows>(session, owners, panels, phantomWrite, keyStatus);
 }

@@ -3,6 +3,7 @@
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/BankViewPanel.h"
 #include "banks/view/BankWindow.h"
+#include "banks/view/BankWindowOwners.h"
 #include "banks/view/WriteDialog.h"
 #include "edit/EditorCommands.h"
 #include "library/ProgramLibrary.h"
@@ -34,23 +35,21 @@ namespace {
 // The bank window's views and the library, editor and write window behind the bank lists.
 class BankModuleLinks final : public BankModuleServices {
 public:
-    BankModuleLinks(EditSession& session, BankWindowPanels& panels) : session_(session), panels_(panels) {}
+    BankModuleLinks(EditSession& session, BankWindowPanels& panels, BankWindowOwners& owners)
+        : session_(session), panels_(panels), owners_(owners)
+    {
+    }
     void TimerExStart() override { BankExchangeTimer(session_).start(); }
     void RefreshAll() override
     {
-        BankWindow* w = BankWindow::ExistingFor(session_);
+        BankWindow* w = owners_.Bank.Window();
         if (auto* c = w ? dynamic_cast<BankViewPanel*>(w->Banks()) : nullptr; c && c->BankHolder())
             c->BankHolder()->RefreshAll();
     }
-    void PrgGridRefreshMe() override
-    {
-        if (BankWindow::Existing() && !BankWindow::ExistingFor(session_))
-            return; // the window of an earlier session
-        panels_.LibrarianPrgGridRefreshMe();
-    }
+    void PrgGridRefreshMe() override { panels_.LibrarianPrgGridRefreshMe(); }
     void UpdateCaptions() override
     {
-        if (BankWindow* w = BankWindow::ExistingFor(session_))
+        if (BankWindow* w = owners_.Bank.Window())
             w->UpdateCaptions();
     }
     void ProgramListMenu(int code, int bank, int slot) override { EditorCommands::ProgramListMenu(session_, code, bank, slot); }
@@ -60,13 +59,14 @@ public:
     }
     void WriteDialogSetCategory(int category) override
     {
-        if (WriteDialog* w = WriteDialog::Existing())
+        if (WriteDialog* w = owners_.Write.Window())
             w->SetCategory(category);
     }
 
 private:
     EditSession& session_;
     BankWindowPanels& panels_;
+    BankWindowOwners& owners_;
 };
 }
 
@@ -90,7 +90,7 @@ void WireBankModule(EditSession& session)
     BankExchangeTimer(session);
 }
 
-std::unique_ptr<BankModuleServices> MakeBankModuleLinks(EditSession& session, BankWindowPanels& panels)
+std::unique_ptr<BankModuleServices> MakeBankModuleLinks(EditSession& session, BankWindowPanels& panels, BankWindowOwners& owners)
 {
-    return std::make_unique<BankModuleLinks>(session, panels);
+    return std::make_unique<BankModuleLinks>(session, panels, owners);
 }

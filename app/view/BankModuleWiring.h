@@ -2,6 +2,7 @@
 #include <memory>
 
 class BankModuleServices;
+class BankWindowOwners;
 class BankWindowPanels;
 class EditSession;
 class QTimer;
@@ -12,8 +13,8 @@ class QTimer;
 void WireBankModule(EditSession& session);
 
 // What the bank lists of session are made with: the bank window's panels and views, the
-// library, the editor and the write window.
-std::unique_ptr<BankModuleServices> MakeBankModuleLinks(EditSession& session, BankWindowPanels& panels);
+// library, the editor and the write window (the windows of owners).
+std::unique_ptr<BankModuleServices> MakeBankModuleLinks(EditSession& session, BankWindowPanels& panels, BankWindowOwners& owners);
 
 // The bank lists' exchange timer of session (one shot, 500 ms): an exchange marks its slots until it ends.
 QTimer& BankExchangeTimer(EditSession& session);

@@ -4,6 +4,7 @@
 class App;
 class BankModuleServices;
 class BankViewLinks;
+class BankWindowOwners;
 class BankWindowPanels;
 class BankWindows;
 class BankWindowServices;
@@ -35,6 +36,8 @@ public:
 
 private:
     EditSession& session_;
+    // The bank windows' owners (the tool windows' own): the parts below are handed them.
+    BankWindowOwners& owners_;
     std::unique_ptr<BankWriteViews> writeViews_;
     std::unique_ptr<ToolBarLinks> toolBar_;
     std::unique_ptr<BankViewLinks> bankView_;

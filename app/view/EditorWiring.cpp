@@ -76,7 +76,7 @@ EditorWiring::EditorWiring(App& app)
     questions_ = std::make_unique<MessageBoxQuestions>(app, messages_, *windows_);
     questionsLink_ = std::make_unique<SessionLink<UserQuestions>>(session, *questions_);
     setup_ = std::make_unique<SetupWindowScreen>(session);
-    librarian_ = std::make_unique<LibrarianWiring>(app, tools_.KeyStatus);
+    librarian_ = std::make_unique<LibrarianWiring>(app, tools_.KeyStatus, tools_.Banks.Bank);
     art_ = NewSplashArt(app);
     // The XY pad window's owner, which the X-Y PAD command reaches.
     pad_ = NewXYPad(app);

@@ -11,13 +11,13 @@
 #include "model/SessionLink.h"
 #include "sequencer/SequenceTemplates.h"
 
-LibrarianWiring::LibrarianWiring(App& app, WindowOwner<KeyStatusPopup>& keyStatus)
+LibrarianWiring::LibrarianWiring(App& app, WindowOwner<KeyStatusPopup>& keyStatus, const WindowOwner<BankWindow>& bank)
     : rename_(NewRenameTargets(app)),
       libraryPanel_(NewLibraryPanelOps(app, *rename_, keyStatus)),
       phantomWrite_(NewPhantomWriteStore(app.Session())),
       templateFiles_(NewTemplateFiles(app)),
       templateLink_(std::make_unique<SessionLink<SeqShared::TemplateTargets>>(app.Session(), *templateFiles_)),
-      phantomSink_(NewPhantomSink(app.Session())),
+      phantomSink_(NewPhantomSink(app.Session(), bank)),
       phantomLink_(std::make_unique<SessionLink<PhantomBankSink>>(app.Session(), *phantomSink_)),
       librarySink_(NewLibrarySink(app.Session())),
       libraryLink_(std::make_unique<SessionLink<LibrarySink>>(app.Session(), *librarySink_))

@@ -2,6 +2,7 @@
 #include <memory>
 
 class App;
+class BankWindow;
 class KeyStatusPopup;
 template <class W>
 class WindowOwner;
@@ -25,7 +26,8 @@ class TemplateTargets;
 class LibrarianWiring {
 public:
     // The librarian panel's keys show their status in keyStatus's pop-up.
-    LibrarianWiring(App& app, WindowOwner<KeyStatusPopup>& keyStatus);
+    // The received edit buffer reads the Phantom view of the bank window bank holds.
+    LibrarianWiring(App& app, WindowOwner<KeyStatusPopup>& keyStatus, const WindowOwner<BankWindow>& bank);
     ~LibrarianWiring();
     LibrarianWiring(const LibrarianWiring&) = delete;
     LibrarianWiring& operator=(const LibrarianWiring&) = delete;

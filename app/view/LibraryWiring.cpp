@@ -16,6 +16,8 @@
 #include "midi/BankSelection.h"
 #include "midi/RunLibrary.h"
 #include "banks/view/LibrarianBankList.h"
+#include "banks/view/BankWindow.h"
+#include "banks/view/BankWindowOwners.h"
 #include "edit/ParameterPaths.h"
 #include "midi/ProgramReceive.h"
 #include "piano/ComputerKeys.h"
@@ -44,6 +46,16 @@
 
 namespace {
 ProgramLibrary* Lib(EditSession& session) { return RunLibrary::Of(session).Library.get(); }
+
+// The librarian panel on screen, for the parts made before the application, which hold no
+// editor's windows: the bank window is looked for among the application's windows.
+LibraryPanel* OpenLibrarian()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* bank = dynamic_cast<BankWindow*>(widget))
+            return qobject_cast<LibraryPanel*>(bank->Librarian());
+    return nullptr;
+}
 
 // Category names everywhere (the panel's label, the menus, the rename dialog), and a
 // received edit buffer bound for the library or for the copy buffer.
@@ -87,7 +99,9 @@ public:
             copy.push_back(std::make_shared<Program>());
             copy.back()->CopyFrom(p);
         }
-        BankWriteCommands::ExePasteToProgramBank(*BankPanelsWiring::MakeWriteViews(session), bank, first, last, line1, line2, copy);
+        // The spool's window is held here while it runs; no list's view mode changes.
+        BankWindowOwners spool;
+        BankWriteCommands::ExePasteToProgramBank(*BankPanelsWiring::MakeWriteViews(session, spool), bank, first, last, line1, line2, copy);
     }
 
 private:
@@ -100,17 +114,17 @@ public:
     void ChangeCategory() override { DisplayCats(); }
     void DisplayCats() override
     {
-        if (LibraryPanel* w = BankPanelsWiring::Librarian())
+        if (LibraryPanel* w = OpenLibrarian())
             w->ShowCurrentCategory();
     }
     void DisplayBank() override
     {
-        if (LibraryPanel* w = BankPanelsWiring::Librarian())
+        if (LibraryPanel* w = OpenLibrarian())
             w->ShowCurrentBank();
     }
     void ImportProgress(int64_t done, int64_t total) override
     {
-        if (LibraryPanel* w = BankPanelsWiring::Librarian())
+        if (LibraryPanel* w = OpenLibrarian())
             w->ShowImportProgress(done, total);
     }
 };
@@ -183,7 +197,7 @@ public:
     }
     void LibListRefresh() override
     {
-        if (LibraryPanel* w = BankPanelsWiring::Librarian())
+        if (LibraryPanel* w = BankPanelsWiring::Librarian(app_))
             w->LibGrid()->viewport()->update();
     }
 

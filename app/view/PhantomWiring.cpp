@@ -17,6 +17,8 @@
 #include "midi/RunLibrary.h"
 #include "library/view/PhantomPanel.h"
 #include "banks/view/BankWindow.h"
+#include "app/view/ToolWindows.h"
+#include "app/view/WiredTools.h"
 #include "model/PhantomBankSink.h"
 #include "model/LibrarySink.h"
 #include "model/SessionConnection.h"
@@ -33,10 +35,10 @@
 
 namespace {
 
-// The Phantom panel: the bank window's Phantom view, once the window exists.
-PhantomPanel* ShownPhantomPanel()
+// The Phantom panel: the Phantom view of the bank window bank holds, once the window exists.
+PhantomPanel* ShownPhantomPanel(const WindowOwner<BankWindow>& bank)
 {
-    BankWindow* w = BankWindow::Existing();
+    BankWindow* w = bank.Window();
     return w ? qobject_cast<PhantomPanel*>(w->Phantom()) : nullptr;
 }
 
@@ -46,15 +48,16 @@ QWidget* Active() { return QApplication::activeWindow(); }
 // Phantom panel has shown one.
 class PhantomSink final : public PhantomBankSink {
 public:
-    explicit PhantomSink(EditSession& session) : session_(session) {}
+    PhantomSink(EditSession& session, const WindowOwner<BankWindow>& bank) : session_(session), bank_(bank) {}
     bool AddToPhantom(const std::string& name, int category, bool ask) override
     {
         return UserFiles::Of(session_).PhantomBanks && UserFiles::Of(session_).PhantomBanks->ExeAddCurrentProg(name, category, ask);
     }
-    const Program* PhantomProgram(int p) override { return UserFiles::Of(session_).PhantomBanks && ShownPhantomPanel() ? UserFiles::Of(session_).PhantomBanks->ShownProgram(p) : nullptr; }
+    const Program* PhantomProgram(int p) override { return UserFiles::Of(session_).PhantomBanks && ShownPhantomPanel(bank_) ? UserFiles::Of(session_).PhantomBanks->ShownProgram(p) : nullptr; }
 
 private:
     EditSession& session_;
+    const WindowOwner<BankWindow>& bank_;
 };
 
 // The write dialog's Phantom page: the edit program into the collection.
@@ -106,7 +109,10 @@ private:
 // instrument.
 class WiredPhantomServices final : public PhantomServices {
 public:
-    WiredPhantomServices(App& app, FileDialogs& dialogs) : session_(&app.Session()), dialogs_(dialogs), rename_(NewRenameTargets(app)) {}
+    WiredPhantomServices(App& app, FileDialogs& dialogs)
+        : app_(app), session_(&app.Session()), dialogs_(dialogs), rename_(NewRenameTargets(app))
+    {
+    }
     void Message(const std::string& text) override { MessageBoxes::MsgBox(*session_, text); }
     Answer Ask(const std::string& text, bool cancel) override
     {
@@ -191,9 +197,16 @@ public:
     void TransmitPhantomBank(int bank) override { BankDumps::TransmitPhantomBank(*session_, bank); }
     void RenameDialog(int row) override { RenameWindow::SetRenamePhan(*session_, *rename_, row); }
     Bytes FactoryFile() override { return session_->Instrument().FactoryBanks(); }
-    std::string FactorySelection() override { return ShownPhantomPanel() ? ShownPhantomPanel()->FactorySelection() : std::string(); }
+    // The collection outlives the editor's windows: the bank window of the wiring kept now.
+    std::string FactorySelection() override
+    {
+        ToolWindows* tools = WiredToolWindows(app_);
+        PhantomPanel* panel = tools ? ShownPhantomPanel(tools->Banks.Bank) : nullptr;
+        return panel ? panel->FactorySelection() : std::string();
+    }
 
 private:
+    App& app_;
     // The session of the collection made with these services.
     EditSession* session_;
     FileDialogs& dialogs_;
@@ -222,4 +235,7 @@ std::shared_ptr<PhantomCollection> NewPhantomStore(App& app, FileDialogs& dialog
 
 std::unique_ptr<WritePhantomStore> NewPhantomWriteStore(EditSession& session) { return std::make_unique<PhantomWriteLinks>(session); }
 
-std::unique_ptr<PhantomBankSink> NewPhantomSink(EditSession& session) { return std::make_unique<PhantomSink>(session); }
+std::unique_ptr<PhantomBankSink> NewPhantomSink(EditSession& session, const WindowOwner<BankWindow>& bank)
+{
+    return std::make_unique<PhantomSink>(session, bank);
+}

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "model/view/WindowOwner.h"
 #include <memory>
 
 class App;
+class BankWindow;
 class EditSession;
 class FileDialogs;
 class PhantomCollection;
@@ -16,5 +18,5 @@ std::shared_ptr<PhantomCollection> NewPhantomStore(App& app, FileDialogs& dialog
 std::unique_ptr<WritePhantomStore> NewPhantomWriteStore(EditSession& session);
 
 // The Phantom banks of session as a destination of a received edit buffer, and the programs of
-// the bank the Phantom view shows.
-std::unique_ptr<PhantomBankSink> NewPhantomSink(EditSession& session);
+// the bank the Phantom view (of the bank window bank holds) shows.
+std::unique_ptr<PhantomBankSink> NewPhantomSink(EditSession& session, const WindowOwner<BankWindow>& bank);

@@ -27,4 +27,5 @@ void ToolWindows::DeleteAll()
     Generators.Delete();
     Globals.Delete();
     Preferences.Delete();
+    Banks.DeleteAll();
 }
