@@ -2,6 +2,7 @@
 #include "app/view/AppView.h"
 #include "edit/EditorLinks.h"
 #include "support/TestSession.h"
+#include "support/TestBankWindows.h"
 #include "support/TestBankRoutes.h"
 #include "support/TestProgramHooks.h"
 #include "banks/BankWriteCommands.h"
@@ -28,7 +29,7 @@ TEST(BanksWiring, StartUpSetsEveryHookOfTheBankDialogs)
 
     // The write window opens from the hook the edit-buffer dump calls.
     BankWindows::Of(TestSession()).ShowWriteWindow();
-    ASSERT_TRUE(WriteDialog::Existing());
-    EXPECT_TRUE(WriteDialog::Existing()->isVisible());
-    delete WriteDialog::Existing();
+    ASSERT_TRUE(ShippedBanks().Write.Window());
+    EXPECT_TRUE(ShippedBanks().Write.Window()->isVisible());
+    delete ShippedBanks().Write.Window();
 }
