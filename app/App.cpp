@@ -1,6 +1,5 @@
 #include "app/App.h"
 #include "app/AppParts.h"
-#include "app/UserFiles.h"
 #include "library/PhantomCollection.h"
 #include "library/ProgramDrag.h"
 #include "library/ProgramLibrary.h"
@@ -64,7 +63,12 @@ EditSession& App::NewSession()
         if (EditSession* session = l->Session())
             PortSetup::PortsChanged(*session, outcome.InstrumentBack, outcome.InstrumentGone);
     };
-    // The old session goes before the link it was made on.
+    // What was made on the old session goes before it, the old session before the link it was
+    // made on.
+    phantomStore_.reset();
+    library_.reset();
+    dragController_.reset();
+    fileDialog_ = FileDialogState{};
     session_ = std::move(fresh);
     link_ = std::move(link);
     return *session_;
@@ -144,15 +148,14 @@ void App::EventOpen()
         MessageBoxes::MsgBox(Session(), damaged);
 }
 
-void App::MakeProgramDrag() { SessionProgramDrag::Of(Session()).DragController = parts_.MakeProgramDrag(*this); }
+void App::MakeProgramDrag() { dragController_ = parts_.MakeProgramDrag(*this); }
 
 void App::MakeLibrary()
 {
-    auto library = std::make_shared<ProgramLibrary>(Session(), parts_.LibraryServices(), parts_.LibraryView(), ProgramLibrary::FromAutoSave{});
-    RunLibrary::Of(Session()).Library = library;
+    library_ = std::make_shared<ProgramLibrary>(Session(), parts_.LibraryServices(), parts_.LibraryView(), ProgramLibrary::FromAutoSave{});
 }
 
-void App::MakePhantomStore() { UserFiles::Of(Session()).PhantomBanks = parts_.MakePhantomStore(*this); }
+void App::MakePhantomStore() { phantomStore_ = parts_.MakePhantomStore(*this); }
 
 void App::StartMeUp()
 {
@@ -264,11 +267,11 @@ bool App::QuitApp()
     };
     // The library and the Phantom store are missing only when a start-up step failed before them.
     step(folder + "varnholdlib.ini", [&app] {
-        if (ProgramLibrary* library = RunLibrary::Of(app.Session()).Library.get())
+        if (ProgramLibrary* library = app.Library())
             library->PreSaveLib(app.Session());
     });
     step(folder + "tesk_phantombanks.dat", [&app] {
-        if (PhantomCollection* store = UserFiles::Of(app.Session()).PhantomBanks.get())
+        if (PhantomCollection* store = app.PhantomStore())
             store->PreSavePhantom(store->PathPhantomData());
     });
     step(folder + "soundGen.prfn", [&app] { app.parts_.SaveGeneratorSettings(app); });

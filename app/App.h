@@ -3,7 +3,7 @@
 #include "app/DataFolderLock.h"
 #include "base/Bytes.h"
 #include "controls/DoubleClicks.h"
-#include "midi/RunLibrary.h"
+#include "app/FileDialogState.h"
 #include <QPointer>
 #include <cstdint>
 #include <exception>
@@ -16,7 +16,10 @@ class BankReceive;
 class EditSession;
 class InstrumentLink;
 class MidiSettingsFile;
+class PhantomCollection;
 class Program;
+class ProgramDrag;
+class ProgramLibrary;
 class TickClock;
 
 // The application object: start-up, quit, per-model folder and small shared services. Made
@@ -44,6 +47,13 @@ public:
     void KeepWiring(std::unique_ptr<AppWiring> wiring);
     // What the windows' side made for the current editing state, or null.
     AppWiring* Wiring() const { return wiring_.get(); }
+    // The start-up's parts, made on the current editing state and gone with it: null before
+    // their step of the start-up, or when a step before them failed.
+    ProgramDrag* DragController() const { return dragController_.get(); }
+    ProgramLibrary* Library() const { return library_.get(); }
+    PhantomCollection* PhantomStore() const { return phantomStore_.get(); }
+    // The open and save commands' dialog state, fresh with each editing state.
+    FileDialogState& FileDialog() { return fileDialog_; }
 
     static constexpr int MajorVersion = 3, MinorVersion = 0, BugVersion = 3;
 
@@ -88,9 +98,14 @@ private:
     std::unique_ptr<MidiSettingsFile> midiSettingsFile_;
     std::unique_ptr<InstrumentLink> link_;
     std::unique_ptr<EditSession> session_;
-    // Declared after the session: it goes before it.
-    std::unique_ptr<AppWiring> wiring_;
+    // Made on the session, so declared after it: they go before it.
+    std::shared_ptr<ProgramDrag> dragController_;
+    std::shared_ptr<ProgramLibrary> library_;
+    std::shared_ptr<PhantomCollection> phantomStore_;
+    FileDialogState fileDialog_;
     QPointer<BankReceive> bankReceive_;
+    // Declared last: it goes before everything it reaches.
+    std::unique_ptr<AppWiring> wiring_;
     // Last single click recorded by IsDoubleClick.
     int64_t lastClickX_ = 0;
     int64_t lastClickY_ = 0;

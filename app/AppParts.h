@@ -19,9 +19,11 @@ class TrafficLogView;
 class AppParts {
 public:
     virtual ~AppParts() = default;
-    // The drag controller of the session's program lists, with its reach into the windows.
+    // The drag controller of the session's program lists, with its reach into the windows;
+    // app keeps it as long as the session (App::DragController()).
     virtual std::shared_ptr<ProgramDrag> MakeProgramDrag(App& app) = 0;
-    // The session's Phantom store, its file read.
+    // The session's Phantom store, its file read; app keeps it as long as the session
+    // (App::PhantomStore()).
     virtual std::shared_ptr<PhantomCollection> MakePhantomStore(App& app) = 0;
     // The generator window's settings files, when the window is open; it closes.
     virtual void SaveGeneratorSettings(App& app) = 0;

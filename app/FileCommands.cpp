@@ -17,10 +17,8 @@
 #include <QFileInfo>
 
 namespace FileCommands {
-State& Of(EditSession& session) { return session.Part<State>(); }
-
 namespace {
-State& Dialog(App& app) { return Of(app.Session()); }
+FileDialogState& Dialog(App& app) { return app.FileDialog(); }
 }
 
 std::optional<KindInfo> Kind(int64_t kind)

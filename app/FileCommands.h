@@ -6,7 +6,6 @@
 #include <string>
 
 class App;
-class EditSession;
 struct FileType;
 
 // Open and save commands by file kind: picks the type, shows the dialog, moves the bytes.
@@ -33,18 +32,7 @@ struct KindInfo {
 };
 std::optional<KindInfo> Kind(int64_t kind);
 
-// The dialog state of the dispatcher, the session's: the bytes just opened or being saved (no
-// block before the first dispatch or after a failed read), the chosen path, the dialog's title
-// and the kind's default extension.
-struct State {
-    MemoryBlock FILEMANData;
-    std::string FILEMANFileName;
-    std::string FILEMANDialogTitle;
-    std::string DefExt;
-};
-State& Of(EditSession& session);
-
-// Each works on the application's current session.
+// Each works on the application's current session and keeps its dialog state in the application.
 void LoadFromFile(App& app, int64_t kind, const std::string& name, int64_t bank, int64_t reserved);
 void SaveToFile(App& app, int64_t kind, const std::string& name, int64_t bank, const Bytes& data);
 bool SetFileDial(App& app, int64_t kind, int mode, const std::string& name);

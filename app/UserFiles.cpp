@@ -2,15 +2,11 @@
 #include "model/UserQuestions.h"
 #include "app/FileDialogs.h"
 #include "model/EditSession.h"
-#include "library/PhantomCollection.h"
 #include "model/QuitAndSave.h"
 #include "midi/MessageBoxes.h"
 #include <cctype>
 
 namespace UserFiles {
-State& Of(EditSession& session) { return session.Part<State>(); }
-
-
 std::string CleanFileName(const std::string& name)
 {
     std::string out = name;

@@ -1,21 +1,13 @@
 #pragma once
 #include "base/Bytes.h"
-#include <memory>
 #include <optional>
 #include <string>
 
 class EditSession;
 class FileDialogs;
-class PhantomCollection;
 struct FileType;
 
 namespace UserFiles {
-// The Phantom banks of the session; created at start-up.
-struct State {
-    std::shared_ptr<PhantomCollection> PhantomBanks;
-};
-State& Of(EditSession& session);
-
 // Modal open and save dialogs; the chosen path, or nothing when cancelled (or when the dialog failed).
 std::optional<std::string> AskOpenPath(FileDialogs& dialogs, const std::string& title, const FileType* filter,
                                        const std::string& name);

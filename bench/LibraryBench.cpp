@@ -150,7 +150,6 @@ ZOR_BENCHMARK(BM_LibraryScrollRows)->Unit(benchmark::kMicrosecond);
 
 }
 
-#include "midi/RunLibrary.h"
 #include "library/view/LibraryList.h"
 #include "app/App.h"
 
@@ -163,15 +162,13 @@ void BM_LibraryListShow100k(benchmark::State& state)
         Bytes r = Record(i);
         lib->AddItem(r, 0);
     }
-    RunLibrary::Of(TestApp().Session()).Library = lib;
-    LibraryList list(TestApp().Session());
+    LibraryList list(TestApp().Session(), lib.get(), nullptr);
     list.resize(400, 600);
     QImage shown;
     for (auto _ : state) {
         list.FunDisplayCat(0);
         shown = list.Grab();
     }
-    RunLibrary::Of(TestApp().Session()).Library.reset();
     if (shown.isNull())
         state.SkipWithError("the list painted nothing");
 }

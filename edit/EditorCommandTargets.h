@@ -12,7 +12,7 @@ class EditorCommandTargets {
 public:
     virtual ~EditorCommandTargets() = default;
 
-    // The session's library copy buffer (RunLibrary::Of(session).Library).
+    // The session's library copy buffer (the application's Library()).
     virtual void CopyAddOneProgram(std::shared_ptr<Program> program, bool reset) = 0;
     virtual void CopyAddEditProgram() = 0;
     virtual void CopyPasteToEdit() = 0;

@@ -5,12 +5,7 @@
 #include "midi/ProgramSend.h"
 #include "library/ProgramLibrary.h"
 #include "library/LibraryCommands.h"
-#include "midi/RunLibrary.h"
 #include <algorithm>
-
-namespace SessionProgramDrag {
-State& Of(EditSession& session) { return session.Part<State>(); }
-}
 
 namespace {
 std::string FormatPrg(int64_t bank, int64_t slot)
@@ -34,8 +29,6 @@ std::string SlotName(const EditSession& session, int64_t bank, int64_t slot)
 }
 bool Ask(EditSession& session, const std::string& q) { return UserQuestions::Of(session).AskYesNo(q); }
 }
-
-ProgramLibrary* ProgramDrag::Library() const { return lib_ ? lib_ : RunLibrary::Of(session_).Library.get(); }
 
 void ProgramDrag::SourceA(int64_t bank, int64_t row)
 {
@@ -89,14 +82,15 @@ bool ProgramDrag::DragRowPrg(const std::vector<int64_t>& selected, std::string& 
     return true;
 }
 
-bool ProgramDrag::DragRowLiblist(const std::vector<int64_t>& selected, std::string& text, int64_t category, int64_t row)
+bool ProgramDrag::DragRowLiblist(ProgramLibrary& library, const std::vector<int64_t>& selected, std::string& text,
+                                 int64_t category, int64_t row)
 {
-    if (row < 0 || !Library())
+    if (row < 0)
         return false;
     Clear();
     for (int64_t i : selected) {
         Program p;
-        const Bytes item = Library()->GetItem(i, category);
+        const Bytes item = library.GetItem(i, category);
         if (item.size() == 256) {
             p.SetData(item);
             AddProgram(p, false);
@@ -205,13 +199,12 @@ void ProgramDrag::DragEnd()
     Clear();
 }
 
-void ProgramDrag::DropToLibList(const std::string& dragText, int64_t category, const std::string& ownText)
+void ProgramDrag::DropToLibList(ProgramLibrary& library, const std::string& dragText, int64_t category,
+                                const std::string& ownText)
 {
-    if (!Library())
-        return;
     if (dragText == DragText::Lib && ownText == DragText::Lib) {
         if (DragCount == 1)
-            DragEndLib(category);
+            DragEndLib(library, category);
         Clear();
         return;
     }
@@ -219,22 +212,22 @@ void ProgramDrag::DropToLibList(const std::string& dragText, int64_t category, c
         return;
     for (int64_t i = 0; i < DragCount; ++i) {
         Bytes record = Dragged[size_t(i)].GetData();
-        Library()->AddItem(record, category);
+        library.AddItem(record, category);
     }
-    Library()->ListView().DisplayCats();
+    library.ListView().DisplayCats();
     Clear();
 }
 
-void ProgramDrag::DragEndLib(int64_t category)
+void ProgramDrag::DragEndLib(ProgramLibrary& library, int64_t category)
 {
     if ((BankA == BankB && ProgramA == ProgramB) || ProgramA < 0 || ProgramB < 0)
         return;
-    const Bytes a = Library()->GetItem(ProgramA, category);
-    const Bytes b = Library()->GetItem(ProgramB, category);
+    const Bytes a = library.GetItem(ProgramA, category);
+    const Bytes b = library.GetItem(ProgramB, category);
     if (a.size() != 256 || b.size() != 256)
         return;
-    Library()->ReplaceItem(category, ProgramA, b);
-    Library()->ReplaceItem(category, ProgramB, a);
+    library.ReplaceItem(category, ProgramA, b);
+    library.ReplaceItem(category, ProgramB, a);
     Clear();
     targets_.LibListRefresh();
 }

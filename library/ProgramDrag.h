@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <memory>
 #include <vector>
 
 class EditSession;
@@ -32,12 +31,8 @@ public:
     int64_t DragCount = 0;
     std::vector<Program> Dragged;
 
-    // Without a library it works on the run's library.
+    // The library lists' drags and drops take the library from the list that calls them.
     ProgramDrag(EditSession& session, ProgramDragTargets& targets) : session_(session), targets_(targets) {}
-    ProgramDrag(EditSession& session, ProgramLibrary& library, ProgramDragTargets& targets)
-        : session_(session), targets_(targets), lib_(&library)
-    {
-    }
     virtual ~ProgramDrag() = default;
 
     void SourceA(int64_t bank, int64_t row);
@@ -47,14 +42,15 @@ public:
     // Drag starts: the rows selected in the source list. True when a drag starts; text is
     // the drag text to give the drag item.
     bool DragRowPrg(const std::vector<int64_t>& selected, std::string& text, int64_t bank, int64_t row);
-    bool DragRowLiblist(const std::vector<int64_t>& selected, std::string& text, int64_t category, int64_t row);
+    bool DragRowLiblist(ProgramLibrary& library, const std::vector<int64_t>& selected, std::string& text, int64_t category,
+                        int64_t row);
     bool DragRowTopkids(const std::vector<int64_t>& selected, std::string& text);
     bool DragRowKids(const std::vector<int64_t>& selected, std::string& text);
     bool DragRowPhan(const std::vector<int64_t>& selected, std::string& text, int64_t row);
 
     // Drops.
     void DropToBanks(const std::string& dragText, int64_t bank, const std::string& ownText);
-    void DropToLibList(const std::string& dragText, int64_t category, const std::string& ownText);
+    void DropToLibList(ProgramLibrary& library, const std::string& dragText, int64_t category, const std::string& ownText);
     void DropToTopKids(const std::string& dragText);
     void DropToPhantom(const std::string& dragText);
     bool DragCancel(const std::string& dragText, const std::string& ownText);
@@ -67,20 +63,9 @@ public:
 private:
     bool AddProgram(const Program& program, bool restart);
     void DragEnd();
-    void DragEndLib(int64_t category);
+    void DragEndLib(ProgramLibrary& library, int64_t category);
     void AddToPhantom();
     void DragEndPhan();
-    // The library given, else the library of the run.
-    ProgramLibrary* Library() const;
     EditSession& session_;
     ProgramDragTargets& targets_;
-    ProgramLibrary* lib_ = nullptr;
 };
-
-// The session's controller (the start-up makes it first, for the App's session).
-namespace SessionProgramDrag {
-struct State {
-    std::shared_ptr<ProgramDrag> DragController;
-};
-State& Of(EditSession& session);
-}

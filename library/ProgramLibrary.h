@@ -1,6 +1,6 @@
 #pragma once
 #include "base/Bytes.h"
-#include "midi/RunLibrary.h"
+#include <memory>
 #include "model/Program.h"
 #include <array>
 #include <functional>
@@ -16,7 +16,7 @@ class View;
 
 // The program library: 32 numbered categories of 256-byte program records (byte 117 the
 // category, bytes 184..199 the name), their names, the library file and its auto-save, and the
-// program-wide copy buffer. One object for the session (RunLibrary::Of(session).Library).
+// program-wide copy buffer. One object for the run, made on its session (App::Library()).
 //
 // Records go in and come out as copies. A category number outside 0..31 throws
 // OutOfBoundsException and leaves the categories as they were.

@@ -1,4 +1,5 @@
 #include "app/view/BankModuleWiring.h"
+#include "app/App.h"
 #include "banks/BankLists.h"
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/BankViewPanel.h"
@@ -7,7 +8,6 @@
 #include "banks/view/WriteDialog.h"
 #include "edit/EditorCommands.h"
 #include "library/ProgramLibrary.h"
-#include "midi/RunLibrary.h"
 #include "model/EditSession.h"
 #include <QtCore/QTimer>
 
@@ -35,8 +35,8 @@ namespace {
 // The bank window's views and the library, editor and write window behind the bank lists.
 class BankModuleLinks final : public BankModuleServices {
 public:
-    BankModuleLinks(EditSession& session, BankWindowPanels& panels, BankWindowOwners& owners)
-        : session_(session), panels_(panels), owners_(owners)
+    BankModuleLinks(App& app, BankWindowPanels& panels, BankWindowOwners& owners)
+        : app_(app), session_(app.Session()), panels_(panels), owners_(owners)
     {
     }
     void TimerExStart() override { BankExchangeTimer(session_).start(); }
@@ -55,7 +55,7 @@ public:
     void ProgramListMenu(int code, int bank, int slot) override { EditorCommands::ProgramListMenu(session_, code, bank, slot); }
     std::string CopyRangeString(bool all) override
     {
-        return RunLibrary::Of(session_).Library ? RunLibrary::Of(session_).Library->CopyRangeString(all) : std::string();
+        return app_.Library() ? app_.Library()->CopyRangeString(all) : std::string();
     }
     void WriteDialogSetCategory(int category) override
     {
@@ -64,6 +64,7 @@ public:
     }
 
 private:
+    App& app_;
     EditSession& session_;
     BankWindowPanels& panels_;
     BankWindowOwners& owners_;
@@ -90,7 +91,7 @@ void WireBankModule(EditSession& session)
     BankExchangeTimer(session);
 }
 
-std::unique_ptr<BankModuleServices> MakeBankModuleLinks(EditSession& session, BankWindowPanels& panels, BankWindowOwners& owners)
+std::unique_ptr<BankModuleServices> MakeBankModuleLinks(App& app, BankWindowPanels& panels, BankWindowOwners& owners)
 {
-    return std::make_unique<BankModuleLinks>(session, panels, owners);
+    return std::make_unique<BankModuleLinks>(app, panels, owners);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+class App;
 class BankModuleServices;
 class BankWindowOwners;
 class BankWindowPanels;
@@ -14,7 +15,7 @@ void WireBankModule(EditSession& session);
 
 // What the bank lists of session are made with: the bank window's panels and views, the
 // library, the editor and the write window (the windows of owners).
-std::unique_ptr<BankModuleServices> MakeBankModuleLinks(EditSession& session, BankWindowPanels& panels, BankWindowOwners& owners);
+std::unique_ptr<BankModuleServices> MakeBankModuleLinks(App& app, BankWindowPanels& panels, BankWindowOwners& owners);
 
 // The bank lists' exchange timer of session (one shot, 500 ms): an exchange marks its slots until it ends.
 QTimer& BankExchangeTimer(EditSession& session);

@@ -1,4 +1,5 @@
 #include "app/view/BankViewWiring.h"
+#include "app/App.h"
 #include "model/EditSession.h"
 #include "banks/BankLists.h"
 #include "banks/view/UserBanksPanel.h"
@@ -16,9 +17,8 @@ bool IsProgramDragText(const std::string& t)
 // A drop on a bank list. A drag from the bank lists themselves exchanges two slots and
 // leaves the list without a selection; onto its own slot nothing is written and the slot
 // under the pointer is selected as a click would. Other drags write into the bank.
-int DropOnBankList(EditSession& session, const std::string& text, int bank)
+int DropOnBankList(ProgramDrag* d, const std::string& text, int bank)
 {
-    ProgramDrag* d = SessionProgramDrag::Of(session).DragController.get();
     if (!d)
         return UserBanksPanel::KeepSelection;
     int select = UserBanksPanel::KeepSelection;
@@ -35,11 +35,11 @@ int DropOnBankList(EditSession& session, const std::string& text, int bank)
 // the end of an exchange and the category view.
 class BankViewLinksImpl final : public BankViewLinks {
 public:
-    explicit BankViewLinksImpl(EditSession& session) : session_(session) {}
+    explicit BankViewLinksImpl(App& app) : app_(app), session_(app.Session()) {}
 
     bool DragRowPrg(const std::vector<int>& selected, std::string& text, int bank, int row) override
     {
-        ProgramDrag* d = SessionProgramDrag::Of(session_).DragController.get();
+        ProgramDrag* d = app_.DragController();
         if (!d || !d->DragRowPrg(std::vector<int64_t>(selected.begin(), selected.end()), text, bank, row))
             return false;
         text = DragText::Prx;
@@ -47,14 +47,14 @@ public:
     }
     void SourceB(int bank, int row) override
     {
-        if (ProgramDrag* d = SessionProgramDrag::Of(session_).DragController.get())
+        if (ProgramDrag* d = app_.DragController())
             d->SourceB(bank, row);
     }
-    int DropToBanks(const std::string& text, int bank) override { return DropOnBankList(session_, text, bank); }
+    int DropToBanks(const std::string& text, int bank) override { return DropOnBankList(app_.DragController(), text, bank); }
     bool IsDragText(const std::string& text) override { return IsProgramDragText(text); }
     std::vector<std::string> DragPicture() override
     {
-        ProgramDrag* d = SessionProgramDrag::Of(session_).DragController.get();
+        ProgramDrag* d = app_.DragController();
         return d ? d->PictureLines() : std::vector<std::string>{};
     }
     void ProgBankMenu(const std::string& name, int bank, int program) override
@@ -69,10 +69,11 @@ public:
     QWidget* MakeCatBank(QWidget* parent) override { return new CategoryBankPanel(session_, parent); }
 
 private:
+    App& app_;
     EditSession& session_;
 };
 }
 
 namespace BankViewWiring {
-std::unique_ptr<BankViewLinks> MakeBankView(EditSession& session) { return std::make_unique<BankViewLinksImpl>(session); }
+std::unique_ptr<BankViewLinks> MakeBankView(App& app) { return std::make_unique<BankViewLinksImpl>(app); }
 }

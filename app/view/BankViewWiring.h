@@ -1,12 +1,12 @@
 #pragma once
 #include <memory>
 
+class App;
 class BankViewLinks;
-class EditSession;
 
 // The bank window's bank view connected to the rest of the editor: the program drag controller
 // behind the bank lists, which drag texts the lists take, their menus and the category view.
 namespace BankViewWiring {
-// What the bank view (BankViewPanel and its bank lists) of session is made with.
-std::unique_ptr<BankViewLinks> MakeBankView(EditSession& session);
+// What the bank view (BankViewPanel and its bank lists) of app's session is made with.
+std::unique_ptr<BankViewLinks> MakeBankView(App& app);
 }

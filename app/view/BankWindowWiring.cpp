@@ -10,12 +10,10 @@
 #include "app/view/BankPanelsWiring.h"
 #include "app/App.h"
 #include "app/AppParts.h"
-#include "app/UserFiles.h"
 #include "app/FileCommands.h"
 #include "banks/BankWindowServices.h"
 #include "banks/BankWriteCommands.h"
 #include "midi/BankSelection.h"
-#include "midi/RunLibrary.h"
 #include "model/GeneratorResults.h"
 #include "banks/view/BankWindow.h"
 #include "banks/view/BankWindowOwners.h"
@@ -66,7 +64,6 @@ public:
     MenuHandlers Handlers;
 };
 
-ProgramLibrary* Lib(EditSession& session) { return RunLibrary::Of(session).Library.get(); }
 // The librarian panel lives only in the bank window; it is reached while the window is
 // still being built, so its opening can mark the current bank.
 LibraryPanel* ShownLibrarian(const WindowOwner<BankWindow>& bank) { return BankPanelsWiring::Librarian(bank); }
@@ -78,33 +75,33 @@ LibrarianBankList* ShownLibrarianList(const WindowOwner<BankWindow>& bank)
 
 
 // The copy buffer goes through the bank write spool, which writes the slots one by one.
-void PasteToBank(EditSession& session, int bank, int first)
+void PasteToBank(App& app, int bank, int first)
 {
-    if (Lib(session))
-        Lib(session)->CopyPasteToBank(session, bank, first);
+    if (ProgramLibrary* library = app.Library())
+        library->CopyPasteToBank(app.Session(), bank, first);
 }
 
 // The bank program list's copy and paste share the library's copy buffer; a paste goes
 // through the write spool as the bank window's Paste does. Its menu and rename dialog.
 class BankListServices final : public LibrarianBankList::Hooks {
 public:
-    BankListServices(EditSession& session, RenameRules::Targets& rename, BankWriteViews& writeViews)
-        : session_(session), rename_(rename), writeViews_(writeViews)
+    BankListServices(App& app, RenameRules::Targets& rename, BankWriteViews& writeViews)
+        : app_(app), session_(app.Session()), rename_(rename), writeViews_(writeViews)
     {
     }
     void CopyClear() override
     {
-        if (Lib(session_))
-            Lib(session_)->CopyCount = 0;
+        if (app_.Library())
+            app_.Library()->CopyCount = 0;
     }
     void CopyAdd(const Program& p) override
     {
-        if (Lib(session_))
-            Lib(session_)->CopyAddOneProgram(p, false);
+        if (app_.Library())
+            app_.Library()->CopyAddOneProgram(p, false);
     }
-    int CopyCount() override { return Lib(session_) ? int(Lib(session_)->CopyCount) : 0; }
-    std::string CopyRangeString() override { return Lib(session_) ? Lib(session_)->CopyRangeString(true) : std::string(); }
-    void CopyPasteToBank(int bank, int first) override { PasteToBank(session_, bank, first); }
+    int CopyCount() override { return app_.Library() ? int(app_.Library()->CopyCount) : 0; }
+    std::string CopyRangeString() override { return app_.Library() ? app_.Library()->CopyRangeString(true) : std::string(); }
+    void CopyPasteToBank(int bank, int first) override { PasteToBank(app_, bank, first); }
     void Rename(std::shared_ptr<Program> program, int bank, int slot) override
     {
         RenameWindow::SetRename(session_, rename_, std::move(program), bank, slot, "BN");
@@ -113,6 +110,7 @@ public:
     BankWriteViews& WriteViews() override { return writeViews_; }
 
 private:
+    App& app_;
     EditSession& session_;
     RenameRules::Targets& rename_;
     BankWriteViews& writeViews_;
@@ -121,8 +119,8 @@ private:
 // The librarian panel's bank list is the bank window's program list, made with the services above.
 class LibrarianGridOps final : public LibraryPanel::PrgGridOps {
 public:
-    LibrarianGridOps(EditSession& session, RenameRules::Targets& rename, BankWriteViews& writeViews)
-        : session_(session), services_(session, rename, writeViews)
+    LibrarianGridOps(App& app, RenameRules::Targets& rename, BankWriteViews& writeViews)
+        : session_(app.Session()), services_(app, rename, writeViews)
     {
     }
     Listbox* Make(QWidget* parent, std::function<bool()> isAUTO, std::function<int()> left, std::function<int()> top) override
@@ -150,22 +148,22 @@ class BankWindowPanelsImpl final : public BankWindowPanels {
 public:
     BankWindowPanelsImpl(App& app, WindowOwner<BankWindow>& bank, LibraryPanelServices& libraryOps, RenameRules::Targets& rename,
                          ToolBarLinks& toolBar, BankViewLinks& bankView, BankWriteViews& writeViews)
-        : app_(app), session_(app.Session()), bank_(bank), libraryOps_(libraryOps), grid_(session_, rename, writeViews), toolBar_(toolBar),
+        : app_(app), session_(app.Session()), bank_(bank), libraryOps_(libraryOps), grid_(app, rename, writeViews), toolBar_(toolBar),
           bankView_(bankView)
     {
     }
     QWidget* Librarian(QWidget* parent) override
     {
-        auto* w = new LibraryPanel(session_, libraryOps_, grid_, parent);
+        auto* w = new LibraryPanel(session_, app_.Library(), app_.DragController(), libraryOps_, grid_, parent);
         w->ShowCurrentCategory();
         return w;
     }
     // The Phantom panel takes the place the view gives it; its program list follows the height.
     QWidget* Phantom(QWidget* parent) override
     {
-        if (!UserFiles::Of(app_.Session()).PhantomBanks)
+        if (!app_.PhantomStore())
             return nullptr;
-        auto* panel = new PhantomPanel(*UserFiles::Of(app_.Session()).PhantomBanks, parent);
+        auto* panel = new PhantomPanel(*app_.PhantomStore(), app_.DragController(), parent);
         panel->setMinimumSize(0, 0);
         panel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         return panel;
@@ -334,7 +332,7 @@ public:
     // library category its own category byte names.
     void CopyFromTopToLib() override
     {
-        if (!Lib(session_))
+        if (!app_.Library())
             return;
         const GeneratorResults::State& results = session_.Generated();
         for (int64_t i = 0; i < results.TopKidsCount && i <= GeneratorResults::TopKidsBound; ++i) {
@@ -342,7 +340,7 @@ public:
             if (!kid || !kid->Data || kid->Data->size() != size_t(Program::Size))
                 continue;
             const int category = kid->Cat();
-            LibraryCommands::FunAddProgram(*Lib(session_), *kid->Data,
+            LibraryCommands::FunAddProgram(*app_.Library(), *kid->Data,
                                               category >= 0 && category < ProgramLibrary::CatCount ? category : 0);
         }
     }
@@ -375,46 +373,46 @@ public:
     }
     void LibrarianLibGridFunCopyProgramsFromLib() override
     {
-        if (Lib(session_) && ShownLibrarian())
-            LibraryCommands::FunCopyProgramsFromLib(*Lib(session_), ShownLibrarian()->LibGrid()->SelectedRows());
+        if (app_.Library() && ShownLibrarian())
+            LibraryCommands::FunCopyProgramsFromLib(*app_.Library(), ShownLibrarian()->LibGrid()->SelectedRows());
     }
     void LibrarianLibGridFunAddFromCopyToLib() override
     {
-        if (Lib(session_))
-            LibraryCommands::AddCopiedProgramsToLibrary(*Lib(session_), Lib(session_)->CurrentCategory);
+        if (app_.Library())
+            LibraryCommands::AddCopiedProgramsToLibrary(*app_.Library(), app_.Library()->CurrentCategory);
     }
     void LibrarianLibGridFunDeleteSelected() override
     {
-        if (!Lib(session_) || !ShownLibrarian())
+        if (!app_.Library() || !ShownLibrarian())
             return;
         const auto rows = ShownLibrarian()->LibGrid()->SelectedRows();
         if (!rows.empty())
-            LibraryCommands::FunDeleteRows(*Lib(session_), rows);
+            LibraryCommands::FunDeleteRows(*app_.Library(), rows);
     }
     void LibrarianLibGridFunDeleteCurrentCat() override
     {
-        if (Lib(session_))
-            LibraryCommands::FunDeleteCurrentCat(*Lib(session_));
+        if (app_.Library())
+            LibraryCommands::FunDeleteCurrentCat(*app_.Library());
     }
     void LibrarianLibGridRenameItem() override
     {
-        if (Lib(session_) && ShownLibrarian() && ShownLibrarian()->LibGrid()->ListIndex() >= 0)
-            libraryOps_.RenameItem(int(Lib(session_)->CurrentCategory), ShownLibrarian()->LibGrid()->ListIndex());
+        if (app_.Library() && ShownLibrarian() && ShownLibrarian()->LibGrid()->ListIndex() >= 0)
+            libraryOps_.RenameItem(int(app_.Library()->CurrentCategory), ShownLibrarian()->LibGrid()->ListIndex());
     }
     void LibrarianLibGridFunNewLibrary() override
     {
-        if (Lib(session_))
-            LibraryCommands::FunNewLibrary(*Lib(session_));
+        if (app_.Library())
+            LibraryCommands::FunNewLibrary(*app_.Library());
     }
     void LibrarianLibGridLoadLibraryPrgImportAs() override
     {
-        if (Lib(session_))
-            LibraryCommands::LoadLibraryPrgImportAs(*Lib(session_));
+        if (app_.Library())
+            LibraryCommands::LoadLibraryPrgImportAs(*app_.Library());
     }
     void LibrarianLibGridFunAddBankToLib() override
     {
-        if (Lib(session_))
-            LibraryCommands::FunAddBankToLib(session_, *Lib(session_), session_.Reception().CurrentBank);
+        if (app_.Library())
+            LibraryCommands::FunAddBankToLib(session_, *app_.Library(), session_.Reception().CurrentBank);
     }
     int LibrarianLibGridListIndex() override { return ShownLibrarian() ? ShownLibrarian()->LibGrid()->ListIndex() : -1; }
     bool LibrarianLibGridNotAsserted(int row) override
@@ -424,27 +422,27 @@ public:
     }
     void LibrarianLibGridSend(int row) override
     {
-        if (Lib(session_) && row >= 0)
-            Lib(session_)->SendItem(session_, row, Lib(session_)->CurrentCategory);
+        if (app_.Library() && row >= 0)
+            app_.Library()->SendItem(session_, row, app_.Library()->CurrentCategory);
     }
     void PlibCopyAddOneProgram(std::shared_ptr<Program> program) override
     {
-        if (Lib(session_) && program)
-            Lib(session_)->CopyAddOneProgram(*program, false);
+        if (app_.Library() && program)
+            app_.Library()->CopyAddOneProgram(*program, false);
     }
-    void PlibCopyPasteToBank(int bank, int first) override { PasteToBank(session_, bank, first); }
+    void PlibCopyPasteToBank(int bank, int first) override { PasteToBank(app_, bank, first); }
     void PlibFileSaveLibraryAs() override
     {
-        if (Lib(session_))
-            Lib(session_)->FileSaveLibraryAs("");
+        if (app_.Library())
+            app_.Library()->FileSaveLibraryAs("");
     }
 
     // ---- the Phantom collection ----
     void PhantomOperation(const std::string& operation, int bank) override
     {
         auto it = PhantomOps().find(operation);
-        if (UserFiles::Of(app_.Session()).PhantomBanks && it != PhantomOps().end())
-            it->second(*UserFiles::Of(app_.Session()).PhantomBanks, bank);
+        if (app_.PhantomStore() && it != PhantomOps().end())
+            it->second(*app_.PhantomStore(), bank);
     }
 
     // ---- other windows and services ----
@@ -498,7 +496,7 @@ public:
         Bytes bytes = DataFiles::SaveProgramBank(session_, bank);
         if (bytes.empty())
             return false;
-        FileCommands::Of(session_).FILEMANData = std::make_shared<Bytes>(std::move(bytes));
+        app_.FileDialog().FILEMANData = std::make_shared<Bytes>(std::move(bytes));
         return FileCommands::SetFileDial(app_, FileCommands::KindBank, 2, "Bank U" + std::to_string(bank + 1));
     }
     // The same Yes/No/Cancel box as the library's.

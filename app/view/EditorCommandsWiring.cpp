@@ -27,7 +27,6 @@
 #include "midi/InstrumentSysex.h"
 #include "midi/ProgramSend.h"
 #include "midi/BankSelection.h"
-#include "midi/RunLibrary.h"
 #include "midi/OnLineState.h"
 #include "model/Program.h"
 #include "piano/ComputerKeys.h"
@@ -40,8 +39,6 @@
 
 namespace {
 
-ProgramLibrary* Lib(EditSession& session) { return RunLibrary::Of(session).Library.get(); }
-
 class CommandTargets final : public EditorCommandTargets {
 public:
     CommandTargets(App& application, RenameRules::Targets& rename, MousePadOwner& pad, ToolWindows& tools)
@@ -51,23 +48,23 @@ public:
     // The copy buffer is the run's library's, the one every program list copies into.
     void CopyAddOneProgram(std::shared_ptr<Program> p, bool reset) override
     {
-        if (Lib(*session_) && p)
-            Lib(*session_)->CopyAddOneProgram(*p, reset);
+        if (app_->Library() && p)
+            app_->Library()->CopyAddOneProgram(*p, reset);
     }
     void CopyAddEditProgram() override
     {
-        if (Lib(*session_))
-            Lib(*session_)->CopyAddEditProgram(*session_);
+        if (app_->Library())
+            app_->Library()->CopyAddEditProgram(*session_);
     }
     void CopyPasteToEdit() override
     {
-        if (Lib(*session_))
-            Lib(*session_)->CopyPasteToEdit(*session_);
+        if (app_->Library())
+            app_->Library()->CopyPasteToEdit(*session_);
     }
     void CopyPasteToBank(int bank, int program) override
     {
-        if (Lib(*session_))
-            Lib(*session_)->CopyPasteToBank(*session_, bank, program);
+        if (app_->Library())
+            app_->Library()->CopyPasteToBank(*session_, bank, program);
     }
     void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) override
     {

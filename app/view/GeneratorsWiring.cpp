@@ -113,7 +113,7 @@ public:
     std::optional<std::string> DragKids(const std::vector<int>& rows) override
     {
         std::string text;
-        ProgramDrag* d = SessionProgramDrag::Of(Session()).DragController.get();
+        ProgramDrag* d = app_.DragController();
         if (!d || !d->DragRowKids(Rows64(rows), text))
             return std::nullopt;
         return text;
@@ -121,19 +121,19 @@ public:
     std::optional<std::string> DragTopKids(const std::vector<int>& rows) override
     {
         std::string text;
-        ProgramDrag* d = SessionProgramDrag::Of(Session()).DragController.get();
+        ProgramDrag* d = app_.DragController();
         if (!d || !d->DragRowTopkids(Rows64(rows), text))
             return std::nullopt;
         return text;
     }
     void DropOnTopKids(const std::string& text) override
     {
-        if (ProgramDrag* d = SessionProgramDrag::Of(Session()).DragController.get())
+        if (ProgramDrag* d = app_.DragController())
             d->DropToTopKids(text);
     }
     std::vector<std::string> DragNames() override
     {
-        ProgramDrag* d = SessionProgramDrag::Of(Session()).DragController.get();
+        ProgramDrag* d = app_.DragController();
         return d ? d->PictureLines() : std::vector<std::string>{};
     }
 

@@ -14,12 +14,12 @@
 LibrarianWiring::LibrarianWiring(App& app, WindowOwner<KeyStatusPopup>& keyStatus, const WindowOwner<BankWindow>& bank)
     : rename_(NewRenameTargets(app)),
       libraryPanel_(NewLibraryPanelOps(app, *rename_, keyStatus)),
-      phantomWrite_(NewPhantomWriteStore(app.Session())),
+      phantomWrite_(NewPhantomWriteStore(app)),
       templateFiles_(NewTemplateFiles(app)),
       templateLink_(std::make_unique<SessionLink<SeqShared::TemplateTargets>>(app.Session(), *templateFiles_)),
-      phantomSink_(NewPhantomSink(app.Session(), bank)),
+      phantomSink_(NewPhantomSink(app, bank)),
       phantomLink_(std::make_unique<SessionLink<PhantomBankSink>>(app.Session(), *phantomSink_)),
-      librarySink_(NewLibrarySink(app.Session())),
+      librarySink_(NewLibrarySink(app)),
       libraryLink_(std::make_unique<SessionLink<LibrarySink>>(app.Session(), *librarySink_))
 {
 }

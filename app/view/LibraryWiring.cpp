@@ -14,7 +14,6 @@
 #include "app/FileCommands.h"
 #include "app/InstrumentName.h"
 #include "midi/BankSelection.h"
-#include "midi/RunLibrary.h"
 #include "banks/view/LibrarianBankList.h"
 #include "banks/view/BankWindow.h"
 #include "banks/view/BankWindowOwners.h"
@@ -45,8 +44,6 @@
 #include <QMessageBox>
 
 namespace {
-ProgramLibrary* Lib(EditSession& session) { return RunLibrary::Of(session).Library.get(); }
-
 // The librarian panel on screen, for the parts made before the application, which hold no
 // editor's windows: the bank window is looked for among the application's windows.
 LibraryPanel* OpenLibrarian()
@@ -131,21 +128,21 @@ public:
 
 class RunLibrarySink final : public LibrarySink {
 public:
-    explicit RunLibrarySink(EditSession& session) : session_(session) {}
-    std::string CategoryName(int category) override { return Lib(session_) ? Lib(session_)->CategoryLabel(category) : std::string(); }
+    explicit RunLibrarySink(App& app) : app_(app) {}
+    std::string CategoryName(int category) override { return app_.Library() ? app_.Library()->CategoryLabel(category) : std::string(); }
     void AddToLibrary(const Bytes& data, int category) override
     {
-        if (Lib(session_))
-            LibraryCommands::FunAddProgram(*Lib(session_), data, category);
+        if (app_.Library())
+            LibraryCommands::FunAddProgram(*app_.Library(), data, category);
     }
     void CopyToLibraryBuffer(const Program& program, bool reset) override
     {
-        if (Lib(session_))
-            Lib(session_)->CopyAddOneProgram(program, reset);
+        if (app_.Library())
+            app_.Library()->CopyAddOneProgram(program, reset);
     }
 
 private:
-    EditSession& session_;
+    App& app_;
 };
 
 // The drag controller's reach into the genetics lists, the shown Phantom bank and the library
@@ -175,25 +172,25 @@ public:
                 g->AddToTopOf(p);
     }
     // Drags into and out of the Phantom program list act on the shown bank.
-    bool PhantomActive() override { return UserFiles::Of(session_).PhantomBanks && UserFiles::Of(session_).PhantomBanks->Active; }
+    bool PhantomActive() override { return app_.PhantomStore() && app_.PhantomStore()->Active; }
     bool AssertBp(int64_t& bank, int64_t& row) override
     {
-        if (!UserFiles::Of(session_).PhantomBanks || !UserFiles::Of(session_).PhantomBanks->AssertBp())
+        if (!app_.PhantomStore() || !app_.PhantomStore()->AssertBp())
             return false;
-        bank = UserFiles::Of(session_).PhantomBanks->WriteBank;
-        row = UserFiles::Of(session_).PhantomBanks->WriteProgram;
+        bank = app_.PhantomStore()->WriteBank;
+        row = app_.PhantomStore()->WriteProgram;
         return true;
     }
     Program* PhantomProgram(int64_t row) override
     {
-        if (!UserFiles::Of(session_).PhantomBanks || row < 0 || row >= PhantomCollection::Programs || !UserFiles::Of(session_).PhantomBanks->BankPrograms[size_t(row)].Data)
+        if (!app_.PhantomStore() || row < 0 || row >= PhantomCollection::Programs || !app_.PhantomStore()->BankPrograms[size_t(row)].Data)
             return nullptr;
-        return &UserFiles::Of(session_).PhantomBanks->BankPrograms[size_t(row)];
+        return &app_.PhantomStore()->BankPrograms[size_t(row)];
     }
     void UpdateRow(int64_t row) override
     {
-        if (UserFiles::Of(session_).PhantomBanks)
-            UserFiles::Of(session_).PhantomBanks->UpdateRow(int(row));
+        if (app_.PhantomStore())
+            app_.PhantomStore()->UpdateRow(int(row));
     }
     void LibListRefresh() override
     {
@@ -260,4 +257,4 @@ std::shared_ptr<ProgramDrag> NewProgramDrag(App& app)
     return std::shared_ptr<ProgramDrag>(made, &made->Drag);
 }
 
-std::unique_ptr<LibrarySink> NewLibrarySink(EditSession& session) { return std::make_unique<RunLibrarySink>(session); }
+std::unique_ptr<LibrarySink> NewLibrarySink(App& app) { return std::make_unique<RunLibrarySink>(app); }

@@ -22,7 +22,7 @@ std::shared_ptr<ProgramDrag> NewProgramDrag(App& app);
 
 // The program library of session as the program model reaches it: the category names the
 // editor shows, and the library and its copy buffer as destinations of a received edit buffer.
-std::unique_ptr<LibrarySink> NewLibrarySink(EditSession& session);
+std::unique_ptr<LibrarySink> NewLibrarySink(App& app);
 
 // The library's dialogs and bank write, and the librarian panel's list as the library redraws it.
 std::unique_ptr<ProgramLibrary::Services> NewLibraryDialogs(FileDialogs& dialogs);

@@ -14,7 +14,6 @@
 #include "midi/EditBufferRequests.h"
 #include "library/ProgramLibrary.h"
 #include "library/PhantomCollection.h"
-#include "midi/RunLibrary.h"
 #include "library/view/PhantomPanel.h"
 #include "banks/view/BankWindow.h"
 #include "app/view/ToolWindows.h"
@@ -48,60 +47,61 @@ QWidget* Active() { return QApplication::activeWindow(); }
 // Phantom panel has shown one.
 class PhantomSink final : public PhantomBankSink {
 public:
-    PhantomSink(EditSession& session, const WindowOwner<BankWindow>& bank) : session_(session), bank_(bank) {}
+    PhantomSink(App& app, const WindowOwner<BankWindow>& bank) : app_(app), bank_(bank) {}
     bool AddToPhantom(const std::string& name, int category, bool ask) override
     {
-        return UserFiles::Of(session_).PhantomBanks && UserFiles::Of(session_).PhantomBanks->ExeAddCurrentProg(name, category, ask);
+        return app_.PhantomStore() && app_.PhantomStore()->ExeAddCurrentProg(name, category, ask);
     }
-    const Program* PhantomProgram(int p) override { return UserFiles::Of(session_).PhantomBanks && ShownPhantomPanel(bank_) ? UserFiles::Of(session_).PhantomBanks->ShownProgram(p) : nullptr; }
+    const Program* PhantomProgram(int p) override { return app_.PhantomStore() && ShownPhantomPanel(bank_) ? app_.PhantomStore()->ShownProgram(p) : nullptr; }
 
 private:
-    EditSession& session_;
+    App& app_;
     const WindowOwner<BankWindow>& bank_;
 };
 
 // The write dialog's Phantom page: the edit program into the collection.
 class PhantomWriteLinks final : public WritePhantomStore {
 public:
-    explicit PhantomWriteLinks(EditSession& session) : session_(&session) {}
+    explicit PhantomWriteLinks(App& app) : app_(app), session_(&app.Session()) {}
     std::vector<std::string> BankNames() override
     {
-        return UserFiles::Of(*session_).PhantomBanks ? UserFiles::Of(*session_).PhantomBanks->BankNames() : std::vector<std::string>{};
+        return app_.PhantomStore() ? app_.PhantomStore()->BankNames() : std::vector<std::string>{};
     }
     std::vector<std::string> ProgramNames(int bank) override
     {
-        return UserFiles::Of(*session_).PhantomBanks ? UserFiles::Of(*session_).PhantomBanks->ProgramNames(bank) : std::vector<std::string>{};
+        return app_.PhantomStore() ? app_.PhantomStore()->ProgramNames(bank) : std::vector<std::string>{};
     }
     std::vector<std::string> ProgramCategories(int bank) override
     {
-        return UserFiles::Of(*session_).PhantomBanks ? UserFiles::Of(*session_).PhantomBanks->ProgramCategories(bank) : std::vector<std::string>{};
+        return app_.PhantomStore() ? app_.PhantomStore()->ProgramCategories(bank) : std::vector<std::string>{};
     }
     bool Store(const std::string& name, int category, int bank, int slot) override
     {
         const auto& edit = session_->EditProgram();
-        if (!UserFiles::Of(*session_).PhantomBanks || !edit || !edit->Data)
+        if (!app_.PhantomStore() || !edit || !edit->Data)
             return false;
         // The edit program takes the typed name; the stored copy also takes the category.
         edit->SetName(name);
         Program program;
         program.SetData(*edit->Data);
         program.SetCat(category);
-        if (!UserFiles::Of(*session_).PhantomBanks->StoreProgram(bank, slot, program))
+        if (!app_.PhantomStore()->StoreProgram(bank, slot, program))
             return false;
         SetCurrent(bank, slot);
         return true;
     }
-    int CurrentBank() override { return UserFiles::Of(*session_).PhantomBanks ? UserFiles::Of(*session_).PhantomBanks->WriteBank : -1; }
-    int CurrentSlot() override { return UserFiles::Of(*session_).PhantomBanks ? UserFiles::Of(*session_).PhantomBanks->WriteProgram : -1; }
+    int CurrentBank() override { return app_.PhantomStore() ? app_.PhantomStore()->WriteBank : -1; }
+    int CurrentSlot() override { return app_.PhantomStore() ? app_.PhantomStore()->WriteProgram : -1; }
     void SetCurrent(int bank, int slot) override
     {
-        if (auto& banks = UserFiles::Of(*session_).PhantomBanks) {
+        if (PhantomCollection* banks = app_.PhantomStore()) {
             banks->WriteBank = bank;
             banks->WriteProgram = slot;
         }
     }
 
 private:
+    App& app_;
     EditSession* session_;
 };
 
@@ -138,18 +138,18 @@ public:
     // Copies go into the library's copy buffer, the one the bank lists and the library share.
     void CopyClear() override
     {
-        if (ProgramLibrary* l = RunLibrary::Of(*session_).Library.get())
+        if (ProgramLibrary* l = app_.Library())
             l->CopyCount = 0;
     }
     void CopyAdd(const Program& p) override
     {
-        if (ProgramLibrary* l = RunLibrary::Of(*session_).Library.get())
+        if (ProgramLibrary* l = app_.Library())
             l->CopyAddOneProgram(p, false);
     }
     std::vector<Program> CopyBuffer() override
     {
         std::vector<Program> buffer;
-        if (ProgramLibrary* l = RunLibrary::Of(*session_).Library.get())
+        if (ProgramLibrary* l = app_.Library())
             for (int64_t i = 0; i < l->CopyCount && i < int64_t(l->CopyBuffer.size()); ++i) {
                 buffer.emplace_back();
                 buffer.back().CopyFrom(l->CopyBuffer[size_t(i)]);
@@ -233,9 +233,9 @@ std::shared_ptr<PhantomCollection> NewPhantomStore(App& app, FileDialogs& dialog
     return std::shared_ptr<PhantomCollection>(made, &made->Collection);
 }
 
-std::unique_ptr<WritePhantomStore> NewPhantomWriteStore(EditSession& session) { return std::make_unique<PhantomWriteLinks>(session); }
+std::unique_ptr<WritePhantomStore> NewPhantomWriteStore(App& app) { return std::make_unique<PhantomWriteLinks>(app); }
 
-std::unique_ptr<PhantomBankSink> NewPhantomSink(EditSession& session, const WindowOwner<BankWindow>& bank)
+std::unique_ptr<PhantomBankSink> NewPhantomSink(App& app, const WindowOwner<BankWindow>& bank)
 {
-    return std::make_unique<PhantomSink>(session, bank);
+    return std::make_unique<PhantomSink>(app, bank);
 }

@@ -15,8 +15,8 @@ class PhantomBankSink;
 std::shared_ptr<PhantomCollection> NewPhantomStore(App& app, FileDialogs& dialogs);
 
 // The write dialog's Phantom page of session: the edit program into its collection.
-std::unique_ptr<WritePhantomStore> NewPhantomWriteStore(EditSession& session);
+std::unique_ptr<WritePhantomStore> NewPhantomWriteStore(App& app);
 
 // The Phantom banks of session as a destination of a received edit buffer, and the programs of
 // the bank the Phantom view (of the bank window bank holds) shows.
-std::unique_ptr<PhantomBankSink> NewPhantomSink(EditSession& session, const WindowOwner<BankWindow>& bank);
+std::unique_ptr<PhantomBankSink> NewPhantomSink(App& app, const WindowOwner<BankWindow>& bank);

@@ -25,7 +25,7 @@ OSUpdate::OpenUpdate OpenUpdateFile(App& app)
 {
     return [&app] {
         FileCommands::LoadFromFile(app, FileCommands::KindRawSysex, "", 0, 0);
-        const FileCommands::State& opened = FileCommands::Of(app.Session());
+        const FileDialogState& opened = app.FileDialog();
         return OSUpdate::Chosen{opened.FILEMANData, opened.FILEMANFileName};
     };
 }

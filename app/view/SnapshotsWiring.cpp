@@ -22,9 +22,7 @@
 #include "app/view/WiredTools.h"
 #include "library/view/LibraryPanel.h"
 #include "library/PhantomCollection.h"
-#include "app/UserFiles.h"
 #include "midi/ClientBackEnd.h"
-#include "midi/RunLibrary.h"
 #include "model/Program.h"
 #include "sequencer/SequenceTemplates.h"
 
@@ -60,15 +58,15 @@ public:
             t->CopyAddOneProgram(programs[i], i == 0);
     }
     // The copy buffer is the library's, the one every program list copies into.
-    int CopyCount() override { return RunLibrary::Of(Session()).Library ? int(RunLibrary::Of(Session()).Library->CopyCount) : 0; }
+    int CopyCount() override { return app_->Library() ? int(app_->Library()->CopyCount) : 0; }
     std::string CopyRangeString(bool all) override
     {
-        return RunLibrary::Of(Session()).Library ? RunLibrary::Of(Session()).Library->CopyRangeString(all) : std::string();
+        return app_->Library() ? app_->Library()->CopyRangeString(all) : std::string();
     }
     std::vector<std::shared_ptr<Program>> CopyPrograms() override
     {
         std::vector<std::shared_ptr<Program>> programs;
-        if (ProgramLibrary* l = RunLibrary::Of(Session()).Library.get())
+        if (ProgramLibrary* l = app_->Library())
             for (int64_t i = 0; i < l->CopyCount && i < int64_t(l->CopyBuffer.size()); ++i) {
                 auto p = std::make_shared<Program>();
                 p->CopyFrom(l->CopyBuffer[size_t(i)]);
@@ -135,14 +133,14 @@ public:
     }
     std::string LibraryGetName(int category, int index) override
     {
-        ProgramLibrary* lib = RunLibrary::Of(*session_).Library.get();
+        ProgramLibrary* lib = app_.Library();
         if (!lib || category < 0 || category >= ProgramLibrary::CatCount)
             return std::string();
         return lib->GetName(category, index);
     }
     void LibrarySetName(int category, int index, const std::string& name) override
     {
-        ProgramLibrary* lib = RunLibrary::Of(*session_).Library.get();
+        ProgramLibrary* lib = app_.Library();
         if (lib && category >= 0 && category < ProgramLibrary::CatCount && index >= 0 && index < lib->GetCatSize(category))
             lib->SetName(category, index, name);
     }
@@ -154,14 +152,14 @@ public:
     // The collection's own program (not owned by the pointer).
     std::shared_ptr<Program> PhantomProgram(int row) override
     {
-        if (!UserFiles::Of(*session_).PhantomBanks || row < 0 || row >= PhantomCollection::Programs || !UserFiles::Of(*session_).PhantomBanks->BankPrograms[size_t(row)].Data)
+        if (!app_.PhantomStore() || row < 0 || row >= PhantomCollection::Programs || !app_.PhantomStore()->BankPrograms[size_t(row)].Data)
             return nullptr;
-        return std::shared_ptr<Program>(std::shared_ptr<Program>(), &UserFiles::Of(*session_).PhantomBanks->BankPrograms[size_t(row)]);
+        return std::shared_ptr<Program>(std::shared_ptr<Program>(), &app_.PhantomStore()->BankPrograms[size_t(row)]);
     }
     void PhantomUpdateRow(int row) override
     {
-        if (UserFiles::Of(*session_).PhantomBanks)
-            UserFiles::Of(*session_).PhantomBanks->UpdateRow(row);
+        if (app_.PhantomStore())
+            app_.PhantomStore()->UpdateRow(row);
     }
 
 private:

@@ -1,7 +1,6 @@
 #include "library/view/LibraryList.h"
 #include "library/ProgramLibrary.h"
 #include "library/ProgramDrag.h"
-#include "midi/RunLibrary.h"
 #include "model/view/BundlePictures.h"
 #include "controls/view/ProgramRows.h"
 #include <QtCore/QAbstractListModel>
@@ -39,11 +38,10 @@ public:
 };
 
 Rows& RowsOf(QAbstractListModel* m) { return *static_cast<Rows*>(m); }
-ProgramLibrary* LibraryOf(EditSession& session) { return RunLibrary::Of(session).Library.get(); }
 }
 
-LibraryList::LibraryList(EditSession& session, QWidget* parent)
-    : QTreeView(parent), session_(session), rows_(new Rows(this))
+LibraryList::LibraryList(EditSession& session, ProgramLibrary* library, ProgramDrag* drag, QWidget* parent)
+    : QTreeView(parent), session_(session), library_(library), drag_(drag), rows_(new Rows(this))
 {
     setModel(rows_);
     setHeaderHidden(true);
@@ -67,7 +65,7 @@ LibraryList::~LibraryList() = default;
 
 void LibraryList::FunDisplayCat(int64_t category)
 {
-    ProgramLibrary* l = LibraryOf(session_);
+    ProgramLibrary* l = library_;
     if (!l)
         return;
     l->CurrentCategory = category;
@@ -159,7 +157,7 @@ void LibraryList::PaintRow(QPainter& g, const QRect& rect, int row) const
     g.save();
     g.translate(rect.topLeft());
     g.setClipRect(QRect(QPoint(0, 0), rect.size()));
-    ProgramLibrary* l = LibraryOf(session_);
+    ProgramLibrary* l = library_;
     if (!l || row >= ListCount()) {
         g.fillRect(QRect(QPoint(0, 0), rect.size()), Qt::black);
     } else {
@@ -214,7 +212,7 @@ void LibraryList::mousePressEvent(QMouseEvent* e)
         if (inSpot) {
             if (ListIndex() != row)
                 SetListIndex(row); // with auto audition the change handler sends it
-            ProgramLibrary* l = LibraryOf(session_);
+            ProgramLibrary* l = library_;
             if (!AutoAudition() && l && ListIndex() >= 0)
                 l->SendItem(session_, ListIndex(), l->CurrentCategory);
             e->accept();
@@ -237,12 +235,11 @@ void LibraryList::contextMenuEvent(QContextMenuEvent* e)
 void LibraryList::startDrag(Qt::DropActions actions)
 {
     const int row = currentIndex().isValid() ? currentIndex().row() : ListIndex();
-    ProgramLibrary* l = LibraryOf(session_);
-    auto& drag = SessionProgramDrag::Of(session_).DragController;
+    ProgramLibrary* l = library_;
     std::string text;
-    if (row < 0 || !l || !drag || !drag->DragRowLiblist(SelectedRows(), text, l->CurrentCategory, row))
+    if (row < 0 || !l || !drag_ || !drag_->DragRowLiblist(*l, SelectedRows(), text, l->CurrentCategory, row))
         return;
-    ProgramRows::StartDrag(this, text, drag->PictureLines(), actions);
+    ProgramRows::StartDrag(this, text, drag_->PictureLines(), actions);
 }
 
 void LibraryList::dragEnterEvent(QDragEnterEvent* e)
@@ -260,9 +257,9 @@ void LibraryList::dragMoveEvent(QDragMoveEvent* e)
         return;
     }
     e->acceptProposedAction();
-    ProgramLibrary* l = LibraryOf(session_);
-    if (l && SessionProgramDrag::Of(session_).DragController)
-        SessionProgramDrag::Of(session_).DragController->SourceB(l->CurrentCategory, RowAt(e->position().toPoint()));
+    ProgramLibrary* l = library_;
+    if (l && drag_)
+        drag_->SourceB(l->CurrentCategory, RowAt(e->position().toPoint()));
 }
 
 void LibraryList::dropEvent(QDropEvent* e)
@@ -272,7 +269,7 @@ void LibraryList::dropEvent(QDropEvent* e)
         return;
     }
     e->acceptProposedAction();
-    ProgramLibrary* l = LibraryOf(session_);
-    if (l && SessionProgramDrag::Of(session_).DragController)
-        SessionProgramDrag::Of(session_).DragController->DropToLibList(e->mimeData()->text().toStdString(), l->CurrentCategory, DragText::Lib);
+    ProgramLibrary* l = library_;
+    if (l && drag_)
+        drag_->DropToLibList(*l, e->mimeData()->text().toStdString(), l->CurrentCategory, DragText::Lib);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class EditSession;
+class ProgramDrag;
 class ProgramLibrary;
 class QAbstractListModel;
 
@@ -17,7 +18,8 @@ class QAbstractListModel;
 class LibraryList : public QTreeView {
     Q_OBJECT
 public:
-    explicit LibraryList(EditSession& session, QWidget* parent = nullptr);
+    // library and drag: the run's, null when the start-up did not make them.
+    LibraryList(EditSession& session, ProgramLibrary* library, ProgramDrag* drag, QWidget* parent = nullptr);
     ~LibraryList() override;
     // The container's "Auto Audition" switch; empty: off.
     std::function<bool()> IsAuto;
@@ -59,6 +61,8 @@ protected:
 private:
     LibraryRows::View rowView_ = LibraryRows::View::Expanded;
     EditSession& session_;
+    ProgramLibrary* const library_;
+    ProgramDrag* const drag_;
     QAbstractListModel* rows_;
     int rowHeight_ = 48;
     bool AutoAudition() const { return IsAuto && IsAuto(); }

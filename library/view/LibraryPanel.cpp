@@ -11,7 +11,6 @@
 #include "library/ProgramLibrary.h"
 #include "library/LibraryCommands.h"
 #include "library/ProgramDrag.h"
-#include "midi/RunLibrary.h"
 #include "library/view/CategoryBox.h"
 #include "library/view/LibraryList.h"
 #include "midi/EditBufferRequests.h"
@@ -31,7 +30,6 @@
 #include <QtWidgets/QMenu>
 
 namespace {
-ProgramLibrary* LibraryOf(EditSession& session) { return RunLibrary::Of(session).Library.get(); }
 constexpr uint32_t PanelColour = 0x282828;
 // The library list's width in the layout, up to the panel's right edge at its design width.
 constexpr int LibraryListWidth = 326;
@@ -93,8 +91,9 @@ ToolBarButtonView* LibraryPanel::MakeButton(int left, int top, int width, const 
     return v;
 }
 
-LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgGridOps& grid, QWidget* parent)
-    : QWidget(parent), session_(session), ops_(ops), grid_(grid)
+LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary* library, ProgramDrag* drag, LibraryPanelServices& ops,
+                           PrgGridOps& grid, QWidget* parent)
+    : QWidget(parent), session_(session), library_(library), drag_(drag), ops_(ops), grid_(grid)
 {
     resize(1010, 680);
     setFocusPolicy(Qt::ClickFocus);
@@ -129,7 +128,7 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
     prgGrid_->SetMultipleSelection(true);
     prgGrid_->AcceptTextDrop();
     prgGrid_->SetDragRow([this](int row) -> std::optional<std::string> {
-        auto& drag = SessionProgramDrag::Of(session_).DragController;
+        auto& drag = drag_;
         if (!drag)
             return std::nullopt;
         const std::vector<int> sel = SelectedRows(prgGrid_);
@@ -139,12 +138,12 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
         return text;
     });
     connect(prgGrid_, &Listbox::DropObject, this, [this](const QString& text) {
-        if (SessionProgramDrag::Of(session_).DragController)
-            SessionProgramDrag::Of(session_).DragController->DropToBanks(text.toStdString(), session_.Reception().CurrentBank, DragText::Bank);
+        if (drag_)
+            drag_->DropToBanks(text.toStdString(), session_.Reception().CurrentBank, DragText::Bank);
     });
     prgGrid_->installEventFilter(this);
     prgGrid_->viewport()->installEventFilter(this);
-    prgGrid_->SetDragPicture([this] { return SessionProgramDrag::Of(session_).DragController ? SessionProgramDrag::Of(session_).DragController->PictureLines() : std::vector<std::string>{}; });
+    prgGrid_->SetDragPicture([this] { return drag_ ? drag_->PictureLines() : std::vector<std::string>{}; });
 
     // Middle.
     arrowToLib_ = new ArrowButton(this);
@@ -161,7 +160,7 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
     notifyText_->installEventFilter(this);
 
     // Library side.
-    libGrid_ = new LibraryList(session_, this);
+    libGrid_ = new LibraryList(session_, library_, drag_, this);
     libGrid_->setGeometry(674, 46, LibraryListWidth, 18);
     connect(libGrid_, &LibraryList::ContextClick, this, [this] {
         const auto items = ListMenuItems();
@@ -170,13 +169,13 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
     });
     libGrid_->IsAuto = [this] { return LibGridIsAuto(); };
     connect(libGrid_, &LibraryList::DoubleClick, this, [this] {
-        if (LibraryOf(session_) && libGrid_->ListIndex() >= 0)
-            ops_.RenameItem(int(LibraryOf(session_)->CurrentCategory), libGrid_->ListIndex());
+        if (library_ && libGrid_->ListIndex() >= 0)
+            ops_.RenameItem(int(library_->CurrentCategory), libGrid_->ListIndex());
     });
     // Auto audition: a new choice of row goes to the edit buffer.
     connect(libGrid_, &LibraryList::Change, this, [this] {
-        if (LibGridIsAuto() && LibraryOf(session_) && libGrid_->ListIndex() >= 0)
-            LibraryOf(session_)->SendItem(session_, libGrid_->ListIndex(), LibraryOf(session_)->CurrentCategory);
+        if (LibGridIsAuto() && library_ && libGrid_->ListIndex() >= 0)
+            library_->SendItem(session_, libGrid_->ListIndex(), library_->CurrentCategory);
     });
     libraryAutoLoadSwitch_ = new LedCheckClassLb(this);
     libraryAutoLoadSwitch_->setGeometry(870, 26, 130, 18);
@@ -190,22 +189,22 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgG
     addCurrentButton_ = MakeButton(659, 4, 96, "ADD CURRENT", [this] { EditBufferRequests::ReqDumpToLib(session_); });
     addCurrentButton_->setToolTip("Add Current Preset to Library");
     newLibraryButton_ = MakeButton(762, 4, 60, "NEW", [this] {
-        if (LibraryOf(session_))
-            LibraryCommands::FunNewLibrary(*LibraryOf(session_));
+        if (library_)
+            LibraryCommands::FunNewLibrary(*library_);
     });
     loadLibraryButton_ = MakeButton(824, 4, 60, "LOAD", [this] {
-        if (LibraryOf(session_))
-            LibraryCommands::LoadLibraryPrgAs(*LibraryOf(session_));
+        if (library_)
+            LibraryCommands::LoadLibraryPrgAs(*library_);
     });
     saveLibraryButton_ = MakeButton(948, 4, 60, "SAVE", [this] {
-        if (LibraryOf(session_))
-            LibraryOf(session_)->FileSaveLibraryAs("");
+        if (library_)
+            library_->FileSaveLibraryAs("");
     });
     categoryLabel_ = MakeLabel(this, QRect(674, 23, 170, 20), 16, true, 0xFFFFFF);
     categoryLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     importLibraryButton_ = MakeButton(886, 4, 60, "IMPORT", [this] {
-        if (LibraryOf(session_))
-            LibraryCommands::LoadLibraryPrgImportAs(*LibraryOf(session_));
+        if (library_)
+            LibraryCommands::LoadLibraryPrgImportAs(*library_);
     });
 
     // Category boxes; the panel places them when it opens.
@@ -259,17 +258,17 @@ LibraryPanel::~LibraryPanel() = default;
 
 std::string LibraryPanel::Caption(int category) const
 {
-    return LibraryOf(session_) ? LibraryOf(session_)->CategoryLabel(category) : std::string();
+    return library_ ? library_->CategoryLabel(category) : std::string();
 }
 
 std::string LibraryPanel::ItemCount(int category) const
 {
-    return LibraryOf(session_) ? LibraryCommands::FunGetCatSizeString(*LibraryOf(session_), category) : std::string();
+    return library_ ? LibraryCommands::FunGetCatSizeString(*library_, category) : std::string();
 }
 
 uint32_t LibraryPanel::BackColor() const { return PanelColour; }
 
-int LibraryPanel::CurrentCategory() const { return LibraryOf(session_) ? int(LibraryOf(session_)->CurrentCategory) : 0; }
+int LibraryPanel::CurrentCategory() const { return library_ ? int(library_->CurrentCategory) : 0; }
 
 void LibraryPanel::PlaceColumn()
 {
@@ -328,7 +327,7 @@ void LibraryPanel::ShowCurrentBank()
 
 void LibraryPanel::ShowCurrentCategory()
 {
-    ProgramLibrary* l = LibraryOf(session_);
+    ProgramLibrary* l = library_;
     if (!l)
         return;
     const int64_t k = l->CurrentCategory;
@@ -414,8 +413,8 @@ bool LibraryPanel::eventFilter(QObject* watched, QEvent* e)
     } else if (watched == prgGrid_->viewport() && e->type() == QEvent::DragMove) {
         const QPoint pos = static_cast<QDragMoveEvent*>(e)->position().toPoint();
         const QModelIndex i = prgGrid_->indexAt(pos);
-        if (SessionProgramDrag::Of(session_).DragController)
-            SessionProgramDrag::Of(session_).DragController->SourceB(session_.Reception().CurrentBank, i.isValid() ? i.row() : -1);
+        if (drag_)
+            drag_->SourceB(session_.Reception().CurrentBank, i.isValid() ? i.row() : -1);
     } else if (e->type() == QEvent::Enter) {
         if (watched == arrowToLib_)
             ButArrowToLibMouseEnter();
@@ -449,10 +448,10 @@ void LibraryPanel::BankNoChanged(int index)
 
 void LibraryPanel::ButArrowToLibMouseEnter()
 {
-    if (!LibraryOf(session_))
+    if (!library_)
         return;
     arrowToLib_->setToolTip(QString::fromStdString(
-        LibraryPanelRules::ToLibTag(session_, *LibraryOf(session_), session_.Reception().CurrentBank, SelectedRows(prgGrid_))));
+        LibraryPanelRules::ToLibTag(session_, *library_, session_.Reception().CurrentBank, SelectedRows(prgGrid_))));
 }
 
 void LibraryPanel::ButArrowToLibAction()
@@ -463,8 +462,8 @@ void LibraryPanel::ButArrowToLibAction()
 
 void LibraryPanel::AddFromBankToLib()
 {
-    if (LibraryOf(session_))
-        LibraryPanelRules::AddFromBankToLib(session_, *LibraryOf(session_), session_.Reception().CurrentBank, SelectedRows(prgGrid_));
+    if (library_)
+        LibraryPanelRules::AddFromBankToLib(session_, *library_, session_.Reception().CurrentBank, SelectedRows(prgGrid_));
 }
 
 void LibraryPanel::ButArrowToBankMouseEnter()
@@ -475,8 +474,8 @@ void LibraryPanel::ButArrowToBankMouseEnter()
 
 void LibraryPanel::ButArrowToBankAction()
 {
-    if (LibraryOf(session_))
-        LibraryCommands::FunWriteProgramsFromLib(session_, *LibraryOf(session_), session_.Reception().CurrentBank, LibGridGetCurProgram(),
+    if (library_)
+        LibraryCommands::FunWriteProgramsFromLib(session_, *library_, session_.Reception().CurrentBank, LibGridGetCurProgram(),
                                                    libGrid_->SelectedRows());
 }
 
@@ -498,11 +497,11 @@ void LibraryPanel::LibraryAutoLoadClicked()
 
 void LibraryPanel::CatBoxMouseDownName(int i)
 {
-    if (!libGrid_->isEnabled() || !LibraryOf(session_))
+    if (!libGrid_->isEnabled() || !library_)
         return;
     if (catText_->isVisible() && categoryToChange_ != i)
         CatTextHide();
-    LibraryCommands::SelectCurCat(*LibraryOf(session_), i);
+    LibraryCommands::SelectCurCat(*library_, i);
     libGrid_->scrollToTop();
 }
 
@@ -514,29 +513,29 @@ void LibraryPanel::CatBoxMouseDownNum(int)
 
 void LibraryPanel::CatBoxNotify(int i, const std::string& text)
 {
-    notifyText_->setText(QString::fromStdString(text + (LibraryOf(session_) ? LibraryOf(session_)->CategoryLabel(i) : std::string())));
+    notifyText_->setText(QString::fromStdString(text + (library_ ? library_->CategoryLabel(i) : std::string())));
 }
 
 void LibraryPanel::CatBoxPopUpName(int i, int, int) { CatMenuChoice(i, PopUpMenu(catBox_[size_t(i)], CatMenuItems(i))); }
 
 void LibraryPanel::CatBoxDropObject(int i, const std::string& text)
 {
-    if (!LibraryOf(session_))
+    if (!library_)
         return;
     if (text == DragText::Lib)
-        LibraryCommands::FunMoveRowsToCat(*LibraryOf(session_), libGrid_->SelectedRows(), i);
-    else if (SessionProgramDrag::Of(session_).DragController)
-        SessionProgramDrag::Of(session_).DragController->DropToLibList(text, i, text);
+        LibraryCommands::FunMoveRowsToCat(*library_, libGrid_->SelectedRows(), i);
+    else if (drag_)
+        drag_->DropToLibList(*library_, text, i, text);
 }
 
 std::vector<std::string> LibraryPanel::CatMenuItems(int i) const
 {
-    return LibraryOf(session_) ? LibraryPanelRules::CatMenuTexts(*LibraryOf(session_), i) : std::vector<std::string>{};
+    return library_ ? LibraryPanelRules::CatMenuTexts(*library_, i) : std::vector<std::string>{};
 }
 
 void LibraryPanel::CatMenuChoice(int i, int position)
 {
-    ProgramLibrary* l = LibraryOf(session_);
+    ProgramLibrary* l = library_;
     if (!l || i < 0 || i >= ProgramLibrary::CatCount)
         return;
     switch (position) {
@@ -571,10 +570,10 @@ void LibraryPanel::CatMenuChoice(int i, int position)
 
 void LibraryPanel::CatTextShow()
 {
-    if (categoryToChange_ < 1 || categoryToChange_ >= ProgramLibrary::CatCount || !LibraryOf(session_))
+    if (categoryToChange_ < 1 || categoryToChange_ >= ProgramLibrary::CatCount || !library_)
         return;
     const CategoryBox* box = catBox_[size_t(categoryToChange_)];
-    catText_->setText(QString::fromStdString(LibraryOf(session_)->CategoryLabel(categoryToChange_)));
+    catText_->setText(QString::fromStdString(library_->CategoryLabel(categoryToChange_)));
     catText_->setGeometry(box->x(), box->y(), LibraryPanelRules::NameWidth, box->height());
     catText_->selectAll();
     catText_->show();
@@ -600,9 +599,9 @@ bool LibraryPanel::CatTextKeyDown(int key)
 void LibraryPanel::RenameCategory(const std::string& name, int category)
 {
     const std::string s = LibraryPanelRules::CategoryName(name);
-    if (s.empty() || !LibraryOf(session_) || category < 0 || category >= ProgramLibrary::CatCount)
+    if (s.empty() || !library_ || category < 0 || category >= ProgramLibrary::CatCount)
         return;
-    LibraryOf(session_)->CategoryLabels[size_t(category)] = s;
+    library_->CategoryLabels[size_t(category)] = s;
     catBox_[size_t(category)]->RefreshMe();
     ShowCurrentBank();
     ShowCurrentCategory();
@@ -612,12 +611,12 @@ void LibraryPanel::RenameCategory(const std::string& name, int category)
 
 std::vector<std::string> LibraryPanel::ListMenuItems() const
 {
-    return LibraryOf(session_) ? LibraryCommands::ListMenuTexts(*LibraryOf(session_), libGrid_->SelectedRows()) : std::vector<std::string>{};
+    return library_ ? LibraryCommands::ListMenuTexts(*library_, libGrid_->SelectedRows()) : std::vector<std::string>{};
 }
 
 void LibraryPanel::ListMenuChoice(int choice)
 {
-    ProgramLibrary* l = LibraryOf(session_);
+    ProgramLibrary* l = library_;
     if (!l)
         return;
     const std::vector<int64_t> rows = libGrid_->SelectedRows();

@@ -11,6 +11,8 @@ class EditSession;
 class LedCheckClassLb;
 class Listbox;
 class LibraryList;
+class ProgramDrag;
+class ProgramLibrary;
 class QLabel;
 class QLineEdit;
 class ToolBarButtonView;
@@ -34,7 +36,9 @@ public:
         // Selects the row without treating it as the user's choice (nothing is sent).
         virtual void SetListIndex(Listbox* list, int row) = 0;
     };
-    LibraryPanel(EditSession& session, LibraryPanelServices& ops, PrgGridOps& grid, QWidget* parent = nullptr);
+    // library and drag: the run's, null when the start-up did not make them.
+    LibraryPanel(EditSession& session, ProgramLibrary* library, ProgramDrag* drag, LibraryPanelServices& ops, PrgGridOps& grid,
+                 QWidget* parent = nullptr);
     ~LibraryPanel() override;
 
 
@@ -129,6 +133,8 @@ private:
 
     int categoryToChange_ = 0;
     EditSession& session_;
+    ProgramLibrary* const library_;
+    ProgramDrag* const drag_;
     LibraryPanelServices& ops_;
     PrgGridOps& grid_;
     ToolBarButtonView* MakeButton(int left, int top, int width, const std::string& caption, std::function<void()> changed);

@@ -43,7 +43,8 @@ ToolBarButtonView* MakeButton(QWidget* parent, int left, int width, const std::s
 }
 }
 
-PhantomPanel::PhantomPanel(PhantomCollection& phc_, QWidget* parent) : QWidget(parent), collection_(phc_)
+PhantomPanel::PhantomPanel(PhantomCollection& phc_, ProgramDrag* drag, QWidget* parent)
+    : QWidget(parent), collection_(phc_), drag_(drag)
 {
     setObjectName("PhantomPanel");
     setFixedSize(DesignWidth, DesignHeight);
@@ -95,22 +96,21 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, QWidget* parent) : QWidget(p
     ProgramCombo->ContextClick = [this](QPoint p) { collection_.ConstructProgPopmenu(p.x(), p.y()); };
     // Programs are dragged out of the shown bank and dropped into it through the drag controller.
     ProgramCombo->DragRow = [this](const std::vector<int>& selected, int row) -> std::optional<std::string> {
-        auto& drag = SessionProgramDrag::Of(collection_.Session()).DragController;
         std::string text;
-        if (!drag || !drag->DragRowPhan(std::vector<int64_t>(selected.begin(), selected.end()), text, row))
+        if (!drag_ || !drag_->DragRowPhan(std::vector<int64_t>(selected.begin(), selected.end()), text, row))
             return std::nullopt;
         return text;
     };
     ProgramCombo->DragPicture = [this] {
-        return SessionProgramDrag::Of(collection_.Session()).DragController ? SessionProgramDrag::Of(collection_.Session()).DragController->PictureLines() : std::vector<std::string>{};
+        return drag_ ? drag_->PictureLines() : std::vector<std::string>{};
     };
     ProgramCombo->DragOver = [this](int row) {
-        if (SessionProgramDrag::Of(collection_.Session()).DragController)
-            SessionProgramDrag::Of(collection_.Session()).DragController->SourceB(0, row);
+        if (drag_)
+            drag_->SourceB(0, row);
     };
     ProgramCombo->Drop = [this](const std::string& text) {
-        if (SessionProgramDrag::Of(collection_.Session()).DragController)
-            SessionProgramDrag::Of(collection_.Session()).DragController->DropToPhantom(text);
+        if (drag_)
+            drag_->DropToPhantom(text);
     };
     ProgramCombo->EnableProgramDrag();
     TimerStat.setSingleShot(true);

@@ -5,6 +5,7 @@
 
 class PhantomCollection;
 class PhantomListView;
+class ProgramDrag;
 class QLabel;
 class ToolBarButtonView;
 
@@ -15,7 +16,8 @@ class ToolBarButtonView;
 class PhantomPanel : public QWidget {
     Q_OBJECT
 public:
-    PhantomPanel(PhantomCollection& phc, QWidget* parent = nullptr);
+    // drag: the run's drag controller, null when the start-up did not make it.
+    PhantomPanel(PhantomCollection& phc, ProgramDrag* drag, QWidget* parent = nullptr);
 
     void ShowPhantom();  // "PHANTOM BANKS"
     void ShowFactory();  // "FACTORY BANKS"
@@ -44,4 +46,5 @@ protected:
 
 private:
     PhantomCollection& collection_;
+    ProgramDrag* const drag_;
 };

@@ -8,7 +8,7 @@
 #include "model/Program.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/ClientBackEnd.h"
-#include "midi/RunLibrary.h"
+#include "app/App.h"
 #include "library/ProgramLibrary.h"
 #include "support/TestLibraryHooks.h"
 #include <csignal>
@@ -161,7 +161,7 @@ TEST_F(StartQuit, AFailedSaveLetsTheUserStayAndTheNextQuitSavesAgain)
     Start();
     const std::string folder = configDir + "Rerez A4";
     Bytes kept = ProgramFixtures::SampleData(77, "Kept Program", 3);
-    RunLibrary::Of(TestSession()).Library->AddItem(kept, 3);
+    TestApp().Library()->AddItem(kept, 3);
     Write(folder, "in the way");
     answerYes = true;
     stayAfterFailedSaves = true;
@@ -173,7 +173,7 @@ TEST_F(StartQuit, AFailedSaveLetsTheUserStayAndTheNextQuitSavesAgain)
     EXPECT_FALSE(TestSession().QuitSave().ExitConfirmed);
     EXPECT_FALSE(TestSession().QuitSave().QuitUnsaved);
     EXPECT_FALSE(TestSession().Setup().SkipNextDumpRequest);
-    EXPECT_EQ(RunLibrary::Of(TestSession()).Library->GetItem(0, 3), kept);
+    EXPECT_EQ(TestApp().Library()->GetItem(0, 3), kept);
     // The ports stay open: a request still reaches the instrument.
     rig->timeline->clear();
     InstrumentSysex::DumpRequest(TestSession(), 5, 1, 9);
@@ -528,6 +528,27 @@ TEST_F(AppFiles, PreferenceBinaryFiles)
     TestApp().PreferenceFileSaveBin("soundGen.prfn", std::make_shared<Bytes>(Bytes{1, 2, 0x0D, 0x0A, 0xFF}));
     EXPECT_EQ(*TestApp().PreferenceFileLoadBin("soundGen.prfn"), (Bytes{1, 2, 0x0D, 0x0A, 0xFF}));
     EXPECT_TRUE(exists(configDir + "Rerez A4/soundGen.prfn"));
+}
+
+// The library made on a session, and the open and save dialog state, go with that session: a
+// new one starts without them (its start-up makes them again).
+TEST_F(AppFiles, TheStartUpsPartsGoWithTheirSession)
+{
+    TestApp().MakeLibrary();
+    ASSERT_TRUE(TestApp().Library());
+    TestApp().FileDialog().FILEMANFileName = appDir + "chosen.m_p";
+    TestApp().FileDialog().FILEMANData = std::make_shared<Bytes>(Bytes{1, 2});
+    TestApp().NewSession();
+    EXPECT_FALSE(TestApp().Library());
+    EXPECT_FALSE(TestApp().PhantomStore());
+    EXPECT_FALSE(TestApp().DragController());
+    EXPECT_TRUE(TestApp().FileDialog().FILEMANFileName.empty());
+    EXPECT_FALSE(TestApp().FileDialog().FILEMANData);
+    // Made again on the new session, it works on that one.
+    TestApp().MakeLibrary();
+    Bytes r = ProgramFixtures::SampleData(5, "Again", 2);
+    TestApp().Library()->AddItem(r, 2);
+    EXPECT_EQ(TestApp().Library()->GetItem(0, 2), r);
 }
 
 TEST(ValueHelpers, AssertSize)

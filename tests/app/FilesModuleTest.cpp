@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "app/App.h"
 #include "support/TestFileDialogs.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -55,11 +56,11 @@ TEST_F(Dispatcher, KindsTitlesFiltersAndExtensions)
         EXPECT_EQ(shown[0].title, r.loadTitle);
         EXPECT_EQ(shown[0].filter, r.filter);
         EXPECT_EQ(shown[0].name, ""); // the open dialog suggests no name
-        EXPECT_EQ(FileCommands::Of(TestSession()).DefExt, r.ext);
+        EXPECT_EQ(TestApp().FileDialog().DefExt, r.ext);
         // Cancelled: an empty block, the caller's name kept.
-        ASSERT_TRUE(FileCommands::Of(TestSession()).FILEMANData);
-        EXPECT_TRUE(FileCommands::Of(TestSession()).FILEMANData->empty());
-        EXPECT_EQ(FileCommands::Of(TestSession()).FILEMANFileName, "ignored");
+        ASSERT_TRUE(TestApp().FileDialog().FILEMANData);
+        EXPECT_TRUE(TestApp().FileDialog().FILEMANData->empty());
+        EXPECT_EQ(TestApp().FileDialog().FILEMANFileName, "ignored");
     }
     for (int kind : {3, 4, 16}) {
         shown.clear();
@@ -89,7 +90,7 @@ TEST_F(Dispatcher, SaveAppendsTheDefaultExtensionUnlessKnown)
         EXPECT_EQ(shown[0].title, "Save Virir Program As");
         EXPECT_EQ(shown[0].name, "A B C");
         EXPECT_EQ(Read(appDir + c.written), ToString(dump)) << c.chosen;
-        EXPECT_EQ(FileCommands::Of(TestSession()).FILEMANFileName, appDir + c.written);
+        EXPECT_EQ(TestApp().FileDialog().FILEMANFileName, appDir + c.written);
     }
     // Nothing to save: no dialog.
     shown.clear();
@@ -127,13 +128,13 @@ TEST_F(Dispatcher, OpenHandsTheBytesToTheReaderFromTenBytesOn)
     Write(appDir + "nine.zid", "123456789");
     answer = appDir + "nine.zid";
     FileCommands::LoadFromFile(TestApp(), FileCommands::KindAllBanks, "", 0, 0);
-    EXPECT_EQ(FileCommands::Of(TestSession()).FILEMANData->size(), 9u);
+    EXPECT_EQ(TestApp().FileDialog().FILEMANData->size(), 9u);
     EXPECT_EQ(TestSession().Slot(0, 0)->Data->at(0), 0x06);
 
     Write(appDir + "all.zid", ToString(all));
     answer = appDir + "all.zid";
     FileCommands::LoadFromFile(TestApp(), FileCommands::KindAllBanks, "", 0, 0);
-    EXPECT_EQ(FileCommands::Of(TestSession()).FILEMANFileName, appDir + "all.zid");
+    EXPECT_EQ(TestApp().FileDialog().FILEMANFileName, appDir + "all.zid");
     EXPECT_EQ(TestSession().Slot(0, 0)->Data->at(0), 0x05);
 }
 
@@ -153,7 +154,7 @@ TEST_F(Dispatcher, UnreadableChosenFileIsNamedAndLoadsNothing)
                      FileCommands::KindTemplates, FileCommands::KindSnapsLoad}) {
         messages.clear();
         FileCommands::LoadFromFile(TestApp(), kind, "", 1, 0);
-        EXPECT_FALSE(FileCommands::Of(TestSession()).FILEMANData) << kind;
+        EXPECT_FALSE(TestApp().FileDialog().FILEMANData) << kind;
         ASSERT_EQ(messages.size(), 1u) << kind;
         EXPECT_EQ(messages[0], "The file could not be read:\n" + chosen);
     }
@@ -161,7 +162,7 @@ TEST_F(Dispatcher, UnreadableChosenFileIsNamedAndLoadsNothing)
     // A raw file goes back to its caller, which says so itself.
     messages.clear();
     FileCommands::LoadFromFile(TestApp(), FileCommands::KindRawSysex, "", 0, 0);
-    EXPECT_FALSE(FileCommands::Of(TestSession()).FILEMANData);
+    EXPECT_FALSE(TestApp().FileDialog().FILEMANData);
     EXPECT_TRUE(messages.empty());
 }
 

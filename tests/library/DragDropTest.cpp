@@ -52,7 +52,7 @@ class DragDrop : public ::testing::Test {
 protected:
     ProgramLibrary lib{TestApp().Session(), TestLibrary(), TestLibrary()};
     FakeDragTargets targets;
-    ProgramDrag drag{TestSession(), lib, targets};
+    ProgramDrag drag{TestSession(), targets};
     std::unique_ptr<miditest::LoopbackRig> rig;
     std::vector<std::string> asked, messages;
     bool yes = true;
@@ -121,7 +121,7 @@ TEST_F(DragDrop, DragStartsHoldCopiesOfTheSelectedRows)
     EXPECT_EQ(drag.Dragged[0].TrimName(), "Bank 1/2");
 
     AddLib(2, 6);
-    ASSERT_TRUE(drag.DragRowLiblist({1}, text, 6, 1));
+    ASSERT_TRUE(drag.DragRowLiblist(lib, {1}, text, 6, 1));
     EXPECT_EQ(text, "drag lib  prg");
     EXPECT_EQ(drag.PictureLines(), std::vector<std::string>{"Lib 1"});
 
@@ -137,7 +137,7 @@ TEST_F(DragDrop, LibraryRowsOnABankListAskThenReplaceFromTheTargetRow)
 {
     AddLib(3, 6);
     std::string text;
-    ASSERT_TRUE(drag.DragRowLiblist({0, 1, 2}, text, 6, 0));
+    ASSERT_TRUE(drag.DragRowLiblist(lib, {0, 1, 2}, text, 6, 0));
     drag.SourceB(0, 9);
     drag.SourceB(0, -1); // over no row: the last row stays
     const Bytes before = slot(0, 9);
@@ -153,7 +153,7 @@ TEST_F(DragDrop, LibraryRowsOnABankListAskThenReplaceFromTheTargetRow)
     EXPECT_EQ(drag.DragCount, 0);
 
     // Near the end the range stops at slot 128.
-    ASSERT_TRUE(drag.DragRowLiblist({0, 1, 2}, text, 6, 0));
+    ASSERT_TRUE(drag.DragRowLiblist(lib, {0, 1, 2}, text, 6, 0));
     drag.SourceB(2, 126);
     rig->timeline->clear();
     drag.DropToBanks(text, 2, DragText::Prx);
@@ -189,7 +189,7 @@ TEST_F(DragDrop, DropsIntoTheLibrary)
     TestLibrary().DisplayCats_ = [&] { ++redraws; };
     std::string text = DragText::Bank;
     ASSERT_TRUE(drag.DragRowPrg({5, 6}, text, 3, 5));
-    drag.DropToLibList(text, 14, DragText::Lib);
+    drag.DropToLibList(lib, text, 14, DragText::Lib);
     EXPECT_EQ(lib.GetCatSize(14), 2);
     EXPECT_EQ(lib.GetCat(14, 1), 14);
     EXPECT_EQ(redraws, 1);
@@ -197,9 +197,9 @@ TEST_F(DragDrop, DropsIntoTheLibrary)
 
     // One library row onto another: the two items exchange.
     const Bytes first = lib.GetItem(0, 14), second = lib.GetItem(1, 14);
-    ASSERT_TRUE(drag.DragRowLiblist({0}, text, 14, 0));
+    ASSERT_TRUE(drag.DragRowLiblist(lib, {0}, text, 14, 0));
     drag.SourceB(14, 1);
-    drag.DropToLibList(text, 14, DragText::Lib);
+    drag.DropToLibList(lib, text, 14, DragText::Lib);
     EXPECT_EQ(lib.GetItem(0, 14), second);
     EXPECT_EQ(lib.GetItem(1, 14), first);
     EXPECT_EQ(refreshes, 1);

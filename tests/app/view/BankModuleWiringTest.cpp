@@ -167,7 +167,7 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
 // library's 32 categories; a choice reaches both pages.
 TEST_F(BankModuleWiring, WriteWindowCategoryMenuOffersThe32LibraryCategories)
 {
-    const auto store = NewPhantomWriteStore(TestSession());
+    const auto store = NewPhantomWriteStore(TestApp());
     WriteDialog* dialog = WriteDialog::Open(ShippedBanks().Write, TestSession(), *store, ShippedBanks().PhantomChoice,
                                             WriteDialogLinks(TestSession(), ShippedTools().KeyStatus));
     std::vector<size_t> offered;

@@ -27,7 +27,7 @@
 #include "banks/view/BankViewLinks.h"
 #include "banks/view/ToolBarLinks.h"
 #include "midi/BankSelection.h"
-#include "midi/RunLibrary.h"
+#include "app/App.h"
 #include "banks/BankWriteCommands.h"
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/CategoryBankPanel.h"
@@ -251,7 +251,7 @@ TEST_F(BankWindowWiringTest, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
     BankWindowOwners owners;
     const auto writeViews = BankPanelsWiring::MakeWriteViews(TestSession(), owners);
     const auto toolBar = BankPanelsWiring::MakeToolBar(TestSession(), owners);
-    const auto bankView = BankViewWiring::MakeBankView(TestSession());
+    const auto bankView = BankViewWiring::MakeBankView(TestApp());
     const auto rename = NewRenameTargets(TestApp());
     WindowOwner<KeyStatusPopup> keyStatus;
     const auto libraryOps = NewLibraryPanelOps(TestApp(), *rename, keyStatus);
@@ -304,7 +304,7 @@ TEST_F(BankWindowWiringTest, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
 TEST_F(BankWindowWiringTest, PasteGoesThroughTheWriteSpool)
 {
     BankSelection::ShowBanks(TestSession());
-    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).Library;
+    ProgramLibrary& lib = *TestApp().Library();
     Program a, b;
     a.SetData(ProgramFixtures::SampleData(1, "Alpha"));
     b.SetData(ProgramFixtures::SampleData(2, "Beta"));
@@ -376,7 +376,7 @@ TEST_F(BankWindowWiringTest, NewBankWithACancelledSaveDialogKeepsTheBank)
 TEST_F(BankWindowWiringTest, AddFromTopOffspringFillsTheLibrary)
 {
     BankSelection::ShowLibrary(TestSession());
-    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).Library;
+    ProgramLibrary& lib = *TestApp().Library();
     const int64_t in3 = lib.GetCatSize(3), in7 = lib.GetCatSize(7);
     for (int i = 0; i < 3; ++i) {
         TestSession().Generated().TopKids[size_t(i)] = std::make_shared<Program>();
@@ -473,8 +473,8 @@ TEST_F(BankWindowWiringTest, TheLibrarianBankListCopiesIntoTheSharedBufferAndPas
     TestSession().Reception().CurrentBank = 0;
     list->SelectRowsQuietly({4, 5});
     list->ExeCopyFromBank();
-    ASSERT_EQ(RunLibrary::Of(TestSession()).Library->CopyCount, 2);
-    EXPECT_EQ(*RunLibrary::Of(TestSession()).Library->CopyBuffer[1].Data, *TestSession().Slot(0, 5)->Data);
+    ASSERT_EQ(TestApp().Library()->CopyCount, 2);
+    EXPECT_EQ(*TestApp().Library()->CopyBuffer[1].Data, *TestSession().Slot(0, 5)->Data);
 
     std::string line2;
     auto* t = new QTimer;

@@ -10,7 +10,7 @@
 #include "edit/EditorCommands.h"
 #include "library/ProgramLibrary.h"
 #include "library/ProgramDrag.h"
-#include "midi/RunLibrary.h"
+#include "app/App.h"
 #include "midi/KeyNoteScan.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
@@ -68,9 +68,9 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
     Write(AutoSave(), ToString(file));
 
     TestApp().EventOpen();
-    ASSERT_TRUE(RunLibrary::Of(TestSession()).Library);
-    ASSERT_TRUE(SessionProgramDrag::Of(TestSession()).DragController);
-    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).Library;
+    ASSERT_TRUE(TestApp().Library());
+    ASSERT_TRUE(TestApp().DragController());
+    ProgramLibrary& lib = *TestApp().Library();
     EXPECT_EQ(lib.GetCatSize(3), 1);
     EXPECT_EQ(lib.GetCatSize(29), 1);
     EXPECT_EQ(LibrarySink::Of(TestSession()).CategoryName(29), "Low End");
@@ -91,11 +91,11 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
 TEST_F(LibraryWiring, EmptyLibraryKeepsItsNamesAcrossARestart)
 {
     TestApp().EventOpen();
-    RunLibrary::Of(TestSession()).Library->CategoryLabels[5] = "Leads";
+    TestApp().Library()->CategoryLabels[5] = "Leads";
     EXPECT_FALSE(TestApp().QuitApp());
     EXPECT_EQ(Read(AutoSave()).size(), 591u - 11 + 5);
     TestApp().MakeLibrary();
-    EXPECT_EQ(RunLibrary::Of(TestSession()).Library->CategoryLabels[5], "Leads");
+    EXPECT_EQ(TestApp().Library()->CategoryLabels[5], "Leads");
 }
 
 TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
@@ -104,7 +104,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
     rig->Start();
     TestLink().Ports().OutPortNumber = 0;
     TestLink().ActivateOut();
-    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).Library;
+    ProgramLibrary& lib = *TestApp().Library();
     const auto& source = TestSession().Slot(1, 5);
     source->SetData(SampleData(7, "Copied", 2));
 
@@ -154,7 +154,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
 TEST_F(LibraryWiring, CopyBufferRefusesProgramsPastItsSize)
 {
     TestApp().EventOpen();
-    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).Library;
+    ProgramLibrary& lib = *TestApp().Library();
     Program p;
     p.SetData(SampleData(1, "Many", 0));
     for (int64_t i = 0; i < ProgramLibrary::CopyCapacity; ++i)

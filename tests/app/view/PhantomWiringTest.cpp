@@ -13,7 +13,7 @@
 #include "library/ProgramLibrary.h"
 #include "library/PhantomCollection.h"
 #include "midi/BankSelection.h"
-#include "midi/RunLibrary.h"
+#include "app/App.h"
 #include "library/view/PhantomListView.h"
 #include "library/view/PhantomPanel.h"
 #include "controls/view/ToolBarButtonView.h"
@@ -100,8 +100,8 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
         f.write(reinterpret_cast<const char*>(saved.data()), std::streamsize(saved.size()));
     }
     TestApp().EventOpen();
-    ASSERT_TRUE(UserFiles::Of(TestSession()).PhantomBanks);
-    EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankNames(), (std::vector<std::string>{"Pads", "Leads"}));
+    ASSERT_TRUE(TestApp().PhantomStore());
+    EXPECT_EQ(TestApp().PhantomStore()->BankNames(), (std::vector<std::string>{"Pads", "Leads"}));
 
     // Phantom Banks (F4) in the main window's menu.
     MenuHandlers handlers;
@@ -124,8 +124,8 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     // The user picks the second bank and adds an initialised bank from the Edit menu.
     panel->BankCombo->SetListIndex(1);
     QApplication::processEvents();
-    EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->WriteBank, 1);
-    EXPECT_EQ(*UserFiles::Of(TestSession()).PhantomBanks->BankPrograms[0].Data, ProgramFixtures::SampleData(200, "Prog0"));
+    EXPECT_EQ(TestApp().PhantomStore()->WriteBank, 1);
+    EXPECT_EQ(*TestApp().PhantomStore()->BankPrograms[0].Data, ProgramFixtures::SampleData(200, "Prog0"));
     MenuBarView* bar = BankWindowWiring::MenuBar(ShippedBanks().Bank, 2);
     ASSERT_TRUE(bar);
     bar->ActionNamed("ph_EditAddIntializedbank")->trigger();
@@ -134,17 +134,17 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     EXPECT_EQ(panel->BankCombo->Cell(2, 1), "INITIAL PROGRAMS");
 
     // Rename on a row opens the rename dialog on that Phantom program; OK renames it in the list.
-    UserFiles::Of(TestSession()).PhantomBanks->ListProg->SetListIndex(5);
+    TestApp().PhantomStore()->ListProg->SetListIndex(5);
     QApplication::processEvents();
-    UserFiles::Of(TestSession()).PhantomBanks->ExeChangeName();
-    EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->WriteProgram, 5);
+    TestApp().PhantomStore()->ExeChangeName();
+    EXPECT_EQ(TestApp().PhantomStore()->WriteProgram, 5);
     RenameWindow* rename = RenameWindow::Current();
     ASSERT_TRUE(rename);
     EXPECT_EQ(rename->NameEdit()->text(), "Init Program"); // the added bank is shown
     rename->NameEdit()->setText("Warm Pad");
     QTest::mouseClick(rename->OkButton(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankPrograms[5].TrimName(), "Warm Pad");
+    EXPECT_EQ(TestApp().PhantomStore()->BankPrograms[5].TrimName(), "Warm Pad");
     EXPECT_NE(panel->ProgramCombo->Cell(5, 1).find("Warm Pad"), std::string::npos);
 
     // The mode buttons and EDIT are the drawn tool-bar buttons, in their standard look.
@@ -159,13 +159,13 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     // Factory mode: the panel shows factory bank A and the Edit menu changes nothing.
     QTest::mouseClick(panel->FactoryButton, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_FALSE(UserFiles::Of(TestSession()).PhantomBanks->Active);
+    EXPECT_FALSE(TestApp().PhantomStore()->Active);
     EXPECT_TRUE(panel->FacList->isVisible());
     bar->ActionNamed("ph_EditClearBank")->trigger();
-    EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankCount(), 3);
+    EXPECT_EQ(TestApp().PhantomStore()->BankCount(), 3);
     QTest::mouseClick(panel->ButPhantomBanks, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_TRUE(UserFiles::Of(TestSession()).PhantomBanks->Active);
+    EXPECT_TRUE(TestApp().PhantomStore()->Active);
     EXPECT_EQ(panel->ProgramCombo->Cell(0, 0), "000");
 
     // Remove Bank on the first bank, then quit writes the two remaining banks.
@@ -174,7 +174,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     bar->ActionNamed("ph_EditClearBank")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(panel->BankCombo->ListCount(), 2);
-    PhantomCollection& store = *UserFiles::Of(TestSession()).PhantomBanks;
+    PhantomCollection& store = *TestApp().PhantomStore();
     store.PreSavePhantom(store.PathPhantomData()); // the quit's save
     const Bytes written = ReadAll(file);
     ASSERT_EQ(written.size(), 2u * 32768 + 10 + 7 + 18);
@@ -187,7 +187,7 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
 {
     AppView::InstallHooks(TestApp());
     TestApp().EventOpen();
-    ASSERT_TRUE(UserFiles::Of(TestSession()).PhantomBanks);
+    ASSERT_TRUE(TestApp().PhantomStore());
     BankSelection::ShowPhantoms(TestSession());
     MenuBarView* bar = BankWindowWiring::MenuBar(ShippedBanks().Bank, 2);
     ASSERT_TRUE(bar);
@@ -195,22 +195,22 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
         TestSession().Slot(2, p)->SetData(ProgramFixtures::SampleData(unsigned(p), "C" + std::to_string(p)));
     bar->ActionNamed("ph_UserBankBank", 2)->trigger();
     QApplication::processEvents();
-    ASSERT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankCount(), 2);
-    EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankName[1], "Rerez a4 Bank C");
-    EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->GetPrgData(1, 5), ProgramFixtures::SampleData(5, "C5"));
-    EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->WriteBank, 1);
+    ASSERT_EQ(TestApp().PhantomStore()->BankCount(), 2);
+    EXPECT_EQ(TestApp().PhantomStore()->BankName[1], "Rerez a4 Bank C");
+    EXPECT_EQ(TestApp().PhantomStore()->GetPrgData(1, 5), ProgramFixtures::SampleData(5, "C5"));
+    EXPECT_EQ(TestApp().PhantomStore()->WriteBank, 1);
     // The shown bank is what a bank transmit sends.
     ASSERT_TRUE(PhantomBankSink::Of(TestSession()).PhantomProgram(5));
     EXPECT_EQ(*PhantomBankSink::Of(TestSession()).PhantomProgram(5)->Data, ProgramFixtures::SampleData(5, "C5"));
 
     // Copy Program fills the library's copy buffer, which the bank lists and the library share.
-    ASSERT_TRUE(RunLibrary::Of(TestSession()).Library);
-    UserFiles::Of(TestSession()).PhantomBanks->ListProg->SetListIndex(7);
-    UserFiles::Of(TestSession()).PhantomBanks->ListProg->SetSelected(8, true);
+    ASSERT_TRUE(TestApp().Library());
+    TestApp().PhantomStore()->ListProg->SetListIndex(7);
+    TestApp().PhantomStore()->ListProg->SetSelected(8, true);
     bar->ActionNamed("ph_EditCopy")->trigger();
-    ASSERT_EQ(RunLibrary::Of(TestSession()).Library->CopyCount, 2);
-    EXPECT_EQ(*RunLibrary::Of(TestSession()).Library->CopyBuffer[0].Data, ProgramFixtures::SampleData(7, "C7"));
-    EXPECT_EQ(*RunLibrary::Of(TestSession()).Library->CopyBuffer[1].Data, ProgramFixtures::SampleData(8, "C8"));
+    ASSERT_EQ(TestApp().Library()->CopyCount, 2);
+    EXPECT_EQ(*TestApp().Library()->CopyBuffer[0].Data, ProgramFixtures::SampleData(7, "C7"));
+    EXPECT_EQ(*TestApp().Library()->CopyBuffer[1].Data, ProgramFixtures::SampleData(8, "C8"));
 }
 
 // Phantom view: a click on row 005's name, then Edit > Add Current Program stores the
@@ -243,7 +243,7 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
     ASSERT_TRUE(panel);
     PhantomListView* list = panel->ProgramCombo;
     ASSERT_EQ(list->ListCount(), 128);
-    const Bytes first = *UserFiles::Of(TestSession()).PhantomBanks->BankPrograms[0].Data;
+    const Bytes first = *TestApp().PhantomStore()->BankPrograms[0].Data;
     MenuBarView* bar = BankWindowWiring::MenuBar(ShippedBanks().Bank, 2);
     ASSERT_TRUE(bar);
     auto addCurrent = [&](const std::string& name, int row) {
@@ -253,16 +253,16 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
         bar->ActionNamed("ph_EditAddCurrentProgram")->trigger();
         return QTest::qWaitFor([&] {
             link.Deliver();
-            return UserFiles::Of(TestSession()).PhantomBanks->BankPrograms[size_t(row)].TrimName() == name;
+            return TestApp().PhantomStore()->BankPrograms[size_t(row)].TrimName() == name;
         }, 3000);
     };
 
     EXPECT_TRUE(addCurrent("Moonster", 5));
-    EXPECT_EQ(*UserFiles::Of(TestSession()).PhantomBanks->BankPrograms[0].Data, first);
+    EXPECT_EQ(*TestApp().PhantomStore()->BankPrograms[0].Data, first);
     EXPECT_TRUE(QTest::qWaitFor([&] { return list->Cell(5, 1).find("Moonster") != std::string::npos; }, 1000));
     EXPECT_TRUE(addCurrent("Starling", 8));
-    EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankPrograms[5].TrimName(), "Moonster");
-    EXPECT_EQ(*UserFiles::Of(TestSession()).PhantomBanks->BankPrograms[0].Data, first);
+    EXPECT_EQ(TestApp().PhantomStore()->BankPrograms[5].TrimName(), "Moonster");
+    EXPECT_EQ(*TestApp().PhantomStore()->BankPrograms[0].Data, first);
     EXPECT_TRUE(questions.empty()) << ::testing::PrintToString(questions);
 }
 
@@ -295,7 +295,7 @@ TEST_F(PhantomWiring, PanelLayoutAndFactorySwitch)
     EXPECT_EQ(panel->ProgramCombo->width(), 379);
     EXPECT_EQ(panel->ProgramCombo->height(), (panel->height() - 186) / 22 * 22 + 2);
 
-    PhantomCollection& phc = *UserFiles::Of(TestSession()).PhantomBanks;
+    PhantomCollection& phc = *TestApp().PhantomStore();
     QTest::mouseClick(panel->FactoryButton, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_FALSE(phc.Active);

@@ -45,7 +45,6 @@
 #include "edit/ParameterPaths.h"
 #include "library/view/SnapshotWindow.h"
 #include "library/ProgramLibrary.h"
-#include "midi/RunLibrary.h"
 #include "support/TestLibraryHooks.h"
 #include "generators/view/AddToWin.h"
 #include "generators/view/GenFiltersPanel.h"
@@ -561,7 +560,7 @@ TEST_F(ShippedEditor, QuitWithEveryToolWindowOpenEndsTheRunAndWritesTheFiles)
 // under the typed name; the copy buffer is the user's and stays as it was.
 TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory)
 {
-    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).Library;
+    ProgramLibrary& lib = *TestApp().Library();
     *TestSession().EditProgram()->Data = ProgramFixtures::SampleData(21, "Edit Pad", 2);
     lib.CopyAddOneProgram(*TestSession().Slot(0, 9), true); // something the user copied
     const Bytes copied = *lib.CopyBuffer[0].Data;
@@ -602,7 +601,7 @@ TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory
 // Return (Stay) keeps the main window and everything in memory; the next File > Quit saves.
 TEST_F(ShippedEditor, AQuitThatCannotSaveKeepsTheEditorOpenUntilTheNextQuit)
 {
-    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).Library;
+    ProgramLibrary& lib = *TestApp().Library();
     Bytes kept = ProgramFixtures::SampleData(31, "Unsaved Work", 4);
     lib.AddItem(kept, 4);
     const QString folder = QString::fromStdString(configDir + "Rerez A4");

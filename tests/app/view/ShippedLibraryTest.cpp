@@ -54,7 +54,7 @@
 #include "library/view/SnapshotWindow.h"
 #include "midi/ProgramReceive.h"
 #include "midi/EditBufferRequests.h"
-#include "midi/RunLibrary.h"
+#include "app/App.h"
 #include "model/GeneratorResults.h"
 #include "model/SysexFormat.h"
 #include "model/Program.h"
@@ -256,7 +256,7 @@ protected:
         BankWindow* w = ShippedBanks().Bank.Window();
         return w && w->isVisible() ? w : nullptr;
     }
-    ProgramLibrary& Lib() { return *RunLibrary::Of(TestSession()).Library; }
+    ProgramLibrary& Lib() { return *TestApp().Library(); }
     // The genetics window from the editor's menu, with 128 children of A: 003 and A: 004 bred.
     GeneticsPanel* breed()
     {
@@ -386,7 +386,7 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
     // A Phantom bank made from bank B, as "Load Banks From" > "Bank B" makes it.
     BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_UserBankBank", 1)->trigger();
     QCoreApplication::processEvents();
-    ASSERT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankCount(), 2);
+    ASSERT_EQ(TestApp().PhantomStore()->BankCount(), 2);
     PhantomListView* list = panel->ProgramCombo;
     list->Refresh();
     host->activateWindow();
@@ -431,7 +431,7 @@ TEST_F(ShippedLibrary, ThePhantomListsAreDrawnInTheirLook)
     for (int b : {0, 1})
         BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_UserBankBank", b)->trigger();
     QCoreApplication::processEvents();
-    ASSERT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankCount(), 3);
+    ASSERT_EQ(TestApp().PhantomStore()->BankCount(), 3);
     PhantomListView* banks = panel->BankCombo;
     PhantomListView* progs = panel->ProgramCombo;
     banks->SetListIndex(1);
@@ -439,7 +439,7 @@ TEST_F(ShippedLibrary, ThePhantomListsAreDrawnInTheirLook)
     progs->SetListIndex(3);
     progs->SetSelected(5, true);
     QCoreApplication::processEvents();
-    ASSERT_EQ(UserFiles::Of(TestSession()).PhantomBanks->WriteBank, 1);
+    ASSERT_EQ(TestApp().PhantomStore()->WriteBank, 1);
     progs->scrollToTop();
     const auto rgb = [](const QImage& i, int x, int y) { return i.pixel(x, y) & 0xFFFFFFu; };
     const auto has = [](const QImage& i, const QRect& r, QColor c) { return PixelsNear(i.copy(r), c) > 0; };
@@ -500,11 +500,11 @@ TEST_F(ShippedLibrary, PhantomBankFromTheTopOffspring)
     }
     TestSession().Generated().TopKidsCount = 3;
     BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_LoadFromGeneticsTopOffSpring")->trigger();
-    ASSERT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankCount(), 2);
-    EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankName[1], "Top Offspring 1");
+    ASSERT_EQ(TestApp().PhantomStore()->BankCount(), 2);
+    EXPECT_EQ(TestApp().PhantomStore()->BankName[1], "Top Offspring 1");
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->GetPrgData(1, i), SampleData(unsigned(300 + i), "Kid " + std::to_string(i))) << i;
-    EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->GetPrgData(1, 3), SampleData(99, "Init Program", 0));
+        EXPECT_EQ(TestApp().PhantomStore()->GetPrgData(1, i), SampleData(unsigned(300 + i), "Kid " + std::to_string(i))) << i;
+    EXPECT_EQ(TestApp().PhantomStore()->GetPrgData(1, 3), SampleData(99, "Init Program", 0));
 }
 
 // "Load Banks From" > "From File..." with a SysEx file one program short of a bank: the reader
@@ -513,7 +513,7 @@ TEST_F(ShippedLibrary, PhantomBankFromTheTopOffspring)
 TEST_F(ShippedLibrary, ASysexFileShortOfABankSaysWhyNoBankIsAdded)
 {
     ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
-    const int banks = UserFiles::Of(TestSession()).PhantomBanks->BankCount();
+    const int banks = TestApp().PhantomStore()->BankCount();
     Bytes file;
     const auto addDump = [&file](int k) {
         Program p;
@@ -537,15 +537,15 @@ TEST_F(ShippedLibrary, ASysexFileShortOfABankSaysWhyNoBankIsAdded)
     };
 
     load();
-    EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankCount(), banks);
+    EXPECT_EQ(TestApp().PhantomStore()->BankCount(), banks);
     EXPECT_EQ(messages, (std::vector<std::string>{
                             "SysEx Data No: 128 is not Virir data -  size( 7 )",
                             "No bank was added: \"short.syx\" holds 127 programs for the Rerez a4; a bank needs exactly 128."}));
 
     addDump(127);
     load();
-    ASSERT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankCount(), banks + 1);
-    EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankName[size_t(banks)], "short.syx");
+    ASSERT_EQ(TestApp().PhantomStore()->BankCount(), banks + 1);
+    EXPECT_EQ(TestApp().PhantomStore()->BankName[size_t(banks)], "short.syx");
     EXPECT_EQ(messages, std::vector<std::string>{"SysEx Data No: 128 is not Virir data -  size( 7 )"});
 }
 
@@ -560,7 +560,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
     QCoreApplication::processEvents();
     PhantomListView* list = panel->ProgramCombo;
     list->Refresh();
-    const Bytes a2 = UserFiles::Of(TestSession()).PhantomBanks->BankPrograms[2].GetData(), a5 = UserFiles::Of(TestSession()).PhantomBanks->BankPrograms[5].GetData();
+    const Bytes a2 = TestApp().PhantomStore()->BankPrograms[2].GetData(), a5 = TestApp().PhantomStore()->BankPrograms[5].GetData();
 
     list->SetListIndex(2);
     QCoreApplication::processEvents();
@@ -570,9 +570,9 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
     EXPECT_EQ(drag.picture.size(), QSize(160, 48));
     DropOn(list, 5, drag.text);
     QCoreApplication::processEvents();
-    EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankPrograms[2].GetData(), a5);
-    EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankPrograms[5].GetData(), a2);
-    EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->GetPrgData(1, 5), a2); // written back into the bank
+    EXPECT_EQ(TestApp().PhantomStore()->BankPrograms[2].GetData(), a5);
+    EXPECT_EQ(TestApp().PhantomStore()->BankPrograms[5].GetData(), a2);
+    EXPECT_EQ(TestApp().PhantomStore()->GetPrgData(1, 5), a2); // written back into the bank
 
     // A program of bank C dragged from the bank view lands on the selected Phantom slot.
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
@@ -588,7 +588,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
     asked.clear();
     DropOn(list, 30, "drag prx prg");
     EXPECT_EQ(asked.size(), 1u);
-    EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankPrograms[7].GetData(), TestSession().Slot(2, 20)->GetData());
+    EXPECT_EQ(TestApp().PhantomStore()->BankPrograms[7].GetData(), TestSession().Slot(2, 20)->GetData());
 }
 
 // The write dialog's PHANTOM page lists the collection's banks and slotList (number, name and
@@ -597,7 +597,7 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
 {
     ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
     BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_UserBankBank", 3)->trigger();
-    ASSERT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankCount(), 2);
+    ASSERT_EQ(TestApp().PhantomStore()->BankCount(), 2);
     ShippedBanks().Bank.Window()->close();
     window->ShowAndActivate();
     SetEdit("Written Here", 3);
@@ -628,7 +628,7 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
     QCoreApplication::processEvents();
     EXPECT_FALSE(ShippedBanks().Write.Window() && ShippedBanks().Write.Window()->isVisible());
     Program stored;
-    stored.SetData(UserFiles::Of(TestSession()).PhantomBanks->GetPrgData(1, 12));
+    stored.SetData(TestApp().PhantomStore()->GetPrgData(1, 12));
     EXPECT_EQ(stored.Name(), "Stored          ");
     EXPECT_EQ(stored.Cat(), 3);
     EXPECT_TRUE(SentWhere(programDump).empty()); // nothing goes to the instrument
@@ -905,9 +905,9 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     const DragSeen drag = DragOut(bank, 20);
     ASSERT_TRUE(drag.started);
     EXPECT_EQ(bank->ListIndex(), 20);
-    ASSERT_TRUE(SessionProgramDrag::Of(TestSession()).DragController);
-    ASSERT_EQ(SessionProgramDrag::Of(TestSession()).DragController->DragCount, 1);
-    EXPECT_EQ(SessionProgramDrag::Of(TestSession()).DragController->Dragged[0].GetData(), TestSession().Slot(size_t(TestSession().Reception().CurrentBank), 20)->GetData());
+    ASSERT_TRUE(TestApp().DragController());
+    ASSERT_EQ(TestApp().DragController()->DragCount, 1);
+    EXPECT_EQ(TestApp().DragController()->Dragged[0].GetData(), TestSession().Slot(size_t(TestSession().Reception().CurrentBank), 20)->GetData());
 }
 
 // Every program list's drag shows the dragged names on a black 160 x 48 picture.
@@ -1029,7 +1029,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     DropOn(list, 30, toPhantom.text);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], "Replace: 8 " + SlotName(0, 7) + "?");
-    EXPECT_EQ(UserFiles::Of(TestSession()).PhantomBanks->BankPrograms[7].GetData(), kid(40));
+    EXPECT_EQ(TestApp().PhantomStore()->BankPrograms[7].GetData(), kid(40));
 }
 
 // Every program list's drag dropped on the Top Offspring list: programs from the librarian's
@@ -1090,7 +1090,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
              QCoreApplication::processEvents();
              return DragOut(phanList, 9);
          },
-         [] { return std::vector<Bytes>{UserFiles::Of(TestSession()).PhantomBanks->BankPrograms[9].GetData()}; }},
+         [] { return std::vector<Bytes>{TestApp().PhantomStore()->BankPrograms[9].GetData()}; }},
         {"drag kid  prg", [&] {
              SelectRows(g->Kids(), {3, 9});
              return DragOut(g->Kids(), 3);
@@ -1118,7 +1118,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
             EXPECT_EQ(top->Cell(int(i), 0), GeneticsCore::TopNumber(int64_t(i))) << c.text;
             EXPECT_EQ(top->Cell(int(i), 1), TestSession().Generated().TopKids[i]->Name()) << c.text;
         }
-        EXPECT_EQ(SessionProgramDrag::Of(TestSession()).DragController->DragCount, 0) << c.text;
+        EXPECT_EQ(TestApp().DragController()->DragCount, 0) << c.text;
         EXPECT_TRUE(SentWhere(programDump).empty()) << c.text;
     }
 
@@ -1204,7 +1204,7 @@ TEST_F(ShippedLibrary, CutFilesChosenByHandKeepEveryWholeProgramAndSaySo)
     const Bytes tail = ToBytes("endofbanksOne\r\nTwo\r\nThree\r\n");
     collection.insert(collection.end(), tail.begin(), tail.end());
     ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
-    PhantomCollection& phc = *UserFiles::Of(TestSession()).PhantomBanks;
+    PhantomCollection& phc = *TestApp().PhantomStore();
     const struct {
         size_t size;
         std::string kept;
@@ -1274,7 +1274,7 @@ TEST_F(ShippedLibrary, OtherFilesChosenAsThePhantomCollectionAreRefused)
         return std::optional<std::string>(chosen);
     };
     ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
-    PhantomCollection& phc = *UserFiles::Of(TestSession()).PhantomBanks;
+    PhantomCollection& phc = *TestApp().PhantomStore();
     ASSERT_TRUE(phc.ListBank);
     const Bytes before = phc.FormatCollection();
     const int rows = phc.ListBank->RowCount();

@@ -2,7 +2,6 @@
 #include "support/TestToolWindows.h"
 #include "edit/EditorLinks.h"
 #include "support/TestFileDialogs.h"
-#include "support/TestLibraryHooks.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "support/FakeEditorCommands.h"
@@ -20,7 +19,6 @@
 #include "edit/RenameRules.h"
 #include "library/ProgramLibrary.h"
 #include "library/SnapshotList.h"
-#include "midi/RunLibrary.h"
 #include "library/view/SnapshotWindow.h"
 #include "support/MidiTestSupport.h"
 #include "model/LibrarySink.h"
@@ -258,8 +256,8 @@ TEST_F(SnapshotsWiring, EditButtonSendsTheSelectedSnapshotAndHidesTheWindow)
 TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
 {
     // The library of the run holds the copy buffer every program list shares.
-    RunLibrary::Of(TestSession()).Library = std::make_shared<ProgramLibrary>(TestApp().Session(), TestLibrary(), TestLibrary());
-    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).Library;
+    TestApp().MakeLibrary(); // as the start-up makes it
+    ProgramLibrary& lib = *TestApp().Library();
     for (const char* n : {"Alpha", "Beta"}) {
         SetEdit(n, 2);
         ParameterPaths::SendCommandMessage(TestSession(), 0, 800, 0, 0);
@@ -292,7 +290,6 @@ TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
     EXPECT_EQ(SnapshotList::At(TestSession(), 5)->GetData(), c.GetData());
     lib.CopyBuffer[0].SetName("Changed");
     EXPECT_EQ(SnapshotList::At(TestSession(), 3)->TrimName(), "Lead"); // a copy, not the buffer's program
-    RunLibrary::Of(TestSession()).Library.reset();
 }
 
 } // namespace

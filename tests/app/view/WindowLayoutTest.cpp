@@ -18,7 +18,7 @@
 #include "app/UserFiles.h"
 #include "library/PhantomCollection.h"
 #include "library/ProgramLibrary.h"
-#include "midi/RunLibrary.h"
+#include "app/App.h"
 #include "model/Program.h"
 #include "model/FileTypes.h"
 #include "app/view/AppView.h"
@@ -768,8 +768,8 @@ EditorWiring* shippedWiring = nullptr;
 void FillLists()
 {
     EditSession& session = TestSession();
-    ProgramLibrary* lib = RunLibrary::Of(session).Library.get();
-    PhantomCollection* phantom = UserFiles::Of(session).PhantomBanks.get();
+    ProgramLibrary* lib = TestApp().Library();
+    PhantomCollection* phantom = TestApp().PhantomStore();
     ASSERT_TRUE(lib && phantom);
     for (int bank = 0; bank < 4; ++bank) {
         Bytes all;
@@ -1015,14 +1015,14 @@ const WindowCase Windows[] = {
      true},
     {"question-library",
      [] {
-         RunLibrary::Of(TestSession()).Library->Dialogs().AskYesNoCancel("Sort bank programs into corresponding library categories?");
+         TestApp().Library()->Dialogs().AskYesNoCancel("Sort bank programs into corresponding library categories?");
          return static_cast<QWidget*>(nullptr);
      },
      {},
      true},
     {"question-phantom",
      [] {
-         UserFiles::Of(TestSession()).PhantomBanks->Services().Ask("Save Current Collection?", true);
+         TestApp().PhantomStore()->Services().Ask("Save Current Collection?", true);
          return static_cast<QWidget*>(nullptr);
      },
      {},

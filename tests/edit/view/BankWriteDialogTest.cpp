@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "app/App.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestBankWindows.h"
 #include "support/TestSession.h"
@@ -225,7 +226,7 @@ TEST_F(EditorWithInstrument, WriteDialogOpensCentredOnThePageChosenLastAndLetsKe
 TEST_F(EditorWithInstrument, PhantomPageStoresTheEditProgramUnderTheTypedName)
 {
     TestApp().MakePhantomStore(); // as the start-up makes it
-    auto& banks = UserFiles::Of(TestSession()).PhantomBanks;
+    PhantomCollection* banks = TestApp().PhantomStore();
     ASSERT_TRUE(banks);
     Bytes bank;
     for (int p = 0; p < 128; ++p) {
@@ -263,5 +264,4 @@ TEST_F(EditorWithInstrument, PhantomPageStoresTheEditProgramUnderTheTypedName)
     EXPECT_EQ(TestSession().EditProgram()->Name(), "Abcd            ");
     EXPECT_EQ(TestSession().EditProgram()->Cat(), editCategory);
     EXPECT_TRUE(link->sim.Received.empty());
-    banks.reset();
 }

@@ -11,7 +11,6 @@
 #include "library/ProgramLibrary.h"
 #include "library/LibraryCommands.h"
 #include "midi/ProgramSend.h"
-#include "midi/RunLibrary.h"
 #include "model/Program.h"
 #include "model/AppFolders.h"
 #include "support/ProgramFixtures.h"
@@ -34,7 +33,7 @@ void run(const uint8_t* data, size_t size)
     fuzz::Input in(data, size);
     const int road = in.Byte() % 4;
     const Bytes file = in.Rest();
-    ProgramLibrary& lib = *RunLibrary::Of(TestApp().Session()).Library;
+    ProgramLibrary& lib = *TestApp().Library();
     lib.ClearAll();
     for (int n = 0; n < ProgramLibrary::CatCount; ++n)
         lib.CategoryLabels[size_t(n)] = ProgramLibrary::DefaultCategory(n);

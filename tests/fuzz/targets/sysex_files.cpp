@@ -3,6 +3,7 @@
 //
 // Input: [kind pick][bank][file bytes].
 #include "model/SysexImport.h"
+#include "app/App.h"
 #include "fuzz/FuzzSupport.h"
 #include "support/TestSession.h"
 #include "fuzz/FuzzTarget.h"
@@ -26,7 +27,7 @@ void run(const uint8_t* data, size_t size)
     e.dialogAnswer = path;
     FileCommands::LoadFromFile(TestApp(), kind, "", bank, 0);
     e.dialogAnswer.clear();
-    SysexImport::SortSysexFile(FileCommands::Of(TestSession()).FILEMANData ? *FileCommands::Of(TestSession()).FILEMANData : Bytes{});
+    SysexImport::SortSysexFile(TestApp().FileDialog().FILEMANData ? *TestApp().FileDialog().FILEMANData : Bytes{});
 
     if (kind == FileCommands::KindBank && bank >= 0 && bank <= RunState::BankBound) {
         const Bytes saved = DataFiles::SaveProgramBank(TestSession(), int(bank));
