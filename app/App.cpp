@@ -20,6 +20,7 @@
 #include "midi/ClientBackEnd.h"
 #include "midi/DeviceBackEnd.h"
 #include "midi/InstrumentLink.h"
+#include "midi/KeyNoteScan.h"
 #include "midi/PortSetup.h"
 #include "model/ParameterTable.h"
 #include "model/Program.h"
@@ -55,14 +56,21 @@ App::~App() = default;
 EditSession& App::NewSession()
 {
     wiring_.reset();
+    noteScan_.reset();
+    if (link_)
+        link_->Watch().Changed = nullptr;
+    setup_.reset();
     auto link = std::make_unique<InstrumentLink>(parts_.InputTargets(), parts_.TrafficLogWindow());
-    auto fresh = std::make_unique<EditSession>(*link, *link, parts_.MidiHost(), std::make_shared<RerezA4Model>());
+    auto fresh = std::make_unique<EditSession>(
+        *link, *link, parts_.MidiHost(), SessionServices{parts_.Questions(), parts_.Library(*this), parts_.Phantoms(*this)},
+        std::make_shared<RerezA4Model>());
     link->Attach(*fresh);
-    // Ports that went or came back by themselves show in the attached session's setup window.
-    link->Watch().Changed = [l = link.get()](const PortWatch::Outcome& outcome) {
-        if (EditSession* session = l->Session())
-            PortSetup::PortsChanged(*session, outcome.InstrumentBack, outcome.InstrumentGone);
+    auto setup = std::make_unique<MidiSetup>(*fresh, link.get(), parts_.SetupWindow());
+    // Ports that went or came back by themselves show in the session's setup window.
+    link->Watch().Changed = [s = setup.get()](const PortWatch::Outcome& outcome) {
+        s->PortsChanged(outcome.InstrumentBack, outcome.InstrumentGone);
     };
+    noteScan_ = std::make_unique<KeyNoteScan>(*fresh, *setup, parts_.InputTargets());
     // What was made on the old session goes before it, the old session before the link it was
     // made on.
     phantomStore_.reset();
@@ -71,6 +79,7 @@ EditSession& App::NewSession()
     fileDialog_ = FileDialogState{};
     session_ = std::move(fresh);
     link_ = std::move(link);
+    setup_ = std::move(setup);
     return *session_;
 }
 

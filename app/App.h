@@ -15,7 +15,9 @@ class AppParts;
 class BankReceive;
 class EditSession;
 class InstrumentLink;
+class KeyNoteScan;
 class MidiSettingsFile;
+class MidiSetup;
 class PhantomCollection;
 class Program;
 class ProgramDrag;
@@ -37,6 +39,9 @@ public:
     InstrumentLink& Link() { return *link_; }
     // The editing state of the run, made with the application and passed on from here.
     EditSession& Session() { return *session_; }
+    // The session's MIDI setup window state and its computer-keyboard note scan, made with it.
+    MidiSetup& Setup() { return *setup_; }
+    KeyNoteScan& NoteScan() { return *noteScan_; }
     // What the application was made with on the windows' side.
     AppParts& Parts() { return parts_; }
     // A fresh connection and editing state in place of the old ones (each test starts on them);
@@ -99,6 +104,8 @@ private:
     std::unique_ptr<InstrumentLink> link_;
     std::unique_ptr<EditSession> session_;
     // Made on the session, so declared after it: they go before it.
+    std::unique_ptr<MidiSetup> setup_;
+    std::unique_ptr<KeyNoteScan> noteScan_;
     std::shared_ptr<ProgramDrag> dragController_;
     std::shared_ptr<ProgramLibrary> library_;
     std::shared_ptr<PhantomCollection> phantomStore_;

@@ -7,12 +7,20 @@
 class App;
 class EditSession;
 class FileDialogs;
+class LibrarySink;
 class MidiHostServices;
 class MidiInputTargets;
+class PhantomBankSink;
 class PhantomCollection;
+class SetupWindowView;
 class ProgramDrag;
 class SnapshotServices;
+class ToolWindows;
 class TrafficLogView;
+class UserQuestions;
+namespace SeqShared {
+class TemplateTargets;
+}
 
 // What the start-up makes and the quit saves on the windows' side of the editor, handed to the
 // application when it is made: the editor's windows implement it, and so do the engine tests.
@@ -43,4 +51,18 @@ public:
     virtual FileDialogs& Dialogs() = 0;
     virtual MidiHostServices& MidiHost() = 0;
     virtual TrafficLogView& TrafficLogWindow() = 0;
+    // Handed to every session the application makes: the user's answers to the program model's
+    // questions, and the library and the Phantom banks as it asks them (made with the
+    // application the first time it asks).
+    virtual UserQuestions& Questions() = 0;
+    virtual LibrarySink& Library(App& app) = 0;
+    virtual PhantomBankSink& Phantoms(App& app) = 0;
+    // The template list's files, which the template window loads and saves.
+    virtual SeqShared::TemplateTargets& TemplateFiles(App& app) = 0;
+    // The owners of the windows each editor wiring makes on demand. They outlive every wiring
+    // (each deletes its windows as it goes), so what is made for the whole application reaches
+    // the windows of the current one. Null where no windows are linked.
+    virtual ToolWindows* Tools() = 0;
+    // The MIDI setup window, handed to each session's setup state.
+    virtual SetupWindowView& SetupWindow() = 0;
 };

@@ -1,5 +1,4 @@
 #include "app/UserFiles.h"
-#include "model/UserQuestions.h"
 #include "app/FileDialogs.h"
 #include "model/EditSession.h"
 #include "model/QuitAndSave.h"
@@ -56,7 +55,7 @@ bool FileSaveAs(FileDialogs& dialogs, EditSession& session, const std::vector<By
     try {
         return QuitAndSave::SaveFile(session, QuitAndSave::GetFolderPath(*path), pieces);
     } catch (...) {
-        UserQuestions::Of(session).ShowMessage("The file could not be saved:\n" + *path);
+        session.ShowMessage("The file could not be saved:\n" + *path);
         return false;
     }
 }

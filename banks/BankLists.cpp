@@ -46,7 +46,7 @@ ValueCaptions::MenuItem MakeItem(const std::string& text, int64_t tag)
 
 std::string CategoryName(EditSession& session, int category)
 {
-    return LibrarySink::Of(session).CategoryName(category);
+    return session.Library().CategoryName(category);
 }
 }
 
@@ -98,7 +98,7 @@ void ExchangeExecute(EditSession& session)
     state.ExchangedProgramB->CopyFrom(SlotProgram(session, bB, pB));
     SlotProgram(session, bA, pA).CopyFrom(*state.ExchangedProgramB);
     SlotProgram(session, bB, pB).CopyFrom(*state.ExchangedProgramA);
-    BankModuleServices::Of(session).TimerExStart();
+    emit session.BankViews().ExchangeTimerStart();
     state.ExchangeJustDone = true;
     ProgramSend::WriteToSlot(session, *state.ExchangedProgramA, bB, pB);
     ProgramSend::WriteToSlot(session, *state.ExchangedProgramB, bA, pA);
@@ -110,19 +110,18 @@ void ChangeCurrentBank(EditSession& session, int bank)
     if (bank == session.Reception().CurrentBank)
         return;
     session.Reception().CurrentBank = bank;
-    BankModuleServices::Of(session).UpdateCaptions();
+    emit session.BankViews().UpdateCaptions();
 }
 
 void DisplayBanks(EditSession& session)
 {
-    BankModuleServices& services = BankModuleServices::Of(session);
-    services.RefreshAll();
-    services.PrgGridRefreshMe();
+    emit session.BankViews().RefreshAll();
+    emit session.BankViews().PrgGridRefreshMe();
 }
 
-ValueCaptions::MenuItem BuildProgBankMenu(EditSession& session, const std::string& nameIn, int bank, int slot)
+ValueCaptions::MenuItem BuildProgBankMenu(EditSession& session, BankModuleServices& services, const std::string& nameIn, int bank,
+                                          int slot)
 {
-    BankModuleServices& services = BankModuleServices::Of(session);
     const std::string name = Trim(nameIn);
     ValueCaptions::MenuItem root;
     root.Children.push_back(MakeItem("Copy " + name, TagCopy));
@@ -140,10 +139,9 @@ ValueCaptions::MenuItem BuildProgBankMenu(EditSession& session, const std::strin
     return root;
 }
 
-void ProgBankMenu(EditSession& session, const std::string& name, int bank, int slot)
+void ProgBankMenu(EditSession& session, BankModuleServices& services, const std::string& name, int bank, int slot)
 {
-    BankModuleServices& services = BankModuleServices::Of(session);
-    const ValueCaptions::MenuItem root = BuildProgBankMenu(session, name, bank, slot);
+    const ValueCaptions::MenuItem root = BuildProgBankMenu(session, services, name, bank, slot);
     const int64_t tag = EditorViews::Of(session).ValueMenu(root, 0);
     auto command = [&](int code) { services.ProgramListMenu(code, bank, slot); };
     switch (tag) {
@@ -179,7 +177,7 @@ void PopCatMenu(EditSession& session, const std::string& tag, int bank, int slot
         p.SetCat(category);
         ProgramSend::WriteToSlot(session, p, bank, slot);
     } else if (tag == "WR") {
-        BankModuleServices::Of(session).WriteDialogSetCategory(category);
+        emit session.BankViews().WriteDialogSetCategory(category);
     }
 }
 }

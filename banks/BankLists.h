@@ -26,9 +26,11 @@ void DisplayBanks(EditSession& session);
 enum RowMenuTag { TagCopy = 1, TagPaste = 2, TagRename = 4, TagSave = 5, TagLoad = 6, TagInitialize = 7,
                   TagExchange = 77 };
 // Builds the row menu of (bank, slot); makes the row exchange source B on the way.
-ValueCaptions::MenuItem BuildProgBankMenu(EditSession& session, const std::string& name, int bank, int slot);
-// Pops up the row menu at the mouse and runs the chosen item.
-void ProgBankMenu(EditSession& session, const std::string& name, int bank, int slot);
+// The copy buffer's text comes from services.
+ValueCaptions::MenuItem BuildProgBankMenu(EditSession& session, BankModuleServices& services, const std::string& name, int bank,
+                                          int slot);
+// Pops up the row menu at the mouse and runs the chosen item through services.
+void ProgBankMenu(EditSession& session, BankModuleServices& services, const std::string& name, int bank, int slot);
 // Category menu of categories 0..25; "BN" gives the chosen
 // category to the program at (bank, slot) and writes it, "WR" gives it to the write window.
 void PopCatMenu(EditSession& session, const std::string& tag, int bank, int slot);

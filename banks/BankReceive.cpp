@@ -1,5 +1,4 @@
 #include "banks/BankReceive.h"
-#include "model/UserQuestions.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "midi/MessageBoxes.h"
@@ -195,5 +194,5 @@ void BankReceive::EventClose()
     session_.Reception().BankReceiveRunning = false;
     session_.Setup().BankReceiveKind = 0;
     if (cutShort)
-        UserQuestions::Of(session_).ShowMessage(text);
+        session_.ShowMessage(text);
 }

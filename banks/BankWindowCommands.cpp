@@ -15,7 +15,7 @@
 namespace BankWindowCommands {
 
 namespace {
-bool Ask(EditSession& session, const std::string& text) { return UserQuestions::Of(session).AskYesNo(text); }
+bool Ask(EditSession& session, const std::string& text) { return session.Questions().AskYesNo(text); }
 
 
 bool ValidSlot(const EditSession& session, int bank, int slot)
@@ -380,7 +380,7 @@ bool PhDumptoUserBankAction(BankWindowServices& s, int index) { return RunPhanto
 bool ReceiveBankAllBanksAction(EditSession& session)
 {
     session.Setup().BankReceiveKind = 7;
-    BankSelection::Hooks::Of(session).ShowReceive();
+    emit session.BankViews().ShowReceive();
     return true;
 }
 bool TransmitBankAllBanksAction(EditSession& session)

@@ -1,6 +1,5 @@
 #include "BenchSupport.h"
-#include "model/SessionConnection.h"
-#include "model/UserQuestions.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestApp.h"
 #include "app/App.h"
 #include "app/view/AppView.h"
@@ -149,18 +148,10 @@ QWidget* StartEditor(std::unique_ptr<MidiBackEnd> backEnd)
     if (backEnd)
         TestApp().Link().Use(std::move(backEnd));
     QWidget* first = AppView::Start(TestApp());
-    // The user answers No to every question; the rest is the start-up's.
-    struct AnswerNo final : UserQuestions {
-        UserQuestions* shipped = nullptr;
-        void ShowMessage(const std::string& text) override { shipped->ShowMessage(text); }
-        bool AskYesNo(const std::string&) override { return false; }
-        bool AskStayAfterFailedSaves(const std::string&) override { return false; }
-        void SetStatusLine(const std::string& text) override { shipped->SetStatusLine(text); }
-        void ShowOSUpdate() override { shipped->ShowOSUpdate(); }
-    };
-    static AnswerNo answers;
-    answers.shipped = &UserQuestions::Of(TestApp().Session());
-    SessionConnection<UserQuestions>::Of(TestApp().Session()) = &answers;
+    // The user answers No to every question (the session asks the tests' hooks); the rest is
+    // the start-up's.
+    TestHooks().AskYesNo_ = nullptr;
+    TestHooks().AskStayAfterFailedSaves_ = nullptr;
     return first;
 }
 

@@ -7,7 +7,6 @@
 #include "support/TestProgramHooks.h"
 #include "app/UserFiles.h"
 #include "banks/view/BankWindow.h"
-#include "controls/view/OpenWindow.h"
 #include "controls/view/ToolBarButtonView.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/MenuBarView.h"
@@ -15,6 +14,7 @@
 #include "library/view/LibraryList.h"
 #include "library/view/LibraryPanel.h"
 #include "midi/ProgramSend.h"
+#include "model/EditSession.h"
 #include "model/LibrarySink.h"
 #include "model/QuitAndSave.h"
 #include "model/Program.h"
@@ -63,7 +63,7 @@ struct Librarian {
     Librarian()
     {
         BenchSupport::OpenMainWindow(BenchSupport::StartEditor());
-        if (EditorWindow* e = OpenWindow<EditorWindow>(); e && e->MenuView())
+        if (EditorWindow* e = qobject_cast<EditorWindow*>(TestApp().Session().Panels().MainWindow); e && e->MenuView())
             if (QAction* a = e->MenuView()->ActionNamed("m_File_ProgramLibrary"))
                 a->trigger();
         QApplication::processEvents();

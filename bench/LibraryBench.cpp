@@ -21,7 +21,7 @@ struct AnswerYes final : ProgramLibrary::Services {
         return ProgramLibrary::Chosen{};
     }
     int AskYesNoCancel(const std::string&) override { return 1; }
-    void ShowMessage(EditSession&, const std::string& text) override { TestHooks().ShowMessage(text); }
+    void ShowMessage(EditSession& session, const std::string& text) override { session.ShowMessage(text); }
     void WriteToBank(EditSession&, int, int, int, const std::string&, const std::string&, const std::vector<Program>&) override {}
 };
 
@@ -154,6 +154,13 @@ ZOR_BENCHMARK(BM_LibraryScrollRows)->Unit(benchmark::kMicrosecond);
 #include "app/App.h"
 
 namespace {
+// A panel with its switch off, at the screen's corner.
+struct QuietHolder final : ListHolder {
+    bool IsAuto() const override { return false; }
+    int ParentLeft() const override { return 0; }
+    int ParentTop() const override { return 0; }
+};
+
 // Showing a category of 100,000 programs in the library list, and painting one screen of it.
 void BM_LibraryListShow100k(benchmark::State& state)
 {
@@ -162,7 +169,8 @@ void BM_LibraryListShow100k(benchmark::State& state)
         Bytes r = Record(i);
         lib->AddItem(r, 0);
     }
-    LibraryList list(TestApp().Session(), lib.get(), nullptr);
+    const QuietHolder holder;
+    LibraryList list(TestApp().Session(), lib.get(), nullptr, holder);
     list.resize(400, 600);
     QImage shown;
     for (auto _ : state) {

@@ -3,7 +3,6 @@
 #include "model/NrpnMessage.h"
 #include "app/App.h"
 #include "model/EditSession.h"
-#include "controls/view/OpenWindow.h"
 #include "edit/view/EditorWindow.h"
 #include "midi/InstrumentLink.h"
 #include "midi/KeyNoteScan.h"
@@ -232,7 +231,7 @@ struct PanelPaints : QObject {
 
 FrontPanel* MainPanel()
 {
-    EditorWindow* w = OpenWindow<EditorWindow>();
+    EditorWindow* w = qobject_cast<EditorWindow*>(TestApp().Session().Panels().MainWindow);
     return w && w->isVisible() ? w->ProgramWidget() : nullptr;
 }
 

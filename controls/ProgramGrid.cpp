@@ -2,12 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-ProgramGrid::ProgramGrid(DoubleClicks& clicks, GridDrag::State& drag) : clicks_(&clicks), drag_(&drag) {}
-
-ProgramGrid::ProgramGrid(DoubleClicks& clicks, GridDrag::State& drag, int64_t index, GridDrag::Exchange& exchange)
-    : Index(index), clicks_(&clicks), drag_(&drag), exchange_(&exchange)
+ProgramGrid::ProgramGrid(DoubleClicks& clicks, GridDrag::State& drag, Owner& owner)
+    : clicks_(&clicks), drag_(&drag), owner_(&owner)
 {
+}
+
+ProgramGrid::ProgramGrid(DoubleClicks& clicks, GridDrag::State& drag, int64_t index, GridDrag::Exchange& exchange,
+                         Owner& owner)
+    : clicks_(&clicks), drag_(&drag), exchange_(&exchange), owner_(&owner), index_(index)
+{
+}
+
+void ProgramGrid::SetRows(std::vector<int64_t> banks, std::vector<int64_t> programs)
+{
+    banks_ = std::move(banks);
+    programs_ = std::move(programs);
+    rows_ = int64_t(programs_.size());
 }
 
 namespace {
@@ -42,50 +54,50 @@ constexpr std::array<StyleColumn, 2> Style1 = {{
 
 void ProgramGrid::SetWidths(const std::vector<int64_t>& w)
 {
-    for (int64_t c = 0; c <= Cols && c < int64_t(ColWidth.size()) && c < int64_t(w.size()); ++c)
-        ColWidth[size_t(c)] = w[size_t(c)];
+    for (int64_t c = 0; c <= cols_ && c < int64_t(colWidth_.size()) && c < int64_t(w.size()); ++c)
+        colWidth_[size_t(c)] = w[size_t(c)];
 }
 
 void ProgramGrid::SetTextSizes(const std::vector<int64_t>& s)
 {
-    for (size_t c = 0; c < s.size() && c < TextSizes.size(); ++c)
-        TextSizes[c] = s[c];
+    for (size_t c = 0; c < s.size() && c < textSizes_.size(); ++c)
+        textSizes_[c] = s[c];
 }
 
 void ProgramGrid::SetTextLefts(const std::vector<int64_t>& l)
 {
-    for (size_t c = 0; c < l.size() && c < TextLefts.size(); ++c)
-        TextLefts[c] = l[c];
+    for (size_t c = 0; c < l.size() && c < textLefts_.size(); ++c)
+        textLefts_[c] = l[c];
 }
 
 void ProgramGrid::SetTextTops(const std::vector<int64_t>& t)
 {
-    for (size_t c = 0; c < t.size() && c < TextTops.size(); ++c)
-        TextTops[c] = t[c];
+    for (size_t c = 0; c < t.size() && c < textTops_.size(); ++c)
+        textTops_[c] = t[c];
 }
 
 void ProgramGrid::SetColorsColumns(int64_t column, uint32_t fore, uint32_t foreSel)
 {
-    if (column < 0 || column >= int64_t(ForeColours.size()))
+    if (column < 0 || column >= int64_t(foreColours_.size()))
         return;
-    ForeColours[size_t(column)] = fore;
-    ForeColoursSelected[size_t(column)] = foreSel;
+    foreColours_[size_t(column)] = fore;
+    foreColoursSelected_[size_t(column)] = foreSel;
 }
 
 void ProgramGrid::SetColorsBack(uint32_t back, uint32_t backSel, uint32_t grid)
 {
-    BackColour = back;
-    BackColourSelected = backSel;
-    GridColour = grid;
+    backColour_ = back;
+    backColourSelected_ = backSel;
+    gridColour_ = grid;
 }
 
 void ProgramGrid::SetStyle(int64_t style)
 {
-    Style = style;
+    style_ = style;
     auto apply = [this](const auto& table, int64_t rows, int64_t rowHeight) {
-        Cols = int64_t(table.size()) - 1;
-        Rows = rows;
-        RowHeight = rowHeight;
+        cols_ = int64_t(table.size()) - 1;
+        rows_ = rows;
+        rowHeight_ = rowHeight;
         std::vector<int64_t> list(table.size());
         auto fill = [&](auto field) {
             for (size_t c = 0; c < table.size(); ++c)
@@ -114,47 +126,46 @@ void ProgramGrid::SetStyle(int64_t style)
 ProgramGrid::RowLook ProgramGrid::FDrawRow(int64_t row) const
 {
     RowLook look;
-    look.Width = Width - ScrollStrip;
-    look.Height = RowHeight;
-    look.Selected = row == Row;
-    look.Background = BackColourSelected;
-    if (row > Rows - 1)
+    look.Width = width_ - ScrollStrip;
+    look.Height = rowHeight_;
+    look.Selected = row == row_;
+    look.Background = backColourSelected_;
+    if (row > rows_ - 1)
         return look;
-    for (int64_t c = 0; c <= Cols && c < 6; ++c) {
+    for (int64_t c = 0; c <= cols_ && c < 6; ++c) {
         CellLook cell;
-        cell.Size = TextSizes[size_t(c)];
-        cell.Colour = look.Selected ? ForeColoursSelected[size_t(c)] : ForeColours[size_t(c)];
+        cell.Size = textSizes_[size_t(c)];
+        cell.Colour = look.Selected ? foreColoursSelected_[size_t(c)] : foreColours_[size_t(c)];
         cell.Bold = look.Selected;
-        cell.Left = TextLefts[size_t(c)];
-        cell.Baseline = TextTops[size_t(c)];
-        if (GetCaption)
-            cell.Text = GetCaption(row, c);
+        cell.Left = textLefts_[size_t(c)];
+        cell.Baseline = textTops_[size_t(c)];
+        cell.Text = owner_->Caption(*this, row, c);
         look.Cells.push_back(std::move(cell));
     }
     look.Separator = true;
-    look.SeparatorColour = GridColour;
+    look.SeparatorColour = gridColour_;
     return look;
 }
 
 ProgramGrid::ListLook ProgramGrid::MakeLIst() const
 {
     ListLook look;
-    look.Width = Width - ScrollStrip;
-    look.Height = Height;
-    look.FillColour = BackColour;
-    look.FrameColour = GridColour;
+    look.Width = width_ - ScrollStrip;
+    look.Height = height_;
+    look.FillColour = backColour_;
+    look.FrameColour = gridColour_;
     const int64_t v = VisibleRows();
-    const int64_t last = std::min(TopIndex + v, Rows - 1);
-    if (Style != 0 && Style != 1)
+    const int64_t last = std::min(topIndex_ + v, rows_ - 1);
+    if (style_ != 0 && style_ != 1)
         return look;
     int64_t y = 0;
-    for (int64_t i = TopIndex; i <= last; ++i) {
+    for (int64_t i = topIndex_; i <= last; ++i) {
         look.Rows.emplace_back(i, y);
-        y += RowHeight;
+        y += rowHeight_;
     }
     look.Frame = true;
-    look.FrameFirst = Style == 1;
-    look.Fill = y < Height;
+    look.FrameFirst = style_ == 1;
+    look.Fill = y < height_;
     look.FillTop = y;
     return look;
 }
@@ -162,128 +173,128 @@ ProgramGrid::ListLook ProgramGrid::MakeLIst() const
 ProgramGrid::PaintLook ProgramGrid::RePaint()
 {
     PaintLook look;
-    if (Rows <= 0)
+    if (rows_ <= 0)
         return look;
     look.Paint = true;
     SetMax();
     look.List = MakeLIst();
     MakeScroll();
-    look.Track = LastTrack;
+    look.Track = lastTrack_;
     return look;
 }
 
 int64_t ProgramGrid::GetRow(int64_t, int64_t y) const
 {
-    int64_t r = RowHeight > 0 ? Trunc(double(TopIndex) + double(y) / double(RowHeight)) : TopIndex;
+    int64_t r = rowHeight_ > 0 ? Trunc(double(topIndex_) + double(y) / double(rowHeight_)) : topIndex_;
     if (r < 0)
         r = 0;
-    if (r > Rows - 1)
-        r = Rows - 1;
+    if (r > rows_ - 1)
+        r = rows_ - 1;
     return r;
 }
 
 int64_t ProgramGrid::FindColumn(int64_t x) const
 {
     int64_t sum = 0;
-    for (int64_t c = 0; c <= Cols && c < int64_t(ColWidth.size()); ++c) {
-        sum += ColWidth[size_t(c)];
+    for (int64_t c = 0; c <= cols_ && c < int64_t(colWidth_.size()); ++c) {
+        sum += colWidth_[size_t(c)];
         if (x < sum)
             return c;
     }
-    return Cols;
+    return cols_;
 }
 
 // ---- Scroll model ----
 
 int64_t ProgramGrid::VisibleRows() const
 {
-    return RowHeight > 0 ? Trunc(double(Height) / double(RowHeight)) : 0;
+    return rowHeight_ > 0 ? Trunc(double(height_) / double(rowHeight_)) : 0;
 }
 
 void ProgramGrid::SetMax()
 {
     const int64_t v = VisibleRows();
-    Max = Rows - 1;
-    if (Max < v) {
-        ScrollVisible = false;
+    max_ = rows_ - 1;
+    if (max_ < v) {
+        scrollVisible_ = false;
         return;
     }
-    ScrollVisible = true;
-    Max = Rows - v + 1;
+    scrollVisible_ = true;
+    max_ = rows_ - v + 1;
 }
 
 void ProgramGrid::SetTopIndex(int64_t i)
 {
     const int64_t v = VisibleRows();
-    if (Rows < v || i < 0)
-        TopIndex = 0;
+    if (rows_ < v || i < 0)
+        topIndex_ = 0;
     else
-        TopIndex = std::min(i, Rows - v + 1);
+        topIndex_ = std::min(i, rows_ - v + 1);
     SetMax();
 }
 
 void ProgramGrid::SetPosition(int64_t p)
 {
-    if (p == Value)
+    if (p == value_)
         return;
     if (p < 0)
         p = 0;
-    if (p > Max)
-        p = Max;
-    if (p == Value)
+    if (p > max_)
+        p = max_;
+    if (p == value_)
         return;
     if (p < 0)
         p = 0;
-    Value = p;
+    value_ = p;
     SetMax();
-    TopIndex = Value;
+    topIndex_ = value_;
     Action();
 }
 
 void ProgramGrid::Increase(int64_t n)
 {
-    const int64_t p = Value + n;
+    const int64_t p = value_ + n;
     if (p < 0)
         SetPosition(0);
-    else if (p > Max)
-        SetPosition(Max);
+    else if (p > max_)
+        SetPosition(max_);
     else
         SetPosition(p);
 }
 
 float ProgramGrid::ThumbStep() const
 {
-    return float(double(Height - 74) / double(Max));
+    return float(double(height_ - 74) / double(max_));
 }
 
 int64_t ProgramGrid::CalculateTop() const
 {
-    return Trunc(double(Value) * double(ThumbStep()));
+    return Trunc(double(value_) * double(ThumbStep()));
 }
 
 void ProgramGrid::MakeScroll()
 {
-    if (!ScrollVisible)
+    if (!scrollVisible_)
         return;
-    LastTrack = TrackLook{Height - 2 * ArrowSize, CalculateTop()};
+    lastTrack_ = TrackLook{height_ - 2 * ArrowSize, CalculateTop()};
 }
 
 bool ProgramGrid::ScrollMouseDown(int64_t y)
 {
-    if (!ScrollVisible)
+    if (!scrollVisible_)
         return false;
     SetMax();
     const int64_t t = CalculateTop();
     if (y < ArrowSize)
-        Increase(-LargeChange);
-    else if (y > Height - ArrowSize)
-        Increase(LargeChange);
+        Increase(-largeChange_);
+    else if (y > height_ - ArrowSize)
+        Increase(largeChange_);
     else if (y < ArrowSize + t)
         Increase(-10);
     else if (y > ArrowSize + t + ThumbHeight)
         Increase(10);
     else {
-        ThumbHeld = true;
+        thumbHeld_ = true;
         return true;
     }
     return false;
@@ -293,85 +304,81 @@ bool ProgramGrid::ScrollMouseDown(int64_t y)
 
 bool ProgramGrid::EventMouseDown(int64_t x, int64_t y, bool contextual, bool dragKeys)
 {
-    ThumbHeld = false;
-    RowDragArmed = false;
+    thumbHeld_ = false;
+    rowDragArmed_ = false;
     drag_->RowDragBegun = false;
     if (clicks_->IsDoubleClick(x, y)) {
-        if (DoubleClicked)
-            DoubleClicked();
+        owner_->DoubleClicked(*this);
         return false;
     }
-    if (SetFocus)
-        SetFocus();
-    if (Rows <= 0)
+    if (widget_)
+        widget_->SetFocus();
+    if (rows_ <= 0)
         return false;
-    if (x > Width - ScrollStrip)
+    if (x > width_ - ScrollStrip)
         return ScrollMouseDown(y);
-    if (ClearHelpTag)
-        ClearHelpTag();
+    if (widget_)
+        widget_->ClearHelpTag();
     const int64_t row = GetRow(x, y);
-    const int64_t yIn = RowHeight > 0 ? y - RowHeight * Trunc(double(y) / double(RowHeight)) : y;
-    if (Style == 0) {
+    const int64_t yIn = rowHeight_ > 0 ? y - rowHeight_ * Trunc(double(y) / double(rowHeight_)) : y;
+    if (style_ == 0) {
         if (contextual) {
-            if (ContextMenu)
-                ContextMenu(row, FindColumn(x), x, y);
+            owner_->ContextMenu(*this, row, FindColumn(x), x, y);
             Action();
             return false;
         }
-        if (x > TextLefts[3] && yIn > 30) {
-            if (LastColumnPressed)
-                LastColumnPressed(row, 2, x, y);
+        if (x > textLefts_[3] && yIn > 30) {
+            owner_->LastColumnPressed(*this, row, 2, x, y);
             return false;
         }
     }
-    Row = row;
-    if (ValueChanged)
-        ValueChanged(row);
+    row_ = row;
+    owner_->RowChosen(*this, row);
     Action();
     if (dragKeys)
-        RowDragArmed = true;
+        rowDragArmed_ = true;
     return true;
 }
 
 void ProgramGrid::EventMouseDrag(int64_t x, int64_t y)
 {
-    if (ThumbHeld) {
+    if (thumbHeld_) {
         const float offset = float(y - 21 - ArrowSize);
         const float p = offset / ThumbStep();
         SetPosition(Trunc(double(p)));
-    } else if (RowDragArmed) {
+    } else if (rowDragArmed_) {
         drag_->RowDragBegun = true;
-        BankDragStart(x, y, Index, Row);
-        RowDragArmed = false;
+        BankDragStart(x, y, index_, row_);
+        rowDragArmed_ = false;
     }
 }
 
 void ProgramGrid::EventMouseUp(int64_t, int64_t)
 {
-    if (Style == 0 && !drag_->RowDragBegun && exchange_)
-        exchange_->SetSourceA(Index, Row);
+    if (style_ == 0 && !drag_->RowDragBegun && exchange_)
+        exchange_->SetSourceA(index_, row_);
 }
 
 void ProgramGrid::EventMouseMove(int64_t x, int64_t)
 {
-    MouseX = x;
+    mouseX_ = x;
 }
 
 bool ProgramGrid::EventMouseWheel(int64_t, int64_t, int64_t, int64_t deltaY)
 {
-    if (!ScrollVisible)
+    if (!scrollVisible_)
         return true;
-    if (MouseX > Width - ScrollStrip) {
+    if (mouseX_ > width_ - ScrollStrip) {
         if (deltaY < 0)
             Increase(1);
         else if (deltaY > 0)
             Increase(-1);
     } else {
         if (deltaY < 0)
-            SetTopIndex(TopIndex - 1);
+            SetTopIndex(topIndex_ - 1);
         else if (deltaY > 0)
-            SetTopIndex(TopIndex + 1);
-        SetPosition(TopIndex);
+            SetTopIndex(topIndex_ + 1);
+        SetPosition(topIndex_);
     }
     return true;
 }
@@ -396,23 +403,22 @@ bool ProgramGrid::EventKeyDown(const std::string& key)
 
 void ProgramGrid::Increment(int64_t d)
 {
-    int64_t r = Row + d;
+    int64_t r = row_ + d;
     if (r < 0)
         r = 0;
-    if (r > Rows - 1)
+    if (r > rows_ - 1)
         r = r - 1;
-    if (r == Row)
+    if (r == row_)
         return;
-    Row = r;
-    if (ValueChanged)
-        ValueChanged(r);
+    row_ = r;
+    owner_->RowChosen(*this, r);
     if (d < 0) {
-        if (r < TopIndex && TopIndex > 0)
-            SetPosition(TopIndex - 1);
+        if (r < topIndex_ && topIndex_ > 0)
+            SetPosition(topIndex_ - 1);
     } else {
-        const int64_t lastVisible = RowHeight > 0 ? Trunc(double(Height) / double(RowHeight) - 1.0) : 0;
-        if ((r - TopIndex > lastVisible || r < TopIndex) && TopIndex + 1 < Max)
-            SetPosition(TopIndex + 1);
+        const int64_t lastVisible = rowHeight_ > 0 ? Trunc(double(height_) / double(rowHeight_) - 1.0) : 0;
+        if ((r - topIndex_ > lastVisible || r < topIndex_) && topIndex_ + 1 < max_)
+            SetPosition(topIndex_ + 1);
     }
     ReDraw(false);
 }
@@ -422,21 +428,21 @@ void ProgramGrid::Increment(int64_t d)
 void ProgramGrid::ListIndex(int64_t i)
 {
     if (i < 0)
-        Row = -1;
-    else if (i > Rows - 1)
-        Row = Rows - 1;
+        row_ = -1;
+    else if (i > rows_ - 1)
+        row_ = rows_ - 1;
     else
-        Row = i;
+        row_ = i;
     ReDraw(false);
 }
 
 void ProgramGrid::ResetTopIndex()
 {
-    Row = -1;
-    Value = -999;
+    row_ = -1;
+    value_ = -999;
     SetTopIndex(0);
-    SetPosition(TopIndex);
-    Row = -1;
+    SetPosition(topIndex_);
+    row_ = -1;
 }
 
 void ProgramGrid::Action()
@@ -446,22 +452,20 @@ void ProgramGrid::Action()
 
 void ProgramGrid::ReDraw(bool erase)
 {
-    if (Invalidate)
-        Invalidate(erase);
+    if (widget_)
+        widget_->Invalidate(erase);
 }
 
 // ---- Opening ----
 
 void ProgramGrid::EventOpen()
 {
-    const bool ownSetUp = OpenMe && OpenMe();
-    if (!ownSetUp)
-        SetStyle(Style);
-    if (Style == 0 && AcceptTextDrop)
-        AcceptTextDrop();
+    SetStyle(style_);
+    if (style_ == 0 && widget_)
+        widget_->AcceptTextDrop();
 }
 
-// ---- Row drag ----
+// ---- row_ drag ----
 
 void ProgramGrid::BankDragStart(int64_t x, int64_t y, int64_t bank, int64_t row)
 {
@@ -472,19 +476,19 @@ void ProgramGrid::BankDragStart(int64_t x, int64_t y, int64_t bank, int64_t row)
     item->Text = GridDrag::DragText;
     item->Left = x;
     item->Top = y;
-    item->Width = Width - ScrollStrip;
-    item->Height = RowHeight;
-    item->Row = Row;
+    item->Width = width_ - ScrollStrip;
+    item->Height = rowHeight_;
+    item->Row = row_;
     item->Set = exchange_;
     drag_->Dragged = item;
-    if (StartDrag)
-        StartDrag(*item);
+    if (widget_)
+        widget_->StartDrag(*item);
 }
 
 bool ProgramGrid::EventDragOver(int64_t x, int64_t y, const std::string& text)
 {
     if (text == GridDrag::DragText && exchange_)
-        exchange_->SetSourceB(Index, GetRow(x, y));
+        exchange_->SetSourceB(index_, GetRow(x, y));
     return false;
 }
 

@@ -70,7 +70,7 @@ std::vector<MenuItem> CategoryMenu(EditSession& session)
     std::vector<MenuItem> items;
     items.reserve(32);
     for (int n = 0; n <= 31; ++n)
-        items.push_back({LibrarySink::Of(session).CategoryName(n), n, {}});
+        items.push_back({session.Library().CategoryName(n), n, {}});
     return items;
 }
 

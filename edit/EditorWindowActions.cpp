@@ -1,5 +1,4 @@
 #include "edit/EditorWindowActions.h"
-#include "model/UserQuestions.h"
 #include "model/EditSession.h"
 #include "edit/EditorCommand.h"
 #include "midi/ProgramSend.h"
@@ -16,7 +15,7 @@ namespace EditorWindowActions {
 namespace {
 void CheckConnection(EditSession& session)
 {
-    UserQuestions::Of(session).ShowMessage("Check connection.");
+    session.ShowMessage("Check connection.");
 }
 
 void SendEdit(EditSession& session)
@@ -112,7 +111,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
         return false;
     });
     add("FileQuit", [w] { w->CloseWindow(); return false; });
-    add("HelpRizured08OSUpdate", [w] { UserQuestions::Of(w->Session()).ShowOSUpdate(); return false; });
+    add("HelpRizured08OSUpdate", [w] { w->Session().ShowOSUpdate(); return false; });
     add("FilePreferences", [w] { if (auto* s = ServicesOf(w->Session())) s->ShowPreferences(); return true; });
     add("ToggleControls", [w] { w->SwitchPanels(); return true; });
     add("ModelVirirDesktop", [] { return true; });
@@ -135,7 +134,7 @@ void TimerEdAction(EditSession& session)
     if (to.ToSave || to.ToWrite)
         CheckConnection(session);
     if (to.ToWrite)
-        BankWindows::Of(session).ShowWriteWindow();
+        emit session.BankViews().ShowWriteWindow();
     session.TakePendingDump();
 }
 

@@ -1,6 +1,7 @@
 #include "edit/FrontPanelLayout.h"
 #include "edit/EditorCommand.h"
 #include "model/ModelProfile.h"
+#include "model/PanelLook.h"
 #include <cmath>
 #include <cstdio>
 
@@ -53,20 +54,18 @@ int FindFlash(float scale, int x, int y)
     return -1;
 }
 
-bool LabelTops(const ModelProfile& p, int& topN, int& topC, int& topT)
+bool LabelTops(const PanelLook& p, int& topN, int& topC, int& topT)
 {
-    if (p.DesktopLayout()) {
-        topN = 68; topC = 68; topT = 84;
-        return true;
-    }
-    if (p.KeyboardLayout()) {
-        topN = 94; topC = 94; topT = 110;
-        return true;
-    }
-    return false;
+    const int lcd = p.FrontLook().LcdTop;
+    if (lcd < 0)
+        return false;
+    // The number and the category just below the LCD's top, the name under them.
+    topN = topC = lcd + 1;
+    topT = lcd + 17;
+    return true;
 }
 
-OwnLayout ScaledOwnLayout(float s, const ModelProfile& model)
+OwnLayout ScaledOwnLayout(float s, const PanelLook& model)
 {
     OwnLayout out;
     int tN = 0, tC = 0, tT = 0;
@@ -83,16 +82,16 @@ OwnLayout ScaledOwnLayout(float s, const ModelProfile& model)
     return out;
 }
 
-bool EnvelopeBinding(const ModelProfile& p, int g, EnvBinding& out)
+bool EnvelopeBinding(const PanelLook& p, int g, EnvBinding& out)
 {
-    if (!p.Known())
+    const int env3 = p.FrontLook().Env3TimeFirst;
+    if (env3 <= 0)
         return false;
     switch (g) {
     case 0: out = {{28, 29, 30, 31}, {23, 24, 25, 26}}; return true;
     case 1: out = {{36, 37, 38, 39}, {33, 34, 35, 36}}; return true;
     case 2:
-        out = p.DesktopLayout() ? EnvBinding{{65, 66, 67, 68}, {61, 62, 63, 64}}
-                            : EnvBinding{{66, 67, 68, 69}, {61, 62, 63, 64}};
+        out = {{env3, env3 + 1, env3 + 2, env3 + 3}, {61, 62, 63, 64}};
         return true;
     default: return false;
     }
@@ -143,23 +142,9 @@ const std::array<Title, 8>& Titles()
     return titles;
 }
 
-const char* ModelTitle(const ModelProfile& p)
-{
-    if (p.DesktopLayout())
-        return " ASSIGN";
-    if (p.KeyboardLayout())
-        return " UNISON";
-    return nullptr;
-}
+const char* ModelTitle(const PanelLook& p) { return p.FrontLook().Title; }
 
-int LcdTop(const ModelProfile& p)
-{
-    if (p.DesktopLayout())
-        return 67;
-    if (p.KeyboardLayout())
-        return 93;
-    return -1;
-}
+int LcdTop(const PanelLook& p) { return p.FrontLook().LcdTop; }
 
 bool HasSubtitle(const ModelProfile& model) { return model.Subtitle; }
 

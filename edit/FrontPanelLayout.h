@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+class PanelLook;
 struct ModelProfile;
 
 // Geometry of the program panel: section hit test, control hit test, the scaled places of
@@ -53,10 +54,10 @@ struct OwnLayout {
     double FontN = 12, FontC = 12, FontT = 18;
     std::array<Rect, 3> Env;        // FilterEnvelope, AmpEnvelope, ThirdEnvelope
 };
-OwnLayout ScaledOwnLayout(float factor, const ModelProfile& model);
+OwnLayout ScaledOwnLayout(float factor, const PanelLook& model);
 
 // Label tops at base size by model; false for an unknown model.
-bool LabelTops(const ModelProfile& model, int& topN, int& topC, int& topT);
+bool LabelTops(const PanelLook& model, int& topN, int& topC, int& topT);
 
 // Envelope graph binding: four stage parameters and NRPN numbers, attack..release.
 struct EnvBinding {
@@ -64,7 +65,7 @@ struct EnvBinding {
     std::array<int, 4> Nrpn;
 };
 // Graph g: 0 FilterEnvelope, 1 AmpEnvelope, 2 ThirdEnvelope. False for an unknown model.
-bool EnvelopeBinding(const ModelProfile& model, int g, EnvBinding& out);
+bool EnvelopeBinding(const PanelLook& model, int g, EnvBinding& out);
 
 // The two sync LEDs as their set-up receives them (the LED places itself 16 higher).
 struct LedSetup {
@@ -84,9 +85,9 @@ const std::array<Title, 8>& Titles(); // the fixed titles; the model title goes 
 inline constexpr int ModelTitleX = 1016;
 inline constexpr int ModelTitleY = 334;
 // " UNISON", " ASSIGN" or nullptr by model.
-const char* ModelTitle(const ModelProfile& model);
+const char* ModelTitle(const PanelLook& model);
 // LCD picture top by model; -1 when no LCD is drawn.
-int LcdTop(const ModelProfile& model);
+int LcdTop(const PanelLook& model);
 inline constexpr RectF LogoRect{365, 582, 180, 51};
 inline constexpr int LcdLeft = 695, LcdWidth = 164, LcdHeight = 43;
 inline constexpr const char* Subtitle = "FOUR-VOICE ANALOG SYNTHESIZER";

@@ -47,7 +47,7 @@ void SetLabels(EditSession& session, EditViews::ProgramPanel& panel, const Progr
     // Without a library there are no category names yet (""); a category byte no name stands
     // for (a foreign or damaged dump) shows none rather than stopping the display.
     const int c = program.Cat();
-    const std::string category = c >= 0 && c <= 50 ? LibrarySink::Of(session).CategoryOf(program) : std::string();
+    const std::string category = c >= 0 && c <= 50 ? session.Library().CategoryOf(program) : std::string();
     panel.SetLabels(program.Name(), category,
                     FrontPanelLayout::NumberLabel(session.Reception().CurrentBank, session.Reception().CurrentProgram));
 }

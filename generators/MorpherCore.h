@@ -1,4 +1,5 @@
 #pragma once
+#include "generators/ValueCaption.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,7 +12,7 @@ class Program;
 // memory into the engine, computing the 101 steps, and sending the step under the slider
 // to the edit buffer once per new position. generators/view/MorpherPanel owns the grids,
 // the slider and the graph and calls in here.
-class MorpherCore {
+class MorpherCore final : public ValueCaption {
 public:
     explicit MorpherCore(GeneratorServices& links) : links_(links) {}
 
@@ -39,6 +40,7 @@ public:
     std::shared_ptr<Program> ProgramAt(Slot s) const;
     // The slider's thumb caption: "41 %".
     static std::string ScrGetCaption(int64_t value);
+    std::string Caption(int64_t value) const override { return ScrGetCaption(value); }
 
 private:
     GeneratorServices& links_;

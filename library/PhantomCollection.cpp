@@ -359,7 +359,7 @@ void PhantomCollection::SelectBank()
         std::snprintf(num, sizeof num, "%03d", i);
         ListProg->AddRow(num);
         ListProg->SetCell(i, 1, NameText(BankPrograms[size_t(i)]));
-        ListProg->SetCell(i, 2, CategoryText(LibrarySink::Of(session_), BankPrograms[size_t(i)]));
+        ListProg->SetCell(i, 2, CategoryText(session_.Library(), BankPrograms[size_t(i)]));
     }
     ListProg->SetListIndex(WriteProgram);
     WriteBank = ListBank->ListIndex();
@@ -407,7 +407,7 @@ void PhantomCollection::UpdateRow(int row)
         return;
     const Program& p = BankPrograms[size_t(row)];
     ListProg->SetCell(row, 1, NameText(p));
-    ListProg->SetCell(row, 2, CategoryText(LibrarySink::Of(session_), p));
+    ListProg->SetCell(row, 2, CategoryText(session_.Library(), p));
     if (p.Data && WriteBank < BankCount())
         SetPrgData(WriteBank, row, *p.Data);
 }
@@ -876,7 +876,7 @@ void PhantomCollection::ChangeFactoryList(int n)
             std::make_shared<Bytes>(bank.begin() + long(k) * Program::Size, bank.begin() + long(k + 1) * Program::Size);
         ListProg->AddRow(FormatPhan(k));
         ListProg->SetCell(k, 1, NameText(BankPrograms[size_t(k)]));
-        ListProg->SetCell(k, 2, CategoryText(LibrarySink::Of(session_), BankPrograms[size_t(k)]));
+        ListProg->SetCell(k, 2, CategoryText(session_.Library(), BankPrograms[size_t(k)]));
     }
     ListProg->SetListIndex(0);
     WriteBank = ListBank ? ListBank->ListIndex() : -1;
@@ -907,7 +907,7 @@ std::vector<std::string> PhantomCollection::ProgramCategories(int bank) const
     for (int slot = 0; bank >= 0 && bank < BankCount() && slot < Programs; ++slot) {
         Program p;
         p.SetData(GetPrgData(bank, slot));
-        categories.push_back(CategoryText(LibrarySink::Of(session_), p));
+        categories.push_back(CategoryText(session_.Library(), p));
     }
     return categories;
 }
@@ -923,7 +923,7 @@ bool PhantomCollection::StoreProgram(int bank, int slot, const Program& program)
         BankPrograms[size_t(slot)].SetData(*program.Data);
         if (ListProg && slot < ListProg->RowCount()) {
             ListProg->SetCell(slot, 1, NameText(BankPrograms[size_t(slot)]));
-            ListProg->SetCell(slot, 2, CategoryText(LibrarySink::Of(session_), BankPrograms[size_t(slot)]));
+            ListProg->SetCell(slot, 2, CategoryText(session_.Library(), BankPrograms[size_t(slot)]));
         }
     }
     return true;

@@ -27,7 +27,7 @@ std::string SlotName(const EditSession& session, int64_t bank, int64_t slot)
     const auto& p = session.Slot(bank, slot);
     return p && p->Data ? p->TrimName() : std::string();
 }
-bool Ask(EditSession& session, const std::string& q) { return UserQuestions::Of(session).AskYesNo(q); }
+bool Ask(EditSession& session, const std::string& q) { return session.Questions().AskYesNo(q); }
 }
 
 void ProgramDrag::SourceA(int64_t bank, int64_t row)
@@ -272,7 +272,7 @@ void ProgramDrag::AddToPhantom()
         return;
     int64_t bank = -1, first = -1;
     if (!t.AssertBp(bank, first)) {
-        UserQuestions::Of(session_).ShowMessage("Select destination.");
+        session_.ShowMessage("Select destination.");
         return;
     }
     if (DragCount == 0 || first > 127)

@@ -1,5 +1,4 @@
 #include "library/SnapshotList.h"
-#include "model/UserQuestions.h"
 
 #include "model/RecordFrame.h"
 #include "model/EditSession.h"
@@ -49,7 +48,7 @@ Bytes SaveSnapPrg(EditSession& session)
         Turn();
     }
     if (out.size() < 20) {
-        UserQuestions::Of(session).ShowMessage("Nothing to save.");
+        session.ShowMessage("Nothing to save.");
         return {};
     }
     const Bytes end = ToBytes(FileEnd);

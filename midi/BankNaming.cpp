@@ -2,7 +2,6 @@
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/GeneratorResults.h"
-#include "midi/MidiSetup.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
 #include "midi/InstrumentSysex.h"

@@ -1,10 +1,7 @@
 #include "midi/BankSelection.h"
-#include "model/UserQuestions.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
-#include "model/SessionLink.h"
 #include "model/GeneratorResults.h"
-#include "midi/MidiSetup.h"
 #include "model/BankWindows.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
@@ -13,16 +10,13 @@
 #include <algorithm>
 
 namespace BankSelection {
-Hooks& Hooks::Of(EditSession& session) { return SessionLink<Hooks>::Of(session); }
-
 void SelectBankProgram(EditSession& session, int bank, int program, bool send)
 {
     if (program == -1)
         return;
     ProgramReceive::SetCurrentBank(session, bank);
     session.Reception().CurrentProgram = program;
-    if (Hooks::Of(session).BankWindowExists(session))
-        BankWindows::Of(session).SelectInBankWindow(bank, program);
+    emit session.BankViews().SelectInBankWindow(bank, program, true);
     if (!send)
         return;
     const int ch = session.Channel();
@@ -37,11 +31,11 @@ void SelectPrg(EditSession& session, int bank, int program)
         return;
     ProgramReceive::SetCurrentBank(session, bank);
     session.Reception().CurrentProgram = program;
-    BankWindows::Of(session).SelectInBankWindow(bank, program);
+    emit session.BankViews().SelectInBankWindow(bank, program, false);
     const int ch = session.Channel();
     session.Out().SendCC(0xB0 + ch, 32, bank);
     session.Out().SendProgramChange(0xC0 + ch, program, program);
-    UserQuestions::Of(session).SetStatusLine("Trn Prg Chng No. " + std::to_string(program));
+    session.ShowStatus("Trn Prg Chng No. " + std::to_string(program));
     const ReceiveState& current = session.Reception();
     InstrumentSysex::DumpRequest(session, InstrumentSysex::CmdProgramRequest, current.CurrentBank, current.CurrentProgram);
     session.Out().SendProgramChange(0xC0 + ch, program, program);
@@ -50,10 +44,10 @@ void SelectPrg(EditSession& session, int bank, int program)
 void ReceiveBank(EditSession& session, int bank)
 {
     session.Setup().BankReceiveKind = bank + 1;
-    Hooks::Of(session).ShowReceive();
+    emit session.BankViews().ShowReceive();
 }
 
-void ShowBanks(EditSession& session) { Hooks::Of(session).ShowBanks(); }
-void ShowLibrary(EditSession& session) { Hooks::Of(session).ShowLibrary(); }
-void ShowPhantoms(EditSession& session) { Hooks::Of(session).ShowPhantoms(); }
+void ShowBanks(EditSession& session) { emit session.BankViews().ShowBanks(); }
+void ShowLibrary(EditSession& session) { emit session.BankViews().ShowLibrary(); }
+void ShowPhantoms(EditSession& session) { emit session.BankViews().ShowPhantoms(); }
 }

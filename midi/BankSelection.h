@@ -5,24 +5,8 @@
 class EditSession;
 
 // The current bank and program: selecting one (and on the instrument), and the entry points
-// into the bank window's views and the bank receive.
+// into the bank window's views and the bank receive (told through the session's BankViews).
 namespace BankSelection {
-// Windows owned elsewhere; the windows' side links them to each session it wires, and the
-// selection reaches them through the session.
-class Hooks {
-public:
-    virtual ~Hooks() = default;
-    static constexpr const char* Name = "BankSelection::Hooks";
-    // The ones linked to session (a session wired without them stops the run).
-    static Hooks& Of(EditSession& session);
-    virtual void ShowReceive() = 0; // the bank receive window
-    // The bank window, switched to its bank, library or Phantom view first.
-    virtual void ShowBanks() = 0;
-    virtual void ShowLibrary() = 0;
-    virtual void ShowPhantoms() = 0;
-    // Whether the bank window of session has been made (hidden or shown).
-    virtual bool BankWindowExists(EditSession& session) = 0;
-};
 
 // Makes (bank, program) current and marks it in the bank window's lists; with send also
 // selects it on the instrument (CC 32, program change) and requests its dump (05).

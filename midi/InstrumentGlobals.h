@@ -13,38 +13,18 @@ class EditSession;
 // channel change. Each model's routines (its NRPN numbers both ways, the display of the copy
 // in the window) live with its model object.
 namespace InstrumentGlobals {
-class GlobalControls;
 
+// The settings by global parameter index; the session keeps the copy (EditSession::MainPar).
 inline constexpr size_t Count = 51;
 
-// The session's copy of the settings and its open global windows.
-struct State {
-    // Raw values by global parameter index 0..50; a dump fills 0..20 (0..16 on the Desktop).
-    std::array<int64_t, Count> MainPar{};
-    // The open global settings window, while it is open.
-    GlobalControls* Window = nullptr;
-};
-State& Of(EditSession& session);
-
 // Reads a received global parameter dump (F0 01 <model> 0F, value pairs low nibble first, F7)
-// into MAIN_PAR, then refreshes the global settings window. A dump of another model than the
+// into the session's copy, then refreshes the global settings window. A dump of another model than the
 // editor's, or too short to carry every value before its F7, is ignored.
 void MainDump(EditSession& session, const Bytes& message);
 
 // Makes channel (0 = all channels, 1..16) the editor's MIDI channel and sends it
 // to the instrument as its global MIDI channel.
 void SetMidiChan(EditSession& session, int channel);
-
-// The controls of the open global settings window, as the display sets them. The window
-// registers itself in its session's Window while it is open.
-class GlobalControls {
-public:
-    virtual ~GlobalControls() = default;
-    virtual void SetSlider(int index, int value) = 0;
-    virtual void SetValueLabel(int index, const std::string& text) = 0;
-    virtual void SetPopupRow(int index, int row) = 0;
-    virtual void SetChecked(int index, bool on) = 0;
-};
 
 // A model's global settings window, as its model object gives it: the window's size and its
 // controls in creation order, which is also the tab order.

@@ -1,6 +1,5 @@
 #include "midi/InstrumentLink.h"
 #include "midi/MidiTrafficLog.h"
-#include "model/UserQuestions.h"
 #include <QtCore/QCoreApplication>
 #include "midi/MidiSettingsFile.h"
 #include "midi/PlayState.h"
@@ -218,5 +217,5 @@ void InstrumentLink::SendThru(const Bytes& message)
 void InstrumentLink::Tell(const std::string& text)
 {
     if (session_)
-        UserQuestions::Of(*session_).ShowMessage(text);
+        session_->ShowMessage(text);
 }

@@ -4,7 +4,6 @@
 #include "midi/OnLineState.h"
 #include "model/ParameterPathsState.h"
 #include "midi/InstrumentGlobals.h"
-#include "midi/MidiSetup.h"
 #include "midi/ProgramReceive.h"
 #include "midi/MidiTrafficLog.h"
 
@@ -42,8 +41,7 @@ void DumpRequest(EditSession& session, int kind, int bank, int program)
     }
     msg.push_back(0xF7);
     // In the traffic log beside the answers: a request asked again shows as a repeated line.
-    if (TrafficLogOwner* log = TrafficLogOwner::Of(session))
-        log->LogSent(msg);
+    session.Out().LogSent(msg);
     session.Out().SendSysex(msg);
 }
 

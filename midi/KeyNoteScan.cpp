@@ -1,54 +1,38 @@
 #include "midi/KeyNoteScan.h"
 #include "model/EditSession.h"
 #include "model/Keyboard.h"
-#include "midi/PortSetup.h"
-#include "midi/InstrumentLink.h"
 #include "midi/MidiInputTargets.h"
-#include <QTimer>
-#include <memory>
+#include "midi/MidiSetup.h"
 
-namespace KeyNoteScan {
-
-namespace {
-struct NoteScan {
-    std::unique_ptr<QTimer> Timer;
-};
-}
-
-void EnsureWindow(EditSession& session)
+KeyNoteScan::KeyNoteScan(EditSession& session, MidiSetup& setup, MidiInputTargets& input)
+    : session_(session), setup_(setup), input_(input)
 {
-    PortSetup::Of(session);
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { TimerNoteAction(); });
+    held_ = QObject::connect(&session_.Requests(), &SetupRequests::NoteKeysHeld, [this] { StartTimerNote(); });
 }
 
-QTimer& TimerNote(EditSession& session)
+KeyNoteScan::~KeyNoteScan()
 {
-    std::unique_ptr<QTimer>& timer = session.Part<NoteScan>().Timer;
-    if (!timer) {
-        timer = std::make_unique<QTimer>();
-        timer->setInterval(10);
-        // The timer goes with the session, and its connection with it.
-        QObject::connect(timer.get(), &QTimer::timeout, [&session] { TimerNoteAction(session); });
-    }
-    return *timer;
+    QObject::disconnect(held_);
+    timer_.stop();
 }
 
-void StartTimerNote(EditSession& session)
+void KeyNoteScan::StartTimerNote()
 {
-    EnsureWindow(session);
-    TimerNote(session).start();
+    setup_.Instance();
+    timer_.start();
 }
 
-void TimerNoteAction(EditSession& session)
+void KeyNoteScan::TimerNoteAction()
 {
     bool anyKey = false;
     for (int k = 0; k <= Keyboard::KeyCodeBound; ++k) {
-        if (session.Keys().AsyncKeyDown(k))
+        if (session_.Keys().AsyncKeyDown(k))
             anyKey = true;
-        else if (InstrumentLink* link = InstrumentLink::Of(session))
-            link->Input().NoteKeyUp(session, k);
+        else
+            input_.NoteKeyUp(session_, k);
     }
     if (!anyKey)
-        TimerNote(session).stop();
+        timer_.stop();
 }
-
-} // namespace KeyNoteScan

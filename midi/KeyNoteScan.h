@@ -1,21 +1,32 @@
 #pragma once
-#include <cstdint>
+#include <QMetaObject>
+#include <QTimer>
 
 class EditSession;
-class QTimer;
+class MidiInputTargets;
+class MidiSetup;
 
 // The work of the MIDI setup window that is not the window: the computer-keyboard note scan.
-namespace KeyNoteScan {
+// The application makes one with each session; it starts when the session says a key went down
+// (its Requests().NoteKeysHeld) and goes with the session.
+class KeyNoteScan {
+public:
+    // Released keys go to input; the setup's state is made (hidden) when the scan starts.
+    KeyNoteScan(EditSession& session, MidiSetup& setup, MidiInputTargets& input);
+    ~KeyNoteScan();
+    KeyNoteScan(const KeyNoteScan&) = delete;
+    KeyNoteScan& operator=(const KeyNoteScan&) = delete;
 
-// ---- Computer-keyboard note scan (10 ms, repeating while keys are held) ----
-// The session's scan timer, made on first use on the GUI thread; it goes with the session.
-QTimer& TimerNote(EditSession& session);
-void StartTimerNote(EditSession& session);
-// One scan: released keys go up; with none held the timer stops.
-void TimerNoteAction(EditSession& session);
+    // The scan's timer: 10 ms, repeating while keys are held.
+    QTimer& TimerNote() { return timer_; }
+    void StartTimerNote();
+    // One scan: released keys go up; with none held the timer stops.
+    void TimerNoteAction();
 
-// Released computer-keyboard keys go to the session's connection's MidiInputTargets.
-
-// Every use of the setup window's instance goes through here: makes it (hidden) on first use.
-void EnsureWindow(EditSession& session);
-}
+private:
+    EditSession& session_;
+    MidiSetup& setup_;
+    MidiInputTargets& input_;
+    QTimer timer_;
+    QMetaObject::Connection held_;
+};

@@ -18,12 +18,12 @@ int MOKBox(EditSession& session, const std::string& text)
 
 void MsgBox(EditSession& session, const std::string& text)
 {
-    UserQuestions::Of(session).ShowMessage(text);
+    session.ShowMessage(text);
 }
 
-bool YesNo(EditSession& session, const std::string& text) { return UserQuestions::Of(session).AskYesNo(text); }
+bool YesNo(EditSession& session, const std::string& text) { return session.Questions().AskYesNo(text); }
 bool StayAfterFailedSaves(EditSession& session, const std::string& text)
 {
-    return UserQuestions::Of(session).AskStayAfterFailedSaves(text);
+    return session.Questions().AskStayAfterFailedSaves(text);
 }
 }

@@ -1,20 +1,75 @@
 #include "midi/MidiSetup.h"
+#include "midi/ChannelSelector.h"
+#include "midi/PortSetup.h"
 #include "midi/SetupWindowView.h"
 #include "model/EditSession.h"
 
-namespace MidiSetup {
-State& Of(EditSession& session) { return session.Part<State>(); }
-
-namespace {
-const Bytes DeviceInquiry = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
-}
-
-void SendInquiry(EditSession& session) { session.Out().SendSysex(DeviceInquiry); }
-
-void ShowMidiSetup(EditSession& session)
+MidiSetup::MidiSetup(EditSession& session, InstrumentLink* link, SetupWindowView& view)
+    : session_(session), link_(link), view_(view)
 {
-    if (SetupWindowView* view = Of(session).Window)
-        view->Show(session);
+    // A global channel change shows in the setup's selector.
+    channel_ = QObject::connect(&session_.Requests(), &SetupRequests::ChannelShown, [this](int channel) {
+        if (instance_)
+            instance_->MChannel.SetChannel(channel);
+    });
+    poll_ = QObject::connect(&session_.Requests(), &SetupRequests::PollRequested, [this] { Poll(); });
+    show_ = QObject::connect(&session_.Requests(), &SetupRequests::ShowRequested, [this] { Show(); });
 }
 
-} // namespace MidiSetup
+MidiSetup::~MidiSetup()
+{
+    QObject::disconnect(channel_);
+    QObject::disconnect(poll_);
+    QObject::disconnect(show_);
+    instance_.reset();
+}
+
+PortSetup& MidiSetup::Instance()
+{
+    if (!instance_) {
+        instance_ = std::make_unique<PortSetup>(*this, session_, link_, view_);
+        PortSetup& w = *instance_;
+        // Controls' opening handlers, then the window's.
+        w.StatCOpen();
+        w.RealCheckOpen();
+        w.SysChkOpen();
+        w.PortsTab.Open();
+        w.ControllerTab.Open();
+        w.EmptyTab.Open();
+        w.EventOpen();
+        view_.Created(w);
+    }
+    return *instance_;
+}
+
+void MidiSetup::Destroy()
+{
+    if (!instance_)
+        return;
+    session_.Setup().SetupWindowExists = 0;
+    instance_.reset();
+}
+
+void MidiSetup::Poll()
+{
+    Instance().SetOffLine();
+    PortSetup::SendInquiry(session_);
+}
+
+void MidiSetup::PortsChanged(bool instrumentBack, bool instrumentGone)
+{
+    if (instance_)
+        instance_->ShowPorts();
+    if (instrumentBack)
+        Instance().InstrumentBack();
+    else if (instrumentGone)
+        Instance().SetOffLine();
+}
+
+void MidiSetup::Show() { view_.Show(Instance()); }
+
+void MidiSetup::CloseWindow()
+{
+    if (instance_)
+        view_.Closed(*instance_);
+}

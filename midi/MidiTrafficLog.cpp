@@ -1,9 +1,5 @@
 #include "midi/MidiTrafficLog.h"
-#include "model/EditSession.h"
 #include <cstdio>
-
-
-TrafficLogOwner* TrafficLogOwner::Of(const EditSession& session) { return dynamic_cast<TrafficLogOwner*>(&session.Out()); }
 
 void MidiTrafficLog::Close()
 {

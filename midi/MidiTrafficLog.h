@@ -9,16 +9,11 @@
 // logged outgoing message, as hexadecimal bytes. The connection to the instrument keeps it
 // (InstrumentLink::TrafficLog) and writes it only while its logging is on (InstrumentLink::LogTraffic); the
 // first line logged creates the log and its window.
-class EditSession;
 
 // Who keeps a log and discards it when its window is closed (the connection).
 class TrafficLogOwner {
 public:
-    // The keeper of the log of the session's way out; none for a way out without a log.
-    static TrafficLogOwner* Of(const EditSession& session);
     virtual void CloseTrafficLog() = 0;
-    // A line for a message as sent, where the sender wants one beside the answers.
-    virtual void LogSent(const Bytes& message) = 0;
 
 protected:
     ~TrafficLogOwner() = default;

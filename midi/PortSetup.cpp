@@ -4,7 +4,6 @@
 #include "model/ParameterPathsState.h"
 #include "midi/InstrumentGlobals.h"
 #include "midi/InstrumentLink.h"
-#include "midi/MidiSetup.h"
 #include "midi/SetupWindowView.h"
 #include <QtCore/QCoreApplication>
 #include "midi/PlayState.h"
@@ -13,63 +12,13 @@
 
 
 namespace {
-// The session's instance: it goes with the session.
-struct SetupOfSession {
-    std::unique_ptr<PortSetup> Instance;
-};
-std::unique_ptr<PortSetup>& InstanceSlot(EditSession& session) { return session.Part<SetupOfSession>().Instance; }
+const Bytes DeviceInquiry = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
 }
 
-PortSetup& PortSetup::Of(EditSession& session)
-{
-    auto& slot = InstanceSlot(session);
-    if (!slot) {
-        slot.reset(new PortSetup(session, MidiSetup::Of(session).Window));
-        PortSetup& w = *slot;
-        MidiSetup::Of(session).SetupChannel = &w.MChannel;
-        // Controls' opening handlers, then the window's.
-        w.StatCOpen();
-        w.RealCheckOpen();
-        w.SysChkOpen();
-        w.PortsTab.Open();
-        w.ControllerTab.Open();
-        w.EmptyTab.Open();
-        w.EventOpen();
-        if (w.view_)
-            w.view_->Created(w);
-    }
-    return *slot;
-}
+void PortSetup::SendInquiry(EditSession& session) { session.Out().SendSysex(DeviceInquiry); }
 
-PortSetup* PortSetup::Existing(EditSession& session) { return InstanceSlot(session).get(); }
-
-void PortSetup::Destroy(EditSession& session)
-{
-    if (!Existing(session))
-        return;
-    session.Setup().SetupWindowExists = 0;
-    MidiSetup::Of(session).SetupChannel = nullptr;
-    InstanceSlot(session).reset();
-}
-
-void PortSetup::Poll(EditSession& session)
-{
-    Of(session).SetOffLine();
-    MidiSetup::SendInquiry(session);
-}
-
-void PortSetup::PortsChanged(EditSession& session, bool instrumentBack, bool instrumentGone)
-{
-    if (PortSetup* setup = Existing(session))
-        setup->ShowPorts();
-    if (instrumentBack)
-        Of(session).InstrumentBack();
-    else if (instrumentGone)
-        Of(session).SetOffLine();
-}
-
-PortSetup::PortSetup(EditSession& session, SetupWindowView* view)
-    : session_(session), link_(InstrumentLink::Of(session)), view_(view)
+PortSetup::PortSetup(Owner& owner, EditSession& session, InstrumentLink* link, SetupWindowView& view)
+    : owner_(owner), session_(session), link_(link), view_(view)
 {
     StatC.Text = "-";
     for (auto* b : {&PortsTab, &ControllerTab, &EmptyTab}) {
@@ -98,8 +47,8 @@ PortSetup::~PortSetup()
     // Ends without a word to its session, which may be ending.
     TimerConn.stop();
     // Once the application object is gone the process is ending: its windows are past closing.
-    if (view_ && QCoreApplication::instance())
-        view_->Closed(*this);
+    if (QCoreApplication::instance())
+        view_.Closed(*this);
 }
 
 void PortSetup::NotifyChanged()
@@ -112,7 +61,7 @@ void PortSetup::NotifyChanged()
 
 void PortSetup::WelclAction() { RequestClose(false); }
 
-void PortSetup::PollAction() { Poll(session_); }
+void PortSetup::PollAction() { owner_.Poll(); }
 
 void PortSetup::StatCOpen()
 {
@@ -155,7 +104,7 @@ void PortSetup::InstrumentInPortsChange()
     if (ControllerPorts.ListIndex() == InstrumentInPorts.ListIndex() && ControllerSwitch.Value)
         ControllerSwitch.SetValue(false);
     link_->ActivateIn();
-    Poll(session_);
+    owner_.Poll();
 }
 
 void PortSetup::InstrumentOutPortsChange()
@@ -164,7 +113,7 @@ void PortSetup::InstrumentOutPortsChange()
         return;
     link_->Ports().OutPortNumber = InstrumentOutPorts.ListIndex();
     link_->ActivateOut();
-    Poll(session_);
+    owner_.Poll();
 }
 
 void PortSetup::ControllerPortsChange()
@@ -242,11 +191,10 @@ bool PortSetup::EventCancelClose(bool appQuitting)
 void PortSetup::RequestClose(bool appQuitting)
 {
     if (EventCancelClose(appQuitting)) {
-        if (view_)
-            view_->Hide(*this);
+        view_.Hide(*this);
         return;
     }
-    Destroy(session_); // ends this instance
+    owner_.Destroy(); // ends this instance
 }
 
 // ---- Listing and connection state ----
@@ -259,7 +207,7 @@ void PortSetup::DisplayDevices()
     session_.SetQuiet(1);
     FillLists();
     session_.SetQuiet(0);
-    Poll(session_);
+    owner_.Poll();
 }
 
 void PortSetup::ShowPorts()
@@ -314,7 +262,7 @@ void PortSetup::SetOnLine()
 
 void PortSetup::InstrumentBack()
 {
-    Poll(session_);
+    owner_.Poll();
     returnPolls_ = ReturnPolls;
 }
 
@@ -333,7 +281,7 @@ void PortSetup::TimerConnAction()
             DisplayDevices();
         } else if (returnPolls_ > 0) {
             --returnPolls_;
-            MidiSetup::SendInquiry(session_);
+            SendInquiry(session_);
         }
         return;
     }

@@ -16,9 +16,9 @@ class InstrumentLink;
 class SetupWindowView;
 
 // The MIDI setup window's state and behaviour: port lists, controller and
-// clock switches, channel selector, status line and connection watch. One
-// instance, created hidden by its first use anywhere; the window on screen
-// (midi/view) draws it and forwards the user's actions.
+// clock switches, channel selector, status line and connection watch. Its owner
+// (MidiSetup) makes one, hidden, when something first needs it; the window on
+// screen (midi/view) draws it and forwards the user's actions.
 class PortSetup {
 public:
     static constexpr int Width = 612;
@@ -31,25 +31,23 @@ public:
     static constexpr const char* NoMidiSystem = "Not Connected: no JACK server or ALSA sequencer was found";
     static constexpr const char* MacHint = "Important: Some MIDI Interfaces require device connections in the Utilities/AudioMIDISetup";
 
-    // The session's instance: the existing one, else a new hidden one (opened at once), shown
-    // by the setup window view connected to the session then. It ends with its session.
-    static PortSetup& Of(EditSession& session);
-    // The session's instance when one exists.
-    static PortSetup* Existing(EditSession& session);
-    // Ends the session's instance without asking (tests, quit).
-    static void Destroy(EditSession& session);
-    // Marks the session's setup window off-line and sends the device inquiry.
-    static void Poll(EditSession& session);
-    // The chosen ports changed by themselves (an endpoint went or came back): the setup window
-    // shows the ports as they are; the instrument's ports back are polled, gone show "Not Connected".
-    static void PortsChanged(EditSession& session, bool instrumentBack, bool instrumentGone);
+    // What the state asks of the owner that made it (MidiSetup): a poll, and its own end.
+    class Owner {
+    public:
+        virtual void Poll() = 0;
+        virtual void Destroy() = 0;
 
-    // The window on screen follows SetupWindowView: the one set on the session when the instance
-    // is made, or the one that shows it later (none once the window's maker is gone); it is told
-    // when the instance ends.
-    void UseView(SetupWindowView* view) { view_ = view; }
+    protected:
+        ~Owner() = default;
+    };
 
+    // Sends the device inquiry through the session's way out.
+    static void SendInquiry(EditSession& session);
+
+    PortSetup(Owner& owner, EditSession& session, InstrumentLink* link, SetupWindowView& view);
     ~PortSetup();
+    PortSetup(const PortSetup&) = delete;
+    PortSetup& operator=(const PortSetup&) = delete;
 
     // ---- Controls ----
     PortList ControllerPorts, InstrumentInPorts, InstrumentOutPorts;
@@ -123,14 +121,14 @@ public:
     EditSession& Session() const { return session_; }
 
 private:
-    PortSetup(EditSession& session, SetupWindowView* view);
+    Owner& owner_;
     EditSession& session_;
     // The connection the session was made on; none for a session on another way out.
     InstrumentLink* link_;
     // Inquiries the watch still sends after the instrument's ports came back.
     int returnPolls_ = 0;
-    // The window on screen; none without the view.
-    SetupWindowView* view_;
+    // The window on screen.
+    SetupWindowView& view_;
     void NotifyChanged();
     void FillLists();
     void PlaceControl(const std::string& name, int left, int top, int width, int height, bool visible);

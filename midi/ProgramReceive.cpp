@@ -1,10 +1,8 @@
 #include "midi/ProgramReceive.h"
-#include "model/UserQuestions.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/GeneratorResults.h"
 #include "model/ParameterPathsState.h"
-#include "midi/MidiSetup.h"
 #include "model/BankWindows.h"
 #include "model/PhantomBankSink.h"
 #include "model/LibrarySink.h"
@@ -22,7 +20,7 @@ void SetCurrentBank(EditSession& session, int bank)
     if (session.Reception().CurrentBank == bank)
         return;
     session.Reception().CurrentBank = bank;
-    BankWindows::Of(session).ShowCurrentBank(bank);
+    emit session.BankViews().ShowCurrentBank(bank);
 }
 
 namespace {
@@ -45,7 +43,7 @@ Bytes PackedAt(const Bytes& m, size_t offset)
 
 void EndReceive(EditSession& session)
 {
-    BankWindows::Of(session).CloseReceive();
+    emit session.BankViews().CloseReceive();
     // Closing the receive window ends the receive.
     session.Reception().BankReceiveRunning = false;
     session.Setup().BankReceiveKind = 0;
@@ -53,7 +51,7 @@ void EndReceive(EditSession& session)
 
 void RequestProgramDump(EditSession& session, int bank, int program)
 {
-    BankWindows::Of(session).RequestNextDump(session, SysexFormat::CmdProgramRequest, bank, program);
+    emit session.BankViews().RequestNextDump(SysexFormat::CmdProgramRequest, bank, program);
 }
 }
 
@@ -65,7 +63,7 @@ std::string ShortDumpText(const Bytes& m)
 void SoundDump(EditSession& session, const Bytes& m)
 {
     if (m.size() <= 15) {
-        UserQuestions::Of(session).ShowMessage(ShortDumpText(m));
+        session.ShowMessage(ShortDumpText(m));
         return;
     }
     if (m.size() != SysexFormat::ProgramDumpLength)
@@ -92,8 +90,8 @@ void SoundDump(EditSession& session, const Bytes& m)
     Program& stored = SlotAt(session, bank, program);
     stored.SetData(data);
     session.SlotEdited(bank, program);
-    BankWindows::Of(session).ReceiveProgress(program + 1, "Receiving Programs " + GeneratorResults::FormatPrg(bank, program)
-                                                    + " " + stored.TrimName());
+    emit session.BankViews().ReceiveProgress(program + 1, "Receiving Programs " + GeneratorResults::FormatPrg(bank, program)
+                                                              + " " + stored.TrimName());
     const int kind = session.Setup().BankReceiveKind;
     if (kind >= 1 && kind <= BankCount(session) + 1) {
         if (program < 127)
@@ -113,7 +111,7 @@ void SoundDump(EditSession& session, const Bytes& m)
 void PanelDump(EditSession& session, const Bytes& m)
 {
     if (m.size() <= 15) {
-        UserQuestions::Of(session).ShowMessage(ShortDumpText(m));
+        session.ShowMessage(ShortDumpText(m));
         return;
     }
     if (m.size() != SysexFormat::EditDumpLength)
@@ -123,12 +121,12 @@ void PanelDump(EditSession& session, const Bytes& m)
 
     const EditSession::DumpDestinations to = session.TakePendingDump();
     if (to.ToLibrary)
-        LibrarySink::Of(session).AddToLibrary(*edit.Data, edit.Cat());
+        session.Library().AddToLibrary(*edit.Data, edit.Cat());
     if (to.ToPhantom)
-        PhantomBankSink::Of(session).AddToPhantom(edit.TrimName(), edit.Cat(), true);
+        session.Phantoms().AddToPhantom(edit.TrimName(), edit.Cat(), true);
     if (to.ToWrite)
-        BankWindows::Of(session).ShowWriteWindow();
+        emit session.BankViews().ShowWriteWindow();
     if (to.ToCopy)
-        LibrarySink::Of(session).CopyToLibraryBuffer(edit, true);
+        session.Library().CopyToLibraryBuffer(edit, true);
 }
 }

@@ -1,7 +1,6 @@
 #include "midi/MidiTrafficLog.h"
 #include "model/EditSession.h"
 #include "midi/ProgramSend.h"
-#include "midi/MidiSetup.h"
 #include "base/RuntimeErrors.h"
 #include "model/Program.h"
 #include "midi/InstrumentSysex.h"
@@ -17,8 +16,7 @@ Bytes FormatProgramDump(const EditSession& session, const Program& program, int 
 Bytes FormatProgramEdit(const EditSession& session, const Program& program)
 {
     Bytes msg = SysexFormat::EditDump(session, program);
-    if (TrafficLogOwner* log = TrafficLogOwner::Of(session))
-        log->LogSent(msg);
+    session.Out().LogSent(msg);
     return msg;
 }
 

@@ -13,10 +13,10 @@ namespace BankDumps {
 namespace {
 const char* ModelName() { return "Rerez a4"; }
 std::string BankLetter(int bank) { return std::string(1, char('A' + bank)); }
-bool Ask(EditSession& session, const std::string& text) { return UserQuestions::Of(session).AskYesNo(text); }
+bool Ask(EditSession& session, const std::string& text) { return session.Questions().AskYesNo(text); }
 void ShowTransmitWindow(EditSession& session, int bank)
 {
-    BankWindows::Of(session).ShowTransmit(bank);
+    emit session.BankViews().ShowTransmit(bank);
 }
 }
 
@@ -52,18 +52,18 @@ void TransmitPhantomBank(EditSession& session, int bank)
     std::string missing;
     bool anyShown = false;
     for (int p = 0; p <= RunState::ProgramBound; ++p) {
-        const Program* source = PhantomBankSink::Of(session).PhantomProgram(p);
+        const Program* source = session.Phantoms().PhantomProgram(p);
         anyShown = anyShown || source;
         if (!source || !source->Data || source->Data->size() != size_t(Program::Size))
             missing += (missing.empty() ? "" : ", ") + std::to_string(p + 1);
         sources.push_back(source);
     }
     if (!anyShown) {
-        UserQuestions::Of(session).ShowMessage("No Phantom bank is shown. Nothing was sent.");
+        session.ShowMessage("No Phantom bank is shown. Nothing was sent.");
         return;
     }
     if (!missing.empty()) {
-        UserQuestions::Of(session).ShowMessage("The Phantom bank is missing programs " + missing + ". Nothing was sent.");
+        session.ShowMessage("The Phantom bank is missing programs " + missing + ". Nothing was sent.");
         return;
     }
     // Asked before the bank memory is touched: No leaves the user's bank as it was.

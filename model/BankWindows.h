@@ -1,30 +1,48 @@
 #pragma once
+#include <QObject>
 #include <string>
 
-class EditSession;
-
-// The bank window and its receive, transmit and write windows, as the program model reaches
-// them through the session they are linked to.
-class BankWindows {
+// What the program model and the bank lists tell the bank window and its receive, transmit and
+// write windows. The session has one; the wiring that makes the windows connects to it, so a
+// session without windows tells no one.
+class BankWindows : public QObject {
+    Q_OBJECT
 public:
-    virtual ~BankWindows() = default;
-    static constexpr const char* Name = "BankWindows";
-    // The one linked to session (a session wired without one stops the run).
-    static BankWindows& Of(EditSession& session);
+    using QObject::QObject;
 
+signals:
     // Marks (bank, program) in the bank lists and the librarian program list (only while the
-    // window is open: the window checks that itself).
-    virtual void SelectInBankWindow(int bank, int program) = 0;
+    // window is open: the window checks that itself); with onlyIfMade, not at all before the
+    // session's bank window has been made.
+    void SelectInBankWindow(int bank, int program, bool onlyIfMade);
     // The current bank changed: the librarian's bank buttons and program list show it.
-    virtual void ShowCurrentBank(int bank) = 0;
+    void ShowCurrentBank(int bank);
     // Receive window: progress bar value and status text.
-    virtual void ReceiveProgress(int value, const std::string& text) = 0;
-    // Receive window: the next request, after the window's pause and with its watchdog.
-    virtual void RequestNextDump(EditSession& session, int kind, int bank, int program) = 0;
+    void ReceiveProgress(int value, const std::string& text);
+    // Receive window: the next request, after the window's pause and with its watchdog (sent at
+    // once while no receive window is open).
+    void RequestNextDump(int kind, int bank, int program);
     // Receive window: close it (the model also ends the receive itself).
-    virtual void CloseReceive() = 0;
+    void CloseReceive();
     // Transmit window: prepare it for a bank (0..BankCount) or all banks (100) and show it.
-    virtual void ShowTransmit(int bank) = 0;
+    void ShowTransmit(int bank);
     // The write window.
-    virtual void ShowWriteWindow() = 0;
+    void ShowWriteWindow();
+
+    // The routes into the windows: the receive window in front; the bank window switched to
+    // its bank, library or Phantom view first.
+    void ShowReceive();
+    void ShowBanks();
+    void ShowLibrary();
+    void ShowPhantoms();
+
+    // The bank lists: the one-shot 500 ms exchange timer (its end clears ExchangeJustDone);
+    // repaint every list of the bank view; repaint the librarian's list of the current bank;
+    // mark the current bank on the librarian's bank buttons.
+    void ExchangeTimerStart();
+    void RefreshAll();
+    void PrgGridRefreshMe();
+    void UpdateCaptions();
+    // The write window takes category as the one it will give the edit program.
+    void WriteDialogSetCategory(int category);
 };

@@ -1,5 +1,4 @@
 #include "model/RunState.h"
-#include "model/UserQuestions.h"
 #include "model/EditSession.h"
 #include "model/DataFiles.h"
 #include "model/EventTurn.h"
@@ -15,7 +14,7 @@ namespace DataFiles {
 namespace {
 void ShowNotice(EditSession& session, const std::string& text)
 {
-    UserQuestions::Of(session).ShowMessage(text);
+    session.ShowMessage(text);
 }
 
 void GiveTurn(EditSession& session) { session.Turn().Give(); }

@@ -14,9 +14,9 @@
 #include <stdexcept>
 #include <string>
 
-EditSession::EditSession(InstrumentOut& out, MidiLayerLink& midi, MidiHostServices& host,
+EditSession::EditSession(InstrumentOut& out, MidiLayerLink& midi, MidiHostServices& host, SessionServices services,
                          std::shared_ptr<const InstrumentModel> model, QObject* parent)
-    : QObject(parent), out_(out), midi_(midi), host_(host), run_(std::make_unique<RunState::State>()),
+    : QObject(parent), out_(out), midi_(midi), host_(host), services_(services), run_(std::make_unique<RunState::State>()),
       prefs_(std::make_unique<EditorPrefs::State>()), quitSave_(std::make_unique<QuitAndSave::State>()),
       damaged_(std::make_unique<DamagedFiles::State>()), turn_(std::make_unique<EventTurn>()),
       generated_(std::make_unique<GeneratorResults::State>()), pathFlags_(std::make_unique<ParameterPaths::State>()),
@@ -133,6 +133,10 @@ void EditSession::SendNrpn(long long number, long long value)
 }
 
 void EditSession::ShowStatus(const std::string& text) { emit StatusText(QString::fromStdString(text)); }
+
+void EditSession::ShowMessage(const std::string& text) { emit MessageText(QString::fromStdString(text)); }
+
+void EditSession::ShowOSUpdate() { emit OSUpdateAsked(); }
 
 void EditSession::RequestEdit(int source, int index, int captionKind, int nrpn, int value, bool flag)
 {

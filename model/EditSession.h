@@ -7,9 +7,12 @@
 #include "model/PlayingState.h"
 #include "model/ReceiveState.h"
 #include "model/BankExchange.h"
+#include "model/BankWindows.h"
 #include "model/SequencerState.h"
 #include "model/SnapshotPrograms.h"
 #include "model/MidiSetupState.h"
+#include "model/SessionServices.h"
+#include "model/SetupRequests.h"
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -69,9 +72,10 @@ public:
     enum Origin : int { FromPanel = 0, FromInstrument = 1 };
 
     // The session serves the model it is made with (a test may hand in another later); the
-    // settings files reach the MIDI layer's settings through midi, and the MIDI layer asks the
-    // editor around it (question box, watch timers) through host.
-    EditSession(InstrumentOut& out, MidiLayerLink& midi, MidiHostServices& host,
+    // settings files reach the MIDI layer's settings through midi, the MIDI layer asks the
+    // editor around it (question box, watch timers) through host, and the program model asks
+    // the user, the library and the Phantom banks through services.
+    EditSession(InstrumentOut& out, MidiLayerLink& midi, MidiHostServices& host, SessionServices services,
                 std::shared_ptr<const InstrumentModel> model, QObject* parent = nullptr);
     ~EditSession() override;
     EditSession(const EditSession&) = delete;
@@ -164,6 +168,11 @@ public:
         return *static_cast<T*>(slot.get());
     }
 
+    // ---- The editor's copy of the instrument's global settings: raw values by global parameter
+    //      index 0..50; a dump fills 0..20 (0..16 on the Desktop) ----
+    std::array<int64_t, 51>& MainPar() { return mainPar_; }
+    const std::array<int64_t, 51>& MainPar() const { return mainPar_; }
+
     // ---- Sync editing: a knob of an oscillator (editor command 600) or of an envelope (601)
     //      moves its partners too ----
     bool SyncOsc() const { return syncOsc_; }
@@ -209,6 +218,14 @@ public:
     void SendNrpn(long long number, long long value);
     // A line for the main window's status line.
     void ShowStatus(const std::string& text);
+    // A message for the user (a modal box with one OK button, once the windows are up).
+    void ShowMessage(const std::string& text);
+    // The OS update window, shown modally.
+    void ShowOSUpdate();
+    // What the program model asks of the user, the library and the Phantom banks.
+    UserQuestions& Questions() const { return services_.Questions; }
+    LibrarySink& Library() const { return services_.Library; }
+    PhantomBankSink& Phantoms() const { return services_.Phantoms; }
 
     // ---- Requests the model object's paths answer (the session connects them when made; a
     //      test may put its own receiver in their place) ----
@@ -243,8 +260,12 @@ public:
     SequencerState& Sequencer() { return sequencer_; }
     // CC mapping, the setup window's instance, the bank receive's kind, the OS update file.
     MidiSetupState& Setup() { return setup_; }
+    // What the users of the session ask of the MIDI setup and the key scan (their signals).
+    SetupRequests& Requests() { return requests_; }
     // The copied layer ("Copy Layer"; "Paste Layer" takes it): empty until the first copy.
     std::string& CopiedLayer() { return copiedLayer_; }
+    // What the engine tells the bank windows; their wiring connects to it.
+    BankWindows& BankViews() { return bankViews_; }
 
 signals:
     void EditRequested(int source, int index, int captionKind, int nrpn, int value, bool flag);
@@ -254,15 +275,24 @@ signals:
     void ProgramChanged(bool shown);
     void BankSlotChanged(int bank, int program);
     void StatusText(const QString& text);
+    void MessageText(const QString& text);
+    void OSUpdateAsked();
     // The instrument's answers for the MIDI setup window: the device inquiry's reply or the
     // connection test's text, and the connection test answered.
     void SetupStatus(const QString& text);
     void SetupOnLine();
+    // A value of the global settings copy for the global settings window while it is open: a
+    // slider, its value label, a pop-up's row, a check box (by global parameter index).
+    void GlobalSliderShown(int index, int value);
+    void GlobalLabelShown(int index, const QString& text);
+    void GlobalPopupRowShown(int index, int row);
+    void GlobalCheckShown(int index, bool on);
 
 private:
     InstrumentOut& out_;
     MidiLayerLink& midi_;
     MidiHostServices& host_;
+    SessionServices services_;
     // The model layer's parts.
     std::unique_ptr<RunState::State> run_;
     std::unique_ptr<EditorPrefs::State> prefs_;
@@ -281,6 +311,7 @@ private:
     bool syncOsc_ = false;
     bool syncEnv_ = false;
     DumpDestinations pendingDump_;
+    std::array<int64_t, 51> mainPar_{};
     ShownPanels panels_;
     // What the layers above share (Reception ... CopiedLayer).
     ReceiveState reception_;
@@ -290,5 +321,7 @@ private:
     SnapshotPrograms snapshots_;
     SequencerState sequencer_;
     MidiSetupState setup_;
+    SetupRequests requests_;
     std::string copiedLayer_;
+    BankWindows bankViews_;
 };

@@ -17,4 +17,6 @@ public:
     virtual const GlobalRoutines* Globals() const = 0;
     // The global settings window's layout; null for a model without one.
     virtual const InstrumentGlobals::WindowLayout* GlobalsWindow() const = 0;
+    // The bytes of values (two nibbles each) in the instrument's main global dump.
+    virtual int GlobalDumpBytes() const { return 42; }
 };

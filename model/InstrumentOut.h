@@ -15,4 +15,7 @@ public:
     virtual void SendProgramChange(int status, int program, int extra) = 0;
     // Whether sends reach an output port now (the instrument itself may still be off).
     virtual bool OutputOpen() const = 0;
+    // A line in the traffic log for a message as sent, where the sender wants one beside the
+    // answers; a way out without a log has none.
+    virtual void LogSent(const Bytes&) {}
 };

@@ -1,9 +1,6 @@
 #include "model/LibrarySink.h"
-#include "model/SessionLink.h"
 #include "model/Program.h"
 #include "base/RuntimeErrors.h"
-
-LibrarySink& LibrarySink::Of(EditSession& session) { return SessionLink<LibrarySink>::Of(session); }
 
 std::string LibrarySink::CategoryOf(const Program& program)
 {

@@ -38,6 +38,4 @@ struct ModelProfile {
 
     bool Known() const { return Layout != ProgramLayout::None; }
     bool HasBankD() const { return UserBanks == 4; }
-    bool DesktopLayout() const { return Layout == ProgramLayout::Desktop; }
-    bool KeyboardLayout() const { return Layout == ProgramLayout::Keyboard; }
 };

@@ -50,16 +50,14 @@ std::array<ParamRow, ParamCount> Build(const ModelProfile& model, std::span<cons
     for (int i = 0; i < ParamCount; ++i)
         t[i].Index = i;
 
-    if (model.KeyboardLayout()) {
-        for (const RawRow& r : panelRows)
-            t[r.Index] = FullRow(r);
-        if (model.MoreModSources) {
-            // The Keyboard has more modulation sources, switch modes and triggers.
-            for (int i : {71, 74, 77, 80})
-                t[i].Max = 22;
-            t[98].Max = 2;
-            t[105].Max = 5;
-        }
+    for (const RawRow& r : panelRows)
+        t[r.Index] = FullRow(r);
+    if (model.MoreModSources) {
+        // The Keyboard has more modulation sources, switch modes and triggers.
+        for (int i : {71, 74, 77, 80})
+            t[i].Max = 22;
+        t[98].Max = 2;
+        t[105].Max = 5;
     }
 
     // Sequencer steps and name characters: values only, no panel control.

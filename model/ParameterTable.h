@@ -54,9 +54,9 @@ ParamRow FullRow(const RowLiteral& r);
 // Group names: entries 0..23 named, 24..30 empty.
 extern const std::array<std::string, 31> GrpName;
 
-// The 200 rows of a model, built by its model object (models of the Keyboard's layout: its
-// panel rows 0..110; any other model: rows 0..110 stay undefined). Rows 120..199 are the
-// sequencer steps and name characters of every model.
+// The 200 rows of a model, built by its model object (rows 0..110 from the panel rows it
+// gives; none given: they stay undefined). Rows 120..199 are the sequencer steps and name
+// characters of every model.
 std::array<ParamRow, ParamCount> Build(const ModelProfile& model, std::span<const RowLiteral> panelRows = {});
 
 // Builds the group names and the 200 parameter controls of the session

@@ -1,5 +1,4 @@
 #include "model/EditSession.h"
-#include "model/UserQuestions.h"
 #include "model/ParameterPathsState.h"
 #include "model/SysexImport.h"
 #include "model/Program.h"
@@ -33,7 +32,7 @@ Bytes GetFromSysexCollection(EditSession& session, const Bytes& data, std::vecto
     auto report = [&](const std::string& text) {
         if (reports)
             reports->push_back(text);
-        UserQuestions::Of(session).ShowMessage(text);
+        session.ShowMessage(text);
     };
     Program work;
     int n = 0;

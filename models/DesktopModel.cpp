@@ -71,10 +71,14 @@ const std::array<ParameterTable::ParamRow, ParameterTable::ParamCount>& Rows()
     return rows;
 }
 
+// The panel's own section is the assigner; its LCD stands higher.
+constexpr PanelLook::Front Front{67, " ASSIGN", "ASSIGN", 65};
+
 VirirModel::Tables DesktopTables()
 {
     return {&Profile, &NrpnMap::DK, NrpnMap::PairsDK, 406, &VirirGlobals::Desktop, &GlobalsLayout,
-            Rows().data(), DesktopParamTable::Rows().data(), DesktopParamTable::SeqKnobs().data(), &Paths, &GeneratorEntries::Desktop, {false, ArtLines, std::size(ArtLines)}, {false, ArtLines, std::size(ArtLines)}};
+            Rows().data(), DesktopParamTable::Rows().data(), DesktopParamTable::SeqKnobs().data(), &Paths, &GeneratorEntries::Desktop, {false, ArtLines, std::size(ArtLines)}, {false, ArtLines, std::size(ArtLines)},
+            Front, 34};
 }
 }
 

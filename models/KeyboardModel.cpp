@@ -54,8 +54,6 @@ constexpr Row GlobalsRows[] = {
 
 constexpr InstrumentGlobals::WindowLayout GlobalsLayout = {583, 396, GlobalsRows, std::size(GlobalsRows), 10, 20, false};
 
-constexpr InstrumentModel::Layout Paths{63, 101, 102, 105, 104, 106, 107, 96, 110, {{{400, 400}, {401, 401}, {403, 403}}}, false, true};
-
 constexpr ModelProfile Profile{.Layout = ProgramLayout::Keyboard, .Byte = 0x27, .Folder = "Virir kbd",
                                .MidiFile = "zeltdsimphk.ini", .PrefFile = "zarara.ini", .DataFile = "dunmere_kbd.dat",
                                .InitialProgramFile = "InitialProgramKB.m_p",
@@ -79,23 +77,17 @@ constexpr Line AboutLines[] = {
     {Text::Notice, 330, 250, 0xFFFFFF, true, false},
 };
 
-// Built once from the profile; read only after.
-const std::array<ParameterTable::ParamRow, ParameterTable::ParamCount>& Rows()
+const KeyboardParamTable::Built& Built()
 {
-    static const auto rows = ParameterTable::Build(Profile, KeyboardParamTable::PanelRows());
-    return rows;
-}
-
-const std::array<ParameterTable::ParamRow, 8>& Knobs()
-{
-    static const auto knobs = KeyboardParamTable::SeqKnobs(Profile.TriggerMax);
-    return knobs;
+    static const auto built = KeyboardParamTable::Build(Profile);
+    return built;
 }
 
 VirirModel::Tables KeyboardTables()
 {
-    return {&Profile, &NrpnMap::KB, NrpnMap::PairsKB, 410, &VirirGlobals::Keyboard, &GlobalsLayout, Rows().data(),
-            Rows().data(), Knobs().data(), &Paths, &GeneratorEntries::Keyboard, {false, SplashLines, std::size(SplashLines)}, {false, AboutLines, std::size(AboutLines)}};
+    return {&Profile, &NrpnMap::KB, NrpnMap::PairsKB, 410, &VirirGlobals::Keyboard, &GlobalsLayout, Built().Rows.data(),
+            Built().Rows.data(), Built().Knobs.data(), &KeyboardParamTable::Paths, &GeneratorEntries::Keyboard, {false, SplashLines, std::size(SplashLines)}, {false, AboutLines, std::size(AboutLines)},
+            KeyboardParamTable::Front, 42};
 }
 }
 

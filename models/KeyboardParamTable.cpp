@@ -1,4 +1,5 @@
 #include "models/KeyboardParamTable.h"
+#include "model/ModelProfile.h"
 
 namespace {
 // Rows 0..110 of the a4 and the Keyboard (99 and 100 have none).
@@ -137,5 +138,10 @@ std::array<ParameterTable::ParamRow, 8> SeqKnobs(int triggerMax)
         k[i] = ParameterTable::FullRow(Knobs[i]);
     k[6].Max = triggerMax;
     return k;
+}
+
+Built Build(const ModelProfile& profile)
+{
+    return {ParameterTable::Build(profile, PanelRows()), SeqKnobs(profile.TriggerMax)};
 }
 }

@@ -10,8 +10,6 @@
 
 namespace RerezA4Globals {
 using InstrumentGlobals::Count;
-using InstrumentGlobals::GlobalControls;
-using InstrumentGlobals::Of;
 
 namespace {
 enum class Kind { None, Slider, Channel, Popup, Check };
@@ -66,13 +64,11 @@ void ShowRow(EditSession& session, int64_t index)
     const Setting* s = SettingAt(index);
     if (!s || s->Type == Kind::None)
         return;
-    const int64_t v = Of(session).MainPar[size_t(index)];
-    GlobalControls* w = Of(session).Window;
+    const int64_t v = session.MainPar()[size_t(index)];
     const int i = int(index);
     switch (s->Type) {
     case Kind::Check:
-        if (w)
-            w->SetChecked(i, v == 1);
+        emit session.GlobalCheckShown(i, v == 1);
         return;
     default:
         break;
@@ -81,22 +77,17 @@ void ShowRow(EditSession& session, int64_t index)
         return;
     switch (s->Type) {
     case Kind::Slider:
-        if (w) {
-            w->SetSlider(i, int(v));
-            w->SetValueLabel(i, ValueText(index, v));
-        }
+        emit session.GlobalSliderShown(i, int(v));
+        emit session.GlobalLabelShown(i, QString::fromStdString(ValueText(index, v)));
         break;
     case Kind::Channel:
         session.SetChannel(v == 0 ? 0 : int(v) - 1);
-        if (w)
-            w->SetPopupRow(i, int(v));
+        emit session.GlobalPopupRowShown(i, int(v));
         if (session.Setup().SetupWindowExists == 1)
-            if (ChannelSelector* shown = MidiSetup::Of(session).SetupChannel)
-                shown->SetChannel(int(v));
+            emit session.Requests().ChannelShown(int(v));
         break;
     case Kind::Popup:
-        if (w)
-            w->SetPopupRow(i, int(v));
+        emit session.GlobalPopupRowShown(i, int(v));
         break;
     default:
         break;
@@ -136,7 +127,7 @@ void MainParameter(EditSession& session, int64_t index, int64_t value)
 {
     if (index < 0 || index >= int64_t(Count))
         return;
-    Of(session).MainPar[size_t(index)] = value;
+    session.MainPar()[size_t(index)] = value;
     if (session.Run().GlobalsWindowOpen > 0 && session.Quiet() == 1)
         ShowRow(session, index);
     if (session.Quiet() != 1) {

@@ -72,8 +72,6 @@ constexpr Row GlobalsRows[] = {
 // Both buttons are default buttons; Return presses OK.
 constexpr InstrumentGlobals::WindowLayout GlobalsLayout = {583, 427, GlobalsRows, std::size(GlobalsRows), 10, 20, true};
 
-constexpr InstrumentModel::Layout Paths{63, 101, 102, 105, 104, 106, 107, 96, 110, {{{400, 400}, {401, 401}, {403, 403}}}, false, true};
-
 constexpr ModelProfile Profile{.Layout = ProgramLayout::Keyboard, .Byte = 0x29, .Folder = "Rerez A4", .MidiFile = "zeltdsimphx.ini",
                                .PrefFile = "zarara.ini", .DataFile = "dunmere_x4.dat",
                                .InitialProgramFile = "InitialProgramKB.m_p",
@@ -98,23 +96,17 @@ constexpr Line AboutLines[] = {
     {Text::Notice, 185, 250, 0xFFFFFF, true, false},
 };
 
-// Built once from the profile; read only after.
-const std::array<ParameterTable::ParamRow, ParameterTable::ParamCount>& Rows()
+const KeyboardParamTable::Built& Built()
 {
-    static const auto rows = ParameterTable::Build(Profile, KeyboardParamTable::PanelRows());
-    return rows;
-}
-
-const std::array<ParameterTable::ParamRow, 8>& Knobs()
-{
-    static const auto knobs = KeyboardParamTable::SeqKnobs(Profile.TriggerMax);
-    return knobs;
+    static const auto built = KeyboardParamTable::Build(Profile);
+    return built;
 }
 
 VirirModel::Tables A4Tables()
 {
-    return {&Profile, &NrpnMap::KB, NrpnMap::PairsKB, 414, &RerezA4Globals::Routines, &GlobalsLayout, Rows().data(),
-            Rows().data(), Knobs().data(), &Paths, &GeneratorEntries::A4, {true, SplashLines, std::size(SplashLines)}, {true, AboutLines, std::size(AboutLines)}};
+    return {&Profile, &NrpnMap::KB, NrpnMap::PairsKB, 414, &RerezA4Globals::Routines, &GlobalsLayout, Built().Rows.data(),
+            Built().Rows.data(), Built().Knobs.data(), &KeyboardParamTable::Paths, &GeneratorEntries::A4, {true, SplashLines, std::size(SplashLines)}, {true, AboutLines, std::size(AboutLines)},
+            KeyboardParamTable::Front, 42};
 }
 }
 

@@ -12,8 +12,6 @@
 
 namespace {
 using InstrumentGlobals::Count;
-using InstrumentGlobals::GlobalControls;
-using InstrumentGlobals::Of;
 
 enum class Kind { Slider, Channel, Popup, Check };
 
@@ -75,31 +73,28 @@ void FollowChannel(EditSession& session, int64_t v)
 
 // Puts the stored value of one row into the window's controls (and, for the channel, into the
 // editor's sending channel and the MIDI setup window's selector).
-void ShowRow(EditSession& session, const Row& r, GlobalControls* w)
+void ShowRow(EditSession& session, const Row& r)
 {
-    const int64_t v = Of(session).MainPar[size_t(r.Index)];
+    const int64_t v = session.MainPar()[size_t(r.Index)];
+    const int index = int(r.Index);
     switch (r.Type) {
     case Kind::Slider:
-        if (w) {
-            w->SetSlider(r.Index, int(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)));
-            w->SetValueLabel(r.Index, std::to_string(v - r.Offset));
-        }
+        emit session.GlobalSliderShown(index, int(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)));
+        emit session.GlobalLabelShown(index, QString::fromStdString(std::to_string(v - r.Offset)));
         break;
     case Kind::Channel:
         FollowChannel(session, v);
-        if (w && v >= 0 && v <= 16)
-            w->SetPopupRow(r.Index, int(v));
+        if (v >= 0 && v <= 16)
+            emit session.GlobalPopupRowShown(index, int(v));
         if (v >= 0 && v <= 16 && session.Setup().SetupWindowExists == 1)
-            if (ChannelSelector* shown = MidiSetup::Of(session).SetupChannel)
-                shown->SetChannel(int(v));
+            emit session.Requests().ChannelShown(int(v));
         break;
     case Kind::Popup:
-        if (w && v >= 0 && v <= 127)
-            w->SetPopupRow(r.Index, int(v));
+        if (v >= 0 && v <= 127)
+            emit session.GlobalPopupRowShown(index, int(v));
         break;
     case Kind::Check:
-        if (w)
-            w->SetChecked(r.Index, v == 1);
+        emit session.GlobalCheckShown(index, v == 1);
         break;
     }
 }
@@ -113,17 +108,17 @@ void DisplayMainDk(EditSession& session)
     if (session.Quiet() != 1 || session.Run().GlobalsWindowOpen == 0)
         return;
     for (int64_t i = 0; i <= 9; ++i)
-        ShowRow(session, *RowOf(RowsDK, i), Of(session).Window);
+        ShowRow(session, *RowOf(RowsDK, i));
 }
 
 void MainParameterDk(EditSession& session, int64_t index, int64_t value)
 {
     if (!Storable(index))
         return;
-    Of(session).MainPar[size_t(index)] = value;
+    session.MainPar()[size_t(index)] = value;
     const Row* r = RowOf(RowsDK, index);
     if (Filling(session) && r && (index <= 9 || index == 20))
-        ShowRow(session, *r, Of(session).Window);
+        ShowRow(session, *r);
     if (session.Quiet() == 1 || !r)
         return;
     session.SendNrpn(r->Send, value);
@@ -137,9 +132,9 @@ void MainParameterMapDk(EditSession& session, int64_t number, int64_t value)
     const Row* r = RowReceiving(RowsDK, number);
     if (!r)
         return;
-    Of(session).MainPar[size_t(r->Index)] = value;
+    session.MainPar()[size_t(r->Index)] = value;
     if (Filling(session))
-        ShowRow(session, *r, Of(session).Window);
+        ShowRow(session, *r);
 }
 
 std::vector<std::string> PopupItemsDK(int64_t index)
@@ -163,19 +158,19 @@ void DisplayMainKb(EditSession& session)
     if (session.Quiet() != 1 || session.Run().GlobalsWindowOpen == 0)
         return;
     for (const Row& r : RowsKB)
-        ShowRow(session, r, Of(session).Window);
+        ShowRow(session, r);
 }
 
 void MainParameterKb(EditSession& session, int64_t index, int64_t value)
 {
     if (!Storable(index))
         return;
-    Of(session).MainPar[size_t(index)] = value;
+    session.MainPar()[size_t(index)] = value;
     const Row* r = RowOf(RowsKB, index);
     if (!r)
         return;
     if (Filling(session))
-        ShowRow(session, *r, Of(session).Window);
+        ShowRow(session, *r);
     if (session.Quiet() != 1)
         session.SendNrpn(r->Send, value);
 }
@@ -191,7 +186,7 @@ void ChannelChangeKB(EditSession& session, int channel)
     if (channel < 0 || channel > 16)
         return;
     // Kept, so that the next showing of the stored settings leaves the editor on this channel.
-    Of(session).MainPar[2] = channel;
+    session.MainPar()[2] = channel;
     InstrumentGlobals::SetMidiChan(session, channel);
 }
 

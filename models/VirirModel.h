@@ -20,6 +20,8 @@ public:
         const Layout* Paths;
         std::vector<GeneratorList::Entry> (*Generators)();
         Screen Splash, About;
+        PanelLook::Front Front;
+        int GlobalDumpBytes;
     };
 
     const ModelProfile& Profile() const override { return *tables_.Profile; }
@@ -35,6 +37,8 @@ public:
     const ParameterTable::ParamRow* ParameterRows() const override { return tables_.ParameterRows; }
     const ParameterTable::ParamRow* PanelRows() const override { return tables_.PanelRows; }
     const ParameterTable::ParamRow* SequencerKnobs() const override { return tables_.SequencerKnobs; }
+    Front FrontLook() const override { return tables_.Front; }
+    int GlobalDumpBytes() const override { return tables_.GlobalDumpBytes; }
     std::optional<Member> FamilyMember(int modelByte) const override;
     std::vector<GeneratorList::Entry> GeneratorEntries() const override { return tables_.Generators(); }
     Screen Splash() const override { return tables_.Splash; }

@@ -1,6 +1,5 @@
 #include "piano/ComputerKeys.h"
 #include "model/EditSession.h"
-#include "midi/KeyNoteScan.h"
 #include "midi/MidiSetup.h"
 #include "midi/PlayState.h"
 #include <algorithm>
@@ -44,7 +43,7 @@ bool StepControl(EditSession& session, const MapEntry& e, const ShowStatus& show
     if (session.Playing().NoteKeyDown[size_t(e.KeyCode)])
         return false;
     session.Playing().NoteKeyDown[size_t(e.KeyCode)] = true;
-    KeyNoteScan::StartTimerNote(session);
+    emit session.Requests().NoteKeysHeld();
     int& octave = session.Playing().Octave;
     int& velocity = session.Playing().MIDIVolume;
     std::string text;
@@ -103,7 +102,7 @@ void PlayKeyNoteOn(EditSession& session, int semitone, int keyCode)
         session.Playing().NoteKeyDown[size_t(keyCode)] = true;
         session.Playing().NoteOfKey[size_t(keyCode)] = note;
     }
-    KeyNoteScan::StartTimerNote(session);
+    emit session.Requests().NoteKeysHeld();
 }
 
 void PlayNoteOff(EditSession& session, int keyCode)

@@ -9,7 +9,7 @@ class EditSession;
 // The computer keyboard as a small MIDI keyboard: twelve letter keys play one octave,
 // "o"/"p" step the octave, "u"/"i" the velocity, the space bar silences every channel.
 // Presses come from the windows' key handlers; releases from the MIDI layer's scan of
-// the key state (KeyNoteScan::TimerNote), which calls PlayNoteOff.
+// the key state (KeyNoteScan), which calls PlayNoteOff.
 namespace ComputerKeys {
 // The keys' notes are the session's playing state (EditSession::Playing).
 inline constexpr int KeyCodeBound = PlayingState::KeyCodeBound;

@@ -1,11 +1,9 @@
 #include "sequencer/SequenceTemplates.h"
-#include "model/UserQuestions.h"
 #include <algorithm>
 
 #include "model/RecordFrame.h"
 #include "model/DataFiles.h"
 #include "model/EditSession.h"
-#include "model/SessionLink.h"
 #include "model/EditViews.h"
 #include "model/Program.h"
 
@@ -16,8 +14,6 @@ namespace SeqShared {
 namespace {
 void Turn() { QCoreApplication::processEvents(); }
 }
-
-TemplateTargets& TemplateTargets::Of(EditSession& session) { return SessionLink<TemplateTargets>::Of(session); }
 
 Template MakeTemplate(const EditSession& session, const Program& program)
 {
@@ -72,7 +68,7 @@ Bytes SaveSequenceTemplates(EditSession& session)
         Turn();
     }
     if (text.size() < 20) {
-        UserQuestions::Of(session).ShowMessage("Nothing to save.");
+        session.ShowMessage("Nothing to save.");
         return {};
     }
     const Bytes end = ToBytes(DataFiles::EndMarker);

@@ -21,15 +21,11 @@ inline constexpr int NameBytes = 16;
 
 // The list is the session's (EditSession::Sequencer().Templates).
 
-// The template files, which the application's file commands load and save; the windows' side
-// links them to each session it wires (SessionLink), and the template window reaches them
-// through its session.
+// The template files, which the application's file commands load and save; the template window
+// is handed them when it is made.
 class TemplateTargets {
 public:
     virtual ~TemplateTargets() = default;
-    static constexpr const char* Name = "SeqShared::TemplateTargets";
-    // The ones linked to session (a session wired without them stops the run).
-    static TemplateTargets& Of(EditSession& session);
     // The file commands by file kind (12: the template list).
     virtual void LoadFromFile(int kind, const std::string& name, int bank, int unused) = 0;
     virtual void SaveToFile(int kind, const std::string& name, int bank, const Bytes& data) = 0;

@@ -15,7 +15,7 @@ case "$mode" in
   # server for the end-to-end tests, a virtual display and the tools that drive and see it, and
   # the desktop entry's and the package's checkers.
   test) packages+=(ccache libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
-                   jackd2 xvfb xauth xdotool imagemagick desktop-file-utils lintian) ;;
+                   jackd2 xvfb xauth xdotool imagemagick desktop-file-utils lintian universal-ctags) ;;
   *) echo "usage: $0 [run|test]" >&2
      exit 2 ;;
 esac

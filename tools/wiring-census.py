@@ -49,6 +49,9 @@ each figure lists its places (file:line and what stands there).
   window finder calls       calls of such a finder, qualified or from inside its class, and
                             the files with one
   ModelId:: outside models/ every `ModelId::` outside models/, its `case` labels and files
+  layout asked by name outside models/
+                            `ProgramLayout::Desktop` / `::Keyboard` and calls of
+                            `DesktopLayout(` / `KeyboardLayout(` outside models/
   per-model variants        files outside models/ with a name (identifier or file name) that
                             has a model's token as a word of its own: `X4` anywhere not
                             followed by a digit (`X4Controls`, `SplashPicture`, `facX4`, but not
@@ -57,7 +60,12 @@ each figure lists its places (file:line and what stands there).
                             followed by `_`, a digit or a capital that begins a word
                             (`KBWindow`, `LayoutDK`, `InitGeneratorKb`, but not `Kbd`,
                             `portKbd_`, `currentSourceKBD_` or `MOKBox`)
+  classes mixing public data and private state
+                            classes and structs with public non-static data members and also
+                            private or protected members or virtual functions
+                            (tools/mixed-classes.py, read with Universal Ctags)
 """
+import importlib.util
 import os
 import re
 import sys
@@ -628,6 +636,16 @@ def main(argv):
                 cases.append(text)
     figure("ModelId:: outside models/", model_ids, subs=[("case labels", cases), ("files", sorted(id_files))])
 
+    # Which layout a model has is its own business: outside models/ a part asks the model's
+    # capability interfaces, never the layout by name.
+    layout_asks = []
+    for s in sources:
+        if s.path.startswith("models/"):
+            continue
+        for m in re.finditer(r"(?<![\w])(?:ProgramLayout\s*::\s*(?:Desktop|Keyboard)\b|(?:Desktop|Keyboard)Layout\s*\()", s.code):
+            layout_asks.append(s.where(m.start()) + "  " + m.group(0))
+    figure("layout asked by name outside models/", layout_asks)
+
     variant = re.compile(r"X4(?!\d)|(?:(?<=^)|(?<=[a-z0-9_]))(?:KB|Kb|DK|Dk)(?=$|[_0-9]|[A-Z][a-z])")
     var_files, var_names, var_uses, ending = [], [], 0, []
     for s in sources:
@@ -652,6 +670,13 @@ def main(argv):
     figure("per-model variants: files", var_files, subs=[("files with a name ending in one", ending),
                                                          ("names (first place in each file)", var_names),
                                                          ("uses", [None] * var_uses)])
+
+    # ---- classes that are neither a plain struct nor keep their state private ----
+    spec = importlib.util.spec_from_file_location("mixed_classes", os.path.join(os.path.dirname(os.path.abspath(__file__)), "mixed-classes.py"))
+    mixed_classes = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(mixed_classes)
+    figure("classes mixing public data and private state",
+           ["%s  %s (%d public data; %s)" % (where, name, n, why) for n, name, where, why in mixed_classes.census(root)])
 
     for title, count, places, subs in figures:
         print("%-40s %5d" % (title, count))

@@ -1,5 +1,4 @@
 #include "ui/OSUpdate.h"
-#include "model/UserQuestions.h"
 #include "model/EditSession.h"
 #include "midi/MidiSetup.h"
 #include "midi/InstrumentSysex.h"
@@ -15,7 +14,7 @@ int64_t SteadyTicks()
 namespace {
 void Tell(EditSession& session, const std::string& text)
 {
-    UserQuestions::Of(session).ShowMessage(text);
+    session.ShowMessage(text);
 }
 }
 

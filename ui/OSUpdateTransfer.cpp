@@ -1,5 +1,4 @@
 #include "model/ParameterPathsState.h"
-#include "model/UserQuestions.h"
 #include "model/EditSession.h"
 #include "ui/OSUpdateTransfer.h"
 #include "model/StartValues.h"
@@ -11,7 +10,7 @@
 namespace {
 void Tell(EditSession& session, const std::string& text)
 {
-    UserQuestions::Of(session).ShowMessage(text);
+    session.ShowMessage(text);
 }
 
 }
@@ -58,7 +57,7 @@ void OSUpdateTransfer::SendOS()
 
 void OSUpdateTransfer::TimerEAction()
 {
-    PortSetup::Poll(session_);
+    emit session_.Requests().PollRequested();
     // The instrument's answer to the inquiry shows in the MIDI setup window. The report waits
     // until the windows have closed, so it holds neither of them open.
     outcome_ = reached_ ? "The OS update has been sent (" + std::to_string(sent_)

@@ -151,7 +151,7 @@ QWidget* Start(App& app, EditorWiring*& made)
     first->show();
     WaitUntilShown(first);
     // From now on a window nobody sees paints nothing until it is seen.
-    wiring.KeepWindowSight(std::make_unique<WindowSight>());
+    wiring.KeepWindowSight(std::make_unique<WindowSight>(std::initializer_list<QWidget*>{first}));
     app.EventOpen();
     if (auto* splash = qobject_cast<SplashWindow*>(first))
         splash->StartUpDone();

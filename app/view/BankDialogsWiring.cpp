@@ -24,17 +24,28 @@ WriteDialog::Links WriteDialogLinks(EditSession& session, WindowOwner<KeyStatusP
 }
 
 namespace {
-// The bank window and its transfer windows, as the program model reaches them.
-class Windows final : public BankWindows {
+// The bank window and its transfer windows, as the program model tells them.
+class Windows final : public QObject {
 public:
     Windows(EditSession& session, BankWindowOwners& owners, BankWindowPanels& panels, WritePhantomStore& phantomWrite,
             WindowOwner<KeyStatusPopup>& keyStatus)
         : session_(session), owners_(owners), panels_(panels), phantomWrite_(phantomWrite), keyStatus_(keyStatus)
     {
+        BankWindows& told = session.BankViews();
+        connect(&told, &BankWindows::SelectInBankWindow, this, [this](int bank, int program, bool onlyIfMade) {
+            if (!onlyIfMade || owners_.Bank.Window())
+                SelectInBankWindow(bank, program);
+        });
+        connect(&told, &BankWindows::ShowCurrentBank, this, &Windows::ShowCurrentBank);
+        connect(&told, &BankWindows::RequestNextDump, this, &Windows::RequestNextDump);
+        connect(&told, &BankWindows::ReceiveProgress, this, &Windows::ReceiveProgress);
+        connect(&told, &BankWindows::CloseReceive, this, &Windows::CloseReceive);
+        connect(&told, &BankWindows::ShowTransmit, this, &Windows::ShowTransmit);
+        connect(&told, &BankWindows::ShowWriteWindow, this, &Windows::ShowWriteWindow);
     }
 
     // The selected program's row in every list of the bank window; the others lose theirs.
-    void SelectInBankWindow(int bank, int program) override
+    void SelectInBankWindow(int bank, int program)
     {
         for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i)
             if (UserBankList* g = BankPanelsWiring::ShownBankList(owners_.Bank, i))
@@ -42,7 +53,7 @@ public:
         if (bank == session_.Reception().CurrentBank)
             panels_.LibrarianPrgGridSetListIndex(program);
     }
-    void ShowCurrentBank(int) override
+    void ShowCurrentBank(int)
     {
         if (BankWindow* w = owners_.Bank.Window()) {
             w->UpdateCaptions();
@@ -51,33 +62,33 @@ public:
     }
     // The receive is driven from the program-dump handler while the window is open; without
     // the window the request goes out at once.
-    void RequestNextDump(EditSession& s, int kind, int bank, int program) override
+    void RequestNextDump(int kind, int bank, int program)
     {
         if (BankReceiveWindow* w = owners_.Receive.Window())
             w->Receive.RequestDump(kind, bank, program);
         else
-            InstrumentSysex::DumpRequest(s, kind, bank, program);
+            InstrumentSysex::DumpRequest(session_, kind, bank, program);
     }
-    void ReceiveProgress(int value, const std::string& text) override
+    void ReceiveProgress(int value, const std::string& text)
     {
         if (BankReceiveWindow* w = owners_.Receive.Window())
             w->Receive.Progress(value, text);
     }
-    void CloseReceive() override
+    void CloseReceive()
     {
         if (BankReceiveWindow* w = owners_.Receive.Window()) {
             w->Receive.Finished();
             w->close();
         }
     }
-    void ShowTransmit(int bank) override
+    void ShowTransmit(int bank)
     {
         BankTransmitWindow* w = BankTransmitWindow::Open(owners_.Transmit, session_);
         w->Transmit.ShowMe(bank);
         w->show();
         w->raise();
     }
-    void ShowWriteWindow() override
+    void ShowWriteWindow()
     {
         WriteDialog::ShowIt(owners_.Write, session_, phantomWrite_, owners_.PhantomChoice, WriteDialogLinks(session_, keyStatus_));
     }
@@ -92,8 +103,8 @@ private:
 
 }
 
-std::unique_ptr<BankWindows> MakeBankWindows(EditSession& session, BankWindowOwners& owners, BankWindowPanels& panels,
-                                             WritePhantomStore& phantomWrite, WindowOwner<KeyStatusPopup>& keyStatus)
+std::unique_ptr<QObject> MakeBankWindows(EditSession& session, BankWindowOwners& owners, BankWindowPanels& panels,
+                                         WritePhantomStore& phantomWrite, WindowOwner<KeyStatusPopup>& keyStatus)
 {
     return std::make_unique<Windows>(session, owners, panels, phantomWrite, keyStatus);
 }

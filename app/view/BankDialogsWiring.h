@@ -4,7 +4,7 @@
 
 class BankWindowOwners;
 class BankWindowPanels;
-class BankWindows;
+class QObject;
 class EditSession;
 class KeyStatusPopup;
 template <class W>
@@ -12,10 +12,11 @@ class WindowOwner;
 class WritePhantomStore;
 
 // The bank window, its receive and transmit windows and the write dialog (those of owners) as
-// the program model of session reaches them, made with the bank window's panels and the write
-// dialog's Phantom page; the write dialog's keys show their status in keyStatus's pop-up.
-std::unique_ptr<BankWindows> MakeBankWindows(EditSession& session, BankWindowOwners& owners, BankWindowPanels& panels,
-                                             WritePhantomStore& phantomWrite, WindowOwner<KeyStatusPopup>& keyStatus);
+// the program model of session tells them (connected while the object returned lives), made
+// with the bank window's panels and the write dialog's Phantom page; the write dialog's keys
+// show their status in keyStatus's pop-up.
+std::unique_ptr<QObject> MakeBankWindows(EditSession& session, BankWindowOwners& owners, BankWindowPanels& panels,
+                                         WritePhantomStore& phantomWrite, WindowOwner<KeyStatusPopup>& keyStatus);
 
 // What the write dialog of session needs of the editor: the note player (its status shown in
 // keyStatus's pop-up) and the category menu.

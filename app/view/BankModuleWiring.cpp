@@ -1,13 +1,11 @@
 #include "app/view/BankModuleWiring.h"
-#include "app/App.h"
 #include "banks/BankLists.h"
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/BankViewPanel.h"
 #include "banks/view/BankWindow.h"
 #include "banks/view/BankWindowOwners.h"
 #include "banks/view/WriteDialog.h"
-#include "edit/EditorCommands.h"
-#include "library/ProgramLibrary.h"
+#include "banks/view/BankWindowPanels.h"
 #include "model/EditSession.h"
 #include <QtCore/QTimer>
 
@@ -32,39 +30,38 @@ QTimer& BankExchangeTimer(EditSession& session)
 
 namespace {
 
-// The bank window's views and the library, editor and write window behind the bank lists.
-class BankModuleLinks final : public BankModuleServices {
+// The bank window's views and the write window, as the bank lists tell them.
+class BankModuleLinks final : public QObject {
 public:
-    BankModuleLinks(App& app, BankWindowPanels& panels, BankWindowOwners& owners)
-        : app_(app), session_(app.Session()), panels_(panels), owners_(owners)
+    BankModuleLinks(EditSession& session, BankWindowPanels& panels, BankWindowOwners& owners)
+        : session_(session), panels_(panels), owners_(owners)
     {
+        BankWindows& told = session.BankViews();
+        connect(&told, &BankWindows::ExchangeTimerStart, this, [this] { BankExchangeTimer(session_).start(); });
+        connect(&told, &BankWindows::RefreshAll, this, &BankModuleLinks::RefreshAll);
+        connect(&told, &BankWindows::PrgGridRefreshMe, this, &BankModuleLinks::PrgGridRefreshMe);
+        connect(&told, &BankWindows::UpdateCaptions, this, &BankModuleLinks::UpdateCaptions);
+        connect(&told, &BankWindows::WriteDialogSetCategory, this, &BankModuleLinks::WriteDialogSetCategory);
     }
-    void TimerExStart() override { BankExchangeTimer(session_).start(); }
-    void RefreshAll() override
+    void RefreshAll()
     {
         BankWindow* w = owners_.Bank.Window();
         if (auto* c = w ? dynamic_cast<BankViewPanel*>(w->Banks()) : nullptr; c && c->BankHolder())
             c->BankHolder()->RefreshAll();
     }
-    void PrgGridRefreshMe() override { panels_.LibrarianPrgGridRefreshMe(); }
-    void UpdateCaptions() override
+    void PrgGridRefreshMe() { panels_.LibrarianPrgGridRefreshMe(); }
+    void UpdateCaptions()
     {
         if (BankWindow* w = owners_.Bank.Window())
             w->UpdateCaptions();
     }
-    void ProgramListMenu(int code, int bank, int slot) override { EditorCommands::ProgramListMenu(session_, code, bank, slot); }
-    std::string CopyRangeString(bool all) override
-    {
-        return app_.Library() ? app_.Library()->CopyRangeString(all) : std::string();
-    }
-    void WriteDialogSetCategory(int category) override
+    void WriteDialogSetCategory(int category)
     {
         if (WriteDialog* w = owners_.Write.Window())
             w->SetCategory(category);
     }
 
 private:
-    App& app_;
     EditSession& session_;
     BankWindowPanels& panels_;
     BankWindowOwners& owners_;
@@ -91,7 +88,7 @@ void WireBankModule(EditSession& session)
     BankExchangeTimer(session);
 }
 
-std::unique_ptr<BankModuleServices> MakeBankModuleLinks(App& app, BankWindowPanels& panels, BankWindowOwners& owners)
+std::unique_ptr<QObject> MakeBankModuleLinks(EditSession& session, BankWindowPanels& panels, BankWindowOwners& owners)
 {
-    return std::make_unique<BankModuleLinks>(app, panels, owners);
+    return std::make_unique<BankModuleLinks>(session, panels, owners);
 }

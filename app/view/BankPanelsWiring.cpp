@@ -1,6 +1,7 @@
 #include "app/view/BankPanelsWiring.h"
 #include "app/view/ToolWindows.h"
-#include "app/view/WiredTools.h"
+#include "app/App.h"
+#include "app/AppParts.h"
 #include "banks/view/BankWindowOwners.h"
 #include "model/EditSession.h"
 #include "banks/view/BankWindowPanels.h"
@@ -38,7 +39,7 @@ LibraryPanel* Librarian(const WindowOwner<BankWindow>& bank)
 
 LibraryPanel* Librarian(App& app)
 {
-    ToolWindows* tools = WiredToolWindows(app);
+    ToolWindows* tools = app.Parts().Tools();
     return tools ? Librarian(tools->Banks.Bank) : nullptr;
 }
 

@@ -5,6 +5,8 @@
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/BankViewLinks.h"
 #include "banks/view/CategoryBankPanel.h"
+#include "edit/EditorCommands.h"
+#include "library/ProgramLibrary.h"
 #include "library/ProgramDrag.h"
 
 namespace {
@@ -32,8 +34,9 @@ int DropOnBankList(ProgramDrag* d, const std::string& text, int bank)
 }
 
 // The bank view's links: the program drag controller behind the bank lists, the lists' menus,
-// the end of an exchange and the category view.
-class BankViewLinksImpl final : public BankViewLinks {
+// the end of an exchange and the category view; the row menu's commands go to the editor and
+// its paste text comes from the library.
+class BankViewLinksImpl final : public BankViewLinks, public BankModuleServices {
 public:
     explicit BankViewLinksImpl(App& app) : app_(app), session_(app.Session()) {}
 
@@ -59,13 +62,18 @@ public:
     }
     void ProgBankMenu(const std::string& name, int bank, int program) override
     {
-        BankLists::ProgBankMenu(session_, name, bank, program);
+        BankLists::ProgBankMenu(session_, *this, name, bank, program);
     }
     void PopCatMenu(const std::string& kind, int bank, int program) override
     {
         BankLists::PopCatMenu(session_, kind, bank, program);
     }
     void TimerExAction() override { session_.Exchange().ExchangeJustDone = false; }
+    void ProgramListMenu(int code, int bank, int slot) override { EditorCommands::ProgramListMenu(session_, code, bank, slot); }
+    std::string CopyRangeString(bool all) override
+    {
+        return app_.Library() ? app_.Library()->CopyRangeString(all) : std::string();
+    }
     QWidget* MakeCatBank(QWidget* parent) override { return new CategoryBankPanel(session_, parent); }
 
 private:

@@ -1,4 +1,3 @@
-#include "model/UserQuestions.h"
 #include "edit/RenameRules.h"
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankMenuPopup.h"
@@ -85,8 +84,9 @@ void PasteToBank(App& app, int bank, int first)
 // through the write spool as the bank window's Paste does. Its menu and rename dialog.
 class BankListServices final : public LibrarianBankList::Hooks {
 public:
-    BankListServices(App& app, RenameRules::Targets& rename, BankWriteViews& writeViews)
-        : app_(app), session_(app.Session()), rename_(rename), writeViews_(writeViews)
+    BankListServices(App& app, RenameRules::Targets& rename, WindowOwner<RenameWindow>& renameWindow,
+                     BankWriteViews& writeViews)
+        : app_(app), session_(app.Session()), rename_(rename), renameWindow_(renameWindow), writeViews_(writeViews)
     {
     }
     void CopyClear() override
@@ -104,7 +104,7 @@ public:
     void CopyPasteToBank(int bank, int first) override { PasteToBank(app_, bank, first); }
     void Rename(std::shared_ptr<Program> program, int bank, int slot) override
     {
-        RenameWindow::SetRename(session_, rename_, std::move(program), bank, slot, "BN");
+        RenameWindow::SetRename(renameWindow_, session_, rename_, std::move(program), bank, slot, "BN");
     }
     int PopMenu(const std::vector<std::string>& items, int x, int y) override { return BankMenuPopup::Popup(items, x, y); }
     BankWriteViews& WriteViews() override { return writeViews_; }
@@ -113,23 +113,21 @@ private:
     App& app_;
     EditSession& session_;
     RenameRules::Targets& rename_;
+    WindowOwner<RenameWindow>& renameWindow_;
     BankWriteViews& writeViews_;
 };
 
 // The librarian panel's bank list is the bank window's program list, made with the services above.
 class LibrarianGridOps final : public LibraryPanel::PrgGridOps {
 public:
-    LibrarianGridOps(App& app, RenameRules::Targets& rename, BankWriteViews& writeViews)
-        : session_(app.Session()), services_(app, rename, writeViews)
+    LibrarianGridOps(App& app, RenameRules::Targets& rename, WindowOwner<RenameWindow>& renameWindow,
+                     BankWriteViews& writeViews)
+        : session_(app.Session()), services_(app, rename, renameWindow, writeViews)
     {
     }
-    Listbox* Make(QWidget* parent, std::function<bool()> isAUTO, std::function<int()> left, std::function<int()> top) override
+    Listbox* Make(QWidget* parent, const ListHolder& holder) override
     {
-        auto* list = new LibrarianBankList(session_, services_, parent);
-        list->IsAuto = std::move(isAUTO);
-        list->GetParentLeft = std::move(left);
-        list->GetParentTop = std::move(top);
-        return list;
+        return new LibrarianBankList(session_, services_, holder, parent);
     }
     void SetListIndex(Listbox* list, int row) override
     {
@@ -147,9 +145,10 @@ private:
 class BankWindowPanelsImpl final : public BankWindowPanels {
 public:
     BankWindowPanelsImpl(App& app, WindowOwner<BankWindow>& bank, LibraryPanelServices& libraryOps, RenameRules::Targets& rename,
-                         ToolBarLinks& toolBar, BankViewLinks& bankView, BankWriteViews& writeViews)
-        : app_(app), session_(app.Session()), bank_(bank), libraryOps_(libraryOps), grid_(app, rename, writeViews), toolBar_(toolBar),
-          bankView_(bankView)
+                         WindowOwner<RenameWindow>& renameWindow, ToolBarLinks& toolBar, BankViewLinks& bankView,
+                         BankWriteViews& writeViews)
+        : app_(app), session_(app.Session()), bank_(bank), libraryOps_(libraryOps), grid_(app, rename, renameWindow, writeViews),
+          toolBar_(toolBar), bankView_(bankView)
     {
     }
     QWidget* Librarian(QWidget* parent) override
@@ -477,7 +476,7 @@ public:
         if (EditorLinks* l = EditorLinks::Of(session_))
             l->Services().OpenHelpPage();
     }
-    void ShowOSUpdate() override { UserQuestions::Of(session_).ShowOSUpdate(); }
+    void ShowOSUpdate() override { session_.ShowOSUpdate(); }
     void ShowMidiSetup() override
     {
         if (EditorLinks* l = EditorLinks::Of(session_))
@@ -518,24 +517,25 @@ public:
 namespace {
 // Every route into the bank window switches its view first, then shows it; the receive
 // window comes up in front.
-class BankRoutes final : public BankSelection::Hooks {
+class BankRoutes final : public QObject {
 public:
     BankRoutes(EditSession& session, BankWindowOwners& owners, QPointer<BankReceive>& runningReceive, BankWindowPanels& panels,
                BankWindowServices& services)
         : session_(session), owners_(owners), runningReceive_(runningReceive), panels_(panels), services_(services)
     {
+        BankWindows& told = session.BankViews();
+        connect(&told, &BankWindows::ShowReceive, this, &BankRoutes::ShowReceive);
+        connect(&told, &BankWindows::ShowBanks, this, [this] { ShowView(&BankWindow::ShowBank); });
+        connect(&told, &BankWindows::ShowLibrary, this, [this] { ShowView(&BankWindow::ShowLib); });
+        connect(&told, &BankWindows::ShowPhantoms, this, [this] { ShowView(&BankWindow::ShowPhan); });
     }
-    void ShowReceive() override
+    void ShowReceive()
     {
         BankReceiveWindow* w = BankReceiveWindow::Open(owners_.Receive, session_, runningReceive_);
         w->show();
         w->raise();
         w->activateWindow();
     }
-    void ShowBanks() override { ShowView(&BankWindow::ShowBank); }
-    void ShowLibrary() override { ShowView(&BankWindow::ShowLib); }
-    void ShowPhantoms() override { ShowView(&BankWindow::ShowPhan); }
-    bool BankWindowExists(EditSession& s) override { return &s == &session_ && owners_.Bank.Window(); }
 
 private:
     EditSession& session_;
@@ -566,10 +566,10 @@ MenuBarView* MenuBar(const WindowOwner<BankWindow>& bank, int view)
 }
 
 std::unique_ptr<BankWindowPanels> MakePanels(App& app, WindowOwner<BankWindow>& bank, LibraryPanelServices& libraryOps,
-                                             RenameRules::Targets& rename, ToolBarLinks& toolBar, BankViewLinks& bankView,
-                                             BankWriteViews& writeViews)
+                                             RenameRules::Targets& rename, WindowOwner<RenameWindow>& renameWindow,
+                                             ToolBarLinks& toolBar, BankViewLinks& bankView, BankWriteViews& writeViews)
 {
-    return std::make_unique<BankWindowPanelsImpl>(app, bank, libraryOps, rename, toolBar, bankView, writeViews);
+    return std::make_unique<BankWindowPanelsImpl>(app, bank, libraryOps, rename, renameWindow, toolBar, bankView, writeViews);
 }
 
 std::unique_ptr<BankWindowServices> MakeServices(App& app, BankWindowOwners& owners, LibraryPanelServices& libraryOps,
@@ -578,8 +578,8 @@ std::unique_ptr<BankWindowServices> MakeServices(App& app, BankWindowOwners& own
     return std::make_unique<BankWindowServicesImpl>(app, owners, libraryOps, writeViews, windows);
 }
 
-std::unique_ptr<BankSelection::Hooks> MakeRoutes(EditSession& session, BankWindowOwners& owners, QPointer<BankReceive>& runningReceive,
-                                                 BankWindowPanels& panels, BankWindowServices& services)
+std::unique_ptr<QObject> MakeRoutes(EditSession& session, BankWindowOwners& owners, QPointer<BankReceive>& runningReceive,
+                                    BankWindowPanels& panels, BankWindowServices& services)
 {
     return std::make_unique<BankRoutes>(session, owners, runningReceive, panels, services);
 }

@@ -15,10 +15,11 @@ class EditSession;
 class EditorWindows;
 class LibraryPanelServices;
 class MenuBarView;
+class RenameWindow;
+template <class W>
+class WindowOwner;
 class ToolBarLinks;
-namespace BankSelection {
-class Hooks;
-}
+class QObject;
 namespace RenameRules {
 class Targets;
 }
@@ -30,15 +31,17 @@ namespace BankWindowWiring {
 // bank holds; null until the window has first shown that view.
 MenuBarView* MenuBar(const WindowOwner<BankWindow>& bank, int view);
 // The panels the bank window of app's session (the one bank holds) is made with: the
-// librarian panel with libraryOps, the bank program list's rename dialog on rename.
+// librarian panel with libraryOps, the bank program list's rename dialog (renameWindow's) on
+// rename.
 std::unique_ptr<BankWindowPanels> MakePanels(App& app, WindowOwner<BankWindow>& bank, LibraryPanelServices& libraryOps,
-                                             RenameRules::Targets& rename, ToolBarLinks& toolBar, BankViewLinks& bankView,
-                                             BankWriteViews& writeViews);
+                                             RenameRules::Targets& rename, WindowOwner<RenameWindow>& renameWindow,
+                                             ToolBarLinks& toolBar, BankViewLinks& bankView, BankWriteViews& writeViews);
 // What the bank window's menu commands reach (the windows of owners among them).
 std::unique_ptr<BankWindowServices> MakeServices(App& app, BankWindowOwners& owners, LibraryPanelServices& libraryOps,
                                                  BankWriteViews& writeViews, EditorWindows& windows);
-// The routes into the bank window of session and its receive window (those of owners); they
-// make the bank window with panels and services, the receive found in runningReceive.
-std::unique_ptr<BankSelection::Hooks> MakeRoutes(EditSession& session, BankWindowOwners& owners, QPointer<BankReceive>& runningReceive,
-                                                 BankWindowPanels& panels, BankWindowServices& services);
+// The routes into the bank window of session and its receive window (those of owners),
+// connected while the object returned lives; they make the bank window with panels and
+// services, the receive found in runningReceive.
+std::unique_ptr<QObject> MakeRoutes(EditSession& session, BankWindowOwners& owners, QPointer<BankReceive>& runningReceive,
+                                    BankWindowPanels& panels, BankWindowServices& services);
 }

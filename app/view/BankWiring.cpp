@@ -17,7 +17,6 @@
 #include "midi/BankSelection.h"
 #include "model/EditSession.h"
 #include "model/BankWindows.h"
-#include "model/SessionLink.h"
 
 BankWiring::BankWiring(App& app, LibrarianWiring& librarian, EditorWindows& windows, ToolWindows& tools)
     : session_(app.Session()),
@@ -25,15 +24,12 @@ BankWiring::BankWiring(App& app, LibrarianWiring& librarian, EditorWindows& wind
       writeViews_(BankPanelsWiring::MakeWriteViews(session_, owners_)),
       toolBar_(BankPanelsWiring::MakeToolBar(session_, owners_)),
       bankView_(BankViewWiring::MakeBankView(app)),
-      panels_(BankWindowWiring::MakePanels(app, owners_.Bank, librarian.LibraryPanelOps(), librarian.Rename(), *toolBar_, *bankView_,
-                                           *writeViews_)),
+      panels_(BankWindowWiring::MakePanels(app, owners_.Bank, librarian.LibraryPanelOps(), librarian.Rename(), tools.Rename, *toolBar_,
+                                           *bankView_, *writeViews_)),
       services_(BankWindowWiring::MakeServices(app, owners_, librarian.LibraryPanelOps(), *writeViews_, windows)),
       windows_(MakeBankWindows(session_, owners_, *panels_, librarian.PhantomWrite(), tools.KeyStatus)),
-      windowsLink_(std::make_unique<SessionLink<BankWindows>>(session_, *windows_)),
-      lists_(MakeBankModuleLinks(app, *panels_, owners_)),
-      listsLink_(std::make_unique<SessionLink<BankModuleServices>>(session_, *lists_)),
-      routes_(BankWindowWiring::MakeRoutes(session_, owners_, app.RunningBankReceive(), *panels_, *services_)),
-      routesLink_(std::make_unique<SessionLink<BankSelection::Hooks>>(session_, *routes_))
+      lists_(MakeBankModuleLinks(session_, *panels_, owners_)),
+      routes_(BankWindowWiring::MakeRoutes(session_, owners_, app.RunningBankReceive(), *panels_, *services_))
 {
     WireBankModule(session_);
 }

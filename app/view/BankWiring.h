@@ -2,11 +2,9 @@
 #include <memory>
 
 class App;
-class BankModuleServices;
 class BankViewLinks;
 class BankWindowOwners;
 class BankWindowPanels;
-class BankWindows;
 class BankWindowServices;
 class BankWriteViews;
 class EditSession;
@@ -14,11 +12,7 @@ class EditorWindows;
 class LibrarianWiring;
 class ToolBarLinks;
 class ToolWindows;
-namespace BankSelection {
-class Hooks;
-}
-template <class T>
-class SessionLink;
+class QObject;
 
 // The bank side of the editor, made for one editing state: the bank window's panels, views and
 // menu services, the bank lists' services, the routes into the window and the bank windows as
@@ -43,10 +37,9 @@ private:
     std::unique_ptr<BankViewLinks> bankView_;
     std::unique_ptr<BankWindowPanels> panels_;
     std::unique_ptr<BankWindowServices> services_;
-    std::unique_ptr<BankWindows> windows_;
-    std::unique_ptr<SessionLink<BankWindows>> windowsLink_;
-    std::unique_ptr<BankModuleServices> lists_;
-    std::unique_ptr<SessionLink<BankModuleServices>> listsLink_;
-    std::unique_ptr<BankSelection::Hooks> routes_;
-    std::unique_ptr<SessionLink<BankSelection::Hooks>> routesLink_;
+    // What the engine tells the bank windows, the bank lists and the routes into the window,
+    // each connected to the session while it lives.
+    std::unique_ptr<QObject> windows_;
+    std::unique_ptr<QObject> lists_;
+    std::unique_ptr<QObject> routes_;
 };

@@ -91,10 +91,10 @@ public:
     // window, shown (not blocking).
     void ShowGlobal() override { GlobalsWindow::ShowMe(tools_.Globals, *session_); }
     void ShowPiano() override { VPianoView::ShowPiano(tools_.Piano, *session_, KeyStatusPopup::StatusIn(tools_.KeyStatus)); }
-    void ShowMidiSetup() override { MidiSetup::ShowMidiSetup(*session_); }
+    void ShowMidiSetup() override { app_->Setup().Show(); }
     void ShowGen(bool morpher) override
     {
-        OpenGenerators(*app_, tools_.Generators).ShowGen(morpher);
+        OpenGenerators(*app_, tools_).ShowGen(morpher);
     }
     void ShowSnap() override
     {
@@ -104,7 +104,7 @@ public:
     }
     void ShowSeqlib() override
     {
-        SeqTemplatesWindow* w = SeqTemplatesWindow::Open(tools_.SeqTemplates, *session_);
+        SeqTemplatesWindow* w = SeqTemplatesWindow::Open(tools_.SeqTemplates, *session_, app_->Parts().TemplateFiles(*app_));
         w->show();
         w->raise();
     }
@@ -121,9 +121,9 @@ public:
     }
     void SetRename(std::shared_ptr<Program> p, int bank, int index, const std::string& mode) override
     {
-        EditorCommandsView::OpenRename(*session_, rename_, std::move(p), bank, index, mode);
+        EditorCommandsView::OpenRename(tools_.Rename, *session_, rename_, std::move(p), bank, index, mode);
     }
-    void RenameWindowSetCategory(int category) override { EditorCommandsView::RenameCategory(category); }
+    void RenameWindowSetCategory(int category) override { EditorCommandsView::RenameCategory(tools_.Rename, category); }
 
 private:
     App* app_;
@@ -140,7 +140,7 @@ public:
     {
     }
     void ShowPreferences() override { PrefWin::ShowMe(tools_.Preferences, *session_); }
-    void ShowAbout() override { About::ShowMe(art_, [s = session_] { UserGuide::Open(*s); }); }
+    void ShowAbout() override { About::ShowMe(tools_.AboutBox, art_, [s = session_] { UserGuide::Open(*s); }); }
     void OpenHelpPage() override { UserGuide::Open(*session_); }
     void RepaintMainOnLine() override { windows_.RepaintOnLine(); }
     // The on-line mark of the bank window's tool bar, only while the window is open.

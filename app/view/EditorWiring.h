@@ -3,7 +3,6 @@
 #include "app/view/SeqPanelSlots.h"
 #include "app/view/StartupMessages.h"
 #include "app/view/ToolWindows.h"
-#include "app/view/WiredTools.h"
 #include <memory>
 
 class App;
@@ -13,22 +12,20 @@ class EditorViews;
 class EditorWindows;
 class LibrarianWiring;
 class MousePadOwner;
-class SetupWindowScreen;
+class SetupAnswers;
 namespace SplashArt {
 class Source;
 }
 class KeyStateFilter;
 class Menus;
-class UserQuestions;
 class WindowSight;
-template <class T>
-class SessionLink;
 
 // The composition root of the windows' side: made for the application's current editing state,
 // it makes, in order, what each part is handed and connects the editor. Each area's objects are
 // its members, so they live exactly as long as the state they serve.
-class EditorWiring final : public AppWiring, public WiredTools {
+class EditorWiring final : public AppWiring {
 public:
+    // The tool windows' owners are those of app's parts on the windows' side.
     explicit EditorWiring(App& app);
     ~EditorWiring() override;
 
@@ -41,7 +38,7 @@ public:
     // The XY pad window's owner: the window is made on the first X-Y PAD command.
     MousePadOwner& XYPad() { return *pad_; }
     // The owners of the tool windows made on demand.
-    ToolWindows& Tools() override { return tools_; }
+    ToolWindows& Tools() { return tools_; }
     // The hidden menus window the splash makes on its way, once; it is kept until the
     // application quits.
     void MakeMenus();
@@ -51,14 +48,11 @@ public:
 
 private:
     // First: the parts made below are handed the owners; the windows go before those parts.
-    ToolWindows tools_;
+    ToolWindows& tools_;
     StartupMessages messages_;
     std::unique_ptr<SplashArt::Source> art_;
     // The MIDI setup window and where the instrument's answers show.
-    std::unique_ptr<SetupWindowScreen> setup_;
-    // The user's message boxes and questions, as the session's calls reach them.
-    std::unique_ptr<UserQuestions> questions_;
-    std::unique_ptr<SessionLink<UserQuestions>> questionsLink_;
+    std::unique_ptr<SetupAnswers> setup_;
     // The editor window's side: the sequencer panel of its windows, the views the engine reaches.
     SeqPanelSlots sequencer_;
     std::unique_ptr<EditorWindows> windows_;

@@ -1,6 +1,5 @@
 #include "app/view/GeneratorsWiring.h"
 #include "app/view/ToolWindows.h"
-#include "app/view/WiredTools.h"
 #include "model/EditSession.h"
 #include "app/App.h"
 #include "model/RunState.h"
@@ -101,12 +100,12 @@ public:
     {
         if (category < 0 || category > 50)
             return {};
-        return LibrarySink::Of(Session()).CategoryName(int(category));
+        return Session().Library().CategoryName(int(category));
     }
     void LibraryAddItem(const Bytes& block, int64_t category) override
     {
         if (category >= 0 && category <= 31)
-            LibrarySink::Of(Session()).AddToLibrary(block, int(category));
+            Session().Library().AddToLibrary(block, int(category));
     }
     // The kids and Top Offspring lists drag and take drops through the editor's one program
     // drag controller, so their programs reach the bank, library and Phantom lists and back.
@@ -144,7 +143,7 @@ private:
 
 class ShippedGeneratorWindow final : public GeneratorWindowServices {
 public:
-    explicit ShippedGeneratorWindow(App& app) : app_(app) {}
+    ShippedGeneratorWindow(App& app, WindowOwner<AddToWin>& addTo) : app_(app), addTo_(addTo) {}
     std::unique_ptr<GenViewPanel> MakeMorpher(GeneratorsWindow& window) override
     {
         return std::make_unique<MorpherPanel>(window.Links(), window.Services(), window, window.Clicks(), window.Drag(), &window);
@@ -163,34 +162,36 @@ public:
             c->SetValue(Session(), int(std::clamp<int64_t>(value, c->Min, c->Max)), true);
     }
     bool UsesClientBackEnd() override { return StartValues::UseClientBackEnd; }
+    WindowOwner<AddToWin>& AddToWindow() override { return addTo_; }
 
 private:
     EditSession& Session() { return app_.Session(); }
     App& app_;
+    WindowOwner<AddToWin>& addTo_;
 };
 }
 
 std::shared_ptr<GeneratorServices> ShippedGeneratorServices(App& app) { return std::make_shared<ShippedGenerators>(app); }
 
-std::shared_ptr<GeneratorWindowServices> ShippedGeneratorWindowServices(App& app)
+std::shared_ptr<GeneratorWindowServices> ShippedGeneratorWindowServices(App& app, WindowOwner<AddToWin>& addTo)
 {
-    return std::make_shared<ShippedGeneratorWindow>(app);
+    return std::make_shared<ShippedGeneratorWindow>(app, addTo);
 }
 
-GeneratorsWindow& OpenGenerators(App& app, WindowOwner<GeneratorsWindow>& owner)
+GeneratorsWindow& OpenGenerators(App& app, ToolWindows& tools)
 {
-    return *GeneratorsWindow::Open(owner, app, ShippedGeneratorServices(app), ShippedGeneratorWindowServices(app));
+    return *GeneratorsWindow::Open(tools.Generators, app, ShippedGeneratorServices(app),
+                                   ShippedGeneratorWindowServices(app, tools.AddTo));
 }
 
-std::unique_ptr<MousePadOwner> NewXYPad(App& app)
+std::unique_ptr<MousePadOwner> NewXYPad(App& app, WindowOwner<AddToWin>& addTo)
 {
-    return std::make_unique<MousePadOwner>(ShippedGeneratorServices(app), ShippedGeneratorWindowServices(app));
+    return std::make_unique<MousePadOwner>(ShippedGeneratorServices(app), ShippedGeneratorWindowServices(app, addTo));
 }
 
-void SaveGeneratorSettings(App& app)
+void SaveGeneratorSettings(WindowOwner<GeneratorsWindow>& owner)
 {
-    ToolWindows* tools = WiredToolWindows(app);
-    if (GeneratorsWindow* w = tools ? tools->Generators.Window() : nullptr) {
+    if (GeneratorsWindow* w = owner.Window()) {
         w->SaveSettings();
         w->close();
     }

@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
 
+class AddToWin;
 class App;
+class ToolWindows;
 class EditSession;
 class GeneratorServices;
 class GeneratorWindowServices;
@@ -16,13 +18,13 @@ class WindowOwner;
 // call works on the application's session.
 std::shared_ptr<GeneratorServices> ShippedGeneratorServices(App& app);
 // The generator window's and the XY pad's: the morpher view, the keys, the quitting state and
-// the XY pad's parameters.
-std::shared_ptr<GeneratorWindowServices> ShippedGeneratorWindowServices(App& app);
-// The owner's generator window (the editor's genetics and morpher commands), made with the
+// the XY pad's parameters, and addTo, where "Add to Lib" opens its dialog.
+std::shared_ptr<GeneratorWindowServices> ShippedGeneratorWindowServices(App& app, WindowOwner<AddToWin>& addTo);
+// The generator window of tools (the editor's genetics and morpher commands), made with the
 // shipped services on first use.
-GeneratorsWindow& OpenGenerators(App& app, WindowOwner<GeneratorsWindow>& owner);
+GeneratorsWindow& OpenGenerators(App& app, ToolWindows& tools);
 // The owner of the editor's XY pad window, which it makes with the shipped services on the
 // first X-Y PAD command.
-std::unique_ptr<MousePadOwner> NewXYPad(App& app);
-// The quit's save of the settings files of app's generator window, when it is open; it closes.
-void SaveGeneratorSettings(App& app);
+std::unique_ptr<MousePadOwner> NewXYPad(App& app, WindowOwner<AddToWin>& addTo);
+// The quit's save of the settings files of owner's generator window, when it is open; it closes.
+void SaveGeneratorSettings(WindowOwner<GeneratorsWindow>& owner);

@@ -2,32 +2,21 @@
 #include <memory>
 
 class App;
-class BankWindow;
-class KeyStatusPopup;
-template <class W>
-class WindowOwner;
+class ToolWindows;
 class LibraryPanelServices;
 class WritePhantomStore;
-class PhantomBankSink;
-class LibrarySink;
-template <class T>
-class SessionLink;
 namespace RenameRules {
 class Targets;
 }
-namespace SeqShared {
-class TemplateTargets;
-}
 
 // The librarian side of the editor, made for one editing state: what the rename dialog renames,
-// the librarian panel's bank operations, the write dialog's Phantom page, the library and the
-// Phantom banks as destinations of a received edit buffer, and the template list's files. The
-// windows that use them are handed them when they are made.
+// the librarian panel's bank operations and the write dialog's Phantom page. The windows that
+// use them are handed them when they are made.
 class LibrarianWiring {
 public:
-    // The librarian panel's keys show their status in keyStatus's pop-up.
-    // The received edit buffer reads the Phantom view of the bank window bank holds.
-    LibrarianWiring(App& app, WindowOwner<KeyStatusPopup>& keyStatus, const WindowOwner<BankWindow>& bank);
+    // The librarian panel's keys show their status in the key status pop-up of tools, its
+    // rename item opens their rename dialog, a rename redraws their snapshot window.
+    LibrarianWiring(App& app, ToolWindows& tools);
     ~LibrarianWiring();
     LibrarianWiring(const LibrarianWiring&) = delete;
     LibrarianWiring& operator=(const LibrarianWiring&) = delete;
@@ -40,10 +29,4 @@ private:
     std::unique_ptr<RenameRules::Targets> rename_;
     std::unique_ptr<LibraryPanelServices> libraryPanel_;
     std::unique_ptr<WritePhantomStore> phantomWrite_;
-    std::unique_ptr<SeqShared::TemplateTargets> templateFiles_;
-    std::unique_ptr<SessionLink<SeqShared::TemplateTargets>> templateLink_;
-    std::unique_ptr<PhantomBankSink> phantomSink_;
-    std::unique_ptr<SessionLink<PhantomBankSink>> phantomLink_;
-    std::unique_ptr<LibrarySink> librarySink_;
-    std::unique_ptr<SessionLink<LibrarySink>> libraryLink_;
 };

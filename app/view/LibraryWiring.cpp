@@ -1,8 +1,6 @@
 #include "app/view/LibraryWiring.h"
 #include "model/view/EditorName.h"
 #include "app/view/BankPanelsWiring.h"
-#include "app/view/ToolWindows.h"
-#include "app/view/WiredTools.h"
 #include "model/EditSession.h"
 #include "banks/BankLists.h"
 #include "banks/BankWriteCommands.h"
@@ -32,6 +30,7 @@
 #include "library/ProgramDrag.h"
 #include "library/PhantomCollection.h"
 #include "generators/view/GeneratorsWindow.h"
+#include "model/view/WindowOwner.h"
 #include "generators/view/GeneticsPanel.h"
 #include "model/GeneratorResults.h"
 #include "library/LibraryPanelServices.h"
@@ -39,7 +38,6 @@
 #include "library/view/LibraryList.h"
 #include "model/LibrarySink.h"
 #include "model/Program.h"
-#include "model/UserQuestions.h"
 #include <QApplication>
 #include <QMessageBox>
 
@@ -74,7 +72,7 @@ public:
         try {
             return ProgramLibrary::Chosen{*path, FileIO::ReadFileBytes(*path)};
         } catch (...) {
-            UserQuestions::Of(session).ShowMessage("The file could not be read:\n" + *path);
+            session.ShowMessage("The file could not be read:\n" + *path);
             return std::nullopt;
         }
     }
@@ -86,7 +84,7 @@ public:
     }
     void ShowMessage(EditSession& session, const std::string& text) override
     {
-        UserQuestions::Of(session).ShowMessage(text);
+        session.ShowMessage(text);
     }
     void WriteToBank(EditSession& session, int bank, int first, int last, const std::string& line1, const std::string& line2,
                      const std::vector<Program>& programs) override
@@ -149,7 +147,10 @@ private:
 // list; made with the controller, in its session.
 class WiredProgramDrag final : public ProgramDragTargets {
 public:
-    explicit WiredProgramDrag(App& app) : app_(app), session_(app.Session()) {}
+    WiredProgramDrag(App& app, WindowOwner<GeneratorsWindow>& generators)
+        : app_(app), generators_(generators), session_(app.Session())
+    {
+    }
     const Program* Kid(int64_t row) override
     {
         if (row < 0 || row >= int64_t(session_.Generated().BredChildren.size()))
@@ -166,8 +167,7 @@ public:
     }
     void AddToTopOf(const Program& p) override
     {
-        ToolWindows* tools = WiredToolWindows(app_);
-        if (GeneratorsWindow* w = tools ? tools->Generators.Window() : nullptr)
+        if (GeneratorsWindow* w = generators_.Window())
             if (GeneticsPanel* g = w->SndMut())
                 g->AddToTopOf(p);
     }
@@ -200,6 +200,7 @@ public:
 
 private:
     App& app_;
+    WindowOwner<GeneratorsWindow>& generators_;
     EditSession& session_;
 };
 }
@@ -208,8 +209,9 @@ private:
 // bank window) and its rename dialog.
 class WiredLibraryPanelOps final : public LibraryPanelServices {
 public:
-    WiredLibraryPanelOps(App& app, RenameRules::Targets& rename, WindowOwner<KeyStatusPopup>& keyStatus)
-        : app_(&app), session_(&app.Session()), rename_(rename), keyStatus_(keyStatus)
+    WiredLibraryPanelOps(App& app, RenameRules::Targets& rename, WindowOwner<KeyStatusPopup>& keyStatus,
+                         WindowOwner<RenameWindow>& renameWindow)
+        : app_(&app), session_(&app.Session()), rename_(rename), keyStatus_(keyStatus), renameWindow_(renameWindow)
     {
     }
     void ReceiveBank(int bank) override { BankSelection::ReceiveBank(*session_, bank); }
@@ -223,13 +225,14 @@ public:
     }
     std::string SynthName() override { return InstrumentName::SynthName(); }
     const ModelProfile& Profile() override { return session_->Profile(); }
-    void RenameItem(int category, int row) override { RenameWindow::SetRenameLib(*session_, rename_, category, row, "LL"); }
+    void RenameItem(int category, int row) override { RenameWindow::SetRenameLib(renameWindow_, *session_, rename_, category, row, "LL"); }
 
 private:
     App* app_;
     EditSession* session_;
     RenameRules::Targets& rename_;
     WindowOwner<KeyStatusPopup>& keyStatus_;
+    WindowOwner<RenameWindow>& renameWindow_;
 };
 
 std::unique_ptr<ProgramLibrary::Services> NewLibraryDialogs(FileDialogs& dialogs)
@@ -240,20 +243,21 @@ std::unique_ptr<ProgramLibrary::Services> NewLibraryDialogs(FileDialogs& dialogs
 std::unique_ptr<LibraryCommands::View> NewLibraryListView() { return std::make_unique<WiredLibraryListView>(); }
 
 std::unique_ptr<LibraryPanelServices> NewLibraryPanelOps(App& app, RenameRules::Targets& rename,
-                                                         WindowOwner<KeyStatusPopup>& keyStatus)
+                                                         WindowOwner<KeyStatusPopup>& keyStatus,
+                                                         WindowOwner<RenameWindow>& renameWindow)
 {
-    return std::make_unique<WiredLibraryPanelOps>(app, rename, keyStatus);
+    return std::make_unique<WiredLibraryPanelOps>(app, rename, keyStatus, renameWindow);
 }
 
-std::shared_ptr<ProgramDrag> NewProgramDrag(App& app)
+std::shared_ptr<ProgramDrag> NewProgramDrag(App& app, WindowOwner<GeneratorsWindow>& generators)
 {
     // The targets live as long as the controller that reaches through them.
     struct Made {
         WiredProgramDrag Targets;
         ProgramDrag Drag;
-        explicit Made(App& a) : Targets(a), Drag(a.Session(), Targets) {}
+        Made(App& a, WindowOwner<GeneratorsWindow>& g) : Targets(a, g), Drag(a.Session(), Targets) {}
     };
-    auto made = std::make_shared<Made>(app);
+    auto made = std::make_shared<Made>(app, generators);
     return std::shared_ptr<ProgramDrag>(made, &made->Drag);
 }
 

@@ -5,7 +5,9 @@
 #include <memory>
 
 class App;
+class GeneratorsWindow;
 class KeyStatusPopup;
+class RenameWindow;
 template <class W>
 class WindowOwner;
 class EditSession;
@@ -17,10 +19,11 @@ namespace RenameRules {
 class Targets;
 }
 
-// The drag controller of the program lists of app's session, reaching into the editor's windows.
-std::shared_ptr<ProgramDrag> NewProgramDrag(App& app);
+// The drag controller of the program lists of app's session, reaching into the editor's windows
+// (the generator window's top list is generators').
+std::shared_ptr<ProgramDrag> NewProgramDrag(App& app, WindowOwner<GeneratorsWindow>& generators);
 
-// The program library of session as the program model reaches it: the category names the
+// The program library of app's current session as the program model asks it: the category names the
 // editor shows, and the library and its copy buffer as destinations of a received edit buffer.
 std::unique_ptr<LibrarySink> NewLibrarySink(App& app);
 
@@ -29,6 +32,7 @@ std::unique_ptr<ProgramLibrary::Services> NewLibraryDialogs(FileDialogs& dialogs
 std::unique_ptr<LibraryCommands::View> NewLibraryListView();
 
 // What the librarian panel of the application's session is made with; its rename item opens
-// the rename dialog on rename.
+// renameWindow's dialog on rename.
 std::unique_ptr<LibraryPanelServices> NewLibraryPanelOps(App& app, RenameRules::Targets& rename,
-                                                         WindowOwner<KeyStatusPopup>& keyStatus);
+                                                         WindowOwner<KeyStatusPopup>& keyStatus,
+                                                         WindowOwner<RenameWindow>& renameWindow);

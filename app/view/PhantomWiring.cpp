@@ -17,13 +17,13 @@
 #include "library/view/PhantomPanel.h"
 #include "banks/view/BankWindow.h"
 #include "app/view/ToolWindows.h"
-#include "app/view/WiredTools.h"
 #include "model/PhantomBankSink.h"
 #include "model/LibrarySink.h"
 #include "model/SessionConnection.h"
 #include "model/BankDumps.h"
 #include "edit/RenameRules.h"
 #include "edit/view/RenameWindow.h"
+#include "app/view/ToolWindows.h"
 #include "model/EditorViews.h"
 #include "banks/WritePhantomStore.h"
 #include "model/RunState.h"
@@ -109,8 +109,9 @@ private:
 // instrument.
 class WiredPhantomServices final : public PhantomServices {
 public:
-    WiredPhantomServices(App& app, FileDialogs& dialogs)
-        : app_(app), session_(&app.Session()), dialogs_(dialogs), rename_(NewRenameTargets(app))
+    WiredPhantomServices(App& app, FileDialogs& dialogs, ToolWindows& tools)
+        : app_(app), session_(&app.Session()), dialogs_(dialogs), rename_(NewRenameTargets(app, tools.Snapshots)),
+          renameWindow_(tools.Rename), bank_(tools.Banks.Bank)
     {
     }
     void Message(const std::string& text) override { MessageBoxes::MsgBox(*session_, text); }
@@ -176,7 +177,7 @@ public:
     {
         QMenu menu;
         for (int c = 0; c < 32; ++c) {
-            std::string name = LibrarySink::Of(*session_).CategoryName(c);
+            std::string name = session_->Library().CategoryName(c);
             menu.addAction(QString::fromStdString(name))->setData(c);
         }
         QAction* a = menu.exec(QCursor::pos());
@@ -195,13 +196,11 @@ public:
         return a ? a->data().toInt() : 0;
     }
     void TransmitPhantomBank(int bank) override { BankDumps::TransmitPhantomBank(*session_, bank); }
-    void RenameDialog(int row) override { RenameWindow::SetRenamePhan(*session_, *rename_, row); }
+    void RenameDialog(int row) override { RenameWindow::SetRenamePhan(renameWindow_, *session_, *rename_, row); }
     Bytes FactoryFile() override { return session_->Instrument().FactoryBanks(); }
-    // The collection outlives the editor's windows: the bank window of the wiring kept now.
     std::string FactorySelection() override
     {
-        ToolWindows* tools = WiredToolWindows(app_);
-        PhantomPanel* panel = tools ? ShownPhantomPanel(tools->Banks.Bank) : nullptr;
+        PhantomPanel* panel = ShownPhantomPanel(bank_);
         return panel ? panel->FactorySelection() : std::string();
     }
 
@@ -212,6 +211,9 @@ private:
     FileDialogs& dialogs_;
     // What the rename dialog opened from the Phantom list renames, as long as the collection.
     std::unique_ptr<RenameRules::Targets> rename_;
+    WindowOwner<RenameWindow>& renameWindow_;
+    // The bank window whose Phantom view the factory selection is read from.
+    const WindowOwner<BankWindow>& bank_;
     static std::optional<std::string> Native(const std::optional<std::string>& p)
     {
         if (!p)
@@ -221,15 +223,15 @@ private:
 };
 }
 
-std::shared_ptr<PhantomCollection> NewPhantomStore(App& app, FileDialogs& dialogs)
+std::shared_ptr<PhantomCollection> NewPhantomStore(App& app, FileDialogs& dialogs, ToolWindows& tools)
 {
     // The services live as long as the collection that reaches through them.
     struct Made {
         WiredPhantomServices Services;
         PhantomCollection Collection;
-        Made(App& a, FileDialogs& d) : Services(a, d), Collection(a.Session(), Services, PhantomCollection::FromSavedFile{}) {}
+        Made(App& a, FileDialogs& d, ToolWindows& t) : Services(a, d, t), Collection(a.Session(), Services, PhantomCollection::FromSavedFile{}) {}
     };
-    auto made = std::make_shared<Made>(app, dialogs);
+    auto made = std::make_shared<Made>(app, dialogs, tools);
     return std::shared_ptr<PhantomCollection>(made, &made->Collection);
 }
 

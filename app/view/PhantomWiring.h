@@ -10,13 +10,15 @@ class FileDialogs;
 class PhantomCollection;
 class WritePhantomStore;
 class PhantomBankSink;
+class ToolWindows;
 
-// The Phantom store of app's session, its file read, its dialogs and sends through the editor.
-std::shared_ptr<PhantomCollection> NewPhantomStore(App& app, FileDialogs& dialogs);
+// The Phantom store of app's session, its file read, its dialogs and sends through the editor;
+// its rename opens the rename dialog of tools.
+std::shared_ptr<PhantomCollection> NewPhantomStore(App& app, FileDialogs& dialogs, ToolWindows& tools);
 
 // The write dialog's Phantom page of session: the edit program into its collection.
 std::unique_ptr<WritePhantomStore> NewPhantomWriteStore(App& app);
 
-// The Phantom banks of session as a destination of a received edit buffer, and the programs of
-// the bank the Phantom view (of the bank window bank holds) shows.
+// The Phantom banks of app's current session as a destination of a received edit buffer, and
+// the programs of the bank the Phantom view (of the bank window bank holds) shows.
 std::unique_ptr<PhantomBankSink> NewPhantomSink(App& app, const WindowOwner<BankWindow>& bank);

@@ -1,7 +1,5 @@
 #include "app/view/ShippedAppParts.h"
 #include "app/App.h"
-#include "app/view/ToolWindows.h"
-#include "app/view/WiredTools.h"
 #include "app/view/GeneratorsWiring.h"
 #include "app/view/LibraryWiring.h"
 #include "app/view/PhantomWiring.h"
@@ -17,6 +15,14 @@
 #include "sequencer/view/SeqTemplatesWindow.h"
 #include "ui/view/QuestionBox.h"
 #include "model/EditSession.h"
+#include "model/LibrarySink.h"
+#include "model/PhantomBankSink.h"
+#include "model/UserQuestions.h"
+#include "model/view/EditorName.h"
+#include "sequencer/SequenceTemplates.h"
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 #include <QtCore/QString>
 #include <QtCore/QTimer>
 
@@ -54,36 +60,80 @@ public:
 private:
     static EditorWindow* MainWindow(EditSession& session) { return qobject_cast<EditorWindow*>(session.Panels().MainWindow); }
 };
+
+// The program model's questions, in front of the window the user works in.
+class MessageBoxQuestions final : public UserQuestions {
+public:
+    bool AskYesNo(const std::string& text) override
+    {
+        return QMessageBox::question(QApplication::activeWindow(), EditorName::Text(), QString::fromStdString(text),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes;
+    }
+    bool AskStayAfterFailedSaves(const std::string& text) override
+    {
+        QMessageBox box(QMessageBox::Warning, EditorName::Text(), QString::fromStdString(text), QMessageBox::NoButton,
+                        QApplication::activeWindow());
+        QPushButton* stay = box.addButton(QStringLiteral("Stay"), QMessageBox::RejectRole);
+        box.addButton(QStringLiteral("Quit Without Saving"), QMessageBox::DestructiveRole);
+        // Return and Escape both keep the editor and everything in it.
+        box.setDefaultButton(stay);
+        box.setEscapeButton(stay);
+        box.exec();
+        return box.clickedButton() == stay || !box.clickedButton();
+    }
+};
 }
 
 ShippedAppParts::ShippedAppParts() : ShippedAppParts(ownDialogs_) {}
 
 ShippedAppParts::ShippedAppParts(FileDialogs& dialogs)
     : dialogs_(dialogs), libraryDialogs_(NewLibraryDialogs(dialogs_)), libraryView_(NewLibraryListView()), input_(std::make_unique<Inputs>()),
-      host_(std::make_unique<HostServices>())
+      host_(std::make_unique<HostServices>()), questions_(std::make_unique<MessageBoxQuestions>())
 {
 }
 
 ShippedAppParts::~ShippedAppParts() = default;
 
-std::shared_ptr<ProgramDrag> ShippedAppParts::MakeProgramDrag(App& app) { return NewProgramDrag(app); }
+std::shared_ptr<ProgramDrag> ShippedAppParts::MakeProgramDrag(App& app) { return NewProgramDrag(app, tools_.Generators); }
 
-std::shared_ptr<PhantomCollection> ShippedAppParts::MakePhantomStore(App& app) { return NewPhantomStore(app, dialogs_); }
+std::shared_ptr<PhantomCollection> ShippedAppParts::MakePhantomStore(App& app) { return NewPhantomStore(app, dialogs_, tools_); }
 
-void ShippedAppParts::SaveGeneratorSettings(App& app) { ::SaveGeneratorSettings(app); }
+void ShippedAppParts::SaveGeneratorSettings(App&) { ::SaveGeneratorSettings(tools_.Generators); }
 
 void ShippedAppParts::LoadSequenceTemplates(App& app, const Bytes& data)
 {
     // The templates show in the window of the editor's wiring; without one there is none to fill.
-    if (ToolWindows* tools = WiredToolWindows(app))
-        SeqTemplatesWindow::Open(tools->SeqTemplates, app.Session())->LoadSequenceTemplates(data);
+    if (app.Wiring())
+        SeqTemplatesWindow::Open(tools_.SeqTemplates, app.Session(), TemplateFiles(app))->LoadSequenceTemplates(data);
 }
 
 SnapshotServices& ShippedAppParts::Snapshots(App& app)
 {
     if (!snapshots_)
-        snapshots_ = NewSnapshotServices(app);
+        snapshots_ = NewSnapshotServices(app, tools_.Snapshots);
     return *snapshots_;
+}
+
+LibrarySink& ShippedAppParts::Library(App& app)
+{
+    if (!library_)
+        library_ = NewLibrarySink(app);
+    return *library_;
+}
+
+PhantomBankSink& ShippedAppParts::Phantoms(App& app)
+{
+    if (!phantoms_)
+        phantoms_ = NewPhantomSink(app, tools_.Banks.Bank);
+    return *phantoms_;
+}
+
+SeqShared::TemplateTargets& ShippedAppParts::TemplateFiles(App& app)
+{
+    if (!templateFiles_)
+        templateFiles_ = NewTemplateFiles(app);
+    return *templateFiles_;
 }
 
 ProgramLibrary::Services& ShippedAppParts::LibraryServices() { return *libraryDialogs_; }

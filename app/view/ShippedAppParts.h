@@ -1,7 +1,9 @@
 #pragma once
 #include "app/AppParts.h"
 #include "app/view/ShippedFileDialogs.h"
+#include "app/view/ToolWindows.h"
 #include "midi/view/MidiTrafficWindow.h"
+#include "midi/view/SetupWindowScreen.h"
 #include <memory>
 
 // The application's parts on the windows' side as the editor ships them.
@@ -22,8 +24,19 @@ public:
     MidiHostServices& MidiHost() override { return *host_; }
     FileDialogs& Dialogs() override { return dialogs_; }
     TrafficLogView& TrafficLogWindow() override { return logWindow_; }
+    UserQuestions& Questions() override { return *questions_; }
+    LibrarySink& Library(App& app) override;
+    PhantomBankSink& Phantoms(App& app) override;
+    SeqShared::TemplateTargets& TemplateFiles(App& app) override;
+    ToolWindows* Tools() override { return &tools_; }
+    SetupWindowView& SetupWindow() override { return setupWindow_; }
+    // The windows of the traffic log and the MIDI setup, as they own them.
+    MidiTrafficWindow::LogView& TrafficLogScreen() { return logWindow_; }
+    SetupWindowScreen& SetupScreen() { return setupWindow_; }
 
 private:
+    // First: the parts below reach the windows through their owners.
+    ToolWindows tools_;
     ShippedFileDialogs ownDialogs_;
     FileDialogs& dialogs_;
     std::unique_ptr<ProgramLibrary::Services> libraryDialogs_;
@@ -32,5 +45,11 @@ private:
     std::unique_ptr<SnapshotServices> snapshots_;
     std::unique_ptr<MidiInputTargets> input_;
     std::unique_ptr<MidiHostServices> host_;
+    std::unique_ptr<UserQuestions> questions_;
+    // Made with the application the first time it asks.
+    std::unique_ptr<LibrarySink> library_;
+    std::unique_ptr<PhantomBankSink> phantoms_;
+    std::unique_ptr<SeqShared::TemplateTargets> templateFiles_;
     MidiTrafficWindow::LogView logWindow_;
+    SetupWindowScreen setupWindow_;
 };

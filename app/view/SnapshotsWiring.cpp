@@ -18,8 +18,7 @@
 #include "library/SnapshotList.h"
 #include "library/view/SnapshotWindow.h"
 #include "app/view/BankPanelsWiring.h"
-#include "app/view/ToolWindows.h"
-#include "app/view/WiredTools.h"
+#include "model/view/WindowOwner.h"
 #include "library/view/LibraryPanel.h"
 #include "library/PhantomCollection.h"
 #include "midi/ClientBackEnd.h"
@@ -34,7 +33,7 @@ namespace {
 // instrument.
 class WiredSnapshotServices final : public SnapshotServices {
 public:
-    explicit WiredSnapshotServices(App& app) : app_(&app) {}
+    WiredSnapshotServices(App& app, WindowOwner<SnapshotWindow>& window) : app_(&app), window_(window) {}
     void AddRow(int n) override
     {
         if (Session().Run().SnapshotWindowOpened == 1)
@@ -108,13 +107,10 @@ public:
 
 private:
     App* app_;
+    WindowOwner<SnapshotWindow>& window_;
     // The application's session when asked: the services outlive a session.
     EditSession& Session() { return app_->Session(); }
-    SnapshotWindow* Window()
-    {
-        ToolWindows* tools = WiredToolWindows(*app_);
-        return tools ? tools->Snapshots.Window() : nullptr;
-    }
+    SnapshotWindow* Window() { return window_.Window(); }
 };
 }
 
@@ -123,12 +119,14 @@ namespace {
 // rows of the shown Phantom bank, each redrawn after OK.
 class WiredRenameTargets final : public RenameRules::Targets {
 public:
-    explicit WiredRenameTargets(App& app) : app_(app), session_(&app.Session()) {}
+    WiredRenameTargets(App& app, WindowOwner<SnapshotWindow>& snapshots)
+        : app_(app), snapshots_(snapshots), session_(&app.Session())
+    {
+    }
     std::shared_ptr<Program> Snapshot(int i) override { return SnapshotList::At(*session_, i); }
     void SnapList(int i) override
     {
-        ToolWindows* tools = WiredToolWindows(app_);
-        if (SnapshotWindow* w = tools ? tools->Snapshots.Window() : nullptr)
+        if (SnapshotWindow* w = snapshots_.Window())
             w->SnapList(i);
     }
     std::string LibraryGetName(int category, int index) override
@@ -164,13 +162,20 @@ public:
 
 private:
     App& app_;
+    WindowOwner<SnapshotWindow>& snapshots_;
     EditSession* session_;
 };
 }
 
-std::unique_ptr<RenameRules::Targets> NewRenameTargets(App& app) { return std::make_unique<WiredRenameTargets>(app); }
+std::unique_ptr<RenameRules::Targets> NewRenameTargets(App& app, WindowOwner<SnapshotWindow>& snapshots)
+{
+    return std::make_unique<WiredRenameTargets>(app, snapshots);
+}
 
-std::unique_ptr<SnapshotServices> NewSnapshotServices(App& app) { return std::make_unique<WiredSnapshotServices>(app); }
+std::unique_ptr<SnapshotServices> NewSnapshotServices(App& app, WindowOwner<SnapshotWindow>& window)
+{
+    return std::make_unique<WiredSnapshotServices>(app, window);
+}
 
 std::unique_ptr<SeqShared::TemplateTargets> NewTemplateFiles(App& app)
 {

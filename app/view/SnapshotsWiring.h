@@ -4,6 +4,9 @@
 class App;
 class EditSession;
 class SnapshotServices;
+class SnapshotWindow;
+template <class W>
+class WindowOwner;
 namespace RenameRules {
 class Targets;
 }
@@ -12,12 +15,12 @@ class TemplateTargets;
 }
 
 // What the rename dialog of app's session renames besides bank programs: snapshots, library
-// entries and the rows of the shown Phantom bank.
-std::unique_ptr<RenameRules::Targets> NewRenameTargets(App& app);
+// entries and the rows of the shown Phantom bank; the snapshot list redrawn is snapshots' window.
+std::unique_ptr<RenameRules::Targets> NewRenameTargets(App& app, WindowOwner<SnapshotWindow>& snapshots);
 
 // What the snapshot list and window of the application's session reach: the window, the copy
-// buffer, the editor, the files and the instrument.
-std::unique_ptr<SnapshotServices> NewSnapshotServices(App& app);
+// buffer, the editor, the files and the instrument; the window is window's.
+std::unique_ptr<SnapshotServices> NewSnapshotServices(App& app, WindowOwner<SnapshotWindow>& window);
 
 // The sequence template list's files, through the application's file kinds.
 std::unique_ptr<SeqShared::TemplateTargets> NewTemplateFiles(App& app);

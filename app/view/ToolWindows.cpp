@@ -1,5 +1,7 @@
 #include "app/view/ToolWindows.h"
 #include "edit/view/GlobalsWindow.h"
+#include "edit/view/RenameWindow.h"
+#include "generators/view/AddToWin.h"
 #include "generators/view/GeneratorsWindow.h"
 #include "library/view/SnapshotWindow.h"
 #include "piano/view/KeyStatusPopup.h"
@@ -7,6 +9,7 @@
 #include "sequencer/view/SeqEditView.h"
 #include "sequencer/view/SequencerFunctionsView.h"
 #include "sequencer/view/SeqTemplatesWindow.h"
+#include "ui/view/About.h"
 #include "ui/view/NotePickerWindow.h"
 #include "ui/view/PrefWin.h"
 
@@ -19,6 +22,9 @@ void ToolWindows::DeleteAll()
     // The pop-ups first: the key status serves the piano, the note picker the main window.
     KeyStatus.Delete();
     NotePicker.Delete();
+    Rename.Delete();
+    AddTo.Delete();
+    AboutBox.Delete();
     Piano.Delete();
     SeqEdit.Delete();
     SeqFun.Delete();

@@ -2,20 +2,24 @@
 #include "banks/view/BankWindowOwners.h"
 #include "model/view/WindowOwner.h"
 
+class About;
+class AddToWin;
 class GeneratorsWindow;
 class GlobalsWindow;
 class KeyStatusPopup;
 class NotePickerWindow;
 class PrefWin;
+class RenameWindow;
 class SeqEditView;
 class SequencerFunctionsView;
 class SeqTemplatesWindow;
 class SnapshotWindow;
 class VPianoView;
 
-// The owners of the tool windows one editor makes on demand, each reached by name. The wiring
-// that holds them hands each to whoever opens or needs that window, and deletes the windows
-// before the parts they were made with.
+// The owners of the tool windows an editor makes on demand, each reached by name. The windows'
+// side holds them for the whole run and hands each to whoever opens or needs that window; the
+// wiring of each editing state deletes the windows before the parts they were made with, so the
+// parts made for the whole application reach the windows of the current one.
 class ToolWindows {
 public:
     ToolWindows();
@@ -25,11 +29,14 @@ public:
     // Deletes every window still open.
     void DeleteAll();
 
+    WindowOwner<About> AboutBox;
+    WindowOwner<AddToWin> AddTo;
     WindowOwner<GeneratorsWindow> Generators;
     WindowOwner<GlobalsWindow> Globals;
     WindowOwner<KeyStatusPopup> KeyStatus;
     WindowOwner<NotePickerWindow> NotePicker;
     WindowOwner<PrefWin> Preferences;
+    WindowOwner<RenameWindow> Rename;
     WindowOwner<SeqEditView> SeqEdit;
     WindowOwner<SequencerFunctionsView> SeqFun;
     WindowOwner<SeqTemplatesWindow> SeqTemplates;

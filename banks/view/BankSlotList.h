@@ -8,8 +8,8 @@ class EditSession;
 
 // A program list of the bank view: each row stands for one slot (bank, program) of the bank
 // memory and carries no text; the host paints the rows. Turns the list's selection change,
-// opening and clicks into events that carry the row's bank and program, which it asks the
-// host for. An event the host leaves empty does nothing; an empty query answers 0.
+// opening and clicks into events that carry the row's bank and program, as RowBanks and
+// RowPrograms hold them. An event the host leaves empty does nothing.
 class BankSlotList : public Listbox {
 public:
     explicit BankSlotList(EditSession& session, QWidget* parent = nullptr);
@@ -22,8 +22,6 @@ public:
     std::function<void()> OpenMe;
     std::function<void(int64_t bank, int64_t program, int64_t x, int64_t y)> PopMenu;
     std::function<void(int64_t bank, int64_t program, int64_t x, int64_t y)> PopCategory;
-    std::function<int64_t(int64_t row)> GetBankNumber;
-    std::function<int64_t(int64_t row)> GetProgramNumber;
     // The host's row painting; empty: the list's plain drawing.
     std::function<bool(QPainter& g, QSize cell, int row, int column)> CellBackgroundPaint;
     std::function<bool(QPainter& g, QSize cell, int row, int column, int x, int y)> CellTextPaint;
@@ -48,6 +46,7 @@ protected:
 
 private:
     EditSession& session_;
-    int64_t BankOf(int64_t row) const { return GetBankNumber ? GetBankNumber(row) : 0; }
-    int64_t ProgOf(int64_t row) const { return GetProgramNumber ? GetProgramNumber(row) : 0; }
+    // A row the list does not hold stands for bank 0, program 0.
+    int64_t BankOf(int64_t row) const { return row >= 0 && size_t(row) < RowBanks.size() ? RowBanks[size_t(row)] : 0; }
+    int64_t ProgOf(int64_t row) const { return row >= 0 && size_t(row) < RowPrograms.size() ? RowPrograms[size_t(row)] : 0; }
 };

@@ -65,8 +65,6 @@ CategoryBankPanel::CategoryBankPanel(EditSession& session, QWidget* parent) : QW
     // The bank lists' frame.
     prCat_->setFrameShape(QFrame::Box);
     prCat_->Action = [this](int64_t b, int64_t p) { PrCatAction(b, p); };
-    prCat_->GetBankNumber = [this](int64_t r) { return PrCatGetBankNo(r); };
-    prCat_->GetProgramNumber = [this](int64_t r) { return PrCatGetProgNo(r); };
     prCat_->CellBackgroundPaint = [this](QPainter& g, QSize c, int r, int col) {
         return PrCatCellBackgroundPaint(g, c, r, col);
     };
@@ -86,7 +84,7 @@ void CategoryBankPanel::ButCOpenMe(int index)
 {
     ToolBarButton& b = *ButC(index)->Model();
     b.SetMe("", -1, 0);
-    b.SetCaption(LibrarySink::Of(session_).CategoryName(index));
+    b.SetCaption(session_.Library().CategoryName(index));
 }
 
 void CategoryBankPanel::ButCChanged(int index)
@@ -124,10 +122,6 @@ void CategoryBankPanel::ButBChanged(int index)
 
 void CategoryBankPanel::PrCatAction(int64_t bank, int64_t program) { BankSelection::SelectPrg(session_, int(bank), int(program)); }
 
-int64_t CategoryBankPanel::PrCatGetBankNo(int64_t row) const { return prCat_->RowBanks[size_t(row)]; }
-
-int64_t CategoryBankPanel::PrCatGetProgNo(int64_t row) const { return prCat_->RowPrograms[size_t(row)]; }
-
 void CategoryBankPanel::DrawRow(QPainter& g, QSize cell, int row, bool selected) const
 {
     const int bank = int(prCat_->RowBanks[size_t(row)]), program = int(prCat_->RowPrograms[size_t(row)]);
@@ -135,9 +129,9 @@ void CategoryBankPanel::DrawRow(QPainter& g, QSize cell, int row, bool selected)
     if (!p || !p->Data)
         return;
     switch (prCat_->DefaultRowHeight()) {
-    case 48: ProgramRows::RowDrawExp(session_.Profile(), LibrarySink::Of(session_), *p, selected, bank, program, g, cell, 24); break;
+    case 48: ProgramRows::RowDrawExp(session_.Profile(), session_.Library(), *p, selected, bank, program, g, cell, 24); break;
     case 20: ProgramRows::RowDrawNn(*p, selected, bank, program, g, cell); break;
-    default: ProgramRows::RowDrawNcat(LibrarySink::Of(session_), *p, selected, bank, program, g, cell); break;
+    default: ProgramRows::RowDrawNcat(session_.Library(), *p, selected, bank, program, g, cell); break;
     }
 }
 

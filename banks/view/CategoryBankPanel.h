@@ -29,8 +29,6 @@ public:
     void ButBOpenMe(int index);
     void ButBChanged(int index);
     void PrCatAction(int64_t bank, int64_t program);
-    int64_t PrCatGetBankNo(int64_t row) const;
-    int64_t PrCatGetProgNo(int64_t row) const;
 
 protected:
     void EventOpen();

@@ -1,4 +1,5 @@
 #include "banks/view/LibrarianBankList.h"
+#include "controls/view/ListHolder.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "banks/BankWriteCommands.h"
@@ -26,8 +27,8 @@ std::string Current(EditSession& session)
 }
 }
 
-LibrarianBankList::LibrarianBankList(EditSession& session, Hooks& hooks, QWidget* parent)
-    : Listbox(parent), session_(session), hooks_(hooks)
+LibrarianBankList::LibrarianBankList(EditSession& session, Hooks& hooks, const ListHolder& holder, QWidget* parent)
+    : Listbox(parent), session_(session), hooks_(hooks), holder_(holder)
 {
     SetColumnCount(1);
     SetMultipleSelection(true);
@@ -57,9 +58,9 @@ void LibrarianBankList::drawRow(QPainter& g, QSize cell, int row, bool selected)
     if (!p->Data)
         return;
     switch (DefaultRowHeight()) {
-    case 48: ProgramRows::RowDrawExp(session_.Profile(), LibrarySink::Of(session_), *p, selected, bank, row, g, cell, 24); break;
+    case 48: ProgramRows::RowDrawExp(session_.Profile(), session_.Library(), *p, selected, bank, row, g, cell, 24); break;
     case 20: ProgramRows::RowDrawNn(*p, selected, bank, row, g, cell); break;
-    default: ProgramRows::RowDrawNcat(LibrarySink::Of(session_), *p, selected, bank, row, g, cell); break;
+    default: ProgramRows::RowDrawNcat(session_.Library(), *p, selected, bank, row, g, cell); break;
     }
 }
 
@@ -122,7 +123,7 @@ void LibrarianBankList::Action(int row)
     if (row < 0 || ListCount() == 0 || ignoreSelection_)
         return;
     session_.Reception().CurrentProgram = row;
-    if (IsAuto && IsAuto()) {
+    if (holder_.IsAuto()) {
         ProgramSend::SendToEditBuffer(session_, *SlotAt(session_, session_.Reception().CurrentBank, row), true);
         return;
     }
@@ -158,8 +159,8 @@ bool LibrarianBankList::PopUp(int x, int y)
     if (ListIndex() != session_.Reception().CurrentProgram)
         Action(ListIndex());
     const auto items = MenuItems();
-    const int X = (GetParentLeft ? GetParentLeft() : 0) + this->x() + x;
-    const int Y = (GetParentTop ? GetParentTop() : 0) + this->y() + y;
+    const int X = holder_.ParentLeft() + this->x() + x;
+    const int Y = holder_.ParentTop() + this->y() + y;
     ExecuteMe(hooks_.PopMenu(items, X, Y));
     return true;
 }

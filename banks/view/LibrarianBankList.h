@@ -1,28 +1,23 @@
 #pragma once
 #include "controls/view/Listbox.h"
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class BankWriteViews;
 class EditSession;
+class ListHolder;
 class Program;
 
 // The 128 programs of the current bank in the librarian view. Rows hold no data: each is
 // drawn from the bank memory at paint time. Choosing a row makes it current and selects it
-// on the instrument (or sends it to the edit buffer when the owner's isAUTO says so); the
+// on the instrument (or sends it to the edit buffer when its holder's switch says so); the
 // context menu copies, pastes, renames or initializes the selection.
 class LibrarianBankList : public Listbox {
 public:
     class Hooks;
-    LibrarianBankList(EditSession& session, Hooks& hooks, QWidget* parent = nullptr);
-
-
-    // Owner's answers; empty: false / 0.
-    std::function<bool()> IsAuto;
-    std::function<int()> GetParentLeft;
-    std::function<int()> GetParentTop;
+    // holder: the panel the list is shown in.
+    LibrarianBankList(EditSession& session, Hooks& hooks, const ListHolder& holder, QWidget* parent = nullptr);
 
     // Services owned elsewhere (the library's copy buffer, the rename dialog, the pop-up
     // menu), handed to the list by app/ when it makes it.
@@ -65,6 +60,7 @@ private:
     bool ignoreSelection_ = false;
     EditSession& session_;
     Hooks& hooks_;
+    const ListHolder& holder_;
     std::vector<std::string> MenuItems();
     void drawRow(QPainter& g, QSize cell, int row, bool selected) const;
 };

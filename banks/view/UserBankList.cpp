@@ -38,8 +38,9 @@ UserBankList::UserBankList(EditSession& session, int index, QWidget* parent)
     });
 }
 
-int UserBankList::BankNo(int row) { return GetBankNumber ? GetBankNumber(*this, row) : 0; }
-int UserBankList::ProgNo(int row) { return GetProgramNumber ? GetProgramNumber(*this, row) : 0; }
+// Row r of the list is program r of its bank.
+int UserBankList::BankNo(int) { return index_; }
+int UserBankList::ProgNo(int row) { return row; }
 
 void UserBankList::EventOpen()
 {

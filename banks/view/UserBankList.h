@@ -8,8 +8,8 @@ class EditSession;
 
 // One bank's list in the bank lists panel: 128 rows that carry nothing, bank = Index(),
 // program = row. It raises the bank-list events (Action on a user's selection, OpenMe,
-// Pop_Menu, Pop_Cat, get_BankNo, get_ProgNo) and hands painting and drag and drop to its
-// owner; every event has the list first so one set of handlers serves all four lists.
+// Pop_Menu, Pop_Cat) with the row's bank and program and hands painting and drag and drop to
+// its owner; every event has the list first so one set of handlers serves all four lists.
 class UserBankList : public Listbox {
 public:
     UserBankList(EditSession& session, int index, QWidget* parent = nullptr);
@@ -20,13 +20,11 @@ public:
     // Set while code moves the selection: no Action follows.
     bool Blocked = false;
 
-    // ---- Events to the owner; empty ones are skipped (get_BankNo/get_ProgNo answer 0) ----
+    // ---- Events to the owner; empty ones are skipped ----
     std::function<void(UserBankList&, int bank, int program)> Action;
     std::function<void(UserBankList&, int bank, int program, int x, int y)> PopCategory;
     std::function<void(UserBankList&, int bank, int program, int x, int y)> PopMenu;
     std::function<void(UserBankList&)> OpenMe;
-    std::function<int(UserBankList&, int row)> GetBankNumber;
-    std::function<int(UserBankList&, int row)> GetProgramNumber;
     std::function<bool(UserBankList&, QPainter& g, QSize cell, int row, int column)> CellBackgroundPaint;
     std::function<bool(UserBankList&, QPainter& g, QSize cell, int row, int column, int x, int y)> CellTextPaint;
     // True refuses the drag.

@@ -42,8 +42,6 @@ UserBanksPanel::UserBanksPanel(EditSession& session, BankListLinks& links, QWidg
         g->PopCategory = [this](UserBankList& l, int b, int p, int x, int y) { PGridPopCat(l, b, p, x, y); };
         g->PopMenu = [this](UserBankList& l, int b, int p, int x, int y) { PGridPopMenu(l, b, p, x, y); };
         g->OpenMe = [this](UserBankList& l) { PGridOpenMe(l); };
-        g->GetBankNumber = [this](UserBankList& l, int r) { return PGridGetBankNo(l, r); };
-        g->GetProgramNumber = [this](UserBankList& l, int r) { return PGridGetProgNo(l, r); };
         g->CellBackgroundPaint = [this](UserBankList& l, QPainter& p, QSize c, int r, int col) {
             return PGridCellBackgroundPaint(l, p, c, r, col);
         };
@@ -134,8 +132,6 @@ void UserBanksPanel::PGridOpenMe(UserBankList& list)
     list.Blocked = false;
 }
 
-int UserBanksPanel::PGridGetBankNo(UserBankList& list, int) { return list.Index(); }
-int UserBanksPanel::PGridGetProgNo(UserBankList&, int row) { return row; }
 
 void UserBanksPanel::PGridAction(UserBankList&, int bank, int program) { BankSelection::SelectPrg(session_, bank, program); }
 
@@ -157,9 +153,9 @@ void UserBanksPanel::DrawRow(UserBankList& list, QPainter& g, QSize cell, int ro
     if (!p)
         return;
     switch (list.DefaultRowHeight()) {
-    case 48: ProgramRows::RowDrawExp(session_.Profile(), LibrarySink::Of(session_), *p, selected, bank, row, g, cell, 24); break;
+    case 48: ProgramRows::RowDrawExp(session_.Profile(), session_.Library(), *p, selected, bank, row, g, cell, 24); break;
     case 20: ProgramRows::RowDrawNn(*p, selected, bank, row, g, cell); break;
-    default: ProgramRows::RowDrawNcat(LibrarySink::Of(session_), *p, selected, bank, row, g, cell); break;
+    default: ProgramRows::RowDrawNcat(session_.Library(), *p, selected, bank, row, g, cell); break;
     }
 }
 

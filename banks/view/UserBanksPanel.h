@@ -32,8 +32,6 @@ public:
     void PGridPopCat(UserBankList& list, int bank, int program, int x, int y);
     void PGridPopMenu(UserBankList& list, int bank, int program, int x, int y);
     void PGridOpenMe(UserBankList& list);
-    int PGridGetBankNo(UserBankList& list, int row);
-    int PGridGetProgNo(UserBankList& list, int row);
     bool PGridCellBackgroundPaint(UserBankList& list, QPainter& g, QSize cell, int row, int column);
     bool PGridCellTextPaint(UserBankList& list, QPainter& g, QSize cell, int row, int column, int x, int y);
     bool PGridDragOver(UserBankList& list, int x, int y, const std::string& text);

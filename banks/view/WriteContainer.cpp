@@ -1,5 +1,6 @@
 #include "banks/view/WriteContainer.h"
 #include "controls/view/SkinnedList.h"
+#include "model/EditSession.h"
 #include "model/LibrarySink.h"
 #include "model/view/TextFit.h"
 #include <QEvent>
@@ -51,7 +52,7 @@ WriteContainer::WriteContainer(EditSession& session, std::function<void()> openC
 void WriteContainer::SetCategory(int category)
 {
     Category = category;
-    Categ->setText(QString::fromStdString(LibrarySink::Of(session_).CategoryName(category)));
+    Categ->setText(QString::fromStdString(session_.Library().CategoryName(category)));
     TextFit::Control(Categ);
 }
 

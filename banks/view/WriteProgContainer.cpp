@@ -16,7 +16,7 @@ namespace {
 // The category's name in the library; empty while there is no library.
 std::string CategoryName(EditSession& session, int category)
 {
-    return LibrarySink::Of(session).CategoryName(category);
+    return session.Library().CategoryName(category);
 }
 
 constexpr WriteContainer::Look BankLook{"#F5F5F5", "#0C0C0C", "#F4F4F4", "#F4F4F4", "#F4F4F4", 61};

@@ -80,6 +80,7 @@ void EnvelopeGraphControl::Initialize(int left, int top, int width, int height, 
     minY_ = 0;
     maxY_ = 127;
     Scale = float(double(GraphHeight - 6) / 127.0);
+    host_ = nullptr;
     picture_ = ZeltDraw::NewPicture(GraphWidth, GraphHeight);
     SetValueY(1, 127);
     SetValueX(3, 80);
@@ -226,8 +227,51 @@ void EnvelopeGraphControl::ShowLater()
         FrameUpdates::Update(this);
 }
 
+void EnvelopeGraphControl::DrawInto(QImage* host, QPoint at)
+{
+    const QRect area(at, QSize(GraphWidth, GraphHeight));
+    if (!host || host->format() != QImage::Format_ARGB32_Premultiplied || !host->rect().contains(area) || area.isEmpty()) {
+        OwnPicture();
+        return;
+    }
+    lines_.reset();
+    uchar* const bits = host->bits();
+    picture_ = QImage(bits + qsizetype(at.y()) * host->bytesPerLine() + at.x() * 4, GraphWidth, GraphHeight, host->bytesPerLine(),
+                      host->format());
+    host_ = host;
+    hostBits_ = host->constBits();
+    hostAt_ = at;
+    stale_ = picture_.rect();
+    shift_ = {};
+}
+
+bool EnvelopeGraphControl::DrawsInto(const QImage& host, QPoint at) const
+{
+    return host_ == &host && hostAt_ == at && host.constBits() == hostBits_
+           && picture_.constBits() == hostBits_ + qsizetype(at.y()) * host.bytesPerLine() + at.x() * 4;
+}
+
+void EnvelopeGraphControl::OwnPicture()
+{
+    const bool was = host_ != nullptr;
+    host_ = nullptr;
+    if (!was)
+        return;
+    lines_.reset();
+    picture_ = ZeltDraw::NewPicture(GraphWidth, GraphHeight);
+    stale_ = picture_.rect();
+    shift_ = {};
+}
+
+void EnvelopeGraphControl::CheckHost()
+{
+    if (host_ && (host_->constBits() != hostBits_ || !host_->rect().contains(QRect(hostAt_, QSize(GraphWidth, GraphHeight)))))
+        OwnPicture();
+}
+
 const QImage& EnvelopeGraphControl::Picture()
 {
+    CheckHost();
     if (!stale_.isEmpty() || shift_.By != 0)
         DrawStale();
     return picture_;
@@ -407,6 +451,7 @@ void EnvelopeGraphControl::PaintMeP()
 
 void EnvelopeGraphControl::DrawStale()
 {
+    CheckHost();
     const QRect part = std::exchange(stale_, QRect()) & picture_.rect();
     const Shift shift = std::exchange(shift_, Shift{});
     if (shift.By != 0 && part != picture_.rect()) {
@@ -479,78 +524,143 @@ QPainter& EnvelopeGraphControl::Lines()
     return *lines_;
 }
 
+quint64 EnvelopeGraphControl::FillKey(int width, int leftY, int rightY, int base)
+{
+    auto field = [](int v) { return quint64(quint16(qint16(v))); };
+    return field(width) | field(leftY) << 16 | field(rightY) << 32 | field(base) << 48;
+}
+
+const EnvelopeGraphControl::Fill& EnvelopeGraphControl::FillOf(int width, int leftY, int rightY, int base)
+{
+    const quint64 key = FillKey(width, leftY, rightY, base);
+    if (auto kept = fills_.find(key); kept != fills_.end())
+        return kept->second;
+    // Drawn once for this shape by the painter; a few hundred kept (a shape is about 1.5 KB), the
+    // oldest quarter forgotten when full.
+    constexpr size_t limit = 1024;
+    if (fills_.size() >= limit)
+        for (size_t i = 0; i < limit / 4 && !fillOrder_.empty(); ++i) {
+            fills_.erase(fillOrder_.front());
+            fillOrder_.pop_front();
+        }
+    QImage picture = ZeltDraw::NewPicture(width, base + 1);
+    {
+        QPainter d(&picture);
+        d.setRenderHint(QPainter::Antialiasing);
+        d.setPen(Qt::NoPen);
+        d.setBrush(ZeltDraw::Rgb(0x5F4405));
+        const QPoint corners[] = {{0, leftY}, {width, rightY}, {width, base}, {0, base}};
+        d.drawPolygon(corners, 4);
+    }
+    ++fillsMade_;
+    Fill f;
+    f.Rows.resize(size_t(picture.height()));
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(picture.constScanLine(y));
+        int first = width, last = -1, wholeFirst = width, wholeLast = -1;
+        for (int x = 0; x < width; ++x) {
+            if (row[x] == 0)
+                continue;
+            first = std::min(first, x);
+            last = x;
+            if (qAlpha(row[x]) == 255) {
+                wholeFirst = std::min(wholeFirst, x);
+                wholeLast = x;
+            }
+        }
+        if (wholeFirst > wholeLast) {
+            wholeFirst = last + 1;
+            wholeLast = last;
+        }
+        Fill::Row& r = f.Rows[size_t(y)];
+        r = {qint16(first), qint16(last), qint16(wholeFirst), qint16(wholeLast), quint32(f.Partial.size()), 0};
+        if (first <= last)
+            f.Partial.insert(f.Partial.end(), row + first, row + wholeFirst);
+        r.Right = quint32(f.Partial.size());
+        if (wholeLast < last)
+            f.Partial.insert(f.Partial.end(), row + wholeLast + 1, row + last + 1);
+    }
+    fillOrder_.push_back(key);
+    return fills_.emplace(key, std::move(f)).first->second;
+}
+
+bool EnvelopeGraphControl::MakeFillAhead()
+{
+    if (picture_.isNull() || Scale <= 0)
+        return false;
+    if (aheadX_ != PointX || aheadY_ != PointY) {
+        // The shapes each stage's values give its segments, the others as they stand (a
+        // breakpoint's place is the one before plus the time's width, so a width is the time's).
+        aheadX_ = PointX;
+        aheadY_ = PointY;
+        ahead_.clear();
+        aheadNext_ = 0;
+        const int base = PointY[0];
+        auto width = [&](int v) { return int(std::trunc(double(v) * double(Scale))); };
+        auto height = [&](int v) { return int(std::trunc(double(GraphHeight - 3) - double(v) * double(Scale))); };
+        auto add = [&](int w, int leftY, int rightY) {
+            if (w > 0)
+                ahead_.push_back(FillKey(w, leftY, rightY, base));
+        };
+        for (int v = 0; v <= maxX_; ++v) {
+            add(width(v), PointY[0], PointY[1]);                               // the attack
+            add(width(v), PointY[1], PointY[2]);                               // the decay
+            add(width(v), PointY[3], PointY[4]);                               // the release
+        }
+        for (int v = minY_; v <= maxY_; ++v) {                                 // the sustain level
+            add(PointX[2] - PointX[1], PointY[1], height(v));
+            add(PointX[3] - PointX[2], height(v), height(v));
+            add(PointX[4] - PointX[3], height(v), PointY[4]);
+        }
+    }
+    for (; aheadNext_ < ahead_.size(); ++aheadNext_) {
+        if (fills_.size() >= 768)
+            return false; // three quarters of those kept: the shapes drawn meanwhile stay
+        const quint64 key = ahead_[aheadNext_];
+        if (fills_.count(key))
+            continue;
+        auto field = [&](int shift) { return int(qint16(quint16(key >> shift))); };
+        FillOf(field(0), field(16), field(32), field(48));
+        ++aheadNext_;
+        return true;
+    }
+    return false;
+}
+
 void EnvelopeGraphControl::LayFill(int left, int leftY, int right, int rightY, int base, const QRect& part)
 {
     const int top = std::min(leftY, rightY);
     const QRect area = QRect(QPoint(left, top), QPoint(right - 1, base)) & part & picture_.rect();
     if (right <= left || area.isEmpty())
         return;
-    const int width = right - left;
-    auto kept = std::find_if(fills_.begin(), fills_.end(), [&](const Fill& f) {
-        return f.Width == width && f.LeftY == leftY && f.RightY == rightY && f.Base == base;
-    });
-    if (kept == fills_.end()) {
-        // Drawn once for this shape; a few dozen kept, the oldest forgotten first.
-        if (fills_.size() >= 32)
-            fills_.erase(fills_.begin());
-        Fill f{width, leftY, rightY, base, ZeltDraw::NewPicture(width, base + 1), {}};
-        QPainter d(&f.Picture);
-        d.setRenderHint(QPainter::Antialiasing);
-        d.setPen(Qt::NoPen);
-        d.setBrush(ZeltDraw::Rgb(0x5F4405));
-        const QPoint corners[] = {{0, leftY}, {width, rightY}, {width, base}, {0, base}};
-        d.drawPolygon(corners, 4);
-        d.end();
-        // Each row's covered columns, and within them the wholly covered ones (one run: the
-        // area under a segment is convex).
-        f.Rows.resize(size_t(f.Picture.height()));
-        for (int y = 0; y < f.Picture.height(); ++y) {
-            const auto* row = reinterpret_cast<const quint32*>(f.Picture.constScanLine(y));
-            Fill::Row& r = f.Rows[size_t(y)];
-            r = {width, -1, width, -1};
-            for (int x = 0; x < width; ++x) {
-                if (row[x] == 0)
-                    continue;
-                r.First = std::min(r.First, x);
-                r.Last = x;
-                if (qAlpha(row[x]) == 255) {
-                    r.WholeFirst = std::min(r.WholeFirst, x);
-                    r.WholeLast = x;
-                }
-            }
-        }
-        fills_.push_back(std::move(f));
-        kept = fills_.end() - 1;
-    }
-    const QImage& fill = kept->Picture;
+    const Fill& fill = FillOf(right - left, leftY, rightY, base);
     uchar* const bits = picture_.bits();
-    const qsizetype stride = picture_.bytesPerLine(), fillStride = fill.bytesPerLine();
+    const qsizetype stride = picture_.bytesPerLine();
     const quint32 colour = ZeltDraw::Rgb(0x5F4405).rgba();
-    auto blend = [](quint32* to, const quint32* from, int first, int last) {
+    // Columns first to last of a row, from pixels that start at column at.
+    auto blend = [](quint32* to, const quint32* from, int at, int first, int last) {
         for (int x = first; x <= last; ++x)
-            if (const quint32 c = from[x])
+            if (const quint32 c = from[x - at])
                 to[x] = c + ByteMul(to[x], 255 - qAlpha(c));
     };
-    for (int y = area.top(); y <= area.bottom() && y < fill.height(); ++y) {
-        const Fill::Row& r = kept->Rows[size_t(y)];
+    const int rows = std::min(area.bottom(), int(fill.Rows.size()) - 1);
+    for (int y = area.top(); y <= rows; ++y) {
+        const Fill::Row& r = fill.Rows[size_t(y)];
         const int first = std::max(r.First + left, area.left()), last = std::min(r.Last + left, area.right());
         if (first > last)
             continue;
         auto* to = reinterpret_cast<quint32*>(bits + y * stride);
-        const auto* from = reinterpret_cast<const quint32*>(fill.constBits() + y * fillStride) - left;
-        const int wholeFirst = std::max(r.WholeFirst + left, first), wholeLast = std::min(r.WholeLast + left, last);
-        if (wholeFirst > wholeLast) {
-            blend(to, from, first, last);
-            continue;
-        }
-        blend(to, from, first, wholeFirst - 1);
-        std::fill(to + wholeFirst, to + wholeLast + 1, colour);
-        blend(to, from, wholeLast + 1, last);
+        const int wholeFirst = r.WholeFirst + left, wholeLast = r.WholeLast + left;
+        blend(to, fill.Partial.data() + r.Left, r.First + left, first, std::min(last, wholeFirst - 1));
+        if (const int a = std::max(first, wholeFirst), b = std::min(last, wholeLast); a <= b)
+            std::fill(to + a, to + b + 1, colour);
+        blend(to, fill.Partial.data() + r.Right, wholeLast + 1, std::max(first, wholeLast + 1), last);
     }
 }
 
 void EnvelopeGraphControl::PaintMe()
 {
+    CheckHost();
     stale_ = QRect();
     if (picture_.isNull())
         return;

@@ -8,7 +8,9 @@ class EditSession;
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <array>
+#include <deque>
 #include <functional>
+#include <unordered_map>
 #include <optional>
 #include <vector>
 
@@ -59,9 +61,22 @@ public:
     // The picture as Picture() gives it, and the part of it that changed since the last call
     // (graph coordinates; empty when none did).
     const QImage& TakePicture(QRect& changed);
+    // Draws the graph straight into host's pixels, its top left at at: its picture is then that part
+    // of host, until host's pixels move (host made anew, or copied when written to while shared)
+    // or it is told otherwise. Null, or a host that cannot hold it: a picture of its own. Either
+    // way it is drawn whole when next asked.
+    void DrawInto(QImage* host, QPoint at);
+    // Whether the picture is host's pixels at at.
+    bool DrawsInto(const QImage& host, QPoint at) const;
     // Whether the picture covers its whole area opaquely (its background does).
     bool Opaque() const { return opaque_; }
     void ReDraw(bool eraseBackground);
+    // Makes one filled area's shape that a value of one of the four stages would need, the others
+    // as they stand, before it is needed (a value shown the first time would draw it); false once
+    // none is left to make or enough are kept.
+    bool MakeFillAhead();
+    // The filled areas' shapes drawn so far (each once).
+    size_t FillsMade() const { return fillsMade_; }
 
     // The canvas events, callable directly (canvas coordinates).
     void Open() override;
@@ -85,15 +100,27 @@ private:
     // Fills the area under the segment from (left, leftY) to (right, rightY) down to base, within
     // part, from the shape kept for it.
     void LayFill(int left, int leftY, int right, int rightY, int base, const QRect& part);
+    // A segment's filled area: each row's covered columns, the wholly covered ones among them
+    // (one run: the area under a segment is convex) and the others' pixels, the fill colour at
+    // their coverage. Kept by shape (its width and the heights of its ends and base).
     struct Fill {
-        int Width, LeftY, RightY, Base;
-        QImage Picture; // the fill colour at each pixel's coverage, from the segment's left end
         struct Row {
-            int First, Last, WholeFirst, WholeLast; // covered columns, wholly covered ones
+            qint16 First, Last, WholeFirst, WholeLast; // no whole run: WholeFirst is Last + 1
+            quint32 Left, Right; // in Partial: column First's pixel, column WholeLast + 1's
         };
         std::vector<Row> Rows;
+        std::vector<quint32> Partial;
     };
-    std::vector<Fill> fills_;
+    static quint64 FillKey(int width, int leftY, int rightY, int base);
+    const Fill& FillOf(int width, int leftY, int rightY, int base);
+    // The shapes kept, and the order they came in (the oldest forgotten first).
+    std::unordered_map<quint64, Fill> fills_;
+    std::deque<quint64> fillOrder_;
+    size_t fillsMade_ = 0;
+    // The shapes MakeFillAhead makes, for the breakpoints they were worked out from.
+    std::vector<quint64> ahead_;
+    size_t aheadNext_ = 0;
+    Points aheadX_{}, aheadY_{};
     QRect stale_;   // the part of the picture not drawn for the present values
     // Columns From to To take the picture's column By to their left, in rows Top to Bottom,
     // before the stale part is drawn (By 0: none).
@@ -111,6 +138,13 @@ private:
     int maxX_ = 0, minY_ = 0, maxY_ = 0;
     bool hasBackground_ = false, hasGrid_ = false;
     QImage picture_, background_, dot_;
+    // The picture drawn into when it is part of another's pixels (DrawInto), and where those were.
+    QImage* host_ = nullptr;
+    const uchar* hostBits_ = nullptr;
+    QPoint hostAt_;
+    // A picture of its own again when host's pixels are no longer where they were bound.
+    void CheckHost();
+    void OwnPicture();
     // The painter that draws the lines, kept open on picture_ (begun at linesOn_) from change to
     // change: its making and ending cost as much as a segment's line.
     std::optional<QPainter> lines_;

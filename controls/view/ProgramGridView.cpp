@@ -39,8 +39,9 @@ bool DragKeysDown()
 }
 }
 
-ProgramGridView::ProgramGridView(DoubleClicks& clicks, GridDrag::State& drag, QWidget* parent)
-    : QWidget(parent), own_(std::make_unique<ProgramGrid>(clicks, drag)), model_(own_.get())
+ProgramGridView::ProgramGridView(DoubleClicks& clicks, GridDrag::State& drag, ProgramGrid::Owner& owner,
+                                 QWidget* parent)
+    : QWidget(parent), own_(std::make_unique<ProgramGrid>(clicks, drag, owner)), model_(own_.get())
 {
     Connect();
 }
@@ -53,28 +54,28 @@ void ProgramGridView::Connect()
     setAutoFillBackground(false);
     setFocusPolicy(Qt::TabFocus); // a press takes the focus itself, after the double-click test
     setMouseTracking(true);
-    model_->Width = width();
-    model_->Height = height();
-    model_->Invalidate = [this](bool) { update(); };
-    model_->SetFocus = [this] { setFocus(Qt::MouseFocusReason); };
-    model_->ClearHelpTag = [this] { setToolTip(QString()); };
-    model_->AcceptTextDrop = [this] { setAcceptDrops(true); };
-    model_->StartDrag = [this](const GridDrag::DragItem& item) { startDrag(item); };
+    model_->SetSize(width(), height());
+    model_->SetWidget(this);
 }
 
 ProgramGridView::~ProgramGridView()
 {
-    model_->Invalidate = nullptr;
-    model_->SetFocus = nullptr;
-    model_->ClearHelpTag = nullptr;
-    model_->AcceptTextDrop = nullptr;
-    model_->StartDrag = nullptr;
+    model_->SetWidget(nullptr);
 }
+
+void ProgramGridView::Invalidate(bool) { update(); }
+
+void ProgramGridView::SetFocus() { setFocus(Qt::MouseFocusReason); }
+
+void ProgramGridView::ClearHelpTag() { setToolTip(QString()); }
+
+void ProgramGridView::AcceptTextDrop() { setAcceptDrops(true); }
+
+void ProgramGridView::StartDrag(const GridDrag::DragItem& item) { startDrag(item); }
 
 void ProgramGridView::SyncSize()
 {
-    model_->Width = width();
-    model_->Height = height();
+    model_->SetSize(width(), height());
 }
 
 void ProgramGridView::Open()

@@ -9,25 +9,22 @@
 // feeds it presses, drags, releases, moves, the wheel, the keys and row drops. A row drag
 // leaves as a platform drag carrying the text "Obj_Bank" and the row's picture. Made with
 // the double-click detector and the row drag it shares, it keeps a grid alone of its own;
-// Model() is the grid to fill and listen to.
+// Model() is the grid to fill.
 //
-// In a panel (the grid opens when first shown, so set Style and the events before that):
-//   auto* grid = new ProgramGridView(clicks, drag, panel);
+// In a panel that is the grids' ProgramGrid::Owner (the grid opens when first shown, so
+// choose the style before that):
+//   auto* grid = new ProgramGridView(clicks, drag, *this, panel);
 //   grid->setGeometry(x, y, 208, 154);
-//   ProgramGrid& g = *grid->Model();
-//   g.Style = 1;
-//   g.GetCaption = [](int64_t row, int64_t col) { return ...; };
-//   g.ValueChanged = [&g](int64_t row) { use(g.Banks[row], g.Programs[row]); };
-//   g.DoubleClicked = ...;                          // optional
-//   // fill: g.Banks = ...; g.Programs = ...; g.Rows = int64_t(g.Programs.size()); g.ResetTopIndex();
+//   grid->Model()->SetStyle(1);
+//   // fill: grid->Model()->SetRows(banks, programs); grid->Model()->ResetTopIndex();
 // A set of style-0 grids over the banks makes each grid with its bank and the set's
 // exchange (the bank memory's), shows it with ProgramGridView(grid, parent) and handles
 // LastColumnPressed and ContextMenu.
-class ProgramGridView : public QWidget {
+class ProgramGridView : public QWidget, private ProgramGrid::Widget {
     Q_OBJECT
 public:
-    // A grid alone, kept by the view.
-    ProgramGridView(DoubleClicks& clicks, GridDrag::State& drag, QWidget* parent = nullptr);
+    // A grid alone, kept by the view, that answers to owner.
+    ProgramGridView(DoubleClicks& clicks, GridDrag::State& drag, ProgramGrid::Owner& owner, QWidget* parent = nullptr);
     // A grid made by its owner, who keeps it while the view lives.
     explicit ProgramGridView(ProgramGrid& model, QWidget* parent = nullptr);
     ~ProgramGridView() override;
@@ -60,6 +57,11 @@ private:
     void SyncSize(); // before the grid works with its size: a hidden widget gets no resize events
     void PaintGrid(QPainter& g);
     void startDrag(const GridDrag::DragItem& item);
+    void Invalidate(bool erase) override;
+    void SetFocus() override;
+    void ClearHelpTag() override;
+    void AcceptTextDrop() override;
+    void StartDrag(const GridDrag::DragItem& item) override;
 
     std::unique_ptr<ProgramGrid> own_;
     ProgramGrid* model_;

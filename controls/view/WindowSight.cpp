@@ -4,8 +4,8 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QWindow>
 #include <QtGui/qguiapplication_platform.h>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <xcb/xcb.h>
 
@@ -39,7 +39,7 @@ void Release(QWidget* window)
 }
 }
 
-WindowSight::WindowSight()
+WindowSight::WindowSight(std::initializer_list<QWidget*> shown)
 {
     if (!qApp)
         return;
@@ -48,8 +48,8 @@ WindowSight::WindowSight()
         qApp->installNativeEventFilter(this);
     }
     qApp->installEventFilter(this);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
+    for (QWidget* w : shown)
+        if (w && w->isVisible())
             Select(*w);
 }
 
@@ -61,8 +61,8 @@ WindowSight::~WindowSight()
     if (connection_)
         qApp->removeNativeEventFilter(this);
     // Nothing tells of covering any more: every window counts as seen by what it shows.
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (State(w)) {
+    for (const QPointer<QWidget>& followed : followed_)
+        if (QWidget* w = followed.data(); w && State(w)) {
             SetState(w, State(w) & ~CoveredBit);
             Release(w);
         }
@@ -75,6 +75,7 @@ bool WindowSight::eventFilter(QObject* watched, QEvent* event)
         if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && w->isVisible() && Unseen(w)) {
             if (const int state = State(w); !(state & WaitingBit))
                 SetState(w, state | WaitingBit);
+            Follow(*w);
             return true;
         }
         break;
@@ -122,6 +123,7 @@ bool WindowSight::nativeEventFilter(const QByteArray& type, void* message, qintp
 // window already takes.
 void WindowSight::Select(QWidget& w)
 {
+    Follow(w);
     if (!connection_ || !w.internalWinId())
         return;
     const auto id = xcb_window_t(w.internalWinId());
@@ -136,6 +138,13 @@ void WindowSight::Select(QWidget& w)
         xcb_change_window_attributes(connection_, id, XCB_CW_EVENT_MASK, &mask);
         xcb_flush(connection_);
     }
+}
+
+void WindowSight::Follow(QWidget& w)
+{
+    std::erase_if(followed_, [](const QPointer<QWidget>& p) { return !p; });
+    if (std::find(followed_.begin(), followed_.end(), &w) == followed_.end())
+        followed_.emplace_back(&w);
 }
 
 bool WindowSight::Covered(const QWidget* window)

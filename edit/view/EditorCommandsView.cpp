@@ -33,15 +33,15 @@ int Popup(const std::vector<EditorCommands::MenuItem>& items, const QPoint& at)
 
 int CursorMenus::PopupMenu(const std::vector<EditorCommands::MenuItem>& items) { return Popup(items, QCursor::pos()); }
 
-void OpenRename(EditSession& session, RenameRules::Targets& targets, std::shared_ptr<Program> program, int bank, int index,
-                const std::string& mode)
+void OpenRename(WindowOwner<RenameWindow>& owner, EditSession& session, RenameRules::Targets& targets,
+                std::shared_ptr<Program> program, int bank, int index, const std::string& mode)
 {
-    RenameWindow::SetRename(session, targets, std::move(program), bank, index, mode);
+    RenameWindow::SetRename(owner, session, targets, std::move(program), bank, index, mode);
 }
 
-void RenameCategory(int category)
+void RenameCategory(WindowOwner<RenameWindow>& owner, int category)
 {
-    if (RenameWindow* w = RenameWindow::Current())
+    if (RenameWindow* w = owner.Window())
         w->SetCategory(category);
 }
 

@@ -4,6 +4,9 @@
 #include <vector>
 
 class QMenu;
+class RenameWindow;
+template <class W>
+class WindowOwner;
 namespace RenameRules {
 class Targets;
 }
@@ -20,8 +23,9 @@ class CursorMenus final : public MenuPresenter {
 public:
     int PopupMenu(const std::vector<EditorCommands::MenuItem>& items) override;
 };
-// The rename dialog opened on a program, and the category its pop-up chose ("RN").
-void OpenRename(EditSession& session, RenameRules::Targets& targets, std::shared_ptr<Program> program, int bank, int index,
-                const std::string& mode);
-void RenameCategory(int category);
+// The rename dialog opened on a program into owner, and the category its pop-up chose ("RN")
+// into owner's open dialog.
+void OpenRename(WindowOwner<RenameWindow>& owner, EditSession& session, RenameRules::Targets& targets,
+                std::shared_ptr<Program> program, int bank, int index, const std::string& mode);
+void RenameCategory(WindowOwner<RenameWindow>& owner, int category);
 }

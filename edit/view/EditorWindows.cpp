@@ -36,6 +36,8 @@ EditorWindow* EditorWindows::MainMade() const { return main_.data(); }
 
 TrackPopupWindow* EditorWindows::TrackPopupMade() const { return track_.data(); }
 
+SectionPopupWindow* EditorWindows::SectionPopupMade() const { return section_.data(); }
+
 SectionPopupWindow& EditorWindows::SectionPopup()
 {
     if (!section_)

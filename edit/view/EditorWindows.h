@@ -32,6 +32,7 @@ public:
     SectionPopupWindow& SectionPopup();
     TrackPopupWindow& TrackPopup();
     TrackPopupWindow* TrackPopupMade() const;
+    SectionPopupWindow* SectionPopupMade() const;
 
     // The main window's status line, on-line mark and watch timers; nothing before it is made.
     void SetStatusLine(const std::string& text);

@@ -124,7 +124,14 @@ struct FrontPanel::Beside {
     }
 };
 
-FrontPanel::~FrontPanel() = default;
+FrontPanel::~FrontPanel()
+{
+    // The graphs outlive the panel's picture they may draw into (they are its children).
+    if (parts_)
+        for (EnvelopeGraphControl* env : parts_->Envelopes)
+            if (env)
+                env->DrawInto(nullptr, {});
+}
 
 ParameterControlView* FrontPanel::ControlAt(int index) const { return ParameterControlView::Of(*session_, index); }
 
@@ -282,6 +289,11 @@ void FrontPanel::DrawGraph(std::optional<QPainter>& painter, size_t g, bool whol
 {
     graphPending_[g] = false;
     EnvelopeGraphControl* env = parts_->Envelopes[g];
+    // A graph that drew into the panel's picture at a place it no longer has (moved, hidden)
+    // draws a picture of its own until the panel is drawn whole.
+    const QPoint origin = env->pos() + QPoint(env->GraphLeft, env->GraphTop);
+    if (env->isHidden() || env->ScaleWN != 1.0f || !env->DrawsInto(Buffer, origin))
+        env->DrawInto(nullptr, {});
     QRect changed;
     const QImage& picture = env->TakePicture(changed);
     const QRect box = env->geometry() & Buffer.rect();
@@ -295,10 +307,14 @@ void FrontPanel::DrawGraph(std::optional<QPainter>& painter, size_t g, bool whol
         }
         return;
     }
-    const QPoint origin = env->pos() + QPoint(env->GraphLeft, env->GraphTop);
     if (env->ScaleWN == 1.0f && env->Opaque() && picture.format() == Buffer.format()) {
-        // As the graph would paint itself: its picture copied at its place, unscaled.
+        // As the graph would paint itself: its picture at its place, unscaled; drawn there
+        // already when the graph draws straight into the panel's picture.
         const QRect part = (whole ? picture.rect() : changed).translated(origin) & box;
+        if (env->DrawsInto(Buffer, origin)) {
+            Drew(part);
+            return;
+        }
         uchar* const to = Buffer.bits();
         const uchar* const from = picture.constBits();
         for (int y = part.top(); y <= part.bottom(); ++y)
@@ -414,7 +430,7 @@ void FrontPanel::OpenMac()
         parts_->Envelopes[size_t(g)]->setVisible(true);
     }
     int tN = 0, tC = 0, tT = 0;
-    if (FrontPanelLayout::LabelTops(session_->Profile(), tN, tC, tT)) {
+    if (FrontPanelLayout::LabelTops(session_->Instrument(), tN, tC, tT)) {
         curSndN_->move(curSndN_->x(), tN);
         curSndC_->move(curSndC_->x(), tC);
         curSndT_->move(curSndT_->x(), tT);
@@ -436,10 +452,10 @@ void FrontPanel::SetInitial()
                    setup.LedType);
     FrontPanelLayout::EnvBinding b;
     for (int g = 0; g < 3; ++g)
-        if (FrontPanelLayout::EnvelopeBinding(session_->Profile(), g, b))
+        if (FrontPanelLayout::EnvelopeBinding(session_->Instrument(), g, b))
             parts_->Envelopes[size_t(g)]->InitializePar(b.Par[0], b.Par[1], b.Par[2], b.Par[3]);
     for (int g = 0; g < 3; ++g)
-        if (FrontPanelLayout::EnvelopeBinding(session_->Profile(), g, b))
+        if (FrontPanelLayout::EnvelopeBinding(session_->Instrument(), g, b))
             parts_->Envelopes[size_t(g)]->InitializeNR(b.Nrpn[0], b.Nrpn[1], b.Nrpn[2], b.Nrpn[3]);
 }
 
@@ -481,9 +497,9 @@ void FrontPanel::PaintBuffer()
     };
     for (const auto& t : FrontPanelLayout::Titles())
         title(t.Text, t.X, t.Y);
-    if (const char* t = FrontPanelLayout::ModelTitle(model))
+    if (const char* t = FrontPanelLayout::ModelTitle(session_->Instrument()))
         title(t, FrontPanelLayout::ModelTitleX, FrontPanelLayout::ModelTitleY);
-    const int lcdTop = FrontPanelLayout::LcdTop(model);
+    const int lcdTop = FrontPanelLayout::LcdTop(session_->Instrument());
     if (lcdTop >= 0)
         if (auto lcd = BundlePictures::MoLCD())
             p.drawImage(QRectF(FrontPanelLayout::LcdLeft * s, lcdTop * s, FrontPanelLayout::LcdWidth * s,
@@ -512,6 +528,14 @@ void FrontPanel::PaintBuffer()
     for (size_t g = 0; g < parts_->Envelopes.size(); ++g) {
         graphBox_[g] = parts_->Envelopes[g]->geometry() & Buffer.rect();
         graphGround_[g] = Buffer.copy(graphBox_[g]);
+        // Unscaled and opaque, a graph draws straight into the panel's picture (a copy of its
+        // changed part less a value); drawn whole there now, over the panel.
+        EnvelopeGraphControl* env = parts_->Envelopes[g];
+        const QPoint origin = env->pos() + QPoint(env->GraphLeft, env->GraphTop);
+        if (env->ScaleWN == 1.0f && env->Opaque() && !env->isHidden())
+            env->DrawInto(&Buffer, origin);
+        else
+            env->DrawInto(nullptr, {});
         DrawGraph(painter, g, true);
     }
 }
@@ -564,7 +588,7 @@ void FrontPanel::ScaleMeMac(float factor)
         if (ParameterControlView* c = ControlAt(i))
             c->ScaleMe(factor);
     ReDraw(false);
-    const auto l = FrontPanelLayout::ScaledOwnLayout(factor, session_->Profile());
+    const auto l = FrontPanelLayout::ScaledOwnLayout(factor, session_->Instrument());
     for (int g = 0; g < 3; ++g) {
         EnvelopeGraphControl* e = parts_->Envelopes[size_t(g)];
         e->ScaleWN = ScaleWN;
@@ -577,7 +601,7 @@ void FrontPanel::ScaleMeMac(float factor)
 
 void FrontPanel::LayoutOwnControls(float factor, bool fonts)
 {
-    const auto l = FrontPanelLayout::ScaledOwnLayout(factor, session_->Profile());
+    const auto l = FrontPanelLayout::ScaledOwnLayout(factor, session_->Instrument());
     auto place = [&](QLabel* label, const Rect& r, double size, bool bold) {
         label->setGeometry(r.Left, l.LabelTops ? r.Top : label->y(), r.Width, r.Height);
         if (fonts) {
@@ -769,6 +793,15 @@ void FrontPanel::StartWarming()
     // first time finds its text's stamp made. Three quarters of the stamps kept at most, so
     // that the texts drawn meanwhile do not make them all forgotten.
     warming_ = new StampWarming(this);
+    // The envelope graphs' filled areas, each shape a value of one of their stages would draw
+    // (a painter on a new picture for each, as dear as the rest of the graph's change).
+    std::vector<QPointer<EnvelopeGraphControl>> graphs(parts_->Envelopes.begin(), parts_->Envelopes.end());
+    warming_->Add([graphs = std::move(graphs)] {
+        for (const QPointer<EnvelopeGraphControl>& g : graphs)
+            if (g && g->MakeFillAhead())
+                return true;
+        return false;
+    });
     // What the job needs is taken now: the panel may outlive its session.
     struct Item {
         ParameterControlPaint::ValueBox Box;

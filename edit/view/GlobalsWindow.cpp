@@ -284,7 +284,11 @@ bool GlobalsWindow::EventKeyDown(const QString& key) { return EditorWindowAction
 void GlobalsWindow::EventOpen()
 {
     session_->Run().GlobalsWindowOpen = 1;
-    InstrumentGlobals::Of(*session_).Window = this;
+    shown_ = {connect(session_, &EditSession::GlobalSliderShown, this, &GlobalsWindow::SetSlider),
+              connect(session_, &EditSession::GlobalLabelShown, this,
+                      [this](int index, const QString& text) { SetValueLabel(index, text.toStdString()); }),
+              connect(session_, &EditSession::GlobalPopupRowShown, this, &GlobalsWindow::SetPopupRow),
+              connect(session_, &EditSession::GlobalCheckShown, this, &GlobalsWindow::SetChecked)};
     session_->SetQuiet(1);
     Routines().ShowGlobals(*session_);
     session_->SetQuiet(0);
@@ -295,9 +299,9 @@ void GlobalsWindow::EventClose()
     closed_ = true;
     session_->Run().GlobalsWindowOpen = 0;
     // The window goes with its session, so its session is still there when it closes.
-    InstrumentGlobals::GlobalControls*& registered = InstrumentGlobals::Of(*session_).Window;
-    if (registered == this)
-        registered = nullptr;
+    for (const QMetaObject::Connection& c : shown_)
+        disconnect(c);
+    shown_.clear();
 }
 
 void GlobalsWindow::EventActivate()

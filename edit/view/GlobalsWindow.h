@@ -46,7 +46,7 @@ public:
 
 // The global settings window of the session's instrument model, laid out and driven as its
 // model object gives them. One window at a time.
-class GlobalsWindow : public QWidget, public InstrumentGlobals::GlobalControls {
+class GlobalsWindow : public QWidget {
 public:
     using Row = InstrumentGlobals::WindowLayout::Row;
     using WindowLayout = InstrumentGlobals::WindowLayout;
@@ -84,11 +84,11 @@ public:
     void EventClose();
     void EventActivate();
 
-    // What the display sets.
-    void SetSlider(int index, int value) override;
-    void SetValueLabel(int index, const std::string& text) override;
-    void SetPopupRow(int index, int row) override;
-    void SetChecked(int index, bool on) override;
+    // What the display sets (the session's Global...Shown, heard while the window is open).
+    void SetSlider(int index, int value);
+    void SetValueLabel(int index, const std::string& text);
+    void SetPopupRow(int index, int row);
+    void SetChecked(int index, bool on);
 
 protected:
     bool event(QEvent* e) override;
@@ -114,4 +114,5 @@ private:
     QPushButton* closeButton_ = nullptr;
     QPushButton* requestButton_ = nullptr;
     bool closed_ = false;
+    std::vector<QMetaObject::Connection> shown_;
 };

@@ -1,6 +1,5 @@
 #include "edit/view/OnLineIndicator.h"
 #include "model/EditSession.h"
-#include "midi/MidiSetup.h"
 #include "model/view/DrawnText.h"
 #include "midi/OnLineState.h"
 #include <QtGui/QMouseEvent>
@@ -37,5 +36,5 @@ void OnLineIndicator::mousePressEvent(QMouseEvent* event)
     // Taken here, so the window under the indicator sees no press.
     event->accept();
     if (session_)
-        MidiSetup::ShowMidiSetup(*session_);
+        emit session_->Requests().ShowRequested();
 }

@@ -1,4 +1,5 @@
 #include "edit/view/RenameWindow.h"
+#include "model/EditSession.h"
 #include "model/LibrarySink.h"
 #include "model/view/TextFit.h"
 #include "edit/EditorCommands.h"
@@ -7,7 +8,6 @@
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QFontDatabase>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -22,8 +22,9 @@ QFont SystemFont(int pixels, bool bold)
 }
 }
 
-RenameWindow::RenameWindow(EditSession& session, RenameRules::Targets& targets, QWidget* parent)
-    : QDialog(parent), session_(session), targets_(targets)
+RenameWindow::RenameWindow(WindowOwner<RenameWindow>& owner, EditSession& session, RenameRules::Targets& targets,
+                           QWidget* parent)
+    : QDialog(parent), owner_(owner), session_(session), targets_(targets)
 {
     setWindowTitle(QStringLiteral("Rename "));
     setFixedSize(291, 101);
@@ -67,20 +68,14 @@ RenameWindow::RenameWindow(EditSession& session, RenameRules::Targets& targets, 
     connect(ok_, &QPushButton::clicked, this, &RenameWindow::OkClicked);
 }
 
-RenameWindow* RenameWindow::Current()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = dynamic_cast<RenameWindow*>(widget); window && !window->closed_)
-            return window;
-    return nullptr;
-}
-
-RenameWindow* RenameWindow::Fresh(EditSession& session, RenameRules::Targets& targets)
+RenameWindow* RenameWindow::Fresh(WindowOwner<RenameWindow>& owner, EditSession& session, RenameRules::Targets& targets)
 {
     // Nothing of an earlier opening survives.
-    if (RenameWindow* open = Current())
+    if (RenameWindow* open = owner.Window())
         open->close();
-    return new RenameWindow(session, targets);
+    auto* made = new RenameWindow(owner, session, targets);
+    owner.Slot() = made;
+    return made;
 }
 
 void RenameWindow::Fill(const RenameRules::State& state)
@@ -99,34 +94,37 @@ void RenameWindow::Fill(const RenameRules::State& state)
     text_->selectAll();
 }
 
-RenameWindow* RenameWindow::SetRename(EditSession& session, RenameRules::Targets& targets, std::shared_ptr<Program> program,
-                                      int bank, int index, const std::string& mode)
+RenameWindow* RenameWindow::SetRename(WindowOwner<RenameWindow>& owner, EditSession& session, RenameRules::Targets& targets,
+                                      std::shared_ptr<Program> program, int bank, int index, const std::string& mode)
 {
     if (!program)
         return nullptr;
-    RenameWindow* w = Fresh(session, targets);
-    w->Fill(RenameRules::SetRename(LibrarySink::Of(session), *program, bank, index, mode));
+    RenameWindow* w = Fresh(owner, session, targets);
+    w->Fill(RenameRules::SetRename(session.Library(), *program, bank, index, mode));
     return w;
 }
 
-RenameWindow* RenameWindow::SetRenameLib(EditSession& session, RenameRules::Targets& targets, int category, int index,
-                                         const std::string& mode)
+RenameWindow* RenameWindow::SetRenameLib(WindowOwner<RenameWindow>& owner, EditSession& session,
+                                         RenameRules::Targets& targets, int category, int index, const std::string& mode)
 {
-    RenameWindow* w = Fresh(session, targets);
-    w->Fill(RenameRules::SetRenameLib(LibrarySink::Of(session), targets, category, index, mode));
+    RenameWindow* w = Fresh(owner, session, targets);
+    w->Fill(RenameRules::SetRenameLib(session.Library(), targets, category, index, mode));
     return w;
 }
 
-RenameWindow* RenameWindow::SetRenamePhan(EditSession& session, RenameRules::Targets& targets, int row)
+RenameWindow* RenameWindow::SetRenamePhan(WindowOwner<RenameWindow>& owner, EditSession& session,
+                                          RenameRules::Targets& targets, int row)
 {
-    RenameWindow* w = Fresh(session, targets);
-    w->Fill(RenameRules::SetRenamePhan(LibrarySink::Of(session), targets, row));
+    RenameWindow* w = Fresh(owner, session, targets);
+    w->Fill(RenameRules::SetRenamePhan(session.Library(), targets, row));
     return w;
 }
 
 void RenameWindow::closeEvent(QCloseEvent* event)
 {
-    closed_ = true;
+    // Closed, no longer the open one, though its deletion may still be pending.
+    if (owner_.Window() == this)
+        owner_.Slot() = nullptr;
     QDialog::closeEvent(event);
 }
 
@@ -152,7 +150,7 @@ void RenameWindow::Categ1MouseDown() { EditorCommands::CatMenuPop(session_, "RN"
 
 void RenameWindow::SetCategory(int category)
 {
-    RenameRules::ChooseCategory(LibrarySink::Of(session_), state_, category);
+    RenameRules::ChooseCategory(session_.Library(), state_, category);
     categ_->setText(QString::fromLatin1(state_.CategText.c_str()));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "edit/RenameRules.h"
+#include "model/view/WindowOwner.h"
 #include <QtWidgets/QDialog>
 #include <QtCore/QPointer>
 
@@ -11,19 +12,20 @@ class Program;
 
 // The rename dialog: name field and, for programs of the bank memory, snapshots and the edit
 // program, the category with its pop-up. OK writes both back, Cancel writes nothing. Each
-// opening makes a fresh dialog; the entry points return as soon as it is shown.
+// opening makes a fresh dialog and keeps it in the owner given; the entry points return as soon
+// as it is shown. A closed dialog leaves its owner at once, its deletion may still be pending.
 class RenameWindow : public QDialog {
     Q_OBJECT
 public:
-    RenameWindow(EditSession& session, RenameRules::Targets& targets, QWidget* parent = nullptr);
+    RenameWindow(WindowOwner<RenameWindow>& owner, EditSession& session, RenameRules::Targets& targets,
+                 QWidget* parent = nullptr);
 
-    // The dialog that is open now (null when none).
-    static RenameWindow* Current();
-    static RenameWindow* SetRename(EditSession& session, RenameRules::Targets& targets, std::shared_ptr<Program> program,
-                                   int bank, int index, const std::string& mode);
-    static RenameWindow* SetRenameLib(EditSession& session, RenameRules::Targets& targets, int category, int index,
-                                      const std::string& mode);
-    static RenameWindow* SetRenamePhan(EditSession& session, RenameRules::Targets& targets, int row);
+    static RenameWindow* SetRename(WindowOwner<RenameWindow>& owner, EditSession& session, RenameRules::Targets& targets,
+                                   std::shared_ptr<Program> program, int bank, int index, const std::string& mode);
+    static RenameWindow* SetRenameLib(WindowOwner<RenameWindow>& owner, EditSession& session,
+                                      RenameRules::Targets& targets, int category, int index, const std::string& mode);
+    static RenameWindow* SetRenamePhan(WindowOwner<RenameWindow>& owner, EditSession& session,
+                                       RenameRules::Targets& targets, int row);
 
     QPushButton* CancelButton() const { return cancel_; }
     QPushButton* OkButton() const { return ok_; }
@@ -45,13 +47,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static RenameWindow* Fresh(EditSession& session, RenameRules::Targets& targets);
+    static RenameWindow* Fresh(WindowOwner<RenameWindow>& owner, EditSession& session, RenameRules::Targets& targets);
     void Fill(const RenameRules::State& state);
 
+    WindowOwner<RenameWindow>& owner_;
     EditSession& session_;
     RenameRules::Targets& targets_;
-    // Closed (its deletion may still be pending): no longer the open one.
-    bool closed_ = false;
     RenameRules::State state_;
     QPushButton* cancel_ = nullptr;
     QPushButton* ok_ = nullptr;

@@ -22,7 +22,7 @@ SectionPopupWindow::SectionPopupWindow(EditSession& session, ZeltCommand::Dispat
     shown.SectionPopupUp = &session.PathFlags().SectionPopupUp;
 }
 
-bool SectionPopupWindow::SectionOf(int section, const ModelProfile& model, Section& out)
+bool SectionPopupWindow::SectionOf(int section, const PanelLook& model, Section& out)
 {
     static const Section table[10] = {
         {"OSCILLATORS", 13, 1, 652, 156},   {"LOW PASS FILTER", 13, 164, 564, 156},
@@ -34,15 +34,15 @@ bool SectionPopupWindow::SectionOf(int section, const ModelProfile& model, Secti
     if (section < 1 || section > 10)
         return false;
     out = table[section - 1];
-    if (section == 10 && model.DesktopLayout())
-        out.Title = "ASSIGN";
+    if (section == 10)
+        out.Title = model.FrontLook().SectionTitle;
     return true;
 }
 
 void SectionPopupWindow::ShowMe(int section)
 {
     Section s{};
-    if (!SectionOf(section, session_->Profile(), s))
+    if (!SectionOf(section, session_->Instrument(), s))
         return;
     setWindowTitle(s.Title);
     programWidget_->move(-s.Left, -s.Top);

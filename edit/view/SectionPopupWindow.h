@@ -2,7 +2,7 @@
 #include "model/EditorViews.h"
 #include <QtWidgets/QWidget>
 
-struct ModelProfile;
+class PanelLook;
 
 class FrontPanel;
 class EditSession;
@@ -23,7 +23,7 @@ public:
         const char* Title;
         int Left, Top, Width, Height;
     };
-    static bool SectionOf(int section, const ModelProfile& model, Section& out);
+    static bool SectionOf(int section, const PanelLook& model, Section& out);
 
     FrontPanel* ProgramWidget() const { return programWidget_; }
     void ShowMe(int section) override;

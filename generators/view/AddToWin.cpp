@@ -1,6 +1,5 @@
 #include "generators/view/AddToWin.h"
 #include "model/view/EditorName.h"
-#include "controls/view/OpenWindow.h"
 #include "model/view/TextFit.h"
 #include "generators/GeneratorServices.h"
 #include "model/Program.h"
@@ -24,17 +23,16 @@ QFont SystemFont(int size, bool bold = false)
 }
 }
 
-AddToWin* AddToWin::Open(std::shared_ptr<GeneratorServices> links)
+AddToWin* AddToWin::Open(WindowOwner<AddToWin>& owner, std::shared_ptr<GeneratorServices> links)
 {
-    if (AddToWin* open = Existing())
+    if (AddToWin* open = owner.Window())
         return open;
-    // The window owns itself: closing it deletes it.
+    // Closing the window deletes it, which empties its owner.
     auto* window = new AddToWin(std::move(links));
+    owner.Slot() = window;
     window->show();
     return window;
 }
-
-AddToWin* AddToWin::Existing() { return OpenWindow<AddToWin>(); }
 
 AddToWin::AddToWin(std::shared_ptr<GeneratorServices> links)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint), links_(std::move(links))

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/view/WindowOwner.h"
 #include <QtWidgets/QWidget>
 #include <cstdint>
 #include <memory>
@@ -17,10 +18,8 @@ class Program;
 class AddToWin : public QWidget {
     Q_OBJECT
 public:
-    // The open window, else a new one, shown, made with the editor's services.
-    static AddToWin* Open(std::shared_ptr<GeneratorServices> links);
-    // The window if one is open, else null.
-    static AddToWin* Existing();
+    // owner's open window, else a new one kept there, shown, made with the editor's services.
+    static AddToWin* Open(WindowOwner<AddToWin>& owner, std::shared_ptr<GeneratorServices> links);
 
     // The category the copy is added under, and the copy itself (null before AddToLib).
     int64_t Category() const { return category_; }

@@ -1,6 +1,5 @@
 #include "generators/view/GenFiltersPanel.h"
 #include "model/view/DrawnText.h"
-#include "model/ModelProfile.h"
 #include "controls/view/LedCheck.h"
 #include "controls/view/CommandButton.h"
 #include "generators/GeneratorEngine.h"
@@ -22,10 +21,22 @@ CommandButton* MakeButton(QWidget* parent, int x, int y, int w, int h)
     b->CommandFlag = 0;
     return b;
 }
+
+// Whether the model's entries reach filter group `group`; a model without a list keeps every filter.
+bool ListReaches(const GeneratorEngine& engine, int64_t group)
+{
+    const std::vector<int64_t>& groups = engine.EntryGroup();
+    if (groups.empty())
+        return true;
+    for (int64_t i = 0; i <= engine.LastUsableEntry() && i < int64_t(groups.size()); ++i)
+        if (groups[size_t(i)] == group)
+            return true;
+    return false;
+}
 }
 
-GenFiltersPanel::GenFiltersPanel(std::shared_ptr<GeneratorServices> links, QWidget* parent)
-    : QWidget(parent), links_(std::move(links))
+GenFiltersPanel::GenFiltersPanel(std::shared_ptr<GeneratorServices> links, WindowOwner<AddToWin>& addTo, QWidget* parent)
+    : QWidget(parent), links_(std::move(links)), addTo_(addTo)
 {
     resize(397, 585);
     setFocusPolicy(Qt::NoFocus);
@@ -118,8 +129,8 @@ void GenFiltersPanel::Open()
     for (int64_t i = 0; i <= filterCount_; ++i)
         if (auto* led = FilterLed(i))
             led->GroupType = i;
-    if (links_->Profile().DesktopLayout())
-        FilterLed(21)->setVisible(false);
+    if (!ListReaches(*engine_, filterCount_))
+        FilterLed(filterCount_)->setVisible(false);
     FilterLed(100)->GroupType = 100;
     entryGrid_->DeleteAllRows();
     SetParGrid();
@@ -228,7 +239,7 @@ void GenFiltersPanel::ButAddChanged()
 {
     auto edit = links_->EditProgram();
     if (edit)
-        AddToWin::Open(links_)->AddToLib(*edit);
+        AddToWin::Open(addTo_, links_)->AddToLib(*edit);
 }
 
 void GenFiltersPanel::ButWriteChanged()
@@ -252,7 +263,7 @@ void GenFiltersPanel::paintEvent(QPaintEvent*)
     DrawnText::DrawLine(g, this, L + 8, T - 5, L + 38, "No.");
     DrawnText::DrawLine(g, this, L + 40, T - 5, L + 68, "E");
     DrawnText::DrawLine(g, this, L + 70, T - 5, L + entryGrid_->width(), "Parameters");
-    const int64_t last = links_->Profile().DesktopLayout() ? filterCount_ - 1 : filterCount_;
+    const int64_t last = engine_ && !ListReaches(*engine_, filterCount_) ? filterCount_ - 1 : filterCount_;
     for (int64_t i = 0; i <= last; ++i)
         if (auto* led = FilterLed(i)) {
             const int64_t grp = led->GroupType;

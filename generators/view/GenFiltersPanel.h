@@ -4,7 +4,10 @@
 #include <map>
 #include <memory>
 
+class AddToWin;
 class GeneratorEngine;
+template <class W>
+class WindowOwner;
 class GeneratorServices;
 class FilterEntryGrid;
 class LedCheck;
@@ -23,7 +26,8 @@ class CommandButton;
 class GenFiltersPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit GenFiltersPanel(std::shared_ptr<GeneratorServices> links, QWidget* parent = nullptr);
+    // "Add to Lib" opens its dialog in addTo.
+    GenFiltersPanel(std::shared_ptr<GeneratorServices> links, WindowOwner<AddToWin>& addTo, QWidget* parent = nullptr);
     ~GenFiltersPanel() override;
 
     // The generator engine the panel keeps its exclusions in; null before Open().
@@ -65,6 +69,7 @@ protected:
 private:
     // Shared: the add-to-library dialog it opens may outlive the panel.
     std::shared_ptr<GeneratorServices> links_;
+    WindowOwner<AddToWin>& addTo_;
     FilterEntryGrid* entryGrid_ = nullptr;
     GenScrollBar* entryScrollBar_ = nullptr;
     CommandButton* resetBut_ = nullptr;

@@ -1,12 +1,11 @@
 #include "generators/view/GenGridFill.h"
 #include "controls/ProgramGrid.h"
+#include "model/GeneratorResults.h"
 
 namespace GenGridFill {
 void Fill(ProgramGrid& grid, const GeneratorResults::SourceRows& rows)
 {
-    grid.Banks = rows.Banks;
-    grid.Programs = rows.Programs;
-    grid.Rows = int64_t(grid.Programs.size());
+    grid.SetRows(rows.Banks, rows.Programs);
     grid.ResetTopIndex();
 }
 
@@ -27,9 +26,20 @@ bool FillFromSource(ProgramGrid& grid, int index, GeneratorServices& links)
 
 std::optional<Row> RowAt(const ProgramGrid& grid, int64_t row)
 {
-    if (row < 0 || row >= int64_t(grid.Programs.size()) || row >= int64_t(grid.Banks.size()))
+    if (row < 0 || row >= int64_t(grid.Programs().size()) || row >= int64_t(grid.Banks().size()))
         return std::nullopt;
-    return Row{grid.Banks[size_t(row)], grid.Programs[size_t(row)]};
+    return Row{grid.Banks()[size_t(row)], grid.Programs()[size_t(row)]};
+}
+
+std::string Caption(const ProgramGrid& grid, int64_t row, int64_t column,
+                    const std::function<std::string(const Row& at)>& nameOf)
+{
+    const auto at = RowAt(grid, row);
+    if (!at)
+        return {};
+    if (column == 0)
+        return GeneratorResults::FormatPrg(int(at->Bank), int(at->Program));
+    return nameOf(*at);
 }
 
 CommandButton* ButtonAt(const std::map<int, CommandButton*>& buttons, int index)

@@ -1,8 +1,10 @@
 #pragma once
 #include "generators/GenSources.h"
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
+#include <string>
 
 class CommandButton;
 class GeneratorServices;
@@ -22,6 +24,10 @@ struct Row {
     int64_t Bank = 0, Program = 0;
 };
 std::optional<Row> RowAt(const ProgramGrid& grid, int64_t row);
+// A cell's text: the row's bank and number ("A: 001") in column 0, else the name nameOf
+// gives the row's program; empty past the grid's rows.
+std::string Caption(const ProgramGrid& grid, int64_t row, int64_t column,
+                    const std::function<std::string(const Row& at)>& nameOf);
 
 // The source button of that index in a row of them, or null.
 CommandButton* ButtonAt(const std::map<int, CommandButton*>& buttons, int index);

@@ -1,5 +1,6 @@
 #include "generators/view/GenScrollBar.h"
 #include "controls/view/Listbox.h"
+#include "generators/ValueCaption.h"
 #include "model/view/BundlePictures.h"
 
 #include <QtGui/QMouseEvent>
@@ -13,11 +14,13 @@ constexpr int64_t ArrowLen = 16;
 constexpr int64_t ThumbLen = 42;
 }
 
-GenScrollBar::GenScrollBar(QWidget* parent) : QWidget(parent)
+GenScrollBar::GenScrollBar(QWidget* parent, const ValueCaption* caption) : QWidget(parent), caption_(caption)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setFocusPolicy(Qt::NoFocus);
 }
+
+std::string GenScrollBar::Caption() const { return caption_ ? caption_->Caption(value_) : std::string(); }
 
 float GenScrollBar::Ratio(int64_t length) const
 {
@@ -115,7 +118,7 @@ QImage GenScrollBar::FScrollHor() const
     const int x0 = int(std::trunc(double(value_) * double(r)));
     if (auto thumb = BundlePictures::ThumbHor())
         g.drawImage(x0, 0, *thumb);
-    const std::string caption = GetCaption ? GetCaption() : std::string();
+    const std::string caption = Caption();
     QFont f = font();
     f.setPixelSize(11);
     g.setFont(f);

@@ -2,11 +2,11 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
 class Listbox;
+class ValueCaption;
 
 // The drawn scroll bar of the generator panels: vertical or horizontal (SetOrient), a
 // position Value in 0..Max, arrows and track stepping, a draggable thumb and the wheel.
@@ -15,7 +15,8 @@ class Listbox;
 class GenScrollBar : public QWidget {
     Q_OBJECT
 public:
-    explicit GenScrollBar(QWidget* parent = nullptr);
+    // caption: what a horizontal bar shows on its thumb; none: no text.
+    explicit GenScrollBar(QWidget* parent = nullptr, const ValueCaption* caption = nullptr);
 
     int64_t Value() const { return value_; }
     int64_t Max() const { return max_; }
@@ -29,8 +30,8 @@ public:
     // Off every position, so the next SetPosition always raises Changed.
     void ForgetPosition() { value_ = -1; }
 
-    // A horizontal bar's thumb caption; empty when unset.
-    std::function<std::string()> GetCaption;
+    // A horizontal bar's thumb caption at its position; empty without a caption.
+    std::string Caption() const;
 
     void SetPosition(int64_t p, bool redraw);
     void SetMax(bool redraw);
@@ -59,6 +60,7 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
 
 private:
+    const ValueCaption* caption_;
     void Increase(int64_t d);
     float Ratio(int64_t length) const;
     bool dragging_ = false;

@@ -3,8 +3,11 @@
 #include <memory>
 #include <string>
 
+class AddToWin;
 class GenViewPanel;
 class GeneratorsWindow;
+template <class W>
+class WindowOwner;
 
 // What the generator window and the XY pad need from the rest of the editor besides the
 // engine's services (GeneratorServices). The application implements it
@@ -26,4 +29,6 @@ public:
     virtual void SendParam(int64_t byte, int64_t value) = 0;
     // Whether the client back end is used ("Timed reset" then starts off).
     virtual bool UsesClientBackEnd() = 0;
+    // The owner of the editor's one add-to-library dialog, which every "Add to Lib" opens.
+    virtual WindowOwner<AddToWin>& AddToWindow() = 0;
 };

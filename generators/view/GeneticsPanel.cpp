@@ -9,6 +9,7 @@
 #include "generators/GeneratorEngine.h"
 #include "generators/GeneratorServices.h"
 #include "generators/view/GenFiltersPanel.h"
+#include "generators/view/GeneratorWindowServices.h"
 #include "generators/view/GenGridFill.h"
 #include "generators/view/GenScrollBar.h"
 #include "generators/view/PadControl.h"
@@ -88,7 +89,7 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
     kids_->setGeometry(5, 270, 188, 272);
     SetupOffspringList(kids_);
 
-    filtersPanel_ = new GenFiltersPanel(links, this);
+    filtersPanel_ = new GenFiltersPanel(links, services.AddToWindow(), this);
     filtersPanel_->setGeometry(534, 0, 364, 556);
 
     topListScrollBar_ = new GenScrollBar(this);
@@ -121,19 +122,12 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
     makeBut(butGen_, 2, 216, 4, 102, 18);
     makeBut(butGen_, 3, 322, 4, 102, 18);
 
-    motherGrid_ = new ProgramGridView(clicks, drag, this);
+    motherGrid_ = new ProgramGridView(clicks, drag, *this, this);
     motherGrid_->setGeometry(5, 89, 208, 154);
-    fatherGrid_ = new ProgramGridView(clicks, drag, this);
+    fatherGrid_ = new ProgramGridView(clicks, drag, *this, this);
     fatherGrid_->setGeometry(291, 89, 208, 154);
-    for (ProgramGridView* grid : {motherGrid_, fatherGrid_}) {
-        ProgramGrid& g = *grid->Model();
-        g.Style = 1;
-        g.Rows = 0;
-        g.Row = -1;
-        g.GetCaption = [this, grid](int64_t row, int64_t column) { return GridCaption(grid, row, column); };
-    }
-    motherGrid_->Model()->ValueChanged = [this](int64_t row) { MotherGridValueChanged(row); };
-    fatherGrid_->Model()->ValueChanged = [this](int64_t row) { FatherGridValueChanged(row); };
+    for (ProgramGridView* grid : {motherGrid_, fatherGrid_})
+        grid->Model()->SetStyle(1);
 
     butCT_ = new CommandButton(this);
     butCT_->setGeometry(419, 250, 49, 16);
@@ -232,15 +226,17 @@ CommandButton* GeneticsPanel::ButM(int index) const { return GenGridFill::Button
 CommandButton* GeneticsPanel::ButD(int index) const { return GenGridFill::ButtonAt(butD_, index); }
 CommandButton* GeneticsPanel::ButGen(int index) const { return GenGridFill::ButtonAt(butGen_, index); }
 
-std::string GeneticsPanel::GridCaption(ProgramGridView* grid, int64_t row, int64_t column) const
+void GeneticsPanel::RowChosen(ProgramGrid& grid, int64_t row)
 {
-    const auto at = GenGridFill::RowAt(*grid->Model(), row);
-    if (!at)
-        return {};
-    if (column == 0)
-        return GeneratorResults::FormatPrg(int(at->Bank), int(at->Program));
-    auto prg = links_.BankProgram(at->Bank, at->Program);
-    return prg && prg->IsWhole() ? prg->Name() : std::string();
+    &grid == motherGrid_->Model() ? MotherGridValueChanged(row) : FatherGridValueChanged(row);
+}
+
+std::string GeneticsPanel::Caption(const ProgramGrid& grid, int64_t row, int64_t column) const
+{
+    return GenGridFill::Caption(grid, row, column, [this](const GenGridFill::Row& at) {
+        auto prg = links_.BankProgram(at.Bank, at.Program);
+        return prg && prg->IsWhole() ? prg->Name() : std::string();
+    });
 }
 
 void GeneticsPanel::SourceChosen(ProgramGridView* grid, int index)
@@ -260,10 +256,10 @@ void GeneticsPanel::ButDChanged(CommandButton* b) { SourceChosen(fatherGrid_, b-
 void GeneticsPanel::ParentChosen(ProgramGridView* grid, int64_t row)
 {
     const ProgramGrid& g = *grid->Model();
-    if (row < 0 || row >= int64_t(g.Programs.size()))
+    if (row < 0 || row >= int64_t(g.Programs().size()))
         return;
     core_.AutoA = autoA_->isChecked();
-    auto prg = links_.BankProgram(g.Banks[size_t(row)], g.Programs[size_t(row)]);
+    auto prg = links_.BankProgram(g.Banks()[size_t(row)], g.Programs()[size_t(row)]);
     core_.ParentChosen(prg);
 }
 
@@ -274,9 +270,10 @@ void GeneticsPanel::Generate(int64_t function)
 {
     auto slotOf = [](ProgramGridView* grid) -> std::optional<GeneticsCore::Slot> {
         const ProgramGrid& g = *grid->Model();
-        if (g.Row < 0 || g.Row >= int64_t(g.Programs.size()))
+        const auto at = GenGridFill::RowAt(g, g.Row());
+        if (!at)
             return std::nullopt;
-        return GeneticsCore::Slot{g.Banks[size_t(g.Row)], g.Programs[size_t(g.Row)]};
+        return GeneticsCore::Slot{at->Bank, at->Program};
     };
     if (!core_.Generate(function, slotOf(motherGrid_), slotOf(fatherGrid_)))
         return;

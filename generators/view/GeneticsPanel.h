@@ -1,6 +1,6 @@
 #pragma once
 #include "generators/GeneticsCore.h"
-#include "controls/GridDrag.h"
+#include "controls/ProgramGrid.h"
 #include "generators/view/GenKeys.h"
 #include "generators/view/GenViewPanel.h"
 
@@ -27,7 +27,7 @@ class Program;
 // kids list, the Top Offspring list with its arrow and Clear, the filter panel FiltersPanel and the
 // place of the XY pad PadC. What it does lives in GeneticsCore (Core()); this class lays the
 // controls out, hands their events to the core and shows the results.
-class GeneticsPanel : public QWidget, public GenViewPanel {
+class GeneticsPanel : public QWidget, public GenViewPanel, private ProgramGrid::Owner {
     Q_OBJECT
 public:
     // links and services: the editor's, as the generator window was given them; keys: the
@@ -85,7 +85,8 @@ private:
     GenKeys& keys_;
     void SourceChosen(ProgramGridView* grid, int index);
     void ParentChosen(ProgramGridView* grid, int64_t row);
-    std::string GridCaption(ProgramGridView* grid, int64_t row, int64_t column) const;
+    std::string Caption(const ProgramGrid& grid, int64_t row, int64_t column) const override;
+    void RowChosen(ProgramGrid& grid, int64_t row) override;
     void SyncTopList();
 
     GeneticsCore core_;

@@ -9,6 +9,7 @@
 #include "generators/GeneratorEngine.h"
 #include "generators/view/GenBarGraph.h"
 #include "generators/view/GenFiltersPanel.h"
+#include "generators/view/GeneratorWindowServices.h"
 #include "generators/view/GenGridFill.h"
 #include "generators/view/GenScrollBar.h"
 #include "generators/view/PadControl.h"
@@ -34,9 +35,10 @@ const char* SourceCaption(int index)
 
 std::optional<MorpherCore::Slot> ChosenSlot(const ProgramGrid& g)
 {
-    if (g.Row < 0 || g.Row >= int64_t(g.Programs.size()) || g.Row >= int64_t(g.Banks.size()))
+    const auto at = GenGridFill::RowAt(g, g.Row());
+    if (!at)
         return std::nullopt;
-    return MorpherCore::Slot{g.Banks[size_t(g.Row)], g.Programs[size_t(g.Row)]};
+    return MorpherCore::Slot{at->Bank, at->Program};
 }
 
 std::string NumberAndName(const MorpherCore& core, MorpherCore::Slot s)
@@ -79,10 +81,10 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    filtersPanel_ = new GenFiltersPanel(links, this);
+    filtersPanel_ = new GenFiltersPanel(links, services.AddToWindow(), this);
     filtersPanel_->setGeometry(679, 0, 390, 620);
 
-    stepSlider_ = new GenScrollBar(this);
+    stepSlider_ = new GenScrollBar(this, &core_);
     stepSlider_->setGeometry(182, 150, 280, 16);
     stepSlider_->SetOrient(1);
     stepSlider_->SetRange(100);
@@ -106,20 +108,14 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
     makeBut(butB_, 10, 438, 216, 40, 18);
     makeBut(butB_, 11, 480, 216, 84, 18);
 
-    programAGrid_ = new ProgramGridView(clicks, drag, this);
+    programAGrid_ = new ProgramGridView(clicks, drag, *this, this);
     programAGrid_->setGeometry(10, 245, 210, 222);
-    programBGrid_ = new ProgramGridView(clicks, drag, this);
+    programBGrid_ = new ProgramGridView(clicks, drag, *this, this);
     programBGrid_->setGeometry(437, 245, 210, 222);
     for (ProgramGridView* grid : {programAGrid_, programBGrid_}) {
-        ProgramGrid& g = *grid->Model();
-        g.Style = 1;
-        g.Rows = 0;
-        g.Row = -1;
-        g.GetCaption = [this, grid](int64_t row, int64_t column) { return GridCaption(grid, row, column); };
+        grid->Model()->SetStyle(1);
         grid->setFocusPolicy(Qt::StrongFocus);
     }
-    programAGrid_->Model()->ValueChanged = [this](int64_t row) { ProgramAGridValueChanged(row); };
-    programBGrid_->Model()->ValueChanged = [this](int64_t row) { ProgramBGridValueChanged(row); };
 
     padC_ = new PadControl(*links, services, this);
     padC_->setObjectName("PadC");
@@ -175,7 +171,6 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
         }
     connect(filtersPanel_, &GenFiltersPanel::Changed, this, &MorpherPanel::FiltersPanelChanged);
     connect(stepSlider_, &GenScrollBar::Changed, this, &MorpherPanel::StepSliderChanged);
-    stepSlider_->GetCaption = [this] { return MorpherCore::ScrGetCaption(stepSlider_->Value()); };
 
     // Opening: the controls set themselves up now, so a later first show redoes nothing
     // the set-up has changed since.
@@ -197,15 +192,17 @@ MorpherPanel::~MorpherPanel() = default;
 CommandButton* MorpherPanel::ButA(int index) const { return GenGridFill::ButtonAt(butA_, index); }
 CommandButton* MorpherPanel::ButB(int index) const { return GenGridFill::ButtonAt(butB_, index); }
 
-std::string MorpherPanel::GridCaption(ProgramGridView* grid, int64_t row, int64_t column) const
+void MorpherPanel::RowChosen(ProgramGrid& grid, int64_t row)
 {
-    const auto at = GenGridFill::RowAt(*grid->Model(), row);
-    if (!at)
-        return {};
-    if (column == 0)
-        return GeneratorResults::FormatPrg(int(at->Bank), int(at->Program));
-    const auto prg = core_.ProgramAt({at->Bank, at->Program});
-    return prg && prg->Data ? prg->Name() : std::string();
+    &grid == programAGrid_->Model() ? ProgramAGridValueChanged(row) : ProgramBGridValueChanged(row);
+}
+
+std::string MorpherPanel::Caption(const ProgramGrid& grid, int64_t row, int64_t column) const
+{
+    return GenGridFill::Caption(grid, row, column, [this](const GenGridFill::Row& at) {
+        const auto prg = core_.ProgramAt({at.Bank, at.Program});
+        return prg && prg->Data ? prg->Name() : std::string();
+    });
 }
 
 // ---- sources ----
@@ -273,8 +270,8 @@ void MorpherPanel::SetMorphPreset(int64_t bankA, int64_t rowA, int64_t bankB, in
 {
     GenGridFill::Fill(*programAGrid_->Model(), GeneratorResults::PopulateBank(bankA));
     GenGridFill::Fill(*programBGrid_->Model(), GeneratorResults::PopulateBank(bankB));
-    programAGrid_->Model()->Row = rowA;
-    programBGrid_->Model()->Row = rowB;
+    programAGrid_->Model()->ListIndex(rowA);
+    programBGrid_->Model()->ListIndex(rowB);
     SetPrograms(0);
     stepSlider_->SetPosition(position, true);
     padC_->SetPreset(padPreset);

@@ -1,6 +1,6 @@
 #pragma once
 #include "generators/MorpherCore.h"
-#include "controls/GridDrag.h"
+#include "controls/ProgramGrid.h"
 #include "generators/view/GenKeys.h"
 #include "generators/view/GenViewPanel.h"
 
@@ -44,7 +44,7 @@ private:
 // every new position sends that morph step to the edit buffer, the graph of A, B and the
 // step, the three text lines, the two reset LEDs, the filter panel FiltersPanel (whose engine does
 // the morphing) and the XY pad PadC. The sending logic lives in MorpherCore (Core()).
-class MorpherPanel : public QWidget, public GenViewPanel {
+class MorpherPanel : public QWidget, public GenViewPanel, private ProgramGrid::Owner {
     Q_OBJECT
 public:
     // links and services: the editor's, as the generator window was given them; keys: the
@@ -102,7 +102,8 @@ private:
     GeneratorServices& links_;
     GenKeys& keys_;
     void SourceChosen(ProgramGridView* grid, int index);
-    std::string GridCaption(ProgramGridView* grid, int64_t row, int64_t column) const;
+    std::string Caption(const ProgramGrid& grid, int64_t row, int64_t column) const override;
+    void RowChosen(ProgramGrid& grid, int64_t row) override;
     void RedrawGraph(int64_t step);
     void SendAndDraw();
 

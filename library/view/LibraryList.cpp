@@ -40,8 +40,9 @@ public:
 Rows& RowsOf(QAbstractListModel* m) { return *static_cast<Rows*>(m); }
 }
 
-LibraryList::LibraryList(EditSession& session, ProgramLibrary* library, ProgramDrag* drag, QWidget* parent)
-    : QTreeView(parent), session_(session), library_(library), drag_(drag), rows_(new Rows(this))
+LibraryList::LibraryList(EditSession& session, ProgramLibrary* library, ProgramDrag* drag, const ListHolder& holder,
+                         QWidget* parent)
+    : QTreeView(parent), session_(session), library_(library), drag_(drag), holder_(holder), rows_(new Rows(this))
 {
     setModel(rows_);
     setHeaderHidden(true);

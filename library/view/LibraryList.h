@@ -1,8 +1,8 @@
 #pragma once
+#include "controls/view/ListHolder.h"
 #include "library/view/LibraryRows.h"
 #include <QtWidgets/QTreeView>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class EditSession;
@@ -18,11 +18,11 @@ class QAbstractListModel;
 class LibraryList : public QTreeView {
     Q_OBJECT
 public:
-    // library and drag: the run's, null when the start-up did not make them.
-    LibraryList(EditSession& session, ProgramLibrary* library, ProgramDrag* drag, QWidget* parent = nullptr);
+    // library and drag: the run's, null when the start-up did not make them; holder: the panel
+    // the list is shown in, whose "Auto Audition" switch the list follows.
+    LibraryList(EditSession& session, ProgramLibrary* library, ProgramDrag* drag, const ListHolder& holder,
+                QWidget* parent = nullptr);
     ~LibraryList() override;
-    // The container's "Auto Audition" switch; empty: off.
-    std::function<bool()> IsAuto;
 
     // Shows the category (one row per program) and makes it current; no row stays selected.
     void FunDisplayCat(int64_t category);
@@ -63,9 +63,10 @@ private:
     EditSession& session_;
     ProgramLibrary* const library_;
     ProgramDrag* const drag_;
+    const ListHolder& holder_;
     QAbstractListModel* rows_;
     int rowHeight_ = 48;
-    bool AutoAudition() const { return IsAuto && IsAuto(); }
+    bool AutoAudition() const { return holder_.IsAuto(); }
     // Row r drawn into rect (rows at or beyond the count are empty ground).
     void PaintRow(QPainter& g, const QRect& rect, int row) const;
 };

@@ -121,8 +121,7 @@ LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary* library, Progra
     });
     saveBankButton_->setToolTip("Save Virir Bank");
 
-    prgGrid_ = grid_.Make(this, [this] { return PrgGridIsAuto(); }, [this] { return PrgGridGetParentLeft(); },
-                                   [this] { return TopOnScreen(); });
+    prgGrid_ = grid_.Make(this, bankListHolder_);
     prgGrid_->setParent(this);
     prgGrid_->setGeometry(6, 78, 352, 544);
     prgGrid_->SetMultipleSelection(true);
@@ -160,14 +159,13 @@ LibraryPanel::LibraryPanel(EditSession& session, ProgramLibrary* library, Progra
     notifyText_->installEventFilter(this);
 
     // Library side.
-    libGrid_ = new LibraryList(session_, library_, drag_, this);
+    libGrid_ = new LibraryList(session_, library_, drag_, libraryListHolder_, this);
     libGrid_->setGeometry(674, 46, LibraryListWidth, 18);
     connect(libGrid_, &LibraryList::ContextClick, this, [this] {
         const auto items = ListMenuItems();
         if (!items.empty())
             ListMenuChoice(PopUpMenu(libGrid_, items));
     });
-    libGrid_->IsAuto = [this] { return LibGridIsAuto(); };
     connect(libGrid_, &LibraryList::DoubleClick, this, [this] {
         if (library_ && libGrid_->ListIndex() >= 0)
             ops_.RenameItem(int(library_->CurrentCategory), libGrid_->ListIndex());

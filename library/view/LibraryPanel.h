@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/view/ListHolder.h"
 #include "library/view/CategoryBox.h"
 #include <QtWidgets/QWidget>
 #include <array>
@@ -31,8 +32,7 @@ public:
     class PrgGridOps {
     public:
         virtual ~PrgGridOps() = default;
-        virtual Listbox* Make(QWidget* parent, std::function<bool()> isAUTO, std::function<int()> getParentLeft,
-                              std::function<int()> getParentTop) = 0;
+        virtual Listbox* Make(QWidget* parent, const ListHolder& holder) = 0;
         // Selects the row without treating it as the user's choice (nothing is sent).
         virtual void SetListIndex(Listbox* list, int row) = 0;
     };
@@ -131,12 +131,37 @@ private:
     uint32_t BackColor() const override;
     int CurrentCategory() const override;
 
+    // The panel as each of its two lists asks it: the bank list follows "Use Loaded Data", the
+    // library list "Auto Audition".
+    class BankListHolder final : public ListHolder {
+    public:
+        explicit BankListHolder(const LibraryPanel& panel) : panel_(panel) {}
+        bool IsAuto() const override { return panel_.PrgGridIsAuto(); }
+        int ParentLeft() const override { return panel_.PrgGridGetParentLeft(); }
+        int ParentTop() const override { return panel_.TopOnScreen(); }
+
+    private:
+        const LibraryPanel& panel_;
+    };
+    class LibraryListHolder final : public ListHolder {
+    public:
+        explicit LibraryListHolder(const LibraryPanel& panel) : panel_(panel) {}
+        bool IsAuto() const override { return panel_.LibGridIsAuto(); }
+        int ParentLeft() const override { return panel_.PrgGridGetParentLeft(); }
+        int ParentTop() const override { return panel_.TopOnScreen(); }
+
+    private:
+        const LibraryPanel& panel_;
+    };
+
     int categoryToChange_ = 0;
     EditSession& session_;
     ProgramLibrary* const library_;
     ProgramDrag* const drag_;
     LibraryPanelServices& ops_;
     PrgGridOps& grid_;
+    BankListHolder bankListHolder_{*this};
+    LibraryListHolder libraryListHolder_{*this};
     ToolBarButtonView* MakeButton(int left, int top, int width, const std::string& caption, std::function<void()> changed);
     void PlaceColumn();
 

@@ -206,7 +206,7 @@ void SnapshotWindow::SnapList(int row)
     grid_->SetCell(row, 1, p->TrimName());
     std::string category;
     try {
-        category = LibrarySink::Of(session_).CategoryOf(*p);
+        category = session_.Library().CategoryOf(*p);
     } catch (const std::exception&) {
         // No library yet: the category has no name to show.
     }

@@ -1,5 +1,4 @@
 #include "midi/view/MidiTrafficWindow.h"
-#include "midi/view/WindowShowing.h"
 #include "midi/MidiTrafficLog.h"
 #include <QtGui/QClipboard>
 #include <QtGui/QCloseEvent>
@@ -9,21 +8,27 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 
-// The window is the application's top-level widget, found again by the log it shows.
-void MidiTrafficWindow::LogView::Created(MidiTrafficLog& d) { (new MidiTrafficWindow(d))->show(); }
+void MidiTrafficWindow::LogView::Created(MidiTrafficLog& d)
+{
+    // One log at a time has a window: one left by another goes.
+    if (MidiTrafficWindow* old = window_.data()) {
+        old->Detach();
+        old->hide();
+        old->deleteLater();
+    }
+    window_ = new MidiTrafficWindow(d);
+    window_->show();
+}
 
 void MidiTrafficWindow::LogView::Closed(MidiTrafficLog& d)
 {
-    if (auto* w = MidiTrafficWindow::Showing(&d)) {
+    if (MidiTrafficWindow* w = window_.data(); w && w->Shown() == &d) {
         w->Detach();
         w->hide();
         w->deleteLater();
+        window_.clear();
     }
 }
-
-MidiTrafficWindow* MidiTrafficWindow::Showing(const MidiTrafficLog* model) { return WindowShowing<MidiTrafficWindow>(model); }
-
-MidiTrafficWindow* MidiTrafficWindow::Current() { return Showing(nullptr); }
 
 MidiTrafficWindow::MidiTrafficWindow(MidiTrafficLog& model) : QWidget(nullptr, Qt::Window), model_(&model)
 {

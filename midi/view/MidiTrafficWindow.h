@@ -1,5 +1,6 @@
 #pragma once
 #include "midi/TrafficLogView.h"
+#include <QPointer>
 #include <QtWidgets/QWidget>
 #include <string>
 
@@ -11,16 +12,17 @@ class QPushButton;
 class MidiTrafficWindow : public QWidget {
 public:
     // The log's window as the connection that keeps the log is handed it: a new log shows its
-    // window at once; the window goes with the log.
+    // window at once; the window goes with the log. It owns the one window there is.
     class LogView final : public TrafficLogView {
     public:
         void Created(MidiTrafficLog& log) override;
         void Closed(MidiTrafficLog& log) override;
-    };
+        // The window of the open log; none once its log ended.
+        MidiTrafficWindow* Window() const { return window_ && window_->Shown() ? window_.data() : nullptr; }
 
-    static MidiTrafficWindow* Current();
-    // The window showing model (any log's for null); none once it was detached.
-    static MidiTrafficWindow* Showing(const MidiTrafficLog* model);
+    private:
+        QPointer<MidiTrafficWindow> window_;
+    };
 
     explicit MidiTrafficWindow(MidiTrafficLog& model);
     ~MidiTrafficWindow() override;

@@ -1,12 +1,10 @@
 #include "midi/view/PortSetupWindow.h"
-#include "midi/view/WindowShowing.h"
 #include "model/view/TextFit.h"
 #include "midi/view/ChannelSelectorView.h"
 #include "midi/view/MSButtonView.h"
 #include "midi/view/PortListView.h"
 #include "midi/view/LedSwitchView.h"
 #include "midi/PortSetup.h"
-#include "midi/MidiSetup.h"
 #include "model/EditSession.h"
 #include "model/QuitAndSave.h"
 #include <QtGui/QCloseEvent>
@@ -43,10 +41,6 @@ bool DarkMode()
 #endif
 }
 }
-
-PortSetupWindow* PortSetupWindow::Showing(const PortSetup* model) { return WindowShowing<PortSetupWindow>(model); }
-
-PortSetupWindow* PortSetupWindow::Current() { return Showing(nullptr); }
 
 PortSetupWindow::PortSetupWindow(PortSetup& model) : QWidget(nullptr, Qt::Window), model_(&model)
 {

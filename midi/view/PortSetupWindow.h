@@ -14,15 +14,10 @@ class ChannelSelectorView;
 class MSButtonView;
 
 // The MIDI setup window on screen: draws the PortSetup instance and forwards the
-// user's actions to it. Made hidden with the instance; shown by
-// MidiSetup::ShowMidiSetup (through SetupWindowScreen).
+// user's actions to it. Made hidden with the instance and shown by its owner,
+// SetupWindowScreen (MidiSetup::Show).
 class PortSetupWindow : public QWidget {
 public:
-    // The window of the current instance, if any.
-    static PortSetupWindow* Current();
-    // The window drawing model (any instance's for null); none once it was detached.
-    static PortSetupWindow* Showing(const PortSetup* model);
-
     explicit PortSetupWindow(PortSetup& model);
     ~PortSetupWindow() override;
 

@@ -1,65 +1,59 @@
 #include "midi/view/SetupWindowScreen.h"
 #include "midi/PortSetup.h"
-#include "midi/MidiSetup.h"
-#include "model/EditSession.h"
 #include "midi/view/PortSetupWindow.h"
 #include <QtCore/QCoreApplication>
 
-SetupWindowScreen::SetupWindowScreen(EditSession& session) : session_(session)
-{
-    MidiSetup::State& setup = MidiSetup::Of(session_);
-    setup.Window = this;
-    status_ = QObject::connect(&session_, &EditSession::SetupStatus,
-                               [this](const QString& text) { Status(session_, text.toStdString()); });
-    onLine_ = QObject::connect(&session_, &EditSession::SetupOnLine, [this] { OnLine(session_); });
-}
-
 SetupWindowScreen::~SetupWindowScreen()
 {
-    QObject::disconnect(status_);
-    QObject::disconnect(onLine_);
-    // The state may outlive its window: it draws nowhere from now on.
-    if (PortSetup* m = PortSetup::Existing(session_)) {
-        m->UseView(nullptr);
-        // Once the application object is gone the process is ending: its windows are past closing.
-        if (QCoreApplication::instance())
-            Closed(*m);
-    }
-    MidiSetup::State& setup = MidiSetup::Of(session_);
-    if (setup.Window == this)
-        setup.Window = nullptr;
+    // Once the application object is gone the process is ending: its windows are past closing.
+    if (window_ && QCoreApplication::instance())
+        delete window_.data();
 }
 
-// The window is the application's top-level widget, found again by the instance it shows.
-void SetupWindowScreen::Created(PortSetup& m) { new PortSetupWindow(m); }
+PortSetupWindow* SetupWindowScreen::Window() const { return window_ && window_->Shown() ? window_.data() : nullptr; }
 
-void SetupWindowScreen::Closed(PortSetup& m)
+PortSetupWindow* SetupWindowScreen::WindowOf(const PortSetup& m) const
 {
-    if (auto* w = PortSetupWindow::Showing(&m)) {
+    return window_ && window_->Shown() == &m ? window_.data() : nullptr;
+}
+
+void SetupWindowScreen::Drop()
+{
+    if (PortSetupWindow* w = window_.data()) {
         w->Detach();
         w->hide();
         w->deleteLater();
+        window_.clear();
     }
+}
+
+void SetupWindowScreen::Created(PortSetup& m)
+{
+    Drop(); // one state at a time has a window
+    window_ = new PortSetupWindow(m);
+}
+
+void SetupWindowScreen::Closed(PortSetup& m)
+{
+    if (WindowOf(m))
+        Drop();
 }
 
 void SetupWindowScreen::Hide(PortSetup& m)
 {
-    if (auto* w = PortSetupWindow::Showing(&m))
+    if (PortSetupWindow* w = WindowOf(m))
         w->hide();
 }
 
-void SetupWindowScreen::Show(EditSession& session)
+void SetupWindowScreen::Show(PortSetup& m)
 {
-    PortSetup& m = PortSetup::Of(session);
-    m.UseView(this); // made before the window was set on the session
-    PortSetupWindow* w = PortSetupWindow::Showing(&m);
-    if (!w)
+    PortSetupWindow* w = WindowOf(m);
+    if (!w) {
+        Drop();
         w = new PortSetupWindow(m);
+        window_ = w;
+    }
     w->show();
     w->raise();
     w->activateWindow();
 }
-
-void SetupWindowScreen::Status(EditSession& session, const std::string& text) { PortSetup::Of(session).SetStatusText(text); }
-
-void SetupWindowScreen::OnLine(EditSession& session) { PortSetup::Of(session).SetOnLine(); }

@@ -1,16 +1,15 @@
 #pragma once
 #include "midi/SetupWindowView.h"
-#include <QMetaObject>
-#include <string>
+#include <QPointer>
 
-class EditSession;
+class PortSetupWindow;
 
-// The MIDI setup window of one session on screen: made with the session's setup state, shown
-// by "MIDI Setup", and where the instrument's answers reach the state's status line. It hears
-// the session's answers while it lives; at its end the state's window goes with it.
+// The MIDI setup window on screen, as the shipped parts hand it to each session's setup state:
+// it makes the window of a new state, hidden, shows it on "MIDI Setup" and deletes it when the
+// state ends or its session's windows go. It owns the one window there is.
 class SetupWindowScreen final : public SetupWindowView {
 public:
-    explicit SetupWindowScreen(EditSession& session);
+    SetupWindowScreen() = default;
     ~SetupWindowScreen();
     SetupWindowScreen(const SetupWindowScreen&) = delete;
     SetupWindowScreen& operator=(const SetupWindowScreen&) = delete;
@@ -18,13 +17,14 @@ public:
     void Created(PortSetup& setup) override;
     void Closed(PortSetup& setup) override;
     void Hide(PortSetup& setup) override;
-    void Show(EditSession& session) override;
-    // The instrument's answers (the session's SetupStatus and SetupOnLine, connected while this lives).
-    void Status(EditSession& session, const std::string& text);
-    void OnLine(EditSession& session);
+    void Show(PortSetup& setup) override;
+    // The window of a setup state, shown or hidden; none once its state ended.
+    PortSetupWindow* Window() const;
 
 private:
-    EditSession& session_;
-    QMetaObject::Connection status_;
-    QMetaObject::Connection onLine_;
+    QPointer<PortSetupWindow> window_;
+    // The window of setup, if it is the one this made.
+    PortSetupWindow* WindowOf(const PortSetup& setup) const;
+    // The window goes (later), detached from its state.
+    void Drop();
 };

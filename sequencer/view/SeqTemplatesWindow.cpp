@@ -60,19 +60,21 @@ void TemplateGrid::mousePressEvent(QMouseEvent* e)
         owner_->LbGridCellClick(at.row(), at.column());
 }
 
-SeqTemplatesWindow* SeqTemplatesWindow::Open(WindowOwner<SeqTemplatesWindow>& owner, EditSession& session)
+SeqTemplatesWindow* SeqTemplatesWindow::Open(WindowOwner<SeqTemplatesWindow>& owner, EditSession& session,
+                                             SeqShared::TemplateTargets& files)
 {
     QPointer<SeqTemplatesWindow>& window = owner.Slot();
     if (!window) {
-        window = new SeqTemplatesWindow(session);
+        window = new SeqTemplatesWindow(session, files);
         window->show();
         window->LoadFrom(0); // EventOpen: the first view shows bank U1
     }
     return window.data();
 }
 
-SeqTemplatesWindow::SeqTemplatesWindow(EditSession& session)
-    : QWidget(nullptr, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint), session_(&session)
+SeqTemplatesWindow::SeqTemplatesWindow(EditSession& session, SeqShared::TemplateTargets& files)
+    : QWidget(nullptr, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint), session_(&session),
+      files_(files)
 {
     setWindowTitle("Sequencer Templates");
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -116,7 +118,7 @@ void SeqTemplatesWindow::BevelBAction(int index) { LoadFrom(index); }
 
 void SeqTemplatesWindow::SaveClicked()
 {
-    SeqShared::TemplateTargets::Of(*session_).SaveToFile(12, "", 0, {});
+    files_.SaveToFile(12, "", 0, {});
 }
 
 void SeqTemplatesWindow::AddClicked()
@@ -163,7 +165,7 @@ void SeqTemplatesWindow::LoadFrom(int source)
         }
         grid_->setVisible(true);
     } else if (source == 3) {
-        SeqShared::TemplateTargets::Of(*session_).LoadFromFile(12, "", 0, 0);
+        files_.LoadFromFile(12, "", 0, 0);
     } else if (source == 4) {
         SeqShared::NewList(*session_);
         grid_->DeleteAllRows();

@@ -11,6 +11,9 @@ class SeqTemplatesWindow;
 class EditSession;
 template <class W>
 class WindowOwner;
+namespace SeqShared {
+class TemplateTargets;
+}
 
 // The template grid: "No.", "4 x Sequence", "Send"; a click in "Send" applies the row.
 class TemplateGrid : public Listbox {
@@ -32,8 +35,9 @@ private:
 class SeqTemplatesWindow : public QWidget {
     Q_OBJECT
 public:
-    // The owner's window, made on first use.
-    static SeqTemplatesWindow* Open(WindowOwner<SeqTemplatesWindow>& owner, EditSession& session);
+    // The owner's window, made on first use; its Save and Load go to files.
+    static SeqTemplatesWindow* Open(WindowOwner<SeqTemplatesWindow>& owner, EditSession& session,
+                                    SeqShared::TemplateTargets& files);
 
     TemplateGrid* LBGrid() const { return grid_; }
     QPushButton* SaveButton() const { return save_; }
@@ -54,8 +58,9 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    explicit SeqTemplatesWindow(EditSession& session);
+    SeqTemplatesWindow(EditSession& session, SeqShared::TemplateTargets& files);
     EditSession* session_;
+    SeqShared::TemplateTargets& files_;
     TemplateGrid* grid_;
     QPushButton* load_;
     QPushButton* save_;

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "midi/MidiSetup.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "midi/PortSetup.h"
@@ -56,10 +57,10 @@ TEST_F(SettingsRange, BadChannelIsNeitherShownNorWrittenBack)
     for (const char* bad : {"9223372036854775807", "-5"}) {
         Write(appDir + "tarnwick.ini", IniWith({{29, bad}, {32, "90"}}));
         RunState::ReadWriteIni(TestSession(), "R");
-        PortSetup& io = PortSetup::Of(TestSession());
+        PortSetup& io = TestApp().Setup().Instance();
         io.EventOpen();
         EXPECT_EQ(io.MChannel.Cap, "Channel 1") << bad;
-        PortSetup::Destroy(TestSession());
+        TestApp().Setup().Destroy();
         ASSERT_TRUE(RunState::ReadWriteIni(TestSession(), "W"));
         EXPECT_EQ(Read(appDir + "tarnwick.ini"), IniWith({{2, "0"}, {3, "0"}, {4, "0"}, {29, "0"}, {32, "90"}, {49, "41"}})) << bad;
     }

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-// Records what the bank module asks of the views and services.
+// Records what the bank module asks of the row menu's services and tells the views.
 class FakeServices final : public BankModuleServices {
 public:
     int timers = 0, captions = 0, written = -1;
@@ -23,13 +23,16 @@ public:
     std::vector<std::vector<int>> commands;
     std::vector<std::string> refreshes;
 
-    void TimerExStart() override { ++timers; }
-    void RefreshAll() override { refreshes.push_back("lists"); }
-    void PrgGridRefreshMe() override { refreshes.push_back("librarian"); }
-    void UpdateCaptions() override { ++captions; }
+    void Listen(BankWindows& told)
+    {
+        QObject::connect(&told, &BankWindows::ExchangeTimerStart, [this] { ++timers; });
+        QObject::connect(&told, &BankWindows::RefreshAll, [this] { refreshes.push_back("lists"); });
+        QObject::connect(&told, &BankWindows::PrgGridRefreshMe, [this] { refreshes.push_back("librarian"); });
+        QObject::connect(&told, &BankWindows::UpdateCaptions, [this] { ++captions; });
+        QObject::connect(&told, &BankWindows::WriteDialogSetCategory, [this](int category) { written = category; });
+    }
     void ProgramListMenu(int code, int bank, int slot) override { commands.push_back({code, bank, slot}); }
     std::string CopyRangeString(bool all) override { return all ? range + " (all)" : range; }
-    void WriteDialogSetCategory(int category) override { written = category; }
 };
 
 class BankModule : public ::testing::Test {
@@ -38,7 +41,7 @@ protected:
     {
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
-        SessionConnection<BankModuleServices>::Of(TestSession()) = &services;
+        services.Listen(TestSession().BankViews());
         Put(0, 3, "  Bright Pad  ", 4);
         Put(2, 100, "Deep Bass", 9);
         Put(1, 7, "                ", 2);
@@ -55,7 +58,6 @@ protected:
     void TearDown() override
     {
         TestViews().ValuePopup = nullptr;
-        SessionConnection<BankModuleServices>::Of(TestSession()) = nullptr;
     }
     static void Put(int bank, int slot, const std::string& name, int cat)
     {
@@ -169,29 +171,29 @@ TEST_F(BankModule, RowMenuItemsFollowCopyBufferAndExchange)
                                             "Load Program", "-", "Initialize "};
 
     // Empty buffer, source A unset: no paste, no exchange; the row still becomes source B.
-    EXPECT_EQ(Texts(BankLists::BuildProgBankMenu(TestSession(), "  Deep Bass ", 2, 100)), plain);
+    EXPECT_EQ(Texts(BankLists::BuildProgBankMenu(TestSession(), services, "  Deep Bass ", 2, 100)), plain);
     EXPECT_EQ(TestSession().Exchange().ExchangeBankB, 2);
     EXPECT_EQ(TestSession().Exchange().ExchangeProgramB, 100);
 
     // Source A on this very row: no exchange and ExchangeJustDone drops.
     BankLists::ExchangeSetSourceA(TestSession(), 2, 100);
     TestSession().Exchange().ExchangeJustDone = true;
-    EXPECT_EQ(Texts(BankLists::BuildProgBankMenu(TestSession(), "Deep Bass", 2, 100)), plain);
+    EXPECT_EQ(Texts(BankLists::BuildProgBankMenu(TestSession(), services, "Deep Bass", 2, 100)), plain);
     EXPECT_FALSE(TestSession().Exchange().ExchangeJustDone);
 
     // Source A elsewhere: the exchange item stands second without a paste item...
     BankLists::ExchangeSetSourceA(TestSession(), 0, 3);
-    auto items = Texts(BankLists::BuildProgBankMenu(TestSession(), "Deep Bass", 2, 100));
+    auto items = Texts(BankLists::BuildProgBankMenu(TestSession(), services, "Deep Bass", 2, 100));
     ASSERT_EQ(items.size(), 8u);
     EXPECT_EQ(items[1], "Exchange Bright Pad <-> Deep Bass");
 
     // ...and third with one; the paste item shows the whole range.
     range = "Lead";
-    items = Texts(BankLists::BuildProgBankMenu(TestSession(), "Deep Bass", 2, 100));
+    items = Texts(BankLists::BuildProgBankMenu(TestSession(), services, "Deep Bass", 2, 100));
     ASSERT_EQ(items.size(), 9u);
     EXPECT_EQ(items[1], "Paste Lead (all)");
     EXPECT_EQ(items[2], "Exchange Bright Pad <-> Deep Bass");
-    const auto root = BankLists::BuildProgBankMenu(TestSession(), "Deep Bass", 2, 100);
+    const auto root = BankLists::BuildProgBankMenu(TestSession(), services, "Deep Bass", 2, 100);
     std::vector<int64_t> tags;
     for (const auto& c : root.Children)
         tags.push_back(c.Tag);
@@ -209,12 +211,12 @@ TEST_F(BankModule, RowMenuChoiceRunsItsCommand)
     for (const auto& c : cases) {
         commands.clear();
         choice = c.tag;
-        BankLists::ProgBankMenu(TestSession(), "Deep Bass", 2, 100);
+        BankLists::ProgBankMenu(TestSession(), services, "Deep Bass", 2, 100);
         EXPECT_EQ(commands, (std::vector<std::vector<int>>{{c.code, 2, 100}})) << c.tag;
     }
     commands.clear();
     choice = -1; // dismissed
-    BankLists::ProgBankMenu(TestSession(), "Deep Bass", 2, 100);
+    BankLists::ProgBankMenu(TestSession(), services, "Deep Bass", 2, 100);
     EXPECT_TRUE(commands.empty());
 
     // The exchange item runs the exchange.
@@ -222,7 +224,7 @@ TEST_F(BankModule, RowMenuChoiceRunsItsCommand)
     const Bytes a = TestSession().Slot(0, 3)->GetData();
     BankLists::ExchangeSetSourceA(TestSession(), 0, 3);
     choice = BankLists::TagExchange;
-    BankLists::ProgBankMenu(TestSession(), "Deep Bass", 2, 100);
+    BankLists::ProgBankMenu(TestSession(), services, "Deep Bass", 2, 100);
     EXPECT_EQ(TestSession().Slot(2, 100)->GetData(), a);
     EXPECT_EQ(link.sim.Received.size(), 2u);
 }

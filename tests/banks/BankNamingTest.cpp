@@ -1,5 +1,5 @@
 #include "model/RunState.h"
-#include "support/TestBankRoutes.h"
+#include <tuple>
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -66,8 +66,9 @@ TEST_F(BankNamingTexts, SelectBankProgramSendsBankProgramChangeAndRequestOnly)
 {
     SimLoopback link;
     TestSession().SetChannel(0);
-    std::vector<std::pair<int, int>> marked;
-    TestHooks().Over().SelectInBankWindow_ = [&](int b, int p) { marked.emplace_back(b, p); };
+    // (bank, program, only in a bank window already made)
+    std::vector<std::tuple<int, int, bool>> marked;
+    QObject::connect(&TestSession().BankViews(), &BankWindows::SelectInBankWindow, [&](int b, int p, bool onlyIfMade) { marked.emplace_back(b, p, onlyIfMade); });
 
     BankSelection::SelectBankProgram(TestSession(), 2, -1, true);
     EXPECT_TRUE(link.sim.Received.empty());
@@ -76,25 +77,21 @@ TEST_F(BankNamingTexts, SelectBankProgramSendsBankProgramChangeAndRequestOnly)
     EXPECT_EQ(TestSession().Reception().CurrentBank, 1);
     EXPECT_EQ(TestSession().Reception().CurrentProgram, 10);
     EXPECT_TRUE(link.sim.Received.empty());
-    EXPECT_TRUE(marked.empty()); // the bank window is closed
 
-    TestRoutes().Over().BankWindowExists_ = [](EditSession& s) { return &s == &TestSession(); };
     BankSelection::SelectBankProgram(TestSession(), 1, 10, true);
     EXPECT_EQ(link.sim.Received, (std::vector<Bytes>{{0xB0, 0x20, 0x01}, {0xC0, 0x0A}, {0xF0, 0x01, 0x29, 0x05, 0x01, 0x0A, 0xF7}}));
-    EXPECT_EQ(marked, (std::vector<std::pair<int, int>>{{1, 10}}));
-    TestHooks().Over().SelectInBankWindow_ = nullptr;
-    TestRoutes().Over().BankWindowExists_ = nullptr;
+    // Selecting never makes the bank window to mark the row in it.
+    EXPECT_EQ(marked, (std::vector<std::tuple<int, int, bool>>{{1, 10, true}, {1, 10, true}}));
 }
 
 TEST_F(BankNamingTexts, ReceiveEntryPointSetsTheKindAndOpensTheWindow)
 {
     int shown = 0;
-    TestRoutes().Over().ShowReceive_ = [&] { ++shown; };
+    QObject::connect(&TestSession().BankViews(), &BankWindows::ShowReceive, [&] { ++shown; });
     BankSelection::ReceiveBank(TestSession(), 0);
     EXPECT_EQ(TestSession().Setup().BankReceiveKind, 1);
     BankSelection::ReceiveBank(TestSession(), 6);
     EXPECT_EQ(TestSession().Setup().BankReceiveKind, 7);
     EXPECT_EQ(shown, 2);
-    TestRoutes().Over().ShowReceive_ = nullptr;
     TestSession().Setup().BankReceiveKind = -1;
 }

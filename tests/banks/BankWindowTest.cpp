@@ -1,5 +1,4 @@
 #include "banks/BankWindowCommands.h"
-#include "support/TestBankRoutes.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -198,7 +197,6 @@ protected:
             TestSession().Slot(1, p)->SetData(ProgramFixtures::SampleData(unsigned(p + 1), "Name" + std::to_string(p)));
         TestSession().Reception().CurrentBank = 1;
         TestSession().Reception().CurrentProgram = 4;
-        TestRoutes().Reset();
         TestHooks().Over().AskYesNo_ = [this](const std::string& t) {
             questions.push_back(t);
             return yes;
@@ -208,7 +206,6 @@ protected:
     }
     void TearDown() override
     {
-        TestRoutes().Reset();
         link.reset();
     }
     // (bank, slot) of each program dump the instrument received.
@@ -359,7 +356,7 @@ TEST_F(BankWindowCommandsTest, EditProgramFromLibSendsOnlyAnAssertedRowThenShows
 TEST_F(BankWindowCommandsTest, BankNumbersComeFromTheItemIndexOrTheCurrentBank)
 {
     std::vector<int> receiveTypes;
-    TestRoutes().Over().ShowReceive_ = [&] { receiveTypes.push_back(TestSession().Setup().BankReceiveKind); };
+    QObject::connect(&TestSession().BankViews(), &BankWindows::ShowReceive, [&] { receiveTypes.push_back(TestSession().Setup().BankReceiveKind); });
     yes = false;
 
     C::MBanksLoadAction(w, 2);

@@ -1,5 +1,6 @@
 #include "controls/ProgramGrid.h"
 #include "support/ModuleState.h"
+#include "support/TestGridHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -22,28 +23,26 @@ struct Clicks final : DoubleClicks {
 struct Grid {
     Clicks clicks;
     GridDrag::State ownDrag;
+    TestGridHooks hooks;
     ProgramGrid g;
-    std::vector<int64_t> changed;
-    int repaints = 0;
-    int doubleClicks = 0;
+    std::vector<int64_t>& changed = hooks.Chosen;
+    int& repaints = hooks.Repaints;
+    int& doubleClicks = hooks.DoubleClicks;
 
     explicit Grid(int64_t rows, int64_t height = 154, int64_t style = 1, GridDrag::Exchange* set = nullptr, int64_t index = -1,
                   GridDrag::State* drag = nullptr)
-        : g(set ? ProgramGrid(clicks, drag ? *drag : ownDrag, index, *set) : ProgramGrid(clicks, drag ? *drag : ownDrag))
+        : g(set ? ProgramGrid(clicks, drag ? *drag : ownDrag, index, *set, hooks)
+                : ProgramGrid(clicks, drag ? *drag : ownDrag, hooks))
     {
-        g.Width = 208;
-        g.Height = height;
-        g.Style = style;
+        g.SetSize(208, height);
+        g.SetStyle(style);
         g.EventOpen();
-        g.Banks.assign(size_t(rows), 0);
-        g.Programs.assign(size_t(rows), 0);
+        std::vector<int64_t> programs(static_cast<size_t>(rows));
         for (int64_t i = 0; i < rows; ++i)
-            g.Programs[size_t(i)] = i;
-        g.Rows = rows;
+            programs[size_t(i)] = i;
+        g.SetRows(std::vector<int64_t>(size_t(rows), 0), programs);
         g.ResetTopIndex();
-        g.ValueChanged = [this](int64_t r) { changed.push_back(r); };
-        g.Invalidate = [this](bool) { ++repaints; };
-        g.DoubleClicked = [this] { ++doubleClicks; };
+        g.SetWidget(&hooks);
     }
     void Key(int code) { g.EventKeyDown(std::string(1, char(code))); }
 };
@@ -57,54 +56,46 @@ protected:
 
 TEST_F(GridTest, StylesSetColumnsRowsAndColours)
 {
-    ProgramGrid g(clicks, drag);
+    TestGridHooks hooks;
+    ProgramGrid g(clicks, drag, hooks);
     g.SetStyle(0);
-    EXPECT_EQ(g.Cols, 5);
-    EXPECT_EQ(g.Rows, 128);
-    EXPECT_EQ(g.RowHeight, 46);
-    EXPECT_EQ(g.ColWidth, (std::array<int64_t, 6>{40, 140, 140, 20, 20, 20}));
-    EXPECT_EQ(g.TextLefts, (std::array<int64_t, 6>{6, 6, 116, 90, 130, 170}));
-    EXPECT_EQ(g.TextTops, (std::array<int64_t, 6>{13, 27, 41, 13, 13, 13}));
-    EXPECT_EQ(g.ForeColoursSelected[2], 0x61D0DAu);
-    EXPECT_EQ(g.BackColourSelected, 0x4E4E4Eu);
-    EXPECT_EQ(g.GridColour, 0x7C7C7Cu);
+    EXPECT_EQ(g.Cols(), 5);
+    EXPECT_EQ(g.Rows(), 128);
+    EXPECT_EQ(g.RowHeight(), 46);
+    EXPECT_EQ(g.ColWidth(), (std::array<int64_t, 6>{40, 140, 140, 20, 20, 20}));
+    EXPECT_EQ(g.TextLefts(), (std::array<int64_t, 6>{6, 6, 116, 90, 130, 170}));
+    EXPECT_EQ(g.TextTops(), (std::array<int64_t, 6>{13, 27, 41, 13, 13, 13}));
+    EXPECT_EQ(g.ForeColoursSelected()[2], 0x61D0DAu);
+    EXPECT_EQ(g.BackColourSelected(), 0x4E4E4Eu);
+    EXPECT_EQ(g.GridColour(), 0x7C7C7Cu);
 
     // Style 1 over style 0: entries 2 to 5 keep their style-0 values.
     g.SetStyle(1);
-    EXPECT_EQ(g.Cols, 1);
-    EXPECT_EQ(g.Rows, 127);
-    EXPECT_EQ(g.RowHeight, 22);
-    EXPECT_EQ(g.ColWidth, (std::array<int64_t, 6>{40, 140, 140, 20, 20, 20}));
-    EXPECT_EQ(g.TextLefts, (std::array<int64_t, 6>{4, 64, 116, 90, 130, 170}));
-    EXPECT_EQ(g.ForeColours[1], 0x5BD3F7u);
-    EXPECT_EQ(g.ForeColours[5], 0xE85757u);
+    EXPECT_EQ(g.Cols(), 1);
+    EXPECT_EQ(g.Rows(), 127);
+    EXPECT_EQ(g.RowHeight(), 22);
+    EXPECT_EQ(g.ColWidth(), (std::array<int64_t, 6>{40, 140, 140, 20, 20, 20}));
+    EXPECT_EQ(g.TextLefts(), (std::array<int64_t, 6>{4, 64, 116, 90, 130, 170}));
+    EXPECT_EQ(g.ForeColours()[1], 0x5BD3F7u);
+    EXPECT_EQ(g.ForeColours()[5], 0xE85757u);
 
     // Any other style changes nothing but Style, and draws no rows.
     g.SetStyle(7);
-    EXPECT_EQ(g.Style, 7);
-    EXPECT_EQ(g.Cols, 1);
-    g.Width = 208;
-    g.Height = 154;
+    EXPECT_EQ(g.Style(), 7);
+    EXPECT_EQ(g.Cols(), 1);
+    g.SetSize(208, 154);
     EXPECT_TRUE(g.MakeLIst().Rows.empty());
-
-    // An owner that sets the grid up itself keeps its own settings.
-    ProgramGrid own(clicks, drag);
-    own.Style = 1;
-    own.OpenMe = [&own] { own.RowHeight = 30; return true; };
-    own.EventOpen();
-    EXPECT_EQ(own.RowHeight, 30);
-    EXPECT_EQ(own.Rows, 0);
 }
 
 TEST_F(GridTest, RowsAreDrawnFromCaptionsWithTheSelectionLook)
 {
     Grid t(3);
     std::vector<std::pair<int64_t, int64_t>> asked;
-    t.g.GetCaption = [&](int64_t r, int64_t c) {
+    t.hooks.Captions = [&](int64_t r, int64_t c) {
         asked.emplace_back(r, c);
         return "r" + std::to_string(r) + "c" + std::to_string(c);
     };
-    t.g.Row = 1;
+    t.g.ListIndex(1);
     const auto sel = t.g.FDrawRow(1);
     EXPECT_EQ(sel.Width, 188);
     EXPECT_EQ(sel.Height, 22);
@@ -128,10 +119,6 @@ TEST_F(GridTest, RowsAreDrawnFromCaptionsWithTheSelectionLook)
     const auto beyond = t.g.FDrawRow(3);
     EXPECT_TRUE(beyond.Cells.empty());
     EXPECT_FALSE(beyond.Separator);
-
-    // No caption handler: empty texts, the row still drawn.
-    t.g.GetCaption = nullptr;
-    EXPECT_EQ(t.g.FDrawRow(2).Cells[1].Text, "");
 }
 
 TEST_F(GridTest, ListDrawsOneRowMoreThanFitsAndFillsBelowTheLast)
@@ -151,7 +138,7 @@ TEST_F(GridTest, ListDrawsOneRowMoreThanFitsAndFillsBelowTheLast)
     };
     for (const auto& c : cases) {
         Grid t(c.Rows, c.Height, c.Style);
-        t.g.TopIndex = c.Top;
+        t.g.SetTopIndex(c.Top);
         const auto look = t.g.MakeLIst();
         ASSERT_FALSE(look.Rows.empty());
         EXPECT_EQ(look.Rows.front(), (std::pair<int64_t, int64_t>{c.FirstRow, 0}));
@@ -175,7 +162,7 @@ TEST_F(GridTest, HitTests)
     EXPECT_EQ(t.g.GetRow(5, -1), 0);
     EXPECT_EQ(t.g.GetRow(5, 21), 0);
     EXPECT_EQ(t.g.GetRow(5, 22), 1);
-    t.g.TopIndex = 5;
+    t.g.SetTopIndex(5);
     EXPECT_EQ(t.g.GetRow(5, -1), 4);
     EXPECT_EQ(t.g.GetRow(5, 21), 5);
     EXPECT_EQ(t.g.GetRow(5, 22), 6);
@@ -191,90 +178,90 @@ TEST_F(GridTest, ScrollModelBarAndWheel)
     Grid t(128);
     t.g.SetMax();
     EXPECT_EQ(t.g.VisibleRows(), 7);
-    EXPECT_EQ(t.g.Max, 122);
-    EXPECT_TRUE(t.g.ScrollVisible);
+    EXPECT_EQ(t.g.Max(), 122);
+    EXPECT_TRUE(t.g.ScrollVisible());
 
     // Bottom arrow: ten rows a press, up to Max.
     for (int i = 0; i < 13; ++i)
         EXPECT_FALSE(t.g.EventMouseDown(200, 150));
-    EXPECT_EQ(t.g.Value, 122);
-    EXPECT_EQ(t.g.TopIndex, 122);
+    EXPECT_EQ(t.g.Value(), 122);
+    EXPECT_EQ(t.g.TopIndex(), 122);
     // Top arrow back by ten.
     t.g.EventMouseDown(200, 3);
-    EXPECT_EQ(t.g.TopIndex, 112);
+    EXPECT_EQ(t.g.TopIndex(), 112);
     EXPECT_TRUE(t.changed.empty()); // scrolling selects nothing
 
     // Track above and below the thumb move ten as well; the thumb itself is held.
     t.g.ResetTopIndex();
     t.g.EventMouseDown(200, 120); // below the thumb at T 0
-    EXPECT_EQ(t.g.Value, 10);
+    EXPECT_EQ(t.g.Value(), 10);
     const int64_t T = t.g.CalculateTop();
     EXPECT_EQ(T, int64_t(10 * float(double(154 - 74) / 122.0)));
     ASSERT_GT(T, 1);
     t.g.EventMouseDown(200, 16 + T - 1);
-    EXPECT_EQ(t.g.Value, 0);
+    EXPECT_EQ(t.g.Value(), 0);
     EXPECT_TRUE(t.g.EventMouseDown(200, 16 + 20)); // on the thumb
-    EXPECT_TRUE(t.g.ThumbHeld);
+    EXPECT_TRUE(t.g.ThumbHeld());
     // Thumb drag: pointer at 37 is position 0; it follows (y - 37) / s within 0..Max.
     t.g.EventMouseDrag(200, 37 + 40);
-    EXPECT_EQ(t.g.Value, int64_t(40.0f / float(double(80) / 122.0)));
+    EXPECT_EQ(t.g.Value(), int64_t(40.0f / float(double(80) / 122.0)));
     t.g.EventMouseDrag(200, 37);
-    EXPECT_EQ(t.g.Value, 0);
+    EXPECT_EQ(t.g.Value(), 0);
     t.g.EventMouseDrag(200, 1000);
-    EXPECT_EQ(t.g.Value, 122);
+    EXPECT_EQ(t.g.Value(), 122);
     t.g.EventMouseDrag(200, -50);
-    EXPECT_EQ(t.g.Value, 0);
+    EXPECT_EQ(t.g.Value(), 0);
 
     // Wheel: over the list it moves the view, over the bar the position, the other way.
     t.g.EventMouseMove(50, 50);
     t.g.EventMouseWheel(0, 0, 0, 1);
-    EXPECT_EQ(t.g.TopIndex, 1);
+    EXPECT_EQ(t.g.TopIndex(), 1);
     t.g.EventMouseWheel(0, 0, 0, -120);
-    EXPECT_EQ(t.g.TopIndex, 0);
+    EXPECT_EQ(t.g.TopIndex(), 0);
     t.g.EventMouseMove(195, 50);
     EXPECT_TRUE(t.g.EventMouseWheel(0, 0, 0, -3));
-    EXPECT_EQ(t.g.Value, 1);
-    EXPECT_EQ(t.g.TopIndex, 1);
+    EXPECT_EQ(t.g.Value(), 1);
+    EXPECT_EQ(t.g.TopIndex(), 1);
     // The wheel reaches Max, both ways.
     for (int i = 0; i < 200; ++i)
         t.g.EventMouseWheel(0, 0, 0, -1);
-    EXPECT_EQ(t.g.TopIndex, 122);
+    EXPECT_EQ(t.g.TopIndex(), 122);
     t.g.EventMouseMove(50, 50);
     for (int i = 0; i < 5; ++i)
         t.g.EventMouseWheel(0, 0, 0, 1);
-    EXPECT_EQ(t.g.TopIndex, 122);
+    EXPECT_EQ(t.g.TopIndex(), 122);
 
     // Seven rows fit: no scroll bar; strip presses and the wheel do nothing.
     Grid few(7);
     few.g.SetMax();
-    EXPECT_EQ(few.g.Max, 6);
-    EXPECT_FALSE(few.g.ScrollVisible);
+    EXPECT_EQ(few.g.Max(), 6);
+    EXPECT_FALSE(few.g.ScrollVisible());
     EXPECT_FALSE(few.g.EventMouseDown(200, 150));
     EXPECT_TRUE(few.g.EventMouseWheel(0, 0, 0, 1));
-    EXPECT_EQ(few.g.TopIndex, 0);
-    EXPECT_EQ(few.g.Value, 0);
-    EXPECT_EQ(few.g.Row, -1);
+    EXPECT_EQ(few.g.TopIndex(), 0);
+    EXPECT_EQ(few.g.Value(), 0);
+    EXPECT_EQ(few.g.Row(), -1);
 }
 
 TEST_F(GridTest, PressSelectsAndRaisesValueChangedEvenForTheSameRow)
 {
     Grid t(128);
-    t.g.TopIndex = 0;
+    t.g.SetTopIndex(0);
     EXPECT_TRUE(t.g.EventMouseDown(30, 50));
-    EXPECT_EQ(t.g.Row, 2);
+    EXPECT_EQ(t.g.Row(), 2);
     EXPECT_TRUE(t.g.EventMouseDown(30, 45));
     EXPECT_EQ(t.changed, (std::vector<int64_t>{2, 2}));
-    EXPECT_FALSE(t.g.RowDragArmed);
+    EXPECT_FALSE(t.g.RowDragArmed());
     EXPECT_TRUE(t.g.EventMouseDown(30, 10, false, true));
-    EXPECT_TRUE(t.g.RowDragArmed);
+    EXPECT_TRUE(t.g.RowDragArmed());
 
     // Owner selection: limited, silent, no scrolling.
     t.changed.clear();
     t.g.ListIndex(500);
-    EXPECT_EQ(t.g.Row, 127);
+    EXPECT_EQ(t.g.Row(), 127);
     t.g.ListIndex(-5);
-    EXPECT_EQ(t.g.Row, -1);
-    EXPECT_EQ(t.g.TopIndex, 0);
+    EXPECT_EQ(t.g.Row(), -1);
+    EXPECT_EQ(t.g.TopIndex(), 0);
     EXPECT_TRUE(t.changed.empty());
 
     // Reset after a refill: top, no selection, one repaint, no event.
@@ -282,56 +269,56 @@ TEST_F(GridTest, PressSelectsAndRaisesValueChangedEvenForTheSameRow)
     for (int i = 0; i < 60; ++i)
         t.g.EventMouseWheel(0, 0, 0, -1);
     t.g.ListIndex(70);
-    ASSERT_EQ(t.g.TopIndex, 60);
+    ASSERT_EQ(t.g.TopIndex(), 60);
     t.repaints = 0;
     t.g.ResetTopIndex();
-    EXPECT_EQ(t.g.TopIndex, 0);
-    EXPECT_EQ(t.g.Value, 0);
-    EXPECT_EQ(t.g.Row, -1);
+    EXPECT_EQ(t.g.TopIndex(), 0);
+    EXPECT_EQ(t.g.Value(), 0);
+    EXPECT_EQ(t.g.Row(), -1);
     EXPECT_EQ(t.repaints, 1);
     EXPECT_TRUE(t.changed.empty());
 
     // An empty grid ignores presses.
     Grid empty(0);
     EXPECT_FALSE(empty.g.EventMouseDown(30, 10));
-    EXPECT_EQ(empty.g.Row, -1);
+    EXPECT_EQ(empty.g.Row(), -1);
 }
 
 TEST_F(GridTest, ArrowKeysStepTheSelectionAndScrollOneRow)
 {
     Grid t(128);
     t.Key(30); // up with nothing chosen
-    EXPECT_EQ(t.g.Row, 0);
+    EXPECT_EQ(t.g.Row(), 0);
     EXPECT_EQ(t.changed, std::vector<int64_t>{0});
     t.Key(28); // left acts as up: already on row 0
     EXPECT_EQ(t.changed.size(), 1u);
     t.Key(29); // right acts as down
-    EXPECT_EQ(t.g.Row, 1);
+    EXPECT_EQ(t.g.Row(), 1);
 
     // Within the view the view stays; on the last visible row it moves along.
     t.g.ListIndex(50);
     t.g.EventMouseMove(195, 0);
     for (int i = 0; i < 50; ++i)
         t.g.EventMouseWheel(0, 0, 0, -1);
-    ASSERT_EQ(t.g.TopIndex, 50);
+    ASSERT_EQ(t.g.TopIndex(), 50);
     t.Key(31);
-    EXPECT_EQ(t.g.Row, 51);
-    EXPECT_EQ(t.g.TopIndex, 50);
+    EXPECT_EQ(t.g.Row(), 51);
+    EXPECT_EQ(t.g.TopIndex(), 50);
     t.g.ListIndex(56); // last whole row of the 7 that fit
     t.Key(31);
-    EXPECT_EQ(t.g.Row, 57);
-    EXPECT_EQ(t.g.TopIndex, 51);
+    EXPECT_EQ(t.g.Row(), 57);
+    EXPECT_EQ(t.g.TopIndex(), 51);
     // Up above the view scrolls back one.
     t.g.ListIndex(51);
     t.Key(30);
-    EXPECT_EQ(t.g.Row, 50);
-    EXPECT_EQ(t.g.TopIndex, 50);
+    EXPECT_EQ(t.g.Row(), 50);
+    EXPECT_EQ(t.g.TopIndex(), 50);
 
     // The keys scroll no further than Max - 1; the last row does nothing more.
     for (int i = 0; i < 200; ++i)
         t.Key(31);
-    EXPECT_EQ(t.g.Row, 127);
-    EXPECT_EQ(t.g.TopIndex, 121);
+    EXPECT_EQ(t.g.Row(), 127);
+    EXPECT_EQ(t.g.TopIndex(), 121);
     t.changed.clear();
     t.Key(31);
     EXPECT_TRUE(t.changed.empty());
@@ -342,7 +329,7 @@ TEST_F(GridTest, ArrowKeysStepTheSelectionAndScrollOneRow)
     Grid empty(0);
     empty.Key(31);
     empty.Key(30);
-    EXPECT_EQ(empty.g.Row, -1);
+    EXPECT_EQ(empty.g.Row(), -1);
     EXPECT_TRUE(empty.changed.empty());
 }
 
@@ -355,11 +342,9 @@ TEST_F(GridTest, DoubleClickReplacesEverythingThePressWouldDo)
     EXPECT_FALSE(t.g.EventMouseDown(200, 150)); // on the bottom arrow
     EXPECT_EQ(t.doubleClicks, 2);
     EXPECT_EQ(t.changed, std::vector<int64_t>{0});
-    EXPECT_EQ(t.g.TopIndex, 0);
-    // Without a handler it does nothing at all.
-    t.g.DoubleClicked = nullptr;
+    EXPECT_EQ(t.g.TopIndex(), 0);
     EXPECT_FALSE(t.g.EventMouseDown(30, 50));
-    EXPECT_EQ(t.g.Row, 0);
+    EXPECT_EQ(t.g.Row(), 0);
 }
 
 // The bank memory as the exchange sees it: programs by (bank, program), the exchange
@@ -401,18 +386,17 @@ TEST_F(GridTest, StyleZeroPopEventsAndClickSource)
 {
     BankMemory mem;
     Grid t(128, 154, 0, &mem, 2);
-    std::vector<std::array<int64_t, 4>> pops, menus;
+    const auto& pops = t.hooks.LastColumnPresses;
+    const auto& menus = t.hooks.ContextMenus;
     const auto& sourceA = mem.sourcesA;
-    t.g.LastColumnPressed = [&](int64_t r, int64_t c, int64_t x, int64_t y) { pops.push_back({r, c, x, y}); };
-    t.g.ContextMenu = [&](int64_t r, int64_t c, int64_t x, int64_t y) { menus.push_back({r, c, x, y}); };
 
     EXPECT_FALSE(t.g.EventMouseDown(45, 46 + 10, true));
     EXPECT_EQ(menus, (std::vector<std::array<int64_t, 4>>{{1, 1, 45, 56}}));
-    EXPECT_EQ(t.g.Row, -1);
+    EXPECT_EQ(t.g.Row(), -1);
 
     EXPECT_FALSE(t.g.EventMouseDown(100, 46 + 35));
     EXPECT_EQ(pops, (std::vector<std::array<int64_t, 4>>{{1, 2, 100, 81}}));
-    EXPECT_EQ(t.g.Row, -1);
+    EXPECT_EQ(t.g.Row(), -1);
 
     // 30 pixels down, or at x 90, selects instead; the release makes it exchange source A.
     EXPECT_TRUE(t.g.EventMouseDown(100, 46 + 30));
@@ -425,9 +409,9 @@ TEST_F(GridTest, StyleZeroPopEventsAndClickSource)
 
     // Style 1 raises neither pop event and takes no source at a click.
     Grid s1(128);
-    s1.g.ContextMenu = t.g.ContextMenu;
     EXPECT_TRUE(s1.g.EventMouseDown(100, 10, true));
     s1.g.EventMouseUp(100, 10);
+    EXPECT_TRUE(s1.hooks.ContextMenus.empty());
     EXPECT_EQ(menus.size(), 1u);
     EXPECT_EQ(sourceA.size(), 2u);
 }
@@ -436,8 +420,7 @@ TEST_F(GridTest, RowDraggedOntoAnotherBankGridSwapsTwoPrograms)
 {
     BankMemory mem;
     Grid a(128, 154, 0, &mem, 0, &drag), b(128, 154, 0, &mem, 2, &drag);
-    std::vector<GridDrag::DragItem> started;
-    a.g.StartDrag = [&](const GridDrag::DragItem& item) { started.push_back(item); };
+    const auto& started = a.hooks.Drags;
 
     // A Shift press on row 3 arms the drag; the first mouse drag starts it, once.
     ASSERT_TRUE(a.g.EventMouseDown(20, 46 * 3 + 5, false, true));
@@ -489,21 +472,18 @@ TEST_F(GridTest, RowDraggedOntoAnotherBankGridSwapsTwoPrograms)
 TEST_F(GridTest, StyleOneGridStartsDragsButTakesNoDrop)
 {
     Grid g1(128, 154, 1, nullptr, -1, &drag);
-    int accepted = 0;
-    g1.g.AcceptTextDrop = [&] { ++accepted; };
     g1.g.EventOpen();
-    EXPECT_EQ(accepted, 0);
-    ProgramGrid s0(clicks, drag);
-    s0.Style = 0;
-    s0.AcceptTextDrop = [&] { ++accepted; };
+    EXPECT_EQ(g1.hooks.TextDropsAccepted, 0);
+    TestGridHooks s0Hooks;
+    ProgramGrid s0(clicks, drag, s0Hooks);
+    s0.SetWidget(&s0Hooks);
+    s0.SetStyle(0);
     s0.EventOpen();
-    EXPECT_EQ(accepted, 1);
+    EXPECT_EQ(s0Hooks.TextDropsAccepted, 1);
 
-    int started = 0;
-    g1.g.StartDrag = [&](const GridDrag::DragItem&) { ++started; };
     g1.g.EventMouseDown(20, 5, false, true);
     g1.g.EventMouseDrag(20, 30);
-    EXPECT_EQ(started, 1);
+    EXPECT_EQ(g1.hooks.Drags.size(), 1u);
     // A grid alone has no exchange: its drag dropped on a grid of a set exchanges nothing.
     BankMemory mem;
     Grid bank(128, 154, 0, &mem, 1, &drag);

@@ -86,7 +86,7 @@ protected:
         TestLink().Use(JackBackEnd());
         TestLink().Open(TestApp().MidiSettings());
         for (int attempt = 0; attempt < 40 && setupStatus.find("Rerez a4") == std::string::npos; ++attempt) {
-            PortSetup::Poll(TestSession());
+            TestApp().Setup().Poll();
             WaitFor([&] { return !setupStatus.empty(); }, 500);
         }
         ASSERT_NE(setupStatus.find("Rerez a4"), std::string::npos) << setupStatus;
@@ -159,7 +159,7 @@ TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
 TEST_F(BanksOverJack, ReceiveAllBanksAsksForAToD)
 {
     TestSession().Setup().BankReceiveKind = 7;
-    BankSelection::Hooks::Of(TestSession()).ShowReceive();
+    emit TestSession().BankViews().ShowReceive();
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     QTest::mouseClick(w->StartButton, Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return !w; }, 240000));

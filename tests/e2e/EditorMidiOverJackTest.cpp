@@ -1,4 +1,5 @@
 #include "SimInstrumentProcess.h"
+#include "midi/MidiSetup.h"
 #include "support/TestSetupAnswers.h"
 #include "JackXruns.h"
 #include "support/TestSession.h"
@@ -109,7 +110,7 @@ protected:
     {
         setupStatus.clear();
         for (int attempt = 0; attempt < 40 && setupStatus.empty(); ++attempt) {
-            PortSetup::Poll(TestSession());
+            TestApp().Setup().Poll();
             WaitFor([&] { return !setupStatus.empty(); }, 500);
         }
         return setupStatus.find("Rerez a4") != std::string::npos;

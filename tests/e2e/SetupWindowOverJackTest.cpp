@@ -1,4 +1,5 @@
 #include "SimInstrumentProcess.h"
+#include "midi/MidiSetup.h"
 #include "support/TestFileDialogs.h"
 #include "app/AppFixture.h"
 #include "app/UserFiles.h"
@@ -152,10 +153,10 @@ TEST_F(SetupWindowOverJack, TheInstrumentTurnedOffAndOnWithTheSetupWindowClosedI
     w->Welcl->click();
     w = nullptr;
     QCoreApplication::processEvents();
-    ASSERT_EQ(PortSetup::Existing(TestSession()), nullptr) << "OK closed the window";
+    ASSERT_EQ(TestApp().Setup().Existing(), nullptr) << "OK closed the window";
 
     const auto status = [] {
-        PortSetup* setup = PortSetup::Existing(TestSession());
+        PortSetup* setup = TestApp().Setup().Existing();
         return setup ? setup->StatC.Text : std::string();
     };
     const auto connected = [&] { return !JackConnections(destination).empty() && !JackConnections(source).empty(); };

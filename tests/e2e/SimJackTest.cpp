@@ -1,4 +1,5 @@
 #include "model/RunState.h"
+#include "midi/MidiSetup.h"
 #include "support/TestSetupAnswers.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -69,7 +70,7 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     TestSetupAnswers answers(TestSession());
     answers.Status_ = [&](const std::string& text) { status = text; };
     for (int attempt = 0; attempt < 40 && status.empty(); ++attempt) {
-        PortSetup::Poll(TestSession());
+        TestApp().Setup().Poll();
         WaitFor([&] { return !status.empty(); }, 500);
     }
     ASSERT_FALSE(status.empty()) << "no answer to the device inquiry";

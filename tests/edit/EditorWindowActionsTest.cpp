@@ -1,5 +1,4 @@
 #include "app/App.h"
-#include "support/TestBankRoutes.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
@@ -44,11 +43,11 @@ protected:
         TestSession().SetModel(std::make_shared<RerezA4Model>());
         ProgramFixtures::InstallInitialProgram();
         links = std::make_unique<EditorLinks>(TestSession(), targets, menus, services);
-        TestRoutes().Over().ShowBanks_ = [this] { log.push_back("banks"); };
-        TestRoutes().Over().ShowLibrary_ = [this] { log.push_back("library"); };
-        TestRoutes().Over().ShowPhantoms_ = [this] { log.push_back("phantom"); };
-        TestHooks().Over().ShowWriteWindow_ = [this] { log.push_back("write window"); };
-        TestHooks().Over().ShowOSUpdate_ = [this] { log.push_back("os update"); };
+        QObject::connect(&TestSession().BankViews(), &BankWindows::ShowBanks, [this] { log.push_back("banks"); });
+        QObject::connect(&TestSession().BankViews(), &BankWindows::ShowLibrary, [this] { log.push_back("library"); });
+        QObject::connect(&TestSession().BankViews(), &BankWindows::ShowPhantoms, [this] { log.push_back("phantom"); });
+        QObject::connect(&TestSession().BankViews(), &BankWindows::ShowWriteWindow, [this] { log.push_back("write window"); });
+        QObject::connect(&TestSession(), &EditSession::OSUpdateAsked, [this] { log.push_back("os update"); });
         TestHooks().Over().ShowMessage_ = [this](const std::string& text) { log.push_back("box " + text); };
         host = std::make_unique<miditest::FakeHostServices>();
         host->dumpWatch = [this] { log.push_back("watchdog"); };
@@ -62,9 +61,6 @@ protected:
 
     void TearDown() override
     {
-        TestRoutes().Reset();
-        TestHooks().Over().ShowWriteWindow_ = nullptr;
-        TestHooks().Over().ShowOSUpdate_ = nullptr;
         TestHooks().Over().ShowMessage_ = nullptr;
         host.reset();
     }

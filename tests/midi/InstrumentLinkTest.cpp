@@ -4,7 +4,8 @@
 #include "model/EditSession.h"
 #include "model/NrpnMessage.h"
 #include "model/Program.h"
-#include "support/MidiTestSupport.h"
+#include "support/TestProgramHooks.h"
+#include "support//MidiTestSupport.h"
 #include <gtest/gtest.h>
 #include "models/RerezA4Model.h"
 
@@ -16,7 +17,7 @@ class InstrumentLinkTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        session = std::make_unique<EditSession>(link, link, TestHost(), std::make_shared<RerezA4Model>());
+        session = std::make_unique<EditSession>(link, link, TestHost(), TestServices(), std::make_shared<RerezA4Model>());
         link.Attach(*session);
         session->TakeProgram(Bytes(256, 0));
         link.Ports().InPortName = "Peer Out";

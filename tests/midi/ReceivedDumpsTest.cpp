@@ -40,13 +40,13 @@ protected:
             calls.push_back("slot " + std::to_string(bank) + " " + std::to_string(program));
         });
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { calls.push_back("box " + t); };
-        TestHooks().Over().RequestNextDump_ = [this](int kind, int bank, int program) {
+        QObject::connect(&TestSession().BankViews(), &BankWindows::RequestNextDump, [this](int kind, int bank, int program) {
             calls.push_back("req " + std::to_string(kind) + " " + std::to_string(bank) + " " + std::to_string(program));
-        };
-        TestHooks().Over().CloseReceive_ = [this] { calls.push_back("close"); };
-        TestHooks().Over().ReceiveProgress_ = [this](int v, const std::string& t) {
+        });
+        QObject::connect(&TestSession().BankViews(), &BankWindows::CloseReceive, [this] { calls.push_back("close"); });
+        QObject::connect(&TestSession().BankViews(), &BankWindows::ReceiveProgress, [this](int v, const std::string& t) {
             calls.push_back("progress " + std::to_string(v) + " " + t);
-        };
+        });
         TestHooks().Over().AddToLibrary_ = [this](const Bytes& d, int cat) {
             calls.push_back("library " + std::to_string(d.size()) + " " + std::to_string(cat));
         };
@@ -54,7 +54,7 @@ protected:
             calls.push_back("phantom " + name + " " + std::to_string(cat) + (ask ? " ask" : ""));
             return true;
         };
-        TestHooks().Over().ShowWriteWindow_ = [this] { calls.push_back("write"); };
+        QObject::connect(&TestSession().BankViews(), &BankWindows::ShowWriteWindow, [this] { calls.push_back("write"); });
         TestHooks().Over().CopyToLibraryBuffer_ = [this](const Program& p, bool reset) {
             calls.push_back("copy " + p.TrimName() + (reset ? " reset" : ""));
         };
@@ -159,13 +159,13 @@ TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
         global.push_back(uint8_t(k >> 4 ? 1 : 0));
     }
     global.push_back(0xF7);
-    InstrumentGlobals::Of(TestSession()).MainPar.fill(-1);
+    TestSession().MainPar().fill(-1);
     InstrumentSysex::MIDIExclRec(TestSession(), global);
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(TestSession().Reception().OnLine);
     for (int k = 0; k < 21; ++k)
-        EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[size_t(k)], k) << k;
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[21], -1);
+        EXPECT_EQ(TestSession().MainPar()[size_t(k)], k) << k;
+    EXPECT_EQ(TestSession().MainPar()[21], -1);
     TestSession().Setup().SetupWindowExists = 1;
     InstrumentSysex::MIDIExclRec(TestSession(), global);
     EXPECT_EQ(calls, (std::vector<std::string>{"status VUVI DADUR OROREDARAVE:  Rerez a4 ON-LINE", "online"}));

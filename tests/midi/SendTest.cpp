@@ -1,4 +1,5 @@
 #include "support/MidiTestSupport.h"
+#include "midi/MidiSetup.h"
 #include "model/NrpnMessage.h"
 #include "support/TestSession.h"
 #include "midi/PortSetup.h"
@@ -192,14 +193,14 @@ TEST(Poll, MarksOffLineThenSendsDeviceInquiry)
     TestLink().Ports().OutPortName = "Peer In";
     rig.Start();
     std::vector<std::string> order;
-    PortSetup& setup = PortSetup::Of(TestSession());
+    PortSetup& setup = TestApp().Setup().Instance();
     setup.Changed = [&] {
         if (setup.StatC.Text == PortSetup::NotConnected)
             order.push_back("offline:" + std::to_string(rig.Received().size()));
     };
-    PortSetup::Poll(TestSession());
+    TestApp().Setup().Poll();
     setup.Changed = nullptr;
-    PortSetup::Destroy(TestSession());
+    TestApp().Setup().Destroy();
     EXPECT_EQ(order, std::vector<std::string>{"offline:0"});
     EXPECT_EQ(rig.Received(), std::vector<Bytes>{Bytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7})});
     EXPECT_EQ(rig.Pauses(), std::vector<long long>{50000});

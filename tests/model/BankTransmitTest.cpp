@@ -23,7 +23,7 @@ protected:
             questions.push_back(q);
             return answer;
         };
-        TestHooks().Over().ShowTransmit_ = [this](int bank) { opened.push_back(bank); };
+        QObject::connect(&TestSession().BankViews(), &BankWindows::ShowTransmit, [this](int bank) { opened.push_back(bank); });
         for (int p = 0; p < 128; ++p)
             phantom[size_t(p)].SetData(ProgramFixtures::SampleData(unsigned(1000 + p), "Phantom " + std::to_string(p)));
         TestHooks().Over().PhantomProgram_ = [this](int p) { return &phantom[size_t(p)]; };

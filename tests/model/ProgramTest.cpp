@@ -180,7 +180,7 @@ TEST_F(ProgramTest, InitializeLoadsTheModelsInitialProgram)
 TEST_F(ProgramTest, CategoryComesFromTheLibrary)
 {
     Program p = WithData(ProgramFixtures::SampleData(2, "x", 3));
-    LibrarySink& library = LibrarySink::Of(TestSession());
+    LibrarySink& library = TestSession().Library();
     EXPECT_EQ(library.CategoryOf(p), ""); // no library yet: no names
     TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
     EXPECT_EQ(library.CategoryOf(p), "Cat3");

@@ -4,7 +4,8 @@
 #include "model/ParameterTable.h"
 #include "model/RunState.h"
 #include "model/StartValues.h"
-#include "support/TestMidiRoutes.h"
+#include "support/TestProgramHooks.h"
+#include "support//TestMidiRoutes.h"
 #include <gtest/gtest.h>
 #include "models/RerezA4Model.h"
 
@@ -29,7 +30,7 @@ struct Probe {
 TEST(SessionParts, EachSessionHoldsItsOwnControlsAndParts)
 {
     NoWayOut out;
-    EditSession first(out, out, TestHost(), std::make_shared<RerezA4Model>());
+    EditSession first(out, out, TestHost(), TestServices(), std::make_shared<RerezA4Model>());
     StartValues::LoadLabels(first);
     ParameterTable::ConstructTq(first);
     ASSERT_NE(first.Control(0), nullptr);
@@ -39,7 +40,7 @@ TEST(SessionParts, EachSessionHoldsItsOwnControlsAndParts)
     first.Run().LiveEdit = true;
     EXPECT_EQ(&first.Part<Probe>(), &part) << "one part a session, made once";
 
-    EditSession second(out, out, TestHost(), std::make_shared<RerezA4Model>());
+    EditSession second(out, out, TestHost(), TestServices(), std::make_shared<RerezA4Model>());
     EXPECT_EQ(second.Control(0), nullptr) << "controls are built for a session, not shared";
     EXPECT_EQ(second.Part<Probe>().value, 7);
     EXPECT_FALSE(second.Run().LiveEdit) << "the model layer's parts are the session's own";

@@ -34,7 +34,7 @@ protected:
         TestSession().Setup().BankReceiveKind = -1;
         TestSession().Reception().OnLine = false;
         QObject::connect(&TestSession(), &EditSession::ProgramChanged, [this](bool shown) { displays += shown; });
-        TestHooks().Over().SetStatusLine_ = [this](const std::string& t) { status.push_back(t); };
+        QObject::connect(&TestSession(), &EditSession::StatusText, [this](const QString& t) { status.push_back(t.toStdString()); });
         answers.Status_ = [this](const std::string& t) { status.push_back(t); };
         link = std::make_unique<SimLoopback>();
     }
@@ -169,12 +169,12 @@ TEST_F(WithSimInstrument, GlobalRequestFillsTheGlobalValues)
     InstrumentSysex::DumpRequest(TestSession(), 14, 0, 0);
     link->Deliver();
     for (int k = 0; k < SimInstrument::GlobalCount; ++k)
-        EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[size_t(k)], link->sim.Globals[size_t(k)]) << k;
+        EXPECT_EQ(TestSession().MainPar()[size_t(k)], link->sim.Globals[size_t(k)]) << k;
 }
 
 TEST_F(WithSimInstrument, DeviceInquiryNamesTheInstrument)
 {
-    PortSetup::Poll(TestSession());
+    TestApp().Setup().Poll();
     link->Deliver();
     ASSERT_FALSE(status.empty());
     EXPECT_EQ(status.back(), " ZOR - Rerez a4 - Main Software version: 1.2 Voice Software version: 3.4");
@@ -193,7 +193,10 @@ TEST_F(WithSimInstrument, NrpnChangesReachTheInstrumentsEditBuffer)
 TEST_F(WithSimInstrument, BankReceiveRunsToTheEndOfTheBank)
 {
     TestSession().Reception().BankReceiveRunning = true;
-    TestSession().Setup().BankReceiveKind = 2; // bank B, no receive window: requests go out at once
+    TestSession().Setup().BankReceiveKind = 2; // bank B
+    // No receive window: each next request goes out at once, as the bank windows' side sends it.
+    QObject::connect(&TestSession().BankViews(), &BankWindows::RequestNextDump,
+                     [](int kind, int bank, int program) { InstrumentSysex::DumpRequest(TestSession(), kind, bank, program); });
     InstrumentSysex::DumpRequest(TestSession(), 5, 1, 0);
     for (int i = 0; i < 200 && TestSession().Reception().BankReceiveRunning; ++i)
         link->Deliver();

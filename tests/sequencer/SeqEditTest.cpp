@@ -3,6 +3,7 @@
 #include "model/EditSession.h"
 #include "model/StartValues.h"
 #include "support/ModuleState.h"
+#include "support/SeqSendRecorder.h"
 #include "model/ParameterControl.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
@@ -14,10 +15,7 @@
 namespace {
 using Track = std::array<int, 16>;
 
-struct Sent {
-    int index, value;
-    bool operator==(const Sent&) const = default;
-};
+using Sent = SeqSendRecorder::Sent;
 
 class RecordingSurface : public SeqEditSurface {
 public:
@@ -42,19 +40,9 @@ protected:
     {
         ModuleState::ResetAll();
         // Table cases run SetUp again: each starts with a new window's engine.
-        sent.clear();
         surface = RecordingSurface{};
         edit = SeqEdit{TestSession(), &surface};
-        StartValues::LoadLabels(TestSession());
-        TestSession().SetEditProgram(std::make_shared<Program>());
-        TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
-        QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&TestSession(), &EditSession::EditRequested, [this](int source, int index, int, int nrpn, int value, bool) {
-            EXPECT_EQ(source, 1);
-            EXPECT_EQ(nrpn, index);
-            (*TestSession().EditProgram()->Data)[size_t(index)] = uint8_t(value);
-            sent.push_back({index, value});
-        });
+        sends.Start(TestSession());
         edit.EventOpen();
         edit.OfsKeyOpen();
     }
@@ -90,7 +78,8 @@ protected:
     }
     RecordingSurface surface;
     SeqEdit edit{TestSession(), &surface};
-    std::vector<Sent> sent;
+    SeqSendRecorder sends;
+    std::vector<Sent>& sent = sends.sent;
 };
 
 const Track ramp{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};

@@ -4,6 +4,7 @@
 #include "model/EditSession.h"
 #include "model/StartValues.h"
 #include "support/ModuleState.h"
+#include "support/SeqSendRecorder.h"
 #include "model/ParameterControl.h"
 #include "model/EditViews.h"
 #include "edit/ParameterPaths.h"
@@ -20,10 +21,7 @@
 namespace {
 using Track = std::array<int, 16>;
 
-struct Sent {
-    int index, value;
-    bool operator==(const Sent&) const = default;
-};
+using Sent = SeqSendRecorder::Sent;
 
 // The functions engine on the real sequencer panel; the send path stores each step in
 // the edit program and records the NRPN it would send.
@@ -35,20 +33,10 @@ protected:
         // Table cases run SetUp again: each starts with a new window's engine and the
         // session's functions state (range, undo list) from its start values.
         TestSession().Sequencer() = {};
-        sent.clear();
         fun = NewFun();
         keys.clear();
         TestSession().SetModel(std::make_shared<RerezA4Model>());
-        StartValues::LoadLabels(TestSession());
-        TestSession().SetEditProgram(std::make_shared<Program>());
-        TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
-        QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&TestSession(), &EditSession::EditRequested, [this](int source, int index, int, int nrpn, int value, bool) {
-            EXPECT_EQ(source, 1);
-            EXPECT_EQ(nrpn, index);
-            (*TestSession().EditProgram()->Data)[size_t(index)] = uint8_t(value);
-            sent.push_back({index, value});
-        });
+        sends.Start(TestSession());
         panel.EventOpen();
         TestViews().EditorWindow_SQ = [this] { return &panel; };
     }
@@ -90,7 +78,8 @@ protected:
                       }};
     }
     SequencerFunctions fun = NewFun();
-    std::vector<Sent> sent;
+    SeqSendRecorder sends;
+    std::vector<Sent>& sent = sends.sent;
     std::vector<std::string> keys;
 };
 

@@ -1,12 +1,9 @@
 #include "support/QuietHosts.h"
 #include "model/SessionConnection.h"
-#include "model/UserQuestions.h"
 #include "support/TestSession.h"
 #include "support/TestEditorViews.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestLibraryHooks.h"
-#include "support/TestBankRoutes.h"
-#include "support/QuietBankServices.h"
 #include "support/TestRenameTargets.h"
 #include "support/TestCommands.h"
 #include <string>
@@ -19,11 +16,6 @@ void Install()
     TestHooks().Reset();
     TestHooks().Over();
     TestLibrary().Reset();
-    SessionConnection<BankSelection::Hooks>::Of(TestSession()) = nullptr;
-    TestRoutes().Reset();
-    TestRoutes().Over();
-    static QuietBankServices bankServices;
-    SessionConnection<BankModuleServices>::Of(TestSession()) = &bankServices;
     TestRenames().Reset();
     TestCommands().Reset();
 }
@@ -33,12 +25,6 @@ namespace QuietHosts {
 void Uninstall()
 {
     LinkViews(nullptr);
-    SessionConnection<LibrarySink>::Of(TestSession()) = nullptr;
-    SessionConnection<UserQuestions>::Of(TestSession()) = nullptr;
-    SessionConnection<BankWindows>::Of(TestSession()) = nullptr;
-    SessionConnection<PhantomBankSink>::Of(TestSession()) = nullptr;
-    SessionConnection<BankModuleServices>::Of(TestSession()) = nullptr;
-    SessionConnection<BankSelection::Hooks>::Of(TestSession()) = nullptr;
 }
 }
 

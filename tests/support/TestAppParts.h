@@ -6,6 +6,8 @@
 #include "support/TestLibraryHooks.h"
 
 #include "support/TestMidiRoutes.h"
+#include "support/TestProgramHooks.h"
+#include "sequencer/SequenceTemplates.h"
 
 // The application's parts for the engine tests, which link no windows: no drag controller, no
 // Phantom store and no generator window to save; opened template files are kept here, and the
@@ -24,7 +26,18 @@ public:
     MidiHostServices& MidiHost() override { return TestHost(); }
     FileDialogs& Dialogs() override { return TestDialogs(); }
     TrafficLogView& TrafficLogWindow() override { return TestLogViews(); }
+    UserQuestions& Questions() override { return TestHooks(); }
+    LibrarySink& Library(App&) override { return TestHooks(); }
+    PhantomBankSink& Phantoms(App&) override { return TestHooks(); }
+    SeqShared::TemplateTargets& TemplateFiles(App&) override { return noTemplateFiles; }
+    ToolWindows* Tools() override { return nullptr; }
+    SetupWindowView& SetupWindow() override { return TestSetupViews(); }
     Bytes templates;
+
+    struct NoTemplateFiles final : SeqShared::TemplateTargets {
+        void LoadFromFile(int, const std::string&, int, int) override {}
+        void SaveToFile(int, const std::string&, int, const Bytes&) override {}
+    } noTemplateFiles;
 
     struct NoSnapshotWindow final : QuietSnapshotServices {
         void LoadLibrarySysexFile(const Bytes& data) override { DataFiles::LoadLibrarySysexFile(data); }

@@ -7,16 +7,17 @@
 #include "banks/view/WriteDialog.h"
 #include "banks/view/WriteSpoolWindow.h"
 #include "app/view/ToolWindows.h"
-#include "app/view/WiredTools.h"
+#include "app/App.h"
+#include "app/AppParts.h"
 #include "support/TestApp.h"
 #include <QApplication>
 
-// The bank windows' owners of the wiring the test installed on the test application; empty
-// ones (no window) when it installed none.
+// The bank windows' owners of the test application's parts; empty ones (no window) when its
+// parts hold no tool windows.
 inline BankWindowOwners& ShippedBanks()
 {
     static BankWindowOwners none;
-    ToolWindows* tools = WiredToolWindows(TestApp());
+    ToolWindows* tools = TestApp().Parts().Tools();
     return tools ? tools->Banks : none;
 }
 

@@ -52,7 +52,7 @@ struct TestLibraryHooks final : ProgramLibrary::Services, LibraryCommands::View 
             return AskYesNoCancel_(text);
         return services_ ? services_->AskYesNoCancel(text) : 0;
     }
-    void ShowMessage(EditSession&, const std::string& text) override { TestHooks().ShowMessage(text); }
+    void ShowMessage(EditSession& session, const std::string& text) override { session.ShowMessage(text); }
     void WriteToBank(EditSession& session, int bank, int first, int last, const std::string& line1, const std::string& line2,
                      const std::vector<Program>& programs) override
     {

@@ -2,6 +2,7 @@
 #include "midi/MidiHostServices.h"
 #include "midi/MidiInputTargets.h"
 #include "midi/TrafficLogView.h"
+#include "midi/SetupWindowView.h"
 
 // What the tests' application hands every connection it makes: received notes and released
 // keys, the host's question box and watch timers, and the traffic log's window. Each goes to
@@ -72,6 +73,33 @@ public:
     }
 };
 
+class TestSetupRoute final : public SetupWindowView {
+public:
+    SetupWindowView* to = nullptr;
+    SetupWindowView* program = nullptr;
+    void Reset() { to = program; }
+    void Created(PortSetup& setup) override
+    {
+        if (to)
+            to->Created(setup);
+    }
+    void Closed(PortSetup& setup) override
+    {
+        if (to)
+            to->Closed(setup);
+    }
+    void Hide(PortSetup& setup) override
+    {
+        if (to)
+            to->Hide(setup);
+    }
+    void Show(PortSetup& setup) override
+    {
+        if (to)
+            to->Show(setup);
+    }
+};
+
 inline TestInputRoute& TestInputs()
 {
     static TestInputRoute route;
@@ -87,10 +115,16 @@ inline TestLogRoute& TestLogViews()
     static TestLogRoute route;
     return route;
 }
+inline TestSetupRoute& TestSetupViews()
+{
+    static TestSetupRoute route;
+    return route;
+}
 // Before each test: everything back to the program's own.
 inline void ResetTestRoutes()
 {
     TestInputs().Reset();
     TestHost().Reset();
     TestLogViews().Reset();
+    TestSetupViews().Reset();
 }

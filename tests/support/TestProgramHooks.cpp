@@ -1,126 +1,37 @@
 #include "support/TestProgramHooks.h"
-#include "model/SessionConnection.h"
-#include "model/UserQuestions.h"
-#include "midi/InstrumentSysex.h"
+#include "model/EditSession.h"
 
-namespace {
-// The kind linked to the test's session unless it is the test object itself; the test object
-// takes the link.
-template <class Kind>
-Kind* Relinked(TestProgramHooks& self, Kind* kept)
+void TestProgramHooks::Reset()
 {
-    Kind*& linked = SessionConnection<Kind>::Of(TestSession());
-    Kind* now = linked == static_cast<Kind*>(&self) ? kept : linked;
-    linked = &self;
-    return now;
+    // The shipped parts stay behind for as long as the application.
+    LibrarySink* library = library_;
+    PhantomBankSink* phantoms = phantoms_;
+    *this = TestProgramHooks{};
+    Behind(library, phantoms);
 }
-}
-
-void TestProgramHooks::Reset() { *this = TestProgramHooks{}; }
 
 TestProgramHooks& TestProgramHooks::Over()
 {
-    questions_ = Relinked<UserQuestions>(*this, questions_);
-    banks_ = Relinked<BankWindows>(*this, banks_);
-    library_ = Relinked<LibrarySink>(*this, library_);
-    phantoms_ = Relinked<PhantomBankSink>(*this, phantoms_);
+    EditSession& session = TestSession();
+    QObject::disconnect(&session, &EditSession::MessageText, nullptr, nullptr);
+    QObject::connect(&session, &EditSession::MessageText, [this](const QString& text) {
+        if (ShowMessage_)
+            ShowMessage_(text.toStdString());
+    });
     return *this;
 }
 
-void TestProgramHooks::ShowMessage(const std::string& text)
+void TestProgramHooks::Behind(LibrarySink* library, PhantomBankSink* phantoms)
 {
-    if (ShowMessage_)
-        ShowMessage_(text);
-    else if (questions_)
-        questions_->ShowMessage(text);
+    library_ = library;
+    phantoms_ = phantoms;
 }
 
-bool TestProgramHooks::AskYesNo(const std::string& text)
-{
-    if (AskYesNo_)
-        return AskYesNo_(text);
-    return questions_ && questions_->AskYesNo(text);
-}
+bool TestProgramHooks::AskYesNo(const std::string& text) { return AskYesNo_ && AskYesNo_(text); }
 
 bool TestProgramHooks::AskStayAfterFailedSaves(const std::string& text)
 {
-    if (AskStayAfterFailedSaves_)
-        return AskStayAfterFailedSaves_(text);
-    return questions_ && questions_->AskStayAfterFailedSaves(text);
-}
-
-void TestProgramHooks::SetStatusLine(const std::string& text)
-{
-    if (SetStatusLine_)
-        SetStatusLine_(text);
-    else if (questions_)
-        questions_->SetStatusLine(text);
-}
-
-void TestProgramHooks::ShowOSUpdate()
-{
-    if (ShowOSUpdate_)
-        ShowOSUpdate_();
-    else if (questions_)
-        questions_->ShowOSUpdate();
-}
-
-void TestProgramHooks::SelectInBankWindow(int bank, int program)
-{
-    if (SelectInBankWindow_)
-        SelectInBankWindow_(bank, program);
-    else if (banks_)
-        banks_->SelectInBankWindow(bank, program);
-}
-
-void TestProgramHooks::ShowCurrentBank(int bank)
-{
-    if (ShowCurrentBank_)
-        ShowCurrentBank_(bank);
-    else if (banks_)
-        banks_->ShowCurrentBank(bank);
-}
-
-void TestProgramHooks::ReceiveProgress(int value, const std::string& text)
-{
-    if (ReceiveProgress_)
-        ReceiveProgress_(value, text);
-    else if (banks_)
-        banks_->ReceiveProgress(value, text);
-}
-
-void TestProgramHooks::RequestNextDump(EditSession& session, int kind, int bank, int program)
-{
-    if (RequestNextDump_)
-        RequestNextDump_(kind, bank, program);
-    else if (banks_)
-        banks_->RequestNextDump(session, kind, bank, program);
-    else
-        InstrumentSysex::DumpRequest(session, kind, bank, program);
-}
-
-void TestProgramHooks::CloseReceive()
-{
-    if (CloseReceive_)
-        CloseReceive_();
-    else if (banks_)
-        banks_->CloseReceive();
-}
-
-void TestProgramHooks::ShowTransmit(int bank)
-{
-    if (ShowTransmit_)
-        ShowTransmit_(bank);
-    else if (banks_)
-        banks_->ShowTransmit(bank);
-}
-
-void TestProgramHooks::ShowWriteWindow()
-{
-    if (ShowWriteWindow_)
-        ShowWriteWindow_();
-    else if (banks_)
-        banks_->ShowWriteWindow();
+    return AskStayAfterFailedSaves_ && AskStayAfterFailedSaves_(text);
 }
 
 std::string TestProgramHooks::CategoryName(int category)

@@ -3,6 +3,14 @@
 #include "support/TestFileDialogs.h"
 #include "support/TestLibraryHooks.h"
 #include "support/TestMidiRoutes.h"
+#include "support/TestProgramHooks.h"
+
+// The shipped question boxes, for a test that shows them (null without the shipped parts).
+inline UserQuestions*& ShippedQuestions()
+{
+    static UserQuestions* questions = nullptr;
+    return questions;
+}
 
 // The shipped parts of the windows' side, but the library is made with TestLibrary(), behind
 // which the shipped dialogs and list view answer what a test leaves unset; what the parts hand
@@ -16,14 +24,29 @@ public:
         TestInputs().program = &shipped_.InputTargets();
         TestHost().program = &shipped_.MidiHost();
         TestLogViews().program = &shipped_.TrafficLogWindow();
+        TestSetupViews().program = &shipped_.SetupWindow();
+        Made() = this;
         TestDialogs().program = &windowsDialogs_;
+        ShippedQuestions() = &shipped_.Questions();
         ResetTestRoutes();
     }
     ~TestShippedParts() override
     {
         TestLibrary().Behind(nullptr, nullptr);
         TestDialogs().program = nullptr;
+        TestHooks().Behind(nullptr, nullptr);
+        ShippedQuestions() = nullptr;
+        TestSetupViews().program = TestSetupViews().to = nullptr;
+        Made() = nullptr;
     }
+    // The parts the test program's main made: the windows of the traffic log and the MIDI setup.
+    static TestShippedParts*& Made()
+    {
+        static TestShippedParts* made = nullptr;
+        return made;
+    }
+    MidiTrafficWindow::LogView& TrafficLogScreen() { return shipped_.TrafficLogScreen(); }
+    SetupWindowScreen& SetupScreen() { return shipped_.SetupScreen(); }
     std::shared_ptr<ProgramDrag> MakeProgramDrag(App& app) override { return shipped_.MakeProgramDrag(app); }
     std::shared_ptr<PhantomCollection> MakePhantomStore(App& app) override
     {
@@ -38,8 +61,28 @@ public:
     MidiHostServices& MidiHost() override { return TestHost(); }
     FileDialogs& Dialogs() override { return TestDialogs(); }
     TrafficLogView& TrafficLogWindow() override { return TestLogViews(); }
+    // The session asks the tests' hooks; what a test leaves unset goes to the shipped library and
+    // Phantom banks. The question boxes are never the shipped ones unless a test asks for them.
+    UserQuestions& Questions() override { return TestHooks(); }
+    LibrarySink& Library(App& app) override
+    {
+        TestHooks().Behind(&shipped_.Library(app), &shipped_.Phantoms(app));
+        return TestHooks();
+    }
+    PhantomBankSink& Phantoms(App& app) override
+    {
+        TestHooks().Behind(&shipped_.Library(app), &shipped_.Phantoms(app));
+        return TestHooks();
+    }
+    SeqShared::TemplateTargets& TemplateFiles(App& app) override { return shipped_.TemplateFiles(app); }
+    ToolWindows* Tools() override { return shipped_.Tools(); }
+    SetupWindowView& SetupWindow() override { return TestSetupViews(); }
 
 private:
     ShippedFileDialogs windowsDialogs_;
     ShippedAppParts shipped_;
 };
+
+// The shipped MIDI setup window and traffic log window of the view tests' application.
+inline SetupWindowScreen& ShippedSetupScreen() { return TestShippedParts::Made()->SetupScreen(); }
+inline MidiTrafficWindow::LogView& ShippedLogScreen() { return TestShippedParts::Made()->TrafficLogScreen(); }

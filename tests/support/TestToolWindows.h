@@ -1,17 +1,18 @@
 #pragma once
 #include "app/App.h"
-#include "app/view/WiredTools.h"
+#include "app/AppParts.h"
 #include "app/view/ToolWindows.h"
 #include "support/TestApp.h"
 #include <gtest/gtest.h>
 
-// The tool windows' owners of the wiring the test installed on the test application.
+// The tool windows' owners of the test application's windows' side, as the wiring the test
+// installed reaches them.
 inline ToolWindows& ShippedTools()
 {
-    ToolWindows* tools = WiredToolWindows(TestApp());
+    ToolWindows* tools = TestApp().Parts().Tools();
     // A test that wired nothing has no tool windows: it reads empty owners.
     static ToolWindows none;
-    if (!tools)
+    if (!tools || !TestApp().Wiring())
         ADD_FAILURE() << "no editor wiring installed";
     return tools ? *tools : none;
 }

@@ -60,8 +60,33 @@ void Wire(EditSession& session, Popup* p, Engine* e)
     switch (ModelId::X4) { case ModelId::X4: break; }
 }
 SRC
+cat > "$dir/ui/Shapes.h" <<'SRC'
+#include <functional>
+class Mixed {
+public:
+    int Count = 0;
+    static constexpr int Most = 3;
+    void Step();
+private:
+    int hidden_ = 0;
+};
+struct Plain { int A = 0; int B = 0; };
+class Kept {
+public:
+    int Get() const { return v_; }
+private:
+    int v_ = 0;
+};
+class Virt {
+public:
+    virtual ~Virt() = default;
+    std::function<void()> Changed;
+};
+void Ask(const ModelProfile& p) { if (p.DesktopLayout() || p.Layout == ProgramLayout::Keyboard) {} } // p.KeyboardLayout()
+SRC
 cat > "$dir/models/Model.cpp" <<'SRC'
 int LayoutKB = ModelId::Keyboard;
+bool Own(const ModelProfile& p) { return p.Layout == ProgramLayout::Desktop; }
 SRC
 cat > "$dir/tests/T.cpp" <<'SRC'
 void T(EditSession& session) { RunState::Of(session); session.Part<int>(); }
@@ -91,6 +116,11 @@ expect "window finder calls" 2
 expect "ModelId:: outside models/" 2
 expect "case labels" 1
 expect "per-model variants: files" 1
+expect "layout asked by name outside models/" 2
+expect "classes mixing public data and private state" 2
+for name in Mixed Virt; do
+    grep -qE "ui/Shapes.h:[0-9]+ +$name " <<<"$out" || { echo "missed the mixed class $name"; fail=1; }
+done
 for name in LayoutDK KBWindow facX4; do
     grep -qE "^ +ui/Windows.cpp:[0-9]+ +$name\$" <<<"$out" || { echo "missed $name"; fail=1; }
 done
@@ -103,7 +133,8 @@ grep -qE "model/Parts.cpp:12 +RunState::Of\(session\)" <<<"$out" || { echo "miss
 real=$(python3 "$census" "$1")
 for title in "Part< uses" "SessionLink" "Of accessors" "Of calls" "collaborator setter calls" \
         "pointers written into parts" "window-list scans" "window finders" "window finder calls" \
-        "ModelId:: outside models/" "per-model variants: files"; do
+        "ModelId:: outside models/" "per-model variants: files" "layout asked by name outside models/" \
+        "classes mixing public data and private state"; do
     grep -qF "$title" <<<"$real" || { echo "no figure '$title' on the sources"; exit 1; }
 done
 # A figure above its ceiling fails, one at or below it passes.

@@ -1,6 +1,5 @@
 #include "ui/view/About.h"
 #include "model/view/EditorName.h"
-#include "controls/view/OpenWindow.h"
 #include "model/view/TextFit.h"
 #include "model/view/DrawnText.h"
 #include "controls/view/PictureButton.h"
@@ -67,14 +66,14 @@ About::About(SplashArt::Source& art, std::function<void()> openLink)
     EventOpen();
 }
 
-About* About::Existing() { return OpenWindow<About>(); }
-
-void About::ShowMe(SplashArt::Source& art, const std::function<void()>& openLink)
+void About::ShowMe(WindowOwner<About>& owner, SplashArt::Source& art, const std::function<void()>& openLink)
 {
-    // The window owns itself: closing it deletes it.
-    About* w = Existing();
-    if (!w)
+    // Closing the window deletes it, which empties its owner.
+    About* w = owner.Window();
+    if (!w) {
         w = new About(art, openLink);
+        owner.Slot() = w;
+    }
     w->show();
     w->raise();
     w->activateWindow();

@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/view/SplashArt.h"
+#include "model/view/WindowOwner.h"
 #include <QtWidgets/QDialog>
 #include <functional>
 
@@ -14,11 +15,9 @@ public:
     // What the link shows: the user guide installed with the editor.
     static constexpr const char* LinkText = "User Guide on this computer";
 
-    // The window if one is open (null otherwise).
-    static About* Existing();
-    // Shows the open window, or a new one drawing art whose link calls openLink, without
-    // blocking the caller (the rest of the editor waits for OK).
-    static void ShowMe(SplashArt::Source& art, const std::function<void()>& openLink);
+    // Shows owner's open window, or a new one kept there drawing art whose link calls openLink,
+    // without blocking the caller (the rest of the editor waits for OK).
+    static void ShowMe(WindowOwner<About>& owner, SplashArt::Source& art, const std::function<void()>& openLink);
 
     QLabel* SupportText() const { return supportText_; }
     QLabel* GuideLink() const { return guideLink_; }

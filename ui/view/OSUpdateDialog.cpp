@@ -1,5 +1,4 @@
 #include "ui/view/OSUpdateDialog.h"
-#include "controls/view/OpenWindow.h"
 #include "ui/OSUpdate.h"
 #include "ui/view/OSUpdateSendWindow.h"
 #include <QtCore/QPointer>
@@ -34,8 +33,6 @@ void OSUpdateDialog::ShowModal(EditSession& session, OSUpdate::OpenUpdate open)
     OSUpdateDialog dialog(session, std::move(open));
     dialog.exec();
 }
-
-OSUpdateDialog* OSUpdateDialog::Current() { return OpenWindow<OSUpdateDialog>(); }
 
 void OSUpdateDialog::PushButAction(PushBut* button)
 {

@@ -22,8 +22,6 @@ public:
 
     // Shows a fresh dialog modally; returns when it has closed.
     static void ShowModal(EditSession& session, OSUpdate::OpenUpdate open);
-    // The dialog that is up now (null when none).
-    static OSUpdateDialog* Current();
 
     PushBut* ButtonAt(int index) const { return index == 2 ? fromFile_ : nullptr; }
     QPushButton* CancelButton() const { return cancel_; }

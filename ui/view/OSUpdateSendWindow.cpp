@@ -1,5 +1,4 @@
 #include "ui/view/OSUpdateSendWindow.h"
-#include "controls/view/OpenWindow.h"
 #include "ui/OSUpdate.h"
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -65,8 +64,6 @@ std::string OSUpdateSendWindow::ShowModal(EditSession& session)
     window.exec();
     return window.core_.Outcome();
 }
-
-OSUpdateSendWindow* OSUpdateSendWindow::Current() { return OpenWindow<OSUpdateSendWindow>(); }
 
 void OSUpdateSendWindow::keyPressEvent(QKeyEvent* event)
 {

@@ -15,8 +15,6 @@ public:
 
     // Shows a fresh window modally; returns, when it has closed, what the user is to be told.
     static std::string ShowModal(EditSession& session);
-    // The window that is up now (null when none).
-    static OSUpdateSendWindow* Current();
 
     QPushButton* StartButton() const { return start_; }
     QPushButton* CancelButton() const { return cancel_; }

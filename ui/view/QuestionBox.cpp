@@ -1,5 +1,4 @@
 #include "ui/view/QuestionBox.h"
-#include "controls/view/OpenWindow.h"
 #include "ui/QuestionBoxKeys.h"
 #include <QtCore/QPointer>
 #include <QtGui/QFontDatabase>
@@ -65,8 +64,6 @@ void QuestionBox::keyPressEvent(QKeyEvent* event)
         return;
     QDialog::keyPressEvent(event);
 }
-
-QuestionBox* QuestionBox::Current() { return OpenWindow<QuestionBox>(); }
 
 std::optional<int> QuestionBox::Ask(const QString& text)
 {

@@ -18,8 +18,6 @@ public:
     void CmdOkAction(int member);
     std::optional<int> Answer() const { return answer_; }
 
-    // The box that is up now (null when none).
-    static QuestionBox* Current();
     // Shows the message modally in a fresh box; the member index of the pressed button, none
     // when the box was ended another way (by the window system).
     static std::optional<int> Ask(const QString& text);

@@ -1,6 +1,5 @@
 #include "ui/view/SplashWindow.h"
 #include "model/view/EditorName.h"
-#include "controls/view/OpenWindow.h"
 #include "ui/view/SplashArt.h"
 #include <QtCore/QPointer>
 #include <utility>
@@ -26,8 +25,6 @@ SplashWindow::SplashWindow(SplashArt::Source& art, std::function<void()> makeMen
 }
 
 SplashWindow::~SplashWindow() = default;
-
-SplashWindow* SplashWindow::Current() { return OpenWindow<SplashWindow>(); }
 
 void SplashWindow::Tick()
 {

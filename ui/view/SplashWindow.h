@@ -16,9 +16,6 @@ public:
     SplashWindow(SplashArt::Source& art, std::function<void()> makeMenus, std::function<void()> showEditor);
     ~SplashWindow() override;
 
-    // The splash that is up now (null when none).
-    static SplashWindow* Current();
-
     QTimer* TickTimer() const { return tickTimer_; }
     void Tick();
     // The start-up has ended. The ticks count from the opening, but the editor never opens

@@ -21,6 +21,7 @@
 #include "controls/GridDrag.h"
 #include "controls/view/ListGridPictures.h"
 #include "controls/view/ProgramGridView.h"
+#include "support/TestGridHooks.h"
 #include "model/ValueCaptions.h"
 #include "model/RunState.h"
 #include "model/LibrarySink.h"
@@ -39,28 +40,6 @@
 #include "models/RerezA4Model.h"
 
 namespace {
-// The shipped services, with the refreshes of the bank lists counted.
-class CountedRefresh final : public BankModuleServices {
-public:
-    explicit CountedRefresh(BankModuleServices& shipped) : shipped_(shipped) {}
-    int refreshed = 0;
-
-    void TimerExStart() override { shipped_.TimerExStart(); }
-    void RefreshAll() override
-    {
-        ++refreshed;
-        shipped_.RefreshAll();
-    }
-    void PrgGridRefreshMe() override { shipped_.PrgGridRefreshMe(); }
-    void UpdateCaptions() override { shipped_.UpdateCaptions(); }
-    void ProgramListMenu(int code, int bank, int slot) override { shipped_.ProgramListMenu(code, bank, slot); }
-    std::string CopyRangeString(bool all) override { return shipped_.CopyRangeString(all); }
-    void WriteDialogSetCategory(int category) override { shipped_.WriteDialogSetCategory(category); }
-
-private:
-    BankModuleServices& shipped_;
-};
-
 class BankModuleWiring : public ::testing::Test {
 protected:
     void SetUp() override
@@ -68,7 +47,6 @@ protected:
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
         AppView::InstallHooks(TestApp());
-        shipped = SessionConnection<BankModuleServices>::Of(TestSession());
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 8; ++p) {
                 auto prog = std::make_shared<Program>();
@@ -76,30 +54,22 @@ protected:
                 TestSession().SetSlot(b, p, prog);
             }
     }
-    void TearDown() override
-    {
-        // The shipped services again, as the start-up left them.
-        if (shipped)
-            SessionConnection<BankModuleServices>::Of(TestSession()) = shipped;
-    }
-    BankModuleServices* shipped = nullptr;
 };
 
 // A grid of a set over the banks, made with the application's double-click detector, the
 // set's row drag and the bank memory's exchange.
 struct Grid {
+    TestGridHooks hooks;
     ProgramGrid g;
     ProgramGridView view{g};
-    Grid(int64_t index, GridDrag::Exchange& exchange, GridDrag::State& drag) : g(TestApp(), drag, index, exchange)
+    Grid(int64_t index, GridDrag::Exchange& exchange, GridDrag::State& drag) : g(TestApp(), drag, index, exchange, hooks)
     {
-        g.Style = 0;
+        g.SetStyle(0);
         view.resize(208, 154);
         view.show();
-        g.Banks.assign(128, index);
-        g.Programs.assign(128, 0);
-        g.Rows = 128;
+        g.SetRows(std::vector<int64_t>(128, index), std::vector<int64_t>(128, 0));
         g.ResetTopIndex();
-        g.GetCaption = [](int64_t r, int64_t) { return std::to_string(r); };
+        hooks.Captions = [](int64_t r, int64_t) { return std::to_string(r); };
     }
 };
 }
@@ -110,16 +80,15 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
 {
     ListGridPictures pictures;
     SimLoopback link;
-    ASSERT_TRUE(shipped);
-    CountedRefresh services(*shipped);
-    SessionConnection<BankModuleServices>::Of(TestSession()) = &services;
-    const int& refreshed = services.refreshed;
+    // The refreshes of the bank lists counted beside the shipped ones.
+    int refreshed = 0;
+    QObject::connect(&TestSession().BankViews(), &BankWindows::RefreshAll, [&refreshed] { ++refreshed; });
     const Bytes from = TestSession().Slot(0, 2)->GetData(), to = TestSession().Slot(2, 3)->GetData();
 
     BankGridExchange bankExchange(TestSession());
     GridDrag::State drag;
     Grid a(0, bankExchange, drag), b(2, bankExchange, drag);
-    a.g.StartDrag = [](const GridDrag::DragItem&) {};
+    a.g.SetWidget(&a.hooks); // the platform drag itself is not run here
     a.g.EventMouseDown(30, 46 * 2 + 5, false, true);
     a.g.EventMouseDrag(32, 46 * 2 + 8);
     EXPECT_EQ(TestSession().Exchange().ExchangeBankA, 0);
@@ -191,7 +160,7 @@ TEST_F(BankModuleWiring, WriteWindowCategoryMenuOffersThe32LibraryCategories)
     onNextMenu(true);
     QTest::mouseClick(dialog->WritePhan->Categ, Qt::LeftButton);
     EXPECT_EQ(offered, (std::vector<size_t>{32u, 32u}));
-    const QString last = QString::fromStdString(LibrarySink::Of(TestSession()).CategoryName(31));
+    const QString last = QString::fromStdString(TestSession().Library().CategoryName(31));
     EXPECT_EQ(dialog->WriteProg->Categ->text(), last);
     EXPECT_EQ(dialog->WritePhan->Categ->text(), last);
     EXPECT_EQ(dialog->WriteProg->Category, 31);

@@ -4,12 +4,13 @@
 #include "model/SessionConnection.h"
 #include "model/view/WindowOwner.h"
 #include "piano/view/KeyStatusPopup.h"
+#include "edit/view/RenameWindow.h"
+#include "library/view/SnapshotWindow.h"
 #include "app/view/SeqPanelSlots.h"
 #include "edit/view/EditorWindows.h"
 #include "app/AppFixture.h"
 #include "support/TestFileDialogs.h"
 #include "support/TestBankWindows.h"
-#include "support/TestBankRoutes.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
@@ -162,14 +163,15 @@ protected:
 
 TEST_F(BankWindowWiringTest, EditorRoutesOpenTheWindowInItsViews)
 {
-    ASSERT_NE(SessionConnection<BankSelection::Hooks>::Of(TestSession()), static_cast<BankSelection::Hooks*>(&TestRoutes()));
+    EXPECT_FALSE(ShippedBanks().Bank.Window());
+    // Selecting a program marks it in the bank window only once that is made.
+    BankSelection::SelectBankProgram(TestSession(), 1, 3, false);
     EXPECT_FALSE(ShippedBanks().Bank.Window());
     // The tool bar's BANKS button.
     BankSelection::ShowBanks(TestSession());
     BankWindow* w = ShippedBanks().Bank.Window();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(BankSelection::Hooks::Of(TestSession()).BankWindowExists(TestSession()));
     EXPECT_EQ(w->windowTitle(), "Rerez a4");
     EXPECT_EQ(w->Area()->size(), QSize(1280, 740));
     EXPECT_EQ(RectOf(w->Banks()), QRect(0, 22, 1280, 718));
@@ -238,7 +240,6 @@ TEST_F(BankWindowWiringTest, FunctionKeysSwitchViewsAndTheMenuBarFollows)
     // Close (Cmd+Q in the librarian bar) hides the window; it comes back as it was.
     QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_TRUE(BankSelection::Hooks::Of(TestSession()).BankWindowExists(TestSession()));
     EXPECT_EQ(ShippedBanks().Bank.Window(), w);
     BankSelection::ShowPhantoms(TestSession());
     EXPECT_TRUE(w->isVisible());
@@ -252,10 +253,13 @@ TEST_F(BankWindowWiringTest, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
     const auto writeViews = BankPanelsWiring::MakeWriteViews(TestSession(), owners);
     const auto toolBar = BankPanelsWiring::MakeToolBar(TestSession(), owners);
     const auto bankView = BankViewWiring::MakeBankView(TestApp());
-    const auto rename = NewRenameTargets(TestApp());
+    WindowOwner<SnapshotWindow> snapshots;
+    const auto rename = NewRenameTargets(TestApp(), snapshots);
     WindowOwner<KeyStatusPopup> keyStatus;
-    const auto libraryOps = NewLibraryPanelOps(TestApp(), *rename, keyStatus);
-    const auto panels = BankWindowWiring::MakePanels(TestApp(), owners.Bank, *libraryOps, *rename, *toolBar, *bankView, *writeViews);
+    WindowOwner<RenameWindow> renameWindow;
+    const auto libraryOps = NewLibraryPanelOps(TestApp(), *rename, keyStatus, renameWindow);
+    const auto panels = BankWindowWiring::MakePanels(TestApp(), owners.Bank, *libraryOps, *rename, renameWindow, *toolBar,
+                                                     *bankView, *writeViews);
     const SeqPanelSlots sequencer;
     EditorWindows windows(TestSession(), sequencer);
     const auto services = BankWindowWiring::MakeServices(TestApp(), owners, *libraryOps, *writeViews, windows);
@@ -338,7 +342,7 @@ TEST_F(BankWindowWiringTest, DumpToBankAnsweredNoLeavesTheBankAsItWas)
 {
     BankSelection::ShowPhantoms(TestSession());
     QApplication::processEvents();
-    ASSERT_TRUE(PhantomBankSink::Of(TestSession()).PhantomProgram(0));
+    ASSERT_TRUE(TestSession().Phantoms().PhantomProgram(0));
     const Bytes before = *TestSession().Slot(0, 5)->Data;
     answerYes = false;
     ASSERT_TRUE(item(2, "ph_DumptoUserBank", 0));
@@ -408,7 +412,7 @@ TEST_F(BankWindowWiringTest, BankViewHoldsTheBankListsWithTheirToolBarCategoryVi
 
     // A program selected elsewhere is selected in its bank's list only.
     prx->BankHolder()->PGrid(0)->SetListindex(3);
-    BankWindows::Of(TestSession()).SelectInBankWindow(2, 5);
+    BankSelection::SelectBankProgram(TestSession(), 2, 5, false);
     EXPECT_EQ(prx->BankHolder()->PGrid(2)->ListIndex(), 5);
     EXPECT_EQ(prx->BankHolder()->PGrid(0)->ListIndex(), -1);
 
@@ -447,7 +451,7 @@ TEST_F(BankWindowWiringTest, BankViewHoldsTheBankListsWithTheirToolBarCategoryVi
     for (int b = 0; b < 4; ++b)
         EXPECT_EQ(lib->BankNo(b)->Model()->Value(), b == TestSession().Reception().CurrentBank) << b;
     ASSERT_TRUE(lib->PrgGrid());
-    BankWindows::Of(TestSession()).SelectInBankWindow(TestSession().Reception().CurrentBank, 7);
+    BankSelection::SelectBankProgram(TestSession(), TestSession().Reception().CurrentBank, 7, false);
     EXPECT_EQ(lib->PrgGrid()->ListIndex(), 7);
 
     // Its TRANSMIT and RECEIVE buttons open the bank transmit and receive windows.

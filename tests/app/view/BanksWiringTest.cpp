@@ -3,7 +3,6 @@
 #include "edit/EditorLinks.h"
 #include "support/TestSession.h"
 #include "support/TestBankWindows.h"
-#include "support/TestBankRoutes.h"
 #include "support/TestProgramHooks.h"
 #include "banks/BankWriteCommands.h"
 #include "midi/BankSelection.h"
@@ -23,12 +22,10 @@ TEST(BanksWiring, StartUpSetsEveryHookOfTheBankDialogs)
 
     AppView::InstallHooks(TestApp());
 
-    EXPECT_NE(SessionConnection<BankSelection::Hooks>::Of(TestSession()), static_cast<BankSelection::Hooks*>(&TestRoutes()));
-    EXPECT_TRUE(ShippedLink<BankWindows>());
     EXPECT_TRUE(EditorLinks::Of(TestSession()));
 
     // The write window opens from the hook the edit-buffer dump calls.
-    BankWindows::Of(TestSession()).ShowWriteWindow();
+    emit TestSession().BankViews().ShowWriteWindow();
     ASSERT_TRUE(ShippedBanks().Write.Window());
     EXPECT_TRUE(ShippedBanks().Write.Window()->isVisible());
     delete ShippedBanks().Write.Window();

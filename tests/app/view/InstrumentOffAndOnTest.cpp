@@ -1,4 +1,5 @@
 #include "app/AppFixture.h"
+#include "midi/MidiSetup.h"
 #include "support/TestFileDialogs.h"
 #include "app/UserFiles.h"
 #include "app/view/AppView.h"
@@ -78,7 +79,7 @@ protected:
         sim->Deliver();
     }
     int Inquiries() const { return int(std::count(sim->packets.begin(), sim->packets.end(), Inquiry)); }
-    PortSetup& Status() { return PortSetup::Of(TestSession()); }
+    PortSetup& Status() { return TestApp().Setup().Instance(); }
     // The red rows of the window on screen, as it shows them.
     static std::pair<std::string, std::string> RedRows(PortSetupWindow* w)
     {

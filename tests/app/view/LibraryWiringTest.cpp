@@ -73,10 +73,10 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
     ProgramLibrary& lib = *TestApp().Library();
     EXPECT_EQ(lib.GetCatSize(3), 1);
     EXPECT_EQ(lib.GetCatSize(29), 1);
-    EXPECT_EQ(LibrarySink::Of(TestSession()).CategoryName(29), "Low End");
+    EXPECT_EQ(TestSession().Library().CategoryName(29), "Low End");
     Program p;
     p.SetData(SampleData(3, "Shown", 3));
-    EXPECT_EQ(LibrarySink::Of(TestSession()).CategoryOf(p), "Violins"); // what the panel's category label shows
+    EXPECT_EQ(TestSession().Library().CategoryOf(p), "Violins"); // what the panel's category label shows
 
     Bytes c = SampleData(4, "Added", 12);
     lib.AddItem(c, 12);

@@ -3,6 +3,7 @@
 #include "app/view/AppView.h"
 #include "support/ModuleState.h"
 #include "controls/view/ProgramGridView.h"
+#include "support/TestGridHooks.h"
 
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -20,35 +21,31 @@ TEST(ListGridWiring, GridsShareTheApplicationsDoubleClickDetector)
     app.ForgetLastClick();
 
     GridDrag::State drag;
-    ProgramGridView first(app, drag), second(app, drag);
-    int doubles[2] = {0, 0};
-    std::vector<int64_t> chosen;
+    TestGridHooks hooks[2];
+    ProgramGridView first(app, drag, hooks[0]), second(app, drag, hooks[1]);
     ProgramGridView* views[2] = {&first, &second};
     for (int i = 0; i < 2; ++i) {
         ProgramGrid& g = *views[i]->Model();
-        g.Style = 1;
+        g.SetStyle(1);
         views[i]->resize(208, 154);
         views[i]->show();
-        g.Rows = 20;
-        g.Banks.assign(20, 0);
-        g.Programs.assign(20, 0);
+        g.SetRows(std::vector<int64_t>(20, 0), std::vector<int64_t>(20, 0));
         g.ResetTopIndex();
-        g.DoubleClicked = [&doubles, i] { ++doubles[i]; };
-        g.ValueChanged = [&chosen](int64_t r) { chosen.push_back(r); };
     }
 
     QTest::mouseClick(&first, Qt::LeftButton, {}, QPoint(50, 30));
     *now += 20;
     QTest::mouseClick(&second, Qt::LeftButton, {}, QPoint(51, 31));
-    EXPECT_EQ(doubles[0], 0);
-    EXPECT_EQ(doubles[1], 1);
+    EXPECT_EQ(hooks[0].DoubleClicks, 0);
+    EXPECT_EQ(hooks[1].DoubleClicks, 1);
     *now += 5;
     QTest::mouseClick(&second, Qt::LeftButton, {}, QPoint(51, 31));
-    EXPECT_EQ(doubles[1], 1);
+    EXPECT_EQ(hooks[1].DoubleClicks, 1);
     *now += 40;
     QTest::mouseClick(&second, Qt::LeftButton, {}, QPoint(51, 31));
-    EXPECT_EQ(doubles[1], 1);
-    EXPECT_EQ(chosen, (std::vector<int64_t>{1, 1, 1}));
+    EXPECT_EQ(hooks[1].DoubleClicks, 1);
+    EXPECT_EQ(hooks[0].Chosen, std::vector<int64_t>{1});
+    EXPECT_EQ(hooks[1].Chosen, (std::vector<int64_t>{1, 1}));
 
     now.reset();
 }

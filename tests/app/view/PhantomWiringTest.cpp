@@ -1,6 +1,5 @@
 #include "model/SessionConnection.h"
 #include "app/AppFixture.h"
-#include "support/TestBankRoutes.h"
 #include "support/TestBankWindows.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
@@ -20,6 +19,7 @@
 #include "support/ProgramFixtures.h"
 #include "edit/MenuEdit.h"
 #include "edit/view/RenameWindow.h"
+#include "support/TestToolWindows.h"
 #include <QLineEdit>
 #include "edit/view/MenuBarView.h"
 #include <QAction>
@@ -81,8 +81,6 @@ protected:
 TEST_F(PhantomWiring, StartUpMenuAndQuit)
 {
     AppView::InstallHooks(TestApp());
-    ASSERT_TRUE(ShippedLink<PhantomBankSink>());
-    ASSERT_NE(SessionConnection<BankSelection::Hooks>::Of(TestSession()), static_cast<BankSelection::Hooks*>(&TestRoutes()));
 
     // A collection of two banks saved in an earlier run.
     QDir().mkpath(QString::fromStdString(configDir + "Rerez A4"));
@@ -138,7 +136,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     QApplication::processEvents();
     TestApp().PhantomStore()->ExeChangeName();
     EXPECT_EQ(TestApp().PhantomStore()->WriteProgram, 5);
-    RenameWindow* rename = RenameWindow::Current();
+    RenameWindow* rename = ShippedTools().Rename.Window();
     ASSERT_TRUE(rename);
     EXPECT_EQ(rename->NameEdit()->text(), "Init Program"); // the added bank is shown
     rename->NameEdit()->setText("Warm Pad");
@@ -200,8 +198,8 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
     EXPECT_EQ(TestApp().PhantomStore()->GetPrgData(1, 5), ProgramFixtures::SampleData(5, "C5"));
     EXPECT_EQ(TestApp().PhantomStore()->WriteBank, 1);
     // The shown bank is what a bank transmit sends.
-    ASSERT_TRUE(PhantomBankSink::Of(TestSession()).PhantomProgram(5));
-    EXPECT_EQ(*PhantomBankSink::Of(TestSession()).PhantomProgram(5)->Data, ProgramFixtures::SampleData(5, "C5"));
+    ASSERT_TRUE(TestSession().Phantoms().PhantomProgram(5));
+    EXPECT_EQ(*TestSession().Phantoms().PhantomProgram(5)->Data, ProgramFixtures::SampleData(5, "C5"));
 
     // Copy Program fills the library's copy buffer, which the bank lists and the library share.
     ASSERT_TRUE(TestApp().Library());

@@ -1,5 +1,6 @@
 #pragma once
 #include "edit/view/EditorWindow.h"
+#include "support/TestShippedParts.h"
 #include "support/TestToolWindows.h"
 #include "edit/view/MenuBarView.h"
 #include "midi/PortSetup.h"
@@ -47,7 +48,7 @@ inline PortSetupWindow* OpenSetup()
     if (!item)
         return nullptr;
     item->trigger();
-    PortSetupWindow* w = PortSetupWindow::Current();
+    PortSetupWindow* w = ShippedSetupScreen().Window();
     if (w)
         w->Model().EventActivate();
     return w;
@@ -73,7 +74,7 @@ inline void CloseWindows(QWidget* first)
     if (EditorWindow* e = Editor())
         e->hide();
     delete ShippedTools().Preferences.Window();
-    delete About::Existing();
+    delete ShippedTools().AboutBox.Window();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

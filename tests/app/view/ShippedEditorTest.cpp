@@ -2,6 +2,7 @@
 // drives it, the instrument at the other end of a loopback MIDI port. Only the file dialog
 // is a seam.
 #include "app/AppFixture.h"
+#include "support/TestShippedParts.h"
 #include "support/TestToolWindows.h"
 #include "support/TestBankWindows.h"
 #include "support/TestModels.h"
@@ -392,10 +393,10 @@ TEST_F(ShippedEditor, AClickOnEitherOnLineIndicatorOpensTheMidiSetupWindow)
 {
     // Whatever the indicator reads.
     ASSERT_EQ(OnLineIndicator::Text(TestSession()), "OFF-LINE");
-    const PortSetupWindow* hidden = PortSetupWindow::Current();
+    const PortSetupWindow* hidden = ShippedSetupScreen().Window();
     ASSERT_TRUE(!hidden || !hidden->isVisible());
     QTest::mouseClick(window->StatOnLine(), Qt::LeftButton, {}, QPoint(20, 7));
-    PortSetupWindow* setup = PortSetupWindow::Current();
+    PortSetupWindow* setup = ShippedSetupScreen().Window();
     ASSERT_TRUE(setup);
     EXPECT_TRUE(setup->isVisible());
     EXPECT_EQ(setup->windowTitle(), "MIDI Setup");
@@ -409,7 +410,7 @@ TEST_F(ShippedEditor, AClickOnEitherOnLineIndicatorOpensTheMidiSetupWindow)
     auto* bar = dynamic_cast<BankWindowToolBar*>(banks->ToolBarC());
     ASSERT_TRUE(bar && bar->StatOnLine());
     QTest::mouseClick(bar->StatOnLine(), Qt::LeftButton, {}, QPoint(20, 7));
-    EXPECT_EQ(PortSetupWindow::Current(), setup);
+    EXPECT_EQ(ShippedSetupScreen().Window(), setup);
     EXPECT_TRUE(setup->isVisible());
     setup->hide();
     banks->close();
@@ -575,7 +576,7 @@ TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory
             filters = f;
     ASSERT_TRUE(filters);
     QTest::mouseClick(filters->ButAdd(), Qt::LeftButton, {}, QPoint(20, 9));
-    AddToWin* dialog = AddToWin::Existing();
+    AddToWin* dialog = ShippedTools().AddTo.Window();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->NameEdit()->text(), "Edit Pad");
     dialog->NameEdit()->setText("Night Choir");
@@ -609,7 +610,10 @@ TEST_F(ShippedEditor, AQuitThatCannotSaveKeepsTheEditorOpenUntilTheNextQuit)
     Write(folder.toStdString(), "in the way");
     TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
     // The shipped box, answered with Return.
-    TestHooks().Over().AskStayAfterFailedSaves_ = nullptr;
+    ASSERT_TRUE(ShippedQuestions());
+    TestHooks().Over().AskStayAfterFailedSaves_ = [](const std::string& text) {
+        return ShippedQuestions()->AskStayAfterFailedSaves(text);
+    };
     std::string asked;
     QTimer::singleShot(0, [&asked] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -620,7 +620,7 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
     EXPECT_EQ(slotList->ColumnCount(), 3);
     EXPECT_EQ(slotList->Cell(12, 0), "012");
     EXPECT_EQ(slotList->Cell(12, 1), TestSession().Slot(3, 12)->Name());
-    EXPECT_EQ(slotList->Cell(12, 2), LibrarySink::Of(TestSession()).CategoryOf(*TestSession().Slot(3, 12)));
+    EXPECT_EQ(slotList->Cell(12, 2), TestSession().Library().CategoryOf(*TestSession().Slot(3, 12)));
     slotList->SetListIndex(12);
     w->WritePhan->NameEdit->setText("Stored");
     rig->timeline->clear();
@@ -839,7 +839,7 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
     QCoreApplication::processEvents();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, name3);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, name3);
-    RenameWindow* rename = RenameWindow::Current();
+    RenameWindow* rename = ShippedTools().Rename.Window();
     ASSERT_TRUE(rename);
     EXPECT_EQ(rename->NameEdit()->text(), "Row 3");
     EXPECT_TRUE(SentWhere(EditDump).empty());
@@ -871,12 +871,12 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     ASSERT_EQ(QApplication::activeWindow(), host);
     QTest::mouseClick(bank->viewport(), Qt::LeftButton, {}, rowPoint(bank, 4));
     QTest::mouseDClick(bank->viewport(), Qt::LeftButton, {}, rowPoint(bank, 4));
-    RenameWindow* rename = RenameWindow::Current();
+    RenameWindow* rename = ShippedTools().Rename.Window();
     ASSERT_TRUE(rename && rename->isVisible());
     QCoreApplication::processEvents();
     QTest::mouseClick(rename->CancelButton(), Qt::LeftButton);
     QCoreApplication::processEvents();
-    ASSERT_FALSE(RenameWindow::Current() && RenameWindow::Current()->isVisible());
+    ASSERT_FALSE(ShippedTools().Rename.Window() && ShippedTools().Rename.Window()->isVisible());
     const auto leaveInactive = [&] {
         window->activateWindow(); // another window active: the bank window's lists are disabled
         QCoreApplication::processEvents();

@@ -1,5 +1,6 @@
 #include "model/ParameterPathsState.h"
 #include "support/TestToolWindows.h"
+#include "support/ModalWindow.h"
 #include "model/UserQuestions.h"
 #include "edit/EditorLinks.h"
 #include "support/TestFileDialogs.h"
@@ -195,14 +196,14 @@ TEST_F(ShippedStart, MessageBoxReturnIsOkNoIsTwoEscapeEndsNothing)
     const std::string question = "Data not received or received incomplete - request again?";
     TestHost().to = TestHost().program; // the shipped question box
     Soon([] {
-        QuestionBox* box = QuestionBox::Current();
+        QuestionBox* box = ModalWindow<QuestionBox>();
         ASSERT_TRUE(box);
         QTest::keyClick(box, Qt::Key_Return);
     });
     EXPECT_EQ(MessageBoxes::MOKBox(TestSession(), question), 1);
 
     Soon([&] {
-        QuestionBox* box = QuestionBox::Current();
+        QuestionBox* box = ModalWindow<QuestionBox>();
         ASSERT_TRUE(box);
         EXPECT_EQ(box->Label()->text().toStdString(), question);
         EXPECT_EQ(box->CmdOk(2)->text(), "&NO");
@@ -215,20 +216,20 @@ TEST_F(ShippedStart, MessageBoxReturnIsOkNoIsTwoEscapeEndsNothing)
 
     // Return with the focus on "&Cancel" still answers "&OK"; a fresh box each time.
     Soon([] {
-        QuestionBox* box = QuestionBox::Current();
+        QuestionBox* box = ModalWindow<QuestionBox>();
         ASSERT_TRUE(box);
         box->CmdOk(0)->setFocus();
         QTest::keyClick(box->CmdOk(0), Qt::Key_Return);
     });
     EXPECT_EQ(MessageBoxes::MOKBox(TestSession(), "again"), 1);
 
-    Soon([] { QuestionBox::Current()->CmdOk(0)->click(); });
+    Soon([] { ModalWindow<QuestionBox>()->CmdOk(0)->click(); });
     EXPECT_EQ(MessageBoxes::MOKBox(TestSession(), "again"), 0);
 
     // A box the window system ends answers Cancel, not the OK of the box before it.
-    Soon([] { QuestionBox::Current()->CmdOk(1)->click(); });
+    Soon([] { ModalWindow<QuestionBox>()->CmdOk(1)->click(); });
     EXPECT_EQ(MessageBoxes::MOKBox(TestSession(), "again"), 1);
-    Soon([] { QuestionBox::Current()->reject(); });
+    Soon([] { ModalWindow<QuestionBox>()->reject(); });
     EXPECT_EQ(MessageBoxes::MOKBox(TestSession(), "again"), 0);
 }
 
@@ -303,7 +304,7 @@ TEST_F(ShippedStart, AboutFromTheMenuNamesTheUserGuideOpensItAndClosesOnlyOnOk)
     QDesktopServices::setUrlHandler("file", &browser, "setSource");
 
     item->trigger(); // returns at once
-    About* w = About::Existing();
+    About* w = ShippedTools().AboutBox.Window();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->isModal());
@@ -314,7 +315,7 @@ TEST_F(ShippedStart, AboutFromTheMenuNamesTheUserGuideOpensItAndClosesOnlyOnOk)
     EXPECT_TRUE(w->rect().contains(w->GuideLink()->geometry()));
     EXPECT_EQ(w->SupportText()->text(), "For software support and updates visit:");
     item->trigger();
-    EXPECT_EQ(About::Existing(), w);
+    EXPECT_EQ(ShippedTools().AboutBox.Window(), w);
 
     QTest::mouseClick(w->GuideLink(), Qt::LeftButton, {}, QPoint(3, 3));
     QDesktopServices::unsetUrlHandler("file");
@@ -332,13 +333,13 @@ TEST_F(ShippedStart, AboutFromTheMenuNamesTheUserGuideOpensItAndClosesOnlyOnOk)
     ok->MouseDown(5, 5);
     ok->MouseUp(5, 5);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(About::Existing());
+    EXPECT_FALSE(ShippedTools().AboutBox.Window());
 
     // Without the picture the texts are still drawn on the backdrop.
-    About::ShowMe(noPicture, [] {});
-    ASSERT_TRUE(About::Existing());
-    EXPECT_FALSE(Uniform(About::Existing()->grab(QRect(0, 0, 550, 270)).toImage()));
-    delete About::Existing();
+    About::ShowMe(ShippedTools().AboutBox, noPicture, [] {});
+    ASSERT_TRUE(ShippedTools().AboutBox.Window());
+    EXPECT_FALSE(Uniform(ShippedTools().AboutBox.Window()->grab(QRect(0, 0, 550, 270)).toImage()));
+    delete ShippedTools().AboutBox.Window();
 }
 
 // Help On Line opens the guide the editor installs; with no program to show it, a message says
@@ -378,18 +379,16 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
     // The report comes once both windows have closed: it holds neither open.
     std::vector<bool> windowsUpAtReport;
     TestHooks().Over().ShowMessage_ = [&](const std::string& t) {
-        const OSUpdateDialog* source = OSUpdateDialog::Current();
-        const OSUpdateSendWindow* send = OSUpdateSendWindow::Current();
-        windowsUpAtReport.push_back((source && source->isVisible()) || (send && send->isVisible()));
+        windowsUpAtReport.push_back(ModalWindow<OSUpdateDialog>() || ModalWindow<OSUpdateSendWindow>());
         messages.push_back(t);
     };
 
     Soon([&] {
-        OSUpdateDialog* source = OSUpdateDialog::Current();
+        OSUpdateDialog* source = ModalWindow<OSUpdateDialog>();
         ASSERT_TRUE(source);
         EXPECT_EQ(source->ButtonAt(2)->text(), "OS Update From File...");
         Soon([&] {
-            OSUpdateSendWindow* w = OSUpdateSendWindow::Current();
+            OSUpdateSendWindow* w = ModalWindow<OSUpdateSendWindow>();
             ASSERT_TRUE(w);
             EXPECT_EQ(w->windowTitle(), "Raw sysex dumping utility.");
             EXPECT_EQ(w->Stat()->text(), "---");
@@ -410,8 +409,8 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
 
     EXPECT_TRUE(sawStart);
     EXPECT_EQ(titles, std::vector<std::string>{"Load Raw Sysex Data"});
-    EXPECT_FALSE(OSUpdateDialog::Current());
-    EXPECT_FALSE(OSUpdateSendWindow::Current());
+    EXPECT_FALSE(ModalWindow<OSUpdateDialog>());
+    EXPECT_FALSE(ModalWindow<OSUpdateSendWindow>());
     EXPECT_FALSE(TestSession().PathFlags().Updating);
     EXPECT_EQ(TestSession().Setup().OsUpdateData, bytes);
     Bytes sent;
@@ -446,19 +445,19 @@ TEST_F(ShippedStart, OSUpdateRefusesWhatIsNoUpdateAndStaysOpen)
     rig->timeline->clear();
     int presses = 0;
     Soon([&] {
-        OSUpdateDialog* source = OSUpdateDialog::Current();
+        OSUpdateDialog* source = ModalWindow<OSUpdateDialog>();
         ASSERT_TRUE(source);
         for (; presses < 3; ++presses) {
             source->ButtonAt(2)->click();
             EXPECT_TRUE(source->isVisible());
-            EXPECT_FALSE(OSUpdateSendWindow::Current());
+            EXPECT_FALSE(ModalWindow<OSUpdateSendWindow>());
         }
         QTest::keyClick(source, Qt::Key_Escape);
         QTest::keyClick(source, Qt::Key_Return);
         EXPECT_TRUE(source->isVisible());
         source->CancelButton()->click();
     });
-    UserQuestions::Of(TestSession()).ShowOSUpdate();
+    TestSession().ShowOSUpdate();
     EXPECT_EQ(presses, 3);
     // Neither the refused file nor an inquiry went out (the editor's own requests may have).
     for (const Bytes& p : rig->Received()) {

@@ -6,11 +6,11 @@
 // standard controls take the application's dark palette and a label's text stands out from
 // its ground. A picture of each window goes to <build>/artifacts/layout/.
 #include "app/AppFixture.h"
+#include "support/TestShippedParts.h"
 #include "support/TestToolWindows.h"
 #include "support/TestBankWindows.h"
 #include "model/SessionConnection.h"
 #include "model/UserQuestions.h"
-#include "controls/view/OpenWindow.h"
 #include "support/TestFileDialogs.h"
 #include "controls/view/ParameterControlView.h"
 #include "support/TestProgramHooks.h"
@@ -23,6 +23,7 @@
 #include "model/FileTypes.h"
 #include "app/view/AppView.h"
 #include "app/view/EditorWiring.h"
+#include "support/TestShippedParts.h"
 #include "edit/view/EditorWindows.h"
 #include "banks/BankLists.h"
 #include "banks/view/LibrarianBankList.h"
@@ -832,7 +833,7 @@ const WindowCase Windows[] = {
          Settle();
          if (ShippedTools().Generators.Window())
              Press(ShippedTools().Generators.Window(), "Add to Lib");
-         return static_cast<QWidget*>(AddToWin::Existing());
+         return static_cast<QWidget*>(ShippedTools().AddTo.Window());
      }},
     {"xy-pad",
      [] {
@@ -847,7 +848,7 @@ const WindowCase Windows[] = {
     {"about",
      [] {
          Menu("AppleAbout");
-         return static_cast<QWidget*>(About::Existing());
+         return static_cast<QWidget*>(ShippedTools().AboutBox.Window());
      }},
     {"bank-window-banks",
      [] {
@@ -921,26 +922,26 @@ const WindowCase Windows[] = {
     {"write-program",
      [] {
          // What the edit buffer's reply to WRITE opens.
-         BankWindows::Of(TestSession()).ShowWriteWindow();
+         emit TestSession().BankViews().ShowWriteWindow();
          return static_cast<QWidget*>(ShippedBanks().Write.Window());
      }},
     {"write-program-phantom",
      [] {
-         BankWindows::Of(TestSession()).ShowWriteWindow();
+         emit TestSession().BankViews().ShowWriteWindow();
          Click(ShippedBanks().Write.Window()->PhantomButton);
          return static_cast<QWidget*>(ShippedBanks().Write.Window());
      }},
     {"rename-program",
      [] {
          Click(programPanel()->CurSndT());
-         return static_cast<QWidget*>(RenameWindow::Current());
+         return static_cast<QWidget*>(ShippedTools().Rename.Window());
      }},
     // A contextual click on a section of the panel shows that section in a window of its own,
     // cut at the section's edges.
     {"section-window",
      [] {
          QTest::mouseClick(programPanel(), Qt::RightButton, {}, QPoint(300, 100));
-         return static_cast<QWidget*>(OpenWindow<SectionPopupWindow>());
+         return static_cast<QWidget*>(shippedWiring->Windows().SectionPopupMade());
      },
      {"FrontPanel"}},
     {"note-picker",
@@ -984,19 +985,19 @@ const WindowCase Windows[] = {
     {"midi-setup",
      [] {
          Menu("meuMIDISet");
-         return static_cast<QWidget*>(PortSetupWindow::Current());
+         return static_cast<QWidget*>(ShippedSetupScreen().Window());
      }},
     // A track's own window, as a click on its name in the sequencer panel opens it.
     {"track-window",
      [] {
          Command(EditorCommand::SequencerView);
          EditorViews::Of(TestSession()).ShowTrackPopup(2);
-         return static_cast<QWidget*>(OpenWindow<TrackPopupWindow>());
+         return static_cast<QWidget*>(shippedWiring->Windows().TrackPopupMade());
      }},
     {"traffic-log",
      [] {
          TestLink().TrafficLog();
-         return static_cast<QWidget*>(MidiTrafficWindow::Current());
+         return static_cast<QWidget*>(ShippedLogScreen().Window());
      }},
     {"message",
      [] {
@@ -1061,9 +1062,9 @@ protected:
         splash = AppView::Start(TestApp(), shippedWiring);
         ASSERT_TRUE(splash);
         TestHost().to = TestHost().program; // the shipped question box
-        UserQuestions* shipped = SessionConnection<UserQuestions>::Of(TestSession());
+        UserQuestions* shipped = ShippedQuestions();
         ASSERT_TRUE(shipped);
-        shippedMessage = [shipped](const std::string& t) { shipped->ShowMessage(t); };
+        shippedMessage = [this](const std::string& t) { shippedWiring->Messages().Add(t); };
         shippedQuestion = [shipped](const std::string& t) { return shipped->AskYesNo(t); };
         ASSERT_TRUE(TestDialogs().program);
         shippedFileDialog = [](bool save, const std::string& title, const FileType* filter, const std::string& name) {
@@ -1086,7 +1087,7 @@ protected:
     {
         while (QWidget* modal = QApplication::activeModalWidget())
             delete modal;
-        delete AddToWin::Existing();
+        delete ShippedTools().AddTo.Window();
         delete ShippedTools().Generators.Window();
         if (MousePad* pad = shippedWiring ? shippedWiring->XYPad().Window() : nullptr)
             pad->hide(); // it goes with the wiring
@@ -1096,21 +1097,21 @@ protected:
         if (SeqEditView* e = ShippedTools().SeqEdit.Window())
             e->close();
         delete ShippedTools().Preferences.Window();
-        delete About::Existing();
+        delete ShippedTools().AboutBox.Window();
         delete ShippedBanks().Bank.Window();
         ShippedTools().Snapshots.Delete();
         ShippedTools().SeqTemplates.Delete();
         delete ShippedTools().Piano.Window();
-        delete PortSetupWindow::Current();
+        delete ShippedSetupScreen().Window();
         delete ShippedBanks().Search.Window();
         delete ShippedBanks().Receive.Window();
         delete ShippedBanks().Transmit.Window();
         delete ShippedBanks().Write.Window();
-        delete RenameWindow::Current();
-        if (auto* pop = OpenWindow<TrackPopupWindow>())
+        delete ShippedTools().Rename.Window();
+        if (auto* pop = shippedWiring ? shippedWiring->Windows().TrackPopupMade() : nullptr)
             pop->hide();
         TestLink().CloseTrafficLog();
-        if (auto* pop = OpenWindow<SectionPopupWindow>())
+        if (auto* pop = shippedWiring ? shippedWiring->Windows().SectionPopupMade() : nullptr)
             pop->hide();
         if (NotePickerWindow* picker = ShippedTools().NotePicker.Window())
             picker->hide();
@@ -1485,8 +1486,8 @@ TEST_F(ShippedEditorWindows, TextsOverTheSplashPictureEndBeforeItsWoodenStrip)
     intro->show();
     Menu("AppleAbout");
     Settle();
-    ASSERT_TRUE(About::Existing());
-    for (QWidget* w : {intro.get(), static_cast<QWidget*>(About::Existing())}) {
+    ASSERT_TRUE(ShippedTools().AboutBox.Window());
+    for (QWidget* w : {intro.get(), static_cast<QWidget*>(ShippedTools().AboutBox.Window())}) {
         w->grab();
         const std::vector<DrawnText::Room> rooms = DrawnText::Of(w);
         EXPECT_GE(rooms.size(), 3u) << w->metaObject()->className();
@@ -1535,7 +1536,11 @@ TEST_F(ShippedEditorWindows, DashInAMenuIsASeparator)
     // A bank list's row menu (two separators) and the snapshot window's File menu (one).
     MenuSeen row;
     ReadNextMenu(row);
-    BankLists::ProgBankMenu(TestSession(), "Lead", 0, 5);
+    struct NoBuffer final : BankModuleServices {
+        void ProgramListMenu(int, int, int) override {}
+        std::string CopyRangeString(bool) override { return {}; }
+    } services;
+    BankLists::ProgBankMenu(TestSession(), services, "Lead", 0, 5);
     ASSERT_TRUE(row.seen);
     EXPECT_EQ(row.separators, 2);
     EXPECT_FALSE(row.items.contains("-")) << row.items.join(" | ").toStdString();

@@ -13,10 +13,7 @@
 #include "model/EditSession.h"
 #include "midi/MidiSetup.h"
 #include "model/BankWindows.h"
-#include "model/PhantomBankSink.h"
 #include "model/SessionConnection.h"
-#include "model/UserQuestions.h"
-#include "model/LibrarySink.h"
 #include "midi/BankSelection.h"
 #include "sequencer/SequenceTemplates.h"
 #include "app/AppFixture.h"
@@ -65,6 +62,10 @@
 #include "model/EditorViews.h"
 #include "generators/view/GeneratorsWindow.h"
 #include "ui/view/NotePickerWindow.h"
+#include "ui/view/About.h"
+#include "edit/view/RenameWindow.h"
+#include "generators/view/AddToWin.h"
+#include "app/view/GeneratorsWiring.h"
 #include <QtWidgets/QApplication>
 #include <algorithm>
 #include <functional>
@@ -95,14 +96,7 @@ TEST(Wiring, ConnectionsGoWithTheirSessionAndTheNextWiringMakesItsOwn)
     const auto linked = [](EditSession& s) {
         return std::map<std::string, bool>{
             {"EditorLinks", EditorLinks::Of(s) != nullptr},
-            {"BankModuleServices", SessionConnection<BankModuleServices>::Of(s) != nullptr},
-            {"UserQuestions", SessionConnection<UserQuestions>::Of(s) != nullptr},
-            {"BankWindows", SessionConnection<BankWindows>::Of(s) != nullptr},
-            {"PhantomBankSink", SessionConnection<PhantomBankSink>::Of(s) != nullptr},
             {"EditorViews", SessionConnection<EditorViews>::Of(s) != nullptr},
-            {"BankSelection::Hooks", SessionConnection<BankSelection::Hooks>::Of(s) != nullptr},
-            {"LibrarySink", SessionConnection<LibrarySink>::Of(s) != nullptr},
-            {"SeqShared::TemplateTargets", SessionConnection<SeqShared::TemplateTargets>::Of(s) != nullptr},
         };
     };
     for (const auto& [kind, on] : linked(TestApp().Session()))
@@ -142,6 +136,46 @@ TEST(Wiring, SessionWindowsGoWithTheirSessionAndAreMadeAgainForTheNext)
     EXPECT_EQ(&piano->Piano().Session(), &next);
     EXPECT_NE(SequencerFunctionsView::Open(ShippedTools().SeqFun, next, keys), nullptr);
     EXPECT_NE(SeqEditView::Open(ShippedTools().SeqEdit, next), nullptr);
+}
+
+// The dialogs opened on demand (rename, About, add to library) are held by the windows' side
+// for the whole run: the editor's commands and the parts made once for the application (the
+// Phantom store's rename) find the same dialog, and each goes with the wiring it was opened
+// under, before the session and the pictures it was made with.
+TEST(Wiring, OnDemandDialogsAreFoundByEveryPartAndGoWithTheirWiring)
+{
+    ModuleState::ResetAll();
+    ProgramFixtures::BlankPrograms();
+    AppView::InstallHooks(TestApp());
+    EditorLinks* links = EditorLinks::Of(TestSession());
+    ASSERT_TRUE(links);
+    EditorCommands::RenameEditProgram(TestSession());
+    QPointer<RenameWindow> rename = ShippedTools().Rename.Window();
+    ASSERT_TRUE(rename);
+    // The category pop-up's choice reaches the dialog the command opened.
+    links->Targets().RenameWindowSetCategory(5);
+    EXPECT_EQ(rename->State().CategX, 5);
+    links->Services().ShowAbout();
+    QPointer<About> about = ShippedTools().AboutBox.Window();
+    ASSERT_TRUE(about);
+    links->Services().ShowAbout();
+    EXPECT_EQ(ShippedTools().AboutBox.Window(), about) << "one About window";
+    QPointer<AddToWin> addTo = AddToWin::Open(ShippedTools().AddTo, ShippedGeneratorServices(TestApp()));
+    ASSERT_TRUE(addTo);
+
+    // A closed rename dialog is no longer the open one, though its deletion is still pending.
+    rename->close();
+    EXPECT_FALSE(ShippedTools().Rename.Window());
+    EditorCommands::RenameEditProgram(TestSession());
+    rename = ShippedTools().Rename.Window();
+    ASSERT_TRUE(rename);
+
+    TestApp().NewSession();
+    AppView::InstallHooks(TestApp());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QWidget>& w : {QPointer<QWidget>(rename), QPointer<QWidget>(about), QPointer<QWidget>(addTo)})
+        EXPECT_TRUE(w.isNull()) << "a dialog outlived the wiring it was opened under";
+    EXPECT_FALSE(ShippedTools().Rename.Window() || ShippedTools().AboutBox.Window() || ShippedTools().AddTo.Window());
 }
 
 TEST(Wiring, StartUpConnectsTheEditSessionsRequestsOnce)

@@ -1,7 +1,6 @@
 // The bank view's panels driven as widgets: the bank lists side by side, their events, the
 // container that puts the bank lists or the category view at its left edge, the tool bar.
 #include "banks/BankWriteCommands.h"
-#include "support/TestBankRoutes.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -99,7 +98,6 @@ protected:
     }
     void TearDown() override
     {
-        TestRoutes().Reset();
         TestHooks().Over().CategoryName_ = nullptr;
         link.reset();
     }
@@ -307,9 +305,9 @@ TEST_F(BankPanels, ToolBarButtonsStandInOneRowAndHandEachClickOn)
 {
     std::vector<std::string> calls;
     auto rec = [&](const char* s) { return [&calls, s] { calls.push_back(s); }; };
-    TestRoutes().Over().ShowBanks_ = rec("banks");
-    TestRoutes().Over().ShowLibrary_ = rec("lib");
-    TestRoutes().Over().ShowPhantoms_ = rec("phan");
+    QObject::connect(&TestSession().BankViews(), &BankWindows::ShowBanks, rec("banks"));
+    QObject::connect(&TestSession().BankViews(), &BankWindows::ShowLibrary, rec("lib"));
+    QObject::connect(&TestSession().BankViews(), &BankWindows::ShowPhantoms, rec("phan"));
     // Each click logged; no on-line indicator made.
     struct Links final : ToolBarLinks {
         std::vector<std::string>& calls;

@@ -5,6 +5,7 @@
 #include "banks/BankWriteCommands.h"
 #include "banks/WriteSpool.h"
 #include "banks/view/LibrarianBankList.h"
+#include "controls/view/ListHolder.h"
 #include "support/ModuleState.h"
 #include "model/LibrarySink.h"
 #include "midi/ProgramReceive.h"
@@ -33,10 +34,19 @@ struct RecordingServices final : LibrarianBankList::Hooks {
     BankWriteViews& WriteViews() override;
 };
 
+// The panel the list is shown in: its auto-load switch, at the screen's corner.
+struct SwitchHolder final : ListHolder {
+    bool autoLoad = false;
+    bool IsAuto() const override { return autoLoad; }
+    int ParentLeft() const override { return 0; }
+    int ParentTop() const override { return 0; }
+};
+
 class BankProgramList : public ::testing::Test {
 protected:
     friend struct RecordingServices;
     RecordingServices services;
+    SwitchHolder holder;
     std::unique_ptr<SimLoopback> link;
     std::unique_ptr<LibrarianBankList> list;
     std::vector<std::string> copied;
@@ -60,7 +70,7 @@ protected:
         TestSession().SetChannel(0);
         link = std::make_unique<SimLoopback>();
         services.test = this;
-        list = std::make_unique<LibrarianBankList>(TestSession(), services);
+        list = std::make_unique<LibrarianBankList>(TestSession(), services, holder);
         list->resize(352, 544);
         list->show();
         list->Open();
@@ -106,7 +116,7 @@ TEST_F(BankProgramList, ChoosingARowSelectsItOnTheInstrumentSettingItFromCodeDoe
 
     // "Use Loaded Data": the stored program goes to the edit buffer, no selection is sent.
     link->sim.Received.clear();
-    list->IsAuto = [] { return true; };
+    holder.autoLoad = true;
     list->SetListIndex(12);
     ASSERT_EQ(link->sim.Received.size(), 1u);
     EXPECT_EQ(link->sim.Received[0][3], 0x03);

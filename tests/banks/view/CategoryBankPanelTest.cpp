@@ -143,8 +143,6 @@ TEST_F(CategoryView, ListEventsCarryTheRowsBankAndProgram)
     list.Action = [&](int64_t b, int64_t p) { events.push_back({0, b, p}); };
     list.PopMenu = [&](int64_t b, int64_t p, int64_t, int64_t) { events.push_back({1, b, p}); };
     list.PopCategory = [&](int64_t b, int64_t p, int64_t, int64_t) { events.push_back({2, b, p}); };
-    list.GetBankNumber = [&](int64_t r) { return list.RowBanks[size_t(r)]; };
-    list.GetProgramNumber = [&](int64_t r) { return list.RowPrograms[size_t(r)]; };
 
     list.SetListindex(7); // from code: no Action
     EXPECT_EQ(list.ListIndex(), 7);

@@ -127,8 +127,7 @@ TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsT
 TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
 {
     TestSession().Setup().BankReceiveKind = 7;
-    TestHooks().Over().ShowWriteWindow_ = nullptr;
-    BankSelection::Hooks::Of(TestSession()).ShowReceive();
+    emit TestSession().BankViews().ShowReceive();
     QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_EQ(w->SType->text(), "Receive Program Banks");
@@ -272,7 +271,7 @@ TEST_F(ReceiveTransmit, AReceivedBankByteOutsideTheUserBanksIsDropped)
     TestSession().Reception().BankReceiveRunning = true;
     TestSession().Setup().BankReceiveKind = 1;
     int fired = 0;
-    TestHooks().Over().RequestNextDump_ = [&](int, int, int) { ++fired; };
+    QObject::connect(&TestSession().BankViews(), &BankWindows::RequestNextDump, [&](int, int, int) { ++fired; });
     Bytes dump = link->sim.ProgramDump(0, 3);
     dump[4] = 5; // factory bank E
     auto stored = TestSession().Slot(5, 3);

@@ -267,3 +267,81 @@ TEST(EnvelopeGraphPicture, DrawnInPartsAsThePainterDrawsItWhole)
             env.SetValue(stage, (v[stage] * 7 + stage * 13) % 128);
     EXPECT_TRUE(env.Picture() == DrawnWhole(env, background));
 }
+
+// The shapes made ahead are those any value of one stage needs, the others as they stand: such a
+// value then draws no shape, and the graph is the painter's.
+TEST(EnvelopeGraphPicture, ShapesMadeAheadCoverEachStagesValues)
+{
+    QImage background(200, 58, QImage::Format_ARGB32_Premultiplied);
+    background.fill(QColor(12, 30, 40));
+    TestPictures pics;
+    pics.Put("EnvBkNew.png", background);
+    EnvelopeGraphControl env;
+    const int start[4] = {40, 30, 70, 50};
+    for (int stage = 0; stage < 4; ++stage)
+        env.SetValue(stage, start[stage]);
+    env.Picture();
+    int pieces = 0;
+    while (env.MakeFillAhead())
+        ASSERT_LT(++pieces, 2000);
+    EXPECT_GT(pieces, 100);
+    EXPECT_FALSE(env.MakeFillAhead());
+    const size_t made = env.FillsMade();
+    for (int stage = 0; stage < 4; ++stage) {
+        for (const int v : {0, 1, 2, 37, 64, 100, 126, 127}) {
+            env.SetValue(stage, v);
+            EXPECT_TRUE(env.Picture() == DrawnWhole(env, background)) << "stage " << stage << " value " << v;
+        }
+        env.SetValue(stage, start[stage]);
+        env.Picture();
+        EXPECT_EQ(env.FillsMade(), made) << "stage " << stage;
+    }
+}
+
+// A graph drawing straight into another picture's pixels draws there what it draws alone and
+// nothing around; once those pixels move (the picture made anew, or copied as it is written to
+// while shared) it draws a picture of its own and never into the pixels it was given.
+TEST(EnvelopeGraphPicture, DrawnStraightIntoAHostsPixels)
+{
+    QImage background(200, 58, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 58; ++y)
+        for (int x = 0; x < 200; ++x)
+            background.setPixel(x, y, qRgb(10 + x / 2, 20 + y, 40));
+    TestPictures pics;
+    pics.Put("EnvBkNew.png", background);
+    EnvelopeGraphControl env;
+    const QPoint at(31, 17);
+    const QRect area(at, QSize(200, 58));
+    QImage host(260, 100, QImage::Format_ARGB32_Premultiplied);
+    host.fill(QColor(1, 2, 3));
+    auto outside = [&](QImage picture) {
+        QPainter(&picture).fillRect(area, Qt::black);
+        return picture;
+    };
+    const QImage around = outside(host);
+    env.DrawInto(&host, at);
+    const int values[][4] = {{20, 30, 60, 40}, {90, 30, 60, 40}, {5, 127, 0, 127}, {64, 64, 64, 64}, {0, 0, 0, 0}};
+    for (const auto& v : values)
+        for (int stage = 0; stage < 4; ++stage) {
+            env.SetValue(stage, v[stage]);
+            env.Picture();
+            ASSERT_TRUE(env.DrawsInto(host, at));
+            EXPECT_TRUE(host.copy(area) == DrawnWhole(env, background)) << v[0] << " " << v[1] << " " << v[2] << " " << v[3];
+        }
+    EXPECT_TRUE(outside(host) == around);
+
+    host = QImage(260, 100, QImage::Format_ARGB32_Premultiplied); // the pixels it drew into are gone
+    host.fill(Qt::white);
+    env.SetValue(0, 99);
+    EXPECT_TRUE(env.Picture() == DrawnWhole(env, background));
+    EXPECT_FALSE(env.DrawsInto(host, at));
+    EXPECT_EQ(host.pixel(at + QPoint(5, 5)), qRgb(255, 255, 255));
+
+    env.DrawInto(&host, at);
+    env.Picture();
+    const QImage shared = host;
+    host.bits(); // written to while shared: copied
+    env.SetValue(0, 7);
+    EXPECT_TRUE(env.Picture() == DrawnWhole(env, background));
+    EXPECT_FALSE(env.DrawsInto(host, at));
+}

@@ -1,4 +1,5 @@
 #include "support/ModuleState.h"
+#include "support/TestGridHooks.h"
 #include "controls/view/ProgramGridView.h"
 #include "ListGridPictures.h"
 
@@ -24,24 +25,23 @@ struct GridView {
     ListGridPictures pictures;
     NoDoubleClicks clicks;
     GridDrag::State ownDrag;
+    TestGridHooks hooks;
     ProgramGrid g;
     ProgramGridView view{g};
-    std::vector<int64_t> changed;
+    std::vector<int64_t>& changed = hooks.Chosen;
 
     GridView(int64_t rows, int width = 208, int height = 154, int64_t style = 1, GridDrag::Exchange* set = nullptr,
              int64_t index = -1, GridDrag::State* drag = nullptr)
-        : g(set ? ProgramGrid(clicks, drag ? *drag : ownDrag, index, *set) : ProgramGrid(clicks, drag ? *drag : ownDrag))
+        : g(set ? ProgramGrid(clicks, drag ? *drag : ownDrag, index, *set, hooks)
+                : ProgramGrid(clicks, drag ? *drag : ownDrag, hooks))
     {
         ModuleState::ResetAll();
-        g.Style = style;
+        g.SetStyle(style);
         view.resize(width, height);
         view.show();
-        g.Banks.assign(size_t(rows), 0);
-        g.Programs.assign(size_t(rows), 0);
-        g.Rows = rows;
+        g.SetRows(std::vector<int64_t>(size_t(rows), 0), std::vector<int64_t>(size_t(rows), 0));
         g.ResetTopIndex();
-        g.GetCaption = [](int64_t r, int64_t c) { return c == 0 ? std::to_string(r + 1) : "Name " + std::to_string(r + 1); };
-        g.ValueChanged = [this](int64_t r) { changed.push_back(r); };
+        hooks.Captions = [](int64_t r, int64_t c) { return c == 0 ? std::to_string(r + 1) : "Name " + std::to_string(r + 1); };
     }
 };
 
@@ -70,7 +70,7 @@ TEST(ProgramGridView, PaintsRowsSelectionScrollBarAndLeavesTheStripBare)
     EXPECT_EQ(P::At(moved, 200, 16 + T + 1), P::Thumb);
 
     // The drag picture is the selected row.
-    const QImage drag = ProgramGridView::RowPicture(t.g.FDrawRow(t.g.Row));
+    const QImage drag = ProgramGridView::RowPicture(t.g.FDrawRow(t.g.Row()));
     EXPECT_EQ(drag.size(), QSize(188, 22));
     EXPECT_EQ(P::At(drag, 180, 8), 0x4E4E4Eu);
 }
@@ -118,15 +118,15 @@ TEST(ProgramGridView, MouseKeysAndWheelReachTheGrid)
     QWheelEvent wheel(QPointF(50, 50), t.view.mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&t.view, &wheel);
-    EXPECT_EQ(t.g.TopIndex, 1);
+    EXPECT_EQ(t.g.TopIndex(), 1);
 
     // Dragging the thumb scrolls.
     QTest::mousePress(&t.view, Qt::LeftButton, {}, QPoint(200, 16 + int(t.g.CalculateTop()) + 10));
-    ASSERT_TRUE(t.g.ThumbHeld);
+    ASSERT_TRUE(t.g.ThumbHeld());
     QMouseEvent move(QEvent::MouseMove, QPointF(200, 120), t.view.mapToGlobal(QPointF(200, 120)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&t.view, &move);
-    EXPECT_GT(t.g.TopIndex, 60);
+    EXPECT_GT(t.g.TopIndex(), 60);
     QTest::mouseRelease(&t.view, Qt::LeftButton, {}, QPoint(200, 120));
 }
 
@@ -147,15 +147,13 @@ TEST(ProgramGridView, StyleZeroContextualClickAndRowDrop)
     auto& mem = exchange.mem;
     GridDrag::State drag;
     GridView a(128, 208, 154, 0, &exchange, 0, &drag), b(128, 208, 154, 0, &exchange, 1, &drag);
-    std::vector<std::array<int64_t, 2>> menus;
-    a.g.ContextMenu = [&](int64_t r, int64_t c, int64_t, int64_t) { menus.push_back({r, c}); };
     QTest::mouseClick(&a.view, Qt::RightButton, {}, QPoint(50, 46 + 10));
-    EXPECT_EQ(menus, (std::vector<std::array<int64_t, 2>>{{1, 1}}));
-    EXPECT_EQ(a.g.Row, -1);
+    EXPECT_EQ(a.hooks.ContextMenus, (std::vector<std::array<int64_t, 4>>{{1, 1, 50, 56}}));
+    EXPECT_EQ(a.g.Row(), -1);
 
     // The drag leaves grid A (the platform drag itself is not run here)...
-    std::vector<GridDrag::DragItem> started;
-    a.g.StartDrag = [&](const GridDrag::DragItem& item) { started.push_back(item); };
+    a.g.SetWidget(&a.hooks);
+    const auto& started = a.hooks.Drags;
     a.g.EventMouseDown(30, 46 * 2 + 5, false, true);
     a.g.EventMouseDrag(32, 46 * 2 + 8);
     ASSERT_EQ(started.size(), 1u);

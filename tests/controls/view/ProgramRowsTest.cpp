@@ -57,7 +57,7 @@ TEST_F(ProgramRowsTest, TallRowTextsAndMarksAgainstTheMargin)
     RecordingDevice d(400, 48);
     {
         QPainter g(&d);
-        ProgramRows::RowDrawExp(TestSession().Profile(), LibrarySink::Of(TestSession()), prog, false, 1, 4, g, QSize(400, 48), 24);
+        ProgramRows::RowDrawExp(TestSession().Profile(), TestSession().Library(), prog, false, 1, 4, g, QSize(400, 48), 24);
     }
     Check(d, {"B: 005", 6, 15, 12, 0xECB613});
     Check(d, {"Deep Bass       ", 66, 15, 12, 0xF4F4F4});
@@ -76,7 +76,7 @@ TEST_F(ProgramRowsTest, TallRowTextsAndMarksAgainstTheMargin)
     {
         QPainter g(&sel);
         (*prog.Data)[103] = 0;
-        ProgramRows::RowDrawExp(TestSession().Profile(), LibrarySink::Of(TestSession()), prog, true, 5, 6, g, QSize(400, 48), 0);
+        ProgramRows::RowDrawExp(TestSession().Profile(), TestSession().Library(), prog, true, 5, 6, g, QSize(400, 48), 0);
     }
     Check(sel, {"7", 6, 15, 12, 0xF0C646});
     Check(sel, {"Deep Bass       ", 66, 15, 12, 0xFFFFFE});
@@ -93,7 +93,7 @@ TEST_F(ProgramRowsTest, MiddleAndShortRows)
     RecordingDevice mid(300, 32);
     {
         QPainter g(&mid);
-        ProgramRows::RowDrawNcat(LibrarySink::Of(TestSession()), prog, true, 0, 0, g, QSize(300, 32));
+        ProgramRows::RowDrawNcat(TestSession().Library(), prog, true, 0, 0, g, QSize(300, 32));
     }
     Check(mid, {"A: 001", 6, 15, 12, 0xF0C646});
     Check(mid, {"Basses", 100, 28, 11, 0x8BB5E2});
@@ -122,13 +122,13 @@ TEST_F(ProgramRowsTest, RenderedRowsForLooking)
     sheet.fill(Qt::black);
     {
         QPainter g(&sheet);
-        ProgramRows::RowDrawExp(TestSession().Profile(), LibrarySink::Of(TestSession()), prog, false, 0, 0, g, QSize(420, 48), 24);
+        ProgramRows::RowDrawExp(TestSession().Profile(), TestSession().Library(), prog, false, 0, 0, g, QSize(420, 48), 24);
         g.translate(0, 48);
-        ProgramRows::RowDrawNcat(LibrarySink::Of(TestSession()), prog, false, 0, 1, g, QSize(420, 32));
+        ProgramRows::RowDrawNcat(TestSession().Library(), prog, false, 0, 1, g, QSize(420, 32));
         g.translate(0, 32);
         ProgramRows::RowDrawNn(prog, false, 0, 2, g, QSize(420, 20));
         g.translate(0, 20);
-        ProgramRows::RowDrawExp(TestSession().Profile(), LibrarySink::Of(TestSession()), prog, true, 0, 3, g, QSize(420, 48), 24);
+        ProgramRows::RowDrawExp(TestSession().Profile(), TestSession().Library(), prog, true, 0, 3, g, QSize(420, 48), 24);
     }
     EXPECT_EQ(sheet.pixel(200, 48 + 32 + 20 + 10), TestPictures::rgb(0x0078D7));
     const QString dir = qEnvironmentVariable("ZOR_BUILD_DIR");

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(WindowSightTest, ACoveredWindowWaitsAndPaintsOnceWhenSeenAgain)
 {
-    WindowSight sight;
+    WindowSight sight({&window, &other});
     WindowSight::SetCovered(&window, true);
     EXPECT_TRUE(WindowSight::Covered(&window));
     EXPECT_TRUE(WindowSight::Unseen(&window));
@@ -70,7 +70,7 @@ TEST_F(WindowSightTest, ACoveredWindowWaitsAndPaintsOnceWhenSeenAgain)
 // and updates are no longer held.
 TEST_F(WindowSightTest, WhenTheWatchGoesWaitingWindowsPaintAndNoneCountsCovered)
 {
-    auto sight = std::make_unique<WindowSight>();
+    auto sight = std::make_unique<WindowSight>(std::initializer_list<QWidget*>{&window, &other});
     WindowSight::SetCovered(&window, true);
     EXPECT_EQ(PaintsOfAnUpdate(window), 0);
 

@@ -72,20 +72,20 @@ protected:
 TEST_F(GlobalSettings, DumpFillsTheTwentyOneValuesFromNibblePairs)
 {
     for (size_t i = 21; i <= 24; ++i)
-        InstrumentGlobals::Of(TestSession()).MainPar[i] = 7;
+        TestSession().MainPar()[i] = 7;
     // 12 as 0C 00, 100 as 04 06, and the pairs used whole, not masked to four bits.
     auto pairs = PairsOf(21);
     pairs[0] = {0x0C, 0x00};
     pairs[1] = {0x04, 0x06};
     pairs[20] = {0x1C, 0x01};
     InstrumentSysex::MIDIExclRec(TestSession(), GlobalDump(pairs));
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[0], 12);
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[1], 100);
+    EXPECT_EQ(TestSession().MainPar()[0], 12);
+    EXPECT_EQ(TestSession().MainPar()[1], 100);
     for (int k = 2; k < 20; ++k)
-        EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[size_t(k)], k % 16 + 16 * (k / 16 + 1)) << k;
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[20], 0x1C + 16);
+        EXPECT_EQ(TestSession().MainPar()[size_t(k)], k % 16 + 16 * (k / 16 + 1)) << k;
+    EXPECT_EQ(TestSession().MainPar()[20], 0x1C + 16);
     for (size_t i = 21; i <= 24; ++i)
-        EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[i], 7) << i;
+        EXPECT_EQ(TestSession().MainPar()[i], 7) << i;
     EXPECT_TRUE(sent().empty());
 
     // A longer message is read as far as the count.
@@ -93,8 +93,8 @@ TEST_F(GlobalSettings, DumpFillsTheTwentyOneValuesFromNibblePairs)
     RerezA4Globals::MainParameter(TestSession(), 21, 7);
     RerezA4Globals::MainParameter(TestSession(), 22, 7);
     InstrumentSysex::MIDIExclRec(TestSession(), longer);
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[20], 4 + 16 * 2);
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[21], 7);
+    EXPECT_EQ(TestSession().MainPar()[20], 4 + 16 * 2);
+    EXPECT_EQ(TestSession().MainPar()[21], 7);
 }
 
 TEST_F(GlobalSettings, ShortForeignOrBrokenDumpsChangeNothing)
@@ -113,17 +113,17 @@ TEST_F(GlobalSettings, ShortForeignOrBrokenDumpsChangeNothing)
         statusInside,
     };
     for (const Bytes& m : cases) {
-        InstrumentGlobals::Of(TestSession()).MainPar.fill(-1);
+        TestSession().MainPar().fill(-1);
         InstrumentSysex::MIDIExclRec(TestSession(), m);
         for (int k = 0; k < 51; ++k)
-            ASSERT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[size_t(k)], -1) << "size " << m.size() << " index " << k;
+            ASSERT_EQ(TestSession().MainPar()[size_t(k)], -1) << "size " << m.size() << " index " << k;
     }
     // On the Desktop model its 37-byte dump fills 0..16.
     TestSession().SetModel(std::make_shared<DesktopModel>());
-    InstrumentGlobals::Of(TestSession()).MainPar.fill(-1);
+    TestSession().MainPar().fill(-1);
     InstrumentSysex::MIDIExclRec(TestSession(), GlobalDump(PairsOf(17), 0x25));
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[16], 16 % 16 + 16 * 2);
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[17], -1);
+    EXPECT_EQ(TestSession().MainPar()[16], 16 % 16 + 16 * 2);
+    EXPECT_EQ(TestSession().MainPar()[17], -1);
 }
 
 // Index to NRPN on the way out; the user's change is stored and sent on the sending channel.
@@ -135,14 +135,14 @@ TEST_F(GlobalSettings, SendTableGivesEachSettingItsNumber)
     for (int i = 0; i <= 18; ++i) {
         EXPECT_EQ(RerezA4Globals::SendNumber(i), numbers[i]) << i;
         RerezA4Globals::MainParameter(TestSession(), i, i == 0 ? 24 : 1);
-        EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[size_t(i)], i == 0 ? 24 : 1);
+        EXPECT_EQ(TestSession().MainPar()[size_t(i)], i == 0 ? 24 : 1);
         EXPECT_EQ(sent(), nrpn(2, numbers[i], i == 0 ? 24 : 1)) << i;
     }
     // No number: stored, nothing sent. Outside the table: refused.
     for (int i : {19, 20, 21, 24, 25, 50}) {
         EXPECT_EQ(RerezA4Globals::SendNumber(i), -1) << i;
         RerezA4Globals::MainParameter(TestSession(), i, 3);
-        EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[size_t(i)], 3);
+        EXPECT_EQ(TestSession().MainPar()[size_t(i)], 3);
     }
     RerezA4Globals::MainParameter(TestSession(), -1, 3);
     RerezA4Globals::MainParameter(TestSession(), 51, 3);
@@ -150,7 +150,7 @@ TEST_F(GlobalSettings, SendTableGivesEachSettingItsNumber)
     // Sending suppressed: stored only.
     TestSession().SetQuiet(1);
     RerezA4Globals::MainParameter(TestSession(), 15, 0);
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[15], 0);
+    EXPECT_EQ(TestSession().MainPar()[15], 0);
     EXPECT_TRUE(sent().empty());
 }
 
@@ -165,11 +165,11 @@ TEST_F(GlobalSettings, ReceivedNumbersReachTheirSettingsAndAreNotEchoed)
         {401, 1, -1}, {407, 1, -1}, {413, 1, -1}, {414, 1, 18}, {391, 2, 5}, {387, 6, 9}, {404, 2, 12},
     };
     for (const Case& c : cases) {
-        InstrumentGlobals::Of(TestSession()).MainPar.fill(-1);
+        TestSession().MainPar().fill(-1);
         TestSession().ReceiveNrpn(c.number, c.value);
         EXPECT_EQ(TestSession().Quiet(), 0);
         for (int k = 0; k < 51; ++k)
-            EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[size_t(k)], k == c.index ? c.value : -1) << c.number << " " << k;
+            EXPECT_EQ(TestSession().MainPar()[size_t(k)], k == c.index ? c.value : -1) << c.number << " " << k;
         EXPECT_EQ(RerezA4Globals::ReceivedIndex(c.number), c.index) << c.number;
     }
     EXPECT_TRUE(sent().empty());
@@ -182,10 +182,10 @@ TEST_F(GlobalSettings, ReceivedValuesOutsideTheirRangeAreRefused)
     TestSession().Run().GlobalsWindowOpen = 1; // the channel row would move the sending channel
     TestSession().SetChannel(3);
     for (auto [number, value] : refused) {
-        InstrumentGlobals::Of(TestSession()).MainPar.fill(-1);
+        TestSession().MainPar().fill(-1);
         TestSession().ReceiveNrpn(number, value);
         const int index = RerezA4Globals::ReceivedIndex(number);
-        EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[size_t(index)], -1) << number << " " << value;
+        EXPECT_EQ(TestSession().MainPar()[size_t(index)], -1) << number << " " << value;
         EXPECT_EQ(TestSession().Channel(), 3);
     }
     // The ends of the ranges are taken; a received channel moves the sending channel.
@@ -194,7 +194,7 @@ TEST_F(GlobalSettings, ReceivedValuesOutsideTheirRangeAreRefused)
     TestSession().ReceiveNrpn(386, 0);
     EXPECT_EQ(TestSession().Channel(), 0);
     TestSession().ReceiveNrpn(385, 100);
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[1], 100);
+    EXPECT_EQ(TestSession().MainPar()[1], 100);
     EXPECT_TRUE(sent().empty());
 }
 
@@ -207,7 +207,7 @@ TEST_F(GlobalSettings, ChannelAboveSixteenNeverMakesAStatusOutsideTheControlChan
     auto pairs = PairsOf(21);
     pairs[2] = {0x04, 0x01}; // 20
     InstrumentSysex::MIDIExclRec(TestSession(), GlobalDump(pairs));
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[2], 20);
+    EXPECT_EQ(TestSession().MainPar()[2], 20);
     EXPECT_EQ(TestSession().Channel(), 6);
     RerezA4Globals::MainParameter(TestSession(), 3, 1);
     InstrumentGlobals::SetMidiChan(TestSession(), 17);
@@ -229,7 +229,7 @@ TEST_F(GlobalSettings, ChannelChangeSendsOnTheOldChannelThenOnAllSixteen)
         EXPECT_EQ(got[size_t(5 + 2 * ch)], Bytes({uint8_t(0xB0 + ch), 38, 16}));
     }
     // The stored channel waits for the instrument.
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[2], 0);
+    EXPECT_EQ(TestSession().MainPar()[2], 0);
 }
 
 TEST(GlobalSettingsText, PopupRowsAndValueLabels)

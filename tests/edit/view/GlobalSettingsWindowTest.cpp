@@ -1,5 +1,6 @@
 #include "edit/PanelFixture.h"
-#include "support/TestToolWindows.h"
+#include "support/TestProgramHooks.h"
+#include "support//TestToolWindows.h"
 #include "edit/EditorLinks.h"
 #include "support/TestSession.h"
 #include "support/FakeEditorCommands.h"
@@ -56,7 +57,7 @@ protected:
         if (GlobalsWindow* g = GlobalsWindow::Live(ShippedTools().Globals))
             delete g;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        PortSetup::Destroy(TestSession());
+        TestApp().Setup().Destroy();
         PanelFixture::TearDown();
         ModuleState::ResetAll();
     }
@@ -272,9 +273,9 @@ TEST_F(GlobalWindow, ReceivedDumpFillsTheWindowAndTheSendingChannel)
 
     // The hidden balance tweaks show their own indices, less 14; 12 and 50 read 0.
     TestSession().SetQuiet(1);
-    InstrumentGlobals::Of(TestSession()).MainPar[21] = 0;
-    InstrumentGlobals::Of(TestSession()).MainPar[0] = 12;
-    InstrumentGlobals::Of(TestSession()).MainPar[1] = 50;
+    TestSession().MainPar()[21] = 0;
+    TestSession().MainPar()[0] = 12;
+    TestSession().MainPar()[1] = 50;
     RerezA4Globals::DisplayMain(TestSession());
     TestSession().SetQuiet(0);
     EXPECT_EQ(g->ValueText(21)->text(), "-14");
@@ -292,7 +293,7 @@ TEST_F(GlobalWindow, ReceivedDumpFillsTheWindowAndTheSendingChannel)
     // Closed, the window is left alone, and so is the sending channel.
     g->close();
     InstrumentSysex::MIDIExclRec(TestSession(), Dump({5, 100, 3, 3, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9}));
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[2], 3);
+    EXPECT_EQ(TestSession().MainPar()[2], 3);
     EXPECT_EQ(TestSession().Channel(), 15);
 }
 
@@ -309,7 +310,7 @@ TEST_F(GlobalWindow, UserChangesGoOutAsTheirNumbers)
     QTest::keyClick(g->Slider(0), Qt::Key_End);
     EXPECT_EQ(g->ValueText(0)->text(), "12");
     EXPECT_EQ(WithoutRequests(sent()), nrpn(1, 384, 24));
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[0], 24);
+    EXPECT_EQ(TestSession().MainPar()[0], 24);
     QTest::keyClick(g->Slider(0), Qt::Key_Home);
     EXPECT_EQ(g->ValueText(0)->text(), "-12");
     EXPECT_EQ(WithoutRequests(sent()), nrpn(1, 384, 0));
@@ -357,7 +358,7 @@ TEST_F(GlobalWindow, LocalControlWarningOkKeepsItOnCancelTurnsItOff)
     EXPECT_EQ(boxText, "If Local Control On/Off is set to OFF - the editor will not communicate with the instrument!");
     EXPECT_TRUE(local->isChecked());
     EXPECT_TRUE(WithoutRequests(sent()).empty());
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[10], 1);
+    EXPECT_EQ(TestSession().MainPar()[10], 1);
 
     boxText.clear();
     AnswerNextBox(QMessageBox::Cancel);
@@ -365,7 +366,7 @@ TEST_F(GlobalWindow, LocalControlWarningOkKeepsItOnCancelTurnsItOff)
     EXPECT_FALSE(boxText.isEmpty());
     EXPECT_FALSE(local->isChecked());
     EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 389, 0));
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[10], 0);
+    EXPECT_EQ(TestSession().MainPar()[10], 0);
 
     boxText.clear();
     QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9)); // on again: no question
@@ -386,7 +387,7 @@ TEST_F(GlobalWindow, LocalControlWarningOkKeepsItOnCancelTurnsItOff)
         const bool cancelled = answer == QMessageBox::Cancel;
         EXPECT_EQ(local->isChecked(), !cancelled);
         EXPECT_EQ(WithoutRequests(sent()), cancelled ? nrpn(0, 389, 0) : std::vector<Bytes>{});
-        EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[10], cancelled ? 0 : 1);
+        EXPECT_EQ(TestSession().MainPar()[10], cancelled ? 0 : 1);
     }
 }
 
@@ -396,14 +397,14 @@ TEST_F(GlobalWindow, ReceivedChangesShowInTheOpenWindow)
     GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
     sent();
-    PortSetup::Of(TestSession());
+    TestApp().Setup().Instance();
     TestSession().Setup().SetupWindowExists = 1;
     TestSession().ReceiveNrpn(391, 2);
     EXPECT_EQ(g->Menu(5)->currentText(), "CC only");
     TestSession().ReceiveNrpn(386, 5);
     EXPECT_EQ(g->Menu(2)->currentText(), "Channel 5");
     EXPECT_EQ(TestSession().Channel(), 4);
-    EXPECT_EQ(PortSetup::Of(TestSession()).MChannel.Cap, "Channel 5");
+    EXPECT_EQ(TestApp().Setup().Instance().MChannel.Cap, "Channel 5");
     TestSession().ReceiveNrpn(414, 1);
     EXPECT_EQ(g->Menu(18)->currentText(), "ReLatch");
     TestSession().ReceiveNrpn(405, 1);
@@ -422,17 +423,17 @@ TEST_F(GlobalWindow, ReceivedChannelAfterTheSetupWindowEnded)
 {
     GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
-    PortSetup::Of(TestSession());
-    PortSetup::Destroy(TestSession());
-    EXPECT_EQ(MidiSetup::Of(TestSession()).SetupChannel, nullptr);
+    TestApp().Setup().Instance();
+    TestApp().Setup().Destroy();
+    EXPECT_EQ(TestApp().Setup().Existing(), nullptr);
     TestSession().Setup().SetupWindowExists = 1;
     TestSession().ReceiveNrpn(386, 7);
     EXPECT_EQ(g->Menu(2)->currentText(), "Channel 7");
     EXPECT_EQ(TestSession().Channel(), 6);
     // A new instance starts from the session's channel and is told of the next change.
-    EXPECT_EQ(PortSetup::Of(TestSession()).MChannel.Cap, "Channel 7");
+    EXPECT_EQ(TestApp().Setup().Instance().MChannel.Cap, "Channel 7");
     TestSession().ReceiveNrpn(386, 3);
-    EXPECT_EQ(PortSetup::Of(TestSession()).MChannel.Cap, "Channel 3");
+    EXPECT_EQ(TestApp().Setup().Instance().MChannel.Cap, "Channel 3");
 }
 }
 
@@ -462,21 +463,21 @@ TEST_F(GlobalWindow, TheOpenWindowShowsItsOwnSessionOnly)
 {
     GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).Window, static_cast<InstrumentGlobals::GlobalControls*>(g));
     EXPECT_EQ(g->Slider(0)->value(), 0);
     {
         InstrumentLink link(TestInputs(), TestLogViews());
-        EditSession other(link, link, TestHost(), std::make_shared<RerezA4Model>());
+        EditSession other(link, link, TestHost(), TestServices(), std::make_shared<RerezA4Model>());
         link.Attach(other);
-        EXPECT_EQ(InstrumentGlobals::Of(other).Window, nullptr);
         other.SetQuiet(1);
         RerezA4Globals::MainParameter(other, 0, 24);
         RerezA4Globals::DisplayMain(other);
-        EXPECT_EQ(InstrumentGlobals::Of(other).MainPar[0], 24);
+        EXPECT_EQ(other.MainPar()[0], 24);
     }
     EXPECT_EQ(g->Slider(0)->value(), 0);
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[0], 0);
+    EXPECT_EQ(TestSession().MainPar()[0], 0);
+    // Once closed it hears its own session no more.
     g->close();
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).Window, nullptr);
+    emit TestSession().GlobalSliderShown(0, 24);
+    EXPECT_EQ(g->Slider(0)->value(), 0);
 }
 }

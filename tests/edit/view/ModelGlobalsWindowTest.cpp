@@ -48,7 +48,7 @@ protected:
     {
         delete GlobalsWindow::Live(ShippedTools().Globals);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        PortSetup::Destroy(TestSession());
+        TestApp().Setup().Destroy();
         PanelFixture::TearDown();
         ModuleState::ResetAll();
     }
@@ -198,7 +198,7 @@ TEST_F(ModelGlobals, DesktopEditsGoOutAsTheirNumbersAndTheChannelMovesWithTheIns
     for (const auto& [index, expected] : lastRows) {
         QTest::keyClick(g->Menu(index), Qt::Key_End);
         EXPECT_EQ(WithoutRequests(sent()), nrpn(1, expected.first, expected.second)) << "menu " << index;
-        EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[size_t(index)], expected.second);
+        EXPECT_EQ(TestSession().MainPar()[size_t(index)], expected.second);
     }
     // Check boxes, with no question either way.
     QTest::mouseClick(g->CheckBox(6), Qt::LeftButton, {}, QPoint(5, 9));
@@ -213,12 +213,12 @@ TEST_F(ModelGlobals, DesktopEditsGoOutAsTheirNumbersAndTheChannelMovesWithTheIns
     QTest::keyClick(g->Menu(2), Qt::Key_End);
     EXPECT_EQ(WithoutRequests(sent()), nrpn(1, 386, 16));
     EXPECT_EQ(TestSession().Channel(), 15);
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[2], 16);
+    EXPECT_EQ(TestSession().MainPar()[2], 16);
     QTest::keyClick(g->Slider(1), Qt::Key_Right);
     EXPECT_EQ(WithoutRequests(sent()), nrpn(15, 385, 1));
 
     // So does a channel picked in the MIDI setup window.
-    PortSetup::Of(TestSession()).MChannelChanged(5);
+    TestApp().Setup().Instance().MChannelChanged(5);
     EXPECT_EQ(WithoutRequests(sent()), nrpn(15, 386, 5));
     EXPECT_EQ(TestSession().Channel(), 4);
     EXPECT_EQ(g->Menu(2)->currentIndex(), 16) << "a user's change is not written back into the window";
@@ -236,11 +236,11 @@ TEST_F(ModelGlobals, DesktopEditsGoOutAsTheirNumbersAndTheChannelMovesWithTheIns
 TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBack)
 {
     Serve(0x25);
-    InstrumentGlobals::Of(TestSession()).MainPar[20] = 7;
+    TestSession().MainPar()[20] = 7;
     GlobalsWindow* g = OpenFromToolBar<GlobalsWindow>();
     ASSERT_TRUE(g);
     sent();
-    PortSetup::Of(TestSession());
+    TestApp().Setup().Instance();
     TestSession().Setup().SetupWindowExists = 1;
 
     TestSession().ReceiveNrpn(391, 2);
@@ -248,7 +248,7 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
     TestSession().ReceiveNrpn(386, 5);
     EXPECT_EQ(g->Menu(2)->currentText(), "Channel 5");
     EXPECT_EQ(TestSession().Channel(), 4);
-    EXPECT_EQ(PortSetup::Of(TestSession()).MChannel.Cap, "Channel 5");
+    EXPECT_EQ(TestApp().Setup().Instance().MChannel.Cap, "Channel 5");
     TestSession().ReceiveNrpn(396, 1);
     EXPECT_EQ(g->Menu(14)->currentText(), "Arp");
     TestSession().ReceiveNrpn(392, 1);
@@ -256,10 +256,10 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
     TestSession().ReceiveNrpn(395, 2);
     EXPECT_FALSE(g->CheckBox(7)->isChecked()) << "only 1 is on";
     // Numbers the Desktop does not take: the balance tweak's 403 among them.
-    const auto before = InstrumentGlobals::Of(TestSession()).MainPar;
+    const auto before = TestSession().MainPar();
     for (int n : {387, 389, 393, 397, 400, 403, 404})
         TestSession().ReceiveNrpn(n, 3);
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar, before);
+    EXPECT_EQ(TestSession().MainPar(), before);
 
     // A dump of 17 values fills the window.
     InstrumentSysex::MIDIExclRec(TestSession(), Dump(0x25, {24, 50, 16, 3, 2, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
@@ -329,7 +329,7 @@ TEST_F(ModelGlobals, KeyboardEditsGoOutAndAChannelChangeSurvivesReopening)
     EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 403, 28));
     QTest::mouseClick(g->CheckBox(15), Qt::LeftButton, {}, QPoint(5, 9));
     EXPECT_EQ(WithoutRequests(sent()), nrpn(0, 393, 1));
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[15], 1);
+    EXPECT_EQ(TestSession().MainPar()[15], 1);
 
     // The channel menu moves the editor and the instrument together...
     g->Menu(2)->setCurrentIndex(5);
@@ -346,8 +346,8 @@ TEST_F(ModelGlobals, KeyboardEditsGoOutAndAChannelChangeSurvivesReopening)
     delete again;
 
     // The MIDI setup window's selector keeps the choice as well.
-    PortSetup::Of(TestSession()).MChannelChanged(9);
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[2], 9);
+    TestApp().Setup().Instance().MChannelChanged(9);
+    EXPECT_EQ(TestSession().MainPar()[2], 9);
     EXPECT_EQ(TestSession().Channel(), 8);
 }
 
@@ -377,7 +377,7 @@ TEST_F(ModelGlobals, KeyboardReceivedGlobalsShowOnlyWhileTheWindowIsOpen)
 {
     Serve(0x27);
     TestSession().ReceiveNrpn(386, 5); // closed: kept only
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar[2], 5);
+    EXPECT_EQ(TestSession().MainPar()[2], 5);
     EXPECT_EQ(TestSession().Channel(), 0);
 
     GlobalsWindow* g = OpenFromToolBar<GlobalsWindow>();
@@ -389,10 +389,10 @@ TEST_F(ModelGlobals, KeyboardReceivedGlobalsShowOnlyWhileTheWindowIsOpen)
     TestSession().ReceiveNrpn(386, 0);
     EXPECT_EQ(g->Menu(2)->currentText(), "All Channels");
     EXPECT_EQ(TestSession().Channel(), 0);
-    const auto before = InstrumentGlobals::Of(TestSession()).MainPar;
+    const auto before = TestSession().MainPar();
     for (int n : {392, 401, 402, 405, 407, 410})
         TestSession().ReceiveNrpn(n, 1);
-    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MainPar, before);
+    EXPECT_EQ(TestSession().MainPar(), before);
 
     //                      0  1   2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20
     InstrumentSysex::MIDIExclRec(TestSession(), Dump(0x27, {12, 100, 2, 1, 0, 0, 2, 1, 0, 6, 1, 1, 2, 3, 5, 1, 3, 2, 9, 9, 28}));

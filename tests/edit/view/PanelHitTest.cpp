@@ -192,22 +192,22 @@ TEST_F(PanelHit, PressDragReleaseAndWheelRouting)
 
 TEST(PanelOwnLayout, LabelsGraphsAndWoodAtSeveralFactors)
 {
-    const auto half = FrontPanelLayout::ScaledOwnLayout(0.5f, RerezA4Model().Profile());
+    const auto half = FrontPanelLayout::ScaledOwnLayout(0.5f, RerezA4Model());
     EXPECT_EQ(half.Env[0], (Rect{174, 85, 109, 40}));
     EXPECT_EQ(half.CurSndN, (Rect{351, 47, 19, 9}));
     EXPECT_DOUBLE_EQ(half.FontN, 6.0);
     EXPECT_EQ(half.CurSndT, (Rect{351, 55, 74, 11}));
     EXPECT_DOUBLE_EQ(half.FontT, 9.0);
 
-    EXPECT_EQ(FrontPanelLayout::ScaledOwnLayout(0.7f, RerezA4Model().Profile()).Env[2].Height, 55) << "0.7 is 0.699999988 in single";
+    EXPECT_EQ(FrontPanelLayout::ScaledOwnLayout(0.7f, RerezA4Model()).Env[2].Height, 55) << "0.7 is 0.699999988 in single";
 
-    const auto big = FrontPanelLayout::ScaledOwnLayout(1.2f, RerezA4Model().Profile());
+    const auto big = FrontPanelLayout::ScaledOwnLayout(1.2f, RerezA4Model());
     EXPECT_EQ(big.Env[1], (Rect{417, 400, 261, 96}));
     EXPECT_EQ(big.CurSndC.Left, 907);
     EXPECT_EQ(big.CurSndC.Width, 114);
 
-    EXPECT_FALSE(FrontPanelLayout::ScaledOwnLayout(1.0f, UnknownModel(0x11).Profile()).LabelTops) << "an unknown model keeps the tops";
-    EXPECT_EQ(FrontPanelLayout::ScaledOwnLayout(1.0f, DesktopModel().Profile()).CurSndT.Top, 84);
+    EXPECT_FALSE(FrontPanelLayout::ScaledOwnLayout(1.0f, UnknownModel(0x11)).LabelTops) << "an unknown model keeps the tops";
+    EXPECT_EQ(FrontPanelLayout::ScaledOwnLayout(1.0f, DesktopModel()).CurSndT.Top, 84);
 
     WoodPanel wood;
     wood.ScaleMe(0.5f);

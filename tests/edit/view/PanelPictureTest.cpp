@@ -298,6 +298,20 @@ TEST_F(PanelPicture, StampsMadeAheadCoverTheValuesAndTheStatusLine)
         }
     }
     EXPECT_GT(shown, 6);
+    // The envelope graphs' filled areas: a value of any stage draws no new shape.
+    auto* graph = dynamic_cast<EnvelopeGraphControl*>(panel.FilterEnvelope());
+    ASSERT_TRUE(graph);
+    const size_t fills = graph->FillsMade();
+    for (int stage = 0; stage < 4; ++stage) {
+        const int kept = stage == 2 ? graph->ValueY[2] : graph->ValueX[size_t(stage == 3 ? 4 : stage + 1)];
+        for (const int v : {0, 63, 127}) {
+            graph->SetValue(stage, v);
+            panel.DrawPending();
+        }
+        graph->SetValue(stage, kept);
+        panel.DrawPending();
+    }
+    EXPECT_EQ(graph->FillsMade(), fills);
 }
 
 // A received value of an envelope's knob draws its graph into the panel's picture: the frame

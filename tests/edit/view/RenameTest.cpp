@@ -26,19 +26,20 @@ protected:
     }
     void TearDown() override
     {
-        if (RenameWindow* w = RenameWindow::Current())
+        if (RenameWindow* w = dialog.Window())
             w->close();
         TestRenames().Reset();
         PanelFixture::TearDown();
     }
     RenameWindow* OpenOnEdit()
     {
-        return RenameWindow::SetRename(TestSession(), TestRenames(), TestSession().EditProgram(), 0, 0, "ED");
+        return RenameWindow::SetRename(dialog, TestSession(), TestRenames(), TestSession().EditProgram(), 0, 0, "ED");
     }
     // The rename dialog as the start-up connects it; the sends are noted.
     struct Targets : NoOpCommandTargets {
         std::vector<std::string>& sends;
-        explicit Targets(std::vector<std::string>& s) : sends(s) {}
+        WindowOwner<RenameWindow>& dialog;
+        Targets(std::vector<std::string>& s, WindowOwner<RenameWindow>& d) : sends(s), dialog(d) {}
         void SendEditProgram(std::shared_ptr<Program>, bool shown) override
         {
             sends.push_back(shown ? "edit shown" : "edit");
@@ -49,12 +50,13 @@ protected:
         }
         void SetRename(std::shared_ptr<Program> p, int bank, int index, const std::string& mode) override
         {
-            EditorCommandsView::OpenRename(TestSession(), TestRenames(), std::move(p), bank, index, mode);
+            EditorCommandsView::OpenRename(dialog, TestSession(), TestRenames(), std::move(p), bank, index, mode);
         }
-        void RenameWindowSetCategory(int category) override { EditorCommandsView::RenameCategory(category); }
+        void RenameWindowSetCategory(int category) override { EditorCommandsView::RenameCategory(dialog, category); }
     };
     std::vector<std::string> sends;
-    Targets targets{sends};
+    WindowOwner<RenameWindow> dialog;
+    Targets targets{sends, dialog};
     ScriptedMenus menus;
     NoOpWindowServices services;
     std::unique_ptr<EditorLinks> links;
@@ -128,7 +130,7 @@ TEST_F(Rename, BankProgramIsWrittenToItsSlot)
     p->SetName("Bank Sound");
     TestSession().SetSlot(1, 5, p);
     EditorCommands::ProgramListMenu(TestSession(), 9, 1, 5);
-    RenameWindow* w = RenameWindow::Current();
+    RenameWindow* w = dialog.Window();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->State().Typex, "BN");
     w->NameEdit()->setText(QStringLiteral("New"));
@@ -138,7 +140,7 @@ TEST_F(Rename, BankProgramIsWrittenToItsSlot)
     TestSession().SetSlot(1, 5, nullptr);
 
     EditorCommands::ProgramListMenu(TestSession(), 9, 4, 5); // factory banks are not renamed
-    EXPECT_EQ(RenameWindow::Current(), nullptr);
+    EXPECT_EQ(dialog.Window(), nullptr);
 }
 
 TEST_F(Rename, LibraryAndPhantomChangeTheNameOnly)
@@ -157,14 +159,14 @@ TEST_F(Rename, LibraryAndPhantomChangeTheNameOnly)
     h.PhantomProgram_ = [&](int row) { return row == 11 ? phan : nullptr; };
     h.Phantom_Update_Row_ = [&](int row) { calls.push_back("row " + std::to_string(row)); };
 
-    RenameWindow* w = RenameWindow::SetRenameLib(TestSession(), TestRenames(), 3, 8, "LL");
+    RenameWindow* w = RenameWindow::SetRenameLib(dialog, TestSession(), TestRenames(), 3, 8, "LL");
     EXPECT_EQ(w->NameEdit()->text(), QStringLiteral("Lib Entry"));
     EXPECT_TRUE(w->Categ()->isHidden());
     EXPECT_TRUE(w->CategoryLabel()->isHidden());
     w->NameEdit()->setText(QStringLiteral("Lib New"));
     w->OkClicked();
 
-    w = RenameWindow::SetRenamePhan(TestSession(), TestRenames(), 11);
+    w = RenameWindow::SetRenamePhan(dialog, TestSession(), TestRenames(), 11);
     EXPECT_EQ(w->NameEdit()->text(), QStringLiteral("Phantom"));
     EXPECT_TRUE(w->Categ()->isHidden());
     w->NameEdit()->setText(QStringLiteral("Ph New"));
@@ -181,13 +183,13 @@ TEST_F(Rename, ReturnIsOkAndEscapeEndsNothing)
     RenameWindow* w = OpenOnEdit();
     w->NameEdit()->setText(QStringLiteral("Typed"));
     QTest::keyClick(w->NameEdit(), Qt::Key_Escape);
-    EXPECT_EQ(RenameWindow::Current(), w);
+    EXPECT_EQ(dialog.Window(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(TestSession().EditProgram()->Name(), "  Old Name      ");
     EXPECT_TRUE(sends.empty());
 
     QTest::keyClick(w->NameEdit(), Qt::Key_Return);
-    EXPECT_EQ(RenameWindow::Current(), nullptr);
+    EXPECT_EQ(dialog.Window(), nullptr);
     EXPECT_EQ(TestSession().EditProgram()->Name(), "Typed           ");
     EXPECT_EQ(sends, (std::vector<std::string>{"edit shown"}));
 }

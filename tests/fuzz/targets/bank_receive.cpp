@@ -40,7 +40,7 @@ void run(const uint8_t* data, size_t size)
         BankSelection::ReceiveBank(TestApp().Session(), kind);
     } else {
         TestApp().Session().Setup().BankReceiveKind = 7;
-        BankSelection::Hooks::Of(TestApp().Session()).ShowReceive();
+        emit TestApp().Session().BankViews().ShowReceive();
     }
     if (BankReceiveWindow* w = ShippedBanks().Receive.Window())
         w->Receive.StartButtonAction();

@@ -13,13 +13,15 @@
 #include "generators/view/MousePad.h"
 #include "generators/view/MousePadOwner.h"
 #include "generators/view/PadControl.h"
+#include "app/AppParts.h"
+#include "app/view/ToolWindows.h"
 
 namespace {
 
 // The pad window as the X-Y PAD command makes it; it goes with its owner.
 std::unique_ptr<MousePadOwner> NewPad()
 {
-    auto owner = std::make_unique<MousePadOwner>(ShippedGeneratorServices(TestApp()), ShippedGeneratorWindowServices(TestApp()));
+    auto owner = std::make_unique<MousePadOwner>(ShippedGeneratorServices(TestApp()), ShippedGeneratorWindowServices(TestApp(), TestApp().Parts().Tools()->AddTo));
     owner->Show();
     return owner;
 }

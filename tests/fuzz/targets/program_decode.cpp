@@ -44,7 +44,7 @@ void run(const uint8_t* data, size_t size)
     Guarded([&] { (void)p.Name(); });
     Guarded([&] { (void)p.TrimName(); });
     Guarded([&] { (void)p.Cat(); });
-    Guarded([&] { (void)LibrarySink::Of(TestSession()).CategoryOf(p); });
+    Guarded([&] { (void)TestSession().Library().CategoryOf(p); });
     Guarded([&] { (void)p.Sequence1(); });
     Guarded([&] { (void)p.BPM(TestSession().Profile()); });
     Guarded([&] { (void)p.ClockDiv1(); });

@@ -69,7 +69,7 @@ void run(const uint8_t* data, size_t size)
     fuzz::Check(TestSession().Channel() >= 0 && TestSession().Channel() <= 15, "MIDI channel out of range");
     fuzz::Check(TestApp().Session().Playing().MIDIVolume >= 0 && TestApp().Session().Playing().MIDIVolume <= 127, "velocity out of range");
     // The MIDI setup model shows the channel (made on the first NRPN from the instrument).
-    PortSetup& io = PortSetup::Of(TestSession());
+    PortSetup& io = TestApp().Setup().Instance();
     io.EventOpen();
     fuzz::Check(io.MChannel.Cap.rfind("Channel ", 0) == 0, "channel text");
     const auto read = Snapshot();

@@ -2,6 +2,7 @@
 #include "app/view/GeneratorsWiring.h"
 #include "generators/GeneratorServices.h"
 #include "generators/view/GeneratorWindowServices.h"
+#include "generators/view/AddToWin.h"
 #include "generators/view/GenViewPanel.h"
 #include "support/TestApp.h"
 
@@ -46,7 +47,7 @@ private:
 // The same for the generator window's services.
 class ForwardingGeneratorWindow : public GeneratorWindowServices {
 public:
-    ForwardingGeneratorWindow() : shipped_(ShippedGeneratorWindowServices(TestApp())) {}
+    ForwardingGeneratorWindow() : shipped_(ShippedGeneratorWindowServices(TestApp(), addTo_)) {}
 
     std::unique_ptr<GenViewPanel> MakeMorpher(GeneratorsWindow& window) override { return shipped_->MakeMorpher(window); }
     bool PlayNoteON(const std::string& key) override { return shipped_->PlayNoteON(key); }
@@ -54,7 +55,10 @@ public:
     int64_t ParamMax(int64_t byte) override { return shipped_->ParamMax(byte); }
     void SendParam(int64_t byte, int64_t value) override { shipped_->SendParam(byte, value); }
     bool UsesClientBackEnd() override { return shipped_->UsesClientBackEnd(); }
+    WindowOwner<AddToWin>& AddToWindow() override { return shipped_->AddToWindow(); }
 
 private:
+    // Before the services that hand it out.
+    WindowOwner<AddToWin> addTo_;
     std::shared_ptr<GeneratorWindowServices> shipped_;
 };

@@ -8,7 +8,9 @@
 #include "generators/view/GenFiltersPanel.h"
 #include "generators/view/FilterEntryGrid.h"
 #include "generators/view/GenScrollBar.h"
+#include "generators/ValueCaption.h"
 #include "support/ProgramFixtures.h"
+#include "models/DesktopModel.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -21,9 +23,20 @@ namespace {
 
 class GenWindowView : public GenTest {};
 
+// Counts the thumb captions asked of it.
+struct CountedCaption final : ValueCaption {
+    mutable int asked = 0;
+    std::string Caption(int64_t value) const override
+    {
+        ++asked;
+        return std::to_string(value) + " %";
+    }
+};
+
 TEST_F(GenWindowView, MorphSliderPlacesItsThumbAndAnswersPressesDragsAndTheWheel)
 {
-    GenScrollBar bar;
+    CountedCaption caption;
+    GenScrollBar bar(nullptr, &caption);
     bar.SetOrient(1);
     bar.resize(280, 16);
     int changed = 0;
@@ -73,15 +86,12 @@ TEST_F(GenWindowView, MorphSliderPlacesItsThumbAndAnswersPressesDragsAndTheWheel
     EXPECT_EQ(bar.Value(), 100);
     EXPECT_EQ(changed, 4);
 
-    // The caption is asked at every paint of a horizontal bar.
-    int asked = 0;
-    bar.GetCaption = [&] {
-        ++asked;
-        return std::to_string(bar.Value()) + " %";
-    };
+    // The caption is asked at every paint of a horizontal bar, for the bar's position.
+    caption.asked = 0;
     const QImage track = bar.FScrollHor();
     EXPECT_EQ(track.size(), QSize(248, 16));
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(caption.asked, 1);
+    EXPECT_EQ(bar.Caption(), "100 %");
 }
 
 TEST_F(GenWindowView, ALinkedBarTakesItsRangeHeightAndVisibilityFromTheList)
@@ -132,7 +142,7 @@ protected:
     void SetUp() override
     {
         GenTest::SetUp();
-        panel = std::make_unique<GenFiltersPanel>(shipped);
+        panel = std::make_unique<GenFiltersPanel>(shipped, addTo);
         panel->Open();
         panel->show();
         QObject::connect(panel.get(), &GenFiltersPanel::Changed, [this] { ++changed; });
@@ -161,6 +171,7 @@ protected:
         const int xs[] = {10, 39, 100};
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(xs[column], row * 18 + 9));
     }
+    WindowOwner<AddToWin> addTo;
     std::unique_ptr<GenFiltersPanel> panel;
     int changed = 0;
 };
@@ -292,6 +303,24 @@ TEST_F(FilterPanel, LoadPrefShowsTheEngineAndResizeFitsTheGrid)
     EXPECT_EQ(panel->EntryScrollBar()->height(), 440);
 }
 
+// A model whose entries never reach the last filter group (the unison) offers no box for it;
+// every other box stays.
+TEST_F(FilterPanel, AGroupTheModelsListNeverReachesHasNoBox)
+{
+    EXPECT_TRUE(panel->FilterLed(21)->isVisible()); // the a4's list reaches it
+    struct DesktopList : ForwardingGenerators {
+        DesktopModel model;
+        const GeneratorList& Generators() override { return model; }
+    };
+    WindowOwner<AddToWin> desktopAddTo;
+    GenFiltersPanel desktop(std::make_shared<DesktopList>(), desktopAddTo);
+    desktop.Open();
+    desktop.show();
+    for (int64_t i = 0; i <= 20; ++i)
+        EXPECT_TRUE(desktop.FilterLed(i)->isVisible()) << i;
+    EXPECT_FALSE(desktop.FilterLed(21)->isVisible());
+}
+
 class AddToLibDialog : public GenTest {
 protected:
     void SetUp() override
@@ -301,7 +330,7 @@ protected:
     }
     void TearDown() override
     {
-        delete AddToWin::Existing();
+        dialog.Delete();
         TestHooks().Over().CategoryName_ = nullptr;
         GenTest::TearDown();
     }
@@ -316,6 +345,7 @@ protected:
         AddToLibDialog& t;
     };
     std::shared_ptr<Links> links = std::make_shared<Links>(*this);
+    WindowOwner<AddToWin> dialog;
     std::function<std::optional<int64_t>(const std::vector<std::pair<std::string, int64_t>>&)> tagMenu;
     std::vector<std::pair<Bytes, int64_t>> added;
 };
@@ -324,9 +354,9 @@ TEST_F(AddToLibDialog, ShowsTheEditProgramAndOkAddsItUnderTheNameAndCategoryShow
 {
     Program p;
     p.Data = std::make_shared<Bytes>(ProgramFixtures::SampleData(3, "  Warm Pad   ", 24));
-    AddToWin* w = AddToWin::Open(links);
+    AddToWin* w = AddToWin::Open(dialog, links);
     w->AddToLib(p);
-    EXPECT_EQ(AddToWin::Open(links), w);
+    EXPECT_EQ(AddToWin::Open(dialog, links), w);
     EXPECT_EQ(w->size(), QSize(291, 110));
     EXPECT_EQ(w->TitleLabel()->text(), "Add To Librarian:");
     EXPECT_EQ(w->NameEdit()->text(), "Warm Pad");
@@ -361,8 +391,8 @@ TEST_F(AddToLibDialog, ACategoryByteBeyondTheNamesStillAdds)
 {
     Program p;
     p.Data = std::make_shared<Bytes>(ProgramFixtures::SampleData(4, "Odd", 200));
-    AddToWin::Open(links)->AddToLib(p);
-    AddToWin::Open(links)->OkClicked();
+    AddToWin::Open(dialog, links)->AddToLib(p);
+    AddToWin::Open(dialog, links)->OkClicked();
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(added[0].second, 0);
 }

@@ -133,9 +133,9 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     EXPECT_EQ(g->geometry(), QRect(0, 0, 1100, 640));
     EXPECT_EQ(g->Kids()->height(), 350);
     EXPECT_EQ(g->FiltersPanel()->height(), 620);
-    EXPECT_EQ(g->MotherGrid()->Model()->Rows, 128);
-    EXPECT_EQ(g->MotherGrid()->Model()->GetCaption(0, 0), "A: 001");
-    EXPECT_EQ(g->MotherGrid()->Model()->GetCaption(0, 1), slot(0, 0)->Name());
+    EXPECT_EQ(g->MotherGrid()->Model()->Rows(), 128);
+    EXPECT_EQ(g->MotherGrid()->Model()->FDrawRow(0).Cells[0].Text, "A: 001");
+    EXPECT_EQ(g->MotherGrid()->Model()->FDrawRow(0).Cells[1].Text, slot(0, 0)->Name());
     EXPECT_TRUE(g->ButM(3)->isVisible());
     EXPECT_EQ(g->ButGen(2)->Caption, "Mutate");
     EXPECT_FALSE(g->ToTopArrow()->isVisible());
@@ -260,7 +260,7 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
 // A second view plugged in where the morpher panel goes, to watch the window's switching.
 struct PluggedView : GenViewPanel {
     explicit PluggedView(GeneratorsWindow& window)
-        : widget(new QWidget(&window)), filters(new GenFiltersPanel(window.Links(), widget))
+        : widget(new QWidget(&window)), filters(new GenFiltersPanel(window.Links(), window.Services().AddToWindow(), widget))
     {
         filters->Open();
     }
@@ -374,31 +374,31 @@ TEST_F(GeneticsWindow, SourceButtonsRefillOneParentGridAndClearItsChoice)
     GeneticsPanel* g = ShippedTools().Generators.Window()->SndMut();
     ChooseRow(g->MotherGrid(), 3);
     ChooseRow(g->FatherGrid(), 5);
-    ASSERT_EQ(g->MotherGrid()->Model()->Row, 3);
+    ASSERT_EQ(g->MotherGrid()->Model()->Row(), 3);
 
     Click(g->ButM(2));
     ProgramGrid& m = *g->MotherGrid()->Model();
-    EXPECT_EQ(m.Rows, 128);
-    EXPECT_EQ(m.Row, -1);
-    EXPECT_EQ(m.GetCaption(0, 0), "C: 001");
-    EXPECT_EQ(m.GetCaption(127, 1), slot(2, 127)->Name());
-    EXPECT_EQ(g->FatherGrid()->Model()->Row, 5); // the other parent keeps its choice
+    EXPECT_EQ(m.Rows(), 128);
+    EXPECT_EQ(m.Row(), -1);
+    EXPECT_EQ(m.FDrawRow(0).Cells[0].Text, "C: 001");
+    EXPECT_EQ(m.FDrawRow(127).Cells[1].Text, slot(2, 127)->Name());
+    EXPECT_EQ(g->FatherGrid()->Model()->Row(), 5); // the other parent keeps its choice
 
     Click(g->ButM(10));
-    EXPECT_EQ(m.Rows, 1);
-    EXPECT_EQ(m.GetCaption(0, 0), "B: 005");
+    EXPECT_EQ(m.Rows(), 1);
+    EXPECT_EQ(m.FDrawRow(0).Cells[0].Text, "B: 005");
 
     // "From Kids" before any run changes nothing; after one it lists bank 8 with plain numbers.
     ChooseRow(g->MotherGrid(), 0);
     Click(g->ButM(12));
-    EXPECT_EQ(m.Rows, 1);
-    EXPECT_EQ(m.Row, 0);
+    EXPECT_EQ(m.Rows(), 1);
+    EXPECT_EQ(m.Row(), 0);
     Click(g->ButGen(3));
     Click(g->ButD(12));
     ProgramGrid& d = *g->FatherGrid()->Model();
-    EXPECT_EQ(d.Rows, 128);
-    EXPECT_EQ(d.GetCaption(0, 0), "1");
-    EXPECT_EQ(d.GetCaption(127, 0), "128");
+    EXPECT_EQ(d.Rows(), 128);
+    EXPECT_EQ(d.FDrawRow(0).Cells[0].Text, "1");
+    EXPECT_EQ(d.FDrawRow(127).Cells[0].Text, "128");
 
     // Auto Audition off: choosing a parent sends nothing.
     g->AutoA()->setChecked(false);

@@ -149,16 +149,16 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
     EXPECT_EQ(m->Core().SlidTag, 41);
 
     // What the user sees.
-    EXPECT_EQ(m->ProgramAGrid()->Model()->Rows, 128);
-    EXPECT_EQ(m->ProgramAGrid()->Model()->Row, 50);
-    EXPECT_EQ(m->ProgramBGrid()->Model()->Row, 93);
-    EXPECT_EQ(m->ProgramBGrid()->Model()->GetCaption(93, 0), "A: 094");
-    EXPECT_EQ(m->ProgramBGrid()->Model()->GetCaption(93, 1), slot(0, 93)->Name()); // blanks kept
+    EXPECT_EQ(m->ProgramAGrid()->Model()->Rows(), 128);
+    EXPECT_EQ(m->ProgramAGrid()->Model()->Row(), 50);
+    EXPECT_EQ(m->ProgramBGrid()->Model()->Row(), 93);
+    EXPECT_EQ(m->ProgramBGrid()->Model()->FDrawRow(93).Cells[0].Text, "A: 094");
+    EXPECT_EQ(m->ProgramBGrid()->Model()->FDrawRow(93).Cells[1].Text, slot(0, 93)->Name()); // blanks kept
     EXPECT_EQ(m->ProgramALabel()->text().toStdString(), "A: 051  Prog 50");
     EXPECT_EQ(m->ToProgramBLabel()->text().toStdString(), " to -> A: 094  Prog 93");
     EXPECT_EQ(m->ProgramBLabel()->text().toStdString(), "A: 094  Prog 93");
     EXPECT_EQ(m->StepSlider()->Value(), 41);
-    EXPECT_EQ(m->StepSlider()->GetCaption(), "41 %");
+    EXPECT_EQ(m->StepSlider()->Caption(), "41 %");
     EXPECT_TRUE(m->ResetMBut()->Value);
     EXPECT_TRUE(m->ResetDBut()->Value);
     EXPECT_EQ(m->PadC()->PresetList()->GetCurPad(), 1);
@@ -285,10 +285,10 @@ TEST_F(MorpherWindow, SourceButtonsRefillOneGridAndTheMorphWaitsForARow)
     ProgramGrid& b = *m->ProgramBGrid()->Model();
 
     Click(m->ButA(1));
-    EXPECT_EQ(a.Rows, 128);
-    EXPECT_EQ(a.Row, -1);
-    EXPECT_EQ(a.GetCaption(0, 0), "B: 001");
-    EXPECT_EQ(b.Row, 93); // the other grid keeps its choice
+    EXPECT_EQ(a.Rows(), 128);
+    EXPECT_EQ(a.Row(), -1);
+    EXPECT_EQ(a.FDrawRow(0).Cells[0].Text, "B: 001");
+    EXPECT_EQ(b.Row(), 93); // the other grid keeps its choice
 
     // Without a row in A, choosing in B changes nothing and sends nothing.
     const size_t mark = Dumps().size();
@@ -300,13 +300,13 @@ TEST_F(MorpherWindow, SourceButtonsRefillOneGridAndTheMorphWaitsForARow)
 
     // Arps: banks 0..3 in order, only programs with the arpeggiator on.
     Click(m->ButA(10));
-    ASSERT_EQ(a.Rows, 3);
-    EXPECT_EQ(a.GetCaption(0, 0), "A: 010");
-    EXPECT_EQ(a.GetCaption(1, 0), "B: 005");
-    EXPECT_EQ(a.GetCaption(2, 0), "D: 001");
+    ASSERT_EQ(a.Rows(), 3);
+    EXPECT_EQ(a.FDrawRow(0).Cells[0].Text, "A: 010");
+    EXPECT_EQ(a.FDrawRow(1).Cells[0].Text, "B: 005");
+    EXPECT_EQ(a.FDrawRow(2).Cells[0].Text, "D: 001");
     // A click below the last row chooses the last row, which morphs at 0 %.
     ChooseRow(m->ProgramAGrid(), 6);
-    EXPECT_EQ(a.Row, 2);
+    EXPECT_EQ(a.Row(), 2);
     EXPECT_EQ(DumpsSince(mark), std::vector<Bytes>{StepDump(0)});
     EXPECT_EQ(m->ProgramALabel()->text().toStdString(), "D: 001  Prog 384");
     EXPECT_EQ(*m->FiltersPanel()->Engine()->MorphA()->Data, *slot(3, 0)->Data);
@@ -315,8 +315,8 @@ TEST_F(MorpherWindow, SourceButtonsRefillOneGridAndTheMorphWaitsForARow)
     for (auto [bk, pr] : {std::pair{1, 4}, {3, 0}, {0, 9}})
         (*slot(bk, pr)->Data)[Program::OffArpMode] = 0;
     Click(m->ButB(10));
-    EXPECT_EQ(b.Rows, 0);
-    EXPECT_EQ(b.Row, -1);
+    EXPECT_EQ(b.Rows(), 0);
+    EXPECT_EQ(b.Row(), -1);
 }
 
 TEST_F(MorpherWindow, FittingHidingAndTheBackground)

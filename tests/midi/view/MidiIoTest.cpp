@@ -35,15 +35,14 @@ protected:
         TestSession().SetModel(std::make_shared<RerezA4Model>());
         rig.Start();
         status = QObject::connect(&TestSession(), &EditSession::SetupStatus,
-                                  [](const QString& text) { PortSetup::Of(TestSession()).SetStatusText(text.toStdString()); });
-        onLine = QObject::connect(&TestSession(), &EditSession::SetupOnLine, [] { PortSetup::Of(TestSession()).SetOnLine(); });
+                                  [](const QString& text) { TestApp().Setup().Instance().SetStatusText(text.toStdString()); });
+        onLine = QObject::connect(&TestSession(), &EditSession::SetupOnLine, [] { TestApp().Setup().Instance().SetOnLine(); });
     }
     void TearDown() override
     {
-        PortSetup::Destroy(TestSession());
+        TestApp().Setup().Destroy();
         QObject::disconnect(status);
         QObject::disconnect(onLine);
-        MidiSetup::Of(TestSession()).Window = nullptr;
     }
 
     int InquiriesSent() const
@@ -69,9 +68,9 @@ TEST_F(MidiIoTest, FirstUseCreatesHiddenInstanceInPortsViewWithSavedSwitchAndCha
 {
     TestLink().Ports().ClockOn = true;
     TestSession().SetChannel(4);
-    ASSERT_EQ(PortSetup::Existing(TestSession()), nullptr);
-    PortSetup::Poll(TestSession()); // any use creates it
-    PortSetup* w = PortSetup::Existing(TestSession());
+    ASSERT_EQ(TestApp().Setup().Existing(), nullptr);
+    TestApp().Setup().Poll(); // any use creates it
+    PortSetup* w = TestApp().Setup().Existing();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(TestSession().Setup().SetupWindowExists, 1);
     EXPECT_TRUE(w->ClockThruSwitch.Value);
@@ -86,7 +85,7 @@ TEST_F(MidiIoTest, FirstUseCreatesHiddenInstanceInPortsViewWithSavedSwitchAndCha
 TEST_F(MidiIoTest, ActivationListsPortsInOrderChoosesOnlyTheOutputRowAndPolls)
 {
     TestLink().Ports().KeyboardPortNumber = 1;
-    PortSetup& w = PortSetup::Of(TestSession());
+    PortSetup& w = TestApp().Setup().Instance();
     w.EventActivate();
     EXPECT_EQ(Names(w.InstrumentInPorts), (std::vector<std::string>{"Peer Out", "Keys Out"}));
     EXPECT_EQ(Names(w.ControllerPorts), Names(w.InstrumentInPorts));
@@ -107,7 +106,7 @@ TEST_F(MidiIoTest, ListsShowTheOpenPortsByNameAndNothingElse)
     // Numbers from the settings file point at rows, but no port is open.
     TestLink().Ports().OutPortNumber = 5;
     TestLink().Ports().InPortNumber = 1;
-    PortSetup& w = PortSetup::Of(TestSession());
+    PortSetup& w = TestApp().Setup().Instance();
     w.EventActivate();
     EXPECT_EQ(w.InstrumentOutPorts.ListIndex(), -1);
     EXPECT_EQ(w.InstrumentInPorts.ListIndex(), -1);
@@ -136,7 +135,7 @@ TEST_F(MidiIoTest, ListsShowTheOpenPortsByNameAndNothingElse)
 // the port it had opens again, shown chosen; a click on the chosen row reopens it too.
 TEST_F(MidiIoTest, APortWhoseDeviceComesBackOpensAgainAndAClickOnTheChosenRowReopensIt)
 {
-    PortSetup& w = PortSetup::Of(TestSession());
+    PortSetup& w = TestApp().Setup().Instance();
     w.EventActivate();
     w.InstrumentOutPorts.Click(0);
     ASSERT_EQ(InquiriesSent(), 1);
@@ -165,7 +164,7 @@ TEST_F(MidiIoTest, APortWhoseDeviceComesBackOpensAgainAndAClickOnTheChosenRowReo
 
 TEST_F(MidiIoTest, ChoosingPortsOpensThemKeepsNumberAndNameAndPolls)
 {
-    PortSetup& w = PortSetup::Of(TestSession());
+    PortSetup& w = TestApp().Setup().Instance();
     w.EventActivate();
     w.InstrumentOutPorts.SetListIndex(0);
     EXPECT_EQ(TestLink().Ports().OutPortNumber, 0);
@@ -192,7 +191,7 @@ TEST_F(MidiIoTest, ChoosingPortsOpensThemKeepsNumberAndNameAndPolls)
 
 TEST_F(MidiIoTest, ControllerSwitchAndListGuardTheInstrumentInput)
 {
-    PortSetup& w = PortSetup::Of(TestSession());
+    PortSetup& w = TestApp().Setup().Instance();
     TestLink().Ports().KeyboardPortNumber = -1;
     w.EventActivate();
     ASSERT_FALSE(w.ControllerSwitch.Value);
@@ -228,7 +227,7 @@ TEST_F(MidiIoTest, ControllerSwitchAndListGuardTheInstrumentInput)
 
 TEST_F(MidiIoTest, SwitchesAndOptionBoxesKeepTheirSettings)
 {
-    PortSetup& w = PortSetup::Of(TestSession());
+    PortSetup& w = TestApp().Setup().Instance();
     w.ClockThruSwitch.MouseDown();
     EXPECT_TRUE(TestLink().Ports().ClockOn);
     w.ClockThruSwitch.MouseDown();
@@ -246,15 +245,15 @@ TEST_F(MidiIoTest, SwitchesAndOptionBoxesKeepTheirSettings)
     EXPECT_TRUE(TestSession().Setup().CCMapActive) << "ignored while the program sets it";
 
     // A new instance's boxes show the kept values.
-    PortSetup::Destroy(TestSession());
-    PortSetup& again = PortSetup::Of(TestSession());
+    TestApp().Setup().Destroy();
+    PortSetup& again = TestApp().Setup().Instance();
     EXPECT_TRUE(again.RealCheck);
     EXPECT_TRUE(again.SysChk);
 }
 
 TEST_F(MidiIoTest, TabButtonsSwitchBetweenPortsAndControllerViews)
 {
-    PortSetup& w = PortSetup::Of(TestSession());
+    PortSetup& w = TestApp().Setup().Instance();
     const char* ports[] = {"cbi", "Cbo", "cbi_LB", "cbo_LB"};
     const char* controller[] = {"cbk", "cbk_LB", "ChKbd", "MIDIClock1", "ChKbd_LB", "MIDIClock1_LB"};
 
@@ -289,7 +288,7 @@ TEST_F(MidiIoTest, TabButtonsSwitchBetweenPortsAndControllerViews)
 
 TEST_F(MidiIoTest, ChannelChoiceSetsTheGlobalChannel)
 {
-    PortSetup& w = PortSetup::Of(TestSession());
+    PortSetup& w = TestApp().Setup().Instance();
     w.EventActivate();
     w.InstrumentOutPorts.SetListIndex(0);
     const size_t before = rig.Received().size();
@@ -314,7 +313,7 @@ TEST_F(MidiIoTest, ChannelChoiceSetsTheGlobalChannel)
 
 TEST_F(MidiIoTest, NotConnectedBlinksUntilTheReplyThenTurnsSteady)
 {
-    PortSetup& w = PortSetup::Of(TestSession());
+    PortSetup& w = TestApp().Setup().Instance();
     w.EventActivate();
     w.InstrumentOutPorts.SetListIndex(0);
     w.InstrumentInPorts.SetListIndex(0);
@@ -340,8 +339,8 @@ TEST_F(MidiIoTest, NotConnectedBlinksUntilTheReplyThenTurnsSteady)
 
 TEST_F(MidiIoTest, GlobalDumpShowsTheOnLineTextSteadyAtOnce)
 {
-    PortSetup& w = PortSetup::Of(TestSession());
-    PortSetup::Poll(TestSession());
+    PortSetup& w = TestApp().Setup().Instance();
+    TestApp().Setup().Poll();
     ASSERT_TRUE(w.StatC.Bold);
     Bytes dump = {0xF0, 0x01, 0x29, 0x0F};
     dump.insert(dump.end(), 42, 0x00);
@@ -355,7 +354,7 @@ TEST_F(MidiIoTest, GlobalDumpShowsTheOnLineTextSteadyAtOnce)
 
 TEST_F(MidiIoTest, DevicePluggedInWhileNotConnectedIsListedAndPolledAgain)
 {
-    PortSetup& w = PortSetup::Of(TestSession());
+    PortSetup& w = TestApp().Setup().Instance();
     w.EventActivate();
     w.InstrumentOutPorts.SetListIndex(0);
     const int polls = InquiriesSent();
@@ -379,7 +378,7 @@ TEST_F(MidiIoTest, DevicePluggedInWhileNotConnectedIsListedAndPolledAgain)
 // connection watch's next ticks while no answer has come, ReturnPolls times at most.
 TEST_F(MidiIoTest, AfterTheInstrumentsReturnTheInquiryIsAskedAgainUntilItAnswers)
 {
-    PortSetup& w = PortSetup::Of(TestSession());
+    PortSetup& w = TestApp().Setup().Instance();
     w.EventActivate();
     w.InstrumentOutPorts.Click(0);
     w.InstrumentInPorts.Click(0);
@@ -412,15 +411,15 @@ TEST_F(MidiIoTest, AfterTheInstrumentsReturnTheInquiryIsAskedAgainUntilItAnswers
 
 TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
 {
-    PortSetup::Of(TestSession()).WelclAction();
-    EXPECT_EQ(PortSetup::Existing(TestSession()), nullptr);
+    TestApp().Setup().Instance().WelclAction();
+    EXPECT_EQ(TestApp().Setup().Existing(), nullptr);
     EXPECT_EQ(TestSession().Setup().SetupWindowExists, 0);
-    PortSetup::Poll(TestSession());
-    EXPECT_NE(PortSetup::Existing(TestSession()), nullptr);
+    TestApp().Setup().Poll();
+    EXPECT_NE(TestApp().Setup().Existing(), nullptr);
     EXPECT_EQ(TestSession().Setup().SetupWindowExists, 1);
 
     // The same on the block-sending back end: OK only hides the window.
-    PortSetup::Destroy(TestSession());
+    TestApp().Setup().Destroy();
     rig.Start(true);
     int hidden = 0;
     struct CountingView final : SetupWindowView {
@@ -429,15 +428,15 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
         void Created(PortSetup&) override {}
         void Closed(PortSetup&) override {}
         void Hide(PortSetup&) override { ++hidden; }
-        void Show(EditSession&) override {}
+        void Show(PortSetup&) override {}
     } view(hidden);
-    MidiSetup::Of(TestSession()).Window = &view;
-    PortSetup::Of(TestSession()).WelclAction();
+    TestSetupViews().to = &view;
+    TestApp().Setup().Instance().WelclAction();
     EXPECT_EQ(hidden, 1);
-    EXPECT_NE(PortSetup::Existing(TestSession()), nullptr);
+    EXPECT_NE(TestApp().Setup().Existing(), nullptr);
     EXPECT_EQ(TestSession().Setup().SetupWindowExists, 1);
-    PortSetup::Existing(TestSession())->RequestClose(true);
-    EXPECT_EQ(PortSetup::Existing(TestSession()), nullptr);
+    TestApp().Setup().Existing()->RequestClose(true);
+    EXPECT_EQ(TestApp().Setup().Existing(), nullptr);
 }
 
 } // namespace
@@ -446,16 +445,16 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
 // left to reach them once the next one is made.
 TEST_F(MidiIoTest, TheInstanceAndAnArmedReceiveEndWithTheirSession)
 {
-    PortSetup::Poll(TestSession());
+    TestApp().Setup().Poll();
     TestLink().Receive(Nrpn::Message(0, 120, 64));
-    ASSERT_NE(PortSetup::Existing(TestSession()), nullptr);
+    ASSERT_NE(TestApp().Setup().Existing(), nullptr);
     ASSERT_TRUE(TestLink().ParameterTimer().isActive());
     ASSERT_EQ(TestLink().Queue().Count, 1);
     std::vector<long long> applied;
     QObject::connect(&TestSession(), &EditSession::ParameterReceived, [&](long long i, long long) { applied.push_back(i); });
 
     TestApp().NewSession();
-    EXPECT_EQ(PortSetup::Existing(TestSession()), nullptr);
+    EXPECT_EQ(TestApp().Setup().Existing(), nullptr);
     EXPECT_EQ(TestSession().Setup().SetupWindowExists, 0);
     EXPECT_EQ(TestLink().Queue().Count, 0);
     QTest::qWait(40); // the old timer went with its connection

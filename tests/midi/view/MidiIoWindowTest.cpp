@@ -1,7 +1,8 @@
 #include "support/MidiTestSupport.h"
 #include "support/TestSession.h"
 #include "midi/TrafficLogView.h"
-#include "midi/view/SetupWindowScreen.h"
+#include "midi/SetupAnswers.h"
+#include "support/TestShippedParts.h"
 #include <optional>
 #include "model/EditSession.h"
 #include "model/StartValues.h"
@@ -40,12 +41,12 @@ protected:
         keys = rig.hub->AddSource("Keys Out");
         TestSession().SetModel(std::make_shared<RerezA4Model>());
         rig.Start();
-        screen.emplace(TestSession());
+        answers.emplace(TestSession(), TestApp().Setup());
     }
     void TearDown() override
     {
-        PortSetup::Destroy(TestSession());
-        screen.reset();
+        TestApp().Setup().Destroy();
+        answers.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -53,14 +54,14 @@ protected:
 
     LoopbackRig rig;
     std::shared_ptr<platform::LoopbackSource> keys;
-    // The window as the start-up makes it.
-    std::optional<SetupWindowScreen> screen;
+    // The answers' way to the setup as the start-up's wiring makes it.
+    std::optional<SetupAnswers> answers;
 };
 
 TEST_F(MidiIoWindowTest, ShowOpensTheFixedWindowInThePortsView)
 {
-    MidiSetup::ShowMidiSetup(TestSession());
-    PortSetupWindow* w = PortSetupWindow::Current();
+    TestApp().Setup().Show();
+    PortSetupWindow* w = ShippedSetupScreen().Window();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "MIDI Setup");
@@ -77,8 +78,8 @@ TEST_F(MidiIoWindowTest, ShowOpensTheFixedWindowInThePortsView)
 // The mouse on the row that is red already: the list does not change, the port opens again.
 TEST_F(MidiIoWindowTest, AClickOnTheRedRowOpensItsPortAgain)
 {
-    MidiSetup::ShowMidiSetup(TestSession());
-    PortSetupWindow* w = PortSetupWindow::Current();
+    TestApp().Setup().Show();
+    PortSetupWindow* w = ShippedSetupScreen().Window();
     w->Model().EventActivate();
     QTest::mouseClick(w->InstrumentOutPorts->viewport(), Qt::LeftButton, {}, RowCentre(w->InstrumentOutPorts, 0));
     ASSERT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
@@ -91,8 +92,8 @@ TEST_F(MidiIoWindowTest, AClickOnTheRedRowOpensItsPortAgain)
 
 TEST_F(MidiIoWindowTest, ClickingRowsOpensPortsAndTheTabShowsTheControllerView)
 {
-    MidiSetup::ShowMidiSetup(TestSession());
-    PortSetupWindow* w = PortSetupWindow::Current();
+    TestApp().Setup().Show();
+    PortSetupWindow* w = ShippedSetupScreen().Window();
     w->Model().EventActivate();
     ASSERT_EQ(w->InstrumentInPorts->count(), 2);
     ASSERT_EQ(w->InstrumentOutPorts->count(), 1);
@@ -125,8 +126,8 @@ TEST_F(MidiIoWindowTest, ClickingRowsOpensPortsAndTheTabShowsTheControllerView)
 
 TEST_F(MidiIoWindowTest, ChannelMenuChoiceReachesTheGlobalChannel)
 {
-    MidiSetup::ShowMidiSetup(TestSession());
-    PortSetupWindow* w = PortSetupWindow::Current();
+    TestApp().Setup().Show();
+    PortSetupWindow* w = ShippedSetupScreen().Window();
     std::vector<int> tags;
     w->MChannel->RunMenu = [&](QMenu& menu, const QPoint&) {
         for (QAction* a : menu.actions())
@@ -143,27 +144,27 @@ TEST_F(MidiIoWindowTest, ChannelMenuChoiceReachesTheGlobalChannel)
 
 TEST_F(MidiIoWindowTest, ReturnPressesOkWhichClosesTheWindow)
 {
-    MidiSetup::ShowMidiSetup(TestSession());
-    QPointer<PortSetupWindow> w = PortSetupWindow::Current();
+    TestApp().Setup().Show();
+    QPointer<PortSetupWindow> w = ShippedSetupScreen().Window();
     QTest::keyClick(w.data(), Qt::Key_Return);
-    EXPECT_EQ(PortSetup::Existing(TestSession()), nullptr);
+    EXPECT_EQ(TestApp().Setup().Existing(), nullptr);
     EXPECT_EQ(TestSession().Setup().SetupWindowExists, 0);
 
     // The next use makes a new hidden window, the closed one passed over while it waits to go.
-    PortSetup::Poll(TestSession());
-    PortSetupWindow* next = PortSetupWindow::Current();
+    TestApp().Setup().Poll();
+    PortSetupWindow* next = ShippedSetupScreen().Window();
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next, w.data());
     EXPECT_FALSE(next->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
-    EXPECT_EQ(PortSetupWindow::Current(), next);
+    EXPECT_EQ(ShippedSetupScreen().Window(), next);
 }
 
 TEST_F(MidiIoWindowTest, StatusLineFollowsTheConnectionLook)
 {
-    PortSetup::Poll(TestSession());
-    PortSetupWindow* w = PortSetupWindow::Current();
+    TestApp().Setup().Poll();
+    PortSetupWindow* w = ShippedSetupScreen().Window();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->StatC->font().bold());
     EXPECT_NE(w->StatC->styleSheet().indexOf("ff5959"), -1);
@@ -178,7 +179,7 @@ TEST(TrafficLogWindowTest, FirstLoggedLineShowsTheWindowCopyAndClearWork)
 {
     TestLink().LogTraffic(true);
     TestLink().Receive({0x90, 0x3C, 0x64});
-    MidiTrafficWindow* w = MidiTrafficWindow::Current();
+    MidiTrafficWindow* w = ShippedLogScreen().Window();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Debug");
@@ -204,28 +205,25 @@ TEST(TrafficLogWindowTest, FirstLoggedLineShowsTheWindowCopyAndClearWork)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The window goes with the screen that made it; the setup state lives on with its session but
-// draws nowhere, and the session has no window to show nor answers to give.
-TEST_F(MidiIoWindowTest, TheWindowGoesWithItsScreenAndTheStateDrawsNowhereAfter)
+// The window goes with the session's windows; the setup state lives on with its session, and
+// the instrument's answers no longer reach it.
+TEST_F(MidiIoWindowTest, TheWindowGoesWithTheSessionsWindowsAndTheStateStays)
 {
-    MidiSetup::ShowMidiSetup(TestSession());
-    QPointer<PortSetupWindow> w = PortSetupWindow::Current();
+    TestApp().Setup().Show();
+    QPointer<PortSetupWindow> w = ShippedSetupScreen().Window();
     ASSERT_TRUE(w);
-    screen.reset();
+    answers.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
-    ASSERT_NE(PortSetup::Existing(TestSession()), nullptr);
-    EXPECT_EQ(MidiSetup::Of(TestSession()).Window, nullptr);
-    // An answer after the screen went reaches no state through it.
-    PortSetup::Existing(TestSession())->SetStatusText("before");
+    ASSERT_NE(TestApp().Setup().Existing(), nullptr);
+    EXPECT_EQ(ShippedSetupScreen().Window(), nullptr);
+    TestApp().Setup().Existing()->SetStatusText("before");
     emit TestSession().SetupStatus("after");
-    EXPECT_EQ(PortSetup::Existing(TestSession())->StatC.Text, "before");
-    MidiSetup::ShowMidiSetup(TestSession());
-    EXPECT_EQ(PortSetupWindow::Current(), nullptr);
+    EXPECT_EQ(TestApp().Setup().Existing()->StatC.Text, "before");
     // A close and the state's end reach no window.
-    PortSetup::Existing(TestSession())->RequestClose(true);
-    EXPECT_EQ(PortSetup::Existing(TestSession()), nullptr);
-    EXPECT_EQ(PortSetupWindow::Current(), nullptr);
+    TestApp().Setup().Existing()->RequestClose(true);
+    EXPECT_EQ(TestApp().Setup().Existing(), nullptr);
+    EXPECT_EQ(ShippedSetupScreen().Window(), nullptr);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ protected:
     void TearDown() override
     {
         TestSession().Keys().ReleaseAll();
-        KeyNoteScan::TimerNote(TestSession()).stop();
+        TestApp().NoteScan().TimerNote().stop();
         PianoRig::TearDown();
     }
     // A press as a window hands it over, with the key down.
@@ -33,7 +33,7 @@ protected:
     void release(int code)
     {
         TestSession().Keys().SetKeyDown(code, false);
-        KeyNoteScan::TimerNoteAction(TestSession());
+        TestApp().NoteScan().TimerNoteAction();
     }
     void Tap(const std::string& text, int code)
     {
@@ -55,12 +55,12 @@ TEST_F(ComputerKeyboard, HeldNoteSoundsOnceAndEndsWhenTheScanFindsTheKeyUp)
     EXPECT_TRUE(Press("z", 6)); // repeats are consumed, nothing sent
     EXPECT_TRUE(Press("z", 6));
     EXPECT_EQ(Take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}}));
-    EXPECT_TRUE(KeyNoteScan::TimerNote(TestSession()).isActive());
-    KeyNoteScan::TimerNoteAction(TestSession()); // still held: nothing
+    EXPECT_TRUE(TestApp().NoteScan().TimerNote().isActive());
+    TestApp().NoteScan().TimerNoteAction(); // still held: nothing
     EXPECT_TRUE(Take().empty());
     release(6);
     EXPECT_EQ(Take(), (std::vector<Bytes>{{0x80, 0x24, 0x64}}));
-    EXPECT_FALSE(KeyNoteScan::TimerNote(TestSession()).isActive());
+    EXPECT_FALSE(TestApp().NoteScan().TimerNote().isActive());
     EXPECT_FALSE(TestSession().Playing().NoteKeyDown[6]);
 }
 
@@ -173,10 +173,10 @@ TEST_F(ComputerKeyboard, AnyHeldKeyKeepsTheScanRunning)
     TestSession().Keys().SetKeyDown(56, true); // shift
     release(6);
     EXPECT_EQ(Take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}, {0x80, 0x24, 0x64}}));
-    EXPECT_TRUE(KeyNoteScan::TimerNote(TestSession()).isActive());
+    EXPECT_TRUE(TestApp().NoteScan().TimerNote().isActive());
     TestSession().Keys().SetKeyDown(56, false);
-    KeyNoteScan::TimerNoteAction(TestSession());
-    EXPECT_FALSE(KeyNoteScan::TimerNote(TestSession()).isActive());
+    TestApp().NoteScan().TimerNoteAction();
+    EXPECT_FALSE(TestApp().NoteScan().TimerNote().isActive());
 }
 
 TEST_F(PianoRig, SilenceSendsAllNotesOffOnSixteenChannelsEachCall)

@@ -86,7 +86,7 @@ protected:
     }
     void TearDown() override
     {
-        KeyNoteScan::TimerNote(TestSession()).stop();
+        TestApp().NoteScan().TimerNote().stop();
         delete ShippedTools().KeyStatus.Window();
         delete ShippedTools().Piano.Window();
         QCoreApplication::processEvents();

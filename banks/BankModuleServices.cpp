@@ -1,4 +1,0 @@
-#include "banks/BankModuleServices.h"
-#include "model/SessionLink.h"
-
-BankModuleServices& BankModuleServices::Of(EditSession& session) { return SessionLink<BankModuleServices>::Of(session); }

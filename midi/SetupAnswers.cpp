@@ -1,0 +1,22 @@
+#include "midi/SetupAnswers.h"
+#include "midi/MidiSetup.h"
+#include "midi/PortSetup.h"
+#include "model/EditSession.h"
+#include <QtCore/QCoreApplication>
+
+SetupAnswers::SetupAnswers(EditSession& session, MidiSetup& setup)
+    : setup_(setup),
+      status_(QObject::connect(&session, &EditSession::SetupStatus,
+                               [this](const QString& text) { setup_.Instance().SetStatusText(text.toStdString()); })),
+      onLine_(QObject::connect(&session, &EditSession::SetupOnLine, [this] { setup_.Instance().SetOnLine(); }))
+{
+}
+
+SetupAnswers::~SetupAnswers()
+{
+    QObject::disconnect(status_);
+    QObject::disconnect(onLine_);
+    // Once the application object is gone the process is ending: its windows are past closing.
+    if (QCoreApplication::instance())
+        setup_.CloseWindow();
+}

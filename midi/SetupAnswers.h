@@ -1,0 +1,21 @@
+#pragma once
+#include <QMetaObject>
+
+class EditSession;
+class MidiSetup;
+
+// Where the instrument's answers to the setup reach its status line while the session's windows
+// live: the session's SetupStatus and SetupOnLine go to the setup's state (made hidden by the
+// first answer). At its end the setup's window closes; the state stays with its session.
+class SetupAnswers {
+public:
+    SetupAnswers(EditSession& session, MidiSetup& setup);
+    ~SetupAnswers();
+    SetupAnswers(const SetupAnswers&) = delete;
+    SetupAnswers& operator=(const SetupAnswers&) = delete;
+
+private:
+    MidiSetup& setup_;
+    QMetaObject::Connection status_;
+    QMetaObject::Connection onLine_;
+};

@@ -1,4 +1,0 @@
-#include "model/BankWindows.h"
-#include "model/SessionLink.h"
-
-BankWindows& BankWindows::Of(EditSession& session) { return SessionLink<BankWindows>::Of(session); }

@@ -1,0 +1,14 @@
+#pragma once
+
+class LibrarySink;
+class PhantomBankSink;
+class UserQuestions;
+
+// What the program model asks of the application around it, made before any session and handed
+// to each one it makes: the user's answers, the library's categories and destinations of a
+// received edit buffer, the Phantom banks.
+struct SessionServices {
+    UserQuestions& Questions;
+    LibrarySink& Library;
+    PhantomBankSink& Phantoms;
+};

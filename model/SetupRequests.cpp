@@ -1,0 +1,3 @@
+#include "model/SetupRequests.h"
+
+SetupRequests::~SetupRequests() = default;
