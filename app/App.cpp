@@ -250,13 +250,13 @@ bool App::QuitApp()
     // receive resumes.
     auto stay = [this, wasDisabled] {
         Session().Setup().SkipNextDumpRequest = wasDisabled;
-        if (BankReceive* receive = BankReceive::Of(Session()))
+        if (BankReceive* receive = bankReceive_.data())
             receive->Resume();
         return true;
     };
     // A bank receive waits while the question is open: its watchdog would ask beside it. On
     // Yes it stays held until its window closes with the others.
-    if (BankReceive* receive = BankReceive::Of(Session()))
+    if (BankReceive* receive = bankReceive_.data())
         receive->Hold();
     if (!MessageBoxes::YesNo(Session(), "Are you sure you want to exit?"))
         return stay();

@@ -4,6 +4,7 @@
 #include "base/Bytes.h"
 #include "controls/DoubleClicks.h"
 #include "app/FileDialogState.h"
+#include <QPointer>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <string>
 
 class AppParts;
+class BankReceive;
 class EditSession;
 class InstrumentLink;
 class KeyNoteScan;
@@ -85,6 +87,9 @@ public:
     MidiSettingsFile& MidiSettings() { return *midiSettingsFile_; }
     // The exit question and the saves (the main window's close asks it); true keeps the program running.
     bool QuitApp();
+    // The bank receive while its window is open: the exit question holds it. Its window's
+    // receive is made with this and fills it.
+    QPointer<BankReceive>& RunningBankReceive() { return bankReceive_; }
     // The user quit without the files that could not be saved: the run ends with a failure.
     bool QuitUnsaved();
 
@@ -105,6 +110,7 @@ private:
     std::shared_ptr<ProgramLibrary> library_;
     std::shared_ptr<PhantomCollection> phantomStore_;
     FileDialogState fileDialog_;
+    QPointer<BankReceive> bankReceive_;
     // Declared last: it goes before everything it reaches.
     std::unique_ptr<AppWiring> wiring_;
     // Last single click recorded by IsDoubleClick.

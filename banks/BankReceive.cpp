@@ -8,14 +8,7 @@
 #include "midi/InstrumentLink.h"
 #include <QPointer>
 
-namespace {
-// The session's receive, while its window is open.
-struct Current {
-    QPointer<BankReceive> Receive;
-};
-}
-
-BankReceive::BankReceive(EditSession& session, BankReceiveView& view) : session_(session), view_(view)
+BankReceive::BankReceive(EditSession& session, BankReceiveView& view, QPointer<BankReceive>& running) : session_(session), view_(view)
 {
     pause_.setSingleShot(true);
     pause_.setInterval(10);
@@ -24,10 +17,8 @@ BankReceive::BankReceive(EditSession& session, BankReceiveView& view) : session_
     watchdog_.setInterval(1200);
     QObject::connect(&pause_, &QTimer::timeout, this, [this] { Timer1Action(); });
     QObject::connect(&watchdog_, &QTimer::timeout, this, [this] { TimerRecAction(); });
-    session.Part<Current>().Receive = this;
+    running = this;
 }
-
-BankReceive* BankReceive::Of(EditSession& session) { return session.Part<Current>().Receive.data(); }
 
 bool BankReceive::ValidKind(int kind) { return (kind >= 1 && kind <= 4) || kind == 7; }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "banks/BankReceiveView.h"
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <cstdint>
 #include <string>
@@ -12,9 +13,8 @@ class EditSession;
 // next program; the window (banks/view/BankReceiveWindow) shows this object and forwards input.
 class BankReceive : public QObject {
 public:
-    BankReceive(EditSession& session, BankReceiveView& view);
-    // The session's receive (its window open); null when none.
-    static BankReceive* Of(EditSession& session);
+    // running: where the receive is found while it lives (the exit question holds it).
+    BankReceive(EditSession& session, BankReceiveView& view, QPointer<BankReceive>& running);
 
     // The pause (10 x n + 1 ms, single) and the watchdog (1200 ms, single).
     QTimer& PauseTimer() { return pause_; }

@@ -1,5 +1,6 @@
 #include "banks/BankWriteCommands.h"
 #include "model/EditSession.h"
+#include "model/RunStateState.h"
 #include "banks/WriteSpool.h"
 #include "model/GeneratorResults.h"
 #include "midi/MidiSetup.h"
@@ -9,8 +10,6 @@
 #include <QTimer>
 
 namespace BankWriteCommands {
-State& Of(EditSession& session) { return session.Part<State>(); }
-
 std::string EntryText(int bank, int slot, const Program& program)
 {
     return "Transmitting... " + GeneratorResults::FormatPrg(bank, slot) + "  " + program.TrimName();
@@ -18,7 +17,7 @@ std::string EntryText(int bank, int slot, const Program& program)
 
 void ChangeListViewMode(EditSession& session, BankWriteViews& views, int mode)
 {
-    Of(session).RowsHeight = mode == 0 ? 48 : mode == 1 ? 20 : 32;
+    session.Run().BankRowsHeight = mode == 0 ? 48 : mode == 1 ? 20 : 32;
     views.ApplyListViewMode(mode);
 }
 

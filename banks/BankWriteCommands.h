@@ -9,12 +9,8 @@ class Program;
 class WriteSpool;
 
 // The bank window's write commands, which fill the write spool and run it modally, and the
-// list view mode shared by its program lists (the session's).
+// list view mode shared by its program lists (the session's, as its row height in session.Run()).
 namespace BankWriteCommands {
-struct State {
-    int RowsHeight = 48; // 48 expanded, 20 name only, 32 name and category
-};
-State& Of(EditSession& session);
 
 // Each command is handed the spool window and the open lists it works through (views).
 void ChangeListViewMode(EditSession& session, BankWriteViews& views, int mode);

@@ -1,12 +1,7 @@
 #pragma once
 
-class EditSession;
-
-// Whether the write dialog showed its Phantom panel last, kept for the session (the Phantom
-// destination itself is the collection's current bank and slot).
+// Whether the write dialog showed its Phantom panel last, kept beside the dialog's owner for the
+// session (the Phantom destination itself is the collection's current bank and slot).
 struct WritePhantomChoice {
     bool ShowsPhantom = false; // the write dialog shows the Phantom panel
-
-    // The session's part.
-    static WritePhantomChoice& Of(EditSession& session);
 };

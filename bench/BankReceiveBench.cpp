@@ -1,5 +1,6 @@
 #include "BenchSupport.h"
 #include "support/TestApp.h"
+#include "support/TestBankWindows.h"
 #include "app/App.h"
 #include "support/TestMidiRoutes.h"
 #include "model/EditSession.h"
@@ -84,7 +85,7 @@ void BM_BankReceiveOverJack(benchmark::State& state)
         TestApp().Session().ClearBank(1);
         TestApp().Session().Run().TimeIntRP = n;
         BankSelection::ReceiveBank(TestApp().Session(), 1);
-        QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
+        QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
         WaitFor([&] { return w && w->isActiveWindow(); }, 2000);
         if (!w) {
             state.SkipWithError("no receive window");

@@ -1,5 +1,6 @@
 #include "BenchSupport.h"
 #include "support/TestFileDialogs.h"
+#include "support/TestBankWindows.h"
 #include "support/TestApp.h"
 #include "app/App.h"
 #include "support/TestLibraryHooks.h"
@@ -66,7 +67,7 @@ struct Librarian {
             if (QAction* a = e->MenuView()->ActionNamed("m_File_ProgramLibrary"))
                 a->trigger();
         QApplication::processEvents();
-        BankWindow* bank = BankWindow::Existing();
+        BankWindow* bank = ShippedBanks().Bank.Window();
         panel = bank ? qobject_cast<LibraryPanel*>(bank->Librarian()) : nullptr;
         TestLibrary().AskYesNoCancel_ = [](const std::string&) { return 2; };
         TestDialogs().answer = [this](bool, const std::string&, const FileType*, const std::string&) { return chosen; };

@@ -13,6 +13,7 @@ struct State {
     int SnapshotWindowOpened = 0;           // 1 once the snapshot window has opened
     bool LiveEdit = false;         // a snapshot pick sends the program as the edit buffer
     bool WoodON = false;           // the main window shows its wood side panels
+    int BankRowsHeight = 48;       // the bank window's program lists: 48 expanded, 20 name only, 32 name and category
     // The settings file's values: the two export file names, and its lines read as they
     // stood (lines 0, 1 and 48 are written back unchanged).
     std::string CubasePatchFileName;

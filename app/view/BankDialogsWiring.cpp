@@ -3,6 +3,7 @@
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankTransmitWindow.h"
 #include "banks/view/BankWindow.h"
+#include "banks/view/BankWindowOwners.h"
 #include "banks/view/WriteDialog.h"
 #include "model/BankWindows.h"
 #include "app/view/BankPanelsWiring.h"
@@ -26,12 +27,13 @@ namespace {
 // The bank window and its transfer windows, as the program model tells them.
 class Windows final : public QObject {
 public:
-    Windows(EditSession& session, BankWindowPanels& panels, WritePhantomStore& phantomWrite, WindowOwner<KeyStatusPopup>& keyStatus)
-        : session_(session), panels_(panels), phantomWrite_(phantomWrite), keyStatus_(keyStatus)
+    Windows(EditSession& session, BankWindowOwners& owners, BankWindowPanels& panels, WritePhantomStore& phantomWrite,
+            WindowOwner<KeyStatusPopup>& keyStatus)
+        : session_(session), owners_(owners), panels_(panels), phantomWrite_(phantomWrite), keyStatus_(keyStatus)
     {
         BankWindows& told = session.BankViews();
         connect(&told, &BankWindows::SelectInBankWindow, this, [this](int bank, int program, bool onlyIfMade) {
-            if (!onlyIfMade || BankWindow::ExistingFor(session_))
+            if (!onlyIfMade || owners_.Bank.Window())
                 SelectInBankWindow(bank, program);
         });
         connect(&told, &BankWindows::ShowCurrentBank, this, &Windows::ShowCurrentBank);
@@ -46,14 +48,14 @@ public:
     void SelectInBankWindow(int bank, int program)
     {
         for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i)
-            if (UserBankList* g = BankPanelsWiring::ShownBankList(i))
+            if (UserBankList* g = BankPanelsWiring::ShownBankList(owners_.Bank, i))
                 g->SetListindex(i == bank ? program : -1);
         if (bank == session_.Reception().CurrentBank)
             panels_.LibrarianPrgGridSetListIndex(program);
     }
     void ShowCurrentBank(int)
     {
-        if (BankWindow* w = BankWindow::ExistingFor(session_)) {
+        if (BankWindow* w = owners_.Bank.Window()) {
             w->UpdateCaptions();
             panels_.LibrarianPrgGridRefreshMe();
         }
@@ -62,37 +64,38 @@ public:
     // the window the request goes out at once.
     void RequestNextDump(int kind, int bank, int program)
     {
-        if (BankReceiveWindow* w = BankReceiveWindow::Existing())
+        if (BankReceiveWindow* w = owners_.Receive.Window())
             w->Receive.RequestDump(kind, bank, program);
         else
             InstrumentSysex::DumpRequest(session_, kind, bank, program);
     }
     void ReceiveProgress(int value, const std::string& text)
     {
-        if (BankReceiveWindow* w = BankReceiveWindow::Existing())
+        if (BankReceiveWindow* w = owners_.Receive.Window())
             w->Receive.Progress(value, text);
     }
     void CloseReceive()
     {
-        if (BankReceiveWindow* w = BankReceiveWindow::Existing()) {
+        if (BankReceiveWindow* w = owners_.Receive.Window()) {
             w->Receive.Finished();
             w->close();
         }
     }
     void ShowTransmit(int bank)
     {
-        BankTransmitWindow* w = BankTransmitWindow::Of(session_);
+        BankTransmitWindow* w = BankTransmitWindow::Open(owners_.Transmit, session_);
         w->Transmit.ShowMe(bank);
         w->show();
         w->raise();
     }
     void ShowWriteWindow()
     {
-        WriteDialog::ShowIt(session_, phantomWrite_, WriteDialogLinks(session_, keyStatus_));
+        WriteDialog::ShowIt(owners_.Write, session_, phantomWrite_, owners_.PhantomChoice, WriteDialogLinks(session_, keyStatus_));
     }
 
 private:
     EditSession& session_;
+    BankWindowOwners& owners_;
     BankWindowPanels& panels_;
     WritePhantomStore& phantomWrite_;
     WindowOwner<KeyStatusPopup>& keyStatus_;
@@ -100,8 +103,8 @@ private:
 
 }
 
-std::unique_ptr<QObject> MakeBankWindows(EditSession& session, BankWindowPanels& panels, WritePhantomStore& phantomWrite,
-                                         WindowOwner<KeyStatusPopup>& keyStatus)
+std::unique_ptr<QObject> MakeBankWindows(EditSession& session, BankWindowOwners& owners, BankWindowPanels& panels,
+                                         WritePhantomStore& phantomWrite, WindowOwner<KeyStatusPopup>& keyStatus)
 {
-    return std::make_unique<Windows>(session, panels, phantomWrite, keyStatus);
+    return std::make_unique<Windows>(session, owners, panels, phantomWrite, keyStatus);
 }

@@ -2,6 +2,7 @@
 #include "banks/view/WriteDialog.h"
 #include <memory>
 
+class BankWindowOwners;
 class BankWindowPanels;
 class QObject;
 class EditSession;
@@ -10,12 +11,12 @@ template <class W>
 class WindowOwner;
 class WritePhantomStore;
 
-// The bank window, its receive and transmit windows and the write dialog as the program
-// model of session tells them (connected while the object returned lives), made with the bank
-// window's panels and the write dialog's Phantom page; the write dialog's keys show their
-// status in keyStatus's pop-up.
-std::unique_ptr<QObject> MakeBankWindows(EditSession& session, BankWindowPanels& panels, WritePhantomStore& phantomWrite,
-                                         WindowOwner<KeyStatusPopup>& keyStatus);
+// The bank window, its receive and transmit windows and the write dialog (those of owners) as
+// the program model of session tells them (connected while the object returned lives), made
+// with the bank window's panels and the write dialog's Phantom page; the write dialog's keys
+// show their status in keyStatus's pop-up.
+std::unique_ptr<QObject> MakeBankWindows(EditSession& session, BankWindowOwners& owners, BankWindowPanels& panels,
+                                         WritePhantomStore& phantomWrite, WindowOwner<KeyStatusPopup>& keyStatus);
 
 // What the write dialog of session needs of the editor: the note player (its status shown in
 // keyStatus's pop-up) and the category menu.

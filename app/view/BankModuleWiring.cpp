@@ -3,6 +3,7 @@
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/BankViewPanel.h"
 #include "banks/view/BankWindow.h"
+#include "banks/view/BankWindowOwners.h"
 #include "banks/view/WriteDialog.h"
 #include "banks/view/BankWindowPanels.h"
 #include "model/EditSession.h"
@@ -32,7 +33,8 @@ namespace {
 // The bank window's views and the write window, as the bank lists tell them.
 class BankModuleLinks final : public QObject {
 public:
-    BankModuleLinks(EditSession& session, BankWindowPanels& panels) : session_(session), panels_(panels)
+    BankModuleLinks(EditSession& session, BankWindowPanels& panels, BankWindowOwners& owners)
+        : session_(session), panels_(panels), owners_(owners)
     {
         BankWindows& told = session.BankViews();
         connect(&told, &BankWindows::ExchangeTimerStart, this, [this] { BankExchangeTimer(session_).start(); });
@@ -43,30 +45,26 @@ public:
     }
     void RefreshAll()
     {
-        BankWindow* w = BankWindow::ExistingFor(session_);
+        BankWindow* w = owners_.Bank.Window();
         if (auto* c = w ? dynamic_cast<BankViewPanel*>(w->Banks()) : nullptr; c && c->BankHolder())
             c->BankHolder()->RefreshAll();
     }
-    void PrgGridRefreshMe()
-    {
-        if (BankWindow::Existing() && !BankWindow::ExistingFor(session_))
-            return; // the window of an earlier session
-        panels_.LibrarianPrgGridRefreshMe();
-    }
+    void PrgGridRefreshMe() { panels_.LibrarianPrgGridRefreshMe(); }
     void UpdateCaptions()
     {
-        if (BankWindow* w = BankWindow::ExistingFor(session_))
+        if (BankWindow* w = owners_.Bank.Window())
             w->UpdateCaptions();
     }
     void WriteDialogSetCategory(int category)
     {
-        if (WriteDialog* w = WriteDialog::Existing())
+        if (WriteDialog* w = owners_.Write.Window())
             w->SetCategory(category);
     }
 
 private:
     EditSession& session_;
     BankWindowPanels& panels_;
+    BankWindowOwners& owners_;
 };
 }
 
@@ -90,7 +88,7 @@ void WireBankModule(EditSession& session)
     BankExchangeTimer(session);
 }
 
-std::unique_ptr<QObject> MakeBankModuleLinks(EditSession& session, BankWindowPanels& panels)
+std::unique_ptr<QObject> MakeBankModuleLinks(EditSession& session, BankWindowPanels& panels, BankWindowOwners& owners)
 {
-    return std::make_unique<BankModuleLinks>(session, panels);
+    return std::make_unique<BankModuleLinks>(session, panels, owners);
 }

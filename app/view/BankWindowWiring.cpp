@@ -15,6 +15,7 @@
 #include "midi/BankSelection.h"
 #include "model/GeneratorResults.h"
 #include "banks/view/BankWindow.h"
+#include "banks/view/BankWindowOwners.h"
 #include "banks/view/BankViewPanel.h"
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/BankWindowToolBar.h"
@@ -64,11 +65,13 @@ public:
 
 // The librarian panel lives only in the bank window; it is reached while the window is
 // still being built, so its opening can mark the current bank.
-LibraryPanel* ShownLibrarian() { return BankPanelsWiring::Librarian(); }
-LibrarianBankList* ShownLibrarianList() { return ShownLibrarian() ? dynamic_cast<LibrarianBankList*>(ShownLibrarian()->PrgGrid()) : nullptr; }
-BankWindow* ShownBankWindow() { return BankWindow::Existing(); }
+LibraryPanel* ShownLibrarian(const WindowOwner<BankWindow>& bank) { return BankPanelsWiring::Librarian(bank); }
+LibrarianBankList* ShownLibrarianList(const WindowOwner<BankWindow>& bank)
+{
+    LibraryPanel* w = ShownLibrarian(bank);
+    return w ? dynamic_cast<LibrarianBankList*>(w->PrgGrid()) : nullptr;
+}
 
-using BankPanelsWiring::ShownBankView;
 
 // The copy buffer goes through the bank write spool, which writes the slots one by one.
 void PasteToBank(App& app, int bank, int first)
@@ -141,10 +144,11 @@ private:
 // Phantom panel, the tool bar and the bank view, with the calls the window makes into them.
 class BankWindowPanelsImpl final : public BankWindowPanels {
 public:
-    BankWindowPanelsImpl(App& app, LibraryPanelServices& libraryOps, RenameRules::Targets& rename,
-                         WindowOwner<RenameWindow>& renameWindow, ToolBarLinks& toolBar,
-                         BankViewLinks& bankView, BankWriteViews& writeViews)
-        : app_(app), session_(app.Session()), libraryOps_(libraryOps), grid_(app, rename, renameWindow, writeViews), toolBar_(toolBar), bankView_(bankView)
+    BankWindowPanelsImpl(App& app, WindowOwner<BankWindow>& bank, LibraryPanelServices& libraryOps, RenameRules::Targets& rename,
+                         WindowOwner<RenameWindow>& renameWindow, ToolBarLinks& toolBar, BankViewLinks& bankView,
+                         BankWriteViews& writeViews)
+        : app_(app), session_(app.Session()), bank_(bank), libraryOps_(libraryOps), grid_(app, rename, renameWindow, writeViews),
+          toolBar_(toolBar), bankView_(bankView)
     {
     }
     QWidget* Librarian(QWidget* parent) override
@@ -184,7 +188,7 @@ public:
     }
     void PhantomResizeMe() override
     {
-        BankWindow* w = BankWindow::Existing();
+        BankWindow* w = bank_.Window();
         auto* panel = w ? qobject_cast<PhantomPanel*>(w->Phantom()) : nullptr;
         if (panel)
             panel->ResizeMe();
@@ -222,7 +226,7 @@ public:
             w->ShowCurrentBank();
     }
     // The row height the list view mode has just set.
-    void LibrarianPrgGridChangeView(int) override { BankPanelsWiring::LibrarianChangeView(session_); }
+    void LibrarianPrgGridChangeView(int) override { BankPanelsWiring::LibrarianChangeView(session_, bank_); }
     void LibrarianBankNoSetValue(int bank, bool on) override
     {
         if (LibraryPanel* w = ShownLibrarian(); w && on)
@@ -231,7 +235,7 @@ public:
 
     void ToolBarCSetOnLine(bool) override
     {
-        BankWindow* w = BankWindow::Existing();
+        BankWindow* w = bank_.Window();
         auto* t = w ? dynamic_cast<BankWindowToolBar*>(w->ToolBarC()) : nullptr;
         if (t && t->StatOnLine())
             t->StatOnLine()->update();
@@ -256,8 +260,13 @@ public:
     }
 
 private:
+    LibraryPanel* ShownLibrarian() { return ::ShownLibrarian(bank_); }
+    LibrarianBankList* ShownLibrarianList() { return ::ShownLibrarianList(bank_); }
+    BankViewPanel* ShownBankView() { return BankPanelsWiring::ShownBankView(bank_); }
+
     App& app_;
     EditSession& session_;
+    WindowOwner<BankWindow>& bank_;
     LibraryPanelServices& libraryOps_;
     // The librarian panel's bank list is made with the copy buffer and menus these hold.
     LibrarianGridOps grid_;
@@ -266,9 +275,9 @@ private:
 };
 
 
-void ShowSearchWindow(EditSession& session)
+void ShowSearchWindow(WindowOwner<ProgramSearchWindow>& owner, EditSession& session)
 {
-    ProgramSearchWindow* s = ProgramSearchWindow::OpenFor(session);
+    ProgramSearchWindow* s = ProgramSearchWindow::OpenFor(owner, session);
     s->show();
     s->raise();
     s->activateWindow();
@@ -300,21 +309,22 @@ const std::map<std::string, PhantomOp>& PhantomOps()
 // the Phantom collection, the other windows and the files.
 class BankWindowServicesImpl final : public BankWindowServices {
 public:
-    BankWindowServicesImpl(App& app, LibraryPanelServices& libraryOps, BankWriteViews& writeViews, EditorWindows& windows)
-        : app_(app), session_(app.Session()), libraryOps_(libraryOps), writeViews_(writeViews), windows_(windows)
+    BankWindowServicesImpl(App& app, BankWindowOwners& owners, LibraryPanelServices& libraryOps, BankWriteViews& writeViews,
+                           EditorWindows& windows)
+        : app_(app), session_(app.Session()), owners_(owners), libraryOps_(libraryOps), writeViews_(writeViews), windows_(windows)
     {
     }
     // ---- the window itself ----
-    int ViewType() override { return ShownBankWindow() ? ShownBankWindow()->ViewType() : 0; }
+    int ViewType() override { return owners_.Bank.Window() ? owners_.Bank.Window()->ViewType() : 0; }
     void Close() override
     {
-        if (ShownBankWindow())
-            ShownBankWindow()->close();
+        if (BankWindow* w = owners_.Bank.Window())
+            w->close();
     }
     void HideAndShowEditor() override
     {
-        if (ShownBankWindow())
-            ShownBankWindow()->hide();
+        if (BankWindow* w = owners_.Bank.Window())
+            w->hide();
         windows_.Main().ShowAndActivate();
     }
     // "Add From Top Offspring": each entry of the genetics Top Offspring list goes into the
@@ -440,7 +450,7 @@ public:
         if (EditorLinks* l = EditorLinks::Of(session_))
             l->Targets().SetRename(std::move(program), bank, slot, mode);
     }
-    void ShowSearch() override { ShowSearchWindow(session_); }
+    void ShowSearch() override { ShowSearchWindow(owners_.Search, session_); }
     void ShowGen(bool morpher) override
     {
         if (EditorLinks* l = EditorLinks::Of(session_))
@@ -492,9 +502,12 @@ public:
     int AskYesNoCancel(const std::string& text) override { return app_.Parts().LibraryServices().AskYesNoCancel(text); }
     BankWriteViews& WriteViews() override { return writeViews_; }
 
-private:
+    LibraryPanel* ShownLibrarian() { return ::ShownLibrarian(owners_.Bank); }
+    LibrarianBankList* ShownLibrarianList() { return ::ShownLibrarianList(owners_.Bank); }
+
     App& app_;
     EditSession& session_;
+    BankWindowOwners& owners_;
     LibraryPanelServices& libraryOps_;
     BankWriteViews& writeViews_;
     EditorWindows& windows_;
@@ -506,8 +519,9 @@ namespace {
 // window comes up in front.
 class BankRoutes final : public QObject {
 public:
-    BankRoutes(EditSession& session, BankWindowPanels& panels, BankWindowServices& services)
-        : session_(session), panels_(panels), services_(services)
+    BankRoutes(EditSession& session, BankWindowOwners& owners, QPointer<BankReceive>& runningReceive, BankWindowPanels& panels,
+               BankWindowServices& services)
+        : session_(session), owners_(owners), runningReceive_(runningReceive), panels_(panels), services_(services)
     {
         BankWindows& told = session.BankViews();
         connect(&told, &BankWindows::ShowReceive, this, &BankRoutes::ShowReceive);
@@ -517,7 +531,7 @@ public:
     }
     void ShowReceive()
     {
-        BankReceiveWindow* w = BankReceiveWindow::Of(session_);
+        BankReceiveWindow* w = BankReceiveWindow::Open(owners_.Receive, session_, runningReceive_);
         w->show();
         w->raise();
         w->activateWindow();
@@ -525,12 +539,14 @@ public:
 
 private:
     EditSession& session_;
+    BankWindowOwners& owners_;
+    QPointer<BankReceive>& runningReceive_;
     BankWindowPanels& panels_;
     BankWindowServices& services_;
 
     void ShowView(void (BankWindow::*view)())
     {
-        BankWindow* w = BankWindow::Of(session_, panels_, services_);
+        BankWindow* w = BankWindow::Open(owners_.Bank, session_, panels_, services_);
         (w->*view)();
         if (view == &BankWindow::ShowBank)
             panels_.BanksShowBanklist();
@@ -540,30 +556,31 @@ private:
 }
 
 namespace BankWindowWiring {
-MenuBarView* MenuBar(int view)
+MenuBarView* MenuBar(const WindowOwner<BankWindow>& bank, int view)
 {
-    if (BankWindow* w = BankWindow::Existing())
+    if (BankWindow* w = bank.Window())
         for (QObject* child : w->children())
             if (child->objectName() == BarName(view))
                 return dynamic_cast<MenuBarView*>(child);
     return nullptr;
 }
 
-std::unique_ptr<BankWindowPanels> MakePanels(App& app, LibraryPanelServices& libraryOps, RenameRules::Targets& rename,
-                                             WindowOwner<RenameWindow>& renameWindow, ToolBarLinks& toolBar,
-                                             BankViewLinks& bankView, BankWriteViews& writeViews)
+std::unique_ptr<BankWindowPanels> MakePanels(App& app, WindowOwner<BankWindow>& bank, LibraryPanelServices& libraryOps,
+                                             RenameRules::Targets& rename, WindowOwner<RenameWindow>& renameWindow,
+                                             ToolBarLinks& toolBar, BankViewLinks& bankView, BankWriteViews& writeViews)
 {
-    return std::make_unique<BankWindowPanelsImpl>(app, libraryOps, rename, renameWindow, toolBar, bankView, writeViews);
+    return std::make_unique<BankWindowPanelsImpl>(app, bank, libraryOps, rename, renameWindow, toolBar, bankView, writeViews);
 }
 
-std::unique_ptr<BankWindowServices> MakeServices(App& app, LibraryPanelServices& libraryOps, BankWriteViews& writeViews,
-                                                 EditorWindows& windows)
+std::unique_ptr<BankWindowServices> MakeServices(App& app, BankWindowOwners& owners, LibraryPanelServices& libraryOps,
+                                                 BankWriteViews& writeViews, EditorWindows& windows)
 {
-    return std::make_unique<BankWindowServicesImpl>(app, libraryOps, writeViews, windows);
+    return std::make_unique<BankWindowServicesImpl>(app, owners, libraryOps, writeViews, windows);
 }
 
-std::unique_ptr<QObject> MakeRoutes(EditSession& session, BankWindowPanels& panels, BankWindowServices& services)
+std::unique_ptr<QObject> MakeRoutes(EditSession& session, BankWindowOwners& owners, QPointer<BankReceive>& runningReceive,
+                                    BankWindowPanels& panels, BankWindowServices& services)
 {
-    return std::make_unique<BankRoutes>(session, panels, services);
+    return std::make_unique<BankRoutes>(session, owners, runningReceive, panels, services);
 }
 }

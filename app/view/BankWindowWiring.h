@@ -1,7 +1,12 @@
 #pragma once
+#include "model/view/WindowOwner.h"
+#include <QPointer>
 #include <memory>
 
 class App;
+class BankReceive;
+class BankWindow;
+class BankWindowOwners;
 class BankViewLinks;
 class BankWindowPanels;
 class BankWindowServices;
@@ -22,18 +27,21 @@ class Targets;
 // The bank window: its panels, its three menu bars with the commands behind them, and the
 // routes that make it and open it in a view (the editor's BANKS button, F2, F3, F4).
 namespace BankWindowWiring {
-// The menu bar view of a bank-window view (0 bank, 1 librarian, 2 Phantom) of the open bank
-// window; null until the window has first shown that view.
-MenuBarView* MenuBar(int view);
-// The panels the bank window of app's session is made with: the librarian panel with
-// libraryOps, the bank program list's rename dialog (renameWindow's) on rename.
-std::unique_ptr<BankWindowPanels> MakePanels(App& app, LibraryPanelServices& libraryOps, RenameRules::Targets& rename,
-                                             WindowOwner<RenameWindow>& renameWindow, ToolBarLinks& toolBar,
-                                             BankViewLinks& bankView, BankWriteViews& writeViews);
-// What the bank window's menu commands reach.
-std::unique_ptr<BankWindowServices> MakeServices(App& app, LibraryPanelServices& libraryOps, BankWriteViews& writeViews,
-                                                 EditorWindows& windows);
-// The routes into the bank window of session, connected while the object returned lives; they
-// make the window with panels and services.
-std::unique_ptr<QObject> MakeRoutes(EditSession& session, BankWindowPanels& panels, BankWindowServices& services);
+// The menu bar view of a bank-window view (0 bank, 1 librarian, 2 Phantom) of the bank window
+// bank holds; null until the window has first shown that view.
+MenuBarView* MenuBar(const WindowOwner<BankWindow>& bank, int view);
+// The panels the bank window of app's session (the one bank holds) is made with: the
+// librarian panel with libraryOps, the bank program list's rename dialog (renameWindow's) on
+// rename.
+std::unique_ptr<BankWindowPanels> MakePanels(App& app, WindowOwner<BankWindow>& bank, LibraryPanelServices& libraryOps,
+                                             RenameRules::Targets& rename, WindowOwner<RenameWindow>& renameWindow,
+                                             ToolBarLinks& toolBar, BankViewLinks& bankView, BankWriteViews& writeViews);
+// What the bank window's menu commands reach (the windows of owners among them).
+std::unique_ptr<BankWindowServices> MakeServices(App& app, BankWindowOwners& owners, LibraryPanelServices& libraryOps,
+                                                 BankWriteViews& writeViews, EditorWindows& windows);
+// The routes into the bank window of session and its receive window (those of owners),
+// connected while the object returned lives; they make the bank window with panels and
+// services, the receive found in runningReceive.
+std::unique_ptr<QObject> MakeRoutes(EditSession& session, BankWindowOwners& owners, QPointer<BankReceive>& runningReceive,
+                                    BankWindowPanels& panels, BankWindowServices& services);
 }

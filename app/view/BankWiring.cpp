@@ -16,26 +16,27 @@
 #include "banks/view/ToolBarLinks.h"
 #include "midi/BankSelection.h"
 #include "model/EditSession.h"
-#include <QCoreApplication>
+#include "model/BankWindows.h"
 
 BankWiring::BankWiring(App& app, LibrarianWiring& librarian, EditorWindows& windows, ToolWindows& tools)
     : session_(app.Session()),
-      writeViews_(BankPanelsWiring::MakeWriteViews(session_)),
-      toolBar_(BankPanelsWiring::MakeToolBar(session_)),
+      owners_(tools.Banks),
+      writeViews_(BankPanelsWiring::MakeWriteViews(session_, owners_)),
+      toolBar_(BankPanelsWiring::MakeToolBar(session_, owners_)),
       bankView_(BankViewWiring::MakeBankView(app)),
-      panels_(BankWindowWiring::MakePanels(app, librarian.LibraryPanelOps(), librarian.Rename(), tools.Rename, *toolBar_, *bankView_, *writeViews_)),
-      services_(BankWindowWiring::MakeServices(app, librarian.LibraryPanelOps(), *writeViews_, windows)),
-      windows_(MakeBankWindows(session_, *panels_, librarian.PhantomWrite(), tools.KeyStatus)),
-      lists_(MakeBankModuleLinks(session_, *panels_)),
-      routes_(BankWindowWiring::MakeRoutes(session_, *panels_, *services_))
+      panels_(BankWindowWiring::MakePanels(app, owners_.Bank, librarian.LibraryPanelOps(), librarian.Rename(), tools.Rename, *toolBar_,
+                                           *bankView_, *writeViews_)),
+      services_(BankWindowWiring::MakeServices(app, owners_, librarian.LibraryPanelOps(), *writeViews_, windows)),
+      windows_(MakeBankWindows(session_, owners_, *panels_, librarian.PhantomWrite(), tools.KeyStatus)),
+      lists_(MakeBankModuleLinks(session_, *panels_, owners_)),
+      routes_(BankWindowWiring::MakeRoutes(session_, owners_, app.RunningBankReceive(), *panels_, *services_))
 {
     WireBankModule(session_);
 }
 
 BankWiring::~BankWiring()
 {
-    // The bank window keeps the panels and services it was made with. Past the application's
-    // end Qt can no longer delete it; it is left to the process's end.
-    if (QCoreApplication::instance())
-        delete BankWindow::ExistingFor(session_);
+    // The bank windows keep the panels and services they were made with. Past the
+    // application's end Qt can no longer delete them; they are left to the process's end.
+    owners_.DeleteAll();
 }

@@ -3,6 +3,7 @@
 
 class App;
 class BankViewLinks;
+class BankWindowOwners;
 class BankWindowPanels;
 class BankWindowServices;
 class BankWriteViews;
@@ -29,6 +30,8 @@ public:
 
 private:
     EditSession& session_;
+    // The bank windows' owners (the tool windows' own): the parts below are handed them.
+    BankWindowOwners& owners_;
     std::unique_ptr<BankWriteViews> writeViews_;
     std::unique_ptr<ToolBarLinks> toolBar_;
     std::unique_ptr<BankViewLinks> bankView_;

@@ -116,7 +116,7 @@ public:
     }
     void WriteDialogSetCategory(int category) override
     {
-        if (WriteDialog* w = WriteDialog::Existing())
+        if (WriteDialog* w = tools_.Banks.Write.Window())
             w->SetCategory(category);
     }
     void SetRename(std::shared_ptr<Program> p, int bank, int index, const std::string& mode) override
@@ -146,7 +146,7 @@ public:
     // The on-line mark of the bank window's tool bar, only while the window is open.
     void RepaintBankOnLine() override
     {
-        if (BankWindow* w = BankWindow::ExistingFor(*session_))
+        if (BankWindow* w = tools_.Banks.Bank.Window())
             w->Panels().ToolBarCSetOnLine(session_->Reception().OnLine);
     }
     bool PlayNoteON(const std::string& key) override

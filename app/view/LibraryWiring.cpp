@@ -13,6 +13,8 @@
 #include "app/InstrumentName.h"
 #include "midi/BankSelection.h"
 #include "banks/view/LibrarianBankList.h"
+#include "banks/view/BankWindow.h"
+#include "banks/view/BankWindowOwners.h"
 #include "edit/ParameterPaths.h"
 #include "midi/ProgramReceive.h"
 #include "piano/ComputerKeys.h"
@@ -40,6 +42,16 @@
 #include <QMessageBox>
 
 namespace {
+// The librarian panel on screen, for the parts made before the application, which hold no
+// editor's windows: the bank window is looked for among the application's windows.
+LibraryPanel* OpenLibrarian()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* bank = dynamic_cast<BankWindow*>(widget))
+            return qobject_cast<LibraryPanel*>(bank->Librarian());
+    return nullptr;
+}
+
 // Category names everywhere (the panel's label, the menus, the rename dialog), and a
 // received edit buffer bound for the library or for the copy buffer.
 // The library's dialogs, and its programs and copy buffer into a bank through the write spool.
@@ -82,7 +94,9 @@ public:
             copy.push_back(std::make_shared<Program>());
             copy.back()->CopyFrom(p);
         }
-        BankWriteCommands::ExePasteToProgramBank(*BankPanelsWiring::MakeWriteViews(session), bank, first, last, line1, line2, copy);
+        // The spool's window is held here while it runs; no list's view mode changes.
+        BankWindowOwners spool;
+        BankWriteCommands::ExePasteToProgramBank(*BankPanelsWiring::MakeWriteViews(session, spool), bank, first, last, line1, line2, copy);
     }
 
 private:
@@ -95,17 +109,17 @@ public:
     void ChangeCategory() override { DisplayCats(); }
     void DisplayCats() override
     {
-        if (LibraryPanel* w = BankPanelsWiring::Librarian())
+        if (LibraryPanel* w = OpenLibrarian())
             w->ShowCurrentCategory();
     }
     void DisplayBank() override
     {
-        if (LibraryPanel* w = BankPanelsWiring::Librarian())
+        if (LibraryPanel* w = OpenLibrarian())
             w->ShowCurrentBank();
     }
     void ImportProgress(int64_t done, int64_t total) override
     {
-        if (LibraryPanel* w = BankPanelsWiring::Librarian())
+        if (LibraryPanel* w = OpenLibrarian())
             w->ShowImportProgress(done, total);
     }
 };
@@ -180,7 +194,7 @@ public:
     }
     void LibListRefresh() override
     {
-        if (LibraryPanel* w = BankPanelsWiring::Librarian())
+        if (LibraryPanel* w = BankPanelsWiring::Librarian(app_))
             w->LibGrid()->viewport()->update();
     }
 

@@ -16,6 +16,7 @@
 #include "library/PhantomCollection.h"
 #include "library/view/PhantomPanel.h"
 #include "banks/view/BankWindow.h"
+#include "app/view/ToolWindows.h"
 #include "model/PhantomBankSink.h"
 #include "model/LibrarySink.h"
 #include "model/SessionConnection.h"
@@ -33,10 +34,10 @@
 
 namespace {
 
-// The Phantom panel: the bank window's Phantom view, once the window exists.
-PhantomPanel* ShownPhantomPanel()
+// The Phantom panel: the Phantom view of the bank window bank holds, once the window exists.
+PhantomPanel* ShownPhantomPanel(const WindowOwner<BankWindow>& bank)
 {
-    BankWindow* w = BankWindow::Existing();
+    BankWindow* w = bank.Window();
     return w ? qobject_cast<PhantomPanel*>(w->Phantom()) : nullptr;
 }
 
@@ -46,15 +47,16 @@ QWidget* Active() { return QApplication::activeWindow(); }
 // Phantom panel has shown one.
 class PhantomSink final : public PhantomBankSink {
 public:
-    explicit PhantomSink(App& app) : app_(app) {}
+    PhantomSink(App& app, const WindowOwner<BankWindow>& bank) : app_(app), bank_(bank) {}
     bool AddToPhantom(const std::string& name, int category, bool ask) override
     {
         return app_.PhantomStore() && app_.PhantomStore()->ExeAddCurrentProg(name, category, ask);
     }
-    const Program* PhantomProgram(int p) override { return app_.PhantomStore() && ShownPhantomPanel() ? app_.PhantomStore()->ShownProgram(p) : nullptr; }
+    const Program* PhantomProgram(int p) override { return app_.PhantomStore() && ShownPhantomPanel(bank_) ? app_.PhantomStore()->ShownProgram(p) : nullptr; }
 
 private:
     App& app_;
+    const WindowOwner<BankWindow>& bank_;
 };
 
 // The write dialog's Phantom page: the edit program into the collection.
@@ -109,7 +111,7 @@ class WiredPhantomServices final : public PhantomServices {
 public:
     WiredPhantomServices(App& app, FileDialogs& dialogs, ToolWindows& tools)
         : app_(app), session_(&app.Session()), dialogs_(dialogs), rename_(NewRenameTargets(app, tools.Snapshots)),
-          renameWindow_(tools.Rename)
+          renameWindow_(tools.Rename), bank_(tools.Banks.Bank)
     {
     }
     void Message(const std::string& text) override { MessageBoxes::MsgBox(*session_, text); }
@@ -196,7 +198,11 @@ public:
     void TransmitPhantomBank(int bank) override { BankDumps::TransmitPhantomBank(*session_, bank); }
     void RenameDialog(int row) override { RenameWindow::SetRenamePhan(renameWindow_, *session_, *rename_, row); }
     Bytes FactoryFile() override { return session_->Instrument().FactoryBanks(); }
-    std::string FactorySelection() override { return ShownPhantomPanel() ? ShownPhantomPanel()->FactorySelection() : std::string(); }
+    std::string FactorySelection() override
+    {
+        PhantomPanel* panel = ShownPhantomPanel(bank_);
+        return panel ? panel->FactorySelection() : std::string();
+    }
 
 private:
     App& app_;
@@ -206,6 +212,8 @@ private:
     // What the rename dialog opened from the Phantom list renames, as long as the collection.
     std::unique_ptr<RenameRules::Targets> rename_;
     WindowOwner<RenameWindow>& renameWindow_;
+    // The bank window whose Phantom view the factory selection is read from.
+    const WindowOwner<BankWindow>& bank_;
     static std::optional<std::string> Native(const std::optional<std::string>& p)
     {
         if (!p)
@@ -229,4 +237,7 @@ std::shared_ptr<PhantomCollection> NewPhantomStore(App& app, FileDialogs& dialog
 
 std::unique_ptr<WritePhantomStore> NewPhantomWriteStore(App& app) { return std::make_unique<PhantomWriteLinks>(app); }
 
-std::unique_ptr<PhantomBankSink> NewPhantomSink(App& app) { return std::make_unique<PhantomSink>(app); }
+std::unique_ptr<PhantomBankSink> NewPhantomSink(App& app, const WindowOwner<BankWindow>& bank)
+{
+    return std::make_unique<PhantomSink>(app, bank);
+}

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "model/view/WindowOwner.h"
 #include <memory>
 
 class App;
+class BankWindow;
 class EditSession;
 class FileDialogs;
 class PhantomCollection;
@@ -17,6 +19,6 @@ std::shared_ptr<PhantomCollection> NewPhantomStore(App& app, FileDialogs& dialog
 // The write dialog's Phantom page of session: the edit program into its collection.
 std::unique_ptr<WritePhantomStore> NewPhantomWriteStore(App& app);
 
-// The Phantom banks of app's current session as a destination of a received edit buffer, and the programs of
-// the bank the Phantom view shows.
-std::unique_ptr<PhantomBankSink> NewPhantomSink(App& app);
+// The Phantom banks of app's current session as a destination of a received edit buffer, and
+// the programs of the bank the Phantom view (of the bank window bank holds) shows.
+std::unique_ptr<PhantomBankSink> NewPhantomSink(App& app, const WindowOwner<BankWindow>& bank);

@@ -125,7 +125,7 @@ LibrarySink& ShippedAppParts::Library(App& app)
 PhantomBankSink& ShippedAppParts::Phantoms(App& app)
 {
     if (!phantoms_)
-        phantoms_ = NewPhantomSink(app);
+        phantoms_ = NewPhantomSink(app, tools_.Banks.Bank);
     return *phantoms_;
 }
 

@@ -144,7 +144,7 @@ public:
     }
     void LibraryListRedraw() override
     {
-        if (LibraryPanel* w = BankPanelsWiring::Librarian())
+        if (LibraryPanel* w = BankPanelsWiring::Librarian(app_))
             w->ShowCurrentCategory();
     }
     // The collection's own program (not owned by the pointer).

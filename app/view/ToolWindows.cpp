@@ -33,4 +33,5 @@ void ToolWindows::DeleteAll()
     Generators.Delete();
     Globals.Delete();
     Preferences.Delete();
+    Banks.DeleteAll();
 }

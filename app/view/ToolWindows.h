@@ -1,4 +1,5 @@
 #pragma once
+#include "banks/view/BankWindowOwners.h"
 #include "model/view/WindowOwner.h"
 
 class About;
@@ -41,4 +42,6 @@ public:
     WindowOwner<SeqTemplatesWindow> SeqTemplates;
     WindowOwner<SnapshotWindow> Snapshots;
     WindowOwner<VPianoView> Piano;
+    // The bank window and the windows it opens.
+    BankWindowOwners Banks;
 };

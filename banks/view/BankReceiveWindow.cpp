@@ -1,6 +1,4 @@
 #include "banks/view/BankReceiveWindow.h"
-#include "controls/view/OpenWindow.h"
-#include "model/SessionWindow.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -11,17 +9,17 @@
 #include <QPushButton>
 #include <QSlider>
 
-BankReceiveWindow* BankReceiveWindow::Existing() { return OpenWindow<BankReceiveWindow>(); }
-
-BankReceiveWindow* BankReceiveWindow::Of(EditSession& session)
+BankReceiveWindow* BankReceiveWindow::Open(WindowOwner<BankReceiveWindow>& owner, EditSession& session,
+                                           QPointer<BankReceive>& running)
 {
-    QPointer<BankReceiveWindow>& window = SessionWindow<BankReceiveWindow>::Of(session);
+    QPointer<BankReceiveWindow>& window = owner.Slot();
     if (!window)
-        window = new BankReceiveWindow(session, QApplication::activeWindow());
+        window = new BankReceiveWindow(session, running, QApplication::activeWindow());
     return window.data();
 }
 
-BankReceiveWindow::BankReceiveWindow(EditSession& session, QWidget* parent) : QDialog(parent), Receive(session, *this), session_(session)
+BankReceiveWindow::BankReceiveWindow(EditSession& session, QPointer<BankReceive>& running, QWidget* parent)
+    : QDialog(parent), Receive(session, *this, running), session_(session)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Receive");

@@ -2,6 +2,7 @@
 
 class EditSession;
 #include "banks/BankReceive.h"
+#include "model/view/WindowOwner.h"
 #include <QDialog>
 
 class QLabel;
@@ -12,9 +13,9 @@ class QSlider;
 // The bank receive window; one instance at a time, shown without blocking its opener.
 class BankReceiveWindow : public QDialog, private BankReceiveView {
 public:
-    // The open window, created on first use (and after it closed).
-    static BankReceiveWindow* Of(EditSession& session); // the session's window, made on first use
-    static BankReceiveWindow* Existing();
+    // The window owner holds, made when it holds none (and after it closed); its receive is
+    // found in running while it lives.
+    static BankReceiveWindow* Open(WindowOwner<BankReceiveWindow>& owner, EditSession& session, QPointer<BankReceive>& running);
 
     BankReceive Receive;
     QPushButton* StartButton;
@@ -31,7 +32,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    explicit BankReceiveWindow(EditSession& session, QWidget* parent = nullptr);
+    BankReceiveWindow(EditSession& session, QPointer<BankReceive>& running, QWidget* parent);
 
     void SetHeading(const std::string& text) override;
     void SetStat(const std::string& text) override;

@@ -1,6 +1,5 @@
 #include "banks/view/BankSlotList.h"
 #include "model/EditSession.h"
-#include "banks/BankWriteCommands.h"
 #include "model/RunState.h"
 #include "midi/ProgramReceive.h"
 #include "model/Program.h"
@@ -37,7 +36,7 @@ void BankSlotList::EventChange()
 
 void BankSlotList::EventOpen()
 {
-    SetDefaultRowHeight(BankWriteCommands::Of(session_).RowsHeight);
+    SetDefaultRowHeight(session_.Run().BankRowsHeight);
     if (OpenMe)
         OpenMe();
 }

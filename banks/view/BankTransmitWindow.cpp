@@ -1,6 +1,4 @@
 #include "banks/view/BankTransmitWindow.h"
-#include "controls/view/OpenWindow.h"
-#include "model/SessionWindow.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -10,11 +8,9 @@
 #include <QPushButton>
 #include <QSlider>
 
-BankTransmitWindow* BankTransmitWindow::Existing() { return OpenWindow<BankTransmitWindow>(); }
-
-BankTransmitWindow* BankTransmitWindow::Of(EditSession& session)
+BankTransmitWindow* BankTransmitWindow::Open(WindowOwner<BankTransmitWindow>& owner, EditSession& session)
 {
-    QPointer<BankTransmitWindow>& window = SessionWindow<BankTransmitWindow>::Of(session);
+    QPointer<BankTransmitWindow>& window = owner.Slot();
     if (!window)
         window = new BankTransmitWindow(session, QApplication::activeWindow());
     return window.data();

@@ -1,5 +1,6 @@
 #pragma once
 #include "banks/BankTransmit.h"
+#include "model/view/WindowOwner.h"
 #include <QDialog>
 
 class EditSession;
@@ -11,9 +12,8 @@ class QSlider;
 // The bank transmit window; one instance at a time, shown without blocking its opener.
 class BankTransmitWindow : public QDialog, private BankTransmitView {
 public:
-    // One left from another session is replaced.
-    static BankTransmitWindow* Of(EditSession& session); // the session's window, made on first use
-    static BankTransmitWindow* Existing();
+    // The window owner holds, made when it holds none (and after it closed).
+    static BankTransmitWindow* Open(WindowOwner<BankTransmitWindow>& owner, EditSession& session);
 
     BankTransmit Transmit;
     QPushButton* StartButton;

@@ -2,8 +2,6 @@
 #include "model/view/WindowPlacement.h"
 #include <QtWidgets/QApplication>
 #include "model/EditSession.h"
-#include "controls/view/OpenWindow.h"
-#include "model/SessionWindow.h"
 #include "banks/BankWindowCommands.h"
 #include "model/QuitAndSave.h"
 #include "midi/ProgramReceive.h"
@@ -30,13 +28,10 @@ QWidget* Placeholder(QWidget* w, QWidget* parent, const char* name)
 }
 }
 
-BankWindow* BankWindow::Existing() { return OpenWindow<BankWindow>(); }
-
-BankWindow* BankWindow::ExistingFor(EditSession& session) { return SessionWindow<BankWindow>::Of(session).data(); }
-
-BankWindow* BankWindow::Of(EditSession& session, BankWindowPanels& panels, BankWindowServices& services)
+BankWindow* BankWindow::Open(WindowOwner<BankWindow>& owner, EditSession& session, BankWindowPanels& panels,
+                             BankWindowServices& services)
 {
-    QPointer<BankWindow>& window = SessionWindow<BankWindow>::Of(session);
+    QPointer<BankWindow>& window = owner.Slot();
     if (!window) {
         window = new BankWindow(session, panels, services);
         // Visible from creation, like every first use of the window; on a small screen as

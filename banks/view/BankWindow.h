@@ -2,6 +2,7 @@
 #include "banks/BankWindowLayout.h"
 #include "banks/BankWindowServices.h"
 #include "banks/view/BankWindowPanels.h"
+#include "model/view/WindowOwner.h"
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -16,14 +17,10 @@ class QVBoxLayout;
 // One for the session; closing it hides it, quitting closes it.
 class BankWindow : public QWidget {
 public:
-    // The one window of the session, made (and shown) on first use with the panels and what
-    // the menu commands reach outside this folder, which it keeps for its life; it goes with
-    // the session.
-    static BankWindow* Of(EditSession& session, BankWindowPanels& panels, BankWindowServices& services);
-    // The window when it exists, else null; never creates it.
-    static BankWindow* Existing();
-    // The session's window if it is made; never creates it.
-    static BankWindow* ExistingFor(EditSession& session);
+    // The window owner holds, made (and shown) when it holds none, with the panels and what
+    // the menu commands reach outside this folder, which it keeps for its life.
+    static BankWindow* Open(WindowOwner<BankWindow>& owner, EditSession& session, BankWindowPanels& panels,
+                            BankWindowServices& services);
     // The panels it was made with.
     BankWindowPanels& Panels() const { return panels_; }
 

@@ -43,7 +43,7 @@ LibrarianBankList::LibrarianBankList(EditSession& session, Hooks& hooks, const L
 
 void LibrarianBankList::EventOpen()
 {
-    SetDefaultRowHeight(BankWriteCommands::Of(session_).RowsHeight);
+    SetDefaultRowHeight(session_.Run().BankRowsHeight);
     ignoreSelection_ = true;
     DeleteAllRows();
     for (int r = 0; r < 128; ++r)

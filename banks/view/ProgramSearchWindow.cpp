@@ -3,22 +3,16 @@
 #include "model/GeneratorResults.h"
 #include "controls/ToolBarButton.h"
 #include "controls/view/ToolBarButtonView.h"
-#include "controls/view/OpenWindow.h"
-#include "model/SessionWindow.h"
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 
-ProgramSearchWindow* ProgramSearchWindow::Existing() { return OpenWindow<ProgramSearchWindow>(); }
-
-ProgramSearchWindow* ProgramSearchWindow::OpenFor(EditSession& session)
+ProgramSearchWindow* ProgramSearchWindow::OpenFor(WindowOwner<ProgramSearchWindow>& owner, EditSession& session)
 {
-    QPointer<ProgramSearchWindow>& window = SessionWindow<ProgramSearchWindow>::Of(session);
+    QPointer<ProgramSearchWindow>& window = owner.Slot();
     if (window)
         return window.data();
-    // One search window on screen: one left by another session goes.
-    delete Existing();
     auto* w = new ProgramSearchWindow(session);
     window = w;
     w->show();

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/view/WindowOwner.h"
 #include <QtWidgets/QWidget>
 #include <cstdint>
 #include <string>
@@ -14,11 +15,9 @@ class ToolBarButtonView;
 class ProgramSearchWindow : public QWidget {
     Q_OBJECT
 public:
-    // The open search window, or a new one (shown, its list prepared from the session's bank
-    // memory, the box focused); one left from another session is replaced.
-    static ProgramSearchWindow* OpenFor(EditSession& session);
-    // The open one, or null.
-    static ProgramSearchWindow* Existing();
+    // The search window owner holds, or a new one (shown, its list prepared from the session's
+    // bank memory, the box focused).
+    static ProgramSearchWindow* OpenFor(WindowOwner<ProgramSearchWindow>& owner, EditSession& session);
 
     ToolBarButtonView* ButSend() const { return butSend_; }
     QLabel* StatusLabel() const { return stat_; }

@@ -1,5 +1,6 @@
 #include "banks/view/UserBankList.h"
-#include "banks/BankWriteCommands.h"
+#include "model/EditSession.h"
+#include "model/RunStateState.h"
 #include <QtCore/QMimeData>
 #include <QtGui/QDragMoveEvent>
 #include <QtGui/QDropEvent>
@@ -43,7 +44,7 @@ int UserBankList::ProgNo(int row) { return row; }
 
 void UserBankList::EventOpen()
 {
-    SetDefaultRowHeight(BankWriteCommands::Of(session_).RowsHeight);
+    SetDefaultRowHeight(session_.Run().BankRowsHeight);
     if (OpenMe)
         OpenMe(*this);
 }

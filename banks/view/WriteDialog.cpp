@@ -1,6 +1,4 @@
 #include "banks/view/WriteDialog.h"
-#include "controls/view/OpenWindow.h"
-#include "model/SessionWindow.h"
 #include "model/view/WindowPlacement.h"
 #include "banks/WritePhantomChoice.h"
 #include "banks/WritePhantomStore.h"
@@ -15,20 +13,20 @@
 #include <QPushButton>
 #include <QTimer>
 
-WriteDialog* WriteDialog::Existing() { return OpenWindow<WriteDialog>(); }
-
-WriteDialog* WriteDialog::Of(EditSession& session, WritePhantomStore& store, Links links)
+WriteDialog* WriteDialog::Open(WindowOwner<WriteDialog>& owner, EditSession& session, WritePhantomStore& store,
+                               WritePhantomChoice& choice, Links links)
 {
-    QPointer<WriteDialog>& window = SessionWindow<WriteDialog>::Of(session);
+    QPointer<WriteDialog>& window = owner.Slot();
     if (!window)
-        window = new WriteDialog(session, store, std::move(links), QApplication::activeWindow());
+        window = new WriteDialog(session, store, choice, std::move(links), QApplication::activeWindow());
     return window.data();
 }
 
-void WriteDialog::ShowIt(EditSession& session, WritePhantomStore& store, Links links)
+void WriteDialog::ShowIt(WindowOwner<WriteDialog>& owner, EditSession& session, WritePhantomStore& store,
+                         WritePhantomChoice& choice, Links links)
 {
-    const bool fresh = !SessionWindow<WriteDialog>::Of(session);
-    WriteDialog* w = Of(session, store, std::move(links));
+    const bool fresh = !owner.Window();
+    WriteDialog* w = Open(owner, session, store, choice, std::move(links));
     if (fresh)
         WindowPlacement::CenterWithSize(w);
     w->show();
@@ -36,8 +34,8 @@ void WriteDialog::ShowIt(EditSession& session, WritePhantomStore& store, Links l
     w->activateWindow();
 }
 
-WriteDialog::WriteDialog(EditSession& session, WritePhantomStore& store, Links links, QWidget* parent)
-    : QDialog(parent), session_(session), links_(std::move(links))
+WriteDialog::WriteDialog(EditSession& session, WritePhantomStore& store, WritePhantomChoice& choice, Links links, QWidget* parent)
+    : QDialog(parent), session_(session), choice_(choice), links_(std::move(links))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
@@ -85,7 +83,7 @@ WriteDialog::WriteDialog(EditSession& session, WritePhantomStore& store, Links l
 
 void WriteDialog::SetType(bool phantom)
 {
-    WritePhantomChoice::Of(session_).ShowsPhantom = phantom;
+    choice_.ShowsPhantom = phantom;
     WritePhan->move(phantom ? 0 : -2000, 30);
     WriteProg->move(phantom ? -2000 : 0, 30);
     setWindowTitle(phantom ? "Write Program to Phantom Banks" : "Write Program to Rerez a4");
@@ -115,7 +113,7 @@ void WriteDialog::SetCategory(int category)
 
 void WriteDialog::OksAction()
 {
-    if (WritePhantomChoice::Of(session_).ShowsPhantom) {
+    if (choice_.ShowsPhantom) {
         if (WritePhan->StoreProgram())
             close();
         return;
@@ -131,7 +129,7 @@ void WriteDialog::showEvent(QShowEvent* e)
     if (filled_)
         return;
     filled_ = true;
-    SetType(WritePhantomChoice::Of(session_).ShowsPhantom);
+    SetType(choice_.ShowsPhantom);
     WriteProg->Fill();
     WritePhan->Fill();
     TimerResize->start();

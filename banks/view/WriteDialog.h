@@ -1,9 +1,11 @@
 #pragma once
+#include "model/view/WindowOwner.h"
 #include <QDialog>
 #include <functional>
 #include <string>
 
 class EditSession;
+struct WritePhantomChoice;
 class WritePhantomStore;
 class QPushButton;
 class QTimer;
@@ -25,12 +27,13 @@ public:
         std::function<void()> CategoryMenu;
     };
 
-    // The open dialog, created on first use and after it closed; one left from another
-    // session is replaced.
-    static WriteDialog* Of(EditSession& session, WritePhantomStore& store, Links links = {}); // the session's window, made on first use
-    static WriteDialog* Existing();
+    // The dialog owner holds, made when it holds none (and after it closed); it opens on the
+    // page choice names and keeps the page chosen there.
+    static WriteDialog* Open(WindowOwner<WriteDialog>& owner, EditSession& session, WritePhantomStore& store,
+                             WritePhantomChoice& choice, Links links = {});
     // Shows it (modal, not blocking the caller), centred on the main screen when new.
-    static void ShowIt(EditSession& session, WritePhantomStore& store, Links links = {});
+    static void ShowIt(WindowOwner<WriteDialog>& owner, EditSession& session, WritePhantomStore& store,
+                       WritePhantomChoice& choice, Links links = {});
 
     QPushButton* OkButton;
     QPushButton* CancelButton;
@@ -53,8 +56,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    WriteDialog(EditSession& session, WritePhantomStore& store, Links links, QWidget* parent = nullptr);
+    WriteDialog(EditSession& session, WritePhantomStore& store, WritePhantomChoice& choice, Links links, QWidget* parent);
     EditSession& session_;
+    WritePhantomChoice& choice_;
     Links links_;
     bool filled_ = false;
 };

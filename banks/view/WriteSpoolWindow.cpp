@@ -1,5 +1,5 @@
 #include "banks/view/WriteSpoolWindow.h"
-#include "controls/view/OpenWindow.h"
+#include <QPointer>
 #include <QLabel>
 #include <QListWidget>
 #include <QKeyEvent>
@@ -90,12 +90,13 @@ void WriteSpoolWindow::keyPressEvent(QKeyEvent* e)
 // The window manager's close follows Cancel: ignored while sending.
 void WriteSpoolWindow::reject() { Spool.Cancel(); }
 
-WriteSpoolWindow* WriteSpoolWindow::Current() { return OpenWindow<WriteSpoolWindow>(); }
-
-void WriteSpoolWindow::Run(EditSession& session, const std::function<void(WriteSpool&)>& fill)
+void WriteSpoolWindow::Run(WindowOwner<WriteSpoolWindow>& owner, EditSession& session, const std::function<void(WriteSpool&)>& fill)
 {
-    WriteSpoolWindow w(session);
-    fill(w.Spool);
-    w.PushOK->setVisible(true);
-    w.exec();
+    // On the heap: the owner may delete it while it waits.
+    QPointer<WriteSpoolWindow> w = new WriteSpoolWindow(session);
+    owner.Slot() = w;
+    fill(w->Spool);
+    w->PushOK->setVisible(true);
+    w->exec();
+    delete w.data();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "banks/WriteSpool.h"
+#include "model/view/WindowOwner.h"
 #include <QDialog>
 #include <functional>
 
@@ -14,10 +15,9 @@ class WriteSpoolWindow : public QDialog, private WriteSpoolView {
 public:
     explicit WriteSpoolWindow(EditSession& session, QWidget* parent = nullptr);
 
-    // Creates the window, lets fill queue into its spool, shows it modally, returns when closed.
-    static void Run(EditSession& session, const std::function<void(WriteSpool&)>& fill);
-    // The open window while Run waits (tests drive it); null otherwise.
-    static WriteSpoolWindow* Current();
+    // Makes the window (owner holds it while Run waits), lets fill queue into its spool, shows
+    // it modally, returns when closed.
+    static void Run(WindowOwner<WriteSpoolWindow>& owner, EditSession& session, const std::function<void(WriteSpool&)>& fill);
 
     WriteSpool Spool;
     QLabel* LabelA;

@@ -1,5 +1,6 @@
 #include "SimInstrumentProcess.h"
 #include "support/TestSetupAnswers.h"
+#include "support/TestBankWindows.h"
 #include "support/TestProgramHooks.h"
 #include "JackXruns.h"
 #include "support/TestSession.h"
@@ -94,9 +95,9 @@ protected:
 
     void TearDown() override
     {
-        if (BankReceiveWindow* w = BankReceiveWindow::Existing())
+        if (BankReceiveWindow* w = ShippedBanks().Receive.Window())
             w->close();
-        if (BankTransmitWindow* w = BankTransmitWindow::Existing())
+        if (BankTransmitWindow* w = ShippedBanks().Transmit.Window())
             w->close();
         miditest::StopBackEnd();
         AppFolders::SetAppFolderOverride("");
@@ -127,7 +128,7 @@ protected:
 TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
 {
     BankSelection::ReceiveBank(TestSession(), 1);
-    QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
+    QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);
     std::vector<std::string> stats;
     std::vector<int> progress;
@@ -159,7 +160,7 @@ TEST_F(BanksOverJack, ReceiveAllBanksAsksForAToD)
 {
     TestSession().Setup().BankReceiveKind = 7;
     emit TestSession().BankViews().ShowReceive();
-    QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
+    QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     QTest::mouseClick(w->StartButton, Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return !w; }, 240000));
     // On a loaded machine an answer may miss the watchdog: OK asks once more (the same request),
@@ -188,7 +189,7 @@ TEST_F(BanksOverJack, TransmitBankCLeavesTheInstrumentHoldingIt)
         const int xrunsBefore = xruns.Count();
         const size_t from = sim.Lines().size();
         BankDumps::TransmitBank(TestSession(), 2);
-        QPointer<BankTransmitWindow> w = BankTransmitWindow::Existing();
+        QPointer<BankTransmitWindow> w = ShippedBanks().Transmit.Window();
         ASSERT_TRUE(w);
         QTest::mouseClick(w->StartButton, Qt::LeftButton);
         ASSERT_TRUE(WaitFor([&] { return !w; }, 120000));
@@ -218,7 +219,7 @@ TEST_F(BanksOverJack, TransmitBankCLeavesTheInstrumentHoldingIt)
 TEST_F(BanksOverJack, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain)
 {
     BankSelection::ReceiveBank(TestSession(), 0);
-    QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
+    QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     QTest::mouseClick(w->StartButton, Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return RequestLines().size() >= 5; }, 20000));
     ASSERT_TRUE(sim.Command("silent 1"));

@@ -1,5 +1,6 @@
 #include "model/SessionConnection.h"
 #include "support/TestToolWindows.h"
+#include "support/TestBankWindows.h"
 #include "app/view/AppView.h"
 #include "app/view/BankModuleWiring.h"
 #include "app/view/BankDialogsWiring.h"
@@ -136,7 +137,8 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
 TEST_F(BankModuleWiring, WriteWindowCategoryMenuOffersThe32LibraryCategories)
 {
     const auto store = NewPhantomWriteStore(TestApp());
-    WriteDialog* dialog = WriteDialog::Of(TestSession(), *store, WriteDialogLinks(TestSession(), ShippedTools().KeyStatus));
+    WriteDialog* dialog = WriteDialog::Open(ShippedBanks().Write, TestSession(), *store, ShippedBanks().PhantomChoice,
+                                            WriteDialogLinks(TestSession(), ShippedTools().KeyStatus));
     std::vector<size_t> offered;
     // The shipped pop-up opens; its entries are counted and it is closed with nothing chosen,
     // or with its last entry chosen.
@@ -172,20 +174,20 @@ TEST_F(BankModuleWiring, WriteWindowCategoryMenuOffersThe32LibraryCategories)
 TEST_F(BankModuleWiring, ABankWindowGoesWithItsSessionAndTheNextSessionGetsItsOwn)
 {
     BankSelection::ShowBanks(TestSession());
-    QPointer<BankWindow> old = BankWindow::ExistingFor(TestSession());
+    QPointer<BankWindow> old = ShippedBanks().Bank.Window();
     ASSERT_NE(old, nullptr);
     old->hide();
     EditSession& next = TestApp().NewSession();
     EXPECT_TRUE(old.isNull());
-    EXPECT_EQ(BankWindow::Existing(), nullptr);
+    EXPECT_EQ(ShippedBanks().Bank.Window(), nullptr);
     next.SetModel(std::make_shared<RerezA4Model>());
     AppView::InstallHooks(TestApp());
-    EXPECT_EQ(BankWindow::ExistingFor(next), nullptr);
+    EXPECT_EQ(ShippedBanks().Bank.Window(), nullptr);
     next.SetSlot(0, 0, std::make_shared<Program>()); // announces the slot: the lists redraw
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     BankSelection::ShowBanks(TestSession());
-    BankWindow* fresh = BankWindow::ExistingFor(next);
+    BankWindow* fresh = ShippedBanks().Bank.Window();
     ASSERT_NE(fresh, nullptr);
-    EXPECT_EQ(BankWindow::ExistingFor(next), fresh);
+    EXPECT_EQ(ShippedBanks().Bank.Window(), fresh);
 }

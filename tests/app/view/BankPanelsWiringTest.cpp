@@ -2,6 +2,7 @@
 // lists and from the other program lists runs the one drag controller of the run, and the
 // tool bar carries the real on-line indicator and leads back to the main editor window.
 #include "app/App.h"
+#include "support/TestBankWindows.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -189,7 +190,7 @@ TEST_F(BankPanelsWiringTest, TextThatIsNoneOfTheSystemsDragTextsIsRefused)
 TEST_F(BankPanelsWiringTest, ToolBarShowsTheOnLineIndicatorAndEditGoesBackToTheEditor)
 {
     QWidget window;
-    const auto links = BankPanelsWiring::MakeToolBar(TestSession());
+    const auto links = BankPanelsWiring::MakeToolBar(TestSession(), ShippedBanks());
     auto* bar = new BankWindowToolBar(TestSession(), *links, &window);
     window.show();
     EXPECT_NE(qobject_cast<OnLineIndicator*>(bar->StatOnLine()), nullptr);

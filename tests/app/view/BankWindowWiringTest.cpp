@@ -10,6 +10,7 @@
 #include "edit/view/EditorWindows.h"
 #include "app/AppFixture.h"
 #include "support/TestFileDialogs.h"
+#include "support/TestBankWindows.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
@@ -114,9 +115,9 @@ protected:
     }
     void TearDown() override
     {
-        delete BankReceiveWindow::Existing();
-        delete BankTransmitWindow::Existing();
-        delete BankWindow::Existing();
+        delete ShippedBanks().Receive.Window();
+        delete ShippedBanks().Transmit.Window();
+        delete ShippedBanks().Bank.Window();
         TestDialogs().answer = nullptr;
         TestHooks().Over().CategoryName_ = nullptr;
         TestHooks().Over().AskYesNo_ = nullptr;
@@ -147,12 +148,12 @@ protected:
     }
     static QAction* item(int view, const char* name, int index = -1)
     {
-        MenuBarView* bar = BankWindowWiring::MenuBar(view);
+        MenuBarView* bar = BankWindowWiring::MenuBar(ShippedBanks().Bank, view);
         return bar ? bar->ActionNamed(name, index) : nullptr;
     }
     static BankWindow* ActiveWindow()
     {
-        BankWindow* w = BankWindow::Existing();
+        BankWindow* w = ShippedBanks().Bank.Window();
         w->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(w));
         return w;
@@ -162,13 +163,13 @@ protected:
 
 TEST_F(BankWindowWiringTest, EditorRoutesOpenTheWindowInItsViews)
 {
-    EXPECT_FALSE(BankWindow::Existing());
+    EXPECT_FALSE(ShippedBanks().Bank.Window());
     // Selecting a program marks it in the bank window only once that is made.
     BankSelection::SelectBankProgram(TestSession(), 1, 3, false);
-    EXPECT_FALSE(BankWindow::Existing());
+    EXPECT_FALSE(ShippedBanks().Bank.Window());
     // The tool bar's BANKS button.
     BankSelection::ShowBanks(TestSession());
-    BankWindow* w = BankWindow::Existing();
+    BankWindow* w = ShippedBanks().Bank.Window();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Rerez a4");
@@ -183,7 +184,7 @@ TEST_F(BankWindowWiringTest, EditorRoutesOpenTheWindowInItsViews)
 
     // The editor's F3 and F4 switch the same window.
     ChooseInEditor("m_File_ProgramLibrary");
-    EXPECT_EQ(BankWindow::Existing(), w);
+    EXPECT_EQ(ShippedBanks().Bank.Window(), w);
     EXPECT_EQ(w->ViewType(), 1);
     EXPECT_EQ(RectOf(w->Librarian()), QRect(0, 22, 1280, 718));
     EXPECT_TRUE(w->Librarian()->isVisible());
@@ -239,7 +240,7 @@ TEST_F(BankWindowWiringTest, FunctionKeysSwitchViewsAndTheMenuBarFollows)
     // Close (Cmd+Q in the librarian bar) hides the window; it comes back as it was.
     QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(BankWindow::Existing(), w);
+    EXPECT_EQ(ShippedBanks().Bank.Window(), w);
     BankSelection::ShowPhantoms(TestSession());
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(RectOf(w->Phantom()), QRect(590, 22, 393, 718));
@@ -247,21 +248,27 @@ TEST_F(BankWindowWiringTest, FunctionKeysSwitchViewsAndTheMenuBarFollows)
 
 TEST_F(BankWindowWiringTest, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
 {
-    // Made as the routes make it, with the shipped panels and services.
-    const auto writeViews = BankPanelsWiring::MakeWriteViews(TestSession());
-    const auto toolBar = BankPanelsWiring::MakeToolBar(TestSession());
+    // Made as the routes make it, with the shipped panels and services, held by owners of its own.
+    BankWindowOwners owners;
+    const auto writeViews = BankPanelsWiring::MakeWriteViews(TestSession(), owners);
+    const auto toolBar = BankPanelsWiring::MakeToolBar(TestSession(), owners);
     const auto bankView = BankViewWiring::MakeBankView(TestApp());
     WindowOwner<SnapshotWindow> snapshots;
     const auto rename = NewRenameTargets(TestApp(), snapshots);
     WindowOwner<KeyStatusPopup> keyStatus;
     WindowOwner<RenameWindow> renameWindow;
     const auto libraryOps = NewLibraryPanelOps(TestApp(), *rename, keyStatus, renameWindow);
-    const auto panels =
-        BankWindowWiring::MakePanels(TestApp(), *libraryOps, *rename, renameWindow, *toolBar, *bankView, *writeViews);
+    const auto panels = BankWindowWiring::MakePanels(TestApp(), owners.Bank, *libraryOps, *rename, renameWindow, *toolBar,
+                                                     *bankView, *writeViews);
     const SeqPanelSlots sequencer;
     EditorWindows windows(TestSession(), sequencer);
-    const auto services = BankWindowWiring::MakeServices(TestApp(), *libraryOps, *writeViews, windows);
-    std::unique_ptr<BankWindow> w(BankWindow::Of(TestSession(), *panels, *services));
+    const auto services = BankWindowWiring::MakeServices(TestApp(), owners, *libraryOps, *writeViews, windows);
+    BankWindow* w = BankWindow::Open(owners.Bank, TestSession(), *panels, *services);
+    // Gone before the parts it was made with.
+    struct Deleted {
+        BankWindowOwners& owners;
+        ~Deleted() { owners.DeleteAll(); }
+    } deleted{owners};
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->ViewType(), 0);
     EXPECT_EQ(RectOf(w->Banks()), QRect(0, 22, 1280, 718));
@@ -277,25 +284,25 @@ TEST_F(BankWindowWiringTest, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
     BankSelection::ShowBanks(TestSession());
     ASSERT_TRUE(item(0, "m_MIDI_Receive_Banks", 1));
     item(0, "m_MIDI_Receive_Banks", 1)->trigger();
-    ASSERT_TRUE(BankReceiveWindow::Existing());
-    EXPECT_TRUE(BankReceiveWindow::Existing()->isVisible());
+    ASSERT_TRUE(ShippedBanks().Receive.Window());
+    EXPECT_TRUE(ShippedBanks().Receive.Window()->isVisible());
     EXPECT_EQ(TestSession().Setup().BankReceiveKind, 2);
-    delete BankReceiveWindow::Existing();
+    delete ShippedBanks().Receive.Window();
 
     item(0, "ReceiveBankAllBanks")->trigger();
-    ASSERT_TRUE(BankReceiveWindow::Existing());
+    ASSERT_TRUE(ShippedBanks().Receive.Window());
     EXPECT_EQ(TestSession().Setup().BankReceiveKind, 7);
-    delete BankReceiveWindow::Existing();
+    delete ShippedBanks().Receive.Window();
 
     answerYes = false;
     item(0, "m_MIDI_Transmit_Banks", 2)->trigger();
     EXPECT_EQ(asked, std::vector<std::string>{"Send to Rerez a4 Bank C?"});
-    EXPECT_FALSE(BankTransmitWindow::Existing());
+    EXPECT_FALSE(ShippedBanks().Transmit.Window());
     answerYes = true;
     item(0, "m_MIDI_Transmit_Banks", 2)->trigger();
-    ASSERT_TRUE(BankTransmitWindow::Existing());
-    EXPECT_TRUE(BankTransmitWindow::Existing()->isVisible());
-    EXPECT_EQ(BankTransmitWindow::Existing()->Transmit.Bank(), 2);
+    ASSERT_TRUE(ShippedBanks().Transmit.Window());
+    EXPECT_TRUE(ShippedBanks().Transmit.Window()->isVisible());
+    EXPECT_EQ(ShippedBanks().Transmit.Window()->Transmit.Bank(), 2);
 }
 
 TEST_F(BankWindowWiringTest, PasteGoesThroughTheWriteSpool)
@@ -315,7 +322,7 @@ TEST_F(BankWindowWiringTest, PasteGoesThroughTheWriteSpool)
     auto* t = new QTimer;
     t->setInterval(5);
     QObject::connect(t, &QTimer::timeout, [&, t] {
-        if (WriteSpoolWindow* s = WriteSpoolWindow::Current()) {
+        if (WriteSpoolWindow* s = ShownWriteSpool()) {
             t->stop();
             t->deleteLater();
             line1 = s->LabelA->text().toStdString();
@@ -342,7 +349,7 @@ TEST_F(BankWindowWiringTest, DumpToBankAnsweredNoLeavesTheBankAsItWas)
     item(2, "ph_DumptoUserBank", 0)->trigger();
     EXPECT_EQ(asked, std::vector<std::string>{"Send to Rerez a4 Bank A?"});
     EXPECT_EQ(*TestSession().Slot(0, 5)->Data, before);
-    EXPECT_FALSE(BankTransmitWindow::Existing());
+    EXPECT_FALSE(ShippedBanks().Transmit.Window());
 }
 
 TEST_F(BankWindowWiringTest, NewBankWithACancelledSaveDialogKeepsTheBank)
@@ -388,7 +395,7 @@ TEST_F(BankWindowWiringTest, AddFromTopOffspringFillsTheLibrary)
 TEST_F(BankWindowWiringTest, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAndSearch)
 {
     BankSelection::ShowBanks(TestSession());
-    BankWindow* w = BankWindow::Existing();
+    BankWindow* w = ShippedBanks().Bank.Window();
     ASSERT_TRUE(w);
     auto* prx = dynamic_cast<BankViewPanel*>(w->Banks());
     auto* bar = dynamic_cast<BankWindowToolBar*>(w->ToolBarC());
@@ -410,7 +417,7 @@ TEST_F(BankWindowWiringTest, BankViewHoldsTheBankListsWithTheirToolBarCategoryVi
     EXPECT_EQ(prx->BankHolder()->PGrid(0)->ListIndex(), -1);
 
     // The list view mode reaches the bank lists.
-    const auto views = BankPanelsWiring::MakeWriteViews(TestSession());
+    const auto views = BankPanelsWiring::MakeWriteViews(TestSession(), ShippedBanks());
     BankWriteCommands::ChangeListViewMode(TestSession(), *views, 1);
     EXPECT_EQ(prx->BankHolder()->PGrid(1)->DefaultRowHeight(), 20);
     ASSERT_TRUE(dynamic_cast<LibraryPanel*>(w->Librarian()));
@@ -431,9 +438,9 @@ TEST_F(BankWindowWiringTest, BankViewHoldsTheBankListsWithTheirToolBarCategoryVi
     // SEARCH opens the program search window.
     QTest::mouseClick(bar->ButSearch(), Qt::LeftButton, {}, QPoint(10, 8));
     QApplication::processEvents();
-    ASSERT_TRUE(ProgramSearchWindow::Existing());
-    EXPECT_TRUE(ProgramSearchWindow::Existing()->isVisible());
-    delete ProgramSearchWindow::Existing();
+    ASSERT_TRUE(ShippedBanks().Search.Window());
+    EXPECT_TRUE(ShippedBanks().Search.Window()->isVisible());
+    delete ShippedBanks().Search.Window();
 
     // The librarian view is the librarian panel, with the current bank's list beside the library.
     ChooseInEditor("m_File_ProgramLibrary");
@@ -451,18 +458,18 @@ TEST_F(BankWindowWiringTest, BankViewHoldsTheBankListsWithTheirToolBarCategoryVi
     QTest::mouseClick(lib->ButTrans(), Qt::LeftButton, {}, QPoint(10, 8));
     QApplication::processEvents();
     EXPECT_EQ(asked, std::vector<std::string>{"Send to Rerez a4 Bank " + std::string(1, char('A' + TestSession().Reception().CurrentBank)) + "?"});
-    EXPECT_TRUE(BankTransmitWindow::Existing());
-    delete BankTransmitWindow::Existing();
+    EXPECT_TRUE(ShippedBanks().Transmit.Window());
+    delete ShippedBanks().Transmit.Window();
     ActiveWindow();
     QTest::mouseClick(lib->ButRecv(), Qt::LeftButton, {}, QPoint(10, 8));
     QApplication::processEvents();
-    EXPECT_TRUE(BankReceiveWindow::Existing());
+    EXPECT_TRUE(ShippedBanks().Receive.Window());
 }
 
 TEST_F(BankWindowWiringTest, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesThroughTheSpool)
 {
     BankSelection::ShowLibrary(TestSession());
-    BankWindow* w = BankWindow::Existing();
+    BankWindow* w = ShippedBanks().Bank.Window();
     auto* lib = dynamic_cast<LibraryPanel*>(w->Librarian());
     ASSERT_TRUE(lib);
     auto* list = dynamic_cast<LibrarianBankList*>(lib->PrgGrid());
@@ -477,7 +484,7 @@ TEST_F(BankWindowWiringTest, TheLibrarianBankListCopiesIntoTheSharedBufferAndPas
     auto* t = new QTimer;
     t->setInterval(5);
     QObject::connect(t, &QTimer::timeout, [&, t] {
-        if (WriteSpoolWindow* s = WriteSpoolWindow::Current()) {
+        if (WriteSpoolWindow* s = ShownWriteSpool()) {
             t->stop();
             t->deleteLater();
             line2 = s->LabelB->text().toStdString();
@@ -610,7 +617,7 @@ TEST_F(BankWindowWiringTest, StartAgainAfterAnUnansweredFirstRequestAsksAgainAnd
 
     BankSelection::ShowBanks(TestSession());
     item(0, "m_MIDI_Receive_Banks", 3)->trigger();
-    QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
+    QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     QTest::mouseClick(w->StartButton, Qt::LeftButton);

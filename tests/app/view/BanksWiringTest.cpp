@@ -2,6 +2,7 @@
 #include "app/view/AppView.h"
 #include "edit/EditorLinks.h"
 #include "support/TestSession.h"
+#include "support/TestBankWindows.h"
 #include "support/TestProgramHooks.h"
 #include "banks/BankWriteCommands.h"
 #include "midi/BankSelection.h"
@@ -25,7 +26,7 @@ TEST(BanksWiring, StartUpSetsEveryHookOfTheBankDialogs)
 
     // The write window opens from the hook the edit-buffer dump calls.
     emit TestSession().BankViews().ShowWriteWindow();
-    ASSERT_TRUE(WriteDialog::Existing());
-    EXPECT_TRUE(WriteDialog::Existing()->isVisible());
-    delete WriteDialog::Existing();
+    ASSERT_TRUE(ShippedBanks().Write.Window());
+    EXPECT_TRUE(ShippedBanks().Write.Window()->isVisible());
+    delete ShippedBanks().Write.Window();
 }

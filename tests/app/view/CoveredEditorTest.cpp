@@ -7,6 +7,7 @@
 #include "controls/view/ToolBarButtonView.h"
 #include "model/Program.h"
 #include "support/ProgramFixtures.h"
+#include "support/TestBankWindows.h"
 #include "support/SimLoopback.h"
 #include "support/TestSession.h"
 #include <QtCore/QPointer>
@@ -56,7 +57,7 @@ TEST_F(CoveredEditor, AKnobTurnedOnTheInstrumentMeanwhileShowsWhenTheEditorComes
     const int turned = control->CurrentValue == 70 ? 71 : 70;
 
     QTest::mouseClick(editor->TBarBank(), Qt::LeftButton, {}, QPoint(10, 8));
-    BankWindow* banks = BankWindow::ExistingFor(TestSession());
+    BankWindow* banks = ShippedBanks().Bank.Window();
     ASSERT_TRUE(banks);
     ASSERT_TRUE(banks->isVisible());
 

@@ -1,6 +1,7 @@
 #include "app/AppFixture.h"
 #include "edit/EditorLinks.h"
 #include "support/TestLibraryHooks.h"
+#include "support/TestBankWindows.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -122,7 +123,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
     auto* t = new QTimer;
     t->setInterval(5);
     QObject::connect(t, &QTimer::timeout, [&, t] {
-        if (WriteSpoolWindow* w = WriteSpoolWindow::Current()) {
+        if (WriteSpoolWindow* w = ShownWriteSpool()) {
             t->stop();
             t->deleteLater();
             line1 = w->LabelA->text().toStdString();

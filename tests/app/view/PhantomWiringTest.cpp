@@ -1,5 +1,6 @@
 #include "model/SessionConnection.h"
 #include "app/AppFixture.h"
+#include "support/TestBankWindows.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -59,7 +60,7 @@ protected:
     }
     void TearDown() override
     {
-        delete BankWindow::Existing();
+        delete ShippedBanks().Bank.Window();
         TestHooks().Over().CategoryName_ = nullptr;
         AppFiles::TearDown();
     }
@@ -67,7 +68,7 @@ protected:
     static PhantomPanel* ShowPanel()
     {
         BankSelection::ShowPhantoms(TestSession());
-        BankWindow* host = BankWindow::Existing();
+        BankWindow* host = ShippedBanks().Bank.Window();
         PhantomPanel* panel = host ? qobject_cast<PhantomPanel*>(host->Phantom()) : nullptr;
         QApplication::processEvents();
         return panel;
@@ -106,7 +107,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     EditorWindowActions::AddMenuHandlers(handlers, win);
     ASSERT_TRUE(handlers.Choose(*MenuEdit().Find("m_File_PhantomBanks")));
     // The bank window opens in its Phantom view.
-    BankWindow* host = BankWindow::Existing();
+    BankWindow* host = ShippedBanks().Bank.Window();
     ASSERT_TRUE(host);
     EXPECT_TRUE(host->isVisible());
     EXPECT_EQ(host->ViewType(), 2);
@@ -123,7 +124,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     QApplication::processEvents();
     EXPECT_EQ(TestApp().PhantomStore()->WriteBank, 1);
     EXPECT_EQ(*TestApp().PhantomStore()->BankPrograms[0].Data, ProgramFixtures::SampleData(200, "Prog0"));
-    MenuBarView* bar = BankWindowWiring::MenuBar(2);
+    MenuBarView* bar = BankWindowWiring::MenuBar(ShippedBanks().Bank, 2);
     ASSERT_TRUE(bar);
     bar->ActionNamed("ph_EditAddIntializedbank")->trigger();
     QApplication::processEvents();
@@ -186,7 +187,7 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
     TestApp().EventOpen();
     ASSERT_TRUE(TestApp().PhantomStore());
     BankSelection::ShowPhantoms(TestSession());
-    MenuBarView* bar = BankWindowWiring::MenuBar(2);
+    MenuBarView* bar = BankWindowWiring::MenuBar(ShippedBanks().Bank, 2);
     ASSERT_TRUE(bar);
     for (int p = 0; p < 128; ++p)
         TestSession().Slot(2, p)->SetData(ProgramFixtures::SampleData(unsigned(p), "C" + std::to_string(p)));
@@ -241,7 +242,7 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
     PhantomListView* list = panel->ProgramCombo;
     ASSERT_EQ(list->ListCount(), 128);
     const Bytes first = *TestApp().PhantomStore()->BankPrograms[0].Data;
-    MenuBarView* bar = BankWindowWiring::MenuBar(2);
+    MenuBarView* bar = BankWindowWiring::MenuBar(ShippedBanks().Bank, 2);
     ASSERT_TRUE(bar);
     auto addCurrent = [&](const std::string& name, int row) {
         link.sim.EditBuffer = ProgramFixtures::SampleData(unsigned(300 + row), name, 4);
@@ -271,7 +272,7 @@ TEST_F(PhantomWiring, PanelLayoutAndFactorySwitch)
     TestApp().EventOpen();
     PhantomPanel* panel = ShowPanel();
     ASSERT_TRUE(panel);
-    BankWindow* host = BankWindow::Existing();
+    BankWindow* host = ShippedBanks().Bank.Window();
 
     // Panel size, then the program list's top and height; the bank list stands at 70, 90 high.
     struct Case {

@@ -4,6 +4,7 @@
 #include "app/AppFixture.h"
 #include "support/TestShippedParts.h"
 #include "support/TestToolWindows.h"
+#include "support/TestBankWindows.h"
 #include "support/TestModels.h"
 #include "models/RerezA4Model.h"
 #include "support/TestFileDialogs.h"
@@ -269,8 +270,8 @@ protected:
         ClickControl(96); // "Play Note": the note picker
         EditorViews::Of(TestSession()).FillTrackPopup();
         EditorViews::Of(TestSession()).ShowTrackPopup(2);
-        ASSERT_TRUE(BankWindowWiring::MenuBar(0));
-        QAction* receive = BankWindowWiring::MenuBar(0)->ActionNamed("m_MIDI_Receive_Banks", 3);
+        ASSERT_TRUE(BankWindowWiring::MenuBar(ShippedBanks().Bank, 0));
+        QAction* receive = BankWindowWiring::MenuBar(ShippedBanks().Bank, 0)->ActionNamed("m_MIDI_Receive_Banks", 3);
         ASSERT_TRUE(receive);
         receive->trigger(); // the bank receive window, from the bank window's MIDI menu
         QCoreApplication::processEvents();
@@ -404,7 +405,7 @@ TEST_F(ShippedEditor, AClickOnEitherOnLineIndicatorOpensTheMidiSetupWindow)
 
     // The bank window's tool bar carries the same indicator.
     QTest::mouseClick(window->TBarBank(), Qt::LeftButton, {}, QPoint(5, 5));
-    BankWindow* banks = BankWindow::Existing();
+    BankWindow* banks = ShippedBanks().Bank.Window();
     ASSERT_TRUE(banks);
     auto* bar = dynamic_cast<BankWindowToolBar*>(banks->ToolBarC());
     ASSERT_TRUE(bar && bar->StatOnLine());
@@ -791,7 +792,7 @@ TEST_F(ShippedEditor, ABankReceiveWaitsWhileTheExitQuestionIsOpen)
         sim.Receive(b);
     });
     BankSelection::ReceiveBank(TestSession(), 0);
-    QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
+    QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);
     BankReceive& r = w->Receive;
     QTest::mouseClick(w->StartButton, Qt::LeftButton);

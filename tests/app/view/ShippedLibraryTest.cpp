@@ -3,6 +3,7 @@
 // drags as the window system delivers them, the instrument at the end of a loopback port.
 #include "model/LibrarySink.h"
 #include "support/TestToolWindows.h"
+#include "support/TestBankWindows.h"
 #include "app/AppFixture.h"
 #include "support/TestFileDialogs.h"
 #include "support/TestLibraryHooks.h"
@@ -128,7 +129,7 @@ std::shared_ptr<SpoolSeen> AnswerNextSpool(bool ok)
     auto* t = new QTimer;
     t->setInterval(5);
     QObject::connect(t, &QTimer::timeout, [t, seen, ok] {
-        WriteSpoolWindow* s = WriteSpoolWindow::Current();
+        WriteSpoolWindow* s = ShownWriteSpool();
         if (!s)
             return;
         t->stop();
@@ -236,13 +237,13 @@ protected:
     }
     void TearDown() override
     {
-        if (ProgramSearchWindow* s = ProgramSearchWindow::Existing())
+        if (ProgramSearchWindow* s = ShippedBanks().Search.Window())
             delete s;
-        if (WriteDialog* w = WriteDialog::Existing())
+        if (WriteDialog* w = ShippedBanks().Write.Window())
             delete w;
         ShippedTools().Snapshots.Delete();
         delete ShippedTools().Generators.Window();
-        delete BankWindow::Existing();
+        delete ShippedBanks().Bank.Window();
         rig.reset();
         AppFiles::TearDown();
     }
@@ -252,7 +253,7 @@ protected:
     {
         Menu(menuItem);
         QCoreApplication::processEvents();
-        BankWindow* w = BankWindow::Existing();
+        BankWindow* w = ShippedBanks().Bank.Window();
         return w && w->isVisible() ? w : nullptr;
     }
     ProgramLibrary& Lib() { return *TestApp().Library(); }
@@ -383,7 +384,7 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
     auto* panel = dynamic_cast<PhantomPanel*>(host->Phantom());
     ASSERT_TRUE(panel);
     // A Phantom bank made from bank B, as "Load Banks From" > "Bank B" makes it.
-    BankWindowWiring::MenuBar(2)->ActionNamed("ph_UserBankBank", 1)->trigger();
+    BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_UserBankBank", 1)->trigger();
     QCoreApplication::processEvents();
     ASSERT_EQ(TestApp().PhantomStore()->BankCount(), 2);
     PhantomListView* list = panel->ProgramCombo;
@@ -428,7 +429,7 @@ TEST_F(ShippedLibrary, ThePhantomListsAreDrawnInTheirLook)
     auto* panel = dynamic_cast<PhantomPanel*>(host->Phantom());
     ASSERT_TRUE(panel);
     for (int b : {0, 1})
-        BankWindowWiring::MenuBar(2)->ActionNamed("ph_UserBankBank", b)->trigger();
+        BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_UserBankBank", b)->trigger();
     QCoreApplication::processEvents();
     ASSERT_EQ(TestApp().PhantomStore()->BankCount(), 3);
     PhantomListView* banks = panel->BankCombo;
@@ -498,7 +499,7 @@ TEST_F(ShippedLibrary, PhantomBankFromTheTopOffspring)
         TestSession().Generated().TopKids[size_t(i)]->SetData(SampleData(unsigned(300 + i), "Kid " + std::to_string(i)));
     }
     TestSession().Generated().TopKidsCount = 3;
-    BankWindowWiring::MenuBar(2)->ActionNamed("ph_LoadFromGeneticsTopOffSpring")->trigger();
+    BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_LoadFromGeneticsTopOffSpring")->trigger();
     ASSERT_EQ(TestApp().PhantomStore()->BankCount(), 2);
     EXPECT_EQ(TestApp().PhantomStore()->BankName[1], "Top Offspring 1");
     for (int i = 0; i < 3; ++i)
@@ -531,7 +532,7 @@ TEST_F(ShippedLibrary, ASysexFileShortOfABankSaysWhyNoBankIsAdded)
     const auto load = [&] {
         Write(path, std::string(file.begin(), file.end()));
         messages.clear();
-        BankWindowWiring::MenuBar(2)->ActionNamed("ph_FileLoadBankFrom")->trigger();
+        BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_FileLoadBankFrom")->trigger();
         QCoreApplication::processEvents();
     };
 
@@ -555,7 +556,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
     BankWindow* host = bankWindow("m_File_PhantomBanks");
     ASSERT_TRUE(host);
     auto* panel = dynamic_cast<PhantomPanel*>(host->Phantom());
-    BankWindowWiring::MenuBar(2)->ActionNamed("ph_UserBankBank", 0)->trigger();
+    BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_UserBankBank", 0)->trigger();
     QCoreApplication::processEvents();
     PhantomListView* list = panel->ProgramCombo;
     list->Refresh();
@@ -595,15 +596,15 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
 TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
 {
     ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
-    BankWindowWiring::MenuBar(2)->ActionNamed("ph_UserBankBank", 3)->trigger();
+    BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_UserBankBank", 3)->trigger();
     ASSERT_EQ(TestApp().PhantomStore()->BankCount(), 2);
-    BankWindow::Existing()->close();
+    ShippedBanks().Bank.Window()->close();
     window->ShowAndActivate();
     SetEdit("Written Here", 3);
     Menu("ProgramWriteProgram");
     // No answer from the instrument: "Check connection.", then the dialog all the same.
-    ASSERT_TRUE(QTest::qWaitFor([] { return WriteDialog::Existing() && WriteDialog::Existing()->isVisible(); }, 3000));
-    WriteDialog* w = WriteDialog::Existing();
+    ASSERT_TRUE(QTest::qWaitFor([] { return ShippedBanks().Write.Window() && ShippedBanks().Write.Window()->isVisible(); }, 3000));
+    WriteDialog* w = ShippedBanks().Write.Window();
     EXPECT_TRUE(w->PhantomButton->isEnabled());
     QTest::mouseClick(w->PhantomButton, Qt::LeftButton);
     EXPECT_EQ(w->windowTitle(), "Write Program to Phantom Banks");
@@ -625,7 +626,7 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
     rig->timeline->clear();
     QTest::mouseClick(w->OkButton, Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(WriteDialog::Existing() && WriteDialog::Existing()->isVisible());
+    EXPECT_FALSE(ShippedBanks().Write.Window() && ShippedBanks().Write.Window()->isVisible());
     Program stored;
     stored.SetData(TestApp().PhantomStore()->GetPrgData(1, 12));
     EXPECT_EQ(stored.Name(), "Stored          ");
@@ -719,7 +720,7 @@ TEST_F(ShippedLibrary, SearchWindowClosesWithoutSendingAgain)
     for (const auto& [way, key] : ways) {
         QTest::mouseClick(bar->ButSearch(), Qt::LeftButton, {}, bar->ButSearch()->rect().center());
         QCoreApplication::processEvents();
-        ProgramSearchWindow* s = ProgramSearchWindow::Existing();
+        ProgramSearchWindow* s = ShippedBanks().Search.Window();
         ASSERT_TRUE(s) << way;
         const int slot = 30 + n++;
         rig->timeline->clear();
@@ -734,7 +735,7 @@ TEST_F(ShippedLibrary, SearchWindowClosesWithoutSendingAgain)
         else
             QTest::keyClick(s->SearchBoxPrg()->lineEdit(), key);
         QCoreApplication::processEvents();
-        EXPECT_FALSE(ProgramSearchWindow::Existing() && ProgramSearchWindow::Existing()->isVisible()) << way;
+        EXPECT_FALSE(ShippedBanks().Search.Window() && ShippedBanks().Search.Window()->isVisible()) << way;
         EXPECT_EQ(searchSends(), afterFind) << way;
         EXPECT_EQ(TestSession().Reception().CurrentBank, 1) << way;
         EXPECT_EQ(TestSession().Reception().CurrentProgram, slot) << way;
@@ -750,7 +751,7 @@ TEST_F(ShippedLibrary, SearchBoxSendsEachCompletedNameOnce)
     ASSERT_TRUE(host);
     auto* bar = dynamic_cast<BankWindowToolBar*>(host->ToolBarC());
     QTest::mouseClick(bar->ButSearch(), Qt::LeftButton, {}, bar->ButSearch()->rect().center());
-    ProgramSearchWindow* s = ProgramSearchWindow::Existing();
+    ProgramSearchWindow* s = ShippedBanks().Search.Window();
     ASSERT_TRUE(s);
     s->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(s));
@@ -1015,7 +1016,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     BankWindow* phantom = bankWindow("m_File_PhantomBanks");
     ASSERT_TRUE(phantom);
     auto* panel = dynamic_cast<PhantomPanel*>(phantom->Phantom());
-    BankWindowWiring::MenuBar(2)->ActionNamed("ph_UserBankBank", 0)->trigger();
+    BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_UserBankBank", 0)->trigger();
     QCoreApplication::processEvents();
     PhantomListView* list = panel->ProgramCombo;
     list->Refresh();
@@ -1053,7 +1054,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
     libw->LibGrid()->FunDisplayCat(11);
     bankWindow("m_File_PhantomBanks");
     auto* panel = dynamic_cast<PhantomPanel*>(banks->Phantom());
-    BankWindowWiring::MenuBar(2)->ActionNamed("ph_UserBankBank", 3)->trigger();
+    BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_UserBankBank", 3)->trigger();
     QCoreApplication::processEvents();
     PhantomListView* phanList = panel->ProgramCombo;
     phanList->Refresh();
@@ -1214,7 +1215,7 @@ TEST_F(ShippedLibrary, CutFilesChosenByHandKeepEveryWholeProgramAndSaySo)
         chosen = appDir + "cut" + std::to_string(c.size) + ".virir_banks";
         Write(chosen, ToString(Bytes(collection.begin(), collection.begin() + long(c.size))));
         messages.clear();
-        BankWindowWiring::MenuBar(2)->ActionNamed("ph_FileLoadBankCollectionFile")->trigger();
+        BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_FileLoadBankCollectionFile")->trigger();
         QCoreApplication::processEvents();
         EXPECT_EQ(messages, std::vector<std::string>{report(c.kept)});
         ASSERT_EQ(phc.BankCount(), 2);
@@ -1307,7 +1308,7 @@ TEST_F(ShippedLibrary, OtherFilesChosenAsThePhantomCollectionAreRefused)
         chosen = appDir + f.name;
         Write(chosen, ToString(f.content));
         messages.clear();
-        BankWindowWiring::MenuBar(2)->ActionNamed("ph_FileLoadBankCollectionFile")->trigger();
+        BankWindowWiring::MenuBar(ShippedBanks().Bank, 2)->ActionNamed("ph_FileLoadBankCollectionFile")->trigger();
         QCoreApplication::processEvents();
         EXPECT_EQ(messages, std::vector<std::string>{"This file is not a Virir Bank Collection:\n" + chosen
                                                      + "\n\nThe Phantom banks are unchanged."});

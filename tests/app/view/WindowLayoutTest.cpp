@@ -8,6 +8,7 @@
 #include "app/AppFixture.h"
 #include "support/TestShippedParts.h"
 #include "support/TestToolWindows.h"
+#include "support/TestBankWindows.h"
 #include "model/SessionConnection.h"
 #include "model/UserQuestions.h"
 #include "support/TestFileDialogs.h"
@@ -556,7 +557,7 @@ struct Checker {
         const QRect r = l->visualItemRect(l->topLevelItem(row));
         const QPoint ground(r.right() - 3, r.top() + 2);
         // The Phantom bank lists: the Phantom panel's and the write dialog's Phantom page's.
-        if (WriteDialog* w = WriteDialog::Existing(); w && w->WritePhan && l == w->WritePhan->BankCombo)
+        if (WriteDialog* w = ShippedBanks().Write.Window(); w && w->WritePhan && l == w->WritePhan->BankCombo)
             return std::make_pair(QRgb(0x0080C0), ground);
         if (auto* p = qobject_cast<PhantomListView*>(l)) {
             // Banks: the whole row; programs: the number and name cells.
@@ -660,7 +661,7 @@ QString Artifacts()
 // The librarian panel of the open bank window.
 LibraryPanel* librarian()
 {
-    BankWindow* bank = BankWindow::Existing();
+    BankWindow* bank = ShippedBanks().Bank.Window();
     return bank ? qobject_cast<LibraryPanel*>(bank->Librarian()) : nullptr;
 }
 
@@ -736,7 +737,7 @@ struct WindowCase {
 // The bank window's tool bar.
 BankWindowToolBar* BankToolBar()
 {
-    return BankWindow::Existing() ? dynamic_cast<BankWindowToolBar*>(BankWindow::Existing()->ToolBarC()) : nullptr;
+    return ShippedBanks().Bank.Window() ? dynamic_cast<BankWindowToolBar*>(ShippedBanks().Bank.Window()->ToolBarC()) : nullptr;
 }
 
 void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
@@ -852,59 +853,59 @@ const WindowCase Windows[] = {
     {"bank-window-banks",
      [] {
          Menu("m_File_ProgramBanks");
-         return static_cast<QWidget*>(BankWindow::Existing());
+         return static_cast<QWidget*>(ShippedBanks().Bank.Window());
      }},
     // With a category of the library chosen, so its list shows programs.
     {"bank-window-librarian",
      [] {
          Menu("m_File_ProgramLibrary");
          Click(librarian()->CatBox(1));
-         return static_cast<QWidget*>(BankWindow::Existing());
+         return static_cast<QWidget*>(ShippedBanks().Bank.Window());
      }},
     // The Phantom panel beside the bank lists (reached from the bank view), beside the library
     // (from the librarian view) and alone (asked for again while it shows).
     {"bank-window-phantom",
      [] {
          Menu("m_File_PhantomBanks");
-         return static_cast<QWidget*>(BankWindow::Existing());
+         return static_cast<QWidget*>(ShippedBanks().Bank.Window());
      }},
     {"bank-window-phantom-from-librarian",
      [] {
          Menu("m_File_ProgramLibrary");
          Click(librarian()->CatBox(1));
          Menu("m_File_PhantomBanks");
-         return static_cast<QWidget*>(BankWindow::Existing());
+         return static_cast<QWidget*>(ShippedBanks().Bank.Window());
      }},
     {"bank-window-phantom-alone",
      [] {
          Menu("m_File_PhantomBanks");
          Menu("m_File_PhantomBanks");
-         return static_cast<QWidget*>(BankWindow::Existing());
+         return static_cast<QWidget*>(ShippedBanks().Bank.Window());
      }},
     {"bank-window-category",
      [] {
          Menu("m_File_ProgramBanks");
          Click(BankToolBar()->ButCat());
-         return static_cast<QWidget*>(BankWindow::Existing());
+         return static_cast<QWidget*>(ShippedBanks().Bank.Window());
      }},
     {"program-search",
      [] {
          Menu("m_File_ProgramBanks");
          Click(BankToolBar()->ButSearch());
-         return static_cast<QWidget*>(ProgramSearchWindow::Existing());
+         return static_cast<QWidget*>(ShippedBanks().Search.Window());
      }},
     {"bank-receive",
      [] {
          Menu("m_File_ProgramLibrary");
          Click(librarian()->ButRecv());
-         return static_cast<QWidget*>(BankReceiveWindow::Existing());
+         return static_cast<QWidget*>(ShippedBanks().Receive.Window());
      }},
     {"bank-transmit",
      [] {
          Menu("m_File_ProgramLibrary");
          TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
          Click(librarian()->ButTrans());
-         return static_cast<QWidget*>(BankTransmitWindow::Existing());
+         return static_cast<QWidget*>(ShippedBanks().Transmit.Window());
      }},
     // Writing programs into the bank goes through the write spool's window.
     {"write-spool",
@@ -922,13 +923,13 @@ const WindowCase Windows[] = {
      [] {
          // What the edit buffer's reply to WRITE opens.
          emit TestSession().BankViews().ShowWriteWindow();
-         return static_cast<QWidget*>(WriteDialog::Existing());
+         return static_cast<QWidget*>(ShippedBanks().Write.Window());
      }},
     {"write-program-phantom",
      [] {
          emit TestSession().BankViews().ShowWriteWindow();
-         Click(WriteDialog::Existing()->PhantomButton);
-         return static_cast<QWidget*>(WriteDialog::Existing());
+         Click(ShippedBanks().Write.Window()->PhantomButton);
+         return static_cast<QWidget*>(ShippedBanks().Write.Window());
      }},
     {"rename-program",
      [] {
@@ -1097,15 +1098,15 @@ protected:
             e->close();
         delete ShippedTools().Preferences.Window();
         delete ShippedTools().AboutBox.Window();
-        delete BankWindow::Existing();
+        delete ShippedBanks().Bank.Window();
         ShippedTools().Snapshots.Delete();
         ShippedTools().SeqTemplates.Delete();
         delete ShippedTools().Piano.Window();
         delete ShippedSetupScreen().Window();
-        delete ProgramSearchWindow::Existing();
-        delete BankReceiveWindow::Existing();
-        delete BankTransmitWindow::Existing();
-        delete WriteDialog::Existing();
+        delete ShippedBanks().Search.Window();
+        delete ShippedBanks().Receive.Window();
+        delete ShippedBanks().Transmit.Window();
+        delete ShippedBanks().Write.Window();
         delete ShippedTools().Rename.Window();
         if (auto* pop = shippedWiring ? shippedWiring->Windows().TrackPopupMade() : nullptr)
             pop->hide();
@@ -1268,9 +1269,9 @@ TEST_F(ShippedEditorWindows, TheCategoryListLooksLikeAnEmptyBankListUntilFilled)
     Menu("m_File_ProgramBanks");
     Click(BankToolBar()->ButCat());
     Settle();
-    auto* panel = BankWindow::Existing()->findChild<CategoryBankPanel*>();
+    auto* panel = ShippedBanks().Bank.Window()->findChild<CategoryBankPanel*>();
     UserBankList* bankList = nullptr;
-    for (QWidget* w : BankWindow::Existing()->findChildren<QWidget*>())
+    for (QWidget* w : ShippedBanks().Bank.Window()->findChildren<QWidget*>())
         if (auto* l = dynamic_cast<UserBankList*>(w); l && l->isVisible() && !bankList)
             bankList = l;
     ASSERT_TRUE(panel && bankList);
@@ -1502,7 +1503,7 @@ TEST_F(ShippedEditorWindows, ProgressShowsAsABar)
 {
     Menu("m_File_ProgramLibrary");
     Click(librarian()->ButRecv());
-    BankReceiveWindow* w = BankReceiveWindow::Existing();
+    BankReceiveWindow* w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);
     Settle();
     auto* bar = w->findChild<QProgressBar*>();

@@ -8,6 +8,8 @@
 #include "edit/EditorLinks.h"
 #include "support/TestSession.h"
 #include "support/TestToolWindows.h"
+#include "banks/view/BankReceiveWindow.h"
+#include "banks/view/BankTransmitWindow.h"
 #include "model/EditSession.h"
 #include "midi/MidiSetup.h"
 #include "model/BankWindows.h"
@@ -108,7 +110,7 @@ TEST(Wiring, ConnectionsGoWithTheirSessionAndTheNextWiringMakesItsOwn)
         EXPECT_TRUE(on) << kind << " is not linked to the new session";
 }
 
-// The piano and sequencer windows work on the session they were made with: they go with
+// The piano, sequencer and bank transfer windows work on the session they were made with: they go with
 // the wiring of that session, and the next wiring makes them for the new one.
 TEST(Wiring, SessionWindowsGoWithTheirSessionAndAreMadeAgainForTheNext)
 {
@@ -118,14 +120,18 @@ TEST(Wiring, SessionWindowsGoWithTheirSessionAndAreMadeAgainForTheNext)
     const SequencerFunctions::KeyPlayer keys = [](const std::string&) { return false; };
     const ComputerKeys::ShowStatus quiet = [](EditSession&, const std::string&) {};
     VPianoView* oldPiano = VPianoView::Open(ShippedTools().Piano, old, quiet);
+    BankReceiveWindow* oldReceive = BankReceiveWindow::Open(ShippedTools().Banks.Receive, old, TestApp().RunningBankReceive());
     const std::vector<QPointer<QWidget>> before{oldPiano, SequencerFunctionsView::Open(ShippedTools().SeqFun, old, keys),
                                                 SeqEditView::Open(ShippedTools().SeqEdit, old),
-                                                GlobalsWindow::Open(ShippedTools().Globals, old)};
+                                                GlobalsWindow::Open(ShippedTools().Globals, old),
+                                                BankTransmitWindow::Open(ShippedTools().Banks.Transmit, old), oldReceive};
     EXPECT_EQ(&oldPiano->Piano().Session(), &old);
+    EXPECT_EQ(TestApp().RunningBankReceive().data(), &oldReceive->Receive);
     EditSession& next = TestApp().NewSession();
     AppView::InstallHooks(TestApp());
     for (size_t i = 0; i < before.size(); ++i)
         EXPECT_TRUE(before[i].isNull()) << "window " << i << " outlived its session";
+    EXPECT_FALSE(TestApp().RunningBankReceive()) << "the exit question would hold a receive of the old session";
     VPianoView* piano = VPianoView::Open(ShippedTools().Piano, next, quiet);
     EXPECT_EQ(&piano->Piano().Session(), &next);
     EXPECT_NE(SequencerFunctionsView::Open(ShippedTools().SeqFun, next, keys), nullptr);

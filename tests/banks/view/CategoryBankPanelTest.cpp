@@ -1,4 +1,3 @@
-#include "banks/BankWriteCommands.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -176,7 +175,7 @@ TEST_F(CategoryView, ListEventsCarryTheRowsBankAndProgram)
     list.DeleteAllRows();
     EXPECT_TRUE(events.empty());
 
-    BankWriteCommands::Of(TestSession()).RowsHeight = 48;
+    TestSession().Run().BankRowsHeight = 48;
     for (auto [mode, height] : std::vector<std::pair<int, int>>{{0, 48}, {1, 20}, {2, 32}, {5, 32}}) {
         list.ChangeView(mode);
         EXPECT_EQ(list.DefaultRowHeight(), height) << mode;

@@ -19,6 +19,8 @@ namespace {
 class SearchWindow : public ::testing::Test {
 protected:
     std::unique_ptr<SimLoopback> link;
+    // Who holds the search window, as the bank window's tool bar does.
+    WindowOwner<ProgramSearchWindow> owner;
 
     void SetUp() override
     {
@@ -35,8 +37,7 @@ protected:
     }
     void TearDown() override
     {
-        if (ProgramSearchWindow* w = ProgramSearchWindow::Existing())
-            delete w;
+        owner.Delete();
         link.reset();
     }
     static void Put(int bank, int program, const std::string& name)
@@ -56,8 +57,8 @@ protected:
 
 TEST_F(SearchWindow, OpensPreparedAndFocusedAndReportsEachFind)
 {
-    ProgramSearchWindow* w = ProgramSearchWindow::OpenFor(TestSession());
-    EXPECT_EQ(ProgramSearchWindow::OpenFor(TestSession()), w); // one window
+    ProgramSearchWindow* w = ProgramSearchWindow::OpenFor(owner, TestSession());
+    EXPECT_EQ(ProgramSearchWindow::OpenFor(owner, TestSession()), w); // one window
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Search");
     EXPECT_EQ(w->size(), QSize(320, 116));
@@ -89,28 +90,28 @@ TEST_F(SearchWindow, ClosingKeysAndOkCloseWithoutSending)
     } cases[] = {{Qt::Key_Return, true}, {Qt::Key_Enter, true}, {Qt::Key_Tab, true}, {Qt::Key_Backspace, true},
                  {Qt::Key_Delete, true}, {Qt::Key_Escape, true}, {Qt::Key_Escape, false}, {Qt::Key_Return, false}};
     for (const auto& c : cases) {
-        ProgramSearchWindow* w = ProgramSearchWindow::OpenFor(TestSession());
+        ProgramSearchWindow* w = ProgramSearchWindow::OpenFor(owner, TestSession());
         link->sim.Received.clear();
         QTest::keyClick(c.onBox ? static_cast<QWidget*>(w->SearchBoxPrg()->lineEdit()) : w, c.key);
         CloseNow();
-        EXPECT_FALSE(ProgramSearchWindow::Existing()) << c.key;
+        EXPECT_FALSE(owner.Window()) << c.key;
         EXPECT_TRUE(link->sim.Received.empty()) << c.key;
     }
 
-    ProgramSearchWindow* w = ProgramSearchWindow::OpenFor(TestSession());
+    ProgramSearchWindow* w = ProgramSearchWindow::OpenFor(owner, TestSession());
     QTest::mouseClick(w->ButSend(), Qt::LeftButton, {}, QPoint(10, 9));
     CloseNow();
-    EXPECT_FALSE(ProgramSearchWindow::Existing());
+    EXPECT_FALSE(owner.Window());
 }
 
 TEST_F(SearchWindow, OtherKeysReachTheTextAndAReopenedWindowListsTheNamesNow)
 {
-    ProgramSearchWindow* w = ProgramSearchWindow::OpenFor(TestSession());
+    ProgramSearchWindow* w = ProgramSearchWindow::OpenFor(owner, TestSession());
     ProgramSearchCombo* box = w->SearchBoxPrg();
     for (Qt::Key k : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Shift})
         QTest::keyClick(box->lineEdit(), k);
     QTest::keyClicks(box->lineEdit(), "Warm");
-    EXPECT_EQ(ProgramSearchWindow::Existing(), w);
+    EXPECT_EQ(owner.Window(), w);
     EXPECT_EQ(box->currentText(), "Warm");
     EXPECT_EQ(Stat(w), "Search for Program:"); // a beginning finds nothing
     EXPECT_FALSE(w->EventKeyDown('a'));        // letters are not the window's
@@ -118,7 +119,7 @@ TEST_F(SearchWindow, OtherKeysReachTheTextAndAReopenedWindowListsTheNamesNow)
     w->close();
     CloseNow();
     TestSession().Slot(1, 0)->SetName("New Name");
-    w = ProgramSearchWindow::OpenFor(TestSession());
+    w = ProgramSearchWindow::OpenFor(owner, TestSession());
     EXPECT_EQ(Stat(w), "Search for Program:");
     EXPECT_EQ(w->SearchBoxPrg()->itemText(128).toStdString(), "New Name");
 }

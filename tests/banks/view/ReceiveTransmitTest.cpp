@@ -3,9 +3,11 @@
 #include "midi/InstrumentLink.h"
 #include <sstream>
 #include "support/TestProgramHooks.h"
+#include "support/TestBankWindows.h"
 #include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
+#include "app/App.h"
 #include "app/view/AppView.h"
 #include "midi/BankSelection.h"
 #include "banks/view/BankReceiveWindow.h"
@@ -56,9 +58,9 @@ protected:
     }
     void TearDown() override
     {
-        if (BankReceiveWindow* w = BankReceiveWindow::Existing())
+        if (BankReceiveWindow* w = ShippedBanks().Receive.Window())
             w->close();
-        if (BankTransmitWindow* w = BankTransmitWindow::Existing())
+        if (BankTransmitWindow* w = ShippedBanks().Transmit.Window())
             w->close();
         QCoreApplication::processEvents();
         link.reset();
@@ -87,7 +89,7 @@ protected:
 TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsTheBank)
 {
     BankSelection::ReceiveBank(TestSession(), 1);
-    QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
+    QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_EQ(w->SType->text(), "Receive Program Bank B");
@@ -126,7 +128,7 @@ TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
 {
     TestSession().Setup().BankReceiveKind = 7;
     emit TestSession().BankViews().ShowReceive();
-    QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
+    QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_EQ(w->SType->text(), "Receive Program Banks");
     QTest::mouseClick(w->StartButton, Qt::LeftButton);
@@ -138,10 +140,37 @@ TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
     EXPECT_EQ(*TestSession().Slot(3, 127)->Data, link->sim.Memory[3][127]);
 }
 
+// The exit question holds the receive its window runs (no watchdog asks beside it); staying
+// lets it go on. Without the window there is nothing to hold.
+TEST_F(ReceiveTransmit, TheExitQuestionHoldsTheOpenReceiveAndStayingResumesIt)
+{
+    BankSelection::ReceiveBank(TestSession(), 1);
+    QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(TestApp().RunningBankReceive().data(), &w->Receive);
+    QTest::mouseClick(w->StartButton, Qt::LeftButton);
+    std::vector<bool> heldWhileAsked;
+    TestHooks().Over().AskYesNo_ = [&](const std::string&) {
+        heldWhileAsked.push_back(w && w->Receive.Held());
+        return false;
+    };
+    EXPECT_TRUE(TestApp().QuitApp());
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->Receive.Held());
+
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(w);
+    EXPECT_FALSE(TestApp().RunningBankReceive());
+    EXPECT_TRUE(TestApp().QuitApp());
+    EXPECT_EQ(heldWhileAsked, (std::vector<bool>{true, false}));
+    TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
+}
+
 TEST_F(ReceiveTransmit, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain)
 {
     BankSelection::ReceiveBank(TestSession(), 0);
-    QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
+    QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     QTest::mouseClick(w->StartButton, Qt::LeftButton);
     // Let ten programs through, then the instrument falls silent.
@@ -172,7 +201,7 @@ TEST_F(ReceiveTransmit, AnAnswerThatReachedTheInputIsNeverAskedForAgain)
     TestLogViews().to = nullptr;
     TestLink().LogTraffic(true);
     BankSelection::ReceiveBank(TestSession(), 0);
-    QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
+    QPointer<BankReceiveWindow> w = ShippedBanks().Receive.Window();
     ASSERT_TRUE(w);
     BankReceive& r = w->Receive;
     auto watchdogRuns = [&] {
@@ -259,7 +288,7 @@ TEST_F(ReceiveTransmit, TransmitBankCSendsEveryProgramOncePerTickAndCloses)
         TestSession().Slot(2, p)->SetData(ProgramFixtures::SampleData(unsigned(7000 + p), "Mine " + std::to_string(p)));
     }
     BankDumps::TransmitBank(TestSession(), 2);
-    QPointer<BankTransmitWindow> w = BankTransmitWindow::Existing();
+    QPointer<BankTransmitWindow> w = ShippedBanks().Transmit.Window();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->SendCap->text(), "Send Bank C");
     EXPECT_EQ(w->DelTimeCap->text(), "1 mS");
@@ -281,7 +310,7 @@ TEST_F(ReceiveTransmit, TransmitBankCSendsEveryProgramOncePerTickAndCloses)
 TEST_F(ReceiveTransmit, TransmitClosedBeforeStartSendsNothing)
 {
     BankDumps::TransmitBank(TestSession(), 0);
-    QPointer<BankTransmitWindow> w = BankTransmitWindow::Existing();
+    QPointer<BankTransmitWindow> w = ShippedBanks().Transmit.Window();
     ASSERT_TRUE(w);
     int changed = 0; // the bank lists redraw from these; nothing was sent, so nothing changed
     QObject::connect(&TestSession(), &EditSession::BankSlotChanged, [&] { ++changed; });

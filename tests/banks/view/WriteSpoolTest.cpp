@@ -1,5 +1,6 @@
 #include "model/RunState.h"
 #include "support/TestSession.h"
+#include "support/TestBankWindows.h"
 #include "model/EditSession.h"
 #include "app/view/AppView.h"
 #include "app/view/BankPanelsWiring.h"
@@ -35,7 +36,8 @@ protected:
     std::unique_ptr<SimLoopback> link;
     std::vector<std::shared_ptr<Program>> copy;
     std::vector<Bytes> before;
-    // The write commands' views as the shipped editor makes them.
+    // The write commands' views as the shipped editor makes them, with owners of their own.
+    BankWindowOwners owners;
     std::unique_ptr<BankWriteViews> views;
 
     void SetUp() override
@@ -43,7 +45,7 @@ protected:
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
         link = std::make_unique<SimLoopback>();
-        views = BankPanelsWiring::MakeWriteViews(TestSession());
+        views = BankPanelsWiring::MakeWriteViews(TestSession(), owners);
         for (int p = 0; p < 128; ++p)
             TestSession().SetSlot(1, p, program(unsigned(500 + p), "Old " + std::to_string(p)));
         for (int p = 0; p < 128; ++p)
@@ -70,7 +72,7 @@ protected:
         auto* t = new QTimer;
         t->setInterval(5);
         QObject::connect(t, &QTimer::timeout, [t, fn] {
-            if (WriteSpoolWindow* w = WriteSpoolWindow::Current()) {
+            if (WriteSpoolWindow* w = ShownWriteSpool()) {
                 t->stop();
                 t->deleteLater();
                 fn(*w);

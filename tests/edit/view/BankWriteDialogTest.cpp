@@ -1,6 +1,7 @@
 #include "edit/PanelFixture.h"
 #include "app/App.h"
 #include "support/TestProgramHooks.h"
+#include "support/TestBankWindows.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "app/view/AppView.h"
@@ -50,7 +51,7 @@ protected:
         wiring = &AppView::InstallHooks(TestApp());
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { log.push_back("box " + t); };
         TestHooks().Over().AddToLibrary_ = [this](const Bytes&, int) {
-            log.push_back(std::string("library") + (WriteDialog::Existing() ? " after dialog" : ""));
+            log.push_back(std::string("library") + (ShippedBanks().Write.Window() ? " after dialog" : ""));
         };
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat " + std::to_string(c); };
         for (int b = 0; b < 4; ++b)
@@ -69,7 +70,7 @@ protected:
     }
     void TearDown() override
     {
-        if (WriteDialog* w = WriteDialog::Existing())
+        if (WriteDialog* w = ShippedBanks().Write.Window())
             delete w;
         link.reset();
         TestHooks().Over().ShowMessage_ = nullptr;
@@ -113,7 +114,7 @@ TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsPr
     EXPECT_EQ(link->sim.Received, (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x06, 0xF7}, {0xF0, 0x01, 0x29, 0x06, 0xF7}}));
     link->Deliver();
     EXPECT_EQ(log, std::vector<std::string>{"library"});
-    QPointer<WriteDialog> w = WriteDialog::Existing();
+    QPointer<WriteDialog> w = ShippedBanks().Write.Window();
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     EXPECT_EQ(w->windowTitle(), "Write Program to Rerez a4");
@@ -160,12 +161,12 @@ TEST_F(EditorWithInstrument, UnansweredRequestsReportCheckConnectionThenOpenTheD
     EditBufferRequests::ReqDumpToCopy(TestSession());
     EditorCommands::EditorsListMenu(TestSession(), "Write");
     EXPECT_EQ(window->TimerED()->interval(), 1000);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return WriteDialog::Existing() != nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ShippedBanks().Write.Window() != nullptr; }, 3000));
     EXPECT_EQ(log, (std::vector<std::string>{"box Check connection.", "box Check connection."}));
     EXPECT_FALSE(TestSession().PendingDump().Any());
     // Cancel writes nothing.
     link->sim.Received.clear();
-    QTest::mouseClick(WriteDialog::Existing()->CancelButton, Qt::LeftButton);
+    QTest::mouseClick(ShippedBanks().Write.Window()->CancelButton, Qt::LeftButton);
     EXPECT_TRUE(link->sim.Received.empty());
 }
 
@@ -174,7 +175,7 @@ TEST_F(EditorWithInstrument, WriteDialogOpensCentredOnThePageChosenLastAndLetsKe
     auto open = [&] {
         EditorCommands::EditorsListMenu(TestSession(), "Write");
         link->Deliver();
-        QPointer<WriteDialog> w = WriteDialog::Existing();
+        QPointer<WriteDialog> w = ShippedBanks().Write.Window();
         EXPECT_TRUE(w && QTest::qWaitForWindowExposed(w));
         return w;
     };
@@ -239,7 +240,7 @@ TEST_F(EditorWithInstrument, PhantomPageStoresTheEditProgramUnderTheTypedName)
     banks->WriteProgram = 7;
     EditorCommands::EditorsListMenu(TestSession(), "Write");
     link->Deliver();
-    QPointer<WriteDialog> w = WriteDialog::Existing();
+    QPointer<WriteDialog> w = ShippedBanks().Write.Window();
     ASSERT_TRUE(w && QTest::qWaitForWindowExposed(w));
     QTest::mouseClick(w->PhantomButton, Qt::LeftButton);
     EXPECT_EQ(w->WritePhan->NameEdit->toolTip(), "Enter new patch name here");

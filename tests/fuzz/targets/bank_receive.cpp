@@ -9,6 +9,7 @@
 #include "app/App.h"
 #include "fuzz/FuzzTarget.h"
 #include "support/TestSession.h"
+#include "support/TestBankWindows.h"
 #include "banks/view/BankReceiveWindow.h"
 #include "midi/KeyNoteScan.h"
 #include "midi/MidiSetup.h"
@@ -23,7 +24,7 @@ namespace {
 
 void CloseWindow()
 {
-    if (BankReceiveWindow* w = BankReceiveWindow::Existing())
+    if (BankReceiveWindow* w = ShippedBanks().Receive.Window())
         w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -41,14 +42,14 @@ void run(const uint8_t* data, size_t size)
         TestApp().Session().Setup().BankReceiveKind = 7;
         emit TestApp().Session().BankViews().ShowReceive();
     }
-    if (BankReceiveWindow* w = BankReceiveWindow::Existing())
+    if (BankReceiveWindow* w = ShippedBanks().Receive.Window())
         w->Receive.StartButtonAction();
     e.hub->DeliverPending();
 
     while (!in.Empty()) {
         const uint8_t head = in.Byte();
         if (head >= 0xF0) {
-            BankReceiveWindow* w = BankReceiveWindow::Existing();
+            BankReceiveWindow* w = ShippedBanks().Receive.Window();
             switch (head & 3) {
             case 0:
                 if (w)

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "support/TestFileDialogs.h"
+#include "support/TestBankWindows.h"
 #include "support/TestLibraryHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -77,7 +78,7 @@ protected:
     void TearDown() override
     {
         // The librarian panel lives in the bank window: the window goes, and the panel with it.
-        delete BankWindow::Existing();
+        delete ShippedBanks().Bank.Window();
         TestLibrary().AskYesNoCancel_ = nullptr;
         AppFolders::SetConfigFolderOverride({});
         PanelFixture::TearDown();
@@ -91,7 +92,7 @@ protected:
         if (item)
             item->trigger();
         QCoreApplication::processEvents();
-        BankWindow* bank = BankWindow::Existing();
+        BankWindow* bank = ShippedBanks().Bank.Window();
         return bank ? qobject_cast<LibraryPanel*>(bank->Librarian()) : nullptr;
     }
     void AnswerWith(int a)
