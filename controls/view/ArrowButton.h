@@ -11,7 +11,6 @@ public:
     explicit ArrowButton(int64_t facing = 0, QWidget* parent = nullptr);
 
     bool Pressed() const { return pressed_; }
-    int64_t Facing() const { return facing_; }
 
     void ReDraw(bool eraseBackground);
     void PaintMe(QPainter& g);

@@ -29,10 +29,7 @@ public:
     uint32_t UpFrame() const { return upFrame_; }
     uint32_t DnFrame() const { return dnFrame_; }
     uint32_t BackColor() const { return backColor_; }
-    uint32_t BackColorDn() const { return backColorDn_; }
-    uint32_t BackColorOn() const { return backColorOn_; }
     uint32_t ForeColor() const { return foreColor_; }
-    uint32_t ForeColorOn() const { return foreColorOn_; }
     int64_t FontSize() const { return fontSize_; }
     void SetFontSize(int64_t fontSize) { fontSize_ = fontSize; }
     int64_t LeftOffset() const { return leftOffset_; }
@@ -43,7 +40,6 @@ public:
     const std::string& Caption() const { return caption_; }
     // Pressed, from a press to its release.
     bool Down() const { return down_; }
-    bool Bold() const { return bold_; }
     // A number the owner keeps with the button.
     int64_t Tag() const { return tag_; }
     void SetTag(int64_t tag) { tag_ = tag; }

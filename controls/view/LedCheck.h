@@ -37,8 +37,6 @@ class LedCheckClassLb : public LedCheck {
 public:
     explicit LedCheckClassLb(QWidget* parent = nullptr);
 
-    const std::string& Caption() const { return caption_; }
-    int64_t TextSize() const { return textSize_; }
     void SetCaption(std::string caption, int64_t textSize);
 
     void PaintMe(QPainter& g);

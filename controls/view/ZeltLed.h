@@ -18,8 +18,6 @@ class ZeltLed : public ZeltControl {
 public:
     explicit ZeltLed(ZeltCommand::Dispatcher& commands, QWidget* parent = nullptr);
 
-    const std::string& Caption() const { return caption_; }
-    int64_t CommandCode() const { return commandCode_; }
     // Held down by a press not yet released.
     bool Down() const { return down_; }
     // 0 off, 1 on; any other value shows no LED.
