@@ -449,14 +449,14 @@ TEST_F(MidiIoTest, TheInstanceAndAnArmedReceiveEndWithTheirSession)
     TestLink().Receive(Nrpn::Message(0, 120, 64));
     ASSERT_NE(TestApp().Setup().Existing(), nullptr);
     ASSERT_TRUE(TestLink().ParameterTimer().isActive());
-    ASSERT_EQ(TestLink().Queue().Count, 1);
+    ASSERT_EQ(TestLink().Queue().Count(), 1);
     std::vector<long long> applied;
     QObject::connect(&TestSession(), &EditSession::ParameterReceived, [&](long long i, long long) { applied.push_back(i); });
 
     TestApp().NewSession();
     EXPECT_EQ(TestApp().Setup().Existing(), nullptr);
     EXPECT_EQ(TestSession().Setup().SetupWindowExists, 0);
-    EXPECT_EQ(TestLink().Queue().Count, 0);
+    EXPECT_EQ(TestLink().Queue().Count(), 0);
     QTest::qWait(40); // the old timer went with its connection
     EXPECT_TRUE(applied.empty());
 
@@ -465,6 +465,6 @@ TEST_F(MidiIoTest, TheInstanceAndAnArmedReceiveEndWithTheirSession)
     QObject receiver; // the connection ends with this test
     QObject::connect(&TestSession(), &EditSession::ParameterReceived, &receiver, [&](long long i, long long) { fresh.push_back(i); });
     TestLink().Receive(Nrpn::Message(0, 120, 64));
-    QTRY_COMPARE_WITH_TIMEOUT(TestLink().Queue().Count, int64_t(0), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(TestLink().Queue().Count(), int64_t(0), 1000);
     EXPECT_EQ(fresh, std::vector<long long>{120});
 }
