@@ -183,20 +183,20 @@ TEST(TrafficLogWindowTest, FirstLoggedLineShowsTheWindowCopyAndClearWork)
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Debug");
-    EXPECT_TRUE(w->LogText->toPlainText().startsWith("REC (3) 90 3C 64 ")) << w->LogText->toPlainText().toStdString();
+    EXPECT_TRUE(w->LogText()->toPlainText().startsWith("REC (3) 90 3C 64 ")) << w->LogText()->toPlainText().toStdString();
 
-    w->LogText->setPlainText("typed");
-    QTest::mouseClick(w->CopyButton, Qt::LeftButton);
+    w->LogText()->setPlainText("typed");
+    QTest::mouseClick(w->CopyButton(), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "REC (3) 90 3C 64 \r\n");
-    QTest::mouseClick(w->ClearButton, Qt::LeftButton);
-    EXPECT_TRUE(w->LogText->toPlainText().isEmpty());
+    QTest::mouseClick(w->ClearButton(), Qt::LeftButton);
+    EXPECT_TRUE(w->LogText()->toPlainText().isEmpty());
     EXPECT_TRUE(TestLink().ExistingTrafficLog()->CopyText().empty());
     // Each new line is added at the end: the text reads as the whole log set again.
     for (const Bytes& packet : {Bytes{0x90, 0x3C, 0x64}, Bytes{0x80, 0x3C, 0x00}}) {
         TestLink().Receive(packet);
         QPlainTextEdit whole;
         whole.setPlainText(QString::fromStdString(TestLink().ExistingTrafficLog()->CopyText()));
-        EXPECT_EQ(w->LogText->toPlainText(), whole.toPlainText());
+        EXPECT_EQ(w->LogText()->toPlainText(), whole.toPlainText());
     }
 
     w->close();
