@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include "models/RerezA4Model.h"
 
@@ -129,17 +130,21 @@ TEST_F(MidiIoWindowTest, ChannelMenuChoiceReachesTheGlobalChannel)
     TestApp().Setup().Show();
     PortSetupWindow* w = ShippedSetupScreen().Window();
     std::vector<int> tags;
-    w->MChannel->RunMenu = [&](QMenu& menu, const QPoint&) {
-        for (QAction* a : menu.actions())
+    // The menu runs modally: it is answered from inside its own event loop.
+    QTimer::singleShot(0, w, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions())
             tags.push_back(a->data().toInt());
-        return menu.actions().at(9)->data().toInt();
-    };
-    QTest::mouseClick(w->MChannel, Qt::LeftButton, {}, QPoint(50, 9));
+        menu->setActiveAction(menu->actions().at(9));
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::mouseClick(w->MChannel(), Qt::LeftButton, {}, QPoint(50, 9));
     ASSERT_EQ(tags.size(), 17u);
     EXPECT_EQ(tags.front(), 100);
     EXPECT_EQ(tags.back(), 116);
     EXPECT_EQ(TestSession().Channel(), 8);
-    EXPECT_EQ(w->Model().MChannel.Cap, "Channel 9");
+    EXPECT_EQ(w->Model().MChannel().Cap, "Channel 9");
 }
 
 TEST_F(MidiIoWindowTest, ReturnPressesOkWhichClosesTheWindow)
