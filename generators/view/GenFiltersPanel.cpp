@@ -42,7 +42,7 @@ GenFiltersPanel::GenFiltersPanel(std::shared_ptr<GeneratorServices> links, Windo
     setFocusPolicy(Qt::NoFocus);
 
     // Creation order is the tab order.
-    entryGrid_ = new FilterEntryGrid(this);
+    entryGrid_ = new FilterEntryGrid(*this, this);
     entryGrid_->setGeometry(144, 106, 194, 288);
     entryGrid_->SetColumnCount(3);
     entryGrid_->SetColumnWidths("30,18,170,0");
@@ -50,17 +50,7 @@ GenFiltersPanel::GenFiltersPanel(std::shared_ptr<GeneratorServices> links, Windo
     entryGrid_->SetTextFont("System");
     entryGrid_->SetTextSize(12);
     entryGrid_->SetGridLinesVertical(3);
-    entryGrid_->CellTextPaint = [this](QPainter& g, QSize, int row, int, int, int) {
-        g.setPen(row == entryGrid_->ListIndex() ? QColor(0, 0, 0) : QColor(0xFF, 0xFF, 0xFF));
-        return false;
-    };
-    entryGrid_->CellBackgroundPaint = [](QPainter& g, QSize cell, int, int) {
-        g.fillRect(QRect(QPoint(0, 0), cell), QColor(0x21, 0x33, 0x3D));
-        return false;
-    };
-    entryGrid_->MouseWheel = [this](int, int, int, int) { return PpGridMouseWheel(); };
-    entryGrid_->CellAction = [this](int row, int column) { PpGridCellAction(row, column); };
-    entryGrid_->CellClick = [this](int row, int column, int, int) { return PpGridCellClick(row, column); };
+    connect(entryGrid_, &FilterEntryGrid::CellAction, this, &GenFiltersPanel::PpGridCellAction);
 
     entryScrollBar_ = new GenScrollBar(this);
     entryScrollBar_->setGeometry(342, 106, 16, 100);

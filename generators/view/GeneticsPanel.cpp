@@ -214,7 +214,6 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
     topList_->Open();
     kids_->Open();
     filtersPanel_->Open();
-    core_.Engine = filtersPanel_->Engine();
     padC_->EventOpen();
     butM_[3]->show();
     butD_[3]->show();
@@ -258,7 +257,7 @@ void GeneticsPanel::ParentChosen(ProgramGridView* grid, int64_t row)
     const ProgramGrid& g = *grid->Model();
     if (row < 0 || row >= int64_t(g.Programs().size()))
         return;
-    core_.AutoA = autoA_->isChecked();
+    core_.SetAutoA(autoA_->isChecked());
     auto prg = links_.BankProgram(g.Banks()[size_t(row)], g.Programs()[size_t(row)]);
     core_.ParentChosen(prg);
 }
@@ -275,7 +274,7 @@ void GeneticsPanel::Generate(int64_t function)
             return std::nullopt;
         return GeneticsCore::Slot{at->Bank, at->Program};
     };
-    if (!core_.Generate(function, slotOf(motherGrid_), slotOf(fatherGrid_)))
+    if (!core_.Generate(*filtersPanel_->Engine(), function, slotOf(motherGrid_), slotOf(fatherGrid_)))
         return;
     kids_->DeleteAllRows();
     for (const auto& [number, name] : core_.KidsRows()) {
@@ -290,14 +289,14 @@ void GeneticsPanel::Generate(int64_t function)
 
 void GeneticsPanel::KidsChange()
 {
-    core_.AutoA = autoA_->isChecked();
+    core_.SetAutoA(autoA_->isChecked());
     const int sel = kids_->ListIndex();
     core_.KidsChange(sel, kids_->ListCount(), sel >= 0 ? kids_->Cell(sel, 0) : std::string());
 }
 
 void GeneticsPanel::TopListChange()
 {
-    core_.AutoA = autoA_->isChecked();
+    core_.SetAutoA(autoA_->isChecked());
     core_.TopListChange(topList_->ListIndex(), topList_->ListCount());
 }
 
@@ -337,7 +336,7 @@ void GeneticsPanel::AddKidToTopList()
 
 void GeneticsPanel::ConstructMe()
 {
-    core_.Loaded = true;
+    loaded_ = true;
     GenGridFill::Fill(*motherGrid_->Model(), GeneratorResults::PopulateBank(0));
     GenGridFill::Fill(*fatherGrid_->Model(), GeneratorResults::PopulateBank(0));
     topList_->SetColumnWidths("45,170");

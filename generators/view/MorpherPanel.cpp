@@ -178,7 +178,6 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
         for (auto [index, b] : *family)
             b->Open();
     filtersPanel_->Open();
-    core_.Engine = filtersPanel_->Engine();
     graph_ = std::make_unique<GenBarGraph>(*filtersPanel_->Engine());
     programAGrid_->Open();
     programBGrid_->Open();
@@ -241,7 +240,7 @@ void MorpherPanel::SetPrograms(int64_t position)
     const auto b = ChosenSlot(*programBGrid_->Model());
     if (!a || !b)
         return;
-    if (!core_.Morph(*a, *b))
+    if (!core_.Morph(*filtersPanel_->Engine(), *a, *b))
         return;
     programALabel_->setText(QString::fromStdString(NumberAndName(core_, *a)));
     toProgramBLabel_->setText(QString::fromStdString(" to -> " + NumberAndName(core_, *b)));
@@ -253,7 +252,7 @@ void MorpherPanel::SetPrograms(int64_t position)
     // The slider passes through -1, so moving it always raises its change, which sends.
     stepSlider_->ForgetPosition();
     stepSlider_->SetPosition(position, true);
-    if (core_.SlidTag != stepSlider_->Value())
+    if (core_.SlidTag() != stepSlider_->Value())
         SendAndDraw();
 }
 
@@ -281,7 +280,7 @@ void MorpherPanel::SetMorphPreset(int64_t bankA, int64_t rowA, int64_t bankB, in
 
 void MorpherPanel::ConstructMe()
 {
-    core_.Loaded = true;
+    loaded_ = true;
     resetM_->Value = true;
     resetD_->Value = true;
     graph_->InitializeGraph(34, 10, 607, 130);

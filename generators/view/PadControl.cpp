@@ -125,9 +125,9 @@ void PadControl::EventOpen()
 
 std::string PadControl::GetParDescription(int64_t entry) const
 {
-    if (entry < 0 || !padPresets_ || entry >= int64_t(padPresets_->Engine->EntryDescription().size()))
+    if (entry < 0 || !padPresets_ || entry >= int64_t(padPresets_->Engine().EntryDescription().size()))
         return "NONE";
-    return padPresets_->Engine->EntryDescription()[size_t(entry)];
+    return padPresets_->Engine().EntryDescription()[size_t(entry)];
 }
 
 void PadControl::Assign(CommandButton* button, int64_t entry)
@@ -152,7 +152,7 @@ void PadControl::SetPadYB(int64_t entry) { Assign(yb_, entry); }
 void PadControl::AxisClicked(CommandButton* button)
 {
     const QPoint at = QCursor::pos();
-    const int64_t chosen = padPresets_->Engine->PadPop(at.x(), at.y());
+    const int64_t chosen = padPresets_->Engine().PadPop(at.x(), at.y());
     if (chosen <= 999)
         Assign(button, chosen);
 }
@@ -183,7 +183,7 @@ void PadControl::LoadPad(const Bytes& record)
     if (record.size() < PadPresets::RecordSize)
         return;
     padPresets_->PadAdd(record);
-    SetPreset(padPresets_->FactorySize + 1);
+    SetPreset(padPresets_->FactorySize() + 1);
 }
 
 Bytes PadControl::SavePad() const
@@ -201,7 +201,7 @@ void PadControl::ButtonWheel(CommandButton* button, int verticalDelta)
         SetPreset(ValueFit::AssertSize(next, -1, padPresets_->Size()));
         return;
     }
-    Assign(button, ValueFit::AssertSize(next, -1, padPresets_->Engine->LastUsableEntry()));
+    Assign(button, ValueFit::AssertSize(next, -1, padPresets_->Engine().LastUsableEntry()));
 }
 
 bool PadControl::eventFilter(QObject* watched, QEvent* event)
@@ -261,8 +261,8 @@ void PadControl::PaintPad(QPainter& g)
     if (const BundlePicture pic = BundlePictures::Morphpic(); pic && !pic->isNull())
         g.drawImage(QRect(0, 0, 170, 170), *pic, QRect(0, 0, 170, 170));
     g.setPen(QColor(0xEE, 0xBB, 0x51));
-    g.drawLine(int(apply_.PadX), 0, int(apply_.PadX), 170);
-    g.drawLine(0, int(apply_.PadY), 170, int(apply_.PadY));
+    g.drawLine(int(apply_.PadX()), 0, int(apply_.PadX()), 170);
+    g.drawLine(0, int(apply_.PadY()), 170, int(apply_.PadY()));
 }
 
 void PadControl::paintEvent(QPaintEvent*)

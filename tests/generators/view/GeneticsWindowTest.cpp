@@ -174,7 +174,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     g->Kids()->SetListIndex(36);
     ASSERT_EQ(Dumps().size(), beforeRun + 1);
     EXPECT_EQ(Dumps().back(), ProgramSend::FormatProgramEdit(TestSession(), *TestSession().Generated().BredChildren[36]));
-    EXPECT_EQ(g->Core().KidRow, 36);
+    EXPECT_EQ(g->Core().KidRow(), 36);
     EXPECT_EQ(*TestSession().EditProgram()->Data, *TestSession().Generated().BredChildren[36]->Data);
 
     // The arrow keeps the child in Top Offspring; choosing the entry auditions it again.

@@ -146,7 +146,7 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
     EXPECT_EQ(sent[1], StepDump(41));
     EXPECT_EQ(*TestSession().EditProgram()->Data, *TestSession().Generated().Morphers[41]->Data);
     EXPECT_EQ(*slot(0, 50)->Data, bankBefore); // the bank memory is never written
-    EXPECT_EQ(m->Core().SlidTag, 41);
+    EXPECT_EQ(m->Core().SlidTag(), 41);
 
     // What the user sees.
     EXPECT_EQ(m->ProgramAGrid()->Model()->Rows(), 128);

@@ -50,8 +50,8 @@ protected:
     // Generator entry that drives a parameter byte.
     static int64_t EntryOf(const PadPresets& p, int64_t byte)
     {
-        for (size_t e = 0; e < p.Engine->EntryParameter().size(); ++e)
-            if (p.Engine->EntryParameter()[e] == byte)
+        for (size_t e = 0; e < p.Engine().EntryParameter().size(); ++e)
+            if (p.Engine().EntryParameter()[e] == byte)
                 return int64_t(e);
         return -1;
     }
@@ -74,7 +74,7 @@ TEST_F(Pad, FactoryPresetsAndTheirPadRecords)
 {
     PadPresets p(*shipped);
     EXPECT_EQ(p.Size(), 4);
-    EXPECT_EQ(p.FactorySize, 4);
+    EXPECT_EQ(p.FactorySize(), 4);
     EXPECT_EQ(p.GetPadName(), "VCO 1-2 Shaping");
     EXPECT_EQ((std::array<int64_t, 4>{p.GetPadXa(), p.GetPadXb(), p.GetPadYa(), p.GetPadYb()}),
               (std::array<int64_t, 4>{2, 13, 7, 8}));
@@ -175,8 +175,8 @@ TEST_F(Pad, APairGoesOutWholeWhenItsFirstValueChanges)
     sent.clear();
     EXPECT_TRUE(a.PadDrag(98, 40, p));
     EXPECT_TRUE(sent.empty());
-    EXPECT_EQ(a.PadX, 98);
-    EXPECT_EQ(a.PadY, 40);
+    EXPECT_EQ(a.PadX(), 98);
+    EXPECT_EQ(a.PadY(), 40);
 }
 
 TEST_F(Pad, ASecondSlotWaitsForTheFirstSlotOfItsPair)
@@ -312,7 +312,7 @@ TEST_F(PadWindow, XYPadCommandOpensTheWindowWhichDrivesTheEditProgram)
     EXPECT_EQ(Edit(101), 250);
     Drag(pad, -10, 50);
     EXPECT_EQ(Edit(101), 30);
-    EXPECT_EQ(pad->Applied().PadX, 0);
+    EXPECT_EQ(pad->Applied().PadX(), 0);
 
     // Wheel: up from none gives entry 0, horizontal-only does nothing, clamped at 168.
     pad->SetPadXA(-1);
@@ -461,5 +461,5 @@ TEST_F(PadWindow, ShortPadFileIsIgnored)
     ASSERT_TRUE(own->Window());
     EXPECT_EQ(own->Window()->PadC()->Presets()->Caption, "VCO 1-2 Shaping");
     EXPECT_EQ(own->Window()->PadC()->PresetList()->Size(), 4);
-    EXPECT_FALSE(own->Window()->PadRecord);
+    EXPECT_FALSE(own->Window()->PadRecord());
 }
