@@ -46,8 +46,8 @@ const char* FunctionCaption(int index)
 // point smaller leaves them clear of the edges.
 void FitBankCaption(CommandButton& b)
 {
-    if (b.Index >= 0 && b.Index <= 3)
-        b.FontSize = 10;
+    if (b.Index() >= 0 && b.Index() <= 3)
+        b.SetFontSize(10);
 }
 
 std::vector<int> SelectedRows(OffspringList* list)
@@ -100,12 +100,11 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
     kidsScrollBar_->hide();
 
     auto makeBut = [this](std::map<int, CommandButton*>& family, int index, int x, int y, int w, int h) {
-        auto* b = new CommandButton(this);
+        auto* b = new CommandButton(this, index);
         b->setGeometry(x, y, w, h);
-        b->Index = index;
-        b->Style = 1;
-        b->CommandFlag = 0;
-        b->Caption = "BANKS";
+        b->SetStyle(1);
+        b->SetCommandFlag(0);
+        b->SetCaption("BANKS");
         family[index] = b;
         return b;
     };
@@ -131,13 +130,12 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
 
     butCT_ = new CommandButton(this);
     butCT_->setGeometry(419, 250, 49, 16);
-    butCT_->Style = 1;
-    butCT_->CommandFlag = 0;
+    butCT_->SetStyle(1);
+    butCT_->SetCommandFlag(0);
     butCT_->setToolTip("Clear Top Offspring");
 
-    toTopArrow_ = new ArrowButton(this);
+    toTopArrow_ = new ArrowButton(1, this);
     toTopArrow_->setGeometry(246, 270, 28, 84);
-    toTopArrow_->Facing = 1;
     toTopArrow_->hide();
 
     makeBut(butM_, 12, 133, 49, 80, 18);
@@ -158,8 +156,8 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
         CommandButton* const b = entry.second;
         connect(b, &CommandButton::OpenMe, this, [b] {
             b->SetNewGen("", 0, 0);
-            b->Caption = SourceCaption(b->Index);
-            b->Style = 112;
+            b->SetCaption(SourceCaption(b->Index()));
+            b->SetStyle(112);
             FitBankCaption(*b);
         });
         connect(b, &CommandButton::Changed, this, [this, b] { ButMChanged(b); });
@@ -168,8 +166,8 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
         CommandButton* const b = entry.second;
         connect(b, &CommandButton::OpenMe, this, [b] {
             b->SetNewGen("", 0, 0);
-            b->Caption = SourceCaption(b->Index);
-            b->Style = 112;
+            b->SetCaption(SourceCaption(b->Index()));
+            b->SetStyle(112);
             FitBankCaption(*b);
         });
         connect(b, &CommandButton::Changed, this, [this, b] { ButDChanged(b); });
@@ -178,10 +176,10 @@ GeneticsPanel::GeneticsPanel(const std::shared_ptr<GeneratorServices>& links, Ge
         CommandButton* const b = entry.second;
         connect(b, &CommandButton::OpenMe, this, [b] {
             b->SetNewGen("", 0, 0);
-            b->Caption = FunctionCaption(b->Index);
-            b->Style = 112;
+            b->SetCaption(FunctionCaption(b->Index()));
+            b->SetStyle(112);
         });
-        connect(b, &CommandButton::Changed, this, [this, b] { Generate(b->Index); });
+        connect(b, &CommandButton::Changed, this, [this, b] { Generate(b->Index()); });
     }
     connect(butCT_, &CommandButton::OpenMe, this, [this] { butCT_->SetNewGen("Clear", -1, 0); });
     connect(butCT_, &CommandButton::Changed, this, &GeneticsPanel::ButCtChanged);
@@ -249,8 +247,8 @@ void GeneticsPanel::SourceChosen(ProgramGridView* grid, int index)
             GenGridFill::Fill(g, *rows);
 }
 
-void GeneticsPanel::ButMChanged(CommandButton* b) { SourceChosen(motherGrid_, b->Index); }
-void GeneticsPanel::ButDChanged(CommandButton* b) { SourceChosen(fatherGrid_, b->Index); }
+void GeneticsPanel::ButMChanged(CommandButton* b) { SourceChosen(motherGrid_, b->Index()); }
+void GeneticsPanel::ButDChanged(CommandButton* b) { SourceChosen(fatherGrid_, b->Index()); }
 
 void GeneticsPanel::ParentChosen(ProgramGridView* grid, int64_t row)
 {

@@ -91,12 +91,11 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
     stepSlider_->SetLargeChange(10);
 
     auto makeBut = [this](std::map<int, CommandButton*>& family, int index, int x, int y, int w, int h) {
-        auto* b = new CommandButton(this);
+        auto* b = new CommandButton(this, index);
         b->setGeometry(x, y, w, h);
-        b->Index = index;
-        b->Style = 1;
-        b->CommandFlag = 0;
-        b->Caption = "BANKS";
+        b->SetStyle(1);
+        b->SetCommandFlag(0);
+        b->SetCaption("BANKS");
         family[index] = b;
     };
     makeBut(butA_, 0, 11, 174, 51, 18);
@@ -159,12 +158,12 @@ MorpherPanel::MorpherPanel(const std::shared_ptr<GeneratorServices>& links, Gene
             CommandButton* const b = entry.second;
             connect(b, &CommandButton::OpenMe, this, [b] {
                 b->SetNewGen("", -1, 0);
-                b->Caption = SourceCaption(b->Index);
-                b->Style = 112;
+                b->SetCaption(SourceCaption(b->Index()));
+                b->SetStyle(112);
                 // "Bank U1" to "Bank U4" fill their narrow buttons edge to edge at the
                 // buttons' own size: a point smaller leaves them clear of the edges.
-                if (b->Index >= 0 && b->Index <= 3)
-                    b->FontSize = 10;
+                if (b->Index() >= 0 && b->Index() <= 3)
+                    b->SetFontSize(10);
             });
             const bool a = family == &butA_;
             connect(b, &CommandButton::Changed, this, [this, b, a] { a ? ButAChanged(b) : ButBChanged(b); });
@@ -212,8 +211,8 @@ void MorpherPanel::SourceChosen(ProgramGridView* grid, int index)
     grid->update();
 }
 
-void MorpherPanel::ButAChanged(CommandButton* b) { SourceChosen(programAGrid_, b->Index); }
-void MorpherPanel::ButBChanged(CommandButton* b) { SourceChosen(programBGrid_, b->Index); }
+void MorpherPanel::ButAChanged(CommandButton* b) { SourceChosen(programAGrid_, b->Index()); }
+void MorpherPanel::ButBChanged(CommandButton* b) { SourceChosen(programBGrid_, b->Index()); }
 
 // ---- morphing and sending ----
 
@@ -260,9 +259,9 @@ void MorpherPanel::StepSliderChanged() { SendAndDraw(); }
 
 void MorpherPanel::FiltersPanelChanged() { SetPrograms(stepSlider_->Value()); }
 
-void MorpherPanel::ProgramAGridValueChanged(int64_t) { SetPrograms(resetM_->Value ? 0 : stepSlider_->Value()); }
+void MorpherPanel::ProgramAGridValueChanged(int64_t) { SetPrograms(resetM_->Value() ? 0 : stepSlider_->Value()); }
 
-void MorpherPanel::ProgramBGridValueChanged(int64_t) { SetPrograms(resetD_->Value ? 100 : stepSlider_->Value()); }
+void MorpherPanel::ProgramBGridValueChanged(int64_t) { SetPrograms(resetD_->Value() ? 100 : stepSlider_->Value()); }
 
 void MorpherPanel::SetMorphPreset(int64_t bankA, int64_t rowA, int64_t bankB, int64_t rowB, int64_t position,
                                  int64_t padPreset)
@@ -281,8 +280,8 @@ void MorpherPanel::SetMorphPreset(int64_t bankA, int64_t rowA, int64_t bankB, in
 void MorpherPanel::ConstructMe()
 {
     loaded_ = true;
-    resetM_->Value = true;
-    resetD_->Value = true;
+    resetM_->SetValue(true);
+    resetD_->SetValue(true);
     graph_->InitializeGraph(34, 10, 607, 130);
     GenGridFill::Fill(*programAGrid_->Model(), GeneratorResults::PopulateBank(0));
     GenGridFill::Fill(*programBGrid_->Model(), GeneratorResults::PopulateBank(0));

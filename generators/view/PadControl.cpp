@@ -81,7 +81,7 @@ PadControl::PadControl(GeneratorServices& links, GeneratorWindowServices& servic
 
     for (CommandButton* b : {xa_, yb_, xb_, ya_, presets_}) {
         connect(b, &CommandButton::OpenMe, b, [b, this] {
-            b->Style = 111;
+            b->SetStyle(111);
             b->SetJustific(b == presets_ ? 1 : 0, 11, 0, 1);
         });
         b->installEventFilter(this);
@@ -140,7 +140,7 @@ void PadControl::Assign(CommandButton* button, int64_t entry)
         padPresets_->SetPadYa(entry);
     else
         padPresets_->SetPadYb(entry);
-    button->Tag = entry;
+    button->SetTag(entry);
     button->SetCaption(GetParDescription(entry));
 }
 
@@ -170,7 +170,7 @@ void PadControl::SetPreset(int64_t n)
 {
     if (n < 0 || !padPresets_ || n > padPresets_->Size())
         return;
-    presets_->Tag = n;
+    presets_->SetTag(n);
     padPresets_->SetCurPad(n);
     SetMousePad(padPresets_->GetPadName(), padPresets_->GetPadXa(), padPresets_->GetPadXb(), padPresets_->GetPadYa(),
                 padPresets_->GetPadYb());
@@ -196,7 +196,7 @@ void PadControl::ButtonWheel(CommandButton* button, int verticalDelta)
     // A purely horizontal scroll says nothing about up or down.
     if (verticalDelta == 0 || !padPresets_)
         return;
-    const int64_t next = button->Tag + (verticalDelta < 0 ? -1 : 1);
+    const int64_t next = button->Tag() + (verticalDelta < 0 ? -1 : 1);
     if (button == presets_) {
         SetPreset(ValueFit::AssertSize(next, -1, padPresets_->Size()));
         return;
@@ -231,7 +231,7 @@ void PadControl::PADMouseDrag(int x, int y)
         return;
     dragX_ = ValueFit::AssertSize(x, 0, PadApply::Side);
     dragY_ = ValueFit::AssertSize(y, 0, PadApply::Side);
-    if (!resetB_->Value) {
+    if (!resetB_->Value()) {
         PadDrag(dragX_, dragY_);
         return;
     }

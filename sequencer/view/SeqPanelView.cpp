@@ -21,8 +21,7 @@
 namespace {
 CommandButton* NewButton(ZeltCommand::Dispatcher& commands, QWidget* parent, int index)
 {
-    auto* b = new CommandButton(commands, parent);
-    b->Index = index;
+    auto* b = new CommandButton(commands, parent, index);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }

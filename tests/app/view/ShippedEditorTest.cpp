@@ -206,7 +206,7 @@ protected:
         const FrontPanelLayout::Rect c = window->ProgramWidget()->ControlRect(index);
         QTest::mouseClick(window->ProgramWidget(), Qt::LeftButton, {}, QPoint(c.Left + c.Width / 2, c.Top + 5));
     }
-    std::string Status() const { return window->StatLab()->CaptionText; }
+    std::string Status() const { return window->StatLab()->CaptionText(); }
 
     // Opens every tool window, quits through File > Quit > Yes and ends the process: exit code 0
     // and "the run ended" when the event loop ended with every window closed and the files
@@ -734,7 +734,7 @@ TEST_F(ShippedEditor, AReceivedValuePaintsOnlyItsControlOnce)
     // The status line names the value, on screen as it draws it now.
     ZeltLabel* status = window->StatLab();
     ASSERT_TRUE(status && status->isVisible());
-    EXPECT_EQ(status->CaptionText, "Rec. NRPN Index: 16 Val: " + std::to_string(value));
+    EXPECT_EQ(status->CaptionText(), "Rec. NRPN Index: 16 Val: " + std::to_string(value));
     EXPECT_EQ(OnScreen(*status, status->rect()), DrawnNow(*status, status->rect()));
 }
 

@@ -137,7 +137,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     EXPECT_EQ(g->MotherGrid()->Model()->FDrawRow(0).Cells[0].Text, "A: 001");
     EXPECT_EQ(g->MotherGrid()->Model()->FDrawRow(0).Cells[1].Text, slot(0, 0)->Name());
     EXPECT_TRUE(g->ButM(3)->isVisible());
-    EXPECT_EQ(g->ButGen(2)->Caption, "Mutate");
+    EXPECT_EQ(g->ButGen(2)->Caption(), "Mutate");
     EXPECT_FALSE(g->ToTopArrow()->isVisible());
     EXPECT_TRUE(g->AutoA()->isChecked());
 
@@ -232,10 +232,10 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
     GenFiltersPanel* gft = ShippedTools().Generators.Window()->SndMut()->FiltersPanel();
     EXPECT_TRUE(gft->Engine()->SettingsTried());
     EXPECT_TRUE(gft->EntryGrid()->CellCheck(4));
-    EXPECT_TRUE(gft->FilterLed(2)->Value);
+    EXPECT_TRUE(gft->FilterLed(2)->Value());
     // The pad record goes to the panel's XY pad, as a preset after the factory ones.
     PadControl* pad = ShippedTools().Generators.Window()->SndMut()->PadC();
-    EXPECT_EQ(pad->Presets()->Caption, "LFO 1 + 2");
+    EXPECT_EQ(pad->Presets()->Caption(), "LFO 1 + 2");
     EXPECT_EQ(pad->PresetList()->GetCurPad(), 5);
     pad->SetPreset(1);
 

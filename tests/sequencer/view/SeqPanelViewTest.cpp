@@ -77,7 +77,7 @@ TEST_F(ViewFixture, PanelRendersItsFace)
     // The title patch is the panel colour; the buttons are drawn over the panel.
     EXPECT_EQ(QColor(shot.pixel(120, 150)).rgb() & 0xFFFFFF, 0x242424u);
     EXPECT_EQ(view.EditBut(3)->geometry(), QRect(45, 617, 60, 15));
-    EXPECT_EQ(view.EditBut(3)->CommandFlag, SeqPanel::EditTrack4Code);
+    EXPECT_EQ(view.EditBut(3)->CommandFlag(), SeqPanel::EditTrack4Code);
     // A high value's bar reaches further up than a low one's: track 1 steps 1 and 15.
     const SeqTrack& t1 = *sq.SeqC(0);
     const int y = t1.SliderTop() + 80;
