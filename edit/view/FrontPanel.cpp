@@ -6,6 +6,7 @@
 #include "model/RunState.h"
 #include "model/view/BundlePictures.h"
 #include "controls/view/ParameterControlView.h"
+#include "controls/view/ParameterControlViews.h"
 #include "controls/view/EnvelopeGraphControl.h"
 #include "controls/view/ZeltLed.h"
 #include "controls/view/FrameUpdates.h"
@@ -91,8 +92,9 @@ QLabel* MakeLabel(QWidget* parent, const char* text, const char* family, int siz
 
 } // namespace
 
-FrontPanel::FrontPanel(EditSession& session, ZeltCommand::Dispatcher& commands, QWidget* parent)
-    : QWidget(parent), session_(&session), parts_(std::make_unique<Parts>())
+FrontPanel::FrontPanel(EditSession& session, ZeltCommand::Dispatcher& commands, ParameterControlViews& controls,
+                       QWidget* parent)
+    : QWidget(parent), session_(&session), controls_(controls), parts_(std::make_unique<Parts>())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -133,7 +135,7 @@ FrontPanel::~FrontPanel()
                 env->DrawInto(nullptr, {});
 }
 
-ParameterControlView* FrontPanel::ControlAt(int index) const { return ParameterControlView::Of(*session_, index); }
+ParameterControlView* FrontPanel::ControlAt(int index) const { return controls_.At(index); }
 
 Rect FrontPanel::ControlRect(int index) const
 {
@@ -842,7 +844,7 @@ void FrontPanel::StartWarming()
     warming_->Add([this, session = QPointer<EditSession>(session_), knobs = std::move(knobs), item = size_t(0),
                    value = 0, frames = std::set<int>()]() mutable {
         for (; session && item < knobs.size(); ++item, value = 0, frames.clear()) {
-            if (ParameterControlView::PaintCacheOf(*session).Grounds.size() >= 1024)
+            if (controls_.PaintCache().Grounds().size() >= 1024)
                 return false;
             const ParameterControlView* c = ControlAt(knobs[item]);
             const ParameterControl* model = session->Control(knobs[item]);

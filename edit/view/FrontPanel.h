@@ -17,6 +17,7 @@ struct Straight;
 class EditSession;
 class QLabel;
 class ParameterControlView;
+class ParameterControlViews;
 class StampWarming;
 class ZeltLabel;
 namespace ZeltCommand {
@@ -35,7 +36,8 @@ class FrontPanel : public QWidget, public EditViews::ProgramPanel, private Frame
     Q_OBJECT
 public:
     // The sync LEDs send their commands to the dispatcher given.
-    FrontPanel(EditSession& session, ZeltCommand::Dispatcher& commands, QWidget* parent = nullptr);
+    FrontPanel(EditSession& session, ZeltCommand::Dispatcher& commands, ParameterControlViews& controls,
+               QWidget* parent = nullptr);
     ~FrontPanel() override;
 
     float ScaleWN = 0;   // scale against the 1150 x 670 base; 1.0 after OpenMac
@@ -133,6 +135,7 @@ private:
     QLabel* curSndN_ = nullptr;
     struct Parts;
     EditSession* const session_;
+    ParameterControlViews& controls_;
     std::unique_ptr<Parts> parts_;
     bool opened_ = false;
     // Makes the value texts' stamps once the panel is first shown (StartWarming).
