@@ -948,7 +948,7 @@ const WindowCase Windows[] = {
     {"note-picker",
      [] {
          const InstrumentModel::Layout* m = TestSession().Instrument().Paths();
-         const float s = programPanel()->ScaleWN;
+         const float s = programPanel()->ScaleWN();
          const ParameterControl::Place at = TestSession().Control(m->NoteControl)->At(s);
          QTest::mouseClick(programPanel(), Qt::LeftButton, {}, QPoint(at.Left + int(20 * s), at.Top + int(8 * s)));
          return static_cast<QWidget*>(ShippedTools().NotePicker.Window());
@@ -1414,7 +1414,7 @@ TEST_F(ShippedEditorWindows, GeneratorButtonCaptionsStandClearOfTheirEdges)
 TEST_F(ShippedEditorWindows, MenuValuesOnThePanelsStandWholeClearOfTheirArrows)
 {
     ASSERT_TRUE(programPanel());
-    std::set<float> scales = {1.0f, programPanel()->ScaleWN};
+    std::set<float> scales = {1.0f, programPanel()->ScaleWN()};
     QStringList faults;
     ControlPaintCache paint;
     int menus = 0;

@@ -123,7 +123,7 @@ TEST_F(PanelHit, SectionPopupHitTestsSharedControlsAtItsOwnScale)
 
     // A press on the pop-up reaches the knob in the knob's own (scaled) coordinates.
     EXPECT_TRUE(popup.EventMouseDown(40, 46, false));
-    EXPECT_EQ(popup.CurControl, 0);
+    EXPECT_EQ(popup.CurControl(), 0);
     const ParameterControlView* shared = controls.At(0);
     EXPECT_EQ(shared->PressX, 30); // (40 - 20) * 1.5
     EXPECT_EQ(shared->PressY, 30); // (46 - 26) * 1.5
@@ -147,7 +147,7 @@ TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
     base.ScaleMe(1.0f);
     const QImage drawn = ParameterControlPaint::Image(base);
     ASSERT_EQ(drawn.size(), QSize(65, 64));
-    EXPECT_EQ(popup.Buffer.copy(20, 26, 65, 64), drawn.convertToFormat(popup.Buffer.format()));
+    EXPECT_EQ(popup.Buffer().copy(20, 26, 65, 64), drawn.convertToFormat(popup.Buffer().format()));
     EXPECT_EQ(shared->Width, 97) << "the shared control keeps the main panel's size";
 }
 
@@ -161,11 +161,18 @@ TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
     TestViews().SectionPopupWindow_EA = [&] { return &popup; };
     TestViews().SectionPopupWindow = [&] { return &window; };
 
-    mainPanel.CurControl = 5;
+    // A plain press and release on another knob first: the contextual press leaves it current.
+    int other = 1;
+    while (!TestSession().Control(other) || TestSession().Control(other)->CntType != ParameterControl::TypeKnob)
+        ++other;
+    const Rect place = mainPanel.ControlRect(other);
+    EXPECT_TRUE(mainPanel.EventMouseDown(place.Left + place.Width / 2, place.Top + place.Height / 2, false));
+    mainPanel.EventMouseUp(place.Left + place.Width / 2, place.Top + place.Height / 2);
+    ASSERT_EQ(mainPanel.CurControl(), other);
     EXPECT_FALSE(mainPanel.EventMouseDown(40, 46, true)); // on knob 0, section 1
     EXPECT_EQ(window.shown, std::vector<int>{1});
     EXPECT_EQ(window.redraws, 1) << "the pop-up is refreshed before it is shown";
-    EXPECT_EQ(mainPanel.CurControl, 5) << "no parameter control sees the contextual press";
+    EXPECT_EQ(mainPanel.CurControl(), other) << "no parameter control sees the contextual press";
     EXPECT_EQ(TestSession().PathFlags().FlashTypeEA, 1);
 
     EXPECT_FALSE(mainPanel.EventMouseDown(5, 5, true)); // in no section
@@ -174,7 +181,7 @@ TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
     TestViews().SequencerViewShownAnswer = [] { return true; };
     EXPECT_TRUE(mainPanel.EventMouseDown(40, 46, true)) << "in the sequencer view it is a plain press";
     TestViews().SequencerViewShownAnswer = nullptr;
-    EXPECT_EQ(mainPanel.CurControl, 0);
+    EXPECT_EQ(mainPanel.CurControl(), 0);
     EXPECT_EQ(window.shown.size(), 1u);
 }
 
@@ -186,7 +193,7 @@ TEST_F(PanelHit, PressDragReleaseAndWheelRouting)
     EXPECT_TRUE(sent.empty());
 
     EXPECT_FALSE(panel.EventMouseDown(2, 2, false));
-    EXPECT_EQ(panel.CurControl, 0);
+    EXPECT_EQ(panel.CurControl(), 0);
 
     panel.EventMouseMove(40, 46);
     EXPECT_FALSE(panel.EventMouseWheel(900, 600, 5, 1)) << "the panel reports the wheel as not handled";

@@ -147,7 +147,7 @@ TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
     ParameterControlView fresh(knob);
     fresh.ImageX = ParameterControl::NewPicture(fresh.Width, fresh.Height);
     ParameterControlPaint::Paint(fresh);
-    EXPECT_EQ(panel.Buffer.copy(r.Left, r.Top, r.Width, r.Height), ParameterControlPaint::Image(fresh).copy());
+    EXPECT_EQ(panel.Buffer().copy(r.Left, r.Top, r.Width, r.Height), ParameterControlPaint::Image(fresh).copy());
 }
 
 // A frame compares with the window only where the panel drew since the window took its
@@ -194,7 +194,7 @@ TEST_F(PanelPicture, TheWindowShowsThePanelsPictureAfterEveryFrame)
         const QRect place(r.Left, r.Top, r.Width, r.Height);
         const QImage& window = *static_cast<const QImage*>(store->paintDevice());
         return window.copy(place.translated(panel.mapTo(panel.window(), QPoint()))).convertToFormat(QImage::Format_RGB32)
-               == panel.Buffer.copy(place).convertToFormat(QImage::Format_RGB32);
+               == panel.Buffer().copy(place).convertToFormat(QImage::Format_RGB32);
     };
     const int a = knobs[0], b = knobs[1];
     for (const int step : {10, 11, 70, 3}) {
@@ -237,7 +237,7 @@ TEST_F(PanelPicture, ValuesDrawnOneByOneGiveThePanelDrawnWhole)
         FrontPanel again(TestSession(), TestCommands(), controls);
         again.show();
         QCoreApplication::processEvents();
-        return again.Buffer.copy();
+        return again.Buffer().copy();
     };
     auto setAll = [&](int step) {
         for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl; ++i)
@@ -246,9 +246,9 @@ TEST_F(PanelPicture, ValuesDrawnOneByOneGiveThePanelDrawnWhole)
         panel.DrawPending();
     };
     setAll(1);
-    EXPECT_TRUE(panel.Buffer == whole()) << "new values";
+    EXPECT_TRUE(panel.Buffer() == whole()) << "new values";
     setAll(2);
-    EXPECT_TRUE(panel.Buffer == whole()) << "new values again";
+    EXPECT_TRUE(panel.Buffer() == whole()) << "new values again";
 }
 
 // Once the panel has made its stamps ahead, a value received or sent shows its knob's text and
@@ -360,7 +360,7 @@ TEST_F(PanelPicture, AnEnvelopeValueDrawsItsGraphIntoThePanelsPicture)
         for (const FrameUpdates::Shown& s : FrameUpdates::LastShown())
             graphShown = graphShown || (s.Widget == &panel && box.intersects(s.Changed));
         EXPECT_TRUE(graphShown) << nrpn << " " << value;
-        EXPECT_TRUE(panel.Buffer.copy(box) == graph->Picture()) << nrpn << " " << value;
+        EXPECT_TRUE(panel.Buffer().copy(box) == graph->Picture()) << nrpn << " " << value;
         EnvelopeGraphControl fresh;
         fresh.SetValueS(graph->ValueX[1], graph->ValueX[2], graph->ValueY[2], graph->ValueX[4]);
         EXPECT_TRUE(graph->Picture() == fresh.Picture()) << "drawn in parts: " << nrpn << " " << value;
@@ -370,7 +370,7 @@ TEST_F(PanelPicture, AnEnvelopeValueDrawsItsGraphIntoThePanelsPicture)
             << nrpn << " " << value;
     }
     // Painted whole, the panel shows the graph as the frames left it.
-    const QImage shown = panel.Buffer.copy(box);
+    const QImage shown = panel.Buffer().copy(box);
     panel.repaint();
     EXPECT_TRUE(panel.grab().toImage().copy(box).convertToFormat(QImage::Format_RGB32) == shown.convertToFormat(QImage::Format_RGB32));
 }
